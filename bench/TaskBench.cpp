@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Task.h"
+
+namespace {
+
+class IdleTask : public CTask {
+ public:
+  using CTask::CTask;
+  void Run() override {}
+};
+
+// Step over a chain of depth 8 where only the deepest task runs.
+void BM_TaskStepDepth8(benchmark::State& state) {
+  IdleTask root(static_cast<CGameDoc*>(nullptr));
+  root.Step();
+  CTask* parent = &root;
+  for (int i = 0; i < 8; ++i) {
+    auto* t = new IdleTask(parent);
+    parent->SetNext(t, 1);
+    root.Step();
+    parent = t;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(root.Step());
+}
+BENCHMARK(BM_TaskStepDepth8);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Subcommands of tavo-tool. Each file under tools/ registers its own with
+// TAVO_TOOL_COMMAND; main() dispatches on the first argument.
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tavo::tool {
+
+using CommandFn = int (*)(std::span<const std::string> args);
+
+struct Command {
+  const char* name;
+  const char* usage;
+  CommandFn run;
+};
+
+std::vector<Command>& Commands();
+
+struct Registrar {
+  Registrar(const char* name, const char* usage, CommandFn run) { Commands().push_back({name, usage, run}); }
+};
+
+}  // namespace tavo::tool
+
+#define TAVO_TOOL_CONCAT2(a, b) a##b
+#define TAVO_TOOL_CONCAT(a, b) TAVO_TOOL_CONCAT2(a, b)
+#define TAVO_TOOL_COMMAND(name, usage, fn) \
+  static ::tavo::tool::Registrar TAVO_TOOL_CONCAT(tavo_tool_registrar_, __LINE__)(name, usage, fn)
