@@ -1,0 +1,60 @@
+#include "tools/DataKit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "tools/Tool.h"
+
+namespace tavo::tool {
+
+namespace {
+
+std::vector<DataKitPart>& Parts() {
+  static std::vector<DataKitPart> parts;
+  return parts;
+}
+
+int DataKitCommand(std::span<const std::string> args) {
+  if (args.empty()) {
+    std::fprintf(stderr, "usage: tavo-tool datakit DIR [--seed N]\n");
+    return 2;
+  }
+  std::uint32_t seed = 1;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--seed" && i + 1 < args.size()) {
+      seed = static_cast<std::uint32_t>(std::strtoul(args[++i].c_str(), nullptr, 0));
+    } else {
+      std::fprintf(stderr, "datakit: unknown argument %s\n", args[i].c_str());
+      return 2;
+    }
+  }
+  const std::string failure = WriteDataKit(args[0], seed);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "datakit: %s\n", failure.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+TAVO_TOOL_COMMAND("datakit", "DIR [--seed N]", DataKitCommand);
+
+}  // namespace
+
+void RegisterDataKitPart(const char* name, DataKitFn write) { Parts().push_back({name, write}); }
+
+std::string WriteDataKit(const std::filesystem::path& dir, std::uint32_t seed) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return "cannot create " + dir.string() + ": " + ec.message();
+  auto parts = Parts();
+  std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+  for (const auto& p : parts) {
+    std::string failure = p.write(dir, seed);
+    if (!failure.empty()) return std::string(p.name) + ": " + failure;
+  }
+  return {};
+}
+
+}  // namespace tavo::tool
