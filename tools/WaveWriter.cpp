@@ -1,20 +1,27 @@
 #include "tools/WaveWriter.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace tavo::tool {
 
 namespace {
 
-void Put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  b.push_back(static_cast<std::uint8_t>(v));
-  b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-void PutId(std::vector<std::uint8_t>& b, const char* id) { b.insert(b.end(), id, id + 4); }
+// Writes little-endian fields at a cursor into a buffer sized beforehand.
+struct Cursor {
+  std::uint8_t* p;
+  void U16(std::uint32_t v) {
+    *p++ = static_cast<std::uint8_t>(v);
+    *p++ = static_cast<std::uint8_t>(v >> 8);
+  }
+  void U32(std::uint32_t v) {
+    U16(v & 0xFFFF);
+    U16(v >> 16);
+  }
+  void Id(const char* id) {
+    for (int i = 0; i < 4; ++i) *p++ = static_cast<std::uint8_t>(id[i]);
+  }
+};
 
 }  // namespace
 
@@ -32,30 +39,29 @@ WAVEFORMATEX PcmFormat(WORD channels, DWORD rate, WORD bits) {
 std::vector<std::uint8_t> EncodeWave(const WAVEFORMATEX& f, const std::vector<std::uint8_t>& samples) {
   const auto dataSize = static_cast<std::uint32_t>(samples.size());
   const std::uint32_t pad = dataSize & 1;
-  std::vector<std::uint8_t> b;
-  b.reserve(44 + samples.size() + pad);
-  PutId(b, "RIFF");
-  Put32(b, 4 + 8 + 16 + 8 + dataSize + pad);
-  PutId(b, "WAVE");
-  PutId(b, "fmt ");
-  Put32(b, 16);
-  Put16(b, f.wFormatTag);
-  Put16(b, f.nChannels);
-  Put32(b, f.nSamplesPerSec);
-  Put32(b, f.nAvgBytesPerSec);
-  Put16(b, f.nBlockAlign);
-  Put16(b, f.wBitsPerSample);
-  PutId(b, "data");
-  Put32(b, dataSize);
-  b.insert(b.end(), samples.begin(), samples.end());
-  if (pad) b.push_back(0);
+  std::vector<std::uint8_t> b(44 + samples.size() + pad, 0);
+  Cursor c{b.data()};
+  c.Id("RIFF");
+  c.U32(4 + 8 + 16 + 8 + dataSize + pad);
+  c.Id("WAVE");
+  c.Id("fmt ");
+  c.U32(16);
+  c.U16(f.wFormatTag);
+  c.U16(f.nChannels);
+  c.U32(f.nSamplesPerSec);
+  c.U32(f.nAvgBytesPerSec);
+  c.U16(f.nBlockAlign);
+  c.U16(f.wBitsPerSample);
+  c.Id("data");
+  c.U32(dataSize);
+  std::copy(samples.begin(), samples.end(), b.begin() + 44);
   return b;
 }
 
 std::vector<std::uint8_t> Pcm16Bytes(const std::vector<std::int16_t>& samples) {
-  std::vector<std::uint8_t> b;
-  b.reserve(samples.size() * 2);
-  for (std::int16_t s : samples) Put16(b, static_cast<std::uint16_t>(s));
+  std::vector<std::uint8_t> b(samples.size() * 2);
+  Cursor c{b.data()};
+  for (std::int16_t s : samples) c.U16(static_cast<std::uint16_t>(s));
   return b;
 }
 
