@@ -81,9 +81,9 @@ struct WAVEHDR {
   DWORD_PTR reserved = 0;
 };
 
-// Called for WOM_OPEN, WOM_DONE (dwParam1 = the WAVEHDR*) and WOM_CLOSE. As on
-// the original system it may run on another thread and must not call back into
-// the waveOut functions; post the report somewhere and handle it later.
+// Called for WOM_OPEN, WOM_DONE (dwParam1 = the WAVEHDR*) and WOM_CLOSE. As with
+// Win32's waveOut it may run on another thread and must not call back into the
+// waveOut functions; post the report somewhere and handle it later.
 using LPWAVECALLBACK = void (*)(HWAVEOUT hwo, UINT uMsg, DWORD_PTR dwInstance, DWORD_PTR dwParam1,
                                 DWORD_PTR dwParam2);
 
