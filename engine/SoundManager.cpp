@@ -10,9 +10,10 @@
 namespace {
 
 const SoundLibraryCalls kLibraries = {
-    CDAudioInitialize, CDAudioOpen,           CDAudioPlayTrack, CDAudioNextPlayTrack, CDAudioStop,
-    CDAudioIsPlaying,  CDAudioGetDriveLetter, CDAudioClose,     CDAudioTerminate,     WaveDeviceCheck,
-    WaveInitialize,    WaveIsPlaying,         WaveStart,        WaveStop,             WaveTerminate,
+    CDAudioInitialize, CDAudioOpen,      CDAudioPlayTrack,      CDAudioNextPlayTrack,
+    CDAudioStop,       CDAudioIsPlaying, CDAudioGetDriveLetter, CDAudioClose,
+    CDAudioTerminate,  WaveDeviceCheck,  WaveInitialize,        WaveIsPlaying,
+    WaveStart,         WaveStop,         WaveTerminate,
 };
 
 const SoundLibraryCalls* g_calls = &kLibraries;

@@ -23,9 +23,7 @@ struct Lcg {
   }
 };
 
-std::int16_t ToSample(double v) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0));
-}
+std::int16_t ToSample(double v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)); }
 
 // Effect n: one of five kinds of sound, each number with its own pitch and length.
 std::vector<std::int16_t> Effect(int n, std::uint32_t seed) {

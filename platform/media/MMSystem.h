@@ -84,8 +84,7 @@ struct WAVEHDR {
 // Called for WOM_OPEN, WOM_DONE (dwParam1 = the WAVEHDR*) and WOM_CLOSE. As with
 // Win32's waveOut it may run on another thread and must not call back into the
 // waveOut functions; post the report somewhere and handle it later.
-using LPWAVECALLBACK = void (*)(HWAVEOUT hwo, UINT uMsg, DWORD_PTR dwInstance, DWORD_PTR dwParam1,
-                                DWORD_PTR dwParam2);
+using LPWAVECALLBACK = void (*)(HWAVEOUT hwo, UINT uMsg, DWORD_PTR dwInstance, DWORD_PTR dwParam1, DWORD_PTR dwParam2);
 
 // Accepted formats: PCM, 1 or 2 channels, 8 or 16 bits, 1,000–192,000 Hz, with
 // a consistent block alignment and byte rate. Anything else is WAVERR_BADFORMAT.

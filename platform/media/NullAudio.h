@@ -7,9 +7,9 @@
 
 struct NullAudioStream {
   WAVEFORMATEX format;
-  DWORD openedAt = 0;               // virtual milliseconds
-  DWORD closedAt = 0xFFFFFFFFu;     // still open
-  std::vector<BYTE> heard;          // sample bytes played, in order, silence left out
+  DWORD openedAt = 0;            // virtual milliseconds
+  DWORD closedAt = 0xFFFFFFFFu;  // still open
+  std::vector<BYTE> heard;       // sample bytes played, in order, silence left out
 };
 
 // Plays `ms` milliseconds on every open stream, then lets the devices report

@@ -27,9 +27,9 @@ struct WaveOutDevice {
   // Shared with the render callback; changed only under the backend lock.
   WAVEHDR* queue[kQueueSlots] = {};
   DWORD loopsLeft[kQueueSlots] = {};
-  int head = 0;       // oldest queued buffer
-  int count = 0;      // queued buffers, finished ones included
-  int finished = 0;   // of those, how many at the front have played out
+  int head = 0;        // oldest queued buffer
+  int count = 0;       // queued buffers, finished ones included
+  int finished = 0;    // of those, how many at the front have played out
   DWORD position = 0;  // byte offset in the playing buffer
   bool paused = false;
 };

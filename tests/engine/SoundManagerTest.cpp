@@ -1,11 +1,10 @@
-#include "engine/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/SoundManager.h"
 #include "lurnsnd/LurnSnd.h"
 
 namespace {
@@ -24,8 +23,14 @@ void Log(std::string s) { g_fake.calls.push_back(std::move(s)); }
 std::string Str(int v) { return std::to_string(v); }
 
 const SoundLibraryCalls kFake = {
-    [] { Log("CDAudioInitialize"); return g_fake.cdInit ? TRUE : FALSE; },
-    [](LPCSTR id) { Log(std::string("CDAudioOpen ") + id); return g_fake.cdHandle; },
+    [] {
+      Log("CDAudioInitialize");
+      return g_fake.cdInit ? TRUE : FALSE;
+    },
+    [](LPCSTR id) {
+      Log(std::string("CDAudioOpen ") + id);
+      return g_fake.cdHandle;
+    },
     [](int h, int t, BOOL r) {
       Log("CDAudioPlayTrack " + Str(h) + " " + Str(t) + " " + Str(r));
       g_fake.cdPlaying = true;
@@ -42,10 +47,22 @@ const SoundLibraryCalls kFake = {
     },
     [](int) { return g_fake.cdPlaying ? TRUE : FALSE; },
     [](int) { return 'Q'; },
-    [](int h) { Log("CDAudioClose " + Str(h)); return TRUE; },
-    [] { Log("CDAudioTerminate"); return TRUE; },
-    [] { Log("WaveDeviceCheck"); return g_fake.waveCheck ? TRUE : FALSE; },
-    [] { Log("WaveInitialize"); return g_fake.waveInit ? TRUE : FALSE; },
+    [](int h) {
+      Log("CDAudioClose " + Str(h));
+      return TRUE;
+    },
+    [] {
+      Log("CDAudioTerminate");
+      return TRUE;
+    },
+    [] {
+      Log("WaveDeviceCheck");
+      return g_fake.waveCheck ? TRUE : FALSE;
+    },
+    [] {
+      Log("WaveInitialize");
+      return g_fake.waveInit ? TRUE : FALSE;
+    },
     [] { return TRUE; },
     [](LPCSTR path, int loops) {
       Log(std::string("WaveStart ") + (path ? path : "(null)") + " " + Str(loops));
@@ -75,15 +92,13 @@ class SoundManagerTest : public ::testing::Test {
 };
 
 TEST(SoundTables, TracksAndEffectNames) {
-  const struct {
-    int id, track;
-  } tracks[] = {{0, 2}, {5, 7}, {25, 27}, {26, 0}, {-1, 0}, {1000, 0}};
+  const struct { int id, track; } tracks[] = {{0, 2}, {5, 7}, {25, 27}, {26, 0}, {-1, 0}, {1000, 0}};
   for (const auto& t : tracks) EXPECT_EQ(GetBGMTrack(t.id), t.track) << t.id;
   const struct {
     int index;
     const char* name;
-  } names[] = {{0, "se00.wav"},   {9, "se09.wav"},     {82, "se82.wav"}, {83, "seex00.wav"},
-               {86, "seex03.wav"}, {87, nullptr},      {-1, nullptr}};
+  } names[] = {{0, "se00.wav"},    {9, "se09.wav"}, {82, "se82.wav"}, {83, "seex00.wav"},
+               {86, "seex03.wav"}, {87, nullptr},   {-1, nullptr}};
   for (const auto& n : names) {
     if (n.name) {
       EXPECT_STREQ(GetSEFileName(n.index), n.name);

@@ -1,7 +1,6 @@
-#include "lurnsnd/WaveFileReader.h"
-
 #include <gtest/gtest.h>
 
+#include "lurnsnd/WaveFileReader.h"
 #include "tests/support/WaveBytes.h"
 
 namespace {
@@ -27,8 +26,8 @@ std::vector<ReaderCase> Cases() {
   c.push_back({"pcm16 stereo 44100", Pcm(2, 44100, 16, s), true, 2, 44100, 16, s});
   c.push_back({"pcm16 mono odd rate 7350", Pcm(1, 7350, 16, s), true, 1, 7350, 16, s});
   c.push_back({"pcm8 stereo odd rate 22222", Pcm(2, 22222, 8, s), true, 2, 22222, 8, s});
-  c.push_back({"fmt of 18 bytes", Riff("WAVE", {Chunk("fmt ", FormatRecord(1, 1, 8000, 8, 2)), Chunk("data", s)}),
-               true, 1, 8000, 8, s});
+  c.push_back({"fmt of 18 bytes", Riff("WAVE", {Chunk("fmt ", FormatRecord(1, 1, 8000, 8, 2)), Chunk("data", s)}), true,
+               1, 8000, 8, s});
   c.push_back({"fmt of 40 bytes", Riff("WAVE", {Chunk("fmt ", FormatRecord(1, 2, 48000, 16, 24)), Chunk("data", s)}),
                true, 2, 48000, 16, s});
   c.push_back({"odd data with pad byte", Pcm(1, 22050, 8, odd), true, 1, 22050, 8, odd});
@@ -46,14 +45,11 @@ std::vector<ReaderCase> Cases() {
   c.push_back({"not RIFF", Chunk("RIFX", Bytes(20, 0)), false});
   c.push_back({"RIFF of another form", Riff("AVI ", {Chunk("fmt ", fmt16), Chunk("data", s)}), false});
   c.push_back({"no fmt chunk", Riff("WAVE", {Chunk("data", s)}), false});
-  c.push_back({"fmt under 16 bytes", Riff("WAVE", {Chunk("fmt ", Bytes(fmt16.begin(), fmt16.begin() + 14)),
-                                                   Chunk("data", s)}),
-               false});
-  c.push_back({"float format", Riff("WAVE", {Chunk("fmt ", FormatRecord(3, 1, 22050, 32)), Chunk("data", s)}),
-               false});
-  c.push_back({"extensible format", Riff("WAVE", {Chunk("fmt ", FormatRecord(0xFFFE, 2, 22050, 16, 24)),
-                                                  Chunk("data", s)}),
-               false});
+  c.push_back({"fmt under 16 bytes",
+               Riff("WAVE", {Chunk("fmt ", Bytes(fmt16.begin(), fmt16.begin() + 14)), Chunk("data", s)}), false});
+  c.push_back({"float format", Riff("WAVE", {Chunk("fmt ", FormatRecord(3, 1, 22050, 32)), Chunk("data", s)}), false});
+  c.push_back({"extensible format",
+               Riff("WAVE", {Chunk("fmt ", FormatRecord(0xFFFE, 2, 22050, 16, 24)), Chunk("data", s)}), false});
   c.push_back({"ADPCM", Riff("WAVE", {Chunk("fmt ", FormatRecord(2, 1, 22050, 4, 4)), Chunk("data", s)}), false});
   c.push_back({"no data chunk", Riff("WAVE", {Chunk("fmt ", fmt16)}), false});
   c.push_back({"data before fmt", Riff("WAVE", {Chunk("data", s), Chunk("fmt ", fmt16)}), false});

@@ -1,11 +1,10 @@
-#include "lurnsnd/WavePlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 
 #include "lurnsnd/LurnSnd.h"
+#include "lurnsnd/WavePlayer.h"
 #include "platform/media/AudioBackend.h"
 #include "platform/media/NullAudio.h"
 #include "tests/support/WaveBytes.h"

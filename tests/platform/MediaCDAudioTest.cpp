@@ -1,10 +1,9 @@
-#include "platform/media/CDAudio.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/media/AudioBackend.h"
+#include "platform/media/CDAudio.h"
 #include "platform/media/MediaPath.h"
 #include "platform/media/NullAudio.h"
 #include "tests/support/WaveBytes.h"

@@ -79,13 +79,20 @@ TEST_F(WaveOutTest, FormatsTheDeviceTakes) {
   WAVEFORMATEX notPcm = Format(1, 22050, 16);
   notPcm.wFormatTag = 3;
   const Case cases[] = {
-      {Format(2, 22050, 16), MMSYSERR_NOERROR}, {Format(1, 8000, 8), MMSYSERR_NOERROR},
-      {Format(2, 44100, 8), MMSYSERR_NOERROR},  {Format(1, 7350, 16), MMSYSERR_NOERROR},
-      {Format(1, 1000, 8), MMSYSERR_NOERROR},   {Format(2, 192000, 16), MMSYSERR_NOERROR},
-      {Format(1, 999, 8), WAVERR_BADFORMAT},    {Format(1, 192001, 8), WAVERR_BADFORMAT},
-      {Format(3, 22050, 16), WAVERR_BADFORMAT}, {Format(0, 22050, 16), WAVERR_BADFORMAT},
-      {Format(1, 22050, 24), WAVERR_BADFORMAT}, {Format(1, 22050, 4), WAVERR_BADFORMAT},
-      {badAlign, WAVERR_BADFORMAT},             {badRate, WAVERR_BADFORMAT},
+      {Format(2, 22050, 16), MMSYSERR_NOERROR},
+      {Format(1, 8000, 8), MMSYSERR_NOERROR},
+      {Format(2, 44100, 8), MMSYSERR_NOERROR},
+      {Format(1, 7350, 16), MMSYSERR_NOERROR},
+      {Format(1, 1000, 8), MMSYSERR_NOERROR},
+      {Format(2, 192000, 16), MMSYSERR_NOERROR},
+      {Format(1, 999, 8), WAVERR_BADFORMAT},
+      {Format(1, 192001, 8), WAVERR_BADFORMAT},
+      {Format(3, 22050, 16), WAVERR_BADFORMAT},
+      {Format(0, 22050, 16), WAVERR_BADFORMAT},
+      {Format(1, 22050, 24), WAVERR_BADFORMAT},
+      {Format(1, 22050, 4), WAVERR_BADFORMAT},
+      {badAlign, WAVERR_BADFORMAT},
+      {badRate, WAVERR_BADFORMAT},
       {notPcm, WAVERR_BADFORMAT},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,12 @@
 #pragma once
 // Builds RIFF WAVE files byte by byte for the sound tests, good and broken.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace wavebytes {
 

@@ -1,11 +1,10 @@
-#include "tools/SoundKit.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "lurnsnd/WaveFileReader.h"
 #include "tests/support/WaveBytes.h"
+#include "tools/SoundKit.h"
 #include "tools/WaveWriter.h"
 
 namespace {
