@@ -1,0 +1,196 @@
+#include "platform/media/CDAudio.h"
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+#include "platform/media/MMSystem.h"
+#include "platform/media/MediaPath.h"
+#include "platform/media/WaveData.h"
+
+namespace {
+
+struct TrackBuffer {
+  WAVEHDR header;
+  WaveData wave;
+};
+
+struct CDState {
+  bool initialized = false;
+  int handle = -1;
+  int nextHandle = 1;
+  HWAVEOUT device = nullptr;
+  WAVEFORMATEX format;
+  std::deque<std::unique_ptr<TrackBuffer>> buffers;  // written to the device, in order
+  std::unique_ptr<TrackBuffer> pending;              // next track of another format
+};
+
+CDState& State() {
+  static CDState s;
+  return s;
+}
+
+std::string TrackPath(int track) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Music/Track%02d.wav", track);
+  return ResolveMediaPath(name);
+}
+
+bool AnyTrackFile() {
+  for (int t = 1; t <= 99; ++t) {
+    if (std::FILE* f = std::fopen(TrackPath(t).c_str(), "rb")) {
+      std::fclose(f);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::unique_ptr<TrackBuffer> LoadTrack(int track, BOOL repeat) {
+  if (track < 1 || track > 99) return nullptr;
+  auto b = std::make_unique<TrackBuffer>();
+  if (!LoadWaveData(TrackPath(track).c_str(), nullptr, b->wave).empty()) return nullptr;
+  b->header.lpData = reinterpret_cast<LPSTR>(b->wave.samples.data());
+  b->header.dwBufferLength = static_cast<DWORD>(b->wave.samples.size());
+  if (repeat) {
+    b->header.dwLoops = 0x7FFFFFFF;
+    b->header.dwFlags = WHDR_BEGINLOOP | WHDR_ENDLOOP;
+  }
+  return b;
+}
+
+void StopAll(CDState& s) {
+  s.pending.reset();
+  if (!s.device) return;
+  waveOutReset(s.device);
+  for (auto& b : s.buffers) waveOutUnprepareHeader(s.device, &b->header, sizeof(WAVEHDR));
+  s.buffers.clear();
+  waveOutClose(s.device);
+  s.device = nullptr;
+}
+
+bool Write(CDState& s, std::unique_ptr<TrackBuffer> b) {
+  if (waveOutPrepareHeader(s.device, &b->header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) return false;
+  if (waveOutWrite(s.device, &b->header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) {
+    waveOutUnprepareHeader(s.device, &b->header, sizeof(WAVEHDR));
+    return false;
+  }
+  s.buffers.push_back(std::move(b));
+  return true;
+}
+
+bool Start(CDState& s, std::unique_ptr<TrackBuffer> b) {
+  StopAll(s);
+  if (waveOutOpen(&s.device, WAVE_MAPPER, &b->wave.format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+    s.device = nullptr;
+    return false;
+  }
+  s.format = b->wave.format;
+  if (!Write(s, std::move(b))) {
+    StopAll(s);
+    return false;
+  }
+  return true;
+}
+
+// Frees the tracks that have played out and starts a queued track of another
+// format once the device has run dry.
+void Service(CDState& s) {
+  if (!s.device) return;
+  MediaPollDevices();
+  while (!s.buffers.empty() && (s.buffers.front()->header.dwFlags & WHDR_DONE)) {
+    waveOutUnprepareHeader(s.device, &s.buffers.front()->header, sizeof(WAVEHDR));
+    s.buffers.pop_front();
+  }
+  if (!s.buffers.empty()) return;
+  if (s.pending) {
+    Start(s, std::move(s.pending));
+  } else {
+    StopAll(s);
+  }
+}
+
+bool IsOpenHandle(const CDState& s, int handle) { return s.initialized && handle != -1 && handle == s.handle; }
+
+}  // namespace
+
+BOOL CDAudioInitialize() {
+  CDState& s = State();
+  WAVEFORMATEX f;
+  f.wFormatTag = WAVE_FORMAT_PCM;
+  f.nChannels = 2;
+  f.nSamplesPerSec = 22050;
+  f.wBitsPerSample = 16;
+  f.nBlockAlign = 4;
+  f.nAvgBytesPerSec = 22050 * 4;
+  s.initialized = waveOutOpen(nullptr, WAVE_MAPPER, &f, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
+  return s.initialized ? TRUE : FALSE;
+}
+
+int CDAudioOpen(LPCSTR) {
+  CDState& s = State();
+  if (!s.initialized || s.handle != -1 || !AnyTrackFile()) return -1;
+  s.handle = s.nextHandle++;
+  return s.handle;
+}
+
+BOOL CDAudioPlayTrack(int handle, int track, BOOL repeat) {
+  CDState& s = State();
+  if (!IsOpenHandle(s, handle)) return FALSE;
+  auto b = LoadTrack(track, repeat);
+  if (!b) {
+    StopAll(s);
+    return FALSE;
+  }
+  return Start(s, std::move(b)) ? TRUE : FALSE;
+}
+
+BOOL CDAudioNextPlayTrack(int handle, int track, BOOL repeat) {
+  CDState& s = State();
+  if (!IsOpenHandle(s, handle)) return FALSE;
+  Service(s);
+  if (!s.device) return CDAudioPlayTrack(handle, track, repeat);
+  auto b = LoadTrack(track, repeat);
+  if (!b) return FALSE;
+  // A track already waits in the device: the new one follows it.
+  if (s.buffers.size() > 1 || s.pending) {
+    s.pending = std::move(b);
+    return TRUE;
+  }
+  waveOutBreakLoop(s.device);
+  if (b->wave.format == s.format) return Write(s, std::move(b)) ? TRUE : FALSE;
+  s.pending = std::move(b);
+  return TRUE;
+}
+
+BOOL CDAudioStop(int handle, int) {
+  CDState& s = State();
+  if (!IsOpenHandle(s, handle)) return FALSE;
+  StopAll(s);
+  return TRUE;
+}
+
+BOOL CDAudioIsPlaying(int handle) {
+  CDState& s = State();
+  if (!IsOpenHandle(s, handle)) return FALSE;
+  Service(s);
+  return s.device && !s.buffers.empty() ? TRUE : FALSE;
+}
+
+char CDAudioGetDriveLetter(int) { return 0; }
+
+BOOL CDAudioClose(int handle) {
+  CDState& s = State();
+  if (!IsOpenHandle(s, handle)) return FALSE;
+  StopAll(s);
+  s.handle = -1;
+  return TRUE;
+}
+
+BOOL CDAudioTerminate() {
+  CDState& s = State();
+  StopAll(s);
+  s.handle = -1;
+  s.initialized = false;
+  return TRUE;
+}

@@ -1,0 +1,103 @@
+#include "platform/media/NullAudio.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/media/AudioBackend.h"
+
+namespace {
+
+struct NullStreamState {
+  std::size_t logIndex = 0;
+  AudioRenderFn render = nullptr;
+  void* context = nullptr;
+  std::uint64_t framesPlayed = 0;
+};
+
+struct NullState {
+  bool present = true;
+  DWORD now = 0;
+  std::vector<NullAudioStream> log;
+  std::vector<std::unique_ptr<NullStreamState>> open;
+};
+
+NullState& State() {
+  static NullState s;
+  return s;
+}
+
+class CNullAudioBackend final : public CAudioBackend {
+ public:
+  bool IsPresent() override { return State().present; }
+
+  void* OpenStream(const WAVEFORMATEX& format, AudioRenderFn render, void* context) override {
+    NullState& s = State();
+    if (!s.present) return nullptr;
+    NullAudioStream entry;
+    entry.format = format;
+    entry.openedAt = s.now;
+    s.log.push_back(std::move(entry));
+    auto stream = std::make_unique<NullStreamState>();
+    stream->logIndex = s.log.size() - 1;
+    stream->render = render;
+    stream->context = context;
+    s.open.push_back(std::move(stream));
+    return s.open.back().get();
+  }
+
+  void CloseStream(void* stream) override {
+    NullState& s = State();
+    for (auto it = s.open.begin(); it != s.open.end(); ++it) {
+      if (it->get() == stream) {
+        if ((*it)->logIndex < s.log.size()) s.log[(*it)->logIndex].closedAt = s.now;
+        s.open.erase(it);
+        return;
+      }
+    }
+  }
+
+  void Lock(void*) override {}
+  void Unlock(void*) override {}
+};
+
+}  // namespace
+
+CAudioBackend& GetNullAudioBackend() {
+  static CNullAudioBackend backend;
+  return backend;
+}
+
+void NullAudioAdvance(DWORD ms) {
+  NullState& s = State();
+  s.now += ms;
+  std::vector<BYTE> buffer;
+  for (auto& stream : s.open) {
+    if (stream->logIndex >= s.log.size()) continue;
+    NullAudioStream& entry = s.log[stream->logIndex];
+    const WAVEFORMATEX& f = entry.format;
+    const std::uint64_t target = std::uint64_t{s.now - entry.openedAt} * f.nSamplesPerSec / 1000;
+    if (target <= stream->framesPlayed) continue;
+    buffer.resize(static_cast<std::size_t>((target - stream->framesPlayed) * f.nBlockAlign));
+    stream->framesPlayed = target;
+    const std::size_t real = stream->render(stream->context, buffer.data(), buffer.size());
+    entry.heard.insert(entry.heard.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(real));
+  }
+  MediaPollDevices();
+}
+
+DWORD NullAudioTime() { return State().now; }
+
+void NullAudioSetPresent(bool present) { State().present = present; }
+
+const std::vector<NullAudioStream>& NullAudioLog() { return State().log; }
+
+int NullAudioOpenStreams() { return static_cast<int>(State().open.size()); }
+
+void NullAudioReset() {
+  NullState& s = State();
+  s.present = true;
+  s.now = 0;
+  s.log.clear();
+  // Streams still open keep playing but are no longer logged.
+  for (auto& stream : s.open) stream->logIndex = SIZE_MAX;
+}
