@@ -154,7 +154,7 @@ bool CDIB::CreateFromHeader(const BITMAPINFO* templ, int width, int height, DWOR
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = height < 0;
-  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)], true);
+  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)](), true);
   Fill(fill);
   OnBitsChanged();
   return true;
@@ -179,7 +179,7 @@ bool CDIB::CreateWithPalette(const CGamePalette* palette, int width, int height,
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = height < 0;
-  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)], true);
+  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)](), true);
   Fill(fill);
   OnBitsChanged();
   return true;
@@ -388,6 +388,7 @@ bool CDIB::ReadBMP(CDIBFile* file) {
   if (!block) return false;
   if (n > 0 && file->Read(block.get() + 40, static_cast<UINT>(4 * n)) != static_cast<UINT>(4 * n)) return false;
   const DWORD dataSize = fileSize > offBits ? fileSize - offBits : 0;
+  if (dataSize == 0) return false;  // the pixels would lie outside the file
   if (file->Seek(start + offBits, CDIBFile::begin) < 0) return false;
   BYTE* bits = ReadBits(file, reinterpret_cast<BITMAPINFO*>(block.get()), dataSize);
   if (!bits) return false;
