@@ -202,6 +202,9 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
 }
 
 std::string WriteImageKit(const std::filesystem::path& dir, std::uint32_t seed) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return "cannot create " + dir.string();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
     const auto bytes = MakePaletteFile(i, seed);
     CDIBDiskFile f;
