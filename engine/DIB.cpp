@@ -17,6 +17,7 @@ namespace {
 struct LoaderPin {
   DIBLoader loader = nullptr;
   CDIB::DIBPin pin = nullptr;
+  CDIB::DIBLoadedSize size = nullptr;
 };
 LoaderPin g_loaderPin;
 
@@ -33,7 +34,7 @@ CDIB::~CDIB() {
   delete[] reinterpret_cast<BYTE*>(m_pInfo);
 }
 
-void CDIB::SetLoaderPin(DIBLoader loader, DIBPin pin) { g_loaderPin = {loader, pin}; }
+void CDIB::SetLoaderPin(DIBLoader loader, DIBPin pin, DIBLoadedSize size) { g_loaderPin = {loader, pin, size}; }
 
 int CDIB::GetColorCount(const BITMAPINFO* info) {
   if (!info) return 0;
@@ -288,6 +289,10 @@ int CDIB::Release() {
 bool CDIB::LockBits() {
   if (m_loader && !m_pBits) {
     BYTE* bits = m_loader(m_loaderKey);
+    // A picture smaller than this image's rows would be read past its end.
+    if (bits && g_loaderPin.size && m_loader == g_loaderPin.loader &&
+        g_loaderPin.size(m_loaderKey) < CDIB::GetImageSize())
+      bits = nullptr;
     if (bits) {
       InstallBits(bits, false);
       if (g_loaderPin.pin && m_loader == g_loaderPin.loader) {

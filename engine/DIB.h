@@ -89,9 +89,11 @@ class CDIB {
   static constexpr int kMaxDimension = 16384;
 
   // Pins: a loader may be paired with a release call so that pixels handed to
-  // a locked image stay put until it unlocks.
+  // a locked image stay put until it unlocks, and with a size query so that
+  // an image never reads past the block it is handed.
   using DIBPin = void (*)(int key, bool lock);
-  static void SetLoaderPin(DIBLoader loader, DIBPin pin);
+  using DIBLoadedSize = DWORD (*)(int key);
+  static void SetLoaderPin(DIBLoader loader, DIBPin pin, DIBLoadedSize size = nullptr);
 
  protected:
   // Installs a header (takes ownership of a new[] byte block).

@@ -405,6 +405,10 @@ void DefaultMessage(const char* text) { std::fprintf(stderr, "%s\n", text); }
 GraphicMessageFn g_message = &DefaultMessage;
 
 void PinHook(int id, bool lock) { GetGraphicManager().PinImage(id, lock); }
+DWORD SizeHook(int id) {
+  const SIZE s = GetGraphicManager().GetImageSize(id);
+  return static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+}
 
 }  // namespace
 
@@ -458,7 +462,7 @@ bool CGraphicManager::Init() {
   if (ok) ok = AllocateCache();
   if (ok) {
     FlushCache();
-    CDIB::SetLoaderPin(&::GetImageBits, &PinHook);
+    CDIB::SetLoaderPin(&::GetImageBits, &PinHook, &SizeHook);
   } else {
     const std::string reason = m_error;
     Term();
