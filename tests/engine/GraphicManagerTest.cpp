@@ -12,28 +12,13 @@
 #include "engine/DIBFile.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "tests/support/ImageTestData.h"
 
 namespace {
 
-std::map<std::string, std::vector<BYTE>> g_files;
-int g_reads = 0;
-
-class CCountingFile : public CDIBMemFile {
- public:
-  using CDIBMemFile::CDIBMemFile;
-  UINT Read(void* buffer, UINT count) override {
-    ++g_reads;
-    return CDIBMemFile::Read(buffer, count);
-  }
-};
-
-std::unique_ptr<CDIBFile> OpenMemory(const char* name) {
-  auto it = g_files.find(name);
-  if (it == g_files.end()) return nullptr;
-  return std::make_unique<CCountingFile>(it->second);
-}
-
-BYTE Pixel(int id, std::size_t i) { return static_cast<BYTE>(id * 7 + i); }
+using imagetest::Pixel;
+std::map<std::string, std::vector<BYTE>>& g_files = imagetest::Files();
+int& g_reads = imagetest::Reads();
 
 std::string g_message;
 void RecordMessage(const char* text) { g_message = text; }
@@ -41,7 +26,6 @@ void RecordMessage(const char* text) { g_message = text; }
 class GraphicManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDataFileOpener(&OpenMemory);
     SetGraphicMessageHook(&RecordMessage);
     CGraphicCacheBlock::SetLimit(0);
     g_message.clear();
@@ -49,33 +33,16 @@ class GraphicManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     TermGraphicManager();
-    SetDataFileOpener(nullptr);
+    imagetest::RemoveDataFolder();
     SetGraphicMessageHook(nullptr);
     CGraphicCacheBlock::SetLimit(0);
-    g_files.clear();
   }
 
-  // Every palette and image file; pictures are 4 x 1 unless sizes says else.
+  // Pictures are 4 x 1 unless sizes says else.
   static void Build(const std::map<int, SIZE>& sizes) {
-    g_files.clear();
-    for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
-      std::vector<BYTE> pal = {0x00, 0x03, 0x00, 0x01};
-      for (int e = 0; e < 256; ++e) pal.insert(pal.end(), {BYTE(i), BYTE(e), 0, 0});
-      g_files[kPaletteFileNames[i]] = pal;
-    }
-    for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
-      std::vector<GraphicFilePicture> pics;
-      for (int id = row->firstId; id <= row->lastId; ++id) {
-        auto it = sizes.find(id);
-        const SIZE s = it == sizes.end() ? SIZE{4, 1} : it->second;
-        GraphicFilePicture p{s.cx, s.cy, std::vector<BYTE>(static_cast<std::size_t>(s.cx * s.cy))};
-        for (std::size_t i = 0; i < p.pixels.size(); ++i) p.pixels[i] = Pixel(id, i);
-        pics.push_back(std::move(p));
-      }
-      CDIBMemFile f;
-      ASSERT_TRUE(WriteGraphicFile(&f, pics));
-      g_files[row->name] = f.GetData();
-    }
+    std::map<int, GraphicFilePicture> pictures;
+    for (const auto& [id, s] : sizes) pictures[id] = imagetest::Pattern(id, s.cx, s.cy);
+    imagetest::BuildDataFolder(pictures);
   }
 
   // The arena's bookkeeping and every cached picture's pixels hold.
@@ -114,7 +81,7 @@ TEST_F(GraphicManagerTest, InitAndQueries) {
   EXPECT_FALSE(IsValidPaletteIndex(216));
   ASSERT_NE(GetImagePalette(3619), nullptr);
   EXPECT_EQ(GetImagePalette(3619), GetPalette(73));
-  EXPECT_EQ(GetImagePalette(3619)->GetEntry(0).peRed, 73);
+  EXPECT_EQ(GetImagePalette(3619)->GetEntry(11).peRed, 248);
   EXPECT_EQ(GetPalette(5), nullptr);  // a missing palette stays empty
   EXPECT_EQ(GetImagePalette(297), nullptr);
   EXPECT_EQ(GetPalette(216), nullptr);
@@ -256,7 +223,7 @@ TEST_F(GraphicManagerTest, LazyImagesDrawFromTheCache) {
   ASSERT_TRUE(InitGraphicManager());
   CDIB lazy;
   ASSERT_TRUE(lazy.CreateLazyWithPalette(GetImagePalette(3619), 4, 1, 3619, &GetImageBits));
-  EXPECT_EQ(lazy.GetColors()[7].rgbGreen, 7);
+  EXPECT_EQ(lazy.GetColors()[11].rgbGreen, 248);
   ASSERT_TRUE(lazy.LockBits());
   EXPECT_EQ(*lazy.GetPixelAddress(2, 0), Pixel(3619, 2));
   lazy.UnlockBits();
