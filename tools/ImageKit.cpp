@@ -59,6 +59,9 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 PictureSpec GetPictureSpec(const char* f, int id) {
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
+  // The title animation: lower and upper halves of six 676 x 652 frames.
+  if (id >= 228 && id <= 233) return {676, 204, 1, true};
+  if (id >= 234 && id <= 239) return {492, 448, 1, true};
   if (StartsWith(f, "G_Btn")) return {72 * 4, 32, 4, false};
   if (StartsWith(f, "G_StBtn")) return {96 * 4, 32, 4, false};
   if (StartsWith(f, "Kaodata")) return {64, 80, 1, false};
