@@ -208,13 +208,17 @@ RowFn PickRow(int src, int dst) {
 
 void CDIB::Blit(CDIB* dest, int destX, int destY, int width, int height, int srcX, int srcY, long key) {
   if (!dest || !m_pInfo || !dest->m_pInfo) return;
-  const int dw = dest->GetWidth(), dh = dest->GetHeight();
-  if (destX + width > dw) width = dw - destX;
-  if (destY + height > dh) height = dh - destY;
+  // Wide arithmetic: callers pass sizes such as INT_MAX for "all of it".
+  long long w = width, h = height;
+  const long long dw = dest->GetWidth(), dh = dest->GetHeight();
+  if (destX + w > dw) w = dw - destX;
+  if (destY + h > dh) h = dh - destY;
   // The source is clipped too: a rectangle beyond it would read past its pixels.
-  if (srcX + width > GetWidth()) width = GetWidth() - srcX;
-  if (srcY + height > GetHeight()) height = GetHeight() - srcY;
-  if (width < 1 || height < 1) return;
+  if (srcX + w > GetWidth()) w = static_cast<long long>(GetWidth()) - srcX;
+  if (srcY + h > GetHeight()) h = static_cast<long long>(GetHeight()) - srcY;
+  if (w < 1 || h < 1 || w > kMaxDimension * 4 || h > kMaxDimension * 4) return;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   const int sBits = GetBitCount(), dBits = dest->GetBitCount();
   if (key != -1 && sBits <= 8) key &= 0xFF;
   const RowFn row = PickRow(sBits, dBits);

@@ -92,7 +92,7 @@ void CDIB::InstallHeader(BYTE* block) {
 }
 
 void CDIB::FreeBits() {
-  if (m_pinned && g_loaderPin.pin && m_loader == g_loaderPin.loader) g_loaderPin.pin(m_loaderKey, false);
+  if (m_pinned && g_loaderPin.pin) g_loaderPin.pin(m_pinnedKey, false);
   m_pinned = false;
   if (m_ownsBits) delete[] m_pBits;
   m_pBits = nullptr;
@@ -298,6 +298,7 @@ bool CDIB::LockBits() {
       if (g_loaderPin.pin && m_loader == g_loaderPin.loader) {
         g_loaderPin.pin(m_loaderKey, true);
         m_pinned = true;
+        m_pinnedKey = m_loaderKey;
       }
       OnBitsChanged();
     }

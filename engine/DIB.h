@@ -112,4 +112,5 @@ class CDIB {
   int m_loaderKey = -1;
   DIBLoader m_loader = nullptr;
   bool m_pinned = false;
+  int m_pinnedKey = -1;  // the key the held pixels were fetched for
 };

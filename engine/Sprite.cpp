@@ -139,7 +139,6 @@ int CPhasedSprite2::SetPhase(int n) {
   if (n < 0 || n >= m_phaseCount) return kNoPhase;
   m_phase = n;
   // The pixels follow at the next lock; users unlock after every use.
-  if (GetBits() && GetLoader()) UnlockBits();
   SetLoaderKey(m_ids[static_cast<std::size_t>(n)]);
   return n;
 }

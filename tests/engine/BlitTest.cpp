@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -139,6 +140,10 @@ TEST(BlitTest, ClipsToDestinationAndSource) {
   EXPECT_EQ(*dst->GetPixelAddress(1, 1), 1);
   EXPECT_EQ(*dst->GetPixelAddress(2, 0), 0);
   EXPECT_EQ(*dst->GetPixelAddress(0, 2), 0);
+  dst->Fill(0);
+  src->Blit(dst.get(), 1, 1, INT_MAX, INT_MAX, 0, 0, -1);  // "all of it"
+  EXPECT_EQ(*dst->GetPixelAddress(4, 4), 1);
+  EXPECT_EQ(*dst->GetPixelAddress(5, 5), 0);
 }
 
 TEST(BlitTest, SelfBlitDownwardsCopiesBottomRowFirst) {

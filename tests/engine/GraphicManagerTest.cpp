@@ -228,6 +228,20 @@ TEST_F(GraphicManagerTest, LazyImagesDrawFromTheCache) {
   EXPECT_EQ(*lazy.GetPixelAddress(2, 0), Pixel(3619, 2));
   lazy.UnlockBits();
   EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).pins, 0);
+
+  // A phase change while locked releases the pixels of the phase that was held.
+  CPhasedSprite2 phased;
+  const int ids[2] = {3620, 3621};
+  ASSERT_TRUE(phased.SetPhaseImages(2, 4, 1, ids, &GetImageBits, nullptr));
+  ASSERT_TRUE(phased.LockBits());
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).pins, 1);
+  phased.SetPhase(1);
+  phased.UnlockBits();
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).id, 3620);
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).pins, 0);
+  ASSERT_TRUE(phased.LockBits());
+  EXPECT_EQ(*phased.GetPixelAddress(1, 0), Pixel(3621, 1));
+  phased.UnlockBits();
 }
 
 }  // namespace
