@@ -44,6 +44,31 @@ TEST(SpriteTest, BlitUsesTheSpritesKey) {
   EXPECT_EQ(dst.GetBits()[1], 4);
 }
 
+TEST(SpriteTest, CopyFromTakesPixelsKeyAndGrid) {
+  CPhasedSprite src;
+  FullInfo info(8);
+  ASSERT_TRUE(src.CreateFromHeader(info, 8, -4, 3));
+  src.m_colorKey = 3;
+  src.m_pixelHitTest = false;
+  ASSERT_TRUE(src.SetColumnCount(2));
+  src.SetPhase(1);
+  CPhasedSprite copy;
+  ASSERT_TRUE(copy.CopyFrom(&src));
+  EXPECT_EQ(copy.m_colorKey, 3);
+  EXPECT_FALSE(copy.m_pixelHitTest);
+  EXPECT_EQ(copy.GetPhase(), 1);
+  EXPECT_EQ(copy.GetWidth(), 4);
+  EXPECT_NE(copy.GetBits(), src.GetBits());
+  EXPECT_EQ(*copy.GetPixelAddress(3, 3), 3);
+  // Into a plain sprite only the current phase comes, keyed pixels as index 0.
+  *src.GetPixelAddress(0, 0) = 9;
+  CSprite flat;
+  ASSERT_TRUE(flat.CopyFrom(&src));
+  EXPECT_EQ(flat.GetWidth(), 4);
+  EXPECT_EQ(*flat.GetPixelAddress(0, 0), 9);
+  EXPECT_EQ(*flat.GetPixelAddress(1, 0), 0);
+}
+
 TEST(SpriteTest, HitTest) {
   CSprite s;
   FullInfo info(8);
