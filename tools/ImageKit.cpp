@@ -56,7 +56,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 }  // namespace
 
-PictureSpec GetPictureSpec(const char* f, int id) {
+PictureShape GetPictureShape(const char* f, int id) {
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The title animation: lower and upper halves of six 676 x 652 frames.
@@ -68,9 +68,9 @@ PictureSpec GetPictureSpec(const char* f, int id) {
   if (StartsWith(f, "G_WBk")) return {128, 128, 1, false};
   if (StartsWith(f, "G_Cap")) return {192, 24, 1, false};
   if (StartsWith(f, "G_M4Msg")) return {448, 464, 1, false};
-  if (StartsWith(f, "G_M8Titl")) return id == 224 ? PictureSpec{1024, 768, 1, false} : PictureSpec{256, 64, 1, true};
+  if (StartsWith(f, "G_M8Titl")) return id == 224 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, true};
   if (StartsWith(f, "G_M9Logo")) return {640, 480, 1, false};
-  if (StartsWith(f, "G_Start")) return id <= 2925 ? PictureSpec{1024, 768, 1, false} : PictureSpec{256, 64, 1, false};
+  if (StartsWith(f, "G_Start")) return id <= 2925 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, false};
   if (StartsWith(f, "G_EXRev") || StartsWith(f, "G_SSEnd")) return {640, 480, 1, false};
   if (StartsWith(f, "G_M6TNam")) return {64, 16, 1, true};
   if (StartsWith(f, "G_M7Frm") || StartsWith(f, "G_MMapCh")) return {256, 256, 1, false};
@@ -166,40 +166,40 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
 }
 
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
-  const PictureSpec spec = GetPictureSpec(fileName, id);
-  GraphicFilePicture pic{spec.width, spec.height, {}};
-  pic.pixels.assign(static_cast<std::size_t>(spec.width) * spec.height, 0);
-  const int pw = spec.width / spec.phases;
+  const PictureShape shape = GetPictureShape(fileName, id);
+  GraphicFilePicture pic{shape.width, shape.height, {}};
+  pic.pixels.assign(static_cast<std::size_t>(shape.width) * shape.height, 0);
+  const int pw = shape.width / shape.phases;
   const std::uint32_t h = Hash(static_cast<std::uint32_t>(id), seed);
   // Light tints only, so the dark digits stay legible.
   const std::uint8_t tint = static_cast<std::uint8_t>(kFirstTint + (h % 23) * 10 + 5 + (h / 23) % 5);
   std::uint8_t* px = pic.pixels.data();
-  const int stride = spec.width;
-  for (int phase = 0; phase < spec.phases; ++phase) {
+  const int stride = shape.width;
+  for (int phase = 0; phase < shape.phases; ++phase) {
     const int x0 = phase * pw;
     // Button phases: normal, pressed, focused, disabled.
-    const std::uint8_t body = spec.phases == 4 && phase == 3 ? kGrey : tint;
-    const std::uint8_t edge = spec.phases == 4 && phase == 2 ? kPaper : kFrame;
-    for (int y = 0; y < spec.height; ++y)
+    const std::uint8_t body = shape.phases == 4 && phase == 3 ? kGrey : tint;
+    const std::uint8_t edge = shape.phases == 4 && phase == 2 ? kPaper : kFrame;
+    for (int y = 0; y < shape.height; ++y)
       for (int x = 0; x < pw; ++x) {
         std::uint8_t c;
-        if (spec.sprite) {
+        if (shape.sprite) {
           // An ellipse on the transparent index 0, leaving (0, 0) clear.
-          const long dx = 2 * x - (pw - 1), dy = 2 * y - (spec.height - 1);
-          const long rx = pw - 1, ry = spec.height - 1;
+          const long dx = 2 * x - (pw - 1), dy = 2 * y - (shape.height - 1);
+          const long rx = pw - 1, ry = shape.height - 1;
           const bool in = dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
           c = in ? tint : 0;
         } else {
-          const bool border = x == 0 || y == 0 || x == pw - 1 || y == spec.height - 1;
-          const bool inner = x == 1 || y == 1 || x == pw - 2 || y == spec.height - 2;
-          c = border ? (spec.phases == 4 && phase == 1 ? kShadow : edge) : inner ? kShadow : body;
+          const bool border = x == 0 || y == 0 || x == pw - 1 || y == shape.height - 1;
+          const bool inner = x == 1 || y == 1 || x == pw - 2 || y == shape.height - 2;
+          c = border ? (shape.phases == 4 && phase == 1 ? kShadow : edge) : inner ? kShadow : body;
           // A faint diagonal texture so tiling and stretching show.
           if (!border && !inner && ((x + y) % 16) == 0) c = kFrame;
         }
         px[y * stride + x0 + x] = c;
       }
-    const int shift = spec.phases == 4 && phase == 1 ? 1 : 0;
-    DrawNumber(px, stride, x0 + 2 + shift, 2 + shift, pw - 4, spec.height - 4, id, kInk);
+    const int shift = shape.phases == 4 && phase == 1 ? 1 : 0;
+    DrawNumber(px, stride, x0 + 2 + shift, 2 + shift, pw - 4, shape.height - 4, id, kInk);
   }
   return pic;
 }

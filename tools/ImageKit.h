@@ -11,13 +11,13 @@
 namespace tavo::tool {
 
 // What a picture looks like, and its size.
-struct PictureSpec {
+struct PictureShape {
   int width;
   int height;
   int phases;   // side by side (buttons)
   bool sprite;  // transparent background (index 0)
 };
-PictureSpec GetPictureSpec(const char* fileName, int id);
+PictureShape GetPictureShape(const char* fileName, int id);
 
 // Palette i for a seed: 256 entries {r, g, b, flags}.
 std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed);

@@ -41,10 +41,10 @@ TEST(ImageKitTest, KitReadsBackWhole) {
   for (int id = 0; id <= CGraphicManager::kMaxId; ++id) {
     int row = 0;
     const CImageTableRow* r = GetGraphicManager().FindRow(id, &row);
-    const auto spec = tavo::tool::GetPictureSpec(r->name, id);
+    const auto shape = tavo::tool::GetPictureShape(r->name, id);
     SIZE s;
     GetImageSize(&s, id);
-    if (s.cx != spec.width || s.cy != spec.height) ++wrong;
+    if (s.cx != shape.width || s.cy != shape.height) ++wrong;
   }
   EXPECT_EQ(wrong, 0);
   // Pictures load, and button phases sit side by side.
