@@ -1,0 +1,480 @@
+#include "engine/DIB.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "engine/DIBFile.h"
+#include "engine/Palette.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+struct LoaderPin {
+  DIBLoader loader = nullptr;
+  CDIB::DIBPin pin = nullptr;
+  CDIB::DIBLoadedSize size = nullptr;
+};
+LoaderPin g_loaderPin;
+
+void PutHeader(BYTE* block, const BITMAPINFOHEADER& hdr) { std::memcpy(block, &hdr, sizeof(hdr)); }
+
+}  // namespace
+
+static_assert(sizeof(BITMAPINFOHEADER) == 40, "the header is 40 bytes");
+
+CDIB::CDIB() = default;
+
+CDIB::~CDIB() {
+  FreeBits();
+  delete[] reinterpret_cast<BYTE*>(m_pInfo);
+}
+
+void CDIB::SetLoaderPin(DIBLoader loader, DIBPin pin, DIBLoadedSize size) { g_loaderPin = {loader, pin, size}; }
+
+int CDIB::GetColorCount(const BITMAPINFO* info) {
+  if (!info) return 0;
+  int bits;
+  if (info->bmiHeader.biSize == 12) {
+    // Core header: bcBitCount is the last word of its 12 bytes.
+    WORD bc;
+    std::memcpy(&bc, reinterpret_cast<const BYTE*>(info) + 10, 2);
+    bits = bc;
+  } else {
+    bits = info->bmiHeader.biBitCount;
+  }
+  if (bits > 24) return 1 << 24;
+  int count = 1 << bits;
+  if (info->bmiHeader.biSize != 12 && info->bmiHeader.biClrUsed != 0 &&
+      info->bmiHeader.biClrUsed < static_cast<DWORD>(count))
+    count = static_cast<int>(info->bmiHeader.biClrUsed);
+  return count;
+}
+
+int CDIB::GetTableSize(const BITMAPINFO* info) {
+  const int n = GetColorCount(info);
+  return n > 256 ? 0 : n;
+}
+
+DWORD CDIB::StrideOf(int bitCount, int width) {
+  const std::uint64_t bytes = (static_cast<std::uint64_t>(bitCount) * static_cast<std::uint64_t>(width) + 7) / 8;
+  return static_cast<DWORD>((bytes + 3) & ~static_cast<std::uint64_t>(3));
+}
+
+RGBQUAD* CDIB::GetColors() const {
+  if (!m_pInfo) return nullptr;
+  return reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(m_pInfo) + kBitmapInfoHeaderSize);
+}
+
+BYTE* CDIB::NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQUAD* table) {
+  const std::size_t size = kBitmapInfoHeaderSize + 4 * static_cast<std::size_t>(tableEntries);
+  BYTE* block = new (std::nothrow) BYTE[size];
+  if (!block) return nullptr;
+  std::memset(block, 0, size);
+  BITMAPINFOHEADER h = hdr;
+  h.biSize = kBitmapInfoHeaderSize;
+  h.biPlanes = 1;
+  h.biCompression = BI_RGB;
+  h.biXPelsPerMeter = h.biYPelsPerMeter = 0;
+  h.biClrImportant = 0;
+  PutHeader(block, h);
+  if (table && tableEntries > 0) std::memcpy(block + kBitmapInfoHeaderSize, table, 4 * static_cast<std::size_t>(tableEntries));
+  return block;
+}
+
+void CDIB::InstallHeader(BYTE* block) {
+  delete[] reinterpret_cast<BYTE*>(m_pInfo);
+  m_pInfo = reinterpret_cast<BITMAPINFO*>(block);
+}
+
+void CDIB::FreeBits() {
+  if (m_pinned && g_loaderPin.pin) g_loaderPin.pin(m_pinnedKey, false);
+  m_pinned = false;
+  if (m_ownsBits) delete[] m_pBits;
+  m_pBits = nullptr;
+  m_ownsBits = false;
+}
+
+void CDIB::InstallBits(BYTE* bits, bool owned) {
+  m_pBits = bits;
+  m_ownsBits = owned;
+}
+
+int CDIB::GetWidth() const { return m_pInfo ? m_pInfo->bmiHeader.biWidth : 0; }
+int CDIB::GetHeight() const { return m_pInfo ? m_pInfo->bmiHeader.biHeight : 0; }
+RECT CDIB::GetRect() const { return {0, 0, GetWidth(), GetHeight()}; }
+int CDIB::Scroll(int, int) { return 1; }
+int CDIB::SetViewSize(const SIZE*) { return 1; }
+
+int CDIB::GetStride() const {
+  if (!m_pInfo) return 0;
+  return static_cast<int>(StrideOf(m_pInfo->bmiHeader.biBitCount, m_pInfo->bmiHeader.biWidth));
+}
+
+DWORD CDIB::GetImageSize() const {
+  if (!m_pInfo) return 0;
+  return StrideOf(m_pInfo->bmiHeader.biBitCount, m_pInfo->bmiHeader.biWidth) *
+         static_cast<DWORD>(m_pInfo->bmiHeader.biHeight);
+}
+
+BYTE* CDIB::GetPixelAddress(int x, int y) {
+  if (!m_pInfo || !m_pBits) return nullptr;
+  const int w = CDIB::GetWidth(), h = CDIB::GetHeight();
+  if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
+  const int r = m_topDown ? y : h - 1 - y;
+  return m_pBits + static_cast<std::size_t>(CDIB::GetStride()) * static_cast<std::size_t>(r) +
+         static_cast<std::size_t>(x) * m_pInfo->bmiHeader.biBitCount / 8;
+}
+
+namespace {
+
+bool SizeOk(int width, int height) {
+  return width >= 0 && width <= CDIB::kMaxDimension && height >= -CDIB::kMaxDimension &&
+         height <= CDIB::kMaxDimension;
+}
+
+bool BitCountOk(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24; }
+
+}  // namespace
+
+bool CDIB::CreateFromHeader(const BITMAPINFO* templ, int width, int height, DWORD fill) {
+  if (!templ || !SizeOk(width, height) || !BitCountOk(templ->bmiHeader.biBitCount)) return false;
+  BITMAPINFOHEADER h = templ->bmiHeader;
+  const int table = GetTableSize(templ);
+  h.biWidth = width;
+  h.biHeight = height < 0 ? -height : height;
+  h.biSizeImage = StrideOf(h.biBitCount, width) * static_cast<DWORD>(h.biHeight);
+  BYTE* block = NewHeader(h, table, reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(templ) + 40));
+  if (!block) return false;
+  InstallHeader(block);
+  FreeBits();
+  m_loader = nullptr;
+  m_loaderKey = -1;
+  m_topDown = height < 0;
+  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)](), true);
+  Fill(fill);
+  OnBitsChanged();
+  return true;
+}
+
+bool CDIB::CreateWithPalette(const CGamePalette* palette, int width, int height, DWORD fill) {
+  if (!palette || !SizeOk(width, height)) return false;
+  BITMAPINFOHEADER h;
+  h.biWidth = width;
+  h.biHeight = height < 0 ? -height : height;
+  h.biBitCount = 8;
+  h.biSizeImage = StrideOf(8, width) * static_cast<DWORD>(h.biHeight);
+  RGBQUAD table[256];
+  for (int i = 0; i < 256; ++i) {
+    const auto& e = palette->GetEntry(i);
+    table[i] = {e.peBlue, e.peGreen, e.peRed, 0};
+  }
+  BYTE* block = NewHeader(h, 256, table);
+  if (!block) return false;
+  InstallHeader(block);
+  FreeBits();
+  m_loader = nullptr;
+  m_loaderKey = -1;
+  m_topDown = height < 0;
+  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)](), true);
+  Fill(fill);
+  OnBitsChanged();
+  return true;
+}
+
+bool CDIB::AttachBits(const BITMAPINFO* info, BYTE* bits, bool copy) {
+  if (!info || !BitCountOk(info->bmiHeader.biBitCount)) return false;
+  const int w = info->bmiHeader.biWidth, hgt = info->bmiHeader.biHeight;
+  if (!SizeOk(w, hgt)) return false;
+  BITMAPINFOHEADER h = info->bmiHeader;
+  h.biHeight = hgt < 0 ? -hgt : hgt;
+  const int table = GetTableSize(info);
+  BYTE* block = NewHeader(h, table, reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(info) + 40));
+  if (!block) return false;
+  const DWORD size = StrideOf(h.biBitCount, w) * static_cast<DWORD>(h.biHeight);
+  BYTE* owned = nullptr;
+  if (copy) {
+    owned = new (std::nothrow) BYTE[std::max<DWORD>(size, 1)];
+    if (!owned) {
+      delete[] block;
+      return false;
+    }
+    if (bits) std::memcpy(owned, bits, size);
+    else std::memset(owned, 0, size);
+  }
+  InstallHeader(block);
+  FreeBits();
+  m_loader = nullptr;
+  m_loaderKey = -1;
+  m_topDown = hgt < 0;
+  if (copy) InstallBits(owned, true);
+  else InstallBits(bits, false);
+  OnBitsChanged();
+  return true;
+}
+
+bool CDIB::CreateOnBits(int width, int height, BYTE* bits, int bitCount) {
+  if (!BitCountOk(bitCount) || !SizeOk(width, height)) return false;
+  BITMAPINFOHEADER h;
+  h.biWidth = width;
+  h.biHeight = height < 0 ? -height : height;
+  h.biBitCount = static_cast<WORD>(bitCount);
+  h.biSizeImage = StrideOf(bitCount, width) * static_cast<DWORD>(h.biHeight);
+  BYTE* block = NewHeader(h, bitCount <= 8 ? 1 << bitCount : 0, nullptr);
+  if (!block) return false;
+  InstallHeader(block);
+  FreeBits();
+  m_loader = nullptr;
+  m_loaderKey = -1;
+  m_topDown = height > 0;
+  InstallBits(bits, false);
+  OnBitsChanged();
+  return true;
+}
+
+bool CDIB::CreateLazy(int width, int height, int key, DIBLoader loader) {
+  if (!SizeOk(width, height)) return false;
+  BITMAPINFOHEADER h;
+  h.biWidth = width;
+  h.biHeight = height < 0 ? -height : height;
+  h.biBitCount = 8;
+  h.biSizeImage = StrideOf(8, width) * static_cast<DWORD>(h.biHeight);
+  BYTE* block = NewHeader(h, 256, nullptr);
+  if (!block) return false;
+  InstallHeader(block);
+  FreeBits();
+  m_topDown = height > 0;
+  m_loaderKey = key;
+  m_loader = loader;
+  return true;
+}
+
+bool CDIB::CreateLazyFrom(const CDIB* templ, int width, int height, int key, DIBLoader loader) {
+  if (!templ || !templ->m_pInfo || !SizeOk(width, height)) return false;
+  BITMAPINFOHEADER h = templ->m_pInfo->bmiHeader;
+  h.biWidth = width;
+  h.biHeight = height < 0 ? -height : height;
+  h.biSizeImage = StrideOf(h.biBitCount, width) * static_cast<DWORD>(h.biHeight);
+  BYTE* block = NewHeader(h, GetTableSize(templ->m_pInfo), templ->GetColors());
+  if (!block) return false;
+  InstallHeader(block);
+  FreeBits();
+  m_topDown = height > 0;
+  m_loaderKey = key;
+  m_loader = loader;
+  return true;
+}
+
+bool CDIB::CreateLazyWithPalette(const CGamePalette* palette, int width, int height, int key, DIBLoader loader) {
+  if (!palette || !CreateLazy(width, height, key, loader)) return false;
+  RGBQUAD* table = GetColors();
+  for (int i = 0; i < 256; ++i) {
+    const auto& e = palette->GetEntry(i);
+    table[i] = {e.peBlue, e.peGreen, e.peRed, 0};
+  }
+  return true;
+}
+
+int CDIB::Release() {
+  if (m_refCount <= 0) return m_refCount;
+  const int n = --m_refCount;
+  if (n == 0) delete this;
+  return n;
+}
+
+bool CDIB::LockBits() {
+  if (m_loader && !m_pBits) {
+    BYTE* bits = m_loader(m_loaderKey);
+    // A picture smaller than this image's rows would be read past its end.
+    if (bits && g_loaderPin.size && m_loader == g_loaderPin.loader &&
+        g_loaderPin.size(m_loaderKey) < CDIB::GetImageSize())
+      bits = nullptr;
+    if (bits) {
+      InstallBits(bits, false);
+      if (g_loaderPin.pin && m_loader == g_loaderPin.loader) {
+        g_loaderPin.pin(m_loaderKey, true);
+        m_pinned = true;
+        m_pinnedKey = m_loaderKey;
+      }
+      OnBitsChanged();
+    }
+  }
+  return m_pBits != nullptr;
+}
+
+int CDIB::UnlockBits() {
+  if (!m_loader) return 0;
+  FreeBits();
+  return 1;
+}
+
+bool CDIB::CopyFrom(CDIB* source) {
+  if (!source || !source->m_pInfo) return false;
+  auto* phased = dynamic_cast<CPhasedSprite*>(source);
+  if (phased && !dynamic_cast<CPhasedSprite*>(this)) {
+    const int w = source->GetWidth(), h = source->GetHeight();
+    if (!CreateFromHeader(source->m_pInfo, w, h, 0)) return false;
+    m_topDown = source->m_topDown;
+    source->LockBits();
+    source->Blit(this, 0, 0, GetWidth(), GetHeight(), 0, 0, -1);
+    source->UnlockBits();
+    return true;
+  }
+  if (!AttachBits(source->m_pInfo, nullptr, true)) return false;
+  m_topDown = source->m_topDown;
+  source->LockBits();
+  if (source->m_pBits) {
+    // A buffered source holds only its view: copy no more than it has.
+    const DWORD n = std::min(CDIB::GetImageSize(), source->GetImageSize());
+    std::memcpy(m_pBits, source->m_pBits, n);
+  }
+  source->UnlockBits();
+  return true;
+}
+
+BYTE* CDIB::ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size) {
+  const DWORD image = StrideOf(hdr->bmiHeader.biBitCount, hdr->bmiHeader.biWidth) *
+                      static_cast<DWORD>(hdr->bmiHeader.biHeight);
+  // Never read more than the picture holds, whatever the file header says.
+  const DWORD toRead = std::min(size, image);
+  BYTE* buffer = new (std::nothrow) BYTE[std::max<DWORD>(image, 1)];
+  if (!buffer) return nullptr;
+  if (file->Read(buffer, toRead) != toRead) {
+    delete[] buffer;
+    return nullptr;
+  }
+  std::memset(buffer + toRead, 0, image - toRead);
+  return buffer;
+}
+
+bool CDIB::ReadBMP(CDIBFile* file) {
+  if (!file) return false;
+  const std::int64_t start = file->GetPosition();
+  WORD type = 0, reserved = 0;
+  DWORD fileSize = 0, offBits = 0;
+  if (!file->ReadWord(type) || type != kBitmapFileType) return false;
+  if (!file->ReadDword(fileSize) || !file->ReadWord(reserved) || !file->ReadWord(reserved) ||
+      !file->ReadDword(offBits))
+    return false;
+  BYTE raw[40];
+  if (file->Read(raw, 4) != 4) return false;
+  DWORD biSize = raw[0] | (raw[1] << 8) | (raw[2] << 16) | (static_cast<DWORD>(raw[3]) << 24);
+  if (biSize != 40) return false;
+  if (file->Read(raw + 4, 36) != 36) return false;
+  auto dw = [&raw](int o) {
+    return static_cast<DWORD>(raw[o]) | (static_cast<DWORD>(raw[o + 1]) << 8) |
+           (static_cast<DWORD>(raw[o + 2]) << 16) | (static_cast<DWORD>(raw[o + 3]) << 24);
+  };
+  BITMAPINFOHEADER h;
+  h.biWidth = static_cast<LONG>(dw(4));
+  h.biHeight = static_cast<LONG>(dw(8));
+  h.biPlanes = static_cast<WORD>(raw[12] | (raw[13] << 8));
+  h.biBitCount = static_cast<WORD>(raw[14] | (raw[15] << 8));
+  h.biCompression = dw(16);
+  h.biSizeImage = dw(20);
+  h.biClrUsed = dw(32);
+  // Only uncompressed pictures of the depths we draw, of a sane size.
+  if (h.biCompression != BI_RGB || !BitCountOk(h.biBitCount)) return false;
+  if (h.biWidth <= 0 || h.biWidth > kMaxDimension || h.biHeight == 0 || h.biHeight < -kMaxDimension ||
+      h.biHeight > kMaxDimension)
+    return false;
+  const bool topDown = h.biHeight < 0;
+  if (topDown) h.biHeight = -h.biHeight;
+  if (h.biBitCount <= 8 && h.biClrUsed > (1u << h.biBitCount)) return false;
+  std::size_t tmpBlock[(40 + 4 * 256) / sizeof(std::size_t) + 1];
+  BYTE* probe = reinterpret_cast<BYTE*>(tmpBlock);
+  PutHeader(probe, h);
+  const int n = GetTableSize(reinterpret_cast<BITMAPINFO*>(probe));
+  h.biSizeImage = StrideOf(h.biBitCount, h.biWidth) * static_cast<DWORD>(h.biHeight);
+  std::unique_ptr<BYTE[]> block(NewHeader(h, n, nullptr));
+  if (!block) return false;
+  if (n > 0 && file->Read(block.get() + 40, static_cast<UINT>(4 * n)) != static_cast<UINT>(4 * n)) return false;
+  const DWORD dataSize = fileSize > offBits ? fileSize - offBits : 0;
+  if (dataSize == 0) return false;  // the pixels would lie outside the file
+  if (file->Seek(start + offBits, CDIBFile::begin) < 0) return false;
+  BYTE* bits = ReadBits(file, reinterpret_cast<BITMAPINFO*>(block.get()), dataSize);
+  if (!bits) return false;
+  InstallHeader(block.release());
+  FreeBits();
+  InstallBits(bits, true);
+  m_topDown = topDown;
+  m_loader = nullptr;
+  m_loaderKey = -1;
+  OnBitsChanged();
+  return true;
+}
+
+bool CDIB::WriteBMPHeader(CDIBFile* file) {
+  if (!file || !m_pInfo) return false;
+  const DWORD n = static_cast<DWORD>(GetTableSize(m_pInfo));
+  const DWORD image = StrideOf(m_pInfo->bmiHeader.biBitCount, m_pInfo->bmiHeader.biWidth) *
+                      static_cast<DWORD>(m_pInfo->bmiHeader.biHeight);
+  bool ok = file->WriteWord(kBitmapFileType) && file->WriteDword(image + 4 * n + 54) && file->WriteWord(0) &&
+            file->WriteWord(0) && file->WriteDword(4 * n + 54);
+  LockBits();
+  if (!ok) {
+    UnlockBits();
+    return false;
+  }
+  const BITMAPINFOHEADER& h = m_pInfo->bmiHeader;
+  ok = file->WriteDword(40) && file->WriteDword(static_cast<DWORD>(h.biWidth)) &&
+       file->WriteDword(static_cast<DWORD>(h.biHeight)) && file->WriteWord(1) && file->WriteWord(h.biBitCount) &&
+       file->WriteDword(h.biCompression) && file->WriteDword(h.biSizeImage) && file->WriteDword(0) &&
+       file->WriteDword(0) && file->WriteDword(h.biClrUsed) && file->WriteDword(0);
+  if (ok && n > 0) ok = file->Write(GetColors(), 4 * n);
+  if (!ok) UnlockBits();
+  return ok;
+}
+
+bool CDIB::WriteBits(CDIBFile* file) {
+  bool ok = file && m_pInfo && m_pBits;
+  if (ok) {
+    const DWORD stride = static_cast<DWORD>(CDIB::GetStride());
+    const int h = CDIB::GetHeight();
+    if (m_topDown) {
+      for (int r = h - 1; r >= 0 && ok; --r) ok = file->Write(m_pBits + stride * static_cast<DWORD>(r), stride);
+    } else {
+      ok = file->Write(m_pBits, stride * static_cast<DWORD>(h));
+    }
+  }
+  UnlockBits();
+  return ok;
+}
+
+bool CDIB::WriteBMP(CDIBFile* file) { return WriteBMPHeader(file) && WriteBits(file); }
+
+bool CDIB::LoadFile(const char* path) {
+  // Without a path there is no one to ask: the open dialog is not offered.
+  if (!path || !*path) return false;
+  CDIBDiskFile file;
+  if (!file.Open(path, false)) return false;
+  return ReadBMP(&file);
+}
+
+bool CDIB::SaveFile(const char* path) {
+  if (!path || !*path) return false;
+  // Written beside the target and renamed over it, so a failed save leaves
+  // the old file whole.
+  const std::string temp = std::string(path) + ".tmp";
+  bool ok;
+  {
+    CDIBDiskFile file;
+    if (!file.Open(temp, true)) {
+      std::fprintf(stderr, "Failed to open file\n");
+      return false;
+    }
+    ok = WriteBMP(&file);
+  }
+  std::error_code ec;
+  if (ok) std::filesystem::rename(temp, path, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    std::fprintf(stderr, "Failed to save file\n");
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// CDIB: the one image type of the game, a device-independent bitmap held as
+// a header with its colour table and a separate pixel buffer. Pixels are
+// owned, borrowed, or fetched on demand by a key through a loader and
+// forgotten again after use. Images are shared by a reference count.
+#include <cstdint>
+#include <memory>
+
+#include "engine/DIBTypes.h"
+
+class CDIBFile;
+class CGamePalette;
+
+// (key) -> pixel buffer owned by the loader; null when it cannot.
+using DIBLoader = BYTE* (*)(int key);
+
+class CDIB {
+ public:
+  static constexpr int kNoPhase = 0x7FFF;
+
+  CDIB();
+  CDIB(const CDIB&) = delete;
+  CDIB& operator=(const CDIB&) = delete;
+  virtual ~CDIB();
+
+  // Virtual operations, in the order subclasses rely on.
+  virtual void OnBitsChanged() {}
+  virtual bool CopyFrom(CDIB* source);
+  virtual BYTE* GetPixelAddress(int x, int y);
+  virtual bool LoadFile(const char* path);
+  virtual bool ReadBMP(CDIBFile* file);
+  virtual bool WriteBMP(CDIBFile* file);
+  virtual bool SaveFile(const char* path);
+  virtual bool WriteBMPHeader(CDIBFile* file);
+  virtual bool WriteBits(CDIBFile* file);
+  virtual int GetWidth() const;
+  virtual int GetHeight() const;
+  virtual RECT GetRect() const;
+  virtual int Scroll(int dx, int dy);
+  virtual int SetViewSize(const SIZE* size);
+  virtual void Blit(CDIB* dest, int destX, int destY, int width, int height, int srcX, int srcY, long key);
+  virtual DWORD GetImageSize() const;
+  virtual int GetPhase() const { return kNoPhase; }
+  virtual int SetPhase(int) { return kNoPhase; }
+  virtual int GetPhaseCount() const { return 0; }
+  // Reads the pixel data of a BMP whose header is hdr; returns an owned
+  // buffer (new[]) or null on a short read. The caller installs it.
+  virtual BYTE* ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size);
+  virtual int GetStride() const;
+
+  // Creation. Each replaces the header and frees owned bits.
+  bool CreateFromHeader(const BITMAPINFO* templ, int width, int height, DWORD fill);
+  bool CreateWithPalette(const CGamePalette* palette, int width, int height, DWORD fill);
+  bool AttachBits(const BITMAPINFO* info, BYTE* bits, bool copy);
+  bool CreateOnBits(int width, int height, BYTE* bits, int bitCount);
+  bool CreateLazy(int width, int height, int key, DIBLoader loader);
+  bool CreateLazyFrom(const CDIB* templ, int width, int height, int key, DIBLoader loader);
+  bool CreateLazyWithPalette(const CGamePalette* palette, int width, int height, int key, DIBLoader loader);
+
+  int AddRef() { return ++m_refCount; }
+  int Release();
+  int GetRefCount() const { return m_refCount; }
+
+  bool LockBits();
+  int UnlockBits();
+
+  void Fill(DWORD value);
+
+  // Header and pixel access.
+  BITMAPINFO* GetInfo() const { return m_pInfo; }
+  RGBQUAD* GetColors() const;
+  BYTE* GetBits() const { return m_pBits; }
+  int GetBitCount() const { return m_pInfo ? m_pInfo->bmiHeader.biBitCount : 0; }
+  bool IsTopDown() const { return m_topDown; }
+  void SetTopDown(bool topDown) { m_topDown = topDown; }
+  bool OwnsBits() const { return m_ownsBits; }
+  int GetLoaderKey() const { return m_loaderKey; }
+  void SetLoaderKey(int key) { m_loaderKey = key; }
+  DIBLoader GetLoader() const { return m_loader; }
+  WORD m_blend = 0;   // non-zero: blits average with the destination
+  WORD m_alpha = 255;  // other than 255: likewise
+  bool IsBlended() const { return m_blend != 0 || m_alpha != 255; }
+
+  // 2^bit count (biClrUsed when smaller and non-zero); above 256: no table.
+  static int GetColorCount(const BITMAPINFO* info);
+  static int GetTableSize(const BITMAPINFO* info);  // entries actually held
+  static DWORD StrideOf(int bitCount, int width);
+  // Largest image we accept from a file (width or height).
+  static constexpr int kMaxDimension = 16384;
+
+  // Pins: a loader may be paired with a release call so that pixels handed to
+  // a locked image stay put until it unlocks, and with a size query so that
+  // an image never reads past the block it is handed.
+  using DIBPin = void (*)(int key, bool lock);
+  using DIBLoadedSize = DWORD (*)(int key);
+  static void SetLoaderPin(DIBLoader loader, DIBPin pin, DIBLoadedSize size = nullptr);
+
+ protected:
+  // Installs a header (takes ownership of a new[] byte block).
+  void InstallHeader(BYTE* block);
+  void FreeBits();
+  void InstallBits(BYTE* bits, bool owned);
+  // Allocates a header with room for n colours, copies hdr (and its table
+  // when copyTable). Returns the new block (new[]) or null.
+  static BYTE* NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQUAD* table);
+
+  BITMAPINFO* m_pInfo = nullptr;
+  BYTE* m_pBits = nullptr;
+  bool m_ownsBits = false;
+  int m_refCount = 0;
+  bool m_topDown = false;
+  int m_loaderKey = -1;
+  DIBLoader m_loader = nullptr;
+  bool m_pinned = false;
+  int m_pinnedKey = -1;  // the key the held pixels were fetched for
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The functions through which the rest of the program gets its pictures:
+// each builds one image or sprite from an image id or a colour, with the
+// right palette and colour key, and hands it out with one reference held by
+// the caller (release it with CDIB::Release). Null on any failure.
+#include <vector>
+
+#include "engine/DIB.h"
+#include "engine/PhasedImage.h"
+#include "engine/Sprite.h"
+
+class CGamePalette;
+
+// Palette index 216: the image's own palette (or the default one where no
+// image is involved).
+constexpr int kOwnPalette = 216;
+
+CDIB* CreateImageDIB(int id, bool withPalette, int paletteIndex);
+CSprite* CreateImageSprite(int id, bool withPalette, int paletteIndex);
+CPhasedSprite* CreatePhasedSprite(int id, int rows, int columns, bool withPalette, int paletteIndex);
+CPhasedSprite2* CreateImageListSprite(const int* ids, int count, int paletteIndex);
+CPhasedImage* CreatePhasedImage(int idA, int idB, int steps);
+CPhasedImage* CreatePhasedImageFromDIBs(CDIB* a, CDIB* b, int steps);
+CTileDIB* CreateTileDIB(int width, int height, int id);
+CDIB* CreateBlankImage(int width, int height, COLORREF color);
+CSprite* CreateBlankSprite(int width, int height, int paletteIndex);
+CSprite* CreateHalftoneSprite(int width, int height, COLORREF color);
+
+// RGB555 images (bit 15 clear); at most the conversion buffer's size.
+WORD ColorTo555(COLORREF color);
+CDIB* CreateImageDIB16(int id, bool withPalette, int paletteIndex);
+CDIB* CreateBlankDIB16(int width, int height, COLORREF color);
+CDIB* CreateBorderedRect16(int width, int height, COLORREF inner, COLORREF border);
+CSprite* CreateImageSprite16(int id, const CGamePalette* palette, COLORREF key);
+CSprite* CreateColorSprite16(int width, int height, COLORREF color);
+CDIB* CreateNineGridImage(int width, int height, int frameId);
+
+// The region of a sprite's pixels that differ from its key, as one-pixel-high
+// rectangles row by row (a picture that is not a sprite: its rectangle).
+bool GetSpriteRegion(CDIB* image, std::vector<RECT>* region);
+bool GetImageRegion(int id, std::vector<RECT>* region, int rows, int columns);

@@ -1,0 +1,139 @@
+#pragma once
+// The graphics manager turns image ids into pictures: it loads the 216
+// palettes and opens the image files of its image table at start-up, answers
+// size and palette queries from the files' entry tables, and hands out
+// pixels from an image cache, one arena where the most recently used
+// pictures stay until room is needed.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DIBTypes.h"
+#include "engine/GraphicFile.h"
+
+class CGamePalette;
+
+struct CImageTableRow {
+  const char* name;  // null ends the table
+  int firstId;
+  int lastId;
+  int paletteIndex;
+};
+
+extern const CImageTableRow kImageTableRows[];
+extern const char* const kPaletteFileNames[216];
+
+// The arena's memory. A small allocator of our own; the private heap takes
+// its place behind the same calls.
+class CGraphicCacheBlock {
+ public:
+  CGraphicCacheBlock() = default;
+  CGraphicCacheBlock(const CGraphicCacheBlock&) = delete;
+  CGraphicCacheBlock& operator=(const CGraphicCacheBlock&) = delete;
+  ~CGraphicCacheBlock() { Free(); }
+  bool Alloc(DWORD size);  // false when a block is held or memory is short
+  bool Free();
+  BYTE* GetPointer() const { return m_data; }
+  DWORD GetSize() const { return m_size; }
+  // Tests: the largest block the allocator will give (0 = no limit).
+  static void SetLimit(DWORD bytes);
+
+ private:
+  BYTE* m_data = nullptr;
+  DWORD m_size = 0;
+};
+
+struct CImageCacheEntry {
+  int width = 0;
+  int height = 0;
+  int id = -1;
+  BYTE* bits = nullptr;
+  int pins = 0;  // images that hold these pixels locked
+  bool IsValid() const { return id != -1 && bits && width && height; }
+  DWORD GetSize() const { return static_cast<DWORD>(width) * static_cast<DWORD>(height); }
+};
+
+class CGraphicManager {
+ public:
+  static constexpr int kMaxId = 8588;
+  static constexpr int kPaletteCount = 216;
+  static constexpr int kCacheEntries = 512;
+  static constexpr int kFlushEntries = 460;
+  static constexpr DWORD kMinFreeBytes = 0x8000;
+  static constexpr DWORD kCacheRequest = 8388608;
+  static constexpr DWORD kCacheMinimum = 2097152;
+  static constexpr DWORD kCacheStep = 16384;
+  static constexpr DWORD kConversionBufferSize = 3686400;
+
+  CGraphicManager();
+  ~CGraphicManager();
+
+  bool Init();
+  void Term();
+  bool IsReady() const { return !m_files.empty(); }
+  bool HasFailed() const { return m_failed; }
+  const std::string& GetError() const { return m_error; }
+
+  bool AllocateCache();
+  bool CacheImage(int id);
+  void FlushCache();
+  BYTE* GetImageBits(int id);
+  void PinImage(int id, bool lock);
+  SIZE GetImageSize(int id) const;
+  bool GetImageRect(int id, RECT* rect) const;
+  CGamePalette* GetImagePalette(int id) const;
+  CGamePalette* GetPalette(int index) const;
+  BYTE* GetConversionBuffer();
+
+  // Inspection (tools and tests).
+  DWORD GetCapacity() const { return m_capacity; }
+  DWORD GetFreeBytes() const { return m_free; }
+  int GetCacheCount() const { return m_count; }
+  const CImageCacheEntry& GetCacheEntry(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
+  BYTE* GetCacheBase() const { return m_block.GetPointer(); }
+  // The row of an id (null when none) and its index in that row's file.
+  const CImageTableRow* FindRow(int id, int* rowIndex) const;
+
+ private:
+  bool ReserveCache(int id, DWORD size);
+  bool IsEvictable(int k) const;
+  bool Evict(int k);
+  bool EvictOne();
+  void FlushUnpinned();
+  bool AnyPinned() const;
+
+  std::array<CImageCacheEntry, kCacheEntries> m_entries{};
+  int m_count = 0;
+  CGraphicCacheBlock m_block;
+  DWORD m_free = 0;
+  DWORD m_capacity = 0;
+  bool m_failed = false;
+  std::array<std::unique_ptr<CGamePalette>, kPaletteCount> m_palettes;
+  std::vector<std::unique_ptr<CGraphicFile>> m_files;  // one per row, in row order
+  std::vector<BYTE> m_conversion;
+  std::string m_error;
+};
+
+CGraphicManager& GetGraphicManager();
+
+bool InitGraphicManager();
+void TermGraphicManager();
+bool IsGraphicManagerReady();
+bool CacheImage(int id);
+void FlushImageCache();
+SIZE GetImageSize(SIZE* out, int id);
+bool GetImageRect(int id, RECT* out);
+BYTE* GetImageBits(int id);
+CGamePalette* GetImagePalette(int id);
+CGamePalette* FindImagePalette(int id);
+CGamePalette* GetPalette(int index);
+CGamePalette* GetDefaultPalette();
+bool IsValidImageId(int id);
+bool IsValidPaletteIndex(int index);
+BYTE* GetConversionBuffer();
+
+// The one message of the manager (the cache could not be had) goes here;
+// the default writes to standard error. Big5 text.
+using GraphicMessageFn = void (*)(const char* text);
+void SetGraphicMessageHook(GraphicMessageFn fn);

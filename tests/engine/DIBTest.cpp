@@ -1,0 +1,183 @@
+#include "engine/DIB.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/DIBFile.h"
+#include "tests/engine/ImageTestUtil.h"
+
+namespace {
+
+std::vector<BYTE> g_loaded(32 * 16, 7);
+int g_loads = 0;
+BYTE* TestLoader(int key) {
+  ++g_loads;
+  g_loaded[0] = static_cast<BYTE>(key);
+  return g_loaded.data();
+}
+
+class CountingDIB : public CDIB {
+ public:
+  void OnBitsChanged() override { ++changes; }
+  int changes = 0;
+};
+
+FullInfo Header(int bits, int width, int height) { return FullInfo(bits, width, height); }
+
+TEST(DIBTest, HeaderRules) {
+  CDIB image;
+  EXPECT_EQ(image.GetInfo(), nullptr);
+  FullInfo info = Header(24, 5, 3);
+  ASSERT_TRUE(image.CreateFromHeader(info, 5, -3, 0x000000FF));
+  EXPECT_TRUE(image.IsTopDown());
+  EXPECT_EQ(image.GetHeight(), 3);
+  EXPECT_EQ(image.GetStride(), 16);  // 15 bytes padded to 4
+  EXPECT_EQ(image.GetImageSize(), 48u);
+  EXPECT_EQ(image.GetInfo()->bmiHeader.biSizeImage, 48u);
+  EXPECT_EQ(CDIB::GetColorCount(image.GetInfo()), 1 << 24);
+  info.bmiHeader.biBitCount = 8;
+  info.bmiHeader.biClrUsed = 16;
+  EXPECT_EQ(CDIB::GetColorCount(info), 16);
+}
+
+TEST(DIBTest, LazyImagesLoadOnceAndForgetOnUnlock) {
+  CountingDIB image;
+  g_loads = 0;
+  ASSERT_TRUE(image.CreateLazy(32, 16, 42, &TestLoader));
+  EXPECT_TRUE(image.IsTopDown());
+  EXPECT_EQ(image.GetBitCount(), 8);
+  EXPECT_EQ(image.GetBits(), nullptr);
+  EXPECT_EQ(image.changes, 0);
+  ASSERT_TRUE(image.LockBits());
+  EXPECT_TRUE(image.LockBits());
+  EXPECT_EQ(g_loads, 1);
+  EXPECT_EQ(image.changes, 1);
+  EXPECT_EQ(*image.GetPixelAddress(0, 0), 42);
+  EXPECT_EQ(image.UnlockBits(), 1);
+  EXPECT_EQ(image.GetBits(), nullptr);
+  EXPECT_EQ(g_loaded.size(), 512u);  // the loader's memory is not freed
+}
+
+TEST(DIBTest, PixelAddresses) {
+  std::vector<BYTE> bits(8 * 4);
+  CDIB image;
+  ASSERT_TRUE(image.CreateOnBits(8, -4, bits.data(), 8));  // bottom-up
+  EXPECT_EQ(image.GetPixelAddress(8, 0), nullptr);
+  EXPECT_EQ(image.GetPixelAddress(0, -1), nullptr);
+  EXPECT_EQ(image.GetPixelAddress(0, 0), bits.data() + 3 * 8);  // the last buffer row
+  EXPECT_EQ(image.GetPixelAddress(7, 3), bits.data() + 7);
+}
+
+TEST(DIBTest, ReferenceCounting) {
+  auto* image = new CDIB;
+  EXPECT_EQ(image->AddRef(), 1);
+  EXPECT_EQ(image->AddRef(), 2);
+  EXPECT_EQ(image->Release(), 1);
+  EXPECT_EQ(image->Release(), 0);  // deleted: ASan reports a leak otherwise
+}
+
+TEST(DIBTest, RecreatingFreesOwnedButNotBorrowedBits) {
+  std::vector<BYTE> borrowed(16, 3);
+  CDIB image;
+  ASSERT_TRUE(image.CreateOnBits(4, 4, borrowed.data(), 8));
+  FullInfo info = Header(8, 4, 4);
+  ASSERT_TRUE(image.CreateFromHeader(info, 4, 4, 9));
+  EXPECT_EQ(borrowed[0], 3);
+  EXPECT_TRUE(image.OwnsBits());
+  EXPECT_EQ(*image.GetPixelAddress(3, 3), 9);
+  ASSERT_TRUE(image.AttachBits(info, borrowed.data(), false));
+  EXPECT_FALSE(image.OwnsBits());
+  EXPECT_EQ(image.GetBits(), borrowed.data());
+}
+
+TEST(DIBTest, BmpRoundTripTurnsTopDownIntoBottomUp) {
+  FullInfo info = Header(8, 6, 3);
+  CDIB top;
+  ASSERT_TRUE(top.CreateFromHeader(info, 6, -3, 0));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 6; ++x) *top.GetPixelAddress(x, y) = static_cast<BYTE>(y * 10 + x);
+  top.GetColors()[5] = {1, 2, 3, 0};
+  CDIBMemFile file;
+  ASSERT_TRUE(top.WriteBMP(&file));
+  const auto& bytes = file.GetData();
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[10] | (bytes[11] << 8), 54 + 1024);  // bfOffBits
+  EXPECT_EQ(bytes.size(), 54u + 1024 + 8 * 3);
+
+  file.Seek(0, CDIBFile::begin);
+  CDIB back;
+  ASSERT_TRUE(back.ReadBMP(&file));
+  EXPECT_FALSE(back.IsTopDown());
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(*back.GetPixelAddress(x, y), y * 10 + x);
+  EXPECT_EQ(back.GetColors()[5].rgbGreen, 2);
+}
+
+TEST(DIBTest, TwentyFourBitBmpHasNoTable) {
+  FullInfo info = Header(24, 2, 2);
+  CDIB image;
+  ASSERT_TRUE(image.CreateFromHeader(info, 2, 2, 0x00102030));
+  CDIBMemFile file;
+  ASSERT_TRUE(image.WriteBMP(&file));
+  EXPECT_EQ(file.GetData()[10], 54);
+  file.Seek(0, CDIBFile::begin);
+  CDIB back;
+  ASSERT_TRUE(back.ReadBMP(&file));
+  EXPECT_EQ(CDIB::GetTableSize(back.GetInfo()), 0);
+  EXPECT_EQ(back.GetPixelAddress(1, 1)[0], 0x10);
+}
+
+// A written 8-bit BMP with a few bytes changed.
+std::vector<BYTE> BadBmp(int offset, std::vector<BYTE> patch, std::size_t cut = 0) {
+  FullInfo info = Header(8, 4, 4);
+  CDIB image;
+  image.CreateFromHeader(info, 4, 4, 1);
+  CDIBMemFile file;
+  image.WriteBMP(&file);
+  auto bytes = file.GetData();
+  std::copy(patch.begin(), patch.end(), bytes.begin() + offset);
+  if (cut) bytes.resize(bytes.size() - cut);
+  return bytes;
+}
+
+TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
+  struct Case {
+    const char* what;
+    std::vector<BYTE> bytes;
+  } cases[] = {
+      {"not BM", BadBmp(0, {'X', 'M'})},
+      {"core header", BadBmp(14, {12, 0, 0, 0})},
+      {"short pixels", BadBmp(0, {}, 3)},
+      {"short colour table", BadBmp(0, {}, 16 + 600)},
+      {"negative width", BadBmp(18, {0xFF, 0xFF, 0xFF, 0xFF})},
+      {"huge height", BadBmp(22, {0, 0, 0, 0x40})},
+      {"compressed", BadBmp(30, {1})},
+      {"32-bit", BadBmp(28, {32})},
+      {"too many colours", BadBmp(46, {0, 2, 0, 0})},
+      {"offset past the end", BadBmp(10, {0, 0, 0, 1})},
+  };
+  for (auto& c : cases) {
+    FullInfo info = Header(8, 2, 2);
+    CDIB image;
+    ASSERT_TRUE(image.CreateFromHeader(info, 2, 2, 5));
+    BITMAPINFO* before = image.GetInfo();
+    CDIBMemFile file(c.bytes);
+    EXPECT_FALSE(image.ReadBMP(&file)) << c.what;
+    EXPECT_EQ(image.GetInfo(), before) << c.what;
+    EXPECT_EQ(*image.GetPixelAddress(1, 1), 5) << c.what;
+  }
+}
+
+TEST(DIBTest, TopDownBmpsAreReadTheRightWayUp) {
+  auto bytes = BadBmp(22, {0xFC, 0xFF, 0xFF, 0xFF});  // height -4
+  bytes[54 + 1024] = 77;                               // first stored row
+  CDIBMemFile file(bytes);
+  CDIB image;
+  ASSERT_TRUE(image.ReadBMP(&file));
+  EXPECT_TRUE(image.IsTopDown());
+  EXPECT_EQ(*image.GetPixelAddress(0, 0), 77);
+}
+
+}  // namespace

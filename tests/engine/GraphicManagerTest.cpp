@@ -1,0 +1,247 @@
+#include "engine/GraphicManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/DIB.h"
+#include "engine/DIBFile.h"
+#include "engine/Palette.h"
+#include "engine/Sprite.h"
+#include "tests/support/ImageTestData.h"
+
+namespace {
+
+using imagetest::Pixel;
+std::map<std::string, std::vector<BYTE>>& g_files = imagetest::Files();
+int& g_reads = imagetest::Reads();
+
+std::string g_message;
+void RecordMessage(const char* text) { g_message = text; }
+
+class GraphicManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetGraphicMessageHook(&RecordMessage);
+    CGraphicCacheBlock::SetLimit(0);
+    g_message.clear();
+    Build({});
+  }
+  void TearDown() override {
+    TermGraphicManager();
+    imagetest::RemoveDataFolder();
+    SetGraphicMessageHook(nullptr);
+    CGraphicCacheBlock::SetLimit(0);
+  }
+
+  // Pictures are 4 x 1 unless sizes says else.
+  static void Build(const std::map<int, SIZE>& sizes) {
+    std::map<int, GraphicFilePicture> pictures;
+    for (const auto& [id, s] : sizes) pictures[id] = imagetest::Pattern(id, s.cx, s.cy);
+    imagetest::BuildDataFolder(pictures);
+  }
+
+  // The arena's bookkeeping and every cached picture's pixels hold.
+  static void ExpectCacheSound() {
+    const CGraphicManager& m = GetGraphicManager();
+    DWORD used = 0;
+    std::vector<std::pair<BYTE*, DWORD>> blocks;
+    for (int i = 0; i < m.GetCacheCount(); ++i) {
+      const auto& e = m.GetCacheEntry(i);
+      if (!e.IsValid()) continue;
+      used += e.GetSize();
+      blocks.emplace_back(e.bits, e.GetSize());
+      bool same = true;
+      for (DWORD k = 0; k < e.GetSize() && same; k += 97) same = e.bits[k] == Pixel(e.id, k);
+      EXPECT_TRUE(same) << "pixels of " << e.id;
+    }
+    EXPECT_EQ(used + m.GetFreeBytes(), m.GetCapacity());
+    std::sort(blocks.begin(), blocks.end());
+    BYTE* next = m.GetCacheBase();
+    for (auto& [p, n] : blocks) {
+      EXPECT_EQ(p, next);  // back to back, no gaps
+      next = p + n;
+    }
+  }
+};
+
+TEST_F(GraphicManagerTest, InitAndQueries) {
+  g_files.erase(kPaletteFileNames[5]);
+  ASSERT_TRUE(InitGraphicManager());
+  EXPECT_TRUE(IsGraphicManagerReady());
+  EXPECT_EQ(GetGraphicManager().GetCapacity(), CGraphicManager::kCacheRequest);
+  EXPECT_TRUE(IsValidImageId(8588));
+  EXPECT_FALSE(IsValidImageId(8589));
+  EXPECT_FALSE(IsValidImageId(-1));
+  EXPECT_TRUE(IsValidPaletteIndex(215));
+  EXPECT_FALSE(IsValidPaletteIndex(216));
+  ASSERT_NE(GetImagePalette(3619), nullptr);
+  EXPECT_EQ(GetImagePalette(3619), GetPalette(73));
+  EXPECT_EQ(GetImagePalette(3619)->GetEntry(11).peRed, 248);
+  EXPECT_EQ(GetPalette(5), nullptr);  // a missing palette stays empty
+  EXPECT_EQ(GetImagePalette(297), nullptr);
+  EXPECT_EQ(GetPalette(216), nullptr);
+  EXPECT_EQ(GetDefaultPalette(), GetPalette(0));
+  SIZE s;
+  EXPECT_EQ(GetImageSize(&s, 100), (SIZE{4, 1}));
+  EXPECT_EQ(GetImageSize(&s, 9000), (SIZE{0, 0}));
+  RECT r;
+  EXPECT_TRUE(GetImageRect(100, &r));
+  EXPECT_EQ(r, (RECT{0, 0, 4, 1}));
+  EXPECT_FALSE(GetImageRect(-5, &r));
+  EXPECT_EQ(r, RECT{});
+  EXPECT_EQ(GetImageBits(9000), nullptr);
+  BYTE* bits = GetImageBits(8588);
+  ASSERT_NE(bits, nullptr);
+  EXPECT_EQ(bits[3], Pixel(8588, 3));
+  ASSERT_NE(GetConversionBuffer(), nullptr);
+}
+
+TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
+  struct Case {
+    const char* what;
+    void (*spoil)(std::vector<BYTE>&);
+  } cases[] = {
+      {"missing", nullptr},
+      {"count past the end", [](std::vector<BYTE>& b) { b[0] = 0xFF; }},
+      {"offset past the end", [](std::vector<BYTE>& b) { b[4 + 3] = 0x10; }},
+      {"size is not width x height", [](std::vector<BYTE>& b) { b[8] = 5; }},
+      {"width not a multiple of 4", [](std::vector<BYTE>& b) { b[12] = 2, b[16] = 2, b[8] = 4; }},
+      {"short table", [](std::vector<BYTE>& b) { b.resize(10); }},
+  };
+  for (auto& c : cases) {
+    Build({});
+    if (c.spoil) c.spoil(g_files["G_SG.gd"]);
+    else g_files.erase("G_SG.gd");
+    EXPECT_FALSE(InitGraphicManager()) << c.what;
+    EXPECT_FALSE(IsGraphicManagerReady()) << c.what;
+    EXPECT_TRUE(GetGraphicManager().HasFailed()) << c.what;
+    EXPECT_NE(GetGraphicManager().GetError().find("G_SG.gd"), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(GraphicManagerTest, CacheCapacityStepsDownAndFailsBelowTwoMegabytes) {
+  CGraphicCacheBlock::SetLimit(3 * 1024 * 1024);
+  ASSERT_TRUE(InitGraphicManager());
+  EXPECT_EQ(GetGraphicManager().GetCapacity(), 3145728u);
+  EXPECT_TRUE(g_message.empty());
+  CGraphicCacheBlock::SetLimit(2097152 - 1);
+  EXPECT_FALSE(InitGraphicManager());
+  EXPECT_NE(g_message.find("CGraphicManager"), std::string::npos);
+  EXPECT_NE(g_message.find("2080768"), std::string::npos);
+  EXPECT_FALSE(IsGraphicManagerReady());
+}
+
+TEST_F(GraphicManagerTest, HitsMoveToTheFrontWithoutReading) {
+  ASSERT_TRUE(InitGraphicManager());
+  ASSERT_TRUE(CacheImage(10));
+  ASSERT_TRUE(CacheImage(11));
+  const int before = g_reads;
+  ASSERT_TRUE(CacheImage(10));
+  EXPECT_EQ(g_reads, before);
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).id, 10);
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(1).id, 11);
+}
+
+TEST_F(GraphicManagerTest, MoreThan460EntriesFlush) {
+  ASSERT_TRUE(InitGraphicManager());
+  for (int id = 0; id < 461; ++id) ASSERT_TRUE(CacheImage(id));
+  EXPECT_EQ(GetGraphicManager().GetCacheCount(), 461);
+  ASSERT_TRUE(CacheImage(1000));
+  EXPECT_EQ(GetGraphicManager().GetCacheCount(), 1);
+  ExpectCacheSound();
+}
+
+TEST_F(GraphicManagerTest, EvictionCompactsTheArena) {
+  std::map<int, SIZE> sizes;
+  for (int id = 0; id < 20; ++id) sizes[id] = {512, 680 - 8 * id};  // about 330 KB each
+  Build(sizes);
+  CGraphicCacheBlock::SetLimit(2113536);
+  ASSERT_TRUE(InitGraphicManager());
+  for (int id = 0; id < 6; ++id) ASSERT_TRUE(CacheImage(id));
+  ASSERT_TRUE(CacheImage(0));  // 1, the second block, is now the oldest
+  ExpectCacheSound();
+  ASSERT_TRUE(CacheImage(6));  // evicts 1 from the middle
+  std::set<int> ids;
+  for (int i = 0; i < GetGraphicManager().GetCacheCount(); ++i) ids.insert(GetGraphicManager().GetCacheEntry(i).id);
+  EXPECT_EQ(ids, (std::set<int>{0, 2, 3, 4, 5, 6}));
+  ExpectCacheSound();
+  for (int id = 7; id < 20; ++id) {
+    ASSERT_TRUE(CacheImage(id));
+    ExpectCacheSound();
+  }
+}
+
+TEST_F(GraphicManagerTest, LockedPixelsNeverMove) {
+  std::map<int, SIZE> sizes;
+  for (int id = 0; id < 20; ++id) sizes[id] = {512, 600};
+  Build(sizes);
+  CGraphicCacheBlock::SetLimit(2113536);
+  ASSERT_TRUE(InitGraphicManager());
+  ASSERT_TRUE(CacheImage(1));
+  CSprite held;
+  ASSERT_TRUE(held.CreateLazy(512, 600, 2, &GetImageBits));
+  ASSERT_TRUE(held.LockBits());  // 2 sits above 1 in the arena
+  BYTE* bits = held.GetBits();
+  for (int id = 3; id < 12; ++id) {
+    CacheImage(id);
+    EXPECT_EQ(*held.GetPixelAddress(5, 0), Pixel(2, 5));
+  }
+  EXPECT_EQ(held.GetBits(), bits);
+  for (int i = 0; i < GetGraphicManager().GetCacheCount(); ++i) {
+    if (GetGraphicManager().GetCacheEntry(i).id == 2) {
+      EXPECT_EQ(GetGraphicManager().GetCacheEntry(i).bits, bits);
+    }
+  }
+  FlushImageCache();  // the held picture survives a flush too
+  EXPECT_EQ(held.GetPixelAddress(5, 0)[0], Pixel(2, 5));
+  ExpectCacheSound();
+  held.UnlockBits();
+  ASSERT_TRUE(CacheImage(19));
+  ExpectCacheSound();
+
+  // Held at the top of a full arena: the request fails instead of moving it.
+  FlushImageCache();
+  for (int id = 3; id < 9; ++id) ASSERT_TRUE(CacheImage(id));
+  CDIB top;
+  ASSERT_TRUE(top.CreateLazy(512, 600, 8, &GetImageBits));
+  ASSERT_TRUE(top.LockBits());
+  BYTE* topBits = top.GetBits();
+  EXPECT_FALSE(CacheImage(9));
+  EXPECT_EQ(top.GetBits(), topBits);
+  EXPECT_EQ(top.GetPixelAddress(1, 1)[0], Pixel(8, 513));
+  top.UnlockBits();
+  EXPECT_TRUE(CacheImage(9));
+  ExpectCacheSound();
+}
+
+TEST_F(GraphicManagerTest, LazyImagesDrawFromTheCache) {
+  ASSERT_TRUE(InitGraphicManager());
+  CDIB lazy;
+  ASSERT_TRUE(lazy.CreateLazyWithPalette(GetImagePalette(3619), 4, 1, 3619, &GetImageBits));
+  EXPECT_EQ(lazy.GetColors()[11].rgbGreen, 248);
+  ASSERT_TRUE(lazy.LockBits());
+  EXPECT_EQ(*lazy.GetPixelAddress(2, 0), Pixel(3619, 2));
+  lazy.UnlockBits();
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).pins, 0);
+
+  // A phase change while locked releases the pixels of the phase that was held.
+  CPhasedSprite2 phased;
+  const int ids[2] = {3620, 3621};
+  ASSERT_TRUE(phased.SetPhaseImages(2, 4, 1, ids, &GetImageBits, nullptr));
+  ASSERT_TRUE(phased.LockBits());
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).pins, 1);
+  phased.SetPhase(1);
+  phased.UnlockBits();
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).id, 3620);
+  EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).pins, 0);
+  ASSERT_TRUE(phased.LockBits());
+  EXPECT_EQ(*phased.GetPixelAddress(1, 0), Pixel(3621, 1));
+  phased.UnlockBits();
+}
+
+}  // namespace

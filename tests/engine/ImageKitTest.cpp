@@ -1,0 +1,67 @@
+// The data kit's palettes and image files read back through the graphics
+// manager: every file opens, every picture has the size the kit meant.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/DIBFile.h"
+#include "engine/GraphicManager.h"
+#include "engine/Palette.h"
+#include "tools/ImageKit.h"
+
+namespace {
+
+std::string g_dir;
+std::unique_ptr<CDIBFile> OpenKit(const char* name) {
+  auto f = std::make_unique<CDIBDiskFile>();
+  if (!f->Open(g_dir + "/" + name, false)) return nullptr;
+  return f;
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ImageKitTest, KitReadsBackWhole) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tavo_imagekit_" + std::to_string(::getpid()));
+  g_dir = dir.string();
+  ASSERT_EQ(tavo::tool::WriteImageKit(dir, 3), "");
+  SetDataFileOpener(&OpenKit);
+  ASSERT_TRUE(InitGraphicManager()) << GetGraphicManager().GetError();
+  for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
+    ASSERT_NE(GetPalette(i), nullptr) << i;
+    EXPECT_EQ(GetPalette(i)->GetEntryCount(), 256);
+  }
+  int wrong = 0;
+  for (int id = 0; id <= CGraphicManager::kMaxId; ++id) {
+    int row = 0;
+    const CImageTableRow* r = GetGraphicManager().FindRow(id, &row);
+    const auto shape = tavo::tool::GetPictureShape(r->name, id);
+    SIZE s;
+    GetImageSize(&s, id);
+    if (s.cx != shape.width || s.cy != shape.height) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+  // Pictures load, and button phases sit side by side.
+  ASSERT_NE(GetImageBits(3543), nullptr);
+  SIZE ok;
+  EXPECT_EQ(GetImageSize(&ok, 3543), (SIZE{288, 32}));
+  EXPECT_EQ(GetImageSize(&ok, 3619), (SIZE{64, 80}));
+  TermGraphicManager();
+  SetDataFileOpener(nullptr);
+
+  // The same seed writes the same bytes; another seed other colours.
+  const auto again = dir / "again";
+  ASSERT_EQ(tavo::tool::WriteImageKit(again, 3), "");
+  EXPECT_EQ(Slurp(dir / "G_Btn03.gd"), Slurp(again / "G_Btn03.gd"));
+  EXPECT_EQ(Slurp(dir / "P_Kao.gd"), Slurp(again / "P_Kao.gd"));
+  EXPECT_NE(tavo::tool::MakePaletteFile(73, 3), tavo::tool::MakePaletteFile(73, 4));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

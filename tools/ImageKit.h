@@ -1,0 +1,36 @@
+#pragma once
+// The images part of the data kit: the 216 palette files and the 165 image
+// files of the image table, as placeholder art that shows each picture's id.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/GraphicFile.h"
+
+namespace tavo::tool {
+
+// What a picture looks like, and its size.
+struct PictureShape {
+  int width;
+  int height;
+  int phases;   // side by side (buttons)
+  bool sprite;  // transparent background (index 0)
+};
+PictureShape GetPictureShape(const char* fileName, int id);
+
+// Palette i for a seed: 256 entries {r, g, b, flags}.
+std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed);
+GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed);
+
+// Draws the decimal number with the built-in pixel font, centred in the
+// rectangle, in colour index ink. Pixels are 8-bit top-down rows of stride.
+void DrawNumber(std::uint8_t* pixels, int stride, int x, int y, int w, int h, int number, std::uint8_t ink);
+
+std::string WriteImageKit(const std::filesystem::path& dir, std::uint32_t seed);
+
+// Writes 8-bit pixels through a 256-entry palette as an RGB PNG.
+std::string WritePalettedPng(const std::filesystem::path& path, int width, int height, const std::uint8_t* pixels,
+                             int stride, const std::uint8_t* paletteRGBA);
+
+}  // namespace tavo::tool
