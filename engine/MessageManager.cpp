@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/Random.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kParamError[kMsgObjectTypes] = {
     "\xA6{\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",              // 州緩衝器設置錯誤
     "\xAAZ\xB1N\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",          // 武將緩衝器設置錯誤
     "\xAC\xD3\xAB\xD2\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",    // 皇帝緩衝器設置錯誤
-    "\xA7g\xA5" "D\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",       // 君主緩衝器設置錯誤
+    ("\xA7g\xA5" "D\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~"),      // 君主緩衝器設置錯誤
     "\xC4_\xAA\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",       // 寶物緩衝器設置錯誤
     "\xA9x\xA6\xEC\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",       // 官位緩衝器設置錯誤
     "\xBE\xD4\xB3\xF5\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",    // 戰場緩衝器設置錯誤
@@ -254,6 +255,37 @@ void CMessageManager::AssignParam() {
       return;
     }
   }
+}
+
+bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general,
+                           std::unique_ptr<CMessageManager>& officerLines) {
+  constexpr const char* kFailed = "%s\xA5\xA2\xB1\xD1\xA1" "C";  // %s失敗。
+  const char* failure = nullptr;
+  char text[128];
+  general.reset(new (std::nothrow) CMessageManager(kMessageFileName));
+  if (!general) {
+    failure = "\xBDT\xABO\xB0T\xAE\xA7\xA5\xCE\xB0O\xBE\xD0\xC5\xE9";  // 確保訊息用記憶體
+  } else if (!general->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) {
+    failure = "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z";  // 初期化訊息管理
+  } else {
+    officerLines.reset(new (std::nothrow) CMessageManager(kBushouMessageFileName));
+    if (!officerLines) {
+      failure = "\xBDT\xABO\xAAZ\xB1N\xB0T\xAE\xA7\xA5\xCE\xB0O\xBE\xD0\xC5\xE9";  // 確保武將訊息用記憶體
+    } else if (!officerLines->Open(kBushouMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) {
+      // This step's text is complete as it stands.
+      general.reset();
+      officerLines.reset();
+      ReportMessageScriptFailure(
+          "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1" "C");  // 初期化武將訊息管理失敗。
+      return false;
+    }
+  }
+  if (!failure) return true;
+  std::snprintf(text, sizeof text, kFailed, failure);
+  general.reset();
+  officerLines.reset();
+  ReportMessageScriptFailure(text);
+  return false;
 }
 
 void SetMessageManagers(CMessageManager* general, CMessageManager* officerLines) {

@@ -5,6 +5,7 @@
 // one way the program turns a message id and its parameters into text.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/MessageObject.h"
@@ -79,8 +80,21 @@ class CMessageManager : public CMessageScript {
   std::vector<const CMessageObject*> references_;
 };
 
-// The application's two managers: the general one ("M_Msg.gd") and the
-// officer-line one ("M_BFile.gd"), installed at start-up.
+// The two message files: general texts and the officers' own lines.
+constexpr const char* kMessageFileName = "M_Msg.gd";
+constexpr int kMessageHighestBlock = 51;
+constexpr const char* kBushouMessageFileName = "M_BFile.gd";
+constexpr int kBushouMessageHighestBlock = 11;
+constexpr LONG kMessageBlockArea = 5495;
+constexpr LONG kMessageBufferSize = 0x10000;
+
+// The start-up step of the message files: makes and opens both managers.
+// A failure is shown through the message-script alert as "%s失敗。" with the
+// step's name, both managers are deleted and false is returned.
+bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general,
+                           std::unique_ptr<CMessageManager>& officerLines);
+
+// The application's two managers, installed at start-up.
 void SetMessageManagers(CMessageManager* general, CMessageManager* officerLines);
 CMessageManager* GetMessageManager();
 CMessageManager* GetBushouMessageManager();

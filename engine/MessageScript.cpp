@@ -32,6 +32,7 @@ struct ScriptError {
 }  // namespace
 
 void SetMessageScriptAlert(MessageScriptAlert alert) { g_alert = alert; }
+void ReportMessageScriptFailure(const char* text) { Alert(text); }
 
 const char* CMessageScript::EmptyText() { return g_emptyText; }
 

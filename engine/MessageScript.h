@@ -19,6 +19,7 @@
 // Where Open's failure texts go; the application installs its message box.
 using MessageScriptAlert = void (*)(const char* text);
 void SetMessageScriptAlert(MessageScriptAlert alert);
+void ReportMessageScriptFailure(const char* text);
 
 class CMessageScript {
  public:

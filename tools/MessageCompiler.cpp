@@ -10,7 +10,8 @@
 
 namespace tavo::tool {
 
-const MessageFileSpec kMessageFiles[2] = {{"M_Msg.gd", "M_Msg", 51}, {"M_BFile.gd", "M_BFile", 11}};
+const MessageFileSpec kMessageFiles[2] = {{kMessageFileName, "M_Msg", kMessageHighestBlock},
+                                          {kBushouMessageFileName, "M_BFile", kBushouMessageHighestBlock}};
 
 namespace {
 

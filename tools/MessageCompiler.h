@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/MessageManager.h"
 #include "tools/PackEncoder.h"
 
 namespace tavo::tool {
@@ -21,8 +22,6 @@ struct MessageFileSpec {
 };
 // The general texts and the officers' own lines.
 extern const MessageFileSpec kMessageFiles[2];
-constexpr long kMessageBlockArea = 5495;
-constexpr long kMessageBufferSize = 0x10000;
 
 // Adds the messages of one source to out. Returns "" or "name:line: reason".
 std::string CompileMessageSource(std::string_view source, const std::string& name, MessageMap& out);

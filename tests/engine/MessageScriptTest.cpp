@@ -1,5 +1,7 @@
 #include "engine/MessageManager.h"
 
+#include "engine/GameFile.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -333,6 +335,39 @@ TEST_F(MessageScriptTest, BadFilesAreRefused) {
   CMessageManager unnamed("");
   EXPECT_FALSE(unnamed.Open(0, 5495, 0x10000));
   EXPECT_STREQ(unnamed.BuildText(0), "");
+}
+
+TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {
+  static fs::path dir;
+  dir = fs::temp_directory_path() / ("tavo_msgstart_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  SetGameFileResolver([](const char* name, bool) { return (dir / name).string(); });
+  auto write = [](const char* name, const std::vector<Bytes>& blocks) {
+    const auto bytes = MakeArchive(blocks);
+    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  std::vector<std::string> alerts;
+  static std::vector<std::string>* seen;
+  seen = &alerts;
+  SetMessageScriptAlert([](const char* text) { seen->push_back(text); });
+  std::unique_ptr<CMessageManager> general, lines;
+
+  EXPECT_FALSE(CreateMessageManagers(general, lines));
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[1], "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1" "C");  // 初期化訊息管理失敗。
+  write("M_Msg.gd", {MakeBlock({{0, "g"}})});
+  alerts.clear();
+  EXPECT_FALSE(CreateMessageManagers(general, lines));
+  EXPECT_FALSE(general);
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[1], "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1" "C");  // 初期化武將訊息管理失敗。
+  write("M_BFile.gd", {MakeBlock({}), MakeBlock({}), MakeBlock({{1, "line"}})});
+  ASSERT_TRUE(CreateMessageManagers(general, lines));
+  SetMessageManagers(general.get(), lines.get());
+  EXPECT_STREQ(GetMessageText(0, 0), "g");
+  EXPECT_STREQ(GetMessageText(0x80000000u | 2001, 0), "line");
+  SetGameFileResolver(nullptr);
+  fs::remove_all(dir);
 }
 
 }  // namespace
