@@ -17,8 +17,9 @@ namespace {
 // Message-like text: Big5 words with repeats, some numbers, line breaks.
 std::vector<std::uint8_t> SampleData() {
   std::mt19937 rng(3);
-  const char* words[] = {"\xBC\x42\xB3\xC6", "\xC3\xF6\xA6\x48", "\xB1i\xAD\xB8", "\xA6\xA8\xB3\xA3",
-                         "\xAAZ\xB1N", "\xA7\xF0\xA5\xB4", "\xA1" "C", "\xA1" "A", "\n"};
+  const char* words[] = {"\xBC\x42\xB3\xC6", "\xC3\xF6\xA6\x48", "\xB1i\xAD\xB8",
+                         "\xA6\xA8\xB3\xA3", "\xAAZ\xB1N",       "\xA7\xF0\xA5\xB4",
+                         "\xA1\x43",         "\xA1\x41",         "\n"};
   std::vector<std::uint8_t> out;
   while (out.size() < (1u << 20)) {
     const std::string w = words[rng() % 9];
@@ -37,7 +38,8 @@ const std::vector<std::uint8_t>& Data() {
 }
 
 void BM_PackedFileReadEntry(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("tavo_bench_" + std::to_string(::getpid()))).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tavo_bench_" + std::to_string(::getpid()))).string();
   const std::vector<tavo::tool::Bytes> entries = {Data()};
   if (!tavo::tool::WriteArchive(path, entries).empty()) {
     state.SkipWithError("cannot write the archive");

@@ -134,7 +134,7 @@ DWORD CGameFile::GetLength() const {
   if (!fp_) return 0;
   struct stat st {};
   // The stream may hold written bytes that have not reached the file yet.
-  std::fflush(fp_);
+  if (!tempPath_.empty()) std::fflush(fp_);
   if (::fstat(::fileno(fp_), &st) != 0) return 0;
   return st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<DWORD>(st.st_size);
 }

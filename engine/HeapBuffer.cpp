@@ -66,8 +66,10 @@ LONG CHeapBuffer::Transfer(LONG offset, void* destination, const void* source, L
   if (n < 0) n = 0;
   if (n > size_ - offset) n = size_ - offset;
   if (n > 0) {
-    if (destination) std::memmove(destination, data_ + offset, static_cast<std::size_t>(n));
-    else if (source) std::memmove(data_ + offset, source, static_cast<std::size_t>(n));
+    if (destination)
+      std::memmove(destination, data_ + offset, static_cast<std::size_t>(n));
+    else if (source)
+      std::memmove(data_ + offset, source, static_cast<std::size_t>(n));
   }
   position_ = offset + n;
   return n;

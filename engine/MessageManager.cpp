@@ -15,19 +15,20 @@ constexpr int kTextBase = 121;
 constexpr int kFunctionBase = 201;
 
 // Kinds of the set-tests 16-24, in that order.
-constexpr int kSetTestKinds[9] = {kMsgBushou, kMsgToshi,    kMsgKunshu, kMsgItem,  kMsgShuu,
+constexpr int kSetTestKinds[9] = {kMsgBushou, kMsgToshi,   kMsgKunshu, kMsgItem,  kMsgShuu,
                                   kMsgKoutei, kMsgShougun, kMsgKani,   kMsgSenjou};
 
 constexpr const char* kParamError[kMsgObjectTypes] = {
-    "\xA6{\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",              // 州緩衝器設置錯誤
-    "\xAAZ\xB1N\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",          // 武將緩衝器設置錯誤
-    "\xAC\xD3\xAB\xD2\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",    // 皇帝緩衝器設置錯誤
-    ("\xA7g\xA5" "D\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~"),      // 君主緩衝器設置錯誤
-    "\xC4_\xAA\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",       // 寶物緩衝器設置錯誤
-    "\xA9x\xA6\xEC\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",       // 官位緩衝器設置錯誤
-    "\xBE\xD4\xB3\xF5\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",    // 戰場緩衝器設置錯誤
-    "\xB1N\xADx\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",          // 將軍緩衝器設置錯誤
-    "\xB3\xA3\xA5\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",    // 都市緩衝器設置錯誤
+    "\xA6{\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",             // 州緩衝器設置錯誤
+    "\xAAZ\xB1N\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",        // 武將緩衝器設置錯誤
+    "\xAC\xD3\xAB\xD2\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 皇帝緩衝器設置錯誤
+    ("\xA7g\xA5"
+     "D\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~"),               // 君主緩衝器設置錯誤
+    "\xC4_\xAA\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",     // 寶物緩衝器設置錯誤
+    "\xA9x\xA6\xEC\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",     // 官位緩衝器設置錯誤
+    "\xBE\xD4\xB3\xF5\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 戰場緩衝器設置錯誤
+    "\xB1N\xADx\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",        // 將軍緩衝器設置錯誤
+    "\xB3\xA3\xA5\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 都市緩衝器設置錯誤
 };
 
 // Expression values that stand for an object: kReferenceBase + index.
@@ -40,8 +41,8 @@ class CNoneObject : public CMessageObject {
   int GetTypeCode() const override { return type_; }
   int GetId() const override { return -1; }
   bool IsValid() const override { return false; }
-  LONG GetColumnValue(BYTE) const override { return 0; }
-  const char* GetColumnTextPtr(BYTE) const override { return nullptr; }
+  LONG GetColumnValue(int) const override { return 0; }
+  const char* GetColumnTextPtr(int) const override { return nullptr; }
 
  private:
   int type_;
@@ -114,6 +115,11 @@ const char* CMessageManager::GetText(DWORD id, int count, const CMessageObject* 
   return BuildText(id);
 }
 
+LONG CMessageManager::RunScript(DWORD id) {
+  references_.clear();  // object values live for one run
+  return CMessageScript::RunScript(id);
+}
+
 LONG CMessageManager::Reference(const CMessageObject* object) {
   // Few distinct objects can be named in one text, so the table stays small.
   for (std::size_t i = 0; i < references_.size(); ++i)
@@ -171,7 +177,7 @@ LONG CMessageManager::ObjectOperand(int typeCode, int number, char* text) {
   if (typeCode == kMsgBushou && attribute >= kQueryEmperorRank && attribute <= kQueryGold)
     return world.QueryOfficer(*o, static_cast<MessageOfficerQuery>(attribute));
   if (typeCode == kMsgKunshu && attribute == 241) return world.ForceHasCustomName(*o);
-  const BYTE column = static_cast<BYTE>(attribute - 100);
+  const int column = static_cast<BYTE>(attribute - 100);
   const LONG value = o->GetColumnValue(column);
   if (text) CopyText(text, o->GetColumnTextPtr(column));
   return value;
@@ -257,9 +263,10 @@ void CMessageManager::AssignParam() {
   }
 }
 
-bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general,
-                           std::unique_ptr<CMessageManager>& officerLines) {
-  constexpr const char* kFailed = "%s\xA5\xA2\xB1\xD1\xA1" "C";  // %s失敗。
+bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines) {
+  constexpr const char* kFailed =
+      "%s\xA5\xA2\xB1\xD1\xA1"
+      "C";  // %s失敗。
   const char* failure = nullptr;
   char text[128];
   general.reset(new (std::nothrow) CMessageManager(kMessageFileName));
@@ -276,7 +283,8 @@ bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general,
       general.reset();
       officerLines.reset();
       ReportMessageScriptFailure(
-          "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1" "C");  // 初期化武將訊息管理失敗。
+          "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1"
+          "C");  // 初期化武將訊息管理失敗。
       return false;
     }
   }

@@ -26,23 +26,41 @@ class CMessageManager : public CMessageScript {
   // test; else the kind's none object.
   void SetParams(int typeCode, const CMessageObject* const* objects, int count);
   template <class T>
-  void SetBushouParams(T* const* objects, int count) { SetTyped(kMsgBushou, objects, count); }
+  void SetBushouParams(T* const* objects, int count) {
+    SetTyped(kMsgBushou, objects, count);
+  }
   template <class T>
-  void SetShuuParams(T* const* objects, int count) { SetTyped(kMsgShuu, objects, count); }
+  void SetShuuParams(T* const* objects, int count) {
+    SetTyped(kMsgShuu, objects, count);
+  }
   template <class T>
-  void SetKouteiParams(T* const* objects, int count) { SetTyped(kMsgKoutei, objects, count); }
+  void SetKouteiParams(T* const* objects, int count) {
+    SetTyped(kMsgKoutei, objects, count);
+  }
   template <class T>
-  void SetItemParams(T* const* objects, int count) { SetTyped(kMsgItem, objects, count); }
+  void SetItemParams(T* const* objects, int count) {
+    SetTyped(kMsgItem, objects, count);
+  }
   template <class T>
-  void SetKunshuParams(T* const* objects, int count) { SetTyped(kMsgKunshu, objects, count); }
+  void SetKunshuParams(T* const* objects, int count) {
+    SetTyped(kMsgKunshu, objects, count);
+  }
   template <class T>
-  void SetShougunParams(T* const* objects, int count) { SetTyped(kMsgShougun, objects, count); }
+  void SetShougunParams(T* const* objects, int count) {
+    SetTyped(kMsgShougun, objects, count);
+  }
   template <class T>
-  void SetToshiParams(T* const* objects, int count) { SetTyped(kMsgToshi, objects, count); }
+  void SetToshiParams(T* const* objects, int count) {
+    SetTyped(kMsgToshi, objects, count);
+  }
   template <class T>
-  void SetKaniParams(T* const* objects, int count) { SetTyped(kMsgKani, objects, count); }
+  void SetKaniParams(T* const* objects, int count) {
+    SetTyped(kMsgKani, objects, count);
+  }
   template <class T>
-  void SetSenjouParams(T* const* objects, int count) { SetTyped(kMsgSenjou, objects, count); }
+  void SetSenjouParams(T* const* objects, int count) {
+    SetTyped(kMsgSenjou, objects, count);
+  }
   void SetStringParams(const char* const* texts, int count);
   void SetNumberParams(const LONG* values, int count);
 
@@ -51,6 +69,8 @@ class CMessageManager : public CMessageScript {
 
   // The none object of a kind: the world's, or the message layer's own.
   static const CMessageObject* GetNoneObject(int typeCode);
+
+  LONG RunScript(DWORD id) override;
 
  protected:
   void ResetParams() override;
@@ -91,8 +111,7 @@ constexpr LONG kMessageBufferSize = 0x10000;
 // The start-up step of the message files: makes and opens both managers.
 // A failure is shown through the message-script alert as "%s失敗。" with the
 // step's name, both managers are deleted and false is returned.
-bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general,
-                           std::unique_ptr<CMessageManager>& officerLines);
+bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines);
 
 // The application's two managers, installed at start-up.
 void SetMessageManagers(CMessageManager* general, CMessageManager* officerLines);

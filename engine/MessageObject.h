@@ -22,14 +22,16 @@ enum MessageObjectType {
 class CMessageObject {
  public:
   virtual ~CMessageObject() = default;
+  // The entity's own type code (the kinds above); an entity class that also
+  // derives from CTypedObject answers both with one override.
   virtual int GetTypeCode() const = 0;
   virtual int GetId() const = 0;
   // The kind's validity test; the kind's none object fails it.
   virtual bool IsValid() const = 0;
-  // The columns of the list dialogs: a value and, where the column is a
-  // text, that text (null or empty when it has none).
-  virtual LONG GetColumnValue(BYTE column) const = 0;
-  virtual const char* GetColumnTextPtr(BYTE column) const = 0;
+  // The columns of the list dialogs (0-255): a value and, where the column
+  // is a text, that text (null or empty when it has none).
+  virtual LONG GetColumnValue(int column) const = 0;
+  virtual const char* GetColumnTextPtr(int column) const = 0;
 };
 
 // Officer queries of the attribute bytes 241-249.
@@ -51,10 +53,10 @@ enum MessageRelation {
   kRelSibling,
   kRelRelative,
   kRelAllied,
-  kRelFriendship,  // of A's force toward B's force
-  kRelAishou,      // affinity distance
-  kRelSameForce,   // both serve the same valid force
-  kRelIntimacy,    // A's intimacy with B
+  kRelFriendship,       // of A's force toward B's force
+  kRelAishou,           // affinity distance
+  kRelSameForce,        // both serve the same valid force
+  kRelIntimacy,         // A's intimacy with B
   kRelToshiReputation,  // officer, city
   kRelToshiKnowledge,   // officer, city
 };

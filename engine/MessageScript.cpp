@@ -7,14 +7,21 @@
 namespace {
 
 constexpr const char* kOpenFailed =
-    "\xB5L\xAAk\xA5\xB4\xB6}\xB0T\xAE\xA7\xC0\xC9\xAE\xD7\xA1" "C";  // 無法打開訊息檔案。
-constexpr const char* kNoMemory = "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9\xA1" "C";  // 無法確保記憶體。
+    "\xB5L\xAAk\xA5\xB4\xB6}\xB0T\xAE\xA7\xC0\xC9\xAE\xD7\xA1"
+    "C";  // 無法打開訊息檔案。
+constexpr const char* kNoMemory =
+    "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9\xA1"
+    "C";  // 無法確保記憶體。
 constexpr const char* kNoStack =
     "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9(stackbuffer)";  // 無法確保記憶體(stackbuffer)
 constexpr const char* kNoOutput =
     "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9(stringmessagebuffer)";  // 無法確保記憶體(stringmessagebuffer)
-constexpr const char* kInfiniteLoop = "\xB5L\xAD\xAD\xB4`\xC0\xF4";  // 無限循環
-constexpr const char* kErrorText = "\xA1" "EErrorCode[%d]\xA1" "E\xA1" "E";  // ‧ErrorCode[%d]‧‧
+constexpr const char* kInfiniteLoop = "\xB5L\xAD\xAD\xB4`\xC0\xF4";    // 無限循環
+constexpr const char* kErrorText =
+    "\xA1"
+    "EErrorCode[%d]\xA1"
+    "E\xA1"
+    "E";  // ‧ErrorCode[%d]‧‧
 
 MessageScriptAlert g_alert = nullptr;
 
@@ -62,6 +69,8 @@ void CMessageScript::Close() {
   cursor_ = nullptr;
   file_.Close();
   heap_.Free();
+  code_ = nullptr;
+  bufferSize_ = 0;
   block0Size_ = areaSize_ = 0;
 }
 
@@ -70,8 +79,7 @@ BOOL CMessageScript::Open(int highestBlock, LONG blockArea, LONG bufferSize) {
   Close();
   // Block 0 must fit before the block area, and the area needs room.
   if (!file_.Open(fileName_.c_str(), CGameFile::modeRead) || blockArea < 2 || bufferSize <= blockArea + 2 ||
-      file_.GetEntryCount() < 1 || file_.GetEntrySize(0) > static_cast<DWORD>(blockArea) ||
-      file_.GetEntrySize(0) < 2) {
+      file_.GetEntryCount() < 1 || file_.GetEntrySize(0) > static_cast<DWORD>(blockArea) || file_.GetEntrySize(0) < 2) {
     file_.Close();
     Alert(kOpenFailed);
     return FALSE;
@@ -94,6 +102,7 @@ BOOL CMessageScript::Open(int highestBlock, LONG blockArea, LONG bufferSize) {
     return FALSE;
   }
   block0Size_ = static_cast<LONG>(size0);
+  code_ = heap_.GetPointer(0);
   highestBlock_ = highestBlock < 0 ? 0 : (highestBlock > 255 ? 255 : highestBlock);
   blockArea_ = blockArea;
   bufferSize_ = bufferSize;
@@ -156,7 +165,7 @@ bool CMessageScript::FindMessage(DWORD id) {
 
 BYTE CMessageScript::ReadByte() {
   // Beyond the buffer every byte reads as 0, which the interpreter ignores.
-  const BYTE b = pos_ < static_cast<DWORD>(bufferSize_) ? heap_.ReadByteAt(static_cast<LONG>(pos_)) : 0;
+  const BYTE b = pos_ < static_cast<DWORD>(bufferSize_) ? code_[pos_] : 0;
   ++pos_;
   return b;
 }
@@ -475,12 +484,16 @@ LONG CMessageScript::ReadExpression(char* text) {
         value = static_cast<LONG>(a * b);
         break;
       case '/':
-        if (right == -1) value = static_cast<LONG>(0u - a);
-        else if (right != 0) value = value / right;
+        if (right == -1)
+          value = static_cast<LONG>(0u - a);
+        else if (right != 0)
+          value = value / right;
         break;
       case '%':
-        if (right == -1) value = 0;
-        else if (right != 0) value = value % right;
+        if (right == -1)
+          value = 0;
+        else if (right != 0)
+          value = value % right;
         break;
       default:
         break;
@@ -524,7 +537,9 @@ bool CMessageScript::ReadCondition() {
     }
     const BYTE joiner = ReadByte();
     const bool next = ReadComparison();  // both sides are always evaluated
-    if (joiner == '&') result = result && next;
-    else if (joiner == '|') result = result || next;
+    if (joiner == '&')
+      result = result && next;
+    else if (joiner == '|')
+      result = result || next;
   }
 }

@@ -93,6 +93,7 @@ class CMessageScript {
   std::string fileName_;
   CPackedFile file_;
   CHeapBuffer heap_;
+  const BYTE* code_ = nullptr;  // the heap buffer's bytes
   std::unique_ptr<char[]> output_;
   std::unique_ptr<DWORD[]> stack_;
   char* cursor_ = nullptr;

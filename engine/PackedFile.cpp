@@ -47,8 +47,7 @@ BOOL CPackedFile::Open(const char* name, UINT flags) {
 
   // Header, dictionary and table in one read.
   CHeapBuffer table;
-  if (!table.Alloc(static_cast<LONG>(firstData)) ||
-      ReadAt(0, table.GetPointer(0), firstData) != firstData) {
+  if (!table.Alloc(static_cast<LONG>(firstData)) || ReadAt(0, table.GetPointer(0), firstData) != firstData) {
     Close();
     return Fail("cannot read the entry table"), FALSE;
   }
@@ -144,7 +143,8 @@ DWORD CPackedFile::ReadEntry(int i, void* destination, DWORD capacity) {
     }
     const DWORD distance = static_cast<DWORD>(code - 256);
     const int lengthCode = ReadCode(allowed);
-    if (lengthCode < 0) return Fail(lengthCode == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
+    if (lengthCode < 0)
+      return Fail(lengthCode == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
     const std::uint64_t length = static_cast<std::uint64_t>(lengthCode) + 3;
     if (distance == 0 || distance > pos) return Fail("a copy reaches before the start of the entry"), 0;
     if (length > size - pos) return Fail("a copy runs past the end of the entry"), 0;

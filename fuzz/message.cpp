@@ -17,8 +17,8 @@ class Thing : public CMessageObject {
   int GetTypeCode() const override { return type_; }
   int GetId() const override { return type_ + 1; }
   bool IsValid() const override { return true; }
-  LONG GetColumnValue(BYTE column) const override { return column * 3; }
-  const char* GetColumnTextPtr(BYTE column) const override { return column % 2 ? "name" : ""; }
+  LONG GetColumnValue(int column) const override { return column * 3; }
+  const char* GetColumnTextPtr(int column) const override { return column % 2 ? "name" : ""; }
 
  private:
   int type_;

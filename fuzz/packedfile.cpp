@@ -1,13 +1,13 @@
 // Feeds arbitrary bytes to the archive reader as a file and unpacks every
 // entry that claims a modest size.
+#include "engine/PackedFile.h"
+
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "engine/PackedFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/tavo_fuzz_packed_" + std::to_string(::getpid());

@@ -62,9 +62,9 @@ struct ParamKind {
 };
 
 constexpr ParamKind kParamKinds[] = {
-    {"officer", 1, 1}, {"province", 11, 0}, {"emperor", 21, 2}, {"treasure", 31, 4}, {"force", 41, 3},
-    {"title", 51, 7},  {"city", 61, 8},     {"rank", 71, 5},     {"place", 81, 6},    {"number", 101, -1},
-    {"text", 121, -1},
+    {"officer", 1, 1}, {"province", 11, 0}, {"emperor", 21, 2}, {"treasure", 31, 4},
+    {"force", 41, 3},  {"title", 51, 7},    {"city", 61, 8},    {"rank", 71, 5},
+    {"place", 81, 6},  {"number", 101, -1}, {"text", 121, -1},
 };
 
 // The set-tests 16-24 by kind, in their order.
@@ -78,10 +78,10 @@ struct Function {
 };
 
 constexpr Function kFunctions[] = {
-    {"percent", 0, "E"},    {"random", 1, "E"},      {"keyed", 2, "E"},       {"parent", 3, "AA"},
-    {"sibling", 4, "AA"},   {"relative", 5, "AA"},   {"allied", 6, "AA"},     {"friendship", 7, "AA"},
-    {"aishou", 8, "AA"},    {"has_item", 9, "AE"},   {"has_kind", 10, "AE"},  {"scenario", 11, ""},
-    {"year", 12, ""},       {"season", 13, ""},      {"month", 14, ""},       {"same_force", 15, "AA"},
+    {"percent", 0, "E"},      {"random", 1, "E"},     {"keyed", 2, "E"},       {"parent", 3, "AA"},
+    {"sibling", 4, "AA"},     {"relative", 5, "AA"},  {"allied", 6, "AA"},     {"friendship", 7, "AA"},
+    {"aishou", 8, "AA"},      {"has_item", 9, "AE"},  {"has_kind", 10, "AE"},  {"scenario", 11, ""},
+    {"year", 12, ""},         {"season", 13, ""},     {"month", 14, ""},       {"same_force", 15, "AA"},
     {"reputation", 25, "AC"}, {"intimacy", 26, "AA"}, {"knowledge", 27, "AC"},
 };
 
@@ -326,8 +326,10 @@ class BodyCompiler {
     e_.Loose(static_cast<unsigned char>(201 + f->n));
     for (const char* a = f->args; *a; ++a) {
       if (a != f->args) lx.Expect(",");
-      if (*a == 'E') Expression(lx);
-      else ObjectArgument(lx, *a == 'A' ? "officer" : "city");
+      if (*a == 'E')
+        Expression(lx);
+      else
+        ObjectArgument(lx, *a == 'A' ? "officer" : "city");
     }
     lx.Expect(")");
   }
@@ -362,9 +364,12 @@ class BodyCompiler {
     Comparison(lx);
     for (;;) {
       char joiner;
-      if (lx.Accept("&&") || lx.Accept("and")) joiner = '&';
-      else if (lx.Accept("||") || lx.Accept("or")) joiner = '|';
-      else return;
+      if (lx.Accept("&&") || lx.Accept("and"))
+        joiner = '&';
+      else if (lx.Accept("||") || lx.Accept("or"))
+        joiner = '|';
+      else
+        return;
       e_.Loose(6);
       e_.Loose(static_cast<unsigned char>(joiner));
       Comparison(lx);
@@ -497,8 +502,7 @@ std::string BuildMessageBlocks(const MessageMap& messages, int highestBlock, std
     blocks[static_cast<std::size_t>(b)].assign(block.begin(), block.end());
   }
   if (!messages.empty() && messages.rbegin()->first / 1000 > highestBlock)
-    return "message " + std::to_string(messages.rbegin()->first) + " lies beyond block " +
-           std::to_string(highestBlock);
+    return "message " + std::to_string(messages.rbegin()->first) + " lies beyond block " + std::to_string(highestBlock);
   return {};
 }
 
@@ -518,8 +522,7 @@ std::string CompileMessageFile(const std::filesystem::path& sourceDir, const Mes
     std::ifstream in(path, std::ios::binary);
     if (!in) return "cannot read " + path.string();
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (std::string failure = CompileMessageSource(text, path.string(), messages); !failure.empty())
-      return failure;
+    if (std::string failure = CompileMessageSource(text, path.string(), messages); !failure.empty()) return failure;
   }
   std::vector<Bytes> blocks;
   if (std::string failure = BuildMessageBlocks(messages, spec.highestBlock, blocks); !failure.empty())

@@ -84,7 +84,8 @@ class MatchFinder {
       while (n < limit && data_[c + n] == data_[pos + n]) ++n;
       if (n < kMinMatch) continue;
       const std::size_t distance = pos - c;
-      const long cost = CodeBits(static_cast<std::uint32_t>(256 + distance)) + CodeBits(static_cast<std::uint32_t>(n - 3));
+      const long cost =
+          CodeBits(static_cast<std::uint32_t>(256 + distance)) + CodeBits(static_cast<std::uint32_t>(n - 3));
       const long saving = (litPrefix_[pos + n] - litPrefix_[pos]) - cost;
       if (saving > best.saving) best = {n, distance, saving};
       if (n == limit) break;

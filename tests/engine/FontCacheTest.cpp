@@ -1,8 +1,8 @@
-#include "engine/FontCache.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "engine/FontCache.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(FontCacheTest, MessageFontsDescribeTheThreeFaces) {
     EXPECT_EQ(d.weight, weights[i]);
     EXPECT_EQ(d.width, 0);
     EXPECT_STREQ(d.faceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
-    EXPECT_EQ(cache.GetFont(i), nullptr);  // no font objects without a factory
+    EXPECT_EQ(cache.GetFont(i), nullptr);                  // no font objects without a factory
   }
   FontDescription d;
   EXPECT_FALSE(cache.GetFontDescription(3, d));

@@ -1,11 +1,11 @@
-#include "engine/GameFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engine/GameFile.h"
 
 namespace fs = std::filesystem;
 
@@ -22,9 +22,7 @@ class GameFileTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string PathOf(const char* name) const { return (dir_ / name).string(); }
-  void Put(const char* name, const std::string& bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary) << bytes;
-  }
+  void Put(const char* name, const std::string& bytes) const { std::ofstream(PathOf(name), std::ios::binary) << bytes; }
   std::string Get(const char* name) const {
     std::ifstream in(PathOf(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

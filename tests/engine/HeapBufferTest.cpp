@@ -1,6 +1,6 @@
-#include "engine/HeapBuffer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/HeapBuffer.h"
 
 namespace {
 

@@ -1,7 +1,3 @@
-#include "engine/MessageManager.h"
-
-#include "engine/GameFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +6,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/GameFile.h"
+#include "engine/MessageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -95,8 +94,8 @@ class FakeObject : public CMessageObject {
   int GetTypeCode() const override { return type_; }
   int GetId() const override { return id_; }
   bool IsValid() const override { return valid_; }
-  LONG GetColumnValue(BYTE column) const override { return column == 1 ? id_ * 10 : column; }
-  const char* GetColumnTextPtr(BYTE column) const override { return column == 0 ? name_.c_str() : ""; }
+  LONG GetColumnValue(int column) const override { return column == 1 ? id_ * 10 : column; }
+  const char* GetColumnTextPtr(int column) const override { return column == 0 ? name_.c_str() : ""; }
 
  private:
   int type_, id_;
@@ -169,18 +168,28 @@ TEST_F(MessageScriptTest, OutputIsCutAt1022Bytes) {
 }
 
 TEST_F(MessageScriptTest, DoubleAndSingleByteModes) {
-  auto m = Open({MakeBlock({{0, "\xA4\x03" "x"}, {1, "\x1B" "k\xA4\x03" "x\x1BH\xA4\x03"}})});
+  auto m = Open({MakeBlock({{0,
+                             "\xA4\x03"
+                             "x"},
+                            {1,
+                             "\x1B"
+                             "k\xA4\x03"
+                             "x\x1BH\xA4\x03"}})});
   ASSERT_TRUE(m);
-  EXPECT_EQ(std::string(m->BuildText(0)), "\xA4\x03" "x");  // the pair is copied whole
-  EXPECT_EQ(std::string(m->BuildText(1)), "\xA4" "x\xA4\x03");
+  EXPECT_EQ(std::string(m->BuildText(0)),
+            "\xA4\x03"
+            "x");  // the pair is copied whole
+  EXPECT_EQ(std::string(m->BuildText(1)),
+            "\xA4"
+            "x\xA4\x03");
 }
 
 TEST_F(MessageScriptTest, ExpressionsRunLeftToRight) {
   auto m = Open({MakeBlock({{0, Bytes("\x01R") + "2" + Op('+') + "3" + Op('*') + "4"},
-                           {1, Bytes("\x01R") + "7" + Op('/') + "0"},
-                           {2, Bytes("\x01R") + Param(101) + Op('/') + "%1" + Op('%') + "0"},
-                           {3, Param(101) + Op('+') + "1"},
-                           {4, Param(213) + Op('-') + "200"}})});
+                            {1, Bytes("\x01R") + "7" + Op('/') + "0"},
+                            {2, Bytes("\x01R") + Param(101) + Op('/') + "%1" + Op('%') + "0"},
+                            {3, Param(101) + Op('+') + "1"},
+                            {4, Param(213) + Op('-') + "200"}})});
   ASSERT_TRUE(m);
   EXPECT_EQ(m->RunScript(0), 20);
   EXPECT_EQ(m->RunScript(1), 7);
@@ -202,9 +211,9 @@ TEST_F(MessageScriptTest, ConditionsAndBlocks) {
   };
   const Bytes nested = kIf + Param(101) + kOpen + "X" + kIf + "1" + kOpen + "Y" + kClose + "Z" + kClose + "W";
   auto m = Open({MakeBlock({{0, ifElse(Param(101))},
-                           {1, ifElse(Param(101) + Rel('}') + "3" + "\x06|" + "0")},
-                           {2, nested},
-                           {3, kIf + Param(101) + "skipped" + kEnd + "after"}})});
+                            {1, ifElse(Param(101) + Rel('}') + "3" + "\x06|" + "0")},
+                            {2, nested},
+                            {3, kIf + Param(101) + "skipped" + kEnd + "after"}})});
   ASSERT_TRUE(m);
   const LONG one[] = {1};
   const LONG five[] = {5};
@@ -224,12 +233,21 @@ TEST_F(MessageScriptTest, ConditionsAndBlocks) {
 }
 
 TEST_F(MessageScriptTest, CallsJumpsReturnsAndSections) {
-  auto m = Open({MakeBlock({{0, "a" + Bytes("\x01" "C") + Id16(1500) + "c"},
-                           {1, "x" + Bytes("\x01" "J") + Id16(2) + "never"},
-                           {2, "y"},
-                           {3, Bytes("\x01R") + Param(101) + Op('*') + "2" + "ignored"},
-                           {4, Bytes("\x01S") + Param(101) + "zero" + kEnd + "one" + kEnd + "two"}}),
-                 MakeBlock({{500, "b" + Bytes("\x01" "C") + Id16(2) + "b"}})});
+  auto m = Open({MakeBlock({{0, "a" +
+                                    Bytes("\x01"
+                                          "C") +
+                                    Id16(1500) + "c"},
+                            {1, "x" +
+                                    Bytes("\x01"
+                                          "J") +
+                                    Id16(2) + "never"},
+                            {2, "y"},
+                            {3, Bytes("\x01R") + Param(101) + Op('*') + "2" + "ignored"},
+                            {4, Bytes("\x01S") + Param(101) + "zero" + kEnd + "one" + kEnd + "two"}}),
+                 MakeBlock({{500, "b" +
+                                      Bytes("\x01"
+                                            "C") +
+                                      Id16(2) + "b"}})});
   ASSERT_TRUE(m);
   EXPECT_STREQ(m->BuildText(0), "abybc");  // nested calls return through block 1
   EXPECT_STREQ(m->BuildText(1), "xy");
@@ -245,7 +263,11 @@ TEST_F(MessageScriptTest, CallsJumpsReturnsAndSections) {
 TEST_F(MessageScriptTest, RunawayTextsEndWithTheErrorText) {
   auto m = Open({MakeBlock({{17, Bytes("\x01J") + Id16(17) + "!"}}), MakeBlock({{7, Bytes(12000, '\0') + "x"}})});
   ASSERT_TRUE(m);
-  EXPECT_STREQ(m->BuildText(1007), "\xA1" "EErrorCode[1007]\xA1" "E\xA1" "E");  // ‧ErrorCode[1007]‧‧
+  EXPECT_STREQ(m->BuildText(1007),
+               "\xA1"
+               "EErrorCode[1007]\xA1"
+               "E\xA1"
+               "E");  // ‧ErrorCode[1007]‧‧
   // After 1,000 jumps the command is ignored and its id bytes are read on.
   EXPECT_EQ(std::string(m->BuildText(17)), "!");
 }
@@ -256,11 +278,11 @@ TEST_F(MessageScriptTest, ObjectParameters) {
   FakeObject city(kMsgToshi, 9, "Xu");
   FakeObject dead(kMsgBushou, 5, "Dead", false);
   auto m = Open({MakeBlock({{0, Param(1) + "d" + "-" + Param(61) + "d"},
-                           {1, Param(2) + "e"},  // column 1: no text, so the value
-                           {2, Param(6) + "!"},  // officer number 5: out of range, 0
-                           {3, Param(5) + "d"},
-                           {4, Param(1) + "\xF9" + "," + Param(1) + "\xF6"},
-                           {5, Param(1)}})});
+                            {1, Param(2) + "e"},  // column 1: no text, so the value
+                            {2, Param(6) + "!"},  // officer number 5: out of range, 0
+                            {3, Param(5) + "d"},
+                            {4, Param(1) + "\xF9" + "," + Param(1) + "\xF6"},
+                            {5, Param(1)}})});
   ASSERT_TRUE(m);
   SetMessageManagers(m.get(), nullptr);
   EXPECT_STREQ(GetMessageText(0, 2, &liu, &city), "\xBC\x42\xB3\xC6-Xu");
@@ -270,9 +292,17 @@ TEST_F(MessageScriptTest, ObjectParameters) {
   // An invalid officer is passed over; of seven, the fifth valid one is the last kept.
   EXPECT_STREQ(GetMessageText(3, 7, &dead, &liu, &liu, &liu, &liu, &guan, &liu), "Guan");
   const CMessageObject* none = CMessageManager::GetNoneObject(kMsgBushou);
-  EXPECT_STREQ(GetMessageText(0, 2, none, &city), "\xA1" "EErrorCode[0]\xA1" "E\xA1" "E");
+  EXPECT_STREQ(GetMessageText(0, 2, none, &city),
+               "\xA1"
+               "EErrorCode[0]\xA1"
+               "E\xA1"
+               "E");
   // After a text the parameters are empty again.
-  EXPECT_STREQ(GetMessageText(0, 0), "\xA1" "EErrorCode[0]\xA1" "E\xA1" "E");
+  EXPECT_STREQ(GetMessageText(0, 0),
+               "\xA1"
+               "EErrorCode[0]\xA1"
+               "E\xA1"
+               "E");
   FakeWorld world;
   SetMessageWorld(&world);
   EXPECT_STREQ(GetMessageText(4, 1, &guan), "400,1");
@@ -283,13 +313,13 @@ TEST_F(MessageScriptTest, ObjectParameters) {
 TEST_F(MessageScriptTest, ScriptFunctionsAndAssignment) {
   FakeObject a(kMsgBushou, 3), b(kMsgBushou, 4), city(kMsgToshi, 1);
   auto m = Open({MakeBlock({
-      {0, Param(213)},                                  // year
-      {1, Param(205) + Param(1) + Param(2)},            // siblings
+      {0, Param(213)},                        // year
+      {1, Param(205) + Param(1) + Param(2)},  // siblings
       {2, Param(205) + Param(2) + Param(1)},
       {3, Param(218) + Param(61) + "," + Param(218) + Param(62)},  // city set?
-      {4, Bytes("\x01M") + Param(3) + Param(1) + Param(3) + "e"},   // officer 3 = officer 1
-      {5, Bytes("\x01M") + Param(3) + "77" + Param(3) + "e"},       // a number is no officer
-      {6, Param(205) + Param(1) + Param(9)},                        // argument number 8
+      {4, Bytes("\x01M") + Param(3) + Param(1) + Param(3) + "e"},  // officer 3 = officer 1
+      {5, Bytes("\x01M") + Param(3) + "77" + Param(3) + "e"},      // a number is no officer
+      {6, Param(205) + Param(1) + Param(9)},                       // argument number 8
   })});
   ASSERT_TRUE(m);
   FakeWorld world;
@@ -300,8 +330,16 @@ TEST_F(MessageScriptTest, ScriptFunctionsAndAssignment) {
   EXPECT_STREQ(GetMessageText(2, 2, &a, &b), "0");
   EXPECT_STREQ(GetMessageText(3, 1, &city), "1,0");
   EXPECT_STREQ(GetMessageText(4, 1, &a), "30");
-  EXPECT_STREQ(GetMessageText(5, 1, &a), "\xA1" "EErrorCode[5]\xA1" "E\xA1" "E");
-  EXPECT_STREQ(GetMessageText(6, 2, &a, &b), "\xA1" "EErrorCode[6]\xA1" "E\xA1" "E");
+  EXPECT_STREQ(GetMessageText(5, 1, &a),
+               "\xA1"
+               "EErrorCode[5]\xA1"
+               "E\xA1"
+               "E");
+  EXPECT_STREQ(GetMessageText(6, 2, &a, &b),
+               "\xA1"
+               "EErrorCode[6]\xA1"
+               "E\xA1"
+               "E");
 }
 
 TEST_F(MessageScriptTest, OfficerLinesAndMissingManagers) {
@@ -318,7 +356,9 @@ TEST_F(MessageScriptTest, OfficerLinesAndMissingManagers) {
 TEST_F(MessageScriptTest, BadFilesAreRefused) {
   // Block 0 larger than the block area.
   EXPECT_FALSE(Open({MakeBlock({{0, Bytes(6000, 'a')}})}));
-  EXPECT_EQ(g_lastAlert, "\xB5L\xAAk\xA5\xB4\xB6}\xB0T\xAE\xA7\xC0\xC9\xAE\xD7\xA1" "C");  // 無法打開訊息檔案。
+  EXPECT_EQ(g_lastAlert,
+            "\xB5L\xAAk\xA5\xB4\xB6}\xB0T\xAE\xA7\xC0\xC9\xAE\xD7\xA1"
+            "C");  // 無法打開訊息檔案。
   // Counts and offsets outside their block make the message unknown.
   Bytes badCount = MakeBlock({{0, "ok"}});
   badCount[0] = '\x50';
@@ -354,13 +394,17 @@ TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {
 
   EXPECT_FALSE(CreateMessageManagers(general, lines));
   ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[1], "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1" "C");  // 初期化訊息管理失敗。
+  EXPECT_EQ(alerts[1],
+            "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1"
+            "C");  // 初期化訊息管理失敗。
   write("M_Msg.gd", {MakeBlock({{0, "g"}})});
   alerts.clear();
   EXPECT_FALSE(CreateMessageManagers(general, lines));
   EXPECT_FALSE(general);
   ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[1], "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1" "C");  // 初期化武將訊息管理失敗。
+  EXPECT_EQ(alerts[1],
+            "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1"
+            "C");  // 初期化武將訊息管理失敗。
   write("M_BFile.gd", {MakeBlock({}), MakeBlock({}), MakeBlock({{1, "line"}})});
   ASSERT_TRUE(CreateMessageManagers(general, lines));
   SetMessageManagers(general.get(), lines.get());

@@ -1,5 +1,3 @@
-#include "engine/PackedFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/PackedFile.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -64,7 +64,10 @@ TEST_F(PackedFileTest, LiteralsAndCopies) {
   // Literal 2 (bits 1000), then copy distance 1 (code 257 = 2^8-2+3: 1111111 0 00000011)
   // and length 5 (code 2: 10 00).
   ASSERT_TRUE(OpenBytes(MakeArchive({{2, FromBits("0100")},
-                                    {6, FromBits("1000" "11111110" "00000011" "1000")}})));
+                                     {6, FromBits("1000"
+                                                  "11111110"
+                                                  "00000011"
+                                                  "1000")}})));
   ASSERT_EQ(file_.GetEntryCount(), 2);
   char out[8] = {};
   EXPECT_EQ(file_.ReadEntry(0, out, sizeof out), 2u);
@@ -96,9 +99,24 @@ TEST_F(PackedFileTest, DamagedEntriesAreRefused) {
   };
   const Case cases[] = {
       {"input ends early", {5, FromBits("0100")}, 16},
-      {"copy before the start", {4, FromBits("00" "11111110" "00000100" "00")}, 16},  // distance 2 after one byte
-      {"distance zero", {4, FromBits("00" "11111110" "00000010" "00")}, 16},
-      {"copy past the end", {3, FromBits("00" "11111110" "00000011" "1000")}, 16},  // 1 + 5 > 3
+      {"copy before the start",
+       {4, FromBits("00"
+                    "11111110"
+                    "00000100"
+                    "00")},
+       16},  // distance 2 after one byte
+      {"distance zero",
+       {4, FromBits("00"
+                    "11111110"
+                    "00000010"
+                    "00")},
+       16},
+      {"copy past the end",
+       {3, FromBits("00"
+                    "11111110"
+                    "00000011"
+                    "1000")},
+       16},  // 1 + 5 > 3
       {"prefix too long", {1, Bytes(8, 0xFF)}, 16},
       {"larger than the buffer", {2, FromBits("0100")}, 1},
   };

@@ -1,5 +1,3 @@
-#include "tools/MessageCompiler.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 
 #include "engine/MessageManager.h"
 #include "tools/Big5.h"
+#include "tools/MessageCompiler.h"
 
 namespace fs = std::filesystem;
 using namespace tavo::tool;
@@ -21,8 +20,8 @@ class Officer : public CMessageObject {
   int GetTypeCode() const override { return kMsgBushou; }
   int GetId() const override { return id_; }
   bool IsValid() const override { return true; }
-  LONG GetColumnValue(BYTE column) const override { return column == 5 ? 70 + id_ : 0; }
-  const char* GetColumnTextPtr(BYTE column) const override { return column == 2 ? name_.c_str() : ""; }
+  LONG GetColumnValue(int column) const override { return column == 5 ? 70 + id_ : 0; }
+  const char* GetColumnTextPtr(int column) const override { return column == 2 ? name_.c_str() : ""; }
   bool female_;
 
  private:
@@ -93,7 +92,8 @@ E
 @1500
 B{if number1 == 1}{if year() = 0}1{else}x{/if}{/if}
 @51999
-long )") + std::string(1500, 'x') + "\n";
+long )") + std::string(1500, 'x') +
+                             "\n";
   ASSERT_EQ(Compile(source, "@2001\n台詞\n"), "");
   auto m = Open();
   ASSERT_TRUE(m);

@@ -1,5 +1,3 @@
-#include "tools/PackEncoder.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "engine/PackedFile.h"
+#include "tools/PackEncoder.h"
 
 namespace {
 
