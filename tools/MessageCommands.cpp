@@ -25,6 +25,8 @@ bool ParseId(const std::string& s, unsigned long& id) {
   return end && *end == '\0' && id <= 0xFFFFFFFFul && s[0] != '-';
 }
 
+}  // namespace
+
 int MsgCommand(std::span<const std::string> args) {
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: tavo-tool msg DATADIR ID\n");
@@ -68,6 +70,8 @@ int MsgcCommand(std::span<const std::string> args) {
   }
   return 0;
 }
+
+namespace {
 
 std::string WriteMessages(const std::filesystem::path& dir, std::uint32_t) {
   return CompileMessageFiles(MessageSourceDir(), dir);

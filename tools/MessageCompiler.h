@@ -4,6 +4,7 @@
 // packed as archives. The source form is described in data/messages/README.md.
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,9 @@ std::string CompileMessageFiles(const std::filesystem::path& sourceDir, const st
 // Where our message sources are: $TAVO_MESSAGES_DIR, else data/messages of
 // the source tree this tool was built from.
 std::filesystem::path MessageSourceDir();
+
+// The `msg` and `msgc` commands.
+int MsgCommand(std::span<const std::string> args);
+int MsgcCommand(std::span<const std::string> args);
 
 }  // namespace tavo::tool

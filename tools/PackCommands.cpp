@@ -11,8 +11,6 @@
 
 namespace tavo::tool {
 
-namespace {
-
 int UnpackCommand(std::span<const std::string> args) {
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: tavo-tool unpack ARCHIVE OUTDIR\n");
@@ -79,7 +77,5 @@ int PackCommand(std::span<const std::string> args) {
 
 TAVO_TOOL_COMMAND("unpack", "ARCHIVE OUTDIR", UnpackCommand);
 TAVO_TOOL_COMMAND("pack", "ARCHIVE [FILE...]", PackCommand);
-
-}  // namespace
 
 }  // namespace tavo::tool

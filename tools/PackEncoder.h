@@ -25,4 +25,8 @@ Bytes PackArchive(std::span<const Bytes> entries);
 // one-line reason.
 std::string WriteArchive(const std::string& path, std::span<const Bytes> entries);
 
+// The `unpack` and `pack` commands.
+int UnpackCommand(std::span<const std::string> args);
+int PackCommand(std::span<const std::string> args);
+
 }  // namespace tavo::tool
