@@ -55,6 +55,7 @@ void BM_PackedFileReadEntry(benchmark::State& state) {
     benchmark::DoNotOptimize(file.ReadEntry(0, out.data(), static_cast<DWORD>(out.size())));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+  state.counters["packed_ratio"] = static_cast<double>(file.GetLength()) / static_cast<double>(out.size());
   file.Close();
   std::filesystem::remove(path);
 }
@@ -70,6 +71,7 @@ void BM_ZlibInflate(benchmark::State& state) {
     benchmark::DoNotOptimize(uncompress(out.data(), &outSize, packed.data(), packedSize));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+  state.counters["packed_ratio"] = static_cast<double>(packedSize) / static_cast<double>(out.size());
 }
 BENCHMARK(BM_ZlibInflate);
 

@@ -77,6 +77,7 @@ DWORD CPackedFile::GetEntrySize(int i) const {
   return i >= 0 && i < GetEntryCount() ? entries_[static_cast<std::size_t>(i)].size : 0;
 }
 
+// Tops up the pending bits with whole bytes; false when the input has ended.
 bool CPackedFile::Refill(DWORD allowed) {
   if (inputLeft_ == 0) {
     const UINT n = ReadBytes(input_, std::clamp<DWORD>(allowed, 1, sizeof input_));
@@ -84,9 +85,11 @@ bool CPackedFile::Refill(DWORD allowed) {
     inputPos_ = 0;
     inputLeft_ = n;
   }
-  bits_ = (bits_ << 8) | input_[inputPos_++];
-  --inputLeft_;
-  bitCount_ += 8;
+  do {
+    bits_ = (bits_ << 8) | input_[inputPos_++];
+    --inputLeft_;
+    bitCount_ += 8;
+  } while (bitCount_ <= 56 && inputLeft_ > 0);
   return true;
 }
 
