@@ -111,17 +111,12 @@ void PutDword(Bytes& out, std::size_t at, std::uint32_t v) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MakeDictionary(std::span<const Bytes> entries) {
-  std::array<std::uint64_t, 256> counts{};
-  for (const auto& e : entries)
-    for (std::uint8_t b : e) ++counts[b];
-  std::vector<std::uint8_t> dict(256);
-  for (int i = 0; i < 256; ++i) dict[i] = static_cast<std::uint8_t>(i);
-  std::stable_sort(dict.begin(), dict.end(), [&](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
-  return dict;
-}
+namespace {
 
-Bytes PackEntry(std::span<const std::uint8_t> data, std::span<const std::uint8_t, 256> dictionary) {
+using Counts = std::array<std::uint64_t, 256>;
+
+// Packs one entry; counts the bytes that went out as literals when asked.
+Bytes Encode(std::span<const std::uint8_t> data, std::span<const std::uint8_t, 256> dictionary, Counts* literals) {
   std::array<std::uint32_t, 256> codeOf{};
   std::array<int, 256> literalBits{};
   for (std::uint32_t c = 0; c < 256; ++c) codeOf[dictionary[c]] = c;
@@ -138,6 +133,7 @@ Bytes PackEntry(std::span<const std::uint8_t> data, std::span<const std::uint8_t
       finder.Insert(pos);
       const Match next = finder.Best(pos + 1);
       if (next.saving > m.saving + literalBits[data[pos]]) {
+        if (literals) ++(*literals)[data[pos]];
         bits.Code(codeOf[data[pos]]);
         ++pos;
         continue;
@@ -147,6 +143,7 @@ Bytes PackEntry(std::span<const std::uint8_t> data, std::span<const std::uint8_t
       for (std::size_t k = 0; k < std::max<std::size_t>(m.length, 1); ++k) finder.Insert(pos + k);
     }
     if (m.length == 0) {
+      if (literals) ++(*literals)[data[pos]];
       bits.Code(codeOf[data[pos]]);
       ++pos;
       continue;
@@ -159,8 +156,40 @@ Bytes PackEntry(std::span<const std::uint8_t> data, std::span<const std::uint8_t
   return out;
 }
 
+std::vector<std::uint8_t> SortedByCount(const Counts& counts, std::span<const std::uint8_t> tieOrder) {
+  std::vector<std::uint8_t> dict(tieOrder.begin(), tieOrder.end());
+  std::stable_sort(dict.begin(), dict.end(), [&](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
+  return dict;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MakeDictionary(std::span<const Bytes> entries) {
+  Counts counts{};
+  for (const auto& e : entries)
+    for (std::uint8_t b : e) ++counts[b];
+  std::vector<std::uint8_t> identity(256);
+  for (int i = 0; i < 256; ++i) identity[i] = static_cast<std::uint8_t>(i);
+  return SortedByCount(counts, identity);
+}
+
+Bytes PackEntry(std::span<const std::uint8_t> data, std::span<const std::uint8_t, 256> dictionary) {
+  return Encode(data, dictionary, nullptr);
+}
+
 Bytes PackArchive(std::span<const Bytes> entries) {
-  const std::vector<std::uint8_t> dict = MakeDictionary(entries);
+  // The first pass learns which bytes stay literals; the dictionary gives
+  // those the short codes, and the smaller result is kept.
+  const std::vector<std::uint8_t> first = MakeDictionary(entries);
+  Counts literals{};
+  std::size_t firstSize = 0;
+  for (const auto& e : entries)
+    firstSize += Encode(e, std::span<const std::uint8_t, 256>(first.data(), 256), &literals).size();
+  std::vector<std::uint8_t> dict = SortedByCount(literals, first);
+  std::size_t secondSize = 0;
+  for (const auto& e : entries)
+    secondSize += Encode(e, std::span<const std::uint8_t, 256>(dict.data(), 256), nullptr).size();
+  if (secondSize > firstSize) dict = first;
   const std::size_t n = entries.size();
   const std::size_t tableEnd = packed::kFirstDataOffset + packed::kEntrySize * n;
   Bytes out(tableEnd, 0);
