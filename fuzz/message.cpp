@@ -3,13 +3,50 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/MessageManager.h"
-#include "tools/PackEncoder.h"
 
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A quick archive: identity dictionary and literal codes only, so the time
+// goes into the interpreter rather than the encoder.
+void PutBits(Bytes& out, int& used, unsigned value, int n) {
+  for (int i = n - 1; i >= 0; --i) {
+    if (used % 8 == 0) out.push_back(0);
+    if ((value >> i) & 1) out.back() |= static_cast<std::uint8_t>(0x80 >> (used % 8));
+    ++used;
+  }
+}
+
+void PutBE(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+Bytes MakeArchive(const std::vector<Bytes>& entries) {
+  Bytes b(276 + 12 * entries.size(), 0);
+  for (int c = 0; c < 256; ++c) b[16 + c] = static_cast<std::uint8_t>(c);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Bytes packed;
+    int used = 0;
+    for (std::uint8_t c : entries[i]) {
+      int length = 1;
+      while ((1u << (length + 1)) - 2 <= c) ++length;
+      PutBits(packed, used, (1u << (length - 1)) - 1, length - 1);
+      PutBits(packed, used, 0, 1);
+      PutBits(packed, used, c - ((1u << length) - 2), length);
+    }
+    PutBE(b, 272 + 12 * i, static_cast<std::uint32_t>(packed.size()));
+    PutBE(b, 276 + 12 * i, static_cast<std::uint32_t>(entries[i].size()));
+    PutBE(b, 280 + 12 * i, static_cast<std::uint32_t>(b.size()));
+    b.insert(b.end(), packed.begin(), packed.end());
+  }
+  return b;
+}
 
 class Thing : public CMessageObject {
  public:
@@ -29,9 +66,11 @@ class Thing : public CMessageObject {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/tavo_fuzz_msg_" + std::to_string(::getpid());
   const std::size_t half = size / 2;
-  std::vector<tavo::tool::Bytes> blocks = {tavo::tool::Bytes(data, data + half),
-                                           tavo::tool::Bytes(data + half, data + size)};
-  if (!tavo::tool::WriteArchive(path, blocks).empty()) return 0;
+  const Bytes archive = MakeArchive({Bytes(data, data + half), Bytes(data + half, data + size)});
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(archive.data(), 1, archive.size(), f);
+  std::fclose(f);
   CMessageManager manager(path.c_str());
   if (!manager.Open(1, 5495, 0x10000)) return 0;
   Thing officer(kMsgBushou), city(kMsgToshi), force(kMsgKunshu);
