@@ -37,12 +37,12 @@ int MsgCommand(std::span<const std::string> args) {
     std::printf("%s: not a message id\n", args[1].c_str());
     return 1;
   }
-  const MessageFileSpec& spec = (id & 0x80000000ul) ? kMessageFiles[1] : kMessageFiles[0];
-  const std::string path = (std::filesystem::path(args[0]) / spec.fileName).string();
+  const MessageFileInfo& info = (id & 0x80000000ul) ? kMessageFiles[1] : kMessageFiles[0];
+  const std::string path = (std::filesystem::path(args[0]) / info.fileName).string();
   g_alert.clear();
   SetMessageScriptAlert([](const char* text) { g_alert = text; });
   CMessageManager manager(path.c_str());
-  if (!manager.Open(spec.highestBlock, kMessageBlockArea, kMessageBufferSize)) {
+  if (!manager.Open(info.highestBlock, kMessageBlockArea, kMessageBufferSize)) {
     std::printf("%s: %s\n", path.c_str(), Big5ToUtf8(g_alert).c_str());
     return 1;
   }

@@ -10,7 +10,7 @@
 
 namespace tavo::tool {
 
-const MessageFileSpec kMessageFiles[2] = {{kMessageFileName, "M_Msg", kMessageHighestBlock},
+const MessageFileInfo kMessageFiles[2] = {{kMessageFileName, "M_Msg", kMessageHighestBlock},
                                           {kBushouMessageFileName, "M_BFile", kBushouMessageHighestBlock}};
 
 namespace {
@@ -506,10 +506,10 @@ std::string BuildMessageBlocks(const MessageMap& messages, int highestBlock, std
   return {};
 }
 
-std::string CompileMessageFile(const std::filesystem::path& sourceDir, const MessageFileSpec& spec,
+std::string CompileMessageFile(const std::filesystem::path& sourceDir, const MessageFileInfo& info,
                                const std::filesystem::path& outDir) {
   namespace fs = std::filesystem;
-  const fs::path folder = sourceDir / spec.folder;
+  const fs::path folder = sourceDir / info.folder;
   std::vector<fs::path> sources;
   std::error_code ec;
   if (fs::is_directory(folder, ec)) {
@@ -525,14 +525,14 @@ std::string CompileMessageFile(const std::filesystem::path& sourceDir, const Mes
     if (std::string failure = CompileMessageSource(text, path.string(), messages); !failure.empty()) return failure;
   }
   std::vector<Bytes> blocks;
-  if (std::string failure = BuildMessageBlocks(messages, spec.highestBlock, blocks); !failure.empty())
-    return std::string(spec.fileName) + ": " + failure;
-  return WriteArchive((outDir / spec.fileName).string(), blocks);
+  if (std::string failure = BuildMessageBlocks(messages, info.highestBlock, blocks); !failure.empty())
+    return std::string(info.fileName) + ": " + failure;
+  return WriteArchive((outDir / info.fileName).string(), blocks);
 }
 
 std::string CompileMessageFiles(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir) {
-  for (const auto& spec : kMessageFiles)
-    if (std::string failure = CompileMessageFile(sourceDir, spec, outDir); !failure.empty()) return failure;
+  for (const auto& info : kMessageFiles)
+    if (std::string failure = CompileMessageFile(sourceDir, info, outDir); !failure.empty()) return failure;
   return {};
 }
 

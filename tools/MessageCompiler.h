@@ -16,13 +16,13 @@ namespace tavo::tool {
 
 using MessageMap = std::map<int, std::string>;  // id -> bytecode (Big5 texts)
 
-struct MessageFileSpec {
+struct MessageFileInfo {
   const char* fileName;  // in the data folder
   const char* folder;    // sources under data/messages/
   int highestBlock;
 };
 // The general texts and the officers' own lines.
-extern const MessageFileSpec kMessageFiles[2];
+extern const MessageFileInfo kMessageFiles[2];
 
 // Adds the messages of one source to out. Returns "" or "name:line: reason".
 std::string CompileMessageSource(std::string_view source, const std::string& name, MessageMap& out);
@@ -32,7 +32,7 @@ std::string BuildMessageBlocks(const MessageMap& messages, int highestBlock, std
 
 // Compiles every *.txt under sourceDir/<folder> (in name order) and writes
 // the archive; "" or a reason.
-std::string CompileMessageFile(const std::filesystem::path& sourceDir, const MessageFileSpec& spec,
+std::string CompileMessageFile(const std::filesystem::path& sourceDir, const MessageFileInfo& info,
                                const std::filesystem::path& outDir);
 std::string CompileMessageFiles(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir);
 
