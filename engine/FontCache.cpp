@@ -1,0 +1,72 @@
+#include "engine/FontCache.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+FontObjectFactory g_create = nullptr;
+FontObjectRelease g_release = nullptr;
+
+constexpr const char* kDefaultFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+
+}  // namespace
+
+void SetFontObjectFactory(FontObjectFactory create, FontObjectRelease release) {
+  g_create = create;
+  g_release = release;
+}
+
+CFontCache::~CFontCache() { Destroy(); }
+
+LONG CFontCache::GetHeight(int) const { return -16; }
+LONG CFontCache::GetWeight(int) const { return 400; }
+const char* CFontCache::GetFaceName(int) const { return kDefaultFace; }
+
+void CFontCache::GetLogFont(int i, FontDescription& out) const {
+  // Starts from the system's message-box font: a plain Big5 face.
+  out = FontDescription{};
+  out.height = GetHeight(i);
+  out.width = 0;
+  out.weight = GetWeight(i);
+  const char* face = GetFaceName(i);
+  std::size_t n = face ? std::strlen(face) : 0;
+  if (n > sizeof out.faceName - 1) n = sizeof out.faceName - 1;
+  if (n) std::memcpy(out.faceName, face, n);
+  out.faceName[n] = '\0';
+}
+
+BOOL CFontCache::Create() {
+  Destroy();
+  const int count = GetCount();
+  try {
+    entries_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
+  for (int i = 0; i < GetSize(); ++i) {
+    GetLogFont(i, entries_[i].description);
+    if (g_create) entries_[i].font = g_create(entries_[i].description);
+  }
+  return TRUE;
+}
+
+void CFontCache::Destroy() {
+  for (auto& e : entries_) {
+    if (e.font && g_release) g_release(e.font);
+    e.font = nullptr;
+  }
+  entries_.clear();
+}
+
+void* CFontCache::GetFont(int i) const { return i >= 0 && i < GetSize() ? entries_[i].font : nullptr; }
+
+bool CFontCache::GetFontDescription(int i, FontDescription& out) const {
+  if (i < 0 || i >= GetSize()) return false;
+  out = entries_[i].description;
+  return true;
+}
+
+int CMessageFontCache::GetCount() const { return 3; }
+LONG CMessageFontCache::GetHeight(int i) const { return i == 1 ? -12 : -16; }
+LONG CMessageFontCache::GetWeight(int i) const { return i == 2 ? 700 : 400; }

@@ -1,0 +1,236 @@
+#include "engine/GameFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+std::string DefaultResolver(const char* name, bool) { return name; }
+
+GameFileResolver g_resolver = &DefaultResolver;
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A new temporary file beside the target, so the final rename stays on one
+// file system.
+std::FILE* CreateTemporary(const std::string& target, std::string& tempPath) {
+  std::string pattern = target + ".tmpXXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return nullptr;
+  ::fchmod(fd, 0644);
+  std::FILE* fp = ::fdopen(fd, "w+b");
+  if (!fp) {
+    ::close(fd);
+    std::remove(pattern.c_str());
+    return nullptr;
+  }
+  tempPath = pattern;
+  return fp;
+}
+
+bool CopyInto(const std::string& from, std::FILE* to) {
+  std::FILE* src = std::fopen(from.c_str(), "rb");
+  if (!src) return false;
+  char buffer[16384];
+  bool ok = true;
+  for (;;) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, src);
+    if (n > 0 && std::fwrite(buffer, 1, n, to) != n) ok = false;
+    if (n < sizeof buffer) break;
+  }
+  if (std::ferror(src)) ok = false;
+  std::fclose(src);
+  return ok && std::fseek(to, 0, SEEK_SET) == 0;
+}
+
+}  // namespace
+
+void SetGameFileResolver(GameFileResolver resolver) { g_resolver = resolver ? resolver : &DefaultResolver; }
+
+std::string ResolveGameFileName(const char* name, bool forWriting) { return g_resolver(name, forWriting); }
+
+CGameFile::~CGameFile() { Close(); }
+
+BOOL CGameFile::Open(const char* name, UINT flags) {
+  if (!name || !*name) return FALSE;
+  Close();
+  flags |= modeRead;
+  const bool writing = (flags & (modeWrite | modeCreate)) != 0;
+  const std::string path = ResolveGameFileName(name, writing);
+  if (path.empty()) return FALSE;
+  failed_ = false;
+  if (!writing) {
+    if (!IsRegularFile(path)) return FALSE;
+    fp_ = std::fopen(path.c_str(), "rb");
+    if (!fp_) return FALSE;
+    path_ = path;
+    return TRUE;
+  }
+  // Without create, the file must exist and its bytes carry over.
+  if (!(flags & modeCreate) && !IsRegularFile(path)) return FALSE;
+  std::string temp;
+  std::FILE* fp = CreateTemporary(path, temp);
+  if (!fp) return FALSE;
+  if (!(flags & modeCreate) && !CopyInto(path, fp)) {
+    std::fclose(fp);
+    std::remove(temp.c_str());
+    return FALSE;
+  }
+  fp_ = fp;
+  path_ = path;
+  tempPath_ = temp;
+  return TRUE;
+}
+
+BOOL CGameFile::Close() {
+  if (!fp_) return TRUE;
+  bool ok = !failed_;
+  if (!tempPath_.empty() && std::fflush(fp_) != 0) ok = false;
+  if (std::fclose(fp_) != 0) ok = false;
+  fp_ = nullptr;
+  if (!tempPath_.empty()) {
+    if (ok) {
+      std::error_code ec;
+      std::filesystem::rename(tempPath_, path_, ec);
+      if (ec) ok = false;
+    }
+    if (!ok) std::remove(tempPath_.c_str());
+    tempPath_.clear();
+  }
+  path_.clear();
+  return ok ? TRUE : FALSE;
+}
+
+void CGameFile::Abort() {
+  if (!fp_) return;
+  std::fclose(fp_);
+  fp_ = nullptr;
+  if (!tempPath_.empty()) std::remove(tempPath_.c_str());
+  tempPath_.clear();
+  path_.clear();
+}
+
+LONG CGameFile::Seek(LONG offset, SeekPosition from) {
+  if (!fp_) return -1;
+  if (std::fseek(fp_, offset, from) != 0) return -1;
+  return static_cast<LONG>(std::ftell(fp_));
+}
+
+DWORD CGameFile::GetPosition() const {
+  if (!fp_) return 0;
+  const long pos = std::ftell(fp_);
+  return pos < 0 ? 0 : static_cast<DWORD>(pos);
+}
+
+DWORD CGameFile::GetLength() const {
+  if (!fp_) return 0;
+  struct stat st {};
+  // The stream may hold written bytes that have not reached the file yet.
+  if (!tempPath_.empty()) std::fflush(fp_);
+  if (::fstat(::fileno(fp_), &st) != 0) return 0;
+  return st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<DWORD>(st.st_size);
+}
+
+UINT CGameFile::ReadBytes(void* buffer, UINT n) {
+  if (!fp_ || !buffer || n == 0) return 0;
+  const std::size_t got = std::fread(buffer, 1, n, fp_);
+  if (got < n && std::ferror(fp_)) {
+    failed_ = true;
+    std::clearerr(fp_);
+  }
+  return static_cast<UINT>(got);
+}
+
+UINT CGameFile::WriteBytes(const void* buffer, UINT n) {
+  if (!fp_ || !buffer || n == 0) return 0;
+  if (tempPath_.empty()) {
+    failed_ = true;  // opened for reading only
+    return 0;
+  }
+  const std::size_t put = std::fwrite(buffer, 1, n, fp_);
+  if (put < n) failed_ = true;
+  return static_cast<UINT>(put);
+}
+
+UINT CGameFile::ReadAt(DWORD offset, void* buffer, UINT n) {
+  if (!fp_ || std::fseek(fp_, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  return ReadBytes(buffer, n);
+}
+
+BYTE CGameFile::ReadByte() {
+  BYTE b = 0;
+  ReadBytes(&b, 1);
+  return b;
+}
+
+BYTE CGameFile::ReadByte(DWORD offset) {
+  BYTE b = 0;
+  ReadAt(offset, &b, 1);
+  return b;
+}
+
+WORD CGameFile::ReadWord(BOOL bigEndian) {
+  BYTE b[2] = {0, 0};
+  ReadBytes(b, 2);
+  return bigEndian ? static_cast<WORD>(b[0] << 8 | b[1]) : static_cast<WORD>(b[1] << 8 | b[0]);
+}
+
+WORD CGameFile::ReadWord(DWORD offset, BOOL bigEndian) {
+  if (!fp_ || std::fseek(fp_, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  return ReadWord(bigEndian);
+}
+
+DWORD CGameFile::ReadDword(BOOL bigEndian) {
+  BYTE b[4] = {0, 0, 0, 0};
+  ReadBytes(b, 4);
+  if (bigEndian) return DWORD{b[0]} << 24 | DWORD{b[1]} << 16 | DWORD{b[2]} << 8 | b[3];
+  return DWORD{b[3]} << 24 | DWORD{b[2]} << 16 | DWORD{b[1]} << 8 | b[0];
+}
+
+DWORD CGameFile::ReadDword(DWORD offset, BOOL bigEndian) {
+  if (!fp_ || std::fseek(fp_, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  return ReadDword(bigEndian);
+}
+
+void CGameFile::WriteByte(BYTE value) { WriteBytes(&value, 1); }
+
+void CGameFile::WriteByte(BYTE value, DWORD offset) {
+  if (Seek(static_cast<LONG>(offset), begin) >= 0) WriteByte(value);
+}
+
+void CGameFile::WriteWord(WORD value, BOOL bigEndian) {
+  BYTE b[2];
+  if (bigEndian) {
+    b[0] = static_cast<BYTE>(value >> 8);
+    b[1] = static_cast<BYTE>(value);
+  } else {
+    b[0] = static_cast<BYTE>(value);
+    b[1] = static_cast<BYTE>(value >> 8);
+  }
+  WriteBytes(b, 2);
+}
+
+void CGameFile::WriteWord(WORD value, DWORD offset, BOOL bigEndian) {
+  if (Seek(static_cast<LONG>(offset), begin) >= 0) WriteWord(value, bigEndian);
+}
+
+void CGameFile::WriteDword(DWORD value, BOOL bigEndian) {
+  BYTE b[4];
+  for (int i = 0; i < 4; ++i) {
+    const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+    b[i] = static_cast<BYTE>(value >> shift);
+  }
+  WriteBytes(b, 4);
+}
+
+void CGameFile::WriteDword(DWORD value, DWORD offset, BOOL bigEndian) {
+  if (Seek(static_cast<LONG>(offset), begin) >= 0) WriteDword(value, bigEndian);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// CGameFile: the program's data-file access. Reads and writes raw bytes and
+// 8-, 16- and 32-bit values in either byte order. Every name goes through one
+// resolver (settable) so the platform's file layer can decide where data and
+// user files live. A file opened for writing is written to a temporary file
+// that replaces the target only when it is closed after a clean write.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/win/Types.h"
+
+// Maps a file name as the game gives it to a path on this machine. The
+// default resolver answers the name itself (relative to the working folder).
+using GameFileResolver = std::string (*)(const char* name, bool forWriting);
+void SetGameFileResolver(GameFileResolver resolver);  // null restores the default
+std::string ResolveGameFileName(const char* name, bool forWriting);
+
+class CGameFile {
+ public:
+  enum OpenFlags : UINT {
+    modeRead = 1,    // always added by Open
+    modeWrite = 2,   // with modeRead: reading and writing
+    modeCreate = 4,  // created, or emptied when it exists
+  };
+  enum SeekPosition { begin = SEEK_SET, current = SEEK_CUR, end = SEEK_END };
+
+  CGameFile() = default;
+  CGameFile(const CGameFile&) = delete;
+  CGameFile& operator=(const CGameFile&) = delete;
+  virtual ~CGameFile();
+
+  // TRUE when the file is open; FALSE for a null or missing name, a locked
+  // file or a folder that cannot take the temporary file.
+  BOOL Open(const char* name, UINT flags);
+  // Harmless when not open. For a file opened for writing, the temporary file
+  // replaces the target; FALSE when a write failed (the target is kept).
+  virtual BOOL Close();
+  // Drops what was written since Open; the target stays as it was.
+  void Abort();
+  bool IsOpen() const { return fp_ != nullptr; }
+  const std::string& GetFilePath() const { return path_; }
+
+  // The plain file operations.
+  LONG Seek(LONG offset, SeekPosition from);
+  DWORD GetPosition() const;
+  DWORD GetLength() const;
+  UINT Read(void* buffer, UINT n) { return ReadBytes(buffer, n); }
+  void Write(const void* buffer, UINT n) { WriteBytes(buffer, n); }
+
+  UINT ReadBytes(void* buffer, UINT n);
+  UINT WriteBytes(const void* buffer, UINT n);
+  UINT ReadAt(DWORD offset, void* buffer, UINT n);
+
+  // Typed readers; missing bytes at the end of the file read as 0.
+  BYTE ReadByte();
+  BYTE ReadByte(DWORD offset);
+  WORD ReadWord(BOOL bigEndian);
+  WORD ReadWord(DWORD offset, BOOL bigEndian);
+  DWORD ReadDword(BOOL bigEndian);
+  DWORD ReadDword(DWORD offset, BOOL bigEndian);
+
+  void WriteByte(BYTE value);
+  void WriteByte(BYTE value, DWORD offset);
+  void WriteWord(WORD value, BOOL bigEndian);
+  void WriteWord(WORD value, DWORD offset, BOOL bigEndian);
+  void WriteDword(DWORD value, BOOL bigEndian);
+  void WriteDword(DWORD value, DWORD offset, BOOL bigEndian);
+
+  // Set once a read or write failed for a reason other than the end of file.
+  bool HasError() const { return failed_; }
+
+ private:
+  std::FILE* fp_ = nullptr;
+  std::string path_;      // the resolved target
+  std::string tempPath_;  // non-empty while writing through a temporary file
+  bool failed_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Some message texts are formats that callers fill with a text or a number.
+// Since the texts come from a data file, they are filled by this checked
+// formatter instead of printf: it knows only the conversions the message
+// files use (%s, %d, %ld, %u, %%, with an optional '-' and width), takes its
+// arguments from a typed list and never reads past it.
+#include <initializer_list>
+
+#include "platform/mfc/String.h"
+#include "platform/win/Types.h"
+
+struct MessageArg {
+  MessageArg(const char* t) : text(t ? t : ""), isText(true) {}
+  MessageArg(const CString& t) : text(t.GetString()), isText(true) {}
+  MessageArg(int n) : number(n) {}
+  MessageArg(long n) : number(n) {}
+  MessageArg(unsigned n) : number(n) {}
+  MessageArg(unsigned long n) : number(static_cast<long long>(n)) {}
+  MessageArg(long long n) : number(n) {}
+
+  const char* text = "";
+  long long number = 0;
+  bool isText = false;
+};
+
+// Fills format with args. A conversion without an argument writes nothing;
+// one whose argument is of the other kind writes that argument as it is; an
+// unknown conversion is copied as text.
+CString FormatMessageText(const char* format, std::initializer_list<MessageArg> args);

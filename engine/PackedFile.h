@@ -1,0 +1,65 @@
+#pragma once
+// CPackedFile: reader of the game's compressed archives. An archive holds a
+// table of entries, a 256-byte literal dictionary and each entry's packed
+// data (dictionary literals and back-references in variable-length codes).
+// Everything read from the file is checked: a bad table refuses Open, a bad
+// entry refuses ReadEntry, and neither ever reads or writes out of bounds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/GameFile.h"
+
+// Layout constants shared with the encoder.
+namespace packed {
+constexpr DWORD kHeaderSize = 16;
+constexpr DWORD kDictionaryOffset = 16;
+constexpr DWORD kTableOffset = 272;
+constexpr DWORD kEntrySize = 12;
+constexpr DWORD kFirstDataOffset = 276;  // with no entries: the table's terminator only
+constexpr int kMaxPrefixBits = 30;       // longer prefixes cannot be a code we accept
+}  // namespace packed
+
+class CPackedFile : public CGameFile {
+ public:
+  CPackedFile() = default;
+  ~CPackedFile() override;
+
+  // TRUE once the table and the dictionary are read and checked.
+  BOOL Open(const char* name, UINT flags = modeRead);
+  BOOL Close() override;
+
+  int GetEntryCount() const { return static_cast<int>(entries_.size()); }
+  // Unpacked size of entry i; 0 for an index outside the table.
+  DWORD GetEntrySize(int i) const;
+  // Unpacks entry i into destination, which holds capacity bytes. Returns the
+  // unpacked size; 0 when i is outside the table, the entry does not fit or
+  // its data is damaged (GetError tells which).
+  DWORD ReadEntry(int i, void* destination, DWORD capacity);
+
+  // Why the last Open or ReadEntry failed (empty after a success).
+  const std::string& GetError() const { return error_; }
+
+ private:
+  struct Entry {
+    DWORD offset;
+    DWORD size;
+  };
+
+  bool Fail(const char* why);
+  bool Refill(DWORD allowed);
+  int ReadCode(DWORD allowed);
+
+  std::vector<Entry> entries_;
+  std::vector<BYTE> dictionary_;
+  std::string error_;
+  DWORD fileLength_ = 0;
+
+  // Bit reader: input is read in blocks of at most 1,024 bytes, never more
+  // than the bytes still to be produced.
+  BYTE input_[1024];
+  DWORD inputPos_ = 0;
+  DWORD inputLeft_ = 0;
+  std::uint64_t bits_ = 0;  // pending bits, the next one at the top of bitCount_
+  int bitCount_ = 0;
+};

@@ -1,0 +1,88 @@
+// Treats the input as message block 0 (and, from its second half, block 1)
+// of a message file and builds texts of the first ids with a few parameters.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/MessageManager.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A quick archive: identity dictionary and literal codes only, so the time
+// goes into the interpreter rather than the encoder.
+void PutBits(Bytes& out, int& used, unsigned value, int n) {
+  for (int i = n - 1; i >= 0; --i) {
+    if (used % 8 == 0) out.push_back(0);
+    if ((value >> i) & 1) out.back() |= static_cast<std::uint8_t>(0x80 >> (used % 8));
+    ++used;
+  }
+}
+
+void PutBE(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+Bytes MakeArchive(const std::vector<Bytes>& entries) {
+  Bytes b(276 + 12 * entries.size(), 0);
+  for (int c = 0; c < 256; ++c) b[16 + c] = static_cast<std::uint8_t>(c);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Bytes packed;
+    int used = 0;
+    for (std::uint8_t c : entries[i]) {
+      int length = 1;
+      while ((1u << (length + 1)) - 2 <= c) ++length;
+      PutBits(packed, used, (1u << (length - 1)) - 1, length - 1);
+      PutBits(packed, used, 0, 1);
+      PutBits(packed, used, c - ((1u << length) - 2), length);
+    }
+    PutBE(b, 272 + 12 * i, static_cast<std::uint32_t>(packed.size()));
+    PutBE(b, 276 + 12 * i, static_cast<std::uint32_t>(entries[i].size()));
+    PutBE(b, 280 + 12 * i, static_cast<std::uint32_t>(b.size()));
+    b.insert(b.end(), packed.begin(), packed.end());
+  }
+  return b;
+}
+
+class Thing : public CMessageObject {
+ public:
+  explicit Thing(int type) : type_(type) {}
+  int GetTypeCode() const override { return type_; }
+  int GetId() const override { return type_ + 1; }
+  bool IsValid() const override { return true; }
+  LONG GetColumnValue(int column) const override { return column * 3; }
+  const char* GetColumnTextPtr(int column) const override { return column % 2 ? "name" : ""; }
+
+ private:
+  int type_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string path = "/tmp/tavo_fuzz_msg_" + std::to_string(::getpid());
+  const std::size_t half = size / 2;
+  const Bytes archive = MakeArchive({Bytes(data, data + half), Bytes(data + half, data + size)});
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(archive.data(), 1, archive.size(), f);
+  std::fclose(f);
+  CMessageManager manager(path.c_str());
+  if (!manager.Open(1, 5495, 0x10000)) return 0;
+  Thing officer(kMsgBushou), city(kMsgToshi), force(kMsgKunshu);
+  const CMessageObject* objects[] = {&officer, &city, &force, &officer};
+  const LONG numbers[5] = {1, -2, 3, 0x7FFFFFFF, 5};
+  const char* texts[5] = {"a", "bb", "", "dddd", "e"};
+  for (DWORD id : {0u, 1u, 2u, 3u, 1000u, 1001u}) {
+    manager.SetNumberParams(numbers, 5);
+    manager.SetStringParams(texts, 5);
+    const char* text = manager.GetText(id, 4, objects);
+    if (std::char_traits<char>::length(text) > CMessageScript::kOutputLimit + 40) __builtin_trap();
+    manager.RunScript(id);
+  }
+  return 0;
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/PackedFile.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+void PutBE(Bytes& b, std::size_t at, std::uint32_t v) {
+  if (b.size() < at + 4) b.resize(at + 4, 0);
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// Bits as a string of '0' and '1', most significant first, zero-padded.
+Bytes FromBits(const std::string& bits) {
+  Bytes out((bits.size() + 7) / 8, 0);
+  for (std::size_t i = 0; i < bits.size(); ++i)
+    if (bits[i] == '1') out[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+  return out;
+}
+
+struct RawEntry {
+  std::uint32_t size;
+  Bytes packed;
+};
+
+// An archive by hand: dictionary code c stands for the byte 'A' + c (mod 256).
+Bytes MakeArchive(const std::vector<RawEntry>& entries) {
+  const std::size_t n = entries.size();
+  Bytes b(276 + 12 * n, 0);
+  for (int c = 0; c < 256; ++c) b[16 + c] = static_cast<std::uint8_t>('A' + c);
+  std::uint32_t offset = static_cast<std::uint32_t>(b.size());
+  if (n == 0) PutBE(b, 280, 276);
+  for (std::size_t i = 0; i < n; ++i) {
+    PutBE(b, 272 + 12 * i, static_cast<std::uint32_t>(entries[i].packed.size()));
+    PutBE(b, 276 + 12 * i, entries[i].size);
+    PutBE(b, 280 + 12 * i, offset);
+    offset += static_cast<std::uint32_t>(entries[i].packed.size());
+  }
+  for (const auto& e : entries) b.insert(b.end(), e.packed.begin(), e.packed.end());
+  return b;
+}
+
+class PackedFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::remove(path_.c_str()); }
+  bool OpenBytes(const Bytes& bytes) {
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return file_.Open(path_.c_str(), 1);
+  }
+  std::string path_ = (fs::temp_directory_path() / ("tavo_packed_" + std::to_string(::getpid()))).string();
+  CPackedFile file_;
+};
+
+TEST_F(PackedFileTest, LiteralsAndCopies) {
+  // 0,1 / 0,0: literal codes 1 and 0.
+  // Literal 2 (bits 1000), then copy distance 1 (code 257 = 2^8-2+3: 1111111 0 00000011)
+  // and length 5 (code 2: 10 00).
+  ASSERT_TRUE(OpenBytes(MakeArchive({{2, FromBits("0100")},
+                                     {6, FromBits("1000"
+                                                  "11111110"
+                                                  "00000011"
+                                                  "1000")}})));
+  ASSERT_EQ(file_.GetEntryCount(), 2);
+  char out[8] = {};
+  EXPECT_EQ(file_.ReadEntry(0, out, sizeof out), 2u);
+  EXPECT_EQ(std::string(out, 2), "BA");
+  EXPECT_EQ(file_.GetEntrySize(1), 6u);
+  EXPECT_EQ(file_.ReadEntry(1, out, sizeof out), 6u);
+  EXPECT_EQ(std::string(out, 6), "CCCCCC");
+}
+
+TEST_F(PackedFileTest, EntryOutsideTheTableLeavesTheDestination) {
+  ASSERT_TRUE(OpenBytes(MakeArchive({{2, FromBits("0100")}})));
+  char out[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_EQ(file_.ReadEntry(1, out, sizeof out), 0u);
+  EXPECT_EQ(file_.ReadEntry(-1, out, sizeof out), 0u);
+  EXPECT_EQ(out[0], 'x');
+  EXPECT_EQ(file_.GetEntrySize(1), 0u);
+}
+
+TEST_F(PackedFileTest, ArchiveWithNoEntries) {
+  ASSERT_TRUE(OpenBytes(MakeArchive({})));
+  EXPECT_EQ(file_.GetEntryCount(), 0);
+}
+
+TEST_F(PackedFileTest, DamagedEntriesAreRefused) {
+  struct Case {
+    const char* what;
+    RawEntry entry;
+    std::uint32_t capacity;
+  };
+  const Case cases[] = {
+      {"input ends early", {5, FromBits("0100")}, 16},
+      {"copy before the start",
+       {4, FromBits("00"
+                    "11111110"
+                    "00000100"
+                    "00")},
+       16},  // distance 2 after one byte
+      {"distance zero",
+       {4, FromBits("00"
+                    "11111110"
+                    "00000010"
+                    "00")},
+       16},
+      {"copy past the end",
+       {3, FromBits("00"
+                    "11111110"
+                    "00000011"
+                    "1000")},
+       16},  // 1 + 5 > 3
+      {"prefix too long", {1, Bytes(8, 0xFF)}, 16},
+      {"larger than the buffer", {2, FromBits("0100")}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBytes(MakeArchive({c.entry})));
+    std::vector<char> out(16, 'x');
+    EXPECT_EQ(file_.ReadEntry(0, out.data(), c.capacity), 0u);
+    EXPECT_FALSE(file_.GetError().empty());
+    file_.Close();
+  }
+}
+
+TEST_F(PackedFileTest, BadTablesAreRefused) {
+  Bytes good = MakeArchive({{2, FromBits("0100")}});
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  Bytes notMultiple = good;
+  PutBE(notMultiple, 280, 277 + 12);
+  Bytes beforeTable = good;
+  PutBE(beforeTable, 280, 100);
+  Bytes pastEnd = good;
+  PutBE(pastEnd, 280, 276 + 12 * 1000);
+  Bytes entryPastEnd = MakeArchive({{2, FromBits("0100")}, {2, FromBits("0100")}});
+  PutBE(entryPastEnd, 292, 100000);
+  const Case cases[] = {{"empty file", {}},
+                        {"short file", Bytes(200, 0)},
+                        {"count not whole", notMultiple},
+                        {"data before the table", beforeTable},
+                        {"table past the end", pastEnd},
+                        {"entry past the end", entryPastEnd}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(OpenBytes(c.bytes));
+    EXPECT_EQ(file_.GetEntryCount(), 0);
+  }
+  EXPECT_TRUE(OpenBytes(good));
+}
+
+}  // namespace

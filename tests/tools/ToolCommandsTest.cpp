@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/MessageCompiler.h"
+#include "tools/PackEncoder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RunCommand(const char* name, std::vector<std::string> args) {
+  using namespace tavo::tool;
+  const std::string n = name;
+  if (n == "pack") return PackCommand(args);
+  if (n == "unpack") return UnpackCommand(args);
+  if (n == "msg") return MsgCommand(args);
+  if (n == "msgc") return MsgcCommand(args);
+  ADD_FAILURE() << "no command " << name;
+  return -1;
+}
+
+class ToolCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(dir_); }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  fs::path dir_ = fs::temp_directory_path() / ("tavo_toolcmd_" + std::to_string(::getpid()));
+};
+
+TEST_F(ToolCommandsTest, PackAndUnpack) {
+  std::ofstream(Path("a")) << "first entry";
+  std::ofstream(Path("b")) << "";
+  ASSERT_EQ(RunCommand("pack", {Path("x.gd"), Path("a"), Path("b")}), 0);
+  ASSERT_EQ(RunCommand("unpack", {Path("x.gd"), Path("out")}), 0);
+  std::ifstream in(Path("out/0000.bin"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "first entry");
+  EXPECT_EQ(fs::file_size(Path("out/0001.bin")), 0u);
+  EXPECT_FALSE(fs::exists(Path("out/0002.bin")));
+  std::ofstream(Path("bad.gd")) << std::string(300, 'z');
+  EXPECT_EQ(RunCommand("unpack", {Path("bad.gd"), Path("out2")}), 1);
+  EXPECT_EQ(RunCommand("unpack", {Path("missing.gd"), Path("out2")}), 1);
+}
+
+TEST_F(ToolCommandsTest, MsgPrintsMessagesOfEitherFile) {
+  ASSERT_EQ(RunCommand("msgc", {dir_.string(), tavo::tool::MessageSourceDir().string()}), 0);
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "4086"}), 0);
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "0xFF6"}), 0);  // 4086 in hex
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), std::to_string(0x80000000u | 2001)}), 0);
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "0x800007D1"}), 0);
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "4999"}), 1);   // not in the file
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "70000"}), 1);  // beyond 16 bits
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "12x"}), 1);
+  EXPECT_EQ(RunCommand("msg", {Path("nowhere"), "1"}), 1);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// `msgc` compiles the message sources, `msg` prints one message as UTF-8,
+// and the data kit's "messages" part writes both message files.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/MessageManager.h"
+#include "tools/Big5.h"
+#include "tools/DataKit.h"
+#include "tools/MessageCompiler.h"
+#include "tools/Tool.h"
+
+namespace tavo::tool {
+
+namespace {
+
+std::string g_alert;
+
+bool ParseId(const std::string& s, unsigned long& id) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  id = std::strtoul(s.c_str() + (hex ? 2 : 0), &end, hex ? 16 : 10);
+  return end && *end == '\0' && id <= 0xFFFFFFFFul && s[0] != '-';
+}
+
+}  // namespace
+
+int MsgCommand(std::span<const std::string> args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: tavo-tool msg DATADIR ID\n");
+    return 2;
+  }
+  unsigned long id = 0;
+  if (!ParseId(args[1], id)) {
+    std::printf("%s: not a message id\n", args[1].c_str());
+    return 1;
+  }
+  const MessageFileInfo& info = (id & 0x80000000ul) ? kMessageFiles[1] : kMessageFiles[0];
+  const std::string path = (std::filesystem::path(args[0]) / info.fileName).string();
+  g_alert.clear();
+  SetMessageScriptAlert([](const char* text) { g_alert = text; });
+  CMessageManager manager(path.c_str());
+  if (!manager.Open(info.highestBlock, kMessageBlockArea, kMessageBufferSize)) {
+    std::printf("%s: %s\n", path.c_str(), Big5ToUtf8(g_alert).c_str());
+    return 1;
+  }
+  const DWORD low = static_cast<DWORD>(id & 0xFFFF);
+  if ((id & 0x7FFF0000ul) != 0 || !manager.HasMessage(low)) {
+    std::printf("%s: no message %lu\n", path.c_str(), id & 0x7FFFFFFFul);
+    return 1;
+  }
+  std::printf("%s\n", Big5ToUtf8(manager.BuildText(low)).c_str());
+  return 0;
+}
+
+int MsgcCommand(std::span<const std::string> args) {
+  if (args.empty() || args.size() > 2) {
+    std::fprintf(stderr, "usage: tavo-tool msgc OUTDIR [SOURCEDIR]\n");
+    return 2;
+  }
+  const std::filesystem::path source = args.size() == 2 ? std::filesystem::path(args[1]) : MessageSourceDir();
+  std::error_code ec;
+  std::filesystem::create_directories(args[0], ec);
+  const std::string failure = CompileMessageFiles(source, args[0]);
+  if (!failure.empty()) {
+    std::printf("%s\n", failure.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+std::string WriteMessages(const std::filesystem::path& dir, std::uint32_t) {
+  return CompileMessageFiles(MessageSourceDir(), dir);
+}
+
+TAVO_TOOL_COMMAND("msg", "DATADIR ID", MsgCommand);
+TAVO_TOOL_COMMAND("msgc", "OUTDIR [SOURCEDIR]", MsgcCommand);
+TAVO_DATAKIT_PART("messages", WriteMessages);
+
+}  // namespace
+
+}  // namespace tavo::tool
