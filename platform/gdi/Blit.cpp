@@ -216,27 +216,20 @@ bool Transfer(HDC dc, LONG dx, LONG dy, LONG dw, LONG dh, const Surface* src, HD
   const Surface& ds = dc->surface;
   bool useSrc = UsesSource(rop);
   if (useSrc && (!src || !src->Valid())) return useSrc && src != nullptr;  // nothing to read
+  // A negative extent runs leftward (upward) from its start pixel, which
+  // stays covered: x = w − 1 with width −w mirrors 0 … w − 1.
   bool flipX = false, flipY = false;
-  if (dw < 0) {
-    dx += dw;
-    dw = -dw;
-    flipX = !flipX;
-  }
-  if (dh < 0) {
-    dy += dh;
-    dh = -dh;
-    flipY = !flipY;
-  }
-  if (sw < 0) {
-    sx += sw;
-    sw = -sw;
-    flipX = !flipX;
-  }
-  if (sh < 0) {
-    sy += sh;
-    sh = -sh;
-    flipY = !flipY;
-  }
+  auto normalise = [](LONG& at, LONG& extent, bool& flip) {
+    if (extent < 0) {
+      at += extent + 1;
+      extent = -extent;
+      flip = !flip;
+    }
+  };
+  normalise(dx, dw, flipX);
+  normalise(dy, dh, flipY);
+  normalise(sx, sw, flipX);
+  normalise(sy, sh, flipY);
   if (dw == 0 || dh == 0 || (useSrc && (sw == 0 || sh == 0))) return true;
   if (!ds.Valid()) return true;
   LONG X0 = dc->SX(dx), Y0 = dc->SY(dy);
@@ -319,7 +312,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
   gdi::Surface view;
   static const BYTE dummy = 0;
   if (!gdi::DibView(dc && IsDC(dc) ? dc : nullptr, info, &dummy, usage, view, colours)) return nullptr;
-  auto* bm = new HBITMAP__;
+  auto* bm = gdi::NewObject<HBITMAP__>();
   bm->width = view.width;
   bm->height = view.height;
   bm->bpp = view.bpp;
@@ -335,7 +328,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits) {
   if (width <= 0 || height <= 0 || width > gdi::kMaxSide || height > gdi::kMaxSide || planes != 1) return nullptr;
   if (bitCount != 1 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return nullptr;
-  auto* bm = new HBITMAP__;
+  auto* bm = gdi::NewObject<HBITMAP__>();
   bm->width = width;
   bm->height = height;
   bm->bpp = static_cast<int>(bitCount);
@@ -555,7 +548,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
 
 // -------------------------------------------------------------------- brushes
 HBRUSH CreateSolidBrush(COLORREF color) {
-  auto* b = new HBRUSH__;
+  auto* b = gdi::NewObject<HBRUSH__>();
   b->color = color;
   return b;
 }
@@ -564,7 +557,7 @@ HBRUSH CreatePatternBrush(HBITMAP pattern) {
   if (!gdi::Alive(pattern)) return nullptr;
   gdi::Surface s = pattern->View();
   if (!s.Valid()) return nullptr;
-  auto* b = new HBRUSH__;
+  auto* b = gdi::NewObject<HBRUSH__>();
   b->style = BS_PATTERN;
   b->mono = s.monoDDB;
   for (int y = 0; y < 8; ++y)
@@ -584,7 +577,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
 }
 
 HBRUSH CreateHalftoneBrush() {
-  auto* b = new HBRUSH__;
+  auto* b = gdi::NewObject<HBRUSH__>();
   b->style = BS_PATTERN;
   b->mono = true;
   for (int y = 0; y < 8; ++y)
@@ -594,7 +587,7 @@ HBRUSH CreateHalftoneBrush() {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
   if (style < PS_SOLID || style > PS_INSIDEFRAME) return nullptr;
-  auto* p = new HPEN__;
+  auto* p = gdi::NewObject<HPEN__>();
   p->style = style;
   p->width = std::max(width, 1);
   p->color = color;

@@ -1,6 +1,7 @@
 // Device contexts, object selection, state, clipping, palettes and the hooks
 // through which the window system supplies window surfaces.
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/gdi/Objects.h"
@@ -9,8 +10,8 @@ namespace {
 
 WindowDCHooks g_hooks;
 
-std::unordered_set<const HGDIOBJ__*>& LiveObjects() {
-  static auto* objects = new std::unordered_set<const HGDIOBJ__*>;
+std::unordered_map<const void*, GdiObject*>& LiveObjects() {
+  static auto* objects = new std::unordered_map<const void*, GdiObject*>;
   return *objects;
 }
 
@@ -32,7 +33,7 @@ HBRUSH StockBrush(int index) {
   if (!brushes[index]) {
     static const COLORREF colours[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
                                        RGB(64, 64, 64),    RGB(0, 0, 0),       0};
-    auto* b = MakeStock(new HBRUSH__);
+    auto* b = MakeStock(gdi::NewObject<HBRUSH__>());
     b->color = colours[index];
     b->style = index == NULL_BRUSH ? BS_NULL : BS_SOLID;
     brushes[index] = b;
@@ -44,7 +45,7 @@ HPEN StockPen(int index) {
   static HPEN pens[3] = {};
   int i = index - WHITE_PEN;
   if (!pens[i]) {
-    auto* p = MakeStock(new HPEN__);
+    auto* p = MakeStock(gdi::NewObject<HPEN__>());
     p->color = index == WHITE_PEN ? RGB(255, 255, 255) : 0;
     p->style = index == NULL_PEN ? PS_NULL : PS_SOLID;
     pens[i] = p;
@@ -55,7 +56,7 @@ HPEN StockPen(int index) {
 HFONT StockFont() {
   static HFONT font = nullptr;
   if (!font) {
-    font = MakeStock(new HFONT__);
+    font = MakeStock(gdi::NewObject<HFONT__>());
     font->log.lfHeight = -16;
     font->log.lfWeight = FW_NORMAL;
     font->log.lfCharSet = CHINESEBIG5_CHARSET;
@@ -67,7 +68,7 @@ HFONT StockFont() {
 HPALETTE StockPalette() {
   static HPALETTE pal = nullptr;
   if (!pal) {
-    pal = MakeStock(new HPALETTE__);
+    pal = MakeStock(gdi::NewObject<HPALETTE__>());
     // The twenty static colours of a palette device.
     static const BYTE c[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
                                   {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
@@ -151,8 +152,9 @@ bool TargetFormatOk(const SurfaceTarget& t) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-HGDIOBJ__::HGDIOBJ__(DWORD k) : kind(k) { LiveObjects().insert(this); }
-HGDIOBJ__::~HGDIOBJ__() { LiveObjects().erase(this); }
+GdiObject::~GdiObject() {
+  if (handle) LiveObjects().erase(handle);
+}
 
 void HDC__::Refresh() {
   if (memory) {
@@ -184,12 +186,22 @@ using gdi::IsDC;
 
 namespace gdi {
 
-bool Alive(const HGDIOBJ__* o) { return o && LiveObjects().count(o) && !o->deletePending; }
+GdiObject* Lookup(const void* handle) {
+  if (!handle) return nullptr;
+  auto it = LiveObjects().find(handle);
+  if (it == LiveObjects().end() || it->second->deletePending) return nullptr;
+  return it->second;
+}
+
+void Register(void* handle, GdiObject* o) {
+  o->handle = handle;
+  LiveObjects()[handle] = o;
+}
 
 HBITMAP DefaultBitmap() {
   static HBITMAP bm = nullptr;
   if (!bm) {
-    bm = MakeStock(new HBITMAP__);
+    bm = MakeStock(gdi::NewObject<HBITMAP__>());
     bm->width = bm->height = 1;
     bm->bpp = 1;
     bm->stride = 4;
@@ -199,11 +211,11 @@ HBITMAP DefaultBitmap() {
   return bm;
 }
 
-void Retain(HGDIOBJ o) {
+void Retain(GdiObject* o) {
   if (o) ++o->selectedCount;
 }
 
-void Unretain(HGDIOBJ o) {
+void Unretain(GdiObject* o) {
   if (!o) return;
   if (--o->selectedCount <= 0 && o->deletePending && !o->stock) delete o;
 }
@@ -365,11 +377,15 @@ int GetDeviceCaps(HDC dc, int index) {
   return 0;
 }
 
-DWORD GetObjectType(HGDIOBJ obj) { return gdi::Alive(obj) ? obj->kind : 0; }
+DWORD GetObjectType(HGDIOBJ obj) {
+  GdiObject* o = gdi::Lookup(obj);
+  return o ? o->kind : 0;
+}
 
 // -------------------------------------------------------------------- objects
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
-  if (!IsDC(dc) || !gdi::Alive(obj)) return nullptr;
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle) {
+  GdiObject* obj = gdi::Lookup(handle);
+  if (!IsDC(dc) || !obj) return nullptr;
   DCState& st = dc->st;
   auto swap = [](auto& slot, auto* o) -> HGDIOBJ {
     auto* old = slot;
@@ -413,8 +429,9 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
   return nullptr;
 }
 
-BOOL DeleteObject(HGDIOBJ obj) {
-  if (!gdi::Alive(obj)) return FALSE;
+BOOL DeleteObject(HGDIOBJ handle) {
+  GdiObject* obj = gdi::Lookup(handle);
+  if (!obj) return FALSE;
   if (obj->stock) return TRUE;
   // Still selected somewhere: it goes when the last DC lets it go.
   if (obj->selectedCount > 0) {
@@ -448,8 +465,9 @@ HGDIOBJ GetStockObject(int index) {
   return nullptr;
 }
 
-int GetObject(HGDIOBJ obj, int size, void* out) {
-  if (!gdi::Alive(obj)) return 0;
+int GetObject(HGDIOBJ handle, int size, void* out) {
+  GdiObject* obj = gdi::Lookup(handle);
+  if (!obj) return 0;
   switch (obj->kind) {
     case OBJ_FONT:
       if (!out) return sizeof(LOGFONT);
@@ -573,17 +591,19 @@ COLORREF GetNearestColor(HDC dc, COLORREF color) {
 int SelectClipRgn(HDC dc, HRGN rgn) { return ExtSelectClipRgn(dc, rgn, RGN_COPY); }
 
 int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
-  if (!IsDC(dc)) return ERROR;
+  if (!IsDC(dc) || (rgn && !gdi::Alive(rgn))) return ERROR;
+  return gdi::SelectClip(dc, rgn ? &rgn->region : nullptr, mode);
+}
+
+int gdi::SelectClip(HDC dc, const gdi::Region* rgn, int mode) {
   DCState& st = dc->st;
   if (!rgn) {
     if (mode != RGN_COPY) return ERROR;
     st.hasUserClip = false;
     st.userClip.Clear();
-  } else if (!gdi::Alive(rgn)) {
-    return ERROR;
   } else if (mode == RGN_COPY) {
     st.hasUserClip = true;
-    st.userClip = rgn->region;
+    st.userClip = *rgn;
   } else {
     if (mode < RGN_AND || mode > RGN_DIFF) return ERROR;
     gdi::Region base = st.userClip;
@@ -592,7 +612,7 @@ int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
       base = dc->clip;
       base.Offset(-dc->origin.x, -dc->origin.y);
     }
-    st.userClip = gdi::Region::Combine(base, rgn->region, mode);
+    st.userClip = gdi::Region::Combine(base, *rgn, mode);
     st.hasUserClip = true;
   }
   dc->Refresh();
@@ -601,11 +621,10 @@ int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
 
 static int CombineClipRect(HDC dc, int left, int top, int right, int bottom, int mode) {
   if (!IsDC(dc)) return ERROR;
-  HRGN__ r;
   // Rectangles are logical; the clip region lives in device units.
-  r.region.SetRect(RECT{left + dc->st.viewportOrg.x, top + dc->st.viewportOrg.y, right + dc->st.viewportOrg.x,
-                        bottom + dc->st.viewportOrg.y});
-  return ExtSelectClipRgn(dc, &r, mode);
+  gdi::Region r(RECT{left + dc->st.viewportOrg.x, top + dc->st.viewportOrg.y, right + dc->st.viewportOrg.x,
+                     bottom + dc->st.viewportOrg.y});
+  return gdi::SelectClip(dc, &r, mode);
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
@@ -641,7 +660,7 @@ BOOL RectVisible(HDC dc, const RECT* r) {
 // ------------------------------------------------------------------- palettes
 HPALETTE CreatePalette(const LOGPALETTE* lp) {
   if (!lp || lp->palVersion != 0x300 || lp->palNumEntries == 0) return nullptr;
-  auto* p = new HPALETTE__;
+  auto* p = gdi::NewObject<HPALETTE__>();
   p->entries.assign(lp->palPalEntry, lp->palPalEntry + lp->palNumEntries);
   return p;
 }

@@ -85,7 +85,7 @@ void ShapeDraw(HDC dc, gdi::Region shape) {
 }
 
 HRGN NewRgn(gdi::Region r) {
-  auto* h = new HRGN__;
+  auto* h = gdi::NewObject<HRGN__>();
   h->region = std::move(r);
   return h;
 }

@@ -8,8 +8,8 @@
 
 #include "platform/win/Types.h"
 
-// Handle types. Every GDI object handle converts to HGDIOBJ.
-struct HGDIOBJ__;
+// Handle types. Every GDI object handle converts to HGDIOBJ, which, as in
+// Win32, is an untyped handle.
 struct HBITMAP__;
 struct HBRUSH__;
 struct HPEN__;
@@ -18,7 +18,7 @@ struct HPALETTE__;
 struct HRGN__;
 struct HDC__;
 struct HWND__;
-using HGDIOBJ = HGDIOBJ__*;
+using HGDIOBJ = void*;
 using HBITMAP = HBITMAP__*;
 using HBRUSH = HBRUSH__*;
 using HPEN = HPEN__*;

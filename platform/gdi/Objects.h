@@ -10,11 +10,12 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Region.h"
 
-struct HGDIOBJ__ {
-  explicit HGDIOBJ__(DWORD k);
-  virtual ~HGDIOBJ__();
-  HGDIOBJ__(const HGDIOBJ__&) = delete;
-  HGDIOBJ__& operator=(const HGDIOBJ__&) = delete;
+struct GdiObject {
+  explicit GdiObject(DWORD k) : kind(k) {}
+  virtual ~GdiObject();
+  GdiObject(const GdiObject&) = delete;
+  GdiObject& operator=(const GdiObject&) = delete;
+  void* handle = nullptr;  // the handle given out, when registered
   DWORD kind;
   bool stock = false;
   int selectedCount = 0;  // DCs holding it; deletion is deferred until none do
@@ -61,8 +62,8 @@ void FillRun(const Surface& s, int y, int x0, int x1, DWORD v);
 
 }  // namespace gdi
 
-struct HBITMAP__ : HGDIOBJ__ {
-  HBITMAP__() : HGDIOBJ__(OBJ_BITMAP) {}
+struct HBITMAP__ : GdiObject {
+  HBITMAP__() : GdiObject(OBJ_BITMAP) {}
   int width = 0;
   int height = 0;
   int bpp = 0;
@@ -94,8 +95,8 @@ struct HBITMAP__ : HGDIOBJ__ {
   }
 };
 
-struct HBRUSH__ : HGDIOBJ__ {
-  HBRUSH__() : HGDIOBJ__(OBJ_BRUSH) {}
+struct HBRUSH__ : GdiObject {
+  HBRUSH__() : GdiObject(OBJ_BRUSH) {}
   UINT style = BS_SOLID;
   COLORREF color = 0;
   // Pattern brushes: 8 × 8 colours, or for a monochrome pattern a bit per
@@ -104,25 +105,25 @@ struct HBRUSH__ : HGDIOBJ__ {
   std::array<COLORREF, 64> pattern{};
 };
 
-struct HPEN__ : HGDIOBJ__ {
-  HPEN__() : HGDIOBJ__(OBJ_PEN) {}
+struct HPEN__ : GdiObject {
+  HPEN__() : GdiObject(OBJ_PEN) {}
   int style = PS_SOLID;
   int width = 1;
   COLORREF color = 0;
 };
 
-struct HFONT__ : HGDIOBJ__ {
-  HFONT__() : HGDIOBJ__(OBJ_FONT) {}
+struct HFONT__ : GdiObject {
+  HFONT__() : GdiObject(OBJ_FONT) {}
   LOGFONT log;
 };
 
-struct HPALETTE__ : HGDIOBJ__ {
-  HPALETTE__() : HGDIOBJ__(OBJ_PAL) {}
+struct HPALETTE__ : GdiObject {
+  HPALETTE__() : GdiObject(OBJ_PAL) {}
   std::vector<PALETTEENTRY> entries;
 };
 
-struct HRGN__ : HGDIOBJ__ {
-  HRGN__() : HGDIOBJ__(OBJ_REGION) {}
+struct HRGN__ : GdiObject {
+  HRGN__() : GdiObject(OBJ_REGION) {}
   gdi::Region region;
 };
 
@@ -170,13 +171,24 @@ struct HDC__ {
 };
 
 namespace gdi {
-// True for a handle that names a live object (not deleted, not foreign).
-bool Alive(const HGDIOBJ__* o);
+// The object a handle names, or null for a deleted, dying or foreign handle.
+GdiObject* Lookup(const void* handle);
+inline bool Alive(const void* handle) { return Lookup(handle) != nullptr; }
+void Register(void* handle, GdiObject* o);
+// Creates an object and registers its handle.
+template <class T>
+T* NewObject() {
+  T* t = new T;
+  Register(static_cast<void*>(t), t);
+  return t;
+}
+// Selects a clip region (device units) by mode; null with RGN_COPY clears.
+int SelectClip(HDC dc, const Region* rgn, int mode);
 bool IsDC(HDC dc);
 HBITMAP DefaultBitmap();
 // Selects and keeps the object alive while selected.
-void Retain(HGDIOBJ o);
-void Unretain(HGDIOBJ o);
+void Retain(GdiObject* o);
+void Unretain(GdiObject* o);
 // Raw value of a colour for the DC's surface (resolving palette indexes).
 DWORD DCPixel(HDC dc, COLORREF c);
 COLORREF ResolveColor(HDC dc, COLORREF c);

@@ -261,7 +261,7 @@ std::vector<Line> Layout(const FontSpec& f, const std::string& all, UINT format,
 
 HFONT CreateFontIndirect(const LOGFONT* lf) {
   if (!lf) return nullptr;
-  auto* f = new HFONT__;
+  auto* f = gdi::NewObject<HFONT__>();
   f->log = *lf;
   f->log.lfFaceName[LF_FACESIZE - 1] = 0;
   return f;
