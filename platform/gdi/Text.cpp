@@ -232,7 +232,7 @@ std::vector<Line> Layout(const FontSpec& f, const std::string& all, UINT format,
         int adv = Advance(f, chars[i]);
         bool space = chars[i].len == 1 && para[chars[i].at] == ' ';
         if (w + adv > maxWidth && i > start && !space) break;
-        if (chars[i].len == 2 && i > start) {
+        if (i > start && (chars[i].len == 2 || chars[i - 1].len == 2)) {
           lastBreak = i;
           haveBreak = true;
         }
@@ -242,8 +242,12 @@ std::vector<Line> Layout(const FontSpec& f, const std::string& all, UINT format,
         }
         w += adv;
       }
+      // Overflowing at i: break at the last chance (after a space, or on
+      // either side of a double-byte character); a word longer than the line
+      // is cut.
       std::size_t end = i;
-      if (i < chars.size() && haveBreak && lastBreak > start) end = lastBreak;
+      bool breakHere = i < chars.size() && (chars[i].len == 2 || chars[i - 1].len == 2);
+      if (i < chars.size() && !breakHere && haveBreak && lastBreak > start) end = lastBreak;
       std::size_t b0 = chars[start].at;
       std::size_t b1 = end < chars.size() ? chars[end].at : para.size();
       std::string piece = para.substr(b0, b1 - b0);
