@@ -239,6 +239,15 @@ bool Transfer(HDC dc, LONG dx, LONG dy, LONG dw, LONG dh, const Surface* src, HD
   Surface srcView = src ? *src : Surface{};
   Converter conv(srcView, ds, dc, srcDC);
   bool oneToOne = !flipX && !flipY && sw == dw && sh == dh;
+  // Source column of every destination column (−1 outside the source).
+  std::vector<LONG> xmap;
+  if (useSrc && !oneToOne) {
+    xmap.resize(static_cast<std::size_t>(dw));
+    for (LONG i = 0; i < dw; ++i) {
+      LONG x = sx + Sample(flipX ? dw - 1 - i : i, dw, sw);
+      xmap[static_cast<std::size_t>(i)] = (x < 0 || x >= src->width) ? -1 : x;
+    }
+  }
   // Rows bottom first, so a copy within one surface moving down is safe.
   LONG yStart = std::max<LONG>(Y0, 0), yEnd = std::min<LONG>(Y0 + dh, ds.height);
   bool sameSurface = useSrc && src && src->bits == ds.bits;
@@ -278,12 +287,31 @@ bool Transfer(HDC dc, LONG dx, LONG dy, LONG dw, LONG dh, const Surface* src, HD
           return;
         }
       }
+      if (useSrc && !oneToOne && rop == SRCCOPY) {
+        const LONG* map = xmap.data();
+        const BYTE* sr = src->Row(srcY);
+        BYTE* dr = ds.Row(yy);
+        if (src->bpp == 8 && ds.bpp == 16 && conv.Lut()) {
+          const DWORD* lut = conv.LutData();
+          for (LONG X = a; X < e; ++X)
+            if (LONG m = map[X - X0]; m >= 0) {
+              WORD w = static_cast<WORD>(lut[sr[m]]);
+              std::memcpy(dr + 2 * X, &w, 2);
+            }
+          return;
+        }
+        if (conv.Identity() && src->bpp == ds.bpp && ds.bpp >= 8) {
+          std::size_t bytes = static_cast<std::size_t>(ds.bpp / 8);
+          for (LONG X = a; X < e; ++X)
+            if (LONG m = map[X - X0]; m >= 0)
+              std::memcpy(dr + bytes * static_cast<std::size_t>(X), sr + bytes * static_cast<std::size_t>(m), bytes);
+          return;
+        }
+      }
       for (LONG X = a; X < e; ++X) {
         DWORD s = 0;
         if (useSrc) {
-          LONG i = X - X0;
-          LONG ii = flipX ? dw - 1 - i : i;
-          LONG srcX = sx + (oneToOne ? ii : Sample(ii, dw, sw));
+          LONG srcX = oneToOne ? X - X0 + sx : xmap[static_cast<std::size_t>(X - X0)];
           if (srcX < 0 || srcX >= src->width) continue;
           s = conv(ReadPixel(*src, srcX, srcY));
         }
