@@ -133,7 +133,7 @@ void SetTarget(HDC dc, const SurfaceTarget& t) {
     for (const RECT& r : dc->targetRects) rects = gdi::Region::Combine(rects, gdi::Region(r), RGN_OR);
     clip = gdi::Region::Combine(clip, rects, RGN_AND);
   }
-  if (t.clipMask && t.maskPitch >= t.width) {
+  if (t.clipMask) {
     clip = gdi::Region::Combine(clip, gdi::Region::FromMask(t.clipMask, t.width, t.height, t.maskPitch, 0, 0),
                                 RGN_AND);
   }
@@ -145,7 +145,10 @@ void SetTarget(HDC dc, const SurfaceTarget& t) {
 bool TargetFormatOk(const SurfaceTarget& t) {
   int bpp = t.bitsPerPixel;
   if (bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
-  if (t.pixels && (t.width < 0 || t.height < 0 || t.pitch < gdi::StrideOf(bpp, t.width) - 3)) return false;
+  if (t.width < 0 || t.height < 0 || t.clipRectCount < 0) return false;
+  if (t.pixels && t.pitch < (bpp * t.width + 7) / 8) return false;
+  if (t.clipMask && t.maskPitch < t.width) return false;
+  if (bpp == 8 && t.pixels && (!t.colors || t.colorCount <= 0 || t.colorCount > 256)) return false;
   return true;
 }
 

@@ -117,7 +117,7 @@ COLORREF PixelColor(const Surface& s, DWORD v) {
     case 1:
     case 4:
     case 8:
-      if (s.colors && static_cast<int>(v) < s.colorCount) return FromQuad(s.colors[v]);
+      if (s.colors) return static_cast<int>(v) < s.colorCount ? FromQuad(s.colors[v]) : 0;
       return v ? 0xFFFFFF : 0;
     case 16: return From555(static_cast<WORD>(v));
     case 24:

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unordered_map>
 
 namespace text {
@@ -157,6 +158,22 @@ bool FontEngine::SetExtraFontFile(const std::string& path) {
     return false;
   }
   return true;
+}
+
+bool FontEngine::LoadExtraFontFromFolder(const std::string& folder) {
+  std::error_code ec;
+  std::string found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() != 11) continue;
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    if (upper == "GDGAIJI.TTE" && entry.is_regular_file(ec)) {
+      found = entry.path().string();
+      break;
+    }
+  }
+  return SetExtraFontFile(found);
 }
 
 const Glyph* FontEngine::GetGlyph(char32_t u, int px) {

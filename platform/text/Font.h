@@ -46,6 +46,9 @@ class FontEngine {
   // path or a file FreeType cannot read leaves user-defined characters as
   // boxes. Returns whether the file was loaded.
   bool SetExtraFontFile(const std::string& path);
+  // Looks for "GDGAIJI.TTE" (any letter case) in the data folder and loads
+  // it; without it user-defined characters are boxes.
+  bool LoadExtraFontFromFolder(const std::string& dataFolder);
 
  private:
   FontEngine();

@@ -510,3 +510,56 @@ TEST(GdiPalette, EntriesNearestAndAnimation) {
   lp->palVersion = 0x200;
   EXPECT_EQ(CreatePalette(lp), nullptr);
 }
+
+TEST(GdiBlit, SetDIBitsToDeviceCountsBottomUpSourcesFromTheBottom) {
+  std::vector<BYTE> mem(sizeof(BITMAPINFOHEADER) + 1024);
+  auto* bi = reinterpret_cast<BITMAPINFO*>(mem.data());
+  bi->bmiHeader = BITMAPINFOHEADER{};
+  bi->bmiHeader.biWidth = 4;
+  bi->bmiHeader.biHeight = 4;  // bottom-up: memory row 0 is image row 3
+  bi->bmiHeader.biBitCount = 8;
+  auto table = Ramp256();
+  std::memcpy(bi->bmiColors, table.data(), 1024);
+  std::vector<BYTE> bits(16);
+  for (int m = 0; m < 4; ++m) std::memset(bits.data() + 4 * m, 3 - m, 4);  // each byte = its image row
+  Canvas dst(4, 4, 8, table);
+  // Source y 0 is the bottom: a 2-row band from there is image rows 2 and 3.
+  EXPECT_EQ(SetDIBitsToDevice(dst.dc, 0, 0, 4, 2, 0, 0, 0, 4, bits.data(), bi, DIB_RGB_COLORS), 4);
+  EXPECT_EQ(dst.Row(0)[0], 2);
+  EXPECT_EQ(dst.Row(1)[0], 3);
+  // Only scan lines 2 and 3 (image rows 1 and 0) in the buffer.
+  std::memset(dst.Row(0), 99, 4);
+  EXPECT_EQ(SetDIBitsToDevice(dst.dc, 0, 0, 4, 2, 0, 2, 2, 2, bits.data() + 8, bi, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(dst.Row(0)[0], 0);
+  EXPECT_EQ(dst.Row(1)[0], 1);
+  EXPECT_EQ(SetDIBitsToDevice(dst.dc, 0, 0, 4, 2, 0, 0, 9, 2, bits.data(), bi, DIB_RGB_COLORS), 0);
+}
+
+TEST(GdiSurface, RefusesTargetsThatDoNotDescribeTheirPixels) {
+  std::vector<WORD> px(16);
+  SurfaceTarget t;
+  t.pixels = px.data();
+  t.width = t.height = 4;
+  t.pitch = 6;  // shorter than a row
+  EXPECT_EQ(CreateSurfaceDC(t), nullptr);
+  t.pitch = 8;
+  BYTE mask[16] = {};
+  t.clipMask = mask;
+  t.maskPitch = 2;
+  EXPECT_EQ(CreateSurfaceDC(t), nullptr);
+  t.maskPitch = 4;
+  t.bitsPerPixel = 8;  // 8 bits need a colour table
+  EXPECT_EQ(CreateSurfaceDC(t), nullptr);
+  t.bitsPerPixel = 16;
+  HDC dc = CreateSurfaceDC(t);
+  ASSERT_NE(dc, nullptr);
+  // Everything masked away: drawing does nothing.
+  RECT r{0, 0, 4, 4};
+  FillSolidRect(dc, &r, RGB(255, 255, 255));
+  EXPECT_EQ(px[5], 0);
+  t.clipMask = nullptr;
+  EXPECT_TRUE(UpdateSurfaceDC(dc, t));
+  FillSolidRect(dc, &r, RGB(255, 255, 255));
+  EXPECT_EQ(px[5], 0x7FFF);
+  DeleteDC(dc);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/text/Big5.h"
@@ -186,6 +188,22 @@ TEST(TextDraw, ClippingTransparencyAndBoxes) {
 }
 
 TEST(TextFont, ExtraCharacterFontThatCannotBeReadIsRefused) {
-  EXPECT_FALSE(text::FontEngine::Instance().SetExtraFontFile(""));
-  EXPECT_FALSE(text::FontEngine::Instance().SetExtraFontFile(TAVO_FIXTURES_DIR "/no-such-font.tte"));
+  auto& engine = text::FontEngine::Instance();
+  EXPECT_FALSE(engine.SetExtraFontFile(""));
+  EXPECT_FALSE(engine.SetExtraFontFile(TAVO_FIXTURES_DIR "/no-such-font.tte"));
+  EXPECT_FALSE(engine.LoadExtraFontFromFolder(TAVO_FIXTURES_DIR "/no-such-folder"));
+  // A file of that name that is no font is refused too.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavo-gaiji-test";
+  std::filesystem::create_directories(dir);
+  { std::ofstream(dir / "gdgaiji.tte") << "not a font"; }
+  EXPECT_FALSE(engine.LoadExtraFontFromFolder(dir.string()));
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(engine.GetGlyph(0xE000, 16), nullptr);
+  // The main font has the ordinary characters, strikes included.
+  if (engine.Available()) {
+    const text::Glyph* g = engine.GetGlyph(U'天', 16);
+    ASSERT_NE(g, nullptr);
+    EXPECT_LE(g->width, 16);
+    EXPECT_LE(g->rows, 16);
+  }
 }
