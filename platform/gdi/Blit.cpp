@@ -609,7 +609,7 @@ HBRUSH CreateHalftoneBrush() {
   b->style = BS_PATTERN;
   b->mono = true;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) b->pattern[static_cast<std::size_t>(y * 8 + x)] = (x + y) & 1;
+    for (int x = 0; x < 8; ++x) b->pattern[static_cast<std::size_t>(y * 8 + x)] = IsHalftoneCell(x, y) ? 0 : 1;
   return b;
 }
 

@@ -448,6 +448,9 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 // The 50 % halftone brush: an 8 × 8 checkerboard, text colour on even
 // squares ((x + y) even) and background colour on odd ones.
 HBRUSH CreateHalftoneBrush();
+// The cells of that pattern drawn in the text colour, for code that builds
+// halftoned pictures pixel by pixel.
+constexpr bool IsHalftoneCell(int x, int y) { return ((x + y) & 1) == 0; }
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
 
