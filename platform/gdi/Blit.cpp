@@ -10,6 +10,13 @@ namespace gdi {
 namespace {
 
 constexpr int kMaxSide = 32768;
+// The largest pixel buffer a bitmap may ask for; beyond it creation fails
+// instead of exhausting memory.
+constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+
+bool SizeOk(int bpp, int width, int height) {
+  return static_cast<std::size_t>(StrideOf(bpp, width)) * static_cast<std::size_t>(height) <= kMaxBytes;
+}
 
 bool ValidBpp(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32; }
 
@@ -340,6 +347,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
   gdi::Surface view;
   static const BYTE dummy = 0;
   if (!gdi::DibView(dc && IsDC(dc) ? dc : nullptr, info, &dummy, usage, view, colours)) return nullptr;
+  if (!gdi::SizeOk(view.bpp, view.width, view.height)) return nullptr;
   auto* bm = gdi::NewObject<HBITMAP__>();
   bm->width = view.width;
   bm->height = view.height;
@@ -356,6 +364,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits) {
   if (width <= 0 || height <= 0 || width > gdi::kMaxSide || height > gdi::kMaxSide || planes != 1) return nullptr;
   if (bitCount != 1 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return nullptr;
+  if (!gdi::SizeOk(static_cast<int>(bitCount), width, height)) return nullptr;
   auto* bm = gdi::NewObject<HBITMAP__>();
   bm->width = width;
   bm->height = height;

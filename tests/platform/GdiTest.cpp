@@ -52,6 +52,13 @@ TEST(GdiBitmap, RejectsBadHeaders) {
     EXPECT_EQ(bits, nullptr);
   }
   bi.bmiHeader.biBitCount = 8;
+  bi.bmiHeader.biWidth = 30000;  // 30000 × 30000 × 4 bytes: refused, not attempted
+  bi.bmiHeader.biHeight = 30000;
+  bi.bmiHeader.biBitCount = 32;
+  EXPECT_EQ(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(CreateBitmap(30000, 30000, 1, 32, nullptr), nullptr);
+  bi.bmiHeader.biHeight = 4;
+  bi.bmiHeader.biBitCount = 8;
   bi.bmiHeader.biWidth = -4;
   EXPECT_EQ(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
   bi.bmiHeader.biWidth = 4;
