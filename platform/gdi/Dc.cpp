@@ -261,13 +261,11 @@ BOOL UpdateSurfaceDC(HDC dc, const SurfaceTarget& target) {
 
 static HDC WindowDC(HWND hwnd, BOOL whole) {
   SurfaceTarget t;
-  if (g_hooks.getTarget) {
-    if (!g_hooks.getTarget(hwnd, whole, &t)) return nullptr;
-  } else if (hwnd) {
-    return nullptr;  // no window system yet
-  } else {
-    t.pixels = nullptr;  // a screen with nothing to draw on: usable as a reference DC
-    t.bitsPerPixel = 16;
+  bool got = g_hooks.getTarget && g_hooks.getTarget(hwnd, whole, &t);
+  if (!got) {
+    if (hwnd) return nullptr;  // no such window, or no window system yet
+    // The screen without pixels to draw on still serves as a reference DC.
+    t = SurfaceTarget{};
   }
   HDC dc = CreateSurfaceDC(t);
   if (dc) dc->hwnd = hwnd;
