@@ -40,12 +40,14 @@ class Converter {
       int n = 1 << src.bpp;
       lut_.resize(static_cast<std::size_t>(n));
       bool same = src.bpp == dst.bpp && !src.monoDDB && !dst.monoDDB && src.colorCount == dst.colorCount &&
-                  (src.colorCount == 0 ||
-                   std::memcmp(src.colors, dst.colors, sizeof(RGBQUAD) * static_cast<std::size_t>(src.colorCount)) == 0);
+                  (src.colorCount == 0 || std::memcmp(src.colors, dst.colors,
+                                                      sizeof(RGBQUAD) * static_cast<std::size_t>(src.colorCount)) == 0);
       for (int i = 0; i < n; ++i) {
         COLORREF c;
-        if (src.monoDDB && dstDC) c = ResolveColor(dstDC, i ? dstDC->st.bkColor : dstDC->st.textColor);
-        else c = PixelColor(src, static_cast<DWORD>(i));
+        if (src.monoDDB && dstDC)
+          c = ResolveColor(dstDC, i ? dstDC->st.bkColor : dstDC->st.textColor);
+        else
+          c = PixelColor(src, static_cast<DWORD>(i));
         lut_[static_cast<std::size_t>(i)] = same ? static_cast<DWORD>(i) : PixelValue(dst, c);
       }
       identity_ = same;
@@ -171,16 +173,26 @@ inline LONG Sample(LONG i, LONG n, LONG m) {
 DWORD Rop3(DWORD rop, DWORD p, DWORD s, DWORD d) {
   DWORD code = (rop >> 16) & 0xFF;
   switch (code) {
-    case 0xCC: return s;
-    case 0xF0: return p;
-    case 0x00: return 0;
-    case 0xFF: return 0xFFFFFFFF;
-    case 0x88: return s & d;
-    case 0xEE: return s | d;
-    case 0x66: return s ^ d;
-    case 0x5A: return p ^ d;
-    case 0x55: return ~d;
-    case 0x33: return ~s;
+    case 0xCC:
+      return s;
+    case 0xF0:
+      return p;
+    case 0x00:
+      return 0;
+    case 0xFF:
+      return 0xFFFFFFFF;
+    case 0x88:
+      return s & d;
+    case 0xEE:
+      return s | d;
+    case 0x66:
+      return s ^ d;
+    case 0x5A:
+      return p ^ d;
+    case 0x55:
+      return ~d;
+    case 0x33:
+      return ~s;
   }
   DWORD r = 0;
   for (int i = 0; i < 8; ++i) {
@@ -485,7 +497,8 @@ int SetDIBits(HDC dc, HBITMAP bm, UINT start, UINT lines, const void* bits, cons
     if (scan >= src.height || scan >= bm->height) break;
     int y = bottomUp ? bm->height - 1 - static_cast<int>(scan) : static_cast<int>(scan);
     int sy = bottomUp ? src.height - 1 - static_cast<int>(scan) : static_cast<int>(scan);
-    for (int x = 0; x < std::min(src.width, dst.width); ++x) gdi::WritePixel(dst, x, y, conv(gdi::ReadPixel(src, x, sy)));
+    for (int x = 0; x < std::min(src.width, dst.width); ++x)
+      gdi::WritePixel(dst, x, y, conv(gdi::ReadPixel(src, x, sy)));
     ++copied;
   }
   return copied;
@@ -501,8 +514,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
   return gdi::Transfer(dest, x, y, width, height, nullptr, nullptr, 0, 0, 0, 0, rop);
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop) {
   if (!IsDC(dest)) return FALSE;
   if (gdi::UsesSource(rop)) {
     if (!IsDC(src)) return FALSE;
@@ -560,8 +573,10 @@ int SetDIBitsToDevice(HDC dest, int x, int y, DWORD width, DWORD height, int src
   // Source y counts from the bottom for a bottom-up image; turn it into a
   // row of the band.
   LONG top;
-  if (h.biHeight > 0) top = (full - (srcY + static_cast<LONG>(height))) - (full - static_cast<LONG>(startScan + scanLines));
-  else top = srcY - static_cast<LONG>(startScan);
+  if (h.biHeight > 0)
+    top = (full - (srcY + static_cast<LONG>(height))) - (full - static_cast<LONG>(startScan + scanLines));
+  else
+    top = srcY - static_cast<LONG>(startScan);
   gdi::Transfer(dest, x, y, static_cast<LONG>(width), static_cast<LONG>(height), &src, nullptr, srcX, top,
                 static_cast<LONG>(width), static_cast<LONG>(height), SRCCOPY);
   return static_cast<int>(scanLines);

@@ -41,12 +41,18 @@ class StandIn : public T {
 
 std::unique_ptr<CGdiObject> MakeStandIn(HGDIOBJ h, DWORD kind) {
   switch (kind) {
-    case OBJ_PEN: return std::make_unique<StandIn<CPen>>(h);
-    case OBJ_BRUSH: return std::make_unique<StandIn<CBrush>>(h);
-    case OBJ_FONT: return std::make_unique<StandIn<CFont>>(h);
-    case OBJ_BITMAP: return std::make_unique<StandIn<CBitmap>>(h);
-    case OBJ_PAL: return std::make_unique<StandIn<CPalette>>(h);
-    case OBJ_REGION: return std::make_unique<StandIn<CRgn>>(h);
+    case OBJ_PEN:
+      return std::make_unique<StandIn<CPen>>(h);
+    case OBJ_BRUSH:
+      return std::make_unique<StandIn<CBrush>>(h);
+    case OBJ_FONT:
+      return std::make_unique<StandIn<CFont>>(h);
+    case OBJ_BITMAP:
+      return std::make_unique<StandIn<CBitmap>>(h);
+    case OBJ_PAL:
+      return std::make_unique<StandIn<CPalette>>(h);
+    case OBJ_REGION:
+      return std::make_unique<StandIn<CRgn>>(h);
   }
   return std::make_unique<StandIn<CGdiObject>>(h);
 }
@@ -142,7 +148,9 @@ CDC* CDC::FromHandle(HDC dc) {
   return s.get();
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* reference) { return Attach(::CreateCompatibleDC(reference ? reference->m_hDC : nullptr)); }
+BOOL CDC::CreateCompatibleDC(CDC* reference) {
+  return Attach(::CreateCompatibleDC(reference ? reference->m_hDC : nullptr));
+}
 
 BOOL CDC::DeleteDC() {
   if (!m_hDC) return FALSE;

@@ -210,9 +210,7 @@ class CDC {
   BOOL Polygon(const POINT* pts, int count) { return ::Polygon(m_hDC, pts, count); }
   BOOL Polyline(const POINT* pts, int count) { return ::Polyline(m_hDC, pts, count); }
   void FillRect(const RECT* r, CBrush* brush) { ::FillRect(m_hDC, r, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
-  void FrameRect(const RECT* r, CBrush* brush) {
-    ::FrameRect(m_hDC, r, brush ? static_cast<HBRUSH>(*brush) : nullptr);
-  }
+  void FrameRect(const RECT* r, CBrush* brush) { ::FrameRect(m_hDC, r, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
   void InvertRect(const RECT* r) { ::InvertRect(m_hDC, r); }
   void DrawFocusRect(const RECT* r) { ::DrawFocusRect(m_hDC, r); }
   void FillSolidRect(const RECT* r, COLORREF c) { ::FillSolidRect(m_hDC, r, c); }
@@ -228,7 +226,9 @@ class CDC {
     ::Draw3dRect(m_hDC, &r, topLeft, bottomRight);
   }
   BOOL FillRgn(CRgn* rgn, CBrush* brush) { return rgn && brush && ::FillRgn(m_hDC, *rgn, *brush); }
-  BOOL FrameRgn(CRgn* rgn, CBrush* brush, int w, int h) { return rgn && brush && ::FrameRgn(m_hDC, *rgn, *brush, w, h); }
+  BOOL FrameRgn(CRgn* rgn, CBrush* brush, int w, int h) {
+    return rgn && brush && ::FrameRgn(m_hDC, *rgn, *brush, w, h);
+  }
   BOOL PaintRgn(CRgn* rgn) { return rgn && ::PaintRgn(m_hDC, *rgn); }
   BOOL InvertRgn(CRgn* rgn) { return rgn && ::InvertRgn(m_hDC, *rgn); }
 

@@ -13,12 +13,23 @@ void Plot(HDC dc, LONG X, LONG Y, DWORD v) {
   if (!dc->clip.Contains(X, Y)) return;
   DWORD mask = gdi::PixelMask(s.bpp);
   switch (dc->st.rop2) {
-    case R2_COPYPEN: gdi::WritePixel(s, X, Y, v); break;
-    case R2_XORPEN: gdi::WritePixel(s, X, Y, (gdi::ReadPixel(s, X, Y) ^ v) & mask); break;
-    case R2_NOT: gdi::WritePixel(s, X, Y, ~gdi::ReadPixel(s, X, Y) & mask); break;
-    case R2_BLACK: gdi::WritePixel(s, X, Y, gdi::PixelValue(s, 0)); break;
-    case R2_WHITE: gdi::WritePixel(s, X, Y, gdi::PixelValue(s, 0xFFFFFF)); break;
-    default: break;
+    case R2_COPYPEN:
+      gdi::WritePixel(s, X, Y, v);
+      break;
+    case R2_XORPEN:
+      gdi::WritePixel(s, X, Y, (gdi::ReadPixel(s, X, Y) ^ v) & mask);
+      break;
+    case R2_NOT:
+      gdi::WritePixel(s, X, Y, ~gdi::ReadPixel(s, X, Y) & mask);
+      break;
+    case R2_BLACK:
+      gdi::WritePixel(s, X, Y, gdi::PixelValue(s, 0));
+      break;
+    case R2_WHITE:
+      gdi::WritePixel(s, X, Y, gdi::PixelValue(s, 0xFFFFFF));
+      break;
+    default:
+      break;
   }
 }
 

@@ -161,8 +161,8 @@ struct HDC__ {
   std::vector<DCState> saved;
   // Derived from the above by Refresh().
   gdi::Surface surface;
-  POINT origin;         // surface position of device (0, 0)
-  gdi::Region clip;     // effective clip in surface coordinates
+  POINT origin;      // surface position of device (0, 0)
+  gdi::Region clip;  // effective clip in surface coordinates
 
   void Refresh();
   // Logical point to surface point.

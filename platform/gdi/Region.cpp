@@ -16,18 +16,25 @@ void CombineSpans(const std::vector<LONG>& a, const std::vector<LONG>& b, int mo
   bool inA = false, inB = false;
   auto inside = [mode](bool x, bool y) {
     switch (mode) {
-      case RGN_AND: return x && y;
-      case RGN_OR: return x || y;
-      case RGN_XOR: return x != y;
-      case RGN_DIFF: return x && !y;
-      default: return x;
+      case RGN_AND:
+        return x && y;
+      case RGN_OR:
+        return x || y;
+      case RGN_XOR:
+        return x != y;
+      case RGN_DIFF:
+        return x && !y;
+      default:
+        return x;
     }
   };
   bool was = false;
   while (i < a.size() || j < b.size()) {
     LONG x;
-    if (j >= b.size() || (i < a.size() && a[i] <= b[j])) x = a[i];
-    else x = b[j];
+    if (j >= b.size() || (i < a.size() && a[i] <= b[j]))
+      x = a[i];
+    else
+      x = b[j];
     while (i < a.size() && a[i] == x) {
       inA = !inA;
       ++i;
@@ -38,8 +45,10 @@ void CombineSpans(const std::vector<LONG>& a, const std::vector<LONG>& b, int mo
     }
     bool now = inside(inA, inB);
     if (now != was) {
-      if (!now && !out.empty() && out.back() == x) out.pop_back();  // empty span
-      else out.push_back(x);
+      if (!now && !out.empty() && out.back() == x)
+        out.pop_back();  // empty span
+      else
+        out.push_back(x);
       was = now;
     }
   }
@@ -51,7 +60,8 @@ void NormaliseSpans(std::vector<std::pair<LONG, LONG>>& spans, std::vector<LONG>
   std::sort(spans.begin(), spans.end());
   for (auto& [x0, x1] : spans) {
     if (x1 <= x0) continue;
-    if (!out.empty() && x0 <= out.back()) out.back() = std::max(out.back(), x1);
+    if (!out.empty() && x0 <= out.back())
+      out.back() = std::max(out.back(), x1);
     else {
       out.push_back(x0);
       out.push_back(x1);
@@ -208,8 +218,10 @@ Region Region::RoundRect(LONG left, LONG top, LONG right, LONG bottom, LONG ew, 
   std::vector<LONG> xs(2);
   for (LONG y = top; y < bottom; ++y) {
     double yc = y + 0.5, dy = 0;
-    if (yc < top + b) dy = top + b - yc;
-    else if (yc > bottom - b) dy = yc - (bottom - b);
+    if (yc < top + b)
+      dy = top + b - yc;
+    else if (yc > bottom - b)
+      dy = yc - (bottom - b);
     double t = dy / b;
     double inset = t >= 1 ? a : a - a * std::sqrt(1 - t * t);
     LONG in = static_cast<LONG>(std::lround(inset));

@@ -348,10 +348,14 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR s, 
     lx = dc->st.current.x;
     ly = dc->st.current.y;
   }
-  if ((align & TA_CENTER) == TA_CENTER) lx -= w / 2;
-  else if (align & TA_RIGHT) lx -= w;
-  if ((align & TA_BASELINE) == TA_BASELINE) ly -= f.m.ascent;
-  else if (align & TA_BOTTOM) ly -= f.m.height;
+  if ((align & TA_CENTER) == TA_CENTER)
+    lx -= w / 2;
+  else if (align & TA_RIGHT)
+    lx -= w;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    ly -= f.m.ascent;
+  else if (align & TA_BOTTOM)
+    ly -= f.m.height;
   if (align & TA_UPDATECP) dc->st.current.x += (align & TA_RIGHT) && !((align & TA_CENTER) == TA_CENTER) ? -w : w;
   RECT bound{}, *pb = nullptr;
   if (rect) {
@@ -392,8 +396,10 @@ int DrawText(HDC dc, LPCSTR s, int length, RECT* rect, UINT format) {
   }
   LONG top = rect->top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-    else if (format & DT_BOTTOM) top = rect->bottom - lineHeight;
+    if (format & DT_VCENTER)
+      top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+    else if (format & DT_BOTTOM)
+      top = rect->bottom - lineHeight;
   }
   if (!dc->surface.Valid()) return height;
   RECT bound{dc->SX(rect->left), dc->SY(rect->top), dc->SX(rect->right), dc->SY(rect->bottom)};
@@ -401,8 +407,10 @@ int DrawText(HDC dc, LPCSTR s, int length, RECT* rect, UINT format) {
   LONG y = top;
   for (const Line& l : lines) {
     LONG x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - l.width;
+    if (format & DT_CENTER)
+      x = rect->left + (rect->right - rect->left - l.width) / 2;
+    else if (format & DT_RIGHT)
+      x = rect->right - l.width;
     LONG X = dc->SX(x), Y = dc->SY(y);
     if (dc->st.bkMode == OPAQUE) FillBk(dc, RECT{X, Y, X + l.width, Y + lineHeight}, pb);
     DrawLine(dc, f, X, Y, l.text.data(), l.text.size(), pb, nullptr, l.underlineAt);

@@ -32,10 +32,10 @@ char32_t ConvertOne(iconv_t cd, const char* in, std::size_t n) {
   char* dst = buf;
   std::size_t inLeft = n, outLeft = sizeof buf;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &src, &inLeft, &dst, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != 4)
-    return 0;
+  if (iconv(cd, &src, &inLeft, &dst, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != 4) return 0;
   return static_cast<char32_t>(static_cast<BYTE>(buf[0]) | static_cast<BYTE>(buf[1]) << 8 |
-                               static_cast<BYTE>(buf[2]) << 16 | static_cast<std::uint32_t>(static_cast<BYTE>(buf[3])) << 24);
+                               static_cast<BYTE>(buf[2]) << 16 |
+                               static_cast<std::uint32_t>(static_cast<BYTE>(buf[3])) << 24);
 }
 
 const Tables& GetTables() {
@@ -93,8 +93,10 @@ void AppendUtf8(std::string& out, char32_t u) {
 
 }  // namespace
 
-bool IsUserDefined(WORD code) { return UserDefined(static_cast<BYTE>(code >> 8), static_cast<BYTE>(code)) != 0 &&
-                                       IsBig5Trail(static_cast<BYTE>(code)); }
+bool IsUserDefined(WORD code) {
+  return UserDefined(static_cast<BYTE>(code >> 8), static_cast<BYTE>(code)) != 0 &&
+         IsBig5Trail(static_cast<BYTE>(code));
+}
 
 char32_t Big5ToUnicode(WORD code) { return GetTables().toUnicode[code]; }
 

@@ -14,10 +14,12 @@ using tavo::test::CompareGolden;
 namespace {
 
 const char kTitle[] = "\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9";  // 天樞記擴充強化版
-const char kMing[] = "\xB2\xD3\xA9\xFA\xC5\xE9";                                 // 細明體
+const char kMing[] = "\xB2\xD3\xA9\xFA\xC5\xE9";                               // 細明體
 // 兵法云：知己知彼，百戰不殆。Sun Tzu, chapter 3.
 const char kProverb[] =
-    "\xA7L\xAAk\xA4\xAA\xA1G\xAA\xBE\xA4v\xAA\xBE\xA9\xBC\xA1" "A\xA6\xCA\xBE\xD4\xA4\xA3\xACp\xA1" "C"
+    "\xA7L\xAAk\xA4\xAA\xA1G\xAA\xBE\xA4v\xAA\xBE\xA9\xBC\xA1"
+    "A\xA6\xCA\xBE\xD4\xA4\xA3\xACp\xA1"
+    "C"
     "Sun Tzu, chapter 3.";
 
 HFONT MakeFont(int height, int weight = FW_NORMAL, bool underline = false) {
@@ -69,7 +71,10 @@ TEST(GdiGolden, DrawTextWrappingAndCentring) {
   RECT box{10, 100, 190, 130};
   FillSolidRect(c.dc, &box, RGB(112, 112, 104));
   SetTextColor(c.dc, RGB(0, 0, 0));
-  DrawText(c.dc, "&OK " "\xBDT\xA9w", -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);  // 確定
+  DrawText(c.dc,
+           "&OK "
+           "\xBDT\xA9w",
+           -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);  // 確定
   RECT calc{140, 6, 140, 6};
   DrawText(c.dc, "\xA6W\n\xA6r", -1, &calc, DT_CALCRECT);  // 名 / 字
   FillSolidRect(c.dc, &calc, RGB(216, 112, 72));
@@ -92,9 +97,9 @@ TEST(GdiGolden, RoundedRectangleAndEllipseDifferenceRegions) {
   FillRgn(c.dc, ring, red);
   HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
   FrameRgn(c.dc, rr, black, 1, 1);
-  for (HGDIOBJ o : {static_cast<HGDIOBJ>(rr), static_cast<HGDIOBJ>(outer), static_cast<HGDIOBJ>(inner),
-                    static_cast<HGDIOBJ>(ring), static_cast<HGDIOBJ>(blue), static_cast<HGDIOBJ>(red),
-                    static_cast<HGDIOBJ>(black)})
+  for (HGDIOBJ o :
+       {static_cast<HGDIOBJ>(rr), static_cast<HGDIOBJ>(outer), static_cast<HGDIOBJ>(inner), static_cast<HGDIOBJ>(ring),
+        static_cast<HGDIOBJ>(blue), static_cast<HGDIOBJ>(red), static_cast<HGDIOBJ>(black)})
     DeleteObject(o);
   EXPECT_EQ(CompareGolden("region_shapes", c.Picture()), "");
 }

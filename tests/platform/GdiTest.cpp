@@ -106,11 +106,16 @@ TEST(GdiBlit, RasterOperations) {
     DWORD rop;
     COLORREF expect;
   } cases[] = {
-      {SRCCOPY, RGB(0xF0, 0x0F, 0x55)},   {SRCAND, RGB(0xF0 & 0x3C, 0x0F & 0x3C, 0x55 & 0x3C)},
-      {SRCPAINT, RGB(0xFC, 0x3F, 0x7D)},  {SRCINVERT, RGB(0xF0 ^ 0x3C, 0x0F ^ 0x3C, 0x55 ^ 0x3C)},
-      {NOTSRCCOPY, RGB(0x0F, 0xF0, 0xAA)}, {DSTINVERT, RGB(0xC3, 0xC3, 0xC3)},
-      {BLACKNESS, RGB(0, 0, 0)},           {WHITENESS, RGB(255, 255, 255)},
-      {PATCOPY, RGB(0x12, 0x34, 0x56)},    {PATINVERT, RGB(0x12 ^ 0x3C, 0x34 ^ 0x3C, 0x56 ^ 0x3C)},
+      {SRCCOPY, RGB(0xF0, 0x0F, 0x55)},
+      {SRCAND, RGB(0xF0 & 0x3C, 0x0F & 0x3C, 0x55 & 0x3C)},
+      {SRCPAINT, RGB(0xFC, 0x3F, 0x7D)},
+      {SRCINVERT, RGB(0xF0 ^ 0x3C, 0x0F ^ 0x3C, 0x55 ^ 0x3C)},
+      {NOTSRCCOPY, RGB(0x0F, 0xF0, 0xAA)},
+      {DSTINVERT, RGB(0xC3, 0xC3, 0xC3)},
+      {BLACKNESS, RGB(0, 0, 0)},
+      {WHITENESS, RGB(255, 255, 255)},
+      {PATCOPY, RGB(0x12, 0x34, 0x56)},
+      {PATINVERT, RGB(0x12 ^ 0x3C, 0x34 ^ 0x3C, 0x56 ^ 0x3C)},
       {SRCERASE, RGB(0xF0 & 0xC3, 0x0F & 0xC3, 0x55 & 0xC3)},
   };
   Canvas src(1, 1, 24);
@@ -199,7 +204,7 @@ TEST(GdiBlit, GetDIBitsCopiesASectionBack) {
   bi->bmiHeader.biBitCount = 8;
   std::vector<BYTE> out(8 * 3, 0xEE);
   EXPECT_EQ(GetDIBits(c.dc, c.bitmap, 0, 3, out.data(), bi, DIB_RGB_COLORS), 3);
-  EXPECT_EQ(out[0], 21);   // bottom row first
+  EXPECT_EQ(out[0], 21);  // bottom row first
   EXPECT_EQ(out[16], 1);
   EXPECT_EQ(bi->bmiColors[5].rgbRed, table[5].rgbRed);
   // Into 16 bits: colours converted.

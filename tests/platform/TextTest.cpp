@@ -14,7 +14,7 @@ using gditest::Canvas;
 namespace {
 
 const char kTitle[] = "\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9";  // 天樞記擴充強化版
-const char kMing[] = "\xB2\xD3\xA9\xFA\xC5\xE9";                                 // 細明體
+const char kMing[] = "\xB2\xD3\xA9\xFA\xC5\xE9";                               // 細明體
 
 HFONT MakeFont(int height, int weight = FW_NORMAL, bool underline = false) {
   return CreateFont(-height, 0, 0, 0, weight, 0, underline, 0, CHINESEBIG5_CHARSET, 0, 0, 0, 0, kMing);
@@ -28,8 +28,8 @@ TEST(TextBig5, ByteClassification) {
   struct Case {
     BYTE b;
     bool lead, trail;
-  } cases[] = {{0x3F, false, false}, {0x40, false, true},  {0x7E, false, true}, {0x7F, false, false},
-               {0x80, false, false}, {0x81, true, false},  {0xA0, true, false}, {0xA1, true, true},
+  } cases[] = {{0x3F, false, false}, {0x40, false, true}, {0x7E, false, true}, {0x7F, false, false},
+               {0x80, false, false}, {0x81, true, false}, {0xA0, true, false}, {0xA1, true, true},
                {0xFE, true, true},   {0xFF, false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(text::IsBig5Lead(c.b), c.lead) << int(c.b);
@@ -37,8 +37,8 @@ TEST(TextBig5, ByteClassification) {
     EXPECT_EQ(IsDBCSLeadByte(c.b) != 0, c.lead);
   }
   EXPECT_EQ(text::CharLength("\xA4\xD1", 2), 2u);
-  EXPECT_EQ(text::CharLength("\xA4", 1), 1u);       // a lead byte at the end stands alone
-  EXPECT_EQ(text::CharLength("\xA4\x0A", 2), 1u);   // followed by a non-trail byte
+  EXPECT_EQ(text::CharLength("\xA4", 1), 1u);      // a lead byte at the end stands alone
+  EXPECT_EQ(text::CharLength("\xA4\x0A", 2), 1u);  // followed by a non-trail byte
 }
 
 TEST(TextBig5, ConversionBothWays) {
@@ -46,9 +46,16 @@ TEST(TextBig5, ConversionBothWays) {
     WORD code;
     char32_t u;
   } cases[] = {
-      {0x41, U'A'},     {0xA4D1, U'天'}, {0xA140, 0x3000}, {0xA3E1, 0x20AC},
+      {0x41, U'A'},
+      {0xA4D1, U'天'},
+      {0xA140, 0x3000},
+      {0xA3E1, 0x20AC},
       // User-defined areas in the Private Use Area.
-      {0xFA40, 0xE000}, {0xFEFE, 0xE310}, {0x8E40, 0xE311}, {0x8140, 0xEEB8}, {0xC6A1, 0xF6B1},
+      {0xFA40, 0xE000},
+      {0xFEFE, 0xE310},
+      {0x8E40, 0xE311},
+      {0x8140, 0xEEB8},
+      {0xC6A1, 0xF6B1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(text::Big5ToUnicode(c.code), c.u) << std::hex << c.code;
@@ -86,8 +93,17 @@ TEST(TextMetrics, CellSizesFollowTheFontHeight) {
     const char* s;
     LONG cx;
   } cases[] = {
-      {16, "A", 8},     {16, "Hello", 40}, {16, kTitle, 128}, {16, "\xA4\xD1" "a", 24},
-      {12, "A", 6},     {12, "Hello", 30}, {12, kTitle, 96},  {16, "", 0},
+      {16, "A", 8},
+      {16, "Hello", 40},
+      {16, kTitle, 128},
+      {16,
+       "\xA4\xD1"
+       "a",
+       24},
+      {12, "A", 6},
+      {12, "Hello", 30},
+      {12, kTitle, 96},
+      {16, "", 0},
       {16, "\xA4", 8},  // a stray lead byte is one cell
   };
   for (const Case& k : cases) {

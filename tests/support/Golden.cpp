@@ -18,7 +18,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-
 }  // namespace
 
 bool WritePng(const std::string& path, const RgbImage& image, std::string* error) {
@@ -78,7 +77,8 @@ bool ReadPng(const std::string& path, RgbImage& image, std::string* error) {
   out.width = static_cast<int>(w);
   out.height = static_cast<int>(h);
   out.pixels.resize(static_cast<std::size_t>(w) * h * 3);
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out.pixels.data() + static_cast<std::size_t>(y) * w * 3, nullptr);
+  for (png_uint_32 y = 0; y < h; ++y)
+    png_read_row(png, out.pixels.data() + static_cast<std::size_t>(y) * w * 3, nullptr);
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   image = std::move(out);

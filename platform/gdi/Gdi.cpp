@@ -70,11 +70,10 @@ HPALETTE StockPalette() {
   if (!pal) {
     pal = MakeStock(gdi::NewObject<HPALETTE__>());
     // The twenty static colours of a palette device.
-    static const BYTE c[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
-                                  {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
-                                  {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
-                                  {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
-                                  {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    static const BYTE c[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+                                  {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
+                                  {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
+                                  {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     for (auto& e : c) pal->entries.push_back(PALETTEENTRY{e[0], e[1], e[2], 0});
   }
   return pal;
@@ -134,8 +133,7 @@ void SetTarget(HDC dc, const SurfaceTarget& t) {
     clip = gdi::Region::Combine(clip, rects, RGN_AND);
   }
   if (t.clipMask) {
-    clip = gdi::Region::Combine(clip, gdi::Region::FromMask(t.clipMask, t.width, t.height, t.maskPitch, 0, 0),
-                                RGN_AND);
+    clip = gdi::Region::Combine(clip, gdi::Region::FromMask(t.clipMask, t.width, t.height, t.maskPitch, 0, 0), RGN_AND);
   }
   dc->target.clipMask = nullptr;
   dc->targetClip = clip;
@@ -362,18 +360,27 @@ int GetDeviceCaps(HDC dc, int index) {
   if (!IsDC(dc)) return 0;
   int bpp = dc->target.bitsPerPixel;
   switch (index) {
-    case HORZRES: return dc->target.width;
-    case VERTRES: return dc->target.height;
-    case BITSPIXEL: return bpp;
-    case PLANES: return 1;
-    case NUMCOLORS: return bpp <= 8 ? 20 : -1;
+    case HORZRES:
+      return dc->target.width;
+    case VERTRES:
+      return dc->target.height;
+    case BITSPIXEL:
+      return bpp;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return bpp <= 8 ? 20 : -1;
     case RASTERCAPS:
       return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP | RC_STRETCHDIB | (bpp <= 8 ? RC_PALETTE : 0);
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case SIZEPALETTE: return bpp <= 8 ? 256 : 0;
-    case NUMRESERVED: return bpp <= 8 ? 20 : 0;
-    case COLORRES: return bpp <= 8 ? 18 : 24;
+    case LOGPIXELSY:
+      return 96;
+    case SIZEPALETTE:
+      return bpp <= 8 ? 256 : 0;
+    case NUMRESERVED:
+      return bpp <= 8 ? 20 : 0;
+    case COLORRES:
+      return bpp <= 8 ? 18 : 24;
   }
   return 0;
 }
@@ -397,9 +404,12 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle) {
     return r;
   };
   switch (obj->kind) {
-    case OBJ_BRUSH: return swap(st.brush, static_cast<HBRUSH>(obj));
-    case OBJ_PEN: return swap(st.pen, static_cast<HPEN>(obj));
-    case OBJ_FONT: return swap(st.font, static_cast<HFONT>(obj));
+    case OBJ_BRUSH:
+      return swap(st.brush, static_cast<HBRUSH>(obj));
+    case OBJ_PEN:
+      return swap(st.pen, static_cast<HPEN>(obj));
+    case OBJ_FONT:
+      return swap(st.font, static_cast<HFONT>(obj));
     case OBJ_BITMAP: {
       if (!dc->memory) return nullptr;
       auto* bm = static_cast<HBITMAP>(obj);
@@ -421,11 +431,16 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle) {
 HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
   if (!IsDC(dc)) return nullptr;
   switch (type) {
-    case OBJ_BRUSH: return dc->st.brush;
-    case OBJ_PEN: return dc->st.pen;
-    case OBJ_FONT: return dc->st.font;
-    case OBJ_PAL: return dc->st.palette;
-    case OBJ_BITMAP: return dc->st.bitmap;
+    case OBJ_BRUSH:
+      return dc->st.brush;
+    case OBJ_PEN:
+      return dc->st.pen;
+    case OBJ_FONT:
+      return dc->st.font;
+    case OBJ_PAL:
+      return dc->st.palette;
+    case OBJ_BITMAP:
+      return dc->st.bitmap;
   }
   return nullptr;
 }
@@ -450,18 +465,22 @@ HGDIOBJ GetStockObject(int index) {
     case GRAY_BRUSH:
     case DKGRAY_BRUSH:
     case BLACK_BRUSH:
-    case NULL_BRUSH: return StockBrush(index);
+    case NULL_BRUSH:
+      return StockBrush(index);
     case WHITE_PEN:
     case BLACK_PEN:
-    case NULL_PEN: return StockPen(index);
+    case NULL_PEN:
+      return StockPen(index);
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
     case ANSI_VAR_FONT:
     case SYSTEM_FONT:
     case DEVICE_DEFAULT_FONT:
     case SYSTEM_FIXED_FONT:
-    case DEFAULT_GUI_FONT: return StockFont();
-    case DEFAULT_PALETTE: return StockPalette();
+    case DEFAULT_GUI_FONT:
+      return StockFont();
+    case DEFAULT_PALETTE:
+      return StockPalette();
   }
   return nullptr;
 }
@@ -527,13 +546,13 @@ int GetObject(HGDIOBJ handle, int size, void* out) {
 }
 
 // ---------------------------------------------------------------------- state
-#define DC_GETSET(Set, Get, Type, field, bad)           \
-  Type Set(HDC dc, Type v) {                            \
-    if (!IsDC(dc)) return bad;                          \
-    Type old = dc->st.field;                            \
-    dc->st.field = v;                                   \
-    return old;                                         \
-  }                                                     \
+#define DC_GETSET(Set, Get, Type, field, bad) \
+  Type Set(HDC dc, Type v) {                  \
+    if (!IsDC(dc)) return bad;                \
+    Type old = dc->st.field;                  \
+    dc->st.field = v;                         \
+    return old;                               \
+  }                                           \
   Type Get(HDC dc) { return IsDC(dc) ? dc->st.field : bad; }
 
 DC_GETSET(SetTextColor, GetTextColor, COLORREF, textColor, CLR_INVALID)
