@@ -6,7 +6,7 @@
 
 #include "platform/gdi/Objects.h"
 #include "platform/text/Big5.h"
-#include "platform/text/Font.h"
+#include "platform/text/FontEngine.h"
 
 using gdi::IsDC;
 

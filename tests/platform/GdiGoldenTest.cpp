@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/gdi/Gdi.h"
-#include "platform/text/Font.h"
+#include "platform/text/FontEngine.h"
 #include "tests/platform/GdiTestUtil.h"
 
 using gditest::Canvas;

@@ -6,7 +6,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/text/Big5.h"
-#include "platform/text/Font.h"
+#include "platform/text/FontEngine.h"
 #include "tests/platform/GdiTestUtil.h"
 
 using gditest::Canvas;

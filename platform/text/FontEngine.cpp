@@ -1,4 +1,4 @@
-#include "platform/text/Font.h"
+#include "platform/text/FontEngine.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
