@@ -12,7 +12,7 @@ using gdi::IsDC;
 
 namespace {
 
-struct FontSpec {
+struct CellFont {
   int size = 16;
   int single = 8;  // advance of a single-byte character
   int dbl = 16;    // advance of a double-byte character
@@ -22,8 +22,8 @@ struct FontSpec {
   text::CellMetrics m;
 };
 
-FontSpec SpecOf(HFONT font) {
-  FontSpec f;
+CellFont CellFontOf(HFONT font) {
+  CellFont f;
   const LOGFONT& lf = font->log;
   LONG h = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
   if (h == 0) h = 16;
@@ -41,7 +41,9 @@ FontSpec SpecOf(HFONT font) {
   return f;
 }
 
-FontSpec DCFont(HDC dc) { return SpecOf(dc->st.font ? dc->st.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT))); }
+CellFont DCFont(HDC dc) {
+  return CellFontOf(dc->st.font ? dc->st.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+}
 
 struct Ch {
   std::size_t at;  // byte offset
@@ -61,9 +63,9 @@ std::vector<Ch> Split(const char* s, std::size_t n) {
   return out;
 }
 
-int Advance(const FontSpec& f, const Ch& c) { return c.len == 2 ? f.dbl : f.single; }
+int Advance(const CellFont& f, const Ch& c) { return c.len == 2 ? f.dbl : f.single; }
 
-int Width(const FontSpec& f, const char* s, std::size_t n) {
+int Width(const CellFont& f, const char* s, std::size_t n) {
   int w = 0;
   for (const Ch& c : Split(s, n)) w += Advance(f, c);
   return w;
@@ -85,7 +87,7 @@ struct Painter {
   }
 };
 
-void DrawCell(const Painter& p, const FontSpec& f, LONG X, LONG Y, const Ch& c) {
+void DrawCell(const Painter& p, const CellFont& f, LONG X, LONG Y, const Ch& c) {
   int adv = Advance(f, c);
   char32_t u = c.code < 0x20 ? 0 : text::Big5ToUnicode(c.code);
   if (c.code == 0x20 || (c.code < 0x20 && c.code != 0)) return;  // blanks and control bytes
@@ -120,7 +122,7 @@ void DrawCell(const Painter& p, const FontSpec& f, LONG X, LONG Y, const Ch& c) 
 
 // Draws a text line with its top-left cell corner at surface (X, Y).
 // `underlineAt` marks a byte offset whose character gets a prefix underline.
-void DrawLine(HDC dc, const FontSpec& f, LONG X, LONG Y, const char* s, std::size_t n, const RECT* bound,
+void DrawLine(HDC dc, const CellFont& f, LONG X, LONG Y, const char* s, std::size_t n, const RECT* bound,
               const int* dx = nullptr, std::size_t underlineAt = std::string::npos) {
   Painter p{dc, gdi::DCPixel(dc, dc->st.textColor), bound};
   std::vector<Ch> chars = Split(s, n);
@@ -188,7 +190,7 @@ struct Line {
 // Splits text into lines by line breaks and, with word breaking, by width:
 // a line breaks at the last space that fits, or before any double-byte
 // character (Chinese text breaks between characters).
-std::vector<Line> Layout(const FontSpec& f, const std::string& all, UINT format, int maxWidth) {
+std::vector<Line> Layout(const CellFont& f, const std::string& all, UINT format, int maxWidth) {
   std::vector<std::string> paragraphs;
   if (format & DT_SINGLELINE) {
     std::string one;
@@ -294,7 +296,7 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR s, int length, SIZE* size) {
   if (!IsDC(dc) || !size || length < 0 || (!s && length > 0)) return FALSE;
-  FontSpec f = DCFont(dc);
+  CellFont f = DCFont(dc);
   size->cx = Width(f, s, static_cast<std::size_t>(length));
   size->cy = f.m.height;
   return TRUE;
@@ -302,7 +304,7 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR s, int length, SIZE* size) {
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm) {
   if (!IsDC(dc) || !tm) return FALSE;
-  FontSpec f = DCFont(dc);
+  CellFont f = DCFont(dc);
   const LOGFONT& lf = dc->st.font->log;
   *tm = TEXTMETRIC{};
   tm->tmHeight = f.m.height;
@@ -334,7 +336,7 @@ int GetTextFace(HDC dc, int size, LPSTR out) {
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR s, UINT length, const int* dx) {
   if (!IsDC(dc) || (!s && length > 0)) return FALSE;
   if (!dc->surface.Valid()) return TRUE;
-  FontSpec f = DCFont(dc);
+  CellFont f = DCFont(dc);
   std::size_t n = length;
   int w = 0;
   if (dx) {
@@ -377,7 +379,7 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR s, int length) {
 int DrawText(HDC dc, LPCSTR s, int length, RECT* rect, UINT format) {
   if (!IsDC(dc) || !rect) return 0;
   std::size_t n = Length(s, length);
-  FontSpec f = DCFont(dc);
+  CellFont f = DCFont(dc);
   std::string body(s ? s : "", n);
   std::size_t underlineAt = std::string::npos;
   if (!(format & DT_NOPREFIX)) body = StripPrefix(body.data(), body.size(), &underlineAt);
