@@ -1,0 +1,192 @@
+#include "platform/text/FontEngine.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+
+namespace text {
+
+namespace {
+
+constexpr const char* kFamily = "AR PL UMing TW";
+
+// Opens the face of a file whose family is kFamily, else face `fallback`.
+FT_Face OpenFace(FT_Library lib, const std::string& path, int fallback) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, path.c_str(), -1, &face) != 0) return nullptr;
+  long count = face->num_faces;
+  FT_Done_Face(face);
+  for (long i = 0; i < count; ++i) {
+    if (FT_New_Face(lib, path.c_str(), i, &face) != 0) continue;
+    if (face->family_name && std::strcmp(face->family_name, kFamily) == 0) return face;
+    FT_Done_Face(face);
+  }
+  if (FT_New_Face(lib, path.c_str(), fallback, &face) != 0) return nullptr;
+  return face;
+}
+
+bool SetSize(FT_Face face, int px) {
+  for (int i = 0; i < face->num_fixed_sizes; ++i)
+    if ((face->available_sizes[i].y_ppem + 32) >> 6 == px) return FT_Select_Size(face, i) == 0;
+  if (!FT_IS_SCALABLE(face)) return false;
+  return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px)) == 0;
+}
+
+std::unique_ptr<Glyph> Render(FT_Face face, char32_t u, int px) {
+  if (!face) return nullptr;
+  FT_UInt index = FT_Get_Char_Index(face, u);
+  if (index == 0 || !SetSize(face, px)) return nullptr;
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return nullptr;
+  const FT_Bitmap& bm = face->glyph->bitmap;
+  auto g = std::make_unique<Glyph>();
+  g->width = static_cast<int>(bm.width);
+  g->rows = static_cast<int>(bm.rows);
+  g->left = face->glyph->bitmap_left;
+  g->top = face->glyph->bitmap_top;
+  g->pixels.assign(static_cast<std::size_t>(g->width) * static_cast<std::size_t>(g->rows), 0);
+  for (int y = 0; y < g->rows; ++y) {
+    const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(bm.pitch) * y;
+    for (int x = 0; x < g->width; ++x) {
+      bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1)
+                                                    : (bm.pixel_mode == FT_PIXEL_MODE_GRAY && row[x] >= 128);
+      g->pixels[static_cast<std::size_t>(y * g->width + x)] = on ? 1 : 0;
+    }
+  }
+  return g;
+}
+
+}  // namespace
+
+CellMetrics MetricsFor(int px) {
+  CellMetrics m;
+  m.height = px;
+  m.ascent = (px * 7 + 4) / 8;
+  m.descent = px - m.ascent;
+  return m;
+}
+
+std::string LocateMainFont(int* faceIndex) {
+  if (faceIndex) *faceIndex = 0;
+  if (const char* env = std::getenv("TAVO_FONT"); env && *env) return env;
+  std::string path;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return path;
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
+  if (pat) {
+    FcConfigSubstitute(config, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* match = FcFontMatch(config, pat, &result);
+    if (match) {
+      FcChar8* file = nullptr;
+      int index = 0;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && faceIndex) *faceIndex = index;
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  FcConfigDestroy(config);
+  return path;
+}
+
+struct FontEngine::Impl {
+  FT_Library lib = nullptr;
+  FT_Face main = nullptr;
+  FT_Face extra = nullptr;
+  bool tried = false;
+  std::string path;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> cache;
+
+  void Open() {
+    if (tried) return;
+    tried = true;
+    if (FT_Init_FreeType(&lib) != 0) {
+      lib = nullptr;
+      return;
+    }
+    int index = 0;
+    path = LocateMainFont(&index);
+    if (!path.empty()) main = OpenFace(lib, path, index);
+    if (!main) path.clear();
+  }
+};
+
+FontEngine::FontEngine() : impl_(std::make_unique<Impl>()) {}
+
+FontEngine::~FontEngine() {
+  if (impl_->extra) FT_Done_Face(impl_->extra);
+  if (impl_->main) FT_Done_Face(impl_->main);
+  if (impl_->lib) FT_Done_FreeType(impl_->lib);
+}
+
+FontEngine& FontEngine::Instance() {
+  static FontEngine engine;
+  return engine;
+}
+
+bool FontEngine::Available() {
+  impl_->Open();
+  return impl_->main != nullptr;
+}
+
+std::string FontEngine::FontPath() {
+  impl_->Open();
+  return impl_->path;
+}
+
+bool FontEngine::SetExtraFontFile(const std::string& path) {
+  impl_->Open();
+  if (impl_->extra) {
+    FT_Done_Face(impl_->extra);
+    impl_->extra = nullptr;
+  }
+  // Drop cached user-defined glyphs (boxes or the old font's).
+  for (auto it = impl_->cache.begin(); it != impl_->cache.end();) {
+    char32_t u = static_cast<char32_t>(it->first & 0x1FFFFF);
+    it = (u >= 0xE000 && u <= 0xF8FF) ? impl_->cache.erase(it) : std::next(it);
+  }
+  if (path.empty() || !impl_->lib) return false;
+  if (FT_New_Face(impl_->lib, path.c_str(), 0, &impl_->extra) != 0) {
+    impl_->extra = nullptr;
+    return false;
+  }
+  return true;
+}
+
+bool FontEngine::LoadExtraFontFromFolder(const std::string& folder) {
+  std::error_code ec;
+  std::string found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() != 11) continue;
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    if (upper == "GDGAIJI.TTE" && entry.is_regular_file(ec)) {
+      found = entry.path().string();
+      break;
+    }
+  }
+  return SetExtraFontFile(found);
+}
+
+const Glyph* FontEngine::GetGlyph(char32_t u, int px) {
+  impl_->Open();
+  if (px < 1 || px > 512) return nullptr;
+  std::uint64_t key = static_cast<std::uint64_t>(px) << 21 | (u & 0x1FFFFF);
+  auto it = impl_->cache.find(key);
+  if (it != impl_->cache.end()) return it->second.get();
+  bool userDefined = u >= 0xE000 && u <= 0xF8FF;
+  std::unique_ptr<Glyph> g = Render(userDefined ? impl_->extra : impl_->main, u, px);
+  const Glyph* out = g.get();
+  impl_->cache.emplace(key, std::move(g));
+  return out;
+}
+
+}  // namespace text
