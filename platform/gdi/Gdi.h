@@ -79,6 +79,7 @@ struct PALETTEENTRY {
   BYTE peGreen = 0;
   BYTE peBlue = 0;
   BYTE peFlags = 0;
+  friend bool operator==(const PALETTEENTRY&, const PALETTEENTRY&) = default;
 };
 
 struct LOGPALETTE {
