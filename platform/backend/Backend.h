@@ -18,6 +18,20 @@ struct InputEvent {
   int key = 0;       // virtual-key code
   int wheel = 0;     // multiples of 120, positive away from the user
   std::string text;  // UTF-8 typed text
+
+  static InputEvent Mouse(Type t, int x, int y, int button = 0) {
+    InputEvent e;
+    e.type = t;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    return e;
+  }
+  static InputEvent Of(Type t) {
+    InputEvent e;
+    e.type = t;
+    return e;
+  }
 };
 
 enum class MessageBoxKind { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };

@@ -180,10 +180,10 @@ BOOL CDialog::OnCmdMsg(UINT id, int code) {
 
 LRESULT CDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_INITDIALOG) {
-    MSG saved = m_current;
-    m_current = MSG{m_hWnd, msg, wParam, lParam, 0, {}};
+    MSG saved = AfxLastSentMessage();
+    AfxLastSentMessage() = MSG{m_hWnd, msg, wParam, lParam, 0, {}};
     LRESULT r = OnInitDialog();
-    m_current = saved;
+    AfxLastSentMessage() = saved;
     return r;
   }
   return CWnd::WindowProc(msg, wParam, lParam);

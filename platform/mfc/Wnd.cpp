@@ -238,17 +238,26 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(m_hWnd, msg, wParam, lParam);
 }
 
-LRESULT CWnd::Default() { return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam); }
+MSG& AfxLastSentMessage() {
+  static MSG last;
+  return last;
+}
+
+const MSG* CWnd::GetCurrentMessage() { return &AfxLastSentMessage(); }
+
+LRESULT CWnd::Default() {
+  const MSG& m = AfxLastSentMessage();
+  return DefWindowProc(m.message, m.wParam, m.lParam);
+}
 
 LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-  MSG saved = m_current;
-  m_current.hwnd = m_hWnd;
-  m_current.message = msg;
-  m_current.wParam = wParam;
-  m_current.lParam = lParam;
+  // The message being handled lives outside the object: a handler may
+  // delete the object (PostNcDestroy) before we return.
+  MSG saved = AfxLastSentMessage();
+  AfxLastSentMessage() = MSG{m_hWnd, msg, wParam, lParam, 0, {}};
   LRESULT result = 0;
   if (!OnWndMsg(msg, wParam, lParam, &result)) result = DefWindowProc(msg, wParam, lParam);
-  m_current = saved;
+  AfxLastSentMessage() = saved;
   return result;
 }
 

@@ -83,7 +83,7 @@ class CWnd : public CCmdTarget {
   // Walks PreTranslateMessage from the message's window up to `stop`.
   static BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
   LRESULT Default();
-  const MSG* GetCurrentMessage() const { return &m_current; }
+  static const MSG* GetCurrentMessage();
 
   // ---- handlers ----
   virtual int OnCreate(CREATESTRUCT* cs);
@@ -199,8 +199,10 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
   WNDPROC m_pfnSuper = nullptr;
-  MSG m_current;
 };
+
+// The message the innermost handler is working on (what Default() passes on).
+MSG& AfxLastSentMessage();
 
 // The procedure every window created through CWnd runs.
 LRESULT AfxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
