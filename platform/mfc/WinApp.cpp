@@ -196,8 +196,21 @@ HKEY CWinApp::GetSectionKey(LPCSTR section) {
   return r == ERROR_SUCCESS ? key : nullptr;
 }
 
+namespace {
+// Reading never creates keys.
+HKEY OpenSectionForRead(CWinApp& app, LPCSTR section) {
+  CString path = "Software\\";
+  if (app.m_pszRegistryKey && *app.m_pszRegistryKey) path += CString(app.m_pszRegistryKey) + "\\";
+  path += (app.m_pszProfileName && *app.m_pszProfileName) ? app.m_pszProfileName
+                                                         : (app.m_pszAppName ? app.m_pszAppName : "");
+  path += CString("\\") + (section ? section : "");
+  HKEY key = nullptr;
+  return RegOpenKeyEx(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) == ERROR_SUCCESS ? key : nullptr;
+}
+}  // namespace
+
 UINT CWinApp::GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) {
-  HKEY key = GetSectionKey(section);
+  HKEY key = OpenSectionForRead(*this, section);
   if (!key) return static_cast<UINT>(defaultValue);
   DWORD value = 0, type = 0, size = sizeof value;
   LONG r = RegQueryValueEx(key, entry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
@@ -217,7 +230,7 @@ BOOL CWinApp::WriteProfileInt(LPCSTR section, LPCSTR entry, int value) {
 
 CString CWinApp::GetProfileString(LPCSTR section, LPCSTR entry, LPCSTR defaultValue) {
   CString fallback = defaultValue ? defaultValue : "";
-  HKEY key = GetSectionKey(section);
+  HKEY key = OpenSectionForRead(*this, section);
   if (!key) return fallback;
   DWORD type = 0, size = 0;
   LONG r = RegQueryValueEx(key, entry, nullptr, &type, nullptr, &size);
