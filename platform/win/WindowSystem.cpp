@@ -519,7 +519,9 @@ void InsertZ(std::vector<HWND>& list, HWND h, bool topmostAware) {
 void BringToFront(HWND h) {
   Window* w = W(h);
   if (!w) return;
-  InsertZ(SiblingList(w), h, IsTopLevel(w));
+  auto& sib = SiblingList(w);
+  std::vector<HWND> above(sib.begin(), std::find(sib.begin(), sib.end(), h));
+  InsertZ(sib, h, IsTopLevel(w));
   if (IsTopLevel(w)) {
     // Owned windows stay above their owner.
     std::vector<HWND> owned;
@@ -527,7 +529,16 @@ void BringToFront(HWND h) {
       if (t != h && W(t) && W(t)->owner == h) owned.push_back(t);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) InsertZ(S().tops, *it, true);
   }
-  if (ShowsOnScreen(w)) InvalidateScreenArea(WindowScreenRect(w));
+  if (!ShowsOnScreen(w)) return;
+  // Only what the windows it rose above used to cover must paint again.
+  RECT mine = WindowScreenRect(w);
+  auto pos = std::find(sib.begin(), sib.end(), h);
+  for (HWND o : above) {
+    Window* ow = W(o);
+    if (!ow || !ShowsOnScreen(ow) || std::find(sib.begin(), pos, o) != pos) continue;
+    RECT hit;
+    if (tavo::win::IntersectRect(hit, mine, WindowScreenRect(ow))) InvalidateScreenArea(hit);
+  }
 }
 
 }  // namespace
