@@ -59,9 +59,8 @@ class CObject {
   TAVO_IMPLEMENT_RUNTIMECLASS(name, base, name::CreateObject)
 
 // Down-cast that answers nullptr when the object is not of the class.
-template <class T>
-T* DYNAMIC_DOWNCAST_IMPL(CObject* p) {
-  return (p && p->IsKindOf(RUNTIME_CLASS(T))) ? static_cast<T*>(p) : nullptr;
+inline CObject* AfxDynamicDownCast(const CRuntimeClass* cls, CObject* p) {
+  return (p && p->IsKindOf(cls)) ? p : nullptr;
 }
-#define DYNAMIC_DOWNCAST(cls, p) DYNAMIC_DOWNCAST_IMPL<cls>(p)
+#define DYNAMIC_DOWNCAST(cls, p) static_cast<cls*>(AfxDynamicDownCast(RUNTIME_CLASS(cls), (p)))
 #define STATIC_DOWNCAST(cls, p) static_cast<cls*>(p)

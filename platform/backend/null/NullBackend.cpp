@@ -39,13 +39,14 @@ bool NullBackend::Poll(InputEvent& ev) {
 void NullBackend::Wait(int timeoutMs) {
   if (!queue_.empty() && queue_.front().at <= clock_) return;
   if (queue_.empty() && timeoutMs < 0) {
-    if (!stuck_ || !stuck_() || queue_.empty()) {
+    // A handler that answers true has scheduled input or posted a message.
+    if (!stuck_ || !stuck_()) {
       std::fprintf(stderr, "null backend: waiting for input that no script will send; quitting\n");
       InputEvent quit;
       quit.type = InputEvent::Type::Quit;
       Push(quit);
-      return;
     }
+    if (queue_.empty() || queue_.front().at <= clock_) return;
   }
   std::uint32_t until = timeoutMs < 0 ? UINT32_MAX : clock_ + static_cast<std::uint32_t>(timeoutMs);
   if (!queue_.empty()) until = std::min(until, queue_.front().at);
