@@ -20,6 +20,7 @@ class CDialog : public CWnd {
 
   // The button id that ended the dialog, or -1 when it could not be made.
   virtual INT_PTR DoModal();
+  using CWnd::Create;
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result);
   virtual BOOL OnInitDialog();

@@ -97,6 +97,7 @@ class CFrameWnd : public CWnd {
   CFrameWnd() = default;
   virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
                          CCreateContext* context = nullptr);
+  using CWnd::Create;
   BOOL Create(LPCSTR className, LPCSTR title, DWORD style = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
               CWnd* parent = nullptr, LPCSTR menuName = nullptr, DWORD exStyle = 0,
               CCreateContext* context = nullptr);
