@@ -333,11 +333,7 @@ LONG CopyName(const std::string& name, LPSTR out, DWORD* size) {
 }  // namespace
 
 namespace tavo::sys {
-std::string RegistryPath() {
-  const char* home = std::getenv("TAVO_HOME");
-  if (home && *home) return ConfigFolder() + "registry.ini";
-  return ConfigFolder() + "registry.ini";
-}
+std::string RegistryPath() { return ConfigFolder() + "registry.ini"; }
 void ReloadRegistry() { GetStore().loaded = false; }
 }  // namespace tavo::sys
 

@@ -977,13 +977,17 @@ HWND HitWindow(POINT pt, bool& blocked) {
     HWND cur = t;
     for (;;) {
       Window* cw = W(cur);
-      if (!Contains(ClientScreenRect(cw), pt)) break;
+      if (!cw || !Contains(ClientScreenRect(cw), pt)) break;
       HWND next = nullptr;
-      for (HWND c : cw->children) {
+      std::vector<HWND> kids = cw->children;  // hit testing may run window code
+      for (HWND c : kids) {
         Window* k = W(c);
         if (!k || !(k->style & WS_VISIBLE) || (k->exStyle & WS_EX_TRANSPARENT)) continue;
         if (!Contains(WindowScreenRect(k), pt) || !ShapeContains(k, pt)) continue;
-        if (!(k->style & WS_DISABLED)) next = c;
+        // Windows that call themselves transparent (plain statics) let the click through.
+        if (Send(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTTRANSPARENT) continue;
+        if (!W(c)) break;
+        if (!(W(c)->style & WS_DISABLED)) next = c;
         break;
       }
       if (!next) break;
