@@ -46,6 +46,11 @@ class Backend {
   // Opens or resizes the screen (lazily, on first need).
   virtual void SetMode(int width, int height, bool fullScreen) = 0;
   virtual void SetTitle(const std::string& utf8) = 0;
+  // The host desktop's size, for the display-mode queries.
+  virtual void DesktopSize(int& width, int& height) {
+    width = 1024;
+    height = 768;
+  }
   virtual void Minimize() {}
   virtual void Restore() {}
   virtual bool Poll(InputEvent& ev) = 0;

@@ -83,3 +83,13 @@ DWORD GetModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
   buffer[len] = '\0';
   return static_cast<DWORD>(len);
 }
+
+BOOL GetVersionEx(OSVERSIONINFO* info) {
+  if (!info) return FALSE;
+  info->dwMajorVersion = 4;
+  info->dwMinorVersion = 0;
+  info->dwBuildNumber = 1381;
+  info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+  std::strncpy(info->szCSDVersion, "tavo", sizeof info->szCSDVersion - 1);
+  return TRUE;
+}

@@ -50,3 +50,17 @@ void GetSystemInfo(SYSTEM_INFO* info);
 
 // The program file's full path; returns its length (0 on failure).
 DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size);
+
+// The system version the game sees: the program runs on a Windows NT 4.0
+// stand-in (platform 2), which its start-up check accepts.
+constexpr DWORD VER_PLATFORM_WIN32_WINDOWS = 1;
+constexpr DWORD VER_PLATFORM_WIN32_NT = 2;
+struct OSVERSIONINFO {
+  DWORD dwOSVersionInfoSize = sizeof(OSVERSIONINFO);
+  DWORD dwMajorVersion = 0;
+  DWORD dwMinorVersion = 0;
+  DWORD dwBuildNumber = 0;
+  DWORD dwPlatformId = 0;
+  char szCSDVersion[128] = {};
+};
+BOOL GetVersionEx(OSVERSIONINFO* info);

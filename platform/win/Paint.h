@@ -16,6 +16,11 @@ struct PaintTarget {
 };
 bool GetWindowPaintTarget(HWND hwnd, bool clientOnly, PaintTarget& target);
 
+// BeginPaint (GDI layer) is expected to: take the update area with
+// TakeUpdateRegion, make a DC from GetWindowPaintTarget clipped further to
+// rcPaint, send WM_ERASEBKGND with that DC when `erase` is set, and call
+// tavo::win::MarkScreenChanged() once it has drawn (EndPaint).
+
 // A window shape: disjoint rectangles in window coordinates whose union is the
 // shape. An empty list with `set` true is a window that shows nothing.
 struct WindowShape {

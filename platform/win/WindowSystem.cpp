@@ -2224,7 +2224,9 @@ void ResetWindowSystem() {
   s.backendOpen = false;
   s.foregroundApp = true;
   foreignPids.clear();
-  std::fill(s.pixels.begin(), s.pixels.end(), static_cast<std::uint16_t>(0));
+  s.pixels.assign(800 * 600, 0);
+  s.screen = Surface{800, 600, 800 * 2, s.pixels.data()};
+  s.fullScreen = false;
 }
 
 }  // namespace tavo::win

@@ -5,6 +5,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/System.h"
+#include "platform/win/Display.h"
 #include "tests/platform/WinTestSupport.h"
 
 namespace app_test {
@@ -137,6 +138,40 @@ TEST_F(AppServices, SystemQueriesAnswerForTheEnvironmentReport) {
   DWORD before = GetTickCount();
   backend_->Advance(250);
   EXPECT_EQ(GetTickCount() - before, 250u);
+}
+
+TEST_F(AppServices, DisplayModesListTheDesktopAndSwitchTheGameScreen) {
+  DEVMODE mode;
+  ASSERT_TRUE(EnumDisplaySettings(nullptr, ENUM_CURRENT_SETTINGS, &mode));
+  EXPECT_EQ(mode.dmPelsWidth, 1024u);  // the null backend's desktop
+  EXPECT_EQ(mode.dmBitsPerPel, 32u);
+  bool has1024x16 = false;
+  DWORD i = 0;
+  for (; EnumDisplaySettings(nullptr, i, &mode); ++i)
+    has1024x16 = has1024x16 || (mode.dmPelsWidth == 1024 && mode.dmPelsHeight == 768 && mode.dmBitsPerPel == 16);
+  EXPECT_TRUE(has1024x16);
+  EXPECT_EQ(i, 12u);
+
+  DEVMODE want;
+  want.dmPelsWidth = 1024;
+  want.dmPelsHeight = 768;
+  want.dmBitsPerPel = 16;
+  EXPECT_EQ(ChangeDisplaySettings(&want, CDS_TEST), DISP_CHANGE_SUCCESSFUL);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);  // a test changes nothing
+  EXPECT_EQ(ChangeDisplaySettings(&want, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  EXPECT_EQ(tavo::win::GetScreenSurface().height, 768);
+  EXPECT_TRUE(tavo::win::IsFullScreen());
+  want.dmPelsWidth = 1280;
+  want.dmPelsHeight = 1024;
+  EXPECT_EQ(ChangeDisplaySettings(&want, CDS_TEST), DISP_CHANGE_BADMODE);
+  EXPECT_EQ(ChangeDisplaySettings(&want, 0x80), DISP_CHANGE_BADFLAGS);
+  EXPECT_EQ(ChangeDisplaySettings(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
+  tavo::win::SetScreenMode(800, 600, false);
+
+  OSVERSIONINFO v;
+  ASSERT_TRUE(GetVersionEx(&v));
+  EXPECT_EQ(v.dwPlatformId, VER_PLATFORM_WIN32_NT);
 }
 
 }  // namespace

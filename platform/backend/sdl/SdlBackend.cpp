@@ -98,6 +98,16 @@ class SdlBackend : public Backend {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING, width, height);
   }
 
+  void DesktopSize(int& width, int& height) override {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      width = mode.w;
+      height = mode.h;
+    } else {
+      Backend::DesktopSize(width, height);
+    }
+  }
+
   void SetTitle(const std::string& utf8) override {
     title_ = utf8;
     if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
