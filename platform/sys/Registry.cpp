@@ -298,14 +298,14 @@ Key* FindKey(HKEY key) {
   s.EnsureFresh();
   std::string path;
   if (!Resolve(key, nullptr, path)) return nullptr;
-  auto it = s.keys.find(Lower(path));
-  if (it != s.keys.end()) return &it->second;
-  if (IsRootPath(path)) {
-    Key& k = s.keys[Lower(path)];
-    k.path = path;
-    return &k;
+  std::string lower = Lower(path);
+  auto it = s.keys.find(lower);
+  if (it == s.keys.end()) {
+    if (!IsRootPath(path)) return nullptr;
+    it = s.keys.try_emplace(lower).first;  // the root keys always exist
+    it->second.path = path;
   }
-  return nullptr;
+  return &it->second;
 }
 
 std::vector<std::string> SubKeyNames(const std::string& lowerPath) {
