@@ -128,6 +128,14 @@ std::optional<std::string> FindDataFile(const std::string& name) {
   return FindFileNoCase(DataFolder(), name);
 }
 
+std::string ResolveGameFilePath(const std::string& name, bool forWriting) {
+  std::vector<std::string> parts;
+  if (!SplitRelativeName(name, parts)) return name;
+  if (forWriting) return UserFilePath(name);
+  if (auto found = FindDataFile(name)) return *found;
+  return name;
+}
+
 std::string UserFilePath(const std::string& name) {
   std::vector<std::string> parts;
   std::string path = UserFolder();
