@@ -32,6 +32,7 @@ class CGameObjectList {
   CGameObjectList& operator=(const CGameObjectList&) = delete;
   static CGameObjectList CGameObjectList2(int typeCode) { return CGameObjectList(typeCode, 10); }
   CGameObjectList(CGameObjectList&&) = default;
+  CGameObjectList& operator=(CGameObjectList&&) = default;
 
   // The table this kind of list fills from.
   virtual CGameObject* GetElement(int index) const;
