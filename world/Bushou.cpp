@@ -168,8 +168,7 @@ BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   if (m_status != other->m_status) return m_status < other->m_status;
   bool mine = IsValidShougun(m_shougun), theirs = IsValidShougun(other->m_shougun);
   if (mine != theirs) return mine;
-  if (mine && m_shougun->GetId() != other->m_shougun->GetId())
-    return m_shougun->GetId() < other->m_shougun->GetId();
+  if (mine && m_shougun->GetId() != other->m_shougun->GetId()) return m_shougun->GetId() < other->m_shougun->GetId();
   CGameRecord* rec = DocGameRecord();
   int year = IsValidGameRecord(rec) ? rec->GetYear() : 0;
   int serviceMine = year - m_serviceYear, serviceTheirs = year - other->m_serviceYear;
@@ -181,10 +180,14 @@ BOOL CBushou::IsSeniorTo(const CBushou* other) const {
 
 int CBushou::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return m_personId;
-    case 2: return 0x7FFFFFFF;
-    default: return -1;
+    case 0:
+      return m_id;
+    case 1:
+      return m_personId;
+    case 2:
+      return 0x7FFFFFFF;
+    default:
+      return -1;
   }
 }
 

@@ -82,13 +82,21 @@ class CBushou : public CGameObject {
 
   // Abilities: [0] war, [1] intelligence, [2] politics, [3] charisma.
   int GetAbility(int i) const { return (i >= 0 && i < 4) ? m_ability[i] : 0; }
-  void SetAbilityRaw(int i, int v) { if (i >= 0 && i < 4) m_ability[i] = v; }
+  void SetAbilityRaw(int i, int v) {
+    if (i >= 0 && i < 4) m_ability[i] = v;
+  }
   int GetBaseAbility(int i) const { return (i >= 0 && i < 4) ? m_baseAbility[i] : 0; }
-  void SetBaseAbilityRaw(int i, int v) { if (i >= 0 && i < 4) m_baseAbility[i] = v; }
+  void SetBaseAbilityRaw(int i, int v) {
+    if (i >= 0 && i < 4) m_baseAbility[i] = v;
+  }
   int GetExperience(int i) const { return (i >= 0 && i < 4) ? m_experience[i] : 0; }
-  void SetExperienceRaw(int i, int v) { if (i >= 0 && i < 4) m_experience[i] = v; }
+  void SetExperienceRaw(int i, int v) {
+    if (i >= 0 && i < 4) m_experience[i] = v;
+  }
   int GetKnowledge(int i) const { return (i >= 0 && i < 4) ? m_knowledge[i] : 0; }
-  void SetKnowledgeRaw(int i, int v) { if (i >= 0 && i < 4) m_knowledge[i] = v; }
+  void SetKnowledgeRaw(int i, int v) {
+    if (i >= 0 && i < 4) m_knowledge[i] = v;
+  }
   void ResetRaisedAbilities();
   int GetCharisma() const { return m_ability[3]; }
 

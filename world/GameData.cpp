@@ -90,11 +90,11 @@ void CGameData::RebuildAfterLoad() {
 }
 
 // Converters: the record's own answer is the record's concern.
-#define TAVO_CONVERT(Name, Type, Getter, Call)  \
-  BOOL CGameData::Name(Type r, int i) {         \
-    auto* e = Getter(i);                        \
-    (void)e->Call(r);                           \
-    return TRUE;                                \
+#define TAVO_CONVERT(Name, Type, Getter, Call) \
+  BOOL CGameData::Name(Type r, int i) {        \
+    auto* e = Getter(i);                       \
+    (void)e->Call(r);                          \
+    return TRUE;                               \
   }
 TAVO_CONVERT(ReadShuuSave, const BYTE*, GetShuu, ReadSaveRecord)
 TAVO_CONVERT(ReadShuuScenario, const BYTE*, GetShuu, ReadScenarioRecord)
@@ -170,10 +170,10 @@ BOOL CGameData::ReadToshiScenario(const BYTE* r, int i) {
   return TRUE;
 }
 
-#define TAVO_DOC_GETTER(Fn, Type, Getter, None)   \
-  Type* Fn(int i) {                               \
-    CGameData* d = GetGameDataOfDoc();            \
-    return d ? d->Getter(i) : None();             \
+#define TAVO_DOC_GETTER(Fn, Type, Getter, None) \
+  Type* Fn(int i) {                             \
+    CGameData* d = GetGameDataOfDoc();          \
+    return d ? d->Getter(i) : None();           \
   }
 TAVO_DOC_GETTER(DocShuu, CShuu, GetShuu, NoneShuu)
 TAVO_DOC_GETTER(DocBushou, CBushou, GetBushou, NoneBushou)

@@ -47,9 +47,7 @@ class CGameData : public CTypedObject {
 
   // The neighbour table of the city map (6 slots per city), filled from
   // scenario records.
-  ToshiLink* GetToshiLinks(int toshiId) {
-    return (toshiId >= 0 && toshiId < kToshiCount) ? m_links[toshiId] : nullptr;
-  }
+  ToshiLink* GetToshiLinks(int toshiId) { return (toshiId >= 0 && toshiId < kToshiCount) ? m_links[toshiId] : nullptr; }
 
   CKunshu* FindFreeKunshu();
   CBushou* GetPlayerBushou(int slot);

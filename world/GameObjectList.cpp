@@ -170,8 +170,8 @@ int CGameObjectList::CopyIf1(const CGameObjectList& source, ListPredicate predic
   return CopyIf(source, predicate, block, append);
 }
 
-int CGameObjectList::CopyIfOrdered(const CGameObjectList& source, ListPredicate predicate, ListKey key,
-                                   ListArg* block, int mode, int append) {
+int CGameObjectList::CopyIfOrdered(const CGameObjectList& source, ListPredicate predicate, ListKey key, ListArg* block,
+                                   int mode, int append) {
   if (!key || (mode != 0 && mode != 1)) return CopyIf(source, predicate, block, append);
   std::vector<CGameObject*> src = source.m_items;
   if (!append) m_items.clear();
@@ -205,8 +205,8 @@ int CGameObjectList::CopyIfOrdered1(const CGameObjectList& s, ListPredicate p, L
   return CopyIfOrdered(s, p, k, block, mode, append);
 }
 
-int CGameObjectList::CopyIfAndSort(const CGameObjectList& source, ListPredicate predicate, ListKey key,
-                                   ListArg* block, int mode, int append) {
+int CGameObjectList::CopyIfAndSort(const CGameObjectList& source, ListPredicate predicate, ListKey key, ListArg* block,
+                                   int mode, int append) {
   if (!predicate) return 0;
   int n = CopyIf(source, predicate, block, append);
   if (n > 1 && key) Sort(key, block, mode);
@@ -417,10 +417,10 @@ int CGameObjectList::ToWordIds(std::uint16_t* ids, int length) const {
 }
 int CGameObjectList::ToIntIds(std::int32_t* ids, int length) const { return ToIds<std::int32_t>(ids, length, -1); }
 
-#define TAVO_LIST_ELEMENT(List, Getter)                  \
-  CGameObject* List::GetElement(int index) const {       \
-    CGameData* data = GetGameDataOfDoc();                \
-    return data ? data->Getter(index) : nullptr;         \
+#define TAVO_LIST_ELEMENT(List, Getter)            \
+  CGameObject* List::GetElement(int index) const { \
+    CGameData* data = GetGameDataOfDoc();          \
+    return data ? data->Getter(index) : nullptr;   \
   }
 TAVO_LIST_ELEMENT(CShuuList, GetShuu)
 TAVO_LIST_ELEMENT(CBushouList, GetBushou)

@@ -277,12 +277,21 @@ void CGameRecord::WritePlayerHistory(CBushou* b) {
       else
         line = FormatMessage(46179, {b, c, f->GetRank()});
       break;
-    case STATUS_GUNSHI: line = FormatMessage(46181, {b, r, c}); break;
-    case STATUS_TAISHU: line = FormatMessage(46182, {b, r, c, r->GetToshi()}); break;
-    case STATUS_IPPAN: line = FormatMessage(46183, {b, r, c}); break;
+    case STATUS_GUNSHI:
+      line = FormatMessage(46181, {b, r, c});
+      break;
+    case STATUS_TAISHU:
+      line = FormatMessage(46182, {b, r, c, r->GetToshi()});
+      break;
+    case STATUS_IPPAN:
+      line = FormatMessage(46183, {b, r, c});
+      break;
     case STATUS_ZAIYA:
-    case STATUS_UNDISCOVERED: line = FormatMessage(46184, {b, c}); break;
-    default: return;
+    case STATUS_UNDISCOVERED:
+      line = FormatMessage(46184, {b, c});
+      break;
+    default:
+      return;
   }
   if (line.IsEmpty()) return;
   CHistory* h = data->GetHistory(position);

@@ -8,22 +8,15 @@
 
 namespace {
 const char* const kKindNames[12] = {
-    "\xA6W\xB0\xA8" /* 名馬 */,
-    "\xAAZ\xBE\xB9" /* 武器 */,
-    "\xA6" "a\xB9\xCF" /* 地圖 */,
-    "\xC2\xE5\xAE\xD1" /* 醫書 */,
-    "\xA9_\xAE\xD1" /* 奇書 */,
-    "\xA7L\xAE\xD1" /* 兵書 */,
-    "\xB8g\xAE\xD1" /* 經書 */,
-    "\xA5v\xAE\xD1" /* 史書 */,
-    "\xBD\xD7\xA4\xE5" /* 論文 */,
-    "\xA5\xC9\xC3\xA2" /* 玉璽 */,
-    "\xC4_\xAA\xAB" /* 寶物 */,
-    "\xB8t\xC3~" /* 聖獸 */,
+    "\xA6W\xB0\xA8" /* 名馬 */,    "\xAAZ\xBE\xB9" /* 武器 */, "\xA6\x61\xB9\xCF" /* 地圖 */,
+    "\xC2\xE5\xAE\xD1" /* 醫書 */, "\xA9_\xAE\xD1" /* 奇書 */, "\xA7L\xAE\xD1" /* 兵書 */,
+    "\xB8g\xAE\xD1" /* 經書 */,    "\xA5v\xAE\xD1" /* 史書 */, "\xBD\xD7\xA4\xE5" /* 論文 */,
+    "\xA5\xC9\xC3\xA2" /* 玉璽 */, "\xC4_\xAA\xAB" /* 寶物 */, "\xB8t\xC3~" /* 聖獸 */,
 };
 const int kKindAbility[12] = {4, 0, 4, 4, 1, 1, 1, 2, 2, 3, 4, 4};
 const int kKindNote[12] = {30072, -1, -1, -1, -1, -1, -1, -1, -1, 30073, -1, 30074};
-const char* const kAbilityNames[4] = {"\xAAZ\xA4O" /* 武力 */, "\xB4\xBC\xA4O" /* 智力 */, "\xAC" "F\xAAv" /* 政治 */, "\xBEy\xA4O" /* 魅力 */};
+const char* const kAbilityNames[4] = {"\xAAZ\xA4O" /* 武力 */, "\xB4\xBC\xA4O" /* 智力 */, "\xAC\x46\xAAv" /* 政治 */,
+                                      "\xBEy\xA4O" /* 魅力 */};
 const char* const kNoHolder = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0" /* －－－－ */;
 const char* const kNoNextItem = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0" /* －－－－－－－ */;
 
@@ -44,7 +37,9 @@ const ListColumnDef ItemListColumns[] = {
     {"\xA4U\xA4@\xAD\xD3\xC4_\xAA\xAB" /* 下一個寶物 */, 15, 2},
     {"\xAAZ\xA4O" /* 武力 */, 4, 1},
     {"\xB4\xBC\xA4O" /* 智力 */, 4, 1},
-    {"\xAC" "F\xAAv" /* 政治 */, 4, 1},
+    {"\xAC"
+     "F\xAAv" /* 政治 */,
+     4, 1},
     {"\xBEy\xA4O" /* 魅力 */, 4, 1},
     {"\xBB\xF9\xAE\xE6" /* 價格 */, 6, 1},
     {"\xB6R\xBD\xE6" /* 買賣 */, 3, 2},
@@ -58,11 +53,15 @@ const ListColumnDef ItemListColumns[] = {
     {"\xB0\xBB\xB9\xEE" /* 偵察 */, 5, 2},
     {"\xB5L\xC2\xF9" /* 無雙 */, 5, 2},
     {"\xAC\xF0\xC0\xBB" /* 突擊 */, 5, 2},
-    {"\xB3\xE6\xAC" "D" /* 單挑 */, 5, 2},
+    {"\xB3\xE6\xAC"
+     "D" /* 單挑 */,
+     5, 2},
     {"\xB1j\xA6\xE6" /* 強行 */, 5, 2},
     {"\xAD\xD7\xB4_" /* 修復 */, 5, 2},
     {"\xA4\xF4\xADx" /* 水軍 */, 5, 2},
-    {"\xA4\xF5\xBD" "b" /* 火箭 */, 5, 2},
+    {"\xA4\xF5\xBD"
+     "b" /* 火箭 */,
+     5, 2},
     {"\xB6\xC3\xAEg" /* 亂射 */, 5, 2},
     {"\xBA\xB4\xB0\xCA" /* 煽動 */, 5, 2},
     {"\xAF\xAB\xBA\xE2" /* 神算 */, 5, 2},
@@ -77,7 +76,9 @@ const ListColumnDef ItemListColumns[] = {
     {"\xA6\xE6\xB0\xCA" /* 行動 */, 5, 2},
     {"\xC1\xEB\xC1\xE5" /* 鍛鍊 */, 5, 2},
     {"\xC2\xE5\xB3N" /* 醫術 */, 5, 2},
-    {"\xA5" "e\xA4R" /* 占卜 */, 5, 2},
+    {"\xA5"
+     "e\xA4R" /* 占卜 */,
+     5, 2},
     {"\xB5\xFB\xBB\xF9" /* 評價 */, 5, 2},
     {"\xB4I\xBB\xA8" /* 富豪 */, 5, 2},
     {"\xB0\xD3\xA4H" /* 商人 */, 5, 2},
@@ -88,7 +89,9 @@ const ListColumnDef ItemListColumns[] = {
 };
 
 const ListColumnDef RankListColumns[] = {
-    {"\xB5" "f\xB8\xB9" /* 番號 */, 10, 1},
+    {"\xB5"
+     "f\xB8\xB9" /* 番號 */,
+     10, 1},
     {"\xA6W\xBA\xD9" /* 名稱 */, 11, 2},
     {"\xB6\xD5\xA4O" /* 勢力 */, 50, 0},
     {"\xA6W\xC1n" /* 名聲 */, 6, 1},
@@ -166,24 +169,40 @@ int RefValue(const CGameObject* p, bool valid, int tableSize) { return valid ? t
 
 int CItem::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return 0x7FFFFFFF;
-    case 2: return m_kind;
-    case 3: return m_picture;
-    case 4: return m_loyaltyValue;
-    case 5: return m_effect;
-    case 6: return RefValue(m_holder, IsValidBushou(m_holder), 620);
-    case 7: return RefValue(m_next, IsValidItem(m_next), 122);
-    case 8: return GetWarBonus();
-    case 9: return GetIntelligenceBonus();
-    case 10: return GetPoliticsBonus();
-    case 11: return GetCharismaBonus();
-    case 12: return GetPrice();
-    case 13: return IsTradable() ? 1 : 0;
-    case 46: return IsOnSale() ? 1 : 0;
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    case 2:
+      return m_kind;
+    case 3:
+      return m_picture;
+    case 4:
+      return m_loyaltyValue;
+    case 5:
+      return m_effect;
+    case 6:
+      return RefValue(m_holder, IsValidBushou(m_holder), 620);
+    case 7:
+      return RefValue(m_next, IsValidItem(m_next), 122);
+    case 8:
+      return GetWarBonus();
+    case 9:
+      return GetIntelligenceBonus();
+    case 10:
+      return GetPoliticsBonus();
+    case 11:
+      return GetCharismaBonus();
+    case 12:
+      return GetPrice();
+    case 13:
+      return IsTradable() ? 1 : 0;
+    case 46:
+      return IsOnSale() ? 1 : 0;
     case 47:
     case 48:
-    case 49: return static_cast<int>(GetUserValue());
+    case 49:
+      return static_cast<int>(GetUserValue());
     default:
       if (column >= 14 && column <= 45) return ((m_skills >> (column - 14)) & 1) ? 1 : 0;
       return -1;
@@ -199,17 +218,39 @@ int CItem::GetColumnText(int column, CString& text) const {
       text.Format("+%d", v);
   };
   switch (column) {
-    case 0: text.Format("%d", m_id); break;
-    case 1: text = GetName(); break;
-    case 2: text = GetKindName(); break;
-    case 3: text.Format("%d", m_picture); break;
-    case 4: text.Format("%d", m_loyaltyValue); break;
-    case 5: text.Format("%d", m_effect); break;
-    case 6: text = IsValidBushou(m_holder) ? m_holder->GetName() : kNoHolder; break;
-    case 7: text = IsValidItem(m_next) ? m_next->GetName() : kNoNextItem; break;
-    case 8: bonus(GetWarBonus()); break;
-    case 9: bonus(GetIntelligenceBonus()); break;
-    case 10: bonus(GetPoliticsBonus()); break;
+    case 0:
+      text.Format("%d", m_id);
+      break;
+    case 1:
+      text = GetName();
+      break;
+    case 2:
+      text = GetKindName();
+      break;
+    case 3:
+      text.Format("%d", m_picture);
+      break;
+    case 4:
+      text.Format("%d", m_loyaltyValue);
+      break;
+    case 5:
+      text.Format("%d", m_effect);
+      break;
+    case 6:
+      text = IsValidBushou(m_holder) ? m_holder->GetName() : kNoHolder;
+      break;
+    case 7:
+      text = IsValidItem(m_next) ? m_next->GetName() : kNoNextItem;
+      break;
+    case 8:
+      bonus(GetWarBonus());
+      break;
+    case 9:
+      bonus(GetIntelligenceBonus());
+      break;
+    case 10:
+      bonus(GetPoliticsBonus());
+      break;
     case 11:
       if (GetCharismaBonus() == 0)
         text = "---";
@@ -218,12 +259,20 @@ int CItem::GetColumnText(int column, CString& text) const {
       else
         text.Format("+%d", GetCharismaBonus());
       break;
-    case 12: text.Format("%d", GetPrice()); break;
-    case 13: text = YesNoText(IsTradable()); break;
-    case 46: text = YesNoText(IsOnSale()); break;
+    case 12:
+      text.Format("%d", GetPrice());
+      break;
+    case 13:
+      text = YesNoText(IsTradable());
+      break;
+    case 46:
+      text = YesNoText(IsOnSale());
+      break;
     case 47:
     case 48:
-    case 49: text.Format("%d", static_cast<int>(GetUserValue())); break;
+    case 49:
+      text.Format("%d", static_cast<int>(GetUserValue()));
+      break;
     default:
       if (column >= 14 && column <= 45) text = YesNoText((m_skills >> (column - 14)) & 1);
       break;

@@ -28,7 +28,9 @@ class CItem : public CGameObject {
   const char* GetName() const { return m_name.Get(); }
   void SetName(const char* text);
   int GetKind() const { return m_kind; }
-  void SetKind(int kind) { if (kind >= 0 && kind <= 11) m_kind = kind; }
+  void SetKind(int kind) {
+    if (kind >= 0 && kind <= 11) m_kind = kind;
+  }
   BOOL IsMeiba() const { return m_kind == 0; }
   BOOL IsWeapon() const { return m_kind == 1; }
   BOOL IsMap() const { return m_kind == 2; }

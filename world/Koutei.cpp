@@ -42,22 +42,36 @@ BOOL CKoutei::WriteRecord(BYTE* rec) const {
 
 int CKoutei::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return 0x7FFFFFFF;
-    case 3: return IsValidToshi(m_toshi) ? m_toshi->GetId() : -1;
-    case 4: return IsAbdicated() ? 1 : 0;
-    default: return -1;
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    case 3:
+      return IsValidToshi(m_toshi) ? m_toshi->GetId() : -1;
+    case 4:
+      return IsAbdicated() ? 1 : 0;
+    default:
+      return -1;
   }
 }
 
 int CKoutei::GetColumnText(int column, CString& text) const {
   text.Empty();
   switch (column) {
-    case 0: text.Format("%d", m_id); break;
-    case 1: text.Format("%s", GetName()); break;
-    case 3: text = IsValidToshi(m_toshi) ? m_toshi->GetName() : ""; break;
-    case 4: text = YesNoText(IsAbdicated()); break;
-    default: break;
+    case 0:
+      text.Format("%d", m_id);
+      break;
+    case 1:
+      text.Format("%s", GetName());
+      break;
+    case 3:
+      text = IsValidToshi(m_toshi) ? m_toshi->GetName() : "";
+      break;
+    case 4:
+      text = YesNoText(IsAbdicated());
+      break;
+    default:
+      break;
   }
   return text.GetLength();
 }
@@ -107,28 +121,42 @@ BOOL CHistory::WriteSaveExRecord(BYTE* rec) const {
 
 int CHistory::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return GetSortDate();
-    case 2: return m_year;
-    case 3: return m_month;
-    default: return -1;
+    case 0:
+      return m_id;
+    case 1:
+      return GetSortDate();
+    case 2:
+      return m_year;
+    case 3:
+      return m_month;
+    default:
+      return -1;
   }
 }
 
 int CHistory::GetColumnText(int column, CString& text) const {
   text.Empty();
   switch (column) {
-    case 0: text.Format("%d", m_id); break;
+    case 0:
+      text.Format("%d", m_id);
+      break;
     case 1:
       if (m_month == 0)
         text.Format("%d\xA6~", m_year);  // %d年
       else
         text.Format("%d\xA6~%d\xA4\xEB", m_year, m_month);  // %d年%d月
       break;
-    case 2: text.Format("%d", m_year); break;
-    case 3: text.Format("%d", m_month); break;
-    case 4: text = m_text.Get(); break;
-    default: break;
+    case 2:
+      text.Format("%d", m_year);
+      break;
+    case 3:
+      text.Format("%d", m_month);
+      break;
+    case 4:
+      text = m_text.Get();
+      break;
+    default:
+      break;
   }
   return -1;
 }

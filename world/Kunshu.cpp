@@ -76,7 +76,9 @@ void CKunshu::SetJointKunshu(CKunshu* k) { m_joint = OrNone(k, NoneKunshu()); }
 void CKunshu::SetAttackTarget(CToshi* t) { m_attackTarget = OrNone(t, NoneToshi()); }
 void CKunshu::SetAttackTargetKunshu(CKunshu* k) { m_attackTargetKunshu = OrNone(k, NoneKunshu()); }
 
-BOOL CKunshu::IsJointKunshu(const CKunshu* k) const { return IsValidKunshu(k) && IsValidKunshu(m_joint) && k == m_joint; }
+BOOL CKunshu::IsJointKunshu(const CKunshu* k) const {
+  return IsValidKunshu(k) && IsValidKunshu(m_joint) && k == m_joint;
+}
 
 int CKunshu::SetJointPeriod(int months) {
   if (months >= 0 && months <= 6) m_jointPeriod = months;
@@ -243,14 +245,10 @@ struct PreferredFlag {
   int ids[8];
 };
 const PreferredFlag kPreferredFlags[] = {
-    {29, {13, 16, 17, 18, -1}},
-    {23, {80, 233, 311, 339, 488, 493, -1}},
-    {14, {140, 144, 145, 147, -1}},
-    {34, {263, 264, 266, 267, 268, 269, 271, 274}},
-    {46, {288, 290, 292, -1}},
-    {1, {387, -1}},
-    {3, {401, 404, 406, -1}},
-    {2, {515, -1}},
+    {29, {13, 16, 17, 18, -1}},     {23, {80, 233, 311, 339, 488, 493, -1}},
+    {14, {140, 144, 145, 147, -1}}, {34, {263, 264, 266, 267, 268, 269, 271, 274}},
+    {46, {288, 290, 292, -1}},      {1, {387, -1}},
+    {3, {401, 404, 406, -1}},       {2, {515, -1}},
 };
 
 int PreferredFlagOf(int officerId) {
@@ -310,9 +308,12 @@ void CKunshu::Found(CBushou* ruler) {
 
 int CKunshu::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return 0x7FFFFFFF;
-    default: return -1;
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    default:
+      return -1;
   }
 }
 

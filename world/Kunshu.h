@@ -129,7 +129,9 @@ class CKunshu : public CGameObject {
   void SetHostileKunshu(CKunshu* k);
 
   int GetFlagNumber() const { return m_flagNumber; }
-  void SetFlagNumber(int n) { if (n >= 0 && n <= 53) m_flagNumber = n; }
+  void SetFlagNumber(int n) {
+    if (n >= 0 && n <= 53) m_flagNumber = n;
+  }
   int GetFlagImageId() const;
 
   // Cities.
@@ -159,8 +161,12 @@ class CKunshu : public CGameObject {
   static int AddCap(int v, int n, int cap);
   static int SubFloor(int v, int n);
   int SetCounter(int i, int v);
-  void SetFriendshipEntry(int index, int v) { if (index >= 0 && index < kKunshuCount) m_friendship[index] = v; }
-  void SetAllianceEntry(int index, int v) { if (index >= 0 && index < kKunshuCount) m_alliance[index] = v; }
+  void SetFriendshipEntry(int index, int v) {
+    if (index >= 0 && index < kKunshuCount) m_friendship[index] = v;
+  }
+  void SetAllianceEntry(int index, int v) {
+    if (index >= 0 && index < kKunshuCount) m_alliance[index] = v;
+  }
   BOOL ReadRecord(const BYTE* rec, bool save);
   BOOL WriteRecord(BYTE* rec) const;
 

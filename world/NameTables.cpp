@@ -12,11 +12,13 @@ const char* const kSkillNames[32] = {
     "\xB0\xBB\xB9\xEE" /* 偵察 */,
     "\xB5L\xC2\xF9" /* 無雙 */,
     "\xAC\xF0\xC0\xBB" /* 突擊 */,
-    "\xB3\xE6\xAC" "D" /* 單挑 */,
+    "\xB3\xE6\xAC"
+    "D" /* 單挑 */,
     "\xB1j\xA6\xE6" /* 強行 */,
     "\xAD\xD7\xB4_" /* 修復 */,
     "\xA4\xF4\xADx" /* 水軍 */,
-    "\xA4\xF5\xBD" "b" /* 火箭 */,
+    "\xA4\xF5\xBD"
+    "b" /* 火箭 */,
     "\xB6\xC3\xAEg" /* 亂射 */,
     "\xBA\xB4\xB0\xCA" /* 煽動 */,
     "\xAF\xAB\xBA\xE2" /* 神算 */,
@@ -31,19 +33,16 @@ const char* const kSkillNames[32] = {
     "\xA6\xE6\xB0\xCA" /* 行動 */,
     "\xC1\xEB\xC1\xE5" /* 鍛鍊 */,
     "\xC2\xE5\xB3N" /* 醫術 */,
-    "\xA5" "e\xA4R" /* 占卜 */,
+    "\xA5"
+    "e\xA4R" /* 占卜 */,
     "\xB5\xFB\xBB\xF9" /* 評價 */,
     "\xB4I\xBB\xA8" /* 富豪 */,
 };
 const char* const kTokusanNames[8] = {
-    "\xC5K\xC4q" /* 鐵礦 */,
-    "\xA4\xEC\xA7\xF7" /* 木材 */,
-    "\xB0\xA8" /* 馬 */,
-    "\xA5\xD6\xAD\xB2" /* 皮革 */,
-    "\xC3\xC3\xBD\xAF" /* 藤蔓 */,
-    "\xB2\xB8\xB6\xC0" /* 硫黃 */,
-    "\xB5v\xA5\xDB" /* 硝石 */,
-    "\xB5L" /* 無 */,
+    "\xC5K\xC4q" /* 鐵礦 */,       "\xA4\xEC\xA7\xF7" /* 木材 */,
+    "\xB0\xA8" /* 馬 */,           "\xA5\xD6\xAD\xB2" /* 皮革 */,
+    "\xC3\xC3\xBD\xAF" /* 藤蔓 */, "\xB2\xB8\xB6\xC0" /* 硫黃 */,
+    "\xB5v\xA5\xDB" /* 硝石 */,    "\xB5L" /* 無 */,
 };
 }  // namespace
 

@@ -23,8 +23,8 @@ CMeishou g_noneMeishou;
 CShougou g_noneShougou;
 
 CGameObject* const g_noneTable[kNoneObjectCount] = {
-    &g_noneShuu,   &g_noneBushou,  &g_noneKoutei,     &g_noneItem,      &g_noneKunshu,    &g_noneShougun,
-    &g_noneSpot,   &g_noneRank,    &g_noneToshi,      &g_nonePlayer,    &g_noneGameRecord, &g_noneHistory,
+    &g_noneShuu,      &g_noneBushou,  &g_noneKoutei,  &g_noneItem,           &g_noneKunshu,     &g_noneShougun,
+    &g_noneSpot,      &g_noneRank,    &g_noneToshi,   &g_nonePlayer,         &g_noneGameRecord, &g_noneHistory,
     &g_noneNewBushou, &g_noneNewItem, &g_noneNenpyou, &g_noneSenjutsuBattle,
 };
 

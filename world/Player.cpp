@@ -37,11 +37,11 @@ struct HistoricalGroup {
   int size;
 };
 constexpr HistoricalGroup kGroups[] = {
-    {0, 0, 3},     {0, 3, 2},     {0, 5, 3},     {0, 8, 3},     {0, 11, 5},    {0, 16, 6},    {0, 22, 2},
-    {0, 24, 4},    {184, 30, 23}, {184, 53, 9},  {184, 62, 4},  {189, 66, 4},  {189, 70, 10}, {189, 80, 6},
-    {189, 86, 6},  {189, 92, 16}, {189, 108, 2}, {192, 110, 22}, {194, 132, 10}, {197, 142, 11}, {197, 153, 5},
-    {200, 158, 5}, {207, 163, 21}, {207, 184, 5}, {209, 189, 7}, {211, 196, 5}, {217, 201, 6}, {217, 207, 8},
-    {217, 215, 13}, {227, 228, 3}, {234, 231, 14}, {257, 245, 2},
+    {0, 0, 3},      {0, 3, 2},      {0, 5, 3},      {0, 8, 3},      {0, 11, 5},     {0, 16, 6},     {0, 22, 2},
+    {0, 24, 4},     {184, 30, 23},  {184, 53, 9},   {184, 62, 4},   {189, 66, 4},   {189, 70, 10},  {189, 80, 6},
+    {189, 86, 6},   {189, 92, 16},  {189, 108, 2},  {192, 110, 22}, {194, 132, 10}, {197, 142, 11}, {197, 153, 5},
+    {200, 158, 5},  {207, 163, 21}, {207, 184, 5},  {209, 189, 7},  {211, 196, 5},  {217, 201, 6},  {217, 207, 8},
+    {217, 215, 13}, {227, 228, 3},  {234, 231, 14}, {257, 245, 2},
 };
 bool InGroup(const HistoricalGroup& g, int id) { return id >= g.first && id < g.first + g.size; }
 int CurrentYear() {
@@ -193,9 +193,15 @@ int CPlayer::ResetForOfficer() {
   }
   int gold = 0;
   switch (o->GetStatusRaw()) {
-    case STATUS_KUNSHU: gold = 2000; break;
-    case STATUS_TAISHU: gold = 1000; break;
-    case STATUS_GUNSHI: gold = 1500; break;
+    case STATUS_KUNSHU:
+      gold = 2000;
+      break;
+    case STATUS_TAISHU:
+      gold = 1000;
+      break;
+    case STATUS_GUNSHI:
+      gold = 1500;
+      break;
     case STATUS_IPPAN: {
       // A dead or free officer's grade never counts; serving officers' raw grade does.
       int grade = o->GetGradeRaw();
@@ -204,8 +210,12 @@ int CPlayer::ResetForOfficer() {
     }
     case STATUS_ZAIYA:
     case STATUS_UNDISCOVERED:
-    case STATUS_WAITING: gold = 300; break;
-    default: gold = 0; break;
+    case STATUS_WAITING:
+      gold = 300;
+      break;
+    default:
+      gold = 0;
+      break;
   }
   if (o->HasSkill(1u << 31)) gold += 1000;
   SetGold(gold);
@@ -490,7 +500,9 @@ BOOL CPlayer::WriteSaveRecord(BYTE* rec) const {
 }
 
 namespace {
-std::uint32_t IdPlus1(const CGameObject* p, bool valid) { return valid ? static_cast<std::uint32_t>(p->GetId() + 1) : 0; }
+std::uint32_t IdPlus1(const CGameObject* p, bool valid) {
+  return valid ? static_cast<std::uint32_t>(p->GetId() + 1) : 0;
+}
 }  // namespace
 
 BOOL CPlayer::WriteSaveRecordEx(BYTE* rec) const {
@@ -499,7 +511,8 @@ BOOL CPlayer::WriteSaveRecordEx(BYTE* rec) const {
   WriteBase(rec);
   PutU32(rec, 1408, static_cast<std::uint32_t>(m_missionAmount[0]));
   PutU32(rec, 1412, static_cast<std::uint32_t>(m_missionAmount[1]));
-  std::uint32_t due = (m_dueYear == 0 && m_dueMonth == 0) ? 0 : static_cast<std::uint32_t>(m_dueYear * 12 + m_dueMonth - 1);
+  std::uint32_t due =
+      (m_dueYear == 0 && m_dueMonth == 0) ? 0 : static_cast<std::uint32_t>(m_dueYear * 12 + m_dueMonth - 1);
   PutU16(rec, 1416, due);
   PutU16(rec, 1418, IdPlus1(m_superior, IsValidBushou(m_superior)));
   PutU16(rec, 1420, IdPlus1(m_missionBushou, IsValidBushou(m_missionBushou)));

@@ -83,9 +83,7 @@ class CPlayer : public CGameObject {
   void SetIntimacy(CBushou* b, int v);
   int AddIntimacy(CBushou* b, int n);
   int SubIntimacy(CBushou* b, int n);
-  int GetStoredIntimacy(int officerId) const {
-    return (officerId >= 0 && officerId < 620) ? m_intimacy[officerId] : 0;
-  }
+  int GetStoredIntimacy(int officerId) const { return (officerId >= 0 && officerId < 620) ? m_intimacy[officerId] : 0; }
 
   // Title.
   const char* GetTitle() const { return m_title.Get(); }
@@ -121,7 +119,9 @@ class CPlayer : public CGameObject {
   void SetMissionSkill(int v) { m_missionSkill = v; }
   // Amounts 1-7.
   int GetMissionAmount(int n) const { return (n >= 1 && n <= 7) ? m_missionAmount[n - 1] : 0; }
-  void SetMissionAmount(int n, int v) { if (n >= 1 && n <= 7) m_missionAmount[n - 1] = v; }
+  void SetMissionAmount(int n, int v) {
+    if (n >= 1 && n <= 7) m_missionAmount[n - 1] = v;
+  }
   int GetMissionItemKind() const { return m_missionItemKind; }
   void SetMissionItemKind(int v) { m_missionItemKind = v; }
   int GetMissionBaseStatus() const { return m_missionBaseStatus; }

@@ -38,7 +38,10 @@ struct CTextField {
   static constexpr int kMax = N;
   const char* Get() const { return bytes; }
   void Set(const char* s) { StoreBig5(bytes, N, s ? s : ""); }
-  void SetLimited(const char* s, int limit) { Clear(); StoreBig5(bytes, limit < N ? limit : N, s ? s : ""); }
+  void SetLimited(const char* s, int limit) {
+    Clear();
+    StoreBig5(bytes, limit < N ? limit : N, s ? s : "");
+  }
   // From a record field of `width` bytes that need not be terminated.
   void Read(const BYTE* rec, int off, int width) {
     char tmp[256] = {};

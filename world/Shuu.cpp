@@ -14,7 +14,10 @@ const SoubiRow kSoubiTable[kSoubiCount] = {
     {5, "\xA9\xB8" /* 弩 */, 500, 300, 0x02, 0x00, 0},
     {6, "\xB3s\xA9\xB8" /* 連弩 */, 1200, 400, 0x02, 0x02, 0},
     {7, "\xA4\xAB\xC1\xF1" /* 井闌 */, 1500, 600, 0x0A, 0x02, 0},
-    {8, "\xC5R\xC6" "E\xA8\xAE" /* 霹靂車 */, 2000, 700, 0x0A, 0x02, 0},
+    {8,
+     "\xC5R\xC6"
+     "E\xA8\xAE" /* 霹靂車 */,
+     2000, 700, 0x0A, 0x02, 0},
     {9, "\xA4\xF5\xAC\xB6" /* 火炮 */, 3000, 900, 0x63, 0x02, 0},
     {10, "\xB6H" /* 象 */, 10000, 0, 0x11, 0x04, 2},
     {11, "\xA4\xEC\xC3~" /* 木獸 */, 4000, 1000, 0x63, 0x02, 0},
@@ -22,7 +25,9 @@ const SoubiRow kSoubiTable[kSoubiCount] = {
     {13, "\xBC\xD3\xB2\xEE" /* 樓船 */, 2500, 500, 0x03, 0x00, 1},
 };
 const SoubiRow kNoneSoubiRow = {-1, "", 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, -1};
-const char* const kJoin = "\xA1" "E" /* ‧ */;
+const char* const kJoin =
+    "\xA1"
+    "E" /* ‧ */;
 const char* const kNoCity = "\xA1\xD0\xA1\xD0" /* －－ */;
 const char* const kAllCities = "\xA5\xFE\xB3\xA1\xB3\xA3\xA5\xAB" /* 全部都市 */;
 const char* const kHarbourCities = "\xB4\xE4\xC6W\xB3\xA3\xA5\xAB" /* 港灣都市 */;
@@ -114,31 +119,45 @@ BOOL CShuu::ReadScenarioRecord(const BYTE* rec) {
 
 int CShougun::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return 0x7FFFFFFF;
-    case 2: return m_value;
-    case 3: return static_cast<int>(GetUserValue());
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    case 2:
+      return m_value;
+    case 3:
+      return static_cast<int>(GetUserValue());
     case 4: {
       auto* b = static_cast<CBushou*>(GetUserData());
       return IsValidBushou(b) ? std::max(620 - b->GetId(), 0) : -1;
     }
-    default: return -1;
+    default:
+      return -1;
   }
 }
 
 int CShougun::GetColumnText(int column, CString& text) const {
   text.Empty();
   switch (column) {
-    case 0: text.Format("%d", m_id); break;
-    case 1: text.Format("%s", GetName()); break;
-    case 2: text.Format("%d", m_value); break;
-    case 3: text.Format("0x%08X", static_cast<unsigned>(GetUserValue())); break;
+    case 0:
+      text.Format("%d", m_id);
+      break;
+    case 1:
+      text.Format("%s", GetName());
+      break;
+    case 2:
+      text.Format("%d", m_value);
+      break;
+    case 3:
+      text.Format("0x%08X", static_cast<unsigned>(GetUserValue()));
+      break;
     case 4: {
       auto* b = static_cast<CBushou*>(GetUserData());
       if (IsValidBushou(b)) text = b->GetName();
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return text.GetLength();
 }
@@ -174,17 +193,23 @@ const char* SoubiName(int id) { return (id >= 0 && id < kSoubiCount) ? kSoubiTab
 BOOL CSoubi::CanProduceIn(const CToshi* t) const {
   if (!IsValidToshi(t)) return FALSE;
   switch (GetProductionScope()) {
-    case 0: return TRUE;
-    case 1: return t->GetFeature() == 4;
-    case 2: return t->GetId() == 34;
-    default: return FALSE;
+    case 0:
+      return TRUE;
+    case 1:
+      return t->GetFeature() == 4;
+    case 2:
+      return t->GetId() == 34;
+    default:
+      return FALSE;
   }
 }
 
 int CSoubi::CollectProductionToshi(CToshiList& list) const {
   list.RemoveAll();
   switch (GetProductionScope()) {
-    case 0: list.SetAll(); break;
+    case 0:
+      list.SetAll();
+      break;
     case 1:
       for (int i = 0; i < kToshiCount; ++i) {
         CToshi* t = DocToshi(i);
@@ -194,17 +219,22 @@ int CSoubi::CollectProductionToshi(CToshiList& list) const {
     case 2:
       if (IsValidToshi(DocToshi(34))) list.AddTail(DocToshi(34));
       break;
-    default: break;
+    default:
+      break;
   }
   return list.GetCount();
 }
 
 CString CSoubi::GetProductionScopeText() const {
   switch (GetProductionScope()) {
-    case 0: return CString(kAllCities);
-    case 1: return CString(kHarbourCities);
-    case 2: return CString(DocToshi(34)->GetName());
-    default: return CString();
+    case 0:
+      return CString(kAllCities);
+    case 1:
+      return CString(kHarbourCities);
+    case 2:
+      return CString(DocToshi(34)->GetName());
+    default:
+      return CString();
   }
 }
 
@@ -227,29 +257,54 @@ const char* CSoubi::GetSkillsText() const {
 
 int CSoubi::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return 0x7FFFFFFF;
-    case 2: return GetPrice();
-    case 3: return GetRequiredTech();
-    case 4: return static_cast<int>(GetSpecialties());
-    case 5: return static_cast<int>(GetRequiredSkills());
-    case 6: return GetProductionScope();
-    default: return -1;
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    case 2:
+      return GetPrice();
+    case 3:
+      return GetRequiredTech();
+    case 4:
+      return static_cast<int>(GetSpecialties());
+    case 5:
+      return static_cast<int>(GetRequiredSkills());
+    case 6:
+      return GetProductionScope();
+    default:
+      return -1;
   }
 }
 
 int CSoubi::GetColumnText(int column, CString& text) const {
   text.Empty();
   switch (column) {
-    case 0: text.Format("%d", m_id); break;
-    case 1: text = GetName(); break;
-    case 2: text.Format("%d", GetPrice()); break;
-    case 3: text.Format("%d", GetRequiredTech()); break;
-    case 4: FormatSpecialties(text, GetSpecialties()); break;
-    case 5: FormatSkills(text, GetRequiredSkills()); break;
-    case 6: text = GetProductionScopeText(); break;
-    case 7: GetDescription(text); break;
-    default: break;
+    case 0:
+      text.Format("%d", m_id);
+      break;
+    case 1:
+      text = GetName();
+      break;
+    case 2:
+      text.Format("%d", GetPrice());
+      break;
+    case 3:
+      text.Format("%d", GetRequiredTech());
+      break;
+    case 4:
+      FormatSpecialties(text, GetSpecialties());
+      break;
+    case 5:
+      FormatSkills(text, GetRequiredSkills());
+      break;
+    case 6:
+      text = GetProductionScopeText();
+      break;
+    case 7:
+      GetDescription(text);
+      break;
+    default:
+      break;
   }
   return text.GetLength();
 }

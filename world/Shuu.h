@@ -64,7 +64,9 @@ class CShougun : public CGameObject {
   const char* GetName() const { return m_name.Get(); }
   void SetName(const char* text) { m_name.Set(text); }
   int GetValue() const { return m_value; }
-  void SetValue(int v) { if (v >= 0 && v <= 250) m_value = v; }
+  void SetValue(int v) {
+    if (v >= 0 && v <= 250) m_value = v;
+  }
 
   BOOL ReadScenarioRecord(const BYTE* rec);
   BOOL ReadSaveRecord(const BYTE* rec);

@@ -26,7 +26,9 @@ class CSpot : public CGameObject {
   int GetFieldNumber() const { return m_fieldNumber; }
   void SetFieldNumber(int n) { m_fieldNumber = n; }
   int GetLayoutNumber() const { return m_layoutNumber; }
-  void SetLayoutNumber(int n) { if (n >= 0 && n <= 6) m_layoutNumber = n; }
+  void SetLayoutNumber(int n) {
+    if (n >= 0 && n <= 6) m_layoutNumber = n;
+  }
   CToshi* GetToshi() const;
   CString GetDisplayName() const;
 

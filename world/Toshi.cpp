@@ -195,9 +195,12 @@ void CToshi::SetTaishu(CBushou* b) {
 
 int CToshi::GetColumnValue(int column) const {
   switch (column) {
-    case 0: return m_id;
-    case 1: return 0x7FFFFFFF;
-    default: return -1;
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    default:
+      return -1;
   }
 }
 

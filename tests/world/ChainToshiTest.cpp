@@ -138,7 +138,7 @@ TEST(CitySetters, ClampsAndRefusals) {
   t->SetCommerceMax(500);
   t->SetCommerce(200);
   t->SetDevelopment(200);
-  EXPECT_EQ(t->SetCommerce(600), 200);  // ignored
+  EXPECT_EQ(t->SetCommerce(600), 200);   // ignored
   EXPECT_EQ(t->SetDevelopment(600), 0);  // replaced
   EXPECT_EQ(t->AddCommerce(1000), 500);
   t->SetGold(10);

@@ -55,7 +55,7 @@ TEST_F(Players, OpeningGoldAndStanding) {
     bool rich;
     int gold;
   } cases[] = {
-      {STATUS_KUNSHU, 0, true, 3000}, {STATUS_IPPAN, 5, false, 0}, {STATUS_IPPAN, 5, true, 1000},
+      {STATUS_KUNSHU, 0, true, 3000}, {STATUS_IPPAN, 5, false, 0},   {STATUS_IPPAN, 5, true, 1000},
       {STATUS_IPPAN, 2, false, 700},  {STATUS_ZAIYA, 0, false, 300}, {STATUS_GUNSHI, 0, false, 1500},
   };
   for (const auto& c : cases) {

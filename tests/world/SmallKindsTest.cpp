@@ -88,7 +88,9 @@ TEST(Ranks, HoldersColumnAndRecords) {
   k7->SetRank(d.GetRank(5));
   CString text;
   d.GetRank(5)->GetColumnText(2, text);
-  EXPECT_EQ(text, "Wu\xA1" "EShu");
+  EXPECT_EQ(text,
+            "Wu\xA1"
+            "EShu");
   EXPECT_EQ(d.GetRank(5)->GetColumnValue(2), 2);
   k3->SetRank(d.GetRank(20));
   d.GetRank(20)->GetColumnText(2, text);
@@ -229,7 +231,11 @@ TEST(Equipment, TableProductionAndTexts) {
   EXPECT_EQ(d.GetSoubi(0)->CollectProductionToshi(list), kToshiCount);
   CString text;
   FormatSpecialties(text, 0x63);
-  EXPECT_EQ(text, "\xC5K\xC4q\xA1" "E\xA4\xEC\xA7\xF7\xA1" "E\xB2\xB8\xB6\xC0\xA1" "E\xB5v\xA5\xDB");
+  EXPECT_EQ(text,
+            "\xC5K\xC4q\xA1"
+            "E\xA4\xEC\xA7\xF7\xA1"
+            "E\xB2\xB8\xB6\xC0\xA1"
+            "E\xB5v\xA5\xDB");
   FormatSpecialties(text, 0);
   EXPECT_TRUE(text.IsEmpty());
   EXPECT_EQ(NoneSoubi()->GetPrice(), 0x7FFFFFFF);
