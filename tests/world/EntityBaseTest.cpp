@@ -181,3 +181,77 @@ TEST(GameData, RebuildFindsStrategistAndTreasureSkills) {
 }
 
 }  // namespace
+
+namespace {
+
+CWorldFixtureDoc* g_found = nullptr;
+int g_finderCalls = 0;
+CGameDocLink* FindFixtureDoc() {
+  ++g_finderCalls;
+  return g_found;
+}
+
+TEST(GameDoc, FinderResultIsCachedOnceFound) {
+  CWorldFixtureDoc doc;
+  SetGameDoc(nullptr);
+  SetGameDocFinder(FindFixtureDoc);
+  g_finderCalls = 0;
+  EXPECT_EQ(GetGameDoc(), nullptr);  // nothing found yet: asked again next time
+  g_found = &doc;
+  EXPECT_EQ(GetGameDoc(), &doc);
+  g_found = nullptr;
+  EXPECT_EQ(GetGameDoc(), &doc);
+  EXPECT_EQ(g_finderCalls, 2);
+  SetGameDocFinder(nullptr);
+}
+
+// The record sizes and counts of each body layout add up to the bodies the
+// save and scenario files hold.
+TEST(GameData, RecordLayoutsFillTheFileBodies) {
+  const int reserved = 42;
+  int baseSave = reserved + 18 * kShuuSaveRecordSize + 620 * kBushouRecordSize + kKouteiRecordSize +
+                 80 * kItemRecordSize + 54 * kKunshuRecordSize + 21 * kRankSaveRecordSize +
+                 50 * kShougunSaveRecordSize + 54 * kToshiSaveRecordSize + 8 * kPlayerRecordSize + kGameRecordSize;
+  int extSave = reserved + 18 * kShuuSaveRecordSize + 620 * kBushouRecordSize + kKouteiRecordSize +
+                122 * kItemRecordSize + 54 * kKunshuRecordSize + 21 * kRankSaveRecordSize +
+                50 * kShougunSaveRecordSize + 54 * kToshiSaveRecordSize + 8 * kPlayerRecordExSize + kGameRecordSize +
+                100 * kNewBushouRecordSize + 50 * kNewItemRecordSize + 816 * kHistoryRecordSize;
+  int scenario = reserved + 258 + 18 * kShuuScenarioRecordSize + 620 * kBushouRecordSize + kKouteiRecordSize +
+                 80 * kItemRecordSize + 54 * kKunshuRecordSize + 21 * kRankScenarioRecordSize +
+                 192 * kSpotRecordSize + 50 * kShougunScenarioRecordSize + 54 * kToshiScenarioRecordSize +
+                 8 * kPlayerRecordSize + kGameRecordSize;
+  EXPECT_EQ(baseSave, 104164);
+  EXPECT_EQ(extSave, 189896);
+  EXPECT_EQ(scenario, 108982);
+  EXPECT_EQ(CNewBushou::kRecordSize, kNewBushouRecordSize);
+  EXPECT_EQ(CNewItem::kRecordSize, kNewItemRecordSize);
+}
+
+TEST(GameData, NamedRuleAndOptionFlags) {
+  CWorldFixtureDoc doc;
+  CGameRecord* r = doc.Data().GetGameRecord();
+  struct Case {
+    void (CGameRecord::*set)();
+    BOOL (CGameRecord::*test)() const;
+    unsigned (CGameRecord::*word)() const;
+    unsigned bit;
+  } cases[] = {
+      {&CGameRecord::SetValuesHidden, &CGameRecord::IsValuesHidden, &CGameRecord::GetOptionFlags, 4},
+      {&CGameRecord::SetEventsOff, &CGameRecord::IsEventsOff, &CGameRecord::GetOptionFlags, 16},
+      {&CGameRecord::SetAbilityHidden, &CGameRecord::IsAbilityHidden, &CGameRecord::GetRuleFlags, 1},
+      {&CGameRecord::SetStateFlag4, &CGameRecord::IsStateFlag4, &CGameRecord::GetRuleFlags, 4},
+      {&CGameRecord::SetStateFlag8, &CGameRecord::IsStateFlag8, &CGameRecord::GetRuleFlags, 8},
+  };
+  for (const auto& c : cases) {
+    r->Clear();
+    EXPECT_FALSE((r->*c.test)());
+    (r->*c.set)();
+    EXPECT_TRUE((r->*c.test)());
+    EXPECT_EQ((r->*c.word)(), c.bit);
+  }
+  EXPECT_TRUE(r->IsValuesShown());
+  r->SetValuesHidden();
+  EXPECT_FALSE(r->IsValuesShown());
+}
+
+}  // namespace
