@@ -45,7 +45,17 @@ int CWorldServices::ReadProfileInt(const char* key, int defaultValue) {
 
 void CWorldServices::WriteProfileInt(const char* key, int value) { g_profile[key ? key : ""] = value; }
 
-void CWorldServices::RebuildCityMap(CGameData&) {}
+// Until the city map's own tables exist: every city listed by a province
+// gets that province.
+void CWorldServices::RebuildCityMap(CGameData& data) {
+  for (int p = 0; p < kShuuCount; ++p) {
+    CShuu* shuu = data.GetShuu(p);
+    for (int slot = 0; slot < 6; ++slot) {
+      CToshi* t = shuu->GetToshi(slot);
+      if (IsValidToshi(t)) t->SetShuu(shuu);
+    }
+  }
+}
 
 // Until the officer's ability rules exist: raised abilities equal the base
 // values and the treasure skills are the OR of what he holds.

@@ -174,7 +174,9 @@ TEST(GameData, RebuildFindsStrategistAndTreasureSkills) {
   it->AddSkills(0x10);
   g->GetItemChain().Insert(it);
   g->SetBaseAbilityRaw(0, 70);
+  d.GetShuu(2)->SetToshi(3, city);
   d.RebuildAfterLoad();
+  EXPECT_EQ(city->GetShuu(), d.GetShuu(2));
   EXPECT_EQ(k->GetGunshi(), g);
   EXPECT_EQ(g->GetItemSkills(), 0x10u);
   EXPECT_EQ(g->GetAbility(0), 70);
