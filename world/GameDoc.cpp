@@ -63,7 +63,10 @@ void CWorldServices::RefreshBushou(CBushou* bushou) {
   if (!IsValidBushou(bushou)) return;
   bushou->ResetRaisedAbilities();
   std::uint32_t skills = 0;
-  for (CItem* it = bushou->GetItemChain().GetHead(); IsValidItem(it); it = it->GetNextItem()) skills |= it->GetSkills();
+  int n = 0;
+  for (CItem* it = bushou->GetItemChain().GetHead(); IsValidItem(it) && n < kChainWalkLimit;
+       it = it->GetNextItem(), ++n)
+    skills |= it->GetSkills();
   bushou->SetItemSkills(skills);
 }
 
