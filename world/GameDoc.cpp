@@ -78,7 +78,7 @@ CWorldServices* SetWorldServices(CWorldServices* services) {
   return old;
 }
 
-CString FormatMessage(int id, std::initializer_list<const CGameObject*> params) {
+CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params) {
   CString text;
   if (!WorldServices().GetMessageText(id, text, params)) text.Empty();
   return text;

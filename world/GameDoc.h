@@ -62,4 +62,4 @@ CWorldServices& WorldServices();
 CWorldServices* SetWorldServices(CWorldServices* services);
 
 // Formats a message through the services; empty when unknown.
-CString FormatMessage(int id, std::initializer_list<const CGameObject*> params = {});
+CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params = {});

@@ -27,12 +27,12 @@ bool CGameObjectList::IsAcceptable(const CGameObject* e) const {
   return e != nullptr && e->GetTypeCode() == m_typeCode && e->IsValid();
 }
 
-POSITION CGameObjectList::AddTail(CGameObject* e) {
+CGameObjectList::NodePos CGameObjectList::AddTail(CGameObject* e) {
   m_items.push_back(e);
-  return static_cast<POSITION>(m_items.size());
+  return static_cast<NodePos>(m_items.size());
 }
 
-POSITION CGameObjectList::AddHead(CGameObject* e) {
+CGameObjectList::NodePos CGameObjectList::AddHead(CGameObject* e) {
   m_items.insert(m_items.begin(), e);
   return 1;
 }
@@ -55,13 +55,13 @@ int CGameObjectList::RemoveAll(const CGameObjectList& other) {
 
 void CGameObjectList::RemoveAll() { std::vector<CGameObject*>().swap(m_items); }
 
-POSITION CGameObjectList::FindIndex(int index) const {
+CGameObjectList::NodePos CGameObjectList::FindIndex(int index) const {
   if (index < 0 || index >= GetCount()) return 0;
-  return static_cast<POSITION>(index) + 1;
+  return static_cast<NodePos>(index) + 1;
 }
 
 CGameObject* CGameObjectList::GetAt(int index) const {
-  POSITION p = FindIndex(index);
+  NodePos p = FindIndex(index);
   return p ? m_items[static_cast<std::size_t>(p - 1)] : nullptr;
 }
 
@@ -116,7 +116,7 @@ int CGameObjectList::DropTail(int n) {
   return GetCount();
 }
 
-void CGameObjectList::FreeNode(POSITION node) {
+void CGameObjectList::FreeNode(NodePos node) {
   if (node <= 0 || node > GetCount()) return;
   m_items.erase(m_items.begin() + (node - 1));
   if (m_items.empty()) RemoveAll();

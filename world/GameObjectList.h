@@ -18,14 +18,14 @@ inline T* ListElement(const ListArg* block) {
   return reinterpret_cast<T*>(block[0]);
 }
 
-// Opaque node position: index + 1, 0 for none.
-using POSITION = std::intptr_t;
-
 int CallListPredicate(ListPredicate predicate, ListArg* block, CGameObject* element);
 int CallListPredicate0(ListPredicate predicate, CGameObject* element);
 
 class CGameObjectList {
  public:
+  // Opaque node position: index + 1, 0 for none.
+  using NodePos = std::intptr_t;
+
   CGameObjectList(int typeCode, int blockSize);
   virtual ~CGameObjectList() = default;
   CGameObjectList(const CGameObjectList&) = delete;
@@ -44,12 +44,12 @@ class CGameObjectList {
   bool IsEmpty() const { return m_items.empty(); }
   bool IsAcceptable(const CGameObject* element) const;
 
-  POSITION AddTail(CGameObject* element);
-  POSITION AddHead(CGameObject* element);
+  NodePos AddTail(CGameObject* element);
+  NodePos AddHead(CGameObject* element);
   int Remove(CGameObject* element);
   int RemoveAll(const CGameObjectList& other);
   void RemoveAll();
-  POSITION FindIndex(int index) const;
+  NodePos FindIndex(int index) const;
   CGameObject* GetAt(int index) const;
   CGameObject* GetHead() const { return m_items.empty() ? nullptr : m_items.front(); }
   CGameObject* GetTail() const { return m_items.empty() ? nullptr : m_items.back(); }
@@ -63,7 +63,7 @@ class CGameObjectList {
   int KeepLast(int n);
   int DropHead(int n);
   int DropTail(int n);
-  void FreeNode(POSITION node);
+  void FreeNode(NodePos node);
 
   int SetAll();
   int SetAllIf(ListPredicate predicate, ListArg* block, int append);

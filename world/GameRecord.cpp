@@ -255,7 +255,7 @@ void CGameRecord::WritePlayerHistory(CBushou* b) {
       break;
     }
   }
-  CString line = FormatMessage(46185, {b});
+  CString line = FormatWorldMessage(46185, {b});
   if (!line.IsEmpty()) {
     CHistory* h = data->GetHistory(birth);
     h->SetBushou(b);
@@ -271,24 +271,24 @@ void CGameRecord::WritePlayerHistory(CBushou* b) {
   switch (b->GetStatusRaw()) {
     case STATUS_KUNSHU:
       if (f->HasTopRank() || f->HasSecondRank() || f->HasThirdRank())
-        line = FormatMessage(46178, {b, c, f, f->GetRank()});
+        line = FormatWorldMessage(46178, {b, c, f, f->GetRank()});
       else if (IsValidRank(f->GetRank()) && f->GetRank()->GetId() == kNoRankId)
-        line = FormatMessage(46180, {b, c});
+        line = FormatWorldMessage(46180, {b, c});
       else
-        line = FormatMessage(46179, {b, c, f->GetRank()});
+        line = FormatWorldMessage(46179, {b, c, f->GetRank()});
       break;
     case STATUS_GUNSHI:
-      line = FormatMessage(46181, {b, r, c});
+      line = FormatWorldMessage(46181, {b, r, c});
       break;
     case STATUS_TAISHU:
-      line = FormatMessage(46182, {b, r, c, r->GetToshi()});
+      line = FormatWorldMessage(46182, {b, r, c, r->GetToshi()});
       break;
     case STATUS_IPPAN:
-      line = FormatMessage(46183, {b, r, c});
+      line = FormatWorldMessage(46183, {b, r, c});
       break;
     case STATUS_ZAIYA:
     case STATUS_UNDISCOVERED:
-      line = FormatMessage(46184, {b, c});
+      line = FormatWorldMessage(46184, {b, c});
       break;
     default:
       return;

@@ -145,7 +145,7 @@ int CItem::GetPriceFor(const CBushou* buyer) const {
 BOOL CItem::GetDescription(CString& text) const {
   text.Empty();
   if (m_id >= 0 && m_id <= 71) {
-    text = FormatMessage(30000 + m_id);
+    text = FormatWorldMessage(30000 + m_id);
     return TRUE;
   }
   CNewItem* n = DocNewItem(m_id - 72);

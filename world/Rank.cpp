@@ -63,8 +63,8 @@ const char* const kDash = "\xA1\xD0" /* － */;
 
 const char* CMeishou::GetName() const { return MeishouRowOf(m_id).name; }
 int CMeishou::GetImageId() const { return (m_id >= 0 && m_id < kMeishouCount) ? 3326 + m_id : 3326; }
-void CMeishou::GetFirstText(CString& text) const { text = FormatMessage(26000 + m_id); }
-void CMeishou::GetSecondText(CString& text) const { text = FormatMessage(26030 + m_id); }
+void CMeishou::GetFirstText(CString& text) const { text = FormatWorldMessage(26000 + m_id); }
+void CMeishou::GetSecondText(CString& text) const { text = FormatWorldMessage(26030 + m_id); }
 const char* CMeishou::GetFirstTextPtr() const {
   GetFirstText(g_meishouText);
   return g_meishouText.GetString();

@@ -238,7 +238,7 @@ CString CSoubi::GetProductionScopeText() const {
   }
 }
 
-void CSoubi::GetDescription(CString& text) const { text = FormatMessage(10065 + m_id); }
+void CSoubi::GetDescription(CString& text) const { text = FormatWorldMessage(10065 + m_id); }
 
 const char* CSoubi::GetDescriptionText() const {
   GetDescription(g_soubiText);

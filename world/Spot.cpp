@@ -182,7 +182,7 @@ const SenjutsuBattleRow& CSenjutsuBattle::Row() const {
   return (m_id >= 0 && m_id < kSenjutsuBattleCount) ? SenjutsuBattleTable[m_id] : kNoneBattleRow;
 }
 
-void CSenjutsuBattle::GetDescription(CString& text) const { text = FormatMessage(GetDescriptionId()); }
+void CSenjutsuBattle::GetDescription(CString& text) const { text = FormatWorldMessage(GetDescriptionId()); }
 
 int CSenjutsuBattle::GetColumnText(int column, CString& text) const {
   text.Empty();
@@ -194,7 +194,7 @@ NenpyouRow CNenpyou::Row() const {
   return (m_id >= 0 && m_id < kNenpyouCount) ? NenpyouTable[m_id] : NenpyouRow{0, 0, -1};
 }
 
-void CNenpyou::GetText(CString& text) const { text = FormatMessage(GetMessageId()); }
+void CNenpyou::GetText(CString& text) const { text = FormatWorldMessage(GetMessageId()); }
 
 int CNenpyou::GetColumnValue(int column) const {
   switch (column) {

@@ -136,13 +136,13 @@ void CToshi::SetKunshu(CKunshu* k) {
     CKoutei* emperor = data->GetKoutei(0);
     if (valid && emperor->GetToshi() == this) {
       CGameDocLink* doc = GetGameDoc();
-      CString speech = FormatMessage(23072, {k->GetRuler(), k, emperor});
+      CString speech = FormatWorldMessage(23072, {k->GetRuler(), k, emperor});
       if (doc) doc->ShowNamedSpeech(emperor->GetName(), 4240, speech);
       CGameRecord* rec = data->GetGameRecord(0);
       for (int s = 0; s < kPlayerCount; ++s) {
         CBushou* pb = data->GetPlayerBushou(s);
         if (!IsValidBushou(pb)) continue;
-        CString line = FormatMessage(47073, {pb, k->GetRuler()});
+        CString line = FormatWorldMessage(47073, {pb, k->GetRuler()});
         rec->AddHistory(pb, line, kStatusMaskActive, -1, -1);
       }
     }
