@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/Dump.h"
+
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/Tool.h"
@@ -78,21 +80,15 @@ std::string RecordJson(BodyLayout layout, SaveTable table, const std::uint8_t* r
   return out + "}";
 }
 
-int DumpCommand(std::span<const std::string> args) {
-  if (args.size() != 1) {
-    std::fprintf(stderr, "usage: tavo-tool dump FILE\n");
-    return 2;
-  }
+}  // namespace
+
+bool DumpSaveFile(const std::string& path, std::string& out, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  std::string error;
-  if (!tavo::sys::ReadWholeFile(args[0], bytes, &error)) {
-    std::fprintf(stderr, "dump: %s\n", error.c_str());
-    return 1;
-  }
+  if (!tavo::sys::ReadWholeFile(path, bytes, &error)) return false;
   CSaveHeader header;
   if (!header.ReadFrom(bytes.data(), static_cast<int>(bytes.size()))) {
-    std::fprintf(stderr, "dump: %s is no save or scenario file\n", args[0].c_str());
-    return 1;
+    error = path + " is no save or scenario file";
+    return false;
   }
   const std::size_t body = bytes.size() - kSaveHeaderSize;
   BodyLayout layout;
@@ -101,8 +97,8 @@ int DumpCommand(std::span<const std::string> args) {
   } else if (body == static_cast<std::size_t>(header.IsExtended() ? kExtendedBodySize : kBaseBodySize)) {
     layout = header.IsExtended() ? BodyLayout::Extended : BodyLayout::Base;
   } else {
-    std::fprintf(stderr, "dump: %s has a body of %zu bytes\n", args[0].c_str(), body);
-    return 1;
+    error = path + " has a body of " + std::to_string(body) + " bytes";
+    return false;
   }
   std::uint8_t* b = bytes.data() + kSaveHeaderSize;
   UnscrambleBody(kBodyKeyText, b, static_cast<int>(body));
@@ -110,7 +106,7 @@ int DumpCommand(std::span<const std::string> args) {
   SaveSlotInfo slot;
   header.GetSlotInfo(slot);
   const char* layoutName = layout == BodyLayout::Scenario ? "scenario" : layout == BodyLayout::Extended ? "extended" : "base";
-  std::string out = "{\n  \"layout\": " + Json(layoutName) + ",\n";
+  out = "{\n  \"layout\": " + Json(layoutName) + ",\n";
   out += "  \"magic\": " + TextAt(header.GetMagicBlock(), kMagicBlockSize) + ",\n";
   out += "  \"slot\": {\"scenario_value\": " + std::to_string(slot.scenarioValue) +
          ", \"game_year\": " + std::to_string(slot.gameYear) + ", \"saved\": [" + std::to_string(slot.year) + ", " +
@@ -138,6 +134,21 @@ int DumpCommand(std::span<const std::string> args) {
     out += "\n    ]";
   }
   out += "\n  }\n}\n";
+  return true;
+}
+
+namespace {
+
+int DumpCommand(std::span<const std::string> args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: tavo-tool dump FILE\n");
+    return 2;
+  }
+  std::string out, error;
+  if (!DumpSaveFile(args[0], out, error)) {
+    std::fprintf(stderr, "dump: %s\n", error.c_str());
+    return 1;
+  }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }
