@@ -67,30 +67,6 @@ void PutMessage(CTask* parent, const char* format, const char* fileName) {
   *buffer = cut;
 }
 
-// Opens and reads a whole file of one exact size after the header. Answers
-// 0 when done, else which failure happened.
-enum class ReadResult { Ok, OpenFailed, BadHeader, NoMemory, BadSize, IoError };
-ReadResult ReadWholeBody(const char* fileName, CSaveHeader& header, std::vector<BYTE>& body,
-                         BodyLayout (*layoutOf)(const CSaveHeader&)) {
-  CGameFile file;
-  if (!file.Open(fileName, CGameFile::modeRead)) return ReadResult::OpenFailed;
-  if (!header.Read(file)) return ReadResult::BadHeader;
-  const int size = BodySize(layoutOf(header));
-  try {
-    body.assign(static_cast<std::size_t>(size), 0);
-  } catch (const std::bad_alloc&) {
-    return ReadResult::NoMemory;
-  }
-  if (file.GetLength() != static_cast<DWORD>(kSaveHeaderSize + size)) return ReadResult::BadSize;
-  UINT n = file.ReadAt(kSaveHeaderSize, body.data(), static_cast<UINT>(size));
-  if (file.HasError()) return ReadResult::IoError;
-  if (n != static_cast<UINT>(size)) return ReadResult::BadSize;
-  return ReadResult::Ok;
-}
-
-BodyLayout SaveLayoutOf(const CSaveHeader& h) { return h.IsExtended() ? BodyLayout::Extended : BodyLayout::Base; }
-BodyLayout ScenarioLayoutOf(const CSaveHeader&) { return BodyLayout::Scenario; }
-
 int StoredScenarioNumber(const std::vector<BYTE>& body) {
   const BodyTable where = GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_GAMERECORD);
   return static_cast<int>(GetU16(body.data() + where.offset, 1566));
@@ -183,46 +159,63 @@ void CSaveSlotTask::Run() {
   }
 }
 
-// ---------------------------------------------------------------- load task
+// ------------------------------------------------------------ both loaders
 
-CLoadTask::CLoadTask(CTask* parent, const char* fileName) : CTask(parent), m_fileName(fileName) {}
-
-CLoadTask::~CLoadTask() {
+CBodyLoadTask::~CBodyLoadTask() {
   if (m_loading) EndRecordLoad();
 }
 
-void CLoadTask::Fail(const CString& text) {
+void CBodyLoadTask::Fail(const char* text) {
   ClearFileOpOk();
   PutMessage(GetParent(), text, m_fileName);
   m_body.clear();
 }
 
-bool CLoadTask::Start() {
-  CSaveHeader header;
-  switch (ReadWholeBody(m_fileName, header, m_body, SaveLayoutOf)) {
-    case ReadResult::OpenFailed:
-      return Fail(kLoadOpenFailed), false;
-    case ReadResult::BadHeader:
-    case ReadResult::BadSize:
-      return Fail(kLoadUnusable), false;
-    case ReadResult::NoMemory:
-      return Fail(kLoadNoMemory), false;
-    case ReadResult::IoError:
-      return Fail(kReadError), false;
-    case ReadResult::Ok:
-      break;
-  }
-  m_extended = header.IsExtended();
-  header.GetComment(m_comment);
-  SaveSlotInfo info;
-  header.GetSlotInfo(info);
-  if (!IsAcceptedScenarioValue(info.scenarioValue)) return Fail(kLoadUnusable), false;
-  UnscrambleBody(kBodyKeyText, m_body.data(), static_cast<int>(m_body.size()));
-  // The whole body is checked before any table reaches the world, so a
-  // refused file leaves the running game as it was.
-  if (!CheckBody(m_extended ? BodyLayout::Extended : BodyLayout::Base, m_body.data())) return Fail(kLoadDamaged), false;
+void CBodyLoadTask::BeginLoad() {
   BeginRecordLoad();
   m_loading = true;
+}
+
+void CBodyLoadTask::EndLoad() {
+  EndRecordLoad();
+  m_loading = false;
+  m_body.clear();
+}
+
+bool CBodyLoadTask::ReadBody(bool scenario, const Texts& texts) {
+  CGameFile file;
+  if (!file.Open(m_fileName, CGameFile::modeRead)) return Fail(texts.openFailed), false;
+  CSaveHeader header;
+  if (!header.Read(file)) return Fail(texts.unusable), false;
+  m_extended = !scenario && header.IsExtended();
+  const BodyLayout layout = scenario ? BodyLayout::Scenario : m_extended ? BodyLayout::Extended : BodyLayout::Base;
+  const int size = BodySize(layout);
+  try {
+    m_body.assign(static_cast<std::size_t>(size), 0);
+  } catch (const std::bad_alloc&) {
+    return Fail(texts.noMemory), false;
+  }
+  header.GetComment(m_comment);
+  // A file of any other length is not one this program wrote.
+  if (file.GetLength() != static_cast<DWORD>(kSaveHeaderSize + size)) return Fail(texts.unusable), false;
+  const UINT n = file.ReadAt(kSaveHeaderSize, m_body.data(), static_cast<UINT>(size));
+  if (file.HasError()) return Fail(kReadError), false;
+  if (n != static_cast<UINT>(size)) return Fail(texts.unusable), false;
+  SaveSlotInfo info;
+  header.GetSlotInfo(info);
+  if (!IsAcceptedScenarioValue(info.scenarioValue)) return Fail(texts.unusable), false;
+  UnscrambleBody(kBodyKeyText, m_body.data(), size);
+  // The whole body is checked before any table reaches the world, so a
+  // refused file leaves the running game as it was.
+  if (!CheckBody(layout, m_body.data())) return Fail(texts.damaged), false;
+  return true;
+}
+
+// ---------------------------------------------------------------- load task
+
+bool CLoadTask::Start() {
+  if (!ReadBody(false, {kLoadOpenFailed, kLoadUnusable, kLoadNoMemory, kLoadDamaged})) return false;
+  BeginLoad();
   return true;
 }
 
@@ -260,58 +253,23 @@ void CLoadTask::Run() {
 }
 
 int CLoadTask::OnEnd() {
-  EndRecordLoad();
-  m_loading = false;
+  EndLoad();
   CGameData* data = GetGameDataOfDoc();
   CGameRecord* record = data ? data->GetGameRecord() : NoneGameRecord();
   if (!m_extended && IsValidGameRecord(record))
     for (int i = 0; i < kPlayerCount; ++i)
       if (IsValidPlayer(data->GetPlayer(i))) record->WritePlayerHistory(data->GetPlayer(i)->GetBushou());
-  m_body.clear();
   if (IsValidGameRecord(record)) record->SetComment(m_comment);
   return 1;
 }
 
 // ------------------------------------------------------- scenario load task
 
-CScenarioLoadTask::CScenarioLoadTask(CTask* parent, const char* fileName, int expected)
-    : CTask(parent), m_fileName(fileName), m_expected(expected) {}
-
-CScenarioLoadTask::~CScenarioLoadTask() {
-  if (m_loading) EndRecordLoad();
-}
-
-void CScenarioLoadTask::Fail(const CString& text) {
-  ClearFileOpOk();
-  PutMessage(GetParent(), text, m_fileName);
-  m_body.clear();
-}
-
 bool CScenarioLoadTask::Start() {
-  CSaveHeader header;
-  switch (ReadWholeBody(m_fileName, header, m_body, ScenarioLayoutOf)) {
-    case ReadResult::OpenFailed:
-      return Fail(kScenarioOpenFailed), false;
-    case ReadResult::BadHeader:
-    case ReadResult::BadSize:
-      return Fail(kScenarioUnusable), false;
-    case ReadResult::NoMemory:
-      return Fail(kScenarioNoMemory), false;
-    case ReadResult::IoError:
-      return Fail(kReadError), false;
-    case ReadResult::Ok:
-      break;
-  }
-  header.GetComment(m_comment);
-  SaveSlotInfo info;
-  header.GetSlotInfo(info);
-  if (!IsAcceptedScenarioValue(info.scenarioValue)) return Fail(kScenarioUnusable), false;
-  UnscrambleBody(kBodyKeyText, m_body.data(), static_cast<int>(m_body.size()));
-  if (!CheckBody(BodyLayout::Scenario, m_body.data())) return Fail(kScenarioDamaged), false;
+  if (!ReadBody(true, {kScenarioOpenFailed, kScenarioUnusable, kScenarioNoMemory, kScenarioDamaged})) return false;
   // A file of another scenario is refused before it replaces the world.
   if (m_expected >= 0 && StoredScenarioNumber(m_body) != m_expected) return Fail(kScenarioNumberDiffers), false;
-  BeginRecordLoad();
-  m_loading = true;
+  BeginLoad();
   return true;
 }
 
@@ -354,9 +312,7 @@ void CScenarioLoadTask::Run() {
 }
 
 int CScenarioLoadTask::OnEnd() {
-  EndRecordLoad();
-  m_loading = false;
-  m_body.clear();
+  EndLoad();
   CGameData* data = GetGameDataOfDoc();
   CGameRecord* record = data ? data->GetGameRecord() : NoneGameRecord();
   if (IsValidGameRecord(record)) record->SetComment(m_comment);

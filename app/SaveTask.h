@@ -45,42 +45,60 @@ class CSaveSlotTask : public CTask {
 // The buffer of a slot task parent; null for any other parent.
 CString* GetTaskMessageBuffer(CTask* task);
 
-// Reads a save file: Start checks it whole, then one table per step.
-class CLoadTask : public CTask {
+// What the two loaders share: the file's body read whole and checked
+// before any of it reaches the world, and the record-load flag from then on.
+class CBodyLoadTask : public CTask {
  public:
-  CLoadTask(CTask* parent, const char* fileName);
-  ~CLoadTask() override;
-  bool Start() override;
-  void Run() override;
-  int OnEnd() override;
+  ~CBodyLoadTask() override;
 
- private:
-  void Fail(const CString& text);
+ protected:
+  // The loader's own texts for its failures.
+  struct Texts {
+    const char* openFailed;
+    const char* unusable;
+    const char* noMemory;
+    const char* damaged;
+  };
+  CBodyLoadTask(CTask* parent, const char* fileName) : CTask(parent), m_fileName(fileName) {}
+  // Reads, unscrambles and checks the body; false after putting the reason
+  // into the parent's buffer.
+  bool ReadBody(bool scenario, const Texts& texts);
+  // The record-load flag from the body's acceptance to the end of the load.
+  void BeginLoad();
+  // The record-load flag ends; the body is freed.
+  void EndLoad();
+  void Fail(const char* text);
+
   CString m_comment;
   CString m_fileName;
   int m_state = 1000;
   std::vector<BYTE> m_body;
   bool m_extended = false;
+
+ private:
   bool m_loading = false;
 };
 
-// Reads a scenario file; `expected` is the scenario number asked for (-1 any).
-class CScenarioLoadTask : public CTask {
+// Reads a save file: Start checks it whole, then one table per step.
+class CLoadTask : public CBodyLoadTask {
  public:
-  CScenarioLoadTask(CTask* parent, const char* fileName, int expected = -1);
-  ~CScenarioLoadTask() override;
+  CLoadTask(CTask* parent, const char* fileName) : CBodyLoadTask(parent, fileName) {}
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+};
+
+// Reads a scenario file; `expected` is the scenario number asked for (-1 any).
+class CScenarioLoadTask : public CBodyLoadTask {
+ public:
+  CScenarioLoadTask(CTask* parent, const char* fileName, int expected = -1)
+      : CBodyLoadTask(parent, fileName), m_expected(expected) {}
   bool Start() override;
   void Run() override;
   int OnEnd() override;
 
  private:
-  void Fail(const CString& text);
-  CString m_comment;
-  CString m_fileName;
   int m_expected;
-  int m_state = 1000;
-  std::vector<BYTE> m_body;
-  bool m_loading = false;
 };
 
 // Packs every table into an extended-layout body, one per step, then writes

@@ -99,27 +99,8 @@ constexpr SaveField kItem[] = {
     {"next_treasure", 28, 1, K::Reference, SAVE_TABLE_ITEM},
 };
 
-constexpr SaveField kKunshuScenario[] = {
-    {"ruler", 0, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"strategist", 2, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"strategy_target", 4, 2},
-    {"production_flags", 6, 2},
-    {"flags", 8, 2},
-    {"custom_name", 10, 13, K::Text},
-    {"friendship", 24, 1, K::Number, kSaveTableCount, -1, 54},
-    {"alliance_period", 79, 1, K::Number, kSaveTableCount, -1, 54},
-    {"joint_force", 134, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"attack_target", 135, 1, K::Reference, SAVE_TABLE_TOSHI},
-    {"attack_target_force", 136, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"joint_period", 137, 1},
-    {"court_rank", 138, 1, K::Reference, SAVE_TABLE_RANK},
-    {"strategy_policy", 139, 1},
-    {"court_contribution", 140, 1},
-    {"counters", 141, 1, K::Number, kSaveTableCount, -1, 4},
-    {"first_city", 145, 1, K::Reference, SAVE_TABLE_TOSHI},
-    {"flag_number", 146, 1, K::Number, kSaveTableCount, 53},
-};
-constexpr SaveField kKunshuSave[] = {
+// Scenarios hold all but the last field.
+constexpr SaveField kKunshu[] = {
     {"ruler", 0, 2, K::Reference, SAVE_TABLE_BUSHOU},
     {"strategist", 2, 2, K::Reference, SAVE_TABLE_BUSHOU},
     {"strategy_target", 4, 2},
@@ -287,7 +268,7 @@ std::span<const SaveField> GetSaveFields(BodyLayout layout, SaveTable table) {
     case SAVE_TABLE_ITEM:
       return kItem;
     case SAVE_TABLE_KUNSHU:
-      return scenario ? std::span<const SaveField>(kKunshuScenario) : kKunshuSave;
+      return std::span<const SaveField>(kKunshu, std::size(kKunshu) - (scenario ? 1 : 0));
     case SAVE_TABLE_RANK:
       return scenario ? std::span<const SaveField>(kRankScenario) : kRankSave;
     case SAVE_TABLE_SPOT:
