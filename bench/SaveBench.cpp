@@ -25,7 +25,8 @@ class BenchDoc : public CGameDocLink {
 
 void ReadAll(CGameData& data, BodyLayout layout, const std::vector<BYTE>& body) {
   BeginRecordLoad();
-  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t) ReadBodyTable(data, layout, static_cast<SaveTable>(t), body.data());
+  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t)
+    ReadBodyTable(data, layout, static_cast<SaveTable>(t), body.data());
   EndRecordLoad();
   data.RebuildAfterLoad();
 }

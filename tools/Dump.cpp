@@ -1,10 +1,10 @@
 // `tavo-tool dump FILE`: a save or scenario file as JSON — the slot block,
 // the game record and every record of every table with its fields by name.
+#include "tools/Dump.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "tools/Dump.h"
 
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
@@ -105,18 +105,21 @@ bool DumpSaveFile(const std::string& path, std::string& out, std::string& error)
 
   SaveSlotInfo slot;
   header.GetSlotInfo(slot);
-  const char* layoutName = layout == BodyLayout::Scenario ? "scenario" : layout == BodyLayout::Extended ? "extended" : "base";
+  const char* layoutName = layout == BodyLayout::Scenario   ? "scenario"
+                           : layout == BodyLayout::Extended ? "extended"
+                                                            : "base";
   out = "{\n  \"layout\": " + Json(layoutName) + ",\n";
   out += "  \"magic\": " + TextAt(header.GetMagicBlock(), kMagicBlockSize) + ",\n";
   out += "  \"slot\": {\"scenario_value\": " + std::to_string(slot.scenarioValue) +
          ", \"game_year\": " + std::to_string(slot.gameYear) + ", \"saved\": [" + std::to_string(slot.year) + ", " +
          std::to_string(slot.month) + ", " + std::to_string(slot.day) + ", " + std::to_string(slot.hour) + ", " +
-         std::to_string(slot.minute) + ", " + std::to_string(slot.second) + "], \"name\": " +
-         TextAt(reinterpret_cast<const std::uint8_t*>(slot.name), 9) +
+         std::to_string(slot.minute) + ", " + std::to_string(slot.second) +
+         "], \"name\": " + TextAt(reinterpret_cast<const std::uint8_t*>(slot.name), 9) +
          ", \"comment\": " + TextAt(reinterpret_cast<const std::uint8_t*>(slot.comment), 20) +
-         ", \"missions_on\": " + std::to_string(slot.missionsOn) + ", \"values_hidden\": " +
-         std::to_string(slot.valuesHidden) + ", \"events_off\": " + std::to_string(slot.eventsOff) +
-         ", \"game_month\": " + std::to_string(slot.gameMonth) + ", \"status\": " + std::to_string(slot.status) + "},\n";
+         ", \"missions_on\": " + std::to_string(slot.missionsOn) +
+         ", \"values_hidden\": " + std::to_string(slot.valuesHidden) +
+         ", \"events_off\": " + std::to_string(slot.eventsOff) + ", \"game_month\": " + std::to_string(slot.gameMonth) +
+         ", \"status\": " + std::to_string(slot.status) + "},\n";
   std::string reason;
   out += "  \"body_check\": " + std::string(CheckBody(layout, b, &reason) ? "\"ok\"" : Json(reason)) + ",\n";
   const BodyTable record = GetBodyTable(layout, SAVE_TABLE_GAMERECORD);

@@ -50,31 +50,30 @@ struct Glyph {
   const char* reading;
 };
 constexpr Glyph kFamily[] = {
-    {"韋", "wei"}, {"蒯", "kuai"}, {"閻", "yan"}, {"祁", "qi"}, {"郝", "hao"}, {"游", "you"},
-    {"鄔", "wu"},  {"蘇", "su"},   {"邢", "xing"}, {"柏", "bo"},  {"聞", "wen"}, {"湛", "zhan"}, {"蕭", "xiao"},
-    {"黎", "li"},  {"甄", "zhen"}, {"褚", "chu"},  {"樂", "yue"}, {"杭", "hang"}, {"尉", "yu"},  {"鞠", "ju"},
-    {"羊", "yang"}, {"薛", "xue"}, {"鍾", "zhong"}, {"溫", "wen"}, {"房", "fang"}, {"卓", "zhuo"}, {"晏", "yan"},
-    {"石", "shi"},  {"滕", "teng"}, {"伍", "wu"},  {"虞", "yu"},  {"冉", "ran"},  {"谷", "gu"},  {"穆", "mu"},
+    {"韋", "wei"},  {"蒯", "kuai"},  {"閻", "yan"}, {"祁", "qi"},   {"郝", "hao"},  {"游", "you"},  {"鄔", "wu"},
+    {"蘇", "su"},   {"邢", "xing"},  {"柏", "bo"},  {"聞", "wen"},  {"湛", "zhan"}, {"蕭", "xiao"}, {"黎", "li"},
+    {"甄", "zhen"}, {"褚", "chu"},   {"樂", "yue"}, {"杭", "hang"}, {"尉", "yu"},   {"鞠", "ju"},   {"羊", "yang"},
+    {"薛", "xue"},  {"鍾", "zhong"}, {"溫", "wen"}, {"房", "fang"}, {"卓", "zhuo"}, {"晏", "yan"},  {"石", "shi"},
+    {"滕", "teng"}, {"伍", "wu"},    {"虞", "yu"},  {"冉", "ran"},  {"谷", "gu"},   {"穆", "mu"},
 };
 constexpr Glyph kGiven[] = {
-    {"承", "cheng"}, {"琰", "yan"},  {"嵩", "song"}, {"衡", "heng"}, {"昱", "yu"},   {"韶", "shao"}, {"彥", "yan"},
-    {"翊", "yi"},    {"瑾", "jin"},  {"岑", "cen"},  {"澄", "cheng"}, {"霖", "lin"},  {"煥", "huan"}, {"楨", "zhen"},
-    {"邈", "miao"},  {"謙", "qian"}, {"弼", "bi"},   {"桓", "huan"}, {"嶷", "yi"},   {"璋", "zhang"}, {"珣", "xun"},
-    {"朗", "lang"},  {"峻", "jun"},  {"默", "mo"},   {"懋", "mao"},  {"輔", "fu"},   {"旻", "min"},  {"頡", "jie"},
-    {"恪", "ke"},    {"臻", "zhen"}, {"璞", "pu"},   {"嶠", "qiao"}, {"湍", "tuan"}, {"綸", "lun"},  {"瀚", "han"},
-    {"篤", "du"},    {"逵", "kui"},  {"岳", "yue"},  {"渙", "huan"}, {"崧", "song"},
+    {"承", "cheng"}, {"琰", "yan"},  {"嵩", "song"}, {"衡", "heng"},  {"昱", "yu"},   {"韶", "shao"},  {"彥", "yan"},
+    {"翊", "yi"},    {"瑾", "jin"},  {"岑", "cen"},  {"澄", "cheng"}, {"霖", "lin"},  {"煥", "huan"},  {"楨", "zhen"},
+    {"邈", "miao"},  {"謙", "qian"}, {"弼", "bi"},   {"桓", "huan"},  {"嶷", "yi"},   {"璋", "zhang"}, {"珣", "xun"},
+    {"朗", "lang"},  {"峻", "jun"},  {"默", "mo"},   {"懋", "mao"},   {"輔", "fu"},   {"旻", "min"},   {"頡", "jie"},
+    {"恪", "ke"},    {"臻", "zhen"}, {"璞", "pu"},   {"嶠", "qiao"},  {"湍", "tuan"}, {"綸", "lun"},   {"瀚", "han"},
+    {"篤", "du"},    {"逵", "kui"},  {"岳", "yue"},  {"渙", "huan"},  {"崧", "song"},
 };
 constexpr const char* kCityFirst[] = {"東", "西", "南", "北", "上", "下", "長", "平", "安", "新", "清", "白"};
 constexpr const char* kCitySecond[] = {"陽", "陵", "城", "原", "川", "口", "關", "谷", "江", "亭"};
 constexpr const char* kProvince[] = {"雲", "霞", "松", "柏", "梅", "蘭", "楓", "竹", "泉",
                                      "嵐", "鶴", "龍", "虎", "鳳", "麟", "玉", "金", "翠"};
 constexpr const char* kSpotEnd[] = {"嶺", "坡", "渡", "峽", "灘", "林", "丘", "澤"};
-constexpr const char* kRanks[21] = {"太傅", "太尉", "司徒", "司空", "大司馬", "光祿勳", "衛尉",
-                                    "太僕", "廷尉", "大鴻臚", "宗正", "大司農", "少府", "執金吾",
-                                    "州牧", "刺史", "郡守", "都尉", "校尉", "司馬", "無"};
-constexpr const char* kTitleFirst[] = {"大", "上", "前", "後", "左", "右", "征", "鎮", "安", "平",
-                                       "討", "盪", "破", "橫", "建", "振", "奮", "揚", "威", "昭",
-                                       "龍", "虎", "鷹", "豹", "熊"};
+constexpr const char* kRanks[21] = {"太傅", "太尉", "司徒",   "司空", "大司馬", "光祿勳", "衛尉",
+                                    "太僕", "廷尉", "大鴻臚", "宗正", "大司農", "少府",   "執金吾",
+                                    "州牧", "刺史", "郡守",   "都尉", "校尉",   "司馬",   "無"};
+constexpr const char* kTitleFirst[] = {"大", "上", "前", "後", "左", "右", "征", "鎮", "安", "平", "討", "盪", "破",
+                                       "橫", "建", "振", "奮", "揚", "威", "昭", "龍", "虎", "鷹", "豹", "熊"};
 constexpr const char* kTitleSecond[] = {"將", "尉"};
 constexpr const char* kItemAdj[] = {"青", "赤", "白", "玄", "金", "銀", "雷", "風", "霜", "月", "星", "雲"};
 // One noun per treasure kind 0-11.
@@ -165,7 +164,8 @@ void PlaceForces(World& w, KitRandom& rnd) {
   w.owner.fill(-1);
   std::vector<int> cities(kToshiCount);
   for (int i = 0; i < kToshiCount; ++i) cities[static_cast<std::size_t>(i)] = i;
-  for (int i = kToshiCount - 1; i > 0; --i) std::swap(cities[static_cast<std::size_t>(i)], cities[static_cast<std::size_t>(rnd.Int(i + 1))]);
+  for (int i = kToshiCount - 1; i > 0; --i)
+    std::swap(cities[static_cast<std::size_t>(i)], cities[static_cast<std::size_t>(rnd.Int(i + 1))]);
   int k = 0;
   for (int c : cities) {
     if (k == kForceCount) break;
@@ -223,7 +223,8 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
   while (next < 330) {
     int f = rnd.Int(kForceCount);
     auto& list = ownedBy[f];
-    o[static_cast<std::size_t>(next++)] = {3, f, list[static_cast<std::size_t>(rnd.Int(static_cast<int>(list.size())))]};
+    o[static_cast<std::size_t>(next++)] = {3, f,
+                                           list[static_cast<std::size_t>(rnd.Int(static_cast<int>(list.size())))]};
   }
   while (next < 400) o[static_cast<std::size_t>(next++)] = {4, -1, rnd.Int(kToshiCount)};
   while (next < 440) o[static_cast<std::size_t>(next++)] = {5, -1, rnd.Int(kToshiCount)};
@@ -276,7 +277,8 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     Put8(body, r + 76, static_cast<unsigned>(of.status));
     Put8(body, r + 77, of.force >= 0 ? static_cast<unsigned>(of.force) : 0xFFu);
     Put8(body, r + 78, of.city >= 0 ? static_cast<unsigned>(of.city) : 0xFFu);
-    for (int a = 0; a < 4; ++a) Put8(body, r + 79 + static_cast<std::size_t>(a), static_cast<unsigned>(rnd.Range(15, 98)));
+    for (int a = 0; a < 4; ++a)
+      Put8(body, r + 79 + static_cast<std::size_t>(a), static_cast<unsigned>(rnd.Range(15, 98)));
     Put8(body, r + 87, of.status == 0 ? 100u : serving ? static_cast<unsigned>(rnd.Range(60, 100)) : 0u);
     Put8(body, r + 88, 0xFF);
     Put8(body, r + 89, of.status == 0 ? 4u : serving ? static_cast<unsigned>(rnd.Range(0, 3)) : 5u);
@@ -376,7 +378,8 @@ void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
     do {
       pick = rnd.Int(static_cast<int>(std::size(kCityFirst) * std::size(kCitySecond)));
     } while (!names.insert(pick).second);
-    const int first = pick / static_cast<int>(std::size(kCitySecond)), second = pick % static_cast<int>(std::size(kCitySecond));
+    const int first = pick / static_cast<int>(std::size(kCitySecond)),
+              second = pick % static_cast<int>(std::size(kCitySecond));
     PutText(body, r + 36, B5((std::string(kCityFirst[first]) + kCitySecond[second]).c_str()), 6);
     PutText(body, r + 42, "C" + std::to_string(c), 8);
     const bool owned = w.owner[c] >= 0;
@@ -394,7 +397,8 @@ void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
     Put16(body, r + 26, static_cast<unsigned>(rnd.Range(100, 900)));
     Put16(body, r + 28, static_cast<unsigned>(rnd.Range(50, 600)));
     for (int s = 0; s < 6; ++s) {
-      Put8(body, r + 50 + static_cast<std::size_t>(s), w.neighbour[c][s] >= 0 ? static_cast<unsigned>(w.neighbour[c][s]) : 0xFFu);
+      Put8(body, r + 50 + static_cast<std::size_t>(s),
+           w.neighbour[c][s] >= 0 ? static_cast<unsigned>(w.neighbour[c][s]) : 0xFFu);
       Put8(body, r + 56 + static_cast<std::size_t>(s), static_cast<unsigned>(w.route[c][s]));
       Put8(body, r + 62 + static_cast<std::size_t>(s), w.spot[c][s] >= 0 ? static_cast<unsigned>(w.spot[c][s]) : 0xFFu);
     }
@@ -424,7 +428,8 @@ void WriteStaticTables(Bytes& body, KitRandom& rnd) {
     PutText(body, r + 6, "P" + std::to_string(p), 10);
     // Province p lists three neighbouring cities of one grid row.
     const int row = p / 3, col = (p % 3) * 3;
-    for (int s = 0; s < 6; ++s) Put8(body, r + 16 + static_cast<std::size_t>(s), s < 3 ? static_cast<unsigned>(row * kGridW + col + s) : 0xFFu);
+    for (int s = 0; s < 6; ++s)
+      Put8(body, r + 16 + static_cast<std::size_t>(s), s < 3 ? static_cast<unsigned>(row * kGridW + col + s) : 0xFFu);
   }
   for (int i = 0; i < kRankCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_RANK, i);
@@ -456,7 +461,8 @@ void WriteInfo(Bytes& body, const World& w) {
   std::memcpy(body.data() + r + 6, kScenarioInfoMagic, sizeof kScenarioInfoMagic);
   const std::string label = w.number >= 100 ? "EX" + std::to_string(w.number - 99) : std::to_string(w.number + 1);
   PutText(body, r + 30, B5(("群雄割據 " + label).c_str()), 25);
-  PutText(body, r + 56, B5(("各方勢力並起，天下分崩。劇本 " + label + "：" + std::to_string(w.startYear) + "年").c_str()), 201);
+  PutText(body, r + 56,
+          B5(("各方勢力並起，天下分崩。劇本 " + label + "：" + std::to_string(w.startYear) + "年").c_str()), 201);
 }
 
 // Entity records the kit writes through the game's own writers: emperor,
@@ -483,7 +489,8 @@ void WriteThroughEntities(Bytes& body, const World& w, std::uint32_t seed) {
     Put16(body, Rec(SAVE_TABLE_TOSHI, c) + 12, IsValidBushou(head) ? static_cast<unsigned>(head->GetId()) : 0xFFFFu);
     for (CBushou* b = head; IsValidBushou(b); b = b->GetNextBushou()) {
       CBushou* n = b->GetNextBushou();
-      Put16(body, Rec(SAVE_TABLE_BUSHOU, b->GetId()) + 32, IsValidBushou(n) ? static_cast<unsigned>(n->GetId()) : 0xFFFFu);
+      Put16(body, Rec(SAVE_TABLE_BUSHOU, b->GetId()) + 32,
+            IsValidBushou(n) ? static_cast<unsigned>(n->GetId()) : 0xFFFFu);
     }
   }
 
@@ -507,7 +514,7 @@ void WriteThroughEntities(Bytes& body, const World& w, std::uint32_t seed) {
   record->SetStartMonth(w.startMonth);
   record->SetRandomKey(seed * 7919u + static_cast<std::uint32_t>(w.number));
   record->SetDriftLevel(3);
-  record->SetDriftRange(2);
+  record->SetDriftRange(6);
   record->WriteSaveRecord(body.data() + Rec(SAVE_TABLE_GAMERECORD, 0));
 }
 

@@ -44,9 +44,9 @@ constexpr TableShape kShapes[kSaveTableCount] = {
 };
 
 const char* const kTableNames[kSaveTableCount] = {
-    "scenario_information", "provinces", "officers", "emperor", "treasures",
-    "forces", "court_ranks", "places", "general_titles", "cities",
-    "player_slots", "game_record", "new_officers", "new_treasures", "history_entries",
+    "scenario_information", "provinces",     "officers",        "emperor", "treasures",    "forces",
+    "court_ranks",          "places",        "general_titles",  "cities",  "player_slots", "game_record",
+    "new_officers",         "new_treasures", "history_entries",
 };
 
 using ReadFn = BOOL (CGameData::*)(const BYTE*, int);
@@ -148,7 +148,8 @@ bool CheckChains(int ownerCount, int memberCount, const std::vector<int>& heads,
   for (int owner = 0; owner < ownerCount; ++owner) {
     for (int m = heads[static_cast<std::size_t>(owner)]; m >= 0; m = next(m)) {
       if (m >= memberCount || seenBy[static_cast<std::size_t>(m)] >= 0 || ownerOf(m) != owner) {
-        if (reason) *reason = std::string(what) + " chain of " + std::to_string(owner) + " is broken at " + std::to_string(m);
+        if (reason)
+          *reason = std::string(what) + " chain of " + std::to_string(owner) + " is broken at " + std::to_string(m);
         return false;
       }
       seenBy[static_cast<std::size_t>(m)] = owner;
@@ -246,14 +247,16 @@ bool CheckBody(BodyLayout layout, const BYTE* body, std::string* reason) {
 
   // A city's officers: linked through the officers, each staying there.
   std::vector<int> heads(kToshiCount);
-  for (int c = 0; c < kToshiCount; ++c) heads[static_cast<std::size_t>(c)] = wordRef(GetU16(rec(SAVE_TABLE_TOSHI, c), 12));
+  for (int c = 0; c < kToshiCount; ++c)
+    heads[static_cast<std::size_t>(c)] = wordRef(GetU16(rec(SAVE_TABLE_TOSHI, c), 12));
   if (!CheckChains(
           kToshiCount, kBushouCount, heads, [&](int b) { return wordRef(GetU16(rec(SAVE_TABLE_BUSHOU, b), 32)); },
           [&](int b) { return byteRef(GetU8(rec(SAVE_TABLE_BUSHOU, b), 78)); }, "officer", reason))
     return false;
   // A force's cities: linked through the cities, each owned by it.
   heads.assign(kKunshuCount, -1);
-  for (int k = 0; k < kKunshuCount; ++k) heads[static_cast<std::size_t>(k)] = byteRef(GetU8(rec(SAVE_TABLE_KUNSHU, k), 145));
+  for (int k = 0; k < kKunshuCount; ++k)
+    heads[static_cast<std::size_t>(k)] = byteRef(GetU8(rec(SAVE_TABLE_KUNSHU, k), 145));
   if (!CheckChains(
           kKunshuCount, kToshiCount, heads,
           [&](int c) { return byteRef(GetU8(rec(SAVE_TABLE_TOSHI, c), toshiOwner + 5)); },
@@ -262,7 +265,8 @@ bool CheckBody(BodyLayout layout, const BYTE* body, std::string* reason) {
   // An officer's treasures: linked through the treasures, each held by him.
   const int items = GetBodyTable(layout, SAVE_TABLE_ITEM).count;
   heads.assign(kBushouCount, -1);
-  for (int b = 0; b < kBushouCount; ++b) heads[static_cast<std::size_t>(b)] = byteRef(GetU8(rec(SAVE_TABLE_BUSHOU, b), 98));
+  for (int b = 0; b < kBushouCount; ++b)
+    heads[static_cast<std::size_t>(b)] = byteRef(GetU8(rec(SAVE_TABLE_BUSHOU, b), 98));
   if (!CheckChains(
           kBushouCount, items, heads, [&](int i) { return byteRef(GetU8(rec(SAVE_TABLE_ITEM, i), 28)); },
           [&](int i) { return wordRef(GetU16(rec(SAVE_TABLE_ITEM, i), 4)); }, "treasure", reason))
@@ -351,9 +355,7 @@ BOOL CSaveHeader::IsMagicOk() const {
   return is(kMagicExtended) || is(kMagicBase);
 }
 
-BOOL CSaveHeader::IsExtended() const {
-  return std::memcmp(m_magic, kMagicExtended, sizeof kMagicExtended) == 0;
-}
+BOOL CSaveHeader::IsExtended() const { return std::memcmp(m_magic, kMagicExtended, sizeof kMagicExtended) == 0; }
 
 void CSaveHeader::SetComment(const char* text) {
   std::memset(m_slot + 26, 0, 21);
@@ -406,6 +408,8 @@ BOOL GetSaveSlotText(CString& text, int slot) {
   }
   CSaveHeader header;
   BOOL ok = header.Read(file);
-  text = "\xB8\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1" "C";  // 該儲存數據無法使用。
+  text =
+      "\xB8\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
+      "C";  // 該儲存數據無法使用。
   return ok;
 }

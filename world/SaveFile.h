@@ -23,8 +23,8 @@ constexpr int kScenarioBodySize = 108982;
 constexpr int kSaveSlotCount = 9;
 
 // The magic texts, padded with zero bytes to 26.
-extern const char kMagicExtended[15];  // "TAVOPVERSION10"
-extern const char kMagicBase[15];      // "TAVO VERSION10"
+extern const char kMagicExtended[15];      // "TAVOPVERSION10"
+extern const char kMagicBase[15];          // "TAVO VERSION10"
 extern const char kScenarioInfoMagic[24];  // "Tavo Scenario Version01"
 
 enum class BodyLayout { Base, Extended, Scenario };

@@ -6,12 +6,8 @@ namespace {
 using K = FieldKind;
 
 constexpr SaveField kInfo[] = {
-    {"scenario_number", 0, 2},
-    {"start_year", 2, 2},
-    {"start_month", 4, 2},
-    {"magic", 6, 24, K::Text},
-    {"title", 30, 25, K::Text},
-    {"description", 56, 201, K::Text},
+    {"scenario_number", 0, 2}, {"start_year", 2, 2},       {"start_month", 4, 2},
+    {"magic", 6, 24, K::Text}, {"title", 30, 25, K::Text}, {"description", 56, 201, K::Text},
 };
 
 constexpr SaveField kShuuScenario[] = {
@@ -27,8 +23,8 @@ constexpr SaveField kBushou[] = {
     {"debut_year", 6, 2},
     {"birth_year", 8, 2},
     {"service_start_year", 10, 2},
-    {"merit", 12, 2},
-    {"fame", 14, 2},
+    {"merit", 12, 2, K::Number, kSaveTableCount, 60000},
+    {"fame", 14, 2, K::Number, kSaveTableCount, 60000},
     {"soldiers", 16, 2},
     {"bloodline", 18, 2},
     {"parent_id", 20, 2},
@@ -51,31 +47,31 @@ constexpr SaveField kBushou[] = {
     {"status", 76, 1, K::Number, kSaveTableCount, 7},
     {"force", 77, 1, K::Reference, SAVE_TABLE_KUNSHU},
     {"city", 78, 1, K::Reference, SAVE_TABLE_TOSHI},
-    {"base_war", 79, 1},
-    {"base_intelligence", 80, 1},
-    {"base_politics", 81, 1},
-    {"base_charisma", 82, 1},
+    {"base_war", 79, 1, K::Number, kSaveTableCount, 100},
+    {"base_intelligence", 80, 1, K::Number, kSaveTableCount, 100},
+    {"base_politics", 81, 1, K::Number, kSaveTableCount, 100},
+    {"base_charisma", 82, 1, K::Number, kSaveTableCount, 100},
     {"war_experience", 83, 1},
     {"intelligence_experience", 84, 1},
     {"politics_experience", 85, 1},
     {"charisma_experience", 86, 1},
-    {"loyalty", 87, 1},
+    {"loyalty", 87, 1, K::Number, kSaveTableCount, 100},
     {"general_title", 88, 1, K::Reference, SAVE_TABLE_SHOUGUN},
-    {"grade", 89, 1},
-    {"salary", 90, 1},
+    {"grade", 89, 1, K::Number, kSaveTableCount, 5},
+    {"salary", 90, 1, K::Number, kSaveTableCount, 250},
     {"training", 91, 1},
-    {"troop_kind", 92, 1},
-    {"compatibility", 93, 1},
-    {"sleeper_months", 94, 1},
+    {"troop_kind", 92, 1, K::Number, kSaveTableCount, 7},
+    {"compatibility", 93, 1, K::Number, kSaveTableCount, 150},
+    {"sleeper_months", 94, 1, K::Number, kSaveTableCount, 6},
     {"sleeper_force", 95, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"lobby_months", 96, 1},
+    {"lobby_months", 96, 1, K::Number, kSaveTableCount, 6},
     {"lobby_force", 97, 1, K::Reference, SAVE_TABLE_KUNSHU},
     {"first_treasure", 98, 1, K::Reference, SAVE_TABLE_ITEM},
     {"dislike_months", 99, 1},
     {"tournament_wins", 100, 1},
     {"poetry_wins", 101, 1},
     {"standing_order_word", 102, 4},
-    {"knowledge", 106, 1, K::Number, kSaveTableCount, -1, 4},
+    {"knowledge", 106, 1, K::Number, kSaveTableCount, 100, 4},
     {"visited_marks", 110, 1},
     {"learned_marks", 111, 1},
 };
@@ -144,26 +140,25 @@ constexpr SaveField kShougunScenario[] = {
 };
 constexpr SaveField kShougunSave[] = {{"value", 0, 1}};
 
-#define TAVO_TOSHI_COMMON(o)                                      \
-  {"gold", 0, 4}, {"food", 4, 4}, {"reserve_troops", 8, 4},       \
-      {"first_officer", 12, 2, K::Reference, SAVE_TABLE_BUSHOU},  \
-      {"population_hundreds", 14, 2}, {"development", 16, 2},     \
-      {"development_max", 18, 2}, {"commerce", 20, 2},            \
-      {"commerce_max", 22, 2}, {"public_order", 24, 2},           \
-      {"defence", 26, 2}, {"technology", 28, 2},                  \
-      {"closed_routes", 30, 2}, {"event_flags", 32, 2},           \
-      {"more_flags", 34, 2},                                      \
-      {"owner", o, 1, K::Reference, SAVE_TABLE_KUNSHU},           \
-      {"tokusan", o + 1, 1}, {"feature", o + 2, 1},               \
-      {"delegation", o + 3, 1}, {"castle_type", o + 4, 1},        \
-      {"next_city", o + 5, 1, K::Reference, SAVE_TABLE_TOSHI},    \
-      {"landmark", o + 6, 1, K::Reference, kSaveTableCount, 30}
+#define TAVO_TOSHI_COMMON(o)                                                                                          \
+  {"gold", 0, 4, K::Number, kSaveTableCount, kResourceCap}, {"food", 4, 4, K::Number, kSaveTableCount, kResourceCap}, \
+      {"reserve_troops", 8, 4, K::Number, kSaveTableCount, kResourceCap},                                             \
+      {"first_officer", 12, 2, K::Reference, SAVE_TABLE_BUSHOU}, {"population_hundreds", 14, 2},                      \
+      {"development", 16, 2}, {"development_max", 18, 2, K::Number, kSaveTableCount, 1000}, {"commerce", 20, 2},      \
+      {"commerce_max", 22, 2, K::Number, kSaveTableCount, 1000},                                                      \
+      {"public_order", 24, 2, K::Number, kSaveTableCount, 100}, {"defence", 26, 2, K::Number, kSaveTableCount, 1000}, \
+      {"technology", 28, 2, K::Number, kSaveTableCount, 1000}, {"closed_routes", 30, 2}, {"event_flags", 32, 2},      \
+      {"more_flags", 34, 2}, {"owner", o, 1, K::Reference, SAVE_TABLE_KUNSHU}, {"tokusan", o + 1, 1},                 \
+      {"feature", o + 2, 1}, {"delegation", o + 3, 1, K::Number, kSaveTableCount, 5}, {"castle_type", o + 4, 1},      \
+      {"next_city", o + 5, 1, K::Reference, SAVE_TABLE_TOSHI}, {                                                      \
+    "landmark", o + 6, 1, K::Reference, kSaveTableCount, 30                                                           \
+  }
 constexpr SaveField kToshiScenario[] = {
     TAVO_TOSHI_COMMON(68),
     {"name", 36, 5, K::Text},
     {"reading", 42, 7, K::Text},
     {"neighbours", 50, 1, K::Reference, SAVE_TABLE_TOSHI, -1, 6},
-    {"route_kinds", 56, 1, K::Number, kSaveTableCount, -1, 6},
+    {"route_kinds", 56, 1, K::Number, kSaveTableCount, 4, 6},
     {"places", 62, 1, K::Reference, SAVE_TABLE_SPOT, -1, 6},
 };
 constexpr SaveField kToshiSave[] = {
@@ -172,13 +167,16 @@ constexpr SaveField kToshiSave[] = {
 };
 #undef TAVO_TOSHI_COMMON
 
-#define TAVO_PLAYER_BASE                                                                       \
-  {"gold", 0, 4}, {"officer", 4, 2, K::Reference, SAVE_TABLE_BUSHOU}, {"strategist_value", 6, 2}, \
+#define TAVO_PLAYER_BASE                                                                                          \
+  {"gold", 0, 4}, {"officer", 4, 2, K::Reference, SAVE_TABLE_BUSHOU}, {"strategist_value", 6, 2},                 \
       {"governor_value", 8, 2}, {"title_index", 10, 2}, {"city_marks", 12, 2, K::Number, kSaveTableCount, -1, 4}, \
-      {"reserved", 20, 4, K::Number, kSaveTableCount, -1, 3}, {"intimacy", 32, 2, K::Number, kSaveTableCount, -1, 620}, \
-      {"city_standing", 1272, 1, K::Number, kSaveTableCount, -1, 54},                        \
-      {"city_knowledge", 1326, 1, K::Number, kSaveTableCount, -1, 54},                       \
-      {"counters", 1380, 1, K::Number, kSaveTableCount, -1, 10}, {"title", 1390, 17, K::Text}
+      {"reserved", 20, 4, K::Number, kSaveTableCount, -1, 3},                                                     \
+      {"intimacy", 32, 2, K::Number, kSaveTableCount, -1, 620},                                                   \
+      {"city_standing", 1272, 1, K::Number, kSaveTableCount, -1, 54},                                             \
+      {"city_knowledge", 1326, 1, K::Number, kSaveTableCount, -1, 54},                                            \
+      {"counters", 1380, 1, K::Number, kSaveTableCount, -1, 10}, {                                                \
+    "title", 1390, 17, K::Text                                                                                    \
+  }
 constexpr SaveField kPlayerBase[] = {TAVO_PLAYER_BASE};
 constexpr SaveField kPlayerEx[] = {
     TAVO_PLAYER_BASE,
@@ -219,18 +217,19 @@ constexpr SaveField kPlayerEx[] = {
 };
 #undef TAVO_PLAYER_BASE
 
-#define TAVO_GAMERECORD_COMMON                                                                    \
-  {"stored_word", 0, 4}, {"random_key", 4, 4},                                                    \
-      {"officer_turn_order", 8, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 620},                     \
-      {"force_turn_order", 1248, 2, K::Reference, SAVE_TABLE_KUNSHU, -1, 54},                     \
-      {"stored_table", 1374, 2, K::Number, kSaveTableCount, -1, 54}, {"scenario_flags", 1482, 2}, \
-      {"option_flags", 1484, 2}, {"variant_flags", 1486, 2}, {"elapsed_months", 1488, 2},         \
-      {"rule_flags", 1490, 2}, {"event_done", 1492, 2, K::Number, kSaveTableCount, -1, 10},       \
-      {"stored_officers", 1512, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 5},                       \
-      {"ranking_officers", 1522, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 10},                     \
-      {"ranking_scores", 1542, 2, K::Number, kSaveTableCount, -1, 10}, {"year", 1564, 2},         \
-      {"scenario_number", 1566, 2}, {"start_year", 1568, 2}, {"start_month", 1570, 2},            \
-      {"drift_level", 1572, 1}, {"drift_range", 1573, 1}, {"month", 1574, 1, K::Number, kSaveTableCount, 12}
+#define TAVO_GAMERECORD_COMMON                                                                                         \
+  {"stored_word", 0, 4}, {"random_key", 4, 4}, {"officer_turn_order", 8, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 620}, \
+      {"force_turn_order", 1248, 2, K::Reference, SAVE_TABLE_KUNSHU, -1, 54},                                          \
+      {"stored_table", 1374, 2, K::Number, kSaveTableCount, -1, 54}, {"scenario_flags", 1482, 2},                      \
+      {"option_flags", 1484, 2}, {"variant_flags", 1486, 2}, {"elapsed_months", 1488, 2}, {"rule_flags", 1490, 2},     \
+      {"event_done", 1492, 2, K::Number, kSaveTableCount, -1, 10},                                                     \
+      {"stored_officers", 1512, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 5},                                            \
+      {"ranking_officers", 1522, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 10},                                          \
+      {"ranking_scores", 1542, 2, K::Number, kSaveTableCount, -1, 10}, {"year", 1564, 2},                              \
+      {"scenario_number", 1566, 2}, {"start_year", 1568, 2}, {"start_month", 1570, 2}, {"drift_level", 1572, 1},       \
+      {"drift_range", 1573, 1}, {                                                                                      \
+    "month", 1574, 1, K::Number, kSaveTableCount, 12                                                                   \
+  }
 constexpr SaveField kGameRecord[] = {TAVO_GAMERECORD_COMMON};
 constexpr SaveField kGameRecordEx[] = {
     TAVO_GAMERECORD_COMMON,

@@ -7,11 +7,11 @@
 #include "world/SaveFile.h"
 
 enum class FieldKind {
-  Number,     // unsigned little-endian, 1, 2 or 4 bytes
-  Text,       // Big5, NUL-padded
-  Bytes,      // raw bytes
-  Reference,  // an id of `target`, all ones for none
-  Reference1, // an id + 1 of `target`, 0 for none
+  Number,      // unsigned little-endian, 1, 2 or 4 bytes
+  Text,        // Big5, NUL-padded
+  Bytes,       // raw bytes
+  Reference,   // an id of `target`, all ones for none
+  Reference1,  // an id + 1 of `target`, 0 for none
 };
 
 struct SaveField {

@@ -1,7 +1,4 @@
-#include "app/SaveTask.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SaveTask.h"
 #include "platform/sys/Files.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -80,8 +78,8 @@ class SaveTaskTest : public ::testing::Test {
     // A user folder of this test's own, so that parallel tests never meet.
     const char* home = std::getenv("TAVO_HOME");
     oldHome_ = home ? home : "";
-    const std::string mine = std::filesystem::temp_directory_path().string() + "/tavo-savetask-" +
-                             std::to_string(::getpid());
+    const std::string mine =
+        std::filesystem::temp_directory_path().string() + "/tavo-savetask-" + std::to_string(::getpid());
     std::filesystem::remove_all(mine);
     std::filesystem::create_directories(mine);
     ::setenv("TAVO_HOME", mine.c_str(), 1);
@@ -128,12 +126,18 @@ class SaveTaskTest : public ::testing::Test {
 
 // 該劇本數據無法使用\n%s檔案。 with the file name
 std::string ScenarioUnusable(const char* name) {
-  return std::string("\xB8\xD3\xBC@\xA5\xBB\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\n") + name + "\xC0\xC9\xAE\xD7\xA1" "C";
+  return std::string("\xB8\xD3\xBC@\xA5\xBB\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\n") + name +
+         "\xC0\xC9\xAE\xD7\xA1"
+         "C";
 }
-const std::string kUnusable = "\xB3o\xAD\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1" "C";  // 這個儲存數據無法使用。
+const std::string kUnusable =
+    "\xB3o\xAD\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
+    "C";                                                                    // 這個儲存數據無法使用。
 const std::string kDamagedStart = "\xA6\xB3\xA5i\xAF\xE0\xBC\xC6\xBE\xDA";  // 有可能數據 (save)
 const std::string kScenarioDamagedStart = "\xA6\xB3\xA5i\xAF\xE0\xACO\xBC\xC6\xBE\xDA";  // 有可能是數據
-const std::string kSaveDone = "\xC0x\xA6s\xB5\xB2\xA7\xF4\xA1" "C";  // 儲存結束。
+const std::string kSaveDone =
+    "\xC0x\xA6s\xB5\xB2\xA7\xF4\xA1"
+    "C";  // 儲存結束。
 
 TEST_F(SaveTaskTest, ScenarioLoadsAndASaveHasTheExtendedSize) {
   ASSERT_EQ(ReadFile("D_Sn001.gd").size(), 109060u);
@@ -222,17 +226,44 @@ TEST_F(SaveTaskTest, BrokenSavesAreRefusedAndTheWorldStaysAsItWas) {
   const Bytes good = ReadFile("D_Save01.gd");
   constexpr auto X = BodyLayout::Extended;
   auto set8 = [](SaveTable t, int i, int off, unsigned v) {
-    return [=](Bytes f) { return Edit(f, [&](std::uint8_t* b, int) { *Field(b, X, t, i, off) = static_cast<std::uint8_t>(v); }); };
+    return [=](Bytes f) {
+      return Edit(f, [&](std::uint8_t* b, int) { *Field(b, X, t, i, off) = static_cast<std::uint8_t>(v); });
+    };
   };
   auto set16 = [](SaveTable t, int i, int off, unsigned v) {
     return [=](Bytes f) { return Edit(f, [&](std::uint8_t* b, int) { PutU16(Field(b, X, t, i, off), 0, v); }); };
   };
   const std::vector<BrokenCase> cases = {
-      {"truncated", [](Bytes f) { f.resize(f.size() - 100); return f; }, false},
-      {"one byte more", [](Bytes f) { f.push_back(0); return f; }, false},
-      {"header only", [](Bytes f) { f.resize(78); return f; }, false},
-      {"bad magic", [](Bytes f) { f[3] = 'X'; return f; }, false},
-      {"scenario value 8", [](Bytes f) { PutU16(f.data(), kMagicBlockSize, 8); return f; }, false},
+      {"truncated",
+       [](Bytes f) {
+         f.resize(f.size() - 100);
+         return f;
+       },
+       false},
+      {"one byte more",
+       [](Bytes f) {
+         f.push_back(0);
+         return f;
+       },
+       false},
+      {"header only",
+       [](Bytes f) {
+         f.resize(78);
+         return f;
+       },
+       false},
+      {"bad magic",
+       [](Bytes f) {
+         f[3] = 'X';
+         return f;
+       },
+       false},
+      {"scenario value 8",
+       [](Bytes f) {
+         PutU16(f.data(), kMagicBlockSize, 8);
+         return f;
+       },
+       false},
       {"officer status 9", set8(SAVE_TABLE_BUSHOU, 30, 76, 9), true},
       {"officer force 60", set8(SAVE_TABLE_BUSHOU, 30, 77, 60), true},
       {"officer city 54", set8(SAVE_TABLE_BUSHOU, 31, 78, 54), true},
@@ -301,7 +332,9 @@ TEST_F(SaveTaskTest, BrokenScenariosAreRefused) {
   // A scenario file under another scenario's name.
   WriteFile("D_Sn002.gd", good);
   EXPECT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 1), 0);
-  EXPECT_EQ(LastText(), "\xBC@\xA5\xBB\xA7\xC7\xB8\xB9\xA4\xA3\xA6P\xA1" "C");  // 劇本序號不同。
+  EXPECT_EQ(LastText(),
+            "\xBC@\xA5\xBB\xA7\xC7\xB8\xB9\xA4\xA3\xA6P\xA1"
+            "C");  // 劇本序號不同。
   EXPECT_TRUE(Snapshot() == before);
 
   Bytes cut = good;
@@ -317,7 +350,9 @@ TEST_F(SaveTaskTest, BrokenScenariosAreRefused) {
   EXPECT_EQ(LastText().rfind(kScenarioDamagedStart, 0), 0u);
 
   EXPECT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 8), 0);
-  EXPECT_EQ(LastText(), "\xB5L\xAAk\xA5\xB4\xB6}[D_Sn009.gd]\xC0\xC9\xAE\xD7\xA1" "C");  // 無法打開[D_Sn009.gd]檔案。
+  EXPECT_EQ(LastText(),
+            "\xB5L\xAAk\xA5\xB4\xB6}[D_Sn009.gd]\xC0\xC9\xAE\xD7\xA1"
+            "C");  // 無法打開[D_Sn009.gd]檔案。
   EXPECT_TRUE(Snapshot() == before);
 }
 
@@ -325,7 +360,9 @@ TEST_F(SaveTaskTest, MissingSlotReportsTheOpenFailure) {
   const Bytes before = Snapshot();
   EXPECT_EQ(RunSlot(SLOT_LOAD, 2), 0);
   // 無法打開「D_Save03.gd」檔案。
-  EXPECT_EQ(LastText(), "\xB5L\xAAk\xA5\xB4\xB6}\xA1uD_Save03.gd\xA1v\xC0\xC9\xAE\xD7\xA1" "C");
+  EXPECT_EQ(LastText(),
+            "\xB5L\xAAk\xA5\xB4\xB6}\xA1uD_Save03.gd\xA1v\xC0\xC9\xAE\xD7\xA1"
+            "C");
   EXPECT_TRUE(Snapshot() == before);
 }
 
@@ -336,7 +373,9 @@ TEST_F(SaveTaskTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
   ASSERT_EQ(g_shown.size(), 1u);
   // 無法製作「D_Save05.gd」檔案。
-  EXPECT_EQ(g_shown[0].text, "\xB5L\xAAk\xBBs\xA7@\xA1uD_Save05.gd\xA1v\xC0\xC9\xAE\xD7\xA1" "C");
+  EXPECT_EQ(g_shown[0].text,
+            "\xB5L\xAAk\xBBs\xA7@\xA1uD_Save05.gd\xA1v\xC0\xC9\xAE\xD7\xA1"
+            "C");
   EXPECT_EQ(g_shown[0].wait, 87);
   EXPECT_TRUE(std::filesystem::is_directory(UserPath("D_Save05.gd") + "/keep"));
   for (const auto& entry : std::filesystem::directory_iterator(tavo::sys::UserFolder()))
@@ -357,7 +396,9 @@ TEST_F(SaveTaskTest, SlotProbe) {
   EXPECT_STREQ(text, "\xA5\xBC\xA8\xCF\xA5\xCE");  // 未使用
   WriteFile("D_Save07.gd", Bytes(40, 'x'));
   EXPECT_FALSE(GetSaveSlotText(text, 6));
-  EXPECT_STREQ(text, "\xB8\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1" "C");  // 該儲存數據無法使用。
+  EXPECT_STREQ(text,
+               "\xB8\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
+               "C");  // 該儲存數據無法使用。
   ASSERT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 0), 1);
   ASSERT_EQ(RunSlot(SLOT_SAVE, 6), 1);
   EXPECT_TRUE(GetSaveSlotText(text, 6));

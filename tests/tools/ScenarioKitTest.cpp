@@ -1,5 +1,3 @@
-#include "tools/ScenarioKit.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include "platform/sys/Files.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/Dump.h"
+#include "tools/ScenarioKit.h"
 #include "world/SaveFile.h"
 
 namespace {
@@ -153,7 +152,8 @@ TEST(ScenarioKit, DumpPrintsEveryRecordByName) {
   EXPECT_NE(json.find("\"body_check\": \"ok\""), std::string::npos);
   EXPECT_NE(json.find("\"magic\": \"Tavo Scenario Version01\""), std::string::npos);
   std::size_t officers = 0;
-  for (std::size_t at = json.find("\"family_name\""); at != std::string::npos; at = json.find("\"family_name\"", at + 1))
+  for (std::size_t at = json.find("\"family_name\""); at != std::string::npos;
+       at = json.find("\"family_name\"", at + 1))
     ++officers;
   EXPECT_EQ(officers, 620u);
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string(500, 'x')));

@@ -1,7 +1,4 @@
-#include "world/SaveFile.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstring>
@@ -12,8 +9,9 @@
 #include "platform/sys/Files.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
-#include "world/ScenarioInfo.h"
+#include "world/SaveFile.h"
 #include "world/SaveSchema.h"
+#include "world/ScenarioInfo.h"
 
 namespace {
 
@@ -24,11 +22,11 @@ TEST(SaveFile, TablesLieWhereTheFormatPutsThem) {
     int offset;
   };
   const Row rows[] = {
-      {BodyLayout::Base, SAVE_TABLE_KUNSHU, 77694},       {BodyLayout::Base, SAVE_TABLE_PLAYER, 90616},
-      {BodyLayout::Base, SAVE_TABLE_GAMERECORD, 102488},  {BodyLayout::Extended, SAVE_TABLE_KUNSHU, 79374},
-      {BodyLayout::Extended, SAVE_TABLE_TOSHI, 88840},    {BodyLayout::Extended, SAVE_TABLE_NEWBUSHOU, 107348},
-      {BodyLayout::Extended, SAVE_TABLE_HISTORY, 126248}, {BodyLayout::Scenario, SAVE_TABLE_SHUU, 300},
-      {BodyLayout::Scenario, SAVE_TABLE_SPOT, 87930},     {BodyLayout::Scenario, SAVE_TABLE_PLAYER, 95434},
+      {BodyLayout::Base, SAVE_TABLE_KUNSHU, 77694},          {BodyLayout::Base, SAVE_TABLE_PLAYER, 90616},
+      {BodyLayout::Base, SAVE_TABLE_GAMERECORD, 102488},     {BodyLayout::Extended, SAVE_TABLE_KUNSHU, 79374},
+      {BodyLayout::Extended, SAVE_TABLE_TOSHI, 88840},       {BodyLayout::Extended, SAVE_TABLE_NEWBUSHOU, 107348},
+      {BodyLayout::Extended, SAVE_TABLE_HISTORY, 126248},    {BodyLayout::Scenario, SAVE_TABLE_SHUU, 300},
+      {BodyLayout::Scenario, SAVE_TABLE_SPOT, 87930},        {BodyLayout::Scenario, SAVE_TABLE_PLAYER, 95434},
       {BodyLayout::Scenario, SAVE_TABLE_GAMERECORD, 107306},
   };
   for (const Row& r : rows) EXPECT_EQ(GetBodyTable(r.layout, r.table).offset, r.offset) << SaveTableName(r.table);
