@@ -179,6 +179,8 @@ void CSaveSlotTask::Run() {
       }
       break;
     case SLOT_REPORT:
+      // The caller may ask the task for its reason after it ended.
+      SetReasonText(m_buffer.GetString());
       if (!IsFileOpOk() && !m_buffer.IsEmpty())
         ShowMessage(m_buffer, 87);
       else if (IsFileOpOk() && m_subState == 4 && !m_buffer.IsEmpty())

@@ -64,10 +64,15 @@ constexpr Glyph kGiven[] = {
     {"恪", "ke"},    {"臻", "zhen"}, {"璞", "pu"},   {"嶠", "qiao"},  {"湍", "tuan"}, {"綸", "lun"},   {"瀚", "han"},
     {"篤", "du"},    {"逵", "kui"},  {"岳", "yue"},  {"渙", "huan"},  {"崧", "song"},
 };
-constexpr const char* kCityFirst[] = {"東", "西", "南", "北", "上", "下", "長", "平", "安", "新", "清", "白"};
-constexpr const char* kCitySecond[] = {"陽", "陵", "城", "原", "川", "口", "關", "谷", "江", "亭"};
-constexpr const char* kProvince[] = {"雲", "霞", "松", "柏", "梅", "蘭", "楓", "竹", "泉",
-                                     "嵐", "鶴", "龍", "虎", "鳳", "麟", "玉", "金", "翠"};
+constexpr Glyph kCityFirst[] = {{"東", "dong"},  {"西", "xi"},  {"南", "nan"},   {"北", "bei"},
+                                {"上", "shang"}, {"下", "xia"}, {"長", "chang"}, {"平", "ping"},
+                                {"安", "an"},    {"新", "xin"}, {"清", "qing"},  {"白", "bai"}};
+constexpr Glyph kCitySecond[] = {{"陽", "yang"}, {"陵", "ling"}, {"城", "cheng"}, {"原", "yuan"},  {"川", "chuan"},
+                                 {"口", "kou"},  {"關", "guan"}, {"谷", "gu"},    {"江", "jiang"}, {"亭", "ting"}};
+constexpr Glyph kProvince[] = {{"雲", "yun"}, {"霞", "xia"},  {"松", "song"}, {"柏", "bo"},   {"梅", "mei"},
+                               {"蘭", "lan"}, {"楓", "feng"}, {"竹", "zhu"},  {"泉", "quan"}, {"嵐", "lan"},
+                               {"鶴", "he"},  {"龍", "long"}, {"虎", "hu"},   {"鳳", "feng"}, {"麟", "lin"},
+                               {"玉", "yu"},  {"金", "jin"},  {"翠", "cui"}};
 constexpr const char* kSpotEnd[] = {"嶺", "坡", "渡", "峽", "灘", "林", "丘", "澤"};
 constexpr const char* kRanks[21] = {"太傅", "太尉", "司徒",   "司空", "大司馬", "光祿勳", "衛尉",
                                     "太僕", "廷尉", "大鴻臚", "宗正", "大司農", "少府",   "執金吾",
@@ -380,8 +385,8 @@ void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
     } while (!names.insert(pick).second);
     const int first = pick / static_cast<int>(std::size(kCitySecond)),
               second = pick % static_cast<int>(std::size(kCitySecond));
-    PutText(body, r + 36, B5((std::string(kCityFirst[first]) + kCitySecond[second]).c_str()), 6);
-    PutText(body, r + 42, "C" + std::to_string(c), 8);
+    PutText(body, r + 36, B5((std::string(kCityFirst[first].hanzi) + kCitySecond[second].hanzi).c_str()), 6);
+    PutText(body, r + 42, std::string(kCityFirst[first].reading) + kCitySecond[second].reading, 7);
     const bool owned = w.owner[c] >= 0;
     Put32(body, r + 0, static_cast<std::uint32_t>(rnd.Range(5, 60) * 100));
     Put32(body, r + 4, static_cast<std::uint32_t>(rnd.Range(20, 150) * 500));
@@ -424,8 +429,8 @@ void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
 void WriteStaticTables(Bytes& body, KitRandom& rnd) {
   for (int p = 0; p < kShuuCount; ++p) {
     const std::size_t r = Rec(SAVE_TABLE_SHUU, p);
-    PutText(body, r + 0, B5((std::string(kProvince[p]) + "州").c_str()), 6);
-    PutText(body, r + 6, "P" + std::to_string(p), 10);
+    PutText(body, r + 0, B5((std::string(kProvince[p].hanzi) + "州").c_str()), 6);
+    PutText(body, r + 6, std::string(kProvince[p].reading) + "zhou", 9);
     // Province p lists three neighbouring cities of one grid row.
     const int row = p / 3, col = (p % 3) * 3;
     for (int s = 0; s < 6; ++s)
@@ -439,8 +444,9 @@ void WriteStaticTables(Bytes& body, KitRandom& rnd) {
   }
   for (int i = 0; i < kSpotCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_SPOT, i);
-    std::string name = std::string(kProvince[i % kShuuCount]) + kSpotEnd[(i / kShuuCount) % std::size(kSpotEnd)];
-    if (i >= kShuuCount * static_cast<int>(std::size(kSpotEnd))) name = kCityFirst[i % std::size(kCityFirst)] + name;
+    std::string name = std::string(kProvince[i % kShuuCount].hanzi) + kSpotEnd[(i / kShuuCount) % std::size(kSpotEnd)];
+    if (i >= kShuuCount * static_cast<int>(std::size(kSpotEnd)))
+      name = std::string(kCityFirst[i % std::size(kCityFirst)].hanzi) + name;
     PutText(body, r + 0, B5(name.c_str()), 7);
     Put8(body, r + 8, static_cast<unsigned>(rnd.Int(20)));
     Put8(body, r + 9, static_cast<unsigned>(rnd.Int(8)));
