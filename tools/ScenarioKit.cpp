@@ -90,6 +90,9 @@ constexpr int kForceCount = 14;
 constexpr int kOfficersUsed = 520;
 constexpr int kTreasuresUsed = 72;
 constexpr int kEmperorCity = 19;
+constexpr int kRetreatCity = 37;
+// The rulers' ids: those the events name as rulers come first.
+constexpr int kRulerIds[kForceCount] = {271, 493, 387, 290, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 void PutText(Bytes& b, std::size_t off, const std::string& text, int width) {
   char field[256] = {};
@@ -209,6 +212,39 @@ std::string NameOf(KitRandom& rnd, std::string& reading, std::set<std::string>& 
   }
 }
 
+// Officers whom the game's events name by id get roles that suit them: the
+// rulers of the great houses rule, the sage lives in his retreat, the
+// court officers serve at their ruler's side.
+void PlaceNamedOfficers(World& w) {
+  auto& o = w.officers;
+  auto at = [&](int id) -> Officer& { return o[static_cast<std::size_t>(id)]; };
+  std::set<int> placed;
+  // Swaps the role of the first officer that fits into `id`.
+  auto place = [&](int id, auto fits) {
+    for (int k = 0; k < kOfficersUsed; ++k)
+      if (k != id && !placed.count(k) && fits(at(k))) {
+        std::swap(at(k), at(id));
+        break;
+      }
+    placed.insert(id);
+  };
+  for (int f = 0; f < kForceCount; ++f)
+    place(kRulerIds[f], [f](const Officer& x) { return x.status == 0 && x.force == f; });
+  place(233, [](const Officer& x) { return x.status == 4; });
+  at(233).city = kRetreatCity;
+  for (int id : {80, 339, 236}) {
+    place(id, [](const Officer& x) { return x.status == 3; });
+    at(id).force = 1;
+    at(id).city = w.home[1];
+  }
+  place(515, [](const Officer& x) { return x.status == 3; });
+  at(515).force = 2;
+  at(515).city = w.home[2];
+  for (int f = 0; f < kForceCount; ++f)
+    for (int id = 0; id < kOfficersUsed; ++id)
+      if (at(id).status == 2 && at(id).force == f) w.gunshi[f] = id;
+}
+
 void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
   std::set<std::string> used;
   auto& o = w.officers;
@@ -234,6 +270,7 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
   while (next < 400) o[static_cast<std::size_t>(next++)] = {4, -1, rnd.Int(kToshiCount)};
   while (next < 440) o[static_cast<std::size_t>(next++)] = {5, -1, rnd.Int(kToshiCount)};
   while (next < kOfficersUsed) o[static_cast<std::size_t>(next++)] = {6, -1, -1};
+  PlaceNamedOfficers(w);
 
   for (int id = 0; id < kOfficersUsed; ++id) {
     const Officer& of = o[static_cast<std::size_t>(id)];
@@ -271,7 +308,8 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     Put16(body, r + 26, static_cast<unsigned>(rnd.Int(7) | rnd.Int(4) << 4));
     Put16(body, r + 28, 0);
     // A waiting officer may be bound to a ruler whose force he joins.
-    Put16(body, r + 30, of.status == 6 && rnd.Chance(50) ? static_cast<unsigned>(rnd.Int(kForceCount)) : 0xFFFFu);
+    Put16(body, r + 30,
+          of.status == 6 && rnd.Chance(50) ? static_cast<unsigned>(kRulerIds[rnd.Int(kForceCount)]) : 0xFFFFu);
     Put16(body, r + 32, 0xFFFF);
     Put16(body, r + 34, static_cast<unsigned>(rnd.Chance(40) ? 1 << rnd.Int(14) : 0));
     Put16(body, r + 36, 0xFFFF);
@@ -362,7 +400,7 @@ void WriteForces(Bytes& body, const World& w, KitRandom& rnd) {
   for (int k = 0; k < kKunshuCount; ++k) {
     const std::size_t r = Rec(SAVE_TABLE_KUNSHU, k);
     const bool used = k < kForceCount;
-    Put16(body, r + 0, used ? static_cast<unsigned>(k) : 0xFFFFu);
+    Put16(body, r + 0, used ? static_cast<unsigned>(kRulerIds[k]) : 0xFFFFu);
     Put16(body, r + 2, used ? static_cast<unsigned>(w.gunshi[k]) : 0xFFFFu);
     for (int j = 0; j < kKunshuCount; ++j) {
       Put8(body, r + 24 + static_cast<std::size_t>(j), static_cast<unsigned>(friendship[k][j]));

@@ -140,6 +140,10 @@ TEST(ScenarioKit, LoadedWorldKeepsTheRulesOfItsChainsAndForces) {
   for (int c : {19, 34}) EXPECT_STRNE(d.GetToshi(c)->GetName(), "");
   for (int i : {0, 54, 55, 56, 71}) EXPECT_TRUE(IsValidItem(d.GetItem(i))) << i;
   EXPECT_EQ(d.GetKoutei(0)->GetToshi(), d.GetToshi(19));
+  for (int ruler : {271, 493, 387, 290}) EXPECT_EQ(d.GetBushou(ruler)->GetStatusRaw(), STATUS_KUNSHU) << ruler;
+  EXPECT_EQ(d.GetBushou(233)->GetStatusRaw(), STATUS_ZAIYA);
+  EXPECT_EQ(d.GetBushou(233)->GetToshi(), d.GetToshi(37));
+  for (int id : {80, 339, 236}) EXPECT_EQ(d.GetBushou(id)->GetToshi(), d.GetBushou(493)->GetToshi()) << id;
 }
 
 TEST(ScenarioKit, DumpPrintsEveryRecordByName) {
