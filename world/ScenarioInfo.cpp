@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/GameFile.h"
+#include "platform/sys/Files.h"
 #include "platform/win/Window.h"
 #include "world/RecordIo.h"
 
@@ -21,6 +22,12 @@ ScenarioMessageSink SetScenarioMessageSink(ScenarioMessageSink sink) {
   ScenarioMessageSink old = g_sink;
   g_sink = sink;
   return old;
+}
+
+std::vector<CString> FindScenarioFiles() {
+  std::vector<CString> names;
+  for (const std::string& path : tavo::sys::FindDataFiles("D_Sn???.gd")) names.emplace_back(path.c_str());
+  return names;
 }
 
 CScenarioInfo::CScenarioInfo(const char* fileName) : m_fileName(fileName ? fileName : "") {}

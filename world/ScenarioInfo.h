@@ -12,6 +12,10 @@
 using ScenarioMessageSink = void (*)(const char* text);
 ScenarioMessageSink SetScenarioMessageSink(ScenarioMessageSink sink);  // null restores the stand-in
 
+// The scenario files of the user and data folders ("D_Sn???.gd"), full
+// paths sorted by name, each name once.
+std::vector<CString> FindScenarioFiles();
+
 class CScenarioInfo {
  public:
   explicit CScenarioInfo(const char* fileName);

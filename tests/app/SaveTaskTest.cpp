@@ -13,6 +13,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "world/SaveSchema.h"
+#include "world/ScenarioInfo.h"
 
 namespace {
 
@@ -354,6 +355,20 @@ TEST_F(SaveTaskTest, BrokenScenariosAreRefused) {
             "\xB5L\xAAk\xA5\xB4\xB6}[D_Sn009.gd]\xC0\xC9\xAE\xD7\xA1"
             "C");  // 無法打開[D_Sn009.gd]檔案。
   EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(SaveTaskTest, ScenarioFilesAreFoundAndTheirInformationReads) {
+  WriteFile("d_sn102.GD", tavo::tool::BuildScenarioFile(101, 7));
+  WriteFile("D_Sn1.gd", Bytes{1});
+  // The data folder may hold scenarios of its own; ours are the user folder's.
+  std::vector<CString> mine;
+  for (const CString& f : FindScenarioFiles())
+    if (std::string(f).rfind(tavo::sys::UserFolder(), 0) == 0) mine.push_back(f);
+  ASSERT_EQ(mine.size(), 2u);
+  EXPECT_NE(std::string(mine[0]).find("D_Sn001.gd"), std::string::npos);  // not D_Sn1.gd
+  CScenarioInfo info(mine[1]);
+  ASSERT_TRUE(info.Read());
+  EXPECT_EQ(info.GetNumber(), 101);
 }
 
 TEST_F(SaveTaskTest, MissingSlotReportsTheOpenFailure) {
