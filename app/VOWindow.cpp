@@ -40,8 +40,9 @@ CVOWindow::~CVOWindow() {
   FreeBackBuffer();
   delete m_pPalette;
   m_pPalette = nullptr;
-  // The framework's view destructor must not detach us from a view list we
-  // may never have been in.
+  // A registered window is linked to the document without being one of its
+  // views; only a real view leaves the view list (so no stale entry stays).
+  if (m_pDocument && m_pDocument->m_viewList.Find(this)) m_pDocument->RemoveView(this);
   m_pDocument = nullptr;
 }
 
