@@ -2,6 +2,7 @@
 // commands and palette messages to the windows of a key or to all of them.
 #include <gtest/gtest.h>
 
+#include "app/Task.h"
 #include "app/VOCtrl.h"
 #include "tests/app/VOTestSupport.h"
 
@@ -95,6 +96,15 @@ TEST_F(GameDocTest, DispatchReachesOneKeyOrEveryWindow) {
   auto* b = MakeWindow<CCountingWindow>(20, 20, 0, 3);
   b->answer = 1;
   EXPECT_EQ(doc_->FindViewByKey(1), view);
+  EXPECT_EQ(doc_->GetMainView(), nullptr);
+  view->SetViewKey(CGameDoc::kMainViewKey);
+  EXPECT_EQ(doc_->GetMainView(), view);
+  struct CIdle : CTask {
+    using CTask::CTask;
+    void Run() override {}
+  } task(doc_);
+  EXPECT_EQ(task.GetView(), view);  // tasks find the document's main view
+  view->SetViewKey(1);
   EXPECT_EQ(doc_->DispatchVOCommand(0, 0, 0, 0, 2), 0);
   EXPECT_EQ(a->resets, 1);
   EXPECT_EQ(b->resets, 0);
