@@ -1,0 +1,104 @@
+#include "world/GameDoc.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/MessageManager.h"
+#include "world/GameData.h"
+
+namespace {
+CGameDocLink* g_doc = nullptr;
+GameDocFinder g_finder = nullptr;
+
+// Profile values stay in memory until the application installs its services.
+CWorldServices g_defaultServices;
+CWorldServices* g_services = &g_defaultServices;
+std::map<std::string, int> g_profile;
+}  // namespace
+
+CGameDocLink* GetGameDoc() {
+  if (g_doc) return g_doc;
+  if (g_finder) {
+    if (CGameDocLink* found = g_finder()) g_doc = found;
+  }
+  return g_doc;
+}
+
+void SetGameDocFinder(GameDocFinder finder) { g_finder = finder; }
+void SetGameDoc(CGameDocLink* doc) { g_doc = doc; }
+
+CGameData* GetGameDataOfDoc() {
+  CGameDocLink* doc = GetGameDoc();
+  return doc ? doc->GetGameData() : nullptr;
+}
+
+bool CWorldServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
+                                    std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) {
+  text.Empty();
+  const DWORD messageId = static_cast<DWORD>(id);
+  if (!((messageId & 0x80000000u) ? GetBushouMessageManager() : GetMessageManager())) return false;
+  // The message layer reads five of each; missing ones are empty or 0.
+  const char* textSlots[CMessageManager::kSlots] = {};
+  LONG numberSlots[CMessageManager::kSlots] = {};
+  int n = 0;
+  for (const char* t : texts)
+    if (n < CMessageManager::kSlots) textSlots[n++] = t;
+  n = 0;
+  for (LONG v : numbers)
+    if (n < CMessageManager::kSlots) numberSlots[n++] = v;
+  std::vector<const CMessageObject*> objects(params.begin(), params.end());
+  text = GetMessageTextExList(textSlots, numberSlots, messageId, static_cast<int>(objects.size()), objects.data());
+  return !text.IsEmpty();
+}
+
+int CWorldServices::ReadProfileInt(const char* key, int defaultValue) {
+  auto it = g_profile.find(key ? key : "");
+  return it == g_profile.end() ? defaultValue : it->second;
+}
+
+void CWorldServices::WriteProfileInt(const char* key, int value) { g_profile[key ? key : ""] = value; }
+
+// Until the city map's own tables exist: every city listed by a province
+// gets that province.
+void CWorldServices::RebuildCityMap(CGameData& data) {
+  for (int p = 0; p < kShuuCount; ++p) {
+    CShuu* shuu = data.GetShuu(p);
+    for (int slot = 0; slot < 6; ++slot) {
+      CToshi* t = shuu->GetToshi(slot);
+      if (IsValidToshi(t)) t->SetShuu(shuu);
+    }
+  }
+}
+
+void CWorldServices::RefreshBushou(CBushou* bushou) {
+  if (IsValidBushou(bushou)) bushou->RefreshAbilities();
+}
+
+void MarkItemCollected(const CItem* item) {
+  if (!GetGameDoc() || !IsValidItem(item) || item->GetId() < 0) return;
+  char key[16];
+  std::snprintf(key, sizeof key, "Item%d", item->GetId() / 32);
+  const unsigned bits = static_cast<unsigned>(WorldServices().ReadProfileInt(key, 0)) | (1u << (item->GetId() % 32));
+  WorldServices().WriteProfileInt(key, static_cast<int>(bits));
+}
+
+CWorldServices& WorldServices() { return *g_services; }
+
+CWorldServices* SetWorldServices(CWorldServices* services) {
+  CWorldServices* old = g_services;
+  g_services = services ? services : &g_defaultServices;
+  return old;
+}
+
+CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params) {
+  return FormatWorldMessageEx(id, {}, {}, params);
+}
+
+CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
+                             std::initializer_list<const CGameObject*> params) {
+  CString text;
+  if (!WorldServices().GetMessageText(id, text, params, texts, numbers)) text.Empty();
+  return text;
+}
