@@ -56,11 +56,18 @@ class VOWindowFixture : public PlatformTest {
     for (int y = 0; y < out.height; ++y)
       for (int x = 0; x < out.width; ++x) {
         const WORD v = votest::PixelAt(image, x, y);
-        out.pixels.push_back(static_cast<std::uint8_t>(((v >> 10) & 31) << 3));
-        out.pixels.push_back(static_cast<std::uint8_t>(((v >> 5) & 31) << 3));
-        out.pixels.push_back(static_cast<std::uint8_t>((v & 31) << 3));
+        for (int shift : {10, 5, 0}) {
+          const int c = (v >> shift) & 31;
+          out.pixels.push_back(static_cast<std::uint8_t>(c << 3 | c >> 2));
+        }
       }
     return out;
+  }
+
+  // A colour as the 16-bit screen shows it.
+  static COLORREF Shown(COLORREF c) {
+    auto round = [](int v) { return (v >> 3) << 3 | (v >> 3) >> 2; };
+    return RGB(round(c & 0xFF), round((c >> 8) & 0xFF), round((c >> 16) & 0xFF));
   }
 
   CGameDoc* doc_ = nullptr;

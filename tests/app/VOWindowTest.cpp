@@ -24,7 +24,13 @@ TEST_F(VOWindowTest, CopiesOnlyTheChangedRectanglesAtTheOutermostBracket) {
   doc_->SetBackground(votest::Solid(200, 100, kGrey), 0);
   EXPECT_EQ(w->GetCopiedRects(), (std::vector<CRect>{CRect(0, 0, 200, 100)}));
   EXPECT_EQ(PixelAt(w->GetBackBuffer(), 25, 25), To555(kRed));
+  EXPECT_EQ(ScreenAt(25, 25), Shown(kRed));
   w->ResetCopiedRects();
+  // Something drawn over an unchanged part stays: only changed parts are copied.
+  HDC dc = ::GetDC(w->m_hWnd);
+  const RECT junk{100, 80, 110, 90};
+  ::FillSolidRect(dc, &junk, RGB(0, 255, 0));
+  ::ReleaseDC(w->m_hWnd, dc);
 
   EXPECT_TRUE(w->BeginUpdate());
   EXPECT_FALSE(w->BeginUpdate());
@@ -39,6 +45,10 @@ TEST_F(VOWindowTest, CopiesOnlyTheChangedRectanglesAtTheOutermostBracket) {
   CDIB* back = w->GetBackBuffer();
   EXPECT_EQ(PixelAt(back, 25, 25), To555(kGrey));
   EXPECT_EQ(PixelAt(back, 65, 25), To555(kRed));
+  EXPECT_EQ(ScreenAt(25, 25), Shown(kGrey));
+  EXPECT_EQ(ScreenAt(65, 25), Shown(kRed));
+  EXPECT_EQ(ScreenAt(155, 55), Shown(RGB(0, 0, 255)));
+  EXPECT_EQ(ScreenAt(105, 85), RGB(0, 255, 0));
   EXPECT_TRUE(w->GetDirtyRects().empty());
 
   // An EndUpdate without a bracket flushes at once.
@@ -204,7 +214,46 @@ TEST_F(VOWindowTest, ComposedWindowMatchesGolden) {
     doc_->GetVOList(0)->Add(o);
   }
   doc_->SetBackground(bg, 0);
-  EXPECT_EQ(tavo::test::CompareGolden("vowindow_objects", ToRgb(w->GetBackBuffer())), "");
+  const tavo::test::RgbImage shown = ScreenPicture(RECT{0, 0, 320, 240});
+  EXPECT_EQ(tavo::test::CompareGolden("vowindow_objects", shown), "");
+  EXPECT_TRUE(shown.pixels == ToRgb(w->GetBackBuffer()).pixels);  // the screen shows the back buffer
+}
+
+}  // namespace
+
+namespace {
+
+// A child view among siblings repaints through the window system: the
+// changed parts are invalidated and painted from the back buffer.
+TEST_F(VOWindowFixture, ChildViewRepaintsThroughInvalidation) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+  auto* view = new CVOWindow;
+  windows_.push_back(view);
+  ASSERT_TRUE(view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(50, 40, 250, 140), &parent, 0xE900));
+  EXPECT_EQ(view->GetViewKey(), 0xE900);
+  EXPECT_TRUE(view->GetStyle() & WS_CLIPSIBLINGS);
+  doc_->AddView(view);
+  doc_->GetOrCreateVOList(0xE900)->SetOwner(&notify_);
+  notify_.SetView(view);
+  CVisualObject* o = AddObject(10, 10, 0, 8, 8, RGB(255, 255, 0), 0xE900);
+  doc_->SetBackground(votest::Solid(200, 100, RGB(0, 0, 128)), 0xE900);
+  Drain();
+  EXPECT_EQ(ScreenAt(50 + 12, 40 + 12), Shown(RGB(255, 255, 0)));
+  view->ResetCopiedRects();
+  view->BeginUpdate();
+  o->SetPosition(100, 60);
+  view->EndUpdate();
+  Drain();
+  EXPECT_EQ(ScreenAt(50 + 12, 40 + 12), Shown(RGB(0, 0, 128)));
+  EXPECT_EQ(ScreenAt(50 + 102, 40 + 62), Shown(RGB(255, 255, 0)));
+  for (const CRect& r : view->GetCopiedRects()) EXPECT_LE(r.Width() * r.Height(), 100 * 60);  // never the whole view
+  EXPECT_FALSE(view->GetCopiedRects().empty());
+  view->DestroyWindow();  // the document drops the key's background and list
+  EXPECT_EQ(doc_->GetVOList(0xE900), nullptr);
+  EXPECT_EQ(doc_->GetBackground(0xE900), nullptr);
+  doc_->RemoveView(view);
+  parent.DestroyWindow();
 }
 
 }  // namespace
