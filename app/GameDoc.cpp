@@ -131,8 +131,17 @@ void CGameDoc::SetOverviewImage(CDIB* image, int key) {
 void CGameDoc::RemoveOverviewImage(int key) { DropImage(m_overviews, key); }
 
 CDIB* CGameDoc::LoadBackgroundFile(const char* path, bool buffered, int key) {
-  std::unique_ptr<CDIB> image(buffered ? new (std::nothrow) CBufferedDIB : new (std::nothrow) CDIB);
-  if (!image || !path || !image->LoadFile(path)) return nullptr;
+  if (!path || !*path) return nullptr;
+  std::unique_ptr<CDIB> image;
+  if (buffered) {
+    auto file = std::make_unique<CDIBDiskFile>();
+    image = std::make_unique<CBufferedDIB>();
+    if (!file->Open(path, false) || !image->ReadBMP(file.get())) return nullptr;
+    m_sourceFiles.push_back(std::move(file));
+  } else {
+    image = std::make_unique<CDIB>();
+    if (!image->LoadFile(path)) return nullptr;
+  }
   image->AddRef();  // the document's reference
   CDIB* stored = image.release();
   SetBackground(stored, key);

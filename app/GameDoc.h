@@ -4,7 +4,11 @@
 // its overview image, its visual-object list and, for windows that are not
 // views of the document, the window itself. Game code reaches any screen's
 // pictures through the document by key without holding the window.
+#include <memory>
+#include <vector>
+
 #include "engine/BufferedDIB.h"
+#include "engine/DIBFile.h"
 #include "platform/mfc/FrameWnd.h"
 
 class CDIB;
@@ -75,4 +79,7 @@ class CGameDoc : public CDocument {
   CMap<DWORD, DWORD, CVOWindow*, CVOWindow*> m_windows;
   CMap<DWORD, DWORD, CVisualObjectList*, CVisualObjectList*> m_lists;
   int m_paletteBroadcast = 0;
+  // A buffered background reads from its file whenever it scrolls: the file
+  // stays open as long as the document.
+  std::vector<std::unique_ptr<CDIBDiskFile>> m_sourceFiles;
 };

@@ -134,4 +134,31 @@ TEST_F(GameDocTest, PaletteChangesOfItsOwnWindowsAreNotBroadcast) {
   EXPECT_EQ(doc_->BroadcastPaletteMessage(WM_QUERYNEWPALETTE, 0, 0, CGameDoc::kAllWindows), 0);
 }
 
+TEST_F(GameDocTest, LoadsBackgroundFilesPlainOrBuffered) {
+  CDIB* picture = votest::Solid(1200, 900, RGB(0, 0, 0));
+  for (int y = 0; y < 900; ++y)
+    for (int x = 0; x < 1200; ++x) {
+      BYTE* p = picture->GetPixelAddress(x, y);
+      const WORD v = static_cast<WORD>((x / 40) | ((y / 30) << 5));
+      p[0] = v & 0xFF, p[1] = v >> 8;
+    }
+  const std::string path = root_ + "/map.bmp";
+  ASSERT_TRUE(picture->SaveFile(path.c_str()));
+  EXPECT_EQ(doc_->LoadBackgroundFile((root_ + "/missing.bmp").c_str(), false, 1), nullptr);
+  EXPECT_EQ(doc_->GetBackground(1), nullptr);
+  CDIB* plain = doc_->LoadBackgroundFile(path.c_str(), false, 1);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(doc_->GetBackground(1), plain);
+  EXPECT_EQ(plain->GetRefCount(), 1);  // held by the document alone
+
+  CBufferedDIB::SetScreenSize(640, 480);
+  CVOWindow* w = MakeWindow(320, 240, WS_HSCROLL | WS_VSCROLL, 2);
+  CDIB* buffered = doc_->LoadBackgroundFile(path.c_str(), true, 2);
+  ASSERT_NE(dynamic_cast<CBufferedDIB*>(buffered), nullptr);
+  w->SetViewOrigin(POINT{850, 640});  // past what was read first: read from the file again
+  EXPECT_EQ(votest::PixelAt(w->GetBackBuffer(), 10, 10), picture->GetPixelAddress(860, 650)[0] |
+                                                              (picture->GetPixelAddress(860, 650)[1] << 8));
+  picture->Release();
+}
+
 }  // namespace
