@@ -123,29 +123,18 @@ void CVOCtrl::ReportMouse(int code, CPoint pt) {
   parent->SendMessage(WM_COMMAND, wParam, value);
 }
 
-void CVOCtrl::OnLButtonDown(UINT flags, CPoint pt) {
-  ReportMouse(kLButtonDown, pt);
-  CVOWindow::OnLButtonDown(flags, pt);
-}
-
-void CVOCtrl::OnLButtonUp(UINT flags, CPoint pt) {
-  ReportMouse(kLButtonUp, pt);
-  CVOWindow::OnLButtonUp(flags, pt);
-}
-
-void CVOCtrl::OnRButtonDown(UINT flags, CPoint pt) {
-  ReportMouse(kRButtonDown, pt);
-  CVOWindow::OnRButtonDown(flags, pt);
-}
-
-void CVOCtrl::OnLButtonDblClk(UINT flags, CPoint pt) {
-  ReportMouse(kLButtonDblClk, pt);
-  CVOWindow::OnLButtonDblClk(flags, pt);
-}
-
-void CVOCtrl::OnMouseMove(UINT flags, CPoint pt) {
-  ReportMouse(kMouseMove, pt);
-  CVOWindow::OnMouseMove(flags, pt);
+LRESULT CVOCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  int code = 0;
+  switch (msg) {
+    case WM_LBUTTONDOWN: code = kLButtonDown; break;
+    case WM_LBUTTONUP: code = kLButtonUp; break;
+    case WM_RBUTTONDOWN: code = kRButtonDown; break;
+    case WM_LBUTTONDBLCLK: code = kLButtonDblClk; break;
+    case WM_MOUSEMOVE: code = kMouseMove; break;
+    default: break;
+  }
+  if (code) ReportMouse(code, CPoint(lParam));
+  return CVOWindow::WindowProc(msg, wParam, lParam);
 }
 
 // -------------------------------------------------------------- CImageVOCtrl

@@ -34,11 +34,8 @@ class CVOCtrl : public CVOWindow {
   int DispatchVOCommand(int type, int a, int b, int c) override;
   int ResetVOs() override;
 
-  void OnLButtonDown(UINT flags, CPoint pt) override;
-  void OnLButtonUp(UINT flags, CPoint pt) override;
-  void OnRButtonDown(UINT flags, CPoint pt) override;
-  void OnLButtonDblClk(UINT flags, CPoint pt) override;
-  void OnMouseMove(UINT flags, CPoint pt) override;
+  // Mouse actions are reported before the handlers see them.
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   void EnableMouseReport(bool on);
   void EnableObjectReport(bool on, int maxDepth);

@@ -109,13 +109,12 @@ void CAnimationVO::NotifyOwner(int a, int b, int c) {
 // ---------------------------------------------------------- CAnimationVOList
 
 int CAnimationVOList::Add(CVisualObject* object) {
-  if (dynamic_cast<CAnimationVO*>(object)) m_animations.AddTail(object);
+  TrackAdd<CAnimationVO>(m_animations, object);
   return CVisualObjectList::Add(object);
 }
 
 CVisualObject* CAnimationVOList::Remove(CVisualObject* object, bool deleteIt) {
-  if (POSITION pos = dynamic_cast<CAnimationVO*>(object) ? m_animations.Find(object) : nullptr)
-    m_animations.RemoveAt(pos);
+  TrackRemove<CAnimationVO>(m_animations, object);
   return CVisualObjectList::Remove(object, deleteIt);
 }
 

@@ -36,12 +36,12 @@ void CMenuVO::NotifyOwner(int a, int b, int c) {
 // --------------------------------------------------------------- CMenuVOList
 
 int CMenuVOList::Add(CVisualObject* object) {
-  if (dynamic_cast<CMenuVO*>(object)) m_menus.AddTail(object);
+  TrackAdd<CMenuVO>(m_menus, object);
   return CAnimationVOList::Add(object);
 }
 
 CVisualObject* CMenuVOList::Remove(CVisualObject* object, bool deleteIt) {
-  if (POSITION pos = dynamic_cast<CMenuVO*>(object) ? m_menus.Find(object) : nullptr) m_menus.RemoveAt(pos);
+  TrackRemove<CMenuVO>(m_menus, object);
   return CAnimationVOList::Remove(object, deleteIt);
 }
 

@@ -140,6 +140,17 @@ class CVisualObjectList : public CObList {
   int GetKey() const { return m_key; }
   void SetKey(int key) { m_key = key; }
 
+ protected:
+  // Derived lists keep the objects of one class in a side list as well.
+  template <class T>
+  static void TrackAdd(CPtrList& side, CVisualObject* object) {
+    if (dynamic_cast<T*>(object)) side.AddTail(object);
+  }
+  template <class T>
+  static void TrackRemove(CPtrList& side, CVisualObject* object) {
+    if (POSITION pos = dynamic_cast<T*>(object) ? side.Find(object) : nullptr) side.RemoveAt(pos);
+  }
+
  private:
   int m_key = kMainViewKey;
   CVONotify* m_pOwner = nullptr;
