@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/VOCtrl.h"
+#include "engine/Palette.h"
 #include "platform/mfc/Dialog.h"
 #include "tests/app/VOTestSupport.h"
 
@@ -16,8 +17,9 @@ const DialogControlTemplate kControls[] = {
     {102, "VOCtrl", 120, 10, 100, 80, WS_VISIBLE | 0x3, "", 0},
     {103, "VOCtrl", 10, 100, 100, 80, WS_VISIBLE | 0x1, "", 0},
     {104, "VOCtrl", 120, 100, 100, 80, WS_VISIBLE | 0x3, "", 0},
+    {105, "VOCtrl", 230, 10, 60, 60, WS_VISIBLE | 0xF, "", 0},
 };
-const DialogTemplate kDialog{kDialogId, 0, 0, 300, 200, WS_POPUP | WS_VISIBLE, nullptr, 0, "", kControls, 4};
+const DialogTemplate kDialog{kDialogId, 0, 0, 300, 200, WS_POPUP | WS_VISIBLE, nullptr, 0, "", kControls, 5};
 
 struct Command {
   int code;
@@ -28,6 +30,15 @@ struct Command {
 class CHostDlg : public CDialog {
  public:
   CHostDlg() : CDialog(kDialogId) {}
+  // Answers the background and list queries of control 105.
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if ((msg == WM_VOCTRL_BACKGROUND || msg == WM_VOCTRL_LIST) && wParam == 105) {
+      if (msg == WM_VOCTRL_BACKGROUND) *reinterpret_cast<CDIB**>(lParam) = ownBackground;
+      else *reinterpret_cast<CVisualObjectList**>(lParam) = &ownList;
+      return 1;
+    }
+    return CDialog::WindowProc(msg, wParam, lParam);
+  }
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     commands.push_back({static_cast<int>(HIWORD(wParam)), static_cast<int>(LOWORD(wParam)), lParam});
     return TRUE;
@@ -40,6 +51,8 @@ class CHostDlg : public CDialog {
     return out;
   }
   std::vector<Command> commands;
+  CDIB* ownBackground = nullptr;
+  CVisualObjectList ownList;
 };
 
 class VOCtrlTest : public VOWindowFixture {
@@ -162,6 +175,41 @@ TEST_F(VOCtrlTest, ParentQueriesAnswerZeroWhenTheDialogIgnoresThem) {
   EXPECT_EQ(ctrl->DispatchVOCommand(1, 2, 3, 4), 0);
   CVOCtrl loose;
   EXPECT_EQ(loose.DispatchVOCommand(1, 2, 3, 4), 0);  // no window, no parent
+}
+
+TEST_F(VOCtrlTest, AControlMayAskItsDialogForBackgroundAndList) {
+  CVOCtrl* ctrl = Control(105);
+  doc_->RegisterWindow(ctrl, 105);
+  CDIB* docBackground = votest::Solid(60, 60, RGB(1, 1, 1));
+  CDIB* own = votest::Solid(60, 60, RGB(2, 2, 2));
+  doc_->SetBackground(docBackground, 105);
+  CVisualObject* inDoc = AddObject(0, 0, 0, 60, 60, RGB(3, 3, 3), 105);
+  EXPECT_EQ(ctrl->GetBackground(), docBackground);  // the dialog has nothing to give yet
+  dlg_.ownBackground = own;
+  EXPECT_EQ(ctrl->GetBackground(), own);
+  EXPECT_EQ(ctrl->GetVOList(), &dlg_.ownList);
+  ClickAt(105, 10, 10);  // the object report still looks in the document's list
+  EXPECT_EQ(dlg_.Of(CVOCtrl::kLButtonDown).at(0).value, reinterpret_cast<LPARAM>(inDoc));
+  own->Release();
+}
+
+BYTE g_lazyPixels[32 * 16];
+BYTE* LazyPixels(int) { return g_lazyPixels; }
+
+TEST_F(VOCtrlTest, AttachesALazyImageCentredOnTheControl) {
+  CGamePalette palette;
+  auto* image = new CImageVOCtrl;
+  windows_.push_back(image);
+  ASSERT_TRUE(image->AttachLazyImageToDialogItem(doc_, &palette, 32, 16, 7, &LazyPixels, 101, &dlg_, 2 | 4));
+  CDIB* bg = doc_->GetBackground(101);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->GetLoaderKey(), 7);
+  CRect r;
+  image->GetWindowRect(&r);
+  EXPECT_EQ(r, CRect(10 + 34, 10 + 32, 10 + 34 + 32, 10 + 32 + 16));  // both centres kept
+  auto* refused = new CImageVOCtrl;
+  windows_.push_back(refused);
+  EXPECT_FALSE(refused->AttachLazyImageToDialogItem(doc_, &palette, 32, 16, 7, &LazyPixels, 999, &dlg_, 0));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class VOWindowFixture : public PlatformTest {
     static_cast<CSprite*>(o->GetImage())->m_colorKey = CSprite::kNoKey;
     o->SetPosition(x, y);
     o->SetZ(z);
-    doc_->GetVOList(key)->Add(o);
+    doc_->GetOrCreateVOList(key)->Add(o);
     return o;
   }
 
