@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/Sprite.h"
 #include "tools/ImageKit.h"
@@ -36,9 +36,8 @@ void BM_ComposeScreen(benchmark::State& state) {
     s->CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&info), w, -h, 0);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        *s->GetPixelAddress(x, y) = ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5)
-                                        ? static_cast<BYTE>(i + 1)
-                                        : 0;
+        *s->GetPixelAddress(x, y) =
+            ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5) ? static_cast<BYTE>(i + 1) : 0;
     if (i % 10 == 0) s->m_blend = s->m_alpha = 128;
     sprites.push_back(std::move(s));
   }
@@ -56,17 +55,13 @@ void BM_ComposeScreen(benchmark::State& state) {
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMicrosecond);
 
 std::string g_kitDir;
-std::unique_ptr<CDIBFile> OpenKit(const char* name) {
-  auto f = std::make_unique<CDIBDiskFile>();
-  if (!f->Open(g_kitDir + "/" + name, false)) return nullptr;
-  return f;
-}
+std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
 
 // Every picture of a portrait and a large screen file, each a cache miss.
 void BM_ColdImageLoads(benchmark::State& state) {
   g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
   if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
-  SetDataFileOpener(&OpenKit);
+  SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return;
@@ -86,7 +81,7 @@ void BM_ColdImageLoads(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
   state.SetItemsProcessed(state.iterations() * (last - first + 1));
   TermGraphicManager();
-  SetDataFileOpener(nullptr);
+  SetGameFileResolver(nullptr);
 }
 BENCHMARK(BM_ColdImageLoads)->Args({3619, 3718})->Args({919, 1018})->Unit(benchmark::kMicrosecond);
 

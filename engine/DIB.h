@@ -8,7 +8,7 @@
 
 #include "engine/DIBTypes.h"
 
-class CDIBFile;
+class CGameFile;
 class CGamePalette;
 
 // (key) -> pixel buffer owned by the loader; null when it cannot.
@@ -28,11 +28,11 @@ class CDIB {
   virtual bool CopyFrom(CDIB* source);
   virtual BYTE* GetPixelAddress(int x, int y);
   virtual bool LoadFile(const char* path);
-  virtual bool ReadBMP(CDIBFile* file);
-  virtual bool WriteBMP(CDIBFile* file);
+  virtual bool ReadBMP(CGameFile* file);
+  virtual bool WriteBMP(CGameFile* file);
   virtual bool SaveFile(const char* path);
-  virtual bool WriteBMPHeader(CDIBFile* file);
-  virtual bool WriteBits(CDIBFile* file);
+  virtual bool WriteBMPHeader(CGameFile* file);
+  virtual bool WriteBits(CGameFile* file);
   virtual int GetWidth() const;
   virtual int GetHeight() const;
   virtual RECT GetRect() const;
@@ -45,7 +45,7 @@ class CDIB {
   virtual int GetPhaseCount() const { return 0; }
   // Reads the pixel data of a BMP whose header is hdr; returns an owned
   // buffer (new[]) or null on a short read. The caller installs it.
-  virtual BYTE* ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size);
+  virtual BYTE* ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size);
   virtual int GetStride() const;
 
   // Creation. Each replaces the header and frees owned bits.

@@ -1,7 +1,7 @@
 #include "engine/Palette.h"
 
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 
 CGamePalette::CGamePalette() = default;
 
@@ -11,13 +11,14 @@ bool CGamePalette::Attach(std::vector<PALETTEENTRY> entries) {
   return true;
 }
 
-bool CGamePalette::Load(CDIBFile* file) {
+bool CGamePalette::Load(CGameFile* file) {
   if (!file) return false;
-  WORD version = 0, count = 0;
-  if (!file->ReadWord(version) || !file->ReadWord(count)) return false;
+  BYTE head[4];
+  if (file->ReadBytes(head, 4) != 4) return false;
+  const WORD version = LoadLE16(head), count = LoadLE16(head + 2);
   if (version != kVersion || count == 0) return false;
   std::vector<BYTE> raw(static_cast<std::size_t>(count) * 4);
-  if (file->Read(raw.data(), static_cast<UINT>(raw.size())) != raw.size()) return false;
+  if (file->ReadBytes(raw.data(), static_cast<UINT>(raw.size())) != raw.size()) return false;
   std::vector<PALETTEENTRY> entries(count);
   for (std::size_t i = 0; i < count; ++i) entries[i] = {raw[i * 4], raw[i * 4 + 1], raw[i * 4 + 2], raw[i * 4 + 3]};
   if (!Attach(entries)) return false;
@@ -25,13 +26,14 @@ bool CGamePalette::Load(CDIBFile* file) {
   return true;
 }
 
-bool CGamePalette::Save(CDIBFile* file) {
+bool CGamePalette::Save(CGameFile* file) {
   if (!file || !IsAttached()) return false;
-  if (!file->WriteWord(kVersion) || !file->WriteWord(static_cast<WORD>(m_attached.size()))) return false;
-  std::vector<BYTE> raw;
-  raw.reserve(m_attached.size() * 4);
+  std::vector<BYTE> raw(4);
+  StoreLE16(raw.data(), kVersion);
+  StoreLE16(raw.data() + 2, static_cast<WORD>(m_attached.size()));
+  raw.reserve(4 + m_attached.size() * 4);
   for (const auto& e : m_attached) raw.insert(raw.end(), {e.peRed, e.peGreen, e.peBlue, e.peFlags});
-  return file->Write(raw.data(), static_cast<UINT>(raw.size()));
+  return file->WriteBytes(raw.data(), static_cast<UINT>(raw.size())) == raw.size();
 }
 
 bool CGamePalette::CreateFromDIB(const CDIB* image) {

@@ -9,7 +9,7 @@
 #include "engine/DIBTypes.h"
 
 class CDIB;
-class CDIBFile;
+class CGameFile;
 
 class CGamePalette {
  public:
@@ -22,8 +22,8 @@ class CGamePalette {
   virtual ~CGamePalette() = default;
 
   // Palette file: version 0x0300, count n >= 1, n entries {r, g, b, flags}.
-  virtual bool Load(CDIBFile* file);
-  virtual bool Save(CDIBFile* file);
+  virtual bool Load(CGameFile* file);
+  virtual bool Save(CGameFile* file);
 
   bool CreateFromDIB(const CDIB* image);
   bool CopyFrom(const CGamePalette* source);

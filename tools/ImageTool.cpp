@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
@@ -31,19 +31,18 @@ int ImageCommand(std::span<const std::string> args) {
   const CImageTableRow* row = GetGraphicManager().FindRow(static_cast<int>(id), &rowIndex);
   if (!row) return Fail("image " + args[1] + " is in no file");
   CGraphicFile file;
-  auto disk = std::make_unique<CDIBDiskFile>();
-  if (!disk->Open(dir + "/" + row->name, false)) return Fail("cannot open " + dir + "/" + row->name);
-  if (!file.Open(std::move(disk))) return Fail(std::string(row->name) + ": " + file.GetError());
+  if (!file.Open((dir + "/" + row->name).c_str())) return Fail(file.GetError());
   const int index = static_cast<int>(id) - row->firstId;
   SIZE size;
   const DWORD bytes = file.GetImageInfo(index, &size);
   if (bytes == 0) return Fail(std::string(row->name) + " has no picture " + std::to_string(index));
   std::vector<BYTE> pixels(bytes);
   if (!file.ReadImage(index, pixels.data())) return Fail("cannot read picture " + args[1]);
-  CDIBDiskFile palFile;
+  CGameFile palFile;
   const char* palName = kPaletteFileNames[row->paletteIndex];
   CGamePalette palette;
-  if (!palFile.Open(dir + "/" + palName, false) || !palette.Load(&palFile) || palette.GetEntryCount() != 256)
+  if (!palFile.Open((dir + "/" + palName).c_str(), CGameFile::modeRead) || !palette.Load(&palFile) ||
+      palette.GetEntryCount() != 256)
     return Fail(std::string("cannot load palette ") + palName);
   BYTE rgba[256 * 4];
   for (int i = 0; i < 256; ++i) {
@@ -53,8 +52,7 @@ int ImageCommand(std::span<const std::string> args) {
     rgba[4 * i + 2] = e.peBlue;
     rgba[4 * i + 3] = 255;
   }
-  const std::string failure =
-      tavo::tool::WritePalettedPng(args[2], size.cx, size.cy, pixels.data(), size.cx, rgba);
+  const std::string failure = tavo::tool::WritePalettedPng(args[2], size.cx, size.cy, pixels.data(), size.cx, rgba);
   if (!failure.empty()) return Fail(failure);
   return 0;
 }

@@ -1,12 +1,11 @@
-#include "engine/DIB.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/DIBFile.h"
+#include "engine/DIB.h"
 #include "tests/engine/ImageTestUtil.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -99,14 +98,14 @@ TEST(DIBTest, BmpRoundTripTurnsTopDownIntoBottomUp) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 6; ++x) *top.GetPixelAddress(x, y) = static_cast<BYTE>(y * 10 + x);
   top.GetColors()[5] = {1, 2, 3, 0};
-  CDIBMemFile file;
+  tavo::test::TempGameFile file;
   ASSERT_TRUE(top.WriteBMP(&file));
   const auto& bytes = file.GetData();
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[10] | (bytes[11] << 8), 54 + 1024);  // bfOffBits
   EXPECT_EQ(bytes.size(), 54u + 1024 + 8 * 3);
 
-  file.Seek(0, CDIBFile::begin);
+  file.Seek(0, CGameFile::begin);
   CDIB back;
   ASSERT_TRUE(back.ReadBMP(&file));
   EXPECT_FALSE(back.IsTopDown());
@@ -119,10 +118,10 @@ TEST(DIBTest, TwentyFourBitBmpHasNoTable) {
   FullInfo info = Header(24, 2, 2);
   CDIB image;
   ASSERT_TRUE(image.CreateFromHeader(info, 2, 2, 0x00102030));
-  CDIBMemFile file;
+  tavo::test::TempGameFile file;
   ASSERT_TRUE(image.WriteBMP(&file));
   EXPECT_EQ(file.GetData()[10], 54);
-  file.Seek(0, CDIBFile::begin);
+  file.Seek(0, CGameFile::begin);
   CDIB back;
   ASSERT_TRUE(back.ReadBMP(&file));
   EXPECT_EQ(CDIB::GetTableSize(back.GetInfo()), 0);
@@ -134,7 +133,7 @@ std::vector<BYTE> BadBmp(int offset, std::vector<BYTE> patch, std::size_t cut = 
   FullInfo info = Header(8, 4, 4);
   CDIB image;
   image.CreateFromHeader(info, 4, 4, 1);
-  CDIBMemFile file;
+  tavo::test::TempGameFile file;
   image.WriteBMP(&file);
   auto bytes = file.GetData();
   std::copy(patch.begin(), patch.end(), bytes.begin() + offset);
@@ -163,7 +162,7 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
     CDIB image;
     ASSERT_TRUE(image.CreateFromHeader(info, 2, 2, 5));
     BITMAPINFO* before = image.GetInfo();
-    CDIBMemFile file(c.bytes);
+    tavo::test::TempGameFile file(c.bytes);
     EXPECT_FALSE(image.ReadBMP(&file)) << c.what;
     EXPECT_EQ(image.GetInfo(), before) << c.what;
     EXPECT_EQ(*image.GetPixelAddress(1, 1), 5) << c.what;
@@ -172,8 +171,8 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
 
 TEST(DIBTest, TopDownBmpsAreReadTheRightWayUp) {
   auto bytes = BadBmp(22, {0xFC, 0xFF, 0xFF, 0xFF});  // height -4
-  bytes[54 + 1024] = 77;                               // first stored row
-  CDIBMemFile file(bytes);
+  bytes[54 + 1024] = 77;                              // first stored row
+  tavo::test::TempGameFile file(bytes);
   CDIB image;
   ASSERT_TRUE(image.ReadBMP(&file));
   EXPECT_TRUE(image.IsTopDown());
