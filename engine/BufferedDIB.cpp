@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/GameFile.h"
+#include "platform/gdi/DC.h"
 
 namespace {
 
@@ -182,6 +183,18 @@ bool CBufferedDIB::WriteBits(CGameFile* file) {
   if (m_view.left != 0 || m_view.top != 0 || m_view.right != CDIB::GetWidth() || m_view.bottom != CDIB::GetHeight())
     return false;
   return CDIB::WriteBits(file);
+}
+
+int CBufferedDIB::Draw(CDC* dc, int x, int y) {
+  const int w = m_view.right - m_view.left, h = m_view.bottom - m_view.top;
+  auto header = OrientedHeader();
+  if (!header || !m_pBits || w <= 0 || h <= 0) return 0;
+  auto* info = reinterpret_cast<BITMAPINFO*>(header.get());
+  info->bmiHeader.biWidth = w;
+  info->bmiHeader.biHeight = h;  // the view buffer is bottom-up
+  info->bmiHeader.biSizeImage = static_cast<DWORD>(ViewStride()) * static_cast<DWORD>(h);
+  return ::StretchDIBits(dc ? dc->GetSafeHdc() : nullptr, x + m_view.left, y + m_view.top, w, h, 0, 0, w, h, m_pBits,
+                         info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 // --- CMapDIB ----------------------------------------------------------------

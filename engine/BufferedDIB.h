@@ -22,6 +22,8 @@ class CBufferedDIB : public CDIB {
   int Scroll(int dx, int dy) override;
   int SetViewSize(const SIZE* size) override;
   bool WriteBits(CGameFile* file) override;
+  // Draws the part in memory, where it lies in the picture.
+  int Draw(CDC* dc, int x, int y) override;
 
   virtual std::int64_t GetFileOffset(int x, int y) const;
   virtual bool IsInView(int x, int y) const;

@@ -10,6 +10,7 @@
 #include "engine/GameFile.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "platform/gdi/DC.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ static_assert(sizeof(BITMAPINFOHEADER) == 40, "the header is 40 bytes");
 CDIB::CDIB() = default;
 
 CDIB::~CDIB() {
+  DropDC();
   FreeBits();
   delete[] reinterpret_cast<BYTE*>(m_pInfo);
 }
@@ -475,4 +477,87 @@ bool CDIB::SaveFile(const char* path) {
     return false;
   }
   return true;
+}
+
+// --- Device contexts --------------------------------------------------------
+
+std::unique_ptr<BYTE[]> CDIB::OrientedHeader() const {
+  if (!m_pInfo) return nullptr;
+  const std::size_t size = kBitmapInfoHeaderSize + 4 * static_cast<std::size_t>(GetTableSize(m_pInfo));
+  std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[size]);
+  if (!block) return nullptr;
+  std::memcpy(block.get(), m_pInfo, size);
+  // The held height is always positive; GDI takes the orientation from its sign.
+  if (m_topDown) reinterpret_cast<BITMAPINFO*>(block.get())->bmiHeader.biHeight = -m_pInfo->bmiHeader.biHeight;
+  return block;
+}
+
+void CDIB::DropDC() {
+  if (m_pDC) {
+    if (m_hOldBitmap) ::SelectObject(m_pDC->GetSafeHdc(), m_hOldBitmap);
+    delete m_pDC;
+  }
+  if (m_hSection) ::DeleteObject(m_hSection);
+  m_pDC = nullptr;
+  m_hSection = nullptr;
+  m_hOldBitmap = nullptr;
+}
+
+CDC* CDIB::GetDC(CDC* reference) {
+  if (m_pDC) return m_pDC;
+  if (!m_pInfo) return nullptr;
+  LockBits();
+  // The section must hold the picture whole: a buffered view is only a part.
+  const DWORD whole = CDIB::GetImageSize();
+  auto header = OrientedHeader();
+  if (!m_pBits || GetImageSize() < whole || !header) {
+    UnlockBits();
+    return nullptr;
+  }
+  HDC ref = reference ? reference->GetSafeHdc() : nullptr;
+  HDC screen = ref ? nullptr : ::GetDC(nullptr);
+  void* sectionBits = nullptr;
+  HBITMAP section = ::CreateDIBSection(ref ? ref : screen, reinterpret_cast<BITMAPINFO*>(header.get()), DIB_RGB_COLORS,
+                                       &sectionBits, nullptr, 0);
+  HDC memory = section ? ::CreateCompatibleDC(ref ? ref : screen) : nullptr;
+  if (screen) ::ReleaseDC(nullptr, screen);
+  if (!section || !sectionBits || !memory) {
+    if (memory) ::DeleteDC(memory);
+    if (section) ::DeleteObject(section);
+    UnlockBits();
+    return nullptr;
+  }
+  std::memcpy(sectionBits, m_pBits, whole);
+  m_pDC = new CDC;
+  m_pDC->Attach(memory);
+  m_hSection = section;
+  m_hOldBitmap = ::SelectObject(memory, section);
+  return m_pDC;
+}
+
+bool CDIB::SyncFromDC() {
+  if (!m_pDC || !m_hSection || !m_pBits || GetImageSize() < CDIB::GetImageSize()) return false;
+  auto header = OrientedHeader();
+  if (!header) return false;
+  const UINT lines = static_cast<UINT>(CDIB::GetHeight());
+  if (::GetDIBits(m_pDC->GetSafeHdc(), m_hSection, 0, lines, m_pBits, reinterpret_cast<BITMAPINFO*>(header.get()),
+                  DIB_RGB_COLORS) != static_cast<int>(lines))
+    return false;
+  OnBitsChanged();
+  return true;
+}
+
+void CDIB::ReleaseDC() {
+  const bool held = m_pDC != nullptr;
+  DropDC();
+  if (held) UnlockBits();
+}
+
+int CDIB::Draw(CDC* dc, int x, int y) {
+  if (!m_pInfo) return 0;
+  auto header = OrientedHeader();
+  if (!header) return 0;
+  const int w = CDIB::GetWidth(), h = CDIB::GetHeight();
+  return ::StretchDIBits(dc ? dc->GetSafeHdc() : nullptr, x, y, w, h, 0, 0, w, h, m_pBits,
+                         reinterpret_cast<BITMAPINFO*>(header.get()), DIB_RGB_COLORS, SRCCOPY);
 }

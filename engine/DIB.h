@@ -8,6 +8,7 @@
 
 #include "engine/DIBTypes.h"
 
+class CDC;
 class CGameFile;
 class CGamePalette;
 
@@ -33,6 +34,8 @@ class CDIB {
   virtual bool SaveFile(const char* path);
   virtual bool WriteBMPHeader(CGameFile* file);
   virtual bool WriteBits(CGameFile* file);
+  // One-to-one StretchDIBits at (x, y); the GDI result.
+  virtual int Draw(CDC* dc, int x, int y);
   virtual int GetWidth() const;
   virtual int GetHeight() const;
   virtual RECT GetRect() const;
@@ -40,6 +43,9 @@ class CDIB {
   virtual int SetViewSize(const SIZE* size);
   virtual void Blit(CDIB* dest, int destX, int destY, int width, int height, int srcX, int srcY, long key);
   virtual DWORD GetImageSize() const;
+  // Copies what was drawn into the DC back into the pixels; false without a
+  // DC or when the pixels do not hold the whole picture.
+  virtual bool SyncFromDC();
   virtual int GetPhase() const { return kNoPhase; }
   virtual int SetPhase(int) { return kNoPhase; }
   virtual int GetPhaseCount() const { return 0; }
@@ -56,6 +62,16 @@ class CDIB {
   bool CreateLazy(int width, int height, int key, DIBLoader loader);
   bool CreateLazyFrom(const CDIB* templ, int width, int height, int key, DIBLoader loader);
   bool CreateLazyWithPalette(const CGamePalette* palette, int width, int height, int key, DIBLoader loader);
+
+  // A memory DC drawing on a DIB section that holds a copy of the pixels
+  // (made on the first call, compatible with the reference or the screen).
+  // Null when the image has no pixels or GDI refuses.
+  CDC* GetDC(CDC* reference);
+  // Drops the DC and its section without copying back.
+  void ReleaseDC();
+  // A copy of the header and table whose height carries the orientation
+  // (negative for top-down), as GDI reads it.
+  std::unique_ptr<BYTE[]> OrientedHeader() const;
 
   int AddRef() { return ++m_refCount; }
   int Release();
@@ -77,7 +93,7 @@ class CDIB {
   int GetLoaderKey() const { return m_loaderKey; }
   void SetLoaderKey(int key) { m_loaderKey = key; }
   DIBLoader GetLoader() const { return m_loader; }
-  WORD m_blend = 0;   // non-zero: blits average with the destination
+  WORD m_blend = 0;    // non-zero: blits average with the destination
   WORD m_alpha = 255;  // other than 255: likewise
   bool IsBlended() const { return m_blend != 0 || m_alpha != 255; }
 
@@ -103,6 +119,7 @@ class CDIB {
   // Allocates a header with room for n colours, copies hdr (and its table
   // when copyTable). Returns the new block (new[]) or null.
   static BYTE* NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQUAD* table);
+  void DropDC();
 
   BITMAPINFO* m_pInfo = nullptr;
   BYTE* m_pBits = nullptr;
@@ -111,6 +128,9 @@ class CDIB {
   bool m_topDown = false;
   int m_loaderKey = -1;
   DIBLoader m_loader = nullptr;
+  CDC* m_pDC = nullptr;  // owned, made by GetDC
+  HBITMAP m_hSection = nullptr;
+  HGDIOBJ m_hOldBitmap = nullptr;
   bool m_pinned = false;
   int m_pinnedKey = -1;  // the key the held pixels were fetched for
 };

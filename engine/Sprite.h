@@ -37,6 +37,8 @@ class CPhasedSprite : public CSprite {
   int SetPhase(int n) override;
   int GetPhaseCount() const override { return m_rows * m_columns; }
   bool CopyFrom(CDIB* source) override;
+  // Draws the current phase.
+  int Draw(CDC* dc, int x, int y) override;
 
   bool SetRowCount(int n);
   bool SetColumnCount(int n);
@@ -79,8 +81,8 @@ class CTileDIB : public CSprite {
 class CStretchDIB : public CDIB {
  public:
   bool StretchFromDIB(int width, int height, CDIB* source);
-  // Nearest-neighbour scaling of the whole source to width rounded up to 4,
-  // cut at width.
+  // The whole source drawn (colour on colour) to the width rounded up to 4,
+  // cut at the width.
   bool StretchFromBits(int width, int height, const BITMAPINFO* header, const BYTE* bits);
   bool StretchFromImage(int width, int height, const CGamePalette* palette, int srcWidth, int srcHeight, int id,
                         DIBLoader loader);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/DIB.h"
+#include "platform/gdi/DC.h"
 #include "tests/engine/ImageTestUtil.h"
 #include "tests/support/TempFolder.h"
 
@@ -177,6 +178,44 @@ TEST(DIBTest, TopDownBmpsAreReadTheRightWayUp) {
   ASSERT_TRUE(image.ReadBMP(&file));
   EXPECT_TRUE(image.IsTopDown());
   EXPECT_EQ(*image.GetPixelAddress(0, 0), 77);
+}
+
+// Drawing through the image's DC lands on the same rows whichever way the
+// pixels are stored, and Draw puts row 0 at the top of the destination.
+TEST(DIBTest, DeviceContextKeepsTheOrientation) {
+  for (bool topDown : {true, false}) {
+    FullInfo info = Header(8, 8, 4);
+    info.colors[3] = {0, 0, 255, 0};  // red
+    CDIB image;
+    ASSERT_TRUE(image.CreateFromHeader(info, 8, topDown ? -4 : 4, 0));
+    *image.GetPixelAddress(0, 3) = 3;  // the bottom-left pixel
+    CDC* dc = image.GetDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(image.GetDC(nullptr), dc);  // one DC per image
+    EXPECT_EQ(dc->GetPixel(0, 3), RGB(255, 0, 0)) << topDown;
+    RECT top{0, 0, 8, 1};
+    dc->FillSolidRect(&top, RGB(255, 0, 0));
+    EXPECT_EQ(*image.GetPixelAddress(5, 0), 0) << "drawing changes only the section";
+    ASSERT_TRUE(image.SyncFromDC());
+    EXPECT_EQ(*image.GetPixelAddress(5, 0), 3) << topDown;
+    EXPECT_EQ(*image.GetPixelAddress(5, 1), 0) << topDown;
+    dc->FillSolidRect(&top, RGB(0, 0, 0));
+    image.ReleaseDC();  // no copy back
+    EXPECT_EQ(*image.GetPixelAddress(5, 0), 3);
+    EXPECT_FALSE(image.SyncFromDC());
+
+    FullInfo rgb = Header(24, 8, 4);
+    CDIB screen;
+    ASSERT_TRUE(screen.CreateFromHeader(rgb, 8, -4, 0x00FFFFFF));
+    CDC* target = screen.GetDC(nullptr);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(image.Draw(target, 0, 0), 4);
+    ASSERT_TRUE(screen.SyncFromDC());
+    screen.ReleaseDC();
+    EXPECT_EQ(screen.GetPixelAddress(5, 0)[2], 255) << topDown;  // red on the top row
+    EXPECT_EQ(screen.GetPixelAddress(0, 3)[2], 255) << topDown;
+    EXPECT_EQ(screen.GetPixelAddress(5, 3)[2], 0) << topDown;
+  }
 }
 
 }  // namespace
