@@ -52,6 +52,13 @@ bool CGamePalette::CreateFromDIB(const CDIB* image) {
   return true;
 }
 
+bool CGamePalette::CreateFromEntries(const PALETTEENTRY* entries, int count) {
+  if (!entries || count < 1) return false;
+  if (!Attach(std::vector<PALETTEENTRY>(entries, entries + count))) return false;
+  if (count <= kEntries) std::copy(m_attached.begin(), m_attached.end(), m_entries.begin());
+  return true;
+}
+
 bool CGamePalette::CopyFrom(const CGamePalette* source) {
   if (!source || !source->IsAttached()) return false;
   if (!Attach(source->m_attached)) return false;

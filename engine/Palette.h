@@ -26,6 +26,9 @@ class CGamePalette {
   virtual bool Save(CGameFile* file);
 
   bool CreateFromDIB(const CDIB* image);
+  // A palette of the given entries (flags included); the copy is filled when
+  // there are at most 256.
+  bool CreateFromEntries(const PALETTEENTRY* entries, int count);
   bool CopyFrom(const CGamePalette* source);
   void CopyEntriesFrom(const CGamePalette* source);
   int GetEntryCount() const { return static_cast<int>(m_attached.size()); }
