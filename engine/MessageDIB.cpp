@@ -165,58 +165,57 @@ void CMessageDIB::SetPointFont(int pointSize, const char* face, BOOL redraw) {
   Redraw(redraw);
 }
 
-BOOL CMessageDIB::Setup(const CGamePalette* palette, const char* text, DWORD style, COLORREF textColor,
-                        COLORREF background, UINT format, const LOGFONT* font) {
-  SetText(text);
+void CMessageDIB::Prepare(DWORD style, COLORREF textColor, COLORREF background, UINT format) {
   SetStyle(style);
   SetColors(textColor, background);
   SetFormat(format);
-  SetLogFont(font);
   m_requestedRect = {};
+}
+
+BOOL CMessageDIB::Setup(const CGamePalette* palette, const char* text, DWORD style, COLORREF textColor,
+                        COLORREF background, UINT format, const LOGFONT* font) {
+  SetText(text);
+  Prepare(style, textColor, background, format);
+  SetLogFont(font);
   return Render(palette);
 }
 
 BOOL CMessageDIB::Setup(const CGamePalette* palette, const char* text, DWORD style, COLORREF textColor,
                         COLORREF background, UINT format, int pointSize, const char* face) {
   SetText(text);
-  SetStyle(style);
-  SetColors(textColor, background);
-  SetFormat(format);
+  Prepare(style, textColor, background, format);
   SetPointFont(pointSize, face);
-  m_requestedRect = {};
   return Render(palette);
 }
 
 BOOL CMessageDIB::Setup(CDIB* picture, const char* text, DWORD style, COLORREF textColor, COLORREF background,
                         UINT format, const LOGFONT* font) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return Setup(&palette, text, style, textColor, background, format, font);
+  return WithColoursOf(picture, [&](const CGamePalette* palette) {
+    return Setup(palette, text, style, textColor, background, format, font);
+  });
 }
 
 BOOL CMessageDIB::Setup(CDIB* picture, const char* text, DWORD style, COLORREF textColor, COLORREF background,
                         UINT format, int pointSize, const char* face) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return Setup(&palette, text, style, textColor, background, format, pointSize, face);
+  return WithColoursOf(picture, [&](const CGamePalette* palette) {
+    return Setup(palette, text, style, textColor, background, format, pointSize, face);
+  });
 }
 
 BOOL CMessageDIB::SetupSized(const CGamePalette* palette, int width, int height, const char* text, DWORD style,
                              COLORREF textColor, COLORREF background, UINT format) {
   if (width <= 0 || height <= 0) return FALSE;
   SetText(text);
-  SetStyle(style);
-  SetColors(textColor, background);
-  SetFormat(format | DT_SINGLELINE | DT_VCENTER);
+  Prepare(style, textColor, background, format | DT_SINGLELINE | DT_VCENTER);
   m_requestedRect = {0, 0, width, height};
   return Render(palette);
 }
 
 BOOL CMessageDIB::SetupSized(CDIB* picture, int width, int height, const char* text, DWORD style, COLORREF textColor,
                              COLORREF background, UINT format) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return SetupSized(&palette, width, height, text, style, textColor, background, format);
+  return WithColoursOf(picture, [&](const CGamePalette* palette) {
+    return SetupSized(palette, width, height, text, style, textColor, background, format);
+  });
 }
 
 bool CMessageDIB::PaletteFromDIB(CGamePalette& out, const CDIB* picture) {
@@ -393,9 +392,7 @@ BOOL CMessageDIB::Render(const CGamePalette* palette) {
 }
 
 BOOL CMessageDIB::RenderWithDIBPalette(CDIB* picture) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return Render(&palette);
+  return WithColoursOf(picture, [this](const CGamePalette* palette) { return Render(palette); });
 }
 
 // --- CPhasedMessageDIB -------------------------------------------------------
@@ -414,11 +411,8 @@ BOOL CPhasedMessageDIB::Setup(const CGamePalette* palette, const char* text, DWO
                               COLORREF background, UINT format, const LOGFONT* font, int linesPerPage) {
   SetFullText(text);
   SetLinesPerPage(linesPerPage);
-  SetStyle(style);
-  SetColors(textColor, background);
-  SetFormat(format);
+  Prepare(style, textColor, background, format);
   SetLogFont(font);
-  m_requestedRect = {};
   return Render(palette);
 }
 
@@ -426,26 +420,23 @@ BOOL CPhasedMessageDIB::Setup(const CGamePalette* palette, const char* text, DWO
                               COLORREF background, UINT format, int pointSize, const char* face, int linesPerPage) {
   SetFullText(text);
   SetLinesPerPage(linesPerPage);
-  SetStyle(style);
-  SetColors(textColor, background);
-  SetFormat(format);
+  Prepare(style, textColor, background, format);
   SetPointFont(pointSize, face);
-  m_requestedRect = {};
   return Render(palette);
 }
 
 BOOL CPhasedMessageDIB::Setup(CDIB* picture, const char* text, DWORD style, COLORREF textColor, COLORREF background,
                               UINT format, const LOGFONT* font, int linesPerPage) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return Setup(&palette, text, style, textColor, background, format, font, linesPerPage);
+  return WithColoursOf(picture, [&](const CGamePalette* palette) {
+    return Setup(palette, text, style, textColor, background, format, font, linesPerPage);
+  });
 }
 
 BOOL CPhasedMessageDIB::Setup(CDIB* picture, const char* text, DWORD style, COLORREF textColor, COLORREF background,
                               UINT format, int pointSize, const char* face, int linesPerPage) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return Setup(&palette, text, style, textColor, background, format, pointSize, face, linesPerPage);
+  return WithColoursOf(picture, [&](const CGamePalette* palette) {
+    return Setup(palette, text, style, textColor, background, format, pointSize, face, linesPerPage);
+  });
 }
 
 bool CPhasedMessageDIB::Paginate() {
@@ -485,9 +476,7 @@ BOOL CPhasedMessageDIB::Render(const CGamePalette* palette) {
 }
 
 BOOL CPhasedMessageDIB::RenderWithDIBPalette(CDIB* picture) {
-  CGamePalette palette;
-  if (!PaletteFromDIB(palette, picture)) return FALSE;
-  return Render(&palette);
+  return WithColoursOf(picture, [this](const CGamePalette* palette) { return Render(palette); });
 }
 
 BOOL CPhasedMessageDIB::SetPage(int page, BOOL redraw) {

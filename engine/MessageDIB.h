@@ -86,6 +86,15 @@ class CMessageDIB : public CSprite {
   // Lays the current text out into the layout rectangle; false when empty.
   bool Layout();
   void Redraw(BOOL redraw);
+  // Style, colours and format of a set-up, at the size of the text.
+  void Prepare(DWORD style, COLORREF textColor, COLORREF background, UINT format);
+  // Runs fn with the palette a picture's colours make (dropped after); FALSE
+  // when the picture has no colour table.
+  template <class Fn>
+  static BOOL WithColoursOf(CDIB* picture, Fn&& fn) {
+    CGamePalette palette;
+    return PaletteFromDIB(palette, picture) ? fn(&palette) : FALSE;
+  }
 
   CString m_text;
   CFont m_font;
