@@ -139,6 +139,19 @@ TEST_F(GraphicManagerTest, CacheCapacityStepsDownAndFailsBelowTwoMegabytes) {
   EXPECT_FALSE(IsGraphicManagerReady());
 }
 
+TEST_F(GraphicManagerTest, EntryTableReadsWithoutAHeapBuffer) {
+  CHeapBuffer::SetBlockLimit(8);  // too small for any table: read value by value
+  CGraphicFile file;
+  ASSERT_TRUE(file.Open("G_SG.gd")) << file.GetError();
+  EXPECT_EQ(file.GetCount(), 1864 - 1820 + 1);
+  SIZE s;
+  EXPECT_EQ(file.GetImageInfo(3, &s), 4u);
+  std::vector<BYTE> pixels(4);
+  ASSERT_TRUE(file.ReadImage(3, pixels.data()));
+  EXPECT_EQ(pixels[2], Pixel(1823, 2));
+  EXPECT_FALSE(file.ReadImage(45, pixels.data()));
+}
+
 TEST_F(GraphicManagerTest, HitsMoveToTheFrontWithoutReading) {
   ASSERT_TRUE(InitGraphicManager());
   ASSERT_TRUE(CacheImage(10));

@@ -75,8 +75,8 @@ TEST(MessageDIBTest, OpaqueStyleHasNoKey) {
   ASSERT_TRUE(m.Setup(&palette, "ab", CMessageDIB::kOpaque, RGB(16, 16, 16), RGB(248, 248, 248), static_cast<UINT>(-1),
                       nullptr));
   EXPECT_EQ(m.m_colorKey, CSprite::kNoKey);
-  EXPECT_EQ(Pixel(m, 0, 0), 11);
-  EXPECT_EQ(Pixel(m, m.GetWidth() - 1, m.GetHeight() - 1) == 11 || m.GetWidth() > 36, true);
+  EXPECT_EQ(Pixel(m, 0, 0), 11);  // the frame, filled with the background, is all of it
+  EXPECT_TRUE(m.HitTest(0, 0));
 }
 
 // The black of a palette's system colours must not vanish under key 0.
