@@ -216,10 +216,12 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   return pic;
 }
 
-std::string WriteImageKit(const std::filesystem::path& dir, std::uint32_t seed) {
+std::string WriteImageKit(const std::filesystem::path& folder, std::uint32_t seed) {
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string();
+  std::filesystem::create_directories(folder, ec);
+  // An absolute path: the game's file layer leaves it as it stands.
+  const std::filesystem::path dir = std::filesystem::absolute(folder, ec);
+  if (ec) return "cannot create " + folder.string();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
     const auto bytes = MakePaletteFile(i, seed);
     CGameFile f;

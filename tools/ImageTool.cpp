@@ -2,6 +2,7 @@
 // its palette, as a PNG.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/GameFile.h"
@@ -23,7 +24,9 @@ int ImageCommand(std::span<const std::string> args) {
     std::fprintf(stderr, "usage: tavo-tool image DATADIR ID OUT.png\n");
     return 2;
   }
-  const std::string dir = args[0];
+  // An absolute path: the game's file layer leaves it as it stands.
+  std::error_code ec;
+  const std::string dir = std::filesystem::absolute(args[0], ec).string();
   char* end = nullptr;
   const long id = std::strtol(args[1].c_str(), &end, 0);
   if (!end || *end || !IsValidImageId(static_cast<int>(id))) return Fail("no image id " + args[1]);
