@@ -1,5 +1,7 @@
 #include "engine/GameFile.h"
 
+#include "platform/sys/Files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +12,11 @@
 
 namespace {
 
-std::string DefaultResolver(const char* name, bool) { return name; }
+// Data files are found through the platform's file layer: the user folder
+// first, then the data folder, names matched without regard to case.
+std::string DefaultResolver(const char* name, bool forWriting) {
+  return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting);
+}
 
 GameFileResolver g_resolver = &DefaultResolver;
 

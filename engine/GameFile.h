@@ -11,7 +11,8 @@
 #include "platform/win/Types.h"
 
 // Maps a file name as the game gives it to a path on this machine. The
-// default resolver answers the name itself (relative to the working folder).
+// default resolver is the platform's file layer (user folder, then data
+// folder, case-insensitive); absolute paths stand as they are.
 using GameFileResolver = std::string (*)(const char* name, bool forWriting);
 void SetGameFileResolver(GameFileResolver resolver);  // null restores the default
 std::string ResolveGameFileName(const char* name, bool forWriting);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/sys/Files.h"
+
 namespace {
 std::atomic<MediaPathResolver> g_resolver{nullptr};
 }
@@ -11,5 +13,5 @@ void SetMediaPathResolver(MediaPathResolver resolver) { g_resolver = resolver; }
 std::string ResolveMediaPath(const char* name) {
   if (!name) return {};
   if (MediaPathResolver r = g_resolver.load()) return r(name);
-  return name;
+  return tavo::sys::ResolveGameFilePath(name, false);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Where the sound code finds its data files (effects, Music/TrackNN.wav). The
-// data-folder lookup installs its resolver at start-up; until then a name is
-// used as given, relative to the working directory.
+// Where the sound code finds its data files (effects, Music/TrackNN.wav): by
+// default through the platform's file layer; tests may install their own.
 #include <string>
 
 using MediaPathResolver = std::string (*)(const char* name);

@@ -66,3 +66,40 @@ constexpr BYTE LOBYTE(std::uintptr_t v) { return static_cast<BYTE>(v & 0xFF); }
 constexpr BYTE HIBYTE(std::uintptr_t v) { return static_cast<BYTE>((v >> 8) & 0xFF); }
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
 constexpr WORD MAKEWORD(BYTE lo, BYTE hi) { return static_cast<WORD>(lo | (hi << 8)); }
+
+// Opaque handles. A window handle is a number the window system hands out,
+// never a pointer into its tables, so a stale handle is simply not found.
+#define TAVO_DECLARE_HANDLE(name) \
+  struct name##__;                \
+  using name = name##__*
+TAVO_DECLARE_HANDLE(HWND);
+TAVO_DECLARE_HANDLE(HINSTANCE);
+TAVO_DECLARE_HANDLE(HMENU);
+TAVO_DECLARE_HANDLE(HCURSOR);
+TAVO_DECLARE_HANDLE(HICON);
+TAVO_DECLARE_HANDLE(HBRUSH);
+TAVO_DECLARE_HANDLE(HFONT);
+TAVO_DECLARE_HANDLE(HRGN);
+TAVO_DECLARE_HANDLE(HDC);
+TAVO_DECLARE_HANDLE(HKEY);
+using HMODULE = HINSTANCE;
+using HANDLE = void*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+using LPPOINT = POINT*;
+using UINT_PTR = std::uintptr_t;
+using INT_PTR = std::intptr_t;
+using LONG_PTR = std::intptr_t;
+using DWORD_PTR = std::uintptr_t;
+
+constexpr LPARAM MAKELPARAM(int lo, int hi) {
+  return static_cast<LPARAM>(static_cast<std::int32_t>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi))));
+}
+constexpr WPARAM MAKEWPARAM(int lo, int hi) {
+  return static_cast<WPARAM>(MAKELONG(static_cast<WORD>(lo), static_cast<WORD>(hi)));
+}
+// Signed coordinates packed into an LPARAM (mouse messages).
+constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lp))); }
+constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lp))); }
+#define MAKEINTRESOURCE(i) (reinterpret_cast<const char*>(static_cast<std::uintptr_t>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(p) ((reinterpret_cast<std::uintptr_t>(p) >> 16) == 0)

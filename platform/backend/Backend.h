@@ -1,0 +1,77 @@
+#pragma once
+// The one seam between the window system and the machine: a clock, input
+// events, the presented screen image and the system message box. SDL2 drives
+// a real window; the null backend runs headless on a virtual clock.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/win/Surface.h"
+
+namespace tavo::backend {
+
+struct InputEvent {
+  enum class Type { None, MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Text, Quit, Activate, Deactivate };
+  Type type = Type::None;
+  int x = 0, y = 0;  // screen coordinates for mouse events
+  int button = 0;    // 1 left, 2 right, 3 middle
+  int key = 0;       // virtual-key code
+  int wheel = 0;     // multiples of 120, positive away from the user
+  std::string text;  // UTF-8 typed text
+
+  static InputEvent Mouse(Type t, int x, int y, int button = 0) {
+    InputEvent e;
+    e.type = t;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    return e;
+  }
+  static InputEvent Of(Type t) {
+    InputEvent e;
+    e.type = t;
+    return e;
+  }
+};
+
+enum class MessageBoxKind { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual const char* Name() const = 0;
+  virtual bool IsHeadless() const = 0;
+  // Milliseconds since start on this backend's clock.
+  virtual std::uint32_t Ticks() = 0;
+  // Opens or resizes the screen (lazily, on first need).
+  virtual void SetMode(int width, int height, bool fullScreen) = 0;
+  virtual void SetTitle(const std::string& utf8) = 0;
+  // The host desktop's size, for the display-mode queries.
+  virtual void DesktopSize(int& width, int& height) {
+    width = 1024;
+    height = 768;
+  }
+  virtual void Minimize() {}
+  virtual void Restore() {}
+  virtual bool Poll(InputEvent& ev) = 0;
+  // Blocks until an event may be there or `timeoutMs` has passed (-1 = no
+  // limit). The null backend moves its clock instead of sleeping.
+  virtual void Wait(int timeoutMs) = 0;
+  virtual void Present(const Surface& screen) = 0;
+  virtual void SetCursorShape(int standardId) { (void)standardId; }
+  virtual void ShowCursor(bool show) { (void)show; }
+  virtual void Beep() {}
+  // Texts are UTF-8 here; answers IDOK, IDCANCEL, IDYES, IDNO… (Window.h).
+  virtual int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) = 0;
+};
+
+// The backend chosen at start: SDL unless TAVO_BACKEND=null (or SDL fails to
+// start, which falls back to null with a note on standard error).
+Backend& Get();
+// Replaces the backend (tests and tools).
+void Set(std::unique_ptr<Backend> backend);
+
+std::unique_ptr<Backend> MakeNullBackend();
+std::unique_ptr<Backend> MakeSdlBackend();  // nullptr when SDL cannot start
+
+}  // namespace tavo::backend

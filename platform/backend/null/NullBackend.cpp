@@ -1,0 +1,142 @@
+#include "platform/backend/null/NullBackend.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/sys/Files.h"
+#include "platform/win/Window.h"
+
+namespace tavo::backend::null {
+
+NullBackend* Current() { return dynamic_cast<NullBackend*>(&Get()); }
+
+NullBackend& Install() {
+  auto backend = std::make_unique<NullBackend>();
+  NullBackend& ref = *backend;
+  Set(std::move(backend));
+  return ref;
+}
+
+void NullBackend::SetMode(int, int, bool) {}
+
+void NullBackend::ScheduleAt(std::uint32_t at, InputEvent ev) {
+  queue_.push_back(Scheduled{std::max(at, clock_), order_++, std::move(ev)});
+  std::stable_sort(queue_.begin(), queue_.end(), [](const Scheduled& a, const Scheduled& b) {
+    return a.at != b.at ? a.at < b.at : a.order < b.order;
+  });
+}
+
+bool NullBackend::Poll(InputEvent& ev) {
+  if (queue_.empty() || queue_.front().at > clock_) return false;
+  ev = std::move(queue_.front().ev);
+  queue_.erase(queue_.begin());
+  return true;
+}
+
+void NullBackend::Wait(int timeoutMs) {
+  if (!queue_.empty() && queue_.front().at <= clock_) return;
+  if (queue_.empty() && timeoutMs < 0) {
+    // A handler that answers true has scheduled input or posted a message.
+    if (!stuck_ || !stuck_()) {
+      std::fprintf(stderr, "null backend: waiting for input that no script will send; quitting\n");
+      InputEvent quit;
+      quit.type = InputEvent::Type::Quit;
+      Push(quit);
+    }
+    if (queue_.empty() || queue_.front().at <= clock_) return;
+  }
+  std::uint32_t until = timeoutMs < 0 ? UINT32_MAX : clock_ + static_cast<std::uint32_t>(timeoutMs);
+  if (!queue_.empty()) until = std::min(until, queue_.front().at);
+  clock_ = std::max(clock_, until);
+}
+
+void NullBackend::MouseMove(int x, int y) {
+  InputEvent ev;
+  ev.type = InputEvent::Type::MouseMove;
+  ev.x = x;
+  ev.y = y;
+  Push(ev);
+}
+
+void NullBackend::MouseButton(int button, bool down, int x, int y) {
+  InputEvent ev;
+  ev.type = down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+  ev.button = button;
+  ev.x = x;
+  ev.y = y;
+  Push(ev);
+}
+
+void NullBackend::Click(int x, int y, int button) {
+  MouseMove(x, y);
+  MouseButton(button, true, x, y);
+  MouseButton(button, false, x, y);
+}
+
+void NullBackend::Key(int vk, bool down) {
+  InputEvent ev;
+  ev.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  ev.key = vk;
+  Push(ev);
+}
+
+void NullBackend::PressKey(int vk) {
+  Key(vk, true);
+  Key(vk, false);
+}
+
+void NullBackend::Type(const std::string& utf8) {
+  InputEvent ev;
+  ev.type = InputEvent::Type::Text;
+  ev.text = utf8;
+  Push(ev);
+}
+
+int NullBackend::MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) {
+  ++boxes_;
+  lastBoxText_ = text;
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  static const std::vector<std::vector<int>> buttons = {
+      {IDOK}, {IDOK, IDCANCEL}, {IDYES, IDNO}, {IDYES, IDNO, IDCANCEL}, {IDRETRY, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE}};
+  const auto& set = buttons[static_cast<std::size_t>(kind)];
+  return set[static_cast<std::size_t>(std::clamp(answer_, 0, static_cast<int>(set.size()) - 1))];
+}
+
+bool NullBackend::SaveScreenshot(const Surface& screen, const std::string& path) {
+  if (!screen.pixels || screen.width <= 0 || screen.height <= 0) return false;
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(screen.width) * screen.height * 3);
+  for (int y = 0; y < screen.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(screen.pixels) +
+                                                             static_cast<std::size_t>(y) * screen.pitchBytes);
+    for (int x = 0; x < screen.width; ++x) {
+      std::uint16_t p = row[x];
+      auto* out = &rgb[(static_cast<std::size_t>(y) * screen.width + x) * 3];
+      int r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
+      out[0] = static_cast<std::uint8_t>((r << 3) | (r >> 2));
+      out[1] = static_cast<std::uint8_t>((g << 3) | (g >> 2));
+      out[2] = static_cast<std::uint8_t>((b << 3) | (b >> 2));
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(screen.width);
+  image.height = static_cast<png_uint_32>(screen.height);
+  image.format = PNG_FORMAT_RGB;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return false;
+  std::vector<std::uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) return false;
+  bytes.resize(size);
+  return tavo::sys::WriteFileAtomic(path, bytes);
+}
+
+std::unique_ptr<Backend> MakeNullBackendImpl() { return std::make_unique<NullBackend>(); }
+
+}  // namespace tavo::backend::null
+
+namespace tavo::backend {
+std::unique_ptr<Backend> MakeNullBackend() { return null::MakeNullBackendImpl(); }
+}  // namespace tavo::backend

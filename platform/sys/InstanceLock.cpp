@@ -1,0 +1,86 @@
+#include "platform/sys/InstanceLock.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+
+#include "platform/sys/Files.h"
+
+namespace tavo::sys {
+
+namespace {
+std::map<std::string, int>& Held() {
+  static std::map<std::string, int> held;
+  return held;
+}
+
+std::atomic<bool> raiseRequested{false};
+
+void OnRaiseSignal(int) { raiseRequested.store(true); }
+
+std::string LockPath(const std::string& className) {
+  std::string safe;
+  for (char c : className) safe += ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) ? c : '_';
+  return ConfigFolder() + safe + ".lock";
+}
+}  // namespace
+
+bool AcquireInstanceLock(const std::string& className) {
+  if (Held().count(className)) return true;
+  std::string path = LockPath(className);
+  CreateFolders(ConfigFolder());
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // The pid only serves the raise request; the lock itself still holds.
+  }
+  Held()[className] = fd;
+  struct sigaction sa{};
+  sa.sa_handler = OnRaiseSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGUSR1, &sa, nullptr);
+  return true;
+}
+
+void ReleaseInstanceLock(const std::string& className) {
+  auto it = Held().find(className);
+  if (it == Held().end()) return;
+  ::flock(it->second, LOCK_UN);
+  ::close(it->second);
+  Held().erase(it);
+}
+
+int ProbeInstanceLock(const std::string& className) {
+  if (Held().count(className)) return 0;
+  int fd = ::open(LockPath(className).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int holder = 0;
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    char buf[32] = {};
+    ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    holder = n > 0 ? std::atoi(buf) : 0;
+    if (holder <= 0) holder = -1;  // held, but by whom is unknown
+  } else {
+    ::flock(fd, LOCK_UN);
+  }
+  ::close(fd);
+  return holder;
+}
+
+bool RequestRaise(int pid) { return pid > 0 && ::kill(pid, SIGUSR1) == 0; }
+
+bool TakeRaiseRequest() { return raiseRequested.exchange(false); }
+
+}  // namespace tavo::sys

@@ -1,0 +1,17 @@
+#pragma once
+// One running game per user: the first top-level window of an application
+// class takes a lock file named after the class in the configuration folder;
+// another process that holds no such window sees the lock and treats the
+// holder as the running instance (FindWindow), and can ask it to come forward.
+#include <string>
+
+namespace tavo::sys {
+bool AcquireInstanceLock(const std::string& className);
+void ReleaseInstanceLock(const std::string& className);
+// The process id of another process holding the lock, 0 when none does.
+int ProbeInstanceLock(const std::string& className);
+// Asks the holder to restore and raise its window.
+bool RequestRaise(int pid);
+// True once after another instance asked this one to come forward.
+bool TakeRaiseRequest();
+}  // namespace tavo::sys

@@ -1,0 +1,95 @@
+#include "platform/sys/System.h"
+
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "platform/sys/Files.h"
+
+DWORD GetTickCount() { return tavo::backend::Get().Ticks(); }
+DWORD timeGetTime() { return GetTickCount(); }
+
+void Sleep(DWORD ms) {
+  auto& backend = tavo::backend::Get();
+  if (backend.IsHeadless()) {
+    backend.Wait(0);  // the virtual clock only moves when a test moves it or a wait needs it
+    return;
+  }
+  ::usleep(static_cast<useconds_t>(ms) * 1000u);
+}
+
+void GetLocalTime(SYSTEMTIME* out) {
+  if (!out) return;
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  ::localtime_r(&t, &tm);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  out->wYear = static_cast<WORD>(tm.tm_year + 1900);
+  out->wMonth = static_cast<WORD>(tm.tm_mon + 1);
+  out->wDayOfWeek = static_cast<WORD>(tm.tm_wday);
+  out->wDay = static_cast<WORD>(tm.tm_mday);
+  out->wHour = static_cast<WORD>(tm.tm_hour);
+  out->wMinute = static_cast<WORD>(tm.tm_min);
+  out->wSecond = static_cast<WORD>(tm.tm_sec);
+  out->wMilliseconds = static_cast<WORD>(ms);
+}
+
+namespace {
+DWORD Clamp32(unsigned long long v) { return static_cast<DWORD>(std::min<unsigned long long>(v, 0xFFFFFFFFull)); }
+}  // namespace
+
+void GlobalMemoryStatus(MEMORYSTATUS* status) {
+  if (!status) return;
+  struct sysinfo si{};
+  if (::sysinfo(&si) != 0) return;
+  unsigned long long unit = si.mem_unit ? si.mem_unit : 1;
+  unsigned long long total = si.totalram * unit, avail = (si.freeram + si.bufferram) * unit;
+  status->dwLength = sizeof(MEMORYSTATUS);
+  status->dwMemoryLoad = total ? static_cast<DWORD>(100 - avail * 100 / total) : 0;
+  status->dwTotalPhys = Clamp32(total);
+  status->dwAvailPhys = Clamp32(avail);
+  status->dwTotalPageFile = Clamp32(si.totalswap * unit);
+  status->dwAvailPageFile = Clamp32(si.freeswap * unit);
+  status->dwTotalVirtual = 0x7FFE0000u;  // the 2 GB user space of the machines the game was made for
+  status->dwAvailVirtual = 0x7FFE0000u;
+}
+
+void GetSystemInfo(SYSTEM_INFO* info) {
+  if (!info) return;
+  long cpus = ::sysconf(_SC_NPROCESSORS_ONLN);
+  long page = ::sysconf(_SC_PAGESIZE);
+  info->wProcessorArchitecture = 0;
+  info->dwPageSize = page > 0 ? static_cast<DWORD>(page) : 4096;
+  info->dwNumberOfProcessors = cpus > 0 ? static_cast<DWORD>(cpus) : 1;
+  info->dwProcessorType = PROCESSOR_INTEL_PENTIUM;
+  info->wProcessorLevel = 6;
+  info->wProcessorRevision = 0;
+}
+
+DWORD GetModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
+  if (!buffer || size == 0) return 0;
+  char path[4096];
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return 0;
+  std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(n), size - 1);
+  std::memcpy(buffer, path, len);
+  buffer[len] = '\0';
+  return static_cast<DWORD>(len);
+}
+
+BOOL GetVersionEx(OSVERSIONINFO* info) {
+  if (!info) return FALSE;
+  info->dwMajorVersion = 4;
+  info->dwMinorVersion = 0;
+  info->dwBuildNumber = 1381;
+  info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+  std::strncpy(info->szCSDVersion, "tavo", sizeof info->szCSDVersion - 1);
+  return TRUE;
+}

@@ -1,0 +1,230 @@
+// A frame with a view, run by the application's idle loop, opens modal
+// dialogs from a template; scripted input ends them.
+#include <functional>
+#include <vector>
+
+#include "platform/mfc/Dialog.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/sys/System.h"
+#include "resources/TestDialogTemplates.h"
+#include "tests/platform/WinTestSupport.h"
+
+namespace {
+
+struct Record {
+  int viewClicks = 0;
+  int idleCalls = 0;
+  int idleDepth = 0;
+  int maxIdleDepth = 0;
+  int idleCallsDuringDialog = -1;
+  std::vector<DWORD> ticks;
+};
+Record* g_record = nullptr;
+
+class CTestDoc : public CDocument {
+  DECLARE_DYNCREATE(CTestDoc)
+};
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
+
+class CTestView : public CView {
+  DECLARE_DYNCREATE(CTestView)
+ public:
+  void OnLButtonDown(UINT, CPoint) override {
+    if (g_record) ++g_record->viewClicks;
+  }
+};
+IMPLEMENT_DYNCREATE(CTestView, CView)
+
+class CTestFrame : public CFrameWnd {
+  DECLARE_DYNCREATE(CTestFrame)
+ public:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    cs.x = 0;
+    cs.y = 0;
+    cs.cx = 800;
+    cs.cy = 600;
+    cs.style = static_cast<LONG>(WS_OVERLAPPED | WS_SYSMENU);
+    return CFrameWnd::PreCreateWindow(cs);
+  }
+};
+IMPLEMENT_DYNCREATE(CTestFrame, CFrameWnd)
+
+class CTestDialog : public CDialog {
+ public:
+  CTestDialog() : CDialog(resources::IDD_TEST_DIALOG) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    SetTimer(7, 100);
+    return TRUE;
+  }
+  void OnTimer(UINT_PTR id) override {
+    if (id == 7 && g_record) g_record->ticks.push_back(GetTickCount());
+  }
+  BOOL OnCmdMsg(UINT id, int code) override {
+    if (id == resources::IDC_TEST_RETRY && code == BN_CLICKED) {
+      EndDialog(resources::IDC_TEST_RETRY);
+      return TRUE;
+    }
+    return CDialog::OnCmdMsg(id, code);
+  }
+};
+
+// Screen point inside a control of the test dialog (no border: client = window).
+POINT InControl(int id) {
+  for (const auto& c : resources::kTestDialogControls)
+    if (c.id == id) return POINT{200 + c.x + 5, 150 + c.y + 5};
+  return POINT{};
+}
+
+class CTestApp : public CWinApp {
+ public:
+  CTestApp() : CWinApp("Tavo") {}
+  std::function<void()> onFirstIdle;
+  BOOL InitInstance() override {
+    SetRegistryKey("Lurn");
+    AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame),
+                                          RUNTIME_CLASS(CTestView)));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info)) return FALSE;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+  }
+  BOOL OnIdle(LONG count) override {
+    CWinApp::OnIdle(count);
+    ++g_record->idleCalls;
+    g_record->maxIdleDepth = std::max(g_record->maxIdleDepth, ++g_record->idleDepth);
+    if (g_record->idleCalls == 1) {
+      onFirstIdle();
+    } else if (m_pMainWnd) {
+      m_pMainWnd->PostMessage(WM_CLOSE);
+    }
+    --g_record->idleDepth;
+    return TRUE;
+  }
+};
+
+class DlgModal : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    RegisterDialogTemplates(resources::kTestDialogs, 1);
+    g_record = &record_;
+  }
+  void TearDown() override {
+    g_record = nullptr;
+    PlatformTest::TearDown();
+  }
+  // Runs the application; the first idle call runs `body`.
+  int RunApp(const std::function<void(CTestApp&)>& body) {
+    CTestApp app;
+    app.onFirstIdle = [&] { body(app); };
+    char arg0[] = "tavo";
+    char* argv[] = {arg0, nullptr};
+    return AfxWinMain(1, argv);
+  }
+  Record record_;
+};
+
+TEST_F(DlgModal, ButtonsEnterAndEscapeEndTheDialogWithTheirIds) {
+  struct Case {
+    const char* what;
+    std::function<void(tavo::backend::null::NullBackend&)> script;
+    int expected;
+  };
+  const Case cases[] = {
+      {"click OK", [](auto& b) { b.Click(InControl(IDOK).x, InControl(IDOK).y); }, IDOK},
+      {"click Cancel", [](auto& b) { b.Click(InControl(IDCANCEL).x, InControl(IDCANCEL).y); }, IDCANCEL},
+      {"click Retry",
+       [](auto& b) { b.Click(InControl(resources::IDC_TEST_RETRY).x, InControl(resources::IDC_TEST_RETRY).y); },
+       resources::IDC_TEST_RETRY},
+      {"Enter", [](auto& b) { b.PressKey(VK_RETURN); }, IDOK},
+      {"Escape", [](auto& b) { b.PressKey(VK_ESCAPE); }, IDCANCEL},
+  };
+  std::vector<int> results;
+  int exitCode = RunApp([&](CTestApp&) {
+    for (const auto& c : cases) {
+      c.script(*backend_);
+      CTestDialog dlg;
+      results.push_back(static_cast<int>(dlg.DoModal()));
+      EXPECT_EQ(dlg.m_hWnd, nullptr) << c.what;
+    }
+  });
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_EQ(results.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(results[i], cases[i].expected) << cases[i].what;
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+}
+
+TEST_F(DlgModal, OwnerGetsNoInputTimersRunAndIdleIsNotReentered) {
+  RunApp([&](CTestApp& app) {
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    // A click on the view behind the dialog, then the dialog's OK a second later.
+    backend_->ScheduleAt(backend_->Ticks() + 250, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, 50, 50, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 260, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, 50, 50, 1));
+    POINT ok = InControl(IDOK);
+    backend_->ScheduleAt(backend_->Ticks() + 1050, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, ok.x, ok.y, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 1060, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, ok.x, ok.y, 1));
+    DWORD start = GetTickCount();
+    CTestDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    record_.idleCallsDuringDialog = record_.idleCalls;
+    EXPECT_EQ(record_.viewClicks, 0);
+    EXPECT_TRUE(app.m_pMainWnd->IsWindowEnabled());
+    EXPECT_EQ(::GetActiveWindow(), app.m_pMainWnd->m_hWnd);
+    // Every tick lands exactly one period after the one before.
+    ASSERT_EQ(record_.ticks.size(), 10u);
+    DWORD last = start;
+    for (DWORD t : record_.ticks) {
+      EXPECT_EQ(t - last, 100u);
+      last = t;
+    }
+    // With the dialog gone the view takes clicks again.
+    backend_->Click(50, 50);
+    Drain();
+    EXPECT_EQ(record_.viewClicks, 1);
+  });
+  EXPECT_EQ(record_.idleCallsDuringDialog, 1);
+  EXPECT_EQ(record_.maxIdleDepth, 1);
+  EXPECT_GE(backend_->Beeps(), 1);  // the refused click on the owner
+}
+
+TEST_F(DlgModal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled) {
+  RunApp([&](CTestApp& app) {
+    CDialog dlg(4242);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_TRUE(app.m_pMainWnd->IsWindowEnabled());
+  });
+}
+
+TEST_F(DlgModal, ModelessDialogLivesBesideTheFrameUntilDestroyed) {
+  RunApp([&](CTestApp& app) {
+    CTestDialog dlg;
+    ASSERT_TRUE(dlg.Create(resources::IDD_TEST_DIALOG, app.m_pMainWnd));
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(app.m_pMainWnd->IsWindowEnabled());
+    EXPECT_EQ(::GetParent(dlg.m_hWnd), app.m_pMainWnd->m_hWnd);  // owned by the frame
+    // Escape goes through the application's pre-translation to the dialog.
+    backend_->PressKey(VK_ESCAPE);
+    MSG m;
+    while (::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+      if (!app.PreTranslateMessage(&m)) ::DispatchMessage(&m);
+    EXPECT_FALSE(dlg.IsWindowVisible());  // EndDialog on a modeless dialog hides it
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+  });
+}
+
+TEST_F(DlgModal, CloseDisabledInTheSystemMenuKeepsTheFrame) {
+  RunApp([&](CTestApp& app) {
+    HWND frame = app.m_pMainWnd->m_hWnd;
+    app.m_pMainWnd->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    backend_->Push(tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Quit));  // the host window's close button
+    Drain();
+    EXPECT_TRUE(::IsWindow(frame));
+    EXPECT_EQ(app.m_pMainWnd->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
+  });
+}
+
+}  // namespace

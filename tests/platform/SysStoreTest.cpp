@@ -1,0 +1,266 @@
+// The file layer and the registry store.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/mfc/WinApp.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
+#include "tests/platform/WinTestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+using SysFiles = PlatformTest;
+
+TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndUserFolderShadowsData) {
+  WriteText(root_ + "/data/P_SMAP.gd", "data");
+  WriteText(root_ + "/data/Movie/opening.avi", "movie");
+  WriteText(root_ + "/data/M_Msg.gd", "messages");
+  WriteText(root_ + "/home/m_msg.GD", "user copy");
+  struct Case {
+    const char* asked;
+    const char* found;  // relative to the temporary root, nullptr = not found
+  } cases[] = {
+      {"p_smap.GD", "/data/P_SMAP.gd"},
+      {"P_SMAP.gd", "/data/P_SMAP.gd"},
+      {"movie\\OPENING.AVI", "/data/Movie/opening.avi"},
+      {"MOVIE/opening.avi", "/data/Movie/opening.avi"},
+      {"M_Msg.gd", "/home/m_msg.GD"},  // the user folder is searched first
+      {"missing.gd", nullptr},
+      {"../data/P_SMAP.gd", nullptr},  // no climbing out of the folders
+      {"/etc/passwd", nullptr},
+      {"Movie", nullptr},  // a folder is not a file
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto found = tavo::sys::FindDataFile(c.asked);
+    if (c.found) {
+      ASSERT_TRUE(found.has_value()) << c.asked;
+      EXPECT_EQ(*found, root_ + c.found) << c.asked;
+    } else {
+      EXPECT_FALSE(found.has_value()) << c.asked;
+    }
+  }
+  // Writing goes to the user folder, onto an existing name in whatever case.
+  EXPECT_EQ(tavo::sys::UserFilePath("M_MSG.gd"), root_ + "/home/m_msg.GD");
+  EXPECT_EQ(tavo::sys::UserFilePath("Save/D_Save01.gd"), root_ + "/home/Save/D_Save01.gd");
+  EXPECT_TRUE(fs::is_directory(root_ + "/home/Save"));
+}
+
+TEST_F(SysFiles, WildcardSearchFindsScenarioFilesInBothFolders) {
+  for (const char* n : {"D_Sn001.gd", "d_sn002.GD", "D_Sn01.gd", "D_Sn0001.gd", "D_Sn003.gdx"})
+    WriteText(root_ + "/data/" + n, "x");
+  WriteText(root_ + "/home/D_SN001.GD", "user");
+  WriteText(root_ + "/home/D_Sn004.gd", "user");
+  auto found = tavo::sys::FindDataFiles("D_Sn???.gd");
+  std::vector<std::string> expected = {root_ + "/home/D_SN001.GD", root_ + "/data/d_sn002.GD",
+                                       root_ + "/home/D_Sn004.gd"};
+  EXPECT_EQ(found, expected);
+
+  struct {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } table[] = {{"*.gd", "a.GD", true},        {"D_Save??.gd", "D_Save1.gd", false}, {"*", "", true},
+               {"a*b*c", "aXbYc", true},      {"a*b*c", "aXbY", false},            {"?", "", false},
+               {"se??.wav", "SE07.WAV", true}};
+  for (const auto& t : table) EXPECT_EQ(tavo::sys::WildcardMatch(t.pattern, t.name), t.match) << t.pattern;
+}
+
+TEST_F(SysFiles, InterruptedWriteLeavesThePreviousFileIntact) {
+  std::string path = root_ + "/home/D_Save01.gd";
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string("first")));
+  tavo::sys::SimulateCrashBeforeRename(1);
+  EXPECT_FALSE(tavo::sys::WriteFileAtomic(path, std::string("second, never seen")));
+  EXPECT_EQ(ReadText(path), "first");
+
+  {
+    tavo::sys::AtomicFile file;
+    ASSERT_TRUE(file.Open(path));
+    ASSERT_TRUE(file.Write("third", 5));
+    EXPECT_EQ(ReadText(path), "first");  // nothing changes before Commit
+  }  // dropped without Commit: its temporary file goes too
+  EXPECT_EQ(ReadText(path), "first");
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string("fourth")));
+  EXPECT_EQ(ReadText(path), "fourth");
+}
+
+using SysRegistry = PlatformTest;
+
+TEST_F(SysRegistry, ValuesSurviveReopeningTheStore) {
+  HKEY key;
+  DWORD disposition = 0;
+  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                           &key, &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+  DWORD seed = 0x12345678;
+  // Big5 text whose trail bytes include the backslash (0x5C).
+  const char name[] = "\xA5\x5C\xB1\x4E";
+  ASSERT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&seed), 4), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueEx(key, "Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(name), sizeof name), ERROR_SUCCESS);
+  const BYTE blob[] = {0, 1, 0xFF, '\n'};
+  ASSERT_EQ(RegSetValueEx(key, "Blob", 0, REG_BINARY, blob, sizeof blob), ERROR_SUCCESS);
+  RegCloseKey(key);
+
+  tavo::sys::ReloadRegistry();
+  ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software\\LURN\\tavo\\data", 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD value = 0, type = 0, size = sizeof value;
+  ASSERT_EQ(RegQueryValueEx(key, "rand", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_DWORD);
+  EXPECT_EQ(value, seed);
+  char text[16] = {};
+  size = 2;
+  EXPECT_EQ(RegQueryValueEx(key, "Name", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, sizeof name);
+  size = sizeof text;
+  ASSERT_EQ(RegQueryValueEx(key, "Name", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+  EXPECT_STREQ(text, name);
+  BYTE back[8] = {};
+  size = sizeof back;
+  ASSERT_EQ(RegQueryValueEx(key, "Blob", nullptr, &type, back, &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_BINARY);
+  EXPECT_EQ(std::vector<BYTE>(back, back + size), std::vector<BYTE>(blob, blob + sizeof blob));
+
+  // Enumeration, then deletion of a value and of a key with everything below.
+  char entry[64];
+  DWORD entrySize = sizeof entry;
+  ASSERT_EQ(RegEnumValue(key, 0, entry, &entrySize, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_STREQ(entry, "Rand");
+  entrySize = sizeof entry;
+  EXPECT_EQ(RegEnumValue(key, 3, entry, &entrySize, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  EXPECT_EQ(RegDeleteValue(key, "Blob"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValue(key, "Blob"), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(key);
+  HKEY lurn;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lurn", 0, KEY_READ, &lurn), ERROR_SUCCESS);
+  EXPECT_EQ(RegEnumKey(lurn, 0, entry, sizeof entry), ERROR_SUCCESS);
+  EXPECT_STREQ(entry, "Tavo");
+  EXPECT_EQ(RegEnumKey(lurn, 1, entry, sizeof entry), ERROR_NO_MORE_ITEMS);
+  EXPECT_EQ(RegDeleteKey(lurn, "Tavo"), ERROR_SUCCESS);
+  RegCloseKey(lurn);
+  tavo::sys::ReloadRegistry();
+  EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueEx(reinterpret_cast<HKEY>(0x999), "x", nullptr, nullptr, nullptr, nullptr),
+            ERROR_INVALID_HANDLE);
+}
+
+TEST_F(SysRegistry, InterruptedWriteKeepsThePreviousStore) {
+  HKEY key;
+  ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", &key), ERROR_SUCCESS);
+  DWORD v = 1;
+  ASSERT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+  std::string before = ReadText(tavo::sys::RegistryPath());
+  tavo::sys::SimulateCrashBeforeRename(1);
+  v = 2;
+  EXPECT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_WRITE_FAULT);
+  EXPECT_EQ(ReadText(tavo::sys::RegistryPath()), before);
+  DWORD back = 0, size = 4;
+  ASSERT_EQ(RegQueryValueEx(key, "Rand", nullptr, nullptr, reinterpret_cast<BYTE*>(&back), &size), ERROR_SUCCESS);
+  EXPECT_EQ(back, 1u);  // memory follows the file that is really there
+  RegCloseKey(key);
+}
+
+TEST_F(SysRegistry, DamagedLinesAreSkippedNotTrusted) {
+  WriteText(tavo::sys::RegistryPath(),
+            "[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n"
+            "\"Good\"=dword:0000002a\n"
+            "\"TooLong\"=dword:123456789\n"
+            "\"BadHex\"=hex:0g,01\n"
+            "\"Open=\"never closed\n"
+            "garbage without a section\n"
+            "[broken\n"
+            "\"Text\"=\"a\\x41\\\\b\"\n");
+  tavo::sys::ReloadRegistry();
+  HKEY key;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD v = 0, size = 4;
+  EXPECT_EQ(RegQueryValueEx(key, "Good", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);
+  EXPECT_EQ(v, 42u);
+  for (const char* bad : {"TooLong", "BadHex", "Open"})
+    EXPECT_EQ(RegQueryValueEx(key, bad, nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND) << bad;
+  RegCloseKey(key);
+}
+
+TEST_F(SysRegistry, ProfileValuesLiveUnderRegistryKeyAndAppName) {
+  {
+    CWinApp app("Tavo");
+    app.SetRegistryKey("Lurn");
+    EXPECT_EQ(app.GetProfileInt("Data", "MessageSpeed", 7), 7u);
+    EXPECT_TRUE(app.WriteProfileInt("Data", "Rand", -5));
+    EXPECT_TRUE(app.WriteProfileString("Window", "CTavoDlg Pos", "\xA4\xA4"));
+    EXPECT_TRUE(app.WriteProfileString("Gone", "x", "y"));
+    EXPECT_TRUE(app.WriteProfileString("Gone", nullptr, nullptr));
+  }
+  tavo::sys::ReloadRegistry();
+  CWinApp app("Tavo");
+  app.SetRegistryKey("Lurn");
+  EXPECT_EQ(static_cast<int>(app.GetProfileInt("Data", "Rand", 0)), -5);
+  EXPECT_EQ(app.GetProfileString("Window", "CTavoDlg Pos"), CString("\xA4\xA4"));
+  EXPECT_EQ(app.GetProfileString("Gone", "x", "default"), CString("default"));
+  std::string text = ReadText(tavo::sys::RegistryPath());
+  EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]"), std::string::npos);
+  EXPECT_EQ(text.find("Gone"), std::string::npos);
+  EXPECT_EQ(tavo::sys::RegistryPath(), root_ + "/home/registry.ini");
+}
+
+// ---- single instance ----
+
+// Runs this test program again as a second process that looks for the
+// game's window and answers through its exit code.
+int RunSecondInstance() {
+  std::string self = fs::read_symlink("/proc/self/exe");
+  std::string filter = "--gtest_filter=SysInstanceProbe.DISABLED_SecondProcessLooksForTheGame";
+  const char* argv[] = {self.c_str(), filter.c_str(), "--gtest_also_run_disabled_tests", nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+using SysInstance = PlatformTest;
+
+TEST_F(SysInstance, SecondInstanceFindsTheFirstThroughFindWindow) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = PlainProc;
+  wc.lpszClassName = "LURN_TAVOEXWINDOW";
+  ASSERT_TRUE(RegisterClass(&wc));
+  EXPECT_EQ(RunSecondInstance(), 1);  // nothing runs yet
+  HWND frame = CreateWindowEx(0, "LURN_TAVOEXWINDOW", "Tavo", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                              nullptr, nullptr, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(FindWindow("lurn_tavoexwindow", nullptr), frame);  // in this process: the window itself
+  EXPECT_EQ(RunSecondInstance(), 0);
+  DestroyWindow(frame);
+  EXPECT_EQ(RunSecondInstance(), 1);
+}
+
+TEST(SysInstanceProbe, DISABLED_SecondProcessLooksForTheGame) {
+  tavo::backend::null::Install();
+  HWND other = FindWindow("LURN_TAVOEXWINDOW", nullptr);
+  bool found = other && IsWindow(other) && GetLastActivePopup(other) == other;
+  std::exit(found ? 0 : 1);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// A clean world for each platform test: a fresh null backend (clock at 0),
+// an empty window system, and home folders in a temporary directory so that
+// nothing touches the real home.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/backend/null/NullBackend.h"
+#include "platform/mfc/DialogTemplate.h"
+#include "platform/sys/Registry.h"
+#include "platform/win/Window.h"
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tavo-platform-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    std::filesystem::create_directories(root_ + "/home");
+    std::filesystem::create_directories(root_ + "/data");
+    ::setenv("TAVO_HOME", (root_ + "/home").c_str(), 1);
+    ::setenv("TAVO_DATA", (root_ + "/data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root_ + "/share").c_str(), 1);
+    tavo::sys::ReloadRegistry();
+    tavo::win::ResetWindowSystem();
+    backend_ = &tavo::backend::null::Install();
+  }
+  void TearDown() override {
+    tavo::win::ResetWindowSystem();
+    ClearDialogTemplates();
+    tavo::sys::ReloadRegistry();
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  // Runs the queue until it is empty (painting included), never waiting.
+  static void Drain() {
+    MSG m;
+    for (int guard = 0; guard < 10000 && ::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++guard) {
+      if (m.message == WM_QUIT) break;
+      ::TranslateMessage(&m);
+      ::DispatchMessage(&m);
+    }
+  }
+  std::string root_;
+  tavo::backend::null::NullBackend* backend_ = nullptr;
+};

@@ -1,0 +1,252 @@
+// The window tree: creation and destruction order, messages and the queue,
+// timers on the virtual clock, input routing, activation and focus, painting
+// bookkeeping, visible areas and shapes.
+#include <string>
+#include <vector>
+
+#include "platform/sys/System.h"
+#include "platform/win/Paint.h"
+#include "tests/platform/WinTestSupport.h"
+
+namespace {
+
+using tavo::backend::InputEvent;
+
+struct Logged {
+  HWND hwnd;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Logged> g_log;
+
+LRESULT LogProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  g_log.push_back({h, m, w, l});
+  return DefWindowProc(h, m, w, l);
+}
+
+std::vector<UINT> MessagesOf(HWND h, std::initializer_list<UINT> wanted) {
+  std::vector<UINT> out;
+  for (const auto& e : g_log)
+    if (e.hwnd == h && std::find(wanted.begin(), wanted.end(), e.msg) != wanted.end()) out.push_back(e.msg);
+  return out;
+}
+
+class WinTree : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    g_log.clear();
+    WNDCLASS wc;
+    wc.lpfnWndProc = LogProc;
+    wc.lpszClassName = "Log";
+    ASSERT_TRUE(RegisterClass(&wc));
+    wc.style = CS_DBLCLKS;
+    wc.lpszClassName = "LogDbl";
+    ASSERT_TRUE(RegisterClass(&wc));
+  }
+  HWND Top(int x, int y, int cx, int cy, DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr,
+           const char* cls = "Log") {
+    return CreateWindowEx(0, cls, "", style, x, y, cx, cy, owner, nullptr, nullptr, nullptr);
+  }
+  HWND Child(HWND parent, int id, int x, int y, int cx, int cy, const char* cls = "Log") {
+    return CreateWindowEx(0, cls, "", WS_CHILD | WS_VISIBLE, x, y, cx, cy, parent,
+                          reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+  }
+};
+
+TEST_F(WinTree, CreationAndDestructionSendTheirMessagesInOrder) {
+  HWND top = Top(0, 0, 200, 100);
+  HWND child = Child(top, 5, 10, 10, 50, 20);
+  EXPECT_EQ(MessagesOf(top, {WM_NCCREATE, WM_CREATE, WM_SIZE}),
+            (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE}));
+  EXPECT_EQ(GetDlgItem(top, 5), child);
+  EXPECT_EQ(GetDlgCtrlID(child), 5);
+  EXPECT_EQ(GetParent(child), top);
+  g_log.clear();
+  EXPECT_TRUE(DestroyWindow(top));
+  std::vector<std::pair<HWND, UINT>> order;
+  for (const auto& e : g_log)
+    if (e.msg == WM_DESTROY || e.msg == WM_NCDESTROY) order.push_back({e.hwnd, e.msg});
+  std::vector<std::pair<HWND, UINT>> expected = {
+      {top, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {top, WM_NCDESTROY}};
+  EXPECT_EQ(order, expected);
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_EQ(SendMessage(child, WM_USER, 0, 0), 0);  // a stale handle is refused, not followed
+  EXPECT_FALSE(PostMessage(child, WM_USER, 0, 0));
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+}
+
+TEST_F(WinTree, QueueGivesPostedThenPaintThenTimerAndQuitEndsGetMessage) {
+  HWND w = Top(0, 0, 100, 100);
+  Drain();  // first paint
+  SetTimer(w, 1, 50, nullptr);
+  InvalidateRect(w, nullptr, TRUE);
+  PostMessage(w, WM_USER + 1, 0, 0);
+  PostMessage(w, WM_USER + 2, 0, 0);
+  backend_->Advance(60);
+  std::vector<UINT> seen;
+  MSG m;
+  for (int i = 0; i < 4 && GetMessage(&m, nullptr, 0, 0); ++i) {
+    seen.push_back(m.message);
+    DispatchMessage(&m);
+  }
+  // Painting was validated by the default handling, so the timer follows it.
+  EXPECT_EQ(seen, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_PAINT, WM_TIMER}));
+  EXPECT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+  PostQuitMessage(3);
+  EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
+  EXPECT_EQ(m.message, WM_QUIT);
+  EXPECT_EQ(m.wParam, 3u);
+}
+
+TEST_F(WinTree, TimerFiresAtItsPeriodOnTheVirtualClockUntilKilled) {
+  HWND w = Top(0, 0, 10, 10);
+  Drain();
+  ASSERT_EQ(SetTimer(w, 0xFADE, 100, nullptr), 0xFADEu);
+  std::vector<DWORD> at;
+  MSG m;
+  while (at.size() < 5 && GetMessage(&m, nullptr, 0, 0))  // GetMessage waits: the clock moves to each deadline
+    if (m.message == WM_TIMER && m.wParam == 0xFADE) at.push_back(GetTickCount());
+  EXPECT_EQ(at, (std::vector<DWORD>{100, 200, 300, 400, 500}));
+  EXPECT_TRUE(KillTimer(w, 0xFADE));
+  EXPECT_FALSE(KillTimer(w, 0xFADE));
+  backend_->Advance(1000);
+  EXPECT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+  // A timer dies with its window.
+  SetTimer(w, 2, 100, nullptr);
+  DestroyWindow(w);
+  backend_->Advance(1000);
+  EXPECT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(WinTree, MouseGoesToTheDeepestEnabledWindowWithDoubleClicksWhereAsked) {
+  HWND top = Top(100, 100, 300, 200);
+  HWND plain = Child(top, 1, 0, 0, 100, 100);
+  HWND dbl = Child(top, 2, 150, 0, 100, 100, "LogDbl");
+  Drain();
+  g_log.clear();
+  backend_->Click(110, 120);
+  backend_->Advance(100);
+  backend_->Click(110, 120);
+  backend_->Click(260, 110);
+  backend_->Advance(100);
+  backend_->Click(260, 110);
+  backend_->Advance(600);
+  backend_->Click(260, 110);  // too late for a double click
+  Drain();
+  auto downs = [&](HWND h) { return MessagesOf(h, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}); };
+  EXPECT_EQ(downs(plain), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
+  EXPECT_EQ(downs(dbl), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN}));
+  auto it = std::find_if(g_log.begin(), g_log.end(), [&](const Logged& e) { return e.msg == WM_LBUTTONDOWN; });
+  ASSERT_NE(it, g_log.end());
+  EXPECT_EQ(GET_X_LPARAM(it->lParam), 10);  // client coordinates of the child
+  EXPECT_EQ(GET_Y_LPARAM(it->lParam), 20);
+
+  // A disabled child gives its clicks to the parent; capture takes them from anywhere.
+  EnableWindow(plain, FALSE);
+  g_log.clear();
+  backend_->Click(110, 120);
+  Drain();
+  EXPECT_EQ(downs(plain).size(), 0u);
+  EXPECT_EQ(downs(top).size(), 1u);
+  SetCapture(dbl);
+  g_log.clear();
+  backend_->MouseMove(5, 5);
+  Drain();
+  EXPECT_EQ(MessagesOf(dbl, {WM_MOUSEMOVE}).size(), 1u);
+  ReleaseCapture();
+}
+
+TEST_F(WinTree, ActivationFocusAndDisablingFollowTheRules) {
+  HWND a = Top(0, 0, 100, 100);
+  HWND b = Top(50, 50, 100, 100);
+  HWND bChild = Child(b, 1, 0, 0, 10, 10);
+  EXPECT_EQ(GetActiveWindow(), b);
+  g_log.clear();
+  SetFocus(Child(a, 3, 0, 0, 10, 10));  // focusing into an inactive window activates it
+  EXPECT_EQ(GetActiveWindow(), a);
+  EXPECT_EQ(MessagesOf(b, {WM_ACTIVATE}).size(), 1u);
+  EXPECT_EQ(GetTopWindow(nullptr), a);  // activation brings it to the top
+  SetFocus(bChild);
+  EXPECT_EQ(GetFocus(), bChild);
+  EnableWindow(b, FALSE);  // a window being disabled loses the focus
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_TRUE(EnableWindow(b, TRUE));  // answers that it was disabled
+
+  // An owned popup stays above its owner when the owner comes forward.
+  HWND owned = Top(10, 10, 20, 20, WS_POPUP | WS_VISIBLE, a);
+  SetActiveWindow(b);
+  SetActiveWindow(a);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  EXPECT_EQ(GetLastActivePopup(a), owned);
+  DestroyWindow(a);  // owned windows go with their owner
+  EXPECT_FALSE(IsWindow(owned));
+  EXPECT_EQ(GetActiveWindow(), b);
+}
+
+TEST_F(WinTree, VisibleAreaExcludesChildrenAndWindowsAboveAndFollowsShapes) {
+  auto area = [](const PaintTarget& t) {
+    long sum = 0;
+    for (const RECT& r : t.visible) sum += static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+    return sum;
+  };
+  HWND back = Top(0, 0, 200, 200);
+  Child(back, 1, 0, 0, 50, 50);
+  HWND front = Top(150, 150, 100, 100);
+  PaintTarget t;
+  ASSERT_TRUE(GetWindowPaintTarget(back, true, t));
+  EXPECT_EQ(t.origin, (POINT{0, 0}));
+  EXPECT_EQ(area(t), 200L * 200 - 50 * 50 - 50 * 50);
+  // Cut the front window down to its left half: what it no longer covers shows.
+  WindowShape shape;
+  shape.set = true;
+  shape.rects = {RECT{0, 0, 50, 100}};
+  ASSERT_TRUE(tavo::win::SetWindowShape(front, &shape, true));
+  ASSERT_TRUE(GetWindowPaintTarget(back, true, t));
+  EXPECT_EQ(area(t), 200L * 200 - 50 * 50 - 50 * 50);  // the kept half is still over `back`
+  shape.rects = {RECT{60, 0, 100, 100}};
+  tavo::win::SetWindowShape(front, &shape, true);
+  ASSERT_TRUE(GetWindowPaintTarget(back, true, t));
+  EXPECT_EQ(area(t), 200L * 200 - 50 * 50);  // now it covers nothing of `back`
+  ASSERT_TRUE(GetWindowPaintTarget(front, true, t));
+  EXPECT_EQ(area(t), 40L * 100);
+  // Clicks fall through where the shape is cut away.
+  EXPECT_EQ(WindowFromPoint(POINT{160, 160}), back);
+  EXPECT_EQ(WindowFromPoint(POINT{230, 160}), front);
+  // A hidden window has nothing to paint, and hiding it repaints what was under it.
+  Drain();
+  ShowWindow(front, SW_HIDE);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(back, &update, FALSE));
+  EXPECT_EQ(update, (RECT{150, 150, 200, 200}));
+  ASSERT_TRUE(GetWindowPaintTarget(front, true, t));
+  EXPECT_TRUE(t.visible.empty());
+}
+
+TEST_F(WinTree, SystemCloseHonoursTheMenuAndTheHostCloseButton) {
+  HWND frame = Top(0, 0, 800, 600, WS_OVERLAPPED | WS_VISIBLE);
+  EnableMenuItem(GetSystemMenu(frame, FALSE), SC_CLOSE, MF_GRAYED);
+  backend_->Push(InputEvent::Of(InputEvent::Type::Quit));
+  Drain();
+  EXPECT_TRUE(IsWindow(frame));
+  EnableMenuItem(GetSystemMenu(frame, FALSE), SC_CLOSE, MF_ENABLED);
+  backend_->Push(InputEvent::Of(InputEvent::Type::Quit));
+  Drain();
+  EXPECT_FALSE(IsWindow(frame));  // WM_CLOSE's default destroys it
+}
+
+TEST_F(WinTree, TextIsBig5AndTheMainWindowNamesTheHostWindow) {
+  HWND frame = Top(0, 0, 800, 600, WS_OVERLAPPED | WS_VISIBLE);
+  const char* title = "\xA4\xD1\xBC\xCF\xB0O";  // 天樞記
+  SetWindowText(frame, title);
+  char buf[32];
+  EXPECT_EQ(GetWindowText(frame, buf, sizeof buf), 6);
+  EXPECT_STREQ(buf, title);
+  EXPECT_EQ(GetWindowText(frame, buf, 3), 2);  // cut to the buffer, terminated
+  EXPECT_EQ(backend_->Title(), "天樞記");
+  EXPECT_EQ(MessageBox(frame, "\xBDT\xA9w" /* 確定 */, title, MB_YESNO), IDYES);
+  EXPECT_EQ(backend_->LastMessageBoxText(), "確定");
+}
+
+}  // namespace

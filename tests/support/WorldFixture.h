@@ -1,0 +1,51 @@
+#pragma once
+// Small worlds built in code for the tests and benchmarks: a document that
+// owns a container and installs itself as the game document, and services
+// that record what the world asked of the subsystems above it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+
+class CWorldFixtureServices : public CWorldServices {
+ public:
+  CWorldFixtureServices();
+  ~CWorldFixtureServices() override;
+  // Answers "M<id>" followed by the ids of the parameters.
+  bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params) override;
+  int ReadProfileInt(const char* key, int defaultValue) override;
+  void WriteProfileInt(const char* key, int value) override;
+  std::vector<int> messages;
+  std::vector<std::pair<std::string, int>> profile;
+};
+
+class CWorldFixtureDoc : public CGameDocLink {
+ public:
+  CWorldFixtureDoc();
+  ~CWorldFixtureDoc() override;
+  CGameData* GetGameData() override { return m_data.get(); }
+  CBushou* GetCurrentBushou() override { return current; }
+  void SetAllDirty() override { ++dirtyCount; }
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
+  CGameData& Data() { return *m_data; }
+
+  // An officer with a short name, status, force and city (linked into the
+  // city's chain when the city is given).
+  CBushou* MakeBushou(int id, const char* name, int status, CKunshu* kunshu = nullptr, CToshi* toshi = nullptr);
+  CToshi* MakeToshi(int id, const char* name);
+  // A force whose ruler stays in `home`, which it owns.
+  CKunshu* MakeKunshu(int id, CBushou* ruler, CToshi* home);
+
+  CBushou* current = nullptr;
+  int dirtyCount = 0;
+  std::vector<std::string> speeches;
+  CWorldFixtureServices services;
+
+ private:
+  std::unique_ptr<CGameData> m_data;
+};
+
+// A full world: 54 cities, 18 forces, 620 officers spread over the cities.
+void BuildFullWorld(CWorldFixtureDoc& doc);

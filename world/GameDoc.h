@@ -1,0 +1,65 @@
+#pragma once
+// How entity code reaches the game document and the services of subsystems
+// above the world. The world library sits below the application, so the
+// application fills these at start-up; tests install their own.
+#include <initializer_list>
+
+#include "platform/mfc/String.h"
+#include "world/GameObject.h"
+
+class CGameData;
+
+// What the world needs of the game document. The application's document
+// derives from it.
+class CGameDocLink {
+ public:
+  virtual ~CGameDocLink() = default;
+  virtual CGameData* GetGameData() = 0;
+  // The officer whose turn it is, and the document's second officer
+  // reference that serves when the first is not valid; null for none.
+  virtual CBushou* GetCurrentBushou() { return nullptr; }
+  virtual CBushou* GetSecondBushou() { return nullptr; }
+  // Full redraw of every view after the present step.
+  virtual void SetAllDirty() {}
+  // Modal speech window under a given name and face.
+  virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
+    (void)name, (void)faceImageId, (void)text;
+  }
+};
+
+// The game document: the cached one, else what the finder installed by the
+// application answers; null before the document exists.
+CGameDocLink* GetGameDoc();
+using GameDocFinder = CGameDocLink* (*)();
+void SetGameDocFinder(GameDocFinder finder);
+// Sets (or with null, forgets) the cached document directly.
+void SetGameDoc(CGameDocLink* doc);
+// The document's container; null without a document.
+CGameData* GetGameDataOfDoc();
+
+// Services of the message, profile and event subsystems the world calls.
+// The stand-in answers no message text and keeps profile values in memory.
+class CWorldServices {
+ public:
+  virtual ~CWorldServices() = default;
+  // Formats numbered message `id` with entity parameters; false when the
+  // message does not exist (text empty).
+  virtual bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params);
+  virtual int ReadProfileInt(const char* key, int defaultValue);
+  virtual void WriteProfileInt(const char* key, int value);
+  // Derived tables that later subsystems keep: territory groups, distances,
+  // provinces per city, the relation cache, officers' derived values.
+  virtual void RecomputeToshiGroups() {}
+  virtual void OnToshiOwnerChanged(CToshi* toshi, CKunshu* oldOwner, CKunshu* newOwner) {
+    (void)toshi, (void)oldOwner, (void)newOwner;
+  }
+  virtual void RebuildCityMap(CGameData& data);
+  virtual void RefreshBushou(CBushou* bushou);
+  virtual void MarkRelationDirty(CKunshu* kunshu) { (void)kunshu; }
+};
+CWorldServices& WorldServices();
+// Installs the services (null restores the stand-in); returns the previous.
+CWorldServices* SetWorldServices(CWorldServices* services);
+
+// Formats a message through the services; empty when unknown.
+CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params = {});

@@ -1,0 +1,145 @@
+#pragma once
+// The entity base, the none objects, the validity tests and the few
+// program-wide switches every entity shares.
+#include <cstdint>
+
+#include "platform/mfc/String.h"
+#include "platform/win/Types.h"
+#include "world/TypedObject.h"
+
+class CGameObject : public CTypedObject {
+ public:
+  virtual int GetId() const = 0;
+  virtual int GetColumnValue(int column) const = 0;
+  virtual int GetColumnText(int column, CString& text) const = 0;
+  virtual int GetColumnName(int column, CString& text) const;
+  virtual void SetId(int id) = 0;
+
+  // The slot is pointer-wide so that callers may park a pointer or a number.
+  void* SetUserData(void* data) { return m_userData = data; }
+  void* GetUserData() const { return m_userData; }
+  std::intptr_t GetUserValue() const { return reinterpret_cast<std::intptr_t>(m_userData); }
+
+  // Valid until the next call from anywhere.
+  const char* GetColumnTextPtr(int column) const;
+  BOOL IsPreselected() const;
+
+ private:
+  void* m_userData = nullptr;
+};
+
+// Entity type codes.
+enum EntityTypeCode {
+  TYPE_SHUU = 0,
+  TYPE_BUSHOU = 1,
+  TYPE_KOUTEI = 2,
+  TYPE_KUNSHU = 3,
+  TYPE_ITEM = 4,
+  TYPE_RANK = 5,
+  TYPE_SPOT = 6,
+  TYPE_SHOUGUN = 7,
+  TYPE_TOSHI = 8,
+  TYPE_PLAYER = 9,
+  TYPE_GAMERECORD = 10,
+  TYPE_WARMANAGER = 11,
+  TYPE_WARBUTAI = 12,
+  TYPE_WARSAKURYAKU = 13,
+  TYPE_IKKIBUSHOU = 14,
+  TYPE_SOUBI = 15,
+  TYPE_MEISHOU = 16,
+  TYPE_SHOUGOU = 17,
+  TYPE_HISTORY = 18,
+  TYPE_NEWBUSHOU = 19,
+  TYPE_NEWITEM = 20,
+  TYPE_NENPYOU = 21,
+  TYPE_SENJUTSUBATTLE = 22,
+  TYPE_WARMAPNODE = 24,
+};
+
+class CShuu;
+class CBushou;
+class CKoutei;
+class CItem;
+class CKunshu;
+class CShougun;
+class CSpot;
+class CRank;
+class CToshi;
+class CPlayer;
+class CGameRecord;
+class CHistory;
+class CNewBushou;
+class CNewItem;
+class CNenpyou;
+class CSenjutsuBattle;
+class CSoubi;
+class CMeishou;
+class CShougou;
+
+// One fixed instance per kind; references that point at nothing hold these.
+CShuu* NoneShuu();
+CBushou* NoneBushou();
+CKoutei* NoneKoutei();
+CItem* NoneItem();
+CKunshu* NoneKunshu();
+CShougun* NoneShougun();
+CSpot* NoneSpot();
+CRank* NoneRank();
+CToshi* NoneToshi();
+CPlayer* NonePlayer();
+CGameRecord* NoneGameRecord();
+CHistory* NoneHistory();
+CNewBushou* NoneNewBushou();
+CNewItem* NoneNewItem();
+CNenpyou* NoneNenpyou();
+CSenjutsuBattle* NoneSenjutsuBattle();
+CSoubi* NoneSoubi();
+CMeishou* NoneMeishou();
+CShougou* NoneShougou();
+
+// The sixteen none objects in their fixed order: province, officer, emperor,
+// treasure, force, general title, place, court rank, city, player, game
+// record, history entry, new officer, new treasure, chronicle entry, campaign
+// battle.
+CGameObject* const* GetNoneObjectTable();
+constexpr int kNoneObjectCount = 16;
+
+BOOL IsValidShuu(const CShuu* p);
+BOOL IsValidBushou(const CBushou* p);
+BOOL IsValidKoutei(const CKoutei* p);
+BOOL IsValidKunshu(const CKunshu* p);
+BOOL IsValidItem(const CItem* p);
+BOOL IsValidRank(const CRank* p);
+BOOL IsValidSpot(const CSpot* p);
+BOOL IsValidShougun(const CShougun* p);
+BOOL IsValidToshi(const CToshi* p);
+BOOL IsValidPlayer(const CPlayer* p);
+BOOL IsValidGameRecord(const CGameRecord* p);
+BOOL IsValidSoubi(const CSoubi* p);
+BOOL IsValidMeishou(const CMeishou* p);
+BOOL IsValidShougou(const CShougou* p);
+BOOL IsValidHistory(const CHistory* p);
+BOOL IsValidNewBushou(const CNewBushou* p);
+BOOL IsValidNewItem(const CNewItem* p);
+BOOL IsValidNenpyou(const CNenpyou* p);
+BOOL IsValidSenjutsuBattle(const CSenjutsuBattle* p);
+
+// While set, every record of the kinds with their own validity rule counts
+// as valid: a load fills records in an order in which references point at
+// records not read yet.
+void BeginRecordLoad();
+void EndRecordLoad();
+bool IsRecordLoading();
+
+// A list control's hook that decides which rows start checked.
+using PreselectPredicate = int (*)(const CGameObject*);
+PreselectPredicate SetPreselectPredicate(PreselectPredicate predicate);
+
+// Shared column texts (Big5).
+extern const char* const kTextYes;     // ○
+extern const char* const kTextNo;      // ╳
+extern const char* const kTextDone;    // 完
+extern const char* const kTextUndone;  // 未
+extern const char* const kTextMale;    // 男
+extern const char* const kTextFemale;  // 女
+inline const char* YesNoText(bool b) { return b ? kTextYes : kTextNo; }

@@ -1,0 +1,337 @@
+#include "world/Shuu.h"
+
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/NameTables.h"
+
+namespace {
+const SoubiRow kSoubiTable[kSoubiCount] = {
+    {0, "\xA4}" /* 弓 */, 300, 100, 0x02, 0x00, 0},
+    {1, "\xC3\xC3\xA5\xD2" /* 藤甲 */, 1000, 200, 0x10, 0x00, 0},
+    {2, "\xC3M\xB0\xA8" /* 騎馬 */, 500, 0, 0x04, 0x00, 0},
+    {3, "\xB0\xA8\xF1Z" /* 馬鎧 */, 1000, 200, 0x05, 0x00, 0},
+    {4, "\xC5K\xA5\xD2" /* 鐵甲 */, 800, 100, 0x09, 0x00, 0},
+    {5, "\xA9\xB8" /* 弩 */, 500, 300, 0x02, 0x00, 0},
+    {6, "\xB3s\xA9\xB8" /* 連弩 */, 1200, 400, 0x02, 0x02, 0},
+    {7, "\xA4\xAB\xC1\xF1" /* 井闌 */, 1500, 600, 0x0A, 0x02, 0},
+    {8,
+     "\xC5R\xC6"
+     "E\xA8\xAE" /* 霹靂車 */,
+     2000, 700, 0x0A, 0x02, 0},
+    {9, "\xA4\xF5\xAC\xB6" /* 火炮 */, 3000, 900, 0x63, 0x02, 0},
+    {10, "\xB6H" /* 象 */, 10000, 0, 0x11, 0x04, 2},
+    {11, "\xA4\xEC\xC3~" /* 木獸 */, 4000, 1000, 0x63, 0x02, 0},
+    {12, "\xBBX\xBD\xC4" /* 蒙衝 */, 1000, 0, 0x02, 0x00, 1},
+    {13, "\xBC\xD3\xB2\xEE" /* 樓船 */, 2500, 500, 0x03, 0x00, 1},
+};
+const SoubiRow kNoneSoubiRow = {-1, "", 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, -1};
+const char* const kJoin =
+    "\xA1"
+    "E" /* ‧ */;
+const char* const kNoCity = "\xA1\xD0\xA1\xD0" /* －－ */;
+const char* const kAllCities = "\xA5\xFE\xB3\xA1\xB3\xA3\xA5\xAB" /* 全部都市 */;
+const char* const kHarbourCities = "\xB4\xE4\xC6W\xB3\xA3\xA5\xAB" /* 港灣都市 */;
+CString g_soubiText;
+}  // namespace
+
+CShuu::CShuu() {
+  for (auto& t : m_toshi) t = NoneToshi();
+  Clear();
+}
+
+CToshi* CShuu::GetToshi(int slot) const { return (slot >= 0 && slot < 6) ? m_toshi[slot] : NoneToshi(); }
+
+void CShuu::SetToshi(int slot, CToshi* t) {
+  if (slot >= 0 && slot < 6) m_toshi[slot] = t ? t : NoneToshi();
+}
+
+BOOL CShuu::HasToshi(const CToshi* t) const {
+  if (!IsValidToshi(t)) return FALSE;
+  for (CToshi* s : m_toshi)
+    if (s == t) return TRUE;
+  return FALSE;
+}
+
+int CShuu::CollectToshi(CToshiList& list) const {
+  for (CToshi* s : m_toshi)
+    if (IsValidToshi(s)) list.AddTail(s);
+  return list.GetCount();
+}
+
+int CShuu::CountToshi() const {
+  CToshiList list(10);
+  return CollectToshi(list);
+}
+
+CKunshu* CShuu::GetOwnerKunshu() const {
+  CKunshu* candidate = nullptr;
+  for (CToshi* t : m_toshi) {
+    if (t == NoneToshi()) continue;
+    CKunshu* owner = t->GetKunshu();
+    if (owner == NoneKunshu()) return NoneKunshu();
+    if (!candidate)
+      candidate = owner;
+    else if (owner != candidate)
+      return NoneKunshu();
+  }
+  return candidate ? candidate : NoneKunshu();
+}
+
+int CShuu::CountToshiOwnedBy(const CKunshu* k) const {
+  int n = 0;
+  for (CToshi* t : m_toshi)
+    if (t != NoneToshi() && t->GetKunshu() == k) ++n;
+  return n;
+}
+
+int CShuu::GetColumnValue(int column) const {
+  if (column == 0) return m_id;
+  if (column == 1) return 0x7FFFFFFF;
+  if (column >= 2 && column <= 7) {
+    CToshi* t = m_toshi[column - 2];
+    return IsValidToshi(t) ? t->GetId() : -1;
+  }
+  return -1;
+}
+
+int CShuu::GetColumnText(int column, CString& text) const {
+  text.Empty();
+  if (column == 0) text.Format("%d", m_id);
+  if (column == 1) text.Format("%s", GetName());
+  if (column >= 2 && column <= 7) {
+    CToshi* t = m_toshi[column - 2];
+    text = IsValidToshi(t) ? t->GetName() : kNoCity;
+  }
+  return text.GetLength();
+}
+
+BOOL CShuu::ReadScenarioRecord(const BYTE* rec) {
+  if (!rec) return FALSE;
+  Clear();
+  m_name.Read(rec, 0, 5);
+  m_reading.Read(rec, 6, 9);
+  for (int i = 0; i < 6; ++i) {
+    unsigned id = GetU8(rec, 16 + i);
+    m_toshi[i] = id == 255 ? NoneToshi() : DocToshi(static_cast<int>(id));
+  }
+  return TRUE;
+}
+
+int CShougun::GetColumnValue(int column) const {
+  switch (column) {
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    case 2:
+      return m_value;
+    case 3:
+      return static_cast<int>(GetUserValue());
+    case 4: {
+      auto* b = static_cast<CBushou*>(GetUserData());
+      return IsValidBushou(b) ? std::max(620 - b->GetId(), 0) : -1;
+    }
+    default:
+      return -1;
+  }
+}
+
+int CShougun::GetColumnText(int column, CString& text) const {
+  text.Empty();
+  switch (column) {
+    case 0:
+      text.Format("%d", m_id);
+      break;
+    case 1:
+      text.Format("%s", GetName());
+      break;
+    case 2:
+      text.Format("%d", m_value);
+      break;
+    case 3:
+      text.Format("0x%08X", static_cast<unsigned>(GetUserValue()));
+      break;
+    case 4: {
+      auto* b = static_cast<CBushou*>(GetUserData());
+      if (IsValidBushou(b)) text = b->GetName();
+      break;
+    }
+    default:
+      break;
+  }
+  return text.GetLength();
+}
+
+BOOL CShougun::ReadScenarioRecord(const BYTE* rec) {
+  if (!rec) return FALSE;
+  Clear();
+  m_name.Read(rec, 0, 5);
+  m_value = static_cast<int>(GetU8(rec, 6));
+  return TRUE;
+}
+
+BOOL CShougun::ReadSaveRecord(const BYTE* rec) {
+  if (!rec) return FALSE;
+  Clear();
+  m_value = static_cast<int>(GetU8(rec, 0));
+  return TRUE;
+}
+
+BOOL CShougun::WriteSaveRecord(BYTE* rec) const {
+  if (!rec) return FALSE;
+  PutU8(rec, 0, static_cast<std::uint32_t>(m_value));
+  PutU8(rec, 1, 0);
+  return TRUE;
+}
+
+int ShougunIndexOrNone(const CShougun* s) { return IsValidShougun(s) ? s->GetId() : 53; }
+
+const SoubiRow& CSoubi::Row() const { return (m_id >= 0 && m_id < kSoubiCount) ? kSoubiTable[m_id] : kNoneSoubiRow; }
+
+const char* SoubiName(int id) { return (id >= 0 && id < kSoubiCount) ? kSoubiTable[id].name : ""; }
+
+BOOL CSoubi::CanProduceIn(const CToshi* t) const {
+  if (!IsValidToshi(t)) return FALSE;
+  switch (GetProductionScope()) {
+    case 0:
+      return TRUE;
+    case 1:
+      return t->GetFeature() == 4;
+    case 2:
+      return t->GetId() == 34;
+    default:
+      return FALSE;
+  }
+}
+
+int CSoubi::CollectProductionToshi(CToshiList& list) const {
+  list.RemoveAll();
+  switch (GetProductionScope()) {
+    case 0:
+      list.SetAll();
+      break;
+    case 1:
+      for (int i = 0; i < kToshiCount; ++i) {
+        CToshi* t = DocToshi(i);
+        if (IsValidToshi(t) && t->GetFeature() == 4) list.AddTail(t);
+      }
+      break;
+    case 2:
+      if (IsValidToshi(DocToshi(34))) list.AddTail(DocToshi(34));
+      break;
+    default:
+      break;
+  }
+  return list.GetCount();
+}
+
+CString CSoubi::GetProductionScopeText() const {
+  switch (GetProductionScope()) {
+    case 0:
+      return CString(kAllCities);
+    case 1:
+      return CString(kHarbourCities);
+    case 2:
+      return CString(DocToshi(34)->GetName());
+    default:
+      return CString();
+  }
+}
+
+void CSoubi::GetDescription(CString& text) const { text = FormatWorldMessage(10065 + m_id); }
+
+const char* CSoubi::GetDescriptionText() const {
+  GetDescription(g_soubiText);
+  return g_soubiText.GetString();
+}
+
+const char* CSoubi::GetSpecialtiesText() const {
+  FormatSpecialties(g_soubiText, GetSpecialties());
+  return g_soubiText.GetString();
+}
+
+const char* CSoubi::GetSkillsText() const {
+  FormatSkills(g_soubiText, GetRequiredSkills());
+  return g_soubiText.GetString();
+}
+
+int CSoubi::GetColumnValue(int column) const {
+  switch (column) {
+    case 0:
+      return m_id;
+    case 1:
+      return 0x7FFFFFFF;
+    case 2:
+      return GetPrice();
+    case 3:
+      return GetRequiredTech();
+    case 4:
+      return static_cast<int>(GetSpecialties());
+    case 5:
+      return static_cast<int>(GetRequiredSkills());
+    case 6:
+      return GetProductionScope();
+    default:
+      return -1;
+  }
+}
+
+int CSoubi::GetColumnText(int column, CString& text) const {
+  text.Empty();
+  switch (column) {
+    case 0:
+      text.Format("%d", m_id);
+      break;
+    case 1:
+      text = GetName();
+      break;
+    case 2:
+      text.Format("%d", GetPrice());
+      break;
+    case 3:
+      text.Format("%d", GetRequiredTech());
+      break;
+    case 4:
+      FormatSpecialties(text, GetSpecialties());
+      break;
+    case 5:
+      FormatSkills(text, GetRequiredSkills());
+      break;
+    case 6:
+      text = GetProductionScopeText();
+      break;
+    case 7:
+      GetDescription(text);
+      break;
+    default:
+      break;
+  }
+  return text.GetLength();
+}
+
+void FormatSpecialties(CString& text, unsigned mask) {
+  text.Empty();
+  for (int i = 0; i < 8; ++i) {
+    if (!((mask >> i) & 1)) continue;
+    if (!text.IsEmpty()) text += kJoin;
+    text += TokusanName(i);
+  }
+}
+
+void FormatSkills(CString& text, std::uint32_t mask) {
+  text.Empty();
+  for (int i = 0; i < 32; ++i) {
+    if (!((mask >> i) & 1)) continue;
+    if (!text.IsEmpty()) text += kJoin;
+    text += SkillName(i);
+  }
+}
+
+unsigned GetTokusanMask(const CToshiList& list) {
+  unsigned mask = 0;
+  for (CGameObject* e : list) {
+    int t = static_cast<CToshi*>(e)->GetTokusan();
+    if (t >= 0 && t < 32) mask |= 1u << t;
+  }
+  return mask;
+}
