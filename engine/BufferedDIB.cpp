@@ -7,6 +7,10 @@
 #include "engine/GameFile.h"
 #include "platform/gdi/DC.h"
 
+IMPLEMENT_DYNCREATE(CBufferedDIB, CDIB)
+IMPLEMENT_DYNCREATE(CMapDIB, CBufferedDIB)
+IMPLEMENT_DYNCREATE(CMapInfo, CObject)
+
 namespace {
 
 SIZE g_screen{1024, 768};

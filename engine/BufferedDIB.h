@@ -9,6 +9,8 @@
 #include "engine/DIB.h"
 
 class CBufferedDIB : public CDIB {
+  DECLARE_DYNCREATE(CBufferedDIB)
+
  public:
   // The screen size that bounds a freshly loaded view (default 1024 x 768).
   static void SetScreenSize(int cx, int cy);
@@ -40,7 +42,9 @@ class CBufferedDIB : public CDIB {
   std::int64_t m_dataStart = 0;
 };
 
-class CMapInfo {
+class CMapInfo : public CObject {
+  DECLARE_DYNCREATE(CMapInfo)
+
  public:
   int m_columns = 0;
   int m_rows = 0;
@@ -64,6 +68,8 @@ struct MapGrid {
 };
 
 class CMapDIB : public CBufferedDIB {
+  DECLARE_DYNCREATE(CMapDIB)
+
  public:
   bool SetMapInfo(const MapGrid* grid);
   BYTE* ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) override;

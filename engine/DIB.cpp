@@ -12,6 +12,8 @@
 #include "engine/Sprite.h"
 #include "platform/gdi/DC.h"
 
+IMPLEMENT_DYNCREATE(CDIB, CObject)
+
 namespace {
 
 struct LoaderPin {

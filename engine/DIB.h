@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/DIBTypes.h"
+#include "platform/mfc/Object.h"
 
 class CDC;
 class CGameFile;
@@ -15,14 +16,16 @@ class CGamePalette;
 // (key) -> pixel buffer owned by the loader; null when it cannot.
 using DIBLoader = BYTE* (*)(int key);
 
-class CDIB {
+class CDIB : public CObject {
+  DECLARE_DYNCREATE(CDIB)
+
  public:
   static constexpr int kNoPhase = 0x7FFF;
 
   CDIB();
   CDIB(const CDIB&) = delete;
   CDIB& operator=(const CDIB&) = delete;
-  virtual ~CDIB();
+  ~CDIB() override;
 
   // Virtual operations, in the order subclasses rely on.
   virtual void OnBitsChanged() {}

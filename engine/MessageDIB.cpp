@@ -7,6 +7,9 @@
 
 #include "platform/text/Big5.h"
 
+IMPLEMENT_DYNCREATE(CMessageDIB, CSprite)
+IMPLEMENT_DYNCREATE(CPhasedMessageDIB, CMessageDIB)
+
 namespace {
 
 // "細明體"

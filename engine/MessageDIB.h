@@ -14,6 +14,8 @@
 #include "platform/mfc/String.h"
 
 class CMessageDIB : public CSprite {
+  DECLARE_DYNCREATE(CMessageDIB)
+
  public:
   // Style bits.
   static constexpr DWORD kOpaque = 0x01;
@@ -113,6 +115,8 @@ class CMessageDIB : public CSprite {
 };
 
 class CPhasedMessageDIB : public CMessageDIB {
+  DECLARE_DYNCREATE(CPhasedMessageDIB)
+
  public:
   static constexpr int kAllOnOnePage = 0x7FFFFFFF;
 

@@ -5,6 +5,12 @@
 #include "engine/Palette.h"
 #include "platform/gdi/DC.h"
 
+IMPLEMENT_DYNCREATE(CSprite, CDIB)
+IMPLEMENT_DYNCREATE(CPhasedSprite, CSprite)
+IMPLEMENT_DYNCREATE(CPhasedSprite2, CSprite)
+IMPLEMENT_DYNCREATE(CTileDIB, CSprite)
+IMPLEMENT_DYNCREATE(CStretchDIB, CDIB)
+
 long CSprite::ReadPixel(int x, int y) {
   const BYTE* p = CDIB::GetPixelAddress(x, y);
   if (!p) return -1;

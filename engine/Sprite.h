@@ -9,6 +9,8 @@
 #include "engine/DIB.h"
 
 class CSprite : public CDIB {
+  DECLARE_DYNCREATE(CSprite)
+
  public:
   static constexpr long kKeyUnknown = 0x7FFFFFFF;  // taken from pixel (0, 0)
   static constexpr long kNoKey = -1;
@@ -27,6 +29,8 @@ class CSprite : public CDIB {
 };
 
 class CPhasedSprite : public CSprite {
+  DECLARE_DYNCREATE(CPhasedSprite)
+
  public:
   void OnBitsChanged() override;
   BYTE* GetPixelAddress(int x, int y) override;
@@ -59,6 +63,8 @@ class CPhasedSprite : public CSprite {
 class CGamePalette;
 
 class CPhasedSprite2 : public CSprite {
+  DECLARE_DYNCREATE(CPhasedSprite2)
+
  public:
   bool SetPhaseImages(int n, int width, int height, const int* ids, DIBLoader loader, const CGamePalette* palette);
   int SetPhase(int n) override;
@@ -72,6 +78,8 @@ class CPhasedSprite2 : public CSprite {
 };
 
 class CTileDIB : public CSprite {
+  DECLARE_DYNCREATE(CTileDIB)
+
  public:
   bool TileFrom(int width, int height, CDIB* tile);
   bool TileFromImage(int width, int height, const CGamePalette* palette, int tileWidth, int tileHeight, int id,
@@ -79,6 +87,8 @@ class CTileDIB : public CSprite {
 };
 
 class CStretchDIB : public CDIB {
+  DECLARE_DYNCREATE(CStretchDIB)
+
  public:
   bool StretchFromDIB(int width, int height, CDIB* source);
   // The whole source drawn (colour on colour) to the width rounded up to 4,

@@ -220,6 +220,22 @@ TEST(PhasedMessageDIBTest, PagesOfLines) {
   EXPECT_EQ(m.GetPhaseCount(), 1);
 }
 
+TEST(MessageDIBTest, ImagesAreMadeByTheirClassRecords) {
+  for (const char* name : {"CDIB", "CSprite", "CPhasedSprite", "CPhasedSprite2", "CTileDIB", "CStretchDIB",
+                           "CBufferedDIB", "CMapDIB", "CPhasedImage", "CMessageDIB", "CPhasedMessageDIB"}) {
+    const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+    ASSERT_NE(cls, nullptr) << name;
+    CObject* object = cls->CreateObject();
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_STREQ(object->GetRuntimeClass()->m_lpszClassName, name);
+    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CDIB))) << name;
+    delete object;
+  }
+  CPhasedMessageDIB paged;
+  EXPECT_TRUE(paged.IsKindOf(RUNTIME_CLASS(CSprite)));
+  EXPECT_FALSE(paged.IsKindOf(RUNTIME_CLASS(CPhasedSprite)));
+}
+
 // Text factories over the graphics manager's default palette.
 class TextFactoryTest : public ::testing::Test {
  protected:
