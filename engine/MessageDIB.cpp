@@ -374,6 +374,8 @@ BOOL CMessageDIB::Render(const CGamePalette* palette) {
     CBrush brush(m_bkColor);
     dc->FillRgn(&m_frameRgn, &brush);
   }
+  CPalette* oldPalette = dc->SelectPalette(&m_palette, FALSE);
+  dc->RealizePalette();
   dc->SetBkMode(TRANSPARENT);
   RECT text = m_textRect;
   Offset(text, (m_frameBox.left + m_frameBox.right - text.left - text.right) / 2,
@@ -389,6 +391,7 @@ BOOL CMessageDIB::Render(const CGamePalette* palette) {
   dc->SetTextColor(m_textColor);
   dc->DrawText(m_text, &text, m_format | DT_NOCLIP);
   dc->SelectObject(oldFont);
+  if (oldPalette) dc->SelectPalette(oldPalette, FALSE);
   const bool synced = SyncFromDC();
   ReleaseDC();
   return synced ? TRUE : FALSE;

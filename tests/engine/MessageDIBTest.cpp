@@ -21,11 +21,9 @@ const char kTwo[] =
 
 // The data kit's palette 0: entry 10 is its ink (16, 16, 16), 11 its paper
 // (248, 248, 248).
-CGamePalette KitPalette() {
+void LoadKitPalette(CGamePalette& palette) {
   tavo::test::TempGameFile file(tavo::tool::MakePaletteFile(0, 1));
-  CGamePalette palette;
-  palette.Load(&file);
-  return palette;
+  ASSERT_TRUE(palette.Load(&file));
 }
 
 int Pixel(CDIB& image, int x, int y) { return *image.GetPixelAddress(x, y); }
@@ -43,7 +41,8 @@ std::pair<int, int> InkRows(CDIB& image, int ink) {
 }
 
 TEST(MessageDIBTest, RoundedFrameSizeAndKey) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CMessageDIB m;
   ASSERT_TRUE(m.Setup(&palette, kTwo, CMessageDIB::kRounded, RGB(16, 16, 16), RGB(248, 248, 248), static_cast<UINT>(-1),
                       nullptr));
@@ -70,7 +69,8 @@ TEST(MessageDIBTest, RoundedFrameSizeAndKey) {
 }
 
 TEST(MessageDIBTest, OpaqueStyleHasNoKey) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CMessageDIB m;
   ASSERT_TRUE(m.Setup(&palette, "ab", CMessageDIB::kOpaque, RGB(16, 16, 16), RGB(248, 248, 248), static_cast<UINT>(-1),
                       nullptr));
@@ -81,7 +81,8 @@ TEST(MessageDIBTest, OpaqueStyleHasNoKey) {
 
 // The black of a palette's system colours must not vanish under key 0.
 TEST(MessageDIBTest, TextNeverTakesTheKey) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CMessageDIB m;
   m.m_colorKey = 0;
   ASSERT_TRUE(m.Setup(&palette, kTwo, 0, RGB(0, 0, 0), RGB(255, 255, 255), static_cast<UINT>(-1), nullptr));
@@ -94,7 +95,8 @@ TEST(MessageDIBTest, TextNeverTakesTheKey) {
 }
 
 TEST(MessageDIBTest, PointerAtTheBottomNearTheLeft) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CMessageDIB plain, pointed;
   ASSERT_TRUE(plain.Setup(&palette, "AB", CMessageDIB::kRounded, 0, 0xFFFFFF, static_cast<UINT>(-1), nullptr));
   const DWORD style =
@@ -115,7 +117,8 @@ TEST(MessageDIBTest, PointerAtTheBottomNearTheLeft) {
 }
 
 TEST(MessageDIBTest, PointersOnEverySideMoveTheFrame) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   struct Case {
     DWORD side;
     LONG frameX, frameY;
@@ -137,7 +140,8 @@ TEST(MessageDIBTest, PointersOnEverySideMoveTheFrame) {
 }
 
 TEST(MessageDIBTest, RequestedSizeIsOneCentredLine) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CMessageDIB m;
   ASSERT_TRUE(m.SetupSized(&palette, 120, 40, "Label", 0, RGB(16, 16, 16), 0xFFFFFF, DT_CENTER));
   EXPECT_EQ(m.GetWidth(), 120);
@@ -154,7 +158,8 @@ TEST(MessageDIBTest, SettersRedrawOnlyWithAPalette) {
   EXPECT_EQ(m.GetText(), "abc");
   EXPECT_EQ(m.GetInfo(), nullptr);
   EXPECT_FALSE(m.Render(nullptr));  // no palette held
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   ASSERT_TRUE(m.Render(&palette));
   const int narrow = m.GetWidth();
   m.SetNumber(-12345, TRUE);
@@ -181,7 +186,8 @@ TEST(MessageDIBTest, FontsAndDefaults) {
 }
 
 TEST(MessageDIBTest, PicturePaletteForms) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CDIB picture;
   ASSERT_TRUE(picture.CreateWithPalette(&palette, 4, 4, 0));
   CMessageDIB m;
@@ -195,7 +201,8 @@ TEST(MessageDIBTest, PicturePaletteForms) {
 }
 
 TEST(PhasedMessageDIBTest, PagesOfLines) {
-  const CGamePalette palette = KitPalette();
+  CGamePalette palette;
+  LoadKitPalette(palette);
   CPhasedMessageDIB m;
   ASSERT_TRUE(m.Setup(&palette, "one\ntwo\nthree\nfour\nfive", CMessageDIB::kRounded, 0, 0xFFFFFF,
                       static_cast<UINT>(-1), nullptr, 2));
