@@ -2,9 +2,9 @@
 // CTask: the unit of game flow. Tasks form one chain from the root (owned by
 // the document) down to the deepest running task; Step on the root advances
 // the chain by at most one switch and one Run.
+#include "engine/TypedObject.h"
 #include "platform/mfc/String.h"
 #include "platform/win/Types.h"
-#include "world/TypedObject.h"
 
 class CGameDoc;
 class CView;
@@ -108,7 +108,7 @@ CWnd* GetMainFrameWnd();
 // no main window, tasks keep the document they were given, and no view.
 struct TaskShellHooks {
   CWnd* (*mainFrameWnd)() = nullptr;
-  CGameDoc* (*activeGameDocument)() = nullptr;   // the main frame's active document, if a game document
-  CView* (*mainView)(CGameDoc* doc) = nullptr;    // the document's main view
+  CGameDoc* (*activeGameDocument)() = nullptr;  // the main frame's active document, if a game document
+  CView* (*mainView)(CGameDoc* doc) = nullptr;  // the document's main view
 };
 TaskShellHooks& GetTaskShellHooks();

@@ -3,6 +3,7 @@
 // parameters (officers, cities, forces …) and the queries of the message
 // scripts. The world implements both; the engine knows only these
 // interfaces.
+#include "engine/TypedObject.h"
 #include "platform/win/Types.h"
 
 // Type codes of the nine kinds of parameter object.
@@ -19,15 +20,12 @@ enum MessageObjectType {
   kMsgObjectTypes = 9
 };
 
-class CMessageObject {
+// The type code (the kinds above) and the kind's validity test, which the
+// kind's none object fails, are CTypedObject's: one override serves the
+// world's entities and the message layer alike.
+class CMessageObject : public CTypedObject {
  public:
-  virtual ~CMessageObject() = default;
-  // The entity's own type code (the kinds above); an entity class that also
-  // derives from CTypedObject answers both with one override.
-  virtual int GetTypeCode() const = 0;
   virtual int GetId() const = 0;
-  // The kind's validity test; the kind's none object fails it.
-  virtual bool IsValid() const = 0;
   // The columns of the list dialogs (0-255): a value and, where the column
   // is a text, that text (null or empty when it has none).
   virtual LONG GetColumnValue(int column) const = 0;

@@ -158,14 +158,39 @@ void CBushou::SetField(std::uint16_t& word, unsigned mask, int count, int v) {
   SetBitField16(&word, mask, v);
 }
 
-// Kinship with the ruler and age are left to the officer's relation rules;
-// the order here uses status, title, service, loyalty and charisma.
+int CBushou::GetLoyalty() const {
+  if (IsKunshu()) return 100;
+  return IsServing() ? m_loyalty : 0;
+}
+
+CBushou* CBushou::GetRuler() const {
+  return (m_kunshu != NoneKunshu() && IsValidKunshu(m_kunshu)) ? m_kunshu->GetRuler() : NoneBushou();
+}
+
+BOOL CBushou::IsAlliedWith(const CBushou* other) const {
+  if (!IsValidBushou(this) || !IsValidBushou(other)) return FALSE;
+  if (!IsValidKunshu(m_kunshu) || !IsValidKunshu(other->m_kunshu)) return FALSE;
+  return m_kunshu->IsAllied(other->m_kunshu);
+}
+
+BOOL CBushou::HoldsEmperorRank() const { return IsKunshu() && IsValidKunshu(m_kunshu) && m_kunshu->HasTopRank(); }
+
 BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   if (!IsValidBushou(other) || m_status == STATUS_KUNSHU) return TRUE;
   if (other->m_status == STATUS_KUNSHU) return FALSE;
   if (m_status == STATUS_TAISHU) return TRUE;
   if (other->m_status == STATUS_TAISHU) return FALSE;
   if (m_status != other->m_status) return m_status < other->m_status;
+  // Kin of the ruler rank first: parent or child, then sibling, then any
+  // relative; each key decides only when exactly one of the two has it.
+  CBushou* ruler = GetRuler();
+  if (IsValidBushou(ruler)) {
+    const bool mineKin[3] = {IsParentOrChildOf(ruler) != 0, IsSiblingOf(ruler) != 0, IsRelativeOf(ruler) != 0};
+    const bool theirKin[3] = {other->IsParentOrChildOf(ruler) != 0, other->IsSiblingOf(ruler) != 0,
+                              other->IsRelativeOf(ruler) != 0};
+    for (int i = 0; i < 3; ++i)
+      if (mineKin[i] != theirKin[i]) return mineKin[i];
+  }
   bool mine = IsValidShougun(m_shougun), theirs = IsValidShougun(other->m_shougun);
   if (mine != theirs) return mine;
   if (mine && m_shougun->GetId() != other->m_shougun->GetId()) return m_shougun->GetId() < other->m_shougun->GetId();
@@ -173,9 +198,9 @@ BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   int year = IsValidGameRecord(rec) ? rec->GetYear() : 0;
   int serviceMine = year - m_serviceYear, serviceTheirs = year - other->m_serviceYear;
   if (serviceMine != serviceTheirs) return serviceMine > serviceTheirs;
-  if (m_loyalty != other->m_loyalty) return m_loyalty > other->m_loyalty;
-  if (m_ability[3] != other->m_ability[3]) return m_ability[3] > other->m_ability[3];
-  return (year - m_birthYear) > (year - other->m_birthYear);
+  if (GetLoyalty() != other->GetLoyalty()) return GetLoyalty() > other->GetLoyalty();
+  if (GetCharisma() != other->GetCharisma()) return GetCharisma() > other->GetCharisma();
+  return GetAge() > other->GetAge();
 }
 
 int CBushou::GetColumnValue(int column) const {

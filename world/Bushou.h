@@ -3,8 +3,11 @@
 // 120-byte record of scenario and save files.
 #include <cstdint>
 
+#include "engine/Random.h"
 #include "world/Chain.h"
 #include "world/GameObject.h"
+#include "world/GameObjectList.h"
+#include "world/Player.h"
 #include "world/RecordIo.h"
 
 constexpr int kBushouCount = 620;
@@ -30,6 +33,20 @@ constexpr int kStatusMaskVassal = 14;
 
 int FaceImageId(int face);
 CBushou* GetBushouById(int id);
+
+// The five values SumItemBonuses fills: war, intelligence, politics and
+// charisma bonuses, then the skill mask.
+struct ItemBonusRecord {
+  std::int32_t war = 0;
+  std::int32_t intelligence = 0;
+  std::int32_t politics = 0;
+  std::int32_t charisma = 0;
+  std::uint32_t skills = 0;
+};
+void SumItemBonuses(ItemBonusRecord& record, const CItemList& items);
+
+// Abilities by index: 0 war, 1 intelligence, 2 politics, 3 charisma.
+enum BushouAbility { ABILITY_WAR = 0, ABILITY_INTELLIGENCE, ABILITY_POLITICS, ABILITY_CHARISMA };
 
 class CBushou : public CGameObject {
  public:
@@ -98,7 +115,6 @@ class CBushou : public CGameObject {
     if (i >= 0 && i < 4) m_knowledge[i] = v;
   }
   void ResetRaisedAbilities();
-  int GetCharisma() const { return m_ability[3]; }
 
   int GetLoyaltyRaw() const { return m_loyalty; }
   void SetLoyaltyRaw(int v) { m_loyalty = v; }
@@ -124,11 +140,9 @@ class CBushou : public CGameObject {
   void SetOwnSkills(std::uint32_t v) { m_skills = v; }
   std::uint32_t GetItemSkills() const { return m_itemSkills; }
   void SetItemSkills(std::uint32_t v) { m_itemSkills = v; }
-  BOOL HasSkill(std::uint32_t mask) const { return ((m_skills | m_itemSkills) & mask) != 0; }
   int GetBloodline() const { return m_bloodline; }
   void SetBloodline(int v) { m_bloodline = v; }
   int GetParentId() const { return m_parentId; }
-  void SetParentId(int v) { m_parentId = v; }
   int GetCompatibilityRaw() const { return m_compatibility; }
   void SetCompatibilityRaw(int v) { m_compatibility = v; }
   int GetSleeperMonths() const { return m_sleeperMonths; }
@@ -147,7 +161,9 @@ class CBushou : public CGameObject {
   CBushou* GetNextBushou() const { return m_next; }
   void SetNextBushou(CBushou* b);
   int GetPlayerIndex() const { return m_playerIndex; }
-  void SetPlayerIndex(int slot) { m_playerIndex = slot; }
+  void SetPlayerIndex(int slot) {
+    if (slot < 8) m_playerIndex = slot;
+  }
   unsigned GetHeikaFlags() const { return m_heikaFlags; }
   void SetHeikaFlags(unsigned v) { m_heikaFlags = static_cast<std::uint16_t>(v); }
   unsigned GetEquipment() const { return m_equipment; }
@@ -163,7 +179,6 @@ class CBushou : public CGameObject {
   CBushou* GetDislikedBushou() const { return m_disliked; }
   void SetDislikedBushou(CBushou* b);
   int GetDislikeMonths() const { return m_dislikeMonths; }
-  void SetDislikeMonths(int v) { m_dislikeMonths = v; }
   int GetTournamentWinsRaw() const { return m_tournamentWins; }
   void SetTournamentWinsRaw(int v) { m_tournamentWins = v; }
   int GetPoetryWinsRaw() const { return m_poetryWins; }
@@ -269,6 +284,407 @@ class CBushou : public CGameObject {
   int GetSubordinateValue() const { return GetState2Field(0xF000, 9); }
   void SetSubordinateValue(int v) { SetState2Field(0xF000, 9, v); }
 
+  // Abilities: the value in use (raised by treasures above the base), the
+  // base that grows with experience, and the experience toward its next
+  // point. War in use suffers from illness.
+  int GetWar() const { return ApplyIllness(InUse(ABILITY_WAR)); }
+  int GetIntelligence() const { return InUse(ABILITY_INTELLIGENCE); }
+  int GetPolitics() const { return InUse(ABILITY_POLITICS); }
+  int GetCharisma() const { return InUse(ABILITY_CHARISMA); }
+  int GetBaseWar() const { return m_baseAbility[0]; }
+  int GetBaseIntelligence() const { return m_baseAbility[1]; }
+  int GetBasePolitics() const { return m_baseAbility[2]; }
+  int GetBaseCharisma() const { return m_baseAbility[3]; }
+  int GetWarFor(int mode) const { return mode == 1 ? GetWar() : ApplyIllness(m_baseAbility[0]); }
+  int GetIntelligenceFor(int mode) const { return mode == 1 ? GetIntelligence() : m_baseAbility[1]; }
+  int GetPoliticsFor(int mode) const { return mode == 1 ? GetPolitics() : m_baseAbility[2]; }
+  int GetCharismaFor(int mode) const { return mode == 1 ? GetCharisma() : m_baseAbility[3]; }
+  int SetRaisedWar(int v) { return SetRaised(0, v); }
+  int SetRaisedIntelligence(int v) { return SetRaised(1, v); }
+  int SetRaisedPolitics(int v) { return SetRaised(2, v); }
+  int SetRaisedCharisma(int v) { return SetRaised(3, v); }
+  int AddRaisedWar(int n) { return SetRaised(0, AddCapInt(InUse(0), n, RaisedCap(0))); }
+  int AddRaisedIntelligence(int n) { return SetRaised(1, AddCapInt(InUse(1), n, RaisedCap(1))); }
+  int AddRaisedPolitics(int n) { return SetRaised(2, AddCapInt(InUse(2), n, RaisedCap(2))); }
+  int AddRaisedCharisma(int n) { return SetRaised(3, AddCapInt(InUse(3), n, RaisedCap(3))); }
+  int SubRaisedWar(int n) { return SetRaised(0, SubFloorInt(InUse(0), n)); }
+  int SubRaisedIntelligence(int n) { return SetRaised(1, SubFloorInt(InUse(1), n)); }
+  int SubRaisedPolitics(int n) { return SetRaised(2, SubFloorInt(InUse(2), n)); }
+  int SubRaisedCharisma(int n) { return SetRaised(3, SubFloorInt(InUse(3), n)); }
+  int SetBaseWar(int v) { return SetBase(0, v); }
+  int SetBaseIntelligence(int v) { return SetBase(1, v); }
+  int SetBasePolitics(int v) { return SetBase(2, v); }
+  int SetBaseCharisma(int v) { return SetBase(3, v); }
+  int AddBaseWar(int n) { return SetBase(0, AddCapInt(m_baseAbility[0], n, 100)); }
+  int AddBaseIntelligence(int n) { return SetBase(1, AddCapInt(m_baseAbility[1], n, 100)); }
+  int AddBasePolitics(int n) { return SetBase(2, AddCapInt(m_baseAbility[2], n, 100)); }
+  int AddBaseCharisma(int n) { return SetBase(3, AddCapInt(m_baseAbility[3], n, 100)); }
+  int ApplyWarBonus(int bonus) { return ApplyBonus(0, bonus); }
+  int ApplyIntelligenceBonus(int bonus) { return ApplyBonus(1, bonus); }
+  int ApplyPoliticsBonus(int bonus) { return ApplyBonus(2, bonus); }
+  int ApplyCharismaBonus(int bonus) { return ApplyBonus(3, bonus); }
+  void ComputeItemBonuses(ItemBonusRecord* record);
+  void RefreshAbilities();
+  int GetAbilityTotal() const { return GetWar() + GetIntelligence() + GetPolitics() + GetCharisma(); }
+  int GetBestAbility() const { return MaxInt(MaxInt(GetPolitics(), GetWar()), GetIntelligence()); }
+  int GetAbilityAverage() const { return GetAbilityTotal() / 4; }
+  static int RaisedCap(int a) { return a == ABILITY_CHARISMA ? 100 : 110; }
+
+  int GetWarExp() const { return m_experience[0]; }
+  int GetIntelligenceExp() const { return m_experience[1]; }
+  int GetPoliticsExp() const { return m_experience[2]; }
+  int GetCharismaExp() const { return m_experience[3]; }
+  void SetWarExp(int v) { SetExp(0, v); }
+  void SetIntelligenceExp(int v) { SetExp(1, v); }
+  void SetPoliticsExp(int v) { SetExp(2, v); }
+  void SetCharismaExp(int v) { SetExp(3, v); }
+  int AddWarExp(int points, int mode) { return AddExp(0, points, mode); }
+  int AddIntelligenceExp(int points, int mode) { return AddExp(1, points, mode); }
+  int AddPoliticsExp(int points, int mode) { return AddExp(2, points, mode); }
+  int AddCharismaExp(int points, int mode) { return AddExp(3, points, mode); }
+  // Mode 0: only for a player's officer; 1: always; any other: never.
+  void ReportAbilityRise(int value, int column, int mode) const;
+
+  int GetWarKnown() const { return Known(0); }
+  int GetIntelligenceKnown() const { return Known(1); }
+  int GetPoliticsKnown() const { return Known(2); }
+  int GetCharismaKnown() const { return Known(3); }
+  int SetWarKnown(int v) { return SetKnown(0, v); }
+  int SetIntelligenceKnown(int v) { return SetKnown(1, v); }
+  int SetPoliticsKnown(int v) { return SetKnown(2, v); }
+  int SetCharismaKnown(int v) { return SetKnown(3, v); }
+
+  int GetActionPoints() const { return m_actionPoints; }
+  int SetActionPoints(int v) { return m_actionPoints = (v >= 0 && v <= 200) ? v : 0; }
+  int AddActionPoints(int n) { return SetActionPoints(AddCapInt(m_actionPoints, n, 200)); }
+  int SubActionPoints(int n) { return SetActionPoints(SubFloorInt(m_actionPoints, n)); }
+  int GetActionRecovery() const;
+
+  int WorsenHealth(int n);
+  int ImproveHealth();
+  int CureHealth();
+  const char* GetHealthName() const;
+  int AddLifespan(int n);
+  int SubLifespan(int n);
+  const char* GetGrowthName() const;
+
+  int GetAge() const;
+  BOOL IsNotYoungerThan(const CBushou* other) const;
+  BOOL DiesOfAgeCheck() const;
+
+  // A 12-byte block of the base abilities and own skills with a check value.
+  void PackAbilities(BYTE* block) const;
+  BOOL UnpackAbilities(const BYTE* block);
+  int GetChecksum() const;
+
+  // Status tests and career values read by the city, force and list rules.
+  int GetStatus() const { return m_status; }
+  BOOL IsKunshu() const { return m_status == STATUS_KUNSHU; }
+  BOOL IsTaishu() const { return m_status == STATUS_TAISHU; }
+  BOOL IsGunshi() const { return m_status == STATUS_GUNSHI; }
+  BOOL IsIppan() const { return m_status == STATUS_IPPAN; }
+  BOOL IsZaiya() const { return m_status == STATUS_ZAIYA; }
+  BOOL IsUndiscovered() const { return m_status == STATUS_UNDISCOVERED; }
+  BOOL IsWaiting() const { return m_status == STATUS_WAITING; }
+  BOOL IsDead() const { return m_status == STATUS_DEAD; }
+  BOOL IsServing() const { return IsStatusIn(kStatusMaskServing); }
+  BOOL IsActive() const { return IsStatusIn(kStatusMaskActive); }
+  BOOL IsVassal() const { return IsStatusIn(kStatusMaskVassal); }
+  int GetLoyalty() const;
+  int GetGrade() const { return (IsKunshu() || !IsServing()) ? 0 : m_grade; }
+  int GetSalary() const { return m_salary; }
+  int GetMerit() const { return (IsKunshu() || !IsServing()) ? 0 : m_merit; }
+  int GetFame() const { return m_fame; }
+  int GetSoldiers() const { return m_soldiers; }
+  int GetTraining() const { return m_soldiers > 0 ? m_training : 0; }
+  int GetHeika() const { return m_troopKind; }
+  CBushou* GetRuler() const;
+  BOOL IsAlliedWith(const CBushou* other) const;
+  BOOL HoldsEmperorRank() const;
+
+  // Compatibility and intimacy.
+  int GetAishou() const { return (m_compatibility >= 0 && m_compatibility <= 150) ? m_compatibility : 0; }
+  void SetAishou(int v) { m_compatibility = (v >= 0 && v <= 150) ? v : 0; }
+  int AishouDistance(const CBushou* other) const;
+  int GetIntimacyRaw(const CBushou* other) const;
+  int GetIntimacy(const CBushou* other) const { return MinInt(GetIntimacyRaw(other), 100); }
+  void SetIntimacy(CBushou* other, int value);
+  int AddIntimacy(CBushou* other, int n);
+  int SubIntimacy(CBushou* other, int n);
+
+  // Family.
+  void SetParentId(int id) { m_parentId = id == m_id ? 0xFFFF : id; }
+  void SetParentIdAlias(int id) { SetParentId(id); }
+  CBushou* GetParent() const;
+  BOOL IsChildOf(const CBushou* other) const;
+  BOOL IsParentOrChildOf(const CBushou* other) const;
+  BOOL IsSiblingOf(const CBushou* other) const;
+  BOOL IsRelativeOf(const CBushou* other) const;
+
+  // Dislike.
+  void ClearDislike();
+  void Dislike(CBushou* other, int months);
+  void SetDislikeMonths(int v) {
+    if (v >= 0 && v <= 255) m_dislikeMonths = v;
+  }
+  int AddDislikeMonths(int n) { return SetDislikeMonthsFrom(AddCapInt(m_dislikeMonths, n, 255)); }
+  int SubDislikeMonths(int n) { return SetDislikeMonthsFrom(SubFloorInt(m_dislikeMonths, n)); }
+
+  // Treasures.
+  BOOL HasItems() const;
+  int CountItems() const;
+  int CollectItems(CItemList& list) const;
+  BOOL HasItemKind(int kind) const;
+  BOOL HasMeiba() const { return HasItemKind(0); }
+  BOOL HasWeapon() const { return HasItemKind(1); }
+  BOOL HasMap() const { return HasItemKind(2); }
+  BOOL HasMedicalBook() const { return HasItemKind(3); }
+  BOOL HasStrangeBook() const { return HasItemKind(4); }
+  BOOL HasMilitaryBook() const { return HasItemKind(5); }
+  BOOL HasClassic() const { return HasItemKind(6); }
+  BOOL HasHistoryBook() const { return HasItemKind(7); }
+  BOOL HasTreatise() const { return HasItemKind(8); }
+  BOOL HasGyokuji() const { return HasItemKind(9); }
+  BOOL HasTreasure() const { return HasItemKind(10); }
+  BOOL HasSeijuu() const { return HasItemKind(11); }
+  BOOL HoldsItem(const CItem* item) const;
+  void AddItem(CItem* item);
+  void RemoveItem(CItem* item);
+  void ReceiveItem(CItem* item);
+  void DropItem(CItem* item);
+  void PassItem(CItem* item, CBushou* to);
+  void PassItemAndRefresh(CItem* item, CBushou* to);
+  void PassAllItems(CBushou* to);
+  void DropAllItems() { PassAllItems(NoneBushou()); }
+
+  // Skills: bit n is skill n, held on his own or through a treasure.
+  std::uint32_t GetSkillFlags() const { return m_skills; }
+  void AddSkill(std::uint32_t bits) { m_skills |= bits; }
+  void RemoveSkill(std::uint32_t bits) { m_skills &= ~bits; }
+  BOOL HasSkill(std::uint32_t mask) const { return ((m_skills | m_itemSkills) & mask) == mask; }
+  BOOL HasOwnSkill(std::uint32_t mask) const { return (m_skills & mask) == mask; }
+  BOOL HasItemSkill(std::uint32_t mask) const { return (m_itemSkills & mask) == mask; }
+  int CountSkills() const;
+  int CountOwnSkills() const;
+
+  // Equipment and the troop kinds it opens.
+  unsigned GetSoubiFlags() const { return m_equipment; }
+  void AddSoubi(unsigned bits);
+  void RemoveSoubi(unsigned bits);
+  BOOL HasSoubi(unsigned mask) const { return (m_equipment & mask) != 0; }
+  int CountSoubi() const;
+  void RecomputeHeikaFlags();
+  void AddHeikaFlags(unsigned bits) { SetHeikaFlags(m_heikaFlags | bits); }
+  void RemoveHeikaFlags(unsigned bits) { SetHeikaFlags(m_heikaFlags & ~bits); }
+  BOOL CanUseHeika(unsigned mask) const { return (m_heikaFlags & mask) != 0; }
+
+  // Duel skills.
+  unsigned GetIkkiSkillFlags() const { return m_duelSkills; }
+  void AddIkkiSkill(unsigned bits) { SetDuelSkills(m_duelSkills | bits); }
+  void RemoveIkkiSkill(unsigned bits) { SetDuelSkills(m_duelSkills & ~bits); }
+  BOOL HasIkkiSkill(unsigned mask) const { return (m_duelSkills & mask) != 0; }
+
+  // Monthly marks of the players' visits and lessons: one bit per slot.
+  void MarkVisitedBy(const CBushou* b) { SetSlotMark(m_visitedMarks, b, true); }
+  void UnmarkVisitedBy(const CBushou* b) { SetSlotMark(m_visitedMarks, b, false); }
+  BOOL WasVisitedBy(const CBushou* b) const { return TestSlotMark(m_visitedMarks, b); }
+  void ClearVisitedMarks() { m_visitedMarks = 0; }
+  void MarkLearnedFromBy(const CBushou* b) { SetSlotMark(m_learnedMarks, b, true); }
+  void UnmarkLearnedFromBy(const CBushou* b) { SetSlotMark(m_learnedMarks, b, false); }
+  BOOL WasLearnedFromBy(const CBushou* b) const { return TestSlotMark(m_learnedMarks, b); }
+  void ClearLearnedMarks() { m_learnedMarks = 0; }
+
+  // The player slot and what lives in the player record. For an officer
+  // the computer plays, the forwarders answer fixed or estimated values.
+  BOOL IsPlayer() const { return m_playerIndex >= 0 && m_playerIndex < 8; }
+  CPlayer* GetPlayer() const;
+  void TakePlayerSlot(int slot);
+  void TakePlayerSlot0() { TakePlayerSlot(0); }
+  void ResetPlayerSlotState(int slot);
+  void ResetOwnPlayerState() { ResetPlayerSlotState(m_playerIndex); }
+  const char* GetTitleOrName() const;
+  BOOL SetPlayerTitle(const char* text);
+  BOOL SetPlayerTitleFrom(const char* text, int value);
+  BOOL HasPlayerTitle() const;
+  int EstimateGold() const;
+  int GetGold() const;
+  BOOL SetGold(int v);
+  BOOL AddGold(int n);
+  BOOL SubGold(int n);
+  int GetToshiReputation(const CToshi* t) const;
+  int SetToshiReputation(const CToshi* t, int v);
+  int AddToshiReputation(const CToshi* t, int n);
+  int SubToshiReputation(const CToshi* t, int n);
+  int GetToshiKnowledge(const CToshi* t) const;
+  BOOL KnowsToshi(const CToshi* t) const;
+  int SetToshiKnowledge(const CToshi* t, int v);
+  int AddToshiKnowledge(const CToshi* t, int n);
+  int AddToshiKnowledge2(const CToshi* t, int n);
+  int GetGunshiValue() const;
+  int SetGunshiValue(int v);
+  int AddGunshiValue(int n);
+  int SubGunshiValue(int n);
+  int GetTaishuValue() const;
+  int SetTaishuValue(int v);
+  int AddTaishuValue(int n);
+  int SubTaishuValue(int n);
+  int GetShougouIndex() const;
+  int SetShougouIndex(int index);
+  int GetMissionCode() const;
+  CToshi* GetMissionToshi() const;
+  CToshi* GetMissionBaseToshi() const;
+  CKunshu* GetMissionKunshu() const;
+  CShuu* GetMissionShuu() const;
+  CItem* GetMissionItem() const;
+  CSoubi* GetMissionSoubi() const;
+  CRank* GetMissionRank() const;
+  int GetMissionGrade() const;
+  int GetMissionHeika() const;
+  int GetMissionSkill() const;
+  int GetMissionItemKind() const;
+  int GetMissionAmount7() const;
+  int GetMissionBaseStatus() const;
+  CBushou* GetSuperior() const;
+  CBushou* GetMissionBushou() const;
+  CBushou* GetMissionBushou2() const;
+  int GetPlayerMark() const;
+  void GetPlayerNote(CString& text) const;
+
+#define TAVO_PLAYER_COUNTER(Name, which)                                   \
+  int Get##Name() const { return PlayerCounter(which); }                   \
+  BOOL Set##Name(int v) {                                                  \
+    return ForPlayer([&](CPlayer* p) { return p->SetCounter(which, v); }); \
+  }                                                                        \
+  BOOL Add##Name(int n) {                                                  \
+    return ForPlayer([&](CPlayer* p) { return p->AddCounter(which, n); }); \
+  }                                                                        \
+  BOOL Sub##Name(int n) {                                                  \
+    return ForPlayer([&](CPlayer* p) { return p->SubCounter(which, n); }); \
+  }
+  TAVO_PLAYER_COUNTER(CampaignCount, 0)
+  TAVO_PLAYER_COUNTER(BattleWins, 1)
+  TAVO_PLAYER_COUNTER(BattleLosses, 2)
+  TAVO_PLAYER_COUNTER(Captives, 3)
+  TAVO_PLAYER_COUNTER(Captives2, 4)
+  TAVO_PLAYER_COUNTER(IkkiWins, 5)
+  TAVO_PLAYER_COUNTER(IkkiLosses, 6)
+  TAVO_PLAYER_COUNTER(IkkiDraws, 7)
+  TAVO_PLAYER_COUNTER(TigersKilled, 8)
+#undef TAVO_PLAYER_COUNTER
+
+  BOOL ResetMission(int flag);
+  BOOL SetMissionCode(int v);
+  BOOL SetMissionToshi(CToshi* t);
+  BOOL SetMissionKunshu(CKunshu* k);
+  BOOL SetMissionShuu(CShuu* s);
+  BOOL SetMissionItem(CItem* i);
+  BOOL SetMissionSoubi(CSoubi* s);
+  BOOL SetMissionRank(CRank* r);
+  BOOL SetMissionGrade(int v);
+  BOOL SetMissionHeika(int v);
+  BOOL SetMissionSkill(int v);
+  BOOL SetMissionItemKind(int v);
+  BOOL SetMissionBaseToshi(CToshi* t);
+  BOOL SetMissionBaseStatus(int v);
+  int GetMissionAmount(int n) const;
+  BOOL SetMissionAmount(int n, int v);
+  int GetMissionAmount1() const { return GetMissionAmount(1); }
+  int GetMissionAmount2() const { return GetMissionAmount(2); }
+  int GetMissionAmount3() const { return GetMissionAmount(3); }
+  int GetMissionAmount4() const { return GetMissionAmount(4); }
+  int GetMissionAmount5() const { return GetMissionAmount(5); }
+  int GetMissionAmount6() const { return GetMissionAmount(6); }
+  BOOL SetMissionAmount1(int v) { return SetMissionAmount(1, v); }
+  BOOL SetMissionAmount2(int v) { return SetMissionAmount(2, v); }
+  BOOL SetMissionAmount3(int v) { return SetMissionAmount(3, v); }
+  BOOL SetMissionAmount4(int v) { return SetMissionAmount(4, v); }
+  BOOL SetMissionAmount5(int v) { return SetMissionAmount(5, v); }
+  BOOL SetMissionAmount6(int v) { return SetMissionAmount(6, v); }
+  BOOL SetMissionAmount7(int v) { return SetMissionAmount(7, v); }
+  int GetMissionDueYear() const;
+  BOOL SetMissionDueYear(int v);
+  int GetMissionDueMonth() const;
+  BOOL SetMissionDueMonth(int v);
+  BOOL SetSuperior(CBushou* b);
+  BOOL SetMissionBushou(CBushou* b);
+  BOOL SetMissionBushou2(CBushou* b);
+  BOOL HasMissionBushou() const { return TestPlayerFlags(0x0100); }
+  BOOL SetHasMissionBushou() { return SetPlayerFlags(0x0100); }
+  BOOL ClearHasMissionBushou() { return ClearPlayerFlags(0x0100); }
+
+  BOOL IsInMissionToshiSet0(const CToshi* t) const;
+  BOOL AddToMissionToshiSet0(const CToshi* t);
+  BOOL RemoveFromMissionToshiSet0(const CToshi* t);
+  BOOL IsInMissionOwnToshi(const CToshi* t) const;
+  BOOL AddToMissionOwnToshi(const CToshi* t);
+  BOOL RemoveFromMissionOwnToshi(const CToshi* t);
+  BOOL IsInMissionOtherToshi(const CToshi* t) const;
+  BOOL AddToMissionOtherToshi(const CToshi* t);
+  BOOL RemoveFromMissionOtherToshi(const CToshi* t);
+  BOOL IsInMissionToshiSet3(const CToshi* t) const;
+  BOOL AddToMissionToshiSet3(const CToshi* t);
+  BOOL RemoveFromMissionToshiSet3(const CToshi* t);
+  BOOL IsOutsideMissionToshi(const CToshi* t) const;
+  BOOL MarkToshiInPlayerSet(const CToshi* t);
+  BOOL IsToshiInPlayerSet(const CToshi* t) const;
+  BOOL UnmarkToshiInPlayerSet(const CToshi* t);
+
+  BOOL IsMissionTargetBushou(const CBushou* b) const;
+  BOOL AddMissionTargetBushou(const CBushou* b);
+  BOOL RemoveMissionTargetBushou(const CBushou* b);
+  int CollectMissionTargetBushou(CBushouList& list) const;
+  BOOL SetMissionTargetBushouList(const CBushouList& list);
+  BOOL IsInPlayerBushouSet(const CBushou* b) const;
+  BOOL AddToPlayerBushouSet(const CBushou* b);
+  BOOL RemoveFromPlayerBushouSet(const CBushou* b);
+  int CollectPlayerBushouSet(CBushouList& list) const;
+  BOOL SetPlayerBushouSet(const CBushouList& list);
+
+  BOOL TestPlayerFlags(unsigned bits) const;
+  BOOL SetPlayerFlags(unsigned bits);
+  BOOL ClearPlayerFlags(unsigned bits);
+#define TAVO_PLAYER_FLAG(Hex)                                           \
+  BOOL TestPlayerFlag##Hex() const { return TestPlayerFlags(0x##Hex); } \
+  BOOL SetPlayerFlag##Hex() { return SetPlayerFlags(0x##Hex); }         \
+  BOOL ClearPlayerFlag##Hex() { return ClearPlayerFlags(0x##Hex); }
+  TAVO_PLAYER_FLAG(1)
+  TAVO_PLAYER_FLAG(2)
+  TAVO_PLAYER_FLAG(4)
+  TAVO_PLAYER_FLAG(8)
+  TAVO_PLAYER_FLAG(10)
+  TAVO_PLAYER_FLAG(20)
+  TAVO_PLAYER_FLAG(40)
+  TAVO_PLAYER_FLAG(80)
+  TAVO_PLAYER_FLAG(200)
+  TAVO_PLAYER_FLAG(400)
+  TAVO_PLAYER_FLAG(800)
+  TAVO_PLAYER_FLAG(1000)
+  TAVO_PLAYER_FLAG(2000)
+  TAVO_PLAYER_FLAG(4000)
+  TAVO_PLAYER_FLAG(8000)
+#undef TAVO_PLAYER_FLAG
+
+  BOOL HasVisitedMeishou(const CMeishou* m) const;
+  BOOL MarkVisitedMeishou(const CMeishou* m);
+  BOOL UnmarkVisitedMeishou(const CMeishou* m);
+  BOOL IsInMeishouSet2(const CMeishou* m) const;
+  BOOL MarkMeishouSet2(const CMeishou* m);
+  BOOL UnmarkMeishouSet2(const CMeishou* m);
+  BOOL SetPlayerMark(int mark);
+  BOOL IsPlayerSwitchOn() const;
+  BOOL SetPlayerSwitch();
+  BOOL ClearPlayerSwitch();
+  int GetPlayerCounter() const;
+  BOOL SetPlayerCounter(int v);
+  BOOL TestPlayerByteFlag() const;
+  BOOL SetPlayerByteFlag();
+  BOOL ClearPlayerByteFlag();
+  BOOL SetPlayerNote(const char* text);
+
+  // His biography entries in the game record.
+  int AddHistory(const char* text, int reserved, int statusMask, int year, int month);
+  int CollectHistory(CHistoryList& list) const;
+
   // Seniority among serving officers, used to order a city's officer chain.
   BOOL IsSeniorTo(const CBushou* other) const;
 
@@ -280,6 +696,30 @@ class CBushou : public CGameObject {
   BOOL WriteSaveExRecord(BYTE* rec) const;
 
  private:
+  int InUse(int a) const;
+  int ApplyIllness(int v) const;
+  int SetRaised(int a, int v);
+  int SetBase(int a, int v);
+  int ApplyBonus(int a, int bonus);
+  int AddExp(int a, int points, int mode);
+  int Known(int a) const;
+  int SetKnown(int a, int v);
+  CPlayer* ValidPlayer() const;
+  void SetExp(int a, int v) {
+    if (v >= 0 && v <= 99) m_experience[a] = v;
+  }
+  int SetDislikeMonthsFrom(int v) {
+    SetDislikeMonths(v);
+    return m_dislikeMonths;
+  }
+  int PlayerCounter(int which) const;
+  template <class F>
+  BOOL ForPlayer(F f) const {
+    CPlayer* p = ValidPlayer();
+    return p ? static_cast<BOOL>(f(p) != 0) : FALSE;
+  }
+  static void SetSlotMark(std::uint8_t& marks, const CBushou* b, bool on);
+  static BOOL TestSlotMark(std::uint8_t marks, const CBushou* b);
   static int GetField(std::uint16_t word, unsigned mask, int count);
   static void SetField(std::uint16_t& word, unsigned mask, int count, int v);
   enum class Layout { Scenario, Save, SaveEx };

@@ -1,17 +1,18 @@
 #include "world/GameDoc.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "world/Bushou.h"
+#include "engine/MessageManager.h"
 #include "world/GameData.h"
-#include "world/Item.h"
 
 namespace {
 CGameDocLink* g_doc = nullptr;
 GameDocFinder g_finder = nullptr;
 
-// Stand-in until the message and profile subsystems install theirs.
+// Profile values stay in memory until the application installs its services.
 CWorldServices g_defaultServices;
 CWorldServices* g_services = &g_defaultServices;
 std::map<std::string, int> g_profile;
@@ -33,9 +34,23 @@ CGameData* GetGameDataOfDoc() {
   return doc ? doc->GetGameData() : nullptr;
 }
 
-bool CWorldServices::GetMessageText(int, CString& text, std::initializer_list<const CGameObject*>) {
+bool CWorldServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
+                                    std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) {
   text.Empty();
-  return false;
+  const DWORD messageId = static_cast<DWORD>(id);
+  if (!((messageId & 0x80000000u) ? GetBushouMessageManager() : GetMessageManager())) return false;
+  // The message layer reads five of each; missing ones are empty or 0.
+  const char* textSlots[CMessageManager::kSlots] = {};
+  LONG numberSlots[CMessageManager::kSlots] = {};
+  int n = 0;
+  for (const char* t : texts)
+    if (n < CMessageManager::kSlots) textSlots[n++] = t;
+  n = 0;
+  for (LONG v : numbers)
+    if (n < CMessageManager::kSlots) numberSlots[n++] = v;
+  std::vector<const CMessageObject*> objects(params.begin(), params.end());
+  text = GetMessageTextExList(textSlots, numberSlots, messageId, static_cast<int>(objects.size()), objects.data());
+  return !text.IsEmpty();
 }
 
 int CWorldServices::ReadProfileInt(const char* key, int defaultValue) {
@@ -57,17 +72,16 @@ void CWorldServices::RebuildCityMap(CGameData& data) {
   }
 }
 
-// Until the officer's ability rules exist: raised abilities equal the base
-// values and the treasure skills are the OR of what he holds.
 void CWorldServices::RefreshBushou(CBushou* bushou) {
-  if (!IsValidBushou(bushou)) return;
-  bushou->ResetRaisedAbilities();
-  std::uint32_t skills = 0;
-  int n = 0;
-  for (CItem* it = bushou->GetItemChain().GetHead(); IsValidItem(it) && n < kChainWalkLimit;
-       it = it->GetNextItem(), ++n)
-    skills |= it->GetSkills();
-  bushou->SetItemSkills(skills);
+  if (IsValidBushou(bushou)) bushou->RefreshAbilities();
+}
+
+void MarkItemCollected(const CItem* item) {
+  if (!GetGameDoc() || !IsValidItem(item) || item->GetId() < 0) return;
+  char key[16];
+  std::snprintf(key, sizeof key, "Item%d", item->GetId() / 32);
+  const unsigned bits = static_cast<unsigned>(WorldServices().ReadProfileInt(key, 0)) | (1u << (item->GetId() % 32));
+  WorldServices().WriteProfileInt(key, static_cast<int>(bits));
 }
 
 CWorldServices& WorldServices() { return *g_services; }
@@ -79,7 +93,12 @@ CWorldServices* SetWorldServices(CWorldServices* services) {
 }
 
 CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params) {
+  return FormatWorldMessageEx(id, {}, {}, params);
+}
+
+CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
+                             std::initializer_list<const CGameObject*> params) {
   CString text;
-  if (!WorldServices().GetMessageText(id, text, params)) text.Empty();
+  if (!WorldServices().GetMessageText(id, text, params, texts, numbers)) text.Empty();
   return text;
 }

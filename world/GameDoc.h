@@ -21,6 +21,11 @@ class CGameDocLink {
   virtual CBushou* GetSecondBushou() { return nullptr; }
   // Full redraw of every view after the present step.
   virtual void SetAllDirty() {}
+  // Modal message window with a wait code, an image (-1 none) and a limit
+  // (0 none).
+  virtual void ShowMessage(const char* text, int waitCode, int imageId, int limit) {
+    (void)text, (void)waitCode, (void)imageId, (void)limit;
+  }
   // Modal speech window under a given name and face.
   virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
     (void)name, (void)faceImageId, (void)text;
@@ -38,13 +43,16 @@ void SetGameDoc(CGameDocLink* doc);
 CGameData* GetGameDataOfDoc();
 
 // Services of the message, profile and event subsystems the world calls.
-// The stand-in answers no message text and keeps profile values in memory.
+// By default texts come from the installed message managers and profile
+// values stay in memory.
 class CWorldServices {
  public:
   virtual ~CWorldServices() = default;
-  // Formats numbered message `id` with entity parameters; false when the
-  // message does not exist (text empty).
-  virtual bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params);
+  // Formats numbered message `id` with entity parameters and up to five
+  // texts and numbers; false when there is no text (no message manager, or
+  // the message is empty).
+  virtual bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
+                              std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {});
   virtual int ReadProfileInt(const char* key, int defaultValue);
   virtual void WriteProfileInt(const char* key, int value);
   // Derived tables that later subsystems keep: territory groups, distances,
@@ -61,5 +69,11 @@ CWorldServices& WorldServices();
 // Installs the services (null restores the stand-in); returns the previous.
 CWorldServices* SetWorldServices(CWorldServices* services);
 
+// Sets the treasure's bit among the profile's collected treasures ("Item%d",
+// 32 a value); nothing without a document or for an invalid treasure.
+void MarkItemCollected(const CItem* item);
+
 // Formats a message through the services; empty when unknown.
 CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params = {});
+CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
+                             std::initializer_list<const CGameObject*> params = {});

@@ -3,14 +3,14 @@
 // program-wide switches every entity shares.
 #include <cstdint>
 
+#include "engine/MessageObject.h"
 #include "platform/mfc/String.h"
 #include "platform/win/Types.h"
-#include "world/TypedObject.h"
 
-class CGameObject : public CTypedObject {
+// Every entity can stand as a message parameter: the message layer reads
+// its type code, id, validity and list columns.
+class CGameObject : public CMessageObject {
  public:
-  virtual int GetId() const = 0;
-  virtual int GetColumnValue(int column) const = 0;
   virtual int GetColumnText(int column, CString& text) const = 0;
   virtual int GetColumnName(int column, CString& text) const;
   virtual void SetId(int id) = 0;
@@ -21,7 +21,7 @@ class CGameObject : public CTypedObject {
   std::intptr_t GetUserValue() const { return reinterpret_cast<std::intptr_t>(m_userData); }
 
   // Valid until the next call from anywhere.
-  const char* GetColumnTextPtr(int column) const;
+  const char* GetColumnTextPtr(int column) const override;
   BOOL IsPreselected() const;
 
  private:

@@ -5,12 +5,22 @@
 CWorldFixtureServices::CWorldFixtureServices() { SetWorldServices(this); }
 CWorldFixtureServices::~CWorldFixtureServices() { SetWorldServices(nullptr); }
 
-bool CWorldFixtureServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params) {
+bool CWorldFixtureServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
+                                           std::initializer_list<const char*> texts,
+                                           std::initializer_list<LONG> numbers) {
   messages.push_back(id);
   text.Format("M%d", id);
+  CString part;
   for (const CGameObject* p : params) {
-    CString part;
     part.Format(" %d", p ? p->GetId() : -9);
+    text += part;
+  }
+  for (const char* t : texts) {
+    part.Format(" '%s'", t ? t : "");
+    text += part;
+  }
+  for (LONG v : numbers) {
+    part.Format(" #%d", static_cast<int>(v));
     text += part;
   }
   return true;
@@ -42,6 +52,11 @@ CWorldFixtureDoc::~CWorldFixtureDoc() { SetGameDoc(nullptr); }
 
 void CWorldFixtureDoc::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
   speeches.push_back(std::string(name) + "|" + std::to_string(faceImageId) + "|" + text);
+}
+
+void CWorldFixtureDoc::ShowMessage(const char* text, int waitCode, int imageId, int limit) {
+  shownMessages.push_back(std::string(text) + "|" + std::to_string(waitCode) + "|" + std::to_string(imageId) + "|" +
+                          std::to_string(limit));
 }
 
 CBushou* CWorldFixtureDoc::MakeBushou(int id, const char* name, int status, CKunshu* kunshu, CToshi* toshi) {

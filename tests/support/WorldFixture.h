@@ -14,7 +14,9 @@ class CWorldFixtureServices : public CWorldServices {
   CWorldFixtureServices();
   ~CWorldFixtureServices() override;
   // Answers "M<id>" followed by the ids of the parameters.
-  bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params) override;
+  // Texts and numbers follow as " 't'" and " #n".
+  bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
+                      std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {}) override;
   int ReadProfileInt(const char* key, int defaultValue) override;
   void WriteProfileInt(const char* key, int value) override;
   std::vector<int> messages;
@@ -29,6 +31,7 @@ class CWorldFixtureDoc : public CGameDocLink {
   CBushou* GetCurrentBushou() override { return current; }
   void SetAllDirty() override { ++dirtyCount; }
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
   CGameData& Data() { return *m_data; }
 
   // An officer with a short name, status, force and city (linked into the
@@ -41,6 +44,7 @@ class CWorldFixtureDoc : public CGameDocLink {
   CBushou* current = nullptr;
   int dirtyCount = 0;
   std::vector<std::string> speeches;
+  std::vector<std::string> shownMessages;  // "text|wait|image|limit"
   CWorldFixtureServices services;
 
  private:

@@ -1,6 +1,8 @@
 #pragma once
 // Root of every entity of the world, of the game-data container and of every
-// task: it carries only the type code and the root validity test.
+// task: it carries only the type code and the root validity test. It sits in
+// the engine so that the message layer's parameter objects share it with the
+// world's entities: one type code and one validity test serve both.
 
 class CTypedObject {
  public:

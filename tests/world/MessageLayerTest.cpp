@@ -1,0 +1,67 @@
+// Entities as message parameters: the world's answers to the message
+// scripts and the world's texts coming from the real message files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/MessageManager.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/MessageCompiler.h"
+#include "world/MessageWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct MessageLayer : ::testing::Test {
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tavo_worldmsg_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "src" / "M_Msg");
+    fs::create_directories(dir / "src" / "M_BFile");
+    std::ofstream(dir / "src" / "M_Msg" / "a.txt") << "@1\n"
+                                                      "{officer1.col(2)}:{officer1.gold}"
+                                                      "{if relative(officer1, officer2)}+{/if}"
+                                                      "{if is_set(officer2)}?{/if}{year()}\n"
+                                                      "@2\n{text1}={number1},{city1.col(1)}\n";
+    std::ofstream(dir / "src" / "M_BFile" / "a.txt") << "";
+    ASSERT_EQ(tavo::tool::CompileMessageFiles(dir / "src", dir), "");
+    manager = std::make_unique<CMessageManager>((dir / "M_Msg.gd").string().c_str());
+    ASSERT_TRUE(manager->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
+    SetMessageManagers(manager.get(), nullptr);
+    InstallWorldMessageWorld();
+  }
+  void TearDown() override {
+    SetMessageManagers(nullptr, nullptr);
+    SetMessageWorld(nullptr);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  std::unique_ptr<CMessageManager> manager;
+  CWorldFixtureDoc doc;
+};
+
+TEST_F(MessageLayer, OfficerFormatsAsAParameter) {
+  // Names in lower case: an upper-case letter in a parameter text reads as a
+  // control letter of the script.
+  CToshi* t = doc.MakeToshi(3, "ye");
+  CKunshu* k = doc.MakeKunshu(0, doc.MakeBushou(0, "cao", STATUS_KUNSHU), t);
+  CBushou* son = doc.MakeBushou(1, "pi", STATUS_IPPAN, k, t);
+  CBushou* father = doc.Data().GetBushou(0);
+  son->SetParentId(0);
+  doc.Data().GetGameRecord()->SetElapsedMonths(30);
+  // A computer ruler's estimated gold: 2000 + 100 x (30 / 3).
+  EXPECT_STREQ(GetMessageText(1, 2, father, son), "cao:3000+?200");
+  // Kinds sort into their own slots; a missing second officer is not set.
+  EXPECT_STREQ(GetMessageText(1, 2, t, father), "cao:3000200");
+  // The world's own texts come from the same files once no one else
+  // answers them.
+  SetWorldServices(nullptr);
+  EXPECT_EQ(std::string(FormatWorldMessageEx(2, {"gold"}, {7}, {t}).GetString()), "gold=7,ye");
+  EXPECT_EQ(std::string(FormatWorldMessage(3).GetString()), "");
+  SetMessageManagers(nullptr, nullptr);
+  EXPECT_EQ(std::string(FormatWorldMessage(2, {t}).GetString()), "");
+}
+
+}  // namespace
