@@ -134,9 +134,9 @@ CDIB* CGameDoc::LoadBackgroundFile(const char* path, bool buffered, int key) {
   if (!path || !*path) return nullptr;
   std::unique_ptr<CDIB> image;
   if (buffered) {
-    auto file = std::make_unique<CDIBDiskFile>();
+    auto file = std::make_unique<CGameFile>();
     image = std::make_unique<CBufferedDIB>();
-    if (!file->Open(path, false) || !image->ReadBMP(file.get())) return nullptr;
+    if (!file->Open(path, CGameFile::modeRead) || !image->ReadBMP(file.get())) return nullptr;
     m_sourceFiles.push_back(std::move(file));
   } else {
     image = std::make_unique<CDIB>();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/BufferedDIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "platform/mfc/FrameWnd.h"
 
 class CDIB;
@@ -81,5 +81,5 @@ class CGameDoc : public CDocument {
   int m_paletteBroadcast = 0;
   // A buffered background reads from its file whenever it scrolls: the file
   // stays open as long as the document.
-  std::vector<std::unique_ptr<CDIBDiskFile>> m_sourceFiles;
+  std::vector<std::unique_ptr<CGameFile>> m_sourceFiles;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "platform/gdi/DC.h"
 #include "platform/sys/System.h"
 
 IMPLEMENT_DYNCREATE(CAnimationVO, CVisualObject)
@@ -20,8 +21,6 @@ DWORD EncodeStart(int s) {
   if (s < 65536) return kDelayBit | static_cast<DWORD>(s);
   return 0x1FFFF;
 }
-
-OozyTextMaker g_textMaker = nullptr;
 
 }  // namespace
 
@@ -138,8 +137,6 @@ int CAnimationVOList::StepAll(bool force) {
 
 // ---------------------------------------------------------- COozyAnimationVO
 
-void SetOozyTextMaker(OozyTextMaker maker) { g_textMaker = maker; }
-
 CSprite* COozyAnimationVO::MakeDissolveSprite(CDIB* image) {
   if (!image) return nullptr;
   const int w = image->GetWidth(), h = image->GetHeight();
@@ -213,13 +210,21 @@ bool COozyAnimationVO::SetImageId(int imageId, int x, int y, int depth) {
 }
 
 bool COozyAnimationVO::SetText(const char* text, int x, int y, int depth) {
-  if (!text || !g_textMaker) return false;
-  LOGFONT font;
-  font.lfHeight = m_fontHeight;
-  font.lfWeight = FW_BOLD;
-  font.lfCharSet = CHINESEBIG5_CHARSET;
-  std::strcpy(font.lfFaceName, "\xb2\xd3\xa9\xfa\xc5\xe9");  // 細明體
-  CDIB* image = g_textMaker(text, m_textColor, 0xD0E8F0, font);
+  if (!text) return false;
+  // The message font, bold, at the chosen height; it lives only until the
+  // sprite is made.
+  LOGFONT description;
+  description.lfHeight = m_fontHeight;
+  description.lfWidth = 0;
+  description.lfWeight = FW_BOLD;
+  description.lfCharSet = CHINESEBIG5_CHARSET;
+  std::strcpy(description.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+  CDIB* image;
+  {
+    CFont font;
+    if (!font.CreateFontIndirect(&description)) return false;
+    image = CreateMessageDIB(text, 0, m_textColor, 0xD0E8F0, &font);
+  }
   if (!image) return false;
   if (m_frameImageId != -1) {
     CDIB* framed = CreateNineGridImage(image->GetWidth() + 16, image->GetHeight() + 16, m_frameImageId);

@@ -75,10 +75,6 @@ class CAnimationVOList : public CVisualObjectList {
   int m_suspend = 0;
 };
 
-// Makes the text sprite of a dissolving text; filled by the text-sprite code.
-using OozyTextMaker = CDIB* (*)(const char* text, COLORREF textColor, COLORREF backColor, const LOGFONT& font);
-void SetOozyTextMaker(OozyTextMaker maker);
-
 // A picture or text that dissolves in, stays two seconds and dissolves out.
 class COozyAnimationVO : public CAnimationVO {
   DECLARE_DYNCREATE(COozyAnimationVO)

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/BufferedDIB.h"
-#include "engine/DIBFile.h"
 #include "tests/app/VOTestSupport.h"
 
 namespace {
@@ -137,17 +136,13 @@ TEST_F(VOWindowTest, ScrollsOverABufferedPictureLargerThanTheScreen) {
       BYTE* p = source.GetPixelAddress(x, y);
       p[0] = value(x, y) & 0xFF, p[1] = value(x, y) >> 8;
     }
-  CDIBMemFile file;
-  ASSERT_TRUE(source.WriteBMP(&file));
-  file.Seek(0, CDIBFile::begin);
+  const std::string path = root_ + "/big.bmp";
+  ASSERT_TRUE(source.SaveFile(path.c_str()));
   CBufferedDIB::SetScreenSize(800, 600);
-  auto* picture = new CBufferedDIB;
-  ASSERT_TRUE(picture->ReadBMP(&file));
-  picture->AddRef();
-  EXPECT_EQ(CRect(picture->GetRect()), CRect(0, 0, 800, 600));
-
   CVOWindow* w = MakeWindow(400, 300, WS_HSCROLL | WS_VSCROLL);
-  doc_->SetBackground(picture, 0);
+  CDIB* picture = doc_->LoadBackgroundFile(path.c_str(), true, 0);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(CRect(picture->GetRect()), CRect(0, 0, 800, 600));  // only a screenful is held
   const POINT stops[] = {{1000, 700}, {1600, 1200}, {30, 20}, {1210, 40}};
   for (const POINT& at : stops) {
     w->SetViewOrigin(at);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/AnimationVO.h"
+#include "engine/GraphicManager.h"
 #include "platform/backend/null/NullBackend.h"
+#include "tests/support/ImageTestData.h"
 #include "tests/support/VisualTestUtil.h"
 
 namespace {
@@ -205,9 +207,32 @@ TEST_F(AnimationVOTest, DissolvingPictureShowsHoldsAndFades) {
   EXPECT_EQ(phases, expected);
   EXPECT_EQ(list.GetCount(), 0);
 
+  COozyAnimationVO none;
+  EXPECT_FALSE(none.SetDIB(nullptr, 0, 0, 0));
+}
+
+// Pictures by id and texts dissolve the same way.
+TEST_F(AnimationVOTest, DissolvingTextsAndPicturesById) {
+  imagetest::BuildDataFolder({{100, imagetest::Pattern(100, 24, 12)}});
+  ASSERT_TRUE(InitGraphicManager());
+  COozyAnimationVO picture;
+  EXPECT_FALSE(picture.SetImageId(-1, 0, 0, 0));
+  EXPECT_FALSE(picture.SetImageId(CGraphicManager::kMaxId + 1, 0, 0, 0));
+  ASSERT_TRUE(picture.SetImageId(100, 5, 6, 2));
+  EXPECT_EQ(picture.Rect(), CRect(5, 6, 29, 18));
+  EXPECT_EQ(picture.GetImage()->GetPhaseCount(), COozyAnimationVO::kPhases);
+
   COozyAnimationVO text;
-  EXPECT_FALSE(text.SetText("abc", 0, 0, 0));  // no text sprites yet
-  EXPECT_FALSE(text.SetDIB(nullptr, 0, 0, 0));
+  EXPECT_FALSE(text.SetText(nullptr, 0, 0, 0));
+  text.SetFontHeight(-16);
+  text.SetTextColor(RGB(255, 255, 0));
+  ASSERT_TRUE(text.SetText("\xA4\xD1\xA4U", 0, 0, 1));  // 天下: two 16-px characters, bold
+  EXPECT_GE(text.GetImage()->GetWidth(), 32);
+  EXPECT_EQ(text.GetPhase(), 0);
+  text.StartDissolveOut();
+  EXPECT_EQ(text.GetPhase(), 4);
+  TermGraphicManager();
+  imagetest::RemoveDataFolder();
 }
 
 }  // namespace
