@@ -256,8 +256,10 @@ int CGameDoc::BroadcastPaletteMessage(UINT message, WPARAM wParam, LPARAM lParam
 // ----------------------------------------------------------------- lifetime
 
 int CGameDoc::ReleaseViewStores(int key) {
-  if (FindViewByKey(key)) RemoveOverviewImage(key);
-  else m_windows.RemoveKey(static_cast<DWORD>(key));
+  if (FindViewByKey(key))
+    RemoveOverviewImage(key);
+  else
+    m_windows.RemoveKey(static_cast<DWORD>(key));
   RemoveBackground(key);
   return RemoveVOList(key);
 }

@@ -91,8 +91,10 @@ int CVOCtrl::DispatchVOCommand(int type, int a, int b, int c) {
 int CVOCtrl::ResetVOs() { return DispatchVOCommand(0, 0, 0, 0); }
 
 void CVOCtrl::EnableMouseReport(bool on) {
-  if (on) m_ctrlFlags |= kReportMouse;
-  else m_ctrlFlags &= ~kReportMouse;
+  if (on)
+    m_ctrlFlags |= kReportMouse;
+  else
+    m_ctrlFlags &= ~kReportMouse;
 }
 
 void CVOCtrl::EnableObjectReport(bool on, int maxDepth) {
@@ -126,12 +128,23 @@ void CVOCtrl::ReportMouse(int code, CPoint pt) {
 LRESULT CVOCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   int code = 0;
   switch (msg) {
-    case WM_LBUTTONDOWN: code = kLButtonDown; break;
-    case WM_LBUTTONUP: code = kLButtonUp; break;
-    case WM_RBUTTONDOWN: code = kRButtonDown; break;
-    case WM_LBUTTONDBLCLK: code = kLButtonDblClk; break;
-    case WM_MOUSEMOVE: code = kMouseMove; break;
-    default: break;
+    case WM_LBUTTONDOWN:
+      code = kLButtonDown;
+      break;
+    case WM_LBUTTONUP:
+      code = kLButtonUp;
+      break;
+    case WM_RBUTTONDOWN:
+      code = kRButtonDown;
+      break;
+    case WM_LBUTTONDBLCLK:
+      code = kLButtonDblClk;
+      break;
+    case WM_MOUSEMOVE:
+      code = kMouseMove;
+      break;
+    default:
+      break;
   }
   if (code) ReportMouse(code, CPoint(lParam));
   return CVOWindow::WindowProc(msg, wParam, lParam);

@@ -157,8 +157,10 @@ int CVOWindow::Present(CDC* dc, const RECT* rect) {
   if (!m_pBackBuffer || m_deferred) return 0;
   HDC h = dc ? dc->m_hDC : (m_hWnd ? ::GetDC(m_hWnd) : nullptr);
   CRect r(0, 0, 0, 0);
-  if (rect) r = *rect;
-  else if (m_hWnd) GetClientRect(&r);
+  if (rect)
+    r = *rect;
+  else if (m_hWnd)
+    GetClientRect(&r);
   CRect clip;
   if (h && ::GetClipBox(h, &clip) != ERROR) r.IntersectRect(r, clip);
   const CRect buffer(0, 0, m_pBackBuffer->GetWidth(), m_pBackBuffer->GetHeight());
@@ -262,11 +264,16 @@ void CVOWindow::FlushDirty() {
 
 int CVOWindow::DispatchVOCommand(int type, int a, int b, int c) {
   switch (type) {
-    case 0: return ResetVOs();
-    case 1: return AddVOs(a, b, c);
-    case 2: return RemoveVOs(a, b, c);
-    case 3: return ReplaceVOs(a, b, c);
-    default: return 0;
+    case 0:
+      return ResetVOs();
+    case 1:
+      return AddVOs(a, b, c);
+    case 2:
+      return RemoveVOs(a, b, c);
+    case 3:
+      return ReplaceVOs(a, b, c);
+    default:
+      return 0;
   }
 }
 
@@ -290,8 +297,10 @@ int CVOWindow::AddVOs(int a, int b, int c) {
   CVisualObjectList* list = GetVOList();
   for (POSITION pos = made.GetHeadPosition(); pos;) {
     auto* o = static_cast<CVisualObject*>(made.GetNext(pos));
-    if (list) list->Add(o);
-    else delete o;
+    if (list)
+      list->Add(o);
+    else
+      delete o;
   }
   return list ? 1 : 0;
 }
@@ -410,8 +419,10 @@ void CVOWindow::FitWindowToImage(int flags) {
 
 BOOL CVOWindow::PreCreateWindow(CREATESTRUCT& cs) {
   if (!CView::PreCreateWindow(cs)) return FALSE;
-  if (cs.style & WS_CHILD) m_viewKey = static_cast<int>(reinterpret_cast<std::uintptr_t>(cs.hMenu));
-  else cs.hMenu = nullptr;
+  if (cs.style & WS_CHILD)
+    m_viewKey = static_cast<int>(reinterpret_cast<std::uintptr_t>(cs.hMenu));
+  else
+    cs.hMenu = nullptr;
   return TRUE;
 }
 
@@ -435,8 +446,10 @@ BOOL CVOWindow::OnEraseBkgnd(CDC* dc) {
 void CVOWindow::OnSize(UINT type, int cx, int cy) {
   const CRect next(m_viewRect.left, m_viewRect.top, m_viewRect.left + cx, m_viewRect.top + cy);
   if (!SameRect(next, m_viewRect)) {
-    if (m_hMemDC) SetViewRect(next);
-    else m_viewRect = next;
+    if (m_hMemDC)
+      SetViewRect(next);
+    else
+      m_viewRect = next;
   }
   CView::OnSize(type, cx, cy);
 }

@@ -26,7 +26,8 @@ DWORD EncodeStart(int s) {
 
 // -------------------------------------------------------------- CAnimationVO
 
-CAnimationVO::CAnimationVO(int startOffset, int repeatCount) : m_start(EncodeStart(startOffset)), m_repeat(repeatCount) {}
+CAnimationVO::CAnimationVO(int startOffset, int repeatCount)
+    : m_start(EncodeStart(startOffset)), m_repeat(repeatCount) {}
 
 void CAnimationVO::SetPhaseGrid(int rows, int columns) {
   m_rows = rows;

@@ -52,9 +52,7 @@ class CAnimationVO : public CVisualObject {
 class CAnimationVONotify : public CVOViewNotify {
   DECLARE_DYNAMIC(CAnimationVONotify)
  public:
-  virtual void OnVOEvent(CVisualObject* object, int a, int b, int c) {
-    (void)object, (void)a, (void)b, (void)c;
-  }
+  virtual void OnVOEvent(CVisualObject* object, int a, int b, int c) { (void)object, (void)a, (void)b, (void)c; }
 };
 
 class CAnimationVOList : public CVisualObjectList {

@@ -11,7 +11,8 @@ IMPLEMENT_DYNAMIC(CMenuVONotify, CVOViewNotify)
 
 bool CMenuVO::IsPanelObject() const {
   const int z = GetZ();
-  return z == kRaisedPanelFrame || z == kPanelFrame || z == kPanelButton || (z >= kPanelItem && z <= kPanelItemSelected);
+  return z == kRaisedPanelFrame || z == kPanelFrame || z == kPanelButton ||
+         (z >= kPanelItem && z <= kPanelItemSelected);
 }
 
 bool CMenuVO::IsPopupObject() const { return GetZ() == kPopupFrame || GetZ() == kPopupItem; }
@@ -24,8 +25,10 @@ bool CMenuVO::IsSelectable() const {
 void CMenuVO::SetDepthFromPhase() {
   if (GetZ() == kPanelButton) return;
   int depth = kPanelItem;
-  if (GetPhase() == kSelected) depth = kPanelItemSelected;
-  else if (GetPhase() == kHighlighted) depth = kPanelItemHighlighted;
+  if (GetPhase() == kSelected)
+    depth = kPanelItemSelected;
+  else if (GetPhase() == kHighlighted)
+    depth = kPanelItemHighlighted;
   if (depth != GetZ()) SetZ(depth);
 }
 
@@ -74,9 +77,12 @@ CMenuVO* CMenuVOList::HitTestMenu(POINT point, bool withOthers) {
       sprite->m_pixelHitTest = old;
     }
     bool take;
-    if (!result || !result->IsSelectable()) take = true;
-    else if (rectOnly) take = pixelHit || o->GetPhase() == CMenuVO::kHighlighted || o->GetZ() > bestDepth;
-    else take = pixelHit && o->GetZ() > bestDepth;
+    if (!result || !result->IsSelectable())
+      take = true;
+    else if (rectOnly)
+      take = pixelHit || o->GetPhase() == CMenuVO::kHighlighted || o->GetZ() > bestDepth;
+    else
+      take = pixelHit && o->GetZ() > bestDepth;
     if (take) {
       result = o;
       bestDepth = o->GetZ();
@@ -131,11 +137,13 @@ void CMenuVOList::RemoveNonMenuObjects() {
 }
 
 CMenuVO* CMenuVOList::FindSelectedPanelItem() {
-  return FindLast([](CMenuVO* o) { return o->IsPanelObject() && o->IsSelectable() && o->GetPhase() == CMenuVO::kSelected; });
+  return FindLast(
+      [](CMenuVO* o) { return o->IsPanelObject() && o->IsSelectable() && o->GetPhase() == CMenuVO::kSelected; });
 }
 
 CMenuVO* CMenuVOList::FindSelectedPopupItem() {
-  return FindLast([](CMenuVO* o) { return o->IsPopupObject() && o->IsSelectable() && o->GetPhase() == CMenuVO::kSelected; });
+  return FindLast(
+      [](CMenuVO* o) { return o->IsPopupObject() && o->IsSelectable() && o->GetPhase() == CMenuVO::kSelected; });
 }
 
 CMenuVO* CMenuVOList::FindHighlighted() {

@@ -40,9 +40,7 @@ class CMenuVO : public CVisualObject {
 class CMenuVONotify : public CVOViewNotify {
   DECLARE_DYNAMIC(CMenuVONotify)
  public:
-  virtual void OnVOEvent(CVisualObject* object, int a, int b, int c) {
-    (void)object, (void)a, (void)b, (void)c;
-  }
+  virtual void OnVOEvent(CVisualObject* object, int a, int b, int c) { (void)object, (void)a, (void)b, (void)c; }
 };
 
 class CMenuVOList : public CAnimationVOList {

@@ -185,8 +185,10 @@ CVisualObject* CVisualObjectList::Remove(CVisualObject* object, bool deleteIt) {
   if (!pos) return nullptr;
   RemoveAt(pos);
   if (m_pOwner) m_pOwner->OnVONotify(object, kVOPictureChanged, m_key, CRect(object->Rect()), nullptr);
-  if (deleteIt) delete object;
-  else object->SetOwner(nullptr, m_key);
+  if (deleteIt)
+    delete object;
+  else
+    object->SetOwner(nullptr, m_key);
   return object;
 }
 
@@ -194,15 +196,18 @@ void CVisualObjectList::RemoveAll(bool deleteThem) {
   for (POSITION pos = GetHeadPosition(); pos;) {
     CVisualObject* o = GetNext(pos);
     if (m_pOwner) m_pOwner->OnVONotify(o, kVOPictureChanged, m_key, CRect(o->Rect()), nullptr);
-    if (deleteThem) delete o;
-    else o->SetOwner(nullptr, m_key);
+    if (deleteThem)
+      delete o;
+    else
+      o->SetOwner(nullptr, m_key);
   }
   CObList::RemoveAll();
 }
 
 void CVisualObjectList::RemoveList(CObList* other, bool deleteThem) {
   if (!other) return;
-  for (POSITION pos = other->GetHeadPosition(); pos;) Remove(static_cast<CVisualObject*>(other->GetNext(pos)), deleteThem);
+  for (POSITION pos = other->GetHeadPosition(); pos;)
+    Remove(static_cast<CVisualObject*>(other->GetNext(pos)), deleteThem);
 }
 
 void CVisualObjectList::Reorder(CVisualObject* object) {
@@ -229,11 +234,20 @@ bool CVisualObjectList::FindByFlags(CObList* result, DWORD mask, int mode) {
     const DWORD f = o->GetFlags();
     bool match = false;
     switch (mode) {
-      case 1: match = (f & mask) != 0; break;
-      case 2: match = (f & mask) == mask; break;
-      case 3: match = (f & mask) == 0; break;
-      case 4: match = (f & mask) != mask; break;
-      default: break;
+      case 1:
+        match = (f & mask) != 0;
+        break;
+      case 2:
+        match = (f & mask) == mask;
+        break;
+      case 3:
+        match = (f & mask) == 0;
+        break;
+      case 4:
+        match = (f & mask) != mask;
+        break;
+      default:
+        break;
     }
     if (match) result->AddTail(o);
   }

@@ -27,7 +27,7 @@ class CCountingWindow : public CVOWindow {
 
 TEST_F(GameDocTest, SetBackgroundStoresReleasesAndRebuilds) {
   CDIB* a = votest::Solid(40, 30, 0);
-  a->AddRef();  // ours, to watch it
+  a->AddRef();                               // ours, to watch it
   EXPECT_EQ(doc_->SetBackground(a, 42), 1);  // no window: stored only
   EXPECT_EQ(doc_->GetBackground(42), a);
 
@@ -124,8 +124,7 @@ TEST_F(GameDocTest, PaletteChangesOfItsOwnWindowsAreNotBroadcast) {
   EXPECT_EQ(a->paletteMessages + b->paletteMessages, 0);
   CWnd outsider;
   outsider.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 5, 5), nullptr, 0);
-  doc_->BroadcastPaletteMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(outsider.m_hWnd), 0,
-                                CGameDoc::kAllWindows);
+  doc_->BroadcastPaletteMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(outsider.m_hWnd), 0, CGameDoc::kAllWindows);
   EXPECT_EQ(a->paletteMessages, 1);
   EXPECT_EQ(b->paletteMessages, 1);
   doc_->BroadcastPaletteMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(outsider.m_hWnd), 0, 3);

@@ -33,8 +33,10 @@ class CHostDlg : public CDialog {
   // Answers the background and list queries of control 105.
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
     if ((msg == WM_VOCTRL_BACKGROUND || msg == WM_VOCTRL_LIST) && wParam == 105) {
-      if (msg == WM_VOCTRL_BACKGROUND) *reinterpret_cast<CDIB**>(lParam) = ownBackground;
-      else *reinterpret_cast<CVisualObjectList**>(lParam) = &ownList;
+      if (msg == WM_VOCTRL_BACKGROUND)
+        *reinterpret_cast<CDIB**>(lParam) = ownBackground;
+      else
+        *reinterpret_cast<CVisualObjectList**>(lParam) = &ownList;
       return 1;
     }
     return CDialog::WindowProc(msg, wParam, lParam);

@@ -33,7 +33,7 @@ TEST_F(VOWindowTest, CopiesOnlyTheChangedRectanglesAtTheOutermostBracket) {
 
   EXPECT_TRUE(w->BeginUpdate());
   EXPECT_FALSE(w->BeginUpdate());
-  a->SetPosition(60, 20);  // old and new place lie apart
+  a->SetPosition(60, 20);   // old and new place lie apart
   b->SetPosition(152, 50);  // overlapping: merged into one
   EXPECT_FALSE(w->EndUpdate());
   EXPECT_TRUE(w->GetCopiedRects().empty());  // nothing before the outermost close
@@ -64,7 +64,8 @@ TEST_F(VOWindowTest, DirtyListDropsOutsideRectanglesAndCollapsesAt64) {
   w->BeginUpdate();
   w->AddDirtyRect(CRect(300, 0, 310, 10));  // outside the view
   EXPECT_TRUE(w->GetDirtyRects().empty());
-  for (int i = 0; i < 64; ++i) w->AddDirtyRect(CRect((i % 16) * 12, (i / 16) * 12, (i % 16) * 12 + 5, (i / 16) * 12 + 5));
+  for (int i = 0; i < 64; ++i)
+    w->AddDirtyRect(CRect((i % 16) * 12, (i / 16) * 12, (i % 16) * 12 + 5, (i / 16) * 12 + 5));
   EXPECT_EQ(w->GetDirtyRects().size(), 64u);
   w->AddDirtyRect(CRect(195, 90, 199, 99));  // the 65th
   EXPECT_EQ(w->GetDirtyRects(), (std::deque<CRect>{CRect(0, 0, 200, 100)}));
@@ -127,7 +128,9 @@ TEST_F(VOWindowTest, OriginMovesOnlyWithinTheScrollLimits) {
 // A picture far larger than the screen: only the part under the view is
 // held, and scrolling moves that part along.
 TEST_F(VOWindowTest, ScrollsOverABufferedPictureLargerThanTheScreen) {
-  auto value = [](int x, int y) { return static_cast<WORD>(((x / 8) & 31) | (((y / 8) & 31) << 5) | ((x / 256) << 10)); };
+  auto value = [](int x, int y) {
+    return static_cast<WORD>(((x / 8) & 31) | (((y / 8) & 31) << 5) | ((x / 256) << 10));
+  };
   CDIB source;
   votest::Info16 info;
   ASSERT_TRUE(source.CreateFromHeader(info.get(), 2000, 1500, 0));

@@ -41,7 +41,9 @@ TEST(MenuVO, LayersAndStates) {
   item.SetZ(CMenuVO::kPanelItemSelected);
   const struct {
     int phase, depth;
-  } states[] = {{3, CMenuVO::kPanelItem}, {1, CMenuVO::kPanelItemSelected}, {2, CMenuVO::kPanelItemHighlighted},
+  } states[] = {{3, CMenuVO::kPanelItem},
+                {1, CMenuVO::kPanelItemSelected},
+                {2, CMenuVO::kPanelItemHighlighted},
                 {0, CMenuVO::kPanelItem}};
   for (const auto& s : states) {
     item.SetPhase(s.phase);
@@ -61,7 +63,8 @@ TEST(MenuVOList, HitTestPrefersVisiblePixels) {
   CMenuVOList list;
   // The deeper button's left half is transparent; the other lies under it.
   CMenuVO* under = Item(list, CMenuVO::kPanelButton, 0, SpriteWithHole(20, 10, RGB(0, 0, 255), RECT{0, 0, 0, 0}));
-  CMenuVO* over = Item(list, CMenuVO::kPanelItemSelected, 0, SpriteWithHole(20, 10, RGB(0, 255, 0), RECT{0, 0, 10, 10}));
+  CMenuVO* over =
+      Item(list, CMenuVO::kPanelItemSelected, 0, SpriteWithHole(20, 10, RGB(0, 255, 0), RECT{0, 0, 10, 10}));
   EXPECT_EQ(list.HitTestMenu(POINT{3, 3}, false), under);  // only the rectangle of `over` is there
   EXPECT_EQ(list.HitTestMenu(POINT{15, 3}, false), over);
   EXPECT_FALSE(dynamic_cast<CSprite*>(over->GetImage())->m_pixelHitTest);  // switched back off

@@ -20,7 +20,7 @@ TEST(VisualObject, ReportsMovesDepthsAndPictures) {
   CRecordingNotify owner;
   CVisualObject o;
   o.SetOwner(&owner, 77);
-  o.SetPosition(0, 0);  // same place: nothing
+  o.SetPosition(0, 0);    // same place: nothing
   o.SetPosition(10, 20);  // no image: two empty rectangles
   ASSERT_EQ(owner.reports.size(), 1u);
   EXPECT_EQ(owner.reports[0].code, kVOMoved);
