@@ -255,3 +255,22 @@ TEST_F(VOWindowFixture, ChildViewRepaintsThroughInvalidation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new screen size rebuilds the back buffer and keeps the view where it was.
+TEST_F(VOWindowFixture, DisplayChangeRebuildsTheBackBuffer) {
+  tavo::win::SetScreenMode(800, 600, false);
+  CVOWindow* w = MakeWindow(300, 200, WS_HSCROLL | WS_VSCROLL);
+  doc_->SetBackground(votest::Solid(1000, 700, RGB(0, 128, 0)), 0);
+  EXPECT_EQ(w->GetBackBuffer()->GetWidth(), 800);
+  w->SetViewOrigin(POINT{100, 50});
+  tavo::win::SetScreenMode(1024, 768, false);
+  w->SendMessage(WM_DISPLAYCHANGE, 16, MAKELPARAM(1024, 768));
+  EXPECT_EQ(w->GetBackBuffer()->GetWidth(), 1000);
+  EXPECT_EQ(w->GetBackBuffer()->GetHeight(), 700);
+  EXPECT_EQ(w->GetViewOrigin(), CPoint(100, 50));
+  EXPECT_EQ(votest::PixelAt(w->GetBackBuffer(), 0, 0), votest::To555(RGB(0, 128, 0)));
+}
+
+}  // namespace
