@@ -200,13 +200,13 @@ TEST(VisualObjectList, HitTestsSkipHiddenAndDeepObjectsButHitTestAllDoesNot) {
 
 TEST(VisualObjectList, FindsByKeyAndByFlags) {
   CVisualObjectList list;
-  struct Spec {
+  struct Item {
     int k1, k2;
     DWORD flags;
   };
-  const Spec specs[] = {{8, 1, 0x1}, {8, 2, 0x3}, {9, 1, 0x2}, {8, 1, 0x0}};
+  const Item items[] = {{8, 1, 0x1}, {8, 2, 0x3}, {9, 1, 0x2}, {8, 1, 0x0}};
   std::vector<CVisualObject*> objects;
-  for (const Spec& s : specs) {
+  for (const Item& s : items) {
     auto* o = new CVisualObject;
     o->SetKey(s.k1, s.k2);
     o->SetFlags(s.flags);
