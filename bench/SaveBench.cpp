@@ -23,30 +23,22 @@ class BenchDoc : public CGameDocLink {
   std::unique_ptr<CGameData> data = std::make_unique<CGameData>();
 };
 
-void ReadAll(CGameData& data, BodyLayout layout, const std::vector<BYTE>& body) {
-  BeginRecordLoad();
-  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t)
-    ReadBodyTable(data, layout, static_cast<SaveTable>(t), body.data());
-  EndRecordLoad();
-  data.RebuildAfterLoad();
-}
-
 std::vector<BYTE> SaveBody(CGameData& data) {
   std::vector<BYTE> body(kExtendedBodySize, 0);
-  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t) WriteBodyTable(data, static_cast<SaveTable>(t), body.data());
+  WriteWholeBody(data, body.data());
   return body;
 }
 
 void BM_LoadSave(benchmark::State& state) {
   BenchDoc doc;
-  ReadAll(*doc.data, BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1));
+  ReadWholeBody(*doc.data, BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
   std::vector<BYTE> saved = SaveBody(*doc.data);
   ScrambleBody(kBodyKeyText, saved.data(), kExtendedBodySize);
   for (auto _ : state) {
     std::vector<BYTE> body = saved;
     UnscrambleBody(kBodyKeyText, body.data(), kExtendedBodySize);
     benchmark::DoNotOptimize(CheckBody(BodyLayout::Extended, body.data()));
-    ReadAll(*doc.data, BodyLayout::Extended, body);
+    ReadWholeBody(*doc.data, BodyLayout::Extended, body.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kExtendedBodySize);
 }
@@ -54,7 +46,7 @@ BENCHMARK(BM_LoadSave)->Name("SaveFile/Load");
 
 void BM_Save(benchmark::State& state) {
   BenchDoc doc;
-  ReadAll(*doc.data, BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1));
+  ReadWholeBody(*doc.data, BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
   for (auto _ : state) {
     std::vector<BYTE> body = SaveBody(*doc.data);
     ScrambleBody(kBodyKeyText, body.data(), kExtendedBodySize);

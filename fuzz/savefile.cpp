@@ -17,13 +17,6 @@ class FuzzDoc : public CGameDocLink {
   CGameData* GetGameData() override { return data.get(); }
   std::unique_ptr<CGameData> data = std::make_unique<CGameData>();
 };
-void ReadAll(CGameData& data, BodyLayout layout, const std::vector<BYTE>& body) {
-  BeginRecordLoad();
-  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t)
-    ReadBodyTable(data, layout, static_cast<SaveTable>(t), body.data());
-  EndRecordLoad();
-  data.RebuildAfterLoad();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -46,16 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::memcpy(body.data(), bytes + 1, std::min(size - 1, body.size()));
   if (bytes[0] & 0x80) UnscrambleBody(kBodyKeyText, body.data(), static_cast<int>(body.size()));
   if (!CheckBody(layout, body.data())) return 0;
-  ReadAll(*doc->data, layout, body);
+  ReadWholeBody(*doc->data, layout, body.data());
   std::vector<BYTE> out(kExtendedBodySize, 0);
-  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t)
-    WriteBodyTable(*doc->data, static_cast<SaveTable>(t), out.data());
+  WriteWholeBody(*doc->data, out.data());
   // With bit 0x40, the save just written is damaged by the input's first
   // bytes and read back: the extended reader sees bodies close to real ones.
   if (bytes[0] & 0x40) {
     for (std::size_t i = 1; i + 2 < std::min<std::size_t>(size, 64); i += 3)
       out[(static_cast<std::size_t>(bytes[i]) << 8 | bytes[i + 1]) * 3 % out.size()] ^= bytes[i + 2];
-    if (CheckBody(BodyLayout::Extended, out.data())) ReadAll(*doc->data, BodyLayout::Extended, out);
+    if (CheckBody(BodyLayout::Extended, out.data())) ReadWholeBody(*doc->data, BodyLayout::Extended, out.data());
   }
   return 0;
 }

@@ -207,6 +207,17 @@ BOOL WriteBodyTable(CGameData& data, SaveTable table, BYTE* body) {
   return TRUE;
 }
 
+void ReadWholeBody(CGameData& data, BodyLayout layout, const BYTE* body) {
+  BeginRecordLoad();
+  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t) ReadBodyTable(data, layout, static_cast<SaveTable>(t), body);
+  EndRecordLoad();
+  data.RebuildAfterLoad();
+}
+
+void WriteWholeBody(CGameData& data, BYTE* extendedBody) {
+  for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t) WriteBodyTable(data, static_cast<SaveTable>(t), extendedBody);
+}
+
 bool CheckBody(BodyLayout layout, const BYTE* body, std::string* reason) {
   if (!body) return false;
   auto fail = [&](const std::string& why) {

@@ -65,6 +65,10 @@ const char* SaveTableName(SaveTable table);
 BOOL ReadBodyTable(CGameData& data, BodyLayout layout, SaveTable table, const BYTE* body);
 // Writes one table of an extended-layout body.
 BOOL WriteBodyTable(CGameData& data, SaveTable table, BYTE* body);
+// Every table at once, for tools and tests: the read under the record-load
+// flag and followed by the rebuild after a load.
+void ReadWholeBody(CGameData& data, BodyLayout layout, const BYTE* body);
+void WriteWholeBody(CGameData& data, BYTE* extendedBody);
 
 // Checks a whole unscrambled body before any of it is read: references in
 // range, statuses, chains without loops that agree with their owners, the

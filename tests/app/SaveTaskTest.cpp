@@ -109,8 +109,7 @@ class SaveTaskTest : public ::testing::Test {
   // that only scenarios carry.
   Bytes Snapshot() {
     Bytes body(kExtendedBodySize, 0);
-    for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t)
-      WriteBodyTable(doc_.Data(), static_cast<SaveTable>(t), body.data());
+    WriteWholeBody(doc_.Data(), body.data());
     for (int c = 0; c < kToshiCount; ++c) {
       const char* name = doc_.Data().GetToshi(c)->GetName();
       body.insert(body.end(), name, name + std::strlen(name));

@@ -95,11 +95,7 @@ TEST(ScenarioKit, MapIsSymmetricConnectedAndEveryCityHasOneProvince) {
 TEST(ScenarioKit, LoadedWorldKeepsTheRulesOfItsChainsAndForces) {
   CWorldFixtureDoc doc;
   const Bytes body = tavo::tool::BuildScenarioBody(3, 2);
-  BeginRecordLoad();
-  for (int t = SAVE_TABLE_SHUU; t <= SAVE_TABLE_GAMERECORD; ++t)
-    ReadBodyTable(doc.Data(), BodyLayout::Scenario, static_cast<SaveTable>(t), body.data());
-  EndRecordLoad();
-  doc.Data().RebuildAfterLoad();
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
   CGameData& d = doc.Data();
   int forces = 0;
   for (int k = 0; k < kKunshuCount; ++k) {
