@@ -12,12 +12,13 @@ constexpr int kKunshuCount = 54;
 constexpr int kKunshuRecordSize = 168;
 constexpr int kNoRankId = 20;
 
-// The force list's column table (62 columns and an empty end row) and the
-// force's own caption table; "未設定" outside 0-61.
+// The force list's column table (62 columns and an empty end row), and the
+// force's own captions and widths, which differ from it in three columns;
+// "未設定" and 0 outside 0-61.
 extern const ListColumnDef KunshuListColumns[];
-extern const ListColumnDef KunshuColumnCaptions[];
 constexpr int kKunshuColumnCount = 62;
 const char* GetKunshuColumnCaption(int column);
+int GetKunshuColumnWidth(int column);
 
 // How hostile a force is toward another: 0 for an invalid one or itself;
 // else 200 (toward its target force) or 100, less its friendship, 0-200.

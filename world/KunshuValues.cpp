@@ -84,84 +84,6 @@ const ListColumnDef KunshuListColumns[] = {
     {"\xBA\xE2\xAAk20", 3, 1},                // 算法20
     {"", 0, 0},
 };
-const ListColumnDef KunshuColumnCaptions[] = {
-    {"\xA7\xC7\xB8\xB9", 5, 0},  // 序號
-    {"\xA7g\xA5"
-     "D\xA6W",
-     9, 0},                             // 君主名
-    {"\xB6\xD5\xA4O\xA6W", 13, 0},      // 勢力名
-    {"\xAA\xF7", 8, 0},                 // 金
-    {"\xADx\xC2\xB3", 8, 0},            // 軍糧
-    {"\xA5\xFE\xA4h\xA7L", 9, 0},       // 全士兵
-    {"\xA9x\xC0\xEF", 11, 0},           // 官爵
-    {"\xAAZ\xB1N", 9, 0},               // 武將
-    {"\xADx\xAEv", 9, 0},               // 軍師
-    {"\xA6@\xA6P\xB6\xD5\xA4O", 9, 0},  // 共同勢力
-    {"\xB6i\xA7\xF0\xA6"
-     "a",
-     5, 0},                                // 進攻地
-    {"\xBA\xE2\xAAk", 9, 0},               // 算法
-    {"\xA6@\xA6P\xB4\xC1\xB6\xA1", 3, 0},  // 共同期間
-    {"\xA5\xBB\xC0\xE7", 5, 0},            // 本營
-    {"\xAA\xB1\xAE"
-     "a",
-     6, 0},                                   // 玩家
-    {"\xAC\xD3\xAB\xD2", 5, 0},               // 皇帝
-    {"\xA4\xCD\xA6n\xAB\xD7", 7, 0},          // 友好度
-    {"\xA6P\xB7\xF9\xB4\xC1\xB6\xA1", 3, 0},  // 同盟期間
-    {"\xB3\xA3\xA5\xAB", 3, 0},               // 都市
-    {"\xAAZ\xB1N", 4, 0},                     // 武將
-    {"\xBE"
-     "F\xB1\xB5",
-     5, 0},                                                   // 鄰接
-    {"\xADx\xA8\xC6\xA4O", 7, 0},                             // 軍事力
-    {"\xB6\xD5\xA4O\xA6W", 13, 0},                            // 勢力名
-    {"\xBE\xD4\xB2\xA4\xA4\xE8\xB0w", 7, 0},                  // 戰略方針
-    {"\xBE\xD4\xB2\xA4\xA5\xD8\xBC\xD0", 7, 0},               // 戰略目標
-    {"\xA5\xCD\xB2\xA3", 7, 0},                               // 生產
-    {"\xB4\xC2\xA7\xCA\xB0^\xC4m\xAB\xD7", 3, 0},             // 朝廷貢獻度
-    {"\xA6P\xB7\xF9\xBDl\xB5\xB2\xA6\xB8\xBC\xC6", 7, 0},     // 同盟締結次數
-    {"\xA6P\xB7\xF9\xB7\xB4\xAC\xF9\xA6\xB8\xBC\xC6", 7, 0},  // 同盟毀約次數
-    {"\xA6@\xA6P\xA9\xD3\xBF\xD5\xA6\xB8\xBC\xC6", 7, 0},     // 共同承諾次數
-    {"\xA6@\xA6P\xC4Y\xA6u\xA6\xB8\xBC\xC6", 7, 0},           // 共同嚴守次數
-    {"\xB3\xA3\xA5\xAB\xBE"
-     "F\xB1\xB5",
-     7, 0},                             // 都市鄰接
-    {"\xBAX\xBCm", 7, 0},               // 旗幟
-    {"\xBAX\xBCm\xB8\xB9\xBDX", 3, 0},  // 旗幟號碼
-    {"\xAAZ\xB1N", 4, 0},               // 武將
-    {"\xAA\xF7", 10, 0},                // 金
-    {"\xADx\xC2\xB3", 10, 0},           // 軍糧
-    {"\xA5\xFE\xA4h\xA7L", 9, 0},       // 全士兵
-    {"\xA6@\xA6P\xB6\xD5\xA4O", 9, 0},  // 共同勢力
-    {"\xB6i\xA7\xF0\xA6"
-     "a",
-     5, 0},  // 進攻地
-    {"\xB6i\xA7\xF0\xA6"
-     "a\xB6\xD5\xA4O",
-     9, 0},                                   // 進攻地勢力
-    {"\xA6@\xA6P\xB4\xC1\xB6\xA1", 3, 0},     // 共同期間
-    {"\xBC\xC4\xB9\xEF\xB6\xD5\xA4O", 8, 0},  // 敵對勢力
-    {"\xBC\xC4\xB9\xEF\xAB\xD7", 3, 0},       // 敵對度
-    {"\xBA\xE2\xAAk03", 3, 0},                // 算法03
-    {"\xBA\xE2\xAAk04", 3, 0},                // 算法04
-    {"\xBA\xE2\xAAk05", 3, 0},                // 算法05
-    {"\xBA\xE2\xAAk06", 3, 0},                // 算法06
-    {"\xBA\xE2\xAAk07", 3, 0},                // 算法07
-    {"\xBA\xE2\xAAk08", 3, 0},                // 算法08
-    {"\xBA\xE2\xAAk09", 3, 0},                // 算法09
-    {"\xBA\xE2\xAAk10", 3, 0},                // 算法10
-    {"\xBA\xE2\xAAk11", 3, 0},                // 算法11
-    {"\xBA\xE2\xAAk12", 3, 0},                // 算法12
-    {"\xBA\xE2\xAAk13", 3, 0},                // 算法13
-    {"\xBA\xE2\xAAk14", 3, 0},                // 算法14
-    {"\xBA\xE2\xAAk15", 3, 0},                // 算法15
-    {"\xBA\xE2\xAAk16", 3, 0},                // 算法16
-    {"\xBA\xE2\xAAk17", 3, 0},                // 算法17
-    {"\xBA\xE2\xAAk18", 3, 0},                // 算法18
-    {"\xBA\xE2\xAAk19", 3, 0},                // 算法19
-    {"\xBA\xE2\xAAk20", 3, 0},                // 算法20
-};
 
 namespace {
 const char* const kUnset = "\xA5\xBC\xB3]\xA9w";                  // 未設定
@@ -182,8 +104,23 @@ CKunshu* CurrentPlayerKunshu() {
 }
 }  // namespace
 
+// The force's own captions are the list's, but for column 11.
 const char* GetKunshuColumnCaption(int column) {
-  return (column >= 0 && column < kKunshuColumnCount) ? KunshuColumnCaptions[column].caption : kUnset;
+  if (column == 11) return "\xBA\xE2\xAAk";  // 算法
+  return (column >= 0 && column < kKunshuColumnCount) ? KunshuListColumns[column].caption : kUnset;
+}
+
+int GetKunshuColumnWidth(int column) {
+  switch (column) {
+    case 0:
+      return 5;
+    case 11:
+      return 9;
+    case 26:
+      return 3;
+    default:
+      return (column >= 0 && column < kKunshuColumnCount) ? KunshuListColumns[column].width : 0;
+  }
 }
 
 int GetHostility(const CKunshu* force, const CKunshu* other) {

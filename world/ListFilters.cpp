@@ -321,13 +321,9 @@ int CToshiList::SetKunshuListToshi(const CKunshuList& forces, ListPredicate pred
 }
 
 int CToshiList::SetKunshuToshi(const CKunshu* force, ListPredicate predicate, ListArg* block, int append) {
-  if (!append) RemoveAll();
-  if (force) {
-    CToshiList cities(10);
-    force->GetToshiList(cities);
-    AppendKept(cities, predicate, block);
-  }
-  return GetCount();
+  CKunshuList one(1);
+  if (force) one.AddTail(const_cast<CKunshu*>(force));
+  return SetKunshuListToshi(one, predicate, block, append);
 }
 
 int CToshiList::SetShuuListToshi(const CShuuList& provinces, ListPredicate predicate, ListArg* block, int append) {
@@ -341,13 +337,9 @@ int CToshiList::SetShuuListToshi(const CShuuList& provinces, ListPredicate predi
 }
 
 int CToshiList::SetShuuToshi(const CShuu* province, ListPredicate predicate, ListArg* block, int append) {
-  if (!append) RemoveAll();
-  if (province) {
-    CToshiList cities(6);
-    province->CollectToshi(cities);
-    AppendKept(cities, predicate, block);
-  }
-  return GetCount();
+  CShuuList one(1);
+  if (province) one.AddTail(const_cast<CShuu*>(province));
+  return SetShuuListToshi(one, predicate, block, append);
 }
 
 int CToshiList::SetNeighbourToshi(const CToshi* city, ListPredicate predicate, ListArg* block, int append) {

@@ -184,6 +184,8 @@ TEST_F(Values, ForceColumnsFollowTheCurrentPlayer) {
   EXPECT_STREQ(text, "\xA5\xBC\xB3]\xA9w");  // 未設定
   EXPECT_STREQ(KunshuListColumns[11].caption, "\xB6i\xA7\xF0\xA6\x61\xB6\xD5\xA4O");  // 進攻地勢力
   EXPECT_EQ(KunshuListColumns[kKunshuColumnCount].width, 0);
+  EXPECT_EQ(GetKunshuColumnWidth(0), 5);
+  EXPECT_EQ(KunshuListColumns[0].width, 3);
 }
 
 }  // namespace
