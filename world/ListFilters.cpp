@@ -38,14 +38,14 @@ int GradedSum(const CBushou* b) {
 }  // namespace
 
 // A predicate over the element's value in range, and the key of that value.
-#define TAVO_RANGE(Type, Pred, Key, expr)                \
-  int Pred(ListArg* block) {                             \
-    const Type* e = ListElement<Type>(block);            \
-    return InRange(block, expr);                         \
-  }                                                      \
-  int Key(ListArg* block) {                              \
-    const Type* e = ListElement<Type>(block);            \
-    return expr;                                         \
+#define TAVO_RANGE(Type, Pred, Key, expr)     \
+  int Pred(ListArg* block) {                  \
+    const Type* e = ListElement<Type>(block); \
+    return InRange(block, expr);              \
+  }                                           \
+  int Key(ListArg* block) {                   \
+    const Type* e = ListElement<Type>(block); \
+    return expr;                              \
   }
 #define TAVO_TEST(Type, Pred, expr)           \
   int Pred(ListArg* block) {                  \
@@ -426,15 +426,15 @@ int CSoubiList::SetProducibleSoubi(const CToshiList& cities) {
 }
 
 // The 0 and 1 forms.
-#define TAVO_FORMS(Class, Name, ArgDecl, Arg)                                           \
-  int Class::Name##0(ArgDecl, ListPredicate predicate, int append) {                    \
-    ListArg block[1] = {0};                                                             \
-    return Name(Arg, predicate, block, append);                                         \
+#define TAVO_FORMS(Class, Name, ArgDecl, Arg)                        \
+  int Class::Name##0(ArgDecl, ListPredicate predicate, int append) { \
+    ListArg block[1] = {0};                                          \
+    return Name(Arg, predicate, block, append);                      \
   }
-#define TAVO_FORMS1(Class, Name, ArgDecl, Arg)                                          \
-  int Class::Name##1(ArgDecl, ListPredicate predicate, ListArg param, int append) {     \
-    ListArg block[2] = {0, param};                                                      \
-    return Name(Arg, predicate, block, append);                                         \
+#define TAVO_FORMS1(Class, Name, ArgDecl, Arg)                                      \
+  int Class::Name##1(ArgDecl, ListPredicate predicate, ListArg param, int append) { \
+    ListArg block[2] = {0, param};                                                  \
+    return Name(Arg, predicate, block, append);                                     \
   }
 TAVO_FORMS(CBushouList, SetKunshuBushou, const CKunshu* force, force)
 TAVO_FORMS1(CBushouList, SetKunshuBushou, const CKunshu* force, force)

@@ -74,7 +74,7 @@ TEST_F(Values, SeasonalEventsAndNames) {
   EXPECT_TRUE(a->HasMerchant());
   a->SetDelegation(5);
   EXPECT_STREQ(a->GetDelegationName(), "\xAB\xDD\xA9R");  // 待命
-  a->SetDelegation(255);  // refused: the name stays
+  a->SetDelegation(255);                                  // refused: the name stays
   EXPECT_STREQ(a->GetDelegationName(), "\xAB\xDD\xA9R");
   a->SetTokusan(7);
   EXPECT_EQ(a->GetTokusanPicture(), -1);
@@ -181,7 +181,7 @@ TEST_F(Values, ForceColumnsFollowTheCurrentPlayer) {
   g->GetColumnName(11, text);
   EXPECT_STREQ(text, "\xBA\xE2\xAAk");  // 算法
   g->GetColumnName(62, text);
-  EXPECT_STREQ(text, "\xA5\xBC\xB3]\xA9w");  // 未設定
+  EXPECT_STREQ(text, "\xA5\xBC\xB3]\xA9w");                                           // 未設定
   EXPECT_STREQ(KunshuListColumns[11].caption, "\xB6i\xA7\xF0\xA6\x61\xB6\xD5\xA4O");  // 進攻地勢力
   EXPECT_EQ(KunshuListColumns[kKunshuColumnCount].width, 0);
   EXPECT_EQ(GetKunshuColumnWidth(0), 5);

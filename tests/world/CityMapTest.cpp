@@ -36,7 +36,7 @@ TEST_F(Map, NeighboursStopAtTheFirstEmptySlotAndBadIdsFromAFile) {
   EXPECT_EQ(T(0)->GetNeighbourSlot(T(3)), 2);
   EXPECT_EQ(T(0)->GetNeighbourSlot(NoneToshi()), -1);
   EXPECT_EQ(T(0)->GetRouteKindTo(T(1)), 2);
-  EXPECT_EQ(T(0)->GetRouteKindTo(T(9)), 0);  // no neighbour
+  EXPECT_EQ(T(0)->GetRouteKindTo(T(9)), 0);                       // no neighbour
   EXPECT_STREQ(T(0)->GetRouteKindNameTo(T(3)), "\xAE\xFC\xA4W");  // 海上
   EXPECT_STREQ(T(0)->GetRouteKindName(6), "");
   EXPECT_EQ(T(0)->GetSpotId(0), 7);
@@ -179,10 +179,10 @@ TEST_F(Relations, OneCityAmongForeignNeighbours) {
 // whose owner is set per case.
 struct LineCase {
   const char* what;
-  int line[3];      // ids of the line's cities, in line order
-  int foreign[3];   // each line city's foreign neighbour
-  int owned;        // owner case of the foreign neighbour of the first city: 0 none, 1 a force
-  int cutBits[3];   // expected cut bit of each line city
+  int line[3];     // ids of the line's cities, in line order
+  int foreign[3];  // each line city's foreign neighbour
+  int owned;       // owner case of the foreign neighbour of the first city: 0 none, 1 a force
+  int cutBits[3];  // expected cut bit of each line city
 };
 
 TEST_F(Relations, CutCitiesOfALine) {

@@ -117,7 +117,7 @@ TEST_F(Filters, CityAndForcePredicates) {
 }
 
 TEST_F(Filters, FreeRanksAndTitles) {
-    CRankList ranks;
+  CRankList ranks;
   k->SetRank(d.GetRank(3));
   ranks.SetFreeRanks0(nullptr, 0);
   EXPECT_EQ(ranks.GetCount(), 20);  // every id but 3, 18-20 included

@@ -27,11 +27,11 @@ TEST_F(OfficerRules, ExperienceRaisesTheBaseUpToTheCap) {
   struct Case {
     int base, exp, points, rise, newBase, newExp;
   } cases[] = {
-      {98, 50, 250, 3, 100, 0},     // capped, experience dropped at 100
-      {100, 40, 500, 0, 100, 0},    // nothing more to learn
-      {50, 10, 80, 0, 50, 90},      // below a point
-      {50, 20, 185, 2, 52, 5},      // two points and the rest
-      {0, 0, 20000, 110, 100, 0},   // at most 11000 points at once
+      {98, 50, 250, 3, 100, 0},    // capped, experience dropped at 100
+      {100, 40, 500, 0, 100, 0},   // nothing more to learn
+      {50, 10, 80, 0, 50, 90},     // below a point
+      {50, 20, 185, 2, 52, 5},     // two points and the rest
+      {0, 0, 20000, 110, 100, 0},  // at most 11000 points at once
   };
   for (const Case& c : cases) {
     b->SetBaseWar(c.base);
@@ -152,7 +152,7 @@ TEST_F(OfficerRules, CompatibilityIntimacyAndFamily) {
   b->SetParentId(1);  // his own id
   EXPECT_EQ(b->GetParent(), NoneBushou());
   CBushou* y = doc.MakeBushou(3, "y", STATUS_IPPAN);
-  EXPECT_FALSE(x->IsSiblingOf(y));  // both without parents
+  EXPECT_FALSE(x->IsSiblingOf(y));   // both without parents
   EXPECT_FALSE(x->IsRelativeOf(y));  // both without bloodline
   x->SetParentId(1);
   y->SetParentId(1);
