@@ -1,7 +1,21 @@
 #include "app/Task.h"
 
+#include "app/GameDoc.h"
+
+namespace {
+
+CView* DocumentMainView(CGameDoc* doc) { return doc ? doc->GetMainView() : nullptr; }
+
+TaskShellHooks MakeHooks() {
+  TaskShellHooks hooks;
+  hooks.mainView = &DocumentMainView;  // the document base answers this itself
+  return hooks;
+}
+
+}  // namespace
+
 TaskShellHooks& GetTaskShellHooks() {
-  static TaskShellHooks hooks;
+  static TaskShellHooks hooks = MakeHooks();
   return hooks;
 }
 

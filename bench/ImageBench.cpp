@@ -1,6 +1,6 @@
 // Composition and image-load speed: a full 1024 x 768 16-bit screen built
-// from an 8-bit background and 200 keyed sprites, and cold loads of
-// pictures through the graphics manager.
+// from an 8-bit background and 200 keyed sprites, cold loads of pictures
+// through the graphics manager, and the making of a speech balloon.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageDIB.h"
 #include "engine/Sprite.h"
 #include "tools/ImageKit.h"
 
@@ -36,9 +37,8 @@ void BM_ComposeScreen(benchmark::State& state) {
     s->CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&info), w, -h, 0);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        *s->GetPixelAddress(x, y) = ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5)
-                                        ? static_cast<BYTE>(i + 1)
-                                        : 0;
+        *s->GetPixelAddress(x, y) =
+            ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5) ? static_cast<BYTE>(i + 1) : 0;
     if (i % 10 == 0) s->m_blend = s->m_alpha = 128;
     sprites.push_back(std::move(s));
   }
@@ -56,17 +56,13 @@ void BM_ComposeScreen(benchmark::State& state) {
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMicrosecond);
 
 std::string g_kitDir;
-std::unique_ptr<CDIBFile> OpenKit(const char* name) {
-  auto f = std::make_unique<CDIBDiskFile>();
-  if (!f->Open(g_kitDir + "/" + name, false)) return nullptr;
-  return f;
-}
+std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
 
 // Every picture of a portrait and a large screen file, each a cache miss.
 void BM_ColdImageLoads(benchmark::State& state) {
   g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
   if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
-  SetDataFileOpener(&OpenKit);
+  SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return;
@@ -86,8 +82,36 @@ void BM_ColdImageLoads(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
   state.SetItemsProcessed(state.iterations() * (last - first + 1));
   TermGraphicManager();
-  SetDataFileOpener(nullptr);
+  SetGameFileResolver(nullptr);
 }
 BENCHMARK(BM_ColdImageLoads)->Args({3619, 3718})->Args({919, 1018})->Unit(benchmark::kMicrosecond);
+
+// A three-line rounded balloon with a pointer, laid out and drawn anew.
+void BM_MessageBalloon(benchmark::State& state) {
+  PALETTEENTRY entries[256];
+  for (int i = 0; i < 256; ++i) entries[i] = {BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
+  CGamePalette palette;
+  palette.CreateFromEntries(entries, 256);
+  CMessageDIB balloon;
+  const char* text =
+      "\xA5"
+      "D\xA4\xBD\xA1"
+      "A\xBC\xC4\xADx\xA4w\xA6\xDC\xAB\xB0\xA4U\xA1"
+      "C"  // 主公，敵軍已至城下。
+      "\n"
+      "\xBD\xD0\xB3t\xA7@\xA8M\xC2_\xA1"
+      "C"  // 請速作決斷。
+      "\nTurn 12";
+  const DWORD style = CMessageDIB::kRounded | CMessageDIB::kShadow | CMessageDIB::kPointer |
+                      CMessageDIB::kPointerBottom | CMessageDIB::kPointerNear;
+  for (auto _ : state) {
+    if (!balloon.Setup(&palette, text, style, RGB(0, 0, 0), RGB(255, 255, 255), static_cast<UINT>(-1), nullptr)) {
+      state.SkipWithError("the balloon was not made");
+      return;
+    }
+    benchmark::DoNotOptimize(balloon.GetBits());
+  }
+}
+BENCHMARK(BM_MessageBalloon)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <cstring>
 #include <new>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
+#include "platform/gdi/DC.h"
+
+IMPLEMENT_DYNCREATE(CBufferedDIB, CDIB)
+IMPLEMENT_DYNCREATE(CMapDIB, CBufferedDIB)
+IMPLEMENT_DYNCREATE(CMapInfo, CObject)
 
 namespace {
 
@@ -24,14 +29,17 @@ bool Inside(const RECT& inner, const RECT& outer) {
          inner.bottom <= outer.bottom;
 }
 
+// Positions of the files we read fit the file class's signed offsets.
+bool SeekTo(CGameFile* file, std::int64_t pos) {
+  return pos >= 0 && pos <= 0x7FFFFFFF && file->Seek(static_cast<LONG>(pos), CGameFile::begin) == pos;
+}
+
 }  // namespace
 
 void CBufferedDIB::SetScreenSize(int cx, int cy) { g_screen = {cx, cy}; }
 SIZE CBufferedDIB::GetScreenSize() { return g_screen; }
 
-int CBufferedDIB::ViewStride() const {
-  return static_cast<int>(StrideOf(GetBitCount(), m_view.right - m_view.left));
-}
+int CBufferedDIB::ViewStride() const { return static_cast<int>(StrideOf(GetBitCount(), m_view.right - m_view.left)); }
 
 int CBufferedDIB::GetStride() const { return ViewStride(); }
 
@@ -57,7 +65,7 @@ BYTE* CBufferedDIB::GetPixelAddress(int x, int y) {
          static_cast<std::size_t>(x - m_view.left) * GetBitCount() / 8;
 }
 
-bool CBufferedDIB::ReadArea(CDIBFile* file, BYTE* buffer, const RECT* area) {
+bool CBufferedDIB::ReadArea(CGameFile* file, BYTE* buffer, const RECT* area) {
   if (!file || !buffer || !area || !m_pInfo) return false;
   const RECT a = *area;
   if (a.left >= a.right || a.top >= a.bottom) return true;
@@ -67,20 +75,20 @@ bool CBufferedDIB::ReadArea(CDIBFile* file, BYTE* buffer, const RECT* area) {
   const int vstride = ViewStride();
   const int vh = m_view.bottom - m_view.top;
   if (rowBytes == static_cast<DWORD>(CDIB::GetStride())) {
-    if (file->Seek(m_dataStart + GetFileOffset(a.left, a.bottom - 1), CDIBFile::begin) < 0) return false;
+    if (!SeekTo(file, m_dataStart + GetFileOffset(a.left, a.bottom - 1))) return false;
     const DWORD n = static_cast<DWORD>(a.bottom - a.top) * rowBytes;
-    return file->Read(buffer + static_cast<std::size_t>(rowBytes) * (m_view.bottom - a.bottom), n) == n;
+    return file->ReadBytes(buffer + static_cast<std::size_t>(rowBytes) * (m_view.bottom - a.bottom), n) == n;
   }
   for (int y = a.bottom - 1; y >= a.top; --y) {
-    if (file->Seek(m_dataStart + GetFileOffset(a.left, y), CDIBFile::begin) < 0) return false;
+    if (!SeekTo(file, m_dataStart + GetFileOffset(a.left, y))) return false;
     BYTE* dst = buffer + static_cast<std::size_t>(vh + m_view.top - y - 1) * static_cast<std::size_t>(vstride) +
                 static_cast<std::size_t>(a.left - m_view.left) * bpp / 8;
-    if (file->Read(dst, rowBytes) != rowBytes) return false;
+    if (file->ReadBytes(dst, rowBytes) != rowBytes) return false;
   }
   return true;
 }
 
-BYTE* CBufferedDIB::ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD) {
+BYTE* CBufferedDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD) {
   // Partial rows of sub-byte pixels cannot be addressed; buffered pictures
   // are 8 bits or more.
   if (hdr->bmiHeader.biBitCount < 8) return nullptr;
@@ -89,7 +97,7 @@ BYTE* CBufferedDIB::ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD) {
   m_pInfo = const_cast<BITMAPINFO*>(hdr);
   m_view = {0, 0, std::min<LONG>(hdr->bmiHeader.biWidth, g_screen.cx),
             std::min<LONG>(hdr->bmiHeader.biHeight, g_screen.cy)};
-  const std::int64_t start = file->GetPosition();
+  const std::int64_t start = static_cast<std::int64_t>(file->GetPosition());
   const std::int64_t oldStart = m_dataStart;
   m_dataStart = start;
   const std::size_t size = static_cast<std::size_t>(ViewStride()) * static_cast<std::size_t>(m_view.bottom);
@@ -123,12 +131,13 @@ int CBufferedDIB::Scroll(int dx, int dy) {
     if (dy > 0) {
       for (int y = o.top; y < o.bottom; ++y) std::memmove(oldAddr(o.left - dx, y - dy), oldAddr(o.left, y), bytes);
     } else {
-      for (int y = o.bottom - 1; y >= o.top; --y)
-        std::memmove(oldAddr(o.left - dx, y - dy), oldAddr(o.left, y), bytes);
+      for (int y = o.bottom - 1; y >= o.top; --y) std::memmove(oldAddr(o.left - dx, y - dy), oldAddr(o.left, y), bytes);
     }
     const int oh = o.bottom - o.top, ow = o.right - o.left;
-    RECT band = dy > 0 ? RECT{nv.left, nv.top + oh, nv.right, nv.bottom} : RECT{nv.left, nv.top, nv.right, nv.bottom - oh};
-    RECT strip = dx > 0 ? RECT{nv.left + ow, nv.top, nv.right, nv.bottom} : RECT{nv.left, nv.top, nv.right - ow, nv.bottom};
+    RECT band =
+        dy > 0 ? RECT{nv.left, nv.top + oh, nv.right, nv.bottom} : RECT{nv.left, nv.top, nv.right, nv.bottom - oh};
+    RECT strip =
+        dx > 0 ? RECT{nv.left + ow, nv.top, nv.right, nv.bottom} : RECT{nv.left, nv.top, nv.right - ow, nv.bottom};
     m_view = nv;
     const bool haveBand = band.left < band.right && band.top < band.bottom;
     if (haveBand && !ReadArea(m_pSourceFile, m_pBits, &band)) return 0;
@@ -173,11 +182,23 @@ int CBufferedDIB::SetViewSize(const SIZE* size) {
   return 1;
 }
 
-bool CBufferedDIB::WriteBits(CDIBFile* file) {
+bool CBufferedDIB::WriteBits(CGameFile* file) {
   // Only a view that holds the whole picture can be written out.
   if (m_view.left != 0 || m_view.top != 0 || m_view.right != CDIB::GetWidth() || m_view.bottom != CDIB::GetHeight())
     return false;
   return CDIB::WriteBits(file);
+}
+
+int CBufferedDIB::Draw(CDC* dc, int x, int y) {
+  const int w = m_view.right - m_view.left, h = m_view.bottom - m_view.top;
+  auto header = OrientedHeader();
+  if (!header || !m_pBits || w <= 0 || h <= 0) return 0;
+  auto* info = reinterpret_cast<BITMAPINFO*>(header.get());
+  info->bmiHeader.biWidth = w;
+  info->bmiHeader.biHeight = h;  // the view buffer is bottom-up
+  info->bmiHeader.biSizeImage = static_cast<DWORD>(ViewStride()) * static_cast<DWORD>(h);
+  return ::StretchDIBits(dc ? dc->GetSafeHdc() : nullptr, x + m_view.left, y + m_view.top, w, h, 0, 0, w, h, m_pBits,
+                         info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 // --- CMapDIB ----------------------------------------------------------------
@@ -198,19 +219,20 @@ bool CMapDIB::SetMapInfo(const MapGrid* grid) {
   return true;
 }
 
-BYTE* CMapDIB::ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size) {
+BYTE* CMapDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) {
   if (m_info.m_columns <= 0) return nullptr;  // no grid given
   if (m_cell.empty()) {
-    m_info.m_cellBytes = StrideOf(hdr->bmiHeader.biBitCount, m_info.m_cellWidth) * static_cast<DWORD>(m_info.m_cellHeight);
+    m_info.m_cellBytes =
+        StrideOf(hdr->bmiHeader.biBitCount, m_info.m_cellWidth) * static_cast<DWORD>(m_info.m_cellHeight);
     m_cell.assign(m_info.m_cellBytes, 0);
-  } else if (m_info.m_cellBytes != StrideOf(hdr->bmiHeader.biBitCount, m_info.m_cellWidth) *
-                                        static_cast<DWORD>(m_info.m_cellHeight)) {
+  } else if (m_info.m_cellBytes !=
+             StrideOf(hdr->bmiHeader.biBitCount, m_info.m_cellWidth) * static_cast<DWORD>(m_info.m_cellHeight)) {
     return nullptr;  // another depth than the cell buffer was made for
   }
   return CBufferedDIB::ReadBits(file, hdr, size);
 }
 
-bool CMapDIB::ReadArea(CDIBFile* file, BYTE* buffer, const RECT* area) {
+bool CMapDIB::ReadArea(CGameFile* file, BYTE* buffer, const RECT* area) {
   if (!file || !buffer || !area || !m_pInfo || m_cell.empty()) return false;
   const int cw = m_info.m_cellWidth, ch = m_info.m_cellHeight;
   const int bpp = GetBitCount();
@@ -229,8 +251,8 @@ bool CMapDIB::ReadArea(CDIBFile* file, BYTE* buffer, const RECT* area) {
       const std::int64_t pos =
           m_dataStart + (static_cast<std::int64_t>(col) + static_cast<std::int64_t>(row) * m_info.m_columns) *
                             static_cast<std::int64_t>(m_info.m_cellBytes);
-      if (file->Seek(pos, CDIBFile::begin) < 0) return false;
-      if (file->Read(m_cell.data(), m_info.m_cellBytes) != m_info.m_cellBytes) return false;
+      if (!SeekTo(file, pos)) return false;
+      if (file->ReadBytes(m_cell.data(), m_info.m_cellBytes) != m_info.m_cellBytes) return false;
       if (!cell.CreateOnBits(cw, -ch, m_cell.data(), bpp)) return false;
       cell.Blit(&over, in.left - m_view.left, in.top - m_view.top, in.right - in.left, in.bottom - in.top,
                 in.left - cr.left, in.top - cr.top, -1);

@@ -9,24 +9,28 @@
 #include "engine/DIB.h"
 
 class CBufferedDIB : public CDIB {
+  DECLARE_DYNCREATE(CBufferedDIB)
+
  public:
   // The screen size that bounds a freshly loaded view (default 1024 x 768).
   static void SetScreenSize(int cx, int cy);
   static SIZE GetScreenSize();
 
-  BYTE* ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size) override;
+  BYTE* ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) override;
   BYTE* GetPixelAddress(int x, int y) override;
   RECT GetRect() const override { return m_view; }
   DWORD GetImageSize() const override;
   int GetStride() const override;
   int Scroll(int dx, int dy) override;
   int SetViewSize(const SIZE* size) override;
-  bool WriteBits(CDIBFile* file) override;
+  bool WriteBits(CGameFile* file) override;
+  // Draws the part in memory, where it lies in the picture.
+  int Draw(CDC* dc, int x, int y) override;
 
   virtual std::int64_t GetFileOffset(int x, int y) const;
   virtual bool IsInView(int x, int y) const;
   // Reads an area (inside the view) from the file into the view buffer.
-  virtual bool ReadArea(CDIBFile* file, BYTE* buffer, const RECT* area);
+  virtual bool ReadArea(CGameFile* file, BYTE* buffer, const RECT* area);
 
   const RECT& GetView() const { return m_view; }
 
@@ -34,11 +38,13 @@ class CBufferedDIB : public CDIB {
   int ViewStride() const;
 
   RECT m_view{};
-  CDIBFile* m_pSourceFile = nullptr;  // not owned
+  CGameFile* m_pSourceFile = nullptr;  // not owned
   std::int64_t m_dataStart = 0;
 };
 
-class CMapInfo {
+class CMapInfo : public CObject {
+  DECLARE_DYNCREATE(CMapInfo)
+
  public:
   int m_columns = 0;
   int m_rows = 0;
@@ -62,10 +68,12 @@ struct MapGrid {
 };
 
 class CMapDIB : public CBufferedDIB {
+  DECLARE_DYNCREATE(CMapDIB)
+
  public:
   bool SetMapInfo(const MapGrid* grid);
-  BYTE* ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size) override;
-  bool ReadArea(CDIBFile* file, BYTE* buffer, const RECT* area) override;
+  BYTE* ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) override;
+  bool ReadArea(CGameFile* file, BYTE* buffer, const RECT* area) override;
   const CMapInfo& GetMapInfo() const { return m_info; }
 
  private:

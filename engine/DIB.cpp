@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <string>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "platform/gdi/DC.h"
+
+IMPLEMENT_DYNCREATE(CDIB, CObject)
 
 namespace {
 
@@ -30,6 +32,7 @@ static_assert(sizeof(BITMAPINFOHEADER) == 40, "the header is 40 bytes");
 CDIB::CDIB() = default;
 
 CDIB::~CDIB() {
+  DropDC();
   FreeBits();
   delete[] reinterpret_cast<BYTE*>(m_pInfo);
 }
@@ -82,7 +85,8 @@ BYTE* CDIB::NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQU
   h.biXPelsPerMeter = h.biYPelsPerMeter = 0;
   h.biClrImportant = 0;
   PutHeader(block, h);
-  if (table && tableEntries > 0) std::memcpy(block + kBitmapInfoHeaderSize, table, 4 * static_cast<std::size_t>(tableEntries));
+  if (table && tableEntries > 0)
+    std::memcpy(block + kBitmapInfoHeaderSize, table, 4 * static_cast<std::size_t>(tableEntries));
   return block;
 }
 
@@ -133,8 +137,7 @@ BYTE* CDIB::GetPixelAddress(int x, int y) {
 namespace {
 
 bool SizeOk(int width, int height) {
-  return width >= 0 && width <= CDIB::kMaxDimension && height >= -CDIB::kMaxDimension &&
-         height <= CDIB::kMaxDimension;
+  return width >= 0 && width <= CDIB::kMaxDimension && height >= -CDIB::kMaxDimension && height <= CDIB::kMaxDimension;
 }
 
 bool BitCountOk(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24; }
@@ -203,16 +206,20 @@ bool CDIB::AttachBits(const BITMAPINFO* info, BYTE* bits, bool copy) {
       delete[] block;
       return false;
     }
-    if (bits) std::memcpy(owned, bits, size);
-    else std::memset(owned, 0, size);
+    if (bits)
+      std::memcpy(owned, bits, size);
+    else
+      std::memset(owned, 0, size);
   }
   InstallHeader(block);
   FreeBits();
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = hgt < 0;
-  if (copy) InstallBits(owned, true);
-  else InstallBits(bits, false);
+  if (copy)
+    InstallBits(owned, true);
+  else
+    InstallBits(bits, false);
   OnBitsChanged();
   return true;
 }
@@ -336,14 +343,14 @@ bool CDIB::CopyFrom(CDIB* source) {
   return true;
 }
 
-BYTE* CDIB::ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size) {
-  const DWORD image = StrideOf(hdr->bmiHeader.biBitCount, hdr->bmiHeader.biWidth) *
-                      static_cast<DWORD>(hdr->bmiHeader.biHeight);
+BYTE* CDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) {
+  const DWORD image =
+      StrideOf(hdr->bmiHeader.biBitCount, hdr->bmiHeader.biWidth) * static_cast<DWORD>(hdr->bmiHeader.biHeight);
   // Never read more than the picture holds, whatever the file header says.
   const DWORD toRead = std::min(size, image);
   BYTE* buffer = new (std::nothrow) BYTE[std::max<DWORD>(image, 1)];
   if (!buffer) return nullptr;
-  if (file->Read(buffer, toRead) != toRead) {
+  if (file->ReadBytes(buffer, toRead) != toRead) {
     delete[] buffer;
     return nullptr;
   }
@@ -351,32 +358,23 @@ BYTE* CDIB::ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size) {
   return buffer;
 }
 
-bool CDIB::ReadBMP(CDIBFile* file) {
+bool CDIB::ReadBMP(CGameFile* file) {
   if (!file) return false;
-  const std::int64_t start = file->GetPosition();
-  WORD type = 0, reserved = 0;
-  DWORD fileSize = 0, offBits = 0;
-  if (!file->ReadWord(type) || type != kBitmapFileType) return false;
-  if (!file->ReadDword(fileSize) || !file->ReadWord(reserved) || !file->ReadWord(reserved) ||
-      !file->ReadDword(offBits))
-    return false;
-  BYTE raw[40];
-  if (file->Read(raw, 4) != 4) return false;
-  DWORD biSize = raw[0] | (raw[1] << 8) | (raw[2] << 16) | (static_cast<DWORD>(raw[3]) << 24);
-  if (biSize != 40) return false;
-  if (file->Read(raw + 4, 36) != 36) return false;
-  auto dw = [&raw](int o) {
-    return static_cast<DWORD>(raw[o]) | (static_cast<DWORD>(raw[o + 1]) << 8) |
-           (static_cast<DWORD>(raw[o + 2]) << 16) | (static_cast<DWORD>(raw[o + 3]) << 24);
-  };
+  const DWORD start = file->GetPosition();
+  BYTE fh[kBitmapFileHeaderSize];
+  if (file->ReadBytes(fh, sizeof fh) != sizeof fh || LoadLE16(fh) != kBitmapFileType) return false;
+  const DWORD fileSize = LoadLE32(fh + 2), offBits = LoadLE32(fh + 10);
+  BYTE raw[kBitmapInfoHeaderSize];
+  if (file->ReadBytes(raw, 4) != 4 || LoadLE32(raw) != kBitmapInfoHeaderSize) return false;
+  if (file->ReadBytes(raw + 4, 36) != 36) return false;
   BITMAPINFOHEADER h;
-  h.biWidth = static_cast<LONG>(dw(4));
-  h.biHeight = static_cast<LONG>(dw(8));
-  h.biPlanes = static_cast<WORD>(raw[12] | (raw[13] << 8));
-  h.biBitCount = static_cast<WORD>(raw[14] | (raw[15] << 8));
-  h.biCompression = dw(16);
-  h.biSizeImage = dw(20);
-  h.biClrUsed = dw(32);
+  h.biWidth = static_cast<LONG>(LoadLE32(raw + 4));
+  h.biHeight = static_cast<LONG>(LoadLE32(raw + 8));
+  h.biPlanes = LoadLE16(raw + 12);
+  h.biBitCount = LoadLE16(raw + 14);
+  h.biCompression = LoadLE32(raw + 16);
+  h.biSizeImage = LoadLE32(raw + 20);
+  h.biClrUsed = LoadLE32(raw + 32);
   // Only uncompressed pictures of the depths we draw, of a sane size.
   if (h.biCompression != BI_RGB || !BitCountOk(h.biBitCount)) return false;
   if (h.biWidth <= 0 || h.biWidth > kMaxDimension || h.biHeight == 0 || h.biHeight < -kMaxDimension ||
@@ -392,10 +390,11 @@ bool CDIB::ReadBMP(CDIBFile* file) {
   h.biSizeImage = StrideOf(h.biBitCount, h.biWidth) * static_cast<DWORD>(h.biHeight);
   std::unique_ptr<BYTE[]> block(NewHeader(h, n, nullptr));
   if (!block) return false;
-  if (n > 0 && file->Read(block.get() + 40, static_cast<UINT>(4 * n)) != static_cast<UINT>(4 * n)) return false;
+  if (n > 0 && file->ReadBytes(block.get() + 40, static_cast<UINT>(4 * n)) != static_cast<UINT>(4 * n)) return false;
   const DWORD dataSize = fileSize > offBits ? fileSize - offBits : 0;
   if (dataSize == 0) return false;  // the pixels would lie outside the file
-  if (file->Seek(start + offBits, CDIBFile::begin) < 0) return false;
+  if (offBits > 0x7FFFFFFFu - start || file->Seek(static_cast<LONG>(start + offBits), CGameFile::begin) < 0)
+    return false;
   BYTE* bits = ReadBits(file, reinterpret_cast<BITMAPINFO*>(block.get()), dataSize);
   if (!bits) return false;
   InstallHeader(block.release());
@@ -408,73 +407,159 @@ bool CDIB::ReadBMP(CDIBFile* file) {
   return true;
 }
 
-bool CDIB::WriteBMPHeader(CDIBFile* file) {
+bool CDIB::WriteBMPHeader(CGameFile* file) {
   if (!file || !m_pInfo) return false;
   const DWORD n = static_cast<DWORD>(GetTableSize(m_pInfo));
   const DWORD image = StrideOf(m_pInfo->bmiHeader.biBitCount, m_pInfo->bmiHeader.biWidth) *
                       static_cast<DWORD>(m_pInfo->bmiHeader.biHeight);
-  bool ok = file->WriteWord(kBitmapFileType) && file->WriteDword(image + 4 * n + 54) && file->WriteWord(0) &&
-            file->WriteWord(0) && file->WriteDword(4 * n + 54);
-  LockBits();
-  if (!ok) {
-    UnlockBits();
-    return false;
-  }
+  BYTE head[kBitmapFileHeaderSize + kBitmapInfoHeaderSize] = {};
+  StoreLE16(head, kBitmapFileType);
+  StoreLE32(head + 2, image + 4 * n + 54);
+  StoreLE32(head + 10, 4 * n + 54);
   const BITMAPINFOHEADER& h = m_pInfo->bmiHeader;
-  ok = file->WriteDword(40) && file->WriteDword(static_cast<DWORD>(h.biWidth)) &&
-       file->WriteDword(static_cast<DWORD>(h.biHeight)) && file->WriteWord(1) && file->WriteWord(h.biBitCount) &&
-       file->WriteDword(h.biCompression) && file->WriteDword(h.biSizeImage) && file->WriteDword(0) &&
-       file->WriteDword(0) && file->WriteDword(h.biClrUsed) && file->WriteDword(0);
-  if (ok && n > 0) ok = file->Write(GetColors(), 4 * n);
+  BYTE* info = head + kBitmapFileHeaderSize;
+  StoreLE32(info, kBitmapInfoHeaderSize);
+  StoreLE32(info + 4, static_cast<DWORD>(h.biWidth));
+  StoreLE32(info + 8, static_cast<DWORD>(h.biHeight));
+  StoreLE16(info + 12, 1);
+  StoreLE16(info + 14, h.biBitCount);
+  StoreLE32(info + 16, h.biCompression);
+  StoreLE32(info + 20, h.biSizeImage);
+  StoreLE32(info + 32, h.biClrUsed);
+  LockBits();
+  bool ok = file->WriteBytes(head, sizeof head) == sizeof head;
+  if (ok && n > 0) ok = file->WriteBytes(GetColors(), 4 * n) == 4 * n;
   if (!ok) UnlockBits();
   return ok;
 }
 
-bool CDIB::WriteBits(CDIBFile* file) {
+bool CDIB::WriteBits(CGameFile* file) {
   bool ok = file && m_pInfo && m_pBits;
   if (ok) {
     const DWORD stride = static_cast<DWORD>(CDIB::GetStride());
     const int h = CDIB::GetHeight();
     if (m_topDown) {
-      for (int r = h - 1; r >= 0 && ok; --r) ok = file->Write(m_pBits + stride * static_cast<DWORD>(r), stride);
+      for (int r = h - 1; r >= 0 && ok; --r)
+        ok = file->WriteBytes(m_pBits + stride * static_cast<DWORD>(r), stride) == stride;
     } else {
-      ok = file->Write(m_pBits, stride * static_cast<DWORD>(h));
+      const DWORD n = stride * static_cast<DWORD>(h);
+      ok = file->WriteBytes(m_pBits, n) == n;
     }
   }
   UnlockBits();
   return ok;
 }
 
-bool CDIB::WriteBMP(CDIBFile* file) { return WriteBMPHeader(file) && WriteBits(file); }
+bool CDIB::WriteBMP(CGameFile* file) { return WriteBMPHeader(file) && WriteBits(file); }
 
 bool CDIB::LoadFile(const char* path) {
   // Without a path there is no one to ask: the open dialog is not offered.
   if (!path || !*path) return false;
-  CDIBDiskFile file;
-  if (!file.Open(path, false)) return false;
+  CGameFile file;
+  if (!file.Open(path, CGameFile::modeRead)) return false;
   return ReadBMP(&file);
 }
 
 bool CDIB::SaveFile(const char* path) {
   if (!path || !*path) return false;
-  // Written beside the target and renamed over it, so a failed save leaves
-  // the old file whole.
-  const std::string temp = std::string(path) + ".tmp";
-  bool ok;
-  {
-    CDIBDiskFile file;
-    if (!file.Open(temp, true)) {
-      std::fprintf(stderr, "Failed to open file\n");
-      return false;
-    }
-    ok = WriteBMP(&file);
+  // The file is written beside the target and renamed over it on Close, so a
+  // failed save leaves the old file whole.
+  CGameFile file;
+  if (!file.Open(path, CGameFile::modeWrite | CGameFile::modeCreate)) {
+    std::fprintf(stderr, "Failed to open file\n");
+    return false;
   }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
+  if (!WriteBMP(&file)) {
+    file.Abort();
+    std::fprintf(stderr, "Failed to save file\n");
+    return false;
+  }
+  if (!file.Close()) {
     std::fprintf(stderr, "Failed to save file\n");
     return false;
   }
   return true;
+}
+
+// --- Device contexts --------------------------------------------------------
+
+std::unique_ptr<BYTE[]> CDIB::OrientedHeader() const {
+  if (!m_pInfo) return nullptr;
+  const std::size_t size = kBitmapInfoHeaderSize + 4 * static_cast<std::size_t>(GetTableSize(m_pInfo));
+  std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[size]);
+  if (!block) return nullptr;
+  std::memcpy(block.get(), m_pInfo, size);
+  // The held height is always positive; GDI takes the orientation from its sign.
+  if (m_topDown) reinterpret_cast<BITMAPINFO*>(block.get())->bmiHeader.biHeight = -m_pInfo->bmiHeader.biHeight;
+  return block;
+}
+
+void CDIB::DropDC() {
+  if (m_pDC) {
+    if (m_hOldBitmap) ::SelectObject(m_pDC->GetSafeHdc(), m_hOldBitmap);
+    delete m_pDC;
+  }
+  if (m_hSection) ::DeleteObject(m_hSection);
+  m_pDC = nullptr;
+  m_hSection = nullptr;
+  m_hOldBitmap = nullptr;
+}
+
+CDC* CDIB::GetDC(CDC* reference) {
+  if (m_pDC) return m_pDC;
+  if (!m_pInfo) return nullptr;
+  LockBits();
+  // The section must hold the picture whole: a buffered view is only a part.
+  const DWORD whole = CDIB::GetImageSize();
+  auto header = OrientedHeader();
+  if (!m_pBits || GetImageSize() < whole || !header) {
+    UnlockBits();
+    return nullptr;
+  }
+  HDC ref = reference ? reference->GetSafeHdc() : nullptr;
+  HDC screen = ref ? nullptr : ::GetDC(nullptr);
+  void* sectionBits = nullptr;
+  HBITMAP section = ::CreateDIBSection(ref ? ref : screen, reinterpret_cast<BITMAPINFO*>(header.get()), DIB_RGB_COLORS,
+                                       &sectionBits, nullptr, 0);
+  HDC memory = section ? ::CreateCompatibleDC(ref ? ref : screen) : nullptr;
+  if (screen) ::ReleaseDC(nullptr, screen);
+  if (!section || !sectionBits || !memory) {
+    if (memory) ::DeleteDC(memory);
+    if (section) ::DeleteObject(section);
+    UnlockBits();
+    return nullptr;
+  }
+  std::memcpy(sectionBits, m_pBits, whole);
+  m_pDC = new CDC;
+  m_pDC->Attach(memory);
+  m_hSection = section;
+  m_hOldBitmap = ::SelectObject(memory, section);
+  return m_pDC;
+}
+
+bool CDIB::SyncFromDC() {
+  if (!m_pDC || !m_hSection || !m_pBits || GetImageSize() < CDIB::GetImageSize()) return false;
+  auto header = OrientedHeader();
+  if (!header) return false;
+  const UINT lines = static_cast<UINT>(CDIB::GetHeight());
+  if (::GetDIBits(m_pDC->GetSafeHdc(), m_hSection, 0, lines, m_pBits, reinterpret_cast<BITMAPINFO*>(header.get()),
+                  DIB_RGB_COLORS) != static_cast<int>(lines))
+    return false;
+  OnBitsChanged();
+  return true;
+}
+
+void CDIB::ReleaseDC() {
+  const bool held = m_pDC != nullptr;
+  DropDC();
+  if (held) UnlockBits();
+}
+
+int CDIB::Draw(CDC* dc, int x, int y) {
+  if (!m_pInfo) return 0;
+  auto header = OrientedHeader();
+  if (!header) return 0;
+  const int w = CDIB::GetWidth(), h = CDIB::GetHeight();
+  return ::StretchDIBits(dc ? dc->GetSafeHdc() : nullptr, x, y, w, h, 0, 0, w, h, m_pBits,
+                         reinterpret_cast<BITMAPINFO*>(header.get()), DIB_RGB_COLORS, SRCCOPY);
 }

@@ -7,32 +7,38 @@
 #include <memory>
 
 #include "engine/DIBTypes.h"
+#include "platform/mfc/Object.h"
 
-class CDIBFile;
+class CDC;
+class CGameFile;
 class CGamePalette;
 
 // (key) -> pixel buffer owned by the loader; null when it cannot.
 using DIBLoader = BYTE* (*)(int key);
 
-class CDIB {
+class CDIB : public CObject {
+  DECLARE_DYNCREATE(CDIB)
+
  public:
   static constexpr int kNoPhase = 0x7FFF;
 
   CDIB();
   CDIB(const CDIB&) = delete;
   CDIB& operator=(const CDIB&) = delete;
-  virtual ~CDIB();
+  ~CDIB() override;
 
   // Virtual operations, in the order subclasses rely on.
   virtual void OnBitsChanged() {}
   virtual bool CopyFrom(CDIB* source);
   virtual BYTE* GetPixelAddress(int x, int y);
   virtual bool LoadFile(const char* path);
-  virtual bool ReadBMP(CDIBFile* file);
-  virtual bool WriteBMP(CDIBFile* file);
+  virtual bool ReadBMP(CGameFile* file);
+  virtual bool WriteBMP(CGameFile* file);
   virtual bool SaveFile(const char* path);
-  virtual bool WriteBMPHeader(CDIBFile* file);
-  virtual bool WriteBits(CDIBFile* file);
+  virtual bool WriteBMPHeader(CGameFile* file);
+  virtual bool WriteBits(CGameFile* file);
+  // One-to-one StretchDIBits at (x, y); the GDI result.
+  virtual int Draw(CDC* dc, int x, int y);
   virtual int GetWidth() const;
   virtual int GetHeight() const;
   virtual RECT GetRect() const;
@@ -40,12 +46,15 @@ class CDIB {
   virtual int SetViewSize(const SIZE* size);
   virtual void Blit(CDIB* dest, int destX, int destY, int width, int height, int srcX, int srcY, long key);
   virtual DWORD GetImageSize() const;
+  // Copies what was drawn into the DC back into the pixels; false without a
+  // DC or when the pixels do not hold the whole picture.
+  virtual bool SyncFromDC();
   virtual int GetPhase() const { return kNoPhase; }
   virtual int SetPhase(int) { return kNoPhase; }
   virtual int GetPhaseCount() const { return 0; }
   // Reads the pixel data of a BMP whose header is hdr; returns an owned
   // buffer (new[]) or null on a short read. The caller installs it.
-  virtual BYTE* ReadBits(CDIBFile* file, const BITMAPINFO* hdr, DWORD size);
+  virtual BYTE* ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size);
   virtual int GetStride() const;
 
   // Creation. Each replaces the header and frees owned bits.
@@ -56,6 +65,16 @@ class CDIB {
   bool CreateLazy(int width, int height, int key, DIBLoader loader);
   bool CreateLazyFrom(const CDIB* templ, int width, int height, int key, DIBLoader loader);
   bool CreateLazyWithPalette(const CGamePalette* palette, int width, int height, int key, DIBLoader loader);
+
+  // A memory DC drawing on a DIB section that holds a copy of the pixels
+  // (made on the first call, compatible with the reference or the screen).
+  // Null when the image has no pixels or GDI refuses.
+  CDC* GetDC(CDC* reference);
+  // Drops the DC and its section without copying back.
+  void ReleaseDC();
+  // A copy of the header and table whose height carries the orientation
+  // (negative for top-down), as GDI reads it.
+  std::unique_ptr<BYTE[]> OrientedHeader() const;
 
   int AddRef() { return ++m_refCount; }
   int Release();
@@ -77,7 +96,7 @@ class CDIB {
   int GetLoaderKey() const { return m_loaderKey; }
   void SetLoaderKey(int key) { m_loaderKey = key; }
   DIBLoader GetLoader() const { return m_loader; }
-  WORD m_blend = 0;   // non-zero: blits average with the destination
+  WORD m_blend = 0;    // non-zero: blits average with the destination
   WORD m_alpha = 255;  // other than 255: likewise
   bool IsBlended() const { return m_blend != 0 || m_alpha != 255; }
 
@@ -103,6 +122,7 @@ class CDIB {
   // Allocates a header with room for n colours, copies hdr (and its table
   // when copyTable). Returns the new block (new[]) or null.
   static BYTE* NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQUAD* table);
+  void DropDC();
 
   BITMAPINFO* m_pInfo = nullptr;
   BYTE* m_pBits = nullptr;
@@ -111,6 +131,9 @@ class CDIB {
   bool m_topDown = false;
   int m_loaderKey = -1;
   DIBLoader m_loader = nullptr;
+  CDC* m_pDC = nullptr;  // owned, made by GetDC
+  HBITMAP m_hSection = nullptr;
+  HGDIOBJ m_hOldBitmap = nullptr;
   bool m_pinned = false;
   int m_pinnedKey = -1;  // the key the held pixels were fetched for
 };

@@ -167,7 +167,7 @@ UINT CGameFile::WriteBytes(const void* buffer, UINT n) {
 }
 
 UINT CGameFile::ReadAt(DWORD offset, void* buffer, UINT n) {
-  if (!fp_ || std::fseek(fp_, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  if (offset > 0x7FFFFFFF || Seek(static_cast<LONG>(offset), begin) < 0) return 0;
   return ReadBytes(buffer, n);
 }
 
@@ -190,7 +190,7 @@ WORD CGameFile::ReadWord(BOOL bigEndian) {
 }
 
 WORD CGameFile::ReadWord(DWORD offset, BOOL bigEndian) {
-  if (!fp_ || std::fseek(fp_, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  if (offset > 0x7FFFFFFF || Seek(static_cast<LONG>(offset), begin) < 0) return 0;
   return ReadWord(bigEndian);
 }
 
@@ -202,7 +202,7 @@ DWORD CGameFile::ReadDword(BOOL bigEndian) {
 }
 
 DWORD CGameFile::ReadDword(DWORD offset, BOOL bigEndian) {
-  if (!fp_ || std::fseek(fp_, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+  if (offset > 0x7FFFFFFF || Seek(static_cast<LONG>(offset), begin) < 0) return 0;
   return ReadDword(bigEndian);
 }
 

@@ -42,15 +42,16 @@ class CGameFile {
   bool IsOpen() const { return fp_ != nullptr; }
   const std::string& GetFilePath() const { return path_; }
 
-  // The plain file operations.
-  LONG Seek(LONG offset, SeekPosition from);
-  DWORD GetPosition() const;
-  DWORD GetLength() const;
+  // The plain file operations. Virtual as in the platform's file class, so a
+  // test can watch or stand in for the bytes of an open file.
+  virtual LONG Seek(LONG offset, SeekPosition from);
+  virtual DWORD GetPosition() const;
+  virtual DWORD GetLength() const;
   UINT Read(void* buffer, UINT n) { return ReadBytes(buffer, n); }
   void Write(const void* buffer, UINT n) { WriteBytes(buffer, n); }
 
-  UINT ReadBytes(void* buffer, UINT n);
-  UINT WriteBytes(const void* buffer, UINT n);
+  virtual UINT ReadBytes(void* buffer, UINT n);
+  virtual UINT WriteBytes(const void* buffer, UINT n);
   UINT ReadAt(DWORD offset, void* buffer, UINT n);
 
   // Typed readers; missing bytes at the end of the file read as 0.

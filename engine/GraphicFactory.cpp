@@ -1,5 +1,7 @@
 #include "engine/GraphicFactory.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/GraphicManager.h"
@@ -164,7 +166,7 @@ CDIB* CreateBlankImage(int width, int height, COLORREF color) {
 }
 
 CSprite* CreateBlankSprite(int width, int height, int paletteIndex) {
-  const CGamePalette* palette = paletteIndex == kOwnPalette ? GetDefaultPalette()
+  const CGamePalette* palette = paletteIndex == kOwnPalette         ? GetDefaultPalette()
                                 : IsValidPaletteIndex(paletteIndex) ? GetPalette(paletteIndex)
                                                                     : nullptr;
   if (!palette) return nullptr;
@@ -266,37 +268,33 @@ CDIB* CreateNineGridImage(int width, int height, int frameId) {
   return HandOut(std::move(out));
 }
 
-bool GetSpriteRegion(CDIB* image, std::vector<RECT>* region) {
+bool GetSpriteRegion(CDIB* image, CRgn* region) {
   if (!image || !region) return false;
-  region->clear();
+  region->DeleteObject();
   auto* sprite = dynamic_cast<CSprite*>(image);
   if (!sprite) {
-    region->push_back(image->GetRect());
-    return true;
+    const RECT r = image->GetRect();
+    return region->CreateRectRgnIndirect(&r);
   }
   const int bits = sprite->GetBitCount();
   if (bits != 8 && bits != 16) return false;
   if (!sprite->LockBits()) return false;
+  // Runs of pixels other than the key, row by row: a mask of them makes the
+  // same region as joining one-pixel-high rectangles, in one pass.
   const long key = sprite->m_colorKey;
   const int w = sprite->GetWidth(), h = sprite->GetHeight();
+  std::vector<BYTE> mask(static_cast<std::size_t>(w) * static_cast<std::size_t>(h > 0 ? h : 0), 0);
   for (int y = 0; y < h; ++y) {
     const BYTE* row = sprite->GetPixelAddress(0, y);
     if (!row) continue;
-    int start = -1;
-    for (int x = 0; x <= w; ++x) {
-      const bool solid = x < w && (bits == 8 ? row[x] : (row[2 * x] | (row[2 * x + 1] << 8))) != key;
-      if (solid && start < 0) start = x;
-      if (!solid && start >= 0) {
-        region->push_back({start, y, x, y + 1});
-        start = -1;
-      }
-    }
+    BYTE* m = mask.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    for (int x = 0; x < w; ++x) m[x] = (bits == 8 ? row[x] : (row[2 * x] | (row[2 * x + 1] << 8))) != key;
   }
   sprite->UnlockBits();
-  return true;
+  return region->Attach(::CreateRgnFromMask(mask.data(), w, h, w));
 }
 
-bool GetImageRegion(int id, std::vector<RECT>* region, int rows, int columns) {
+bool GetImageRegion(int id, CRgn* region, int rows, int columns) {
   if (!IsValidImageId(id) || rows < 1 || columns < 1) return false;
   CDIB* sprite = rows == 1 && columns == 1
                      ? static_cast<CDIB*>(CreateImageSprite(id, true, kOwnPalette))
@@ -305,4 +303,73 @@ bool GetImageRegion(int id, std::vector<RECT>* region, int rows, int columns) {
   const bool ok = GetSpriteRegion(sprite, region);
   sprite->Release();
   return ok;
+}
+
+// --- Text ---------------------------------------------------------------------
+
+namespace {
+
+bool DescriptionOf(CFont* font, LOGFONT& out) { return font && font->GetSafeHandle() && font->GetLogFont(&out); }
+
+}  // namespace
+
+CMessageDIB* CreateMessageDIB(const char* text, DWORD style, COLORREF textColor, COLORREF background, CFont* font) {
+  const CGamePalette* palette = GetDefaultPalette();
+  if (!palette) return nullptr;
+  LOGFONT lf;
+  const bool own = DescriptionOf(font, lf);
+  auto sprite = std::make_unique<CMessageDIB>();
+  sprite->m_colorKey = 0;
+  if (!sprite->Setup(palette, text, style, textColor, background, CMessageDIB::kDefaultFormat, own ? &lf : nullptr))
+    return nullptr;
+  return HandOut(std::move(sprite));
+}
+
+CMessageDIB* CreateMessageDIBSized(int width, int height, const char* text, COLORREF textColor, COLORREF shadow,
+                                   UINT format, CFont* font) {
+  const CGamePalette* palette = GetDefaultPalette();
+  if (!palette || width <= 0 || width % 4 != 0) return nullptr;
+  LOGFONT lf;
+  const bool own = DescriptionOf(font, lf);
+  auto sprite = std::make_unique<CMessageDIB>();
+  sprite->m_colorKey = 0;
+  sprite->SetLogFont(own ? &lf : nullptr);
+  const bool shadowed = shadow != kNoShadow;
+  if (!sprite->SetupSized(palette, width, height, text, shadowed ? CMessageDIB::kShadow : 0, textColor,
+                          shadowed ? shadow : RGB(255, 255, 255), format))
+    return nullptr;
+  return HandOut(std::move(sprite));
+}
+
+CPhasedMessageDIB* CreatePhasedMessageDIB(int* pageCount, RECT* largestPage, const char* text, int linesPerPage,
+                                          DWORD style, COLORREF textColor, COLORREF background, CFont* font) {
+  const CGamePalette* palette = GetDefaultPalette();
+  if (!palette) return nullptr;
+  LOGFONT lf;
+  const bool own = DescriptionOf(font, lf);
+  auto sprite = std::make_unique<CPhasedMessageDIB>();
+  sprite->m_colorKey = 0;
+  if (!sprite->Setup(palette, text, style, textColor, background, CMessageDIB::kDefaultFormat, own ? &lf : nullptr,
+                     linesPerPage))
+    return nullptr;
+  if (pageCount) *pageCount = sprite->GetPhaseCount();
+  if (largestPage) *largestPage = sprite->GetMaxPageRect();
+  return HandOut(std::move(sprite));
+}
+
+CDIB* CreateLabelImage16(const char* text, COLORREF textColor, COLORREF fill, COLORREF border, CFont* font) {
+  LOGFONT lf;
+  const int h = DescriptionOf(font, lf) ? std::abs(static_cast<int>(lf.lfHeight)) : 16;
+  const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+  const int width = (h * length / 2 + 3) & ~3;
+  CMessageDIB* label = CreateMessageDIBSized(width, h, text, textColor, kNoShadow, DT_CENTER, font);
+  if (!label) return nullptr;
+  CDIB* box = CreateBorderedRect16(label->GetWidth() + 4, label->GetHeight() + 4, fill, border);
+  if (box) {
+    label->LockBits();
+    label->Blit(box, 2, 2, label->GetWidth(), label->GetHeight(), 0, 0, -1);
+    label->UnlockBits();
+  }
+  label->Release();
+  return box;
 }

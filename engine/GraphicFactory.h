@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DIB.h"
+#include "engine/MessageDIB.h"
 #include "engine/PhasedImage.h"
 #include "engine/Sprite.h"
 
@@ -35,7 +36,21 @@ CSprite* CreateImageSprite16(int id, const CGamePalette* palette, COLORREF key);
 CSprite* CreateColorSprite16(int width, int height, COLORREF color);
 CDIB* CreateNineGridImage(int width, int height, int frameId);
 
-// The region of a sprite's pixels that differ from its key, as one-pixel-high
-// rectangles row by row (a picture that is not a sprite: its rectangle).
-bool GetSpriteRegion(CDIB* image, std::vector<RECT>* region);
-bool GetImageRegion(int id, std::vector<RECT>* region, int rows, int columns);
+// Text sprites with the default palette, key 0. A null font takes the
+// default font description.
+constexpr COLORREF kNoShadow = CLR_INVALID;
+CMessageDIB* CreateMessageDIB(const char* text, DWORD style, COLORREF textColor, COLORREF background, CFont* font);
+// Width a multiple of 4 (else null); one line in a fixed box, shadowed in
+// the shadow colour unless it is kNoShadow.
+CMessageDIB* CreateMessageDIBSized(int width, int height, const char* text, COLORREF textColor, COLORREF shadow,
+                                   UINT format, CFont* font);
+// Reports the number of pages and the largest page size.
+CPhasedMessageDIB* CreatePhasedMessageDIB(int* pageCount, RECT* largestPage, const char* text, int linesPerPage,
+                                          DWORD style, COLORREF textColor, COLORREF background, CFont* font);
+// A bordered RGB555 box with the text centred in it.
+CDIB* CreateLabelImage16(const char* text, COLORREF textColor, COLORREF fill, COLORREF border, CFont* font);
+
+// The region of a sprite's pixels that differ from its key (a picture that
+// is not a sprite: its rectangle). The region is made anew in `region`.
+bool GetSpriteRegion(CDIB* image, CRgn* region);
+bool GetImageRegion(int id, CRgn* region, int rows, int columns);

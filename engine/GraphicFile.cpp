@@ -2,70 +2,74 @@
 
 #include <cstring>
 
-bool CGraphicFile::Open(const char* name) {
+#include "engine/DIBTypes.h"
+#include "engine/HeapBuffer.h"
+
+CGraphicFile::~CGraphicFile() { Close(); }
+
+BOOL CGraphicFile::Close() {
+  m_entries.clear();
+  return CGameFile::Close();
+}
+
+bool CGraphicFile::Refuse(const std::string& why) {
+  m_error = why;
   Close();
-  auto file = OpenDataFile(name);
-  if (!file) {
-    m_error = std::string("cannot open ") + (name ? name : "(null)");
-    return false;
+  return false;
+}
+
+// The table in one read through a heap buffer; value by value when no
+// buffer can be had.
+bool CGraphicFile::ReadTable(DWORD n, std::vector<BYTE>& table) {
+  const DWORD bytes = 16 * n;
+  table.assign(bytes, 0);
+  if (bytes == 0) return true;
+  CHeapBuffer buffer;
+  if (buffer.Alloc(static_cast<LONG>(bytes))) {
+    BYTE* p = buffer.GetPointer(0);
+    if (ReadAt(4, p, bytes) != bytes) return false;
+    std::memcpy(table.data(), p, bytes);
+    return true;
   }
-  if (!Open(std::move(file))) {
-    m_error = std::string(name) + ": " + m_error;
-    return false;
+  if (Seek(4, begin) != 4) return false;
+  for (DWORD i = 0; i < bytes; i += 4) {
+    BYTE v[4];
+    if (ReadBytes(v, 4) != 4) return false;
+    std::memcpy(table.data() + i, v, 4);
   }
   return true;
 }
 
-bool CGraphicFile::Open(std::unique_ptr<CDIBFile> file) {
+BOOL CGraphicFile::Open(const char* name) {
   Close();
   m_error.clear();
-  if (!file) {
-    m_error = "no file";
-    return false;
-  }
-  const std::int64_t length = file->GetLength();
-  DWORD n = 0;
-  if (file->Seek(0, CDIBFile::begin) != 0 || !file->ReadDword(n)) {
-    m_error = "no entry count";
-    return false;
-  }
-  if (n > kMaxEntries || 4 + 16 * static_cast<std::int64_t>(n) > length) {
-    m_error = "entry count " + std::to_string(n) + " does not fit the file";
-    return false;
-  }
-  std::vector<BYTE> table(16 * static_cast<std::size_t>(n));
-  if (n > 0 && file->Read(table.data(), static_cast<UINT>(table.size())) != table.size()) {
-    m_error = "short entry table";
-    return false;
-  }
-  auto dw = [&table](std::size_t o) {
-    return static_cast<DWORD>(table[o]) | (static_cast<DWORD>(table[o + 1]) << 8) |
-           (static_cast<DWORD>(table[o + 2]) << 16) | (static_cast<DWORD>(table[o + 3]) << 24);
-  };
+  const std::string shown = name ? name : "(null)";
+  if (!CGameFile::Open(name, modeRead)) return Refuse("cannot open " + shown), FALSE;
+  const std::int64_t length = GetLength();
+  BYTE head[4];
+  if (ReadAt(0, head, 4) != 4) return Refuse(shown + ": no entry count"), FALSE;
+  const DWORD n = LoadLE32(head);
+  if (n > kMaxEntries || 4 + 16 * static_cast<std::int64_t>(n) > length)
+    return Refuse(shown + ": entry count " + std::to_string(n) + " does not fit the file"), FALSE;
+  std::vector<BYTE> table;
+  if (!ReadTable(n, table)) return Refuse(shown + ": short entry table"), FALSE;
   std::vector<GraphicFileEntry> entries(n);
   const std::int64_t base = 4 + 16 * static_cast<std::int64_t>(n);
   for (DWORD i = 0; i < n; ++i) {
-    GraphicFileEntry e{dw(16 * i), dw(16 * i + 4), dw(16 * i + 8), dw(16 * i + 12)};
+    const BYTE* t = table.data() + 16 * i;
+    GraphicFileEntry e{LoadLE32(t), LoadLE32(t + 4), LoadLE32(t + 8), LoadLE32(t + 12)};
     const std::int64_t start = base + e.offset;
     const std::uint64_t pixels = static_cast<std::uint64_t>(e.width) * e.height;
     // Rows are used in place as 4-byte padded rows: the width must be a
     // multiple of 4, and width x height must be the stored size.
     if (e.width > 16384 || e.height > 16384 || pixels != e.size || e.width % 4 != 0 ||
-        start + static_cast<std::int64_t>(e.size) > length) {
-      m_error = "entry " + std::to_string(i) + " is out of bounds or malformed";
-      return false;
-    }
+        start + static_cast<std::int64_t>(e.size) > length)
+      return Refuse(shown + ": entry " + std::to_string(i) + " is out of bounds or malformed"), FALSE;
     e.offset = static_cast<DWORD>(start);
     entries[i] = e;
   }
-  m_file = std::move(file);
   m_entries = std::move(entries);
-  return true;
-}
-
-void CGraphicFile::Close() {
-  m_file.reset();
-  m_entries.clear();
+  return TRUE;
 }
 
 const GraphicFileEntry* CGraphicFile::GetEntry(int i) const {
@@ -75,9 +79,8 @@ const GraphicFileEntry* CGraphicFile::GetEntry(int i) const {
 
 bool CGraphicFile::ReadImage(int i, BYTE* buffer) {
   const GraphicFileEntry* e = GetEntry(i);
-  if (!e || !buffer || !m_file) return false;
-  if (m_file->Seek(e->offset, CDIBFile::begin) != e->offset) return false;
-  return m_file->Read(buffer, e->size) == e->size;
+  if (!e || !buffer || !IsOpen()) return false;
+  return ReadAt(e->offset, buffer, e->size) == e->size;
 }
 
 DWORD CGraphicFile::GetImageInfo(int i, SIZE* size) const {
@@ -97,19 +100,28 @@ bool CGraphicFile::GetImageRect(int i, RECT* rect) const {
   return e != nullptr;
 }
 
-bool WriteGraphicFile(CDIBFile* file, const std::vector<GraphicFilePicture>& pictures) {
-  if (!file) return false;
-  if (!file->WriteDword(static_cast<DWORD>(pictures.size()))) return false;
+std::vector<BYTE> MakeGraphicFileBytes(const std::vector<GraphicFilePicture>& pictures) {
+  std::vector<BYTE> out(4 + 16 * pictures.size());
+  StoreLE32(out.data(), static_cast<DWORD>(pictures.size()));
   DWORD offset = 0;
-  for (const auto& p : pictures) {
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const auto& p = pictures[i];
     const DWORD size = static_cast<DWORD>(p.width) * static_cast<DWORD>(p.height);
-    if (p.width % 4 != 0 || p.pixels.size() != size) return false;
-    if (!file->WriteDword(offset) || !file->WriteDword(size) || !file->WriteDword(static_cast<DWORD>(p.width)) ||
-        !file->WriteDword(static_cast<DWORD>(p.height)))
-      return false;
+    if (p.width % 4 != 0 || p.pixels.size() != size) return {};
+    BYTE* e = out.data() + 4 + 16 * i;
+    StoreLE32(e, offset);
+    StoreLE32(e + 4, size);
+    StoreLE32(e + 8, static_cast<DWORD>(p.width));
+    StoreLE32(e + 12, static_cast<DWORD>(p.height));
     offset += size;
   }
-  for (const auto& p : pictures)
-    if (!p.pixels.empty() && !file->Write(p.pixels.data(), static_cast<UINT>(p.pixels.size()))) return false;
-  return true;
+  for (const auto& p : pictures) out.insert(out.end(), p.pixels.begin(), p.pixels.end());
+  return out;
+}
+
+bool WriteGraphicFile(CGameFile* file, const std::vector<GraphicFilePicture>& pictures) {
+  if (!file) return false;
+  const std::vector<BYTE> bytes = MakeGraphicFileBytes(pictures);
+  if (bytes.empty()) return false;
+  return file->WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
 }

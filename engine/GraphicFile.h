@@ -3,11 +3,10 @@
 // width, height} (offsets counted from the end of the table), then each
 // picture's 8-bit top-down pixels. Every entry is checked when the file is
 // opened, so later reads never leave the file or the caller's buffer.
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 
 struct GraphicFileEntry {
   DWORD offset;  // absolute
@@ -16,18 +15,18 @@ struct GraphicFileEntry {
   DWORD height;
 };
 
-class CGraphicFile {
+class CGraphicFile : public CGameFile {
  public:
   // Largest entry table we accept (far above any file of the game).
   static constexpr DWORD kMaxEntries = 65536;
 
-  // Opens through OpenDataFile; false (with a reason) when the file cannot be
-  // opened or its table does not hold.
-  bool Open(const char* name);
-  // Takes a file already open (tests, the fuzzer).
-  bool Open(std::unique_ptr<CDIBFile> file);
-  void Close();
-  bool IsOpen() const { return m_file != nullptr; }
+  CGraphicFile() = default;
+  ~CGraphicFile() override;
+
+  // False (with a reason) when the file cannot be opened or its table does
+  // not hold.
+  BOOL Open(const char* name);
+  BOOL Close() override;
 
   bool ReadImage(int i, BYTE* buffer);
   DWORD GetImageInfo(int i, SIZE* size) const;
@@ -37,7 +36,9 @@ class CGraphicFile {
   const std::string& GetError() const { return m_error; }
 
  private:
-  std::unique_ptr<CDIBFile> m_file;
+  bool ReadTable(DWORD n, std::vector<BYTE>& table);
+  bool Refuse(const std::string& why);
+
   std::vector<GraphicFileEntry> m_entries;
   std::string m_error;
 };
@@ -49,4 +50,6 @@ struct GraphicFilePicture {
   int height;
   std::vector<BYTE> pixels;
 };
-bool WriteGraphicFile(CDIBFile* file, const std::vector<GraphicFilePicture>& pictures);
+bool WriteGraphicFile(CGameFile* file, const std::vector<GraphicFilePicture>& pictures);
+// The same as the bytes of a file.
+std::vector<BYTE> MakeGraphicFileBytes(const std::vector<GraphicFilePicture>& pictures);

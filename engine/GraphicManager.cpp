@@ -6,7 +6,7 @@
 #include <new>
 
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/Palette.h"
 
 // name, first id, last id, palette index; table order decides.
@@ -399,8 +399,6 @@ const char* const kPaletteFileNames[216] = {
 
 namespace {
 
-DWORD g_blockLimit = 0;
-
 void DefaultMessage(const char* text) { std::fprintf(stderr, "%s\n", text); }
 GraphicMessageFn g_message = &DefaultMessage;
 
@@ -414,27 +412,6 @@ DWORD SizeHook(int id) {
 
 void SetGraphicMessageHook(GraphicMessageFn fn) { g_message = fn ? fn : &DefaultMessage; }
 
-// --- CGraphicCacheBlock ------------------------------------------------------
-
-void CGraphicCacheBlock::SetLimit(DWORD bytes) { g_blockLimit = bytes; }
-
-bool CGraphicCacheBlock::Alloc(DWORD size) {
-  if (m_data || size == 0) return false;
-  if (g_blockLimit != 0 && size > g_blockLimit) return false;
-  m_data = new (std::nothrow) BYTE[size];
-  if (!m_data) return false;
-  m_size = size;
-  return true;
-}
-
-bool CGraphicCacheBlock::Free() {
-  if (!m_data) return false;
-  delete[] m_data;
-  m_data = nullptr;
-  m_size = 0;
-  return true;
-}
-
 // --- CGraphicManager ---------------------------------------------------------
 
 CGraphicManager::CGraphicManager() = default;
@@ -444,10 +421,10 @@ bool CGraphicManager::Init() {
   Term();
   m_error.clear();
   for (int i = 0; i < kPaletteCount; ++i) {
-    auto file = OpenDataFile(kPaletteFileNames[i]);
-    if (!file) continue;  // a missing palette does not stop the start
+    CGameFile file;
+    if (!file.Open(kPaletteFileNames[i], CGameFile::modeRead)) continue;  // a missing palette does not stop the start
     auto palette = std::make_unique<CGamePalette>();
-    if (palette->Load(file.get())) m_palettes[static_cast<std::size_t>(i)] = std::move(palette);
+    if (palette->Load(&file)) m_palettes[static_cast<std::size_t>(i)] = std::move(palette);
   }
   bool ok = true;
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
@@ -475,10 +452,11 @@ bool CGraphicManager::Init() {
 void CGraphicManager::Term() {
   m_files.clear();
   for (auto& p : m_palettes) p.reset();
-  if (m_block.GetPointer()) {
+  if (m_base) {
     m_count = 0;
     m_entries.fill({});
     m_block.Free();
+    m_base = nullptr;
   }
   m_capacity = m_free = 0;
   m_conversion.clear();
@@ -487,10 +465,11 @@ void CGraphicManager::Term() {
 
 bool CGraphicManager::AllocateCache() {
   m_block.Free();
+  m_base = nullptr;
   m_count = 0;
   m_entries.fill({});
   DWORD request = kCacheRequest;
-  while (!m_block.Alloc(request)) {
+  while (!m_block.Alloc(static_cast<LONG>(request))) {
     if (request < kCacheMinimum + kCacheStep) {
       request -= kCacheStep;
       char text[128];
@@ -507,7 +486,8 @@ bool CGraphicManager::AllocateCache() {
     }
     request -= kCacheStep;
   }
-  m_capacity = m_free = m_block.GetSize();
+  m_base = m_block.GetPointer(0);
+  m_capacity = m_free = static_cast<DWORD>(m_block.GetSize());
   FlushCache();
   return m_capacity >= kCacheMinimum;
 }
@@ -555,7 +535,7 @@ bool CGraphicManager::Evict(int k) {
   CImageCacheEntry victim = m_entries[static_cast<std::size_t>(k)];
   const DWORD size = victim.IsValid() ? victim.GetSize() : 0;
   if (size > 0) {
-    BYTE* top = m_block.GetPointer() + (m_capacity - m_free);
+    BYTE* top = m_base + (m_capacity - m_free);
     BYTE* after = victim.bits + size;
     std::memmove(victim.bits, after, static_cast<std::size_t>(top - after));
     for (int j = 0; j < m_count; ++j) {
@@ -564,7 +544,8 @@ bool CGraphicManager::Evict(int k) {
     }
     m_free += size;
   }
-  for (int j = k; j + 1 < m_count; ++j) m_entries[static_cast<std::size_t>(j)] = m_entries[static_cast<std::size_t>(j + 1)];
+  for (int j = k; j + 1 < m_count; ++j)
+    m_entries[static_cast<std::size_t>(j)] = m_entries[static_cast<std::size_t>(j + 1)];
   m_entries[static_cast<std::size_t>(m_count - 1)] = {};
   --m_count;
   return true;
@@ -594,7 +575,7 @@ bool CGraphicManager::ReserveCache(int id, DWORD size) {
   for (int j = m_count; j > 0; --j) m_entries[static_cast<std::size_t>(j)] = m_entries[static_cast<std::size_t>(j - 1)];
   m_entries[0] = {};
   m_entries[0].id = id;
-  m_entries[0].bits = m_block.GetPointer() + (m_capacity - m_free);
+  m_entries[0].bits = m_base + (m_capacity - m_free);
   ++m_count;
   return true;
 }
@@ -610,7 +591,7 @@ bool CGraphicManager::CacheImage(int id) {
   }
   int rowIndex = 0;
   const CImageTableRow* row = FindRow(id, &rowIndex);
-  if (!row || static_cast<std::size_t>(rowIndex) >= m_files.size() || !m_block.GetPointer()) return false;
+  if (!row || static_cast<std::size_t>(rowIndex) >= m_files.size() || !m_base) return false;
   CGraphicFile& file = *m_files[static_cast<std::size_t>(rowIndex)];
   const GraphicFileEntry* fe = file.GetEntry(id - row->firstId);
   // Empty pictures and pictures larger than the whole cache cannot be held.
@@ -635,8 +616,10 @@ void CGraphicManager::PinImage(int id, bool lock) {
   for (int i = 0; i < m_count; ++i) {
     auto& e = m_entries[static_cast<std::size_t>(i)];
     if (e.id != id) continue;
-    if (lock) ++e.pins;
-    else if (e.pins > 0) --e.pins;
+    if (lock)
+      ++e.pins;
+    else if (e.pins > 0)
+      --e.pins;
     return;
   }
 }

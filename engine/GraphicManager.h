@@ -11,6 +11,7 @@
 
 #include "engine/DIBTypes.h"
 #include "engine/GraphicFile.h"
+#include "engine/HeapBuffer.h"
 
 class CGamePalette;
 
@@ -23,26 +24,6 @@ struct CImageTableRow {
 
 extern const CImageTableRow kImageTableRows[];
 extern const char* const kPaletteFileNames[216];
-
-// The arena's memory. A small allocator of our own; the private heap takes
-// its place behind the same calls.
-class CGraphicCacheBlock {
- public:
-  CGraphicCacheBlock() = default;
-  CGraphicCacheBlock(const CGraphicCacheBlock&) = delete;
-  CGraphicCacheBlock& operator=(const CGraphicCacheBlock&) = delete;
-  ~CGraphicCacheBlock() { Free(); }
-  bool Alloc(DWORD size);  // false when a block is held or memory is short
-  bool Free();
-  BYTE* GetPointer() const { return m_data; }
-  DWORD GetSize() const { return m_size; }
-  // Tests: the largest block the allocator will give (0 = no limit).
-  static void SetLimit(DWORD bytes);
-
- private:
-  BYTE* m_data = nullptr;
-  DWORD m_size = 0;
-};
 
 struct CImageCacheEntry {
   int width = 0;
@@ -91,7 +72,7 @@ class CGraphicManager {
   DWORD GetFreeBytes() const { return m_free; }
   int GetCacheCount() const { return m_count; }
   const CImageCacheEntry& GetCacheEntry(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
-  BYTE* GetCacheBase() const { return m_block.GetPointer(); }
+  BYTE* GetCacheBase() const { return m_base; }
   // The row of an id (null when none) and its index in that row's file.
   const CImageTableRow* FindRow(int id, int* rowIndex) const;
 
@@ -105,7 +86,8 @@ class CGraphicManager {
 
   std::array<CImageCacheEntry, kCacheEntries> m_entries{};
   int m_count = 0;
-  CGraphicCacheBlock m_block;
+  CHeapBuffer m_block;  // the arena, from the private heap
+  BYTE* m_base = nullptr;
   DWORD m_free = 0;
   DWORD m_capacity = 0;
   bool m_failed = false;

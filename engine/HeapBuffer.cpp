@@ -10,6 +10,7 @@ namespace {
 // callers can observe: made on first need, gone when the last block is freed.
 bool g_heapExists = false;
 int g_blockCount = 0;
+LONG g_blockLimit = 0;
 
 void EnsureHeap() { g_heapExists = true; }
 
@@ -28,9 +29,11 @@ CHeapBuffer::~CHeapBuffer() {
 
 bool CHeapBuffer::HeapExists() { return g_heapExists; }
 int CHeapBuffer::GetBlockCount() { return g_blockCount; }
+void CHeapBuffer::SetBlockLimit(LONG bytes) { g_blockLimit = bytes < 0 ? 0 : bytes; }
 
 BOOL CHeapBuffer::Alloc(LONG n) {
   if (data_ || n < 0) return FALSE;
+  if (g_blockLimit != 0 && n > g_blockLimit) return FALSE;
   EnsureHeap();
   // Zeroed, so bytes no one wrote read as 0.
   data_ = static_cast<BYTE*>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 1, 1));

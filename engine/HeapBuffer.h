@@ -46,6 +46,9 @@ class CHeapBuffer {
   // buffer has been made since the last one let go).
   static bool HeapExists();
   static int GetBlockCount();
+  // The largest block the heap will give (0 = no limit): lets tests stand
+  // for a machine short of memory.
+  static void SetBlockLimit(LONG bytes);
 
  private:
   LONG Transfer(LONG offset, void* destination, const void* source, LONG n);

@@ -1,37 +1,58 @@
 #include "engine/Palette.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 
 CGamePalette::CGamePalette() = default;
 
-bool CGamePalette::Attach(std::vector<PALETTEENTRY> entries) {
-  if (entries.empty()) return false;
-  m_attached = std::move(entries);
-  return true;
+bool CGamePalette::AttachEntries(const PALETTEENTRY* entries, int count) {
+  if (!entries || count < 1 || count > 0xFFFF) return false;
+  // LOGPALETTE holds its first entry; the rest follow it.
+  std::vector<BYTE> block(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<std::size_t>(count));
+  auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+  lp->palVersion = kVersion;
+  lp->palNumEntries = static_cast<WORD>(count);
+  std::memcpy(lp->palPalEntry, entries, sizeof(PALETTEENTRY) * static_cast<std::size_t>(count));
+  HPALETTE palette = ::CreatePalette(lp);
+  if (!palette) return false;
+  DeleteObject();
+  return Attach(palette);
 }
 
-bool CGamePalette::Load(CDIBFile* file) {
+std::vector<PALETTEENTRY> CGamePalette::GetAttachedEntries() const {
+  std::vector<PALETTEENTRY> entries(static_cast<std::size_t>(GetEntryCount()));
+  if (!entries.empty()) GetPaletteEntries(0, static_cast<UINT>(entries.size()), entries.data());
+  return entries;
+}
+
+bool CGamePalette::Load(CGameFile* file) {
   if (!file) return false;
-  WORD version = 0, count = 0;
-  if (!file->ReadWord(version) || !file->ReadWord(count)) return false;
+  BYTE head[4];
+  if (file->ReadBytes(head, 4) != 4) return false;
+  const WORD version = LoadLE16(head), count = LoadLE16(head + 2);
   if (version != kVersion || count == 0) return false;
   std::vector<BYTE> raw(static_cast<std::size_t>(count) * 4);
-  if (file->Read(raw.data(), static_cast<UINT>(raw.size())) != raw.size()) return false;
+  if (file->ReadBytes(raw.data(), static_cast<UINT>(raw.size())) != raw.size()) return false;
   std::vector<PALETTEENTRY> entries(count);
   for (std::size_t i = 0; i < count; ++i) entries[i] = {raw[i * 4], raw[i * 4 + 1], raw[i * 4 + 2], raw[i * 4 + 3]};
-  if (!Attach(entries)) return false;
+  if (!AttachEntries(entries.data(), count)) return false;
   if (count == kEntries) std::copy(entries.begin(), entries.end(), m_entries.begin());
   return true;
 }
 
-bool CGamePalette::Save(CDIBFile* file) {
+bool CGamePalette::Save(CGameFile* file) {
   if (!file || !IsAttached()) return false;
-  if (!file->WriteWord(kVersion) || !file->WriteWord(static_cast<WORD>(m_attached.size()))) return false;
-  std::vector<BYTE> raw;
-  raw.reserve(m_attached.size() * 4);
-  for (const auto& e : m_attached) raw.insert(raw.end(), {e.peRed, e.peGreen, e.peBlue, e.peFlags});
-  return file->Write(raw.data(), static_cast<UINT>(raw.size()));
+  const std::vector<PALETTEENTRY> entries = GetAttachedEntries();
+  std::vector<BYTE> raw(4);
+  StoreLE16(raw.data(), kVersion);
+  StoreLE16(raw.data() + 2, static_cast<WORD>(entries.size()));
+  raw.reserve(4 + entries.size() * 4);
+  for (const auto& e : entries) raw.insert(raw.end(), {e.peRed, e.peGreen, e.peBlue, e.peFlags});
+  return file->WriteBytes(raw.data(), static_cast<UINT>(raw.size())) == raw.size();
 }
 
 bool CGamePalette::CreateFromDIB(const CDIB* image) {
@@ -44,87 +65,99 @@ bool CGamePalette::CreateFromDIB(const CDIB* image) {
     const BYTE flags = (i <= 9 || i >= 246) ? 0 : PC_NOCOLLAPSE;
     entries[static_cast<std::size_t>(i)] = {table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
   }
-  if (!Attach(entries)) return false;
-  // The copy is read back from the attached palette, as many entries as it has.
-  std::copy(m_attached.begin(), m_attached.end(), m_entries.begin());
+  if (!AttachEntries(entries.data(), n)) return false;
+  // The copy is read back from the GDI palette, as many entries as it has.
+  GetPaletteEntries(0, static_cast<UINT>(n), m_entries.data());
   return true;
 }
 
-bool CGamePalette::CopyFrom(const CGamePalette* source) {
-  if (!source || !source->IsAttached()) return false;
-  if (!Attach(source->m_attached)) return false;
-  if (m_attached.size() <= kEntries) std::copy(m_attached.begin(), m_attached.end(), m_entries.begin());
+bool CGamePalette::CreateFromEntries(const PALETTEENTRY* entries, int count) {
+  if (!AttachEntries(entries, count)) return false;
+  if (count <= kEntries) std::copy(entries, entries + count, m_entries.begin());
   return true;
 }
 
-void CGamePalette::CopyEntriesFrom(const CGamePalette* source) {
-  if (!source) return;
-  const std::size_t n = std::min<std::size_t>(source->m_attached.size(), kEntries);
-  for (std::size_t i = 0; i < n; ++i) {
-    m_entries[i].peRed = source->m_attached[i].peRed;
-    m_entries[i].peGreen = source->m_attached[i].peGreen;
-    m_entries[i].peBlue = source->m_attached[i].peBlue;
+bool CGamePalette::CopyFrom(const CPalette* source) {
+  if (!source || !source->GetSafeHandle() || source == this) return source == this && IsAttached();
+  const int n = source->GetEntryCount();
+  std::vector<PALETTEENTRY> entries(static_cast<std::size_t>(n));
+  if (n < 1 || source->GetPaletteEntries(0, static_cast<UINT>(n), entries.data()) != static_cast<UINT>(n)) return false;
+  if (!AttachEntries(entries.data(), n)) return false;
+  if (n <= kEntries) std::copy(entries.begin(), entries.end(), m_entries.begin());
+  return true;
+}
+
+void CGamePalette::CopyEntriesFrom(const CPalette* source) {
+  if (!source || !source->GetSafeHandle()) return;
+  PALETTEENTRY entries[kEntries];
+  const UINT n = source->GetPaletteEntries(0, kEntries, entries);
+  for (UINT i = 0; i < n; ++i) {
+    m_entries[i].peRed = entries[i].peRed;
+    m_entries[i].peGreen = entries[i].peGreen;
+    m_entries[i].peBlue = entries[i].peBlue;
   }
 }
 
 void CGamePalette::BeginAnimation() {
   for (int i = kFirstOwn; i <= kLastOwn; ++i) m_entries[static_cast<std::size_t>(i)].peFlags = PC_RESERVED;
-  for (int i = kFirstOwn; i <= kLastOwn && i < GetEntryCount(); ++i)
-    m_attached[static_cast<std::size_t>(i)] = m_entries[static_cast<std::size_t>(i)];
+  if (IsAttached()) SetPaletteEntries(kFirstOwn, kLastOwn - kFirstOwn + 1, &m_entries[kFirstOwn]);
 }
+
+namespace {
+
+BYTE Scale(BYTE c, int num, int den) { return static_cast<BYTE>(c * num / den); }
+
+void PutTable(CDIB* target, const std::array<PALETTEENTRY, CGamePalette::kEntries>& entries, int num, int den) {
+  if (!target || !target->GetInfo() || CDIB::GetColorCount(target->GetInfo()) > 256) return;
+  RGBQUAD* table = target->GetColors();
+  const int n = CDIB::GetColorCount(target->GetInfo());
+  for (int i = 0; i < n; ++i) {
+    const auto& e = entries[static_cast<std::size_t>(i)];
+    table[i] = {Scale(e.peBlue, num, den), Scale(e.peGreen, num, den), Scale(e.peRed, num, den), 0};
+  }
+}
+
+}  // namespace
 
 int CGamePalette::Fade(CDIB* target, int num, int den) {
   if (den <= 0 || num < 0) return 0;  // nothing sensible to scale by
   if (num > den) num = den;
-  auto scale = [num, den](BYTE c) { return static_cast<BYTE>(c * num / den); };
   if (target) {
-    if (target->GetInfo() && CDIB::GetColorCount(target->GetInfo()) <= 256) {
-      RGBQUAD* table = target->GetColors();
-      const int n = CDIB::GetColorCount(target->GetInfo());
-      for (int i = 0; i < n; ++i) {
-        const auto& e = m_entries[static_cast<std::size_t>(i)];
-        table[i] = {scale(e.peBlue), scale(e.peGreen), scale(e.peRed), 0};
-      }
-    }
+    PutTable(target, m_entries, num, den);
     return 0;
   }
-  for (int i = kFirstOwn; i <= kLastOwn && i < GetEntryCount(); ++i) {
-    auto& a = m_attached[static_cast<std::size_t>(i)];
-    if (!(a.peFlags & PC_RESERVED)) continue;  // only animatable entries change
+  if (!IsAttached()) return 0;
+  // Only the entries flagged for animation change in the GDI palette.
+  PALETTEENTRY scaled[kLastOwn - kFirstOwn + 1];
+  for (int i = kFirstOwn; i <= kLastOwn; ++i) {
     const auto& e = m_entries[static_cast<std::size_t>(i)];
-    a.peRed = scale(e.peRed);
-    a.peGreen = scale(e.peGreen);
-    a.peBlue = scale(e.peBlue);
+    scaled[i - kFirstOwn] = {Scale(e.peRed, num, den), Scale(e.peGreen, num, den), Scale(e.peBlue, num, den),
+                             PC_RESERVED};
   }
+  AnimatePalette(kFirstOwn, kLastOwn - kFirstOwn + 1, scaled);
   return 0;
 }
 
 void CGamePalette::EndAnimation(CDIB* target) {
   for (int i = kFirstOwn; i <= kLastOwn; ++i) m_entries[static_cast<std::size_t>(i)].peFlags = PC_NOCOLLAPSE;
-  for (int i = kFirstOwn; i <= kLastOwn && i < GetEntryCount(); ++i)
-    m_attached[static_cast<std::size_t>(i)] = m_entries[static_cast<std::size_t>(i)];
-  if (target && target->GetInfo() && CDIB::GetColorCount(target->GetInfo()) <= 256) {
-    RGBQUAD* table = target->GetColors();
-    const int n = CDIB::GetColorCount(target->GetInfo());
-    for (int i = 0; i < n; ++i) {
-      const auto& e = m_entries[static_cast<std::size_t>(i)];
-      table[i] = {e.peBlue, e.peGreen, e.peRed, 0};
-    }
-  }
+  if (IsAttached()) SetPaletteEntries(kFirstOwn, kLastOwn - kFirstOwn + 1, &m_entries[kFirstOwn]);
+  PutTable(target, m_entries, 1, 1);
 }
 
 int FindNearestPaletteIndex(const CGamePalette* palette, int red, int green, int blue) {
-  if (!palette) return CGamePalette::kFirstOwn;
-  const auto& entries = palette->GetAttachedEntries();
+  if (!palette || !palette->IsAttached()) return CGamePalette::kFirstOwn;
+  // The colours as GDI holds them.
+  PALETTEENTRY entries[CGamePalette::kLastOwn - CGamePalette::kFirstOwn + 1];
+  const int n = static_cast<int>(palette->GetPaletteEntries(CGamePalette::kFirstOwn, std::size(entries), entries));
   int best = CGamePalette::kFirstOwn;
   long bestDist = -1;
-  for (int i = CGamePalette::kFirstOwn; i <= CGamePalette::kLastOwn && i < static_cast<int>(entries.size()); ++i) {
-    const auto& e = entries[static_cast<std::size_t>(i)];
+  for (int i = 0; i < n; ++i) {
+    const auto& e = entries[i];
     const long dr = e.peRed - red, dg = e.peGreen - green, db = e.peBlue - blue;
     const long d = dr * dr + dg * dg + db * db;
     if (bestDist < 0 || d < bestDist) {
       bestDist = d;
-      best = i;
+      best = CGamePalette::kFirstOwn + i;
     }
   }
   return best;

@@ -1,17 +1,17 @@
 #pragma once
-// CGamePalette: the palette of a screen or picture. The attached table
-// stands in for the system palette object (the colours the display is given,
-// which fades animate); the entry copy is the program's own record of the
-// 256 colours, which fades never change.
+// CGamePalette: the palette of a screen or picture: a GDI palette (the
+// colours the display is given, which fades animate) plus the program's own
+// copy of the 256 colours, which fades never change.
 #include <array>
 #include <vector>
 
 #include "engine/DIBTypes.h"
+#include "platform/gdi/DC.h"
 
 class CDIB;
-class CDIBFile;
+class CGameFile;
 
-class CGamePalette {
+class CGamePalette : public CPalette {
  public:
   static constexpr WORD kVersion = 0x0300;
   static constexpr int kEntries = 256;
@@ -19,17 +19,20 @@ class CGamePalette {
   static constexpr int kLastOwn = 245;
 
   CGamePalette();
-  virtual ~CGamePalette() = default;
+  ~CGamePalette() override = default;
 
   // Palette file: version 0x0300, count n >= 1, n entries {r, g, b, flags}.
-  virtual bool Load(CDIBFile* file);
-  virtual bool Save(CDIBFile* file);
+  virtual bool Load(CGameFile* file);
+  virtual bool Save(CGameFile* file);
 
   bool CreateFromDIB(const CDIB* image);
-  bool CopyFrom(const CGamePalette* source);
-  void CopyEntriesFrom(const CGamePalette* source);
-  int GetEntryCount() const { return static_cast<int>(m_attached.size()); }
-  bool IsAttached() const { return !m_attached.empty(); }
+  // A palette of the given entries (flags included); the copy is filled when
+  // there are at most 256.
+  bool CreateFromEntries(const PALETTEENTRY* entries, int count);
+  bool CopyFrom(const CPalette* source);
+  void CopyEntriesFrom(const CPalette* source);
+  int GetEntryCount() const { return CPalette::GetEntryCount(); }
+  bool IsAttached() const { return m_hObject != nullptr; }
 
   void BeginAnimation();
   // Scales every channel by num / den. With a target image, all 256 entries
@@ -38,16 +41,15 @@ class CGamePalette {
   int Fade(CDIB* target, int num, int den);
   void EndAnimation(CDIB* target);
 
-  // The attached (displayed) entries, as the system would report them.
-  const std::vector<PALETTEENTRY>& GetAttachedEntries() const { return m_attached; }
+  // The GDI palette's (displayed) entries.
+  std::vector<PALETTEENTRY> GetAttachedEntries() const;
   const std::array<PALETTEENTRY, kEntries>& GetEntries() const { return m_entries; }
   std::array<PALETTEENTRY, kEntries>& GetEntries() { return m_entries; }
   const PALETTEENTRY& GetEntry(int i) const { return m_entries[static_cast<std::size_t>(i & 0xFF)]; }
 
  private:
-  bool Attach(std::vector<PALETTEENTRY> entries);
-
-  std::vector<PALETTEENTRY> m_attached;
+  // A new GDI palette of the entries in place of the old one.
+  bool AttachEntries(const PALETTEENTRY* entries, int count);
   std::array<PALETTEENTRY, kEntries> m_entries{};
 };
 

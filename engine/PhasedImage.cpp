@@ -3,6 +3,8 @@
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 
+IMPLEMENT_DYNCREATE(CPhasedImage, CSprite)
+
 namespace {
 
 constexpr BYTE kPattern[64] = {
@@ -128,17 +130,31 @@ void AlignRect(RECT* rect, const RECT* ref, int flags) {
   if (!rect || !ref) return;
   const LONG w = rect->right - rect->left, h = rect->bottom - rect->top;
   switch (flags & 3) {
-    case 1: rect->left = ref->left; break;
-    case 2: rect->left = ref->right - w; break;
-    case 3: rect->left += (ref->left + ref->right - rect->left - rect->right) / 2; break;
-    default: break;
+    case 1:
+      rect->left = ref->left;
+      break;
+    case 2:
+      rect->left = ref->right - w;
+      break;
+    case 3:
+      rect->left += (ref->left + ref->right - rect->left - rect->right) / 2;
+      break;
+    default:
+      break;
   }
   rect->right = rect->left + w;
   switch (flags & 12) {
-    case 4: rect->top = ref->top; break;
-    case 8: rect->top = ref->bottom - h; break;
-    case 12: rect->top += (ref->top + ref->bottom - rect->top - rect->bottom) / 2; break;
-    default: break;
+    case 4:
+      rect->top = ref->top;
+      break;
+    case 8:
+      rect->top = ref->bottom - h;
+      break;
+    case 12:
+      rect->top += (ref->top + ref->bottom - rect->top - rect->bottom) / 2;
+      break;
+    default:
+      break;
   }
   rect->bottom = rect->top + h;
 }

@@ -7,6 +7,8 @@
 class CGamePalette;
 
 class CPhasedImage : public CSprite {
+  DECLARE_DYNCREATE(CPhasedImage)
+
  public:
   static constexpr int kSteps = 11;
   static constexpr int kPhaseCount = kSteps + 2;

@@ -3,16 +3,28 @@
 #include <cstring>
 
 #include "engine/Palette.h"
+#include "platform/gdi/DC.h"
+
+IMPLEMENT_DYNCREATE(CSprite, CDIB)
+IMPLEMENT_DYNCREATE(CPhasedSprite, CSprite)
+IMPLEMENT_DYNCREATE(CPhasedSprite2, CSprite)
+IMPLEMENT_DYNCREATE(CTileDIB, CSprite)
+IMPLEMENT_DYNCREATE(CStretchDIB, CDIB)
 
 long CSprite::ReadPixel(int x, int y) {
   const BYTE* p = CDIB::GetPixelAddress(x, y);
   if (!p) return -1;
   switch (GetBitCount()) {
-    case 4: return (x & 1) ? (*p & 0x0F) : (*p >> 4);
-    case 8: return *p;
-    case 16: return p[0] | (p[1] << 8);
-    case 24: return (static_cast<long>(p[0]) << 16) | (p[1] << 8) | p[2];
-    default: return -1;
+    case 4:
+      return (x & 1) ? (*p & 0x0F) : (*p >> 4);
+    case 8:
+      return *p;
+    case 16:
+      return p[0] | (p[1] << 8);
+    case 24:
+      return (static_cast<long>(p[0]) << 16) | (p[1] << 8) | p[2];
+    default:
+      return -1;
   }
 }
 
@@ -45,11 +57,20 @@ bool CSprite::HitTest(int x, int y) {
   long v = -1;
   if (const BYTE* p = GetPixelAddress(x, y)) {
     switch (GetBitCount()) {
-      case 4: v = (x & 1) ? (*p & 0x0F) : (*p >> 4); break;
-      case 8: v = *p; break;
-      case 16: v = p[0] | (p[1] << 8); break;
-      case 24: v = (static_cast<long>(p[0]) << 16) | (p[1] << 8) | p[2]; break;
-      default: break;
+      case 4:
+        v = (x & 1) ? (*p & 0x0F) : (*p >> 4);
+        break;
+      case 8:
+        v = *p;
+        break;
+      case 16:
+        v = p[0] | (p[1] << 8);
+        break;
+      case 24:
+        v = (static_cast<long>(p[0]) << 16) | (p[1] << 8) | p[2];
+        break;
+      default:
+        break;
     }
   }
   UnlockBits();
@@ -120,6 +141,12 @@ bool CPhasedSprite::CopyFrom(CDIB* source) {
   return true;
 }
 
+int CPhasedSprite::Draw(CDC* dc, int x, int y) {
+  CDIB phase;
+  if (!phase.CopyFrom(this)) return 0;
+  return phase.Draw(dc, x, y);
+}
+
 // --- CPhasedSprite2 ---------------------------------------------------------
 
 bool CPhasedSprite2::SetPhaseImages(int n, int width, int height, const int* ids, DIBLoader loader,
@@ -158,8 +185,8 @@ bool CTileDIB::TileFrom(int width, int height, CDIB* tile) {
   return true;
 }
 
-bool CTileDIB::TileFromImage(int width, int height, const CGamePalette* palette, int tileWidth, int tileHeight,
-                             int id, DIBLoader loader) {
+bool CTileDIB::TileFromImage(int width, int height, const CGamePalette* palette, int tileWidth, int tileHeight, int id,
+                             DIBLoader loader) {
   CDIB tile;
   if (!palette || !tile.CreateLazyWithPalette(palette, tileWidth, tileHeight, id, loader)) return false;
   return TileFrom(width, height, &tile);
@@ -174,12 +201,9 @@ bool CStretchDIB::StretchFromDIB(int width, int height, CDIB* source) {
   // A source holding only part of its picture (a buffered view) is refused.
   const DWORD whole = StrideOf(source->GetBitCount(), source->GetInfo()->bmiHeader.biWidth) *
                       static_cast<DWORD>(source->GetInfo()->bmiHeader.biHeight);
-  if (source->GetBits() && source->GetImageSize() >= whole) {
-    ok = StretchFromBits(width, height, source->GetInfo(), source->GetBits());
-    // Rows are scaled in buffer order, so the result keeps the source's
-    // orientation; a top-down source would otherwise come out upside down.
-    if (ok) SetTopDown(source->IsTopDown());
-  }
+  auto header = source->OrientedHeader();
+  if (header && source->GetBits() && source->GetImageSize() >= whole)
+    ok = StretchFromBits(width, height, reinterpret_cast<BITMAPINFO*>(header.get()), source->GetBits());
   source->UnlockBits();
   return ok;
 }
@@ -187,28 +211,19 @@ bool CStretchDIB::StretchFromDIB(int width, int height, CDIB* source) {
 bool CStretchDIB::StretchFromBits(int width, int height, const BITMAPINFO* header, const BYTE* bits) {
   if (!header || !CreateFromHeader(header, width < 0 ? 0 : width, height < 0 ? 0 : height, 0)) return false;
   if (width < 0 || height < 0 || !bits) return false;
-  const int bpp = header->bmiHeader.biBitCount;
   const int sw = header->bmiHeader.biWidth;
   const int sh = header->bmiHeader.biHeight < 0 ? -header->bmiHeader.biHeight : header->bmiHeader.biHeight;
   if (sw <= 0 || sh <= 0 || width == 0 || height == 0) return true;
-  if (bpp < 8) return false;  // sub-byte pixels are not scaled
-  const int bytes = bpp / 8;
-  const int fullWidth = (width + 3) & ~3;
-  const std::size_t sStride = StrideOf(bpp, sw);
-  const std::size_t dStride = static_cast<std::size_t>(GetStride());
-  // Both buffers are bottom-up here, as the header describes them.
-  for (int y = 0; y < height; ++y) {
-    const int sy = static_cast<int>(static_cast<long long>(y) * sh / height);
-    const BYTE* srow = bits + sStride * static_cast<std::size_t>(sy);
-    BYTE* drow = GetBits() + dStride * static_cast<std::size_t>(y);
-    for (int x = 0; x < width; ++x) {
-      const int sx = static_cast<int>(static_cast<long long>(x) * sw / fullWidth);
-      std::memcpy(drow + static_cast<std::size_t>(x) * bytes, srow + static_cast<std::size_t>(sx) * bytes,
-                  static_cast<std::size_t>(bytes));
-    }
-  }
-  SetTopDown(false);
-  return true;
+  CDC* dc = GetDC(nullptr);
+  if (!dc) return false;
+  // Scaled to the width rounded up to 4; what lies beyond the image is cut.
+  const int old = dc->SetStretchBltMode(COLORONCOLOR);
+  const int drawn = ::StretchDIBits(dc->GetSafeHdc(), 0, 0, (width + 3) & ~3, height, 0, 0, sw, sh, bits, header,
+                                    DIB_RGB_COLORS, SRCCOPY);
+  dc->SetStretchBltMode(old);
+  SyncFromDC();
+  ReleaseDC();
+  return drawn != 0;
 }
 
 bool CStretchDIB::StretchFromImage(int width, int height, const CGamePalette* palette, int srcWidth, int srcHeight,

@@ -9,6 +9,8 @@
 #include "engine/DIB.h"
 
 class CSprite : public CDIB {
+  DECLARE_DYNCREATE(CSprite)
+
  public:
   static constexpr long kKeyUnknown = 0x7FFFFFFF;  // taken from pixel (0, 0)
   static constexpr long kNoKey = -1;
@@ -27,6 +29,8 @@ class CSprite : public CDIB {
 };
 
 class CPhasedSprite : public CSprite {
+  DECLARE_DYNCREATE(CPhasedSprite)
+
  public:
   void OnBitsChanged() override;
   BYTE* GetPixelAddress(int x, int y) override;
@@ -37,6 +41,8 @@ class CPhasedSprite : public CSprite {
   int SetPhase(int n) override;
   int GetPhaseCount() const override { return m_rows * m_columns; }
   bool CopyFrom(CDIB* source) override;
+  // Draws the current phase.
+  int Draw(CDC* dc, int x, int y) override;
 
   bool SetRowCount(int n);
   bool SetColumnCount(int n);
@@ -57,6 +63,8 @@ class CPhasedSprite : public CSprite {
 class CGamePalette;
 
 class CPhasedSprite2 : public CSprite {
+  DECLARE_DYNCREATE(CPhasedSprite2)
+
  public:
   bool SetPhaseImages(int n, int width, int height, const int* ids, DIBLoader loader, const CGamePalette* palette);
   int SetPhase(int n) override;
@@ -70,6 +78,8 @@ class CPhasedSprite2 : public CSprite {
 };
 
 class CTileDIB : public CSprite {
+  DECLARE_DYNCREATE(CTileDIB)
+
  public:
   bool TileFrom(int width, int height, CDIB* tile);
   bool TileFromImage(int width, int height, const CGamePalette* palette, int tileWidth, int tileHeight, int id,
@@ -77,10 +87,12 @@ class CTileDIB : public CSprite {
 };
 
 class CStretchDIB : public CDIB {
+  DECLARE_DYNCREATE(CStretchDIB)
+
  public:
   bool StretchFromDIB(int width, int height, CDIB* source);
-  // Nearest-neighbour scaling of the whole source to width rounded up to 4,
-  // cut at width.
+  // The whole source drawn (colour on colour) to the width rounded up to 4,
+  // cut at the width.
   bool StretchFromBits(int width, int height, const BITMAPINFO* header, const BYTE* bits);
   bool StretchFromImage(int width, int height, const CGamePalette* palette, int srcWidth, int srcHeight, int id,
                         DIBLoader loader);

@@ -1,13 +1,17 @@
 // Feeds untrusted bytes to the image readers: palette files, image files,
 // BMP files (plain, buffered and map), then draws what loaded.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/BufferedDIB.h"
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicFile.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
@@ -31,6 +35,20 @@ void DrawOnto(CDIB& image) {
   }
 }
 
+// The input as a data file, opened the way the game opens its files.
+bool OpenInput(CGameFile& file, const std::uint8_t* data, std::size_t size, std::string* path) {
+  static const std::string name = "/tmp/tavo_fuzz_image_" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (!f) return false;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  if (path) {
+    *path = name;
+    return true;
+  }
+  return file.Open(name.c_str(), CGameFile::modeRead);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   --size;
   switch (which) {
     case 0: {
-      CDIBMemFile file(data, size);
+      CGameFile file;
       CGamePalette palette;
-      if (palette.Load(&file)) {
+      if (OpenInput(file, data, size, nullptr) && palette.Load(&file)) {
         palette.BeginAnimation();
         palette.Fade(nullptr, 1, 3);
         palette.EndAnimation(nullptr);
@@ -51,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1: {
       CGraphicFile file;
-      if (file.Open(std::make_unique<CDIBMemFile>(data, size))) {
+      std::string path;
+      if (OpenInput(file, data, size, &path) && file.Open(path.c_str())) {
         for (int i = 0; i < file.GetCount() && i < 64; ++i) {
           SIZE s;
           std::vector<BYTE> buffer(file.GetImageInfo(i, &s) + 1);
@@ -64,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case 2: {
-      CDIBMemFile file(data, size);
+      CGameFile file;
       CPhasedSprite image;
-      if (image.ReadBMP(&file)) {
+      if (OpenInput(file, data, size, nullptr) && image.ReadBMP(&file)) {
         image.SetRowCount(2);
         image.SetColumnCount(3);
         image.SetPhase(4);
@@ -79,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3:
     case 4: {
       CBufferedDIB::SetScreenSize(40, 30);
-      CDIBMemFile file(data, size);
+      CGameFile file;
+      if (!OpenInput(file, data, size, nullptr)) break;
       std::unique_ptr<CBufferedDIB> image;
       if (which == 3) {
         image = std::make_unique<CBufferedDIB>();

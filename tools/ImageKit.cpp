@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "tools/DataKit.h"
 
@@ -40,10 +40,10 @@ struct Override {
   int phases;
 };
 constexpr Override kOverrides[] = {
-    {3543, 72, 32, 4}, {3513, 72, 32, 4}, {3558, 72, 32, 4}, {3380, 56, 32, 4}, {3403, 56, 32, 4},
-    {3410, 56, 32, 4}, {3387, 56, 32, 4}, {3412, 56, 32, 4}, {3361, 56, 32, 4}, {3386, 72, 24, 4},
-    {3409, 72, 24, 4}, {3402, 72, 24, 4}, {3379, 72, 24, 4}, {3373, 72, 24, 4}, {3372, 72, 24, 4},
-    {3371, 72, 24, 4}, {267, 20, 20, 1},   {8508, 640, 480, 1}, {2926, 1024, 768, 1},
+    {3543, 72, 32, 4}, {3513, 72, 32, 4}, {3558, 72, 32, 4},   {3380, 56, 32, 4},    {3403, 56, 32, 4},
+    {3410, 56, 32, 4}, {3387, 56, 32, 4}, {3412, 56, 32, 4},   {3361, 56, 32, 4},    {3386, 72, 24, 4},
+    {3409, 72, 24, 4}, {3402, 72, 24, 4}, {3379, 72, 24, 4},   {3373, 72, 24, 4},    {3372, 72, 24, 4},
+    {3371, 72, 24, 4}, {267, 20, 20, 1},  {8508, 640, 480, 1}, {2926, 1024, 768, 1},
 };
 
 // Palette indexes the art uses (the game's own range 10..245).
@@ -137,12 +137,24 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
     } else {
       flags = 0x04;  // PC_NOCOLLAPSE
       switch (i) {
-        case kInk: r = g = b = 16; break;
-        case kPaper: r = g = b = 248; break;
-        case kFrame: r = 216, g = 176, b = 64; break;
-        case kShadow: r = 72, g = 48, b = 24; break;
-        case kGrey: r = g = b = 144; break;
-        case 15: r = g = b = 96; break;
+        case kInk:
+          r = g = b = 16;
+          break;
+        case kPaper:
+          r = g = b = 248;
+          break;
+        case kFrame:
+          r = 216, g = 176, b = 64;
+          break;
+        case kShadow:
+          r = 72, g = 48, b = 24;
+          break;
+        case kGrey:
+          r = g = b = 144;
+          break;
+        case 15:
+          r = g = b = 96;
+          break;
         default: {
           // Tints: 23 hues around the palette's own, 10 lightness steps each.
           const int k = i - kFirstTint;
@@ -204,21 +216,25 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   return pic;
 }
 
-std::string WriteImageKit(const std::filesystem::path& dir, std::uint32_t seed) {
+std::string WriteImageKit(const std::filesystem::path& folder, std::uint32_t seed) {
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string();
+  std::filesystem::create_directories(folder, ec);
+  // An absolute path: the game's file layer leaves it as it stands.
+  const std::filesystem::path dir = std::filesystem::absolute(folder, ec);
+  if (ec) return "cannot create " + folder.string();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
     const auto bytes = MakePaletteFile(i, seed);
-    CDIBDiskFile f;
-    if (!f.Open((dir / kPaletteFileNames[i]).string(), true) || !f.Write(bytes.data(), static_cast<UINT>(bytes.size())))
+    CGameFile f;
+    if (!f.Open((dir / kPaletteFileNames[i]).string().c_str(), CGameFile::modeWrite | CGameFile::modeCreate) ||
+        f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size() || !f.Close())
       return std::string("cannot write ") + kPaletteFileNames[i];
   }
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
     std::vector<GraphicFilePicture> pictures;
     for (int id = row->firstId; id <= row->lastId; ++id) pictures.push_back(MakePicture(row->name, id, seed));
-    CDIBDiskFile f;
-    if (!f.Open((dir / row->name).string(), true) || !WriteGraphicFile(&f, pictures))
+    CGameFile f;
+    if (!f.Open((dir / row->name).string().c_str(), CGameFile::modeWrite | CGameFile::modeCreate) ||
+        !WriteGraphicFile(&f, pictures) || !f.Close())
       return std::string("cannot write ") + row->name;
   }
   return {};

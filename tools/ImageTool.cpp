@@ -2,9 +2,10 @@
 // its palette, as a PNG.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
@@ -23,7 +24,9 @@ int ImageCommand(std::span<const std::string> args) {
     std::fprintf(stderr, "usage: tavo-tool image DATADIR ID OUT.png\n");
     return 2;
   }
-  const std::string dir = args[0];
+  // An absolute path: the game's file layer leaves it as it stands.
+  std::error_code ec;
+  const std::string dir = std::filesystem::absolute(args[0], ec).string();
   char* end = nullptr;
   const long id = std::strtol(args[1].c_str(), &end, 0);
   if (!end || *end || !IsValidImageId(static_cast<int>(id))) return Fail("no image id " + args[1]);
@@ -31,19 +34,18 @@ int ImageCommand(std::span<const std::string> args) {
   const CImageTableRow* row = GetGraphicManager().FindRow(static_cast<int>(id), &rowIndex);
   if (!row) return Fail("image " + args[1] + " is in no file");
   CGraphicFile file;
-  auto disk = std::make_unique<CDIBDiskFile>();
-  if (!disk->Open(dir + "/" + row->name, false)) return Fail("cannot open " + dir + "/" + row->name);
-  if (!file.Open(std::move(disk))) return Fail(std::string(row->name) + ": " + file.GetError());
+  if (!file.Open((dir + "/" + row->name).c_str())) return Fail(file.GetError());
   const int index = static_cast<int>(id) - row->firstId;
   SIZE size;
   const DWORD bytes = file.GetImageInfo(index, &size);
   if (bytes == 0) return Fail(std::string(row->name) + " has no picture " + std::to_string(index));
   std::vector<BYTE> pixels(bytes);
   if (!file.ReadImage(index, pixels.data())) return Fail("cannot read picture " + args[1]);
-  CDIBDiskFile palFile;
+  CGameFile palFile;
   const char* palName = kPaletteFileNames[row->paletteIndex];
   CGamePalette palette;
-  if (!palFile.Open(dir + "/" + palName, false) || !palette.Load(&palFile) || palette.GetEntryCount() != 256)
+  if (!palFile.Open((dir + "/" + palName).c_str(), CGameFile::modeRead) || !palette.Load(&palFile) ||
+      palette.GetEntryCount() != 256)
     return Fail(std::string("cannot load palette ") + palName);
   BYTE rgba[256 * 4];
   for (int i = 0; i < 256; ++i) {
@@ -53,8 +55,7 @@ int ImageCommand(std::span<const std::string> args) {
     rgba[4 * i + 2] = e.peBlue;
     rgba[4 * i + 3] = 255;
   }
-  const std::string failure =
-      tavo::tool::WritePalettedPng(args[2], size.cx, size.cy, pixels.data(), size.cx, rgba);
+  const std::string failure = tavo::tool::WritePalettedPng(args[2], size.cx, size.cy, pixels.data(), size.cx, rgba);
   if (!failure.empty()) return Fail(failure);
   return 0;
 }

@@ -3,6 +3,14 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/mfc/Wnd.h"
+
+IMPLEMENT_DYNAMIC(CGdiObject, CObject)
+IMPLEMENT_DYNAMIC(CDC, CObject)
+IMPLEMENT_DYNAMIC(CPaintDC, CDC)
+IMPLEMENT_DYNAMIC(CClientDC, CDC)
+IMPLEMENT_DYNAMIC(CWindowDC, CClientDC)
+
 namespace {
 
 // Wrappers by handle: those attached by their owners, and stand-ins made by
@@ -169,4 +177,20 @@ CGdiObject* CDC::SelectStockObject(int index) {
 CPalette* CDC::SelectPalette(CPalette* palette, BOOL background) {
   if (!palette) return nullptr;
   return CPalette::FromHandle(::SelectPalette(m_hDC, *palette, background));
+}
+
+CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+
+CPaintDC::~CPaintDC() {
+  if (m_hDC) ::EndPaint(m_hWnd, &m_ps);
+  Detach();
+}
+
+CClientDC::CClientDC(CWnd* wnd, bool wholeWindow) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) {
+  Attach(wholeWindow ? ::GetWindowDC(m_hWnd) : ::GetDC(m_hWnd));
+}
+
+CClientDC::~CClientDC() {
+  if (m_hDC) ::ReleaseDC(m_hWnd, m_hDC);
+  Detach();
 }

@@ -4,15 +4,18 @@
 // destruction; FromHandle gives the wrapper of a handle (the attached one,
 // or a lasting stand-in for a handle nobody wrapped).
 #include "platform/gdi/Gdi.h"
+#include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
 
 class CDC;
 class CBitmap;
+class CWnd;
 
-class CGdiObject {
+class CGdiObject : public CObject {
+  DECLARE_DYNAMIC(CGdiObject)
  public:
   CGdiObject() = default;
-  virtual ~CGdiObject();
+  ~CGdiObject() override;
   CGdiObject(const CGdiObject&) = delete;
   CGdiObject& operator=(const CGdiObject&) = delete;
 
@@ -117,10 +120,11 @@ class CRgn : public CGdiObject {
   static CRgn* FromHandle(HRGN h) { return static_cast<CRgn*>(CGdiObject::FromHandle(h)); }
 };
 
-class CDC {
+class CDC : public CObject {
+  DECLARE_DYNAMIC(CDC)
  public:
   CDC() = default;
-  virtual ~CDC();
+  ~CDC() override;
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
 
@@ -251,4 +255,34 @@ class CDC {
 
  private:
   CGdiObject* SelectGdiObject(CGdiObject* object);
+};
+
+// The DC of a window's paint: BeginPaint on construction, EndPaint on
+// destruction. m_ps holds the paint record (update rectangle, erase flag).
+class CPaintDC : public CDC {
+  DECLARE_DYNAMIC(CPaintDC)
+ public:
+  explicit CPaintDC(CWnd* wnd);
+  ~CPaintDC() override;
+  HWND m_hWnd = nullptr;
+  PAINTSTRUCT m_ps;
+};
+
+// A DC on a window's client area (GetDC / ReleaseDC).
+class CClientDC : public CDC {
+  DECLARE_DYNAMIC(CClientDC)
+ public:
+  explicit CClientDC(CWnd* wnd) : CClientDC(wnd, false) {}
+  ~CClientDC() override;
+  HWND m_hWnd = nullptr;
+
+ protected:
+  CClientDC(CWnd* wnd, bool wholeWindow);
+};
+
+// A DC on a whole window, frame included (GetWindowDC / ReleaseDC).
+class CWindowDC : public CClientDC {
+  DECLARE_DYNAMIC(CWindowDC)
+ public:
+  explicit CWindowDC(CWnd* wnd) : CClientDC(wnd, true) {}
 };

@@ -1,14 +1,14 @@
-// Device contexts, object selection, state, clipping, palettes and the hooks
-// through which the window system supplies window surfaces.
+// Device contexts, object selection, state, clipping, palettes, and the DCs
+// of windows on the window system's screen image.
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/gdi/Objects.h"
+#include "platform/win/Paint.h"
+#include "platform/win/Window.h"
 
 namespace {
-
-WindowDCHooks g_hooks;
 
 std::unordered_map<const void*, GdiObject*>& LiveObjects() {
   static auto* objects = new std::unordered_map<const void*, GdiObject*>;
@@ -242,8 +242,6 @@ DWORD DCPixel(HDC dc, COLORREF c) {
 }  // namespace gdi
 
 // ------------------------------------------------------------------- window DCs
-void SetWindowDCHooks(const WindowDCHooks& hooks) { g_hooks = hooks; }
-
 HDC CreateSurfaceDC(const SurfaceTarget& target) {
   if (!TargetFormatOk(target)) return nullptr;
   HDC dc = NewDC();
@@ -257,50 +255,70 @@ BOOL UpdateSurfaceDC(HDC dc, const SurfaceTarget& target) {
   return TRUE;
 }
 
-static HDC WindowDC(HWND hwnd, BOOL whole) {
+namespace {
+
+// A DC on the screen image for a window: its client area (or the whole
+// window) clipped to what shows, and further to `within` (client
+// coordinates) when given. A null window is the whole screen.
+HDC ScreenDC(HWND hwnd, bool whole, const RECT* within) {
+  PaintTarget pt;
+  if (hwnd && !GetWindowPaintTarget(hwnd, !whole, pt)) return nullptr;
+  const Surface& screen = tavo::win::GetScreenSurface();
   SurfaceTarget t;
-  bool got = g_hooks.getTarget && g_hooks.getTarget(hwnd, whole, &t);
-  if (!got) {
-    if (hwnd) return nullptr;  // no such window, or no window system yet
-    // The screen without pixels to draw on still serves as a reference DC.
-    t = SurfaceTarget{};
+  t.pixels = screen.pixels;
+  t.bitsPerPixel = 16;
+  t.width = screen.width;
+  t.height = screen.height;
+  t.pitch = screen.pitchBytes;
+  std::vector<RECT>& rects = pt.visible;
+  if (hwnd) {
+    t.origin = pt.origin;
+    if (within) {
+      RECT r{within->left + pt.origin.x, within->top + pt.origin.y, within->right + pt.origin.x,
+             within->bottom + pt.origin.y};
+      tavo::win::IntersectRects(rects, {r});
+    }
+    // An empty list would mean no clip at all; one empty rectangle hides everything.
+    if (rects.empty()) rects.push_back(RECT{});
+    t.clipRects = rects.data();
+    t.clipRectCount = static_cast<int>(rects.size());
   }
   HDC dc = CreateSurfaceDC(t);
   if (dc) dc->hwnd = hwnd;
   return dc;
 }
 
-HDC GetDC(HWND hwnd) { return WindowDC(hwnd, FALSE); }
-HDC GetWindowDC(HWND hwnd) { return WindowDC(hwnd, TRUE); }
+}  // namespace
 
-int ReleaseDC(HWND hwnd, HDC dc) {
+HDC GetDC(HWND hwnd) { return ScreenDC(hwnd, false, nullptr); }
+HDC GetWindowDC(HWND hwnd) { return ScreenDC(hwnd, true, nullptr); }
+
+int ReleaseDC(HWND, HDC dc) {
   if (!IsDC(dc) || dc->memory || dc->paint) return 0;
-  if (g_hooks.afterDraw && dc->hwnd) g_hooks.afterDraw(hwnd);
+  tavo::win::MarkScreenChanged();
   FreeDC(dc);
   return 1;
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
-  if (!ps || !hwnd || !g_hooks.beginPaint) return nullptr;
-  SurfaceTarget t;
+  if (!ps || !hwnd || !IsWindow(hwnd)) return nullptr;
   *ps = PAINTSTRUCT{};
-  if (!g_hooks.beginPaint(hwnd, ps, &t)) return nullptr;
-  HDC dc = CreateSurfaceDC(t);
-  if (!dc) {
-    if (g_hooks.endPaint) g_hooks.endPaint(hwnd, ps);
-    return nullptr;
-  }
-  dc->hwnd = hwnd;
+  tavo::win::PaintInfo info;
+  tavo::win::TakeUpdateRegion(hwnd, info);
+  HDC dc = ScreenDC(hwnd, false, &info.rcPaint);
+  if (!dc) return nullptr;
   dc->paint = true;
   ps->hdc = dc;
+  ps->rcPaint = info.rcPaint;
+  // fErase tells the painter that the background is still to be erased.
+  if (info.erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
   dc->paintStruct = *ps;
   return dc;
 }
 
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
   if (!ps || !IsDC(ps->hdc) || !ps->hdc->paint) return FALSE;
-  if (g_hooks.endPaint) g_hooks.endPaint(hwnd, ps);
-  if (g_hooks.afterDraw) g_hooks.afterDraw(hwnd);
+  tavo::win::MarkScreenChanged();
   FreeDC(ps->hdc);
   return TRUE;
 }

@@ -8,27 +8,6 @@
 
 #include "platform/win/Types.h"
 
-// Handle types. Every GDI object handle converts to HGDIOBJ, which, as in
-// Win32, is an untyped handle.
-struct HBITMAP__;
-struct HBRUSH__;
-struct HPEN__;
-struct HFONT__;
-struct HPALETTE__;
-struct HRGN__;
-struct HDC__;
-struct HWND__;
-using HGDIOBJ = void*;
-using HBITMAP = HBITMAP__*;
-using HBRUSH = HBRUSH__*;
-using HPEN = HPEN__*;
-using HFONT = HFONT__*;
-using HPALETTE = HPALETTE__*;
-using HRGN = HRGN__*;
-using HDC = HDC__*;
-using HWND = HWND__*;
-using HANDLE = void*;
-
 // ---------------------------------------------------------------- structures
 #pragma pack(push, 1)
 struct RGBQUAD {
@@ -358,21 +337,10 @@ HDC CreateSurfaceDC(const SurfaceTarget& target);
 // screen was reallocated); keeps selected objects and colours.
 BOOL UpdateSurfaceDC(HDC dc, const SurfaceTarget& target);
 
-// What the window system fills in at start-up so that GetDC, BeginPaint and
-// friends reach windows. `getTarget` describes the drawable area of a window
-// (client area, or the whole window when `wholeWindow`); a null window asks
-// for the whole screen. `beginPaint` also fills the paint record (update
-// rectangle, erase flag) and validates the window; `endPaint` ends it.
-struct WindowDCHooks {
-  BOOL (*getTarget)(HWND hwnd, BOOL wholeWindow, SurfaceTarget* out) = nullptr;
-  BOOL (*beginPaint)(HWND hwnd, PAINTSTRUCT* ps, SurfaceTarget* out) = nullptr;
-  void (*endPaint)(HWND hwnd, const PAINTSTRUCT* ps) = nullptr;
-  // Called when a window DC is released or a paint ends, to let the window
-  // system present what was drawn. Optional.
-  void (*afterDraw)(HWND hwnd) = nullptr;
-};
-void SetWindowDCHooks(const WindowDCHooks& hooks);
-
+// Window DCs draw on the screen image through the window system, clipped to
+// what of the window shows (children and windows above cut it down). A null
+// window gives a DC on the whole screen. BeginPaint clips further to the
+// update area and erases first when the window asked for it.
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);

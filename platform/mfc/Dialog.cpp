@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/mfc/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -25,9 +27,16 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 
 void ClearDialogTemplates() { Templates().clear(); }
 
-DialogFontHook& GetDialogFontHook() {
-  static DialogFontHook hook;
-  return hook;
+// The font of a template: one per face and size, kept for the program's life
+// (dialogs come and go, their few fonts stay).
+static HFONT DialogFont(const char* face, int pixelHeight) {
+  static std::map<std::pair<std::string, int>, HFONT> fonts;
+  if (pixelHeight <= 0) return nullptr;
+  HFONT& f = fonts[{face ? face : "", pixelHeight}];
+  if (!f)
+    f = ::CreateFont(-pixelHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, CHINESEBIG5_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+  return f;
 }
 
 BOOL CDialog::CreateFromTemplate(HWND owner) {
@@ -44,7 +53,7 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
   }
   HWND parent = (style & WS_CHILD) && m_pParentWnd ? m_pParentWnd->m_hWnd : owner;
   if (!CreateEx(0, "#32770", t->caption, style, x, y, t->cx, t->cy, parent, nullptr, nullptr)) return FALSE;
-  HFONT font = GetDialogFontHook().createFont ? GetDialogFontHook().createFont(t->fontFace, t->fontSize) : nullptr;
+  HFONT font = DialogFont(t->fontFace, t->fontSize);
   if (font) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   HWND first = nullptr;
   for (int i = 0; i < t->controlCount; ++i) {

@@ -29,10 +29,3 @@ struct DialogTemplate {
 void RegisterDialogTemplates(const DialogTemplate* table, int count);
 const DialogTemplate* FindDialogTemplate(UINT id);
 void ClearDialogTemplates();
-
-// Fonts for templates come from the GDI layer once it exists; without the
-// hook controls get no WM_SETFONT.
-struct DialogFontHook {
-  HFONT (*createFont)(const char* face, int pixelHeight) = nullptr;
-};
-DialogFontHook& GetDialogFontHook();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/gdi/DC.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/win/Paint.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -12,11 +12,6 @@ IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
 const CRect rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
-
-ViewPaintHook& GetViewPaintHook() {
-  static ViewPaintHook hook;
-  return hook;
-}
 
 // ---------------------------------------------------------------- CDocument
 
@@ -116,14 +111,8 @@ int CView::OnCreate(CREATESTRUCT* cs) {
 }
 
 void CView::OnPaint() {
-  auto& hook = GetViewPaintHook();
-  if (hook.paint) {
-    hook.paint(this);
-    return;
-  }
-  tavo::win::PaintInfo info;
-  tavo::win::TakeUpdateRegion(m_hWnd, info);
-  OnDraw(nullptr);
+  CPaintDC dc(this);
+  OnDraw(&dc);
 }
 
 int CView::OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message) {

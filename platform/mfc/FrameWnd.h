@@ -84,13 +84,6 @@ class CView : public CWnd {
   CDocument* m_pDocument = nullptr;
 };
 
-// How views paint once the GDI layer exists: it makes the paint DC, calls
-// OnDraw with it and ends the paint. Without it a view's OnDraw gets nullptr.
-struct ViewPaintHook {
-  void (*paint)(CView* view) = nullptr;
-};
-ViewPaintHook& GetViewPaintHook();
-
 class CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)
  public:

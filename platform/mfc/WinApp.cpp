@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
+#include "platform/text/FontEngine.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -38,6 +40,8 @@ int AfxWinMain(int argc, char** argv) {
     const char* slash = std::strrchr(argv[0], '/');
     app->m_pszExeName = slash ? slash + 1 : argv[0];
   }
+  // User-defined characters draw from the data set's extra-character font.
+  text::FontEngine::Instance().LoadExtraFontFromFolder(tavo::sys::DataFolder());
   if (!app->InitApplication() || !app->InitInstance()) {
     if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();
     return app->ExitInstance();

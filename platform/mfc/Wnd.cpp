@@ -3,9 +3,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/gdi/DC.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/win/Paint.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -64,11 +64,6 @@ struct HookInstaller {
 void InstallHooks() { static HookInstaller installer; }
 
 }  // namespace
-
-MfcGdiHooks& GetMfcGdiHooks() {
-  static MfcGdiHooks hooks;
-  return hooks;
-}
 
 void AfxHookWindowCreate(CWnd* wnd) {
   InstallHooks();
@@ -286,12 +281,9 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case WM_DESTROY: OnDestroy(); return TRUE;
     case WM_NCDESTROY: OnNcDestroy(); return TRUE;
     case WM_PAINT: OnPaint(); return TRUE;
-    case WM_ERASEBKGND: {
-      auto& hooks = GetMfcGdiHooks();
-      CDC* dc = hooks.dcFromHandle ? hooks.dcFromHandle(reinterpret_cast<HDC>(wParam)) : nullptr;
-      *result = OnEraseBkgnd(dc);
+    case WM_ERASEBKGND:
+      *result = OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
       return TRUE;
-    }
     case WM_SIZE: OnSize(flags, LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam))); return TRUE;
     case WM_MOVE: OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return TRUE;
     case WM_SHOWWINDOW: OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); return TRUE;

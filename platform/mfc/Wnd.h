@@ -24,13 +24,6 @@ class CCmdTarget : public CObject {
   }
 };
 
-// What the GDI layer fills in once it exists.
-struct MfcGdiHooks {
-  // The CDC of a device context handle, for OnEraseBkgnd (nullptr without).
-  CDC* (*dcFromHandle)(HDC dc) = nullptr;
-};
-MfcGdiHooks& GetMfcGdiHooks();
-
 class CMenu : public CObject {
  public:
   HMENU m_hMenu = nullptr;

@@ -16,10 +16,10 @@ struct PaintTarget {
 };
 bool GetWindowPaintTarget(HWND hwnd, bool clientOnly, PaintTarget& target);
 
-// BeginPaint (GDI layer) is expected to: take the update area with
-// TakeUpdateRegion, make a DC from GetWindowPaintTarget clipped further to
-// rcPaint, send WM_ERASEBKGND with that DC when `erase` is set, and call
-// tavo::win::MarkScreenChanged() once it has drawn (EndPaint).
+// BeginPaint (GDI layer) takes the update area with TakeUpdateRegion, makes a
+// DC from GetWindowPaintTarget clipped further to rcPaint, sends
+// WM_ERASEBKGND with that DC when `erase` is set, and EndPaint marks the
+// screen changed.
 
 // A window shape: disjoint rectangles in window coordinates whose union is the
 // shape. An empty list with `set` true is a window that shows nothing.
@@ -42,24 +42,6 @@ bool TakeUpdateRegion(HWND hwnd, PaintInfo& info);
 // Sets or clears (nullptr) a window's shape directly.
 bool SetWindowShape(HWND hwnd, const WindowShape* shape, bool redraw);
 bool GetWindowShape(HWND hwnd, WindowShape& shape);
-
-// Hooks the GDI layer fills at start-up.
-struct PaintHooks {
-  // Turns a GDI region into a window shape (window coordinates).
-  bool (*regionToShape)(HRGN region, WindowShape& shape) = nullptr;
-  // Frees a region handed to SetWindowRgn (the system owns it after the call).
-  void (*deleteRegion)(HRGN region) = nullptr;
-  // Makes a DC for DefWindowProc's background erase and releases it.
-  HDC (*getWindowDC)(HWND hwnd) = nullptr;
-  void (*releaseDC)(HWND hwnd, HDC dc) = nullptr;
-  // Fills the client rectangle with the class brush (WM_ERASEBKGND default).
-  void (*eraseBackground)(HWND hwnd, HDC dc, HBRUSH brush) = nullptr;
-};
-PaintHooks& GetPaintHooks();
-
-// Plain fill of a window's client rectangle (client coordinates), clipped to
-// what shows. Used by the built-in controls until GDI drawing is wired in.
-void FillClientRect(HWND hwnd, const RECT& rect, std::uint16_t rgb555);
 
 // Rectangle arithmetic shared with the GDI layer.
 bool IntersectRect(RECT& out, const RECT& a, const RECT& b);

@@ -67,12 +67,17 @@ constexpr BYTE HIBYTE(std::uintptr_t v) { return static_cast<BYTE>((v >> 8) & 0x
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
 constexpr WORD MAKEWORD(BYTE lo, BYTE hi) { return static_cast<WORD>(lo | (hi << 8)); }
 
-// Opaque handles. A window handle is a number the window system hands out,
-// never a pointer into its tables, so a stale handle is simply not found.
+// Opaque handles, declared here and nowhere else. A window handle is a number
+// the window system hands out, never a pointer into its tables, so a stale
+// handle is simply not found. Every GDI object handle converts to HGDIOBJ,
+// which, as in Win32, is untyped.
 #define TAVO_DECLARE_HANDLE(name) \
   struct name##__;                \
   using name = name##__*
 TAVO_DECLARE_HANDLE(HWND);
+TAVO_DECLARE_HANDLE(HBITMAP);
+TAVO_DECLARE_HANDLE(HPEN);
+TAVO_DECLARE_HANDLE(HPALETTE);
 TAVO_DECLARE_HANDLE(HINSTANCE);
 TAVO_DECLARE_HANDLE(HMENU);
 TAVO_DECLARE_HANDLE(HCURSOR);
@@ -84,6 +89,7 @@ TAVO_DECLARE_HANDLE(HDC);
 TAVO_DECLARE_HANDLE(HKEY);
 using HMODULE = HINSTANCE;
 using HANDLE = void*;
+using HGDIOBJ = void*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;

@@ -417,8 +417,8 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
-// Window shapes: SetWindowRgn takes a GDI region and turns it into the window
-// system's own shape through the GDI layer's conversion hook (Paint.h).
+// Window shapes: SetWindowRgn turns a GDI region (window coordinates) into the
+// window system's own shape and deletes the region; 0 for a bad handle.
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 
 // ---- cursors, menus, sounds ----
@@ -458,8 +458,5 @@ void SetWindowDestroyedHook(void (*hook)(HWND));
 // Called once per window right after its handle exists, before its first
 // message: the MFC layer attaches the object being created there.
 void SetWindowCreateHook(void (*hook)(HWND));
-// The application's UTF-8 → Big5 conversion for typed text; the text layer
-// fills it. Without it only ASCII is typed.
-void SetTextInputConverter(bool (*convert)(const char* utf8, char* big5, int size));
 
 }  // namespace tavo::win

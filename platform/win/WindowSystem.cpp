@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/sys/InstanceLock.h"
+#include "platform/text/Big5.h"
 #include "platform/win/Paint.h"
 #include "platform/win/Window.h"
 
@@ -111,7 +113,6 @@ struct System {
   bool backendOpen = false;
   void (*destroyedHook)(HWND) = nullptr;
   void (*createHook)(HWND) = nullptr;
-  bool (*textConverter)(const char*, char*, int) = nullptr;
   bool foregroundApp = true;
 };
 
@@ -429,14 +430,8 @@ DWORD Now() { return B().Ticks(); }
 
 void SetWindowDestroyedHook(void (*hook)(HWND)) { S().destroyedHook = hook; }
 void SetWindowCreateHook(void (*hook)(HWND)) { S().createHook = hook; }
-void SetTextInputConverter(bool (*convert)(const char*, char*, int)) { S().textConverter = convert; }
 
 int CountWindows() { return static_cast<int>(S().windows.size()); }
-
-PaintHooks& GetPaintHooks() {
-  static PaintHooks hooks;
-  return hooks;
-}
 
 }  // namespace tavo::win
 
@@ -1392,14 +1387,10 @@ void TextInput(const InputEvent& ev) {
   auto& s = S();
   HWND target = s.focus && W(s.focus) ? s.focus : s.active;
   if (!target) return;
+  // Typed text Big5 cannot hold is refused whole; a double-byte character
+  // arrives as two WM_CHARs, lead byte first.
   std::string bytes;
-  if (s.textConverter) {
-    char buf[256];
-    if (ev.text.size() < 120 && s.textConverter(ev.text.c_str(), buf, sizeof buf)) bytes = buf;
-  } else {
-    for (char c : ev.text)
-      if (static_cast<unsigned char>(c) < 0x80) bytes += c;
-  }
+  if (!text::Utf8ToBig5(ev.text, bytes)) return;
   for (char c : bytes) Post(target, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
@@ -1745,10 +1736,10 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
   if (rect) *rect = w->updatePending ? w->update : RECT{};
   if (erase && w->updatePending && w->eraseNeeded) {
     w->eraseNeeded = false;
-    auto& hooks = tavo::win::GetPaintHooks();
-    HDC dc = hooks.getWindowDC ? hooks.getWindowDC(hwnd) : nullptr;
+    HDC dc = GetDC(hwnd);
+    if (dc) IntersectClipRect(dc, w->update.left, w->update.top, w->update.right, w->update.bottom);
     Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    if (dc && hooks.releaseDC) hooks.releaseDC(hwnd, dc);
+    if (dc) ReleaseDC(hwnd, dc);
   }
   return w->updatePending ? TRUE : FALSE;
 }
@@ -1769,14 +1760,14 @@ BOOL UpdateWindow(HWND hwnd) {
 }
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
-  auto& hooks = tavo::win::GetPaintHooks();
   if (!W(hwnd)) return 0;
   if (!region) return tavo::win::SetWindowShape(hwnd, nullptr, redraw != 0) ? 1 : 0;
+  if (GetObjectType(region) != OBJ_REGION) return 0;
   WindowShape shape;
-  bool ok = hooks.regionToShape && hooks.regionToShape(region, shape);
+  shape.set = true;
+  shape.rects = GetRegionRects(region);
   // The system owns the region after a successful call.
-  if (ok && hooks.deleteRegion) hooks.deleteRegion(region);
-  if (!ok) return 0;
+  DeleteObject(region);
   return tavo::win::SetWindowShape(hwnd, &shape, redraw != 0) ? 1 : 0;
 }
 
@@ -1866,26 +1857,6 @@ bool GetWindowPaintTarget(HWND hwnd, bool clientOnly, PaintTarget& target) {
   return true;
 }
 
-namespace tavo::win {
-
-void FillClientRect(HWND hwnd, const RECT& rect, std::uint16_t rgb555) {
-  PaintTarget t;
-  if (!GetWindowPaintTarget(hwnd, true, t) || !t.surface) return;
-  RECT want = Offset(rect, t.origin.x, t.origin.y);
-  for (const RECT& v : t.visible) {
-    RECT r;
-    if (!IntersectRect(r, v, want)) continue;
-    for (int y = r.top; y < r.bottom; ++y) {
-      auto* row = reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(t.surface->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * t.surface->pitchBytes);
-      std::fill(row + r.left, row + r.right, rgb555);
-    }
-  }
-  MarkChanged();
-}
-
-}  // namespace tavo::win
-
 // ---------------------------------------------------------------- default handling
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -1897,12 +1868,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
     case WM_ERASEBKGND: {
-      auto& hooks = tavo::win::GetPaintHooks();
-      if (w->classBrush && hooks.eraseBackground && wParam) {
-        hooks.eraseBackground(hwnd, reinterpret_cast<HDC>(wParam), w->classBrush);
-        return 1;
-      }
-      return 0;
+      RECT rc;
+      GetClientRect(hwnd, &rc);
+      return w->classBrush && wParam && FillRect(reinterpret_cast<HDC>(wParam), &rc, w->classBrush) ? 1 : 0;
     }
     case WM_SETTEXT: {
       w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -2138,15 +2106,16 @@ LRESULT CALLBACK_Button(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_SPACE) SendMessage(hwnd, BM_CLICK, 0, 0);
       return 0;
     case WM_PAINT: {
-      tavo::win::PaintInfo info;
-      tavo::win::TakeUpdateRegion(hwnd, info);
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      if (!dc) return 0;
       RECT rc;
       GetClientRect(hwnd, &rc);
       bool pressed = w->userData == 1;
-      tavo::win::FillClientRect(hwnd, rc, tavo::win::Rgb555(64, 64, 64));
+      FillSolidRect(dc, &rc, RGB(64, 64, 64));
       RECT face{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-      tavo::win::FillClientRect(hwnd, face,
-                                pressed ? tavo::win::Rgb555(160, 160, 160) : tavo::win::Rgb555(200, 200, 200));
+      FillSolidRect(dc, &face, pressed ? RGB(160, 160, 160) : RGB(200, 200, 200));
+      EndPaint(hwnd, &ps);
       return 0;
     }
     default: return DefWindowProc(hwnd, msg, wParam, lParam);

@@ -1,28 +1,28 @@
-#include "engine/BufferedDIB.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/DIBFile.h"
+#include "engine/BufferedDIB.h"
+#include "engine/GameFile.h"
 #include "engine/Random.h"
 #include "tests/engine/ImageTestUtil.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 BYTE PixelAt(std::int64_t pos) { return static_cast<BYTE>((pos * 2654435761u) >> 13); }
 
 // A BMP file whose pixel bytes are made from their position on demand, so
-// large pictures cost no memory. Counts seeks and reads.
-class CVirtualBmp : public CDIBFile {
+// large pictures cost no memory or disk. Counts seeks and reads.
+class CVirtualBmp : public CGameFile {
  public:
   CVirtualBmp(int width, int height, int bits = 8) {
     // Take the header from a real write of a tiny image, then patch the size.
     CDIB tiny;
     FullInfo info(bits);
     tiny.CreateFromHeader(info, 4, 1, 0);
-    CDIBMemFile head;
+    tavo::test::TempGameFile head;
     tiny.WriteBMPHeader(&head);
     tiny.UnlockBits();
     m_head = head.GetData();
@@ -32,24 +32,24 @@ class CVirtualBmp : public CDIBFile {
     Put(18, static_cast<DWORD>(width));
     Put(22, static_cast<DWORD>(height));
   }
-  UINT Read(void* buffer, UINT count) override {
+  UINT ReadBytes(void* buffer, UINT count) override {
     ++reads;
     if (count == 128 * 64) ++cellReads;
     BYTE* out = static_cast<BYTE*>(buffer);
     UINT n = 0;
     for (; n < count && m_pos < m_length; ++n, ++m_pos)
       out[n] = m_pos < static_cast<std::int64_t>(m_head.size()) ? m_head[static_cast<std::size_t>(m_pos)]
-                                                                 : PixelAt(m_pos - DataStart());
+                                                                : PixelAt(m_pos - DataStart());
     return n;
   }
-  bool Write(const void*, UINT) override { return false; }
-  std::int64_t Seek(std::int64_t offset, SeekPosition from) override {
+  UINT WriteBytes(const void*, UINT) override { return 0; }
+  LONG Seek(LONG offset, SeekPosition from) override {
     ++seeks;
     m_pos = (from == begin ? 0 : from == current ? m_pos : m_length) + offset;
-    return m_pos;
+    return static_cast<LONG>(m_pos);
   }
-  std::int64_t GetPosition() const override { return m_pos; }
-  std::int64_t GetLength() const override { return m_length; }
+  DWORD GetPosition() const override { return static_cast<DWORD>(m_pos); }
+  DWORD GetLength() const override { return static_cast<DWORD>(m_length); }
   std::int64_t DataStart() const { return static_cast<std::int64_t>(m_head.size()); }
   void SetLength(std::int64_t n) { m_length = n; }
   int reads = 0;

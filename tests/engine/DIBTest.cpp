@@ -1,12 +1,12 @@
-#include "engine/DIB.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/DIBFile.h"
+#include "engine/DIB.h"
+#include "platform/gdi/DC.h"
 #include "tests/engine/ImageTestUtil.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -99,14 +99,14 @@ TEST(DIBTest, BmpRoundTripTurnsTopDownIntoBottomUp) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 6; ++x) *top.GetPixelAddress(x, y) = static_cast<BYTE>(y * 10 + x);
   top.GetColors()[5] = {1, 2, 3, 0};
-  CDIBMemFile file;
+  tavo::test::TempGameFile file;
   ASSERT_TRUE(top.WriteBMP(&file));
   const auto& bytes = file.GetData();
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[10] | (bytes[11] << 8), 54 + 1024);  // bfOffBits
   EXPECT_EQ(bytes.size(), 54u + 1024 + 8 * 3);
 
-  file.Seek(0, CDIBFile::begin);
+  file.Seek(0, CGameFile::begin);
   CDIB back;
   ASSERT_TRUE(back.ReadBMP(&file));
   EXPECT_FALSE(back.IsTopDown());
@@ -119,10 +119,10 @@ TEST(DIBTest, TwentyFourBitBmpHasNoTable) {
   FullInfo info = Header(24, 2, 2);
   CDIB image;
   ASSERT_TRUE(image.CreateFromHeader(info, 2, 2, 0x00102030));
-  CDIBMemFile file;
+  tavo::test::TempGameFile file;
   ASSERT_TRUE(image.WriteBMP(&file));
   EXPECT_EQ(file.GetData()[10], 54);
-  file.Seek(0, CDIBFile::begin);
+  file.Seek(0, CGameFile::begin);
   CDIB back;
   ASSERT_TRUE(back.ReadBMP(&file));
   EXPECT_EQ(CDIB::GetTableSize(back.GetInfo()), 0);
@@ -134,7 +134,7 @@ std::vector<BYTE> BadBmp(int offset, std::vector<BYTE> patch, std::size_t cut = 
   FullInfo info = Header(8, 4, 4);
   CDIB image;
   image.CreateFromHeader(info, 4, 4, 1);
-  CDIBMemFile file;
+  tavo::test::TempGameFile file;
   image.WriteBMP(&file);
   auto bytes = file.GetData();
   std::copy(patch.begin(), patch.end(), bytes.begin() + offset);
@@ -163,7 +163,7 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
     CDIB image;
     ASSERT_TRUE(image.CreateFromHeader(info, 2, 2, 5));
     BITMAPINFO* before = image.GetInfo();
-    CDIBMemFile file(c.bytes);
+    tavo::test::TempGameFile file(c.bytes);
     EXPECT_FALSE(image.ReadBMP(&file)) << c.what;
     EXPECT_EQ(image.GetInfo(), before) << c.what;
     EXPECT_EQ(*image.GetPixelAddress(1, 1), 5) << c.what;
@@ -172,12 +172,50 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
 
 TEST(DIBTest, TopDownBmpsAreReadTheRightWayUp) {
   auto bytes = BadBmp(22, {0xFC, 0xFF, 0xFF, 0xFF});  // height -4
-  bytes[54 + 1024] = 77;                               // first stored row
-  CDIBMemFile file(bytes);
+  bytes[54 + 1024] = 77;                              // first stored row
+  tavo::test::TempGameFile file(bytes);
   CDIB image;
   ASSERT_TRUE(image.ReadBMP(&file));
   EXPECT_TRUE(image.IsTopDown());
   EXPECT_EQ(*image.GetPixelAddress(0, 0), 77);
+}
+
+// Drawing through the image's DC lands on the same rows whichever way the
+// pixels are stored, and Draw puts row 0 at the top of the destination.
+TEST(DIBTest, DeviceContextKeepsTheOrientation) {
+  for (bool topDown : {true, false}) {
+    FullInfo info = Header(8, 8, 4);
+    info.colors[3] = {0, 0, 255, 0};  // red
+    CDIB image;
+    ASSERT_TRUE(image.CreateFromHeader(info, 8, topDown ? -4 : 4, 0));
+    *image.GetPixelAddress(0, 3) = 3;  // the bottom-left pixel
+    CDC* dc = image.GetDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(image.GetDC(nullptr), dc);  // one DC per image
+    EXPECT_EQ(dc->GetPixel(0, 3), RGB(255, 0, 0)) << topDown;
+    RECT top{0, 0, 8, 1};
+    dc->FillSolidRect(&top, RGB(255, 0, 0));
+    EXPECT_EQ(*image.GetPixelAddress(5, 0), 0) << "drawing changes only the section";
+    ASSERT_TRUE(image.SyncFromDC());
+    EXPECT_EQ(*image.GetPixelAddress(5, 0), 3) << topDown;
+    EXPECT_EQ(*image.GetPixelAddress(5, 1), 0) << topDown;
+    dc->FillSolidRect(&top, RGB(0, 0, 0));
+    image.ReleaseDC();  // no copy back
+    EXPECT_EQ(*image.GetPixelAddress(5, 0), 3);
+    EXPECT_FALSE(image.SyncFromDC());
+
+    FullInfo rgb = Header(24, 8, 4);
+    CDIB screen;
+    ASSERT_TRUE(screen.CreateFromHeader(rgb, 8, -4, 0x00FFFFFF));
+    CDC* target = screen.GetDC(nullptr);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(image.Draw(target, 0, 0), 4);
+    ASSERT_TRUE(screen.SyncFromDC());
+    screen.ReleaseDC();
+    EXPECT_EQ(screen.GetPixelAddress(5, 0)[2], 255) << topDown;  // red on the top row
+    EXPECT_EQ(screen.GetPixelAddress(0, 3)[2], 255) << topDown;
+    EXPECT_EQ(screen.GetPixelAddress(5, 3)[2], 0) << topDown;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "engine/GraphicFactory.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 #include "tests/engine/ImageGolden.h"
@@ -197,14 +196,19 @@ TEST_F(GraphicFactoryTest, SpriteRegions) {
   ASSERT_NE(s, nullptr);
   BYTE* row = s->GetPixelAddress(0, 0);
   row[1] = row[2] = row[4] = 7;  // key, pixel, pixel, key, pixel
-  std::vector<RECT> region;
+  CRgn region;
   ASSERT_TRUE(GetSpriteRegion(s, &region));
-  EXPECT_EQ(region, (std::vector<RECT>{{1, 0, 3, 1}, {4, 0, 5, 1}}));
+  EXPECT_EQ(GetRegionRects(region), (std::vector<RECT>{{1, 0, 3, 1}, {4, 0, 5, 1}}));
   s->Release();
+  CDIB plain;
+  ASSERT_TRUE(plain.CreateWithPalette(GetPalette(0), 6, 3, 0));
+  ASSERT_TRUE(GetSpriteRegion(&plain, &region));  // not a sprite: its rectangle
+  EXPECT_EQ(GetRegionRects(region), (std::vector<RECT>{{0, 0, 6, 3}}));
   EXPECT_FALSE(GetImageRegion(-1, &region, 1, 1));
   EXPECT_FALSE(GetImageRegion(3619, &region, 0, 1));
   ASSERT_TRUE(GetImageRegion(3619, &region, 1, 1));
-  EXPECT_FALSE(region.empty());
+  RECT box;
+  EXPECT_NE(region.GetRgnBox(&box), NULLREGION);
 }
 
 TEST(RectTest, AlignAndKeepInside) {

@@ -1,7 +1,6 @@
-#include "engine/GraphicManager.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -9,7 +8,8 @@
 #include <vector>
 
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/GraphicManager.h"
+#include "engine/HeapBuffer.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
 #include "tests/support/ImageTestData.h"
@@ -18,7 +18,6 @@ namespace {
 
 using imagetest::Pixel;
 std::map<std::string, std::vector<BYTE>>& g_files = imagetest::Files();
-int& g_reads = imagetest::Reads();
 
 std::string g_message;
 void RecordMessage(const char* text) { g_message = text; }
@@ -27,7 +26,7 @@ class GraphicManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetGraphicMessageHook(&RecordMessage);
-    CGraphicCacheBlock::SetLimit(0);
+    CHeapBuffer::SetBlockLimit(0);
     g_message.clear();
     Build({});
   }
@@ -35,7 +34,7 @@ class GraphicManagerTest : public ::testing::Test {
     TermGraphicManager();
     imagetest::RemoveDataFolder();
     SetGraphicMessageHook(nullptr);
-    CGraphicCacheBlock::SetLimit(0);
+    CHeapBuffer::SetBlockLimit(0);
   }
 
   // Pictures are 4 x 1 unless sizes says else.
@@ -71,6 +70,7 @@ class GraphicManagerTest : public ::testing::Test {
 
 TEST_F(GraphicManagerTest, InitAndQueries) {
   g_files.erase(kPaletteFileNames[5]);
+  imagetest::WriteDataFolder();
   ASSERT_TRUE(InitGraphicManager());
   EXPECT_TRUE(IsGraphicManagerReady());
   EXPECT_EQ(GetGraphicManager().GetCapacity(), CGraphicManager::kCacheRequest);
@@ -115,8 +115,11 @@ TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
   };
   for (auto& c : cases) {
     Build({});
-    if (c.spoil) c.spoil(g_files["G_SG.gd"]);
-    else g_files.erase("G_SG.gd");
+    if (c.spoil)
+      c.spoil(g_files["G_SG.gd"]);
+    else
+      g_files.erase("G_SG.gd");
+    imagetest::WriteDataFolder();
     EXPECT_FALSE(InitGraphicManager()) << c.what;
     EXPECT_FALSE(IsGraphicManagerReady()) << c.what;
     EXPECT_TRUE(GetGraphicManager().HasFailed()) << c.what;
@@ -125,24 +128,40 @@ TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
 }
 
 TEST_F(GraphicManagerTest, CacheCapacityStepsDownAndFailsBelowTwoMegabytes) {
-  CGraphicCacheBlock::SetLimit(3 * 1024 * 1024);
+  CHeapBuffer::SetBlockLimit(3 * 1024 * 1024);
   ASSERT_TRUE(InitGraphicManager());
   EXPECT_EQ(GetGraphicManager().GetCapacity(), 3145728u);
   EXPECT_TRUE(g_message.empty());
-  CGraphicCacheBlock::SetLimit(2097152 - 1);
+  CHeapBuffer::SetBlockLimit(2097152 - 1);
   EXPECT_FALSE(InitGraphicManager());
   EXPECT_NE(g_message.find("CGraphicManager"), std::string::npos);
   EXPECT_NE(g_message.find("2080768"), std::string::npos);
   EXPECT_FALSE(IsGraphicManagerReady());
 }
 
+TEST_F(GraphicManagerTest, EntryTableReadsWithoutAHeapBuffer) {
+  CHeapBuffer::SetBlockLimit(8);  // too small for any table: read value by value
+  CGraphicFile file;
+  ASSERT_TRUE(file.Open("G_SG.gd")) << file.GetError();
+  EXPECT_EQ(file.GetCount(), 1864 - 1820 + 1);
+  SIZE s;
+  EXPECT_EQ(file.GetImageInfo(3, &s), 4u);
+  std::vector<BYTE> pixels(4);
+  ASSERT_TRUE(file.ReadImage(3, pixels.data()));
+  EXPECT_EQ(pixels[2], Pixel(1823, 2));
+  EXPECT_FALSE(file.ReadImage(45, pixels.data()));
+}
+
 TEST_F(GraphicManagerTest, HitsMoveToTheFrontWithoutReading) {
   ASSERT_TRUE(InitGraphicManager());
   ASSERT_TRUE(CacheImage(10));
   ASSERT_TRUE(CacheImage(11));
-  const int before = g_reads;
+  // Blank the file under the open reader: a hit that read again would see it.
+  std::vector<BYTE>& file = g_files["G_WBk0S.gd"];
+  std::fill(file.begin() + 4 + 16 * 32, file.end(), 0);
+  imagetest::WriteDataFolder();
   ASSERT_TRUE(CacheImage(10));
-  EXPECT_EQ(g_reads, before);
+  EXPECT_EQ(GetImageBits(10)[1], Pixel(10, 1));
   EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).id, 10);
   EXPECT_EQ(GetGraphicManager().GetCacheEntry(1).id, 11);
 }
@@ -160,7 +179,7 @@ TEST_F(GraphicManagerTest, EvictionCompactsTheArena) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 20; ++id) sizes[id] = {512, 680 - 8 * id};  // about 330 KB each
   Build(sizes);
-  CGraphicCacheBlock::SetLimit(2113536);
+  CHeapBuffer::SetBlockLimit(2113536);
   ASSERT_TRUE(InitGraphicManager());
   for (int id = 0; id < 6; ++id) ASSERT_TRUE(CacheImage(id));
   ASSERT_TRUE(CacheImage(0));  // 1, the second block, is now the oldest
@@ -180,7 +199,7 @@ TEST_F(GraphicManagerTest, LockedPixelsNeverMove) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 20; ++id) sizes[id] = {512, 600};
   Build(sizes);
-  CGraphicCacheBlock::SetLimit(2113536);
+  CHeapBuffer::SetBlockLimit(2113536);
   ASSERT_TRUE(InitGraphicManager());
   ASSERT_TRUE(CacheImage(1));
   CSprite held;

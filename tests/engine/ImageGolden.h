@@ -1,5 +1,5 @@
 #pragma once
-// Golden images: a picture is compared with tests/fixtures/images/NAME.png.
+// Golden images of pictures: compared with tests/fixtures/images/NAME.png.
 // With TAVO_UPDATE_GOLDEN=1 in the environment the file is written instead.
 #include <string>
 

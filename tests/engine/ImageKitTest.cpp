@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 #include "tools/ImageKit.h"
@@ -16,11 +16,7 @@
 namespace {
 
 std::string g_dir;
-std::unique_ptr<CDIBFile> OpenKit(const char* name) {
-  auto f = std::make_unique<CDIBDiskFile>();
-  if (!f->Open(g_dir + "/" + name, false)) return nullptr;
-  return f;
-}
+std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 std::string Slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -31,7 +27,7 @@ TEST(ImageKitTest, KitReadsBackWhole) {
   const auto dir = std::filesystem::temp_directory_path() / ("tavo_imagekit_" + std::to_string(::getpid()));
   g_dir = dir.string();
   ASSERT_EQ(tavo::tool::WriteImageKit(dir, 3), "");
-  SetDataFileOpener(&OpenKit);
+  SetGameFileResolver(&InKit);
   ASSERT_TRUE(InitGraphicManager()) << GetGraphicManager().GetError();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
     ASSERT_NE(GetPalette(i), nullptr) << i;
@@ -53,7 +49,7 @@ TEST(ImageKitTest, KitReadsBackWhole) {
   EXPECT_EQ(GetImageSize(&ok, 3543), (SIZE{288, 32}));
   EXPECT_EQ(GetImageSize(&ok, 3619), (SIZE{64, 80}));
   TermGraphicManager();
-  SetDataFileOpener(nullptr);
+  SetGameFileResolver(nullptr);
 
   // The same seed writes the same bytes; another seed other colours.
   const auto again = dir / "again";

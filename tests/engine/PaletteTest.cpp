@@ -1,10 +1,9 @@
-#include "engine/Palette.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/DIB.h"
-#include "engine/DIBFile.h"
+#include "engine/Palette.h"
 #include "tests/engine/ImageTestUtil.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,13 +15,13 @@ std::vector<BYTE> PaletteBytes(WORD version, WORD count, int entries) {
 }
 
 TEST(PaletteTest, LoadsA256EntryFileIntoTheCopy) {
-  CDIBMemFile file(PaletteBytes(0x0300, 256, 256));
+  tavo::test::TempGameFile file(PaletteBytes(0x0300, 256, 256));
   CGamePalette p;
   ASSERT_TRUE(p.Load(&file));
   EXPECT_EQ(p.GetEntryCount(), 256);
   EXPECT_EQ(p.GetEntry(200), (PALETTEENTRY{200, 55, 100, 0}));
   // Round trip through Save.
-  CDIBMemFile out;
+  tavo::test::TempGameFile out;
   ASSERT_TRUE(p.Save(&out));
   EXPECT_EQ(out.GetData(), PaletteBytes(0x0300, 256, 256));
 }
@@ -38,7 +37,7 @@ TEST(PaletteTest, RefusesBadFiles) {
       {"short head", {0x00, 0x03, 0x00}},
   };
   for (auto& c : cases) {
-    CDIBMemFile file(c.bytes);
+    tavo::test::TempGameFile file(c.bytes);
     CGamePalette p;
     EXPECT_FALSE(p.Load(&file)) << c.what;
     EXPECT_FALSE(p.IsAttached()) << c.what;
@@ -46,7 +45,7 @@ TEST(PaletteTest, RefusesBadFiles) {
 }
 
 TEST(PaletteTest, SixteenEntriesLoadButLeaveTheCopy) {
-  CDIBMemFile file(PaletteBytes(0x0300, 16, 16));
+  tavo::test::TempGameFile file(PaletteBytes(0x0300, 16, 16));
   CGamePalette p;
   ASSERT_TRUE(p.Load(&file));
   EXPECT_EQ(p.GetEntryCount(), 16);
@@ -54,7 +53,7 @@ TEST(PaletteTest, SixteenEntriesLoadButLeaveTheCopy) {
 }
 
 TEST(PaletteTest, FadeScalesOnlyTheGamesEntries) {
-  CDIBMemFile file(PaletteBytes(0x0300, 256, 256));
+  tavo::test::TempGameFile file(PaletteBytes(0x0300, 256, 256));
   CGamePalette p;
   ASSERT_TRUE(p.Load(&file));
   p.GetEntries()[10] = {200, 100, 51, 0};
@@ -77,13 +76,13 @@ TEST(PaletteTest, FadeScalesOnlyTheGamesEntries) {
 }
 
 TEST(PaletteTest, FadeIntoAnImageColourTable) {
-  CDIBMemFile file(PaletteBytes(0x0300, 256, 256));
+  tavo::test::TempGameFile file(PaletteBytes(0x0300, 256, 256));
   CGamePalette p;
   ASSERT_TRUE(p.Load(&file));
   CDIB image;
   ASSERT_TRUE(image.CreateWithPalette(&p, 4, 4, 0));
   p.Fade(&image, 1, 2);
-  EXPECT_EQ(image.GetColors()[3].rgbRed, 1);    // entry 3 is (3, 252, 1)
+  EXPECT_EQ(image.GetColors()[3].rgbRed, 1);  // entry 3 is (3, 252, 1)
   EXPECT_EQ(image.GetColors()[3].rgbGreen, 126);
 }
 
@@ -94,7 +93,7 @@ TEST(PaletteTest, CreateFromDIBNeedsAColourTable) {
   CGamePalette p;
   EXPECT_FALSE(p.CreateFromDIB(&rgb));
 
-  CDIBMemFile file(PaletteBytes(0x0300, 256, 256));
+  tavo::test::TempGameFile file(PaletteBytes(0x0300, 256, 256));
   CGamePalette src;
   ASSERT_TRUE(src.Load(&file));
   CDIB indexed;
@@ -112,7 +111,7 @@ TEST(PaletteTest, NearestIndexSearchesTheGamesRange) {
   for (int i = 0; i < 256; ++i) bytes.insert(bytes.end(), {0, 0, 0, 0});
   bytes[4 + 4 * 40] = 250;  // entry 40 = (250, 0, 0)
   bytes[4 + 4 * 41] = 250;  // entry 41 the same: the lower index wins
-  CDIBMemFile file(bytes);
+  tavo::test::TempGameFile file(bytes);
   ASSERT_TRUE(p.Load(&file));
   EXPECT_EQ(FindNearestPaletteIndex(&p, 255, 0, 0), 40);
   EXPECT_EQ(FindNearestPaletteIndex(&p, 0, 0, 0), 10);  // entries 0..9 are never chosen

@@ -1,11 +1,10 @@
-#include "engine/Sprite.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/DIBFile.h"
 #include "engine/Palette.h"
+#include "engine/Sprite.h"
+#include "platform/gdi/DC.h"
 #include "tests/engine/ImageTestUtil.h"
 
 namespace {
@@ -15,7 +14,6 @@ BYTE* Loader(int key) {
   g_pixels.assign(64 * 64, static_cast<BYTE>(key == 1 ? 0 : 3));
   return g_pixels.data();
 }
-
 
 TEST(SpriteTest, KeyComesFromTheFirstLoadedPixel) {
   CSprite lazy;
@@ -165,6 +163,28 @@ TEST(SpriteTest, StretchScalesToTheRoundedWidthAndCuts) {
   EXPECT_EQ(top, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
   EXPECT_EQ(bottom, (std::vector<int>{10, 10, 11, 11, 12, 12, 13, 13, 14, 14}));
   EXPECT_FALSE(s.StretchFromDIB(4, 4, nullptr));
+}
+
+TEST(SpriteTest, PhasedSpriteDrawsItsCurrentPhase) {
+  FullInfo info(8);
+  info.colors[1] = {0, 0, 255, 0};
+  info.colors[2] = {0, 255, 0, 0};
+  CPhasedSprite sprite;
+  ASSERT_TRUE(sprite.CreateFromHeader(info, 8, 2, 1));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 4; x < 8; ++x) *sprite.CDIB::GetPixelAddress(x, y) = 2;
+  ASSERT_TRUE(sprite.SetColumnCount(2));
+  ASSERT_EQ(sprite.SetPhase(1), 1);
+  FullInfo rgb(24);
+  CDIB target;
+  ASSERT_TRUE(target.CreateFromHeader(rgb, 8, 2, 0));
+  CDC* dc = target.GetDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_NE(sprite.Draw(dc, 0, 0), 0);
+  ASSERT_TRUE(target.SyncFromDC());
+  target.ReleaseDC();
+  EXPECT_EQ(target.GetPixelAddress(3, 1)[1], 255);  // the green phase, 4 pixels wide
+  EXPECT_EQ(target.GetPixelAddress(4, 1)[1], 0);
 }
 
 }  // namespace

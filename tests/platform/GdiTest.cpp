@@ -412,57 +412,6 @@ TEST(GdiSurface, OutsideTargetWithOriginRectanglesAndMask) {
   EXPECT_EQ(CreateSurfaceDC(t), nullptr);
 }
 
-namespace {
-std::vector<WORD> g_screen(8 * 8);
-int g_ends = 0;
-BOOL TestTarget(HWND hwnd, BOOL, SurfaceTarget* out) {
-  if (!hwnd) return FALSE;
-  out->pixels = g_screen.data();
-  out->width = out->height = 8;
-  out->pitch = 16;
-  out->origin = POINT{2, 2};
-  return TRUE;
-}
-BOOL TestBegin(HWND hwnd, PAINTSTRUCT* ps, SurfaceTarget* out) {
-  ps->rcPaint = RECT{0, 0, 4, 4};
-  ps->fErase = TRUE;
-  return TestTarget(hwnd, FALSE, out);
-}
-void TestEnd(HWND, const PAINTSTRUCT*) { ++g_ends; }
-}  // namespace
-
-TEST(GdiSurface, WindowDCsGoThroughTheHooks) {
-  HWND w = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10));
-  PAINTSTRUCT ps;
-  SetWindowDCHooks(WindowDCHooks{});
-  EXPECT_EQ(GetDC(w), nullptr);
-  EXPECT_EQ(BeginPaint(w, &ps), nullptr);
-  HDC screen = GetDC(nullptr);  // a reference DC exists even without windows
-  ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 16);
-  ReleaseDC(nullptr, screen);
-
-  WindowDCHooks hooks;
-  hooks.getTarget = TestTarget;
-  hooks.beginPaint = TestBegin;
-  hooks.endPaint = TestEnd;
-  SetWindowDCHooks(hooks);
-  HDC dc = GetDC(w);
-  ASSERT_NE(dc, nullptr);
-  EXPECT_EQ(WindowFromDC(dc), w);
-  SetPixel(dc, 1, 1, RGB(255, 255, 255));
-  EXPECT_EQ(g_screen[3 * 8 + 3], 0x7FFF);
-  EXPECT_EQ(ReleaseDC(w, dc), 1);
-  HDC pdc = BeginPaint(w, &ps);
-  ASSERT_NE(pdc, nullptr);
-  EXPECT_EQ(ps.hdc, pdc);
-  EXPECT_TRUE(ps.fErase);
-  EXPECT_EQ(ReleaseDC(w, pdc), 0);  // a paint DC ends with EndPaint only
-  EXPECT_TRUE(EndPaint(w, &ps));
-  EXPECT_EQ(g_ends, 1);
-  SetWindowDCHooks(WindowDCHooks{});
-}
-
 TEST(GdiObjects, LifetimeAndSelection) {
   Canvas c(2, 2, 24);
   HBRUSH b = CreateSolidBrush(RGB(1, 2, 3));

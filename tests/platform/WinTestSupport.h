@@ -12,7 +12,9 @@
 #include "platform/backend/null/NullBackend.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/sys/Registry.h"
+#include "platform/win/Surface.h"
 #include "platform/win/Window.h"
+#include "tests/support/Golden.h"
 
 class PlatformTest : public ::testing::Test {
  protected:
@@ -45,6 +47,29 @@ class PlatformTest : public ::testing::Test {
       ::TranslateMessage(&m);
       ::DispatchMessage(&m);
     }
+  }
+  // The screen image (or a part of it) as an RGB picture for golden images.
+  static tavo::test::RgbImage ScreenPicture(const RECT& part) {
+    const Surface& screen = tavo::win::GetScreenSurface();
+    tavo::test::RgbImage img;
+    img.width = part.right - part.left;
+    img.height = part.bottom - part.top;
+    for (int y = part.top; y < part.bottom; ++y)
+      for (int x = part.left; x < part.right; ++x) {
+        std::uint16_t p = screen.pixels[y * (screen.pitchBytes / 2) + x];
+        for (int shift : {10, 5, 0}) {
+          int c = (p >> shift) & 0x1F;
+          img.pixels.push_back(static_cast<std::uint8_t>(c << 3 | c >> 2));
+        }
+      }
+    return img;
+  }
+  // The colour at a screen point, as the GDI layer reads it back.
+  static COLORREF ScreenAt(int x, int y) {
+    const Surface& screen = tavo::win::GetScreenSurface();
+    std::uint16_t p = screen.pixels[y * (screen.pitchBytes / 2) + x];
+    auto expand = [](int c) { return c << 3 | c >> 2; };
+    return RGB(expand((p >> 10) & 0x1F), expand((p >> 5) & 0x1F), expand(p & 0x1F));
   }
   std::string root_;
   tavo::backend::null::NullBackend* backend_ = nullptr;

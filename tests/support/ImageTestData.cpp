@@ -2,35 +2,23 @@
 
 #include <memory>
 
-#include "engine/DIBFile.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
+#include "tests/support/TempFolder.h"
 #include "tools/ImageKit.h"
 
 namespace imagetest {
 
 namespace {
 
-class CCountingFile : public CDIBMemFile {
- public:
-  using CDIBMemFile::CDIBMemFile;
-  UINT Read(void* buffer, UINT count) override {
-    ++Reads();
-    return CDIBMemFile::Read(buffer, count);
-  }
-};
-
-std::unique_ptr<CDIBFile> OpenMemory(const char* name) {
-  auto it = Files().find(name);
-  if (it == Files().end()) return nullptr;
-  return std::make_unique<CCountingFile>(it->second);
+std::unique_ptr<tavo::test::TempFolder>& Folder() {
+  static std::unique_ptr<tavo::test::TempFolder> folder;
+  return folder;
 }
+
+std::string ResolveInFolder(const char* name, bool) { return Folder() ? Folder()->Path(name) : name; }
 
 }  // namespace
-
-int& Reads() {
-  static int reads = 0;
-  return reads;
-}
 
 std::map<std::string, std::vector<BYTE>>& Files() {
   static std::map<std::string, std::vector<BYTE>> files;
@@ -48,23 +36,34 @@ GraphicFilePicture Pattern(int id, int width, int height) {
 void BuildDataFolder(const std::map<int, GraphicFilePicture>& pictures) {
   auto& files = Files();
   files.clear();
-  for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) files[kPaletteFileNames[i]] = tavo::tool::MakePaletteFile(i, 1);
+  for (int i = 0; i < CGraphicManager::kPaletteCount; ++i)
+    files[kPaletteFileNames[i]] = tavo::tool::MakePaletteFile(i, 1);
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
     std::vector<GraphicFilePicture> pics;
     for (int id = row->firstId; id <= row->lastId; ++id) {
       auto it = pictures.find(id);
       pics.push_back(it == pictures.end() ? Pattern(id, 4, 1) : it->second);
     }
-    CDIBMemFile f;
-    WriteGraphicFile(&f, pics);
-    files[row->name] = f.GetData();
+    files[row->name] = MakeGraphicFileBytes(pics);
   }
-  SetDataFileOpener(&OpenMemory);
+  Folder() = std::make_unique<tavo::test::TempFolder>("tavo_images");
+  WriteDataFolder();
+  SetGameFileResolver(&ResolveInFolder);
 }
 
+void WriteDataFolder() {
+  if (!Folder()) return;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder()->Dir()))
+    if (!Files().count(entry.path().filename().string())) Folder()->Remove(entry.path().filename().string());
+  for (const auto& [name, bytes] : Files()) Folder()->Put(name, bytes);
+}
+
+std::string DataPath(const std::string& name) { return Folder() ? Folder()->Path(name) : name; }
+
 void RemoveDataFolder() {
-  SetDataFileOpener(nullptr);
+  SetGameFileResolver(nullptr);
   Files().clear();
+  Folder().reset();
 }
 
 }  // namespace imagetest
