@@ -223,9 +223,6 @@ class CToshiList : public CTypedObjectList<CToshi, TYPE_TOSHI, 54> {
   int SetShuuToshi0(const CShuu* province, ListPredicate predicate, int append);
   int SetNeighbourToshi(const CToshi* city, ListPredicate predicate, ListArg* block, int append);
   int SetNeighbourToshi0(const CToshi* city, ListPredicate predicate, int append);
-
- private:
-  void AppendKept(const CToshiList& cities, ListPredicate predicate, ListArg* block);
 };
 class CSoubiList : public CTypedObjectList<CSoubi, TYPE_SOUBI, 14> {
  public:

@@ -129,45 +129,60 @@ int GetHostility(const CKunshu* force, const CKunshu* other) {
   return ClampInt(base - force->GetFriendship(other), 0, 200);
 }
 
+namespace {
 // Totals walk a copy of the city chain, in chain order.
+template <class Value>
+int SumOverCities(const CKunshu* k, Value value, bool saturate) {
+  CToshiList cities(10);
+  k->GetToshiList(cities);
+  int sum = 0;
+  for (CGameObject* e : cities) {
+    const int v = value(static_cast<CToshi*>(e));
+    sum = saturate ? AddCapInt(sum, v, 0x7FFFFFFF) : sum + v;
+  }
+  return sum;
+}
+
+// Some city of the force passes the test.
+template <class Test>
+BOOL AnyCityOf(const CKunshu* k, Test test) {
+  CToshiList cities(10);
+  k->GetToshiList(cities);
+  for (CGameObject* e : cities)
+    if (test(static_cast<CToshi*>(e))) return TRUE;
+  return FALSE;
+}
+
+// Some valid player slot's officer passes the test.
+template <class Test>
+BOOL AnyPlayerBushou(Test test) {
+  for (int i = 0; i < kPlayerCount; ++i) {
+    CPlayer* p = DocPlayer(i);
+    if (IsValidPlayer(p) && test(p->GetBushou())) return TRUE;
+  }
+  return FALSE;
+}
+}  // namespace
+
 int CKunshu::GetTotalGold() const {
-  CToshiList cities(10);
-  GetToshiList(cities);
-  int sum = 0;
-  for (CGameObject* e : cities) sum = AddCapInt(sum, static_cast<CToshi*>(e)->GetGold(), 0x7FFFFFFF);
-  return sum;
+  return SumOverCities(
+      this, [](const CToshi* t) { return t->GetGold(); }, true);
 }
-
 int CKunshu::GetTotalFood() const {
-  CToshiList cities(10);
-  GetToshiList(cities);
-  int sum = 0;
-  for (CGameObject* e : cities) sum = AddCapInt(sum, static_cast<CToshi*>(e)->GetFood(), 0x7FFFFFFF);
-  return sum;
+  return SumOverCities(
+      this, [](const CToshi* t) { return t->GetFood(); }, true);
 }
-
 int CKunshu::GetTotalSoldiers() const {
-  CToshiList cities(10);
-  GetToshiList(cities);
-  int sum = 0;
-  for (CGameObject* e : cities) sum += static_cast<CToshi*>(e)->GetSoldiers();
-  return sum;
+  return SumOverCities(
+      this, [](const CToshi* t) { return t->GetSoldiers(); }, false);
 }
 
 BOOL CKunshu::IsPlayerKunshu() const {
-  for (int i = 0; i < kPlayerCount; ++i) {
-    CPlayer* p = DocPlayer(i);
-    if (IsValidPlayer(p) && p->GetBushou()->GetKunshu() == this) return TRUE;
-  }
-  return FALSE;
+  return AnyPlayerBushou([&](const CBushou* b) { return b->GetKunshu() == this; });
 }
 
 BOOL CKunshu::HasPlayerVassal() const {
-  for (int i = 0; i < kPlayerCount; ++i) {
-    CPlayer* p = DocPlayer(i);
-    if (IsValidPlayer(p) && p->GetBushou()->GetKunshu() == this && p->GetBushou()->IsVassal()) return TRUE;
-  }
-  return FALSE;
+  return AnyPlayerBushou([&](const CBushou* b) { return b->GetKunshu() == this && b->IsVassal(); });
 }
 
 BOOL CKunshu::HoldsKoutei() const {
@@ -188,21 +203,11 @@ BOOL CKunshu::IsHostileTo(const CKunshu* k) const {
 }
 
 BOOL CKunshu::IsAdjacentTo(const CKunshu* k) const {
-  if (k == this) return FALSE;
-  CToshiList cities(10);
-  GetToshiList(cities);
-  for (CGameObject* e : cities)
-    if (static_cast<CToshi*>(e)->HasNeighbourOwnedBy(k)) return TRUE;
-  return FALSE;
+  return k != this && AnyCityOf(this, [&](const CToshi* t) { return t->HasNeighbourOwnedBy(k); });
 }
 
 BOOL CKunshu::IsKnownBy(const CBushou* b) const {
-  if (!IsValidBushou(b)) return TRUE;
-  CToshiList cities(10);
-  GetToshiList(cities);
-  for (CGameObject* e : cities)
-    if (!b->KnowsToshi(static_cast<CToshi*>(e))) return FALSE;
-  return TRUE;
+  return !IsValidBushou(b) || !AnyCityOf(this, [&](const CToshi* t) { return !b->KnowsToshi(t); });
 }
 
 BOOL CKunshu::IsKnownByCurrentPlayer() const {
@@ -226,9 +231,7 @@ BOOL CKunshu::CanProduceSoubi(const CSoubi* kind) const {
   CToshiList cities(10);
   GetToshiList(cities);
   if (!kind->HasSpecialties(GetTokusanMask(cities)) || !HasOfficerWithSkills(kind)) return FALSE;
-  for (CGameObject* e : cities)
-    if (kind->CanProduceIn(static_cast<CToshi*>(e))) return TRUE;
-  return FALSE;
+  return AnyCityOf(this, [&](const CToshi* t) { return kind->CanProduceIn(t); });
 }
 
 int CKunshu::GetColumnValue(int column) const {

@@ -305,19 +305,27 @@ int CBushouList::SetPlayerBushou(ListPredicate predicate, ListArg* block, int ap
   return GetCount();
 }
 
-void CToshiList::AppendKept(const CToshiList& cities, ListPredicate predicate, ListArg* block) {
-  for (CGameObject* c : cities)
-    if (Keeps(predicate, block, c)) AddTail(c);
+namespace {
+// For each container of the list in order, its cities that the predicate
+// keeps.
+template <class Collect>
+int AppendCitiesOfEach(CToshiList& self, const CGameObjectList& containers, Collect collect, ListPredicate predicate,
+                       ListArg* block, int append) {
+  if (!append) self.RemoveAll();
+  for (CGameObject* container : containers) {
+    CToshiList cities(10);
+    collect(container, cities);
+    for (CGameObject* c : cities)
+      if (Keeps(predicate, block, c)) self.AddTail(c);
+  }
+  return self.GetCount();
 }
+}  // namespace
 
 int CToshiList::SetKunshuListToshi(const CKunshuList& forces, ListPredicate predicate, ListArg* block, int append) {
-  if (!append) RemoveAll();
-  for (CGameObject* f : forces) {
-    CToshiList cities(10);
-    static_cast<CKunshu*>(f)->GetToshiList(cities);
-    AppendKept(cities, predicate, block);
-  }
-  return GetCount();
+  return AppendCitiesOfEach(
+      *this, forces, [](CGameObject* f, CToshiList& out) { static_cast<CKunshu*>(f)->GetToshiList(out); }, predicate,
+      block, append);
 }
 
 int CToshiList::SetKunshuToshi(const CKunshu* force, ListPredicate predicate, ListArg* block, int append) {
@@ -327,13 +335,9 @@ int CToshiList::SetKunshuToshi(const CKunshu* force, ListPredicate predicate, Li
 }
 
 int CToshiList::SetShuuListToshi(const CShuuList& provinces, ListPredicate predicate, ListArg* block, int append) {
-  if (!append) RemoveAll();
-  for (CGameObject* p : provinces) {
-    CToshiList cities(6);
-    static_cast<CShuu*>(p)->CollectToshi(cities);
-    AppendKept(cities, predicate, block);
-  }
-  return GetCount();
+  return AppendCitiesOfEach(
+      *this, provinces, [](CGameObject* p, CToshiList& out) { static_cast<CShuu*>(p)->CollectToshi(out); }, predicate,
+      block, append);
 }
 
 int CToshiList::SetShuuToshi(const CShuu* province, ListPredicate predicate, ListArg* block, int append) {
@@ -343,12 +347,11 @@ int CToshiList::SetShuuToshi(const CShuu* province, ListPredicate predicate, Lis
 }
 
 int CToshiList::SetNeighbourToshi(const CToshi* city, ListPredicate predicate, ListArg* block, int append) {
-  if (!append) RemoveAll();
-  if (!IsValidToshi(city)) return 0;
-  CToshiList around(6);
-  city->GetNeighbours(around);
-  AppendKept(around, predicate, block);
-  return GetCount();
+  CToshiList one(1);
+  if (IsValidToshi(city)) one.AddTail(const_cast<CToshi*>(city));
+  return AppendCitiesOfEach(
+      *this, one, [](CGameObject* c, CToshiList& out) { static_cast<CToshi*>(c)->GetNeighbours(out); }, predicate,
+      block, append);
 }
 
 int CRankList::SetValidRanks(ListPredicate predicate, ListArg* block, int append) {
@@ -425,56 +428,42 @@ int CSoubiList::SetProducibleSoubi(const CToshiList& cities) {
   return GetCount();
 }
 
-// The 0 and 1 forms.
-#define TAVO_FORMS(Class, Name, ArgDecl, Arg)                        \
-  int Class::Name##0(ArgDecl, ListPredicate predicate, int append) { \
-    ListArg block[1] = {0};                                          \
-    return Name(Arg, predicate, block, append);                      \
+// The 0 and 1 forms: a block of the element alone, or with one parameter.
+#define TAVO_FORM0(Class, Name, Params, Args) \
+  int Class::Name##0 Params {                 \
+    ListArg block[1] = {0};                   \
+    return Name Args;                         \
   }
-#define TAVO_FORMS1(Class, Name, ArgDecl, Arg)                                      \
-  int Class::Name##1(ArgDecl, ListPredicate predicate, ListArg param, int append) { \
-    ListArg block[2] = {0, param};                                                  \
-    return Name(Arg, predicate, block, append);                                     \
+#define TAVO_FORM1(Class, Name, Params, Args) \
+  int Class::Name##1 Params {                 \
+    ListArg block[2] = {0, param};            \
+    return Name Args;                         \
   }
-TAVO_FORMS(CBushouList, SetKunshuBushou, const CKunshu* force, force)
-TAVO_FORMS1(CBushouList, SetKunshuBushou, const CKunshu* force, force)
-TAVO_FORMS(CBushouList, SetToshiGroupBushou, int group, group)
-TAVO_FORMS1(CBushouList, SetToshiGroupBushou, int group, group)
-TAVO_FORMS(CBushouList, SetToshiListBushou, const CToshiList& cities, cities)
-TAVO_FORMS(CBushouList, SetToshiBushou, const CToshi* city, city)
-TAVO_FORMS(CToshiList, SetKunshuListToshi, const CKunshuList& forces, forces)
-TAVO_FORMS(CToshiList, SetKunshuToshi, const CKunshu* force, force)
-TAVO_FORMS(CToshiList, SetShuuListToshi, const CShuuList& provinces, provinces)
-TAVO_FORMS(CToshiList, SetShuuToshi, const CShuu* province, province)
-TAVO_FORMS(CToshiList, SetNeighbourToshi, const CToshi* city, city)
-#undef TAVO_FORMS
-#undef TAVO_FORMS1
-
-int CBushouList::SetToshiListBushou1(const CToshiList& cities, ListPredicate predicate, ListArg param, int append) {
-  ListArg block[2] = {0, param};
-  return SetToshiListBushou(cities, predicate, block, append);
-}
-int CBushouList::SetPlayerBushou0(ListPredicate predicate, int append) {
-  ListArg block[1] = {0};
-  return SetPlayerBushou(predicate, block, append);
-}
-int CBushouList::SetPlayerBushou1(ListPredicate predicate, ListArg param, int append) {
-  ListArg block[2] = {0, param};
-  return SetPlayerBushou(predicate, block, append);
-}
-int CRankList::SetValidRanks0(ListPredicate predicate, int append) {
-  ListArg block[1] = {0};
-  return SetValidRanks(predicate, block, append);
-}
-int CRankList::SetValidRanks1(ListPredicate predicate, ListArg param, int append) {
-  ListArg block[2] = {0, param};
-  return SetValidRanks(predicate, block, append);
-}
-int CRankList::SetFreeRanks0(ListPredicate predicate, int append) {
-  ListArg block[1] = {0};
-  return SetFreeRanks(predicate, block, append);
-}
-int CRankList::SetFreeRanks1(ListPredicate predicate, ListArg param, int append) {
-  ListArg block[2] = {0, param};
-  return SetFreeRanks(predicate, block, append);
-}
+#define TAVO_FORMS_OF(Class, Name, Type, arg) \
+  TAVO_FORM0(Class, Name, (Type arg, ListPredicate predicate, int append), (arg, predicate, block, append))
+#define TAVO_FORMS1_OF(Class, Name, Type, arg)                                            \
+  TAVO_FORM1(Class, Name, (Type arg, ListPredicate predicate, ListArg param, int append), \
+             (arg, predicate, block, append))
+#define TAVO_FORMS_PLAIN(Class, Name)                                                        \
+  TAVO_FORM0(Class, Name, (ListPredicate predicate, int append), (predicate, block, append)) \
+  TAVO_FORM1(Class, Name, (ListPredicate predicate, ListArg param, int append), (predicate, block, append))
+TAVO_FORMS_OF(CBushouList, SetKunshuBushou, const CKunshu*, force)
+TAVO_FORMS1_OF(CBushouList, SetKunshuBushou, const CKunshu*, force)
+TAVO_FORMS_OF(CBushouList, SetToshiGroupBushou, int, group)
+TAVO_FORMS1_OF(CBushouList, SetToshiGroupBushou, int, group)
+TAVO_FORMS_OF(CBushouList, SetToshiListBushou, const CToshiList&, cities)
+TAVO_FORMS1_OF(CBushouList, SetToshiListBushou, const CToshiList&, cities)
+TAVO_FORMS_OF(CBushouList, SetToshiBushou, const CToshi*, city)
+TAVO_FORMS_PLAIN(CBushouList, SetPlayerBushou)
+TAVO_FORMS_OF(CToshiList, SetKunshuListToshi, const CKunshuList&, forces)
+TAVO_FORMS_OF(CToshiList, SetKunshuToshi, const CKunshu*, force)
+TAVO_FORMS_OF(CToshiList, SetShuuListToshi, const CShuuList&, provinces)
+TAVO_FORMS_OF(CToshiList, SetShuuToshi, const CShuu*, province)
+TAVO_FORMS_OF(CToshiList, SetNeighbourToshi, const CToshi*, city)
+TAVO_FORMS_PLAIN(CRankList, SetValidRanks)
+TAVO_FORMS_PLAIN(CRankList, SetFreeRanks)
+#undef TAVO_FORMS_PLAIN
+#undef TAVO_FORMS1_OF
+#undef TAVO_FORMS_OF
+#undef TAVO_FORM1
+#undef TAVO_FORM0
