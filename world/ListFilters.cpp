@@ -347,8 +347,12 @@ int CToshiList::SetShuuToshi(const CShuu* province, ListPredicate predicate, Lis
 }
 
 int CToshiList::SetNeighbourToshi(const CToshi* city, ListPredicate predicate, ListArg* block, int append) {
+  if (!IsValidToshi(city)) {
+    if (!append) RemoveAll();
+    return 0;
+  }
   CToshiList one(1);
-  if (IsValidToshi(city)) one.AddTail(const_cast<CToshi*>(city));
+  one.AddTail(const_cast<CToshi*>(city));
   return AppendCitiesOfEach(
       *this, one, [](CGameObject* c, CToshiList& out) { static_cast<CToshi*>(c)->GetNeighbours(out); }, predicate,
       block, append);
