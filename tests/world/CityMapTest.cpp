@@ -153,6 +153,26 @@ TEST_F(Map, MarchingPrefersNearAndFriendlyCitiesAndTheLowerSlotOnTies) {
   EXPECT_EQ(T(3)->GetNextStepTo(NoneToshi(), f), NoneToshi());
 }
 
+TEST_F(Map, RebuildAfterALoadRefreshesEveryDerivedTable) {
+  LinkToshi(d, 0, 1);
+  CKunshu* f = Force(0, {0, 1});
+  CBushou* r = d.GetBushou(0);
+  r->SetEquipment(0x0004);  // as a record leaves it: troop kinds not yet derived
+  r->SetHeikaFlags(0);
+  SetToshiGroup(T(1), 9);
+  d.GetShuu(3)->SetToshi(0, T(1));
+  CToshiRelationCache cache;
+  EXPECT_EQ(cache.GetBits(f, T(1), 0), RELATION_OWN);
+  T(1)->SetOwner(NoneKunshu());  // as a record read stores it, unmarked
+  EXPECT_EQ(cache.GetBits(f, T(1), 0), RELATION_OWN);
+  d.RebuildAfterLoad();
+  EXPECT_EQ(GetToshiDistance(T(0), T(1)), 1);
+  EXPECT_EQ(GetToshiGroup(T(1)), 1);
+  EXPECT_EQ(T(1)->GetShuu(), d.GetShuu(3));
+  EXPECT_TRUE(r->CanUseHeika(1u << 2));
+  EXPECT_EQ(cache.GetBits(f, T(1), 0), RELATION_ADJACENT);
+}
+
 // --- The relation cache ---
 
 struct Relations : Map {
