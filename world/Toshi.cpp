@@ -165,6 +165,11 @@ CBushou* CToshi::GetTaishu() const {
 
 void CToshi::AddBushou(CBushou* b) {
   if (!b || b == NoneBushou() || !b->IsValid()) return;
+  // Out of the chain he is in first: re-linking places him by his present
+  // standing, and an officer is never in two chains.
+  CToshi* old = b->GetToshi();
+  if (old && old != NoneToshi()) old->m_bushou.Remove(b);
+  m_bushou.Remove(b);
   b->SetToshi(this);  // set first: the ordered insert may look at his city
   m_bushou.Insert(b);
   CKunshu* own = b->GetKunshu();
@@ -176,21 +181,20 @@ void CToshi::RemoveBushou(CBushou* b) {
   m_bushou.Remove(b);
 }
 
-// Status changes that the officer's own rules will extend.
 void CToshi::SetTaishu(CBushou* b) {
   if (!b || b == NoneBushou()) return;
   CToshi* p = b->GetToshi();
   CBushou* g = GetTaishu();
   if (g == NoneBushou()) {
     if (p != NoneToshi()) p->RemoveBushou(b);
-    if (b->GetStatusRaw() != STATUS_KUNSHU) b->SetStatusRaw(STATUS_TAISHU);
+    if (!b->IsKunshu()) b->SetStatusTaishu();
     AddBushou(b);
     return;
   }
-  if (g->GetStatusRaw() == STATUS_KUNSHU) return;
-  g->SetStatusRaw(STATUS_IPPAN);
+  if (g->IsKunshu()) return;
+  g->SetStatusIppan();
   if (p != NoneToshi()) p->RemoveBushou(b);
-  b->SetStatusRaw(STATUS_TAISHU);
+  b->SetStatusTaishu();
   AddBushou(b);
 }
 
