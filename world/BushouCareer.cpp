@@ -220,6 +220,7 @@ BOOL CBushou::BecomeOutside(CToshi* t, int status) {
   if (IsKunshu()) SucceedLeavingRuler(this);
   SetStatus(status);
   LeaveKunshu(t);
+  if (CGameDocLink* doc = GetGameDoc()) doc->OnBushouLeft(this);
   return TRUE;
 }
 
@@ -371,6 +372,8 @@ void CBushou::ApplyJoinKunshu(CKunshu* k, CToshi* t, int kind) {
   ClearRebelling();
   SetLoyalty(InitialLoyalty(k, this, kind));
   if (IsValidKunshu(k) && IsValidBushou(k->GetRuler())) AddIntimacy(k->GetRuler(), 1);
+  if (oldValid && oldForce != k)
+    if (CGameDocLink* doc = GetGameDoc()) doc->OnBushouLeft(this);
 }
 
 int CBushou::InitialLoyalty(CKunshu* k, CBushou* b, int kind) {
@@ -460,6 +463,10 @@ void CBushou::ClearOnDeath() {
   DropAllItems();
   m_kunshu = NoneKunshu();
   m_toshi = NoneToshi();
+  // No player's officer set keeps a dead officer, and whatever a running
+  // action holds of him is let go.
+  RemoveFromPlayerSets(nullptr);
+  if (CGameDocLink* doc = GetGameDoc()) doc->OnBushouLeft(this);
 }
 
 void CBushou::PassPlayerSlotTo(CBushou* b) {

@@ -38,6 +38,19 @@ void CKunshu::ReleaseAgents() {
 }
 
 void CKunshu::Dissolve() {
+  // Officers still serving the record (away in another force's city, out
+  // of the succession's reach) go free where they are rather than serve a
+  // force that no longer exists.
+  if (CGameData* data = GetGameDataOfDoc()) {
+    for (int i = 0; i < kBushouCount; ++i) {
+      CBushou* b = data->GetBushou(i);
+      if (!IsValidBushou(b) || b == m_ruler || !b->IsServing() || b->GetKunshu() != this) continue;
+      if (IsValidToshi(b->GetToshi()))
+        b->BecomeZaiyaIn(b->GetToshi());
+      else
+        b->SetStatusZaiya(), b->SetKunshu(NoneKunshu());
+    }
+  }
   ReleaseToshis();
   ReleaseAgents();
   ClearJoint();

@@ -227,7 +227,7 @@ void CKunshuSuccession::PlayerNamesHeir() {
 
 void CKunshuSuccession::FillSeats() {
   m_candidates.Shuffle(10);
-  m_candidates.Sort(SeatKey, nullptr, 0);
+  m_candidates.Sort0(SeatKey, 0);
   m_seats.RemoveAll();
   for (CGameObject* e : m_candidates) {
     if (m_seats.GetCount() >= kSeats) break;
