@@ -203,26 +203,6 @@ BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   return GetAge() > other->GetAge();
 }
 
-int CBushou::GetColumnValue(int column) const {
-  switch (column) {
-    case 0:
-      return m_id;
-    case 1:
-      return m_personId;
-    case 2:
-      return 0x7FFFFFFF;
-    default:
-      return -1;
-  }
-}
-
-int CBushou::GetColumnText(int column, CString& text) const {
-  text.Empty();
-  if (column == 0) text.Format("%d", m_id);
-  if (column == 2) text = GetName();
-  return text.GetLength();
-}
-
 BOOL CBushou::ReadScenarioRecord(const BYTE* rec) { return ReadRecord(rec, Layout::Scenario); }
 BOOL CBushou::ReadSaveRecord(const BYTE* rec) { return ReadRecord(rec, Layout::Save); }
 BOOL CBushou::ReadSaveExRecord(const BYTE* rec) { return ReadRecord(rec, Layout::SaveEx); }

@@ -39,6 +39,21 @@ int GradeForMerit(int merit);
 int SalaryForGrade(int grade);
 int MeritForGrade(int grade);
 const char* GradeName(int grade);
+// The officer's 178 list columns: the list control's table (with an empty
+// end row) and the officer's own captions and widths, which differ from it
+// in a few columns; "未設定" and 0 outside 0-177.
+constexpr int kBushouColumnCount = 178;
+extern const ListColumnDef BushouListColumns[kBushouColumnCount + 1];
+const char* ColumnCaption(int column);
+int ColumnWidth(int column);
+// Name tables; the empty text for a code outside the table.
+const char* StatusName(int status);
+const char* HeikaName(int kind);
+const char* GrowthName(int growth);
+const char* StrategyTendencyName(int tendency);
+const char* PersonnelTendencyName(int tendency);
+// The officer-message id of a historical person's biography.
+DWORD RetsudenMessageId(int person);
 // Whether some player slot still holds a valid officer.
 BOOL AnyPlayerLeft();
 CBushou* GetBushouById(int id);
@@ -66,6 +81,7 @@ class CBushou : public CGameObject {
   void SetId(int id) override { m_id = id; }
   int GetColumnValue(int column) const override;
   int GetColumnText(int column, CString& text) const override;
+  int GetColumnName(int column, CString& text) const override;
 
   void Clear();
   BOOL IsHistorical() const { return m_id >= 0 && m_id <= 519; }
@@ -190,6 +206,16 @@ class CBushou : public CGameObject {
   void SetEquipment(unsigned v) { m_equipment = static_cast<std::uint16_t>(v); }
   int GetPersonId() const { return m_personId; }
   void SetPersonId(int v) { m_personId = v; }
+  void SetPersonIdIfUnset(int id);
+  // His biography: a message for a historical officer, the registration
+  // record's text for a registered one.
+  BOOL GetRetsuden(CString& text) const;
+  DWORD GetRetsudenMessageId() const { return RetsudenMessageId(m_personId); }
+  BOOL SetNewBushouRetsuden(const char* text);
+  const char* GetStatusName() const;
+  const char* GetHeikaName() const;
+  const char* GetStrategyTendencyName() const;
+  const char* GetPersonnelTendencyName() const;
   int GetPreviousCommand() const { return m_previousCommand; }
   void SetPreviousCommand(int v) { m_previousCommand = v; }
   unsigned GetDuelSkills() const { return m_duelSkills; }

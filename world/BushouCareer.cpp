@@ -88,7 +88,7 @@ void CBushou::ClearShougun() { m_shougun = NoneShougun(); }
 
 const char* CBushou::GetGradeName() const {
   if (m_grade < 0 || m_grade > 5) return "";
-  if (IsKunshu()) return "\xA2\x44\xA2\x44\xA2\x44";  // －－－
+  if (IsKunshu()) return "\xA1\xD0\xA1\xD0\xA1\xD0";  // －－－
   return IsServing() ? GradeName(m_grade) : GradeName(5);
 }
 

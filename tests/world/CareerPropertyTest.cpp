@@ -82,7 +82,7 @@ std::string CheckWorld(CGameData& d) {
   return "";
 }
 
-CToshi* CityOf(CGameData& d, CKunshu* k, Dice& dice) {
+CToshi* CityOf(CKunshu* k, Dice& dice) {
   CToshiList cities(10);
   k->GetToshiList(cities);
   return cities.IsEmpty() ? NoneToshi() : cities.GetAt(dice(cities.GetCount()));
@@ -124,7 +124,7 @@ TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
         CKunshu* k = AnyForce(d, dice);
         if (b->IsKunshu() || !IsValidKunshu(k)) break;
         const int kinds[] = {0, 1, 2, 3, 5};
-        b->JoinKunshu(k, CityOf(d, k, dice), kinds[dice(5)]);
+        b->JoinKunshu(k, CityOf(k, dice), kinds[dice(5)]);
         break;
       }
       case 1:  // leave the force
@@ -133,7 +133,7 @@ TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
         break;
       case 2:  // move: within the force, or anywhere for an outsider
         if (b->IsServing())
-          b->MoveTo(CityOf(d, b->GetKunshu(), dice));
+          b->MoveTo(CityOf(b->GetKunshu(), dice));
         else
           b->MoveTo(d.GetToshi(dice(kToshiCount)));
         break;
