@@ -198,25 +198,6 @@ void CToshi::SetTaishu(CBushou* b) {
   AddBushou(b);
 }
 
-int CToshi::GetColumnValue(int column) const {
-  switch (column) {
-    case 0:
-      return m_id;
-    case 1:
-      return 0x7FFFFFFF;
-    default:
-      return -1;
-  }
-}
-
-int CToshi::GetColumnText(int column, CString& text) const {
-  text.Empty();
-  if (column == 0) text.Format("%d", m_id);
-  if (column == 1) text = GetName();
-  if (column == 2) text = GetReading();
-  return text.GetLength();
-}
-
 BOOL CToshi::ReadCommon(const BYTE* rec, int ownerOff) {
   unsigned owner = GetU8(rec, ownerOff);
   m_owner = owner == 255 ? NoneKunshu() : DocKunshu(static_cast<int>(owner));

@@ -86,3 +86,49 @@ TEST_F(OfficerColumns, BiographyIdsAndSleeperMonths) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CityColumns : ::testing::Test {
+  CWorldFixtureDoc doc;
+  CGameData& d = doc.Data();
+  CToshi* a = doc.MakeToshi(0, "A");
+  CToshi* c = doc.MakeToshi(3, "C");
+  CKunshu* f = doc.MakeKunshu(10, doc.MakeBushou(0, "R", STATUS_KUNSHU), a);
+};
+
+TEST_F(CityColumns, OwnerHeadAndGovernor) {
+  EXPECT_EQ(c->GetColumnValue(3), -1);
+  EXPECT_EQ(Text(c, 3), "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0");  // －－－－
+  EXPECT_EQ(a->GetColumnValue(3), 44);
+  CBushou* o = doc.MakeBushou(7, "O", STATUS_IPPAN, f, c);
+  c->SetKunshu(f);
+  EXPECT_EQ(c->GetColumnValue(35), -1);
+  EXPECT_EQ(Text(c, 35), "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0");
+  EXPECT_EQ(c->GetColumnValue(36), 620 - 7);
+  EXPECT_EQ(Text(c, 36), o->GetName());
+  EXPECT_EQ(c->GetColumnValue(100), -1);
+  EXPECT_EQ(Text(c, 100), "");
+  EXPECT_STREQ(GetToshiColumnName(100), "\xA5\xBC\xB3]\xA9w");  // 未設定
+  EXPECT_EQ(GetToshiColumnWidth(55), 3);
+}
+
+TEST_F(CityColumns, PlayersViewAndSpying) {
+  CToshi* far = doc.MakeToshi(5, "F");
+  far->SetFood(1234);
+  CBushou* p = doc.MakeBushou(8, "P", STATUS_IPPAN, f, a);
+  p->TakePlayerSlot(0);
+  doc.current = p;
+  EXPECT_EQ(a->GetColumnValue(59), -2);
+  EXPECT_EQ(Text(a, 59), "-");
+  p->SetToshiKnowledge(far, 0);
+  ASSERT_FALSE(far->IsKnownToPlayer());
+  EXPECT_EQ(far->GetColumnValue(63), -1);
+  EXPECT_EQ(Text(far, 63), "-------");
+  p->SetToshiKnowledge(far, 100);
+  ASSERT_TRUE(far->IsKnownToPlayer());
+  EXPECT_EQ(far->GetColumnValue(63), 1234);
+  EXPECT_EQ(Text(far, 63), "1234");
+}
+
+}  // namespace
