@@ -5,9 +5,11 @@
 
 #include "tests/support/WorldFixture.h"
 #include "world/Bushou.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Player.h"
 #include "world/Shougou.h"
+#include "world/SkillIconRow.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -83,6 +85,43 @@ TEST_F(Titles, TypedTitleAndForceName) {
   doc.displayScript = {0};
   EXPECT_EQ(InputKunshuName(f), 0);
   EXPECT_STREQ(f->GetCustomName(), "\xA4@\xA4G");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkillIconRow, ShowsTheGrantedSkillsInBitOrder) {
+  CWorldFixtureDoc doc;
+  CItem* item = doc.Data().GetItem(2);
+  item->SetName("I");
+  item->AddSkills((1u << 3) | (1u << 17));
+  CSkillIconRow row;
+  CSkillIconPlace statics[6];
+  for (int i = 0; i < 6; ++i) {
+    statics[i].controlId = 1200 + i;
+    row.Bind(i, &statics[i]);
+  }
+  EXPECT_EQ(row.SetItem(item), 2);
+  EXPECT_EQ(statics[0].imageId, 3256);
+  EXPECT_EQ(statics[1].imageId, 3255);
+  EXPECT_EQ(row.GetMessageId(0), 34017);
+  EXPECT_EQ(row.GetMessageId(1), 34031);
+  EXPECT_TRUE(statics[1].visible && statics[1].enabled);
+  for (int i = 2; i < 6; ++i) EXPECT_FALSE(statics[i].visible || statics[i].enabled) << i;
+  CString tip;
+  EXPECT_TRUE(row.GetTipText(1201, tip));
+  EXPECT_STREQ(tip, "M34031");
+  EXPECT_FALSE(row.GetTipText(999, tip));
+
+  item->AddSkills(0xFFu << 20);  // ten skills: the six lowest show
+  EXPECT_EQ(row.SetItem(item), 10);
+  EXPECT_EQ(row.GetCount(), 6);
+  EXPECT_EQ(statics[5].imageId, GetSkillIconImage(23));
+  EXPECT_EQ(row.SetItem(NoneItem()), 0);
+  for (const auto& s : statics) EXPECT_FALSE(s.visible);
+  EXPECT_EQ(GetSkillIconImage(32), -1);
+  EXPECT_EQ(GetSkillIconMessage(-1), -1);
 }
 
 }  // namespace
