@@ -194,9 +194,7 @@ BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   bool mine = IsValidShougun(m_shougun), theirs = IsValidShougun(other->m_shougun);
   if (mine != theirs) return mine;
   if (mine && m_shougun->GetId() != other->m_shougun->GetId()) return m_shougun->GetId() < other->m_shougun->GetId();
-  CGameRecord* rec = DocGameRecord();
-  int year = IsValidGameRecord(rec) ? rec->GetYear() : 0;
-  int serviceMine = year - m_serviceYear, serviceTheirs = year - other->m_serviceYear;
+  const int serviceMine = GetServiceYears(), serviceTheirs = other->GetServiceYears();
   if (serviceMine != serviceTheirs) return serviceMine > serviceTheirs;
   if (GetLoyalty() != other->GetLoyalty()) return GetLoyalty() > other->GetLoyalty();
   if (GetCharisma() != other->GetCharisma()) return GetCharisma() > other->GetCharisma();

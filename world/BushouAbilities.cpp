@@ -7,10 +7,6 @@
 
 namespace {
 constexpr std::uint32_t kSkillAction = 1u << 26;
-int CurrentYear() {
-  CGameRecord* r = DocGameRecord();
-  return IsValidGameRecord(r) ? r->GetYear() : 0;
-}
 }  // namespace
 
 void SumItemBonuses(ItemBonusRecord& record, const CItemList& items) {
@@ -154,7 +150,7 @@ int CBushou::SubLifespan(int n) {
 }
 
 
-int CBushou::GetAge() const { return MaxInt(CurrentYear() - m_birthYear, 0) + 1; }
+int CBushou::GetAge() const { return MaxInt(CurrentGameYear() - m_birthYear, 0) + 1; }
 
 BOOL CBushou::IsNotYoungerThan(const CBushou* other) const {
   if (other == this || !IsValidBushou(other)) return FALSE;

@@ -10,11 +10,6 @@
 #include "world/Toshi.h"
 
 namespace {
-int CurrentGameYear() {
-  CGameRecord* rec = DocGameRecord();
-  return IsValidGameRecord(rec) ? rec->GetYear() : 0;
-}
-
 // The Big5 name tables of grades.
 const char* const kGradeNames[6] = {
     "\xA4\xAD\xAB\x7E\xA9\x78",  // 五品官

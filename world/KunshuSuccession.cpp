@@ -42,14 +42,6 @@ CBushou* PickConfirmed(const CBushouList& list, int captionId, const CGameObject
   return NoneBushou();
 }
 
-int CurrentYearOf() {
-  CGameRecord* r = DocGameRecord();
-  return IsValidGameRecord(r) ? r->GetYear() : 0;
-}
-int CurrentMonthOf() {
-  CGameRecord* r = DocGameRecord();
-  return IsValidGameRecord(r) ? r->GetMonth() : 0;
-}
 
 // Fills the "%d" of a message used as a format with the year and month;
 // any other conversion stays as text, so a damaged message cannot misread
@@ -318,7 +310,7 @@ void CKunshuSuccession::ChangeRulerAndReport() {
   m_force->ChangeRuler(m_successor, m_mode);
   ShowPlain(m_playersInvolved ? FormatWorldMessage(25037, {m_successor, m_oldRuler})
                               : FormatWorldMessage(25038, {m_successor, m_oldRuler, m_force}));
-  const int year = CurrentYearOf(), month = CurrentMonthOf();
+  const int year = CurrentGameYear(), month = CurrentGameMonth();
   for (int i = 0; i < kPlayerCount; ++i) {
     CGameData* data = GetGameDataOfDoc();
     CBushou* p = data ? data->GetPlayerBushou(i) : NoneBushou();
@@ -638,7 +630,7 @@ void ReportDeathAndDie(CBushou* b) {
   if (ConcernsPlayer(b)) {
     const CString format = FormatWorldMessage(25000, {b, b->GetToshi(), b->GetRuler()});
     if (CGameDocLink* d = Doc())
-      d->ShowMessage(FormatYearMonth(format, CurrentYearOf(), CurrentMonthOf()), 87, ruler ? 3303 : 3302, 0);
+      d->ShowMessage(FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87, ruler ? 3303 : 3302, 0);
   }
   b->Die(NoneBushou());
 }
