@@ -149,7 +149,6 @@ int CBushou::SubLifespan(int n) {
   return GetLifespan();
 }
 
-
 int CBushou::GetAge() const { return MaxInt(CurrentGameYear() - m_birthYear, 0) + 1; }
 
 BOOL CBushou::IsNotYoungerThan(const CBushou* other) const {

@@ -106,8 +106,7 @@ bool CGameDocLink::AskOkCancel(const char* text) {
   return NextAnswer(1) != 0;
 }
 
-CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns,
-                                    int columnCount) {
+CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
   (void)columns, (void)columnCount;
   displayLog.push_back(std::string("choose|") + (caption ? caption : "") + "|" + std::to_string(list.GetCount()));
   int i = NextAnswer(0);

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kHeirColumns[8] = {11, 7, 27, 29, 12, 15, 18, 21};  // age, status, grade, merit, abilities
-constexpr int kPickRounds = 1000;  // a scripted run that never answers still ends
+constexpr int kPickRounds = 1000;                                 // a scripted run that never answers still ends
 
 CGameDocLink* Doc() { return GetGameDoc(); }
 
@@ -41,7 +41,6 @@ CBushou* PickConfirmed(const CBushouList& list, int captionId, const CGameObject
   }
   return NoneBushou();
 }
-
 
 // Fills the "%d" of a message used as a format with the year and month;
 // any other conversion stays as text, so a damaged message cannot misread
@@ -204,8 +203,10 @@ void CKunshuSuccession::PlayerNamesHeir() {
     if (!IsValidBushou(pick)) pick = m_candidates.GetAt(RandomInt(m_candidates.GetCount()));
     if (!pick->IsPlayer() || m_candidates.GetCount() < 2) break;
     CString ask;
-    ask.Format("%s\xA1" "A\n\xB1\xB5\xA8\xFC\xA6\xA8\xAC\xB0%s\xAA\xBA\xC4~\xA9\xD3\xA4H\xB6\xDC\xA1H",  // %s，\n接受成為%s的繼承人嗎？
-               pick->GetName(), m_oldRuler->GetName());
+    ask.Format(
+        "%s\xA1"
+        "A\n\xB1\xB5\xA8\xFC\xA6\xA8\xAC\xB0%s\xAA\xBA\xC4~\xA9\xD3\xA4H\xB6\xDC\xA1H",  // %s，\n接受成為%s的繼承人嗎？
+        pick->GetName(), m_oldRuler->GetName());
     if (!Doc() || Doc()->AskOkCancel(ask)) break;
   }
   m_successor = IsValidBushou(pick) ? pick : m_candidates.GetAt(0);
@@ -422,7 +423,8 @@ int CKunshuSuccession::Decide() {
     return 1;
   }
   CGameDocLink* d = Doc();
-  const CString ask = runnerUps == 1 ? FormatWorldMessage(25024, {leader, runnerUp}) : FormatWorldMessage(25025, {leader});
+  const CString ask =
+      runnerUps == 1 ? FormatWorldMessage(25024, {leader, runnerUp}) : FormatWorldMessage(25025, {leader});
   if (!d || d->AskYesNo(ask)) {
     m_successor = leader;
     return 1;
@@ -458,7 +460,8 @@ int CKunshuSuccession::Say(SceneLine& line, CBushou* speaker, const CString& tex
 }
 
 int CKunshuSuccession::OpeningLine(SceneLine& line) {
-  return Say(line, m_chairman, FormatWorldMessage(m_mode == SUCCESSION_DEATH ? 25009 : 25010, {m_chairman, m_oldRuler}));
+  return Say(line, m_chairman,
+             FormatWorldMessage(m_mode == SUCCESSION_DEATH ? 25009 : 25010, {m_chairman, m_oldRuler}));
 }
 
 int CKunshuSuccession::OpeningLine2(SceneLine& line) {
@@ -482,7 +485,10 @@ int CKunshuSuccession::TallyLine(SceneLine& line) {
     entry.Format("%s %d\xB2\xBC", c->GetName(), GetVotes(c));  // %s %d票
     text += entry;
     ++shown;
-    if (shown == 1 || shown == 3 || shown == 5) text += "\xA1" "B";  // 、
+    if (shown == 1 || shown == 3 || shown == 5)
+      text +=
+          "\xA1"
+          "B";  // 、
     if (shown == 2 || shown == 4) text += "\n";
   }
   if (shown == 0) return 0;
@@ -589,8 +595,8 @@ BOOL ChoosePlayerSuccessor(CBushou* o) {
   if (candidates.IsEmpty()) return FALSE;
   ListArg block[2] = {0, reinterpret_cast<ListArg>(o)};
   candidates.Sort(
-      [](ListArg* b) { return reinterpret_cast<const CBushou*>(b[1])->GetIntimacyRaw(ListElement<CBushou>(b)); },
-      block, 0);
+      [](ListArg* b) { return reinterpret_cast<const CBushou*>(b[1])->GetIntimacyRaw(ListElement<CBushou>(b)); }, block,
+      0);
   CBushou* pick = NoneBushou();
   const CString caption = FormatWorldMessage(34083, {o});
   for (int round = 0; round < kPickRounds && !IsValidBushou(pick); ++round) {

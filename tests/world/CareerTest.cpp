@@ -18,9 +18,7 @@ struct Career : ::testing::Test {
   CToshi* c = doc.MakeToshi(2, "C");
   CKunshu* f = doc.MakeKunshu(0, doc.MakeBushou(0, "F", STATUS_KUNSHU), a);
   CKunshu* g = doc.MakeKunshu(1, doc.MakeBushou(1, "G", STATUS_KUNSHU), b);
-  CBushou* Officer(int id, int status, CKunshu* k, CToshi* t) {
-    return doc.MakeBushou(id, "X", status, k, t);
-  }
+  CBushou* Officer(int id, int status, CKunshu* k, CToshi* t) { return doc.MakeBushou(id, "X", status, k, t); }
   void SetUp() override { SetRandomSeed(7); }
 };
 

@@ -21,14 +21,24 @@ TEST(NameRule, Cases) {
     const char* message;
   };
   const char* const invalid = "\xA9m\xA6W\xB5L\xAE\xC4";  // 姓名無效
-  const char* const half = "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA5" "b\xA7\xCE\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1" "C";
+  const char* const half =
+      "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA5"
+      "b\xA7\xCE\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1"
+      "C";
   const char* const wrong =
-      "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA4\xA3\xA5\xBF\xBDT\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1" "C";
-  const char* const chinese = "\xA9m\xA6W\xA5u\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xA1" "C";
-  const char* const fine = "\xB4\xB6\xB3q\xAA\xBA\xA9m\xA6W\xA1" "C";  // 普通的姓名。
+      "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA4\xA3\xA5\xBF\xBDT\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1"
+      "C";
+  const char* const chinese =
+      "\xA9m\xA6W\xA5u\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xA1"
+      "C";
+  const char* const fine =
+      "\xB4\xB6\xB3q\xAA\xBA\xA9m\xA6W\xA1"
+      "C";  // 普通的姓名。
   const Case cases[] = {
-      {"\xA4@\xA4G\xA4T\xA5|\xA4\xAD\xA4\xBB", 1, fine},         // six characters, 12 bytes
-      {"\xA4@\xA4G\xA4T\xA5|\xA4\xAD\xA4\xBB\xA4" "C", 0, invalid},  // seven
+      {"\xA4@\xA4G\xA4T\xA5|\xA4\xAD\xA4\xBB", 1, fine},  // six characters, 12 bytes
+      {"\xA4@\xA4G\xA4T\xA5|\xA4\xAD\xA4\xBB\xA4"
+       "C",
+       0, invalid},  // seven
       {"", 0, invalid},
       {"abc", 0, half},
       {"\xA4@\xA2\xB0", 0, chinese},  // a full-width digit
@@ -74,7 +84,10 @@ TEST_F(Titles, TypedTitleAndForceName) {
   doc.inputScript = {""};
   EXPECT_EQ(InputPlayerTitle(p), 1);
   EXPECT_FALSE(p->HasPlayerTitle());
-  EXPECT_EQ(doc.shownMessages.back(), "\xA8\xFA\xAE\xF8\xA4" "F\xBA\xD9\xB8\xB9\xA1" "C|0|-1|2147483647");  // 取消了稱號。
+  EXPECT_EQ(doc.shownMessages.back(),
+            "\xA8\xFA\xAE\xF8\xA4"
+            "F\xBA\xD9\xB8\xB9\xA1"
+            "C|0|-1|2147483647");  // 取消了稱號。
 
   // A bad name is refused and the dialog opens again from the start text;
   // Cancel leaves the force's name alone.
