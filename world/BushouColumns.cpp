@@ -312,13 +312,6 @@ const char* const kPersonnelTendencyNames[4] = {
     "\xC0H\xBE\xF7\xAB\xAC",  // 隨機型
 };
 
-const char* const kYes = "\xA1\xB3";                            // ○
-const char* const kNo = "\xA2\xAE";                             // ╳
-const char* const kDash1 = "\xA1\xD0";                          // －
-const char* const kDash2 = "\xA1\xD0\xA1\xD0";                  // －－
-const char* const kDash4 = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0";  // －－－－
-const char* const kDone = "\xA7\xB9";                           // 完
-const char* const kNotDone = "\xA5\xBC";                        // 未
 constexpr int kText = 0x7FFFFFFF;
 
 template <int N>
@@ -331,8 +324,6 @@ const OwnCaption* OwnChange(int column) {
     if (c.column == column) return &c;
   return nullptr;
 }
-
-int RefKey(const CGameObject* p, bool valid, int tableSize) { return valid ? MaxInt(tableSize - p->GetId(), 0) : -1; }
 
 CBushou* CurrentPlayerBushou() {
   CGameData* d = GetGameDataOfDoc();
@@ -484,17 +475,17 @@ int CBushou::GetColumnValue(int column) const {
       return (IsValidKunshu(k) && k == mine) ? (column == 39 ? m_sleeperMonths : m_lobbyMonths) : 0;
     }
     case 41:
-      return RefKey(m_toshi, IsValidToshi(m_toshi), 54);
+      return ColumnRefKey(m_toshi, IsValidToshi(m_toshi), 54);
     case 42:
-      return RefKey(m_kunshu, IsValidKunshu(m_kunshu), 54);
+      return ColumnRefKey(m_kunshu, IsValidKunshu(m_kunshu), 54);
     case 43:
-      return RefKey(m_sleeperKunshu, IsValidKunshu(m_sleeperKunshu), 54);
+      return ColumnRefKey(m_sleeperKunshu, IsValidKunshu(m_sleeperKunshu), 54);
     case 44:
-      return RefKey(m_lobbyKunshu, IsValidKunshu(m_lobbyKunshu), 54);
+      return ColumnRefKey(m_lobbyKunshu, IsValidKunshu(m_lobbyKunshu), 54);
     case 45:
       return IsPlayer() ? 1 : 0;
     case 46:
-      return RefKey(m_next, IsValidBushou(m_next), 620);
+      return ColumnRefKey(m_next, IsValidBushou(m_next), 620);
     case 47:
       return GetDuty();
     case 48:
@@ -556,7 +547,7 @@ int CBushou::GetColumnValue(int column) const {
     case 133:
       return GetRenown();
     case 134:
-      return RefKey(m_disliked, IsValidBushou(m_disliked), 620);
+      return ColumnRefKey(m_disliked, IsValidBushou(m_disliked), 620);
     case 135:
       return HasTigerMark() ? 1 : 0;
     case 137:
@@ -624,9 +615,9 @@ int CBushou::GetColumnText(int column, CString& text) const {
   if (column == 51 || (column >= 156 && column <= 175) || column < 0 || column >= kBushouColumnCount) return 0;
   CBushou* cur = CurrentPlayerBushou();
   const bool serving = IsServing() != 0, ownForce = serving && IsValidKunshu(m_kunshu);
-  auto yesNo = [&](bool v) { text = v ? kYes : kNo; };
+  auto yesNo = [&](bool v) { text = v ? kTextYes : kTextNo; };
   auto nameOr = [&](const CBushou* b, const char* none) { text = IsValidBushou(b) ? b->GetName() : none; };
-  auto forceOr = [&](const CKunshu* k) { text = IsValidKunshu(k) ? k->GetName() : kDash4; };
+  auto forceOr = [&](const CKunshu* k) { text = IsValidKunshu(k) ? k->GetName() : kTextDash4; };
   switch (column) {
     case 2:
       text = GetName();
@@ -665,7 +656,7 @@ int CBushou::GetColumnText(int column, CString& text) const {
       if (IsValidShougun(m_shougun))
         text.Format("%s\xB1N\xADx", m_shougun->GetName());  // %s將軍
       else
-        text = kDash4;
+        text = kTextDash4;
       break;
     case 27:
       text = GetGradeName();
@@ -698,7 +689,7 @@ int CBushou::GetColumnText(int column, CString& text) const {
       text.Format("%08x", m_skills);
       break;
     case 37:
-      nameOr(GetParent(), kDash4);
+      nameOr(GetParent(), kTextDash4);
       break;
     case 38:
       text.Format("%d", m_compatibility);
@@ -708,7 +699,7 @@ int CBushou::GetColumnText(int column, CString& text) const {
       text.Format("%d", GetColumnValue(column));
       break;
     case 41:
-      text = IsValidToshi(m_toshi) ? m_toshi->GetName() : kDash2;
+      text = IsValidToshi(m_toshi) ? m_toshi->GetName() : kTextDash2;
       break;
     case 42:
       forceOr(m_kunshu);
@@ -720,10 +711,10 @@ int CBushou::GetColumnText(int column, CString& text) const {
       forceOr(m_lobbyKunshu);
       break;
     case 46:
-      nameOr(m_next, kDash4);
+      nameOr(m_next, kTextDash4);
       break;
     case 52:
-      text = IsFemale() ? "\xA4k" : "\xA8k";  // 女 / 男
+      text = IsFemale() ? kTextFemale : kTextMale;
       break;
     case 53:
       text = GetHealthName();
@@ -732,11 +723,11 @@ int CBushou::GetColumnText(int column, CString& text) const {
       text = GetGrowthName();
       break;
     case 58:
-      text = IsActionLocked() ? kDone : kNotDone;
+      text = IsActionLocked() ? kTextDone : kTextUndone;
       break;
     case 63:
     case 64:
-      text = kNo;
+      text = kTextNo;
       break;
     case 66:
       text = m_azana.IsEmpty() ? GetSei() : GetAzana();
@@ -773,7 +764,7 @@ int CBushou::GetColumnText(int column, CString& text) const {
         text.Format("%d", GetIntimacyRaw(cur));
       break;
     case 134:
-      nameOr(m_disliked, kDash4);
+      nameOr(m_disliked, kTextDash4);
       break;
     case 136:
       text = GetSei();
@@ -795,9 +786,9 @@ int CBushou::GetColumnText(int column, CString& text) const {
       break;
     case 176:
       if (IsHistorical())
-        text = GetUserData() ? kDone : kNotDone;
+        text = GetUserData() ? kTextDone : kTextUndone;
       else
-        text = kDash1;
+        text = kTextDash1;
       break;
     default:
       if (column == 45 || column == 56 || column == 57 || (column >= 60 && column <= 62) || column == 135 ||

@@ -89,6 +89,10 @@ CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, s
   return text;
 }
 
+void ShowPlainMessage(const char* text) {
+  if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 0, -1, 0x7FFFFFFF);
+}
+
 int CGameDocLink::NextAnswer(int fallback) {
   if (displayScript.empty()) return fallback;
   int v = displayScript.front();

@@ -103,6 +103,9 @@ CWorldServices* SetWorldServices(CWorldServices* services);
 // 32 a value); nothing without a document or for an invalid treasure.
 void MarkItemCollected(const CItem* item);
 
+// A message window that waits for the player, without a picture.
+void ShowPlainMessage(const char* text);
+
 // Formats a message through the services; empty when unknown.
 CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params = {});
 CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,

@@ -21,10 +21,6 @@ int HeirKey(ListArg* block) {
 }
 int SeatKey(ListArg* block) { return SeatScore(ListElement<CBushou>(block)); }
 
-void ShowPlain(const CString& text) {
-  if (CGameDocLink* d = Doc()) d->ShowMessage(text, 0, -1, 0x7FFFFFFF);
-}
-
 void Speak(CBushou* b, const CString& text) {
   if (CGameDocLink* d = Doc()) d->ShowNamedSpeech(b->GetName(), b->GetFaceImageId(), text);
 }
@@ -309,8 +305,8 @@ void CKunshuSuccession::ApplyIntimacy() {
 
 void CKunshuSuccession::ChangeRulerAndReport() {
   m_force->ChangeRuler(m_successor, m_mode);
-  ShowPlain(m_playersInvolved ? FormatWorldMessage(25037, {m_successor, m_oldRuler})
-                              : FormatWorldMessage(25038, {m_successor, m_oldRuler, m_force}));
+  ShowPlainMessage(m_playersInvolved ? FormatWorldMessage(25037, {m_successor, m_oldRuler})
+                                     : FormatWorldMessage(25038, {m_successor, m_oldRuler, m_force}));
   const int year = CurrentGameYear(), month = CurrentGameMonth();
   for (int i = 0; i < kPlayerCount; ++i) {
     CGameData* data = GetGameDataOfDoc();
@@ -608,7 +604,7 @@ BOOL ChoosePlayerSuccessor(CBushou* o) {
   o->PassPlayerSlotTo(pick);
   pick->SetCommandMarked();
   Speak(pick, FormatWorldMessage(25003, {pick, o}));
-  ShowPlain(FormatWorldMessage(25005, {pick}));
+  ShowPlainMessage(FormatWorldMessage(25005, {pick}));
   return TRUE;
 }
 

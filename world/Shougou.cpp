@@ -31,10 +31,6 @@ const ShougouRow kShougouTable[12] = {
 
 const ShougouRow& Row(int id) { return (id >= 0 && id < 12) ? kShougouTable[id] : kEmptyRow; }
 
-void ShowPlain(const CString& text) {
-  if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 0, -1, 0x7FFFFFFF);
-}
-
 // At most `limit` bytes, never cutting a double-byte character in two.
 void CutTo(CString& text, int limit) {
   const char* s = text.GetString();
@@ -155,10 +151,10 @@ int InputKunshuName(CKunshu* k) {
           "F\xA1"
           "C",
           text.GetString());  // 勢力名改變為「%s」了。
-      ShowPlain(done);
+      ShowPlainMessage(done);
       return 1;
     }
-    ShowPlain(message);
+    ShowPlainMessage(message);
     text = start;
   }
   return 0;
@@ -181,6 +177,6 @@ int InputPlayerTitle(CBushou* b) {
         "F\xA1"
         "C",
         text.GetString());  // 稱號改變為「%s」了。
-  ShowPlain(done);
+  ShowPlainMessage(done);
   return 1;
 }

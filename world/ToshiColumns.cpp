@@ -163,12 +163,6 @@ const ListColumnDef kToshiColumns[kToshiColumnCount] = {
 };
 
 constexpr int kText = 0x7FFFFFFF;
-const char* const kYes = "\xA1\xB3";                            // ○
-const char* const kNo = "\xA2\xAE";                             // ╳
-const char* const kDash2 = "\xA1\xD0\xA1\xD0";                  // －－
-const char* const kDash4 = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0";  // －－－－
-
-int Key(const CGameObject* p, bool valid, int size) { return valid ? SubFloorInt(size, p->GetId()) : -1; }
 
 CBushou* CurrentPlayer() {
   CGameData* d = GetGameDataOfDoc();
@@ -212,7 +206,7 @@ int CToshi::GetColumnValue(int column) const {
   }
   if (column >= 38 && column <= 43) {
     CToshi* n = GetNeighbour(column - 38);
-    return Key(n, IsValidToshi(n), 54);
+    return ColumnRefKey(n, IsValidToshi(n), 54);
   }
   if (column >= 79 && column <= 82) {
     CGameData* d = GetGameDataOfDoc();
@@ -230,7 +224,7 @@ int CToshi::GetColumnValue(int column) const {
     case 7:
       return kText;
     case 3:
-      return Key(m_owner, IsValidKunshu(m_owner), 54);
+      return ColumnRefKey(m_owner, IsValidKunshu(m_owner), 54);
     case 4:
       return m_gold;
     case 5:
@@ -266,7 +260,7 @@ int CToshi::GetColumnValue(int column) const {
     case 28:
       return m_feature;
     case 29:
-      return Key(m_meishou, IsValidMeishou(m_meishou), 30);
+      return ColumnRefKey(m_meishou, IsValidMeishou(m_meishou), 30);
     case 30:
       return m_delegation;
     case 31:
@@ -279,14 +273,14 @@ int CToshi::GetColumnValue(int column) const {
       return IsPlayerToshi() ? 1 : 0;
     case 35: {
       CBushou* g = GetTaishu();
-      return Key(g, IsValidBushou(g), 620);
+      return ColumnRefKey(g, IsValidBushou(g), 620);
     }
     case 36: {
       CBushou* h = GetChainHead();
-      return Key(h, IsValidBushou(h), 620);
+      return ColumnRefKey(h, IsValidBushou(h), 620);
     }
     case 37:
-      return Key(m_next, IsValidToshi(m_next), 54);
+      return ColumnRefKey(m_next, IsValidToshi(m_next), 54);
     case 44:
       return CountServingBushou();
     case 45:
@@ -318,7 +312,7 @@ int CToshi::GetColumnValue(int column) const {
       return IsValidToshi(here) ? GetDistanceTo(here) : -1;
     }
     case 57:
-      return Key(m_shuu, IsValidShuu(m_shuu), 18);
+      return ColumnRefKey(m_shuu, IsValidShuu(m_shuu), 18);
     case 58:
       return IsValidBushou(player) ? player->GetToshiReputation(this) : -1;
     case 59:
@@ -353,11 +347,11 @@ int CToshi::GetColumnText(int column, CString& text) const {
   }
   if (column >= 38 && column <= 43) {
     CToshi* n = GetNeighbour(column - 38);
-    text = IsValidToshi(n) ? n->GetName() : kDash2;
+    text = IsValidToshi(n) ? n->GetName() : kTextDash2;
     return text.GetLength();
   }
   CBushou* player = CurrentPlayer();
-  auto nameOr = [&](const CBushou* b) { text = IsValidBushou(b) ? b->GetName() : kDash4; };
+  auto nameOr = [&](const CBushou* b) { text = IsValidBushou(b) ? b->GetName() : kTextDash4; };
   switch (column) {
     case 1:
       text = GetName();
@@ -366,7 +360,7 @@ int CToshi::GetColumnText(int column, CString& text) const {
       text = GetReading();
       break;
     case 3:
-      text = IsValidKunshu(m_owner) ? m_owner->GetName() : kDash4;
+      text = IsValidKunshu(m_owner) ? m_owner->GetName() : kTextDash4;
       break;
     case 6:
     case 7:
@@ -395,7 +389,7 @@ int CToshi::GetColumnText(int column, CString& text) const {
       nameOr(GetChainHead());
       break;
     case 37:
-      text = IsValidToshi(m_next) ? m_next->GetName() : kDash2;
+      text = IsValidToshi(m_next) ? m_next->GetName() : kTextDash2;
       break;
     case 56:
       if (GetColumnValue(56) < 0)
@@ -422,7 +416,7 @@ int CToshi::GetColumnText(int column, CString& text) const {
     }
     default:
       if (IsBooleanColumn(column))
-        text = GetColumnValue(column) ? kYes : kNo;
+        text = GetColumnValue(column) ? kTextYes : kTextNo;
       else
         text.Format("%d", GetColumnValue(column));
       break;
