@@ -11,200 +11,158 @@
 #include "world/Toshi.h"
 
 const ListColumnDef BushouListColumns[kBushouColumnCount + 1] = {
-    {"\xA7\xC7\xB8\xB9", 5, 1},  // 0 序號
-    {"\xAAZ\xB1NID", 7, 1},      // 1 武將ID
-    {"\xA9m\xA6W", 9, 2},        // 2 姓名
-    {"\xA9m\xA6W", 5, 2},        // 3 姓名
-    {"\xA6r", 4, 2},             // 4 字
-    {"\xAB\xF7\xAD\xB5"
-     "2",
-     11, 2},                                     // 5 拼音2
-    {"\xAC\xDB\xBB\xAA\xB9\xCF\xA7\xCE", 9, 1},  // 6 相貌圖形
-    {"\xA8\xAD\xA5\xF7", 5, 2},                  // 7 身份
-    {"\xA5X\xB3\xF5\xA6~\xA5\xF7", 9, 1},        // 8 出場年份
-    {"\xA5X\xA5\xCD\xA6~\xA5\xF7", 9, 1},        // 9 出生年份
-    {"\xA5K\xA9x", 5, 2},                        // 10 仕官
-    {"\xA6~\xC4\xD6", 5, 2},                     // 11 年齡
-    {"\xAAZ\xA4O", 5, 1},                        // 12 武力
-    {"\xAAZ\xA4O", 5, 1},                        // 13 武力
-    {"\xAAZ\xA4O\xB8g\xC5\xE7", 9, 1},           // 14 武力經驗
-    {"\xB4\xBC\xA4O", 5, 1},                     // 15 智力
-    {"\xB4\xBC\xA4O", 5, 1},                     // 16 智力
-    {"\xB4\xBC\xA4O\xB8g\xC5\xE7", 9, 1},        // 17 智力經驗
-    {"\xAC"
-     "F\xAAv",
-     5, 1},  // 18 政治
-    {"\xAC"
-     "F\xAAv",
-     5, 1},  // 19 政治
-    {"\xAC"
-     "F\xAAv\xB8g\xC5\xE7",
-     9, 1},                                   // 20 政治經驗
-    {"\xBEy\xA4O", 5, 1},                     // 21 魅力
-    {"\xBEy\xA4O", 5, 1},                     // 22 魅力
-    {"\xBEy\xA4O\xB8g\xC5\xE7", 9, 1},        // 23 魅力經驗
-    {"\xA9\xBE\xB8\xDB", 5, 2},               // 24 忠誠
-    {"\xA6\xE6\xB0\xCA\xA4O", 7, 1},          // 25 行動力
-    {"\xB1N\xADx\xA6\xEC", 7, 2},             // 26 將軍位
-    {"\xB6\xA5\xAF\xC5", 5, 2},               // 27 階級
-    {"\xAD\xC4\xB8S", 4, 1},                  // 28 俸祿
-    {"\xA5\\\xC1Z", 5, 2},                    // 29 功績
-    {"\xA6W\xC1n", 5, 1},                     // 30 名聲
-    {"\xA4h\xA7L", 5, 1},                     // 31 士兵
-    {"\xB0V\xBDm", 5, 2},                     // 32 訓練
-    {"\xA7L\xBA\xD8", 5, 2},                  // 33 兵種
-    {"\xA7L\xBA\xD8\xBAX\xBCm", 9, 1},        // 34 兵種旗幟
-    {"\xAFS\xA7\xDE\xBAX\xBCm", 9, 1},        // 35 特技旗幟
-    {"\xA6\xE5\xBDt\xA7\xC7\xB8\xB9", 9, 1},  // 36 血緣序號
-    {"\xC2\xF9\xBF\xCB\xAAZ\xB1N", 9, 2},     // 37 雙親武將
-    {"\xB0t\xA6X\xAB\xD7", 7, 1},             // 38 配合度
-    {"\xAEI\xA5\xF1\xB4\xC1\xB6\xA1", 9, 2},  // 39 埋伏期間
-    {"\xC3l\xB5\xB8\xB4\xC1\xB6\xA1", 9, 2},  // 40 攏絡期間
-    {"\xA9\xD2\xA6"
-     "b",
-     5, 2},                                // 41 所在
-    {"\xB6\xD5\xA4O", 9, 2},               // 42 勢力
-    {"\xAEI\xA5\xF1\xB6\xD5\xA4O", 9, 2},  // 43 埋伏勢力
-    {"\xC3l\xB5\xB8\xB6\xD5\xA4O", 9, 2},  // 44 攏絡勢力
-    {"\xAA\xB1\xAE"
-     "a",
-     5, 2},                                   // 45 玩家
-    {"\xA4U\xA4@\xAD\xD3\xAAZ\xB1N", 11, 2},  // 46 下一個武將
-    {"\xB1\xA1\xB8q", 5, 1},                  // 47 情義
-    {"\xB3\xA5\xA4\xDF", 5, 1},               // 48 野心
-    {"\xA7N\xC0R", 5, 1},                     // 49 冷靜
-    {"\xABi\xB2r", 5, 1},                     // 50 勇猛
-    {"Dummy", 6, 2},                          // 51 Dummy
-    {"\xA9\xCA\xA7O", 5, 2},                  // 52 性別
-    {"\xB0\xB7\xB1"
-     "d",
-     5, 2},                      // 53 健康
-    {"\xA6\xA8\xAA\xF8", 5, 2},  // 54 成長
-    {"\xB9\xD8\xA9R", 5, 1},     // 55 壽命
-    {"\xBF\xD1\xA4\xCF", 5, 2},  // 56 謀反
-    {"\xBC\xFA\xBD\xE0", 5, 2},  // 57 獎賞
-    {"\xBE\xD4\xB2\xA4", 5, 2},  // 58 戰略
-    {"\xC4\xDD\xA4U", 5, 1},     // 59 屬下
-    {"\xAEI\xA5\xF1", 5, 2},     // 60 埋伏
-    {"\xA5X\xA9\xBA", 5, 2},     // 61 出征
-    {"\xAA\xD7\xA9\xB3", 5, 2},  // 62 臥底
-    {"\xA6"
-     "C\xB6\xC7"
-     "1",
-     6, 2},  // 63 列傳1
-    {"\xA6"
-     "C\xB6\xC7"
-     "2",
-     6, 2},                                // 64 列傳2
-    {"\xB3\xCC\xA4j\xA7L\xBC\xC6", 7, 1},  // 65 最大兵數
-    {"\xA6r", 4, 2},                       // 66 字
-    {"\xC4_\xAA\xAB", 5, 1},               // 67 寶物
-    {"\xBC\xC6\xBE\xDA", 5, 1},            // 68 數據
-    {"\xBF\xD2\xB3\xF8", 5, 2},            // 69 諜報
-    {"\xB5o\xA9\xFA", 5, 2},               // 70 發明
-    {"\xBD\xD5\xB1\xD0", 5, 2},            // 71 調教
-    {"\xB0\xD3\xA4~", 5, 2},               // 72 商才
-    {"\xA6^\xAEg", 5, 2},                  // 73 回射
-    {"\xA4\xCF\xADp", 5, 2},               // 74 反計
-    {"\xA6^\xB4_", 5, 2},                  // 75 回復
-    {"\xB0\xBB\xB9\xEE", 5, 2},            // 76 偵察
-    {"\xB5L\xC2\xF9", 5, 2},               // 77 無雙
-    {"\xAC\xF0\xC0\xBB", 5, 2},            // 78 突擊
-    {"\xB3\xE6\xAC"
-     "D",
-     5, 2},                   // 79 單挑
-    {"\xB1j\xA6\xE6", 5, 2},  // 80 強行
-    {"\xAD\xD7\xB4_", 5, 2},  // 81 修復
-    {"\xA4\xF4\xADx", 5, 2},  // 82 水軍
-    {"\xA4\xF5\xBD"
-     "b",
-     5, 2},                      // 83 火箭
-    {"\xB6\xC3\xAEg", 5, 2},     // 84 亂射
-    {"\xBA\xB4\xB0\xCA", 5, 2},  // 85 煽動
-    {"\xAF\xAB\xBA\xE2", 5, 2},  // 86 神算
-    {"\xB3y\xC1\xC1", 5, 2},     // 87 造謠
-    {"\xA4\xD1\xA4\xE5", 5, 2},  // 88 天文
-    {"\xA4\xF4\xA7\xF0", 5, 2},  // 89 水攻
-    {"\xB9\xAA\xBBR", 5, 2},     // 90 鼓舞
-    {"\xF0\xE3\xBD|", 5, 2},     // 91 謾罵
-    {"\xAB\xF5\xC0\xF0", 5, 2},  // 92 挖牆
-    {"\xB0\xAD\xBF\xD1", 5, 2},  // 93 鬼謀
-    {"\xB8t\xB2\xAA", 5, 2},     // 94 聖痕
-    {"\xA6\xE6\xB0\xCA", 5, 2},  // 95 行動
-    {"\xC1\xEB\xC1\xE5", 5, 2},  // 96 鍛鍊
-    {"\xC2\xE5\xB3N", 5, 2},     // 97 醫術
-    {"\xA5"
-     "e\xA4R",
-     5, 2},                      // 98 占卜
-    {"\xB5\xFB\xBB\xF9", 5, 2},  // 99 評價
-    {"\xB4I\xBB\xA8", 5, 2},     // 100 富豪
-    {"\xA4}", 4, 2},             // 101 弓
-    {"\xC3\xC3\xA5\xD2", 5, 2},  // 102 藤甲
-    {"\xC3M\xB0\xA8", 5, 2},     // 103 騎馬
-    {"\xB0\xA8\xF1Z", 5, 2},     // 104 馬鎧
-    {"\xC5K\xA5\xD2", 5, 2},     // 105 鐵甲
-    {"\xA9\xB8", 4, 2},          // 106 弩
-    {"\xB3s\xA9\xB8", 5, 2},     // 107 連弩
-    {"\xA4\xAB\xC1\xF1", 5, 2},  // 108 井闌
-    {"\xC5R\xC6"
-     "E\xA8\xAE",
-     7, 2},                      // 109 霹靂車
-    {"\xA4\xF5\xAC\xB6", 5, 2},  // 110 火炮
-    {"\xB6H", 4, 2},             // 111 象
-    {"\xA4\xEC\xC3~", 5, 2},     // 112 木獸
-    {"\xBBX\xBD\xC4", 5, 2},     // 113 蒙衝
-    {"\xBC\xD3\xB2\xEE", 5, 2},  // 114 樓船
-    {"\xA8"
-     "B\xA7L",
-     5, 2},                           // 115 步兵
-    {"\xC3\xC3\xA5\xD2\xA7L", 7, 2},  // 116 藤甲兵
-    {"\xC3M\xA7L", 5, 2},             // 117 騎兵
-    {"\xC5K\xC3M\xA7L", 7, 2},        // 118 鐵騎兵
-    {"\xA9\xB8\xA7L", 5, 2},          // 119 弩兵
-    {"\xA4\xAB\xC1\xF1", 5, 2},       // 120 井闌
-    {"\xC5R\xC6"
-     "E\xA8\xAE",
-     7, 2},                                    // 121 霹靂車
-    {"\xB6H\xA7L", 5, 2},                      // 122 象兵
-    {"\xBE\xD4\xB2\xA4\xB6\xC9\xA6V", 15, 2},  // 123 戰略傾向
-    {"\xA4H\xAA\xAB\xB6\xC9\xA6V", 17, 2},     // 124 人物傾向
-    {"\xA6P\xB3T", 5, 2},                      // 125 同袍
-    {"\xA6P\xB7\xF9", 5, 2},                   // 126 同盟
-    {"\xBF\xCB\xB1K", 5, 2},                   // 127 親密
-    {"\xAB"
-     "e\xA4@\xAD\xD3\xA9R\xA5O",
-     11, 1},  // 128 前一個命令
-    {"\xB3\xE6\xAC"
-     "D\xAFS\xA7\xDE",
-     9, 1},                                            // 129 單挑特技
-    {"\xA8\xAD\xA5\xF7", 5, 2},                        // 130 身份
-    {"\xBA\xD9\xB8\xB9", 17, 2},                       // 131 稱號
-    {"\xBF\xCB\xB1K", 7, 1},                           // 132 親密
-    {"\xAA\xBE\xA6W\xAB\xD7", 7, 1},                   // 133 知名度
-    {"\xB0Q\xB9\xBD\xAA\xBA\xAAZ\xB1N", 11, 2},        // 134 討厭的武將
-    {"\xAA\xEA", 4, 2},                                // 135 虎
-    {"\xA9m", 4, 2},                                   // 136 姓
-    {"\xA9\xD2\xAB\xF9\xAA\xF7", 7, 1},                // 137 所持金
-    {"\xB0Q\xB9\xBD\xAA\xBA\xB4\xC1\xB6\xA1", 11, 1},  // 138 討厭的期間
-    {"\xA9m\xA6W", 19, 2},                             // 139 姓名
-    {"\xA9m\xA6W", 5, 2},                              // 140 姓名
-    {"\xAB\xEC\xB4_\xA6\xE6\xB0\xCA", 9, 1},           // 141 恢復行動
-    {"\xB5\xFB\xBB\xF9", 5, 1},                        // 142 評價
-    {"\xB1N\xADx", 5, 2},                              // 143 將軍
-    {"\xA5X\xA9\xBA\xA6\xB8\xBC\xC6", 9, 1},           // 144 出征次數
-    {"\xBE\xD4\xB0\xAB\xB3\xD3\xA7Q", 9, 1},           // 145 戰鬥勝利
-    {"\xBE\xD4\xB0\xAB\xA5\xA2\xB1\xD1", 9, 1},        // 146 戰鬥失敗
-    {"\xBC\xC4\xABR\xB8\xB8\xBC\xC6", 9, 1},           // 147 敵俘虜數
-    {"\xBC\xC4\xABR\xB8\xB8\xBC\xC6", 9, 1},           // 148 敵俘虜數
-    {"\xB3\xE6\xAC"
-     "D\xB3\xD3\xA7Q",
-     9, 1},  // 149 單挑勝利
-    {"\xB3\xE6\xAC"
-     "D\xA5\xA2\xB1\xD1",
-     9, 1},  // 150 單挑失敗
-    {"\xB3\xE6\xAC"
-     "D\xA5\xAD\xA4\xE2",
-     9, 1},                                               // 151 單挑平手
+    {"\xA7\xC7\xB8\xB9", 5, 1},                           // 0 序號
+    {"\xAAZ\xB1NID", 7, 1},                               // 1 武將ID
+    {"\xA9m\xA6W", 9, 2},                                 // 2 姓名
+    {"\xA9m\xA6W", 5, 2},                                 // 3 姓名
+    {"\xA6r", 4, 2},                                      // 4 字
+    {"\xAB\xF7\xAD\xB5\x32", 11, 2},                      // 5 拼音2
+    {"\xAC\xDB\xBB\xAA\xB9\xCF\xA7\xCE", 9, 1},           // 6 相貌圖形
+    {"\xA8\xAD\xA5\xF7", 5, 2},                           // 7 身份
+    {"\xA5X\xB3\xF5\xA6~\xA5\xF7", 9, 1},                 // 8 出場年份
+    {"\xA5X\xA5\xCD\xA6~\xA5\xF7", 9, 1},                 // 9 出生年份
+    {"\xA5K\xA9x", 5, 2},                                 // 10 仕官
+    {"\xA6~\xC4\xD6", 5, 2},                              // 11 年齡
+    {"\xAAZ\xA4O", 5, 1},                                 // 12 武力
+    {"\xAAZ\xA4O", 5, 1},                                 // 13 武力
+    {"\xAAZ\xA4O\xB8g\xC5\xE7", 9, 1},                    // 14 武力經驗
+    {"\xB4\xBC\xA4O", 5, 1},                              // 15 智力
+    {"\xB4\xBC\xA4O", 5, 1},                              // 16 智力
+    {"\xB4\xBC\xA4O\xB8g\xC5\xE7", 9, 1},                 // 17 智力經驗
+    {"\xAC\x46\xAAv", 5, 1},                              // 18 政治
+    {"\xAC\x46\xAAv", 5, 1},                              // 19 政治
+    {"\xAC\x46\xAAv\xB8g\xC5\xE7", 9, 1},                 // 20 政治經驗
+    {"\xBEy\xA4O", 5, 1},                                 // 21 魅力
+    {"\xBEy\xA4O", 5, 1},                                 // 22 魅力
+    {"\xBEy\xA4O\xB8g\xC5\xE7", 9, 1},                    // 23 魅力經驗
+    {"\xA9\xBE\xB8\xDB", 5, 2},                           // 24 忠誠
+    {"\xA6\xE6\xB0\xCA\xA4O", 7, 1},                      // 25 行動力
+    {"\xB1N\xADx\xA6\xEC", 7, 2},                         // 26 將軍位
+    {"\xB6\xA5\xAF\xC5", 5, 2},                           // 27 階級
+    {"\xAD\xC4\xB8S", 4, 1},                              // 28 俸祿
+    {"\xA5\\\xC1Z", 5, 2},                                // 29 功績
+    {"\xA6W\xC1n", 5, 1},                                 // 30 名聲
+    {"\xA4h\xA7L", 5, 1},                                 // 31 士兵
+    {"\xB0V\xBDm", 5, 2},                                 // 32 訓練
+    {"\xA7L\xBA\xD8", 5, 2},                              // 33 兵種
+    {"\xA7L\xBA\xD8\xBAX\xBCm", 9, 1},                    // 34 兵種旗幟
+    {"\xAFS\xA7\xDE\xBAX\xBCm", 9, 1},                    // 35 特技旗幟
+    {"\xA6\xE5\xBDt\xA7\xC7\xB8\xB9", 9, 1},              // 36 血緣序號
+    {"\xC2\xF9\xBF\xCB\xAAZ\xB1N", 9, 2},                 // 37 雙親武將
+    {"\xB0t\xA6X\xAB\xD7", 7, 1},                         // 38 配合度
+    {"\xAEI\xA5\xF1\xB4\xC1\xB6\xA1", 9, 2},              // 39 埋伏期間
+    {"\xC3l\xB5\xB8\xB4\xC1\xB6\xA1", 9, 2},              // 40 攏絡期間
+    {"\xA9\xD2\xA6\x62", 5, 2},                           // 41 所在
+    {"\xB6\xD5\xA4O", 9, 2},                              // 42 勢力
+    {"\xAEI\xA5\xF1\xB6\xD5\xA4O", 9, 2},                 // 43 埋伏勢力
+    {"\xC3l\xB5\xB8\xB6\xD5\xA4O", 9, 2},                 // 44 攏絡勢力
+    {"\xAA\xB1\xAE\x61", 5, 2},                           // 45 玩家
+    {"\xA4U\xA4@\xAD\xD3\xAAZ\xB1N", 11, 2},              // 46 下一個武將
+    {"\xB1\xA1\xB8q", 5, 1},                              // 47 情義
+    {"\xB3\xA5\xA4\xDF", 5, 1},                           // 48 野心
+    {"\xA7N\xC0R", 5, 1},                                 // 49 冷靜
+    {"\xABi\xB2r", 5, 1},                                 // 50 勇猛
+    {"Dummy", 6, 2},                                      // 51 Dummy
+    {"\xA9\xCA\xA7O", 5, 2},                              // 52 性別
+    {"\xB0\xB7\xB1\x64", 5, 2},                           // 53 健康
+    {"\xA6\xA8\xAA\xF8", 5, 2},                           // 54 成長
+    {"\xB9\xD8\xA9R", 5, 1},                              // 55 壽命
+    {"\xBF\xD1\xA4\xCF", 5, 2},                           // 56 謀反
+    {"\xBC\xFA\xBD\xE0", 5, 2},                           // 57 獎賞
+    {"\xBE\xD4\xB2\xA4", 5, 2},                           // 58 戰略
+    {"\xC4\xDD\xA4U", 5, 1},                              // 59 屬下
+    {"\xAEI\xA5\xF1", 5, 2},                              // 60 埋伏
+    {"\xA5X\xA9\xBA", 5, 2},                              // 61 出征
+    {"\xAA\xD7\xA9\xB3", 5, 2},                           // 62 臥底
+    {"\xA6\x43\xB6\xC7\x31", 6, 2},                       // 63 列傳1
+    {"\xA6\x43\xB6\xC7\x32", 6, 2},                       // 64 列傳2
+    {"\xB3\xCC\xA4j\xA7L\xBC\xC6", 7, 1},                 // 65 最大兵數
+    {"\xA6r", 4, 2},                                      // 66 字
+    {"\xC4_\xAA\xAB", 5, 1},                              // 67 寶物
+    {"\xBC\xC6\xBE\xDA", 5, 1},                           // 68 數據
+    {"\xBF\xD2\xB3\xF8", 5, 2},                           // 69 諜報
+    {"\xB5o\xA9\xFA", 5, 2},                              // 70 發明
+    {"\xBD\xD5\xB1\xD0", 5, 2},                           // 71 調教
+    {"\xB0\xD3\xA4~", 5, 2},                              // 72 商才
+    {"\xA6^\xAEg", 5, 2},                                 // 73 回射
+    {"\xA4\xCF\xADp", 5, 2},                              // 74 反計
+    {"\xA6^\xB4_", 5, 2},                                 // 75 回復
+    {"\xB0\xBB\xB9\xEE", 5, 2},                           // 76 偵察
+    {"\xB5L\xC2\xF9", 5, 2},                              // 77 無雙
+    {"\xAC\xF0\xC0\xBB", 5, 2},                           // 78 突擊
+    {"\xB3\xE6\xAC\x44", 5, 2},                           // 79 單挑
+    {"\xB1j\xA6\xE6", 5, 2},                              // 80 強行
+    {"\xAD\xD7\xB4_", 5, 2},                              // 81 修復
+    {"\xA4\xF4\xADx", 5, 2},                              // 82 水軍
+    {"\xA4\xF5\xBD\x62", 5, 2},                           // 83 火箭
+    {"\xB6\xC3\xAEg", 5, 2},                              // 84 亂射
+    {"\xBA\xB4\xB0\xCA", 5, 2},                           // 85 煽動
+    {"\xAF\xAB\xBA\xE2", 5, 2},                           // 86 神算
+    {"\xB3y\xC1\xC1", 5, 2},                              // 87 造謠
+    {"\xA4\xD1\xA4\xE5", 5, 2},                           // 88 天文
+    {"\xA4\xF4\xA7\xF0", 5, 2},                           // 89 水攻
+    {"\xB9\xAA\xBBR", 5, 2},                              // 90 鼓舞
+    {"\xF0\xE3\xBD|", 5, 2},                              // 91 謾罵
+    {"\xAB\xF5\xC0\xF0", 5, 2},                           // 92 挖牆
+    {"\xB0\xAD\xBF\xD1", 5, 2},                           // 93 鬼謀
+    {"\xB8t\xB2\xAA", 5, 2},                              // 94 聖痕
+    {"\xA6\xE6\xB0\xCA", 5, 2},                           // 95 行動
+    {"\xC1\xEB\xC1\xE5", 5, 2},                           // 96 鍛鍊
+    {"\xC2\xE5\xB3N", 5, 2},                              // 97 醫術
+    {"\xA5\x65\xA4R", 5, 2},                              // 98 占卜
+    {"\xB5\xFB\xBB\xF9", 5, 2},                           // 99 評價
+    {"\xB4I\xBB\xA8", 5, 2},                              // 100 富豪
+    {"\xA4}", 4, 2},                                      // 101 弓
+    {"\xC3\xC3\xA5\xD2", 5, 2},                           // 102 藤甲
+    {"\xC3M\xB0\xA8", 5, 2},                              // 103 騎馬
+    {"\xB0\xA8\xF1Z", 5, 2},                              // 104 馬鎧
+    {"\xC5K\xA5\xD2", 5, 2},                              // 105 鐵甲
+    {"\xA9\xB8", 4, 2},                                   // 106 弩
+    {"\xB3s\xA9\xB8", 5, 2},                              // 107 連弩
+    {"\xA4\xAB\xC1\xF1", 5, 2},                           // 108 井闌
+    {"\xC5R\xC6\x45\xA8\xAE", 7, 2},                      // 109 霹靂車
+    {"\xA4\xF5\xAC\xB6", 5, 2},                           // 110 火炮
+    {"\xB6H", 4, 2},                                      // 111 象
+    {"\xA4\xEC\xC3~", 5, 2},                              // 112 木獸
+    {"\xBBX\xBD\xC4", 5, 2},                              // 113 蒙衝
+    {"\xBC\xD3\xB2\xEE", 5, 2},                           // 114 樓船
+    {"\xA8\x42\xA7L", 5, 2},                              // 115 步兵
+    {"\xC3\xC3\xA5\xD2\xA7L", 7, 2},                      // 116 藤甲兵
+    {"\xC3M\xA7L", 5, 2},                                 // 117 騎兵
+    {"\xC5K\xC3M\xA7L", 7, 2},                            // 118 鐵騎兵
+    {"\xA9\xB8\xA7L", 5, 2},                              // 119 弩兵
+    {"\xA4\xAB\xC1\xF1", 5, 2},                           // 120 井闌
+    {"\xC5R\xC6\x45\xA8\xAE", 7, 2},                      // 121 霹靂車
+    {"\xB6H\xA7L", 5, 2},                                 // 122 象兵
+    {"\xBE\xD4\xB2\xA4\xB6\xC9\xA6V", 15, 2},             // 123 戰略傾向
+    {"\xA4H\xAA\xAB\xB6\xC9\xA6V", 17, 2},                // 124 人物傾向
+    {"\xA6P\xB3T", 5, 2},                                 // 125 同袍
+    {"\xA6P\xB7\xF9", 5, 2},                              // 126 同盟
+    {"\xBF\xCB\xB1K", 5, 2},                              // 127 親密
+    {"\xAB\x65\xA4@\xAD\xD3\xA9R\xA5O", 11, 1},           // 128 前一個命令
+    {"\xB3\xE6\xAC\x44\xAFS\xA7\xDE", 9, 1},              // 129 單挑特技
+    {"\xA8\xAD\xA5\xF7", 5, 2},                           // 130 身份
+    {"\xBA\xD9\xB8\xB9", 17, 2},                          // 131 稱號
+    {"\xBF\xCB\xB1K", 7, 1},                              // 132 親密
+    {"\xAA\xBE\xA6W\xAB\xD7", 7, 1},                      // 133 知名度
+    {"\xB0Q\xB9\xBD\xAA\xBA\xAAZ\xB1N", 11, 2},           // 134 討厭的武將
+    {"\xAA\xEA", 4, 2},                                   // 135 虎
+    {"\xA9m", 4, 2},                                      // 136 姓
+    {"\xA9\xD2\xAB\xF9\xAA\xF7", 7, 1},                   // 137 所持金
+    {"\xB0Q\xB9\xBD\xAA\xBA\xB4\xC1\xB6\xA1", 11, 1},     // 138 討厭的期間
+    {"\xA9m\xA6W", 19, 2},                                // 139 姓名
+    {"\xA9m\xA6W", 5, 2},                                 // 140 姓名
+    {"\xAB\xEC\xB4_\xA6\xE6\xB0\xCA", 9, 1},              // 141 恢復行動
+    {"\xB5\xFB\xBB\xF9", 5, 1},                           // 142 評價
+    {"\xB1N\xADx", 5, 2},                                 // 143 將軍
+    {"\xA5X\xA9\xBA\xA6\xB8\xBC\xC6", 9, 1},              // 144 出征次數
+    {"\xBE\xD4\xB0\xAB\xB3\xD3\xA7Q", 9, 1},              // 145 戰鬥勝利
+    {"\xBE\xD4\xB0\xAB\xA5\xA2\xB1\xD1", 9, 1},           // 146 戰鬥失敗
+    {"\xBC\xC4\xABR\xB8\xB8\xBC\xC6", 9, 1},              // 147 敵俘虜數
+    {"\xBC\xC4\xABR\xB8\xB8\xBC\xC6", 9, 1},              // 148 敵俘虜數
+    {"\xB3\xE6\xAC\x44\xB3\xD3\xA7Q", 9, 1},              // 149 單挑勝利
+    {"\xB3\xE6\xAC\x44\xA5\xA2\xB1\xD1", 9, 1},           // 150 單挑失敗
+    {"\xB3\xE6\xAC\x44\xA5\xAD\xA4\xE2", 9, 1},           // 151 單挑平手
     {"\xAE\xF8\xB7\xC0\xA6\xD1\xAA\xEA\xBC\xC6", 11, 1},  // 152 消滅老虎數
     {"\xAAZ\xB3N\xA4j\xB7|\xC0u\xB3\xD3", 13, 1},         // 153 武術大會優勝
     {"\xBA~\xB8\xD6\xA4j\xB7|\xC0u\xB3\xD3", 13, 1},      // 154 漢詩大會優勝
@@ -242,10 +200,7 @@ struct OwnCaption {
   int width;            // 0: same width
 };
 const OwnCaption kOwnCaptionChanges[] = {
-    {5,
-     "\xAB\xF7\xAD\xB5"
-     "1",
-     0},                                                // 拼音1
+    {5, "\xAB\xF7\xAD\xB5\x31", 0},                     // 拼音1
     {28, nullptr, 5},                                   //
     {34, "\xA7L\xBA\xD8\xBC\xD0\xBBx", 0},              // 兵種標誌
     {35, "\xAFS\xA7\xDE\xBC\xD0\xBBx", 0},              // 特技標誌
@@ -260,34 +215,29 @@ const OwnCaption kOwnCaptionChanges[] = {
 };
 
 const char* const kStatusNames[8] = {
-    "\xA7g\xA5"
-    "D",              // 君主
-    "\xA4\xD3\xA6u",  // 太守
-    "\xADx\xAEv",     // 軍師
-    "\xA4@\xAF\xEB",  // 一般
-    "\xA6"
-    "b\xB3\xA5",           // 在野
+    "\xA7g\xA5\x44",       // 君主
+    "\xA4\xD3\xA6u",       // 太守
+    "\xADx\xAEv",          // 軍師
+    "\xA4@\xAF\xEB",       // 一般
+    "\xA6\x62\xB3\xA5",    // 在野
     "\xA5\xBC\xB5o\xB2{",  // 未發現
     "\xAB\xDD\xA9R",       // 待命
     "\xA6\xBA\xA4`",       // 死亡
 };
 const char* const kHeikaNames[8] = {
-    "\xA8"
-    "B\xA7L",                 // 步兵
+    "\xA8\x42\xA7L",          // 步兵
     "\xC3\xC3\xA5\xD2\xA7L",  // 藤甲兵
     "\xC3M\xA7L",             // 騎兵
     "\xC5K\xC3M\xA7L",        // 鐵騎兵
     "\xA9\xB8\xA7L",          // 弩兵
     "\xA4\xAB\xC1\xF1",       // 井闌
-    "\xC5R\xC6"
-    "E\xA8\xAE",   // 霹靂車
-    "\xB6H\xA7L",  // 象兵
+    "\xC5R\xC6\x45\xA8\xAE",  // 霹靂車
+    "\xB6H\xA7L",             // 象兵
 };
 const char* const kGrowthNames[8] = {
     "\xB2r\xB1N\xAB\xAC",     // 猛將型
     "\xB4\xBC\xA4O\xAB\xAC",  // 智力型
-    "\xAC"
-    "F\xAAv\xAB\xAC",         // 政治型
+    "\xAC\x46\xAAv\xAB\xAC",  // 政治型
     "\xBEy\xA4O\xAB\xAC",     // 魅力型
     "\xB1N\xADx\xAB\xAC",     // 將軍型
     "\xADx\xAEv\xAB\xAC",     // 軍師型
@@ -296,8 +246,7 @@ const char* const kGrowthNames[8] = {
 };
 const char* const kStrategyTendencyNames[7] = {
     "\xBAz\xA4\xA3\xC3\xF6\xA4\xDF\xAB\xAC",  // 漠不關心型
-    "\xA4\xBA\xAC"
-    "F\xAB\xAC",                              // 內政型
+    "\xA4\xBA\xAC\x46\xAB\xAC",               // 內政型
     "\xA5\xAD\xBF\xC5\xAB\xAC",               // 平衡型
     "\xA5\xAD\xBF\xC5\xA6n\xBE\xD4\xAB\xAC",  // 平衡好戰型
     "\xADx\xB3\xC6\xAB\xAC",                  // 軍備型
@@ -307,9 +256,8 @@ const char* const kStrategyTendencyNames[7] = {
 const char* const kPersonnelTendencyNames[4] = {
     "\xAD\xAB\xB5\xF8\xAF\xE0\xA4O\xAB\xAC",  // 重視能力型
     "\xAD\xAB\xB5\xF8\xA6W\xC1n\xAB\xAC",     // 重視名聲型
-    "\xBAz\xB5\xF8\xB9"
-    "D\xBCw\xAB\xAC",         // 漠視道德型
-    "\xC0H\xBE\xF7\xAB\xAC",  // 隨機型
+    "\xBAz\xB5\xF8\xB9\x44\xBCw\xAB\xAC",     // 漠視道德型
+    "\xC0H\xBE\xF7\xAB\xAC",                  // 隨機型
 };
 
 constexpr int kText = 0x7FFFFFFF;

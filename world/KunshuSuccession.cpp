@@ -200,8 +200,7 @@ void CKunshuSuccession::PlayerNamesHeir() {
     if (!pick->IsPlayer() || m_candidates.GetCount() < 2) break;
     CString ask;
     ask.Format(
-        "%s\xA1"
-        "A\n\xB1\xB5\xA8\xFC\xA6\xA8\xAC\xB0%s\xAA\xBA\xC4~\xA9\xD3\xA4H\xB6\xDC\xA1H",  // %s，\n接受成為%s的繼承人嗎？
+        "%s\xA1\x41\n\xB1\xB5\xA8\xFC\xA6\xA8\xAC\xB0%s\xAA\xBA\xC4~\xA9\xD3\xA4H\xB6\xDC\xA1H",  // %s，\n接受成為%s的繼承人嗎？
         pick->GetName(), m_oldRuler->GetName());
     if (!Doc() || Doc()->AskOkCancel(ask)) break;
   }
@@ -481,10 +480,7 @@ int CKunshuSuccession::TallyLine(SceneLine& line) {
     entry.Format("%s %d\xB2\xBC", c->GetName(), GetVotes(c));  // %s %d票
     text += entry;
     ++shown;
-    if (shown == 1 || shown == 3 || shown == 5)
-      text +=
-          "\xA1"
-          "B";  // 、
+    if (shown == 1 || shown == 3 || shown == 5) text += "\xA1\x42";  // 、
     if (shown == 2 || shown == 4) text += "\n";
   }
   if (shown == 0) return 0;

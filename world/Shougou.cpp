@@ -94,9 +94,7 @@ int InputNameText(CString& text) { return InputInto(text, FormatWorldMessage(170
 int InputTitleText(CString& text) {
   CString prompt;
   prompt.Format(
-      "\xBD\xD0\xA8M\xA9w\xBA\xD9\xB8\xB9\xA1"
-      "A\n\xB3\xCC\xA6h\xAC\xB0%d\xAD\xD3\xA5\xFE\xA7\xCE\xA6r\xA1"
-      "C",  // 請決定稱號，\n最多為%d個全形字。
+      "\xBD\xD0\xA8M\xA9w\xBA\xD9\xB8\xB9\xA1\x41\n\xB3\xCC\xA6h\xAC\xB0%d\xAD\xD3\xA5\xFE\xA7\xCE\xA6r\xA1\x43",  // 請決定稱號，\n最多為%d個全形字。
       8);
   return InputInto(text, prompt, 17);
 }
@@ -112,29 +110,22 @@ int ValidateName(const char* text, CString& message, int size) {
     const auto trail = static_cast<unsigned char>(text[i + 1]);  // the NUL for an odd length
     if (lead < 0x80) {
       message =
-          "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA5"
-          "b\xA7\xCE\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1"
-          "C";  // 不能使用有半形文字的姓名。
+          "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA5\x62\xA7\xCE\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1\x43";  // 不能使用有半形文字的姓名。
       return 0;
     }
     const bool leadOk = lead >= 0x81 && lead <= 0xFE;
     const bool trailOk = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
     if (!leadOk || !trailOk) {
       message =
-          "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA4\xA3\xA5\xBF\xBDT\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1"
-          "C";  // 不能使用有不正確文字的姓名。
+          "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA4\xA3\xA5\xBF\xBDT\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1\x43";  // 不能使用有不正確文字的姓名。
       return 0;
     }
     if (!((lead >= 0xA4 && lead <= 0xF9) || (lead == 0x81 && trail == 0x5B))) {
-      message =
-          "\xA9m\xA6W\xA5u\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xA1"
-          "C";  // 姓名只能使用中文字。
+      message = "\xA9m\xA6W\xA5u\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xA1\x43";  // 姓名只能使用中文字。
       return 0;
     }
   }
-  message =
-      "\xB4\xB6\xB3q\xAA\xBA\xA9m\xA6W\xA1"
-      "C";  // 普通的姓名。
+  message = "\xB4\xB6\xB3q\xAA\xBA\xA9m\xA6W\xA1\x43";  // 普通的姓名。
   return 1;
 }
 
@@ -146,11 +137,8 @@ int InputKunshuName(CKunshu* k) {
     if (ValidateName(text, message, 13)) {
       k->SetCustomName(text);
       CString done;
-      done.Format(
-          "\xB6\xD5\xA4O\xA6W\xA7\xEF\xC5\xDC\xAC\xB0\xA1u%s\xA1v\xA4"
-          "F\xA1"
-          "C",
-          text.GetString());  // 勢力名改變為「%s」了。
+      done.Format("\xB6\xD5\xA4O\xA6W\xA7\xEF\xC5\xDC\xAC\xB0\xA1u%s\xA1v\xA4\x46\xA1\x43",
+                  text.GetString());  // 勢力名改變為「%s」了。
       ShowPlainMessage(done);
       return 1;
     }
@@ -167,16 +155,10 @@ int InputPlayerTitle(CBushou* b) {
   b->SetPlayerTitle(text);
   CString done;
   if (text.IsEmpty())
-    done =
-        "\xA8\xFA\xAE\xF8\xA4"
-        "F\xBA\xD9\xB8\xB9\xA1"
-        "C";  // 取消了稱號。
+    done = "\xA8\xFA\xAE\xF8\xA4\x46\xBA\xD9\xB8\xB9\xA1\x43";  // 取消了稱號。
   else
-    done.Format(
-        "\xBA\xD9\xB8\xB9\xA7\xEF\xC5\xDC\xAC\xB0\xA1u%s\xA1v\xA4"
-        "F\xA1"
-        "C",
-        text.GetString());  // 稱號改變為「%s」了。
+    done.Format("\xBA\xD9\xB8\xB9\xA7\xEF\xC5\xDC\xAC\xB0\xA1u%s\xA1v\xA4\x46\xA1\x43",
+                text.GetString());  // 稱號改變為「%s」了。
   ShowPlainMessage(done);
   return 1;
 }

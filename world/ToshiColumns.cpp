@@ -12,103 +12,60 @@
 namespace {
 constexpr int kToshiColumnCount = 99;
 const ListColumnDef kToshiColumns[kToshiColumnCount] = {
-    {"\xA7\xC7\xB8\xB9", 5, 0},  // 0 序號
-    {"\xA6W\xBA\xD9", 5, 0},     // 1 名稱
-    {"\xAB\xF7\xAD\xB5"
-     "4",
-     7, 0},                                      // 2 拼音4
-    {"\xB6\xD5\xA4O", 9, 0},                     // 3 勢力
-    {"\xAA\xF7", 8, 0},                          // 4 金
-    {"\xADx\xC2\xB3", 8, 0},                     // 5 軍糧
-    {"\xAEy\xBC\xD0", 9, 0},                     // 6 座標
-    {"\xA4\xA4\xA2\xDB\xAEy\xBC\xD0", 9, 0},     // 7 中Ｍ座標
-    {"\xB9\xCF\xA7\xCE\xA7\xC7\xB8\xB9", 8, 0},  // 8 圖形序號
-    {"\xBAX\xBCm\xA7\xC7\xB8\xB9", 7, 0},        // 9 旗幟序號
-    {"\xA4H\xA4"
-     "f",
-     8, 0},                                // 10 人口
-    {"\xB6}\xB5o", 4, 0},                  // 11 開發
-    {"\xB6}\xB5o\xA4W\xAD\xAD", 4, 0},     // 12 開發上限
-    {"\xB0\xD3\xB7~", 4, 0},               // 13 商業
-    {"\xB0\xD3\xB7~\xA4W\xAD\xAD", 4, 0},  // 14 商業上限
-    {"\xAAv\xA6w", 4, 0},                  // 15 治安
-    {"\xA8\xBE\xBFm", 5, 0},               // 16 防禦
-    {"\xA7\xDE\xB3N", 5, 0},               // 17 技術
-    {"\xBE"
-     "F\xB1\xB5\xBA\xD8\xC3\xFE",
-     9, 0},  // 18 鄰接種類
-    {"\xBE"
-     "F\xB1\xB5\xBA\xD8\xC3\xFE",
-     9, 0},  // 19 鄰接種類
-    {"\xBE"
-     "F\xB1\xB5\xBA\xD8\xC3\xFE",
-     9, 0},  // 20 鄰接種類
-    {"\xBE"
-     "F\xB1\xB5\xBA\xD8\xC3\xFE",
-     9, 0},  // 21 鄰接種類
-    {"\xBE"
-     "F\xB1\xB5\xBA\xD8\xC3\xFE",
-     9, 0},  // 22 鄰接種類
-    {"\xBE"
-     "F\xB1\xB5\xBA\xD8\xC3\xFE",
-     9, 0},  // 23 鄰接種類
-    {"\xBE"
-     "F\xB1\xB5\xBAX\xBCm",
-     9, 0},                                 // 24 鄰接旗幟
-    {"\xA5\xFE\xA4h\xA7L", 9, 0},           // 25 全士兵
-    {"\xC0x\xB3\xC6\xADx", 8, 0},           // 26 儲備軍
-    {"\xAFS\xB2\xA3", 5, 0},                // 27 特產
-    {"\xAFS\xBCx", 9, 0},                   // 28 特徵
-    {"\xA6W\xB3\xD3\xA5j\xC2\xDD", 11, 0},  // 29 名勝古蹟
-    {"\xA9"
-     "e\xA5\xF4",
-     9, 0},                        // 30 委任
-    {"\xBAX\xBCm\xA2\xB0", 9, 0},  // 31 旗幟１
-    {"\xBAX\xBCm\xA2\xB1", 9, 0},  // 32 旗幟２
-    {"\xAA\xB1\xAE"
-     "a\xB6\xD5\xA4O",
-     9, 0},  // 33 玩家勢力
-    {"\xAA\xB1\xAE"
-     "a\xA9\xD2\xA6"
-     "b",
-     9, 0},                                        // 34 玩家所在
-    {"\xA4\xD3\xA6u", 9, 0},                       // 35 太守
-    {"\xB3s\xB1\xB5\xAA\xBA\xB0_\xC2I", 9, 0},     // 36 連接的起點
-    {"\xA4U\xA4@\xAD\xD3\xB3\xA3\xA5\xAB", 9, 0},  // 37 下一個都市
-    {"\xBE"
-     "F\xB1\xB5\xB3\xA3\xA5\xAB",
-     9, 0},  // 38 鄰接都市
-    {"\xBE"
-     "F\xB1\xB5\xB3\xA3\xA5\xAB",
-     9, 0},  // 39 鄰接都市
-    {"\xBE"
-     "F\xB1\xB5\xB3\xA3\xA5\xAB",
-     9, 0},  // 40 鄰接都市
-    {"\xBE"
-     "F\xB1\xB5\xB3\xA3\xA5\xAB",
-     9, 0},  // 41 鄰接都市
-    {"\xBE"
-     "F\xB1\xB5\xB3\xA3\xA5\xAB",
-     9, 0},  // 42 鄰接都市
-    {"\xBE"
-     "F\xB1\xB5\xB3\xA3\xA5\xAB",
-     9, 0},                      // 43 鄰接都市
-    {"\xAAZ\xB1N", 4, 0},        // 44 武將
-    {"\xACx\xA4\xF4", 5, 0},     // 45 洪水
-    {"\xBB\xE4\xAD\xB7", 5, 0},  // 46 颱風
-    {"\xC2\xD7\xA6\xAC", 5, 0},  // 47 豐收
-    {"\xA4j\xB3\xB7", 5, 0},     // 48 大雪
-    {"\xBD\xC0\xA8"
-     "a",
-     5, 0},  // 49 蝗災
-    {"\xBD"
-     "E\xAC\xCC",
-     5, 0},                             // 50 瘟疫
-    {"\xB0\xD3\xA4H", 5, 0},            // 51 商人
-    {"\xB1`\xBEn\xB0\xD3\xA4H", 9, 0},  // 52 常駐商人
-    {"\xA6"
-     "b\xB3\xA5",
-     4, 0},                                                // 53 在野
+    {"\xA7\xC7\xB8\xB9", 5, 0},                            // 0 序號
+    {"\xA6W\xBA\xD9", 5, 0},                               // 1 名稱
+    {"\xAB\xF7\xAD\xB5\x34", 7, 0},                        // 2 拼音4
+    {"\xB6\xD5\xA4O", 9, 0},                               // 3 勢力
+    {"\xAA\xF7", 8, 0},                                    // 4 金
+    {"\xADx\xC2\xB3", 8, 0},                               // 5 軍糧
+    {"\xAEy\xBC\xD0", 9, 0},                               // 6 座標
+    {"\xA4\xA4\xA2\xDB\xAEy\xBC\xD0", 9, 0},               // 7 中Ｍ座標
+    {"\xB9\xCF\xA7\xCE\xA7\xC7\xB8\xB9", 8, 0},            // 8 圖形序號
+    {"\xBAX\xBCm\xA7\xC7\xB8\xB9", 7, 0},                  // 9 旗幟序號
+    {"\xA4H\xA4\x66", 8, 0},                               // 10 人口
+    {"\xB6}\xB5o", 4, 0},                                  // 11 開發
+    {"\xB6}\xB5o\xA4W\xAD\xAD", 4, 0},                     // 12 開發上限
+    {"\xB0\xD3\xB7~", 4, 0},                               // 13 商業
+    {"\xB0\xD3\xB7~\xA4W\xAD\xAD", 4, 0},                  // 14 商業上限
+    {"\xAAv\xA6w", 4, 0},                                  // 15 治安
+    {"\xA8\xBE\xBFm", 5, 0},                               // 16 防禦
+    {"\xA7\xDE\xB3N", 5, 0},                               // 17 技術
+    {"\xBE\x46\xB1\xB5\xBA\xD8\xC3\xFE", 9, 0},            // 18 鄰接種類
+    {"\xBE\x46\xB1\xB5\xBA\xD8\xC3\xFE", 9, 0},            // 19 鄰接種類
+    {"\xBE\x46\xB1\xB5\xBA\xD8\xC3\xFE", 9, 0},            // 20 鄰接種類
+    {"\xBE\x46\xB1\xB5\xBA\xD8\xC3\xFE", 9, 0},            // 21 鄰接種類
+    {"\xBE\x46\xB1\xB5\xBA\xD8\xC3\xFE", 9, 0},            // 22 鄰接種類
+    {"\xBE\x46\xB1\xB5\xBA\xD8\xC3\xFE", 9, 0},            // 23 鄰接種類
+    {"\xBE\x46\xB1\xB5\xBAX\xBCm", 9, 0},                  // 24 鄰接旗幟
+    {"\xA5\xFE\xA4h\xA7L", 9, 0},                          // 25 全士兵
+    {"\xC0x\xB3\xC6\xADx", 8, 0},                          // 26 儲備軍
+    {"\xAFS\xB2\xA3", 5, 0},                               // 27 特產
+    {"\xAFS\xBCx", 9, 0},                                  // 28 特徵
+    {"\xA6W\xB3\xD3\xA5j\xC2\xDD", 11, 0},                 // 29 名勝古蹟
+    {"\xA9\x65\xA5\xF4", 9, 0},                            // 30 委任
+    {"\xBAX\xBCm\xA2\xB0", 9, 0},                          // 31 旗幟１
+    {"\xBAX\xBCm\xA2\xB1", 9, 0},                          // 32 旗幟２
+    {"\xAA\xB1\xAE\x61\xB6\xD5\xA4O", 9, 0},               // 33 玩家勢力
+    {"\xAA\xB1\xAE\x61\xA9\xD2\xA6\x62", 9, 0},            // 34 玩家所在
+    {"\xA4\xD3\xA6u", 9, 0},                               // 35 太守
+    {"\xB3s\xB1\xB5\xAA\xBA\xB0_\xC2I", 9, 0},             // 36 連接的起點
+    {"\xA4U\xA4@\xAD\xD3\xB3\xA3\xA5\xAB", 9, 0},          // 37 下一個都市
+    {"\xBE\x46\xB1\xB5\xB3\xA3\xA5\xAB", 9, 0},            // 38 鄰接都市
+    {"\xBE\x46\xB1\xB5\xB3\xA3\xA5\xAB", 9, 0},            // 39 鄰接都市
+    {"\xBE\x46\xB1\xB5\xB3\xA3\xA5\xAB", 9, 0},            // 40 鄰接都市
+    {"\xBE\x46\xB1\xB5\xB3\xA3\xA5\xAB", 9, 0},            // 41 鄰接都市
+    {"\xBE\x46\xB1\xB5\xB3\xA3\xA5\xAB", 9, 0},            // 42 鄰接都市
+    {"\xBE\x46\xB1\xB5\xB3\xA3\xA5\xAB", 9, 0},            // 43 鄰接都市
+    {"\xAAZ\xB1N", 4, 0},                                  // 44 武將
+    {"\xACx\xA4\xF4", 5, 0},                               // 45 洪水
+    {"\xBB\xE4\xAD\xB7", 5, 0},                            // 46 颱風
+    {"\xC2\xD7\xA6\xAC", 5, 0},                            // 47 豐收
+    {"\xA4j\xB3\xB7", 5, 0},                               // 48 大雪
+    {"\xBD\xC0\xA8\x61", 5, 0},                            // 49 蝗災
+    {"\xBD\x45\xAC\xCC", 5, 0},                            // 50 瘟疫
+    {"\xB0\xD3\xA4H", 5, 0},                               // 51 商人
+    {"\xB1`\xBEn\xB0\xD3\xA4H", 9, 0},                     // 52 常駐商人
+    {"\xA6\x62\xB3\xA5", 4, 0},                            // 53 在野
     {"\xADx\xA8\xC6\xA4O", 7, 0},                          // 54 軍事力
     {"\xB6\xB0\xB9\xCE", 3, 0},                            // 55 集團
     {"\xB6Z\xC2\xF7", 3, 0},                               // 56 距離
@@ -126,40 +83,34 @@ const ListColumnDef kToshiColumns[kToshiColumnCount] = {
     {"\xA8\xBE\xBFm", 5, 0},                               // 68 防禦
     {"\xA7\xDE\xB3N", 5, 0},                               // 69 技術
     {"\xAAZ\xB1N", 4, 0},                                  // 70 武將
-    {"\xA6"
-     "b\xB3\xA5",
-     4, 0},                                // 71 在野
-    {"\xC0x\xB3\xC6\xADx", 8, 0},          // 72 儲備軍
-    {"\xB6}\xB5o\xA4W\xAD\xAD", 4, 0},     // 73 開發上限
-    {"\xB0\xD3\xB7~\xA4W\xAD\xAD", 4, 0},  // 74 商業上限
-    {"\xA4H\xA4"
-     "f",
-     8, 0},                                                // 75 人口
+    {"\xA6\x62\xB3\xA5", 4, 0},                            // 71 在野
+    {"\xC0x\xB3\xC6\xADx", 8, 0},                          // 72 儲備軍
+    {"\xB6}\xB5o\xA4W\xAD\xAD", 4, 0},                     // 73 開發上限
+    {"\xB0\xD3\xB7~\xA4W\xAD\xAD", 4, 0},                  // 74 商業上限
+    {"\xA4H\xA4\x66", 8, 0},                               // 75 人口
     {"\xAA\xF7\xA6\xAC\xA4\xE4\xB9w\xB4\xFA", 9, 0},       // 76 金收支預測
     {"\xADx\xC2\xB3\xA6\xAC\xA4\xE4\xB9w\xB4\xFA", 9, 0},  // 77 軍糧收支預測
     {"\xB6i\xA7\xF0", 3, 0},                               // 78 進攻
     {"\xB6\xD5\xA4O", 2, 0},                               // 79 勢力
-    {"\xBE"
-     "F\xB1\xB5",
-     2, 0},                     // 80 鄰接
-    {"\xB3s\xB5\xB2", 2, 0},    // 81 連結
-    {"\xBAI\xC2_", 2, 0},       // 82 截斷
-    {"\xBA\xE2\xAAk05", 3, 0},  // 83 算法05
-    {"\xBA\xE2\xAAk06", 3, 0},  // 84 算法06
-    {"\xBA\xE2\xAAk07", 3, 0},  // 85 算法07
-    {"\xBA\xE2\xAAk08", 3, 0},  // 86 算法08
-    {"\xBA\xE2\xAAk09", 3, 0},  // 87 算法09
-    {"\xBA\xE2\xAAk10", 3, 0},  // 88 算法10
-    {"\xBA\xE2\xAAk11", 3, 0},  // 89 算法11
-    {"\xBA\xE2\xAAk12", 3, 0},  // 90 算法12
-    {"\xBA\xE2\xAAk13", 3, 0},  // 91 算法13
-    {"\xBA\xE2\xAAk14", 3, 0},  // 92 算法14
-    {"\xBA\xE2\xAAk15", 3, 0},  // 93 算法15
-    {"\xBA\xE2\xAAk16", 3, 0},  // 94 算法16
-    {"\xBA\xE2\xAAk17", 3, 0},  // 95 算法17
-    {"\xBA\xE2\xAAk18", 3, 0},  // 96 算法18
-    {"\xBA\xE2\xAAk19", 3, 0},  // 97 算法19
-    {"\xBA\xE2\xAAk20", 3, 0},  // 98 算法20
+    {"\xBE\x46\xB1\xB5", 2, 0},                            // 80 鄰接
+    {"\xB3s\xB5\xB2", 2, 0},                               // 81 連結
+    {"\xBAI\xC2_", 2, 0},                                  // 82 截斷
+    {"\xBA\xE2\xAAk05", 3, 0},                             // 83 算法05
+    {"\xBA\xE2\xAAk06", 3, 0},                             // 84 算法06
+    {"\xBA\xE2\xAAk07", 3, 0},                             // 85 算法07
+    {"\xBA\xE2\xAAk08", 3, 0},                             // 86 算法08
+    {"\xBA\xE2\xAAk09", 3, 0},                             // 87 算法09
+    {"\xBA\xE2\xAAk10", 3, 0},                             // 88 算法10
+    {"\xBA\xE2\xAAk11", 3, 0},                             // 89 算法11
+    {"\xBA\xE2\xAAk12", 3, 0},                             // 90 算法12
+    {"\xBA\xE2\xAAk13", 3, 0},                             // 91 算法13
+    {"\xBA\xE2\xAAk14", 3, 0},                             // 92 算法14
+    {"\xBA\xE2\xAAk15", 3, 0},                             // 93 算法15
+    {"\xBA\xE2\xAAk16", 3, 0},                             // 94 算法16
+    {"\xBA\xE2\xAAk17", 3, 0},                             // 95 算法17
+    {"\xBA\xE2\xAAk18", 3, 0},                             // 96 算法18
+    {"\xBA\xE2\xAAk19", 3, 0},                             // 97 算法19
+    {"\xBA\xE2\xAAk20", 3, 0},                             // 98 算法20
 };
 
 constexpr int kText = 0x7FFFFFFF;

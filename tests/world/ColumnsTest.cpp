@@ -31,14 +31,8 @@ TEST_F(OfficerColumns, RulersSortFirstAndShowNoCareer) {
     const char* text;
   };
   const Case cases[] = {
-      {28, 0, "---"},
-      {29, 60001, "-----"},
-      {7, 8,
-       "\xA7g\xA5"
-       "D"},  // 君主
-      {10, 101, "---"},
-      {24, 101, "---"},
-      {27, 101, "\xA1\xD0\xA1\xD0\xA1\xD0"},
+      {28, 0, "---"},   {29, 60001, "-----"}, {7, 8, "\xA7g\xA5\x44"},  // 君主
+      {10, 101, "---"}, {24, 101, "---"},     {27, 101, "\xA1\xD0\xA1\xD0\xA1\xD0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ruler->GetColumnValue(c.column), c.value) << c.column;
@@ -55,8 +49,7 @@ TEST_F(OfficerColumns, WaitingRegisteredOfficerReadsAsFree) {
   CBushou* hist = doc.MakeBushou(30, "H", STATUS_WAITING);
   EXPECT_EQ(reg->GetColumnValue(130), 14);
   EXPECT_EQ(Text(reg, 130),
-            "\xA6"
-            "b\xB3\xA5");  // 在野
+            "\xA6\x62\xB3\xA5");  // 在野
   EXPECT_EQ(hist->GetColumnValue(130), 12);
   EXPECT_EQ(Text(hist, 130), "\xAB\xDD\xA9R");  // 待命
 }
@@ -68,8 +61,7 @@ TEST_F(OfficerColumns, OutOfRangeAndCaptions) {
   EXPECT_EQ(Text(ruler, 178), "");
   EXPECT_EQ(ruler->GetColumnValue(160), -1);
   EXPECT_STREQ(ColumnCaption(5),
-               "\xAB\xF7\xAD\xB5"
-               "1");  // 拼音1, the list control says 拼音2
+               "\xAB\xF7\xAD\xB5\x31");  // 拼音1, the list control says 拼音2
   EXPECT_EQ(ColumnWidth(28), 5);
   EXPECT_EQ(BushouListColumns[28].width, 4);
   EXPECT_EQ(BushouListColumns[kBushouColumnCount].width, 0);
