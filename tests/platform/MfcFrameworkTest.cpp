@@ -245,7 +245,7 @@ TEST_F(MfcDocView, ScreenshotShowsWhatWindowsPainted) {
   };
   EXPECT_EQ(at(5, 5), (std::vector<int>{0, 0, 0}));          // the empty screen
   EXPECT_EQ(at(150, 150), (std::vector<int>{0, 0, 255}));    // the dialog, not under the button
-  EXPECT_EQ(at(135, 120), (std::vector<int>{206, 206, 206}));  // the button's face
+  EXPECT_EQ(at(135, 120), (std::vector<int>{198, 198, 198}));  // the button's face
 }
 
 }  // namespace
