@@ -1406,8 +1406,17 @@ void PumpBackend() {
       SetActiveWindow(popup ? popup : main);
     }
   }
+  // Input is taken one event at a time while earlier input still waits in
+  // the queue, so that GetKeyState answers for the message being handled
+  // (a Shift released after a Tab is not yet released when the Tab is seen).
+  auto inputQueued = [&] {
+    return std::any_of(s.queue.begin(), s.queue.end(), [](const MSG& m) {
+      return (m.message >= WM_KEYDOWN && m.message <= WM_SYSKEYUP) ||
+             (m.message >= WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL);
+    });
+  };
   InputEvent ev;
-  while (B().Poll(ev)) {
+  while (!inputQueued() && B().Poll(ev)) {
     using T = InputEvent::Type;
     switch (ev.type) {
       case T::MouseMove:
