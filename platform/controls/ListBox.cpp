@@ -166,7 +166,6 @@ class ListBox : public Control {
         return 0;
       case WM_LBUTTONUP:
         if (GetCapture() == hwnd) ReleaseCapture();
-        Released(RowAt(GET_Y_LPARAM(lp)));
         return 0;
       case WM_LBUTTONDBLCLK:
         if (items->Valid(RowAt(GET_Y_LPARAM(lp)))) Notify(LBN_DBLCLK);
@@ -223,7 +222,6 @@ class ListBox : public Control {
     if (byUser) Notify(LBN_SELCHANGE);
   }
   void Setup();
-  void Released(int row);
   void Key(int vk);
   void Notify(int code);
   void Paint();
@@ -423,13 +421,6 @@ void ListBox::Notify(int code) {
   if (!combo && (Style() & LBS_NOTIFY)) Command(code);
 }
 
-void ListBox::Released(int row) {
-  // A release over the dropped list chooses; elsewhere (the release of the
-  // press that opened it) the list stays open.
-  RECT r = Client();
-  if (combo && row >= 0 && row < Count() && RowRect(row).bottom <= r.bottom) combo->ListDone(items->cur, true);
-}
-
 void ListBox::Key(int vk) {
   int n = Count();
   if (n == 0) return;
@@ -495,6 +486,15 @@ class ComboList : public ListBox {
       SetCur(RowAt(pt.y), false);
       return 0;
     }
+    if (msg == WM_LBUTTONUP) {
+      // A release over the list chooses; elsewhere (the release of the press
+      // that opened it) the list stays open and keeps the mouse.
+      int y = GET_Y_LPARAM(lp), x = GET_X_LPARAM(lp), row = RowAt(y);
+      RECT r = Client();
+      if (x >= 0 && x < r.right && y >= 0 && y < r.bottom && row < Count()) combo->ListDone(items->cur, true);
+      return 0;
+    }
+    if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
     if (msg == WM_CAPTURECHANGED) return 0;
     return ListBox::Proc(msg, wp, lp);
   }
