@@ -22,14 +22,15 @@ namespace {
 // Owner draw and item measuring reach the control's own DrawItem and MeasureItem.
 template <class T>
 BOOL ReflectDrawing(T* control, UINT msg, LPARAM lp) {
+  control->m_bReflectUnhandled = FALSE;
   if (msg == WM_DRAWITEM) {
     control->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lp));
-    return TRUE;
+    return !control->m_bReflectUnhandled;
   }
   if constexpr (requires { control->MeasureItem(nullptr); }) {
     if (msg == WM_MEASUREITEM) {
       control->MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lp));
-      return TRUE;
+      return !control->m_bReflectUnhandled;
     }
   }
   return FALSE;

@@ -13,7 +13,8 @@ class CStatic : public CWnd {
   BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF) {
     return CWnd::Create(WC_STATIC, text, style, rect, parent, id);
   }
-  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis; }
+  // Owner drawing, reflected from the parent; without an override the parent draws.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 };
 
@@ -30,7 +31,8 @@ class CButton : public CWnd {
   void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, static_cast<WPARAM>(pushed)); }
   UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
   void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
-  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis; }
+  // Owner drawing, reflected from the parent; without an override the parent draws.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 };
 
@@ -83,8 +85,9 @@ class CListBox : public CWnd {
   int SetTopIndex(int i) { return Int(LB_SETTOPINDEX, i, 0); }
   int GetItemRect(int i, LPRECT rect) const { return Int(LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(rect)); }
   int FindStringExact(int after, LPCSTR text) const { return Int(LB_FINDSTRINGEXACT, after, reinterpret_cast<LPARAM>(text)); }
-  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis; }
-  virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) { (void)mis; }
+  // Owner drawing, reflected from the parent; without an override the parent draws.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) { (void)mis, m_bReflectUnhandled = TRUE; }
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 
  private:
@@ -115,8 +118,9 @@ class CComboBox : public CWnd {
   void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
   BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
   int FindStringExact(int after, LPCSTR text) const { return Int(CB_FINDSTRINGEXACT, after, reinterpret_cast<LPARAM>(text)); }
-  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis; }
-  virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) { (void)mis; }
+  // Owner drawing, reflected from the parent; without an override the parent draws.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) { (void)mis, m_bReflectUnhandled = TRUE; }
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 
  private:
@@ -230,7 +234,8 @@ class CListCtrl : public CWnd {
   DWORD SetExtendedStyle(DWORD style) {
     return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style)));
   }
-  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis; }
+  // Owner drawing, reflected from the parent; without an override the parent draws.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 
  private:
@@ -261,7 +266,8 @@ class CTabCtrl : public CWnd {
   // Window rectangle to display rectangle (or back, with `larger`).
   void AdjustRect(BOOL larger, LPRECT rect) { SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(larger), reinterpret_cast<LPARAM>(rect)); }
   SIZE SetItemSize(SIZE size);
-  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis; }
+  // Owner drawing, reflected from the parent; without an override the parent draws.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
 
  private:

@@ -46,6 +46,8 @@ class CWnd : public CCmdTarget {
   CWnd& operator=(const CWnd&) = delete;
 
   HWND m_hWnd = nullptr;
+  // Set by a reflected handler that does not act (the parent then handles the message).
+  BOOL m_bReflectUnhandled = FALSE;
   operator HWND() const { return m_hWnd; }
   HWND GetSafeHwnd() const { return m_hWnd; }
 
