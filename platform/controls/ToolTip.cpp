@@ -93,7 +93,7 @@ class ToolTip : public Control {
         auto* ti = reinterpret_cast<TOOLINFO*>(lp);
         if (!ti || !ti->lpszText) return 0;
         for (const Tool& t : tools_)
-          if (Same(t, *ti)) CopyOut(t.text, ti->lpszText, static_cast<int>(kMaxText + 1));
+          if (Same(t, *ti)) CopyOut(TextOf(t), ti->lpszText, static_cast<int>(kMaxText + 1));
         return 0;
       }
       case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(tools_.size());

@@ -2146,6 +2146,15 @@ LRESULT CALLBACK_Dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case DM_SETDEFID:
       if (Window* w = W(hwnd)) w->userData = static_cast<LONG_PTR>(wParam);
       return TRUE;
+    case WM_ERASEBKGND: {
+      // The dialog's own colour, which its code may choose (WM_CTLCOLORDLG).
+      auto dc = reinterpret_cast<HDC>(wParam);
+      auto brush = dc ? reinterpret_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)))
+                      : nullptr;
+      RECT rc;
+      GetClientRect(hwnd, &rc);
+      return brush && FillRect(dc, &rc, brush) ? 1 : 0;
+    }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !(S().focus && InSubtree(hwnd, S().focus))) {
         HWND first = NextTabStop(hwnd, nullptr);

@@ -224,11 +224,11 @@ TEST_F(MfcDocView, ScreenshotShowsWhatWindowsPainted) {
   HWND button = CreateWindowEx(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, dlg,
                                reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDOK)), nullptr, nullptr);
   ASSERT_NE(button, nullptr);
+  UpdateWindow(dlg);
   HDC dc = GetDC(dlg);
   RECT all{0, 0, 200, 100};
   FillSolidRect(dc, &all, RGB(0, 0, 255));
   ReleaseDC(dlg, dc);
-  UpdateWindow(dlg);
   std::string path = root_ + "/shot.png";
   ASSERT_TRUE(tavo::backend::null::NullBackend::SaveScreenshot(tavo::win::GetScreenSurface(), path));
   png_image image{};
