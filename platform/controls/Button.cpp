@@ -153,7 +153,9 @@ class Button : public Control {
     HBRUSH brush = ParentColors(hwnd, p.dc, push ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
     if (!Enabled()) SetTextColor(p.dc, GetSysColor(COLOR_GRAYTEXT));
     if (t == BS_GROUPBOX) {
-      // A frame with the caption cut into its top edge; the inside stays the parent's.
+      // A frame with the caption cut into its top edge. The parent never
+      // paints under a child here, so the box shows the parent's colour itself.
+      if (brush) FillRect(p.dc, &rc, brush);
       int h = LineHeight(font);
       RECT frame{rc.left, rc.top + h / 2, rc.right, rc.bottom};
       Frame3d(p.dc, frame, true);
