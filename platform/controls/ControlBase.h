@@ -29,6 +29,8 @@ class Control {
   void Command(int code) const;
   // WM_NOTIFY to the parent, with the header filled in; the parent's answer.
   LRESULT Notify(NMHDR& hdr, UINT code) const;
+  // A common control gained or lost the focus: repaint, NM_SETFOCUS or NM_KILLFOCUS.
+  void FocusChanged(UINT msg) const;
 
   HWND hwnd = nullptr;
   HFONT font = nullptr;

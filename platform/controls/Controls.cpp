@@ -75,6 +75,12 @@ LRESULT Control::Notify(NMHDR& hdr, UINT code) const {
   return parent ? SendMessage(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
 }
 
+void Control::FocusChanged(UINT msg) const {
+  Redraw();
+  NMHDR hdr;
+  Notify(hdr, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
+}
+
 Painter::Painter(const Control& c) : hwnd_(c.hwnd) {
   dc = BeginPaint(hwnd_, &ps);
   if (dc) oldFont_ = SelectObject(dc, c.font ? static_cast<HGDIOBJ>(c.font) : GetStockObject(DEFAULT_GUI_FONT));

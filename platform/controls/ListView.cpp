@@ -40,12 +40,7 @@ class ListView : public Control {
       case WM_PAINT: Paint(); return 0;
       case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: {
-        Redraw();
-        NMHDR hdr;
-        Notify(hdr, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-        return 0;
-      }
+      case WM_KILLFOCUS: FocusChanged(msg); return 0;
       case WM_LBUTTONDOWN: Press(lp, wp); return 0;
       case WM_RBUTTONDOWN: {
         SetFocus(hwnd);

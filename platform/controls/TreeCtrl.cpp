@@ -44,12 +44,7 @@ class TreeCtrl : public Control {
       case WM_PAINT: Paint(); return 0;
       case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: {
-        Redraw();
-        NMHDR hdr;
-        Notify(hdr, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-        return 0;
-      }
+      case WM_KILLFOCUS: FocusChanged(msg); return 0;
       case WM_LBUTTONDOWN: Press(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
       case WM_MOUSEMOVE:
         if (GetCapture() == hwnd && press_ && !dragging_ &&

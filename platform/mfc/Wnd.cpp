@@ -283,19 +283,13 @@ BOOL CWnd::OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result
   switch (msg) {
     case WM_COMMAND: return OnCommandReflect(HIWORD(wParam));
     case WM_NOTIFY: return OnNotifyReflect(reinterpret_cast<NMHDR*>(lParam), result);
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: {
+    default: {
+      if (!IsCtlColorMessage(msg)) return FALSE;
       HBRUSH brush = CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), msg - WM_CTLCOLORMSGBOX);
       if (!brush) return FALSE;
       *result = reinterpret_cast<LRESULT>(brush);
       return TRUE;
     }
-    default: return FALSE;
   }
 }
 
@@ -306,19 +300,9 @@ BOOL CWnd::OnNotifyReflect(NMHDR*, LRESULT*) { return FALSE; }
 BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   CPoint pt(lParam);
   UINT flags = static_cast<UINT>(wParam);
+  bool fromControl = msg == WM_COMMAND || msg == WM_HSCROLL || msg == WM_VSCROLL || IsCtlColorMessage(msg);
+  if (fromControl && lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), msg, wParam, lParam, result)) return TRUE;
   switch (msg) {
-    case WM_COMMAND:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-      if (lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), msg, wParam, lParam, result)) return TRUE;
-      break;
     case WM_NOTIFY:
       if (lParam && ReflectToChild(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, msg, wParam, lParam, result)) return TRUE;
       break;
@@ -411,17 +395,11 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
       OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
       *result = TRUE;
       return TRUE;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
+    default:
+      if (!IsCtlColorMessage(msg)) return FALSE;
       *result = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
                                                      FromHandle(reinterpret_cast<HWND>(lParam)), msg - WM_CTLCOLORMSGBOX));
       return TRUE;
-    default: return FALSE;
   }
 }
 

@@ -61,6 +61,7 @@ struct Window {
   LONG_PTR msgResult = 0;
   bool updatePending = false;
   bool eraseNeeded = false;
+  bool noRedraw = false;  // WM_SETREDRAW FALSE: invalidations are dropped
   RECT update;  // client coordinates
   WindowShape shape;
   bool destroying = false;
@@ -276,6 +277,7 @@ void EnsureBackend() {
 }
 
 void InvalidateWindowPart(Window* w, const RECT& clientRect, bool erase) {
+  if (w->noRedraw) return;
   SIZE sz = ClientSize(w);
   RECT r;
   if (!tavo::win::IntersectRect(r, clientRect, RECT{0, 0, sz.cx, sz.cy})) return;
@@ -1987,14 +1989,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCHITTEST: return HTCLIENT;
     case WM_QUERYNEWPALETTE: return 0;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return tavo::controls::DefaultCtlColor(reinterpret_cast<HDC>(wParam), msg);
-    default: return 0;
+    case WM_SETREDRAW: w->noRedraw = !wParam; return 0;
+    default:
+      if (IsCtlColorMessage(msg)) return tavo::controls::DefaultCtlColor(reinterpret_cast<HDC>(wParam), msg);
+      return 0;
   }
 }
 

@@ -87,12 +87,30 @@ TEST_F(CtrlButton, StaticsNotifyOnlyWhenAskedAndTakeTheParentsColours) {
   EXPECT_EQ(Log().Count(WM_COMMAND, STN_CLICKED), 1);
   EXPECT_EQ(Log().Count(WM_COMMAND, STN_DBLCLK), 1);
   EXPECT_EQ(Log().Of(WM_COMMAND, STN_CLICKED)[0].id, 11);
+  // With redrawing off, a change of text leaves nothing to paint until it is on again.
+  SendMessage(notify, WM_SETREDRAW, FALSE, 0);
+  SetWindowText(notify, "x");
+  EXPECT_FALSE(GetUpdateRect(notify, nullptr, FALSE));
+  SendMessage(notify, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(notify, nullptr, TRUE);
+  EXPECT_TRUE(GetUpdateRect(notify, nullptr, FALSE));
   DestroyWindow(host);
   DeleteObject(Log().staticBrush);
 }
 
+class CCommandLog : public CWnd {
+ public:
+  BOOL OnCommand(WPARAM wp, LPARAM) override {
+    if (HIWORD(wp) == BN_CLICKED) ids.push_back(LOWORD(wp));
+    return TRUE;
+  }
+  std::vector<int> ids;
+};
+
 TEST_F(CtrlButton, DialogKeysTabArrowsWithinAGroupAndTheDefaultButton) {
   HWND dlg = CreateWindowEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  CCommandLog commands;
+  ASSERT_TRUE(commands.SubclassWindow(dlg));
   HWND edit = MakeControl(dlg, WC_EDIT, "", WS_TABSTOP, 10, 10, 100, 20, 20);
   HWND r1 = MakeControl(dlg, WC_BUTTON, "a", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 40, 80, 20, 21);
   HWND r2 = MakeControl(dlg, WC_BUTTON, "b", BS_AUTORADIOBUTTON, 10, 60, 80, 20, 22);
@@ -115,9 +133,15 @@ TEST_F(CtrlButton, DialogKeysTabArrowsWithinAGroupAndTheDefaultButton) {
   backend_->Key(VK_SHIFT, false);
   DrainDialog(dlg);
   EXPECT_EQ(GetFocus(), edit);
+  // Enter in the edit is the default button's; on a push button, that button's.
   backend_->PressKey(VK_RETURN);
   DrainDialog(dlg);
-  DestroyWindow(dlg);
+  HWND cancel = MakeControl(dlg, WC_BUTTON, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 100, 90, 80, 24, IDCANCEL);
+  SetFocus(cancel);
+  backend_->PressKey(VK_RETURN);
+  DrainDialog(dlg);
+  EXPECT_EQ(commands.ids, (std::vector<int>{22, 21, IDOK, IDCANCEL}));  // the arrows' radio clicks, then Enter twice
+  commands.DestroyWindow();
 }
 
 }  // namespace
