@@ -459,22 +459,17 @@ struct NMLISTVIEW {
   POINT ptAction;
   LPARAM lParam = 0;
 };
-struct NMITEMACTIVATE {
-  NMHDR hdr;
-  int iItem = -1;
-  int iSubItem = 0;
-  UINT uNewState = 0;
-  UINT uOldState = 0;
-  UINT uChanged = 0;
-  POINT ptAction;
-  LPARAM lParam = 0;
+struct NMITEMACTIVATE : NMLISTVIEW {
   UINT uKeyFlags = 0;
 };
+// The key-down notification of list views, tab controls and tree views.
 struct NMLVKEYDOWN {
   NMHDR hdr;
   WORD wVKey = 0;
   UINT flags = 0;
 };
+using NMTCKEYDOWN = NMLVKEYDOWN;
+using NMTVKEYDOWN = NMLVKEYDOWN;
 using LPNMLISTVIEW = NMLISTVIEW*;
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
@@ -520,11 +515,6 @@ struct TCITEM {
 };
 struct TCHITTESTINFO {
   POINT pt;
-  UINT flags = 0;
-};
-struct NMTCKEYDOWN {
-  NMHDR hdr;
-  WORD wVKey = 0;
   UINT flags = 0;
 };
 
@@ -635,11 +625,6 @@ struct NMTREEVIEW {
   POINT ptDrag;
 };
 using LPNMTREEVIEW = NMTREEVIEW*;
-struct NMTVKEYDOWN {
-  NMHDR hdr;
-  WORD wVKey = 0;
-  UINT flags = 0;
-};
 
 // ---------------------------------------------------------------- tooltips
 constexpr DWORD TTS_ALWAYSTIP = 0x01;

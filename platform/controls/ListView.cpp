@@ -541,10 +541,11 @@ class ListView : public Control {
     // Header.
     if (Header()) {
       int x = 0;
-      for (const Column& c : cols_) {
+      for (std::size_t k = 0; k < cols_.size(); ++k) {
+        const Column& c = cols_[k];
         RECT cell{x, 0, x + c.width, Header()};
         FillColor(p.dc, cell, GetSysColor(COLOR_BTNFACE));
-        Frame3d(p.dc, cell, headerPress_ >= 0 && &c == &cols_[static_cast<std::size_t>(headerPress_)]);
+        Frame3d(p.dc, cell, headerPress_ == static_cast<int>(k));
         SetTextColor(p.dc, GetSysColor(COLOR_BTNTEXT));
         DrawLabel(p.dc, c.text, RECT{cell.left + 4, 0, cell.right - 4, Header()},
                   AlignOf(c.fmt) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
