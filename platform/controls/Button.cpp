@@ -17,7 +17,9 @@ class Button : public Control {
  public:
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: Paint(); return 0;
+      case WM_PAINT:
+        Paint();
+        return 0;
       case WM_GETDLGCODE: {
         DWORD t = Type();
         if (t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON) return DLGC_BUTTON | DLGC_RADIOBUTTON;
@@ -26,7 +28,8 @@ class Button : public Control {
         if (t == BS_PUSHBUTTON || t == BS_OWNERDRAW) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
         return DLGC_BUTTON;
       }
-      case WM_NCHITTEST: return Type() == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
+      case WM_NCHITTEST:
+        return Type() == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
       case WM_LBUTTONDBLCLK:
         // Radio and owner-drawn buttons (and any with BS_NOTIFY) report the
         // double click instead of a second press.
@@ -52,7 +55,9 @@ class Button : public Control {
         if (click) Click();
         return 0;
       }
-      case WM_CAPTURECHANGED: SetPushed(false); return 0;
+      case WM_CAPTURECHANGED:
+        SetPushed(false);
+        return 0;
       case WM_KEYDOWN:
         if (wp == VK_SPACE && !(lp & (1 << 30))) SetPushed(true);
         return 0;
@@ -73,22 +78,27 @@ class Button : public Control {
         if (!Enabled()) return 0;
         Click();
         return 0;
-      case BM_GETCHECK: return check_;
+      case BM_GETCHECK:
+        return check_;
       case BM_SETCHECK:
         if (check_ != static_cast<int>(wp)) {
           check_ = static_cast<int>(wp);
           Redraw();
         }
         return 0;
-      case BM_GETSTATE: return check_ | (pushed_ ? BST_PUSHED : 0) | (Focused() ? BST_FOCUS : 0);
-      case BM_SETSTATE: SetPushed(wp != 0); return 0;
+      case BM_GETSTATE:
+        return check_ | (pushed_ ? BST_PUSHED : 0) | (Focused() ? BST_FOCUS : 0);
+      case BM_SETSTATE:
+        SetPushed(wp != 0);
+        return 0;
       case BM_SETSTYLE: {
         DWORD style = (Style() & ~0xFFFFu) | (static_cast<DWORD>(wp) & 0xFFFF);
         SetWindowLongPtr(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
         if (LOWORD(static_cast<std::uintptr_t>(lp))) Redraw(true);
         return 0;
       }
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -216,7 +226,8 @@ class Button : public Control {
           FillColor(p.dc, dot, tick);
         }
     }
-    RECT label = leftText ? RECT{rc.left, rc.top, mark.left - 4, rc.bottom} : RECT{mark.right + 4, rc.top, rc.right, rc.bottom};
+    RECT label =
+        leftText ? RECT{rc.left, rc.top, mark.left - 4, rc.bottom} : RECT{mark.right + 4, rc.top, rc.right, rc.bottom};
     DrawLabel(p.dc, text, label, DT_SINGLELINE | DT_VCENTER | (leftText ? DT_RIGHT : DT_LEFT));
     if (Focused() && !text.empty()) {
       SIZE sz = TextSize(font, text);
@@ -236,16 +247,21 @@ class Static : public Control {
  public:
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: Paint(); return 0;
-      case WM_NCHITTEST: return (Style() & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
-      case WM_GETDLGCODE: return DLGC_STATIC;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_NCHITTEST:
+        return (Style() & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
+      case WM_GETDLGCODE:
+        return DLGC_STATIC;
       case WM_LBUTTONDOWN:
         if (Style() & SS_NOTIFY) Command(STN_CLICKED);
         return 0;
       case WM_LBUTTONDBLCLK:
         if (Style() & SS_NOTIFY) Command(STN_DBLCLK);
         return 0;
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 

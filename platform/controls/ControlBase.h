@@ -69,8 +69,7 @@ class Painter {
 // background colours on `dc` and answers the brush to fill with.
 HBRUSH ParentColors(HWND hwnd, HDC dc, UINT msg);
 // WM_DRAWITEM to the parent (owner of the item `control`); false when nobody drew.
-bool SendDrawItem(HWND parent, HWND control, UINT type, UINT item, UINT state, HDC dc, const RECT& rc,
-                  ULONG_PTR data);
+bool SendDrawItem(HWND parent, HWND control, UINT type, UINT item, UINT state, HDC dc, const RECT& rc, ULONG_PTR data);
 // WM_MEASUREITEM to the parent; `height` when it leaves the item height alone.
 UINT MeasureItemHeight(HWND parent, HWND control, UINT type, UINT height);
 // Text size and cell height in a font (the stock font when null).

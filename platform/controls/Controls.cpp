@@ -46,12 +46,15 @@ LRESULT Control::Proc(UINT msg, WPARAM wp, LPARAM lp) {
       font = reinterpret_cast<HFONT>(wp);
       if (LOWORD(static_cast<std::uintptr_t>(lp))) Redraw(true);
       return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(font);
-    case WM_ERASEBKGND: return 1;  // controls paint all of themselves
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font);
+    case WM_ERASEBKGND:
+      return 1;  // controls paint all of themselves
     case WM_ENABLE:
       Redraw(true);
       return 0;
-    default: return Default(msg, wp, lp);
+    default:
+      return Default(msg, wp, lp);
   }
 }
 
@@ -63,8 +66,7 @@ RECT Control::Client() const {
 
 void Control::Command(int code) const {
   HWND parent = Parent();
-  if (parent)
-    SendMessage(parent, WM_COMMAND, MAKEWPARAM(Id(), code), reinterpret_cast<LPARAM>(hwnd));
+  if (parent) SendMessage(parent, WM_COMMAND, MAKEWPARAM(Id(), code), reinterpret_cast<LPARAM>(hwnd));
 }
 
 LRESULT Control::Notify(NMHDR& hdr, UINT code) const {
@@ -107,8 +109,7 @@ LRESULT DefaultCtlColor(HDC dc, UINT msg) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(brush));
 }
 
-bool SendDrawItem(HWND parent, HWND control, UINT type, UINT item, UINT state, HDC dc, const RECT& rc,
-                  ULONG_PTR data) {
+bool SendDrawItem(HWND parent, HWND control, UINT type, UINT item, UINT state, HDC dc, const RECT& rc, ULONG_PTR data) {
   if (!parent) return false;
   DRAWITEMSTRUCT dis;
   dis.CtlType = type;
@@ -217,11 +218,11 @@ void RegisterClasses() {
     LPCSTR cursor;
   };
   static const Kind kinds[] = {
-      {WC_BUTTON, ButtonProc, CS_DBLCLKS, IDC_ARROW},          {WC_STATIC, StaticProc, CS_DBLCLKS, IDC_ARROW},
-      {WC_EDIT, EditProc, CS_DBLCLKS, IDC_IBEAM},              {WC_LISTBOX, ListBoxProc, CS_DBLCLKS, IDC_ARROW},
-      {WC_COMBOBOX, ComboBoxProc, CS_DBLCLKS, IDC_ARROW},      {"ComboLBox", ComboListProc, CS_DBLCLKS, IDC_ARROW},
-      {WC_SCROLLBAR, ScrollBarProc, CS_DBLCLKS, IDC_ARROW},    {WC_LISTVIEW, ListViewProc, CS_DBLCLKS, IDC_ARROW},
-      {WC_TABCONTROL, TabProc, CS_DBLCLKS, IDC_ARROW},         {WC_TREEVIEW, TreeProc, CS_DBLCLKS, IDC_ARROW},
+      {WC_BUTTON, ButtonProc, CS_DBLCLKS, IDC_ARROW},       {WC_STATIC, StaticProc, CS_DBLCLKS, IDC_ARROW},
+      {WC_EDIT, EditProc, CS_DBLCLKS, IDC_IBEAM},           {WC_LISTBOX, ListBoxProc, CS_DBLCLKS, IDC_ARROW},
+      {WC_COMBOBOX, ComboBoxProc, CS_DBLCLKS, IDC_ARROW},   {"ComboLBox", ComboListProc, CS_DBLCLKS, IDC_ARROW},
+      {WC_SCROLLBAR, ScrollBarProc, CS_DBLCLKS, IDC_ARROW}, {WC_LISTVIEW, ListViewProc, CS_DBLCLKS, IDC_ARROW},
+      {WC_TABCONTROL, TabProc, CS_DBLCLKS, IDC_ARROW},      {WC_TREEVIEW, TreeProc, CS_DBLCLKS, IDC_ARROW},
       {TOOLTIPS_CLASS, ToolTipProc, 0, IDC_ARROW},
   };
   for (const Kind& k : kinds) {
@@ -240,15 +241,22 @@ COLORREF GetSysColor(int index) {
   switch (index) {
     case COLOR_WINDOW:
     case COLOR_BTNHIGHLIGHT:
-    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
+    case COLOR_HIGHLIGHTTEXT:
+      return RGB(255, 255, 255);
     case COLOR_SCROLLBAR:
-    case COLOR_BTNFACE: return RGB(192, 192, 192);
+    case COLOR_BTNFACE:
+      return RGB(192, 192, 192);
     case COLOR_BTNSHADOW:
-    case COLOR_GRAYTEXT: return RGB(128, 128, 128);
-    case COLOR_HIGHLIGHT: return RGB(0, 0, 128);
-    case COLOR_3DLIGHT: return RGB(224, 224, 224);
-    case COLOR_INFOBK: return RGB(255, 255, 224);
-    default: return RGB(0, 0, 0);  // texts, frames, dark shadow
+    case COLOR_GRAYTEXT:
+      return RGB(128, 128, 128);
+    case COLOR_HIGHLIGHT:
+      return RGB(0, 0, 128);
+    case COLOR_3DLIGHT:
+      return RGB(224, 224, 224);
+    case COLOR_INFOBK:
+      return RGB(255, 255, 224);
+    default:
+      return RGB(0, 0, 0);  // texts, frames, dark shadow
   }
 }
 

@@ -25,8 +25,11 @@ class Edit : public Control {
         text_ = cs && cs->lpszName ? cs->lpszName : "";
         return 0;
       }
-      case WM_PAINT: Paint(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       case WM_SETTEXT:
         text_ = lp ? reinterpret_cast<const char*>(lp) : "";
         caret_ = anchor_ = 0;
@@ -35,8 +38,12 @@ class Edit : public Control {
         Default(msg, wp, lp);
         Changed();
         return TRUE;
-      case WM_CHAR: Char(static_cast<BYTE>(wp)); return 0;
-      case WM_KEYDOWN: Key(static_cast<int>(wp)); return 0;
+      case WM_CHAR:
+        Char(static_cast<BYTE>(wp));
+        return 0;
+      case WM_KEYDOWN:
+        Key(static_cast<int>(wp));
+        return 0;
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
         SetFocus(hwnd);
@@ -91,21 +98,27 @@ class Edit : public Control {
         Replace(in.substr(0, FitBig5(in, room)));
         return 0;
       }
-      case EM_LIMITTEXT: limit_ = wp ? static_cast<std::size_t>(wp) : kNoLimit; return 0;
-      case EM_GETLIMITTEXT: return static_cast<LRESULT>(limit_);
+      case EM_LIMITTEXT:
+        limit_ = wp ? static_cast<std::size_t>(wp) : kNoLimit;
+        return 0;
+      case EM_GETLIMITTEXT:
+        return static_cast<LRESULT>(limit_);
       case EM_SETREADONLY: {
         DWORD style = wp ? (Style() | ES_READONLY) : (Style() & ~ES_READONLY);
         SetWindowLongPtr(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
         Redraw();
         return TRUE;
       }
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
  private:
   bool ReadOnly() const { return (Style() & ES_READONLY) != 0; }
-  std::pair<std::size_t, std::size_t> Selection() const { return {std::min(caret_, anchor_), std::max(caret_, anchor_)}; }
+  std::pair<std::size_t, std::size_t> Selection() const {
+    return {std::min(caret_, anchor_), std::max(caret_, anchor_)};
+  }
   // Bytes that may still be typed when `replaced` bytes of the selection go.
   std::size_t Room(std::size_t replaced) const {
     std::size_t kept = text_.size() - replaced;
@@ -213,10 +226,18 @@ class Edit : public Control {
     bool shift = GetKeyState(VK_SHIFT) < 0;
     std::size_t to = caret_;
     switch (vk) {
-      case VK_LEFT: to = Prev(caret_); break;
-      case VK_RIGHT: to = Next(caret_); break;
-      case VK_HOME: to = 0; break;
-      case VK_END: to = text_.size(); break;
+      case VK_LEFT:
+        to = Prev(caret_);
+        break;
+      case VK_RIGHT:
+        to = Next(caret_);
+        break;
+      case VK_HOME:
+        to = 0;
+        break;
+      case VK_END:
+        to = text_.size();
+        break;
       case VK_DELETE: {
         if (ReadOnly()) return;
         auto [from, end] = Selection();
@@ -228,7 +249,8 @@ class Edit : public Control {
         Replace("");
         return;
       }
-      default: return;
+      default:
+        return;
     }
     caret_ = to;
     if (!shift) anchor_ = caret_;

@@ -52,7 +52,8 @@ int AddPictures(HIMAGELIST list, HBITMAP image, HBITMAP mask, COLORREF maskColou
       for (int x = n; x < n + list->cx; ++x) {
         COLORREF c = px[static_cast<std::size_t>(y) * w + x];
         bool clear = false;
-        if (list->masked && mask && x < mw && y < mh) clear = (mpx[static_cast<std::size_t>(y) * mw + x] & 0xFFFFFF) != 0;
+        if (list->masked && mask && x < mw && y < mh)
+          clear = (mpx[static_cast<std::size_t>(y) * mw + x] & 0xFFFFFF) != 0;
         if (list->masked && !mask && maskColour != CLR_NONE) clear = c == (maskColour & 0xFFFFFF);
         img.pixels.push_back(c);
         img.clear.push_back(clear);

@@ -64,27 +64,50 @@ struct Items {
   bool Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r) {
     int i = static_cast<int>(static_cast<std::intptr_t>(wp));
     switch (msg) {
-      case LB_ADDSTRING: r = Insert(-1, lp); return true;
-      case LB_INSERTSTRING: r = Insert(i, lp); return true;
-      case LB_DELETESTRING: r = Delete(i); return true;
-      case LB_RESETCONTENT: rows.clear(), cur = -1, top = 0, r = 0; return true;
-      case LB_GETCOUNT: r = static_cast<LRESULT>(rows.size()); return true;
-      case LB_GETCURSEL: r = cur; return true;
+      case LB_ADDSTRING:
+        r = Insert(-1, lp);
+        return true;
+      case LB_INSERTSTRING:
+        r = Insert(i, lp);
+        return true;
+      case LB_DELETESTRING:
+        r = Delete(i);
+        return true;
+      case LB_RESETCONTENT:
+        rows.clear(), cur = -1, top = 0, r = 0;
+        return true;
+      case LB_GETCOUNT:
+        r = static_cast<LRESULT>(rows.size());
+        return true;
+      case LB_GETCURSEL:
+        r = cur;
+        return true;
       case LB_GETTEXT:
         r = Valid(i) ? CopyOut(rows[static_cast<std::size_t>(i)].text, reinterpret_cast<char*>(lp),
                                static_cast<int>(rows[static_cast<std::size_t>(i)].text.size()) + 1)
                      : LB_ERR;
         return true;
-      case LB_GETTEXTLEN: r = Valid(i) ? static_cast<LRESULT>(rows[static_cast<std::size_t>(i)].text.size()) : LB_ERR; return true;
-      case LB_GETITEMDATA: r = Valid(i) ? static_cast<LRESULT>(rows[static_cast<std::size_t>(i)].data) : LB_ERR; return true;
+      case LB_GETTEXTLEN:
+        r = Valid(i) ? static_cast<LRESULT>(rows[static_cast<std::size_t>(i)].text.size()) : LB_ERR;
+        return true;
+      case LB_GETITEMDATA:
+        r = Valid(i) ? static_cast<LRESULT>(rows[static_cast<std::size_t>(i)].data) : LB_ERR;
+        return true;
       case LB_SETITEMDATA:
         if (Valid(i)) rows[static_cast<std::size_t>(i)].data = static_cast<ULONG_PTR>(lp);
         r = Valid(i) ? LB_OKAY : LB_ERR;
         return true;
-      case LB_GETITEMHEIGHT: r = height; return true;
-      case LB_FINDSTRING: r = Find(lp, i, false); return true;
-      case LB_FINDSTRINGEXACT: r = Find(lp, i, true); return true;
-      default: return false;
+      case LB_GETITEMHEIGHT:
+        r = height;
+        return true;
+      case LB_FINDSTRING:
+        r = Find(lp, i, false);
+        return true;
+      case LB_FINDSTRINGEXACT:
+        r = Find(lp, i, true);
+        return true;
+      default:
+        return false;
     }
   }
 };
@@ -92,20 +115,34 @@ struct Items {
 // Combo messages share the list-box meaning of their parameters.
 UINT ComboToList(UINT msg) {
   switch (msg) {
-    case CB_ADDSTRING: return LB_ADDSTRING;
-    case CB_INSERTSTRING: return LB_INSERTSTRING;
-    case CB_DELETESTRING: return LB_DELETESTRING;
-    case CB_RESETCONTENT: return LB_RESETCONTENT;
-    case CB_GETCOUNT: return LB_GETCOUNT;
-    case CB_GETCURSEL: return LB_GETCURSEL;
-    case CB_GETLBTEXT: return LB_GETTEXT;
-    case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
-    case CB_GETITEMDATA: return LB_GETITEMDATA;
-    case CB_SETITEMDATA: return LB_SETITEMDATA;
-    case CB_GETITEMHEIGHT: return LB_GETITEMHEIGHT;
-    case CB_FINDSTRING: return LB_FINDSTRING;
-    case CB_FINDSTRINGEXACT: return LB_FINDSTRINGEXACT;
-    default: return 0;
+    case CB_ADDSTRING:
+      return LB_ADDSTRING;
+    case CB_INSERTSTRING:
+      return LB_INSERTSTRING;
+    case CB_DELETESTRING:
+      return LB_DELETESTRING;
+    case CB_RESETCONTENT:
+      return LB_RESETCONTENT;
+    case CB_GETCOUNT:
+      return LB_GETCOUNT;
+    case CB_GETCURSEL:
+      return LB_GETCURSEL;
+    case CB_GETLBTEXT:
+      return LB_GETTEXT;
+    case CB_GETLBTEXTLEN:
+      return LB_GETTEXTLEN;
+    case CB_GETITEMDATA:
+      return LB_GETITEMDATA;
+    case CB_SETITEMDATA:
+      return LB_SETITEMDATA;
+    case CB_GETITEMHEIGHT:
+      return LB_GETITEMHEIGHT;
+    case CB_FINDSTRING:
+      return LB_FINDSTRING;
+    case CB_FINDSTRINGEXACT:
+      return LB_FINDSTRINGEXACT;
+    default:
+      return 0;
   }
 }
 
@@ -120,18 +157,25 @@ class ListBox : public Control {
       return r;
     }
     switch (msg) {
-      case WM_CREATE: Setup(); return 0;
+      case WM_CREATE:
+        Setup();
+        return 0;
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
         if (!OwnerDraw()) items->height = LineHeight(font);
         return 0;
-      case WM_PAINT: Paint(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case LB_SETCURSEL:
         SetCur(static_cast<int>(static_cast<std::intptr_t>(wp)), false);
         return items->cur;
-      case LB_GETSEL: return items->Valid(static_cast<int>(wp)) && items->cur == static_cast<int>(wp);
-      case LB_GETTOPINDEX: return items->top;
+      case LB_GETSEL:
+        return items->Valid(static_cast<int>(wp)) && items->cur == static_cast<int>(wp);
+      case LB_GETTOPINDEX:
+        return items->top;
       case LB_SETTOPINDEX:
         if (!items->Valid(static_cast<int>(wp))) return LB_ERR;
         items->top = static_cast<int>(wp);
@@ -170,7 +214,9 @@ class ListBox : public Control {
       case WM_LBUTTONDBLCLK:
         if (items->Valid(RowAt(GET_Y_LPARAM(lp)))) Notify(LBN_DBLCLK);
         return 0;
-      case WM_KEYDOWN: Key(static_cast<int>(wp)); return 0;
+      case WM_KEYDOWN:
+        Key(static_cast<int>(wp));
+        return 0;
       case WM_MOUSEWHEEL: {
         int notches = static_cast<short>(HIWORD(wp)) / WHEEL_DELTA;
         SetTop(items->top - 3 * notches);
@@ -184,7 +230,8 @@ class ListBox : public Control {
         Redraw();
         Notify(LBN_KILLFOCUS);
         return 0;
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -250,8 +297,11 @@ class ComboBox : public Control {
         Control::Proc(msg, wp, lp);
         Measure();
         return 0;
-      case WM_PAINT: Paint(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_LBUTTONDOWN:
         SetFocus(hwnd);
         if (list_)
@@ -300,8 +350,10 @@ class ComboBox : public Control {
       case CB_SHOWDROPDOWN:
         wp ? DropDown() : CloseUp(false);
         return TRUE;
-      case CB_GETDROPPEDSTATE: return list_ != nullptr;
-      default: return Control::Proc(msg, wp, lp);
+      case CB_GETDROPPEDSTATE:
+        return list_ != nullptr;
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -323,7 +375,8 @@ class ComboBox : public Control {
   void Measure(bool ask = true) {
     if (ask) {
       items_->height = LineHeight(font);
-      if (OwnerDraw()) items_->height = static_cast<int>(MeasureItemHeight(Parent(), hwnd, ODT_COMBOBOX, items_->height));
+      if (OwnerDraw())
+        items_->height = static_cast<int>(MeasureItemHeight(Parent(), hwnd, ODT_COMBOBOX, items_->height));
     }
     RECT r = Client();
     SetWindowPos(hwnd, nullptr, 0, 0, r.right, items_->height + 6, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -334,10 +387,10 @@ class ComboBox : public Control {
     Command(CBN_DROPDOWN);
     RECT wr;
     GetWindowRect(hwnd, &wr);
-    int rows = std::max<int>(1, std::min<int>(static_cast<int>(items_->rows.size()),
-                                              (dropHeight_ - (wr.bottom - wr.top)) / items_->height));
-    list_ = CreateWindowEx(WS_EX_TOPMOST, "ComboLBox", "", WS_POPUP | WS_BORDER, wr.left, wr.bottom,
-                           wr.right - wr.left, rows * items_->height + 2, hwnd, nullptr, nullptr, nullptr);
+    int rows = std::max<int>(
+        1, std::min<int>(static_cast<int>(items_->rows.size()), (dropHeight_ - (wr.bottom - wr.top)) / items_->height));
+    list_ = CreateWindowEx(WS_EX_TOPMOST, "ComboLBox", "", WS_POPUP | WS_BORDER, wr.left, wr.bottom, wr.right - wr.left,
+                           rows * items_->height + 2, hwnd, nullptr, nullptr, nullptr);
     auto* lb = Of<ListBox>(list_);
     if (!lb) return;
     lb->items = items_;
@@ -394,8 +447,8 @@ class ComboBox : public Control {
       SetTextColor(p.dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
     if (items_->Valid(cur))
-      DrawLabel(p.dc, items_->rows[static_cast<std::size_t>(cur)].text, RECT{item.left + 2, item.top, item.right, item.bottom},
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      DrawLabel(p.dc, items_->rows[static_cast<std::size_t>(cur)].text,
+                RECT{item.left + 2, item.top, item.right, item.bottom}, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   }
 
   HWND list_ = nullptr;
@@ -426,13 +479,26 @@ void ListBox::Key(int vk) {
   if (n == 0) return;
   int cur = items->cur < 0 ? 0 : items->cur, page = Visible();
   switch (vk) {
-    case VK_UP: cur -= 1; break;
-    case VK_DOWN: cur += (items->cur < 0 ? 0 : 1); break;
-    case VK_PRIOR: cur -= page - 1; break;
-    case VK_NEXT: cur += page - 1; break;
-    case VK_HOME: cur = 0; break;
-    case VK_END: cur = n - 1; break;
-    default: return;
+    case VK_UP:
+      cur -= 1;
+      break;
+    case VK_DOWN:
+      cur += (items->cur < 0 ? 0 : 1);
+      break;
+    case VK_PRIOR:
+      cur -= page - 1;
+      break;
+    case VK_NEXT:
+      cur += page - 1;
+      break;
+    case VK_HOME:
+      cur = 0;
+      break;
+    case VK_END:
+      cur = n - 1;
+      break;
+    default:
+      return;
   }
   SetCur(std::clamp(cur, 0, n - 1), true);
 }

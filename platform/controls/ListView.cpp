@@ -25,23 +25,34 @@ struct Row {
   LPARAM param = 0;
 };
 
-UINT AlignOf(int fmt) { return (fmt & 3) == LVCFMT_RIGHT ? DT_RIGHT : (fmt & 3) == LVCFMT_CENTER ? DT_CENTER : DT_LEFT; }
+UINT AlignOf(int fmt) {
+  return (fmt & 3) == LVCFMT_RIGHT ? DT_RIGHT : (fmt & 3) == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+}
 
 class ListView : public Control {
  public:
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     int i = static_cast<int>(static_cast<std::intptr_t>(wp));
     switch (msg) {
-      case WM_CREATE: Measure(); return 0;
+      case WM_CREATE:
+        Measure();
+        return 0;
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
         Measure();
         return 0;
-      case WM_PAINT: Paint(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: FocusChanged(msg); return 0;
-      case WM_LBUTTONDOWN: Press(lp, wp); return 0;
+      case WM_KILLFOCUS:
+        FocusChanged(msg);
+        return 0;
+      case WM_LBUTTONDOWN:
+        Press(lp, wp);
+        return 0;
       case WM_RBUTTONDOWN: {
         SetFocus(hwnd);
         int r = RowAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
@@ -79,17 +90,26 @@ class ListView : public Control {
         if (clicked) Activate(NM_CLICK, lp);
         return 0;
       }
-      case WM_LBUTTONDBLCLK: Activate(NM_DBLCLK, lp); return 0;
-      case WM_KEYDOWN: Key(static_cast<int>(wp)); return 0;
+      case WM_LBUTTONDBLCLK:
+        Activate(NM_DBLCLK, lp);
+        return 0;
+      case WM_KEYDOWN:
+        Key(static_cast<int>(wp));
+        return 0;
       case WM_MOUSEWHEEL: {
         int notches = static_cast<short>(HIWORD(wp)) / WHEEL_DELTA;
         SetTop(top_ - 3 * notches);
         return 0;
       }
-      case LVM_GETITEMCOUNT: return static_cast<LRESULT>(rows_.size());
-      case LVM_SETITEMCOUNT: rows_.reserve(static_cast<std::size_t>(std::max(0, i))); return TRUE;
-      case LVM_INSERTITEM: return lp ? Insert(*reinterpret_cast<const LVITEM*>(lp)) : -1;
-      case LVM_DELETEITEM: return Delete(i);
+      case LVM_GETITEMCOUNT:
+        return static_cast<LRESULT>(rows_.size());
+      case LVM_SETITEMCOUNT:
+        rows_.reserve(static_cast<std::size_t>(std::max(0, i)));
+        return TRUE;
+      case LVM_INSERTITEM:
+        return lp ? Insert(*reinterpret_cast<const LVITEM*>(lp)) : -1;
+      case LVM_DELETEITEM:
+        return Delete(i);
       case LVM_DELETEALLITEMS: {
         NMLISTVIEW nm;
         Notify(nm.hdr, LVN_DELETEALLITEMS);
@@ -99,8 +119,10 @@ class ListView : public Control {
         Redraw();
         return TRUE;
       }
-      case LVM_GETITEM: return lp ? GetItem(*reinterpret_cast<LVITEM*>(lp)) : FALSE;
-      case LVM_SETITEM: return lp ? SetItem(*reinterpret_cast<const LVITEM*>(lp)) : FALSE;
+      case LVM_GETITEM:
+        return lp ? GetItem(*reinterpret_cast<LVITEM*>(lp)) : FALSE;
+      case LVM_SETITEM:
+        return lp ? SetItem(*reinterpret_cast<const LVITEM*>(lp)) : FALSE;
       case LVM_SETITEMTEXT: {
         if (!lp || !Valid(i)) return FALSE;
         LVITEM it = *reinterpret_cast<const LVITEM*>(lp);
@@ -122,20 +144,24 @@ class ListView : public Control {
         }
         return Valid(i) && SetState(i, it->state, it->stateMask) >= 0;
       }
-      case LVM_GETITEMSTATE: return Valid(i) ? static_cast<LRESULT>(rows_[static_cast<std::size_t>(i)].state & static_cast<UINT>(lp)) : 0;
-      case LVM_GETNEXTITEM: return NextItem(i, static_cast<UINT>(lp));
+      case LVM_GETITEMSTATE:
+        return Valid(i) ? static_cast<LRESULT>(rows_[static_cast<std::size_t>(i)].state & static_cast<UINT>(lp)) : 0;
+      case LVM_GETNEXTITEM:
+        return NextItem(i, static_cast<UINT>(lp));
       case LVM_GETSELECTEDCOUNT: {
         int n = 0;
         for (const Row& r : rows_) n += (r.state & LVIS_SELECTED) ? 1 : 0;
         return n;
       }
-      case LVM_FINDITEM: return lp ? FindItem(i, *reinterpret_cast<const LVFINDINFO*>(lp)) : -1;
+      case LVM_FINDITEM:
+        return lp ? FindItem(i, *reinterpret_cast<const LVFINDINFO*>(lp)) : -1;
       case LVM_SORTITEMS: {
         auto compare = reinterpret_cast<PFNLVCOMPARE>(lp);
         if (!compare) return FALSE;
         // Rows that compare equal keep their order.
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [&](const Row& a, const Row& b) { return compare(a.param, b.param, static_cast<LPARAM>(wp)) < 0; });
+        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+          return compare(a.param, b.param, static_cast<LPARAM>(wp)) < 0;
+        });
         mark_ = NextItem(-1, LVNI_FOCUSED);
         Redraw();
         return TRUE;
@@ -152,12 +178,21 @@ class ListView : public Control {
         HitTest(*ht);
         return ht->iItem;
       }
-      case LVM_ENSUREVISIBLE: EnsureVisible(i); return Valid(i);
-      case LVM_SCROLL: SetTop(top_ + static_cast<int>(lp) / std::max(1, height_)); return TRUE;
-      case LVM_REDRAWITEMS: Redraw(); return TRUE;
-      case LVM_GETTOPINDEX: return top_;
-      case LVM_GETCOUNTPERPAGE: return PerPage();
-      case LVM_GETSELECTIONMARK: return mark_;
+      case LVM_ENSUREVISIBLE:
+        EnsureVisible(i);
+        return Valid(i);
+      case LVM_SCROLL:
+        SetTop(top_ + static_cast<int>(lp) / std::max(1, height_));
+        return TRUE;
+      case LVM_REDRAWITEMS:
+        Redraw();
+        return TRUE;
+      case LVM_GETTOPINDEX:
+        return top_;
+      case LVM_GETCOUNTPERPAGE:
+        return PerPage();
+      case LVM_GETSELECTIONMARK:
+        return mark_;
       case LVM_SETSELECTIONMARK: {
         int old = mark_;
         mark_ = static_cast<int>(lp);
@@ -170,8 +205,10 @@ class ListView : public Control {
         Measure();
         return reinterpret_cast<LRESULT>(old);
       }
-      case LVM_GETIMAGELIST: return i >= 0 && i <= 2 ? reinterpret_cast<LRESULT>(images_[i]) : 0;
-      case LVM_INSERTCOLUMN: return lp ? InsertColumn(i, *reinterpret_cast<const LVCOLUMN*>(lp)) : -1;
+      case LVM_GETIMAGELIST:
+        return i >= 0 && i <= 2 ? reinterpret_cast<LRESULT>(images_[i]) : 0;
+      case LVM_INSERTCOLUMN:
+        return lp ? InsertColumn(i, *reinterpret_cast<const LVCOLUMN*>(lp)) : -1;
       case LVM_DELETECOLUMN:
         if (i < 0 || i >= static_cast<int>(cols_.size())) return FALSE;
         cols_.erase(cols_.begin() + i);
@@ -199,15 +236,26 @@ class ListView : public Control {
         Redraw();
         return TRUE;
       }
-      case LVM_GETCOLUMNWIDTH: return i >= 0 && i < static_cast<int>(cols_.size()) ? cols_[static_cast<std::size_t>(i)].width : 0;
+      case LVM_GETCOLUMNWIDTH:
+        return i >= 0 && i < static_cast<int>(cols_.size()) ? cols_[static_cast<std::size_t>(i)].width : 0;
       case LVM_SETCOLUMNWIDTH:
         if (i < 0 || i >= static_cast<int>(cols_.size())) return FALSE;
-        cols_[static_cast<std::size_t>(i)].width = std::max(0, static_cast<int>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lp)))));
+        cols_[static_cast<std::size_t>(i)].width =
+            std::max(0, static_cast<int>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lp)))));
         Redraw();
         return TRUE;
-      case LVM_SETBKCOLOR: bk_ = static_cast<COLORREF>(lp); Redraw(); return TRUE;
-      case LVM_SETTEXTCOLOR: text_ = static_cast<COLORREF>(lp); Redraw(); return TRUE;
-      case LVM_SETTEXTBKCOLOR: textBk_ = static_cast<COLORREF>(lp); Redraw(); return TRUE;
+      case LVM_SETBKCOLOR:
+        bk_ = static_cast<COLORREF>(lp);
+        Redraw();
+        return TRUE;
+      case LVM_SETTEXTCOLOR:
+        text_ = static_cast<COLORREF>(lp);
+        Redraw();
+        return TRUE;
+      case LVM_SETTEXTBKCOLOR:
+        textBk_ = static_cast<COLORREF>(lp);
+        Redraw();
+        return TRUE;
       case LVM_SETEXTENDEDLISTVIEWSTYLE: {
         DWORD old = ex_;
         DWORD mask = wp ? static_cast<DWORD>(wp) : 0xFFFFFFFF;
@@ -215,8 +263,10 @@ class ListView : public Control {
         Redraw();
         return old;
       }
-      case LVM_GETEXTENDEDLISTVIEWSTYLE: return ex_;
-      default: return Control::Proc(msg, wp, lp);
+      case LVM_GETEXTENDEDLISTVIEWSTYLE:
+        return ex_;
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -292,7 +342,8 @@ class ListView : public Control {
     ht.iItem = RowAt(ht.pt);
     ht.iSubItem = 0;
     if (ht.iItem < 0) {
-      ht.flags = ht.pt.y < Header() ? LVHT_ABOVE : (ht.pt.y >= Header() + (Count() - top_) * height_ ? LVHT_BELOW : LVHT_NOWHERE);
+      ht.flags = ht.pt.y < Header() ? LVHT_ABOVE
+                                    : (ht.pt.y >= Header() + (Count() - top_) * height_ ? LVHT_BELOW : LVHT_NOWHERE);
       return;
     }
     int x = 0;
@@ -465,16 +516,29 @@ class ListView : public Control {
     int at = focus < 0 ? 0 : focus;
     bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
     switch (vk) {
-      case VK_UP: at -= focus < 0 ? 0 : 1; break;
-      case VK_DOWN: at += focus < 0 ? 0 : 1; break;
-      case VK_PRIOR: at -= PerPage() - 1; break;
-      case VK_NEXT: at += PerPage() - 1; break;
-      case VK_HOME: at = 0; break;
-      case VK_END: at = Count() - 1; break;
+      case VK_UP:
+        at -= focus < 0 ? 0 : 1;
+        break;
+      case VK_DOWN:
+        at += focus < 0 ? 0 : 1;
+        break;
+      case VK_PRIOR:
+        at -= PerPage() - 1;
+        break;
+      case VK_NEXT:
+        at += PerPage() - 1;
+        break;
+      case VK_HOME:
+        at = 0;
+        break;
+      case VK_END:
+        at = Count() - 1;
+        break;
       case VK_SPACE:
         if (focus >= 0) MoveTo(focus, false, ctrl, true);
         return;
-      default: return;
+      default:
+        return;
     }
     at = std::clamp(at, 0, Count() - 1);
     if (ctrl && !shift && !Single()) {
@@ -569,13 +633,16 @@ class ListView : public Control {
     if (OwnerDraw()) {
       UINT state = ((r.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
                    ((r.state & LVIS_FOCUSED) && Focused() ? ODS_FOCUS : 0) | (Enabled() ? 0 : ODS_DISABLED);
-      SendDrawItem(Parent(), hwnd, ODT_LISTVIEW, static_cast<UINT>(i), state, dc, bounds, static_cast<ULONG_PTR>(r.param));
+      SendDrawItem(Parent(), hwnd, ODT_LISTVIEW, static_cast<UINT>(i), state, dc, bounds,
+                   static_cast<ULONG_PTR>(r.param));
       return;
     }
     RECT label = ItemRect(i, LVIR_LABEL);
     int stateImage = static_cast<int>((r.state & LVIS_STATEIMAGEMASK) >> 12);
-    if (images_[LVSIL_STATE] && stateImage > 0) ImageList_Draw(images_[LVSIL_STATE], stateImage - 1, dc, 0, bounds.top, ILD_TRANSPARENT);
-    if (images_[LVSIL_SMALL]) ImageList_Draw(images_[LVSIL_SMALL], r.image, dc, StateWidth(), bounds.top, ILD_TRANSPARENT);
+    if (images_[LVSIL_STATE] && stateImage > 0)
+      ImageList_Draw(images_[LVSIL_STATE], stateImage - 1, dc, 0, bounds.top, ILD_TRANSPARENT);
+    if (images_[LVSIL_SMALL])
+      ImageList_Draw(images_[LVSIL_SMALL], r.image, dc, StateWidth(), bounds.top, ILD_TRANSPARENT);
     RECT sel = (ex_ & LVS_EX_FULLROWSELECT) ? RECT{label.left, bounds.top, bounds.right, bounds.bottom} : label;
     if (showSel) FillColor(dc, sel, GetSysColor(COLOR_HIGHLIGHT));
     int x = 0;

@@ -18,8 +18,11 @@ class ScrollBar : public Control {
  public:
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: Paint(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTARROWS;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
       case SBM_SETPOS: {
         int old = pos_;
         SCROLLINFO si;
@@ -28,7 +31,8 @@ class ScrollBar : public Control {
         Set(si, lp != 0);
         return old;
       }
-      case SBM_GETPOS: return pos_;
+      case SBM_GETPOS:
+        return pos_;
       case SBM_SETRANGE:
       case SBM_SETRANGEREDRAW: {
         SCROLLINFO si;
@@ -42,7 +46,8 @@ class ScrollBar : public Control {
         if (wp) *reinterpret_cast<int*>(wp) = min_;
         if (lp) *reinterpret_cast<int*>(lp) = max_;
         return 0;
-      case SBM_SETSCROLLINFO: return lp ? Set(*reinterpret_cast<const SCROLLINFO*>(lp), wp != 0) : pos_;
+      case SBM_SETSCROLLINFO:
+        return lp ? Set(*reinterpret_cast<const SCROLLINFO*>(lp), wp != 0) : pos_;
       case SBM_GETSCROLLINFO: {
         auto* si = reinterpret_cast<SCROLLINFO*>(lp);
         if (!si) return FALSE;
@@ -53,14 +58,18 @@ class ScrollBar : public Control {
         return TRUE;
       }
       case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK: Press(Along(lp)); return 0;
+      case WM_LBUTTONDBLCLK:
+        Press(Along(lp));
+        return 0;
       case WM_MOUSEMOVE:
         if (pressed_ == Part::Thumb && GetCapture() == hwnd) Drag(Along(lp));
         return 0;
       case WM_LBUTTONUP:
         if (GetCapture() == hwnd) ReleaseCapture();
         return 0;
-      case WM_CAPTURECHANGED: Release(); return 0;
+      case WM_CAPTURECHANGED:
+        Release();
+        return 0;
       case WM_TIMER:
         if (wp == kRepeatTimer) Repeat();
         return 0;
@@ -68,14 +77,27 @@ class ScrollBar : public Control {
         int code = -1;
         switch (wp) {
           case VK_UP:
-          case VK_LEFT: code = SB_LINEUP; break;
+          case VK_LEFT:
+            code = SB_LINEUP;
+            break;
           case VK_DOWN:
-          case VK_RIGHT: code = SB_LINEDOWN; break;
-          case VK_PRIOR: code = SB_PAGEUP; break;
-          case VK_NEXT: code = SB_PAGEDOWN; break;
-          case VK_HOME: code = SB_TOP; break;
-          case VK_END: code = SB_BOTTOM; break;
-          default: return 0;
+          case VK_RIGHT:
+            code = SB_LINEDOWN;
+            break;
+          case VK_PRIOR:
+            code = SB_PAGEUP;
+            break;
+          case VK_NEXT:
+            code = SB_PAGEDOWN;
+            break;
+          case VK_HOME:
+            code = SB_TOP;
+            break;
+          case VK_END:
+            code = SB_BOTTOM;
+            break;
+          default:
+            return 0;
         }
         Report(code);
         if (Alive()) Report(SB_ENDSCROLL);
@@ -88,7 +110,8 @@ class ScrollBar : public Control {
         if (notches && Alive()) Report(SB_ENDSCROLL);
         return 0;
       }
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -117,8 +140,8 @@ class ScrollBar : public Control {
   int TrackLength() const { return std::max(0, Length() - 2 * Arrow()); }
   int ThumbLength() const {
     int track = TrackLength();
-    int t = page_ ? static_cast<int>(static_cast<long long>(track) * static_cast<int>(page_) / (max_ - min_ + 1))
-                  : Arrow();
+    int t =
+        page_ ? static_cast<int>(static_cast<long long>(track) * static_cast<int>(page_) / (max_ - min_ + 1)) : Arrow();
     return std::min(track, std::max(8, t));
   }
   int ThumbStart(int pos) const {
@@ -141,11 +164,16 @@ class ScrollBar : public Control {
 
   static int CodeOf(Part p) {
     switch (p) {
-      case Part::LineUp: return SB_LINEUP;
-      case Part::LineDown: return SB_LINEDOWN;
-      case Part::PageUp: return SB_PAGEUP;
-      case Part::PageDown: return SB_PAGEDOWN;
-      default: return -1;
+      case Part::LineUp:
+        return SB_LINEUP;
+      case Part::LineDown:
+        return SB_LINEDOWN;
+      case Part::PageUp:
+        return SB_PAGEUP;
+      case Part::PageDown:
+        return SB_PAGEDOWN;
+      default:
+        return -1;
     }
   }
 
@@ -221,7 +249,8 @@ class ScrollBar : public Control {
       int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
       for (int i = 0; i < 4; ++i) {  // a small triangle pointing away from the track
         int w = end ? 3 - i : i;
-        RECT line = Vertical() ? RECT{cx - w, cy - 2 + i, cx + w + 1, cy - 1 + i} : RECT{cx - 2 + i, cy - w, cx - 1 + i, cy + w + 1};
+        RECT line = Vertical() ? RECT{cx - w, cy - 2 + i, cx + w + 1, cy - 1 + i}
+                               : RECT{cx - 2 + i, cy - w, cx - 1 + i, cy + w + 1};
         FillColor(p.dc, line, ink);
       }
     }
@@ -254,8 +283,9 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
 }
 
 BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {
-  return BarOf(hwnd, bar) && info ? static_cast<BOOL>(SendMessage(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)))
-                                  : FALSE;
+  return BarOf(hwnd, bar) && info
+             ? static_cast<BOOL>(SendMessage(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)))
+             : FALSE;
 }
 
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {

@@ -22,7 +22,9 @@ class TabCtrl : public Control {
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     int i = static_cast<int>(static_cast<std::intptr_t>(wp));
     switch (msg) {
-      case WM_PAINT: Paint(); return 0;
+      case WM_PAINT:
+        Paint();
+        return 0;
       case WM_ERASEBKGND: {
         // Around the tabs the control shows its parent's colour.
         auto dc = reinterpret_cast<HDC>(wp);
@@ -30,7 +32,8 @@ class TabCtrl : public Control {
         if (HBRUSH brush = dc ? ParentColors(hwnd, dc, WM_CTLCOLORSTATIC) : nullptr) FillRect(dc, &rc, brush);
         return 1;
       }
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_LBUTTONDOWN: {
         int t = TabAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
         if (t < 0) return 0;
@@ -62,7 +65,8 @@ class TabCtrl : public Control {
         if (focus_ < 0) focus_ = cur_;
         Redraw();
         return 0;
-      case TCM_GETITEMCOUNT: return Count();
+      case TCM_GETITEMCOUNT:
+        return Count();
       case TCM_INSERTITEM: {
         auto* it = reinterpret_cast<const TCITEM*>(lp);
         if (!it) return -1;
@@ -103,7 +107,8 @@ class TabCtrl : public Control {
         cur_ = focus_ = -1;
         Redraw(true);
         return TRUE;
-      case TCM_GETCURSEL: return cur_;
+      case TCM_GETCURSEL:
+        return cur_;
       case TCM_SETCURSEL: {
         int old = cur_;
         if (!Valid(i)) return -1;
@@ -111,7 +116,8 @@ class TabCtrl : public Control {
         Redraw(true);
         return old;
       }
-      case TCM_GETCURFOCUS: return focus_;
+      case TCM_GETCURFOCUS:
+        return focus_;
       case TCM_SETCURFOCUS:
         if (!Valid(i)) return 0;
         focus_ = i;
@@ -146,7 +152,8 @@ class TabCtrl : public Control {
         Redraw(true);
         return MAKELONG(static_cast<WORD>(old.cx), static_cast<WORD>(old.cy));
       }
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 

@@ -37,9 +37,13 @@ class ToolTip : public Control {
  public:
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: Paint(); return 0;
-      case WM_NCHITTEST: return HTTRANSPARENT;
-      case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_NCHITTEST:
+        return HTTRANSPARENT;
+      case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
       case WM_TIMER:
         KillTimer(hwnd, wp);
         if (wp == kShowTimer) Show();
@@ -52,7 +56,8 @@ class ToolTip : public Control {
       case TTM_SETDELAYTIME: {
         int ms = static_cast<int>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lp))));
         if (wp == TTDT_INITIAL || wp == TTDT_AUTOMATIC) initial_ = ms < 0 ? 500 : ms;
-        if (wp == TTDT_AUTOPOP || wp == TTDT_AUTOMATIC) autopop_ = ms < 0 ? 5000 : (wp == TTDT_AUTOMATIC ? 10 * ms : ms);
+        if (wp == TTDT_AUTOPOP || wp == TTDT_AUTOMATIC)
+          autopop_ = ms < 0 ? 5000 : (wp == TTDT_AUTOMATIC ? 10 * ms : ms);
         return 0;
       }
       case TTM_ADDTOOL: {
@@ -96,12 +101,16 @@ class ToolTip : public Control {
           if (Same(t, *ti)) CopyOut(TextOf(t), ti->lpszText, static_cast<int>(kMaxText + 1));
         return 0;
       }
-      case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(tools_.size());
-      case TTM_POP: Hide(); return 0;
+      case TTM_GETTOOLCOUNT:
+        return static_cast<LRESULT>(tools_.size());
+      case TTM_POP:
+        Hide();
+        return 0;
       case TTM_RELAYEVENT:
         if (lp) Relay(*reinterpret_cast<const MSG*>(lp));
         return 0;
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -149,7 +158,8 @@ class ToolTip : public Control {
         Hide();
         KillTimer(hwnd, kShowTimer);
         return;
-      default: return;
+      default:
+        return;
     }
   }
 

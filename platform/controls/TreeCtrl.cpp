@@ -36,16 +36,25 @@ class TreeCtrl : public Control {
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
     ItemId item = IdOf(reinterpret_cast<HTREEITEM>(lp));
     switch (msg) {
-      case WM_CREATE: height_ = Height(); return 0;
+      case WM_CREATE:
+        height_ = Height();
+        return 0;
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
         height_ = Height();
         return 0;
-      case WM_PAINT: Paint(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: FocusChanged(msg); return 0;
-      case WM_LBUTTONDOWN: Press(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
+      case WM_KILLFOCUS:
+        FocusChanged(msg);
+        return 0;
+      case WM_LBUTTONDOWN:
+        Press(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
       case WM_MOUSEMOVE:
         if (GetCapture() == hwnd && press_ && !dragging_ &&
             (std::abs(GET_X_LPARAM(lp) - pressPt_.x) > 4 || std::abs(GET_Y_LPARAM(lp) - pressPt_.y) > 4)) {
@@ -73,22 +82,40 @@ class TreeCtrl : public Control {
         TVHITTESTINFO ht;
         ht.pt = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         HitTest(ht);
-        if (!Notify(hdr, NM_DBLCLK) && Alive() && (ht.flags & TVHT_ONITEM)) Expand(IdOf(ht.hItem), TVE_TOGGLE, TVC_BYMOUSE);
+        if (!Notify(hdr, NM_DBLCLK) && Alive() && (ht.flags & TVHT_ONITEM))
+          Expand(IdOf(ht.hItem), TVE_TOGGLE, TVC_BYMOUSE);
         return 0;
       }
-      case WM_KEYDOWN: Key(static_cast<int>(wp)); return 0;
+      case WM_KEYDOWN:
+        Key(static_cast<int>(wp));
+        return 0;
       case WM_VSCROLL: {
         int rows = static_cast<int>(Visible().size()), page = PerPage();
         switch (LOWORD(wp)) {
-          case SB_LINEUP: SetTop(top_ - 1); break;
-          case SB_LINEDOWN: SetTop(top_ + 1); break;
-          case SB_PAGEUP: SetTop(top_ - page); break;
-          case SB_PAGEDOWN: SetTop(top_ + page); break;
-          case SB_TOP: SetTop(0); break;
-          case SB_BOTTOM: SetTop(rows); break;
+          case SB_LINEUP:
+            SetTop(top_ - 1);
+            break;
+          case SB_LINEDOWN:
+            SetTop(top_ + 1);
+            break;
+          case SB_PAGEUP:
+            SetTop(top_ - page);
+            break;
+          case SB_PAGEDOWN:
+            SetTop(top_ + page);
+            break;
+          case SB_TOP:
+            SetTop(0);
+            break;
+          case SB_BOTTOM:
+            SetTop(rows);
+            break;
           case SB_THUMBTRACK:
-          case SB_THUMBPOSITION: SetTop(static_cast<short>(HIWORD(wp))); break;
-          default: break;
+          case SB_THUMBPOSITION:
+            SetTop(static_cast<short>(HIWORD(wp)));
+            break;
+          default:
+            break;
         }
         return 0;
       }
@@ -99,8 +126,11 @@ class TreeCtrl : public Control {
         Redraw();
         return 0;
       }
-      case WM_MOUSEWHEEL: SetTop(top_ - 3 * (static_cast<short>(HIWORD(wp)) / WHEEL_DELTA)); return 0;
-      case TVM_INSERTITEM: return lp ? reinterpret_cast<LRESULT>(Insert(*reinterpret_cast<const TVINSERTSTRUCT*>(lp))) : 0;
+      case WM_MOUSEWHEEL:
+        SetTop(top_ - 3 * (static_cast<short>(HIWORD(wp)) / WHEEL_DELTA));
+        return 0;
+      case TVM_INSERTITEM:
+        return lp ? reinterpret_cast<LRESULT>(Insert(*reinterpret_cast<const TVINSERTSTRUCT*>(lp))) : 0;
       case TVM_DELETEITEM:
         if (!item || reinterpret_cast<HTREEITEM>(lp) == TVI_ROOT) {
           std::vector<ItemId> top = nodes_[0].children;
@@ -108,8 +138,10 @@ class TreeCtrl : public Control {
           return TRUE;
         }
         return Live(item) ? (Delete(item), TRUE) : FALSE;
-      case TVM_EXPAND: return Live(item) && Expand(item, static_cast<UINT>(wp), TVC_UNKNOWN);
-      case TVM_GETNEXTITEM: return reinterpret_cast<LRESULT>(H(Next(item, static_cast<UINT>(wp))));
+      case TVM_EXPAND:
+        return Live(item) && Expand(item, static_cast<UINT>(wp), TVC_UNKNOWN);
+      case TVM_GETNEXTITEM:
+        return reinterpret_cast<LRESULT>(H(Next(item, static_cast<UINT>(wp))));
       case TVM_SELECTITEM:
         if (item && !Live(item)) return FALSE;
         if (wp == TVGN_CARET) return Select(item, TVC_UNKNOWN);
@@ -123,8 +155,10 @@ class TreeCtrl : public Control {
           return TRUE;
         }
         return FALSE;
-      case TVM_GETITEM: return lp ? GetItem(*reinterpret_cast<TVITEM*>(lp)) : FALSE;
-      case TVM_SETITEM: return lp ? SetItem(*reinterpret_cast<const TVITEM*>(lp)) : FALSE;
+      case TVM_GETITEM:
+        return lp ? GetItem(*reinterpret_cast<TVITEM*>(lp)) : FALSE;
+      case TVM_SETITEM:
+        return lp ? SetItem(*reinterpret_cast<const TVITEM*>(lp)) : FALSE;
       case TVM_GETITEMRECT: {
         auto* r = reinterpret_cast<RECT*>(lp);
         if (!r) return FALSE;
@@ -134,8 +168,10 @@ class TreeCtrl : public Control {
         *r = wp ? LabelRect(id, row) : RECT{0, (row - top_) * height_, Client().right, (row - top_ + 1) * height_};
         return TRUE;
       }
-      case TVM_GETCOUNT: return static_cast<LRESULT>(nodes_.size() - 1);
-      case TVM_GETINDENT: return indent_;
+      case TVM_GETCOUNT:
+        return static_cast<LRESULT>(nodes_.size() - 1);
+      case TVM_GETINDENT:
+        return indent_;
       case TVM_SETINDENT:
         indent_ = std::max(8, static_cast<int>(wp));
         Redraw();
@@ -147,8 +183,10 @@ class TreeCtrl : public Control {
         Redraw();
         return reinterpret_cast<LRESULT>(old);
       }
-      case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(images_);
-      case TVM_GETVISIBLECOUNT: return PerPage();
+      case TVM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(images_);
+      case TVM_GETVISIBLECOUNT:
+        return PerPage();
       case TVM_HITTEST: {
         auto* ht = reinterpret_cast<TVHITTESTINFO*>(lp);
         if (!ht) return 0;
@@ -159,7 +197,8 @@ class TreeCtrl : public Control {
         if (!Live(item)) return FALSE;
         EnsureVisible(item);
         return TRUE;
-      default: return Control::Proc(msg, wp, lp);
+      default:
+        return Control::Proc(msg, wp, lp);
     }
   }
 
@@ -374,23 +413,34 @@ class TreeCtrl : public Control {
     auto visibleAt = [&](int delta) -> ItemId {
       auto v = Visible();
       int row = RowOf(id) + delta;
-      return RowOf(id) >= 0 && row >= 0 && row < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(row)].first : 0;
+      return RowOf(id) >= 0 && row >= 0 && row < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(row)].first
+                                                                            : 0;
     };
     switch (code) {
-      case TVGN_ROOT: return nodes_.at(0).children.empty() ? 0 : nodes_.at(0).children.front();
-      case TVGN_NEXT: return siblingAt(1);
-      case TVGN_PREVIOUS: return siblingAt(-1);
-      case TVGN_PARENT: return nodes_.at(id).parent;
-      case TVGN_CHILD: return nodes_.at(id).children.empty() ? 0 : nodes_.at(id).children.front();
+      case TVGN_ROOT:
+        return nodes_.at(0).children.empty() ? 0 : nodes_.at(0).children.front();
+      case TVGN_NEXT:
+        return siblingAt(1);
+      case TVGN_PREVIOUS:
+        return siblingAt(-1);
+      case TVGN_PARENT:
+        return nodes_.at(id).parent;
+      case TVGN_CHILD:
+        return nodes_.at(id).children.empty() ? 0 : nodes_.at(id).children.front();
       case TVGN_FIRSTVISIBLE: {
         auto v = Visible();
         return top_ < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(top_)].first : 0;
       }
-      case TVGN_NEXTVISIBLE: return visibleAt(1);
-      case TVGN_PREVIOUSVISIBLE: return visibleAt(-1);
-      case TVGN_DROPHILITE: return drop_;
-      case TVGN_CARET: return sel_;
-      default: return 0;
+      case TVGN_NEXTVISIBLE:
+        return visibleAt(1);
+      case TVGN_PREVIOUSVISIBLE:
+        return visibleAt(-1);
+      case TVGN_DROPHILITE:
+        return drop_;
+      case TVGN_CARET:
+        return sel_;
+      default:
+        return 0;
     }
   }
 
@@ -470,10 +520,18 @@ class TreeCtrl : public Control {
     ItemId cur = sel_ ? sel_ : v.front().first;
     ItemId to = cur;
     switch (vk) {
-      case VK_UP: to = Next(cur, TVGN_PREVIOUSVISIBLE); break;
-      case VK_DOWN: to = sel_ ? Next(cur, TVGN_NEXTVISIBLE) : cur; break;
-      case VK_HOME: to = v.front().first; break;
-      case VK_END: to = v.back().first; break;
+      case VK_UP:
+        to = Next(cur, TVGN_PREVIOUSVISIBLE);
+        break;
+      case VK_DOWN:
+        to = sel_ ? Next(cur, TVGN_NEXTVISIBLE) : cur;
+        break;
+      case VK_HOME:
+        to = v.front().first;
+        break;
+      case VK_END:
+        to = v.back().first;
+        break;
       case VK_LEFT:
         if (N(cur).state & TVIS_EXPANDED)
           Expand(cur, TVE_COLLAPSE, TVC_BYKEYBOARD);
@@ -486,9 +544,14 @@ class TreeCtrl : public Control {
         else
           to = Next(cur, TVGN_CHILD);
         break;
-      case 0x6B: Expand(cur, TVE_EXPAND, TVC_BYKEYBOARD); break;    // numeric +
-      case 0x6D: Expand(cur, TVE_COLLAPSE, TVC_BYKEYBOARD); break;  // numeric −
-      default: return;
+      case 0x6B:
+        Expand(cur, TVE_EXPAND, TVC_BYKEYBOARD);
+        break;  // numeric +
+      case 0x6D:
+        Expand(cur, TVE_COLLAPSE, TVC_BYKEYBOARD);
+        break;  // numeric −
+      default:
+        return;
     }
     if (Alive() && to && to != sel_) Select(to, TVC_BYKEYBOARD);
   }
@@ -520,7 +583,8 @@ class TreeCtrl : public Control {
           FillColor(p.dc, plus, GetSysColor(COLOR_WINDOWTEXT));
         }
       }
-      if (images_) ImageList_Draw(images_, (n.state & TVIS_SELECTED) ? n.selImage : n.image, p.dc, x, y, ILD_TRANSPARENT);
+      if (images_)
+        ImageList_Draw(images_, (n.state & TVIS_SELECTED) ? n.selImage : n.image, p.dc, x, y, ILD_TRANSPARENT);
       RECT label = LabelRect(id, row);
       bool hi = (n.state & TVIS_DROPHILITED) ||
                 ((n.state & TVIS_SELECTED) && !drop_ && (Focused() || (Style() & TVS_SHOWSELALWAYS)));

@@ -77,14 +77,18 @@ class CListBox : public CWnd {
   int GetText(int i, LPSTR buffer) const { return Int(LB_GETTEXT, i, reinterpret_cast<LPARAM>(buffer)); }
   void GetText(int i, CString& text) const;
   int GetTextLen(int i) const { return Int(LB_GETTEXTLEN, i, 0); }
-  DWORD_PTR GetItemData(int i) const { return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(i))); }
+  DWORD_PTR GetItemData(int i) const {
+    return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(i)));
+  }
   int SetItemData(int i, DWORD_PTR data) { return Int(LB_SETITEMDATA, i, static_cast<LPARAM>(data)); }
   int GetItemHeight(int i) const { return Int(LB_GETITEMHEIGHT, i, 0); }
   int SetItemHeight(int i, UINT height) { return Int(LB_SETITEMHEIGHT, i, static_cast<LPARAM>(height)); }
   int GetTopIndex() const { return Int(LB_GETTOPINDEX, 0, 0); }
   int SetTopIndex(int i) { return Int(LB_SETTOPINDEX, i, 0); }
   int GetItemRect(int i, LPRECT rect) const { return Int(LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(rect)); }
-  int FindStringExact(int after, LPCSTR text) const { return Int(LB_FINDSTRINGEXACT, after, reinterpret_cast<LPARAM>(text)); }
+  int FindStringExact(int after, LPCSTR text) const {
+    return Int(LB_FINDSTRINGEXACT, after, reinterpret_cast<LPARAM>(text));
+  }
   // Owner drawing, reflected from the parent; without an override the parent draws.
   virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
   virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) { (void)mis, m_bReflectUnhandled = TRUE; }
@@ -111,13 +115,17 @@ class CComboBox : public CWnd {
   int GetLBText(int i, LPSTR buffer) const { return Int(CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(buffer)); }
   void GetLBText(int i, CString& text) const;
   int GetLBTextLen(int i) const { return Int(CB_GETLBTEXTLEN, i, 0); }
-  DWORD_PTR GetItemData(int i) const { return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(i))); }
+  DWORD_PTR GetItemData(int i) const {
+    return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(i)));
+  }
   int SetItemData(int i, DWORD_PTR data) { return Int(CB_SETITEMDATA, i, static_cast<LPARAM>(data)); }
   int GetItemHeight(int i) const { return Int(CB_GETITEMHEIGHT, i, 0); }
   int SetItemHeight(int i, UINT height) { return Int(CB_SETITEMHEIGHT, i, static_cast<LPARAM>(height)); }
   void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
   BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
-  int FindStringExact(int after, LPCSTR text) const { return Int(CB_FINDSTRINGEXACT, after, reinterpret_cast<LPARAM>(text)); }
+  int FindStringExact(int after, LPCSTR text) const {
+    return Int(CB_FINDSTRINGEXACT, after, reinterpret_cast<LPARAM>(text));
+  }
   // Owner drawing, reflected from the parent; without an override the parent draws.
   virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
   virtual void MeasureItem(LPMEASUREITEMSTRUCT mis) { (void)mis, m_bReflectUnhandled = TRUE; }
@@ -137,8 +145,12 @@ class CScrollBar : public CWnd {
   int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
   int SetScrollPos(int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, pos, redraw); }
   void GetScrollRange(int* minPos, int* maxPos) const { ::GetScrollRange(m_hWnd, SB_CTL, minPos, maxPos); }
-  void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE) { ::SetScrollRange(m_hWnd, SB_CTL, minPos, maxPos, redraw); }
-  BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE) { return ::SetScrollInfo(m_hWnd, SB_CTL, info, redraw) || info; }
+  void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE) {
+    ::SetScrollRange(m_hWnd, SB_CTL, minPos, maxPos, redraw);
+  }
+  BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE) {
+    return ::SetScrollInfo(m_hWnd, SB_CTL, info, redraw) || info;
+  }
   BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) {
     if (!info) return FALSE;
     info->fMask = mask;
@@ -188,7 +200,9 @@ class CListCtrl : public CWnd {
     return CWnd::Create(WC_LISTVIEW, "", style, rect, parent, id);
   }
   int InsertColumn(int col, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
-  int InsertColumn(int col, const LVCOLUMN* column) { return Int(LVM_INSERTCOLUMN, col, reinterpret_cast<LPARAM>(column)); }
+  int InsertColumn(int col, const LVCOLUMN* column) {
+    return Int(LVM_INSERTCOLUMN, col, reinterpret_cast<LPARAM>(column));
+  }
   BOOL DeleteColumn(int col) { return Int(LVM_DELETECOLUMN, col, 0); }
   BOOL GetColumn(int col, LVCOLUMN* column) const { return Int(LVM_GETCOLUMN, col, reinterpret_cast<LPARAM>(column)); }
   BOOL SetColumn(int col, const LVCOLUMN* column) { return Int(LVM_SETCOLUMN, col, reinterpret_cast<LPARAM>(column)); }
@@ -209,7 +223,9 @@ class CListCtrl : public CWnd {
   BOOL SetItemData(int i, DWORD_PTR data);
   DWORD_PTR GetItemData(int i) const;
   BOOL SetItemState(int i, UINT state, UINT mask);
-  UINT GetItemState(int i, UINT mask) const { return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(i), mask)); }
+  UINT GetItemState(int i, UINT mask) const {
+    return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(i), mask));
+  }
   int GetNextItem(int i, int flags) const { return Int(LVM_GETNEXTITEM, i, flags); }
   UINT GetSelectedCount() const { return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT)); }
   int GetSelectionMark() const { return Int(LVM_GETSELECTIONMARK, 0, 0); }
@@ -217,7 +233,9 @@ class CListCtrl : public CWnd {
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
     return static_cast<BOOL>(SendMessage(LVM_SORTITEMS, data, reinterpret_cast<LPARAM>(compare)));
   }
-  int FindItem(const LVFINDINFO* info, int start = -1) const { return Int(LVM_FINDITEM, start, reinterpret_cast<LPARAM>(info)); }
+  int FindItem(const LVFINDINFO* info, int start = -1) const {
+    return Int(LVM_FINDITEM, start, reinterpret_cast<LPARAM>(info));
+  }
   BOOL GetItemRect(int i, LPRECT rect, UINT code) const;
   int HitTest(LVHITTESTINFO* info) const { return Int(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)); }
   int HitTest(POINT pt, UINT* flags = nullptr) const;
@@ -264,7 +282,9 @@ class CTabCtrl : public CWnd {
   BOOL GetItemRect(int i, LPRECT rect) const { return Int(TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(rect)); }
   int HitTest(TCHITTESTINFO* info) const { return Int(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(info)); }
   // Window rectangle to display rectangle (or back, with `larger`).
-  void AdjustRect(BOOL larger, LPRECT rect) { SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(larger), reinterpret_cast<LPARAM>(rect)); }
+  void AdjustRect(BOOL larger, LPRECT rect) {
+    SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(larger), reinterpret_cast<LPARAM>(rect));
+  }
   SIZE SetItemSize(SIZE size);
   // Owner drawing, reflected from the parent; without an override the parent draws.
   virtual void DrawItem(LPDRAWITEMSTRUCT dis) { (void)dis, m_bReflectUnhandled = TRUE; }
@@ -303,8 +323,12 @@ class CTreeCtrl : public CWnd {
   BOOL SelectItem(HTREEITEM item) { return Bool(TVM_SELECTITEM, TVGN_CARET, item); }
   BOOL SelectDropTarget(HTREEITEM item) { return Bool(TVM_SELECTITEM, TVGN_DROPHILITE, item); }
   BOOL SelectSetFirstVisible(HTREEITEM item) { return Bool(TVM_SELECTITEM, TVGN_FIRSTVISIBLE, item); }
-  BOOL GetItem(TVITEM* item) const { return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, reinterpret_cast<LPARAM>(item))); }
-  BOOL SetItem(const TVITEM* item) { return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, reinterpret_cast<LPARAM>(item))); }
+  BOOL GetItem(TVITEM* item) const {
+    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, reinterpret_cast<LPARAM>(item)));
+  }
+  BOOL SetItem(const TVITEM* item) {
+    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, reinterpret_cast<LPARAM>(item)));
+  }
   CString GetItemText(HTREEITEM item) const;
   BOOL SetItemText(HTREEITEM item, LPCSTR text);
   DWORD_PTR GetItemData(HTREEITEM item) const;

@@ -281,8 +281,10 @@ BOOL CWnd::ReflectToChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam, LR
 
 BOOL CWnd::OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (msg) {
-    case WM_COMMAND: return OnCommandReflect(HIWORD(wParam));
-    case WM_NOTIFY: return OnNotifyReflect(reinterpret_cast<NMHDR*>(lParam), result);
+    case WM_COMMAND:
+      return OnCommandReflect(HIWORD(wParam));
+    case WM_NOTIFY:
+      return OnNotifyReflect(reinterpret_cast<NMHDR*>(lParam), result);
     default: {
       if (!IsCtlColorMessage(msg)) return FALSE;
       HBRUSH brush = CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), msg - WM_CTLCOLORMSGBOX);
@@ -304,7 +306,8 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (fromControl && lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), msg, wParam, lParam, result)) return TRUE;
   switch (msg) {
     case WM_NOTIFY:
-      if (lParam && ReflectToChild(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, msg, wParam, lParam, result)) return TRUE;
+      if (lParam && ReflectToChild(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, msg, wParam, lParam, result))
+        return TRUE;
       break;
     case WM_DRAWITEM:
       if (lParam && ReflectToChild(reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem, msg, wParam, lParam, result)) {
@@ -314,13 +317,15 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
       break;
     case WM_MEASUREITEM:
       // The record names the control by id only.
-      if (lParam && ReflectToChild(::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)),
-                                   msg, wParam, lParam, result)) {
+      if (lParam &&
+          ReflectToChild(::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)),
+                         msg, wParam, lParam, result)) {
         *result = TRUE;
         return TRUE;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   switch (msg) {
     case WM_CREATE: *result = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam)); return TRUE;
@@ -397,8 +402,9 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
       return TRUE;
     default:
       if (!IsCtlColorMessage(msg)) return FALSE;
-      *result = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                                     FromHandle(reinterpret_cast<HWND>(lParam)), msg - WM_CTLCOLORMSGBOX));
+      *result =
+          reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                               FromHandle(reinterpret_cast<HWND>(lParam)), msg - WM_CTLCOLORMSGBOX));
       return TRUE;
   }
 }

@@ -1989,7 +1989,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCHITTEST: return HTCLIENT;
     case WM_QUERYNEWPALETTE: return 0;
-    case WM_SETREDRAW: w->noRedraw = !wParam; return 0;
+    case WM_SETREDRAW:
+      w->noRedraw = !wParam;
+      return 0;
     default:
       if (IsCtlColorMessage(msg)) return tavo::controls::DefaultCtlColor(reinterpret_cast<HDC>(wParam), msg);
       return 0;
@@ -2147,8 +2149,9 @@ LRESULT CALLBACK_Dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
       // The dialog's own colour, which its code may choose (WM_CTLCOLORDLG).
       auto dc = reinterpret_cast<HDC>(wParam);
-      auto brush = dc ? reinterpret_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)))
-                      : nullptr;
+      auto brush =
+          dc ? reinterpret_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)))
+             : nullptr;
       RECT rc;
       GetClientRect(hwnd, &rc);
       return brush && FillRect(dc, &rc, brush) ? 1 : 0;

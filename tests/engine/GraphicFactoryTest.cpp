@@ -1,9 +1,8 @@
-#include "engine/GraphicFactory.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 #include "tests/engine/ImageGolden.h"

@@ -1,5 +1,3 @@
-#include "engine/GraphicManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 
 #include "engine/DIB.h"
 #include "engine/DIBFile.h"
+#include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
 #include "tests/support/ImageTestData.h"
@@ -115,8 +114,10 @@ TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
   };
   for (auto& c : cases) {
     Build({});
-    if (c.spoil) c.spoil(g_files["G_SG.gd"]);
-    else g_files.erase("G_SG.gd");
+    if (c.spoil)
+      c.spoil(g_files["G_SG.gd"]);
+    else
+      g_files.erase("G_SG.gd");
     EXPECT_FALSE(InitGraphicManager()) << c.what;
     EXPECT_FALSE(IsGraphicManagerReady()) << c.what;
     EXPECT_TRUE(GetGraphicManager().HasFailed()) << c.what;

@@ -42,7 +42,9 @@ TEST_F(CtrlEdit, RefusesInputBeyondItsByteLimitAndNeverKeepsHalfACharacter) {
   EXPECT_EQ(Log().Count(WM_COMMAND, EN_MAXTEXT), 1);
   EXPECT_EQ(backend_->Beeps(), 1);
   Type("c");
-  EXPECT_EQ(Text(), "ab\xA4\xA4" "c");
+  EXPECT_EQ(Text(),
+            "ab\xA4\xA4"
+            "c");
   EXPECT_EQ(Log().Count(WM_COMMAND, EN_CHANGE), 4);  // a, b, 中, c
 
   // A lead byte whose trail never comes is dropped; the next byte stands alone.
@@ -62,7 +64,9 @@ TEST_F(CtrlEdit, RefusesInputBeyondItsByteLimitAndNeverKeepsHalfACharacter) {
 }
 
 TEST_F(CtrlEdit, CaretSelectionAndDeletionMoveByWholeCharacters) {
-  SetWindowText(edit_, "a\xA4\xA4" "b");  // a中b
+  SetWindowText(edit_,
+                "a\xA4\xA4"
+                "b");                   // a中b
   SendMessage(edit_, EM_SETSEL, 2, 2);  // inside 中: snapped to its start
   EXPECT_EQ(Sel(), (std::pair<int, int>{1, 1}));
   Key(VK_RIGHT);

@@ -15,7 +15,10 @@ const DialogControlTemplate kControls[] = {
     {IDCANCEL, WC_BUTTON, 260, 8, 50, 22, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8", 0},           // 取消
     {102, WC_BUTTON, 10, 36, 140, 72, WS_VISIBLE | BS_GROUPBOX, "\xBF\xEF\xB6\xB5", 0},              // 選項
     {103, WC_BUTTON, 20, 52, 120, 16, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "\xA5\xD2", 0},     // 甲
-    {104, WC_BUTTON, 20, 70, 120, 16, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, "\xA4" "A", 0},  // 乙
+    {104, WC_BUTTON, 20, 70, 120, 16, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON,
+     "\xA4"
+     "A",
+     0},                                                                                // 乙
     {105, WC_BUTTON, 20, 88, 120, 16, WS_VISIBLE | BS_AUTORADIOBUTTON, "\xA4\xFE", 0},  // 丙
     {106, WC_LISTBOX, 160, 36, 100, 72, WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | LBS_NOTIFY, "", 0},
     {107, WC_SCROLLBAR, 270, 36, 16, 72, WS_VISIBLE | SBS_VERT, "", 0},
@@ -43,7 +46,9 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
   SendMessage(item(101), WM_CHAR, 0xA4, 1);
   SendMessage(item(103), BM_SETCHECK, BST_CHECKED, 0);
   SendMessage(item(104), BM_SETCHECK, BST_CHECKED, 0);
-  for (const char* s : {"\xBC" "B\xB3\xC6", "\xC3\xF6\xA6\xD0", "\xB1i\xAD\xB8"}) {  // 劉備 關羽 張飛
+  for (const char* s : {"\xBC"
+                        "B\xB3\xC6",
+                        "\xC3\xF6\xA6\xD0", "\xB1i\xAD\xB8"}) {  // 劉備 關羽 張飛
     SendMessage(item(106), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessage(item(108), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   }
@@ -58,14 +63,20 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
   CTabCtrl tabCtrl;
   CListCtrl listCtrl;
   CTreeCtrl treeCtrl;
-  ASSERT_TRUE(tabCtrl.SubclassWindow(item(109)) && listCtrl.SubclassWindow(item(110)) && treeCtrl.SubclassWindow(item(111)));
+  ASSERT_TRUE(tabCtrl.SubclassWindow(item(109)) && listCtrl.SubclassWindow(item(110)) &&
+              treeCtrl.SubclassWindow(item(111)));
   CTabCtrl* tab = &tabCtrl;
-  tab->InsertItem(0, "\xAA\xAC\xBA" "A");  // 狀態
-  tab->InsertItem(1, "\xADx\xA8\xC6");     // 軍事
+  tab->InsertItem(0,
+                  "\xAA\xAC\xBA"
+                  "A");                 // 狀態
+  tab->InsertItem(1, "\xADx\xA8\xC6");  // 軍事
   CListCtrl* list = &listCtrl;
-  list->InsertColumn(0, "\xAAZ\xB1N", LVCFMT_LEFT, 70);  // 武將
+  list->InsertColumn(0, "\xAAZ\xB1N", LVCFMT_LEFT, 70);      // 武將
   list->InsertColumn(1, "\xB6\xD5\xA4O", LVCFMT_RIGHT, 60);  // 勢力
-  const char* names[] = {"\xBC" "B\xB3\xC6", "\xC3\xF6\xA6\xD0", "\xB1i\xAD\xB8"};
+  const char* names[] = {
+      "\xBC"
+      "B\xB3\xC6",
+      "\xC3\xF6\xA6\xD0", "\xB1i\xAD\xB8"};
   for (int i = 0; i < 3; ++i) {
     list->InsertItem(i, names[i]);
     list->SetItemText(i, 1, std::to_string(10 * (i + 1)).c_str());
@@ -73,7 +84,7 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
   list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   CTreeCtrl* tree = &treeCtrl;
   HTREEITEM hist = tree->InsertItem("\xA5v\xB9\xEA\xAAZ\xB1N");  // 史實武將
-  tree->InsertItem("\xB5n\xBF\xFD\xAAZ\xB1N");                 // 登錄武將
+  tree->InsertItem("\xB5n\xBF\xFD\xAAZ\xB1N");                   // 登錄武將
   HTREEITEM liu = tree->InsertItem(names[0], hist);
   tree->InsertItem(names[1], liu);
   tree->Expand(hist, TVE_EXPAND);

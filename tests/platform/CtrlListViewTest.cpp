@@ -44,8 +44,8 @@ class CtrlListView : public CtrlTest {
   }
   // A report list of `n` rows "r0".."rn" with data 10·i and two columns.
   void Fill(DWORD style, int n) {
-    ASSERT_TRUE(list_.Create(LVS_REPORT | WS_VISIBLE | WS_TABSTOP | style, RECT{10, 10, 310, 10 + 22 + 5 * 18},
-                             &host_, 6800));
+    ASSERT_TRUE(
+        list_.Create(LVS_REPORT | WS_VISIBLE | WS_TABSTOP | style, RECT{10, 10, 310, 10 + 22 + 5 * 18}, &host_, 6800));
     host_.list = &list_;
     list_.InsertColumn(0, "name", LVCFMT_LEFT, 100);
     list_.InsertColumn(1, "value", LVCFMT_RIGHT, 80);
@@ -57,7 +57,8 @@ class CtrlListView : public CtrlTest {
   }
   std::vector<int> Selected() const {
     std::vector<int> out;
-    for (int i = list_.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list_.GetNextItem(i, LVNI_SELECTED)) out.push_back(i);
+    for (int i = list_.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list_.GetNextItem(i, LVNI_SELECTED))
+      out.push_back(i);
     return out;
   }
   std::vector<LPARAM> Order() const {

@@ -13,7 +13,8 @@ class CtrlTab : public CtrlTest {
   void Make(DWORD style) {
     host_ = MakeHost(0, 0, 400, 300);
     ASSERT_TRUE(tab_.SubclassWindow(MakeControl(host_, WC_TABCONTROL, "", style | WS_TABSTOP, 10, 10, 300, 200, 6801)));
-    for (int i = 0; i < 3; ++i) tab_.InsertItem(TCIF_TEXT | TCIF_PARAM, i, ("tab" + std::to_string(i)).c_str(), -1, 100 + i);
+    for (int i = 0; i < 3; ++i)
+      tab_.InsertItem(TCIF_TEXT | TCIF_PARAM, i, ("tab" + std::to_string(i)).c_str(), -1, 100 + i);
   }
   void TearDown() override {
     tab_.UnsubclassWindow();
@@ -91,8 +92,8 @@ class CtrlTree : public CtrlTest {
   void SetUp() override {
     CtrlTest::SetUp();
     host_ = MakeHost(0, 0, 400, 300);
-    ASSERT_TRUE(tree_.SubclassWindow(
-        MakeControl(host_, WC_TREEVIEW, "", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_TABSTOP, 10, 10, 200, 90, 4201)));
+    ASSERT_TRUE(tree_.SubclassWindow(MakeControl(
+        host_, WC_TREEVIEW, "", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_TABSTOP, 10, 10, 200, 90, 4201)));
     historical_ = tree_.InsertItem("hist");
     registered_ = tree_.InsertItem("reg");
     a_ = tree_.InsertItem("a", historical_);

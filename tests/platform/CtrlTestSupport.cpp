@@ -86,7 +86,8 @@ LRESULT HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    default: break;
+    default:
+      break;
   }
   return DefWindowProc(hwnd, msg, wp, lp);
 }

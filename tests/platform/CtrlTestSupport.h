@@ -13,19 +13,19 @@ namespace ctrltest {
 struct Event {
   UINT msg = 0;
   int id = 0;
-  int code = 0;       // WM_COMMAND notification, WM_NOTIFY code, scroll code
-  int item = -1;      // list view row, draw-item item, tab
-  int sub = 0;        // list view column, scroll position
-  UINT state = 0;     // draw-item state, list view new state
-  RECT rect;          // draw-item rectangle
-  LPARAM param = 0;   // item data
+  int code = 0;      // WM_COMMAND notification, WM_NOTIFY code, scroll code
+  int item = -1;     // list view row, draw-item item, tab
+  int sub = 0;       // list view column, scroll position
+  UINT state = 0;    // draw-item state, list view new state
+  RECT rect;         // draw-item rectangle
+  LPARAM param = 0;  // item data
 };
 
 struct HostLog {
   std::vector<Event> events;
-  UINT measureHeight = 0;         // answer to WM_MEASUREITEM when not 0
-  HBRUSH staticBrush = nullptr;   // answer to WM_CTLCOLORSTATIC when set
-  bool refuseTabChange = false;   // answer TCN_SELCHANGING with TRUE
+  UINT measureHeight = 0;        // answer to WM_MEASUREITEM when not 0
+  HBRUSH staticBrush = nullptr;  // answer to WM_CTLCOLORSTATIC when set
+  bool refuseTabChange = false;  // answer TCN_SELCHANGING with TRUE
   // Events of one kind (message and, when not −1, code).
   std::vector<Event> Of(UINT msg, int code = -1) const {
     std::vector<Event> out;
