@@ -50,6 +50,26 @@ LRESULT ProcOf(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return Dispatch(hwnd, msg, wp, lp, [] { return std::shared_ptr<Control>(std::make_shared<T>()); });
 }
 
+// The vertical scroll bar of a list-like control made with WS_VSCROLL: a
+// scroll bar control along its right edge, whose reports the control turns
+// into a new top row.
+class VScroll {
+ public:
+  void Create(HWND owner);
+  void Layout(HWND owner) const;
+  int Width() const { return bar_ ? kWidth : 0; }
+  HWND Bar() const { return bar_; }
+  // Shows `count` rows, `page` at a time, from `top`.
+  void Show(int count, int page, int top);
+  // The top row after a WM_VSCROLL code.
+  static int Apply(WPARAM wp, int top, int page, int count);
+
+ private:
+  static constexpr int kWidth = 16;
+  HWND bar_ = nullptr;
+  int count_ = -1, page_ = -1, top_ = -1;
+};
+
 // A paint of a control: BeginPaint with the control's font selected.
 class Painter {
  public:

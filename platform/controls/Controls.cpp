@@ -77,6 +77,46 @@ LRESULT Control::Notify(NMHDR& hdr, UINT code) const {
   return parent ? SendMessage(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
 }
 
+void VScroll::Create(HWND owner) {
+  if (!(GetWindowLongPtr(owner, GWL_STYLE) & WS_VSCROLL) || bar_) return;
+  bar_ = CreateWindowEx(0, WC_SCROLLBAR, "", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, kWidth, 0, owner, nullptr, nullptr,
+                        nullptr);
+  Layout(owner);
+}
+
+void VScroll::Layout(HWND owner) const {
+  if (!bar_) return;
+  RECT rc;
+  GetClientRect(owner, &rc);
+  MoveWindow(bar_, rc.right - kWidth, 0, kWidth, rc.bottom, TRUE);
+}
+
+void VScroll::Show(int count, int page, int top) {
+  if (!bar_ || (count == count_ && page == page_ && top == top_)) return;
+  count_ = count, page_ = page, top_ = top;
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  si.nMin = 0;
+  si.nMax = std::max(0, count - 1);
+  si.nPage = static_cast<UINT>(std::max(page, 1));
+  si.nPos = top;
+  SetScrollInfo(bar_, SB_CTL, &si, TRUE);
+}
+
+int VScroll::Apply(WPARAM wp, int top, int page, int count) {
+  switch (LOWORD(wp)) {
+    case SB_LINEUP: return top - 1;
+    case SB_LINEDOWN: return top + 1;
+    case SB_PAGEUP: return top - page;
+    case SB_PAGEDOWN: return top + page;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return count;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return static_cast<short>(HIWORD(wp));
+    default: return top;
+  }
+}
+
 void Control::FocusChanged(UINT msg) const {
   Redraw();
   NMHDR hdr;

@@ -159,6 +159,13 @@ class ListBox : public Control {
     switch (msg) {
       case WM_CREATE:
         Setup();
+        vscroll_.Create(hwnd);
+        return 0;
+      case WM_SIZE:
+        vscroll_.Layout(hwnd);
+        return 0;
+      case WM_VSCROLL:
+        SetTop(VScroll::Apply(wp, items->top, Visible(), Count()));
         return 0;
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
@@ -240,12 +247,15 @@ class ListBox : public Control {
   HWND comboWnd = nullptr;
 
  protected:
+  VScroll vscroll_;
+
+ protected:
   int Count() const { return static_cast<int>(items->rows.size()); }
   bool OwnerDraw() const;
   int Visible() const { return std::max(1, static_cast<int>(Client().bottom) / items->height); }
   RECT RowRect(int i) const {
     int y = (i - items->top) * items->height;
-    return RECT{0, y, Client().right, y + items->height};
+    return RECT{0, y, Client().right - vscroll_.Width(), y + items->height};
   }
   int RowAt(int y) const { return y < 0 ? -1 : items->top + y / items->height; }
   void SetTop(int top) {
@@ -389,7 +399,8 @@ class ComboBox : public Control {
     GetWindowRect(hwnd, &wr);
     int rows = std::max<int>(
         1, std::min<int>(static_cast<int>(items_->rows.size()), (dropHeight_ - (wr.bottom - wr.top)) / items_->height));
-    list_ = CreateWindowEx(WS_EX_TOPMOST, "ComboLBox", "", WS_POPUP | WS_BORDER, wr.left, wr.bottom, wr.right - wr.left,
+    DWORD scroll = rows < static_cast<int>(items_->rows.size()) ? WS_VSCROLL : 0;
+    list_ = CreateWindowEx(WS_EX_TOPMOST, "ComboLBox", "", WS_POPUP | WS_BORDER | scroll, wr.left, wr.bottom, wr.right - wr.left,
                            rows * items_->height + 2, hwnd, nullptr, nullptr, nullptr);
     auto* lb = Of<ListBox>(list_);
     if (!lb) return;
@@ -504,6 +515,7 @@ void ListBox::Key(int vk) {
 }
 
 void ListBox::Paint() {
+  vscroll_.Show(Count(), Visible(), items->top);
   Painter p(*this);
   if (!p.dc) return;
   RECT rc = Client();
@@ -545,6 +557,11 @@ class ComboList : public ListBox {
     if (msg == WM_LBUTTONDOWN) {
       POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
       RECT r = Client();
+      if (vscroll_.Bar() && pt.x >= r.right - vscroll_.Width() && pt.x < r.right && pt.y >= 0 && pt.y < r.bottom) {
+        // The list holds the mouse, so a press on its scroll bar is handed on.
+        SendMessage(vscroll_.Bar(), msg, wp, MAKELPARAM(pt.x - (r.right - vscroll_.Width()), pt.y));
+        return 0;
+      }
       if (pt.x < 0 || pt.y < 0 || pt.x >= r.right || pt.y >= r.bottom) {
         combo->ListDone(-1, false);  // a press outside closes it
         return 0;

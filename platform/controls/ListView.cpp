@@ -36,6 +36,13 @@ class ListView : public Control {
     switch (msg) {
       case WM_CREATE:
         Measure();
+        vscroll_.Create(hwnd);
+        return 0;
+      case WM_SIZE:
+        vscroll_.Layout(hwnd);
+        return 0;
+      case WM_VSCROLL:
+        SetTop(VScroll::Apply(wp, top_, PerPage(), Count()));
         return 0;
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
@@ -598,6 +605,7 @@ class ListView : public Control {
   }
 
   void Paint() {
+    vscroll_.Show(Count(), PerPage(), top_);
     Painter p(*this);
     if (!p.dc) return;
     RECT rc = Client();
@@ -657,6 +665,7 @@ class ListView : public Control {
     if ((r.state & LVIS_FOCUSED) && Focused()) DrawFocusRect(dc, &sel);
   }
 
+  VScroll vscroll_;
   std::vector<Column> cols_;
   std::vector<Row> rows_;
   int top_ = 0;

@@ -38,6 +38,7 @@ class TreeCtrl : public Control {
     switch (msg) {
       case WM_CREATE:
         height_ = Height();
+        vscroll_.Create(hwnd);
         return 0;
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
@@ -89,36 +90,12 @@ class TreeCtrl : public Control {
       case WM_KEYDOWN:
         Key(static_cast<int>(wp));
         return 0;
-      case WM_VSCROLL: {
-        int rows = static_cast<int>(Visible().size()), page = PerPage();
-        switch (LOWORD(wp)) {
-          case SB_LINEUP:
-            SetTop(top_ - 1);
-            break;
-          case SB_LINEDOWN:
-            SetTop(top_ + 1);
-            break;
-          case SB_PAGEUP:
-            SetTop(top_ - page);
-            break;
-          case SB_PAGEDOWN:
-            SetTop(top_ + page);
-            break;
-          case SB_TOP:
-            SetTop(0);
-            break;
-          case SB_BOTTOM:
-            SetTop(rows);
-            break;
-          case SB_THUMBTRACK:
-          case SB_THUMBPOSITION:
-            SetTop(static_cast<short>(HIWORD(wp)));
-            break;
-          default:
-            break;
-        }
+      case WM_VSCROLL:
+        SetTop(VScroll::Apply(wp, top_, PerPage(), static_cast<int>(Visible().size())));
         return 0;
-      }
+      case WM_SIZE:
+        vscroll_.Layout(hwnd);
+        return 0;
       case WM_HSCROLL: {
         int code = LOWORD(wp);
         int step = code == SB_LINELEFT ? -indent_ : code == SB_LINERIGHT ? indent_ : 0;
@@ -263,7 +240,7 @@ class TreeCtrl : public Control {
     if (ht.pt.y < 0) ht.flags |= TVHT_ABOVE;
     if (ht.pt.y >= rc.bottom) ht.flags |= TVHT_BELOW;
     if (ht.pt.x < 0) ht.flags |= TVHT_TOLEFT;
-    if (ht.pt.x >= rc.right) ht.flags |= TVHT_TORIGHT;
+    if (ht.pt.x >= rc.right - vscroll_.Width()) ht.flags |= TVHT_TORIGHT;
     if (ht.flags) return;
     auto v = Visible();
     int row = top_ + ht.pt.y / height_;
@@ -557,6 +534,7 @@ class TreeCtrl : public Control {
   }
 
   void Paint() {
+    vscroll_.Show(static_cast<int>(Visible().size()), PerPage(), top_);
     Painter p(*this);
     if (!p.dc) return;
     RECT rc = Client();
@@ -607,6 +585,7 @@ class TreeCtrl : public Control {
   int height_ = 18;
   int scrollX_ = 0;
   HIMAGELIST images_ = nullptr;
+  VScroll vscroll_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // List boxes, drop-list combo boxes and scroll bars.
 #include <algorithm>
+#include <string>
 
 #include "platform/mfc/Controls.h"
 #include "tests/platform/CtrlTestSupport.h"
@@ -157,6 +158,46 @@ TEST_F(CtrlScroll, ThumbTrackingFollowsThePointerAndEndsWithThePosition) {
   SetFocus(bar_);
   SendMessage(bar_, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(Codes(), (std::vector<int>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+}
+
+}  // namespace
+}  // namespace ctrltest
+
+namespace ctrltest {
+namespace {
+
+TEST_F(CtrlList, ListsWithWsVscrollScrollByTheirBar) {
+  HWND host = MakeHost(0, 0, 300, 300);
+  HWND lb = MakeControl(host, WC_LISTBOX, "", WS_VSCROLL, 10, 10, 100, 64, 32);
+  HWND tree = MakeControl(host, WC_TREEVIEW, "", WS_VSCROLL, 150, 10, 100, 64, 33);
+  for (int i = 0; i < 10; ++i) {
+    std::string s = "item" + std::to_string(i);
+    SendMessage(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
+    TVINSERTSTRUCT is;
+    is.hParent = TVI_ROOT;
+    is.hInsertAfter = TVI_LAST;
+    is.item.mask = TVIF_TEXT;
+    is.item.pszText = s.data();
+    SendMessage(tree, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&is));
+  }
+  Drain();
+  Click(lb, 100 - 8, 64 - 4);  // the bar's down arrow
+  EXPECT_EQ(SendMessage(lb, LB_GETTOPINDEX, 0, 0), 1);
+  Click(tree, 100 - 8, 64 - 4);
+  Click(tree, 100 - 8, 64 - 4);
+  auto first = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+  char text[16] = {};
+  TVITEM it;
+  it.mask = TVIF_TEXT;
+  it.hItem = first;
+  it.pszText = text;
+  it.cchTextMax = sizeof text;
+  SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&it));
+  EXPECT_STREQ(text, "item2");
+  // The rows a list box reports leave the bar out.
+  RECT r;
+  SendMessage(lb, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+  EXPECT_EQ(r.right, 100 - 16);
 }
 
 }  // namespace
