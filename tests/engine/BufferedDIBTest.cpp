@@ -1,9 +1,10 @@
+#include "engine/BufferedDIB.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/BufferedDIB.h"
 #include "engine/DIBFile.h"
 #include "engine/Random.h"
 #include "tests/engine/ImageTestUtil.h"
@@ -38,7 +39,7 @@ class CVirtualBmp : public CDIBFile {
     UINT n = 0;
     for (; n < count && m_pos < m_length; ++n, ++m_pos)
       out[n] = m_pos < static_cast<std::int64_t>(m_head.size()) ? m_head[static_cast<std::size_t>(m_pos)]
-                                                                : PixelAt(m_pos - DataStart());
+                                                                 : PixelAt(m_pos - DataStart());
     return n;
   }
   bool Write(const void*, UINT) override { return false; }

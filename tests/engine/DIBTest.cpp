@@ -1,9 +1,10 @@
+#include "engine/DIB.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/DIB.h"
 #include "engine/DIBFile.h"
 #include "tests/engine/ImageTestUtil.h"
 
@@ -171,7 +172,7 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
 
 TEST(DIBTest, TopDownBmpsAreReadTheRightWayUp) {
   auto bytes = BadBmp(22, {0xFC, 0xFF, 0xFF, 0xFF});  // height -4
-  bytes[54 + 1024] = 77;                              // first stored row
+  bytes[54 + 1024] = 77;                               // first stored row
   CDIBMemFile file(bytes);
   CDIB image;
   ASSERT_TRUE(image.ReadBMP(&file));

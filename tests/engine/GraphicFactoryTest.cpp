@@ -1,8 +1,9 @@
+#include "engine/GraphicFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 #include "tests/engine/ImageGolden.h"

@@ -1,3 +1,5 @@
+#include "engine/GraphicManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 
 #include "engine/DIB.h"
 #include "engine/DIBFile.h"
-#include "engine/GraphicManager.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
 #include "tests/support/ImageTestData.h"
@@ -114,10 +115,8 @@ TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
   };
   for (auto& c : cases) {
     Build({});
-    if (c.spoil)
-      c.spoil(g_files["G_SG.gd"]);
-    else
-      g_files.erase("G_SG.gd");
+    if (c.spoil) c.spoil(g_files["G_SG.gd"]);
+    else g_files.erase("G_SG.gd");
     EXPECT_FALSE(InitGraphicManager()) << c.what;
     EXPECT_FALSE(IsGraphicManagerReady()) << c.what;
     EXPECT_TRUE(GetGraphicManager().HasFailed()) << c.what;

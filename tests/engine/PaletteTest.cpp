@@ -1,8 +1,9 @@
+#include "engine/Palette.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/DIB.h"
 #include "engine/DIBFile.h"
-#include "engine/Palette.h"
 #include "tests/engine/ImageTestUtil.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST(PaletteTest, FadeIntoAnImageColourTable) {
   CDIB image;
   ASSERT_TRUE(image.CreateWithPalette(&p, 4, 4, 0));
   p.Fade(&image, 1, 2);
-  EXPECT_EQ(image.GetColors()[3].rgbRed, 1);  // entry 3 is (3, 252, 1)
+  EXPECT_EQ(image.GetColors()[3].rgbRed, 1);    // entry 3 is (3, 252, 1)
   EXPECT_EQ(image.GetColors()[3].rgbGreen, 126);
 }
 

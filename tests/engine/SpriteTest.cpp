@@ -1,10 +1,11 @@
+#include "engine/Sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/DIBFile.h"
 #include "engine/Palette.h"
-#include "engine/Sprite.h"
 #include "tests/engine/ImageTestUtil.h"
 
 namespace {
@@ -14,6 +15,7 @@ BYTE* Loader(int key) {
   g_pixels.assign(64 * 64, static_cast<BYTE>(key == 1 ? 0 : 3));
   return g_pixels.data();
 }
+
 
 TEST(SpriteTest, KeyComesFromTheFirstLoadedPixel) {
   CSprite lazy;

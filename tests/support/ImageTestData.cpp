@@ -48,8 +48,7 @@ GraphicFilePicture Pattern(int id, int width, int height) {
 void BuildDataFolder(const std::map<int, GraphicFilePicture>& pictures) {
   auto& files = Files();
   files.clear();
-  for (int i = 0; i < CGraphicManager::kPaletteCount; ++i)
-    files[kPaletteFileNames[i]] = tavo::tool::MakePaletteFile(i, 1);
+  for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) files[kPaletteFileNames[i]] = tavo::tool::MakePaletteFile(i, 1);
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
     std::vector<GraphicFilePicture> pics;
     for (int id = row->firstId; id <= row->lastId; ++id) {
