@@ -284,8 +284,8 @@ bool CGroupCommandAction::Start() {
     auto* p = static_cast<CBushou*>(o);
     if (p == leader || p == m_approver || AskParticipantConsent(p)) continue;
     OnParticipantRefused(p);
+    // One intimacy is kept per pair: one subtraction serves both.
     leader->SubIntimacy(p, 10);
-    p->SubIntimacy(leader, 10);
     if (p->GetIntimacy(leader) <= 50) leader->Dislike(p, 2);
     m_participants.Remove(p);
     m_refusers.AddTail(p);
