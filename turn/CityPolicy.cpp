@@ -8,13 +8,13 @@
 #include "world/Toshi.h"
 
 namespace {
-constexpr int kEntrust[] = {CMD_EXPEDITION, CMD_AI_DOMESTIC, CMD_REPAIR, CMD_TECHNOLOGY, CMD_PRODUCE, CMD_RUMOR,
-                            CMD_AMBUSH,     CMD_WIN_OVER,    CMD_SABOTAGE, CMD_TRAIN, -1};
+constexpr int kEntrust[] = {CMD_EXPEDITION, CMD_AI_DOMESTIC, CMD_REPAIR,   CMD_TECHNOLOGY, CMD_PRODUCE, CMD_RUMOR,
+                            CMD_AMBUSH,     CMD_WIN_OVER,    CMD_SABOTAGE, CMD_TRAIN,      -1};
 constexpr int kAdministration[] = {CMD_AI_DOMESTIC, CMD_TECHNOLOGY, CMD_REPAIR, CMD_PRODUCE, -1};
 constexpr int kTechnology[] = {CMD_TECHNOLOGY, CMD_AI_DOMESTIC, CMD_REPAIR, CMD_PRODUCE, -1};
-constexpr int kDefence[] = {CMD_REPAIR, CMD_PRODUCE, CMD_PUBLIC_ORDER, CMD_TRAIN, CMD_TECHNOLOGY,
+constexpr int kDefence[] = {CMD_REPAIR, CMD_PRODUCE, CMD_PUBLIC_ORDER, CMD_TRAIN,    CMD_TECHNOLOGY,
                             CMD_RUMOR,  CMD_AMBUSH,  CMD_WIN_OVER,     CMD_SABOTAGE, -1};
-constexpr int kArmament[] = {CMD_EXPEDITION, CMD_PUBLIC_ORDER, CMD_TRAIN,    CMD_RUMOR, CMD_AMBUSH,
+constexpr int kArmament[] = {CMD_EXPEDITION, CMD_PUBLIC_ORDER, CMD_TRAIN,   CMD_RUMOR, CMD_AMBUSH,
                              CMD_WIN_OVER,   CMD_SABOTAGE,     CMD_PRODUCE, -1};
 constexpr int kStandby[] = {-1};
 

@@ -219,8 +219,7 @@ bool CGroupCommandAction::Check(int arg) {
 }
 
 int CGroupCommandAction::IsParticipantEligible(CBushou* b, int /*arg*/) {
-  return IsStatusInMask(b, GetParticipantMask()) && !b->IsActionLocked() &&
-                 b->GetActionPoints() >= GetParticipantCost()
+  return IsStatusInMask(b, GetParticipantMask()) && !b->IsActionLocked() && b->GetActionPoints() >= GetParticipantCost()
              ? 1
              : 0;
 }
@@ -228,13 +227,19 @@ int CGroupCommandAction::IsParticipantEligible(CBushou* b, int /*arg*/) {
 int CGroupCommandAction::AskParticipantConsent(CBushou* b) {
   if (!b->IsPlayer()) return 1;
   CString text;
-  text.Format("\xB5\xAA\xC0\xB3%s\xAA\xBA\xB0\xF5\xA6\xE6\xBD\xD0\xA8" "D\xB6\xDC\xA1H", GetName());  // 答應%s的執行請求嗎？
+  text.Format(
+      "\xB5\xAA\xC0\xB3%s\xAA\xBA\xB0\xF5\xA6\xE6\xBD\xD0\xA8"
+      "D\xB6\xDC\xA1H",
+      GetName());  // 答應%s的執行請求嗎？
   return AskYesNoBox(text) == 0 ? 0 : 1;
 }
 
 void CGroupCommandAction::OnParticipantRefused(CBushou* b) {
   CString text;
-  text.Format("\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6%s\xA1" "C", GetName());  // 拒絕執行%s。
+  text.Format(
+      "\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6%s\xA1"
+      "C",
+      GetName());  // 拒絕執行%s。
   ShowBushouSpeech(b, text);
 }
 
@@ -410,7 +415,8 @@ void CGroupCommandAction::AddExperience(CBushou* o, int n, int code, int reportM
   if (reportMode == 0) {
     ReportBushouPairChange(o, merit, fame, 87);
   } else if (reportMode == 2) {
-    const auto packed = (static_cast<std::uintptr_t>(fame & 0xFFFF) << 16) | static_cast<std::uintptr_t>(merit & 0xFFFF);
+    const auto packed =
+        (static_cast<std::uintptr_t>(fame & 0xFFFF) << 16) | static_cast<std::uintptr_t>(merit & 0xFFFF);
     o->SetUserData(reinterpret_cast<void*>(packed));
   }
 }

@@ -20,7 +20,9 @@ class CCommandAction : public CCommand {
   virtual void ReportJoined(CBushou* officer, CToshi* city);
   virtual int AskRecruitConsent(CBushou* recruiter, CBushou* officer);
   virtual void ReportFled(CBushou* officer, CToshi* destination, CToshi* city);
-  virtual void OnFled(CBushou* officer, CToshi* destination, CToshi* city) { (void)officer, (void)destination, (void)city; }
+  virtual void OnFled(CBushou* officer, CToshi* destination, CToshi* city) {
+    (void)officer, (void)destination, (void)city;
+  }
   virtual void Begin() {}
   virtual int Execute() = 0;
   virtual void Finish() {}

@@ -28,9 +28,7 @@ int BushouIsComputerFn(ListArg* b) {
   return IsValidBushou(e) && !e->IsPlayer() ? 1 : 0;
 }
 
-int IntimacyWith(ListArg* b) {
-  return ListElement<CBushou>(b)->GetIntimacy(reinterpret_cast<CBushou*>(b[1]));
-}
+int IntimacyWith(ListArg* b) { return ListElement<CBushou>(b)->GetIntimacy(reinterpret_cast<CBushou*>(b[1])); }
 }  // namespace
 
 int KunshuTurnKey(const CKunshu* k) {
@@ -310,8 +308,7 @@ void CForceTurnStrategy::UpdateCityShortages() {
       soldiers += static_cast<CBushou*>(b)->GetSoldiers();
     }
     const long long gold = 12LL * t->GetGoldIncome() / 3 + t->GetGold() - 12 * salaries / 3;
-    const long long food =
-        12LL * t->GetFoodIncome() / 12 + t->GetFood() - 12 * (soldiers + t->GetReserveTroops()) / 3;
+    const long long food = 12LL * t->GetFoodIncome() / 12 + t->GetFood() - 12 * (soldiers + t->GetReserveTroops()) / 3;
     t->SetPolicyWord(CityPlanWord::SetShortages(t->GetPolicyWord(), gold < 3000, food < 30000));
   }
 }

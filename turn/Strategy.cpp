@@ -13,14 +13,18 @@
 namespace {
 
 const char* const kKindNames[8] = {
-    "\xB9" "C\xC0\xB8\xB6i\xA6\xE6\xAA\xBA\xB1\xB1\xA8\xEE",  // 遊戲進行的控制
-    "\xB6\xD5\xA4O\xBE\xD4\xB2\xA4",  // 勢力戰略
-    "\xA7g\xA5" "D\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 君主武將戰略
-    "\xADx\xAEv\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 軍師武將戰略
+    "\xB9"
+    "C\xC0\xB8\xB6i\xA6\xE6\xAA\xBA\xB1\xB1\xA8\xEE",  // 遊戲進行的控制
+    "\xB6\xD5\xA4O\xBE\xD4\xB2\xA4",                   // 勢力戰略
+    "\xA7g\xA5"
+    "D\xAAZ\xB1N\xBE\xD4\xB2\xA4",              // 君主武將戰略
+    "\xADx\xAEv\xAAZ\xB1N\xBE\xD4\xB2\xA4",     // 軍師武將戰略
     "\xA4\xD3\xA6u\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 太守武將戰略
     "\xA4@\xAF\xEB\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 一般武將戰略
-    "\xA6" "b\xB3\xA5\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 在野武將戰略
-    "\xAA\xB1\xAE" "a\xBE\xD4\xB2\xA4",  // 玩家戰略
+    "\xA6"
+    "b\xB3\xA5\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 在野武將戰略
+    "\xAA\xB1\xAE"
+    "a\xBE\xD4\xB2\xA4",  // 玩家戰略
 };
 
 constexpr int kZaiya0[] = {CMD_AI_BEFRIEND, CMD_ENTER_SERVICE, CMD_RAISE_ARMY, CMD_REBEL, CMD_WANDER, CMD_DRILL, -1};
@@ -28,10 +32,26 @@ constexpr int kIppan0[] = {CMD_AI_BEFRIEND, CMD_REBEL, CMD_MOVE, CMD_AI_PROPOSE,
 constexpr int kGunshi0[] = {CMD_REBEL, CMD_SEARCH, CMD_RECRUIT, CMD_AI_ENTICE, CMD_AI_BEFRIEND, CMD_DRILL, -1};
 constexpr int kTaishu0[] = {CMD_MOVE, CMD_AI_REVOLT, CMD_CONSCRIPT, CMD_AI_TRADE, -1};
 constexpr int kTaishu2[] = {CMD_AI_TRANSPORT, CMD_AI_BEFRIEND, CMD_DRILL, -1};
-constexpr int kKunshu0[] = {CMD_APPOINT_STRATEGIST, CMD_APPOINT_GOVERNOR, CMD_COUNCIL, CMD_BESTOW, CMD_CONFISCATE,
-                            CMD_AI_TRANSPORT, CMD_MOVE, CMD_CONSCRIPT, CMD_AI_TRADE, CMD_COURT, CMD_GENERAL_RANK,
-                            CMD_SEARCH, CMD_RECRUIT, CMD_AI_ENTICE, CMD_DEMAND_SURRENDER, CMD_JOINT_ATTACK,
-                            CMD_AI_DIPLOMACY, CMD_DISMISS, CMD_BREAK_TREATY, -1};
+constexpr int kKunshu0[] = {CMD_APPOINT_STRATEGIST,
+                            CMD_APPOINT_GOVERNOR,
+                            CMD_COUNCIL,
+                            CMD_BESTOW,
+                            CMD_CONFISCATE,
+                            CMD_AI_TRANSPORT,
+                            CMD_MOVE,
+                            CMD_CONSCRIPT,
+                            CMD_AI_TRADE,
+                            CMD_COURT,
+                            CMD_GENERAL_RANK,
+                            CMD_SEARCH,
+                            CMD_RECRUIT,
+                            CMD_AI_ENTICE,
+                            CMD_DEMAND_SURRENDER,
+                            CMD_JOINT_ATTACK,
+                            CMD_AI_DIPLOMACY,
+                            CMD_DISMISS,
+                            CMD_BREAK_TREATY,
+                            -1};
 constexpr int kKunshu2[] = {CMD_STIPEND, CMD_TRAIN, CMD_AI_BEFRIEND, CMD_DRILL, -1};
 
 template <std::size_t N>
@@ -44,15 +64,24 @@ RolePriorityList L(const int (&a)[N]) {
 constexpr int kZaiyaPlans[] = {CMD_WANDER, CMD_RAISE_ARMY, CMD_ENTER_SERVICE};
 constexpr int kIppanPlans[] = {CMD_MOVE, CMD_AI_PROPOSE};
 constexpr int kTaishuPlans[] = {CMD_MOVE, CMD_AI_REVOLT};
-constexpr int kKunshuPlans[] = {CMD_JOINT_ATTACK,     CMD_DEMAND_SURRENDER,   CMD_BREAK_TREATY,     CMD_COURT,
-                                CMD_MOVE,             CMD_STIPEND,            CMD_CONFISCATE,       CMD_BESTOW,
-                                CMD_APPOINT_STRATEGIST, CMD_APPOINT_GOVERNOR, CMD_DISMISS,          CMD_GENERAL_RANK,
-                                CMD_COUNCIL,          CMD_AI_DIPLOMACY};
-constexpr int kSharedPlans[] = {CMD_PUBLIC_ORDER, CMD_PRODUCE,     CMD_REPAIR,      CMD_TECHNOLOGY,  CMD_EXPEDITION,
-                                CMD_CONSCRIPT,    CMD_TRAIN,       CMD_WIN_OVER,    CMD_RUMOR,       CMD_AMBUSH,
-                                CMD_SABOTAGE,     CMD_RECRUIT,     CMD_SEARCH,      CMD_DRILL,       CMD_RESIGN,
-                                CMD_REBEL,        CMD_AI_DOMESTIC, CMD_AI_TRADE,    CMD_AI_TRANSPORT, CMD_AI_ENTICE,
-                                CMD_AI_BEFRIEND};
+constexpr int kKunshuPlans[] = {CMD_JOINT_ATTACK,
+                                CMD_DEMAND_SURRENDER,
+                                CMD_BREAK_TREATY,
+                                CMD_COURT,
+                                CMD_MOVE,
+                                CMD_STIPEND,
+                                CMD_CONFISCATE,
+                                CMD_BESTOW,
+                                CMD_APPOINT_STRATEGIST,
+                                CMD_APPOINT_GOVERNOR,
+                                CMD_DISMISS,
+                                CMD_GENERAL_RANK,
+                                CMD_COUNCIL,
+                                CMD_AI_DIPLOMACY};
+constexpr int kSharedPlans[] = {
+    CMD_PUBLIC_ORDER, CMD_PRODUCE, CMD_REPAIR,      CMD_TECHNOLOGY, CMD_EXPEDITION,   CMD_CONSCRIPT, CMD_TRAIN,
+    CMD_WIN_OVER,     CMD_RUMOR,   CMD_AMBUSH,      CMD_SABOTAGE,   CMD_RECRUIT,      CMD_SEARCH,    CMD_DRILL,
+    CMD_RESIGN,       CMD_REBEL,   CMD_AI_DOMESTIC, CMD_AI_TRADE,   CMD_AI_TRANSPORT, CMD_AI_ENTICE, CMD_AI_BEFRIEND};
 
 template <std::size_t N>
 bool In(const int (&a)[N], int index) {

@@ -49,7 +49,9 @@ void CHeadlessTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, co
                 (text ? text : ""));
 }
 
-void CHeadlessTurnDisplay::ShowMessage(const char* text) { log.push_back(std::string("message:") + (text ? text : "")); }
+void CHeadlessTurnDisplay::ShowMessage(const char* text) {
+  log.push_back(std::string("message:") + (text ? text : ""));
+}
 
 void CHeadlessTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
   log.push_back("report:" + Id(officer) + ":" + std::to_string(oldMerit) + ":" + std::to_string(oldFame) + ":" +
