@@ -238,6 +238,112 @@ int CCommandPlan::PlanGate(int first, int every) const {
   return 1;
 }
 
+int CCommandPlan::IsBushouOrRelative(const CBushou* officer, int number) {
+  CGameData* d = Data();
+  CBushou* b = d ? d->GetBushou(number) : NoneBushou();
+  return IsValidBushou(b) && IsValidBushou(officer) && (b == officer || officer->IsRelativeOf(b)) ? 1 : 0;
+}
+
+int CCommandPlan::CollectProvinceCities(CToshiList& out, const int* provinces, int count) {
+  CGameData* d = Data();
+  CShuuList list;
+  for (int i = 0; d && i < count; ++i)
+    if (provinces[i] >= 0) list.AddTail(d->GetShuu(provinces[i]));
+  return out.SetShuuListToshi0(list, nullptr, 0);
+}
+
+namespace {
+
+// Where particular officers would rather go. The numbers are officers and
+// provinces of the scenario data.
+struct PreferredProvinces {
+  int officer;
+  int provinces[3];
+};
+const PreferredProvinces kPreferredProvinces[5] = {
+    {3, {0, 11, 16}}, {41, {14, -1, -1}}, {88, {1, 5, -1}}, {130, {3, -1, -1}}, {207, {7, 12, 15}},
+};
+
+enum PreferredKind {
+  PREFER_CITY_OF,            // the city of an officer while he is active
+  PREFER_PROVINCES,          // the cities of the provinces
+  PREFER_GROUP,              // the cities of the active ones of three officers
+  PREFER_CITY_OR_PROVINCES,  // an officer's city, else the provinces
+  PREFER_CITY_OR_GROUP,      // the first officer's city, else the group
+};
+struct PreferredByOther {
+  int other;
+  PreferredKind kind;
+  int officers[3];
+  int provinces[3];
+};
+const PreferredByOther kPreferredByOther[28] = {
+    {1, PREFER_CITY_OF, {369, -1, -1}, {-1, -1, -1}},   {5, PREFER_PROVINCES, {-1, -1, -1}, {0, 9, -1}},
+    {13, PREFER_GROUP, {346, 67, 317}, {-1, -1, -1}},   {22, PREFER_CITY_OR_PROVINCES, {363, -1, -1}, {10, -1, -1}},
+    {73, PREFER_CITY_OF, {189, -1, -1}, {-1, -1, -1}},  {104, PREFER_PROVINCES, {-1, -1, -1}, {11, -1, -1}},
+    {129, PREFER_GROUP, {413, 18, 428}, {-1, -1, -1}},  {135, PREFER_CITY_OR_GROUP, {374, 385, 9}, {-1, -1, -1}},
+    {142, PREFER_CITY_OF, {463, -1, -1}, {-1, -1, -1}}, {163, PREFER_PROVINCES, {-1, -1, -1}, {11, 16, -1}},
+    {169, PREFER_GROUP, {363, 256, 473}, {-1, -1, -1}}, {170, PREFER_CITY_OR_PROVINCES, {110, -1, -1}, {1, -1, -1}},
+    {186, PREFER_CITY_OF, {443, -1, -1}, {-1, -1, -1}}, {201, PREFER_PROVINCES, {-1, -1, -1}, {2, 8, -1}},
+    {203, PREFER_GROUP, {319, 324, 313}, {-1, -1, -1}}, {209, PREFER_CITY_OR_GROUP, {181, 80, 152}, {-1, -1, -1}},
+    {214, PREFER_CITY_OF, {316, -1, -1}, {-1, -1, -1}}, {220, PREFER_PROVINCES, {-1, -1, -1}, {7, -1, -1}},
+    {221, PREFER_GROUP, {352, 256, 466}, {-1, -1, -1}}, {255, PREFER_CITY_OR_PROVINCES, {431, -1, -1}, {1, -1, -1}},
+    {286, PREFER_CITY_OF, {505, -1, -1}, {-1, -1, -1}}, {296, PREFER_PROVINCES, {-1, -1, -1}, {5, -1, -1}},
+    {305, PREFER_GROUP, {444, 381, 152}, {-1, -1, -1}}, {321, PREFER_CITY_OR_GROUP, {60, 430, 301}, {-1, -1, -1}},
+    {392, PREFER_CITY_OF, {144, -1, -1}, {-1, -1, -1}}, {398, PREFER_PROVINCES, {-1, -1, -1}, {8, 9, -1}},
+    {417, PREFER_GROUP, {481, 413, 150}, {-1, -1, -1}}, {455, PREFER_CITY_OR_PROVINCES, {115, -1, -1}, {15, -1, -1}},
+};
+
+void AddCityOfActive(CToshiList& out, CGameData& d, int number) {
+  CBushou* b = d.GetBushou(number);
+  if (IsValidBushou(b) && b->IsActive() && IsValidToshi(b->GetToshi()) && !out.Contains(b->GetToshi()))
+    out.AddTail(b->GetToshi());
+}
+
+}  // namespace
+
+int CCommandPlan::CollectPreferredCities(CToshiList& out, const CBushou* other) const {
+  out.RemoveAll();
+  CGameData* d = Data();
+  if (!d) return 0;
+  for (const PreferredProvinces& p : kPreferredProvinces)
+    if (IsBushouOrRelative(GetBushou(), p.officer)) return CollectProvinceCities(out, p.provinces, 3);
+  const int key = IsValidBushou(other) ? other->GetId() : -1;
+  for (const PreferredByOther& p : kPreferredByOther) {
+    if (p.other != key) continue;
+    CBushou* first = d->GetBushou(p.officers[0]);
+    const bool firstActive = IsValidBushou(first) && first->IsActive();
+    switch (p.kind) {
+      case PREFER_CITY_OF:
+        AddCityOfActive(out, *d, p.officers[0]);
+        break;
+      case PREFER_PROVINCES:
+        CollectProvinceCities(out, p.provinces, 3);
+        break;
+      case PREFER_CITY_OR_PROVINCES:
+        if (firstActive)
+          AddCityOfActive(out, *d, p.officers[0]);
+        else
+          CollectProvinceCities(out, p.provinces, 3);
+        break;
+      case PREFER_GROUP:
+      case PREFER_CITY_OR_GROUP:
+        if (p.kind == PREFER_CITY_OR_GROUP && firstActive) {
+          AddCityOfActive(out, *d, p.officers[0]);
+        } else {
+          for (int n : p.officers) AddCityOfActive(out, *d, n);
+        }
+        break;
+    }
+    return out.GetCount();
+  }
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* b = d->GetBushou(i);
+    if (IsValidBushou(b) && b->IsActive() && GetBushou()->IsRelativeOf(b)) AddCityOfActive(out, *d, i);
+  }
+  return out.GetCount();
+}
+
 bool CMovePlan::Check(int arg) {
   return CCommandPlan::Check(arg) && !GetBushou()->IsActionLocked() && IsValidBushou(GetCommander(-1));
 }

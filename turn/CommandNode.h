@@ -74,6 +74,9 @@ class CCommandPlan : public CCommandNode {
   int DislikesCityHead(CToshi* city) const;
   int DislikesKunshuRuler(CKunshu* force) const;
   int PlanGate(int first, int every) const;
+  static int IsBushouOrRelative(const CBushou* officer, int number);
+  static int CollectProvinceCities(CToshiList& out, const int* provinces, int count);
+  int CollectPreferredCities(CToshiList& out, const CBushou* other) const;
 
  private:
   int RelationBit(CToshi* city, int bit) const;

@@ -221,3 +221,16 @@ TEST(CommandNode, PlanGate) {
   EXPECT_TRUE(odd.PlanGate(0, 1));
   EXPECT_EQ(CCommandPlan::RewardStrategist(NoneBushou()), 250);
 }
+
+TEST(CommandNode, PreferredCitiesFallBackToTheRelatives) {
+  City c;
+  CPendingPlan plan(&c.root, CMD_MOVE, c.gov);
+  CToshiList out;
+  EXPECT_EQ(plan.CollectPreferredCities(out, c.ruler), 1) << "only himself";
+  EXPECT_EQ(out.GetHead(), c.city);
+  c.ruler->SetBloodline(7);
+  c.gov->SetBloodline(7);
+  ASSERT_EQ(plan.CollectPreferredCities(out, c.ruler), 2);
+  EXPECT_EQ(out.GetAt(0), c.home);
+  EXPECT_EQ(out.GetAt(1), c.city);
+}
