@@ -43,11 +43,29 @@ class CCommandAction : public CCommand {
   void ShowEmperorText(const char* text);
   void SplitCaptives(CBushouList& joiners, CBushouList& refusers, CBushou* captor, const CBushouList& officers);
   void SplitCityOfficers(CBushouList& joiners, CBushouList& refusers, CBushou* captor, CToshi* city);
+  void PlaceBushou(CBushou* officer, CToshi* city);
+  void PlaceFollowers(CBushou* leader, const CBushouList& officers, CToshi* city, int flag);
+  void AppointTaishuIn(CBushou* officer, CToshi* city);
+  void ScatterCityBushou(CToshi* city, CBushou* leaving, const CBushouList& staying);
+  CKunshu* DeclareIndependence(CBushou* officer, const CBushouList& followers);
+  void DefectCity(CToshi* city, CKunshu* force);
+  void RecordMoveHistory(const CBushouList& movers, CToshi* city);
   int GetState() const { return m_state; }
 
  private:
   int m_state = 1000;
 };
+
+// Placing, moving and removing officers.
+void PlaceBushouInCity(CBushou* leader, CBushou* officer, CToshi* city, int flag);
+void KillBushou(CBushou* officer, CBushou* heir);
+void DismissBushou(CBushou* officer, CToshi* city);
+void MoveBushou(CBushou* officer, CToshi* city);
+CToshi* ChooseFleeCity(CBushou* officer, CBushou* toward);
+CToshi* FleeToCity(CBushou* officer, CBushou* toward, CBushou* blamed);
+CKunshu* FoundIndependentForce(CBushou* officer);
+int CollectPostLosers(CBushouList& out, const CBushouList& movers, CToshi* city);
+int IsMissionHeikaUsable(const CBushou* officer, const CBushou* other);
 
 int GetRecruitChance(CBushou* recruiter, CBushou* target);
 int GetSwayChance(CBushou* recruiter, CBushou* target, int base);

@@ -17,3 +17,8 @@ int AddBushouMerit(CBushou* b, int n) {
 int IsBushouLobbiedBy(const CBushou* b, const CKunshu* force) {
   return IsValidBushou(b) && force && force != NoneKunshu() && b->GetLobbyKunshu() == force ? 1 : 0;
 }
+
+OfficerMoves& GetOfficerMoves() {
+  static OfficerMoves moves;
+  return moves;
+}

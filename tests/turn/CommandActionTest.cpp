@@ -5,6 +5,7 @@
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/CommandAction.h"
 #include "turn/CommandNode.h"
+#include "turn/OfficerSeam.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
@@ -233,4 +234,60 @@ TEST(CommandNode, PreferredCitiesFallBackToTheRelatives) {
   ASSERT_EQ(plan.CollectPreferredCities(out, c.ruler), 2);
   EXPECT_EQ(out.GetAt(0), c.home);
   EXPECT_EQ(out.GetAt(1), c.city);
+}
+
+TEST(ActionServices, RecruitAndSwayChances) {
+  City c;
+  CBushou* r = c.doc.MakeBushou(10, "Q", STATUS_ZAIYA, nullptr, c.home);
+  CBushou* t = c.doc.MakeBushou(11, "T", STATUS_ZAIYA, nullptr, c.home);
+  c.MakePlayer(r, 0);
+  r->SetBaseCharisma(80);
+  r->SetIntimacy(t, 20);
+  t->SetDuty(15);
+  t->SetAmbition(0);
+  EXPECT_EQ(GetRecruitChance(r, t), 80 + 10 - 60);
+  t->SetDuty(10);
+  EXPECT_EQ(GetRecruitChance(r, t), 80 + 10 - 30);
+  r->SetBloodline(3);
+  t->SetBloodline(3);
+  EXPECT_EQ(GetRecruitChance(r, t), 90);
+  t->Dislike(r, 2);
+  EXPECT_EQ(GetRecruitChance(r, t), 0);
+
+  // A serving stranger without duty or loyalty: 285, above every percent.
+  CBushou* s = c.doc.MakeBushou(12, "S", STATUS_ZAIYA, nullptr, c.home);
+  s->SetAishou(75);
+  CBushou* g = c.gen[0];
+  g->SetAishou(0);
+  g->SetDuty(0);
+  g->SetLoyaltyRaw(0);
+  ASSERT_EQ(s->GetIntimacy(g), 0);
+  EXPECT_EQ(GetSwayChance(s, g, 100), 285);
+  EXPECT_EQ(GetSwayChance(s, t, 100), 0) << "a free officer serves no force";
+}
+
+namespace {
+std::vector<std::pair<int, int>> g_moves;
+void RecordMove(CBushou* b, CToshi* t) { g_moves.emplace_back(b->GetId(), t->GetId()); }
+}  // namespace
+
+TEST(ActionServices, FleeingOfficerLeavesHisSoldiersAndBlamesTheLeaver) {
+  City c;
+  OfficerMoves saved = GetOfficerMoves();
+  GetOfficerMoves().moveServingTo = RecordMove;
+  g_moves.clear();
+  CBushou* g = c.gen[0];
+  g->SetSoldiersRaw(1200);
+  c.MakePlayer(g, 0);
+  g->SetIntimacy(c.gov, 30);
+  // No neighbour of his city is his ruler's: he goes to the ruler's city.
+  EXPECT_EQ(FleeToCity(g, NoneBushou(), c.gov), c.home);
+  EXPECT_EQ(c.city->GetReserveTroops(), 1200);
+  EXPECT_EQ(g->GetSoldiers(), 0);
+  EXPECT_EQ(g->GetIntimacy(c.gov), 29);
+  EXPECT_EQ(g->GetDislikedBushou(), c.gov);
+  EXPECT_TRUE(g->IsActionLocked());
+  EXPECT_EQ(g_moves, (std::vector<std::pair<int, int>>{{g->GetId(), c.home->GetId()}}));
+  EXPECT_EQ(FleeToCity(NoneBushou(), c.ruler, c.gov), NoneToshi());
+  GetOfficerMoves() = saved;
 }
