@@ -184,6 +184,20 @@ CBushou* CActionPlan::AskPlayerChoice(const CBushouList& list, CBushou* chooser)
   return chosen;
 }
 
+int CActionPlan::PickActorWithStrategist(CBushou* s, const CBushouList& actors, CBushou* proposed, const char* proposal,
+                                         CString (*otherChoice)(CActionPlan&, CBushou*)) {
+  CBushouList three(50);
+  if (!MakeChoiceList(three, actors, proposed, s)) return 0;
+  ShowBushouSpeech(GetBushou(), proposal);
+  CBushou* pick = AskPlayerChoice(three, s);
+  if (pick == proposed) {
+    ShowBushouSpeech(GetBushou(), FormatWorldMessage(25062, {GetBushou(), s, pick}));
+    return 2;
+  }
+  ShowBushouSpeech(GetBushou(), otherChoice(*this, pick));
+  return 1;
+}
+
 int CCommandPlan::RelationBit(CToshi* city, int bit) const {
   CToshiRelationCache cache;
   return (cache.GetBits(GetBushou()->GetKunshu(), city, 0) & bit) ? 1 : 0;

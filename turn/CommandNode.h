@@ -92,6 +92,11 @@ class CActionPlan : public CCommandPlan {
  public:
   using CCommandPlan::CCommandPlan;
   CBushou* AskPlayerChoice(const CBushouList& list, CBushou* chooser);
+  // The strategist's pick among the proposed actor and two others: 0 when
+  // there is nothing to offer, 2 when he picks the proposed one, else 1. The
+  // plan gives its proposal and, for another pick, its other-choice text.
+  int PickActorWithStrategist(CBushou* strategist, const CBushouList& actors, CBushou* proposed, const char* proposal,
+                              CString (*otherChoice)(CActionPlan& plan, CBushou* pick));
 };
 class CPersonalPlan : public CCommandPlan {
  public:

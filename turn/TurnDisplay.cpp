@@ -36,6 +36,12 @@ int CHeadlessTurnDisplay::AskYesNo(const char* text) {
 
 int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
   log.push_back(std::string("choice:") + (prompt ? prompt : ""));
+  if (!choicesByName.empty()) {
+    const std::string name = choicesByName.front();
+    choicesByName.pop_front();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i] == name) return static_cast<int>(i);
+  }
   const int a = NextAnswer(answers, 0);
   return (a >= 0 && a < static_cast<int>(items.size())) ? a : 0;
 }

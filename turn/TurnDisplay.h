@@ -65,6 +65,8 @@ class CHeadlessTurnDisplay : public CTurnDisplay {
 
   bool returnToTitle = false;
   std::deque<int> answers;
+  // Choices answered by the item's text, before the numbered answers.
+  std::deque<std::string> choicesByName;
   std::vector<std::string> log;
   std::vector<CBushou*> actingLog;  // every officer made the acting one, in order
 };

@@ -291,3 +291,38 @@ TEST(ActionServices, FleeingOfficerLeavesHisSoldiersAndBlamesTheLeaver) {
   EXPECT_EQ(FleeToCity(NoneBushou(), c.ruler, c.gov), NoneToshi());
   GetOfficerMoves() = saved;
 }
+
+namespace {
+CString OtherChoice(CActionPlan& plan, CBushou* pick) { return FormatWorldMessage(25064, {plan.GetBushou(), pick}); }
+}  // namespace
+
+TEST(CommandNode, StrategistPicksAnActor) {
+  City c;
+  CBushou* s = c.gen[3];
+  s->SetStatusRaw(STATUS_GUNSHI);
+  c.MakePlayer(s, 0);
+  c.gen[0]->SetSei("A");
+  c.gen[1]->SetSei("B");
+  c.gen[2]->SetSei("C");
+  CActionPlan plan(&c.root, CMD_PUBLIC_ORDER, c.gov);
+  const CBushouList actors = c.List({c.gen[0], c.gen[1], c.gen[2]});
+  struct Case {
+    const char* pick;
+    int result;
+    std::string last;
+  };
+  const Case cases[] = {{"A", 2, "speech:1:M25062 1 5 2"}, {"B", 1, "speech:1:M25064 1 3"}};
+  for (const Case& k : cases) {
+    c.scope.display.log.clear();
+    c.scope.display.choicesByName = {k.pick};
+    EXPECT_EQ(plan.PickActorWithStrategist(s, actors, c.gen[0], "proposal", OtherChoice), k.result);
+    ASSERT_EQ(c.scope.display.log.size(), 4u);
+    EXPECT_EQ(c.scope.display.log[0], "speech:1:proposal");
+    EXPECT_EQ(c.scope.display.log.back(), k.last);
+  }
+  // Too few others, or the strategist himself proposed: nobody is asked.
+  c.scope.display.log.clear();
+  EXPECT_EQ(plan.PickActorWithStrategist(s, c.List({c.gen[0], c.gen[1]}), c.gen[0], "p", OtherChoice), 0);
+  EXPECT_EQ(plan.PickActorWithStrategist(s, actors, s, "p", OtherChoice), 0);
+  EXPECT_TRUE(c.scope.display.log.empty());
+}
