@@ -201,3 +201,35 @@ TEST(CommandPhase, ReturnToTitleRefusesThePhase) {
   EXPECT_EQ(run.root.GetChild(), nullptr);
   EXPECT_TRUE(scope.display.actingLog.empty());
 }
+
+TEST(CommandPhase, BefriendOrdersGoToTheClosestComputerOfficers) {
+  CWorldFixtureDoc doc;
+  CGameData& d = doc.Data();
+  CToshi* t = doc.MakeToshi(0, "T");
+  CBushou* p = doc.MakeBushou(0, "P", STATUS_ZAIYA, nullptr, t);
+  p->SetPlayerIndex(2);
+  p->TakePlayerSlot(2);
+  std::vector<CBushou*> others;
+  for (int i = 1; i <= 6; ++i) {
+    others.push_back(doc.MakeBushou(i, "O", STATUS_ZAIYA, nullptr, t));
+    p->SetIntimacy(others.back(), i <= 3 ? 30 + i : 60 + i);  // 31-33 too low, 64-66 candidates
+  }
+  others[0]->SetOrderWord(1u << 29);
+  auto orders = [&] {
+    std::vector<int> ids;
+    for (CBushou* o : others)
+      if (BushouOrderWord::HasBefriendOrder(o->GetOrderWord())) ids.push_back(o->GetId());
+    return ids;
+  };
+  d.GetGameRecord()->SetElapsedMonths(2);
+  CGameControlStrategy::AssignBefriendOrders();
+  EXPECT_TRUE(orders().empty()) << "cleared, and none given before the fifth month";
+  d.GetGameRecord()->SetElapsedMonths(4);
+  CGameControlStrategy::AssignBefriendOrders();
+  const std::vector<int> given = orders();
+  ASSERT_EQ(given.size(), 2u);
+  for (int id : given) {
+    EXPECT_GE(id, 4);
+    EXPECT_EQ(BushouOrderWord::GetBefriendSlot(d.GetBushou(id)->GetOrderWord()), 2);
+  }
+}
