@@ -46,7 +46,9 @@ bool CCommandPlan::Check(int arg) { return CCommandNode::Check(arg) && !GetBusho
 
 int CCommandPlan::RewardStrategist(CBushou* s) {
   const int v = IsValidBushou(s) ? s->GetGunshiValue() : 0;
-  return v + 1500 / MaxInt(ISqrt(v + 100), 1) + 100;
+  const int amount = 1500 / MaxInt(ISqrt(v + 100), 1) + 100;
+  if (IsValidBushou(s)) s->AddGunshiValue(amount);
+  return amount;
 }
 
 int CCommandPlan::ConsultPlayerStrategist(CPlanChoice& choice, const CBushouList& actors,
@@ -66,7 +68,7 @@ int CCommandPlan::ConsultPlayerStrategist(CPlanChoice& choice, const CBushouList
   else
     result = (f & 2) ? TalkWithStrategist(s) : 0;
   if (result == 2) {
-    s->SetGunshiValue(RewardStrategist(s));
+    RewardStrategist(s);
     s->SetConsultedThisMonth();
   }
   return result;

@@ -50,6 +50,7 @@ class CCommandPlan : public CCommandNode {
   int ConsultPlayerStrategist(CPlanChoice& choice, const CBushouList& actors, const CGameObjectList& targets);
   int ConsultPlayerStrategistOnActors(CPlanChoice& choice, const CBushouList& actors);
   int ConsultPlayerStrategistOnly(CPlanChoice& choice);
+  // Raises the strategist value by the reward and answers the reward.
   static int RewardStrategist(CBushou* strategist);
 
   int ChooseForTargets(CPlanChoice& choice, const CGameObjectList& actors, const CGameObjectList& targets, int n);

@@ -326,3 +326,14 @@ TEST(CommandNode, StrategistPicksAnActor) {
   EXPECT_EQ(plan.PickActorWithStrategist(s, actors, s, "p", OtherChoice), 0);
   EXPECT_TRUE(c.scope.display.log.empty());
 }
+
+TEST(CommandNode, RewardOfAStrategistWhoseAnswerWasTaken) {
+  City c;
+  CBushou* s = c.gen[3];
+  s->SetStatusRaw(STATUS_GUNSHI);
+  c.MakePlayer(s, 0);
+  s->SetGunshiValue(9900);
+  ASSERT_EQ(s->GetGunshiValue(), 9900);
+  EXPECT_EQ(CCommandPlan::RewardStrategist(s), 1500 / 100 + 100);
+  EXPECT_EQ(s->GetGunshiValue(), 9900 + 115);
+}
