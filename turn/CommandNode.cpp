@@ -1,5 +1,7 @@
 #include "turn/CommandNode.h"
 
+#include "turn/CommandTreeProcess.h"
+
 #include "platform/mfc/Collections.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -252,6 +254,29 @@ int CCommandPlan::PlanGate(int first, int every) const {
   if (played <= first) return 0;
   if (every > 1) return (GetBushou()->GetId() % every) == (played % every) ? 1 : 0;
   return 1;
+}
+
+void CCommandPlan::GetForceResourceTotals(ResourceTriple& totals, int& shareSum) const {
+  totals = ResourceTriple();
+  shareSum = 0;
+  CKunshu* force = GetBushou()->GetKunshu();
+  if (!IsValidKunshu(force)) return;
+  CToshiList cities;
+  force->GetToshiList(cities);
+  for (int i = 0; i < cities.GetCount(); ++i) {
+    CToshi* city = cities.GetAt(i);
+    ResourceTriple stocks;
+    stocks.ReadFromCity(city);
+    totals.Add(stocks);
+    shareSum += CityPlanWord::GetShare(city->GetPolicyWord());
+  }
+}
+
+void CCommandPlan::GetCityResourceShare(ResourceTriple& out, const CToshi* city, const ResourceTriple& totals,
+                                        int shareSum) {
+  out.SetScaled(totals, CityPlanWord::GetShare(city->GetPolicyWord()), shareSum);
+  const ResourceTriple cap(ResourceTriple::kCap, ResourceTriple::kCap, ResourceTriple::kCap);
+  out.SetMin(out, cap);
 }
 
 int CCommandPlan::IsBushouOrRelative(const CBushou* officer, int number) {

@@ -3,6 +3,7 @@
 // computer plans are command nodes that refuse human officers, may draw the
 // force's human strategist into the choice and share the plan helpers.
 #include "turn/Command.h"
+#include "world/ResourceTriple.h"
 
 class CCommandNode : public CCommand {
  public:
@@ -78,6 +79,12 @@ class CCommandPlan : public CCommandNode {
   static int IsBushouOrRelative(const CBushou* officer, int number);
   static int CollectProvinceCities(CToshiList& out, const int* provinces, int count);
   int CollectPreferredCities(CToshiList& out, const CBushou* other) const;
+  // The acting officer's force: its cities' stocks added up, and the sum of
+  // the cities' shares.
+  void GetForceResourceTotals(ResourceTriple& totals, int& shareSum) const;
+  // A city's part of those totals by its share, each element capped.
+  static void GetCityResourceShare(ResourceTriple& out, const CToshi* city, const ResourceTriple& totals,
+                                   int shareSum);
 
  private:
   int RelationBit(CToshi* city, int bit) const;
