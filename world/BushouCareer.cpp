@@ -439,7 +439,7 @@ void CBushou::ClearOnDeath() {
   if (CGameData* data = GetGameDataOfDoc()) {
     for (int i = 0; i < kBushouCount; ++i) {
       CBushou* b = data->GetBushou(i);
-      if (IsValidBushou(b) && b->IsActive() && b->GetDislikedBushou() == this) b->ClearDislike();
+      if (IsValidBushou(b) && !b->IsDead() && b->GetDislikedBushou() == this) b->ClearDislike();
     }
   }
   if (IsPlayer() && !ChoosePlayerSuccessor(this)) {

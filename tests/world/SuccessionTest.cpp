@@ -162,6 +162,26 @@ TEST_F(Succession, NamedHeirShowsThePictureAndReleasesTheSlot) {
   EXPECT_EQ(doc.bgm, 0);  // the music came back
 }
 
+TEST_F(Succession, DeathNoticesConcernPlayersOnly) {
+  CBushou* far = doc.MakeBushou(30, "F", STATUS_IPPAN, g, b);
+  CBushou* near = Vassal(31, 100);
+  doc.MakeBushou(32, "P", STATUS_IPPAN, f, a)->TakePlayerSlot(0);
+  ReportDeathAndDie(far);  // another force, a city the player does not know
+  EXPECT_TRUE(doc.shownMessages.empty());
+  EXPECT_EQ(far->GetStatus(), STATUS_DEAD);
+  ReportDeathAndDie(near);
+  ASSERT_EQ(doc.shownMessages.size(), 1u);
+  EXPECT_EQ(doc.shownMessages[0], "M25000 31 0 0|87|3302|0");
+  // A ruler's death plays under the music of his fall, then the music returns.
+  doc.bgm = 3;
+  KillOfficer(g->GetRuler());
+  ASSERT_EQ(doc.shownMessages.size(), 3u);
+  EXPECT_EQ(doc.shownMessages[1], "M23131 1|87|3301|0");
+  EXPECT_EQ(doc.shownMessages[2], "M25039 1|87|3304|0");  // nobody left: the force falls
+  EXPECT_EQ(doc.bgm, 3);
+  EXPECT_FALSE(IsValidKunshu(g));
+}
+
 struct Fall : Succession {};
 
 TEST_F(Fall, DissolveCutsEveryTie) {
