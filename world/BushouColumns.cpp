@@ -1,5 +1,6 @@
 // The officer's list columns, their captions and the name tables that turn
-// his codes into words.
+// his codes into words. The captions of the skill, equipment and troop-kind
+// columns are those kinds' own names.
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
@@ -80,60 +81,60 @@ const ListColumnDef BushouListColumns[kBushouColumnCount + 1] = {
     {"\xA6r", 4, 2},                                      // 66 字
     {"\xC4_\xAA\xAB", 5, 1},                              // 67 寶物
     {"\xBC\xC6\xBE\xDA", 5, 1},                           // 68 數據
-    {"\xBF\xD2\xB3\xF8", 5, 2},                           // 69 諜報
-    {"\xB5o\xA9\xFA", 5, 2},                              // 70 發明
-    {"\xBD\xD5\xB1\xD0", 5, 2},                           // 71 調教
-    {"\xB0\xD3\xA4~", 5, 2},                              // 72 商才
-    {"\xA6^\xAEg", 5, 2},                                 // 73 回射
-    {"\xA4\xCF\xADp", 5, 2},                              // 74 反計
-    {"\xA6^\xB4_", 5, 2},                                 // 75 回復
-    {"\xB0\xBB\xB9\xEE", 5, 2},                           // 76 偵察
-    {"\xB5L\xC2\xF9", 5, 2},                              // 77 無雙
-    {"\xAC\xF0\xC0\xBB", 5, 2},                           // 78 突擊
-    {"\xB3\xE6\xAC\x44", 5, 2},                           // 79 單挑
-    {"\xB1j\xA6\xE6", 5, 2},                              // 80 強行
-    {"\xAD\xD7\xB4_", 5, 2},                              // 81 修復
-    {"\xA4\xF4\xADx", 5, 2},                              // 82 水軍
-    {"\xA4\xF5\xBD\x62", 5, 2},                           // 83 火箭
-    {"\xB6\xC3\xAEg", 5, 2},                              // 84 亂射
-    {"\xBA\xB4\xB0\xCA", 5, 2},                           // 85 煽動
-    {"\xAF\xAB\xBA\xE2", 5, 2},                           // 86 神算
-    {"\xB3y\xC1\xC1", 5, 2},                              // 87 造謠
-    {"\xA4\xD1\xA4\xE5", 5, 2},                           // 88 天文
-    {"\xA4\xF4\xA7\xF0", 5, 2},                           // 89 水攻
-    {"\xB9\xAA\xBBR", 5, 2},                              // 90 鼓舞
-    {"\xF0\xE3\xBD|", 5, 2},                              // 91 謾罵
-    {"\xAB\xF5\xC0\xF0", 5, 2},                           // 92 挖牆
-    {"\xB0\xAD\xBF\xD1", 5, 2},                           // 93 鬼謀
-    {"\xB8t\xB2\xAA", 5, 2},                              // 94 聖痕
-    {"\xA6\xE6\xB0\xCA", 5, 2},                           // 95 行動
-    {"\xC1\xEB\xC1\xE5", 5, 2},                           // 96 鍛鍊
-    {"\xC2\xE5\xB3N", 5, 2},                              // 97 醫術
-    {"\xA5\x65\xA4R", 5, 2},                              // 98 占卜
-    {"\xB5\xFB\xBB\xF9", 5, 2},                           // 99 評價
-    {"\xB4I\xBB\xA8", 5, 2},                              // 100 富豪
-    {"\xA4}", 4, 2},                                      // 101 弓
-    {"\xC3\xC3\xA5\xD2", 5, 2},                           // 102 藤甲
-    {"\xC3M\xB0\xA8", 5, 2},                              // 103 騎馬
-    {"\xB0\xA8\xF1Z", 5, 2},                              // 104 馬鎧
-    {"\xC5K\xA5\xD2", 5, 2},                              // 105 鐵甲
-    {"\xA9\xB8", 4, 2},                                   // 106 弩
-    {"\xB3s\xA9\xB8", 5, 2},                              // 107 連弩
-    {"\xA4\xAB\xC1\xF1", 5, 2},                           // 108 井闌
-    {"\xC5R\xC6\x45\xA8\xAE", 7, 2},                      // 109 霹靂車
-    {"\xA4\xF5\xAC\xB6", 5, 2},                           // 110 火炮
-    {"\xB6H", 4, 2},                                      // 111 象
-    {"\xA4\xEC\xC3~", 5, 2},                              // 112 木獸
-    {"\xBBX\xBD\xC4", 5, 2},                              // 113 蒙衝
-    {"\xBC\xD3\xB2\xEE", 5, 2},                           // 114 樓船
-    {"\xA8\x42\xA7L", 5, 2},                              // 115 步兵
-    {"\xC3\xC3\xA5\xD2\xA7L", 7, 2},                      // 116 藤甲兵
-    {"\xC3M\xA7L", 5, 2},                                 // 117 騎兵
-    {"\xC5K\xC3M\xA7L", 7, 2},                            // 118 鐵騎兵
-    {"\xA9\xB8\xA7L", 5, 2},                              // 119 弩兵
-    {"\xA4\xAB\xC1\xF1", 5, 2},                           // 120 井闌
-    {"\xC5R\xC6\x45\xA8\xAE", 7, 2},                      // 121 霹靂車
-    {"\xB6H\xA7L", 5, 2},                                 // 122 象兵
+    {SkillName(0), 5, 2},                                 // 69 諜報
+    {SkillName(1), 5, 2},                                 // 70 發明
+    {SkillName(2), 5, 2},                                 // 71 調教
+    {SkillName(3), 5, 2},                                 // 72 商才
+    {SkillName(4), 5, 2},                                 // 73 回射
+    {SkillName(5), 5, 2},                                 // 74 反計
+    {SkillName(6), 5, 2},                                 // 75 回復
+    {SkillName(7), 5, 2},                                 // 76 偵察
+    {SkillName(8), 5, 2},                                 // 77 無雙
+    {SkillName(9), 5, 2},                                 // 78 突擊
+    {SkillName(10), 5, 2},                                // 79 單挑
+    {SkillName(11), 5, 2},                                // 80 強行
+    {SkillName(12), 5, 2},                                // 81 修復
+    {SkillName(13), 5, 2},                                // 82 水軍
+    {SkillName(14), 5, 2},                                // 83 火箭
+    {SkillName(15), 5, 2},                                // 84 亂射
+    {SkillName(16), 5, 2},                                // 85 煽動
+    {SkillName(17), 5, 2},                                // 86 神算
+    {SkillName(18), 5, 2},                                // 87 造謠
+    {SkillName(19), 5, 2},                                // 88 天文
+    {SkillName(20), 5, 2},                                // 89 水攻
+    {SkillName(21), 5, 2},                                // 90 鼓舞
+    {SkillName(22), 5, 2},                                // 91 謾罵
+    {SkillName(23), 5, 2},                                // 92 挖牆
+    {SkillName(24), 5, 2},                                // 93 鬼謀
+    {SkillName(25), 5, 2},                                // 94 聖痕
+    {SkillName(26), 5, 2},                                // 95 行動
+    {SkillName(27), 5, 2},                                // 96 鍛鍊
+    {SkillName(28), 5, 2},                                // 97 醫術
+    {SkillName(29), 5, 2},                                // 98 占卜
+    {SkillName(30), 5, 2},                                // 99 評價
+    {SkillName(31), 5, 2},                                // 100 富豪
+    {SoubiName(0), 4, 2},                                 // 101 弓
+    {SoubiName(1), 5, 2},                                 // 102 藤甲
+    {SoubiName(2), 5, 2},                                 // 103 騎馬
+    {SoubiName(3), 5, 2},                                 // 104 馬鎧
+    {SoubiName(4), 5, 2},                                 // 105 鐵甲
+    {SoubiName(5), 4, 2},                                 // 106 弩
+    {SoubiName(6), 5, 2},                                 // 107 連弩
+    {SoubiName(7), 5, 2},                                 // 108 井闌
+    {SoubiName(8), 7, 2},                                 // 109 霹靂車
+    {SoubiName(9), 5, 2},                                 // 110 火炮
+    {SoubiName(10), 4, 2},                                // 111 象
+    {SoubiName(11), 5, 2},                                // 112 木獸
+    {SoubiName(12), 5, 2},                                // 113 蒙衝
+    {SoubiName(13), 5, 2},                                // 114 樓船
+    {HeikaName(0), 5, 2},                                 // 115 步兵
+    {HeikaName(1), 7, 2},                                 // 116 藤甲兵
+    {HeikaName(2), 5, 2},                                 // 117 騎兵
+    {HeikaName(3), 7, 2},                                 // 118 鐵騎兵
+    {HeikaName(4), 5, 2},                                 // 119 弩兵
+    {HeikaName(5), 5, 2},                                 // 120 井闌
+    {HeikaName(6), 7, 2},                                 // 121 霹靂車
+    {HeikaName(7), 5, 2},                                 // 122 象兵
     {"\xBE\xD4\xB2\xA4\xB6\xC9\xA6V", 15, 2},             // 123 戰略傾向
     {"\xA4H\xAA\xAB\xB6\xC9\xA6V", 17, 2},                // 124 人物傾向
     {"\xA6P\xB3T", 5, 2},                                 // 125 同袍

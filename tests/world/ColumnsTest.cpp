@@ -63,6 +63,9 @@ TEST_F(OfficerColumns, OutOfRangeAndCaptions) {
   EXPECT_STREQ(ColumnCaption(5),
                "\xAB\xF7\xAD\xB5\x31");  // 拼音1, the list control says 拼音2
   EXPECT_EQ(ColumnWidth(28), 5);
+  EXPECT_STREQ(ColumnCaption(101), "\xA4}");          // 弓
+  EXPECT_STREQ(ColumnCaption(122), "\xB6H\xA7L");     // 象兵
+  EXPECT_STREQ(ColumnCaption(100), "\xB4I\xBB\xA8");  // 富豪
   EXPECT_EQ(BushouListColumns[28].width, 4);
   EXPECT_EQ(BushouListColumns[kBushouColumnCount].width, 0);
   CString name;
