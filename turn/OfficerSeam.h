@@ -1,6 +1,6 @@
 #pragma once
-// The few officer operations of the world's next layer (career values and
-// lobbying) that the actions use, kept here until that layer is merged.
+// The few officer operations (career values and lobbying) that the actions
+// use, forwarded to the officer's own rules.
 class CBushou;
 class CKunshu;
 
@@ -10,8 +10,9 @@ int IsBushouLobbiedBy(const CBushou* officer, const CKunshu* force);
 
 class CToshi;
 
-// How an officer changes force, city, status or dies. The world's next
-// layer fills these; until then an operation not filled does nothing.
+// How an officer changes force, city, status or dies: by default the
+// officer's own operations; a test may put others in place, and an
+// operation left empty does nothing.
 struct OfficerMoves {
   void (*joinKunshu)(CBushou* officer, CKunshu* force, CToshi* city, int kind) = nullptr;
   void (*moveZaiyaTo)(CBushou* officer, CToshi* city) = nullptr;

@@ -211,3 +211,13 @@ TAVO_DOC_GETTER(DocNenpyou, CNenpyou, GetNenpyou, NoneNenpyou)
 TAVO_DOC_GETTER(DocSenjutsuBattle, CSenjutsuBattle, GetSenjutsuBattle, NoneSenjutsuBattle)
 TAVO_DOC_GETTER(DocHistory, CHistory, GetHistory, NoneHistory)
 #undef TAVO_DOC_GETTER
+
+int CurrentGameYear() {
+  CGameRecord* r = DocGameRecord();
+  return IsValidGameRecord(r) ? r->GetYear() : 0;
+}
+
+int CurrentGameMonth() {
+  CGameRecord* r = DocGameRecord();
+  return IsValidGameRecord(r) ? r->GetMonth() : 0;
+}

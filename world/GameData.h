@@ -191,6 +191,9 @@ CShougun* DocShougun(int i);
 CToshi* DocToshi(int i);
 CPlayer* DocPlayer(int i);
 CGameRecord* DocGameRecord(int i = 0);
+// The game's current year and month; 0 without a valid game record.
+int CurrentGameYear();
+int CurrentGameMonth();
 CSoubi* DocSoubi(int i);
 CMeishou* DocMeishou(int i);
 CShougou* DocShougou(int i);

@@ -150,4 +150,14 @@ extern const char* const kTextDone;    // 完
 extern const char* const kTextUndone;  // 未
 extern const char* const kTextMale;    // 男
 extern const char* const kTextFemale;  // 女
+extern const char* const kTextDash1;   // －
+extern const char* const kTextDash2;   // －－
+extern const char* const kTextDash4;   // －－－－
 inline const char* YesNoText(bool b) { return b ? kTextYes : kTextNo; }
+
+// The sort value of a column that shows another entity: (table size - its
+// id) for a valid one, so that a descending sort lists the lowest id first;
+// -1 for none.
+inline int ColumnRefKey(const CGameObject* e, bool valid, int tableSize) {
+  return valid ? (tableSize > e->GetId() ? tableSize - e->GetId() : 0) : -1;
+}

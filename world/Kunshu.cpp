@@ -285,15 +285,14 @@ int CKunshu::ChooseFlagNumber(const CBushou* ruler) const {
   return FindFreeFlagNumber();
 }
 
-// The officer's own side of founding (leaving his old post) belongs to his
-// status rules; here the record takes him as ruler.
 void CKunshu::Found(CBushou* ruler) {
-  if (IsValidBushou(ruler) && ruler->GetStatusRaw() == STATUS_GUNSHI && IsValidKunshu(ruler->GetKunshu()))
+  if (IsValidBushou(ruler) && ruler->IsGunshi() && IsValidKunshu(ruler->GetKunshu()))
     ruler->GetKunshu()->SetGunshi(NoneBushou());
   Clear();
+  SetHostileKunshu(NoneKunshu());
   m_flagNumber = ChooseFlagNumber(ruler);
   if (ruler && ruler != NoneBushou()) {
-    ruler->SetStatusRaw(STATUS_KUNSHU);
+    ruler->SetStatusKunshu();
     m_ruler = ruler;
     ruler->SetKunshu(this);
   }

@@ -137,7 +137,9 @@ class CKunshu : public CGameObject {
   BOOL TestProductionFlags(unsigned m) const { return (m_production & m) != 0; }
   std::uint32_t GetPlanWord() const { return m_planWord; }
   void SetPlanWord(std::uint32_t w) { m_planWord = w; }
-  // Bits 0-5 of the plan word name the hostile force.
+  // Bits 0-5 of the plan word name the hostile force; 54-63 read as none.
+  // Setting the none force (or an invalid one) clears it to none, so a war
+  // that ends or a force that falls leaves no grudge behind.
   CKunshu* GetHostileKunshu() const;
   void SetHostileKunshu(CKunshu* k);
 
@@ -179,6 +181,21 @@ class CKunshu : public CGameObject {
   // Equipment the force can make.
   BOOL HasOfficerWithSkills(const CSoubi* kind) const;
   BOOL CanProduceSoubi(const CSoubi* kind) const;
+
+  // A new ruler: by succession (modes 0 and 1) or an heir named at death (2).
+  void ChangeRuler(CBushou* heir, int mode);
+
+  // The fall of the force and its absorption by another.
+  void Destroy();
+  void Dissolve();
+  void Absorb(CKunshu* other);
+  void AbsorbToshis(CKunshu* other);
+  void AbsorbBushou(CKunshu* other);
+  void NotifyMissionsOfAbsorption(CKunshu* absorber);
+  void ReleaseToshis();
+  void ReleaseAgents();
+  void MarkMissionOfficer(CBushou* b);
+  void MarkMissionOfficers(const CBushouList& list);
 
   // Founding a new force.
   void Found(CBushou* ruler);

@@ -92,11 +92,10 @@ const char* const kNoCity = "\xA1\xD0\xA1\xD0";                   // －－
 const char* const kNoValue = "\xA1\xD0";                          // －
 
 // A column that shows another entity sorts by (table size - id), -1 for none.
-int RefValue(const CGameObject* e, bool valid, int tableSize) { return valid ? tableSize - e->GetId() : -1; }
-int KunshuRef(const CKunshu* k) { return RefValue(k, IsValidKunshu(k), kKunshuCount); }
-int ToshiRef(const CToshi* t) { return RefValue(t, IsValidToshi(t), kToshiCount); }
-int BushouRef(const CBushou* b) { return RefValue(b, IsValidBushou(b), kBushouCount); }
-int RankRef(const CRank* r) { return RefValue(r, IsValidRank(r), kRankCount); }
+int KunshuRef(const CKunshu* k) { return ColumnRefKey(k, IsValidKunshu(k), kKunshuCount); }
+int ToshiRef(const CToshi* t) { return ColumnRefKey(t, IsValidToshi(t), kToshiCount); }
+int BushouRef(const CBushou* b) { return ColumnRefKey(b, IsValidBushou(b), kBushouCount); }
+int RankRef(const CRank* r) { return ColumnRefKey(r, IsValidRank(r), kRankCount); }
 
 CKunshu* CurrentPlayerKunshu() {
   CGameData* d = GetGameDataOfDoc();

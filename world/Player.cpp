@@ -30,11 +30,7 @@ constexpr HistoricalGroup kGroups[] = {
     {217, 215, 13}, {227, 228, 3},  {234, 231, 14}, {257, 245, 2},
 };
 bool InGroup(const HistoricalGroup& g, int id) { return id >= g.first && id < g.first + g.size; }
-int CurrentYear() {
-  CGameRecord* r = DocGameRecord();
-  return IsValidGameRecord(r) ? r->GetYear() : 0;
-}
-bool GroupOpen(const HistoricalGroup& g) { return g.year == 0 || CurrentYear() >= g.year; }
+bool GroupOpen(const HistoricalGroup& g) { return g.year == 0 || CurrentGameYear() >= g.year; }
 }  // namespace
 
 CPlayer::CPlayer()

@@ -51,8 +51,8 @@ int ResourceTriple::Total() const {
 }
 
 void ResourceTriple::SetScaled(const ResourceTriple& src, int mul, int div) {
-  *this = ResourceTriple(ScaleValue(src.gold, mul, div), ScaleValue(src.food, mul, div),
-                         ScaleValue(src.troops, mul, div));
+  *this =
+      ResourceTriple(ScaleValue(src.gold, mul, div), ScaleValue(src.food, mul, div), ScaleValue(src.troops, mul, div));
 }
 
 int ResourceTriple::ScaleValue(int value, int mul, int div) {

@@ -22,6 +22,10 @@ struct ToshiLink {
   int spot = -1;
 };
 
+// The city's column captions and widths (ids 0-98); "未設定" and 0 outside.
+const char* GetToshiColumnName(int id);
+int GetToshiColumnWidth(int id);
+
 class CToshi : public CGameObject {
  public:
   CToshi();
@@ -31,6 +35,7 @@ class CToshi : public CGameObject {
   void SetId(int id) override { m_id = id; }
   int GetColumnValue(int column) const override;
   int GetColumnText(int column, CString& text) const override;
+  int GetColumnName(int column, CString& text) const override;
 
   void Clear();
   const char* GetName() const { return m_name.Get(); }

@@ -1,6 +1,6 @@
-#include "world/ResourceTriple.h"
-
 #include <gtest/gtest.h>
+
+#include "world/ResourceTriple.h"
 
 namespace {
 
