@@ -1,6 +1,6 @@
-#include <cstdio>
+// The game program.
+#include "app/TavoApp.h"
 
-int main() {
-  std::puts("tavo: the game itself is not built yet; only its foundation is.");
-  return 0;
-}
+CTavoApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
