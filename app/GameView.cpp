@@ -32,6 +32,9 @@ void CGameView::StopMovie() {
 BOOL CGameView::PreCreateWindow(CREATESTRUCT& cs) {
   if (!CVOWindow::PreCreateWindow(cs)) return FALSE;
   cs.style |= WS_CLIPCHILDREN;
+  // The frame's client edge hides a view's border: without one the view's
+  // client area is the whole game screen.
+  cs.style &= ~static_cast<LONG>(WS_BORDER);
   if (auto* app = dynamic_cast<CGameApp*>(AfxGetApp()))
     if (const char* name = app->GetWindowClassName()) cs.lpszClass = name;
   return TRUE;

@@ -80,10 +80,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   cs.cx = size.cx;
   cs.cy = size.cy;
   // The host window is the game's screen: the frame fills it in both modes
-  // (the host's own title bar carries the caption in windowed play).
+  // (the host's own title bar carries the caption in windowed play). It stays
+  // an overlapped window: the main window of the program.
   cs.x = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2);
   cs.y = std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2);
-  cs.style = static_cast<LONG>(WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN);
+  cs.style = static_cast<LONG>(WS_OVERLAPPED | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN);
   return CGameFrame::PreCreateWindow(cs);
 }
 
