@@ -401,6 +401,29 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
   return CGameApp::DoMessageBox(text, type, helpId);
 }
 
+bool CTavoApp::RunUntil(const std::function<bool()>& done, DWORD limitMs) {
+  const DWORD start = GetTickCount();
+  LONG count = 0;
+  while (!done()) {
+    if (GetTickCount() - start > limitMs) return false;
+    MSG m;
+    if (::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (m.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(m.wParam));
+        return done();
+      }
+      if (!PreTranslateMessage(&m)) {
+        ::TranslateMessage(&m);
+        ::DispatchMessage(&m);
+      }
+      count = 0;
+      continue;
+    }
+    if (!OnIdle(count++)) ::WaitMessage();
+  }
+  return true;
+}
+
 void* CTavoApp::GetFont(int n) const { return m_fonts ? m_fonts->GetFont(n) : nullptr; }
 
 CTavoDoc* CTavoApp::GetTavoDoc() const { return GetActiveTavoDoc(); }

@@ -4,6 +4,7 @@
 // start-up, post-window set-up, exit); CTavoApp fills them in for the game:
 // the registry profile, the switches, the start-up sequence of the services,
 // the idle loop that steps the game, and the game's own message box.
+#include <functional>
 #include <memory>
 
 #include "platform/mfc/WinApp.h"
@@ -118,6 +119,11 @@ class CTavoApp : public CGameApp {
   // The active game document of the main frame, if there is one.
   class CTavoDoc* GetTavoDoc() const;
   CMainFrame* GetMainFrame() const;
+
+  // The message loop as Run drives it (messages, idle passes, waits for the
+  // next message or timer) until `done` holds, the loop ends or `limitMs`
+  // passed on the clock; headless runs and tools step the game with it.
+  bool RunUntil(const std::function<bool()>& done, DWORD limitMs);
 
   // ---- fields (read across the shell) ----
   int m_screenSize = 2;

@@ -4,25 +4,14 @@
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
-#include "tools/ImageKit.h"
-#include "tools/MessageCompiler.h"
-#include "tools/SoundKit.h"
+#include "tools/SampleData.h"
 
 namespace shelltest {
 
 const std::filesystem::path& SampleData() {
   static const std::filesystem::path folder = [] {
     const auto dir = std::filesystem::current_path() / "shell-sample-data";
-    const auto done = dir / ".complete";
-    if (!std::filesystem::exists(done)) {
-      std::filesystem::remove_all(dir);
-      std::filesystem::create_directories(dir);
-      EXPECT_EQ(tavo::tool::WriteImageKit(dir, 1), "");
-      EXPECT_EQ(tavo::tool::WriteSoundKit(dir, 1), "");
-      EXPECT_EQ(tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data/messages", dir), "");
-      std::FILE* f = std::fopen(done.c_str(), "w");
-      if (f) std::fclose(f);
-    }
+    EXPECT_EQ(tavo::tool::EnsureStartupData(dir), "");
     return dir;
   }();
   return folder;
@@ -72,23 +61,7 @@ bool ShellTest::Start(std::vector<std::string> switches) {
 }
 
 bool ShellTest::RunUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
-  const std::uint32_t end = backend_->Ticks() + limitMs;
-  LONG count = 0;
-  while (!done()) {
-    if (backend_->Ticks() > end) return false;
-    MSG m;
-    if (::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-      if (m.message == WM_QUIT) return done();
-      if (!app_->PreTranslateMessage(&m)) {
-        ::TranslateMessage(&m);
-        ::DispatchMessage(&m);
-      }
-      count = 0;
-      continue;
-    }
-    if (!app_->OnIdle(count++)) ::WaitMessage();
-  }
-  return true;
+  return app_->RunUntil(done, limitMs);
 }
 
 int ShellTest::Exit() {
