@@ -60,22 +60,6 @@ int CWorldServices::ReadProfileInt(const char* key, int defaultValue) {
 
 void CWorldServices::WriteProfileInt(const char* key, int value) { g_profile[key ? key : ""] = value; }
 
-// Until the city map's own tables exist: every city listed by a province
-// gets that province.
-void CWorldServices::RebuildCityMap(CGameData& data) {
-  for (int p = 0; p < kShuuCount; ++p) {
-    CShuu* shuu = data.GetShuu(p);
-    for (int slot = 0; slot < 6; ++slot) {
-      CToshi* t = shuu->GetToshi(slot);
-      if (IsValidToshi(t)) t->SetShuu(shuu);
-    }
-  }
-}
-
-void CWorldServices::RefreshBushou(CBushou* bushou) {
-  if (IsValidBushou(bushou)) bushou->RefreshAbilities();
-}
-
 void MarkItemCollected(const CItem* item) {
   if (!GetGameDoc() || !IsValidItem(item) || item->GetId() < 0) return;
   char key[16];

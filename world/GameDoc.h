@@ -55,15 +55,6 @@ class CWorldServices {
                               std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {});
   virtual int ReadProfileInt(const char* key, int defaultValue);
   virtual void WriteProfileInt(const char* key, int value);
-  // Derived tables that later subsystems keep: territory groups, distances,
-  // provinces per city, the relation cache, officers' derived values.
-  virtual void RecomputeToshiGroups() {}
-  virtual void OnToshiOwnerChanged(CToshi* toshi, CKunshu* oldOwner, CKunshu* newOwner) {
-    (void)toshi, (void)oldOwner, (void)newOwner;
-  }
-  virtual void RebuildCityMap(CGameData& data);
-  virtual void RefreshBushou(CBushou* bushou);
-  virtual void MarkRelationDirty(CKunshu* kunshu) { (void)kunshu; }
 };
 CWorldServices& WorldServices();
 // Installs the services (null restores the stand-in); returns the previous.

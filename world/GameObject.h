@@ -135,6 +135,14 @@ bool IsRecordLoading();
 using PreselectPredicate = int (*)(const CGameObject*);
 PreselectPredicate SetPreselectPredicate(PreselectPredicate predicate);
 
+// A row of a list's column table: caption, width in characters, kind (1 a
+// number, 2 a text; 0 in caption tables).
+struct ListColumnDef {
+  const char* caption;
+  int width;
+  int kind;
+};
+
 // Shared column texts (Big5).
 extern const char* const kTextYes;     // ○
 extern const char* const kTextNo;      // ╳

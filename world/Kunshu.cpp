@@ -306,24 +306,6 @@ void CKunshu::Found(CBushou* ruler) {
   }
 }
 
-int CKunshu::GetColumnValue(int column) const {
-  switch (column) {
-    case 0:
-      return m_id;
-    case 1:
-      return 0x7FFFFFFF;
-    default:
-      return -1;
-  }
-}
-
-int CKunshu::GetColumnText(int column, CString& text) const {
-  text.Empty();
-  if (column == 0) text.Format("%d", m_id);
-  if (column == 1) text = GetDisplayName();
-  return text.GetLength();
-}
-
 BOOL CKunshu::ReadRecord(const BYTE* rec, bool save) {
   if (!rec) return FALSE;
   Clear();

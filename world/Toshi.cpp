@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
+#include "world/ToshiMap.h"
+#include "world/ToshiRelationCache.h"
 
 namespace {
 template <class T>
@@ -126,8 +128,7 @@ void CToshi::SetKunshu(CKunshu* k) {
   m_owner = k;
   m_delegation = 0;
   m_delegationTarget = NoneToshi();
-  CWorldServices& services = WorldServices();
-  services.RecomputeToshiGroups();
+  RecomputeToshiGroups();
   if (CGameData* data = GetGameDataOfDoc()) {
     for (int i = 0; i < kKunshuCount; ++i) {
       CKunshu* f = data->GetKunshu(i);
@@ -148,9 +149,9 @@ void CToshi::SetKunshu(CKunshu* k) {
     }
   }
   if (CGameDocLink* doc = GetGameDoc()) doc->SetAllDirty();
-  services.OnToshiOwnerChanged(this, old, k);
-  if (IsValidKunshu(k)) services.MarkRelationDirty(k);
-  if (IsValidKunshu(old)) services.MarkRelationDirty(old);
+  CToshiRelationCache cache;
+  cache.MarkDirty(k);
+  cache.MarkDirty(old);
 }
 
 void CToshi::MakeUnowned() { SetKunshu(NoneKunshu()); }
