@@ -49,7 +49,10 @@ std::array<PhaseFactory, static_cast<std::size_t>(SequencePhase::Count)> g_facto
 EndingCheck g_endingCheck = nullptr;
 
 // 全中國迎接了和平的到來。
-constexpr const char* kPeaceText = "\xA5\xFE\xA4\xA4\xB0\xEA\xAA\xEF\xB1\xB5\xA4" "F\xA9M\xA5\xAD\xAA\xBA\xA8\xEC\xA8\xD3\xA1" "C";
+constexpr const char* kPeaceText =
+    "\xA5\xFE\xA4\xA4\xB0\xEA\xAA\xEF\xB1\xB5\xA4"
+    "F\xA9M\xA5\xAD\xAA\xBA\xA8\xEC\xA8\xD3\xA1"
+    "C";
 
 }  // namespace
 
@@ -102,8 +105,12 @@ void CGameProcess::GetCommandState(int commandId, int& enabled, CString& text) {
     case 33205:
     case 33301:
     case 33302:
-    case 33303: enabled = 1; break;
-    default: enabled = 0; break;
+    case 33303:
+      enabled = 1;
+      break;
+    default:
+      enabled = 0;
+      break;
   }
   text.Empty();
 }
@@ -197,15 +204,25 @@ void CMainSequenceProcess::PushPhase(SequencePhase phase, int nextState) {
 
 void CMainSequenceProcess::Branch() {
   switch (GetChildResult()) {
-    case 0: m_state = 1010; break;
-    case 2: m_state = (g_endingCheck && g_endingCheck(this)) ? 1009 : 1005; break;
-    case 3: m_state = 1007; break;
+    case 0:
+      m_state = 1010;
+      break;
+    case 2:
+      m_state = (g_endingCheck && g_endingCheck(this)) ? 1009 : 1005;
+      break;
+    case 3:
+      m_state = 1007;
+      break;
     case 5:
       ShowMessage(kPeaceText, -1);
       m_state = 1010;
       break;
-    case 6: m_state = 1009; break;
-    default: m_state = 1005; break;  // 1, 4 and anything else
+    case 6:
+      m_state = 1009;
+      break;
+    default:
+      m_state = 1005;
+      break;  // 1, 4 and anything else
   }
 }
 
@@ -214,22 +231,52 @@ void CMainSequenceProcess::Run() {
   switch (m_state) {
     case 0:
     case 1:
-    case 2: SetNext(GetParent(), 0); break;
+    case 2:
+      SetNext(GetParent(), 0);
+      break;
     case 1000:
-    case 1001: PushPhase(SequencePhase::Movie, 1002); break;
-    case 1002: PushPhase(SequencePhase::Title, 1003); break;
-    case 1003: PushPhase(SequencePhase::Startup, 1004); break;
-    case 1004: Branch(); break;
-    case 1005: PushPhase(SequencePhase::Monthly, 1006); break;
-    case 1006: PushPhase(SequencePhase::MonthlyEvents, 1013); break;
-    case 1013: PushPhase(SequencePhase::MissionOrders, 1012); break;
-    case 1012: PushPhase(SequencePhase::MissionResults, 1007); break;
-    case 1007: PushPhase(SequencePhase::CommandPhase, 1004); break;
-    case 1008: m_state = 1007; break;
-    case 1009: PushPhase(SequencePhase::Ending, 1010); break;
-    case 1010: Push(new CLogoProcess(this), 1011); break;
-    case 1011: m_state = 1002; break;
-    default: m_state = 1000; break;
+    case 1001:
+      PushPhase(SequencePhase::Movie, 1002);
+      break;
+    case 1002:
+      PushPhase(SequencePhase::Title, 1003);
+      break;
+    case 1003:
+      PushPhase(SequencePhase::Startup, 1004);
+      break;
+    case 1004:
+      Branch();
+      break;
+    case 1005:
+      PushPhase(SequencePhase::Monthly, 1006);
+      break;
+    case 1006:
+      PushPhase(SequencePhase::MonthlyEvents, 1013);
+      break;
+    case 1013:
+      PushPhase(SequencePhase::MissionOrders, 1012);
+      break;
+    case 1012:
+      PushPhase(SequencePhase::MissionResults, 1007);
+      break;
+    case 1007:
+      PushPhase(SequencePhase::CommandPhase, 1004);
+      break;
+    case 1008:
+      m_state = 1007;
+      break;
+    case 1009:
+      PushPhase(SequencePhase::Ending, 1010);
+      break;
+    case 1010:
+      Push(new CLogoProcess(this), 1011);
+      break;
+    case 1011:
+      m_state = 1002;
+      break;
+    default:
+      m_state = 1000;
+      break;
   }
 }
 

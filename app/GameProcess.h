@@ -86,15 +86,15 @@ class CMainMapProcess : public CGameProcess {
 // its subsystem installs; until then a stand-in records the call and
 // finishes at once with a fixed result.
 enum class SequencePhase {
-  Movie,          // "opening.avi"
-  Title,          // title screen
-  Startup,        // start-up controller: new game or loaded game
-  Monthly,        // monthly processing
-  MonthlyEvents,  // monthly event trigger
-  MissionOrders,  // mission-order dispatcher
-  MissionResults, // mission-result dispatcher
-  CommandPhase,   // the month's command phase
-  Ending,         // ending sequence
+  Movie,           // "opening.avi"
+  Title,           // title screen
+  Startup,         // start-up controller: new game or loaded game
+  Monthly,         // monthly processing
+  MonthlyEvents,   // monthly event trigger
+  MissionOrders,   // mission-order dispatcher
+  MissionResults,  // mission-result dispatcher
+  CommandPhase,    // the month's command phase
+  Ending,          // ending sequence
   Count
 };
 using PhaseFactory = CTask* (*)(CTask* parent);

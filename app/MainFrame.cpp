@@ -35,8 +35,8 @@ BOOL CGameFrame::OnQueryNewPalette() {
 
 void CGameFrame::OnPaletteChanged(CWnd* changer) {
   if (CTavoDoc* doc = ActiveDoc(this))
-    doc->BroadcastPaletteMessage(WM_PALETTECHANGED_, reinterpret_cast<WPARAM>(changer ? changer->m_hWnd : nullptr),
-                                 0, -1);
+    doc->BroadcastPaletteMessage(WM_PALETTECHANGED_, reinterpret_cast<WPARAM>(changer ? changer->m_hWnd : nullptr), 0,
+                                 -1);
 }
 
 void CGameFrame::OnGetMinMaxInfo(MINMAXINFO* mmi) { CFrameWnd::OnGetMinMaxInfo(mmi); }
@@ -196,8 +196,8 @@ bool CMainFrame::SwitchView(CRuntimeClass* viewClass) {
     context.m_pNewViewClass = viewClass;
     context.m_pCurrentDoc = nullptr;  // joined to the document below
     auto* created = dynamic_cast<CView*>(viewClass->CreateObject());
-    if (!created || !created->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, rectDefault, this, AFX_IDW_PANE_FIRST,
-                                     &context)) {
+    if (!created ||
+        !created->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, rectDefault, this, AFX_IDW_PANE_FIRST, &context)) {
       delete created;
       m_switching = false;
       ::SetCursor(oldCursor);

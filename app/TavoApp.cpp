@@ -22,6 +22,7 @@
 #include "world/GameData.h"
 #include "world/GameDoc.h"
 #include "world/GameRecord.h"
+#include "world/ToshiRelationCache.h"
 
 IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
 IMPLEMENT_DYNAMIC(CTavoApp, CGameApp)
@@ -37,17 +38,27 @@ constexpr UINT MB_AT_MOUSE = 0x800;
 
 // 無法進行應用程式的初期化。
 constexpr const char* kInitFailedText =
-    "\xB5L\xAAk\xB6i\xA6\xE6\xC0\xB3\xA5\xCE\xB5{\xA6\xA1\xAA\xBA\xAA\xEC\xB4\xC1\xA4\xC6\xA1" "C";
+    "\xB5L\xAAk\xB6i\xA6\xE6\xC0\xB3\xA5\xCE\xB5{\xA6\xA1\xAA\xBA\xAA\xEC\xB4\xC1\xA4\xC6\xA1"
+    "C";
 // 沒有ＣＤ或是ＣＤ驅動裝置初期化失敗，\n無背景音樂。
 constexpr const char* kNoMusicText =
     "\xA8S\xA6\xB3\xA2\xD1\xA2\xD2\xA9\xCE\xACO\xA2\xD1\xA2\xD2\xC5X\xB0\xCA\xB8\xCB\xB8m\xAA\xEC\xB4\xC1\xA4\xC6\xA5"
-    "\xA2\xB1\xD1\xA1" "A\n\xB5L\xADI\xB4\xBA\xAD\xB5\xBC\xD6\xA1" "C";
+    "\xA2\xB1\xD1\xA1"
+    "A\n\xB5L\xADI\xB4\xBA\xAD\xB5\xBC\xD6\xA1"
+    "C";
 // 現在的環境下沒有音效，\n但遊戲仍可進行。
 constexpr const char* kNoSoundText =
-    "\xB2{\xA6" "b\xAA\xBA\xC0\xF4\xB9\xD2\xA4U\xA8S\xA6\xB3\xAD\xB5\xAE\xC4\xA1" "A\n\xA6\xFD\xB9" "C\xC0\xB8\xA4\xB4"
-    "\xA5i\xB6i\xA6\xE6\xA1" "C";
-constexpr const char* kGraphicStep = "\xAA\xEC\xB4\xC1\xA4\xC6\xB9\xCF\xA7\xCE\xBA\xDE\xB2z\xAF\xC5\xA7O";  // 初期化圖形管理級別
-constexpr const char* kFailedFormat = "%s\xA5\xA2\xB1\xD1\xA1" "C";  // %s失敗。
+    "\xB2{\xA6"
+    "b\xAA\xBA\xC0\xF4\xB9\xD2\xA4U\xA8S\xA6\xB3\xAD\xB5\xAE\xC4\xA1"
+    "A\n\xA6\xFD\xB9"
+    "C\xC0\xB8\xA4\xB4"
+    "\xA5i\xB6i\xA6\xE6\xA1"
+    "C";
+constexpr const char* kGraphicStep =
+    "\xAA\xEC\xB4\xC1\xA4\xC6\xB9\xCF\xA7\xCE\xBA\xDE\xB2z\xAF\xC5\xA7O";  // 初期化圖形管理級別
+constexpr const char* kFailedFormat =
+    "%s\xA5\xA2\xB1\xD1\xA1"
+    "C";  // %s失敗。
 
 void ShowFailure(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
 
@@ -134,8 +145,7 @@ void WriteEudcFontValue(const char* path) {
   HKEY key = nullptr;
   if (RegCreateKeyEx(HKEY_CURRENT_USER, kEudcKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
     return;
-  RegSetValueEx(key, kEudcValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path),
-                static_cast<DWORD>(std::strlen(path)));
+  RegSetValueEx(key, kEudcValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path), static_cast<DWORD>(std::strlen(path)));
   RegCloseKey(key);
 }
 
@@ -277,8 +287,8 @@ BOOL CTavoApp::InitInstance() {
 }
 
 void CTavoApp::AddDocTemplates() {
-  AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CTavoDoc), RUNTIME_CLASS(CMainFrame),
-                                        RUNTIME_CLASS(CTavoView)));
+  AddDocTemplate(
+      new CSingleDocTemplate(128, RUNTIME_CLASS(CTavoDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CTavoView)));
 }
 
 BOOL CTavoApp::ProcessCommandLine() {
@@ -339,6 +349,7 @@ BOOL CTavoApp::OnMainWindowCreated() {
   // Help files, the dialog framework's colour schemes and the link cursor are
   // installed by their own subsystems once they exist.
   ApplySoundConfigFlag(GetConfigFlags());
+  CToshiRelationCache::AddRef(1);
   if (m_pMainWnd && m_pMainWnd->m_hWnd) ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr);
   return TRUE;
 }
@@ -369,6 +380,7 @@ int CTavoApp::OnExit() {
   SetMessageManagers(nullptr, nullptr);
   m_messages.reset();
   m_bushouMessages.reset();
+  CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
   DeleteEudcFontValue();
   return 0;
 }
@@ -379,15 +391,22 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
     static constexpr int kOkImages[] = {3543};
     static constexpr int kOkCancelImages[] = {3543, 3513};
     static constexpr int kYesNoImages[] = {3562, 3541};
-    static const char* const kOkTexts[] = {"\xC3\xF6\xB3\xAC"};                        // 關閉
+    static const char* const kOkTexts[] = {"\xC3\xF6\xB3\xAC"};                            // 關閉
     static const char* const kOkCancelTexts[] = {"\xB0\xF5\xA6\xE6", "\xA8\xFA\xAE\xF8"};  // 執行, 取消
-    static const char* const kYesNoTexts[] = {"\xACO", "\xA7_"};                        // 是, 否
+    static const char* const kYesNoTexts[] = {"\xACO", "\xA7_"};                           // 是, 否
     GameMessageBoxRequest request{text, -1, nullptr, nullptr, 4312, POINT{-1, -1}};
     switch (type & 0xF) {
-      case MB_OK: request = {text, 0, kOkImages, kOkTexts, 4312, POINT{-1, -1}}; break;
-      case MB_OKCANCEL: request = {text, 1, kOkCancelImages, kOkCancelTexts, 4312, POINT{-1, -1}}; break;
-      case MB_YESNO: request = {text, 2, kYesNoImages, kYesNoTexts, 4312, POINT{-1, -1}}; break;
-      default: break;
+      case MB_OK:
+        request = {text, 0, kOkImages, kOkTexts, 4312, POINT{-1, -1}};
+        break;
+      case MB_OKCANCEL:
+        request = {text, 1, kOkCancelImages, kOkCancelTexts, 4312, POINT{-1, -1}};
+        break;
+      case MB_YESNO:
+        request = {text, 2, kYesNoImages, kYesNoTexts, 4312, POINT{-1, -1}};
+        break;
+      default:
+        break;
     }
     if (request.kind >= 0) {
       if ((type & 0xF00) == MB_AT_MOUSE) {

@@ -286,8 +286,11 @@ BOOL CTavoDoc::CanCloseFrame(CFrameWnd* frame) {
 BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
   if (code != 0) return CGameDoc::OnCmdMsg(id, code);
   switch (id) {
-    case 33001: SendTaskParam(33001); return TRUE;
-    default: break;
+    case 33001:
+      SendTaskParam(33001);
+      return TRUE;
+    default:
+      break;
   }
   return CGameDoc::OnCmdMsg(id, code);
 }

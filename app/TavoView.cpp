@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
-#include "app/GameProcess.h"
 #include "engine/DIB.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
@@ -164,10 +164,14 @@ int CTavoView::GetEdgeCursorId(POINT point, bool pressed) {
   else if (client.Height() - point.y < kEdgeZone)
     bottom = v.bottom != bg->GetHeight();
   int direction = -1;
-  if (top) direction = left ? 7 : right ? 4 : 0;
-  else if (bottom) direction = left ? 6 : right ? 5 : 2;
-  else if (left) direction = 3;
-  else if (right) direction = 1;
+  if (top)
+    direction = left ? 7 : right ? 4 : 0;
+  else if (bottom)
+    direction = left ? 6 : right ? 5 : 2;
+  else if (left)
+    direction = 3;
+  else if (right)
+    direction = 1;
   if (direction < 0) return 0;
   return pressed ? kPressedCursors[direction] : kHoverCursors[direction];
 }

@@ -18,9 +18,13 @@ constexpr int kLauncherButtonImages[] = {8529, 8530, 8531};
 
 inline constexpr DialogControlTemplate kLauncherControls[] = {
     {IDC_LAUNCH_FULLSCREEN, "Button", 30, 24, 240, 36, WS_VISIBLE | WS_TABSTOP,
-     "\xA5\xFE\xBF\xC3\xB9\xF5\xB9" "C\xC0\xB8" /* 全螢幕遊戲 */, 0},
+     "\xA5\xFE\xBF\xC3\xB9\xF5\xB9"
+     "C\xC0\xB8" /* 全螢幕遊戲 */,
+     0},
     {IDC_LAUNCH_WINDOW, "Button", 30, 72, 240, 36, WS_VISIBLE | WS_TABSTOP,
-     "\xA5H\xB5\xF8\xB5\xA1\xB9" "C\xC0\xB8" /* 以視窗遊戲 */, 0},
+     "\xA5H\xB5\xF8\xB5\xA1\xB9"
+     "C\xC0\xB8" /* 以視窗遊戲 */,
+     0},
     {IDC_LAUNCH_QUIT, "Button", 30, 120, 240, 36, WS_VISIBLE | WS_TABSTOP, "\xB5\xB2\xA7\xF4" /* 結束 */, 0},
 };
 

@@ -33,8 +33,8 @@ class CScriptedPhase : public CGameProcess {
 
 template <SequencePhase P>
 CTask* Make(CTask* parent) {
-  static const char* const names[] = {"movie",   "title",   "startup", "monthly", "events",
-                                      "orders",  "results", "command", "ending"};
+  static const char* const names[] = {"movie",  "title",   "startup", "monthly", "events",
+                                      "orders", "results", "command", "ending"};
   return new CScriptedPhase(parent, P, names[static_cast<int>(P)]);
 }
 

@@ -132,8 +132,12 @@ TEST_F(ShellTest, StartsWindowedWritesTheReportAndStepsThroughTheLogoToTheTitle)
   }
   EXPECT_NE(report.find("\r\nOS : WindowsNT"), std::string::npos);
   EXPECT_NE(report.find("\r\n\xA1\xB8  1024\xA1\xD1 768 True Color(32bit)"), std::string::npos);  // ☆ the mode in use
-  EXPECT_NE(report.find("\r\n\r\n\xB5" "e\xAD\xB1\xBC\xD2\xA6\xA1: \xB5\xF8\xB5\xA1"), std::string::npos);  // 畫面模式: 視窗
-  EXPECT_NE(report.find(": 800\xA1\xD1" "600"), std::string::npos);
+  EXPECT_NE(report.find("\r\n\r\n\xB5"
+                        "e\xAD\xB1\xBC\xD2\xA6\xA1: \xB5\xF8\xB5\xA1"),
+            std::string::npos);  // 畫面模式: 視窗
+  EXPECT_NE(report.find(": 800\xA1\xD1"
+                        "600"),
+            std::string::npos);
 
   // The extra-character font path is in our registry store while the game runs.
   EXPECT_NE(RegistryString("EUDC\\932", "SystemDefaultEUDCFont").find("GDGAIJI.TTE"), std::string::npos);
