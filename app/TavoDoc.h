@@ -114,7 +114,10 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) override;
   void ShowMessage2(const char* text, int sound, int frameImage);
   void ShowBushouSpeech(CBushou* bushou, const char* text, int sound = 87, int placement = 0);
-  void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound = 87, int placement = 0);
+  void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement);
+  void ShowNamedSpeech(const char* name, int faceImage, const char* text) override {
+    ShowNamedSpeech(name, faceImage, text, 87, 0);
+  }
   void ShowPictureMessage(int picture, const char* text, int sound);
   static void ShowPicture(int kind);
   static void ShowWarStatus(CObList* units, int kind);
