@@ -206,6 +206,41 @@ TEST_F(ShellTest, ASecondInstanceRaisesTheFirstAndQuits) {
   EXPECT_FALSE(app_->m_pMainWnd->IsIconic());
 }
 
+// A timer that counts its ticks: proof that messages run during a wait.
+int g_ticks = 0;
+void CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
+
+TEST_F(ShellTest, ClosingAsksUnlessToldNotToAndWaitsOnTheLogoWhilePumping) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CTavoDoc* doc = app_->GetTavoDoc();
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() >= 3; }, 5000));
+
+  backend_->SetMessageBoxAnswer(1);  // Cancel
+  app_->m_pMainWnd->SendMessage(WM_CLOSE);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  EXPECT_EQ(backend_->LastMessageBoxText(), "確定要結束遊戲嗎？");
+  ASSERT_NE(app_->m_pMainWnd, nullptr);  // the game goes on
+
+  // Closing is refused while a modal dialog has it disabled.
+  app_->EnableClose(FALSE);
+  app_->m_pMainWnd->SendMessage(WM_CLOSE);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  ASSERT_NE(app_->m_pMainWnd, nullptr);
+  app_->EnableClose(TRUE);
+
+  doc->SetDocFlag(1);  // quitting needs no confirmation
+  g_ticks = 0;
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, &CountTick);
+  const std::uint32_t before = backend_->Ticks();
+  app_->m_pMainWnd->SendMessage(WM_CLOSE);
+  ::KillTimer(nullptr, timer);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  EXPECT_GT(backend_->Ticks() - before, 2000u);
+  EXPECT_GE(g_ticks, 15);  // timers ran through the wait
+  EXPECT_EQ(app_->ExitInstance(), 0);
+}
+
 // Clicks the launcher's button once its modal loop waits.
 void ClickLauncherButton(tavo::backend::null::NullBackend* backend, int id) {
   backend->SetStuckHandler([backend, id] {
