@@ -1,10 +1,10 @@
+#include "app/Task.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "app/Task.h"
 
 namespace {
 
@@ -149,12 +149,13 @@ TEST(Task, JumpThreeLevelsUpEndsEveryTaskOnTheWayDeepestFirst) {
   c.Push("a");
   c.Push("b");
   c.Push("c");
-  c.tasks[1]->endResult = 7;  // b, the direct child of the target
-  c.tasks[2]->endResult = 9;  // c
+  c.tasks[1]->endResult = 7;   // b, the direct child of the target
+  c.tasks[2]->endResult = 9;   // c
   c.tasks[2]->SetNext(c.tasks[0], 0);
   c.log.lines.clear();
   c.root.Step();
-  EXPECT_EQ(c.log.lines, (std::vector<std::string>{"c.OnEnd", "c.deleted", "b.OnEnd", "b.deleted", "a.Run"}));
+  EXPECT_EQ(c.log.lines,
+            (std::vector<std::string>{"c.OnEnd", "c.deleted", "b.OnEnd", "b.deleted", "a.Run"}));
   EXPECT_EQ(c.tasks[0]->GetChildResult(), 7);
   EXPECT_EQ(c.root.GetDeepest(), c.tasks[0]);
 }
