@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
+#include "app/VOMenu.h"
 #include "engine/DIB.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
@@ -275,4 +276,182 @@ void CTavoVOMenuView::OnScrolled(int dx, int dy) {
       item->SetPosition(r.left + dx, r.top + dy);
     }
   }
+}
+
+BOOL CTavoVOMenuView::CanEdgeScrollAt(POINT point) {
+  return m_list.HitTestMenu(ToBackground(CPoint(point.x, point.y)), true) == nullptr;
+}
+
+POINT CTavoVOMenuView::ToBackground(CPoint pt) const {
+  const CPoint o = GetViewOrigin();
+  return POINT{pt.x + o.x, pt.y + o.y};
+}
+
+void CTavoVOMenuView::SetItemPhase(CMenuVO* item, int phase) {
+  item->SetPhase(phase);
+  item->SetDepthFromPhase();
+}
+
+void CTavoVOMenuView::Unhighlight(CMenuVO* item) {
+  if (!item) return;
+  item->SetPhase(CMenuVO::kNormal);
+  if (item->IsPanelObject()) item->SetDepthFromPhase();
+}
+
+void CTavoVOMenuView::OpenItem(CMenuVO* item) {
+  CRect r;
+  item->GetRect(&r);
+  const bool opened = item->m_pMenu && item->m_pMenu->OpenPopup(item->m_itemId, r.TopLeft());
+  m_failedOpen = opened ? nullptr : item;
+  SetItemPhase(item, CMenuVO::kSelected);
+}
+
+CMenuVO* CTavoVOMenuView::DisableMenus() {
+  RemovePopupItems();
+  CMenuVO* open = m_list.FindSelectedPanelItem();
+  if (open) SetItemPhase(open, CMenuVO::kNormal);
+  m_menusEnabled = 0;
+  return open;
+}
+
+BOOL CTavoVOMenuView::ActivateMenuItem(CMenuVO* item) {
+  // A pop-up item goes with the pop-ups: its menu and id are taken first.
+  CVOMenu* menu = item ? item->m_pMenu : nullptr;
+  const int id = item ? item->m_itemId : -1;
+  BeginUpdate();
+  RemovePopupItems();
+  if (CMenuVO* open = m_list.FindSelectedPanelItem()) SetItemPhase(open, CMenuVO::kNormal);
+  EndUpdate();
+  return menu ? menu->OnCommand(id) : FALSE;
+}
+
+void CTavoVOMenuView::MenuPress(POINT p) {
+  BeginUpdate();
+  if (CMenuVO* tip = m_list.FindTip()) m_list.Remove(tip, true);
+  CMenuVO* hit = m_list.HitTestMenu(p, false);
+  CMenuVO* open = m_list.FindSelectedPanelItem();
+  if (!hit) {
+    if (open) {
+      RemovePopupItems();
+      SetItemPhase(open, CMenuVO::kNormal);
+    }
+  } else if (!hit->IsEnabled()) {
+    // a greyed item does nothing
+  } else if (hit->IsPanelObject()) {
+    if (hit == open) {
+      RemovePopupItems();
+      SetItemPhase(hit, CMenuVO::kHighlighted);
+    } else if (open) {
+      RemovePopupItems();
+      SetItemPhase(open, CMenuVO::kNormal);
+    } else {
+      OpenItem(hit);
+    }
+  } else if (hit->IsPopupObject()) {
+    hit->SetPhase(CMenuVO::kSelected);
+  }
+  EndUpdate();
+}
+
+void CTavoVOMenuView::MenuCancel() {
+  BeginUpdate();
+  if (CMenuVO* tip = m_list.FindTip()) m_list.Remove(tip, true);
+  if (CMenuVO* open = m_list.FindSelectedPanelItem()) {
+    RemovePopupItems();
+    SetItemPhase(open, CMenuVO::kNormal);
+  }
+  EndUpdate();
+}
+
+void CTavoVOMenuView::OnLButtonDown(UINT flags, CPoint pt) {
+  if (m_menusEnabled) MenuPress(ToBackground(pt));
+  CTavoView::OnLButtonDown(flags, pt);
+}
+
+void CTavoVOMenuView::OnLButtonDblClk(UINT flags, CPoint pt) {
+  if (m_menusEnabled) MenuPress(ToBackground(pt));
+  CTavoView::OnLButtonDblClk(flags, pt);
+}
+
+void CTavoVOMenuView::OnLButtonUp(UINT flags, CPoint pt) {
+  if (m_menusEnabled) {
+    CMenuVO* hit = m_list.HitTestMenu(ToBackground(pt), false);
+    if (hit && hit->IsEnabled() && (hit->IsPopupObject() || (hit->IsPanelObject() && hit == m_failedOpen))) {
+      if (hit->IsPopupObject()) {
+        BeginUpdate();
+        hit->SetPhase(CMenuVO::kHighlighted);
+        EndUpdate();
+      }
+      m_failedOpen = nullptr;
+      ActivateMenuItem(hit);
+      return;
+    }
+  }
+  CTavoView::OnLButtonUp(flags, pt);
+}
+
+void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
+  if (!m_menusEnabled) {
+    CTavoView::OnMouseMove(flags, pt);
+    return;
+  }
+  const POINT p = ToBackground(pt);
+  const bool held = (flags & MK_LBUTTON) != 0;
+  if (!(flags & (MK_LBUTTON | MK_RBUTTON))) {
+    CMenuVO* under = m_list.HitTestMenu(p, true);
+    CMenuVO* tip = m_list.FindTip();
+    if (!under && tip) {
+      BeginUpdate();
+      m_list.Remove(tip, true);
+      EndUpdate();
+    } else if (under && (!tip || tip->m_itemId != under->m_itemId) && under->m_pMenu) {
+      BeginUpdate();
+      if (tip) m_list.Remove(tip, true);
+      under->m_pMenu->ShowTip(under->m_itemId, POINT{pt.x, pt.y});
+      EndUpdate();
+    }
+  }
+  CMenuVO* hit = m_list.HitTestMenu(p, false);
+  CMenuVO* hl = m_list.FindHighlighted();
+  if (!hl) hl = m_list.FindSelectedPopupItem();
+  if (hit && hit == hl) return;
+  if (hit || hl) {
+    BeginUpdate();
+    CMenuVO* open = m_list.FindSelectedPanelItem();
+    const bool enabled = hit && hit->IsEnabled();
+    if (!open) {
+      Unhighlight(hl);
+      if (enabled) {
+        if (hit->IsPopupObject())
+          hit->SetPhase(held ? CMenuVO::kSelected : CMenuVO::kHighlighted);
+        else
+          SetItemPhase(hit, CMenuVO::kHighlighted);
+      }
+    } else if (enabled && hit->IsPanelObject()) {
+      if (hit == open) {
+        Unhighlight(hl);
+      } else if (hit->m_pMenu == open->m_pMenu) {
+        RemovePopupItems();
+        SetItemPhase(open, CMenuVO::kNormal);
+        OpenItem(hit);
+      }
+    } else if (enabled && hit->IsPopupObject()) {
+      Unhighlight(hl);
+      hit->SetPhase(held ? CMenuVO::kSelected : CMenuVO::kHighlighted);
+    } else if (!enabled) {
+      Unhighlight(hl);
+    }
+    EndUpdate();
+  }
+  if (!m_list.FindSelectedPanelItem()) CTavoView::OnMouseMove(flags, pt);
+}
+
+void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
+  if (m_menusEnabled) MenuCancel();
+  CGameView::OnRButtonDown(flags, pt);
+}
+
+void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {
+  if (m_menusEnabled) MenuCancel();
+  CGameView::OnRButtonDblClk(flags, pt);
 }

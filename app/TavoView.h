@@ -89,10 +89,33 @@ class CTavoVOMenuView : public CTavoView {
  public:
   int ReplaceVOs(int, int, int) override { return 0; }
   void OnScrolled(int dx, int dy) override;
+  BOOL CanEdgeScrollAt(POINT point) override;
+
   void EnableMenus() { m_menusEnabled = 1; }
+  // Closes the open item; returns it (or null).
+  CMenuVO* DisableMenus();
   void SuspendMenus() { m_menusEnabled = 0; }
   bool AreMenusEnabled() const { return m_menusEnabled != 0; }
+  void RemovePopupItems() { m_list.RemovePopupItems(); }
+  // Closes the menus and runs the item's command; its result.
+  BOOL ActivateMenuItem(CMenuVO* item);
+
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override;
+  void OnLButtonUp(UINT flags, CPoint pt) override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnRButtonDown(UINT flags, CPoint pt) override;
+  void OnRButtonDblClk(UINT flags, CPoint pt) override;
 
  protected:
+  POINT ToBackground(CPoint pt) const;
+  void MenuPress(POINT p);
+  void MenuCancel();
+  void SetItemPhase(CMenuVO* item, int phase);
+  void Unhighlight(CMenuVO* item);
+  // Opens a panel item's pop-ups (an item without any acts as a command).
+  void OpenItem(CMenuVO* item);
+
   int m_menusEnabled = 0;
+  CMenuVO* m_failedOpen = nullptr;  // the open item whose pop-ups could not open
 };
