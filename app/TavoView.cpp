@@ -8,6 +8,7 @@
 #include "app/TavoDoc.h"
 #include "app/VOMenu.h"
 #include "engine/DIB.h"
+#include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
 #include "platform/gdi/Gdi.h"
@@ -226,6 +227,30 @@ void CTavoView::CenterOn(POINT p, bool always) {
   if (dy <= 0 && v.top + dy < 0) dy = -v.top;
   if (dy > 0 && v.bottom + dy > height) dy = height - v.bottom;
   if (dx != 0 || dy != 0) MoveView(dx, dy);
+}
+
+CDIB* CTavoView::CreateSnapshot(const RECT& rect, bool inClient, bool darken, DWORD objectFlags) {
+  CRect r(rect);
+  if (inClient) r.OffsetRect(GetViewOrigin());
+  CDIB* bg = GetBackground();
+  if (!bg || r.IsRectEmpty()) return nullptr;
+  CDIB* out = CreateBlankDIB16(r.Width(), r.Height(), 0);
+  if (!out) return nullptr;
+  bg->Blit(out, 0, 0, r.Width(), r.Height(), r.left, r.top, -1);
+  if (objectFlags)
+    for (POSITION p = m_list.GetHeadPosition(); p;) {
+      auto* object = static_cast<CVisualObject*>(m_list.GetNext(p));
+      if (object->GetFlags() & objectFlags) object->Draw(out, &r, &r);
+    }
+  if (darken) {
+    if (CDIB* shade = CreateBlankDIB16(r.Width(), r.Height(), RGB(0, 0, 0))) {
+      shade->m_blend = 128;
+      shade->m_alpha = 128;
+      shade->Blit(out, 0, 0, r.Width(), r.Height(), 0, 0, -1);
+      shade->Release();
+    }
+  }
+  return out;
 }
 
 void CTavoView::Wipe(int bands, int lines, int stepMs, bool closing, COLORREF colour) {

@@ -66,6 +66,10 @@ class CTavoView : public CGameView {
   int GetEdgeCursorId(POINT point, bool pressed);
   bool EdgeScrollStep(int direction, int maximum);
   void CenterOn(POINT point, bool always);
+  // A new 16-bit picture of part of the screen (the background and the
+  // objects whose flags share a bit with objectFlags), optionally darkened to
+  // half brightness; the caller owns it. Null without a background.
+  CDIB* CreateSnapshot(const RECT& rect, bool inClient, bool darken, DWORD objectFlags);
   void Wipe(int bands, int lines, int stepMs, bool closing, COLORREF colour);
   CTavoDoc* GetTavoDoc() const;
   void SetSmallScreen(int on) { m_smallScreen = on; }

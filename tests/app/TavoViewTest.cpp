@@ -4,6 +4,7 @@
 #include "app/TavoView.h"
 #include "engine/GraphicFactory.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/VisualTestUtil.h"
 
 namespace {
 
@@ -68,6 +69,18 @@ TEST_F(TavoViewEdges, CursorsStepsAndThePauseAfterTheFirstStep) {
   view->GetViewRect(&v);
   EXPECT_EQ(v.left, 0);
   EXPECT_EQ(v.bottom, 960);
+
+  // A snapshot of part of the screen, plain and darkened.
+  CDIB* plain = view->CreateSnapshot(CRect(0, 0, 64, 32), true, false, 0);
+  CDIB* dark = view->CreateSnapshot(CRect(0, 0, 64, 32), true, true, 0);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(dark, nullptr);
+  EXPECT_EQ(plain->GetWidth(), 64);
+  const int green = (votest::PixelAt(plain, 5, 5) >> 5) & 31, darkGreen = (votest::PixelAt(dark, 5, 5) >> 5) & 31;
+  EXPECT_EQ(green, 8);
+  EXPECT_EQ(darkGreen, 4);
+  plain->Release();
+  dark->Release();
 
   // Switching away and back keeps the same view object.
   ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CTavoView)));
