@@ -1,6 +1,15 @@
-// The game program.
+// The game program. The subsystems above the shell fill its seams here.
+#include "app/GameProcess.h"
 #include "app/TavoApp.h"
+#include "turn/CommandPhase.h"
 
 CTavoApp theApp;
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+namespace {
+CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+  return AfxWinMain(argc, argv);
+}
