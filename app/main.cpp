@@ -1,6 +1,15 @@
-#include <cstdio>
+// The game program. The subsystems above the shell fill its seams here.
+#include "app/GameProcess.h"
+#include "app/TavoApp.h"
+#include "turn/CommandPhase.h"
 
-int main() {
-  std::puts("tavo: the game itself is not built yet; only its foundation is.");
-  return 0;
+CTavoApp theApp;
+
+namespace {
+CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+  return AfxWinMain(argc, argv);
 }

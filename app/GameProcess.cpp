@@ -1,0 +1,286 @@
+#include "app/GameProcess.h"
+
+#include <array>
+
+#include "app/LogoView.h"
+#include "app/MainFrame.h"
+#include "app/TavoApp.h"
+#include "app/TavoDoc.h"
+#include "app/TavoView.h"
+#include "engine/MessageManager.h"
+
+namespace {
+
+// Finishes at once with a fixed result, noting which phase it stood for.
+class CPhaseStandIn : public CGameProcess {
+ public:
+  CPhaseStandIn(CTask* parent, const char* name, int result) : CGameProcess(parent), m_name(name), m_result(result) {}
+  bool Start() override {
+    GetPhaseLog().push_back(m_name);
+    return true;
+  }
+  void Run() override { SetNext(GetParent(), 0); }
+  int OnEnd() override { return m_result; }
+
+ private:
+  const char* m_name;
+  int m_result;
+};
+
+struct PhaseInfo {
+  const char* name;
+  int result;  // what the stand-in answers
+};
+// The start-up controller's stand-in answers 0 (the player quit), which
+// brings the logo and the title back; the others answer the default 1.
+constexpr std::array<PhaseInfo, static_cast<std::size_t>(SequencePhase::Count)> kPhases = {{
+    {"movie", 1},
+    {"title", 1},
+    {"startup", 0},
+    {"monthly", 1},
+    {"events", 1},
+    {"mission-orders", 1},
+    {"mission-results", 1},
+    {"command", 2},
+    {"ending", 1},
+}};
+
+std::array<PhaseFactory, static_cast<std::size_t>(SequencePhase::Count)> g_factories{};
+EndingCheck g_endingCheck = nullptr;
+
+// 全中國迎接了和平的到來。
+constexpr const char* kPeaceText =
+    "\xA5\xFE\xA4\xA4\xB0\xEA\xAA\xEF\xB1\xB5\xA4"
+    "F\xA9M\xA5\xAD\xAA\xBA\xA8\xEC\xA8\xD3\xA1"
+    "C";
+
+}  // namespace
+
+void SetPhaseFactory(SequencePhase phase, PhaseFactory factory) {
+  g_factories[static_cast<std::size_t>(phase)] = factory;
+}
+void SetEndingCheck(EndingCheck check) { g_endingCheck = check; }
+std::vector<std::string>& GetPhaseLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// ---- CGameProcess ----
+
+CTavoDoc* CGameProcess::GetDocument() const { return dynamic_cast<CTavoDoc*>(CTask::GetDocument()); }
+CTavoView* CGameProcess::GetView() const { return dynamic_cast<CTavoView*>(CTask::GetView()); }
+CGameData* CGameProcess::GetGameData() const {
+  CTavoDoc* doc = GetDocument();
+  return doc ? doc->GetGameData() : nullptr;
+}
+
+bool CGameProcess::QueryBusy() const {
+  auto* deepest = dynamic_cast<CGameProcess*>(GetDeepest());
+  return deepest && deepest->IsBusy();
+}
+
+bool CGameProcess::QueryCommand(int commandId, int& enabled, CString& text) {
+  auto* deepest = dynamic_cast<CGameProcess*>(GetDeepest());
+  if (!deepest) {
+    enabled = 0;
+    text.Empty();
+    return false;
+  }
+  CTask* task = nullptr;
+  deepest->CreateCommandTask(commandId, task);
+  if (task) {
+    enabled = task->RunCheck(-1) ? 1 : 0;
+    task->GetReason(text);
+    delete task;  // made only for the test
+    return enabled != 0;
+  }
+  deepest->GetCommandState(commandId, enabled, text);
+  return enabled != 0;
+}
+
+void CGameProcess::GetCommandState(int commandId, int& enabled, CString& text) {
+  switch (commandId) {
+    case 33203:
+    case 33204:
+    case 33205:
+    case 33301:
+    case 33302:
+    case 33303:
+      enabled = 1;
+      break;
+    default:
+      enabled = 0;
+      break;
+  }
+  text.Empty();
+}
+
+void CGameProcess::DoShowMessage(const char* text, int sound) {
+  if (CTavoDoc* doc = GetDocument()) doc->ShowMessage(text, sound, -1, 0x7FFFFFFF);
+}
+void CGameProcess::DoShowMessage2(const char* text, int sound) {
+  if (CTavoDoc* doc = GetDocument()) doc->ShowMessage2(text, sound, -1);
+}
+void CGameProcess::DoShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int flag) {
+  if (CTavoDoc* doc = GetDocument()) doc->ShowNamedSpeech(name, faceImage, text, sound, flag);
+}
+void CGameProcess::DoShowBushouSpeech(CBushou* bushou, const char* text, int sound, int flag) {
+  if (CTavoDoc* doc = GetDocument()) doc->ShowBushouSpeech(bushou, text, sound, flag);
+}
+void CGameProcess::DoShowPictureMessage(int picture, const char* text, int sound) {
+  if (CTavoDoc* doc = GetDocument()) doc->ShowPictureMessage(picture, text, sound);
+}
+int CGameProcess::DoPlayScene(int script, LPARAM data) {
+  CTavoDoc* doc = GetDocument();
+  return doc ? doc->PlayScene(script, data) : -1;
+}
+int CGameProcess::DoPlaySceneEx(int script, LPARAM data, int value) {
+  CTavoDoc* doc = GetDocument();
+  return doc ? doc->PlaySceneEx(script, data, value) : -1;
+}
+void CGameProcess::DoShowPicture(int pictureNumber) { CTavoDoc::ShowPicture(pictureNumber); }
+void CGameProcess::DoShowWarStatus(CObList* units, int kind) { CTavoDoc::ShowWarStatus(units, kind); }
+void CGameProcess::DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f) {
+  CTavoDoc::ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
+}
+
+void CGameProcess::ReportChange(const char* label, int newValue, int oldValue, int sound) {
+  int id = 0, amount = 0;
+  if (oldValue < 0) {
+    id = 4081;
+    amount = newValue;
+  } else if (newValue > oldValue) {
+    id = 4082;
+    amount = newValue - oldValue;
+  } else if (newValue < oldValue) {
+    id = 4083;
+    amount = oldValue - newValue;
+  } else {
+    return;
+  }
+  const char* texts[] = {label};
+  const LONG numbers[] = {amount};
+  const char* text = GetMessageTextExList(texts, numbers, static_cast<DWORD>(id), 0, nullptr);
+  if (text && *text) ShowMessage(text, sound);
+}
+
+CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+CMainMapView* CMainMapProcess::GetMainMapView() const {
+  // The main map view belongs to the main map subsystem; it is none until
+  // that subsystem gives its class.
+  return nullptr;
+}
+
+// ---- CMainSequenceProcess ----
+
+CMainSequenceProcess::CMainSequenceProcess(CGameDoc* document) : CGameProcess(document) { SetRequest(0); }
+
+void CMainSequenceProcess::HandleRequest() {
+  const int request = GetRequest();
+  if (request == 0) {
+    CTavoDoc* doc = GetDocument();
+    if (doc && doc->TestDocFlag(0)) {
+      doc->ClearDocFlag(0);
+      m_state = 1010;
+    }
+    return;
+  }
+  if (request >= 1001 && request <= 1010) m_state = request;
+  SetRequest(0);
+}
+
+void CMainSequenceProcess::Push(CTask* child, int nextState) {
+  m_state = nextState;
+  if (child) SetNext(child, 1);
+}
+
+void CMainSequenceProcess::PushPhase(SequencePhase phase, int nextState) {
+  const auto i = static_cast<std::size_t>(phase);
+  CTask* child = g_factories[i] ? g_factories[i](this) : nullptr;
+  if (!child) child = new CPhaseStandIn(this, kPhases[i].name, kPhases[i].result);
+  Push(child, nextState);
+}
+
+void CMainSequenceProcess::Branch() {
+  switch (GetChildResult()) {
+    case 0:
+      m_state = 1010;
+      break;
+    case 2:
+      m_state = (g_endingCheck && g_endingCheck(this)) ? 1009 : 1005;
+      break;
+    case 3:
+      m_state = 1007;
+      break;
+    case 5:
+      ShowMessage(kPeaceText, -1);
+      m_state = 1010;
+      break;
+    case 6:
+      m_state = 1009;
+      break;
+    default:
+      m_state = 1005;
+      break;  // 1, 4 and anything else
+  }
+}
+
+void CMainSequenceProcess::Run() {
+  HandleRequest();
+  switch (m_state) {
+    case 0:
+    case 1:
+    case 2:
+      SetNext(GetParent(), 0);
+      break;
+    case 1000:
+    case 1001:
+      PushPhase(SequencePhase::Movie, 1002);
+      break;
+    case 1002:
+      PushPhase(SequencePhase::Title, 1003);
+      break;
+    case 1003:
+      PushPhase(SequencePhase::Startup, 1004);
+      break;
+    case 1004:
+      Branch();
+      break;
+    case 1005:
+      PushPhase(SequencePhase::Monthly, 1006);
+      break;
+    case 1006:
+      PushPhase(SequencePhase::MonthlyEvents, 1013);
+      break;
+    case 1013:
+      PushPhase(SequencePhase::MissionOrders, 1012);
+      break;
+    case 1012:
+      PushPhase(SequencePhase::MissionResults, 1007);
+      break;
+    case 1007:
+      PushPhase(SequencePhase::CommandPhase, 1004);
+      break;
+    case 1008:
+      m_state = 1007;
+      break;
+    case 1009:
+      PushPhase(SequencePhase::Ending, 1010);
+      break;
+    case 1010:
+      Push(new CLogoProcess(this), 1011);
+      break;
+    case 1011:
+      m_state = 1002;
+      break;
+    default:
+      m_state = 1000;
+      break;
+  }
+}
+
+void CMainSequenceRequest::Run() {
+  PostRequest(0x8000, m_state);
+  SetNext(GetParent(), 0);
+}

@@ -1,0 +1,527 @@
+#include "app/TavoApp.h"
+
+#include <cstdio>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "app/TavoView.h"
+#include "app/UserReport.h"
+#include "app/VOCtrl.h"
+#include "engine/FontCache.h"
+#include "engine/GraphicManager.h"
+#include "engine/MessageManager.h"
+#include "engine/MessageScript.h"
+#include "engine/Random.h"
+#include "engine/SoundManager.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
+#include "platform/sys/System.h"
+#include "resources/AppResources.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/GameRecord.h"
+#include "world/ToshiRelationCache.h"
+
+IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
+IMPLEMENT_DYNAMIC(CTavoApp, CGameApp)
+
+namespace {
+
+GameMessageBoxFn g_gameMessageBox = nullptr;
+
+constexpr const char* kEudcKey = "EUDC\\932";
+constexpr const char* kEudcValue = "SystemDefaultEUDCFont";
+constexpr UINT kCloseCommand = 61536;  // SC_CLOSE
+constexpr UINT MB_AT_MOUSE = 0x800;
+
+// 無法進行應用程式的初期化。
+constexpr const char* kInitFailedText =
+    "\xB5L\xAAk\xB6i\xA6\xE6\xC0\xB3\xA5\xCE\xB5{\xA6\xA1\xAA\xBA\xAA\xEC\xB4\xC1\xA4\xC6\xA1"
+    "C";
+// 沒有ＣＤ或是ＣＤ驅動裝置初期化失敗，\n無背景音樂。
+constexpr const char* kNoMusicText =
+    "\xA8S\xA6\xB3\xA2\xD1\xA2\xD2\xA9\xCE\xACO\xA2\xD1\xA2\xD2\xC5X\xB0\xCA\xB8\xCB\xB8m\xAA\xEC\xB4\xC1\xA4\xC6\xA5"
+    "\xA2\xB1\xD1\xA1"
+    "A\n\xB5L\xADI\xB4\xBA\xAD\xB5\xBC\xD6\xA1"
+    "C";
+// 現在的環境下沒有音效，\n但遊戲仍可進行。
+constexpr const char* kNoSoundText =
+    "\xB2{\xA6"
+    "b\xAA\xBA\xC0\xF4\xB9\xD2\xA4U\xA8S\xA6\xB3\xAD\xB5\xAE\xC4\xA1"
+    "A\n\xA6\xFD\xB9"
+    "C\xC0\xB8\xA4\xB4"
+    "\xA5i\xB6i\xA6\xE6\xA1"
+    "C";
+constexpr const char* kGraphicStep =
+    "\xAA\xEC\xB4\xC1\xA4\xC6\xB9\xCF\xA7\xCE\xBA\xDE\xB2z\xAF\xC5\xA7O";  // 初期化圖形管理級別
+constexpr const char* kFailedFormat =
+    "%s\xA5\xA2\xB1\xD1\xA1"
+    "C";  // %s失敗。
+
+void ShowFailure(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
+
+// The world's profile values live in the application's "Data" section.
+class CAppWorldServices : public CWorldServices {
+ public:
+  int ReadProfileInt(const char* key, int defaultValue) override {
+    CTavoApp* app = GetTavoApp();
+    return app ? app->GetDataValue(key, defaultValue) : defaultValue;
+  }
+  void WriteProfileInt(const char* key, int value) override {
+    if (CTavoApp* app = GetTavoApp()) app->WriteDataValue(key, value);
+  }
+};
+CAppWorldServices g_worldServices;
+
+CWnd* HookMainFrame() { return AfxGetMainWnd(); }
+CGameDoc* HookActiveDoc() { return GetActiveTavoDoc(); }
+
+// The launcher until the dialog framework's picture buttons exist: a plain
+// dialog with the same three buttons.
+class CLauncherDlg : public CDialog {
+ public:
+  CLauncherDlg() : CDialog(resources::IDD_LAUNCHER) {}
+  BOOL OnCmdMsg(UINT id, int code) override {
+    if (code == 0 && (id == IDOK || id == IDCANCEL)) return TRUE;  // Enter and Escape do not close it
+    if (code == BN_CLICKED && (id == resources::IDC_LAUNCH_FULLSCREEN || id == resources::IDC_LAUNCH_WINDOW ||
+                               id == resources::IDC_LAUNCH_QUIT)) {
+      EndDialog(static_cast<int>(id));
+      return TRUE;
+    }
+    return CDialog::OnCmdMsg(id, code);
+  }
+  void OnOK() override {}
+  void OnCancel() override {}
+};
+
+int DefaultLauncher() {
+  RegisterDialogTemplates(resources::kAppDialogs, static_cast<int>(std::size(resources::kAppDialogs)));
+  CLauncherDlg dialog;
+  return static_cast<int>(dialog.DoModal());
+}
+
+LauncherFn g_launcher = &DefaultLauncher;
+
+void NoTimerWork(HWND, UINT, UINT_PTR, DWORD) {}
+
+}  // namespace
+
+void SetLauncher(LauncherFn fn) { g_launcher = fn ? fn : &DefaultLauncher; }
+void SetGameMessageBox(GameMessageBoxFn fn) { g_gameMessageBox = fn; }
+CTavoApp* GetTavoApp() { return dynamic_cast<CTavoApp*>(AfxGetApp()); }
+
+void PumpMessagesFor(DWORD ms) {
+  const DWORD start = GetTickCount();
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, ms, &NoTimerWork);  // wakes the wait below
+  while (GetTickCount() - start < ms) {
+    MSG m;
+    if (!::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+      ::WaitMessage();
+      continue;
+    }
+    if (m.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(m.wParam));
+      break;
+    }
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->PreTranslateMessage(&m)) {
+      ::TranslateMessage(&m);
+      ::DispatchMessage(&m);
+    }
+  }
+  if (timer) ::KillTimer(nullptr, timer);
+}
+
+void GetProgramFolder(CString& path) {
+  std::string folder = tavo::sys::ProgramFolder();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  path = folder.c_str();
+}
+
+void WriteEudcFontValue(const char* path) {
+  if (!path || !*path) return;
+  HKEY key = nullptr;
+  if (RegCreateKeyEx(HKEY_CURRENT_USER, kEudcKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueEx(key, kEudcValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path), static_cast<DWORD>(std::strlen(path)));
+  RegCloseKey(key);
+}
+
+void DeleteEudcFontValue() {
+  HKEY key = nullptr;
+  if (RegOpenKeyEx(HKEY_CURRENT_USER, kEudcKey, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return;
+  RegDeleteValue(key, kEudcValue);
+  RegCloseKey(key);
+}
+
+bool AskYesNo(const char* text) { return AfxMessageBox(text, MB_YESNO) == IDYES; }
+bool AskOkCancel(const char* text) { return AfxMessageBox(text, MB_OKCANCEL) == IDOK; }
+
+// ---- CGameApp ----
+
+BOOL CGameApp::InitInstance() {
+  if (const char* cls = GetWindowClassName()) {
+    if (HWND other = ::FindWindow(cls, nullptr)) {
+      if (::IsIconic(other)) ::ShowWindow(other, SW_RESTORE);
+      ::SetForegroundWindow(::GetLastActivePopup(other));
+      return FALSE;
+    }
+  }
+  if (const char* name = GetAppName()) m_pszProfileName = name;
+  SetRegistryKey("Lurn");
+  if (!RegisterWindowClasses()) return FALSE;
+  RegisterVOCtrlClass();
+  AddDocTemplates();
+  WriteEudcFontValue(GetEudcFontFile());
+  if (!ProcessCommandLine()) return FALSE;
+  if (m_pMainWnd) {
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+  }
+  return OnMainWindowCreated();
+}
+
+int CGameApp::ExitInstance() {
+  OnExit();
+  return CWinApp::ExitInstance();
+}
+
+BOOL CGameApp::ProcessCommandLine() {
+  CCommandLineInfo info;
+  ParseCommandLine(info);
+  return OnStartup(info) && ProcessShellCommand(info);
+}
+
+BOOL CGameApp::RegisterWindowClasses() {
+  const char* name = GetWindowClassName();
+  if (!name) return TRUE;
+  WNDCLASS wc;
+  wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_BYTEALIGNWINDOW;
+  wc.lpfnWndProc = &AfxWndProc;
+  wc.hInstance = m_hInstance;
+  wc.hIcon = m_iconId ? LoadIcon(m_iconId) : nullptr;
+  wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = name;
+  if (!::RegisterClass(&wc)) {
+    ShowFailure(kInitFailedText);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CGameApp::EnableClose(BOOL enable) {
+  const BOOL old = m_closeEnabled;
+  m_closeEnabled = enable;
+  if (m_pMainWnd && m_pMainWnd->m_hWnd)
+    if (HMENU menu = ::GetSystemMenu(m_pMainWnd->m_hWnd, FALSE))
+      ::EnableMenuItem(menu, kCloseCommand, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+  return old;
+}
+
+BOOL CGameApp::OnCmdMsg(UINT id, int code) {
+  // The exit command is greyed while closing is disabled (a modal dialog runs).
+  if (code == 0 && id == ID_APP_EXIT && !m_closeEnabled) return TRUE;
+  return CWinApp::OnCmdMsg(id, code);
+}
+
+// ---- command line ----
+
+void CTavoCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
+  if (!flag) {
+    CCommandLineInfo::ParseParam(param, flag, last);
+    return;
+  }
+  CString s(param);
+  s.MakeUpper();
+  if (s == "MW")
+    m_windowed = TRUE;
+  else if (s == "MC")
+    m_carefulMode = TRUE;
+  else if (s == "M800")
+    m_screenSize = 1;
+  else if (s == "M1024")
+    m_screenSize = 0;
+  else if (s == "NM")
+    m_noMovies = TRUE;
+}
+
+// ---- CTavoApp ----
+
+CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
+  m_iconId = 128;
+  SetWorldServices(&g_worldServices);
+  auto& hooks = GetTaskShellHooks();
+  hooks.mainFrameWnd = &HookMainFrame;
+  hooks.activeGameDocument = &HookActiveDoc;
+  SetMessageScriptAlert(&ShowFailure);
+  SetGraphicMessageHook(&ShowFailure);
+}
+
+CTavoApp::~CTavoApp() {
+  SetMessageManagers(nullptr, nullptr);
+  m_messages.reset();
+  m_bushouMessages.reset();
+  m_fonts.reset();
+  auto& hooks = GetTaskShellHooks();
+  hooks.mainFrameWnd = nullptr;
+  hooks.activeGameDocument = nullptr;
+  SetMessageScriptAlert(nullptr);
+  SetGraphicMessageHook(nullptr);
+  if (&WorldServices() == &g_worldServices) SetWorldServices(nullptr);
+}
+
+CString CTavoApp::GetEudcFontFile() {
+  // The extra-character font sits with the game's data.
+  std::string folder = tavo::sys::DataFolder();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return CString((folder + "GDGAIJI.TTE").c_str());
+}
+
+BOOL CTavoApp::InitInstance() {
+  // The owner-drawn control classes of the dialog framework register here
+  // once it exists.
+  return CGameApp::InitInstance();
+}
+
+void CTavoApp::AddDocTemplates() {
+  AddDocTemplate(
+      new CSingleDocTemplate(128, RUNTIME_CLASS(CTavoDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CTavoView)));
+}
+
+BOOL CTavoApp::ProcessCommandLine() {
+  CTavoCommandLineInfo info;
+  ParseCommandLine(info);
+  m_screenSize = info.m_screenSize;
+  m_windowed = info.m_windowed;
+  m_carefulMode = info.m_carefulMode;
+  m_noMovies = info.m_noMovies;
+  return OnStartup(info) && ProcessShellCommand(info);
+}
+
+BOOL CTavoApp::InitSubsystems() {
+  if (!InitGraphicManager()) {
+    CString text;
+    text.Format(kFailedFormat, kGraphicStep);
+    ShowFailure(text);
+    return FALSE;
+  }
+  if (!InitSound(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr)) {
+    if (!HasBGMDevice()) ShowFailure(kNoMusicText);
+    if (!HasSEDevice()) ShowFailure(kNoSoundText);
+  }
+  // Each failure is shown through the message-script alert as "%s失敗。".
+  if (!CreateMessageManagers(m_messages, m_bushouMessages)) return FALSE;
+  SetMessageManagers(m_messages.get(), m_bushouMessages.get());
+  return TRUE;
+}
+
+BOOL CTavoApp::RunLauncher() {
+  if (m_windowed || m_screenSize != 2) return TRUE;
+  for (;;) {
+    const int choice = g_launcher();
+    if (choice == resources::IDC_LAUNCH_FULLSCREEN) return TRUE;
+    if (choice != resources::IDC_LAUNCH_WINDOW) return FALSE;
+    m_windowed = TRUE;
+    if (CheckDisplay()) return TRUE;
+    m_windowed = FALSE;
+  }
+}
+
+BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
+  WriteUserReport();
+  if (!CheckDisplay()) return FALSE;
+  if (!InitSubsystems()) return FALSE;
+  if (!RunLauncher()) return FALSE;
+  if (!SetUpDisplayMode()) return FALSE;
+  m_fonts = std::make_unique<CMessageFontCache>();
+  if (!m_fonts->Create()) {
+    m_fonts.reset();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CTavoApp::OnMainWindowCreated() {
+  SetRandomSeed(static_cast<std::uint32_t>(GetDataValue("Rand", 0)));
+  // Help files, the dialog framework's colour schemes and the link cursor are
+  // installed by their own subsystems once they exist.
+  ApplySoundConfigFlag(GetConfigFlags());
+  CToshiRelationCache::AddRef(1);
+  if (m_pMainWnd && m_pMainWnd->m_hWnd) ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr);
+  return TRUE;
+}
+
+BOOL CTavoApp::OnIdle(LONG count) {
+  CWinApp::OnIdle(count);
+  Random15();  // the sequence moves on with real time
+  CTavoDoc* doc = GetTavoDoc();
+  if (!doc) return FALSE;
+  doc->OnIdleStep();
+  if (auto* view = dynamic_cast<CTavoView*>(doc->GetMainView())) view->OnIdle();
+  // Keep stepping while the tree moves (a switch to make, another task
+  // running, the sequence in a new state); a waiting tree is stepped again by
+  // the next message or the frame's heartbeat instead of spinning.
+  CMainSequenceProcess* root = doc->GetRootTask();
+  if (!root) return FALSE;
+  CTask* deepest = root->GetDeepest();
+  const bool moved = deepest != m_lastDeepest || root->GetState() != m_lastState;
+  m_lastDeepest = deepest;
+  m_lastState = root->GetState();
+  return moved || deepest->HasPendingSwitch();
+}
+
+int CTavoApp::OnExit() {
+  WriteDataValue("Rand", static_cast<int>(GetRandomSeed()));
+  TermGraphicManager();
+  TermSound();
+  SetMessageManagers(nullptr, nullptr);
+  m_messages.reset();
+  m_bushouMessages.reset();
+  CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
+  DeleteEudcFontValue();
+  return 0;
+}
+
+int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
+  CMainFrame* frame = GetMainFrame();
+  if (g_gameMessageBox && IsGraphicManagerReady() && frame && GetTavoDoc()) {
+    static constexpr int kOkImages[] = {3543};
+    static constexpr int kOkCancelImages[] = {3543, 3513};
+    static constexpr int kYesNoImages[] = {3562, 3541};
+    static const char* const kOkTexts[] = {"\xC3\xF6\xB3\xAC"};                            // 關閉
+    static const char* const kOkCancelTexts[] = {"\xB0\xF5\xA6\xE6", "\xA8\xFA\xAE\xF8"};  // 執行, 取消
+    static const char* const kYesNoTexts[] = {"\xACO", "\xA7_"};                           // 是, 否
+    GameMessageBoxRequest request{text, -1, nullptr, nullptr, 4312, POINT{-1, -1}};
+    switch (type & 0xF) {
+      case MB_OK:
+        request = {text, 0, kOkImages, kOkTexts, 4312, POINT{-1, -1}};
+        break;
+      case MB_OKCANCEL:
+        request = {text, 1, kOkCancelImages, kOkCancelTexts, 4312, POINT{-1, -1}};
+        break;
+      case MB_YESNO:
+        request = {text, 2, kYesNoImages, kYesNoTexts, 4312, POINT{-1, -1}};
+        break;
+      default:
+        break;
+    }
+    if (request.kind >= 0) {
+      if ((type & 0xF00) == MB_AT_MOUSE) {
+        request.position = frame->GetLastMousePos();
+        request.frameImage = 4313;
+      }
+      const int result = g_gameMessageBox(request);
+      if (result != -1) return result;
+    }
+  }
+  return CGameApp::DoMessageBox(text, type, helpId);
+}
+
+bool CTavoApp::RunUntil(const std::function<bool()>& done, DWORD limitMs) {
+  const DWORD start = GetTickCount();
+  LONG count = 0;
+  while (!done()) {
+    if (GetTickCount() - start > limitMs) return false;
+    MSG m;
+    if (::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (m.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(m.wParam));
+        return done();
+      }
+      if (!PreTranslateMessage(&m)) {
+        ::TranslateMessage(&m);
+        ::DispatchMessage(&m);
+      }
+      count = 0;
+      continue;
+    }
+    if (!OnIdle(count++)) ::WaitMessage();
+  }
+  return true;
+}
+
+void* CTavoApp::GetFont(int n) const { return m_fonts ? m_fonts->GetFont(n) : nullptr; }
+
+CTavoDoc* CTavoApp::GetTavoDoc() const { return GetActiveTavoDoc(); }
+CMainFrame* CTavoApp::GetMainFrame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+
+// ---- profile ----
+
+namespace {
+CString EntryName(const CRuntimeClass* cls, LPCSTR name) {
+  CString entry;
+  entry.Format("%s %s", cls->m_lpszClassName, name);
+  return entry;
+}
+}  // namespace
+
+BOOL CTavoApp::WriteWindowValue(LPCSTR section, const CRuntimeClass* cls, LPCSTR name, int value) {
+  if (!cls || !name) return FALSE;
+  return WriteProfileInt(section, EntryName(cls, name), value);
+}
+
+int CTavoApp::GetWindowValue(LPCSTR section, const CRuntimeClass* cls, LPCSTR name, int defaultValue) {
+  if (!cls || !name) return defaultValue;
+  return static_cast<int>(GetProfileInt(section, EntryName(cls, name), defaultValue));
+}
+
+BOOL CTavoApp::WritePos(LPCSTR section, const CRuntimeClass* cls, POINT pos) {
+  const auto packed = (static_cast<std::uint32_t>(pos.y) << 16) | (static_cast<std::uint32_t>(pos.x) & 0xFFFFu);
+  return WriteWindowValue(section, cls, "Pos", static_cast<int>(packed));
+}
+
+BOOL CTavoApp::WriteSize(LPCSTR section, const CRuntimeClass* cls, SIZE size) {
+  const auto packed = (static_cast<std::uint32_t>(size.cy) << 16) | (static_cast<std::uint32_t>(size.cx) & 0xFFFFu);
+  return WriteWindowValue(section, cls, "Size", static_cast<int>(packed));
+}
+
+POINT CTavoApp::GetPos(LPCSTR section, const CRuntimeClass* cls) {
+  const int v = GetWindowValue(section, cls, "Pos", 0);
+  return POINT{static_cast<std::int16_t>(v & 0xFFFF), v >> 16};
+}
+
+SIZE CTavoApp::GetSize(LPCSTR section, const CRuntimeClass* cls) {
+  const auto v = static_cast<std::uint32_t>(GetWindowValue(section, cls, "Size", 0));
+  return SIZE{static_cast<LONG>(v & 0xFFFF), static_cast<LONG>(v >> 16)};
+}
+
+BOOL CTavoApp::WriteDataValue(LPCSTR name, int value) { return WriteProfileInt("Data", name, value); }
+
+int CTavoApp::GetDataValue(LPCSTR name, int defaultValue) {
+  return static_cast<int>(GetProfileInt("Data", name, defaultValue));
+}
+
+BOOL CTavoApp::ChangeBit(const char* format, int n, int count, int set) {
+  if (n < 0 || n >= count) return FALSE;
+  CString name;
+  name.Format(format, n / 32);
+  auto bits = static_cast<std::uint32_t>(GetDataValue(name, 0));
+  const std::uint32_t bit = 1u << (n % 32);
+  bits = set ? (bits | bit) : (bits & ~bit);
+  return WriteDataValue(name, static_cast<int>(bits));
+}
+
+int CTavoApp::TestBit(const char* format, int n, int count) {
+  if (n < 0 || n >= count) return 0;
+  CString name;
+  name.Format(format, n / 32);
+  return (static_cast<std::uint32_t>(GetDataValue(name, 0)) >> (n % 32)) & 1u;
+}
+
+BOOL CTavoApp::SetGameClear(int bits) {
+  if (bits != 1 && bits != 2) return FALSE;
+  return WriteDataValue("GameClear", GetDataValue("GameClear", 0) | bits);
+}
+
+int CTavoApp::TestGameClear(int bits) {
+  if (bits < 1 || bits > 3) return 0;
+  return GetDataValue("GameClear", 0) & bits;
+}
+
+int CTavoApp::GetMessageSpeed() {
+  const int speed = GetDataValue("MessageSpeed", 7);
+  return (speed < 0 || speed > 15) ? 7 : speed;
+}

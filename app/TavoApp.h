@@ -1,0 +1,186 @@
+#pragma once
+// The application object. CGameApp turns InitInstance into a fixed chain of
+// virtual steps (single instance, window classes, templates, command line,
+// start-up, post-window set-up, exit); CTavoApp fills them in for the game:
+// the registry profile, the switches, the start-up sequence of the services,
+// the idle loop that steps the game, and the game's own message box.
+#include <functional>
+#include <memory>
+
+#include "platform/mfc/WinApp.h"
+
+class CMessageManager;
+class CMessageFontCache;
+class CMainFrame;
+class CTask;
+
+class CGameApp : public CWinApp {
+  DECLARE_DYNAMIC(CGameApp)
+ public:
+  explicit CGameApp(LPCSTR appName = nullptr) : CWinApp(appName) {}
+
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+
+  // The chain's steps, in slot order.
+  virtual const char* GetWindowClassName() { return nullptr; }
+  virtual CString GetEudcFontFile() { return CString(); }
+  virtual const char* GetAppName() { return nullptr; }
+  virtual BOOL ProcessCommandLine();
+  virtual void AddDocTemplates() {}
+  virtual BOOL OnStartup(CCommandLineInfo& commandLine) {
+    (void)commandLine;
+    return TRUE;
+  }
+  virtual BOOL OnMainWindowCreated() { return TRUE; }
+  virtual int OnExit() { return 0; }
+  virtual BOOL RegisterWindowClasses();
+
+  // Enables or disables Close on the main frame and the exit command; returns
+  // the previous setting.
+  BOOL EnableClose(BOOL enable);
+  BOOL IsCloseEnabled() const { return m_closeEnabled; }
+  BOOL OnCmdMsg(UINT id, int code) override;
+
+  UINT m_iconId = 0;
+
+ protected:
+  BOOL m_closeEnabled = TRUE;
+};
+
+class CTavoCommandLineInfo : public CCommandLineInfo {
+ public:
+  void ParseParam(const char* param, BOOL flag, BOOL last) override;
+
+  int m_screenSize = 2;  // 0 = 1024×768, 1 = 800×600, 2 = not chosen
+  BOOL m_windowed = FALSE;
+  BOOL m_carefulMode = FALSE;
+  BOOL m_noMovies = FALSE;
+};
+
+class CTavoApp : public CGameApp {
+  DECLARE_DYNAMIC(CTavoApp)
+ public:
+  CTavoApp();
+  ~CTavoApp() override;
+
+  BOOL InitInstance() override;
+  BOOL OnIdle(LONG count) override;
+  int DoMessageBox(LPCSTR text, UINT type, UINT helpId) override;
+  const char* GetWindowClassName() override { return "LURN_TAVOEXWINDOW"; }
+  CString GetEudcFontFile() override;
+  const char* GetAppName() override { return "Tavo"; }
+  BOOL ProcessCommandLine() override;
+  void AddDocTemplates() override;
+  BOOL OnStartup(CCommandLineInfo& commandLine) override;
+  BOOL OnMainWindowCreated() override;
+  int OnExit() override;
+
+  // ---- start-up steps (each shows its own message on failure) ----
+  BOOL InitSubsystems();
+  // The launcher: full screen, window or quit. False ends the program.
+  BOOL RunLauncher();
+
+  // ---- services ----
+  CMessageManager* GetMessageManager() const { return m_messages.get(); }
+  CMessageManager* GetBushouMessageManager() const { return m_bushouMessages.get(); }
+  void* GetFont(int n) const;
+  CMessageFontCache* GetFontCache() const { return m_fonts.get(); }
+
+  // ---- profile: window values ----
+  BOOL WriteWindowValue(LPCSTR section, const CRuntimeClass* cls, LPCSTR name, int value);
+  int GetWindowValue(LPCSTR section, const CRuntimeClass* cls, LPCSTR name, int defaultValue);
+  BOOL WritePos(LPCSTR section, const CRuntimeClass* cls, POINT pos);
+  BOOL WriteSize(LPCSTR section, const CRuntimeClass* cls, SIZE size);
+  POINT GetPos(LPCSTR section, const CRuntimeClass* cls);
+  SIZE GetSize(LPCSTR section, const CRuntimeClass* cls);
+  // ---- profile: game values (section "Data") ----
+  BOOL WriteDataValue(LPCSTR name, int value);
+  int GetDataValue(LPCSTR name, int defaultValue);
+  BOOL SetItemFlag(int n) { return ChangeBit("Item%d", n, 122, 1); }
+  BOOL ClearItemFlag(int n) { return ChangeBit("Item%d", n, 122, 0); }
+  int TestItemFlag(int n) { return TestBit("Item%d", n, 122); }
+  BOOL SetMeishouFlag(int n) { return ChangeBit("Meishou%d", n, 30, 1); }
+  int TestMeishouFlag(int n) { return TestBit("Meishou%d", n, 30); }
+  BOOL SetEventFlag(int n) { return ChangeBit("Event%d", n, 75, 1); }
+  int TestEventFlag(int n) { return TestBit("Event%d", n, 75); }
+  BOOL SetSenjutsuFlag(int n) { return ChangeBit("Senjutsu%d", n, 20, 1); }
+  int TestSenjutsuFlag(int n) { return TestBit("Senjutsu%d", n, 20); }
+  BOOL SetGameClear(int bits);
+  int TestGameClear(int bits);
+  BOOL SetMessageSpeed(int speed) { return WriteDataValue("MessageSpeed", speed); }
+  int GetMessageSpeed();
+  BOOL SetConfigFlags(UINT bits) { return WriteDataValue("ConfigFlag", static_cast<int>(bits & 0xFFFF)); }
+  UINT GetConfigFlags() { return static_cast<UINT>(GetDataValue("ConfigFlag", 3)) & 0xFFFF; }
+  BOOL SetConfigBits(UINT mask) { return SetConfigFlags(GetConfigFlags() | mask); }
+  BOOL ClearConfigBits(UINT mask) { return SetConfigFlags(GetConfigFlags() & ~mask); }
+  UINT TestConfigBits(UINT mask) { return (mask & 0xFFFF) & GetConfigFlags(); }
+
+  // The active game document of the main frame, if there is one.
+  class CTavoDoc* GetTavoDoc() const;
+  CMainFrame* GetMainFrame() const;
+
+  // The message loop as Run drives it (messages, idle passes, waits for the
+  // next message or timer) until `done` holds, the loop ends or `limitMs`
+  // passed on the clock; headless runs and tools step the game with it.
+  bool RunUntil(const std::function<bool()>& done, DWORD limitMs);
+
+  // ---- fields (read across the shell) ----
+  int m_screenSize = 2;
+  int m_colorDepth = -1;
+  BOOL m_windowed = FALSE;
+  BOOL m_carefulMode = FALSE;
+  BOOL m_noMovies = FALSE;
+
+  // A timer of the main frame that wakes the idle loop while the game waits.
+  static constexpr UINT_PTR kHeartbeatTimer = 0x7A0;
+  static constexpr UINT kHeartbeatMs = 16;
+
+ private:
+  CTask* m_lastDeepest = nullptr;
+  int m_lastState = 0;
+
+  BOOL ChangeBit(const char* format, int n, int count, int set);
+  int TestBit(const char* format, int n, int count);
+
+  std::unique_ptr<CMessageManager> m_messages;
+  std::unique_ptr<CMessageManager> m_bushouMessages;
+  std::unique_ptr<CMessageFontCache> m_fonts;
+};
+
+// The application object when it is a CTavoApp.
+CTavoApp* GetTavoApp();
+
+// Global services.
+bool AskYesNo(const char* text);
+bool AskOkCancel(const char* text);
+// The program's folder, with its trailing separator.
+void GetProgramFolder(CString& path);
+// The registry store's copy of the extra-character font path (other programs
+// that read that key find the font); the text layer loads the file itself.
+void WriteEudcFontValue(const char* path);
+void DeleteEudcFontValue();
+
+// Seams the dialog framework fills once it exists. The game message box:
+// kind 0 OK, 1 OK/Cancel, 2 Yes/No; returns the button's result (IDOK …) or
+// -1 when it cannot be shown, in which case the system box is used.
+struct GameMessageBoxRequest {
+  const char* text;
+  int kind;
+  const int* imageIds;  // one per button
+  const char* const* buttonTexts;
+  int frameImage;
+  POINT position;  // (-1, -1) centred
+};
+using GameMessageBoxFn = int (*)(const GameMessageBoxRequest& request);
+void SetGameMessageBox(GameMessageBoxFn fn);
+
+// The launcher dialog: returns the id of the button chosen (full screen,
+// window, quit). The dialog framework installs its picture-button dialog;
+// until then a plain dialog with the same buttons runs.
+using LauncherFn = int (*)();
+void SetLauncher(LauncherFn fn);
+
+// Runs messages (painting, timers, input) for the given time instead of
+// sleeping: the frame's close wait and the screen transitions use it.
+void PumpMessagesFor(DWORD ms);

@@ -1,0 +1,296 @@
+#include "app/TavoDoc.h"
+
+#include "app/GameProcess.h"
+#include "app/LogoView.h"
+#include "app/MainFrame.h"
+#include "app/TavoApp.h"
+#include "engine/MessageManager.h"
+#include "engine/SoundManager.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Item.h"
+#include "world/Rank.h"
+
+IMPLEMENT_DYNCREATE(CTavoDoc, CGameDoc)
+
+// ---- display services ----
+
+namespace {
+
+CDocDisplay g_recordingDisplay;
+CDocDisplay* g_display = &g_recordingDisplay;
+
+std::string Text(const char* text) { return text ? text : ""; }
+
+}  // namespace
+
+void SetDocDisplay(CDocDisplay* display) { g_display = display ? display : &g_recordingDisplay; }
+CDocDisplay& GetDocDisplay() { return *g_display; }
+
+void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { calls.push_back("message " + Text(text)); }
+void CDocDisplay::ShowBushouSpeech(CWnd*, CBushou*, const char* text, int, int) {
+  calls.push_back("speech " + Text(text));
+}
+void CDocDisplay::ShowNamedSpeech(CWnd*, const char* name, int, const char* text, int, int) {
+  calls.push_back("named-speech " + Text(name) + " " + Text(text));
+}
+void CDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) {
+  calls.push_back("picture-message " + std::to_string(picture) + " " + Text(text));
+}
+void CDocDisplay::ShowPicture(int kind) { calls.push_back("picture " + std::to_string(kind)); }
+void CDocDisplay::ShowWarStatus(CObList*, int kind) { calls.push_back("war-status " + std::to_string(kind)); }
+void CDocDisplay::ShowWarStatusEx(const char* text, int, int, int, int, int, CBushou*, int) {
+  calls.push_back("war-status-ex " + Text(text));
+}
+int CDocDisplay::PlayScene(CView*, int script, LPARAM, bool, int) {
+  calls.push_back("scene " + std::to_string(script));
+  return 0;
+}
+
+void CTavoDoc::ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) {
+  GetDocDisplay().ShowMessage(m_currentDialog, text, sound, frameImage, linesPerPage);
+}
+void CTavoDoc::ShowMessage2(const char* text, int sound, int frameImage) {
+  GetDocDisplay().ShowMessage(m_currentDialog, text, sound, frameImage, 0);
+}
+void CTavoDoc::ShowBushouSpeech(CBushou* bushou, const char* text, int sound, int placement) {
+  if (!text || !*text) return;
+  GetDocDisplay().ShowBushouSpeech(m_currentDialog, bushou, text, sound, placement);
+}
+void CTavoDoc::ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement) {
+  if (!text || !*text) return;
+  GetDocDisplay().ShowNamedSpeech(m_currentDialog, name, faceImage, text, sound, placement);
+}
+void CTavoDoc::ShowPictureMessage(int picture, const char* text, int sound) {
+  GetDocDisplay().ShowPictureMessage(m_currentDialog, picture, text, sound);
+}
+void CTavoDoc::ShowPicture(int kind) { GetDocDisplay().ShowPicture(kind); }
+void CTavoDoc::ShowWarStatus(CObList* units, int kind) {
+  if (!units || units->IsEmpty()) return;
+  ShowPicture(kind);
+  GetDocDisplay().ShowWarStatus(units, kind);
+}
+void CTavoDoc::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f) {
+  GetDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
+}
+int CTavoDoc::PlayScene(int script, LPARAM data) {
+  CView* view = GetMainView();
+  return view ? GetDocDisplay().PlayScene(view, script, data, false, 0) : -1;
+}
+int CTavoDoc::PlaySceneEx(int script, LPARAM data, int value) {
+  CView* view = GetMainView();
+  return view ? GetDocDisplay().PlayScene(view, script, data, true, value) : -1;
+}
+
+// ---- the document ----
+
+namespace {
+CGameDocLink* FindTavoDoc() { return GetActiveTavoDoc(); }
+}  // namespace
+
+CTavoDoc* GetActiveTavoDoc() {
+  CWnd* main = AfxGetMainWnd();
+  auto* frame = dynamic_cast<CFrameWnd*>(main);
+  return frame ? dynamic_cast<CTavoDoc*>(frame->GetActiveDocument()) : nullptr;
+}
+
+CTavoDoc::CTavoDoc()
+    : m_data(std::make_unique<CGameData>()),
+      m_turnBushou(NoneBushou()),
+      m_focusToshi(NoneToshi()),
+      m_currentBushou(NoneBushou()) {
+  m_root = std::make_unique<CMainSequenceProcess>(this);
+  SetGameDocFinder(&FindTavoDoc);
+}
+
+CTavoDoc::~CTavoDoc() {
+  if (GetGameDoc() == this) SetGameDoc(nullptr);
+  m_data.reset();
+  m_root.reset();
+}
+
+BOOL CTavoDoc::OnNewDocument() {
+  const BOOL ok = CGameDoc::OnNewDocument();
+  if (ok) m_data->InitRecordIds();
+  return ok;
+}
+
+int CTavoDoc::BroadcastPaletteMessage(UINT message, WPARAM wParam, LPARAM lParam, int key) {
+  // The information windows (main map subsystem) hear it first once they exist.
+  return CGameDoc::BroadcastPaletteMessage(message, wParam, lParam, key);
+}
+
+void CTavoDoc::OnIdleStep() {
+  if (m_root) m_root->Step();
+  if (m_fullUpdate) {
+    DispatchVOCommand(0, 0, 0, 0, kMainViewKey);
+    m_fullUpdate = 0;
+  }
+}
+
+int CTavoDoc::NotifyTask(int code, LPARAM a, LPARAM b) {
+  if (m_root) m_root->SendNotify(code, a, b);
+  return 1;
+}
+void CTavoDoc::SendTaskParam(int value) {
+  if (m_root) m_root->SendParam(value);
+}
+int CTavoDoc::SendTaskCommand(int a, LPARAM b, LPARAM c) { return m_root ? m_root->SendCommand(a, b, c) : 0; }
+
+CWnd* CTavoDoc::SetCurrentDialog(CWnd* dialog) {
+  CWnd* old = m_currentDialog;
+  m_currentDialog = dialog;
+  return old;
+}
+
+int CTavoDoc::SetTurnBushou(CBushou* bushou) {
+  CBushou* old = m_turnBushou;
+  m_turnBushou = bushou ? bushou : NoneBushou();
+  if (old && old->IsValid() && old->IsPlayer() && !m_turnBushou->IsPlayer()) {
+    CView* view = GetMainView();
+    return view ? view->PostMessage(WM_COMMAND, 1920, 0) : 0;
+  }
+  return 0;
+}
+
+void CTavoDoc::SetFocusToshi(CToshi* toshi) {
+  CToshi* old = m_focusToshi;
+  m_focusToshi = toshi ? toshi : NoneToshi();
+  if (old != m_focusToshi)
+    if (CView* view = GetMainView()) view->PostMessage(WM_COMMAND, 1900, 0);
+}
+
+CBushou* CTavoDoc::SetCurrentBushou(CBushou* bushou) {
+  if (!bushou || !bushou->IsValid()) return NoneBushou();
+  CBushou* old = m_currentBushou;
+  m_currentBushou = bushou;
+  return old;
+}
+
+CBushou* CTavoDoc::TakeCurrentBushou() {
+  CBushou* old = m_currentBushou;
+  m_currentBushou = NoneBushou();
+  return old;
+}
+
+CBushou* CTavoDoc::GetCurrentBushou() { return m_currentBushou->IsValid() ? m_currentBushou : nullptr; }
+CBushou* CTavoDoc::GetSecondBushou() { return m_turnBushou->IsValid() ? m_turnBushou : nullptr; }
+
+int CTavoDoc::SetReassignAllowed(int value) {
+  const int old = m_reassignAllowed;
+  m_reassignAllowed = value;
+  return old;
+}
+
+void CTavoDoc::QueryCommandState(int command, int& enabled, CString& text, int ask) {
+  if (!ask) {
+    GetCachedCommandState(command, enabled, text);
+    return;
+  }
+  if (m_root) m_root->QueryCommand(command, enabled, text);
+  StoreCommandState(command, enabled, text);
+}
+
+void CTavoDoc::StoreCommandState(int command, int enabled, const CString& text) {
+  for (CommandState& s : m_commandStates)
+    if (s.command == command) {
+      s.enabled = enabled;
+      s.text = text;
+      return;
+    }
+  m_commandStates.push_back({command, enabled, text});
+}
+
+bool CTavoDoc::GetCachedCommandState(int command, int& enabled, CString& text) const {
+  for (const CommandState& s : m_commandStates)
+    if (s.command == command) {
+      enabled = s.enabled;
+      text = s.text;
+      return true;
+    }
+  return false;
+}
+
+// ---- profile ----
+
+int CTavoDoc::MarkItemCollected(CItem* item) {
+  CTavoApp* app = GetTavoApp();
+  return (app && item && item->IsValid()) ? app->SetItemFlag(item->GetId()) : 0;
+}
+int CTavoDoc::IsItemCollected(CItem* item) {
+  CTavoApp* app = GetTavoApp();
+  return (app && item && item->IsValid()) ? app->TestItemFlag(item->GetId()) : 0;
+}
+int CTavoDoc::UnmarkItemCollected(CItem* item) {
+  CTavoApp* app = GetTavoApp();
+  return (app && item) ? app->ClearItemFlag(item->GetId()) : 0;
+}
+int CTavoDoc::MarkMeishouSeen(CMeishou* meishou) {
+  CTavoApp* app = GetTavoApp();
+  return (app && meishou && meishou->IsValid()) ? app->SetMeishouFlag(meishou->GetId()) : 0;
+}
+int CTavoDoc::IsMeishouSeen(CMeishou* meishou) {
+  CTavoApp* app = GetTavoApp();
+  return (app && meishou && meishou->IsValid()) ? app->TestMeishouFlag(meishou->GetId()) : 0;
+}
+int CTavoDoc::MarkEventSeen(int n) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->SetEventFlag(n) : 0;
+}
+int CTavoDoc::IsEventSeen(int n) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->TestEventFlag(n) : 0;
+}
+int CTavoDoc::MarkSenjutsuCleared(int n) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->SetSenjutsuFlag(n) : 0;
+}
+int CTavoDoc::IsSenjutsuCleared(int n) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->TestSenjutsuFlag(n) : 0;
+}
+int CTavoDoc::SetGameClear(int bit) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->SetGameClear(bit) : 0;
+}
+int CTavoDoc::IsGameClear(int mask) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->TestGameClear(mask) : 0;
+}
+void* CTavoDoc::GetAppFont(int n) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->GetFont(n) : nullptr;
+}
+
+// ---- closing and commands ----
+
+BOOL CTavoDoc::CanCloseFrame(CFrameWnd* frame) {
+  static bool closing = false;  // the wait below pumps messages: no second close meanwhile
+  if (closing) return FALSE;
+  CTavoApp* app = GetTavoApp();
+  if (app && !app->IsCloseEnabled()) return FALSE;
+  if (!TestDocFlag(1)) {
+    const char* text = GetMessageText(IsModified() ? 4086 : 4088, 0);
+    if (AfxMessageBox(text, MB_OKCANCEL) == IDCANCEL) return FALSE;
+  }
+  closing = true;
+  if (auto* main = dynamic_cast<CMainFrame*>(frame)) main->SwitchView(RUNTIME_CLASS(CLogoView));
+  StopSE(-1);
+  ChangeBGM(-1, 1);
+  // Sound fades while the logo shows; input and painting go on meanwhile.
+  PumpMessagesFor(kCloseWaitMs + 1);
+  closing = false;
+  return TRUE;
+}
+
+BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
+  if (code != 0) return CGameDoc::OnCmdMsg(id, code);
+  switch (id) {
+    case 33001:
+      SendTaskParam(33001);
+      return TRUE;
+    default:
+      break;
+  }
+  return CGameDoc::OnCmdMsg(id, code);
+}

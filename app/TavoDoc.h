@@ -1,0 +1,150 @@
+#pragma once
+// CTavoDoc: the game's one document. It owns the game data and the root task
+// (the main sequence), runs one task step per idle pass, relays input to the
+// running task, caches command states for the menus, keeps the unlock flags
+// of the profile, and shows messages, speeches, pictures and scenes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameDoc.h"
+#include "world/GameDoc.h"
+
+class CGameData;
+class CMainSequenceProcess;
+class CBushou;
+class CToshi;
+class CKunshu;
+class CItem;
+class CMeishou;
+class CGameRecord;
+
+// The windows the document's display operations build (message window,
+// speech windows, picture windows, scenes, war status). The dialog framework
+// installs the real ones; until then calls are recorded (headless runs read
+// the record) and nothing is shown.
+class CDocDisplay {
+ public:
+  virtual ~CDocDisplay() = default;
+  virtual void ShowMessage(CWnd* parent, const char* text, int sound, int frameImage, int linesPerPage);
+  virtual void ShowBushouSpeech(CWnd* parent, CBushou* bushou, const char* text, int sound, int placement);
+  virtual void ShowNamedSpeech(CWnd* parent, const char* name, int faceImage, const char* text, int sound,
+                               int placement);
+  virtual void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound);
+  virtual void ShowPicture(int kind);
+  virtual void ShowWarStatus(CObList* units, int kind);
+  virtual void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
+  virtual int PlayScene(CView* parent, int script, LPARAM data, bool extra, int value);
+
+  // Every call, as "operation text".
+  std::vector<std::string> calls;
+};
+// Null restores the recording stand-in.
+void SetDocDisplay(CDocDisplay* display);
+CDocDisplay& GetDocDisplay();
+
+class CTavoDoc : public CGameDoc, public CGameDocLink {
+  DECLARE_DYNCREATE(CTavoDoc)
+ public:
+  CTavoDoc();
+  ~CTavoDoc() override;
+
+  // ---- document ----
+  void Serialize() {}
+  BOOL OnNewDocument() override;
+  BOOL CanCloseFrame(CFrameWnd* frame) override;
+  void OnViewRectChanged(const RECT&, int) override {}
+  int BroadcastPaletteMessage(UINT message, WPARAM wParam, LPARAM lParam, int key) override;
+  BOOL OnCmdMsg(UINT id, int code) override;
+  // One task step and the view updates (once per idle pass).
+  void OnIdleStep();
+
+  // ---- tasks ----
+  int NotifyTask(int code, LPARAM a, LPARAM b);
+  void SendTaskParam(int value);
+  int SendTaskCommand(int a, LPARAM b, LPARAM c);
+  void SetAllDirty() override { m_fullUpdate = 1; }
+  CMainSequenceProcess* GetRootTask() const { return m_root.get(); }
+
+  // ---- current dialog ----
+  CWnd* SetCurrentDialog(CWnd* dialog);
+  bool HasCurrentDialog() const { return m_currentDialog != nullptr; }
+  CWnd* GetCurrentDialog() const { return m_currentDialog; }
+
+  // ---- officers and city ----
+  int SetTurnBushou(CBushou* bushou);
+  CBushou* GetTurnBushou() const { return m_turnBushou; }
+  void SetFocusToshi(CToshi* toshi);
+  CToshi* GetFocusToshi() const { return m_focusToshi; }
+  CBushou* SetCurrentBushou(CBushou* bushou);
+  CBushou* TakeCurrentBushou();
+  CBushou* GetCurrentBushou() override;
+  CBushou* GetSecondBushou() override;
+  int SetReassignAllowed(int value);
+
+  // ---- flags ----
+  void SetDocFlag(int n) { m_flags |= 1u << (n & 31); }
+  void ClearDocFlag(int n) { m_flags &= ~(1u << (n & 31)); }
+  bool TestDocFlag(int n) const { return (m_flags >> (n & 31)) & 1u; }
+  bool TestWorldCondition(int) const { return false; }
+
+  // ---- game data ----
+  CGameData* GetGameData() override { return m_data.get(); }
+
+  // ---- command states ----
+  void QueryCommandState(int command, int& enabled, CString& text, int ask);
+  void StoreCommandState(int command, int enabled, const CString& text);
+  bool GetCachedCommandState(int command, int& enabled, CString& text) const;
+
+  // ---- profile ----
+  static int MarkItemCollected(CItem* item);
+  static int IsItemCollected(CItem* item);
+  static int UnmarkItemCollected(CItem* item);
+  static int MarkMeishouSeen(CMeishou* meishou);
+  static int IsMeishouSeen(CMeishou* meishou);
+  static int MarkEventSeen(int n);
+  static int IsEventSeen(int n);
+  static int MarkSenjutsuCleared(int n);
+  static int IsSenjutsuCleared(int n);
+  static int SetGameClear(int bit);
+  static int IsGameClear(int mask);
+  static void* GetAppFont(int n);
+
+  // ---- display services ----
+  void ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) override;
+  void ShowMessage2(const char* text, int sound, int frameImage);
+  void ShowBushouSpeech(CBushou* bushou, const char* text, int sound = 87, int placement = 0);
+  void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement);
+  void ShowNamedSpeech(const char* name, int faceImage, const char* text) override {
+    ShowNamedSpeech(name, faceImage, text, 87, 0);
+  }
+  void ShowPictureMessage(int picture, const char* text, int sound);
+  static void ShowPicture(int kind);
+  static void ShowWarStatus(CObList* units, int kind);
+  static void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
+  int PlayScene(int script, LPARAM data);
+  int PlaySceneEx(int script, LPARAM data, int value);
+
+  // The wait before the frame closes (virtual milliseconds headless).
+  static constexpr DWORD kCloseWaitMs = 2000;
+
+ private:
+  struct CommandState {
+    int command;
+    int enabled;
+    CString text;
+  };
+  std::vector<CommandState> m_commandStates;
+  CWnd* m_currentDialog = nullptr;
+  std::unique_ptr<CGameData> m_data;
+  std::unique_ptr<CMainSequenceProcess> m_root;
+  int m_fullUpdate = 0;
+  CBushou* m_turnBushou;
+  CToshi* m_focusToshi;
+  CBushou* m_currentBushou;
+  DWORD m_flags = 0;
+  int m_reassignAllowed = 0;
+};
+
+// The main frame's active document when it is the game's.
+CTavoDoc* GetActiveTavoDoc();

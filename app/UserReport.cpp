@@ -1,0 +1,316 @@
+#include "app/UserReport.h"
+
+#include <string>
+#include <vector>
+
+#include "app/TavoApp.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/System.h"
+
+namespace {
+
+CString g_reportPath;
+
+// The whole report as text. Blocks end with CR LF where the report puts a
+// line end; no NUL bytes, so any text viewer reads it.
+bool WriteReportFile(const std::string& path, const std::string& text) {
+  return tavo::sys::WriteFileAtomic(path, text);
+}
+
+CString Format(const char* format, long value) {
+  CString s;
+  s.Format(format, value);
+  return s;
+}
+
+const char* ColourText(DWORD bpp) {
+  switch (bpp) {
+    case 4:
+      return "  16\xA6\xE2";  // 16色
+    case 8:
+      return " 256\xA6\xE2";  // 256色
+    case 16:
+      return " High Color";
+    case 24:
+      return " True Color(24bit)";
+    case 32:
+      return " True Color(32bit)";
+    default:
+      return "";
+  }
+}
+
+void DesktopMode(DEVMODE& mode) {
+  mode = DEVMODE{};
+  EnumDisplaySettings(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+}
+
+}  // namespace
+
+const CString& GetUserReportPath() { return g_reportPath; }
+
+bool WriteUserReport() {
+  std::string text;
+  // 謝謝您購買「天樞記擴充強化版」。
+  text +=
+      "\xC1\xC2\xC1\xC2\xB1z\xC1\xCA\xB6R\xA1u\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9\xA1v\xA1"
+      "C";
+  // 此檔案是為了使維護工作能更順利的進行。
+  text +=
+      "\r\n\r\n\xA6\xB9\xC0\xC9\xAE\xD7\xACO\xAC\xB0\xA4"
+      "F\xA8\xCF\xBA\xFB\xC5@\xA4u\xA7@\xAF\xE0\xA7\xF3\xB6\xB6"
+      "\xA7Q\xAA\xBA\xB6i\xA6\xE6\xA1"
+      "C";
+  text +=
+      "\r\n\xB8U\xA4@\xB2\xA3\xAB~\xA6\xB3\xB0\xDD\xC3"
+      "D\xA1"
+      "A";  // 萬一產品有問題，
+  // 請將保證書和此檔案寄至售後服務部門。
+  text +=
+      "\r\n\xBD\xD0\xB1N\xABO\xC3\xD2\xAE\xD1\xA9M\xA6\xB9\xC0\xC9\xAE\xD7\xB1H\xA6\xDC\xB0\xE2\xAB\xE1\xAA"
+      "A\xB0\xC8\xB3\xA1\xAA\xF9\xA1"
+      "C\r\n";
+
+  OSVERSIONINFO os;
+  GetVersionEx(&os);
+  text += "\r\nOS : ";
+  if (os.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && os.dwMajorVersion == 4)
+    text += os.dwMinorVersion < 10 ? "Windows95" : "Windows98";
+  else if (os.dwPlatformId == VER_PLATFORM_WIN32_NT && os.dwMajorVersion >= 4)
+    text += "WindowsNT";
+  else
+    text += "\xA4\xA3\xA9\xFA";  // 不明
+  text += Format("\r\n    dwMajorVersion : %5ld", static_cast<long>(os.dwMajorVersion)).str();
+  text += Format("\r\n    dwMinorVersion : %5ld", static_cast<long>(os.dwMinorVersion)).str();
+  text += Format("\r\n    dwBuildNumber  : %5ld", static_cast<long>(os.dwBuildNumber & 0xFFFF)).str();
+  text += Format("\r\n    dwPlatformId   : %5ld", static_cast<long>(os.dwPlatformId)).str();
+  text += "\r\n";
+
+  MEMORYSTATUS memory;
+  GlobalMemoryStatus(&memory);
+  // 記憶體: %ldM
+  text += Format("\r\n\xB0O\xBE\xD0\xC5\xE9: %ldM\r\n", static_cast<long>(memory.dwTotalPhys >> 20)).str();
+
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  text += "\r\nCPU : ";
+  switch (system.dwProcessorType) {
+    case PROCESSOR_INTEL_386:
+      text += "Intel386";
+      break;
+    case PROCESSOR_INTEL_486:
+      text += "Intel486";
+      break;
+    case PROCESSOR_INTEL_PENTIUM:
+      text += "Pentium";
+      break;
+    default:
+      break;
+  }
+
+  DEVMODE current;
+  DesktopMode(current);
+  text +=
+      "\r\n\r\n\xA5i\xA5H\xA7\xEF\xC5\xDC\xAA\xBA\xB5"
+      "e\xAD\xB1\xBC\xD2\xA6\xA1";  // 可以改變的畫面模式
+  DEVMODE mode;
+  for (DWORD i = 0; EnumDisplaySettings(nullptr, i, &mode); ++i) {
+    const bool isCurrent = mode.dmPelsWidth == current.dmPelsWidth && mode.dmPelsHeight == current.dmPelsHeight &&
+                           mode.dmBitsPerPel == current.dmBitsPerPel;
+    CString line;
+    // "☆  %4d×%4d" marks the mode in use.
+    line.Format(isCurrent ? "\r\n\xA1\xB8  %4d\xA1\xD1%4d" : "\r\n    %4d\xA1\xD1%4d",
+                static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight));
+    text += line.str();
+    text += ColourText(mode.dmBitsPerPel);
+  }
+
+  const std::string path = tavo::sys::UserFilePath(kUserReportFileName);
+  if (!WriteReportFile(path, text)) {
+    g_reportPath.Empty();
+    return false;
+  }
+  g_reportPath = path.c_str();
+  return true;
+}
+
+bool AppendUserReport(const char* text) {
+  if (g_reportPath.IsEmpty() || !text) return false;
+  std::vector<std::uint8_t> bytes;
+  if (!tavo::sys::ReadWholeFile(g_reportPath.str(), bytes)) return false;
+  std::string all(bytes.begin(), bytes.end());
+  all += text;
+  return WriteReportFile(g_reportPath.str(), all);
+}
+
+bool CheckDisplay() {
+  OSVERSIONINFO os;
+  GetVersionEx(&os);
+  if (os.dwPlatformId != VER_PLATFORM_WIN32_WINDOWS && os.dwPlatformId != VER_PLATFORM_WIN32_NT) return false;
+  CTavoApp* app = GetTavoApp();
+  if (app && app->m_windowed) {
+    DEVMODE desktop;
+    DesktopMode(desktop);
+    if (desktop.dmBitsPerPel <= 15) {
+      // 請將畫面的色數設為「High Color」。
+      AfxMessageBox(
+          "\xBD\xD0\xB1N\xB5"
+          "e\xAD\xB1\xAA\xBA\xA6\xE2\xBC\xC6\xB3]\xAC\xB0\xA1uHigh Color\xA1v\xA1"
+          "C",
+          MB_ICONERROR);
+      return false;
+    }
+    if (desktop.dmPelsWidth <= 799 || desktop.dmPelsHeight <= 599) {
+      // 請將顯示器的區域設定為「800×600」以上。
+      AfxMessageBox(
+          "\xBD\xD0\xB1N\xC5\xE3\xA5\xDC\xBE\xB9\xAA\xBA\xB0\xCF\xB0\xEC\xB3]\xA9w\xAC\xB0\xA1u800\xA1\xD1"
+          "600\xA1v\xA5H\xA4W\xA1"
+          "C",
+          MB_ICONERROR);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TestDisplayMode(DEVMODE& mode, CString& error) {
+  const LONG result = ChangeDisplaySettings(&mode, CDS_TEST);
+  switch (result) {
+    case DISP_CHANGE_SUCCESSFUL:
+      return true;
+    case DISP_CHANGE_RESTART:
+      error =
+          "\xBB\xDD\xADn\xAD\xAB\xB7s\xB1\xD2\xB0\xCA\xB9q\xB8\xA3\xA1"
+          "C";
+      break;  // 需要重新啟動電腦。
+    case DISP_CHANGE_FAILED:
+      error =
+          "\xC5\xDC\xA7\xF3\xB5"
+          "e\xAD\xB1\xBC\xD2\xA6\xA1\xA5\xA2\xB1\xD1\xA1"
+          "C";
+      break;                   // 變更畫面模式失敗。
+    case DISP_CHANGE_BADMODE:  // 嚐試設定實際上不存在的畫面模式。
+      error =
+          "\xC0|\xB8\xD5\xB3]\xA9w\xB9\xEA\xBB\xDA\xA4W\xA4\xA3\xA6s\xA6"
+          "b\xAA\xBA\xB5"
+          "e\xAD\xB1\xBC\xD2\xA6\xA1\xA1"
+          "C";
+      break;
+    case DISP_CHANGE_NOTUPDATED:  // 無法進行檔案更新登錄。
+      error =
+          "\xB5L\xAAk\xB6i\xA6\xE6\xC0\xC9\xAE\xD7\xA7\xF3\xB7s\xB5n\xBF\xFD\xA1"
+          "C";
+      break;
+    case DISP_CHANGE_BADFLAGS:  // 進行了不正確的檢查。
+      error =
+          "\xB6i\xA6\xE6\xA4"
+          "F\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xC0\xCB\xAC"
+          "d\xA1"
+          "C";
+      break;
+    default:  // 出現預期外的錯誤。代碼：%ld
+      error.Format(
+          "\xA5X\xB2{\xB9w\xB4\xC1\xA5~\xAA\xBA\xBF\xF9\xBB~\xA1"
+          "C\xA5N\xBDX\xA1G%ld",
+          static_cast<long>(result));
+      break;
+  }
+  return false;
+}
+
+int FindDisplayMode(CString& error, int size, int how) {
+  static constexpr int kDepths[] = {16, 24, 32};
+  const DWORD width = size == 0 ? 1024 : 800, height = size == 0 ? 768 : 600;
+  for (int depth : kDepths) {
+    DEVMODE wanted;
+    wanted.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    wanted.dmBitsPerPel = static_cast<DWORD>(depth);
+    wanted.dmPelsWidth = width;
+    wanted.dmPelsHeight = height;
+    if (how == 1) {
+      if (TestDisplayMode(wanted, error)) return depth;
+      continue;
+    }
+    DEVMODE listed;
+    for (DWORD i = 0; EnumDisplaySettings(nullptr, i, &listed); ++i) {
+      if (listed.dmPelsWidth != width || listed.dmPelsHeight != height || listed.dmBitsPerPel != wanted.dmBitsPerPel)
+        continue;
+      if (TestDisplayMode(listed, error)) return depth;
+    }
+  }
+  return -1;
+}
+
+bool SetUpDisplayMode() {
+  CTavoApp* app = GetTavoApp();
+  if (!app) return false;
+  CString error;
+  if (app->m_windowed) {
+    DEVMODE desktop;
+    DesktopMode(desktop);
+    if (desktop.dmPelsWidth < 1024 && desktop.dmPelsHeight < 768)
+      app->m_screenSize = 1;
+    else if (app->m_screenSize != 1)
+      app->m_screenSize = 0;
+  } else if (app->m_screenSize == 0 || app->m_screenSize == 1) {
+    int depth = FindDisplayMode(error, app->m_screenSize, 0);
+    if (depth < 0) depth = FindDisplayMode(error, app->m_screenSize, 1);
+    app->m_colorDepth = depth;
+    if (depth < 0) app->m_screenSize = 2;
+  } else if (app->m_carefulMode) {
+    DEVMODE desktop;
+    DesktopMode(desktop);
+    auto both = [&](int size) {
+      const int listed = FindDisplayMode(error, size, 0);
+      const int direct = listed < 0 ? -1 : FindDisplayMode(error, size, 1);
+      if (listed < 0 || direct < 0) return false;
+      app->m_screenSize = size;
+      app->m_colorDepth = listed;
+      return true;
+    };
+    if (!(desktop.dmPelsWidth >= 1024 || desktop.dmPelsHeight >= 768) || !both(0)) both(1);
+  } else {
+    static constexpr int kTries[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& t : kTries) {
+      const int depth = FindDisplayMode(error, t[0], t[1]);
+      if (depth >= 0) {
+        app->m_screenSize = t[0];
+        app->m_colorDepth = depth;
+        break;
+      }
+    }
+  }
+  if (app->m_screenSize != 0 && app->m_screenSize != 1) {
+    if (!error.IsEmpty()) AfxMessageBox(error, MB_OK);
+    return false;
+  }
+  CString block;
+  // 畫面模式: 視窗 / 全螢幕
+  block.Format(
+      "\r\n\r\n\xB5"
+      "e\xAD\xB1\xBC\xD2\xA6\xA1: %s",
+      app->m_windowed ? "\xB5\xF8\xB5\xA1" : "\xA5\xFE\xBF\xC3\xB9\xF5");
+  CString line;
+  // 畫面尺寸: 800×600 / 1024×768
+  line.Format(
+      "\r\n\xB5"
+      "e\xAD\xB1\xA4\xD8\xA4o: %s",
+      app->m_screenSize == 1 ? "800\xA1\xD1"
+                               "600"
+                             : "1024\xA1\xD1"
+                               "768");
+  block += line;
+  const char* colour = app->m_colorDepth == 16   ? "High Color"
+                       : app->m_colorDepth == 24 ? "True Color(24bit)"
+                       : app->m_colorDepth == 32 ? "True Color(32bit)"
+                                                 : nullptr;
+  if (colour) {
+    line.Format(
+        "\r\n\xB5"
+        "e\xAD\xB1\xAA\xBA\xA6\xE2\xB1m: %s\r\n",
+        colour);  // 畫面的色彩: %s
+    block += line;
+  }
+  AppendUserReport(block);
+  return true;
+}

@@ -1,0 +1,157 @@
+// The main sequence's walk through its phases, its branch on the child
+// result, its requests and the document's back-to-title flag.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "tests/platform/WinTestSupport.h"
+
+namespace {
+
+// Each phase notes its name and finishes with the result the test chose.
+std::map<SequencePhase, int> g_results;
+std::vector<std::string> g_seen;
+bool g_ending = false;
+
+class CScriptedPhase : public CGameProcess {
+ public:
+  CScriptedPhase(CTask* parent, SequencePhase phase, const char* name)
+      : CGameProcess(parent), m_phase(phase), m_name(name) {}
+  bool Start() override {
+    g_seen.push_back(m_name);
+    return true;
+  }
+  void Run() override { SetNext(GetParent(), 0); }
+  int OnEnd() override { return g_results.count(m_phase) ? g_results[m_phase] : 1; }
+
+ private:
+  SequencePhase m_phase;
+  const char* m_name;
+};
+
+template <SequencePhase P>
+CTask* Make(CTask* parent) {
+  static const char* const names[] = {"movie",  "title",   "startup", "monthly", "events",
+                                      "orders", "results", "command", "ending"};
+  return new CScriptedPhase(parent, P, names[static_cast<int>(P)]);
+}
+
+class MainSequence : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    g_results.clear();
+    g_seen.clear();
+    g_ending = false;
+    SetPhaseFactory(SequencePhase::Movie, &Make<SequencePhase::Movie>);
+    SetPhaseFactory(SequencePhase::Title, &Make<SequencePhase::Title>);
+    SetPhaseFactory(SequencePhase::Startup, &Make<SequencePhase::Startup>);
+    SetPhaseFactory(SequencePhase::Monthly, &Make<SequencePhase::Monthly>);
+    SetPhaseFactory(SequencePhase::MonthlyEvents, &Make<SequencePhase::MonthlyEvents>);
+    SetPhaseFactory(SequencePhase::MissionOrders, &Make<SequencePhase::MissionOrders>);
+    SetPhaseFactory(SequencePhase::MissionResults, &Make<SequencePhase::MissionResults>);
+    SetPhaseFactory(SequencePhase::CommandPhase, &Make<SequencePhase::CommandPhase>);
+    SetPhaseFactory(SequencePhase::Ending, &Make<SequencePhase::Ending>);
+    SetEndingCheck([](CTask*) { return g_ending; });
+    doc_ = std::make_unique<CTavoDoc>();
+    GetDocDisplay().calls.clear();
+  }
+  void TearDown() override {
+    doc_.reset();
+    for (int p = 0; p < static_cast<int>(SequencePhase::Count); ++p)
+      SetPhaseFactory(static_cast<SequencePhase>(p), nullptr);
+    SetEndingCheck(nullptr);
+    PlatformTest::TearDown();
+  }
+  // Steps until `count` phases have started.
+  void StepUntil(std::size_t count) {
+    for (int guard = 0; guard < 1000 && g_seen.size() < count; ++guard) doc_->OnIdleStep();
+  }
+  CMainSequenceProcess* Root() { return doc_->GetRootTask(); }
+
+  std::unique_ptr<CTavoDoc> doc_;
+};
+
+using Seen = std::vector<std::string>;
+
+TEST_F(MainSequence, StartUpResultChoosesTheWay) {
+  const struct {
+    int result;
+    Seen after;  // the phases after the start-up controller
+  } cases[] = {
+      {0, {"title"}},  // the player quit: logo (no frame here), then the title
+      {4, {"monthly", "events", "orders", "results", "command"}},
+      {3, {"command"}},
+      {1, {"monthly"}},
+      {6, {"ending", "title"}},
+      {9, {"monthly"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    TearDown();
+    SetUp();
+    g_results[SequencePhase::Startup] = c.result;
+    StepUntil(3 + c.after.size());
+    Seen expected{"movie", "title", "startup"};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(g_seen, expected);
+  }
+}
+
+TEST_F(MainSequence, CommandPhaseResults) {
+  g_results[SequencePhase::Startup] = 3;
+  g_results[SequencePhase::CommandPhase] = 2;
+  StepUntil(6);  // month over, the game goes on
+  EXPECT_EQ(g_seen, (Seen{"movie", "title", "startup", "command", "monthly", "events"}));
+
+  TearDown();
+  SetUp();
+  g_results[SequencePhase::Startup] = 3;
+  g_results[SequencePhase::CommandPhase] = 2;
+  g_ending = true;
+  StepUntil(7);  // the end is reached: ending, (logo), title
+  EXPECT_EQ(g_seen, (Seen{"movie", "title", "startup", "command", "ending", "title", "startup"}));
+
+  TearDown();
+  SetUp();
+  g_results[SequencePhase::Startup] = 3;
+  g_results[SequencePhase::CommandPhase] = 5;
+  StepUntil(5);  // nobody left to play
+  EXPECT_EQ(g_seen, (Seen{"movie", "title", "startup", "command", "title"}));
+  ASSERT_EQ(GetDocDisplay().calls.size(), 1u);
+  EXPECT_NE(GetDocDisplay().calls[0].find("\xA5\xFE\xA4\xA4\xB0\xEA"), std::string::npos);  // 全中國…
+}
+
+TEST_F(MainSequence, RequestsAndTheBackToTitleFlag) {
+  g_results[SequencePhase::Startup] = 3;
+  StepUntil(4);  // in the command phase
+  // Request 1005 while the command phase runs: monthly processing next,
+  // without the branch on the command phase's result.
+  g_results[SequencePhase::CommandPhase] = 3;
+  Root()->PostRequest(0x8000, 1005);
+  StepUntil(5);
+  EXPECT_EQ(g_seen.back(), "monthly");
+
+  // Requests outside 1001–1010 are dropped.
+  Root()->SetRequest(1011);
+  doc_->OnIdleStep();
+  EXPECT_EQ(Root()->GetRequest(), 0);
+
+  // The flag sends the sequence to the logo (and the title) at its next own
+  // step, when the phase it has just started returns.
+  doc_->SetDocFlag(0);
+  const std::size_t before = g_seen.size();
+  StepUntil(before + 2);
+  EXPECT_FALSE(doc_->TestDocFlag(0));
+  EXPECT_EQ(Seen(g_seen.end() - 2, g_seen.end()), (Seen{"events", "title"}));
+
+  // A request task abandons the chain and posts its state.
+  const std::size_t n = g_seen.size();
+  Root()->ReplaceChain(new CMainSequenceRequest(1003), 1);
+  StepUntil(n + 1);
+  EXPECT_EQ(g_seen.back(), "startup");
+}
+
+}  // namespace

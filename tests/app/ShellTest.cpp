@@ -1,0 +1,312 @@
+// The game program on the sample data: start-up, the environment report, the
+// single instance, the switches, the launcher, the main sequence through the
+// logo to the title, and the start-up failures.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/GameProcess.h"
+#include "app/LogoView.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
+#include "resources/AppResources.h"
+#include "tests/app/ShellTestSupport.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string RegistryString(const char* keyPath, const char* name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyEx(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return "<no key>";
+  char buffer[512] = {};
+  DWORD size = sizeof buffer, type = 0;
+  const LONG r = RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+  RegCloseKey(key);
+  return r == ERROR_SUCCESS ? std::string(buffer, strnlen(buffer, size)) : "<no value>";
+}
+
+TEST(ShellSwitches, TableOfSwitches) {
+  struct Case {
+    std::vector<const char*> args;
+    int size;
+    BOOL windowed, careful, noMovies;
+  } cases[] = {
+      {{"/mw", "/m800"}, 1, TRUE, FALSE, FALSE},
+      {{"-MW", "-M1024"}, 0, TRUE, FALSE, FALSE},
+      {{"/M800", "/M1024"}, 0, FALSE, FALSE, FALSE},  // the later size wins
+      {{"/M1024", "/m800"}, 1, FALSE, FALSE, FALSE},
+      {{"/MC", "/nm"}, 2, FALSE, TRUE, TRUE},
+      {{"/NP", "/MWX", "/M", "MW", "M800"}, 2, FALSE, FALSE, FALSE},  // unknown switches and plain words change nothing
+      {{}, 2, FALSE, FALSE, FALSE},
+  };
+  for (const Case& c : cases) {
+    CWinApp app("Tavo");
+    std::vector<char*> argv{const_cast<char*>("tavo")};
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    app.m_argc = static_cast<int>(argv.size());
+    app.m_argv = argv.data();
+    CTavoCommandLineInfo info;
+    app.ParseCommandLine(info);
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+    EXPECT_EQ(info.m_screenSize, c.size);
+    EXPECT_EQ(info.m_windowed, c.windowed);
+    EXPECT_EQ(info.m_carefulMode, c.careful);
+    EXPECT_EQ(info.m_noMovies, c.noMovies);
+  }
+}
+
+using ShellProfile = PlatformTest;
+
+TEST_F(ShellProfile, BitSetsPackingsAndDefaults) {
+  CTavoApp app;
+  app.m_pszProfileName = "Tavo";
+  app.SetRegistryKey("Lurn");
+  EXPECT_EQ(app.GetConfigFlags(), 3u);  // music and sound effects on by default
+  EXPECT_EQ(app.GetMessageSpeed(), 7);
+
+  EXPECT_TRUE(app.SetItemFlag(95));
+  EXPECT_EQ(static_cast<std::uint32_t>(app.GetDataValue("Item2", 0)), 0x80000000u);
+  EXPECT_NE(app.TestItemFlag(95), 0);
+  EXPECT_FALSE(app.SetItemFlag(122));
+  EXPECT_EQ(app.GetDataValue("Item3", -5), -5);
+  EXPECT_TRUE(app.ClearItemFlag(95));
+  EXPECT_EQ(app.TestItemFlag(95), 0);
+  EXPECT_FALSE(app.SetEventFlag(75));
+  EXPECT_TRUE(app.SetEventFlag(74));
+  EXPECT_NE(app.TestEventFlag(74), 0);
+
+  app.WriteDataValue("MessageSpeed", 20);
+  EXPECT_EQ(app.GetMessageSpeed(), 7);
+  app.SetMessageSpeed(0);
+  EXPECT_EQ(app.GetMessageSpeed(), 0);
+
+  EXPECT_FALSE(app.SetGameClear(3));
+  EXPECT_EQ(app.GetDataValue("GameClear", -1), -1);
+  app.SetGameClear(1);
+  app.SetGameClear(2);
+  EXPECT_EQ(app.TestGameClear(3), 3);
+  EXPECT_EQ(app.TestGameClear(4), 0);
+
+  app.SetConfigFlags(0x12345);
+  EXPECT_EQ(app.GetConfigFlags(), 0x2345u);
+  app.ClearConfigBits(1);
+  EXPECT_EQ(app.TestConfigBits(0x10001), 0u);
+  app.SetConfigBits(0x100);
+  EXPECT_EQ(app.TestConfigBits(0x100), 0x100u);
+
+  EXPECT_TRUE(app.WritePos("Frame", RUNTIME_CLASS(CMainFrame), POINT{-8, 10}));
+  EXPECT_EQ(static_cast<std::uint32_t>(app.GetProfileInt("Frame", "CMainFrame Pos", 0)), 0x000AFFF8u);
+  const POINT p = app.GetPos("Frame", RUNTIME_CLASS(CMainFrame));
+  EXPECT_EQ(p.x, -8);
+  EXPECT_EQ(p.y, 10);
+  app.WriteSize("Frame", RUNTIME_CLASS(CMainFrame), SIZE{1024, 768});
+  const SIZE s = app.GetSize("Frame", RUNTIME_CLASS(CMainFrame));
+  EXPECT_EQ(s.cx, 1024);
+  EXPECT_EQ(s.cy, 768);
+  EXPECT_FALSE(app.WriteWindowValue("Frame", nullptr, "Pos", 1));
+  EXPECT_EQ(app.GetWindowValue("Frame", nullptr, "Pos", 9), 9);
+}
+
+TEST_F(ShellTest, StartsWindowedWritesTheReportAndStepsThroughTheLogoToTheTitle) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_NE(app_->GetMainFrame(), nullptr);
+  EXPECT_EQ(app_->m_screenSize, 1);
+  EXPECT_TRUE(app_->m_windowed);
+  EXPECT_EQ(backend_->MessageBoxCount(), 0);
+
+  // The report: readable Big5 text, CR LF line ends, no NUL bytes.
+  const std::string report = ReadFile(tavo::sys::UserFilePath("tavouser.txt"));
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report.find('\0'), std::string::npos);
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i] == '\n') {
+      ASSERT_TRUE(i > 0 && report[i - 1] == '\r') << "bare LF at " << i;
+    }
+  }
+  EXPECT_NE(report.find("\r\nOS : WindowsNT"), std::string::npos);
+  EXPECT_NE(report.find("\r\n\xA1\xB8  1024\xA1\xD1 768 True Color(32bit)"), std::string::npos);  // ☆ the mode in use
+  EXPECT_NE(report.find("\r\n\r\n\xB5"
+                        "e\xAD\xB1\xBC\xD2\xA6\xA1: \xB5\xF8\xB5\xA1"),
+            std::string::npos);  // 畫面模式: 視窗
+  EXPECT_NE(report.find(": 800\xA1\xD1"
+                        "600"),
+            std::string::npos);
+
+  // The extra-character font path is in our registry store while the game runs.
+  EXPECT_NE(RegistryString("EUDC\\932", "SystemDefaultEUDCFont").find("GDGAIJI.TTE"), std::string::npos);
+
+  // Movie and title stand-ins, the start-up controller's "quit", the logo,
+  // then the title again.
+  CTavoDoc* doc = app_->GetTavoDoc();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<CLogoView*>(doc->GetMainView()) != nullptr; }, 5000));
+  EXPECT_EQ(GetPhaseLog(), (std::vector<std::string>{"movie", "title", "startup"}));
+  const std::uint32_t logoShown = backend_->Ticks();
+  RunUntil([] { return false; }, 500);
+  EXPECT_EQ(GetPhaseLog().size(), 3u);  // the logo still shows
+
+  // The logo is centred on its background colour.
+  const std::string shot = (std::filesystem::path(root_) / "logo.png").string();
+  ASSERT_TRUE(tavo::backend::null::NullBackend::SaveScreenshot(tavo::win::GetScreenSurface(), shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 0u);
+  EXPECT_EQ(tavo::win::GetScreenSurface().width, 800);
+  const COLORREF corner = ScreenAt(2, 2);
+  EXPECT_EQ(ScreenAt(797, 597), corner);
+  EXPECT_NE(ScreenAt(400, 300), corner);
+
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() == 4; }, 5000));
+  EXPECT_EQ(GetPhaseLog().back(), "title");
+  const std::uint32_t shown = backend_->Ticks() - logoShown;
+  EXPECT_GE(shown, 2000u);
+  EXPECT_LT(shown, 2300u);
+
+  EXPECT_EQ(Exit(), 0);
+  EXPECT_EQ(RegistryString("EUDC\\932", "SystemDefaultEUDCFont"), "<no value>");
+  EXPECT_NE(RegistryString("Software\\Lurn\\Tavo\\Frame", "CMainFrame Size"), "<no key>");
+}
+
+TEST_F(ShellTest, AKeyEndsTheLogoAtOnce) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CTavoDoc* doc = app_->GetTavoDoc();
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<CLogoView*>(doc->GetMainView()) != nullptr; }, 5000));
+  const std::uint32_t logoShown = backend_->Ticks();
+  backend_->PressKey(VK_SPACE);
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() == 4; }, 5000));
+  EXPECT_LT(backend_->Ticks() - logoShown, 500u);
+  EXPECT_EQ(app_->m_screenSize, 0);  // windowed without a size: 1024×768 on this desktop
+}
+
+TEST_F(ShellTest, ASecondInstanceRaisesTheFirstAndQuits) {
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "tavo";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "the game program is not built";
+  ASSERT_TRUE(Start({"/MW"}));
+  app_->m_pMainWnd->ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(app_->m_pMainWnd->IsIconic());
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl(program.c_str(), "tavo", "/MW", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 127);
+  // The second one wrote no report of its own over ours? It stopped before
+  // start-up; the first comes forward at its next message.
+  RunUntil([&] { return !app_->m_pMainWnd->IsIconic(); }, 1000);
+  EXPECT_FALSE(app_->m_pMainWnd->IsIconic());
+}
+
+// A timer that counts its ticks: proof that messages run during a wait.
+int g_ticks = 0;
+void CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
+
+TEST_F(ShellTest, ClosingAsksUnlessToldNotToAndWaitsOnTheLogoWhilePumping) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CTavoDoc* doc = app_->GetTavoDoc();
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() >= 3; }, 5000));
+
+  backend_->SetMessageBoxAnswer(1);  // Cancel
+  app_->m_pMainWnd->SendMessage(WM_CLOSE);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  EXPECT_EQ(backend_->LastMessageBoxText(), "確定要結束遊戲嗎？");
+  ASSERT_NE(app_->m_pMainWnd, nullptr);  // the game goes on
+
+  // Closing is refused while a modal dialog has it disabled.
+  app_->EnableClose(FALSE);
+  app_->m_pMainWnd->SendMessage(WM_CLOSE);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  ASSERT_NE(app_->m_pMainWnd, nullptr);
+  app_->EnableClose(TRUE);
+
+  doc->SetDocFlag(1);  // quitting needs no confirmation
+  g_ticks = 0;
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, &CountTick);
+  const std::uint32_t before = backend_->Ticks();
+  app_->m_pMainWnd->SendMessage(WM_CLOSE);
+  ::KillTimer(nullptr, timer);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  EXPECT_GT(backend_->Ticks() - before, 2000u);
+  EXPECT_GE(g_ticks, 15);  // timers ran through the wait
+  EXPECT_EQ(app_->ExitInstance(), 0);
+}
+
+// Clicks the launcher's button once its modal loop waits.
+void ClickLauncherButton(tavo::backend::null::NullBackend* backend, int id) {
+  backend->SetStuckHandler([backend, id] {
+    HWND dialog = ::FindWindow(nullptr, resources::kAppName);
+    if (!dialog) return false;
+    HWND button = ::GetDlgItem(dialog, id);
+    RECT r;
+    ::GetWindowRect(button, &r);
+    backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    backend->SetStuckHandler(nullptr);
+    return true;
+  });
+}
+
+TEST_F(ShellTest, LauncherChoices) {
+  ClickLauncherButton(backend_, resources::IDC_LAUNCH_FULLSCREEN);
+  ASSERT_TRUE(Start({}));
+  EXPECT_FALSE(app_->m_windowed);
+  EXPECT_EQ(app_->m_screenSize, 0);
+  EXPECT_EQ(app_->m_colorDepth, 16);
+  EXPECT_TRUE(tavo::win::IsFullScreen());
+  TearDown();
+  SetUp();
+
+  ClickLauncherButton(backend_, resources::IDC_LAUNCH_WINDOW);
+  ASSERT_TRUE(Start({"/MC"}));
+  EXPECT_TRUE(app_->m_windowed);
+  EXPECT_EQ(app_->m_colorDepth, -1);
+  EXPECT_FALSE(tavo::win::IsFullScreen());
+  TearDown();
+  SetUp();
+
+  ClickLauncherButton(backend_, resources::IDC_LAUNCH_QUIT);
+  EXPECT_FALSE(Start({}));
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  EXPECT_EQ(app_->ExitInstance(), 0);
+}
+
+TEST_F(ShellTest, AMissingImageFileStopsStartUp) {
+  UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "noimage", {"G_SMap.gd"}));
+  EXPECT_FALSE(Start({"/MW"}));
+  EXPECT_EQ(backend_->LastMessageBoxText(), "初期化圖形管理級別失敗。");
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  EXPECT_EQ(app_->ExitInstance(), 0);
+  EXPECT_EQ(RegistryString("EUDC\\932", "SystemDefaultEUDCFont"), "<no value>");
+}
+
+TEST_F(ShellTest, AMissingMessageFileStopsStartUp) {
+  const struct {
+    const char* file;
+    const char* text;
+  } cases[] = {
+      {"M_Msg.gd", "初期化訊息管理失敗。"},
+      {"M_BFile.gd", "初期化武將訊息管理失敗。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / c.file, {c.file}));
+    EXPECT_FALSE(Start({"/MW"}));
+    EXPECT_EQ(backend_->LastMessageBoxText(), c.text);
+    EXPECT_EQ(app_->GetMessageManager(), nullptr);
+    EXPECT_EQ(app_->GetBushouMessageManager(), nullptr);
+    EXPECT_EQ(app_->ExitInstance(), 0);
+    TearDown();  // a fresh window system: the program registers its classes once
+    SetUp();
+  }
+}
+
+}  // namespace

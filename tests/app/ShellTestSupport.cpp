@@ -1,0 +1,72 @@
+#include "tests/app/ShellTestSupport.h"
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "engine/GraphicManager.h"
+#include "engine/SoundManager.h"
+#include "tools/SampleData.h"
+
+namespace shelltest {
+
+const std::filesystem::path& SampleData() {
+  static const std::filesystem::path folder = [] {
+    const auto dir = std::filesystem::current_path() / "shell-sample-data";
+    EXPECT_EQ(tavo::tool::EnsureStartupData(dir), "");
+    return dir;
+  }();
+  return folder;
+}
+
+std::filesystem::path SampleDataWithout(const std::filesystem::path& where, const std::vector<std::string>& omit) {
+  std::filesystem::create_directories(where);
+  for (const auto& entry : std::filesystem::directory_iterator(SampleData())) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(omit.begin(), omit.end(), name) != omit.end()) continue;
+    std::filesystem::create_symlink(entry.path(), where / name);
+  }
+  return where;
+}
+
+}  // namespace shelltest
+
+void ShellTest::SetUp() {
+  PlatformTest::SetUp();
+  UseData(shelltest::SampleData());
+  GetPhaseLog().clear();
+  GetDocDisplay().calls.clear();
+}
+
+void ShellTest::TearDown() {
+  if (app_) {
+    if (app_->m_pMainWnd && app_->m_pMainWnd->m_hWnd) app_->m_pMainWnd->DestroyWindow();
+    app_.reset();
+  }
+  TermGraphicManager();
+  TermSound();
+  PlatformTest::TearDown();
+}
+
+void ShellTest::UseData(const std::filesystem::path& folder) { ::setenv("TAVO_DATA", folder.c_str(), 1); }
+
+bool ShellTest::Start(std::vector<std::string> switches) {
+  app_ = std::make_unique<CTavoApp>();
+  args_ = {"tavo"};
+  for (auto& s : switches) args_.push_back(s);
+  argv_.clear();
+  for (auto& a : args_) argv_.push_back(a.data());
+  argv_.push_back(nullptr);
+  app_->m_argc = static_cast<int>(args_.size());
+  app_->m_argv = argv_.data();
+  return app_->InitInstance();
+}
+
+bool ShellTest::RunUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
+  return app_->RunUntil(done, limitMs);
+}
+
+int ShellTest::Exit() {
+  backend_->SetMessageBoxAnswer(0);  // OK to the confirmation
+  app_->m_pMainWnd->PostMessage(WM_CLOSE);
+  RunUntil([&] { return app_->m_pMainWnd == nullptr || app_->m_pMainWnd->m_hWnd == nullptr; }, 10000);
+  return app_->ExitInstance();
+}

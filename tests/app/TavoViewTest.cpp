@@ -1,0 +1,91 @@
+// Edge scrolling of a game view over a background wider than the screen.
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "app/TavoView.h"
+#include "engine/GraphicFactory.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/VisualTestUtil.h"
+
+namespace {
+
+class CWideView : public CTavoView {
+  DECLARE_DYNCREATE(CWideView)
+};
+IMPLEMENT_DYNCREATE(CWideView, CTavoView)
+
+using TavoViewEdges = ShellTest;
+
+TEST_F(TavoViewEdges, CursorsStepsAndThePauseAfterTheFirstStep) {
+  ASSERT_TRUE(Start({"/MW"}));  // 1024×768
+  CMainFrame* frame = app_->GetMainFrame();
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  EXPECT_TRUE(frame->SwitchView(RUNTIME_CLASS(CTavoView)));  // a base of the current view: nothing to do
+  auto* view = dynamic_cast<CWideView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view, frame->FindView(RUNTIME_CLASS(CWideView)));
+  view->SetEdgeScroll(1);
+  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1536, 960, RGB(0, 64, 0)), 0xE900);
+  RECT v;
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.left, 256);  // starts centred horizontally
+  EXPECT_EQ(v.top, 0);
+
+  const struct {
+    POINT p;
+    bool pressed;
+    int cursor;
+  } cursors[] = {
+      {{5, 5}, false, 230},                               // top-left corner at the top edge: left only
+      {{1020, 760}, false, 198},                          // bottom-right
+      {{1020, 760}, true, 199},  {{500, 400}, false, 0},  // the middle: the arrow
+      {{500, 5}, true, 0},                                // top, but already at the top
+  };
+  for (const auto& c : cursors) EXPECT_EQ(view->GetEdgeCursorId(c.p, c.pressed), c.cursor);
+
+  // Held at the right edge: one step at once, a pause, then a step per pass
+  // until the edge, the last one shorter.
+  EXPECT_TRUE(view->UpdateCursor(POINT{1020, 400}, true));
+  view->OnIdle();
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.left, 352);
+  view->OnIdle();
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.left, 352);  // within 300 ms of the first step
+  backend_->Advance(301);
+  view->OnIdle();
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.left, 448);
+  view->OnIdle();
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.right, 1536);  // the last step is shorter
+  view->OnIdle();            // at the edge: only the cursor changes
+  EXPECT_EQ(view->GetEdgeCursorId(POINT{1020, 400}, true), 0);
+  EXPECT_FALSE(view->EdgeScrollStep(1, 96));
+
+  view->CenterOn(POINT{3000, 10}, true);  // outside the background
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.left, 512);
+  view->CenterOn(POINT{10, 950}, true);  // near a corner: stops at the edges
+  view->GetViewRect(&v);
+  EXPECT_EQ(v.left, 0);
+  EXPECT_EQ(v.bottom, 960);
+
+  // A snapshot of part of the screen, plain and darkened.
+  CDIB* plain = view->CreateSnapshot(CRect(0, 0, 64, 32), true, false, 0);
+  CDIB* dark = view->CreateSnapshot(CRect(0, 0, 64, 32), true, true, 0);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(dark, nullptr);
+  EXPECT_EQ(plain->GetWidth(), 64);
+  const int green = (votest::PixelAt(plain, 5, 5) >> 5) & 31, darkGreen = (votest::PixelAt(dark, 5, 5) >> 5) & 31;
+  EXPECT_EQ(green, 8);
+  EXPECT_EQ(darkGreen, 4);
+  plain->Release();
+  dark->Release();
+
+  // Switching away and back keeps the same view object.
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CTavoView)));
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  EXPECT_EQ(app_->GetTavoDoc()->GetMainView(), view);
+}
+
+}  // namespace

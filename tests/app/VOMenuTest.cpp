@@ -1,0 +1,151 @@
+// Visual-object menus on the main view: placement, button states, pop-ups,
+// tips, closing and command forwarding.
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "app/TavoView.h"
+#include "app/VOMenu.h"
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "tests/app/ShellTestSupport.h"
+
+namespace {
+
+constexpr int kFrameImage = 8528;
+constexpr int kButtonImage = 3543;
+
+class CTestMenu : public CVOMenu {
+ public:
+  explicit CTestMenu(int placement) : m_info{kFrameImage, placement, 2, m_buttons} {}
+  const VOMenuFrameInfo* GetFrameInfo() override { return &m_info; }
+  const VOMenuPopup* GetPopup(int id) override {
+    if (id == 33203) return &m_popup;
+    if (id == 40001) return &m_emptyPopup;
+    return nullptr;
+  }
+  BOOL OnCommand(int id) override {
+    commands.push_back(id);
+    return CVOMenu::OnCommand(id);
+  }
+  CDIB* GetTipImage(int) override { return CreateBlankDIB16(100, 20, RGB(255, 255, 0)); }
+
+  VOMenuButton m_buttons[2] = {{kButtonImage, 33203, 10, 10}, {kButtonImage, 40000, 10, 40}};
+  VOMenuButton m_popupItems[1] = {{kButtonImage, 33301, 0, 0}};
+  VOMenuPopup m_popup{-1, 0, 200, 0, 1, m_popupItems};
+  VOMenuPopup m_emptyPopup{kFrameImage, 0, 0, 0, 0, nullptr};
+  VOMenuFrameInfo m_info;
+  std::vector<int> commands;
+};
+
+using VOMenus = ShellTest;
+
+TEST_F(VOMenus, PlacesButtonsPopupsAndTipsAndClosesOnlyItsOwn) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CTavoVOMenuView)));
+  auto* view = dynamic_cast<CTavoVOMenuView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  SIZE frame{0, 0};
+  GetImageSize(&frame, kFrameImage);
+  ASSERT_GT(frame.cx, 0);
+
+  CTestMenu centred(0x24), corner(0x100);
+  ASSERT_TRUE(centred.Open());
+  ASSERT_TRUE(corner.Open());
+  CMenuVOList& list = view->GetMenuList();
+  std::vector<CMenuVO*> frames, buttons;
+  for (POSITION p = list.GetHeadPosition(); p;) {
+    auto* o = dynamic_cast<CMenuVO*>(list.GetNext(p));
+    if (o && o->m_pMenu == &centred) (o->m_itemId == -1 ? frames : buttons).push_back(o);
+  }
+  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_EQ(buttons.size(), 2u);
+  RECT r;
+  frames[0]->GetRect(&r);
+  EXPECT_EQ(r.left, (800 - frame.cx) / 2);
+  EXPECT_EQ(r.top, 600 - frame.cy);
+  buttons[0]->GetRect(&r);
+  EXPECT_EQ(r.left, (800 - frame.cx) / 2 + 10);
+  EXPECT_EQ(buttons[0]->GetPhase(), 0);                   // the settings command is there
+  EXPECT_EQ(buttons[1]->GetPhase(), CMenuVO::kDisabled);  // an unknown one shows its fourth state
+  int enabled = -1;
+  CString text;
+  EXPECT_TRUE(app_->GetTavoDoc()->GetCachedCommandState(40000, enabled, text));
+  EXPECT_EQ(enabled, 0);
+
+  const int before = list.GetCount();
+  EXPECT_FALSE(centred.OpenPopup(40001, POINT{0, 0}));  // no items: not even the frame
+  EXPECT_EQ(list.GetCount(), before);
+  EXPECT_TRUE(centred.OpenPopup(33203, POINT{100, 100}));  // (300, 100)
+  EXPECT_EQ(list.GetCount(), before + 1);
+
+  EXPECT_TRUE(centred.ShowTip(7, POINT{760, 10}));
+  CMenuVO* tip = list.FindTip();
+  ASSERT_NE(tip, nullptr);
+  tip->GetRect(&r);
+  EXPECT_EQ(r.left, 700);  // pulled back inside the 800-wide view
+  EXPECT_EQ(r.top, 26);
+
+  centred.Close();
+  for (POSITION p = list.GetHeadPosition(); p;) {
+    auto* o = dynamic_cast<CMenuVO*>(list.GetNext(p));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->m_pMenu, &corner);
+  }
+  EXPECT_EQ(list.GetCount(), 3);
+  corner.Close();
+
+  EXPECT_FALSE(corner.OnCommand(1));
+  EXPECT_TRUE(corner.OnCommand(33205));  // the exit command: the game asks first
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+}
+
+TEST_F(VOMenus, PressOpensReleaseOnAPopupItemActivatesRightClickCloses) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CTavoVOMenuView)));
+  auto* view = dynamic_cast<CTavoVOMenuView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  CTestMenu menu(0);
+  ASSERT_TRUE(menu.Open());
+  view->EnableMenus();
+  CMenuVOList& list = view->GetMenuList();
+  SIZE button{0, 0};
+  GetImageSize(&button, kButtonImage);
+  const int bw = button.cx / 4, bh = button.cy;
+  auto click = [&](UINT message, int x, int y) { view->SendMessage(message, MK_LBUTTON, MAKELPARAM(x, y)); };
+
+  // The settings button opens its pop-up; the pop-up item lies 200 pixels
+  // right of the button.
+  click(WM_LBUTTONDOWN, 10 + bw / 2, 10 + bh / 2);
+  CMenuVO* open = list.FindSelectedPanelItem();
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->m_itemId, 33203);
+  EXPECT_EQ(list.GetCount(), 4);  // frame, two buttons, one pop-up item
+
+  // Releasing over the panel item that opened pop-ups activates nothing.
+  click(WM_LBUTTONUP, 10 + bw / 2, 10 + bh / 2);
+  EXPECT_EQ(list.GetCount(), 4);
+  EXPECT_TRUE(menu.commands.empty());
+
+  // A right click closes the open item.
+  view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300));
+  EXPECT_EQ(list.FindSelectedPanelItem(), nullptr);
+  EXPECT_EQ(list.GetCount(), 3);
+
+  // Open again, press and release on the pop-up item: its command runs and
+  // the menus close.
+  click(WM_LBUTTONDOWN, 10 + bw / 2, 10 + bh / 2);
+  ASSERT_EQ(list.GetCount(), 4);
+  click(WM_LBUTTONDOWN, 210 + bw / 2, 10 + bh / 2);
+  click(WM_LBUTTONUP, 210 + bw / 2, 10 + bh / 2);
+  EXPECT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(list.FindSelectedPanelItem(), nullptr);
+  EXPECT_EQ(menu.commands, (std::vector<int>{33301}));
+
+  // A greyed button does nothing.
+  click(WM_LBUTTONDOWN, 10 + bw / 2, 40 + bh / 2);
+  EXPECT_EQ(list.FindSelectedPanelItem(), nullptr);
+  EXPECT_EQ(view->DisableMenus(), nullptr);
+  menu.Close();
+  EXPECT_EQ(list.GetCount(), 0);
+}
+
+}  // namespace
