@@ -276,7 +276,7 @@ BOOL CTavoDoc::CanCloseFrame(CFrameWnd* frame) {
   closing = true;
   if (auto* main = dynamic_cast<CMainFrame*>(frame)) main->SwitchView(RUNTIME_CLASS(CLogoView));
   StopSE(-1);
-  ChangeBGM(-1, 1);
+  ::ChangeBGM(-1, 1);
   // Sound fades while the logo shows; input and painting go on meanwhile.
   PumpMessagesFor(kCloseWaitMs + 1);
   closing = false;

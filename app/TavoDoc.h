@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameDoc.h"
+#include "engine/SoundManager.h"
 #include "world/GameDoc.h"
 
 class CGameData;
@@ -115,6 +116,8 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void ShowMessage2(const char* text, int sound, int frameImage);
   void ShowBushouSpeech(CBushou* bushou, const char* text, int sound = 87, int placement = 0);
   void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement);
+  // The world's music changes go to the sound manager.
+  int ChangeBGM(int piece) override { return ::ChangeBGM(piece, 0); }
   void ShowNamedSpeech(const char* name, int faceImage, const char* text) override {
     ShowNamedSpeech(name, faceImage, text, 87, 0);
   }
