@@ -19,9 +19,11 @@ int KeyedRandom(int n, int key1, int key2) {
   if (n < 2) return 0;
   CGameRecord* rec = DocGameRecord();
   std::uint32_t k = IsValidGameRecord(rec) ? rec->GetRandomKey() : 0;
-  std::uint32_t kk = std::max<std::uint32_t>(k, 1);
-  std::uint32_t v = (12345u - kk) * (static_cast<std::uint32_t>(key1) + static_cast<std::uint32_t>(key2)) * 12691u;
-  return static_cast<int>((v & 0x7FFF) % static_cast<std::uint32_t>(n));
+  // Unsigned arithmetic: the wrap-around is part of the formula.
+  const std::uint32_t v = std::max<std::uint32_t>(k, 1);
+  const std::uint32_t keys = static_cast<std::uint32_t>(key1) + static_cast<std::uint32_t>(key2);
+  const std::uint32_t r = (12345u - 12691u * keys * v) & 0x7FFF;
+  return static_cast<int>(r % static_cast<std::uint32_t>(n));
 }
 
 CGameRecord::CGameRecord() : m_chainA(NoneBushou()), m_chainB(NoneBushou()) {

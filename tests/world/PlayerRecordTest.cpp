@@ -322,7 +322,11 @@ TEST(GameRecordKeys, KeyedRandomRepeatsUntilTheKeyChanges) {
   CGameRecord* r = doc.Data().GetGameRecord();
   r->SetRandomKey(17);
   int first = KeyedRandom(100, 3, 4);
+  EXPECT_EQ(first, static_cast<int>(((12345u - 12691u * 7u * 17u) & 0x7FFF) % 100u));
   EXPECT_EQ(KeyedRandom(100, 3, 4), first);
+  r->SetRandomKey(0);  // a key of 0 counts as 1
+  EXPECT_EQ(KeyedRandom(1000, 3, 4), static_cast<int>(((12345u - 12691u * 7u) & 0x7FFF) % 1000u));
+  r->SetRandomKey(17);
   EXPECT_EQ(KeyedRandom(1, 3, 4), 0);
   r->SetYear(200);
   r->SetMonth(2);
