@@ -64,15 +64,17 @@ BOOL CSelectDlg::OnInitDialog() {
 }
 
 BOOL CSelectDlg::InitControls() {
-  CFont* font = GetDialogHost().GetAppFont(0);
+  // The application's font 0, or the dialog's own until the application gives one.
+  CFont* appFont = GetDialogHost().GetAppFont(0);
+  const HFONT font = appFont ? static_cast<HFONT>(*appFont) : GetFont();
   if (!m_caption.CreateStatic(m_captionText, WS_VISIBLE, CRect(0, 0, 0, 0), this, kCaptionId)) return FALSE;
-  if (font) m_caption.SetFont(*font, FALSE);
+  if (font) m_caption.SetFont(font, FALSE);
   for (std::size_t i = 0; i < m_items.size(); ++i) {
     CSelectItem& item = *m_items[i];
     if (!item.button.CreateButton(item.text, WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this,
                                   static_cast<UINT>(kFirstButtonId + static_cast<int>(i))))
       return FALSE;
-    if (font) item.button.SetFont(*font, FALSE);
+    if (font) item.button.SetFont(font, FALSE);
     item.button.SetTextColor(m_textColor, FALSE);
     item.button.SetImage(item.image, FALSE, TRUE);
   }
