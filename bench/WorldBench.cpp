@@ -5,6 +5,7 @@
 
 #include "world/GameData.h"
 #include "world/GameDoc.h"
+#include "world/ToshiRelationCache.h"
 
 namespace {
 
@@ -91,5 +92,58 @@ void BM_ValidityAndAccess(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ValidityAndAccess);
+
+// The 54 cities as a 9 x 6 grid, each joined to its right, lower and
+// lower-right neighbours (both ways), so inner cities use all six slots.
+void LinkGrid(CGameData& d) {
+  auto link = [&](int a, int b) {
+    for (int from : {a, b}) {
+      ToshiLink* row = d.GetToshiLinks(from);
+      for (int s = 0; s < kNeighbourSlots; ++s)
+        if (row[s].neighbour < 0) {
+          row[s].neighbour = from == a ? b : a;
+          break;
+        }
+    }
+  };
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const int i = y * 9 + x;
+      if (x < 8) link(i, i + 1);
+      if (y < 5) link(i, i + 9);
+      if (x < 8 && y < 5) link(i, i + 10);
+    }
+}
+
+void BM_DistancesAndGroups(benchmark::State& state) {
+  CBenchDoc doc;
+  BuildWorld(doc.Data());
+  LinkGrid(doc.Data());
+  for (auto _ : state) {
+    doc.Data().ComputeToshiDistances();
+    doc.Data().RecomputeToshiGroups();
+    benchmark::DoNotOptimize(doc.Data().GetToshiDistance(0, 53));
+  }
+}
+BENCHMARK(BM_DistancesAndGroups);
+
+// Every force's row marked and recomputed.
+void BM_RelationCacheRefresh(benchmark::State& state) {
+  CBenchDoc doc;
+  BuildWorld(doc.Data());
+  LinkGrid(doc.Data());
+  doc.Data().RecomputeToshiGroups();
+  CToshiRelationCache cache;
+  for (auto _ : state) {
+    int bits = 0;
+    for (int k = 0; k < 18; ++k) {
+      CKunshu* f = doc.Data().GetKunshu(k);
+      cache.MarkDirty(f);
+      bits += cache.GetBits(f, doc.Data().GetToshi(k * 3), 0);
+    }
+    benchmark::DoNotOptimize(bits);
+  }
+}
+BENCHMARK(BM_RelationCacheRefresh);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tools/ImageKit.h"
 
-#include <png.h>
+#include "platform/sys/Png.h"
 
 #include <cstdio>
 #include <cstring>
@@ -249,32 +249,21 @@ std::string WriteImageKit(const std::filesystem::path& folder, std::uint32_t see
 
 std::string WritePalettedPng(const std::filesystem::path& path, int width, int height, const std::uint8_t* pixels,
                              int stride, const std::uint8_t* paletteRGBA) {
-  std::FILE* f = std::fopen(path.string().c_str(), "wb");
-  if (!f) return "cannot create " + path.string();
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return "cannot write " + path.string();
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+  tavo::sys::RgbImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t* c = paletteRGBA + 4 * pixels[y * stride + x];
-      row[3 * x] = c[0];
-      row[3 * x + 1] = c[1];
-      row[3 * x + 2] = c[2];
+      const std::uint8_t* c = paletteRGBA + 4 * pixels[static_cast<std::size_t>(y) * stride + x];
+      std::uint8_t* out = &image.pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+      out[0] = c[0];
+      out[1] = c[1];
+      out[2] = c[2];
     }
-    png_write_row(png, row.data());
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
+  std::string error;
+  if (!tavo::sys::WritePng(path.string(), image, &error)) return error;
   return {};
 }
 

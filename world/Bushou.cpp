@@ -194,33 +194,11 @@ BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   bool mine = IsValidShougun(m_shougun), theirs = IsValidShougun(other->m_shougun);
   if (mine != theirs) return mine;
   if (mine && m_shougun->GetId() != other->m_shougun->GetId()) return m_shougun->GetId() < other->m_shougun->GetId();
-  CGameRecord* rec = DocGameRecord();
-  int year = IsValidGameRecord(rec) ? rec->GetYear() : 0;
-  int serviceMine = year - m_serviceYear, serviceTheirs = year - other->m_serviceYear;
+  const int serviceMine = GetServiceYears(), serviceTheirs = other->GetServiceYears();
   if (serviceMine != serviceTheirs) return serviceMine > serviceTheirs;
   if (GetLoyalty() != other->GetLoyalty()) return GetLoyalty() > other->GetLoyalty();
   if (GetCharisma() != other->GetCharisma()) return GetCharisma() > other->GetCharisma();
   return GetAge() > other->GetAge();
-}
-
-int CBushou::GetColumnValue(int column) const {
-  switch (column) {
-    case 0:
-      return m_id;
-    case 1:
-      return m_personId;
-    case 2:
-      return 0x7FFFFFFF;
-    default:
-      return -1;
-  }
-}
-
-int CBushou::GetColumnText(int column, CString& text) const {
-  text.Empty();
-  if (column == 0) text.Format("%d", m_id);
-  if (column == 2) text = GetName();
-  return text.GetLength();
 }
 
 BOOL CBushou::ReadScenarioRecord(const BYTE* rec) { return ReadRecord(rec, Layout::Scenario); }

@@ -32,6 +32,30 @@ constexpr int kStatusMaskActive = 31;
 constexpr int kStatusMaskVassal = 14;
 
 int FaceImageId(int face);
+
+// Career tables: the grade a merit earns, the salary of a grade, the merit
+// at which a grade begins and the grade's name ("" outside 0-5).
+int GradeForMerit(int merit);
+int SalaryForGrade(int grade);
+int MeritForGrade(int grade);
+const char* GradeName(int grade);
+// The officer's 178 list columns: the list control's table (with an empty
+// end row) and the officer's own captions and widths, which differ from it
+// in a few columns; "未設定" and 0 outside 0-177.
+constexpr int kBushouColumnCount = 178;
+extern const ListColumnDef BushouListColumns[kBushouColumnCount + 1];
+const char* ColumnCaption(int column);
+int ColumnWidth(int column);
+// Name tables; the empty text for a code outside the table.
+const char* StatusName(int status);
+const char* HeikaName(int kind);
+const char* GrowthName(int growth);
+const char* StrategyTendencyName(int tendency);
+const char* PersonnelTendencyName(int tendency);
+// The officer-message id of a historical person's biography.
+DWORD RetsudenMessageId(int person);
+// Whether some player slot still holds a valid officer.
+BOOL AnyPlayerLeft();
 CBushou* GetBushouById(int id);
 
 // The five values SumItemBonuses fills: war, intelligence, politics and
@@ -57,6 +81,7 @@ class CBushou : public CGameObject {
   void SetId(int id) override { m_id = id; }
   int GetColumnValue(int column) const override;
   int GetColumnText(int column, CString& text) const override;
+  int GetColumnName(int column, CString& text) const override;
 
   void Clear();
   BOOL IsHistorical() const { return m_id >= 0 && m_id <= 519; }
@@ -146,14 +171,25 @@ class CBushou : public CGameObject {
   int GetCompatibilityRaw() const { return m_compatibility; }
   void SetCompatibilityRaw(int v) { m_compatibility = v; }
   int GetSleeperMonths() const { return m_sleeperMonths; }
-  void SetSleeperMonths(int v) { m_sleeperMonths = v; }
+  void SetSleeperMonths(int v) { m_sleeperMonths = (v >= 0 && v <= 6) ? v : 0; }
+  int AddSleeperMonths(int n) { return SetMonthsFrom(m_sleeperMonths, AddCapInt(m_sleeperMonths, n, 6)); }
+  int SubSleeperMonths(int n) { return SetMonthsFrom(m_sleeperMonths, SubFloorInt(m_sleeperMonths, n)); }
   CKunshu* GetSleeperKunshu() const { return m_sleeperKunshu; }
   void SetSleeperKunshu(CKunshu* k);
   void ClearSleeper();
+  void PlantAsSleeper(CKunshu* k);
+  BOOL IsSleeper() const;
+  BOOL IsSleeperFor(const CKunshu* k) const;
   int GetLobbyMonths() const { return m_lobbyMonths; }
-  void SetLobbyMonths(int v) { m_lobbyMonths = v; }
+  void SetLobbyMonths(int v) { m_lobbyMonths = (v >= 0 && v <= 6) ? v : 0; }
+  int AddLobbyMonths(int n) { return SetMonthsFrom(m_lobbyMonths, AddCapInt(m_lobbyMonths, n, 6)); }
+  int SubLobbyMonths(int n) { return SetMonthsFrom(m_lobbyMonths, SubFloorInt(m_lobbyMonths, n)); }
   CKunshu* GetLobbyKunshu() const { return m_lobbyKunshu; }
   void SetLobbyKunshu(CKunshu* k);
+  void StartLobby(CKunshu* k);
+  void ClearLobby();
+  BOOL IsLobbiedBy(const CKunshu* k) const;
+  BOOL IsLobbied() const { return IsLobbiedBy(m_lobbyKunshu); }
   CBushou* GetLinkedBushou() const { return m_linked; }
   void SetLinkedBushou(CBushou* b);
   CItemChain& GetItemChain() { return m_items; }
@@ -170,6 +206,16 @@ class CBushou : public CGameObject {
   void SetEquipment(unsigned v) { m_equipment = static_cast<std::uint16_t>(v); }
   int GetPersonId() const { return m_personId; }
   void SetPersonId(int v) { m_personId = v; }
+  void SetPersonIdIfUnset(int id);
+  // His biography: a message for a historical officer, the registration
+  // record's text for a registered one.
+  BOOL GetRetsuden(CString& text) const;
+  DWORD GetRetsudenMessageId() const { return RetsudenMessageId(m_personId); }
+  BOOL SetNewBushouRetsuden(const char* text);
+  const char* GetStatusName() const;
+  const char* GetHeikaName() const;
+  const char* GetStrategyTendencyName() const;
+  const char* GetPersonnelTendencyName() const;
   int GetPreviousCommand() const { return m_previousCommand; }
   void SetPreviousCommand(int v) { m_previousCommand = v; }
   unsigned GetDuelSkills() const { return m_duelSkills; }
@@ -377,8 +423,19 @@ class CBushou : public CGameObject {
   BOOL UnpackAbilities(const BYTE* block);
   int GetChecksum() const;
 
-  // Status tests and career values read by the city, force and list rules.
+  // Status: codes 0-7; the setters below keep the force's strategist post.
   int GetStatus() const { return m_status; }
+  void SetStatus(int code) {
+    if (code >= 0 && code <= 7) m_status = code;
+  }
+  void SetStatusKunshu() { SetStatus(STATUS_KUNSHU); }
+  void SetStatusTaishu() { SetStatus(STATUS_TAISHU); }
+  void SetStatusGunshi();
+  void SetStatusIppan() { SetStatus(STATUS_IPPAN); }
+  void SetStatusZaiya() { SetStatus(STATUS_ZAIYA); }
+  void SetStatusUndiscovered() { SetStatus(STATUS_UNDISCOVERED); }
+  void SetStatusWaiting() { SetStatus(STATUS_WAITING); }
+  void SetStatusDead() { SetStatus(STATUS_DEAD); }
   BOOL IsKunshu() const { return m_status == STATUS_KUNSHU; }
   BOOL IsTaishu() const { return m_status == STATUS_TAISHU; }
   BOOL IsGunshi() const { return m_status == STATUS_GUNSHI; }
@@ -401,6 +458,119 @@ class CBushou : public CGameObject {
   CBushou* GetRuler() const;
   BOOL IsAlliedWith(const CBushou* other) const;
   BOOL HoldsEmperorRank() const;
+  BOOL ClaimEmperorRank();
+
+  // Career values; setters ignore (or, for loyalty, zero) a value out of range.
+  void SetLoyalty(int v) { m_loyalty = (v >= 0 && v <= 100) ? v : 0; }
+  int AddLoyalty(int n) { return SetAndGet(&CBushou::SetLoyalty, AddCapInt(GetLoyalty(), n, 100)); }
+  int SubLoyalty(int n) { return SetAndGet(&CBushou::SetLoyalty, SubFloorInt(GetLoyalty(), n)); }
+  void SetGrade(int v) {
+    if (v >= 0 && v <= 5) m_grade = v;
+  }
+  int AddGrade(int n) { return SetAndGet(&CBushou::SetGrade, AddCapInt(GetGrade(), n, 5)); }
+  int SubGrade(int n) { return SetAndGet(&CBushou::SetGrade, SubFloorInt(GetGrade(), n)); }
+  void SetSalary(int v) {
+    if (v >= 0 && v <= 250) m_salary = v;
+  }
+  int AddSalary(int n) { return SetAndGet(&CBushou::SetSalary, AddCapInt(m_salary, n, 250)); }
+  int SubSalary(int n) { return SetAndGet(&CBushou::SetSalary, SubFloorInt(m_salary, n)); }
+  void SetMerit(int v) {
+    if (v >= 0 && v <= 60000) m_merit = v;
+  }
+  int AddMerit(int n) { return SetAndGet(&CBushou::SetMerit, AddCapInt(GetMerit(), n, 60000)); }
+  int SubMerit(int n) { return SetAndGet(&CBushou::SetMerit, SubFloorInt(GetMerit(), n)); }
+  void SetFame(int v) {
+    if (v >= 0 && v <= 60000) m_fame = v;
+  }
+  int AddFame(int n) { return SetAndGet(&CBushou::SetFame, AddCapInt(m_fame, n, 60000)); }
+  int SubFame(int n) { return SetAndGet(&CBushou::SetFame, SubFloorInt(m_fame, n)); }
+  int GetMaxSoldiers() const;
+  void SetSoldiers(int n);
+  int AddSoldiers(int n) { return SetAndGet(&CBushou::SetSoldiers, AddCapInt(m_soldiers, n, GetMaxSoldiers())); }
+  int SubSoldiers(int n) { return SetAndGet(&CBushou::SetSoldiers, SubFloorInt(m_soldiers, n)); }
+  void AddSoldiersMixTraining(int count, int training);
+  void SetTraining(int v) {
+    if (v >= 0 && v <= 100) m_training = v;
+  }
+  int AddTraining(int n) { return SetAndGet(&CBushou::SetTraining, AddCapInt(GetTraining(), n, 100)); }
+  int SubTraining(int n) { return SetAndGet(&CBushou::SetTraining, SubFloorInt(GetTraining(), n)); }
+  void SetHeika(int v) {
+    if (v >= 0 && v <= 7) m_troopKind = v;
+  }
+  BOOL HasShougun() const;
+  const char* GetShougunName() const;
+  void ClearShougun();
+  int GetPrevCommand() const { return m_previousCommand; }
+  void SetPrevCommand(int v) { m_previousCommand = v; }
+  int GetTournamentWins() const { return m_tournamentWins; }
+  void SetTournamentWins(int v) {
+    if (v >= 0 && v <= 255) m_tournamentWins = v;
+  }
+  int AddTournamentWins(int n) { return SetAndGet(&CBushou::SetTournamentWins, AddCapInt(m_tournamentWins, n, 255)); }
+  int SubTournamentWins(int n) { return SetAndGet(&CBushou::SetTournamentWins, SubFloorInt(m_tournamentWins, n)); }
+  int GetPoetryWins() const { return m_poetryWins; }
+  void SetPoetryWins(int v) {
+    if (v >= 0 && v <= 255) m_poetryWins = v;
+  }
+  int AddPoetryWins(int n) { return SetAndGet(&CBushou::SetPoetryWins, AddCapInt(m_poetryWins, n, 255)); }
+  int SubPoetryWins(int n) { return SetAndGet(&CBushou::SetPoetryWins, SubFloorInt(m_poetryWins, n)); }
+  const char* GetGradeName() const;
+
+  // Years of service in his force.
+  void SetServiceStartYear(int year);
+  void ResetServiceStartYear() { SetServiceStartYear(0); }
+  int GetServiceStartYear() const;
+  int GetServiceYears() const;
+
+  // Force relations.
+  BOOL HasRuler(const CBushou* ruler) const;
+  const char* GetRulerName() const;
+  CBushou* GetSleeperRuler() const;
+  const char* GetSleeperRulerName() const;
+  CBushou* GetLobbyRuler() const;
+  const char* GetLobbyRulerName() const;
+  BOOL IsInKunshu(const CKunshu* k) const;
+  BOOL IsSameKunshu(const CBushou* other) const;
+  BOOL IsAlliedWithKunshu(const CKunshu* k) const;
+
+  // Moving between cities and forces. Each keeps the city chains and
+  // owners, the force's ruler and strategist and the players' records.
+  void LeaveToshiServing(CToshi* t) { Unlink(t); }
+  void LeaveToshiZaiya(CToshi* t) { Unlink(t); }
+  void LeaveToshiUndiscovered(CToshi* t) { Unlink(t); }
+  BOOL EnterToshiServing(CToshi* t);
+  void LeaveKunshu(CToshi* t);
+  BOOL BecomeZaiyaIn(CToshi* t);
+  BOOL BecomeUndiscoveredIn(CToshi* t);
+  BOOL MoveTo(CToshi* t);
+  BOOL MoveServingTo(CToshi* t);
+  BOOL BecomeKunshuIn(CToshi* t);
+  BOOL BecomeTaishuIn(CToshi* t);
+  BOOL BecomeGunshiIn(CToshi* t);
+  BOOL ZaiyaEntersService(CToshi* t);
+  BOOL UndiscoveredEntersService(CToshi* t);
+  BOOL MoveZaiyaTo(CToshi* t);
+  BOOL UndiscoveredBecomesZaiya(CToshi* t);
+  BOOL ZaiyaBecomesUndiscovered(CToshi* t);
+  BOOL DisbandAndBecomeZaiya(CToshi* t);
+  BOOL DisbandAndHide(CToshi* t);
+  BOOL BecomeZaiyaInOrRandom(CToshi* t);
+  BOOL HideIn(CToshi* t);
+  // Kinds: 0 placed by the computer's planning, 1 recruited or debut,
+  // 2 found, 3 goes over after a defeat, 5 of an absorbed force.
+  void JoinKunshu(CKunshu* k, CToshi* t, int kind);
+  void ApplyJoinKunshu(CKunshu* k, CToshi* t, int kind);
+  static int InitialLoyalty(CKunshu* k, CBushou* b, int kind);
+
+  // Founding a force of his own.
+  CKunshu* FindIndependenceKunshu(CToshi* t) const;
+  BOOL CanBecomeIndependent(CToshi* t) const;
+  CKunshu* BecomeIndependent(CToshi* t);
+
+  // Death.
+  void Die(CBushou* heir);
+  void ClearOnDeath();
+  void PassPlayerSlotTo(CBushou* b);
 
   // Compatibility and intimacy.
   int GetAishou() const { return (m_compatibility >= 0 && m_compatibility <= 150) ? m_compatibility : 0; }
@@ -713,6 +883,16 @@ class CBushou : public CGameObject {
     return m_dislikeMonths;
   }
   int PlayerCounter(int which) const;
+  int SetAndGet(void (CBushou::*set)(int), int v) {
+    (this->*set)(v);
+    return v;
+  }
+  static int SetMonthsFrom(int& field, int v) { return field = (v >= 0 && v <= 6) ? v : 0; }
+  void Unlink(CToshi* t);
+  BOOL BecomeOutside(CToshi* t, int status);
+  BOOL LeaveThenRandom(CToshi* t, bool hide);
+  void RemoveFromPlayerSets(const CKunshu* keepFor);
+  void MarkLeftForce();
   template <class F>
   BOOL ForPlayer(F f) const {
     CPlayer* p = ValidPlayer();

@@ -6,27 +6,7 @@
 #include "world/Item.h"
 
 namespace {
-const char* const kAbilityCaptions[4] = {
-    "\xAAZ\xA4O",     // 武力
-    "\xB4\xBC\xA4O",  // 智力
-    "\xAC\x46\xAAv",  // 政治
-    "\xBEy\xA4O",     // 魅力
-};
-const char* const kGrowthNames[8] = {
-    "\xB2r\xB1N\xAB\xAC",     // 猛將型
-    "\xB4\xBC\xA4O\xAB\xAC",  // 智力型
-    "\xAC\x46\xAAv\xAB\xAC",  // 政治型
-    "\xBEy\xA4O\xAB\xAC",     // 魅力型
-    "\xB1N\xADx\xAB\xAC",     // 將軍型
-    "\xADx\xAEv\xAB\xAC",     // 軍師型
-    "\xB8U\xAF\xE0\xAB\xAC",  // 萬能型
-    "\xA5\xAD\xA4Z\xAB\xAC",  // 平凡型
-};
 constexpr std::uint32_t kSkillAction = 1u << 26;
-int CurrentYear() {
-  CGameRecord* r = DocGameRecord();
-  return IsValidGameRecord(r) ? r->GetYear() : 0;
-}
 }  // namespace
 
 void SumItemBonuses(ItemBonusRecord& record, const CItemList& items) {
@@ -112,10 +92,9 @@ int CBushou::AddExp(int a, int points, int mode) {
 
 void CBushou::ReportAbilityRise(int value, int column, int mode) const {
   if (mode == 0 ? !IsPlayer() : mode != 1) return;
-  const int a = (column - 12) / 3;
   if (column < 12 || column > 21 || (column - 12) % 3 != 0) return;
   CString label;
-  label.Format("%s\xAA\xBA%s", GetName(), kAbilityCaptions[a]);  // %s的%s
+  label.Format("%s\xAA\xBA%s", GetName(), ColumnCaption(column));  // %s的%s
   CString text = FormatWorldMessageEx(4081, {label.GetString()}, {value});
   if (text.IsEmpty()) return;
   if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 17, -1, 0);
@@ -170,12 +149,7 @@ int CBushou::SubLifespan(int n) {
   return GetLifespan();
 }
 
-const char* CBushou::GetGrowthName() const {
-  const int g = GetGrowthType();
-  return (g >= 0 && g < 8) ? kGrowthNames[g] : "";
-}
-
-int CBushou::GetAge() const { return MaxInt(CurrentYear() - m_birthYear, 0) + 1; }
+int CBushou::GetAge() const { return MaxInt(CurrentGameYear() - m_birthYear, 0) + 1; }
 
 BOOL CBushou::IsNotYoungerThan(const CBushou* other) const {
   if (other == this || !IsValidBushou(other)) return FALSE;

@@ -1,8 +1,16 @@
 #include "world/GameData.h"
 
-#include "world/GameDoc.h"
+#include <cstring>
 
-CGameData::CGameData() = default;
+#include "world/GameDoc.h"
+#include "world/ToshiRelationCache.h"
+
+CGameData::CGameData() {
+  std::memset(m_distance, -1, sizeof m_distance);
+  for (int i = 0; i < kToshiCount; ++i) m_groups[i] = i;
+  std::memset(m_relationRows, 0, sizeof m_relationRows);
+  for (auto& row : m_relationRows) row[0] = 1;
+}
 CGameData::~CGameData() = default;
 
 BOOL CGameData::InitRecordIds() {
@@ -78,14 +86,19 @@ CKunshu* CGameData::GetCurrentPlayerKunshu() {
 }
 
 void CGameData::RebuildAfterLoad() {
-  CWorldServices& services = WorldServices();
-  for (int i = 0; i < kBushouCount; ++i)
-    if (IsValidBushou(&m_bushou[i])) services.RefreshBushou(&m_bushou[i]);
-  services.RebuildCityMap(*this);
+  for (int i = 0; i < kBushouCount; ++i) {
+    if (!IsValidBushou(&m_bushou[i])) continue;
+    m_bushou[i].RefreshAbilities();
+    m_bushou[i].RecomputeHeikaFlags();
+  }
+  RecomputeToshiGroups();
+  ComputeToshiDistances();
+  AssignShuuToToshi();
+  CToshiRelationCache cache;
   for (int i = 0; i < kKunshuCount; ++i) {
     if (!IsValidKunshu(&m_kunshu[i])) continue;
     m_kunshu[i].FindGunshi();
-    services.MarkRelationDirty(&m_kunshu[i]);
+    cache.MarkDirty(&m_kunshu[i]);
   }
 }
 
@@ -162,7 +175,9 @@ BOOL CGameData::ReadToshiScenario(const BYTE* r, int i) {
   if (r && i >= 0 && i < kToshiCount) {
     for (int s = 0; s < kNeighbourSlots; ++s) {
       unsigned n = GetU8(r, 50 + s), route = GetU8(r, 56 + s), spot = GetU8(r, 62 + s);
-      m_links[i][s].neighbour = n == 255 ? -1 : static_cast<int>(n);
+      // An id that names no city ends the row like an empty slot, so that
+      // no table is ever indexed with it.
+      m_links[i][s].neighbour = n < static_cast<unsigned>(kToshiCount) ? static_cast<int>(n) : -1;
       m_links[i][s].route = static_cast<int>(route);
       m_links[i][s].spot = spot == 255 ? -1 : static_cast<int>(spot);
     }
@@ -196,3 +211,13 @@ TAVO_DOC_GETTER(DocNenpyou, CNenpyou, GetNenpyou, NoneNenpyou)
 TAVO_DOC_GETTER(DocSenjutsuBattle, CSenjutsuBattle, GetSenjutsuBattle, NoneSenjutsuBattle)
 TAVO_DOC_GETTER(DocHistory, CHistory, GetHistory, NoneHistory)
 #undef TAVO_DOC_GETTER
+
+int CurrentGameYear() {
+  CGameRecord* r = DocGameRecord();
+  return IsValidGameRecord(r) ? r->GetYear() : 0;
+}
+
+int CurrentGameMonth() {
+  CGameRecord* r = DocGameRecord();
+  return IsValidGameRecord(r) ? r->GetMonth() : 0;
+}

@@ -49,6 +49,26 @@ class CGameData : public CTypedObject {
   // scenario records.
   ToshiLink* GetToshiLinks(int toshiId) { return (toshiId >= 0 && toshiId < kToshiCount) ? m_links[toshiId] : nullptr; }
 
+  // Tables derived from the city map: steps between cities (-1 where one
+  // cannot reach the other), the territory group of every city, and the
+  // rows of the city relation cache (word 0 of a row: stale).
+  void ComputeToshiDistances();
+  int GetToshiDistance(int a, int b) const;
+  void SetToshiDistance(int a, int b, int value);
+  void GetOwnerTable(std::int32_t* owner) const;
+  void ComputeToshiGroups(const std::int32_t* owner, std::int32_t* group) const;
+  void ComputeToshiGroupsMerged(int value, int forceId, std::int32_t* group) const;
+  void RecomputeToshiGroups();
+  int GetToshiGroup(int city) const { return (city >= 0 && city < kToshiCount) ? m_groups[city] : -1; }
+  void SetToshiGroup(int city, int group) {
+    if (city >= 0 && city < kToshiCount) m_groups[city] = group;
+  }
+  const std::int32_t* GetToshiGroups() const { return m_groups; }
+  void AssignShuuToToshi();
+  std::int32_t* GetRelationRow(int forceId) {
+    return (forceId >= 0 && forceId < kKunshuCount) ? m_relationRows[forceId] : nullptr;
+  }
+
   CKunshu* FindFreeKunshu();
   CBushou* GetPlayerBushou(int slot);
   CBushou* GetCurrentPlayerBushou();
@@ -152,6 +172,9 @@ class CGameData : public CTypedObject {
   CSenjutsuBattleHolder m_senjutsu;
   CHistory m_history[kHistoryCount];
   ToshiLink m_links[kToshiCount][kNeighbourSlots];
+  std::int8_t m_distance[kToshiCount][kToshiCount];
+  std::int32_t m_groups[kToshiCount];
+  std::int32_t m_relationRows[kKunshuCount][kToshiCount + 1];
 };
 
 // The document's table accessors as entity code uses them: the none object
@@ -168,6 +191,9 @@ CShougun* DocShougun(int i);
 CToshi* DocToshi(int i);
 CPlayer* DocPlayer(int i);
 CGameRecord* DocGameRecord(int i = 0);
+// The game's current year and month; 0 without a valid game record.
+int CurrentGameYear();
+int CurrentGameMonth();
 CSoubi* DocSoubi(int i);
 CMeishou* DocMeishou(int i);
 CShougou* DocShougou(int i);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/MessageManager.h"
+#include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/GameObjectList.h"
 
 namespace {
 CGameDocLink* g_doc = nullptr;
@@ -60,22 +62,6 @@ int CWorldServices::ReadProfileInt(const char* key, int defaultValue) {
 
 void CWorldServices::WriteProfileInt(const char* key, int value) { g_profile[key ? key : ""] = value; }
 
-// Until the city map's own tables exist: every city listed by a province
-// gets that province.
-void CWorldServices::RebuildCityMap(CGameData& data) {
-  for (int p = 0; p < kShuuCount; ++p) {
-    CShuu* shuu = data.GetShuu(p);
-    for (int slot = 0; slot < 6; ++slot) {
-      CToshi* t = shuu->GetToshi(slot);
-      if (IsValidToshi(t)) t->SetShuu(shuu);
-    }
-  }
-}
-
-void CWorldServices::RefreshBushou(CBushou* bushou) {
-  if (IsValidBushou(bushou)) bushou->RefreshAbilities();
-}
-
 void MarkItemCollected(const CItem* item) {
   if (!GetGameDoc() || !IsValidItem(item) || item->GetId() < 0) return;
   char key[16];
@@ -101,4 +87,54 @@ CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, s
   CString text;
   if (!WorldServices().GetMessageText(id, text, params, texts, numbers)) text.Empty();
   return text;
+}
+
+void ShowPlainMessage(const char* text) {
+  if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 0, -1, 0x7FFFFFFF);
+}
+
+int CGameDocLink::NextAnswer(int fallback) {
+  if (displayScript.empty()) return fallback;
+  int v = displayScript.front();
+  displayScript.pop_front();
+  return v;
+}
+
+bool CGameDocLink::AskYesNo(const char* text) {
+  displayLog.push_back(std::string("yesno|") + (text ? text : ""));
+  return NextAnswer(1) != 0;
+}
+
+bool CGameDocLink::AskOkCancel(const char* text) {
+  displayLog.push_back(std::string("okcancel|") + (text ? text : ""));
+  return NextAnswer(1) != 0;
+}
+
+CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
+  (void)columns, (void)columnCount;
+  displayLog.push_back(std::string("choose|") + (caption ? caption : "") + "|" + std::to_string(list.GetCount()));
+  int i = NextAnswer(0);
+  return (i >= 0 && i < list.GetCount()) ? list.GetAt(i) : NoneBushou();
+}
+
+int CGameDocLink::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
+  displayLog.push_back(std::string("input|") + (prompt ? prompt : "") + "|" + std::to_string(bufferSize) + "|" +
+                       std::to_string(maxInput));
+  if (NextAnswer(0) != 1) return 0;
+  if (!inputScript.empty()) {
+    text = inputScript.front().c_str();
+    inputScript.pop_front();
+  }
+  return 1;
+}
+
+int CGameDocLink::ChangeBGM(int piece) {
+  displayLog.push_back("bgm|" + std::to_string(piece));
+  int old = bgm;
+  bgm = piece;
+  return old;
+}
+
+void CGameDocLink::ShowChronology(CBushou* b) {
+  displayLog.push_back("chronology|" + std::to_string(b ? b->GetId() : -1));
 }

@@ -2,12 +2,17 @@
 // How entity code reaches the game document and the services of subsystems
 // above the world. The world library sits below the application, so the
 // application fills these at start-up; tests install their own.
+#include <deque>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"
 
 class CGameData;
+class CBushouList;
+class CKunshuSuccession;
 
 // What the world needs of the game document. The application's document
 // derives from it.
@@ -30,6 +35,40 @@ class CGameDocLink {
   virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
     (void)name, (void)faceImageId, (void)text;
   }
+
+  // Questions, lists, input, music and scenes. Until the dialogs and the
+  // scene player exist (and in headless runs) these record each call in
+  // `displayLog` and answer from `displayScript`, front first; an empty
+  // script answers Yes/OK, the first entry of a list and Cancel to input.
+  virtual bool AskYesNo(const char* text);
+  virtual bool AskOkCancel(const char* text);
+  // A single-choice officer list with extra columns; none for Cancel. The
+  // script answers with an index into the list (-1 Cancel).
+  virtual CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount);
+  // Text input: 1 with the typed text for OK, 0 for Cancel. A script answer
+  // of 1 takes the next entry of `inputScript`.
+  virtual int InputText(const char* prompt, CString& text, int bufferSize, int maxInput);
+  // Changes the music and answers the piece that played before.
+  virtual int ChangeBGM(int piece);
+  // The officer's chronology, shown when a player's officer dies.
+  virtual void ShowChronology(CBushou* b);
+  // An officer died or changed sides: whatever the document or a running
+  // action holds of him must be let go.
+  virtual void OnBushouLeft(CBushou* b) { (void)b; }
+  // Document flag 0: the game returns to the title after this step.
+  virtual void SetGameOver() { gameOver = true; }
+  // The council scene of a succession; the default drives its hooks in the
+  // scene's order and speaks its lines through ShowNamedSpeech.
+  virtual void PlayCouncilScene(CKunshuSuccession& council);
+
+  std::vector<std::string> displayLog;
+  std::deque<int> displayScript;
+  std::deque<std::string> inputScript;
+  int bgm = 0;
+  bool gameOver = false;
+
+ protected:
+  int NextAnswer(int fallback);
 };
 
 // The game document: the cached one, else what the finder installed by the
@@ -55,15 +94,6 @@ class CWorldServices {
                               std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {});
   virtual int ReadProfileInt(const char* key, int defaultValue);
   virtual void WriteProfileInt(const char* key, int value);
-  // Derived tables that later subsystems keep: territory groups, distances,
-  // provinces per city, the relation cache, officers' derived values.
-  virtual void RecomputeToshiGroups() {}
-  virtual void OnToshiOwnerChanged(CToshi* toshi, CKunshu* oldOwner, CKunshu* newOwner) {
-    (void)toshi, (void)oldOwner, (void)newOwner;
-  }
-  virtual void RebuildCityMap(CGameData& data);
-  virtual void RefreshBushou(CBushou* bushou);
-  virtual void MarkRelationDirty(CKunshu* kunshu) { (void)kunshu; }
 };
 CWorldServices& WorldServices();
 // Installs the services (null restores the stand-in); returns the previous.
@@ -72,6 +102,9 @@ CWorldServices* SetWorldServices(CWorldServices* services);
 // Sets the treasure's bit among the profile's collected treasures ("Item%d",
 // 32 a value); nothing without a document or for an invalid treasure.
 void MarkItemCollected(const CItem* item);
+
+// A message window that waits for the player, without a picture.
+void ShowPlainMessage(const char* text);
 
 // Formats a message through the services; empty when unknown.
 CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params = {});

@@ -135,6 +135,14 @@ bool IsRecordLoading();
 using PreselectPredicate = int (*)(const CGameObject*);
 PreselectPredicate SetPreselectPredicate(PreselectPredicate predicate);
 
+// A row of a list's column table: caption, width in characters, kind (1 a
+// number, 2 a text; 0 in caption tables).
+struct ListColumnDef {
+  const char* caption;
+  int width;
+  int kind;
+};
+
 // Shared column texts (Big5).
 extern const char* const kTextYes;     // ○
 extern const char* const kTextNo;      // ╳
@@ -142,4 +150,14 @@ extern const char* const kTextDone;    // 完
 extern const char* const kTextUndone;  // 未
 extern const char* const kTextMale;    // 男
 extern const char* const kTextFemale;  // 女
+extern const char* const kTextDash1;   // －
+extern const char* const kTextDash2;   // －－
+extern const char* const kTextDash4;   // －－－－
 inline const char* YesNoText(bool b) { return b ? kTextYes : kTextNo; }
+
+// The sort value of a column that shows another entity: (table size - its
+// id) for a valid one, so that a descending sort lists the lowest id first;
+// -1 for none.
+inline int ColumnRefKey(const CGameObject* e, bool valid, int tableSize) {
+  return valid ? (tableSize > e->GetId() ? tableSize - e->GetId() : 0) : -1;
+}

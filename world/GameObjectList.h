@@ -66,6 +66,8 @@ class CGameObjectList {
   void FreeNode(NodePos node);
 
   int SetAll();
+  // Every element of the table whose bit (index mod 32) is set, unchecked.
+  int SetByMask(std::uint32_t mask, int append);
   int SetAllIf(ListPredicate predicate, ListArg* block, int append);
   int SetAllIf0(ListPredicate predicate, int append);
   int SetAllIf1(ListPredicate predicate, ListArg param, int append);
@@ -136,6 +138,8 @@ class CTypedObjectList : public CGameObjectList {
   T* RemoveHead() { return static_cast<T*>(CGameObjectList::RemoveHead()); }
 };
 
+class CToshiList;
+
 class CShuuList : public CTypedObjectList<CShuu, TYPE_SHUU, 18> {
  public:
   using CTypedObjectList::CTypedObjectList;
@@ -145,6 +149,34 @@ class CBushouList : public CTypedObjectList<CBushou, TYPE_BUSHOU, 620> {
  public:
   using CTypedObjectList::CTypedObjectList;
   CGameObject* GetElement(int index) const override;
+
+  // Officers collected through cities, in each city's officer order, kept by
+  // the predicate (all without one). The 0 forms pass an element-only
+  // block, the 1 forms a block with one parameter.
+  int SetKunshuBushou(const CKunshu* force, ListPredicate predicate, ListArg* block, int append);
+  int SetKunshuBushou0(const CKunshu* force, ListPredicate predicate, int append);
+  int SetKunshuBushou1(const CKunshu* force, ListPredicate predicate, ListArg param, int append);
+  int SetToshiGroupBushou(int group, ListPredicate predicate, ListArg* block, int append);
+  int SetToshiGroupBushou0(int group, ListPredicate predicate, int append);
+  int SetToshiGroupBushou1(int group, ListPredicate predicate, ListArg param, int append);
+  int SetToshiListBushou(const CToshiList& cities, ListPredicate predicate, ListArg* block, int append);
+  int SetToshiListBushou0(const CToshiList& cities, ListPredicate predicate, int append);
+  int SetToshiListBushou1(const CToshiList& cities, ListPredicate predicate, ListArg param, int append);
+  int SetToshiBushou(const CToshi* city, ListPredicate predicate, ListArg* block, int append);
+  int SetToshiBushou0(const CToshi* city, ListPredicate predicate, int append);
+  // Officers of the status mask who can act with the minimum action points.
+  int SetToshiBushouInStatus(const CToshi* city, int statusMask, int minActionPoints);
+  int SetToshiServingBushou(const CToshi* city, int minActionPoints);
+  int SetToshiListBushouInStatus(const CToshiList& cities, int statusMask, int minActionPoints);
+  int SetToshiListServingBushou(const CToshiList& cities, int minActionPoints);
+  int CopyActableBushou(const CBushouList& other, int minActionPoints);
+  int SetNearbyUndiscoveredBushou(const CToshi* city);
+  int SetPlayerBushou(ListPredicate predicate, ListArg* block, int append);
+  int SetPlayerBushou0(ListPredicate predicate, int append);
+  int SetPlayerBushou1(ListPredicate predicate, ListArg param, int append);
+
+ private:
+  void AppendFromToshi(const CToshi* city, ListPredicate predicate, ListArg* block);
 };
 class CKunshuList : public CTypedObjectList<CKunshu, TYPE_KUNSHU, 54> {
  public:
@@ -160,21 +192,44 @@ class CRankList : public CTypedObjectList<CRank, TYPE_RANK, 21> {
  public:
   using CTypedObjectList::CTypedObjectList;
   CGameObject* GetElement(int index) const override;
+  // Ranks 0-19 in id order; the ranks no valid force holds (18-20 always).
+  int SetValidRanks(ListPredicate predicate, ListArg* block, int append);
+  int SetValidRanks0(ListPredicate predicate, int append);
+  int SetValidRanks1(ListPredicate predicate, ListArg param, int append);
+  int SetFreeRanks(ListPredicate predicate, ListArg* block, int append);
+  int SetFreeRanks0(ListPredicate predicate, int append);
+  int SetFreeRanks1(ListPredicate predicate, ListArg param, int append);
 };
 class CShougunList : public CTypedObjectList<CShougun, TYPE_SHOUGUN, 50> {
  public:
   using CTypedObjectList::CTypedObjectList;
   CGameObject* GetElement(int index) const override;
+  // The titles a court rank allows; with the free flag only those no
+  // officer of the force holds.
+  int SetRankShougun(const CRank* rank, int append);
+  int SetFreeShougun(const CKunshu* force, int freeFlag, int append);
 };
 class CToshiList : public CTypedObjectList<CToshi, TYPE_TOSHI, 54> {
  public:
   using CTypedObjectList::CTypedObjectList;
   CGameObject* GetElement(int index) const override;
+  int SetKunshuListToshi(const CKunshuList& forces, ListPredicate predicate, ListArg* block, int append);
+  int SetKunshuListToshi0(const CKunshuList& forces, ListPredicate predicate, int append);
+  int SetKunshuToshi(const CKunshu* force, ListPredicate predicate, ListArg* block, int append);
+  int SetKunshuToshi0(const CKunshu* force, ListPredicate predicate, int append);
+  int SetShuuListToshi(const CShuuList& provinces, ListPredicate predicate, ListArg* block, int append);
+  int SetShuuListToshi0(const CShuuList& provinces, ListPredicate predicate, int append);
+  int SetShuuToshi(const CShuu* province, ListPredicate predicate, ListArg* block, int append);
+  int SetShuuToshi0(const CShuu* province, ListPredicate predicate, int append);
+  int SetNeighbourToshi(const CToshi* city, ListPredicate predicate, ListArg* block, int append);
+  int SetNeighbourToshi0(const CToshi* city, ListPredicate predicate, int append);
 };
 class CSoubiList : public CTypedObjectList<CSoubi, TYPE_SOUBI, 14> {
  public:
   using CTypedObjectList::CTypedObjectList;
   CGameObject* GetElement(int index) const override;
+  // The kinds at least one of the cities can produce.
+  int SetProducibleSoubi(const CToshiList& cities);
 };
 class CHistoryList : public CTypedObjectList<CHistory, TYPE_HISTORY, 816> {
  public:

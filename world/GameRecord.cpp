@@ -84,8 +84,9 @@ void CGameRecord::RedrawDrift() {
   m_driftRange = newRange;
 }
 
+// The guard is on the value stored, so a record cleared to 0 recovers.
 int CGameRecord::SetDriftLevel(int v) {
-  if (m_driftLevel >= 1 && m_driftLevel <= 9) m_driftLevel = v;
+  if (v >= 1 && v <= 9) m_driftLevel = v;
   return m_driftLevel;
 }
 int CGameRecord::AddDriftLevel(int n) { return SetDriftLevel(std::min(m_driftLevel + n, 9)); }
@@ -94,7 +95,7 @@ int CGameRecord::SubDriftLevel(int n) {
   return SetDriftLevel(v == 0 ? 1 : v);
 }
 int CGameRecord::SetDriftRange(int v) {
-  if (m_driftRange >= 4 && m_driftRange <= 16) m_driftRange = v;
+  if (v >= 4 && v <= 16) m_driftRange = v;
   return m_driftRange;
 }
 int CGameRecord::AddDriftRange(int n) { return SetDriftRange(std::min(m_driftRange + n, 16)); }

@@ -163,9 +163,7 @@ BOOL CItem::SetDescription(const char* text) {
   return TRUE;
 }
 
-namespace {
-int RefValue(const CGameObject* p, bool valid, int tableSize) { return valid ? tableSize - p->GetId() : -1; }
-}  // namespace
+namespace {}  // namespace
 
 int CItem::GetColumnValue(int column) const {
   switch (column) {
@@ -182,9 +180,9 @@ int CItem::GetColumnValue(int column) const {
     case 5:
       return m_effect;
     case 6:
-      return RefValue(m_holder, IsValidBushou(m_holder), 620);
+      return ColumnRefKey(m_holder, IsValidBushou(m_holder), 620);
     case 7:
-      return RefValue(m_next, IsValidItem(m_next), 122);
+      return ColumnRefKey(m_next, IsValidItem(m_next), 122);
     case 8:
       return GetWarBonus();
     case 9:

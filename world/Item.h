@@ -105,11 +105,6 @@ class CItem : public CGameObject {
   std::uint16_t m_trade = 0;
 };
 
-// Column table of the treasure list: caption, width, kind (1 number, 2 text).
-struct ListColumnDef {
-  const char* caption;
-  int width;
-  int kind;
-};
+// Column tables of the treasure and court-rank lists.
 extern const ListColumnDef ItemListColumns[];
 extern const ListColumnDef RankListColumns[];

@@ -285,15 +285,14 @@ int CKunshu::ChooseFlagNumber(const CBushou* ruler) const {
   return FindFreeFlagNumber();
 }
 
-// The officer's own side of founding (leaving his old post) belongs to his
-// status rules; here the record takes him as ruler.
 void CKunshu::Found(CBushou* ruler) {
-  if (IsValidBushou(ruler) && ruler->GetStatusRaw() == STATUS_GUNSHI && IsValidKunshu(ruler->GetKunshu()))
+  if (IsValidBushou(ruler) && ruler->IsGunshi() && IsValidKunshu(ruler->GetKunshu()))
     ruler->GetKunshu()->SetGunshi(NoneBushou());
   Clear();
+  SetHostileKunshu(NoneKunshu());
   m_flagNumber = ChooseFlagNumber(ruler);
   if (ruler && ruler != NoneBushou()) {
-    ruler->SetStatusRaw(STATUS_KUNSHU);
+    ruler->SetStatusKunshu();
     m_ruler = ruler;
     ruler->SetKunshu(this);
   }
@@ -304,24 +303,6 @@ void CKunshu::Found(CBushou* ruler) {
       if (k != this && IsValidKunshu(k) && !k->HasNoRuler()) k->SetFriendship(this, 50);
     }
   }
-}
-
-int CKunshu::GetColumnValue(int column) const {
-  switch (column) {
-    case 0:
-      return m_id;
-    case 1:
-      return 0x7FFFFFFF;
-    default:
-      return -1;
-  }
-}
-
-int CKunshu::GetColumnText(int column, CString& text) const {
-  text.Empty();
-  if (column == 0) text.Format("%d", m_id);
-  if (column == 1) text = GetDisplayName();
-  return text.GetLength();
 }
 
 BOOL CKunshu::ReadRecord(const BYTE* rec, bool save) {

@@ -12,6 +12,18 @@ constexpr int kKunshuCount = 54;
 constexpr int kKunshuRecordSize = 168;
 constexpr int kNoRankId = 20;
 
+// The force list's column table (62 columns and an empty end row), and the
+// force's own captions and widths, which differ from it in three columns;
+// "未設定" and 0 outside 0-61.
+extern const ListColumnDef KunshuListColumns[];
+constexpr int kKunshuColumnCount = 62;
+const char* GetKunshuColumnCaption(int column);
+int GetKunshuColumnWidth(int column);
+
+// How hostile a force is toward another: 0 for an invalid one or itself;
+// else 200 (toward its target force) or 100, less its friendship, 0-200.
+int GetHostility(const CKunshu* force, const CKunshu* other);
+
 class CKunshu : public CGameObject {
  public:
   CKunshu();
@@ -21,6 +33,7 @@ class CKunshu : public CGameObject {
   void SetId(int id) override { m_id = id; }
   int GetColumnValue(int column) const override;
   int GetColumnText(int column, CString& text) const override;
+  int GetColumnName(int column, CString& text) const override;
 
   void Clear();
   BOOL HasNoRuler() const;
@@ -124,7 +137,9 @@ class CKunshu : public CGameObject {
   BOOL TestProductionFlags(unsigned m) const { return (m_production & m) != 0; }
   std::uint32_t GetPlanWord() const { return m_planWord; }
   void SetPlanWord(std::uint32_t w) { m_planWord = w; }
-  // Bits 0-5 of the plan word name the hostile force.
+  // Bits 0-5 of the plan word name the hostile force; 54-63 read as none.
+  // Setting the none force (or an invalid one) clears it to none, so a war
+  // that ends or a force that falls leaves no grudge behind.
   CKunshu* GetHostileKunshu() const;
   void SetHostileKunshu(CKunshu* k);
 
@@ -143,6 +158,44 @@ class CKunshu : public CGameObject {
   int GetToshiCount() const { return m_toshi.GetCount(); }
   int GetBushouList(CBushouList& list) const;
   int GetBushouCount() const;
+
+  // Values computed from the cities and officers.
+  int GetTotalGold() const;
+  int GetTotalFood() const;
+  int GetTotalSoldiers() const;
+  int GetMilitaryPower() const { return 1; }
+  BOOL IsPlayerKunshu() const;
+  BOOL IsPlayer() const { return IsPlayerKunshu(); }
+  BOOL HasPlayerVassal() const;
+  BOOL HoldsKoutei() const;
+  CKoutei* GetProtectedKoutei() const;
+
+  // Relations to another force.
+  BOOL IsSame(const CKunshu* k) const { return k == this; }
+  BOOL IsFriendly(const CKunshu* k) const;
+  BOOL IsHostileTo(const CKunshu* k) const;
+  BOOL IsAdjacentTo(const CKunshu* k) const;
+  BOOL IsKnownBy(const CBushou* b) const;
+  BOOL IsKnownByCurrentPlayer() const;
+
+  // Equipment the force can make.
+  BOOL HasOfficerWithSkills(const CSoubi* kind) const;
+  BOOL CanProduceSoubi(const CSoubi* kind) const;
+
+  // A new ruler: by succession (modes 0 and 1) or an heir named at death (2).
+  void ChangeRuler(CBushou* heir, int mode);
+
+  // The fall of the force and its absorption by another.
+  void Destroy();
+  void Dissolve();
+  void Absorb(CKunshu* other);
+  void AbsorbToshis(CKunshu* other);
+  void AbsorbBushou(CKunshu* other);
+  void NotifyMissionsOfAbsorption(CKunshu* absorber);
+  void ReleaseToshis();
+  void ReleaseAgents();
+  void MarkMissionOfficer(CBushou* b);
+  void MarkMissionOfficers(const CBushouList& list);
 
   // Founding a new force.
   void Found(CBushou* ruler);

@@ -1,7 +1,6 @@
 #include "world/Player.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/Random.h"
 #include "world/GameData.h"
@@ -14,19 +13,6 @@ T* OrNone(T* p, T* none) {
 }
 int AddCap(int v, int n, int cap) { return static_cast<int>(std::min<long long>(static_cast<long long>(v) + n, cap)); }
 int SubFloor(int v, int n) { return static_cast<int>(std::max<long long>(static_cast<long long>(v) - n, 0)); }
-
-// Kinship as the opening intimacies need it.
-bool IsParentOrChild(const CBushou* a, const CBushou* b) {
-  return a->GetParentId() == b->GetId() || b->GetParentId() == a->GetId();
-}
-bool IsRelative(const CBushou* a, const CBushou* b) {
-  return a->GetBloodline() != 0xFFFF && a->GetBloodline() == b->GetBloodline();
-}
-// Distance of two officers on the compatibility circle of 150.
-int CompatibilityDistance(const CBushou* a, const CBushou* b) {
-  int d = std::abs(a->GetCompatibilityRaw() - b->GetCompatibilityRaw()) % 150;
-  return std::min(d, 150 - d);
-}
 
 // Historical groups of officer ids: eight without a year, then 24 that
 // count only once the game year has reached theirs. The ids belong to the
@@ -44,11 +30,7 @@ constexpr HistoricalGroup kGroups[] = {
     {217, 215, 13}, {227, 228, 3},  {234, 231, 14}, {257, 245, 2},
 };
 bool InGroup(const HistoricalGroup& g, int id) { return id >= g.first && id < g.first + g.size; }
-int CurrentYear() {
-  CGameRecord* r = DocGameRecord();
-  return IsValidGameRecord(r) ? r->GetYear() : 0;
-}
-bool GroupOpen(const HistoricalGroup& g) { return g.year == 0 || CurrentYear() >= g.year; }
+bool GroupOpen(const HistoricalGroup& g) { return g.year == 0 || CurrentGameYear() >= g.year; }
 }  // namespace
 
 CPlayer::CPlayer()
@@ -153,7 +135,7 @@ int CPlayer::OpeningIntimacy(const CBushou* o, const CBushou* x, bool grouped) c
       weight = 51;
     else if (both(5, 7))
       weight = 21;
-    else if (IsParentOrChild(o, x))
+    else if (o->IsParentOrChildOf(x))
       weight = 81;
     else {
       for (int g = 8; g < 32 && weight == 0; ++g)
@@ -161,8 +143,8 @@ int CPlayer::OpeningIntimacy(const CBushou* o, const CBushou* x, bool grouped) c
     }
     if (weight > 0) return weight;
   }
-  if (IsParentOrChild(o, x)) return 81;
-  if (IsRelative(o, x)) return 21;
+  if (o->IsParentOrChildOf(x)) return 81;
+  if (o->IsRelativeOf(x)) return 21;
   if (IsValidKunshu(o->GetKunshu()) && o->GetKunshu() == x->GetKunshu()) return 21;
   return 0;
 }
@@ -319,7 +301,7 @@ int CPlayer::GetIntimacy(const CBushou* b) const {
   int id = b->GetId();
   if (id < 0 || id >= 620) {
     if (!IsValidBushou(m_bushou)) return 0;
-    return MulDivInt(std::max(75 - CompatibilityDistance(m_bushou, b), 0), 2, 3);
+    return MulDivInt(std::max(75 - m_bushou->AishouDistance(b), 0), 2, 3);
   }
   return m_intimacy[id];
 }

@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
+#include "world/ToshiMap.h"
+#include "world/ToshiRelationCache.h"
 
 namespace {
 template <class T>
@@ -126,8 +128,7 @@ void CToshi::SetKunshu(CKunshu* k) {
   m_owner = k;
   m_delegation = 0;
   m_delegationTarget = NoneToshi();
-  CWorldServices& services = WorldServices();
-  services.RecomputeToshiGroups();
+  RecomputeToshiGroups();
   if (CGameData* data = GetGameDataOfDoc()) {
     for (int i = 0; i < kKunshuCount; ++i) {
       CKunshu* f = data->GetKunshu(i);
@@ -148,9 +149,9 @@ void CToshi::SetKunshu(CKunshu* k) {
     }
   }
   if (CGameDocLink* doc = GetGameDoc()) doc->SetAllDirty();
-  services.OnToshiOwnerChanged(this, old, k);
-  if (IsValidKunshu(k)) services.MarkRelationDirty(k);
-  if (IsValidKunshu(old)) services.MarkRelationDirty(old);
+  CToshiRelationCache cache;
+  cache.MarkDirty(k);
+  cache.MarkDirty(old);
 }
 
 void CToshi::MakeUnowned() { SetKunshu(NoneKunshu()); }
@@ -164,6 +165,11 @@ CBushou* CToshi::GetTaishu() const {
 
 void CToshi::AddBushou(CBushou* b) {
   if (!b || b == NoneBushou() || !b->IsValid()) return;
+  // Out of the chain he is in first: re-linking places him by his present
+  // standing, and an officer is never in two chains.
+  CToshi* old = b->GetToshi();
+  if (old && old != NoneToshi()) old->m_bushou.Remove(b);
+  m_bushou.Remove(b);
   b->SetToshi(this);  // set first: the ordered insert may look at his city
   m_bushou.Insert(b);
   CKunshu* own = b->GetKunshu();
@@ -175,41 +181,21 @@ void CToshi::RemoveBushou(CBushou* b) {
   m_bushou.Remove(b);
 }
 
-// Status changes that the officer's own rules will extend.
 void CToshi::SetTaishu(CBushou* b) {
   if (!b || b == NoneBushou()) return;
   CToshi* p = b->GetToshi();
   CBushou* g = GetTaishu();
   if (g == NoneBushou()) {
     if (p != NoneToshi()) p->RemoveBushou(b);
-    if (b->GetStatusRaw() != STATUS_KUNSHU) b->SetStatusRaw(STATUS_TAISHU);
+    if (!b->IsKunshu()) b->SetStatusTaishu();
     AddBushou(b);
     return;
   }
-  if (g->GetStatusRaw() == STATUS_KUNSHU) return;
-  g->SetStatusRaw(STATUS_IPPAN);
+  if (g->IsKunshu()) return;
+  g->SetStatusIppan();
   if (p != NoneToshi()) p->RemoveBushou(b);
-  b->SetStatusRaw(STATUS_TAISHU);
+  b->SetStatusTaishu();
   AddBushou(b);
-}
-
-int CToshi::GetColumnValue(int column) const {
-  switch (column) {
-    case 0:
-      return m_id;
-    case 1:
-      return 0x7FFFFFFF;
-    default:
-      return -1;
-  }
-}
-
-int CToshi::GetColumnText(int column, CString& text) const {
-  text.Empty();
-  if (column == 0) text.Format("%d", m_id);
-  if (column == 1) text = GetName();
-  if (column == 2) text = GetReading();
-  return text.GetLength();
 }
 
 BOOL CToshi::ReadCommon(const BYTE* rec, int ownerOff) {

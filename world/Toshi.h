@@ -5,6 +5,7 @@
 
 #include "world/Chain.h"
 #include "world/GameObject.h"
+#include "world/GameObjectList.h"
 #include "world/RecordIo.h"
 
 constexpr int kToshiCount = 54;
@@ -12,6 +13,18 @@ constexpr int kToshiScenarioRecordSize = 96;
 constexpr int kToshiSaveRecordSize = 64;
 constexpr int kResourceCap = 3000000;
 constexpr int kNeighbourSlots = 6;
+
+// One neighbour slot of a city: the neighbouring city's id (-1 none), the
+// route kind and the place on the route (-1 none). Filled from scenarios.
+struct ToshiLink {
+  int neighbour = -1;
+  int route = 0;
+  int spot = -1;
+};
+
+// The city's column captions and widths (ids 0-98); "未設定" and 0 outside.
+const char* GetToshiColumnName(int id);
+int GetToshiColumnWidth(int id);
 
 class CToshi : public CGameObject {
  public:
@@ -22,6 +35,7 @@ class CToshi : public CGameObject {
   void SetId(int id) override { m_id = id; }
   int GetColumnValue(int column) const override;
   int GetColumnText(int column, CString& text) const override;
+  int GetColumnName(int column, CString& text) const override;
 
   void Clear();
   const char* GetName() const { return m_name.Get(); }
@@ -119,7 +133,148 @@ class CToshi : public CGameObject {
   BOOL ReadSaveRecord(const BYTE* rec);
   BOOL WriteSaveRecord(BYTE* rec) const;
 
+  // Neighbours on the city map (slots 0-5, filled from the front).
+  int GetNeighbourId(int n) const;
+  CToshi* GetNeighbour(int n) const;
+  int GetNeighbours(CToshiList& list) const;
+  int CountNeighbours() const;
+  BOOL IsNeighbour(const CToshi* city) const;
+  int GetNeighbourSlot(const CToshi* city) const;
+  int CountNeighboursOwnedBy(const CKunshu* force) const;
+  BOOL HasNeighbourOwnedBy(const CKunshu* force) const;
+
+  // Places and routes.
+  int GetSpotId(int n) const;
+  CSpot* GetSpot(int n) const;
+  CSpot* GetSpotTo(const CToshi* city) const;
+  int GetSpotSlot(const CSpot* spot) const;
+  BOOL IsSpotAdjacent(const CSpot* spot) const { return GetSpotSlot(spot) >= 0; }
+  int GetRouteKind(int n) const;
+  int GetRouteKindTo(const CToshi* city) const;
+  const char* GetRouteKindName(int n) const;
+  const char* GetRouteKindNameTo(const CToshi* city) const;
+  void SetRouteKind(int n, int kind);
+  BOOL IsRouteClosed(const CToshi* city) const;
+  void CloseRoute(CToshi* city) { SetRoute(city, true); }
+  void OpenRoute(CToshi* city) { SetRoute(city, false); }
+  void CloseRoutesOfKind(int kind);
+  void OpenAllRoutes() { m_closedRoutes = 0; }
+  BOOL CanAttack(const CToshi* city) const;
+  BOOL CanAttackAny() const;
+
+  // Distances and marching.
+  int GetDistanceTo(const CToshi* city) const;
+  CToshi* GetNextStepTo(const CToshi* target, const CKunshu* force) const;
+
+  // Neighbour filters; each empties the list first and returns its count.
+  int GetAttackableNeighbours(CToshiList& list) const;
+  int GetOwnNeighbours(CToshiList& list) const { return GetOwnNeighboursOf(list, m_owner); }
+  int GetOwnNeighboursOf(CToshiList& list, const CKunshu* force) const;
+  int GetJointAttackNeighbours(CToshiList& list, const CKunshu* a, const CKunshu* b) const;
+  int GetReinforcingNeighbours(CToshiList& list, const CKunshu* a, const CKunshu* b) const;
+  int GetAllyReinforcingNeighbours(CToshiList& list, const CKunshu* a, const CKunshu* b) const;
+
+  // Economy.
+  int GetGoldIncome() const;
+  int GetFoodIncome() const;
+  int GetSalaries() const;
+  int GetGoldBalance() const { return GetGoldIncome() - GetSalaries(); }
+  int GetFoodConsumption() const;
+  int GetFoodBalance() const { return GetFoodIncome() - GetFoodConsumption(); }
+
+  // Soldiers and officers, in officer-chain order.
+  int GetSoldiers() const;
+  int GetSoldiersOfKind(int kind) const;
+  int GetAllBushou(CBushouList& list) const;
+  int CountAllBushou() const;
+  int GetServingBushou(CBushouList& list) const { return CollectBushou(list, kStatusMaskServingBits); }
+  int CountServingBushou() const;
+  int GetZaiyaBushou(CBushouList& list) const { return CollectBushou(list, 1u << 4); }
+  int CountZaiyaBushou() const;
+  int GetActiveBushou(CBushouList& list) const { return CollectBushou(list, kStatusMaskActiveBits); }
+  int CountActiveBushou() const;
+  BOOL IsHeadServing() const;
+
+  // Owner and player tests.
+  BOOL IsPlayerKunshuToshi() const;
+  BOOL IsPlayerToshi() const;
+  BOOL HasPlayerBushou(const CBushou* b) const;
+  BOOL IsRulerToshi() const;
+  BOOL IsSameOwner(const CToshi* city) const;
+  BOOL IsFriendlyTo(const CToshi* city) const;
+  BOOL IsFriendlyToKunshu(const CKunshu* force) const;
+  BOOL IsNotOwnedBy(const CKunshu* k) const { return !IsOwnedBy(k); }
+  BOOL IsNotSameOwner(const CToshi* city) const { return !IsSameOwner(city); }
+  BOOL IsNotFriendlyTo(const CToshi* city) const { return !IsFriendlyTo(city); }
+  BOOL IsNotFriendlyToKunshu(const CKunshu* force) const { return !IsFriendlyToKunshu(force); }
+  int GetFlagNo() const;
+  int GetPictureNo() const { return -1; }
+  int IsOnMap() const { return 1; }
+  BOOL IsKnownTo(const CBushou* b) const;
+  BOOL IsKnownToPlayer() const;
+
+  // Event and more-flags words.
+  void SetEventFlags(unsigned bits) { m_eventFlags = static_cast<std::uint16_t>(m_eventFlags | bits); }
+  void ClearEventFlags(unsigned bits) { m_eventFlags = static_cast<std::uint16_t>(m_eventFlags & ~bits); }
+  BOOL TestEventFlags(unsigned bits) const { return (m_eventFlags & bits) != 0; }
+  void SetMoreFlags(unsigned bits) { m_moreFlags = static_cast<std::uint16_t>(m_moreFlags | bits); }
+  void ClearMoreFlags(unsigned bits) { m_moreFlags = static_cast<std::uint16_t>(m_moreFlags & ~bits); }
+  BOOL TestMoreFlags(unsigned bits) const { return (m_moreFlags & bits) != 0; }
+  BOOL HasFlood() const { return TestEventFlags(0x0001) && Season() == 1; }
+  BOOL HasTyphoon() const { return TestEventFlags(0x0002) && Season() == 1; }
+  BOOL HasHarvest() const { return TestEventFlags(0x0004) && Season() == 2; }
+  BOOL HasHeavySnow() const { return TestEventFlags(0x0008) && Season() == 3; }
+  BOOL HasLocusts() const { return TestEventFlags(0x0010) && Season() != 3; }
+  BOOL HasPlague() const { return TestEventFlags(0x0040); }
+  BOOL HasAnyWeatherEvent() const { return TestEventFlags(0x000F); }
+  void ClearWeatherEvents() { ClearEventFlags(0x000F); }
+  void SetFlood() { SetEventFlags(0x0001); }
+  void ClearFlood() { ClearEventFlags(0x0001); }
+  void SetTyphoon() { SetEventFlags(0x0002); }
+  void ClearTyphoon() { ClearEventFlags(0x0002); }
+  void SetHarvest() { SetEventFlags(0x0004); }
+  void ClearHarvest() { ClearEventFlags(0x0004); }
+  void SetHeavySnow() { SetEventFlags(0x0008); }
+  void ClearHeavySnow() { ClearEventFlags(0x0008); }
+  void SetLocusts() { SetEventFlags(0x0010); }
+  void ClearLocusts() { ClearEventFlags(0x0010); }
+  void SetPlague() { SetEventFlags(0x0040); }
+  void ClearPlague() { ClearEventFlags(0x0040); }
+  BOOL IsConscripted() const { return TestEventFlags(0x0080); }
+  void SetConscripted() { SetEventFlags(0x0080); }
+  void ClearConscripted() { ClearEventFlags(0x0080); }
+  BOOL TestMonthlyMark() const { return TestEventFlags(0x0800); }
+  void SetMonthlyMark() { SetEventFlags(0x0800); }
+  void ClearMonthlyMark() { ClearEventFlags(0x0800); }
+  BOOL HasTravellingMerchant() const { return TestEventFlags(0x1000); }
+  void SetTravellingMerchant() { SetEventFlags(0x1000); }
+  void ClearTravellingMerchant() { ClearEventFlags(0x1000); }
+  BOOL HasResidentMerchant() const { return TestMoreFlags(0x8000); }
+  BOOL TestMoreMark() const { return TestMoreFlags(0x4000); }
+  BOOL HasMerchant() const;
+
+  // Names of the coded fields, and what the city's feature teaches.
+  const char* GetTokusanName() const;
+  const char* GetFeatureName() const;
+  const char* GetDelegationName() const;
+  int GetTokusanPicture() const;
+  BOOL CanLearnSkill(int skill) const;
+
+  // Players' missions: this city joins the first mission city set of every
+  // slot with a running mission whose officer is the given one (or in the
+  // list), and leaves the others.
+  void MarkMissionToshiFor(const CBushou* b);
+  void MarkMissionToshiForList(const CBushouList& list);
+
  private:
+  static constexpr unsigned kStatusMaskServingBits = 15;
+  static constexpr unsigned kStatusMaskActiveBits = 31;
+  const ToshiLink* Links() const;
+  void SetRoute(CToshi* city, bool closed);
+  int CollectBushou(CBushouList& list, unsigned statusMask) const;
+  template <class Keep>
+  int FilterNeighbours(CToshiList& list, Keep keep) const;
+  static int Season();
   BOOL ReadCommon(const BYTE* rec, int ownerOff);
 
   CTextField<4> m_name;
@@ -150,12 +305,4 @@ class CToshi : public CGameObject {
   CShuu* m_shuu;
   CToshi* m_delegationTarget;
   std::int32_t m_policyWord = 0;
-};
-
-// One neighbour slot of a city: the neighbouring city's id (-1 none), the
-// route kind and the place on the route (-1 none). Filled from scenarios.
-struct ToshiLink {
-  int neighbour = -1;
-  int route = 0;
-  int spot = -1;
 };

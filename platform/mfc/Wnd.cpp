@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/controls/Controls.h"
 #include "platform/gdi/DC.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WinApp.h"
@@ -273,9 +274,59 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
+BOOL CWnd::ReflectToChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  CWnd* wnd = child ? FromHandlePermanent(child) : nullptr;
+  return wnd && wnd->OnChildNotify(msg, wParam, lParam, result);
+}
+
+BOOL CWnd::OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (msg) {
+    case WM_COMMAND:
+      return OnCommandReflect(HIWORD(wParam));
+    case WM_NOTIFY:
+      return OnNotifyReflect(reinterpret_cast<NMHDR*>(lParam), result);
+    default: {
+      if (!IsCtlColorMessage(msg)) return FALSE;
+      HBRUSH brush = CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), msg - WM_CTLCOLORMSGBOX);
+      if (!brush) return FALSE;
+      *result = reinterpret_cast<LRESULT>(brush);
+      return TRUE;
+    }
+  }
+}
+
+HBRUSH CWnd::CtlColor(CDC*, UINT) { return nullptr; }
+BOOL CWnd::OnCommandReflect(UINT) { return FALSE; }
+BOOL CWnd::OnNotifyReflect(NMHDR*, LRESULT*) { return FALSE; }
+
 BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   CPoint pt(lParam);
   UINT flags = static_cast<UINT>(wParam);
+  bool fromControl = msg == WM_COMMAND || msg == WM_HSCROLL || msg == WM_VSCROLL || IsCtlColorMessage(msg);
+  if (fromControl && lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), msg, wParam, lParam, result)) return TRUE;
+  switch (msg) {
+    case WM_NOTIFY:
+      if (lParam && ReflectToChild(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, msg, wParam, lParam, result))
+        return TRUE;
+      break;
+    case WM_DRAWITEM:
+      if (lParam && ReflectToChild(reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem, msg, wParam, lParam, result)) {
+        *result = TRUE;
+        return TRUE;
+      }
+      break;
+    case WM_MEASUREITEM:
+      // The record names the control by id only.
+      if (lParam &&
+          ReflectToChild(::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)),
+                         msg, wParam, lParam, result)) {
+        *result = TRUE;
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
   switch (msg) {
     case WM_CREATE: *result = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam)); return TRUE;
     case WM_DESTROY: OnDestroy(); return TRUE;
@@ -334,7 +385,27 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return TRUE;
     case WM_QUERYNEWPALETTE: *result = OnQueryNewPalette(); return TRUE;
     case WM_PALETTECHANGED: OnPaletteChanged(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
-    default: return FALSE;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      auto* bar = reinterpret_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
+      UINT code = LOWORD(wParam), pos = HIWORD(wParam);
+      msg == WM_HSCROLL ? OnHScroll(code, pos, bar) : OnVScroll(code, pos, bar);
+      return TRUE;
+    }
+    case WM_DRAWITEM:
+      OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+      *result = TRUE;
+      return TRUE;
+    case WM_MEASUREITEM:
+      OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      *result = TRUE;
+      return TRUE;
+    default:
+      if (!IsCtlColorMessage(msg)) return FALSE;
+      *result =
+          reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                               FromHandle(reinterpret_cast<HWND>(lParam)), msg - WM_CTLCOLORMSGBOX));
+      return TRUE;
   }
 }
 
@@ -390,6 +461,11 @@ void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
 void CWnd::OnPaletteChanged(CWnd*) { Default(); }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) { Default(); }
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 
 void CWnd::GetWindowText(CString& text) const {
   int n = ::GetWindowTextLength(m_hWnd);

@@ -12,6 +12,9 @@
 class CDC;  // the GDI layer's device context
 class CWnd;
 class CMenu;
+class CScrollBar;
+struct DRAWITEMSTRUCT;
+struct MEASUREITEMSTRUCT;
 
 class CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
@@ -43,6 +46,8 @@ class CWnd : public CCmdTarget {
   CWnd& operator=(const CWnd&) = delete;
 
   HWND m_hWnd = nullptr;
+  // Set by a reflected handler that does not act (the parent then handles the message).
+  BOOL m_bReflectUnhandled = FALSE;
   operator HWND() const { return m_hWnd; }
   HWND GetSafeHwnd() const { return m_hWnd; }
 
@@ -117,6 +122,24 @@ class CWnd : public CCmdTarget {
   virtual void OnSysCommand(UINT id, LPARAM lParam);
   virtual BOOL OnQueryNewPalette();
   virtual void OnPaletteChanged(CWnd* changer);
+  virtual void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+  virtual void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
+  virtual void OnDrawItem(int id, DRAWITEMSTRUCT* dis);
+  virtual void OnMeasureItem(int id, MEASUREITEMSTRUCT* mis);
+  // Colours of a child control (WM_CTLCOLOR*); `ctlColor` is a CTLCOLOR_ kind.
+  virtual HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+
+  // ---- reflection ----
+  // A control's messages to its parent (commands, notifications, owner draw,
+  // colours, scrolling) are first offered back to the control's own object;
+  // TRUE when it took the message (with *result its answer).
+  virtual BOOL OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // The reflected colour message: a brush to use, or nullptr to let the parent decide.
+  virtual HBRUSH CtlColor(CDC* dc, UINT ctlColor);
+  // A reflected command notification (BN_CLICKED, STN_CLICKED, …); TRUE when taken.
+  virtual BOOL OnCommandReflect(UINT code);
+  // A reflected WM_NOTIFY; TRUE when taken.
+  virtual BOOL OnNotifyReflect(NMHDR* hdr, LRESULT* result);
 
   // ---- wrappers ----
   BOOL ShowWindow(int cmd) { return ::ShowWindow(m_hWnd, cmd); }
@@ -183,6 +206,8 @@ class CWnd : public CCmdTarget {
   CMenu* GetMenu() const;
   BOOL SetMenu(CMenu* menu);
   int SetWindowRgn(HRGN region, BOOL redraw) { return ::SetWindowRgn(m_hWnd, region, redraw); }
+  // Off: the window's invalidations are dropped until it is switched on again.
+  void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
   void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
   HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK);
@@ -190,6 +215,8 @@ class CWnd : public CCmdTarget {
  protected:
   // Dispatches a message to the handlers; false when none took it.
   virtual BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Offers a child's message to the child's object (OnChildNotify).
+  static BOOL ReflectToChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
   WNDPROC m_pfnSuper = nullptr;
 };

@@ -16,6 +16,7 @@ constexpr UINT WM_ACTIVATE = 0x0006;
 constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_ENABLE = 0x000A;
+constexpr UINT WM_SETREDRAW = 0x000B;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
@@ -207,6 +208,7 @@ constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F4 = 0x73;
 constexpr int VK_F12 = 0x7B;
 
 // Commands and notifications.
@@ -225,9 +227,16 @@ constexpr UINT MF_BYCOMMAND = 0x0000;
 constexpr UINT MF_ENABLED = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_DISABLED = 0x0002;
+constexpr int DLGC_WANTARROWS = 0x0001;
+constexpr int DLGC_WANTTAB = 0x0002;
 constexpr int DLGC_WANTALLKEYS = 0x0004;
+constexpr int DLGC_WANTMESSAGE = 0x0004;
+constexpr int DLGC_HASSETSEL = 0x0008;
 constexpr int DLGC_DEFPUSHBUTTON = 0x0010;
 constexpr int DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr int DLGC_RADIOBUTTON = 0x0040;
+constexpr int DLGC_WANTCHARS = 0x0080;
+constexpr int DLGC_STATIC = 0x0100;
 constexpr int DLGC_BUTTON = 0x2000;
 
 // Message boxes.
@@ -447,6 +456,9 @@ void SetScreenMode(int width, int height, bool fullScreen);
 bool IsFullScreen();
 // Milliseconds on the backend's clock (virtual on the null backend).
 DWORD Now();
+// Registers a class of the system's own (the standard controls): it cannot be
+// unregistered, and its windows are not the application's.
+bool RegisterSystemClass(const WNDCLASS* wc);
 // Drops every window, class, timer and queued message: a fresh window system
 // for the next test. Keeps the backend.
 void ResetWindowSystem();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/controls/Controls.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/InstanceLock.h"
 #include "platform/text/Big5.h"
@@ -60,6 +61,7 @@ struct Window {
   LONG_PTR msgResult = 0;
   bool updatePending = false;
   bool eraseNeeded = false;
+  bool noRedraw = false;  // WM_SETREDRAW FALSE: invalidations are dropped
   RECT update;  // client coordinates
   WindowShape shape;
   bool destroying = false;
@@ -275,6 +277,7 @@ void EnsureBackend() {
 }
 
 void InvalidateWindowPart(Window* w, const RECT& clientRect, bool erase) {
+  if (w->noRedraw) return;
   SIZE sz = ClientSize(w);
   RECT r;
   if (!tavo::win::IntersectRect(r, clientRect, RECT{0, 0, sz.cx, sz.cy})) return;
@@ -1405,8 +1408,17 @@ void PumpBackend() {
       SetActiveWindow(popup ? popup : main);
     }
   }
+  // Input is taken one event at a time while earlier input still waits in
+  // the queue, so that GetKeyState answers for the message being handled
+  // (a Shift released after a Tab is not yet released when the Tab is seen).
+  auto inputQueued = [&] {
+    return std::any_of(s.queue.begin(), s.queue.end(), [](const MSG& m) {
+      return (m.message >= WM_KEYDOWN && m.message <= WM_SYSKEYUP) ||
+             (m.message >= WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL);
+    });
+  };
   InputEvent ev;
-  while (B().Poll(ev)) {
+  while (!inputQueued() && B().Poll(ev)) {
     using T = InputEvent::Type;
     switch (ev.type) {
       case T::MouseMove:
@@ -1605,19 +1617,60 @@ LRESULT DispatchMessage(const MSG* msg) {
 
 namespace {
 
-HWND NextTabStop(HWND dialog, HWND from) {
+// Tab order is creation order, which our z-order list keeps reversed.
+std::vector<HWND> TabOrder(const Window* dialog) { return {dialog->children.rbegin(), dialog->children.rend()}; }
+
+bool CanTakeFocus(HWND c) {
+  Window* w = W(c);
+  return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
+
+// The next (or previous) control with a tab stop, wrapping around.
+HWND NextTabStop(HWND dialog, HWND from, bool backward = false) {
   Window* d = W(dialog);
   if (!d) return nullptr;
-  // Tab order is creation order, which our z-order list keeps reversed.
-  std::vector<HWND> order(d->children.rbegin(), d->children.rend());
+  std::vector<HWND> order = TabOrder(d);
+  if (backward) std::reverse(order.begin(), order.end());
   auto it = std::find(order.begin(), order.end(), from);
   std::size_t start = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin()) + 1;
   for (std::size_t i = 0; i < order.size(); ++i) {
     HWND c = order[(start + i) % order.size()];
-    Window* w = W(c);
-    if (w && (w->style & WS_TABSTOP) && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED)) return c;
+    if (CanTakeFocus(c) && (W(c)->style & WS_TABSTOP)) return c;
   }
   return nullptr;
+}
+
+// The next (or previous) control of `from`'s group: a group runs from a
+// control with WS_GROUP up to the next one. Wraps within the group; statics
+// are passed over.
+HWND NextInGroup(HWND dialog, HWND from, bool backward) {
+  Window* d = W(dialog);
+  if (!d) return nullptr;
+  std::vector<HWND> order = TabOrder(d);
+  auto at = std::find(order.begin(), order.end(), from);
+  if (at == order.end()) return nullptr;
+  auto first = at;
+  while (first != order.begin() && !(W(*first)->style & WS_GROUP)) --first;
+  auto last = at + 1;
+  while (last != order.end() && !(W(*last)->style & WS_GROUP)) ++last;
+  std::vector<HWND> group(first, last);
+  if (backward) std::reverse(group.begin(), group.end());
+  auto pos = std::find(group.begin(), group.end(), from) - group.begin();
+  for (std::size_t i = 1; i < group.size(); ++i) {
+    HWND c = group[(static_cast<std::size_t>(pos) + i) % group.size()];
+    if (CanTakeFocus(c) && !(Send(c, WM_GETDLGCODE, 0, 0) & DLGC_STATIC)) return c;
+  }
+  return nullptr;
+}
+
+// Moves the focus to a dialog control as the keyboard does: an edit gets its
+// text selected, an automatic radio button is clicked.
+void FocusDialogControl(HWND c, bool byArrow) {
+  SetFocus(c);
+  LRESULT code = W(c) ? Send(c, WM_GETDLGCODE, 0, 0) : 0;
+  if (code & DLGC_HASSETSEL) Send(c, EM_SETSEL, 0, -1);
+  if (byArrow && (code & DLGC_RADIOBUTTON) && (W(c)->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+    Send(c, BM_CLICK, 0, 0);
 }
 
 }  // namespace
@@ -1630,7 +1683,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     if (!(code & DLGC_WANTALLKEYS)) {
       if (msg->wParam == VK_RETURN) {
         int id = IDOK;
-        if (code & DLGC_BUTTON) {
+        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
           id = GetDlgCtrlID(msg->hwnd);
         } else {
           LRESULT def = Send(dialog, DM_GETDEFID, 0, 0);
@@ -1644,8 +1697,14 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
              reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
         return TRUE;
       }
-      if (msg->wParam == VK_TAB) {
-        if (HWND next = NextTabStop(dialog, S().focus)) SetFocus(next);
+      if (msg->wParam == VK_TAB && !(code & DLGC_WANTTAB)) {
+        if (HWND next = NextTabStop(dialog, S().focus, GetKeyState(VK_SHIFT) < 0)) FocusDialogControl(next, false);
+        return TRUE;
+      }
+      bool arrow = msg->wParam == VK_LEFT || msg->wParam == VK_RIGHT || msg->wParam == VK_UP || msg->wParam == VK_DOWN;
+      if (arrow && !(code & DLGC_WANTARROWS) && msg->hwnd != dialog) {
+        bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+        if (HWND next = NextInGroup(dialog, msg->hwnd, back)) FocusDialogControl(next, true);
         return TRUE;
       }
     }
@@ -1930,7 +1989,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCHITTEST: return HTCLIENT;
     case WM_QUERYNEWPALETTE: return 0;
-    default: return 0;
+    case WM_SETREDRAW:
+      w->noRedraw = !wParam;
+      return 0;
+    default:
+      if (IsCtlColorMessage(msg)) return tavo::controls::DefaultCtlColor(reinterpret_cast<HDC>(wParam), msg);
+      return 0;
   }
 }
 
@@ -2064,69 +2128,6 @@ int MessageBox(HWND, LPCSTR text, LPCSTR caption, UINT type) {
 
 namespace {
 
-// The least push button: enough for dialogs to be clicked. The full set of
-// controls (drawn buttons, edits, lists) is built over this later.
-LRESULT CALLBACK_Button(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Window* w = W(hwnd);
-  if (!w) return 0;
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      w->userData = 1;  // pressed
-      SetCapture(hwnd);
-      if (w->style & WS_TABSTOP) SetFocus(hwnd);
-      InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_LBUTTONUP: {
-      bool pressed = w->userData == 1;
-      w->userData = 0;
-      if (S().capture == hwnd) ReleaseCapture();
-      InvalidateRect(hwnd, nullptr, FALSE);
-      RECT rc;
-      GetClientRect(hwnd, &rc);
-      POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (pressed && Contains(rc, p)) SendMessage(hwnd, BM_CLICK, 0, 0);
-      return 0;
-    }
-    case WM_CAPTURECHANGED:
-      if (w->userData == 1) {
-        w->userData = 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-      }
-      return 0;
-    case BM_CLICK: {
-      HWND parent = w->parent;
-      int id = static_cast<int>(w->ctrlId);
-      if (parent) Send(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
-      return 0;
-    }
-    case WM_GETDLGCODE:
-      return DLGC_BUTTON | (((w->style & 0xF) == BS_DEFPUSHBUTTON) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-    case WM_KEYUP:
-      if (wParam == VK_SPACE) SendMessage(hwnd, BM_CLICK, 0, 0);
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      if (!dc) return 0;
-      RECT rc;
-      GetClientRect(hwnd, &rc);
-      bool pressed = w->userData == 1;
-      FillSolidRect(dc, &rc, RGB(64, 64, 64));
-      RECT face{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-      FillSolidRect(dc, &face, pressed ? RGB(160, 160, 160) : RGB(200, 200, 200));
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
-  }
-}
-
-LRESULT CALLBACK_Static(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCHITTEST) return HTTRANSPARENT;
-  return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
 // The dialog class: what DefDlgProc does for the dialogs the game builds.
 LRESULT CALLBACK_Dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -2145,6 +2146,16 @@ LRESULT CALLBACK_Dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case DM_SETDEFID:
       if (Window* w = W(hwnd)) w->userData = static_cast<LONG_PTR>(wParam);
       return TRUE;
+    case WM_ERASEBKGND: {
+      // The dialog's own colour, which its code may choose (WM_CTLCOLORDLG).
+      auto dc = reinterpret_cast<HDC>(wParam);
+      auto brush =
+          dc ? reinterpret_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)))
+             : nullptr;
+      RECT rc;
+      GetClientRect(hwnd, &rc);
+      return brush && FillRect(dc, &rc, brush) ? 1 : 0;
+    }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !(S().focus && InSubtree(hwnd, S().focus))) {
         HWND first = NextTabStop(hwnd, nullptr);
@@ -2157,7 +2168,7 @@ LRESULT CALLBACK_Dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void RegisterBuiltins() {
   auto& s = S();
-  if (s.classes.count("button")) return;
+  if (s.classes.count("#32770")) return;
   auto add = [&](const char* name, WNDPROC proc, UINT style) {
     WndClassEntry e;
     e.name = name;
@@ -2167,14 +2178,25 @@ void RegisterBuiltins() {
     e.builtin = true;
     s.classes[Lower(name)] = e;
   };
-  add("Button", CALLBACK_Button, CS_DBLCLKS);
-  add("Static", CALLBACK_Static, 0);
   add("#32770", CALLBACK_Dialog, CS_DBLCLKS);
+  tavo::controls::RegisterClasses();
 }
 
 }  // namespace
 
 namespace tavo::win {
+
+bool RegisterSystemClass(const WNDCLASS* wc) {
+  if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return false;
+  WndClassEntry e;
+  e.name = wc->lpszClassName;
+  e.wc = *wc;
+  e.wc.lpszClassName = nullptr;
+  e.wc.lpszMenuName = nullptr;
+  e.builtin = true;
+  S().classes[Lower(wc->lpszClassName)] = e;
+  return true;
+}
 
 void ResetWindowSystem() {
   auto& s = S();

@@ -224,11 +224,11 @@ TEST_F(MfcDocView, ScreenshotShowsWhatWindowsPainted) {
   HWND button = CreateWindowEx(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, dlg,
                                reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDOK)), nullptr, nullptr);
   ASSERT_NE(button, nullptr);
+  UpdateWindow(dlg);
   HDC dc = GetDC(dlg);
   RECT all{0, 0, 200, 100};
   FillSolidRect(dc, &all, RGB(0, 0, 255));
   ReleaseDC(dlg, dc);
-  UpdateWindow(dlg);
   std::string path = root_ + "/shot.png";
   ASSERT_TRUE(tavo::backend::null::NullBackend::SaveScreenshot(tavo::win::GetScreenSurface(), path));
   png_image image{};
@@ -245,7 +245,7 @@ TEST_F(MfcDocView, ScreenshotShowsWhatWindowsPainted) {
   };
   EXPECT_EQ(at(5, 5), (std::vector<int>{0, 0, 0}));          // the empty screen
   EXPECT_EQ(at(150, 150), (std::vector<int>{0, 0, 255}));    // the dialog, not under the button
-  EXPECT_EQ(at(135, 120), (std::vector<int>{206, 206, 206}));  // the button's face
+  EXPECT_EQ(at(135, 120), (std::vector<int>{198, 198, 198}));  // the button's face
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Png.h"
+
 namespace tavo::test {
 
-// An RGB picture, 3 bytes per pixel, rows top-down without padding.
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-};
-
-bool WritePng(const std::string& path, const RgbImage& image, std::string* error = nullptr);
-bool ReadPng(const std::string& path, RgbImage& image, std::string* error = nullptr);
+using tavo::sys::ReadPng;
+using tavo::sys::RgbImage;
+using tavo::sys::WritePng;
 
 // Empty when the picture matches the PNG at `path`, else a reason naming the
 // first differing pixel. A mismatching picture is written to the working

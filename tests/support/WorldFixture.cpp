@@ -92,6 +92,20 @@ CKunshu* CWorldFixtureDoc::MakeKunshu(int id, CBushou* ruler, CToshi* home) {
   return k;
 }
 
+void LinkToshiOneWay(CGameData& d, int from, int to, int route, int spot) {
+  ToshiLink* row = d.GetToshiLinks(from);
+  for (int s = 0; row && s < kNeighbourSlots; ++s)
+    if (row[s].neighbour < 0) {
+      row[s] = {to, route, spot};
+      return;
+    }
+}
+
+void LinkToshi(CGameData& d, int a, int b, int route, int spot) {
+  LinkToshiOneWay(d, a, b, route, spot);
+  LinkToshiOneWay(d, b, a, route, spot);
+}
+
 void BuildFullWorld(CWorldFixtureDoc& doc) {
   CGameData& d = doc.Data();
   char name[8];

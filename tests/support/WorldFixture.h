@@ -51,5 +51,9 @@ class CWorldFixtureDoc : public CGameDocLink {
   std::unique_ptr<CGameData> m_data;
 };
 
+// Map links: each direction takes the first free slot of its row.
+void LinkToshiOneWay(CGameData& d, int from, int to, int route = 0, int spot = -1);
+void LinkToshi(CGameData& d, int a, int b, int route = 0, int spot = -1);
+
 // A full world: 54 cities, 18 forces, 620 officers spread over the cities.
 void BuildFullWorld(CWorldFixtureDoc& doc);

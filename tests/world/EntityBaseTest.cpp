@@ -219,9 +219,9 @@ TEST(GameData, RecordLayoutsFillTheFileBodies) {
                 50 * kShougunSaveRecordSize + 54 * kToshiSaveRecordSize + 8 * kPlayerRecordExSize + kGameRecordSize +
                 100 * kNewBushouRecordSize + 50 * kNewItemRecordSize + 816 * kHistoryRecordSize;
   int scenario = reserved + 258 + 18 * kShuuScenarioRecordSize + 620 * kBushouRecordSize + kKouteiRecordSize +
-                 80 * kItemRecordSize + 54 * kKunshuRecordSize + 21 * kRankScenarioRecordSize +
-                 192 * kSpotRecordSize + 50 * kShougunScenarioRecordSize + 54 * kToshiScenarioRecordSize +
-                 8 * kPlayerRecordSize + kGameRecordSize;
+                 80 * kItemRecordSize + 54 * kKunshuRecordSize + 21 * kRankScenarioRecordSize + 192 * kSpotRecordSize +
+                 50 * kShougunScenarioRecordSize + 54 * kToshiScenarioRecordSize + 8 * kPlayerRecordSize +
+                 kGameRecordSize;
   EXPECT_EQ(baseSave, 104164);
   EXPECT_EQ(extSave, 189896);
   EXPECT_EQ(scenario, 108982);

@@ -43,8 +43,6 @@ struct MessageLayer : ::testing::Test {
 };
 
 TEST_F(MessageLayer, OfficerFormatsAsAParameter) {
-  // Names in lower case: an upper-case letter in a parameter text reads as a
-  // control letter of the script.
   CToshi* t = doc.MakeToshi(3, "ye");
   CKunshu* k = doc.MakeKunshu(0, doc.MakeBushou(0, "cao", STATUS_KUNSHU), t);
   CBushou* son = doc.MakeBushou(1, "pi", STATUS_IPPAN, k, t);

@@ -174,7 +174,12 @@ TEST(GameRecordCalendar, MonthsYearsAndElapsed) {
 TEST(GameRecordCalendar, DriftGuardsAndEventMarks) {
   CWorldFixtureDoc doc;
   CGameRecord* r = doc.Data().GetGameRecord();
-  EXPECT_EQ(r->SetDriftLevel(5), 0);  // a level outside 1-9 is kept
+  // Cleared to 0, the values recover; stores outside their ranges are ignored.
+  EXPECT_EQ(r->SetDriftLevel(5), 5);
+  EXPECT_EQ(r->SetDriftLevel(10), 5);
+  EXPECT_EQ(r->SetDriftLevel(0), 5);
+  EXPECT_EQ(r->SetDriftRange(3), 0);
+  EXPECT_EQ(r->SetDriftRange(16), 16);
   BYTE rec[kGameRecordSize] = {};
   rec[1572] = 3;
   rec[1573] = 5;

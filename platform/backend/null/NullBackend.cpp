@@ -1,6 +1,6 @@
 #include "platform/backend/null/NullBackend.h"
 
-#include <png.h>
+#include "platform/sys/Png.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -107,7 +107,11 @@ int NullBackend::MessageBox(const std::string& caption, const std::string& text,
 
 bool NullBackend::SaveScreenshot(const Surface& screen, const std::string& path) {
   if (!screen.pixels || screen.width <= 0 || screen.height <= 0) return false;
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(screen.width) * screen.height * 3);
+  tavo::sys::RgbImage shot;
+  shot.width = screen.width;
+  shot.height = screen.height;
+  std::vector<std::uint8_t>& rgb = shot.pixels;
+  rgb.resize(static_cast<std::size_t>(screen.width) * screen.height * 3);
   for (int y = 0; y < screen.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(screen.pixels) +
                                                              static_cast<std::size_t>(y) * screen.pitchBytes);
@@ -120,17 +124,7 @@ bool NullBackend::SaveScreenshot(const Surface& screen, const std::string& path)
       out[2] = static_cast<std::uint8_t>((b << 3) | (b >> 2));
     }
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(screen.width);
-  image.height = static_cast<png_uint_32>(screen.height);
-  image.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return false;
-  std::vector<std::uint8_t> bytes(size);
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) return false;
-  bytes.resize(size);
-  return tavo::sys::WriteFileAtomic(path, bytes);
+  return tavo::sys::WritePng(path, shot);
 }
 
 std::unique_ptr<Backend> MakeNullBackendImpl() { return std::make_unique<NullBackend>(); }

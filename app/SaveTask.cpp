@@ -1,0 +1,430 @@
+#include "app/SaveTask.h"
+
+#include <new>
+
+#include "engine/GameFile.h"
+#include "platform/sys/Files.h"
+#include "platform/win/Window.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+
+namespace {
+
+// 無法打開「%s」檔案。
+const char kLoadOpenFailed[] =
+    "\xB5L\xAAk\xA5\xB4\xB6}\xA1u%s\xA1v\xC0\xC9\xAE\xD7\xA1"
+    "C";
+// 這個儲存數據無法使用。
+const char kLoadUnusable[] =
+    "\xB3o\xAD\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
+    "C";
+// 記憶體無法確保。
+const char kLoadNoMemory[] =
+    "\xB0O\xBE\xD0\xC5\xE9\xB5L\xAAk\xBDT\xABO\xA1"
+    "C";
+// 有可能數據資料損壞了，\n如果重新安裝後，還是出現同樣問題，\n請與本公司企業服務部連絡。
+const char kLoadDamaged[] =
+    "\xA6\xB3\xA5i\xAF\xE0\xBC\xC6\xBE\xDA\xB8\xEA\xAE\xC6\xB7l\xC3"
+    "a\xA4"
+    "F\xA1"
+    "A\n"
+    "\xA6p\xAAG\xAD\xAB\xB7s\xA6w\xB8\xCB\xAB\xE1\xA1"
+    "A\xC1\xD9\xACO\xA5X\xB2{\xA6P\xBC\xCB\xB0\xDD\xC3"
+    "D\xA1"
+    "A\n"
+    "\xBD\xD0\xBBP\xA5\xBB\xA4\xBD\xA5q\xA5\xF8\xB7~\xAA"
+    "A\xB0\xC8\xB3\xA1\xB3s\xB5\xB8\xA1"
+    "C";
+// 無法打開[%s]檔案。
+const char kScenarioOpenFailed[] =
+    "\xB5L\xAAk\xA5\xB4\xB6}[%s]\xC0\xC9\xAE\xD7\xA1"
+    "C";
+// 無法確保記憶體。
+const char kScenarioNoMemory[] =
+    "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9\xA1"
+    "C";
+// 該劇本數據無法使用\n%s檔案。
+const char kScenarioUnusable[] =
+    "\xB8\xD3\xBC@\xA5\xBB\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\n%s\xC0\xC9\xAE\xD7\xA1"
+    "C";
+// 有可能是數據損壞了，\n如果再次安裝後還是出現相同的問題，\n請與本公司企業服務部連絡。
+const char kScenarioDamaged[] =
+    "\xA6\xB3\xA5i\xAF\xE0\xACO\xBC\xC6\xBE\xDA\xB7l\xC3"
+    "a\xA4"
+    "F\xA1"
+    "A\n"
+    "\xA6p\xAAG\xA6"
+    "A\xA6\xB8\xA6w\xB8\xCB\xAB\xE1\xC1\xD9\xACO\xA5X\xB2{\xAC\xDB\xA6P\xAA\xBA\xB0\xDD\xC3"
+    "D\xA1"
+    "A\n"
+    "\xBD\xD0\xBBP\xA5\xBB\xA4\xBD\xA5q\xA5\xF8\xB7~\xAA"
+    "A\xB0\xC8\xB3\xA1\xB3s\xB5\xB8\xA1"
+    "C";
+// 劇本序號不同。
+const char kScenarioNumberDiffers[] =
+    "\xBC@\xA5\xBB\xA7\xC7\xB8\xB9\xA4\xA3\xA6P\xA1"
+    "C";
+// 無法製作「%s」檔案。
+const char kSaveCreateFailed[] =
+    "\xB5L\xAAk\xBBs\xA7@\xA1u%s\xA1v\xC0\xC9\xAE\xD7\xA1"
+    "C";
+// 儲存結束。
+const char kSaveDone[] =
+    "\xC0x\xA6s\xB5\xB2\xA7\xF4\xA1"
+    "C";
+// 讀取「%s」檔案時發生錯誤。
+const char kReadError[] =
+    "\xC5\xAA\xA8\xFA\xA1u%s\xA1v\xC0\xC9\xAE\xD7\xAE\xC9\xB5o\xA5\xCD\xBF\xF9\xBB~\xA1"
+    "C";
+
+// A slot load deletes this leftover; nothing of ours writes it.
+const char kSaveTempName[] = "SaveTemp.GD";
+constexpr int kMessageBufferSize = 512;
+
+bool g_fileOpOk = false;
+
+void PlatformShowMessage(const char* text, int) { ::MessageBox(nullptr, text, nullptr, MB_OK); }
+
+void ShowMessage(const char* text, int waitCode) {
+  auto show = GetSaveTaskShell().showMessage;
+  (show ? show : PlatformShowMessage)(text, waitCode);
+}
+
+// Puts a failure text into the slot task's buffer, cut to its size.
+void PutMessage(CTask* parent, const char* format, const char* fileName) {
+  CString* buffer = GetTaskMessageBuffer(parent);
+  if (!buffer) return;
+  CString text;
+  text.Format(format, fileName);
+  char cut[kMessageBufferSize] = {};
+  StoreBig5(cut, kMessageBufferSize - 1, text);
+  *buffer = cut;
+}
+
+int StoredScenarioNumber(const std::vector<BYTE>& body) {
+  const BodyTable where = GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_GAMERECORD);
+  return static_cast<int>(GetU16(body.data() + where.offset, 1566));
+}
+
+// One state of the framework's convention: 0 and 1 become 2, and any other
+// value below 1000 but 2 and 3 restarts at 1000.
+int NormaliseState(int state) {
+  if (state == 0 || state == 1) return 2;
+  if (state < 1000 && state != 2 && state != 3) return 1000;
+  return state;
+}
+
+}  // namespace
+
+SaveTaskShell& GetSaveTaskShell() {
+  static SaveTaskShell shell;
+  return shell;
+}
+
+bool IsFileOpOk() { return g_fileOpOk; }
+void SetFileOpOk() { g_fileOpOk = true; }
+void ClearFileOpOk() { g_fileOpOk = false; }
+
+CString* GetTaskMessageBuffer(CTask* task) {
+  auto* slot = dynamic_cast<CSaveSlotTask*>(task);
+  return slot ? &slot->GetMessageBuffer() : nullptr;
+}
+
+// ---------------------------------------------------------------- slot task
+
+CSaveSlotTask::CSaveSlotTask(CTask* parent, int operation, int index)
+    : CTask(parent), m_operation(operation), m_index(index) {
+  ClearFileOpOk();
+  if (auto enable = GetSaveTaskShell().enableClose) m_closeWas = enable(false);
+}
+
+CSaveSlotTask::~CSaveSlotTask() {
+  if (auto enable = GetSaveTaskShell().enableClose) enable(m_closeWas);
+}
+
+void CSaveSlotTask::Run() {
+  if (m_subState == 1) {
+    m_subState = 2;
+    ClearFileOpOk();
+    m_buffer.Empty();
+  }
+  switch (m_operation) {
+    case SLOT_LOAD:
+      if (m_subState == 2) {
+        m_subState = 3;
+      } else if (m_subState == 3) {
+        SetNext(new CLoadTask(this, FormatSaveFileName(m_index)), 1);
+        m_subState = 5;
+      } else if (m_subState == 5) {
+        if (auto temp = tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), kSaveTempName)) tavo::sys::DeleteFile(*temp);
+        m_operation = SLOT_REPORT;
+      }
+      break;
+    case SLOT_SAVE:
+      if (m_subState == 2) {
+        SetNext(new CSaveTask(this, FormatSaveFileName(m_index)), 1);
+        m_subState = 4;
+      } else if (m_subState == 4) {
+        m_operation = SLOT_REPORT;
+      }
+      break;
+    case SLOT_LOAD_SCENARIO:
+      if (m_subState == 2) {
+        m_subState = 3;
+      } else if (m_subState == 3) {
+        m_subState = 5;
+        SetNext(new CScenarioLoadTask(this, FormatScenarioFileName(m_index), m_index), 1);
+      } else if (m_subState == 5) {
+        m_operation = SLOT_REPORT;
+      }
+      break;
+    case SLOT_REPORT:
+      // The caller may ask the task for its reason after it ended.
+      SetReasonText(m_buffer.GetString());
+      if (!IsFileOpOk() && !m_buffer.IsEmpty())
+        ShowMessage(m_buffer, 87);
+      else if (IsFileOpOk() && m_subState == 4 && !m_buffer.IsEmpty())
+        ShowMessage(m_buffer, -1);
+      m_subState = 1;
+      SetNext(GetParent(), 0);
+      break;
+    default:
+      m_operation = SLOT_REPORT;
+      break;
+  }
+}
+
+// ------------------------------------------------------------ both loaders
+
+CBodyLoadTask::~CBodyLoadTask() {
+  if (m_loading) EndRecordLoad();
+}
+
+void CBodyLoadTask::Fail(const char* text) {
+  ClearFileOpOk();
+  PutMessage(GetParent(), text, m_fileName);
+  m_body.clear();
+}
+
+void CBodyLoadTask::BeginLoad() {
+  BeginRecordLoad();
+  m_loading = true;
+}
+
+void CBodyLoadTask::EndLoad() {
+  EndRecordLoad();
+  m_loading = false;
+  m_body.clear();
+}
+
+bool CBodyLoadTask::ReadBody(bool scenario, const Texts& texts) {
+  CGameFile file;
+  if (!file.Open(m_fileName, CGameFile::modeRead)) return Fail(texts.openFailed), false;
+  CSaveHeader header;
+  if (!header.Read(file)) return Fail(texts.unusable), false;
+  m_extended = !scenario && header.IsExtended();
+  const BodyLayout layout = scenario ? BodyLayout::Scenario : m_extended ? BodyLayout::Extended : BodyLayout::Base;
+  const int size = BodySize(layout);
+  try {
+    m_body.assign(static_cast<std::size_t>(size), 0);
+  } catch (const std::bad_alloc&) {
+    return Fail(texts.noMemory), false;
+  }
+  header.GetComment(m_comment);
+  // A file of any other length is not one this program wrote.
+  if (file.GetLength() != static_cast<DWORD>(kSaveHeaderSize + size)) return Fail(texts.unusable), false;
+  const UINT n = file.ReadAt(kSaveHeaderSize, m_body.data(), static_cast<UINT>(size));
+  if (file.HasError()) return Fail(kReadError), false;
+  if (n != static_cast<UINT>(size)) return Fail(texts.unusable), false;
+  SaveSlotInfo info;
+  header.GetSlotInfo(info);
+  if (!IsAcceptedScenarioValue(info.scenarioValue)) return Fail(texts.unusable), false;
+  UnscrambleBody(kBodyKeyText, m_body.data(), size);
+  // The whole body is checked before any table reaches the world, so a
+  // refused file leaves the running game as it was.
+  if (!CheckBody(layout, m_body.data())) return Fail(texts.damaged), false;
+  return true;
+}
+
+// ---------------------------------------------------------------- load task
+
+bool CLoadTask::Start() {
+  if (!ReadBody(false, {kLoadOpenFailed, kLoadUnusable, kLoadNoMemory, kLoadDamaged})) return false;
+  BeginLoad();
+  return true;
+}
+
+void CLoadTask::Run() {
+  m_state = NormaliseState(m_state);
+  CGameData* data = GetGameDataOfDoc();
+  const BodyLayout layout = m_extended ? BodyLayout::Extended : BodyLayout::Base;
+  if (m_state == 2) {
+    SetNext(GetParent(), 0);
+  } else if (m_state == 3) {
+    PutMessage(GetParent(), kLoadDamaged, m_fileName);
+    ClearFileOpOk();
+    m_state = 2;
+  } else if (m_state == 1000) {
+    if (!data) {
+      m_state = 3;
+      return;
+    }
+    data->GetGameRecord()->ClearHistory();
+    m_state = 1001;
+  } else if (m_state >= 1001 && m_state <= 1014) {
+    const auto table = static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - 1001));
+    if (!data || !ReadBodyTable(*data, layout, table, m_body.data())) {
+      m_state = 3;
+      return;
+    }
+    m_state = (!m_extended && table == SAVE_TABLE_GAMERECORD) ? 1015 : m_state + 1;
+  } else if (m_state == 1015) {
+    if (data) data->RebuildAfterLoad();
+    SetFileOpOk();
+    m_state = 2;
+  } else {
+    m_state = 1000;
+  }
+}
+
+int CLoadTask::OnEnd() {
+  EndLoad();
+  CGameData* data = GetGameDataOfDoc();
+  CGameRecord* record = data ? data->GetGameRecord() : NoneGameRecord();
+  if (!m_extended && IsValidGameRecord(record))
+    for (int i = 0; i < kPlayerCount; ++i)
+      if (IsValidPlayer(data->GetPlayer(i))) record->WritePlayerHistory(data->GetPlayer(i)->GetBushou());
+  if (IsValidGameRecord(record)) record->SetComment(m_comment);
+  return 1;
+}
+
+// ------------------------------------------------------- scenario load task
+
+bool CScenarioLoadTask::Start() {
+  if (!ReadBody(true, {kScenarioOpenFailed, kScenarioUnusable, kScenarioNoMemory, kScenarioDamaged})) return false;
+  // A file of another scenario is refused before it replaces the world.
+  if (m_expected >= 0 && StoredScenarioNumber(m_body) != m_expected) return Fail(kScenarioNumberDiffers), false;
+  BeginLoad();
+  return true;
+}
+
+void CScenarioLoadTask::Run() {
+  m_state = NormaliseState(m_state);
+  CGameData* data = GetGameDataOfDoc();
+  if (m_state == 2) {
+    SetNext(GetParent(), 0);
+  } else if (m_state == 3) {
+    PutMessage(GetParent(), kScenarioDamaged, m_fileName);
+    ClearFileOpOk();
+    m_state = 2;
+  } else if (m_state == 1000) {
+    m_state = data ? 1001 : 3;
+  } else if (m_state == 1001) {
+    m_state = 1002;  // the information record is the scenario list's
+  } else if (m_state >= 1002 && m_state <= 1012) {
+    const auto table = static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - 1002));
+    if (!data || !ReadBodyTable(*data, BodyLayout::Scenario, table, m_body.data())) {
+      m_state = 3;
+      return;
+    }
+    ++m_state;
+  } else if (m_state == 1013) {
+    for (int i = 0; data && i < kNewBushouCount; ++i) data->GetNewBushou(i)->Clear();
+    m_state = 1014;
+  } else if (m_state == 1014) {
+    for (int i = 0; data && i < kNewItemCount; ++i) data->GetNewItem(i)->Clear();
+    m_state = 1015;
+  } else if (m_state == 1015) {
+    for (int i = 0; data && i < kHistoryCount; ++i) data->GetHistory(i)->Clear();
+    m_state = 1016;
+  } else if (m_state == 1016) {
+    if (data) data->RebuildAfterLoad();
+    SetFileOpOk();
+    m_state = 2;
+  } else {
+    m_state = 1000;
+  }
+}
+
+int CScenarioLoadTask::OnEnd() {
+  EndLoad();
+  CGameData* data = GetGameDataOfDoc();
+  CGameRecord* record = data ? data->GetGameRecord() : NoneGameRecord();
+  if (IsValidGameRecord(record)) record->SetComment(m_comment);
+  return 1;
+}
+
+// ---------------------------------------------------------------- save task
+
+CSaveTask::CSaveTask(CTask* parent, const char* fileName) : CTask(parent), m_fileName(fileName) {}
+
+bool CSaveTask::Start() {
+  try {
+    m_body.assign(kExtendedBodySize, 0);
+  } catch (const std::bad_alloc&) {
+    ClearFileOpOk();
+    PutMessage(GetParent(), kLoadNoMemory, m_fileName);
+    return false;
+  }
+  return true;
+}
+
+void CSaveTask::Run() {
+  m_state = NormaliseState(m_state);
+  CGameData* data = GetGameDataOfDoc();
+  if (m_state == 2) {
+    SetNext(GetParent(), 0);
+  } else if (m_state == 3) {
+    m_state = 2;
+  } else if (m_state == 1000) {
+    m_state = data ? 1001 : 3;
+  } else if (m_state >= 1001 && m_state <= 1014) {
+    if (!data) {
+      m_state = 3;
+      return;
+    }
+    WriteBodyTable(*data, static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - 1001)), m_body.data());
+    ++m_state;
+  } else if (m_state == 1015) {
+    // The file is written before "done" is shown, so the player never reads
+    // it for a save that did not reach the disk.
+    if (WriteFile()) {
+      SetFileOpOk();
+      ShowMessage(kSaveDone, -1);
+    }
+    m_state = 2;
+  } else {
+    m_state = 1000;
+  }
+}
+
+bool CSaveTask::WriteFile() {
+  CGameFile file;
+  bool ok = file.Open(m_fileName, CGameFile::modeCreate | CGameFile::modeWrite);
+  if (ok) {
+    CSaveHeader header;
+    CString comment;
+    CGameData* data = GetGameDataOfDoc();
+    CGameRecord* record = data ? data->GetGameRecord() : NoneGameRecord();
+    if (IsValidGameRecord(record) && record->HasComment()) record->GetComment(comment);
+    header.SetComment(comment);
+    ok = header.Write(file);
+    ScrambleBody(kBodyKeyText, m_body.data(), static_cast<int>(m_body.size()));
+    ok = ok && file.WriteBytes(m_body.data(), static_cast<UINT>(m_body.size())) == m_body.size();
+    if (ok) {
+      ok = file.Close();
+    } else {
+      file.Abort();
+    }
+  }
+  if (!ok) {
+    ClearFileOpOk();
+    PutMessage(GetParent(), kSaveCreateFailed, m_fileName);
+  }
+  return ok;
+}
+
+int CSaveTask::OnEnd() {
+  m_body.clear();
+  return 1;
+}

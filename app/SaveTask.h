@@ -1,0 +1,118 @@
+#pragma once
+// Loading a save slot, saving into one and loading a scenario, as tasks: a
+// driver task runs the worker, which does one table per step, and reports a
+// failure once at the end.
+#include <vector>
+
+#include "app/Task.h"
+#include "platform/mfc/String.h"
+#include "world/SaveFile.h"
+
+// What the file tasks need of the application shell. Until the shell fills
+// them, messages go to the platform's message box and Close stays as it is.
+struct SaveTaskShell {
+  // A modal message window; waitCode as the document's message windows take it.
+  void (*showMessage)(const char* text, int waitCode) = nullptr;
+  // Enables or disables the main window's Close command; answers the old setting.
+  bool (*enableClose)(bool enable) = nullptr;
+};
+SaveTaskShell& GetSaveTaskShell();
+
+// The file-operation result flag.
+bool IsFileOpOk();
+void SetFileOpOk();
+void ClearFileOpOk();
+
+enum SaveSlotOperation { SLOT_LOAD = 0, SLOT_SAVE = 1, SLOT_LOAD_SCENARIO = 2, SLOT_REPORT = 4 };
+
+class CSaveSlotTask : public CTask {
+ public:
+  CSaveSlotTask(CTask* parent, int operation, int index);
+  ~CSaveSlotTask() override;
+  void Run() override;
+  int OnEnd() override { return IsFileOpOk() ? 1 : 0; }
+  // The failure text of the workers (at most 511 bytes).
+  CString& GetMessageBuffer() { return m_buffer; }
+
+ private:
+  bool m_closeWas = true;
+  int m_operation;
+  int m_subState = 1;
+  int m_index;
+  CString m_buffer;
+};
+
+// The buffer of a slot task parent; null for any other parent.
+CString* GetTaskMessageBuffer(CTask* task);
+
+// What the two loaders share: the file's body read whole and checked
+// before any of it reaches the world, and the record-load flag from then on.
+class CBodyLoadTask : public CTask {
+ public:
+  ~CBodyLoadTask() override;
+
+ protected:
+  // The loader's own texts for its failures.
+  struct Texts {
+    const char* openFailed;
+    const char* unusable;
+    const char* noMemory;
+    const char* damaged;
+  };
+  CBodyLoadTask(CTask* parent, const char* fileName) : CTask(parent), m_fileName(fileName) {}
+  // Reads, unscrambles and checks the body; false after putting the reason
+  // into the parent's buffer.
+  bool ReadBody(bool scenario, const Texts& texts);
+  // The record-load flag from the body's acceptance to the end of the load.
+  void BeginLoad();
+  // The record-load flag ends; the body is freed.
+  void EndLoad();
+  void Fail(const char* text);
+
+  CString m_comment;
+  CString m_fileName;
+  int m_state = 1000;
+  std::vector<BYTE> m_body;
+  bool m_extended = false;
+
+ private:
+  bool m_loading = false;
+};
+
+// Reads a save file: Start checks it whole, then one table per step.
+class CLoadTask : public CBodyLoadTask {
+ public:
+  CLoadTask(CTask* parent, const char* fileName) : CBodyLoadTask(parent, fileName) {}
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+};
+
+// Reads a scenario file; `expected` is the scenario number asked for (-1 any).
+class CScenarioLoadTask : public CBodyLoadTask {
+ public:
+  CScenarioLoadTask(CTask* parent, const char* fileName, int expected = -1)
+      : CBodyLoadTask(parent, fileName), m_expected(expected) {}
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+
+ private:
+  int m_expected;
+};
+
+// Packs every table into an extended-layout body, one per step, then writes
+// the file through a temporary file.
+class CSaveTask : public CTask {
+ public:
+  CSaveTask(CTask* parent, const char* fileName);
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+
+ private:
+  bool WriteFile();
+  CString m_fileName;
+  std::vector<BYTE> m_body;
+  int m_state = 1000;
+};

@@ -1,0 +1,120 @@
+// Image lists: equal-sized small pictures with an optional transparency mask.
+#include <unordered_set>
+#include <vector>
+
+#include "platform/controls/ControlBase.h"
+
+struct IMAGELIST {
+  int cx = 0;
+  int cy = 0;
+  bool masked = false;
+  struct Image {
+    std::vector<COLORREF> pixels;
+    std::vector<bool> clear;  // transparent pixels
+  };
+  std::vector<Image> images;
+};
+
+namespace {
+
+std::unordered_set<HIMAGELIST>& Lists() {
+  static auto* lists = new std::unordered_set<HIMAGELIST>;
+  return *lists;
+}
+
+bool Live(HIMAGELIST list) { return list && Lists().count(list); }
+
+// Reads a bitmap's pixels through a memory DC; false for a bad handle.
+bool ReadBitmap(HBITMAP bitmap, int& width, int& height, std::vector<COLORREF>& pixels) {
+  BITMAP bm;
+  if (!bitmap || GetObject(bitmap, sizeof bm, &bm) != static_cast<int>(sizeof bm)) return false;
+  width = bm.bmWidth;
+  height = std::abs(static_cast<int>(bm.bmHeight));
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  pixels.resize(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return true;
+}
+
+int AddPictures(HIMAGELIST list, HBITMAP image, HBITMAP mask, COLORREF maskColour) {
+  int w = 0, h = 0, mw = 0, mh = 0;
+  std::vector<COLORREF> px, mpx;
+  if (!Live(list) || !ReadBitmap(image, w, h, px) || w < list->cx || h < list->cy) return -1;
+  if (mask && !ReadBitmap(mask, mw, mh, mpx)) return -1;
+  int first = static_cast<int>(list->images.size());
+  for (int n = 0; n + list->cx <= w; n += list->cx) {
+    IMAGELIST::Image img;
+    for (int y = 0; y < list->cy; ++y)
+      for (int x = n; x < n + list->cx; ++x) {
+        COLORREF c = px[static_cast<std::size_t>(y) * w + x];
+        bool clear = false;
+        if (list->masked && mask && x < mw && y < mh)
+          clear = (mpx[static_cast<std::size_t>(y) * mw + x] & 0xFFFFFF) != 0;
+        if (list->masked && !mask && maskColour != CLR_NONE) clear = c == (maskColour & 0xFFFFFF);
+        img.pixels.push_back(c);
+        img.clear.push_back(clear);
+      }
+    list->images.push_back(std::move(img));
+  }
+  return first;
+}
+
+}  // namespace
+
+HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int) {
+  if (cx <= 0 || cy <= 0 || cx > 4096 || cy > 4096) return nullptr;
+  auto* list = new IMAGELIST;
+  list->cx = cx;
+  list->cy = cy;
+  list->masked = (flags & ILC_MASK) != 0;
+  Lists().insert(list);
+  return list;
+}
+
+BOOL ImageList_Destroy(HIMAGELIST list) {
+  if (!Live(list)) return FALSE;
+  Lists().erase(list);
+  delete list;
+  return TRUE;
+}
+
+int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask) { return AddPictures(list, image, mask, CLR_NONE); }
+
+int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask) {
+  return AddPictures(list, image, nullptr, mask);
+}
+
+BOOL ImageList_Remove(HIMAGELIST list, int index) {
+  if (!Live(list)) return FALSE;
+  if (index < 0) {
+    list->images.clear();
+    return TRUE;
+  }
+  if (index >= static_cast<int>(list->images.size())) return FALSE;
+  list->images.erase(list->images.begin() + index);
+  return TRUE;
+}
+
+int ImageList_GetImageCount(HIMAGELIST list) { return Live(list) ? static_cast<int>(list->images.size()) : 0; }
+
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
+  if (!Live(list)) return FALSE;
+  if (cx) *cx = list->cx;
+  if (cy) *cy = list->cy;
+  return TRUE;
+}
+
+BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT) {
+  if (!Live(list) || index < 0 || index >= static_cast<int>(list->images.size())) return FALSE;
+  const IMAGELIST::Image& img = list->images[static_cast<std::size_t>(index)];
+  for (int j = 0; j < list->cy; ++j)
+    for (int i = 0; i < list->cx; ++i) {
+      std::size_t k = static_cast<std::size_t>(j) * list->cx + i;
+      if (!img.clear[k]) SetPixel(dc, x + i, y + j, img.pixels[k]);
+    }
+  return TRUE;
+}

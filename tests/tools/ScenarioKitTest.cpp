@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <queue>
+#include <set>
+#include <string>
+
+#include "platform/sys/Files.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/Dump.h"
+#include "tools/ScenarioKit.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const std::uint8_t* Rec(const Bytes& body, SaveTable table, int i) {
+  const BodyTable where = GetBodyTable(BodyLayout::Scenario, table);
+  return body.data() + where.offset + i * where.size;
+}
+
+TEST(ScenarioKit, EveryScenarioTheGameNamesIsWrittenAndChecksOut) {
+  const auto numbers = tavo::tool::KitScenarioNumbers();
+  for (int n : {0, 6, 100, 104}) EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << n;
+  for (const auto& battle : SenjutsuBattleTable)
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), battle.scenario), numbers.end());
+  for (int n : numbers) {
+    const Bytes file = tavo::tool::BuildScenarioFile(n, 1);
+    ASSERT_EQ(file.size(), 109060u);
+    const Bytes body = tavo::tool::BuildScenarioBody(n, 1);
+    std::string why;
+    EXPECT_TRUE(CheckBody(BodyLayout::Scenario, body.data(), &why)) << n << ": " << why;
+    EXPECT_EQ(GetU16(Rec(body, SAVE_TABLE_INFO, 0), 0), static_cast<unsigned>(n));
+    EXPECT_EQ(GetU16(Rec(body, SAVE_TABLE_GAMERECORD, 0), 1566), static_cast<unsigned>(n));
+  }
+}
+
+TEST(ScenarioKit, DeterministicForASeed) {
+  EXPECT_EQ(tavo::tool::BuildScenarioFile(2, 5), tavo::tool::BuildScenarioFile(2, 5));
+  EXPECT_NE(tavo::tool::BuildScenarioFile(2, 5), tavo::tool::BuildScenarioFile(2, 6));
+}
+
+TEST(ScenarioKit, MapIsSymmetricConnectedAndEveryCityHasOneProvince) {
+  const Bytes body = tavo::tool::BuildScenarioBody(0, 11);
+  std::set<int> spots;
+  for (int c = 0; c < kToshiCount; ++c) {
+    const std::uint8_t* r = Rec(body, SAVE_TABLE_TOSHI, c);
+    bool ended = false;
+    for (int s = 0; s < 6; ++s) {
+      const int n = r[50 + s];
+      if (n == 255) {
+        ended = true;
+        continue;
+      }
+      EXPECT_FALSE(ended) << "slots are filled from the front";
+      EXPECT_LE(r[56 + s], 4);
+      const std::uint8_t* back = Rec(body, SAVE_TABLE_TOSHI, n);
+      int found = 0;
+      for (int t = 0; t < 6; ++t)
+        if (back[50 + t] == c) {
+          ++found;
+          EXPECT_EQ(back[56 + t], r[56 + s]);
+          EXPECT_EQ(back[62 + t], r[62 + s]);
+        }
+      EXPECT_EQ(found, 1) << c << "-" << n;
+      spots.insert(r[62 + s]);
+    }
+  }
+  EXPECT_GT(spots.size(), 90u);
+  std::vector<bool> seen(kToshiCount);
+  std::queue<int> q;
+  q.push(0);
+  seen[0] = true;
+  int reached = 1;
+  while (!q.empty()) {
+    const std::uint8_t* r = Rec(body, SAVE_TABLE_TOSHI, q.front());
+    q.pop();
+    for (int s = 0; s < 6 && r[50 + s] != 255; ++s)
+      if (!seen[r[50 + s]]) {
+        seen[r[50 + s]] = true;
+        ++reached;
+        q.push(r[50 + s]);
+      }
+  }
+  EXPECT_EQ(reached, kToshiCount);
+  std::vector<int> listed(kToshiCount);
+  for (int p = 0; p < kShuuCount; ++p)
+    for (int s = 0; s < 6; ++s)
+      if (Rec(body, SAVE_TABLE_SHUU, p)[16 + s] != 255) ++listed[Rec(body, SAVE_TABLE_SHUU, p)[16 + s]];
+  for (int c = 0; c < kToshiCount; ++c) EXPECT_EQ(listed[c], 1) << c;
+}
+
+TEST(ScenarioKit, LoadedWorldKeepsTheRulesOfItsChainsAndForces) {
+  CWorldFixtureDoc doc;
+  const Bytes body = tavo::tool::BuildScenarioBody(3, 2);
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
+  CGameData& d = doc.Data();
+  int forces = 0;
+  for (int k = 0; k < kKunshuCount; ++k) {
+    CKunshu* a = d.GetKunshu(k);
+    if (!IsValidKunshu(a)) continue;
+    ++forces;
+    EXPECT_EQ(a->GetRuler()->GetStatusRaw(), STATUS_KUNSHU);
+    EXPECT_EQ(a->GetRuler()->GetKunshu(), a);
+    EXPECT_EQ(a->GetToshiChain().GetHead(), a->GetHomeToshi());
+    for (int j = 0; j < kKunshuCount; ++j) {
+      EXPECT_EQ(a->GetFriendshipAt(j), d.GetKunshu(j)->GetFriendshipAt(k));
+      EXPECT_EQ(a->GetAlliancePeriodAt(j), d.GetKunshu(j)->GetAlliancePeriodAt(k));
+    }
+  }
+  EXPECT_GE(forces, 10);
+  // In every city the ruler leads, the governor follows, and nobody who
+  // does not serve stands before someone who does.
+  for (int c = 0; c < kToshiCount; ++c) {
+    bool servingDone = false;
+    int n = 0;
+    for (CBushou* b = d.GetToshi(c)->GetChainHead(); IsValidBushou(b); b = b->GetNextBushou(), ++n) {
+      EXPECT_EQ(b->GetToshi(), d.GetToshi(c));
+      const bool serving = b->IsStatusIn(kStatusMaskServing);
+      if (serving) {
+        EXPECT_FALSE(servingDone) << "city " << c;
+      } else {
+        servingDone = true;
+      }
+      if (b->GetStatusRaw() == STATUS_KUNSHU) {
+        EXPECT_EQ(n, 0);
+      }
+      if (b->GetStatusRaw() == STATUS_TAISHU) {
+        EXPECT_LE(n, 1);
+      }
+    }
+  }
+  // Ids the game names by number hold records.
+  for (int c : {19, 34}) EXPECT_STRNE(d.GetToshi(c)->GetName(), "");
+  for (int i : {0, 54, 55, 56, 71}) EXPECT_TRUE(IsValidItem(d.GetItem(i))) << i;
+  EXPECT_EQ(d.GetKoutei(0)->GetToshi(), d.GetToshi(19));
+  for (int ruler : {271, 493, 387, 290}) EXPECT_EQ(d.GetBushou(ruler)->GetStatusRaw(), STATUS_KUNSHU) << ruler;
+  EXPECT_EQ(d.GetBushou(233)->GetStatusRaw(), STATUS_ZAIYA);
+  EXPECT_EQ(d.GetBushou(233)->GetToshi(), d.GetToshi(37));
+  for (int id : {80, 339, 236}) EXPECT_EQ(d.GetBushou(id)->GetToshi(), d.GetBushou(493)->GetToshi()) << id;
+}
+
+TEST(ScenarioKit, DumpPrintsEveryRecordByName) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tavo_dump_" + std::to_string(::getpid()) + ".gd")).string();
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, tavo::tool::BuildScenarioFile(0, 1)));
+  std::string json, error;
+  ASSERT_TRUE(tavo::tool::DumpSaveFile(path, json, error)) << error;
+  EXPECT_NE(json.find("\"layout\": \"scenario\""), std::string::npos);
+  EXPECT_NE(json.find("\"body_check\": \"ok\""), std::string::npos);
+  EXPECT_NE(json.find("\"magic\": \"Tavo Scenario Version01\""), std::string::npos);
+  std::size_t officers = 0;
+  for (std::size_t at = json.find("\"family_name\""); at != std::string::npos;
+       at = json.find("\"family_name\"", at + 1))
+    ++officers;
+  EXPECT_EQ(officers, 620u);
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string(500, 'x')));
+  EXPECT_FALSE(tavo::tool::DumpSaveFile(path, json, error));
+  std::filesystem::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,620 @@
+#include "tools/ScenarioKit.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "platform/sys/Files.h"
+#include "tools/Big5.h"
+#include "tools/DataKit.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/SaveFile.h"
+
+namespace tavo::tool {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A small deterministic generator (the kit must not depend on the game's).
+class KitRandom {
+ public:
+  explicit KitRandom(std::uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {}
+  std::uint32_t Next() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 17;
+    s_ ^= s_ << 5;
+    return s_;
+  }
+  int Int(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+  int Range(int lo, int hi) { return lo + Int(hi - lo + 1); }
+  bool Chance(int percent) { return Int(100) < percent; }
+
+ private:
+  std::uint32_t s_;
+};
+
+std::string B5(const char* utf8) {
+  std::string out;
+  Utf8ToBig5(utf8, out);
+  return out;
+}
+
+// Characters with their readings. Given names avoid the characters of
+// well-known historical names so that the mix stays fictional.
+struct Glyph {
+  const char* hanzi;
+  const char* reading;
+};
+constexpr Glyph kFamily[] = {
+    {"韋", "wei"},  {"蒯", "kuai"},  {"閻", "yan"}, {"祁", "qi"},   {"郝", "hao"},  {"游", "you"},  {"鄔", "wu"},
+    {"蘇", "su"},   {"邢", "xing"},  {"柏", "bo"},  {"聞", "wen"},  {"湛", "zhan"}, {"蕭", "xiao"}, {"黎", "li"},
+    {"甄", "zhen"}, {"褚", "chu"},   {"樂", "yue"}, {"杭", "hang"}, {"尉", "yu"},   {"鞠", "ju"},   {"羊", "yang"},
+    {"薛", "xue"},  {"鍾", "zhong"}, {"溫", "wen"}, {"房", "fang"}, {"卓", "zhuo"}, {"晏", "yan"},  {"石", "shi"},
+    {"滕", "teng"}, {"伍", "wu"},    {"虞", "yu"},  {"冉", "ran"},  {"谷", "gu"},   {"穆", "mu"},
+};
+constexpr Glyph kGiven[] = {
+    {"承", "cheng"}, {"琰", "yan"},  {"嵩", "song"}, {"衡", "heng"},  {"昱", "yu"},   {"韶", "shao"},  {"彥", "yan"},
+    {"翊", "yi"},    {"瑾", "jin"},  {"岑", "cen"},  {"澄", "cheng"}, {"霖", "lin"},  {"煥", "huan"},  {"楨", "zhen"},
+    {"邈", "miao"},  {"謙", "qian"}, {"弼", "bi"},   {"桓", "huan"},  {"嶷", "yi"},   {"璋", "zhang"}, {"珣", "xun"},
+    {"朗", "lang"},  {"峻", "jun"},  {"默", "mo"},   {"懋", "mao"},   {"輔", "fu"},   {"旻", "min"},   {"頡", "jie"},
+    {"恪", "ke"},    {"臻", "zhen"}, {"璞", "pu"},   {"嶠", "qiao"},  {"湍", "tuan"}, {"綸", "lun"},   {"瀚", "han"},
+    {"篤", "du"},    {"逵", "kui"},  {"岳", "yue"},  {"渙", "huan"},  {"崧", "song"},
+};
+constexpr Glyph kCityFirst[] = {{"東", "dong"},  {"西", "xi"},  {"南", "nan"},   {"北", "bei"},
+                                {"上", "shang"}, {"下", "xia"}, {"長", "chang"}, {"平", "ping"},
+                                {"安", "an"},    {"新", "xin"}, {"清", "qing"},  {"白", "bai"}};
+constexpr Glyph kCitySecond[] = {{"陽", "yang"}, {"陵", "ling"}, {"城", "cheng"}, {"原", "yuan"},  {"川", "chuan"},
+                                 {"口", "kou"},  {"關", "guan"}, {"谷", "gu"},    {"江", "jiang"}, {"亭", "ting"}};
+constexpr Glyph kProvince[] = {{"雲", "yun"}, {"霞", "xia"},  {"松", "song"}, {"柏", "bo"},   {"梅", "mei"},
+                               {"蘭", "lan"}, {"楓", "feng"}, {"竹", "zhu"},  {"泉", "quan"}, {"嵐", "lan"},
+                               {"鶴", "he"},  {"龍", "long"}, {"虎", "hu"},   {"鳳", "feng"}, {"麟", "lin"},
+                               {"玉", "yu"},  {"金", "jin"},  {"翠", "cui"}};
+constexpr const char* kSpotEnd[] = {"嶺", "坡", "渡", "峽", "灘", "林", "丘", "澤"};
+constexpr const char* kRanks[21] = {"太傅", "太尉", "司徒",   "司空", "大司馬", "光祿勳", "衛尉",
+                                    "太僕", "廷尉", "大鴻臚", "宗正", "大司農", "少府",   "執金吾",
+                                    "州牧", "刺史", "郡守",   "都尉", "校尉",   "司馬",   "無"};
+constexpr const char* kTitleFirst[] = {"大", "上", "前", "後", "左", "右", "征", "鎮", "安", "平", "討", "盪", "破",
+                                       "橫", "建", "振", "奮", "揚", "威", "昭", "龍", "虎", "鷹", "豹", "熊"};
+constexpr const char* kTitleSecond[] = {"將", "尉"};
+constexpr const char* kItemAdj[] = {"青", "赤", "白", "玄", "金", "銀", "雷", "風", "霜", "月", "星", "雲"};
+// One noun per treasure kind 0-11.
+constexpr const char* kItemNoun[12] = {"劍", "槍", "弓", "馬", "書", "印", "鏡", "珠", "甲", "盾", "琴", "壺"};
+
+constexpr int kGridW = 9;
+constexpr int kGridH = 6;
+constexpr int kForceCount = 14;
+constexpr int kOfficersUsed = 520;
+constexpr int kTreasuresUsed = 72;
+constexpr int kEmperorCity = 19;
+constexpr int kRetreatCity = 37;
+// The rulers' ids: those the events name as rulers come first.
+constexpr int kRulerIds[kForceCount] = {271, 493, 387, 290, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+void PutText(Bytes& b, std::size_t off, const std::string& text, int width) {
+  char field[256] = {};
+  StoreBig5(field, width - 1, text.c_str());
+  std::memcpy(b.data() + off, field, static_cast<std::size_t>(width));
+}
+void Put8(Bytes& b, std::size_t off, unsigned v) { PutU8(b.data(), static_cast<int>(off), v); }
+void Put16(Bytes& b, std::size_t off, unsigned v) { PutU16(b.data(), static_cast<int>(off), v); }
+void Put32(Bytes& b, std::size_t off, std::uint32_t v) { PutU32(b.data(), static_cast<int>(off), v); }
+
+std::size_t Rec(SaveTable table, int i) {
+  const BodyTable where = GetBodyTable(BodyLayout::Scenario, table);
+  return static_cast<std::size_t>(where.offset + i * where.size);
+}
+
+// A document that lends the kit's container to the entity code for a while.
+class KitDoc : public CGameDocLink {
+ public:
+  explicit KitDoc(CGameData* data) : data_(data), old_(GetGameDoc()) { SetGameDoc(this); }
+  ~KitDoc() override { SetGameDoc(old_); }
+  CGameData* GetGameData() override { return data_; }
+
+ private:
+  CGameData* data_;
+  CGameDocLink* old_;
+};
+
+struct Officer {
+  int status = 7;
+  int force = -1;
+  int city = -1;
+};
+
+struct World {
+  int number = 0;
+  int startYear = 0;
+  int startMonth = 1;
+  std::array<std::array<int, 6>, kToshiCount> neighbour{};
+  std::array<std::array<int, 6>, kToshiCount> route{};
+  std::array<std::array<int, 6>, kToshiCount> spot{};
+  std::array<int, kToshiCount> owner{};
+  std::array<int, kForceCount> home{};
+  std::array<int, kForceCount> gunshi{};
+  std::vector<Officer> officers = std::vector<Officer>(kBushouCount);
+};
+
+void AddLink(World& w, int a, int b, int kind, int& spots) {
+  int sa = 0, sb = 0;
+  while (sa < 6 && w.neighbour[a][sa] >= 0) ++sa;
+  while (sb < 6 && w.neighbour[b][sb] >= 0) ++sb;
+  if (sa == 6 || sb == 6 || spots >= kSpotCount) return;
+  w.neighbour[a][sa] = b;
+  w.neighbour[b][sb] = a;
+  w.route[a][sa] = w.route[b][sb] = kind;
+  w.spot[a][sa] = w.spot[b][sb] = spots++;
+}
+
+// The map: a 9 x 6 grid of cities, each joined to its right and lower
+// neighbours, with a few diagonals; so it is connected and symmetric.
+void BuildMap(World& w, KitRandom& rnd) {
+  for (auto& row : w.neighbour) row.fill(-1);
+  for (auto& row : w.spot) row.fill(-1);
+  for (auto& row : w.route) row.fill(0);
+  int spots = 0;
+  for (int y = 0; y < kGridH; ++y) {
+    for (int x = 0; x < kGridW; ++x) {
+      const int c = y * kGridW + x;
+      auto kind = [&] { return rnd.Chance(60) ? 0 : rnd.Range(1, 4); };
+      if (x + 1 < kGridW) AddLink(w, c, c + 1, kind(), spots);
+      if (y + 1 < kGridH) AddLink(w, c, c + kGridW, kind(), spots);
+      if (x + 1 < kGridW && y + 1 < kGridH && rnd.Chance(25)) AddLink(w, c, c + kGridW + 1, kind(), spots);
+    }
+  }
+}
+
+void PlaceForces(World& w, KitRandom& rnd) {
+  w.owner.fill(-1);
+  std::vector<int> cities(kToshiCount);
+  for (int i = 0; i < kToshiCount; ++i) cities[static_cast<std::size_t>(i)] = i;
+  for (int i = kToshiCount - 1; i > 0; --i)
+    std::swap(cities[static_cast<std::size_t>(i)], cities[static_cast<std::size_t>(rnd.Int(i + 1))]);
+  int k = 0;
+  for (int c : cities) {
+    if (k == kForceCount) break;
+    bool crowded = false;  // keep homes apart
+    for (int s = 0; s < 6; ++s)
+      if (w.neighbour[c][s] >= 0 && w.owner[w.neighbour[c][s]] >= 0) crowded = true;
+    if (crowded || w.owner[c] >= 0) continue;
+    w.owner[c] = k;
+    w.home[k++] = c;
+  }
+  // Each force grows over free neighbours for a few rounds.
+  for (int round = 0; round < 2; ++round)
+    for (int f = 0; f < k; ++f)
+      for (int c = 0; c < kToshiCount; ++c)
+        if (w.owner[c] == f)
+          for (int s = 0; s < 6; ++s) {
+            int n = w.neighbour[c][s];
+            if (n >= 0 && w.owner[n] < 0 && rnd.Chance(45)) {
+              w.owner[n] = f;
+              break;
+            }
+          }
+}
+
+std::string NameOf(KitRandom& rnd, std::string& reading, std::set<std::string>& used) {
+  for (;;) {
+    const Glyph& f = kFamily[rnd.Int(static_cast<int>(std::size(kFamily)))];
+    const Glyph& g = kGiven[rnd.Int(static_cast<int>(std::size(kGiven)))];
+    std::string name = std::string(f.hanzi) + "|" + g.hanzi;
+    const Glyph& g2 = kGiven[rnd.Int(static_cast<int>(std::size(kGiven)))];
+    if (rnd.Chance(30) && &g2 != &g) name += g2.hanzi;
+    if (!used.insert(name).second) continue;
+    reading = std::string(f.reading) + g.reading;
+    if (reading.size() > 10) reading.resize(10);
+    return name;
+  }
+}
+
+// Officers whom the game's events name by id get roles that suit them: the
+// rulers of the great houses rule, the sage lives in his retreat, the
+// court officers serve at their ruler's side.
+void PlaceNamedOfficers(World& w) {
+  auto& o = w.officers;
+  auto at = [&](int id) -> Officer& { return o[static_cast<std::size_t>(id)]; };
+  std::set<int> placed;
+  // Swaps the role of the first officer that fits into `id`.
+  auto place = [&](int id, auto fits) {
+    for (int k = 0; k < kOfficersUsed; ++k)
+      if (k != id && !placed.count(k) && fits(at(k))) {
+        std::swap(at(k), at(id));
+        break;
+      }
+    placed.insert(id);
+  };
+  for (int f = 0; f < kForceCount; ++f)
+    place(kRulerIds[f], [f](const Officer& x) { return x.status == 0 && x.force == f; });
+  place(233, [](const Officer& x) { return x.status == 4; });
+  at(233).city = kRetreatCity;
+  for (int id : {80, 339, 236}) {
+    place(id, [](const Officer& x) { return x.status == 3; });
+    at(id).force = 1;
+    at(id).city = w.home[1];
+  }
+  place(515, [](const Officer& x) { return x.status == 3; });
+  at(515).force = 2;
+  at(515).city = w.home[2];
+  for (int f = 0; f < kForceCount; ++f)
+    for (int id = 0; id < kOfficersUsed; ++id)
+      if (at(id).status == 2 && at(id).force == f) w.gunshi[f] = id;
+}
+
+void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
+  std::set<std::string> used;
+  auto& o = w.officers;
+  int next = 0;
+  // Rulers first, then per force a strategist, a governor for each other
+  // city and some ordinary officers; then free, undiscovered and waiting ones.
+  for (int f = 0; f < kForceCount; ++f) o[static_cast<std::size_t>(next++)] = {0, f, w.home[f]};
+  for (int f = 0; f < kForceCount; ++f) {
+    w.gunshi[f] = next;
+    o[static_cast<std::size_t>(next++)] = {2, f, w.home[f]};
+    for (int c = 0; c < kToshiCount; ++c)
+      if (w.owner[c] == f && c != w.home[f]) o[static_cast<std::size_t>(next++)] = {1, f, c};
+  }
+  std::vector<int> ownedBy[kForceCount];
+  for (int c = 0; c < kToshiCount; ++c)
+    if (w.owner[c] >= 0) ownedBy[w.owner[c]].push_back(c);
+  while (next < 330) {
+    int f = rnd.Int(kForceCount);
+    auto& list = ownedBy[f];
+    o[static_cast<std::size_t>(next++)] = {3, f,
+                                           list[static_cast<std::size_t>(rnd.Int(static_cast<int>(list.size())))]};
+  }
+  while (next < 400) o[static_cast<std::size_t>(next++)] = {4, -1, rnd.Int(kToshiCount)};
+  while (next < 440) o[static_cast<std::size_t>(next++)] = {5, -1, rnd.Int(kToshiCount)};
+  while (next < kOfficersUsed) o[static_cast<std::size_t>(next++)] = {6, -1, -1};
+  PlaceNamedOfficers(w);
+
+  for (int id = 0; id < kOfficersUsed; ++id) {
+    const Officer& of = o[static_cast<std::size_t>(id)];
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    std::string reading;
+    std::string name = NameOf(rnd, reading, used);
+    const std::size_t bar = name.find('|');
+    PutText(body, r + 46, B5(name.substr(0, bar).c_str()), 6);
+    PutText(body, r + 52, B5(name.substr(bar + 1).c_str()), 6);
+    if (rnd.Chance(70)) {
+      std::string azana = std::string(kGiven[rnd.Int(static_cast<int>(std::size(kGiven)))].hanzi) +
+                          kGiven[rnd.Int(static_cast<int>(std::size(kGiven)))].hanzi;
+      PutText(body, r + 58, B5(azana.c_str()), 6);
+    }
+    PutText(body, r + 64, reading, 12);
+    const bool serving = of.status <= 3;
+    std::uint32_t skills = 0;
+    for (int n = rnd.Int(4); n > 0; --n) skills |= 1u << rnd.Int(32);
+    Put32(body, r + 0, skills);
+    Put16(body, r + 4, static_cast<unsigned>(id % 678));
+    const int birth = w.startYear - (of.status == 6 ? rnd.Range(8, 16) : rnd.Range(18, 55));
+    Put16(body, r + 6, static_cast<unsigned>(of.status == 6 ? w.startYear + rnd.Range(1, 20) : birth + 16));
+    Put16(body, r + 8, static_cast<unsigned>(birth));
+    Put16(body, r + 10, serving ? static_cast<unsigned>(w.startYear - rnd.Range(0, 12)) : 0u);
+    Put16(body, r + 12, static_cast<unsigned>(rnd.Range(0, 4000)));
+    Put16(body, r + 14, static_cast<unsigned>(rnd.Range(0, 4000)));
+    const unsigned soldiers = serving ? static_cast<unsigned>(rnd.Range(0, 50) * 100) : 0u;
+    Put16(body, r + 16, soldiers);
+    Put16(body, r + 18, 0xFFFF);
+    Put16(body, r + 20, 0xFFFF);
+    const unsigned personality = static_cast<unsigned>(rnd.Int(16) | rnd.Int(16) << 4 | rnd.Int(8) << 8 |
+                                                       rnd.Int(8) << 11 | (rnd.Chance(5) ? 0x8000 : 0));
+    Put16(body, r + 22, personality);
+    Put16(body, r + 24, static_cast<unsigned>(rnd.Int(8) << 4 | rnd.Int(8) << 8 | rnd.Int(4) << 12));
+    Put16(body, r + 26, static_cast<unsigned>(rnd.Int(7) | rnd.Int(4) << 4));
+    Put16(body, r + 28, 0);
+    // A waiting officer may be bound to a ruler whose force he joins.
+    Put16(body, r + 30,
+          of.status == 6 && rnd.Chance(50) ? static_cast<unsigned>(kRulerIds[rnd.Int(kForceCount)]) : 0xFFFFu);
+    Put16(body, r + 32, 0xFFFF);
+    Put16(body, r + 34, static_cast<unsigned>(rnd.Chance(40) ? 1 << rnd.Int(14) : 0));
+    Put16(body, r + 36, 0xFFFF);
+    Put16(body, r + 38, static_cast<unsigned>(rnd.Chance(20) ? 1 << rnd.Int(8) : 0));
+    Put16(body, r + 40, static_cast<unsigned>(id));
+    Put16(body, r + 42, static_cast<unsigned>(rnd.Range(40, 160)));
+    Put16(body, r + 44, 0xFFFF);
+    Put8(body, r + 76, static_cast<unsigned>(of.status));
+    Put8(body, r + 77, of.force >= 0 ? static_cast<unsigned>(of.force) : 0xFFu);
+    Put8(body, r + 78, of.city >= 0 ? static_cast<unsigned>(of.city) : 0xFFu);
+    for (int a = 0; a < 4; ++a)
+      Put8(body, r + 79 + static_cast<std::size_t>(a), static_cast<unsigned>(rnd.Range(15, 98)));
+    Put8(body, r + 87, of.status == 0 ? 100u : serving ? static_cast<unsigned>(rnd.Range(60, 100)) : 0u);
+    Put8(body, r + 88, 0xFF);
+    Put8(body, r + 89, of.status == 0 ? 4u : serving ? static_cast<unsigned>(rnd.Range(0, 3)) : 5u);
+    Put8(body, r + 90, serving ? static_cast<unsigned>(rnd.Range(10, 120)) : 0u);
+    Put8(body, r + 91, soldiers ? static_cast<unsigned>(rnd.Range(30, 90)) : 0u);
+    Put8(body, r + 92, 0);
+    Put8(body, r + 93, static_cast<unsigned>(rnd.Int(150)));
+    Put8(body, r + 95, 0xFF);
+    Put8(body, r + 97, 0xFF);
+    Put8(body, r + 98, 0xFF);
+  }
+  // The registered officers' places stay empty.
+  for (int id = kOfficersUsed; id < kBushouCount; ++id) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    Put8(body, r + 76, 7);
+    for (std::size_t off : {30u, 32u, 36u, 40u, 44u, 18u, 20u}) Put16(body, r + off, 0xFFFF);
+    Put16(body, r + 4, 0xFFFF);
+    for (std::size_t off : {77u, 78u, 88u, 95u, 97u, 98u}) Put8(body, r + off, 0xFF);
+    Put8(body, r + 89, 4);
+  }
+  // Some relatives: a parent and a child share a bloodline.
+  for (int i = 0; i < 40; ++i) {
+    int parent = rnd.Int(kOfficersUsed), child = rnd.Int(kOfficersUsed);
+    if (parent == child) continue;
+    Put16(body, Rec(SAVE_TABLE_BUSHOU, parent) + 18, static_cast<unsigned>(i));
+    Put16(body, Rec(SAVE_TABLE_BUSHOU, child) + 18, static_cast<unsigned>(i));
+    Put16(body, Rec(SAVE_TABLE_BUSHOU, child) + 20, static_cast<unsigned>(parent));
+  }
+}
+
+void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
+  std::set<std::string> used;
+  std::array<int, kBushouCount> last{};
+  last.fill(-1);
+  for (int i = 0; i < kItemBaseCount; ++i) {
+    const std::size_t r = Rec(SAVE_TABLE_ITEM, i);
+    Put16(body, r + 4, 0xFFFF);
+    Put8(body, r + 28, 0xFF);
+    if (i >= kTreasuresUsed) {
+      Put8(body, r + 24, 0xFF);  // registered treasures' places
+      continue;
+    }
+    const int kind = i % 12;
+    std::string name;
+    do {
+      name = std::string(kItemAdj[rnd.Int(static_cast<int>(std::size(kItemAdj)))]) +
+             kItemAdj[rnd.Int(static_cast<int>(std::size(kItemAdj)))] + kItemNoun[kind];
+    } while (!used.insert(name).second);
+    PutText(body, r + 8, B5(name.c_str()), 15);
+    Put32(body, r + 0, rnd.Chance(50) ? 1u << rnd.Int(32) : 0u);
+    Put8(body, r + 24, static_cast<unsigned>(kind));
+    Put8(body, r + 25, static_cast<unsigned>(i));
+    Put8(body, r + 26, static_cast<unsigned>(rnd.Range(1, 10)));
+    Put8(body, r + 27, static_cast<unsigned>(rnd.Range(1, 10)));
+    // About half are held, in the holder's chain order.
+    if (rnd.Chance(50)) {
+      int holder = rnd.Int(400);
+      if (w.officers[static_cast<std::size_t>(holder)].status > 4) continue;
+      Put16(body, r + 4, static_cast<unsigned>(holder));
+      if (last[static_cast<std::size_t>(holder)] < 0)
+        Put8(body, Rec(SAVE_TABLE_BUSHOU, holder) + 98, static_cast<unsigned>(i));
+      else
+        Put8(body, Rec(SAVE_TABLE_ITEM, last[static_cast<std::size_t>(holder)]) + 28, static_cast<unsigned>(i));
+      last[static_cast<std::size_t>(holder)] = i;
+    }
+  }
+}
+
+void WriteForces(Bytes& body, const World& w, KitRandom& rnd) {
+  std::array<std::array<int, kKunshuCount>, kKunshuCount> friendship{}, alliance{};
+  for (int a = 0; a < kForceCount; ++a)
+    for (int b = a + 1; b < kForceCount; ++b) {
+      friendship[a][b] = friendship[b][a] = rnd.Range(10, 90);
+      if (rnd.Chance(8)) alliance[a][b] = alliance[b][a] = rnd.Range(6, 36);
+    }
+  for (int k = 0; k < kKunshuCount; ++k) {
+    const std::size_t r = Rec(SAVE_TABLE_KUNSHU, k);
+    const bool used = k < kForceCount;
+    Put16(body, r + 0, used ? static_cast<unsigned>(kRulerIds[k]) : 0xFFFFu);
+    Put16(body, r + 2, used ? static_cast<unsigned>(w.gunshi[k]) : 0xFFFFu);
+    for (int j = 0; j < kKunshuCount; ++j) {
+      Put8(body, r + 24 + static_cast<std::size_t>(j), static_cast<unsigned>(friendship[k][j]));
+      Put8(body, r + 79 + static_cast<std::size_t>(j), static_cast<unsigned>(alliance[k][j]));
+    }
+    for (std::size_t off : {134u, 135u, 136u}) Put8(body, r + off, 0xFF);
+    Put8(body, r + 138, used ? static_cast<unsigned>(rnd.Range(14, 20)) : static_cast<unsigned>(kNoRankId));
+    Put8(body, r + 145, used ? static_cast<unsigned>(w.home[k]) : 0xFFu);
+    Put8(body, r + 146, static_cast<unsigned>(k));
+  }
+}
+
+void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
+  std::set<int> names;
+  for (int c = 0; c < kToshiCount; ++c) {
+    const std::size_t r = Rec(SAVE_TABLE_TOSHI, c);
+    int pick;
+    do {
+      pick = rnd.Int(static_cast<int>(std::size(kCityFirst) * std::size(kCitySecond)));
+    } while (!names.insert(pick).second);
+    const int first = pick / static_cast<int>(std::size(kCitySecond)),
+              second = pick % static_cast<int>(std::size(kCitySecond));
+    PutText(body, r + 36, B5((std::string(kCityFirst[first].hanzi) + kCitySecond[second].hanzi).c_str()), 6);
+    PutText(body, r + 42, std::string(kCityFirst[first].reading) + kCitySecond[second].reading, 7);
+    const bool owned = w.owner[c] >= 0;
+    Put32(body, r + 0, static_cast<std::uint32_t>(rnd.Range(5, 60) * 100));
+    Put32(body, r + 4, static_cast<std::uint32_t>(rnd.Range(20, 150) * 500));
+    Put32(body, r + 8, static_cast<std::uint32_t>(owned ? rnd.Range(0, 30) * 100 : 0));
+    Put16(body, r + 12, 0xFFFF);
+    Put16(body, r + 14, static_cast<unsigned>(rnd.Range(100, 4000)));
+    const int devMax = rnd.Range(300, 1000), comMax = rnd.Range(200, 1000);
+    Put16(body, r + 16, static_cast<unsigned>(rnd.Range(50, devMax)));
+    Put16(body, r + 18, static_cast<unsigned>(devMax));
+    Put16(body, r + 20, static_cast<unsigned>(rnd.Range(30, comMax)));
+    Put16(body, r + 22, static_cast<unsigned>(comMax));
+    Put16(body, r + 24, static_cast<unsigned>(rnd.Range(40, 100)));
+    Put16(body, r + 26, static_cast<unsigned>(rnd.Range(100, 900)));
+    Put16(body, r + 28, static_cast<unsigned>(rnd.Range(50, 600)));
+    for (int s = 0; s < 6; ++s) {
+      Put8(body, r + 50 + static_cast<std::size_t>(s),
+           w.neighbour[c][s] >= 0 ? static_cast<unsigned>(w.neighbour[c][s]) : 0xFFu);
+      Put8(body, r + 56 + static_cast<std::size_t>(s), static_cast<unsigned>(w.route[c][s]));
+      Put8(body, r + 62 + static_cast<std::size_t>(s), w.spot[c][s] >= 0 ? static_cast<unsigned>(w.spot[c][s]) : 0xFFu);
+    }
+    Put8(body, r + 68, owned ? static_cast<unsigned>(w.owner[c]) : 0xFFu);
+    Put8(body, r + 69, static_cast<unsigned>(rnd.Int(8)));
+    Put8(body, r + 70, static_cast<unsigned>(rnd.Int(5)));
+    Put8(body, r + 71, 0);
+    Put8(body, r + 72, static_cast<unsigned>(rnd.Int(4)));
+    Put8(body, r + 73, 0xFF);
+    Put8(body, r + 74, c < kMeishouCount ? static_cast<unsigned>(c) : 0xFFu);
+  }
+  // A force's cities: the home city first, the others behind it.
+  for (int f = 0; f < kForceCount; ++f) {
+    int prev = w.home[f];
+    for (int c = 0; c < kToshiCount; ++c)
+      if (w.owner[c] == f && c != w.home[f]) {
+        Put8(body, Rec(SAVE_TABLE_TOSHI, prev) + 73, static_cast<unsigned>(c));
+        prev = c;
+      }
+  }
+}
+
+void WriteStaticTables(Bytes& body, KitRandom& rnd) {
+  for (int p = 0; p < kShuuCount; ++p) {
+    const std::size_t r = Rec(SAVE_TABLE_SHUU, p);
+    PutText(body, r + 0, B5((std::string(kProvince[p].hanzi) + "州").c_str()), 6);
+    PutText(body, r + 6, std::string(kProvince[p].reading) + "zhou", 9);
+    // Province p lists three neighbouring cities of one grid row.
+    const int row = p / 3, col = (p % 3) * 3;
+    for (int s = 0; s < 6; ++s)
+      Put8(body, r + 16 + static_cast<std::size_t>(s), s < 3 ? static_cast<unsigned>(row * kGridW + col + s) : 0xFFu);
+  }
+  for (int i = 0; i < kRankCount; ++i) {
+    const std::size_t r = Rec(SAVE_TABLE_RANK, i);
+    Put16(body, r + 0, i == kNoRankId ? 0u : static_cast<unsigned>((kRankCount - i) * 250));
+    PutText(body, r + 2, B5(kRanks[i]), 12);
+    Put8(body, r + 14, static_cast<unsigned>(i < 10 ? i / 2 : 5));
+  }
+  for (int i = 0; i < kSpotCount; ++i) {
+    const std::size_t r = Rec(SAVE_TABLE_SPOT, i);
+    std::string name = std::string(kProvince[i % kShuuCount].hanzi) + kSpotEnd[(i / kShuuCount) % std::size(kSpotEnd)];
+    if (i >= kShuuCount * static_cast<int>(std::size(kSpotEnd)))
+      name = std::string(kCityFirst[i % std::size(kCityFirst)].hanzi) + name;
+    PutText(body, r + 0, B5(name.c_str()), 7);
+    Put8(body, r + 8, static_cast<unsigned>(rnd.Int(20)));
+    Put8(body, r + 9, static_cast<unsigned>(rnd.Int(8)));
+  }
+  for (int i = 0; i < kShougunCount; ++i) {
+    const std::size_t r = Rec(SAVE_TABLE_SHOUGUN, i);
+    std::string name = std::string(kTitleFirst[i % std::size(kTitleFirst)]) + kTitleSecond[i / std::size(kTitleFirst)];
+    PutText(body, r + 0, B5(name.c_str()), 6);
+    Put8(body, r + 6, static_cast<unsigned>(100 - i * 2));
+  }
+}
+
+void WriteInfo(Bytes& body, const World& w) {
+  const std::size_t r = static_cast<std::size_t>(GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_INFO).offset);
+  Put16(body, r + 0, static_cast<unsigned>(w.number));
+  Put16(body, r + 2, static_cast<unsigned>(w.startYear));
+  Put16(body, r + 4, static_cast<unsigned>(w.startMonth));
+  std::memcpy(body.data() + r + 6, kScenarioInfoMagic, sizeof kScenarioInfoMagic);
+  const std::string label = w.number >= 100 ? "EX" + std::to_string(w.number - 99) : std::to_string(w.number + 1);
+  PutText(body, r + 30, B5(("群雄割據 " + label).c_str()), 25);
+  PutText(body, r + 56,
+          B5(("各方勢力並起，天下分崩。劇本 " + label + "：" + std::to_string(w.startYear) + "年").c_str()), 201);
+}
+
+// Entity records the kit writes through the game's own writers: emperor,
+// player slots and game record. The city chains are ordered by the game's
+// own insertion rule on the loaded world, then written back as links.
+void WriteThroughEntities(Bytes& body, const World& w, std::uint32_t seed) {
+  auto data = std::make_unique<CGameData>();
+  KitDoc doc(data.get());
+  data->InitRecordIds();
+  BeginRecordLoad();
+  for (int t = SAVE_TABLE_SHUU; t <= SAVE_TABLE_TOSHI; ++t)
+    ReadBodyTable(*data, BodyLayout::Scenario, static_cast<SaveTable>(t), body.data());
+  EndRecordLoad();
+
+  for (int c = 0; c < kToshiCount; ++c) {
+    CToshi* toshi = data->GetToshi(c);
+    toshi->GetBushouChain().SetHead(NoneBushou());
+    for (int b = 0; b < kBushouCount; ++b)
+      if (w.officers[static_cast<std::size_t>(b)].city == c) {
+        data->GetBushou(b)->SetNextBushou(NoneBushou());
+        toshi->GetBushouChain().Insert(data->GetBushou(b));
+      }
+    CBushou* head = toshi->GetBushouChain().GetHead();
+    Put16(body, Rec(SAVE_TABLE_TOSHI, c) + 12, IsValidBushou(head) ? static_cast<unsigned>(head->GetId()) : 0xFFFFu);
+    for (CBushou* b = head; IsValidBushou(b); b = b->GetNextBushou()) {
+      CBushou* n = b->GetNextBushou();
+      Put16(body, Rec(SAVE_TABLE_BUSHOU, b->GetId()) + 32,
+            IsValidBushou(n) ? static_cast<unsigned>(n->GetId()) : 0xFFFFu);
+    }
+  }
+
+  CKoutei* emperor = data->GetKoutei(0);
+  emperor->Clear();
+  emperor->SetName(B5("姬衡").c_str());
+  emperor->SetToshi(data->GetToshi(kEmperorCity));
+  emperor->WriteSaveRecord(body.data() + Rec(SAVE_TABLE_KOUTEI, 0));
+
+  for (int i = 0; i < kPlayerCount; ++i) {
+    data->GetPlayer(i)->Reset();
+    data->GetPlayer(i)->WriteSaveRecord(body.data() + Rec(SAVE_TABLE_PLAYER, i));
+  }
+
+  CGameRecord* record = data->GetGameRecord();
+  record->Clear();
+  record->SetScenarioNumber(w.number);
+  record->SetYear(w.startYear);
+  record->SetMonth(w.startMonth);
+  record->SetStartYear(w.startYear);
+  record->SetStartMonth(w.startMonth);
+  record->SetRandomKey(seed * 7919u + static_cast<std::uint32_t>(w.number));
+  record->SetDriftLevel(3);
+  record->SetDriftRange(6);
+  record->WriteSaveRecord(body.data() + Rec(SAVE_TABLE_GAMERECORD, 0));
+}
+
+}  // namespace
+
+std::vector<int> KitScenarioNumbers() {
+  std::set<int> numbers = {0, 1, 2, 3, 4, 5, 6, 100, 101, 102, 103, 104};
+  for (const auto& battle : SenjutsuBattleTable) numbers.insert(battle.scenario);
+  return {numbers.begin(), numbers.end()};
+}
+
+Bytes BuildScenarioBody(int number, std::uint32_t seed) {
+  Bytes body(kScenarioBodySize, 0);
+  KitRandom rnd(seed * 1000003u + static_cast<std::uint32_t>(number));
+  World w;
+  w.number = number;
+  w.startYear = number >= 100 ? 180 + 6 * (number - 100) : 184 + 6 * number;
+  w.startMonth = 1 + (number * 5) % 12;
+  BuildMap(w, rnd);
+  PlaceForces(w, rnd);
+  WriteInfo(body, w);
+  WriteStaticTables(body, rnd);
+  WriteOfficers(body, w, rnd);
+  WriteTreasures(body, w, rnd);
+  WriteForces(body, w, rnd);
+  WriteCities(body, w, rnd);
+  WriteThroughEntities(body, w, seed);
+  return body;
+}
+
+Bytes BuildScenarioFile(int number, std::uint32_t seed) {
+  Bytes file(static_cast<std::size_t>(kSaveHeaderSize), 0);
+  std::memcpy(file.data(), kMagicBase, sizeof kMagicBase);
+  // The slot block names the scenario, its year and month.
+  Put16(file, kMagicBlockSize + 0, static_cast<unsigned>(number + 1));
+  Bytes body = BuildScenarioBody(number, seed);
+  const std::size_t info = static_cast<std::size_t>(GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_INFO).offset);
+  Put16(file, kMagicBlockSize + 2, GetU16(body.data(), static_cast<int>(info + 2)));
+  PutText(file, kMagicBlockSize + 16, B5("未設定"), 9);
+  Put8(file, kMagicBlockSize + 50, GetU16(body.data(), static_cast<int>(info + 4)));
+  ScrambleBody(kBodyKeyText, body.data(), static_cast<int>(body.size()));
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
+
+std::string WriteScenarioFiles(const std::filesystem::path& dir, std::uint32_t seed) {
+  for (int n : KitScenarioNumbers()) {
+    const std::string name = FormatScenarioFileName(n).GetString();
+    std::string error;
+    if (!tavo::sys::WriteFileAtomic((dir / name).string(), BuildScenarioFile(n, seed), &error)) return error;
+  }
+  return {};
+}
+
+namespace {
+TAVO_DATAKIT_PART("scenarios", WriteScenarioFiles);
+}  // namespace
+
+}  // namespace tavo::tool

@@ -1,0 +1,64 @@
+#pragma once
+// The command phase of every month: the forces in turn order, then the
+// officers who have not acted. Its progress lives in the game record's two
+// turn orders, so a game saved during the phase resumes where it stood.
+#include "turn/Strategy.h"
+
+class CCommandPhase : public CCommandTreeProcess {
+ public:
+  static constexpr int kTypeCode = 32769;
+  explicit CCommandPhase(CTask* parent) : CCommandTreeProcess(parent) {}
+  int GetTypeCode() const override { return kTypeCode; }
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+  bool Check(int arg) override;
+
+  static CKunshu* GetCurrentForce();
+  static int SetForceOrder(const CKunshuList& list);
+  static CKunshu* NextForce();
+  int GetState() const { return m_state; }
+
+ private:
+  int m_state = 1000;
+};
+
+class CGameControlStrategy : public CStrategy {
+ public:
+  CGameControlStrategy(CTask* parent, const CKunshuList& forces);
+  void Run() override;
+  static void MarkForces(const CKunshuList& forces);
+  static void SetLeadMark(CKunshu* force, int mark);
+  static void AssignBefriendOrders();
+  static void SetBefriendOrder(CBushou* officer, CBushou* target);
+
+ private:
+  int m_state = 1000;
+  CKunshuList m_forces{50};
+};
+
+class CForceTurnStrategy : public CForceStrategy {
+ public:
+  CForceTurnStrategy(CTask* parent, CKunshu* force) : CForceStrategy(parent, STRATEGY_FORCE), m_force(force) {}
+  bool Check(int arg) override;
+  void CollectBushou(CBushouList& list) override;
+  void BeforeBushou(CBushouList& list) override;
+  void UpdateCityShares(const CBushouList& list);
+  void UpdateCityShortages();
+  int GetCityShareWeight(CToshi* city);
+  CKunshu* GetKunshu() const { return m_force; }
+
+ private:
+  CKunshu* m_force;
+};
+
+class CRemainingOfficersStrategy : public CForceStrategy {
+ public:
+  explicit CRemainingOfficersStrategy(CTask* parent) : CForceStrategy(parent, STRATEGY_FORCE) {}
+  void CollectBushou(CBushouList& list) override;
+};
+
+// Sort keys of the turn orders.
+int KunshuTurnKey(const CKunshu* force);
+int ToshiTurnKey(const CToshi* city);
+int BushouTurnKey(const CBushou* officer);

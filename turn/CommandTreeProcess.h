@@ -1,0 +1,76 @@
+#pragma once
+// The base of every task of the command phase: the phase, strategies,
+// commands, plans and actions. The display services come through the turn
+// display; the game data through the world's document seam.
+#include <cstdint>
+
+#include "app/Task.h"
+#include "platform/mfc/Collections.h"
+#include "platform/mfc/String.h"
+#include "turn/TurnDisplay.h"
+#include "world/GameObjectList.h"
+
+class CGameData;
+class CGameRecord;
+
+// Stands in for the shell's process on the main map until the shell's own
+// process base exists: it carries the display services the tree uses.
+class CTurnProcessBase : public CTask {
+ public:
+  using CTask::CTask;
+  void ShowBushouSpeech(CBushou* speaker, const char* text) { TurnDisplay().ShowBushouSpeech(speaker, text); }
+  void ShowNamedSpeech(const char* name, int face, const char* text) {
+    TurnDisplay().ShowNamedSpeech(name, face, text);
+  }
+  void DoShowMessage(const char* text) { TurnDisplay().ShowMessage(text); }
+  int AskYesNoBox(const char* text) { return TurnDisplay().AskYesNo(text); }
+  void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
+    TurnDisplay().ReportBushouPairChange(officer, oldMerit, oldFame, waitCode);
+  }
+};
+
+class CCommandTreeProcess : public CTurnProcessBase {
+ public:
+  explicit CCommandTreeProcess(CTask* parent) : CTurnProcessBase(parent) {}
+  explicit CCommandTreeProcess(CGameDoc* document) : CTurnProcessBase(document) {}
+
+  static CGameData* Data();
+  // The document's game record; the none record without a document.
+  static CGameRecord* Record();
+  static int GetSeasonBGM();
+  static int IsValuesHidden();
+  static int IsValuesShown() { return !IsValuesHidden(); }
+  static int GetYear();
+  static int GetMonth();
+  static int GetElapsedMonths();
+  static int CompareDate(int year, int month, int mode);
+  static int IsMonthDue(int first, int every);
+};
+
+int AppendBushouNames(CStringList& names, const CBushouList& list);
+int AppendKunshuNames(CStringList& names, const CKunshuList& list);
+int AppendToshiNames(CStringList& names, const CToshiList& list);
+int FormatBushouNameList(CString& out, const CBushouList& list);
+int FormatKunshuNameList(CString& out, const CKunshuList& list);
+int FormatToshiNameList(CString& out, const CToshiList& list);
+
+// Planning words kept in the records. Fields not named are left alone.
+namespace ForcePlanWord {
+CKunshu* GetTargetKunshu(std::uint32_t word);
+std::uint32_t SetTargetKunshu(std::uint32_t word, const CKunshu* force);
+std::uint32_t SetLeadMark(std::uint32_t word, int flag);
+int IsLeadMarked(std::uint32_t word);
+}  // namespace ForcePlanWord
+
+namespace CityPlanWord {
+int GetShare(std::int32_t word);
+std::int32_t SetShare(std::int32_t word, int share);
+int IsGoldShort(std::int32_t word);
+int IsFoodShort(std::int32_t word);
+std::int32_t SetShortages(std::int32_t word, int goldShort, int foodShort);
+}  // namespace CityPlanWord
+
+namespace BushouOrderWord {
+int HasBefriendOrder(std::uint32_t word);
+int GetBefriendSlot(std::uint32_t word);
+}  // namespace BushouOrderWord

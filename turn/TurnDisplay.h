@@ -1,0 +1,72 @@
+#pragma once
+// What the command phase asks of the document and its display: the return-
+// to-title flag, the main-map view, music, the acting officer and focused
+// city, speeches, messages and Yes/No questions. The application shell fills
+// it at start-up; the headless form records every call and answers the
+// questions from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+class CBushou;
+class CToshi;
+
+class CTurnDisplay {
+ public:
+  virtual ~CTurnDisplay() = default;
+  virtual bool IsReturnToTitle() { return false; }
+  virtual bool SwitchToMainMap() { return true; }
+  virtual void ChangeBGM(int music, int loop) { (void)music, (void)loop; }
+  virtual void SetActingBushou(CBushou* officer) { m_acting = officer; }
+  virtual CBushou* GetActingBushou() { return m_acting; }
+  virtual void SetFocusToshi(CToshi* city) { m_focus = city; }
+  virtual CToshi* GetFocusToshi() { return m_focus; }
+  // 1 for Yes.
+  virtual int AskYesNo(const char* text) {
+    (void)text;
+    return 1;
+  }
+  // The index of the chosen item.
+  virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) {
+    (void)prompt, (void)items;
+    return 0;
+  }
+  virtual void ShowBushouSpeech(CBushou* speaker, const char* text) { (void)speaker, (void)text; }
+  virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
+    (void)name, (void)faceImageId, (void)text;
+  }
+  virtual void ShowMessage(const char* text) { (void)text; }
+  virtual void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
+    (void)officer, (void)oldMerit, (void)oldFame, (void)waitCode;
+  }
+
+ private:
+  CBushou* m_acting = nullptr;
+  CToshi* m_focus = nullptr;
+};
+
+CTurnDisplay& TurnDisplay();
+// Installs the display (null restores the silent default); returns the old.
+CTurnDisplay* SetTurnDisplay(CTurnDisplay* display);
+
+// Headless: every call becomes a line of the log ("ask:", "speech:",
+// "message:", "named:", "report:", "acting:"); questions take the next
+// scripted answer, Yes (or the first item) when the script is used up.
+class CHeadlessTurnDisplay : public CTurnDisplay {
+ public:
+  bool IsReturnToTitle() override { return returnToTitle; }
+  void SetActingBushou(CBushou* officer) override;
+  int AskYesNo(const char* text) override;
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
+  void ShowBushouSpeech(CBushou* speaker, const char* text) override;
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
+  void ShowMessage(const char* text) override;
+  void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) override;
+
+  bool returnToTitle = false;
+  std::deque<int> answers;
+  // Choices answered by the item's text, before the numbered answers.
+  std::deque<std::string> choicesByName;
+  std::vector<std::string> log;
+  std::vector<CBushou*> actingLog;  // every officer made the acting one, in order
+};
