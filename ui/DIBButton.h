@@ -6,23 +6,9 @@
 // width; CDIBStatic shows a picture, optionally over the parent's background.
 // They take over a "Button" or "Static" window and paint it themselves.
 #include "engine/Sprite.h"
+#include "platform/controls/Controls.h"
 #include "platform/gdi/DC.h"
 #include "platform/mfc/Wnd.h"
-
-constexpr UINT BM_GETCHECK = 0x00F0;
-constexpr UINT BM_SETCHECK = 0x00F1;
-constexpr DWORD SS_NOTIFY = 0x100;
-
-// Item state bits of an owner-drawn item.
-constexpr UINT ODS_SELECTED = 0x1;
-constexpr UINT ODS_DISABLED = 0x4;
-constexpr UINT ODS_FOCUS = 0x10;
-
-struct DRAWITEMSTRUCT {
-  UINT itemState = 0;
-  HDC hDC = nullptr;
-  RECT rcItem;
-};
 
 // Paints what the parent shows under `child` into the child's DC, so that a
 // see-through control lies over its dialog's background.
