@@ -88,8 +88,9 @@ BOOL CBalloonDlg::BuildContent(CVisualObjectList* list) {
   std::vector<CVisualObject*> made;
   int h = 0, tw = 0, bw = 0;
   if (!title.IsEmpty()) {
-    made.push_back(MakeVO(CreateMessageDIB(title, CMessageDIB::kShadow, 0, kMessageShade, GetDialogHost().GetAppFont(2)),
-                          3, kVOFlagText, 26, 4));
+    made.push_back(
+        MakeVO(CreateMessageDIB(title, CMessageDIB::kShadow, 0, kMessageShade, GetDialogHost().GetAppFont(2)), 3,
+               kVOFlagText, 26, 4));
     h = 14 + 16 * CountLines(title);
     CPhasedSprite* icon = CreatePhasedSprite(3519, 1, 4, true, kOwnPalette);
     made.push_back(MakeVO(icon, 3, kVOFlagPicture, 10, 10));
@@ -97,8 +98,8 @@ BOOL CBalloonDlg::BuildContent(CVisualObjectList* list) {
   }
   h += 10;
   if (!body.IsEmpty()) {
-    made.push_back(MakeVO(CreateMessageDIB(body, CMessageDIB::kShadow, 0, kMessageShade, nullptr), 3, kVOFlagText, 0,
-                          h - 10));
+    made.push_back(
+        MakeVO(CreateMessageDIB(body, CMessageDIB::kShadow, 0, kMessageShade, nullptr), 3, kVOFlagText, 0, h - 10));
     h += 16 * CountLines(body) + 10;
     bw = 8 * LongestLineLength(body);
   }

@@ -12,9 +12,16 @@ IMPLEMENT_DYNCREATE(CValueCtrl, CWnd)
 namespace {
 
 // The system colours the schemes fall back on.
-constexpr COLORREF kFallback[10] = {RGB(192, 192, 192), RGB(255, 255, 255), RGB(128, 128, 128), RGB(0, 0, 0),
-                                    RGB(255, 255, 225), RGB(0, 0, 128),     RGB(255, 255, 255), RGB(128, 128, 128),
-                                    1,                  0};
+constexpr COLORREF kFallback[10] = {RGB(192, 192, 192),
+                                    RGB(255, 255, 255),
+                                    RGB(128, 128, 128),
+                                    RGB(0, 0, 0),
+                                    RGB(255, 255, 225),
+                                    RGB(0, 0, 128),
+                                    RGB(255, 255, 255),
+                                    RGB(128, 128, 128),
+                                    1,
+                                    0};
 SliderScheme g_sliderScheme{};
 bool g_sliderSet = false;
 SliderScheme g_valueScheme{};
@@ -86,7 +93,9 @@ void CCustomSlider::SetDefaultColors(const SliderScheme* scheme) {
   if (scheme) g_sliderScheme = *scheme;
 }
 
-COLORREF CCustomSlider::SchemeColor(int entry) { return g_sliderSet ? g_sliderScheme.entries[entry] : kFallback[entry]; }
+COLORREF CCustomSlider::SchemeColor(int entry) {
+  return g_sliderSet ? g_sliderScheme.entries[entry] : kFallback[entry];
+}
 
 void CCustomSlider::SetRange(int minimum, int maximum, BOOL redraw) {
   m_min = minimum;
@@ -342,8 +351,9 @@ void CCustomSlider::Draw(CDC* dc) {
   const int middle = (m_selMax - m_pos) * (e - rest) / std::max(m_selMax - m_min, 1);
   const int filled = e - rest - middle;
   const int bar = 3 * t.Height() / 4, top = t.top + (t.Height() - bar + 1) / 2;
-  const COLORREF fill = disabled ? SchemeColor(7) : m_track.color != static_cast<COLORREF>(-1) ? m_track.color
-                                                                                               : SchemeColor(5);
+  const COLORREF fill = disabled                                     ? SchemeColor(7)
+                        : m_track.color != static_cast<COLORREF>(-1) ? m_track.color
+                                                                     : SchemeColor(5);
   dc->FillSolidRect(t.left + 1, top, filled, bar, fill);
   dc->FillSolidRect(t.left + 1 + filled, top, middle, bar, SchemeColor(6));
   dc->FillSolidRect(t.left + e - rest, top, rest, bar, SchemeColor(7));
@@ -358,8 +368,9 @@ void CCustomSlider::Draw(CDC* dc) {
   CFont* font = parent ? CFont::FromHandle(parent->GetFont()) : nullptr;
   CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
   dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(disabled ? SchemeColor(7)
-                            : m_valueBox.color != static_cast<COLORREF>(-1) ? m_valueBox.color : SchemeColor(3));
+  dc->SetTextColor(disabled                                        ? SchemeColor(7)
+                   : m_valueBox.color != static_cast<COLORREF>(-1) ? m_valueBox.color
+                                                                   : SchemeColor(3));
   char buf[32];
   if (m_flags & kShowMax) {
     std::snprintf(buf, sizeof buf, "/%d", m_selMax * m_scale);

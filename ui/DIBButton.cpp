@@ -47,7 +47,10 @@ BOOL CDIBButton::GetImageRegion(CRgn* region) { return m_pSprite && GetSpriteReg
 BOOL CDIBButton::GetStatePhase(const DRAWITEMSTRUCT* item, int* row, int* column) {
   *row = 0;
   // The focus look wins over the disabled one.
-  *column = item->itemState & ODS_SELECTED ? 1 : item->itemState & ODS_FOCUS ? 2 : item->itemState & ODS_DISABLED ? 3 : 0;
+  *column = item->itemState & ODS_SELECTED   ? 1
+            : item->itemState & ODS_FOCUS    ? 2
+            : item->itemState & ODS_DISABLED ? 3
+                                             : 0;
   return TRUE;
 }
 

@@ -16,8 +16,8 @@ IMPLEMENT_DYNAMIC(CTavoDlg, CGameDlg)
 namespace {
 
 // Border rings: top-left colours outermost first, then bottom-right.
-constexpr COLORREF kModalBorder[8] = {RGB(64, 56, 40), RGB(80, 88, 80),   RGB(136, 136, 128), RGB(192, 192, 192),
-                                      RGB(0, 0, 0),    RGB(40, 48, 40),   RGB(112, 112, 104), RGB(136, 136, 128)};
+constexpr COLORREF kModalBorder[8] = {RGB(64, 56, 40), RGB(80, 88, 80), RGB(136, 136, 128), RGB(192, 192, 192),
+                                      RGB(0, 0, 0),    RGB(40, 48, 40), RGB(112, 112, 104), RGB(136, 136, 128)};
 constexpr COLORREF kPlainBorder[8] = {RGB(72, 72, 56), RGB(88, 96, 96),    RGB(0, 0, 0),    RGB(88, 96, 96),
                                       RGB(0, 0, 0),    RGB(168, 168, 168), RGB(72, 72, 56), RGB(168, 168, 168)};
 
@@ -152,9 +152,8 @@ void CGameDlg::DrawBackground(CDC* dc) {
   }
   CRect client;
   GetClientRect(&client);
-  CDIB* image = (m_style & (kDlgTiledFree | kDlgTiled))
-                    ? CreateTileDIB(client.Width(), client.Height(), m_frameImage)
-                    : CreateImageDIB(m_frameImage, true, kOwnPalette);
+  CDIB* image = (m_style & (kDlgTiledFree | kDlgTiled)) ? CreateTileDIB(client.Width(), client.Height(), m_frameImage)
+                                                        : CreateImageDIB(m_frameImage, true, kOwnPalette);
   if (image) {
     DrawImageAt(dc, image, 0, (m_style & kDlgTitleBar) ? kTitleHeight : 0);
     image->Release();

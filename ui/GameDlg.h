@@ -8,9 +8,9 @@
 // dialogs that reopen where they were closed.
 #include <vector>
 
+#include "platform/mfc/Dialog.h"
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
-#include "platform/mfc/Dialog.h"
 
 class CGameDoc;
 

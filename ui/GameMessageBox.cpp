@@ -71,13 +71,20 @@ BOOL CGameMessageBox::InitControls() {
   int width = (8 * L + 23) / 24 * 24 + 24;
   m_height = ((h + 16 * n + 31) / 24 + 1) * 24;
   switch (m_kind) {
-    case 0: width = std::max(width, w / 4 + 24); break;
+    case 0:
+      width = std::max(width, w / 4 + 24);
+      break;
     case 1:
     case 2:
-    case 3: width = std::max(width + 8, w / 2 + 32); break;
+    case 3:
+      width = std::max(width + 8, w / 2 + 32);
+      break;
     case 4:
-    case 5: width = std::max(width + 16, 3 * w / 4 + 40); break;
-    default: break;
+    case 5:
+      width = std::max(width + 16, 3 * w / 4 + 40);
+      break;
+    default:
+      break;
   }
   m_width = width;
   const int used = kKinds[m_kind].buttons;
@@ -102,7 +109,9 @@ const ControlLayout* CGameMessageBox::GetControlLayout() {
   int n = 0;
   auto add = [&](int id, int x) { m_layout[n++] = {id, x, y, bw, h}; };
   switch (m_kind) {
-    case 0: add(IDOK, m_width / 2 - w / 8); break;
+    case 0:
+      add(IDOK, m_width / 2 - w / 8);
+      break;
     case 1:
     case 2:
     case 3:
@@ -115,7 +124,8 @@ const ControlLayout* CGameMessageBox::GetControlLayout() {
       add(1020, m_width / 2 - w / 8);
       add(1021, m_width / 2 + w / 8 + 8);
       break;
-    default: break;
+    default:
+      break;
   }
   m_layout[n++] = {kTextId, 12, 12, m_width, m_height};
   m_layout[n] = {-1, 0, 0, 0, 0};
@@ -196,10 +206,17 @@ int ShowGameMessageBox(const char* text, UINT type, UINT help, const POINT* fram
   const int* images;
   const char* const* texts;
   switch (type & MB_TYPEMASK) {
-    case MB_OK: kind = 0, images = kCloseImages, texts = kClose; break;
-    case MB_OKCANCEL: kind = 1, images = kRunImages, texts = kRun; break;
-    case MB_YESNO: kind = 2, images = kYesNoImages, texts = kYesNo; break;
-    default: return 0;
+    case MB_OK:
+      kind = 0, images = kCloseImages, texts = kClose;
+      break;
+    case MB_OKCANCEL:
+      kind = 1, images = kRunImages, texts = kRun;
+      break;
+    case MB_YESNO:
+      kind = 2, images = kYesNoImages, texts = kYesNo;
+      break;
+    default:
+      return 0;
   }
   const bool onPoint = (type & 0xF00) == 0x800 && framePoint;
   CGameMessageBox box(nullptr, text, kind, help, images, texts, 0, onPoint ? framePoint : nullptr,

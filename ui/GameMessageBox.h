@@ -10,8 +10,8 @@ class CGameMessageBox : public CTavoDlg {
   static constexpr UINT kIDD = 137;
   static constexpr int kTile = 24;
 
-  CGameMessageBox(CWnd* parent, const char* text, int kind, UINT help, const int* images,
-                  const char* const* texts, COLORREF textColour, const POINT* position, int backgroundImage);
+  CGameMessageBox(CWnd* parent, const char* text, int kind, UINT help, const int* images, const char* const* texts,
+                  COLORREF textColour, const POINT* position, int backgroundImage);
 
   BOOL InitControls() override;
   const ControlLayout* GetControlLayout() override;

@@ -159,7 +159,8 @@ void CSelectDlg::OnItem(int buttonId) {
 }
 
 BOOL CSelectDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) >= kFirstButtonId && static_cast<int>(id) < kFirstButtonId + kMaxItems) {
+  if (code == BN_CLICKED && static_cast<int>(id) >= kFirstButtonId &&
+      static_cast<int>(id) < kFirstButtonId + kMaxItems) {
     OnItem(static_cast<int>(id));
     return TRUE;
   }

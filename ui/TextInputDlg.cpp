@@ -58,9 +58,11 @@ CTextInputDlg::CTextInputDlg(char* buffer, unsigned bufferSize, int maxLength, c
       m_validator(validator) {}
 
 const ControlLayout* CTextInputDlg::GetControlLayout() {
-  static const ControlLayout kLayout[] = {
-      {kEditId, 16, 56, 112, 24}, {kPromptId, 8, 8, 208, 32}, {IDOK, 64, 104, 72, 32}, {IDCANCEL, 144, 104, 72, 32},
-      {-1, 0, 0, 0, 0}};
+  static const ControlLayout kLayout[] = {{kEditId, 16, 56, 112, 24},
+                                          {kPromptId, 8, 8, 208, 32},
+                                          {IDOK, 64, 104, 72, 32},
+                                          {IDCANCEL, 144, 104, 72, 32},
+                                          {-1, 0, 0, 0, 0}};
   return kLayout;
 }
 
@@ -110,7 +112,8 @@ bool IsDoubleByteOnly(const char* text) {
 
 int ValidateDoubleByteName(const char* text) {
   if (IsDoubleByteOnly(text)) return 1;
-  ShowGameMessageBox("\xA9\x6D\xA6\x57\xA5\x75\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6\x72\xA1\x43" /* 姓名只能使用中文字。 */,
-                     MB_OK, 0);
+  ShowGameMessageBox(
+      "\xA9\x6D\xA6\x57\xA5\x75\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6\x72\xA1\x43" /* 姓名只能使用中文字。 */,
+      MB_OK, 0);
   return 0;
 }

@@ -41,8 +41,8 @@ void FitDialogToControl(CWnd* dialog, CVOCtrl* control) {
   CRect window, client;
   dialog->GetWindowRect(&window);
   dialog->GetClientRect(&client);
-  dialog->MoveWindow(window.left, window.top, w + window.Width() - client.Width(), h + window.Height() - client.Height(),
-                     FALSE);
+  dialog->MoveWindow(window.left, window.top, w + window.Width() - client.Width(),
+                     h + window.Height() - client.Height(), FALSE);
 }
 
 void DetachVOControl(CGameDoc* doc, int id) {
@@ -200,7 +200,8 @@ BOOL CVOCtrlDlg::OnInitDialog() {
   m_capturePending = TRUE;
   m_pControl = AttachVOControl(this, m_pDocument, m_controlId, &m_notify);
   if (m_pControl) {
-    if (!BuildContent(m_pDocument->GetOrCreateVOList(m_controlId))) m_pDocument->GetVOList(m_controlId)->RemoveAll(true);
+    if (!BuildContent(m_pDocument->GetOrCreateVOList(m_controlId)))
+      m_pDocument->GetVOList(m_controlId)->RemoveAll(true);
     FitDialogToControl(this, m_pControl);
     m_pControl->Flush();
   }
@@ -329,8 +330,8 @@ BOOL CBushouSpeechDlg::BuildContent(CVisualObjectList* list) {
   const bool mirrored = IsMirrored();
   PendingObjects made;
   CVisualObject* face = CreateImageVO(m_faceImage, FALSE, 5, kVOFlagPicture);
-  CVisualObject* name = MakeVO(CreateMessageDIB(m_name, CMessageDIB::kShadow, RGB(255, 255, 255), kMessageShade, nullptr),
-                               2, kVOFlagNamePlate);
+  CVisualObject* name = MakeVO(
+      CreateMessageDIB(m_name, CMessageDIB::kShadow, RGB(255, 255, 255), kMessageShade, nullptr), 2, kVOFlagNamePlate);
   CVisualObject* text = CreatePhasedTextVO(m_text, 3, RGB(0, 0, 0), 4, kVOFlagText);
   CVisualObject* icon = CreateHoldIconVO(3524);
   made.objects = {face, name, text, icon};
@@ -381,7 +382,8 @@ BOOL CPictureMessageDlg::BuildContent(CVisualObjectList* list) {
   constexpr int g = 8, M = 24;
   PendingObjects made;
   CVisualObject* picture = CreateImageVO(m_picture, FALSE, 5, kVOFlagPicture);
-  CVisualObject* text = m_hasText ? CreatePhasedTextVO(m_text, kWholeText, RGB(255, 255, 255), 3, kVOFlagText) : nullptr;
+  CVisualObject* text =
+      m_hasText ? CreatePhasedTextVO(m_text, kWholeText, RGB(255, 255, 255), 3, kVOFlagText) : nullptr;
   CVisualObject* icon = CreateHoldIconVO(3525);
   made.objects = {picture, icon};
   if (m_hasText) made.objects.push_back(text);

@@ -54,7 +54,8 @@ TEST_F(BalloonTest, SizeShadowPlacementAndShape) {
               const int W = window.Width(), H = window.Height();
               for (POINT p : {POINT{W - 1, H - 2}, POINT{W - 1, H - 1}, POINT{W - 1, 0}, POINT{0, H - 1},
                               POINT{W - shadow - 1, H - shadow - 1}})
-                onBalloon.push_back(::GetAncestorTopLevel(::WindowFromPoint({window.left + p.x, window.top + p.y})) == b->m_hWnd);
+                onBalloon.push_back(::GetAncestorTopLevel(::WindowFromPoint({window.left + p.x, window.top + p.y})) ==
+                                    b->m_hWnd);
             },
             [this] { backend_->Click(10, 500); }});
   EXPECT_TRUE(CExplanationBalloon::ShowForTitleImage(&anchor_, 164));

@@ -58,7 +58,14 @@ TEST_F(MessageBoxTest, SizesTextsAndResultsOfTheHookKinds) {
   } cases[] = {
       // Buttons are 72 x 32: kind 0 needs 72 + 24, kinds 1 and 2 need 144 + 32.
       {MB_OK, kTenBytes, 120, 120, "\xC3\xF6\xB3\xAC" /* 關閉 */, "", {IDOK}, 0, IDOK},
-      {MB_OKCANCEL, kTenBytes, 176, 120, "\xB0\xF5\xA6\xE6" /* 執行 */, "\xA8\xFA\xAE\xF8" /* 取消 */, {IDOK, 1020}, 1,
+      {MB_OKCANCEL,
+       kTenBytes,
+       176,
+       120,
+       "\xB0\xF5\xA6\xE6" /* 執行 */,
+       "\xA8\xFA\xAE\xF8" /* 取消 */,
+       {IDOK, 1020},
+       1,
        IDCANCEL},
       {MB_YESNO, kTenBytes, 176, 120, "\xAC\x4F" /* 是 */, "\xA7\x5F" /* 否 */, {IDOK, 1020}, 0, IDYES},
       {MB_YESNO, kThirtyBytes, 272, 120, "\xAC\x4F", "\xA7\x5F", {IDOK, 1020}, 1, IDNO},

@@ -97,7 +97,8 @@ TEST_F(MessageWindowTest, SpeechLayoutNormalAndMirrored) {
     int placement;
     int frame;
     int faceX, textX, iconX;
-  } cases[] = {{0, 243, 20, 128, 332}, {CBushouSpeechDlg::kMoveRight, 244, 264, 12, 28},
+  } cases[] = {{0, 243, 20, 128, 332},
+               {CBushouSpeechDlg::kMoveRight, 244, 264, 12, 28},
                {CBushouSpeechDlg::kMirror, 244, 264, 12, 28}};
   for (const Case& c : cases) {
     CBushouSpeechDlg dlg("", 3619, "Words", -1, c.placement, nullptr);

@@ -49,7 +49,9 @@ TEST_F(TextInputTest, CancelLeavesTheBufferAlone) {
 
 TEST_F(TextInputTest, NamesMustBeDoubleByteOnly) {
   EXPECT_TRUE(IsDoubleByteOnly("\xB1\x69\xA4\x54"));  // 張三
-  EXPECT_FALSE(IsDoubleByteOnly("\xB1\x69" "A"));
+  EXPECT_FALSE(
+      IsDoubleByteOnly("\xB1\x69"
+                       "A"));
   EXPECT_FALSE(IsDoubleByteOnly("\xB1"));  // a lead byte alone
   char buffer[13] = "";
   CTextInputDlg dlg(buffer, sizeof buffer, 12, "", &ValidateDoubleByteName, nullptr);
