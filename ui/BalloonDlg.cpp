@@ -189,7 +189,7 @@ BOOL CBalloonDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CBalloonDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
   CTavoDlg::OnActivate(state, other, minimized);
-  if (!m_capturePending && ::GetActiveWindow() == m_hWnd && ::GetCapture() != m_hWnd) SetCapture();
+  if (!m_capturePending) TakeCaptureIfActive(this);
 }
 
 void CBalloonDlg::OnDestroy() {

@@ -1,5 +1,8 @@
 #include "ui/DIBButton.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/GraphicFactory.h"
 #include "engine/PhasedImage.h"
 
@@ -27,6 +30,29 @@ int DrawImageAt(CDC* dc, CDIB* image, int x, int y) {
   const int r = image->Draw(dc, x, y);
   if (locked) image->UnlockBits();
   return r;
+}
+
+void DrawGridTiles(CDC* dc, CPhasedSprite* grid, int width, int height) {
+  const int cw = grid->GetWidth(), ch = grid->GetHeight();
+  auto steps = [](int extent, int cell) {
+    std::vector<std::pair<int, int>> at{{0, 0}};  // (grid index, position)
+    for (int p = cell; cell > 0 && p < extent - cell; p += cell) at.emplace_back(1, p);
+    at.emplace_back(2, extent - cell);
+    return at;
+  };
+  for (const auto& [row, y] : steps(height, ch))
+    for (const auto& [column, x] : steps(width, cw)) {
+      grid->SetRow(row);
+      grid->SetColumn(column);
+      DrawImageAt(dc, grid, x, y);
+    }
+}
+
+void SetWindowRegionCopy(CWnd* wnd, const CRgn& region, BOOL redraw) {
+  CRgn copy;
+  copy.CreateRectRgn(0, 0, 0, 0);
+  copy.CopyRgn(&region);
+  wnd->SetWindowRgn(static_cast<HRGN>(copy.Detach()), redraw);
 }
 
 namespace {
@@ -141,11 +167,7 @@ void CDIBButton::RebuildRegion(BOOL redraw) {
   CRgn box;
   box.CreateRectRgnIndirect(&client);
   m_region.CombineRgn(&m_region, &box, RGN_AND);
-  // The window system takes over a copy; we keep ours.
-  CRgn copy;
-  copy.CreateRectRgn(0, 0, 0, 0);
-  copy.CopyRgn(&m_region);
-  ::SetWindowRgn(m_hWnd, static_cast<HRGN>(copy.Detach()), redraw);
+  SetWindowRegionCopy(this, m_region, redraw);
 }
 
 void CDIBButton::OnPaint() {

@@ -15,6 +15,12 @@
 void PaintParentBackground(CWnd* child, CDC* dc);
 // Draws a (possibly lazy) image at (x, y) with its pixels locked meanwhile.
 int DrawImageAt(CDC* dc, CDIB* image, int x, int y);
+// Fills width x height from a 3 x 3 phased sprite: corners once, edges and
+// the middle tiled, the right and bottom pieces flush with the far edges.
+void DrawGridTiles(CDC* dc, CPhasedSprite* grid, int width, int height);
+// Gives a window a copy of a region as its shape (the window system takes
+// over the handle it is given; the caller keeps its own).
+void SetWindowRegionCopy(CWnd* wnd, const CRgn& region, BOOL redraw);
 
 class CDIBButton : public CWnd {
   DECLARE_DYNCREATE(CDIBButton)

@@ -91,12 +91,7 @@ void CGameDlg::SetFrameImage(int image, BOOL apply) {
     GetClientRect(&client);
     if (client.Width() == s.cx && client.Height() == s.cy) {
       m_region.DeleteObject();
-      if (GetImageRegion(image, &m_region, 1, 1)) {
-        CRgn copy;
-        copy.CreateRectRgn(0, 0, 0, 0);
-        copy.CopyRgn(&m_region);
-        SetWindowRgn(static_cast<HRGN>(copy.Detach()), TRUE);
-      }
+      if (GetImageRegion(image, &m_region, 1, 1)) SetWindowRegionCopy(this, m_region, TRUE);
     }
   }
 }

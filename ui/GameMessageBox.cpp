@@ -160,19 +160,7 @@ void CGameMessageBox::DrawBackground(CDC* dc) {
   if (!grid) return;
   CRect client;
   GetClientRect(&client);
-  const int width = client.Width(), height = client.Height();
-  auto steps = [](int extent) {
-    std::vector<std::pair<int, int>> at{{0, 0}};
-    for (int p = kTile; p < extent - kTile; p += kTile) at.emplace_back(1, p);
-    at.emplace_back(2, extent - kTile);
-    return at;
-  };
-  for (const auto& [column, x] : steps(width))
-    for (const auto& [row, y] : steps(height)) {
-      grid->SetRow(row);
-      grid->SetColumn(column);
-      DrawImageAt(dc, grid, x, y);
-    }
+  DrawGridTiles(dc, grid, client.Width(), client.Height());
   grid->Release();
 }
 

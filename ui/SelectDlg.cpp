@@ -134,19 +134,7 @@ void CSelectDlg::DrawBackground(CDC* dc) {
   if (!grid) return;
   CRect client;
   GetClientRect(&client);
-  const int tw = grid->GetWidth(), th = grid->GetHeight();
-  auto steps = [](int extent, int cell) {
-    std::vector<std::pair<int, int>> at{{0, 0}};
-    for (int p = cell; cell > 0 && p < extent - cell; p += cell) at.emplace_back(1, p);
-    at.emplace_back(2, extent - cell);
-    return at;
-  };
-  for (const auto& [row, y] : steps(client.Height(), th))
-    for (const auto& [column, x] : steps(client.Width(), tw)) {
-      grid->SetRow(row);
-      grid->SetColumn(column);
-      DrawImageAt(dc, grid, x, y);
-    }
+  DrawGridTiles(dc, grid, client.Width(), client.Height());
   grid->Release();
 }
 

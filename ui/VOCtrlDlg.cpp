@@ -51,6 +51,10 @@ void DetachVOControl(CGameDoc* doc, int id) {
   doc->ReleaseViewStores(id);
 }
 
+void TakeCaptureIfActive(CWnd* dialog) {
+  if (::GetActiveWindow() == dialog->m_hWnd && ::GetCapture() != dialog->m_hWnd) dialog->SetCapture();
+}
+
 CVisualObject* FindVOByFlags(CVisualObjectList* list, DWORD flags) {
   if (!list) return nullptr;
   CObList found;
@@ -300,7 +304,7 @@ void CVOCtrlDlg::OnCancel() {
 
 void CVOCtrlDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
   CTavoDlg::OnActivate(state, other, minimized);
-  if (!m_capturePending && ::GetActiveWindow() == m_hWnd && ::GetCapture() != m_hWnd) SetCapture();
+  if (!m_capturePending) TakeCaptureIfActive(this);
 }
 
 void CVOCtrlDlg::OnDestroy() {

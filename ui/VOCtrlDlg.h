@@ -41,6 +41,9 @@ CVOCtrl* AttachVOControl(CWnd* dialog, CGameDoc* doc, int id, CVOWindowNotify* n
 void FitDialogToControl(CWnd* dialog, CVOCtrl* control);
 // Drops what the document keeps for the control.
 void DetachVOControl(CGameDoc* doc, int id);
+// Windows that close at a click anywhere hold the mouse: taken again when
+// the window is active and has lost it.
+void TakeCaptureIfActive(CWnd* dialog);
 // The first object of the list with all the flags.
 CVisualObject* FindVOByFlags(CVisualObjectList* list, DWORD flags);
 // A new visual object holding `image` (the caller's reference); null
