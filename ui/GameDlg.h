@@ -144,6 +144,7 @@ class CTavoDlg : public CGameDlg {
   virtual int GetExplanationId() { return -1; }
   virtual void SetTarget(CObject* target) { (void)target; }
   virtual int GetTargetType() { return -2; }
+  using CDialog::Create;
   virtual BOOL Create(CWnd* parent, const RECT* rect);
   virtual BOOL SetCurrentDialog(BOOL enter);
   virtual BOOL GetControlHelpText(int id, CString& text) {
