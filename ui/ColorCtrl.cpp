@@ -103,3 +103,80 @@ LRESULT CColorStatic::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   return CWnd::WindowProc(msg, wParam, lParam);
 }
+
+// ---------------------------------------------------------------- CColorTabCtrl
+
+namespace {
+ColorTabScheme g_tabScheme{};
+bool g_tabSchemeSet = false;
+char g_tabText[260];  // one buffer for every tab control
+}  // namespace
+
+void CColorTabCtrl::SetDefaultColors(const ColorTabScheme* scheme) {
+  g_tabSchemeSet = scheme != nullptr;
+  if (scheme) g_tabScheme = *scheme;
+}
+
+CColorTabCtrl::CColorTabCtrl() {
+  const ColorTabScheme s =
+      g_tabSchemeSet ? g_tabScheme : ColorTabScheme{kSysWindowText, kSys3DFace, kSysHighlightText, 2, nullptr};
+  m_text = s.text, m_background = s.background, m_selected = s.selected;
+  m_mode = static_cast<int>(s.mode), m_palette = s.palette;
+}
+
+COLORREF CColorTabCtrl::Set(COLORREF& field, COLORREF c, BOOL redraw) {
+  if (m_hWnd) ModifyStyle(0, TCS_OWNERDRAWFIXED);
+  const COLORREF old = field;
+  field = c;
+  if (redraw && m_hWnd) Invalidate(TRUE);
+  return old;
+}
+
+COLORREF CColorTabCtrl::SetTextColor(COLORREF c, BOOL redraw) { return Set(m_text, c, redraw); }
+COLORREF CColorTabCtrl::SetBkColor(COLORREF c, BOOL redraw) { return Set(m_background, c, redraw); }
+COLORREF CColorTabCtrl::SetSelTextColor(COLORREF c, BOOL redraw) { return Set(m_selected, c, redraw); }
+
+void CColorTabCtrl::SetColors(COLORREF text, COLORREF background, COLORREF selected, BOOL redraw) {
+  SetTextColor(text, FALSE);
+  SetBkColor(background, FALSE);
+  SetSelTextColor(selected, redraw);
+}
+
+int CColorTabCtrl::SetBkMode(int mode, BOOL redraw) {
+  const int old = m_mode;
+  m_mode = mode;
+  if (redraw && m_hWnd) Invalidate(TRUE);
+  return old;
+}
+
+void CColorTabCtrl::DrawItem(LPDRAWITEMSTRUCT dis) {
+  CDC* dc = CDC::FromHandle(dis->hDC);
+  HPALETTE oldPalette = m_palette ? ::SelectPalette(dis->hDC, m_palette, TRUE) : nullptr;
+  if (m_palette) ::RealizePalette(dis->hDC);
+  dc->FillSolidRect(&dis->rcItem, m_background);
+  TCITEM item;
+  item.mask = TCIF_TEXT;
+  item.pszText = g_tabText;
+  item.cchTextMax = sizeof g_tabText;
+  g_tabText[0] = '\0';
+  GetItem(static_cast<int>(dis->itemID), &item);
+  if (g_tabText[0]) {
+    const COLORREF oldColor = dc->SetTextColor((dis->itemState & ODS_SELECTED) ? m_selected : m_text);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    CRect r = dis->rcItem;
+    dc->DrawText(g_tabText, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    dc->SetBkMode(oldMode);
+    dc->SetTextColor(oldColor);
+  }
+  if (oldPalette) ::SelectPalette(dis->hDC, oldPalette, TRUE);
+}
+
+BOOL CColorTabCtrl::OnEraseBkgnd(CDC* dc) {
+  // A see-through tab control leaves its area to the parent.
+  if (m_mode == OPAQUE) {
+    CRect r;
+    GetClientRect(&r);
+    dc->FillSolidRect(&r, m_background);
+  }
+  return TRUE;
+}

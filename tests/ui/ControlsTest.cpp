@@ -6,6 +6,7 @@
 #include "platform/mfc/Dialog.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ColorCtrl.h"
+#include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
 #include "ui/HyperLinkStatic.h"
@@ -20,8 +21,9 @@ const DialogControlTemplate kHostControls[] = {
     {104, "CustomSlider", 10, 100, 300, 24, WS_VISIBLE | 0x3, "", 0},
     {105, "LURN_ValueCtrl", 10, 140, 200, 16, WS_VISIBLE, "", 0},
     {106, "Static", 10, 170, 200, 20, WS_VISIBLE | SS_NOTIFY, "http://example.org/", 0},
+    {107, WC_LISTBOX, 220, 10, 150, 80, WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, "", 0},
 };
-const DialogTemplate kHost{kHostId, 100, 100, 400, 220, WS_POPUP | WS_VISIBLE, nullptr, 16, "", kHostControls, 6};
+const DialogTemplate kHost{kHostId, 100, 100, 400, 220, WS_POPUP | WS_VISIBLE, nullptr, 16, "", kHostControls, 7};
 
 class CHostDlg : public CDialog {
  public:
@@ -141,6 +143,43 @@ TEST_F(ControlsTest, ColorStaticColoursAndNumbers) {
   s.GetWindowText(text);
   EXPECT_STREQ(text, "-5");
   s.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, ColorListDrawsItsItemsInItsColours) {
+  const ColorItemScheme scheme{RGB(248, 248, 248),         RGB(0, 0, 0), RGB(248, 224, 0), 2,
+                               DT_SINGLELINE | DT_VCENTER, nullptr};
+  CColorListBox::SetDefaultColors(&scheme);
+  CColorListBox list;
+  CColorListBox::SetDefaultColors(nullptr);
+  EXPECT_EQ(list.GetSelTextColor(), RGB(248, 224, 0));
+  ASSERT_TRUE(list.SubclassDlgItem(107, &dlg_));
+  list.AddString("AAAA");
+  list.AddString("");
+  list.SetColors(RGB(248, 248, 248), RGB(0, 64, 128), RGB(248, 224, 0));
+  list.SetCurSel(0);
+  dlg_.UpdateWindow();
+  Drain();
+  const int h = list.GetItemHeight(0);
+  // Every item, the empty one too, lies on the list's own background.
+  const POINT empty = Screen(107, 140, h + h / 2), first = Screen(107, 140, h / 2);
+  EXPECT_EQ(ScreenAt(empty.x, empty.y), RGB(0, 66, 132));
+  EXPECT_EQ(ScreenAt(first.x, first.y), RGB(0, 66, 132));
+  list.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {
+  InstallDefaultControlSchemes(nullptr);
+  CColorStatic installed;
+  CColorComboBox combo;
+  EXPECT_EQ(installed.GetTextColor(), RGB(248, 248, 248));
+  EXPECT_FALSE(installed.IsOpaqueBrush());
+  EXPECT_EQ(combo.GetBkColor(), RGB(64, 56, 40));
+  EXPECT_EQ(CCustomSlider::SchemeColor(5), RGB(216, 112, 72));
+  ClearDefaultControlSchemes();
+  CColorStatic plain;
+  EXPECT_EQ(plain.GetTextColor(), RGB(0, 0, 0));
+  EXPECT_EQ(plain.GetBkColor(), kSys3DFace);
+  EXPECT_EQ(CCustomSlider::SchemeColor(0), kSys3DFace);
 }
 
 int g_opened = 0;
