@@ -114,7 +114,9 @@ void CGameDlg::GetTitleBarImages(int* left, int* afterTitle, int* middle, int* r
 }
 
 void CGameDlg::AddToolTip(CWnd* control) {
-  if (control && control->m_hWnd) m_tools.push_back(control->GetDlgCtrlID());
+  if (!control || !control->m_hWnd) return;
+  if (m_toolTip.m_hWnd) m_toolTip.AddTool(control);
+  m_tools.push_back(control->GetDlgCtrlID());
 }
 
 CString CGameDlg::GetToolTipFor(int controlId) {
@@ -206,6 +208,7 @@ void CGameDlg::LayoutControls() {
 
 void CGameDlg::AddToolTips() {
   m_tools.clear();
+  if (!m_toolTip.m_hWnd && m_toolTip.Create(this, TTS_ALWAYSTIP)) m_toolTip.Activate(TRUE);
   if (const ControlLayout* row = GetControlLayout())
     for (; row->id != -1; ++row)
       if (CWnd* control = GetDlgItem(row->id)) AddToolTip(control);
@@ -297,6 +300,26 @@ BOOL CGameDlg::OnCmdMsg(UINT id, int code) {
   return CDialog::OnCmdMsg(id, code);
 }
 
+BOOL CGameDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* info = reinterpret_cast<NMTTDISPINFO*>(lParam);
+  if (!info || info->hdr.code != TTN_NEEDTEXT || !(info->uFlags & TTF_IDISHWND))
+    return CDialog::OnNotify(wParam, lParam, result);
+  const int id = ::GetDlgCtrlID(reinterpret_cast<HWND>(info->hdr.idFrom));
+  const CString text = GetToolTipFor(id);
+  std::memset(info->szText, 0, sizeof info->szText);
+  std::memcpy(info->szText, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+  info->lpszText = info->szText;
+  info->hinst = nullptr;
+  if (m_toolTip.m_hWnd) m_toolTip.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (result) *result = 0;
+  return TRUE;
+}
+
+BOOL CGameDlg::PreTranslateMessage(MSG* msg) {
+  if (m_toolTip.m_hWnd) m_toolTip.RelayEvent(msg);
+  return CDialog::PreTranslateMessage(msg);
+}
+
 LRESULT CGameDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCPAINT && (GetStyle() & 0x40680)) {
     DrawBorder();
@@ -367,6 +390,7 @@ void CGameDlg::OnCancelMode() {
 
 void CGameDlg::OnDestroy() {
   m_tools.clear();
+  if (m_toolTip.m_hWnd) m_toolTip.DestroyWindow();
   Default();
   m_font.DeleteObject();
   if (m_style & kDlgSkin) m_region.DeleteObject();

@@ -8,6 +8,7 @@
 // dialogs that reopen where they were closed.
 #include <vector>
 
+#include "platform/mfc/Controls.h"
 #include "platform/mfc/Dialog.h"
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
@@ -77,11 +78,15 @@ class CGameDlg : public CDialog {
   CDIBButton& GetCloseButton() { return m_closeButton; }
   CDIBButton& GetExplainButton() { return m_explainButton; }
 
+  CToolTipCtrl& GetToolTipCtrl() { return m_toolTip; }
+
   INT_PTR DoModal() override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
   BOOL OnCmdMsg(UINT id, int code) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   BOOL OnEraseBkgnd(CDC* dc) override;
@@ -105,7 +110,8 @@ class CGameDlg : public CDialog {
 
   CDIBButton m_closeButton;
   CDIBButton m_explainButton;
-  std::vector<int> m_tools;  // stands in for the tooltip control's tool list
+  CToolTipCtrl m_toolTip;
+  std::vector<int> m_tools;  // the controls the tooltip control serves
   int m_frameImage;
   int m_titleImage;
   int m_style;

@@ -2,6 +2,8 @@
 // closing, dragging, help texts and tooltips.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameDlg.h"
 
@@ -146,6 +148,16 @@ TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
   EXPECT_STREQ(dlg.GetToolTipFor(1001), "");
   dlg.help = "x\n" + CString('a', 100);
   EXPECT_EQ(dlg.GetToolTipFor(1001).GetLength(), 79);
+  // The tooltip control asks by notification: the text cut to 79 bytes and zero-filled.
+  EXPECT_EQ(dlg.GetToolTipCtrl().GetToolCount(), 1);
+  NMTTDISPINFO info;
+  info.hdr.code = TTN_NEEDTEXT;
+  info.hdr.idFrom = reinterpret_cast<UINT_PTR>(::GetDlgItem(dlg.m_hWnd, 1001));
+  info.uFlags = TTF_IDISHWND;
+  std::memset(info.szText, 'z', sizeof info.szText);
+  dlg.SendMessage(WM_NOTIFY, 1001, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(std::strlen(info.szText), 79u);
+  EXPECT_EQ(info.szText[79], '\0');
   dlg.UpdateHelpLine(IDC_HELP_LINE);  // over the help line itself: the dialog's own text
   dlg.GetHelpLine().GetWindowText(line);
   EXPECT_STREQ(line, "dialog");
