@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/mfc/WinApp.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameDlg.h"
 
@@ -181,6 +182,27 @@ TEST_F(GameDlgTest, CurrentDialogWhileModal) {
   EXPECT_EQ(during, &dlg);
   EXPECT_EQ(host_.GetCurrentDialog(), nullptr);
   EXPECT_TRUE(host_.m_closeEnabled);
+}
+
+TEST_F(GameDlgTest, ModelessDialogsReopenWhereTheyClosedOnTheScreen) {
+  CWinApp app("Tavo");
+  app.SetRegistryKey("Lurn");
+  struct Case {
+    CRect closed;
+    CRect reopened;
+  } cases[] = {{CRect(-20, 30, 280, 230), CRect(0, 30, 300, 230)},
+               {CRect(600, 450, 900, 650), CRect(500, 400, 800, 600)}};
+  for (const Case& c : cases) {
+    CTestDlg first(5, kDlgTiledFree);
+    ASSERT_TRUE(first.Create(nullptr, &c.closed));
+    EXPECT_EQ(WindowRectOf(first.m_hWnd), c.closed);
+    first.DestroyWindow();
+    CTestDlg again(5, kDlgTiledFree);
+    ASSERT_TRUE(again.Create(nullptr, nullptr));
+    EXPECT_EQ(WindowRectOf(again.m_hWnd), c.reopened);
+    again.DestroyWindow();
+  }
+  EXPECT_EQ(app.GetProfileInt("Window", "CTavoDlg Size", 0), (200u << 16) | 300u);
 }
 
 TEST_F(GameDlgTest, FractionText) {
