@@ -126,6 +126,40 @@ TEST_F(MessageWindowTest, SpeechLayoutNormalAndMirrored) {
   }
 }
 
+TEST_F(MessageWindowTest, SpeechMovesByAQuarterOfTheMainView) {
+  struct Doc : CGameDoc {
+    CView* GetMainView() override { return view; }
+    CView* view = nullptr;
+  };
+  Doc doc;
+  doc.m_bAutoDelete = FALSE;
+  auto* view = new CView;  // a view deletes itself with its window
+  ASSERT_TRUE(view->CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr));
+  doc.view = view;
+  host_.m_pDocument = &doc;
+  struct Spy : CBushouSpeechDlg {
+    using CBushouSpeechDlg::CBushouSpeechDlg;
+    void OnTick() override {
+      rect = DialogTest::WindowRectOf(m_hWnd);
+      EndDialog(IDCANCEL);
+    }
+    CRect rect;
+  };
+  Spy centred("", 3619, "x", -1, 0, nullptr);
+  centred.DoModal();
+  Spy moved("", 3619, "x", -1, CBushouSpeechDlg::kMoveRight | CBushouSpeechDlg::kMoveUp, nullptr);
+  moved.DoModal();
+  Spy left("", 3619, "x", -1, CBushouSpeechDlg::kMoveLeft | CBushouSpeechDlg::kMoveRight | CBushouSpeechDlg::kMoveDown,
+           nullptr);
+  left.DoModal();
+  EXPECT_EQ(moved.rect.left - centred.rect.left, 200);
+  EXPECT_EQ(moved.rect.top - centred.rect.top, -150);
+  EXPECT_EQ(left.rect.left - centred.rect.left, -200);  // left wins over right
+  EXPECT_EQ(left.rect.top - centred.rect.top, 150);
+  host_.m_pDocument = doc_;
+  view->DestroyWindow();
+}
+
 TEST_F(MessageWindowTest, SpeechGolden) {
   struct Shot : CBushouSpeechDlg {
     using CBushouSpeechDlg::CBushouSpeechDlg;
