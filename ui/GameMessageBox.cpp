@@ -4,6 +4,7 @@
 
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 
@@ -44,15 +45,8 @@ CGameMessageBox::CGameMessageBox(CWnd* parent, const char* text, int kind, UINT 
   for (int i = 0; i < 3; ++i) {
     m_images[i] = images ? images[i] : k.images[i];
     m_texts[i] = images ? "" : k.texts[i];
-    // Each text is a format without arguments: "%%" stands for one '%'.
-    if (texts) {
-      CString t;
-      for (const char* p = texts[i] ? texts[i] : ""; *p; ++p) {
-        if (p[0] == '%' && p[1] == '%') ++p;
-        t += *p;
-      }
-      m_texts[i] = t;
-    }
+    // Each text is a format without arguments, filled by the checked formatter.
+    if (texts) m_texts[i] = FormatMessageText(texts[i] ? texts[i] : "", {});
   }
 }
 

@@ -120,6 +120,17 @@ TEST_F(MessageBoxTest, SoundFromTheHighWordOfHelp) {
   EXPECT_EQ(without.GetSound(), -1);
 }
 
+TEST_F(MessageBoxTest, ButtonTextsAreFormatsWithoutArguments) {
+  const int images[3] = {3543, 3513, -1};
+  const char* texts[3] = {"%s%d", "100%%", nullptr};
+  Seen seen;
+  WhenIdle({Record(&seen), Click(IDOK)});
+  CGameMessageBox box(nullptr, "x", 1, 0, images, texts, 0, nullptr, 4312);
+  EXPECT_EQ(box.DoModal(), IDOK);
+  EXPECT_STREQ(seen.texts[0], "OK");  // nothing to fill, an empty text: the template's stays
+  EXPECT_STREQ(seen.texts[1], "100%");
+}
+
 TEST_F(MessageBoxTest, Golden) {
   tavo::test::RgbImage picture;
   WhenIdle({[&] { picture = ScreenPicture(WindowRectOf(::GetActiveWindow())); }, Click(IDOK)});
