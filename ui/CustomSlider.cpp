@@ -406,6 +406,13 @@ void CCustomSlider::Draw(CDC* dc) {
   }
 }
 
+namespace {
+CGamePalette* g_sliderPalette = nullptr;
+}  // namespace
+
+CGamePalette* CColorSlider::SetPalette(CGamePalette* palette) { return std::exchange(g_sliderPalette, palette); }
+CGamePalette* CColorSlider::GetPalette() { return g_sliderPalette; }
+
 BOOL CCustomSliderExported::RegisterClass() { return RegisterBootstrapClass<CCustomSliderExported>("CustomSlider"); }
 BOOL CCustomSliderExported::UnregisterClass() { return ::UnregisterClass("CustomSlider", nullptr); }
 

@@ -101,8 +101,16 @@ class CCustomSlider : public CWnd {
   friend class CCustomSliderExported;
 };
 
+class CGamePalette;
+
+// The slider of the command dialogs, painted through the game palette (on
+// our 16-bit screen the colours come out the same as the plain slider's).
 class CColorSlider : public CCustomSlider {
   DECLARE_DYNCREATE(CColorSlider)
+ public:
+  // Returns the palette installed before.
+  static CGamePalette* SetPalette(CGamePalette* palette);
+  static CGamePalette* GetPalette();
 };
 
 class CCustomSliderExported : public CCustomSlider {

@@ -30,6 +30,9 @@ class CDialogHost {
   }
   // Shows the explanation balloon of a dialog under the anchor.
   virtual BOOL ShowExplanationBalloon(CTavoDlg* dialog, CWnd* anchor);
+  // A dialog the information-window manager keeps has closed: it leaves the
+  // manager's list (and then deletes itself).
+  virtual void OnKeptDialogClosed(CTavoDlg* dialog) { (void)dialog; }
 
   CGameDoc* m_pDocument = nullptr;
   CTavoDlg* m_pCurrent = nullptr;

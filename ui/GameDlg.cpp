@@ -711,7 +711,9 @@ void CTavoDlg::OnDestroy() {
 }
 
 void CTavoDlg::PostNcDestroy() {
-  if (m_bKept) delete this;
+  if (!m_bKept) return;
+  GetDialogHost().OnKeptDialogClosed(this);
+  delete this;
 }
 
 namespace {

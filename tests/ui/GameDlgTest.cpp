@@ -205,6 +205,20 @@ TEST_F(GameDlgTest, ModelessDialogsReopenWhereTheyClosedOnTheScreen) {
   EXPECT_EQ(app.GetProfileInt("Window", "CTavoDlg Size", 0), (200u << 16) | 300u);
 }
 
+TEST_F(GameDlgTest, KeptDialogLeavesItsManagerAndDeletesItself) {
+  struct Host : CDialogHost {
+    void OnKeptDialogClosed(CTavoDlg* dialog) override { closed.push_back(dialog); }
+    std::vector<CTavoDlg*> closed;
+  } host;
+  SetDialogHost(&host);
+  auto* kept = new CTestDlg(5, 0);
+  kept->m_bKept = TRUE;
+  Open(*kept);
+  kept->DestroyWindow();  // deletes it; the sanitizer watches
+  EXPECT_EQ(host.closed, (std::vector<CTavoDlg*>{kept}));
+  SetDialogHost(&host_);
+}
+
 TEST_F(GameDlgTest, FractionText) {
   CTestDlg dlg(5, 0);
   Open(dlg);
