@@ -171,6 +171,26 @@ TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
   dlg.DestroyWindow();
 }
 
+TEST_F(GameDlgTest, HelpLineFollowsTheMouse) {
+  CTestDlg dlg(5, kDlgHelpLine);
+  Open(dlg);
+  dlg.SetActiveWindow();
+  CString line;
+  const CRect control = WindowRectOf(::GetDlgItem(dlg.m_hWnd, 1001));
+  backend_->MouseMove(control.left + 2, control.top + 2);
+  backend_->Advance(100);
+  Drain();
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "line");
+  const CRect window = WindowRectOf(dlg.m_hWnd);
+  backend_->MouseMove(window.left + 100, window.top + 60);  // the body: the dialog's own text
+  backend_->Advance(100);
+  Drain();
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "dialog");
+  dlg.DestroyWindow();
+}
+
 TEST_F(GameDlgTest, CurrentDialogWhileModal) {
   CTestDlg dlg(5, 0);
   CTavoDlg* during = nullptr;
