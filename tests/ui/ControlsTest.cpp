@@ -1,0 +1,324 @@
+// Owner-drawn controls: picture-button state phases, check buttons, colour
+// statics, the link static, the slider's steps, repeat and sub-range, and
+// the value gauge.
+#include <gtest/gtest.h>
+
+#include "platform/mfc/Dialog.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/ColorCtrl.h"
+#include "ui/ControlSchemes.h"
+#include "ui/CustomSlider.h"
+#include "ui/DIBButton.h"
+#include "ui/HyperLinkStatic.h"
+
+namespace {
+
+constexpr UINT kHostId = 9400;
+const DialogControlTemplate kHostControls[] = {
+    {101, "Button", 10, 10, 72, 32, WS_VISIBLE | WS_TABSTOP, "A", 0},
+    {102, "Button", 100, 10, 72, 32, WS_VISIBLE | WS_TABSTOP, "B", 0},
+    {103, "Static", 10, 60, 200, 20, WS_VISIBLE, "text", 0},
+    {104, "CustomSlider", 10, 100, 300, 24, WS_VISIBLE | 0x3, "", 0},
+    {105, "LURN_ValueCtrl", 10, 140, 200, 16, WS_VISIBLE, "", 0},
+    {106, "Static", 10, 170, 200, 20, WS_VISIBLE | SS_NOTIFY, "http://example.org/", 0},
+    {107, WC_LISTBOX, 220, 10, 150, 80, WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, "", 0},
+};
+const DialogTemplate kHost{kHostId, 100, 100, 400, 220, WS_POPUP | WS_VISIBLE, nullptr, 16, "", kHostControls, 7};
+
+class CHostDlg : public CDialog {
+ public:
+  CHostDlg() : CDialog(kHostId) {}
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == WM_NOTIFY) {
+      const auto* n = reinterpret_cast<const SliderNotify*>(lParam);
+      notices.push_back({n->newPos, n->oldPos});
+      return 0;
+    }
+    return CDialog::WindowProc(msg, wParam, lParam);
+  }
+  std::vector<std::pair<int, int>> notices;
+};
+
+class ControlsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterDialogTemplates(&kHost, 1);
+    ASSERT_TRUE(dlg_.Create(kHostId));
+    Drain();
+  }
+  void TearDown() override {
+    dlg_.DestroyWindow();
+    DialogTest::TearDown();
+  }
+  POINT Screen(int id, int x, int y) {
+    POINT p{x, y};
+    ::ClientToScreen(::GetDlgItem(dlg_.m_hWnd, id), &p);
+    return p;
+  }
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      backend_->Advance(CCustomSlider::kRepeatInterval);
+      Drain();
+    }
+  }
+  CHostDlg dlg_;
+};
+
+TEST_F(ControlsTest, ButtonStatePhases) {
+  CDIBButton button;
+  DRAWITEMSTRUCT item;
+  struct Case {
+    UINT state;
+    int column;
+  } cases[] = {{0, 0},
+               {ODS_SELECTED, 1},
+               {ODS_FOCUS, 2},
+               {ODS_DISABLED, 3},
+               {ODS_DISABLED | ODS_FOCUS, 2},
+               {ODS_SELECTED | ODS_FOCUS, 1}};
+  for (const Case& c : cases) {
+    item.itemState = c.state;
+    int row = -1, column = -1;
+    EXPECT_TRUE(button.GetStatePhase(&item, &row, &column));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, c.column) << c.state;
+  }
+  // Through the mouse: pressed while the button is down, then focused.
+  ASSERT_TRUE(button.SubclassDlgItem(101, &dlg_));
+  EXPECT_TRUE(button.SetImage(3543));
+  const POINT p = Screen(101, 20, 10);
+  backend_->MouseButton(1, true, p.x, p.y);
+  Drain();
+  EXPECT_EQ(button.GetItemState(), ODS_SELECTED | ODS_FOCUS);
+  backend_->MouseButton(1, false, p.x, p.y);
+  Drain();
+  EXPECT_EQ(button.GetItemState(), ODS_FOCUS);
+  // No picture draws nothing at all.
+  EXPECT_FALSE(button.SetImage(-1));
+  button.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, CheckButtonTogglesOnlyOnReleaseInside) {
+  CDIBCheckButton check;
+  ASSERT_TRUE(check.SubclassDlgItem(102, &dlg_));
+  check.SetImage(3543);
+  const POINT in = Screen(102, 10, 10), out = Screen(102, 200, 10);
+  backend_->Click(in.x, in.y);
+  Drain();
+  EXPECT_EQ(check.GetCheck(), 1);
+  backend_->MouseButton(1, true, in.x, in.y);
+  backend_->MouseButton(1, false, out.x, out.y);
+  Drain();
+  EXPECT_EQ(check.GetCheck(), 1);
+  DRAWITEMSTRUCT item;
+  int row, column;
+  check.EnableWindow(FALSE);
+  check.GetStatePhase(&item, &row, &column);
+  EXPECT_EQ(column, 3);
+  check.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, ColorStaticColoursAndNumbers) {
+  CColorStatic::SetDefaultColors(nullptr);
+  {
+    CColorStatic s;
+    EXPECT_EQ(s.GetTextColor(), RGB(0, 0, 0));
+    EXPECT_EQ(s.GetBkColor(), kSys3DFace);
+  }
+  const ColorStaticScheme scheme{RGB(248, 248, 248), RGB(64, 56, 40), 1};
+  CColorStatic::SetDefaultColors(&scheme);
+  CColorStatic s;
+  CColorStatic::SetDefaultColors(nullptr);
+  EXPECT_EQ(s.GetTextColor(), RGB(248, 248, 248));
+  EXPECT_FALSE(s.IsOpaqueBrush());
+  s.SetBkColor(RGB(1, 2, 3), FALSE);  // paints although the mode says see-through
+  EXPECT_TRUE(s.IsOpaqueBrush());
+  EXPECT_EQ(s.GetBkMode(), 1);
+  s.SetBkMode(TRANSPARENT, FALSE);
+  EXPECT_FALSE(s.IsOpaqueBrush());
+  ASSERT_TRUE(s.SubclassDlgItem(103, &dlg_));
+  s.SetNumber(-5);
+  CString text;
+  s.GetWindowText(text);
+  EXPECT_STREQ(text, "-5");
+  s.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, ColorListDrawsItsItemsInItsColours) {
+  const ColorItemScheme scheme{RGB(248, 248, 248),         RGB(0, 0, 0), RGB(248, 224, 0), 2,
+                               DT_SINGLELINE | DT_VCENTER, nullptr};
+  CColorListBox::SetDefaultColors(&scheme);
+  CColorListBox list;
+  CColorListBox::SetDefaultColors(nullptr);
+  EXPECT_EQ(list.GetSelTextColor(), RGB(248, 224, 0));
+  ASSERT_TRUE(list.SubclassDlgItem(107, &dlg_));
+  list.AddString("AAAA");
+  list.AddString("");
+  list.SetColors(RGB(248, 248, 248), RGB(0, 64, 128), RGB(248, 224, 0));
+  list.SetCurSel(0);
+  dlg_.UpdateWindow();
+  Drain();
+  const int h = list.GetItemHeight(0);
+  // Every item, the empty one too, lies on the list's own background.
+  const POINT empty = Screen(107, 140, h + h / 2), first = Screen(107, 140, h / 2);
+  EXPECT_EQ(ScreenAt(empty.x, empty.y), RGB(0, 66, 132));
+  EXPECT_EQ(ScreenAt(first.x, first.y), RGB(0, 66, 132));
+  list.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {
+  InstallDefaultControlSchemes(nullptr);
+  CColorStatic installed;
+  CColorComboBox combo;
+  EXPECT_EQ(installed.GetTextColor(), RGB(248, 248, 248));
+  EXPECT_FALSE(installed.IsOpaqueBrush());
+  EXPECT_EQ(combo.GetBkColor(), RGB(64, 56, 40));
+  EXPECT_EQ(CCustomSlider::SchemeColor(5), RGB(216, 112, 72));
+  ClearDefaultControlSchemes();
+  CColorStatic plain;
+  EXPECT_EQ(plain.GetTextColor(), RGB(0, 0, 0));
+  EXPECT_EQ(plain.GetBkColor(), kSys3DFace);
+  EXPECT_EQ(CCustomSlider::SchemeColor(0), kSys3DFace);
+}
+
+int g_opened = 0;
+int g_answer = 0;
+int Opener(const char*) {
+  ++g_opened;
+  return g_answer;
+}
+
+TEST_F(ControlsTest, LinkOpensOrBeeps) {
+  CHyperLinkStatic link;
+  ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
+  SetShellOpenHook(&Opener);
+  g_opened = 0;
+  g_answer = 2;
+  const POINT p = Screen(106, 5, 5);
+  const int beeps = backend_->Beeps();
+  backend_->Click(p.x, p.y);
+  Drain();
+  EXPECT_EQ(g_opened, 1);
+  EXPECT_EQ(backend_->Beeps(), beeps + 1);
+  EXPECT_EQ(link.GetDrawColor(), RGB(0, 0, 255));
+  g_answer = 42;
+  backend_->Click(p.x, p.y);
+  Drain();
+  EXPECT_EQ(link.GetDrawColor(), RGB(128, 0, 128));
+  EXPECT_STREQ(link.GetTarget(), "http://example.org/");
+  backend_->Click(p.x, p.y);  // a visited link opens again
+  Drain();
+  EXPECT_EQ(g_opened, 3);
+  SetShellOpenHook(nullptr);
+  link.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, SliderRepeatStepsAndSubRange) {
+  CCustomSlider slider;
+  ASSERT_TRUE(slider.AttachDlgItem(104, &dlg_));
+  EXPECT_EQ(slider.GetSliderStyle(), 3u);  // taken over from the template's object
+  slider.SetRange(0, 10000);
+  slider.SetSelRange(0, 300);
+  slider.SetPos(0);
+  const CRect right = slider.GetPart(CCustomSlider::kRightArrow).rect;
+  const POINT p = Screen(104, right.CenterPoint().x, right.CenterPoint().y);
+  backend_->MouseButton(1, true, p.x, p.y);
+  Drain();
+  std::vector<int> positions{slider.GetPos()};
+  for (int i = 0; i < 26; ++i) {
+    Tick();
+    positions.push_back(slider.GetPos());
+  }
+  // One at the press, nothing for five ticks, then 1s for ticks 6-14, 10s for 15-24, 100 from 25.
+  const std::vector<int> expected{1,  1,  1,  1,  1,  1,  2,  3,  4,  5,   6,   7,   8,  9,
+                                  10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 210, 300};
+  EXPECT_EQ(positions, expected);
+  backend_->MouseButton(1, false, p.x, p.y);
+  Drain();
+  // Every change was reported with the old position; none past the end.
+  ASSERT_EQ(dlg_.notices.size(), 22u);
+  EXPECT_EQ(dlg_.notices.front(), std::make_pair(1, 0));
+  EXPECT_EQ(dlg_.notices.back(), std::make_pair(300, 210));
+  // A press at the end changes nothing and reports nothing.
+  backend_->Click(p.x, p.y);
+  Drain();
+  EXPECT_EQ(dlg_.notices.size(), 22u);
+  // SetPos clamps silently; low above high swaps into the range.
+  slider.SetPos(5000);
+  EXPECT_EQ(slider.GetPos(), 300);
+  slider.SetSelRange(700, 200);
+  int low, high;
+  slider.GetSelRange(&low, &high);
+  EXPECT_EQ(low, 200);
+  EXPECT_EQ(high, 700);
+  EXPECT_EQ(dlg_.notices.size(), 22u);
+  slider.Detach();
+}
+
+TEST_F(ControlsTest, SliderRepeatPausesOffTheArrow) {
+  CCustomSlider slider;
+  ASSERT_TRUE(slider.AttachDlgItem(104, &dlg_));
+  slider.SetRange(0, 100);
+  slider.SetPos(50);
+  const CRect left = slider.GetPart(CCustomSlider::kLeftArrow).rect;
+  const POINT p = Screen(104, left.CenterPoint().x, left.CenterPoint().y);
+  const POINT off = Screen(104, 1, 1);
+  backend_->MouseButton(1, true, p.x, p.y);
+  Drain();
+  Tick(7);  // two steps after the pause
+  EXPECT_EQ(slider.GetPos(), 47);
+  backend_->MouseMove(off.x, off.y);
+  Drain();
+  Tick(5);
+  EXPECT_EQ(slider.GetPos(), 47);
+  EXPECT_GT(slider.GetRepeatCounter(), -1);  // the timer still runs
+  backend_->MouseMove(p.x, p.y);
+  Drain();
+  Tick();
+  EXPECT_EQ(slider.GetPos(), 46);
+  backend_->MouseButton(1, false, p.x, p.y);
+  Drain();
+  EXPECT_EQ(slider.GetRepeatCounter(), -1);
+  slider.Detach();
+}
+
+TEST_F(ControlsTest, SliderTrackPressAndEmptyRange) {
+  CCustomSlider slider;
+  ASSERT_TRUE(slider.AttachDlgItem(104, &dlg_));
+  slider.SetRange(0, 100);
+  const CRect track = slider.GetPart(CCustomSlider::kTrack).rect;
+  const int x = (track.left + track.right) / 2;
+  const POINT mid = Screen(104, x, track.top + 2);
+  backend_->Click(mid.x, mid.y);
+  Drain();
+  EXPECT_EQ(slider.GetPos(), (x - track.left) * 100 / (track.right - track.left));
+  slider.SetSelRange(0, 30);
+  backend_->Click(mid.x, mid.y);
+  Drain();
+  EXPECT_EQ(slider.GetPos(), 30);  // the sub-range holds
+  slider.SetRange(7, 7);
+  backend_->Click(mid.x, mid.y);
+  Drain();
+  EXPECT_EQ(slider.GetPos(), 7);
+  slider.Detach();
+}
+
+TEST_F(ControlsTest, ValueGaugeClampsAndFills) {
+  CValueCtrl value;
+  ASSERT_TRUE(value.AttachDlgItem(105, &dlg_));
+  value.SetRange(0, 200);
+  value.SetValue(250);
+  EXPECT_EQ(value.GetValue(), 200);
+  value.SetRange(0, 100);  // a narrower range keeps the value until the next SetValue
+  EXPECT_EQ(value.GetValue(), 200);
+  value.SetValue(50);
+  Drain();
+  const POINT left = Screen(105, 10, 8), right = Screen(105, 150, 8);
+  EXPECT_NE(ScreenAt(left.x, left.y), ScreenAt(right.x, right.y));  // half filled
+  value.SetValue(-3);
+  EXPECT_EQ(value.GetValue(), 0);
+  value.Detach();
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// The skinned dialog bases: frame sizing, title buttons by skin class,
+// closing, dragging, help texts and tooltips.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/mfc/WinApp.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/GameDlg.h"
+
+namespace {
+
+constexpr UINT kTestId = 9300;
+const DialogControlTemplate kControls[] = {
+    {1, "Button", 10, 100, 60, 24, WS_VISIBLE | WS_TABSTOP, "OK", 0},
+    {1001, "Static", 10, 10, 100, 20, WS_VISIBLE, "static", 0},
+};
+const DialogTemplate kTemplate{kTestId, 50, 60, 200, 150, WS_POPUP, resources::kDialogFace, 16, "", kControls, 2};
+
+class CTestDlg : public CTavoDlg {
+ public:
+  CTestDlg(int frame, int style) : CTavoDlg(frame, -1, style, kTestId, nullptr) {}
+  const ControlLayout* GetControlLayout() override {
+    static const ControlLayout kLayout[] = {{1001, 4, 6, 100, 20}, {2222, 0, 0, 10, 10}, {-1, 0, 0, 0, 0}};
+    return kLayout;
+  }
+  BOOL GetControlHelpText(int id, CString& text) override {
+    if (id == 1001) {
+      text = help;
+      return TRUE;
+    }
+    if (id == static_cast<int>(kTestId)) {
+      text = "dialog";
+      return TRUE;
+    }
+    return FALSE;
+  }
+  CString help = "line\ntip";
+};
+
+class GameDlgTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterDialogTemplates(&kTemplate, 1);
+  }
+  // Opens modelessly at the template's place.
+  static void Open(CTestDlg& dlg) {
+    ASSERT_TRUE(dlg.CDialog::Create(kTestId, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+  }
+};
+
+TEST_F(GameDlgTest, FrameImageSizesTheWindow) {
+  CTestDlg titled(5, kDlgTitleBar);  // a 128 x 128 frame
+  Open(titled);
+  CRect client;
+  titled.GetClientRect(&client);
+  EXPECT_EQ(client.Size(), CSize(128, 152));
+  CRect area;
+  titled.GetLayoutArea(&area);
+  EXPECT_EQ(area.top, 24);
+  // The layout table places the controls in that area; a missing one is skipped.
+  const CRect control = WindowRectOf(::GetDlgItem(titled.m_hWnd, 1001)), window = WindowRectOf(titled.m_hWnd);
+  EXPECT_EQ(control.left - window.left, 4);
+  EXPECT_EQ(control.top - window.top, 30);
+  EXPECT_EQ(titled.GetToolIds(), (std::vector<int>{1001}));
+  titled.DestroyWindow();
+  // A free-size tiled frame keeps the template's size without an initial rectangle.
+  CTestDlg tiled(5, kDlgTiledFree);
+  Open(tiled);
+  EXPECT_EQ(WindowRectOf(tiled.m_hWnd), CRect(50, 60, 250, 210));
+  tiled.DestroyWindow();
+}
+
+TEST_F(GameDlgTest, TitleButtonsBySkinClass) {
+  struct Case {
+    int frame, style;
+    bool explanation;
+  } cases[] = {{45, 0x1003, true}, {60, 0x1003, false}, {5, 3, false}};
+  for (const Case& c : cases) {
+    CTestDlg dlg(c.frame, c.style);
+    Open(dlg);
+    CRect client, close = WindowRectOf(dlg.GetCloseButton().m_hWnd);
+    dlg.GetClientRect(&client);
+    dlg.ScreenToClient(&close);
+    if (c.style & kDlgSkin) {
+      EXPECT_EQ(close.right, client.right - 16 - 31);
+      EXPECT_EQ(close.top, 36 + 14);
+    }
+    EXPECT_EQ(!!dlg.GetExplainButton().IsWindowVisible(), c.explanation) << c.frame;
+    EXPECT_EQ(!!dlg.GetExplainButton().IsWindowEnabled(), c.explanation) << c.frame;
+    dlg.DestroyWindow();
+  }
+}
+
+TEST_F(GameDlgTest, CloseButtonAndKeysEndAModalDialog) {
+  CTestDlg dlg(5, 3);
+  WhenIdle({[&] { ClickOn(dlg.GetCloseButton().m_hWnd); }});
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  CTestDlg ok(5, 3);
+  WhenIdle({[this] { backend_->PressKey(VK_RETURN); }});
+  EXPECT_EQ(ok.DoModal(), IDOK);
+  // A modeless one is destroyed by OK.
+  CTestDlg modeless(5, 0);
+  Open(modeless);
+  modeless.OnOK();
+  EXPECT_EQ(modeless.m_hWnd, nullptr);
+}
+
+TEST_F(GameDlgTest, DragsByTheBodyUnlessForbidden) {
+  struct Case {
+    int style;
+    bool shift;
+    int moved;
+  } cases[] = {{0, false, 30}, {kDlgNoDrag, false, 0}, {0, true, 0}};
+  for (const Case& c : cases) {
+    CTestDlg dlg(5, c.style);
+    Open(dlg);
+    const CRect before = WindowRectOf(dlg.m_hWnd);
+    const int x = before.left + 100, y = before.top + 60;
+    if (c.shift) backend_->Key(VK_SHIFT, true);
+    backend_->MouseButton(1, true, x, y);
+    Drain();  // the press takes the mouse before it moves off the window
+    backend_->MouseMove(x + 30, y + 30);
+    backend_->MouseButton(1, false, x + 30, y + 30);
+    if (c.shift) backend_->Key(VK_SHIFT, false);
+    Drain();
+    const CRect after = WindowRectOf(dlg.m_hWnd);
+    EXPECT_EQ(after.left - before.left, c.moved) << c.style;
+    EXPECT_EQ(after.top - before.top, c.moved) << c.style;
+    dlg.DestroyWindow();
+  }
+}
+
+TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
+  CTestDlg dlg(5, kDlgHelpLine);
+  Open(dlg);
+  dlg.UpdateHelpLine(1001);
+  CString line;
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "line");
+  EXPECT_STREQ(dlg.GetToolTipFor(1001), "tip");
+  dlg.help = "whole";  // no newline: all help line, no tooltip
+  dlg.UpdateHelpLine(1001);
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "whole");
+  EXPECT_STREQ(dlg.GetToolTipFor(1001), "");
+  dlg.help = "x\n" + CString('a', 100);
+  EXPECT_EQ(dlg.GetToolTipFor(1001).GetLength(), 79);
+  // The tooltip control asks by notification: the text cut to 79 bytes and zero-filled.
+  EXPECT_EQ(dlg.GetToolTipCtrl().GetToolCount(), 1);
+  NMTTDISPINFO info;
+  info.hdr.code = TTN_NEEDTEXT;
+  info.hdr.idFrom = reinterpret_cast<UINT_PTR>(::GetDlgItem(dlg.m_hWnd, 1001));
+  info.uFlags = TTF_IDISHWND;
+  std::memset(info.szText, 'z', sizeof info.szText);
+  dlg.SendMessage(WM_NOTIFY, 1001, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(std::strlen(info.szText), 79u);
+  EXPECT_EQ(info.szText[79], '\0');
+  dlg.UpdateHelpLine(IDC_HELP_LINE);  // over the help line itself: the dialog's own text
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "dialog");
+  // The help line is the bottom 12 pixels of the area 8 pixels in.
+  CRect r, client;
+  dlg.GetHelpLineRect(&r);
+  dlg.GetClientRect(&client);
+  EXPECT_EQ(r, CRect(8, client.bottom - 8 - 12, client.right - 8, client.bottom - 8));
+  EXPECT_EQ(dlg.GetHelpTimerId(), 0xFF0000u | kTestId);
+  dlg.DestroyWindow();
+}
+
+TEST_F(GameDlgTest, HelpLineFollowsTheMouse) {
+  CTestDlg dlg(5, kDlgHelpLine);
+  Open(dlg);
+  dlg.SetActiveWindow();
+  CString line;
+  const CRect control = WindowRectOf(::GetDlgItem(dlg.m_hWnd, 1001));
+  backend_->MouseMove(control.left + 2, control.top + 2);
+  backend_->Advance(100);
+  Drain();
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "line");
+  const CRect window = WindowRectOf(dlg.m_hWnd);
+  backend_->MouseMove(window.left + 100, window.top + 60);  // the body: the dialog's own text
+  backend_->Advance(100);
+  Drain();
+  dlg.GetHelpLine().GetWindowText(line);
+  EXPECT_STREQ(line, "dialog");
+  dlg.DestroyWindow();
+}
+
+TEST_F(GameDlgTest, CurrentDialogWhileModal) {
+  CTestDlg dlg(5, 0);
+  CTavoDlg* during = nullptr;
+  WhenIdle({[&] {
+    during = host_.GetCurrentDialog();
+    backend_->PressKey(VK_ESCAPE);
+  }});
+  dlg.DoModal();
+  EXPECT_EQ(during, &dlg);
+  EXPECT_EQ(host_.GetCurrentDialog(), nullptr);
+  EXPECT_TRUE(host_.m_closeEnabled);
+}
+
+TEST_F(GameDlgTest, ModelessDialogsReopenWhereTheyClosedOnTheScreen) {
+  CWinApp app("Tavo");
+  app.SetRegistryKey("Lurn");
+  struct Case {
+    CRect closed;
+    CRect reopened;
+  } cases[] = {{CRect(-20, 30, 280, 230), CRect(0, 30, 300, 230)},
+               {CRect(600, 450, 900, 650), CRect(500, 400, 800, 600)}};
+  for (const Case& c : cases) {
+    CTestDlg first(5, kDlgTiledFree);
+    ASSERT_TRUE(first.Create(nullptr, &c.closed));
+    EXPECT_EQ(WindowRectOf(first.m_hWnd), c.closed);
+    first.DestroyWindow();
+    CTestDlg again(5, kDlgTiledFree);
+    ASSERT_TRUE(again.Create(nullptr, nullptr));
+    EXPECT_EQ(WindowRectOf(again.m_hWnd), c.reopened);
+    again.DestroyWindow();
+  }
+  EXPECT_EQ(app.GetProfileInt("Window", "CTavoDlg Size", 0), (200u << 16) | 300u);
+}
+
+TEST_F(GameDlgTest, KeptDialogLeavesItsManagerAndDeletesItself) {
+  struct Host : CDialogHost {
+    void OnKeptDialogClosed(CTavoDlg* dialog) override { closed.push_back(dialog); }
+    std::vector<CTavoDlg*> closed;
+  } host;
+  SetDialogHost(&host);
+  auto* kept = new CTestDlg(5, 0);
+  kept->m_bKept = TRUE;
+  Open(*kept);
+  kept->DestroyWindow();  // deletes it; the sanitizer watches
+  EXPECT_EQ(host.closed, (std::vector<CTavoDlg*>{kept}));
+  SetDialogHost(&host_);
+}
+
+TEST_F(GameDlgTest, FractionText) {
+  CTestDlg dlg(5, 0);
+  Open(dlg);
+  CWnd* w = dlg.GetDlgItem(1001);
+  CTavoDlg::SetFractionText(w, 3, 12, 2, 2);
+  CString text;
+  w->GetWindowText(text);
+  EXPECT_STREQ(text, " 3/12");
+  dlg.DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Message windows page by themselves after the message wait, jump on a
+// click, hold while the hold icon is on; speech and picture windows lay out
+// their pictures on the same base.
+#include <gtest/gtest.h>
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/VOCtrlDlg.h"
+
+namespace {
+
+class CScriptedMessageDlg : public CVOCtrlDlg {
+ public:
+  using CVOCtrlDlg::CVOCtrlDlg;
+  void OnTick() override {
+    ++ticks;
+    pages.push_back(GetCurrentPhase());
+    if (script) script(this, ticks);
+  }
+  // The hold icon's centre on the screen.
+  POINT HoldIconPoint() {
+    CRect r = FindVOByFlags(GetList(), kVOFlagHoldIcon)->Rect();
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    GetControl()->ClientToScreen(&p);
+    return p;
+  }
+  std::function<void(CScriptedMessageDlg*, int)> script;
+  std::vector<int> pages;  // the page shown at each tick
+  int ticks = 0;
+};
+
+constexpr const char* kSevenLines = "1\n2\n3\n4\n5\n6\n7";
+constexpr int kWait = 5000;  // no game record: the default message wait
+
+// The tick at which each page was first seen.
+std::vector<int> FirstTicks(const std::vector<int>& pages) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (i == 0 || pages[i] != pages[i - 1]) out.push_back(static_cast<int>(i) + 1);
+  return out;
+}
+
+class MessageWindowTest : public DialogTest {};
+
+TEST_F(MessageWindowTest, PagesAfterEachWaitAndClosesAfterTheLast) {
+  CScriptedMessageDlg dlg(kSevenLines, -1, nullptr);
+  dlg.SetLinesPerPhase(3);
+  const DWORD start = backend_->Ticks();
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.GetPhaseCount(), 3);
+  // Page 1 shows from the tick after the 50th, page 2 after the 100th.
+  EXPECT_EQ(FirstTicks(dlg.pages), (std::vector<int>{1, 51, 101}));
+  EXPECT_EQ(backend_->Ticks() - start, 3u * kWait);
+}
+
+TEST_F(MessageWindowTest, ClickAnywhereJumpsToTheNextPage) {
+  CScriptedMessageDlg dlg(kSevenLines, -1, nullptr);
+  dlg.SetLinesPerPhase(3);
+  dlg.script = [this](CScriptedMessageDlg*, int tick) {
+    if (tick == 3) backend_->Click(2, 2);  // far outside the window: the capture brings it
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(FirstTicks(dlg.pages), (std::vector<int>{1, 5, 55}));  // paged at tick 4, seen from 5
+}
+
+TEST_F(MessageWindowTest, HoldIconStopsTheWaitAndTheKeys) {
+  CScriptedMessageDlg dlg("One page", -1, nullptr);
+  std::vector<BOOL> held;
+  dlg.script = [&](CScriptedMessageDlg* d, int tick) {
+    held.push_back(d->IsHeld());
+    const POINT icon = d->HoldIconPoint();
+    if (tick == 2) backend_->Click(icon.x, icon.y);
+    if (tick == 10) backend_->Click(2, 2);
+    if (tick == 12) backend_->PressKey(VK_RETURN);
+    if (tick == 14) backend_->PressKey(VK_ESCAPE);
+    if (tick == 80) backend_->Click(icon.x, icon.y);  // released again
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_FALSE(held[1]);
+  EXPECT_TRUE(held[2]);
+  EXPECT_TRUE(held[79]);
+  EXPECT_FALSE(held[80]);
+  // Held for 78 ticks, then the full wait from where it stood.
+  EXPECT_EQ(dlg.ticks, kWait / 100 + 78);
+}
+
+TEST_F(MessageWindowTest, EscapeCancelsWhenNotHeld) {
+  CScriptedMessageDlg dlg("Text", -1, nullptr);
+  dlg.script = [this](CScriptedMessageDlg*, int tick) {
+    if (tick == 5) backend_->PressKey(VK_ESCAPE);
+  };
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(doc_->GetVOList(1010), nullptr);  // the window's objects go with it
+}
+
+TEST_F(MessageWindowTest, SpeechLayoutNormalAndMirrored) {
+  struct Case {
+    int placement;
+    int frame;
+    int faceX, textX, iconX;
+  } cases[] = {{0, 243, 20, 128, 332},
+               {CBushouSpeechDlg::kMoveRight, 244, 264, 12, 28},
+               {CBushouSpeechDlg::kMirror, 244, 264, 12, 28}};
+  for (const Case& c : cases) {
+    CBushouSpeechDlg dlg("", 3619, "Words", -1, c.placement, nullptr);
+    EXPECT_EQ(dlg.GetFrameImage(), c.frame);
+    // Look at the layout at the first tick, then cancel.
+    struct Spy : CBushouSpeechDlg {
+      using CBushouSpeechDlg::CBushouSpeechDlg;
+      void OnTick() override {
+        GetClientRect(&client);
+        face = FindVOByFlags(GetList(), kVOFlagPicture)->Rect();
+        text = FindVOByFlags(GetList(), kVOFlagText)->Rect();
+        icon = FindVOByFlags(GetList(), kVOFlagHoldIcon)->Rect();
+        plate = FindVOByFlags(GetList(), kVOFlagNamePlate)->Rect();
+        EndDialog(IDCANCEL);
+      }
+      CRect client, face, text, icon, plate;
+    } spy("", 3619, "Words", -1, c.placement, nullptr);
+    EXPECT_EQ(spy.DoModal(), IDCANCEL);
+    EXPECT_EQ(spy.client.Size(), CSize(400, 176));
+    EXPECT_EQ(spy.face.TopLeft(), CPoint(c.faceX, 16));
+    EXPECT_EQ(spy.text.TopLeft(), CPoint(c.textX, 40));
+    EXPECT_EQ(spy.icon.TopLeft(), CPoint(c.iconX, 116));
+    // An empty name shows one space, centred in its 64 x 16 box.
+    EXPECT_EQ(spy.plate.CenterPoint().x, (c.faceX == 20 ? 36 : 280) + 32);
+  }
+}
+
+TEST_F(MessageWindowTest, SpeechMovesByAQuarterOfTheMainView) {
+  struct Doc : CGameDoc {
+    CView* GetMainView() override { return view; }
+    CView* view = nullptr;
+  };
+  Doc doc;
+  doc.m_bAutoDelete = FALSE;
+  auto* view = new CView;  // a view deletes itself with its window
+  ASSERT_TRUE(view->CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr));
+  doc.view = view;
+  host_.m_pDocument = &doc;
+  struct Spy : CBushouSpeechDlg {
+    using CBushouSpeechDlg::CBushouSpeechDlg;
+    void OnTick() override {
+      rect = DialogTest::WindowRectOf(m_hWnd);
+      EndDialog(IDCANCEL);
+    }
+    CRect rect;
+  };
+  Spy centred("", 3619, "x", -1, 0, nullptr);
+  centred.DoModal();
+  Spy moved("", 3619, "x", -1, CBushouSpeechDlg::kMoveRight | CBushouSpeechDlg::kMoveUp, nullptr);
+  moved.DoModal();
+  Spy left("", 3619, "x", -1, CBushouSpeechDlg::kMoveLeft | CBushouSpeechDlg::kMoveRight | CBushouSpeechDlg::kMoveDown,
+           nullptr);
+  left.DoModal();
+  EXPECT_EQ(moved.rect.left - centred.rect.left, 200);
+  EXPECT_EQ(moved.rect.top - centred.rect.top, -150);
+  EXPECT_EQ(left.rect.left - centred.rect.left, -200);  // left wins over right
+  EXPECT_EQ(left.rect.top - centred.rect.top, 150);
+  host_.m_pDocument = doc_;
+  view->DestroyWindow();
+}
+
+TEST_F(MessageWindowTest, SpeechGolden) {
+  struct Shot : CBushouSpeechDlg {
+    using CBushouSpeechDlg::CBushouSpeechDlg;
+    void OnTick() override {
+      picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
+      EndDialog(IDCANCEL);
+    }
+    tavo::test::RgbImage picture;
+  } dlg("\xB1\x69\xA4\x54" /* 張三 */, 3619,
+        "\xA7\xDA\xAD\xCC\xA4\x40\xB0\x5F\xA5\x58\xB0\x7D\xA7\x61\xA1\x49" /* 我們一起出陣吧！ */, -1, 0, nullptr);
+  dlg.DoModal();
+  EXPECT_EQ(tavo::test::CompareGolden("ui_speech_window", dlg.picture), "");
+}
+
+TEST_F(MessageWindowTest, PictureKindNineShowsOnlyBackgroundAndIcon) {
+  struct Spy : CPictureDlg {
+    using CPictureDlg::CPictureDlg;
+    void OnTick() override {
+      CPictureDlg::OnTick();
+      if (!count) count = GetList()->GetCount();
+    }
+    int count = 0;
+  } dlg(9, nullptr);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.count, 1);  // the hold icon; no animation, no caption
+}
+
+}  // namespace

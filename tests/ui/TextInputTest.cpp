@@ -1,0 +1,96 @@
+// The text input: the byte limit, the result in the caller's buffer, cancel
+// leaving it alone, the double-byte rule for names, and the input method
+// following the focus.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/GameMessageBox.h"
+#include "ui/TextInputDlg.h"
+
+namespace {
+
+std::vector<bool> g_ime;
+void RecordIme(bool open) { g_ime.push_back(open); }
+
+class TextInputTest : public DialogTest {
+ protected:
+  static CTextInputDlg* Active() {
+    return dynamic_cast<CTextInputDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  }
+  std::function<void()> Type(const char* utf8) {
+    return [this, utf8] { backend_->Type(utf8); };
+  }
+  std::function<void()> Press(int vk) {
+    return [this, vk] { backend_->PressKey(vk); };
+  }
+};
+
+TEST_F(TextInputTest, ByteLimitAndZeroTerminatedResult) {
+  char buffer[13];
+  std::memset(buffer, 'x', sizeof buffer);
+  buffer[0] = '\0';
+  CTextInputDlg dlg(buffer, sizeof buffer, 12, "Name?", nullptr, nullptr);
+  CString shown;
+  WhenIdle({Type("ABCDEFGHIJKLMNOP"), [&] { Active()->GetEdit().GetWindowText(shown); }, Press(VK_RETURN)});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(shown, "ABCDEFGHIJKL");
+  EXPECT_STREQ(buffer, "ABCDEFGHIJKL");
+}
+
+TEST_F(TextInputTest, CancelLeavesTheBufferAlone) {
+  char buffer[8] = "old";
+  CTextInputDlg dlg(buffer, sizeof buffer, 7, "", nullptr, nullptr);
+  WhenIdle({Type("new"), Press(VK_ESCAPE)});
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_STREQ(buffer, "old");
+}
+
+TEST_F(TextInputTest, NamesMustBeDoubleByteOnly) {
+  EXPECT_TRUE(IsDoubleByteOnly("\xB1\x69\xA4\x54"));  // 張三
+  EXPECT_FALSE(
+      IsDoubleByteOnly("\xB1\x69"
+                       "A"));
+  EXPECT_FALSE(IsDoubleByteOnly("\xB1"));  // a lead byte alone
+  char buffer[13] = "";
+  CTextInputDlg dlg(buffer, sizeof buffer, 12, "", &ValidateDoubleByteName, nullptr);
+  CString told;
+  bool stillOpen = false;
+  WhenIdle({Type("AB"), Press(VK_RETURN),
+            [&] {
+              auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+              ASSERT_NE(box, nullptr);
+              box->GetTextStatic().GetWindowText(told);
+              backend_->PressKey(VK_RETURN);
+            },
+            [&] {
+              stillOpen = Active() == &dlg;
+              Active()->GetEdit().SetWindowText("");
+            },
+            Type("張三"), Press(VK_RETURN)});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(told, "\xA9\x6D\xA6\x57\xA5\x75\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6\x72\xA1\x43");
+  EXPECT_TRUE(stillOpen);
+  EXPECT_STREQ(buffer, "\xB1\x69\xA4\x54");
+}
+
+TEST_F(TextInputTest, InputMethodFollowsTheFocus) {
+  g_ime.clear();
+  SetInputMethodHook(&RecordIme);
+  char buffer[8] = "";
+  CTextInputDlg dlg(buffer, sizeof buffer, 7, "", nullptr, nullptr);
+  bool openInEdit = false, openOnButton = true;
+  WhenIdle({[&] { openInEdit = Active()->GetEdit().IsImeOpen(); }, Press(VK_TAB),
+            [&] {
+              openOnButton = Active()->GetEdit().IsImeOpen();
+              backend_->PressKey(VK_ESCAPE);
+            }});
+  dlg.DoModal();
+  SetInputMethodHook(nullptr);
+  EXPECT_TRUE(openInEdit);
+  EXPECT_FALSE(openOnButton);
+  EXPECT_EQ(g_ime, (std::vector<bool>{true, false}));
+}
+
+}  // namespace

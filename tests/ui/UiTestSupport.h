@@ -1,0 +1,122 @@
+#pragma once
+// Dialog tests: the sample data kit's pictures and our message texts are
+// written once per run; each test gets a clean null backend (800 x 600), the
+// dialog templates, the control classes and a document that keeps the
+// visual objects of the dialogs' controls.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameDoc.h"
+#include "app/VOCtrl.h"
+#include "engine/GameFile.h"
+#include "engine/GraphicManager.h"
+#include "engine/MessageManager.h"
+#include "resources/DialogTemplates.h"
+#include "tests/platform/WinTestSupport.h"
+#include "tools/ImageKit.h"
+#include "tools/MessageCompiler.h"
+#include "ui/CustomSlider.h"
+#include "ui/DialogHost.h"
+
+namespace uitest {
+
+struct SampleData {
+  std::filesystem::path dir;
+  std::unique_ptr<CMessageManager> messages;
+  bool ready = false;
+};
+
+inline SampleData& Data() {
+  static SampleData data;
+  return data;
+}
+
+inline std::string InKit(const char* name, bool) { return (Data().dir / name).string(); }
+
+// Writes the kit and compiles the messages the first time; false on failure.
+inline bool EnsureSampleData() {
+  SampleData& d = Data();
+  if (d.ready) return true;
+  d.dir = std::filesystem::temp_directory_path() / ("tavo_ui_" + std::to_string(::getpid()));
+  if (!tavo::tool::WriteImageKit(d.dir, 3).empty()) return false;
+  if (!tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", d.dir).empty())
+    return false;
+  SetGameFileResolver(&InKit);
+  if (!InitGraphicManager()) return false;
+  d.messages = std::make_unique<CMessageManager>((d.dir / "M_Msg.gd").string().c_str());
+  if (!d.messages->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) return false;
+  SetMessageManagers(d.messages.get(), nullptr);
+  d.ready = true;
+  std::atexit([] {
+    SetMessageManagers(nullptr, nullptr);
+    TermGraphicManager();
+    std::error_code ec;
+    std::filesystem::remove_all(Data().dir, ec);
+  });
+  return true;
+}
+
+}  // namespace uitest
+
+class CScriptWnd : public CWnd {
+ public:
+  void OnTimer(UINT_PTR) override {
+    if (next < steps.size()) {
+      steps[next++]();
+      if (next == steps.size()) KillTimer(1);
+    }
+  }
+  std::vector<std::function<void()>> steps;
+  std::size_t next = 0;
+};
+
+class DialogTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    ASSERT_TRUE(uitest::EnsureSampleData());
+    SetGameFileResolver(&uitest::InKit);
+    tavo::win::SetScreenMode(800, 600, false);
+    RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+    ASSERT_TRUE(RegisterVOCtrlClass());
+    ASSERT_TRUE(CCustomSliderExported::RegisterClass());
+    ASSERT_TRUE(CValueCtrlExported::RegisterClass());
+    doc_ = new CGameDoc;
+    doc_->m_bAutoDelete = FALSE;
+    host_.m_pDocument = doc_;
+    SetDialogHost(&host_);
+  }
+  void TearDown() override {
+    SetDialogHost(nullptr);
+    if (script_ && script_->m_hWnd) script_->DestroyWindow();
+    script_.reset();
+    PlatformTest::TearDown();
+    delete doc_;
+  }
+  // Runs `steps` one at a time, one every 100 ms of the virtual clock, from
+  // a hidden window's timer: they run inside any modal loop, timers or not.
+  void WhenIdle(std::vector<std::function<void()>> steps) {
+    script_ = std::make_unique<CScriptWnd>();
+    script_->steps = std::move(steps);
+    ASSERT_TRUE(script_->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+    script_->SetTimer(1, 100);
+  }
+  // A click in the middle of a window (screen coordinates).
+  void ClickOn(HWND hwnd) {
+    RECT r;
+    ::GetWindowRect(hwnd, &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  static CRect WindowRectOf(HWND hwnd) {
+    CRect r;
+    ::GetWindowRect(hwnd, &r);
+    return r;
+  }
+
+  CGameDoc* doc_ = nullptr;
+  CDialogHost host_;
+  std::unique_ptr<CScriptWnd> script_;
+};

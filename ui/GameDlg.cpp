@@ -1,0 +1,765 @@
+#include "ui/GameDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/GameDoc.h"
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "platform/mfc/WinApp.h"
+#include "ui/DialogHost.h"
+
+IMPLEMENT_DYNAMIC(CGameDlg, CDialog)
+IMPLEMENT_DYNAMIC(CTavoDlg, CGameDlg)
+
+namespace {
+
+// Border rings: top-left colours outermost first, then bottom-right.
+constexpr COLORREF kModalBorder[8] = {RGB(64, 56, 40), RGB(80, 88, 80), RGB(136, 136, 128), RGB(192, 192, 192),
+                                      RGB(0, 0, 0),    RGB(40, 48, 40), RGB(112, 112, 104), RGB(136, 136, 128)};
+constexpr COLORREF kPlainBorder[8] = {RGB(72, 72, 56), RGB(88, 96, 96),    RGB(0, 0, 0),    RGB(88, 96, 96),
+                                      RGB(0, 0, 0),    RGB(168, 168, 168), RGB(72, 72, 56), RGB(168, 168, 168)};
+
+CDialogHost g_plainHost;
+CDialogHost* g_host = &g_plainHost;
+
+SIZE ImageSizeOf(int id) {
+  SIZE s{};
+  if (IsValidImageId(id)) GetImageSize(&s, id);
+  return s;
+}
+
+// Draws row `row` of a two-row title piece at x; returns its width.
+int DrawPiece(CDC* dc, int id, int row, int x) {
+  CPhasedSprite* piece = CreatePhasedSprite(id, 2, 1, true, kOwnPalette);
+  if (!piece) return 0;
+  piece->SetRow(row);
+  const int w = piece->GetWidth();
+  DrawImageAt(dc, piece, x, 0);
+  piece->Release();
+  return w;
+}
+
+// Draws a picture whole, opaque; returns its width.
+int DrawWhole(CDC* dc, int id, int x, int y) {
+  CDIB* image = IsValidImageId(id) ? CreateImageDIB(id, true, kOwnPalette) : nullptr;
+  if (!image) return 0;
+  const int w = image->GetWidth();
+  DrawImageAt(dc, image, x, y);
+  image->Release();
+  return w;
+}
+
+}  // namespace
+
+CDialogHost& GetDialogHost() { return *g_host; }
+void SetDialogHost(CDialogHost* host) { g_host = host ? host : &g_plainHost; }
+
+void SplitHelpText(const CString& text, CString* helpLine, CString* toolTip) {
+  const int nl = text.Find('\n');
+  if (helpLine) *helpLine = nl < 0 ? text : text.Left(nl);
+  if (toolTip) *toolTip = nl < 0 ? CString() : text.Mid(nl + 1);
+}
+
+// ==================================================================== CGameDlg
+
+CGameDlg::CGameDlg(int frameImage, int titleImage, int style, UINT idd, CWnd* parent)
+    : CDialog(idd, parent), m_frameImage(frameImage), m_titleImage(titleImage), m_style(style) {}
+
+CGameDlg::~CGameDlg() = default;
+
+void CGameDlg::SetFrameImage(int image, BOOL apply) {
+  m_frameImage = image;
+  if (!apply || !m_hWnd) return;
+  if (m_style & kDlgTiledFree) {
+    if (!m_initialRect.IsRectEmpty()) MoveWindow(&m_initialRect, FALSE);
+    return;
+  }
+  if (!IsValidImageId(image)) return;
+  const SIZE s = ImageSizeOf(image);
+  CRect window, client;
+  GetWindowRect(&window);
+  GetClientRect(&client);
+  int w = s.cx + (window.Width() - client.Width());
+  int h = s.cy + (window.Height() - client.Height());
+  if ((m_style & kDlgTitleBar) && !(m_style & kDlgSkin)) h += kTitleHeight;
+  CPoint at = window.TopLeft();
+  if (!m_initialRect.IsRectEmpty()) at = m_initialRect.TopLeft();
+  MoveWindow(at.x, at.y, w, h, FALSE);
+  if (m_style & kDlgSkin) {
+    GetClientRect(&client);
+    if (client.Width() == s.cx && client.Height() == s.cy) {
+      m_region.DeleteObject();
+      if (GetImageRegion(image, &m_region, 1, 1)) SetWindowRegionCopy(this, m_region, TRUE);
+    }
+  }
+}
+
+void CGameDlg::SetTitleImage(int image, BOOL redraw) {
+  m_titleImage = image;
+  if (redraw && m_hWnd) InvalidateTitleBand(kTitleHeight);
+}
+
+BOOL CGameDlg::SetTitleBarImages(int left, int afterTitle, int middle, int right) {
+  const int ids[4] = {left, afterTitle, middle, right};
+  const bool ok = std::all_of(ids, ids + 4, IsValidImageId);
+  const int fallback[4] = {206, 207, 208, 209};
+  std::copy_n(ok ? ids : fallback, 4, m_titlePieces);
+  return ok;
+}
+
+void CGameDlg::GetTitleBarImages(int* left, int* afterTitle, int* middle, int* right) const {
+  *left = m_titlePieces[0], *afterTitle = m_titlePieces[1], *middle = m_titlePieces[2], *right = m_titlePieces[3];
+}
+
+void CGameDlg::AddToolTip(CWnd* control) {
+  if (!control || !control->m_hWnd) return;
+  if (m_toolTip.m_hWnd) m_toolTip.AddTool(control);
+  m_tools.push_back(control->GetDlgCtrlID());
+}
+
+CString CGameDlg::GetToolTipFor(int controlId) {
+  CWnd* control = GetDlgItem(controlId);
+  if (!control) return CString();
+  CString text;
+  control->GetWindowText(text);
+  if (!GetToolTipText(controlId, text)) return CString();
+  return text.GetLength() >= kToolTipBytes ? text.Left(kToolTipBytes - 1) : text;
+}
+
+void CGameDlg::InvalidateTitleBand(int height) {
+  CRect r;
+  GetClientRect(&r);
+  r.bottom = r.top + height;
+  InvalidateRect(&r, TRUE);
+}
+
+void CGameDlg::GetClientArea(RECT* rect, int style) {
+  GetClientRect(rect);
+  if (style & kDlgTitleBar) rect->top += kTitleHeight;
+}
+
+void CGameDlg::DrawBackground(CDC* dc) {
+  if (!IsValidImageId(m_frameImage)) {
+    CRect r;
+    GetClientRect(&r);
+    dc->FillSolidRect(&r, kSys3DFace);
+    return;
+  }
+  CRect client;
+  GetClientRect(&client);
+  CDIB* image = (m_style & (kDlgTiledFree | kDlgTiled)) ? CreateTileDIB(client.Width(), client.Height(), m_frameImage)
+                                                        : CreateImageDIB(m_frameImage, true, kOwnPalette);
+  if (image) {
+    DrawImageAt(dc, image, 0, (m_style & kDlgTitleBar) ? kTitleHeight : 0);
+    image->Release();
+  }
+  if (m_style & kDlgTitleBar) DrawTitleBar(dc);
+}
+
+void CGameDlg::DrawTitleBar(CDC* dc) {
+  const int row = IsActiveDialog() ? 1 : 0;
+  CRect client;
+  GetClientRect(&client);
+  const bool titled = IsValidImageId(m_titleImage);
+  const int x0 = ImageSizeOf(m_titlePieces[0]).cx + (titled ? ImageSizeOf(m_titleImage).cx : 0);
+  // Right to left: the right end, middle tiles while more than a tile's room
+  // is left, the piece after the title, then the left end and the title.
+  int edge = client.Width() - ImageSizeOf(m_titlePieces[3]).cx;
+  DrawPiece(dc, m_titlePieces[3], row, edge);
+  const int tile = ImageSizeOf(m_titlePieces[2]).cx;
+  while (tile > 0 && edge - x0 > tile) {
+    edge -= tile;
+    DrawPiece(dc, m_titlePieces[2], row, edge);
+  }
+  if (titled) DrawPiece(dc, m_titlePieces[1], row, edge - ImageSizeOf(m_titlePieces[1]).cx);
+  const int left = DrawPiece(dc, m_titlePieces[0], row, 0);
+  if (titled) DrawWhole(dc, m_titleImage, left, 0);
+}
+
+int CGameDlg::GetTitleButtonImage(int i) { return i == 0 ? 4309 : i == 1 ? 4310 : -1; }
+
+BOOL CGameDlg::GetTitleButtonRects(RECT* close, RECT* explanation) {
+  CRect client;
+  GetClientRect(&client);
+  const SIZE c = ImageSizeOf(GetTitleButtonImage(0)), e = ImageSizeOf(GetTitleButtonImage(1));
+  const int top = (kTitleHeight - c.cy) / 2;
+  *close = CRect(client.right - c.cx / 4 - 4, top, client.right - 4, top + c.cy);
+  *explanation = CRect(close->left - e.cx / 4, close->top, close->left, close->bottom);
+  return TRUE;
+}
+
+void CGameDlg::LayoutControls() {
+  CRect close, explanation;
+  if ((m_style & kDlgTitleButtons) && GetTitleButtonRects(&close, &explanation)) {
+    if (m_closeButton.m_hWnd) m_closeButton.MoveWindow(&close, FALSE);
+    if (m_explainButton.m_hWnd) m_explainButton.MoveWindow(&explanation, FALSE);
+  }
+  CRect area;
+  GetClientArea(&area, m_style);
+  if (const ControlLayout* row = GetControlLayout())
+    for (; row->id != -1; ++row)
+      if (CWnd* control = GetDlgItem(row->id))
+        control->MoveWindow(area.left + row->x, area.top + row->y, row->cx, row->cy, FALSE);
+  Invalidate(TRUE);
+  UpdateWindow();
+}
+
+void CGameDlg::AddToolTips() {
+  m_tools.clear();
+  if (!m_toolTip.m_hWnd && m_toolTip.Create(this, TTS_ALWAYSTIP)) m_toolTip.Activate(TRUE);
+  if (const ControlLayout* row = GetControlLayout())
+    for (; row->id != -1; ++row)
+      if (CWnd* control = GetDlgItem(row->id)) AddToolTip(control);
+}
+
+BOOL CGameDlg::GetToolTipText(int, CString&) { return TRUE; }
+
+const COLORREF* CGameDlg::GetBorderColors() { return (GetStyle() & DS_MODALFRAME) ? kModalBorder : kPlainBorder; }
+
+void CGameDlg::DrawBorder() {
+  CRect window, client;
+  GetWindowRect(&window);
+  GetClientRect(&client);
+  const int bx = (window.Width() - client.Width()) / 2, by = (window.Height() - client.Height()) / 2;
+  const COLORREF* colors = GetBorderColors();
+  if (!colors || (bx <= 0 && by <= 0)) return;
+  CWindowDC dc(this);
+  CRect r(0, 0, window.Width(), window.Height());
+  const int n = std::clamp(std::min(bx, by), 0, 3);
+  for (int i = 0; i < n; ++i) {
+    dc.Draw3dRect(&r, colors[i], colors[4 + i]);
+    r.DeflateRect(1, 1);
+  }
+  for (int i = 2 * n; i < std::max(bx, by); ++i) {
+    dc.Draw3dRect(&r, RGB(0, 0, 0), RGB(0, 0, 0));
+    r.DeflateRect(1, 1);
+  }
+}
+
+INT_PTR CGameDlg::DoModal() {
+  m_modalFlag = TRUE;
+  return CDialog::DoModal();
+}
+
+BOOL CGameDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetFrameImage(m_frameImage, TRUE);
+  if (HFONT current = GetFont()) {
+    LOGFONT lf;
+    ::GetObject(current, sizeof lf, &lf);
+    lf.lfHeight = -16;
+    lf.lfWidth = 0;
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+    if (m_font.CreateFontIndirect(&lf)) {
+      SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+      for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+        ::SendMessage(c, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+    }
+  }
+  if (m_style & kDlgTitleButtons) {
+    if (m_closeButton.CreateButton("\xC3\xF6\xB3\xAC\xB5\xF8\xB5\xA1" /* 關閉視窗 */, WS_VISIBLE, CRect(0, 0, 1, 1),
+                                   this, IDC_TITLE_CLOSE))
+      m_closeButton.SetImage(GetTitleButtonImage(0));
+    if (m_explainButton.CreateButton("\xC5\xE3\xA5\xDC\xAA\xA9\xA5\xBB" /* 顯示版本 */, WS_VISIBLE, CRect(0, 0, 1, 1),
+                                     this, IDC_TITLE_EXPLAIN))
+      m_explainButton.SetImage(GetTitleButtonImage(1));
+  }
+  if (InitControls()) {
+    AddToolTips();
+    LayoutControls();
+  }
+  if (m_closeButton.m_hWnd) m_closeButton.SetRegionMode(GetTitleButtonRegionMode(0));
+  if (m_explainButton.m_hWnd) m_explainButton.SetRegionMode(GetTitleButtonRegionMode(1));
+  if (m_modalFlag) CenterWindow();
+  return TRUE;
+}
+
+void CGameDlg::OnOK() {
+  if (m_modalFlag)
+    CDialog::OnOK();
+  else
+    DestroyWindow();
+}
+
+void CGameDlg::OnCancel() {
+  if (m_modalFlag)
+    CDialog::OnCancel();
+  else
+    DestroyWindow();
+}
+
+BOOL CGameDlg::OnCmdMsg(UINT id, int code) {
+  if (id == IDC_TITLE_CLOSE && code == BN_CLICKED) {
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return TRUE;
+  }
+  if (id == IDC_TITLE_EXPLAIN && code == BN_CLICKED) return TRUE;
+  return CDialog::OnCmdMsg(id, code);
+}
+
+BOOL CGameDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* info = reinterpret_cast<NMTTDISPINFO*>(lParam);
+  if (!info || info->hdr.code != TTN_NEEDTEXT || !(info->uFlags & TTF_IDISHWND))
+    return CDialog::OnNotify(wParam, lParam, result);
+  const int id = ::GetDlgCtrlID(reinterpret_cast<HWND>(info->hdr.idFrom));
+  const CString text = GetToolTipFor(id);
+  std::memset(info->szText, 0, sizeof info->szText);
+  std::memcpy(info->szText, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+  info->lpszText = info->szText;
+  info->hinst = nullptr;
+  if (m_toolTip.m_hWnd) m_toolTip.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (result) *result = 0;
+  return TRUE;
+}
+
+BOOL CGameDlg::PreTranslateMessage(MSG* msg) {
+  if (m_toolTip.m_hWnd) m_toolTip.RelayEvent(msg);
+  return CDialog::PreTranslateMessage(msg);
+}
+
+LRESULT CGameDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCPAINT && (GetStyle() & 0x40680)) {
+    DrawBorder();
+    return 0;
+  }
+  return CDialog::WindowProc(msg, wParam, lParam);
+}
+
+BOOL CGameDlg::OnEraseBkgnd(CDC* dc) {
+  DrawBackground(dc);
+  return TRUE;
+}
+
+void CGameDlg::OnPaint() { ValidateRect(nullptr); }
+
+void CGameDlg::OnActivate(UINT, CWnd*, BOOL) {
+  Default();
+  InvalidateTitleBand(kTitleHeight);
+}
+
+void CGameDlg::OnSize(UINT type, int, int) {
+  Default();
+  if (type == SIZE_RESTORED) LayoutControls();
+}
+
+void CGameDlg::DragStart(UINT flags, CPoint pt) {
+  if (flags != MK_LBUTTON) {
+    Default();
+    return;
+  }
+  if (m_style & kDlgNoDrag) return;
+  if (m_dragDepth == 0) {
+    m_dragPoint = pt;
+    SetCapture();
+  }
+  ++m_dragDepth;
+}
+
+void CGameDlg::OnLButtonDown(UINT flags, CPoint pt) { DragStart(flags, pt); }
+void CGameDlg::OnLButtonDblClk(UINT flags, CPoint pt) { DragStart(flags, pt); }
+
+void CGameDlg::OnMouseMove(UINT, CPoint pt) {
+  if (m_dragDepth < 1) {
+    Default();
+    return;
+  }
+  CRect r;
+  GetWindowRect(&r);
+  MoveWindow(r.left + pt.x - m_dragPoint.x, r.top + pt.y - m_dragPoint.y, r.Width(), r.Height(), TRUE);
+}
+
+void CGameDlg::OnLButtonUp(UINT, CPoint) {
+  if (m_dragDepth < 1) {
+    Default();
+    return;
+  }
+  if (--m_dragDepth == 0) {
+    ::ReleaseCapture();
+    m_dragPoint = CPoint(0, 0);
+  }
+}
+
+void CGameDlg::OnCancelMode() {
+  ::ReleaseCapture();
+  m_dragDepth = 0;
+  m_dragPoint = CPoint(0, 0);
+}
+
+void CGameDlg::OnDestroy() {
+  m_tools.clear();
+  if (m_toolTip.m_hWnd) m_toolTip.DestroyWindow();
+  Default();
+  m_font.DeleteObject();
+  if (m_style & kDlgSkin) m_region.DeleteObject();
+}
+
+BOOL CGameDlg::OnQueryNewPalette() {
+  Invalidate(TRUE);
+  return static_cast<BOOL>(Default());
+}
+
+void CGameDlg::OnPaletteChanged(CWnd* changer) {
+  if (changer != this)
+    Invalidate(TRUE);
+  else
+    Default();
+}
+
+// ==================================================================== CTavoDlg
+
+CTavoDlg::CTavoDlg(int frameImage, int titleImage, int style, UINT idd, CWnd* parent)
+    : CGameDlg(frameImage, titleImage, style, idd, parent), m_pDocument(GetDialogHost().GetDocument()), m_idd(idd) {}
+
+CTavoDlg::~CTavoDlg() {
+  // A dialog that dies while current hands the place back.
+  if (GetDialogHost().GetCurrentDialog() == this) GetDialogHost().SetCurrentDialog(m_pPrevious);
+}
+
+int CTavoDlg::GetSkinClass() const {
+  if (!((m_style & kDlgSkin) && (m_style & kDlgTitleBar))) return 6;
+  const int f = m_frameImage;
+  if (f >= 0 && f <= 31) return 0;
+  if (f >= 32 && f <= 39) return 1;
+  if (f >= 40 && f <= 57) return 2;
+  if (f >= 58 && f <= 79) return 3;
+  if (f >= 80 && f <= 90) return 4;
+  if (f >= 91 && f <= 92) return 5;
+  return 6;
+}
+
+const ControlLayout* CTavoDlg::GetControlLayout() {
+  static const ControlLayout kEnd[] = {{-1, 0, 0, 0, 0}};
+  return kEnd;
+}
+
+void CTavoDlg::GetClientArea(RECT* rect, int style) {
+  if ((style & kDlgSkin) && (style & kDlgTitleBar)) {
+    GetClientRect(rect);
+    rect->top += kSkinTitleHeight;
+    rect->left += kSkinInset;
+    rect->right -= kSkinInset;
+    rect->bottom -= kSkinInset;
+  } else {
+    CGameDlg::GetClientArea(rect, style);
+  }
+  if (style & kDlgHelpLine) rect->bottom -= kHelpLineHeight;
+}
+
+void CTavoDlg::GetHelpLineRect(RECT* out) {
+  CRect r;
+  GetClientArea(&r, m_style & ~kDlgHelpLine);
+  r.DeflateRect(8, 8);
+  r.top = r.bottom - 12;
+  *out = r;
+}
+
+BOOL CTavoDlg::GetTitleButtonRects(RECT* close, RECT* explanation) {
+  if (!((m_style & kDlgSkin) && (m_style & kDlgTitleBar))) {
+    if (!CGameDlg::GetTitleButtonRects(close, explanation)) return FALSE;
+    close->left -= 6, close->right -= 6;
+    explanation->left -= 6, explanation->right -= 6;
+    return TRUE;
+  }
+  CRect area;
+  GetClientArea(&area, m_style);
+  const SIZE c = ImageSizeOf(GetTitleButtonImage(0)), e = ImageSizeOf(GetTitleButtonImage(1));
+  // Placed from the top-right corner of the client area.
+  *close = CRect(area.right - 31 - c.cx / 4, area.top + 14, area.right - 31, area.top + 14 + c.cy);
+  *explanation = CRect(area.right - 55 - e.cx / 4, area.top + 14, area.right - 55, area.top + 14 + e.cy);
+  return TRUE;
+}
+
+int CTavoDlg::GetTitleButtonImage(int i) {
+  if ((m_style & kDlgSkin) && (m_style & kDlgTitleBar)) return i == 0 ? 3516 : i == 1 ? 3519 : -1;
+  return CGameDlg::GetTitleButtonImage(i);
+}
+
+BOOL CTavoDlg::GetToolTipText(int controlId, CString& text) {
+  CString help;
+  if (!GetControlHelpText(controlId, help)) return FALSE;
+  SplitHelpText(help, nullptr, &text);
+  return TRUE;
+}
+
+void CTavoDlg::DrawBackground(CDC* dc) {
+  if (!(m_style & kDlgSkin)) {
+    CGameDlg::DrawBackground(dc);
+    return;
+  }
+  DrawWhole(dc, m_frameImage, 0, 0);
+  if (m_style & kDlgTitleBar) DrawTitleBar(dc);
+}
+
+void CTavoDlg::DrawTitleBar(CDC* dc) {
+  if (!(m_style & kDlgSkin)) {
+    // The classic bar, left to right.
+    const int row = IsActiveDialog() ? 1 : 0;
+    CRect client;
+    GetClientRect(&client);
+    int x = DrawPiece(dc, m_titlePieces[0], row, 0);
+    if (IsValidImageId(m_titleImage)) x += DrawWhole(dc, m_titleImage, x, 0);
+    x += DrawPiece(dc, m_titlePieces[1], row, x);
+    const int right = ImageSizeOf(m_titlePieces[3]).cx;
+    const int tile = ImageSizeOf(m_titlePieces[2]).cx;
+    while (tile > 0 && x < client.Width() - right) x += DrawPiece(dc, m_titlePieces[2], row, x);
+    DrawPiece(dc, m_titlePieces[3], row, client.Width() - right);
+    return;
+  }
+  // The frame image carries the inactive band; only the active look is painted.
+  if (!IsActiveDialog()) return;
+  static const int kTiles[7][2] = {{147, 170}, {142, 143}, {122, 133}, {105, 115}, {94, 99}, {94, 98}, {94, 98}};
+  const int cls = GetSkinClass();
+  const int tile = kTiles[cls][0], end = kTiles[cls][1];
+  CRect client;
+  GetClientRect(&client);
+  const SIZE a = ImageSizeOf(m_titleImage), t = ImageSizeOf(tile), e = ImageSizeOf(end);
+  const int w = client.Width();
+  const int saved = dc->SaveDC();
+  dc->IntersectClipRect(0, 0, w, std::max({a.cy, t.cy, e.cy}));
+  DrawWhole(dc, m_titleImage, 0, 0);
+  for (int x = a.cx; t.cx > 0 && x <= w - e.cx; x += t.cx) {
+    const int s = dc->SaveDC();
+    dc->IntersectClipRect(x, 0, w - e.cx, t.cy);
+    DrawWhole(dc, tile, x, 0);
+    dc->RestoreDC(s);
+  }
+  DrawWhole(dc, end, w - e.cx, 0);
+  dc->RestoreDC(saved);
+}
+
+BOOL CTavoDlg::OnInitDialog() {
+  CGameDlg::OnInitDialog();
+  if (m_style & kDlgHelpLine) {
+    CRect r;
+    GetHelpLineRect(&r);
+    if (m_helpLine.CreateStatic("", WS_VISIBLE | 0x200 /* vertically centred */, r, this, IDC_HELP_LINE)) {
+      if (CFont* font = GetDialogHost().GetAppFont(1)) m_helpLine.SetFont(*font, FALSE);
+      m_helpTimer = SetTimer(0xFF0000 | (m_idd & 0xFFFF), 100);
+    }
+  }
+  if (!HasExplanationButton() && m_explainButton.m_hWnd) {
+    m_explainButton.EnableWindow(FALSE);
+    m_explainButton.ShowWindow(SW_HIDE);
+  }
+  return TRUE;
+}
+
+BOOL CTavoDlg::SetCurrentDialog(BOOL enter) {
+  CDialogHost& host = GetDialogHost();
+  if (!m_pDocument) return FALSE;
+  const BOOL had = m_hasPrevious;
+  if (enter) {
+    m_pPrevious = host.GetCurrentDialog();
+    m_hasPrevious = TRUE;
+    host.SetCurrentDialog(this);
+  } else if (m_hasPrevious) {
+    host.SetCurrentDialog(m_pPrevious);
+    m_pPrevious = nullptr;
+    m_hasPrevious = FALSE;
+  }
+  return had;
+}
+
+void CTavoDlg::PumpWaiting() {
+  MSG msg;
+  while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+    CWinApp* app = AfxGetApp();
+    if (app) {
+      if (!app->PumpMessage()) {
+        ::PostQuitMessage(0);
+        return;
+      }
+      continue;
+    }
+    ::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+    if (msg.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
+  }
+}
+
+INT_PTR CTavoDlg::DoModal() {
+  CDialogHost& host = GetDialogHost();
+  const BOOL closeWas = host.EnableClose(FALSE);
+  SetCurrentDialog(TRUE);
+  if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) {
+    // While the game is minimised the dialog waits, flashing the caption.
+    DWORD lastFlash = ::tavo::win::Now();
+    while (main->m_hWnd && main->IsIconic()) {
+      MSG msg;
+      if (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        PumpWaiting();
+        if (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
+      } else {
+        ::WaitMessage();  // the platform's clock wakes us; no spinning
+      }
+      const DWORD now = ::tavo::win::Now();
+      if (now - lastFlash >= 500 || now < lastFlash) {
+        main->FlashWindow(TRUE);
+        lastFlash = now >= 0xFFFFFE0C ? 0 : now;
+      }
+    }
+    main->FlashWindow(FALSE);
+    PumpWaiting();
+  }
+  const INT_PTR result = CGameDlg::DoModal();
+  PumpWaiting();
+  SetCurrentDialog(FALSE);
+  host.EnableClose(closeWas);
+  return result;
+}
+
+BOOL CTavoDlg::Create(CWnd* parent, const RECT* rect) {
+  if (rect) {
+    SetInitialRect(rect);
+  } else {
+    const POINT p = GetSavedPosition();
+    const SIZE s = GetSavedSize();
+    const int sw = ::GetSystemMetrics(SM_CXSCREEN), sh = ::GetSystemMetrics(SM_CYSCREEN);
+    const int x = std::max(std::min(static_cast<int>(p.x), sw - static_cast<int>(s.cx)), 0);
+    const int y = std::max(std::min(static_cast<int>(p.y), sh - static_cast<int>(s.cy)), 0);
+    const CRect r(x, y, x + s.cx, y + s.cy);
+    SetInitialRect(&r);
+  }
+  return CDialog::Create(m_idd, parent);
+}
+
+BOOL CTavoDlg::OnCmdMsg(UINT id, int code) {
+  if (id == IDC_TITLE_EXPLAIN && code == BN_CLICKED) {
+    GetDialogHost().ShowExplanationBalloon(this, &m_explainButton);
+    return TRUE;
+  }
+  return CGameDlg::OnCmdMsg(id, code);
+}
+
+void CTavoDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+  if (!(m_style & kDlgSkin)) {
+    CGameDlg::OnActivate(state, other, minimized);
+    return;
+  }
+  Default();
+  InvalidateTitleBand(kSkinTitleHeight);
+}
+
+void CTavoDlg::OnRButtonDown(UINT flags, CPoint) {
+  if (flags == MK_RBUTTON && m_modalFlag && (GetStyle() & DS_NOIDLEMSG)) {
+    OnCancel();
+    return;
+  }
+  Default();
+}
+
+void CTavoDlg::UpdateHelpLine(int key) {
+  if (!m_helpLine.m_hWnd) return;
+  CString text;
+  if ((key != IDC_HELP_LINE && GetControlHelpText(key, text)) || GetControlHelpText(static_cast<int>(m_idd), text)) {
+    CString line, current;
+    SplitHelpText(text, &line, nullptr);
+    m_helpLine.GetWindowText(current);
+    if (!(current == line)) m_helpLine.SetText(line);
+  } else {
+    CString current;
+    m_helpLine.GetWindowText(current);
+    if (!current.IsEmpty()) m_helpLine.SetText("");
+  }
+}
+
+void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) {
+  int key = static_cast<int>(m_idd);
+  // The child under the point (invisible and see-through ones skipped).
+  for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(c) || (::GetWindowLongPtr(c, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) continue;
+    CRect r;
+    ::GetWindowRect(c, &r);
+    ScreenToClient(&r);
+    if (r.PtInRect(clientPoint)) {
+      if (const int id = ::GetDlgCtrlID(c)) key = id;
+      break;
+    }
+  }
+  UpdateHelpLine(key);
+}
+
+void CTavoDlg::OnTimer(UINT_PTR id) {
+  if (id != m_helpTimer || !m_helpTimer) {
+    Default();
+    return;
+  }
+  if (!(m_style & kDlgHelpLine) || ::GetActiveWindow() != m_hWnd) return;
+  POINT p;
+  ::GetCursorPos(&p);
+  ScreenToClient(&p);
+  UpdateHelpLineAt(p);
+}
+
+void CTavoDlg::OnDestroy() {
+  if (!m_modalFlag && !IsZoomed() && !IsIconic()) {
+    CRect r;
+    GetWindowRect(&r);
+    SavePosition(r.left, r.top);
+    SaveSize(r.Width(), r.Height());
+  }
+  if (m_helpTimer) KillTimer(m_helpTimer);
+  m_helpTimer = 0;
+  CGameDlg::OnDestroy();
+}
+
+void CTavoDlg::PostNcDestroy() {
+  if (!m_bKept) return;
+  GetDialogHost().OnKeptDialogClosed(this);
+  delete this;
+}
+
+namespace {
+CString EntryName(const CObject* dlg, const char* name) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%s %s", dlg->GetRuntimeClass()->m_lpszClassName, name);
+  return CString(buf);
+}
+}  // namespace
+
+void CTavoDlg::WriteWindowInt(const char* name, int value) {
+  if (CWinApp* app = AfxGetApp()) app->WriteProfileInt("Window", EntryName(this, name), value);
+}
+
+int CTavoDlg::GetWindowInt(const char* name, int def) {
+  CWinApp* app = AfxGetApp();
+  return app ? static_cast<int>(app->GetProfileInt("Window", EntryName(this, name), def)) : def;
+}
+
+void CTavoDlg::WriteWindowString(const char* name, const char* text) {
+  if (CWinApp* app = AfxGetApp()) app->WriteProfileString("Window", EntryName(this, name), text);
+}
+
+CString CTavoDlg::GetWindowString(const char* name, const char* def) {
+  CWinApp* app = AfxGetApp();
+  return app ? app->GetProfileString("Window", EntryName(this, name), def) : CString(def);
+}
+
+POINT CTavoDlg::GetSavedPosition() {
+  const auto v = static_cast<DWORD>(GetWindowInt("Pos", 0));
+  return POINT{static_cast<SHORT>(v & 0xFFFF), static_cast<SHORT>(v >> 16)};
+}
+
+SIZE CTavoDlg::GetSavedSize() {
+  const auto v = static_cast<DWORD>(GetWindowInt("Size", 0));
+  return SIZE{static_cast<LONG>(v & 0xFFFF), static_cast<LONG>(v >> 16)};
+}
+
+void CTavoDlg::SetFractionText(CWnd* wnd, int a, int b, int widthA, int widthB) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*d/%*d", widthA, a, widthB, b);
+  if (wnd) wnd->SetWindowText(buf);
+}
+
+void CTavoDlg::SetFractionStrings(CWnd* wnd, const char* a, const char* b, int widthA, int widthB) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%*s/%*s", widthA, a ? a : "", widthB, b ? b : "");
+  if (wnd) wnd->SetWindowText(buf);
+}

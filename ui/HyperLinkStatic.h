@@ -1,0 +1,44 @@
+#pragma once
+// A static text that behaves as a link: underlined in the link colour, with
+// the link cursor; a click asks the shell to open its target (its window
+// text) and turns it to the visited colour.
+#include "platform/gdi/DC.h"
+#include "platform/mfc/Wnd.h"
+
+// The shell's "open" verb; a result of 32 or less is a failure. The
+// application installs the real opener; until then nothing opens.
+using ShellOpenFn = int (*)(const char* target);
+void SetShellOpenHook(ShellOpenFn fn);
+
+class CHyperLinkStatic : public CWnd {
+ public:
+  CHyperLinkStatic() = default;
+  ~CHyperLinkStatic() override;
+
+  static BOOL SetLinkCursor(HCURSOR cursor);
+  static HCURSOR GetLinkCursor();
+
+  COLORREF m_visitedColor = RGB(128, 0, 128);
+  COLORREF m_linkColor = RGB(0, 0, 255);
+  BOOL IsVisited() const { return m_visited; }
+  const CString& GetTarget() const { return m_target; }
+  // The text colour it draws with now; CLR_INVALID when it leaves the
+  // colours to the dialog (a static that is not left, centred or right text).
+  COLORREF GetDrawColor() const;
+
+  // What a click does.
+  void OnClicked();
+
+  void OnPaint() override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+  void OnLButtonUp(UINT flags, CPoint pt) override;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  BOOL IsTextStatic() const { return (GetStyle() & 0xFF) <= 2; }
+
+  BOOL m_visited = FALSE;
+  CString m_target;
+  CFont m_underlined;
+};
