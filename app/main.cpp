@@ -2,6 +2,7 @@
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
 #include "turn/CommandPhase.h"
+#include "ui/AppServices.h"
 
 CTavoApp theApp;
 
@@ -11,5 +12,7 @@ CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
 
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+  // The dialog framework's message box, windows, host and control classes.
+  InstallDialogServices();
   return AfxWinMain(argc, argv);
 }

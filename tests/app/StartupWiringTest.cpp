@@ -1,0 +1,112 @@
+// The program's start-up with the dialog framework installed into the
+// shell's seams: messages go through the game's own box, the message
+// scripts ask the world, the font cache holds real fonts and the dialogs
+// see the application's document, fonts and Close command.
+#include <gtest/gtest.h>
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageObject.h"
+#include "tests/app/ShellTestSupport.h"
+#include "ui/AppServices.h"
+#include "ui/DialogHost.h"
+#include "ui/GameMessageBox.h"
+#include "world/Bushou.h"
+#include "world/MessageWorld.h"
+
+namespace {
+
+// Presses a button of the game's message box once its modal loop runs (the
+// frame's heartbeat keeps the loop busy, so a timer does it).
+struct BoxAnswer {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  int id = 0;
+  bool seen = false;
+  UINT_PTR timer = 0;
+};
+BoxAnswer g_answer;
+
+void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!box || g_answer.seen) return;
+  g_answer.seen = true;
+  ::KillTimer(nullptr, g_answer.timer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(box->m_hWnd, g_answer.id), &r);
+  g_answer.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void AnswerGameBox(tavo::backend::null::NullBackend* backend, int id) {
+  g_answer = BoxAnswer{backend, id, false, 0};
+  g_answer.timer = ::SetTimer(nullptr, 0, 50, &PressOnTimer);
+}
+bool Seen() { return g_answer.seen; }
+
+class StartupWiring : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDialogServices();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    RemoveDialogServices();
+  }
+};
+
+TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  CTavoDoc* doc = app_->GetTavoDoc();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() >= 3; }, 5000));
+
+  // The message scripts ask the world's answers, not the defaults.
+  EXPECT_NE(dynamic_cast<const CWorldMessageWorld*>(&GetMessageWorld()), nullptr);
+
+  // Real fonts in the cache, handed to the dialogs as application fonts.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(app_->GetFont(i), nullptr) << i;
+    EXPECT_EQ(GetDialogHost().GetAppFont(i), static_cast<CFont*>(app_->GetFont(i)));
+  }
+  EXPECT_EQ(GetDialogHost().GetAppFont(3), nullptr);
+  EXPECT_EQ(GetDialogHost().GetDocument(), static_cast<CGameDoc*>(doc));
+  EXPECT_TRUE(GetDialogHost().EnableClose(FALSE));
+  EXPECT_FALSE(app_->IsCloseEnabled());
+  GetDialogHost().EnableClose(TRUE);
+
+  // The application's message box and the document's questions come up in
+  // the game's box; the system box is never used.
+  const int before = backend_->MessageBoxCount();
+  AnswerGameBox(backend_, IDOK);
+  EXPECT_EQ(AfxMessageBox("OK", MB_OK), IDOK);
+  EXPECT_TRUE(Seen());
+  AnswerGameBox(backend_, 1020);  // the second button: No
+  EXPECT_FALSE(doc->AskYesNo("Yes?"));
+  EXPECT_TRUE(Seen());
+  AnswerGameBox(backend_, IDOK);
+  EXPECT_TRUE(doc->AskOkCancel("Run?"));
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(backend_->MessageBoxCount(), before);
+  EXPECT_TRUE(doc->displayLog.empty());  // the recorder was not asked
+
+  // Game over is the document flag that returns to the title.
+  doc->ClearDocFlag(0);
+  doc->SetGameOver();
+  EXPECT_TRUE(doc->TestDocFlag(0));
+  doc->ClearDocFlag(0);
+
+  doc->SetDocFlag(1);  // quit without the confirmation
+  EXPECT_EQ(Exit(), 0);
+  EXPECT_EQ(dynamic_cast<const CWorldMessageWorld*>(&GetMessageWorld()), nullptr);
+}
+
+TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
+  ASSERT_FALSE(IsDocDisplayInstalled());
+  CTavoDoc doc;
+  doc.displayScript = {0, 1};
+  EXPECT_FALSE(doc.AskYesNo("a"));
+  EXPECT_TRUE(doc.AskOkCancel("b"));
+  EXPECT_EQ(doc.displayLog.size(), 2u);
+}
+
+}  // namespace
