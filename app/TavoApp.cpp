@@ -6,6 +6,7 @@
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
+#include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
 #include "app/UserReport.h"
@@ -28,6 +29,7 @@
 #include "world/GameDoc.h"
 #include "world/GameRecord.h"
 #include "world/MessageWorld.h"
+#include "world/ScenarioInfo.h"
 #include "world/ToshiRelationCache.h"
 
 IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
@@ -133,6 +135,22 @@ void* MakeGdiFont(const FontDescription& description) {
 void ReleaseGdiFont(void* font) { delete static_cast<CFont*>(font); }
 
 StartupHooks g_startupHooks;
+
+// The save and load tasks show their results in the document's message
+// window (the message box before a document exists) and keep the frame from
+// closing while a file is written.
+void SaveTaskMessage(const char* text, int waitCode) {
+  if (CTavoDoc* doc = GetActiveTavoDoc())
+    doc->ShowMessage2(text, waitCode, -1);
+  else
+    AfxMessageBox(text, MB_OK);
+}
+bool SaveTaskEnableClose(bool enable) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->EnableClose(enable ? TRUE : FALSE) != FALSE : true;
+}
+// The scenario reader's failures: the game's message box with its OK button.
+void ScenarioMessage(const char* text) { AfxMessageBox(text, MB_OK); }
 
 }  // namespace
 
@@ -288,6 +306,9 @@ CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   SetMessageScriptAlert(&ShowFailure);
   SetGraphicMessageHook(&ShowFailure);
   SetFontObjectFactory(&MakeGdiFont, &ReleaseGdiFont);
+  GetSaveTaskShell().showMessage = &SaveTaskMessage;
+  GetSaveTaskShell().enableClose = &SaveTaskEnableClose;
+  SetScenarioMessageSink(&ScenarioMessage);
 }
 
 CTavoApp::~CTavoApp() {
@@ -298,6 +319,8 @@ CTavoApp::~CTavoApp() {
   SetDefaultMessageFont(nullptr);
   SetFontObjectFactory(nullptr, nullptr);
   SetMessageWorld(nullptr);
+  if (GetSaveTaskShell().showMessage == &SaveTaskMessage) GetSaveTaskShell() = SaveTaskShell{};
+  SetScenarioMessageSink(nullptr);
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = nullptr;
   hooks.activeGameDocument = nullptr;

@@ -5,18 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "app/GameProcess.h"
+#include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageObject.h"
 #include "tests/app/ShellTestSupport.h"
 #include "ui/AppServices.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
 #include "world/MessageWorld.h"
 
 namespace {
 
-// Presses a button of the game's message box once its modal loop runs (the
+// Presses a button of the game's message box (id 0: clicks a message window) once its modal loop runs (the
 // frame's heartbeat keeps the loop busy, so a timer does it).
 struct BoxAnswer {
   tavo::backend::null::NullBackend* backend = nullptr;
@@ -27,12 +29,17 @@ struct BoxAnswer {
 BoxAnswer g_answer;
 
 void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
-  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-  if (!box || g_answer.seen) return;
+  CWnd* active = CWnd::FromHandlePermanent(::GetActiveWindow());
+  auto* box = dynamic_cast<CGameMessageBox*>(active);
+  auto* window = dynamic_cast<CVOCtrlDlg*>(active);
+  if (g_answer.seen || !(g_answer.id ? box != nullptr : window != nullptr)) return;
   g_answer.seen = true;
   ::KillTimer(nullptr, g_answer.timer);
   RECT r;
-  ::GetWindowRect(::GetDlgItem(box->m_hWnd, g_answer.id), &r);
+  if (g_answer.id)
+    ::GetWindowRect(::GetDlgItem(box->m_hWnd, g_answer.id), &r);
+  else
+    ::GetWindowRect(window->m_hWnd, &r);
   g_answer.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
@@ -88,6 +95,18 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
   EXPECT_TRUE(doc->displayLog.empty());  // the recorder was not asked
+
+  // The save tasks' results open the document's message window, and they
+  // hold the frame's Close command through the application.
+  GetDocDisplay().calls.clear();
+  AnswerGameBox(backend_, 0);
+  GetSaveTaskShell().showMessage("Saved", 87);
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(GetDocDisplay().calls, std::vector<std::string>{"message Saved"});
+  EXPECT_TRUE(GetSaveTaskShell().enableClose(false));
+  EXPECT_FALSE(app_->IsCloseEnabled());
+  EXPECT_FALSE(GetSaveTaskShell().enableClose(true));
+  EXPECT_EQ(backend_->MessageBoxCount(), before);
 
   // Game over is the document flag that returns to the title.
   doc->ClearDocFlag(0);
