@@ -9,6 +9,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageObject.h"
 #include "tests/app/ShellTestSupport.h"
+#include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
@@ -54,10 +55,12 @@ class StartupWiring : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     InstallDialogServices();
+    InstallDocTurnDisplay();
   }
   void TearDown() override {
     ShellTest::TearDown();
     RemoveDialogServices();
+    SetTurnDisplay(nullptr);
   }
 };
 
@@ -108,10 +111,19 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_FALSE(GetSaveTaskShell().enableClose(true));
   EXPECT_EQ(backend_->MessageBoxCount(), before);
 
-  // Game over is the document flag that returns to the title.
+  // The command phase asks in the game's box too.
+  AnswerGameBox(backend_, IDOK);
+  EXPECT_EQ(TurnDisplay().AskYesNo("Go?"), 1);
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(backend_->MessageBoxCount(), before);
+
+  // Game over is the document flag that returns to the title, which the
+  // command phase reads.
   doc->ClearDocFlag(0);
+  EXPECT_FALSE(TurnDisplay().IsReturnToTitle());
   doc->SetGameOver();
   EXPECT_TRUE(doc->TestDocFlag(0));
+  EXPECT_TRUE(TurnDisplay().IsReturnToTitle());
   doc->ClearDocFlag(0);
 
   doc->SetDocFlag(1);  // quit without the confirmation
