@@ -16,6 +16,7 @@
 #include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
 #include "world/MessageWorld.h"
+#include "tests/support/WorldFixture.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 
   // The message scripts ask the world's answers, not the defaults.
   EXPECT_NE(dynamic_cast<const CWorldMessageWorld*>(&GetMessageWorld()), nullptr);
+  EXPECT_NE(GetMessageWorld().GetNoneObject(TYPE_BUSHOU), nullptr);
 
   // Real fonts in the cache, handed to the dialogs as application fonts.
   for (int i = 0; i < 3; ++i) {
@@ -138,6 +140,23 @@ TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
   EXPECT_FALSE(doc.AskYesNo("a"));
   EXPECT_TRUE(doc.AskOkCancel("b"));
   EXPECT_EQ(doc.displayLog.size(), 2u);
+}
+
+TEST(DocumentDisplay, ADepartedOfficerLeavesTheDocument) {
+  CWorldFixtureDoc world;
+  CToshi* city = world.MakeToshi(0, "C");
+  CBushou* a = world.MakeBushou(0, "A", STATUS_KUNSHU, nullptr, city);
+  CBushou* b = world.MakeBushou(1, "B", STATUS_KUNSHU, nullptr, city);
+  CTavoDoc doc;
+  doc.SetCurrentBushou(a);
+  doc.SetTurnBushou(b);
+  doc.OnBushouLeft(b);
+  EXPECT_EQ(doc.GetCurrentBushou(), a);
+  EXPECT_EQ(doc.GetSecondBushou(), nullptr);
+  doc.SetTurnBushou(a);
+  doc.OnBushouLeft(a);
+  EXPECT_EQ(doc.GetCurrentBushou(), nullptr);
+  EXPECT_EQ(doc.GetSecondBushou(), nullptr);
 }
 
 }  // namespace
