@@ -124,9 +124,8 @@ void* MakeGdiFont(const FontDescription& description) {
   lf.lfItalic = description.italic;
   lf.lfUnderline = description.underline;
   lf.lfCharSet = description.charSet;
-  std::memcpy(lf.lfFaceName, description.faceName, sizeof(lf.lfFaceName) < sizeof(description.faceName)
-                                                        ? sizeof(lf.lfFaceName)
-                                                        : sizeof(description.faceName));
+  static_assert(sizeof(lf.lfFaceName) == sizeof(description.faceName));
+  std::memcpy(lf.lfFaceName, description.faceName, sizeof(lf.lfFaceName));
   lf.lfFaceName[sizeof(lf.lfFaceName) - 1] = '\0';
   auto font = std::make_unique<CFont>();
   if (!font->CreateFontIndirect(&lf)) return nullptr;
@@ -400,12 +399,9 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
     return FALSE;
   }
   // Text sprites without a font of their own write in the first font.
-  FontDescription first;
-  if (m_fonts->GetFontDescription(0, first)) {
-    if (auto* font = static_cast<CFont*>(m_fonts->GetFont(0))) {
-      LOGFONT lf;
-      if (font->GetLogFont(&lf)) SetDefaultMessageFont(&lf);
-    }
+  if (auto* font = static_cast<CFont*>(m_fonts->GetFont(0))) {
+    LOGFONT lf;
+    if (font->GetLogFont(&lf)) SetDefaultMessageFont(&lf);
   }
   return TRUE;
 }
