@@ -1,19 +1,25 @@
 #include "app/TavoApp.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
+#include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
 #include "app/UserReport.h"
 #include "app/VOCtrl.h"
 #include "engine/FontCache.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageDIB.h"
 #include "engine/MessageManager.h"
 #include "engine/MessageScript.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "platform/gdi/DC.h"
+#include "platform/media/MMSystem.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
@@ -22,6 +28,8 @@
 #include "world/GameData.h"
 #include "world/GameDoc.h"
 #include "world/GameRecord.h"
+#include "world/MessageWorld.h"
+#include "world/ScenarioInfo.h"
 #include "world/ToshiRelationCache.h"
 
 IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
@@ -106,10 +114,48 @@ LauncherFn g_launcher = &DefaultLauncher;
 
 void NoTimerWork(HWND, UINT, UINT_PTR, DWORD) {}
 
+// The font cache's entries become GDI fonts: dialogs, lists and text sprites
+// take them as CFont objects.
+void* MakeGdiFont(const FontDescription& description) {
+  LOGFONT lf;
+  lf.lfHeight = description.height;
+  lf.lfWidth = description.width;
+  lf.lfWeight = description.weight;
+  lf.lfItalic = description.italic;
+  lf.lfUnderline = description.underline;
+  lf.lfCharSet = description.charSet;
+  static_assert(sizeof(lf.lfFaceName) == sizeof(description.faceName));
+  std::memcpy(lf.lfFaceName, description.faceName, sizeof(lf.lfFaceName));
+  lf.lfFaceName[sizeof(lf.lfFaceName) - 1] = '\0';
+  auto font = std::make_unique<CFont>();
+  if (!font->CreateFontIndirect(&lf)) return nullptr;
+  return font.release();
+}
+void ReleaseGdiFont(void* font) { delete static_cast<CFont*>(font); }
+
+StartupHooks g_startupHooks;
+
+// The save and load tasks show their results in the document's message
+// window (the message box before a document exists) and keep the frame from
+// closing while a file is written.
+void SaveTaskMessage(const char* text, int waitCode) {
+  if (CTavoDoc* doc = GetActiveTavoDoc())
+    doc->ShowMessage2(text, waitCode, -1);
+  else
+    AfxMessageBox(text, MB_OK);
+}
+bool SaveTaskEnableClose(bool enable) {
+  CTavoApp* app = GetTavoApp();
+  return app ? app->EnableClose(enable ? TRUE : FALSE) != FALSE : true;
+}
+// The scenario reader's failures: the game's message box with its OK button.
+void ScenarioMessage(const char* text) { AfxMessageBox(text, MB_OK); }
+
 }  // namespace
 
 void SetLauncher(LauncherFn fn) { g_launcher = fn ? fn : &DefaultLauncher; }
 void SetGameMessageBox(GameMessageBoxFn fn) { g_gameMessageBox = fn; }
+void SetStartupHooks(const StartupHooks& hooks) { g_startupHooks = hooks; }
 CTavoApp* GetTavoApp() { return dynamic_cast<CTavoApp*>(AfxGetApp()); }
 
 void PumpMessagesFor(DWORD ms) {
@@ -258,6 +304,10 @@ CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   hooks.activeGameDocument = &HookActiveDoc;
   SetMessageScriptAlert(&ShowFailure);
   SetGraphicMessageHook(&ShowFailure);
+  SetFontObjectFactory(&MakeGdiFont, &ReleaseGdiFont);
+  GetSaveTaskShell().showMessage = &SaveTaskMessage;
+  GetSaveTaskShell().enableClose = &SaveTaskEnableClose;
+  SetScenarioMessageSink(&ScenarioMessage);
 }
 
 CTavoApp::~CTavoApp() {
@@ -265,6 +315,11 @@ CTavoApp::~CTavoApp() {
   m_messages.reset();
   m_bushouMessages.reset();
   m_fonts.reset();
+  SetDefaultMessageFont(nullptr);
+  SetFontObjectFactory(nullptr, nullptr);
+  SetMessageWorld(nullptr);
+  if (GetSaveTaskShell().showMessage == &SaveTaskMessage) GetSaveTaskShell() = SaveTaskShell{};
+  SetScenarioMessageSink(nullptr);
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = nullptr;
   hooks.activeGameDocument = nullptr;
@@ -281,8 +336,8 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
-  // The owner-drawn control classes of the dialog framework register here
-  // once it exists.
+  // The owner-drawn control classes the dialog templates name.
+  if (g_startupHooks.registerControlClasses) g_startupHooks.registerControlClasses();
   return CGameApp::InitInstance();
 }
 
@@ -315,6 +370,8 @@ BOOL CTavoApp::InitSubsystems() {
   // Each failure is shown through the message-script alert as "%s失敗。".
   if (!CreateMessageManagers(m_messages, m_bushouMessages)) return FALSE;
   SetMessageManagers(m_messages.get(), m_bushouMessages.get());
+  // The message scripts ask the world for officers, relations and the date.
+  InstallWorldMessageWorld();
   return TRUE;
 }
 
@@ -341,13 +398,19 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
     m_fonts.reset();
     return FALSE;
   }
+  // Text sprites without a font of their own write in the first font.
+  if (auto* font = static_cast<CFont*>(m_fonts->GetFont(0))) {
+    LOGFONT lf;
+    if (font->GetLogFont(&lf)) SetDefaultMessageFont(&lf);
+  }
   return TRUE;
 }
 
 BOOL CTavoApp::OnMainWindowCreated() {
   SetRandomSeed(static_cast<std::uint32_t>(GetDataValue("Rand", 0)));
-  // Help files, the dialog framework's colour schemes and the link cursor are
-  // installed by their own subsystems once they exist.
+  // Help files and the link cursor are installed by their own subsystems once
+  // they exist.
+  if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);
   if (m_pMainWnd && m_pMainWnd->m_hWnd) ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr);
@@ -356,6 +419,9 @@ BOOL CTavoApp::OnMainWindowCreated() {
 
 BOOL CTavoApp::OnIdle(LONG count) {
   CWinApp::OnIdle(count);
+  // Finished sound buffers are reported here: an effect that ended closes
+  // its device.
+  MediaPollDevices();
   Random15();  // the sequence moves on with real time
   CTavoDoc* doc = GetTavoDoc();
   if (!doc) return FALSE;
@@ -380,6 +446,8 @@ int CTavoApp::OnExit() {
   SetMessageManagers(nullptr, nullptr);
   m_messages.reset();
   m_bushouMessages.reset();
+  SetMessageWorld(nullptr);
+  if (g_startupHooks.clearControlSchemes) g_startupHooks.clearControlSchemes();
   CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
   DeleteEudcFontValue();
   return 0;

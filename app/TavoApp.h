@@ -181,6 +181,16 @@ void SetGameMessageBox(GameMessageBoxFn fn);
 using LauncherFn = int (*)();
 void SetLauncher(LauncherFn fn);
 
+// Start-up steps the dialog framework fills: the owner-drawn control classes
+// (before the templates are read), the default colour schemes of those
+// controls (once the main window exists) and their removal at exit.
+struct StartupHooks {
+  void (*registerControlClasses)() = nullptr;
+  void (*installControlSchemes)() = nullptr;
+  void (*clearControlSchemes)() = nullptr;
+};
+void SetStartupHooks(const StartupHooks& hooks);
+
 // Runs messages (painting, timers, input) for the given time instead of
 // sleeping: the frame's close wait and the screen transitions use it.
 void PumpMessagesFor(DWORD ms);

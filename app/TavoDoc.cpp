@@ -26,6 +26,24 @@ std::string Text(const char* text) { return text ? text : ""; }
 
 void SetDocDisplay(CDocDisplay* display) { g_display = display ? display : &g_recordingDisplay; }
 CDocDisplay& GetDocDisplay() { return *g_display; }
+bool IsDocDisplayInstalled() { return g_display != &g_recordingDisplay; }
+
+bool CTavoDoc::AskYesNo(const char* text) {
+  return IsDocDisplayInstalled() ? ::AskYesNo(text) : CGameDocLink::AskYesNo(text);
+}
+bool CTavoDoc::AskOkCancel(const char* text) {
+  return IsDocDisplayInstalled() ? ::AskOkCancel(text) : CGameDocLink::AskOkCancel(text);
+}
+void CTavoDoc::SetGameOver() {
+  CGameDocLink::SetGameOver();
+  SetDocFlag(0);
+}
+void CTavoDoc::OnBushouLeft(CBushou* bushou) {
+  CGameDocLink::OnBushouLeft(bushou);
+  if (!bushou) return;
+  if (m_currentBushou == bushou) m_currentBushou = NoneBushou();
+  if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
+}
 
 void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { calls.push_back("message " + Text(text)); }
 void CDocDisplay::ShowBushouSpeech(CWnd*, CBushou*, const char* text, int, int) {

@@ -43,6 +43,10 @@ class CDocDisplay {
 // Null restores the recording stand-in.
 void SetDocDisplay(CDocDisplay* display);
 CDocDisplay& GetDocDisplay();
+// True once real windows are installed: the document's questions then go to
+// the game's message box; while the recorder stands in (headless runs) they
+// are answered from the document's display script.
+bool IsDocDisplayInstalled();
 
 class CTavoDoc : public CGameDoc, public CGameDocLink {
   DECLARE_DYNCREATE(CTavoDoc)
@@ -122,6 +126,12 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
     ShowNamedSpeech(name, faceImage, text, 87, 0);
   }
   void ShowPictureMessage(int picture, const char* text, int sound);
+  bool AskYesNo(const char* text) override;
+  bool AskOkCancel(const char* text) override;
+  // Document flag 0: the main sequence returns to the title.
+  void SetGameOver() override;
+  // A departed officer stops being the current or the turn officer.
+  void OnBushouLeft(CBushou* bushou) override;
   static void ShowPicture(int kind);
   static void ShowWarStatus(CObList* units, int kind);
   static void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);

@@ -2,6 +2,8 @@
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
 #include "turn/CommandPhase.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
 
 CTavoApp theApp;
 
@@ -11,5 +13,9 @@ CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
 
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+  // The dialog framework's message box, windows, host and control classes.
+  InstallDialogServices();
+  // The command phase speaks and asks through the document.
+  InstallDocTurnDisplay();
   return AfxWinMain(argc, argv);
 }

@@ -2,6 +2,7 @@
 // The base of every task of the command phase: the phase, strategies,
 // commands, plans and actions. The display services come through the turn
 // display; the game data through the world's document seam.
+#include "app/GameProcess.h"
 #include <cstdint>
 
 #include "app/Task.h"
@@ -13,11 +14,12 @@
 class CGameData;
 class CGameRecord;
 
-// Stands in for the shell's process on the main map until the shell's own
-// process base exists: it carries the display services the tree uses.
-class CTurnProcessBase : public CTask {
+// The command phase's processes are main-map processes; their speeches,
+// messages and questions go through the turn display, which the program
+// fills from the document's display services (and tests with a headless one).
+class CTurnProcessBase : public CMainMapProcess {
  public:
-  using CTask::CTask;
+  using CMainMapProcess::CMainMapProcess;
   void ShowBushouSpeech(CBushou* speaker, const char* text) { TurnDisplay().ShowBushouSpeech(speaker, text); }
   void ShowNamedSpeech(const char* name, int face, const char* text) {
     TurnDisplay().ShowNamedSpeech(name, face, text);

@@ -1,0 +1,162 @@
+// The program's start-up with the dialog framework installed into the
+// shell's seams: messages go through the game's own box, the message
+// scripts ask the world, the font cache holds real fonts and the dialogs
+// see the application's document, fonts and Close command.
+#include <gtest/gtest.h>
+
+#include "app/GameProcess.h"
+#include "app/SaveTask.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageObject.h"
+#include "tests/app/ShellTestSupport.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/DialogHost.h"
+#include "ui/GameMessageBox.h"
+#include "ui/VOCtrlDlg.h"
+#include "world/Bushou.h"
+#include "world/MessageWorld.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+// Presses a button of the game's message box (id 0: clicks a message window) once its modal loop runs (the
+// frame's heartbeat keeps the loop busy, so a timer does it).
+struct BoxAnswer {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  int id = 0;
+  bool seen = false;
+  UINT_PTR timer = 0;
+};
+BoxAnswer g_answer;
+
+void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  CWnd* active = CWnd::FromHandlePermanent(::GetActiveWindow());
+  auto* box = dynamic_cast<CGameMessageBox*>(active);
+  auto* window = dynamic_cast<CVOCtrlDlg*>(active);
+  if (g_answer.seen || !(g_answer.id ? box != nullptr : window != nullptr)) return;
+  g_answer.seen = true;
+  ::KillTimer(nullptr, g_answer.timer);
+  RECT r;
+  if (g_answer.id)
+    ::GetWindowRect(::GetDlgItem(box->m_hWnd, g_answer.id), &r);
+  else
+    ::GetWindowRect(window->m_hWnd, &r);
+  g_answer.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void AnswerGameBox(tavo::backend::null::NullBackend* backend, int id) {
+  g_answer = BoxAnswer{backend, id, false, 0};
+  g_answer.timer = ::SetTimer(nullptr, 0, 50, &PressOnTimer);
+}
+bool Seen() { return g_answer.seen; }
+
+class StartupWiring : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDialogServices();
+    InstallDocTurnDisplay();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+};
+
+TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  CTavoDoc* doc = app_->GetTavoDoc();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() >= 3; }, 5000));
+
+  // The message scripts ask the world's answers, not the defaults.
+  EXPECT_NE(dynamic_cast<const CWorldMessageWorld*>(&GetMessageWorld()), nullptr);
+  EXPECT_NE(GetMessageWorld().GetNoneObject(TYPE_BUSHOU), nullptr);
+
+  // Real fonts in the cache, handed to the dialogs as application fonts.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(app_->GetFont(i), nullptr) << i;
+    EXPECT_EQ(GetDialogHost().GetAppFont(i), static_cast<CFont*>(app_->GetFont(i)));
+  }
+  EXPECT_EQ(GetDialogHost().GetAppFont(3), nullptr);
+  EXPECT_EQ(GetDialogHost().GetDocument(), static_cast<CGameDoc*>(doc));
+  EXPECT_TRUE(GetDialogHost().EnableClose(FALSE));
+  EXPECT_FALSE(app_->IsCloseEnabled());
+  GetDialogHost().EnableClose(TRUE);
+
+  // The application's message box and the document's questions come up in
+  // the game's box; the system box is never used.
+  const int before = backend_->MessageBoxCount();
+  AnswerGameBox(backend_, IDOK);
+  EXPECT_EQ(AfxMessageBox("OK", MB_OK), IDOK);
+  EXPECT_TRUE(Seen());
+  AnswerGameBox(backend_, 1020);  // the second button: No
+  EXPECT_FALSE(doc->AskYesNo("Yes?"));
+  EXPECT_TRUE(Seen());
+  AnswerGameBox(backend_, IDOK);
+  EXPECT_TRUE(doc->AskOkCancel("Run?"));
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(backend_->MessageBoxCount(), before);
+  EXPECT_TRUE(doc->displayLog.empty());  // the recorder was not asked
+
+  // The save tasks' results open the document's message window, and they
+  // hold the frame's Close command through the application.
+  GetDocDisplay().calls.clear();
+  AnswerGameBox(backend_, 0);
+  GetSaveTaskShell().showMessage("Saved", 87);
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(GetDocDisplay().calls, std::vector<std::string>{"message Saved"});
+  EXPECT_TRUE(GetSaveTaskShell().enableClose(false));
+  EXPECT_FALSE(app_->IsCloseEnabled());
+  EXPECT_FALSE(GetSaveTaskShell().enableClose(true));
+  EXPECT_EQ(backend_->MessageBoxCount(), before);
+
+  // The command phase asks in the game's box too.
+  AnswerGameBox(backend_, IDOK);
+  EXPECT_EQ(TurnDisplay().AskYesNo("Go?"), 1);
+  EXPECT_TRUE(Seen());
+  EXPECT_EQ(backend_->MessageBoxCount(), before);
+
+  // Game over is the document flag that returns to the title, which the
+  // command phase reads.
+  doc->ClearDocFlag(0);
+  EXPECT_FALSE(TurnDisplay().IsReturnToTitle());
+  doc->SetGameOver();
+  EXPECT_TRUE(doc->TestDocFlag(0));
+  EXPECT_TRUE(TurnDisplay().IsReturnToTitle());
+  doc->ClearDocFlag(0);
+
+  doc->SetDocFlag(1);  // quit without the confirmation
+  EXPECT_EQ(Exit(), 0);
+  EXPECT_EQ(dynamic_cast<const CWorldMessageWorld*>(&GetMessageWorld()), nullptr);
+}
+
+TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
+  ASSERT_FALSE(IsDocDisplayInstalled());
+  CTavoDoc doc;
+  doc.displayScript = {0, 1};
+  EXPECT_FALSE(doc.AskYesNo("a"));
+  EXPECT_TRUE(doc.AskOkCancel("b"));
+  EXPECT_EQ(doc.displayLog.size(), 2u);
+}
+
+TEST(DocumentDisplay, ADepartedOfficerLeavesTheDocument) {
+  CWorldFixtureDoc world;
+  CToshi* city = world.MakeToshi(0, "C");
+  CBushou* a = world.MakeBushou(0, "A", STATUS_KUNSHU, nullptr, city);
+  CBushou* b = world.MakeBushou(1, "B", STATUS_KUNSHU, nullptr, city);
+  CTavoDoc doc;
+  doc.SetCurrentBushou(a);
+  doc.SetTurnBushou(b);
+  doc.OnBushouLeft(b);
+  EXPECT_EQ(doc.GetCurrentBushou(), a);
+  EXPECT_EQ(doc.GetSecondBushou(), nullptr);
+  doc.SetTurnBushou(a);
+  doc.OnBushouLeft(a);
+  EXPECT_EQ(doc.GetCurrentBushou(), nullptr);
+  EXPECT_EQ(doc.GetSecondBushou(), nullptr);
+}
+
+}  // namespace

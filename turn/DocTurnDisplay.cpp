@@ -1,0 +1,62 @@
+#include "turn/DocTurnDisplay.h"
+
+#include "app/TavoDoc.h"
+#include "engine/SoundManager.h"
+#include "world/Bushou.h"
+#include "world/Toshi.h"
+
+// Without a document (before the game starts, or after it closed) the plain
+// display's answers stand.
+
+bool CDocTurnDisplay::IsReturnToTitle() {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  return doc && doc->TestDocFlag(0);
+}
+
+void CDocTurnDisplay::ChangeBGM(int music, int loop) { ::ChangeBGM(music, loop ? SOUND_LOOP : 0); }
+
+void CDocTurnDisplay::SetActingBushou(CBushou* officer) {
+  CTurnDisplay::SetActingBushou(officer);
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->SetTurnBushou(officer);
+}
+
+CBushou* CDocTurnDisplay::GetActingBushou() {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  if (!doc) return CTurnDisplay::GetActingBushou();
+  CBushou* officer = doc->GetTurnBushou();
+  return officer && officer->IsValid() ? officer : nullptr;
+}
+
+void CDocTurnDisplay::SetFocusToshi(CToshi* city) {
+  CTurnDisplay::SetFocusToshi(city);
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->SetFocusToshi(city);
+}
+
+CToshi* CDocTurnDisplay::GetFocusToshi() {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  if (!doc) return CTurnDisplay::GetFocusToshi();
+  CToshi* city = doc->GetFocusToshi();
+  return city && city->IsValid() ? city : nullptr;
+}
+
+int CDocTurnDisplay::AskYesNo(const char* text) {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  return doc ? (doc->AskYesNo(text) ? 1 : 0) : CTurnDisplay::AskYesNo(text);
+}
+
+void CDocTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowBushouSpeech(speaker, text);
+}
+
+void CDocTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowNamedSpeech(name, faceImageId, text);
+}
+
+void CDocTurnDisplay::ShowMessage(const char* text) {
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowMessage2(text, 87, -1);
+}
+
+void InstallDocTurnDisplay() {
+  static CDocTurnDisplay display;
+  SetTurnDisplay(&display);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The turn display of the running program: the game document's return-to-
+// title flag, turn officer and focused city, the sound manager's music, and
+// the document's speech and message windows and the game's Yes/No box.
+#include "turn/TurnDisplay.h"
+
+class CDocTurnDisplay : public CTurnDisplay {
+ public:
+  bool IsReturnToTitle() override;
+  void ChangeBGM(int music, int loop) override;
+  void SetActingBushou(CBushou* officer) override;
+  CBushou* GetActingBushou() override;
+  void SetFocusToshi(CToshi* city) override;
+  CToshi* GetFocusToshi() override;
+  int AskYesNo(const char* text) override;
+  void ShowBushouSpeech(CBushou* speaker, const char* text) override;
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
+  void ShowMessage(const char* text) override;
+};
+
+// Installs the program's turn display (the headless one stays for tests).
+void InstallDocTurnDisplay();

@@ -1,0 +1,125 @@
+#include "ui/AppServices.h"
+
+#include "app/TavoApp.h"
+#include "app/TavoDoc.h"
+#include "engine/GraphicManager.h"
+#include "engine/Palette.h"
+#include "resources/DialogTemplates.h"
+#include "ui/ControlSchemes.h"
+#include "ui/CustomSlider.h"
+#include "ui/DialogHost.h"
+#include "ui/GameMessageBox.h"
+#include "ui/VOCtrlDlg.h"
+
+namespace {
+
+// The application's message-box request on the game's box; 0 (a kind the
+// box does not have) becomes -1 so the system box answers instead.
+int GameBox(const GameMessageBoxRequest& request) {
+  static constexpr UINT kTypes[] = {MB_OK, MB_OKCANCEL, MB_YESNO};
+  if (request.kind < 0 || request.kind > 2) return -1;
+  const bool atPoint = request.position.x != -1 || request.position.y != -1;
+  const UINT type = kTypes[request.kind] | (atPoint ? 0x800u : 0u);
+  const int result = ShowGameMessageBox(request.text, type, 0, atPoint ? &request.position : nullptr);
+  return result == 0 ? -1 : result;
+}
+
+// The document's display operations as the game's windows. Each call is
+// recorded as well, as the stand-in does.
+class CDialogDocDisplay : public CDocDisplay {
+ public:
+  void ShowMessage(CWnd* parent, const char* text, int sound, int frameImage, int linesPerPage) override {
+    CDocDisplay::ShowMessage(parent, text, sound, frameImage, linesPerPage);
+    CVOCtrlDlg window(text, sound, parent);
+    if (frameImage != -1) window.SetBackgroundImage(frameImage);
+    if (linesPerPage > 0) window.SetLinesPerPhase(linesPerPage);
+    window.DoModal();
+  }
+  void ShowBushouSpeech(CWnd* parent, CBushou* bushou, const char* text, int sound, int placement) override {
+    if (!text || !*text) return;
+    CDocDisplay::ShowBushouSpeech(parent, bushou, text, sound, placement);
+    CBushouSpeechDlg window(bushou, text, sound, placement, parent);
+    window.DoModal();
+  }
+  void ShowNamedSpeech(CWnd* parent, const char* name, int faceImage, const char* text, int sound,
+                       int placement) override {
+    if (!text || !*text) return;
+    CDocDisplay::ShowNamedSpeech(parent, name, faceImage, text, sound, placement);
+    CBushouSpeechDlg window(name, faceImage, text, sound, placement, parent);
+    window.DoModal();
+  }
+  void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound) override {
+    CDocDisplay::ShowPictureMessage(parent, picture, text, sound);
+    CPictureMessageDlg window(picture, text, sound, parent);
+    window.DoModal();
+  }
+  void ShowPicture(int kind) override {
+    CDocDisplay::ShowPicture(kind);
+    CPictureDlg window(kind, nullptr);
+    window.DoModal();
+  }
+  // The war-status report and the event scenes belong to their own
+  // subsystems; until those exist the recorder's answers stand.
+};
+CDialogDocDisplay g_display;
+
+// The dialogs' view of the application: the active game document, its
+// current dialog, the application fonts and the frame's Close command.
+class CAppDialogHost : public CDialogHost {
+ public:
+  CGameDoc* GetDocument() override {
+    CTavoDoc* doc = GetActiveTavoDoc();
+    return doc ? static_cast<CGameDoc*>(doc) : m_pDocument;
+  }
+  CTavoDlg* GetCurrentDialog() override {
+    if (CTavoDoc* doc = GetActiveTavoDoc()) return dynamic_cast<CTavoDlg*>(doc->GetCurrentDialog());
+    return m_pCurrent;
+  }
+  void SetCurrentDialog(CTavoDlg* dialog) override {
+    m_pCurrent = dialog;
+    if (CTavoDoc* doc = GetActiveTavoDoc()) doc->SetCurrentDialog(dialog);
+  }
+  CFont* GetAppFont(int index) override {
+    if (index < 0 || index > 2) return nullptr;
+    CTavoApp* app = GetTavoApp();
+    return app ? static_cast<CFont*>(app->GetFont(index)) : nullptr;
+  }
+  BOOL EnableClose(BOOL enable) override {
+    CTavoApp* app = GetTavoApp();
+    return app ? app->EnableClose(enable) : CDialogHost::EnableClose(enable);
+  }
+};
+CAppDialogHost g_host;
+
+// The framework's window templates and the owner-drawn control classes they
+// name.
+void RegisterControlClasses() {
+  RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  CCustomSliderExported::RegisterClass();
+  CValueCtrlExported::RegisterClass();
+}
+
+void InstallSchemes() {
+  CGamePalette* palette = GetDefaultPalette();
+  InstallDefaultControlSchemes(palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr);
+}
+
+}  // namespace
+
+void InstallDialogServices() {
+  SetGameMessageBox(&GameBox);
+  SetDocDisplay(&g_display);
+  SetDialogHost(&g_host);
+  StartupHooks hooks;
+  hooks.registerControlClasses = &RegisterControlClasses;
+  hooks.installControlSchemes = &InstallSchemes;
+  hooks.clearControlSchemes = &ClearDefaultControlSchemes;
+  SetStartupHooks(hooks);
+}
+
+void RemoveDialogServices() {
+  SetGameMessageBox(nullptr);
+  SetDocDisplay(nullptr);
+  SetDialogHost(nullptr);
+  SetStartupHooks(StartupHooks{});
+}
