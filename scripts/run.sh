@@ -13,7 +13,8 @@ cmake --build --preset release -j "$(nproc)"
 user_data="${XDG_DATA_HOME:-$HOME/.local/share}/tavo/data"
 if [[ -z "${TAVO_DATA:-}" && ! -e "$user_data/M_Msg.gd" ]]; then
   sample="$PWD/build/sample-data"
-  if [[ ! -e "$sample/.complete" ]]; then
+  # Written anew whenever tavo-tool (which holds the generators) is rebuilt.
+  if [[ ! -e "$sample/.complete" || build/release/tools/tavo-tool -nt "$sample/.complete" ]]; then
     echo "Writing the sample data set to $sample"
     rm -rf "$sample"
     build/release/tools/tavo-tool datakit "$sample"

@@ -1,6 +1,12 @@
 #include "tools/SampleData.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
@@ -8,20 +14,67 @@
 
 namespace tavo::tool {
 
+namespace {
+
+// Which build of the program wrote the set.
+std::string BuildStamp() {
+  struct stat st {};
+  if (::stat("/proc/self/exe", &st) != 0) return "unknown";
+  std::ostringstream s;
+  s << st.st_size << ':' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec;
+  return s.str();
+}
+
+std::string ReadStamp(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string stamp;
+  std::getline(in, stamp);
+  return stamp;
+}
+
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_CREAT | O_RDWR, 0644)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
 std::string EnsureStartupData(const std::filesystem::path& dir) {
-  const auto done = dir / ".complete";
-  if (std::filesystem::exists(done)) return {};
   std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot make " + dir.string();
-  std::string error = WriteImageKit(dir, 1);
-  if (error.empty()) error = WriteSoundKit(dir, 1);
-  if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), dir);
+  std::filesystem::create_directories(dir.parent_path(), ec);
+  FolderLock lock(dir.string() + ".lock");
+  if (!lock.Held()) return "cannot lock " + dir.string();
+  const std::string stamp = BuildStamp();
+  if (ReadStamp(dir / ".complete") == stamp) return {};
+
+  // Written beside the folder and swapped in whole, so nobody sees half a set.
+  const std::filesystem::path fresh = dir.string() + ".new";
+  std::filesystem::remove_all(fresh, ec);
+  std::filesystem::create_directories(fresh, ec);
+  if (ec) return "cannot make " + fresh.string();
+  std::string error = WriteImageKit(fresh, 1);
+  if (error.empty()) error = WriteSoundKit(fresh, 1);
+  if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), fresh);
   if (!error.empty()) return error;
-  std::FILE* f = std::fopen(done.c_str(), "w");
-  if (!f) return "cannot write " + done.string();
-  std::fclose(f);
+  {
+    std::ofstream out(fresh / ".complete");
+    out << stamp << '\n';
+    if (!out) return "cannot write " + (fresh / ".complete").string();
+  }
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::rename(fresh, dir, ec);
+  if (ec) return "cannot move " + fresh.string() + " to " + dir.string();
   return {};
 }
 
