@@ -190,6 +190,16 @@ TEST_F(DlgModal, OwnerGetsNoInputTimersRunAndIdleIsNotReentered) {
   EXPECT_GE(backend_->Beeps(), 1);  // the refused click on the owner
 }
 
+TEST_F(DlgModal, ATimerAloneDoesNotKeepAnUnansweredDialogOpenForever) {
+  RunApp([&](CTestApp&) {
+    CTestDialog dlg;  // ticks every 100 ms, and nothing will ever answer it
+    dlg.DoModal();
+    EXPECT_FALSE(record_.ticks.empty());
+  });
+  EXPECT_GE(backend_->Ticks(), 30u * 60u * 1000u);
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+}
+
 TEST_F(DlgModal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled) {
   RunApp([&](CTestApp& app) {
     CDialog dlg(4242);

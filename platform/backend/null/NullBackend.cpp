@@ -22,7 +22,14 @@ NullBackend& Install() {
 
 void NullBackend::SetMode(int, int, bool) {}
 
+namespace {
+// A headless run that only waits on its own timers for this long, with no
+// input to come, is waiting for something no script will send.
+constexpr std::uint32_t kIdleWaitLimitMs = 30u * 60u * 1000u;
+}  // namespace
+
 void NullBackend::ScheduleAt(std::uint32_t at, InputEvent ev) {
+  idleWaited_ = 0;
   queue_.push_back(Scheduled{std::max(at, clock_), order_++, std::move(ev)});
   std::stable_sort(queue_.begin(), queue_.end(), [](const Scheduled& a, const Scheduled& b) {
     return a.at != b.at ? a.at < b.at : a.order < b.order;
@@ -33,23 +40,33 @@ bool NullBackend::Poll(InputEvent& ev) {
   if (queue_.empty() || queue_.front().at > clock_) return false;
   ev = std::move(queue_.front().ev);
   queue_.erase(queue_.begin());
+  idleWaited_ = 0;
   return true;
+}
+
+void NullBackend::GiveUpWaiting(const char* why) {
+  // A handler that answers true has scheduled input or posted a message.
+  if (stuck_ && stuck_()) return;
+  std::fprintf(stderr, "null backend: %s; quitting\n", why);
+  InputEvent quit;
+  quit.type = InputEvent::Type::Quit;
+  Push(quit);
 }
 
 void NullBackend::Wait(int timeoutMs) {
   if (!queue_.empty() && queue_.front().at <= clock_) return;
   if (queue_.empty() && timeoutMs < 0) {
-    // A handler that answers true has scheduled input or posted a message.
-    if (!stuck_ || !stuck_()) {
-      std::fprintf(stderr, "null backend: waiting for input that no script will send; quitting\n");
-      InputEvent quit;
-      quit.type = InputEvent::Type::Quit;
-      Push(quit);
-    }
+    GiveUpWaiting("waiting for input that no script will send");
     if (queue_.empty() || queue_.front().at <= clock_) return;
+  }
+  if (queue_.empty() && idleWaited_ >= kIdleWaitLimitMs) {
+    idleWaited_ = 0;
+    GiveUpWaiting("only timers for half an hour, no input to come");
+    if (!queue_.empty() && queue_.front().at <= clock_) return;
   }
   std::uint32_t until = timeoutMs < 0 ? UINT32_MAX : clock_ + static_cast<std::uint32_t>(timeoutMs);
   if (!queue_.empty()) until = std::min(until, queue_.front().at);
+  if (queue_.empty() && until > clock_) idleWaited_ += until - clock_;
   clock_ = std::max(clock_, until);
 }
 

@@ -58,6 +58,7 @@ class NullBackend : public Backend {
   static bool SaveScreenshot(const Surface& screen, const std::string& path);
 
  private:
+  void GiveUpWaiting(const char* why);
   struct Scheduled {
     std::uint32_t at;
     std::uint64_t order;
@@ -67,6 +68,8 @@ class NullBackend : public Backend {
   std::uint64_t order_ = 0;
   std::vector<Scheduled> queue_;
   std::function<bool()> stuck_;
+  // Virtual time spent waiting since the last input event came or went.
+  std::uint32_t idleWaited_ = 0;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0;
   bool minimized_ = false;
