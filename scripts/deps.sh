@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
-      libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
+      ccache libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
       fonts-arphic-uming)
 missing=()
 for p in "${pkgs[@]}"; do

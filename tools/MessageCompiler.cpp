@@ -538,7 +538,7 @@ std::string CompileMessageFiles(const std::filesystem::path& sourceDir, const st
 
 std::filesystem::path MessageSourceDir() {
   if (const char* env = std::getenv("TAVO_MESSAGES_DIR"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "messages";
+  return std::filesystem::path(TAVO_SOURCE_ROOT) / "data" / "messages";
 }
 
 }  // namespace tavo::tool
