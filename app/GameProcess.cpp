@@ -130,13 +130,13 @@ void CGameProcess::DoShowBushouSpeech(CBushou* bushou, const char* text, int sou
 void CGameProcess::DoShowPictureMessage(int picture, const char* text, int sound) {
   if (CTavoDoc* doc = GetDocument()) doc->ShowPictureMessage(picture, text, sound);
 }
-int CGameProcess::DoPlayScene(int script, LPARAM data) {
+int CGameProcess::DoPlayScene(CSceneScript* script, CSceneDialogue* dialogue) {
   CTavoDoc* doc = GetDocument();
-  return doc ? doc->PlayScene(script, data) : -1;
+  return doc ? doc->PlayScene(script, dialogue) : -1;
 }
-int CGameProcess::DoPlaySceneEx(int script, LPARAM data, int value) {
+int CGameProcess::DoPlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim) {
   CTavoDoc* doc = GetDocument();
-  return doc ? doc->PlaySceneEx(script, data, value) : -1;
+  return doc ? doc->PlaySceneEx(script, dialogue, dim) : -1;
 }
 void CGameProcess::DoShowPicture(int pictureNumber) { CTavoDoc::ShowPicture(pictureNumber); }
 void CGameProcess::DoShowWarStatus(CObList* units, int kind) { CTavoDoc::ShowWarStatus(units, kind); }

@@ -16,6 +16,8 @@ class CMainMapView;
 class CGameData;
 class CBushou;
 class CObList;
+class CSceneScript;
+class CSceneDialogue;
 
 // Steps of a process run from 1000; 0, 1 and 2 finish it.
 constexpr int kProcessFirstState = 1000;
@@ -37,8 +39,8 @@ class CGameProcess : public CTask {
   virtual void DoShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int flag);
   virtual void DoShowBushouSpeech(CBushou* bushou, const char* text, int sound, int flag);
   virtual void DoShowPictureMessage(int picture, const char* text, int sound);
-  virtual int DoPlayScene(int script, LPARAM data);
-  virtual int DoPlaySceneEx(int script, LPARAM data, int value);
+  virtual int DoPlayScene(CSceneScript* script, CSceneDialogue* dialogue);
+  virtual int DoPlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim);
   virtual void DoShowPicture(int pictureNumber);
   virtual void DoShowWarStatus(CObList* units, int kind);
   virtual void DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
@@ -66,7 +68,10 @@ class CGameProcess : public CTask {
   void ShowBushouSpeechEx(CBushou* b, const char* text, int flag) { DoShowBushouSpeech(b, text, 87, flag); }
   void ShowBushouSpeechWait(CBushou* b, const char* text, int sound) { DoShowBushouSpeech(b, text, sound, 0); }
   void ShowPictureMessage(int picture, const char* text, int sound) { DoShowPictureMessage(picture, text, sound); }
-  int PlayScene(int script, LPARAM data) { return DoPlayScene(script, data); }
+  int PlayScene(CSceneScript* script, CSceneDialogue* dialogue) { return DoPlayScene(script, dialogue); }
+  int PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim) {
+    return DoPlaySceneEx(script, dialogue, dim);
+  }
   void ShowPicture(int pictureNumber) { DoShowPicture(pictureNumber); }
   void ShowWarStatus(CObList* units, int kind) { DoShowWarStatus(units, kind); }
 

@@ -3,6 +3,7 @@
 #include "app/GameProcess.h"
 #include "app/LogoView.h"
 #include "app/MainFrame.h"
+#include "app/Scene.h"
 #include "app/TavoApp.h"
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
@@ -60,9 +61,9 @@ void CDocDisplay::ShowWarStatus(CObList*, int kind) { calls.push_back("war-statu
 void CDocDisplay::ShowWarStatusEx(const char* text, int, int, int, int, int, CBushou*, int) {
   calls.push_back("war-status-ex " + Text(text));
 }
-int CDocDisplay::PlayScene(CView*, int script, LPARAM, bool, int) {
-  calls.push_back("scene " + std::to_string(script));
-  return 0;
+int CDocDisplay::PlayScene(CView*, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) {
+  if (!script || !dialogue) return -1;
+  return PlaySceneHeadless(*script, *dialogue, noStage, dim, calls);
 }
 
 void CTavoDoc::ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) {
@@ -91,13 +92,16 @@ void CTavoDoc::ShowWarStatus(CObList* units, int kind) {
 void CTavoDoc::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f) {
   GetDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
 }
-int CTavoDoc::PlayScene(int script, LPARAM data) {
+// Headless, the recorder needs no view: the scene plays on the clock alone.
+int CTavoDoc::PlayScene(CSceneScript* script, CSceneDialogue* dialogue) {
   CView* view = GetMainView();
-  return view ? GetDocDisplay().PlayScene(view, script, data, false, 0) : -1;
+  if (!view && IsDocDisplayInstalled()) return -1;
+  return GetDocDisplay().PlayScene(view, script, dialogue, false, 1);
 }
-int CTavoDoc::PlaySceneEx(int script, LPARAM data, int value) {
+int CTavoDoc::PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim) {
   CView* view = GetMainView();
-  return view ? GetDocDisplay().PlayScene(view, script, data, true, value) : -1;
+  if (!view && IsDocDisplayInstalled()) return -1;
+  return GetDocDisplay().PlayScene(view, script, dialogue, true, dim);
 }
 
 // ---- the document ----

@@ -19,6 +19,8 @@ class CKunshu;
 class CItem;
 class CMeishou;
 class CGameRecord;
+class CSceneScript;
+class CSceneDialogue;
 
 // The windows the document's display operations build (message window,
 // speech windows, picture windows, scenes, war status). The dialog framework
@@ -35,7 +37,10 @@ class CDocDisplay {
   virtual void ShowPicture(int kind);
   virtual void ShowWarStatus(CObList* units, int kind);
   virtual void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
-  virtual int PlayScene(CView* parent, int script, LPARAM data, bool extra, int value);
+  // Plays a scene: a stage scene, or (noStage) an overlay over the view's
+  // picture, darkened when dim is 1. The recorder plays it without a window
+  // on the game clock and records what shows. Returns the scene's result.
+  virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
 
   // Every call, as "operation text".
   std::vector<std::string> calls;
@@ -135,8 +140,9 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   static void ShowPicture(int kind);
   static void ShowWarStatus(CObList* units, int kind);
   static void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
-  int PlayScene(int script, LPARAM data);
-  int PlaySceneEx(int script, LPARAM data, int value);
+  // The scene's result (the dialogue's); -1 without a view to play on.
+  int PlayScene(CSceneScript* script, CSceneDialogue* dialogue);
+  int PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim);
 
   // The wait before the frame closes (virtual milliseconds headless).
   static constexpr DWORD kCloseWaitMs = 2000;

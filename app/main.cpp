@@ -1,6 +1,7 @@
 // The game program. The subsystems above the shell fill its seams here.
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
+#include "events/Event.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -9,10 +10,12 @@ CTavoApp theApp;
 
 namespace {
 CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
+CTask* MakeMonthlyEvents(CTask* parent) { return new CMonthlyEventTrigger(parent); }
 }  // namespace
 
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+  SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase speaks and asks through the document.

@@ -26,6 +26,7 @@ inline constexpr DialogControlTemplate kBalloonControls[] = {{1014, "VOCtrl", 0,
 inline constexpr DialogControlTemplate kPictureControls[] = {{1324, "VOCtrl", 0, 0, 528, 192, kVOCtrlStyle, "", 0}};
 inline constexpr DialogControlTemplate kPictureMessageControls[] = {
     {5000, "VOCtrl", 0, 0, 300, 200, kVOCtrlStyle, "", 0}};
+inline constexpr DialogControlTemplate kTheaterControls[] = {{1013, "VOCtrl", 0, 0, 800, 600, kVOCtrlStyle, "", 0}};
 inline constexpr DialogControlTemplate kTextInputControls[] = {
     {5020, "Edit", 32, 92, 112, 24, WS_VISIBLE | WS_TABSTOP, "", 0},
     {5021, "Static", 24, 44, 208, 32, WS_VISIBLE, "", 0},
@@ -37,6 +38,7 @@ inline constexpr DialogTemplate kDialogTemplates[] = {
     {134, 0, 0, 300, 100, kPopup, kDialogFace, 16, "", kMessageWindowControls, 1},
     {136, 0, 0, 400, 176, kPopup, kDialogFace, 16, "", kSpeechControls, 1},
     {137, 0, 0, 240, 120, kPopup, kDialogFace, 16, "", kMessageBoxControls, 4},
+    {138, 0, 0, 800, 600, kPopup | 0x40, kDialogFace, 9, "", kTheaterControls, 1},
     {221, 0, 0, 200, 80, kPopup, kDialogFace, 16, "", kBalloonControls, 1},
     {223, 0, 0, 528, 192, kPopup, kDialogFace, 16, "", kPictureControls, 1},
     {390, 0, 0, 300, 200, kPopup, kDialogFace, 16, "", kPictureMessageControls, 1},

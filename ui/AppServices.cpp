@@ -9,6 +9,7 @@
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/TheaterDlg.h"
 #include "ui/VOCtrlDlg.h"
 
 namespace {
@@ -58,8 +59,15 @@ class CDialogDocDisplay : public CDocDisplay {
     CPictureDlg window(kind, nullptr);
     window.DoModal();
   }
-  // The war-status report and the event scenes belong to their own
-  // subsystems; until those exist the recorder's answers stand.
+  int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) override {
+    if (!script || !dialogue) return -1;
+    calls.push_back(std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
+    CTheaterDlg window(script, dialogue, parent);
+    if (noStage) window.SetOverlay(dim);
+    return static_cast<int>(window.DoModal());
+  }
+  // The war-status report belongs to its own subsystem; until it exists the
+  // recorder's answers stand.
 };
 CDialogDocDisplay g_display;
 

@@ -1,0 +1,221 @@
+#include "events/Event.h"
+
+#include <array>
+#include <bitset>
+
+#include "app/TavoDoc.h"
+#include "engine/Random.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+
+namespace {
+
+int g_testMode = 0;
+// The game's event-done flags while the test mode is on.
+std::bitset<160> g_keptDone;
+bool g_keptValid = false;
+
+void KeepDoneFlags() {
+  CGameRecord* record = DocGameRecord();
+  g_keptValid = IsValidGameRecord(record);
+  if (!g_keptValid) return;
+  for (int n = 0; n < 160; ++n) g_keptDone[static_cast<std::size_t>(n)] = record->IsEventDone(n);
+}
+
+void RestoreDoneFlags() {
+  CGameRecord* record = DocGameRecord();
+  if (!g_keptValid || !IsValidGameRecord(record)) return;
+  for (int n = 0; n < 160; ++n) {
+    if (g_keptDone[static_cast<std::size_t>(n)])
+      record->SetEventDone(n);
+    else
+      record->ClearEventDone(n);
+  }
+  g_keptValid = false;
+}
+
+// Stands for an event whose class is not built yet: it never fires.
+class CStandInEvent : public CHistoricalEvent {
+ public:
+  using CHistoricalEvent::CHistoricalEvent;
+  bool Check(int arg) override { return CheckCommon(arg) == 1; }
+  CTask* Execute() override { return nullptr; }
+};
+
+CEvent* MakeStandIn(CTask* parent, int number) { return new CStandInEvent(parent, number); }
+
+struct Makers {
+  EventMaker monthly = nullptr;
+  EventMaker replay = nullptr;
+};
+std::array<Makers, kEventCount> g_makers{};
+
+// "※不明"
+constexpr const char* kUnknownName = "\xA1\xB0\xA4\xA3\xA9\xFA";
+
+}  // namespace
+
+bool IsEventNumber(int n) { return n >= 0 && n < kEventCount; }
+
+void SetEventTestMode(int flag) {
+  const bool wasOn = g_testMode == 1;
+  g_testMode = flag;
+  if (flag == 1 && !wasOn) KeepDoneFlags();
+  if (flag != 1 && wasOn) RestoreDoneFlags();
+}
+bool IsEventTestMode() { return g_testMode == 1; }
+
+// ---- CEvent ----
+
+CEvent::CEvent(CTask* parent, int number) : CGameProcess(parent), m_number(number) {}
+
+const char* CEvent::GetName() { return kUnknownName; }
+
+int CEvent::Random(int n) { return RandomInt(n); }
+bool CEvent::Chance(int percent) { return RandomPercent(percent); }
+
+void CEvent::Run() {
+  if (m_state >= 0 && m_state <= 2) {
+    SetNext(GetParent(), 0);
+    return;
+  }
+  if (m_state != kProcessFirstState + 1) {
+    m_state = kProcessFirstState;
+    Begin();
+    m_state = kProcessFirstState + 1;
+  }
+  if (Execute()) return;
+  Finish();
+  m_state = 0;
+  SetNext(GetParent(), 0);
+}
+
+// ---- CHistoricalEvent ----
+
+void CHistoricalEvent::DoShowMessage(const char* text, int sound) {
+  if (CTavoDoc* doc = GetDocument()) doc->ShowMessage(text, sound, -1, 3);
+}
+
+int CHistoricalEvent::CheckCommon(int arg) {
+  if (IsEventTestMode()) return 1;
+  if (!CTask::Check(arg)) return 0;
+  CGameRecord* record = DocGameRecord();
+  if (!IsValidGameRecord(record)) return 0;
+  if (record->IsEventDone(m_number) || record->IsEventsOff()) return 0;
+  return -1;
+}
+
+void CHistoricalEvent::MarkRun() {
+  CGameRecord* record = DocGameRecord();
+  if (IsValidGameRecord(record)) record->SetEventDone(m_number);
+  if (!IsEventTestMode()) CTavoDoc::MarkEventSeen(m_number);
+}
+
+// ---- CEventListProcess ----
+
+CEventListProcess::CEventListProcess(CTask* parent, const int* list) : CMainMapProcess(parent), m_list(list) {}
+
+void CEventListProcess::Run() {
+  if (m_state >= 0 && m_state <= 2) {
+    SetNext(GetParent(), 0);
+    return;
+  }
+  if (m_state != kProcessFirstState + 1) {
+    m_position = 0;
+    m_state = kProcessFirstState + 1;
+  }
+  if (GetChildResult() != kEventRanResult && m_list) {
+    const int number = m_list[m_position++];
+    if (IsEventNumber(number)) {
+      if (CEvent* event = MakeEvent(number)) {
+        SetNext(event, 1);
+        return;
+      }
+    }
+  }
+  m_state = 0;
+  SetNext(GetParent(), 0);
+}
+
+// ---- makers ----
+
+void SetEventMaker(int number, EventMaker monthly, EventMaker replay) {
+  if (!IsEventNumber(number)) return;
+  g_makers[static_cast<std::size_t>(number)] = {monthly, replay};
+}
+
+CEvent* MakeMonthlyEvent(CTask* parent, int number) {
+  if (!IsEventNumber(number)) return nullptr;
+  const Makers& m = g_makers[static_cast<std::size_t>(number)];
+  return (m.monthly ? m.monthly : &MakeStandIn)(parent, number);
+}
+
+CEvent* MakeReplayEvent(CTask* parent, int number) {
+  if (!IsEventNumber(number)) return nullptr;
+  const Makers& m = g_makers[static_cast<std::size_t>(number)];
+  EventMaker maker = m.replay ? m.replay : m.monthly ? m.monthly : &MakeStandIn;
+  return maker(parent, number);
+}
+
+// ---- the monthly trigger ----
+
+const int MonthlyEventList[27] = {0,  1,  2,  3,  4,  5,  6,  52, 53, 54, 55, 56, 57, 58,
+                                  61, 62, 63, 64, 65, 66, 67, 69, 70, 72, 73, 74, -1};
+
+CMonthlyEventTrigger::CMonthlyEventTrigger(CTask* parent) : CEventListProcess(parent, MonthlyEventList) {}
+
+// ---- the replay ----
+
+void CEventReplayProcess::Run() {
+  if (m_state == kProcessFirstState) {
+    SetEventTestMode(1);
+    m_state = kProcessFirstState + 1;
+    if (CEvent* event = MakeReplayEvent(this, m_number)) {
+      SetNext(event, 1);
+      return;
+    }
+  }
+  SetEventTestMode(0);
+  m_state = 0;
+  SetNext(GetParent(), 0);
+}
+
+// ---- replay titles ----
+
+const EventTitle kEventTitles[35] = {
+    {0, "\xB3\x73\xC0\xF4\xA4\xA7\xAD\x70"},  // 連環之計
+    {1, "\xBB\xF1\xBB\xF6\xAB\x46\xA4\xA7\xB7\x7C"},  // 鳳儀亭之會
+    {2, "\xB8\xDD\xB1\xFE\xB0\xEA\xB8\xE9"},  // 誅殺國賊
+    {3, "\xAA\xF8\xA6\x77\xA4\xA7\xC5\xDC"},  // 長安之變
+    {4, "\xAA\xEC\xB3\x58\xAF\xF3\xC3\x66"},  // 初訪草廬
+    {5, "\xA6\x41\xB3\x58\xAF\xF3\xC3\x66"},  // 再訪草廬
+    {6, "\xA4\x54\xC5\x55\xAD\x54\xC3\x66"},  // 三顧茅廬
+    {7, "\xB3\xBD\xB6\xAD\xA9\xB9\xA8\xD3"},  // 魚雁往來
+    {9, "\xA4\xEB\xA4\x55\xB6\xA2\xBD\xCD"},  // 月下閒談
+    {10, "\xAC\x47\xA4\x48\xAD\xAB\xB3\x7B"},  // 故人重逢
+    {11, "\xA4\xD6\xA6\x7E\xA4\xA7\xA7\xD3"},  // 少年之志
+    {52, "\xA4\xD1\xA4\x6C\xAA\x46\xC2\x6B"},  // 天子東歸
+    {53, "\xA5\xC9\xC3\xA2\xA4\xA7\xC4\xB3"},  // 玉璽之議
+    {54, "\xC0\xE7\xAB\xD8\xB7\x73\xB3\xA3"},  // 營建新都
+    {55, "\xB7\x73\xB3\xA3\xC1\x63\xBA\x61"},  // 新都繁榮
+    {56, "\xB8\x73\xA6\xDA\xAE\x62\xB6\xBC"},  // 群臣宴飲
+    {57, "\xA5\xC9\xC3\xA2\xA9\xF6\xA5\x44"},  // 玉璽易主
+    {58, "\xB8\x73\xB6\xAF\xB7\x7C\xB7\xF9"},  // 群雄會盟
+    {59, "\xA4\xF2\xB9\x45\xA6\xDB\xC2\xCB"},  // 毛遂自薦
+    {60, "\xA5\x53\xA7\xCC\xA4\xA7\xBD\xCB"},  // 兄弟之誼
+    {61, "\xBF\xB3\xAD\xD7\xA4\xF4\xA7\x51"},  // 興修水利
+    {62, "\xA4\xF4\xA7\x51\xA7\x69\xA6\xA8"},  // 水利告成
+    {63, "\xA4\xAF\xBC\x77\xA4\xA7\xA6\x57"},  // 仁德之名
+    {64, "\xBD\xE5\xA4\x68\xA8\xD3\xA7\xEB"},  // 賢士來投
+    {65, "\xC1\xF4\xA4\x68\xA5\x58\xA4\x73"},  // 隱士出山
+    {66, "\xBF\xD1\xA4\x68\xA6\xDB\xC2\xCB"},  // 謀士自薦
+    {67, "\xB1\x4A\xBC\xC4\xB9\xEF\xAB\xCF"},  // 宿敵對峙
+    {68, "\xAE\x76\xAE\x7B\xBD\xD7\xB9\x44"},  // 師徒論道
+    {69, "\xA4\xD1\xA4\x55\xA4\x6A\xB6\xD5"},  // 天下大勢
+    {70, "\xA6\xCA\xA9\x6D\xBD\xD0\xC4\x40"},  // 百姓請願
+    {71, "\xC3\xE4\xB9\xD2\xAC\xDB\xB9\x4A"},  // 邊境相遇
+    {72, "\xAE\xD1\xAB\x48\xAC\xDB\xA5\xE6"},  // 書信相交
+    {73, "\xAD\x5E\xB6\xAF\xAC\xDB\xB1\xA4"},  // 英雄相惜
+    {74, "\xC5\x51\xB7\x7E\xB1\x4E\xA6\xA8"},  // 霸業將成
+    {-1, nullptr},
+};

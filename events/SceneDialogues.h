@@ -1,0 +1,75 @@
+#pragma once
+// Dialogue providers of the command scenes: an officer leaving service
+// before his colleagues, an officer joining a force, the strategist and
+// governor appointments and an officer entering service.
+#include <initializer_list>
+
+#include "app/Scene.h"
+#include "world/GameObjectList.h"
+
+class CBushou;
+class CGameObject;
+
+// Fills a line of `speaker` with a numbered message; 0 (no line) when the
+// speaker is not a valid officer.
+int SpeakSceneLine(CBushou* speaker, int messageId, std::initializer_list<const CGameObject*> params, int side,
+                   CString& name, int& face, CString& text, int& style);
+// The game's Yes/No question with a numbered message.
+bool AskSceneQuestion(int messageId, std::initializer_list<const CGameObject*> params);
+
+class CResignSceneDialogue : public CSceneDialogue {
+ public:
+  CResignSceneDialogue(const CBushouList& first, const CBushouList& second, const CBushouList& third,
+                       CBushou* leaving);
+
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+  int SelectBranch(int code) override;
+
+  // Candidate i (0-4) over the three lists in order; the none officer past them.
+  CBushou* GetCandidate(int i) const;
+  // 0, 1, 2: the list the candidate comes from; -1 none.
+  int GetCandidateList(int i) const;
+  CBushou* GetSuccessor(bool allLists) const;
+  // The successor's key against the leaving officer.
+  static int SuccessorKey(const CBushou* candidate, const CBushou* leaving);
+
+ private:
+  CBushouList m_lists[3];
+  CBushou* m_leaving;
+};
+
+// A scene of three officers: A the officer, B his lord, C the lord's
+// strategist (present on the stage, silent).
+class CCommandSceneDialogue : public CSceneDialogue {
+ public:
+  CCommandSceneDialogue(CBushou* a, CBushou* b, CBushou* c) : m_a(a), m_b(b), m_c(c) {}
+
+ protected:
+  CBushou* m_a;
+  CBushou* m_b;
+  CBushou* m_c;
+};
+
+class CJoinSceneDialogue : public CCommandSceneDialogue {
+ public:
+  using CCommandSceneDialogue::CCommandSceneDialogue;
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+};
+
+class CStrategistSceneDialogue : public CCommandSceneDialogue {
+ public:
+  using CCommandSceneDialogue::CCommandSceneDialogue;
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+};
+
+class CGovernorSceneDialogue : public CCommandSceneDialogue {
+ public:
+  using CCommandSceneDialogue::CCommandSceneDialogue;
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+};
+
+class CEnterServiceSceneDialogue : public CCommandSceneDialogue {
+ public:
+  using CCommandSceneDialogue::CCommandSceneDialogue;
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+};

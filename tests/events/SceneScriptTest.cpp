@@ -1,0 +1,234 @@
+// Scene scripts: the shape of every table, the court table on the clock,
+// searches, cast operations, and the headless player.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Scene.h"
+#include "engine/Random.h"
+#include "events/StageScripts.h"
+#include "tests/platform/WinTestSupport.h"
+#include "tests/support/WorldFixture.h"
+#include "world/Bushou.h"
+
+namespace {
+
+class SceneScriptTest : public PlatformTest {
+ protected:
+  // Plays the script to its end on the virtual clock: the op of each played
+  // row with the time it was played.
+  std::vector<std::pair<int, unsigned>> Play(CSceneScript& script, std::vector<CSceneActorCue>* lastCues = nullptr) {
+    std::vector<std::pair<int, unsigned>> played;
+    for (int guard = 0; guard < 100000; ++guard) {
+      std::vector<CSceneActorCue> cues(kSceneActorCount);
+      const int before = script.GetStepIndex();
+      const int op = script.Advance(cues.data());
+      if (script.GetStepIndex() != before) played.emplace_back(op, backend_->Ticks());
+      if (op == SCENE_OP_ACTORS && lastCues) *lastCues = cues;
+      if (op == SCENE_OP_END) break;
+      if (op == SCENE_OP_GOTO_JOIN) script.SeekOp(SCENE_OP_JOIN);
+      if (IsSceneBranchOp(op)) script.SeekOp(SCENE_OP_LABEL_0);
+      backend_->Advance(10);
+    }
+    return played;
+  }
+};
+
+struct NamedTable {
+  const char* name;
+  std::span<const SceneStep> rows;
+};
+
+std::vector<NamedTable> AllTables() {
+  return {{"envoy", EnvoySceneTable()},           {"court", CourtSceneTable()},
+          {"court request", CourtRequestSceneTable()}, {"resignation", ResignSceneTable()},
+          {"succession", SuccessionSceneTable()}, {"audience", AudienceSceneTable()}};
+}
+
+TEST_F(SceneScriptTest, EveryTableKeepsTheShape) {
+  for (const NamedTable& t : AllTables()) {
+    SCOPED_TRACE(t.name);
+    ASSERT_GE(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows.front().op, SCENE_OP_HEADER);
+    EXPECT_EQ(t.rows.back().op, SCENE_OP_STOP);
+    ASSERT_EQ(t.rows[1].op, SCENE_OP_ACTORS);
+    std::set<int> placed;
+    for (int k = 0; k < kSceneActorCount; ++k)
+      if (t.rows[1].actor[k].image != -1) placed.insert(k);
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      const SceneStep& row = t.rows[i];
+      if (i + 1 < t.rows.size()) {
+        EXPECT_NE(row.op, SCENE_OP_STOP) << "row " << i;
+      }
+      if (row.op == SCENE_OP_ACTORS) {
+        for (int k = 0; k < kSceneActorCount; ++k) {
+          if (row.actor[k].image != -1) {
+            EXPECT_TRUE(placed.count(k)) << "row " << i << " actor " << k;
+          }
+        }
+      }
+      if (IsSceneBranchOp(row.op)) {
+        // Some label lies ahead of every branch, and every join is reachable.
+        bool label = false;
+        for (std::size_t j = i + 1; j < t.rows.size() && !label; ++j)
+          label = t.rows[j].op >= SCENE_OP_LABEL_0 && t.rows[j].op <= SCENE_OP_LABEL_2;
+        EXPECT_TRUE(label) << "branch at row " << i;
+      }
+      if (row.op == SCENE_OP_GOTO_JOIN) {
+        bool join = false;
+        for (std::size_t j = i + 1; j < t.rows.size() && !join; ++j) join = t.rows[j].op == SCENE_OP_JOIN;
+        EXPECT_TRUE(join) << "jump at row " << i;
+      }
+    }
+  }
+  EXPECT_EQ(CourtSceneTable().size(), 47u);
+  EXPECT_EQ(EnvoySceneTable().size(), 153u);
+  EXPECT_EQ(CourtRequestSceneTable().size(), 154u);
+  EXPECT_EQ(ResignSceneTable().size(), 124u);
+  EXPECT_EQ(AudienceSceneTable().size(), 66u);
+}
+
+TEST_F(SceneScriptTest, StepsPastTheTableReadTheEndRow) {
+  CCourtSceneScript court;
+  EXPECT_EQ(court.GetStep(47)->op, SCENE_OP_END);
+  EXPECT_EQ(court.GetStep(-1)->op, SCENE_OP_END);
+  EXPECT_EQ(court.GetStep(100000)->op, SCENE_OP_END);
+  CSceneScript bare;  // no table at all: every row ends the scene
+  CSceneActorCue cues[kSceneActorCount];
+  EXPECT_EQ(bare.Advance(cues), SCENE_OP_END);
+}
+
+TEST_F(SceneScriptTest, CourtTableOnTheClock) {
+  CCourtSceneScript court;
+  std::vector<CSceneActorCue> cues;
+  const auto played = Play(court, &cues);
+  std::vector<int> ops;
+  for (const auto& p : played) ops.push_back(p.first);
+  std::vector<int> expected = {3, 36};
+  for (int i = 0; i < 16; ++i) expected.push_back(3);
+  for (int op : {70, 71, 72, 69, 4, 73, 69, 37}) expected.push_back(op);
+  for (int i = 0; i < 16; ++i) expected.push_back(3);
+  for (int op : {74, 69, 1}) expected.push_back(op);
+  EXPECT_EQ(ops, expected);
+  // Row 1 plays at once; the walk waits 100 ms a frame; the pause holds 500 ms.
+  EXPECT_EQ(played[0].second, 0u);
+  EXPECT_EQ(played[3].second - played[2].second, 100u);
+  const std::size_t pause = 22;  // played[22] is the op-4 row
+  ASSERT_EQ(played[pause].first, SCENE_OP_PAUSE);
+  EXPECT_EQ(played[pause + 1].second - played[pause].second, 500u);
+  // The last walk ends with a0 on the second image set at x 432.
+  EXPECT_EQ(cues[0].image, 1119 + 15);
+  EXPECT_EQ(cues[0].x, 432);
+  EXPECT_EQ(cues[1].image, -1);
+}
+
+TEST_F(SceneScriptTest, WaitSurvivesTheTickWrap) {
+  CCourtSceneScript court;
+  backend_->Advance(0xFFFFFFFFu - 50);  // 50 ms before the counter wraps
+  CSceneActorCue cues[kSceneActorCount];
+  EXPECT_EQ(court.Advance(cues), SCENE_OP_ACTORS);
+  EXPECT_EQ(court.Advance(cues), 36);
+  EXPECT_EQ(court.Advance(cues), SCENE_OP_ACTORS);  // walk row 3, waits 100 ms
+  backend_->Advance(60);                            // across the wrap
+  EXPECT_EQ(court.Advance(cues), SCENE_OP_PAUSE);
+  backend_->Advance(40);
+  EXPECT_EQ(court.Advance(cues), SCENE_OP_ACTORS);
+}
+
+TEST_F(SceneScriptTest, SeekOpCases) {
+  struct Case {
+    const char* name;
+    int from;
+    int op;
+    int found;
+    int index;
+  } cases[] = {
+      {"label 0 from the first branch", 23, 33, 1, 24},
+      {"label 1 from the first branch", 23, 34, 1, 49},
+      {"label 0 of a later section from the second branch", 77, 33, 1, 78},
+      {"the current row takes part", 24, 33, 1, 24},
+      {"join from a section", 48, 6, 1, 76},
+      {"past every label of its kind", 116, 35, 0, 116},
+      {"stop is never found", 0, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Seeker : CEnvoySceneScript1 {
+      using CEnvoySceneScript1::CEnvoySceneScript1;
+      void Put(int i) { m_stepIndex = i; }
+    } s(nullptr);
+    s.Put(c.from);
+    EXPECT_EQ(s.SeekOp(c.op), c.found);
+    EXPECT_EQ(s.GetStepIndex(), c.index);
+  }
+}
+
+TEST_F(SceneScriptTest, PlayedLabelsJoinsAndStrayOpsEndTheScene) {
+  for (int op : {0, 2, 6, 33, 34, 35, -3, 145}) {
+    struct OneRow : CSceneScript {
+      explicit OneRow(int op) {
+        rows[0].op = SCENE_OP_HEADER;
+        rows[1].op = op;
+        rows[2].op = SCENE_OP_STOP;
+        m_table = rows;
+      }
+      SceneStep rows[3] = {};
+    } s(op);
+    CSceneActorCue cues[kSceneActorCount];
+    EXPECT_EQ(s.Advance(cues), SCENE_OP_END) << op;
+  }
+}
+
+TEST_F(SceneScriptTest, CastsFollowTheActorsThatExist) {
+  CWorldFixtureDoc doc;
+  // Resignation with two candidates: actors 0-2 only, and '%' sets a1, a2.
+  CResignSceneScript resign(2);
+  EXPECT_EQ(resign.GetActorBase(2), 1189);
+  EXPECT_EQ(resign.GetActorBase(3), -1);
+  resign.OnCastOp(37);
+  EXPECT_EQ(resign.GetActorBase(0), 1214);
+  EXPECT_EQ(resign.GetActorBase(1), 1189);
+  EXPECT_EQ(resign.GetActorBase(3), -1);
+  // An envoy without a third officer: the aide's rows change nothing.
+  CEnvoySceneScript1 envoy(nullptr);
+  EXPECT_EQ(envoy.GetActorBase(2), -1);
+  envoy.OnCastOp(37);
+  EXPECT_EQ(envoy.GetActorBase(2), -1);
+  std::vector<CSceneActorCue> cues;
+  struct At : CEnvoySceneScript1 {
+    using CEnvoySceneScript1::CEnvoySceneScript1;
+    void Put(int i) { m_stepIndex = i; }
+  } aside(nullptr);
+  aside.Put(25);  // just before the aide's first frame
+  CSceneActorCue row[kSceneActorCount];
+  EXPECT_EQ(aside.Advance(row), SCENE_OP_ACTORS);
+  EXPECT_EQ(row[2].image, -1);
+  // With him, the same row moves him.
+  CBushou* aide = doc.MakeBushou(5, "A", 3);
+  At with(aide);
+  with.Put(25);
+  EXPECT_EQ(with.Advance(row), SCENE_OP_ACTORS);
+  EXPECT_EQ(row[2].image, 956);
+  // The audience leaves out a third officer who is also the first.
+  CAudienceSceneScript same(aide, nullptr, aide);
+  EXPECT_EQ(same.GetActorBase(2), -1);
+}
+
+TEST_F(SceneScriptTest, SuccessionCastsDrawAnewEachTime) {
+  SetRandomSeed(7);
+  CSuccessionSceneScript script(nullptr);
+  std::set<int> seen;
+  for (int i = 0; i < 30; ++i) {
+    script.OnCastOp(36);
+    seen.insert(script.GetActorBase(4));
+  }
+  EXPECT_EQ(seen, (std::set<int>{1136, 1149, 1162}));
+  script.OnCastOp(41);
+  EXPECT_EQ(script.GetActorBase(4), 1175);
+  EXPECT_EQ(script.GetActorBase(5), -1);
+}
+
+}  // namespace
