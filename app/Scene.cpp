@@ -10,8 +10,8 @@
 
 namespace {
 // Answered for every index outside a table: the scene ends.
-constexpr SceneStep kEndRow = {SCENE_OP_END, 0, {{-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0},
-                                                 {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}}};
+constexpr SceneStep kEndRow = {
+    SCENE_OP_END, 0, {{-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 0}}};
 constexpr int kSeekLimit = 10000;
 }  // namespace
 
@@ -51,8 +51,7 @@ int CSceneScript::Advance(CSceneActorCue* cues) {
     OnCastOp(op);
     return op;
   }
-  if (op == SCENE_OP_PAUSE || op == SCENE_OP_GOTO_JOIN || (op >= 7 && op <= 32) || (op >= 56 && op <= 144))
-    return op;
+  if (op == SCENE_OP_PAUSE || op == SCENE_OP_GOTO_JOIN || (op >= 7 && op <= 32) || (op >= 56 && op <= 144)) return op;
   return SCENE_OP_END;
 }
 
@@ -163,8 +162,8 @@ int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noSta
       CString name, text;
       int face = -1, style = SCENE_STYLE_CENTRE;
       if (dialogue.GetLine(op, name, face, text, style)) {
-        record.push_back("scene-line " + std::to_string(op) + " " + Side(style) + " " +
-                         std::string(name.GetString()) + " " + std::string(text.GetString()));
+        record.push_back("scene-line " + std::to_string(op) + " " + Side(style) + " " + std::string(name.GetString()) +
+                         " " + std::string(text.GetString()));
         HoldText(text);
       }
     } else if (IsSceneSoundOp(op)) {

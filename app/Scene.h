@@ -26,8 +26,8 @@ enum : int {
   SCENE_OP_LABEL_0 = 33,
   SCENE_OP_LABEL_1 = 34,
   SCENE_OP_LABEL_2 = 35,
-  SCENE_OP_CAST = 36,      // 36..55, also written '$' ...
-  SCENE_OP_CAPTION = 56,   // 56..65
+  SCENE_OP_CAST = 36,     // 36..55, also written '$' ...
+  SCENE_OP_CAPTION = 56,  // 56..65
   SCENE_OP_CLEAR_LEFT = 66,
   SCENE_OP_CLEAR_CAPTION = 67,
   SCENE_OP_CLEAR_RIGHT = 68,

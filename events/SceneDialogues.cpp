@@ -79,16 +79,22 @@ CBushou* CResignSceneDialogue::GetSuccessor(bool allLists) const {
 
 int CResignSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
   CSceneDialogue::GetLine(code, name, face, text, style);
-  if (code == 70) return SpeakSceneLine(GetCandidate(0), 13000, {GetCandidate(0), m_leaving}, SCENE_STYLE_RIGHT, name,
-                                        face, text, style);
+  if (code == 70)
+    return SpeakSceneLine(GetCandidate(0), 13000, {GetCandidate(0), m_leaving}, SCENE_STYLE_RIGHT, name, face, text,
+                          style);
   if (code >= 71 && code <= 75) {
     const int i = code - 71;
     CBushou* c = GetCandidate(i);
     switch (GetCandidateList(i)) {
-      case 0: return SpeakSceneLine(c, 13003, {c, m_leaving, m_leaving->GetRuler()}, SCENE_STYLE_RIGHT, name, face, text, style);
-      case 1: return SpeakSceneLine(c, 13010, {c, m_leaving}, SCENE_STYLE_RIGHT, name, face, text, style);
-      case 2: return SpeakSceneLine(c, 13013, {c, m_leaving}, SCENE_STYLE_RIGHT, name, face, text, style);
-      default: return 0;
+      case 0:
+        return SpeakSceneLine(c, 13003, {c, m_leaving, m_leaving->GetRuler()}, SCENE_STYLE_RIGHT, name, face, text,
+                              style);
+      case 1:
+        return SpeakSceneLine(c, 13010, {c, m_leaving}, SCENE_STYLE_RIGHT, name, face, text, style);
+      case 2:
+        return SpeakSceneLine(c, 13013, {c, m_leaving}, SCENE_STYLE_RIGHT, name, face, text, style);
+      default:
+        return 0;
     }
   }
   if (code == 76 || code == 77)
@@ -96,8 +102,7 @@ int CResignSceneDialogue::GetLine(int code, CString& name, int& face, CString& t
                           name, face, text, style);
   if (code == 78) {
     if (m_lists[1].IsEmpty() && m_lists[2].IsEmpty()) return 0;
-    return SpeakSceneLine(m_leaving, 13018, {m_leaving, GetSuccessor(true)}, SCENE_STYLE_LEFT, name, face, text,
-                          style);
+    return SpeakSceneLine(m_leaving, 13018, {m_leaving, GetSuccessor(true)}, SCENE_STYLE_LEFT, name, face, text, style);
   }
   return 1;
 }
@@ -115,51 +120,44 @@ int CResignSceneDialogue::SelectBranch(int code) {
 
 // ---- command scenes ----
 
-int CJoinSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+int CCommandSceneDialogue::Speak(int code, std::span<const CommandLine> lines, bool withCity, CString& name, int& face,
+                                 CString& text, int& style) {
   CSceneDialogue::GetLine(code, name, face, text, style);
-  switch (code) {
-    case 70: return 0;
-    case 71: return SpeakSceneLine(m_b, 9034, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 72: return SpeakSceneLine(m_a, 9035, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
-    case 73: return SpeakSceneLine(m_b, 9036, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 74: return SpeakSceneLine(m_a, 9037, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
-    default: return 1;
+  const CGameObject* city = withCity && IsValidBushou(m_a) ? m_a->GetToshi() : nullptr;
+  for (const CommandLine& line : lines) {
+    if (line.code != code) continue;
+    if (line.message == 0) return 0;
+    // The lord speaks from the left, the officer answers from the right.
+    CBushou* speaker = line.byLord ? m_b : m_a;
+    CBushou* listener = line.byLord ? m_a : m_b;
+    const int side = line.byLord ? SCENE_STYLE_LEFT : SCENE_STYLE_RIGHT;
+    if (withCity)
+      return SpeakSceneLine(speaker, line.message, {speaker, listener, city}, side, name, face, text, style);
+    return SpeakSceneLine(speaker, line.message, {speaker, listener}, side, name, face, text, style);
   }
+  return 1;
+}
+
+int CJoinSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+  static constexpr CommandLine kLines[] = {
+      {70, false, 0}, {71, true, 9034}, {72, false, 9035}, {73, true, 9036}, {74, false, 9037}};
+  return Speak(code, kLines, false, name, face, text, style);
 }
 
 int CStrategistSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
-  CSceneDialogue::GetLine(code, name, face, text, style);
-  switch (code) {
-    case 70: return 0;
-    case 71: return SpeakSceneLine(m_b, 5009, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 72: return SpeakSceneLine(m_a, 5010, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
-    case 73: return SpeakSceneLine(m_b, 5011, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 74: return SpeakSceneLine(m_a, 5012, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
-    default: return 1;
-  }
+  static constexpr CommandLine kLines[] = {
+      {70, false, 0}, {71, true, 5009}, {72, false, 5010}, {73, true, 5011}, {74, false, 5012}};
+  return Speak(code, kLines, false, name, face, text, style);
 }
 
 int CGovernorSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
-  CSceneDialogue::GetLine(code, name, face, text, style);
-  const CGameObject* city = IsValidBushou(m_a) ? static_cast<const CGameObject*>(m_a->GetToshi()) : nullptr;
-  switch (code) {
-    case 70: return 0;
-    case 71: return SpeakSceneLine(m_b, 5030, {m_b, m_a, city}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 72: return SpeakSceneLine(m_a, 5031, {m_a, m_b, city}, SCENE_STYLE_RIGHT, name, face, text, style);
-    case 73: return SpeakSceneLine(m_b, 5033, {m_b, m_a, city}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 74: return SpeakSceneLine(m_a, 5034, {m_a, m_b, city}, SCENE_STYLE_RIGHT, name, face, text, style);
-    default: return 1;
-  }
+  static constexpr CommandLine kLines[] = {
+      {70, false, 0}, {71, true, 5030}, {72, false, 5031}, {73, true, 5033}, {74, false, 5034}};
+  return Speak(code, kLines, true, name, face, text, style);
 }
 
 int CEnterServiceSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
-  CSceneDialogue::GetLine(code, name, face, text, style);
-  switch (code) {
-    case 70:
-    case 71: return 0;
-    case 72: return SpeakSceneLine(m_a, 13093, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
-    case 73: return SpeakSceneLine(m_b, 13094, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
-    case 74: return SpeakSceneLine(m_a, 13095, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
-    default: return 1;
-  }
+  static constexpr CommandLine kLines[] = {
+      {70, false, 0}, {71, false, 0}, {72, false, 13093}, {73, true, 13094}, {74, false, 13095}};
+  return Speak(code, kLines, false, name, face, text, style);
 }

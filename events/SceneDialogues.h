@@ -3,6 +3,7 @@
 // before his colleagues, an officer joining a force, the strategist and
 // governor appointments and an officer entering service.
 #include <initializer_list>
+#include <span>
 
 #include "app/Scene.h"
 #include "world/GameObjectList.h"
@@ -19,8 +20,7 @@ bool AskSceneQuestion(int messageId, std::initializer_list<const CGameObject*> p
 
 class CResignSceneDialogue : public CSceneDialogue {
  public:
-  CResignSceneDialogue(const CBushouList& first, const CBushouList& second, const CBushouList& third,
-                       CBushou* leaving);
+  CResignSceneDialogue(const CBushouList& first, const CBushouList& second, const CBushouList& third, CBushou* leaving);
 
   int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
   int SelectBranch(int code) override;
@@ -45,6 +45,17 @@ class CCommandSceneDialogue : public CSceneDialogue {
   CCommandSceneDialogue(CBushou* a, CBushou* b, CBushou* c) : m_a(a), m_b(b), m_c(c) {}
 
  protected:
+  // A line of the scene: its code, whether the lord says it, its message
+  // (0: no line). The speaker and the other officer are its parameters,
+  // then the officer's city where the scene names it.
+  struct CommandLine {
+    int code;
+    bool byLord;
+    int message;
+  };
+  int Speak(int code, std::span<const CommandLine> lines, bool withCity, CString& name, int& face, CString& text,
+            int& style);
+
   CBushou* m_a;
   CBushou* m_b;
   CBushou* m_c;

@@ -334,36 +334,20 @@ CEnvoySceneScript::CEnvoySceneScript(CBushou* third) {
 }
 
 void CEnvoySceneScript1::OnCastOp(int op) {
-  switch (op - kCast0) {
-    case 0: CastActor(0, 1087); break;
-    case 1: CastActor(2, 956); break;
-    case 2: CastActor(1, 989); break;
-    case 3: CastActor(0, 1103); break;
-    case 4: CastActor(1, 976); break;
-    case 5: CastActor(0, 1119); break;
-    default: break;
-  }
+  static constexpr CastRule kRules[] = {{0, 0, 1087}, {1, 2, 956}, {2, 1, 989},
+                                        {3, 0, 1103}, {4, 1, 976}, {5, 0, 1119}};
+  ApplyCast(kRules, op);
 }
 
 void CEnvoySceneScript2::OnCastOp(int op) {
-  switch (op - kCast0) {
-    case 0: CastActor(0, 1087); break;
-    case 1: CastActor(2, 956); break;
-    case 2: CastActor(1, 1028); break;
-    case 3: CastActor(0, 1103); break;
-    case 4: CastActor(1, 989); break;
-    case 5: CastActor(0, 1119); break;
-    default: break;
-  }
+  static constexpr CastRule kRules[] = {{0, 0, 1087}, {1, 2, 956}, {2, 1, 1028},
+                                        {3, 0, 1103}, {4, 1, 989}, {5, 0, 1119}};
+  ApplyCast(kRules, op);
 }
 
 void CEnvoySceneScript3::OnCastOp(int op) {
-  switch (op - kCast0) {
-    case 0: CastActor(0, 1087); break;
-    case 2: CastActor(1, 976); break;
-    case 3: CastActor(0, 1119); break;
-    default: break;
-  }
+  static constexpr CastRule kRules[] = {{0, 0, 1087}, {2, 1, 976}, {3, 0, 1119}};
+  ApplyCast(kRules, op);
 }
 
 // ---- court ----
@@ -376,8 +360,8 @@ CCourtSceneScript::CCourtSceneScript() {
 }
 
 void CCourtSceneScript::OnCastOp(int op) {
-  if (op == kCast0) CastActor(0, 1087);
-  if (op == kCast0 + 1) CastActor(0, 1119);
+  static constexpr CastRule kRules[] = {{0, 0, 1087}, {1, 0, 1119}};
+  ApplyCast(kRules, op);
 }
 
 CCourtRequestSceneScript::CCourtRequestSceneScript(CBushou* third) {
@@ -387,15 +371,9 @@ CCourtRequestSceneScript::CCourtRequestSceneScript(CBushou* third) {
 }
 
 void CCourtRequestSceneScript::OnCastOp(int op) {
-  switch (op - kCast0) {
-    case 0: CastActor(0, 1087); break;
-    case 1: CastActor(2, 956); break;
-    case 2: CastActor(1, 1041); break;
-    case 3: CastActor(0, 1103); break;
-    case 4: CastActor(1, 989); break;
-    case 5: CastActor(0, 1119); break;
-    default: break;
-  }
+  static constexpr CastRule kRules[] = {{0, 0, 1087}, {1, 2, 956}, {2, 1, 1041},
+                                        {3, 0, 1103}, {4, 1, 989}, {5, 0, 1119}};
+  ApplyCast(kRules, op);
 }
 
 // ---- resignation ----
@@ -409,14 +387,21 @@ CResignSceneScript::CResignSceneScript(int count) {
 
 void CResignSceneScript::OnCastOp(int op) {
   switch (op - kCast0) {
-    case 0: CastActor(0, 1199); break;
+    case 0:
+      CastActor(0, 1199);
+      break;
     case 1:
       CastActor(0, 1214);
       for (int k = 1; k < kSceneActorCount; ++k) CastActor(k, 1189);
       break;
-    case 2: CastActor(0, 1242); break;
-    case 3: CastActor(0, 1229); break;
-    default: break;
+    case 2:
+      CastActor(0, 1242);
+      break;
+    case 3:
+      CastActor(0, 1229);
+      break;
+    default:
+      break;
   }
 }
 
@@ -452,7 +437,6 @@ CAudienceSceneScript::CAudienceSceneScript(CBushou* first, CBushou* second, CBus
 }
 
 void CAudienceSceneScript::OnCastOp(int op) {
-  if (op == kCast0) CastActor(0, 1255);
-  if (op == kCast0 + 1) CastActor(1, 1041);
-  if (op == kCast0 + 2) CastActor(0, 1271);
+  static constexpr CastRule kRules[] = {{0, 0, 1255}, {1, 1, 1041}, {2, 0, 1271}};
+  ApplyCast(kRules, op);
 }

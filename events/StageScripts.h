@@ -2,6 +2,7 @@
 // The stage scripts that several scenes share: an envoy before a ruler, an
 // audience at court, a court request, an officer leaving service before his
 // colleagues, the succession council, and an audience with a ruler.
+#include <cstddef>
 #include <span>
 
 #include "app/Scene.h"
@@ -14,7 +15,23 @@ constexpr int kStageHall = 1195;
 constexpr int kStageCourt = 1196;
 constexpr int kStageFarewell = 1197;
 
-class CEnvoySceneScript : public CSceneScript {
+// A stage script whose cast ops follow a table: op '$' + `cast` sets the
+// image base of `actor` (while that actor exists).
+class CCastSceneScript : public CSceneScript {
+ protected:
+  struct CastRule {
+    int cast;
+    int actor;
+    int base;
+  };
+  template <std::size_t N>
+  void ApplyCast(const CastRule (&rules)[N], int op) {
+    for (const CastRule& r : rules)
+      if (op == SCENE_OP_CAST + r.cast) CastActor(r.actor, r.base);
+  }
+};
+
+class CEnvoySceneScript : public CCastSceneScript {
  public:
   explicit CEnvoySceneScript(CBushou* third);
 };
@@ -34,13 +51,13 @@ class CEnvoySceneScript3 : public CEnvoySceneScript {
   void OnCastOp(int op) override;
 };
 
-class CCourtSceneScript : public CSceneScript {
+class CCourtSceneScript : public CCastSceneScript {
  public:
   CCourtSceneScript();
   void OnCastOp(int op) override;
 };
 
-class CCourtRequestSceneScript : public CSceneScript {
+class CCourtRequestSceneScript : public CCastSceneScript {
  public:
   explicit CCourtRequestSceneScript(CBushou* third);
   void OnCastOp(int op) override;
@@ -64,7 +81,7 @@ class CSuccessionSceneScript : public CSceneScript {
 };
 
 // The audience table without stage or actors: lines over the view.
-class CAudienceSceneScriptBase : public CSceneScript {
+class CAudienceSceneScriptBase : public CCastSceneScript {
  public:
   CAudienceSceneScriptBase();
 };

@@ -20,13 +20,16 @@ struct FrameSet {
   Role role;
 };
 constexpr FrameSet kSets[] = {
-    {956, 20, Pose::Walk, Role::Aide},       {976, 13, Pose::Gesture, Role::Lord},  {989, 13, Pose::Bow, Role::Lord},
-    {1028, 13, Pose::Gesture, Role::Lord},   {1041, 13, Pose::Gesture, Role::Lord}, {1087, 16, Pose::Walk, Role::Visitor},
-    {1103, 16, Pose::Bow, Role::Visitor},    {1119, 16, Pose::Walk, Role::Visitor}, {1136, 13, Pose::Gesture, Role::HeirA},
-    {1149, 13, Pose::Gesture, Role::HeirB},  {1162, 13, Pose::Gesture, Role::HeirC}, {1175, 14, Pose::Kneel, Role::HeirA},
-    {1189, 6, Pose::Walk, Role::Colleague},  {1199, 15, Pose::Walk, Role::Visitor}, {1214, 15, Pose::Bow, Role::Visitor},
-    {1229, 13, Pose::Walk, Role::Visitor},   {1242, 13, Pose::Bow, Role::Visitor},  {1255, 16, Pose::Walk, Role::Visitor},
-    {1271, 16, Pose::Bow, Role::Visitor},    {1532, 1, Pose::Stand, Role::Guard},
+    {956, 20, Pose::Walk, Role::Aide},      {976, 13, Pose::Gesture, Role::Lord},
+    {989, 13, Pose::Bow, Role::Lord},       {1028, 13, Pose::Gesture, Role::Lord},
+    {1041, 13, Pose::Gesture, Role::Lord},  {1087, 16, Pose::Walk, Role::Visitor},
+    {1103, 16, Pose::Bow, Role::Visitor},   {1119, 16, Pose::Walk, Role::Visitor},
+    {1136, 13, Pose::Gesture, Role::HeirA}, {1149, 13, Pose::Gesture, Role::HeirB},
+    {1162, 13, Pose::Gesture, Role::HeirC}, {1175, 14, Pose::Kneel, Role::HeirA},
+    {1189, 6, Pose::Walk, Role::Colleague}, {1199, 15, Pose::Walk, Role::Visitor},
+    {1214, 15, Pose::Bow, Role::Visitor},   {1229, 13, Pose::Walk, Role::Visitor},
+    {1242, 13, Pose::Bow, Role::Visitor},   {1255, 16, Pose::Walk, Role::Visitor},
+    {1271, 16, Pose::Bow, Role::Visitor},   {1532, 1, Pose::Stand, Role::Guard},
 };
 constexpr int kActorW = 64, kActorH = 112;
 constexpr int kStageW = 640, kStageH = 320;
@@ -85,11 +88,10 @@ class Canvas {
     for (int y = 0; y < m_h; ++y)
       for (int x = 0; x < m_w; ++x) {
         if (!copy[static_cast<std::size_t>(y * m_w + x)]) continue;
-        const bool edge = x == 0 || y == 0 || x == m_w - 1 || y == m_h - 1 ||
-                          !copy[static_cast<std::size_t>(y * m_w + x - 1)] ||
-                          !copy[static_cast<std::size_t>(y * m_w + x + 1)] ||
-                          !copy[static_cast<std::size_t>((y - 1) * m_w + x)] ||
-                          !copy[static_cast<std::size_t>((y + 1) * m_w + x)];
+        const bool edge =
+            x == 0 || y == 0 || x == m_w - 1 || y == m_h - 1 || !copy[static_cast<std::size_t>(y * m_w + x - 1)] ||
+            !copy[static_cast<std::size_t>(y * m_w + x + 1)] || !copy[static_cast<std::size_t>((y - 1) * m_w + x)] ||
+            !copy[static_cast<std::size_t>((y + 1) * m_w + x)];
         if (edge) m_pixels[static_cast<std::size_t>(y * m_w + x)] = ink;
       }
   }
@@ -106,14 +108,22 @@ struct Rgb {
 };
 Rgb RobeOf(Role role) {
   switch (role) {
-    case Role::Visitor: return {56, 88, 168};
-    case Role::Lord: return {120, 48, 136};
-    case Role::Aide: return {48, 128, 72};
-    case Role::Guard: return {168, 40, 32};
-    case Role::HeirA: return {176, 40, 56};
-    case Role::HeirB: return {32, 128, 136};
-    case Role::HeirC: return {184, 136, 40};
-    case Role::Colleague: return {128, 88, 48};
+    case Role::Visitor:
+      return {56, 88, 168};
+    case Role::Lord:
+      return {120, 48, 136};
+    case Role::Aide:
+      return {48, 128, 72};
+    case Role::Guard:
+      return {168, 40, 32};
+    case Role::HeirA:
+      return {176, 40, 56};
+    case Role::HeirB:
+      return {32, 128, 136};
+    case Role::HeirC:
+      return {184, 136, 40};
+    case Role::Colleague:
+      return {128, 88, 48};
   }
   return {128, 128, 128};
 }
@@ -128,11 +138,20 @@ GraphicFilePicture DrawActor(int id, const FrameSet& set, std::uint32_t seed) {
   const std::uint8_t dark = c.Colour(robe.r / 2, robe.g / 2, robe.b / 2), hair = c.Colour(32, 24, 24);
   int bow = 0, sink = 0, arm = 0, step = 0;
   switch (set.pose) {
-    case Pose::Walk: step = (f % 4 == 1) ? -5 : (f % 4 == 3) ? 5 : 0; break;
-    case Pose::Bow: bow = std::min(f, set.frames - 1 - f) * 3; break;
-    case Pose::Gesture: arm = std::min(f, set.frames - 1 - f) * 4; break;
-    case Pose::Kneel: sink = std::min(f * 3, 24); break;
-    case Pose::Stand: break;
+    case Pose::Walk:
+      step = (f % 4 == 1) ? -5 : (f % 4 == 3) ? 5 : 0;
+      break;
+    case Pose::Bow:
+      bow = std::min(f, set.frames - 1 - f) * 3;
+      break;
+    case Pose::Gesture:
+      arm = std::min(f, set.frames - 1 - f) * 4;
+      break;
+    case Pose::Kneel:
+      sink = std::min(f * 3, 24);
+      break;
+    case Pose::Stand:
+      break;
   }
   bow = std::min(bow, 18);
   arm = std::min(arm, 20);
@@ -156,14 +175,20 @@ GraphicFilePicture DrawActor(int id, const FrameSet& set, std::uint32_t seed) {
   c.Put(hx - 5, hy - 1, ink);
   c.Rect(hx - 7, hy + 5, 4, 1, ink);
   switch (set.role) {
-    case Role::Lord: c.Rect(hx - 8, hy - 16, 20, 5, trim); break;  // crown
+    case Role::Lord:
+      c.Rect(hx - 8, hy - 16, 20, 5, trim);
+      break;  // crown
     case Role::Guard:
       c.Ellipse(hx + 1, hy - 8, 12, 7, c.Colour(144, 144, 152));  // helmet
-      c.Rect(52, 4, 3, 104, c.Colour(120, 88, 48));                // spear
+      c.Rect(52, 4, 3, 104, c.Colour(120, 88, 48));               // spear
       c.Trapezoid(0, 8, 53, 53, 50, 57, c.Colour(200, 200, 208));
       break;
-    case Role::Aide: c.Rect(hx - 4, hy - 19, 12, 9, ink); break;  // scholar's cap
-    default: c.Rect(hx - 2, hy - 18, 8, 6, dark); break;          // topknot
+    case Role::Aide:
+      c.Rect(hx - 4, hy - 19, 12, 9, ink);
+      break;  // scholar's cap
+    default:
+      c.Rect(hx - 2, hy - 18, 8, 6, dark);
+      break;  // topknot
   }
   c.Outline(ink);
   return c.Take();
@@ -199,8 +224,9 @@ GraphicFilePicture DrawStage(int id, std::uint32_t seed) {
       c.Rect(250, 70, 140, 60, c.Colour(120, 32, 24));
       c.Trapezoid(horizon + 20, kStageH - 1, 280, 360, 220, 420, c.Colour(160, 32, 40));
     } else {
-      c.Rect(270, 40, 100, 60, c.Colour(232, 216, 176));  // a hanging scroll
+      c.Rect(270, 40, 100, 60, c.Colour(200, 176, 120));  // a hanging scroll
       c.Rect(268, 38, 104, 3, ink);
+      for (int x = 290; x < 360; x += 14) c.Rect(x, 50, 3, 40, plank);
     }
   }
   c.Rect(0, kStageH - 3, kStageW, 3, ink);
@@ -278,9 +304,49 @@ GraphicFilePicture DrawFigurePortrait(int id, std::uint32_t seed) {
   return c.Take();
 }
 
+// A speech balloon: parchment in a gold-edged frame, with the portrait's
+// window and the name plate on the speaker's side.
+GraphicFilePicture DrawBalloon(int id, std::uint32_t seed) {
+  constexpr int w = 400, h = 176;
+  Canvas c(id, w, h, seed);
+  const bool right = id == 244;
+  const std::uint8_t parchment = c.Colour(240, 232, 208), gold = c.Colour(216, 176, 64);
+  const std::uint8_t wood = c.Colour(88, 56, 32), plate = c.Colour(56, 40, 24);
+  c.Rect(6, 0, w - 12, h, wood);
+  c.Rect(0, 6, w, h - 12, wood);
+  c.Ellipse(6, 6, 6, 6, wood);
+  c.Ellipse(w - 7, 6, 6, 6, wood);
+  c.Ellipse(6, h - 7, 6, 6, wood);
+  c.Ellipse(w - 7, h - 7, 6, 6, wood);
+  c.Rect(4, 4, w - 8, h - 8, gold);
+  c.Rect(6, 6, w - 12, h - 12, parchment);
+  const int fx = right ? 264 : 20;
+  c.Rect(fx - 3, 13, 70, 86, gold);
+  c.Rect(fx - 1, 15, 66, 82, plate);
+  c.Rect(fx - 2, 138, 68, 20, gold);
+  c.Rect(fx, 140, 64, 16, plate);
+  return c.Take();
+}
+
+// The nine-grid frame of message windows and caption panels.
+GraphicFilePicture DrawTextFrame(int id, std::uint32_t seed) {
+  constexpr int s = 72;
+  Canvas c(id, s, s, seed);
+  const std::uint8_t parchment = c.Colour(240, 232, 208), gold = c.Colour(216, 176, 64);
+  const std::uint8_t wood = c.Colour(88, 56, 32);
+  c.Rect(0, 0, s, s, wood);
+  c.Rect(4, 4, s - 8, s - 8, gold);
+  c.Rect(6, 6, s - 12, s - 12, parchment);
+  for (int k : {1, s - 3})
+    for (int j : {1, s - 3}) c.Rect(k, j, 2, 2, gold);
+  return c.Take();
+}
+
 }  // namespace
 
 std::optional<PictureShape> KitScenePictureShape(int id) {
+  if (id == 243 || id == 244) return PictureShape{400, 176, 1, false};
+  if (id == 4311) return PictureShape{72, 72, 1, false};
   if (IsStage(id)) return PictureShape{kStageW, kStageH, 1, false};
   if (FindSet(id)) return PictureShape{kActorW, kActorH, 1, true};
   if (id == 368) return PictureShape{kPanelW, kPanelH, 1, false};
@@ -290,6 +356,8 @@ std::optional<PictureShape> KitScenePictureShape(int id) {
 }
 
 std::optional<GraphicFilePicture> MakeKitScenePicture(int id, std::uint32_t seed) {
+  if (id == 243 || id == 244) return DrawBalloon(id, seed);
+  if (id == 4311) return DrawTextFrame(id, seed);
   if (IsStage(id)) return DrawStage(id, seed);
   if (const FrameSet* set = FindSet(id)) return DrawActor(id, *set, seed);
   if (id == 368) return DrawPanel(id, seed);

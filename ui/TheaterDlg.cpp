@@ -145,15 +145,26 @@ void CTheaterDlg::OnTimer(UINT_PTR id) {
   bool complete = false;
   const int phase = m_phase;
   switch (phase) {
-    case 0: complete = m_holding ? Holding() : (SetUpStage(), false); break;
-    case 1: complete = m_noStage || SlideStageIn(); break;
-    case 2: complete = m_noStage || ShakeStage(); break;
-    case 3: complete = PlayStep(); break;
-    case 4:
-      if (m_noStage) complete = true;
-      else complete = m_holding ? Holding() : (SlideStageOut(), false);
+    case 0:
+      complete = m_holding ? Holding() : (SetUpStage(), false);
       break;
-    default: break;
+    case 1:
+      complete = m_noStage || SlideStageIn();
+      break;
+    case 2:
+      complete = m_noStage || ShakeStage();
+      break;
+    case 3:
+      complete = PlayStep();
+      break;
+    case 4:
+      if (m_noStage)
+        complete = true;
+      else
+        complete = m_holding ? Holding() : (SlideStageOut(), false);
+      break;
+    default:
+      break;
   }
   if (m_pControl) m_pControl->EndUpdate();
   m_ready = TRUE;
@@ -336,12 +347,13 @@ bool CTheaterDlg::ShowLine(int code) {
   if (!m_dialogue->GetLine(code, name, face, text, style)) return false;
   bool same = false;
   if (CVisualObjectList* list = GetList())
-    for (POSITION p = list->GetHeadPosition(); p && !same;) same = list->GetNext(p)->GetFlags() == static_cast<DWORD>(style);
+    for (POSITION p = list->GetHeadPosition(); p && !same;)
+      same = list->GetNext(p)->GetFlags() == static_cast<DWORD>(style);
   const CPoint P = GetBalloonPosition(style);
   const bool right = (style & SCENE_STYLE_RIGHT) != 0;
   int pages = 0;
   RECT largest{};
-  CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, 0, 0, kTextShade, nullptr);
+  CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kShadow, 0, kTextShade, nullptr);
   if (textImage) {
     m_pagesLeft = pages;
     AddObject(MakeVO(textImage, 10, kText, P.x + (right ? 12 : 128), P.y + 40));
@@ -355,8 +367,8 @@ bool CTheaterDlg::ShowLine(int code) {
       CRect box(P.x + (right ? 280 : 36), P.y + 140, 0, 0);
       box.right = box.left + 64;
       box.bottom = box.top + 16;
-      AddObject(MakeVO(plate, 10, flags, box.left + (64 - plate->GetWidth()) / 2,
-                       box.top + (16 - plate->GetHeight()) / 2));
+      AddObject(
+          MakeVO(plate, 10, flags, box.left + (64 - plate->GetWidth()) / 2, box.top + (16 - plate->GetHeight()) / 2));
     }
   }
   return true;
@@ -388,10 +400,11 @@ bool CTheaterDlg::ShowCaption(int code) {
   AddObject(MakeVO(CreateNineGridImage(pw, ph, 4311), 9, kCaption, px, py));
   int pages = 0;
   RECT largest{};
-  if (CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, 0, 0, kTextShade, nullptr)) {
+  if (CDIB* textImage =
+          CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kShadow, 0, kTextShade, nullptr)) {
     m_pagesLeft = pages;
-    AddObject(MakeVO(textImage, 10, kText, px + (pw - textImage->GetWidth()) / 2,
-                     py + (ph - textImage->GetHeight()) / 2));
+    AddObject(
+        MakeVO(textImage, 10, kText, px + (pw - textImage->GetWidth()) / 2, py + (ph - textImage->GetHeight()) / 2));
   }
   return true;
 }
@@ -453,13 +466,21 @@ BOOL CTheaterDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     ScreenToClient(&p);
     const CPoint pt(p.x, p.y);
     switch (code) {
-      case CVOCtrl::kLButtonDown: OnLButtonDown(MK_LBUTTON, pt); return TRUE;
-      case CVOCtrl::kRButtonDown: OnRButtonDown(MK_RBUTTON, pt); return TRUE;
-      case CVOCtrl::kLButtonDblClk: OnLButtonDblClk(MK_LBUTTON, pt); return TRUE;
+      case CVOCtrl::kLButtonDown:
+        OnLButtonDown(MK_LBUTTON, pt);
+        return TRUE;
+      case CVOCtrl::kRButtonDown:
+        OnRButtonDown(MK_RBUTTON, pt);
+        return TRUE;
+      case CVOCtrl::kLButtonDblClk:
+        OnLButtonDblClk(MK_LBUTTON, pt);
+        return TRUE;
       case 2:
       case 4:
-      case 6: return TRUE;
-      default: break;
+      case 6:
+        return TRUE;
+      default:
+        break;
     }
   }
   return CTavoDlg::OnCommand(wParam, lParam);

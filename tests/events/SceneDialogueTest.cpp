@@ -159,16 +159,20 @@ TEST_F(SceneDialogueTest, AudienceWithEachCommandDialogue) {
     CSceneDialogue* dialogue;
     std::vector<std::string> lines;
   } cases[] = {
-      {"join", &join,
+      {"join",
+       &join,
        {"scene-line 71 L Lord M9034 10 30", "scene-line 72 R B M9035 30 10", "scene-branch 13 0",
         "scene-line 73 L Lord M9036 10 30", "scene-line 74 R B M9037 30 10"}},
-      {"strategist", &gunshi,
+      {"strategist",
+       &gunshi,
        {"scene-line 71 L Lord M5009 10 30", "scene-line 72 R B M5010 30 10", "scene-branch 13 0",
         "scene-line 73 L Lord M5011 10 30", "scene-line 74 R B M5012 30 10"}},
-      {"governor", &governor,
+      {"governor",
+       &governor,
        {"scene-line 71 L Lord M5030 10 30 7", "scene-line 72 R B M5031 30 10 7", "scene-branch 13 0",
         "scene-line 73 L Lord M5033 10 30 7", "scene-line 74 R B M5034 30 10 7"}},
-      {"entering service", &enter,
+      {"entering service",
+       &enter,
        {"scene-line 72 R B M13093 30 10", "scene-branch 13 0", "scene-line 73 L Lord M13094 10 30",
         "scene-line 74 R B M13095 30 10"}},
   };

@@ -43,9 +43,12 @@ struct NamedTable {
 };
 
 std::vector<NamedTable> AllTables() {
-  return {{"envoy", EnvoySceneTable()},           {"court", CourtSceneTable()},
-          {"court request", CourtRequestSceneTable()}, {"resignation", ResignSceneTable()},
-          {"succession", SuccessionSceneTable()}, {"audience", AudienceSceneTable()}};
+  return {{"envoy", EnvoySceneTable()},
+          {"court", CourtSceneTable()},
+          {"court request", CourtRequestSceneTable()},
+          {"resignation", ResignSceneTable()},
+          {"succession", SuccessionSceneTable()},
+          {"audience", AudienceSceneTable()}};
 }
 
 TEST_F(SceneScriptTest, EveryTableKeepsTheShape) {

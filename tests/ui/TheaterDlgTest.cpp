@@ -1,0 +1,292 @@
+// The scene dialog: a stage scene with actors, balloons on both sides and a
+// captioned portrait; overlay scenes with and without dimming; where
+// balloons stand; how long texts stay; what closes the dialog.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/GraphicFactory.h"
+#include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/TheaterDlg.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+
+namespace {
+
+// A step table written in the test.
+class CTestScript : public CSceneScript {
+ public:
+  CTestScript(int stage, std::vector<int> bases) {
+    m_stage = stage;
+    for (std::size_t k = 0; k < bases.size() && k < kSceneActorCount; ++k) m_actorBase[k] = bases[k];
+    Op(SCENE_OP_HEADER);
+  }
+  CTestScript& Op(int op, int wait = 0) {
+    SceneStep s{};
+    s.op = op;
+    s.wait = wait;
+    for (SceneActorStep& a : s.actor) a = {-1, 0, 0, 0};
+    m_rows.push_back(s);
+    m_table = m_rows;
+    return *this;
+  }
+  CTestScript& Actor(int k, int image, int x, int y, int depth) {
+    m_rows.back().actor[k] = {image, x, y, depth};
+    return *this;
+  }
+  CTestScript& Done() { return Op(SCENE_OP_END).Op(SCENE_OP_STOP); }
+
+ private:
+  std::vector<SceneStep> m_rows;
+};
+
+struct Line {
+  std::string name;
+  int face;
+  std::string text;
+  int style;
+};
+class CTestDialogue : public CSceneDialogue {
+ public:
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override {
+    CSceneDialogue::GetLine(code, name, face, text, style);
+    auto it = lines.find(code);
+    if (it == lines.end()) return 0;
+    name = it->second.name.c_str();
+    face = it->second.face;
+    text = it->second.text.c_str();
+    style = it->second.style;
+    return 1;
+  }
+  int GetCaption(int code, CString& text, int& face) override {
+    CSceneDialogue::GetCaption(code, text, face);
+    auto it = captions.find(code);
+    if (it == captions.end()) return 0;
+    text = it->second.second.c_str();
+    face = it->second.first;
+    return 1;
+  }
+  std::map<int, Line> lines;
+  std::map<int, std::pair<int, std::string>> captions;
+};
+
+// Watches the dialog after every timer step.
+class CWatchedTheater : public CTheaterDlg {
+ public:
+  using CTheaterDlg::CTheaterDlg;
+  void OnTimer(UINT_PTR id) override {
+    CTheaterDlg::OnTimer(id);
+    if (id == kTimerId && watch && m_hWnd) watch(this);
+  }
+  // A patterned picture stands for the main view.
+  CDIB* TakeViewSnapshot(const CRect& client) override {
+    if (!patterned) return CTheaterDlg::TakeViewSnapshot(client);
+    CDIB* image = CreateBlankDIB16(client.Width(), client.Height(), RGB(200, 180, 120));
+    if (CDIB* stripe = CreateBlankDIB16(client.Width(), 24, RGB(40, 120, 200))) {
+      for (int y = 0; y < client.Height(); y += 64) stripe->Blit(image, 0, y, client.Width(), 24, 0, 0, -1);
+      stripe->Release();
+    }
+    return image;
+  }
+  int CountFlags(DWORD flags) {
+    int n = 0;
+    CVisualObjectList* list = GetList();
+    for (POSITION p = list ? list->GetHeadPosition() : nullptr; p;) n += list->GetNext(p)->GetFlags() == flags;
+    return n;
+  }
+  CVisualObject* Find(DWORD flags) { return FindVOByFlags(GetList(), flags); }
+  std::function<void(CWatchedTheater*)> watch;
+  bool patterned = false;
+};
+
+// 張飛 / 關羽 / 天子 in Big5, and short lines.
+constexpr const char* kLeftName = "\xB1\x69\xAD\xB8";
+constexpr const char* kRightName = "\xC3\xF6\xA6\xD0";
+constexpr const char* kWelcome = "\xC5\x77\xAA\xEF\xA8\xD3\xA8\xEC\xA6\xB9\xA6\x61\xA1\x49";  // 歡迎來到此地！
+constexpr const char* kThanks = "\xA6\x68\xC1\xC2\xA4\x6A\xA4\x48\xA1\x43";                   // 多謝大人。
+constexpr const char* kDecree = "\xA4\xD1\xA4\x6C\xA4\x55\xB6\x40\xA1\x43";                   // 天子下詔。
+
+class TheaterDlgTest : public DialogTest {
+ protected:
+  // The stage scene of the goldens: two actors, a left line, a right line,
+  // then a caption with the emperor's portrait.
+  void StageScene(CTestScript& script, CTestDialogue& dialogue) {
+    script.Op(SCENE_OP_ACTORS).Actor(0, 0, 420, 151, 2).Actor(1, 0, 120, 128, 2);
+    script.Op(SCENE_OP_ACTORS, 100).Actor(0, 3, 410, 151, 2);
+    script.Op(70).Op(71).Op(56).Op(SCENE_OP_CLEAR_ALL).Done();
+    dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT | SCENE_STYLE_TOP};
+    dialogue.lines[71] = {kRightName, 3620, kThanks, SCENE_STYLE_RIGHT | SCENE_STYLE_TOP};
+    dialogue.captions[56] = {4240, kDecree};
+  }
+  // The screen when the caption's text first shows.
+  tavo::test::RgbImage ShootCaption(int width, int height) {
+    tavo::win::SetScreenMode(width, height, false);
+    CWorldFixtureDoc world;  // the texts stay for the message wait
+    CTestScript script(1195, {1087, 976});
+    CTestDialogue dialogue;
+    StageScene(script, dialogue);
+    CWatchedTheater dlg(&script, &dialogue, nullptr);
+    tavo::test::RgbImage shot;
+    dlg.watch = [&](CWatchedTheater* d) {
+      if (shot.width == 0 && d->CountFlags(CTheaterDlg::kCaption) == 3 && d->Find(CTheaterDlg::kText))
+        shot = ScreenPicture(CRect(0, 0, width, height));
+    };
+    EXPECT_EQ(dlg.DoModal(), 1);
+    return shot;
+  }
+};
+
+TEST_F(TheaterDlgTest, StageSceneGoldenAtBothScreenSizes) {
+  const auto small = ShootCaption(800, 600);
+  ASSERT_EQ(small.width, 800);
+  EXPECT_EQ(tavo::test::CompareGolden("ui_theater_stage_800", small), "");
+  const auto large = ShootCaption(1024, 768);
+  ASSERT_EQ(large.width, 1024);
+  EXPECT_EQ(tavo::test::CompareGolden("ui_theater_stage_1024", large), "");
+}
+
+TEST_F(TheaterDlgTest, OverlayScenesWithAndWithoutDimming) {
+  for (int dim : {1, 0}) {
+    CTestScript script(-1, {});
+    script.Op(70).Op(SCENE_OP_CLEAR_ALL).Done();
+    CTestDialogue dialogue;
+    dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
+    CWatchedTheater dlg(&script, &dialogue, nullptr);
+    dlg.SetOverlay(dim);
+    dlg.patterned = true;
+    tavo::test::RgbImage shot;
+    bool stageOrPanel = false;
+    dlg.watch = [&](CWatchedTheater* d) {
+      stageOrPanel |= d->Find(CTheaterDlg::kStage) || d->Find(CTheaterDlg::kPanel);
+      if (shot.width == 0 && d->Find(CTheaterDlg::kText)) shot = ScreenPicture(CRect(0, 150, 440, 400));
+    };
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_FALSE(stageOrPanel);
+    ASSERT_EQ(shot.width, 440);
+    EXPECT_EQ(tavo::test::CompareGolden(dim ? "ui_theater_overlay_dim" : "ui_theater_overlay_plain", shot), "");
+  }
+}
+
+TEST_F(TheaterDlgTest, BalloonPositionsPerStyle) {
+  // Balloon 400 x 176 on the whole screen.
+  struct Case {
+    int width, height, style;
+    CPoint expected;
+  } cases[] = {
+      {800, 600, SCENE_STYLE_CENTRE, {200, 212}},
+      {800, 600, SCENE_STYLE_TOP, {200, 4}},
+      {800, 600, SCENE_STYLE_TOP | SCENE_STYLE_LEFT, {8, 9}},
+      {800, 600, SCENE_STYLE_TOP | SCENE_STYLE_RIGHT, {800 - 400 - 4, 9}},
+      {800, 600, SCENE_STYLE_BOTTOM | SCENE_STYLE_LEFT, {8, 600 - 176 - 2}},
+      {800, 600, SCENE_STYLE_RIGHT, {396, 212}},
+      {1024, 768, SCENE_STYLE_TOP | SCENE_STYLE_RIGHT, {1024 - 400 - 64, 56}},
+      {1024, 768, SCENE_STYLE_BOTTOM | SCENE_STYLE_LEFT, {68, 768 - 176 - 54}},
+      {1024, 768, SCENE_STYLE_CENTRE, {312, 296}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " style " << std::hex << c.style);
+    tavo::win::SetScreenMode(c.width, c.height, false);
+    CTestScript script(-1, {});
+    script.Done();
+    CTestDialogue dialogue;
+    CWatchedTheater dlg(&script, &dialogue, nullptr);
+    dlg.SetOverlay(0);
+    CPoint at(-1, -1);
+    dlg.watch = [&](CWatchedTheater* d) {
+      if (at.x == -1) at = d->GetBalloonPosition(c.style);
+    };
+    dlg.DoModal();
+    EXPECT_EQ(at, c.expected);
+  }
+}
+
+TEST_F(TheaterDlgTest, PagesWaitByMessageSpeed) {
+  CWorldFixtureDoc world;
+  CGameRecord* record = world.Data().GetGameRecord();
+  struct Case {
+    int speed;
+    bool click;
+    unsigned shown;  // ms the one-page line stays
+  } cases[] = {{0, false, 1500}, {15, true, 20000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    record->SetMessageSpeed(c.speed);
+    CTestScript script(-1, {});
+    script.Op(70).Done();
+    CTestDialogue dialogue;
+    dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
+    CWatchedTheater dlg(&script, &dialogue, nullptr);
+    dlg.SetOverlay(0);
+    unsigned from = 0, to = 0;
+    dlg.watch = [&](CWatchedTheater* d) {
+      const bool on = d->Find(CTheaterDlg::kText) != nullptr;
+      if (on && !from) {
+        from = backend_->Ticks();
+        using tavo::backend::InputEvent;
+        if (c.click) {
+          backend_->ScheduleAt(from + c.shown, InputEvent::Mouse(InputEvent::Type::MouseDown, 400, 300, 1));
+          backend_->ScheduleAt(from + c.shown, InputEvent::Mouse(InputEvent::Type::MouseUp, 400, 300, 1));
+        }
+      }
+      if (!on && from && !to) to = backend_->Ticks();
+    };
+    dlg.DoModal();
+    ASSERT_GT(from, 0u);
+    EXPECT_GE(to - from, c.shown);
+    EXPECT_LE(to - from, c.shown + 20);
+  }
+}
+
+TEST_F(TheaterDlgTest, FiveLineCaptionShowsThreeLinesAPage) {
+  CTestScript script(-1, {});
+  script.Op(56).Done();
+  CTestDialogue dialogue;
+  dialogue.captions[56] = {-1, "1\n2\n3\n4\n5"};
+  CWatchedTheater dlg(&script, &dialogue, nullptr);
+  dlg.SetOverlay(1);
+  CRect panel(0, 0, 0, 0);
+  int pages = 0;
+  dlg.watch = [&](CWatchedTheater* d) {
+    if (panel.IsRectEmpty() && d->Find(CTheaterDlg::kCaption)) {
+      panel = d->Find(CTheaterDlg::kCaption)->Rect();
+      pages = d->GetPagesLeft();
+    }
+  };
+  dlg.DoModal();
+  EXPECT_EQ(panel.Height(), 96);  // three lines of 16 px in the frame's steps of 24
+  EXPECT_EQ(panel.Width(), 48);   // one byte wide: the smallest panel
+  EXPECT_EQ(pages, 2);
+}
+
+TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
+  CTestScript script(-1, {});
+  script.Op(70).Op(71).Op(SCENE_OP_PAUSE, 3000).Op(SCENE_OP_CLEAR_LEFT).Op(SCENE_OP_PAUSE, 100).Done();
+  CTestDialogue dialogue;
+  dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
+  dialogue.lines[71] = {kLeftName, 3619, kThanks, SCENE_STYLE_LEFT};
+  dialogue.SetResult(7);
+  CWatchedTheater dlg(&script, &dialogue, nullptr);
+  dlg.SetOverlay(1);
+  int most = 0, afterClear = -1;
+  bool keysSent = false;
+  dlg.watch = [&](CWatchedTheater* d) {
+    most = std::max(most, d->CountFlags(SCENE_STYLE_LEFT));
+    if (!keysSent && d->GetPhase() == 3 && !d->Find(CTheaterDlg::kText) && d->CountFlags(SCENE_STYLE_LEFT) == 3) {
+      keysSent = true;
+      backend_->PressKey(VK_RETURN);
+      backend_->PressKey(VK_ESCAPE);
+      backend_->Click(400, 300, 2);
+    }
+    if (d->GetPhase() == 3 && keysSent && d->CountFlags(SCENE_STYLE_LEFT) == 0) afterClear = 0;
+  };
+  EXPECT_EQ(dlg.DoModal(), 7);  // only the script's end closes it, with the provider's result
+  EXPECT_TRUE(keysSent);
+  EXPECT_EQ(most, 3);  // balloon, portrait and name once for both lines
+  EXPECT_EQ(afterClear, 0);
+}
+
+}  // namespace
