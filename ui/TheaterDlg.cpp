@@ -395,7 +395,9 @@ bool CTheaterDlg::ShowCaption(int code) {
   }
   if (text.IsEmpty()) return false;
   const int lines = std::min(3, CountLines(text));
-  const int pw = (LongestLineLength(text) * 8 + 59) / 24 * 24, ph = (lines * 16 + 59) / 24 * 24;
+  // However long the text, the panel stays inside the control.
+  const int pw = std::min((LongestLineLength(text) * 8 + 59) / 24 * 24, W / 24 * 24);
+  const int ph = std::min((lines * 16 + 59) / 24 * 24, H / 24 * 24);
   const int px = (W - pw) / 2, py = framed ? frameBottom + 16 : (H - ph) / 2;
   AddObject(MakeVO(CreateNineGridImage(pw, ph, 4311), 9, kCaption, px, py));
   int pages = 0;

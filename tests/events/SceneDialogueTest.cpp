@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Scene.h"
+#include "app/TavoDoc.h"
 #include "events/SceneDialogues.h"
 #include "events/StageScripts.h"
 #include "tests/platform/WinTestSupport.h"
@@ -200,6 +201,24 @@ TEST_F(SceneDialogueTest, HeadlessSceneKeepsTheClockOfTheScript) {
   EXPECT_LT(spent, 1000u + 32 * 100 + 500 + 5 * wait + 1000 + 47 * 10 + 20);
   EXPECT_EQ(record.front(), "scene stage dim 1");
   EXPECT_EQ(record.back(), "scene-end 1");
+}
+
+TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
+  // Until the real display is installed, the document's scene service plays
+  // on the clock, asks its questions through the document's script and
+  // answers the provider's result.
+  CBushou* a = Officer(20, 3);
+  CBushouList first, none;
+  first.AddTail(a);
+  CResignSceneDialogue dialogue(first, none, none, leaving_);
+  CResignSceneScript script(1);
+  doc_.displayScript = {0};
+  CDocDisplay display;
+  EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, false, 1), 1);
+  EXPECT_EQ(display.calls.front(), "scene stage dim 1");
+  EXPECT_EQ(display.calls.back(), "scene-end 1");
+  EXPECT_EQ(doc_.displayLog.size(), 1u);
+  EXPECT_EQ(display.PlayScene(nullptr, nullptr, &dialogue, true, 0), -1);
 }
 
 }  // namespace

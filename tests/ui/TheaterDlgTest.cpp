@@ -262,6 +262,23 @@ TEST_F(TheaterDlgTest, FiveLineCaptionShowsThreeLinesAPage) {
   EXPECT_EQ(pages, 2);
 }
 
+TEST_F(TheaterDlgTest, CaptionPanelStaysInsideTheControl) {
+  CTestScript script(-1, {});
+  script.Op(56).Done();
+  CTestDialogue dialogue;
+  dialogue.captions[56] = {-1, std::string(200, 'x')};
+  CWatchedTheater dlg(&script, &dialogue, nullptr);
+  dlg.SetOverlay(0);
+  CRect panel(0, 0, 0, 0);
+  dlg.watch = [&](CWatchedTheater* d) {
+    if (panel.IsRectEmpty() && d->Find(CTheaterDlg::kCaption)) panel = d->Find(CTheaterDlg::kCaption)->Rect();
+  };
+  dlg.DoModal();
+  EXPECT_EQ(panel.Width(), 792);
+  EXPECT_GE(panel.left, 0);
+  EXPECT_LE(panel.right, 800);
+}
+
 TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
   CTestScript script(-1, {});
   script.Op(70).Op(71).Op(SCENE_OP_PAUSE, 3000).Op(SCENE_OP_CLEAR_LEFT).Op(SCENE_OP_PAUSE, 100).Done();
