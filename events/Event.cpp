@@ -6,6 +6,7 @@
 #include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "world/GameData.h"
+#include "world/GameDoc.h"
 #include "world/GameRecord.h"
 
 namespace {
@@ -109,6 +110,14 @@ void CHistoricalEvent::MarkRun() {
   CGameRecord* record = DocGameRecord();
   if (IsValidGameRecord(record)) record->SetEventDone(m_number);
   if (!IsEventTestMode()) CTavoDoc::MarkEventSeen(m_number);
+}
+
+int CHistoricalEvent::PlayEventScene(CSceneScript& script, CSceneDialogue& dialogue, bool stage, int music) {
+  CGameDocLink* doc = GetGameDoc();
+  const int previous = doc ? doc->ChangeBGM(music) : -1;
+  const int result = stage ? PlayScene(&script, &dialogue) : PlaySceneEx(&script, &dialogue, 1);
+  if (doc) doc->ChangeBGM(previous);
+  return result;
 }
 
 // ---- CEventListProcess ----

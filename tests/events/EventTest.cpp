@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Scene.h"
 #include "events/Event.h"
 #include "tests/support/WorldFixture.h"
 #include "world/GameRecord.h"
@@ -211,6 +212,22 @@ TEST_F(EventTest, ReplayTitlesCoverTheNumberedEventsInOrder) {
   for (int n = 52; n <= 74; ++n) expected.push_back(n);
   EXPECT_EQ(numbers, expected);
   EXPECT_EQ(kEventTitles[34].title, nullptr);
+}
+
+TEST_F(EventTest, SceneMusicComesBackAfterTheScene) {
+  struct CSceneEvent : CHistoricalEvent {
+    using CHistoricalEvent::CHistoricalEvent;
+    CTask* Execute() override {
+      CSceneScript script;
+      CSceneDialogue dialogue;
+      PlayEventScene(script, dialogue);
+      return nullptr;
+    }
+  } event(nullptr, 70);
+  doc_.bgm = 3;
+  event.Run();
+  EXPECT_EQ(doc_.displayLog, (std::vector<std::string>{"bgm|18", "bgm|3"}));
+  EXPECT_EQ(event.GetState(), 0);
 }
 
 }  // namespace
