@@ -1,18 +1,22 @@
-// Composition and image-load speed: a full 1024 x 768 16-bit screen built
-// from an 8-bit background and 200 keyed sprites, cold loads of pictures
-// through the graphics manager, and the making of a speech balloon.
+// Composition and image-load speed: a full 1024 x 768 screen built from an
+// 8-bit background and 200 keyed sprites beside a plain copy of the frame,
+// cold loads of pictures through the graphics manager, and the making of a
+// speech balloon.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/DIB.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/MessageDIB.h"
 #include "engine/Sprite.h"
+#include "platform/gdi/Gdi.h"
 #include "tools/ImageKit.h"
 
 namespace {
@@ -22,38 +26,115 @@ struct Info {
   RGBQUAD c[256];
 };
 
-void BM_ComposeScreen(benchmark::State& state) {
+// The game's screen: a 1024 x 768 8-bit background and 200 keyed sprites
+// (a tenth of them marked half-transparent), as the views build it.
+struct Scene {
   Info info{};
-  info.h.biBitCount = 8;
-  for (int i = 0; i < 256; ++i) info.c[i] = {BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
   CDIB background;
-  background.CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&info), 1024, -768, 0);
-  for (int y = 0; y < 768; ++y)
-    for (int x = 0; x < 1024; ++x) *background.GetPixelAddress(x, y) = static_cast<BYTE>(x ^ y);
   std::vector<std::unique_ptr<CSprite>> sprites;
-  for (int i = 0; i < 200; ++i) {
-    auto s = std::make_unique<CSprite>();
-    const int w = 32 + (i % 5) * 16, h = 32 + (i % 3) * 16;
-    s->CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&info), w, -h, 0);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        *s->GetPixelAddress(x, y) =
-            ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5) ? static_cast<BYTE>(i + 1) : 0;
-    if (i % 10 == 0) s->m_blend = s->m_alpha = 128;
-    sprites.push_back(std::move(s));
+  Scene() {
+    info.h.biBitCount = 8;
+    for (int i = 0; i < 256; ++i) info.c[i] = {BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
+    background.CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&info), 1024, -768, 0);
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x) *background.GetPixelAddress(x, y) = static_cast<BYTE>(x ^ y);
+    for (int i = 0; i < 200; ++i) {
+      auto s = std::make_unique<CSprite>();
+      const int w = 32 + (i % 5) * 16, h = 32 + (i % 3) * 16;
+      s->CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&info), w, -h, 0);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          *s->GetPixelAddress(x, y) =
+              ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5) ? static_cast<BYTE>(i + 1) : 0;
+      if (i % 10 == 0) s->m_blend = s->m_alpha = 128;
+      sprites.push_back(std::move(s));
+    }
   }
+  void DrawSprites(CDIB* onto) {
+    for (int i = 0; i < 200; ++i)
+      sprites[static_cast<std::size_t>(i)]->Blit(onto, (i * 149) % 1000, (i * 71) % 740, 1024, 768, 0, 0, -1);
+  }
+};
+
+// A DIB section in its own memory DC, as the window's back buffer and the
+// screen surface are.
+struct Section {
+  HDC dc = nullptr;
+  HBITMAP bm = nullptr;
+  HGDIOBJ old = nullptr;
+  BYTE* bits = nullptr;
+  Section(const BITMAPINFO* templ, int bpp) {
+    Info i{};
+    std::memcpy(&i, templ, sizeof i);
+    i.h.biSize = sizeof(BITMAPINFOHEADER);
+    i.h.biWidth = 1024;
+    i.h.biHeight = -768;
+    i.h.biPlanes = 1;
+    i.h.biBitCount = static_cast<WORD>(bpp);
+    dc = CreateCompatibleDC(nullptr);
+    void* p = nullptr;
+    bm = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&i), DIB_RGB_COLORS, &p, nullptr, 0);
+    bits = static_cast<BYTE*>(p);
+    old = SelectObject(dc, bm);
+  }
+  ~Section() {
+    SelectObject(dc, old);
+    DeleteObject(bm);
+    DeleteDC(dc);
+  }
+};
+
+// The floor: one plain copy of the finished 16-bit frame.
+void BM_ComposeMemcpyFloor(benchmark::State& state) {
+  std::vector<BYTE> a(1024 * 768 * 2, 1), b(1024 * 768 * 2);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size());
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * a.size()));
+}
+BENCHMARK(BM_ComposeMemcpyFloor)->Name("Compose/MemcpyFloor")->Unit(benchmark::kMicrosecond);
+
+// The game's path for a full redraw: the background and every sprite into
+// the 8-bit back buffer (a DIB section), then the whole buffer onto the
+// 16-bit screen through its colour table.
+void BM_ComposeGamePath(benchmark::State& state) {
+  Scene scene;
+  Section back(reinterpret_cast<const BITMAPINFO*>(&scene.info), 8), screen(reinterpret_cast<const BITMAPINFO*>(&scene.info), 16);
+  CDIB buffer;
+  if (!back.bits || !screen.bits || !buffer.AttachBits(reinterpret_cast<BITMAPINFO*>(&scene.info), back.bits, false)) {
+    state.SkipWithError("no back buffer");
+    return;
+  }
+  for (auto _ : state) {
+    scene.background.Blit(&buffer, 0, 0, 1024, 768, 0, 0, -1);
+    scene.DrawSprites(&buffer);
+    BitBlt(screen.dc, 0, 0, 1024, 768, back.dc, 0, 0, SRCCOPY);
+    benchmark::DoNotOptimize(screen.bits);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ComposeGamePath)->Name("Compose/GamePath")->Unit(benchmark::kMicrosecond);
+const tavo::bench::Ratio kGamePathRatio("Compose/GamePath over the memcpy floor", "Compose/GamePath",
+                                        "Compose/MemcpyFloor");
+
+// The same scene drawn straight onto a 16-bit image (8 -> 16 per sprite,
+// the half-transparent ones blended).
+void BM_ComposeOnto16(benchmark::State& state) {
+  Scene scene;
   Info screenInfo{};
   screenInfo.h.biBitCount = 16;
   CDIB screen;
   screen.CreateFromHeader(reinterpret_cast<BITMAPINFO*>(&screenInfo), 1024, -768, 0);
   for (auto _ : state) {
-    background.Blit(&screen, 0, 0, 1024, 768, 0, 0, -1);
-    for (int i = 0; i < 200; ++i)
-      sprites[static_cast<std::size_t>(i)]->Blit(&screen, (i * 149) % 1000, (i * 71) % 740, 1024, 768, 0, 0, -1);
+    scene.background.Blit(&screen, 0, 0, 1024, 768, 0, 0, -1);
+    scene.DrawSprites(&screen);
     benchmark::DoNotOptimize(screen.GetBits());
+    benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeOnto16)->Name("Compose/Onto16")->Unit(benchmark::kMicrosecond);
 
 std::string g_kitDir;
 std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
