@@ -42,9 +42,12 @@ CTask::~CTask() {
 }
 
 void CTask::Reinit(CTask* parent) {
+  CTask* oldParent = parent_;
   document_ = parent->document_;
   parent_ = parent;
   child_ = nullptr;
+  deepest_ = this;
+  if (oldParent && oldParent->child_ == this) RefreshDeepest(oldParent);
   next_ = this;
   request_ = 0;
   childResult_ = -1;
@@ -53,10 +56,20 @@ void CTask::Reinit(CTask* parent) {
   reasonText_ = nullptr;
 }
 
-CTask* CTask::GetDeepest() const {
-  const CTask* t = this;
-  while (t->child_) t = t->child_;
-  return const_cast<CTask*>(t);
+void CTask::RefreshDeepest(CTask* t) {
+  for (;;) {
+    t->deepest_ = t->child_ ? t->child_->deepest_ : t;
+    CTask* p = t->parent_;
+    if (!p || p->child_ != t) return;
+    t = p;
+  }
+}
+
+void CTask::SetChild(CTask* task) {
+  CTask* old = child_;
+  child_ = task;
+  RefreshDeepest(this);
+  if (old && old != this) old->Release();
 }
 
 CTask* CTask::GetRoot() const {
@@ -206,7 +219,10 @@ int CTask::Release() {
   if (child_) child_->Release();
   const int count = --refCount_;
   if (count == 0 && parent_) {
-    if (parent_->child_ == this) parent_->child_ = nullptr;
+    if (parent_->child_ == this) {
+      parent_->child_ = nullptr;
+      RefreshDeepest(parent_);
+    }
     delete this;
   }
   return count;

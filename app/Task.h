@@ -36,8 +36,9 @@ class CTask : public CTypedObject {
   // One step of the whole tree; called on the root once per idle call.
   int Step();
 
-  // Chain navigation.
-  CTask* GetDeepest() const;
+  // Chain navigation. The deepest task is kept up to date as children come
+  // and go, so asking for it costs nothing however deep the chain is.
+  CTask* GetDeepest() const { return deepest_; }
   CTask* GetRoot() const;
   bool IsRoot() const { return parent_ == nullptr; }
   bool IsFree() const { return parent_ == nullptr && refCount_ <= 0; }
@@ -73,7 +74,7 @@ class CTask : public CTypedObject {
   // References.
   void AddRef() { ++refCount_; }
   int Release();
-  void SetChild(CTask* task) { ExchangeRef(child_, task); }
+  void SetChild(CTask* task);
   CTask* ExchangeRef(CTask*& slot, CTask* task);
 
   // Access.
@@ -89,11 +90,15 @@ class CTask : public CTypedObject {
  private:
   // Back to the state of a fresh child of `parent` (used by ReplaceChain).
   void Reinit(CTask* parent);
+  // After t's child changed: t's deepest task, then that of every task
+  // above whose child is the one just refreshed.
+  static void RefreshDeepest(CTask* t);
 
   CGameDoc* document_ = nullptr;
   CTask* parent_ = nullptr;
   CTask* child_ = nullptr;
   CTask* next_ = this;
+  CTask* deepest_ = this;  // the end of the child chain from here
   int request_ = 0;
   int childResult_ = -1;
   int refCount_ = 0;

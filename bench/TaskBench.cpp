@@ -26,3 +26,23 @@ void BM_TaskStepDepth8(benchmark::State& state) {
 BENCHMARK(BM_TaskStepDepth8);
 
 }  // namespace
+
+namespace {
+
+// Asking a chain of depth 32 for its deepest task, as every forwarded
+// command and every idle step does.
+void BM_TaskGetDeepestDepth32(benchmark::State& state) {
+  IdleTask root(static_cast<CGameDoc*>(nullptr));
+  root.Step();
+  CTask* parent = &root;
+  for (int i = 0; i < 32; ++i) {
+    auto* t = new IdleTask(parent);
+    parent->SetNext(t, 1);
+    root.Step();
+    parent = t;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(root.GetDeepest());
+}
+BENCHMARK(BM_TaskGetDeepestDepth32);
+
+}  // namespace
