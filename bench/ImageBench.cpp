@@ -167,6 +167,85 @@ void BM_ColdImageLoads(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdImageLoads)->Args({3619, 3718})->Args({919, 1018})->Unit(benchmark::kMicrosecond);
 
+// Pictures of the kit whose sizes lie in [lo, hi] bytes, in id order.
+std::vector<int> KitPictures(DWORD lo, DWORD hi) {
+  std::vector<int> ids;
+  for (int id = 0; id <= CGraphicManager::kMaxId; ++id) {
+    SIZE s{};
+    GetImageSize(&s, id);
+    const DWORD n = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+    if (n >= lo && n <= hi) ids.push_back(id);
+  }
+  return ids;
+}
+
+bool StartKit(benchmark::State& state) {
+  g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
+  if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
+  SetGameFileResolver(&InKit);
+  if (!InitGraphicManager()) {
+    state.SkipWithError("graphics manager did not start");
+    return false;
+  }
+  return true;
+}
+
+// One picture loaded into an empty cache: no eviction.
+void BM_ImageLoadUncached(benchmark::State& state) {
+  if (!StartKit(state)) return;
+  const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FlushImageCache();
+    const int id = ids[next++ % ids.size()];
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CacheImage(id));
+  }
+  state.counters["pictures"] = static_cast<double>(ids.size());
+  TermGraphicManager();
+  SetGameFileResolver(nullptr);
+}
+
+// The same pictures fetched round and round through a full cache: every
+// load evicts the least recently used and closes the arena up again.
+void BM_ImageLoadEvicting(benchmark::State& state) {
+  if (!StartKit(state)) return;
+  const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
+  DWORD total = 0;
+  for (int id : ids) {
+    SIZE s{};
+    GetImageSize(&s, id);
+    total += static_cast<DWORD>(s.cx * s.cy);
+  }
+  // Fetched in a round, more pictures than the cache holds miss every time.
+  if (total <= GetGraphicManager().GetCapacity() + (1u << 20)) {
+    state.SkipWithError("the pictures fit in the cache");
+    return;
+  }
+  state.counters["avg_bytes"] = static_cast<double>(total) / static_cast<double>(ids.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) CacheImage(ids[next++ % ids.size()]);  // full and evicting
+  for (auto _ : state) benchmark::DoNotOptimize(CacheImage(ids[next++ % ids.size()]));
+
+  state.counters["pictures"] = static_cast<double>(ids.size());
+  TermGraphicManager();
+  SetGameFileResolver(nullptr);
+}
+
+BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Mixed")->Args({1, 1 << 20});
+BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Mixed")->Args({1, 1 << 20});
+BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Small")->Args({1, 16384});
+BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Small")->Args({1, 16384});
+BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Large")->Args({65536, 1 << 20});
+BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Large")->Args({65536, 1 << 20});
+const tavo::bench::Ratio kEvictMixed("ImageCache evicting over uncached (mixed)", "ImageCache/LoadEvicting/Mixed/1/1048576",
+                                     "ImageCache/LoadUncached/Mixed/1/1048576");
+const tavo::bench::Ratio kEvictLarge("ImageCache evicting over uncached (large)", "ImageCache/LoadEvicting/Large/65536/1048576",
+                                     "ImageCache/LoadUncached/Large/65536/1048576");
+const tavo::bench::Ratio kEvictSmall("ImageCache evicting over uncached (small)", "ImageCache/LoadEvicting/Small/1/16384",
+                                     "ImageCache/LoadUncached/Small/1/16384");
+
 // A three-line rounded balloon with a pointer, laid out and drawn anew.
 void BM_MessageBalloon(benchmark::State& state) {
   PALETTEENTRY entries[256];
