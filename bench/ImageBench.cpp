@@ -139,15 +139,20 @@ BENCHMARK(BM_ComposeOnto16)->Name("Compose/Onto16")->Unit(benchmark::kMicrosecon
 std::string g_kitDir;
 std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
 
-// Every picture of a portrait and a large screen file, each a cache miss.
-void BM_ColdImageLoads(benchmark::State& state) {
+bool StartKit(benchmark::State& state) {
   g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
   if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
   SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
-    return;
+    return false;
   }
+  return true;
+}
+
+// Every picture of a portrait and a large screen file, each a cache miss.
+void BM_ColdImageLoads(benchmark::State& state) {
+  if (!StartKit(state)) return;
   const int first = static_cast<int>(state.range(0)), last = static_cast<int>(state.range(1));
   std::int64_t bytes = 0;
   for (auto _ : state) {
@@ -177,17 +182,6 @@ std::vector<int> KitPictures(DWORD lo, DWORD hi) {
     if (n >= lo && n <= hi) ids.push_back(id);
   }
   return ids;
-}
-
-bool StartKit(benchmark::State& state) {
-  g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
-  if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
-  SetGameFileResolver(&InKit);
-  if (!InitGraphicManager()) {
-    state.SkipWithError("graphics manager did not start");
-    return false;
-  }
-  return true;
 }
 
 // One picture loaded into an empty cache: no eviction.

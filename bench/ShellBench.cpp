@@ -35,18 +35,23 @@ fs::path SampleData() {
   return tavo::tool::EnsureStartupData(dir).empty() ? dir : fs::path();
 }
 
+// A fresh folder for one benchmark's user files; empty when none can be made.
+std::string TempRoot() {
+  char tmpl[] = "/tmp/tavo-bench-XXXXXX";
+  return ::mkdtemp(tmpl) ? std::string(tmpl) : std::string();
+}
+
 void BM_StartUpToTitle(benchmark::State& state) {
   const fs::path data = SampleData();
   if (data.empty()) {
     state.SkipWithError("the sample data could not be written");
     return;
   }
-  char tmpl[] = "/tmp/tavo-bench-XXXXXX";
-  if (!::mkdtemp(tmpl)) {
+  const std::string root = TempRoot();
+  if (root.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string root = tmpl;
   ::setenv("TAVO_BACKEND", "null", 1);
   ::setenv("TAVO_DATA", data.c_str(), 1);
   ::setenv("TAVO_HOME", (root + "/home").c_str(), 1);
@@ -95,12 +100,11 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend) {
     state.SkipWithError("the program or its sample data is missing");
     return;
   }
-  char tmpl[] = "/tmp/tavo-bench-XXXXXX";
-  if (!::mkdtemp(tmpl)) {
+  const std::string root = TempRoot();
+  if (root.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string root = tmpl;
   std::vector<std::string> env = {"TAVO_QUIT_AT=title",
                                   std::string("TAVO_BACKEND=") + backend,
                                   "TAVO_DATA=" + data.string(),
