@@ -254,7 +254,9 @@ bool Store::Write() {
       out += '\n';
     }
   }
-  std::string path = tavo::sys::RegistryPath();
+  // The store goes back to the file it was read from, even when the
+  // configuration folder changed while its changes waited.
+  std::string path = loadedFrom.empty() ? tavo::sys::RegistryPath() : loadedFrom;
   bool ok = tavo::sys::WriteFileAtomic(path, out);
   // After a failed write the file on disk is the old one; read it back so
   // memory and disk agree.
