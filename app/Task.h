@@ -36,9 +36,12 @@ class CTask : public CTypedObject {
   // One step of the whole tree; called on the root once per idle call.
   int Step();
 
-  // Chain navigation. The deepest task is kept up to date as children come
-  // and go, so asking for it costs nothing however deep the chain is.
-  CTask* GetDeepest() const { return deepest_; }
+  // Chain navigation. A root keeps the end of its chain up to date as
+  // children come and go, so asking any task on it for the deepest task
+  // costs nothing however deep the chain is.
+  CTask* GetDeepest() const {
+    return chainRoot_ ? chainRoot_->chainEnd_ : WalkToDeepest();
+  }
   CTask* GetRoot() const;
   bool IsRoot() const { return parent_ == nullptr; }
   bool IsFree() const { return parent_ == nullptr && refCount_ <= 0; }
@@ -90,15 +93,20 @@ class CTask : public CTypedObject {
  private:
   // Back to the state of a fresh child of `parent` (used by ReplaceChain).
   void Reinit(CTask* parent);
-  // After t's child changed: t's deepest task, then that of every task
-  // above whose child is the one just refreshed.
-  static void RefreshDeepest(CTask* t);
+  // Marks `sub` and the tasks below it as on `root`'s chain and makes the
+  // last of them the chain's end; Detach takes them off it.
+  static void Attach(CTask* sub, CTask* root);
+  CTask* WalkToDeepest() const;
+  static void Detach(CTask* sub);
 
   CGameDoc* document_ = nullptr;
   CTask* parent_ = nullptr;
   CTask* child_ = nullptr;
   CTask* next_ = this;
-  CTask* deepest_ = this;  // the end of the child chain from here
+  // The root whose chain (of child links) this task is on, or null when no
+  // root reaches it; on a root, the chain's deepest task.
+  CTask* chainRoot_ = nullptr;
+  CTask* chainEnd_ = this;
   int request_ = 0;
   int childResult_ = -1;
   int refCount_ = 0;

@@ -215,6 +215,10 @@ TEST(Task, DeepestTaskAfterPushesPopsAndSwitches) {
   Chain c;
   c.root.Step();
   EXPECT_EQ(c.root.GetDeepest(), &c.root);
+  {
+    TestTask notStarted(c.log, "waiting", &c.root);  // no root reaches it yet
+    EXPECT_EQ(notStarted.GetDeepest(), &notStarted);
+  }
   c.Push("a");
   c.Push("b");
   c.Push("c");
