@@ -24,7 +24,7 @@ CWnd* GetMainFrameWnd() {
   return hooks.mainFrameWnd ? hooks.mainFrameWnd() : nullptr;
 }
 
-CTask::CTask(CGameDoc* document) {
+CTask::CTask(CGameDoc* document) : chainRoot_(this) {
   if (GetMainFrameWnd()) {
     auto& hooks = GetTaskShellHooks();
     document_ = hooks.activeGameDocument ? hooks.activeGameDocument() : nullptr;
@@ -39,12 +39,21 @@ CTask::~CTask() {
   // A root ends the whole chain below it; a child has already been unlinked
   // by the Release that deletes it.
   if (parent_ == nullptr) Release();
+  // Tasks held elsewhere outlive the chain they were on.
+  if (child_) Detach(child_);
 }
 
 void CTask::Reinit(CTask* parent) {
+  // Still the old parent's child, the task stays on its chain, now as its end.
+  const bool linked = parent_ && parent_->child_ == this;
+  if (child_) Detach(child_);
   document_ = parent->document_;
   parent_ = parent;
   child_ = nullptr;
+  if (linked && chainRoot_)
+    chainRoot_->chainEnd_ = this;
+  else
+    chainRoot_ = nullptr;
   next_ = this;
   request_ = 0;
   childResult_ = -1;
@@ -53,10 +62,37 @@ void CTask::Reinit(CTask* parent) {
   reasonText_ = nullptr;
 }
 
-CTask* CTask::GetDeepest() const {
+// A task no root reaches (made, not yet started) follows its own children.
+CTask* CTask::WalkToDeepest() const {
   const CTask* t = this;
   while (t->child_) t = t->child_;
   return const_cast<CTask*>(t);
+}
+
+void CTask::Attach(CTask* sub, CTask* root) {
+  CTask* last = sub;
+  for (CTask* t = sub; t; t = t->child_) {
+    t->chainRoot_ = root;
+    last = t;
+  }
+  root->chainEnd_ = last;
+}
+
+void CTask::Detach(CTask* sub) {
+  for (CTask* t = sub; t && t->chainRoot_; t = t->child_) t->chainRoot_ = nullptr;
+}
+
+void CTask::SetChild(CTask* task) {
+  CTask* old = child_;
+  child_ = task;
+  if (chainRoot_) {
+    if (old && old != this) Detach(old);
+    if (task)
+      Attach(task, chainRoot_);
+    else
+      chainRoot_->chainEnd_ = this;
+  }
+  if (old && old != this) old->Release();
 }
 
 CTask* CTask::GetRoot() const {
@@ -206,7 +242,11 @@ int CTask::Release() {
   if (child_) child_->Release();
   const int count = --refCount_;
   if (count == 0 && parent_) {
-    if (parent_->child_ == this) parent_->child_ = nullptr;
+    if (parent_->child_ == this) {
+      parent_->child_ = nullptr;
+      if (parent_->chainRoot_) parent_->chainRoot_->chainEnd_ = parent_;
+    }
+    if (child_) Detach(child_);  // held elsewhere, it outlives this task
     delete this;
   }
   return count;

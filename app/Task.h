@@ -36,8 +36,12 @@ class CTask : public CTypedObject {
   // One step of the whole tree; called on the root once per idle call.
   int Step();
 
-  // Chain navigation.
-  CTask* GetDeepest() const;
+  // Chain navigation. A root keeps the end of its chain up to date as
+  // children come and go, so asking any task on it for the deepest task
+  // costs nothing however deep the chain is.
+  CTask* GetDeepest() const {
+    return chainRoot_ ? chainRoot_->chainEnd_ : WalkToDeepest();
+  }
   CTask* GetRoot() const;
   bool IsRoot() const { return parent_ == nullptr; }
   bool IsFree() const { return parent_ == nullptr && refCount_ <= 0; }
@@ -73,7 +77,7 @@ class CTask : public CTypedObject {
   // References.
   void AddRef() { ++refCount_; }
   int Release();
-  void SetChild(CTask* task) { ExchangeRef(child_, task); }
+  void SetChild(CTask* task);
   CTask* ExchangeRef(CTask*& slot, CTask* task);
 
   // Access.
@@ -89,11 +93,20 @@ class CTask : public CTypedObject {
  private:
   // Back to the state of a fresh child of `parent` (used by ReplaceChain).
   void Reinit(CTask* parent);
+  // Marks `sub` and the tasks below it as on `root`'s chain and makes the
+  // last of them the chain's end; Detach takes them off it.
+  static void Attach(CTask* sub, CTask* root);
+  CTask* WalkToDeepest() const;
+  static void Detach(CTask* sub);
 
   CGameDoc* document_ = nullptr;
   CTask* parent_ = nullptr;
   CTask* child_ = nullptr;
   CTask* next_ = this;
+  // The root whose chain (of child links) this task is on, or null when no
+  // root reaches it; on a root, the chain's deepest task.
+  CTask* chainRoot_ = nullptr;
+  CTask* chainEnd_ = this;
   int request_ = 0;
   int childResult_ = -1;
   int refCount_ = 0;

@@ -208,6 +208,19 @@ bool AskOkCancel(const char* text) { return AfxMessageBox(text, MB_OKCANCEL) == 
 // ---- CGameApp ----
 
 BOOL CGameApp::InitInstance() {
+  // Settings changed while the program runs are written once per burst of
+  // work (at the end of start-up, at each idle pass, at exit), not once per
+  // value.
+  tavo::sys::DeferRegistryWrites(true);
+  struct StartUpBurst {
+    bool started = false;
+    ~StartUpBurst() {
+      if (started)
+        tavo::sys::FlushRegistry();
+      else
+        tavo::sys::DeferRegistryWrites(false);
+    }
+  } burst;
   if (const char* cls = GetWindowClassName()) {
     if (HWND other = ::FindWindow(cls, nullptr)) {
       if (::IsIconic(other)) ::ShowWindow(other, SW_RESTORE);
@@ -226,11 +239,13 @@ BOOL CGameApp::InitInstance() {
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
   }
-  return OnMainWindowCreated();
+  burst.started = OnMainWindowCreated();
+  return burst.started;
 }
 
 int CGameApp::ExitInstance() {
   OnExit();
+  tavo::sys::DeferRegistryWrites(false);
   return CWinApp::ExitInstance();
 }
 
@@ -389,6 +404,10 @@ BOOL CTavoApp::RunLauncher() {
 
 BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
   WriteUserReport();
+  // The report goes to disk once, with what start-up found, however it ends.
+  struct ReportAtTheEnd {
+    ~ReportAtTheEnd() { FlushUserReport(); }
+  } report;
   if (!CheckDisplay()) return FALSE;
   if (!InitSubsystems()) return FALSE;
   if (!RunLauncher()) return FALSE;
@@ -419,6 +438,8 @@ BOOL CTavoApp::OnMainWindowCreated() {
 
 BOOL CTavoApp::OnIdle(LONG count) {
   CWinApp::OnIdle(count);
+  // The settings the last messages changed go to disk together.
+  tavo::sys::FlushRegistry();
   // Finished sound buffers are reported here: an effect that ended closes
   // its device.
   MediaPollDevices();

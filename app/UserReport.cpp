@@ -10,6 +10,10 @@
 namespace {
 
 CString g_reportPath;
+// The report of this start while it is being put together: it is written
+// once, when start-up has added everything it knows.
+std::string g_pendingReport;
+bool g_reportPending = false;
 
 // The whole report as text. Blocks end with CR LF where the report puts a
 // line end; no NUL bytes, so any text viewer reads it.
@@ -126,16 +130,31 @@ bool WriteUserReport() {
   }
 
   const std::string path = tavo::sys::UserFilePath(kUserReportFileName);
-  if (!WriteReportFile(path, text)) {
+  if (path.empty()) {
     g_reportPath.Empty();
     return false;
   }
   g_reportPath = path.c_str();
+  g_pendingReport = std::move(text);
+  g_reportPending = true;
   return true;
+}
+
+bool FlushUserReport() {
+  if (!g_reportPending) return !g_reportPath.IsEmpty();
+  g_reportPending = false;
+  const bool ok = WriteReportFile(g_reportPath.str(), g_pendingReport);
+  g_pendingReport.clear();
+  if (!ok) g_reportPath.Empty();
+  return ok;
 }
 
 bool AppendUserReport(const char* text) {
   if (g_reportPath.IsEmpty() || !text) return false;
+  if (g_reportPending) {
+    g_pendingReport += text;
+    return true;
+  }
   std::vector<std::uint8_t> bytes;
   if (!tavo::sys::ReadWholeFile(g_reportPath.str(), bytes)) return false;
   std::string all(bytes.begin(), bytes.end());

@@ -7,10 +7,15 @@
 
 constexpr const char* kUserReportFileName = "tavouser.txt";
 
-// Writes the report into the user folder; false when it cannot be written.
+// Puts the report of this start together for the user folder; it reaches
+// the disk, whole and once, with FlushUserReport. False without a user folder.
 bool WriteUserReport();
-// Appends one block to the report written at this start; false without one.
+// Appends one block to the report of this start (to the file once it has
+// been written); false without one.
 bool AppendUserReport(const char* text);
+// Writes the report put together since WriteUserReport; false when it cannot
+// be written (true when nothing waits and the report is on disk).
+bool FlushUserReport();
 // The system can run the game; for windowed play also the screen's colours
 // and size (each failure shows its message).
 bool CheckDisplay();
@@ -21,5 +26,6 @@ bool SetUpDisplayMode();
 // 800×600) can be shown: how 0 walks the listed modes, 1 tests directly.
 int FindDisplayMode(CString& error, int size, int how);
 bool TestDisplayMode(DEVMODE& mode, CString& error);
-// The report's path (empty before WriteUserReport succeeded).
+// The report's path (empty before WriteUserReport succeeded or after its
+// write failed).
 const CString& GetUserReportPath();

@@ -1,4 +1,8 @@
 // The game program. The subsystems above the shell fill its seams here.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
 #include "events/Event.h"
@@ -11,14 +15,45 @@ CTavoApp theApp;
 namespace {
 CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
 CTask* MakeMonthlyEvents(CTask* parent) { return new CMonthlyEventTrigger(parent); }
+
+// With TAVO_QUIT_AT=title the program ends where the title would open:
+// start-up can then be timed as a player gets it, from the shell.
+class CQuitAtTitle : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  bool Start() override {
+    ::PostQuitMessage(0);
+    return true;
+  }
+  void Run() override {}
+};
+CTask* MakeQuitAtTitle(CTask* parent) { return new CQuitAtTitle(parent); }
+
+long PeakMemoryKiB() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  std::fclose(f);
+  return kib;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
+  const char* quitAt = std::getenv("TAVO_QUIT_AT");
+  const bool measuring = quitAt && std::strcmp(quitAt, "title") == 0;
+  if (measuring) SetPhaseFactory(SequencePhase::Title, &MakeQuitAtTitle);
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase speaks and asks through the document.
   InstallDocTurnDisplay();
-  return AfxWinMain(argc, argv);
+  const int result = AfxWinMain(argc, argv);
+  // The measured run tells its own peak memory: a parent's figures for its
+  // child also count what the parent held before the child started.
+  if (measuring) std::fprintf(stderr, "tavo: peak memory %ld KiB\n", PeakMemoryKiB());
+  return result;
 }

@@ -1,9 +1,18 @@
-// Start-up of the game program on the sample data set (windowed, headless)
-// until the main sequence reaches the title, and the peak memory of it.
+// Start-up of the game on the sample data set (windowed) until the main
+// sequence reaches the title: in this process, and as the program itself
+// started from the shell, with the peak memory of each.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include <filesystem>
 
@@ -26,18 +35,23 @@ fs::path SampleData() {
   return tavo::tool::EnsureStartupData(dir).empty() ? dir : fs::path();
 }
 
+// A fresh folder for one benchmark's user files; empty when none can be made.
+std::string TempRoot() {
+  char tmpl[] = "/tmp/tavo-bench-XXXXXX";
+  return ::mkdtemp(tmpl) ? std::string(tmpl) : std::string();
+}
+
 void BM_StartUpToTitle(benchmark::State& state) {
   const fs::path data = SampleData();
   if (data.empty()) {
     state.SkipWithError("the sample data could not be written");
     return;
   }
-  char tmpl[] = "/tmp/tavo-bench-XXXXXX";
-  if (!::mkdtemp(tmpl)) {
+  const std::string root = TempRoot();
+  if (root.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string root = tmpl;
   ::setenv("TAVO_BACKEND", "null", 1);
   ::setenv("TAVO_DATA", data.c_str(), 1);
   ::setenv("TAVO_HOME", (root + "/home").c_str(), 1);
@@ -71,5 +85,80 @@ void BM_StartUpToTitle(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The game program itself, started from the shell as a player starts it,
+// until it would show the title (TAVO_QUIT_AT=title), with the backend
+// given: wall time per start and the peak memory of that process alone.
+void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend) {
+  const fs::path data = SampleData();
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "tavo";
+  if (data.empty() || !fs::exists(program)) {
+    state.SkipWithError("the program or its sample data is missing");
+    return;
+  }
+  const std::string root = TempRoot();
+  if (root.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  std::vector<std::string> env = {"TAVO_QUIT_AT=title",
+                                  std::string("TAVO_BACKEND=") + backend,
+                                  "TAVO_DATA=" + data.string(),
+                                  "TAVO_HOME=" + root + "/home",
+                                  "XDG_CONFIG_HOME=" + root + "/config",
+                                  "SDL_VIDEODRIVER=dummy",
+                                  "SDL_AUDIODRIVER=dummy",
+                                  "PATH=/usr/bin:/bin"};
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string arg0 = program.string(), arg1 = "/MW";
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  // The program writes its own peak (VmHWM) to its error output: the
+  // kernel's figure for a child also counts this process's memory, which
+  // the child shared until it started the program.
+  const std::string errors = root + "/stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  long peakKiB = 0;
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, arg0.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+      state.SkipWithError("the program could not be started");
+      break;
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the program did not end cleanly at the title");
+      break;
+    }
+    state.PauseTiming();
+    long kib = -1;
+    if (std::FILE* f = std::fopen(errors.c_str(), "r")) {
+      char line[256];
+      while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "tavo: peak memory %ld KiB", &kib) == 1) break;
+      std::fclose(f);
+    }
+    peakKiB = std::max(peakKiB, kib);
+    state.ResumeTiming();
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  fs::remove_all(root);
+  state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+}
+BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headless, "null")
+    ->Name("StartUp/Program/Headless")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, sdl, "sdl")
+    ->Name("StartUp/Program/SdlDummyVideo")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 // tight loops over raw pointers; the unkeyed, unblended same-depth cases are
 // one block copy per row.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/DIB.h"
@@ -65,23 +67,77 @@ void Row4to24(const RowArgs& a) {
   }
 }
 
+// Eight source pixels at a time: 0xFF in every byte that differs from the
+// key, 0x00 where the key is (exact per byte, no borrow between bytes).
+static_assert(std::endian::native == std::endian::little, "pixel words are packed little-endian");
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+inline std::uint64_t Load64(const BYTE* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+inline std::uint64_t DrawnBytes(std::uint64_t pixels, std::uint64_t keys) {
+  const std::uint64_t x = pixels ^ keys;
+  const std::uint64_t nonZero = (((x & kLow7) + kLow7) | x) & kHigh;
+  return (nonZero >> 7) * 0xFF;
+}
+
 void Row8to8(const RowArgs& a) {
   if (a.key == -1) {
     std::memmove(a.d, a.s, static_cast<std::size_t>(a.n));
     return;
   }
   const BYTE k = static_cast<BYTE>(a.key);
-  for (int i = 0; i < a.n; ++i)
+  int i = 0;
+  // Word-wise only when the rows do not overlap (a blit of an image onto
+  // itself keeps the pixel-by-pixel order).
+  if (a.d + a.n <= a.s || a.s + a.n <= a.d) {
+    const std::uint64_t keys = 0x0101010101010101ull * k;
+    for (; i + 8 <= a.n; i += 8) {
+      const std::uint64_t src = Load64(a.s + i);
+      const std::uint64_t drawn = DrawnBytes(src, keys);
+      if (drawn == 0) continue;
+      const std::uint64_t out = drawn == ~std::uint64_t{0} ? src : (src & drawn) | (Load64(a.d + i) & ~drawn);
+      std::memcpy(a.d + i, &out, 8);
+    }
+  }
+  for (; i < a.n; ++i)
     if (a.s[i] != k) a.d[i] = a.s[i];
 }
 
 void Row8to16(const RowArgs& a) {
   const long key = a.key;
+  const WORD* lut = a.lut16;
   if (!a.blend) {
-    for (int i = 0; i < a.n; ++i) {
+    int i = 0;
+    if (key == -1) {
+      for (; i + 4 <= a.n; i += 4) {
+        const std::uint64_t out = std::uint64_t{lut[a.s[i]]} | (std::uint64_t{lut[a.s[i + 1]]} << 16) |
+                                  (std::uint64_t{lut[a.s[i + 2]]} << 32) | (std::uint64_t{lut[a.s[i + 3]]} << 48);
+        std::memcpy(a.d + 2 * i, &out, 8);
+      }
+      for (; i < a.n; ++i) Store16(a.d + 2 * i, lut[a.s[i]]);
+      return;
+    }
+    // Runs of eight: all key (skipped), none (converted straight), or mixed.
+    const std::uint64_t keys = 0x0101010101010101ull * static_cast<BYTE>(key);
+    for (; i + 8 <= a.n; i += 8) {
+      const std::uint64_t drawn = DrawnBytes(Load64(a.s + i), keys);
+      if (drawn == 0) continue;
+      const BYTE* s = a.s + i;
+      BYTE* d = a.d + 2 * i;
+      if (drawn == ~std::uint64_t{0}) {
+        for (int j = 0; j < 8; ++j) Store16(d + 2 * j, lut[s[j]]);
+      } else {
+        for (int j = 0; j < 8; ++j)
+          if (s[j] != static_cast<BYTE>(key)) Store16(d + 2 * j, lut[s[j]]);
+      }
+    }
+    for (; i < a.n; ++i) {
       const BYTE v = a.s[i];
       if (v == key) continue;
-      Store16(a.d + 2 * i, a.lut16[v]);
+      Store16(a.d + 2 * i, lut[v]);
     }
     return;
   }

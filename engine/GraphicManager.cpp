@@ -517,6 +517,7 @@ void CGraphicManager::FlushCache() {
   m_entries.fill({});
   m_count = 0;
   m_free = m_capacity;
+  m_gaps.clear();
 }
 
 bool CGraphicManager::IsEvictable(int k) const {
@@ -530,18 +531,14 @@ bool CGraphicManager::IsEvictable(int k) const {
   return true;
 }
 
+// The block's bytes stay where they are until Compact: a request that
+// evicts several entries closes all their gaps in one pass.
 bool CGraphicManager::Evict(int k) {
   if (k < 0 || k >= m_count) return false;
-  CImageCacheEntry victim = m_entries[static_cast<std::size_t>(k)];
+  const CImageCacheEntry victim = m_entries[static_cast<std::size_t>(k)];
   const DWORD size = victim.IsValid() ? victim.GetSize() : 0;
   if (size > 0) {
-    BYTE* top = m_base + (m_capacity - m_free);
-    BYTE* after = victim.bits + size;
-    std::memmove(victim.bits, after, static_cast<std::size_t>(top - after));
-    for (int j = 0; j < m_count; ++j) {
-      auto& o = m_entries[static_cast<std::size_t>(j)];
-      if (j != k && o.IsValid() && o.bits > victim.bits) o.bits -= size;
-    }
+    m_gaps.push_back({victim.bits, size});
     m_free += size;
   }
   for (int j = k; j + 1 < m_count; ++j)
@@ -549,6 +546,108 @@ bool CGraphicManager::Evict(int k) {
   m_entries[static_cast<std::size_t>(m_count - 1)] = {};
   --m_count;
   return true;
+}
+
+// Brings the blocks back to back from the arena's start, moving about as
+// many bytes as were evicted rather than everything above the lowest gap:
+// step by step the highest block moves down into the lowest gap that holds
+// it, or else the largest block that fits the lowest gap moves into it;
+// only when that would move more than sliding does the rest above the
+// highest gap slide down over it. Held blocks never move: a block is only
+// evicted when no held block lies above it, so every held block lies below
+// every gap.
+void CGraphicManager::Compact() {
+  if (m_gaps.empty()) return;
+  std::vector<int> blocks;  // valid entries by address
+  BYTE* top = m_base;
+  for (int i = 0; i < m_count; ++i) {
+    const auto& e = m_entries[static_cast<std::size_t>(i)];
+    if (!e.IsValid()) continue;
+    blocks.push_back(i);
+    top = std::max(top, e.bits + e.GetSize());
+  }
+  auto address = [&](int i) { return m_entries[static_cast<std::size_t>(i)].bits; };
+  auto byAddress = [&](int x, int y) { return address(x) < address(y); };
+  std::sort(blocks.begin(), blocks.end(), byAddress);
+  std::vector<Gap> gaps = std::move(m_gaps);
+  m_gaps.clear();
+  for (const Gap& g : gaps) top = std::max(top, g.at + g.size);
+  std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.at < b.at; });
+  // Neighbouring gaps are one gap.
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < gaps.size(); ++i) {
+    if (n > 0 && gaps[n - 1].at + gaps[n - 1].size == gaps[i].at)
+      gaps[n - 1].size += gaps[i].size;
+    else
+      gaps[n++] = gaps[i];
+  }
+  gaps.resize(n);
+  // Moves block b into the gap at g (wholly below it); its old place becomes
+  // a gap, merged with its neighbours.
+  auto moveInto = [&](int b, std::size_t g) {
+    auto& e = m_entries[static_cast<std::size_t>(b)];
+    const DWORD size = e.GetSize();
+    BYTE* from = e.bits;
+    std::memcpy(gaps[g].at, from, size);
+    e.bits = gaps[g].at;
+    gaps[g].at += size;
+    gaps[g].size -= size;
+    if (gaps[g].size == 0) gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
+    blocks.erase(std::find(blocks.begin(), blocks.end(), b));
+    blocks.insert(std::upper_bound(blocks.begin(), blocks.end(), b, byAddress), b);
+    auto at = std::upper_bound(gaps.begin(), gaps.end(), from, [](BYTE* p, const Gap& x) { return p < x.at; });
+    at = gaps.insert(at, Gap{from, size});
+    if (at + 1 != gaps.end() && at->at + at->size == (at + 1)->at) {
+      at->size += (at + 1)->size;
+      gaps.erase(at + 1);
+    }
+    if (at != gaps.begin() && (at - 1)->at + (at - 1)->size == at->at) {
+      (at - 1)->size += at->size;
+      gaps.erase(at);
+    }
+  };
+  for (int moves = 0;; ++moves) {
+    // The arena from its start to `top` is blocks and gaps without overlap.
+    while (!gaps.empty() && gaps.back().at + gaps.back().size == top) {
+      top = gaps.back().at;
+      gaps.pop_back();
+    }
+    if (gaps.empty() || blocks.empty()) return;
+    const Gap highest = gaps.back();
+    const auto above = static_cast<std::size_t>(top - (highest.at + highest.size));
+    // The highest block into the lowest gap that holds it; else the largest
+    // block above the lowest gap that fits in it.
+    const int t = blocks.back();
+    const DWORD size = m_entries[static_cast<std::size_t>(t)].GetSize();
+    std::size_t g = 0;
+    while (g < gaps.size() && gaps[g].size < size) ++g;
+    int pick = -1;
+    if (g < gaps.size()) {
+      pick = t;
+    } else if (moves < 32) {
+      g = 0;
+      DWORD best = 0;
+      for (int b : blocks) {
+        const auto& e = m_entries[static_cast<std::size_t>(b)];
+        if (e.bits > gaps[0].at && e.GetSize() <= gaps[0].size && e.GetSize() > best) {
+          best = e.GetSize();
+          pick = b;
+        }
+      }
+    }
+    if (pick >= 0 && m_entries[static_cast<std::size_t>(pick)].GetSize() < above) {
+      moveInto(pick, g);
+      continue;
+    }
+    // Slide the blocks above the highest gap down over it.
+    std::memmove(highest.at, highest.at + highest.size, above);
+    for (auto it = std::upper_bound(blocks.begin(), blocks.end(), highest.at,
+                                    [&](BYTE* at, int i) { return at < address(i); });
+         it != blocks.end(); ++it)
+      m_entries[static_cast<std::size_t>(*it)].bits -= highest.size;
+    top -= highest.size;
+    gaps.pop_back();
+  }
 }
 
 bool CGraphicManager::EvictOne() {
@@ -560,18 +659,25 @@ bool CGraphicManager::EvictOne() {
 void CGraphicManager::FlushUnpinned() {
   while (EvictOne()) {
   }
+  Compact();
 }
 
 bool CGraphicManager::ReserveCache(int id, DWORD size) {
   if (m_count > kFlushEntries) FlushCache();
   if (m_free < kMinFreeBytes) FlushCache();
+  bool room = true;
   while (m_free < size) {
     if (!EvictOne()) {
-      if (AnyPinned()) return false;  // held pixels never move
+      if (AnyPinned()) {
+        room = false;  // held pixels never move
+        break;
+      }
       FlushCache();
     }
   }
-  if (m_count >= kCacheEntries && !EvictOne()) return false;
+  if (room && m_count >= kCacheEntries && !EvictOne()) room = false;
+  Compact();
+  if (!room) return false;
   for (int j = m_count; j > 0; --j) m_entries[static_cast<std::size_t>(j)] = m_entries[static_cast<std::size_t>(j - 1)];
   m_entries[0] = {};
   m_entries[0].id = id;

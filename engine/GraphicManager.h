@@ -83,6 +83,9 @@ class CGraphicManager {
   bool EvictOne();
   void FlushUnpinned();
   bool AnyPinned() const;
+  // Closes the gaps the evictions of one request left, moving as few bytes
+  // as it can (see the .cpp).
+  void Compact();
 
   std::array<CImageCacheEntry, kCacheEntries> m_entries{};
   int m_count = 0;
@@ -90,6 +93,11 @@ class CGraphicManager {
   BYTE* m_base = nullptr;
   DWORD m_free = 0;
   DWORD m_capacity = 0;
+  struct Gap {
+    BYTE* at;
+    DWORD size;
+  };
+  std::vector<Gap> m_gaps;  // evicted blocks not yet closed up
   bool m_failed = false;
   std::array<std::unique_ptr<CGamePalette>, kPaletteCount> m_palettes;
   std::vector<std::unique_ptr<CGraphicFile>> m_files;  // one per row, in row order

@@ -4,11 +4,85 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/HeapBuffer.h"
 
 namespace {
 
-std::uint64_t LowMask(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+// Reads the packed bit stream of one entry straight from the file's bytes,
+// most significant bit first. The pending bits sit at the top of `bits`;
+// refills take eight bytes at a time where the input allows.
+struct BitReader {
+  const BYTE* p;
+  const BYTE* end;
+  std::uint64_t bits = 0;
+  int count = 0;
+
+  void Refill() {
+    if (end - p >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+      // Bits past `count` are the stream's own next bits, so OR-ing the same
+      // bytes in again at the next refill changes nothing.
+      bits |= w >> count;
+      p += (63 - count) >> 3;
+      count |= 56;
+      return;
+    }
+    while (count <= 56 && p < end) {
+      bits |= static_cast<std::uint64_t>(*p++) << (56 - count);
+      count += 8;
+    }
+  }
+
+  // -1 when the input has ended.
+  int Bit() {
+    if (count == 0) {
+      Refill();
+      if (count == 0) return -1;
+    }
+    const int b = static_cast<int>(bits >> 63);
+    bits <<= 1;
+    --count;
+    return b;
+  }
+
+  // A code is a run of one-bits closed by a zero (L bits in all) and L more
+  // bits S; its value is 2^L - 2 + S. -1: the input ended; -2: no valid code.
+  int Code() {
+    if (count < 60) Refill();
+    const int ones = std::countl_one(bits);
+    if (ones < count && ones < packed::kMaxPrefixBits) {
+      const int length = ones + 1;
+      if (2 * length <= count) {
+        const std::uint64_t suffix = (bits << length) >> (64 - length);
+        bits <<= 2 * length;
+        count -= 2 * length;
+        return static_cast<int>((std::uint64_t{1} << length) - 2 + suffix);
+      }
+    }
+    return SlowCode();
+  }
+
+  // The same code near the end of the input or with a long prefix.
+  int SlowCode() {
+    int length = 0;
+    for (;;) {
+      const int b = Bit();
+      if (b < 0) return -1;
+      ++length;
+      if (b == 0) break;
+      if (length > packed::kMaxPrefixBits) return -2;
+    }
+    if (length > packed::kMaxPrefixBits) return -2;
+    std::uint64_t suffix = 0;
+    for (int k = 0; k < length; ++k) {
+      const int b = Bit();
+      if (b < 0) return -1;
+      suffix = (suffix << 1) | static_cast<std::uint64_t>(b);
+    }
+    return static_cast<int>((std::uint64_t{1} << length) - 2 + suffix);
+  }
+};
 
 }  // namespace
 
@@ -22,6 +96,8 @@ bool CPackedFile::Fail(const char* why) {
 BOOL CPackedFile::Close() {
   entries_.clear();
   dictionary_.clear();
+  bytes_.clear();
+  bytes_.shrink_to_fit();
   fileLength_ = 0;
   return CGameFile::Close();
 }
@@ -45,81 +121,41 @@ BOOL CPackedFile::Open(const char* name, UINT flags) {
   }
   const DWORD count = (firstData - packed::kFirstDataOffset) / packed::kEntrySize;
 
-  // Header, dictionary and table in one read.
-  CHeapBuffer table;
-  if (!table.Alloc(static_cast<LONG>(firstData)) || ReadAt(0, table.GetPointer(0), firstData) != firstData) {
-    Close();
-    return Fail("cannot read the entry table"), FALSE;
-  }
+  // The whole file in one read: header, dictionary, table and every entry.
+  std::vector<BYTE> bytes;
   std::vector<Entry> entries;
   try {
+    bytes.resize(fileLength_);
     entries.resize(count);
     dictionary_.resize(256);
   } catch (const std::bad_alloc&) {
     Close();
     return Fail("out of memory"), FALSE;
   }
+  if (ReadAt(0, bytes.data(), fileLength_) != fileLength_) {
+    Close();
+    return Fail("cannot read the entry table"), FALSE;
+  }
+  auto be32 = [&](DWORD at) {
+    return (DWORD{bytes[at]} << 24) | (DWORD{bytes[at + 1]} << 16) | (DWORD{bytes[at + 2]} << 8) | bytes[at + 3];
+  };
   for (DWORD i = 0; i < count; ++i) {
-    const LONG at = static_cast<LONG>(packed::kTableOffset + packed::kEntrySize * i);
-    entries[i].size = table.ReadDwordAt(at + 4, TRUE);
-    entries[i].offset = table.ReadDwordAt(at + 8, TRUE);
+    const DWORD at = packed::kTableOffset + packed::kEntrySize * i;
+    entries[i].size = be32(at + 4);
+    entries[i].offset = be32(at + 8);
     if (entries[i].offset < firstData || entries[i].offset > fileLength_) {
       Close();
       return Fail("an entry's data lies outside the file"), FALSE;
     }
   }
-  table.ReadAt(static_cast<LONG>(packed::kDictionaryOffset), dictionary_.data(), 256);
+  std::memcpy(dictionary_.data(), bytes.data() + packed::kDictionaryOffset, 256);
   entries_ = std::move(entries);
+  bytes_ = std::move(bytes);
   return TRUE;
 }
 
 DWORD CPackedFile::GetEntrySize(int i) const {
   return i >= 0 && i < GetEntryCount() ? entries_[static_cast<std::size_t>(i)].size : 0;
-}
-
-// Tops up the pending bits with whole bytes; false when the input has ended.
-bool CPackedFile::Refill(DWORD allowed) {
-  if (inputLeft_ == 0) {
-    const UINT n = ReadBytes(input_, std::clamp<DWORD>(allowed, 1, sizeof input_));
-    if (n == 0) return false;
-    inputPos_ = 0;
-    inputLeft_ = n;
-  }
-  do {
-    bits_ = (bits_ << 8) | input_[inputPos_++];
-    --inputLeft_;
-    bitCount_ += 8;
-  } while (bitCount_ <= 56 && inputLeft_ > 0);
-  return true;
-}
-
-// A code is a run of one-bits closed by a zero (L bits in all) and L more
-// bits S; its value is 2^L - 2 + S. -1: the input ended; -2: no valid code.
-int CPackedFile::ReadCode(DWORD allowed) {
-  int length = 0;
-  for (;;) {
-    if (bitCount_ == 0 && !Refill(allowed)) return -1;
-    const std::uint64_t aligned = bits_ << (64 - bitCount_);
-    const int ones = std::min(std::countl_one(aligned), bitCount_);
-    if (ones < bitCount_) {
-      length += ones + 1;
-      bitCount_ -= ones + 1;
-      bits_ &= LowMask(bitCount_);
-      break;
-    }
-    length += ones;
-    bitCount_ = 0;
-    bits_ = 0;
-    if (length > packed::kMaxPrefixBits) return -2;
-  }
-  if (length > packed::kMaxPrefixBits) return -2;
-  while (bitCount_ < length) {
-    if (!Refill(allowed)) return -1;
-  }
-  const std::uint64_t suffix = (bits_ >> (bitCount_ - length)) & LowMask(length);
-  bitCount_ -= length;
-  bits_ &= LowMask(bitCount_);
-  return static_cast<int>((std::uint64_t{1} << length) - 2 + suffix);
 }
 
 DWORD CPackedFile::ReadEntry(int i, void* destination, DWORD capacity) {
@@ -128,24 +164,20 @@ DWORD CPackedFile::ReadEntry(int i, void* destination, DWORD capacity) {
   const Entry& e = entries_[static_cast<std::size_t>(i)];
   if (e.size > capacity || (!destination && e.size > 0)) return Fail("the entry is larger than the buffer"), 0;
   if (e.size == 0) return 0;
-  if (Seek(static_cast<LONG>(e.offset), begin) < 0) return Fail("cannot seek to the entry"), 0;
-  inputPos_ = inputLeft_ = 0;
-  bits_ = 0;
-  bitCount_ = 0;
-
+  BitReader in{bytes_.data() + e.offset, bytes_.data() + bytes_.size()};
   BYTE* out = static_cast<BYTE*>(destination);
+  const BYTE* dictionary = dictionary_.data();
   const DWORD size = e.size;
   DWORD pos = 0;
   while (pos < size) {
-    const DWORD allowed = std::min<DWORD>(size - pos, sizeof input_);
-    const int code = ReadCode(allowed);
+    const int code = in.Code();
     if (code < 0) return Fail(code == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
     if (code < 256) {
-      out[pos++] = dictionary_[static_cast<std::size_t>(code)];
+      out[pos++] = dictionary[code];
       continue;
     }
     const DWORD distance = static_cast<DWORD>(code - 256);
-    const int lengthCode = ReadCode(allowed);
+    const int lengthCode = in.Code();
     if (lengthCode < 0)
       return Fail(lengthCode == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
     const std::uint64_t length = static_cast<std::uint64_t>(lengthCode) + 3;

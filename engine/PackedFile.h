@@ -47,19 +47,12 @@ class CPackedFile : public CGameFile {
   };
 
   bool Fail(const char* why);
-  bool Refill(DWORD allowed);
-  int ReadCode(DWORD allowed);
 
   std::vector<Entry> entries_;
   std::vector<BYTE> dictionary_;
+  // The whole file, read once at Open: unpacking an entry then costs no
+  // seek and no read, which matters for archives of many tiny entries.
+  std::vector<BYTE> bytes_;
   std::string error_;
   DWORD fileLength_ = 0;
-
-  // Bit reader: input is read in blocks of at most 1,024 bytes, never more
-  // than the bytes still to be produced.
-  BYTE input_[1024];
-  DWORD inputPos_ = 0;
-  DWORD inputLeft_ = 0;
-  std::uint64_t bits_ = 0;  // pending bits, the next one at the top of bitCount_
-  int bitCount_ = 0;
 };

@@ -499,3 +499,38 @@ void UpdateTargetAfterAttack(CKunshu* defender, CKunshu* attacker) {
   if (b >= c) word = ForcePlanWord::SetTargetKunshu(word, attacker);
   defender->SetPlanWord(word);
 }
+
+// ---- CPendingPlan ----
+
+namespace {
+
+struct FreePlan {
+  FreePlan* next;
+};
+FreePlan* g_freePlans = nullptr;
+int g_freePlanCount = 0;
+constexpr int kKeptPlans = 16;
+
+}  // namespace
+
+void* CPendingPlan::operator new(std::size_t size) {
+  if (size == sizeof(CPendingPlan) && g_freePlans) {
+    FreePlan* p = g_freePlans;
+    g_freePlans = p->next;
+    --g_freePlanCount;
+    return p;
+  }
+  return ::operator new(size);
+}
+
+void CPendingPlan::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (size == sizeof(CPendingPlan) && g_freePlanCount < kKeptPlans) {
+    auto* f = static_cast<FreePlan*>(p);
+    f->next = g_freePlans;
+    g_freePlans = f;
+    ++g_freePlanCount;
+    return;
+  }
+  ::operator delete(p);
+}

@@ -2,6 +2,8 @@
 // Command nodes make an action, run it if it may run and may make another;
 // computer plans are command nodes that refuse human officers, may draw the
 // force's human strategist into the choice and share the plan helpers.
+#include <cstddef>
+
 #include "turn/Command.h"
 #include "world/ResourceTriple.h"
 
@@ -94,6 +96,11 @@ class CCommandPlan : public CCommandNode {
 class CPendingPlan : public CCommandPlan {
  public:
   using CCommandPlan::CCommandPlan;
+  // One is made and dropped for every command an officer weighs whose plan
+  // is not built: the memory of the last few is kept for the next ones
+  // instead of going back to the heap every time.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 class CActionPlan : public CCommandPlan {

@@ -1,5 +1,7 @@
 // Bitmaps and the block transfers between them: BitBlt, StretchBlt,
 // StretchDIBits, SetDIBitsToDevice, GetDIBits and friends.
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -299,7 +301,17 @@ bool Transfer(HDC dc, LONG dx, LONG dy, LONG dw, LONG dh, const Surface* src, HD
           const BYTE* sp = src->Row(srcY) + (a - X0 + sx);
           BYTE* dp = ds.Row(yy) + 2 * a;
           const DWORD* lut = conv.LutData();
-          for (LONG x = a; x < e; ++x, dp += 2) {
+          LONG x = a;
+          // Four pixels to one 64-bit store (the words of a little-endian machine).
+          static_assert(std::endian::native == std::endian::little);
+          for (; x + 4 <= e; x += 4, sp += 4, dp += 8) {
+            const std::uint64_t w = std::uint64_t{static_cast<WORD>(lut[sp[0]])} |
+                                    (std::uint64_t{static_cast<WORD>(lut[sp[1]])} << 16) |
+                                    (std::uint64_t{static_cast<WORD>(lut[sp[2]])} << 32) |
+                                    (std::uint64_t{static_cast<WORD>(lut[sp[3]])} << 48);
+            std::memcpy(dp, &w, 8);
+          }
+          for (; x < e; ++x, dp += 2) {
             WORD w = static_cast<WORD>(lut[*sp++]);
             std::memcpy(dp, &w, 2);
           }

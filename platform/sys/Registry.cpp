@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -33,6 +34,8 @@ struct Store {
   std::map<std::uintptr_t, std::string> handles;  // open key → lower-case path
   std::uintptr_t nextHandle = 0x1000;
   bool loaded = false;
+  bool deferred = false;  // changes wait for Flush
+  bool dirty = false;     // changes in memory not yet on disk
   std::string loadedFrom;
   struct stat stamp{};
 
@@ -42,6 +45,9 @@ struct Store {
   }
 
   void EnsureFresh() {
+    // Gathered changes are newer than anything on disk: they are written at
+    // the end of the burst.
+    if (dirty) return;
     std::string path = tavo::sys::RegistryPath();
     struct stat st{};
     bool exists = ::stat(path.c_str(), &st) == 0;
@@ -51,6 +57,12 @@ struct Store {
 
   void Load(const std::string& path);
   bool Save();
+  bool Write();
+  bool Flush() {
+    if (!dirty) return true;
+    dirty = false;
+    return Write();
+  }
 };
 
 Store& GetStore() {
@@ -209,6 +221,14 @@ void Store::Load(const std::string& path) {
 }
 
 bool Store::Save() {
+  if (deferred) {
+    dirty = true;
+    return true;
+  }
+  return Write();
+}
+
+bool Store::Write() {
   std::string out = "; tavo registry store\n";
   for (const auto& [lower, key] : keys) {
     out += "\n[" + key.path + "]\n";
@@ -234,7 +254,9 @@ bool Store::Save() {
       out += '\n';
     }
   }
-  std::string path = tavo::sys::RegistryPath();
+  // The store goes back to the file it was read from, even when the
+  // configuration folder changed while its changes waited.
+  std::string path = loadedFrom.empty() ? tavo::sys::RegistryPath() : loadedFrom;
   bool ok = tavo::sys::WriteFileAtomic(path, out);
   // After a failed write the file on disk is the old one; read it back so
   // memory and disk agree.
@@ -334,7 +356,26 @@ LONG CopyName(const std::string& name, LPSTR out, DWORD* size) {
 
 namespace tavo::sys {
 std::string RegistryPath() { return ConfigFolder() + "registry.ini"; }
-void ReloadRegistry() { GetStore().loaded = false; }
+void ReloadRegistry() {
+  Store& s = GetStore();
+  s.Flush();
+  s.loaded = false;
+}
+
+void DeferRegistryWrites(bool on) {
+  Store& s = GetStore();
+  static const bool atExit = [] {
+    // What a burst left in memory still reaches the disk when the program
+    // ends without flushing.
+    std::atexit([] { GetStore().Flush(); });
+    return true;
+  }();
+  (void)atExit;
+  if (!on) s.Flush();
+  s.deferred = on;
+}
+
+bool FlushRegistry() { return GetStore().Flush(); }
 }  // namespace tavo::sys
 
 LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, void*, HKEY* result, DWORD* disposition) {
@@ -385,7 +426,10 @@ LONG RegCloseKey(HKEY key) {
   return GetStore().handles.erase(reinterpret_cast<std::uintptr_t>(key)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-LONG RegFlushKey(HKEY key) { return FindKey(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }
+LONG RegFlushKey(HKEY key) {
+  if (!FindKey(key)) return ERROR_INVALID_HANDLE;
+  return GetStore().Flush() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}
 
 LONG RegDeleteKey(HKEY key, LPCSTR subKey) {
   Store& s = GetStore();

@@ -1,9 +1,10 @@
 #pragma once
 // The registry: a text store shared by the game and its uninstaller, at
 // $XDG_CONFIG_HOME/lurn/registry.ini (or $TAVO_HOME/registry.ini). Keys are
-// stored by full path ("HKEY_CURRENT_USER\Software\Lurn\Tavo\Data"); every
-// change rewrites the file through a temporary file and a rename; a store
-// changed on disk by the other program is read again before the next access.
+// stored by full path ("HKEY_CURRENT_USER\Software\Lurn\Tavo\Data"); a
+// change rewrites the file through a temporary file and a rename (at once, or
+// once per burst while writes are deferred); a store changed on disk by the
+// other program is read again before the next access.
 #include <string>
 
 #include "platform/win/Types.h"
@@ -64,6 +65,15 @@ LONG RegEnumValue(HKEY key, DWORD index, LPSTR name, DWORD* nameSize, DWORD* res
 namespace tavo::sys {
 std::string RegistryPath();
 // Forgets what is in memory; the next access reads the file again (tests
-// use it to prove that values survive reopening the store).
+// use it to prove that values survive reopening the store). Changes not
+// yet written are written first.
 void ReloadRegistry();
+// While on, changes are gathered in memory and written together by
+// FlushRegistry (the program calls it when a burst of work is over), when
+// deferring is turned off, and at exit. Off: every change is written at once
+// (and a failed write is reported by the call that made it).
+void DeferRegistryWrites(bool on);
+// Writes the gathered changes, if any; false when the write failed (memory
+// then follows the file that is really there).
+bool FlushRegistry();
 }  // namespace tavo::sys

@@ -202,6 +202,64 @@ TEST(Task, ReplaceChainReleasesAPendingNewChild) {
   EXPECT_EQ(c.log.lines, (std::vector<std::string>{"pending.deleted", "new.OnAttach"}));
 }
 
+// The deepest task each task answers, against walking its child links.
+void ExpectDeepestFollowsTheChildren(CTask& root) {
+  for (CTask* t = &root; t; t = t->GetChild()) {
+    CTask* walked = t;
+    while (walked->GetChild()) walked = walked->GetChild();
+    EXPECT_EQ(t->GetDeepest(), walked);
+  }
+}
+
+TEST(Task, DeepestTaskAfterPushesPopsAndSwitches) {
+  Chain c;
+  c.root.Step();
+  EXPECT_EQ(c.root.GetDeepest(), &c.root);
+  {
+    TestTask notStarted(c.log, "waiting", &c.root);  // no root reaches it yet
+    EXPECT_EQ(notStarted.GetDeepest(), &notStarted);
+  }
+  c.Push("a");
+  c.Push("b");
+  c.Push("c");
+  ExpectDeepestFollowsTheChildren(c.root);
+  EXPECT_EQ(c.root.GetDeepest(), c.tasks[2]);
+
+  c.tasks[2]->SetNext(c.tasks[1], 0);  // c returns to b
+  c.root.Step();
+  ExpectDeepestFollowsTheChildren(c.root);
+  EXPECT_EQ(c.root.GetDeepest(), c.tasks[1]);
+
+  auto* refused = new TestTask(c.log, "refused", c.tasks[1]);  // a child whose start fails
+  refused->startResult = false;
+  c.tasks[1]->SetNext(refused, 1);
+  c.root.Step();
+  ExpectDeepestFollowsTheChildren(c.root);
+  EXPECT_EQ(c.root.GetDeepest(), c.tasks[1]);
+
+  auto* d = new TestTask(c.log, "d", c.tasks[1]);
+  c.tasks[1]->SetNext(d, 1);
+  c.root.Step();
+  EXPECT_EQ(c.tasks[0]->GetDeepest(), d);
+  d->SetNext(&c.root, 0);  // straight back to the root
+  c.root.Step();
+  ExpectDeepestFollowsTheChildren(c.root);
+  EXPECT_EQ(c.root.GetDeepest(), &c.root);
+
+  auto* e = new TestTask(c.log, "e", &c.root);
+  c.root.SetNext(e, 1);
+  c.root.Step();
+  auto* f = new TestTask(c.log, "f", e);
+  e->SetNext(f, 1);
+  c.root.Step();
+  auto* fresh = new TestTask(c.log, "fresh", f);
+  f->ReplaceChain(fresh, 1);
+  c.root.Step();
+  ExpectDeepestFollowsTheChildren(c.root);
+  EXPECT_EQ(c.root.GetDeepest(), fresh);
+  EXPECT_EQ(fresh->GetDeepest(), fresh);
+}
+
 TEST(Task, ForwardingReachesTheDeepestTask) {
   Chain c;
   c.root.Step();

@@ -38,6 +38,79 @@ TEST(BlitTest, EightBitKeyLeavesTheDestination) {
   EXPECT_EQ(std::vector<BYTE>(dst->GetBits(), dst->GetBits() + 4), (std::vector<BYTE>{0, 5, 0, 6}));
 }
 
+// Keyed 8-bit rows against the pixel-by-pixel rule, over widths and
+// offsets around the eight-pixel runs the blit works in.
+TEST(BlitTest, KeyedEightBitRowsMatchThePixelRule) {
+  FullInfo info(8);
+  for (int i = 0; i < 256; ++i) info.colors[i] = {BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
+  auto pack = [&](BYTE v) {
+    const RGBQUAD& c = info.colors[v];
+    return static_cast<WORD>(((c.rgbRed >> 3) << 10) | ((c.rgbGreen >> 3) << 5) | (c.rgbBlue >> 3));
+  };
+  const BYTE key = 0x5A;
+  struct Pattern {
+    const char* what;
+    BYTE (*pixel)(int x);
+  };
+  const Pattern patterns[] = {
+      {"all key", [](int) -> BYTE { return 0x5A; }},
+      {"no key", [](int x) -> BYTE { return static_cast<BYTE>(x + 1); }},
+      {"alternate", [](int x) -> BYTE { return x % 2 ? 0x5A : static_cast<BYTE>(x); }},
+      {"runs across eights", [](int x) -> BYTE { return (x / 5) % 2 ? 0x5A : 0xDA; }},  // 0xDA differs in the top bit only
+      {"near the key", [](int x) -> BYTE { return static_cast<BYTE>(0x58 + x % 5); }},
+      {"scattered", [](int x) -> BYTE { return (x * 37) % 11 == 3 ? 0x5A : static_cast<BYTE>(x * 29); }},
+  };
+  for (const auto& p : patterns) {
+    for (int n : {1, 7, 8, 9, 15, 16, 17, 40}) {
+      for (int srcX : {0, 3}) {
+        for (int dstX : {0, 5}) {
+          SCOPED_TRACE(testing::Message() << p.what << " n=" << n << " srcX=" << srcX << " dstX=" << dstX);
+          auto src = std::make_unique<CDIB>();
+          ASSERT_TRUE(src->CreateFromHeader(info, 48, -1, 0));
+          for (int x = 0; x < 48; ++x) src->GetPixelAddress(x, 0)[0] = p.pixel(x - srcX);
+          auto d8 = Make(8, 64, 1, 0x11);
+          auto d16 = Make(16, 64, 1, 0);
+          for (int x = 0; x < 64; ++x) {
+            const WORD w = static_cast<WORD>(0x1234 + x);
+            std::memcpy(d16->GetPixelAddress(x, 0), &w, 2);
+          }
+          src->Blit(d8.get(), dstX, 0, n, 1, srcX, 0, key);
+          src->Blit(d16.get(), dstX, 0, n, 1, srcX, 0, key);
+          for (int x = 0; x < 64; ++x) {
+            const int i = x - dstX;
+            const bool inside = i >= 0 && i < n;
+            const BYTE v = inside ? p.pixel(i) : key;
+            ASSERT_EQ(d8->GetPixelAddress(x, 0)[0], v == key ? 0x11 : v) << "8-bit at " << x;
+            ASSERT_EQ(Word(*d16, x, 0), v == key ? static_cast<WORD>(0x1234 + x) : pack(v)) << "16-bit at " << x;
+          }
+        }
+      }
+    }
+  }
+  // Unkeyed 8 -> 16 over widths that do not fill whole runs of four.
+  for (int n : {1, 3, 4, 5, 11}) {
+    auto src = std::make_unique<CDIB>();
+    ASSERT_TRUE(src->CreateFromHeader(info, 16, -1, 0));
+    for (int x = 0; x < 16; ++x) src->GetPixelAddress(x, 0)[0] = static_cast<BYTE>(x * 17);
+    auto d16 = Make(16, 16, 1, 0);
+    src->Blit(d16.get(), 1, 0, n, 1, 0, 0, -1);
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(Word(*d16, x, 0), x >= 1 && x <= n ? pack(static_cast<BYTE>((x - 1) * 17)) : 0) << n << " " << x;
+  }
+}
+
+// A keyed blit of a row onto itself, shifted right: each pixel sees the
+// pixels already written to its left, as drawing one at a time does.
+TEST(BlitTest, KeyedSelfBlitWithinARowKeepsThePixelOrder) {
+  auto image = Make(8, 32, 1, 0);
+  for (int x = 0; x < 32; ++x) image->GetPixelAddress(x, 0)[0] = static_cast<BYTE>(x % 3 ? x : 0);
+  std::vector<BYTE> expected(image->GetBits(), image->GetBits() + 32);
+  for (int i = 0; i < 24; ++i)
+    if (expected[static_cast<std::size_t>(i)] != 0) expected[static_cast<std::size_t>(i) + 3] = expected[static_cast<std::size_t>(i)];
+  image->Blit(image.get(), 3, 0, 24, 1, 0, 0, 0);
+  EXPECT_EQ(std::vector<BYTE>(image->GetBits(), image->GetBits() + 32), expected);
+}
+
 TEST(BlitTest, TwentyFourBitKeyIsAColorref) {
   auto src = Make(24, 1, 1, 0);
   BYTE* p = src->GetPixelAddress(0, 0);

@@ -195,6 +195,34 @@ TEST_F(GraphicManagerTest, EvictionCompactsTheArena) {
   }
 }
 
+// Pictures of many sizes fetched in a scattered order: every eviction
+// leaves the arena whole, every picture's pixels right, a held picture
+// where it was.
+TEST_F(GraphicManagerTest, MixedSizesKeepTheArenaWhole) {
+  std::map<int, SIZE> sizes;
+  for (int id = 0; id < 32; ++id) sizes[id] = {4 * (8 + (id * 37) % 120), 40 + (id * 53) % 400};
+  Build(sizes);
+  CHeapBuffer::SetBlockLimit(2113536);
+  ASSERT_TRUE(InitGraphicManager());
+  ASSERT_TRUE(CacheImage(5));
+  CDIB held;
+  ASSERT_TRUE(held.CreateLazy(sizes[5].cx, sizes[5].cy, 5, &GetImageBits));
+  ASSERT_TRUE(held.LockBits());
+  BYTE* heldBits = held.GetBits();
+  std::uint32_t r = 12345;
+  for (int step = 0; step < 300; ++step) {
+    r = r * 1103515245u + 12345u;
+    const int id = static_cast<int>((r >> 16) % 32);
+    SCOPED_TRACE(testing::Message() << "step " << step << " id " << id);
+    ASSERT_TRUE(CacheImage(id));
+    EXPECT_EQ(GetGraphicManager().GetCacheEntry(0).id, id);
+    ExpectCacheSound();
+    if (step > 150) continue;
+    ASSERT_EQ(held.GetBits(), heldBits);
+    if (step == 150) held.UnlockBits();  // from here on it may move and go
+  }
+}
+
 TEST_F(GraphicManagerTest, LockedPixelsNeverMove) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 20; ++id) sizes[id] = {512, 600};

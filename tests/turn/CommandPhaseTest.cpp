@@ -233,3 +233,20 @@ TEST(CommandPhase, BefriendOrdersGoToTheClosestComputerOfficers) {
     EXPECT_EQ(BushouOrderWord::GetBefriendSlot(d.GetBushou(id)->GetOrderWord()), 2);
   }
 }
+
+namespace {
+
+// Plans that are not built yet come and go once per weighed command: the
+// next one takes the memory the last one gave back.
+TEST(CommandPhase, PendingPlansReuseTheMemoryOfTheLastOne) {
+  CRootTask root;
+  auto* first = new CPendingPlan(&root, CMD_DRILL, nullptr);
+  void* where = first;
+  delete first;
+  auto* second = new CPendingPlan(&root, CMD_DRILL, nullptr);
+  EXPECT_EQ(static_cast<void*>(second), where);
+  EXPECT_EQ(second->GetCommandIndex(), CMD_DRILL);
+  delete second;
+}
+
+}  // namespace

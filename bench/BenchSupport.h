@@ -1,0 +1,20 @@
+#pragma once
+// Shared by the benchmarks: ratios printed after the run, and the sample
+// data set written into the build tree once per run.
+#include <filesystem>
+#include <string>
+
+namespace tavo::bench {
+
+// After all benchmarks ran, prints "label: a / b = r" from the median (or
+// only) real time per iteration of the two named runs, when both ran.
+// `invert` prints b / a instead (a speed ratio from two times).
+struct Ratio {
+  Ratio(const char* label, const char* a, const char* b, bool invert = false);
+};
+
+// The data set of `tavo-tool datakit`, written beside the benchmark program
+// at the first call of a run; empty when it could not be written.
+const std::filesystem::path& DataKit();
+
+}  // namespace tavo::bench
