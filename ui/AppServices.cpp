@@ -9,6 +9,7 @@
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/ListDlgBase.h"
 #include "ui/VOCtrlDlg.h"
 
 namespace {
@@ -107,6 +108,7 @@ void InstallSchemes() {
 }  // namespace
 
 void InstallDialogServices() {
+  InstallListChooser();
   SetGameMessageBox(&GameBox);
   SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
@@ -118,6 +120,7 @@ void InstallDialogServices() {
 }
 
 void RemoveDialogServices() {
+  SetDocListChooser(nullptr);
   SetGameMessageBox(nullptr);
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
