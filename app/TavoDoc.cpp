@@ -359,14 +359,11 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
   type = ResolveChoiceType(type, doc, forces);
   if (type != 0 && type != 3) return none;
   const bool asPlayer = doc && acting && acting->IsValid() && acting->IsPlayer();
-  CBushou* before = asPlayer ? doc->SetCurrentBushou(acting) : nullptr;
+  if (asPlayer) doc->SetCurrentBushou(acting);
   // The middle-map choosers (type 0) come with the map's dialogs; the list serves until then.
   CGameObjectList chosen(list.GetTypeCode(), 10);
   const int ok = ChooseThrough(chosen, list, 1, caption, nullptr, 0, nullptr, parent, what);
-  if (asPlayer) {
-    doc->TakeCurrentBushou();
-    if (before && before->IsValid()) doc->SetCurrentBushou(before);
-  }
+  if (asPlayer) doc->TakeCurrentBushou();
   return ok == 1 && !chosen.IsEmpty() ? static_cast<T*>(chosen.GetHead()) : none;
 }
 
