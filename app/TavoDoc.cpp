@@ -9,6 +9,10 @@
 #include "engine/SoundManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/GameObjectList.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
 #include "world/Item.h"
 #include "world/Rank.h"
 
@@ -316,3 +320,111 @@ BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
   }
   return CGameDoc::OnCmdMsg(id, code);
 }
+
+// ---- list choosers ----
+
+namespace {
+
+CDocListChooser* g_listChooser = nullptr;
+
+// The chooser of a list's kind: the dialog when installed, else the
+// document's display script (an index into the list, -1 Cancel).
+int ChooseThrough(CGameObjectList& chosen, const CGameObjectList& list, int maxSelection, const char* caption,
+                  const BYTE* ids, int count, const char* tabName, CWnd* parent, const char* what) {
+  chosen.RemoveAll();
+  if (g_listChooser && IsDocDisplayInstalled())
+    return g_listChooser->ChooseFromList(chosen, list, maxSelection, caption, ids, count, tabName, parent);
+  CGameDocLink* doc = GetGameDoc();
+  if (!doc) return 0;
+  doc->displayLog.push_back(std::string(what) + "|" + Text(caption) + "|" + std::to_string(list.GetCount()));
+  int i = 0;
+  if (!doc->displayScript.empty()) {
+    i = doc->displayScript.front();
+    doc->displayScript.pop_front();
+  }
+  if (i < 0 || i >= list.GetCount()) return 0;
+  chosen.AddTail(list.GetAt(i));
+  return 1;
+}
+
+// Types 5 to 7 as the player set them; 0 (the middle map) or 3 (a list).
+int ResolveChoiceType(int type, CTavoDoc* doc, bool forces) {
+  const int last = forces ? 6 : 7;
+  if (type < 5 || type > last) return type;
+  if (!doc || !doc->GetGameData()) return 0;
+  CGameRecord* record = doc->GetGameData()->GetGameRecord();
+  const BOOL set = forces ? record->IsKunshuChoiceFlagSet() : record->IsToshiChoiceFlagSet();
+  return set ? 3 : 0;
+}
+
+template <class T>
+T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou* acting, CTavoDoc* doc, CWnd* parent,
+             bool forces, T* none, const char* what) {
+  type = ResolveChoiceType(type, doc, forces);
+  if (type != 0 && type != 3) return none;
+  const bool asPlayer = doc && acting && acting->IsValid() && acting->IsPlayer();
+  if (asPlayer) doc->SetCurrentBushou(acting);
+  // The middle-map choosers (type 0) come with the map's dialogs; the list serves until then.
+  CGameObjectList chosen(list.GetTypeCode(), 10);
+  const int ok = ChooseThrough(chosen, list, 1, caption, nullptr, 0, nullptr, parent, what);
+  if (asPlayer) doc->TakeCurrentBushou();
+  return ok == 1 && !chosen.IsEmpty() ? static_cast<T*>(chosen.GetHead()) : none;
+}
+
+}  // namespace
+
+void SetDocListChooser(CDocListChooser* chooser) { g_listChooser = chooser; }
+CDocListChooser* GetDocListChooser() { return g_listChooser; }
+
+CBushou* CTavoDoc::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
+  if (!g_listChooser || !IsDocDisplayInstalled()) return CGameDocLink::ChooseBushou(caption, list, columns, columnCount);
+  std::vector<BYTE> ids;
+  for (int i = 0; columns && i < columnCount; ++i)
+    if (columns[i] >= 0 && columns[i] < 256) ids.push_back(static_cast<BYTE>(columns[i]));
+  CBushouList chosen(10);
+  const int ok = g_listChooser->ChooseFromList(chosen, list, 1, caption, ids.empty() ? nullptr : ids.data(),
+                                               static_cast<int>(ids.size()), "\xAD\xD4\xBF\xEF" /* 候選 */, nullptr);
+  return ok == 1 && !chosen.IsEmpty() ? chosen.GetHead() : NoneBushou();
+}
+
+CKunshu* SelectKunshu(const CKunshuList& forces, const char* caption, int type, CBushou* acting, CTavoDoc* doc,
+                      CWnd* parent) {
+  return SelectOne<CKunshu>(forces, caption, type, acting, doc, parent, true, NoneKunshu(), "select-kunshu");
+}
+
+CToshi* SelectToshi(const CToshiList& cities, const char* caption, int type, CBushou* acting, CTavoDoc* doc,
+                    CWnd* parent) {
+  return SelectOne<CToshi>(cities, caption, type, acting, doc, parent, false, NoneToshi(), "select-toshi");
+}
+
+int SelectBushouList(CBushouList& chosen, const CBushouList& officers, int maxSelection, const char* caption,
+                     const BYTE* tabA, int tabB, const char* tabC, int type, CWnd* parent) {
+  if (type == 5) type = 3;
+  if (type != 3) return 0;
+  CBushouList picked(10);
+  if (ChooseThrough(picked, officers, maxSelection, caption, tabA, tabA ? tabB : 0, tabC, parent,
+                    "select-bushou-list") != 1)
+    return 0;
+  chosen.CopyFrom(&picked);
+  return 1;
+}
+
+// ---- information windows ----
+
+void CTavoDoc::SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass) {
+  if (typeCode < 0 || typeCode >= 27) return;
+  m_infoFocus[typeCode] = object;
+  infoRequests.push_back("info|" + std::to_string(typeCode) + "|" + std::to_string(object ? object->GetId() : -1) +
+                         "|" + Text(windowClass));
+  if (infoRequests.size() > 256) infoRequests.erase(infoRequests.begin());
+}
+
+CGameObject* CTavoDoc::GetInfoFocus(int typeCode) const {
+  return typeCode >= 0 && typeCode < 27 ? m_infoFocus[typeCode] : nullptr;
+}
+
+void CTavoDoc::ShowBushouInfo(CBushou* bushou, const char* windowClass) { SetInfoFocus(1, bushou, windowClass); }
+void CTavoDoc::ShowItemInfo(CItem* item, const char* windowClass) { SetInfoFocus(4, item, windowClass); }
+void CTavoDoc::ShowKunshuInfo(CKunshu* kunshu, const char* windowClass) { SetInfoFocus(3, kunshu, windowClass); }
+void CTavoDoc::ShowToshiInfo(CToshi* toshi, const char* windowClass) { SetInfoFocus(8, toshi, windowClass); }
+void CTavoDoc::ShowSoubiInfo(CSoubi* soubi, const char* windowClass) { SetInfoFocus(15, soubi, windowClass); }

@@ -21,6 +21,12 @@ class CMeishou;
 class CGameRecord;
 class CSceneScript;
 class CSceneDialogue;
+class CSoubi;
+class CGameObject;
+class CGameObjectList;
+class CBushouList;
+class CKunshuList;
+class CToshiList;
 
 // The windows the document's display operations build (message window,
 // speech windows, picture windows, scenes, war status). The dialog framework
@@ -52,6 +58,22 @@ CDocDisplay& GetDocDisplay();
 // the game's message box; while the recorder stands in (headless runs) they
 // are answered from the document's display script.
 bool IsDocDisplayInstalled();
+
+// The list dialogs behind the document's choosers. The dialog framework
+// installs them; until then (and in headless runs) the choosers answer
+// from the document's display script.
+class CDocListChooser {
+ public:
+  virtual ~CDocListChooser() = default;
+  // The list dialog of the list's kind over `list`, at most `maxSelection`
+  // chosen (0 or 1: one). `ids` (null: none) gives a first tab of extra
+  // columns. On OK `chosen` holds the choice and the answer is 1.
+  virtual int ChooseFromList(CGameObjectList& chosen, const CGameObjectList& list, int maxSelection,
+                             const char* caption, const BYTE* ids, int count, const char* tabName, CWnd* parent) = 0;
+};
+// Null removes the dialogs again.
+void SetDocListChooser(CDocListChooser* chooser);
+CDocListChooser* GetDocListChooser();
 
 class CTavoDoc : public CGameDoc, public CGameDocLink {
   DECLARE_DYNCREATE(CTavoDoc)
@@ -137,6 +159,21 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void SetGameOver() override;
   // A departed officer stops being the current or the turn officer.
   void OnBushouLeft(CBushou* bushou) override;
+  // A single choice among officers through the officer list dialog.
+  CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) override;
+
+  // ---- information windows ----
+  // The focus object of an information window's kind and the window to
+  // open (by class name). The information-window keeper acts on these;
+  // until it exists each request is recorded in `infoRequests`.
+  void ShowBushouInfo(CBushou* bushou, const char* windowClass);
+  void ShowItemInfo(CItem* item, const char* windowClass);
+  void ShowKunshuInfo(CKunshu* kunshu, const char* windowClass);
+  void ShowToshiInfo(CToshi* toshi, const char* windowClass);
+  void ShowSoubiInfo(CSoubi* soubi, const char* windowClass);
+  CGameObject* GetInfoFocus(int typeCode) const;
+  std::vector<std::string> infoRequests;
+
   static void ShowPicture(int kind);
   static void ShowWarStatus(CObList* units, int kind);
   static void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
@@ -163,7 +200,22 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   CBushou* m_currentBushou;
   DWORD m_flags = 0;
   int m_reassignAllowed = 0;
+  CGameObject* m_infoFocus[27] = {};
+  void SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass);
 };
 
 // The main frame's active document when it is the game's.
 CTavoDoc* GetActiveTavoDoc();
+
+// The choosers of a force, a city and officers. Types 5 and 6 (and 7 for
+// cities) follow the player's choice setting; the list dialog serves them
+// all until the middle-map choosers exist. A cancelled choice answers the
+// none entity (or 0).
+CKunshu* SelectKunshu(const CKunshuList& forces, const char* caption, int type, CBushou* actingBushou, CTavoDoc* doc,
+                      CWnd* parent);
+CToshi* SelectToshi(const CToshiList& cities, const char* caption, int type, CBushou* actingBushou, CTavoDoc* doc,
+                    CWnd* parent);
+// Type 5 counts as 3; any other type than 3 answers 0 at once. tabA/tabB/
+// tabC: the column ids, count and name of a first tab (none when tabA is null).
+int SelectBushouList(CBushouList& chosen, const CBushouList& officers, int maxSelection, const char* caption,
+                     const BYTE* tabA, int tabB, const char* tabC, int type, CWnd* parent);

@@ -34,7 +34,21 @@ inline constexpr DialogControlTemplate kTextInputControls[] = {
     {2, "Button", 160, 140, 72, 32, WS_VISIBLE | WS_TABSTOP, "Cancel", 0},
 };
 
+// 131: the list dialogs; the layout places every control.
+inline constexpr DialogControlTemplate kListDialogControls[] = {
+    {6801, "SysTabControl32", 0, 0, 100, 24, WS_VISIBLE | WS_TABSTOP | 0x0100 /* buttons */, "", 0},
+    {6800, "SysListView32", 0, 24, 100, 100,
+     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn rows */, "",
+     0},
+    {6802, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "", 0},
+    {6803, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "", 0},
+    {1, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "", 0},
+    {2, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "", 0},
+    {6804, "Static", 0, 0, 80, 20, WS_VISIBLE, "", 0},
+};
+
 inline constexpr DialogTemplate kDialogTemplates[] = {
+    {131, 0, 0, 600, 440, kPopup | WS_THICKFRAME, kDialogFace, 9, "", kListDialogControls, 7},
     {134, 0, 0, 300, 100, kPopup, kDialogFace, 16, "", kMessageWindowControls, 1},
     {136, 0, 0, 400, 176, kPopup, kDialogFace, 16, "", kSpeechControls, 1},
     {137, 0, 0, 240, 120, kPopup, kDialogFace, 16, "", kMessageBoxControls, 4},

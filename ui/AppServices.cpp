@@ -10,6 +10,7 @@
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
 #include "ui/TheaterDlg.h"
+#include "ui/ListDlgBase.h"
 #include "ui/VOCtrlDlg.h"
 
 namespace {
@@ -115,6 +116,7 @@ void InstallSchemes() {
 }  // namespace
 
 void InstallDialogServices() {
+  InstallListChooser();
   SetGameMessageBox(&GameBox);
   SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
@@ -126,6 +128,7 @@ void InstallDialogServices() {
 }
 
 void RemoveDialogServices() {
+  SetDocListChooser(nullptr);
   SetGameMessageBox(nullptr);
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);

@@ -319,6 +319,26 @@ BOOL ImageList_Remove(HIMAGELIST list, int index);  // −1 removes all
 int ImageList_GetImageCount(HIMAGELIST list);
 BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
+// Cuts the bitmap resource `id` into images `cx` wide; pixels of `mask` are
+// transparent (CLR_NONE: none). Null when there is no such bitmap.
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, LPCSTR id, int cx, int grow, COLORREF mask);
+
+// ---------------------------------------------------------------- bitmap resources
+// A bitmap built into the program: rows of `width` letters, each letter an
+// index into the palette ('0'..'9', 'a'..'z').
+struct BitmapResource {
+  int id;
+  int width;
+  int height;
+  const char* const* rows;
+  const COLORREF* palette;
+  int paletteSize;
+};
+// Makes the bitmaps known to LoadBitmap (the table stays the caller's).
+void RegisterBitmapResources(const BitmapResource* table, int count);
+void ClearBitmapResources();
+// A new bitmap of a registered resource id (MAKEINTRESOURCE), or null.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 
 // ---------------------------------------------------------------- list views
 constexpr UINT LVM_FIRST = 0x1000;
@@ -416,6 +436,12 @@ constexpr UINT LVN_DELETEALLITEMS = LVN_FIRST - 4;
 constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
 constexpr UINT LVN_BEGINDRAG = LVN_FIRST - 9;
 constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55;
+constexpr UINT LVN_GETDISPINFO = LVN_FIRST - 50;
+constexpr UINT LVM_GETORIGIN = LVM_FIRST + 41;
+constexpr DWORD LVS_NOSCROLL = 0x2000;
+// The header of a report list view.
+constexpr UINT HDN_FIRST = static_cast<UINT>(-300);
+constexpr UINT HDN_ITEMCLICK = HDN_FIRST - 2;
 inline LPSTR const LPSTR_TEXTCALLBACK = reinterpret_cast<LPSTR>(-1);
 
 struct LVITEM {
@@ -471,6 +497,19 @@ struct NMLVKEYDOWN {
 using NMTCKEYDOWN = NMLVKEYDOWN;
 using NMTVKEYDOWN = NMLVKEYDOWN;
 using LPNMLISTVIEW = NMLISTVIEW*;
+// LVN_GETDISPINFO: the parent fills item.pszText (cchTextMax bytes) for a
+// cell stored as LPSTR_TEXTCALLBACK.
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  LVITEM item;
+};
+// HDN_ITEMCLICK: a click on header column iItem (iButton 0 = left).
+struct NMHEADER {
+  NMHDR hdr;
+  int iItem = -1;
+  int iButton = 0;
+  void* pitem = nullptr;
+};
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
 // ---------------------------------------------------------------- tab controls

@@ -118,3 +118,70 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT) {
     }
   return TRUE;
 }
+
+// ---------------------------------------------------------------- bitmap resources
+
+namespace {
+
+std::vector<BitmapResource>& Bitmaps() {
+  static auto* table = new std::vector<BitmapResource>;
+  return *table;
+}
+
+int PaletteIndex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'z') return 10 + (c - 'a');
+  return -1;
+}
+
+}  // namespace
+
+void RegisterBitmapResources(const BitmapResource* table, int count) {
+  for (int i = 0; table && i < count; ++i) {
+    auto& all = Bitmaps();
+    std::erase_if(all, [&](const BitmapResource& r) { return r.id == table[i].id; });
+    all.push_back(table[i]);
+  }
+}
+
+void ClearBitmapResources() { Bitmaps().clear(); }
+
+HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
+  if (!IS_INTRESOURCE(name)) return nullptr;
+  const int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
+  for (const BitmapResource& r : Bitmaps()) {
+    if (r.id != id) continue;
+    if (r.width <= 0 || r.height <= 0 || !r.rows || !r.palette) return nullptr;
+    // 32-bit rows, blue, green, red, unused.
+    std::vector<BYTE> bits(static_cast<std::size_t>(r.width) * r.height * 4, 0);
+    for (int y = 0; y < r.height; ++y) {
+      const char* row = r.rows[y];
+      for (int x = 0; x < r.width && row && row[x]; ++x) {
+        const int k = PaletteIndex(row[x]);
+        const COLORREF c = k >= 0 && k < r.paletteSize ? r.palette[k] : 0;
+        BYTE* p = &bits[(static_cast<std::size_t>(y) * r.width + x) * 4];
+        p[0] = GetBValue(c);
+        p[1] = GetGValue(c);
+        p[2] = GetRValue(c);
+      }
+    }
+    return CreateBitmap(r.width, r.height, 1, 32, bits.data());
+  }
+  return nullptr;
+}
+
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, LPCSTR id, int cx, int grow, COLORREF mask) {
+  HBITMAP bitmap = LoadBitmap(instance, id);
+  if (!bitmap) return nullptr;
+  BITMAP bm;
+  HIMAGELIST list = nullptr;
+  if (GetObject(bitmap, sizeof bm, &bm) == static_cast<int>(sizeof bm))
+    list = ImageList_Create(cx, std::abs(static_cast<int>(bm.bmHeight)),
+                            mask == CLR_NONE ? ILC_COLOR24 : ILC_COLOR24 | ILC_MASK, 0, grow);
+  if (list && ImageList_AddMasked(list, bitmap, mask) < 0) {
+    ImageList_Destroy(list);
+    list = nullptr;
+  }
+  DeleteObject(bitmap);
+  return list;
+}

@@ -2,7 +2,10 @@
 // rows of cells, single or multiple selection with a focus row and a Shift
 // anchor, state images, owner-drawn fixed rows, sorting by the caller's
 // comparison, and the notifications of selection changes, clicks and drags.
+// Cells stored as LPSTR_TEXTCALLBACK are asked of the parent when shown;
+// rows wider than the control scroll sideways.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,11 @@ struct Row {
   LPARAM param = 0;
 };
 
+// A cell whose text the parent gives on demand; no C string can equal it.
+const std::string kCallbackCell("\0cb", 3);
+
+std::string CellText(LPCSTR text) { return text == LPSTR_TEXTCALLBACK ? kCallbackCell : std::string(text ? text : ""); }
+
 UINT AlignOf(int fmt) {
   return (fmt & 3) == LVCFMT_RIGHT ? DT_RIGHT : (fmt & 3) == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
 }
@@ -37,13 +45,48 @@ class ListView : public Control {
       case WM_CREATE:
         Measure();
         vscroll_.Create(hwnd);
+        if (Style() & WS_HSCROLL)
+          hbar_ = CreateWindowEx(0, WC_SCROLLBAR, "", WS_CHILD | SBS_HORZ, 0, 0, 0, kBarHeight, hwnd, nullptr, nullptr,
+                                 nullptr);
         return 0;
       case WM_SIZE:
         vscroll_.Layout(hwnd);
+        LayoutHBar();
+        SetLeft(left_);
         return 0;
       case WM_VSCROLL:
         SetTop(VScroll::Apply(wp, top_, PerPage(), Count()));
         return 0;
+      case WM_HSCROLL: {
+        const int page = std::max(8, static_cast<int>(Client().right) - 8);
+        switch (static_cast<int>(LOWORD(wp))) {
+          case SB_LINELEFT:
+            SetLeft(left_ - 8);
+            break;
+          case SB_LINERIGHT:
+            SetLeft(left_ + 8);
+            break;
+          case SB_PAGELEFT:
+            SetLeft(left_ - page);
+            break;
+          case SB_PAGERIGHT:
+            SetLeft(left_ + page);
+            break;
+          case SB_THUMBPOSITION:
+          case SB_THUMBTRACK:
+            SetLeft(static_cast<int>(HIWORD(wp)));
+            break;
+          case SB_LEFT:
+            SetLeft(0);
+            break;
+          case SB_RIGHT:
+            SetLeft(TotalWidth());
+            break;
+          default:
+            break;
+        }
+        return 0;
+      }
       case WM_SETFONT:
         Control::Proc(msg, wp, lp);
         Measure();
@@ -85,6 +128,11 @@ class ListView : public Control {
         headerPress_ = -1;
         if (header >= 0) {
           if (HeaderAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) == header) {
+            // The header reports the click, then the list the column click.
+            NMHEADER hd;
+            hd.iItem = header;
+            Notify(hd.hdr, HDN_ITEMCLICK);
+            if (!Alive()) return 0;
             NMLISTVIEW nm;
             nm.iSubItem = header;
             Notify(nm.hdr, LVN_COLUMNCLICK);
@@ -189,8 +237,15 @@ class ListView : public Control {
         EnsureVisible(i);
         return Valid(i);
       case LVM_SCROLL:
+        SetLeft(left_ + i);
         SetTop(top_ + static_cast<int>(lp) / std::max(1, height_));
         return TRUE;
+      case LVM_GETORIGIN: {
+        auto* pt = reinterpret_cast<POINT*>(lp);
+        if (!pt) return FALSE;
+        *pt = POINT{left_, 0};
+        return TRUE;
+      }
       case LVM_REDRAWITEMS:
         Redraw();
         return TRUE;
@@ -283,7 +338,34 @@ class ListView : public Control {
   bool Single() const { return (Style() & LVS_SINGLESEL) != 0; }
   bool OwnerDraw() const { return (Style() & LVS_OWNERDRAWFIXED) != 0; }
   int Header() const { return (Style() & LVS_NOCOLUMNHEADER) ? 0 : header_; }
-  int PerPage() const { return std::max(1, (static_cast<int>(Client().bottom) - Header()) / std::max(1, height_)); }
+  int PerPage() const {
+    return std::max(1, (static_cast<int>(Client().bottom) - HBarHeight() - Header()) / std::max(1, height_));
+  }
+  // The width the rows show in: the client less the vertical bar.
+  int ViewWidth() const { return std::max(0, static_cast<int>(Client().right) - vscroll_.Width()); }
+  bool NeedsHBar() const { return hbar_ && TotalWidth() > ViewWidth(); }
+  int HBarHeight() const { return NeedsHBar() ? kBarHeight : 0; }
+  void LayoutHBar() const {
+    if (!hbar_) return;
+    MoveWindow(hbar_, 0, static_cast<int>(Client().bottom) - kBarHeight, ViewWidth(), kBarHeight, TRUE);
+  }
+  // The sideways bar shows only while the rows are wider than the view.
+  void ShowHBar() {
+    if (!hbar_) return;
+    const bool need = NeedsHBar();
+    if ((IsWindowVisible(hbar_) != 0) != need) {
+      LayoutHBar();
+      ShowWindow(hbar_, need ? SW_SHOWNA : SW_HIDE);
+    }
+    if (!need) return;
+    SCROLLINFO si;
+    si.fMask = SIF_ALL;
+    si.nMin = 0;
+    si.nMax = std::max(0, TotalWidth() - 1);
+    si.nPage = static_cast<UINT>(std::max(1, ViewWidth()));
+    si.nPos = left_;
+    SetScrollInfo(hbar_, SB_CTL, &si, TRUE);
+  }
   int TotalWidth() const {
     int w = 0;
     for (const Column& c : cols_) w += c.width;
@@ -300,7 +382,23 @@ class ListView : public Control {
   const std::string& Cell(int row, int col) const {
     static const std::string empty;
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    return col >= 0 && col < static_cast<int>(r.cells.size()) ? r.cells[static_cast<std::size_t>(col)] : empty;
+    if (col < 0 || col >= static_cast<int>(r.cells.size())) return empty;
+    const std::string& text = r.cells[static_cast<std::size_t>(col)];
+    if (text != kCallbackCell) return text;
+    // Asked of the parent each time it is shown or read.
+    char buffer[260] = {};
+    NMLVDISPINFO di;
+    di.item.mask = LVIF_TEXT;
+    di.item.iItem = row;
+    di.item.iSubItem = col;
+    di.item.lParam = r.param;
+    di.item.pszText = buffer;
+    di.item.cchTextMax = static_cast<int>(sizeof buffer);
+    Notify(di.hdr, LVN_GETDISPINFO);
+    const char* given = di.item.pszText && di.item.pszText != LPSTR_TEXTCALLBACK ? di.item.pszText : "";
+    const std::string_view view(given, strnlen(given, sizeof buffer - 1));
+    dispText_.assign(given, FitBig5(view, sizeof buffer - 1));
+    return dispText_;
   }
 
   void Measure() {
@@ -317,11 +415,12 @@ class ListView : public Control {
 
   RECT ItemRect(int i, UINT code) const {
     int y = Header() + (i - top_) * height_;
-    RECT bounds{0, y, std::max(TotalWidth(), cols_.empty() ? static_cast<int>(Client().right) : 0), y + height_};
-    int first = cols_.empty() ? bounds.right : cols_[0].width;
+    const int x = -left_;
+    RECT bounds{x, y, x + std::max(TotalWidth(), cols_.empty() ? static_cast<int>(Client().right) : 0), y + height_};
+    int first = cols_.empty() ? bounds.right - x : cols_[0].width;
     int icons = StateWidth() + SmallWidth();
-    if (code == LVIR_ICON) return RECT{StateWidth(), y, icons, y + height_};
-    if (code == LVIR_LABEL) return RECT{icons, y, std::max(icons, first), y + height_};
+    if (code == LVIR_ICON) return RECT{x + StateWidth(), y, x + icons, y + height_};
+    if (code == LVIR_LABEL) return RECT{x + icons, y, x + std::max(icons, first), y + height_};
     return bounds;
   }
 
@@ -332,12 +431,12 @@ class ListView : public Control {
     // Owner-drawn and full-row lists answer anywhere on the row, others on the first column.
     bool fullRow = OwnerDraw() || (ex_ & LVS_EX_FULLROWSELECT);
     int right = fullRow ? TotalWidth() : (cols_.empty() ? 0 : cols_[0].width);
-    return pt.x < right ? r : -1;
+    return pt.x + left_ < right ? r : -1;
   }
 
   int HeaderAt(POINT pt) const {
     if (Header() == 0 || pt.y < 0 || pt.y >= Header()) return -1;
-    int x = 0;
+    int x = -left_;
     for (std::size_t c = 0; c < cols_.size(); ++c) {
       if (pt.x >= x && pt.x < x + cols_[c].width) return static_cast<int>(c);
       x += cols_[c].width;
@@ -353,18 +452,18 @@ class ListView : public Control {
                                     : (ht.pt.y >= Header() + (Count() - top_) * height_ ? LVHT_BELOW : LVHT_NOWHERE);
       return;
     }
-    int x = 0;
+    int x = -left_;
     for (std::size_t c = 0; c < cols_.size(); ++c, x += cols_[c - 1].width)
       if (ht.pt.x >= x && ht.pt.x < x + cols_[c].width) ht.iSubItem = static_cast<int>(c);
-    int sw = StateWidth(), icons = sw + SmallWidth();
-    ht.flags = ht.pt.x < sw ? LVHT_ONITEMSTATEICON : ht.pt.x < icons ? LVHT_ONITEMICON : LVHT_ONITEMLABEL;
+    int sw = StateWidth(), icons = sw + SmallWidth(), at = ht.pt.x + left_;
+    ht.flags = at < sw ? LVHT_ONITEMSTATEICON : at < icons ? LVHT_ONITEMICON : LVHT_ONITEMLABEL;
   }
 
   int Insert(const LVITEM& it) {
     int at = std::clamp(it.iItem, 0, Count());
     Row r;
     r.cells.resize(std::max<std::size_t>(1, cols_.size()));
-    if ((it.mask & LVIF_TEXT) && it.pszText && it.pszText != LPSTR_TEXTCALLBACK) r.cells[0] = it.pszText;
+    if ((it.mask & LVIF_TEXT) && it.pszText) r.cells[0] = CellText(it.pszText);
     if (it.mask & LVIF_IMAGE) r.image = it.iImage;
     if (it.mask & LVIF_PARAM) r.param = it.lParam;
     if (it.mask & LVIF_STATE) r.state = it.state & it.stateMask;
@@ -409,7 +508,7 @@ class ListView : public Control {
     Row& r = rows_[static_cast<std::size_t>(it.iItem)];
     if (it.mask & LVIF_TEXT) {
       if (static_cast<int>(r.cells.size()) <= it.iSubItem) r.cells.resize(static_cast<std::size_t>(it.iSubItem) + 1);
-      r.cells[static_cast<std::size_t>(it.iSubItem)] = it.pszText && it.pszText != LPSTR_TEXTCALLBACK ? it.pszText : "";
+      r.cells[static_cast<std::size_t>(it.iSubItem)] = CellText(it.pszText);
     }
     if (it.iSubItem == 0) {
       if (it.mask & LVIF_IMAGE) r.image = it.iImage;
@@ -544,6 +643,12 @@ class ListView : public Control {
       case VK_SPACE:
         if (focus >= 0) MoveTo(focus, false, ctrl, true);
         return;
+      case VK_LEFT:
+        SetLeft(left_ - 8);
+        return;
+      case VK_RIGHT:
+        SetLeft(left_ + 8);
+        return;
       default:
         return;
     }
@@ -591,6 +696,14 @@ class ListView : public Control {
     return at;
   }
 
+  // The scroll position across: at most what the rows are wider than the control.
+  void SetLeft(int left) {
+    left = std::clamp(left, 0, std::max(0, TotalWidth() - ViewWidth()));
+    if (left == left_) return;
+    left_ = left;
+    Redraw();
+  }
+
   void SetTop(int top) {
     top = std::clamp(top, 0, std::max(0, Count() - PerPage()));
     if (top == top_) return;
@@ -606,13 +719,14 @@ class ListView : public Control {
 
   void Paint() {
     vscroll_.Show(Count(), PerPage(), top_);
+    ShowHBar();
     Painter p(*this);
     if (!p.dc) return;
     RECT rc = Client();
     FillColor(p.dc, rc, bk_);
     // Header.
     if (Header()) {
-      int x = 0;
+      int x = -left_;
       for (std::size_t k = 0; k < cols_.size(); ++k) {
         const Column& c = cols_[k];
         RECT cell{x, 0, x + c.width, Header()};
@@ -653,7 +767,7 @@ class ListView : public Control {
       ImageList_Draw(images_[LVSIL_SMALL], r.image, dc, StateWidth(), bounds.top, ILD_TRANSPARENT);
     RECT sel = (ex_ & LVS_EX_FULLROWSELECT) ? RECT{label.left, bounds.top, bounds.right, bounds.bottom} : label;
     if (showSel) FillColor(dc, sel, GetSysColor(COLOR_HIGHLIGHT));
-    int x = 0;
+    int x = bounds.left;
     for (std::size_t c = 0; c < cols_.size(); ++c) {
       RECT cell{c == 0 ? label.left : x, bounds.top, x + cols_[c].width, bounds.bottom};
       bool hi = showSel && (c == 0 || (ex_ & LVS_EX_FULLROWSELECT));
@@ -666,9 +780,13 @@ class ListView : public Control {
   }
 
   VScroll vscroll_;
+  static constexpr int kBarHeight = 16;
+  HWND hbar_ = nullptr;
   std::vector<Column> cols_;
   std::vector<Row> rows_;
   int top_ = 0;
+  int left_ = 0;  // pixels scrolled sideways
+  mutable std::string dispText_;
   int mark_ = -1;  // the Shift anchor
   int height_ = 18;
   int header_ = 22;

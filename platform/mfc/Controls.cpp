@@ -102,6 +102,10 @@ BOOL CImageList::Create(CBitmap* bitmap, int cx, int grow, COLORREF mask) {
   return Add(bitmap, mask) >= 0;
 }
 
+BOOL CImageList::Create(UINT bitmapId, int cx, int grow, COLORREF mask) {
+  return Attach(ImageList_LoadBitmap(nullptr, MAKEINTRESOURCE(bitmapId), cx, grow, mask));
+}
+
 BOOL CImageList::DeleteImageList() {
   HIMAGELIST list = Detach();
   return list ? ImageList_Destroy(list) : FALSE;

@@ -170,6 +170,8 @@ class CImageList : public CObject {
   BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
   // Cuts a bitmap into images `cx` wide; pixels of `mask` are transparent.
   BOOL Create(CBitmap* bitmap, int cx, int grow, COLORREF mask);
+  // The same from a bitmap resource by id.
+  BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask);
   BOOL DeleteImageList();
   int Add(CBitmap* image, CBitmap* mask) {
     return ImageList_Add(m_hImageList, image ? static_cast<HBITMAP>(*image) : nullptr,
