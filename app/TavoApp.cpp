@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameProcess.h"
+#include "app/HelpManager.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
@@ -267,6 +268,28 @@ BOOL CGameApp::EnableClose(BOOL enable) {
   return old;
 }
 
+namespace {
+AppDialogs g_appDialogs;
+}  // namespace
+
+void SetAppDialogs(const AppDialogs& dialogs) { g_appDialogs = dialogs; }
+const AppDialogs& GetAppDialogs() { return g_appDialogs; }
+
+BOOL CTavoApp::OnCmdMsg(UINT id, int code) {
+  if (code == 0 && id == ID_APP_ABOUT) {
+    OnAppAbout();
+    return TRUE;
+  }
+  return CGameApp::OnCmdMsg(id, code);
+}
+
+int CTavoApp::ShowHelpContext() { return m_help[0] ? m_help[0]->ShowContext(1) : 0; }
+int CTavoApp::ShowHelpFinder() { return m_help[1] ? m_help[1]->ShowFinder() : 0; }
+
+void CTavoApp::OnAppAbout() {
+  if (g_appDialogs.version) g_appDialogs.version(nullptr);
+}
+
 BOOL CGameApp::OnCmdMsg(UINT id, int code) {
   // The exit command is greyed while closing is disabled (a modal dialog runs).
   if (code == 0 && id == ID_APP_EXIT && !m_closeEnabled) return TRUE;
@@ -408,8 +431,16 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
 
 BOOL CTavoApp::OnMainWindowCreated() {
   SetRandomSeed(static_cast<std::uint32_t>(GetDataValue("Rand", 0)));
-  // Help files and the link cursor are installed by their own subsystems once
-  // they exist.
+  // The help books lie with the game's data (each "X.hlp" read as the book
+  // folder "Help/X/" beside it).
+  if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
+    static const char* const kHelpFiles[2] = {"Tavo_ttr.hlp", "Tavo_trb.hlp"};
+    for (int i = 0; i < 2; ++i) {
+      m_help[i] = std::make_unique<CHelpManager>();
+      m_help[i]->Init(frame, (tavo::sys::DataFolder() + kHelpFiles[i]).c_str());
+    }
+  }
+  // The link cursor is installed by its own subsystem once it exists.
   if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);

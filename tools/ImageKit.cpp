@@ -8,6 +8,7 @@
 #include "engine/GraphicManager.h"
 #include "platform/sys/Png.h"
 #include "tools/DataKit.h"
+#include "tools/KitSlotArt.h"
 
 namespace tavo::tool {
 
@@ -94,6 +95,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The title animation: lower and upper halves of six 676 x 652 frames.
@@ -215,6 +217,7 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
 }
 
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
+  if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
   const PictureShape shape = GetPictureShape(fileName, id);
   GraphicFilePicture pic{shape.width, shape.height, {}};
   pic.pixels.assign(static_cast<std::size_t>(shape.width) * shape.height, 0);
