@@ -7,6 +7,7 @@
 #include "app/GameProcess.h"
 #include "app/HelpManager.h"
 #include "app/MainFrame.h"
+#include "app/MovieCtrl.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
@@ -220,6 +221,7 @@ BOOL CGameApp::InitInstance() {
   SetRegistryKey("Lurn");
   if (!RegisterWindowClasses()) return FALSE;
   RegisterVOCtrlClass();
+  RegisterMovieCtrlClass();
   AddDocTemplates();
   WriteEudcFontValue(GetEudcFontFile());
   if (!ProcessCommandLine()) return FALSE;
