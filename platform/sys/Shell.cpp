@@ -29,10 +29,13 @@ std::vector<pid_t> g_children;
 
 bool Recording() { return g_recording == -1 ? backend::Get().IsHeadless() : g_recording == 1; }
 
-void Record(const std::string& entry) {
+void Record(const char* kind, const std::string& text) {
   auto& log = ShellCallLog();
   if (log.size() >= kLogLimit) log.erase(log.begin());
-  log.push_back(entry);
+  std::string entry(kind);
+  entry += ' ';
+  entry += text;
+  log.push_back(std::move(entry));
 }
 
 // Openers that ended are collected at the next call; none is waited for.
@@ -108,7 +111,7 @@ bool IsOpenableUrl(const std::string& url) {
 ShellResult ShellOpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) return ShellResult::Refused;
   if (Recording()) {
-    Record("url " + url);
+    Record("url", url);
     return ShellResult::Opened;
   }
   return StartOpener(url);
@@ -124,7 +127,7 @@ ShellResult ShellOpenFile(const std::string& path, const std::string& folder) {
   if (file.compare(0, root.size(), root) != 0 || file.size() <= root.size() || file[root.size()] != '/')
     return ShellResult::Refused;
   if (Recording()) {
-    Record("file " + file);
+    Record("file", file);
     return ShellResult::Opened;
   }
   return StartOpener(file);
@@ -134,9 +137,12 @@ std::string HelpBookFolder(const std::string& helpFile) {
   const std::filesystem::path p(helpFile);
   const std::string name = p.stem().string();
   if (name.empty()) return {};
-  std::string dir = p.parent_path().string();
-  if (dir.empty()) dir = ".";
-  const auto contents = FindFileNoCase(dir, "Help/" + name + "/index.html");
+  const std::filesystem::path parent = p.parent_path();
+  const std::string dir = parent.empty() ? std::string(".") : parent.string();
+  std::string page("Help/");
+  page += name;
+  page += "/index.html";
+  const auto contents = FindFileNoCase(dir, page);
   if (!contents) return {};
   return std::filesystem::path(*contents).parent_path().string() + "/";
 }
@@ -150,7 +156,14 @@ BOOL WinHelp(HWND, LPCSTR helpFile, UINT command, ULONG_PTR data) {
   // The window suffix names a window of the old viewer; the browser has none.
   if (const auto at = file.find(" >"); at != std::string::npos) file.erase(at);
   if (file.empty()) return FALSE;
-  if (Recording()) Record("help " + std::string(helpFile) + " " + std::to_string(command) + " " + std::to_string(data));
+  if (Recording()) {
+    std::string call(helpFile);
+    call += ' ';
+    call += std::to_string(command);
+    call += ' ';
+    call += std::to_string(data);
+    Record("help", call);
+  }
   if (command == HELP_QUIT) return TRUE;
   const std::string book = HelpBookFolder(file);
   if (book.empty()) return FALSE;
