@@ -30,6 +30,7 @@ class CMovieCtrl : public CWnd {
   CMovieCtrl();
   ~CMovieCtrl() override;
 
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   BOOL Open(const char* fileName);
   void Close();

@@ -25,6 +25,7 @@ constexpr int kPacketBudget = 256;
 struct SoundBuffer {
   WAVEHDR header;
   std::vector<char> data;
+  bool written = false;  // handed to the output (which holds only a few at a time)
 };
 
 }  // namespace
@@ -166,8 +167,7 @@ void MovieDevice::SetSpeed(int thousandths) { m_speed = std::clamp(thousandths, 
 bool MovieDevice::SeekToStart() {
   if (!m_impl) return false;
   Impl& d = *m_impl;
-  if (d.wave) waveOutReset(d.wave);
-  ReleaseDoneSound();
+  DropSound();
   if (av_seek_frame(d.format, d.videoIndex, 0, AVSEEK_FLAG_BACKWARD) < 0 &&
       avformat_seek_file(d.format, -1, INT64_MIN, 0, 0, 0) < 0)
     return false;
@@ -186,8 +186,16 @@ void MovieDevice::Play(std::uint32_t nowMs) {
 
 void MovieDevice::Stop() {
   m_playing = false;
-  if (m_impl && m_impl->wave) waveOutReset(m_impl->wave);
-  ReleaseDoneSound();
+  DropSound();
+}
+
+// Everything queued is given back and forgotten (a stop, a new start).
+void MovieDevice::DropSound() {
+  if (!m_impl || !m_impl->wave) return;
+  Impl& d = *m_impl;
+  waveOutReset(d.wave);
+  for (auto& s : d.sounds) waveOutUnprepareHeader(d.wave, &s->header, sizeof(WAVEHDR));
+  d.sounds.clear();
 }
 
 MovieDevice::Decode MovieDevice::DecodeNextVideo() {
@@ -255,18 +263,26 @@ void MovieDevice::QueueSound() {
   buffer->header.lpData = buffer->data.data();
   buffer->header.dwBufferLength = static_cast<DWORD>(buffer->data.size());
   if (waveOutPrepareHeader(d.wave, &buffer->header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) return;
-  if (waveOutWrite(d.wave, &buffer->header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) {
-    waveOutUnprepareHeader(d.wave, &buffer->header, sizeof(WAVEHDR));
-    return;
-  }
   d.sounds.push_back(std::move(buffer));
+  FeedSound();
+}
+
+// Waiting buffers go to the output in order as it has room for them.
+void MovieDevice::FeedSound() {
+  if (!m_impl || !m_impl->wave) return;
+  Impl& d = *m_impl;
+  for (auto& s : d.sounds) {
+    if (s->written) continue;
+    if (waveOutWrite(d.wave, &s->header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) break;
+    s->written = true;
+  }
 }
 
 // Buffers are given back here, on the caller's thread, once played.
 void MovieDevice::ReleaseDoneSound() {
   if (!m_impl) return;
   Impl& d = *m_impl;
-  while (!d.sounds.empty() && (d.sounds.front()->header.dwFlags & WHDR_DONE)) {
+  while (!d.sounds.empty() && d.sounds.front()->written && (d.sounds.front()->header.dwFlags & WHDR_DONE)) {
     waveOutUnprepareHeader(d.wave, &d.sounds.front()->header, sizeof(WAVEHDR));
     d.sounds.pop_front();
   }
@@ -274,17 +290,16 @@ void MovieDevice::ReleaseDoneSound() {
 
 void MovieDevice::CloseSound() {
   if (!m_impl || !m_impl->wave) return;
-  Impl& d = *m_impl;
-  waveOutReset(d.wave);
-  for (auto& s : d.sounds) waveOutUnprepareHeader(d.wave, &s->header, sizeof(WAVEHDR));
-  d.sounds.clear();
-  waveOutClose(d.wave);
-  d.wave = nullptr;
+  DropSound();
+  waveOutClose(m_impl->wave);
+  m_impl->wave = nullptr;
 }
 
 MovieDevice::Step MovieDevice::Advance(std::uint32_t nowMs) {
-  if (!m_impl || !m_playing) return Step::Waiting;
+  if (!m_impl) return Step::Waiting;
   ReleaseDoneSound();
+  FeedSound();  // the sound plays on after the last picture
+  if (!m_playing) return Step::Waiting;
   const double elapsed = static_cast<double>(nowMs - m_startMs) * m_speed / 1000.0;
   const long long due = static_cast<long long>(std::floor(elapsed * m_frameRate / 1000.0)) + 1;
   bool shown = false;

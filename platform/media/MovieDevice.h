@@ -63,7 +63,9 @@ class MovieDevice {
   Decode DecodeNextVideo();
   void ConvertPicture();
   void QueueSound();
+  void FeedSound();
   void ReleaseDoneSound();
+  void DropSound();
   void CloseSound();
 
   std::unique_ptr<Impl> m_impl;

@@ -3,10 +3,13 @@
 // destination size, sound queued, and broken files that end in bounded time.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/media/MovieDevice.h"
 #include "platform/media/NullAudio.h"
 #include "tests/support/MovieFixtures.h"
 #include "tests/support/TempFolder.h"
+#include "tools/AviWriter.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ class MovieDeviceTest : public ::testing::Test {
   static std::uint32_t PlayOut(MovieDevice& movie, std::uint32_t stepMs, std::uint32_t limitMs, int* newFrames) {
     movie.Play(0);
     for (std::uint32_t t = 0; t <= limitMs; t += stepMs) {
+      if (t) NullAudioAdvance(stepMs);  // the sound output keeps the same time
       const auto step = movie.Advance(t);
       if (step == MovieDevice::Step::NewFrame && newFrames) ++*newFrames;
       if (step == MovieDevice::Step::Finished) return t;
@@ -50,11 +54,22 @@ TEST_F(MovieDeviceTest, PlaysEveryFrameAtItsRate) {
   EXPECT_EQ(movie.GetPictureHeight(), 360);
   EXPECT_EQ(movie.GetPicture().size(), 480u * 360u);
   EXPECT_FALSE(movie.IsPlaying());
-  // The sound went to its own output.
-  if (movie.HasSound()) {
-    ASSERT_FALSE(NullAudioLog().empty());
-    EXPECT_EQ(NullAudioLog().back().format.nSamplesPerSec, 22050u);
+  // The sound went to its own output, as 16-bit mono at the movie's rate.
+  ASSERT_TRUE(movie.HasSound());
+  ASSERT_FALSE(NullAudioLog().empty());
+  EXPECT_EQ(NullAudioLog().back().format.nSamplesPerSec, 22050u);
+  EXPECT_EQ(NullAudioLog().back().format.wBitsPerSample, 16);
+  EXPECT_EQ(NullAudioLog().back().format.nChannels, 1);
+  for (int i = 0; i < 100; ++i) {  // what was left plays out
+    NullAudioAdvance(10);
+    movie.Advance(end + 10 * i);
   }
+  // All four seconds were heard, every sample as written.
+  const auto movieSound = tavo::tool::MakeKitMovie("opening", 4, 1).samples;
+  ASSERT_GE(NullAudioLog().back().heard.size(), movieSound.size() * 2);
+  EXPECT_EQ(std::memcmp(NullAudioLog().back().heard.data(), movieSound.data(), movieSound.size() * 2), 0);
+  movie.Close();
+  EXPECT_EQ(NullAudioOpenStreams(), 0);
 }
 
 TEST_F(MovieDeviceTest, LateFramesAreDroppedAndTheStartComesBack) {

@@ -92,7 +92,7 @@ class SlotDlgTest : public DialogTest {
     return [this, n] { ClickOn(::GetDlgItem(::GetActiveWindow(), CSlotDlg::kFirstSlotId + n)); };
   }
   std::function<void()> Capture(tavo::test::RgbImage& picture) {
-    return [this, &picture] {
+    return [&picture] {
       CWnd* d = CWnd::FromHandlePermanent(::GetActiveWindow());
       d->Invalidate(TRUE);
       d->UpdateWindow();
