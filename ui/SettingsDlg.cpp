@@ -81,8 +81,8 @@ BOOL CSettingsDlg::GetControlHelpText(int id, CString& text) {
   return TRUE;
 }
 
-CGameRecord* CSettingsDlg::GetRecord() const {
-  auto* doc = dynamic_cast<CTavoDoc*>(m_pDocument);
+CGameRecord* GetDocumentGameRecord(CGameDoc* document) {
+  auto* doc = dynamic_cast<CTavoDoc*>(document);
   CGameData* data = doc ? doc->GetGameData() : nullptr;
   CGameRecord* record = data ? data->GetGameRecord(0) : nullptr;
   return IsValidGameRecord(record) ? record : nullptr;

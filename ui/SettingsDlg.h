@@ -6,7 +6,12 @@
 
 #include "ui/GameDlg.h"
 
+class CGameDoc;
 class CGameRecord;
+
+// The game record of a dialog's document when the document holds a game
+// (a valid record); null otherwise.
+CGameRecord* GetDocumentGameRecord(CGameDoc* document);
 
 class CSettingsDlg : public CTavoDlg {
   DECLARE_DYNAMIC(CSettingsDlg)
@@ -41,7 +46,7 @@ class CSettingsDlg : public CTavoDlg {
   void Select(int id);
   // The game record whose profile settings the dialog shows; null without a
   // game (then the profile is read and written through the application).
-  CGameRecord* GetRecord() const;
+  CGameRecord* GetRecord() const { return GetDocumentGameRecord(m_pDocument); }
 
   CDIBButton m_ok;
   CDIBButton m_cancel;

@@ -188,13 +188,6 @@ BOOL CSlotDlg::OnCmdMsg(UINT id, int code) {
   return CTavoDlg::OnCmdMsg(id, code);
 }
 
-CGameRecord* CSlotDlg::GetRecord() const {
-  auto* doc = dynamic_cast<CTavoDoc*>(m_pDocument);
-  CGameData* data = doc ? doc->GetGameData() : nullptr;
-  CGameRecord* record = data ? data->GetGameRecord(0) : nullptr;
-  return IsValidGameRecord(record) ? record : nullptr;
-}
-
 void CSlotDlg::InitSlots(int buttonImage) {
   m_cancel.SetImage(3513);
   m_cancel.SetWindowText(kCancelText);

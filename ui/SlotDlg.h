@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "platform/gdi/DC.h"
 #include "ui/GameDlg.h"
+#include "ui/SettingsDlg.h"
 #include "ui/TextInputDlg.h"
 
 class CGameFile;
@@ -68,7 +69,7 @@ class CSlotDlg : public CTavoDlg {
   // slot's face drawn from its file on `buttonImage` (or the plain picture
   // shaped by its mask).
   void InitSlots(int buttonImage);
-  CGameRecord* GetRecord() const;
+  CGameRecord* GetRecord() const { return GetDocumentGameRecord(m_pDocument); }
 
   CDIBButton m_cancel;
   CDIBButton m_slots[kSlotCount];
