@@ -120,6 +120,12 @@ TEST_F(MovieTest, AnUnskippableMovieIgnoresClicksAndKeys) {
   EXPECT_EQ(Exit(), 0);
 }
 
+TEST(MovieProcess, WithoutTheMovieScreenItDoesNotStart) {
+  // No main frame, so no movie view to play on: the process is dropped.
+  CMovieProcess process(nullptr, "opening.avi", false);
+  EXPECT_FALSE(process.Start());
+}
+
 TEST_F(MovieTest, NoMoviesSwitchDropsIt) {
   ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
   EXPECT_LT(TimeToTitle(1000), 1000u);
