@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/GameProcess.h"
+#include "app/HelpManager.h"
 #include "app/MainFrame.h"
+#include "app/MovieCtrl.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
@@ -232,6 +234,7 @@ BOOL CGameApp::InitInstance() {
   SetRegistryKey("Lurn");
   if (!RegisterWindowClasses()) return FALSE;
   RegisterVOCtrlClass();
+  RegisterMovieCtrlClass();
   AddDocTemplates();
   WriteEudcFontValue(GetEudcFontFile());
   if (!ProcessCommandLine()) return FALSE;
@@ -280,6 +283,28 @@ BOOL CGameApp::EnableClose(BOOL enable) {
     if (HMENU menu = ::GetSystemMenu(m_pMainWnd->m_hWnd, FALSE))
       ::EnableMenuItem(menu, kCloseCommand, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
   return old;
+}
+
+namespace {
+AppDialogs g_appDialogs;
+}  // namespace
+
+void SetAppDialogs(const AppDialogs& dialogs) { g_appDialogs = dialogs; }
+const AppDialogs& GetAppDialogs() { return g_appDialogs; }
+
+BOOL CTavoApp::OnCmdMsg(UINT id, int code) {
+  if (code == 0 && id == ID_APP_ABOUT) {
+    OnAppAbout();
+    return TRUE;
+  }
+  return CGameApp::OnCmdMsg(id, code);
+}
+
+int CTavoApp::ShowHelpContext() { return m_help[0] ? m_help[0]->ShowContext(1) : 0; }
+int CTavoApp::ShowHelpFinder() { return m_help[1] ? m_help[1]->ShowFinder() : 0; }
+
+void CTavoApp::OnAppAbout() {
+  if (g_appDialogs.version) g_appDialogs.version(nullptr);
 }
 
 BOOL CGameApp::OnCmdMsg(UINT id, int code) {
@@ -427,8 +452,16 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
 
 BOOL CTavoApp::OnMainWindowCreated() {
   SetRandomSeed(static_cast<std::uint32_t>(GetDataValue("Rand", 0)));
-  // Help files and the link cursor are installed by their own subsystems once
-  // they exist.
+  // The help books lie with the game's data (each "X.hlp" read as the book
+  // folder "Help/X/" beside it).
+  if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
+    static const char* const kHelpFiles[2] = {"Tavo_ttr.hlp", "Tavo_trb.hlp"};
+    for (int i = 0; i < 2; ++i) {
+      m_help[i] = std::make_unique<CHelpManager>();
+      m_help[i]->Init(frame, (tavo::sys::DataFolder() + kHelpFiles[i]).c_str());
+    }
+  }
+  // The link cursor is installed by its own subsystem once it exists.
   if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);

@@ -9,6 +9,7 @@
 
 #include "platform/mfc/WinApp.h"
 
+class CHelpManager;
 class CMessageManager;
 class CMessageFontCache;
 class CMainFrame;
@@ -66,6 +67,9 @@ class CTavoApp : public CGameApp {
 
   BOOL InitInstance() override;
   BOOL OnIdle(LONG count) override;
+  BOOL OnCmdMsg(UINT id, int code) override;
+  // Command 57664: the version dialog, modal, without a parent.
+  void OnAppAbout();
   int DoMessageBox(LPCSTR text, UINT type, UINT helpId) override;
   const char* GetWindowClassName() override { return "LURN_TAVOEXWINDOW"; }
   CString GetEudcFontFile() override;
@@ -86,6 +90,11 @@ class CTavoApp : public CGameApp {
   CMessageManager* GetBushouMessageManager() const { return m_bushouMessages.get(); }
   void* GetFont(int n) const;
   CMessageFontCache* GetFontCache() const { return m_fonts.get(); }
+  // The help books of the main window: the first at context 1, the second
+  // at its contents; 0 without the help manager.
+  int ShowHelpContext();
+  int ShowHelpFinder();
+  CHelpManager* GetHelpManager(int n) const { return n == 0 ? m_help[0].get() : n == 1 ? m_help[1].get() : nullptr; }
 
   // ---- profile: window values ----
   BOOL WriteWindowValue(LPCSTR section, const CRuntimeClass* cls, LPCSTR name, int value);
@@ -146,6 +155,7 @@ class CTavoApp : public CGameApp {
   std::unique_ptr<CMessageManager> m_messages;
   std::unique_ptr<CMessageManager> m_bushouMessages;
   std::unique_ptr<CMessageFontCache> m_fonts;
+  std::unique_ptr<CHelpManager> m_help[2];
 };
 
 // The application object when it is a CTavoApp.
@@ -190,6 +200,15 @@ struct StartupHooks {
   void (*clearControlSchemes)() = nullptr;
 };
 void SetStartupHooks(const StartupHooks& hooks);
+
+// The application's own dialogs, which the dialog framework supplies. Each
+// runs modally and answers the dialog's result; 0 while none is installed.
+struct AppDialogs {
+  INT_PTR (*settings)(CWnd* parent) = nullptr;  // command 33203
+  INT_PTR (*version)(CWnd* parent) = nullptr;   // command 57664
+};
+void SetAppDialogs(const AppDialogs& dialogs);
+const AppDialogs& GetAppDialogs();
 
 // Runs messages (painting, timers, input) for the given time instead of
 // sleeping: the frame's close wait and the screen transitions use it.

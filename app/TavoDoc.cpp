@@ -315,6 +315,13 @@ BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
     case 33001:
       SendTaskParam(33001);
       return TRUE;
+    case 33203:  // the settings
+      if (GetAppDialogs().settings) GetAppDialogs().settings(nullptr);
+      return TRUE;
+    case 33301:  // the help books
+    case 33302:
+      if (CTavoApp* app = GetTavoApp()) id == 33301 ? app->ShowHelpContext() : app->ShowHelpFinder();
+      return TRUE;
     default:
       break;
   }

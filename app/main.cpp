@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/GameProcess.h"
+#include "app/MovieView.h"
 #include "app/TavoApp.h"
 #include "events/Event.h"
 #include "turn/CommandPhase.h"
@@ -42,6 +43,7 @@ long PeakMemoryKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
   const char* quitAt = std::getenv("TAVO_QUIT_AT");

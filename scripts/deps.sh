@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       ccache libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
-      fonts-arphic-uming)
+      fonts-arphic-uming
+      libavformat-dev libavcodec-dev libswscale-dev libswresample-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/AviWriter.h"
+#include "tools/HelpKit.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/SoundKit.h"
@@ -66,6 +68,8 @@ std::string EnsureStartupData(const std::filesystem::path& dir) {
   std::string error = WriteImageKit(fresh, 1);
   if (error.empty()) error = WriteSoundKit(fresh, 1);
   if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), fresh);
+  if (error.empty()) error = WriteMovieKit(fresh, 1);
+  if (error.empty()) error = WriteHelpBooks(fresh, 1);
   if (!error.empty()) return error;
   {
     std::ofstream out(fresh / ".complete");

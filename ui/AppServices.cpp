@@ -4,6 +4,8 @@
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
+#include "platform/sys/Shell.h"
+#include "resources/AppDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
@@ -11,6 +13,8 @@
 #include "ui/GameMessageBox.h"
 #include "ui/TheaterDlg.h"
 #include "ui/ListDlgBase.h"
+#include "ui/HyperLinkStatic.h"
+#include "ui/SettingsDlg.h"
 #include "ui/VOCtrlDlg.h"
 
 namespace {
@@ -100,10 +104,16 @@ class CAppDialogHost : public CDialogHost {
 };
 CAppDialogHost g_host;
 
+// The link static's target through the desktop's opener (web addresses only).
+int OpenLink(const char* target) {
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(::ShellExecute(nullptr, "open", target, nullptr, nullptr, 1)));
+}
+
 // The framework's window templates and the owner-drawn control classes they
 // name.
 void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
 }
@@ -125,6 +135,11 @@ void InstallDialogServices() {
   hooks.installControlSchemes = &InstallSchemes;
   hooks.clearControlSchemes = &ClearDefaultControlSchemes;
   SetStartupHooks(hooks);
+  AppDialogs dialogs;
+  dialogs.settings = &RunSettingsDialog;
+  dialogs.version = &RunVersionDialog;
+  SetAppDialogs(dialogs);
+  SetShellOpenHook(&OpenLink);
 }
 
 void RemoveDialogServices() {
@@ -133,4 +148,6 @@ void RemoveDialogServices() {
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
   SetStartupHooks(StartupHooks{});
+  SetAppDialogs(AppDialogs{});
+  SetShellOpenHook(nullptr);
 }

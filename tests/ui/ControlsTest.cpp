@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/mfc/Dialog.h"
+#include "platform/sys/Shell.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ColorCtrl.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
+#include "ui/AppServices.h"
 #include "ui/HyperLinkStatic.h"
 
 namespace {
@@ -212,6 +214,31 @@ TEST_F(ControlsTest, LinkOpensOrBeeps) {
   EXPECT_EQ(g_opened, 3);
   SetShellOpenHook(nullptr);
   link.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
+  CHyperLinkStatic link;
+  ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
+  InstallDialogServices();
+  SetDialogHost(&host_);
+  tavo::sys::SetShellRecording(1);
+  tavo::sys::ShellCallLog().clear();
+  link.OnClicked();
+  EXPECT_EQ(tavo::sys::ShellCallLog(), (std::vector<std::string>{"url http://example.org/"}));
+  EXPECT_EQ(link.GetDrawColor(), RGB(128, 0, 128));
+  // Anything but a web address is refused, with a beep.
+  link.SetWindowText("file:///etc/passwd");
+  CHyperLinkStatic other;
+  link.UnsubclassWindow();
+  ASSERT_TRUE(other.SubclassDlgItem(106, &dlg_));
+  const int beeps = backend_->Beeps();
+  other.OnClicked();
+  EXPECT_EQ(backend_->Beeps(), beeps + 1);
+  EXPECT_EQ(tavo::sys::ShellCallLog().size(), 1u);
+  tavo::sys::SetShellRecording(-1);
+  RemoveDialogServices();
+  SetDialogHost(&host_);
+  other.UnsubclassWindow();
 }
 
 TEST_F(ControlsTest, SliderRepeatStepsAndSubRange) {
