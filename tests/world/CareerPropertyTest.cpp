@@ -12,6 +12,7 @@
 #include "world/Kunshu.h"
 #include "world/KunshuSuccession.h"
 #include "world/Player.h"
+#include "world/SaveFile.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -48,6 +49,7 @@ std::string CheckWorld(CGameData& d) {
     if (b->IsServing() && !IsValidKunshu(b->GetKunshu())) return "serving without a force: " + id;
     if (!b->IsServing() && b->GetKunshu() != NoneKunshu()) return "outsider keeps a force: " + id;
     if (b->IsKunshu() && b->GetKunshu()->GetRuler() != b) return "ruler status without the force: " + id;
+    if (b->IsGunshi() && b->GetKunshu()->GetGunshi() != b) return "strategist status without the post: " + id;
     if (b->IsDead() && b->HasItems()) return "dead officer holds treasures: " + id;
     if (b->IsDead() && b->IsPlayer()) return "dead officer plays: " + id;
     for (CItem* it = b->GetItemChain().GetHead(); it != NoneItem(); it = it->GetNextItem())
@@ -78,6 +80,33 @@ std::string CheckWorld(CGameData& d) {
   for (int s = 0; s < kPlayerCount; ++s) {
     CBushou* p = d.GetPlayer(s)->GetBushou();
     if (IsValidBushou(p) && (p->GetPlayerIndex() != s || p->IsDead())) return "player slot and officer differ";
+  }
+  return "";
+}
+
+// Saves the world, checks the body as a load would, loads it into a fresh
+// world and saves again: empty when both saves are equal.
+std::string CheckSaveRoundTrip(CGameData& d) {
+  std::vector<BYTE> saved(kExtendedBodySize, 0);
+  WriteWholeBody(d, saved.data());
+  std::string why;
+  if (!CheckBody(BodyLayout::Extended, saved.data(), &why)) return "save refused: " + why;
+  std::vector<BYTE> resaved(kExtendedBodySize, 0);
+  {
+    CWorldFixtureDoc other;
+    ReadWholeBody(other.Data(), BodyLayout::Extended, saved.data());
+    WriteWholeBody(other.Data(), resaved.data());
+  }
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    if (saved[i] == resaved[i]) continue;
+    for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t) {
+      const BodyTable where = GetBodyTable(BodyLayout::Extended, static_cast<SaveTable>(t));
+      const int at = static_cast<int>(i) - where.offset;
+      if (at >= 0 && at < where.count * where.size)
+        return std::string("save differs after a load: ") + SaveTableName(static_cast<SaveTable>(t)) + "[" +
+               std::to_string(at / where.size) + "] byte " + std::to_string(at % where.size);
+    }
+    return "save differs after a load at byte " + std::to_string(i);
   }
   return "";
 }
@@ -163,6 +192,11 @@ TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
     }
     const std::string fault = CheckWorld(d);
     ASSERT_EQ(fault, "") << "after step " << step << " (" << names[op] << " on officer " << b->GetId() << ")";
+    if (step % 50 == 49) {
+      const std::string saveFault = CheckSaveRoundTrip(d);
+      SetGameDoc(&doc);
+      ASSERT_EQ(saveFault, "") << "after step " << step;
+    }
   }
 }
 
