@@ -158,8 +158,9 @@ void CGameProcess::ReportChange(const char* label, int newValue, int oldValue, i
   } else {
     return;
   }
-  const char* texts[] = {label};
-  const LONG numbers[] = {amount};
+  // The formatter reads a full set of text and number slots.
+  const char* texts[CMessageManager::kSlots] = {label};
+  const LONG numbers[CMessageManager::kSlots] = {amount};
   const char* text = GetMessageTextExList(texts, numbers, static_cast<DWORD>(id), 0, nullptr);
   if (text && *text) ShowMessage(text, sound);
 }
