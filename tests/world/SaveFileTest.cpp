@@ -95,6 +95,16 @@ TEST(SaveFile, HeaderOfAGameWithoutPlayerAndShortFiles) {
   EXPECT_FALSE(read.ReadFrom(block, kSaveHeaderSize - 1));  // short: zeros
   block[14] = 'x';                                          // text must end at its NUL
   EXPECT_FALSE(read.ReadFrom(block, kSaveHeaderSize));
+
+  // A comment that fills its whole field comes out whole, and terminated.
+  std::memcpy(block, kMagicExtended, sizeof kMagicExtended);
+  std::memcpy(block + kMagicBlockSize + 26, "abcdefghijklmnopqrstu", 21);
+  ASSERT_TRUE(read.ReadFrom(block, kSaveHeaderSize));
+  read.GetSlotInfo(info);
+  EXPECT_STREQ(info.comment, "abcdefghijklmnopqrstu");
+  CString comment;
+  read.GetComment(comment);
+  EXPECT_STREQ(comment, "abcdefghijklmnopqrstu");
   for (int v : {0, 7, 101, 105}) EXPECT_TRUE(IsAcceptedScenarioValue(v)) << v;
   for (int v : {-1, 8, 100, 106}) EXPECT_FALSE(IsAcceptedScenarioValue(v)) << v;
   EXPECT_STREQ(FormatScenarioFileName(100), "D_Sn101.gd");
