@@ -12,6 +12,7 @@
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/LauncherDlg.h"
 #include "ui/SelectDlg.h"
 #include "ui/TextInputDlg.h"
 #include "ui/VOCtrlDlg.h"
@@ -133,6 +134,7 @@ void InstallSchemes() {
 
 void InstallDialogServices() {
   SetGameMessageBox(&GameBox);
+  SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
   StartupHooks hooks;
@@ -144,6 +146,7 @@ void InstallDialogServices() {
 
 void RemoveDialogServices() {
   SetGameMessageBox(nullptr);
+  SetLauncher(nullptr);
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
   SetStartupHooks(StartupHooks{});
