@@ -62,21 +62,21 @@ void CTavoDoc::SetInfoChanged(int typeCode, int refresh) {
 
 // The focus of a type code changes now; the views follow at the next idle
 // pass. With a class, its window opens too.
-void CTavoDoc::SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass) {
+void CTavoDoc::FocusInfoWindow(int typeCode, CGameObject* object, const char* windowClass) {
   m_infoWindows->SetFocus(typeCode, object);
   m_infoWindows->MarkChanged(typeCode);
   if (windowClass && *windowClass) m_infoWindows->Open(windowClass, !HasCurrentDialog());
 }
 void CTavoDoc::ShowGameRecordInfo(CGameRecord* record, const char* windowClass) {
-  SetInfoFocus(TYPE_GAMERECORD, record, windowClass);
+  FocusInfoWindow(TYPE_GAMERECORD, record, windowClass);
 }
-void CTavoDoc::ShowWarButaiInfo(CGameObject* war, const char* windowClass) { SetInfoFocus(11, war, windowClass); }
-void CTavoDoc::ShowInfoWindowFor(CGameObject* unit, const char* windowClass) { SetInfoFocus(12, unit, windowClass); }
+void CTavoDoc::ShowWarButaiInfo(CGameObject* war, const char* windowClass) { FocusInfoWindow(11, war, windowClass); }
+void CTavoDoc::ShowInfoWindowFor(CGameObject* unit, const char* windowClass) { FocusInfoWindow(12, unit, windowClass); }
 void CTavoDoc::ShowWarSakuryakuInfo(CGameObject* stratagem, const char* windowClass) {
-  SetInfoFocus(13, stratagem, windowClass);
+  FocusInfoWindow(13, stratagem, windowClass);
 }
 void CTavoDoc::ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass) {
-  SetInfoFocus(14, duellist, windowClass);
+  FocusInfoWindow(14, duellist, windowClass);
 }
 
 // ---- questions and the windows of later subsystems ----

@@ -155,6 +155,9 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void CloseInfoWindows(bool remember);
   void RestoreInfoWindows();
   void SetInfoChanged(int typeCode, int refresh);
+  // The focus setters: the keeper's object of the type code, marked changed
+  // for the next idle pass; with a class name its window opens too.
+  void FocusInfoWindow(int typeCode, CGameObject* object, const char* windowClass);
   void ShowGameRecordInfo(CGameRecord* record, const char* windowClass);
   void ShowWarButaiInfo(CGameObject* war, const char* windowClass);
   void ShowInfoWindowFor(CGameObject* unit, const char* windowClass);
@@ -237,7 +240,6 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   DWORD m_flags = 0;
   int m_reassignAllowed = 0;
   std::unique_ptr<CInfoWindowKeeper> m_infoWindows;
-  void SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass);
 };
 
 // The main frame's active document when it is the game's.

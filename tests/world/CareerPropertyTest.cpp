@@ -13,6 +13,7 @@
 #include "world/KunshuSuccession.h"
 #include "world/Player.h"
 #include "world/SaveFile.h"
+#include "tools/ScenarioKit.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -125,24 +126,12 @@ CKunshu* AnyForce(CGameData& d, Dice& dice) {
   return NoneKunshu();
 }
 
-class CareerProperty : public ::testing::TestWithParam<unsigned> {};
-
-TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
-  CWorldFixtureDoc doc;
-  BuildFullWorld(doc);
+// Random career operations; after each the world is whole, and every 50
+// it saves, passes the load's checks and loads back the same.
+void RunCareerOperations(CWorldFixtureDoc& doc, unsigned seed) {
   CGameData& d = doc.Data();
-  SetRandomSeed(GetParam());
-  Dice dice{GetParam() * 2654435761u};
-  for (int i = 0; i < 60; ++i) {
-    CItem* it = d.GetItem(i);
-    it->SetName("T");
-    d.GetBushou(18 + i * 7)->ReceiveItem(it);
-  }
-  for (int k = 0; k < 18; k += 3) d.GetKunshu(k)->SetFriendship(d.GetKunshu(k + 1), 30 + k);
-  d.GetBushou(30)->TakePlayerSlot(0);
-  d.GetBushou(3)->TakePlayerSlot(1);  // a ruler
-  ASSERT_EQ(CheckWorld(d), "");
-
+  SetRandomSeed(seed);
+  Dice dice{seed * 2654435761u};
   const char* names[] = {"join", "leave", "move", "promote", "die", "found", "absorb", "succeed"};
   for (int step = 0; step < 400; ++step) {
     const int op = dice(8);
@@ -198,6 +187,39 @@ TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
       ASSERT_EQ(saveFault, "") << "after step " << step;
     }
   }
+}
+
+
+class CareerProperty : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
+  CWorldFixtureDoc doc;
+  BuildFullWorld(doc);
+  CGameData& d = doc.Data();
+  for (int i = 0; i < 60; ++i) {
+    CItem* it = d.GetItem(i);
+    it->SetName("T");
+    d.GetBushou(18 + i * 7)->ReceiveItem(it);
+  }
+  for (int k = 0; k < 18; k += 3) d.GetKunshu(k)->SetFriendship(d.GetKunshu(k + 1), 30 + k);
+  d.GetBushou(30)->TakePlayerSlot(0);
+  d.GetBushou(3)->TakePlayerSlot(1);  // a ruler
+  ASSERT_EQ(CheckWorld(d), "");
+  RunCareerOperations(doc, GetParam());
+}
+
+// The same on the generated sample scenario, two players among its officers.
+TEST_P(CareerProperty, EveryOperationKeepsAScenarioWorldWholeAndSavable) {
+  CWorldFixtureDoc doc;
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+  CGameData& d = doc.Data();
+  int slot = 0;
+  for (int i = 0; i < kBushouCount && slot < 2; ++i)
+    if (IsValidBushou(d.GetBushou(i)) && d.GetBushou(i)->IsActive()) d.GetBushou(i)->TakePlayerSlot(slot++);
+  ASSERT_EQ(CheckWorld(d), "");
+  ASSERT_EQ(CheckSaveRoundTrip(d), "");
+  SetGameDoc(&doc);
+  RunCareerOperations(doc, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CareerProperty, ::testing::Values(1u, 2u, 3u, 17u, 99u, 2024u));
