@@ -13,7 +13,7 @@
 
 // ---- entity accessors ----
 
-#define TAVO_DOC_ACCESSOR(Type, Name)                    \
+#define TAVO_DOC_ACCESSOR(Type, Name) \
   Type* CTavoDoc::Name(int i) { return m_data->Name(i); }
 TAVO_DOC_ACCESSOR(CBushou, GetBushou)
 TAVO_DOC_ACCESSOR(CBushou, GetExtraBushou)
@@ -121,13 +121,41 @@ void CTavoDoc::OnChronology() {
 
 namespace {
 
+// The texts of the players' reassignment.
+constexpr const char* kReassignCaption =
+    "\xA5i\xA5H\xA7\xEF\xC5\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xAA\xBA\xAA\xAC\xAAp";  // 可以改變擔當武將的狀況
+constexpr const char* kAddPlayers =
+    "\xB0l\xA5[\xAA\xB1\xAE"
+    "a\xBE\xE1\xB7\xED\xAAZ\xB1N";  // 追加玩家擔當武將
+constexpr const char* kHandOverSome =
+    "\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xAB\xFC\xA9w\xAAZ\xB1N";  // 電腦處置指定武將
+constexpr const char* kHandOverAll =
+    "\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N";            // 電腦處置全部武將
+constexpr const char* kStop = "\xA4\xA4\xA4\xEE";  // 中止
+// 請重新選擇擔當武將（最多%d人）。
+constexpr const char* kChooseAdded =
+    "\xBD\xD0\xAD\xAB\xB7s\xBF\xEF\xBE\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xA1]\xB3\xCC\xA6h%d\xA4H\xA1^\xA1"
+    "C";
+// 請選擇由電腦處置的武將。
+constexpr const char* kChooseHandedOver =
+    "\xBD\xD0\xBF\xEF\xBE\xDC\xA5\xD1\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xAA\xBA\xAAZ\xB1N\xA1"
+    "C";
+// 由電腦處置全部武將，\n觀看結果嗎？
+constexpr const char* kConfirmAll =
+    "\xA5\xD1\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N\xA1"
+    "A\n\xC6[\xAC\xDD\xB5\xB2\xAA"
+    "G\xB6\xDC\xA1H";
+
 // Without the list dialog the display script answers: an index into the
 // list, -1 (or an index outside it) for Cancel.
 int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& officers, int maxSelection,
                    const char* caption) {
   chosen.RemoveAll();
-  if (BushouListChooser chooser = GetReassignmentChooser())
-    return chooser(chosen, officers, maxSelection, caption);
+  if (BushouListChooser chooser = GetReassignmentChooser()) return chooser(chosen, officers, maxSelection, caption);
   RecordBounded(doc.displayLog, std::string("officers|") + (caption ? caption : "") + "|" +
                                     std::to_string(officers.GetCount()) + "|" + std::to_string(maxSelection));
   int i = -1;
@@ -159,13 +187,13 @@ void CTavoDoc::OnReassignPlayers() {
     items.emplace_back(text);
     codes.push_back(code);
   };
-  if (!candidates.IsEmpty()) offer("\xB0l\xA5[\xAA\xB1\xAE" "a\xBE\xE1\xB7\xED\xAAZ\xB1N", 0);  // 追加玩家擔當武將
+  if (!candidates.IsEmpty()) offer(kAddPlayers, 0);
   if (!players.IsEmpty()) {
-    offer("\xB9q\xB8\xA3\xB3" "B\xB8m\xAB\xFC\xA9w\xAAZ\xB1N", 1);  // 電腦處置指定武將
-    offer("\xB9q\xB8\xA3\xB3" "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N", 2);  // 電腦處置全部武將
+    offer(kHandOverSome, 1);
+    offer(kHandOverAll, 2);
   }
-  offer("\xA4\xA4\xA4\xEE", 3);  // 中止
-  const char* caption = "\xA5i\xA5H\xA7\xEF\xC5\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xAA\xBA\xAA\xAC\xAAp";  // 可以改變擔當武將的狀況
+  offer(kStop, 3);
+  const char* caption = kReassignCaption;
   int index = 0;
   if (IsDocDisplayInstalled()) {
     index = GetDocDisplay().AskChoice(nullptr, caption, items, 4313, 3356);
@@ -180,8 +208,7 @@ void CTavoDoc::OnReassignPlayers() {
     case 0: {
       const int most = std::min(free, candidates.GetCount());
       CString prompt;
-      prompt.Format("\xBD\xD0\xAD\xAB\xB7s\xBF\xEF\xBE\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xA1]\xB3\xCC\xA6h%d\xA4H\xA1^\xA1" "C",
-                    most);  // 請重新選擇擔當武將（最多%d人）。
+      prompt.Format(kChooseAdded, most);
       CBushouList chosen(10);
       if (ChooseOfficers(*this, chosen, candidates, most, prompt) != 1) return;
       int taken = 0;
@@ -200,14 +227,12 @@ void CTavoDoc::OnReassignPlayers() {
     }
     case 1: {
       CBushouList chosen(10);
-      if (ChooseOfficers(*this, chosen, players, 0, "\xBD\xD0\xBF\xEF\xBE\xDC\xA5\xD1\xB9q\xB8\xA3\xB3" "B\xB8m\xAA\xBA\xAAZ\xB1N\xA1" "C") != 1)  // 請選擇由電腦處置的武將。
-        return;
+      if (ChooseOfficers(*this, chosen, players, 0, kChooseHandedOver) != 1) return;
       handedOver.CopyFrom(&chosen);
       break;
     }
     case 2:
-      if (!AskOkCancel("\xA5\xD1\xB9q\xB8\xA3\xB3" "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N\xA1" "A\n\xC6[\xAC\xDD\xB5\xB2\xAA" "G\xB6\xDC\xA1H"))  // 由電腦處置全部武將，\n觀看結果嗎？
-        return;
+      if (!AskOkCancel(kConfirmAll)) return;
       handedOver.CopyFrom(&players);
       break;
     default:

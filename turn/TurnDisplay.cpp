@@ -52,8 +52,8 @@ void CHeadlessTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) 
 }
 
 void CHeadlessTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  RecordBounded(log, std::string("named:") + (name ? name : "") + ":" + std::to_string(faceImageId) + ":" +
-                (text ? text : ""));
+  RecordBounded(
+      log, std::string("named:") + (name ? name : "") + ":" + std::to_string(faceImageId) + ":" + (text ? text : ""));
 }
 
 void CHeadlessTurnDisplay::ShowMessage(const char* text) {
@@ -62,5 +62,5 @@ void CHeadlessTurnDisplay::ShowMessage(const char* text) {
 
 void CHeadlessTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
   RecordBounded(log, "report:" + Id(officer) + ":" + std::to_string(oldMerit) + ":" + std::to_string(oldFame) + ":" +
-                std::to_string(waitCode));
+                         std::to_string(waitCode));
 }

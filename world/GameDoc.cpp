@@ -119,7 +119,7 @@ CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list
 
 int CGameDocLink::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
   RecordBounded(displayLog, std::string("input|") + (prompt ? prompt : "") + "|" + std::to_string(bufferSize) + "|" +
-                       std::to_string(maxInput));
+                                std::to_string(maxInput));
   if (NextAnswer(0) != 1) return 0;
   if (!inputScript.empty()) {
     text = inputScript.front().c_str();

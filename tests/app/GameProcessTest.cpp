@@ -77,7 +77,6 @@ TEST_F(GameProcessTest, ReportChangeNamesTheValueAndTheAmount) {
   }
 }
 
-
 TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
   CWorldFixtureDoc world;
   CToshi* city = world.MakeToshi(0, Big5("洛陽").c_str());
@@ -109,7 +108,8 @@ TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
       {[&] { process.ReportBushouPairChange(free, 0, 300, 87); }, Big5("趙雲的名聲下降了40。")},
       {[&] { process.ReportObjectChange(free, 30, -1, 87); }, Big5("趙雲的名聲現在是260。")},
       {[&] { process.ReportObjectChange(nullptr, 30, 20, 87); }, ""},
-      {[&] { process.ReportRelationChange(vassal, ruler, vassal->GetIntimacy(ruler) - 15, 87); }, Big5("張遼和曹操的親密上升了15。")},
+      {[&] { process.ReportRelationChange(vassal, ruler, vassal->GetIntimacy(ruler) - 15, 87); },
+       Big5("張遼和曹操的親密上升了15。")},
       {[&] { process.ReportRelationChange(vassal, NoneBushou(), 25, 87); }, ""},
       {[&] { process.ReportToshiChange(free, other, 15, 87); }, Big5("許昌的掌握民心上升了5。")},
       {[&] { process.ReportKunshuRelationChange(wei, shu, 50, 87); },
@@ -125,7 +125,8 @@ TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
       EXPECT_TRUE(GetDocDisplay().calls.empty()) << "case " << n;
     } else {
       ASSERT_EQ(GetDocDisplay().calls.size(), 1u) << "case " << n;
-      EXPECT_NE(GetDocDisplay().calls[0].find(c.text), std::string::npos) << "case " << n << ": " << GetDocDisplay().calls[0];
+      EXPECT_NE(GetDocDisplay().calls[0].find(c.text), std::string::npos)
+          << "case " << n << ": " << GetDocDisplay().calls[0];
     }
     ++n;
   }

@@ -9,6 +9,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageObject.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/WorldFixture.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/DialogHost.h"
@@ -17,7 +18,6 @@
 #include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
 #include "world/MessageWorld.h"
-#include "tests/support/WorldFixture.h"
 
 namespace {
 

@@ -136,8 +136,7 @@ TEST_F(TavoDocTest, ChangedFocusesRebuildTheMainViewOncePerPassOfficersFirst) {
   doc_->GetInfoWindows().SetFocus(TYPE_BUSHOU, officer);
   doc_->SetInfoChanged(TYPE_BUSHOU, 0);
   doc_->OnIdleStep();
-  const std::vector<std::pair<int, int>> expected = {
-      {TYPE_BUSHOU, 7}, {TYPE_TOSHI, 5}, {TYPE_GAMERECORD, 0}, {26, -1}};
+  const std::vector<std::pair<int, int>> expected = {{TYPE_BUSHOU, 7}, {TYPE_TOSHI, 5}, {TYPE_GAMERECORD, 0}, {26, -1}};
   EXPECT_EQ(view.replaced, expected);
   view.replaced.clear();
   doc_->OnIdleStep();  // the marks were cleared
@@ -160,9 +159,13 @@ TEST_F(TavoDocTest, InformationWindowsGoThroughTheKeeper) {
   doc_->SetInfoChanged(TYPE_KUNSHU, 1);
   doc_->CloseInfoWindows(true);
   doc_->RestoreInfoWindows();
-  const std::vector<std::string> expected = {
-      "open CBushouInfoWnd", "close CBushouInfoWnd", "open CDuelInfoWnd alone", "open CStratagemInfoWnd",
-      "refresh",          "close-all remember",  "restore"};
+  const std::vector<std::string> expected = {"open CBushouInfoWnd",
+                                             "close CBushouInfoWnd",
+                                             "open CDuelInfoWnd alone",
+                                             "open CStratagemInfoWnd",
+                                             "refresh",
+                                             "close-all remember",
+                                             "restore"};
   EXPECT_EQ(g_keeperCalls, expected);
   EXPECT_TRUE(doc_->GetInfoWindows().IsChanged(14));
   EXPECT_TRUE(doc_->GetInfoWindows().IsChanged(13));
@@ -185,7 +188,8 @@ TEST_F(TavoDocTest, LaterWindowsOpenThroughTheirHooks) {
     g_hookDoc = &doc;
     g_hooks.push_back("chronology " + std::to_string(b->GetId()) + (parent ? " framed" : ""));
   });
-  SetBushouMissionDialog([](CTavoDoc&, CBushou* b, CWnd*) { g_hooks.push_back("missions " + std::to_string(b->GetId())); });
+  SetBushouMissionDialog(
+      [](CTavoDoc&, CBushou* b, CWnd*) { g_hooks.push_back("missions " + std::to_string(b->GetId())); });
   SetCouncilScenePlayer([](CTavoDoc&, CKunshuSuccession&) { g_hooks.push_back("council"); });
   doc_->ShowChronology(officer);
   EXPECT_TRUE(doc_->OnCmdMsg(33107, 0));

@@ -195,7 +195,6 @@ TEST_F(BufferedDIBTest, MapReadsTheCellsUnderTheView) {
   EXPECT_FALSE(noGrid.SetMapInfo(&bad));
 }
 
-
 // Loaded by name, the image keeps its own file open: scrolling long after
 // the load still reads the picture.
 TEST_F(BufferedDIBTest, LoadedByNameItKeepsReadingItsOwnFile) {

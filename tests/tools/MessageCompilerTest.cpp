@@ -167,7 +167,6 @@ TEST_F(MessageCompilerTest, OurOwnSourcesCompile) {
   EXPECT_TRUE(m->HasMessage(4086));
 }
 
-
 // {elif} is written as the interpreter's else-if: an else with its if right
 // after it, and the chain ends with one close.
 TEST(MessageCompilerBytes, ElifIsAnElseIf) {
@@ -179,7 +178,9 @@ TEST(MessageCompilerBytes, ElifIsAnElseIf) {
   EXPECT_NE(code.find(elseIf), std::string::npos);
   EXPECT_NE(code.find(elseOpen), std::string::npos);
   EXPECT_EQ(code.find("\x05\x05\x06\x05\x05\x04"), std::string::npos);  // no if nested in an else
-  EXPECT_NE(code.find("C\x05\x05\x07" "D"), std::string::npos);                // one close before D
+  EXPECT_NE(code.find("C\x05\x05\x07"
+                      "D"),
+            std::string::npos);  // one close before D
 }
 
 }  // namespace

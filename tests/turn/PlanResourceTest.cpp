@@ -47,7 +47,6 @@ TEST(PlanResources, ForceTotalsAndCityShares) {
   EXPECT_EQ(part, ResourceTriple(3000000, 20000, 2000));  // a share above the sum is capped
 }
 
-
 TEST(PlanResources, StrengthAndDefenceOfACity) {
   CWorldFixtureDoc doc;
   CToshi* own = doc.MakeToshi(0, "A");

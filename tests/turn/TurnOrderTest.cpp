@@ -130,9 +130,9 @@ TEST(TurnOrder, ShortagesLookAYearAhead) {
   } cases[] = {
       // gold: 12 x 300 / 3 + gold - 12 x 100 / 3 = 800 + gold;
       // food: 12 x 10000 / 12 + food - 12 x (soldiers + reserve) / 3.
-      {2199, 25000, 750, 500, true, false},   // 2999; 30000
-      {2200, 25000, 751, 500, false, true},   // 3000; 29996
-      {0, 0, 0, 0, true, true},               // 800; 10000
+      {2199, 25000, 750, 500, true, false},    // 2999; 30000
+      {2200, 25000, 751, 500, false, true},    // 3000; 29996
+      {0, 0, 0, 0, true, true},                // 800; 10000
       {5000, 40000, 2000, 500, false, false},  // 5800; 40000
   };
   CRootTask root;

@@ -91,7 +91,6 @@ TEST_F(BalloonTest, ClickOnTheBalloonClosesItToo) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_balloon", picture), "");
 }
 
-
 // Without a document the balloon has nowhere to keep its picture: building
 // fails and nothing stays allocated (the leak check sees the rest).
 TEST_F(BalloonTest, WithoutADocumentNothingIsBuiltOrKept) {

@@ -10,9 +10,7 @@ namespace {
 
 class LauncherTest : public DialogTest {
  protected:
-  static CLauncherDlg* Active() {
-    return dynamic_cast<CLauncherDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-  }
+  static CLauncherDlg* Active() { return dynamic_cast<CLauncherDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow())); }
 };
 
 TEST_F(LauncherTest, PictureButtonsEndItWithTheirIds) {

@@ -187,7 +187,6 @@ TEST_F(MessageWindowTest, PictureKindNineShowsOnlyBackgroundAndIcon) {
   EXPECT_EQ(dlg.count, 1);  // the hold icon; no animation, no caption
 }
 
-
 // The document owns every background it is given, even one its window
 // could not take: the message window leaves it there, and the document
 // lets go of it once.

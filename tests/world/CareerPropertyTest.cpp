@@ -7,13 +7,13 @@
 
 #include "engine/Random.h"
 #include "tests/support/WorldFixture.h"
+#include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/KunshuSuccession.h"
 #include "world/Player.h"
 #include "world/SaveFile.h"
-#include "tools/ScenarioKit.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -188,7 +188,6 @@ void RunCareerOperations(CWorldFixtureDoc& doc, unsigned seed) {
     }
   }
 }
-
 
 class CareerProperty : public ::testing::TestWithParam<unsigned> {};
 

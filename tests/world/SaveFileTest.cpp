@@ -147,7 +147,6 @@ TEST(ScenarioInfo, ReadsTheInformationRecordOnly) {
   std::filesystem::remove_all(dir);
 }
 
-
 // A save is read back by the same checks as any file: whatever the world
 // itself writes, after forces have fallen too, must pass them.
 TEST(SaveFile, AWorldWhereAForceFellSavesAndLoadsBackTheSame) {
