@@ -20,21 +20,6 @@ class CKunshu;
 class CItem;
 class CMeishou;
 class CGameRecord;
-class CShuu;
-class CKoutei;
-class CRank;
-class CShougun;
-class CSpot;
-class CPlayer;
-class CHistory;
-class CNewBushou;
-class CNewItem;
-class CNenpyou;
-class CSenjutsuBattle;
-class CSoubi;
-class CShougou;
-class CGameObject;
-class CKunshuSuccession;
 
 // The windows the document's display operations build (message window,
 // speech windows, picture windows, scenes, war status). The dialog framework
