@@ -17,7 +17,7 @@ class CPhaseStandIn : public CGameProcess {
  public:
   CPhaseStandIn(CTask* parent, const char* name, int result) : CGameProcess(parent), m_name(name), m_result(result) {}
   bool Start() override {
-    GetPhaseLog().push_back(m_name);
+    RecordBounded(GetPhaseLog(), std::string(m_name));
     return true;
   }
   void Run() override { SetNext(GetParent(), 0); }
