@@ -132,16 +132,9 @@ void CGameDoc::RemoveOverviewImage(int key) { DropImage(m_overviews, key); }
 
 CDIB* CGameDoc::LoadBackgroundFile(const char* path, bool buffered, int key) {
   if (!path || !*path) return nullptr;
-  std::unique_ptr<CDIB> image;
-  if (buffered) {
-    auto file = std::make_unique<CGameFile>();
-    image = std::make_unique<CBufferedDIB>();
-    if (!file->Open(path, CGameFile::modeRead) || !image->ReadBMP(file.get())) return nullptr;
-    m_sourceFiles.push_back(std::move(file));
-  } else {
-    image = std::make_unique<CDIB>();
-    if (!image->LoadFile(path)) return nullptr;
-  }
+  // A buffered picture keeps its own file open to read from as it scrolls.
+  std::unique_ptr<CDIB> image = buffered ? std::make_unique<CBufferedDIB>() : std::make_unique<CDIB>();
+  if (!image->LoadFile(path)) return nullptr;
   image->AddRef();  // the document's reference
   CDIB* stored = image.release();
   SetBackground(stored, key);

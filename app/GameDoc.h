@@ -32,8 +32,11 @@ class CGameDoc : public CDocument {
   virtual CVOWindow* RegisterWindow(CWnd* window, int key);
   virtual int UnregisterWindow(int key);
   virtual CDIB* GetBackground(int key);
-  // Takes over the caller's reference; the window of the key rebuilds its
-  // back buffer.
+  // The document is the one owner of every background: it takes over the
+  // caller's reference whatever it answers, and releases the image when it
+  // is replaced, removed or the stores of its key are let go. The answer
+  // only says whether the key's window took the picture for its back
+  // buffer; a caller never releases an image it handed over.
   virtual int SetBackground(CDIB* image, int key);
   virtual void RemoveBackground(int key);
   virtual CDIB* GetOverviewImage(int key);
@@ -79,7 +82,4 @@ class CGameDoc : public CDocument {
   CMap<DWORD, DWORD, CVOWindow*, CVOWindow*> m_windows;
   CMap<DWORD, DWORD, CVisualObjectList*, CVisualObjectList*> m_lists;
   int m_paletteBroadcast = 0;
-  // A buffered background reads from its file whenever it scrolls: the file
-  // stays open as long as the document.
-  std::vector<std::unique_ptr<CGameFile>> m_sourceFiles;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ChangeReport.h"
 #include "app/LogoView.h"
 #include "app/MainFrame.h"
 #include "app/TavoApp.h"
@@ -16,7 +17,7 @@ class CPhaseStandIn : public CGameProcess {
  public:
   CPhaseStandIn(CTask* parent, const char* name, int result) : CGameProcess(parent), m_name(name), m_result(result) {}
   bool Start() override {
-    GetPhaseLog().push_back(m_name);
+    RecordBounded(GetPhaseLog(), std::string(m_name));
     return true;
   }
   void Run() override { SetNext(GetParent(), 0); }
@@ -144,24 +145,29 @@ void CGameProcess::DoShowWarStatusEx(const char* text, int a, int b, int c, int 
   CTavoDoc::ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
 }
 
+void CGameProcess::ShowReport(const CString& text, int sound) {
+  if (!text.IsEmpty()) ShowMessage(text, sound);
+}
 void CGameProcess::ReportChange(const char* label, int newValue, int oldValue, int sound) {
-  int id = 0, amount = 0;
-  if (oldValue < 0) {
-    id = 4081;
-    amount = newValue;
-  } else if (newValue > oldValue) {
-    id = 4082;
-    amount = newValue - oldValue;
-  } else if (newValue < oldValue) {
-    id = 4083;
-    amount = oldValue - newValue;
-  } else {
-    return;
-  }
-  const char* texts[] = {label};
-  const LONG numbers[] = {amount};
-  const char* text = GetMessageTextExList(texts, numbers, static_cast<DWORD>(id), 0, nullptr);
-  if (text && *text) ShowMessage(text, sound);
+  ShowReport(ChangeText(label, newValue, oldValue), sound);
+}
+void CGameProcess::ReportObjectChange(CGameObject* object, int column, int oldValue, int sound) {
+  ShowReport(ObjectChangeText(object, column, oldValue), sound);
+}
+void CGameProcess::ReportBushouChange(CBushou* bushou, int column, int amount, int sound) {
+  ShowReport(BushouChangeText(bushou, column, amount), sound);
+}
+void CGameProcess::ReportBushouPairChange(CBushou* bushou, int oldMerit, int oldFame, int sound) {
+  ShowReport(BushouPairChangeText(bushou, oldMerit, oldFame), sound);
+}
+void CGameProcess::ReportRelationChange(CBushou* bushou, CBushou* other, int oldValue, int sound) {
+  ShowReport(RelationChangeText(bushou, other, oldValue), sound);
+}
+void CGameProcess::ReportToshiChange(CBushou* bushou, CToshi* toshi, int oldValue, int sound) {
+  ShowReport(ToshiChangeText(bushou, toshi, oldValue), sound);
+}
+void CGameProcess::ReportKunshuRelationChange(CKunshu* kunshu, CKunshu* other, int oldValue, int sound) {
+  ShowReport(KunshuRelationChangeText(kunshu, other, oldValue), sound);
 }
 
 CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }

@@ -15,6 +15,9 @@ class CMainFrame;
 class CMainMapView;
 class CGameData;
 class CBushou;
+class CToshi;
+class CKunshu;
+class CGameObject;
 class CObList;
 class CSceneScript;
 class CSceneDialogue;
@@ -77,6 +80,17 @@ class CGameProcess : public CTask {
 
   // A changed value: message 4081 (oldValue < 0), 4082 (rise) or 4083 (fall).
   void ReportChange(const char* label, int newValue, int oldValue, int sound);
+  // The value-change reports of the entities (texts: app/ChangeReport.h);
+  // each shows at most one message, with the caller's sound.
+  void ReportObjectChange(CGameObject* object, int column, int oldValue, int sound);
+  void ReportBushouChange(CBushou* bushou, int column, int amount, int sound);
+  void ReportBushouPairChange(CBushou* bushou, int oldMerit, int oldFame, int sound);
+  void ReportRelationChange(CBushou* bushou, CBushou* other, int oldValue, int sound);
+  void ReportToshiChange(CBushou* bushou, CToshi* toshi, int oldValue, int sound);
+  void ReportKunshuRelationChange(CKunshu* kunshu, CKunshu* other, int oldValue, int sound);
+
+ private:
+  void ShowReport(const CString& text, int sound);
 };
 
 CMainFrame* GetMainFrame();

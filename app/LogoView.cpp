@@ -62,8 +62,12 @@ void CLogoView::CreateBackground(int width, int height) {
     fill = RGB(e.peRed, e.peGreen, e.peBlue);
   }
   CDIB* background = CreateBlankDIB16(width, height, fill);
-  if (background)
-    if (CGameDoc* doc = GetGameDocument()) doc->SetBackground(background, 0xE900);
+  if (background) {
+    if (CGameDoc* doc = GetGameDocument())
+      doc->SetBackground(background, 0xE900);  // the document owns it now
+    else
+      background->Release();
+  }
   if (logo) logo->Release();
 }
 

@@ -88,11 +88,11 @@ CAppWorldServices g_worldServices;
 CWnd* HookMainFrame() { return AfxGetMainWnd(); }
 CGameDoc* HookActiveDoc() { return GetActiveTavoDoc(); }
 
-// The launcher until the dialog framework's picture buttons exist: a plain
-// dialog with the same three buttons.
-class CLauncherDlg : public CDialog {
+// The launcher when the dialog framework has not installed its picture
+// launcher: a plain dialog with the same three buttons.
+class CPlainLauncherDlg : public CDialog {
  public:
-  CLauncherDlg() : CDialog(resources::IDD_LAUNCHER) {}
+  CPlainLauncherDlg() : CDialog(resources::IDD_LAUNCHER) {}
   BOOL OnCmdMsg(UINT id, int code) override {
     if (code == 0 && (id == IDOK || id == IDCANCEL)) return TRUE;  // Enter and Escape do not close it
     if (code == BN_CLICKED && (id == resources::IDC_LAUNCH_FULLSCREEN || id == resources::IDC_LAUNCH_WINDOW ||
@@ -108,7 +108,7 @@ class CLauncherDlg : public CDialog {
 
 int DefaultLauncher() {
   RegisterDialogTemplates(resources::kAppDialogs, static_cast<int>(std::size(resources::kAppDialogs)));
-  CLauncherDlg dialog;
+  CPlainLauncherDlg dialog;
   return static_cast<int>(dialog.DoModal());
 }
 

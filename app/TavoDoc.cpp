@@ -50,20 +50,28 @@ void CTavoDoc::OnBushouLeft(CBushou* bushou) {
   if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
 }
 
-void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { calls.push_back("message " + Text(text)); }
+void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { RecordBounded(calls, "message " + Text(text)); }
 void CDocDisplay::ShowBushouSpeech(CWnd*, CBushou*, const char* text, int, int) {
-  calls.push_back("speech " + Text(text));
+  RecordBounded(calls, "speech " + Text(text));
 }
 void CDocDisplay::ShowNamedSpeech(CWnd*, const char* name, int, const char* text, int, int) {
-  calls.push_back("named-speech " + Text(name) + " " + Text(text));
+  RecordBounded(calls, "named-speech " + Text(name) + " " + Text(text));
 }
 void CDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) {
-  calls.push_back("picture-message " + std::to_string(picture) + " " + Text(text));
+  RecordBounded(calls, "picture-message " + std::to_string(picture) + " " + Text(text));
 }
-void CDocDisplay::ShowPicture(int kind) { calls.push_back("picture " + std::to_string(kind)); }
-void CDocDisplay::ShowWarStatus(CObList*, int kind) { calls.push_back("war-status " + std::to_string(kind)); }
+void CDocDisplay::ShowPicture(int kind) { RecordBounded(calls, "picture " + std::to_string(kind)); }
+void CDocDisplay::ShowWarStatus(CObList*, int kind) { RecordBounded(calls, "war-status " + std::to_string(kind)); }
 void CDocDisplay::ShowWarStatusEx(const char* text, int, int, int, int, int, CBushou*, int) {
-  calls.push_back("war-status-ex " + Text(text));
+  RecordBounded(calls, "war-status-ex " + Text(text));
+}
+int CDocDisplay::AskChoice(CWnd*, const char* prompt, const std::vector<std::string>& items, int, int) {
+  RecordBounded(calls, "choice " + Text(prompt) + " " + std::to_string(items.size()));
+  return 0;
+}
+int CDocDisplay::InputText(CWnd*, const char* prompt, CString&, int, int) {
+  RecordBounded(calls, "input " + Text(prompt));
+  return 0;
 }
 int CDocDisplay::PlayScene(CView*, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) {
   if (!script || !dialogue) return -1;
@@ -126,6 +134,7 @@ CTavoDoc::CTavoDoc()
       m_focusToshi(NoneToshi()),
       m_currentBushou(NoneBushou()) {
   m_root = std::make_unique<CMainSequenceProcess>(this);
+  m_infoWindows = MakeInfoWindowKeeper();
   SetGameDocFinder(&FindTavoDoc);
 }
 
@@ -133,6 +142,7 @@ CTavoDoc::~CTavoDoc() {
   if (GetGameDoc() == this) SetGameDoc(nullptr);
   m_data.reset();
   m_root.reset();
+  m_infoWindows.reset();
 }
 
 BOOL CTavoDoc::OnNewDocument() {
@@ -142,12 +152,22 @@ BOOL CTavoDoc::OnNewDocument() {
 }
 
 int CTavoDoc::BroadcastPaletteMessage(UINT message, WPARAM wParam, LPARAM lParam, int key) {
-  // The information windows (main map subsystem) hear it first once they exist.
+  // The information windows hear it first.
+  m_infoWindows->BroadcastPalette(message, wParam, lParam);
   return CGameDoc::BroadcastPaletteMessage(message, wParam, lParam, key);
 }
 
 void CTavoDoc::OnIdleStep() {
   if (m_root) m_root->Step();
+  // The visual objects of each changed focus are made again, officers
+  // before cities. Objects are keyed by the type code and the entity's id
+  // (-1 for none).
+  for (int typeCode : {int{TYPE_BUSHOU}, int{TYPE_TOSHI}, int{TYPE_KUNSHU}, int{TYPE_GAMERECORD}, 11, 12, 26})
+    if (m_infoWindows->IsChanged(typeCode)) {
+      CGameObject* focus = typeCode == 26 ? nullptr : m_infoWindows->GetFocus(typeCode);
+      DispatchVOCommand(3, typeCode, focus ? focus->GetId() : -1, 0, kMainViewKey);
+    }
+  m_infoWindows->ClearChanges();
   if (m_fullUpdate) {
     DispatchVOCommand(0, 0, 0, 0, kMainViewKey);
     m_fullUpdate = 0;
@@ -300,6 +320,7 @@ BOOL CTavoDoc::CanCloseFrame(CFrameWnd* frame) {
     if (AfxMessageBox(text, MB_OKCANCEL) == IDCANCEL) return FALSE;
   }
   closing = true;
+  CloseInfoWindows(false);
   if (auto* main = dynamic_cast<CMainFrame*>(frame)) main->SwitchView(RUNTIME_CLASS(CLogoView));
   StopSE(-1);
   ::ChangeBGM(-1, 1);
@@ -321,6 +342,15 @@ BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
     case 33301:  // the help books
     case 33302:
       if (CTavoApp* app = GetTavoApp()) id == 33301 ? app->ShowHelpContext() : app->ShowHelpFinder();
+      return TRUE;
+    case 33107:
+      OnBushouMissions();
+      return TRUE;
+    case 33108:
+      OnChronology();
+      return TRUE;
+    case 34503:
+      OnReassignPlayers();
       return TRUE;
     default:
       break;
@@ -420,14 +450,14 @@ int SelectBushouList(CBushouList& chosen, const CBushouList& officers, int maxSe
 
 void CTavoDoc::SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass) {
   if (typeCode < 0 || typeCode >= 27) return;
-  m_infoFocus[typeCode] = object;
+  FocusInfoWindow(typeCode, object, windowClass);
   infoRequests.push_back("info|" + std::to_string(typeCode) + "|" + std::to_string(object ? object->GetId() : -1) +
                          "|" + Text(windowClass));
   if (infoRequests.size() > 256) infoRequests.erase(infoRequests.begin());
 }
 
 CGameObject* CTavoDoc::GetInfoFocus(int typeCode) const {
-  return typeCode >= 0 && typeCode < 27 ? m_infoFocus[typeCode] : nullptr;
+  return typeCode >= 0 && typeCode < 27 ? m_infoWindows->GetFocus(typeCode) : nullptr;
 }
 
 void CTavoDoc::ShowBushouInfo(CBushou* bushou, const char* windowClass) { SetInfoFocus(1, bushou, windowClass); }

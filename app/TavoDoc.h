@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DocSeams.h"
 #include "app/GameDoc.h"
 #include "engine/SoundManager.h"
 #include "world/GameDoc.h"
@@ -47,6 +48,13 @@ class CDocDisplay {
   // picture, darkened when dim is 1. The recorder plays it without a window
   // on the game clock and records what shows. Returns the scene's result.
   virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
+  // The choice menu over `items` with a caption, a frame image and a button
+  // image: the chosen index (the stand-in answers 0).
+  virtual int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
+                        int buttonImage);
+  // A line of text input: 1 with `text` for OK, 0 for Cancel (the stand-in
+  // cancels).
+  virtual int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput);
 
   // Every call, as "operation text".
   std::vector<std::string> calls;
@@ -122,6 +130,65 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
 
   // ---- game data ----
   CGameData* GetGameData() override { return m_data.get(); }
+
+  // ---- entity accessors (out of range: the table's none record) ----
+  CBushou* GetBushou(int i);
+  CBushou* GetExtraBushou(int i);
+  CShuu* GetShuu(int i);
+  CKoutei* GetKoutei(int i);
+  CItem* GetItem(int i);
+  CKunshu* GetKunshu(int i);
+  CKunshu* FindFreeKunshu();
+  CRank* GetRank(int i);
+  CGameRecord* GetGameRecord(int i = 0);
+  CShougun* GetShougun(int i);
+  CToshi* GetToshi(int i);
+  CSpot* GetSpot(int i);
+  CPlayer* GetPlayer(int i);
+  CHistory* GetHistory(int i);
+  CNewBushou* GetNewBushou(int i);
+  CNewItem* GetNewItem(int i);
+  CNenpyou* GetNenpyou(int i);
+  CSenjutsuBattle* GetSenjutsuBattle(int i);
+  CBushou* GetPlayerBushou(int i);
+  CBushou* GetCurrentPlayerBushou();
+  CToshi* GetPlayerToshi(int i);
+  CToshi* GetCurrentPlayerToshi();
+  CKunshu* GetPlayerKunshu(int i);
+  CKunshu* GetCurrentPlayerKunshu();
+  CSoubi* GetSoubi(int i);
+  CMeishou* GetMeishou(int i);
+  CShougou* GetShougou(int i);
+
+  // ---- information windows (through the keeper, app/DocSeams.h) ----
+  CInfoWindowKeeper& GetInfoWindows() { return *m_infoWindows; }
+  void ShowInfoWindow(const char* windowClass, bool show);
+  CWnd* FindInfoWindow(const char* windowClass);
+  void CloseInfoWindows(bool remember);
+  void RestoreInfoWindows();
+  void SetInfoChanged(int typeCode, int refresh);
+  // The focus setters: the keeper's object of the type code, marked changed
+  // for the next idle pass; with a class name its window opens too.
+  void FocusInfoWindow(int typeCode, CGameObject* object, const char* windowClass);
+  void ShowGameRecordInfo(CGameRecord* record, const char* windowClass);
+  void ShowWarButaiInfo(CGameObject* war, const char* windowClass);
+  void ShowInfoWindowFor(CGameObject* unit, const char* windowClass);
+  void ShowWarSakuryakuInfo(CGameObject* stratagem, const char* windowClass);
+  void ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass);
+
+  // ---- questions and the windows of later subsystems (app/DocSeams.h) ----
+  // The choice menu over the texts: the chosen index (0 with nothing to
+  // choose).
+  int AskChoice(const char* prompt, const std::vector<std::string>& items);
+  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override;
+  void ShowChronology(CBushou* bushou) override;
+  void PlayCouncilScene(CKunshuSuccession& council) override;
+  // Menu commands 33107 (the turn officer's missions), 33108 (his
+  // chronology) and 34503 (handing the players' officers over).
+  void OnBushouMissions();
+  void OnChronology();
+  void OnReassignPlayers();
+  int IsReassignAllowed() const { return m_reassignAllowed; }
 
   // ---- command states ----
   void QueryCommandState(int command, int& enabled, CString& text, int ask);
@@ -200,8 +267,8 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   CBushou* m_currentBushou;
   DWORD m_flags = 0;
   int m_reassignAllowed = 0;
-  CGameObject* m_infoFocus[27] = {};
   void SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass);
+  std::unique_ptr<CInfoWindowKeeper> m_infoWindows;
 };
 
 // The main frame's active document when it is the game's.

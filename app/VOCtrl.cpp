@@ -167,7 +167,9 @@ bool CImageVOCtrl::AttachToDialogItem(CGameDoc* doc, CDIB* image, int item, CWnd
   m_viewKey = item;
   if (doc) {
     doc->RegisterWindow(this, item);
-    doc->SetBackground(image, item);
+    doc->SetBackground(image, item);  // the document owns it now
+  } else if (image) {
+    image->Release();  // no document to keep it
   }
   if (fitFlags) FitWindowToImage(fitFlags);
   return true;

@@ -55,7 +55,9 @@ class CImageVOCtrl : public CVOCtrl {
  public:
   // Takes over the template control `item` of `dialog` (keeping its control
   // flags), registers with doc under item and makes image (the caller's
-  // reference) its background. fitFlags: see FitWindowToImage.
+  // reference) its background: once attached the document owns the image
+  // (without a document it is released). On false the caller keeps it.
+  // fitFlags: see FitWindowToImage.
   bool AttachToDialogItem(CGameDoc* doc, CDIB* image, int item, CWnd* dialog, int fitFlags);
   bool AttachLazyImageToDialogItem(CGameDoc* doc, const CGamePalette* palette, int width, int height, int key,
                                    DIBLoader loader, int item, CWnd* dialog, int fitFlags);

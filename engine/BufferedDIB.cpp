@@ -37,6 +37,22 @@ bool SeekTo(CGameFile* file, std::int64_t pos) {
 }  // namespace
 
 void CBufferedDIB::SetScreenSize(int cx, int cy) { g_screen = {cx, cy}; }
+
+CBufferedDIB::CBufferedDIB() = default;
+CBufferedDIB::~CBufferedDIB() = default;
+
+bool CBufferedDIB::LoadFile(const char* path) {
+  if (!path || !*path) return false;
+  auto file = std::make_unique<CGameFile>();
+  if (!file->Open(path, CGameFile::modeRead)) return false;
+  return ReadFromOwnedFile(std::move(file));
+}
+
+bool CBufferedDIB::ReadFromOwnedFile(std::unique_ptr<CGameFile> file) {
+  if (!file || !ReadBMP(file.get())) return false;
+  m_ownFile = std::move(file);
+  return true;
+}
 SIZE CBufferedDIB::GetScreenSize() { return g_screen; }
 
 int CBufferedDIB::ViewStride() const { return static_cast<int>(StrideOf(GetBitCount(), m_view.right - m_view.left)); }
@@ -110,6 +126,8 @@ BYTE* CBufferedDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD) {
     m_dataStart = oldStart;
     return nullptr;
   }
+  // The earlier file is done with once a new picture has been read.
+  if (m_ownFile.get() != file) m_ownFile.reset();
   m_pSourceFile = file;
   return buffer;
 }

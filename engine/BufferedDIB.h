@@ -4,6 +4,7 @@
 // and reads only the newly exposed strips. CMapDIB does the same for a file
 // whose pixels are stored as a grid of equally sized cells.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/DIB.h"
@@ -15,6 +16,14 @@ class CBufferedDIB : public CDIB {
   // The screen size that bounds a freshly loaded view (default 1024 x 768).
   static void SetScreenSize(int cx, int cy);
   static SIZE GetScreenSize();
+
+  CBufferedDIB();
+  ~CBufferedDIB() override;
+  // Opens the picture and keeps its file open for as long as the image
+  // lives: scrolling reads from it.
+  bool LoadFile(const char* path) override;
+  // Reads the picture from an open file and takes the file over.
+  bool ReadFromOwnedFile(std::unique_ptr<CGameFile> file);
 
   BYTE* ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) override;
   BYTE* GetPixelAddress(int x, int y) override;
@@ -38,7 +47,10 @@ class CBufferedDIB : public CDIB {
   int ViewStride() const;
 
   RECT m_view{};
-  CGameFile* m_pSourceFile = nullptr;  // not owned
+  // The file scrolling reads from: the image's own file, or one the caller
+  // of ReadBMP keeps open for the image's whole life.
+  CGameFile* m_pSourceFile = nullptr;
+  std::unique_ptr<CGameFile> m_ownFile;
   std::int64_t m_dataStart = 0;
 };
 

@@ -367,29 +367,38 @@ int CMessageScript::ReadStructure() {
     return kClose;
   }
   if (k == kElse) {
+    // An else with an if right after it is one else-if: its condition
+    // follows.
     const DWORD save = pos_;
     const int next = RawStructure();
-    if (next == kIf) {
-      pos_ = save;  // the if stays to be read with its condition
-      return kElseIf;
-    }
+    if (next == kIf) return kElseIf;
     if (next != kOpen && next != kNone) pos_ = save;
     return kElse;
   }
   return k;
 }
 
+// The condition of an if or else-if follows the reading position.
+void CMessageScript::EnterCondition() {
+  for (;;) {
+    if (ReadCondition()) {
+      ReadStructure();  // the open
+      ++blockDepth_;
+      return;
+    }
+    if (ReadStructure() != kOpen) {
+      SkipSection();
+      return;
+    }
+    // Stopped at an else-if: the chain goes on with its test.
+    if (!SkipBlock(true)) return;
+  }
+}
+
 void CMessageScript::StructureInFlow() {
   switch (ReadStructure()) {
     case kIf:
-      if (ReadCondition()) {
-        ReadStructure();  // the open
-        ++blockDepth_;
-      } else if (ReadStructure() == kOpen) {
-        SkipBlock(true);
-      } else {
-        SkipSection();
-      }
+      EnterCondition();
       break;
     case kElse:
     case kElseIf:
@@ -419,16 +428,16 @@ int CMessageScript::NextStructure() {
   }
 }
 
-void CMessageScript::SkipBlock(bool stopAtElse) {
+bool CMessageScript::SkipBlock(bool stopAtElse) {
   int nesting = 1;
   for (int rounds = 0; nesting > 0; ++rounds) {
     if (rounds >= kLoopLimit) RaiseError(kInfiniteLoop);
     const int k = NextStructure();
     if (k == kElse && nesting == 1 && stopAtElse) {
       ++blockDepth_;
-      return;
+      return false;
     }
-    if (k == kElseIf && nesting == 1 && stopAtElse) return;
+    if (k == kElseIf && nesting == 1 && stopAtElse) return true;
     if (k == kIf) {
       if (NextStructure() == kOpen) {
         ++nesting;
@@ -440,6 +449,7 @@ void CMessageScript::SkipBlock(bool stopAtElse) {
       --nesting;
     }
   }
+  return false;
 }
 
 void CMessageScript::SkipSection() {

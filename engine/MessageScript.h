@@ -85,7 +85,9 @@ class CMessageScript {
   int ReadStructure();
   void StructureInFlow();
   int NextStructure();
-  void SkipBlock(bool stopAtElse);
+  // True when it stopped at an else-if, whose condition follows.
+  bool SkipBlock(bool stopAtElse);
+  void EnterCondition();
   void SkipSection();
   bool ReadComparison();
   bool ReadCondition();

@@ -115,7 +115,7 @@ bool DumpSaveFile(const std::string& path, std::string& out, std::string& error)
          std::to_string(slot.month) + ", " + std::to_string(slot.day) + ", " + std::to_string(slot.hour) + ", " +
          std::to_string(slot.minute) + ", " + std::to_string(slot.second) +
          "], \"name\": " + TextAt(reinterpret_cast<const std::uint8_t*>(slot.name), 9) +
-         ", \"comment\": " + TextAt(reinterpret_cast<const std::uint8_t*>(slot.comment), 20) +
+         ", \"comment\": " + TextAt(reinterpret_cast<const std::uint8_t*>(slot.comment), 21) +
          ", \"missions_on\": " + std::to_string(slot.missionsOn) +
          ", \"values_hidden\": " + std::to_string(slot.valuesHidden) +
          ", \"events_off\": " + std::to_string(slot.eventsOff) + ", \"game_month\": " + std::to_string(slot.gameMonth) +

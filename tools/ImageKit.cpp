@@ -83,6 +83,11 @@ constexpr Override kOverrides[] = {
     {244, 400, 176, 1},
     {4307, 528, 192, 1},
     {86, 240, 196, 1},
+    // The launcher: its picture and its three buttons.
+    {8528, 320, 232, 1},
+    {8529, 240, 40, 4},
+    {8530, 240, 40, 4},
+    {8531, 240, 40, 4},
 };
 
 // Palette indexes the art uses (the game's own range 10..245).

@@ -167,13 +167,13 @@ class BodyCompiler {
       ifs_.push_back({});
     } else if (lx.Accept("elif")) {
       if (ifs_.empty() || ifs_.back().hasElse) Fail("{elif} without an open {if}");
+      // An else with its if right after it: one else-if, closed with the
+      // chain's one close.
       e_.Structure(kClose);
       e_.Structure(kElse);
-      e_.Structure(kOpen);
       e_.Structure(kIf);
       Condition(lx);
       e_.Structure(kOpen);
-      ++ifs_.back().elifs;
     } else if (lx.Accept("else")) {
       if (ifs_.empty() || ifs_.back().hasElse) Fail("{else} without an open {if}");
       e_.Structure(kClose);
@@ -182,7 +182,7 @@ class BodyCompiler {
       ifs_.back().hasElse = true;
     } else if (lx.Accept("/if")) {
       if (ifs_.empty()) Fail("{/if} without an {if}");
-      for (int i = 0; i <= ifs_.back().elifs; ++i) e_.Structure(kClose);
+      e_.Structure(kClose);
       ifs_.pop_back();
     } else if (const bool call = lx.Accept("call"); call || lx.Accept("jump")) {
       const std::string d = lx.Digits();
@@ -241,7 +241,6 @@ class BodyCompiler {
 
  private:
   struct IfFrame {
-    int elifs = 0;
     bool hasElse = false;
   };
 

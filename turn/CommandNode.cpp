@@ -174,11 +174,26 @@ int CCommandPlan::MakeChoiceList(CGameObjectList& out, const CGameObjectList& li
   return out.GetCount() >= 3 ? 1 : 0;
 }
 
-CBushou* CCommandPlan::ChooseBushouFromList(const CBushouList& list, const char* prompt) {
+namespace {
+// The element at the index the choice menu answers over the list's names.
+template <class T>
+T* ChooseFromNames(const CGameObjectList& list, const char* prompt, T* none) {
   std::vector<std::string> names;
-  for (CGameObject* o : list) names.emplace_back(static_cast<CBushou*>(o)->GetName());
-  if (names.empty()) return NoneBushou();
-  return list.GetAt(TurnDisplay().AskChoice(prompt, names));
+  for (CGameObject* o : list) names.emplace_back(static_cast<T*>(o)->GetName());
+  if (names.empty()) return none;
+  const int i = TurnDisplay().AskChoice(prompt, names);
+  return i >= 0 && i < list.GetCount() ? static_cast<T*>(list.GetAt(i)) : none;
+}
+}  // namespace
+
+CBushou* CCommandPlan::ChooseBushouFromList(const CBushouList& list, const char* prompt) {
+  return ChooseFromNames(list, prompt, NoneBushou());
+}
+CKunshu* CCommandPlan::ChooseKunshuFromList(const CKunshuList& list, const char* prompt) {
+  return ChooseFromNames(list, prompt, NoneKunshu());
+}
+CToshi* CCommandPlan::ChooseToshiFromList(const CToshiList& list, const char* prompt) {
+  return ChooseFromNames(list, prompt, NoneToshi());
 }
 
 CBushou* CActionPlan::AskPlayerChoice(const CBushouList& list, CBushou* chooser) {
@@ -460,6 +475,9 @@ int TopSoldiers(const CToshi* city, int n) {
 int EstimateCityStrength(const CToshi* city, int wide) {
   return IsValidToshi(city) ? TopSoldiers(city, wide ? 10 : 5) : 0;
 }
+
+int CCommandPlan::EstimateStrength(const CToshi* city, int wide) { return EstimateCityStrength(city, wide); }
+int CCommandPlan::EstimateDefence(const CToshi* city) { return EstimateCityDefence(city); }
 
 int EstimateCityDefence(const CToshi* city) {
   if (!IsValidToshi(city)) return 0;

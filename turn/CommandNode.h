@@ -61,6 +61,13 @@ class CCommandPlan : public CCommandNode {
   static int MakeThreeChoices(CGameObjectList& out, const CGameObjectList& list, CGameObject* proposed);
   int MakeChoiceList(CGameObjectList& out, const CGameObjectList& list, CGameObject* proposed, CBushou* strategist);
   static CBushou* ChooseBushouFromList(const CBushouList& list, const char* prompt);
+  // The choice menu over the names: the chosen force or city (the none
+  // entity for an empty list).
+  static CKunshu* ChooseKunshuFromList(const CKunshuList& list, const char* prompt);
+  static CToshi* ChooseToshiFromList(const CToshiList& list, const char* prompt);
+  // What the plans reckon a city can field, and hold.
+  static int EstimateStrength(const CToshi* city, int wide);
+  static int EstimateDefence(const CToshi* city);
 
   int IsOwnCity(CToshi* city) const { return RelationBit(city, 1); }
   int IsBorderCity(CToshi* city) const { return RelationBit(city, 2); }

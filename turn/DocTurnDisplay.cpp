@@ -1,5 +1,6 @@
 #include "turn/DocTurnDisplay.h"
 
+#include "app/ChangeReport.h"
 #include "app/TavoDoc.h"
 #include "engine/SoundManager.h"
 #include "world/Bushou.h"
@@ -54,6 +55,18 @@ void CDocTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const c
 
 void CDocTurnDisplay::ShowMessage(const char* text) {
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowMessage2(text, 87, -1);
+}
+
+int CDocTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  return doc ? doc->AskChoice(prompt, items) : CTurnDisplay::AskChoice(prompt, items);
+}
+
+void CDocTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  if (!doc) return;
+  const CString text = BushouPairChangeText(officer, oldMerit, oldFame);
+  if (!text.IsEmpty()) doc->ShowMessage(text, waitCode, -1, 0x7FFFFFFF);
 }
 
 void InstallDocTurnDisplay() {

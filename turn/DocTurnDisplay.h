@@ -1,7 +1,8 @@
 #pragma once
 // The turn display of the running program: the game document's return-to-
 // title flag, turn officer and focused city, the sound manager's music, and
-// the document's speech and message windows and the game's Yes/No box.
+// the document's speech and message windows, its choice menu, its value-
+// change reports and the game's Yes/No box.
 #include "turn/TurnDisplay.h"
 
 class CDocTurnDisplay : public CTurnDisplay {
@@ -16,6 +17,10 @@ class CDocTurnDisplay : public CTurnDisplay {
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
   void ShowMessage(const char* text) override;
+  // The choice menu; without a document the first item.
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
+  // The merit-and-fame report in the document's message window.
+  void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) override;
 };
 
 // Installs the program's turn display (the headless one stays for tests).

@@ -1,6 +1,7 @@
 #include "turn/TurnDisplay.h"
 
 #include "world/Bushou.h"
+#include "world/GameDoc.h"
 
 namespace {
 CTurnDisplay g_silent;
@@ -26,16 +27,16 @@ CTurnDisplay* SetTurnDisplay(CTurnDisplay* display) {
 
 void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
   CTurnDisplay::SetActingBushou(officer);
-  actingLog.push_back(officer);
+  RecordBounded(actingLog, officer);
 }
 
 int CHeadlessTurnDisplay::AskYesNo(const char* text) {
-  log.push_back(std::string("ask:") + (text ? text : ""));
+  RecordBounded(log, std::string("ask:") + (text ? text : ""));
   return NextAnswer(answers, 1);
 }
 
 int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
-  log.push_back(std::string("choice:") + (prompt ? prompt : ""));
+  RecordBounded(log, std::string("choice:") + (prompt ? prompt : ""));
   if (!choicesByName.empty()) {
     const std::string name = choicesByName.front();
     choicesByName.pop_front();
@@ -47,19 +48,19 @@ int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::s
 }
 
 void CHeadlessTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
-  log.push_back("speech:" + Id(speaker) + ":" + (text ? text : ""));
+  RecordBounded(log, "speech:" + Id(speaker) + ":" + (text ? text : ""));
 }
 
 void CHeadlessTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  log.push_back(std::string("named:") + (name ? name : "") + ":" + std::to_string(faceImageId) + ":" +
-                (text ? text : ""));
+  RecordBounded(
+      log, std::string("named:") + (name ? name : "") + ":" + std::to_string(faceImageId) + ":" + (text ? text : ""));
 }
 
 void CHeadlessTurnDisplay::ShowMessage(const char* text) {
-  log.push_back(std::string("message:") + (text ? text : ""));
+  RecordBounded(log, std::string("message:") + (text ? text : ""));
 }
 
 void CHeadlessTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
-  log.push_back("report:" + Id(officer) + ":" + std::to_string(oldMerit) + ":" + std::to_string(oldFame) + ":" +
-                std::to_string(waitCode));
+  RecordBounded(log, "report:" + Id(officer) + ":" + std::to_string(oldMerit) + ":" + std::to_string(oldFame) + ":" +
+                         std::to_string(waitCode));
 }

@@ -1,5 +1,8 @@
 #include "ui/AppServices.h"
 
+#include <cstring>
+#include <vector>
+
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
@@ -15,6 +18,9 @@
 #include "ui/ListDlgBase.h"
 #include "ui/HyperLinkStatic.h"
 #include "ui/SettingsDlg.h"
+#include "ui/LauncherDlg.h"
+#include "ui/SelectDlg.h"
+#include "ui/TextInputDlg.h"
 #include "ui/VOCtrlDlg.h"
 
 namespace {
@@ -71,8 +77,27 @@ class CDialogDocDisplay : public CDocDisplay {
     if (noStage) window.SetOverlay(dim);
     return static_cast<int>(window.DoModal());
   }
-  // The war-status report belongs to its own subsystem; until it exists the
-  // recorder's answers stand.
+  int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
+                int buttonImage) override {
+    CDocDisplay::AskChoice(parent, prompt, items, frameImage, buttonImage);
+    std::vector<const char*> texts;
+    for (const std::string& item : items) texts.push_back(item.c_str());
+    CSelectDlg window(texts.data(), static_cast<int>(texts.size()), prompt, frameImage, buttonImage, nullptr, parent);
+    const INT_PTR chosen = window.DoModal();
+    return chosen >= 0 && chosen < static_cast<INT_PTR>(items.size()) ? static_cast<int>(chosen) : 0;
+  }
+  int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput) override {
+    CDocDisplay::InputText(parent, prompt, text, bufferSize, maxInput);
+    if (bufferSize < 1) return 0;
+    std::vector<char> buffer(static_cast<std::size_t>(bufferSize), '\0');
+    std::strncpy(buffer.data(), text.GetString(), buffer.size() - 1);
+    CTextInputDlg window(buffer.data(), static_cast<unsigned>(buffer.size()), maxInput, prompt, nullptr, parent);
+    if (window.DoModal() != IDOK) return 0;
+    buffer.back() = '\0';
+    text = buffer.data();
+    return 1;
+  }
+  // The war-status report belongs to its own subsystem; until it exists the recorder's answers stand.
 };
 CDialogDocDisplay g_display;
 
@@ -128,6 +153,7 @@ void InstallSchemes() {
 void InstallDialogServices() {
   InstallListChooser();
   SetGameMessageBox(&GameBox);
+  SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
   StartupHooks hooks;
@@ -145,6 +171,7 @@ void InstallDialogServices() {
 void RemoveDialogServices() {
   SetDocListChooser(nullptr);
   SetGameMessageBox(nullptr);
+  SetLauncher(nullptr);
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
   SetStartupHooks(StartupHooks{});

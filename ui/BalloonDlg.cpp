@@ -110,8 +110,13 @@ BOOL CBalloonDlg::BuildContent(CVisualObjectList* list) {
   const bool ok = background && frame && std::all_of(made.begin(), made.end(), [](auto* o) { return o != nullptr; });
   if (ok) frame->Blit(background, 0, 0, w, h, 0, 0, -1);
   if (frame) frame->Release();
-  if (!ok || !m_pDocument || !m_pDocument->SetBackground(background, kControlId)) {
-    if (background && !ok) background->Release();
+  // Once handed over the document owns the background, taken or not.
+  if (!ok || !m_pDocument) {
+    if (background) background->Release();
+    for (CVisualObject* o : made) delete o;
+    return FALSE;
+  }
+  if (!m_pDocument->SetBackground(background, kControlId)) {
     for (CVisualObject* o : made) delete o;
     return FALSE;
   }

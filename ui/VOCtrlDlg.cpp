@@ -166,7 +166,11 @@ CDIB* CVOCtrlDlg::CreateFrameImage(const RECT& rect, int imageId) {
 }
 
 BOOL CVOCtrlDlg::SetControlBackground(CDIB* image) {
-  if (!image || !m_pDocument) return FALSE;
+  if (!image) return FALSE;
+  if (!m_pDocument) {
+    image->Release();  // no one to keep it
+    return FALSE;
+  }
   return m_pDocument->SetBackground(image, m_controlId) != 0;
 }
 
@@ -181,10 +185,7 @@ BOOL CVOCtrlDlg::BuildContent(CVisualObjectList* list) {
   const int tw = m_textRect.Width(), th = m_textRect.Height(), iw = icon->Rect().Width();
   icon->SetPosition(tw + iw + 3 * m - iw, m);
   CDIB* background = CreateFrameImage(CRect(0, 0, tw + iw + 4 * m, th + 3 * m), m_backgroundImage);
-  if (!SetControlBackground(background)) {
-    if (background) background->Release();
-    return FALSE;
-  }
+  if (!SetControlBackground(background)) return FALSE;
   made.MoveTo(list);
   return TRUE;
 }
@@ -348,10 +349,7 @@ BOOL CBushouSpeechDlg::BuildContent(CVisualObjectList* list) {
   text->SetPosition(mirrored ? 12 : 128, 40);
   icon->SetPosition(mirrored ? 28 : 332, 116);
   CDIB* background = CreateImageDIB16(m_frameImage, true, kOwnPalette);
-  if (!SetControlBackground(background)) {
-    if (background) background->Release();
-    return FALSE;
-  }
+  if (!SetControlBackground(background)) return FALSE;
   made.MoveTo(list);
   return TRUE;
 }
@@ -402,10 +400,7 @@ BOOL CPictureMessageDlg::BuildContent(CVisualObjectList* list) {
   icon->SetPosition(fw - 2 * g - iw, fh - 2 * g);
   fh += ih;
   CDIB* background = CreateFrameImage(CRect(0, 0, fw, fh), 4314);
-  if (!SetControlBackground(background)) {
-    if (background) background->Release();
-    return FALSE;
-  }
+  if (!SetControlBackground(background)) return FALSE;
   made.MoveTo(list);
   return TRUE;
 }
@@ -449,10 +444,7 @@ BOOL CPictureDlg::BuildContent(CVisualObjectList* list) {
   const PictureKind& k = KindOf(m_kind);
   CDIB* background =
       IsFramedKind(m_kind) ? CreateNineGridImage(368, 288, 4314) : CreateImageDIB16(4307, true, kOwnPalette);
-  if (!SetControlBackground(background)) {
-    if (background) background->Release();
-    return FALSE;
-  }
+  if (!SetControlBackground(background)) return FALSE;
   PendingObjects made;
   if (!k.frames.empty()) {
     CVisualObject* anim = MakeVO(CreateImageListSprite(k.frames.data(), static_cast<int>(k.frames.size()), kOwnPalette),

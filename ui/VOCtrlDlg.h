@@ -79,6 +79,9 @@ class CVOCtrlDlg : public CTavoDlg {
   CVisualObject* CreatePhasedTextVO(const char* text, int linesPerPhase, COLORREF color, int depth, DWORD flags);
   CVisualObject* CreateHoldIconVO(int imageId);
   CDIB* CreateFrameImage(const RECT& rect, int imageId);
+  // Hands the image (the caller's reference) to the document, which owns it
+  // from then on; without a document it is released. FALSE when the
+  // control's window could not take it.
   BOOL SetControlBackground(CDIB* image);
 
   int GetWait() const { return m_wait; }

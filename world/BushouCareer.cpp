@@ -53,7 +53,13 @@ const char* GradeName(int grade) { return (grade >= 0 && grade <= 5) ? kGradeNam
 
 void CBushou::SetStatusGunshi() {
   SetStatus(STATUS_GUNSHI);
-  if (m_kunshu != NoneKunshu()) m_kunshu->SetGunshi(this);
+  if (m_kunshu == NoneKunshu()) return;
+  // A force has one strategist: the one he replaces goes back to the ranks,
+  // or a load would find two and keep the wrong one.
+  CBushou* previous = m_kunshu->GetGunshi();
+  if (IsValidBushou(previous) && previous != this && previous->IsGunshi() && previous->GetKunshu() == m_kunshu)
+    previous->SetStatus(STATUS_IPPAN);
+  m_kunshu->SetGunshi(this);
 }
 
 int CBushou::GetMaxSoldiers() const {

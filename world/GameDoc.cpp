@@ -101,25 +101,25 @@ int CGameDocLink::NextAnswer(int fallback) {
 }
 
 bool CGameDocLink::AskYesNo(const char* text) {
-  displayLog.push_back(std::string("yesno|") + (text ? text : ""));
+  RecordBounded(displayLog, std::string("yesno|") + (text ? text : ""));
   return NextAnswer(1) != 0;
 }
 
 bool CGameDocLink::AskOkCancel(const char* text) {
-  displayLog.push_back(std::string("okcancel|") + (text ? text : ""));
+  RecordBounded(displayLog, std::string("okcancel|") + (text ? text : ""));
   return NextAnswer(1) != 0;
 }
 
 CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
   (void)columns, (void)columnCount;
-  displayLog.push_back(std::string("choose|") + (caption ? caption : "") + "|" + std::to_string(list.GetCount()));
+  RecordBounded(displayLog, std::string("choose|") + (caption ? caption : "") + "|" + std::to_string(list.GetCount()));
   int i = NextAnswer(0);
   return (i >= 0 && i < list.GetCount()) ? list.GetAt(i) : NoneBushou();
 }
 
 int CGameDocLink::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
-  displayLog.push_back(std::string("input|") + (prompt ? prompt : "") + "|" + std::to_string(bufferSize) + "|" +
-                       std::to_string(maxInput));
+  RecordBounded(displayLog, std::string("input|") + (prompt ? prompt : "") + "|" + std::to_string(bufferSize) + "|" +
+                                std::to_string(maxInput));
   if (NextAnswer(0) != 1) return 0;
   if (!inputScript.empty()) {
     text = inputScript.front().c_str();
@@ -129,12 +129,12 @@ int CGameDocLink::InputText(const char* prompt, CString& text, int bufferSize, i
 }
 
 int CGameDocLink::ChangeBGM(int piece) {
-  displayLog.push_back("bgm|" + std::to_string(piece));
+  RecordBounded(displayLog, "bgm|" + std::to_string(piece));
   int old = bgm;
   bgm = piece;
   return old;
 }
 
 void CGameDocLink::ShowChronology(CBushou* b) {
-  displayLog.push_back("chronology|" + std::to_string(b ? b->GetId() : -1));
+  RecordBounded(displayLog, "chronology|" + std::to_string(b ? b->GetId() : -1));
 }

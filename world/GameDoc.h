@@ -5,6 +5,7 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/String.h"
@@ -12,6 +13,15 @@
 
 class CGameData;
 class CBushouList;
+
+// What the recorders of display calls keep: the most recent entries, so a
+// long game cannot grow them without end.
+constexpr std::size_t kRecordLimit = 4096;
+template <class T>
+void RecordBounded(std::vector<T>& log, T entry) {
+  if (log.size() >= kRecordLimit) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kRecordLimit / 2));
+  log.push_back(std::move(entry));
+}
 class CKunshuSuccession;
 
 // What the world needs of the game document. The application's document

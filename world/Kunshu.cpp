@@ -332,10 +332,16 @@ BOOL CKunshu::ReadRecord(const BYTE* rec, bool save) {
   m_production = static_cast<std::uint16_t>(GetU16(rec, 6));
   m_flags = static_cast<std::uint16_t>(GetU16(rec, 8));
   unsigned rank = GetU8(rec, 138);
-  m_rank = DocRank(rank == 255 ? kNoRankId : static_cast<int>(rank));
+  // A force without a court rank holds the "no rank" record; a free record
+  // keeps none, so it saves as it was read.
+  if (rank != 255)
+    m_rank = DocRank(static_cast<int>(rank));
+  else if (ruler != 0xFFFF)
+    m_rank = DocRank(kNoRankId);
   unsigned first = GetU8(rec, 145);
   m_toshi.SetHead(first == 255 ? NoneToshi() : DocToshi(static_cast<int>(first)));
-  m_flagNumber = static_cast<int>(GetU8(rec, 146));
+  const unsigned flag = GetU8(rec, 146);
+  m_flagNumber = flag == 255 ? -1 : static_cast<int>(flag);
   m_planWord = save ? GetU32(rec, 148) : 0;
   return TRUE;
 }

@@ -387,7 +387,7 @@ void CSaveHeader::GetSlotInfo(SaveSlotInfo& info) const {
   std::memset(info.name, 0, sizeof info.name);
   std::memcpy(info.name, m_slot + 16, 9);
   std::memset(info.comment, 0, sizeof info.comment);
-  std::memcpy(info.comment, m_slot + 26, 20);
+  std::memcpy(info.comment, m_slot + 26, 21);
   info.missionsOn = m_slot[47];
   info.valuesHidden = m_slot[48];
   info.eventsOff = m_slot[49];

@@ -88,7 +88,7 @@ struct SaveSlotInfo {
   int gameYear = 0;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   char name[10] = {};
-  char comment[21] = {};
+  char comment[22] = {};  // the 21-byte field, always terminated
   BYTE missionsOn = 0, valuesHidden = 0, eventsOff = 0;
   BYTE gameMonth = 0;
   BYTE status = 0;

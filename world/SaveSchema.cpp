@@ -114,7 +114,8 @@ constexpr SaveField kKunshu[] = {
     {"court_contribution", 140, 1},
     {"counters", 141, 1, K::Number, kSaveTableCount, -1, 4},
     {"first_city", 145, 1, K::Reference, SAVE_TABLE_TOSHI},
-    {"flag_number", 146, 1, K::Number, kSaveTableCount, 53},
+    // A fallen force keeps no flag: all ones.
+    {"flag_number", 146, 1, K::Reference, kSaveTableCount, kKunshuCount},
     {"force_plan_word", 148, 4},
 };
 

@@ -10,7 +10,8 @@ namespace shelltest {
 
 const std::filesystem::path& SampleData() {
   static const std::filesystem::path folder = [] {
-    const auto dir = std::filesystem::current_path() / "shell-sample-data";
+    // Beside the test program, inside the build tree, wherever it is run from.
+    const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shell-sample-data";
     EXPECT_EQ(tavo::tool::EnsureStartupData(dir), "");
     return dir;
   }();

@@ -9,14 +9,15 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageObject.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/WorldFixture.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/SelectDlg.h"
 #include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
 #include "world/MessageWorld.h"
-#include "tests/support/WorldFixture.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ void AnswerGameBox(tavo::backend::null::NullBackend* backend, int id) {
   g_answer.timer = ::SetTimer(nullptr, 0, 50, &PressOnTimer);
 }
 bool Seen() { return g_answer.seen; }
+
+// Clicks an item of the game's choice menu once it is up.
+struct MenuAnswer {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  int item = 0;
+  int shown = 0;  // the items the menu offered
+  UINT_PTR timer = 0;
+};
+MenuAnswer g_menu;
+
+void ClickMenuOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* menu = dynamic_cast<CSelectDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!menu || g_menu.shown) return;
+  g_menu.shown = menu->GetItemCount();
+  ::KillTimer(nullptr, g_menu.timer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(menu->m_hWnd, CSelectDlg::kFirstButtonId + g_menu.item), &r);
+  g_menu.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void AnswerMenu(tavo::backend::null::NullBackend* backend, int item) {
+  g_menu = MenuAnswer{backend, item, 0, 0};
+  g_menu.timer = ::SetTimer(nullptr, 0, 50, &ClickMenuOnTimer);
+}
 
 class StartupWiring : public ShellTest {
  protected:
@@ -118,6 +143,23 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_EQ(TurnDisplay().AskYesNo("Go?"), 1);
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
+
+  // Its choices come up in the game's choice menu, and the merit and fame
+  // of a deed in the message window.
+  AnswerMenu(backend_, 1);
+  EXPECT_EQ(TurnDisplay().AskChoice("Who?", {"A", "B", "C"}), 1);
+  EXPECT_EQ(g_menu.shown, 3);
+  CBushou* officer = doc->GetBushou(0);
+  officer->SetSei("A");
+  officer->SetStatusRaw(STATUS_ZAIYA);
+  ASSERT_TRUE(IsValidBushou(officer));
+  GetDocDisplay().calls.clear();
+  AnswerGameBox(backend_, 0);
+  TurnDisplay().ReportBushouPairChange(officer, 0, officer->GetFame() + 5, 87);
+  EXPECT_TRUE(Seen());
+  ASSERT_EQ(GetDocDisplay().calls.size(), 1u);
+  EXPECT_EQ(GetDocDisplay().calls[0].rfind("message A", 0), 0u);
+  EXPECT_TRUE(doc->displayLog.empty());
 
   // Game over is the document flag that returns to the title, which the
   // command phase reads.

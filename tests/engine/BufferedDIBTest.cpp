@@ -195,4 +195,28 @@ TEST_F(BufferedDIBTest, MapReadsTheCellsUnderTheView) {
   EXPECT_FALSE(noGrid.SetMapInfo(&bad));
 }
 
+// Loaded by name, the image keeps its own file open: scrolling long after
+// the load still reads the picture.
+TEST_F(BufferedDIBTest, LoadedByNameItKeepsReadingItsOwnFile) {
+  CVirtualBmp source(1200, 900);
+  std::vector<BYTE> bytes(source.GetLength());
+  source.Seek(0, CGameFile::begin);
+  ASSERT_EQ(source.ReadBytes(bytes.data(), static_cast<UINT>(bytes.size())), bytes.size());
+  tavo::test::TempFolder dir("tavo-buffered");
+  ASSERT_TRUE(dir.Put("big.bmp", bytes));
+
+  CBufferedDIB image;
+  ASSERT_TRUE(image.LoadFile(dir.Path("big.bmp").c_str()));
+  ExpectViewMatches(image);
+  for (const POINT step : {POINT{100, 50}, POINT{-30, 200}, POINT{300, 0}}) {
+    ASSERT_EQ(image.Scroll(step.x, step.y), 1);
+    ExpectViewMatches(image);
+  }
+  const SIZE smaller{400, 300};
+  ASSERT_EQ(image.SetViewSize(&smaller), 1);
+  ExpectViewMatches(image);
+  // A failed load keeps nothing of the earlier file.
+  EXPECT_FALSE(image.LoadFile(dir.Path("missing.bmp").c_str()));
+}
+
 }  // namespace

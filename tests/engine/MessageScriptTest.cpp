@@ -232,6 +232,32 @@ TEST_F(MessageScriptTest, ConditionsAndBlocks) {
   EXPECT_STREQ(m->BuildText(3), "after");
 }
 
+// An else followed at once by an if is one else-if: the chain runs the first
+// branch whose condition holds, and a block skipped whole skips the chain.
+TEST_F(MessageScriptTest, ElseIfChains) {
+  auto is = [](char n) { return Param(101) + Rel('=') + n; };
+  const Bytes chain = kIf + is('1') + kOpen + "A" + kClose + kElse + kIf + is('2') + kOpen + "B" + kClose + kElse +
+                      kIf + is('3') + kOpen + "C" + kClose + kElse + kOpen + "D" + kClose + "!";
+  const Bytes inside = kIf + Param(102) + kOpen + "<" + chain + ">" + kClose + "W";
+  auto m = Open({MakeBlock({{0, chain}, {1, inside}})});
+  ASSERT_TRUE(m);
+  const struct {
+    LONG first, second;
+    const char* chain;
+    const char* inside;
+  } cases[] = {
+      {1, 1, "A!", "<A!>W"}, {2, 1, "B!", "<B!>W"}, {3, 1, "C!", "<C!>W"},
+      {4, 1, "D!", "<D!>W"}, {2, 0, "B!", "W"},     {4, 0, "D!", "W"},
+  };
+  for (const auto& c : cases) {
+    const LONG numbers[] = {c.first, c.second};
+    m->SetNumberParams(numbers, 2);
+    EXPECT_STREQ(m->BuildText(0), c.chain) << c.first;
+    m->SetNumberParams(numbers, 2);
+    EXPECT_STREQ(m->BuildText(1), c.inside) << c.first << "," << c.second;
+  }
+}
+
 TEST_F(MessageScriptTest, CallsJumpsReturnsAndSections) {
   auto m = Open({MakeBlock({{0, "a" +
                                     Bytes("\x01"

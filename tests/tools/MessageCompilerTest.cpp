@@ -167,4 +167,20 @@ TEST_F(MessageCompilerTest, OurOwnSourcesCompile) {
   EXPECT_TRUE(m->HasMessage(4086));
 }
 
+// {elif} is written as the interpreter's else-if: an else with its if right
+// after it, and the chain ends with one close.
+TEST(MessageCompilerBytes, ElifIsAnElseIf) {
+  MessageMap out;
+  ASSERT_EQ(CompileMessageSource("@1\n{if number1 == 1}A{elif number1 == 2}B{else}C{/if}D\n", "t", out), "");
+  const std::string& code = out.at(1);
+  const std::string elseIf = "\x05\x05\x07\x05\x05\x08\x05\x05\x04";
+  const std::string elseOpen = "\x05\x05\x07\x05\x05\x08\x05\x05\x06";
+  EXPECT_NE(code.find(elseIf), std::string::npos);
+  EXPECT_NE(code.find(elseOpen), std::string::npos);
+  EXPECT_EQ(code.find("\x05\x05\x06\x05\x05\x04"), std::string::npos);  // no if nested in an else
+  EXPECT_NE(code.find("C\x05\x05\x07"
+                      "D"),
+            std::string::npos);  // one close before D
+}
+
 }  // namespace

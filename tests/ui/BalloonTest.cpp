@@ -91,4 +91,14 @@ TEST_F(BalloonTest, ClickOnTheBalloonClosesItToo) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_balloon", picture), "");
 }
 
+// Without a document the balloon has nowhere to keep its picture: building
+// fails and nothing stays allocated (the leak check sees the rest).
+TEST_F(BalloonTest, WithoutADocumentNothingIsBuiltOrKept) {
+  host_.m_pDocument = nullptr;
+  CBalloonDlg balloon(&anchor_, 31000, nullptr);
+  CVisualObjectList list;
+  EXPECT_FALSE(balloon.BuildContent(&list));
+  EXPECT_EQ(list.GetCount(), 0);
+}
+
 }  // namespace

@@ -187,4 +187,23 @@ TEST_F(MessageWindowTest, PictureKindNineShowsOnlyBackgroundAndIcon) {
   EXPECT_EQ(dlg.count, 1);  // the hold icon; no animation, no caption
 }
 
+// The document owns every background it is given, even one its window
+// could not take: the message window leaves it there, and the document
+// lets go of it once.
+TEST_F(MessageWindowTest, ARefusedBackgroundStaysWithTheDocument) {
+  class CRefusingWindow : public CVOWindow {
+   public:
+    BOOL OnBackgroundChanged(CDIB*) override { return FALSE; }
+  } refusing;
+  CVOCtrlDlg dlg("\xA4@", 87, nullptr);
+  doc_->RegisterWindow(&refusing, dlg.GetControlId());
+  CVisualObjectList list;
+  EXPECT_FALSE(dlg.BuildContent(&list));
+  CDIB* held = doc_->GetBackground(dlg.GetControlId());
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->GetRefCount(), 1);
+  doc_->ReleaseViewStores(dlg.GetControlId());
+  EXPECT_EQ(doc_->GetBackground(dlg.GetControlId()), nullptr);
+}
+
 }  // namespace

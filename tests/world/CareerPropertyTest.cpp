@@ -7,11 +7,13 @@
 
 #include "engine/Random.h"
 #include "tests/support/WorldFixture.h"
+#include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/KunshuSuccession.h"
 #include "world/Player.h"
+#include "world/SaveFile.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -48,6 +50,7 @@ std::string CheckWorld(CGameData& d) {
     if (b->IsServing() && !IsValidKunshu(b->GetKunshu())) return "serving without a force: " + id;
     if (!b->IsServing() && b->GetKunshu() != NoneKunshu()) return "outsider keeps a force: " + id;
     if (b->IsKunshu() && b->GetKunshu()->GetRuler() != b) return "ruler status without the force: " + id;
+    if (b->IsGunshi() && b->GetKunshu()->GetGunshi() != b) return "strategist status without the post: " + id;
     if (b->IsDead() && b->HasItems()) return "dead officer holds treasures: " + id;
     if (b->IsDead() && b->IsPlayer()) return "dead officer plays: " + id;
     for (CItem* it = b->GetItemChain().GetHead(); it != NoneItem(); it = it->GetNextItem())
@@ -82,6 +85,33 @@ std::string CheckWorld(CGameData& d) {
   return "";
 }
 
+// Saves the world, checks the body as a load would, loads it into a fresh
+// world and saves again: empty when both saves are equal.
+std::string CheckSaveRoundTrip(CGameData& d) {
+  std::vector<BYTE> saved(kExtendedBodySize, 0);
+  WriteWholeBody(d, saved.data());
+  std::string why;
+  if (!CheckBody(BodyLayout::Extended, saved.data(), &why)) return "save refused: " + why;
+  std::vector<BYTE> resaved(kExtendedBodySize, 0);
+  {
+    CWorldFixtureDoc other;
+    ReadWholeBody(other.Data(), BodyLayout::Extended, saved.data());
+    WriteWholeBody(other.Data(), resaved.data());
+  }
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    if (saved[i] == resaved[i]) continue;
+    for (int t = SAVE_TABLE_SHUU; t < kSaveTableCount; ++t) {
+      const BodyTable where = GetBodyTable(BodyLayout::Extended, static_cast<SaveTable>(t));
+      const int at = static_cast<int>(i) - where.offset;
+      if (at >= 0 && at < where.count * where.size)
+        return std::string("save differs after a load: ") + SaveTableName(static_cast<SaveTable>(t)) + "[" +
+               std::to_string(at / where.size) + "] byte " + std::to_string(at % where.size);
+    }
+    return "save differs after a load at byte " + std::to_string(i);
+  }
+  return "";
+}
+
 CToshi* CityOf(CKunshu* k, Dice& dice) {
   CToshiList cities(10);
   k->GetToshiList(cities);
@@ -96,24 +126,12 @@ CKunshu* AnyForce(CGameData& d, Dice& dice) {
   return NoneKunshu();
 }
 
-class CareerProperty : public ::testing::TestWithParam<unsigned> {};
-
-TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
-  CWorldFixtureDoc doc;
-  BuildFullWorld(doc);
+// Random career operations; after each the world is whole, and every 50
+// it saves, passes the load's checks and loads back the same.
+void RunCareerOperations(CWorldFixtureDoc& doc, unsigned seed) {
   CGameData& d = doc.Data();
-  SetRandomSeed(GetParam());
-  Dice dice{GetParam() * 2654435761u};
-  for (int i = 0; i < 60; ++i) {
-    CItem* it = d.GetItem(i);
-    it->SetName("T");
-    d.GetBushou(18 + i * 7)->ReceiveItem(it);
-  }
-  for (int k = 0; k < 18; k += 3) d.GetKunshu(k)->SetFriendship(d.GetKunshu(k + 1), 30 + k);
-  d.GetBushou(30)->TakePlayerSlot(0);
-  d.GetBushou(3)->TakePlayerSlot(1);  // a ruler
-  ASSERT_EQ(CheckWorld(d), "");
-
+  SetRandomSeed(seed);
+  Dice dice{seed * 2654435761u};
   const char* names[] = {"join", "leave", "move", "promote", "die", "found", "absorb", "succeed"};
   for (int step = 0; step < 400; ++step) {
     const int op = dice(8);
@@ -163,7 +181,44 @@ TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
     }
     const std::string fault = CheckWorld(d);
     ASSERT_EQ(fault, "") << "after step " << step << " (" << names[op] << " on officer " << b->GetId() << ")";
+    if (step % 50 == 49) {
+      const std::string saveFault = CheckSaveRoundTrip(d);
+      SetGameDoc(&doc);
+      ASSERT_EQ(saveFault, "") << "after step " << step;
+    }
   }
+}
+
+class CareerProperty : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(CareerProperty, EveryOperationKeepsTheWorldWhole) {
+  CWorldFixtureDoc doc;
+  BuildFullWorld(doc);
+  CGameData& d = doc.Data();
+  for (int i = 0; i < 60; ++i) {
+    CItem* it = d.GetItem(i);
+    it->SetName("T");
+    d.GetBushou(18 + i * 7)->ReceiveItem(it);
+  }
+  for (int k = 0; k < 18; k += 3) d.GetKunshu(k)->SetFriendship(d.GetKunshu(k + 1), 30 + k);
+  d.GetBushou(30)->TakePlayerSlot(0);
+  d.GetBushou(3)->TakePlayerSlot(1);  // a ruler
+  ASSERT_EQ(CheckWorld(d), "");
+  RunCareerOperations(doc, GetParam());
+}
+
+// The same on the generated sample scenario, two players among its officers.
+TEST_P(CareerProperty, EveryOperationKeepsAScenarioWorldWholeAndSavable) {
+  CWorldFixtureDoc doc;
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+  CGameData& d = doc.Data();
+  int slot = 0;
+  for (int i = 0; i < kBushouCount && slot < 2; ++i)
+    if (IsValidBushou(d.GetBushou(i)) && d.GetBushou(i)->IsActive()) d.GetBushou(i)->TakePlayerSlot(slot++);
+  ASSERT_EQ(CheckWorld(d), "");
+  ASSERT_EQ(CheckSaveRoundTrip(d), "");
+  SetGameDoc(&doc);
+  RunCareerOperations(doc, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CareerProperty, ::testing::Values(1u, 2u, 3u, 17u, 99u, 2024u));

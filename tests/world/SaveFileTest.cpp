@@ -9,6 +9,7 @@
 #include "platform/sys/Files.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
+#include "world/Kunshu.h"
 #include "world/SaveFile.h"
 #include "world/SaveSchema.h"
 #include "world/ScenarioInfo.h"
@@ -94,6 +95,16 @@ TEST(SaveFile, HeaderOfAGameWithoutPlayerAndShortFiles) {
   EXPECT_FALSE(read.ReadFrom(block, kSaveHeaderSize - 1));  // short: zeros
   block[14] = 'x';                                          // text must end at its NUL
   EXPECT_FALSE(read.ReadFrom(block, kSaveHeaderSize));
+
+  // A comment that fills its whole field comes out whole, and terminated.
+  std::memcpy(block, kMagicExtended, sizeof kMagicExtended);
+  std::memcpy(block + kMagicBlockSize + 26, "abcdefghijklmnopqrstu", 21);
+  ASSERT_TRUE(read.ReadFrom(block, kSaveHeaderSize));
+  read.GetSlotInfo(info);
+  EXPECT_STREQ(info.comment, "abcdefghijklmnopqrstu");
+  CString comment;
+  read.GetComment(comment);
+  EXPECT_STREQ(comment, "abcdefghijklmnopqrstu");
   for (int v : {0, 7, 101, 105}) EXPECT_TRUE(IsAcceptedScenarioValue(v)) << v;
   for (int v : {-1, 8, 100, 106}) EXPECT_FALSE(IsAcceptedScenarioValue(v)) << v;
   EXPECT_STREQ(FormatScenarioFileName(100), "D_Sn101.gd");
@@ -134,6 +145,38 @@ TEST(ScenarioInfo, ReadsTheInformationRecordOnly) {
 
   SetScenarioMessageSink(old);
   std::filesystem::remove_all(dir);
+}
+
+// A save is read back by the same checks as any file: whatever the world
+// itself writes, after forces have fallen too, must pass them.
+TEST(SaveFile, AWorldWhereAForceFellSavesAndLoadsBackTheSame) {
+  CWorldFixtureDoc doc;
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+  int fallen = 0;
+  for (int k = 0; k < kKunshuCount && fallen < 2; ++k) {
+    CKunshu* force = doc.Data().GetKunshu(k);
+    if (!IsValidKunshu(force)) continue;
+    if (fallen++ == 0)
+      force->Destroy();
+    else
+      force->Dissolve();
+    EXPECT_EQ(force->GetFlagNumber(), -1);
+  }
+  ASSERT_EQ(fallen, 2);
+
+  std::vector<BYTE> saved(kExtendedBodySize, 0);
+  WriteWholeBody(doc.Data(), saved.data());
+  std::string why;
+  ASSERT_TRUE(CheckBody(BodyLayout::Extended, saved.data(), &why)) << why;
+
+  CWorldFixtureDoc again;
+  ReadWholeBody(again.Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+  ReadWholeBody(again.Data(), BodyLayout::Extended, saved.data());
+  std::vector<BYTE> resaved(kExtendedBodySize, 0);
+  WriteWholeBody(again.Data(), resaved.data());
+  EXPECT_EQ(resaved, saved);
+  for (int k = 0; k < kKunshuCount; ++k)
+    EXPECT_EQ(again.Data().GetKunshu(k)->GetFlagNumber(), doc.Data().GetKunshu(k)->GetFlagNumber()) << k;
 }
 
 }  // namespace

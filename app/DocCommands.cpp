@@ -1,0 +1,249 @@
+// The document's entity accessors, its information-window operations, its
+// questions and the menu commands that open windows of other subsystems.
+#include <algorithm>
+
+#include "app/GameProcess.h"
+#include "app/TavoApp.h"
+#include "app/TavoDoc.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameObjectList.h"
+#include "world/KunshuSuccession.h"
+#include "world/Player.h"
+
+// ---- entity accessors ----
+
+#define TAVO_DOC_ACCESSOR(Type, Name) \
+  Type* CTavoDoc::Name(int i) { return m_data->Name(i); }
+TAVO_DOC_ACCESSOR(CBushou, GetBushou)
+TAVO_DOC_ACCESSOR(CBushou, GetExtraBushou)
+TAVO_DOC_ACCESSOR(CShuu, GetShuu)
+TAVO_DOC_ACCESSOR(CKoutei, GetKoutei)
+TAVO_DOC_ACCESSOR(CItem, GetItem)
+TAVO_DOC_ACCESSOR(CKunshu, GetKunshu)
+TAVO_DOC_ACCESSOR(CRank, GetRank)
+TAVO_DOC_ACCESSOR(CGameRecord, GetGameRecord)
+TAVO_DOC_ACCESSOR(CShougun, GetShougun)
+TAVO_DOC_ACCESSOR(CToshi, GetToshi)
+TAVO_DOC_ACCESSOR(CSpot, GetSpot)
+TAVO_DOC_ACCESSOR(CPlayer, GetPlayer)
+TAVO_DOC_ACCESSOR(CHistory, GetHistory)
+TAVO_DOC_ACCESSOR(CNewBushou, GetNewBushou)
+TAVO_DOC_ACCESSOR(CNewItem, GetNewItem)
+TAVO_DOC_ACCESSOR(CNenpyou, GetNenpyou)
+TAVO_DOC_ACCESSOR(CSenjutsuBattle, GetSenjutsuBattle)
+TAVO_DOC_ACCESSOR(CBushou, GetPlayerBushou)
+TAVO_DOC_ACCESSOR(CToshi, GetPlayerToshi)
+TAVO_DOC_ACCESSOR(CKunshu, GetPlayerKunshu)
+TAVO_DOC_ACCESSOR(CSoubi, GetSoubi)
+TAVO_DOC_ACCESSOR(CMeishou, GetMeishou)
+TAVO_DOC_ACCESSOR(CShougou, GetShougou)
+#undef TAVO_DOC_ACCESSOR
+CKunshu* CTavoDoc::FindFreeKunshu() { return m_data->FindFreeKunshu(); }
+CBushou* CTavoDoc::GetCurrentPlayerBushou() { return m_data->GetCurrentPlayerBushou(); }
+CToshi* CTavoDoc::GetCurrentPlayerToshi() { return m_data->GetCurrentPlayerToshi(); }
+CKunshu* CTavoDoc::GetCurrentPlayerKunshu() { return m_data->GetCurrentPlayerKunshu(); }
+
+// ---- information windows ----
+
+void CTavoDoc::ShowInfoWindow(const char* windowClass, bool show) {
+  if (show)
+    m_infoWindows->Open(windowClass, false);
+  else
+    m_infoWindows->Close(windowClass);
+}
+CWnd* CTavoDoc::FindInfoWindow(const char* windowClass) { return m_infoWindows->Find(windowClass); }
+void CTavoDoc::CloseInfoWindows(bool remember) { m_infoWindows->CloseAll(remember); }
+void CTavoDoc::RestoreInfoWindows() { m_infoWindows->Restore(); }
+void CTavoDoc::SetInfoChanged(int typeCode, int refresh) {
+  m_infoWindows->MarkChanged(typeCode);
+  if (refresh) m_infoWindows->Refresh();
+}
+
+// The focus of a type code changes now; the views follow at the next idle
+// pass. With a class, its window opens too.
+void CTavoDoc::FocusInfoWindow(int typeCode, CGameObject* object, const char* windowClass) {
+  m_infoWindows->SetFocus(typeCode, object);
+  m_infoWindows->MarkChanged(typeCode);
+  if (windowClass && *windowClass) m_infoWindows->Open(windowClass, !HasCurrentDialog());
+}
+void CTavoDoc::ShowGameRecordInfo(CGameRecord* record, const char* windowClass) {
+  FocusInfoWindow(TYPE_GAMERECORD, record, windowClass);
+}
+void CTavoDoc::ShowWarButaiInfo(CGameObject* war, const char* windowClass) { FocusInfoWindow(11, war, windowClass); }
+void CTavoDoc::ShowInfoWindowFor(CGameObject* unit, const char* windowClass) { FocusInfoWindow(12, unit, windowClass); }
+void CTavoDoc::ShowWarSakuryakuInfo(CGameObject* stratagem, const char* windowClass) {
+  FocusInfoWindow(13, stratagem, windowClass);
+}
+void CTavoDoc::ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass) {
+  FocusInfoWindow(14, duellist, windowClass);
+}
+
+// ---- questions and the windows of later subsystems ----
+
+int CTavoDoc::AskChoice(const char* prompt, const std::vector<std::string>& items) {
+  if (items.empty()) return 0;
+  const int last = static_cast<int>(items.size()) - 1;
+  if (IsDocDisplayInstalled())
+    return std::clamp(GetDocDisplay().AskChoice(m_currentDialog, prompt, items, 4313, 3356), 0, last);
+  RecordBounded(displayLog, std::string("choice|") + (prompt ? prompt : "") + "|" + std::to_string(items.size()));
+  return std::clamp(NextAnswer(0), 0, last);
+}
+
+int CTavoDoc::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
+  if (!IsDocDisplayInstalled()) return CGameDocLink::InputText(prompt, text, bufferSize, maxInput);
+  return GetDocDisplay().InputText(m_currentDialog, prompt, text, bufferSize, maxInput);
+}
+
+void CTavoDoc::ShowChronology(CBushou* bushou) {
+  if (BushouDialog dialog = GetChronologyDialog())
+    dialog(*this, bushou, nullptr);
+  else
+    CGameDocLink::ShowChronology(bushou);
+}
+
+void CTavoDoc::PlayCouncilScene(CKunshuSuccession& council) {
+  if (CouncilScenePlayer player = GetCouncilScenePlayer())
+    player(*this, council);
+  else
+    CGameDocLink::PlayCouncilScene(council);
+}
+
+// ---- menu commands ----
+
+void CTavoDoc::OnBushouMissions() {
+  if (BushouDialog dialog = GetBushouMissionDialog()) dialog(*this, m_turnBushou, AfxGetMainWnd());
+}
+
+void CTavoDoc::OnChronology() {
+  if (BushouDialog dialog = GetChronologyDialog()) dialog(*this, m_turnBushou, AfxGetMainWnd());
+}
+
+namespace {
+
+// The texts of the players' reassignment.
+constexpr const char* kReassignCaption =
+    "\xA5i\xA5H\xA7\xEF\xC5\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xAA\xBA\xAA\xAC\xAAp";  // 可以改變擔當武將的狀況
+constexpr const char* kAddPlayers =
+    "\xB0l\xA5[\xAA\xB1\xAE"
+    "a\xBE\xE1\xB7\xED\xAAZ\xB1N";  // 追加玩家擔當武將
+constexpr const char* kHandOverSome =
+    "\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xAB\xFC\xA9w\xAAZ\xB1N";  // 電腦處置指定武將
+constexpr const char* kHandOverAll =
+    "\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N";            // 電腦處置全部武將
+constexpr const char* kStop = "\xA4\xA4\xA4\xEE";  // 中止
+// 請重新選擇擔當武將（最多%d人）。
+constexpr const char* kChooseAdded =
+    "\xBD\xD0\xAD\xAB\xB7s\xBF\xEF\xBE\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xA1]\xB3\xCC\xA6h%d\xA4H\xA1^\xA1"
+    "C";
+// 請選擇由電腦處置的武將。
+constexpr const char* kChooseHandedOver =
+    "\xBD\xD0\xBF\xEF\xBE\xDC\xA5\xD1\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xAA\xBA\xAAZ\xB1N\xA1"
+    "C";
+// 由電腦處置全部武將，\n觀看結果嗎？
+constexpr const char* kConfirmAll =
+    "\xA5\xD1\xB9q\xB8\xA3\xB3"
+    "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N\xA1"
+    "A\n\xC6[\xAC\xDD\xB5\xB2\xAA"
+    "G\xB6\xDC\xA1H";
+
+// Without the list dialog the display script answers: an index into the
+// list, -1 (or an index outside it) for Cancel.
+int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& officers, int maxSelection,
+                   const char* caption) {
+  chosen.RemoveAll();
+  if (BushouListChooser chooser = GetReassignmentChooser()) return chooser(chosen, officers, maxSelection, caption);
+  RecordBounded(doc.displayLog, std::string("officers|") + (caption ? caption : "") + "|" +
+                                    std::to_string(officers.GetCount()) + "|" + std::to_string(maxSelection));
+  int i = -1;
+  if (!doc.displayScript.empty()) {
+    i = doc.displayScript.front();
+    doc.displayScript.pop_front();
+  }
+  if (i < 0 || i >= officers.GetCount()) return 0;
+  chosen.AddTail(officers.GetAt(i));
+  return 1;
+}
+
+}  // namespace
+
+void CTavoDoc::OnReassignPlayers() {
+  if (!m_reassignAllowed || !IsValidGameRecord(m_data->GetGameRecord()) || !m_root || !m_root->QueryBusy()) return;
+  CBushouList players(10), candidates(100);
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* b = m_data->GetBushou(i);
+    if (!IsValidBushou(b) || !b->IsActive()) continue;
+    (b->IsPlayer() ? players : candidates).AddTail(b);
+  }
+  const int free = std::max(kPlayerCount - players.GetCount(), 0);
+  if (free == 0) candidates.RemoveAll();
+
+  std::vector<std::string> items;
+  std::vector<int> codes;
+  auto offer = [&](const char* text, int code) {
+    items.emplace_back(text);
+    codes.push_back(code);
+  };
+  if (!candidates.IsEmpty()) offer(kAddPlayers, 0);
+  if (!players.IsEmpty()) {
+    offer(kHandOverSome, 1);
+    offer(kHandOverAll, 2);
+  }
+  offer(kStop, 3);
+  const char* caption = kReassignCaption;
+  int index = 0;
+  if (IsDocDisplayInstalled()) {
+    index = GetDocDisplay().AskChoice(nullptr, caption, items, 4313, 3356);
+  } else {
+    RecordBounded(displayLog, std::string("choice|") + caption + "|" + std::to_string(items.size()));
+    index = NextAnswer(static_cast<int>(items.size()) - 1);
+  }
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+
+  CBushouList handedOver(10);
+  switch (codes[static_cast<std::size_t>(index)]) {
+    case 0: {
+      const int most = std::min(free, candidates.GetCount());
+      CString prompt;
+      prompt.Format(kChooseAdded, most);
+      CBushouList chosen(10);
+      if (ChooseOfficers(*this, chosen, candidates, most, prompt) != 1) return;
+      int taken = 0;
+      for (CGameObject* e : chosen) {
+        if (taken++ >= most) break;
+        for (int slot = 0; slot < kPlayerCount; ++slot) {
+          CPlayer* p = m_data->GetPlayer(slot);
+          if (IsValidBushou(p->GetBushou())) continue;
+          p->Reset();
+          p->SetBushou(static_cast<CBushou*>(e));
+          p->ResetForOfficer();
+          break;
+        }
+      }
+      return;
+    }
+    case 1: {
+      CBushouList chosen(10);
+      if (ChooseOfficers(*this, chosen, players, 0, kChooseHandedOver) != 1) return;
+      handedOver.CopyFrom(&chosen);
+      break;
+    }
+    case 2:
+      if (!AskOkCancel(kConfirmAll)) return;
+      handedOver.CopyFrom(&players);
+      break;
+    default:
+      return;
+  }
+  bool turnOfficerHandedOver = false;
+  for (CGameObject* e : handedOver) {
+    auto* b = static_cast<CBushou*>(e);
+    if (!b->IsPlayer()) continue;
+    if (b == m_turnBushou) turnOfficerHandedOver = true;
+    m_data->GetPlayer(b->GetPlayerIndex())->ReleaseSlot();
+  }
+  if (turnOfficerHandedOver) NotifyTask(32774, 0, 0);
+}

@@ -1,0 +1,135 @@
+// The game process base: value-change reports through the message texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageManager.h"
+#include "tests/platform/WinTestSupport.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/Big5.h"
+#include "tools/MessageCompiler.h"
+#include "world/Bushou.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class CIdleProcess : public CGameProcess {
+ public:
+  explicit CIdleProcess(CGameDoc* doc) : CGameProcess(doc) {}
+  void Run() override {}
+};
+
+std::string Big5(const char* utf8) {
+  std::string out;
+  tavo::tool::Utf8ToBig5(utf8, out);
+  return out;
+}
+
+class GameProcessTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    const std::filesystem::path dir = root_ + "/messages";
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", dir), "");
+    messages_ = std::make_unique<CMessageManager>((dir / "M_Msg.gd").string().c_str());
+    ASSERT_TRUE(messages_->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
+    SetMessageManagers(messages_.get(), nullptr);
+    doc_ = std::make_unique<CTavoDoc>();
+    GetDocDisplay().calls.clear();
+  }
+  void TearDown() override {
+    doc_.reset();
+    SetMessageManagers(nullptr, nullptr);
+    messages_.reset();
+    PlatformTest::TearDown();
+  }
+  std::unique_ptr<CMessageManager> messages_;
+  std::unique_ptr<CTavoDoc> doc_;
+};
+
+TEST_F(GameProcessTest, ReportChangeNamesTheValueAndTheAmount) {
+  CIdleProcess process(doc_.get());
+  const std::string label = Big5("武力");
+  const struct {
+    int newValue, oldValue;
+    const char* text;  // empty: nothing shown
+  } cases[] = {
+      {70, -1, "武力現在是70。"},
+      {75, 70, "武力上升了5。"},
+      {60, 75, "武力下降了15。"},
+      {60, 60, ""},
+  };
+  for (const auto& c : cases) {
+    GetDocDisplay().calls.clear();
+    process.ReportChange(label.c_str(), c.newValue, c.oldValue, 87);
+    if (!*c.text) {
+      EXPECT_TRUE(GetDocDisplay().calls.empty());
+      continue;
+    }
+    ASSERT_EQ(GetDocDisplay().calls.size(), 1u) << c.text;
+    EXPECT_NE(GetDocDisplay().calls[0].find(Big5(c.text)), std::string::npos) << c.text;
+  }
+}
+
+TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
+  CWorldFixtureDoc world;
+  CToshi* city = world.MakeToshi(0, Big5("洛陽").c_str());
+  CToshi* other = world.MakeToshi(1, Big5("許昌").c_str());
+  CBushou* ruler = world.MakeBushou(0, Big5("曹操").c_str(), STATUS_KUNSHU);
+  CBushou* rival = world.MakeBushou(1, Big5("劉備").c_str(), STATUS_KUNSHU);
+  CKunshu* wei = world.MakeKunshu(0, ruler, city);
+  CKunshu* shu = world.MakeKunshu(1, rival, other);
+  CBushou* vassal = world.MakeBushou(2, Big5("張遼").c_str(), STATUS_IPPAN, wei, city);
+  CBushou* free = world.MakeBushou(3, Big5("趙雲").c_str(), STATUS_ZAIYA, nullptr, other);
+  vassal->SetMerit(130);
+  free->SetFame(260);
+  vassal->SetIntimacy(ruler, 40);
+  wei->SetFriendship(shu, 70);
+  CIdleProcess process(doc_.get());
+
+  CString friendshipName;
+  wei->GetColumnName(16, friendshipName);
+  const struct {
+    std::function<void()> report;
+    std::string text;  // empty: nothing shown
+  } cases[] = {
+      // A column shown beside its base is named after its experience.
+      {[&] { process.ReportBushouChange(vassal, 15, 3, 87); }, Big5("張遼的智力經驗上升了3。")},
+      {[&] { process.ReportBushouChange(vassal, 12, -2, 87); }, Big5("張遼的武力經驗下降了2。")},
+      {[&] { process.ReportBushouChange(NoneBushou(), 12, 5, 87); }, ""},
+      // A serving vassal's merit; anyone else's fame.
+      {[&] { process.ReportBushouPairChange(vassal, 100, 0, 87); }, Big5("張遼的功績和名聲上升了30。")},
+      {[&] { process.ReportBushouPairChange(free, 0, 300, 87); }, Big5("趙雲的名聲下降了40。")},
+      {[&] { process.ReportObjectChange(free, 30, -1, 87); }, Big5("趙雲的名聲現在是260。")},
+      {[&] { process.ReportObjectChange(nullptr, 30, 20, 87); }, ""},
+      {[&] { process.ReportRelationChange(vassal, ruler, vassal->GetIntimacy(ruler) - 15, 87); },
+       Big5("張遼和曹操的親密上升了15。")},
+      {[&] { process.ReportRelationChange(vassal, NoneBushou(), 25, 87); }, ""},
+      {[&] { process.ReportToshiChange(free, other, 15, 87); }, Big5("許昌的掌握民心上升了5。")},
+      {[&] { process.ReportKunshuRelationChange(wei, shu, 50, 87); },
+       std::string(ruler->GetName()) + Big5("和") + rival->GetName() + Big5("的") + friendshipName.GetString() +
+           Big5("上升了20。")},
+      {[&] { process.ReportKunshuRelationChange(wei, NoneKunshu(), 50, 87); }, ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    GetDocDisplay().calls.clear();
+    c.report();
+    if (c.text.empty()) {
+      EXPECT_TRUE(GetDocDisplay().calls.empty()) << "case " << n;
+    } else {
+      ASSERT_EQ(GetDocDisplay().calls.size(), 1u) << "case " << n;
+      EXPECT_NE(GetDocDisplay().calls[0].find(c.text), std::string::npos)
+          << "case " << n << ": " << GetDocDisplay().calls[0];
+    }
+    ++n;
+  }
+}
+
+}  // namespace

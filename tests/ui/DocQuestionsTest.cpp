@@ -1,0 +1,59 @@
+// With the game's dialogs installed, the document's questions open them:
+// the choice menu and the text input answer what the player did.
+#include <gtest/gtest.h>
+
+#include "app/TavoDoc.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/AppServices.h"
+#include "ui/SelectDlg.h"
+#include "ui/TextInputDlg.h"
+
+namespace {
+
+class DocQuestionsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    InstallDialogServices();
+    tavoDoc_ = std::make_unique<CTavoDoc>();
+  }
+  void TearDown() override {
+    tavoDoc_.reset();
+    RemoveDialogServices();
+    DialogTest::TearDown();
+  }
+  template <class D>
+  static D* Active() {
+    return dynamic_cast<D*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  }
+  std::unique_ptr<CTavoDoc> tavoDoc_;
+};
+
+TEST_F(DocQuestionsTest, AChoiceIsTheClickedItem) {
+  int shown = 0;
+  CString caption;
+  WhenIdle({[&] {
+    CSelectDlg* menu = Active<CSelectDlg>();
+    ASSERT_NE(menu, nullptr);
+    shown = menu->GetItemCount();
+    menu->GetCaption().GetWindowText(caption);
+    ClickOn(::GetDlgItem(menu->m_hWnd, CSelectDlg::kFirstButtonId + 2));
+  }});
+  EXPECT_EQ(tavoDoc_->AskChoice("pick", {"A", "B", "C"}), 2);
+  EXPECT_EQ(shown, 3);
+  EXPECT_STREQ(caption, "pick");
+  EXPECT_EQ(tavoDoc_->AskChoice("none", {}), 0);  // nothing to choose: nothing opens
+}
+
+TEST_F(DocQuestionsTest, TextInputAnswersOkWithTheTextOrCancel) {
+  CString text;
+  WhenIdle({[&] { backend_->Type("XY"); }, [&] { backend_->PressKey(VK_RETURN); }});
+  EXPECT_EQ(tavoDoc_->InputText("name?", text, 13, 12), 1);
+  EXPECT_STREQ(text, "XY");
+
+  WhenIdle({[&] { backend_->Type("Z"); }, [&] { backend_->PressKey(VK_ESCAPE); }});
+  EXPECT_EQ(tavoDoc_->InputText("name?", text, 13, 12), 0);
+  EXPECT_STREQ(text, "XY");
+}
+
+}  // namespace
