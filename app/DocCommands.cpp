@@ -150,12 +150,14 @@ constexpr const char* kConfirmAll =
     "A\n\xC6[\xAC\xDD\xB5\xB2\xAA"
     "G\xB6\xDC\xA1H";
 
-// Without the list dialog the display script answers: an index into the
-// list, -1 (or an index outside it) for Cancel.
+// The officer list dialog chooses in the running game; without it the
+// display script answers: an index into the list, -1 (or an index outside
+// it) for Cancel.
 int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& officers, int maxSelection,
                    const char* caption) {
   chosen.RemoveAll();
-  if (BushouListChooser chooser = GetReassignmentChooser()) return chooser(chosen, officers, maxSelection, caption);
+  if (GetDocListChooser() && IsDocDisplayInstalled())
+    return SelectBushouList(chosen, officers, maxSelection, caption, nullptr, 0, nullptr, 3, nullptr);
   RecordBounded(doc.displayLog, std::string("officers|") + (caption ? caption : "") + "|" +
                                     std::to_string(officers.GetCount()) + "|" + std::to_string(maxSelection));
   int i = -1;

@@ -6,7 +6,6 @@ namespace {
 CouncilScenePlayer g_councilScene = nullptr;
 BushouDialog g_chronology = nullptr;
 BushouDialog g_missions = nullptr;
-BushouListChooser g_reassignment = nullptr;
 InfoWindowKeeperFactory g_keeperFactory = nullptr;
 
 bool InRange(int typeCode) { return typeCode >= 0 && typeCode < CInfoWindowKeeper::kTypeCodes; }
@@ -18,8 +17,6 @@ void SetChronologyDialog(BushouDialog dialog) { g_chronology = dialog; }
 BushouDialog GetChronologyDialog() { return g_chronology; }
 void SetBushouMissionDialog(BushouDialog dialog) { g_missions = dialog; }
 BushouDialog GetBushouMissionDialog() { return g_missions; }
-void SetReassignmentChooser(BushouListChooser chooser) { g_reassignment = chooser; }
-BushouListChooser GetReassignmentChooser() { return g_reassignment; }
 
 CWnd* CInfoWindowKeeper::Open(const char*, bool) { return nullptr; }
 void CInfoWindowKeeper::Close(const char*) {}

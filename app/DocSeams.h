@@ -29,13 +29,6 @@ BushouDialog GetChronologyDialog();
 void SetBushouMissionDialog(BushouDialog dialog);
 BushouDialog GetBushouMissionDialog();
 
-// The officer list of the players' reassignment: at most `maxSelection`
-// of `officers` into `chosen`; 1 for OK. Unset: the document's display
-// script answers with an index into the list (-1 Cancel).
-using BushouListChooser = int (*)(CBushouList& chosen, const CBushouList& officers, int maxSelection,
-                                  const char* caption);
-void SetReassignmentChooser(BushouListChooser chooser);
-BushouListChooser GetReassignmentChooser();
 
 // The keeper of the modeless information windows: for each entity type
 // code (0-26) the object the windows show and whether it changed since the

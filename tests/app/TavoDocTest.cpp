@@ -67,7 +67,6 @@ class TavoDocTest : public PlatformTest {
     SetCouncilScenePlayer(nullptr);
     SetChronologyDialog(nullptr);
     SetBushouMissionDialog(nullptr);
-    SetReassignmentChooser(nullptr);
     doc_.reset();
     PlatformTest::TearDown();
   }
