@@ -10,16 +10,40 @@ namespace {
 
 constexpr const char* kProductName = "天樞記";
 
-// Sky bands from top to bottom: night, dusk, day.
-void DrawSky(Canvas& c, int time, int horizon, std::uint32_t seed) {
-  for (int y = 0; y < horizon; ++y) {
-    int ramp = kSky, step = 3 + y * 6 / std::max(1, horizon);
-    if (time == 0) ramp = kNavy, step = y * 4 / std::max(1, horizon);
-    if (time == 1) ramp = y < horizon / 2 ? kPurple : kOrange, step = 3 + (y % (horizon / 2 + 1)) * 5 / (horizon / 2 + 1);
+// 4 x 4 ordered dither thresholds (0-15).
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+// A vertical blend from step `from` to step `to` of a ramp between rows
+// y0 and y1, dithered so that the bands melt into each other.
+void Gradient(Canvas& c, int y0, int y1, int ramp, int from, int to) {
+  for (int y = std::max(0, y0); y < std::min(c.height, y1); ++y) {
+    const int v = from * 16 + (to - from) * 16 * (y - y0) / std::max(1, y1 - y0);
     for (int x = 0; x < c.width; ++x) {
-      const int n = Noise(seed, x, y * 3, 64);
-      c.pixels[y * c.stride + x] = Shade(ramp, step + (n > 200 ? 1 : 0));
+      const int step = v / 16 + ((v % 16) > kBayer[y & 3][x & 3] ? 1 : 0);
+      c.pixels[y * c.stride + x] = Shade(ramp, step);
     }
+  }
+}
+
+// The sky: night, dusk or day, with a few soft clouds.
+void DrawSky(Canvas& c, int time, int horizon, std::uint32_t seed) {
+  if (time == 0) {
+    Gradient(c, 0, horizon, kNavy, 0, 4);
+  } else if (time == 1) {
+    Gradient(c, 0, horizon / 2, kPurple, 3, 6);
+    Gradient(c, horizon / 2, horizon, kOrange, 5, 8);
+  } else {
+    Gradient(c, 0, horizon, kSky, 4, 9);
+  }
+  const int clouds = 3 + static_cast<int>(seed % 4);
+  for (int k = 0; k < clouds; ++k) {
+    const std::uint32_t h = Hash(seed, 700 + static_cast<std::uint32_t>(k));
+    const int cx = static_cast<int>(h % static_cast<std::uint32_t>(c.width));
+    const int cy = horizon / 6 + static_cast<int>((h >> 10) % static_cast<std::uint32_t>(horizon / 2 + 1));
+    const int rx = c.width / 14 + static_cast<int>((h >> 20) % static_cast<std::uint32_t>(c.width / 12 + 1));
+    const std::uint8_t colour = time == 0 ? Shade(kNavy, 3) : time == 1 ? Shade(kBlossom, 6) : Shade(kSnow, 9);
+    FillEllipse(c, cx, cy, rx, std::max(2, rx / 6), colour);
+    FillEllipse(c, cx + rx / 3, cy - rx / 10, rx / 2, std::max(2, rx / 6), colour);
   }
 }
 
@@ -59,16 +83,29 @@ void DrawStars(Canvas& c, int horizon, std::uint32_t seed) {
 }
 
 void DrawWalledCity(Canvas& c, int cx, int base, int width, int time) {
-  const std::uint8_t wall = Shade(time == 0 ? kNavy : kStone, time == 0 ? 2 : 4);
-  FillRect(c, cx - width / 2, base - width / 8, width, width / 8, wall);
-  for (int x = cx - width / 2; x < cx + width / 2; x += std::max(4, width / 24))
-    FillRect(c, x, base - width / 8 - width / 48, std::max(2, width / 48), width / 48, wall);
-  const int hw = width / 3;
-  FillRect(c, cx - hw / 2, base - width / 8 - hw / 4, hw, hw / 4, Shade(time == 0 ? kNavy : kLacquer, 3));
-  FillTriangle(c, cx - hw / 2 - hw / 6, base - width / 8 - hw / 4, cx + hw / 2 + hw / 6, base - width / 8 - hw / 4, cx,
-               base - width / 8 - hw / 2, Shade(time == 0 ? kNavy : kStone, 1));
-  if (time == 0)
-    for (int k = -2; k <= 2; ++k) FillRect(c, cx + k * hw / 6, base - width / 8 - hw / 8, 2, 2, Shade(kGold, 9));
+  const bool night = time == 0;
+  const int wallH = width / 8, top = base - wallH, left = cx - width / 2;
+  FillRect(c, left, top, width, wallH, Shade(night ? kNavy : kStone, night ? 2 : 4));
+  FillRect(c, left, top, width, std::max(1, wallH / 8), Shade(night ? kNavy : kStone, night ? 3 : 6));
+  for (int x = left; x < left + width; x += std::max(4, width / 24))
+    FillRect(c, x, top - width / 48, std::max(2, width / 48), width / 48, Shade(night ? kNavy : kStone, night ? 2 : 4));
+  // The gate and its tower.
+  const int gw = width / 10;
+  FillRect(c, cx - gw / 2, base - wallH * 2 / 3, gw, wallH * 2 / 3, Shade(kWood, night ? 0 : 1));
+  FillEllipse(c, cx, base - wallH * 2 / 3, gw / 2, gw / 4, Shade(kWood, night ? 0 : 1));
+  const int hw = width / 3, hallH = hw / 5, hallTop = top - hallH;
+  FillRect(c, cx - hw / 2, hallTop, hw, hallH, Shade(night ? kNavy : kLacquer, 3));
+  for (int x = cx - hw / 2 + hw / 10; x < cx + hw / 2; x += hw / 5) FillRect(c, x, hallTop, std::max(1, hw / 40), hallH, Shade(night ? kNavy : kLacquer, 1));
+  // A roof with upturned eaves, and a smaller one above.
+  const std::uint8_t roof = Shade(night ? kNavy : kStone, night ? 1 : 2);
+  FillTriangle(c, cx - hw / 2 - hw / 5, hallTop + 2, cx + hw / 2 + hw / 5, hallTop + 2, cx, hallTop - hw / 5, roof);
+  FillTriangle(c, cx - hw / 2 - hw / 5, hallTop + 2, cx - hw / 2 - hw / 8, hallTop - hw / 20, cx - hw / 2, hallTop + 2, roof);
+  FillTriangle(c, cx + hw / 2 + hw / 5, hallTop + 2, cx + hw / 2 + hw / 8, hallTop - hw / 20, cx + hw / 2, hallTop + 2, roof);
+  FillRect(c, cx - hw / 4, hallTop - hw / 5 - hallH / 2, hw / 2, hallH / 2 + 2, Shade(night ? kNavy : kLacquer, 3));
+  FillTriangle(c, cx - hw / 3, hallTop - hw / 5 - hallH / 2 + 1, cx + hw / 3, hallTop - hw / 5 - hallH / 2 + 1, cx,
+               hallTop - hw / 5 - hallH / 2 - hw / 8, roof);
+  if (night)
+    for (int k = -2; k <= 2; ++k) FillRect(c, cx + k * hw / 6, hallTop + hallH / 3, 2, 2, Shade(kGold, 9));
 }
 
 // The product name large, gold on a dark outline, centred at (cx, y).
@@ -84,9 +121,17 @@ void DrawLandscape(Canvas& c, int time, std::uint32_t seed, bool city) {
   DrawSky(c, time, horizon, seed);
   if (time == 0) DrawStars(c, horizon, seed);
   DrawRidges(c, horizon, 3, seed, time);
-  // Plain and river.
-  Texture(c, 0, horizon, c.width, c.height - horizon, time == 0 ? kPine : kGrass, time == 0 ? 1 : 5, time == 0 ? 2 : 6,
-          seed, std::max(8, c.width / 16));
+  // The plain, lighter towards the viewer, and the river across it.
+  if (time == 0)
+    Gradient(c, horizon, c.height, kPine, 1, 3);
+  else
+    Gradient(c, horizon, c.height, kGrass, 4, 7);
+  for (int k = 0; k < c.width * (c.height - horizon) / 400; ++k) {
+    const std::uint32_t h = Hash(seed, 5000 + static_cast<std::uint32_t>(k));
+    const int x = static_cast<int>(h % static_cast<std::uint32_t>(c.width));
+    const int y = horizon + static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.height - horizon));
+    c.Put(x, y, time == 0 ? Shade(kPine, 0) : Shade(kLeaf, 3));  // tufts
+  }
   for (int x = 0; x < c.width; ++x) {
     const int y = horizon + (c.height - horizon) / 2 + (Noise(seed ^ 9u, x, 0, std::max(8, c.width / 5)) - 128) * (c.height - horizon) / 600;
     FillRect(c, x, y, 1, std::max(2, c.height / 40), Shade(kWater, time == 0 ? 3 : 6));
