@@ -190,7 +190,7 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
   }
   if (StartsWith(r.fileName, "G_Cap")) {
     // Caption plates: a lacquer board with gold edges and cloud scrolls.
-    Texture(c, 0, 0, c.width, c.height, r.id % 2 ? kLacquer : kNavy, 2, 4, r.seed ^ static_cast<std::uint32_t>(r.id), 12);
+    Texture(c, 0, 0, c.width, c.height, r.id % 2 ? kLacquer : kNavy, 3, 4, r.seed ^ static_cast<std::uint32_t>(r.id), 24, 0, 0, true);
     Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
     for (int side = 0; side < 2; ++side) {
       const int cx = side ? c.width - 14 : 13;
