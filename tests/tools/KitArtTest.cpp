@@ -17,6 +17,7 @@
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
 #include "tools/KitPortraits.h"
+#include "tools/KitWorld.h"
 
 namespace {
 
@@ -193,6 +194,28 @@ TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
   EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165);
   // Another seed draws another world.
   EXPECT_NE(tavo::tool::MakePicture("G_MMapCh.gd", 246, 1).pixels, tavo::tool::MakePicture("G_MMapCh.gd", 246, 2).pixels);
+}
+
+TEST_F(KitArtTest, TheMainMapShowsTheWorldsCitiesAndPlaces) {
+  // Every city mark and every place on a road stands where the world puts
+  // it, for two seeds (two worlds).
+  using namespace tavo::tool;
+  for (std::uint32_t seed : {1u, 7u}) {
+    const auto map = MakePicture("G_MMapCh.gd", 246, seed);
+    const KitWorld& world = GetKitWorld(seed);
+    auto at = [&](int mx, int my) {
+      return map.pixels[static_cast<std::size_t>(my * map.height / kWorldHeight) * map.width + mx * map.width / kWorldWidth];
+    };
+    for (int c = 0; c < kToshiCount; ++c)
+      EXPECT_EQ(at(world.x[c], world.y[c]), art::Shade(art::kLacquer, 4)) << "city " << c << " seed " << seed;
+    int places = 0;
+    for (const KitPlace& p : world.places)
+      if (p.from >= 0) {
+        ++places;
+        EXPECT_EQ(at(p.x, p.y), art::Shade(art::kGold, 7)) << "place between " << p.from << " and " << p.to;
+      }
+    EXPECT_GT(places, 90);
+  }
 }
 
 }  // namespace
