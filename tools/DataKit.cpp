@@ -44,10 +44,14 @@ TAVO_TOOL_COMMAND("datakit", "DIR [--seed N]", DataKitCommand);
 
 void RegisterDataKitPart(const char* name, DataKitFn write) { Parts().push_back({name, write}); }
 
-std::string WriteDataKit(const std::filesystem::path& dir, std::uint32_t seed) {
+std::string WriteDataKit(const std::filesystem::path& folder, std::uint32_t seed) {
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot create " + dir.string() + ": " + ec.message();
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "cannot create " + folder.string() + ": " + ec.message();
+  // Parts write through the game's file layer, which would put a relative
+  // name under the user folder: every part gets the absolute path.
+  const std::filesystem::path dir = std::filesystem::absolute(folder, ec);
+  if (ec) return "cannot resolve " + folder.string() + ": " + ec.message();
   auto parts = Parts();
   std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
   for (const auto& p : parts) {

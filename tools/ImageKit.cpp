@@ -10,6 +10,7 @@
 #include "tools/DataKit.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
+#include "tools/KitArt.h"
 
 namespace tavo::tool {
 
@@ -21,17 +22,8 @@ constexpr std::uint8_t kDigits[10][5] = {
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 };
 
-std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
-  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u);
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return h;
-}
-
-bool StartsWith(const char* s, const char* prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
+using art::Hash;
+using art::StartsWith;
 
 // Sizes that layouts rely on.
 struct Override {
@@ -105,6 +97,33 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
+  // Town people and birds in their sprite grids (rows x columns of cells).
+  if (id >= 607 && id <= 630) {
+    struct Grid {
+      int id, rows, columns, cellW, cellH;
+    };
+    static constexpr Grid kGrids[] = {
+        {611, 1, 17, 24, 40}, {612, 1, 17, 24, 40}, {613, 1, 17, 24, 40}, {614, 1, 17, 24, 40},
+        {615, 1, 15, 24, 40}, {616, 2, 17, 24, 40}, {619, 1, 10, 24, 40}, {620, 1, 10, 24, 40},
+        {622, 1, 4, 40, 40},  {625, 1, 1, 24, 32},  {626, 1, 1, 24, 32},  {627, 4, 10, 16, 12},
+        {628, 4, 10, 24, 16}, {629, 4, 10, 32, 24}, {630, 1, 9, 16, 8},
+    };
+    for (const auto& g : kGrids)
+      if (g.id == id) return {g.columns * g.cellW, g.rows * g.cellH, 1, true};
+    return {10 * 24, 4 * 40, 1, true};  // walkers: four directions of ten steps
+  }
+  // Force banners: three frames of a waving flag.
+  if (id >= 685 && id <= 739) return {3 * 32, 48, 1, true};
+  // Seasons: the town ground, its panorama, the fields and trees.
+  if (id >= 586 && id <= 606) {
+    const int k = (id - 586) % 5;
+    if (id == 606) return {128, 96, 1, true};
+    return k == 0 ? PictureShape{1024, 768, 1, false} : k == 1 ? PictureShape{1024, 768, 1, true}
+           : k == 2                                      ? PictureShape{256, 128, 1, true}
+                                                         : PictureShape{128, 96, 1, true};
+  }
+  // Buildings of the three climate zones.
+  if (id >= 631 && id <= 684) return {192, 144, 1, true};
   // The title animation: lower and upper halves of six 676 x 652 frames.
   if (id >= 228 && id <= 233) return {676, 204, 1, true};
   if (id >= 234 && id <= 239) return {492, 448, 1, true};
@@ -163,8 +182,9 @@ void DrawNumber(std::uint8_t* pixels, int stride, int x, int y, int w, int h, in
 }
 
 std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
-  // The system's static colours at both ends, then our fixed art colours and
-  // a ramp of tints whose hue depends on the palette and the seed.
+  // The system's static colours at both ends; between them the art colours
+  // every palette shares, so that a picture reads the same whichever palette
+  // the game shows it through. Only the accent ramp differs by palette.
   static constexpr std::uint8_t kSystem[20][3] = {
       {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
       {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
@@ -172,56 +192,53 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
       {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
   };
   std::vector<std::uint8_t> out = {0x00, 0x03, 0x00, 0x01};  // version 0x0300, 256 entries
-  const std::uint32_t h = Hash(static_cast<std::uint32_t>(index), seed);
-  const int hue = static_cast<int>(h % 360);
+  const int accentHue = static_cast<int>(Hash(static_cast<std::uint32_t>(index), seed) % 360);
   for (int i = 0; i < 256; ++i) {
-    int r, g, b;
+    int rgb[3];
     std::uint8_t flags = 0;
     if (i < 10 || i >= 246) {
       const auto& c = kSystem[i < 10 ? i : i - 236];
-      r = c[0], g = c[1], b = c[2];
+      rgb[0] = c[0], rgb[1] = c[1], rgb[2] = c[2];
     } else {
       flags = 0x04;  // PC_NOCOLLAPSE
       switch (i) {
         case kInk:
-          r = g = b = 16;
+          rgb[0] = rgb[1] = rgb[2] = 16;
           break;
         case kPaper:
-          r = g = b = 248;
+          rgb[0] = rgb[1] = rgb[2] = 248;
           break;
         case kFrame:
-          r = 216, g = 176, b = 64;
+          rgb[0] = 216, rgb[1] = 176, rgb[2] = 64;
           break;
         case kShadow:
-          r = 72, g = 48, b = 24;
+          rgb[0] = 72, rgb[1] = 48, rgb[2] = 24;
           break;
         case kGrey:
-          r = g = b = 144;
+          rgb[0] = rgb[1] = rgb[2] = 144;
           break;
         case 15:
-          r = g = b = 96;
+          rgb[0] = rgb[1] = rgb[2] = 96;
           break;
-        default: {
-          // Tints: 23 hues around the palette's own, 10 lightness steps each.
-          const int k = i - kFirstTint;
-          const int hh = (hue + (k / 10) * 15) % 360;
-          const int light = 60 + (k % 10) * 18;
-          auto channel = [&](int offset) {
-            int d = std::abs(((hh + offset) % 360) - 180);
-            int v = d < 60 ? 0 : d > 120 ? 255 : (d - 60) * 255 / 60;
-            return std::min(255, v * light / 255 + 24);
-          };
-          r = channel(0), g = channel(120), b = channel(240);
-        }
+        default:
+          art::RampColour((i - kFirstTint) / 10, (i - kFirstTint) % 10, accentHue, rgb);
       }
     }
-    out.push_back(static_cast<std::uint8_t>(r));
-    out.push_back(static_cast<std::uint8_t>(g));
-    out.push_back(static_cast<std::uint8_t>(b));
+    for (int k = 0; k < 3; ++k) out.push_back(static_cast<std::uint8_t>(rgb[k]));
     out.push_back(flags);
   }
   return out;
 }
+
+namespace {
+
+// Families of art, asked in turn; the panel drawer takes whatever is left.
+constexpr art::PictureDrawer kDrawers[] = {
+    art::DrawSkinPicture,  art::DrawPortraitPicture, art::DrawMapPicture,   art::DrawTownPicture,
+    art::DrawScenePicture, art::DrawObjectPicture,   art::DrawPanelPicture,
+};
+
+}  // namespace
 
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
@@ -229,38 +246,12 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   const PictureShape shape = GetPictureShape(fileName, id);
   GraphicFilePicture pic{shape.width, shape.height, {}};
   pic.pixels.assign(static_cast<std::size_t>(shape.width) * shape.height, 0);
-  const int pw = shape.width / shape.phases;
-  const std::uint32_t h = Hash(static_cast<std::uint32_t>(id), seed);
-  // Light tints only, so the dark digits stay legible.
-  const std::uint8_t tint = static_cast<std::uint8_t>(kFirstTint + (h % 23) * 10 + 5 + (h / 23) % 5);
-  std::uint8_t* px = pic.pixels.data();
-  const int stride = shape.width;
-  for (int phase = 0; phase < shape.phases; ++phase) {
-    const int x0 = phase * pw;
-    // Button phases: normal, pressed, focused, disabled.
-    const std::uint8_t body = shape.phases == 4 && phase == 3 ? kGrey : tint;
-    const std::uint8_t edge = shape.phases == 4 && phase == 2 ? kPaper : kFrame;
-    for (int y = 0; y < shape.height; ++y)
-      for (int x = 0; x < pw; ++x) {
-        std::uint8_t c;
-        if (shape.sprite) {
-          // An ellipse on the transparent index 0, leaving (0, 0) clear.
-          const long dx = 2 * x - (pw - 1), dy = 2 * y - (shape.height - 1);
-          const long rx = pw - 1, ry = shape.height - 1;
-          const bool in = dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
-          c = in ? tint : 0;
-        } else {
-          const bool border = x == 0 || y == 0 || x == pw - 1 || y == shape.height - 1;
-          const bool inner = x == 1 || y == 1 || x == pw - 2 || y == shape.height - 2;
-          c = border ? (shape.phases == 4 && phase == 1 ? kShadow : edge) : inner ? kShadow : body;
-          // A faint diagonal texture so tiling and stretching show.
-          if (!border && !inner && ((x + y) % 16) == 0) c = kFrame;
-        }
-        px[y * stride + x0 + x] = c;
-      }
-    const int shift = shape.phases == 4 && phase == 1 ? 1 : 0;
-    DrawNumber(px, stride, x0 + 2 + shift, 2 + shift, pw - 4, shape.height - 4, id, kInk);
-  }
+  art::Canvas canvas{pic.pixels.data(), shape.width, shape.height, shape.width};
+  const art::PictureRequest request{fileName, id, shape, seed};
+  for (art::PictureDrawer draw : kDrawers)
+    if (draw(request, canvas)) break;
+  if (art::LabelsWanted()) art::DrawIdLabel(canvas, id);
+  if (shape.sprite) canvas.Put(0, 0, art::kClear);  // sprites keep their key pixel clear
   return pic;
 }
 

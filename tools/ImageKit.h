@@ -1,6 +1,6 @@
 #pragma once
 // The images part of the data kit: the 216 palette files and the 165 image
-// files of the image table, as placeholder art that shows each picture's id.
+// files of the image table, with art drawn by code (tools/KitArt.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,7 +24,8 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed);
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed);
 
 // Draws the decimal number with the built-in pixel font, centred in the
-// rectangle, in colour index ink. Pixels are 8-bit top-down rows of stride.
+// rectangle, in colour index ink (the team's id labels and test patterns).
+// Pixels are 8-bit top-down rows of stride.
 void DrawNumber(std::uint8_t* pixels, int stride, int x, int y, int w, int h, int number, std::uint8_t ink);
 
 std::string WriteImageKit(const std::filesystem::path& dir, std::uint32_t seed);

@@ -328,25 +328,10 @@ GraphicFilePicture DrawBalloon(int id, std::uint32_t seed) {
   return c.Take();
 }
 
-// The nine-grid frame of message windows and caption panels.
-GraphicFilePicture DrawTextFrame(int id, std::uint32_t seed) {
-  constexpr int s = 72;
-  Canvas c(id, s, s, seed);
-  const std::uint8_t parchment = c.Colour(240, 232, 208), gold = c.Colour(216, 176, 64);
-  const std::uint8_t wood = c.Colour(88, 56, 32);
-  c.Rect(0, 0, s, s, wood);
-  c.Rect(4, 4, s - 8, s - 8, gold);
-  c.Rect(6, 6, s - 12, s - 12, parchment);
-  for (int k : {1, s - 3})
-    for (int j : {1, s - 3}) c.Rect(k, j, 2, 2, gold);
-  return c.Take();
-}
-
 }  // namespace
 
 std::optional<PictureShape> KitScenePictureShape(int id) {
   if (id == 243 || id == 244) return PictureShape{400, 176, 1, false};
-  if (id == 4311) return PictureShape{72, 72, 1, false};
   if (IsStage(id)) return PictureShape{kStageW, kStageH, 1, false};
   if (FindSet(id)) return PictureShape{kActorW, kActorH, 1, true};
   if (id == 368) return PictureShape{kPanelW, kPanelH, 1, false};
@@ -357,7 +342,6 @@ std::optional<PictureShape> KitScenePictureShape(int id) {
 
 std::optional<GraphicFilePicture> MakeKitScenePicture(int id, std::uint32_t seed) {
   if (id == 243 || id == 244) return DrawBalloon(id, seed);
-  if (id == 4311) return DrawTextFrame(id, seed);
   if (IsStage(id)) return DrawStage(id, seed);
   if (const FrameSet* set = FindSet(id)) return DrawActor(id, *set, seed);
   if (id == 368) return DrawPanel(id, seed);

@@ -9,6 +9,7 @@
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/DataKit.h"
+#include "tools/KitWorld.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
 #include "world/SaveFile.h"
@@ -18,24 +19,6 @@ namespace tavo::tool {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A small deterministic generator (the kit must not depend on the game's).
-class KitRandom {
- public:
-  explicit KitRandom(std::uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {}
-  std::uint32_t Next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 17;
-    s_ ^= s_ << 5;
-    return s_;
-  }
-  int Int(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
-  int Range(int lo, int hi) { return lo + Int(hi - lo + 1); }
-  bool Chance(int percent) { return Int(100) < percent; }
-
- private:
-  std::uint32_t s_;
-};
 
 std::string B5(const char* utf8) {
   std::string out;
@@ -64,16 +47,6 @@ constexpr Glyph kGiven[] = {
     {"恪", "ke"},    {"臻", "zhen"}, {"璞", "pu"},   {"嶠", "qiao"},  {"湍", "tuan"}, {"綸", "lun"},   {"瀚", "han"},
     {"篤", "du"},    {"逵", "kui"},  {"岳", "yue"},  {"渙", "huan"},  {"崧", "song"},
 };
-constexpr Glyph kCityFirst[] = {{"東", "dong"},  {"西", "xi"},  {"南", "nan"},   {"北", "bei"},
-                                {"上", "shang"}, {"下", "xia"}, {"長", "chang"}, {"平", "ping"},
-                                {"安", "an"},    {"新", "xin"}, {"清", "qing"},  {"白", "bai"}};
-constexpr Glyph kCitySecond[] = {{"陽", "yang"}, {"陵", "ling"}, {"城", "cheng"}, {"原", "yuan"},  {"川", "chuan"},
-                                 {"口", "kou"},  {"關", "guan"}, {"谷", "gu"},    {"江", "jiang"}, {"亭", "ting"}};
-constexpr Glyph kProvince[] = {{"雲", "yun"}, {"霞", "xia"},  {"松", "song"}, {"柏", "bo"},   {"梅", "mei"},
-                               {"蘭", "lan"}, {"楓", "feng"}, {"竹", "zhu"},  {"泉", "quan"}, {"嵐", "lan"},
-                               {"鶴", "he"},  {"龍", "long"}, {"虎", "hu"},   {"鳳", "feng"}, {"麟", "lin"},
-                               {"玉", "yu"},  {"金", "jin"},  {"翠", "cui"}};
-constexpr const char* kSpotEnd[] = {"嶺", "坡", "渡", "峽", "灘", "林", "丘", "澤"};
 constexpr const char* kRanks[21] = {"太傅", "太尉", "司徒",   "司空", "大司馬", "光祿勳", "衛尉",
                                     "太僕", "廷尉", "大鴻臚", "宗正", "大司農", "少府",   "執金吾",
                                     "州牧", "刺史", "郡守",   "都尉", "校尉",   "司馬",   "無"};
@@ -84,8 +57,6 @@ constexpr const char* kItemAdj[] = {"青", "赤", "白", "玄", "金", "銀", "�
 // One noun per treasure kind 0-11.
 constexpr const char* kItemNoun[12] = {"劍", "槍", "弓", "馬", "書", "印", "鏡", "珠", "甲", "盾", "琴", "壺"};
 
-constexpr int kGridW = 9;
-constexpr int kGridH = 6;
 constexpr int kForceCount = 14;
 constexpr int kOfficersUsed = 520;
 constexpr int kTreasuresUsed = 72;
@@ -139,33 +110,11 @@ struct World {
   std::vector<Officer> officers = std::vector<Officer>(kBushouCount);
 };
 
-void AddLink(World& w, int a, int b, int kind, int& spots) {
-  int sa = 0, sb = 0;
-  while (sa < 6 && w.neighbour[a][sa] >= 0) ++sa;
-  while (sb < 6 && w.neighbour[b][sb] >= 0) ++sb;
-  if (sa == 6 || sb == 6 || spots >= kSpotCount) return;
-  w.neighbour[a][sa] = b;
-  w.neighbour[b][sb] = a;
-  w.route[a][sa] = w.route[b][sb] = kind;
-  w.spot[a][sa] = w.spot[b][sb] = spots++;
-}
-
-// The map: a 9 x 6 grid of cities, each joined to its right and lower
-// neighbours, with a few diagonals; so it is connected and symmetric.
-void BuildMap(World& w, KitRandom& rnd) {
-  for (auto& row : w.neighbour) row.fill(-1);
-  for (auto& row : w.spot) row.fill(-1);
-  for (auto& row : w.route) row.fill(0);
-  int spots = 0;
-  for (int y = 0; y < kGridH; ++y) {
-    for (int x = 0; x < kGridW; ++x) {
-      const int c = y * kGridW + x;
-      auto kind = [&] { return rnd.Chance(60) ? 0 : rnd.Range(1, 4); };
-      if (x + 1 < kGridW) AddLink(w, c, c + 1, kind(), spots);
-      if (y + 1 < kGridH) AddLink(w, c, c + kGridW, kind(), spots);
-      if (x + 1 < kGridW && y + 1 < kGridH && rnd.Chance(25)) AddLink(w, c, c + kGridW + 1, kind(), spots);
-    }
-  }
+// The map is the one world's: every scenario shares it.
+void BuildMap(World& w, const KitWorld& world) {
+  w.neighbour = world.neighbour;
+  w.route = world.route;
+  w.spot = world.spot;
 }
 
 void PlaceForces(World& w, KitRandom& rnd) {
@@ -413,18 +362,11 @@ void WriteForces(Bytes& body, const World& w, KitRandom& rnd) {
   }
 }
 
-void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
-  std::set<int> names;
+void WriteCities(Bytes& body, const World& w, const KitWorld& world, KitRandom& rnd) {
   for (int c = 0; c < kToshiCount; ++c) {
     const std::size_t r = Rec(SAVE_TABLE_TOSHI, c);
-    int pick;
-    do {
-      pick = rnd.Int(static_cast<int>(std::size(kCityFirst) * std::size(kCitySecond)));
-    } while (!names.insert(pick).second);
-    const int first = pick / static_cast<int>(std::size(kCitySecond)),
-              second = pick % static_cast<int>(std::size(kCitySecond));
-    PutText(body, r + 36, B5((std::string(kCityFirst[first].hanzi) + kCitySecond[second].hanzi).c_str()), 6);
-    PutText(body, r + 42, std::string(kCityFirst[first].reading) + kCitySecond[second].reading, 7);
+    PutText(body, r + 36, B5(world.cityName[c].c_str()), 6);
+    PutText(body, r + 42, world.cityReading[c], 7);
     const bool owned = w.owner[c] >= 0;
     Put32(body, r + 0, static_cast<std::uint32_t>(rnd.Range(5, 60) * 100));
     Put32(body, r + 4, static_cast<std::uint32_t>(rnd.Range(20, 150) * 500));
@@ -464,15 +406,13 @@ void WriteCities(Bytes& body, const World& w, KitRandom& rnd) {
   }
 }
 
-void WriteStaticTables(Bytes& body, KitRandom& rnd) {
+void WriteStaticTables(Bytes& body, const KitWorld& world) {
   for (int p = 0; p < kShuuCount; ++p) {
     const std::size_t r = Rec(SAVE_TABLE_SHUU, p);
-    PutText(body, r + 0, B5((std::string(kProvince[p].hanzi) + "州").c_str()), 6);
-    PutText(body, r + 6, std::string(kProvince[p].reading) + "zhou", 9);
-    // Province p lists three neighbouring cities of one grid row.
-    const int row = p / 3, col = (p % 3) * 3;
+    PutText(body, r + 0, B5(world.provinceName[p].c_str()), 6);
+    PutText(body, r + 6, world.provinceReading[p], 9);
     for (int s = 0; s < 6; ++s)
-      Put8(body, r + 16 + static_cast<std::size_t>(s), s < 3 ? static_cast<unsigned>(row * kGridW + col + s) : 0xFFu);
+      Put8(body, r + 16 + static_cast<std::size_t>(s), s < 3 ? static_cast<unsigned>(world.provinceCities[p][s]) : 0xFFu);
   }
   for (int i = 0; i < kRankCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_RANK, i);
@@ -482,12 +422,10 @@ void WriteStaticTables(Bytes& body, KitRandom& rnd) {
   }
   for (int i = 0; i < kSpotCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_SPOT, i);
-    std::string name = std::string(kProvince[i % kShuuCount].hanzi) + kSpotEnd[(i / kShuuCount) % std::size(kSpotEnd)];
-    if (i >= kShuuCount * static_cast<int>(std::size(kSpotEnd)))
-      name = std::string(kCityFirst[i % std::size(kCityFirst)].hanzi) + name;
-    PutText(body, r + 0, B5(name.c_str()), 7);
-    Put8(body, r + 8, static_cast<unsigned>(rnd.Int(20)));
-    Put8(body, r + 9, static_cast<unsigned>(rnd.Int(8)));
+    const KitPlace& place = world.places[static_cast<std::size_t>(i)];
+    PutText(body, r + 0, B5(place.name.c_str()), 7);
+    Put8(body, r + 8, static_cast<unsigned>(place.fieldNumber));
+    Put8(body, r + 9, static_cast<unsigned>(place.layoutNumber));
   }
   for (int i = 0; i < kShougunCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_SHOUGUN, i);
@@ -577,14 +515,15 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   w.number = number;
   w.startYear = number >= 100 ? 180 + 6 * (number - 100) : 184 + 6 * number;
   w.startMonth = 1 + (number * 5) % 12;
-  BuildMap(w, rnd);
+  const KitWorld& world = GetKitWorld(seed);
+  BuildMap(w, world);
   PlaceForces(w, rnd);
   WriteInfo(body, w);
-  WriteStaticTables(body, rnd);
+  WriteStaticTables(body, world);
   WriteOfficers(body, w, rnd);
   WriteTreasures(body, w, rnd);
   WriteForces(body, w, rnd);
-  WriteCities(body, w, rnd);
+  WriteCities(body, w, world, rnd);
   WriteThroughEntities(body, w, seed);
   return body;
 }

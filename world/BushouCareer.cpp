@@ -188,8 +188,16 @@ BOOL CBushou::EnterToshiServing(CToshi* t) {
              (head->IsKunshu() || head->IsTaishu()) && IsTaishu()) {
     SetStatusIppan();
   }
-  // A ruler arriving takes the city over from its governor.
-  if (IsKunshu() && IsValidBushou(head) && head != this && head->IsTaishu()) head->SetStatusIppan();
+  // A ruler arriving takes the city over from its governor, wherever the
+  // governor stands in the chain (another force's officer may lead it).
+  if (IsKunshu()) {
+    int n = 0;
+    for (CBushou* b = head; IsValidBushou(b) && n++ <= kBushouCount; b = b->GetNextBushou())
+      if (b != this && b->IsTaishu() && b->GetKunshu() == m_kunshu) {
+        b->SetStatusIppan();
+        break;
+      }
+  }
   t->AddBushou(this);
   return TRUE;
 }

@@ -107,7 +107,8 @@ TEST_F(GraphicFactoryTest, SixteenBitImages) {
 
   CDIB* img = CreateImageDIB16(3619, true, kOwnPalette);
   ASSERT_NE(img, nullptr);
-  const auto& e = GetPalette(73)->GetEntry(12);  // the frame colour of the art
+  // The corner pixel of the portrait, through the portraits' palette.
+  const auto& e = GetPalette(73)->GetEntry(tavo::tool::MakePicture("Kaodata.gd", 3619, 1).pixels[0]);
   EXPECT_EQ(Word(img, 0, 0), ColorTo555(RGB(e.peRed, e.peGreen, e.peBlue)));
   img->Release();
 

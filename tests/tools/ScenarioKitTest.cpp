@@ -161,4 +161,62 @@ TEST(ScenarioKit, DumpPrintsEveryRecordByName) {
   std::filesystem::remove(path);
 }
 
+// What a save leaves to the scenario it is loaded over: the map, the names
+// of cities, provinces and places.
+std::string WorldOf(CGameData& d) {
+  std::string out;
+  for (int c = 0; c < kToshiCount; ++c) {
+    CToshi* t = d.GetToshi(c);
+    out += std::string(t->GetName()) + ":";
+    for (int s = 0; s < kNeighbourSlots; ++s)
+      out += std::to_string(t->GetNeighbourId(s)) + "/" + std::to_string(t->GetRouteKind(s)) + "/" +
+             std::to_string(t->GetSpotId(s)) + ",";
+    out += "\n";
+  }
+  for (int p = 0; p < kShuuCount; ++p) {
+    out += std::string(d.GetShuu(p)->GetName()) + ":";
+    for (int s = 0; s < 6; ++s) out += std::to_string(d.GetShuu(p)->GetToshi(s)->GetId()) + ",";
+  }
+  for (int i = 0; i < kSpotCount; ++i)
+    out += std::string(d.GetSpot(i)->GetName()) + std::to_string(d.GetSpot(i)->GetFieldNumber()) + ";";
+  return out;
+}
+
+TEST(ScenarioKit, ASaveOfEveryScenarioLoadsBackOntoTheSameWorld) {
+  constexpr std::uint32_t seed = 4;
+  const Bytes first = tavo::tool::BuildScenarioBody(0, seed);
+  std::string world0;
+  {
+    CWorldFixtureDoc doc;
+    ReadWholeBody(doc.Data(), BodyLayout::Scenario, first.data());
+    world0 = WorldOf(doc.Data());
+  }
+  for (int n : tavo::tool::KitScenarioNumbers()) {
+    // Play starts from scenario n and is saved.
+    const Bytes body = tavo::tool::BuildScenarioBody(n, seed);
+    Bytes saved(kExtendedBodySize, 0);
+    std::string world;
+    {
+      CWorldFixtureDoc doc;
+      ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
+      world = WorldOf(doc.Data());
+      WriteWholeBody(doc.Data(), saved.data());
+    }
+    EXPECT_EQ(world, world0) << "scenario " << n << " has a world of its own";
+    // Loading puts the save over the first scenario's tables: the same
+    // world comes back, and saving again writes the same bytes.
+    CWorldFixtureDoc doc;
+    ReadWholeBody(doc.Data(), BodyLayout::Scenario, first.data());
+    std::string why;
+    ASSERT_TRUE(CheckBody(BodyLayout::Extended, saved.data(), &why)) << n << ": " << why;
+    ReadWholeBody(doc.Data(), BodyLayout::Extended, saved.data());
+    EXPECT_EQ(WorldOf(doc.Data()), world) << n;
+    Bytes again(kExtendedBodySize, 0);
+    WriteWholeBody(doc.Data(), again.data());
+    EXPECT_EQ(again, saved) << n;
+  }
+  // Scenarios still differ in who holds what and when.
+  EXPECT_NE(tavo::tool::BuildScenarioBody(0, seed), tavo::tool::BuildScenarioBody(3, seed));
+}
+
 }  // namespace

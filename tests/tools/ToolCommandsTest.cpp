@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/DataKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/PackEncoder.h"
 
@@ -56,6 +57,18 @@ TEST_F(ToolCommandsTest, MsgPrintsMessagesOfEitherFile) {
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "70000"}), 1);  // beyond 16 bits
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "12x"}), 1);
   EXPECT_EQ(RunCommand("msg", {Path("nowhere"), "1"}), 1);
+}
+
+TEST_F(ToolCommandsTest, DataKitWritesEveryPartIntoARelativeFolder) {
+  // A relative folder is the one under the working folder for every part,
+  // never a folder of the same name under the user's game folder.
+  const fs::path old = fs::current_path();
+  fs::current_path(dir_);
+  const std::string failure = tavo::tool::WriteDataKit("kit", 1);
+  fs::current_path(old);
+  ASSERT_EQ(failure, "");
+  for (const char* name : {"M_Msg.gd", "M_BFile.gd", "D_Sn001.gd", "G_Btn03.gd", "P_Kao.gd"})
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "kit" / name)) << name;
 }
 
 }  // namespace

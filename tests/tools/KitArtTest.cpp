@@ -1,0 +1,221 @@
+// The data kit's art: pictures read as what they are and never show their
+// id, portraits are all different people, 3 x 3 frames tile without seams,
+// and the same seed draws the same bytes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GraphicFile.h"
+#include "engine/GraphicManager.h"
+#include "tools/ImageKit.h"
+#include "tools/KitArt.h"
+#include "tools/KitPortraits.h"
+#include "tools/KitWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tavo::tool::art::Canvas;
+
+// The 3 x 5 digits of the team's id labels, bit 2 the left column.
+constexpr std::uint8_t kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+// Whether the digits of `number` stand anywhere in the picture at `scale`:
+// one colour on every lit cell and another on every unlit cell between.
+bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
+  const std::string text = std::to_string(number);
+  const int n = static_cast<int>(text.size());
+  const int gw = (4 * n - 1) * scale, gh = 5 * scale;
+  auto lit = [&](int gx, int gy) {
+    const int cell = gx / scale, i = cell / 4, col = cell % 4;
+    return col < 3 && (kDigits[text[static_cast<std::size_t>(i)] - '0'][gy / scale] & (4 >> col));
+  };
+  // The first lit cell of the first digit is its top row's first lit column.
+  int fx = 0;
+  while (!lit(fx, 0)) ++fx;
+  for (int y = 0; y + gh <= pic.height; ++y)
+    for (int x = 0; x + gw <= pic.width; ++x) {
+      const std::uint8_t ink = pic.pixels[static_cast<std::size_t>(y) * pic.width + x + fx];
+      bool match = true;
+      for (int gy = 0; gy < gh && match; ++gy)
+        for (int gx = 0; gx < gw && match; ++gx) {
+          const bool on = pic.pixels[static_cast<std::size_t>(y + gy) * pic.width + x + gx] == ink;
+          match = on == lit(gx, gy);
+        }
+      if (match) return true;
+    }
+  return false;
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class KitArtTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("tavo_kitart_" + std::to_string(::getpid()));
+    ::unsetenv("TAVO_KIT_LABELS");
+    ASSERT_EQ(tavo::tool::WriteImageKit(dir_, 1), "");
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  // Every picture of one file of the written set.
+  static std::vector<GraphicFilePicture> ReadFile(const CImageTableRow& row) {
+    CGraphicFile file;
+    std::vector<GraphicFilePicture> out;
+    if (!file.Open((dir_ / row.name).string().c_str())) return out;
+    for (int id = row.firstId; id <= row.lastId; ++id) {
+      SIZE size;
+      const DWORD bytes = file.GetImageInfo(id - row.firstId, &size);
+      GraphicFilePicture p{static_cast<int>(size.cx), static_cast<int>(size.cy), std::vector<BYTE>(bytes)};
+      if (!bytes || !file.ReadImage(id - row.firstId, p.pixels.data())) return {};
+      out.push_back(std::move(p));
+    }
+    return out;
+  }
+
+  static fs::path dir_;
+};
+fs::path KitArtTest::dir_;
+
+TEST_F(KitArtTest, NoPictureShowsItsIdUnlessTheTeamAsks) {
+  std::vector<int> showing;
+  for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
+    const auto pictures = ReadFile(*row);
+    ASSERT_EQ(static_cast<int>(pictures.size()), row->lastId - row->firstId + 1) << row->name;
+    for (int id = row->firstId; id <= row->lastId; ++id)
+      for (int scale = 1; scale <= 2; ++scale)
+        if (ShowsNumber(pictures[static_cast<std::size_t>(id - row->firstId)], id, scale)) showing.push_back(id);
+  }
+  EXPECT_TRUE(showing.empty()) << showing.size() << " pictures show their id, the first " << showing.front();
+
+  // With labels asked for, the matcher finds them: on a button, a sprite,
+  // a portrait and the logo.
+  ::setenv("TAVO_KIT_LABELS", "1", 1);
+  for (const auto& [file, id] : {std::pair{"G_Btn03.gd", 3543}, {"G_KUNIT0.gd", 4400}, {"Kaodata.gd", 3619},
+                                 {"G_M9Logo.gd", 242}, {"G_Btn03.gd", 3516}})
+    EXPECT_TRUE(ShowsNumber(tavo::tool::MakePicture(file, id, 1), id, 1)) << id;
+  ::unsetenv("TAVO_KIT_LABELS");
+  const auto sprite = tavo::tool::MakePicture("G_KUNIT0.gd", 4400, 1);
+  EXPECT_EQ(sprite.pixels[0], 0) << "a sprite's key pixel stays clear";
+}
+
+TEST_F(KitArtTest, EveryPortraitIsADifferentPerson) {
+  const CImageTableRow* kao = nullptr;
+  for (const CImageTableRow* row = kImageTableRows; row->name; ++row)
+    if (std::string(row->name) == "Kaodata.gd") kao = row;
+  ASSERT_NE(kao, nullptr);
+  const auto portraits = ReadFile(*kao);
+  ASSERT_EQ(portraits.size(), 678u);
+  // Distinct at a glance: a coarse sample of every fourth pixel differs
+  // between every two portraits, and so do the features drawn.
+  std::set<std::vector<BYTE>> coarse;
+  std::set<std::tuple<int, int, int, int, int>> features;
+  for (int i = 0; i < 678; ++i) {
+    const auto& p = portraits[static_cast<std::size_t>(i)];
+    ASSERT_EQ(p.width, 64);
+    ASSERT_EQ(p.height, 80);
+    std::vector<BYTE> sample;
+    for (int y = 2; y < p.height; y += 4)
+      for (int x = 2; x < p.width; x += 4) sample.push_back(p.pixels[static_cast<std::size_t>(y) * p.width + x]);
+    EXPECT_TRUE(coarse.insert(sample).second) << "portrait " << 3619 + i;
+    const auto f = tavo::tool::art::GetPortraitFeatures(3619 + i);
+    features.insert({f.face, f.skin, f.beard, f.headwear, f.robe});
+  }
+  EXPECT_EQ(features.size(), 678u);
+  // Neighbouring ids differ in every feature, so no two look like twins.
+  for (int id = 3619; id < 4296; ++id) {
+    const auto a = tavo::tool::art::GetPortraitFeatures(id), b = tavo::tool::art::GetPortraitFeatures(id + 1);
+    EXPECT_TRUE(a.face != b.face && a.skin != b.skin && a.beard != b.beard && a.headwear != b.headwear) << id;
+  }
+}
+
+// Lays a 3 x 3 frame out the way the game stretches it: corners once,
+// edges and middle tiled, right and bottom pieces flush with the far edges.
+std::vector<BYTE> TileNineGrid(const GraphicFilePicture& frame, int width, int height) {
+  const int cw = frame.width / 3, ch = frame.height / 3;
+  std::vector<BYTE> out(static_cast<std::size_t>(width) * height);
+  auto positions = [](int extent, int cell) {
+    std::vector<std::pair<int, int>> at{{0, 0}};
+    for (int p = cell; p < extent - cell; p += cell) at.emplace_back(1, p);
+    at.emplace_back(2, extent - cell);
+    return at;
+  };
+  for (const auto& [column, x] : positions(width, cw))
+    for (const auto& [row, y] : positions(height, ch))
+      for (int yy = 0; yy < ch; ++yy)
+        for (int xx = 0; xx < cw; ++xx)
+          out[static_cast<std::size_t>(y + yy) * width + x + xx] =
+              frame.pixels[static_cast<std::size_t>(row * ch + yy) * frame.width + column * cw + xx];
+  return out;
+}
+
+TEST_F(KitArtTest, ThreeByThreeFramesJoinWithoutSeams) {
+  for (int id = 4311; id <= 4314; ++id) {
+    const auto frame = tavo::tool::MakePicture("G_M4Msg.gd", id, 1);
+    ASSERT_EQ(frame.width, 3 * tavo::tool::art::kSkinTile);
+    for (const auto& [w, h] : {std::pair{120, 96}, {72, 168}, {240, 48}}) {
+      // Tiled, the cells give the very picture a frame of that size has:
+      // every join inside the body and along the bands is invisible.
+      std::vector<BYTE> whole(static_cast<std::size_t>(w) * h);
+      Canvas canvas{whole.data(), w, h, w};
+      tavo::tool::art::DrawFrame(canvas, tavo::tool::art::GetSkinFrameStyle(id), tavo::tool::art::kSkinTile);
+      const auto tiled = TileNineGrid(frame, w, h);
+      int differing = 0;
+      for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != tiled[i];
+      EXPECT_EQ(differing, 0) << id << " at " << w << " x " << h;
+    }
+    // And the frame is not a flat fill: body and band differ.
+    EXPECT_NE(frame.pixels[0], frame.pixels[36 * frame.width + 36]) << id;
+  }
+}
+
+TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
+  const fs::path again = dir_ / "again";
+  ASSERT_EQ(tavo::tool::WriteImageKit(again, 1), "");
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    EXPECT_EQ(Slurp(entry.path()), Slurp(again / entry.path().filename())) << entry.path().filename();
+  }
+  EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165);
+  // Another seed draws another world.
+  EXPECT_NE(tavo::tool::MakePicture("G_MMapCh.gd", 246, 1).pixels, tavo::tool::MakePicture("G_MMapCh.gd", 246, 2).pixels);
+}
+
+TEST_F(KitArtTest, TheMainMapShowsTheWorldsCitiesAndPlaces) {
+  // Every city mark and every place on a road stands where the world puts
+  // it, for two seeds (two worlds).
+  using namespace tavo::tool;
+  for (std::uint32_t seed : {1u, 7u}) {
+    const auto map = MakePicture("G_MMapCh.gd", 246, seed);
+    const KitWorld& world = GetKitWorld(seed);
+    auto at = [&](int mx, int my) {
+      return map.pixels[static_cast<std::size_t>(my * map.height / kWorldHeight) * map.width + mx * map.width / kWorldWidth];
+    };
+    for (int c = 0; c < kToshiCount; ++c)
+      EXPECT_EQ(at(world.x[c], world.y[c]), art::Shade(art::kLacquer, 4)) << "city " << c << " seed " << seed;
+    int places = 0;
+    for (const KitPlace& p : world.places)
+      if (p.from >= 0) {
+        ++places;
+        EXPECT_EQ(at(p.x, p.y), art::Shade(art::kGold, 7)) << "place between " << p.from << " and " << p.to;
+      }
+    EXPECT_GT(places, 90);
+  }
+}
+
+}  // namespace

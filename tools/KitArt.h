@@ -1,0 +1,139 @@
+#pragma once
+// Shared drawing for the data kit's pictures: the art colours every palette
+// holds, value noise, bevels, 3 x 3 frames, shapes and text in the game's
+// font. Each family of pictures has its own drawer (a `PictureDrawer` in a
+// Kit*.cpp file); ImageKit.cpp asks them in turn, so a new family of art is
+// one function and one line in its table.
+#include <cstdint>
+#include <string>
+
+#include "tools/ImageKit.h"
+
+namespace tavo::tool::art {
+
+// Colour ramps shared by every palette, each ten steps from dark (0) to
+// light (9), at indexes 16 + 10 * ramp + step. The accent ramp alone takes
+// its hue from the palette and the seed.
+enum Ramp {
+  kWood,
+  kLacquer,
+  kGold,
+  kStone,
+  kLeaf,
+  kGrass,
+  kWater,
+  kSky,
+  kEarth,
+  kSkin,
+  kSkinDark,
+  kPurple,
+  kTeal,
+  kNavy,
+  kOrange,
+  kPaper,
+  kSand,
+  kSnow,
+  kBlossom,
+  kPine,
+  kCrimson,
+  kOlive,
+  kAccent,
+  kRampCount
+};
+constexpr std::uint8_t kClear = 0;  // transparent in sprites
+constexpr std::uint8_t kInkIndex = 10;
+constexpr std::uint8_t kPaperIndex = 11;
+constexpr std::uint8_t kGoldIndex = 12;
+constexpr std::uint8_t kShadowIndex = 13;
+constexpr std::uint8_t kGreyIndex = 14;
+constexpr int kFirstRampIndex = 16;
+
+constexpr std::uint8_t Shade(int ramp, int step) {
+  return static_cast<std::uint8_t>(kFirstRampIndex + ramp * 10 + (step < 0 ? 0 : step > 9 ? 9 : step));
+}
+// The RGB of a ramp step (the accent ramp for a given hue 0-359).
+void RampColour(int ramp, int step, int accentHue, int rgb[3]);
+
+std::uint32_t Hash(std::uint32_t a, std::uint32_t b);
+std::uint32_t Hash3(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+// Smooth value noise 0-255 on a lattice of `cell` pixels. With a period
+// (in pixels, a multiple of cell) the noise repeats, so tiles join.
+int Noise(std::uint32_t seed, int x, int y, int cell, int periodX = 0, int periodY = 0);
+// Two octaves of the above.
+int Noise2(std::uint32_t seed, int x, int y, int cell, int periodX = 0, int periodY = 0);
+
+struct Canvas {
+  std::uint8_t* pixels;
+  int width;
+  int height;
+  int stride;
+  // A window onto part of the canvas (a button phase, a grid cell).
+  Canvas Sub(int x, int y, int w, int h) const;
+  void Put(int x, int y, std::uint8_t c) {
+    if (x >= 0 && y >= 0 && x < width && y < height) pixels[y * stride + x] = c;
+  }
+  std::uint8_t Get(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * stride + x] : kClear;
+  }
+};
+
+void FillRect(Canvas& c, int x, int y, int w, int h, std::uint8_t colour);
+// Noise mapped onto steps lo..hi of a ramp; grain adds a fine second layer
+// (wood and lacquer). Periods as for Noise.
+void Texture(Canvas& c, int x, int y, int w, int h, int ramp, int lo, int hi, std::uint32_t seed, int cell,
+             int periodX = 0, int periodY = 0, bool grain = false);
+// A raised (or sunken) edge `width` pixels wide.
+void Bevel(Canvas& c, int x, int y, int w, int h, int ramp, int width, bool sunken);
+void FillEllipse(Canvas& c, int cx, int cy, int rx, int ry, std::uint8_t colour);
+void Line(Canvas& c, int x0, int y0, int x1, int y1, std::uint8_t colour, int thickness = 1);
+void FillTriangle(Canvas& c, int x0, int y0, int x1, int y1, int x2, int y2, std::uint8_t colour);
+// Draws an outline of `colour` around every non-clear pixel of a sprite.
+void Outline(Canvas& c, std::uint8_t colour);
+
+// The frame style of a 3 x 3 skin: body and edge ramps, band width.
+struct FrameStyle {
+  int body;
+  int edge;
+  int band;
+  std::uint32_t seed;
+  bool lacquer;
+};
+// A whole frame of any size whose textures repeat every `tile` pixels, so
+// that the nine cells of a tile-sized frame, tiled, draw the same picture.
+void DrawFrame(Canvas& c, const FrameStyle& style, int tile);
+// The 3 x 3 frames of the skins (ids 4311-4314) are frames of this tile.
+constexpr int kSkinTile = 24;
+FrameStyle GetSkinFrameStyle(int id);
+
+// Text of the game's font (UTF-8 in), with an optional one-pixel outline.
+// Returns the width drawn; nothing is drawn when the font is missing.
+int DrawText(Canvas& c, int x, int y, const char* utf8, int pixelSize, std::uint8_t colour,
+             std::uint8_t outline = kClear);
+int TextWidth(const char* utf8, int pixelSize);
+
+// The team's id label in the top-left corner (TAVO_KIT_LABELS=1).
+bool LabelsWanted();
+void DrawIdLabel(Canvas& c, int id);
+
+struct PictureRequest {
+  const char* fileName;
+  int id;
+  PictureShape shape;
+  std::uint32_t seed;
+};
+// Draws the picture when it belongs to the drawer's family.
+using PictureDrawer = bool (*)(const PictureRequest& request, Canvas& canvas);
+
+bool DrawSkinPicture(const PictureRequest& request, Canvas& canvas);
+bool DrawPortraitPicture(const PictureRequest& request, Canvas& canvas);
+bool DrawMapPicture(const PictureRequest& request, Canvas& canvas);
+bool DrawTownPicture(const PictureRequest& request, Canvas& canvas);
+bool DrawScenePicture(const PictureRequest& request, Canvas& canvas);
+bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);
+// The last resort: a textured panel or a small emblem sprite.
+bool DrawPanelPicture(const PictureRequest& request, Canvas& canvas);
+
+bool StartsWith(const char* s, const char* prefix);
+
+}  // namespace tavo::tool::art

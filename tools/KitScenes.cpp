@@ -1,0 +1,186 @@
+// Composed scenes: the title and logo with the product name, the start
+// screens, the endings and the event pictures.
+#include <algorithm>
+
+#include "tools/KitArt.h"
+
+namespace tavo::tool::art {
+
+namespace {
+
+constexpr const char* kProductName = "天樞記";
+
+// 4 x 4 ordered dither thresholds (0-15).
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+// A vertical blend from step `from` to step `to` of a ramp between rows
+// y0 and y1, dithered so that the bands melt into each other.
+void Gradient(Canvas& c, int y0, int y1, int ramp, int from, int to) {
+  for (int y = std::max(0, y0); y < std::min(c.height, y1); ++y) {
+    const int v = from * 16 + (to - from) * 16 * (y - y0) / std::max(1, y1 - y0);
+    for (int x = 0; x < c.width; ++x) {
+      const int step = v / 16 + ((v % 16) > kBayer[y & 3][x & 3] ? 1 : 0);
+      c.pixels[y * c.stride + x] = Shade(ramp, step);
+    }
+  }
+}
+
+// The sky: night, dusk or day, with a few soft clouds.
+void DrawSky(Canvas& c, int time, int horizon, std::uint32_t seed) {
+  if (time == 0) {
+    Gradient(c, 0, horizon, kNavy, 0, 4);
+  } else if (time == 1) {
+    Gradient(c, 0, horizon / 2, kPurple, 3, 6);
+    Gradient(c, horizon / 2, horizon, kOrange, 5, 8);
+  } else {
+    Gradient(c, 0, horizon, kSky, 4, 9);
+  }
+  const int clouds = 3 + static_cast<int>(seed % 4);
+  for (int k = 0; k < clouds; ++k) {
+    const std::uint32_t h = Hash(seed, 700 + static_cast<std::uint32_t>(k));
+    const int cx = static_cast<int>(h % static_cast<std::uint32_t>(c.width));
+    const int cy = horizon / 6 + static_cast<int>((h >> 10) % static_cast<std::uint32_t>(horizon / 2 + 1));
+    const int rx = c.width / 14 + static_cast<int>((h >> 20) % static_cast<std::uint32_t>(c.width / 12 + 1));
+    const std::uint8_t colour = time == 0 ? Shade(kNavy, 3) : time == 1 ? Shade(kBlossom, 6) : Shade(kSnow, 9);
+    FillEllipse(c, cx, cy, rx, std::max(2, rx / 6), colour);
+    FillEllipse(c, cx + rx / 3, cy - rx / 10, rx / 2, std::max(2, rx / 6), colour);
+  }
+}
+
+// Ridges of mountains, the far ones lighter.
+void DrawRidges(Canvas& c, int horizon, int layers, std::uint32_t seed, int time) {
+  for (int layer = 0; layer < layers; ++layer) {
+    const int ramp = time == 0 ? kNavy : kEarth;
+    const std::uint8_t colour = Shade(ramp, (time == 0 ? 1 : 5) - layer * 2 + layers);
+    const int baseY = horizon - (layers - layer - 1) * c.height / 24;
+    for (int x = 0; x < c.width; ++x) {
+      const int top = baseY - Noise2(seed + static_cast<std::uint32_t>(layer), x, 0, std::max(8, c.width / 6)) * c.height / 1300;
+      FillRect(c, x, top, 1, c.height - top, colour);
+    }
+  }
+}
+
+void DrawDipper(Canvas& c, int x, int y, int scale) {
+  // Seven stars; the first, the pivot of the sky, is the brightest.
+  static constexpr int kStars[7][2] = {{0, 0}, {1, 9}, {13, 12}, {20, 3}, {30, 0}, {40, -4}, {50, 3}};
+  for (int i = 0; i < 7; ++i) {
+    const int sx = x + kStars[i][0] * scale, sy = y + kStars[i][1] * scale;
+    const int r = i == 0 ? std::max(2, scale) : std::max(1, scale * 2 / 3);
+    FillEllipse(c, sx, sy, r, r, Shade(kGold, i == 0 ? 9 : 8));
+    if (i == 0) {
+      Line(c, sx - 3 * r, sy, sx + 3 * r, sy, Shade(kGold, 9));
+      Line(c, sx, sy - 3 * r, sx, sy + 3 * r, Shade(kGold, 9));
+    }
+  }
+}
+
+void DrawStars(Canvas& c, int horizon, std::uint32_t seed) {
+  for (int k = 0; k < c.width * horizon / 900; ++k) {
+    const std::uint32_t h = Hash(seed, static_cast<std::uint32_t>(k));
+    c.Put(static_cast<int>(h % static_cast<std::uint32_t>(c.width)), static_cast<int>((h >> 12) % static_cast<std::uint32_t>(horizon)),
+          Shade(kSnow, 7 + static_cast<int>(h >> 28) % 3));
+  }
+}
+
+void DrawWalledCity(Canvas& c, int cx, int base, int width, int time) {
+  const bool night = time == 0;
+  const int wallH = width / 8, top = base - wallH, left = cx - width / 2;
+  FillRect(c, left, top, width, wallH, Shade(night ? kNavy : kStone, night ? 2 : 4));
+  FillRect(c, left, top, width, std::max(1, wallH / 8), Shade(night ? kNavy : kStone, night ? 3 : 6));
+  for (int x = left; x < left + width; x += std::max(4, width / 24))
+    FillRect(c, x, top - width / 48, std::max(2, width / 48), width / 48, Shade(night ? kNavy : kStone, night ? 2 : 4));
+  // The gate and its tower.
+  const int gw = width / 10;
+  FillRect(c, cx - gw / 2, base - wallH * 2 / 3, gw, wallH * 2 / 3, Shade(kWood, night ? 0 : 1));
+  FillEllipse(c, cx, base - wallH * 2 / 3, gw / 2, gw / 4, Shade(kWood, night ? 0 : 1));
+  const int hw = width / 3, hallH = hw / 5, hallTop = top - hallH;
+  FillRect(c, cx - hw / 2, hallTop, hw, hallH, Shade(night ? kNavy : kLacquer, 3));
+  for (int x = cx - hw / 2 + hw / 10; x < cx + hw / 2; x += hw / 5) FillRect(c, x, hallTop, std::max(1, hw / 40), hallH, Shade(night ? kNavy : kLacquer, 1));
+  // A roof with upturned eaves, and a smaller one above.
+  const std::uint8_t roof = Shade(night ? kNavy : kStone, night ? 1 : 2);
+  FillTriangle(c, cx - hw / 2 - hw / 5, hallTop + 2, cx + hw / 2 + hw / 5, hallTop + 2, cx, hallTop - hw / 5, roof);
+  FillTriangle(c, cx - hw / 2 - hw / 5, hallTop + 2, cx - hw / 2 - hw / 8, hallTop - hw / 20, cx - hw / 2, hallTop + 2, roof);
+  FillTriangle(c, cx + hw / 2 + hw / 5, hallTop + 2, cx + hw / 2 + hw / 8, hallTop - hw / 20, cx + hw / 2, hallTop + 2, roof);
+  FillRect(c, cx - hw / 4, hallTop - hw / 5 - hallH / 2, hw / 2, hallH / 2 + 2, Shade(night ? kNavy : kLacquer, 3));
+  FillTriangle(c, cx - hw / 3, hallTop - hw / 5 - hallH / 2 + 1, cx + hw / 3, hallTop - hw / 5 - hallH / 2 + 1, cx,
+               hallTop - hw / 5 - hallH / 2 - hw / 8, roof);
+  if (night)
+    for (int k = -2; k <= 2; ++k) FillRect(c, cx + k * hw / 6, hallTop + hallH / 3, 2, 2, Shade(kGold, 9));
+}
+
+// The product name large, gold on a dark outline, centred at (cx, y).
+void DrawProductName(Canvas& c, int cx, int y, int size) {
+  const int w = TextWidth(kProductName, size);
+  // A soft shadow, then the name.
+  DrawText(c, cx - w / 2 + size / 16 + 1, y + size / 16 + 1, kProductName, size, Shade(kWood, 0));
+  DrawText(c, cx - w / 2, y, kProductName, size, Shade(kGold, 8), Shade(kLacquer, 1));
+}
+
+void DrawLandscape(Canvas& c, int time, std::uint32_t seed, bool city) {
+  const int horizon = c.height * 3 / 5;
+  DrawSky(c, time, horizon, seed);
+  if (time == 0) DrawStars(c, horizon, seed);
+  DrawRidges(c, horizon, 3, seed, time);
+  // The plain, lighter towards the viewer, and the river across it.
+  if (time == 0)
+    Gradient(c, horizon, c.height, kPine, 1, 3);
+  else
+    Gradient(c, horizon, c.height, kGrass, 4, 7);
+  for (int k = 0; k < c.width * (c.height - horizon) / 400; ++k) {
+    const std::uint32_t h = Hash(seed, 5000 + static_cast<std::uint32_t>(k));
+    const int x = static_cast<int>(h % static_cast<std::uint32_t>(c.width));
+    const int y = horizon + static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.height - horizon));
+    c.Put(x, y, time == 0 ? Shade(kPine, 0) : Shade(kLeaf, 3));  // tufts
+  }
+  for (int x = 0; x < c.width; ++x) {
+    const int y = horizon + (c.height - horizon) / 2 + (Noise(seed ^ 9u, x, 0, std::max(8, c.width / 5)) - 128) * (c.height - horizon) / 600;
+    FillRect(c, x, y, 1, std::max(2, c.height / 40), Shade(kWater, time == 0 ? 3 : 6));
+  }
+  if (city) DrawWalledCity(c, c.width * 2 / 3, horizon + c.height / 12, c.width / 3, time);
+}
+
+}  // namespace
+
+bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
+  const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
+  const PictureShape& s = r.shape;
+  if (r.id == 242) {
+    // The logo: the pivot star over the hills at night, and the name.
+    DrawLandscape(c, 0, seed, false);
+    DrawDipper(c, c.width / 6, c.height / 7, 4);
+    DrawProductName(c, c.width / 2, c.height * 2 / 5, 96);
+    return true;
+  }
+  if (r.id == 224 || (StartsWith(r.fileName, "G_Start") && s.width == 1024)) {
+    DrawLandscape(c, r.id == 224 ? 1 : static_cast<int>(seed % 3), seed, true);
+    DrawDipper(c, c.width / 8, c.height / 10, 5);
+    if (r.id == 224) DrawProductName(c, c.width / 2, c.height / 6, 128);
+    return true;
+  }
+  if (StartsWith(r.fileName, "G_EXRev") || StartsWith(r.fileName, "G_SSEnd")) {
+    // Endings: the realm at peace under the morning sky.
+    DrawLandscape(c, 2, seed, true);
+    DrawProductName(c, c.width / 2, c.height / 12, 64);
+    return true;
+  }
+  if (StartsWith(r.fileName, "G_M8Titl") && s.sprite) {
+    // Pieces of the title animation: drifting clouds.
+    FillRect(c, 0, 0, c.width, c.height, kClear);
+    for (int k = 0; k < 6; ++k) {
+      const std::uint32_t h = Hash(seed, static_cast<std::uint32_t>(k));
+      const int cx = static_cast<int>(h % static_cast<std::uint32_t>(c.width));
+      const int cy = c.height / 2 + static_cast<int>((h >> 10) % static_cast<std::uint32_t>(c.height / 3 + 1)) - c.height / 6;
+      FillEllipse(c, cx, cy, c.width / 8, c.height / 6, Shade(kSnow, 6 + k % 3));
+    }
+    return true;
+  }
+  if (StartsWith(r.fileName, "G_Ev") || StartsWith(r.fileName, "G_Stl")) {
+    // Event pictures: a landscape by the id's hour, some with a city.
+    DrawLandscape(c, static_cast<int>(seed % 3), seed, seed % 4 < 2);
+    Bevel(c, 0, 0, c.width, c.height, kWood, 2, false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tavo::tool::art

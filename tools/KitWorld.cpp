@@ -1,0 +1,180 @@
+#include "tools/KitWorld.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "tools/KitArt.h"
+
+namespace tavo::tool {
+
+namespace {
+
+struct Glyph {
+  const char* hanzi;
+  const char* reading;
+};
+constexpr Glyph kCityFirst[] = {{"東", "dong"},  {"西", "xi"},  {"南", "nan"},   {"北", "bei"},
+                                {"上", "shang"}, {"下", "xia"}, {"長", "chang"}, {"平", "ping"},
+                                {"安", "an"},    {"新", "xin"}, {"清", "qing"},  {"白", "bai"}};
+constexpr Glyph kCitySecond[] = {{"陽", "yang"}, {"陵", "ling"}, {"城", "cheng"}, {"原", "yuan"},  {"川", "chuan"},
+                                 {"口", "kou"},  {"關", "guan"}, {"谷", "gu"},    {"江", "jiang"}, {"亭", "ting"}};
+constexpr Glyph kProvince[] = {{"雲", "yun"}, {"霞", "xia"},  {"松", "song"}, {"柏", "bo"},   {"梅", "mei"},
+                               {"蘭", "lan"}, {"楓", "feng"}, {"竹", "zhu"},  {"泉", "quan"}, {"嵐", "lan"},
+                               {"鶴", "he"},  {"龍", "long"}, {"虎", "hu"},   {"鳳", "feng"}, {"麟", "lin"},
+                               {"玉", "yu"},  {"金", "jin"},  {"翠", "cui"}};
+constexpr const char* kSpotEnd[] = {"嶺", "坡", "渡", "峽", "灘", "林", "丘", "澤"};
+
+constexpr int kCellW = kWorldWidth / kWorldGridW;
+constexpr int kCellH = kWorldHeight / kWorldGridH;
+constexpr int kRivers = 3;
+
+void AddLink(KitWorld& w, int a, int b, int kind, int& spots) {
+  int sa = 0, sb = 0;
+  while (sa < kNeighbourSlots && w.neighbour[a][sa] >= 0) ++sa;
+  while (sb < kNeighbourSlots && w.neighbour[b][sb] >= 0) ++sb;
+  if (sa == kNeighbourSlots || sb == kNeighbourSlots || spots >= kSpotCount) return;
+  w.neighbour[a][sa] = b;
+  w.neighbour[b][sb] = a;
+  w.route[a][sa] = w.route[b][sb] = kind;
+  w.spot[a][sa] = w.spot[b][sb] = spots;
+  KitPlace& p = w.places[static_cast<std::size_t>(spots++)];
+  p.from = a;
+  p.to = b;
+  p.x = (w.x[a] + w.x[b]) / 2;
+  p.y = (w.y[a] + w.y[b]) / 2;
+}
+
+// The river k: its row gap, where it rises and its course.
+int RiverGap(int k) { return 1 + (k * 2) % (kWorldGridH - 1); }
+int RiverSource(std::uint32_t seed, int k) { return 40 + static_cast<int>(art::Hash(seed, 900 + k) % 300); }
+int RiverY(std::uint32_t seed, int k, int mx) {
+  return RiverGap(k) * kCellH + (art::Noise(seed ^ (0xA511E9B3u + k), mx, 0, 90) - 128) * 22 / 128;
+}
+
+std::unique_ptr<KitWorld> Build(std::uint32_t seed) {
+  auto w = std::make_unique<KitWorld>();
+  w->seed = seed;
+  KitRandom rnd(seed * 7919u + 0x51ED270Bu);
+  // Cities on a loose grid, each within its own cell and clear of the rivers
+  // that run along the gaps between the rows.
+  for (int c = 0; c < kToshiCount; ++c) {
+    const int gx = c % kWorldGridW, gy = c / kWorldGridW;
+    w->x[c] = gx * kCellW + kCellW / 2 + rnd.Range(-28, 28);
+    w->y[c] = gy * kCellH + kCellH / 2 + rnd.Range(-26, 26);
+  }
+  for (auto& row : w->neighbour) row.fill(-1);
+  for (auto& row : w->spot) row.fill(-1);
+  for (auto& row : w->route) row.fill(0);
+  // Each city joined to its right and lower neighbours, with a few
+  // diagonals; so the map is connected and symmetric.
+  int spots = 0;
+  for (int gy = 0; gy < kWorldGridH; ++gy)
+    for (int gx = 0; gx < kWorldGridW; ++gx) {
+      const int c = gy * kWorldGridW + gx;
+      auto kind = [&] { return rnd.Chance(60) ? 0 : rnd.Range(1, 4); };
+      if (gx + 1 < kWorldGridW) AddLink(*w, c, c + 1, kind(), spots);
+      if (gy + 1 < kWorldGridH) AddLink(*w, c, c + kWorldGridW, kind(), spots);
+      if (gx + 1 < kWorldGridW && gy + 1 < kWorldGridH && rnd.Chance(25))
+        AddLink(*w, c, c + kWorldGridW + 1, kind(), spots);
+    }
+  std::set<int> taken;
+  for (int c = 0; c < kToshiCount; ++c) {
+    int pick;
+    do {
+      pick = rnd.Int(static_cast<int>(std::size(kCityFirst) * std::size(kCitySecond)));
+    } while (!taken.insert(pick).second);
+    const auto& first = kCityFirst[pick / static_cast<int>(std::size(kCitySecond))];
+    const auto& second = kCitySecond[pick % static_cast<int>(std::size(kCitySecond))];
+    w->cityName[c] = std::string(first.hanzi) + second.hanzi;
+    w->cityReading[c] = std::string(first.reading) + second.reading;
+  }
+  // Province p: three neighbouring cities of one grid row.
+  for (int p = 0; p < kShuuCount; ++p) {
+    w->provinceName[p] = std::string(kProvince[p].hanzi) + "州";
+    w->provinceReading[p] = std::string(kProvince[p].reading) + "zhou";
+    const int row = p / 3, col = (p % 3) * 3;
+    for (int s = 0; s < 3; ++s) {
+      w->provinceCities[p][s] = row * kWorldGridW + col + s;
+      w->province[row * kWorldGridW + col + s] = p;
+    }
+  }
+  for (int i = 0; i < kSpotCount; ++i) {
+    KitPlace& place = w->places[static_cast<std::size_t>(i)];
+    std::string name = std::string(kProvince[i % kShuuCount].hanzi) + kSpotEnd[(i / kShuuCount) % std::size(kSpotEnd)];
+    if (i >= kShuuCount * static_cast<int>(std::size(kSpotEnd)))
+      name = std::string(kCityFirst[i % std::size(kCityFirst)].hanzi) + name;
+    place.name = name;
+    place.fieldNumber = rnd.Int(20);
+    place.layoutNumber = rnd.Int(7);
+  }
+  return w;
+}
+
+}  // namespace
+
+int KitWorld::Elevation(int mx, int my) const {
+  int e = 90 + art::Noise2(seed, mx, my, 180) * 100 / 255;
+  // Ranges of hills and mountains.
+  const int ridge = art::Noise(seed ^ 0x3C6EF372u, mx, my, 110);
+  if (ridge > 140) e += (ridge - 140) * 6 / 5;
+  // Cities stand on open land.
+  const int gx = std::clamp(mx / kCellW, 0, kWorldGridW - 1), gy = std::clamp(my / kCellH, 0, kWorldGridH - 1);
+  for (int yy = std::max(0, gy - 1); yy <= std::min(kWorldGridH - 1, gy + 1); ++yy)
+    for (int xx = std::max(0, gx - 1); xx <= std::min(kWorldGridW - 1, gx + 1); ++xx) {
+      const int c = yy * kWorldGridW + xx;
+      const int dx = mx - x[c], dy = my - y[c];
+      const int d2 = dx * dx + dy * dy;
+      if (d2 < 30 * 30) e = std::max(e, 110 - d2 / 30);
+      if (d2 < 20 * 20) e = std::min(e, 150);
+    }
+  // The coast runs just beyond the outer cities of the east and the south.
+  const int edge = 26 + (art::Noise(seed ^ 0x1B873593u, mx, my, 60) - 128) / 6;
+  const int east = mx - (x[gy * kWorldGridW + kWorldGridW - 1] + edge);
+  const int south = my - (y[(kWorldGridH - 1) * kWorldGridW + gx] + edge);
+  const int shore = std::max(east, south);
+  if (shore > 0) e = std::min(e, KitWorld::kSeaLevel - 1 - shore);
+  return std::clamp(e, 0, 255);
+}
+
+bool KitWorld::IsRiver(int mx, int my) const {
+  for (int k = 0; k < kRivers; ++k) {
+    if (mx < RiverSource(seed, k)) continue;
+    const int width = 2 + (mx - RiverSource(seed, k)) / 300;
+    if (std::abs(my - RiverY(seed, k, mx)) <= width) return true;
+  }
+  return false;
+}
+
+const KitWorld& GetKitWorld(std::uint32_t seed) {
+  static std::mutex mutex;
+  static std::map<std::uint32_t, std::unique_ptr<KitWorld>> worlds;
+  std::lock_guard lock(mutex);
+  auto& slot = worlds[seed];
+  if (!slot) slot = Build(seed);
+  return *slot;
+}
+
+}  // namespace tavo::tool
+
+namespace tavo::tool {
+
+int GetKitFieldTerrain(std::uint32_t seed, int field, int x, int y) {
+  const std::uint32_t s = art::Hash(seed, 0xF1E1Du + static_cast<std::uint32_t>(field));
+  // The river crosses where the field's hash puts it; a road runs across.
+  const int riverX = 4 + static_cast<int>(s % 12) + (art::Noise(s, 0, y * 8, 40) - 128) / 40;
+  if (field % 3 != 2 && x == riverX) return kFieldRiver;
+  const int roadY = 3 + static_cast<int>((s >> 8) % 14);
+  if (y == roadY) return kFieldRoad;
+  if (field < 20 && x >= 15 && x <= 17 && y >= 2 && y <= 4) return kFieldCastle;
+  const int e = art::Noise2(s, x * 16, y * 16, 96);
+  if (e > 200) return kFieldMountain;
+  if (e > 165) return kFieldHill;
+  const int wood = art::Noise(s ^ 0xABCDu, x * 16, y * 16, 64);
+  if (wood > 170) return kFieldForest;
+  return wood > 110 ? kFieldGrass : kFieldPlain;
+}
+
+}  // namespace tavo::tool
