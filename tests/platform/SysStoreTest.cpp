@@ -30,11 +30,12 @@ std::string ReadText(const std::string& path) {
 
 using SysFiles = PlatformTest;
 
-TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndUserFolderShadowsData) {
+TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndTheDataSetIsNeverShadowed) {
   WriteText(root_ + "/data/P_SMAP.gd", "data");
   WriteText(root_ + "/data/Movie/opening.avi", "movie");
   WriteText(root_ + "/data/M_Msg.gd", "messages");
-  WriteText(root_ + "/home/m_msg.GD", "user copy");
+  WriteText(root_ + "/home/m_msg.GD", "damaged user copy");
+  WriteText(root_ + "/home/D_Save01.gd", "a save");
   struct Case {
     const char* asked;
     const char* found;  // relative to the temporary root, nullptr = not found
@@ -43,7 +44,8 @@ TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndUserFolderShadowsData) {
       {"P_SMAP.gd", "/data/P_SMAP.gd"},
       {"movie\\OPENING.AVI", "/data/Movie/opening.avi"},
       {"MOVIE/opening.avi", "/data/Movie/opening.avi"},
-      {"M_Msg.gd", "/home/m_msg.GD"},  // the user folder is searched first
+      {"M_Msg.gd", "/data/M_Msg.gd"},  // a copy in the user folder does not shadow the data set
+      {"d_save01.gd", "/home/D_Save01.gd"},  // what the game wrote is read back from the user folder
       {"missing.gd", nullptr},
       {"../data/P_SMAP.gd", nullptr},  // no climbing out of the folders
       {"/etc/passwd", nullptr},
@@ -71,7 +73,7 @@ TEST_F(SysFiles, WildcardSearchFindsScenarioFilesInBothFolders) {
   WriteText(root_ + "/home/D_SN001.GD", "user");
   WriteText(root_ + "/home/D_Sn004.gd", "user");
   auto found = tavo::sys::FindDataFiles("D_Sn???.gd");
-  std::vector<std::string> expected = {root_ + "/home/D_SN001.GD", root_ + "/data/d_sn002.GD",
+  std::vector<std::string> expected = {root_ + "/data/D_Sn001.gd", root_ + "/data/d_sn002.GD",
                                        root_ + "/home/D_Sn004.gd"};
   EXPECT_EQ(found, expected);
 
