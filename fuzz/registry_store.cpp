@@ -7,6 +7,7 @@
 
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
+#include "fuzz/FuzzFiles.h"
 
 namespace {
 void Walk(HKEY key, int depth) {
@@ -30,8 +31,7 @@ void Walk(HKEY key, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/tavo-fuzz-registry-XXXXXX";
-  if (::mkdtemp(dir)) ::setenv("TAVO_HOME", dir, 1);
+  fuzz::UsePrivateFolders();
   return 0;
 }
 

@@ -146,22 +146,11 @@ std::string FontEngine::FontPath() {
 }
 
 bool FontEngine::SetExtraFontFile(const std::string& path) {
-  impl_->Open();
-  if (impl_->extra) {
-    FT_Done_Face(impl_->extra);
-    impl_->extra = nullptr;
-  }
-  // Drop cached user-defined glyphs (boxes or the old font's).
-  for (auto it = impl_->cache.begin(); it != impl_->cache.end();) {
-    char32_t u = static_cast<char32_t>(it->first & 0x1FFFFF);
-    it = (u >= 0xE000 && u <= 0xF8FF) ? impl_->cache.erase(it) : std::next(it);
-  }
-  impl_->extraBytes.clear();
-  if (path.empty() || !impl_->lib) return false;
   // Read whole through the file layer: only a regular file of a sane size,
-  // and never a wait on a FIFO.
-  if (!tavo::sys::ReadWholeFile(path, impl_->extraBytes, nullptr, 64u << 20)) return false;
-  return SetExtraFontData(std::move(impl_->extraBytes));
+  // and never a wait on a FIFO. Without one, user-defined characters are boxes.
+  std::vector<std::uint8_t> bytes;
+  if (!path.empty()) tavo::sys::ReadWholeFile(path, bytes, nullptr, 64u << 20);
+  return SetExtraFontData(std::move(bytes));
 }
 
 bool FontEngine::SetExtraFontData(std::vector<std::uint8_t> bytes) {
@@ -170,6 +159,7 @@ bool FontEngine::SetExtraFontData(std::vector<std::uint8_t> bytes) {
     FT_Done_Face(impl_->extra);
     impl_->extra = nullptr;
   }
+  // Drop cached user-defined glyphs (boxes or the old font's).
   for (auto it = impl_->cache.begin(); it != impl_->cache.end();) {
     char32_t u = static_cast<char32_t>(it->first & 0x1FFFFF);
     it = (u >= 0xE000 && u <= 0xF8FF) ? impl_->cache.erase(it) : std::next(it);
