@@ -1,13 +1,13 @@
 #include "engine/GameFile.h"
 
-#include "platform/sys/Files.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/sys/Files.h"
 
 namespace {
 

@@ -82,7 +82,7 @@ class CGameFile {
  private:
   void NoteWriteFailure(const tavo::sys::AtomicFile& writer);
   std::FILE* fp_ = nullptr;
-  std::string path_;  // the resolved target
+  std::string path_;                               // the resolved target
   std::unique_ptr<tavo::sys::AtomicFile> writer_;  // set while writing through a temporary file
   bool failed_ = false;
   int writeErrno_ = 0;

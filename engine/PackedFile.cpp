@@ -147,8 +147,8 @@ DWORD CPackedFile::ReadEntry(int i, std::vector<BYTE>& out, DWORD limit) {
   DWORD capacity = 0;
   auto grow = [&out, &capacity, &e](DWORD needed) -> BYTE* {
     if (needed > capacity) {
-      capacity = static_cast<DWORD>(std::min<std::uint64_t>(
-          e.size, std::max<std::uint64_t>({needed, std::uint64_t{capacity} * 2, 65536})));
+      capacity = static_cast<DWORD>(
+          std::min<std::uint64_t>(e.size, std::max<std::uint64_t>({needed, std::uint64_t{capacity} * 2, 65536})));
       out.resize(capacity);
     }
     return out.data();

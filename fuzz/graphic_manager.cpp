@@ -19,7 +19,7 @@
 
 namespace {
 
-std::vector<std::string> g_names;          // palettes, then image files
+std::vector<std::string> g_names;  // palettes, then image files
 std::map<std::string, std::vector<std::uint8_t>> g_original;
 
 }  // namespace

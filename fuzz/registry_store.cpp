@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzFiles.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
-#include "fuzz/FuzzFiles.h"
 
 namespace {
 void Walk(HKEY key, int depth) {

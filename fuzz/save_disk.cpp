@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FuzzLoad load(name);
   if (load.Read(scenario)) {
-    const BodyLayout layout = scenario ? BodyLayout::Scenario : load.Extended() ? BodyLayout::Extended : BodyLayout::Base;
+    const BodyLayout layout = scenario          ? BodyLayout::Scenario
+                              : load.Extended() ? BodyLayout::Extended
+                                                : BodyLayout::Base;
     if (load.Body().size() != static_cast<std::size_t>(BodySize(layout))) __builtin_trap();
     ReadWholeBody(*doc->data, layout, load.Body().data());
   }

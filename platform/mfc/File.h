@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/sys/Files.h"
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
+#include "platform/sys/Files.h"
 
 class CException : public CObject {
   DECLARE_DYNAMIC(CException)
