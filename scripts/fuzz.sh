@@ -46,7 +46,27 @@ if [ -z "$(ls -A "$corpus")" ]; then
       { printf '\004'; cat "$build/seed-blocks"/*.bin; } >"$corpus/all" ;;
     image_files)
       seed palette '\000' "$kit/P_M1Def.gd"
-      seed image '\001' "$kit/G_Btn01.gd" ;;
+      seed image '\001' "$kit/G_Btn01.gd"
+      # Small BMP pictures (8 and 24 bits) for the plain, buffered and map readers.
+      python3 - "$build/seed-bmp" <<'PY'
+import os, struct, sys
+os.makedirs(sys.argv[1], exist_ok=True)
+def bmp(bits, w, h):
+    stride = (w * bits // 8 + 3) & ~3
+    colours = 256 if bits == 8 else 0
+    offset = 54 + 4 * colours
+    pixels = bytes((x * 7 + y * 13) & 0xFF for y in range(h) for x in range(stride))
+    table = b"".join(bytes((i, 255 - i, i // 2, 0)) for i in range(colours))
+    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, 0, len(pixels), 0, 0, colours, 0)
+    return head + info + table + pixels
+for name, data in (("bmp8", bmp(8, 48, 40)), ("bmp24", bmp(24, 48, 40))):
+    open(os.path.join(sys.argv[1], name), "wb").write(data)
+PY
+      for kind in 2 3 4; do
+        seed "bmp8-$kind" "\00$kind" "$build/seed-bmp/bmp8"
+        seed "bmp24-$kind" "\00$kind" "$build/seed-bmp/bmp24"
+      done ;;
     graphic_manager)
       seed palette '\000\000' "$kit/P_M1Def.gd"
       seed buttons '\000\330' "$kit/G_Btn01.gd"
