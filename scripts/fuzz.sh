@@ -34,8 +34,8 @@ seed() { # NAME PREFIX FILE
   { printf "$2"; cat "$3"; } >"$corpus/$1"
 }
 
+[ -f "$kit/M_Msg.gd" ] || "$build/tools/tavo-tool" datakit "$kit" >/dev/null
 if [ -z "$(ls -A "$corpus")" ]; then
-  [ -f "$kit/M_Msg.gd" ] || "$build/tools/tavo-tool" datakit "$kit" >/dev/null
   case $target in
     packedfile)
       seed msg '' "$kit/M_Msg.gd"
