@@ -90,12 +90,17 @@ void ShowMessage(const char* text, int waitCode) {
   (show ? show : PlatformShowMessage)(text, waitCode);
 }
 
-// Puts a failure text into the slot task's buffer, cut to its size.
-void PutMessage(CTask* parent, const char* format, const char* fileName) {
+// Puts a failure text into the slot task's buffer, cut to its size; a
+// reason, when there is one, follows on its own line.
+void PutMessage(CTask* parent, const char* format, const char* fileName, const char* reason = nullptr) {
   CString* buffer = GetTaskMessageBuffer(parent);
   if (!buffer) return;
   CString text;
   text.Format(format, fileName);
+  if (reason && *reason) {
+    text += "\n";
+    text += reason;
+  }
   char cut[kMessageBufferSize] = {};
   StoreBig5(cut, kMessageBufferSize - 1, text);
   *buffer = cut;
@@ -411,15 +416,15 @@ bool CSaveTask::WriteFile() {
     ok = header.Write(file);
     ScrambleBody(kBodyKeyText, m_body.data(), static_cast<int>(m_body.size()));
     ok = ok && file.WriteBytes(m_body.data(), static_cast<UINT>(m_body.size())) == m_body.size();
-    if (ok) {
-      ok = file.Close();
+    if (ok || file.HasError()) {
+      ok = file.Close() && ok;  // a failed write is dropped there, with its reason
     } else {
       file.Abort();
     }
   }
   if (!ok) {
     ClearFileOpOk();
-    PutMessage(GetParent(), kSaveCreateFailed, m_fileName);
+    PutMessage(GetParent(), kSaveCreateFailed, m_fileName, DescribeWriteFailure(file.GetWriteFailure()));
   }
   return ok;
 }

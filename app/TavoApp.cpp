@@ -14,6 +14,7 @@
 #include "app/UserReport.h"
 #include "app/VOCtrl.h"
 #include "engine/FontCache.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/MessageDIB.h"
 #include "engine/MessageManager.h"
@@ -71,6 +72,29 @@ constexpr const char* kFailedFormat =
     "C";  // %s失敗。
 
 void ShowFailure(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
+
+// The one line on standard error that names the file and the reason.
+void ReportStartupFailure(const std::string& reason) {
+  if (!reason.empty()) std::fprintf(stderr, "tavo: %s\n", reason.c_str());
+}
+
+// No data set anywhere: say where it was looked for and how to make one.
+void ReportMissingDataSet() {
+  if (tavo::sys::HasDataSet(tavo::sys::DataFolder())) return;
+  std::string searched;
+  for (const auto& folder : tavo::sys::DataFolderCandidates()) searched += (searched.empty() ? "" : ", ") + folder;
+  std::fprintf(stderr,
+               "tavo: no game data (M_Msg.gd) in any of: %s\n"
+               "tavo: make the sample set with \"tavo-tool datakit DIR\" and start with TAVO_DATA=DIR\n",
+               searched.c_str());
+}
+
+// 遊戲的使用者資料夾無法寫入，將無法儲存進度。
+constexpr const char* kUserFolderUnwritable =
+    "\xB9"
+    "C\xC0\xB8\xAA\xBA\xA8\xCF\xA5\xCE\xAA\xCC\xB8\xEA\xAE\xC6\xA7\xA8\xB5L\xAAk\xBCg\xA4J\xA1"
+    "A\xB1N\xB5L\xAAk\xC0x\xA6s\xB6i\xAB\xD7\xA1"
+    "C";
 
 // The world's profile values live in the application's "Data" section.
 class CAppWorldServices : public CWorldServices {
@@ -401,6 +425,8 @@ BOOL CTavoApp::InitSubsystems() {
     CString text;
     text.Format(kFailedFormat, kGraphicStep);
     ShowFailure(text);
+    ReportStartupFailure(GetGraphicManager().GetError());
+    ReportMissingDataSet();
     return FALSE;
   }
   if (!InitSound(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr)) {
@@ -408,7 +434,12 @@ BOOL CTavoApp::InitSubsystems() {
     if (!HasSEDevice()) ShowFailure(kNoSoundText);
   }
   // Each failure is shown through the message-script alert as "%s失敗。".
-  if (!CreateMessageManagers(m_messages, m_bushouMessages)) return FALSE;
+  std::string reason;
+  if (!CreateMessageManagers(m_messages, m_bushouMessages, &reason)) {
+    ReportStartupFailure(reason);
+    ReportMissingDataSet();
+    return FALSE;
+  }
   SetMessageManagers(m_messages.get(), m_bushouMessages.get());
   // The message scripts ask the world for officers, relations and the date.
   InstallWorldMessageWorld();
@@ -427,21 +458,46 @@ BOOL CTavoApp::RunLauncher() {
   }
 }
 
+void CTavoApp::CheckUserFolder() {
+  const std::string folder = tavo::sys::UserFolder();
+  tavo::sys::RemoveStaleTemporaryFiles(folder);
+  tavo::sys::WriteFailure failure = tavo::sys::WriteFailure::None;
+  std::string error;
+  if (tavo::sys::CheckFolderWritable(folder, &failure, &error)) return;
+  CString text(kUserFolderUnwritable);
+  if (*DescribeWriteFailure(failure)) {
+    text += "\n";
+    text += DescribeWriteFailure(failure);
+  }
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  std::fprintf(stderr, "tavo: the user folder cannot be written: %s\n", error.c_str());
+}
+
+int CTavoApp::ExitInstance() {
+  const int code = CGameApp::ExitInstance();
+  return m_startupFailed ? 1 : code;
+}
+
 BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
+  CheckUserFolder();
   WriteUserReport();
   // The report goes to disk once, with what start-up found, however it ends.
   struct ReportAtTheEnd {
     ~ReportAtTheEnd() { FlushUserReport(); }
   } report;
+  m_startupFailed = true;  // until the steps below are through
   if (!CheckDisplay()) return FALSE;
   if (!InitSubsystems()) return FALSE;
-  if (!RunLauncher()) return FALSE;
+  m_startupFailed = false;
+  if (!RunLauncher()) return FALSE;  // the player chose to quit
+  m_startupFailed = true;
   if (!SetUpDisplayMode()) return FALSE;
   m_fonts = std::make_unique<CMessageFontCache>();
   if (!m_fonts->Create()) {
     m_fonts.reset();
     return FALSE;
   }
+  m_startupFailed = false;
   // Text sprites without a font of their own write in the first font.
   if (auto* font = static_cast<CFont*>(m_fonts->GetFont(0))) {
     LOGFONT lf;

@@ -79,9 +79,14 @@ class CTavoApp : public CGameApp {
   BOOL OnStartup(CCommandLineInfo& commandLine) override;
   BOOL OnMainWindowCreated() override;
   int OnExit() override;
+  // 1 when start-up failed (the data, the display), else the loop's code.
+  int ExitInstance() override;
 
   // ---- start-up steps (each shows its own message on failure) ----
   BOOL InitSubsystems();
+  // Clears what killed writers left in the user folder and tells the player
+  // once when the folder cannot be written (the game still starts).
+  void CheckUserFolder();
   // The launcher: full screen, window or quit. False ends the program.
   BOOL RunLauncher();
 
@@ -156,6 +161,7 @@ class CTavoApp : public CGameApp {
   std::unique_ptr<CMessageManager> m_bushouMessages;
   std::unique_ptr<CMessageFontCache> m_fonts;
   std::unique_ptr<CHelpManager> m_help[2];
+  bool m_startupFailed = false;
 };
 
 // The application object when it is a CTavoApp.

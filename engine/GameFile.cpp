@@ -1,14 +1,13 @@
 #include "engine/GameFile.h"
 
-#include "platform/sys/Files.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+
+#include "platform/sys/Files.h"
 
 namespace {
 
@@ -19,43 +18,6 @@ std::string DefaultResolver(const char* name, bool forWriting) {
 }
 
 GameFileResolver g_resolver = &DefaultResolver;
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// A new temporary file beside the target, so the final rename stays on one
-// file system.
-std::FILE* CreateTemporary(const std::string& target, std::string& tempPath) {
-  std::string pattern = target + ".tmpXXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return nullptr;
-  ::fchmod(fd, 0644);
-  std::FILE* fp = ::fdopen(fd, "w+b");
-  if (!fp) {
-    ::close(fd);
-    std::remove(pattern.c_str());
-    return nullptr;
-  }
-  tempPath = pattern;
-  return fp;
-}
-
-bool CopyInto(const std::string& from, std::FILE* to) {
-  std::FILE* src = std::fopen(from.c_str(), "rb");
-  if (!src) return false;
-  char buffer[16384];
-  bool ok = true;
-  for (;;) {
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, src);
-    if (n > 0 && std::fwrite(buffer, 1, n, to) != n) ok = false;
-    if (n < sizeof buffer) break;
-  }
-  if (std::ferror(src)) ok = false;
-  std::fclose(src);
-  return ok && std::fseek(to, 0, SEEK_SET) == 0;
-}
 
 }  // namespace
 
@@ -68,48 +30,68 @@ CGameFile::~CGameFile() { Close(); }
 BOOL CGameFile::Open(const char* name, UINT flags) {
   if (!name || !*name) return FALSE;
   Close();
+  error_.clear();
+  writeFailure_ = tavo::sys::WriteFailure::None;
   flags |= modeRead;
   const bool writing = (flags & (modeWrite | modeCreate)) != 0;
   const std::string path = ResolveGameFileName(name, writing);
   if (path.empty()) return FALSE;
   failed_ = false;
+  writeErrno_ = 0;
   if (!writing) {
-    if (!IsRegularFile(path)) return FALSE;
-    fp_ = std::fopen(path.c_str(), "rb");
+    fp_ = tavo::sys::OpenRegularStream(path, &error_);
     if (!fp_) return FALSE;
     path_ = path;
     return TRUE;
   }
   // Without create, the file must exist and its bytes carry over.
-  if (!(flags & modeCreate) && !IsRegularFile(path)) return FALSE;
-  std::string temp;
-  std::FILE* fp = CreateTemporary(path, temp);
-  if (!fp) return FALSE;
-  if (!(flags & modeCreate) && !CopyInto(path, fp)) {
-    std::fclose(fp);
-    std::remove(temp.c_str());
+  auto writer = std::make_unique<tavo::sys::AtomicFile>();
+  tavo::sys::AtomicFile::Options options;
+  options.keepContents = options.mustExist = !(flags & modeCreate);
+  options.createFolders = false;
+  if (!writer->Open(path, options)) {
+    NoteWriteFailure(*writer);
+    return FALSE;
+  }
+  // The stream works on its own descriptor of the temporary file; the writer
+  // keeps the first for the sync and the rename.
+  const int fd = ::dup(writer->Descriptor());
+  std::FILE* fp = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
+  if (!fp) {
+    if (fd >= 0) ::close(fd);
+    writer->SetFailed(errno);
+    NoteWriteFailure(*writer);
     return FALSE;
   }
   fp_ = fp;
   path_ = path;
-  tempPath_ = temp;
+  writer_ = std::move(writer);
   return TRUE;
+}
+
+void CGameFile::NoteWriteFailure(const tavo::sys::AtomicFile& writer) {
+  error_ = writer.Error();
+  writeFailure_ = writer.Failure();
 }
 
 BOOL CGameFile::Close() {
   if (!fp_) return TRUE;
   bool ok = !failed_;
-  if (!tempPath_.empty() && std::fflush(fp_) != 0) ok = false;
-  if (std::fclose(fp_) != 0) ok = false;
+  int err = writeErrno_;
+  if (writer_ && std::fflush(fp_) != 0) {
+    ok = false;
+    if (!err) err = errno;
+  }
+  if (std::fclose(fp_) != 0 && writer_) {
+    ok = false;
+    if (!err) err = errno;
+  }
   fp_ = nullptr;
-  if (!tempPath_.empty()) {
-    if (ok) {
-      std::error_code ec;
-      std::filesystem::rename(tempPath_, path_, ec);
-      if (ec) ok = false;
-    }
-    if (!ok) std::remove(tempPath_.c_str());
-    tempPath_.clear();
+  if (writer_) {
+    if (!ok) writer_->SetFailed(err);
+    ok = writer_->Commit();
+    if (!ok) NoteWriteFailure(*writer_);
+    writer_.reset();
   }
   path_.clear();
   return ok ? TRUE : FALSE;
@@ -119,8 +101,7 @@ void CGameFile::Abort() {
   if (!fp_) return;
   std::fclose(fp_);
   fp_ = nullptr;
-  if (!tempPath_.empty()) std::remove(tempPath_.c_str());
-  tempPath_.clear();
+  writer_.reset();  // drops the temporary file
   path_.clear();
 }
 
@@ -140,7 +121,7 @@ DWORD CGameFile::GetLength() const {
   if (!fp_) return 0;
   struct stat st {};
   // The stream may hold written bytes that have not reached the file yet.
-  if (!tempPath_.empty()) std::fflush(fp_);
+  if (writer_) std::fflush(fp_);
   if (::fstat(::fileno(fp_), &st) != 0) return 0;
   return st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<DWORD>(st.st_size);
 }
@@ -157,12 +138,15 @@ UINT CGameFile::ReadBytes(void* buffer, UINT n) {
 
 UINT CGameFile::WriteBytes(const void* buffer, UINT n) {
   if (!fp_ || !buffer || n == 0) return 0;
-  if (tempPath_.empty()) {
+  if (!writer_) {
     failed_ = true;  // opened for reading only
     return 0;
   }
   const std::size_t put = std::fwrite(buffer, 1, n, fp_);
-  if (put < n) failed_ = true;
+  if (put < n) {
+    if (!failed_) writeErrno_ = errno;
+    failed_ = true;
+  }
   return static_cast<UINT>(put);
 }
 
@@ -239,4 +223,22 @@ void CGameFile::WriteDword(DWORD value, BOOL bigEndian) {
 
 void CGameFile::WriteDword(DWORD value, DWORD offset, BOOL bigEndian) {
   if (Seek(static_cast<LONG>(offset), begin) >= 0) WriteDword(value, bigEndian);
+}
+
+const char* DescribeWriteFailure(tavo::sys::WriteFailure failure) {
+  switch (failure) {
+    case tavo::sys::WriteFailure::DiskFull:
+      return "\xBA\xCF\xBA\xD0\xAA\xC5\xB6\xA1\xA4\xA3\xA8\xAC\xA1"
+             "C";  // 磁碟空間不足。
+    case tavo::sys::WriteFailure::ReadOnly:
+      return "\xBA\xCF\xBA\xD0\xA9\xCE\xB8\xEA\xAE\xC6\xA7\xA8\xACO\xB0\xDF\xC5\xAA\xAA\xBA\xA1"
+             "A\xB5L\xAAk\xBCg\xA4J\xA1"
+             "C";  // 磁碟或資料夾是唯讀的，無法寫入。
+    case tavo::sys::WriteFailure::NotRegular:
+      return "\xA6P\xA6W\xAA\xBA\xB6\xB5\xA5\xD8\xA4\xA3\xACO\xA4@\xAF\xEB\xAA\xBA\xC0\xC9\xAE\xD7\xA1"
+             "A\xB5L\xAAk\xA8\xFA\xA5N\xA1"
+             "C";  // 同名的項目不是一般的檔案，無法取代。
+    default:
+      return "";
+  }
 }

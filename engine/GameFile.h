@@ -6,8 +6,10 @@
 // that replaces the target only when it is closed after a clean write.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "platform/sys/Files.h"
 #include "platform/win/Types.h"
 
 // Maps a file name as the game gives it to a path on this machine. The
@@ -32,7 +34,8 @@ class CGameFile {
   virtual ~CGameFile();
 
   // TRUE when the file is open; FALSE for a null or missing name, a locked
-  // file or a folder that cannot take the temporary file.
+  // file, what is not a regular file, or a folder that cannot take the
+  // temporary file (GetErrorText tells why).
   BOOL Open(const char* name, UINT flags);
   // Harmless when not open. For a file opened for writing, the temporary file
   // replaces the target; FALSE when a write failed (the target is kept).
@@ -71,10 +74,22 @@ class CGameFile {
 
   // Set once a read or write failed for a reason other than the end of file.
   bool HasError() const { return failed_; }
+  // Why the last Open or Close failed: the file and the system's reason.
+  const std::string& GetErrorText() const { return error_; }
+  // For a failed write: disk full, read-only, not a file, or other.
+  tavo::sys::WriteFailure GetWriteFailure() const { return writeFailure_; }
 
  private:
+  void NoteWriteFailure(const tavo::sys::AtomicFile& writer);
   std::FILE* fp_ = nullptr;
-  std::string path_;      // the resolved target
-  std::string tempPath_;  // non-empty while writing through a temporary file
+  std::string path_;                               // the resolved target
+  std::unique_ptr<tavo::sys::AtomicFile> writer_;  // set while writing through a temporary file
   bool failed_ = false;
+  int writeErrno_ = 0;
+  std::string error_;
+  tavo::sys::WriteFailure writeFailure_ = tavo::sys::WriteFailure::None;
 };
+
+// The reason of a failed write as the player reads it (Big5), to follow the
+// "cannot create" message; empty when there is nothing more to say.
+const char* DescribeWriteFailure(tavo::sys::WriteFailure failure);

@@ -44,7 +44,8 @@ BOOL CGraphicFile::Open(const char* name) {
   Close();
   m_error.clear();
   const std::string shown = name ? name : "(null)";
-  if (!CGameFile::Open(name, modeRead)) return Refuse("cannot open " + shown), FALSE;
+  if (!CGameFile::Open(name, modeRead))
+    return Refuse(GetErrorText().empty() ? "cannot open " + shown : GetErrorText()), FALSE;
   const std::int64_t length = GetLength();
   BYTE head[4];
   if (ReadAt(0, head, 4) != 4) return Refuse(shown + ": no entry count"), FALSE;

@@ -262,7 +262,8 @@ void CMessageManager::AssignParam() {
   }
 }
 
-bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines) {
+bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines,
+                           std::string* reason) {
   constexpr const char* kFailed =
       "%s\xA5\xA2\xB1\xD1\xA1"
       "C";  // %s失敗。
@@ -272,12 +273,14 @@ bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::uniqu
   if (!general) {
     failure = "\xBDT\xABO\xB0T\xAE\xA7\xA5\xCE\xB0O\xBE\xD0\xC5\xE9";  // 確保訊息用記憶體
   } else if (!general->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) {
+    if (reason) *reason = general->GetError();
     failure = "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z";  // 初期化訊息管理
   } else {
     officerLines.reset(new (std::nothrow) CMessageManager(kBushouMessageFileName));
     if (!officerLines) {
       failure = "\xBDT\xABO\xAAZ\xB1N\xB0T\xAE\xA7\xA5\xCE\xB0O\xBE\xD0\xC5\xE9";  // 確保武將訊息用記憶體
     } else if (!officerLines->Open(kBushouMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) {
+      if (reason) *reason = officerLines->GetError();
       // This step's text is complete as it stands.
       general.reset();
       officerLines.reset();
@@ -288,6 +291,7 @@ bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::uniqu
     }
   }
   if (!failure) return true;
+  if (reason && reason->empty()) *reason = "out of memory for the message files";
   std::snprintf(text, sizeof text, kFailed, failure);
   general.reset();
   officerLines.reset();

@@ -111,7 +111,8 @@ constexpr LONG kMessageBufferSize = 0x10000;
 // The start-up step of the message files: makes and opens both managers.
 // A failure is shown through the message-script alert as "%s失敗。" with the
 // step's name, both managers are deleted and false is returned.
-bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines);
+bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines,
+                           std::string* reason = nullptr);
 
 // The application's two managers, installed at start-up.
 void SetMessageManagers(CMessageManager* general, CMessageManager* officerLines);

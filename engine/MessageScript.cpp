@@ -77,9 +77,12 @@ void CMessageScript::Close() {
 BOOL CMessageScript::Open(int highestBlock, LONG blockArea, LONG bufferSize) {
   if (fileName_.empty()) return FALSE;
   Close();
+  error_.clear();
   // Block 0 must fit before the block area, and the area needs room.
-  if (!file_.Open(fileName_.c_str(), CGameFile::modeRead) || blockArea < 2 || bufferSize <= blockArea + 2 ||
-      file_.GetEntryCount() < 1 || file_.GetEntrySize(0) > static_cast<DWORD>(blockArea) || file_.GetEntrySize(0) < 2) {
+  const bool opened = file_.Open(fileName_.c_str(), CGameFile::modeRead);
+  if (!opened || blockArea < 2 || bufferSize <= blockArea + 2 || file_.GetEntryCount() < 1 ||
+      file_.GetEntrySize(0) > static_cast<DWORD>(blockArea) || file_.GetEntrySize(0) < 2) {
+    error_ = !opened ? file_.GetError() : fileName_ + ": the first block is missing or does not fit";
     file_.Close();
     Alert(kOpenFailed);
     return FALSE;
@@ -97,6 +100,7 @@ BOOL CMessageScript::Open(int highestBlock, LONG blockArea, LONG bufferSize) {
   }
   const DWORD size0 = file_.GetEntrySize(0);
   if (file_.ReadEntry(0, heap_.GetPointer(0), static_cast<DWORD>(blockArea)) != size0) {
+    error_ = fileName_ + ": block 0: " + file_.GetError();
     Close();
     Alert(kOpenFailed);
     return FALSE;

@@ -39,6 +39,8 @@ class CMessageScript {
   // FALSE when a name is already set (the first one stays).
   BOOL SetFileName(const char* name);
   const char* GetFileName() const { return fileName_.c_str(); }
+  // Why the last Open failed: the file and the reason.
+  const std::string& GetError() const { return error_; }
   BOOL Open(int highestBlock, LONG blockArea, LONG bufferSize);
   void Close();
   bool IsOpen() const { return output_ != nullptr; }
@@ -93,6 +95,8 @@ class CMessageScript {
   bool ReadCondition();
 
   std::string fileName_;
+
+  std::string error_;
   CPackedFile file_;
   CHeapBuffer heap_;
   const BYTE* code_ = nullptr;  // the heap buffer's bytes

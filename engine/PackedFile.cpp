@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
 
 namespace {
@@ -88,7 +89,7 @@ struct BitReader {
 
 CPackedFile::~CPackedFile() { Close(); }
 
-bool CPackedFile::Fail(const char* why) {
+bool CPackedFile::Fail(const std::string& why) {
   error_ = why;
   return false;
 }
@@ -105,19 +106,23 @@ BOOL CPackedFile::Close() {
 BOOL CPackedFile::Open(const char* name, UINT flags) {
   Close();
   error_.clear();
-  if (!CGameFile::Open(name, flags)) return Fail("cannot open the file"), FALSE;
+  if (!CGameFile::Open(name, flags)) {
+    error_ = GetErrorText().empty() ? std::string(name ? name : "") + ": cannot open the file" : GetErrorText();
+    return FALSE;
+  }
+  const std::string shown = GetFilePath();
   fileLength_ = GetLength();
   // The entry count follows from where entry 0's data starts, which must be
   // right after the table and inside the file.
   const DWORD firstData = ReadDword(packed::kTableOffset + 8, TRUE);
   if (fileLength_ < packed::kTableOffset + 12) {
     Close();
-    return Fail("the file is too short for an archive"), FALSE;
+    return Fail(shown + ": the file is too short for an archive"), FALSE;
   }
   if (firstData < packed::kFirstDataOffset || (firstData - packed::kFirstDataOffset) % packed::kEntrySize != 0 ||
       firstData > fileLength_) {
     Close();
-    return Fail("the entry table's size is not valid"), FALSE;
+    return Fail(shown + ": the entry table's size is not valid"), FALSE;
   }
   const DWORD count = (firstData - packed::kFirstDataOffset) / packed::kEntrySize;
 
@@ -130,11 +135,11 @@ BOOL CPackedFile::Open(const char* name, UINT flags) {
     dictionary_.resize(256);
   } catch (const std::bad_alloc&) {
     Close();
-    return Fail("out of memory"), FALSE;
+    return Fail(shown + ": out of memory"), FALSE;
   }
   if (ReadAt(0, bytes.data(), fileLength_) != fileLength_) {
     Close();
-    return Fail("cannot read the entry table"), FALSE;
+    return Fail(shown + ": cannot read the entry table"), FALSE;
   }
   auto be32 = [&](DWORD at) {
     return (DWORD{bytes[at]} << 24) | (DWORD{bytes[at + 1]} << 16) | (DWORD{bytes[at + 2]} << 8) | bytes[at + 3];
@@ -145,7 +150,7 @@ BOOL CPackedFile::Open(const char* name, UINT flags) {
     entries[i].offset = be32(at + 8);
     if (entries[i].offset < firstData || entries[i].offset > fileLength_) {
       Close();
-      return Fail("an entry's data lies outside the file"), FALSE;
+      return Fail(shown + ": an entry's data lies outside the file"), FALSE;
     }
   }
   std::memcpy(dictionary_.data(), bytes.data() + packed::kDictionaryOffset, 256);
@@ -163,16 +168,46 @@ DWORD CPackedFile::ReadEntry(int i, void* destination, DWORD capacity) {
   if (i < 0 || i >= GetEntryCount()) return Fail("no such entry"), 0;
   const Entry& e = entries_[static_cast<std::size_t>(i)];
   if (e.size > capacity || (!destination && e.size > 0)) return Fail("the entry is larger than the buffer"), 0;
+  BYTE* out = static_cast<BYTE*>(destination);
+  // The caller's buffer holds the whole entry: nothing to grow.
+  return Unpack(e, [out](DWORD) { return out; });
+}
+
+DWORD CPackedFile::ReadEntry(int i, std::vector<BYTE>& out, DWORD limit) {
+  error_.clear();
+  out.clear();
+  if (i < 0 || i >= GetEntryCount()) return Fail("no such entry"), 0;
+  const Entry& e = entries_[static_cast<std::size_t>(i)];
+  if (e.size > limit) return Fail("the entry claims more than " + std::to_string(limit) + " bytes"), 0;
+  // The size an entry claims is only believed as far as its data really
+  // yields bytes: the buffer grows with what is unpacked.
+  DWORD capacity = 0;
+  auto grow = [&out, &capacity, &e](DWORD needed) -> BYTE* {
+    if (needed > capacity) {
+      capacity = static_cast<DWORD>(
+          std::min<std::uint64_t>(e.size, std::max<std::uint64_t>({needed, std::uint64_t{capacity} * 2, 65536})));
+      out.resize(capacity);
+    }
+    return out.data();
+  };
+  const DWORD n = Unpack(e, grow);
+  out.resize(n);
+  return n;
+}
+
+template <typename Grow>
+DWORD CPackedFile::Unpack(const Entry& e, Grow&& grow) {
   if (e.size == 0) return 0;
   BitReader in{bytes_.data() + e.offset, bytes_.data() + bytes_.size()};
-  BYTE* out = static_cast<BYTE*>(destination);
   const BYTE* dictionary = dictionary_.data();
   const DWORD size = e.size;
   DWORD pos = 0;
+  BYTE* out = nullptr;
   while (pos < size) {
     const int code = in.Code();
     if (code < 0) return Fail(code == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
     if (code < 256) {
+      out = grow(pos + 1);
       out[pos++] = dictionary[code];
       continue;
     }
@@ -183,6 +218,7 @@ DWORD CPackedFile::ReadEntry(int i, void* destination, DWORD capacity) {
     const std::uint64_t length = static_cast<std::uint64_t>(lengthCode) + 3;
     if (distance == 0 || distance > pos) return Fail("a copy reaches before the start of the entry"), 0;
     if (length > size - pos) return Fail("a copy runs past the end of the entry"), 0;
+    out = grow(pos + static_cast<DWORD>(length));
     BYTE* dst = out + pos;
     const BYTE* src = dst - distance;
     if (distance >= length) {

@@ -36,6 +36,11 @@ class CPackedFile : public CGameFile {
   // unpacked size; 0 when i is outside the table, the entry does not fit or
   // its data is damaged (GetError tells which).
   DWORD ReadEntry(int i, void* destination, DWORD capacity);
+  // Unpacks entry i into `out`, which grows as bytes are really unpacked, so
+  // a size claimed by a damaged table costs no memory; an entry claiming
+  // more than `limit` bytes is refused. Returns the unpacked size (0 with
+  // GetError on failure).
+  DWORD ReadEntry(int i, std::vector<BYTE>& out, DWORD limit);
 
   // Why the last Open or ReadEntry failed (empty after a success).
   const std::string& GetError() const { return error_; }
@@ -46,7 +51,9 @@ class CPackedFile : public CGameFile {
     DWORD size;
   };
 
-  bool Fail(const char* why);
+  bool Fail(const std::string& why);
+  template <typename Grow>
+  DWORD Unpack(const Entry& e, Grow&& grow);
 
   std::vector<Entry> entries_;
   std::vector<BYTE> dictionary_;

@@ -15,6 +15,7 @@
 #include "engine/GraphicFile.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "fuzz/FuzzFiles.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ void DrawOnto(CDIB& image) {
 
 // The input as a data file, opened the way the game opens its files.
 bool OpenInput(CGameFile& file, const std::uint8_t* data, std::size_t size, std::string* path) {
-  static const std::string name = "/tmp/tavo_fuzz_image_" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) return false;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  const std::string name = fuzz::Put("image.gd", data, size);
   if (path) {
     *path = name;
     return true;

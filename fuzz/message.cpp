@@ -1,13 +1,14 @@
-// Treats the input as message block 0 (and, from its second half, block 1)
-// of a message file and builds texts of the first ids with a few parameters.
-#include <unistd.h>
-
+// Treats the input as the blocks of a message file (the first byte says how
+// many, two to nine; the rest is cut into that many pieces) and builds texts
+// of the first ids of every block with a few parameters. The block area
+// holds one block at a time, so moving between blocks is exercised too.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/MessageManager.h"
+#include "fuzz/FuzzFiles.h"
 
 namespace {
 
@@ -64,20 +65,27 @@ class Thing : public CMessageObject {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = "/tmp/tavo_fuzz_msg_" + std::to_string(::getpid());
-  const std::size_t half = size / 2;
-  const Bytes archive = MakeArchive({Bytes(data, data + half), Bytes(data + half, data + size)});
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(archive.data(), 1, archive.size(), f);
-  std::fclose(f);
+  if (size < 1) return 0;
+  const int blocks = 2 + data[0] % 8;
+  ++data;
+  --size;
+  std::vector<Bytes> entries;
+  for (int b = 0; b < blocks; ++b)
+    entries.emplace_back(data + size * static_cast<std::size_t>(b) / blocks,
+                         data + size * static_cast<std::size_t>(b + 1) / blocks);
+  const Bytes archive = MakeArchive(entries);
+  const std::string path = fuzz::Put("messages.gd", archive.data(), archive.size());
   CMessageManager manager(path.c_str());
-  if (!manager.Open(1, 5495, 0x10000)) return 0;
+  if (!manager.Open(blocks - 1, 5495, 0x10000)) return 0;
   Thing officer(kMsgBushou), city(kMsgToshi), force(kMsgKunshu);
   const CMessageObject* objects[] = {&officer, &city, &force, &officer};
   const LONG numbers[5] = {1, -2, 3, 0x7FFFFFFF, 5};
   const char* texts[5] = {"a", "bb", "", "dddd", "e"};
-  for (DWORD id : {0u, 1u, 2u, 3u, 1000u, 1001u}) {
+  std::vector<DWORD> ids = {0u, 1u, 2u, 3u};
+  for (int b = blocks - 1; b >= 1; --b)
+    for (DWORD k : {0u, 1u, 2u}) ids.push_back(static_cast<DWORD>(b) * 1000 + k);
+  ids.push_back(1001u);  // back to a block that was pushed out
+  for (DWORD id : ids) {
     manager.SetNumberParams(numbers, 5);
     manager.SetStringParams(texts, 5);
     const char* text = manager.GetText(id, 4, objects);

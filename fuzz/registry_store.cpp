@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzFiles.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
 
@@ -30,8 +31,7 @@ void Walk(HKEY key, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/tavo-fuzz-registry-XXXXXX";
-  if (::mkdtemp(dir)) ::setenv("TAVO_HOME", dir, 1);
+  fuzz::UsePrivateFolders();
   return 0;
 }
 

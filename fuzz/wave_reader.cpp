@@ -8,7 +8,7 @@
 #include "platform/media/WaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 1 << 20) return 0;
+  if (size > 0x7FFFFFFF) return 0;  // the reader's buffer length is a LONG
   std::vector<char> bytes(data, data + size);
   MMIOINFO info;
   info.fccIOProc = FOURCC_MEM;

@@ -1,3 +1,4 @@
+#include "platform/sys/Files.h"
 #include "tools/MessageCompiler.h"
 
 #include <algorithm>
@@ -518,9 +519,10 @@ std::string CompileMessageFile(const std::filesystem::path& sourceDir, const Mes
   std::sort(sources.begin(), sources.end());
   MessageMap messages;
   for (const auto& path : sources) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read " + path.string();
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!tavo::sys::ReadWholeFile(path.string(), bytes, &error)) return "cannot read " + error;
+    const std::string text(bytes.begin(), bytes.end());
     if (std::string failure = CompileMessageSource(text, path.string(), messages); !failure.empty()) return failure;
   }
   std::vector<Bytes> blocks;

@@ -2,14 +2,17 @@
 // archive from files (entry i from the i-th file given).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/PackedFile.h"
+#include "platform/sys/Files.h"
 #include "tools/PackEncoder.h"
 #include "tools/Tool.h"
 
 namespace tavo::tool {
+
+// No entry of ours comes near this; a claim above it is refused unread.
+constexpr DWORD kMaxEntryBytes = 512u << 20;
 
 int UnpackCommand(std::span<const std::string> args) {
   if (args.size() != 2) {
@@ -17,36 +20,32 @@ int UnpackCommand(std::span<const std::string> args) {
     return 2;
   }
   CPackedFile archive;
-  if (!archive.Open(args[0].c_str(), CGameFile::modeRead)) {
-    std::printf("%s: %s\n", args[0].c_str(), archive.GetError().c_str());
+  if (!archive.Open(std::filesystem::absolute(args[0]).c_str(), CGameFile::modeRead)) {
+    std::fprintf(stderr, "%s\n", archive.GetError().c_str());
     return 1;
   }
+  // A relative folder is taken from the current folder, as the shell means it.
   std::error_code ec;
-  std::filesystem::create_directories(args[1], ec);
+  const std::filesystem::path outDir = std::filesystem::absolute(args[1], ec);
+  if (!ec) std::filesystem::create_directories(outDir, ec);
   if (ec) {
-    std::printf("%s: %s\n", args[1].c_str(), ec.message().c_str());
+    std::fprintf(stderr, "%s: %s\n", args[1].c_str(), ec.message().c_str());
     return 1;
   }
   for (int i = 0; i < archive.GetEntryCount(); ++i) {
     Bytes data;
     const DWORD size = archive.GetEntrySize(i);
-    try {
-      data.resize(size);
-    } catch (const std::exception&) {
-      std::printf("%s: entry %d claims %u bytes, more than this machine can hold\n", args[0].c_str(), i, size);
-      return 1;
-    }
-    if (archive.ReadEntry(i, data.data(), size) != size && size != 0) {
-      std::printf("%s: entry %d: %s\n", args[0].c_str(), i, archive.GetError().c_str());
+    if (archive.ReadEntry(i, data, kMaxEntryBytes) != size) {
+      std::fprintf(stderr, "%s: entry %d: %s\n", args[0].c_str(), i, archive.GetError().c_str());
       return 1;
     }
     char name[16];
     std::snprintf(name, sizeof name, "%04d.bin", i);
-    const std::string path = (std::filesystem::path(args[1]) / name).string();
+    const std::string path = (outDir / name).string();
     CGameFile out;
     if (!out.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate) ||
         out.WriteBytes(data.data(), size) != size || !out.Close()) {
-      std::printf("%s: cannot write\n", path.c_str());
+      std::fprintf(stderr, "%s\n", out.GetErrorText().empty() ? (path + ": cannot write").c_str() : out.GetErrorText().c_str());
       return 1;
     }
   }
@@ -60,16 +59,17 @@ int PackCommand(std::span<const std::string> args) {
   }
   std::vector<Bytes> entries;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    std::ifstream in(args[i], std::ios::binary);
-    if (!in) {
-      std::printf("%s: cannot open\n", args[i].c_str());
+    Bytes bytes;
+    std::string error;
+    if (!tavo::sys::ReadWholeFile(args[i], bytes, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
-    entries.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    entries.push_back(std::move(bytes));
   }
-  const std::string failure = WriteArchive(args[0], entries);
+  const std::string failure = WriteArchive(std::filesystem::absolute(args[0]).string(), entries);
   if (!failure.empty()) {
-    std::printf("%s\n", failure.c_str());
+    std::fprintf(stderr, "%s\n", failure.c_str());
     return 1;
   }
   return 0;

@@ -1,10 +1,43 @@
 #include "tools/Tool.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace tavo::tool {
 
 std::vector<Command>& Commands() {
   static std::vector<Command> commands;
   return commands;
+}
+
+int FinishOutput(int status) {
+  // What a command printed is only out once it is flushed; a full disk or a
+  // closed pipe there is a failure of the command.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    const int err = errno;
+    std::fprintf(stderr, "tavo-tool: cannot write the output: %s\n", std::strerror(err ? err : EIO));
+    return status != 0 ? status : 1;
+  }
+  return status;
+}
+
+int Main(int argc, char** argv) {
+  auto& commands = Commands();
+  std::sort(commands.begin(), commands.end(),
+            [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+  if (argc >= 2) {
+    for (const auto& c : commands) {
+      if (std::strcmp(argv[1], c.name) == 0) {
+        std::vector<std::string> args(argv + 2, argv + argc);
+        return FinishOutput(c.run(args));
+      }
+    }
+  }
+  std::fprintf(stderr, "usage: tavo-tool COMMAND ...\n");
+  for (const auto& c : commands) std::fprintf(stderr, "  tavo-tool %s %s\n", c.name, c.usage);
+  return 2;
 }
 
 }  // namespace tavo::tool

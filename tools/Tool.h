@@ -17,6 +17,12 @@ struct Command {
 
 std::vector<Command>& Commands();
 
+// Runs the command named by argv[1]; its status, or non-zero when what it
+// printed could not be written.
+int Main(int argc, char** argv);
+// Flushes standard output: `status`, or 1 when the output was lost.
+int FinishOutput(int status);
+
 struct Registrar {
   Registrar(const char* name, const char* usage, CommandFn run) { Commands().push_back({name, usage, run}); }
 };

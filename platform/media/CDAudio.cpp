@@ -7,6 +7,7 @@
 #include "platform/media/MMSystem.h"
 #include "platform/media/MediaPath.h"
 #include "platform/media/WaveData.h"
+#include "platform/sys/Files.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string TrackPath(int track) {
 
 bool AnyTrackFile() {
   for (int t = 1; t <= 99; ++t) {
-    if (std::FILE* f = std::fopen(TrackPath(t).c_str(), "rb")) {
+    if (std::FILE* f = tavo::sys::OpenRegularStream(TrackPath(t))) {
       std::fclose(f);
       return true;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/media/MMSystem.h"
+#include "platform/sys/Files.h"
 
 struct HMMIO__ {
   std::FILE* file = nullptr;
@@ -46,7 +47,8 @@ HMMIO mmioOpenA(LPCSTR pszFileName, MMIOINFO* info, DWORD fdwOpen) {
     h->size = info->cchBuffer;
     return h;
   }
-  std::FILE* f = pszFileName && *pszFileName ? std::fopen(pszFileName, "rb") : nullptr;
+  // Only a regular file, and never a wait on a FIFO named like a sound.
+  std::FILE* f = pszFileName && *pszFileName ? tavo::sys::OpenRegularStream(pszFileName) : nullptr;
   long size = -1;
   if (f && std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
   if (!f || size < 0 || size > LONG_MAX || std::fseek(f, 0, SEEK_SET) != 0) {

@@ -17,10 +17,12 @@ int CauseOf(int err) {
     case ENOENT: return CFileException::fileNotFound;
     case EACCES:
     case EPERM:
+    case EROFS:
     case EISDIR: return CFileException::accessDenied;
     case EMFILE:
     case ENFILE: return CFileException::tooManyOpenFiles;
-    case ENOSPC: return CFileException::diskFull;
+    case ENOSPC:
+    case EDQUOT: return CFileException::diskFull;
     case ENAMETOOLONG:
     case ENOTDIR: return CFileException::badPath;
     default: return CFileException::genericException;
@@ -57,89 +59,46 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   UINT access = flags & 3;
   writable_ = access == modeWrite || access == modeReadWrite;
   if (!writable_) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(errno);
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      return fail(EISDIR);
-    }
+    int fd = tavo::sys::OpenRegularFile(path);
+    if (fd < 0) return fail(errno == EINVAL ? EACCES : errno);
     m_hFile = fd;
     return TRUE;
   }
-  std::string target = path;
-  struct stat st{};
-  bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR);
-  if (!exists && !(flags & modeCreate)) return fail(ENOENT);
-  auto slash = target.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string pattern = folder + "." + base + ".tmp-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
-  if (fd < 0) return fail(errno);
-  ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644);
-  temp_ = buf.data();
+  auto writer = std::make_unique<tavo::sys::AtomicFile>();
+  tavo::sys::AtomicFile::Options options;
+  options.mustExist = !(flags & modeCreate);
   // Kept contents (no truncation asked, or opened without create) start as a copy.
-  if (exists && (!(flags & modeCreate) || (flags & modeNoTruncate))) {
-    int in = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp_.c_str());
-      temp_.clear();
-      return fail(err);
+  options.keepContents = !(flags & modeCreate) || (flags & modeNoTruncate);
+  options.createFolders = false;
+  if (!writer->Open(path, options)) {
+    const int err = writer->ErrorNumber();
+    if (writer->Failure() == tavo::sys::WriteFailure::NotRegular) {
+      if (error) *error = CFileException(CFileException::accessDenied, err, path);
+      return FALSE;
     }
-    char chunk[65536];
-    ssize_t n;
-    while ((n = ::read(in, chunk, sizeof chunk)) > 0) {
-      if (::write(fd, chunk, static_cast<std::size_t>(n)) != n) {
-        n = -1;
-        break;
-      }
-    }
-    int err = errno;
-    ::close(in);
-    if (n < 0) {
-      ::close(fd);
-      ::unlink(temp_.c_str());
-      temp_.clear();
-      return fail(err);
-    }
-    ::lseek(fd, 0, SEEK_SET);
+    return fail(err);
   }
-  m_hFile = fd;
+  m_hFile = writer->Descriptor();
+  writer_ = std::move(writer);
   return TRUE;
 }
 
 void CFile::Close() {
   if (!IsOpen()) return;
-  int fd = m_hFile;
+  const int fd = m_hFile;
   m_hFile = hFileNull;
-  if (!writable_) {
+  if (!writer_) {
     ::close(fd);
     return;
   }
-  bool ok = ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  int err = errno;
-  if (ok && ::rename(temp_.c_str(), m_strFileName.GetString()) == 0) {
-    temp_.clear();
-    return;
-  }
-  if (ok) err = errno;
-  ::unlink(temp_.c_str());
-  temp_.clear();
-  Throw(err, m_strFileName);
+  auto writer = std::move(writer_);
+  if (!writer->Commit()) Throw(writer->ErrorNumber(), m_strFileName);
 }
 
 void CFile::Abort() {
-  if (IsOpen()) ::close(m_hFile);
+  if (IsOpen() && !writer_) ::close(m_hFile);
   m_hFile = hFileNull;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
+  writer_.reset();
 }
 
 UINT CFile::Read(void* buffer, UINT count) {
@@ -157,15 +116,8 @@ UINT CFile::Read(void* buffer, UINT count) {
 }
 
 void CFile::Write(const void* buffer, UINT count) {
-  if (!IsOpen() || !writable_) throw new CFileException(CFileException::accessDenied, -1, m_strFileName);
-  const auto* p = static_cast<const char*>(buffer);
-  while (count > 0) {
-    ssize_t n = ::write(m_hFile, p, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Throw(n < 0 ? errno : ENOSPC, m_strFileName);
-    p += n;
-    count -= static_cast<UINT>(n);
-  }
+  if (!IsOpen() || !writable_ || !writer_) throw new CFileException(CFileException::accessDenied, -1, m_strFileName);
+  if (!writer_->Write(buffer, count)) Throw(writer_->ErrorNumber(), m_strFileName);
 }
 
 LONG CFile::Seek(LONG offset, UINT from) {

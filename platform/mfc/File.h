@@ -2,12 +2,14 @@
 // CFile: a binary file by path. Anything opened for writing is written to a
 // temporary file beside the target (a copy of it, unless created afresh) and
 // renamed over the target at Close, so an interrupted write leaves the old
-// file intact. Abort drops the changes.
+// file intact. Abort drops the changes. Only regular files are opened.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
+#include "platform/sys/Files.h"
 
 class CException : public CObject {
   DECLARE_DYNAMIC(CException)
@@ -76,6 +78,6 @@ class CFile : public CObject {
 
  protected:
   CString m_strFileName;
-  std::string temp_;  // the file being written, renamed at Close
+  std::unique_ptr<tavo::sys::AtomicFile> writer_;  // the file being written, renamed at Close
   bool writable_ = false;
 };

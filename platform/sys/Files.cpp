@@ -4,13 +4,16 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
+#include <unordered_map>
 
 namespace tavo::sys {
 
@@ -36,43 +39,110 @@ bool IsDir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> FindEntryNoCase(const std::string& folder, const std::string& name) {
-  std::string exact = folder + name;
-  struct stat st{};
-  if (::lstat(exact.c_str(), &st) == 0) return exact;
+std::string Lower(const std::string& s) {
+  std::string out = s;
+  for (auto& c : out) c = static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+  return out;
+}
+
+// One listing per folder, by lower-case name. A name not in the index makes
+// the folder be looked at once more (one stat): when it has changed since it
+// was listed, it is listed again, so files added later are still found.
+struct FolderIndex {
+  std::unordered_map<std::string, std::vector<std::string>> names;  // lower-case -> real names
+  bool listed = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  timespec mtime{};
+  timespec listedAt{};
+};
+
+std::mutex g_indexMutex;
+std::unordered_map<std::string, FolderIndex> g_indexes;
+
+bool SameStamp(const FolderIndex& index, const struct stat& st) {
+  return index.listed && index.dev == st.st_dev && index.ino == st.st_ino && index.mtime.tv_sec == st.st_mtim.tv_sec &&
+         index.mtime.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void ListFolder(const std::string& folder, FolderIndex& index, const struct stat& st) {
+  index.names.clear();
+  index.listed = true;
+  index.dev = st.st_dev;
+  index.ino = st.st_ino;
+  index.mtime = st.st_mtim;
+  ::clock_gettime(CLOCK_REALTIME, &index.listedAt);
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return std::nullopt;
-  std::optional<std::string> found;
+  if (!dir) return;
   while (dirent* e = ::readdir(dir)) {
-    if (strcasecmp(e->d_name, name.c_str()) == 0) {
-      found = folder + e->d_name;
-      break;
-    }
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    index.names[Lower(name)].push_back(name);
   }
   ::closedir(dir);
-  return found;
+  for (auto& entry : index.names) std::sort(entry.second.begin(), entry.second.end());
+}
+
+std::optional<std::string> Pick(const FolderIndex& index, const std::string& folder, const std::string& name) {
+  auto it = index.names.find(Lower(name));
+  if (it == index.names.end()) return std::nullopt;
+  for (const auto& real : it->second)
+    if (real == name) return folder + real;  // an exact match wins
+  return folder + it->second.front();
+}
+
+std::optional<std::string> FindEntryNoCase(const std::string& folder, const std::string& name) {
+  struct stat st{};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  std::lock_guard<std::mutex> lock(g_indexMutex);
+  FolderIndex& index = g_indexes[folder];
+  if (!SameStamp(index, st)) ListFolder(folder, index, st);
+  if (auto found = Pick(index, folder, name)) return found;
+  // A folder's time stamp is coarse: a change in the same moment as the
+  // listing may not show in it, so a fresh listing is not trusted for a miss.
+  if (index.listedAt.tv_sec > st.st_mtim.tv_sec + 1) return std::nullopt;
+  ListFolder(folder, index, st);
+  return Pick(index, folder, name);
+}
+
+std::vector<std::string> Candidates() {
+  std::string xdg = Env("XDG_DATA_HOME");
+  if (xdg.empty()) xdg = HomeFolder() + "/.local/share";
+  return {ProgramFolder(), WithSlash(xdg) + "tavo/data/", "/usr/share/games/tavo/"};
 }
 
 }  // namespace
 
 std::string ProgramFolder() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
-  std::string path(buf, static_cast<std::size_t>(n));
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  static const std::string folder = []() -> std::string {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string path(buf, static_cast<std::size_t>(n));
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  }();
+  return folder;
 }
 
 std::string DataFolder() {
   std::string forced = Env("TAVO_DATA");
   if (!forced.empty()) return WithSlash(forced);
-  std::string xdg = Env("XDG_DATA_HOME");
-  if (xdg.empty()) xdg = HomeFolder() + "/.local/share";
-  const std::string candidates[] = {ProgramFolder(), WithSlash(xdg) + "tavo/data/", "/usr/share/games/tavo/"};
-  for (const auto& c : candidates)
-    if (FindEntryNoCase(c, "M_Msg.gd")) return c;
+  for (const auto& c : Candidates())
+    if (HasDataSet(c)) return c;
   return ProgramFolder();
+}
+
+std::vector<std::string> DataFolderCandidates() {
+  std::string forced = Env("TAVO_DATA");
+  if (!forced.empty()) return {WithSlash(forced)};
+  return Candidates();
+}
+
+bool HasDataSet(const std::string& folder) {
+  auto found = FindEntryNoCase(WithSlash(folder), "M_Msg.gd");
+  struct stat st{};
+  return found && ::stat(found->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string UserFolder() {
@@ -124,8 +194,8 @@ std::optional<std::string> FindFileNoCase(const std::string& folder, const std::
 }
 
 std::optional<std::string> FindDataFile(const std::string& name) {
-  if (auto p = FindFileNoCase(UserFolder(), name)) return p;
-  return FindFileNoCase(DataFolder(), name);
+  if (auto p = FindFileNoCase(DataFolder(), name)) return p;
+  return FindFileNoCase(UserFolder(), name);
 }
 
 std::string ResolveGameFilePath(const std::string& name, bool forWriting) {
@@ -152,118 +222,7 @@ std::string UserFilePath(const std::string& name) {
 
 std::FILE* OpenForRead(const std::string& name) {
   auto path = FindDataFile(name);
-  return path ? std::fopen(path->c_str(), "rb") : nullptr;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error,
-                   std::uint64_t maxBytes) {
-  bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-    if (error) *error = path + ": not a regular file or too large";
-    ::close(fd);
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  bytes.resize(done);
-  return true;
-}
-
-namespace {
-int crashesBeforeRename = 0;
-}  // namespace
-
-void SimulateCrashBeforeRename(int count) { crashesBeforeRename = count; }
-
-AtomicFile::~AtomicFile() { Abandon(); }
-
-bool AtomicFile::Open(const std::string& path) {
-  Abandon();
-  path_ = path;
-  failed_ = false;
-  error_.clear();
-  auto slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (!folder.empty()) CreateFolders(folder);
-  std::string pattern = folder + "." + base + ".tmp-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  fd_ = ::mkstemp(buf.data());
-  if (fd_ < 0) {
-    error_ = path + ": " + std::strerror(errno);
-    return false;
-  }
-  temp_ = buf.data();
-  ::fchmod(fd_, 0644);
-  return true;
-}
-
-bool AtomicFile::Write(const void* data, std::size_t size) {
-  if (fd_ < 0 || failed_) return false;
-  const auto* p = static_cast<const std::uint8_t*>(data);
-  while (size > 0) {
-    ssize_t n = ::write(fd_, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failed_ = true;
-      error_ = path_ + ": " + std::strerror(errno);
-      return false;
-    }
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool AtomicFile::Commit() {
-  if (fd_ < 0 || failed_) {
-    Abandon();
-    return false;
-  }
-  bool ok = ::fsync(fd_) == 0;
-  ok = ::close(fd_) == 0 && ok;
-  fd_ = -1;
-  if (ok && crashesBeforeRename > 0) {
-    --crashesBeforeRename;
-    temp_.clear();  // a crashed writer removes nothing
-    error_ = path_ + ": interrupted before rename";
-    return false;
-  }
-  if (ok && ::rename(temp_.c_str(), path_.c_str()) == 0) {
-    temp_.clear();
-    return true;
-  }
-  error_ = path_ + ": " + std::strerror(errno);
-  Abandon();
-  return false;
-}
-
-void AtomicFile::Abandon() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
-}
-
-bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
-  AtomicFile file;
-  bool ok = file.Open(path) && file.Write(data, size) && file.Commit();
-  if (!ok && error) *error = file.Error();
-  return ok;
+  return path ? OpenRegularStream(*path) : nullptr;
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
@@ -306,10 +265,9 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 std::vector<std::string> FindDataFiles(const std::string& pattern) {
   std::vector<std::pair<std::string, std::string>> found;  // lower-case name, path
   std::set<std::string> seen;
-  for (const std::string& folder : {UserFolder(), DataFolder()}) {
+  for (const std::string& folder : {DataFolder(), UserFolder()}) {
     for (const auto& name : FindFiles(folder, pattern)) {
-      std::string key = name;
-      for (auto& c : key) c = static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+      std::string key = Lower(name);
       if (seen.insert(key).second) found.emplace_back(key, folder + name);
     }
   }

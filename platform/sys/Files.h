@@ -5,10 +5,14 @@
 // program's folder, $XDG_DATA_HOME/tavo/data, /usr/share/games/tavo that holds
 // the message file "M_Msg.gd"; else the program's folder.
 // User folder: $TAVO_HOME, else $XDG_DATA_HOME/tavo (~/.local/share/tavo).
-// Reading looks in the user folder first, so what the game wrote shadows the
-// data set. Names match without regard to letter case; '\' and '/' both
-// separate folders; names that climb out of the folder ("..", absolute) are
-// refused. Every write goes to a temporary file that is then renamed.
+// Reading looks in the data folder first and only then in the user folder, so
+// a stray or damaged copy in the user folder never shadows the data set; the
+// user folder answers for what the game wrote (saves, reports, exports).
+// Names match without regard to letter case (each folder is listed once into
+// an index); '\' and '/' both separate folders; names that climb out of the
+// folder ("..", absolute) are refused. Every open for reading refuses what is
+// not a regular file without blocking; every write goes to a temporary file
+// beside the target that is synced and then renamed over it.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -24,6 +28,9 @@ std::string UserFolder();
 // Where the registry store and instance locks live: $TAVO_HOME, else
 // $XDG_CONFIG_HOME/lurn (~/.config/lurn).
 std::string ConfigFolder();
+// The folders searched for a data set, in order, and whether one holds it.
+std::vector<std::string> DataFolderCandidates();
+bool HasDataSet(const std::string& folder);
 
 // Splits a game file name into safe components; false for names that are
 // empty, absolute or climb out with "..".
@@ -31,7 +38,7 @@ bool SplitRelativeName(const std::string& name, std::vector<std::string>& parts)
 // The existing file `name` under `folder`, each component matched without
 // regard to case (an exact match wins).
 std::optional<std::string> FindFileNoCase(const std::string& folder, const std::string& name);
-// A game file: the user folder first, then the data folder.
+// A game file: the data folder first, then the user folder.
 std::optional<std::string> FindDataFile(const std::string& name);
 // The path to write `name` in the user folder: an existing file of that name
 // in any letter case, else the name as given (its folders are created).
@@ -43,6 +50,13 @@ std::string UserFilePath(const std::string& name);
 std::string ResolveGameFilePath(const std::string& name, bool forWriting);
 // Opens a game file found by FindDataFile for reading ("rb"); nullptr if none.
 std::FILE* OpenForRead(const std::string& name);
+
+// Opens an existing regular file for reading without ever blocking (a FIFO
+// or a device is refused, not waited on). The descriptor, or -1 with errno
+// set (EINVAL for what is not a regular file) and a reason in `error`.
+int OpenRegularFile(const std::string& path, std::string* error = nullptr);
+// The same as a stdio stream ("rb").
+std::FILE* OpenRegularStream(const std::string& path, std::string* error = nullptr);
 
 // Whole-file reads with a size limit; false with a reason on failure.
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error = nullptr,
@@ -56,27 +70,65 @@ inline bool WriteFileAtomic(const std::string& path, const std::string& text, st
   return WriteFileAtomic(path, text.data(), text.size(), error);
 }
 
+// Why a write failed, in the terms a player can act on.
+enum class WriteFailure {
+  None,
+  CannotCreate,  // any other reason
+  DiskFull,      // no space (or quota) left
+  ReadOnly,      // the disk or the folder may not be written
+  NotRegular,    // the name is taken by something that is not a file
+};
+WriteFailure WriteFailureOf(int err);
+
 // A file written piece by piece: the target changes only at Commit. Dropped
 // without Commit (or on a failed write), the temporary file is removed and
-// the old target stays as it was.
+// the old target stays as it was. An existing target that is not a regular
+// file is refused; a symbolic link is followed and the file it names is
+// replaced in its own folder. Commit syncs the file before the rename and
+// the folder after it. Every writer of the program goes through this class.
 class AtomicFile {
  public:
+  struct Options {
+    bool keepContents = false;   // start from a copy of the existing target
+    bool mustExist = false;      // refuse a target that does not exist
+    bool createFolders = true;   // make the target's missing folders
+  };
   AtomicFile() = default;
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
-  bool Open(const std::string& path);
+  bool Open(const std::string& path) { return Open(path, Options{}); }
+  bool Open(const std::string& path, const Options& options);
   bool Write(const void* data, std::size_t size);
   bool Commit();
   void Abandon();
+  // The temporary file, open for reading and writing while the file is open.
+  int Descriptor() const { return fd_; }
+  // Marks the file failed (a write through Descriptor() went wrong).
+  void SetFailed(int err);
   const std::string& Error() const { return error_; }
+  WriteFailure Failure() const { return failure_; }
+  int ErrorNumber() const { return errno_; }
   const std::string& TempPath() const { return temp_; }
+  // The file the rename replaces (a symbolic link resolved).
+  const std::string& TargetPath() const { return target_; }
 
  private:
-  std::string path_, temp_, error_;
+  bool Fail(int err, const std::string& what);
+  std::string path_, target_, temp_, error_;
   int fd_ = -1;
   bool failed_ = false;
+  WriteFailure failure_ = WriteFailure::None;
+  int errno_ = 0;
 };
+
+// The temporary files a writer leaves when it is killed part way, removed
+// from `folder` (not its subfolders) unless a live writer still holds them.
+// Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& folder);
+// Whether the game can write in `folder` (a file is made and removed there);
+// false with the failure when it cannot.
+bool CheckFolderWritable(const std::string& folder, WriteFailure* failure = nullptr, std::string* error = nullptr);
 
 // Wildcards: '?' one byte, '*' any run; letter case is ignored.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
@@ -89,6 +141,11 @@ std::vector<std::string> FindDataFiles(const std::string& pattern);
 // For tests: the next `count` commits stop just before the rename, as a
 // crash there would, leaving the temporary file behind and the target as it was.
 void SimulateCrashBeforeRename(int count);
+// For tests, since a test run as root cannot make a read-only folder or a
+// full disk: the next `count` writers fail at `where` with the error `err`
+// (EROFS, ENOSPC ...), as the system would report it.
+enum class WriteFaultPoint { Create, Write, Sync };
+void InjectWriteFault(WriteFaultPoint where, int err, int count = 1);
 
 bool DeleteFile(const std::string& path);
 bool CreateFolders(const std::string& path);

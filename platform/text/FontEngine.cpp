@@ -8,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sys/Files.h"
 
 namespace text {
 
@@ -100,6 +103,7 @@ struct FontEngine::Impl {
   FT_Library lib = nullptr;
   FT_Face main = nullptr;
   FT_Face extra = nullptr;
+  std::vector<std::uint8_t> extraBytes;  // the face reads from these while it lives
   bool tried = false;
   std::string path;
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> cache;
@@ -142,6 +146,14 @@ std::string FontEngine::FontPath() {
 }
 
 bool FontEngine::SetExtraFontFile(const std::string& path) {
+  // Read whole through the file layer: only a regular file of a sane size,
+  // and never a wait on a FIFO. Without one, user-defined characters are boxes.
+  std::vector<std::uint8_t> bytes;
+  if (!path.empty()) tavo::sys::ReadWholeFile(path, bytes, nullptr, 64u << 20);
+  return SetExtraFontData(std::move(bytes));
+}
+
+bool FontEngine::SetExtraFontData(std::vector<std::uint8_t> bytes) {
   impl_->Open();
   if (impl_->extra) {
     FT_Done_Face(impl_->extra);
@@ -152,9 +164,12 @@ bool FontEngine::SetExtraFontFile(const std::string& path) {
     char32_t u = static_cast<char32_t>(it->first & 0x1FFFFF);
     it = (u >= 0xE000 && u <= 0xF8FF) ? impl_->cache.erase(it) : std::next(it);
   }
-  if (path.empty() || !impl_->lib) return false;
-  if (FT_New_Face(impl_->lib, path.c_str(), 0, &impl_->extra) != 0) {
+  impl_->extraBytes = std::move(bytes);
+  if (impl_->extraBytes.empty() || !impl_->lib) return false;
+  if (FT_New_Memory_Face(impl_->lib, impl_->extraBytes.data(), static_cast<FT_Long>(impl_->extraBytes.size()), 0,
+                         &impl_->extra) != 0) {
     impl_->extra = nullptr;
+    impl_->extraBytes.clear();
     return false;
   }
   return true;

@@ -46,6 +46,8 @@ class FontEngine {
   // path or a file FreeType cannot read leaves user-defined characters as
   // boxes. Returns whether the file was loaded.
   bool SetExtraFontFile(const std::string& path);
+  // The same from the file's bytes, which the engine keeps while it uses them.
+  bool SetExtraFontData(std::vector<std::uint8_t> bytes);
   // Looks for "GDGAIJI.TTE" (any letter case) in the data folder and loads
   // it; without it user-defined characters are boxes.
   bool LoadExtraFontFromFolder(const std::string& dataFolder);

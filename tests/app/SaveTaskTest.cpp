@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/SaveTask.h"
+#include "engine/GameFile.h"
 #include "platform/sys/Files.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -380,20 +382,45 @@ TEST_F(SaveTaskTest, MissingSlotReportsTheOpenFailure) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
-TEST_F(SaveTaskTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+TEST_F(SaveTaskTest, FailedSaveIsReportedWithItsReasonAndKeepsTheOldFile) {
   ASSERT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 0), 1);
+  // 無法製作「D_Save05.gd」檔案。 and the reason on the next line.
+  const std::string cannotCreate =
+      "\xB5L\xAAk\xBBs\xA7@\xA1uD_Save05.gd\xA1v\xC0\xC9\xAE\xD7\xA1"
+      "C\n";
   // A folder in the slot file's place cannot be replaced.
   std::filesystem::create_directories(UserPath("D_Save05.gd") + "/keep");
   EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
   ASSERT_EQ(g_shown.size(), 1u);
-  // 無法製作「D_Save05.gd」檔案。
-  EXPECT_EQ(g_shown[0].text,
-            "\xB5L\xAAk\xBBs\xA7@\xA1uD_Save05.gd\xA1v\xC0\xC9\xAE\xD7\xA1"
-            "C");
+  EXPECT_EQ(g_shown[0].text, cannotCreate + DescribeWriteFailure(tavo::sys::WriteFailure::NotRegular));
   EXPECT_EQ(g_shown[0].wait, 87);
   EXPECT_TRUE(std::filesystem::is_directory(UserPath("D_Save05.gd") + "/keep"));
-  for (const auto& entry : std::filesystem::directory_iterator(tavo::sys::UserFolder()))
+  std::filesystem::remove_all(UserPath("D_Save05.gd"));
+
+  // A full disk and a read-only folder, as the system reports them.
+  g_shown.clear();
+  ASSERT_EQ(RunSlot(SLOT_SAVE, 4), 1);
+  const Bytes saved = ReadFile("D_Save05.gd");
+  struct {
+    tavo::sys::WriteFaultPoint where;
+    int err;
+    tavo::sys::WriteFailure failure;
+  } cases[] = {{tavo::sys::WriteFaultPoint::Sync, ENOSPC, tavo::sys::WriteFailure::DiskFull},
+               {tavo::sys::WriteFaultPoint::Create, EROFS, tavo::sys::WriteFailure::ReadOnly},
+               {tavo::sys::WriteFaultPoint::Create, EIO, tavo::sys::WriteFailure::CannotCreate}};
+  for (const auto& c : cases) {
+    g_shown.clear();
+    tavo::sys::InjectWriteFault(c.where, c.err);
+    EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
+    ASSERT_EQ(g_shown.size(), 1u);
+    const std::string reason = DescribeWriteFailure(c.failure);
+    EXPECT_EQ(g_shown[0].text, reason.empty() ? cannotCreate.substr(0, cannotCreate.size() - 1) : cannotCreate + reason);
+    EXPECT_TRUE(ReadFile("D_Save05.gd") == saved);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(tavo::sys::UserFolder())) {
     EXPECT_EQ(entry.path().filename().string().find("SaveTemp"), std::string::npos);
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+  }
 }
 
 TEST_F(SaveTaskTest, SlotLoadDeletesTheLeftoverTemporarySave) {

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include "app/GameProcess.h"
 #include "app/LogoView.h"
@@ -279,34 +281,83 @@ TEST_F(ShellTest, LauncherChoices) {
   EXPECT_EQ(app_->ExitInstance(), 0);
 }
 
-TEST_F(ShellTest, AMissingImageFileStopsStartUp) {
-  UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "noimage", {"G_SMap.gd"}));
-  EXPECT_FALSE(Start({"/MW"}));
-  EXPECT_EQ(backend_->LastMessageBoxText(), "初期化圖形管理級別失敗。");
-  EXPECT_EQ(app_->m_pMainWnd, nullptr);
-  EXPECT_EQ(app_->ExitInstance(), 0);
-  EXPECT_EQ(RegistryString("EUDC\\932", "SystemDefaultEUDCFont"), "<no value>");
-}
-
-TEST_F(ShellTest, AMissingMessageFileStopsStartUp) {
+TEST_F(ShellTest, BadOrMissingDataStopsStartUpWithStatusOneNamingTheFileAndTheReason) {
+  namespace fs = std::filesystem;
+  const std::string graphics = "初期化圖形管理級別失敗。";
   const struct {
-    const char* file;
-    const char* text;
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;
+    std::string box;
+    std::vector<std::string> said;  // on standard error
   } cases[] = {
-      {"M_Msg.gd", "初期化訊息管理失敗。"},
-      {"M_BFile.gd", "初期化武將訊息管理失敗。"},
+      {"missing image file",
+       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"G_SMap.gd"}); }, graphics,
+       {"tavo: G_SMap.gd: No such file or directory\n"}},
+      {"damaged image file",
+       [](const fs::path& at) {
+         shelltest::SampleDataWithout(at, {"G_Btn01.gd"});
+         std::vector<std::uint8_t> bytes;
+         tavo::sys::ReadWholeFile((shelltest::SampleData() / "G_Btn01.gd").string(), bytes);
+         for (int k = 0; k < 4; ++k) bytes[4 + 16 * 3 + k] = 0xEE;  // entry 3 points past the end
+         EXPECT_TRUE(tavo::sys::WriteFileAtomic((at / "G_Btn01.gd").string(), bytes));
+         return at;
+       },
+       graphics, {"G_Btn01.gd: entry 3 is out of bounds"}},
+      {"missing message file",
+       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"M_Msg.gd"}); }, "初期化訊息管理失敗。",
+       {"tavo: M_Msg.gd: No such file or directory\n"}},
+      {"missing officer lines",
+       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"M_BFile.gd"}); },
+       "初期化武將訊息管理失敗。", {"tavo: M_BFile.gd: No such file or directory\n"}},
+      {"empty data folder",
+       [](const fs::path& at) {
+         fs::create_directories(at);
+         return at;
+       },
+       graphics, {"tavo: no game data (M_Msg.gd) in any of: ", "/empty/\n", "tavo-tool datakit DIR"}},
   };
+  int n = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / c.file, {c.file}));
+    SCOPED_TRACE(c.name);
+    UseData(c.make(fs::path(root_) / (c.name == std::string("empty data folder") ? "empty" : std::to_string(n++))));
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Start({"/MW"}));
-    EXPECT_EQ(backend_->LastMessageBoxText(), c.text);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(backend_->LastMessageBoxText(), c.box);
+    for (const auto& part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+    EXPECT_EQ(app_->m_pMainWnd, nullptr);
     EXPECT_EQ(app_->GetMessageManager(), nullptr);
-    EXPECT_EQ(app_->GetBushouMessageManager(), nullptr);
-    EXPECT_EQ(app_->ExitInstance(), 0);
+    EXPECT_EQ(app_->ExitInstance(), 1);
+    EXPECT_EQ(RegistryString("EUDC\\932", "SystemDefaultEUDCFont"), "<no value>");
     TearDown();  // a fresh window system: the program registers its classes once
     SetUp();
   }
+}
+
+TEST_F(ShellTest, TheUserFolderNeitherShadowsTheDataNorKeepsStaleTemporaryFiles) {
+  const std::string home = tavo::sys::UserFolder();
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "m_msg.GD", std::string("damaged copy")));
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + ".D_Save01.gd.tmp-Ab12Cd", std::string("killed save")));
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Save02.gd.tmpXy34Zw", std::string("older kind")));
+  EXPECT_TRUE(Start({"/MW"}));
+  EXPECT_NE(app_->GetMessageManager(), nullptr);
+  EXPECT_FALSE(tavo::sys::FileExists(home + ".D_Save01.gd.tmp-Ab12Cd"));
+  EXPECT_FALSE(tavo::sys::FileExists(home + "D_Save02.gd.tmpXy34Zw"));
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(ShellTest, AnUnwritableUserFolderIsToldOnceAtStartUpAndTheGameStillStarts) {
+  const int before = backend_->MessageBoxCount();
+  // Nothing can be written anywhere: settings, report and saves alike.
+  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, EROFS, 1000);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Start({"/MW"}));
+  const std::string said = testing::internal::GetCapturedStderr();
+  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, 0, 0);
+  EXPECT_EQ(backend_->MessageBoxCount(), before + 1);
+  EXPECT_EQ(backend_->LastMessageBoxText(), "遊戲的使用者資料夾無法寫入，將無法儲存進度。\n磁碟或資料夾是唯讀的，無法寫入。");
+  EXPECT_NE(said.find("tavo: the user folder cannot be written: "), std::string::npos) << said;
+  EXPECT_EQ(Exit(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +86,43 @@ TEST_F(GameFileTest, WriteOnlyOpensExistingFileForUpdate) {
   f.WriteByte('X', 2u);
   EXPECT_TRUE(f.Close());
   EXPECT_EQ(Get("u.bin"), "abXdef");
+}
+
+TEST_F(GameFileTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", PathOf("device"));
+  Put("real.bin", "old");
+  fs::create_symlink("real.bin", PathOf("link.bin"));
+  for (const char* name : {"fifo", "device"}) {
+    CGameFile f;
+    EXPECT_FALSE(f.Open(PathOf(name).c_str(), 1)) << name;  // at once, not waiting for a writer
+    EXPECT_FALSE(f.Open(PathOf(name).c_str(), 6)) << name;
+    EXPECT_EQ(f.GetWriteFailure(), tavo::sys::WriteFailure::NotRegular) << name;
+    EXPECT_NE(f.GetErrorText().find(name), std::string::npos) << f.GetErrorText();
+  }
+  EXPECT_TRUE(fs::is_fifo(PathOf("fifo")));
+  // A link is followed: the file it names is replaced, the link stays.
+  CGameFile f;
+  ASSERT_TRUE(f.Open(PathOf("link.bin").c_str(), 6));
+  f.WriteBytes("new", 3);
+  ASSERT_TRUE(f.Close());
+  EXPECT_TRUE(fs::is_symlink(PathOf("link.bin")));
+  EXPECT_EQ(Get("real.bin"), "new");
+}
+
+TEST_F(GameFileTest, AFailedWriteKeepsTheTargetAndSaysWhy) {
+  Put("save.gd", "old");
+  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Sync, ENOSPC);
+  CGameFile f;
+  ASSERT_TRUE(f.Open(PathOf("save.gd").c_str(), 6));
+  f.WriteBytes("new bytes", 9);
+  EXPECT_FALSE(f.Close());
+  EXPECT_EQ(f.GetWriteFailure(), tavo::sys::WriteFailure::DiskFull);
+  EXPECT_STREQ(DescribeWriteFailure(f.GetWriteFailure()), "\xBA\xCF\xBA\xD0\xAA\xC5\xB6\xA1\xA4\xA3\xA8\xAC\xA1" "C");
+  EXPECT_EQ(Get("save.gd"), "old");
+  int files = 0;
+  for (auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);
 }
 
 TEST_F(GameFileTest, AbortKeepsTheTarget) {

@@ -126,8 +126,27 @@ TEST_F(PackedFileTest, DamagedEntriesAreRefused) {
     std::vector<char> out(16, 'x');
     EXPECT_EQ(file_.ReadEntry(0, out.data(), c.capacity), 0u);
     EXPECT_FALSE(file_.GetError().empty());
+    std::vector<BYTE> grown;
+    if (c.capacity >= 16) {  // the growing form refuses the same damage
+      EXPECT_EQ(file_.ReadEntry(0, grown, 1u << 20), 0u);
+      EXPECT_FALSE(file_.GetError().empty());
+    }
     file_.Close();
   }
+}
+
+TEST_F(PackedFileTest, AClaimedSizeCostsOnlyWhatTheDataYields) {
+  // Two literals, then the data ends: 200 MiB claimed, two bytes real.
+  ASSERT_TRUE(OpenBytes(MakeArchive({{200u << 20, FromBits("0100")}})));
+  std::vector<BYTE> out;
+  EXPECT_EQ(file_.ReadEntry(0, out, 512u << 20), 0u);
+  EXPECT_EQ(file_.GetError(), "the entry's data ends early");
+  EXPECT_LT(out.capacity(), 1u << 20);
+  EXPECT_EQ(file_.ReadEntry(0, out, 100u << 20), 0u);  // above the limit: refused unread
+  file_.Close();
+  ASSERT_TRUE(OpenBytes(MakeArchive({{2, FromBits("0100")}})));
+  EXPECT_EQ(file_.ReadEntry(0, out, 16), 2u);
+  EXPECT_EQ(out.size(), 2u);
 }
 
 TEST_F(PackedFileTest, BadTablesAreRefused) {

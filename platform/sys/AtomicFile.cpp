@@ -1,0 +1,359 @@
+// Opening files for reading and writing them whole or not at all.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "platform/sys/Files.h"
+
+namespace tavo::sys {
+
+namespace {
+
+int crashesBeforeRename = 0;
+
+struct Fault {
+  WriteFaultPoint where = WriteFaultPoint::Create;
+  int err = 0;
+  int count = 0;
+};
+Fault g_fault;
+
+// The error the fault layer reports at `where`, or 0.
+int TakeFault(WriteFaultPoint where) {
+  if (g_fault.count <= 0 || g_fault.where != where) return 0;
+  --g_fault.count;
+  return g_fault.err;
+}
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links to the path they finally name, which may not exist
+// yet (a link to a file still to be made).
+bool ResolveLinks(const std::string& path, std::string& out, int& err) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st{};
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (errno != ENOENT) {
+        err = errno;
+        return false;
+      }
+      out = current;
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      out = current;
+      return true;
+    }
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink(current.c_str(), buf, sizeof buf);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) {
+      err = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    std::string link(buf, static_cast<std::size_t>(n));
+    current = link[0] == '/' ? link : FolderOf(current) + link;
+  }
+  err = ELOOP;
+  return false;
+}
+
+// The folder's own entry is synced, so a rename survives a power cut.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems cannot sync a folder; the rename stands either way
+  ::close(fd);
+}
+
+bool WriteAll(int fd, const std::uint8_t* p, std::size_t size, int& err) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// ".NAME.tmp-XXXXXX", and "NAME.tmpXXXXXX" of older versions of the game.
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t n = name.size();
+  if (n < 11) return false;
+  for (std::size_t i = n - 6; i < n; ++i)
+    if (!IsAlnum(name[i])) return false;
+  if (name[0] == '.' && name.compare(n - 11, 5, ".tmp-") == 0) return true;
+  return name.compare(n - 10, 4, ".tmp") == 0;
+}
+
+}  // namespace
+
+void SimulateCrashBeforeRename(int count) { crashesBeforeRename = count; }
+
+void InjectWriteFault(WriteFaultPoint where, int err, int count) { g_fault = Fault{where, err, count}; }
+
+WriteFailure WriteFailureOf(int err) {
+  switch (err) {
+    case 0: return WriteFailure::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return WriteFailure::ReadOnly;
+    default: return WriteFailure::CannotCreate;
+  }
+}
+
+int OpenRegularFile(const std::string& path, std::string* error) {
+  // Non-blocking, so a FIFO without a writer or a device answers at once.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    int err = errno;
+    if (error) *error = path + ": " + std::strerror(err);
+    errno = err;
+    return -1;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = path + ": not a regular file";
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+std::FILE* OpenRegularStream(const std::string& path, std::string* error) {
+  int fd = OpenRegularFile(path, error);
+  if (fd < 0) return nullptr;
+  std::FILE* fp = ::fdopen(fd, "rb");
+  if (!fp) {
+    int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return fp;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error,
+                   std::uint64_t maxBytes) {
+  bytes.clear();
+  int fd = OpenRegularFile(path, error);
+  if (fd < 0) return false;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    if (error) *error = path + ": too large";
+    ::close(fd);
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (error) *error = path + ": " + std::strerror(errno);
+      ::close(fd);
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return true;
+}
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+bool AtomicFile::Fail(int err, const std::string& what) {
+  failed_ = true;
+  errno_ = err;
+  failure_ = WriteFailureOf(err);
+  error_ = path_ + ": " + (what.empty() ? std::string(std::strerror(err)) : what);
+  return false;
+}
+
+void AtomicFile::SetFailed(int err) {
+  if (!failed_) Fail(err ? err : EIO, std::string());
+}
+
+bool AtomicFile::Open(const std::string& path, const Options& options) {
+  Abandon();
+  path_ = path;
+  target_.clear();
+  failed_ = false;
+  error_.clear();
+  failure_ = WriteFailure::None;
+  errno_ = 0;
+  if (path.empty()) return Fail(ENOENT, std::string());
+  int err = 0;
+  if (!ResolveLinks(path, target_, err)) return Fail(err, std::string());
+  struct stat st{};
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    Fail(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, "exists and is not a regular file");
+    failure_ = WriteFailure::NotRegular;
+    return false;
+  }
+  if (!exists && options.mustExist) return Fail(ENOENT, std::string());
+  const std::string folder = FolderOf(target_);
+  if (options.createFolders && !folder.empty()) CreateFolders(folder);
+  if (int fault = TakeFault(WriteFaultPoint::Create)) return Fail(fault, std::string());
+  std::string pattern = folder + "." + BaseOf(target_) + ".tmp-XXXXXX";
+  fd_ = ::mkstemp(pattern.data());
+  if (fd_ < 0) return Fail(errno, std::string());
+  temp_ = pattern;
+  // Held while the file is written: start-up removes only the temporary
+  // files no live writer holds.
+  ::flock(fd_, LOCK_EX);
+  ::fchmod(fd_, exists ? (st.st_mode & 07777) : 0644);
+  if (exists && options.keepContents) {
+    int in = OpenRegularFile(target_);
+    if (in < 0) {
+      err = errno;
+      Abandon();
+      return Fail(err, std::string());
+    }
+    std::uint8_t chunk[65536];
+    for (;;) {
+      ssize_t n = ::read(in, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) err = errno;
+      if (n <= 0 || !WriteAll(fd_, chunk, static_cast<std::size_t>(n), err)) break;
+    }
+    ::close(in);
+    if (err != 0) {
+      Abandon();
+      return Fail(err, std::string());
+    }
+    ::lseek(fd_, 0, SEEK_SET);
+  }
+  return true;
+}
+
+bool AtomicFile::Write(const void* data, std::size_t size) {
+  if (fd_ < 0 || failed_) return false;
+  int err = TakeFault(WriteFaultPoint::Write);
+  if (err == 0 && WriteAll(fd_, static_cast<const std::uint8_t*>(data), size, err)) return true;
+  Fail(err, std::string());
+  Abandon();  // the old target stays; nothing of this write is kept
+  return false;
+}
+
+bool AtomicFile::Commit() {
+  if (fd_ < 0 || failed_) {
+    if (!failed_) Fail(EBADF, std::string());
+    Abandon();
+    return false;
+  }
+  int err = TakeFault(WriteFaultPoint::Sync);
+  if (err == 0 && ::fsync(fd_) != 0) err = errno;
+  if (err != 0) {
+    Fail(err, std::string());
+    Abandon();
+    return false;
+  }
+  if (crashesBeforeRename > 0) {
+    --crashesBeforeRename;
+    ::close(fd_);
+    fd_ = -1;
+    temp_.clear();  // a crashed writer removes nothing
+    error_ = path_ + ": interrupted before rename";
+    failed_ = true;
+    failure_ = WriteFailure::CannotCreate;
+    return false;
+  }
+  // Something else may have taken the name since Open.
+  struct stat st{};
+  if (::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    Fail(EEXIST, "exists and is not a regular file");
+    failure_ = WriteFailure::NotRegular;
+    Abandon();
+    return false;
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    Fail(errno, std::string());
+    Abandon();
+    return false;
+  }
+  temp_.clear();
+  SyncFolder(FolderOf(target_));
+  ::close(fd_);  // the lock goes with it, after the rename
+  fd_ = -1;
+  return true;
+}
+
+void AtomicFile::Abandon() {
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
+  AtomicFile file;
+  bool ok = file.Open(path) && file.Write(data, size) && file.Commit();
+  if (!ok && error) *error = file.Error();
+  return ok;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+  std::string dirPath = folder.empty() ? std::string("./") : folder;
+  if (dirPath.back() != '/') dirPath += '/';
+  DIR* dir = ::opendir(dirPath.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (!IsTemporaryName(name)) continue;
+    const std::string path = dirPath + name;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat st{};
+    // A writer that is still alive holds its lock; a killed one does not.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(path.c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+bool CheckFolderWritable(const std::string& folder, WriteFailure* failure, std::string* error) {
+  std::string dirPath = folder.empty() ? std::string("./") : folder;
+  if (dirPath.back() != '/') dirPath += '/';
+  AtomicFile probe;
+  bool ok = probe.Open(dirPath + "write-check") && probe.Write("", 0);
+  if (failure) *failure = ok ? WriteFailure::None : probe.Failure();
+  if (error) *error = ok ? std::string() : probe.Error();
+  probe.Abandon();
+  return ok;
+}
+
+}  // namespace tavo::sys
