@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/null/NullBackend.h"
 #include "platform/controls/Controls.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/InstanceLock.h"
@@ -19,8 +20,27 @@ using namespace tavo::win::impl;
 
 namespace tavo::win::impl {
 
+namespace {
+// What a headless program waits for when its input runs out: the window on
+// top, by class and caption.
+std::string DescribeWaiting() {
+  auto& s = S();
+  HWND top = s.active;
+  if (!W(top))
+    for (HWND t : s.tops)
+      if (W(t) && ShowsOnScreen(W(t))) {
+        top = t;
+        break;
+      }
+  Window* w = W(top);
+  if (!w) return "no window";
+  return w->className + " \"" + text::Big5ToUtf8(w->text) + "\"";
+}
+}  // namespace
+
 System& S() {
   static System* sys = [] {
+    tavo::backend::null::NullBackend::SetWaitDescriber(&DescribeWaiting);
     auto* s = new System;  // lives for the program: windows may die during static destruction
     s->pixels.assign(800 * 600, 0);
     s->screen = Surface{800, 600, 800 * 2, s->pixels.data()};

@@ -196,7 +196,9 @@ TEST_F(DlgModal, ATimerAloneDoesNotKeepAnUnansweredDialogOpenForever) {
     dlg.DoModal();
     EXPECT_FALSE(record_.ticks.empty());
   });
-  EXPECT_GE(backend_->Ticks(), 30u * 60u * 1000u);
+  // A minute of ticks over a still screen is a dead end.
+  EXPECT_GE(backend_->Ticks(), 60u * 1000u);
+  EXPECT_LT(backend_->Ticks(), 2u * 60u * 1000u);
   EXPECT_EQ(tavo::win::CountWindows(), 0);
 }
 

@@ -26,7 +26,10 @@ class NullBackend : public Backend {
   void Restore() override { minimized_ = false; }
   bool Poll(InputEvent& ev) override;
   void Wait(int timeoutMs) override;
-  void Present(const Surface&) override { ++frames_; }
+  void Present(const Surface&) override {
+    ++frames_;
+    lastChange_ = clock_;
+  }
   void Beep() override { ++beeps_; }
   int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) override;
 
@@ -41,10 +44,18 @@ class NullBackend : public Backend {
   void Key(int vk, bool down);
   void PressKey(int vk);
   void Type(const std::string& utf8);
-  // Called when the loop would wait with nothing scheduled; it may schedule
-  // input. Without it (or when it returns false) a wait without a deadline
-  // is a dead end: the backend reports it and delivers a Quit event.
+  // Called when the script of input is exhausted and the program waits for
+  // input: a wait with no deadline, or only timers ticking over a still
+  // screen for a minute of virtual time (ten minutes when the screen keeps
+  // changing). The handler may schedule input and answer true. Otherwise the
+  // wait is a dead end: a test backend delivers a Quit event; the program's
+  // backend (EndWhenStuck) prints what it waited for and exits with status 3.
   void SetStuckHandler(std::function<bool()> handler) { stuck_ = std::move(handler); }
+  // A test that wants its timers to run on with no input to come.
+  void SetKeepGoing(bool keep) { keepGoing_ = keep; }
+  void SetEndWhenStuck(bool end) { endWhenStuck_ = end; }
+  // Describes what the program waits for (the window system installs it).
+  static void SetWaitDescriber(std::string (*describe)());
   // Answers of the next message boxes (0 = the first button).
   void SetMessageBoxAnswer(int answer) { answer_ = answer; }
   const std::string& LastMessageBoxText() const { return lastBoxText_; }
@@ -68,8 +79,9 @@ class NullBackend : public Backend {
   std::uint64_t order_ = 0;
   std::vector<Scheduled> queue_;
   std::function<bool()> stuck_;
-  // Virtual time spent waiting since the last input event came or went.
-  std::uint32_t idleWaited_ = 0;
+  // Virtual time of the last input event and of the last changed frame.
+  std::uint32_t lastInput_ = 0, lastChange_ = 0;
+  bool keepGoing_ = false, endWhenStuck_ = false;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0;
   bool minimized_ = false;
