@@ -76,7 +76,9 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
 INT_PTR CDialog::DoModal() {
   if (!FindDialogTemplate(m_nIDHelp) || m_hWnd) return -1;
   HWND owner = m_pParentWnd && m_pParentWnd->m_hWnd ? ::GetAncestorTopLevel(m_pParentWnd->m_hWnd) : nullptr;
-  if (!owner && AfxGetMainWnd()) owner = AfxGetMainWnd()->m_hWnd;
+  // Without a parent the dialog belongs to whatever the main window shows
+  // on top (an open dialog or box), so that one takes no input meanwhile.
+  if (!owner && AfxGetMainWnd()) owner = ::GetLastActivePopup(AfxGetMainWnd()->m_hWnd);
   bool ownerDisabled = false;
   if (owner && ::IsWindowEnabled(owner)) {
     ::EnableWindow(owner, FALSE);

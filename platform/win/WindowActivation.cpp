@@ -197,8 +197,10 @@ HWND GetLastActivePopup(HWND hwnd) {
   if (IsForeign(hwnd)) return hwnd;
   auto& s = S();
   if (!W(hwnd)) return nullptr;
-  // The active window when it is owned by hwnd, else the topmost shown popup it owns.
-  if (s.active && W(s.active) && W(s.active)->owner == hwnd) return s.active;
+  // The active window when hwnd owns it (directly or through its owners),
+  // else the topmost shown popup it owns.
+  for (Window* a = W(s.active); a; a = W(a->owner))
+    if (a->owner == hwnd) return s.active;
   for (HWND t : s.tops)
     if (W(t) && W(t)->owner == hwnd && (W(t)->style & WS_VISIBLE)) return t;
   return hwnd;

@@ -202,6 +202,75 @@ TEST_F(DlgModal, ATimerAloneDoesNotKeepAnUnansweredDialogOpenForever) {
   EXPECT_EQ(tavo::win::CountWindows(), 0);
 }
 
+// Each level opens the next from its first tick, without naming a parent.
+class CNestedDialog : public CTestDialog {
+ public:
+  CNestedDialog(int level, std::vector<HWND>& open, std::vector<int>& results)
+      : level_(level), open_(open), results_(results) {}
+  BOOL OnInitDialog() override {
+    CTestDialog::OnInitDialog();
+    MoveWindow(level_ * 250, level_ * 200, 300, 200);  // side by side, all clickable
+    open_.push_back(m_hWnd);
+    return TRUE;
+  }
+  void OnTimer(UINT_PTR id) override {
+    if (id != 7 || opened_ || level_ == 2) return;
+    opened_ = true;
+    CNestedDialog inner(level_ + 1, open_, results_);
+    results_.push_back(static_cast<int>(inner.DoModal()) * 10 + level_ + 1);
+  }
+
+ private:
+  int level_;
+  bool opened_ = false;
+  std::vector<HWND>& open_;
+  std::vector<int>& results_;
+};
+
+TEST_F(DlgModal, NestedDialogsWithoutParentBlockTheOnesBelow) {
+  std::vector<HWND> open;
+  std::vector<int> results;
+  auto retryOf = [](int level) {
+    POINT p = InControl(resources::IDC_TEST_RETRY);
+    return POINT{p.x - 200 + level * 250, p.y - 150 + level * 200};
+  };
+  int step = 0, beepsBefore = 0;
+  backend_->SetStuckHandler([&] {
+    switch (step++) {
+      case 0:  // all three open: only the top one takes input
+        EXPECT_EQ(open.size(), 3u);
+        EXPECT_EQ(::GetWindow(open[2], GW_OWNER), open[1]);
+        EXPECT_EQ(::GetWindow(open[1], GW_OWNER), open[0]);
+        EXPECT_FALSE(::IsWindowEnabled(open[0]));
+        EXPECT_FALSE(::IsWindowEnabled(open[1]));
+        EXPECT_EQ(::GetActiveWindow(), open[2]);
+        beepsBefore = backend_->Beeps();
+        backend_->Click(retryOf(0).x, retryOf(0).y);
+        backend_->Click(retryOf(1).x, retryOf(1).y);
+        backend_->PressKey(VK_ESCAPE);  // ends the third
+        return true;
+      case 1:  // the second is back in charge
+        EXPECT_EQ(backend_->Beeps() - beepsBefore, 2);
+        EXPECT_TRUE(::IsWindowEnabled(open[1]));
+        EXPECT_EQ(::GetActiveWindow(), open[1]);
+        backend_->Click(retryOf(1).x, retryOf(1).y);
+        return true;
+      case 2:
+        EXPECT_EQ(::GetActiveWindow(), open[0]);
+        backend_->PressKey(VK_ESCAPE);
+        return true;
+      default: return false;
+    }
+  });
+  RunApp([&](CTestApp&) {
+    CNestedDialog outer(0, open, results);
+    results.push_back(static_cast<int>(outer.DoModal()) * 10);
+  });
+  // Result × 10 + level, innermost first.
+  EXPECT_EQ(results, (std::vector<int>{IDCANCEL * 10 + 2, resources::IDC_TEST_RETRY * 10 + 1, IDCANCEL * 10}));
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+}
+
 TEST_F(DlgModal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled) {
   RunApp([&](CTestApp& app) {
     CDialog dlg(4242);
