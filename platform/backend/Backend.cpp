@@ -1,10 +1,10 @@
 #include "platform/backend/Backend.h"
 
-#include "platform/backend/null/NullBackend.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/backend/null/NullBackend.h"
 
 namespace tavo::backend {
 

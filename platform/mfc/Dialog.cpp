@@ -52,7 +52,9 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
     y = std::max(0, std::min((around.top + around.bottom - t->cy) / 2, ::GetSystemMetrics(SM_CYSCREEN) - t->cy));
   }
   HWND parent = (style & WS_CHILD) && m_pParentWnd ? m_pParentWnd->m_hWnd : owner;
-  if (!CreateEx(0, "#32770", t->caption, style, x, y, t->cx, t->cy, parent, nullptr, nullptr)) return FALSE;
+  // A modal frame is the dialog frame's width on every side.
+  const DWORD exStyle = (style & DS_MODALFRAME) && !(style & WS_CHILD) ? WS_EX_DLGMODALFRAME : 0;
+  if (!CreateEx(exStyle, "#32770", t->caption, style, x, y, t->cx, t->cy, parent, nullptr, nullptr)) return FALSE;
   HFONT font = DialogFont(t->fontFace, t->fontSize);
   if (font) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   HWND first = nullptr;

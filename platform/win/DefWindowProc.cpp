@@ -93,8 +93,42 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       if ((w->style & WS_CHILD) && w->parent) return Send(w->parent, msg, wParam, lParam);
       return 0;
-    case WM_NCHITTEST:
-      return HTCLIENT;
+    case WM_NCCALCSIZE: {
+      auto* p = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+      if (!p) return 0;
+      const int f = DefaultFrameWidth(w->style, w->exStyle);
+      RECT& r = p->rgrc[0];
+      r = RECT{r.left + f, r.top + f, std::max(r.left + f, r.right - f), std::max(r.top + f, r.bottom - f)};
+      return 0;
+    }
+    case WM_NCPAINT: {
+      // A plain border is one black line; a dialog frame is raised grey.
+      if (!HasFrame(w)) return 0;
+      RECT wr = WindowScreenRect(w);
+      RECT r{0, 0, wr.right - wr.left, wr.bottom - wr.top};
+      HDC dc = GetWindowDC(hwnd);
+      if (!dc) return 0;
+      const int f = std::min({w->frame.left, w->frame.top, w->frame.right, w->frame.bottom});
+      if (f <= 1) {
+        FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      } else {
+        static const COLORREF light[] = {RGB(192, 192, 192), RGB(255, 255, 255), RGB(192, 192, 192)};
+        static const COLORREF dark[] = {RGB(0, 0, 0), RGB(128, 128, 128), RGB(192, 192, 192)};
+        for (int i = 0; i < f; ++i) {
+          Draw3dRect(dc, &r, light[std::min(i, 2)], dark[std::min(i, 2)]);
+          r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+        }
+      }
+      ReleaseDC(hwnd, dc);
+      return 0;
+    }
+    case WM_NCACTIVATE:
+      return TRUE;
+    case WM_NCHITTEST: {
+      POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (Contains(ClientScreenRect(w), p)) return HTCLIENT;
+      return Contains(WindowScreenRect(w), p) ? HTBORDER : HTNOWHERE;
+    }
     case WM_QUERYNEWPALETTE:
       return 0;
     case WM_SETREDRAW:

@@ -76,8 +76,30 @@ POINT WindowOrigin(const Window* w) {
 
 POINT ClientOrigin(const Window* w) {
   POINT o = WindowOrigin(w);
-  int b = BorderOf(w);
-  return POINT{o.x + b, o.y + b};
+  return POINT{o.x + w->frame.left, o.y + w->frame.top};
+}
+
+int DefaultFrameWidth(DWORD style, DWORD exStyle) {
+  if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME)) return 3;
+  return (style & WS_BORDER) ? 1 : 0;
+}
+
+bool HasFrame(const Window* w) { return w->frame.left | w->frame.top | w->frame.right | w->frame.bottom; }
+
+void UpdateFrame(HWND h) {
+  Window* w = W(h);
+  if (!w) return;
+  NCCALCSIZE_PARAMS p;
+  p.rgrc[0] = w->rect;
+  Send(h, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&p));
+  if (!(w = W(h))) return;
+  const RECT& c = p.rgrc[0];
+  RECT f{c.left - w->rect.left, c.top - w->rect.top, w->rect.right - c.right, w->rect.bottom - c.bottom};
+  f = RECT{std::max<LONG>(f.left, 0), std::max<LONG>(f.top, 0), std::max<LONG>(f.right, 0),
+           std::max<LONG>(f.bottom, 0)};
+  if (f == w->frame) return;
+  w->frame = f;
+  InvalidateWholeWindow(w);
 }
 
 RECT WindowScreenRect(const Window* w) {
@@ -87,11 +109,10 @@ RECT WindowScreenRect(const Window* w) {
 
 RECT ClientScreenRect(const Window* w) {
   RECT r = WindowScreenRect(w);
-  int b = BorderOf(w);
-  r.left += b;
-  r.top += b;
-  r.right = std::max(r.left, r.right - b);
-  r.bottom = std::max(r.top, r.bottom - b);
+  r.left = std::min(r.left + w->frame.left, r.right);
+  r.top = std::min(r.top + w->frame.top, r.bottom);
+  r.right = std::max(r.left, r.right - w->frame.right);
+  r.bottom = std::max(r.top, r.bottom - w->frame.bottom);
   return r;
 }
 
@@ -172,6 +193,12 @@ void InvalidateScreenArea(const RECT& area) {
     if (!w || !ShowsOnScreen(w)) continue;
     RECT c = ClientScreenRect(w), hit;
     if (tavo::win::IntersectRect(hit, c, area)) InvalidateWindowPart(w, Offset(hit, -c.left, -c.top), true);
+    // The frame paints again when the area reaches past the client area.
+    if (HasFrame(w) && !w->noRedraw && tavo::win::IntersectRect(hit, WindowScreenRect(w), area)) {
+      std::vector<RECT> rest{hit};
+      tavo::win::SubtractRect(rest, c);
+      if (!rest.empty()) w->framePending = true;
+    }
     for (HWND ch : w->children) stack.push_back(ch);
   }
   MarkChanged();

@@ -77,6 +77,10 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
   w->rect = RECT{nx, ny, nx + ncx, ny + ncy};
   bool moved = nx != old.left || ny != old.top;
   bool sized = ncx != old.right - old.left || ncy != old.bottom - old.top;
+  if (sized || (flags & SWP_FRAMECHANGED)) {
+    UpdateFrame(hwnd);
+    if (!(w = W(hwnd))) return FALSE;
+  }
   if (!(flags & SWP_NOZORDER)) {
     auto& sib = SiblingList(w);
     if (after == HWND_TOPMOST) {
@@ -117,10 +121,10 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint) {
   return SetWindowPos(hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD) {
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
   if (!rect) return FALSE;
   // Captions take no room: the host window's title bar shows the caption.
-  int b = (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) ? 1 : 0;
+  const int b = DefaultFrameWidth(style, exStyle);
   rect->left -= b;
   rect->top -= b;
   rect->right += b;
@@ -213,10 +217,15 @@ int GetSystemMetrics(int index) {
     case SM_CXBORDER:
     case SM_CYBORDER:
       return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+      return 3;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
       return 4;
     default:
-      return 0;  // captions and dialog frames take no room
+      return 0;  // captions take no room
   }
 }

@@ -74,11 +74,20 @@ void MouseInput(const InputEvent& ev) {
   POINT cp = s.cursor;
   ScreenToClient(target, &cp);
   LPARAM lp = MAKELPARAM(cp.x, cp.y);
+  // Outside the client area (a frame) the window says what is there, and
+  // gets the non-client messages with screen coordinates.
+  int hit = HTCLIENT;
+  if (!s.capture && !Contains(ClientScreenRect(W(target)), s.cursor)) {
+    hit = static_cast<int>(Send(target, WM_NCHITTEST, 0, MAKELPARAM(s.cursor.x, s.cursor.y)));
+    if (!W(target)) return;
+  }
+  const bool nonClient = hit != HTCLIENT;
+  const LPARAM screenLp = MAKELPARAM(s.cursor.x, s.cursor.y);
   if (ev.type == T::MouseMove) {
-    if (!s.capture) {
-      HWND top = TopLevelOf(target);
-      (void)top;
-      Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    if (!s.capture) Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(hit, WM_MOUSEMOVE));
+    if (nonClient) {
+      Post(target, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), screenLp);
+      return;
     }
     if (!s.queue.empty() && s.queue.back().message == WM_MOUSEMOVE && s.queue.back().hwnd == target)
       s.queue.pop_back();  // only the latest position matters
@@ -88,12 +97,16 @@ void MouseInput(const InputEvent& ev) {
   if (ev.type == T::MouseDown) {
     HWND top = TopLevelOf(target);
     if (!s.capture && top && s.active != top) {
-      LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, down[b]));
+      LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(hit, down[b]));
       if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0) {
         if (W(top)) SetActiveWindow(top);
       }
       if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT) return;
       if (!W(target)) return;
+    }
+    if (nonClient) {
+      Post(target, WM_NCLBUTTONDOWN + 3 * static_cast<UINT>(b), static_cast<WPARAM>(hit), screenLp);
+      return;
     }
     Window* w = W(target);
     DWORD now = B().Ticks();
@@ -112,7 +125,12 @@ void MouseInput(const InputEvent& ev) {
     Post(target, msg, KeyStateBits(), lp);
     return;
   }
-  if (ev.type == T::MouseUp) Post(target, up[b], KeyStateBits(), lp);
+  if (ev.type == T::MouseUp) {
+    if (nonClient)
+      Post(target, WM_NCLBUTTONUP + 3 * static_cast<UINT>(b), static_cast<WPARAM>(hit), screenLp);
+    else
+      Post(target, up[b], KeyStateBits(), lp);
+  }
 }
 
 void KeyInput(const InputEvent& ev) {

@@ -74,10 +74,25 @@ BOOL UpdateWindow(HWND hwnd) {
       for (auto it = x->children.rbegin(); it != x->children.rend(); ++it) order.push_back(*it);
   for (HWND h : order) {
     Window* x = W(h);
-    if (x && x->updatePending && ShowsOnScreen(x)) Send(h, WM_PAINT, 0, 0);
+    if (!x || !ShowsOnScreen(x)) continue;
+    PaintFrame(h);
+    if ((x = W(h)) && x->updatePending) Send(h, WM_PAINT, 0, 0);
   }
   return TRUE;
 }
+
+namespace tavo::win::impl {
+
+bool PaintFrame(HWND h) {
+  Window* w = W(h);
+  if (!w || !w->framePending) return false;
+  w->framePending = false;
+  if (ShowsOnScreen(w)) Send(h, WM_NCPAINT, 1, 0);
+  MarkChanged();
+  return true;
+}
+
+}  // namespace tavo::win::impl
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   if (!W(hwnd)) return 0;

@@ -30,7 +30,7 @@ HWND FindPaintWindow(HWND filter) {
     stack.pop_back();
     Window* w = W(h);
     if (!w || !ShowsOnScreen(w)) continue;
-    if (w->updatePending && (!filter || h == filter || IsChild(filter, h))) return h;
+    if ((w->updatePending || w->framePending) && (!filter || h == filter || IsChild(filter, h))) return h;
     for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(*it);
   }
   return nullptr;
@@ -90,6 +90,8 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool
     DWORD now = B().Ticks();
     if (first == 0 && last == 0) {
       if (HWND p = FindPaintWindow(filter)) {
+        // The frame is painted on the spot, before the client area's turn.
+        if (PaintFrame(p) && !(W(p) && W(p)->updatePending)) continue;
         *out = MSG{};
         out->hwnd = p;
         out->message = WM_PAINT;

@@ -46,7 +46,9 @@ struct Window {
   std::vector<HWND> children;  // front = top of the z-order
   DWORD style = 0;
   DWORD exStyle = 0;
-  RECT rect;  // parent's client coordinates, or screen for top-level windows
+  RECT rect;                  // parent's client coordinates, or screen for top-level windows
+  RECT frame;                 // the non-client insets (left, top, right, bottom), from WM_NCCALCSIZE
+  bool framePending = false;  // WM_NCPAINT due
   std::string text;
   LONG_PTR ctrlId = 0;
   LONG_PTR userData = 0;
@@ -119,7 +121,6 @@ inline HWND H(std::uintptr_t id) { return reinterpret_cast<HWND>(id); }
 inline std::uintptr_t Id(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
 inline bool IsForeign(HWND h) { return foreignPids.count(Id(h)) != 0; }
 inline bool IsTopLevel(const Window* w) { return !(w->style & WS_CHILD) || !w->parent; }
-inline int BorderOf(const Window* w) { return (w->style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) ? 1 : 0; }
 inline RECT Offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 inline bool IsMainWindowStyle(const Window* w) { return IsTopLevel(w) && !w->owner && !(w->style & WS_POPUP); }
 inline bool Contains(const RECT& r, POINT p) {
@@ -127,6 +128,14 @@ inline bool Contains(const RECT& r, POINT p) {
 }
 
 System& S();
+// The frame width the default handling gives a window of these styles: a
+// dialog frame or sizing border 3 pixels, a plain border 1.
+int DefaultFrameWidth(DWORD style, DWORD exStyle);
+// Asks the window for its client area (WM_NCCALCSIZE) and keeps the insets.
+void UpdateFrame(HWND h);
+bool HasFrame(const Window* w);
+// Sends WM_NCPAINT when the frame is due; true when it was.
+bool PaintFrame(HWND h);
 inline void MarkChanged() { S().screenChanged = true; }
 Window* W(HWND h);
 HWND TopLevelOf(HWND h);

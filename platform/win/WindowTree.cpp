@@ -156,6 +156,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, i
     win->menu = menuOrId;
   }
   win->rect = RECT{x, y, x + std::max(cx, 0), y + std::max(cy, 0)};
+  {
+    const int f = DefaultFrameWidth(style, exStyle);
+    win->frame = RECT{f, f, f, f};
+  }
   win->style &= ~WS_VISIBLE;  // shown at the end, after WM_CREATE
   s.windows[win->id] = std::move(win);
   Window* w = W(h);
@@ -187,6 +191,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, i
     DestroyWindow(h);
     return nullptr;
   }
+  UpdateFrame(h);
   if (!W(h) || Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow(h);
     return nullptr;
@@ -377,10 +382,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     case GWL_STYLE: {
       DWORD keep = w->style & (WS_VISIBLE | WS_DISABLED);
       w->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_DISABLED)) | keep;
+      UpdateFrame(hwnd);
       break;
     }
     case GWL_EXSTYLE:
       w->exStyle = static_cast<DWORD>(value);
+      UpdateFrame(hwnd);
       break;
     case GWLP_USERDATA:
       w->userData = value;

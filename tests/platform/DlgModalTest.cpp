@@ -82,8 +82,8 @@ class CTestApp : public CWinApp {
   std::function<void()> onFirstIdle;
   BOOL InitInstance() override {
     SetRegistryKey("Lurn");
-    AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame),
-                                          RUNTIME_CLASS(CTestView)));
+    AddDocTemplate(
+        new CSingleDocTemplate(128, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame), RUNTIME_CLASS(CTestView)));
     CCommandLineInfo info;
     ParseCommandLine(info);
     if (!ProcessShellCommand(info)) return FALSE;
@@ -161,11 +161,15 @@ TEST_F(DlgModal, OwnerGetsNoInputTimersRunAndIdleIsNotReentered) {
   RunApp([&](CTestApp& app) {
     ASSERT_NE(app.m_pMainWnd, nullptr);
     // A click on the view behind the dialog, then the dialog's OK a second later.
-    backend_->ScheduleAt(backend_->Ticks() + 250, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, 50, 50, 1));
-    backend_->ScheduleAt(backend_->Ticks() + 260, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, 50, 50, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 250,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, 50, 50, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 260,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, 50, 50, 1));
     POINT ok = InControl(IDOK);
-    backend_->ScheduleAt(backend_->Ticks() + 1050, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, ok.x, ok.y, 1));
-    backend_->ScheduleAt(backend_->Ticks() + 1060, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, ok.x, ok.y, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 1050,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, ok.x, ok.y, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 1060,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, ok.x, ok.y, 1));
     DWORD start = GetTickCount();
     CTestDialog dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -259,7 +263,8 @@ TEST_F(DlgModal, NestedDialogsWithoutParentBlockTheOnesBelow) {
         EXPECT_EQ(::GetActiveWindow(), open[0]);
         backend_->PressKey(VK_ESCAPE);
         return true;
-      default: return false;
+      default:
+        return false;
     }
   });
   RunApp([&](CTestApp&) {
@@ -301,7 +306,8 @@ TEST_F(DlgModal, CloseDisabledInTheSystemMenuKeepsTheFrame) {
   RunApp([&](CTestApp& app) {
     HWND frame = app.m_pMainWnd->m_hWnd;
     app.m_pMainWnd->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    backend_->Push(tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Quit));  // the host window's close button
+    backend_->Push(
+        tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Quit));  // the host window's close button
     Drain();
     EXPECT_TRUE(::IsWindow(frame));
     EXPECT_EQ(app.m_pMainWnd->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);

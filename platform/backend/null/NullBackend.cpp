@@ -1,13 +1,12 @@
 #include "platform/backend/null/NullBackend.h"
 
-#include "platform/sys/Png.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "platform/sys/Png.h"
 #include "platform/win/Window.h"
 
 namespace tavo::backend::null {
@@ -130,8 +129,12 @@ int NullBackend::MessageBox(const std::string& caption, const std::string& text,
   ++boxes_;
   lastBoxText_ = text;
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  static const std::vector<std::vector<int>> buttons = {
-      {IDOK}, {IDOK, IDCANCEL}, {IDYES, IDNO}, {IDYES, IDNO, IDCANCEL}, {IDRETRY, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE}};
+  static const std::vector<std::vector<int>> buttons = {{IDOK},
+                                                        {IDOK, IDCANCEL},
+                                                        {IDYES, IDNO},
+                                                        {IDYES, IDNO, IDCANCEL},
+                                                        {IDRETRY, IDCANCEL},
+                                                        {IDABORT, IDRETRY, IDIGNORE}};
   const auto& set = buttons[static_cast<std::size_t>(kind)];
   return set[static_cast<std::size_t>(std::clamp(answer_, 0, static_cast<int>(set.size()) - 1))];
 }
