@@ -1,4 +1,4 @@
-// Cursors, icons, menus, beeps and the system message box.
+// Cursors, icons, menus and beeps.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -125,30 +125,4 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
 BOOL MessageBeep(UINT) {
   B().Beep();
   return TRUE;
-}
-
-int MessageBox(HWND, LPCSTR text, LPCSTR caption, UINT type) {
-  using K = tavo::backend::MessageBoxKind;
-  K kind = K::Ok;
-  switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      kind = K::OkCancel;
-      break;
-    case MB_YESNO:
-      kind = K::YesNo;
-      break;
-    case MB_YESNOCANCEL:
-      kind = K::YesNoCancel;
-      break;
-    case MB_RETRYCANCEL:
-      kind = K::RetryCancel;
-      break;
-    case MB_ABORTRETRYIGNORE:
-      kind = K::AbortRetryIgnore;
-      break;
-    default:
-      break;
-  }
-  PresentIfDue(true);
-  return B().MessageBox(text::Big5ToUtf8(caption ? caption : ""), text::Big5ToUtf8(text ? text : ""), kind);
 }

@@ -3,6 +3,7 @@
 // with classes, messages, a queue, timers, focus, capture and activation.
 // Everything runs on the one UI thread.
 #include <cstdint>
+#include <string>
 
 #include "platform/win/Types.h"
 
@@ -56,6 +57,9 @@ constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_IME_STARTCOMPOSITION = 0x010D;
+constexpr UINT WM_IME_ENDCOMPOSITION = 0x010E;
+constexpr UINT WM_IME_COMPOSITION = 0x010F;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -481,6 +485,13 @@ DWORD Now();
 // Registers a class of the system's own (the standard controls): it cannot be
 // unregistered, and its windows are not the application's.
 bool RegisterSystemClass(const WNDCLASS* wc);
+// The text the input method is composing (Big5), empty when none.
+const std::string& GetComposition();
+// Opens the desktop's input method for a text field on the screen (the
+// field's screen rectangle places its window), or closes it.
+void EnableTextInput(bool on, const RECT& screenArea);
+// True once the program was asked from outside to end (SIGTERM, SIGINT).
+bool IsTerminating();
 // Drops every window, class, timer and queued message: a fresh window system
 // for the next test. Keeps the backend.
 void ResetWindowSystem();

@@ -247,7 +247,13 @@ BOOL ReleaseCapture() {
 
 HWND GetCapture() { return S().capture; }
 
-BOOL FlashWindow(HWND hwnd, BOOL) { return S().active == TopLevelOf(hwnd); }
+BOOL FlashWindow(HWND hwnd, BOOL invert) {
+  // Only the program's window has a taskbar entry to flash.
+  HWND top = TopLevelOf(hwnd);
+  BOOL wasActive = top && S().active == top;
+  if (top && IsMainWindowStyle(W(top))) B().Flash(invert != 0);
+  return wasActive;
+}
 
 BOOL BringWindowToTop(HWND hwnd) {
   if (!W(hwnd)) return FALSE;

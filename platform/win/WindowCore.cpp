@@ -84,6 +84,36 @@ int DefaultFrameWidth(DWORD style, DWORD exStyle) {
   return (style & WS_BORDER) ? 1 : 0;
 }
 
+void MarkChangedRect(const RECT& area) {
+  auto& s = S();
+  RECT r;
+  if (!tavo::win::IntersectRect(r, area, RECT{0, 0, s.screen.width, s.screen.height})) return;
+  s.screenChanged = true;
+  if (s.dirtyAll) return;
+  // Overlapping pieces merge; past a handful the whole screen goes.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = s.dirty.begin(); it != s.dirty.end(); ++it) {
+      RECT i;
+      if (tavo::win::IntersectRect(i, *it, r) || it->right == r.left || r.right == it->left || it->bottom == r.top ||
+          r.bottom == it->top) {
+        RECT u = tavo::win::UnionRect(*it, r);
+        // Only neighbours that make a tight union merge.
+        long area3 = static_cast<long>(u.right - u.left) * (u.bottom - u.top);
+        long sum = static_cast<long>(it->right - it->left) * (it->bottom - it->top) +
+                   static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+        if (area3 > sum * 2 && !tavo::win::IntersectRect(i, *it, r)) continue;
+        r = u;
+        s.dirty.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  s.dirty.push_back(r);
+  if (s.dirty.size() > 32) s.dirtyAll = true;
+}
+
 bool HasFrame(const Window* w) { return w->frame.left | w->frame.top | w->frame.right | w->frame.bottom; }
 
 void UpdateFrame(HWND h) {
@@ -201,7 +231,7 @@ void InvalidateScreenArea(const RECT& area) {
     }
     for (HWND ch : w->children) stack.push_back(ch);
   }
-  MarkChanged();
+  MarkChangedRect(area);
 }
 
 void InvalidateWholeWindow(Window* w) {
@@ -317,6 +347,13 @@ namespace tavo::win {
 
 Surface& GetScreenSurface() { return S().screen; }
 void MarkScreenChanged() { MarkChanged(); }
+const std::string& GetComposition() { return S().composition; }
+void EnableTextInput(bool on, const RECT& screenArea) {
+  if (!on) S().composition.clear();
+  B().EnableTextInput(on, screenArea);
+}
+bool IsTerminating() { return S().terminating; }
+void MarkScreenChanged(const RECT& r) { MarkChangedRect(r); }
 
 void SetScreenMode(int width, int height, bool fullScreen) {
   auto& s = S();

@@ -209,6 +209,32 @@ void PumpBackend() {
           PostQuitMessage(0);
         break;
       }
+      case T::Terminate:
+        // Asked to end from outside (SIGTERM, SIGINT): every loop ends now,
+        // with no question asked.
+        s.terminating = true;
+        PostQuitMessage(0);
+        break;
+      case T::Minimized:
+      case T::Restored: {
+        HWND main = MainWindow();
+        bool minimized = ev.type == T::Minimized;
+        if (main && (IsIconic(main) != 0) != minimized) ShowWindow(main, minimized ? SW_MINIMIZE : SW_RESTORE);
+        break;
+      }
+      case T::Composition: {
+        HWND target = s.focus && W(s.focus) ? s.focus : nullptr;
+        std::string big5;
+        // What Big5 cannot show is left out of the preview; it is refused when typed.
+        if (!text::Utf8ToBig5(ev.text, big5)) big5.clear();
+        const bool was = !s.composition.empty();
+        s.composition = big5;
+        if (!target) break;
+        if (!was && !big5.empty()) Post(target, WM_IME_STARTCOMPOSITION, 0, 0);
+        Post(target, WM_IME_COMPOSITION, 0, 0);
+        if (was && big5.empty()) Post(target, WM_IME_ENDCOMPOSITION, 0, 0);
+        break;
+      }
       case T::Activate:
       case T::Deactivate: {
         bool on = ev.type == T::Activate;

@@ -87,8 +87,10 @@ bool PaintFrame(HWND h) {
   Window* w = W(h);
   if (!w || !w->framePending) return false;
   w->framePending = false;
-  if (ShowsOnScreen(w)) Send(h, WM_NCPAINT, 1, 0);
-  MarkChanged();
+  if (!ShowsOnScreen(w)) return true;
+  const RECT area = WindowScreenRect(w);
+  Send(h, WM_NCPAINT, 1, 0);
+  MarkChangedRect(area);
   return true;
 }
 

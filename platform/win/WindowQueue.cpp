@@ -64,7 +64,12 @@ void PresentIfDue(bool force) {
   EnsureBackend();
   s.screenChanged = false;
   s.lastPresent = now;
-  B().Present(s.screen);
+  if (s.dirtyAll)
+    B().Present(s.screen, nullptr, 0);
+  else
+    B().Present(s.screen, s.dirty.data(), static_cast<int>(s.dirty.size()));
+  s.dirty.clear();
+  s.dirtyAll = false;
 }
 
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {
@@ -84,7 +89,7 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool
       *out = MSG{};
       out->message = WM_QUIT;
       out->wParam = static_cast<WPARAM>(s.quitCode);
-      if (remove) s.quit = false;
+      if (remove && !s.terminating) s.quit = false;
       return true;
     }
     DWORD now = B().Ticks();

@@ -105,11 +105,16 @@ struct System {
   Surface screen;
   bool fullScreen = false;
   bool screenChanged = true;
+  // What changed since the last frame: a few rectangles, or all of it.
+  std::vector<RECT> dirty;
+  bool dirtyAll = true;
   DWORD lastPresent = 0;
   bool backendOpen = false;
   void (*destroyedHook)(HWND) = nullptr;
   void (*createHook)(HWND) = nullptr;
   bool foregroundApp = true;
+  bool terminating = false;
+  std::string composition;  // Big5 text being composed by the input method
 };
 
 // A window in another process that holds the instance lock (FindWindow).
@@ -136,7 +141,11 @@ void UpdateFrame(HWND h);
 bool HasFrame(const Window* w);
 // Sends WM_NCPAINT when the frame is due; true when it was.
 bool PaintFrame(HWND h);
-inline void MarkChanged() { S().screenChanged = true; }
+inline void MarkChanged() {
+  S().screenChanged = true;
+  S().dirtyAll = true;
+}
+void MarkChangedRect(const RECT& r);
 Window* W(HWND h);
 HWND TopLevelOf(HWND h);
 POINT WindowOrigin(const Window* w);

@@ -533,6 +533,10 @@ void ResetWindowSystem() {
   std::fill(std::begin(s.keys), std::end(s.keys), static_cast<short>(0));
   s.backendOpen = false;
   s.foregroundApp = true;
+  s.terminating = false;
+  s.composition.clear();
+  s.dirty.clear();
+  s.dirtyAll = true;
   foreignPids.clear();
   s.pixels.assign(800 * 600, 0);
   s.screen = Surface{800, 600, 800 * 2, s.pixels.data()};

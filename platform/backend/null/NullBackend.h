@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 
@@ -26,7 +27,15 @@ class NullBackend : public Backend {
   void Restore() override { minimized_ = false; }
   bool Poll(InputEvent& ev) override;
   void Wait(int timeoutMs) override;
-  void Present(const Surface&) override {
+  void Flash(bool on) override { flashing_ = on; }
+  void EnableTextInput(bool on, const RECT&) override { textInput_ = on; }
+  void SetCursorImage(const std::uint32_t* argb, int, int, int, int) override { cursorImage_ = argb; }
+  void SetCursorShape(int id) override {
+    cursorShape_ = id;
+    cursorImage_ = nullptr;
+  }
+  void Present(const Surface&, const RECT* rects, int count) override {
+    lastRects_.assign(rects, rects + count);
     ++frames_;
     lastChange_ = clock_;
   }
@@ -65,6 +74,14 @@ class NullBackend : public Backend {
   int Frames() const { return frames_; }
   int PendingEvents() const { return static_cast<int>(queue_.size()); }
   bool IsMinimized() const { return minimized_; }
+  bool IsFlashing() const { return flashing_; }
+  void SetDrawsMessageBoxes(bool draw) { drawsBoxes_ = draw; }
+  bool DrawsMessageBoxes() const override { return drawsBoxes_; }
+  bool TextInputOn() const { return textInput_; }
+  int CursorShape() const { return cursorShape_; }
+  const std::uint32_t* CursorImage() const { return cursorImage_; }
+  // The changed rectangles of the last frame (empty: the whole screen).
+  const std::vector<RECT>& LastPresentedRects() const { return lastRects_; }
   // Writes the screen image as an RGB PNG (temporary file, then renamed).
   static bool SaveScreenshot(const Surface& screen, const std::string& path);
 
@@ -84,7 +101,10 @@ class NullBackend : public Backend {
   bool keepGoing_ = false, endWhenStuck_ = false;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0;
-  bool minimized_ = false;
+  bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false;
+  int cursorShape_ = 0;
+  const std::uint32_t* cursorImage_ = nullptr;
+  std::vector<RECT> lastRects_;
 };
 
 }  // namespace tavo::backend::null
