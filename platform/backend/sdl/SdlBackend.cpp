@@ -84,6 +84,10 @@ class SdlBackend : public Backend {
     // ends it. SDL's own SIGINT/SIGTERM handlers post that SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The window surface stays a plain shared-memory image: a GL texture
+    // behind it (SDL's default where GL exists) costs a software GL's
+    // threads and tens of megabytes under a software X server, for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
       return false;
