@@ -353,6 +353,7 @@ void EnableTextInput(bool on, const RECT& screenArea) {
   B().EnableTextInput(on, screenArea);
 }
 bool IsTerminating() { return S().terminating; }
+DWORD LastScreenChangeTime() { return S().lastPresent; }
 void MarkScreenChanged(const RECT& r) { MarkChangedRect(r); }
 
 void SetScreenMode(int width, int height, bool fullScreen) {
@@ -366,6 +367,7 @@ void SetScreenMode(int width, int height, bool fullScreen) {
   s.backendOpen = true;
   B().SetMode(width, height, fullScreen);
   InvalidateScreenArea(RECT{0, 0, width, height});
+  MarkChanged();  // a new image: all of it goes out
 }
 
 bool IsFullScreen() { return S().fullScreen; }
