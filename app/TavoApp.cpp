@@ -25,6 +25,7 @@
 #include "platform/sys/Registry.h"
 #include "platform/sys/System.h"
 #include "resources/AppResources.h"
+#include "resources/Cursors.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
 #include "world/GameRecord.h"
@@ -408,6 +409,8 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
 
 BOOL CTavoApp::OnMainWindowCreated() {
   SetRandomSeed(static_cast<std::uint32_t>(GetDataValue("Rand", 0)));
+  // The edge-scroll arrows and the link hand are the program's own cursors.
+  resources::RegisterGameCursors();
   // Help files and the link cursor are installed by their own subsystems once
   // they exist.
   if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,41 @@ constexpr std::uintptr_t kStandardCursor = 0x10000;
 constexpr std::uintptr_t kResourceCursor = 0x20000;
 }  // namespace tavo::win::impl
 
+namespace {
+struct CursorResource {
+  std::vector<std::uint32_t> argb;
+  int width = 0, height = 0, hotX = 0, hotY = 0;
+};
+// The program's cursors by resource id; they outlive window-system resets.
+std::map<int, CursorResource>& CursorResources() {
+  static std::map<int, CursorResource> table;
+  return table;
+}
+}  // namespace
+
+namespace tavo::win {
+bool RegisterCursorImage(int id, const CursorImage& image) {
+  if (id <= 0 || id > 0xFFFF || !image.argb || image.width <= 0 || image.height <= 0 || image.width > 64 ||
+      image.height > 64)
+    return false;
+  CursorResource& r = CursorResources()[id];
+  r.argb.assign(image.argb, image.argb + static_cast<std::size_t>(image.width) * image.height);
+  r.width = image.width;
+  r.height = image.height;
+  r.hotX = std::clamp(image.hotX, 0, image.width - 1);
+  r.hotY = std::clamp(image.hotY, 0, image.height - 1);
+  return true;
+}
+}  // namespace tavo::win
+
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
   if (!IS_INTRESOURCE(name)) return nullptr;
   auto id = reinterpret_cast<std::uintptr_t>(name);
-  // Resource cursors of the game show as the arrow until cursor images exist.
-  return reinterpret_cast<HCURSOR>((instance ? kResourceCursor : kStandardCursor) + id);
+  // The program's own cursors are the images registered at start-up; an id
+  // without one is not found, as a missing resource.
+  if (instance)
+    return CursorResources().count(static_cast<int>(id)) ? reinterpret_cast<HCURSOR>(kResourceCursor + id) : nullptr;
+  return reinterpret_cast<HCURSOR>(kStandardCursor + id);
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
@@ -36,6 +67,14 @@ HCURSOR SetCursor(HCURSOR cursor) {
   if (cursor == old) return old;
   s.currentCursor = cursor;
   auto v = reinterpret_cast<std::uintptr_t>(cursor);
+  if (v >= kResourceCursor) {
+    auto it = CursorResources().find(static_cast<int>(v - kResourceCursor));
+    if (it != CursorResources().end()) {
+      const CursorResource& r = it->second;
+      B().SetCursorImage(r.argb.data(), r.width, r.height, r.hotX, r.hotY);
+      return old;
+    }
+  }
   int standard = (v >= kStandardCursor && v < kResourceCursor) ? static_cast<int>(v - kStandardCursor) : 32512;
   B().SetCursorShape(cursor ? standard : 0);
   return old;

@@ -485,11 +485,21 @@ DWORD Now();
 // Registers a class of the system's own (the standard controls): it cannot be
 // unregistered, and its windows are not the application's.
 bool RegisterSystemClass(const WNDCLASS* wc);
+// A cursor image of the program's own (ARGB, at most 64×64) under a
+// resource id, for LoadCursor with the program's instance. The pixels are
+// copied.
+struct CursorImage {
+  const std::uint32_t* argb = nullptr;
+  int width = 0, height = 0, hotX = 0, hotY = 0;
+};
+bool RegisterCursorImage(int id, const CursorImage& image);
 // The text the input method is composing (Big5), empty when none.
 const std::string& GetComposition();
 // Opens the desktop's input method for a text field on the screen (the
 // field's screen rectangle places its window), or closes it.
 void EnableTextInput(bool on, const RECT& screenArea);
+// The clock when the screen last showed a change.
+DWORD LastScreenChangeTime();
 // True once the program was asked from outside to end (SIGTERM, SIGINT).
 bool IsTerminating();
 // Drops every window, class, timer and queued message: a fresh window system

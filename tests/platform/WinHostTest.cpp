@@ -5,6 +5,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Paint.h"
+#include "resources/Cursors.h"
 #include "tests/platform/WinTestSupport.h"
 
 namespace {
@@ -91,8 +92,8 @@ TEST_F(WinHost, TerminateEndsEveryLoopWithoutAskingWhileCloseAsks) {
 }
 
 TEST_F(WinHost, FlashingIsTheMainWindowsOnly) {
-  HWND popup = CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main_, nullptr, nullptr,
-                              nullptr);
+  HWND popup =
+      CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main_, nullptr, nullptr, nullptr);
   FlashWindow(popup, TRUE);
   EXPECT_FALSE(backend_->IsFlashing());
   FlashWindow(main_, TRUE);
@@ -102,8 +103,8 @@ TEST_F(WinHost, FlashingIsTheMainWindowsOnly) {
 }
 
 TEST_F(WinHost, OnlyTheChangedPartsArePresented) {
-  HWND small = CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 100, 120, 40, 30, main_, nullptr, nullptr,
-                              nullptr);
+  HWND small =
+      CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 100, 120, 40, 30, main_, nullptr, nullptr, nullptr);
   MSG m;
   PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);  // presents what is pending
   Drain();
@@ -125,6 +126,38 @@ TEST_F(WinHost, OnlyTheChangedPartsArePresented) {
   backend_->Advance(100);
   PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);
   EXPECT_TRUE(backend_->LastPresentedRects().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinHost, ProgramCursorsByIdReachTheScreen) {
+  resources::RegisterGameCursors();
+  HINSTANCE self = reinterpret_cast<HINSTANCE>(1);
+  // Every edge arrow and the link hand load; an id without an image does not.
+  std::vector<int> ids(std::begin(resources::kEdgeHoverCursors), std::end(resources::kEdgeHoverCursors));
+  ids.insert(ids.end(), std::begin(resources::kEdgePressedCursors), std::end(resources::kEdgePressedCursors));
+  ids.push_back(resources::kLinkCursor);
+  for (int id : ids) {
+    HCURSOR c = LoadCursor(self, MAKEINTRESOURCE(id));
+    ASSERT_NE(c, nullptr) << id;
+    SetCursor(c);
+    ASSERT_NE(backend_->CursorImage(), nullptr) << id;
+  }
+  EXPECT_EQ(LoadCursor(self, MAKEINTRESOURCE(4321)), nullptr);
+  // The standard cursors stay the system's shapes.
+  SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  EXPECT_EQ(backend_->CursorImage(), nullptr);
+  EXPECT_EQ(backend_->CursorShape(), 32514);
+  // The up arrow's hot spot is its tip, at the top; pressed and hover differ in colour only.
+  std::vector<std::uint32_t> hover, pressed;
+  const tavo::win::CursorImage up = resources::cursors::Arrow(0, false, hover);
+  resources::cursors::Arrow(0, true, pressed);
+  EXPECT_EQ(up.hotX, 16);
+  EXPECT_LT(up.hotY, 5);
+  EXPECT_NE(hover, pressed);
+  for (std::size_t i = 0; i < hover.size(); ++i) EXPECT_EQ(hover[i] == 0, pressed[i] == 0);
 }
 
 }  // namespace
