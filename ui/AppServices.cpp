@@ -9,6 +9,7 @@
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/TextInputDlg.h"
 #include "ui/VOCtrlDlg.h"
 
 namespace {
@@ -99,6 +100,13 @@ void RegisterControlClasses() {
   CValueCtrlExported::RegisterClass();
 }
 
+// The desktop's input method opens over the edit line that has the focus.
+void SwitchInputMethod(bool open) {
+  RECT area{};
+  if (HWND focus = ::GetFocus()) ::GetWindowRect(focus, &area);
+  tavo::win::EnableTextInput(open, area);
+}
+
 void InstallSchemes() {
   CGamePalette* palette = GetDefaultPalette();
   InstallDefaultControlSchemes(palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr);
@@ -110,6 +118,7 @@ void InstallDialogServices() {
   SetGameMessageBox(&GameBox);
   SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
+  SetInputMethodHook(&SwitchInputMethod);
   StartupHooks hooks;
   hooks.registerControlClasses = &RegisterControlClasses;
   hooks.installControlSchemes = &InstallSchemes;
@@ -121,5 +130,6 @@ void RemoveDialogServices() {
   SetGameMessageBox(nullptr);
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
+  SetInputMethodHook(nullptr);
   SetStartupHooks(StartupHooks{});
 }

@@ -154,7 +154,10 @@ void TextInput(const InputEvent& ev) {
   // Typed text Big5 cannot hold is refused whole; a double-byte character
   // arrives as two WM_CHARs, lead byte first.
   std::string bytes;
-  if (!text::Utf8ToBig5(ev.text, bytes)) return;
+  if (!text::Utf8ToBig5(ev.text, bytes)) {
+    B().Beep();
+    return;
+  }
   for (char c : bytes) Post(target, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
