@@ -98,13 +98,7 @@ class Session:
                 int(vals["Height"]))
 
     def window_pos(self):
-        r = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True).stdout
-        vals = {}
-        for line in r.splitlines():
-            if ":" in line:
-                k, v = line.split(":", 1)
-                vals[k.strip()] = v.strip()
-        return int(vals["Absolute upper-left X"]), int(vals["Absolute upper-left Y"])
+        return self.window_geometry()[:2]
 
     def key(self, name):
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env, capture_output=True)
