@@ -108,6 +108,12 @@ class Edit : public Control {
         return 0;
       case EM_GETLIMITTEXT:
         return static_cast<LRESULT>(limit_);
+      case WM_IME_STARTCOMPOSITION:
+      case WM_IME_COMPOSITION:
+      case WM_IME_ENDCOMPOSITION:
+        // The text being composed shows at the caret until it is typed.
+        Redraw();
+        return 0;
       case EM_GETLINECOUNT:
         return static_cast<LRESULT>(Lines().size());
       case EM_LINEINDEX: {
@@ -434,7 +440,18 @@ class Edit : public Control {
         TextOut(p.dc, xa, y, shown.data() + ShownPos(s0), static_cast<int>(ShownPos(s1) - ShownPos(s0)));
       }
       if (Focused() && LineOf(caret_) == i) {
-        const int cx = x0 + XOf(caret_);
+        int cx = x0 + XOf(caret_);
+        const std::string& composing = tavo::win::GetComposition();
+        if (!composing.empty()) {
+          const int w = TextSize(font, composing).cx;
+          RECT back{cx, y, cx + w, y + h};
+          if (brush) FillRect(p.dc, &back, brush);
+          SetTextColor(p.dc, textColor);
+          TextOut(p.dc, cx, y, composing.data(), static_cast<int>(composing.size()));
+          RECT underline{cx, y + h - 1, cx + w, y + h};
+          FillColor(p.dc, underline, textColor);
+          cx += w;
+        }
         RECT caret{cx, y, cx + 1, y + h};
         FillColor(p.dc, caret, GetSysColor(COLOR_WINDOWTEXT));
       }

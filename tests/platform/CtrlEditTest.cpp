@@ -165,5 +165,36 @@ TEST_F(CtrlEdit, MultiLineKeepsCrLfTakesReturnWhenAskedAndScrollsToTheCaret) {
   EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 1);  // 4 lines, 3 show
 }
 
+TEST_F(CtrlEdit, CompositionShowsAtTheCaretAndOnlyTypedTextIsKept) {
+  using tavo::backend::InputEvent;
+  auto composing = [&](const char* utf8) {
+    InputEvent ev = InputEvent::Of(InputEvent::Type::Composition);
+    ev.text = utf8;
+    backend_->Push(ev);
+    Drain();
+  };
+  RECT r;
+  GetWindowRect(edit_, &r);
+  auto inkIn = [&] {
+    // Dark pixels of the edit's text area on the screen.
+    const Surface& s = tavo::win::GetScreenSurface();
+    int n = 0;
+    for (int y = r.top + 2; y < r.bottom - 2; ++y)
+      for (int x = r.left + 2; x < r.right - 2; ++x)
+        if ((s.pixels[y * (s.pitchBytes / 2) + x] & 0x7FFF) < 0x0C63) ++n;
+    return n;
+  };
+  Drain();
+  const int empty = inkIn();  // the caret alone
+  composing("\xE6\xBC\xA2");  // 漢, still being composed
+  EXPECT_EQ(tavo::win::GetComposition(), "\xBA\x7E");
+  EXPECT_GT(inkIn(), empty);  // shown at the caret
+  EXPECT_EQ(Text(), "");      // but not in the text
+  composing("");
+  Type("\xE6\xBC\xA2");
+  EXPECT_EQ(Text(), "\xBA\x7E");
+  EXPECT_EQ(tavo::win::GetComposition(), "");
+}
+
 }  // namespace
 }  // namespace ctrltest
