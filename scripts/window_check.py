@@ -250,6 +250,16 @@ def full_screen(home):
         # it reaches the letterbox on every side.
         edges = [s.at(51, 650), s.at(1648, 650), s.at(850, 51), s.at(850, 1248)]
         check(all(p != (0, 0, 0) for p in edges), "the picture fills the 1600x1200 area to its edges %s" % edges)
+        # Minimised from the desktop and brought back, it shows the game again.
+        subprocess.run(["xdotool", "windowminimize", "--sync", sess.window], env=sess.env, capture_output=True)
+        time.sleep(1)
+        gone = sess.shot("minimized")
+        check(all(p == (0, 0, 0) for p in [gone.at(51, 650), gone.at(850, 51)]), "minimised, the game leaves the screen")
+        subprocess.run(["xdotool", "windowactivate", "--sync", sess.window], env=sess.env, capture_output=True)
+        time.sleep(1.5)
+        back = sess.shot("restored")
+        edges = [back.at(51, 650), back.at(1648, 650), back.at(850, 51), back.at(850, 1248)]
+        check(all(p != (0, 0, 0) for p in edges), "restored, the whole picture is back %s" % edges)
         print("peak RSS %d kB (full screen)" % peak_rss_kb(sess.game.pid))
         sess.stop_game()
     finally:
