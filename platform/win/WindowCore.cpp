@@ -231,6 +231,19 @@ void InvalidateScreenArea(const RECT& area) {
     }
     for (HWND ch : w->children) stack.push_back(ch);
   }
+  // Where no window shows, the screen is bare: black, as no window paints it.
+  std::vector<RECT> bare{area};
+  tavo::win::IntersectRects(bare, {RECT{0, 0, s.screen.width, s.screen.height}});
+  for (HWND t : s.tops) {
+    Window* w = W(t);
+    if (bare.empty()) break;
+    if (w && ShowsOnScreen(w))
+      for (const RECT& r : CoverArea(w)) tavo::win::SubtractRect(bare, r);
+  }
+  const int pitch = s.screen.pitchBytes / 2;
+  for (const RECT& r : bare)
+    for (int y = r.top; y < r.bottom; ++y)
+      std::fill_n(s.screen.pixels + static_cast<std::size_t>(y) * pitch + r.left, r.right - r.left, std::uint16_t{0});
   MarkChangedRect(area);
 }
 

@@ -161,3 +161,21 @@ TEST_F(WinHost, ProgramCursorsByIdReachTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WinHost, WhereNoWindowIsLeftTheScreenIsBare) {
+  DestroyWindow(main_);
+  HWND box = CreateWindowEx(0, "#32770", "", WS_POPUP | WS_VISIBLE | WS_DLGFRAME, 100, 100, 80, 60, nullptr, nullptr,
+                            nullptr, nullptr);
+  Drain();
+  const Surface& s = tavo::win::GetScreenSurface();
+  auto at = [&](int x, int y) { return s.pixels[y * (s.pitchBytes / 2) + x]; };
+  EXPECT_NE(at(100, 100), 0);  // the frame was drawn
+  DestroyWindow(box);
+  Drain();
+  for (int y = 100; y < 160; y += 7)
+    for (int x = 100; x < 180; x += 7) EXPECT_EQ(at(x, y), 0) << x << "," << y;
+}
+
+}  // namespace
