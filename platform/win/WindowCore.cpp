@@ -363,6 +363,7 @@ void MarkScreenChanged() { MarkChanged(); }
 const std::string& GetComposition() { return S().composition; }
 void EnableTextInput(bool on, const RECT& screenArea) {
   if (!on) S().composition.clear();
+  S().textInputOn = on;
   B().EnableTextInput(on, screenArea);
 }
 bool IsTerminating() { return S().terminating; }

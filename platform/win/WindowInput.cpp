@@ -163,6 +163,11 @@ void TextInput(const InputEvent& ev) {
 
 void PumpBackend() {
   auto& s = S();
+  // Typed text is taken while an edit has the focus (the input method with
+  // it); elsewhere keys are only keys.
+  Window* focused = W(s.focus);
+  const bool wantText = focused && Lower(focused->className.c_str()) == "edit";
+  if (wantText != s.textInputOn) tavo::win::EnableTextInput(wantText, wantText ? ClientScreenRect(focused) : RECT{});
   if (tavo::sys::TakeRaiseRequest()) {
     HWND main = MainWindow();
     if (main) {

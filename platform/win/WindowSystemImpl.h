@@ -114,6 +114,7 @@ struct System {
   void (*createHook)(HWND) = nullptr;
   bool foregroundApp = true;
   bool terminating = false;
+  bool textInputOn = false;  // the desktop's text input (and input method) is open
   std::string composition;  // Big5 text being composed by the input method
 };
 

@@ -534,6 +534,7 @@ void ResetWindowSystem() {
   s.backendOpen = false;
   s.foregroundApp = true;
   s.terminating = false;
+  s.textInputOn = false;
   s.composition.clear();
   s.dirty.clear();
   s.dirtyAll = true;

@@ -179,3 +179,21 @@ TEST_F(WinHost, WhereNoWindowIsLeftTheScreenIsBare) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WinHost, TextInputIsOpenWhileAnEditHasTheFocus) {
+  HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, main_, nullptr, nullptr, nullptr);
+  HWND button =
+      CreateWindowEx(0, "Button", "", WS_CHILD | WS_VISIBLE, 10, 40, 100, 20, main_, nullptr, nullptr, nullptr);
+  for (auto [focus, open] : {std::pair{edit, true}, std::pair{button, false}, std::pair{edit, true}}) {
+    SetFocus(focus);
+    Drain();
+    EXPECT_EQ(backend_->TextInputOn(), open);
+  }
+  DestroyWindow(edit);
+  Drain();
+  EXPECT_FALSE(backend_->TextInputOn());
+}
+
+}  // namespace
