@@ -22,7 +22,8 @@ struct Screen {
 };
 
 std::unique_ptr<tavo::backend::Backend> OpenWindow(int w, int h, bool full) {
-  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) setenv("SDL_VIDEODRIVER", "dummy", 0);
   auto backend = tavo::backend::MakeSdlBackend();
   if (backend) backend->SetMode(w, h, full);
   return backend;
