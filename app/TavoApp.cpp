@@ -28,6 +28,7 @@
 #include "platform/sys/Registry.h"
 #include "platform/sys/System.h"
 #include "resources/AppResources.h"
+#include "resources/Cursors.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
 #include "world/GameRecord.h"
@@ -517,18 +518,36 @@ BOOL CTavoApp::OnMainWindowCreated() {
       m_help[i]->Init(frame, (tavo::sys::DataFolder() + kHelpFiles[i]).c_str());
     }
   }
-  // The link cursor is installed by its own subsystem once it exists.
+  // The edge-scroll arrows and the link hand are the program's own cursors.
+  resources::RegisterGameCursors();
   if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);
-  if (m_pMainWnd && m_pMainWnd->m_hWnd) ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr);
+  if (m_pMainWnd && m_pMainWnd->m_hWnd)
+    m_heartbeat = ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr);
   return TRUE;
+}
+
+void CTavoApp::PaceHeartbeat() {
+  if (!m_pMainWnd || !m_pMainWnd->m_hWnd) return;
+  const bool timer = m_msgCur.message == WM_TIMER;
+  const bool beat = timer && m_msgCur.wParam == kHeartbeatTimer;
+  const DWORD changed = tavo::win::LastScreenChangeTime();
+  if (beat && m_heartbeat && GetTickCount() - changed >= 1000) {
+    ::KillTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer);
+    m_heartbeat = false;
+    m_heartbeatStill = changed;
+  } else if (!m_heartbeat && (!timer || changed != m_heartbeatStill)) {
+    // Input, a message, or a timer that moved the screen wakes it again.
+    m_heartbeat = ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr) != 0;
+  }
 }
 
 BOOL CTavoApp::OnIdle(LONG count) {
   CWinApp::OnIdle(count);
   // The settings the last messages changed go to disk together.
   tavo::sys::FlushRegistry();
+  if (count == 0) PaceHeartbeat();
   // Finished sound buffers are reported here: an effect that ended closes
   // its device.
   MediaPollDevices();

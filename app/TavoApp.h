@@ -153,6 +153,11 @@ class CTavoApp : public CGameApp {
  private:
   CTask* m_lastDeepest = nullptr;
   int m_lastState = 0;
+  bool m_heartbeat = false;
+  DWORD m_heartbeatStill = 0;  // the screen's last change when the heartbeat stopped
+  // Runs the heartbeat while the screen moves; stops it after a still second
+  // so that a waiting game sleeps until input or a due timer.
+  void PaceHeartbeat();
 
   BOOL ChangeBit(const char* format, int n, int count, int set);
   int TestBit(const char* format, int n, int count);

@@ -6,6 +6,11 @@ pkgs=(cmake ninja-build g++ clang pkg-config
       ccache libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
       fonts-arphic-uming
       libavformat-dev libavcodec-dev libswscale-dev libswresample-dev)
+# "deps.sh window": also what scripts/window-check.sh needs (an X server
+# without a screen, screenshots, input, and a window manager for full screen).
+if [[ "${1:-}" == "window" ]]; then
+  pkgs+=(xvfb x11-apps x11-utils xdotool openbox)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -143,6 +143,13 @@ void RegisterControlClasses() {
   CValueCtrlExported::RegisterClass();
 }
 
+// The desktop's input method opens over the edit line that has the focus.
+void SwitchInputMethod(bool open) {
+  RECT area{};
+  if (HWND focus = ::GetFocus()) ::GetWindowRect(focus, &area);
+  tavo::win::EnableTextInput(open, area);
+}
+
 void InstallSchemes() {
   CGamePalette* palette = GetDefaultPalette();
   InstallDefaultControlSchemes(palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr);
@@ -156,6 +163,7 @@ void InstallDialogServices() {
   SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
+  SetInputMethodHook(&SwitchInputMethod);
   StartupHooks hooks;
   hooks.registerControlClasses = &RegisterControlClasses;
   hooks.installControlSchemes = &InstallSchemes;
@@ -174,6 +182,7 @@ void RemoveDialogServices() {
   SetLauncher(nullptr);
   SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
+  SetInputMethodHook(nullptr);
   SetStartupHooks(StartupHooks{});
   SetAppDialogs(AppDialogs{});
   SetShellOpenHook(nullptr);

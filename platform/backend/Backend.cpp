@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend/null/NullBackend.h"
+
 namespace tavo::backend {
 
 namespace {
@@ -18,12 +20,18 @@ Backend& Get() {
   if (!slot) {
     const char* choice = std::getenv("TAVO_BACKEND");
     if (choice && std::strcmp(choice, "null") == 0) {
-      slot = MakeNullBackend();
+      // A headless program ends when its input runs out (tests install
+      // their own backend).
+      auto headless = std::make_unique<null::NullBackend>();
+      headless->SetEndWhenStuck(true);
+      slot = std::move(headless);
     } else {
       slot = MakeSdlBackend();
       if (!slot) {
         std::fprintf(stderr, "tavo: no display, running headless\n");
-        slot = MakeNullBackend();
+        auto headless = std::make_unique<null::NullBackend>();
+        headless->SetEndWhenStuck(true);
+        slot = std::move(headless);
       }
     }
   }

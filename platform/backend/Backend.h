@@ -7,11 +7,31 @@
 #include <string>
 
 #include "platform/win/Surface.h"
+#include "platform/win/Types.h"
 
 namespace tavo::backend {
 
 struct InputEvent {
-  enum class Type { None, MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Text, Quit, Activate, Deactivate };
+  // Quit is the host window's close button; Terminate a request to end at
+  // once (SIGTERM, SIGINT). Composition is text being composed by an input
+  // method (UTF-8 in `text`, empty when it ends).
+  enum class Type {
+    None,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,
+    Composition,
+    Quit,
+    Terminate,
+    Activate,
+    Deactivate,
+    Minimized,
+    Restored
+  };
   Type type = Type::None;
   int x = 0, y = 0;  // screen coordinates for mouse events
   int button = 0;    // 1 left, 2 right, 3 middle
@@ -57,12 +77,27 @@ class Backend {
   // Blocks until an event may be there or `timeoutMs` has passed (-1 = no
   // limit). The null backend moves its clock instead of sleeping.
   virtual void Wait(int timeoutMs) = 0;
-  virtual void Present(const Surface& screen) = 0;
+  // Shows the screen image; `rects` (screen coordinates) are the parts that
+  // changed since the last call, all of it when `count` is 0.
+  virtual void Present(const Surface& screen, const RECT* rects, int count) = 0;
   virtual void SetCursorShape(int standardId) { (void)standardId; }
+  // A cursor of the game's own: 32×32 ARGB pixels with its hot spot; null
+  // pixels fall back to the arrow.
+  virtual void SetCursorImage(const std::uint32_t* argb, int width, int height, int hotX, int hotY) {
+    (void)argb, (void)width, (void)height, (void)hotX, (void)hotY;
+  }
+  // Draws the user's attention to the window (its taskbar entry), or stops.
+  virtual void Flash(bool on) { (void)on; }
+  // The input method opens while a text field has the focus; `area` is the
+  // field on the screen, where the composition window goes.
+  virtual void EnableTextInput(bool on, const RECT& area) { (void)on, (void)area; }
   virtual void ShowCursor(bool show) { (void)show; }
   virtual void Beep() {}
   // Texts are UTF-8 here; answers IDOK, IDCANCEL, IDYES, IDNO… (Window.h).
   virtual int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) = 0;
+  // True when the window system should draw its message boxes in the screen
+  // (a real window; tests may ask for it) rather than ask MessageBox above.
+  virtual bool DrawsMessageBoxes() const { return !IsHeadless(); }
 };
 
 // The backend chosen at start: SDL unless TAVO_BACKEND=null (or SDL fails to

@@ -293,9 +293,21 @@ HDC ScreenDC(HWND hwnd, bool whole, const RECT* within) {
 HDC GetDC(HWND hwnd) { return ScreenDC(hwnd, false, nullptr); }
 HDC GetWindowDC(HWND hwnd) { return ScreenDC(hwnd, true, nullptr); }
 
+// A DC on the screen changed what it could reach: the bounds of its
+// rectangles (all of the screen for the screen's own DC).
+static void MarkDCChanged(HDC dc) {
+  if (!dc->hwnd || dc->targetRects.empty()) {
+    tavo::win::MarkScreenChanged();
+    return;
+  }
+  RECT bounds{};
+  for (const RECT& r : dc->targetRects) bounds = tavo::win::UnionRect(bounds, r);
+  if (!tavo::win::IsRectEmpty(bounds)) tavo::win::MarkScreenChanged(bounds);
+}
+
 int ReleaseDC(HWND, HDC dc) {
   if (!IsDC(dc) || dc->memory || dc->paint) return 0;
-  tavo::win::MarkScreenChanged();
+  MarkDCChanged(dc);
   FreeDC(dc);
   return 1;
 }
@@ -318,7 +330,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 
 BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
   if (!ps || !IsDC(ps->hdc) || !ps->hdc->paint) return FALSE;
-  tavo::win::MarkScreenChanged();
+  MarkDCChanged(ps->hdc);
   FreeDC(ps->hdc);
   return TRUE;
 }

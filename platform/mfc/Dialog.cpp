@@ -52,7 +52,9 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
     y = std::max(0, std::min((around.top + around.bottom - t->cy) / 2, ::GetSystemMetrics(SM_CYSCREEN) - t->cy));
   }
   HWND parent = (style & WS_CHILD) && m_pParentWnd ? m_pParentWnd->m_hWnd : owner;
-  if (!CreateEx(0, "#32770", t->caption, style, x, y, t->cx, t->cy, parent, nullptr, nullptr)) return FALSE;
+  // A modal frame is the dialog frame's width on every side.
+  const DWORD exStyle = (style & DS_MODALFRAME) && !(style & WS_CHILD) ? WS_EX_DLGMODALFRAME : 0;
+  if (!CreateEx(exStyle, "#32770", t->caption, style, x, y, t->cx, t->cy, parent, nullptr, nullptr)) return FALSE;
   HFONT font = DialogFont(t->fontFace, t->fontSize);
   if (font) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   HWND first = nullptr;
@@ -76,7 +78,9 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
 INT_PTR CDialog::DoModal() {
   if (!FindDialogTemplate(m_nIDHelp) || m_hWnd) return -1;
   HWND owner = m_pParentWnd && m_pParentWnd->m_hWnd ? ::GetAncestorTopLevel(m_pParentWnd->m_hWnd) : nullptr;
-  if (!owner && AfxGetMainWnd()) owner = AfxGetMainWnd()->m_hWnd;
+  // Without a parent the dialog belongs to whatever the main window shows
+  // on top (an open dialog or box), so that one takes no input meanwhile.
+  if (!owner && AfxGetMainWnd()) owner = ::GetLastActivePopup(AfxGetMainWnd()->m_hWnd);
   bool ownerDisabled = false;
   if (owner && ::IsWindowEnabled(owner)) {
     ::EnableWindow(owner, FALSE);

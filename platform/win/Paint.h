@@ -11,8 +11,8 @@
 // it down. A DC made from it must clip to these rectangles.
 struct PaintTarget {
   Surface* surface = nullptr;
-  POINT origin;                // window (or client) top-left in screen coordinates
-  std::vector<RECT> visible;   // screen coordinates, disjoint, possibly empty
+  POINT origin;               // window (or client) top-left in screen coordinates
+  std::vector<RECT> visible;  // screen coordinates, disjoint, possibly empty
 };
 bool GetWindowPaintTarget(HWND hwnd, bool clientOnly, PaintTarget& target);
 

@@ -3,6 +3,7 @@
 // with classes, messages, a queue, timers, focus, capture and activation.
 // Everything runs on the one UI thread.
 #include <cstdint>
+#include <string>
 
 #include "platform/win/Types.h"
 
@@ -36,15 +37,29 @@ constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NCCALCSIZE = 0x0083;
 constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_NCACTIVATE = 0x0086;
 constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT WM_NCLBUTTONUP = 0x00A2;
+constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+constexpr UINT WM_NCRBUTTONUP = 0x00A5;
+constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
+constexpr UINT WM_NCMBUTTONDOWN = 0x00A7;
+constexpr UINT WM_NCMBUTTONUP = 0x00A8;
+constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_IME_STARTCOMPOSITION = 0x010D;
+constexpr UINT WM_IME_ENDCOMPOSITION = 0x010E;
+constexpr UINT WM_IME_COMPOSITION = 0x010F;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -95,6 +110,7 @@ constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
@@ -170,6 +186,7 @@ constexpr int HTTRANSPARENT = -1;
 constexpr int HTNOWHERE = 0;
 constexpr int HTCLIENT = 1;
 constexpr int HTCAPTION = 2;
+constexpr int HTBORDER = 18;
 
 // WM_SIZE types.
 constexpr int SIZE_RESTORED = 0;
@@ -267,6 +284,8 @@ constexpr int SM_CYBORDER = 6;
 constexpr int SM_CXDLGFRAME = 7;
 constexpr int SM_CYDLGFRAME = 8;
 constexpr int SM_CXFULLSCREEN = 16;
+constexpr int SM_CXFRAME = 32;
+constexpr int SM_CYFRAME = 33;
 constexpr int SM_CYFULLSCREEN = 17;
 constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;
@@ -325,6 +344,13 @@ struct MSG {
   LPARAM lParam = 0;
   DWORD time = 0;
   POINT pt;
+};
+
+// WM_NCCALCSIZE: rgrc[0] comes as the window rectangle (parent coordinates)
+// and goes back as the client rectangle.
+struct NCCALCSIZE_PARAMS {
+  RECT rgrc[3];
+  void* lppos = nullptr;
 };
 
 struct NMHDR {
@@ -459,6 +485,23 @@ DWORD Now();
 // Registers a class of the system's own (the standard controls): it cannot be
 // unregistered, and its windows are not the application's.
 bool RegisterSystemClass(const WNDCLASS* wc);
+// A cursor image of the program's own (ARGB, at most 64×64) under a
+// resource id, for LoadCursor with the program's instance. The pixels are
+// copied.
+struct CursorImage {
+  const std::uint32_t* argb = nullptr;
+  int width = 0, height = 0, hotX = 0, hotY = 0;
+};
+bool RegisterCursorImage(int id, const CursorImage& image);
+// The text the input method is composing (Big5), empty when none.
+const std::string& GetComposition();
+// Opens the desktop's input method for a text field on the screen (the
+// field's screen rectangle places its window), or closes it.
+void EnableTextInput(bool on, const RECT& screenArea);
+// The clock when the screen last showed a change.
+DWORD LastScreenChangeTime();
+// True once the program was asked from outside to end (SIGTERM, SIGINT).
+bool IsTerminating();
 // Drops every window, class, timer and queued message: a fresh window system
 // for the next test. Keeps the backend.
 void ResetWindowSystem();

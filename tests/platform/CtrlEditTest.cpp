@@ -108,5 +108,93 @@ TEST_F(CtrlEdit, ClickPlacesTheCaretAndTheMfcWrapperSpeaksForIt) {
   edit.UnsubclassWindow();
 }
 
+TEST_F(CtrlEdit, MultiLineKeepsCrLfTakesReturnWhenAskedAndScrollsToTheCaret) {
+  // Three lines of 16-pixel text show in 50 pixels; the host is the dialog.
+  HWND dialog = host_;
+  DestroyWindow(edit_);
+  struct Case {
+    DWORD style;
+    std::string typed;  // after "ab", Return, "c"
+    int oks;            // Return went to the dialog's OK instead
+  } cases[] = {{ES_MULTILINE | ES_WANTRETURN, "ab\r\nc", 0}, {ES_MULTILINE, "abc", 1}, {0, "abc", 1}};
+  for (const Case& c : cases) {
+    HWND e = MakeControl(dialog, WC_EDIT, "", c.style | WS_TABSTOP, 10, 10, 150, 50, 6000);
+    SetFocus(e);
+    Log().events.clear();
+    backend_->Type("ab");
+    backend_->PressKey(VK_RETURN);
+    backend_->Type("c");
+    DrainDialog(dialog);
+    char buf[64];
+    int n = GetWindowText(e, buf, sizeof buf);
+    EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), c.typed) << c.style;
+    int oks = 0;
+    for (const Event& ev : Log().Of(WM_COMMAND))
+      if (ev.id == IDOK) ++oks;
+    EXPECT_EQ(oks, c.oks) << c.style;
+    DestroyWindow(e);
+  }
+  HWND e = MakeControl(dialog, WC_EDIT, "", ES_MULTILINE | ES_WANTRETURN | WS_TABSTOP, 10, 10, 150, 50, 6001);
+  SetWindowText(e, "one\r\ntwo\r\n\xA4\xA4\xA4\xE5\r\nfour\r\nfive");
+  EXPECT_EQ(SendMessage(e, EM_GETLINECOUNT, 0, 0), 5);
+  EXPECT_EQ(SendMessage(e, EM_LINEINDEX, 2, 0), 10);
+  EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, 11, 0), 2);
+  SetFocus(e);
+  // End of line 0, then down three lines: the caret lands on line 3 and the
+  // view scrolls so that it shows.
+  SendMessage(e, EM_SETSEL, 0, 0);
+  backend_->PressKey(VK_END);
+  for (int i = 0; i < 3; ++i) backend_->PressKey(VK_DOWN);
+  Drain();
+  auto [from, to] = std::pair<DWORD, DWORD>{};
+  SendMessage(e, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, to, 0), 3);
+  EXPECT_GE(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+  // Backspace at a line's start takes the CR LF whole, never half of it.
+  SendMessage(e, EM_SETSEL, 10, 10);
+  backend_->PressKey(VK_BACK);
+  Drain();
+  char buf[64];
+  int n = GetWindowText(e, buf, sizeof buf);
+  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "one\r\ntwo\xA4\xA4\xA4\xE5\r\nfour\r\nfive");
+  // Scrolling by lines stops at the ends.
+  SendMessage(e, EM_LINESCROLL, 0, -10);
+  EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  SendMessage(e, WM_VSCROLL, SB_PAGEDOWN, 0);
+  SendMessage(e, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 1);  // 4 lines, 3 show
+}
+
+TEST_F(CtrlEdit, CompositionShowsAtTheCaretAndOnlyTypedTextIsKept) {
+  using tavo::backend::InputEvent;
+  auto composing = [&](const char* utf8) {
+    InputEvent ev = InputEvent::Of(InputEvent::Type::Composition);
+    ev.text = utf8;
+    backend_->Push(ev);
+    Drain();
+  };
+  RECT r;
+  GetWindowRect(edit_, &r);
+  auto inkIn = [&] {
+    // Dark pixels of the edit's text area on the screen.
+    const Surface& s = tavo::win::GetScreenSurface();
+    int n = 0;
+    for (int y = r.top + 2; y < r.bottom - 2; ++y)
+      for (int x = r.left + 2; x < r.right - 2; ++x)
+        if ((s.pixels[y * (s.pitchBytes / 2) + x] & 0x7FFF) < 0x0C63) ++n;
+    return n;
+  };
+  Drain();
+  const int empty = inkIn();  // the caret alone
+  composing("\xE6\xBC\xA2");  // 漢, still being composed
+  EXPECT_EQ(tavo::win::GetComposition(), "\xBA\x7E");
+  EXPECT_GT(inkIn(), empty);  // shown at the caret
+  EXPECT_EQ(Text(), "");      // but not in the text
+  composing("");
+  Type("\xE6\xBC\xA2");
+  EXPECT_EQ(Text(), "\xBA\x7E");
+  EXPECT_EQ(tavo::win::GetComposition(), "");
+}
+
 }  // namespace
 }  // namespace ctrltest

@@ -82,8 +82,8 @@ class CTestApp : public CWinApp {
   std::function<void()> onFirstIdle;
   BOOL InitInstance() override {
     SetRegistryKey("Lurn");
-    AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame),
-                                          RUNTIME_CLASS(CTestView)));
+    AddDocTemplate(
+        new CSingleDocTemplate(128, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame), RUNTIME_CLASS(CTestView)));
     CCommandLineInfo info;
     ParseCommandLine(info);
     if (!ProcessShellCommand(info)) return FALSE;
@@ -161,11 +161,15 @@ TEST_F(DlgModal, OwnerGetsNoInputTimersRunAndIdleIsNotReentered) {
   RunApp([&](CTestApp& app) {
     ASSERT_NE(app.m_pMainWnd, nullptr);
     // A click on the view behind the dialog, then the dialog's OK a second later.
-    backend_->ScheduleAt(backend_->Ticks() + 250, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, 50, 50, 1));
-    backend_->ScheduleAt(backend_->Ticks() + 260, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, 50, 50, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 250,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, 50, 50, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 260,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, 50, 50, 1));
     POINT ok = InControl(IDOK);
-    backend_->ScheduleAt(backend_->Ticks() + 1050, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, ok.x, ok.y, 1));
-    backend_->ScheduleAt(backend_->Ticks() + 1060, tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, ok.x, ok.y, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 1050,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseDown, ok.x, ok.y, 1));
+    backend_->ScheduleAt(backend_->Ticks() + 1060,
+                         tavo::backend::InputEvent::Mouse(tavo::backend::InputEvent::Type::MouseUp, ok.x, ok.y, 1));
     DWORD start = GetTickCount();
     CTestDialog dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -196,7 +200,79 @@ TEST_F(DlgModal, ATimerAloneDoesNotKeepAnUnansweredDialogOpenForever) {
     dlg.DoModal();
     EXPECT_FALSE(record_.ticks.empty());
   });
-  EXPECT_GE(backend_->Ticks(), 30u * 60u * 1000u);
+  // A minute of ticks over a still screen is a dead end.
+  EXPECT_GE(backend_->Ticks(), 60u * 1000u);
+  EXPECT_LT(backend_->Ticks(), 2u * 60u * 1000u);
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+}
+
+// Each level opens the next from its first tick, without naming a parent.
+class CNestedDialog : public CTestDialog {
+ public:
+  CNestedDialog(int level, std::vector<HWND>& open, std::vector<int>& results)
+      : level_(level), open_(open), results_(results) {}
+  BOOL OnInitDialog() override {
+    CTestDialog::OnInitDialog();
+    MoveWindow(level_ * 250, level_ * 200, 300, 200);  // side by side, all clickable
+    open_.push_back(m_hWnd);
+    return TRUE;
+  }
+  void OnTimer(UINT_PTR id) override {
+    if (id != 7 || opened_ || level_ == 2) return;
+    opened_ = true;
+    CNestedDialog inner(level_ + 1, open_, results_);
+    results_.push_back(static_cast<int>(inner.DoModal()) * 10 + level_ + 1);
+  }
+
+ private:
+  int level_;
+  bool opened_ = false;
+  std::vector<HWND>& open_;
+  std::vector<int>& results_;
+};
+
+TEST_F(DlgModal, NestedDialogsWithoutParentBlockTheOnesBelow) {
+  std::vector<HWND> open;
+  std::vector<int> results;
+  auto retryOf = [](int level) {
+    POINT p = InControl(resources::IDC_TEST_RETRY);
+    return POINT{p.x - 200 + level * 250, p.y - 150 + level * 200};
+  };
+  int step = 0, beepsBefore = 0;
+  backend_->SetStuckHandler([&] {
+    switch (step++) {
+      case 0:  // all three open: only the top one takes input
+        EXPECT_EQ(open.size(), 3u);
+        EXPECT_EQ(::GetWindow(open[2], GW_OWNER), open[1]);
+        EXPECT_EQ(::GetWindow(open[1], GW_OWNER), open[0]);
+        EXPECT_FALSE(::IsWindowEnabled(open[0]));
+        EXPECT_FALSE(::IsWindowEnabled(open[1]));
+        EXPECT_EQ(::GetActiveWindow(), open[2]);
+        beepsBefore = backend_->Beeps();
+        backend_->Click(retryOf(0).x, retryOf(0).y);
+        backend_->Click(retryOf(1).x, retryOf(1).y);
+        backend_->PressKey(VK_ESCAPE);  // ends the third
+        return true;
+      case 1:  // the second is back in charge
+        EXPECT_EQ(backend_->Beeps() - beepsBefore, 2);
+        EXPECT_TRUE(::IsWindowEnabled(open[1]));
+        EXPECT_EQ(::GetActiveWindow(), open[1]);
+        backend_->Click(retryOf(1).x, retryOf(1).y);
+        return true;
+      case 2:
+        EXPECT_EQ(::GetActiveWindow(), open[0]);
+        backend_->PressKey(VK_ESCAPE);
+        return true;
+      default:
+        return false;
+    }
+  });
+  RunApp([&](CTestApp&) {
+    CNestedDialog outer(0, open, results);
+    results.push_back(static_cast<int>(outer.DoModal()) * 10);
+  });
+  // Result × 10 + level, innermost first.
+  EXPECT_EQ(results, (std::vector<int>{IDCANCEL * 10 + 2, resources::IDC_TEST_RETRY * 10 + 1, IDCANCEL * 10}));
   EXPECT_EQ(tavo::win::CountWindows(), 0);
 }
 
@@ -230,7 +306,8 @@ TEST_F(DlgModal, CloseDisabledInTheSystemMenuKeepsTheFrame) {
   RunApp([&](CTestApp& app) {
     HWND frame = app.m_pMainWnd->m_hWnd;
     app.m_pMainWnd->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    backend_->Push(tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Quit));  // the host window's close button
+    backend_->Push(
+        tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Quit));  // the host window's close button
     Drain();
     EXPECT_TRUE(::IsWindow(frame));
     EXPECT_EQ(app.m_pMainWnd->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);

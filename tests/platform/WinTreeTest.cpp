@@ -58,8 +58,7 @@ class WinTree : public PlatformTest {
 TEST_F(WinTree, CreationAndDestructionSendTheirMessagesInOrder) {
   HWND top = Top(0, 0, 200, 100);
   HWND child = Child(top, 5, 10, 10, 50, 20);
-  EXPECT_EQ(MessagesOf(top, {WM_NCCREATE, WM_CREATE, WM_SIZE}),
-            (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE}));
+  EXPECT_EQ(MessagesOf(top, {WM_NCCREATE, WM_CREATE, WM_SIZE}), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE}));
   EXPECT_EQ(GetDlgItem(top, 5), child);
   EXPECT_EQ(GetDlgCtrlID(child), 5);
   EXPECT_EQ(GetParent(child), top);
@@ -250,3 +249,73 @@ TEST_F(WinTree, TextIsBig5AndTheMainWindowNamesTheHostWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps 5 pixels of frame at the sides and 10 at the top and bottom.
+LRESULT WideFrameProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_NCCALCSIZE) {
+    RECT& r = reinterpret_cast<NCCALCSIZE_PARAMS*>(l)->rgrc[0];
+    r = RECT{r.left + 5, r.top + 10, r.right - 5, r.bottom - 10};
+    return 0;
+  }
+  return LogProc(h, m, w, l);
+}
+
+}  // namespace
+
+TEST_F(WinTree, FramesFollowStylesAndTheWindowsOwnNonClientSize) {
+  struct Case {
+    DWORD style, exStyle;
+    int frame;
+  } cases[] = {{WS_POPUP, 0, 0},
+               {WS_POPUP | WS_BORDER, 0, 1},
+               {WS_POPUP, WS_EX_DLGMODALFRAME, 3},
+               {WS_POPUP | WS_CAPTION, 0, 3},
+               {WS_POPUP | WS_THICKFRAME, 0, 3}};
+  for (const Case& c : cases) {
+    HWND h = CreateWindowEx(c.exStyle, "Log", "", c.style, 10, 20, 100, 80, nullptr, nullptr, nullptr, nullptr);
+    RECT client, adjusted{0, 0, 50, 50};
+    GetClientRect(h, &client);
+    EXPECT_EQ(client, (RECT{0, 0, 100 - 2 * c.frame, 80 - 2 * c.frame})) << c.style;
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    EXPECT_EQ(origin, (POINT{10 + c.frame, 20 + c.frame}));
+    AdjustWindowRectEx(&adjusted, c.style, FALSE, c.exStyle);
+    EXPECT_EQ(adjusted, (RECT{-c.frame, -c.frame, 50 + c.frame, 50 + c.frame}));
+    DestroyWindow(h);
+  }
+  WNDCLASS wc;
+  wc.lpfnWndProc = WideFrameProc;
+  wc.lpszClassName = "WideFrame";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND wide = Top(100, 100, 200, 100, WS_POPUP | WS_VISIBLE, nullptr, "WideFrame");
+  RECT client;
+  GetClientRect(wide, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 190, 80}));
+  // The frame paints before the client area, and again only when uncovered.
+  g_log.clear();
+  Drain();
+  EXPECT_EQ(MessagesOf(wide, {WM_NCPAINT, WM_PAINT}), (std::vector<UINT>{WM_NCPAINT, WM_PAINT}));
+  g_log.clear();
+  InvalidateRect(wide, nullptr, TRUE);
+  Drain();
+  EXPECT_EQ(MessagesOf(wide, {WM_NCPAINT, WM_PAINT}), (std::vector<UINT>{WM_PAINT}));
+  HWND cover = Top(90, 90, 30, 30);
+  Drain();
+  g_log.clear();
+  DestroyWindow(cover);
+  Drain();
+  EXPECT_EQ(MessagesOf(wide, {WM_NCPAINT, WM_PAINT}), (std::vector<UINT>{WM_NCPAINT, WM_PAINT}));
+  // A click on the frame is a non-client click with the hit-test code.
+  g_log.clear();
+  backend_->Click(102, 150);
+  Drain();
+  EXPECT_EQ(MessagesOf(wide, {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_LBUTTONDOWN}),
+            (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_NCLBUTTONUP}));
+  for (const auto& e : g_log)
+    if (e.hwnd == wide && e.msg == WM_NCLBUTTONDOWN) {
+      EXPECT_EQ(e.wParam, static_cast<WPARAM>(HTBORDER));
+      EXPECT_EQ(e.lParam, MAKELPARAM(102, 150));
+    }
+}

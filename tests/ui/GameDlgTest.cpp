@@ -239,6 +239,60 @@ TEST_F(GameDlgTest, KeptDialogLeavesItsManagerAndDeletesItself) {
   SetDialogHost(&host_);
 }
 
+// A classic title bar on a 128 x 128 frame, in a dialog frame of either kind.
+const DialogTemplate kRingTemplates[] = {
+    {9301, 40, 40, 200, 150, WS_POPUP | DS_MODALFRAME, resources::kDialogFace, 16, "", nullptr, 0},
+    {9302, 240, 40, 200, 150, WS_POPUP | WS_THICKFRAME, resources::kDialogFace, 16, "", nullptr, 0},
+};
+
+TEST_F(GameDlgTest, BorderRingsDrawInTheFrame) {
+  RegisterDialogTemplates(kRingTemplates, 2);
+  struct Case {
+    UINT id;
+    COLORREF outer[3], inner[3];  // top-left and bottom-right colours, outermost first
+  } cases[] = {
+      {9301,
+       {RGB(64, 56, 40), RGB(80, 88, 80), RGB(136, 136, 128)},
+       {RGB(0, 0, 0), RGB(40, 48, 40), RGB(112, 112, 104)}},
+      {9302, {RGB(72, 72, 56), RGB(88, 96, 96), RGB(0, 0, 0)}, {RGB(0, 0, 0), RGB(168, 168, 168), RGB(72, 72, 56)}},
+  };
+  auto at = [](int x, int y) {
+    const Surface& s = tavo::win::GetScreenSurface();
+    return s.pixels[y * (s.pitchBytes / 2) + x];
+  };
+  auto c555 = [](COLORREF c) { return tavo::win::Rgb555(GetRValue(c), GetGValue(c), GetBValue(c)); };
+  tavo::test::RgbImage picture;
+  for (const Case& c : cases) {
+    CTavoDlg dlg(5, -1, kDlgTitleBar | kDlgTitleButtons, c.id, nullptr);
+    ASSERT_TRUE(dlg.CDialog::Create(c.id, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    const CRect window = WindowRectOf(dlg.m_hWnd);
+    CRect client;
+    dlg.GetClientRect(&client);
+    // The frame image is the client area; three rings go round it.
+    EXPECT_EQ(client.Size(), CSize(128, 152));
+    EXPECT_EQ(window.Size(), CSize(134, 158));
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(at(window.left + i, window.top + 20), c555(c.outer[i])) << c.id << " ring " << i;
+      EXPECT_EQ(at(window.left + 40, window.top + i), c555(c.outer[i])) << c.id << " ring " << i;
+      EXPECT_EQ(at(window.right - 1 - i, window.top + 20), c555(c.inner[i])) << c.id << " ring " << i;
+      EXPECT_EQ(at(window.left + 40, window.bottom - 1 - i), c555(c.inner[i])) << c.id << " ring " << i;
+    }
+    if (c.id == 9301)
+      picture = ScreenPicture(CRect(window.left - 4, window.top - 4, window.right + 4, window.bottom + 4));
+    // Uncovered by a window that went away, the rings come back.
+    HWND cover = CreateWindowEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, window.left - 10, window.top - 10, 60, 60,
+                                nullptr, nullptr, nullptr, nullptr);
+    Drain();
+    ::DestroyWindow(cover);
+    Drain();
+    EXPECT_EQ(at(window.left, window.top + 20), c555(c.outer[0])) << c.id;
+    dlg.DestroyWindow();
+  }
+  EXPECT_EQ(tavo::test::CompareGolden("ui_game_dialog_rings", picture), "");
+}
+
 TEST_F(GameDlgTest, FractionText) {
   CTestDlg dlg(5, 0);
   Open(dlg);

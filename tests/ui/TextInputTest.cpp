@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "tests/ui/UiTestSupport.h"
+#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 #include "ui/TextInputDlg.h"
 
@@ -91,6 +92,27 @@ TEST_F(TextInputTest, InputMethodFollowsTheFocus) {
   EXPECT_TRUE(openInEdit);
   EXPECT_FALSE(openOnButton);
   EXPECT_EQ(g_ime, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TextInputTest, InstalledInputMethodFollowsTheLineAndTypedChineseArrivesAsBig5) {
+  InstallDialogServices();
+  char buffer[16] = "";
+  CTextInputDlg dlg(buffer, sizeof buffer, 14, "", nullptr, nullptr);
+  bool onInEdit = false, onOnButton = true;
+  int beeps = 0;
+  WhenIdle({[&] { onInEdit = backend_->TextInputOn(); }, Type("\xE6\xBC\xA2\xE5\xAD\x97" /* 漢字 */),
+            [&] { beeps = backend_->Beeps(); }, Type("\xF0\x9F\x98\x80" /* an emoji: no Big5 */),
+            [&] { beeps = backend_->Beeps() - beeps; }, Press(VK_TAB),
+            [&] {
+              onOnButton = backend_->TextInputOn();
+              backend_->PressKey(VK_RETURN);
+            }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  RemoveDialogServices();
+  EXPECT_TRUE(onInEdit);
+  EXPECT_FALSE(onOnButton);
+  EXPECT_EQ(beeps, 1);                       // refused whole, with a beep
+  EXPECT_STREQ(buffer, "\xBA\x7E\xA6\x72");  // 漢字 in Big5, nothing else
 }
 
 }  // namespace

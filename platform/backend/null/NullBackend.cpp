@@ -1,12 +1,12 @@
 #include "platform/backend/null/NullBackend.h"
 
-#include "platform/sys/Png.h"
-
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "platform/sys/Png.h"
 #include "platform/win/Window.h"
 
 namespace tavo::backend::null {
@@ -23,13 +23,17 @@ NullBackend& Install() {
 void NullBackend::SetMode(int, int, bool) {}
 
 namespace {
-// A headless run that only waits on its own timers for this long, with no
-// input to come, is waiting for something no script will send.
-constexpr std::uint32_t kIdleWaitLimitMs = 30u * 60u * 1000u;
+// With no input to come, a still screen this long means the program waits
+// for the user; a screen that keeps changing is given longer (an animation
+// that waits for a key).
+constexpr std::uint32_t kStillLimitMs = 60u * 1000u;
+constexpr std::uint32_t kBusyLimitMs = 10u * 60u * 1000u;
+std::string (*waitDescriber)() = nullptr;
 }  // namespace
 
+void NullBackend::SetWaitDescriber(std::string (*describe)()) { waitDescriber = describe; }
+
 void NullBackend::ScheduleAt(std::uint32_t at, InputEvent ev) {
-  idleWaited_ = 0;
   queue_.push_back(Scheduled{std::max(at, clock_), order_++, std::move(ev)});
   std::stable_sort(queue_.begin(), queue_.end(), [](const Scheduled& a, const Scheduled& b) {
     return a.at != b.at ? a.at < b.at : a.order < b.order;
@@ -40,33 +44,42 @@ bool NullBackend::Poll(InputEvent& ev) {
   if (queue_.empty() || queue_.front().at > clock_) return false;
   ev = std::move(queue_.front().ev);
   queue_.erase(queue_.begin());
-  idleWaited_ = 0;
+  lastInput_ = clock_;
   return true;
 }
 
 void NullBackend::GiveUpWaiting(const char* why) {
   // A handler that answers true has scheduled input or posted a message.
-  if (stuck_ && stuck_()) return;
+  if (stuck_ && stuck_()) {
+    lastInput_ = clock_;
+    return;
+  }
+  if (endWhenStuck_) {
+    std::string what = waitDescriber ? waitDescriber() : std::string("no window");
+    std::fprintf(stderr, "tavo: %s, waiting in %s\n", why, what.c_str());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(3);
+  }
   std::fprintf(stderr, "null backend: %s; quitting\n", why);
   InputEvent quit;
   quit.type = InputEvent::Type::Quit;
   Push(quit);
+  lastInput_ = clock_;
 }
 
 void NullBackend::Wait(int timeoutMs) {
   if (!queue_.empty() && queue_.front().at <= clock_) return;
-  if (queue_.empty() && timeoutMs < 0) {
-    GiveUpWaiting("waiting for input that no script will send");
-    if (queue_.empty() || queue_.front().at <= clock_) return;
-  }
-  if (queue_.empty() && idleWaited_ >= kIdleWaitLimitMs) {
-    idleWaited_ = 0;
-    GiveUpWaiting("only timers for half an hour, no input to come");
-    if (!queue_.empty() && queue_.front().at <= clock_) return;
+  if (queue_.empty()) {
+    const std::uint32_t quiet = clock_ - std::max(lastInput_, lastChange_), idle = clock_ - lastInput_;
+    const bool stuck = timeoutMs < 0 || (!keepGoing_ && (quiet >= kStillLimitMs || idle >= kBusyLimitMs));
+    if (stuck) {
+      GiveUpWaiting("no more input to come");
+      if (queue_.empty() || queue_.front().at <= clock_) return;
+    }
   }
   std::uint32_t until = timeoutMs < 0 ? UINT32_MAX : clock_ + static_cast<std::uint32_t>(timeoutMs);
   if (!queue_.empty()) until = std::min(until, queue_.front().at);
-  if (queue_.empty() && until > clock_) idleWaited_ += until - clock_;
   clock_ = std::max(clock_, until);
 }
 
@@ -116,8 +129,12 @@ int NullBackend::MessageBox(const std::string& caption, const std::string& text,
   ++boxes_;
   lastBoxText_ = text;
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  static const std::vector<std::vector<int>> buttons = {
-      {IDOK}, {IDOK, IDCANCEL}, {IDYES, IDNO}, {IDYES, IDNO, IDCANCEL}, {IDRETRY, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE}};
+  static const std::vector<std::vector<int>> buttons = {{IDOK},
+                                                        {IDOK, IDCANCEL},
+                                                        {IDYES, IDNO},
+                                                        {IDYES, IDNO, IDCANCEL},
+                                                        {IDRETRY, IDCANCEL},
+                                                        {IDABORT, IDRETRY, IDIGNORE}};
   const auto& set = buttons[static_cast<std::size_t>(kind)];
   return set[static_cast<std::size_t>(std::clamp(answer_, 0, static_cast<int>(set.size()) - 1))];
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 
@@ -26,7 +27,18 @@ class NullBackend : public Backend {
   void Restore() override { minimized_ = false; }
   bool Poll(InputEvent& ev) override;
   void Wait(int timeoutMs) override;
-  void Present(const Surface&) override { ++frames_; }
+  void Flash(bool on) override { flashing_ = on; }
+  void EnableTextInput(bool on, const RECT&) override { textInput_ = on; }
+  void SetCursorImage(const std::uint32_t* argb, int, int, int, int) override { cursorImage_ = argb; }
+  void SetCursorShape(int id) override {
+    cursorShape_ = id;
+    cursorImage_ = nullptr;
+  }
+  void Present(const Surface&, const RECT* rects, int count) override {
+    lastRects_.assign(rects, rects + count);
+    ++frames_;
+    lastChange_ = clock_;
+  }
   void Beep() override { ++beeps_; }
   int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) override;
 
@@ -41,10 +53,18 @@ class NullBackend : public Backend {
   void Key(int vk, bool down);
   void PressKey(int vk);
   void Type(const std::string& utf8);
-  // Called when the loop would wait with nothing scheduled; it may schedule
-  // input. Without it (or when it returns false) a wait without a deadline
-  // is a dead end: the backend reports it and delivers a Quit event.
+  // Called when the script of input is exhausted and the program waits for
+  // input: a wait with no deadline, or only timers ticking over a still
+  // screen for a minute of virtual time (ten minutes when the screen keeps
+  // changing). The handler may schedule input and answer true. Otherwise the
+  // wait is a dead end: a test backend delivers a Quit event; the program's
+  // backend (EndWhenStuck) prints what it waited for and exits with status 3.
   void SetStuckHandler(std::function<bool()> handler) { stuck_ = std::move(handler); }
+  // A test that wants its timers to run on with no input to come.
+  void SetKeepGoing(bool keep) { keepGoing_ = keep; }
+  void SetEndWhenStuck(bool end) { endWhenStuck_ = end; }
+  // Describes what the program waits for (the window system installs it).
+  static void SetWaitDescriber(std::string (*describe)());
   // Answers of the next message boxes (0 = the first button).
   void SetMessageBoxAnswer(int answer) { answer_ = answer; }
   const std::string& LastMessageBoxText() const { return lastBoxText_; }
@@ -54,6 +74,14 @@ class NullBackend : public Backend {
   int Frames() const { return frames_; }
   int PendingEvents() const { return static_cast<int>(queue_.size()); }
   bool IsMinimized() const { return minimized_; }
+  bool IsFlashing() const { return flashing_; }
+  void SetDrawsMessageBoxes(bool draw) { drawsBoxes_ = draw; }
+  bool DrawsMessageBoxes() const override { return drawsBoxes_; }
+  bool TextInputOn() const { return textInput_; }
+  int CursorShape() const { return cursorShape_; }
+  const std::uint32_t* CursorImage() const { return cursorImage_; }
+  // The changed rectangles of the last frame (empty: the whole screen).
+  const std::vector<RECT>& LastPresentedRects() const { return lastRects_; }
   // Writes the screen image as an RGB PNG (temporary file, then renamed).
   static bool SaveScreenshot(const Surface& screen, const std::string& path);
 
@@ -68,11 +96,15 @@ class NullBackend : public Backend {
   std::uint64_t order_ = 0;
   std::vector<Scheduled> queue_;
   std::function<bool()> stuck_;
-  // Virtual time spent waiting since the last input event came or went.
-  std::uint32_t idleWaited_ = 0;
+  // Virtual time of the last input event and of the last changed frame.
+  std::uint32_t lastInput_ = 0, lastChange_ = 0;
+  bool keepGoing_ = false, endWhenStuck_ = false;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0;
-  bool minimized_ = false;
+  bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false;
+  int cursorShape_ = 0;
+  const std::uint32_t* cursorImage_ = nullptr;
+  std::vector<RECT> lastRects_;
 };
 
 }  // namespace tavo::backend::null

@@ -1,9 +1,13 @@
-// The SDL2 backend: one window that shows the screen image through a
-// streaming texture, scaled by whole steps where it fits.
+// The SDL2 backend: one window that shows the screen image. The picture goes
+// straight into the window's own surface (no renderer): only the changed
+// rectangles are converted, and full screen scales by the largest whole
+// factor that fits the desktop, letterboxed in black. Under a software X
+// server this keeps memory low and a full frame within a few milliseconds.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/backend/Backend.h"
@@ -19,49 +23,76 @@ int ToVirtualKey(SDL_Keycode k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
   switch (k) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_END: return VK_END;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_INSERT:
+      return VK_INSERT;
+    case SDLK_DELETE:
+      return VK_DELETE;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_RSHIFT:
+      return VK_SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_RCTRL:
+      return VK_CONTROL;
     case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
-    case SDLK_PAUSE: return VK_PAUSE;
-    default: return 0;
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_PAUSE:
+      return VK_PAUSE;
+    default:
+      return 0;
   }
 }
 
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     for (auto* c : cursors_)
       if (c) SDL_FreeCursor(c);
+    if (imageCursor_) SDL_FreeCursor(imageCursor_);
     SDL_Quit();
   }
 
   bool Init() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    // The window's close button asks the game; SDL_QUIT alone (a signal)
+    // ends it. SDL's own SIGINT/SIGTERM handlers post that SDL_QUIT.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The window surface stays a plain shared-memory image: a GL texture
+    // behind it (SDL's default where GL exists) costs a software GL's
+    // threads and tens of megabytes under a software X server, for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
       return false;
     }
+    SDL_StopTextInput();
     start_ = SDL_GetTicks();
     return true;
   }
@@ -71,8 +102,10 @@ class SdlBackend : public Backend {
   std::uint32_t Ticks() override { return SDL_GetTicks() - start_; }
 
   void SetMode(int width, int height, bool fullScreen) override {
+    screen_ = Surface{};  // the window system makes a new image for a new mode
     width_ = width;
     height_ = height;
+    fullScreen_ = fullScreen;
     if (!window_) {
       window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -80,22 +113,15 @@ class SdlBackend : public Backend {
         std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
         return;
       }
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      SDL_StartTextInput();
     } else {
       SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-      if (!fullScreen) SDL_SetWindowSize(window_, width, height);
+      if (!fullScreen) {
+        SDL_SetWindowSize(window_, width, height);
+        // A new size keeps the old corner: put the window back in the middle.
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      }
     }
-    if (!renderer_) return;
-    SDL_RenderSetLogicalSize(renderer_, width, height);
-    // Whole-number scaling keeps the pixel art sharp; when the desktop is
-    // smaller than twice the game, the plain fit is used instead.
-    int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
-    SDL_RenderSetIntegerScale(renderer_, (dw >= width && dh >= height) ? SDL_TRUE : SDL_FALSE);
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING, width, height);
+    whole_ = true;
   }
 
   void DesktopSize(int& width, int& height) override {
@@ -113,12 +139,25 @@ class SdlBackend : public Backend {
     if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
   }
   void Minimize() override {
-    if (window_) SDL_MinimizeWindow(window_);
+    if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_MinimizeWindow(window_);
   }
   void Restore() override {
     if (window_) {
-      SDL_RestoreWindow(window_);
+      if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
+    }
+  }
+  void Flash(bool on) override {
+    if (window_) SDL_FlashWindow(window_, on ? SDL_FLASH_UNTIL_FOCUSED : SDL_FLASH_CANCEL);
+  }
+  void EnableTextInput(bool on, const RECT& area) override {
+    if (on) {
+      SDL_Rect r{Left() + area.left * Scale(), Top() + area.top * Scale(), (area.right - area.left) * Scale(),
+                 (area.bottom - area.top) * Scale()};
+      SDL_SetTextInputRect(&r);
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
     }
   }
 
@@ -137,13 +176,39 @@ class SdlBackend : public Backend {
     SDL_WaitEventTimeout(nullptr, t);
   }
 
-  void Present(const Surface& screen) override {
-    if (!renderer_ || !texture_ || screen.width != width_ || screen.height != height_) return;
-    SDL_UpdateTexture(texture_, nullptr, screen.pixels, screen.pitchBytes);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  void Present(const Surface& screen, const RECT* rects, int count) override {
+    if (!window_ || screen.width != width_ || screen.height != height_ || !screen.pixels) return;
+    screen_ = screen;
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) return;
+    if (out != out_ || out->w != outW_ || out->h != outH_ || out->format->format != outFormat_) {
+      out_ = out;
+      outW_ = out->w;
+      outH_ = out->h;
+      outFormat_ = out->format->format;
+      BuildTable(out->format);
+      whole_ = true;
+    }
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    std::vector<SDL_Rect> changed;
+    if (whole_ || count <= 0) {
+      SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+      Convert(out, RECT{0, 0, width_, height_});
+      whole_ = false;
+    } else {
+      for (int i = 0; i < count; ++i) {
+        RECT r{std::max<LONG>(rects[i].left, 0), std::max<LONG>(rects[i].top, 0),
+               std::min<LONG>(rects[i].right, width_), std::min<LONG>(rects[i].bottom, height_)};
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        Convert(out, r);
+        changed.push_back(OutRect(r));
+      }
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    if (changed.empty())
+      SDL_UpdateWindowSurface(window_);
+    else
+      SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
   void SetCursorShape(int id) override {
@@ -156,56 +221,128 @@ class SdlBackend : public Backend {
     if (!cursors_[shape]) cursors_[shape] = SDL_CreateSystemCursor(shape);
     if (cursors_[shape]) SDL_SetCursor(cursors_[shape]);
   }
+  void SetCursorImage(const std::uint32_t* argb, int width, int height, int hotX, int hotY) override {
+    if (!argb) {
+      SetCursorShape(32512);
+      return;
+    }
+    if (argb == imagePixels_ && imageCursor_) {
+      SDL_SetCursor(imageCursor_);
+      return;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_Cursor* c = SDL_CreateColorCursor(s, hotX, hotY);
+    SDL_FreeSurface(s);
+    if (!c) return;
+    SDL_SetCursor(c);
+    if (imageCursor_) SDL_FreeCursor(imageCursor_);
+    imageCursor_ = c;
+    imagePixels_ = argb;
+  }
   void ShowCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
   int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) override {
-    struct B {
-      int id;
-      const char* label;
-    };
-    std::vector<B> buttons;
-    switch (kind) {
-      case MessageBoxKind::Ok: buttons = {{IDOK, "OK"}}; break;
-      case MessageBoxKind::OkCancel: buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
-      case MessageBoxKind::YesNo: buttons = {{IDYES, "Yes"}, {IDNO, "No"}}; break;
-      case MessageBoxKind::YesNoCancel: buttons = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}; break;
-      case MessageBoxKind::RetryCancel: buttons = {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}; break;
-      case MessageBoxKind::AbortRetryIgnore:
-        buttons = {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
-        break;
-    }
-    std::vector<SDL_MessageBoxButtonData> data;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      Uint32 flags = 0;
-      if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-      if (i + 1 == buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-      data.push_back(SDL_MessageBoxButtonData{flags, buttons[i].id, buttons[i].label});
-    }
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, caption.c_str(), text.c_str(),
-                           static_cast<int>(data.size()), data.data(), nullptr};
-    int hit = -1;
-    if (SDL_ShowMessageBox(&box, &hit) != 0 || hit < 0) {
-      std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-      return buttons.back().id;
-    }
-    return hit;
+    // The window system draws its own boxes with the game's font; this is
+    // only reached when it cannot, and says it on standard error.
+    (void)kind;
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    return IDOK;
   }
 
  private:
+  // Whole-number scale of the game picture in the window (full screen: the
+  // largest that fits, at least 1) and its top-left corner.
+  int Scale() const {
+    if (!fullScreen_ || outW_ <= 0) return 1;
+    return std::max(1, std::min(outW_ / std::max(width_, 1), outH_ / std::max(height_, 1)));
+  }
+  int Left() const { return fullScreen_ ? std::max(0, (outW_ - width_ * Scale()) / 2) : 0; }
+  int Top() const { return fullScreen_ ? std::max(0, (outH_ - height_ * Scale()) / 2) : 0; }
+  SDL_Rect OutRect(const RECT& r) const {
+    const int k = Scale();
+    SDL_Rect o{Left() + r.left * k, Top() + r.top * k, (r.right - r.left) * k, (r.bottom - r.top) * k};
+    o.w = std::min(o.w, outW_ - o.x);
+    o.h = std::min(o.h, outH_ - o.y);
+    return o;
+  }
+
+  void BuildTable(const SDL_PixelFormat* f) {
+    table_.resize(32768);
+    for (int p = 0; p < 32768; ++p) {
+      int r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
+      table_[p] = SDL_MapRGB(f, static_cast<Uint8>((r << 3) | (r >> 2)), static_cast<Uint8>((g << 3) | (g >> 2)),
+                             static_cast<Uint8>((b << 3) | (b >> 2)));
+    }
+  }
+
+  // Converts one rectangle of the screen image into the window surface,
+  // each pixel k × k, clipped to the surface.
+  void Convert(SDL_Surface* out, const RECT& r) {
+    const int k = Scale(), bpp = out->format->BytesPerPixel;
+    const int x0 = Left(), y0 = Top();
+    const int srcPitch = screen_.pitchBytes / 2;
+    for (int y = r.top; y < r.bottom; ++y) {
+      const std::uint16_t* src = screen_.pixels + static_cast<std::size_t>(y) * srcPitch;
+      for (int dy = 0; dy < k; ++dy) {
+        const int oy = y0 + y * k + dy;
+        if (oy < 0 || oy >= out->h) continue;
+        auto* row = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
+        if (dy > 0) {  // the same row again
+          const int ox = x0 + r.left * k;
+          const int n = std::min((r.right - r.left) * k, out->w - ox);
+          if (n > 0)
+            std::memcpy(row + static_cast<std::size_t>(ox) * bpp, row - out->pitch + static_cast<std::size_t>(ox) * bpp,
+                        static_cast<std::size_t>(n) * bpp);
+          continue;
+        }
+        for (int x = r.left; x < r.right; ++x) {
+          const Uint32 v = table_[src[x] & 0x7FFF];
+          for (int dx = 0; dx < k; ++dx) {
+            const int ox = x0 + x * k + dx;
+            if (ox >= out->w) break;
+            std::uint8_t* d = row + static_cast<std::size_t>(ox) * bpp;
+            if (bpp == 4)
+              std::memcpy(d, &v, 4);
+            else if (bpp == 2) {
+              const auto v16 = static_cast<std::uint16_t>(v);
+              std::memcpy(d, &v16, 2);
+            } else {
+              std::memcpy(d, &v, static_cast<std::size_t>(bpp));
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // Window pixels to game-screen pixels.
+  void ToGame(int& x, int& y) const {
+    const int k = Scale();
+    x = (x - Left()) / k;
+    y = (y - Top()) / k;
+  }
+
   bool Translate(const SDL_Event& e, InputEvent& ev) {
     ev = InputEvent{};
     switch (e.type) {
-      case SDL_QUIT: ev.type = InputEvent::Type::Quit; return true;
+      case SDL_QUIT:
+        // The close button comes as a window event; a bare quit is a signal.
+        ev.type = InputEvent::Type::Terminate;
+        return true;
       case SDL_MOUSEMOTION:
         ev.type = InputEvent::Type::MouseMove;
         ev.x = e.motion.x;
         ev.y = e.motion.y;
+        ToGame(ev.x, ev.y);
         return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
         ev.x = e.button.x;
         ev.y = e.button.y;
+        ToGame(ev.x, ev.y);
         ev.button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 3;
         return true;
       case SDL_MOUSEWHEEL:
@@ -221,24 +358,56 @@ class SdlBackend : public Backend {
         ev.type = InputEvent::Type::Text;
         ev.text = e.text.text;
         return true;
+      case SDL_TEXTEDITING:
+        ev.type = InputEvent::Type::Composition;
+        ev.text = e.edit.text;
+        return true;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          ev.type = InputEvent::Type::Activate;
-          return true;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ev.type = InputEvent::Type::Activate;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            ev.type = InputEvent::Type::Deactivate;
+            return true;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            ev.type = InputEvent::Type::Minimized;
+            return true;
+          case SDL_WINDOWEVENT_RESTORED:
+            ev.type = InputEvent::Type::Restored;
+            return true;
+          case SDL_WINDOWEVENT_CLOSE:
+            ev.type = InputEvent::Type::Quit;
+            return true;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            whole_ = true;
+            if (screen_.pixels) Present(screen_, nullptr, 0);
+            return false;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // The window surface still holds the picture: show it again.
+            if (window_ && out_ && !whole_)
+              SDL_UpdateWindowSurface(window_);
+            else if (screen_.pixels)
+              Present(screen_, nullptr, 0);
+            return false;
+          default:
+            return false;
         }
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          ev.type = InputEvent::Type::Deactivate;
-          return true;
-        }
+      default:
         return false;
-      default: return false;
     }
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* out_ = nullptr;
+  int outW_ = 0, outH_ = 0;
+  Uint32 outFormat_ = 0;
+  std::vector<Uint32> table_;
+  Surface screen_;
+  bool whole_ = true, fullScreen_ = false;
   SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
+  SDL_Cursor* imageCursor_ = nullptr;
+  const std::uint32_t* imagePixels_ = nullptr;
   std::string title_ = "tavo";
   int width_ = 0, height_ = 0;
   Uint32 start_ = 0;

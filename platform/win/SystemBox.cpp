@@ -1,0 +1,231 @@
+// The message box of the window system itself, for what is said before the
+// game's own box exists (start-up notices and failures). It is drawn in the
+// screen with the game's font, since the desktop's boxes cannot show Big5.
+// Headless, the backend answers it (standard error and a scripted answer).
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/text/Big5.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowSystemImpl.h"
+
+using namespace tavo::win::impl;
+
+namespace {
+
+constexpr const char* kBoxClass = "TavoSystemBox";
+constexpr int kButtonW = 80, kButtonH = 28, kMargin = 16, kGap = 12;
+
+struct BoxButton {
+  int id;
+  const char* label;  // Big5
+};
+
+struct Box {
+  std::string text;
+  std::vector<BoxButton> buttons;
+  HFONT font = nullptr;
+  RECT textRect{};
+  int result = 0;
+};
+
+std::vector<BoxButton> ButtonsFor(UINT type) {
+  static const char* const ok = "\xBD\x54\xA9\x77";      // 確定
+  static const char* const cancel = "\xA8\xFA\xAE\xF8";  // 取消
+  static const char* const yes = "\xAC\x4F";             // 是
+  static const char* const no = "\xA7\x5F";              // 否
+  static const char* const retry = "\xAD\xAB\xB8\xD5";   // 重試
+  static const char* const abort = "\xA4\xA4\xA4\xEE";   // 中止
+  static const char* const ignore = "\xB2\xA4\xB9\x4C";  // 略過
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return {{IDOK, ok}, {IDCANCEL, cancel}};
+    case MB_YESNO:
+      return {{IDYES, yes}, {IDNO, no}};
+    case MB_YESNOCANCEL:
+      return {{IDYES, yes}, {IDNO, no}, {IDCANCEL, cancel}};
+    case MB_RETRYCANCEL:
+      return {{IDRETRY, retry}, {IDCANCEL, cancel}};
+    case MB_ABORTRETRYIGNORE:
+      return {{IDABORT, abort}, {IDRETRY, retry}, {IDIGNORE, ignore}};
+    default:
+      return {{IDOK, ok}};
+  }
+}
+
+Box* BoxOf(HWND h) { return reinterpret_cast<Box*>(GetWindowLongPtr(h, GWLP_USERDATA)); }
+
+LRESULT BoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Box* box = BoxOf(h);
+  switch (msg) {
+    case WM_ERASEBKGND: {
+      RECT rc;
+      GetClientRect(h, &rc);
+      HBRUSH face = CreateSolidBrush(RGB(200, 196, 184));
+      FillRect(reinterpret_cast<HDC>(wp), &rc, face);
+      DeleteObject(face);
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(h, &ps);
+      if (dc && box) {
+        HGDIOBJ old = SelectObject(dc, box->font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        RECT r = box->textRect;
+        DrawText(dc, box->text.c_str(), static_cast<int>(box->text.size()), &r, DT_WORDBREAK);
+        SelectObject(dc, old);
+      }
+      EndPaint(h, &ps);
+      return 0;
+    }
+    case WM_COMMAND:
+      if (box && HIWORD(wp) == BN_CLICKED)
+        for (const BoxButton& b : box->buttons)
+          if (b.id == LOWORD(wp)) box->result = b.id;
+      return 0;
+    case WM_CLOSE:
+      if (box)
+        for (const BoxButton& b : box->buttons)
+          if (b.id == IDCANCEL || box->buttons.size() == 1) box->result = b.id;
+      return 0;
+    default:
+      return DefWindowProc(h, msg, wp, lp);
+  }
+}
+
+// Places the text and the buttons; the box is centred on the screen.
+void Layout(HWND h, Box& box) {
+  HDC dc = GetDC(h);
+  HGDIOBJ old = SelectObject(dc, box.font);
+  RECT text{0, 0, 420, 0};
+  DrawText(dc, box.text.c_str(), static_cast<int>(box.text.size()), &text, DT_WORDBREAK | DT_CALCRECT);
+  SelectObject(dc, old);
+  ReleaseDC(h, dc);
+  const int n = static_cast<int>(box.buttons.size());
+  const int buttonsW = n * kButtonW + (n - 1) * kGap;
+  const int clientW = std::max({static_cast<int>(text.right) + 2 * kMargin, buttonsW + 2 * kMargin, 240});
+  const int clientH = kMargin + std::max<int>(text.bottom, 16) + kMargin + kButtonH + kMargin;
+  RECT window{0, 0, clientW, clientH};
+  AdjustWindowRectEx(&window, WS_POPUP | WS_DLGFRAME, FALSE, 0);
+  const int w = window.right - window.left, ht = window.bottom - window.top;
+  const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
+  const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - ht) / 2);
+  SetWindowPos(h, nullptr, x, y, w, ht, SWP_NOZORDER | SWP_NOACTIVATE);
+  box.textRect = RECT{kMargin, kMargin, clientW - kMargin, kMargin + std::max<int>(text.bottom, 16)};
+  int bx = (clientW - buttonsW) / 2;
+  for (int i = 0; i < n; ++i) {
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    HWND b = CreateWindowEx(
+        0, "Button", box.buttons[static_cast<std::size_t>(i)].label, style, bx, clientH - kMargin - kButtonH, kButtonW,
+        kButtonH, h, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(box.buttons[static_cast<std::size_t>(i)].id)),
+        nullptr, nullptr);
+    SendMessage(b, WM_SETFONT, reinterpret_cast<WPARAM>(box.font), FALSE);
+    bx += kButtonW + kGap;
+  }
+}
+
+int RunBox(HWND owner, const char* text, const char* caption, UINT type) {
+  WNDCLASS wc;
+  if (!GetClassInfo(nullptr, kBoxClass, &wc)) {
+    wc = WNDCLASS{};
+    wc.lpfnWndProc = BoxProc;
+    wc.lpszClassName = kBoxClass;
+    tavo::win::RegisterSystemClass(&wc);
+  }
+  EnsureBackend();
+  Box box;
+  box.text = text ? text : "";
+  box.buttons = ButtonsFor(type);
+  box.font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */);
+  if (!owner) {
+    owner = MainWindow();
+    if (owner) owner = GetLastActivePopup(owner);
+  } else {
+    owner = TopLevelOf(owner);
+  }
+  HWND h = CreateWindowEx(WS_EX_TOPMOST, kBoxClass, caption ? caption : "", WS_POPUP | WS_DLGFRAME, 0, 0, 10, 10, owner,
+                          nullptr, nullptr, nullptr);
+  if (!h) {
+    DeleteObject(box.font);
+    return 0;
+  }
+  SetWindowLongPtr(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
+  Layout(h, box);
+  const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  ShowWindow(h, SW_SHOW);
+  if (HWND def = GetDlgItem(h, box.buttons.front().id)) SetFocus(def);
+  int cancel = box.buttons.size() == 1 ? box.buttons.front().id : 0;
+  for (const BoxButton& b : box.buttons)
+    if (b.id == IDCANCEL) cancel = IDCANCEL;
+  while (!box.result && IsWindow(h)) {
+    MSG m;
+    if (!GetMessage(&m, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(m.wParam));  // the loops outside must end too
+      box.result = cancel ? cancel : box.buttons.back().id;
+      break;
+    }
+    if (m.message == WM_KEYDOWN && (m.hwnd == h || IsChild(h, m.hwnd))) {
+      if (m.wParam == VK_RETURN) {
+        // The button with the focus, else the first.
+        int id = box.buttons.front().id;
+        for (const BoxButton& b : box.buttons)
+          if (GetFocus() == GetDlgItem(h, b.id)) id = b.id;
+        box.result = id;
+        continue;
+      }
+      if (m.wParam == VK_ESCAPE) {
+        if (cancel) box.result = cancel;
+        continue;
+      }
+    }
+    if (IsDialogMessage(h, &m)) continue;
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+  if (IsWindow(h)) DestroyWindow(h);
+  if (owner && IsWindow(owner)) SetActiveWindow(owner);
+  DeleteObject(box.font);
+  return box.result;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, LPCSTR body, LPCSTR caption, UINT type) {
+  if (B().IsHeadless() && !B().DrawsMessageBoxes()) {
+    using K = tavo::backend::MessageBoxKind;
+    K kind = K::Ok;
+    switch (type & MB_TYPEMASK) {
+      case MB_OKCANCEL:
+        kind = K::OkCancel;
+        break;
+      case MB_YESNO:
+        kind = K::YesNo;
+        break;
+      case MB_YESNOCANCEL:
+        kind = K::YesNoCancel;
+        break;
+      case MB_RETRYCANCEL:
+        kind = K::RetryCancel;
+        break;
+      case MB_ABORTRETRYIGNORE:
+        kind = K::AbortRetryIgnore;
+        break;
+      default:
+        break;
+    }
+    PresentIfDue(true);
+    return B().MessageBox(text::Big5ToUtf8(caption ? caption : ""), text::Big5ToUtf8(body ? body : ""), kind);
+  }
+  // Said on standard error as well, for whoever started the program there.
+  std::fprintf(stderr, "[%s] %s\n", text::Big5ToUtf8(caption ? caption : "").c_str(),
+               text::Big5ToUtf8(body ? body : "").c_str());
+  return RunBox(owner, body, caption, type);
+}

@@ -1,0 +1,222 @@
+// The message queue, the wait for the next message and timers.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/controls/Controls.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/sys/InstanceLock.h"
+#include "platform/text/Big5.h"
+#include "platform/win/Paint.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowSystemImpl.h"
+
+using namespace tavo::win::impl;
+
+namespace tavo::win::impl {
+bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
+  if (filter && m.hwnd != filter && !IsChild(filter, m.hwnd)) return false;
+  if (first == 0 && last == 0) return true;
+  return m.message >= first && m.message <= last;
+}
+
+HWND FindPaintWindow(HWND filter) {
+  std::vector<HWND> stack(S().tops.rbegin(), S().tops.rend());
+  while (!stack.empty()) {
+    HWND h = stack.back();
+    stack.pop_back();
+    Window* w = W(h);
+    if (!w || !ShowsOnScreen(w)) continue;
+    if ((w->updatePending || w->framePending) && (!filter || h == filter || IsChild(filter, h))) return h;
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+Timer* DueTimer(HWND filter, DWORD now) {
+  Timer* best = nullptr;
+  for (auto& t : S().timers) {
+    if (static_cast<std::int32_t>(now - t.due) < 0) continue;
+    if (filter && t.hwnd != filter && !IsChild(filter, t.hwnd)) continue;
+    if (!best || static_cast<std::int32_t>(t.due - best->due) < 0 || (t.due == best->due && t.order < best->order))
+      best = &t;
+  }
+  return best;
+}
+
+int MsUntilNextTimer(DWORD now) {
+  int best = -1;
+  for (auto& t : S().timers) {
+    int d = std::max<std::int32_t>(0, static_cast<std::int32_t>(t.due - now));
+    if (best < 0 || d < best) best = d;
+  }
+  return best;
+}
+
+void PresentIfDue(bool force) {
+  auto& s = S();
+  DWORD now = B().Ticks();
+  if (!s.screenChanged) return;
+  if (!force && now - s.lastPresent < 15) return;
+  EnsureBackend();
+  s.screenChanged = false;
+  s.lastPresent = now;
+  if (s.dirtyAll)
+    B().Present(s.screen, nullptr, 0);
+  else
+    B().Present(s.screen, s.dirty.data(), static_cast<int>(s.dirty.size()));
+  s.dirty.clear();
+  s.dirtyAll = false;
+}
+
+bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+  auto& s = S();
+  for (;;) {
+    PumpBackend();
+    for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
+      if (!Matches(*it, filter, first, last)) continue;
+      MSG m = *it;
+      if (remove) s.queue.erase(it);
+      *out = m;
+      s.msgTime = m.time;
+      s.msgPt = m.pt;
+      return true;
+    }
+    if (s.quit && (first == 0 && last == 0)) {
+      *out = MSG{};
+      out->message = WM_QUIT;
+      out->wParam = static_cast<WPARAM>(s.quitCode);
+      if (remove && !s.terminating) s.quit = false;
+      return true;
+    }
+    DWORD now = B().Ticks();
+    if (first == 0 && last == 0) {
+      if (HWND p = FindPaintWindow(filter)) {
+        // The frame is painted on the spot, before the client area's turn.
+        if (PaintFrame(p) && !(W(p) && W(p)->updatePending)) continue;
+        *out = MSG{};
+        out->hwnd = p;
+        out->message = WM_PAINT;
+        out->time = now;
+        return true;
+      }
+      if (Timer* t = DueTimer(filter, now)) {
+        *out = MSG{};
+        out->hwnd = t->hwnd;
+        out->message = WM_TIMER;
+        out->wParam = t->id;
+        out->lParam = reinterpret_cast<LPARAM>(t->proc);
+        out->time = now;
+        if (remove) t->due = now + t->period;
+        return true;
+      }
+    }
+    if (!wait) {
+      PresentIfDue(false);
+      return false;
+    }
+    PresentIfDue(true);
+    B().Wait(MsUntilNextTimer(now));
+  }
+}
+
+}  // namespace tavo::win::impl
+
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return Send(hwnd, msg, wParam, lParam); }
+
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (hwnd && !W(hwnd)) return FALSE;
+  Post(hwnd, msg, wParam, lParam);
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  S().quit = true;
+  S().quitCode = exitCode;
+}
+
+BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
+  if (!msg) return FALSE;
+  NextMessage(msg, hwnd, first, last, true, true);
+  return msg->message != WM_QUIT;
+}
+
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+  MSG tmp;
+  if (!NextMessage(msg ? msg : &tmp, hwnd, first, last, (remove & PM_REMOVE) != 0, false)) return FALSE;
+  return TRUE;
+}
+
+BOOL WaitMessage() {
+  MSG m;
+  if (NextMessage(&m, nullptr, 0, 0, false, false)) return TRUE;
+  PresentIfDue(true);
+  B().Wait(MsUntilNextTimer(B().Ticks()));
+  return TRUE;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+  if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+  int ch = 0;
+  switch (msg->wParam) {
+    case VK_RETURN:
+      ch = 13;
+      break;
+    case VK_ESCAPE:
+      ch = 27;
+      break;
+    case VK_BACK:
+      ch = 8;
+      break;
+    case VK_TAB:
+      ch = 9;
+      break;
+    default:
+      return FALSE;
+  }
+  Post(msg->hwnd, WM_CHAR, static_cast<WPARAM>(ch), msg->lParam);
+  return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && msg->lParam) {
+    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, B().Ticks());
+    return 0;
+  }
+  if (!W(msg->hwnd)) return 0;
+  return Send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+// ---------------------------------------------------------------- timers
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
+  auto& s = S();
+  if (hwnd && !W(hwnd)) return 0;
+  if (!hwnd) {
+    if (!proc) return 0;
+    id = s.nextTimerId++;
+  }
+  UINT period = std::max<UINT>(elapseMs, 10);  // as Windows: no timer faster than 10 ms
+  DWORD now = B().Ticks();
+  for (auto& t : s.timers)
+    if (t.hwnd == hwnd && t.id == id) {
+      t.period = period;
+      t.due = now + period;
+      t.proc = proc;
+      return id ? id : 1;
+    }
+  s.timers.push_back(Timer{hwnd, id, period, now + period, proc, s.timerOrder++});
+  return id ? id : 1;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  auto& t = S().timers;
+  auto it = std::find_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == hwnd && x.id == id; });
+  if (it == t.end()) return FALSE;
+  t.erase(it);
+  return TRUE;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the release game in a real X window (Xvfb) and checks from
+# screenshots what a player sees: the start-up notice in the game's own box,
+# a centred window that repaints when uncovered, full screen scaled by a
+# whole factor, and an idle game that neither burns CPU nor wakes up.
+# Screenshots go to build/window-check/. Pass --no-build to skip the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ "${1:-}" != "--no-build" ]]; then
+  scripts/deps.sh window
+  cmake --preset release
+  cmake --build --preset release -j 4
+fi
+if [[ -z "${TAVO_DATA:-}" ]]; then
+  sample="$PWD/build/sample-data"
+  if [[ ! -e "$sample/.complete" || build/release/tools/tavo-tool -nt "$sample/.complete" ]]; then
+    rm -rf "$sample"
+    build/release/tools/tavo-tool datakit "$sample"
+    touch "$sample/.complete"
+  fi
+  export TAVO_DATA="$sample"
+fi
+exec python3 scripts/window_check.py

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Runs the release game under Xvfb and checks, from screenshots, what a
+player sees: the start-up notice in our own box and font, the window centred,
+repainted when uncovered, full screen scaled by a whole factor and
+letterboxed, and an idle game that does not wake up."""
+import os, random, struct, subprocess, sys, tempfile, time, zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GAME = os.path.join(ROOT, "build/release/app/tavo")
+OUT = os.environ.get("WINDOW_CHECK_OUT", os.path.join(ROOT, "build/window-check"))
+FACE = (206, 198, 189)  # the system box's face colour as the screen shows it
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+class Shot:
+    """A root-window screenshot read from xwd (ZPixmap, 24/32 bits)."""
+
+    def __init__(self, data):
+        f = struct.unpack(">25I", data[:100])
+        hsize, self.w, self.h = f[0], f[4], f[5]
+        order, bpp, bpl, ncolors = f[7], f[11], f[12], f[19]
+        off = hsize + ncolors * 12
+        self.px = []
+        step = bpp // 8
+        for y in range(self.h):
+            row = data[off + y * bpl: off + y * bpl + self.w * step]
+            if order == 0:
+                self.px.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, len(row), step)])
+            else:
+                self.px.append([(row[i + 1], row[i + 2], row[i + 3]) for i in range(0, len(row), step)])
+
+    def at(self, x, y):
+        return self.px[y][x]
+
+    def region(self, x0, y0, x1, y1):
+        return [self.px[y][x0:x1] for y in range(y0, y1)]
+
+    def save_png(self, path):
+        raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.px)
+        def chunk(t, d):
+            return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b"")
+        with open(path, "wb") as f:
+            f.write(png)
+
+
+class Session:
+    def __init__(self, width, height, manager=False):
+        self.display = ":%d" % random.randint(150, 250)
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "%dx%dx24" % (width, height),
+                                      "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        self.game = None
+        # Full screen is a request to the window manager.
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL) if manager else None
+        if self.wm:
+            time.sleep(1)
+
+    def start_game(self, args, home):
+        env = dict(self.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
+        env.pop("TAVO_BACKEND", None)
+        self.log = open(os.path.join(OUT, "game-%s.log" % "-".join(a.strip("/") for a in args)), "w")
+        self.game = subprocess.Popen([GAME] + args, env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        for _ in range(100):
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)], env=self.env,
+                               capture_output=True, text=True)
+            if r.stdout.strip():
+                self.window = r.stdout.split()[0]
+                return True
+            time.sleep(0.1)
+        return False
+
+    def shot(self, name):
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True).stdout
+        s = Shot(data)
+        s.save_png(os.path.join(OUT, name + ".png"))
+        return s
+
+    def window_geometry(self):
+        r = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True).stdout
+        vals = {}
+        for line in r.splitlines():
+            if ":" in line:
+                k, v = line.split(":", 1)
+                vals[k.strip()] = v.strip()
+        return (int(vals["Absolute upper-left X"]), int(vals["Absolute upper-left Y"]), int(vals["Width"]),
+                int(vals["Height"]))
+
+    def window_pos(self):
+        return self.window_geometry()[:2]
+
+    def key(self, name):
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env, capture_output=True)
+        subprocess.run(["xdotool", "key", name], env=self.env, capture_output=True)
+
+    def stop_game(self):
+        if self.game and self.game.poll() is None:
+            self.game.terminate()  # SIGTERM ends the game at once, without its question
+            try:
+                code = self.game.wait(5)
+                check(code == 0, "SIGTERM ends the game cleanly (status %s)" % code)
+            except subprocess.TimeoutExpired:
+                check(False, "SIGTERM ends the game within 5 s")
+                self.game.kill()
+        self.log.close()
+
+    def close(self):
+        if self.game and self.game.poll() is None:
+            self.game.kill()
+        if self.wm:
+            self.wm.terminate()
+            self.wm.wait()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+
+def count_face(shot, box):
+    x0, y0, x1, y1 = box
+    return sum(1 for row in shot.region(x0, y0, x1, y1) for p in row if p == FACE)
+
+
+def wait_still(sess, box, limit=40):
+    """Waits until two screenshots a second apart agree inside `box`."""
+    last = None
+    for _ in range(limit):
+        s = sess.shot("still")
+        reg = s.region(*box)
+        if reg == last:
+            return s
+        last = reg
+        time.sleep(1)
+    return None
+
+
+def thread_switches(pid):
+    total = 0
+    for t in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, t)) as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def peak_rss_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure_idle(pid, seconds=10):
+    t0, c0, w0 = time.time(), cpu_ticks(pid), thread_switches(pid)
+    time.sleep(seconds)
+    t1, c1, w1 = time.time(), cpu_ticks(pid), thread_switches(pid)
+    return 100.0 * (c1 - c0) / os.sysconf("SC_CLK_TCK") / (t1 - t0), (w1 - w0) / (t1 - t0)
+
+
+def windowed(home):
+    sess = Session(1024, 768)
+    try:
+        check(sess.start_game(["/MW", "/M800"], home), "the game opens a window")
+        time.sleep(2)
+        # Start-up notices: our own box, Chinese text in our font.
+        s = sess.shot("notice")
+        game = (112, 84, 912, 684)
+        face = count_face(s, game)
+        check(face > 5000, "a start-up notice is drawn in the game's own box (%d face pixels)" % face)
+        sess.log.flush()
+        with open(sess.log.name, encoding="utf-8", errors="replace") as f:
+            said = f.read()
+        check("沒有" in said, "the notice's Chinese text is the one shown")
+        # The box waits for the player: a still screen, nothing to do.
+        still = wait_still(sess, game)
+        check(still is not None, "the screen comes to rest")
+        cpu, wakeups = measure_idle(sess.game.pid)
+        check(cpu < 2.0, "idle CPU %.2f %% of a core (< 2 %%)" % cpu)
+        check(wakeups < 5.0, "idle wakeups %.1f a second (< 5)" % wakeups)
+        for _ in range(4):
+            if count_face(sess.shot("notice-after"), game) < 1000:
+                break
+            sess.key("Return")
+            time.sleep(1)
+        check(count_face(sess.shot("notice-after"), game) < 1000, "Return closes the notices")
+        x, y = sess.window_pos()
+        check((x, y) == (112, 84), "the 800x600 window is centred on the 1024x768 display at (%d, %d)" % (x, y))
+        # Expose: another window over the game, then gone.
+        before = sess.shot("before-cover")
+        cover = subprocess.Popen(["xlogo", "-geometry", "300x200+300+250"], env=sess.env)
+        time.sleep(1.5)
+        covered = sess.shot("covered")
+        cover.terminate()
+        cover.wait()
+        time.sleep(1.5)
+        after = sess.shot("uncovered")
+        area = (300, 250, 600, 450)
+        same = sum(1 for a, b in zip(before.region(*area), after.region(*area)) for p, q in zip(a, b) if p == q)
+        hidden = sum(1 for a, b in zip(before.region(*area), covered.region(*area)) for p, q in zip(a, b) if p != q)
+        check(hidden > 10000, "the other window covered the game (%d pixels differed)" % hidden)
+        check(same >= 0.98 * 300 * 200, "the uncovered part shows the game again (%d of 60000 pixels)" % same)
+        cpu, wakeups = measure_idle(sess.game.pid, 5)
+        print("note  during the logo (its own 10 ms timer runs): CPU %.2f %%, %.1f wakeups a second" % (cpu, wakeups))
+        print("peak RSS %d kB" % peak_rss_kb(sess.game.pid))
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
+def full_screen(home):
+    # 800x600 twice fits 1700x1300: a whole factor of 2, 50 pixels of black around.
+    sess = Session(1700, 1300, manager=True)
+    try:
+        check(sess.start_game(["/M800"], home), "the game opens full screen")
+        time.sleep(2)
+        for _ in range(4):
+            sess.key("Return")
+            time.sleep(0.5)
+        s = wait_still(sess, (0, 0, 1700, 1300)) or sess.shot("full")
+        s.save_png(os.path.join(OUT, "full.png"))
+        geometry = sess.window_geometry()
+        check(geometry == (0, 0, 1700, 1300), "the window covers the whole display %s" % (geometry,))
+        black = all(p == (0, 0, 0) for row in s.region(0, 0, 1700, 50) + s.region(0, 1250, 1700, 1300) for p in row)
+        black = black and all(p == (0, 0, 0) for row in s.region(0, 50, 50, 1250) + s.region(1650, 50, 1700, 1250)
+                              for p in row)
+        check(black, "full screen is letterboxed in black (50 pixels round a 1600x1200 picture)")
+        blocks = sum(1 for y in range(50, 1250, 2) for x in range(50, 1650, 2)
+                     if s.at(x, y) == s.at(x + 1, y) == s.at(x, y + 1) == s.at(x + 1, y + 1))
+        check(blocks == 800 * 600, "every game pixel is a 2x2 block (%d of %d)" % (blocks, 800 * 600))
+        lit = sum(1 for row in s.region(50, 50, 1650, 1250) for p in row if p != (0, 0, 0))
+        check(lit > 10000, "the scaled picture is there (%d lit pixels)" % lit)
+        # The logo screen's frame runs along the game screen's edges: scaled,
+        # it reaches the letterbox on every side.
+        edges = [s.at(51, 650), s.at(1648, 650), s.at(850, 51), s.at(850, 1248)]
+        check(all(p != (0, 0, 0) for p in edges), "the picture fills the 1600x1200 area to its edges %s" % edges)
+        # Minimised from the desktop and brought back, it shows the game again.
+        subprocess.run(["xdotool", "windowminimize", "--sync", sess.window], env=sess.env, capture_output=True)
+        time.sleep(1)
+        gone = sess.shot("minimized")
+        check(all(p == (0, 0, 0) for p in [gone.at(51, 650), gone.at(850, 51)]), "minimised, the game leaves the screen")
+        subprocess.run(["xdotool", "windowactivate", "--sync", sess.window], env=sess.env, capture_output=True)
+        time.sleep(1.5)
+        back = sess.shot("restored")
+        edges = [back.at(51, 650), back.at(1648, 650), back.at(850, 51), back.at(850, 1248)]
+        check(all(p != (0, 0, 0) for p in edges), "restored, the whole picture is back %s" % edges)
+        print("peak RSS %d kB (full screen)" % peak_rss_kb(sess.game.pid))
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    if not os.environ.get("TAVO_DATA"):
+        print("TAVO_DATA must name a data set", file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as home:
+        windowed(home)
+        full_screen(home)
+    print("screenshots in", OUT)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all window checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,89 @@
+// The window system's own message box: drawn in the screen with the game's
+// font, answered by its buttons and keys, modal over what is open.
+#include <functional>
+
+#include "tests/platform/WinTestSupport.h"
+
+namespace {
+
+class SystemBox : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    backend_->SetDrawsMessageBoxes(true);
+  }
+  // The box on top while it waits.
+  static HWND TheBox() { return GetActiveWindow(); }
+  static POINT CentreOf(HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+};
+
+TEST_F(SystemBox, ButtonsAndKeysAnswer) {
+  struct Case {
+    UINT type;
+    std::function<void(tavo::backend::null::NullBackend&)> answer;
+    int expected;
+  };
+  const Case cases[] = {
+      {MB_OK, [](auto& b) { b.PressKey(VK_RETURN); }, IDOK},
+      {MB_OK, [](auto& b) { b.PressKey(VK_ESCAPE); }, IDOK},
+      {MB_YESNO, [](auto& b) { b.PressKey(VK_RETURN); }, IDYES},
+      {MB_YESNO,
+       [](auto& b) {
+         POINT p = CentreOf(GetDlgItem(TheBox(), IDNO));
+         b.Click(p.x, p.y);
+       },
+       IDNO},
+      {MB_OKCANCEL, [](auto& b) { b.PressKey(VK_ESCAPE); }, IDCANCEL},
+      {MB_RETRYCANCEL,
+       [](auto& b) {
+         b.PressKey(VK_TAB);  // the focus moves to the second button
+         b.PressKey(VK_RETURN);
+       },
+       IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    bool answered = false;
+    backend_->SetStuckHandler([&] {
+      if (answered) return false;
+      answered = true;
+      c.answer(*backend_);
+      return true;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "\xA8\x53\xA6\xB3", "tavo", c.type), c.expected) << c.type;
+    EXPECT_EQ(tavo::win::CountWindows(), 0);
+  }
+  EXPECT_EQ(backend_->MessageBoxCount(), 0);  // never the backend's own box
+}
+
+TEST_F(SystemBox, ShowsChineseInTheGameFontOverTheOwner) {
+  HWND owner =
+      CreateWindowEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
+  tavo::test::RgbImage picture;
+  backend_->SetStuckHandler([&] {
+    if (!picture.pixels.empty()) return false;
+    HWND box = TheBox();
+    EXPECT_NE(box, owner);
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    RECT r;
+    GetWindowRect(box, &r);
+    // Centred on the screen.
+    EXPECT_EQ(r.left + r.right, 800 - (800 - (r.right - r.left)) % 2);
+    picture = ScreenPicture(r);
+    backend_->PressKey(VK_RETURN);
+    return true;
+  });
+  // 沒有ＣＤ，無法開始遊戲。
+  EXPECT_EQ(
+      MessageBox(owner,
+                 "\xA8\x53\xA6\xB3\xA2\xD1\xA2\xD2\xA1\x41\xB5\x4C\xAA\x6B\xB6\x7D\xA9\x6C\xB9\x43\xC0\xB8\xA1\x43",
+                 "tavo", MB_OK),
+      IDOK);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(tavo::test::CompareGolden("win_system_box", picture), "");
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// What the host window tells the window tree: minimise and restore, a
+// request to end from outside, flashing, and the changed parts of the screen
+// handed to the backend.
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/win/Paint.h"
+#include "resources/Cursors.h"
+#include "tests/platform/WinTestSupport.h"
+
+namespace {
+
+using tavo::backend::InputEvent;
+
+struct Seen {
+  UINT msg;
+  WPARAM wParam;
+};
+std::vector<Seen> g_seen;
+
+LRESULT MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_SIZE || m == WM_ACTIVATE || m == WM_SYSCOMMAND) g_seen.push_back({m, w});
+  if (m == WM_SYSCOMMAND && (w & 0xFFF0) == SC_CLOSE) return 0;  // the game asks first; here it refuses
+  if (m == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+class WinHost : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    g_seen.clear();
+    WNDCLASS wc;
+    wc.lpfnWndProc = MainProc;
+    wc.lpszClassName = "HostMain";
+    ASSERT_TRUE(RegisterClass(&wc));
+    main_ = CreateWindowEx(0, "HostMain", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr,
+                           nullptr);
+    Drain();
+    g_seen.clear();
+  }
+  std::vector<WPARAM> Sizes() const {
+    std::vector<WPARAM> out;
+    for (const Seen& s : g_seen)
+      if (s.msg == WM_SIZE) out.push_back(s.wParam);
+    return out;
+  }
+  HWND main_ = nullptr;
+};
+
+TEST_F(WinHost, MinimiseAndRestoreFromTheHostReachTheMainWindow) {
+  backend_->Push(InputEvent::Of(InputEvent::Type::Minimized));
+  Drain();
+  EXPECT_TRUE(IsIconic(main_));
+  EXPECT_EQ(Sizes(), (std::vector<WPARAM>{SIZE_MINIMIZED}));
+  EXPECT_NE(GetActiveWindow(), main_);
+  // A second report of the same state changes nothing.
+  backend_->Push(InputEvent::Of(InputEvent::Type::Minimized));
+  Drain();
+  EXPECT_EQ(Sizes().size(), 1u);
+  backend_->Push(InputEvent::Of(InputEvent::Type::Restored));
+  Drain();
+  EXPECT_FALSE(IsIconic(main_));
+  EXPECT_EQ(Sizes(), (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
+  EXPECT_EQ(GetActiveWindow(), main_);
+  EXPECT_FALSE(backend_->IsMinimized());
+}
+
+TEST_F(WinHost, TerminateEndsEveryLoopWithoutAskingWhileCloseAsks) {
+  // The close button asks the main window, which may refuse.
+  backend_->Push(InputEvent::Of(InputEvent::Type::Quit));
+  Drain();
+  ASSERT_EQ(g_seen.size(), 1u);
+  EXPECT_EQ(g_seen[0].msg, static_cast<UINT>(WM_SYSCOMMAND));
+  EXPECT_TRUE(IsWindow(main_));
+  // A request from outside ends the inner loop and the outer one after it.
+  backend_->Push(InputEvent::Of(InputEvent::Type::Terminate));
+  MSG m;
+  int loops = 0;
+  while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
+  ++loops;
+  while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
+  ++loops;
+  EXPECT_EQ(loops, 2);
+  EXPECT_TRUE(tavo::win::IsTerminating());
+  EXPECT_EQ(g_seen.size(), 1u);  // no further question
+}
+
+TEST_F(WinHost, FlashingIsTheMainWindowsOnly) {
+  HWND popup =
+      CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main_, nullptr, nullptr, nullptr);
+  FlashWindow(popup, TRUE);
+  EXPECT_FALSE(backend_->IsFlashing());
+  FlashWindow(main_, TRUE);
+  EXPECT_TRUE(backend_->IsFlashing());
+  FlashWindow(main_, FALSE);
+  EXPECT_FALSE(backend_->IsFlashing());
+}
+
+TEST_F(WinHost, OnlyTheChangedPartsArePresented) {
+  HWND small =
+      CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 100, 120, 40, 30, main_, nullptr, nullptr, nullptr);
+  MSG m;
+  PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);  // presents what is pending
+  Drain();
+  backend_->Advance(100);
+  PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);
+  const int frames = backend_->Frames();
+  InvalidateRect(small, nullptr, TRUE);
+  Drain();
+  backend_->Advance(100);
+  PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);
+  EXPECT_EQ(backend_->Frames(), frames + 1);
+  ASSERT_FALSE(backend_->LastPresentedRects().empty());
+  RECT bounds{};
+  for (const RECT& r : backend_->LastPresentedRects()) bounds = tavo::win::UnionRect(bounds, r);
+  EXPECT_EQ(bounds, (RECT{100, 120, 140, 150}));
+  // A new screen mode is presented whole.
+  tavo::win::SetScreenMode(1024, 768, false);
+  Drain();
+  backend_->Advance(100);
+  PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);
+  EXPECT_TRUE(backend_->LastPresentedRects().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinHost, ProgramCursorsByIdReachTheScreen) {
+  resources::RegisterGameCursors();
+  HINSTANCE self = reinterpret_cast<HINSTANCE>(1);
+  // Every edge arrow and the link hand load; an id without an image does not.
+  std::vector<int> ids(std::begin(resources::kEdgeHoverCursors), std::end(resources::kEdgeHoverCursors));
+  ids.insert(ids.end(), std::begin(resources::kEdgePressedCursors), std::end(resources::kEdgePressedCursors));
+  ids.push_back(resources::kLinkCursor);
+  for (int id : ids) {
+    HCURSOR c = LoadCursor(self, MAKEINTRESOURCE(id));
+    ASSERT_NE(c, nullptr) << id;
+    SetCursor(c);
+    ASSERT_NE(backend_->CursorImage(), nullptr) << id;
+  }
+  EXPECT_EQ(LoadCursor(self, MAKEINTRESOURCE(4321)), nullptr);
+  // The standard cursors stay the system's shapes.
+  SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  EXPECT_EQ(backend_->CursorImage(), nullptr);
+  EXPECT_EQ(backend_->CursorShape(), 32514);
+  // The up arrow's hot spot is its tip, at the top; pressed and hover differ in colour only.
+  std::vector<std::uint32_t> hover, pressed;
+  const tavo::win::CursorImage up = resources::cursors::Arrow(0, false, hover);
+  resources::cursors::Arrow(0, true, pressed);
+  EXPECT_EQ(up.hotX, 16);
+  EXPECT_LT(up.hotY, 5);
+  EXPECT_NE(hover, pressed);
+  for (std::size_t i = 0; i < hover.size(); ++i) EXPECT_EQ(hover[i] == 0, pressed[i] == 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinHost, WhereNoWindowIsLeftTheScreenIsBare) {
+  DestroyWindow(main_);
+  HWND box = CreateWindowEx(0, "#32770", "", WS_POPUP | WS_VISIBLE | WS_DLGFRAME, 100, 100, 80, 60, nullptr, nullptr,
+                            nullptr, nullptr);
+  Drain();
+  const Surface& s = tavo::win::GetScreenSurface();
+  auto at = [&](int x, int y) { return s.pixels[y * (s.pitchBytes / 2) + x]; };
+  EXPECT_NE(at(100, 100), 0);  // the frame was drawn
+  DestroyWindow(box);
+  Drain();
+  for (int y = 100; y < 160; y += 7)
+    for (int x = 100; x < 180; x += 7) EXPECT_EQ(at(x, y), 0) << x << "," << y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinHost, TextInputIsOpenWhileAnEditHasTheFocus) {
+  HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, main_, nullptr, nullptr, nullptr);
+  HWND button =
+      CreateWindowEx(0, "Button", "", WS_CHILD | WS_VISIBLE, 10, 40, 100, 20, main_, nullptr, nullptr, nullptr);
+  for (auto [focus, open] : {std::pair{edit, true}, std::pair{button, false}, std::pair{edit, true}}) {
+    SetFocus(focus);
+    Drain();
+    EXPECT_EQ(backend_->TextInputOn(), open);
+  }
+  DestroyWindow(edit);
+  Drain();
+  EXPECT_FALSE(backend_->TextInputOn());
+}
+
+}  // namespace
