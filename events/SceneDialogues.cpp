@@ -1,5 +1,6 @@
 #include "events/SceneDialogues.h"
 
+#include "engine/MessageFormat.h"
 #include "world/Bushou.h"
 #include "world/GameDoc.h"
 #include "world/GameObject.h"
@@ -160,4 +161,13 @@ int CEnterServiceSceneDialogue::GetLine(int code, CString& name, int& face, CStr
   static constexpr CommandLine kLines[] = {
       {70, false, 0}, {71, false, 0}, {72, false, 13093}, {73, true, 13094}, {74, false, 13095}};
   return Speak(code, kLines, false, name, face, text, style);
+}
+
+int CPromotionSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+  static constexpr CommandLine kLines[] = {
+      {70, false, 17125}, {71, true, 17126}, {72, false, 17130}, {73, true, 17131}, {74, false, 17133}};
+  const int shown = Speak(code, kLines, false, name, face, text, style);
+  // The lord names the new office in his line.
+  if (shown && code == 71 && IsValidBushou(m_a)) text = FormatMessageText(text.GetString(), {m_a->GetGradeName()});
+  return shown;
 }

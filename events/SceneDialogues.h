@@ -84,3 +84,11 @@ class CEnterServiceSceneDialogue : public CCommandSceneDialogue {
   using CCommandSceneDialogue::CCommandSceneDialogue;
   int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
 };
+
+// The grade promotion: A the promoted officer, B his ruler, C the ruler's
+// strategist (on the stage, silent).
+class CPromotionSceneDialogue : public CCommandSceneDialogue {
+ public:
+  using CCommandSceneDialogue::CCommandSceneDialogue;
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+};
