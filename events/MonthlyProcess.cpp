@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/TavoDoc.h"
+#include "events/MonthlyPhases.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "platform/win/Window.h"
@@ -20,7 +21,11 @@
 
 namespace {
 
-std::array<SubPhaseMaker, 4> g_subPhaseMakers{};
+CTask* MakeDipperPhase(CTask* parent) { return new CDipperPhase(parent); }
+CTask* MakeTitlePhase(CTask* parent) { return new CTitleAdvancePhase(parent); }
+CTask* MakePoetryPhase(CTask* parent) { return new CPoetryContestPhase(parent); }
+// The tournament's maker comes with the tournament.
+std::array<SubPhaseMaker, 4> g_subPhaseMakers{&MakeDipperPhase, &MakeTitlePhase, nullptr, &MakePoetryPhase};
 MainMapSwitch g_switchView = nullptr;
 MainMapRefresh g_refreshMap = nullptr;
 std::vector<std::string>* g_monthLog = nullptr;

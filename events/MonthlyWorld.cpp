@@ -322,8 +322,8 @@ int CMonthlyProcess::ResolveRevolt(CToshi* city) {
       const CString prompt = FormatMessageText(FormatWorldMessage(17140, {city}).GetString(), {city->GetFood()});
       // 勸說（需要軍糧%d） / 鎮壓
       const CString persuade =
-          FormatMessageText("\xB0\x61\xBB\xA1\xA1\x5D\xBB\xDD\xAD\x6E\xAD\x78\xB3\xC6\x25\x64\xA1\x5E", {demand});
-      const int answer = TurnDisplay().AskChoice(prompt.GetString(), {persuade.GetString(), "\xC3\xED\xC0\xA3"});
+          FormatMessageText("\xC4U\xBB\xA1\xA1]\xBB\xDD\xADn\xADx\xC2\xB3%d\xA1^", {demand});
+      const int answer = TurnDisplay().AskChoice(prompt.GetString(), {persuade.GetString(), "\xC2\xED\xC0\xA3"});
       // An answer outside the two items counts as suppression.
       decision = answer == 0 ? 0 : 1;
     } else {

@@ -96,8 +96,8 @@ TEST_F(MonthTest, TwoYearsOfTheSampleScenarioFollowTheGoldenTrace) {
   }
   ASSERT_NE(player, nullptr);
   MakePlayer(player, 0);
-  // Scripted answers: the revolts are suppressed, then persuaded.
-  display_.answers = {1, 0, 1, 0};
+  // Scripted answers: the player joins the poetry contest.
+  display_.answers = {0};
   std::string trace;
   for (int m = 0; m < 25; ++m) {
     log_.clear();
