@@ -485,4 +485,36 @@ TEST_F(MonthTest, TheRulersGiftKeepsWhatIsNeverGiven) {
   EXPECT_FALSE(IsValidItem(p.ChooseRulerGift(giver, NoneBushou())));
 }
 
+TEST_F(MonthTest, AMonthRunsWhenTheMainMapCannotBeShown) {
+  LoadSample();
+  Rec()->SetElapsedMonths(5);
+  const int month = Rec()->GetMonth();
+  SetMonthlyMainMap([] { return false; }, nullptr);
+  const bool ran = RunMonth();
+  SetMonthlyMainMap(nullptr, nullptr);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(Rec()->GetElapsedMonths(), 6);
+  EXPECT_EQ(Rec()->GetMonth(), month % 12 + 1);
+}
+
+TEST_F(MonthTest, ADeathThatEndsTheGameEndsTheMonth) {
+  LoadSample();
+  Rec()->SetYear(200);
+  Rec()->SetMonth(12);
+  Rec()->SetElapsedMonths(5);
+  CBushou* old = nullptr;
+  for (int i = 0; i < kBushouCount && !old; ++i)
+    if (IsValidBushou(D().GetBushou(i)) && D().GetBushou(i)->GetStatus() == STATUS_KUNSHU) old = D().GetBushou(i);
+  ASSERT_TRUE(old);
+  old->SetBirthYear(50);
+  doc_.gameOver = true;
+  ASSERT_TRUE(RunMonth());
+  bool died = false;
+  for (const auto& l : log_) {
+    died = died || l.rfind("death", 0) == 0;
+    EXPECT_NE(l.rfind("merchants", 0), 0u) << "the month went on after the game ended";
+  }
+  EXPECT_TRUE(died);
+}
+
 }  // namespace
