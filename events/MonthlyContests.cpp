@@ -189,11 +189,7 @@ std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show) {
 }
 
 void CDipperPhase::Run() {
-  if (m_state < kProcessFirstState) {
-    if (m_state == 2) SetNext(GetParent(), 0);
-    else m_state = m_state < 2 ? 2 : kProcessFirstState;
-    return;
-  }
+  if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
     case 1000:
@@ -391,11 +387,7 @@ bool CPoetryContestPhase::PrepareContest() {
 }
 
 void CPoetryContestPhase::Run() {
-  if (m_state < kProcessFirstState) {
-    if (m_state == 2) SetNext(GetParent(), 0);
-    else m_state = m_state < 2 ? 2 : kProcessFirstState;
-    return;
-  }
+  if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
     case 1000:
@@ -531,11 +523,7 @@ void CPoetryContestRun::GivePrize() {
 }
 
 void CPoetryContestRun::Run() {
-  if (m_state < kProcessFirstState) {
-    if (m_state == 2) SetNext(GetParent(), 0);
-    else m_state = m_state < 2 ? 2 : kProcessFirstState;
-    return;
-  }
+  if (HandleEndStates(m_state)) return;
   // One recital with its three judgements per step.
   switch (m_state) {
     case 1000:

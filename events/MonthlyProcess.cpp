@@ -50,6 +50,14 @@ void MonthLog(const std::string& line) {
 }
 CTask* MakeMonthlyProcess(CTask* parent) { return new CMonthlyProcess(parent); }
 
+bool CSubPhase::HandleEndStates(int& state) {
+  if (state >= kProcessFirstState) return false;
+  if (state == 0 || state == 1) state = 2;
+  else if (state == 2) SetNext(GetParent(), 0);
+  else state = kProcessFirstState;
+  return true;
+}
+
 // ---- display ----
 
 CGameData* CMonthlyProcess::Data() const { return GetGameDataOfDoc(); }
@@ -121,16 +129,7 @@ void CMonthlyProcess::PushSubPhase(int which) {
 }
 
 void CMonthlyProcess::Run() {
-  if (m_state < kProcessFirstState) {
-    if (m_state == 0 || m_state == 1) {
-      m_state = 2;
-    } else if (m_state == 2) {
-      SetNext(GetParent(), 0);
-    } else {
-      m_state = kProcessFirstState;
-    }
-    return;
-  }
+  if (HandleEndStates(m_state)) return;
   if (m_state > 1029) {
     m_state = kProcessFirstState;
     return;

@@ -24,6 +24,11 @@ class CSubPhase : public CMainMapProcess {
   // A treasure the giver can spare for the receiver; the none treasure when
   // he has nothing fit to give.
   CItem* ChooseRulerGift(CBushou* giver, CBushou* receiver);
+
+ protected:
+  // The task's handling of the states below the first step (0 and 1 end,
+  // 2 returns to the parent, others restart): true when it acted.
+  bool HandleEndStates(int& state);
 };
 
 constexpr int kMonthlyTypeCode = 33769;

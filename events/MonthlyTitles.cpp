@@ -109,11 +109,7 @@ int CTitleAdvancePhase::FindAdvancement(CKunshu* force) {
 }
 
 void CTitleAdvancePhase::Run() {
-  if (m_state < kProcessFirstState) {
-    if (m_state == 2) SetNext(GetParent(), 0);
-    else m_state = m_state < 2 ? 2 : kProcessFirstState;
-    return;
-  }
+  if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
     case 1000:
@@ -173,11 +169,7 @@ bool CStateNamePhase::StrategistMaySpeak() const {
 }
 
 void CStateNamePhase::Run() {
-  if (m_state < kProcessFirstState) {
-    if (m_state == 2) SetNext(GetParent(), 0);
-    else m_state = m_state < 2 ? 2 : kProcessFirstState;
-    return;
-  }
+  if (HandleEndStates(m_state)) return;
   switch (m_state) {
     case 1000: {
       // The proposer: the best politician, computer officers and the
