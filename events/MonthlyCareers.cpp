@@ -152,8 +152,7 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
   CKunshu* force = officer->GetKunshu();
   CBushou* ruler = force->GetRuler();
   const int years = officer->GetServiceYears();
-  const int music = GetGameDoc() ? GetGameDoc()->bgm : 0;
-  TurnDisplay().ChangeBGM(kCeremonyMusic, 1);
+  const int music = SwitchMonthMusic(kCeremonyMusic);
   Say(ruler, FormatWorldMessage(17010, {ruler, officer, force}));
   Say(officer, FormatMessageText(FormatWorldMessage(17011, {officer, ruler}).GetString(), {years}));
   Say(ruler, FormatWorldMessage(17012, {ruler, officer}));
@@ -220,7 +219,7 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
       officer->AddLoyalty(5 + RandomInt(2));
     }
   }
-  TurnDisplay().ChangeBGM(music, 1);
+  RestoreMonthMusic(music);
   AddHistoryTo(officer, FormatWorldMessage(47084, {officer, ruler}), kStatusMaskVassal);
   MonthLog(line);
 }
@@ -256,12 +255,11 @@ int CMonthlyProcess::PromoteOfficers() {
       CKunshu* force = b->GetKunshu();
       CBushou* ruler = force->GetRuler();
       if (!IsValidKunshu(force) || !IsValidBushou(ruler)) continue;
-      const int music = GetGameDoc() ? GetGameDoc()->bgm : 0;
-      TurnDisplay().ChangeBGM(kCeremonyMusic, 1);
+      const int music = SwitchMonthMusic(kCeremonyMusic);
       CAudienceSceneScript script(b, ruler, force->GetGunshi());
       CPromotionSceneDialogue dialogue(b, ruler, force->GetGunshi());
       PlayMonthScene(script, dialogue);
-      TurnDisplay().ChangeBGM(music, 1);
+      RestoreMonthMusic(music);
       b->SetGrade(g + 1);
       b->AddSalary(kSalaryRise[g + 1]);
       AddHistoryTo(b, FormatWorldMessage(46166, {b}), kStatusMaskVassal);

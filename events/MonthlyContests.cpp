@@ -493,13 +493,12 @@ void CPoetryContestRun::GivePrize() {
   if (r > 0 && (!IsValidItem(t) || !RandomPercent(50))) t = NoneItem();
   else r = 0;
   if (m_display) {
-    const int music = GetGameDoc() ? GetGameDoc()->bgm : 0;
-    TurnDisplay().ChangeBGM(20, 1);
+    const int music = SwitchMonthMusic(20);
     CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
     CPrizeSceneDialogue dialogue(w, host, r, t);
     if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
     else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
-    TurnDisplay().ChangeBGM(music, 1);
+    RestoreMonthMusic(music);
   } else {
     TurnDisplay().ShowMessage(FormatWorldMessage(17124, {w}).GetString());
   }

@@ -50,6 +50,14 @@ void MonthLog(const std::string& line) {
 }
 CTask* MakeMonthlyProcess(CTask* parent) { return new CMonthlyProcess(parent); }
 
+int SwitchMonthMusic(int piece) {
+  CGameDocLink* doc = GetGameDoc();
+  return doc ? doc->ChangeBGM(piece) : 0;
+}
+void RestoreMonthMusic(int previous) {
+  if (previous > 0) TurnDisplay().ChangeBGM(previous, 1);
+}
+
 bool CSubPhase::HandleEndStates(int& state) {
   if (state >= kProcessFirstState) return false;
   if (state == 0 || state == 1) state = 2;

@@ -147,5 +147,10 @@ void SetMonthlyMainMap(MainMapSwitch switchView, MainMapRefresh refresh);
 void SetMonthLog(std::vector<std::string>* log);
 void MonthLog(const std::string& line);
 
+// A ceremony's music, played once; the piece that played before comes
+// back afterwards and loops again.
+int SwitchMonthMusic(int piece);
+void RestoreMonthMusic(int previous);
+
 // The phase factory the main sequence uses for the month.
 CTask* MakeMonthlyProcess(CTask* parent);

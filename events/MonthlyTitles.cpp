@@ -341,13 +341,12 @@ void CStateNamePhase::Announce() {
   if (!m_force->IsPlayerKunshu()) return;
   CGameData* d = GetGameDataOfDoc();
   const bool grant = (m_kind == 0 || m_kind == 1) && !IsValidBushou(d->GetItem(kCeremonialTreasure)->GetHolder());
-  const int music = GetGameDoc() ? GetGameDoc()->bgm : 0;
-  TurnDisplay().ChangeBGM(18, 1);
+  const int music = SwitchMonthMusic(18);
   CAccessionSceneScript script(m_kind == 0 || m_kind == 1 || m_kind == 3);
   CAccessionSceneDialogue dialogue(m_ruler, m_newRank, m_kind, grant ? 1 : 0);
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
   else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
-  TurnDisplay().ChangeBGM(music, 1);
+  RestoreMonthMusic(music);
 }
 
 void CStateNamePhase::Apply() {
