@@ -318,4 +318,44 @@ TEST_F(PhaseTest, NoPoetryWithoutAPlayersOfficerOrInAnEvenYear) {
   }
 }
 
+TEST_F(PhaseTest, GuestJudgesFillTheBenchOfAForceWithoutPoets) {
+  CKunshu* force = nullptr;
+  CBushouList list(50);
+  for (int i = 0; i < kKunshuCount && !force; ++i) {
+    CKunshu* k = D().GetKunshu(i);
+    if (!IsValidKunshu(k) || k->GetBushouList(list) < 11) continue;
+    bool poet = false;
+    for (CGameObject* e : list) poet = poet || IsFamousPoet(static_cast<CBushou*>(e));
+    if (!poet) force = k;
+  }
+  ASSERT_TRUE(force);
+  CBushou* player = nullptr;
+  for (CGameObject* e : list) {
+    auto* b = static_cast<CBushou*>(e);
+    b->SetBaseAbilityRaw(1, 80);
+    b->RefreshAbilities();
+    if (b != force->GetRuler() && !player) player = b;
+  }
+  MakePlayer(player, 0);
+  int guests = 0, own = 0;
+  for (int round = 0; round < 6; ++round) {
+    CPoetryContestPhase phase(nullptr);
+    phase.SetForce(force);
+    display_.answers = {2};  // the player watches
+    ASSERT_TRUE(phase.PrepareContest());
+    ASSERT_EQ(phase.GetJudges().GetCount(), 3);
+    EXPECT_EQ(phase.GetContestants().GetCount(), 5);
+    int g = 0;
+    for (CGameObject* e : phase.GetJudges()) g += e->GetId() >= kBushouCount ? 1 : 0;
+    // One of the force and two guests, or two of the force and one guest.
+    EXPECT_TRUE(g == 1 || g == 2) << g;
+    guests += g;
+    own += 3 - g;
+    for (CGameObject* e : phase.GetJudges()) EXPECT_FALSE(phase.GetContestants().Contains(e));
+    EXPECT_FALSE(phase.GetContestants().Contains(player));
+  }
+  EXPECT_GT(guests, 0);
+  EXPECT_GT(own, 0);
+}
+
 }  // namespace

@@ -517,4 +517,42 @@ TEST_F(MonthTest, ADeathThatEndsTheGameEndsTheMonth) {
   EXPECT_TRUE(died);
 }
 
+TEST_F(MonthTest, EveryFifthYearOfServiceIsHonoured) {
+  LoadSample();
+  CBushou* officer = nullptr;
+  for (int i = 0; i < kBushouCount && !officer; ++i) {
+    CBushou* b = D().GetBushou(i);
+    if (IsValidBushou(b) && b->GetStatus() == STATUS_IPPAN && IsValidBushou(b->GetKunshu()->GetRuler())) officer = b;
+  }
+  ASSERT_TRUE(officer);
+  MakePlayer(officer, 0);
+  struct Case {
+    int years;
+    bool honoured;
+  } cases[] = {{4, false}, {5, true}, {6, false}, {10, true}, {15, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    Month m(200, 12, Rec());
+    m.process.AdvanceMonth();  // January 201
+    officer->SetServiceStartYear(201 - c.years + 1);
+    ASSERT_EQ(officer->GetServiceYears(), c.years);
+    log_.clear();
+    const int gold = officer->GetGold();
+    m.process.RewardLongService();
+    bool honoured = false;
+    for (const auto& l : log_) honoured = honoured || l.rfind("ceremony " + std::to_string(officer->GetId()), 0) == 0;
+    EXPECT_EQ(honoured, c.honoured);
+    if (c.honoured) {
+      EXPECT_GT(officer->GetGold(), gold);
+    }
+  }
+  // Outside January nothing happens.
+  Month feb(201, 1, Rec());
+  feb.process.AdvanceMonth();
+  officer->SetServiceStartYear(202 - 5 + 1);
+  log_.clear();
+  feb.process.RewardLongService();
+  EXPECT_TRUE(log_.empty());
+}
+
 }  // namespace
