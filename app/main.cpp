@@ -7,6 +7,7 @@
 #include "app/MovieView.h"
 #include "app/TavoApp.h"
 #include "events/Event.h"
+#include "events/MonthlyProcess.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -45,6 +46,7 @@ long PeakMemoryKiB() {
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+  SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
   const char* quitAt = std::getenv("TAVO_QUIT_AT");
   const bool measuring = quitAt && std::strcmp(quitAt, "title") == 0;

@@ -1,7 +1,11 @@
 #include "events/SceneDialogues.h"
 
+#include "engine/MessageFormat.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
 #include "world/GameDoc.h"
+#include "world/Koutei.h"
+#include "world/Kunshu.h"
 #include "world/GameObject.h"
 #include "world/Toshi.h"
 
@@ -160,4 +164,89 @@ int CEnterServiceSceneDialogue::GetLine(int code, CString& name, int& face, CStr
   static constexpr CommandLine kLines[] = {
       {70, false, 0}, {71, false, 0}, {72, false, 13093}, {73, true, 13094}, {74, false, 13095}};
   return Speak(code, kLines, false, name, face, text, style);
+}
+
+int CPromotionSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+  static constexpr CommandLine kLines[] = {
+      {70, false, 17125}, {71, true, 17126}, {72, false, 17130}, {73, true, 17131}, {74, false, 17133}};
+  const int shown = Speak(code, kLines, false, name, face, text, style);
+  // The lord names the new office in his line.
+  if (shown && code == 71 && IsValidBushou(m_a)) text = FormatMessageText(text.GetString(), {m_a->GetGradeName()});
+  return shown;
+}
+
+// ---- the accession ----
+
+int CAccessionSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+  CSceneDialogue::GetLine(code, name, face, text, style);
+  if (!IsValidBushou(m_a)) return 0;
+  CKunshu* force = m_a->GetKunshu();
+  CGameData* d = GetGameDataOfDoc();
+  CKoutei* emperor = d ? d->GetKoutei(0) : nullptr;
+  auto named = [&](const char* who, int portrait, int message, std::initializer_list<const CGameObject*> params,
+                   int side) {
+    name = who;
+    face = portrait;
+    text = FormatWorldMessage(message, params);
+    style = side;
+    return 1;
+  };
+  switch (code) {
+    case 70:
+      return named(emperor ? emperor->GetName() : "", 4240, 17059, {m_a, force}, SCENE_STYLE_LEFT);
+    case 71:
+      return SpeakSceneLine(m_a, 17060, {m_a}, SCENE_STYLE_RIGHT, name, face, text, style);
+    case 72:
+      return named(emperor ? emperor->GetName() : "", 4240, m_grant ? 17061 : 17062, {m_a, force, m_rank},
+                   SCENE_STYLE_LEFT);
+    case 73:
+      return SpeakSceneLine(m_a, 17064, {m_a}, SCENE_STYLE_RIGHT, name, face, text, style);
+    case 74:
+      return SpeakSceneLine(m_a, 17065 + m_kind, {m_a, force}, SCENE_STYLE_RIGHT, name, face, text, style);
+    case 75:
+      return named("\xA6\xCA\xA9m", 4244, 17071, {m_a}, SCENE_STYLE_LEFT);  // 百姓
+    case 76:
+      return named("\xA7L\xA8\xF2", 4247, 17072, {m_a, force, m_rank}, SCENE_STYLE_RIGHT);  // 兵卒
+    default:
+      return 0;
+  }
+}
+
+// Granted or abdicated titles go through the court; proclaimed ones not.
+int CAccessionSceneDialogue::SelectBranch(int code) {
+  if (code != 13) return CSceneDialogue::SelectBranch(code);
+  const bool court = m_kind == 0 || m_kind == 1 || m_kind == 3;
+  SetResult(court ? 0 : 1);
+  return court ? 0 : 1;
+}
+
+// ---- the prize ----
+
+int CPrizeSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+  CSceneDialogue::GetLine(code, name, face, text, style);
+  const bool gift = m_amount != 0 || IsValidItem(m_treasure);
+  switch (code) {
+    case 71:
+      return SpeakSceneLine(m_b, gift ? 17088 : 17090, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
+    case 72:
+      return SpeakSceneLine(m_a, 17091, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
+    case 73:
+      if (m_amount >= 1) {
+        const int shown = SpeakSceneLine(m_b, 17092, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
+        if (shown) text = FormatMessageText(text.GetString(), {m_amount});
+        return shown;
+      }
+      if (IsValidItem(m_treasure))
+        return SpeakSceneLine(m_b, 17093, {m_b, m_a, m_treasure}, SCENE_STYLE_LEFT, name, face, text, style);
+      return 0;
+    case 74:
+      return SpeakSceneLine(m_a, 17094, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
+    default:
+      return 0;
+  }
+}
+
+int CPrizeSceneDialogue::SelectBranch(int code) {
+  if (code != 13) return CSceneDialogue::SelectBranch(code);
+  return m_amount == 0 && !IsValidItem(m_treasure) ? 1 : 0;
 }

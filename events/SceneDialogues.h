@@ -84,3 +84,48 @@ class CEnterServiceSceneDialogue : public CCommandSceneDialogue {
   using CCommandSceneDialogue::CCommandSceneDialogue;
   int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
 };
+
+// The grade promotion: A the promoted officer, B his ruler, C the ruler's
+// strategist (on the stage, silent).
+class CPromotionSceneDialogue : public CCommandSceneDialogue {
+ public:
+  using CCommandSceneDialogue::CCommandSceneDialogue;
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+};
+
+class CRank;
+
+// The accession: A the ruler, N his new court rank, k the kind of his
+// advancement (0-5), f whether the ceremonial treasure is granted. The
+// emperor, the people and the soldiers speak too.
+class CAccessionSceneDialogue : public CSceneDialogue {
+ public:
+  CAccessionSceneDialogue(CBushou* a, CRank* rank, int kind, int grant)
+      : m_a(a), m_rank(rank), m_kind(kind), m_grant(grant) {}
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+  int SelectBranch(int code) override;
+
+ private:
+  CBushou* m_a;
+  CRank* m_rank;
+  int m_kind;
+  int m_grant;
+};
+
+class CItem;
+
+// The prize of a contest: A the winner, B the host, an amount of salary n
+// and a treasure T (none, or when n is given).
+class CPrizeSceneDialogue : public CSceneDialogue {
+ public:
+  CPrizeSceneDialogue(CBushou* a, CBushou* b, int amount, CItem* treasure)
+      : m_a(a), m_b(b), m_amount(amount), m_treasure(treasure) {}
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
+  int SelectBranch(int code) override;
+
+ private:
+  CBushou* m_a;
+  CBushou* m_b;
+  int m_amount;
+  CItem* m_treasure;
+};

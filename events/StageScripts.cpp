@@ -320,6 +320,48 @@ std::span<const SceneStep> SuccessionSceneTable() {
   static const std::vector<SceneStep> rows = BuildSuccession();
   return Keep(rows);
 }
+// The emperor receives the ruler and grants the title (label 0), or the
+// ruler proclaims it alone (label 1); the people and the soldiers cheer.
+std::vector<SceneStep> BuildAccession() {
+  TableWriter t;
+  t.Actors();
+  t.Actor(0, 0, 496, 166, 2);
+  t.Actor(1, 0, 52, 128, 2);
+  t.Actor(2, 0, 128, 300, 1);
+  t.Actor(3, 0, 400, 300, 1);
+  t.Op(13);
+  t.Op(SCENE_OP_LABEL_0);
+  t.Op(kCast0);
+  t.Walk(0, 0, 7, 496, 416, 166, 2);
+  t.Line(70);
+  t.Line(71);
+  t.Line(72);
+  t.Clear();
+  t.Op(kCast0 + 1);
+  t.Line(73);
+  t.Clear();
+  t.Op(SCENE_OP_GOTO_JOIN);
+  t.Op(SCENE_OP_LABEL_1);
+  t.Op(kCast0 + 3);
+  t.Walk(0, 0, 9, 496, 416, 166, 2);
+  t.Line(74);
+  t.Clear();
+  t.Op(SCENE_OP_GOTO_JOIN);
+  t.Op(SCENE_OP_JOIN);
+  t.Op(kCast0 + 4);
+  t.Line(75);
+  t.Clear();
+  t.Line(76);
+  t.Clear();
+  t.Op(SCENE_OP_END);
+  return t.Finish();
+}
+
+std::span<const SceneStep> AccessionSceneTable() {
+  static const std::vector<SceneStep> rows = BuildAccession();
+  return Keep(rows);
+}
+
 std::span<const SceneStep> AudienceSceneTable() {
   static const std::vector<SceneStep> rows = BuildAudience();
   return Keep(rows);
@@ -438,5 +480,33 @@ CAudienceSceneScript::CAudienceSceneScript(CBushou* first, CBushou* second, CBus
 
 void CAudienceSceneScript::OnCastOp(int op) {
   static constexpr CastRule kRules[] = {{0, 0, 1255}, {1, 1, 1041}, {2, 0, 1271}};
+  ApplyCast(kRules, op);
+}
+
+CAccessionSceneScript::CAccessionSceneScript(int court) {
+  m_stage = kStagePalace;
+  m_actorBase[0] = 1067;
+  m_actorBase[1] = court ? 1289 : -1;
+  m_actorBase[2] = 1329;
+  m_actorBase[3] = 1311;
+  m_table = AccessionSceneTable();
+}
+
+void CAccessionSceneScript::OnCastOp(int op) {
+  static constexpr CastRule kRules[] = {{0, 1, 1289}, {1, 1, 1297}, {3, 0, 1077}, {4, 2, 1329}, {4, 3, 1311}};
+  ApplyCast(kRules, op);
+}
+
+CPrizeSceneScript::CPrizeSceneScript(CBushou* winner, CBushou* host, CBushou* strategist) {
+  (void)host;
+  m_stage = kStageHall;
+  m_actorBase[0] = 1255;
+  m_actorBase[1] = 976;
+  m_actorBase[2] = Valid(strategist) && strategist != winner ? 956 : -1;
+  m_actorBase[3] = 1532;
+}
+
+void CPrizeSceneScript::OnCastOp(int op) {
+  static constexpr CastRule kRules[] = {{0, 0, 1255}, {1, 1, 1015}, {2, 0, 1271}};
   ApplyCast(kRules, op);
 }

@@ -92,6 +92,23 @@ class CAudienceSceneScript : public CAudienceSceneScriptBase {
   void OnCastOp(int op) override;
 };
 
+// The accession on the palace stage: the emperor grants the title (court
+// set) or the ruler proclaims it before his people and soldiers.
+constexpr int kStagePalace = 919;
+class CAccessionSceneScript : public CCastSceneScript {
+ public:
+  explicit CAccessionSceneScript(int court);
+  void OnCastOp(int op) override;
+};
+
+// The prize of a contest, handed out in the audience hall: the winner,
+// the host and the host's strategist (absent when it is the winner).
+class CPrizeSceneScript : public CAudienceSceneScriptBase {
+ public:
+  CPrizeSceneScript(CBushou* winner, CBushou* host, CBushou* strategist);
+  void OnCastOp(int op) override;
+};
+
 // The step tables, for those who check their shape.
 std::span<const SceneStep> EnvoySceneTable();
 std::span<const SceneStep> CourtSceneTable();
@@ -99,3 +116,4 @@ std::span<const SceneStep> CourtRequestSceneTable();
 std::span<const SceneStep> ResignSceneTable();
 std::span<const SceneStep> SuccessionSceneTable();
 std::span<const SceneStep> AudienceSceneTable();
+std::span<const SceneStep> AccessionSceneTable();

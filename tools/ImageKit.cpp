@@ -8,6 +8,7 @@
 #include "engine/GraphicManager.h"
 #include "platform/sys/Png.h"
 #include "tools/DataKit.h"
+#include "tools/KitMonthArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -93,6 +94,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto month = GetMonthArtShape(id)) return *month;
   if (auto scene = KitScenePictureShape(id)) return *scene;
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   for (const auto& o : kOverrides)
@@ -241,6 +243,7 @@ constexpr art::PictureDrawer kDrawers[] = {
 }  // namespace
 
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
+  if (auto month = MakeMonthArt(id, seed)) return std::move(*month);
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
   const PictureShape shape = GetPictureShape(fileName, id);

@@ -1,0 +1,572 @@
+// The yearly contests of fame: the Dippers' ranking of the ten most famous
+// officers every second January, and the poetry contest of the players'
+// forces every second July.
+#include <algorithm>
+#include <string>
+
+#include "app/Scene.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/Random.h"
+#include "events/MonthlyPhases.h"
+#include "events/SceneDialogues.h"
+#include "events/StageScripts.h"
+#include "turn/TurnDisplay.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/GameRecord.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/NameTables.h"
+#include "world/Shougou.h"
+#include "world/Toshi.h"
+
+namespace {
+
+RankingWindow g_rankingWindow = nullptr;
+PoetryWindow g_poetryWindow = nullptr;
+
+constexpr const char* kNorthDipper = "\xA5_\xA4\xE6";  // 北斗
+constexpr const char* kSouthDipper = "\xABn\xA4\xE6";  // 南斗
+constexpr int kNorthPortrait = 4253;
+constexpr int kSouthPortrait = 4254;
+constexpr std::uint32_t kStigmata = 0x2000000;  // 聖痕, skill 25
+
+constexpr int kPoets[5] = {271, 267, 153, 29, 361};
+constexpr const char* kGuestJudges[4] = {"\xA4\xE5\xB2W", "\xB2M\xAD\xB7", "\xBE\xA5\xAD\xEB", "\xB6\xB3\xC5" "b"};
+constexpr int kGuestPortraits[4] = {4255, 4256, 4257, 4258};
+constexpr const char* kMessenger = "\xA8\xCF\xAA\xCC";  // 使者
+constexpr int kMessengerPortrait = 4249;
+constexpr const char* kJoin = "\xB0\xD1\xA5[";
+constexpr const char* kDecline = "\xA4\xA3\xB0\xD1\xA5[";
+constexpr const char* kWatch = "\xB0\xD1\xC6[";
+constexpr const char* kTooFew =
+    "\xA5\xD1\xA9\xF3\xA4H\xBC\xC6\xA4\xA3\xA8\xAC\xA1" "A\n\xBA~\xB8\xD6\xA4j\xB7|\xA8\xFA\xAE\xF8\xA1" "C";
+
+bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
+
+void Speak(CBushou* speaker, const CString& text) {
+  if (IsValidBushou(speaker) && !text.IsEmpty()) TurnDisplay().ShowBushouSpeech(speaker, text.GetString());
+}
+
+int Year() {
+  CGameData* d = GetGameDataOfDoc();
+  return d ? d->GetGameRecord()->GetYear() : 0;
+}
+int MonthOfYear() {
+  CGameData* d = GetGameDataOfDoc();
+  return d ? d->GetGameRecord()->GetMonth() : 0;
+}
+
+// Politics or intelligence grows by n: the weaker of the two, or either
+// by chance when they are equal.
+void GainLetters(CBushou* b, int mode) {
+  const int n = RandomInt(11) + 7;
+  const bool politics =
+      b->GetIntelligence() < b->GetPolitics() || (b->GetIntelligence() == b->GetPolitics() && RandomPercent(50));
+  if (politics) b->AddPoliticsExp(n, mode);
+  else b->AddIntelligenceExp(n, mode);
+}
+
+}  // namespace
+
+void SetRankingWindow(RankingWindow window) { g_rankingWindow = window; }
+void SetPoetryWindow(PoetryWindow window) { g_poetryWindow = window; }
+
+// ---- the Dippers ----
+
+CDipperPhase::CDipperPhase(CTask* parent) : CSubPhase(parent) {
+  for (RankingEntry& e : m_previous) e = {nullptr, -1};
+}
+
+bool CDipperPhase::Start() { return Year() % 2 != 0 && MonthOfYear() == 1; }
+
+void CDipperPhase::SetUp() {
+  CGameData* d = GetGameDataOfDoc();
+  d->GetExtraBushou(0)->InitSpare(kNorthDipper, "", kNorthPortrait);
+  d->GetExtraBushou(1)->InitSpare(kSouthDipper, "", kSouthPortrait);
+  m_leader = m_blessed = m_riser = m_playerRiser = NoneBushou();
+  m_rows.fill(RankingRow{-1, NoneBushou(), -1});
+  m_marks.fill(0);
+  d->GetGameRecord()->GetRanking(m_previous);
+  // A stored ranking names officers 0-619 at places 0-9; anything else is
+  // read as absent.
+  for (RankingEntry& e : m_previous)
+    if (!IsValidBushou(e.bushou) || e.bushou->GetId() < 0 || e.bushou->GetId() >= kBushouCount || e.score < 0 ||
+        e.score > 9)
+      e = {nullptr, -1};
+  m_first = !IsValidBushou(m_previous[0].bushou);
+}
+
+void CDipperPhase::BuildRanking() {
+  CBushouList all(50);
+  all.SetAll();
+  m_ranked.RemoveAll();
+  CBushouList active(50);
+  for (CGameObject* e : all)
+    if (static_cast<CBushou*>(e)->IsStatusIn(kStatusMaskActive)) active.AddTail(e);
+  active.Sort0([](ListArg* block) { return ListElement<CBushou>(block)->GetFame(); }, 0);
+  m_ranked.AppendFirst(active, 10);
+}
+
+void CDipperPhase::Compare() {
+  int g = 0;
+  int f = 60001;
+  RankingEntry stored[10];
+  for (int i = 0; i < 10; ++i) {
+    CBushou* b = m_ranked.GetAt(i);
+    stored[i] = {NoneBushou(), -1};
+    if (!IsValidBushou(b)) continue;
+    if (b->GetFame() < f) {
+      f = b->GetFame();
+      g = i;
+    }
+    int p = -1;
+    for (const RankingEntry& e : m_previous)
+      if (e.bushou == b) p = e.score;
+    m_rows[static_cast<std::size_t>(i)] = {g, b, p};
+    m_marks[static_cast<std::size_t>(i)] = p == -1 || g < p ? 1 : g > p ? 2 : 0;
+    stored[i] = {b, g};
+  }
+  GetGameDataOfDoc()->GetGameRecord()->SetRanking(stored);
+  m_leader = m_ranked.GetAt(0);
+  CBushouList worthy(10);
+  for (CGameObject* e : m_ranked) {
+    auto* b = static_cast<CBushou*>(e);
+    if (!b->HasOwnSkill(kStigmata) && b->CountSoubi() >= 5 && b->CountSkills() >= 10) worthy.AddTail(b);
+  }
+  m_blessed = worthy.IsEmpty() ? NoneBushou() : worthy.GetAt(RandomInt(worthy.GetCount()));
+  auto pick = [&](int mark, bool player) -> CBushou* {
+    for (int i = 1; i < 10; ++i) {
+      CBushou* b = m_ranked.GetAt(i);
+      if (!IsValidBushou(b) || b == m_blessed || IsPlayerOfficer(b) != player) continue;
+      if (mark >= 0 && m_marks[static_cast<std::size_t>(i)] != mark) continue;
+      if (player && b->GetGold() >= 3000000) continue;
+      return b;
+    }
+    return nullptr;
+  };
+  if (m_first) {
+    m_riser = m_ranked.GetAt(1);
+    m_playerRiser = NoneBushou();
+  } else {
+    CBushou* r = pick(1, false);
+    if (!r) r = pick(0, false);
+    if (!r) r = pick(-1, false);
+    m_riser = r ? r : m_ranked.GetAt(1);
+    CBushou* pr = pick(1, true);
+    m_playerRiser = pr ? pr : NoneBushou();
+  }
+}
+
+std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show) {
+  std::vector<std::pair<int, CString>> out;
+  if (IsValidBushou(show.leader)) {
+    out.push_back({0, FormatWorldMessage(17021, {show.leader})});
+    out.push_back({1, FormatWorldMessage(17022, {show.leader})});
+  }
+  if (IsValidBushou(show.riser)) {
+    out.push_back({0, FormatWorldMessage(17023, {show.riser})});
+    out.push_back({1, FormatWorldMessage(17024, {show.riser})});
+  }
+  if (CBushou* p = show.playerRiser; IsValidBushou(p)) {
+    out.push_back({1, FormatWorldMessage(17025, {p})});
+    const int lifespan = p->GetLifespan();
+    if (p->GetAge() > lifespan * 6 + 35 && lifespan < 7)
+      out.push_back({0, FormatWorldMessage(17026, {p})});
+    else
+      out.push_back({0, FormatMessageText(FormatWorldMessage(17027, {p}).GetString(),
+                                          {std::min(3000, 3000000 - p->GetGold())})});
+  }
+  if (IsValidBushou(show.blessed)) {
+    out.push_back({1, FormatWorldMessage(17028, {show.blessed})});
+    out.push_back({0, FormatWorldMessage(17029, {show.blessed})});
+  }
+  out.push_back({0, FormatWorldMessage(17031)});
+  out.push_back({1, FormatWorldMessage(17032)});
+  return out;
+}
+
+void CDipperPhase::Run() {
+  if (HandleEndStates(m_state)) return;
+  CGameData* d = GetGameDataOfDoc();
+  switch (m_state) {
+    case 1000:
+      SetUp();
+      m_state = 1002;
+      break;
+    case 1002:
+      BuildRanking();
+      m_state = m_ranked.GetCount() == 10 ? 1001 : 2;
+      break;
+    case 1001: {
+      const CString intro = FormatWorldMessage(17017);
+      if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowPictureMessage(3290, intro.GetString(), 87);
+      else TurnDisplay().ShowMessage(intro.GetString());
+      TurnDisplay().ShowMessage(FormatWorldMessage(17018).GetString());
+      Speak(d->GetExtraBushou(1), FormatWorldMessage(17019));
+      Speak(d->GetExtraBushou(0), FormatWorldMessage(17020));
+      m_state = 1004;
+      break;
+    }
+    case 1004: {
+      Compare();
+      std::string line = "dippers:";
+      for (const RankingRow& r : m_rows)
+        if (IsValidBushou(r.officer))
+          line += " " + std::to_string(r.rank + 1) + ":" + std::to_string(r.officer->GetId()) +
+                  (r.previous < 0 ? "(new)" : "(" + std::to_string(r.previous + 1) + ")");
+      MonthLog(line);
+      const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
+      if (g_rankingWindow) {
+        g_rankingWindow(show);
+      } else {
+        // Without the window the deities still speak.
+        for (const auto& [side, text] : RankingBalloons(show))
+          Speak(d->GetExtraBushou(side == 0 ? 1 : 0), text);
+      }
+      m_state = 1007;
+      break;
+    }
+    case 1007:
+      if (CBushou* p = m_playerRiser; IsValidBushou(p)) {
+        const int lifespan = p->GetLifespan();
+        if (p->GetAge() > lifespan * 6 + 35 && lifespan < 7) {
+          p->AddLifespan(1);
+          MonthLog("dippers lengthen " + std::to_string(p->GetId()));
+        } else {
+          const int g = std::min(3000, 3000000 - p->GetGold());
+          p->AddGold(g);
+          MonthLog("dippers gold " + std::to_string(p->GetId()) + " " + std::to_string(g));
+        }
+      }
+      m_state = 1008;
+      break;
+    case 1008:
+      if (CBushou* b = m_blessed; IsValidBushou(b)) {
+        TurnDisplay().ShowMessage(
+            FormatMessageText(FormatWorldMessage(17030, {b}).GetString(), {SkillName(25)}).GetString());
+        b->AddSkill(kStigmata);
+        MonthLog("dippers bless " + std::to_string(b->GetId()));
+      }
+      m_state = 2;
+      break;
+    default:
+      m_state = kProcessFirstState;
+      break;
+  }
+}
+
+// ---- the poetry contest ----
+
+bool IsFamousPoet(const CBushou* b) {
+  if (!b) return false;
+  return std::find(std::begin(kPoets), std::end(kPoets), b->GetId()) != std::end(kPoets);
+}
+
+bool IsPoetryQualified(const CBushou* b) {
+  return IsValidBushou(b) && b->IsStatusIn(kStatusMaskVassal) && (b->GetIntelligence() > 69 || b->GetPolitics() > 69);
+}
+
+int PoetKey(const CBushou* b) {
+  const int i = b->GetIntelligence();
+  const int p = b->GetPolitics();
+  return std::max(i, p) + std::min(i, p) / 2 + 1 + (IsFamousPoet(b) ? 100 : 0);
+}
+
+const char* GuestJudgeName(int i) { return kGuestJudges[std::clamp(i, 0, 3)]; }
+
+namespace {
+void SortByPoetKey(CBushouList& list) {
+  list.Sort0([](ListArg* block) { return PoetKey(ListElement<CBushou>(block)); }, 0);
+}
+}  // namespace
+
+CPoetryContestPhase::CPoetryContestPhase(CTask* parent) : CSubPhase(parent) {}
+
+bool CPoetryContestPhase::Start() { return Year() % 2 != 0 && MonthOfYear() == 7; }
+
+void CPoetryContestPhase::Spectate(CBushou* b) {
+  m_display = 1;
+  GainLetters(b, 2);
+}
+
+bool CPoetryContestPhase::PrepareContest() {
+  CGameData* d = GetGameDataOfDoc();
+  m_contestants.RemoveAll();
+  m_judges.RemoveAll();
+  m_display = 0;
+  if (!d || !IsValidKunshu(m_force) || !m_force->IsPlayerKunshu()) return false;
+  CBushou* ruler = m_force->GetRuler();
+  if (!IsValidBushou(ruler)) return false;
+  if (IsPlayerOfficer(ruler)) m_display = 1;
+  CBushouList officers(50);
+  m_force->GetBushouList(officers);
+  if (officers.GetCount() < 8) return false;
+  CBushouList candidates(50);
+  for (CGameObject* e : officers)
+    if (e != ruler && IsPoetryQualified(static_cast<CBushou*>(e))) candidates.AddTail(e);
+  SortByPoetKey(candidates);
+  if (candidates.GetCount() < 8) return false;
+  CBushouList players(10);
+  for (CGameObject* e : officers)
+    if (static_cast<CBushou*>(e)->IsPlayer()) players.AddTail(e);
+  SortByPoetKey(players);
+  candidates.RemoveAll(players);
+  // The judges: the force's famous poets first, then its own learned men,
+  // then guests.
+  CBushouList poets(10), rest(50);
+  for (CGameObject* e : candidates)
+    (IsFamousPoet(static_cast<CBushou*>(e)) ? poets : rest).AddTail(e);
+  poets.Shuffle(10);
+  poets.RemoveAll(players);
+  rest.Shuffle(10);
+  CBushouList guests(4);
+  for (int i = 0; i < 4; ++i) {
+    CBushou* g = d->GetExtraBushou(i);
+    g->InitSpare(kGuestJudges[i], "", kGuestPortraits[i]);
+    guests.AddTail(g);
+  }
+  guests.Shuffle(10);
+  if (!poets.IsEmpty()) m_judges.AddTail(poets.RemoveHead());
+  if (!rest.IsEmpty()) m_judges.AddTail(rest.RemoveHead());
+  CBushouList& third = RandomPercent(50) ? poets : rest;
+  if (!third.IsEmpty()) m_judges.AddTail(third.RemoveHead());
+  while (m_judges.GetCount() < 3 && !guests.IsEmpty()) m_judges.AddTail(guests.RemoveHead());
+  candidates.RemoveAll(m_judges);
+  if (candidates.GetCount() < 5) return false;
+  if (IsPlayerOfficer(ruler)) {
+    CBushou* adviser = m_force->GetGunshi();
+    if (!IsValidBushou(adviser)) {
+      CBushouList byMerit(50);
+      for (CGameObject* e : officers)
+        if (e != ruler) byMerit.AddTail(e);
+      byMerit.Sort0([](ListArg* block) { return ListElement<CBushou>(block)->GetMerit(); }, 0);
+      adviser = byMerit.GetHead();
+    }
+    Speak(adviser, FormatWorldMessage(17097, {adviser, ruler}));
+    if (!TurnDisplay().AskYesNo(FormatWorldMessage(17098).GetString())) {
+      Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
+      ruler->SetPlayerFlag20();
+      MonthLog("poetry declined " + std::to_string(m_force->GetId()));
+      return false;
+    }
+  }
+  for (CGameObject* e : players) {
+    auto* b = static_cast<CBushou*>(e);
+    if (IsPoetryQualified(b)) {
+      if (m_contestants.GetCount() >= 5) continue;
+      TurnDisplay().ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17099, {b}).GetString());
+      const int answer = TurnDisplay().AskChoice(FormatWorldMessage(17100, {b}).GetString(), {kJoin, kDecline, kWatch});
+      if (answer == 0) {
+        m_contestants.AddTail(b);
+        m_display = 1;
+      } else if (answer == 2) {
+        Spectate(b);
+      } else {
+        // Anything but joining or watching is a polite refusal.
+        TurnDisplay().ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17080, {b}).GetString());
+      }
+    } else if (m_display) {
+      Spectate(b);
+    } else {
+      TurnDisplay().ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17101, {b}).GetString());
+      if (TurnDisplay().AskYesNo(FormatWorldMessage(17102, {b}).GetString())) Spectate(b);
+    }
+  }
+  for (CGameObject* e : candidates) {
+    if (m_contestants.GetCount() >= 5) break;
+    m_contestants.AddTail(e);
+  }
+  if (m_contestants.GetCount() < 5) {
+    TurnDisplay().ShowMessage(kTooFew);
+    return false;
+  }
+  return true;
+}
+
+void CPoetryContestPhase::Run() {
+  if (HandleEndStates(m_state)) return;
+  CGameData* d = GetGameDataOfDoc();
+  switch (m_state) {
+    case 1000:
+      m_index = 0;
+      m_state = 1002;
+      break;
+    case 1002:
+      m_force = d ? d->GetKunshu(m_index) : nullptr;
+      m_state = 1004;
+      if (PrepareContest()) {
+        MonthLog("poetry " + std::to_string(m_force->GetId()));
+        SetNext(new CPoetryContestRun(this, m_force, m_contestants, m_judges, m_display), 1);
+      }
+      break;
+    case 1004:
+      m_state = ++m_index >= kKunshuCount ? 2 : 1002;
+      break;
+    default:
+      m_state = kProcessFirstState;
+      break;
+  }
+}
+
+CPoetryContestRun::CPoetryContestRun(CTask* parent, CKunshu* force, const CBushouList& contestants,
+                                     const CBushouList& judges, int display)
+    : CSubPhase(parent), m_force(force), m_display(display) {
+  m_contestants.CopyFrom(&contestants);
+  m_judges.CopyFrom(&judges);
+  m_contestants.Shuffle(3);
+  m_judges.Shuffle(3);
+  CGameData* d = GetGameDataOfDoc();
+  if (IsValidKunshu(force)) {
+    if (IsPlayerOfficer(force->GetRuler())) force->GetRuler()->SetPlayerFlag10();
+    for (int slot = 0; d && slot < kPlayerCount; ++slot) {
+      CBushou* q = d->GetPlayerBushou(slot);
+      if (IsValidBushou(q) && q->GetKunshu() == force) q->SetPlayerFlag10();
+    }
+  }
+  for (CGameObject* e : m_contestants)
+    if (IsPlayerOfficer(static_cast<CBushou*>(e))) static_cast<CBushou*>(e)->SetPlayerFlag40();
+}
+
+bool CPoetryContestRun::Start() {
+  return IsValidKunshu(m_force) && IsValidBushou(m_force->GetRuler()) && m_contestants.GetCount() == 5 &&
+         m_judges.GetCount() == 3;
+}
+
+void CPoetryContestRun::Speak(CBushou* speaker, const CString& text) {
+  if (m_display) ::Speak(speaker, text);
+}
+
+int CPoetryContestRun::BaseScore(const CBushou* c) const {
+  if (IsFamousPoet(c)) return 22 + RandomInt(2);
+  return std::max(c->GetPolitics(), c->GetIntelligence()) / 5 + RandomInt(2);
+}
+
+int CPoetryContestRun::JudgeScore(CBushou* c, CBushou* judge) {
+  const bool ownOfficer = judge->GetId() <= 519;
+  int score = m_base;
+  if (IsPlayerOfficer(c) && ownOfficer && c->GetIntimacy(judge) > 50) score += 1 + RandomInt(2);
+  int leniency = 0;
+  if (ownOfficer && !IsFamousPoet(judge)) {
+    const int best = std::max(judge->GetPolitics(), judge->GetIntelligence());
+    leniency = best < 80 ? 3 : best < 90 ? 2 : 1;
+  }
+  const int felt = score + leniency;
+  const int comment = felt >= 21 ? 17120 : felt >= 17 ? 17121 : 17122;
+  Speak(judge, FormatWorldMessage(comment, {judge, c}));
+  if (ownOfficer && c->GetIntimacy(judge) == 0) c->SetIntimacy(judge, 1);
+  return score;
+}
+
+int CPoetryContestRun::FindWinner() {
+  int winner = -1;
+  int best = 0;
+  for (int i = 0; i < 5; ++i)
+    if (m_totals[static_cast<std::size_t>(i)] > best) {
+      best = m_totals[static_cast<std::size_t>(i)];
+      winner = i;
+    }
+  if (winner < 0) return -1;
+  for (int i = 0; i < 5; ++i)
+    if (i != winner && m_totals[static_cast<std::size_t>(i)] == best && best != 100) {
+      m_totals[static_cast<std::size_t>(winner)] = std::min(best + 1, 100);
+      break;
+    }
+  return winner;
+}
+
+void CPoetryContestRun::GivePrize() {
+  CBushou* w = m_winner;
+  CBushou* host = m_host;
+  if (!IsValidBushou(w) || !IsValidBushou(host)) return;
+  w->AddPoetryWins(1);
+  if (w->GetPoetryWins() == 5) ApplyBushouShougou(w, 8, 0);
+  if (w->GetPoetryWins() == 10) ApplyBushouShougou(w, 10, 0);
+  int r = std::min(std::max(250 - w->GetSalary(), 0), RandomInt(3) * 10 + 10);
+  const int merit = w->GetMerit();
+  const int fame = w->GetFame();
+  if (w->GetIntimacy(host) == 0) w->SetIntimacy(host, 1);
+  CItem* t = IsPlayerOfficer(host) ? NoneItem() : ChooseRulerGift(host, w);
+  if (!IsValidKunshu(host->GetKunshu())) return;
+  if (r > 0 && (!IsValidItem(t) || !RandomPercent(50))) t = NoneItem();
+  else r = 0;
+  if (m_display) {
+    const int music = SwitchMonthMusic(20);
+    CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
+    CPrizeSceneDialogue dialogue(w, host, r, t);
+    if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
+    else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
+    RestoreMonthMusic(music);
+  } else {
+    TurnDisplay().ShowMessage(FormatWorldMessage(17124, {w}).GetString());
+  }
+  w->AddMerit(500);
+  w->AddFame(500);
+  w->AddGold(1000);
+  if (IsValidItem(t)) host->PassItemAndRefresh(t, w);
+  else w->AddSalary(r);
+  TurnDisplay().ReportBushouPairChange(w, merit, fame, 87);
+  w->AddLoyalty(5 + RandomInt(2));
+  if (IsPlayerOfficer(w)) {
+    CGameData* d = GetGameDataOfDoc();
+    const CString text = FormatWorldMessage(47099, {w});
+    if (!text.IsEmpty())
+      w->AddHistory(text.GetString(), 0, kStatusMaskVassal, d->GetGameRecord()->GetYear(),
+                    d->GetGameRecord()->GetMonth());
+    w->SetPlayerFlag80();
+  }
+  MonthLog("poetry prize " + std::to_string(w->GetId()) + (IsValidItem(t) ? " treasure " + std::to_string(t->GetId())
+                                                                           : " salary " + std::to_string(r)));
+}
+
+void CPoetryContestRun::Run() {
+  if (HandleEndStates(m_state)) return;
+  // One recital with its three judgements per step.
+  switch (m_state) {
+    case 1000:
+      m_index = 0;
+      m_host = m_force->GetRuler();
+      m_totals.fill(0);
+      Speak(m_host, FormatWorldMessage(17103, {m_host}));
+      m_state = 1001;
+      break;
+    case 1001: {
+      CBushou* c = m_contestants.GetAt(m_index);
+      const int intro = m_index == 0 ? 17104 : m_index == 4 ? 17106 : 17107;
+      Speak(m_host, FormatWorldMessage(intro, {m_host, c}));
+      Speak(c, FormatWorldMessage(17108 + m_index, {c}));
+      m_base = BaseScore(c);
+      int total = 0;
+      for (m_judge = 0; m_judge < 3; ++m_judge) {
+        m_scores[m_judge] = JudgeScore(c, m_judges.GetAt(m_judge));
+        total += m_scores[m_judge];
+      }
+      m_totals[static_cast<std::size_t>(m_index)] = std::min(total, 100);
+      if (c->GetIntimacy(m_host) == 0) c->SetIntimacy(m_host, 1);
+      m_state = ++m_index >= 5 ? 1011 : 1001;
+      break;
+    }
+    case 1011: {
+      Speak(m_host, FormatWorldMessage(17123, {m_host}));
+      const int w = FindWinner();
+      std::string line = "poetry totals:";
+      for (int i = 0; i < 5; ++i)
+        line += " " + std::to_string(m_contestants.GetAt(i)->GetId()) + "=" +
+                std::to_string(m_totals[static_cast<std::size_t>(i)]);
+      MonthLog(line);
+      if (w >= 0) {
+        m_winner = m_contestants.GetAt(w);
+        if (m_display && g_poetryWindow) g_poetryWindow(m_contestants, m_totals, w);
+        GivePrize();
+        for (CGameObject* e : m_contestants) GainLetters(static_cast<CBushou*>(e), 0);
+      }
+      m_state = 2;
+      break;
+    }
+    default:
+      m_state = kProcessFirstState;
+      break;
+  }
+}

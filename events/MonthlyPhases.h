@@ -1,0 +1,201 @@
+#pragma once
+// The yearly sub-phases of the month: the fame ranking of the Dippers,
+// the advancement of rulers' titles with the naming of their states, and
+// the poetry contest.
+#include <array>
+
+#include "world/GameRecord.h"
+
+#include "events/MonthlyProcess.h"
+#include "world/GameObjectList.h"
+
+class CRank;
+
+// ---- titles ----
+
+// The advancement kinds 0-5, in the order they are tried.
+struct TitleKind {
+  int newRank;
+  int proposal;      // the proposer's line
+  int question;      // the ruler's yes/no question
+  int friendshipLoss;
+  int contributionLoss;
+  int picture;
+  int announcement;
+  int historyRuler;  // kinds 3-5: the one entry for all
+  int historyOthers;
+};
+const TitleKind& GetTitleKind(int kind);
+// 即位為 / 自立為 / 受禪讓為 by kind.
+const char* TitleVerb(int kind);
+
+class CTitleAdvancePhase : public CSubPhase {
+ public:
+  explicit CTitleAdvancePhase(CTask* parent);
+  bool Start() override;
+  void Run() override;
+  // The first kind the force qualifies for, or -1.
+  static int FindAdvancement(CKunshu* force);
+
+ private:
+  int m_state = kProcessFirstState;
+  int m_index = 0;
+  CKunshu* m_force = nullptr;
+};
+
+class CStateNamePhase : public CSubPhase {
+ public:
+  CStateNamePhase(CTask* parent, CKunshu* force, int kind);
+  bool Start() override;
+  void Run() override;
+  // The name entry: 1 with a name in the buffer, 0 when none was entered.
+  int EnterStateName();
+  // The name test of the buffer; `error` gets the verdict.
+  int ValidateStateName(CString& error) const;
+  static int ValidateStateName(const char* name, int length, CString& error);
+
+  const char* GetStateName() const { return m_name; }
+  void SetStateName(const char* name);
+  int GetOpinion() const { return m_opinion; }
+  CBushou* GetProposer() const { return m_proposer; }
+  int GetState() const { return m_state; }
+
+ private:
+  bool StrategistMaySpeak() const;
+  void Debate();
+  bool Decide();
+  void NameState();
+  void Announce();
+  void Apply();
+  void WriteNameHistory();
+
+  int m_state = kProcessFirstState;
+  CKunshu* m_force;
+  CBushou* m_ruler;
+  CBushou* m_strategist;
+  CBushou* m_proposer = nullptr;
+  CBushouList m_others{50};
+  int m_kind;
+  CRank* m_rank;
+  CRank* m_newRank;
+  int m_opinion = -1;
+  char m_name[13] = {};
+};
+
+// ---- the Dippers ----
+
+struct RankingRow {
+  int rank = -1;
+  CBushou* officer = nullptr;
+  int previous = -1;
+};
+
+class CDipperPhase : public CSubPhase {
+ public:
+  explicit CDipperPhase(CTask* parent);
+  bool Start() override;
+  void Run() override;
+
+  void SetUp();
+  void BuildRanking();
+  void Compare();
+  const std::array<RankingRow, 10>& GetRows() const { return m_rows; }
+  const std::array<int, 10>& GetMarks() const { return m_marks; }
+  CBushou* GetLeader() const { return m_leader; }
+  CBushou* GetBlessed() const { return m_blessed; }
+  CBushou* GetRiser() const { return m_riser; }
+  CBushou* GetPlayerRiser() const { return m_playerRiser; }
+
+ private:
+  int m_state = kProcessFirstState;
+  CBushouList m_ranked{50};
+  RankingEntry m_previous[10];
+  bool m_first = true;
+  std::array<RankingRow, 10> m_rows{};
+  std::array<int, 10> m_marks{};
+  CBushou* m_leader = nullptr;
+  CBushou* m_blessed = nullptr;
+  CBushou* m_riser = nullptr;
+  CBushou* m_playerRiser = nullptr;
+};
+
+// The ranking window: the rows and the four named officers. Until the
+// window is installed the balloons it would show go to the turn display.
+struct RankingShow {
+  const std::array<RankingRow, 10>* rows;
+  CBushou* leader;
+  CBushou* blessed;
+  CBushou* riser;
+  CBushou* playerRiser;
+};
+using RankingWindow = void (*)(const RankingShow& show);
+void SetRankingWindow(RankingWindow window);
+// The balloons of the ranking, in order: {side (0 南斗, 1 北斗), text}.
+std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show);
+
+// ---- the poetry contest ----
+
+bool IsFamousPoet(const CBushou* b);
+bool IsPoetryQualified(const CBushou* b);
+int PoetKey(const CBushou* b);
+// The four guest judges' names (Big5).
+const char* GuestJudgeName(int i);
+
+class CPoetryContestPhase : public CSubPhase {
+ public:
+  explicit CPoetryContestPhase(CTask* parent);
+  int GetTypeCode() const override { return kMonthlyTypeCode; }
+  bool Start() override;
+  void Run() override;
+  // Candidates, judges and invitations for the loaded force; true when the
+  // contest is held.
+  bool PrepareContest();
+  void SetForce(CKunshu* force) { m_force = force; }
+  const CBushouList& GetContestants() const { return m_contestants; }
+  const CBushouList& GetJudges() const { return m_judges; }
+
+ private:
+  void Spectate(CBushou* b);
+  int m_state = kProcessFirstState;
+  int m_index = 0;
+  CKunshu* m_force = nullptr;
+  CBushouList m_contestants{50};
+  CBushouList m_judges{50};
+  int m_display = 0;
+};
+
+class CPoetryContestRun : public CSubPhase {
+ public:
+  CPoetryContestRun(CTask* parent, CKunshu* force, const CBushouList& contestants, const CBushouList& judges,
+                    int display);
+  int GetTypeCode() const override { return kMonthlyTypeCode; }
+  bool Start() override;
+  void Run() override;
+
+  const std::array<int, 5>& GetTotals() const { return m_totals; }
+  CBushou* GetWinner() const { return m_winner; }
+  int BaseScore(const CBushou* contestant) const;
+  int JudgeScore(CBushou* contestant, CBushou* judge);
+  // The winner's index (-1 none); a tie lifts his total by 1 below 100.
+  int FindWinner();
+  void GivePrize();
+
+ private:
+  void Speak(CBushou* speaker, const CString& text);
+  CKunshu* m_force;
+  CBushouList m_contestants{50};
+  CBushouList m_judges{50};
+  int m_display;
+  CBushou* m_host = nullptr;
+  int m_state = kProcessFirstState;
+  int m_index = 0;
+  int m_judge = 0;
+  std::array<int, 5> m_totals{};
+  int m_scores[3] = {};
+  int m_base = 0;
+  CBushou* m_winner = nullptr;
+};
+
+// The contest window: the five contestants, their totals and the winner.
+using PoetryWindow = void (*)(const CBushouList& contestants, const std::array<int, 5>& totals, int winner);
+void SetPoetryWindow(PoetryWindow window);

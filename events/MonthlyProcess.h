@@ -1,0 +1,156 @@
+#pragma once
+// The month between two command phases: the calendar, the bookkeeping of
+// officers, cities and forces, careers, calamities, the economy, and the
+// yearly sub-phases pushed as child tasks. One month step per call of Run.
+// Speech, messages and questions go through the turn display (headless it
+// records and answers from its script); every notable outcome of a month
+// is also written to the month log when one is installed.
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+
+class CBushou;
+class CToshi;
+class CKunshu;
+class CItem;
+class CGameRecord;
+class CToshiList;
+
+// The base of the monthly process and of its yearly sub-phases.
+class CSubPhase : public CMainMapProcess {
+ public:
+  using CMainMapProcess::CMainMapProcess;
+  // A treasure the giver can spare for the receiver; the none treasure when
+  // he has nothing fit to give.
+  CItem* ChooseRulerGift(CBushou* giver, CBushou* receiver);
+
+ protected:
+  // The task's handling of the states below the first step (0 and 1 end,
+  // 2 returns to the parent, others restart): true when it acted.
+  bool HandleEndStates(int& state);
+};
+
+constexpr int kMonthlyTypeCode = 33769;
+
+class CMonthlyProcess : public CSubPhase {
+ public:
+  explicit CMonthlyProcess(CTask* parent);
+  int GetTypeCode() const override { return kMonthlyTypeCode; }
+  bool Start() override;
+  void Run() override;
+
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+  int GetYear() const { return m_year; }
+  int GetMonth() const { return m_month; }
+  int GetElapsedMonths() const { return m_elapsedMonths; }
+
+  // ---- the calendar and the bookkeeping ----
+  void AdvanceMonth();
+  void RenewMonthKey();
+  int GetSeasonMusic();
+  void RefreshMainMap();
+  void RepairCities();
+  int ProcessOldAgeDeaths();
+  void RefreshOfficers();
+  void ClearCityMarks();
+  void ClearForceMarks();
+  void CountDownCityKnowledge();
+  void DecayIntimacy();
+  static bool HasPlayerLeader(const CKunshu* force);
+  void AddCityHistory(int messageId, CToshi* city);
+
+  // ---- careers ----
+  int BringOutWaitingOfficers();
+  int RewardLongService();
+  int PromoteOfficers();
+
+  // ---- calamities and revolts ----
+  int MoveLocusts();
+  int EndLocusts();
+  int MovePlague();
+  int EndPlague();
+  int RaiseDisasters();
+  void StrikeWithLocusts(CToshi* city);
+  void StrikeWithPlague(CToshi* city);
+  void StrikeWithTyphoon(CToshi* city);
+  void StrikeWithFlood(CToshi* city);
+  void StrikeWithSnow(CToshi* city);
+  void MarkHarvests(int count);
+  void BreakOutLocusts(int count);
+  void RaiseTyphoon();
+  void RaiseFlood();
+  void BreakOutPlague();
+  void RaiseSnow();
+  void RaiseRevolts();
+  int ResolveRevolt(CToshi* city);
+  static bool IsPlayerInCharge(const CToshi* city);
+  static int GetRevoltDemand(const CToshi* city);
+  // The quarterly draw that picks the month's calamities (0-99).
+  int DrawDisasterCode();
+
+  // ---- the economy ----
+  int UpdateMerchants();
+  int GrowPopulation();
+  int CollectTaxes();
+  int Harvest();
+  int UpdatePacts();
+  int UpdateMarketRates();
+  int MoveEmperor();
+  void PayOfficer(CToshi* city, CBushou* officer);
+  void FeedTroops(CToshi* city, CBushou* officer);
+  void ExpireAlliance(CKunshu* force, CKunshu* other);
+  void ExpireJointAttack(CKunshu* force);
+  void EndJointAttackOf(CKunshu* force);
+  static bool IsPactReportable(const CKunshu* force, const CKunshu* partner);
+  void AddPactHistory(CKunshu* force, CKunshu* other);
+
+  // The quarterly draw: a test may fix it (-1 draws).
+  static void SetDisasterCodeOverride(int code);
+
+ protected:
+  CGameData* Data() const;
+  CGameRecord* Record() const;
+  // Speech, messages and the calamity report.
+  void Say(CBushou* speaker, const CString& text);
+  void Tell(const CString& text);
+  void Report(const CToshiList& cities, int kind, const char* what);
+  void AddHistoryTo(CBushou* officer, const CString& text, int statusMask);
+  bool IsReturnToTitle() const;
+
+ private:
+  void PushSubPhase(int which);
+  void JoinForce(CBushou* officer, CKunshu* force, CToshi* city, CBushou* ruler);
+  void CeremonyFor(CBushou* officer);
+
+  int m_state = kProcessFirstState;
+  int m_year = 0;
+  int m_month = 0;
+  int m_elapsedMonths = 0;
+};
+
+// The yearly sub-phases the month pushes (0 the fame ranking, 1 titles,
+// 2 the tournament, 3 the poetry contest). Each subsystem installs its
+// maker; a missing maker pushes nothing that month.
+using SubPhaseMaker = CTask* (*)(CTask* parent);
+void SetMonthlySubPhaseMaker(int which, SubPhaseMaker maker);
+
+// The main-map view the month switches to and redraws. The main map
+// installs these; without them (headless) the month runs all the same.
+using MainMapSwitch = bool (*)();
+using MainMapRefresh = void (*)();
+void SetMonthlyMainMap(MainMapSwitch switchView, MainMapRefresh refresh);
+
+// A month log for tests and tools: one line per notable outcome. Null
+// switches it off.
+void SetMonthLog(std::vector<std::string>* log);
+void MonthLog(const std::string& line);
+
+// A ceremony's music, played once; the piece that played before comes
+// back afterwards and loops again.
+int SwitchMonthMusic(int piece);
+void RestoreMonthMusic(int previous);
+
+// The phase factory the main sequence uses for the month.
+CTask* MakeMonthlyProcess(CTask* parent);

@@ -1,0 +1,361 @@
+// The yearly sub-phases of the month on the generated sample world: the
+// advancement of rulers' titles and the name of a state, the Dippers'
+// ranking, and the poetry contest.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "events/MonthlyPhases.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/ScenarioKit.h"
+#include "turn/TurnDisplay.h"
+#include "world/Bushou.h"
+#include "world/GameRecord.h"
+#include "world/Item.h"
+#include "world/Koutei.h"
+#include "world/Kunshu.h"
+#include "world/Rank.h"
+#include "world/SaveFile.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class PhaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTurnDisplay(&display_);
+    SetMonthLog(&log_);
+    SetRandomSeed(777);
+    ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+  }
+  void TearDown() override {
+    SetMonthLog(nullptr);
+    SetTurnDisplay(nullptr);
+  }
+  CGameData& D() { return doc_.Data(); }
+  void MakePlayer(CBushou* b, int slot) {
+    b->SetPlayerIndex(slot);
+    b->TakePlayerSlot(slot);
+  }
+  // The first force with at least `officers` officers besides its ruler
+  // and strategist.
+  CKunshu* ForceWith(int officers) {
+    for (int i = 0; i < kKunshuCount; ++i) {
+      CKunshu* k = D().GetKunshu(i);
+      if (!IsValidKunshu(k)) continue;
+      CBushouList list(50);
+      if (k->GetBushouList(list) - 2 >= officers) return k;
+    }
+    return nullptr;
+  }
+
+  CWorldFixtureDoc doc_;
+  CHeadlessTurnDisplay display_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(PhaseTest, TheFirstTitleThatHoldsIsTaken) {
+  CKunshu* force = ForceWith(5);
+  ASSERT_TRUE(force);
+  CBushou* ruler = force->GetRuler();
+  CKoutei* emperor = D().GetKoutei(0);
+  ASSERT_TRUE(IsValidKoutei(emperor));
+  CToshi* home = ruler->GetToshi();
+  CToshi* elsewhere = nullptr;
+  for (int i = 0; i < kToshiCount && !elsewhere; ++i)
+    if (D().GetToshi(i)->GetKunshu() != force) elsewhere = D().GetToshi(i);
+  CKunshu* rival = nullptr;
+  for (int i = 0; i < kKunshuCount && !rival; ++i)
+    if (IsValidKunshu(D().GetKunshu(i)) && D().GetKunshu(i) != force) rival = D().GetKunshu(i);
+  struct Case {
+    const char* name;
+    int rank, fame, contribution;
+    bool emperorHere, abdicated, rivalKing, seal;
+    int kind;
+  } cases[] = {
+      {"duke by grant", 3, 16000, 200, true, false, false, false, 0},
+      {"fame 18000 still takes the first kind", 3, 18000, 230, true, false, false, false, 0},
+      {"king by grant", 2, 18000, 230, true, false, false, false, 1},
+      {"contribution 229 is too little", 2, 18000, 229, true, false, false, false, -1},
+      {"king by himself needs a crowned rival", 3, 18000, 0, false, false, false, false, -1},
+      {"king by himself", 3, 18000, 0, false, false, true, false, 2},
+      {"emperor by abdication", 1, 20000, 250, true, false, false, false, 3},
+      {"no second abdication", 1, 20000, 250, true, true, false, false, -1},
+      {"emperor after an abdication", 1, 20000, 0, false, true, false, false, 4},
+      {"emperor with the seal", 2, 20000, 0, false, false, false, true, 5},
+      {"fame too low", 3, 15999, 250, true, false, false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    force->SetRank(D().GetRank(c.rank));
+    ruler->SetFame(c.fame);
+    force->SetCourtContribution(c.contribution);
+    emperor->SetToshi(c.emperorHere ? home : elsewhere);
+    if (c.abdicated) emperor->SetAbdicated();
+    else emperor->ClearFlagBits(0x4000);
+    rival->SetRank(D().GetRank(c.rivalKing ? 1 : 5));
+    CItem* seal = D().GetItem(54);
+    if (c.seal && seal->GetHolder() != ruler) ruler->ReceiveItem(seal);
+    EXPECT_EQ(CTitleAdvancePhase::FindAdvancement(force), c.kind);
+    if (c.seal) ruler->PassItemAndRefresh(seal, rival->GetRuler());
+  }
+}
+
+TEST_F(PhaseTest, ARulerWithFourOfficersNeverAdvances) {
+  CKunshu* force = ForceWith(5);
+  ASSERT_TRUE(force);
+  CBushouList list(50);
+  force->GetBushouList(list);
+  // Send away all but four besides the ruler and the strategist.
+  int keep = 4;
+  for (CGameObject* e : list) {
+    auto* b = static_cast<CBushou*>(e);
+    if (b == force->GetRuler() || b == force->GetGunshi()) continue;
+    if (keep > 0) {
+      --keep;
+      continue;
+    }
+    b->SetKunshu(NoneKunshu());
+  }
+  force->SetRank(D().GetRank(3));
+  force->GetRuler()->SetFame(30000);
+  force->SetCourtContribution(250);
+  D().GetKoutei(0)->SetToshi(force->GetRuler()->GetToshi());
+  EXPECT_EQ(CTitleAdvancePhase::FindAdvancement(force), -1);
+}
+
+TEST_F(PhaseTest, TheNameTestReadsOnlyTheName) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int length;
+    int ok;
+    const char* verdict;  // Big5
+  } cases[] = {
+      {"empty", "", 0, 0, "\xB6\xD5\xA4O\xA6W\xB5L\xAE\xC4\xA1" "C"},
+      {"13 bytes", std::string(13, '\xA4'), 13, 0, "\xB6\xD5\xA4O\xA6W\xB5L\xAE\xC4\xA1" "C"},
+      {"a half-width letter", "\xA5\xAAx", 3, 0,
+       "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA5" "b\xA7\xCE\xA4\xE5\xA6r\xA1" "C"},
+      {"a lone lead byte at the end", "\xA5\xAA\xA4", 3, 0,
+       "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xA4\xE5\xA6r\xA1" "C"},
+      {"a bad trail byte", "\xA5\x20", 2, 0,
+       "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xA4\xE5\xA6r\xA1" "C"},
+      {"a full-width symbol", "\xA1\xB0", 2, 0,
+       "\xBD\xD0\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xB2\xD5\xA6\xA8\xB6\xD5\xA4O\xA6W\xA1" "C"},
+      {"the one allowed pair below the range", "\x81\x5B", 2, 1, "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C"},
+      {"two characters", "\xA7\x64\xB0\xEA", 4, 1, "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C"},
+      {"six characters", std::string(12, '\xA4'), 12, 1, "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The name sits in a buffer of exactly its length: nothing after it
+    // may be read.
+    std::vector<char> exact(c.text.begin(), c.text.end());
+    CString verdict;
+    EXPECT_EQ(CStateNamePhase::ValidateStateName(exact.data(), c.length, verdict), c.ok);
+    EXPECT_STREQ(verdict.GetString(), c.verdict);
+  }
+}
+
+TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
+  CKunshu* force = ForceWith(5);
+  ASSERT_TRUE(force);
+  CStateNamePhase phase(nullptr, force, 0);
+  phase.SetStateName("\xA7\x64");
+  // 1 takes the next typed name; 0 cancels; an empty script cancels too.
+  doc_.displayScript = {1, 1};
+  doc_.inputScript = {"ab", "\xB7\x73\xB0\xEA"};
+  EXPECT_EQ(phase.EnterStateName(), 1);
+  EXPECT_STREQ(phase.GetStateName(), "\xB7\x73\xB0\xEA");
+  ASSERT_FALSE(display_.log.empty());
+  EXPECT_EQ(display_.log[0].rfind("message:", 0), 0u);
+  doc_.displayScript = {1};
+  doc_.inputScript = {"%s%n"};
+  EXPECT_EQ(phase.EnterStateName(), 0);
+  EXPECT_STREQ(phase.GetStateName(), "\xB7\x73\xB0\xEA");
+}
+
+TEST_F(PhaseTest, AComputerRulerWhoseStrategistObjectsDeclines) {
+  CKunshu* force = ForceWith(5);
+  ASSERT_TRUE(force);
+  ASSERT_TRUE(IsValidBushou(force->GetGunshi()));
+  const int rank = force->GetRank()->GetId();
+  for (int duty : {15, 12}) {
+    SCOPED_TRACE(duty);
+    force->GetGunshi()->SetDuty(duty);
+    force->SetRank(D().GetRank(3));
+    // A player's officer in the force holds the debate.
+    CBushouList list(50);
+    force->GetBushouList(list);
+    CBushou* p = nullptr;
+    for (CGameObject* e : list)
+      if (e != force->GetRuler() && e != force->GetGunshi()) p = static_cast<CBushou*>(e);
+    MakePlayer(p, 0);
+    CStateNamePhase phase(nullptr, force, 0);
+    ASSERT_TRUE(phase.Start());
+    for (int i = 0; i < 10 && phase.GetState() != 2; ++i) phase.Run();
+    EXPECT_EQ(force->GetRank()->GetId(), duty == 15 ? 3 : 2);
+    EXPECT_EQ(phase.GetOpinion(), duty == 15 ? 1 : 0);
+  }
+  (void)rank;
+}
+
+TEST_F(PhaseTest, TheDippersRankTiesAndRemember) {
+  CGameRecord* r = D().GetGameRecord();
+  r->SetYear(191);
+  r->SetMonth(1);
+  std::vector<CBushou*> top;
+  for (int i = 0; i < kBushouCount && top.size() < 12; ++i)
+    if (IsValidBushou(D().GetBushou(i)) && D().GetBushou(i)->IsStatusIn(kStatusMaskActive))
+      top.push_back(D().GetBushou(i));
+  const int fames[] = {59000, 58000, 58000, 57000, 56000, 55000, 54000, 53000, 52000, 51000};
+  for (int i = 0; i < 10; ++i) top[static_cast<std::size_t>(i)]->SetFame(fames[i]);
+  // A stored ranking that names an officer outside the table or a place
+  // outside 0-9 counts as absent.
+  RankingEntry stored[10];
+  for (RankingEntry& e : stored) e = {NoneBushou(), -1};
+  stored[0] = {top[1], 0};
+  stored[1] = {top[0], 12};
+  stored[2] = {top[3], 3};
+  r->SetRanking(stored);
+  CDipperPhase phase(nullptr);
+  ASSERT_TRUE(phase.Start());
+  phase.SetUp();
+  phase.BuildRanking();
+  phase.Compare();
+  const auto& rows = phase.GetRows();
+  const int places[] = {0, 1, 1, 3, 4, 5, 6, 7, 8, 9};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)].rank, places[i]) << i;
+  EXPECT_EQ(rows[0].previous, -1);  // place 12 was absent
+  EXPECT_EQ(phase.GetMarks()[0], 1);
+  EXPECT_EQ(phase.GetMarks()[1], 2);  // top[1] fell from 0 to 1
+  EXPECT_EQ(phase.GetMarks()[3], 0);  // top[3] kept place 3
+  EXPECT_EQ(phase.GetLeader(), top[0]);
+  RankingEntry now[10];
+  r->GetRanking(now);
+  EXPECT_EQ(now[2].bushou, top[2]);
+  EXPECT_EQ(now[2].score, 1);
+  // Not in even years nor outside January.
+  r->SetYear(192);
+  EXPECT_FALSE(CDipperPhase(nullptr).Start());
+  r->SetYear(191);
+  r->SetMonth(2);
+  EXPECT_FALSE(CDipperPhase(nullptr).Start());
+}
+
+TEST_F(PhaseTest, TheFirstRankingHasNoPlayerRiser) {
+  CGameRecord* r = D().GetGameRecord();
+  r->SetYear(191);
+  r->SetMonth(1);
+  CDipperPhase phase(nullptr);
+  phase.SetUp();
+  phase.BuildRanking();
+  phase.Compare();
+  for (int m : phase.GetMarks()) EXPECT_EQ(m, 1);
+  EXPECT_FALSE(IsValidBushou(phase.GetPlayerRiser()));
+  EXPECT_EQ(phase.GetRiser(), phase.GetRows()[1].officer);
+  const RankingShow show{&phase.GetRows(), phase.GetLeader(), phase.GetBlessed(), phase.GetRiser(),
+                         phase.GetPlayerRiser()};
+  const auto balloons = RankingBalloons(show);
+  ASSERT_GE(balloons.size(), 6u);
+  EXPECT_EQ(balloons.front().first, 0);
+  EXPECT_EQ(balloons.back().first, 1);
+}
+
+TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
+  CKunshu* force = ForceWith(5);
+  ASSERT_TRUE(force);
+  CBushouList list(50);
+  force->GetBushouList(list);
+  CBushouList five(10), three(10);
+  for (CGameObject* e : list) (five.GetCount() < 5 ? five : three).AddTail(e);
+  struct Case {
+    std::array<int, 5> totals;
+    int winner;
+    int raised;
+  } cases[] = {
+      {{50, 60, 60, 10, 0}, 1, 61},
+      {{100, 100, 0, 0, 0}, 0, 100},
+      {{0, 0, 0, 0, 0}, -1, 0},
+      {{10, 20, 30, 40, 50}, 4, 50},
+  };
+  for (const Case& c : cases) {
+    CPoetryContestRun run(nullptr, force, five, three, 0);
+    auto& totals = const_cast<std::array<int, 5>&>(run.GetTotals());
+    totals = c.totals;
+    EXPECT_EQ(run.FindWinner(), c.winner);
+    if (c.winner >= 0) {
+      EXPECT_EQ(run.GetTotals()[static_cast<std::size_t>(c.winner)], c.raised);
+    }
+  }
+}
+
+TEST_F(PhaseTest, NoPoetryWithoutAPlayersOfficerOrInAnEvenYear) {
+  CGameRecord* r = D().GetGameRecord();
+  r->SetMonth(7);
+  r->SetYear(190);
+  EXPECT_FALSE(CPoetryContestPhase(nullptr).Start());
+  r->SetYear(191);
+  EXPECT_TRUE(CPoetryContestPhase(nullptr).Start());
+  CKunshu* force = ForceWith(5);
+  CPoetryContestPhase phase(nullptr);
+  phase.SetForce(force);
+  EXPECT_FALSE(phase.PrepareContest());
+  // With a player's officer the guests fill the judges' bench.
+  CBushouList list(50);
+  force->GetBushouList(list);
+  MakePlayer(list.GetTail(), 0);
+  for (CGameObject* e : list) {
+    static_cast<CBushou*>(e)->SetBaseAbilityRaw(2, 75);
+    static_cast<CBushou*>(e)->RefreshAbilities();
+  }
+  display_.answers = {0};
+  if (phase.PrepareContest()) {
+    EXPECT_EQ(phase.GetContestants().GetCount(), 5);
+    EXPECT_EQ(phase.GetJudges().GetCount(), 3);
+  }
+}
+
+TEST_F(PhaseTest, GuestJudgesFillTheBenchOfAForceWithoutPoets) {
+  CKunshu* force = nullptr;
+  CBushouList list(50);
+  for (int i = 0; i < kKunshuCount && !force; ++i) {
+    CKunshu* k = D().GetKunshu(i);
+    if (!IsValidKunshu(k) || k->GetBushouList(list) < 11) continue;
+    bool poet = false;
+    for (CGameObject* e : list) poet = poet || IsFamousPoet(static_cast<CBushou*>(e));
+    if (!poet) force = k;
+  }
+  ASSERT_TRUE(force);
+  CBushou* player = nullptr;
+  for (CGameObject* e : list) {
+    auto* b = static_cast<CBushou*>(e);
+    b->SetBaseAbilityRaw(1, 80);
+    b->RefreshAbilities();
+    if (b != force->GetRuler() && !player) player = b;
+  }
+  MakePlayer(player, 0);
+  int guests = 0, own = 0;
+  for (int round = 0; round < 6; ++round) {
+    CPoetryContestPhase phase(nullptr);
+    phase.SetForce(force);
+    display_.answers = {2};  // the player watches
+    ASSERT_TRUE(phase.PrepareContest());
+    ASSERT_EQ(phase.GetJudges().GetCount(), 3);
+    EXPECT_EQ(phase.GetContestants().GetCount(), 5);
+    int g = 0;
+    for (CGameObject* e : phase.GetJudges()) g += e->GetId() >= kBushouCount ? 1 : 0;
+    // One of the force and two guests, or two of the force and one guest.
+    EXPECT_TRUE(g == 1 || g == 2) << g;
+    guests += g;
+    own += 3 - g;
+    for (CGameObject* e : phase.GetJudges()) EXPECT_FALSE(phase.GetContestants().Contains(e));
+    EXPECT_FALSE(phase.GetContestants().Contains(player));
+  }
+  EXPECT_GT(guests, 0);
+  EXPECT_GT(own, 0);
+}
+
+}  // namespace
