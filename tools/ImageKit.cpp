@@ -8,6 +8,7 @@
 #include "engine/GraphicManager.h"
 #include "platform/sys/Png.h"
 #include "tools/DataKit.h"
+#include "tools/KitCommandArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 
@@ -98,6 +99,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto scene = KitScenePictureShape(id)) return *scene;
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
+  if (auto drawn = GetCommandArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The title animation: lower and upper halves of six 676 x 652 frames.
@@ -221,6 +223,7 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
+  if (auto drawn = MakeCommandArt(id, seed)) return std::move(*drawn);
   const PictureShape shape = GetPictureShape(fileName, id);
   GraphicFilePicture pic{shape.width, shape.height, {}};
   pic.pixels.assign(static_cast<std::size_t>(shape.width) * shape.height, 0);
