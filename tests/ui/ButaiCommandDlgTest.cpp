@@ -32,8 +32,18 @@ class CScripted : public Base {
     answers.pop_front();
     return TRUE;
   }
+  CToshi* SelectToshi(const CToshiList& candidates, const char* prompt, int type) override {
+    cityPrompts.push_back(prompt ? prompt : "");
+    cityTypes.push_back(type);
+    offeredCities = candidates.GetCount();
+    return city ? city : NoneToshi();
+  }
   std::deque<std::vector<CBushou*>> answers;
   std::vector<int> modes, maxima;
+  CToshi* city = nullptr;
+  std::vector<std::string> cityPrompts;
+  std::vector<int> cityTypes;
+  int offeredCities = -1;
 };
 using CTestMainArmyDlg = CScripted<CMainArmyDlg>;
 using CTestAlliedArmyDlg = CScripted<CAlliedArmyDlg>;
@@ -251,6 +261,42 @@ TEST_F(ButaiCommandDlgTest, TheAdvisorMadeCommanderAfterTheQuestionAndTwoQuestio
   EXPECT_EQ(dlg.modes, (std::vector<int>{4, 5, 5})) << "the regular attackers' units are limited by points";
   ASSERT_EQ(g_applied.size(), 1u);
   EXPECT_EQ(g_applied[0].officers.size(), 3u);
+}
+
+TEST_F(ButaiCommandDlgTest, TheDestinationIsChosenFromSeveralBeforeTheArmyMayMarch) {
+  CToshiList targets(10);
+  for (int i = 0; i < kToshiCount && targets.GetCount() < 2; ++i)
+    if (CToshi* t = world_->Data().GetToshi(i); IsValidToshi(t) && t != city_) targets.AddTail(t);
+  ASSERT_EQ(targets.GetCount(), 2);
+  CBushouList one(10);
+  one.AddTail(army_.GetAt(0));
+  CTestMainArmyDlg dlg(army_.GetAt(0), city_, one, targets, 0, FALSE, nullptr);
+  dlg.city = targets.GetAt(1);
+  BOOL before = TRUE, after = FALSE, buttonEnabled = FALSE;
+  std::string name;
+  CString destinationHelp, unitsHelp;
+  WhenIdle({[&] {
+              before = dlg.GetExecuteButton().IsWindowEnabled();
+              buttonEnabled = dlg.GetDlgItem(CMainArmyDlg::kDestinationButtonId)->IsWindowEnabled();
+              dlg.GetControlHelpText(CMainArmyDlg::kDestinationButtonId, destinationHelp);
+              dlg.GetControlHelpText(CButaiCommandDlg::kChooseUnitsId, unitsHelp);
+              dlg.OnCmdMsg(CMainArmyDlg::kDestinationButtonId, BN_CLICKED);
+            },
+            [&] {
+              after = dlg.GetExecuteButton().IsWindowEnabled();
+              name = TextOf(*dlg.GetDlgItem(CMainArmyDlg::kDestinationNameId));
+              dlg.EndDialog(IDCANCEL);
+            }});
+  dlg.DoModal();
+  EXPECT_FALSE(before) << "no destination yet";
+  EXPECT_TRUE(buttonEnabled);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(dlg.GetDestination(), targets.GetAt(1));
+  EXPECT_EQ(name, targets.GetAt(1)->GetName());
+  EXPECT_EQ(dlg.cityTypes, std::vector<int>{6});
+  EXPECT_EQ(dlg.offeredCities, 2);
+  EXPECT_NE(std::string(static_cast<const char*>(destinationHelp)).find("2"), std::string::npos);
+  EXPECT_NE(std::string(static_cast<const char*>(unitsHelp)).find("10"), std::string::npos);
 }
 
 TEST_F(ButaiCommandDlgTest, TheFoodLineCountsDaysOfTheHomeCitysFood) {
