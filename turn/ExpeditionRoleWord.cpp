@@ -23,6 +23,15 @@ ExpeditionRoleWord ExpeditionRoleWord::FromBushou(const CBushou* officer) {
   return w;
 }
 
+int IsKunshuOrTaishu(ListArg* block) {
+  const CBushou* b = ListElement<CBushou>(block);
+  return b->IsKunshu() || b->IsTaishu() ? 1 : 0;
+}
+
+int HasCommanderRole(ListArg* block) {
+  return ExpeditionRoleWord::Of(ListElement<CBushou>(block)).IsCommander() ? 1 : 0;
+}
+
 UnitChoiceApplier SetUnitChoiceApplier(UnitChoiceApplier applier) {
   const UnitChoiceApplier previous = g_applier;
   g_applier = applier;

@@ -35,6 +35,11 @@ class ExpeditionRoleWord {
   std::uint32_t m_word = 0;
 };
 
+// List predicates over officers: a ruler or a governor; an officer whose
+// word holds the commander's role.
+int IsKunshuOrTaishu(ListArg* block);
+int HasCommanderRole(ListArg* block);
+
 // Hands the chosen officers' troop kinds and roles over to the expedition:
 // the expedition action installs the applier; until it does, the words
 // stay in the officers' slots for whoever builds the war.

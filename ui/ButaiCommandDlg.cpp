@@ -57,11 +57,6 @@ CString Format2d(const char* format, long long a, long long b) {
   return CString(buf);
 }
 
-int IsRulerOrGovernor(ListArg* block) {
-  const CBushou* b = ListElement<CBushou>(block);
-  return b->IsKunshu() || b->IsTaishu() ? 1 : 0;
-}
-
 int SoldiersOf(ListArg* block) { return ListElement<CBushou>(block)->GetSoldiers(); }
 
 struct LayoutBuilder {
@@ -445,11 +440,12 @@ void CMainArmyDlg::ChooseRoles() {
     m_commanderButton.EnableWindow(FALSE);
     m_advisorButton.EnableWindow(FALSE);
   } else {
-    m_commanderCandidates.CopyIf0(m_chosen, &IsRulerOrGovernor, 0);
+    m_commanderCandidates.CopyIf0(m_chosen, &IsKunshuOrTaishu, 0);
     if (m_commanderCandidates.IsEmpty()) m_commanderCandidates.CopyFrom(&m_chosen);
     m_commanderCandidates.Sort0(&SortKeyWar, 0);
     if (m_chosen.GetCount() >= 2) {
       m_advisorCandidates.CopyFrom(&m_chosen);
+      // The first ruler or governor among them is kept for the command.
       for (int i = 0; i < m_chosen.GetCount(); ++i)
         if (m_chosen.GetAt(i)->IsKunshu() || m_chosen.GetAt(i)->IsTaishu()) {
           m_advisorCandidates.Remove(m_chosen.GetAt(i));

@@ -263,6 +263,26 @@ TEST_F(ButaiCommandDlgTest, TheAdvisorMadeCommanderAfterTheQuestionAndTwoQuestio
   EXPECT_EQ(g_applied[0].officers.size(), 3u);
 }
 
+TEST_F(ButaiCommandDlgTest, AGovernorAmongTheUnitsLeadsAndIsNoAdvisorCandidate) {
+  army_.GetAt(0)->SetStatusRaw(1);  // the weakest in war, but the governor
+  CTestMainArmyDlg dlg(army_.GetAt(0), city_, army_, 3, FALSE, nullptr);
+  dlg.answers.push_back({army_.GetAt(2), army_.GetAt(0), army_.GetAt(1)});
+  BOOL commanderButton = TRUE, advisorButton = FALSE;
+  WhenIdle({[&] { dlg.OnCmdMsg(CButaiCommandDlg::kChooseUnitsId, BN_CLICKED); },
+            [&] {
+              commanderButton = dlg.GetDlgItem(CMainArmyDlg::kCommanderButtonId)->IsWindowEnabled();
+              advisorButton = dlg.GetDlgItem(CMainArmyDlg::kAdvisorButtonId)->IsWindowEnabled();
+              dlg.EndDialog(IDCANCEL);
+            }});
+  dlg.DoModal();
+  EXPECT_EQ(dlg.GetCommanderChoice(), army_.GetAt(0));
+  EXPECT_EQ(dlg.GetAdvisorChoice(), army_.GetAt(1)) << "the wiser of the other two";
+  EXPECT_EQ(dlg.GetCommanderCandidates().GetCount(), 1);
+  EXPECT_FALSE(dlg.GetAdvisorCandidates().Contains(army_.GetAt(0)));
+  EXPECT_FALSE(commanderButton);
+  EXPECT_TRUE(advisorButton);
+}
+
 TEST_F(ButaiCommandDlgTest, TheDestinationIsChosenFromSeveralBeforeTheArmyMayMarch) {
   CToshiList targets(10);
   for (int i = 0; i < kToshiCount && targets.GetCount() < 2; ++i)
