@@ -412,6 +412,13 @@ TEST_F(ButaiCommandDlgTest, ArmyKindsOutsideTheTableReadAsTheEmptyRow) {
   w.SetHeika(20);
   w.SetRole(-3);
   EXPECT_EQ(w.GetWord(), 0xFFFFFF0Fu) << "setters clamp and keep the other bits";
+  army_.GetAt(0)->SetWarAdvisor();
+  army_.GetAt(1)->SetWarCommander();
+  army_.GetAt(1)->SetWarAdvisor();
+  EXPECT_EQ(ExpeditionRoleWord::FromBushou(army_.GetAt(0)).GetWord(), 0x12u);
+  EXPECT_EQ(ExpeditionRoleWord::FromBushou(army_.GetAt(1)).GetWord(), 0x22u) << "the commander's role wins";
+  EXPECT_EQ(ExpeditionRoleWord::FromBushou(army_.GetAt(2)).GetWord(), 0x02u);
+  EXPECT_EQ(ExpeditionRoleWord::FromBushou(NoneBushou()).GetWord(), 0u);
 }
 
 TEST_F(ButaiCommandDlgTest, AlliedArmySummarisesTheOthersAndAsksBeforeGoingOrGivingUp) {
