@@ -9,6 +9,7 @@
 #include "platform/sys/Png.h"
 #include "tools/DataKit.h"
 #include "tools/KitMonthArt.h"
+#include "tools/KitCommandArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -97,6 +98,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto month = GetMonthArtShape(id)) return *month;
   if (auto scene = KitScenePictureShape(id)) return *scene;
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
+  if (auto drawn = GetCommandArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // Town people and birds in their sprite grids (rows x columns of cells).
@@ -246,6 +248,7 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   if (auto month = MakeMonthArt(id, seed)) return std::move(*month);
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
+  if (auto drawn = MakeCommandArt(id, seed)) return std::move(*drawn);
   const PictureShape shape = GetPictureShape(fileName, id);
   GraphicFilePicture pic{shape.width, shape.height, {}};
   pic.pixels.assign(static_cast<std::size_t>(shape.width) * shape.height, 0);

@@ -9,6 +9,7 @@
 #include "engine/Palette.h"
 #include "platform/sys/Shell.h"
 #include "resources/AppDialogTemplates.h"
+#include "resources/CommandDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
@@ -139,6 +140,7 @@ int OpenLink(const char* target) {
 void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
+  RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
 }

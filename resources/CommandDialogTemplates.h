@@ -1,0 +1,17 @@
+#pragma once
+// The templates of the command dialogs built on the command dialog bases:
+// 302 the main army, 329 an allied army. They carry no controls; the
+// dialogs create theirs and size themselves to their frame pictures.
+#include "platform/mfc/DialogTemplate.h"
+#include "platform/win/Window.h"
+
+namespace resources {
+
+inline constexpr DialogTemplate kCommandDialogTemplates[] = {
+    {302, 0, 0, 552, 472, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {329, 0, 0, 528, 440, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+};
+inline constexpr int kCommandDialogTemplateCount =
+    static_cast<int>(sizeof kCommandDialogTemplates / sizeof kCommandDialogTemplates[0]);
+
+}  // namespace resources

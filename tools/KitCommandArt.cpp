@@ -1,0 +1,265 @@
+#include "tools/KitCommandArt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace tavo::tool {
+
+namespace {
+
+constexpr BYTE kClear = 0;
+constexpr BYTE kInk = 10;
+constexpr BYTE kPaper = 11;
+constexpr BYTE kGold = 12;
+constexpr BYTE kBrown = 13;
+constexpr BYTE kGrey = 14;
+constexpr BYTE kDarkGrey = 15;
+// A tint of the palette's ramp: hue step 0-22, lightness 0-9.
+constexpr BYTE Tint(int hue, int light) { return static_cast<BYTE>(16 + (hue % 23) * 10 + light); }
+
+constexpr int kHeikaImage = 3362;
+constexpr int kHeikaW = 72, kHeikaH = 24;
+
+struct Canvas {
+  GraphicFilePicture pic;
+  Canvas(int w, int h, BYTE fill) : pic{w, h, std::vector<BYTE>(static_cast<std::size_t>(w) * h, fill)} {}
+  void Set(int x, int y, BYTE c) {
+    if (x >= 0 && y >= 0 && x < pic.width && y < pic.height) pic.pixels[static_cast<std::size_t>(y) * pic.width + x] = c;
+  }
+  void Fill(int x, int y, int w, int h, BYTE c) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) Set(i, j, c);
+  }
+  void Frame(int x, int y, int w, int h, BYTE c) {
+    Fill(x, y, w, 1, c);
+    Fill(x, y + h - 1, w, 1, c);
+    Fill(x, y, 1, h, c);
+    Fill(x + w - 1, y, 1, h, c);
+  }
+  void Disc(int cx, int cy, int r, BYTE c) {
+    for (int j = -r; j <= r; ++j)
+      for (int i = -r; i <= r; ++i)
+        if (i * i + j * j <= r * r) Set(cx + i, cy + j, c);
+  }
+  void Line(int x0, int y0, int x1, int y1, BYTE c) {
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int k = 0; k <= n; ++k) Set(x0 + (x1 - x0) * k / std::max(n, 1), y0 + (y1 - y0) * k / std::max(n, 1), c);
+  }
+};
+
+// A dialog frame: a dark lacquer body in a gold rim with a darker title band.
+GraphicFilePicture Frame(int w, int h) {
+  Canvas c(w, h, kBrown);
+  c.Fill(0, 0, w, 36, kInk);
+  c.Frame(0, 0, w, h, kGold);
+  c.Frame(3, 3, w - 6, h - 6, kGold);
+  c.Fill(4, 35, w - 8, 1, kGold);
+  for (int y = 40; y < h - 4; y += 8)
+    for (int x = 6 + (y / 8 % 2) * 4; x < w - 6; x += 8) c.Set(x, y, kDarkGrey);
+  return c.pic;
+}
+
+// The troop kinds' signs, drawn in a 20 x 16 box at (x, y).
+void DrawHeikaSign(Canvas& c, int kind, int x, int y, BYTE ink) {
+  switch (kind) {
+    case 0:  // foot soldiers: a spear
+      c.Line(x + 4, y + 15, x + 16, y + 1, ink);
+      c.Fill(x + 14, y + 1, 3, 3, ink);
+      break;
+    case 1:  // rattan shields
+      c.Disc(x + 10, y + 8, 7, ink);
+      c.Disc(x + 10, y + 8, 4, kPaper);
+      break;
+    case 2:  // horsemen
+      c.Fill(x + 3, y + 6, 12, 5, ink);
+      c.Fill(x + 14, y + 2, 4, 6, ink);
+      for (int leg : {4, 7, 11, 13}) c.Fill(x + leg, y + 11, 1, 5, ink);
+      break;
+    case 3:  // armoured horsemen
+      c.Fill(x + 3, y + 6, 12, 5, ink);
+      c.Fill(x + 14, y + 2, 4, 6, ink);
+      for (int leg : {4, 7, 11, 13}) c.Fill(x + leg, y + 11, 1, 5, ink);
+      c.Fill(x + 5, y + 3, 8, 2, ink);
+      break;
+    case 4:  // crossbows
+      c.Line(x + 2, y + 3, x + 18, y + 3, ink);
+      c.Line(x + 2, y + 3, x + 10, y + 13, ink);
+      c.Line(x + 18, y + 3, x + 10, y + 13, ink);
+      c.Line(x + 10, y + 1, x + 10, y + 15, ink);
+      break;
+    case 5:  // siege towers
+      c.Frame(x + 5, y + 1, 10, 15, ink);
+      for (int j = 4; j < 15; j += 4) c.Fill(x + 5, y + j, 10, 1, ink);
+      break;
+    case 6:  // catapults
+      c.Fill(x + 2, y + 12, 16, 3, ink);
+      c.Line(x + 6, y + 12, x + 16, y + 2, ink);
+      c.Disc(x + 16, y + 3, 2, ink);
+      break;
+    default:  // elephants
+      c.Fill(x + 2, y + 4, 14, 8, ink);
+      c.Line(x + 16, y + 6, x + 18, y + 15, ink);
+      for (int leg : {3, 7, 11, 14}) c.Fill(x + leg, y + 12, 2, 4, ink);
+      break;
+  }
+}
+
+// The troop-kind button: row k holds kind k in the four button states.
+GraphicFilePicture HeikaButton() {
+  Canvas c(kHeikaW * 4, kHeikaH * 8, kClear);
+  for (int kind = 0; kind < 8; ++kind)
+    for (int state = 0; state < 4; ++state) {
+      const int x = state * kHeikaW, y = kind * kHeikaH;
+      const bool pressed = state == 1, focused = state == 2, disabled = state == 3;
+      const BYTE body = disabled ? kGrey : Tint(kind * 3, 6);
+      c.Fill(x, y, kHeikaW, kHeikaH, body);
+      c.Frame(x, y, kHeikaW, kHeikaH, pressed ? kBrown : focused ? kPaper : kGold);
+      c.Frame(x + 1, y + 1, kHeikaW - 2, kHeikaH - 2, kBrown);
+      const int shift = pressed ? 1 : 0;
+      DrawHeikaSign(c, kind, x + 6 + shift, y + 4 + shift, disabled ? kDarkGrey : kInk);
+      // Pips name the kind's number beside its sign.
+      for (int p = 0; p <= kind; ++p) c.Fill(x + 32 + shift + (p % 4) * 8, y + 6 + shift + (p / 4) * 7, 5, 5,
+                                             disabled ? kDarkGrey : kBrown);
+    }
+  return c.pic;
+}
+
+// An army's banner: attackers in warm, defenders in cool tones; the
+// pennants count the kind within its side.
+GraphicFilePicture Banner(int hue, int pennants) {
+  Canvas c(144, 16, kClear);
+  c.Fill(0, 1, 144, 14, Tint(hue, 3));
+  c.Frame(0, 1, 144, 14, kGold);
+  for (int i = 0; i < pennants; ++i) {
+    const int x = 8 + i * 14;
+    c.Fill(x, 3, 1, 11, kInk);
+    for (int j = 0; j < 6; ++j) c.Fill(x + 1, 3 + j, 8 - j, 1, kPaper);
+  }
+  for (int x = 60; x < 136; x += 6) c.Fill(x, 7, 3, 2, Tint(hue, 8));
+  return c.pic;
+}
+
+GraphicFilePicture Badge(int size, BYTE fill, int sign) {
+  Canvas c(size, size, kClear);
+  const int r = size / 2 - 1, m = size / 2;
+  c.Disc(m, m, r, kGold);
+  c.Disc(m, m, r - 2, fill);
+  const int a = size / 4;
+  switch (sign) {
+    case 0:  // a tick: the command follows the city's course
+      c.Line(m - a, m, m - 1, m + a - 1, kPaper);
+      c.Line(m - 1, m + a - 1, m + a, m - a, kPaper);
+      c.Line(m - a, m + 1, m - 1, m + a, kPaper);
+      break;
+    case 1:  // a cross: it goes against it
+      c.Line(m - a, m - a, m + a, m + a, kPaper);
+      c.Line(m - a, m + a, m + a, m - a, kPaper);
+      c.Line(m - a + 1, m - a, m + a + 1, m + a, kPaper);
+      break;
+    case 2:  // a star: the commander
+      for (int k = 0; k < 5; ++k) {
+        static constexpr int kDx[5] = {0, 5, 3, -3, -5}, kDy[5] = {-6, -2, 5, 5, -2};
+        c.Line(m, m, m + kDx[k], m + kDy[k], kPaper);
+      }
+      break;
+    default:  // a scroll: the advisor
+      c.Fill(m - a, m - a / 2, 2 * a, a, kPaper);
+      c.Fill(m - a - 1, m - a / 2 - 1, 2, a + 2, kBrown);
+      c.Fill(m + a - 1, m - a / 2 - 1, 2, a + 2, kBrown);
+      break;
+  }
+  return c.pic;
+}
+
+// The city command pictures: a walled city for a command, a sealed
+// memorial for a proposal.
+GraphicFilePicture CityPicture(bool proposal) {
+  Canvas c(64, 64, kBrown);
+  c.Frame(0, 0, 64, 64, kGold);
+  c.Fill(1, 1, 62, 38, Tint(proposal ? 14 : 12, 7));
+  c.Fill(1, 39, 62, 24, Tint(6, 4));
+  if (!proposal) {
+    c.Fill(10, 24, 44, 18, kGrey);
+    for (int x = 10; x < 54; x += 6) c.Fill(x, 21, 3, 3, kGrey);
+    c.Fill(28, 32, 8, 10, kInk);
+    c.Fill(24, 12, 16, 10, Tint(0, 3));
+    c.Fill(22, 10, 20, 3, kInk);
+  } else {
+    c.Fill(14, 14, 36, 36, kPaper);
+    c.Frame(14, 14, 36, 36, kInk);
+    for (int y = 20; y < 44; y += 5) c.Fill(20, y, 24, 1, kDarkGrey);
+    c.Disc(42, 42, 5, Tint(0, 3));
+  }
+  return c.pic;
+}
+
+}  // namespace
+
+std::optional<PictureShape> GetCommandArtShape(int id) {
+  switch (id) {
+    case 25:
+      return PictureShape{568, 560, 1, false};
+    case 26:
+      return PictureShape{544, 488, 1, false};
+    case 19:
+    case 28:
+      return PictureShape{64, 64, 1, false};
+    case kHeikaImage:
+      return PictureShape{kHeikaW * 4, kHeikaH * 8, 4, true};
+    case 3234:
+    case 3235:
+    case 3236:
+    case 3257:
+    case 3258:
+    case 3259:
+      return PictureShape{144, 16, 1, true};
+    case 3209:
+    case 3210:
+      return PictureShape{24, 24, 1, true};
+    case 3249:
+    case 3262:
+      return PictureShape{20, 20, 1, true};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
+  switch (id) {
+    case 25:
+      return Frame(568, 560);
+    case 26:
+      return Frame(544, 488);
+    case 19:
+      return CityPicture(false);
+    case 28:
+      return CityPicture(true);
+    case kHeikaImage:
+      return HeikaButton();
+    case 3235:
+      return Banner(0, 1);
+    case 3236:
+      return Banner(1, 2);
+    case 3234:
+      return Banner(2, 3);
+    case 3259:
+      return Banner(14, 1);
+    case 3257:
+      return Banner(15, 2);
+    case 3258:
+      return Banner(16, 3);
+    case 3210:
+      return Badge(24, Tint(8, 4), 0);
+    case 3209:
+      return Badge(24, Tint(0, 4), 1);
+    case 3262:
+      return Badge(20, Tint(0, 3), 2);
+    case 3249:
+      return Badge(20, Tint(14, 3), 3);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace tavo::tool

@@ -1,0 +1,60 @@
+#include "ui/CommandBushouListDlg.h"
+
+#include <cstdio>
+
+#include "world/Bushou.h"
+
+IMPLEMENT_DYNAMIC(CCommandBushouListDlg, CBushouListDlg)
+
+CCommandBushouListDlg::CCommandBushouListDlg(CBushou* commander, const CGameObjectList* source, int maxSelection,
+                                             CWnd* parent)
+    : CBushouListDlg(source, maxSelection, parent), m_pCommander(commander ? commander : NoneBushou()) {}
+
+void CCommandBushouListDlg::SetCaptionBase(const char* text, BOOL show) {
+  m_captionBase = text ? text : "";
+  SetCaption(m_captionBase, show);
+}
+
+int CCommandBushouListDlg::CostOf(const CGameObjectList& chosen, const CBushou* commander) {
+  if (chosen.IsEmpty()) return 0;
+  return 10 * chosen.GetCount() + (chosen.Contains(commander) ? 40 : 0);
+}
+
+void CCommandBushouListDlg::UpdateCost() {
+  if (!IsValidBushou(m_pCommander)) return;
+  CBushouList chosen(10);
+  GetSelection(chosen);
+  const int cost = CostOf(chosen, m_pCommander);
+  if (cost == m_lastCost) return;
+  m_lastCost = cost;
+  const int points = m_pCommander->GetActionPoints();
+  m_okAllowed = points >= cost;
+  if (m_ok.m_hWnd) m_ok.EnableWindow(m_okAllowed);
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%s  [\xA6\xE6\xB0\xCA\xA4O %3d/%3d]" /* 行動力 */,
+                static_cast<const char*>(m_captionBase), cost, points);
+  SetCaption(buf, TRUE);
+}
+
+BOOL CCommandBushouListDlg::OnInitDialog() {
+  CBushouListDlg::OnInitDialog();
+  SetTimer(kCostTimerId, 100);
+  return TRUE;
+}
+
+void CCommandBushouListDlg::OnTimer(UINT_PTR id) {
+  CBushouListDlg::OnTimer(id);
+  if (id == kCostTimerId) UpdateCost();
+}
+
+void CCommandBushouListDlg::OnOK() {
+  // The choice may have changed since the last tick: judge it as it stands.
+  UpdateCost();
+  if (!m_okAllowed) return;
+  CBushouListDlg::OnOK();
+}
+
+void CCommandBushouListDlg::OnDestroy() {
+  KillTimer(kCostTimerId);
+  CBushouListDlg::OnDestroy();
+}

@@ -1,0 +1,445 @@
+#include "ui/CommandDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/GameDoc.h"
+#include "app/TavoDoc.h"
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "engine/MessageManager.h"
+#include "engine/PhasedImage.h"
+#include "turn/CommandTable.h"
+#include "ui/CommandBushouListDlg.h"
+#include "ui/DialogHost.h"
+#include "world/Bushou.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
+
+IMPLEMENT_DYNAMIC(CMainCommandDlg, CTavoDlg)
+IMPLEMENT_DYNAMIC(CCityCommandDlg, CMainCommandDlg)
+
+namespace {
+
+constexpr int kExecuteImage = 3543;
+constexpr int kCancelImage = 3513;
+
+// A message used as a format whose two arguments are the command's name.
+CString CommandHelp(int messageId, const CString& name) {
+  const char* format = GetMessageText(static_cast<DWORD>(messageId), 0);
+  char buf[512];
+  std::snprintf(buf, sizeof buf, format ? format : "", static_cast<const char*>(name),
+                static_cast<const char*>(name));
+  return CString(buf);
+}
+
+void CALLBACK_UpdateTimer(HWND hwnd, UINT, UINT_PTR, DWORD) {
+  if (auto* dlg = dynamic_cast<CMainCommandDlg*>(CWnd::FromHandlePermanent(hwnd))) dlg->DeliverPendingUpdates();
+}
+
+HFONT AppFont(CWnd* dialog) {
+  CFont* font = GetDialogHost().GetAppFont(0);
+  return font ? static_cast<HFONT>(*font) : dialog->GetFont();
+}
+
+template <class T>
+T* Pick(int* choosable, CString* name, const CGameObjectList& list, BOOL allowFirst, T* none) {
+  T* object = none;
+  if (list.GetCount() < 2) {
+    if (choosable) *choosable = 0;
+    if (list.GetCount() == 1) object = static_cast<T*>(list.GetHead());
+  } else {
+    if (choosable) *choosable = 1;
+    if (allowFirst) object = static_cast<T*>(list.GetHead());
+  }
+  if (!object) object = none;
+  if (object->IsValid() && name) *name = object->GetName();
+  return object;
+}
+
+template <class T>
+T* ShowPicked(CMainCommandDlg* dlg, T* (CMainCommandDlg::*pick)(int*, CString*, const CGameObjectList&, BOOL),
+              CWnd* button, CWnd* nameStatic, const CGameObjectList& list, BOOL allowFirst) {
+  int choosable = 0;
+  CString name;
+  T* object = (dlg->*pick)(&choosable, &name, list, allowFirst);
+  if (button && button->m_hWnd) button->EnableWindow(choosable != 0);
+  if (nameStatic && nameStatic->m_hWnd) nameStatic->SetWindowText(name);
+  return object;
+}
+
+int SortKey(ListArg* block, int x) {
+  const CBushou* b = ListElement<CBushou>(block);
+  return (620 - b->GetId()) + 620 * x;
+}
+
+int PlaceTerms(const CBushou* b) {
+  CToshi* city = b->GetToshi();
+  const int cityTerm = IsValidToshi(city) ? city->GetId() + 1 : 0;
+  return std::max(8 - b->GetStatus(), 0) + 8 * cityTerm;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ CMainCommandDlg
+
+CMainCommandDlg::CMainCommandDlg(int command, CBushou* subject, int frameImage, int titleImage,
+                                 BOOL withUpdateTimer, UINT idd, CWnd* parent)
+    : CTavoDlg(frameImage, titleImage, kDefaultStyle, idd, parent),
+      m_updateTimerId(withUpdateTimer ? ((idd & 0xFFFF) | 0x10000) : 0),
+      m_command(command),
+      m_pSubject(subject ? subject : NoneBushou()) {}
+
+CMainCommandDlg::~CMainCommandDlg() = default;
+
+CString CMainCommandDlg::GetCommandName() {
+  const char* name = ::GetCommandName(m_command);
+  return CString(name ? name : "");
+}
+
+void CMainCommandDlg::RequestUpdate(int flags, BOOL now) {
+  m_pendingFlags |= flags;
+  if (!now) return;
+  const int all = m_pendingFlags;
+  m_pendingFlags = 0;
+  UpdateContents(all);
+}
+
+void CMainCommandDlg::DeliverPendingUpdates() {
+  if (m_pendingFlags == 0) return;
+  const int flags = m_pendingFlags;
+  m_pendingFlags = 0;
+  UpdateContents(flags);
+}
+
+CKunshu* CMainCommandDlg::GetSubjectForce() const {
+  return IsValidBushou(m_pSubject) ? m_pSubject->GetKunshu() : NoneKunshu();
+}
+CToshi* CMainCommandDlg::GetSubjectCity() const {
+  return IsValidBushou(m_pSubject) ? m_pSubject->GetToshi() : NoneToshi();
+}
+
+BOOL CMainCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == IDOK || id == IDCANCEL) {
+    text = CommandHelp(id == IDOK ? 29000 : 29001, GetCommandName());
+    return TRUE;
+  }
+  return CTavoDlg::GetControlHelpText(id, text);
+}
+
+CRect CMainCommandDlg::GetInnerArea() {
+  CRect area;
+  GetClientArea(&area, m_style);
+  area.DeflateRect(8, 8);
+  return area;
+}
+
+BOOL CMainCommandDlg::OnInitDialog() {
+  CTavoDlg::OnInitDialog();
+  CRect area = GetInnerArea();
+  const auto buttonRect = [&area](int image) {
+    SIZE s{};
+    GetImageSize(&s, image);
+    CRect r(0, 0, std::max<int>(s.cx / 4, 1), std::max<int>(s.cy, 1));
+    AlignRect(&r, &area, 10);
+    return r;
+  };
+  const CRect cancel = buttonRect(kCancelImage);
+  area.right -= cancel.Width() + 8;
+  const CRect execute = buttonRect(kExecuteImage);
+  CreateButton(m_execute, "\xB0\xF5\xA6\xE6" /* 執行 */, execute, IDOK, kExecuteImage);
+  CreateButton(m_cancel, "\xA8\xFA\xAE\xF8" /* 取消 */, cancel, IDCANCEL, kCancelImage);
+  if (m_updateTimerId) ::SetTimer(m_hWnd, m_updateTimerId, 100, &CALLBACK_UpdateTimer);
+  m_pendingFlags = 0;
+  return TRUE;
+}
+
+void CMainCommandDlg::OnOK() { CGameDlg::OnOK(); }
+void CMainCommandDlg::OnCancel() { CGameDlg::OnCancel(); }
+
+void CMainCommandDlg::OnPaint() {
+  // The frame picture is drawn by the erase step: let it run for what needs
+  // painting before the area is taken as done.
+  RECT dirty;
+  ::GetUpdateRect(m_hWnd, &dirty, TRUE);
+  CTavoDlg::OnPaint();
+}
+
+void CMainCommandDlg::OnDestroy() {
+  if (m_updateTimerId) ::KillTimer(m_hWnd, m_updateTimerId);
+  CTavoDlg::OnDestroy();
+}
+
+BOOL CMainCommandDlg::CreateStatic(CColorStatic& s, const char* text, const RECT& rect, int id) {
+  if (!s.CreateStatic(text, WS_VISIBLE | SS_CENTERIMAGE, rect, this, static_cast<UINT>(id))) return FALSE;
+  if (HFONT font = AppFont(this)) s.SetFont(font, FALSE);
+  // Values stand on the frame picture itself.
+  s.SetBkMode(TRANSPARENT, FALSE);
+  s.SetTextColor(RGB(248, 248, 248), FALSE);
+  return TRUE;
+}
+
+BOOL CMainCommandDlg::CreateButton(CDIBButton& b, const char* text, const RECT& rect, int id, int image) {
+  if (!b.CreateButton(text, WS_VISIBLE | WS_TABSTOP, rect, this, static_cast<UINT>(id))) return FALSE;
+  if (HFONT font = AppFont(this)) b.SetFont(font, FALSE);
+  AddToolTip(&b);
+  b.SetImage(image, FALSE, FALSE);
+  return TRUE;
+}
+
+BOOL CMainCommandDlg::CreatePictureStatic(CDIBStatic& s, const char* text, const RECT& rect, int id, int image,
+                                          int columns) {
+  if (!s.Create("Static", text, WS_CHILD | WS_VISIBLE, rect, this, static_cast<UINT>(id))) return FALSE;
+  s.SetImageId(image, columns, 5);
+  return TRUE;
+}
+
+BOOL CMainCommandDlg::CreatePictureView(CVOCtrl& v, const char* text, const RECT& rect, int id, int image) {
+  if (!v.Create(kVOCtrlClassName, text, WS_CHILD | WS_VISIBLE, rect, this, static_cast<UINT>(id))) return FALSE;
+  v.SetViewKey(id);
+  CDIB* copy = CreateImageDIB16(image, true, 216);
+  if (m_pDocument) {
+    m_pDocument->RegisterWindow(&v, id);
+    if (copy && !m_pDocument->SetBackground(copy, id)) copy->Release();
+  } else if (copy) {
+    copy->Release();
+  }
+  return TRUE;
+}
+
+void CMainCommandDlg::SetButtonImageText(CDIBButton& b, int image, int messageId) {
+  b.SetImage(image, FALSE, FALSE);
+  if (messageId > 0 && b.m_hWnd) b.SetWindowText(GetMessageText(static_cast<DWORD>(messageId), 0));
+}
+
+void CMainCommandDlg::ShowWithBonus(CWnd* wnd, int value, int bonus) {
+  char buf[32];
+  if (bonus < 1)
+    std::snprintf(buf, sizeof buf, "%3d(   )", value);
+  else
+    std::snprintf(buf, sizeof buf, "%3d(+%2d)", value + bonus, bonus);
+  if (wnd) wnd->SetWindowText(buf);
+}
+
+void CMainCommandDlg::ShowFullBonus(CWnd* wnd) {
+  if (wnd) wnd->SetWindowText("100(100)");
+}
+
+void CMainCommandDlg::ShowItemText(CWnd* wnd, CItem* item) {
+  char buf[128] = "";
+  if (IsValidItem(item)) {
+    const char* kind = item->GetKindName();
+    if (item->GetKind() == 9)  // the imperial seal
+      std::snprintf(buf, sizeof buf, "%s 100", kind);
+    else if (item->GetEffect() > 0)
+      std::snprintf(buf, sizeof buf, "%s +%d", kind, item->GetEffect());
+    else
+      std::snprintf(buf, sizeof buf, "%s", kind);
+  }
+  if (wnd) wnd->SetWindowText(buf);
+}
+
+void CMainCommandDlg::SetChangeText(CWnd* wnd, int before, int after, int width1, int width2) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*d\xA1\xF7%*d" /* → */, width1, before, width2, after);
+  if (wnd) wnd->SetWindowText(buf);
+}
+
+CBushou* CMainCommandDlg::PickOfficer(int* c, CString* n, const CGameObjectList& l, BOOL f) {
+  return Pick<CBushou>(c, n, l, f, NoneBushou());
+}
+CToshi* CMainCommandDlg::PickCity(int* c, CString* n, const CGameObjectList& l, BOOL f) {
+  return Pick<CToshi>(c, n, l, f, NoneToshi());
+}
+CKunshu* CMainCommandDlg::PickKunshu(int* c, CString* n, const CGameObjectList& l, BOOL f) {
+  return Pick<CKunshu>(c, n, l, f, NoneKunshu());
+}
+CItem* CMainCommandDlg::PickItem(int* c, CString* n, const CGameObjectList& l, BOOL f) {
+  return Pick<CItem>(c, n, l, f, NoneItem());
+}
+CSoubi* CMainCommandDlg::PickSoubi(int* c, CString* n, const CGameObjectList& l, BOOL f) {
+  return Pick<CSoubi>(c, n, l, f, NoneSoubi());
+}
+
+CBushou* CMainCommandDlg::ShowOfficerName(CWnd* b, CWnd* s, const CGameObjectList& l, BOOL f) {
+  return ShowPicked<CBushou>(this, &CMainCommandDlg::PickOfficer, b, s, l, f);
+}
+CToshi* CMainCommandDlg::ShowCityName(CWnd* b, CWnd* s, const CGameObjectList& l, BOOL f) {
+  return ShowPicked<CToshi>(this, &CMainCommandDlg::PickCity, b, s, l, f);
+}
+CKunshu* CMainCommandDlg::ShowKunshuName(CWnd* b, CWnd* s, const CGameObjectList& l, BOOL f) {
+  return ShowPicked<CKunshu>(this, &CMainCommandDlg::PickKunshu, b, s, l, f);
+}
+CItem* CMainCommandDlg::ShowItemName(CWnd* b, CWnd* s, const CGameObjectList& l, BOOL f) {
+  return ShowPicked<CItem>(this, &CMainCommandDlg::PickItem, b, s, l, f);
+}
+
+CKunshu* CMainCommandDlg::SelectKunshu(const CKunshuList& candidates, const char* prompt, int type) {
+  return ::SelectKunshu(candidates, prompt, type, m_pSubject, dynamic_cast<CTavoDoc*>(m_pDocument), this);
+}
+CKunshu* CMainCommandDlg::SelectKunshu(const CKunshuList& candidates, int promptId) {
+  CString prompt = promptId == -1 ? CString("") : CString(GetMessageText(static_cast<DWORD>(promptId), 0));
+  return SelectKunshu(candidates, prompt, 5);
+}
+CToshi* CMainCommandDlg::SelectToshi(const CToshiList& candidates, const char* prompt, int type) {
+  return ::SelectToshi(candidates, prompt, type, m_pSubject, dynamic_cast<CTavoDoc*>(m_pDocument), this);
+}
+CToshi* CMainCommandDlg::SelectToshi(const CToshiList& candidates, int promptId) {
+  CString prompt = promptId == -1 ? CString("") : CString(GetMessageText(static_cast<DWORD>(promptId), 0));
+  return SelectToshi(candidates, prompt, 5);
+}
+
+BOOL CMainCommandDlg::ChooseOfficers(CBushouList& result, const CBushouList& candidates, int maximum,
+                                     const char* prompt, const BYTE* tabIds, int tabCount, int mode) {
+  const CString name = GetCommandName();
+  BOOL ok = FALSE;
+  if (mode != 4) {
+    ok = SelectBushouList(result, candidates, maximum, prompt, tabIds, tabCount, name, mode, this) ? TRUE : FALSE;
+  } else {
+    maximum = std::min(GetCommandCount(m_command, m_pSubject), maximum);
+    // Without a single command's worth of points nothing may be chosen; the
+    // list would read a maximum of 0 as a single choice.
+    if (maximum < 1) return FALSE;
+    CCommandBushouListDlg dlg(m_pSubject, &candidates, maximum, this);
+    if (prompt && *prompt) dlg.SetCaptionBase(prompt, FALSE);
+    if (tabIds && tabCount > 0) dlg.SetCustomTab(tabIds, tabCount, name);
+    if (dlg.DoModal() != 1) return FALSE;
+    dlg.GetSelection(result);
+    ok = TRUE;
+  }
+  if (ok) result.Truncate(std::min(kChosenCapacity, std::max(maximum, 1)));
+  return ok;
+}
+
+BOOL CMainCommandDlg::ChooseOfficers(CBushouList& result, const CBushouList& candidates, int maximum,
+                                     int promptId, const BYTE* tabIds, int tabCount) {
+  CString prompt = promptId == -1 ? CString("") : CString(GetMessageText(static_cast<DWORD>(promptId), 0));
+  return ChooseOfficers(result, candidates, maximum, prompt, tabIds, tabCount, 5);
+}
+
+CBushou* CMainCommandDlg::ChooseOne(const CBushouList& candidates, const char* prompt, const BYTE* tabIds,
+                                    int tabCount, int mode) {
+  CBushouList chosen(kChosenCapacity);
+  if (ChooseOfficers(chosen, candidates, 1, prompt, tabIds, tabCount, mode) && !chosen.IsEmpty())
+    return chosen.GetHead();
+  return NoneBushou();
+}
+
+CBushou* CMainCommandDlg::ChooseOne(const CBushouList& candidates, int promptId, const BYTE* tabIds, int tabCount) {
+  CString prompt = promptId == -1 ? CString("") : CString(GetMessageText(static_cast<DWORD>(promptId), 0));
+  return ChooseOne(candidates, prompt, tabIds, tabCount, 5);
+}
+
+int SortKeyWar(ListArg* b) { return SortKey(b, ListElement<CBushou>(b)->GetWar()); }
+int SortKeyIntelligence(ListArg* b) { return SortKey(b, ListElement<CBushou>(b)->GetIntelligence()); }
+int SortKeyPolitics(ListArg* b) { return SortKey(b, ListElement<CBushou>(b)->GetPolitics()); }
+int SortKeyCharisma(ListArg* b) { return SortKey(b, ListElement<CBushou>(b)->GetCharisma()); }
+int SortKeyPlace(ListArg* b) {
+  const CBushou* o = ListElement<CBushou>(b);
+  CKunshu* force = o->GetKunshu();
+  return SortKey(b, PlaceTerms(o) + 440 * (IsValidKunshu(force) ? force->GetId() + 1 : 0));
+}
+int SortKeyLoyalty(ListArg* b) {
+  const CBushou* o = ListElement<CBushou>(b);
+  return SortKey(b, PlaceTerms(o) + 440 * std::max(100 - o->GetLoyalty(), 0));
+}
+
+// ------------------------------------------------------------------ CCityCommandDlg
+
+CCityCommandDlg::CCityCommandDlg(int command, CBushou* subject, CToshi* city, int frameImage, int titleImage,
+                                 UINT idd, CWnd* parent)
+    : CMainCommandDlg(command, subject, frameImage, titleImage, TRUE, idd, parent),
+      m_pCity(city ? city : NoneToshi()) {}
+
+CBushou* CCityCommandDlg::GetCommander() { return GetCityCommander(m_command, m_pSubject, m_pCity); }
+
+void CCityCommandDlg::ShowCost(int cost) {
+  CBushou* payer = GetMode() == 2 ? GetCommander() : m_pSubject;
+  if (!m_cost.m_hWnd) return;
+  if (IsValidBushou(payer)) {
+    SetFractionText(&m_cost, cost, payer->GetActionPoints(), 3, 3);
+  } else {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", cost);
+    SetFractionStrings(&m_cost, buf, "???", 3, 3);
+  }
+}
+
+int CCityCommandDlg::CostFor(CBushou* officer) {
+  if (!IsValidBushou(officer)) return 0;
+  if (GetMode() == 2) return officer == GetCommander() ? 50 : 0;
+  return officer == m_pSubject ? 50 : 10;
+}
+
+int CCityCommandDlg::CostForList(const CGameObjectList& officers) {
+  if (officers.IsEmpty()) return 0;
+  if (GetMode() == 2) return officers.Contains(GetCommander()) ? 50 : 0;
+  return 10 * officers.GetCount() + (officers.Contains(m_pSubject) ? 40 : 0);
+}
+
+void CCityCommandDlg::ShowCostFor(CBushou* officer) { ShowCost(CostFor(officer)); }
+void CCityCommandDlg::ShowCostForList(const CGameObjectList& officers) { ShowCost(CostForList(officers)); }
+
+BOOL CCityCommandDlg::GetControlHelpText(int id, CString& text) {
+  const int mode = GetMode();
+  if (mode != 0 && (id == IDOK || id == IDCANCEL)) {
+    const int message = id == IDOK ? (mode == 1 ? 29002 : 29004) : (mode == 1 ? 29003 : 29005);
+    text = CommandHelp(message, GetCommandName());
+    return TRUE;
+  }
+  return CMainCommandDlg::GetControlHelpText(id, text);
+}
+
+BOOL CCityCommandDlg::OnInitDialog() {
+  CMainCommandDlg::OnInitDialog();
+  CRect client;
+  GetClientArea(&client, m_style);
+  const CPoint at = client.TopLeft();
+  const auto moved = [&at](int l, int t, int r, int b) { return CRect(l + at.x, t + at.y, r + at.x, b + at.y); };
+  CreateStatic(m_cityName, IsValidToshi(m_pCity) ? m_pCity->GetName() : "", moved(92, 20, 124, 36), kCityNameId);
+  CreateStatic(m_officerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", moved(92, 44, 156, 60),
+               kOfficerNameId);
+  CreateStatic(m_cost, "", moved(260, 44, 316, 60), kCostId);
+  ShowCost(0);
+  // Only a governor's or an officer's city command can fall under the
+  // city's delegation; rulers and strategists decide for themselves.
+  m_badgeImage = -1;
+  if (IsValidBushou(m_pSubject) && m_pSubject->IsStatusIn(10) && IsValidToshi(m_pCity)) {
+    const int delegation = m_pCity->GetDelegation();
+    if (IsFavouredByDelegation(delegation, m_command))
+      m_badgeImage = 3210;
+    else if (IsOpposedByDelegation(delegation, m_command))
+      m_badgeImage = 3209;
+  }
+  if (m_badgeImage != -1 && IsValidImageId(m_badgeImage)) {
+    SIZE s{};
+    GetImageSize(&s, m_badgeImage);
+    CRect r(0, 0, s.cx, s.cy);
+    AlignRect(&r, &client, 6);
+    r.OffsetRect(-20, 20);
+    CreatePictureStatic(m_badge, "", r, kBadgeId, m_badgeImage, 1);
+  } else {
+    m_badgeImage = -1;
+  }
+  const int picture = GetMode() != 0 ? 28 : 19;
+  SIZE s{};
+  GetImageSize(&s, picture);
+  CreatePictureView(m_picture, "", moved(16, 40, 16 + s.cx, 40 + s.cy), kPictureId, picture);
+  if (GetMode() == 1) {
+    m_execute.SetImage(3557, FALSE, FALSE);
+  } else if (GetMode() == 2) {
+    m_execute.SetImage(3553, FALSE, FALSE);
+    m_cancel.SetImage(3537, FALSE, FALSE);
+  }
+  return TRUE;
+}
+
+void CCityCommandDlg::OnDestroy() {
+  if (m_pDocument && m_picture.m_hWnd) {
+    m_pDocument->UnregisterWindow(kPictureId);
+    m_pDocument->ReleaseViewStores(kPictureId);
+  }
+  CMainCommandDlg::OnDestroy();
+}
