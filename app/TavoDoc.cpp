@@ -435,3 +435,8 @@ void CTavoDoc::ShowItemInfo(CItem* item, const char* windowClass) { SetInfoFocus
 void CTavoDoc::ShowKunshuInfo(CKunshu* kunshu, const char* windowClass) { SetInfoFocus(3, kunshu, windowClass); }
 void CTavoDoc::ShowToshiInfo(CToshi* toshi, const char* windowClass) { SetInfoFocus(8, toshi, windowClass); }
 void CTavoDoc::ShowSoubiInfo(CSoubi* soubi, const char* windowClass) { SetInfoFocus(15, soubi, windowClass); }
+
+void CTavoDoc::CloseInfoWindows(int remember) {
+  infoRequests.push_back(remember ? "close-remember" : "close");
+}
+void CTavoDoc::RestoreInfoWindows() { infoRequests.push_back("restore"); }

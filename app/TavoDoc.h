@@ -172,6 +172,10 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void ShowToshiInfo(CToshi* toshi, const char* windowClass);
   void ShowSoubiInfo(CSoubi* soubi, const char* windowClass);
   CGameObject* GetInfoFocus(int typeCode) const;
+  // Hides the information windows (remembering the visible ones when asked)
+  // and opens the remembered ones again.
+  void CloseInfoWindows(int remember);
+  void RestoreInfoWindows();
   std::vector<std::string> infoRequests;
 
   static void ShowPicture(int kind);

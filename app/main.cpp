@@ -7,6 +7,7 @@
 #include "app/MovieView.h"
 #include "app/TavoApp.h"
 #include "events/Event.h"
+#include "mainmap/MainMapView.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   InstallDialogServices();
   // The command phase speaks and asks through the document.
   InstallDocTurnDisplay();
+  // ... over the main map, where the player's officers take their turns.
+  InstallMainMap();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.
