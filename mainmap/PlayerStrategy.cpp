@@ -89,7 +89,7 @@ void CPlayerStrategy::Run() {
     case 1003:
       if (GetChildResult() != 0) {
         if (CTavoDoc* doc = Doc()) doc->SetModifiedFlag(FALSE);
-        ReplaceChain(new CMainSequenceRequest(1007), 0);
+        ReplaceChain(new CMainSequenceRequest(1007), 1);
       } else {
         m_state = 1001;
       }
@@ -101,10 +101,10 @@ void CPlayerStrategy::Run() {
       m_state = 1001;
       return;
     case 1004:
-      ReplaceChain(new CMainSequenceRequest(1003), 0);
+      ReplaceChain(new CMainSequenceRequest(1003), 1);
       return;
     case 1005:
-      ReplaceChain(new CMainSequenceRequest(1010), 0);
+      ReplaceChain(new CMainSequenceRequest(1010), 1);
       return;
     case 0:
     case 1:
