@@ -1,6 +1,7 @@
 // What the main map gives the rest of the program at start-up.
 #include "app/MainFrame.h"
 #include "app/GameProcess.h"
+#include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "turn/DocTurnDisplay.h"
@@ -23,4 +24,5 @@ void InstallMainMap() {
   static CMainMapTurnDisplay display;
   SetTurnDisplay(&display);
   InstallPlayerStrategy();
+  InstallEnding();
 }
