@@ -503,10 +503,9 @@ void CEndingProcess::TakeSnapshotAndSwitch() {
     CRect client;
     view->GetClientRect(&client);
     // Without a picture the ending stays on black.
-    if (CDIB* image = view->CreateSnapshot(client, true, true, 0x80000000)) {
-      image->AddRef();
+    // The snapshot comes with the one reference the document keeps.
+    if (CDIB* image = view->CreateSnapshot(client, true, true, 0x80000000))
       doc->SetBackground(image, kEndingSnapshotKey);
-    }
   }
   if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CEndingView));
 }

@@ -461,15 +461,16 @@ bool CMainMapView::AddTownPerson(int kind) {
   }
 }
 
+int CMainMapView::BannerImageId(CKunshu* owner) {
+  if (!IsValidKunshu(owner)) return 739;
+  const int colour = owner->GetFlagNumber();
+  // A colour outside the banner set shows the plain banner.
+  return colour >= 0 && colour <= 53 ? 685 + colour : 739;
+}
+
 void CMainMapView::UpdateBanners(CToshi* city) {
   RemoveFlagged(kBannerFlags, 2);
-  CKunshu* owner = city->GetKunshu();
-  int image = 739;
-  if (IsValidKunshu(owner)) {
-    const int colour = owner->GetFlagNumber();
-    // A colour outside the banner set shows the plain banner.
-    if (colour >= 0 && colour <= 53) image = 685 + colour;
-  }
+  const int image = BannerImageId(city->GetKunshu());
   static constexpr POINT kAt[2] = {{534, 232}, {828, 332}};
   for (const POINT& at : kAt) {
     auto* banner = new CAnimationVO(0, -1);

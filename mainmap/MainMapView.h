@@ -8,6 +8,7 @@
 
 class CBushou;
 class CToshi;
+class CKunshu;
 
 // The panels and town pictures the view places. The main-map panels work
 // installs the real ones; until then plain stand-ins serve.
@@ -109,6 +110,8 @@ class CMainMapView : public CTavoVOMenuView {
   int GetRebuildCount() const { return m_rebuilds; }
   CToshi* GetBuiltToshi() const { return m_builtCity; }
   int CountFlagged(DWORD mask, int mode);
+  // The banner picture of a force (739 for none or an unknown colour).
+  static int BannerImageId(CKunshu* owner);
 
  private:
   void ToggleLook();

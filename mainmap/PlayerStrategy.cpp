@@ -12,6 +12,7 @@
 #include "world/GameObjectList.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -31,6 +32,11 @@ constexpr int kPlayerCommandIds[] = {
 CTask* MakePlayer(CTask* parent, CBushou* officer) { return new CPlayerStrategy(parent, officer); }
 
 CTavoDoc* Doc() { return GetActiveTavoDoc(); }
+
+int RankKey(CBushou* b) {
+  ListArg block[2] = {reinterpret_cast<ListArg>(b), 0};
+  return BushouRankKey(block);
+}
 
 }  // namespace
 
@@ -62,7 +68,32 @@ bool CPlayerStrategy::Start() {
   if (CTavoDoc* doc = Doc()) doc->SetFocusToshi(officer->GetToshi());
   view->StartPlayerTurn(officer);
   if (const char* text = GetMessageText(25041, 1, officer); text && *text) TurnDisplay().ShowMessage(text);
+  if (officer->IsKunshu()) RemindOfVacantGovernors();
   return true;
+}
+
+// A ruler hears of each city of his without a governor from its best vassal.
+void CPlayerStrategy::RemindOfVacantGovernors() {
+  CBushou* ruler = GetBushou();
+  CKunshu* force = ruler->GetKunshu();
+  CGameData* data = Data();
+  if (!IsValidKunshu(force) || !data) return;
+  for (int c = 0; c < kToshiCount; ++c) {
+    CToshi* city = data->GetToshi(c);
+    if (!IsValidToshi(city) || city->GetKunshu() != force || IsValidBushou(city->GetTaishu())) continue;
+    CBushouList officers(20);
+    officers.SetToshiBushou0(city, nullptr, 0);
+    CBushou* best = nullptr;
+    for (int i = 0; i < officers.GetCount(); ++i) {
+      CBushou* b = officers.GetAt(i);
+      const int s = b->GetStatus();
+      if (!IsValidBushou(b) || s < STATUS_TAISHU || s > STATUS_IPPAN) continue;
+      if (!best || RankKey(b) > RankKey(best)) best = b;
+    }
+    if (!best) continue;
+    if (const char* text = GetMessageText(25040, 3, best, ruler, city); text && *text)
+      TurnDisplay().ShowBushouSpeech(best, text);
+  }
 }
 
 void CPlayerStrategy::Run() {

@@ -39,6 +39,7 @@ class CPlayerStrategy : public CBushouStrategy {
   void SetState(int state) { m_state = state; }
   void AfterCommand(bool acted);
   void PraiseGovernor();
+  void RemindOfVacantGovernors();
 
  private:
   int m_state = 1000;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "world/Bushou.h"
@@ -323,8 +324,9 @@ bool CPeopleFishermanVO::GetSpeech(CString* s, int* p, CString* t) {
   } else if (m_catches == 50) {
     line = GetMessageText(35007, 0);
   } else {
-    const LONG numbers[] = {m_catches, 0, 0, 0, 0};
-    line = GetMessageTextEx(nullptr, numbers, 35008, 0);
+    const char* format = GetMessageText(35008, 0);
+    if (!format || !*format) return false;
+    return Line(s, p, t, kAngler, 4263, FormatMessageText(format, {m_catches}));
   }
   return Line(s, p, t, kAngler, 4263, line);
 }

@@ -6,6 +6,9 @@
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
+#include "engine/DIB.h"
+#include "engine/Random.h"
+#include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/TownPeople.h"
 #include "platform/sys/Files.h"
@@ -15,6 +18,7 @@
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
 #include "world/GameRecord.h"
+#include "world/Kunshu.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -60,6 +64,7 @@ class MainMapViewTest : public ShellTest {
   // The program at its parked title with the sample scenario loaded and
   // the main map shown.
   CMainMapView* Open(const char* size = "/M1024") {
+    SetRandomSeedAlt(5);  // the walkers' paths
     EXPECT_TRUE(Start({"/MW", size}));
     doc_ = app_->GetTavoDoc();
     EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
@@ -88,6 +93,18 @@ class MainMapViewTest : public ShellTest {
         b->SetPrevCommand(command);
       }
     }
+  }
+
+  tavo::test::RgbImage ShootTown(CMainMapView* view, const CRect& screen) {
+    SetRandomSeedAlt(5);
+    data_->GetGameRecord()->SetMonth(8);  // autumn: the far birds too
+    CToshi* city = data_->GetToshi(4);
+    doc_->SetFocusToshi(city);
+    Acted(city, 0, 2);
+    Acted(city, 1, 1);
+    view->RebuildTown(city, true);
+    RunUntil([] { return false; }, 900);
+    return ScreenPicture(screen);
   }
 
   CTavoDoc* doc_ = nullptr;
@@ -217,4 +234,72 @@ TEST_F(MainMapViewTest, LookModeHidesAndRestoresPanelsPageAndWindows) {
   for (POSITION p = items.GetHeadPosition(); p;)
     if (auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p))) page1 |= item->m_itemId == 33201;
   EXPECT_TRUE(page1);
+}
+
+TEST_F(MainMapViewTest, BannersOfTheOwnersColour) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CKunshu* force = nullptr;
+  for (int k = 0; k < 54 && !force; ++k)
+    if (IsValidKunshu(data_->GetKunshu(k))) force = data_->GetKunshu(k);
+  ASSERT_NE(force, nullptr);
+  const int kept = force->GetFlagNumber();
+  struct Case {
+    int colour, image;
+  };
+  for (const Case c : {Case{0, 685}, Case{17, 702}, Case{53, 738}}) {
+    force->SetFlagNumber(c.colour);
+    EXPECT_EQ(CMainMapView::BannerImageId(force), c.image) << c.colour;
+  }
+  force->SetFlagNumber(kept);
+  EXPECT_EQ(CMainMapView::BannerImageId(NoneKunshu()), 739);
+  EXPECT_EQ(CMainMapView::BannerImageId(nullptr), 739);
+}
+
+namespace {
+class CDocRoot : public CTask {
+ public:
+  explicit CDocRoot(CGameDoc* doc) : CTask(doc) {}
+  void Run() override {}
+};
+}  // namespace
+
+TEST_F(MainMapViewTest, EndingShowsTheDarkenedTownAndItsReferencesBalance) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  SetRandomSeedAlt(11);
+  doc_->SetFocusToshi(data_->GetToshi(4));
+  view->RebuildTown(data_->GetToshi(4), true);
+  RunUntil([] { return false; }, 700);
+  CDocRoot root(doc_);
+  CEndingProcess ending(&root);
+  ending.TakeSnapshotAndSwitch();
+  RunUntil([] { return false; }, 200);
+  EXPECT_NE(dynamic_cast<CEndingView*>(doc_->GetMainView()), nullptr);
+  EXPECT_EQ(doc_->GetBackground(kEndingSnapshotKey), nullptr);
+  CDIB* shown = doc_->GetBackground(0xE900);
+  ASSERT_NE(shown, nullptr);
+  // The document's one reference; the view borrows it.
+  EXPECT_EQ(shown->GetRefCount(), 1);
+  EXPECT_EQ(tavo::test::CompareGolden("mainmap_ending_darkened", ScreenPicture(CRect(0, 0, 800, 600))), "");
+
+  // Without a picture to take, the ending stays on black.
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+  doc_->RemoveBackground(0xE900);
+  ending.TakeSnapshotAndSwitch();
+  EXPECT_EQ(doc_->GetBackground(kEndingSnapshotKey), nullptr);
+  EXPECT_EQ(doc_->GetBackground(0xE900), nullptr);
+}
+
+// A town with its people, banners and name title, in autumn.
+TEST_F(MainMapViewTest, TownGolden1024) {
+  CMainMapView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_1024", ShootTown(view, CRect(0, 0, 1024, 768))), "");
+}
+
+TEST_F(MainMapViewTest, TownGolden800) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_800", ShootTown(view, CRect(0, 0, 800, 600))), "");
 }
