@@ -13,6 +13,7 @@
 #include "mainmap/TownPeople.h"
 #include "platform/sys/Files.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -33,19 +34,6 @@ class CParked : public CGameProcess {
 };
 CTask* MakeParked(CTask* parent) { return new CParked(parent); }
 
-class CLoader : public CTask {
- public:
-  CLoader() : CTask(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {
-    if (!pushed) {
-      pushed = true;
-      SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, 0), 1);
-    } else if (!GetChild()) {
-      done = true;
-    }
-  }
-  bool pushed = false, done = false;
-};
 
 }  // namespace
 
@@ -68,11 +56,7 @@ class MainMapViewTest : public ShellTest {
     EXPECT_TRUE(Start({"/MW", size}));
     doc_ = app_->GetTavoDoc();
     EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
-    const auto file = tavo::tool::BuildScenarioFile(0, 7);
-    EXPECT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
-    CLoader loader;
-    for (int i = 0; i < 200 && !loader.done; ++i) loader.Step();
-    EXPECT_TRUE(loader.done);
+    EXPECT_TRUE(mainmaptest::LoadSampleScenario());
     data_ = doc_->GetGameData();
     EXPECT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
     auto* view = dynamic_cast<CMainMapView*>(doc_->GetMainView());
@@ -149,15 +133,23 @@ TEST_F(MainMapViewTest, FarmersFollowCultivationAndFarBirdsFlyInAutumn) {
 TEST_F(MainMapViewTest, TwoFocusChangesRebuildOnceForTheSecond) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);
-  const int before = view->GetRebuildCount();
-  doc_->SetFocusToshi(data_->GetToshi(3));
-  backend_->Advance(150);
-  doc_->SetFocusToshi(data_->GetToshi(9));
-  ASSERT_TRUE(RunUntil([&] { return view->GetRebuildCount() > before; }, 2000));
-  backend_->Advance(1000);
-  RunUntil([] { return false; }, 600);
-  EXPECT_EQ(view->GetRebuildCount(), before + 1);
-  EXPECT_EQ(view->GetBuiltToshi(), data_->GetToshi(9));
+  RunUntil([] { return false; }, 600);  // the notices of the switch are acted on
+  // Once on a fresh clock, once across the tick counter's wrap.
+  for (std::uint32_t skip : {0u, 0xFFFFFFFFu - 150u - backend_->Ticks()}) {
+    SCOPED_TRACE(skip);
+    backend_->Advance(skip);
+    const int before = view->GetRebuildCount();
+    doc_->SetFocusToshi(data_->GetToshi(3));
+    RunUntil([] { return false; }, 150);
+    EXPECT_EQ(view->GetRebuildCount(), before);
+    doc_->SetFocusToshi(data_->GetToshi(9));
+    ASSERT_TRUE(RunUntil([&] { return view->GetRebuildCount() > before; }, 2000));
+    RunUntil([] { return false; }, 600);
+    EXPECT_EQ(view->GetRebuildCount(), before + 1);
+    EXPECT_EQ(view->GetBuiltToshi(), data_->GetToshi(9));
+    doc_->SetFocusToshi(data_->GetToshi(1));
+    RunUntil([] { return false; }, 600);
+  }
 }
 
 TEST_F(MainMapViewTest, StepCityWrapsAndSkipsUnknownCities) {

@@ -10,6 +10,7 @@
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -60,19 +61,6 @@ class CRoot : public CTask {
   bool pushed = false;
 };
 
-class CLoader : public CTask {
- public:
-  CLoader() : CTask(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {
-    if (!pushed) {
-      pushed = true;
-      SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, 0), 1);
-    } else if (!GetChild()) {
-      done = true;
-    }
-  }
-  bool pushed = false, done = false;
-};
 
 int g_made = 0;
 CTask* MakeNothingCommand(CTask*, CBushou*, CToshi*) {
@@ -93,10 +81,7 @@ class PlayerStrategyTest : public ShellTest {
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
-    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", tavo::tool::BuildScenarioFile(0, 7)));
-    CLoader loader;
-    for (int i = 0; i < 200 && !loader.done; ++i) loader.Step();
-    ASSERT_TRUE(loader.done);
+    ASSERT_TRUE(mainmaptest::LoadSampleScenario());
     data_ = doc_->GetGameData();
     ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
     // A governor of a force as the player's officer.
