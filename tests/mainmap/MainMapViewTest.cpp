@@ -7,6 +7,7 @@
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
+#include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
@@ -294,4 +295,28 @@ TEST_F(MainMapViewTest, TownGolden800) {
   CMainMapView* view = Open("/M800");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_800", ShootTown(view, CRect(0, 0, 800, 600))), "");
+}
+
+TEST_F(MainMapViewTest, PeopleSpeakOnlyToAPlayersOfficer) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = nullptr;
+  for (int i = 0; i < 620 && !officer; ++i)
+    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+  ASSERT_NE(officer, nullptr);
+  doc_->SetTurnBushou(officer);
+  doc_->SetFocusToshi(officer->GetToshi());
+  CPeopleFishermanVO angler;
+  angler.m_catches = 50;
+  CString speaker, text;
+  int face = 0;
+  EXPECT_FALSE(angler.GetSpeech(&speaker, &face, &text));  // not a player's officer
+  officer->SetPlayerIndex(0);
+  ASSERT_TRUE(angler.GetSpeech(&speaker, &face, &text));
+  EXPECT_EQ(face, 4263);
+  EXPECT_STREQ(text, GetMessageText(35007, 0));
+  // Any other count fills the format with the number.
+  angler.m_catches = 12;
+  ASSERT_TRUE(angler.GetSpeech(&speaker, &face, &text));
+  EXPECT_NE(std::string(text).find("12"), std::string::npos);
 }
