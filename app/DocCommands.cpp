@@ -53,8 +53,15 @@ void CTavoDoc::ShowInfoWindow(const char* windowClass, bool show) {
     m_infoWindows->Close(windowClass);
 }
 CWnd* CTavoDoc::FindInfoWindow(const char* windowClass) { return m_infoWindows->Find(windowClass); }
-void CTavoDoc::CloseInfoWindows(bool remember) { m_infoWindows->CloseAll(remember); }
-void CTavoDoc::RestoreInfoWindows() { m_infoWindows->Restore(); }
+// Each request is also noted in `infoRequests` for the headless tests.
+void CTavoDoc::CloseInfoWindows(bool remember) {
+  RecordBounded(infoRequests, std::string(remember ? "close-remember" : "close"));
+  m_infoWindows->CloseAll(remember);
+}
+void CTavoDoc::RestoreInfoWindows() {
+  RecordBounded(infoRequests, std::string("restore"));
+  m_infoWindows->Restore();
+}
 void CTavoDoc::SetInfoChanged(int typeCode, int refresh) {
   m_infoWindows->MarkChanged(typeCode);
   if (refresh) m_infoWindows->Refresh();

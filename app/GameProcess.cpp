@@ -173,9 +173,10 @@ void CGameProcess::ReportKunshuRelationChange(CKunshu* kunshu, CKunshu* other, i
 CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
 
 CMainMapView* CMainMapProcess::GetMainMapView() const {
-  // The main map view belongs to the main map subsystem; it is none until
-  // that subsystem gives its class.
-  return nullptr;
+  // Only the main map answers; any other screen (or none) gives none.
+  CTavoDoc* doc = GetDocument();
+  auto* view = doc ? dynamic_cast<CTavoView*>(doc->GetMainView()) : nullptr;
+  return view ? view->AsMainMapView() : nullptr;
 }
 
 // ---- CMainSequenceProcess ----

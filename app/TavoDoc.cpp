@@ -465,3 +465,4 @@ void CTavoDoc::ShowItemInfo(CItem* item, const char* windowClass) { SetInfoFocus
 void CTavoDoc::ShowKunshuInfo(CKunshu* kunshu, const char* windowClass) { SetInfoFocus(3, kunshu, windowClass); }
 void CTavoDoc::ShowToshiInfo(CToshi* toshi, const char* windowClass) { SetInfoFocus(8, toshi, windowClass); }
 void CTavoDoc::ShowSoubiInfo(CSoubi* soubi, const char* windowClass) { SetInfoFocus(15, soubi, windowClass); }
+

@@ -10,6 +10,7 @@
 #include "engine/MenuVO.h"
 
 class CTavoDoc;
+class CMainMapView;
 
 // Plays and stops the sound effects the view's animated objects ask for.
 class CViewSoundRelay : public CAnimationVONotify {
@@ -45,6 +46,8 @@ class CTavoView : public CGameView {
   virtual void OnSwitchView(int active);
   virtual void OnBeforeLeave() {}
   virtual void OnAfterEnter() {}
+  // The main map answers itself; every other screen none.
+  virtual CMainMapView* AsMainMapView() { return nullptr; }
   virtual BOOL CanEdgeScrollAt(POINT point) {
     (void)point;
     return TRUE;

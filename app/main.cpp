@@ -8,6 +8,7 @@
 #include "app/TavoApp.h"
 #include "events/Event.h"
 #include "events/MonthlyProcess.h"
+#include "mainmap/MainMapView.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   InstallDialogServices();
   // The command phase speaks and asks through the document.
   InstallDocTurnDisplay();
+  // ... over the main map, where the player's officers take their turns.
+  InstallMainMap();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

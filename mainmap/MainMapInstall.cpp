@@ -1,0 +1,28 @@
+// What the main map gives the rest of the program at start-up.
+#include "app/MainFrame.h"
+#include "app/GameProcess.h"
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapView.h"
+#include "mainmap/PlayerStrategy.h"
+#include "turn/DocTurnDisplay.h"
+
+namespace {
+
+// The command phase runs over the main map.
+class CMainMapTurnDisplay : public CDocTurnDisplay {
+ public:
+  bool SwitchToMainMap() override {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame) return true;  // headless runs without a frame go on
+    return frame->SwitchView(RUNTIME_CLASS(CMainMapView));
+  }
+};
+
+}  // namespace
+
+void InstallMainMap() {
+  static CMainMapTurnDisplay display;
+  SetTurnDisplay(&display);
+  InstallPlayerStrategy();
+  InstallEnding();
+}

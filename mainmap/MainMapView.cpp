@@ -1,0 +1,832 @@
+#include "mainmap/MainMapView.h"
+
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "engine/DIB.h"
+#include "engine/GraphicFactory.h"
+#include "engine/Random.h"
+#include "engine/SoundManager.h"
+#include "engine/Sprite.h"
+#include "mainmap/TownPeople.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/sys/System.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameObjectList.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+IMPLEMENT_DYNCREATE(CMainMapView, CTavoVOMenuView)
+
+namespace {
+
+int g_startWithoutInput = 0;
+
+// ---- stand-ins until the main-map panels exist ----
+
+// A plain panel of command items down the left edge: each a small box
+// that sends its id. The look menu is its one-item form.
+class CPlainPanel : public CVOMenu {
+ public:
+  CPlainPanel(const int* ids, int count, int x, int y, int step) {
+    for (int i = 0; i < count && i < kMax - 1; ++i) m_items[i] = VOMenuItem{ids[i], x, y + i * step, kFrameDepth};
+    m_items[count < kMax - 1 ? count : kMax - 1] = VOMenuItem{-1, 0, 0, 0};
+  }
+  const VOMenuItem* GetItemTable() override { return m_items; }
+  CDIB* GetItemImage(int id) override {
+    auto* sprite = new CSprite;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = 40;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 16;
+    if (!sprite->CreateFromHeader(&info, 72, 20, id == 33001 || id == 1910 ? 0x4210 : 0x2D6B)) {
+      delete sprite;
+      return nullptr;
+    }
+    sprite->m_colorKey = CSprite::kNoKey;
+    sprite->AddRef();
+    return sprite;
+  }
+  BOOL OnCommand(int id) override {
+    if (CVOMenu::OnCommand(id)) return TRUE;
+    if (!m_pDoc) return FALSE;
+    if (id == 1305 || id == 1306 || id == 1910 || id == 33410 || (id >= 1400 && id <= 1453)) {
+      if (CView* view = m_pDoc->GetMainView()) view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+      return TRUE;
+    }
+    m_pDoc->SendTaskParam(id);
+    return TRUE;
+  }
+
+ private:
+  static constexpr int kMax = 16;
+  VOMenuItem m_items[kMax];
+};
+
+// The command groups of an officer's status and the rest (靜觀).
+constexpr int kCommandIds[5][9] = {
+    {33500, 33520, 33540, 33560, 33580, 33600, 33700, 33720, 33001},
+    {33500, 33520, 33540, 33560, 33580, 33700, 33720, 33001, -1},
+    {33540, 33560, 33600, 33700, 33720, 33740, 33001, -1, -1},
+    {33520, 33540, 33560, 33700, 33720, 33740, 33001, -1, -1},
+    {33560, 33640, 33700, 33720, 33740, 33001, -1, -1, -1},
+};
+int CountIds(const int* ids, int n) {
+  int c = 0;
+  while (c < n && ids[c] != -1) ++c;
+  return c;
+}
+
+// One fixed picture per town layer until the city pictures exist.
+constexpr int kLayerImages[12] = {590, 631, 632, 633, 634, 635, 636, 637, 638, 639, 586, 606};
+
+CMainMapParts g_standIn;
+CMainMapParts* g_parts = nullptr;
+
+bool HeldKey(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
+
+}  // namespace
+
+CVOMenu* CMainMapParts::MakeCommandPanel(int status, CBushou*, CToshi*) {
+  const int s = status >= 0 && status <= 4 ? status : 3;
+  return new CPlainPanel(kCommandIds[s], CountIds(kCommandIds[s], 9), 8, 96, 24);
+}
+CVOMenu* CMainMapParts::MakeFunctionPanel(int, CBushou*, CToshi*, int page) {
+  static constexpr int kPages[2][4] = {{33101, 33102, 33103, 33410}, {33201, 33202, 33204, 33410}};
+  return new CPlainPanel(kPages[page & 1], 4, 8, 400, 24);
+}
+CVOMenu* CMainMapParts::MakeLookMenu() {
+  static constexpr int kLook[] = {1910};
+  return new CPlainPanel(kLook, 1, 8, 8, 0);
+}
+CVisualObject* CMainMapParts::MakeTownPicture(int layer, int arg, CToshi* city, CBushou*) {
+  if (layer < 0 || layer > 11) return nullptr;
+  int id = kLayerImages[layer];
+  // The season overlay follows the season of the game record.
+  if (layer == 10) {
+    CTavoDoc* tdoc = GetActiveTavoDoc();
+    CGameData* data = tdoc ? tdoc->GetGameData() : nullptr;
+    CGameRecord* r = data ? data->GetGameRecord() : nullptr;
+    id += IsValidGameRecord(r) ? r->GetSeason() & 3 : 0;
+  }
+  (void)arg, (void)city;
+  CSprite* sprite = CreateImageSprite(id, true, kOwnPalette);
+  auto* object = new CVisualObject;
+  if (sprite) object->SetImage(sprite);
+  return object;
+}
+
+void SetMainMapParts(CMainMapParts* parts) { g_parts = parts; }
+CMainMapParts& MainMapParts() { return g_parts ? *g_parts : g_standIn; }
+
+bool IsPanelCommandForView(int id) {
+  return id == 1305 || id == 1306 || id == 1910 || id == 33410 || (id >= 1400 && id <= 1453);
+}
+
+CMainMapView::CMainMapView() = default;
+CMainMapView::~CMainMapView() {
+  delete m_commandPanel;
+  delete m_functionPanel;
+  delete m_lookMenu;
+}
+
+void CMainMapView::SetStartWithoutInput(int flag) { g_startWithoutInput = flag; }
+
+void CMainMapView::CreateBackground() {
+  CTavoDoc* doc = GetTavoDoc();
+  if (!doc) return;
+  auto* image = new CDIB;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = 40;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 16;
+  if (!image->CreateFromHeader(&info, 1024, 768, 0)) {
+    delete image;
+    return;
+  }
+  image->AddRef();
+  doc->SetBackground(image, 0xE900);
+}
+
+void CMainMapView::ClearTown() {
+  CloseCommandPanel(1);
+  CloseFunctionPanel();
+  m_pressedPerson = nullptr;
+  m_list.RemoveAll(true);
+}
+
+// ---- picking the officer and the city ----
+
+CBushou* CMainMapView::GetPlayerBushou() {
+  CTavoDoc* doc = GetTavoDoc();
+  CGameData* data = doc ? doc->GetGameData() : nullptr;
+  if (!data) return NoneBushou();
+  CBushou* current = doc->GetCurrentBushou();
+  if (IsValidBushou(current) && current->IsActive() && current->IsPlayer()) return current;
+  CBushou* only = NoneBushou();
+  int found = 0;
+  for (int slot = 0; slot < 8; ++slot) {
+    CBushou* b = data->GetPlayerBushou(slot);
+    if (IsValidBushou(b)) {
+      only = b;
+      ++found;
+    }
+  }
+  return found == 1 ? only : NoneBushou();
+}
+
+CToshi* CMainMapView::GetShownToshi() {
+  CTavoDoc* doc = GetTavoDoc();
+  CGameData* data = doc ? doc->GetGameData() : nullptr;
+  if (!data) return NoneToshi();
+  CToshi* focus = doc->GetFocusToshi();
+  if (IsValidToshi(focus)) return focus;
+  CBushou* b = GetPlayerBushou();
+  if (!IsValidBushou(b)) b = data->GetPlayerBushou(0);
+  CToshi* city = IsValidBushou(b) ? b->GetToshi() : nullptr;
+  if (!IsValidToshi(city)) city = data->GetToshi(RandomIntAlt(54));
+  doc->SetFocusToshi(city);
+  return city;
+}
+
+// ---- panels ----
+
+void CMainMapView::ShowCommandPanel(CBushou* officer, int immediate) {
+  (void)immediate;
+  if (!IsValidBushou(officer) || !officer->IsPlayer()) return;
+  DisableMenus();
+  m_commandPanel = MainMapParts().MakeCommandPanel(officer->GetStatus(), officer, GetShownToshi());
+  m_commandOfficer = officer;
+  if (m_commandPanel) m_commandPanel->Open();
+  if (!m_lookMenu) ShowLookMenu();
+  EnableMenus();
+}
+
+void CMainMapView::CloseCommandPanel(int alsoLook) {
+  DisableMenus();
+  if (m_commandPanel) {
+    m_commandPanel->Close();
+    delete m_commandPanel;
+    m_commandPanel = nullptr;
+  }
+  m_commandOfficer = nullptr;
+  if (alsoLook) CloseLookMenu();
+  EnableMenus();
+}
+
+void CMainMapView::ReopenCommandPanel(int always, int immediate) {
+  BeginUpdate();
+  const bool shown = m_commandPanel != nullptr;
+  CBushou* officer = shown ? m_commandOfficer : GetPlayerBushou();
+  if (shown) CloseCommandPanel(1);
+  if (IsValidBushou(officer) && officer->IsPlayer() && (shown || always)) ShowCommandPanel(officer, immediate);
+  EndUpdate();
+}
+
+void CMainMapView::ShowFunctionPanel(int page, CBushou* officer) {
+  if (!IsValidBushou(officer) || !officer->IsActive()) officer = NoneBushou();
+  if (!IsValidToshi(GetShownToshi())) return;
+  DisableMenus();
+  if (m_functionPanel) {
+    officer = m_functionOfficer;
+    page = CloseFunctionPanel();
+    DisableMenus();
+  }
+  const int status = IsValidBushou(officer) ? officer->GetStatus() : 0;
+  m_functionPanel = MainMapParts().MakeFunctionPanel(status, officer, GetShownToshi(), page);
+  m_functionOfficer = officer;
+  m_functionPage = page;
+  if (m_functionPanel) m_functionPanel->Open();
+  EnableMenus();
+}
+
+int CMainMapView::CloseFunctionPanel() {
+  if (!m_functionPanel) return 0;
+  DisableMenus();
+  const int page = m_functionPage;
+  m_functionPanel->Close();
+  delete m_functionPanel;
+  m_functionPanel = nullptr;
+  EnableMenus();
+  return page;
+}
+
+void CMainMapView::RefreshFunctionPanel(CBushou* officer, int flip) {
+  if (!m_functionPanel) return;
+  const int page = CloseFunctionPanel() ^ (flip ? 1 : 0);
+  ShowFunctionPanel(page, officer);
+}
+
+void CMainMapView::ShowLookMenu() {
+  DisableMenus();
+  m_lookMenu = MainMapParts().MakeLookMenu();
+  if (m_lookMenu) m_lookMenu->Open();
+  EnableMenus();
+}
+
+void CMainMapView::CloseLookMenu() {
+  DisableMenus();
+  if (m_lookMenu) {
+    m_lookMenu->Close();
+    delete m_lookMenu;
+    m_lookMenu = nullptr;
+  }
+  EnableMenus();
+}
+
+void CMainMapView::SetCommandPanelCity(CToshi* city) {
+  if (!m_commandPanel) return;
+  BeginUpdate();
+  MainMapParts().SetPanelCity(m_commandPanel, city);
+  CObList items;
+  m_list.FindByKey(&items, 8, -1);
+  for (POSITION pos = items.GetHeadPosition(); pos;) {
+    auto* item = dynamic_cast<CMenuVO*>(items.GetNext(pos));
+    if (!item || !item->m_pMenu) continue;
+    item->SetKey(8, IsValidToshi(city) ? city->GetId() : -1);
+    if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
+  }
+  EndUpdate();
+}
+
+// ---- operations for the player's turn ----
+
+void CMainMapView::StartPlayerTurn(CBushou* officer) {
+  BeginUpdate();
+  RebuildTown(GetShownToshi(), false);
+  if (!m_commandPanel) ShowCommandPanel(officer, 0);
+  m_rightClicks = -1;
+  EndUpdate();
+  m_refreshRequests = 0;
+}
+
+void CMainMapView::ShowCityInfo() {
+  CTavoDoc* doc = GetTavoDoc();
+  if (!doc) return;
+  CToshi* city = GetShownToshi();
+  if (IsValidToshi(city)) doc->ShowToshiInfo(city, nullptr);
+}
+
+void CMainMapView::StepCity(bool forward) {
+  CTavoDoc* doc = GetTavoDoc();
+  CGameData* data = doc ? doc->GetGameData() : nullptr;
+  if (!data) return;
+  CToshi* shown = GetShownToshi();
+  const int start = IsValidToshi(shown) ? shown->GetId() : 0;
+  CBushou* player = data->GetCurrentPlayerBushou();
+  const int delta = forward ? 1 : 53;
+  for (int i = 1, n = (start + delta) % 54; i <= 53; ++i, n = (n + delta) % 54) {
+    CToshi* city = data->GetToshi(n);
+    if (!IsValidToshi(city)) continue;
+    if (IsValidBushou(player) && !player->KnowsToshi(city)) continue;
+    doc->SetFocusToshi(city);
+    SetCommandPanelCity(city);
+    return;
+  }
+}
+
+// ---- the town ----
+
+int CMainMapView::CountFlagged(DWORD mask, int mode) {
+  CObList found;
+  m_list.FindByFlags(&found, mask, mode);
+  return static_cast<int>(found.GetCount());
+}
+
+void CMainMapView::RemoveFlagged(DWORD mask, int mode) {
+  CObList found;
+  m_list.FindByFlags(&found, mask, mode);
+  for (POSITION pos = found.GetHeadPosition(); pos;) {
+    auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
+    if (o == m_pressedPerson) m_pressedPerson = nullptr;
+    m_list.Remove(o, true);
+  }
+}
+
+void CMainMapView::TakeOutWalkers(CObList& walkers) {
+  m_list.FindByFlags(&walkers, kWalkerFlag, 1);
+  for (POSITION pos = walkers.GetHeadPosition(); pos;) m_list.Remove(static_cast<CVisualObject*>(walkers.GetNext(pos)), false);
+}
+
+void CMainMapView::PutBackWalkers(CObList& walkers) {
+  for (POSITION pos = walkers.GetHeadPosition(); pos;) m_list.Add(static_cast<CVisualObject*>(walkers.GetNext(pos)));
+}
+
+void CMainMapView::BuildTown(bool withPeople) {
+  CToshi* city = GetShownToshi();
+  struct Layer {
+    int layer, arg, x, y, depth;
+  };
+  static constexpr Layer kLayers[] = {
+      {0, 0, 504, 64, 2},   {1, 0, 424, 152, 4},  {2, 1, 688, 152, 4}, {3, 0, 408, 336, 7},
+      {4, 0, 728, 88, 2},   {5, 0, 64, 184, 2},   {6, 0, 0, 264, 10},  {7, 1, 304, 448, 10},
+      {8, 2, 512, 568, 10}, {9, 0, 216, 392, 12}, {10, 0, 0, 0, 1},    {11, 0, 0, 0, 13},
+  };
+  CBushou* player = GetPlayerBushou();
+  for (const Layer& l : kLayers) {
+    CVisualObject* o = MainMapParts().MakeTownPicture(l.layer, l.arg, city, player);
+    if (!o) continue;
+    o->SetKey(8, IsValidToshi(city) ? city->GetId() : -1);
+    o->SetPosition(l.x, l.y);
+    o->SetZ(l.depth);
+    o->SetFlags(kPictureFlags);
+    m_list.Add(o);
+  }
+  if (withPeople)
+    for (int kind : {0, 1, 2, 3, 18, 19, 20}) AddTownPerson(kind);
+  AddTownPerson(11);
+  AddTownPerson(21);
+}
+
+bool CMainMapView::AddTownPerson(int kind) {
+  auto add = [this](CVisualObject* o, DWORD flags) {
+    o->SetFlags(flags);
+    m_list.Add(o);
+    return true;
+  };
+  auto walker = [&](CPeopleAnimationVO* w, int depth) {
+    w->Start(depth);
+    return add(w, kWalkerFlag);
+  };
+  auto walkerFlagged = [&](CPeopleAnimationVO* w, int depth, DWORD flags) {
+    w->Start(depth);
+    return add(w, flags);
+  };
+  auto standing = [&](CPeopleStandingVO* p, int x, int y, int depth, DWORD flags) {
+    p->StartAt(x, y, depth);
+    return add(p, flags);
+  };
+  auto plain = [&](int image, int x, int y, int depth) {
+    auto* o = new CVisualObject;
+    if (CSprite* s = CreateImageSprite(image, true, kOwnPalette)) o->SetImage(s);
+    o->SetPosition(x, y);
+    o->SetZ(depth);
+    return add(o, kFamilyFlag);
+  };
+  static constexpr POINT kFarmers[4] = {{648, 104}, {600, 88}, {696, 88}, {552, 80}};
+  switch (kind) {
+    case 0:
+      return walker(new CPeopleAnimationNormalVO, 5);
+    case 1:
+      return walker(new CPeopleAnimationOkeVO, 9);
+    case 2:
+      return walker(new CPeopleAnimationTenbinVO(2), 6);
+    case 3:
+      return walker(new CPeopleAnimationGroupVO, 9);
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+      auto* f = new CPeopleFarmerVO;
+      f->StartAt(kFarmers[kind - 4].x, kFarmers[kind - 4].y, 14, kind - 4);
+      return add(f, kFarmerFlag);
+    }
+    case 8:
+      return standing(new CPeopleShopkeeperVO, 376, 264, 14, kShopFlag);
+    case 9:
+      return walkerFlagged(new CPeopleAnimationPolicemanVO, 14, kPoliceFlag);
+    case 10:
+      return standing(new CPeopleTrainerVO, 352, 128, 14, kTrainerFlag);
+    case 11:
+      return standing(new CPeopleFishermanVO, 696, 464, 14, kFishermanFlag);
+    case 14:
+      return plain(625, 368, 288, 17);
+    case 15:
+      return plain(626, 392, 288, 18);
+    case 16:
+      return standing(new CPeoplePeddlerVO, 232, 472, 14, kPeddlerFlag);
+    case 17:
+      return standing(new CPeopleFamilyVO, 352, 272, 16, kFamilyFlag);
+    case 18:
+      return walker(new CPeopleAnimationSmallBirdVO(8), 21);
+    case 19:
+      return walker(new CPeopleAnimationMiddleBirdVO(7), 21);
+    case 20:
+      return walker(new CPeopleAnimationBigBirdVO(2), 21);
+    case 21: {
+      CTavoDoc* tdoc = GetActiveTavoDoc();
+    CGameData* data = tdoc ? tdoc->GetGameData() : nullptr;
+      CGameRecord* r = data ? data->GetGameRecord() : nullptr;
+      if (!IsValidGameRecord(r) || r->GetSeason() != 2) return true;
+      for (int path = 0; path < 6; ++path) {
+        auto* bird = new CPeopleAnimationFarBirdVO(path);
+        bird->Start(21);
+        m_list.Add(bird);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+int CMainMapView::BannerImageId(CKunshu* owner) {
+  if (!IsValidKunshu(owner)) return 739;
+  const int colour = owner->GetFlagNumber();
+  // A colour outside the banner set shows the plain banner.
+  return colour >= 0 && colour <= 53 ? 685 + colour : 739;
+}
+
+void CMainMapView::UpdateBanners(CToshi* city) {
+  RemoveFlagged(kBannerFlags, 2);
+  const int image = BannerImageId(city->GetKunshu());
+  static constexpr POINT kAt[2] = {{534, 232}, {828, 332}};
+  for (const POINT& at : kAt) {
+    auto* banner = new CAnimationVO(0, -1);
+    if (!banner->SetPhasedImage(image, 1, 3, at.x, at.y)) {
+      delete banner;
+      continue;
+    }
+    banner->SetInterval(250);
+    banner->SetZ(8);
+    banner->SetFlags(kBannerFlags);
+    m_list.Add(banner);
+  }
+}
+
+void CMainMapView::UpdateTownActivity() {
+  CToshi* city = GetShownToshi();
+  if (!IsValidToshi(city)) return;
+  UpdateBanners(city);
+  if (!city->HasMerchant())
+    RemoveFlagged(kPeddlerFlag, 1);
+  else if (CountFlagged(kPeddlerFlag, 1) == 0)
+    AddTownPerson(16);
+
+  CBushouList officers(20);
+  officers.SetToshiBushou0(city, nullptr, 0);
+  if (officers.IsEmpty()) return;
+  int c0 = 0, c1 = 0, c2 = 0, c9 = 0;
+  for (int i = 0; i < officers.GetCount(); ++i) {
+    CBushou* b = officers.GetAt(i);
+    if (!IsValidBushou(b) || !b->IsActionLocked()) continue;
+    switch (b->GetPrevCommand()) {
+      case 0: ++c0; break;
+      case 1: ++c1; break;
+      case 2: ++c2; break;
+      case 9: ++c9; break;
+      default: break;
+    }
+  }
+  const int band = c0 == 0 ? 0 : c0 == 1 ? 1 : c0 <= 3 ? 2 : c0 <= 5 ? 3 : 4;
+  if (CountFlagged(kFarmerFlag, 1) != band) {
+    RemoveFlagged(kFarmerFlag, 1);
+    for (int kind = 7; kind >= 4; --kind)
+      if (band >= kind - 3) AddTownPerson(kind);
+  }
+  if (c1 == 0) {
+    RemoveFlagged(kShopFlag, 1);
+  } else if (CountFlagged(kShopFlag, 1) == 0) {
+    AddTownPerson(8);
+    auto* stall = new CVisualObject;
+    if (CSprite* s = CreateImageSprite(621, true, kOwnPalette)) stall->SetImage(s);
+    stall->SetPosition(376, 272);
+    stall->SetZ(15);
+    stall->SetFlags(kShopFlag);
+    m_list.Add(stall);
+  }
+  RemoveFlagged(kFamilyFlag, 1);
+  if (c1 > 0) {
+    if (c1 > 5) AddTownPerson(14);
+    if (c1 > 3) AddTownPerson(15);
+    AddTownPerson(17);
+  }
+  if (c2 == 0)
+    RemoveFlagged(kPoliceFlag, 1);
+  else if (CountFlagged(kPoliceFlag, 1) == 0)
+    AddTownPerson(9);
+  if (c9 == 0)
+    RemoveFlagged(kTrainerFlag, 1);
+  else if (CountFlagged(kTrainerFlag, 1) == 0)
+    AddTownPerson(10);
+}
+
+void CMainMapView::RebuildTown(CToshi* city, bool withTitle) {
+  (void)city;
+  BeginUpdate();
+  ++m_rebuilds;
+  CObList walkers;
+  TakeOutWalkers(walkers);
+  {
+    CObList others;
+    m_list.FindByFlags(&others, 0, 0);
+    for (POSITION pos = m_list.GetHeadPosition(); pos;) {
+      auto* o = m_list.GetNext(pos);
+      if (!dynamic_cast<CMenuVO*>(o)) others.AddTail(o);
+    }
+    m_pressedPerson = nullptr;
+    for (POSITION pos = others.GetHeadPosition(); pos;) m_list.Remove(static_cast<CVisualObject*>(others.GetNext(pos)), true);
+  }
+  const bool keptWalkers = !walkers.IsEmpty();
+  PutBackWalkers(walkers);
+  BuildTown(!keptWalkers);
+  UpdateTownActivity();
+  ReopenCommandPanel(0, 0);
+  RefreshFunctionPanel(GetPlayerBushou(), 0);
+  CToshi* shown = GetShownToshi();
+  m_builtCity = shown;
+  if (withTitle && IsValidToshi(shown)) {
+    auto* title = new COozyAnimationVO;
+    title->SetFontHeight(32);
+    title->SetTextColor(0);
+    RECT v;
+    GetViewRect(&v);
+    if (title->SetText(shown->GetName(), 0, 0, 22)) {
+      const int w = title->Rect().Width();
+      title->SetPosition(v.right - w - 64, v.top + 48);
+      m_list.Add(title);
+    } else {
+      delete title;
+    }
+  }
+  if (CTavoDoc* doc = GetTavoDoc()) {
+    if (IsValidToshi(shown)) {
+      doc->ShowToshiInfo(shown, nullptr);
+      doc->ShowKunshuInfo(shown->GetKunshu(), nullptr);
+    }
+  }
+  EndUpdate();
+}
+
+void CMainMapView::RefreshCityObjects(CToshi* city) {
+  CObList found;
+  m_list.FindByKey(&found, 8, IsValidToshi(city) ? city->GetId() : -1);
+  for (POSITION pos = found.GetHeadPosition(); pos;) {
+    auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
+    if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_pMenu)
+      if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
+  }
+}
+
+int CMainMapView::ResetVOs() {
+  BeginUpdate();
+  CObList walkers;
+  TakeOutWalkers(walkers);
+  // Menu items go too: the panels are made again below.
+  m_pressedPerson = nullptr;
+  const bool hadFunction = m_functionPanel != nullptr;
+  const bool hadLook = m_lookMenu != nullptr;
+  const int page = m_functionPage;
+  m_list.RemoveAll(true);
+  const bool keptWalkers = !walkers.IsEmpty();
+  PutBackWalkers(walkers);
+  BuildTown(!keptWalkers);
+  UpdateTownActivity();
+  SuspendMenus();
+  if (hadFunction) {
+    delete m_functionPanel;
+    m_functionPanel = nullptr;
+    ShowFunctionPanel(page, GetPlayerBushou());
+  }
+  if (m_commandPanel) {
+    CBushou* officer = m_commandOfficer;
+    delete m_commandPanel;
+    m_commandPanel = nullptr;
+    ShowCommandPanel(officer, 1);
+  }
+  if (hadLook) {
+    delete m_lookMenu;
+    m_lookMenu = nullptr;
+    ShowLookMenu();
+  }
+  m_builtCity = GetShownToshi();
+  EndUpdate();
+  return CTavoVOMenuView::ResetVOs();
+}
+
+int CMainMapView::ReplaceVOs(int type, int object, int) {
+  BeginUpdate();
+  int result = 0;
+  if (type == 26) {
+    UpdateTownActivity();
+    ReopenCommandPanel(m_panelsHidden ? 0 : 1, 0);
+    RefreshFunctionPanel(GetPlayerBushou(), 0);
+    RefreshCityObjects(GetShownToshi());
+    result = 1;
+  } else {
+    if (m_functionPanel) {
+      CBushou* officer = GetPlayerBushou();
+      RefreshFunctionPanel(IsValidBushou(officer) ? officer : m_functionOfficer, 0);
+    }
+    CToshi* shown = GetShownToshi();
+    if (type == 8 && (!IsValidToshi(shown) || shown->GetId() != object)) {
+      EndUpdate();
+      return 0;
+    }
+    CObList found;
+    m_list.FindByKey(&found, type, type == 8 ? object : -1);
+    for (POSITION pos = found.GetHeadPosition(); pos;) {
+      auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
+      if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_pMenu) {
+        if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
+      }
+      result = 1;
+    }
+  }
+  EndUpdate();
+  return result;
+}
+
+// ---- idle, switching, commands ----
+
+int CMainMapView::OnIdle() {
+  const DWORD now = GetTickCount();
+  // Unsigned differences stay right across the tick counter's wrap.
+  if (m_refreshRequests > 0 && now - m_refreshTime > kRefreshDelayMs) {
+    CToshi* city = GetShownToshi();
+    if (IsValidToshi(city)) RebuildTown(city, true);
+    m_refreshRequests = 0;
+  }
+  if (m_rightClicks < 1) {
+    m_rightClicks = 0;
+  } else if (now - m_rightClickTime > kRightClickDelayMs) {
+    if (CTavoDoc* doc = GetTavoDoc()) doc->SendTaskParam(33001);
+    m_rightClicks = 0;
+  }
+  return CTavoVOMenuView::OnIdle();
+}
+
+void CMainMapView::OnSwitchView(int active) {
+  CTavoDoc* doc = GetTavoDoc();
+  if (!active) {
+    ::StopSE(0);
+    if (doc) doc->RemoveBackground(0xE900);
+    ClearTown();
+    return;
+  }
+  ::StopSE(0);
+  m_prepared = 1;
+  SetEdgeScroll(1);
+  CreateBackground();
+  SetEdgeScroll(0);
+  if (g_startWithoutInput) {
+    m_inputEnabled = 0;
+    g_startWithoutInput = 0;
+  } else {
+    ShowFunctionPanel(0, GetPlayerBushou());
+    m_inputEnabled = 1;
+  }
+  ResetVOs();
+}
+
+void CMainMapView::ToggleLook() {
+  BeginUpdate();
+  CTavoDoc* doc = GetTavoDoc();
+  if (m_panelsHidden) {
+    m_panelsHidden = 0;
+    SetEdgeScroll(0);
+    ShowCommandPanel(GetPlayerBushou(), 0);
+    ShowFunctionPanel(m_savedPage, GetPlayerBushou());
+    if (doc) doc->RestoreInfoWindows();
+  } else {
+    m_panelsHidden = 1;
+    CloseCommandPanel(0);
+    m_savedPage = CloseFunctionPanel();
+    SetEdgeScroll(1);
+    if (doc) doc->CloseInfoWindows(1);
+  }
+  EndUpdate();
+}
+
+BOOL CMainMapView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = static_cast<int>(LOWORD(wParam));
+  const bool ours = id == 1900 || id == 1910 || id == 1920 || id == 33410 || id == 1305 || id == 1306 ||
+                    (id >= 1400 && id <= 1453);
+  if (!ours) return CTavoVOMenuView::OnCommand(wParam, lParam);
+  if (!m_inputEnabled) return TRUE;
+  CTavoDoc* doc = GetTavoDoc();
+  switch (id) {
+    case 1900:
+      if (m_refreshRequests++ == 0) m_refreshTime = GetTickCount();
+      break;
+    case 1910:
+      ToggleLook();
+      break;
+    case 1920:
+      BeginUpdate();
+      RefreshFunctionPanel(GetPlayerBushou(), 0);
+      EndUpdate();
+      break;
+    case 33410: {
+      BeginUpdate();
+      CBushou* officer = m_functionOfficer;
+      ShowFunctionPanel((CloseFunctionPanel() + 1) % 2, officer);
+      EndUpdate();
+      break;
+    }
+    case 1305:
+    case 1306:
+      StepCity(id == 1306);
+      break;
+    default:
+      if (doc && doc->GetGameData()) {
+        CToshi* city = doc->GetGameData()->GetToshi(id - 1400);
+        doc->SetFocusToshi(city);
+        SetCommandPanelCity(city);
+      }
+      break;
+  }
+  return TRUE;
+}
+
+BOOL CMainMapView::OnEraseBkgnd(CDC* dc) { return CVOWindow::OnEraseBkgnd(dc); }
+
+void CMainMapView::OnDestroy() {
+  ClearTown();
+  CTavoVOMenuView::OnDestroy();
+}
+
+void CMainMapView::OnLButtonDown(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  const POINT p = ToBackground(pt);
+  CVisualObject* hit = m_list.HitTest(p.x, p.y, nullptr);
+  m_pressedPerson = dynamic_cast<CPeopleVO*>(hit) ? hit : nullptr;
+  CTavoVOMenuView::OnLButtonDown(flags, pt);
+}
+
+void CMainMapView::OnLButtonUp(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  const POINT p = ToBackground(pt);
+  CVisualObject* hit = m_list.HitTest(p.x, p.y, nullptr);
+  CVisualObject* pressed = m_pressedPerson;
+  m_pressedPerson = nullptr;
+  if (hit && hit == pressed)
+    if (auto* person = dynamic_cast<CPeopleVO*>(hit)) person->OnClick();
+  CTavoVOMenuView::OnLButtonUp(flags, pt);
+}
+
+void CMainMapView::OnLButtonDblClk(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  CTavoVOMenuView::OnLButtonDblClk(flags, pt);
+}
+
+void CMainMapView::OnMouseMove(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  CTavoVOMenuView::OnMouseMove(flags, pt);
+}
+
+void CMainMapView::OnRButtonDown(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  CTavoVOMenuView::OnRButtonDown(flags, pt);
+}
+
+void CMainMapView::OnRButtonDblClk(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  if ((flags & MK_SHIFT) && (flags & MK_LBUTTON))
+    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, 34503, 0);
+  CTavoVOMenuView::OnRButtonDblClk(flags, pt);
+}
+
+void CMainMapView::OnRButtonUp(UINT flags, CPoint pt) {
+  if (!m_inputEnabled) return;
+  const bool held = (flags & (MK_LBUTTON | MK_SHIFT | MK_CONTROL)) != 0 || HeldKey(VK_SHIFT) || HeldKey(VK_CONTROL);
+  if (!held && m_commandPanel && m_rightClicks != -1)
+    if (m_rightClicks++ == 0) m_rightClickTime = GetTickCount();
+  CTavoVOMenuView::OnRButtonUp(flags, pt);
+}
+
+void CMainMapView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (!m_inputEnabled) return;
+  CTavoVOMenuView::OnKeyDown(ch, repeat, flags);
+}

@@ -1,0 +1,147 @@
+#pragma once
+// CMainMapView: the screen of the monthly game. It shows one city as a town
+// of buildings, people, birds, the owner's banners and a name title, with
+// the acting officer's command panels laid over it. Panel clicks become
+// command ids for the running task; a right click asks to end the turn.
+#include "app/TavoView.h"
+#include "app/VOMenu.h"
+
+class CBushou;
+class CToshi;
+class CKunshu;
+
+// The panels and town pictures the view places. The main-map panels work
+// installs the real ones; until then plain stand-ins serve.
+class CMainMapParts {
+ public:
+  virtual ~CMainMapParts() = default;
+  // status: 0 ruler .. 4 free officer.
+  virtual CVOMenu* MakeCommandPanel(int status, CBushou* officer, CToshi* city);
+  virtual CVOMenu* MakeFunctionPanel(int status, CBushou* officer, CToshi* city, int page);
+  virtual CVOMenu* MakeLookMenu();
+  // One town picture (layer 0 fields .. 11 panorama, see BuildTown) for the
+  // city, or null.
+  virtual CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer);
+  // The panel's city changed (the stand-in keeps it).
+  virtual void SetPanelCity(CVOMenu* panel, CToshi* city) { (void)panel, (void)city; }
+};
+// Null restores the stand-ins.
+void SetMainMapParts(CMainMapParts* parts);
+CMainMapParts& MainMapParts();
+
+class CMainMapView : public CTavoVOMenuView {
+  DECLARE_DYNCREATE(CMainMapView)
+ public:
+  static constexpr DWORD kRefreshDelayMs = 400;
+  static constexpr DWORD kRightClickDelayMs = 100;
+  // Object flags of the town.
+  static constexpr DWORD kWalkerFlag = 0x400;
+  static constexpr DWORD kFarmerFlag = 2;
+  static constexpr DWORD kShopFlag = 4;
+  static constexpr DWORD kPoliceFlag = 8;
+  static constexpr DWORD kTrainerFlag = 16;
+  static constexpr DWORD kFamilyFlag = 32;
+  static constexpr DWORD kPeddlerFlag = 64;
+  static constexpr DWORD kFishermanFlag = 128;
+  static constexpr DWORD kPictureFlags = 0x80000001;
+  static constexpr DWORD kBannerFlags = 0x80000100;
+
+  CMainMapView();
+  ~CMainMapView() override;
+
+  // ---- window base ----
+  CMainMapView* AsMainMapView() override { return this; }
+  int ResetVOs() override;
+  int ReplaceVOs(int type, int object, int extra) override;
+  const char* GetBackgroundFileName() override { return nullptr; }
+  int OnIdle() override;
+  void OnSwitchView(int active) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  void OnDestroy() override;
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonUp(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnRButtonDown(UINT flags, CPoint pt) override;
+  void OnRButtonDblClk(UINT flags, CPoint pt) override;
+  void OnRButtonUp(UINT flags, CPoint pt) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+
+  bool IsPrepared() const { return m_prepared != 0; }
+  void SetPrepared() { m_prepared = 1; }
+  void CreateBackground();
+  void ClearTown();
+
+  // ---- for the player's turn ----
+  void StartPlayerTurn(CBushou* officer);
+  void CloseCommandPanel(int alsoLook);
+  void ShowCityInfo();
+  void StepCity(bool forward);
+  void RefreshAfterEdit() {}
+  static void SetStartWithoutInput(int flag);
+
+  // ---- panels ----
+  void ShowCommandPanel(CBushou* officer, int immediate);
+  void ReopenCommandPanel(int always, int immediate);
+  void ShowFunctionPanel(int page, CBushou* officer);
+  int CloseFunctionPanel();
+  void RefreshFunctionPanel(CBushou* officer, int flip);
+  void ShowLookMenu();
+  void CloseLookMenu();
+  void SetCommandPanelCity(CToshi* city);
+
+  CBushou* GetPlayerBushou();
+  CToshi* GetShownToshi();
+
+  // ---- the town ----
+  void BuildTown(bool withPeople);
+  bool AddTownPerson(int kind);
+  void UpdateTownActivity();
+  void RebuildTown(CToshi* city, bool withTitle);
+  void RefreshCityObjects(CToshi* city);
+
+  // State, for tests and the panels.
+  CVOMenu* GetCommandPanel() const { return m_commandPanel; }
+  CVOMenu* GetFunctionPanel() const { return m_functionPanel; }
+  CVOMenu* GetLookMenu() const { return m_lookMenu; }
+  int ArePanelsHidden() const { return m_panelsHidden; }
+  int IsInputEnabled() const { return m_inputEnabled; }
+  int GetRebuildCount() const { return m_rebuilds; }
+  CToshi* GetBuiltToshi() const { return m_builtCity; }
+  int CountFlagged(DWORD mask, int mode);
+  // The banner picture of a force (739 for none or an unknown colour).
+  static int BannerImageId(CKunshu* owner);
+
+ private:
+  void ToggleLook();
+  void RemoveFlagged(DWORD mask, int mode);
+  void UpdateBanners(CToshi* city);
+  // Takes the walkers out of the list; puts them back with PutBackWalkers.
+  void TakeOutWalkers(CObList& walkers);
+  void PutBackWalkers(CObList& walkers);
+
+  int m_prepared = 0;
+  int m_inputEnabled = 1;
+  CVOMenu* m_commandPanel = nullptr;
+  CVOMenu* m_functionPanel = nullptr;
+  CVOMenu* m_lookMenu = nullptr;
+  CBushou* m_commandOfficer = nullptr;
+  CBushou* m_functionOfficer = nullptr;
+  int m_functionPage = 0;
+  CVisualObject* m_pressedPerson = nullptr;
+  int m_savedPage = 0;
+  int m_refreshRequests = 0;
+  DWORD m_refreshTime = 0;
+  int m_rightClicks = 0;
+  DWORD m_rightClickTime = 0;
+  int m_panelsHidden = 0;
+  int m_rebuilds = 0;
+  CToshi* m_builtCity = nullptr;
+};
+
+// The player command ids a panel item sends to the running task.
+bool IsPanelCommandForView(int id);
+
+// The main map's screen for the command phase and the player's turn.
+void InstallMainMap();

@@ -1,0 +1,50 @@
+#pragma once
+// The turn of a human player's officer: the main map shows his city and
+// waits; every panel choice comes back as a command id. Player command ids
+// make command objects that run as children; system ids open windows,
+// save, load, quit or end the turn.
+#include "turn/Strategy.h"
+
+class CToshi;
+
+// Makes the command object of a player command id (the command issues
+// register theirs; until then an id makes nothing).
+using PlayerCommandMaker = CTask* (*)(CTask* strategy, CBushou* officer, CToshi* city);
+void RegisterPlayerCommand(int id, PlayerCommandMaker maker);
+// Whether the id is one of the player command ids at all (33523 is not).
+bool IsPlayerCommandId(int id);
+
+class CPlayerStrategy : public CBushouStrategy {
+ public:
+  CPlayerStrategy(CTask* parent, CBushou* officer);
+  int GetTypeCode() const override { return 32770; }
+  bool Check(int arg) override;
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+  void OnParam(int id) override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+  void CreateCommandTask(int commandId, CTask*& task) override;
+  void GetCommandState(int commandId, int& enabled, CString& text) override;
+  bool IsBusy() override { return true; }
+
+  virtual CTask* MakePlayerCommand(int id);
+  virtual CTask* MakeFileTask(int id);
+  // The slot the save (save set) or load dialog chose, -1 when cancelled.
+  virtual int ChooseSlot(bool save);
+  // The save-slot task for a slot.
+  virtual CTask* MakeSlotTask(int operation, int slot);
+
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+  void AfterCommand(bool acted);
+  void PraiseGovernor();
+  void RemindOfVacantGovernors();
+
+ private:
+  int m_state = 1000;
+  CToshi* m_rememberedCity = nullptr;
+};
+
+// Installs the player's turn into the command phase.
+void InstallPlayerStrategy();

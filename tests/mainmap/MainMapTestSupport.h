@@ -1,0 +1,38 @@
+#pragma once
+// Shared by the main map's tests: the sample scenario loaded into the
+// running program's document.
+#include "app/SaveTask.h"
+#include "app/Task.h"
+#include "platform/sys/Files.h"
+#include "tools/ScenarioKit.h"
+
+namespace mainmaptest {
+
+// A root task that runs one scenario load to its end.
+class CScenarioLoader : public CTask {
+ public:
+  CScenarioLoader() : CTask(static_cast<CGameDoc*>(nullptr)) {}
+  void Run() override {
+    if (!m_pushed) {
+      m_pushed = true;
+      SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, 0), 1);
+    } else if (!GetChild()) {
+      done = true;
+    }
+  }
+  bool done = false;
+
+ private:
+  bool m_pushed = false;
+};
+
+// Writes the sample scenario to the user folder and loads it; true when done.
+inline bool LoadSampleScenario() {
+  if (!tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", tavo::tool::BuildScenarioFile(0, 7)))
+    return false;
+  CScenarioLoader loader;
+  for (int i = 0; i < 200 && !loader.done; ++i) loader.Step();
+  return loader.done;
+}
+
+}  // namespace mainmaptest

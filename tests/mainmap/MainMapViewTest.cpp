@@ -1,0 +1,322 @@
+// The main map in the running program on the sample world: the town, its
+// refresh after focus changes, the right-click turn end and the look mode.
+#include <gtest/gtest.h>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/SaveTask.h"
+#include "app/TavoDoc.h"
+#include "engine/DIB.h"
+#include "engine/MessageManager.h"
+#include "engine/Random.h"
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapView.h"
+#include "mainmap/TownPeople.h"
+#include "platform/sys/Files.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tools/ScenarioKit.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameObjectList.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// The title waits for ever, so the main sequence leaves the test alone.
+class CParked : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+  void OnParam(int id) override { params.push_back(id); }
+  static inline std::vector<int> params;
+};
+CTask* MakeParked(CTask* parent) { return new CParked(parent); }
+
+
+}  // namespace
+
+class MainMapViewTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeParked);
+    CParked::params.clear();
+  }
+  void TearDown() override {
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+
+  // The program at its parked title with the sample scenario loaded and
+  // the main map shown.
+  CMainMapView* Open(const char* size = "/M1024") {
+    SetRandomSeedAlt(5);  // the walkers' paths
+    EXPECT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+    EXPECT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+    EXPECT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+    auto* view = dynamic_cast<CMainMapView*>(doc_->GetMainView());
+    EXPECT_NE(view, nullptr);
+    return view;
+  }
+
+  // An officer of the city who carried out `command` this month.
+  void Acted(CToshi* city, int command, int count) {
+    CBushouList officers(40);
+    officers.SetToshiBushou0(city, nullptr, 0);
+    for (int i = 0; i < officers.GetCount(); ++i) {
+      CBushou* b = officers.GetAt(i);
+      b->ClearActionLocked();
+      b->SetPrevCommand(-1);
+      if (i < count) {
+        b->SetActionLocked();
+        b->SetPrevCommand(command);
+      }
+    }
+  }
+
+  tavo::test::RgbImage ShootTown(CMainMapView* view, const CRect& screen) {
+    SetRandomSeedAlt(5);
+    data_->GetGameRecord()->SetMonth(8);  // autumn: the far birds too
+    CToshi* city = data_->GetToshi(4);
+    doc_->SetFocusToshi(city);
+    Acted(city, 0, 2);
+    Acted(city, 1, 1);
+    view->RebuildTown(city, true);
+    RunUntil([] { return false; }, 900);
+    return ScreenPicture(screen);
+  }
+
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+};
+
+TEST_F(MainMapViewTest, FarmersFollowCultivationAndFarBirdsFlyInAutumn) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  // A city with enough officers for six cultivators.
+  CToshi* city = nullptr;
+  for (int c = 0; c < 54 && !city; ++c) {
+    CBushouList officers(40);
+    officers.SetToshiBushou0(data_->GetToshi(c), nullptr, 0);
+    if (officers.GetCount() >= 6) city = data_->GetToshi(c);
+  }
+  ASSERT_NE(city, nullptr);
+  doc_->SetFocusToshi(city);
+  struct Case {
+    int cultivators, farmers;
+  };
+  for (const Case c : {Case{1, 1}, Case{5, 3}, Case{6, 4}, Case{0, 0}, Case{2, 2}}) {
+    Acted(city, 0, c.cultivators);
+    view->UpdateTownActivity();
+    EXPECT_EQ(view->CountFlagged(CMainMapView::kFarmerFlag, 1), c.farmers) << c.cultivators;
+  }
+
+  auto farBirds = [&] {
+    int n = 0;
+    CObList all;
+    view->GetMenuList().FindByFlags(&all, 0, 3);
+    for (POSITION p = all.GetHeadPosition(); p;) n += dynamic_cast<CPeopleAnimationFarBirdVO*>(all.GetNext(p)) ? 1 : 0;
+    return n;
+  };
+  for (int month : {1, 4, 7, 10}) {
+    data_->GetGameRecord()->SetMonth(month);
+    view->ResetVOs();
+    EXPECT_EQ(farBirds(), month == 7 ? 6 : 0) << month;
+  }
+}
+
+TEST_F(MainMapViewTest, TwoFocusChangesRebuildOnceForTheSecond) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  RunUntil([] { return false; }, 600);  // the notices of the switch are acted on
+  // Once on a fresh clock, once across the tick counter's wrap.
+  for (std::uint32_t skip : {0u, 0xFFFFFFFFu - 150u - backend_->Ticks()}) {
+    SCOPED_TRACE(skip);
+    backend_->Advance(skip);
+    const int before = view->GetRebuildCount();
+    doc_->SetFocusToshi(data_->GetToshi(3));
+    RunUntil([] { return false; }, 150);
+    EXPECT_EQ(view->GetRebuildCount(), before);
+    doc_->SetFocusToshi(data_->GetToshi(9));
+    ASSERT_TRUE(RunUntil([&] { return view->GetRebuildCount() > before; }, 2000));
+    RunUntil([] { return false; }, 600);
+    EXPECT_EQ(view->GetRebuildCount(), before + 1);
+    EXPECT_EQ(view->GetBuiltToshi(), data_->GetToshi(9));
+    doc_->SetFocusToshi(data_->GetToshi(1));
+    RunUntil([] { return false; }, 600);
+  }
+}
+
+TEST_F(MainMapViewTest, StepCityWrapsAndSkipsUnknownCities) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  doc_->SetFocusToshi(data_->GetToshi(53));
+  view->StepCity(true);
+  EXPECT_EQ(doc_->GetFocusToshi(), data_->GetToshi(0));
+  view->StepCity(false);
+  EXPECT_EQ(doc_->GetFocusToshi(), data_->GetToshi(53));
+}
+
+TEST_F(MainMapViewTest, RightClicksAskOnceToEndTheTurn) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = data_->GetBushou(0);
+  for (int i = 0; i < 620 && !(IsValidBushou(officer) && officer->IsActive()); ++i) officer = data_->GetBushou(i);
+  officer->SetPlayerIndex(0);
+  doc_->SetCurrentBushou(officer);
+  view->StartPlayerTurn(officer);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  RunUntil([] { return false; }, 50);  // the idle pass that unblocks counting
+  struct Case {
+    const char* what;
+    std::vector<int> modifiers;  // keys held
+    int clicks;
+    int asks;
+  };
+  const Case cases[] = {
+      {"one click", {}, 1, 1},
+      {"double click", {}, 2, 1},
+      {"with Control", {VK_CONTROL}, 1, 0},
+      {"with Shift", {VK_SHIFT}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CParked::params.clear();
+    for (int k : c.modifiers) backend_->Key(k, true);
+    for (int i = 0; i < c.clicks; ++i) backend_->Click(500, 500, 2);
+    RunUntil([] { return false; }, 60);
+    EXPECT_TRUE(CParked::params.empty());  // not before about 100 ms
+    RunUntil([] { return false; }, 300);
+    for (int k : c.modifiers) backend_->Key(k, false);
+    EXPECT_EQ(static_cast<int>(std::count(CParked::params.begin(), CParked::params.end(), 33001)), c.asks);
+  }
+}
+
+TEST_F(MainMapViewTest, LookModeHidesAndRestoresPanelsPageAndWindows) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = nullptr;
+  for (int i = 0; i < 620 && !officer; ++i)
+    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+  officer->SetPlayerIndex(0);
+  doc_->SetCurrentBushou(officer);
+  view->StartPlayerTurn(officer);
+  view->ShowFunctionPanel(0, officer);
+  view->SendMessage(WM_COMMAND, 33410, 0);  // to page 1
+  doc_->infoRequests.clear();
+  view->SendMessage(WM_COMMAND, 1910, 0);
+  EXPECT_EQ(view->ArePanelsHidden(), 1);
+  EXPECT_EQ(view->GetCommandPanel(), nullptr);
+  EXPECT_EQ(view->GetFunctionPanel(), nullptr);
+  EXPECT_NE(view->GetLookMenu(), nullptr);
+  view->SendMessage(WM_COMMAND, 1910, 0);
+  EXPECT_EQ(view->ArePanelsHidden(), 0);
+  EXPECT_NE(view->GetCommandPanel(), nullptr);
+  ASSERT_NE(view->GetFunctionPanel(), nullptr);
+  // The page it showed: its page item flips back to page 0 and shows 33101.
+  EXPECT_EQ(doc_->infoRequests, (std::vector<std::string>{"close-remember", "restore"}));
+  CObList items;
+  bool page1 = false;
+  view->GetMenuList().FindByFlags(&items, 0, 3);
+  for (POSITION p = items.GetHeadPosition(); p;)
+    if (auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p))) page1 |= item->m_itemId == 33201;
+  EXPECT_TRUE(page1);
+}
+
+TEST_F(MainMapViewTest, BannersOfTheOwnersColour) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CKunshu* force = nullptr;
+  for (int k = 0; k < 54 && !force; ++k)
+    if (IsValidKunshu(data_->GetKunshu(k))) force = data_->GetKunshu(k);
+  ASSERT_NE(force, nullptr);
+  const int kept = force->GetFlagNumber();
+  struct Case {
+    int colour, image;
+  };
+  for (const Case c : {Case{0, 685}, Case{17, 702}, Case{53, 738}}) {
+    force->SetFlagNumber(c.colour);
+    EXPECT_EQ(CMainMapView::BannerImageId(force), c.image) << c.colour;
+  }
+  force->SetFlagNumber(kept);
+  EXPECT_EQ(CMainMapView::BannerImageId(NoneKunshu()), 739);
+  EXPECT_EQ(CMainMapView::BannerImageId(nullptr), 739);
+}
+
+namespace {
+class CDocRoot : public CTask {
+ public:
+  explicit CDocRoot(CGameDoc* doc) : CTask(doc) {}
+  void Run() override {}
+};
+}  // namespace
+
+TEST_F(MainMapViewTest, EndingShowsTheDarkenedTownAndItsReferencesBalance) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  SetRandomSeedAlt(11);
+  doc_->SetFocusToshi(data_->GetToshi(4));
+  view->RebuildTown(data_->GetToshi(4), true);
+  RunUntil([] { return false; }, 700);
+  CDocRoot root(doc_);
+  CEndingProcess ending(&root);
+  ending.TakeSnapshotAndSwitch();
+  RunUntil([] { return false; }, 200);
+  EXPECT_NE(dynamic_cast<CEndingView*>(doc_->GetMainView()), nullptr);
+  EXPECT_EQ(doc_->GetBackground(kEndingSnapshotKey), nullptr);
+  CDIB* shown = doc_->GetBackground(0xE900);
+  ASSERT_NE(shown, nullptr);
+  // The document's one reference; the view borrows it.
+  EXPECT_EQ(shown->GetRefCount(), 1);
+  EXPECT_EQ(tavo::test::CompareGolden("mainmap_ending_darkened", ScreenPicture(CRect(0, 0, 800, 600))), "");
+
+  // Without a picture to take, the ending stays on black.
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+  doc_->RemoveBackground(0xE900);
+  ending.TakeSnapshotAndSwitch();
+  EXPECT_EQ(doc_->GetBackground(kEndingSnapshotKey), nullptr);
+  EXPECT_EQ(doc_->GetBackground(0xE900), nullptr);
+}
+
+// A town with its people, banners and name title, in autumn.
+TEST_F(MainMapViewTest, TownGolden1024) {
+  CMainMapView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_1024", ShootTown(view, CRect(0, 0, 1024, 768))), "");
+}
+
+TEST_F(MainMapViewTest, TownGolden800) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_800", ShootTown(view, CRect(0, 0, 800, 600))), "");
+}
+
+TEST_F(MainMapViewTest, PeopleSpeakOnlyToAPlayersOfficer) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = nullptr;
+  for (int i = 0; i < 620 && !officer; ++i)
+    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+  ASSERT_NE(officer, nullptr);
+  doc_->SetTurnBushou(officer);
+  doc_->SetFocusToshi(officer->GetToshi());
+  CPeopleFishermanVO angler;
+  angler.m_catches = 50;
+  CString speaker, text;
+  int face = 0;
+  EXPECT_FALSE(angler.GetSpeech(&speaker, &face, &text));  // not a player's officer
+  officer->SetPlayerIndex(0);
+  ASSERT_TRUE(angler.GetSpeech(&speaker, &face, &text));
+  EXPECT_EQ(face, 4263);
+  EXPECT_STREQ(text, GetMessageText(35007, 0));
+  // Any other count fills the format with the number.
+  angler.m_catches = 12;
+  ASSERT_TRUE(angler.GetSpeech(&speaker, &face, &text));
+  EXPECT_NE(std::string(text).find("12"), std::string::npos);
+}

@@ -1,0 +1,202 @@
+// The player's turn on the main map: commands through the panels, the
+// rest, save and load, and the governor's praise.
+#include <gtest/gtest.h>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/SaveTask.h"
+#include "app/TavoDoc.h"
+#include "mainmap/MainMapView.h"
+#include "mainmap/PlayerStrategy.h"
+#include "platform/sys/Files.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tools/ScenarioKit.h"
+#include "turn/TurnDisplay.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class CParkedTitle : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+};
+CTask* MakeParkedTitle(CTask* parent) { return new CParkedTitle(parent); }
+
+// A task that ends at once with a fixed result (a slot task that worked or failed).
+class CResultTask : public CTask {
+ public:
+  CResultTask(CTask* parent, int result) : CTask(parent), m_result(result) {}
+  void Run() override { SetNext(GetParent(), 0); }
+  int OnEnd() override { return m_result; }
+  int m_result;
+};
+
+int g_slotResult = 1;
+int g_slotsChosen = 0;
+class CTestPlayerStrategy : public CPlayerStrategy {
+ public:
+  using CPlayerStrategy::CPlayerStrategy;
+  int ChooseSlot(bool) override {
+    ++g_slotsChosen;
+    return 2;
+  }
+  CTask* MakeSlotTask(int, int) override { return new CResultTask(this, g_slotResult); }
+};
+
+class CRoot : public CTask {
+ public:
+  explicit CRoot(CGameDoc* doc) : CTask(doc) {}
+  void Run() override {
+    if (!pushed && strategy) {
+      pushed = true;
+      SetNext(strategy, 1);
+    }
+  }
+  CTask* strategy = nullptr;
+  bool pushed = false;
+};
+
+
+int g_made = 0;
+CTask* MakeNothingCommand(CTask*, CBushou*, CToshi*) {
+  ++g_made;
+  return nullptr;
+}
+
+}  // namespace
+
+class PlayerStrategyTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeParkedTitle);
+    old_ = SetTurnDisplay(&display_);
+    g_slotResult = 1;
+    g_slotsChosen = 0;
+    ASSERT_TRUE(Start({"/MW", "/M1024"}));
+    doc_ = app_->GetTavoDoc();
+    RunUntil([] { return false; }, 100);
+    ASSERT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+    ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+    // A governor of a force as the player's officer.
+    for (int i = 0; i < 620 && !officer_; ++i) {
+      CBushou* b = data_->GetBushou(i);
+      if (IsValidBushou(b) && b->IsTaishu() && IsValidBushou(b->GetKunshu()->GetRuler())) officer_ = b;
+    }
+    ASSERT_NE(officer_, nullptr);
+    officer_->TakePlayerSlot(0);
+    officer_->SetPlayerIndex(0);
+    doc_->SetCurrentBushou(officer_);
+    root_ = std::make_unique<CRoot>(doc_);
+    root_->strategy = strategy_ = new CTestPlayerStrategy(root_.get(), officer_);
+    root_->Step();
+    root_->Step();
+  }
+  void TearDown() override {
+    root_.reset();
+    SetTurnDisplay(old_);
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+  int AskCount() const {
+    int n = 0;
+    for (const auto& line : display_.log) n += line.rfind("ask:", 0) == 0 ? 1 : 0;
+    return n;
+  }
+
+  CHeadlessTurnDisplay display_;
+  CTurnDisplay* old_ = nullptr;
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+  CBushou* officer_ = nullptr;
+  std::unique_ptr<CRoot> root_;
+  CTestPlayerStrategy* strategy_ = nullptr;
+};
+
+TEST_F(PlayerStrategyTest, StartsWaitingOnTheMainMap) {
+  EXPECT_EQ(strategy_->GetState(), 1001);
+  auto* view = dynamic_cast<CMainMapView*>(doc_->GetMainView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->GetCommandPanel(), nullptr);
+  EXPECT_EQ(doc_->GetFocusToshi(), officer_->GetToshi());
+}
+
+TEST_F(PlayerStrategyTest, RestAsksAndEndsTheTurnOnlyOnOk) {
+  display_.answers = {0};
+  root_->SendParam(33001);
+  EXPECT_EQ(strategy_->GetState(), 1001);
+  display_.answers = {1};
+  doc_->SetModifiedFlag(FALSE);
+  root_->SendParam(33001);
+  EXPECT_EQ(strategy_->GetState(), 0);
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ(AskCount(), 2);
+}
+
+TEST_F(PlayerStrategyTest, IdsWithoutACommandDoNothing) {
+  // 重組 has no player command, and a registered id makes nothing until its
+  // command exists.
+  EXPECT_FALSE(IsPlayerCommandId(33523));
+  RegisterPlayerCommand(33523, &MakeNothingCommand);
+  RegisterPlayerCommand(33501, &MakeNothingCommand);
+  g_made = 0;
+  root_->SendParam(33523);
+  root_->SendParam(33501);
+  EXPECT_EQ(g_made, 1);
+  EXPECT_EQ(strategy_->GetState(), 1001);
+  EXPECT_EQ(root_->GetDeepest(), strategy_);
+  RegisterPlayerCommand(33501, nullptr);
+}
+
+TEST_F(PlayerStrategyTest, LoadWhileModifiedAsksThenRestartsAtTheCommandPhase) {
+  doc_->SetModifiedFlag(TRUE);
+  display_.answers = {0};
+  root_->SendParam(33202);
+  EXPECT_EQ(AskCount(), 1);
+  EXPECT_EQ(g_slotsChosen, 0);
+  EXPECT_EQ(strategy_->GetState(), 1001);
+
+  display_.answers = {1};
+  root_->SendParam(33202);
+  EXPECT_EQ(g_slotsChosen, 1);
+  EXPECT_EQ(strategy_->GetState(), 1003);
+  for (int i = 0; i < 3; ++i) root_->Step();
+  EXPECT_NE(dynamic_cast<CMainSequenceRequest*>(root_->GetDeepest()), nullptr);
+  EXPECT_FALSE(doc_->IsModified());
+  root_->Step();  // the request asks the main sequence and ends
+}
+
+TEST_F(PlayerStrategyTest, AFailedSaveKeepsTheGameModified) {
+  for (int result : {0, 1}) {
+    SCOPED_TRACE(result);
+    g_slotResult = result;
+    doc_->SetModifiedFlag(TRUE);
+    root_->SendParam(33201);
+    for (int i = 0; i < 3; ++i) root_->Step();
+    EXPECT_EQ(strategy_->GetState(), 1001);
+    EXPECT_EQ(doc_->IsModified(), result == 0);
+  }
+}
+
+TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
+  CBushou* ruler = officer_->GetKunshu()->GetRuler();
+  for (int value : {1099, 1100}) {
+    SCOPED_TRACE(value);
+    officer_->SetTaishuValue(value);
+    const int merit = officer_->GetMerit();
+    const int intimacy = officer_->GetIntimacyRaw(ruler);
+    display_.log.clear();
+    strategy_->PraiseGovernor();
+    const bool praised = value >= 1100;
+    EXPECT_EQ(officer_->GetMerit(), praised ? std::min(merit + 200, 60000) : merit);
+    EXPECT_EQ(officer_->GetIntimacyRaw(ruler) > intimacy, praised && intimacy < 50000);
+    EXPECT_EQ(officer_->GetTaishuValue(), praised ? 1000 : 1099);
+    EXPECT_EQ(display_.log.size(), praised ? 2u : 0u);
+  }
+}
