@@ -7,6 +7,7 @@
 #include "app/MovieView.h"
 #include "app/TavoApp.h"
 #include "events/Event.h"
+#include "startup/StartupInstall.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -44,6 +45,7 @@ long PeakMemoryKiB() {
 
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
+  InstallStartup();
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
   const char* quitAt = std::getenv("TAVO_QUIT_AT");
