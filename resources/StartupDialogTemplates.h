@@ -15,6 +15,9 @@ constexpr DWORD kStartupButton = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kStartupPicture = WS_VISIBLE;  // a plain visual-object control
 
 inline constexpr DialogControlTemplate kTitleMenuControls[] = {
+    {7412, "VOCtrl", 0, 0, 800, 240, kStartupPicture, "", 0},
+    {7414, "VOCtrl", 0, 0, 342, 162, kStartupPicture, "", 0},
+    {7416, "VOCtrl", 0, 0, 336, 162, kStartupPicture, "", 0},
     {4000, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {4001, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {4002, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
@@ -24,11 +27,11 @@ inline constexpr DialogControlTemplate kTitleMenuControls[] = {
     {4005, "Button", 0, 0, 320, 32, kStartupButton, "\xA2\xDF\xA2\xFD\xA2\xF1\xA2\xEB\xA2\xF3\xA2\xE1\xA2\xFC\xA2\xE9\xA2\xFA\xA2\xFC", 0},  // ＱｕｉｃｋＳｔａｒｔ
     {4006, "Button", 0, 0, 320, 32, kStartupButton, "\xA2\xDB\xA2\xFD\xA2\xF4\xA2\xFC\xA2\xF1\xA2\xE1\xA2\xFC\xA2\xE9\xA2\xFA\xA2\xFC", 0},  // ＭｕｌｔｉＳｔａｒｔ
     {7389, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
-    {7412, "VOCtrl", 0, 0, 800, 240, kStartupPicture, "", 0},
-    {7414, "VOCtrl", 0, 0, 342, 162, kStartupPicture, "", 0},
-    {7416, "VOCtrl", 0, 0, 336, 162, kStartupPicture, "", 0},
 };
 inline constexpr DialogControlTemplate kEditMenuControls[] = {
+    {7413, "VOCtrl", 0, 0, 800, 240, kStartupPicture, "", 0},
+    {7415, "VOCtrl", 0, 0, 342, 162, kStartupPicture, "", 0},
+    {7417, "VOCtrl", 0, 0, 336, 162, kStartupPicture, "", 0},
     {7410, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {7390, "Button", 0, 0, 108, 108, kStartupButton, "", 0},
     {7391, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
@@ -36,9 +39,6 @@ inline constexpr DialogControlTemplate kEditMenuControls[] = {
     {7393, "Button", 0, 0, 108, 108, kStartupButton, "", 0},
     {7394, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {7411, "Button", 0, 0, 108, 108, kStartupButton, "", 0},
-    {7413, "VOCtrl", 0, 0, 800, 240, kStartupPicture, "", 0},
-    {7415, "VOCtrl", 0, 0, 342, 162, kStartupPicture, "", 0},
-    {7417, "VOCtrl", 0, 0, 336, 162, kStartupPicture, "", 0},
 };
 // A stand-in page: its size picture and one line telling what it chose.
 inline constexpr DialogControlTemplate kStandInPageControls[] = {

@@ -126,7 +126,32 @@ BOOL CStartupEditMenuDlg::OnInitDialog() {
 
 // ============================================================ CStartupLoadDlg
 
-CStartupLoadDlg::CStartupLoadDlg(CWnd* view) : CLoadDlg(2937, -1, kDlgNoDrag, view) {}
+CStartupLoadDlg::CStartupLoadDlg(CWnd* view) : CLoadDlg(2925, -1, kDlgNoDrag, view), m_view(view) {}
+
+BOOL CStartupLoadDlg::OnInitDialog() {
+  // A page of the start-up view, not a window of its own.
+  ModifyStyle(WS_POPUP | WS_DLGFRAME, WS_CHILD);
+  if (m_view && m_view->m_hWnd) ::SetParent(m_hWnd, m_view->m_hWnd);
+  CLoadDlg::OnInitDialog();
+  m_cancel.SetImage(2981, FALSE);
+  m_cancel.SetRegionMode(1, FALSE);
+  return TRUE;
+}
+
+const ControlLayout* CStartupLoadDlg::GetControlLayout() {
+  static const ControlLayout kLayout[] = {
+      {IDCANCEL, 724, 564, 76, 38},   {2200, 228, 164, 188, 124}, {2201, 420, 164, 188, 124},
+      {2202, 612, 164, 188, 124},     {2203, 228, 292, 188, 124}, {2204, 420, 292, 188, 124},
+      {2205, 612, 292, 188, 124},     {2206, 228, 420, 188, 124}, {2207, 420, 420, 188, 124},
+      {2208, 612, 420, 188, 124},     {kPictureId, 376, 124, 276, 24}, {-1, 0, 0, 0, 0}};
+  return kLayout;
+}
+
+BOOL CStartupLoadDlg::SetCurrentDialog(BOOL enter) {
+  CWnd* frame = GetMainFrameWnd();
+  const bool minimised = frame && frame->m_hWnd && ::IsIconic(frame->m_hWnd);
+  return CLoadDlg::SetCurrentDialog(minimised ? enter : FALSE);
+}
 
 void CStartupLoadDlg::OnSlot(int n) {
   CString why;

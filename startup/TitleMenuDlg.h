@@ -54,9 +54,13 @@ class CStartupEditMenuDlg : public CStartupMenuDlg {
 class CStartupLoadDlg : public CLoadDlg {
  public:
   explicit CStartupLoadDlg(CWnd* view);
+  BOOL OnInitDialog() override;
+  const ControlLayout* GetControlLayout() override;
+  BOOL SetCurrentDialog(BOOL enter) override;
   void OnCancel() override;
   void OnRButtonDown(UINT flags, CPoint pt) override;
 
  protected:
   void OnSlot(int n) override;
+  CWnd* m_view;
 };

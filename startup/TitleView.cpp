@@ -73,12 +73,18 @@ int CTitleView::BuildScene() {
   if (CSprite* title = CreateImageSprite(kBackgroundImage, true, kOwnPalette)) {
     m_list.Add(PlainObject(title, 138, 82, 7));
   }
-  if (CSprite* strip = CreateBlankSprite(kFrameWidth * 6, kFrameHeight, 7)) {
+  // The strip takes the title's palette (7); without it the default one.
+  CSprite* strip = CreateBlankSprite(kFrameWidth * 6, kFrameHeight, 7);
+  if (!strip) strip = CreateBlankSprite(kFrameWidth * 6, kFrameHeight, kOwnPalette);
+  if (strip) {
     for (int i = 0; i < 6; ++i) {
       const int x = kFrameWidth * i;
       for (const auto& [id, px, py] : {std::tuple{228 + i, x, 448}, std::tuple{234 + i, x + 184, 0}})
         if (CDIB* part = CreateImageDIB(id, true, kOwnPalette)) {
-          part->Blit(strip, px, py, part->GetWidth(), part->GetHeight(), 0, 0, -1);
+          if (part->LockBits()) {
+            part->Blit(strip, px, py, part->GetWidth(), part->GetHeight(), 0, 0, -1);
+            part->UnlockBits();
+          }
           part->Release();
         }
     }

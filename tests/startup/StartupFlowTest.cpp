@@ -18,10 +18,12 @@
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
+#include "engine/MessageManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Player.h"
@@ -36,6 +38,7 @@ struct BoxAnswer {
   UINT_PTR timer = 0;
 };
 BoxAnswer g_box;
+constexpr int kCancelButton = 1020;  // the game box's second button
 void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
   if (g_box.seen || !box) return;
@@ -164,6 +167,199 @@ TEST_F(StartupFlowTest, NewGameFromTheTitleReachesTheFirstMonth) {
   EXPECT_FALSE(PhaseSeen("startup"));  // the controller, not its stand-in
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->GetButton(4001)->IsWindowEnabled());
+  // A right click asks to close the program; Cancel keeps the menu.
+  AnswerBox(kCancelButton);
+  RECT r;
+  ::GetWindowRect(menu->m_hWnd, &r);
+  backend_->Click(r.left + 670, r.top + 440, 2);  // between the buttons and the pictures
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen; }, 3000));
+  RunUntil([] { return false; }, 200);
+  ASSERT_EQ(Menu(), menu);
+
+
+  // The world behind the menu saved into slot 9 alone, with a mark.
+  CBushou* marked = nullptr;
+  for (int id = 0; id < 620 && !marked; ++id)
+    if (IsValidBushou(Data()->GetBushou(id))) marked = Data()->GetBushou(id);
+  ASSERT_NE(marked, nullptr);
+  marked->SetSoldiersRaw(4321);
+  SaveTaskShell& shell = GetSaveTaskShell();
+  const SaveTaskShell kept = shell;
+  shell.showMessage = [](const char*, int) {};
+  SaveDriver save(8);
+  while (!save.done) save.Step();
+  shell = kept;
+  marked->SetSoldiersRaw(1);
+
+
+  // Exit from the menu, cancelled: the menu comes back, now with load.
+  AnswerBox(kCancelButton);
+  ASSERT_TRUE(ClickButton(menu, 4004));
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen && Menu() != nullptr && Menu() != menu; }, 3000));
+  menu = Menu();
+
+  ASSERT_TRUE(menu->GetButton(4001)->IsWindowEnabled());
+  ASSERT_TRUE(ClickButton(menu, 4001));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
+  CStartupLoadDlg* load = Page<CStartupLoadDlg>();
+  EXPECT_FALSE(load->GetSlotButton(0).IsWindowEnabled());
+  ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
+  Click(load, CSlotDlg::kFirstSlotId + 8);
+  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("command"); }, 5000));
+  EXPECT_FALSE(PhaseSeen("monthly"));  // a loaded game goes on in its month
+  EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, TheEditorMenuFollowsAtOnceAndBacksOutToTheTitleMenu) {
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(ClickButton(menu, 7389));
+  bool flew = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        flew = flew || View()->IsMenuExitRunning();
+        return Page<CStartupEditMenuDlg>() != nullptr;
+      },
+      3000));
+  EXPECT_FALSE(flew);  // no flight before the editor menu
+  // A new game from the editor goes back to the editor menu when the
+  // scenario page is left.
+  ASSERT_TRUE(ClickButton(Page<CStartupEditMenuDlg>(), 7410));
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 3000));
+  Doc()->NotifyTask(0, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 3000));
+  ASSERT_TRUE(ClickButton(Page<CStartupEditMenuDlg>(), 7394));  // back
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
+  // From the title menu the scenario page leads back to the title menu.
+  ASSERT_TRUE(ClickButton(Menu(), 4000));
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 3000));
+  Doc()->NotifyTask(0, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// Every way back through the new-game pages, and a registered officer
+// still waiting, who must be given a city.
+TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(ClickButton(Menu(), 4000));
+  auto answer = [&](StartupPage page, int code, int value = 0) {
+    EXPECT_TRUE(RunUntil([&] { return StandIn(page) != nullptr; }, 5000)) << static_cast<int>(page);
+    Doc()->NotifyTask(code, value, 0);
+  };
+  // A registered officer of the loaded scenario, waiting for his debut.
+  auto waitingOfficer = [&] {
+    CBushou* b = Data()->GetBushou(520);
+    b->SetSei("\xA7\x64");  // 呂
+    b->SetMei("\xA4\x40");  // 一
+    b->SetStatusRaw(STATUS_WAITING);
+    b->SetBirthYear(Data()->GetGameRecord()->GetStartYear() - 20);
+    return 520;
+  };
+  answer(StartupPage::Scenario, 1);
+  answer(StartupPage::Ruler, 0);  // back to the scenarios
+  answer(StartupPage::Scenario, 1);
+  EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  answer(StartupPage::Ruler, 1, waitingOfficer());
+  answer(StartupPage::City, 1);  // back to the ruler choice
+  EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  answer(StartupPage::Ruler, 1, waitingOfficer());
+  answer(StartupPage::City, 0, 5);
+  answer(StartupPage::Settings, 1);  // back to the ruler choice
+  EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  answer(StartupPage::Ruler, 1, waitingOfficer());
+  answer(StartupPage::City, 0, 5);
+  answer(StartupPage::Settings, 0);
+  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 5000));
+  CBushou* me = Data()->GetBushou(520);
+  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), me);
+  EXPECT_EQ(me->GetStatus(), STATUS_ZAIYA);
+  EXPECT_EQ(me->GetToshi(), Data()->GetToshi(5));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
+  ASSERT_TRUE(ToTitleMenu());
+  std::vector<std::string> reasons;
+  static std::vector<std::string>* g_reasons = nullptr;
+  g_reasons = &reasons;
+  GetSaveTaskShell().showMessage = [](const char* text, int) { g_reasons->push_back(text); };
+  // The menu's load is disabled without saves; the controller is asked
+  // directly, as the page would, for a slot that holds nothing.
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
+  CStartupLoadDlg* first = Page<CStartupLoadDlg>();
+  Doc()->NotifyTask(0, 9, 0);  // no such slot: the page stays
+  RunUntil([] { return false; }, 100);
+  EXPECT_EQ(Page<CStartupLoadDlg>(), first);
+  Doc()->NotifyTask(0, 4, 0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr && Page<CStartupLoadDlg>() != first; }, 5000));
+  EXPECT_EQ(reasons.size(), 1u);
+  EXPECT_FALSE(PhaseSeen("command"));
+  // Cancel goes back to the title menu.
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
+  GetSaveTaskShell().showMessage = nullptr;
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// The title at 800 x 600 shows the middle of its 1024 x 768 scene; the
+// title menu over its clouds and bird, the same crop.
+TEST_F(StartupFlowTest, TitleAndTitleMenuAt800) {
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+  EXPECT_EQ(CTitleView::SceneOrigin(800, 600).x, 112);
+  EXPECT_EQ(CTitleView::SceneOrigin(800, 600).y, 84);
+  RunUntil([] { return false; }, 600);
+  Title()->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("title_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+  backend_->Click(400, 300);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
+  RunUntil([] { return false; }, 600);
+  Menu()->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("title_menu_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// Without the base scenario the start-up cannot go on: both messages show
+// and the program closes without asking.
+class StartupFatalTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallStartup();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+  }
+};
+
+TEST_F(StartupFatalTest, AMissingScenarioClosesTheProgram) {
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<CTitleView*>(app_->GetTavoDoc()->GetMainView()) != nullptr; }, 5000));
+  backend_->PressKey(VK_RETURN);
+  ASSERT_TRUE(RunUntil([&] { return !app_->m_pMainWnd || !app_->m_pMainWnd->m_hWnd; }, 10000));
+  ASSERT_NE(std::string(GetMessageText(4089, 0)), "");
+  std::vector<std::string> shown;
+  for (const std::string& call : GetDocDisplay().calls)
+    for (int id : {4089, 4092})
+      if (call.find(GetMessageText(id, 0)) != std::string::npos) shown.push_back(std::to_string(id));
+  EXPECT_EQ(shown, (std::vector<std::string>{"4089", "4092"}));
+  app_->ExitInstance();
 }
 
 }  // namespace
