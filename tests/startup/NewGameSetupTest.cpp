@@ -9,6 +9,7 @@
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
+#include "world/Kunshu.h"
 #include "world/Player.h"
 #include "world/Toshi.h"
 
@@ -176,6 +177,61 @@ TEST_F(StartupWorld, FinishBindsThePlayerAndHidesUnknownFreeOfficers) {
   c.PlayerCities()[0] = 77;
   EXPECT_EQ(c.GetPlayerCity(me), NoneToshi());
   c.FinishNewGame();
+}
+
+TEST_F(StartupWorld, HiddenOfficersScatterAndACycleStillEnds) {
+  CBushou* parent = Officer(60, STATUS_UNDISCOVERED, 3);
+  CBushou* child = Officer(59, STATUS_WAITING, 0);
+  child->SetParentId(60);
+  CBushou* a = Officer(70, STATUS_UNDISCOVERED, 1);
+  CBushou* b = Officer(71, STATUS_UNDISCOVERED, 1);
+  a->SetParentId(71);
+  b->SetParentId(70);
+  c.ScatterHiddenBushou();
+  EXPECT_EQ(child->GetToshi(), parent->GetToshi());
+  EXPECT_EQ(child->GetStatus(), STATUS_WAITING);  // moved, not changed
+  EXPECT_TRUE(IsValidToshi(a->GetToshi()));
+  EXPECT_TRUE(IsValidToshi(b->GetToshi()));
+}
+
+TEST_F(StartupWorld, ANewForceNeedsAFreeCityAndItsGrowthIsCapped) {
+  CBushou* ruler = Officer(80, STATUS_ZAIYA, 4);
+  CBushou* follower = Officer(81, STATUS_ZAIYA, 4);
+  CToshi* city = d().GetToshi(4);
+  city->SetDevelopment(700);
+  city->SetCommerce(100);
+  CBushou* owner = Officer(82, STATUS_KUNSHU, 5);
+  doc.MakeKunshu(1, owner, d().GetToshi(5));
+  NewForceSetup forces;
+  forces.SetRuler(0, 80);
+  forces.SetCity(0, 4);
+  forces.SetOfficer(0, 0, 81);
+  forces.SetRuler(1, 82);  // a ruler without a city: skipped
+  CBushou* late = Officer(83, STATUS_ZAIYA, 5);
+  forces.SetRuler(2, 83);
+  forces.SetCity(2, 5);  // an owned city: skipped
+  FoundNewForces(forces);
+  ASSERT_EQ(ruler->GetStatus(), STATUS_KUNSHU);
+  EXPECT_EQ(follower->GetKunshu(), ruler->GetKunshu());
+  EXPECT_EQ(city->GetDevelopment(), 1000);  // doubled, but no higher than the limit
+  EXPECT_EQ(city->GetCommerce(), 200);
+  EXPECT_EQ(city->GetGold(), 2000);
+  EXPECT_EQ(d().GetToshi(5)->GetKunshu(), d().GetKunshu(1));
+  EXPECT_EQ(late->GetStatus(), STATUS_ZAIYA);
+}
+
+TEST(StartupController, WithoutAWorldOrAScreenTheProgramCloses) {
+  // No start-up screen: the controller does not wait for one.
+  CStartupController noScreen{static_cast<CTask*>(nullptr)};
+  noScreen.Start();
+  EXPECT_EQ(noScreen.GetOutcome(), 0);
+  EXPECT_EQ(noScreen.GetState(), 1);
+  // No game record when the new game is to be finished: no outcome 4.
+  CStartupController noWorld{static_cast<CTask*>(nullptr)};
+  noWorld.SetState(1021);
+  noWorld.Run();
+  EXPECT_EQ(noWorld.GetOutcome(), 0);
+  noWorld.FinishNewGame();  // does nothing
 }
 
 TEST(TitleAnimation, ACloudWrapsAndTheBirdFliesInTenFrames) {

@@ -20,6 +20,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tools/ScenarioKit.h"
+#include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
@@ -75,6 +76,7 @@ class StartupFlowTest : public ShellTest {
     InstallDialogServices();
     InstallDocTurnDisplay();
     InstallStartup();
+    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
     SetStandInPagesAnswer(false);
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
@@ -83,6 +85,7 @@ class StartupFlowTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
+    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     SetStandInPagesAnswer(true);
     RemoveDialogServices();
     SetTurnDisplay(nullptr);
@@ -141,6 +144,11 @@ class StartupFlowTest : public ShellTest {
       if (IsValidBushou(Data()->GetBushou(id)) && Data()->GetBushou(id)->GetStatus() == STATUS_KUNSHU) return id;
     return -1;
   }
+  bool InCommandPhase() {
+    for (CTask* t = Doc()->GetRootTask()->GetDeepest(); t; t = t->GetParent())
+      if (dynamic_cast<CCommandPhase*>(t)) return true;
+    return false;
+  }
   bool PhaseSeen(const char* name) {
     const auto& log = GetPhaseLog();
     return std::find(log.begin(), log.end(), name) != log.end();
@@ -165,6 +173,8 @@ TEST_F(StartupFlowTest, NewGameFromTheTitleReachesTheFirstMonth) {
   ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 5000));
   EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), Data()->GetBushou(ruler));
   EXPECT_FALSE(PhaseSeen("startup"));  // the controller, not its stand-in
+  // The month's command phase comes to the player's officer.
+  EXPECT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == Data()->GetBushou(ruler); }, 60000));
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
@@ -211,7 +221,7 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
   EXPECT_FALSE(load->GetSlotButton(0).IsWindowEnabled());
   ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
   Click(load, CSlotDlg::kFirstSlotId + 8);
-  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("command"); }, 5000));
+  ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
   EXPECT_FALSE(PhaseSeen("monthly"));  // a loaded game goes on in its month
   EXPECT_EQ(marked->GetSoldiers(), 4321);
   AnswerBox(IDOK);
@@ -305,7 +315,7 @@ TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
   Doc()->NotifyTask(0, 4, 0);
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr && Page<CStartupLoadDlg>() != first; }, 5000));
   EXPECT_EQ(reasons.size(), 1u);
-  EXPECT_FALSE(PhaseSeen("command"));
+  EXPECT_FALSE(InCommandPhase());
   // Cancel goes back to the title menu.
   Doc()->NotifyTask(1, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
