@@ -3,6 +3,7 @@
 #include "app/GameProcess.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "resources/StartupDialogTemplates.h"
+#include "startup/OfficerPickDlg.h"
 #include "startup/StartupController.h"
 #include "startup/TitleView.h"
 
@@ -10,4 +11,5 @@ void InstallStartup() {
   RegisterDialogTemplates(resources::kStartupDialogTemplates, resources::kStartupDialogTemplateCount);
   SetPhaseFactory(SequencePhase::Title, &MakeTitleProcess);
   SetPhaseFactory(SequencePhase::Startup, &MakeStartupController);
+  InstallQuickStartDialogs();
 }

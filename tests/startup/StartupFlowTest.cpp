@@ -27,6 +27,7 @@
 #include "engine/MessageManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/GameRecord.h"
 #include "world/Player.h"
 
 namespace {
@@ -320,6 +321,39 @@ TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
   Doc()->NotifyTask(1, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
   GetSaveTaskShell().showMessage = nullptr;
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// Quick start with several officers: the scenario and message speed from
+// the menus, the players in the order of the choice, the rest none.
+TEST_F(StartupFlowTest, QuickStartWithSeveralOfficersFillsThePlayersInOrder) {
+  ASSERT_TRUE(ToTitleMenu());
+  const QuickStartUi kept = GetQuickStartUi();
+  static std::vector<std::string> captions;
+  captions.clear();
+  GetQuickStartUi().select = [](const char* caption, const char* const*, int) {
+    captions.push_back(caption);
+    return captions.size() == 1 ? 0 : 2;  // the first scenario, unlimited messages
+  };
+  static int g_first = -1;
+  g_first = -1;
+  GetQuickStartUi().pickOfficers = [](const char*, const int* ids, int count, int max, int* picked, int* n) {
+    if (count < 3 || max != 8) return false;
+    picked[0] = ids[2];
+    picked[1] = ids[0];
+    g_first = ids[2];
+    *n = 2;
+    return true;
+  };
+  Doc()->NotifyTask(7, 0, 0);  // the hidden multi-start button
+  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 10000));
+  GetQuickStartUi() = kept;
+  EXPECT_EQ(captions.size(), 2u);
+  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), Data()->GetBushou(g_first));
+  EXPECT_TRUE(IsValidBushou(Data()->GetPlayer(1)->GetBushou()));
+  EXPECT_FALSE(IsValidBushou(Data()->GetPlayer(2)->GetBushou()));
+  EXPECT_EQ(Data()->GetGameRecord()->GetMessageSpeed(), 15);
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
