@@ -1,6 +1,7 @@
 #include "startup/StartupController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
@@ -510,7 +511,31 @@ void CStartupController::FinishNewGame() {
   ApplyOptions();
 }
 
+void CStartupController::RunPasses(int first, int last, const std::function<bool(CBushou*)>& handle) {
+  CGameData* data = Data();
+  if (!data) return;
+  // Officers wait for their parents pass by pass; `handle` marks whom it
+  // handled and answers false for one who must wait.
+  for (bool handled = true; handled;) {
+    handled = false;
+    for (int id = first; id < last; ++id) {
+      CBushou* b = data->GetBushou(id);
+      if (IsValidBushou(b) && !m_marks[id] && handle(b)) handled = true;
+    }
+  }
+  // Parents that wait on each other: the rest are handled without the wait.
+  for (int id = first; id < last; ++id) {
+    CBushou* b = data->GetBushou(id);
+    if (IsValidBushou(b) && !m_marks[id]) {
+      m_forcePass = true;
+      handle(b);
+      m_forcePass = false;
+    }
+  }
+}
+
 bool CStartupController::ParentPending(CBushou* b, bool newOnly) {
+  if (m_forcePass) return false;
   CBushou* parent = b->GetParent();
   if (!IsValidBushou(parent)) return false;
   const int pid = parent->GetId();
@@ -591,24 +616,13 @@ void CStartupController::PlaceNewBushou(int startYear) {
     }
     m_marks[b->GetId()] = 1;
   };
-  bool handled = true;
-  while (handled) {
-    handled = false;
-    for (int id = 520; id < 620; ++id) {
-      CBushou* b = data->GetBushou(id);
-      if (!IsValidBushou(b) || m_marks[id]) continue;
-      const Treatment t = choose(b);
-      const bool places = t == kZaiya || t == kWaiting || t == kHidden;
-      if (places && ParentPending(b, true)) continue;
-      treat(b, t);
-      handled = true;
-    }
-  }
-  // Officers whose parents wait on each other: placed without the parent rule.
-  for (int id = 520; id < 620; ++id) {
-    CBushou* b = data->GetBushou(id);
-    if (IsValidBushou(b) && !m_marks[id]) treat(b, choose(b));
-  }
+  RunPasses(520, 620, [&](CBushou* b) {
+    const Treatment t = choose(b);
+    const bool places = t == kZaiya || t == kWaiting || t == kHidden;
+    if (places && ParentPending(b, true)) return false;
+    treat(b, t);
+    return true;
+  });
 }
 
 void CStartupController::ApplyFictionOptions() {
@@ -654,22 +668,12 @@ void CStartupController::ScatterHiddenBushou() {
     if (b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_UNDISCOVERED) MoveToChain(b, PlacementCity(b));
     m_marks[b->GetId()] = 1;
   };
-  bool handled = true;
-  while (handled) {
-    handled = false;
-    for (int id = 0; id < 620; ++id) {
-      CBushou* b = data->GetBushou(id);
-      if (!IsValidBushou(b) || m_marks[id]) continue;
-      const bool hidden = b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_UNDISCOVERED;
-      if (hidden && ParentPending(b, false)) continue;
-      relocate(b);
-      handled = true;
-    }
-  }
-  for (int id = 0; id < 620; ++id) {
-    CBushou* b = data->GetBushou(id);
-    if (IsValidBushou(b) && !m_marks[id]) relocate(b);
-  }
+  RunPasses(0, 620, [&](CBushou* b) {
+    const bool hidden = b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_UNDISCOVERED;
+    if (hidden && ParentPending(b, false)) return false;
+    relocate(b);
+    return true;
+  });
 }
 
 void CStartupController::RemoveNewItems() {

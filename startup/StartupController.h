@@ -5,6 +5,7 @@
 // finally turns the player's choices into the starting world.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/mfc/String.h"
 #include "startup/NewGameOptions.h"
@@ -117,6 +118,7 @@ class CStartupController : public CStartupStepTask {
   CToshi* PlacementCity(CBushou* b);
   // True when b's parent is a registered officer still waiting for his place.
   bool ParentPending(CBushou* b, bool newOnly);
+  void RunPasses(int first, int last, const std::function<bool(CBushou*)>& handle);
   void MoveToChain(CBushou* b, CToshi* target);
 
   int m_saveSlot = -1;
@@ -129,6 +131,7 @@ class CStartupController : public CStartupStepTask {
   std::array<std::uint8_t, 620> m_marks{};
   int m_outcome = 4;
   int m_quickScenario = -1;
+  bool m_forcePass = false;  // the last pass places without waiting for parents
 };
 
 // The main sequence's start-up phase and its title phase.

@@ -242,25 +242,20 @@ void CRulerChoiceStep::Run() {
     }
     case 1011: {
       CStartupView* view = GetStartupView();
-      StartupPageArgs args;
-      args.scenario = m_choice;
-      args.forces = m_forces;
-      if (!view || !view->ShowPage(StartupPage::Ruler, args)) {
-        m_result = 11;
-        m_state = 2;
-        break;
-      }
-      m_state = 1012;
+      m_state = view && ShowPage(*view) ? 1012 : 2;
       break;
     }
-    case 0:
-    case 1:
-    case 2:
-      SetNext(GetParent(), 0);
-      break;
     default:
+      CSimpleStartupStep::Run();
       break;
   }
+}
+
+bool CRulerChoiceStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.scenario = m_choice;
+  args.forces = m_forces;
+  return view.ShowPage(StartupPage::Ruler, args);
 }
 
 void CRulerChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {

@@ -130,19 +130,20 @@ class CCollectionPageStep : public CSimpleStartupStep {
 
 // Loads the chosen scenario, reads the exchange files, founds the new
 // forces, then lets the player choose his officer.
-class CRulerChoiceStep : public CStartupStepTask {
+class CRulerChoiceStep : public CSimpleStartupStep {
  public:
   CRulerChoiceStep(CTask* parent, std::array<int, 8>* players, ScenarioChoice* choice, NewForceSetup* forces)
-      : CStartupStepTask(parent), m_players(players), m_choice(choice), m_forces(forces) {}
+      : CSimpleStartupStep(parent), m_players(players), m_choice(choice), m_forces(forces) {}
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
-  int OnEnd() override { return m_result; }
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
 
  private:
   std::array<int, 8>* m_players;
   ScenarioChoice* m_choice;
   NewForceSetup* m_forces;
-  int m_result = 11;
 };
 
 // Founds each complete entry of the new-force set-up in the world.
