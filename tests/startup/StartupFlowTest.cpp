@@ -51,6 +51,8 @@ void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   g_box.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+void ExpectTitlePicture(CWnd* menu, int x, int y, int width, int height);
+
 // A root task that saves the running world into a slot.
 class SaveDriver : public CTask {
  public:
@@ -373,6 +375,35 @@ TEST_F(StartupFlowTest, TitleAndTitleMenuAt800) {
   RunUntil([] { return false; }, 600);
   Menu()->UpdateWindow();
   EXPECT_EQ(tavo::test::CompareGolden("title_menu_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+  ExpectTitlePicture(Menu(), 112, 84, 800, 240);
+  // Enter and Escape do not close a start-up page.
+  CStartupTitleMenuDlg* menu = Menu();
+  backend_->PressKey(VK_ESCAPE);
+  backend_->PressKey(VK_RETURN);
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(Menu(), menu);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// At 1024 x 768 the title picture is the whole top of the page; at
+// 800 x 600 the part from (112, 84).
+void ExpectTitlePicture(CWnd* menu, int x, int y, int width, int height) {
+  RECT page, picture;
+  ::GetWindowRect(menu->m_hWnd, &page);
+  ::GetWindowRect(::GetDlgItem(menu->m_hWnd, 7412), &picture);
+  EXPECT_EQ(picture.left - page.left, x);
+  EXPECT_EQ(picture.top - page.top, y);
+  EXPECT_EQ(picture.right - picture.left, width);
+  EXPECT_EQ(picture.bottom - picture.top, height);
+}
+
+TEST_F(StartupFlowTest, TheTitlePictureFollowsTheScreenMode) {
+  ASSERT_TRUE(Start({"/MW", "/M1024", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+  backend_->PressKey(VK_SPACE);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
+  ExpectTitlePicture(Menu(), 0, 0, 1024, 312);
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
