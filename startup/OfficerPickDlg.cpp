@@ -42,12 +42,23 @@ bool PickOfficers(const char* caption, const int* ids, int count, int max, int* 
   if (!data) return false;
   CBushouList officers;
   for (int i = 0; i < count; ++i) officers.AddTail(data->GetBushou(ids[i]));
-  CStartupOfficerPickDlg dialog(&officers, max, GetMainFrameWnd());
-  dialog.SetCaption(caption, TRUE);
-  if (dialog.DoModal() != IDOK) return false;
+  CBushouList chosen(8);
+  if (max <= 1) {
+    // One officer: the start-up's own list, which asks before taking him.
+    CStartupOfficerPickDlg dialog(&officers, 1, GetMainFrameWnd());
+    dialog.SetCaption(caption, TRUE);
+    if (dialog.DoModal() != IDOK) return false;
+    dialog.GetSelection(chosen);
+  } else {
+    // Several: the plain officer list.
+    CBushouListDlg dialog(&officers, max, GetMainFrameWnd());
+    dialog.SetCaption(caption, TRUE);
+    if (dialog.DoModal() != IDOK) return false;
+    dialog.GetSelection(chosen);
+  }
   *pickedCount = 0;
-  for (int i = 0; i < dialog.GetChosen().GetCount() && *pickedCount < max; ++i)
-    if (CGameObject* o = dialog.GetChosen().GetAt(i)) picked[(*pickedCount)++] = o->GetId();
+  for (int i = 0; i < chosen.GetCount() && *pickedCount < max; ++i)
+    if (CGameObject* o = chosen.GetAt(i)) picked[(*pickedCount)++] = o->GetId();
   return *pickedCount > 0;
 }
 }  // namespace
