@@ -139,7 +139,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (StartsWith(f, "G_M4Msg")) return {448, 464, 1, false};
   if (StartsWith(f, "G_M8Titl")) return id == 224 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, true};
   if (StartsWith(f, "G_M9Logo")) return {640, 480, 1, false};
-  if (StartsWith(f, "G_Start")) return id <= 2925 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, false};
+  if (StartsWith(f, "G_Start")) return id <= 2938 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, false};
   if (StartsWith(f, "G_EXRev") || StartsWith(f, "G_SSEnd")) return {640, 480, 1, false};
   if (StartsWith(f, "G_M6TNam")) return {64, 16, 1, true};
   if (StartsWith(f, "G_M7Frm") || StartsWith(f, "G_MMapCh")) return {256, 256, 1, false};

@@ -1,0 +1,69 @@
+#include "startup/OfficerPickDlg.h"
+
+#include "app/Task.h"
+#include "startup/StartupController.h"
+#include "ui/GameMessageBox.h"
+#include "ui/SelectDlg.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+
+namespace {
+bool AskOnBox(const char* text) { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
+}  // namespace
+
+bool (*CStartupOfficerPickDlg::s_confirm)(const char* text) = &AskOnBox;
+
+BOOL CStartupOfficerPickDlg::OnInitDialog() {
+  m_list.SetCustomTab(kColumns, 9, "");
+  return CBushouListDlg::OnInitDialog();
+}
+
+void CStartupOfficerPickDlg::OnOK() {
+  CBushouList chosen;
+  CGameListCtrl* ctrl = GetListCtrl();
+  if (ctrl && ctrl->m_hWnd) ctrl->GetCheckedObjects(chosen);
+  if (chosen.GetCount() != 1) return;
+  auto* officer = dynamic_cast<CBushou*>(chosen.GetHead());
+  if (!IsValidBushou(officer)) return;
+  CString question;
+  question.Format("%s\xA5\x69\xA5\x48\xB6\xDC\xA1\x48", officer->GetName());  // %s可以嗎？
+  if (s_confirm && s_confirm(question)) CBushouListDlg::OnOK();
+}
+
+namespace {
+int SelectEntry(const char* caption, const char* const* entries, int count) {
+  CSelectDlg dialog(entries, count, caption, 4313, 3356, nullptr, GetMainFrameWnd());
+  return static_cast<int>(dialog.DoModal());
+}
+
+bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) {
+  CGameData* data = GetGameDataOfDoc();
+  if (!data) return false;
+  CBushouList officers;
+  for (int i = 0; i < count; ++i) officers.AddTail(data->GetBushou(ids[i]));
+  CBushouList chosen(8);
+  if (max <= 1) {
+    // One officer: the start-up's own list, which asks before taking him.
+    CStartupOfficerPickDlg dialog(&officers, 1, GetMainFrameWnd());
+    dialog.SetCaption(caption, TRUE);
+    if (dialog.DoModal() != IDOK) return false;
+    dialog.GetSelection(chosen);
+  } else {
+    // Several: the plain officer list.
+    CBushouListDlg dialog(&officers, max, GetMainFrameWnd());
+    dialog.SetCaption(caption, TRUE);
+    if (dialog.DoModal() != IDOK) return false;
+    dialog.GetSelection(chosen);
+  }
+  *pickedCount = 0;
+  for (int i = 0; i < chosen.GetCount() && *pickedCount < max; ++i)
+    if (CGameObject* o = chosen.GetAt(i)) picked[(*pickedCount)++] = o->GetId();
+  return *pickedCount > 0;
+}
+}  // namespace
+
+void InstallQuickStartDialogs() {
+  GetQuickStartUi().select = &SelectEntry;
+  GetQuickStartUi().pickOfficers = &PickOfficers;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The officer list of a quick start: its own columns (courtesy name,
+// standing, force, city, the four abilities, soldiers) and a question
+// before the one chosen officer is taken.
+#include "ui/BushouListDlg.h"
+
+class CStartupOfficerPickDlg : public CBushouListDlg {
+ public:
+  static constexpr BYTE kColumns[9] = {4, 7, 42, 41, 12, 15, 18, 21, 31};
+  CStartupOfficerPickDlg(const CGameObjectList* officers, int maxSelection, CWnd* parent)
+      : CBushouListDlg(officers, maxSelection, parent) {}
+  explicit CStartupOfficerPickDlg(CWnd* parent) : CBushouListDlg(nullptr, 1, parent) {}
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  const CGameObjectList& GetChosen() const { return m_chosen; }
+  // The confirmation; Yes takes the officer. Tests may answer in its place.
+  static bool (*s_confirm)(const char* text);
+};
+
+// The quick-start menus and officer lists of the running game.
+void InstallQuickStartDialogs();

@@ -1,0 +1,721 @@
+#include "startup/StartupController.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "app/MainFrame.h"
+#include "app/SaveTask.h"
+#include "app/TavoDoc.h"
+#include "engine/Random.h"
+#include "engine/SoundManager.h"
+#include "startup/StartupView.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/GameRecord.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/Player.h"
+#include "world/Toshi.h"
+
+// ============================================================ records
+
+void ScenarioChoice::Set(const char* file, const char* title_, const char* description_, const char* label_,
+                         int number_, int year, int month) {
+  fileName = file ? file : "";
+  title = title_ ? title_ : "";
+  description = description_ ? description_ : "";
+  label = label_ ? label_ : "";
+  number = number_;
+  startYear = year;
+  startMonth = month;
+}
+
+namespace {
+bool InRange(int v, int n) { return v >= 0 && v < n; }
+}  // namespace
+
+void NewForceSetup::Reset() {
+  for (int f = 0; f < kForces; ++f) {
+    m_rulers[f] = 620;
+    m_cities[f] = 54;
+    for (int& o : m_officers[f]) o = 620;
+  }
+}
+void NewForceSetup::SetRuler(int force, int officer) {
+  if (InRange(force, kForces)) m_rulers[force] = officer;
+}
+void NewForceSetup::SetCity(int force, int city) {
+  if (InRange(force, kForces)) m_cities[force] = city;
+}
+void NewForceSetup::SetOfficer(int force, int place, int officer) {
+  if (InRange(force, kForces) && InRange(place, kPlaces)) m_officers[force][place] = officer;
+}
+int NewForceSetup::GetRuler(int force) const { return InRange(force, kForces) ? m_rulers[force] : 620; }
+int NewForceSetup::GetCity(int force) const { return InRange(force, kForces) ? m_cities[force] : 54; }
+int NewForceSetup::GetOfficer(int force, int place) const {
+  return InRange(force, kForces) && InRange(place, kPlaces) ? m_officers[force][place] : 620;
+}
+
+QuickStartUi& GetQuickStartUi() {
+  static QuickStartUi ui;
+  return ui;
+}
+
+// ============================================================ the controller
+
+CStartupController::CStartupController(CTask* parent) : CStartupStepTask(parent) {
+  m_players.fill(-1);
+  m_cities.fill(kNoCity);
+}
+
+CGameData* CStartupController::Data() const {
+  if (CGameData* data = GetGameData()) return data;
+  return GetGameDataOfDoc();
+}
+
+CGameRecord* CStartupController::Record() const {
+  CGameData* data = Data();
+  CGameRecord* record = data ? data->GetGameRecord() : nullptr;
+  return IsValidGameRecord(record) ? record : nullptr;
+}
+
+bool CStartupController::Start() {
+  CMainFrame* frame = GetMainFrame();
+  // Without the start-up screen no page could be answered: the program
+  // closes instead of waiting for ever.
+  if (!frame || !frame->SwitchView(RUNTIME_CLASS(CStartupView))) Fatal();
+  return true;
+}
+
+void CStartupController::PostExit() {
+  if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+}
+
+void CStartupController::Fatal() {
+  ShowStartupMessage(this, 4089);
+  ShowStartupMessage(this, 4092);
+  if (CTavoDoc* doc = GetDocument()) doc->SetDocFlag(1);
+  PostExit();
+  m_outcome = 0;
+  m_state = 1;
+}
+
+void CStartupController::LoadScenario(int number, int next) {
+  m_state = next;
+  SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, number), 1);
+}
+
+void CStartupController::Run() {
+  // A step whose screen went away cannot be answered any more.
+  const bool viewGone = m_state >= 1001 && m_state <= 1031 && !GetStartupView();
+  if (viewGone && m_state != 1021) {
+    Fatal();
+    return;
+  }
+  const int result = GetChildResult();
+  switch (m_state) {
+    case 0:
+    case 1:
+      m_state = 2;
+      [[fallthrough]];
+    case 2:
+      if (m_outcome == 3 && result == 0) {
+        m_state = 1009;
+        break;
+      }
+      SetNext(GetParent(), 0);
+      break;
+    case 1001:
+    case 1002: {
+      const int n = QuickStartMenu();
+      if ((n >= 0 && n <= 6) || (n >= 100 && n <= 104)) {
+        m_quickScenario = n;
+        LoadScenario(n, m_state == 1001 ? 1003 : 1004);
+      } else {
+        m_state = 1007;
+      }
+      break;
+    }
+    case 1003:
+    case 1004:
+      if (result != 1) {
+        Fatal();
+        break;
+      }
+      QuickStartPick(m_state == 1004);
+      break;
+    case 1005:
+      LoadScenario(0, 1006);
+      break;
+    case 1006:
+      if (result == 1)
+        m_state = 1007;
+      else
+        Fatal();
+      break;
+    case 1007:
+      m_state = 1008;
+      SetNext(new CTitleMenuStep(this), 1);
+      break;
+    case 1008:
+      switch (result) {
+        case 12:
+          m_options.Clear(CNewGameOptions::kFromEditor);
+          m_state = 1011;
+          break;
+        case 13:
+          m_state = 1009;
+          break;
+        case 14:
+          LoadScenario(0, 1019);
+          break;
+        case 15:
+        case 16:
+          m_state = 1007;
+          SetNext(new CCollectionPageStep(this, result == 15 ? 277 : 286), 1);
+          break;
+        case 17:
+          PostExit();
+          m_state = 1007;
+          break;
+        case 18:
+          m_state = 1001;
+          break;
+        case 19:
+          m_state = 1002;
+          break;
+        case 20:
+          m_state = 1022;
+          break;
+        default:
+          Fatal();
+          break;
+      }
+      break;
+    case 1009:
+      m_state = 1010;
+      SetNext(new CStartupLoadStep(this, &m_saveSlot), 1);
+      break;
+    case 1010:
+      if (result == 12 && m_saveSlot >= 0 && m_saveSlot <= 8) {
+        m_outcome = 3;
+        m_state = 2;
+        SetNext(new CSaveSlotTask(this, SLOT_LOAD, m_saveSlot), 1);
+      } else {
+        m_state = 1007;
+      }
+      break;
+    case 1011:
+      m_state = 1012;
+      SetNext(new CScenarioChoiceStep(this, &m_scenario), 1);
+      break;
+    case 1012:
+      if (result == 13) {
+        m_newForces.Reset();
+        m_state = 1013;
+      } else {
+        m_state = m_options.Test(CNewGameOptions::kFromEditor) ? 1022 : 1007;
+      }
+      break;
+    case 1013:
+      m_players.fill(kNoOfficer);
+      m_state = 1014;
+      SetNext(new CRulerChoiceStep(this, &m_players, &m_scenario, &m_newForces), 1);
+      break;
+    case 1014:
+      if (result == 13) {
+        CGameData* data = Data();
+        CBushou* b = data ? data->GetBushou(m_players[0]) : nullptr;
+        const bool waitingNew = IsValidBushou(b) && !b->IsHistorical() && b->GetStatus() == STATUS_WAITING;
+        m_state = waitingNew ? 1015 : 1017;
+      } else {
+        m_state = 1011;
+      }
+      break;
+    case 1015:
+      m_state = 1016;
+      SetNext(new CStartupCityStep(this, &m_cities), 1);
+      break;
+    case 1016:
+      m_state = result == 12 ? 1017 : 1013;
+      break;
+    case 1017:
+      m_state = 1018;
+      SetNext(new CNewGameSettingsStep(this, &m_scenario, m_players[0], m_cities[0], &m_options, &m_historical), 1);
+      break;
+    case 1018:
+      m_state = result == 12 ? 1021 : 1013;
+      break;
+    case 1019:
+      // Registration comes with the data editors; the menu comes back.
+      m_state = 1007;
+      break;
+    case 1021:
+      if (!Record()) {
+        // No world to start: the program closes rather than start an empty game.
+        Fatal();
+        break;
+      }
+      FinishNewGame();
+      m_outcome = 4;
+      m_state = 2;
+      break;
+    case 1022:
+      m_state = 1023;
+      SetNext(new CEditorMenuStep(this), 1);
+      break;
+    case 1023:
+      switch (result) {
+        case 12:
+          m_options.Set(CNewGameOptions::kFromEditor);
+          m_state = 1011;
+          break;
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+          // The editors, the event replay and the campaign come with their
+          // subsystems; each gets a fresh base world, then the menu returns.
+          LoadScenario(0, 1022);
+          break;
+        case 17:
+          m_state = 1007;
+          break;
+        case 18:
+          PostExit();
+          m_state = 1022;
+          break;
+        default:
+          Fatal();
+          break;
+      }
+      break;
+    default:
+      // 1000, 3-999 and negative states: a fresh start.
+      if (CTavoDoc* doc = GetDocument()) {
+        doc->SetTurnBushou(nullptr);
+        doc->SetFocusToshi(nullptr);
+        doc->SetModifiedFlag(FALSE);
+      }
+      LoadOptionsFromProfile();
+      ChangeBGM(0, 1);
+      m_state = 1005;
+      break;
+  }
+}
+
+// ============================================================ quick start
+
+int CStartupController::QuickStartMenu() {
+  QuickStartUi& ui = GetQuickStartUi();
+  if (!ui.select) return -1;
+  // 劇本１ … 劇本７, 劇本ＥＸＥＸ, 取消 (the second entry has no digit)
+  static const char* const kScenarios[] = {"\xBC\x40\xA5\xBB\xA2\xB0", "\xBC\x40\xA5\xBB",
+                                           "\xBC\x40\xA5\xBB\xA2\xB2", "\xBC\x40\xA5\xBB\xA2\xB3",
+                                           "\xBC\x40\xA5\xBB\xA2\xB4", "\xBC\x40\xA5\xBB\xA2\xB5",
+                                           "\xBC\x40\xA5\xBB\xA2\xB6", "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xD3\xA2\xE6",
+                                           "\xA8\xFA\xAE\xF8"};
+  static const char* const kEx[] = {"\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB0", "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB1",
+                                    "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB2", "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB3",
+                                    "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB4", "\xA8\xFA\xAE\xF8"};
+  static const char* const kSpeeds[] = {"\xB5\x75", "\xB4\xB6\xB3\x71", "\xB5\x4C\xAD\xAD\xA4\x6A"};
+  int n = ui.select("\xBF\xEF\xBE\xDC\xBC\x40\xA5\xBB", kScenarios, 9);  // 選擇劇本
+  if (n < 0 || n >= 8) return -1;
+  if (n == 7) {
+    const int ex = ui.select("\xBD\xD5\xB8\x60\xB0\x54\xAE\xA7", kEx, 6);  // 調節訊息
+    if (ex < 0 || ex >= 5) return -1;
+    n = 100 + ex;
+  }
+  switch (ui.select("\xBD\xD5\xB8\x60\xAB\x48\xAE\xA7", kSpeeds, 3)) {  // 調節信息
+    case 0:
+      m_options.SetSpeedShort();
+      break;
+    case 1:
+      m_options.SetSpeedNormal();
+      break;
+    case 2:
+      m_options.SetSpeedUnlimited();
+      break;
+    default:
+      break;
+  }
+  return n;
+}
+
+void CStartupController::QuickStartPick(bool several) {
+  CGameData* data = Data();
+  std::vector<int> ids;
+  for (int id = 0; data && id < 620; ++id) {
+    CBushou* b = data->GetBushou(id);
+    if (IsValidBushou(b) && b->GetStatus() >= 0 && b->GetStatus() <= 4) ids.push_back(id);
+  }
+  int picked[8] = {};
+  int count = 0;
+  QuickStartUi& ui = GetQuickStartUi();
+  const char* caption = several ? "\xBD\xD0\xBF\xEF\xBE\xDC\xBE\xE1\xA5\xF4\xAA\x5A\xB1\x4E\xA1\x5D\xB3\xCC\xA6\x68"
+                                  "\x38\xA6\x57\xAA\x5A\xB1\x4E\xA1\x5E"      // 請選擇擔任武將（最多8名武將）
+                                : "\xBD\xD0\xBF\xEF\xBE\xDC\xBE\xE1\xA5\xF4\xAA\x5A\xB1\x4E\xA1\x43";  // 請選擇擔任武將。
+  if (!ui.pickOfficers ||
+      !ui.pickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1, picked, &count) ||
+      count <= 0) {
+    m_state = 1007;
+    return;
+  }
+  m_players.fill(kNoOfficer);
+  for (int i = 0; i < std::min(count, several ? 8 : 1); ++i)
+    m_players[i] = (picked[i] >= 0 && picked[i] < 620) ? picked[i] : kNoOfficer;
+  m_state = 1021;
+}
+
+// ============================================================ options
+
+void CStartupController::LoadOptionsFromProfile() {
+  CGameRecord* record = Record();
+  if (!record) return;
+  m_options.Put(CNewGameOptions::kToshiChooser, !record->IsToshiChoiceFlagSet());
+  m_options.Put(CNewGameOptions::kKunshuChooser, !record->IsKunshuChoiceFlagSet());
+  const int speed = record->GetMessageSpeed();
+  if (speed == 0)
+    m_options.SetSpeedShort();
+  else if (speed == 15)
+    m_options.SetSpeedUnlimited();
+  else
+    m_options.SetSpeedNormal();
+  m_options.Put(CNewGameOptions::kMusic, record->IsBGMEnabled());
+  m_options.Put(CNewGameOptions::kSound, record->IsSEEnabled());
+  m_options.Set(CNewGameOptions::kHistorical);
+  m_options.Set(CNewGameOptions::kLoyaltyVisible);
+  m_options.Set(CNewGameOptions::kNewBushou);
+  m_historical.KeepAll();
+}
+
+void CStartupController::ApplyOptions() {
+  CGameRecord* record = Record();
+  if (!record) return;
+  const CNewGameOptions& o = m_options;
+  // Scenario flags: the record's option word; randomized data: its variant
+  // word; state: its rule word.
+  if (o.Test(CNewGameOptions::kHistorical)) {
+    record->ClearOptionFlags(0x10);
+    record->ClearVariantFlags(0xFFFF);
+  } else {
+    record->SetOptionFlags(0x10);
+    ApplyFictionOptions();
+  }
+  if (o.Test(CNewGameOptions::kLoyaltyVisible))
+    record->ClearValuesHidden();
+  else
+    record->SetValuesHidden();
+  if (o.Test(CNewGameOptions::kKunshuChooser))
+    record->ClearKunshuChoiceFlag();
+  else
+    record->SetKunshuChoiceFlag();
+  if (o.Test(CNewGameOptions::kToshiChooser))
+    record->ClearToshiChoiceFlag();
+  else
+    record->SetToshiChoiceFlag();
+  if (o.IsSpeedShort())
+    record->SetMessageSpeed(0);
+  else if (o.IsSpeedNormal())
+    record->SetMessageSpeed(7);
+  else if (o.IsSpeedUnlimited())
+    record->SetMessageSpeed(15);
+  if (o.Test(CNewGameOptions::kNewBushou))
+    record->SetOptionFlag64();
+  else
+    record->ClearOptionFlag64();
+  if (o.Test(CNewGameOptions::kMusic)) {
+    record->EnableBGM();
+    ::EnableBGM(TRUE);
+  } else {
+    record->DisableBGM();
+    ::EnableBGM(FALSE);
+  }
+  if (o.Test(CNewGameOptions::kSound)) {
+    record->EnableSE();
+    ::EnableSE(TRUE);
+  } else {
+    record->DisableSE();
+    ::EnableSE(FALSE);
+  }
+  if (o.Test(CNewGameOptions::kBattle))
+    record->ClearBattleAnimationOff();
+  else
+    record->SetBattleAnimationOff();
+  if (o.Test(CNewGameOptions::kHiddenAbility))
+    record->SetAbilityHidden();
+  else
+    record->ClearAbilityHidden();
+  if (o.Test(CNewGameOptions::kStrictTurns))
+    record->SetStateFlag4();
+  else
+    record->ClearStateFlag4();
+  if (o.Test(CNewGameOptions::kFromEditor))
+    record->SetStateFlag8();
+  else
+    record->ClearStateFlag8();
+}
+
+// ============================================================ finalisation
+
+BOOL CStartupController::IsUnknownToPlayers(CBushou* bushou) {
+  CGameData* data = Data();
+  if (!data || !bushou) return TRUE;
+  for (int id : m_players) {
+    if (id < 0 || id >= 620) continue;
+    CBushou* p = data->GetBushou(id);
+    if (IsValidBushou(p) && p->GetIntimacy(bushou) > 0) return FALSE;
+  }
+  return TRUE;
+}
+
+CToshi* CStartupController::GetPlayerCity(CBushou* bushou) {
+  CGameData* data = Data();
+  if (!data || !bushou) return NoneToshi();
+  for (int i = 0; i < 8; ++i)
+    if (m_players[i] == bushou->GetId()) return InRange(m_cities[i], 54) ? data->GetToshi(m_cities[i]) : NoneToshi();
+  return NoneToshi();
+}
+
+void CStartupController::FinishNewGame() {
+  CGameData* data = Data();
+  CGameRecord* record = Record();
+  if (!data || !record) return;
+  for (int i = 0; i < 8; ++i) {
+    if (!InRange(m_players[i], 620)) continue;
+    CBushou* b = data->GetBushou(m_players[i]);
+    if (!IsValidBushou(b)) continue;
+    CPlayer* player = data->GetPlayer(i);
+    player->ReleaseSlot();
+    player->SetBushou(b);
+    player->ResetForOfficer();
+    CItemList items;
+    b->CollectItems(items);
+    for (int k = 0; k < items.GetCount(); ++k) CTavoDoc::MarkItemCollected(static_cast<CItem*>(items.GetAt(k)));
+  }
+  for (int id = 0; id < 520; ++id) {
+    CBushou* b = data->GetBushou(id);
+    if (!IsValidBushou(b) || b->GetStatus() != STATUS_ZAIYA) continue;
+    if (std::find(m_players.begin(), m_players.end(), id) != m_players.end()) continue;
+    if (IsUnknownToPlayers(b)) b->ZaiyaBecomesUndiscovered(b->GetToshi());
+  }
+  PlaceNewBushou(record->GetStartYear());
+  if (m_options.Test(CNewGameOptions::kEditedBushou)) ApplyEditedBushouFile();
+  if (!m_options.Test(CNewGameOptions::kKeepNewItems)) RemoveNewItems();
+  InitAbilityKnowledge();
+  for (int i = 0; i < 8; ++i) {
+    CBushou* b = InRange(m_players[i], 620) ? data->GetBushou(m_players[i]) : nullptr;
+    if (IsValidBushou(b)) record->WritePlayerHistory(b);
+  }
+  ApplyOptions();
+}
+
+void CStartupController::RunPasses(int first, int last, const std::function<bool(CBushou*)>& handle) {
+  CGameData* data = Data();
+  if (!data) return;
+  // Officers wait for their parents pass by pass; `handle` marks whom it
+  // handled and answers false for one who must wait.
+  for (bool handled = true; handled;) {
+    handled = false;
+    for (int id = first; id < last; ++id) {
+      CBushou* b = data->GetBushou(id);
+      if (IsValidBushou(b) && !m_marks[id] && handle(b)) handled = true;
+    }
+  }
+  // Parents that wait on each other: the rest are handled without the wait.
+  for (int id = first; id < last; ++id) {
+    CBushou* b = data->GetBushou(id);
+    if (IsValidBushou(b) && !m_marks[id]) {
+      m_forcePass = true;
+      handle(b);
+      m_forcePass = false;
+    }
+  }
+}
+
+bool CStartupController::ParentPending(CBushou* b, bool newOnly) {
+  if (m_forcePass) return false;
+  CBushou* parent = b->GetParent();
+  if (!IsValidBushou(parent)) return false;
+  const int pid = parent->GetId();
+  if (!InRange(pid, 620)) return false;
+  if (newOnly && parent->IsHistorical()) return false;
+  return m_marks[pid] == 0;
+}
+
+CToshi* CStartupController::PlacementCity(CBushou* b) {
+  CGameData* data = Data();
+  CBushou* parent = b->GetParent();
+  if (IsValidBushou(parent) && parent->GetStatus() != STATUS_DEAD && IsValidToshi(parent->GetToshi()))
+    return parent->GetToshi();
+  return data ? data->GetToshi(RandomInt(54)) : NoneToshi();
+}
+
+void CStartupController::MoveToChain(CBushou* b, CToshi* target) {
+  CToshi* here = b->GetToshi();
+  if (IsValidToshi(here)) here->RemoveBushou(b);
+  if (IsValidToshi(target)) target->AddBushou(b);
+}
+
+void CStartupController::RetireNewBushou(CBushou* b) {
+  b->DropAllItems();
+  b->SetStatusDead();
+  b->MarkRemovedNewBushou();
+}
+void CStartupController::PrepareRuler(CBushou* b) {
+  b->SetSoldiers(10000);
+  b->SetTraining(50);
+}
+void CStartupController::PrepareIppan(CBushou* b) {
+  CKunshu* force = b->GetKunshu();
+  CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : nullptr;
+  const int d = IsValidBushou(ruler) ? b->AishouDistance(ruler) : 0;
+  b->SetLoyalty(std::clamp(95 - d / 5 + RandomInt(6), 0, 100));
+  b->SetSalary(10);
+  b->SetSoldiers(1000);
+  b->SetTraining(50);
+}
+void CStartupController::PreparePlayerBushou(CBushou* b) { b->BecomeZaiyaInOrRandom(GetPlayerCity(b)); }
+void CStartupController::PlaceAsZaiya(CBushou* b) { b->BecomeZaiyaInOrRandom(PlacementCity(b)); }
+void CStartupController::PlaceAsUndiscovered(CBushou* b) { b->HideIn(PlacementCity(b)); }
+void CStartupController::PlaceAsWaiting(CBushou* b) {
+  CToshi* target = PlacementCity(b);
+  MoveToChain(b, target);
+  b->SetStatusWaiting();
+}
+
+void CStartupController::PlaceNewBushou(int startYear) {
+  CGameData* data = Data();
+  if (!data) return;
+  std::fill(m_marks.begin(), m_marks.begin() + 520, 1);
+  std::fill(m_marks.begin() + 520, m_marks.end(), 0);
+  const bool newBushou = m_options.Test(CNewGameOptions::kNewBushou);
+  enum Treatment { kRetire, kRuler, kIppan, kPlayer, kZaiya, kWaiting, kHidden };
+  auto choose = [&](CBushou* b) {
+    const int status = b->GetStatus();
+    if (status == STATUS_DEAD) return kRetire;
+    if (status == STATUS_KUNSHU) return kRuler;
+    if (status == STATUS_IPPAN) return kIppan;
+    if (std::find(m_players.begin(), m_players.end(), b->GetId()) != m_players.end()) return kPlayer;
+    if (!newBushou || startYear >= b->GetBirthYear() + 99) return kRetire;
+    if (startYear < b->GetBirthYear() + 14) return kWaiting;
+    return IsUnknownToPlayers(b) ? kHidden : kZaiya;
+  };
+  auto treat = [&](CBushou* b, Treatment t) {
+    b->SetDebutYear(b->GetBirthYear() + 14);
+    if (t != kRetire) b->UnmarkRemovedNewBushou();
+    switch (t) {
+      case kRetire: RetireNewBushou(b); break;
+      case kRuler: PrepareRuler(b); break;
+      case kIppan: PrepareIppan(b); break;
+      case kPlayer: PreparePlayerBushou(b); break;
+      case kZaiya: PlaceAsZaiya(b); break;
+      case kWaiting: PlaceAsWaiting(b); break;
+      case kHidden: PlaceAsUndiscovered(b); break;
+    }
+    m_marks[b->GetId()] = 1;
+  };
+  RunPasses(520, 620, [&](CBushou* b) {
+    const Treatment t = choose(b);
+    const bool places = t == kZaiya || t == kWaiting || t == kHidden;
+    if (places && ParentPending(b, true)) return false;
+    treat(b, t);
+    return true;
+  });
+}
+
+void CStartupController::ApplyFictionOptions() {
+  CGameData* data = Data();
+  CGameRecord* record = Record();
+  if (!data || !record) return;
+  const std::uint16_t bits[4] = {CHistoricalDataOptions::kFamily, CHistoricalDataOptions::kAishou,
+                                 CHistoricalDataOptions::kPersonality, CHistoricalDataOptions::kHiddenPlaces};
+  const unsigned flags[4] = {1, 2, 4, 128};
+  for (int k = 0; k < 4; ++k) {
+    if (m_historical.Test(bits[k])) {
+      record->ClearVariantFlags(flags[k]);
+      continue;
+    }
+    record->SetVariantFlags(flags[k]);
+    if (k == 3) {
+      ScatterHiddenBushou();
+      continue;
+    }
+    for (int id = 0; id < 620; ++id) {
+      CBushou* b = data->GetBushou(id);
+      if (!b || b == NoneBushou()) continue;
+      if (k == 0) {
+        b->SetBloodline(0xFFFF);
+        b->SetParentId(0xFFFF);
+      } else if (k == 1) {
+        b->SetAishou(1 + RandomInt(150));
+      } else {
+        b->SetDuty(1 + RandomInt(15));
+        b->SetAmbition(1 + RandomInt(15));
+        b->SetCalm(1 + RandomInt(7));
+        b->SetBravery(1 + RandomInt(7));
+      }
+    }
+  }
+}
+
+void CStartupController::ScatterHiddenBushou() {
+  CGameData* data = Data();
+  if (!data) return;
+  m_marks.fill(0);
+  auto relocate = [&](CBushou* b) {
+    if (b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_UNDISCOVERED) MoveToChain(b, PlacementCity(b));
+    m_marks[b->GetId()] = 1;
+  };
+  RunPasses(0, 620, [&](CBushou* b) {
+    const bool hidden = b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_UNDISCOVERED;
+    if (hidden && ParentPending(b, false)) return false;
+    relocate(b);
+    return true;
+  });
+}
+
+void CStartupController::RemoveNewItems() {
+  CGameData* data = Data();
+  if (!data) return;
+  for (int id = 72; id < 122; ++id) {
+    CItem* item = data->GetItem(id);
+    if (!IsValidItem(item)) continue;
+    CBushou* holder = item->GetHolder();
+    if (IsValidBushou(holder)) holder->DropItem(item);
+  }
+  for (int id = 72; id < 122; ++id)
+    if (CItem* item = data->GetItem(id); IsValidItem(item)) item->SetName("");
+}
+
+void CStartupController::ApplyEditedBushouFile() {
+  // The edited-officer file comes with the data editors: until then it
+  // holds no records and nothing changes.
+}
+
+void CStartupController::InitAbilityKnowledge() {
+  static constexpr int kTargets[8][4] = {{95, 70, 70, 70}, {70, 95, 70, 70}, {70, 70, 95, 70}, {70, 70, 70, 95},
+                                         {85, 70, 70, 85}, {70, 85, 85, 70}, {80, 80, 80, 80}, {70, 70, 70, 70}};
+  CGameData* data = Data();
+  if (!data) return;
+  for (int id = 0; id < 620; ++id) {
+    CBushou* b = data->GetBushou(id);
+    if (!IsValidBushou(b)) continue;
+    const int type = b->GetGrowthType();
+    const int* target = kTargets[(type >= 0 && type < 8) ? type : 7];
+    for (int a = 0; a < 4; ++a) {
+      const int base = b->GetBaseAbility(a);
+      const int known = std::max((base + target[a]) / 2, base);
+      switch (a) {
+        case 0: b->SetWarKnown(known); break;
+        case 1: b->SetIntelligenceKnown(known); break;
+        case 2: b->SetPoliticsKnown(known); break;
+        default: b->SetCharismaKnown(known); break;
+      }
+    }
+  }
+  if (CGameRecord* record = Record()) record->SetAbilityEstimated();
+}
+
+CTask* MakeStartupController(CTask* parent) { return new CStartupController(parent); }

@@ -1,0 +1,15 @@
+#include "startup/StartupInstall.h"
+
+#include "app/GameProcess.h"
+#include "platform/mfc/DialogTemplate.h"
+#include "resources/StartupDialogTemplates.h"
+#include "startup/OfficerPickDlg.h"
+#include "startup/StartupController.h"
+#include "startup/TitleView.h"
+
+void InstallStartup() {
+  RegisterDialogTemplates(resources::kStartupDialogTemplates, resources::kStartupDialogTemplateCount);
+  SetPhaseFactory(SequencePhase::Title, &MakeTitleProcess);
+  SetPhaseFactory(SequencePhase::Startup, &MakeStartupController);
+  InstallQuickStartDialogs();
+}

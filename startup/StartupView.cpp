@@ -1,0 +1,320 @@
+#include "startup/StartupView.h"
+
+#include <algorithm>
+
+#include "app/MainFrame.h"
+#include "app/Task.h"
+#include "app/TavoApp.h"
+#include "app/TavoDoc.h"
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "startup/StandInPages.h"
+#include "startup/TitleAnimation.h"
+#include "startup/TitleMenuDlg.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+
+IMPLEMENT_DYNAMIC(CStartupDlg, CTavoDlg)
+IMPLEMENT_DYNCREATE(CStartupView, CTavoView)
+
+namespace {
+int g_nextBackground = -1;
+StartupPageFactory g_pageFactories[static_cast<int>(StartupPage::Count)] = {};
+
+// True at 800 x 600 play (the start-up pages then show the middle of
+// their 1024 x 768 layout).
+bool SmallScreen() {
+  CTavoApp* app = GetTavoApp();
+  return app && app->m_screenSize == 1;
+}
+
+// The part of an image as a 16-bit picture, the rectangle clipped to the
+// image; null when nothing of it lies on the image.
+CDIB* CropImage16(int imageId, int x, int y, int width, int height) {
+  CDIB* whole = CreateImageDIB16(imageId, true, kOwnPalette);
+  if (!whole) return nullptr;
+  const int w = std::min(width, whole->GetWidth() - x), h = std::min(height, whole->GetHeight() - y);
+  CDIB* part = nullptr;
+  if (x >= 0 && y >= 0 && w > 0 && h > 0 && (part = CreateBlankDIB16(width, height, RGB(0, 0, 0))))
+    whole->Blit(part, 0, 0, w, h, x, y, -1);
+  whole->Release();
+  return part;
+}
+}  // namespace
+
+void SetNextStartupBackground(int imageId) { g_nextBackground = imageId; }
+
+void SetStartupPageFactory(StartupPage page, StartupPageFactory factory) {
+  const int i = static_cast<int>(page);
+  if (i >= 0 && i < static_cast<int>(StartupPage::Count)) g_pageFactories[i] = factory;
+}
+
+// ================================================================ CStartupDlg
+
+CStartupDlg::~CStartupDlg() = default;
+
+BOOL CStartupDlg::SetCurrentDialog(BOOL enter) {
+  // A page is the current dialog only while the main window is minimised:
+  // otherwise the task notifications must reach the steps.
+  CWnd* frame = GetMainFrameWnd();
+  const bool minimised = frame && frame->m_hWnd && ::IsIconic(frame->m_hWnd);
+  return CTavoDlg::SetCurrentDialog(minimised ? enter : FALSE);
+}
+
+const ControlLayout* CStartupDlg::GetControlLayout() {
+  static const ControlLayout kNone[] = {{-1, 0, 0, 0, 0}};
+  return kNone;
+}
+
+void CStartupDlg::OnRButtonDown(UINT flags, CPoint pt) {
+  if (flags == MK_RBUTTON) {
+    if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    return;
+  }
+  CTavoDlg::OnRButtonDown(flags, pt);
+}
+
+void CStartupDlg::OnDestroy() {
+  for (int& id : m_attached)
+    if (id >= 0) {
+      DetachVOControl(m_pDocument, id);
+      id = -1;
+    }
+  CTavoDlg::OnDestroy();
+}
+
+void CStartupDlg::ShowText(const char* text) {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  CGameRecord* record = DocGameRecord();
+  if (!doc) return;
+  const int old = IsValidGameRecord(record) ? record->GetMessageSpeed() : -1;
+  if (old >= 0) record->SetMessageSpeed(7);
+  doc->ShowMessage(text, -1, -1, -1);
+  if (old >= 0) record->SetMessageSpeed(old);
+}
+
+void CStartupDlg::Answer(int code, LPARAM a, LPARAM b) {
+  EnableWindow(FALSE);
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->NotifyTask(code, a, b);
+}
+
+CVisualObjectList* CStartupDlg::GetControlList(int controlId) {
+  if (std::find(m_attached.begin(), m_attached.end(), controlId) == m_attached.end()) return nullptr;
+  return m_pDocument ? m_pDocument->GetVOList(controlId) : nullptr;
+}
+
+BOOL CStartupDlg::SetupTitleBackground(int controlId, int imageId) {
+  CVOCtrl* control = AttachVOControl(this, m_pDocument, controlId, &m_titleNotify);
+  if (!control) return FALSE;
+  m_attached[6] = controlId;
+  const bool small = SmallScreen();
+  const int dx = small ? -112 : 0, dy = small ? -84 : 0;
+  if (CDIB* crop = small ? CropImage16(imageId, 112, 84, 800, 240) : CropImage16(imageId, 0, 0, 1024, 312))
+    m_pDocument->SetBackground(crop, controlId);
+  CVisualObjectList* list = m_pDocument->GetOrCreateVOList(controlId);
+  control->BeginUpdate();
+  for (int i = 0; i < 9; ++i) {
+    auto* cloud = new CStartupKumoAnimationVO;
+    cloud->Setup(kTitleClouds[i].image, kCloudLeftLimit, kTitleClouds[i].startX, 0, i, kTitleClouds[i].speed,
+                 kCloudWrapWidth, dx, dy);
+    list->Add(cloud);
+  }
+  auto* bird = new CStartupBirdAnimationVO;
+  bird->Setup(dx, dy);
+  list->Add(bird);
+  control->EndUpdate();
+  control->ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+BOOL CStartupDlg::SetupPicture(int controlId, int index, int imageId, int x, int y, int width, int height) {
+  if (index < 0 || index >= static_cast<int>(m_pictureNotify.size())) return FALSE;
+  CVOCtrl* control = AttachVOControl(this, m_pDocument, controlId, &m_pictureNotify[index]);
+  if (!control) return FALSE;
+  m_attached[index] = controlId;
+  if (CDIB* crop = CropImage16(imageId, x, y, width, height)) m_pDocument->SetBackground(crop, controlId);
+  control->ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+namespace {
+template <class F>
+bool ForEachBird(CVisualObjectList* list, F f) {
+  bool any = false;
+  if (!list) return false;
+  for (POSITION p = list->GetHeadPosition(); p;)
+    if (auto* bird = dynamic_cast<CStartupBirdAnimationVO*>(static_cast<CObject*>(list->GetNext(p))))
+      any = f(*bird) || any;
+  return any;
+}
+}  // namespace
+
+void CStartupDlg::StartBirdFlight(int controlId) {
+  ForEachBird(GetControlList(controlId), [](CStartupBirdAnimationVO& b) { return b.StartFlight(), false; });
+}
+void CStartupDlg::ResetBird(int controlId) {
+  ForEachBird(GetControlList(controlId), [](CStartupBirdAnimationVO& b) { return b.Reset(), false; });
+}
+BOOL CStartupDlg::IsBirdFlying(int controlId) {
+  return ForEachBird(GetControlList(controlId), [](CStartupBirdAnimationVO& b) { return b.IsFlying(); });
+}
+
+BOOL CStartupDlg::StepAnimations(int controlId) {
+  CVisualObjectList* list = GetControlList(controlId);
+  if (!list) return FALSE;
+  CVOWindow* control = m_pDocument ? m_pDocument->GetWindow(controlId) : nullptr;
+  if (control) control->BeginUpdate();
+  bool running = false;
+  for (POSITION p = list->GetHeadPosition(); p;) {
+    auto* object = dynamic_cast<CAnimationVO*>(static_cast<CObject*>(list->GetNext(p)));
+    if (!object) continue;
+    if (object->Step())
+      running = true;
+    else
+      list->Remove(object, true);
+  }
+  if (control) control->EndUpdate();
+  return running;
+}
+
+// =============================================================== CStartupView
+
+CStartupView::~CStartupView() = default;
+
+RECT CStartupView::PageRect(int clientWidth, int clientHeight, int sizeImage) {
+  SIZE size{0, 0};
+  GetImageSize(&size, sizeImage);
+  const int left = clientWidth / 2 - size.cx / 2, top = clientHeight / 2 - size.cy / 2;
+  return RECT{left, top, left + 2 * (size.cx / 2), top + 2 * (size.cy / 2)};
+}
+
+bool CStartupView::Place(CTavoDlg* dialog, int sizeImage) {
+  CRect client;
+  GetClientRect(&client);
+  const RECT r = PageRect(client.Width(), client.Height(), sizeImage);
+  dialog->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  dialog->ShowWindow(SW_SHOW);
+  dialog->UpdateWindow();
+  return true;
+}
+
+void CStartupView::DestroyAllDialogs() {
+  for (CTavoDlg** slot : {reinterpret_cast<CTavoDlg**>(&m_page), &m_load}) {
+    CTavoDlg* dialog = *slot;
+    *slot = nullptr;
+    if (!dialog) continue;
+    if (dialog->m_hWnd) dialog->DestroyWindow();
+    delete dialog;
+  }
+  m_pageSizeImage = -1;
+}
+
+namespace {
+template <class D>
+D* CreatePage(CStartupView* view, D* dialog, UINT idd) {
+  if (!dialog->CDialog::Create(idd, view)) {
+    delete dialog;
+    return nullptr;
+  }
+  return dialog;
+}
+}  // namespace
+
+bool CStartupView::ShowTitleMenu() {
+  DestroyAllDialogs();
+  m_page = CreatePage<CStartupDlg>(this, new CStartupTitleMenuDlg(nullptr), CStartupTitleMenuDlg::kIDD);
+  m_pageSizeImage = kBackgroundImage;
+  return m_page && Place(m_page, kBackgroundImage);
+}
+
+bool CStartupView::ShowEditorMenu() {
+  DestroyAllDialogs();
+  m_page = CreatePage<CStartupDlg>(this, new CStartupEditMenuDlg(nullptr), CStartupEditMenuDlg::kIDD);
+  m_pageSizeImage = kBackgroundImage;
+  return m_page && Place(m_page, kBackgroundImage);
+}
+
+bool CStartupView::ShowLoadDlg() {
+  DestroyAllDialogs();
+  auto* dialog = new CStartupLoadDlg(this);
+  if (!dialog->CDialog::Create(CLoadDlg::kIDD, this)) {
+    delete dialog;
+    return false;
+  }
+  m_load = dialog;
+  m_pageSizeImage = 2937;
+  return Place(m_load, 2937);
+}
+
+bool CStartupView::ShowPage(StartupPage page, const StartupPageArgs& args) {
+  DestroyAllDialogs();
+  const int i = static_cast<int>(page);
+  CStartupDlg* dialog = g_pageFactories[i] ? g_pageFactories[i](args) : nullptr;
+  if (!dialog) dialog = new CStandInPage(page, args);
+  const UINT idd = StandInPageIdd(page);
+  if (!dialog->m_hWnd && !dialog->CDialog::Create(idd, this)) {
+    delete dialog;
+    return false;
+  }
+  m_page = dialog;
+  m_pageSizeImage = StandInPageSizeImage(page);
+  return Place(m_page, m_pageSizeImage);
+}
+
+void CStartupView::StartMenuExit() {
+  if (auto* menu = dynamic_cast<CStartupMenuDlg*>(m_page)) menu->StartBirdFlight(menu->GetTitleControl());
+}
+
+BOOL CStartupView::IsMenuExitRunning() {
+  auto* menu = dynamic_cast<CStartupMenuDlg*>(m_page);
+  return menu && menu->IsBirdFlying(menu->GetTitleControl());
+}
+
+void CStartupView::BuildBackground(int, int) {
+  int image = kBackgroundImage;
+  if (g_nextBackground != -1) {
+    image = g_nextBackground;
+    g_nextBackground = -1;
+  }
+  CGameDoc* doc = GetGameDocument();
+  if (!doc) return;
+  if (CDIB* picture = CreateImageDIB16(image, true, kOwnPalette)) doc->SetBackground(picture, CGameDoc::kMainViewKey);
+}
+
+void CStartupView::OnSwitchView(int active) {
+  if (active) {
+    CRect client;
+    GetClientRect(&client);
+    BuildBackground(client.Width(), client.Height());
+    SIZE size{0, 0};
+    GetImageSize(&size, kBackgroundImage);
+    const int left = size.cx / 2 - client.Width() / 2, top = size.cy / 2 - client.Height() / 2;
+    SetViewRect(RECT{left, top, left + client.Width(), top + client.Height()});
+  } else {
+    CTavoView::OnSwitchView(active);
+    DestroyAllDialogs();
+  }
+}
+
+int CStartupView::OnIdle() {
+  int result = CTavoView::OnIdle();
+  if (m_page) result |= m_page->OnIdleAnimate();
+  return result;
+}
+
+void CStartupView::OnSize(UINT type, int cx, int cy) {
+  CTavoView::OnSize(type, cx, cy);
+  CTavoDlg* page = GetCurrentPage();
+  if (page && page->m_hWnd && m_pageSizeImage >= 0) {
+    CRect client;
+    GetClientRect(&client);
+    const RECT r = PageRect(client.Width(), client.Height(), m_pageSizeImage);
+    page->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    page->Invalidate();
+  }
+}
+
+void CStartupView::OnDestroy() {
+  DestroyAllDialogs();
+  CTavoView::OnDestroy();
+}

@@ -1,0 +1,440 @@
+// The title and the start-up in the running program on the sample data,
+// driven by clicks: the title ends after a key, the title menu leads to a
+// new game (the set-up pages answered through the document) or to the load
+// of a save, and the first month begins.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/SaveTask.h"
+#include "app/TavoDoc.h"
+#include "platform/sys/Files.h"
+#include "startup/StandInPages.h"
+#include "startup/StartupController.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/ScenarioKit.h"
+#include "turn/CommandPhase.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/GameMessageBox.h"
+#include "engine/MessageManager.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+#include "world/Player.h"
+
+namespace {
+
+// Presses a button of the game's message box once its modal loop runs.
+struct BoxAnswer {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  int id = 0;
+  bool seen = false;
+  UINT_PTR timer = 0;
+};
+BoxAnswer g_box;
+constexpr int kCancelButton = 1020;  // the game box's second button
+void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (g_box.seen || !box) return;
+  g_box.seen = true;
+  ::KillTimer(nullptr, g_box.timer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(box->m_hWnd, g_box.id), &r);
+  g_box.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void ExpectTitlePicture(CWnd* menu, int x, int y, int width, int height);
+
+// A root task that saves the running world into a slot.
+class SaveDriver : public CTask {
+ public:
+  explicit SaveDriver(int slot) : CTask(static_cast<CGameDoc*>(nullptr)), slot_(slot) {}
+  void Run() override {
+    if (!pushed_) {
+      pushed_ = true;
+      SetNext(new CSaveSlotTask(this, SLOT_SAVE, slot_), 1);
+    } else if (!GetChild()) {
+      done = true;
+    }
+  }
+  bool done = false;
+
+ private:
+  int slot_;
+  bool pushed_ = false;
+};
+
+class StartupFlowTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDialogServices();
+    InstallDocTurnDisplay();
+    InstallStartup();
+    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
+    SetStandInPagesAnswer(false);
+    const auto file = tavo::tool::BuildScenarioFile(0, 7);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
+    SetStandInPagesAnswer(true);
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CStartupView* View() { return dynamic_cast<CStartupView*>(Doc()->GetMainView()); }
+  CTitleView* Title() { return dynamic_cast<CTitleView*>(Doc()->GetMainView()); }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    return view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+  }
+  CStandInPage* StandIn(StartupPage kind) {
+    auto* page = Page<CStandInPage>();
+    return page && page->GetPageKind() == kind && page->IsWindowEnabled() ? page : nullptr;
+  }
+  CStartupTitleMenuDlg* Menu() {
+    auto* menu = Page<CStartupTitleMenuDlg>();
+    return menu && menu->IsWindowEnabled() ? menu : nullptr;
+  }
+  void Click(CWnd* dialog, int id, int button = 1) {
+    RECT r;
+    ::GetWindowRect(id ? ::GetDlgItem(dialog->m_hWnd, id) : dialog->m_hWnd, &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, button);
+  }
+  // Clicks a picture button where its picture is solid: a shaped button
+  // takes clicks only inside its mask. True once the page has answered.
+  bool ClickButton(CStartupDlg* page, int id) {
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil([&] { return !page->IsWindowEnabled(); }, 20);
+        if (!page->IsWindowEnabled()) return true;
+      }
+    return false;
+  }
+  void AnswerBox(int id) {
+    g_box = BoxAnswer{backend_, id, false, 0};
+    g_box.timer = ::SetTimer(nullptr, 0, 50, &PressOnTimer);
+  }
+  // From the start of the program to the title menu.
+  CStartupTitleMenuDlg* ToTitleMenu() {
+    EXPECT_TRUE(Start({"/MW", "/M800", "/NM"}));
+    EXPECT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+    RunUntil([] { return false; }, 300);
+    EXPECT_NE(Title(), nullptr);  // the title stays until a key
+    backend_->PressKey(VK_SPACE);
+    EXPECT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
+    return Menu();
+  }
+  CGameData* Data() { return Doc()->GetGameData(); }
+  int FirstRuler() {
+    for (int id = 0; id < 620; ++id)
+      if (IsValidBushou(Data()->GetBushou(id)) && Data()->GetBushou(id)->GetStatus() == STATUS_KUNSHU) return id;
+    return -1;
+  }
+  bool InCommandPhase() {
+    for (CTask* t = Doc()->GetRootTask()->GetDeepest(); t; t = t->GetParent())
+      if (dynamic_cast<CCommandPhase*>(t)) return true;
+    return false;
+  }
+  bool PhaseSeen(const char* name) {
+    const auto& log = GetPhaseLog();
+    return std::find(log.begin(), log.end(), name) != log.end();
+  }
+};
+
+TEST_F(StartupFlowTest, NewGameFromTheTitleReachesTheFirstMonth) {
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->GetButton(4001)->IsWindowEnabled());  // no saves yet
+  ClickButton(menu, 4000);
+  // The bird flies off before the scenario page comes.
+  ASSERT_TRUE(RunUntil([&] { return View()->IsMenuExitRunning(); }, 1000));
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 3000));
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  const int ruler = FirstRuler();
+  ASSERT_GE(ruler, 0);
+  Doc()->NotifyTask(1, ruler, 0);
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Settings) != nullptr; }, 3000));
+  Doc()->NotifyTask(0, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 5000));
+  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), Data()->GetBushou(ruler));
+  EXPECT_FALSE(PhaseSeen("startup"));  // the controller, not its stand-in
+  // The month's command phase comes to the player's officer.
+  EXPECT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == Data()->GetBushou(ruler); }, 60000));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->GetButton(4001)->IsWindowEnabled());
+  // A right click asks to close the program; Cancel keeps the menu.
+  AnswerBox(kCancelButton);
+  RECT r;
+  ::GetWindowRect(menu->m_hWnd, &r);
+  backend_->Click(r.left + 670, r.top + 440, 2);  // between the buttons and the pictures
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen; }, 3000));
+  RunUntil([] { return false; }, 200);
+  ASSERT_EQ(Menu(), menu);
+
+
+  // The world behind the menu saved into slot 9 alone, with a mark.
+  CBushou* marked = nullptr;
+  for (int id = 0; id < 620 && !marked; ++id)
+    if (IsValidBushou(Data()->GetBushou(id))) marked = Data()->GetBushou(id);
+  ASSERT_NE(marked, nullptr);
+  marked->SetSoldiersRaw(4321);
+  SaveTaskShell& shell = GetSaveTaskShell();
+  const SaveTaskShell kept = shell;
+  shell.showMessage = [](const char*, int) {};
+  SaveDriver save(8);
+  while (!save.done) save.Step();
+  shell = kept;
+  marked->SetSoldiersRaw(1);
+
+
+  // Exit from the menu, cancelled: the menu comes back, now with load.
+  AnswerBox(kCancelButton);
+  ASSERT_TRUE(ClickButton(menu, 4004));
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen && Menu() != nullptr && Menu() != menu; }, 3000));
+  menu = Menu();
+
+  ASSERT_TRUE(menu->GetButton(4001)->IsWindowEnabled());
+  ASSERT_TRUE(ClickButton(menu, 4001));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
+  CStartupLoadDlg* load = Page<CStartupLoadDlg>();
+  EXPECT_FALSE(load->GetSlotButton(0).IsWindowEnabled());
+  ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
+  Click(load, CSlotDlg::kFirstSlotId + 8);
+  ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
+  EXPECT_FALSE(PhaseSeen("monthly"));  // a loaded game goes on in its month
+  EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, TheEditorMenuFollowsAtOnceAndBacksOutToTheTitleMenu) {
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(ClickButton(menu, 7389));
+  bool flew = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        flew = flew || View()->IsMenuExitRunning();
+        return Page<CStartupEditMenuDlg>() != nullptr;
+      },
+      3000));
+  EXPECT_FALSE(flew);  // no flight before the editor menu
+  // A new game from the editor goes back to the editor menu when the
+  // scenario page is left.
+  ASSERT_TRUE(ClickButton(Page<CStartupEditMenuDlg>(), 7410));
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 3000));
+  Doc()->NotifyTask(0, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 3000));
+  ASSERT_TRUE(ClickButton(Page<CStartupEditMenuDlg>(), 7394));  // back
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
+  // From the title menu the scenario page leads back to the title menu.
+  ASSERT_TRUE(ClickButton(Menu(), 4000));
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 3000));
+  Doc()->NotifyTask(0, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// Every way back through the new-game pages, and a registered officer
+// still waiting, who must be given a city.
+TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(ClickButton(Menu(), 4000));
+  auto answer = [&](StartupPage page, int code, int value = 0) {
+    EXPECT_TRUE(RunUntil([&] { return StandIn(page) != nullptr; }, 5000)) << static_cast<int>(page);
+    Doc()->NotifyTask(code, value, 0);
+  };
+  // A registered officer of the loaded scenario, waiting for his debut.
+  auto waitingOfficer = [&] {
+    CBushou* b = Data()->GetBushou(520);
+    b->SetSei("\xA7\x64");  // 呂
+    b->SetMei("\xA4\x40");  // 一
+    b->SetStatusRaw(STATUS_WAITING);
+    b->SetBirthYear(Data()->GetGameRecord()->GetStartYear() - 20);
+    return 520;
+  };
+  answer(StartupPage::Scenario, 1);
+  answer(StartupPage::Ruler, 0);  // back to the scenarios
+  answer(StartupPage::Scenario, 1);
+  EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  answer(StartupPage::Ruler, 1, waitingOfficer());
+  answer(StartupPage::City, 1);  // back to the ruler choice
+  EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  answer(StartupPage::Ruler, 1, waitingOfficer());
+  answer(StartupPage::City, 0, 5);
+  answer(StartupPage::Settings, 1);  // back to the ruler choice
+  EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  answer(StartupPage::Ruler, 1, waitingOfficer());
+  answer(StartupPage::City, 0, 5);
+  answer(StartupPage::Settings, 0);
+  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 5000));
+  CBushou* me = Data()->GetBushou(520);
+  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), me);
+  EXPECT_EQ(me->GetStatus(), STATUS_ZAIYA);
+  EXPECT_EQ(me->GetToshi(), Data()->GetToshi(5));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
+  ASSERT_TRUE(ToTitleMenu());
+  std::vector<std::string> reasons;
+  static std::vector<std::string>* g_reasons = nullptr;
+  g_reasons = &reasons;
+  GetSaveTaskShell().showMessage = [](const char* text, int) { g_reasons->push_back(text); };
+  // The menu's load is disabled without saves; the controller is asked
+  // directly, as the page would, for a slot that holds nothing.
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
+  CStartupLoadDlg* first = Page<CStartupLoadDlg>();
+  Doc()->NotifyTask(0, 9, 0);  // no such slot: the page stays
+  RunUntil([] { return false; }, 100);
+  EXPECT_EQ(Page<CStartupLoadDlg>(), first);
+  Doc()->NotifyTask(0, 4, 0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr && Page<CStartupLoadDlg>() != first; }, 5000));
+  EXPECT_EQ(reasons.size(), 1u);
+  EXPECT_FALSE(InCommandPhase());
+  // Cancel goes back to the title menu.
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
+  GetSaveTaskShell().showMessage = nullptr;
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// Quick start with several officers: the scenario and message speed from
+// the menus, the players in the order of the choice, the rest none.
+TEST_F(StartupFlowTest, QuickStartWithSeveralOfficersFillsThePlayersInOrder) {
+  ASSERT_TRUE(ToTitleMenu());
+  const QuickStartUi kept = GetQuickStartUi();
+  static std::vector<std::string> captions;
+  captions.clear();
+  GetQuickStartUi().select = [](const char* caption, const char* const*, int) {
+    captions.push_back(caption);
+    return captions.size() == 1 ? 0 : 2;  // the first scenario, unlimited messages
+  };
+  static int g_first = -1;
+  g_first = -1;
+  GetQuickStartUi().pickOfficers = [](const char*, const int* ids, int count, int max, int* picked, int* n) {
+    if (count < 3 || max != 8) return false;
+    picked[0] = ids[2];
+    picked[1] = ids[0];
+    g_first = ids[2];
+    *n = 2;
+    return true;
+  };
+  Doc()->NotifyTask(7, 0, 0);  // the hidden multi-start button
+  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 10000));
+  GetQuickStartUi() = kept;
+  EXPECT_EQ(captions.size(), 2u);
+  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), Data()->GetBushou(g_first));
+  EXPECT_TRUE(IsValidBushou(Data()->GetPlayer(1)->GetBushou()));
+  EXPECT_FALSE(IsValidBushou(Data()->GetPlayer(2)->GetBushou()));
+  EXPECT_EQ(Data()->GetGameRecord()->GetMessageSpeed(), 15);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// The title at 800 x 600 shows the middle of its 1024 x 768 scene; the
+// title menu over its clouds and bird, the same crop.
+TEST_F(StartupFlowTest, TitleAndTitleMenuAt800) {
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+  EXPECT_EQ(CTitleView::SceneOrigin(800, 600).x, 112);
+  EXPECT_EQ(CTitleView::SceneOrigin(800, 600).y, 84);
+  RunUntil([] { return false; }, 600);
+  Title()->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("title_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+  backend_->Click(400, 300);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
+  RunUntil([] { return false; }, 600);
+  Menu()->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("title_menu_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+  ExpectTitlePicture(Menu(), 112, 84, 800, 240);
+  // Enter and Escape do not close a start-up page.
+  CStartupTitleMenuDlg* menu = Menu();
+  backend_->PressKey(VK_ESCAPE);
+  backend_->PressKey(VK_RETURN);
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(Menu(), menu);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// At 1024 x 768 the title picture is the whole top of the page; at
+// 800 x 600 the part from (112, 84).
+void ExpectTitlePicture(CWnd* menu, int x, int y, int width, int height) {
+  RECT page, picture;
+  ::GetWindowRect(menu->m_hWnd, &page);
+  ::GetWindowRect(::GetDlgItem(menu->m_hWnd, 7412), &picture);
+  EXPECT_EQ(picture.left - page.left, x);
+  EXPECT_EQ(picture.top - page.top, y);
+  EXPECT_EQ(picture.right - picture.left, width);
+  EXPECT_EQ(picture.bottom - picture.top, height);
+}
+
+TEST_F(StartupFlowTest, TheTitlePictureFollowsTheScreenMode) {
+  ASSERT_TRUE(Start({"/MW", "/M1024", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+  backend_->PressKey(VK_SPACE);
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
+  ExpectTitlePicture(Menu(), 0, 0, 1024, 312);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// Without the base scenario the start-up cannot go on: both messages show
+// and the program closes without asking.
+class StartupFatalTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallStartup();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+  }
+};
+
+TEST_F(StartupFatalTest, AMissingScenarioClosesTheProgram) {
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<CTitleView*>(app_->GetTavoDoc()->GetMainView()) != nullptr; }, 5000));
+  backend_->PressKey(VK_RETURN);
+  ASSERT_TRUE(RunUntil([&] { return !app_->m_pMainWnd || !app_->m_pMainWnd->m_hWnd; }, 10000));
+  ASSERT_NE(std::string(GetMessageText(4089, 0)), "");
+  std::vector<std::string> shown;
+  for (const std::string& call : GetDocDisplay().calls)
+    for (int id : {4089, 4092})
+      if (call.find(GetMessageText(id, 0)) != std::string::npos) shown.push_back(std::to_string(id));
+  EXPECT_EQ(shown, (std::vector<std::string>{"4089", "4092"}));
+  app_->ExitInstance();
+}
+
+}  // namespace
