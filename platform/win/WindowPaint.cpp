@@ -54,13 +54,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
   Window* w = W(hwnd);
   if (!w) return FALSE;
   if (rect) *rect = w->updatePending ? w->update : RECT{};
-  if (erase && w->updatePending && w->eraseNeeded) {
-    w->eraseNeeded = false;
-    HDC dc = GetDC(hwnd);
-    if (dc) IntersectClipRect(dc, w->update.left, w->update.top, w->update.right, w->update.bottom);
-    Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    if (dc) ReleaseDC(hwnd, dc);
-  }
+  if (erase) tavo::win::impl::EraseNow(hwnd);
   return w->updatePending ? TRUE : FALSE;
 }
 
@@ -76,12 +70,23 @@ BOOL UpdateWindow(HWND hwnd) {
     Window* x = W(h);
     if (!x || !ShowsOnScreen(x)) continue;
     PaintFrame(h);
+    EraseNow(h);
     if ((x = W(h)) && x->updatePending) Send(h, WM_PAINT, 0, 0);
   }
   return TRUE;
 }
 
 namespace tavo::win::impl {
+
+void EraseNow(HWND h) {
+  Window* w = W(h);
+  if (!w || !w->updatePending || !w->eraseNeeded) return;
+  w->eraseNeeded = false;
+  HDC dc = GetDC(h);
+  if (dc) IntersectClipRect(dc, w->update.left, w->update.top, w->update.right, w->update.bottom);
+  Send(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  if (dc) ReleaseDC(h, dc);
+}
 
 bool PaintFrame(HWND h) {
   Window* w = W(h);

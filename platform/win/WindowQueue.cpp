@@ -97,6 +97,7 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool
       if (HWND p = FindPaintWindow(filter)) {
         // The frame is painted on the spot, before the client area's turn.
         if (PaintFrame(p) && !(W(p) && W(p)->updatePending)) continue;
+        EraseNow(p);
         *out = MSG{};
         out->hwnd = p;
         out->message = WM_PAINT;

@@ -142,6 +142,10 @@ void UpdateFrame(HWND h);
 bool HasFrame(const Window* w);
 // Sends WM_NCPAINT when the frame is due; true when it was.
 bool PaintFrame(HWND h);
+// Erases the pending update area now, before WM_PAINT is delivered, as a
+// window being shown or uncovered is erased: a paint handler that only
+// validates still gets its background.
+void EraseNow(HWND h);
 inline void MarkChanged() {
   S().screenChanged = true;
   S().dirtyAll = true;

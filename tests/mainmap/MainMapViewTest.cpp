@@ -1,5 +1,6 @@
 // The main map in the running program on the sample world: the town, its
 // refresh after focus changes, the right-click turn end and the look mode.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "app/GameProcess.h"
@@ -136,9 +137,17 @@ TEST_F(MainMapViewTest, TwoFocusChangesRebuildOnceForTheSecond) {
   ASSERT_NE(view, nullptr);
   RunUntil([] { return false; }, 600);  // the notices of the switch are acted on
   // Once on a fresh clock, once across the tick counter's wrap.
+  backend_->SetKeepGoing(true);  // the clock jumps with no input to come
   for (std::uint32_t skip : {0u, 0xFFFFFFFFu - 150u - backend_->Ticks()}) {
     SCOPED_TRACE(skip);
-    backend_->Advance(skip);
+    // The clock runs on in steps under half its range, as a real one does:
+    // timers stay ordered across the jump.
+    for (std::uint32_t left = skip; left > 0;) {
+      const std::uint32_t step = std::min<std::uint32_t>(left, 0x40000000u);
+      backend_->Advance(step);
+      left -= step;
+      RunUntil([] { return false; }, 50);
+    }
     const int before = view->GetRebuildCount();
     doc_->SetFocusToshi(data_->GetToshi(3));
     RunUntil([] { return false; }, 150);
