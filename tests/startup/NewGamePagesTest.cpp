@@ -19,6 +19,8 @@
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "turn/CommandPhase.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -42,12 +44,14 @@ class NewGamePagesTest : public ShellTest {
     InstallDocTurnDisplay();
     InstallStartup();
     InstallNewGamePages();
+    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
     SetStandInPagesAnswer(false);
   }
   void TearDown() override {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
+    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     SetStartupPageFactory(StartupPage::Scenario, nullptr);
     SetStartupPageFactory(StartupPage::Settings, nullptr);
     SetStandInPagesAnswer(true);
@@ -82,8 +86,8 @@ class NewGamePagesTest : public ShellTest {
     return false;
   }
   // From the start of the program to the scenario page.
-  CStartupScenarioDlg* ToScenarioPage() {
-    EXPECT_TRUE(Start({"/MW", "/M1024", "/NM"}));
+  CStartupScenarioDlg* ToScenarioPage(const char* screen = "/M1024") {
+    EXPECT_TRUE(Start({"/MW", screen, "/NM"}));
     EXPECT_TRUE(RunUntil([&] {
       auto* title = Doc() ? dynamic_cast<CTitleView*>(Doc()->GetMainView()) : nullptr;
       return title && !title->IsDone();
@@ -119,13 +123,16 @@ class NewGamePagesTest : public ShellTest {
     auto* page = Page<CStartupConfigDlg>();
     return page && page->IsWindowEnabled() ? page : nullptr;
   }
-  // Scenario 1 chosen by clicks, then `officer` answered on the ruler page.
-  CStartupConfigDlg* ToSettingsPage(int officer) {
+  // Scenario 1 chosen by clicks: true once the ruler page waits.
+  bool ToRulerPage() {
     CStartupScenarioDlg* page = ToScenarioPage();
-    if (!page) return nullptr;
+    if (!page) return false;
     ClickShaped(&page->GetRow(0), [&] { return page->GetSelectedIndex() == 0; });
     ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
-    EXPECT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+    return RunUntil([&] { return RulerPage() != nullptr; }, 5000);
+  }
+  CStartupConfigDlg* ToSettingsPage(int officer) {
+    if (!ToRulerPage()) return nullptr;
     Doc()->NotifyTask(1, officer, 0);
     EXPECT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
     return SettingsPage();
@@ -291,11 +298,7 @@ TEST_F(NewGamePagesTest, TheSettingsPageOpensWithItsFixedChecksAndWritesEveryCho
 
 TEST_F(NewGamePagesTest, TheSettingsPageFollowsTheProfilesMusicAndNamesTheOfficersPlace) {
   WriteBuiltIns();
-  CStartupScenarioDlg* scenario = ToScenarioPage();
-  ASSERT_NE(scenario, nullptr);
-  ClickShaped(&scenario->GetRow(0), [&] { return scenario->GetSelectedIndex() == 0; });
-  ClickShaped(&scenario->GetOk(), [&] { return !scenario->IsWindowEnabled(); });
-  ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+  ASSERT_TRUE(ToRulerPage());
   DocGameRecord()->DisableBGM();
   const int inCity = FindOfficer(true), waiting = FindOfficer(false);
   ASSERT_GE(inCity, 0);
@@ -326,5 +329,54 @@ TEST_F(NewGamePagesTest, TheSettingsPageFollowsTheProfilesMusicAndNamesTheOffice
   SettingsPage()->GetOfficerLine().GetWindowText(line);
   EXPECT_GE(line.Find("\xA9\xD2\xA6\x62: "), 0);  // 所在: 
 }
+
+TEST_F(NewGamePagesTest, ANewGameChosenOnThePagesReachesTheFirstMonth) {
+  WriteBuiltIns();
+  ASSERT_TRUE(ToRulerPage());
+  const int officer = FindOfficer(true);
+  ASSERT_GE(officer, 0);
+  Doc()->NotifyTask(1, officer, 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  CStartupConfigDlg* page = SettingsPage();
+  ClickChoice(page, 4092);  // music off
+  ClickChoice(page, 4086);  // short messages
+  ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
+  CGameData* data = Doc()->GetGameData();
+  ASSERT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == data->GetBushou(officer); }, 60000));
+  EXPECT_EQ(data->GetPlayer(0)->GetBushou(), data->GetBushou(officer));
+  EXPECT_FALSE(DocGameRecord()->IsBGMEnabled());
+  EXPECT_FALSE(::IsBGMEnabled());
+}
+
+// The pages as the player sees them, at both screen sizes.
+class NewGamePagesGoldenTest : public NewGamePagesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewGamePagesGoldenTest, ScenarioAndSettingsPages) {
+  const bool small = GetParam();
+  const RECT whole{0, 0, small ? 800 : 1024, small ? 600 : 768};
+  WriteBuiltIns();
+  WriteScenario(10);
+  WriteScenario(100);
+  CStartupScenarioDlg* scenario = ToScenarioPage(small ? "/M800" : "/M1024");
+  ASSERT_NE(scenario, nullptr);
+  PageDown(scenario);
+  PageDown(scenario);
+  ClickShaped(&scenario->GetRow(6), [&] { return scenario->GetSelectedIndex() == 8; });  // EX 1
+  RunUntil([] { return false; }, 300);
+  scenario->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden(small ? "startup_scenario_page_800" : "startup_scenario_page_1024",
+                                      ScreenPicture(whole)),
+            "");
+  ClickShaped(&scenario->GetOk(), [&] { return !scenario->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+  Doc()->NotifyTask(1, FindOfficer(true), 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  RunUntil([] { return false; }, 300);
+  SettingsPage()->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden(small ? "startup_settings_page_800" : "startup_settings_page_1024",
+                                      ScreenPicture(whole)),
+            "");
+}
+INSTANTIATE_TEST_SUITE_P(BothScreens, NewGamePagesGoldenTest, ::testing::Bool());
 
 }  // namespace
