@@ -100,7 +100,21 @@ inline constexpr DialogControlTemplate kRetsudenEditControls[] = {
     {IDOK, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
     {IDCANCEL, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
 };
+inline constexpr DialogControlTemplate kBushouAgeControls[] = {
+    {7324, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},       {7325, "CustomSlider", 0, 0, 192, 24, WS_VISIBLE, "", 0},
+    {7326, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7327, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7328, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7329, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7330, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7331, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7332, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7333, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7334, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7335, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7336, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7337, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7338, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7339, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7340, "ScrollBar", 0, 0, 16, 112, WS_VISIBLE | SBS_VERT, "", 0},
+    {IDOK, "Button", 0, 0, 76, 36, kStartupButton, "", 0},   {IDCANCEL, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
 inline constexpr DialogTemplate kStartupModalTemplates[] = {
+    {615, 0, 0, 416, 336, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kBushouAgeControls,
+     static_cast<int>(sizeof kBushouAgeControls / sizeof kBushouAgeControls[0])},
     {614, 0, 0, 336, 160, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kRetsudenEditControls,
      static_cast<int>(sizeof kRetsudenEditControls / sizeof kRetsudenEditControls[0])},
 };
