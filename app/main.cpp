@@ -9,6 +9,7 @@
 #include "events/Event.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/MainMapView.h"
+#include "startup/ScenarioPage.h"
 #include "startup/StartupInstall.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
@@ -48,6 +49,7 @@ long PeakMemoryKiB() {
 int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
+  InstallNewGamePages();
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
   SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);

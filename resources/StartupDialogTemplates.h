@@ -45,17 +45,80 @@ inline constexpr DialogControlTemplate kStandInPageControls[] = {
     {7420, "Static", 0, 0, 400, 24, WS_VISIBLE, "", 0},
 };
 
+// The scenario page: seven rows, OK and back, the description and the two
+// page buttons.
+inline constexpr DialogControlTemplate kScenarioPageControls[] = {
+    {4010, "Button", 0, 0, 328, 44, kStartupButton, "", 0}, {4011, "Button", 0, 0, 328, 44, kStartupButton, "", 0},
+    {4012, "Button", 0, 0, 328, 44, kStartupButton, "", 0}, {4013, "Button", 0, 0, 328, 44, kStartupButton, "", 0},
+    {4014, "Button", 0, 0, 328, 44, kStartupButton, "", 0}, {4015, "Button", 0, 0, 328, 44, kStartupButton, "", 0},
+    {4016, "Button", 0, 0, 328, 44, kStartupButton, "", 0}, {4018, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+    {4017, "Button", 0, 0, 76, 36, kStartupButton, "", 0},  {4020, "Static", 0, 0, 242, 128, WS_VISIBLE, "", 0},
+    {4021, "Button", 0, 0, 40, 32, kStartupButton, "", 0},  {4022, "Button", 0, 0, 40, 32, kStartupButton, "", 0},
+};
+
+// The settings page: the scenario and officer lines, the choice buttons,
+// OK and back.
+inline constexpr DialogControlTemplate kSettingsPageControls[] = {
+    {4080, "Static", 0, 0, 496, 16, WS_VISIBLE, "", 0}, {4081, "Static", 0, 0, 496, 16, WS_VISIBLE, "", 0},
+    {4097, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4098, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4099, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4100, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4101, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4102, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4103, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4104, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4084, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4085, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4086, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4087, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4088, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4089, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4090, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4091, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4092, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4093, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4094, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4107, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4108, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4105, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4106, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {7375, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {7376, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {7377, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {7378, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {7379, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {7380, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {7371, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {7372, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {7373, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {7374, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4095, "Button", 0, 0, 76, 38, kStartupButton, "", 0}, {4096, "Button", 0, 0, 76, 38, kStartupButton, "", 0},
+};
+
 #define TAVO_STARTUP_PAGE(idd, controls)                                                      \
   {idd, 0, 0, 1024, 768, kStartupPageStyle, kStartupDialogFace, 16, "", controls,                \
    static_cast<int>(sizeof controls / sizeof controls[0])}
 inline constexpr DialogTemplate kStartupDialogTemplates[] = {
     TAVO_STARTUP_PAGE(250, kTitleMenuControls),   TAVO_STARTUP_PAGE(619, kEditMenuControls),
-    TAVO_STARTUP_PAGE(251, kStandInPageControls), TAVO_STARTUP_PAGE(252, kStandInPageControls),
-    TAVO_STARTUP_PAGE(253, kStandInPageControls), TAVO_STARTUP_PAGE(256, kStandInPageControls),
+    TAVO_STARTUP_PAGE(251, kScenarioPageControls), TAVO_STARTUP_PAGE(252, kStandInPageControls),
+    TAVO_STARTUP_PAGE(253, kSettingsPageControls), TAVO_STARTUP_PAGE(256, kStandInPageControls),
     TAVO_STARTUP_PAGE(277, kStandInPageControls), TAVO_STARTUP_PAGE(286, kStandInPageControls),
 };
 #undef TAVO_STARTUP_PAGE
 inline constexpr int kStartupDialogTemplateCount =
     static_cast<int>(sizeof kStartupDialogTemplates / sizeof kStartupDialogTemplates[0]);
+
+// The editors' modal dialogs opened from the start-up.
+inline constexpr DialogControlTemplate kRetsudenEditControls[] = {
+    {7323, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},
+    {7322, "Edit", 0, 0, 304, 71, WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, "", 0},
+    {IDOK, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+    {IDCANCEL, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
+inline constexpr DialogControlTemplate kBushouAgeControls[] = {
+    {7324, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},       {7325, "CustomSlider", 0, 0, 192, 24, WS_VISIBLE, "", 0},
+    {7326, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7327, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7328, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7329, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7330, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7331, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7332, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7333, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7334, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7335, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7336, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7337, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7338, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7339, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
+    {7340, "ScrollBar", 0, 0, 16, 112, WS_VISIBLE | SBS_VERT, "", 0},
+    {IDOK, "Button", 0, 0, 76, 36, kStartupButton, "", 0},   {IDCANCEL, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
+inline constexpr DialogTemplate kStartupModalTemplates[] = {
+    {615, 0, 0, 416, 336, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kBushouAgeControls,
+     static_cast<int>(sizeof kBushouAgeControls / sizeof kBushouAgeControls[0])},
+    {614, 0, 0, 336, 160, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kRetsudenEditControls,
+     static_cast<int>(sizeof kRetsudenEditControls / sizeof kRetsudenEditControls[0])},
+};
+inline constexpr int kStartupModalTemplateCount =
+    static_cast<int>(sizeof kStartupModalTemplates / sizeof kStartupModalTemplates[0]);
 
 }  // namespace resources

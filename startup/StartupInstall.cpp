@@ -9,6 +9,7 @@
 
 void InstallStartup() {
   RegisterDialogTemplates(resources::kStartupDialogTemplates, resources::kStartupDialogTemplateCount);
+  RegisterDialogTemplates(resources::kStartupModalTemplates, resources::kStartupModalTemplateCount);
   SetPhaseFactory(SequencePhase::Title, &MakeTitleProcess);
   SetPhaseFactory(SequencePhase::Startup, &MakeStartupController);
   InstallQuickStartDialogs();

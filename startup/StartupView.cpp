@@ -83,7 +83,9 @@ void CStartupDlg::OnDestroy() {
   CTavoDlg::OnDestroy();
 }
 
-void CStartupDlg::ShowText(const char* text) {
+void CStartupDlg::ShowText(const char* text) { ShowStartupText(text); }
+
+void ShowStartupText(const char* text) {
   CTavoDoc* doc = GetActiveTavoDoc();
   CGameRecord* record = DocGameRecord();
   if (!doc) return;

@@ -51,6 +51,10 @@ class CStartupDlg : public CTavoDlg {
   std::array<int, 7> m_attached{-1, -1, -1, -1, -1, -1, -1};
 };
 
+// A start-up text in the document's message window, at message speed 7
+// for the time of the message.
+void ShowStartupText(const char* text);
+
 // The arguments a page may be given.
 struct StartupPageArgs {
   ScenarioChoice* scenario = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The images part of the data kit: the 216 palette files and the 165 image
 // files of the image table, with art drawn by code (tools/KitArt.h).
 #include <cstdint>
@@ -18,6 +19,8 @@ struct PictureShape {
   bool sprite;  // transparent background (index 0)
 };
 PictureShape GetPictureShape(const char* fileName, int id);
+// The sizes the start-up pages lay their pieces out at.
+std::optional<PictureShape> GetStartupArtShape(int id);
 
 // Palette i for a seed: 256 entries {r, g, b, flags}.
 std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed);

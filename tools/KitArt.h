@@ -125,6 +125,8 @@ struct PictureRequest {
 // Draws the picture when it belongs to the drawer's family.
 using PictureDrawer = bool (*)(const PictureRequest& request, Canvas& canvas);
 
+// The start-up pages' rows, arrows and option buttons.
+bool DrawStartupPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawSkinPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawPortraitPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawMapPicture(const PictureRequest& request, Canvas& canvas);

@@ -1,0 +1,117 @@
+#include "startup/RetsudenEditDlg.h"
+
+#include <string>
+#include <vector>
+
+#include "startup/StartupView.h"
+
+IMPLEMENT_DYNAMIC(CStartupRetsudenEditDlg, CTavoDlg)
+
+namespace {
+constexpr UINT kScrollCaretMessage = 0x00B7;  // brings the caret into view
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+}  // namespace
+
+RetsudenLayout LayoutRetsuden(const char* text, CString& out) {
+  const std::string in = text ? text : "";
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < in.size();) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    if (c == '\n' || (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n')) {
+      i += c == '\r' ? 2 : 1;
+      lines.emplace_back();
+      continue;
+    }
+    if (!IsLeadByte(c) || i + 1 >= in.size() || !IsTrailByte(static_cast<unsigned char>(in[i + 1]))) {
+      out = in.c_str();
+      return RetsudenLayout::NotChinese;
+    }
+    if (lines.back().size() + 2 > static_cast<std::size_t>(kRetsudenLineBytes)) lines.emplace_back();
+    lines.back().append(in, i, 2);
+    i += 2;
+  }
+  // Line breaks after the last words add no line of their own.
+  while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  if (lines.size() > static_cast<std::size_t>(kRetsudenLines)) {
+    out = in.c_str();
+    return RetsudenLayout::TooManyLines;
+  }
+  std::string joined;
+  for (std::size_t k = 0; k < lines.size(); ++k) joined += (k ? "\n" : "") + lines[k];
+  out = joined.c_str();
+  return RetsudenLayout::Ok;
+}
+
+bool IsChineseRetsuden(const char* text) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p;) {
+    if (*p == '\n') {
+      ++p;
+      continue;
+    }
+    if (p[0] < 0xA1 || p[0] > 0xF9 || !IsTrailByte(p[1])) return false;
+    p += 2;
+  }
+  return true;
+}
+
+CStartupRetsudenEditDlg::CStartupRetsudenEditDlg(const char* name, const char* retsuden, CWnd* parent)
+    : CTavoDlg(2928, 186, 3, kIDD, parent), m_nameText(name ? name : ""), m_retsuden(retsuden ? retsuden : "") {}
+
+CStartupRetsudenEditDlg::~CStartupRetsudenEditDlg() = default;
+
+const ControlLayout* CStartupRetsudenEditDlg::GetControlLayout() {
+  static const ControlLayout kLayout[] = {{kName, 24, 8, 64, 16},   {kEdit, 16, 32, 304, 71},
+                                          {IDOK, 169, 112, 76, 36}, {IDCANCEL, 249, 112, 76, 36},
+                                          {-1, 0, 0, 0, 0}};
+  return kLayout;
+}
+
+BOOL CStartupRetsudenEditDlg::OnInitDialog() {
+  m_name.SubclassDlgItem(kName, this);
+  m_edit.SubclassDlgItem(kEdit, this);
+  m_ok.SubclassDlgItem(IDOK, this);
+  m_cancel.SubclassDlgItem(IDCANCEL, this);
+  CTavoDlg::OnInitDialog();
+  m_ok.SetImage(3041, FALSE);
+  m_ok.SetRegionMode(1, FALSE);
+  m_cancel.SetImage(2981, FALSE);
+  m_cancel.SetRegionMode(1, FALSE);
+  m_name.SetText(m_nameText);
+  m_edit.AttachImeContext();
+  m_edit.SetLimitText(156);
+  // The edit control shows its lines ended by "\r\n".
+  std::string shown;
+  const std::string stored = m_retsuden.GetString();
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == '\n' && (i == 0 || stored[i - 1] != '\r')) shown += '\r';
+    shown += stored[i];
+  }
+  m_edit.SetWindowText(shown.c_str());
+  return TRUE;
+}
+
+void CStartupRetsudenEditDlg::Refuse(const char* text) {
+  ShowStartupText(text);
+  m_edit.SetFocus();
+  m_edit.SetSel(0, -1);
+  m_edit.SendMessage(kScrollCaretMessage, 0, 0);
+}
+
+void CStartupRetsudenEditDlg::OnOK() {
+  CString edited, laidOut;
+  m_edit.GetWindowText(edited);
+  const RetsudenLayout result = LayoutRetsuden(edited, laidOut);
+  if (result == RetsudenLayout::TooManyLines) {
+    Refuse("\xA6\x43\xB6\xC7\xB3\xCC\xA6\x68\xA5\x7C\xA6\xE6\xA1" "C");  // 列傳最多四行。
+    return;
+  }
+  if (result != RetsudenLayout::Ok || !IsChineseRetsuden(laidOut)) {
+    Refuse("\xBD\xD0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6\x72\xB2\xD5\xA6\xA8\xAA\xBA\xA6\x43\xB6\xC7\xA1" "C");  // 請使用中文字組成的列傳。
+    return;
+  }
+  m_retsuden = laidOut;
+  EndDialog(IDOK);
+}
+
+void CStartupRetsudenEditDlg::OnCancel() { EndDialog(IDCANCEL); }

@@ -1,0 +1,101 @@
+// The birth-year editor: the ages at the scenarios found, their scrolling
+// and the year OK hands back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sys/Files.h"
+#include "resources/StartupDialogTemplates.h"
+#include "startup/BushouAgeDlg.h"
+#include "tests/ui/UiTestSupport.h"
+#include "tools/ScenarioKit.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+TEST(ScenarioAgeTextTest, ShowsTheScenarioAndTheAgeAtItsStart) {
+  struct Case {
+    int number, year, birth;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 190, 200, "\xBC@\xA5\xBB" "001(190\xA6~)---\xB7\xB3"},
+      {0, 200, 200, "\xBC@\xA5\xBB" "001(200\xA6~)  1\xB7\xB3"},
+      {101, 186, 170, "EX\xBC@\xA5\xBB" "2(186\xA6~) 17\xB7\xB3"},
+      {10, 250, 150, "\xBC@\xA5\xBB" "011(250\xA6~)101\xB7\xB3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    EXPECT_STREQ(ScenarioAgeText(c.number, c.year, c.birth), c.text);
+  }
+}
+
+class BushouAgeTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterDialogTemplates(resources::kStartupModalTemplates, resources::kStartupModalTemplateCount);
+  }
+  void WriteScenarios(int count) {
+    for (int n = 0; n < count; ++n)
+      ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + FormatScenarioFileName(n).GetString(),
+                                             tavo::tool::BuildScenarioFile(n, 7)));
+  }
+  std::string Text(CWnd& w) {
+    CString t;
+    w.GetWindowText(t);
+    return t.GetString();
+  }
+};
+
+TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
+  for (int count : {14, 15}) {
+    SCOPED_TRACE(count);
+    WriteScenarios(count);
+    CStartupBushouAgeDlg dlg("\xB1\x69\xA4\x54", 300, nullptr);  // a year past the slider's end
+    bool barShown = false;
+    std::string first, afterStep, last;
+    int clamped = -1;
+    const auto scroll = [&dlg](int code) {
+      dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(dlg.GetScrollBar().m_hWnd));
+    };
+    WhenIdle({[&] {
+                barShown = (dlg.GetScrollBar().GetStyle() & WS_VISIBLE) != 0;
+                first = Text(dlg.GetAge(0));
+                scroll(SB_LINEDOWN);
+                afterStep = Text(dlg.GetAge(0));
+                last = Text(dlg.GetAge(12)) + "|" + Text(dlg.GetAge(13));
+                scroll(SB_BOTTOM);
+                scroll(SB_PAGEDOWN);
+                clamped = dlg.GetScrollRow();
+                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+              }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetScenarioCount(), count);
+    EXPECT_EQ(barShown, count > 14);
+    EXPECT_EQ(dlg.GetBirthYear(), 250);
+    EXPECT_EQ(first.rfind("\xBC@\xA5\xBB" "001(", 0), 0u);
+    if (count == 15) {
+      EXPECT_EQ(afterStep.rfind("\xBC@\xA5\xBB" "003(", 0), 0u);  // entries 2-15
+      EXPECT_EQ(last.rfind("\xBC@\xA5\xBB" "015(", 0), 0u);  // the last entry, then nothing
+      EXPECT_EQ(last.back(), '|');
+      EXPECT_EQ(clamped, 1);
+    } else {
+      EXPECT_EQ(afterStep, first);
+      EXPECT_EQ(clamped, 0);
+    }
+  }
+}
+
+TEST_F(BushouAgeTest, CancelKeepsTheYearGiven) {
+  WriteScenarios(1);
+  CStartupBushouAgeDlg dlg("\xB1\x69\xA4\x54", 190, nullptr);
+  WhenIdle({[&] {
+    dlg.GetSlider().SetPos(200);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  }});
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.GetBirthYear(), 190);
+}
+
+}  // namespace

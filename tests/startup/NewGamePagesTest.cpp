@@ -1,0 +1,382 @@
+// The new-game pages in the running program: the scenario files of a data
+// folder without the sample scenarios, written into the user folder, are
+// listed, scrolled and chosen by clicks; the settings page by its choices.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/TavoDoc.h"
+#include "platform/sys/Files.h"
+#include "startup/NewGameOptions.h"
+#include "startup/ScenarioPage.h"
+#include "startup/SettingsPage.h"
+#include "startup/StandInPages.h"
+#include "startup/StartupController.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "turn/CommandPhase.h"
+#include "tools/ScenarioKit.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "engine/SoundManager.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+#include "world/SaveFile.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class NewGamePagesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::vector<std::string> omit;
+    for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
+    UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit));
+    InstallDialogServices();
+    InstallDocTurnDisplay();
+    InstallStartup();
+    InstallNewGamePages();
+    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
+    SetStandInPagesAnswer(false);
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
+    SetStartupPageFactory(StartupPage::Scenario, nullptr);
+    SetStartupPageFactory(StartupPage::Settings, nullptr);
+    SetStandInPagesAnswer(true);
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  // Writes scenario `number` under a file name of its own choosing.
+  void WriteScenario(int number, const std::string& name = "") {
+    const std::string file = name.empty() ? std::string(FormatScenarioFileName(number).GetString()) : name;
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + file, tavo::tool::BuildScenarioFile(number, 7)));
+  }
+  void WriteBuiltIns() {
+    for (int n = 0; n < 7; ++n) WriteScenario(n);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CStartupView* View() { return Doc() ? dynamic_cast<CStartupView*>(Doc()->GetMainView()) : nullptr; }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    return view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+  }
+  // Clicks a shaped button where its picture is solid; true once `done` holds.
+  bool ClickShaped(CWnd* button, const std::function<bool()>& done) {
+    RECT r;
+    ::GetWindowRect(button->m_hWnd, &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil(done, 20);
+        if (done()) return true;
+      }
+    return false;
+  }
+  // From the start of the program to the scenario page.
+  CStartupScenarioDlg* ToScenarioPage(const char* screen = "/M1024") {
+    EXPECT_TRUE(Start({"/MW", screen, "/NM"}));
+    EXPECT_TRUE(RunUntil([&] {
+      auto* title = Doc() ? dynamic_cast<CTitleView*>(Doc()->GetMainView()) : nullptr;
+      return title && !title->IsDone();
+    }, 5000));
+    backend_->PressKey(VK_SPACE);
+    EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000));
+    auto* menu = Page<CStartupTitleMenuDlg>();
+    if (!menu) return nullptr;
+    ClickShaped(menu->GetButton(4000), [&] { return !menu->IsWindowEnabled(); });
+    EXPECT_TRUE(RunUntil([&] { return Page<CStartupScenarioDlg>() != nullptr; }, 3000));
+    return Page<CStartupScenarioDlg>();
+  }
+  std::vector<int> Numbers(CStartupScenarioDlg* page) {
+    std::vector<int> out;
+    for (int i = 0; i < page->GetEntryCount(); ++i) out.push_back(page->GetEntry(i).number);
+    return out;
+  }
+  bool Visible(CWnd& w) { return (w.GetStyle() & WS_VISIBLE) != 0; }
+  void PageDown(CStartupScenarioDlg* page) {
+    const int top = page->GetTopIndex();
+    ClickShaped(&page->GetPageDown(), [&] { return page->GetTopIndex() != top; });
+  }
+  CStartupController* Controller() {
+    for (CTask* t = Doc()->GetRootTask()->GetDeepest(); t; t = t->GetParent())
+      if (auto* c = dynamic_cast<CStartupController*>(t)) return c;
+    return nullptr;
+  }
+  CStandInPage* RulerPage() {
+    auto* page = Page<CStandInPage>();
+    return page && page->GetPageKind() == StartupPage::Ruler && page->IsWindowEnabled() ? page : nullptr;
+  }
+  CStartupConfigDlg* SettingsPage() {
+    auto* page = Page<CStartupConfigDlg>();
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  // Scenario 1 chosen by clicks: true once the ruler page waits.
+  bool ToRulerPage() {
+    CStartupScenarioDlg* page = ToScenarioPage();
+    if (!page) return false;
+    ClickShaped(&page->GetRow(0), [&] { return page->GetSelectedIndex() == 0; });
+    ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
+    return RunUntil([&] { return RulerPage() != nullptr; }, 5000);
+  }
+  CStartupConfigDlg* ToSettingsPage(int officer) {
+    if (!ToRulerPage()) return nullptr;
+    Doc()->NotifyTask(1, officer, 0);
+    EXPECT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+    return SettingsPage();
+  }
+  // The officer of the given kind: one in a city, or one waiting in none.
+  int FindOfficer(bool inCity) {
+    CGameData* data = Doc()->GetGameData();
+    for (int id = 0; id < 620; ++id) {
+      CBushou* b = data->GetBushou(id);
+      if (IsValidBushou(b) && IsValidToshi(b->GetToshi()) == inCity) return id;
+    }
+    return -1;
+  }
+  void ClickChoice(CStartupConfigDlg* page, int id) {
+    CDIBRadioButton* b = page->GetChoice(id);
+    ClickShaped(b, [b] { return b->GetCheck() != 0; });
+  }
+  std::vector<int> Checked(CStartupConfigDlg* page) {
+    std::vector<int> out;
+    for (int id : kSettingsIds)
+      if (page->GetChoice(id)->GetCheck()) out.push_back(id);
+    return out;
+  }
+  static constexpr int kSettingsIds[] = {4084, 4085, 4086, 4087, 4088, 4089, 4090, 4091, 4092, 4093, 4094,
+                                         4097, 4098, 4099, 4100, 4101, 4102, 4103, 4104, 4105, 4106, 4107,
+                                         4108, 7371, 7372, 7373, 7374, 7375, 7376, 7377, 7378, 7379, 7380};
+};
+
+TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
+  WriteBuiltIns();
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Numbers(page), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(Visible(page->GetPageUp()));
+  EXPECT_FALSE(Visible(page->GetPageDown()));
+  EXPECT_FALSE(page->GetOk().IsWindowEnabled());
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(ScenarioRowImage(page->GetEntry(k).number), 3049 + k);
+    EXPECT_FALSE(page->GetRow(k).HasDrawText());
+  }
+  // S%d %d年%d月 %s
+  const ScenarioEntry& first = page->GetEntry(0);
+  CString label;
+  label.Format("S1 %d\xA6~%d\xA4\xEB %s", first.year, first.month, first.title.GetString());
+  EXPECT_STREQ(first.label, label);
+}
+
+TEST_F(NewGamePagesTest, EXAndAddedScenariosFollowTheBuiltInOnesByNumber) {
+  WriteBuiltIns();
+  // The EX files in any letter case and out of order; an added scenario 10.
+  WriteScenario(104);
+  WriteScenario(102, "d_sn103.GD");
+  WriteScenario(100);
+  WriteScenario(103, "D_SN104.gd");
+  WriteScenario(101);
+  WriteScenario(10);
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Numbers(page), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 10, 100, 101, 102, 103, 104}));
+  EXPECT_TRUE(Visible(page->GetPageDown()));
+  EXPECT_FALSE(page->GetPageUp().IsWindowEnabled());
+  EXPECT_TRUE(page->GetPageDown().IsWindowEnabled());
+  for (int i = 0; i < 6; ++i) PageDown(page);
+  ASSERT_EQ(page->GetTopIndex(), 6);
+  EXPECT_FALSE(page->GetPageDown().IsWindowEnabled());
+  EXPECT_TRUE(page->GetPageUp().IsWindowEnabled());
+  // Row 1 is scenario 10: its number shown as 11 over the added-scenario picture.
+  const ScenarioEntry& added = page->GetEntry(7);
+  EXPECT_EQ(ScenarioRowImage(added.number), 3061);
+  EXPECT_TRUE(page->GetRow(1).HasDrawText());
+  CString text, expected;
+  page->GetRow(1).GetWindowText(text);
+  expected.Format(" 11\xA1@%3d\xA6~\xA1@%s", added.year, added.title.GetString());
+  EXPECT_STREQ(text, expected);
+  for (int k = 2; k < 7; ++k) {
+    EXPECT_EQ(ScenarioRowImage(page->GetEntry(6 + k).number), 3054 + k);
+    EXPECT_FALSE(page->GetRow(k).HasDrawText());
+  }
+}
+
+TEST_F(NewGamePagesTest, ALoneEXScenarioKeepsItsOwnNumber) {
+  WriteBuiltIns();
+  WriteScenario(101);
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetEntryCount(), 8);
+  EXPECT_EQ(page->GetEntry(7).number, 101);
+  EXPECT_TRUE(page->GetEntry(7).readable);
+}
+
+TEST_F(NewGamePagesTest, AChoiceScrolledAwayIsTheOneConfirmed) {
+  WriteBuiltIns();
+  for (int n = 100; n <= 104; ++n) WriteScenario(n);
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(ClickShaped(&page->GetRow(2), [&] { return page->GetSelectedIndex() == 2; }));
+  EXPECT_TRUE(page->GetOk().IsWindowEnabled());
+  CString description;
+  page->GetDescription().GetWindowText(description);
+  EXPECT_STREQ(description, page->GetEntry(2).description);
+  PageDown(page);
+  PageDown(page);
+  PageDown(page);
+  ASSERT_EQ(page->GetTopIndex(), 3);
+  EXPECT_EQ(page->GetSelectedIndex(), 2);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(page->GetRow(k).GetCheck(), 0);
+  CStartupController* controller = Controller();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); }));
+  const ScenarioChoice& choice = controller->Scenario();
+  EXPECT_EQ(choice.number, 2);
+  EXPECT_STREQ(choice.title, page->GetEntry(2).title);
+  EXPECT_STREQ(choice.label, page->GetEntry(2).label);
+  EXPECT_EQ(choice.startYear, page->GetEntry(2).year);
+  // The game goes on to the ruler page of scenario 3.
+  EXPECT_TRUE(RunUntil([&] {
+    auto* next = Page<CStandInPage>();
+    return next && next->GetPageKind() == StartupPage::Ruler;
+  }, 5000));
+}
+
+TEST_F(NewGamePagesTest, TheSettingsPageOpensWithItsFixedChecksAndWritesEveryChoice) {
+  WriteBuiltIns();
+  CStartupConfigDlg* page = ToSettingsPage(0);
+  ASSERT_NE(page, nullptr);
+  const std::vector<int> fixed = {4084, 4087, 4089, 4091, 4093, 4097, 4099, 4101, 4103,
+                                  4105, 4107, 7372, 7374, 7375, 7378, 7380};
+  EXPECT_EQ(Checked(page), fixed);
+  // Other choices, then back: the ruler page comes again, and then the
+  // settings page as it always opens.
+  for (int id : {4098, 4085, 4088, 4090, 7371, 7377}) ClickChoice(page, id);
+  EXPECT_TRUE(page->GetChoice(4088)->GetCheck());
+  EXPECT_FALSE(page->GetChoice(4087)->GetCheck());
+  ClickShaped(&page->GetBack(), [&] { return !page->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  page = SettingsPage();
+  EXPECT_EQ(Checked(page), fixed);
+
+  // The four history choices decide the historical setup bit together.
+  CNewGameOptions options;
+  CHistoricalDataOptions historical;
+  page->WriteOptions(&options, &historical);
+  EXPECT_EQ(historical.Get(), 0xF);
+  EXPECT_TRUE(options.Test(CNewGameOptions::kHistorical));
+  EXPECT_EQ(options.Get() & ~0x9000, 0x03F7);
+  for (int second : {4098, 4100, 4102, 4104}) {
+    SCOPED_TRACE(second);
+    ClickChoice(page, second);
+    options.SetRaw(0xFFFF);
+    page->WriteOptions(&options, &historical);
+    EXPECT_FALSE(options.Test(CNewGameOptions::kHistorical));
+    EXPECT_EQ(historical.Get(), 0xF & ~(1 << ((second - 4098) / 2)));
+    EXPECT_TRUE(options.Test(0x1000) && options.Test(0x8000));  // never touched
+    ClickChoice(page, second - 1);
+  }
+  for (int id : {4085, 4086, 4090, 4108, 4106, 7376, 7377, 7379, 7371, 7373}) ClickChoice(page, id);
+  options.SetRaw(0);
+  page->WriteOptions(&options, &historical);
+  EXPECT_EQ(options.Get(), 0x1 | 0x20 | 0x40 | 0x400 | 0x800 | 0x2000 | 0x4000);
+}
+
+TEST_F(NewGamePagesTest, TheSettingsPageFollowsTheProfilesMusicAndNamesTheOfficersPlace) {
+  WriteBuiltIns();
+  ASSERT_TRUE(ToRulerPage());
+  DocGameRecord()->DisableBGM();
+  const int inCity = FindOfficer(true), waiting = FindOfficer(false);
+  ASSERT_GE(inCity, 0);
+  Doc()->NotifyTask(1, inCity, 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  CStartupConfigDlg* page = SettingsPage();
+  EXPECT_TRUE(page->GetChoice(4092)->GetCheck());
+  EXPECT_FALSE(page->GetChoice(4091)->GetCheck());
+  ClickChoice(page, 4091);
+  EXPECT_TRUE(::IsBGMEnabled());
+  // S1　nnn年 m月　title
+  CString line, expected;
+  page->GetScenarioLine().GetWindowText(line);
+  ASSERT_NE(Controller(), nullptr);
+  const ScenarioChoice& choice = Controller()->Scenario();
+  expected.Format("S1\xA1@%3d\xA6~%2d\xA4\xEB\xA1@%s", choice.startYear, choice.startMonth, choice.title.GetString());
+  EXPECT_STREQ(line, expected);
+  page->GetOfficerLine().GetWindowText(line);
+  CBushou* officer = Doc()->GetGameData()->GetBushou(inCity);
+  EXPECT_EQ(line.Find(officer->GetName()), 0);
+  EXPECT_GE(line.Find("\xA9\xD2\xA6\x62\xA1G"), 0);  // 所在：
+  ClickShaped(&page->GetBack(), [&] { return !page->IsWindowEnabled(); });
+  EXPECT_FALSE(::IsBGMEnabled());  // back puts the music as it was
+  if (waiting < 0) return;  // the sample world has no officer outside a city
+  ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+  Doc()->NotifyTask(1, waiting, 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  SettingsPage()->GetOfficerLine().GetWindowText(line);
+  EXPECT_GE(line.Find("\xA9\xD2\xA6\x62: "), 0);  // 所在: 
+}
+
+TEST_F(NewGamePagesTest, ANewGameChosenOnThePagesReachesTheFirstMonth) {
+  WriteBuiltIns();
+  ASSERT_TRUE(ToRulerPage());
+  const int officer = FindOfficer(true);
+  ASSERT_GE(officer, 0);
+  Doc()->NotifyTask(1, officer, 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  CStartupConfigDlg* page = SettingsPage();
+  ClickChoice(page, 4092);  // music off
+  ClickChoice(page, 4086);  // short messages
+  ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
+  CGameData* data = Doc()->GetGameData();
+  ASSERT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == data->GetBushou(officer); }, 60000));
+  EXPECT_EQ(data->GetPlayer(0)->GetBushou(), data->GetBushou(officer));
+  EXPECT_FALSE(DocGameRecord()->IsBGMEnabled());
+  EXPECT_FALSE(::IsBGMEnabled());
+}
+
+// The pages as the player sees them, at both screen sizes.
+class NewGamePagesGoldenTest : public NewGamePagesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewGamePagesGoldenTest, ScenarioAndSettingsPages) {
+  const bool small = GetParam();
+  const RECT whole{0, 0, small ? 800 : 1024, small ? 600 : 768};
+  WriteBuiltIns();
+  WriteScenario(10);
+  WriteScenario(100);
+  CStartupScenarioDlg* scenario = ToScenarioPage(small ? "/M800" : "/M1024");
+  ASSERT_NE(scenario, nullptr);
+  PageDown(scenario);
+  PageDown(scenario);
+  ClickShaped(&scenario->GetRow(6), [&] { return scenario->GetSelectedIndex() == 8; });  // EX 1
+  RunUntil([] { return false; }, 300);
+  scenario->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden(small ? "startup_scenario_page_800" : "startup_scenario_page_1024",
+                                      ScreenPicture(whole)),
+            "");
+  ClickShaped(&scenario->GetOk(), [&] { return !scenario->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+  Doc()->NotifyTask(1, FindOfficer(true), 0);
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  RunUntil([] { return false; }, 300);
+  SettingsPage()->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden(small ? "startup_settings_page_800" : "startup_settings_page_1024",
+                                      ScreenPicture(whole)),
+            "");
+}
+INSTANTIATE_TEST_SUITE_P(BothScreens, NewGamePagesGoldenTest, ::testing::Bool());
+
+}  // namespace
