@@ -56,33 +56,20 @@ class CDomesticAction : public CGroupCommandAction {
   int m_before[2] = {-1, -1};
 };
 
-class CKaikonAction : public CDomesticAction {
- public:
-  CKaikonAction(CTask* p, CBushou* l, const CBushouList& list) : CDomesticAction(p, CMD_CULTIVATE, l, list) {}
-  CKaikonAction(CTask* p, CBushou* l, CBushou* a, const CBushouList& list) : CDomesticAction(p, CMD_CULTIVATE, l, a, list) {}
-};
-class CShougyouAction : public CDomesticAction {
- public:
-  CShougyouAction(CTask* p, CBushou* l, const CBushouList& list) : CDomesticAction(p, CMD_COMMERCE, l, list) {}
-  CShougyouAction(CTask* p, CBushou* l, CBushou* a, const CBushouList& list) : CDomesticAction(p, CMD_COMMERCE, l, a, list) {}
-};
-class CChianAction : public CDomesticAction {
- public:
-  CChianAction(CTask* p, CBushou* l, const CBushouList& list) : CDomesticAction(p, CMD_PUBLIC_ORDER, l, list) {}
-  CChianAction(CTask* p, CBushou* l, CBushou* a, const CBushouList& list)
-      : CDomesticAction(p, CMD_PUBLIC_ORDER, l, a, list) {}
-};
-class CShuuhoAction : public CDomesticAction {
- public:
-  CShuuhoAction(CTask* p, CBushou* l, const CBushouList& list) : CDomesticAction(p, CMD_REPAIR, l, list) {}
-  CShuuhoAction(CTask* p, CBushou* l, CBushou* a, const CBushouList& list) : CDomesticAction(p, CMD_REPAIR, l, a, list) {}
-};
-class CGijutsuAction : public CDomesticAction {
- public:
-  CGijutsuAction(CTask* p, CBushou* l, const CBushouList& list) : CDomesticAction(p, CMD_TECHNOLOGY, l, list) {}
-  CGijutsuAction(CTask* p, CBushou* l, CBushou* a, const CBushouList& list)
-      : CDomesticAction(p, CMD_TECHNOLOGY, l, a, list) {}
-};
+// Each action: a direct form (parent, leader, participants) and a proposal
+// form with the approver before the participants.
+#define TAVO_DOMESTIC_ACTION(Name, Index)                                                                    \
+  class Name : public CDomesticAction {                                                                      \
+   public:                                                                                                    \
+    Name(CTask* p, CBushou* l, const CBushouList& list) : CDomesticAction(p, Index, l, list) {}              \
+    Name(CTask* p, CBushou* l, CBushou* a, const CBushouList& list) : CDomesticAction(p, Index, l, a, list) {} \
+  };
+TAVO_DOMESTIC_ACTION(CKaikonAction, CMD_CULTIVATE)
+TAVO_DOMESTIC_ACTION(CShougyouAction, CMD_COMMERCE)
+TAVO_DOMESTIC_ACTION(CChianAction, CMD_PUBLIC_ORDER)
+TAVO_DOMESTIC_ACTION(CShuuhoAction, CMD_REPAIR)
+TAVO_DOMESTIC_ACTION(CGijutsuAction, CMD_TECHNOLOGY)
+#undef TAVO_DOMESTIC_ACTION
 
 // A human approver sees the command's dialog in the approver's mode:
 // execute approves. The player commands install the dialog; without one a
