@@ -6,6 +6,7 @@
 #include "app/GameProcess.h"
 #include "app/MovieView.h"
 #include "app/TavoApp.h"
+#include "commands/PlayerCommands.h"
 #include "events/Event.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/MainMapView.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
+  // ... whose command menus make the player commands.
+  InstallPlayerCommands();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

@@ -168,11 +168,15 @@ int CPlayerStrategy::OnEnd() {
   }
 }
 
-CTask* CPlayerStrategy::MakePlayerCommand(int id) {
+CTask* MakeRegisteredPlayerCommand(int id, CTask* parent, CBushou* officer, CToshi* city) {
   auto it = Makers().find(id);
   if (it == Makers().end() || !it->second) return nullptr;
+  return it->second(parent, officer, city ? city : NoneToshi());
+}
+
+CTask* CPlayerStrategy::MakePlayerCommand(int id) {
   CTavoDoc* doc = Doc();
-  return it->second(this, GetBushou(), doc ? doc->GetFocusToshi() : NoneToshi());
+  return MakeRegisteredPlayerCommand(id, this, GetBushou(), doc ? doc->GetFocusToshi() : NoneToshi());
 }
 
 void CPlayerStrategy::CreateCommandTask(int commandId, CTask*& task) { task = MakePlayerCommand(commandId); }

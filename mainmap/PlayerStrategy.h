@@ -11,6 +11,8 @@ class CToshi;
 // register theirs; until then an id makes nothing).
 using PlayerCommandMaker = CTask* (*)(CTask* strategy, CBushou* officer, CToshi* city);
 void RegisterPlayerCommand(int id, PlayerCommandMaker maker);
+// The command object of an id through the registry (null for ids without one).
+CTask* MakeRegisteredPlayerCommand(int id, CTask* parent, CBushou* officer, CToshi* city);
 // Whether the id is one of the player command ids at all (33523 is not).
 bool IsPlayerCommandId(int id);
 

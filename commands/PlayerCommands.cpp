@@ -1,0 +1,43 @@
+#include "commands/PlayerCommands.h"
+
+#include "commands/actions/DomesticActions.h"
+#include "commands/player/CommandMenuGroups.h"
+#include "commands/player/DomesticCommandDlg.h"
+#include "commands/player/DomesticCommands.h"
+#include "mainmap/PlayerStrategy.h"
+
+namespace {
+
+template <class T>
+CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
+  return new T(strategy, officer, city);
+}
+
+// The approver of a proposal sees the dialog with everyone chosen.
+int AskInDialog(CDomesticAction& action) {
+  CBushouList all(50);
+  action.GetParticipants(all);
+  CDomesticCommandDlg dlg(action.GetCommandIndex(), action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+void InstallPlayerCommands() {
+  RegisterPlayerCommand(33500, &Make<CNaiseiMenuGroup>);
+  RegisterPlayerCommand(33501, &Make<CKaikonCommand>);
+  RegisterPlayerCommand(33502, &Make<CShougyouCommand>);
+  RegisterPlayerCommand(33503, &Make<CChianCommand>);
+  RegisterPlayerCommand(33505, &Make<CShuuhoCommand>);
+  RegisterPlayerCommand(33506, &Make<CGijutsuCommand>);
+  RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
+  RegisterPlayerCommand(33540, &Make<CKeiryakuMenuGroup>);
+  RegisterPlayerCommand(33560, &Make<CJinjiMenuGroup>);
+  RegisterPlayerCommand(33580, &Make<CNinmenMenuGroup>);
+  RegisterPlayerCommand(33600, &Make<CGaikouMenuGroup>);
+  RegisterPlayerCommand(33700, &Make<CZaisanMenuGroup>);
+  RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
+  RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
+  SetDomesticApprovalAsker(&AskInDialog);
+}

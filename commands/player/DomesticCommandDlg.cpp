@@ -1,0 +1,199 @@
+#include "commands/player/DomesticCommandDlg.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "commands/actions/DomesticActions.h"
+#include "engine/MessageFormat.h"
+#include "world/Bushou.h"
+#include "world/GameDoc.h"
+#include "world/Toshi.h"
+
+namespace {
+
+CommandDialogRunner g_runner = nullptr;
+
+struct DialogLook {
+  int index, frame, title, chooserTitle, dialogHelp, buttonHelp, valueWidth;
+};
+constexpr DialogLook kLooks[] = {
+    {CMD_CULTIVATE, 13, 164, 29018, 29016, 29017, 4},  {CMD_COMMERCE, 24, 177, 29021, 29019, 29020, 4},
+    {CMD_PUBLIC_ORDER, 1, 148, 29024, 29022, 29023, 3}, {CMD_REPAIR, 10, 157, 29037, 29035, 29036, 4},
+    {CMD_TECHNOLOGY, 7, 153, 29034, 29032, 29033, 4},
+};
+const DialogLook& LookOf(int index) {
+  for (const DialogLook& l : kLooks)
+    if (l.index == index) return l;
+  return kLooks[2];
+}
+
+constexpr ControlLayout kLayout[] = {
+    {CDomesticCommandDlg::kChooseId, 8, 80, 72, 24},  {CDomesticCommandDlg::kGridId, 88, 104, 216, 80},
+    {CDomesticCommandDlg::kValueId, 88, 200, 72, 16}, {CDomesticCommandDlg::kGoldId, 88, 224, 96, 16},
+    {CDomesticCommandDlg::kSpareId, 24, 200, 24, 16}, {-1, 0, 0, 0, 0},
+};
+
+int AbilityOf(const CBushou* b, int column) {
+  return b->GetColumnValue(column);
+}
+
+}  // namespace
+
+CString PadBig5(const char* text, int width) {
+  std::string s = text ? text : "";
+  if (width < 0) width = 0;
+  if (static_cast<int>(s.size()) > width) {
+    // Cut before a lead byte whose trail would fall outside.
+    int n = 0;
+    while (n < static_cast<int>(s.size())) {
+      const int step = (static_cast<unsigned char>(s[n]) >= 0x81 && n + 1 < static_cast<int>(s.size())) ? 2 : 1;
+      if (n + step > width) break;
+      n += step;
+    }
+    s.resize(n);
+  }
+  char format[16];
+  std::snprintf(format, sizeof format, "%%-%ds", width);
+  return FormatMessageText(format, {s.c_str()});
+}
+
+void CCommandRowStatic::SetGrid(int rows, int columns) {
+  m_rows = MaxInt(rows, 0);
+  m_columns = MaxInt(columns, 0);
+  if (m_hWnd) ModifyStyle(0x200, 0);
+}
+
+CString CCommandRowStatic::MakeGridText(const CBushouList& list) {
+  CString text;
+  int i = 0;
+  const int count = list.GetCount();
+  for (int r = 0; r < m_rows && i < count; ++r)
+    for (int c = 0; c < m_columns && i < count; ++c, ++i) {
+      const CString cell = GetCellText(list.GetAt(i));
+      text += PadBig5(cell, GetCellWidth());
+      text += c + 1 == m_columns ? "\n" : "  ";
+    }
+  return text;
+}
+
+void CCommandRowStatic::SetList(const CBushouList& list) { SetText(MakeGridText(list)); }
+
+CString CBushouCellStatic::GetCellText(CBushou* officer) {
+  return IsValidBushou(officer) ? CString(officer->GetName()) : CString();
+}
+
+CString CBushouValueCellStatic::GetCellText(CBushou* officer) {
+  if (!IsValidBushou(officer)) return CString();
+  return FormatMessageText("%s %3d", {PadBig5(officer->GetName(), 8), officer->GetColumnValue(m_column)});
+}
+
+CDomesticCommandDlg::CDomesticCommandDlg(int index, CBushou* officer, CToshi* city, const CBushouList& candidates,
+                                         CWnd* parent)
+    : CCityCommandDlg(index, officer, city, LookOf(index).frame, LookOf(index).title, 300, parent), m_index(index) {
+  m_candidates.Assign(candidates);
+}
+
+void CDomesticCommandDlg::InitChoice() {
+  const int column = GetDomesticWork(m_index).abilityColumn;
+  std::vector<CBushou*> sorted;
+  for (int i = 0; i < m_candidates.GetCount(); ++i) sorted.push_back(m_candidates.GetAt(i));
+  auto key = [column](CBushou* b) { return AbilityOf(b, column) * 620 + MaxInt(620 - b->GetId(), 0); };
+  std::stable_sort(sorted.begin(), sorted.end(), [&](CBushou* a, CBushou* b) { return key(a) > key(b); });
+  m_candidates.RemoveAll();
+  for (CBushou* b : sorted) m_candidates.AddTail(b);
+  m_chosen.RemoveAll();
+  if (GetMode() == 2)
+    m_chosen.Assign(m_candidates);
+  else if (m_candidates.GetCount() == 1)
+    m_chosen.AddTail(m_candidates.GetAt(0));
+}
+
+int CDomesticCommandDlg::ChoiceLimit() const { return MinInt(10, GetCommandCount(m_index, GetSubject())); }
+
+void CDomesticCommandDlg::SetChosen(const CBushouList& picked) {
+  m_chosen.RemoveAll();
+  const int limit = ChoiceLimit();
+  for (int i = 0; i < picked.GetCount() && m_chosen.GetCount() < limit; ++i) {
+    CBushou* b = picked.GetAt(i);
+    if (m_candidates.Contains(b) && !m_chosen.Contains(b)) m_chosen.AddTail(b);
+  }
+}
+
+CRect CDomesticCommandDlg::LayoutRect(int id) {
+  CRect area;
+  GetClientArea(&area, m_style);
+  for (const ControlLayout* row = GetControlLayout(); row && row->id != -1; ++row)
+    if (row->id == id)
+      return CRect(area.left + row->x, area.top + row->y, area.left + row->x + row->cx, area.top + row->y + row->cy);
+  return CRect(0, 0, 0, 0);
+}
+
+const ControlLayout* CDomesticCommandDlg::GetControlLayout() { return kLayout; }
+
+BOOL CDomesticCommandDlg::OnInitDialog() {
+  CCityCommandDlg::OnInitDialog();
+  CreateButton(m_choose, "", LayoutRect(kChooseId), kChooseId, 3381);
+  CreateStatic(m_grid, "", LayoutRect(kGridId), kGridId);
+  CreateStatic(m_value, "", LayoutRect(kValueId), kValueId);
+  CreateStatic(m_spare, "", LayoutRect(kSpareId), kSpareId);
+  CreateStatic(m_gold, "", LayoutRect(kGoldId), kGoldId);
+  m_grid.SetGrid(5, 2);
+  InitChoice();
+  m_choose.EnableWindow(CanChoose());
+  m_grid.SetColumn(GetDomesticWork(m_index).abilityColumn);
+  CToshi* city = GetCity();
+  if (IsValidToshi(city)) {
+    const int w = LookOf(m_index).valueWidth;
+    SetFractionText(&m_value, DomesticCityValue(m_index, city), DomesticCityCap(m_index, city), w, w);
+  }
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CDomesticCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == kChooseId && CanChoose()) {
+    BYTE columns[3] = {7, static_cast<BYTE>(GetDomesticWork(m_index).abilityColumn), 29};
+    const CString title = FormatWorldMessage(LookOf(m_index).chooserTitle, {GetCity()});
+    CBushouList picked(50);
+    picked.Assign(m_chosen);
+    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), title, columns, 3, 5)) {
+      SetChosen(picked);
+      RequestUpdate(kUpdateAll, FALSE);
+    }
+    return TRUE;
+  }
+  return CCityCommandDlg::OnCmdMsg(id, code);
+}
+
+void CDomesticCommandDlg::UpdateContents(int /*flags*/) {
+  m_grid.SetList(m_chosen);
+  CToshi* city = GetCity();
+  SetFractionText(&m_gold, 10 * m_chosen.GetCount(), IsValidToshi(city) ? city->GetGold() : 0, 4, 7);
+  ShowCostForList(m_chosen);
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CDomesticCommandDlg::OnCancel() {
+  m_chosen.RemoveAll();
+  CCityCommandDlg::OnCancel();
+}
+
+BOOL CDomesticCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == 300) {
+    text = FormatWorldMessage(LookOf(m_index).dialogHelp);
+    return TRUE;
+  }
+  if (id == kChooseId) {
+    text = FormatWorldMessageEx(LookOf(m_index).buttonHelp, {}, {m_candidates.GetCount()});
+    return TRUE;
+  }
+  return CCityCommandDlg::GetControlHelpText(id, text);
+}
+
+CommandDialogRunner SetCommandDialogRunner(CommandDialogRunner runner) {
+  CommandDialogRunner old = g_runner;
+  g_runner = runner;
+  return old;
+}
+
+int RunCommandDialog(CCityCommandDlg& dlg) { return g_runner ? g_runner(dlg) : static_cast<int>(dlg.DoModal()); }

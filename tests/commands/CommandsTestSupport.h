@@ -1,0 +1,113 @@
+#pragma once
+// A small world for the player commands: a force with its home H and a
+// second city C in one territory group, a city F of the force in another
+// group, a foreign city X; a player ruler, a governor of C, generals, a
+// strategist and a free officer; and the scripted command dialog.
+#include <functional>
+
+#include "commands/player/DomesticCommandDlg.h"
+#include "tests/turn/TurnTestSupport.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace cmdtest {
+
+using namespace turntest;
+
+// The dialog script: what every command dialog answers.
+struct DialogScript {
+  DialogScript() { old = SetCommandDialogRunner(&Run); current = this; }
+  ~DialogScript() {
+    SetCommandDialogRunner(old);
+    current = nullptr;
+  }
+  static int Run(CCityCommandDlg& dlg) {
+    DialogScript* s = current;
+    ++s->runs;
+    s->modes.push_back(dlg.GetMode());
+    if (auto* d = dynamic_cast<CDomesticCommandDlg*>(&dlg)) {
+      d->InitChoice();
+      s->initiallyChosen = d->GetChosen().GetCount();
+      s->couldChoose = d->CanChoose();
+      if (s->pick) d->SetChosen(*s->pick);
+      if (s->before) s->before(*d);
+    }
+    return s->answer;
+  }
+  static inline DialogScript* current = nullptr;
+  CommandDialogRunner old;
+  int answer = 1;
+  const CBushouList* pick = nullptr;
+  std::function<void(CDomesticCommandDlg&)> before;
+  int runs = 0;
+  std::vector<int> modes;
+  int initiallyChosen = -1;
+  bool couldChoose = false;
+};
+
+struct World {
+  World() {
+    home = doc.MakeToshi(0, "H");
+    city = doc.MakeToshi(1, "C");
+    far = doc.MakeToshi(2, "F");
+    foreign = doc.MakeToshi(3, "X");
+    ruler = doc.MakeBushou(0, "R", STATUS_KUNSHU, nullptr, home);
+    force = doc.MakeKunshu(0, ruler, home);
+    city->SetKunshu(force);
+    far->SetKunshu(force);
+    CBushou* other = doc.MakeBushou(10, "Q", STATUS_KUNSHU, nullptr, foreign);
+    doc.MakeKunshu(1, other, foreign);
+    CGameData& d = doc.Data();
+    d.SetToshiGroup(0, 0);
+    d.SetToshiGroup(1, 0);
+    d.SetToshiGroup(2, 2);
+    d.SetToshiGroup(3, 3);
+    gov = doc.MakeBushou(1, "G", STATUS_TAISHU, force, city);
+    city->SetTaishu(gov);
+    for (int i = 0; i < 3; ++i) gen[i] = doc.MakeBushou(2 + i, "N", STATUS_IPPAN, force, city);
+    gunshi = doc.MakeBushou(5, "S", STATUS_GUNSHI, force, home);
+    force->SetGunshi(gunshi);
+    homeGen = doc.MakeBushou(6, "M", STATUS_IPPAN, force, home);
+    farGen = doc.MakeBushou(7, "P", STATUS_IPPAN, force, far);
+    free = doc.MakeBushou(8, "Z", STATUS_ZAIYA, nullptr, city);
+    for (CBushou* b : {ruler, gov, gen[0], gen[1], gen[2], gunshi, homeGen, farGen, free}) b->SetActionPoints(200);
+    for (CToshi* t : {home, city, far, foreign}) {
+      t->SetGold(1000);
+      t->SetPublicOrder(50);
+      t->SetDevelopmentMax(900);
+      t->SetDevelopment(300);
+      t->SetCommerceMax(900);
+      t->SetCommerce(300);
+      t->SetDefence(300);
+      t->SetTechnology(300);
+    }
+  }
+  void MakePlayer(CBushou* b, int slot = 0) {
+    b->SetPlayerIndex(slot);
+    b->TakePlayerSlot(slot);
+  }
+  CBushouList List(std::initializer_list<CBushou*> officers) {
+    CBushouList l(50);
+    for (CBushou* b : officers) l.AddTail(b);
+    return l;
+  }
+  // Runs a task below the root until it has ended.
+  bool Run(CTask* task, int limit = 40) {
+    root.SetNext(task, 1);
+    for (int i = 0; i < limit; ++i) {
+      root.Step();
+      if (!root.GetChild()) return true;
+    }
+    return false;
+  }
+  CWorldFixtureDoc doc;
+  DisplayScope scope;
+  CRootTask root;
+  CToshi *home, *city, *far, *foreign;
+  CBushou *ruler, *gov, *gen[3], *gunshi, *homeGen, *farGen, *free;
+  CKunshu* force;
+};
+
+}  // namespace cmdtest
