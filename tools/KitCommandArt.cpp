@@ -4,49 +4,18 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tools/KitCanvas.h"
+
 namespace tavo::tool {
 
 namespace {
 
-constexpr BYTE kClear = 0;
-constexpr BYTE kInk = 10;
-constexpr BYTE kPaper = 11;
-constexpr BYTE kGold = 12;
-constexpr BYTE kBrown = 13;
-constexpr BYTE kGrey = 14;
-constexpr BYTE kDarkGrey = 15;
+using namespace canvas;
 // A tint of the palette's ramp: hue step 0-22, lightness 0-9.
 constexpr BYTE Tint(int hue, int light) { return static_cast<BYTE>(16 + (hue % 23) * 10 + light); }
 
 constexpr int kHeikaImage = 3362;
 constexpr int kHeikaW = 72, kHeikaH = 24;
-
-struct Canvas {
-  GraphicFilePicture pic;
-  Canvas(int w, int h, BYTE fill) : pic{w, h, std::vector<BYTE>(static_cast<std::size_t>(w) * h, fill)} {}
-  void Set(int x, int y, BYTE c) {
-    if (x >= 0 && y >= 0 && x < pic.width && y < pic.height) pic.pixels[static_cast<std::size_t>(y) * pic.width + x] = c;
-  }
-  void Fill(int x, int y, int w, int h, BYTE c) {
-    for (int j = y; j < y + h; ++j)
-      for (int i = x; i < x + w; ++i) Set(i, j, c);
-  }
-  void Frame(int x, int y, int w, int h, BYTE c) {
-    Fill(x, y, w, 1, c);
-    Fill(x, y + h - 1, w, 1, c);
-    Fill(x, y, 1, h, c);
-    Fill(x + w - 1, y, 1, h, c);
-  }
-  void Disc(int cx, int cy, int r, BYTE c) {
-    for (int j = -r; j <= r; ++j)
-      for (int i = -r; i <= r; ++i)
-        if (i * i + j * j <= r * r) Set(cx + i, cy + j, c);
-  }
-  void Line(int x0, int y0, int x1, int y1, BYTE c) {
-    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int k = 0; k <= n; ++k) Set(x0 + (x1 - x0) * k / std::max(n, 1), y0 + (y1 - y0) * k / std::max(n, 1), c);
-  }
-};
 
 // A dialog frame: a dark lacquer body in a gold rim with a darker title band.
 GraphicFilePicture Frame(int w, int h) {
@@ -119,8 +88,8 @@ GraphicFilePicture HeikaButton() {
       const int shift = pressed ? 1 : 0;
       DrawHeikaSign(c, kind, x + 6 + shift, y + 4 + shift, disabled ? kDarkGrey : kInk);
       // Pips name the kind's number beside its sign.
-      for (int p = 0; p <= kind; ++p) c.Fill(x + 32 + shift + (p % 4) * 8, y + 6 + shift + (p / 4) * 7, 5, 5,
-                                             disabled ? kDarkGrey : kBrown);
+      for (int p = 0; p <= kind; ++p)
+        c.Fill(x + 32 + shift + (p % 4) * 8, y + 6 + shift + (p / 4) * 7, 5, 5, disabled ? kDarkGrey : kBrown);
     }
   return c.pic;
 }
