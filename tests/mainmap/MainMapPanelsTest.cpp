@@ -23,18 +23,8 @@
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
-namespace {
-
-class CParkedTitle : public CGameProcess {
- public:
-  using CGameProcess::CGameProcess;
-  void Run() override {}
-  void OnParam(int id) override { params.push_back(id); }
-  static inline std::vector<int> params;
-};
-CTask* MakeParkedTitle(CTask* parent) { return new CParkedTitle(parent); }
-
-}  // namespace
+using mainmaptest::CParkedTitle;
+using mainmaptest::MakeParkedTitle;
 
 class MainMapPanelsTest : public ShellTest {
  protected:
@@ -110,7 +100,9 @@ TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {
     EXPECT_EQ(panel->GetStatus(), c.status);
     EXPECT_EQ(panel->GetFrameInfo()->buttonCount, c.buttons);
     EXPECT_EQ(panel->GetPopup(33580) != nullptr, c.has33580);
-    if (c.has33580) EXPECT_EQ(panel->GetPopup(33580)->itemCount, 8);
+    if (c.has33580) {
+      EXPECT_EQ(panel->GetPopup(33580)->itemCount, 8);
+    }
     EXPECT_EQ(panel->GetPopup(33600) != nullptr, c.has33600);
     EXPECT_EQ(panel->GetPopup(33620), nullptr);
     EXPECT_EQ(panel->GetPopup(33640), nullptr);
