@@ -1,5 +1,7 @@
 #include "ui/MiddleMapCtrl.h"
 
+#include "ui/ControlClass.h"
+
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "world/GameData.h"
@@ -218,4 +220,17 @@ void CMiddleMapKunshuCtrl::OnEntryClicked() {
   const int was = IsKunshuSelected(force);
   SetKunshuSelected(force, !was, 1);
   Notify(was ? 4 : 3, force);
+}
+
+// ---- window classes ----
+
+BOOL RegisterMiddleMapClasses() {
+  const BOOL cities = RegisterBootstrapClass<CMiddleMapToshiCtrlExported>("TAVO_MiddleMapToshiCtrl");
+  const BOOL forces = RegisterBootstrapClass<CMiddleMapKunshuCtrlExported>("TAVO_MiddleMapKunshuCtrl");
+  return cities && forces;
+}
+
+void UnregisterMiddleMapClasses() {
+  ::UnregisterClass("TAVO_MiddleMapToshiCtrl", nullptr);
+  ::UnregisterClass("TAVO_MiddleMapKunshuCtrl", nullptr);
 }

@@ -85,3 +85,16 @@ class CMiddleMapKunshuCtrl : public CMiddleMapCtrl {
   // The cities the force owns, in index order.
   int CitiesOf(int force, int* out);
 };
+
+// The objects the registered window classes make for dialog templates.
+class CMiddleMapToshiCtrlExported : public CMiddleMapToshiCtrl {
+ public:
+  void PostNcDestroy() override { delete this; }
+};
+class CMiddleMapKunshuCtrlExported : public CMiddleMapKunshuCtrl {
+ public:
+  void PostNcDestroy() override { delete this; }
+};
+// Registers (or removes) the window classes of the middle-map controls.
+BOOL RegisterMiddleMapClasses();
+void UnregisterMiddleMapClasses();

@@ -151,3 +151,16 @@ TEST_F(MiddleMapCtrlTest, NoLabelPointWhileDragging) {
   EXPECT_EQ(ctrl.GetMousePoint().x, At(9).x);
   ctrl.DestroyWindow();
 }
+
+TEST_F(MiddleMapCtrlTest, TemplatesMakeTheControlsByClassName) {
+  Open();
+  EXPECT_TRUE(RegisterMiddleMapClasses());  // registered at start-up: still ours
+  HWND parent = app_->GetMainFrame()->GetSafeHwnd();
+  HWND hwnd = ::CreateWindowEx(0, "TAVO_MiddleMapToshiCtrl", "", WS_CHILD, 0, 0, 400, 360, parent,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(301)), nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  auto* ctrl = dynamic_cast<CMiddleMapToshiCtrl*>(CWnd::FromHandlePermanent(hwnd));
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_EQ(ctrl->HitTest(At(12)), 12);
+  ::DestroyWindow(hwnd);
+}
