@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 #include "app/GameProcess.h"
 #include "mainmap/Ending.h"
+#include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "turn/DocTurnDisplay.h"
@@ -23,6 +24,7 @@ class CMainMapTurnDisplay : public CDocTurnDisplay {
 void InstallMainMap() {
   static CMainMapTurnDisplay display;
   SetTurnDisplay(&display);
+  InstallMainMapPanels();
   InstallPlayerStrategy();
   InstallEnding();
 }

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
+#include "mainmap/MainMapCityVO.h"
 #include "mainmap/TownPeople.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/sys/System.h"
@@ -596,6 +597,7 @@ void CMainMapView::RefreshCityObjects(CToshi* city) {
     auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
     if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_pMenu)
       if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
+    if (auto* layer = dynamic_cast<CMainMapVO*>(o)) layer->Refresh();
   }
 }
 

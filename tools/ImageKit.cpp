@@ -10,6 +10,7 @@
 #include "tools/DataKit.h"
 #include "tools/KitMonthArt.h"
 #include "tools/KitCommandArt.h"
+#include "tools/KitMiddleMapArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -100,6 +101,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
+  if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // Town people and birds in their sprite grids (rows x columns of cells).
@@ -239,8 +241,8 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
-    art::DrawStartupPicture, art::DrawSkinPicture,  art::DrawPortraitPicture, art::DrawMapPicture,
-    art::DrawTownPicture,
+    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawSkinPicture, art::DrawPortraitPicture,
+    art::DrawMapPicture,     art::DrawTownPicture,
     art::DrawScenePicture, art::DrawObjectPicture,   art::DrawPanelPicture,
 };
 

@@ -1,3 +1,4 @@
+#include "ui/MiddleMapCtrl.h"
 #include "ui/AppServices.h"
 
 #include <cstring>
@@ -143,6 +144,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
+  RegisterMiddleMapClasses();
 }
 
 // The desktop's input method opens over the edit line that has the focus.

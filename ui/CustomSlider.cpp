@@ -1,5 +1,7 @@
 #include "ui/CustomSlider.h"
 
+#include "ui/ControlClass.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -28,33 +30,6 @@ SliderScheme g_valueScheme{};
 bool g_valueSet = false;
 
 COLORREF ValueColor(int entry) { return g_valueSet ? g_valueScheme.entries[entry] : kFallback[entry]; }
-
-// Registers a self-creating class: the first message of a new window makes
-// its object, which then runs the framework's procedure.
-template <class Exported>
-LRESULT Bootstrap(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
-template <class Exported>
-BOOL RegisterBootstrapClass(const char* name) {
-  WNDCLASS existing;
-  if (::GetClassInfo(nullptr, name, &existing)) return existing.lpfnWndProc == &Bootstrap<Exported>;
-  WNDCLASS wc;
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = &Bootstrap<Exported>;
-  wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = name;
-  return ::RegisterClass(&wc);
-}
-
-template <class Exported>
-LRESULT Bootstrap(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (CWnd::FromHandlePermanent(hwnd)) return ::DefWindowProc(hwnd, msg, wParam, lParam);
-  auto* object = new Exported;
-  object->Attach(hwnd);
-  object->SetSuperWndProc(&::DefWindowProc);
-  ::SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
-  return AfxWndProc(hwnd, msg, wParam, lParam);
-}
 
 // The low word of the creation style is the control's own flags.
 template <class T>

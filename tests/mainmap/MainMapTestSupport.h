@@ -1,12 +1,26 @@
 #pragma once
 // Shared by the main map's tests: the sample scenario loaded into the
 // running program's document.
+#include <vector>
+
+#include "app/GameProcess.h"
 #include "app/SaveTask.h"
 #include "app/Task.h"
 #include "platform/sys/Files.h"
 #include "tools/ScenarioKit.h"
 
 namespace mainmaptest {
+
+// A title that waits for ever, so the main sequence leaves the test alone;
+// it records the notices the running task receives.
+class CParkedTitle : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+  void OnParam(int id) override { params.push_back(id); }
+  static inline std::vector<int> params;
+};
+inline CTask* MakeParkedTitle(CTask* parent) { return new CParkedTitle(parent); }
 
 // A root task that runs one scenario load to its end.
 class CScenarioLoader : public CTask {

@@ -26,16 +26,7 @@
 
 namespace {
 
-// The title waits for ever, so the main sequence leaves the test alone.
-class CParked : public CGameProcess {
- public:
-  using CGameProcess::CGameProcess;
-  void Run() override {}
-  void OnParam(int id) override { params.push_back(id); }
-  static inline std::vector<int> params;
-};
-CTask* MakeParked(CTask* parent) { return new CParked(parent); }
-
+using CParked = mainmaptest::CParkedTitle;
 
 }  // namespace
 
@@ -43,7 +34,7 @@ class MainMapViewTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &MakeParked);
+    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     CParked::params.clear();
   }
   void TearDown() override {

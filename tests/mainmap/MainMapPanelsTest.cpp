@@ -1,0 +1,288 @@
+// The main map's command and function panels, the look menu and the town
+// layers on the sample world in the running program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "engine/DIB.h"
+#include "engine/GraphicFactory.h"
+#include "engine/MenuVO.h"
+#include "mainmap/MainMapCityVO.h"
+#include "mainmap/MainMapPanels.h"
+#include "mainmap/MainMapView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameObjectList.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
+
+using mainmaptest::CParkedTitle;
+using mainmaptest::MakeParkedTitle;
+
+class MainMapPanelsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeParkedTitle);
+    CParkedTitle::params.clear();
+    InstallMainMapPanels();
+  }
+  void TearDown() override {
+    SetMainMapParts(nullptr);
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+
+  CMainMapView* Open(const char* size = "/M1024") {
+    EXPECT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+    EXPECT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+    EXPECT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+    auto* view = dynamic_cast<CMainMapView*>(doc_->GetMainView());
+    EXPECT_NE(view, nullptr);
+    return view;
+  }
+
+  // An active officer of the status made the player's.
+  CBushou* PlayerOfStatus(int status) {
+    for (int i = 0; i < 620; ++i) {
+      CBushou* b = data_->GetBushou(i);
+      if (IsValidBushou(b) && b->IsActive() && b->GetStatus() == status) {
+        b->TakePlayerSlot(0);
+        b->SetPlayerIndex(0);
+        doc_->SetCurrentBushou(b);
+        return b;
+      }
+    }
+    return nullptr;
+  }
+
+  CMenuVO* Item(CMainMapView* view, int id) {
+    CObList items;
+    view->GetMenuList().FindByFlags(&items, 0, 3);
+    for (POSITION p = items.GetHeadPosition(); p;)
+      if (auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p)); item && item->m_itemId == id) return item;
+    return nullptr;
+  }
+
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+};
+
+TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int status;
+    int buttons;
+    bool has33580, has33600, framed;
+    int commandsOf33740;
+  };
+  const Case cases[] = {
+      {0, 13, true, true, false, 3},
+      {1, 12, false, true, true, 7},
+      {2, 12, false, true, true, 6},
+      {3, 11, false, false, true, 6},
+      {4, 8, false, false, true, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(c.status, nullptr, data_->GetToshi(0)));
+    EXPECT_EQ(panel->GetStatus(), c.status);
+    EXPECT_EQ(panel->GetFrameInfo()->buttonCount, c.buttons);
+    EXPECT_EQ(panel->GetPopup(33580) != nullptr, c.has33580);
+    if (c.has33580) {
+      EXPECT_EQ(panel->GetPopup(33580)->itemCount, 8);
+    }
+    EXPECT_EQ(panel->GetPopup(33600) != nullptr, c.has33600);
+    EXPECT_EQ(panel->GetPopup(33620), nullptr);
+    EXPECT_EQ(panel->GetPopup(33640), nullptr);
+    ASSERT_NE(panel->GetPopup(33740), nullptr);
+    EXPECT_EQ(panel->GetPopup(33740)->itemCount, c.commandsOf33740);
+    EXPECT_EQ(panel->GetPopup(33740)->frameImageId != -1, c.framed);
+  }
+  // The panel the view builds follows the officer's status.
+  CBushou* free = PlayerOfStatus(4);
+  ASSERT_NE(free, nullptr);
+  view->StartPlayerTurn(free);
+  EXPECT_NE(dynamic_cast<CCommandZaiyaVOMenu*>(view->GetCommandPanel()), nullptr);
+}
+
+TEST_F(MainMapPanelsTest, UnownedCityTextsAndWideNumbersStayInTheirItem) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CToshi* city = nullptr;
+  for (int i = 0; i < 54 && !city; ++i)
+    if (data_->GetToshi(i)->IsUnowned() && !IsValidBushou(data_->GetToshi(i)->GetTaishu())) city = data_->GetToshi(i);
+  ASSERT_NE(city, nullptr);
+  std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(3, nullptr, city));
+  const CString dashes = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0";
+  EXPECT_EQ(panel->GetItemText(1202), dashes);
+  EXPECT_EQ(panel->GetItemText(1203), dashes);
+  EXPECT_EQ(panel->GetItemText(1222), CString("---"));
+  EXPECT_EQ(panel->GetItemImage(1199), nullptr);
+  EXPECT_EQ(panel->GetItemImage(1235), nullptr);
+  city->SetGold(2000000000);
+  CDIB* gold = panel->GetItemImage(1204);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->GetWidth(), 72);
+  EXPECT_EQ(gold->GetHeight(), 16);
+  gold->Release();
+}
+
+TEST_F(MainMapPanelsTest, ClicksReachTheRunningTaskAndStepButtonsNeedTwoKnownCities) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = PlayerOfStatus(4);
+  ASSERT_NE(officer, nullptr);
+  for (int i = 0; i < 54; ++i) officer->SetToshiKnowledge(data_->GetToshi(i), 0);
+  doc_->SetFocusToshi(officer->GetToshi());
+  view->StartPlayerTurn(officer);
+  auto* panel = dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->CountKnownCities(), 1);
+  for (int id : {1305, 1306}) {
+    CMenuVO* step = Item(view, id);
+    ASSERT_NE(step, nullptr) << id;
+    EXPECT_FALSE(step->IsEnabled()) << id;
+  }
+  CMenuVO* wait = Item(view, 33001);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_TRUE(wait->IsEnabled());
+  RunUntil([] { return false; }, 50);
+  CParkedTitle::params.clear();
+  panel->OnCommand(33620);
+  panel->OnCommand(33001);
+  RunUntil([] { return false; }, 50);
+  EXPECT_NE(std::find(CParkedTitle::params.begin(), CParkedTitle::params.end(), 33620), CParkedTitle::params.end());
+  EXPECT_NE(std::find(CParkedTitle::params.begin(), CParkedTitle::params.end(), 33001), CParkedTitle::params.end());
+
+  // Knowing a second city enables the steps, which go to the view.
+  CToshi* other = data_->GetToshi((officer->GetToshi()->GetId() + 5) % 54);
+  officer->SetToshiKnowledge(other, 1);
+  view->ReopenCommandPanel(1, 1);
+  ASSERT_NE(Item(view, 1306), nullptr);
+  EXPECT_TRUE(Item(view, 1306)->IsEnabled());
+  view->GetCommandPanel()->OnCommand(1306);
+  EXPECT_EQ(doc_->GetFocusToshi(), other);
+  EXPECT_EQ(std::count(CParkedTitle::params.begin(), CParkedTitle::params.end(), 1306), 0);
+}
+
+TEST_F(MainMapPanelsTest, FunctionPanelMarkersMarksAndLookSwitch) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = PlayerOfStatus(4);
+  ASSERT_NE(officer, nullptr);
+  CToshi* home = officer->GetToshi();
+  for (int i = 0; i < 54; ++i) officer->SetToshiKnowledge(data_->GetToshi(i), 0);
+  CToshi* unknown = data_->GetToshi((home->GetId() + 7) % 54);
+  ASSERT_FALSE(officer->KnowsToshi(unknown));
+  doc_->SetFocusToshi(home);
+  view->StartPlayerTurn(officer);
+  view->ShowFunctionPanel(0, officer);
+  auto* panel = dynamic_cast<CKinouBaseVOMenu*>(view->GetFunctionPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(dynamic_cast<CKinouZaiyaVOMenu*>(panel), nullptr);
+
+  // An unknown city's marker is disabled but still names the city.
+  CMenuVO* marker = Item(view, 1400 + unknown->GetId());
+  ASSERT_NE(marker, nullptr);
+  EXPECT_FALSE(marker->IsEnabled());
+  CDIB* label = panel->GetTipImage(1400 + unknown->GetId());
+  ASSERT_NE(label, nullptr);
+  label->Release();
+  ASSERT_NE(Item(view, 1400 + home->GetId()), nullptr);
+  EXPECT_TRUE(Item(view, 1400 + home->GetId())->IsEnabled());
+
+  // Standing in the shown city: no own-city mark.
+  CDIB* own = panel->GetItemImage(1600);
+  CDIB* blank = CreateImageSprite(656, true, kOwnPalette);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(own->GetWidth(), blank->GetWidth());
+  own->Release();
+  blank->Release();
+
+  // The look switch changes the markers and survives a rebuild.
+  const int plain = panel->MarkerImage(home->GetId());
+  view->SendMessage(WM_COMMAND, 33410, 0);
+  auto* looked = dynamic_cast<CKinouBaseVOMenu*>(view->GetFunctionPanel());
+  ASSERT_NE(looked, nullptr);
+  EXPECT_EQ(looked->GetLook(), 1);
+  EXPECT_EQ(looked->MarkerImage(home->GetId()), plain + 55);
+  view->RefreshFunctionPanel(officer, 0);
+  ASSERT_NE(view->GetFunctionPanel(), nullptr);
+  EXPECT_EQ(dynamic_cast<CKinouBaseVOMenu*>(view->GetFunctionPanel())->GetLook(), 1);
+
+  // Without a valid officer: the ruler's variant with dashes.
+  std::unique_ptr<CKinouBaseVOMenu> none(MakeKinouVOMenu(4, NoneBushou(), home, 0));
+  EXPECT_NE(dynamic_cast<CKinouKunshuVOMenu*>(none.get()), nullptr);
+  EXPECT_EQ(none->GetItemText(1315), CString("---"));
+  EXPECT_EQ(none->GetItemText(1314), CString("\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0"));
+  EXPECT_TRUE(none->GetItemState(1400 + unknown->GetId(), 0));
+}
+
+TEST_F(MainMapPanelsTest, TownLayersFollowTheCityAndSeason) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  for (auto [value, band] : {std::pair{0, 0}, {300, 0}, {301, 1}, {600, 1}, {601, 2}, {1000, 2}})
+    EXPECT_EQ(GetDevelopmentBand(value), band) << value;
+  EXPECT_EQ(GetToshiClimateZone(nullptr), -1);
+
+  CToshi* cold = nullptr;
+  CToshi* mild = nullptr;
+  for (int i = 0; i < 54; ++i) {
+    const int z = GetToshiClimateZone(data_->GetToshi(i));
+    if (z == 2 && !cold) cold = data_->GetToshi(i);
+    if (z == 0 && !mild) mild = data_->GetToshi(i);
+  }
+  ASSERT_NE(cold, nullptr);
+  ASSERT_NE(mild, nullptr);
+  CGameRecord* record = data_->GetGameRecord();
+  struct Case {
+    int month, development, fields;
+  };
+  for (const Case c : {Case{1, 300, 656}, Case{1, 301, 586}, Case{4, 600, 591}, Case{7, 601, 597}, Case{12, 601, 602}}) {
+    record->SetMonth(c.month);
+    mild->SetDevelopmentMax(1000);
+    mild->SetDevelopment(c.development);
+    CMainMapTahataVO fields;
+    fields.SetToshi(mild);
+    EXPECT_EQ(fields.GetPictureId(), c.fields) << c.month << " " << c.development;
+  }
+  record->SetMonth(12);
+  CMainMapSeasonVO season;
+  season.SetToshi(cold);
+  EXPECT_EQ(season.GetPictureId(), 606);
+  season.SetToshi(mild);
+  EXPECT_EQ(season.GetPictureId(), 605);
+
+  // A free officer standing in an owned city makes the residence his.
+  CBushou* officer = PlayerOfStatus(4);
+  ASSERT_NE(officer, nullptr);
+  CMainMapJuukyoVO residence;
+  residence.SetToshi(officer->GetToshi());
+  residence.m_officer = officer;
+  const int z = GetToshiClimateZone(officer->GetToshi());
+  ASSERT_GE(z, 0);
+  constexpr int kFreeResidence[3] = {634, 657, 671};
+  EXPECT_EQ(residence.GetPictureId(), kFreeResidence[z]);
+
+  // The view's town is made of the layers, each keyed to the city.
+  doc_->SetFocusToshi(mild);
+  view->RebuildTown(mild, false);
+  CObList found;
+  view->GetVOList()->FindByKey(&found, 8, mild->GetId());
+  int layers = 0;
+  for (POSITION p = found.GetHeadPosition(); p;) layers += dynamic_cast<CMainMapVO*>(found.GetNext(p)) != nullptr;
+  EXPECT_EQ(layers, 12);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Self-creating window classes for the owner-drawn controls that dialog
+// templates name by class: the first message of a new window makes the
+// control's object, which then runs the framework's procedure.
+#include "platform/mfc/Wnd.h"
+#include "platform/win/Window.h"
+
+template <class Exported>
+LRESULT Bootstrap(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+template <class Exported>
+BOOL RegisterBootstrapClass(const char* name) {
+  WNDCLASS existing;
+  if (::GetClassInfo(nullptr, name, &existing)) return existing.lpfnWndProc == &Bootstrap<Exported>;
+  WNDCLASS wc;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = &Bootstrap<Exported>;
+  wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  return ::RegisterClass(&wc);
+}
+
+template <class Exported>
+LRESULT Bootstrap(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (CWnd::FromHandlePermanent(hwnd)) return ::DefWindowProc(hwnd, msg, wParam, lParam);
+  auto* object = new Exported;
+  object->Attach(hwnd);
+  object->SetSuperWndProc(&::DefWindowProc);
+  ::SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+  return AfxWndProc(hwnd, msg, wParam, lParam);
+}
+
