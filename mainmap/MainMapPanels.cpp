@@ -219,9 +219,9 @@ CCommandBaseVOMenu::CCommandBaseVOMenu(int status, CBushou* officer, CToshi* cit
   // Sub-menus: framed ones open beside their button with the commands
   // stacked inside; the ruler's stand in a column above the button.
   for (const Sub& s : kSubs[m_status]) {
-    int bx = 0, by = 0;
+    int bx = 0;
     for (const VOMenuButton& b : m_buttons)
-      if (b.commandId == s.group) bx = b.x, by = b.y;
+      if (b.commandId == s.group) bx = b.x;
     std::vector<VOMenuButton> items;
     const int n = static_cast<int>(s.commands.size());
     for (int i = 0; i < n; ++i) {
@@ -237,9 +237,9 @@ CCommandBaseVOMenu::CCommandBaseVOMenu(int status, CBushou* officer, CToshi* cit
   }
   for (size_t i = 0; i < m_popupItems.size(); ++i) {
     const Sub& s = kSubs[m_status][i];
-    int bx = 0, by = 0;
+    int bx = 0;
     for (const VOMenuButton& b : m_buttons)
-      if (b.commandId == s.group) bx = b.x, by = b.y;
+      if (b.commandId == s.group) bx = b.x;
     const int n = static_cast<int>(m_popupItems[i].size());
     const POINT offset = s.frame == -1 ? POINT{-bx, -by} : POINT{-20, -(40 * n + 20)};
     m_popups.push_back(VOMenuPopup{s.frame, s.group, offset.x, offset.y, n, m_popupItems[i].data()});

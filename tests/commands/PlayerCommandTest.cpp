@@ -83,7 +83,9 @@ TEST(PlayerCommand, DomesticBounds) {
     ASSERT_TRUE(a.made);
     EXPECT_EQ(a.enabled, c.enabled);
     EXPECT_EQ(a.reasonId, c.reason);
-    if (!c.enabled) EXPECT_FALSE(a.text.empty());
+    if (!c.enabled) {
+      EXPECT_FALSE(a.text.empty());
+    }
   }
 }
 
@@ -217,8 +219,12 @@ TEST(PlayerCommand, TheMenuQueryLeavesTheSampleWorldUnchanged) {
       CToshi* city = d.GetToshi(c == 0 ? officer->GetToshi()->GetId() : c * 11);
       const Answer a = Query(id, &root, officer, city);
       made += a.made;
-      if (a.made) EXPECT_TRUE(IsPlayerCommandId(id)) << id;
-      if (PlayerCommandIndex(id) == -1) EXPECT_FALSE(a.made) << id;
+      if (a.made) {
+        EXPECT_TRUE(IsPlayerCommandId(id)) << id;
+      }
+      if (PlayerCommandIndex(id) == -1) {
+        EXPECT_FALSE(a.made) << id;
+      }
     }
   EXPECT_EQ(made, 4 * 14);
   EXPECT_EQ(SaveBody(d), before);
