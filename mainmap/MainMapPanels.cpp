@@ -237,9 +237,9 @@ CCommandBaseVOMenu::CCommandBaseVOMenu(int status, CBushou* officer, CToshi* cit
   }
   for (size_t i = 0; i < m_popupItems.size(); ++i) {
     const Sub& s = kSubs[m_status][i];
-    int bx = 0;
+    int bx = 0, by = 0;
     for (const VOMenuButton& b : m_buttons)
-      if (b.commandId == s.group) bx = b.x;
+      if (b.commandId == s.group) bx = b.x, by = b.y;
     const int n = static_cast<int>(m_popupItems[i].size());
     const POINT offset = s.frame == -1 ? POINT{-bx, -by} : POINT{-20, -(40 * n + 20)};
     m_popups.push_back(VOMenuPopup{s.frame, s.group, offset.x, offset.y, n, m_popupItems[i].data()});
