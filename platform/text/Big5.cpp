@@ -38,6 +38,21 @@ char32_t ConvertOne(iconv_t cd, const char* in, std::size_t n) {
                                static_cast<std::uint32_t>(static_cast<BYTE>(buf[3])) << 24);
 }
 
+// The encoder's code for one character, 0 when it has none.
+WORD EncodeOne(iconv_t cd, char32_t u) {
+  char in[4] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8 & 0xFF), static_cast<char>(u >> 16 & 0xFF),
+                static_cast<char>(u >> 24 & 0xFF)};
+  char buf[4];
+  char* src = in;
+  char* dst = buf;
+  std::size_t inLeft = sizeof in, outLeft = sizeof buf;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(cd, &src, &inLeft, &dst, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
+      outLeft != 2)
+    return 0;
+  return static_cast<WORD>(static_cast<BYTE>(buf[0]) << 8 | static_cast<BYTE>(buf[1]));
+}
+
 const Tables& GetTables() {
   static const std::unique_ptr<Tables> tables = [] {
     auto t = std::make_unique<Tables>();
@@ -62,11 +77,22 @@ const Tables& GetTables() {
         if (IsBig5Trail(static_cast<BYTE>(trail)) && !t->toUnicode[code])
           t->toUnicode[code] = UserDefined(static_cast<BYTE>(lead), static_cast<BYTE>(trail));
       }
-    // Reverse table; where two codes share a character the lower code wins.
+    // Reverse table. A few characters have two codes (十 and 卅 also sit
+    // among the numeral symbols, some box pieces among the extensions):
+    // typed text must get the code every text of the game uses, so for
+    // those the encoder decides; the lower code only where it has no answer.
+    iconv_t enc = iconv_open("CP950", "UTF-32LE");
     for (std::size_t code = 0; code < 0x10000; ++code) {
       char32_t u = t->toUnicode[code];
-      if (u && u < 0x10000 && !t->fromUnicode[u]) t->fromUnicode[u] = static_cast<WORD>(code);
+      if (!u || u >= 0x10000) continue;
+      if (!t->fromUnicode[u]) {
+        t->fromUnicode[u] = static_cast<WORD>(code);
+      } else if (enc != reinterpret_cast<iconv_t>(-1)) {
+        WORD preferred = EncodeOne(enc, u);
+        if (preferred == code) t->fromUnicode[u] = preferred;
+      }
     }
+    if (enc != reinterpret_cast<iconv_t>(-1)) iconv_close(enc);
     t->fromUnicode[0] = 0;
     return t;
   }();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,53 @@ TEST(TextBig5, ConversionBothWays) {
   EXPECT_EQ(text::UnicodeToBig5(U'😀'), 0);
   EXPECT_EQ(text::Big5ToUtf8(kTitle), "天樞記擴充強化版");
   EXPECT_EQ(text::Big5ToUtf8("a\xFF"), "a\xEF\xBF\xBD");  // a byte without a character
+}
+
+// Characters with two codes read from both, but typed text must become the
+// code the game's texts use, or names would compare and sort as others.
+TEST(TextBig5, DuplicateCharactersEncodeToTheStandardCode) {
+  struct Case {
+    WORD symbol, standard;
+    char32_t u;
+  } cases[] = {
+      {0xA2CC, 0xA451, U'十'},
+      {0xA2CE, 0xA4CA, U'卅'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text::Big5ToUnicode(c.symbol), c.u) << std::hex << c.symbol;
+    EXPECT_EQ(text::Big5ToUnicode(c.standard), c.u) << std::hex << c.standard;
+    EXPECT_EQ(text::UnicodeToBig5(c.u), c.standard) << std::hex << c.standard;
+  }
+  std::string out;
+  ASSERT_TRUE(text::Utf8ToBig5("十卅", out));
+  EXPECT_EQ(out, "\xA4\x51\xA4\xCA");
+}
+
+// Every standard code: encoding its character gives what CP950 gives.
+TEST(TextBig5, EncodingAgreesWithCp950OnEveryStandardCode) {
+  iconv_t cd = iconv_open("CP950", "UTF-32LE");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  int checked = 0;
+  for (int lead = 0xA1; lead <= 0xF9; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      WORD code = static_cast<WORD>(lead << 8 | trail);
+      if (!text::IsBig5Trail(static_cast<BYTE>(trail)) || text::IsUserDefined(code)) continue;
+      char32_t u = text::Big5ToUnicode(code);
+      if (!u) continue;
+      char in[4] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8 & 0xFF), static_cast<char>(u >> 16), 0};
+      char buf[4];
+      char* src = in;
+      char* dst = buf;
+      std::size_t inLeft = 4, outLeft = 4;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      ASSERT_NE(iconv(cd, &src, &inLeft, &dst, &outLeft), static_cast<std::size_t>(-1)) << std::hex << code;
+      ASSERT_EQ(outLeft, 2u) << std::hex << code;
+      WORD expected = static_cast<WORD>(static_cast<BYTE>(buf[0]) << 8 | static_cast<BYTE>(buf[1]));
+      EXPECT_EQ(text::UnicodeToBig5(u), expected) << std::hex << code;
+      ++checked;
+    }
+  iconv_close(cd);
+  EXPECT_GE(checked, 13000);
 }
 
 TEST(TextBig5, TypedTextIsConvertedOrRefused) {
