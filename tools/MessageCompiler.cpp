@@ -59,13 +59,14 @@ class Emitter {
 struct ParamKind {
   const char* name;
   int base;
-  int type;  // object type code, -1 for numbers and texts
+  int type;        // object type code, -1 for numbers and texts
+  int nameColumn;  // the list column holding an object's name
 };
 
 constexpr ParamKind kParamKinds[] = {
-    {"officer", 1, 1}, {"province", 11, 0}, {"emperor", 21, 2}, {"treasure", 31, 4},
-    {"force", 41, 3},  {"title", 51, 7},    {"city", 61, 8},    {"rank", 71, 5},
-    {"place", 81, 6},  {"number", 101, -1}, {"text", 121, -1},
+    {"officer", 1, 1, 2},   {"province", 11, 0, 1},  {"emperor", 21, 2, 1}, {"treasure", 31, 4, 1},
+    {"force", 41, 3, 2},    {"title", 51, 7, 1},     {"city", 61, 8, 1},    {"rank", 71, 5, 1},
+    {"place", 81, 6, 1},    {"number", 101, -1, -1}, {"text", 121, -1, -1},
 };
 
 // The set-tests 16-24 by kind, in their order.
@@ -231,7 +232,7 @@ class BodyCompiler {
       // An output: it must start with a parameter, whose code 2 marks it.
       if (std::isdigit(static_cast<unsigned char>(lx.Peek())))
         Fail("an output must start with a parameter or a function: {" + std::string(text) + "}");
-      Expression(lx);
+      if (!BareObjectOutput(lx, text)) Expression(lx);
     }
     if (!lx.AtEnd()) Fail("unexpected text in {" + std::string(text) + "}");
   }
@@ -259,6 +260,24 @@ class BodyCompiler {
     if (!kind || digits.size() != 1 || digits[0] < '1' || digits[0] > '5')
       Fail("unknown parameter '" + word + "' (officer1-5, city1-5, number1-5, text1-5 …)");
     return {kind, kind->base + (digits[0] - '1')};
+  }
+
+  // {officer1} alone writes the officer's name. The reader takes the byte
+  // after an object parameter as its attribute, so the name column must be
+  // written out: left bare, the text that follows would be read as one.
+  bool BareObjectOutput(Lexer& lx, std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    std::size_t split = text.size();
+    while (split > 0 && std::isdigit(static_cast<unsigned char>(text[split - 1]))) --split;
+    if (split == 0 || split == text.size()) return false;
+    const ParamKind* kind = KindNamed(text.substr(0, split));
+    if (!kind || kind->type < 0) return false;
+    const Param p = ReadParam(lx, lx.Word());
+    e_.Loose(2);
+    e_.Loose(static_cast<unsigned char>(p.code));
+    e_.Loose(static_cast<unsigned char>(100 + kind->nameColumn));
+    return true;
   }
 
   void ObjectArgument(Lexer& lx, const char* kindName) {

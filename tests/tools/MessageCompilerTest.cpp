@@ -89,6 +89,8 @@ E
 {set officer2 = officer1}{officer2.col(2)}
 @8
 打了%d場勝仗，得到%s。
+@9
+{officer1}大人，{ officer2 }
 @1500
 B{if number1 == 1}{if year() = 0}1{else}x{/if}{/if}
 @51999
@@ -114,6 +116,9 @@ long )") + std::string(1500, 'x') +
   EXPECT_STREQ(GetMessageText(6, 5, &liu, &liu, &liu, &liu, &lady), "72+");
   EXPECT_EQ(std::string(GetMessageText(7, 1, &lady)), Big5("孫尚香"));
   EXPECT_EQ(std::string(GetMessageText(8, 0)), Big5("打了%d場勝仗，得到%s。"));
+  // A bare object writes its name: the text right after it (a Big5 lead
+  // byte, a line break) is never taken for an attribute.
+  EXPECT_EQ(std::string(GetMessageText(9, 2, &liu, &lady)), Big5("劉備大人，孫尚香"));
   const std::string cut = GetMessageText(51999, 0);
   EXPECT_EQ(cut, "long " + std::string(1017, 'x'));
   // The officer-line file.
