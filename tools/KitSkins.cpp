@@ -29,6 +29,37 @@ void DrawButtonPhase(Canvas c, int phase, int ramp, std::uint32_t seed) {
   }
 }
 
+// Buttons whose picture is all the player sees of them (the menus and
+// pages of the start-up draw no text over these): the word is part of the
+// picture.
+const char* PictureButtonLabel(int id) {
+  static constexpr struct {
+    int id;
+    const char* label;
+  } kLabels[] = {
+      {3037, "新遊戲"},   {3028, "讀取進度"}, {3082, "登錄武將"}, {2996, "寶物收藏"}, {3033, "名勝收藏"},
+      {3076, "結束遊戲"}, {3034, "編輯選單"}, {3072, "編輯開局"}, {3045, "事件重播"}, {3065, "戰役"},
+      {2997, "新寶物"},   {2979, "武將編輯"}, {2975, "返回標題"}, {2994, "上一頁"},   {2995, "下一頁"},
+      {3029, "上一頁"},   {3030, "下一頁"},   {3025, "君主"},     {3075, "都市"},     {2987, "武將"},
+      {2983, "清除"},     {3064, "依勢力"},   {3079, "依都市"},   {3083, "歷史武將"}, {3084, "新武將"},
+      {3068, "新勢力一"}, {3069, "新勢力二"}, {3070, "新勢力三"},
+  };
+  for (const auto& l : kLabels)
+    if (l.id == id) return l.label;
+  return nullptr;
+}
+
+// The word centred on one phase: pressed moves it down a pixel, the
+// disabled phase greys it.
+void DrawButtonLabel(Canvas c, int phase, const char* label) {
+  const int size = c.height >= 28 ? 16 : 12;
+  const int w = TextWidth(label, size);
+  const int shift = phase == 1 ? 1 : 0;
+  const std::uint8_t ink = phase == 3 ? Shade(kStone, 6) : phase == 2 ? Shade(kGold, 9) : kPaperIndex;
+  DrawText(c, (c.width - w) / 2 + shift, (c.height - size) / 2 + shift, label, size, ink,
+           phase == 3 ? kClear : Shade(kWood, 0));
+}
+
 // Small square title-bar buttons with a mark drawn in lines.
 void DrawSmallButton(Canvas c, int phase, int mark) {
   DrawButtonPhase(c, phase, kLacquer, 77);
@@ -173,8 +204,12 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
   if (s.phases == 4 && !s.sprite) {
     const int ramps[3] = {kLacquer, kWood, kNavy};
     const int ramp = ramps[Hash(static_cast<std::uint32_t>(r.id), 3) % 3];
-    for (int p = 0; p < 4; ++p)
-      DrawButtonPhase(c.Sub(p * pw, 0, pw, s.height), p, ramp, Hash(static_cast<std::uint32_t>(r.id), r.seed));
+    const char* label = PictureButtonLabel(r.id);
+    for (int p = 0; p < 4; ++p) {
+      Canvas phase = c.Sub(p * pw, 0, pw, s.height);
+      DrawButtonPhase(phase, p, ramp, Hash(static_cast<std::uint32_t>(r.id), r.seed));
+      if (label) DrawButtonLabel(phase, p, label);
+    }
     return true;
   }
   if (StartsWith(r.fileName, "G_WBk")) {
