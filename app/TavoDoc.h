@@ -215,7 +215,8 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void ShowBushouSpeech(CBushou* bushou, const char* text, int sound = 87, int placement = 0);
   void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement);
   // The world's music changes go to the sound manager.
-  int ChangeBGM(int piece) override { return ::ChangeBGM(piece, 0); }
+  // Scene music repeats until the caller restores the piece it replaced.
+  int ChangeBGM(int piece) override { return ::ChangeBGM(piece, SOUND_LOOP); }
   void ShowNamedSpeech(const char* name, int faceImage, const char* text) override {
     ShowNamedSpeech(name, faceImage, text, 87, 0);
   }
