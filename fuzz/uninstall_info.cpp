@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       info.fontFiles.size() > unlurn::kMaxFonts || info.fontFiles.size() != info.fontValues.size())
     std::abort();
   for (const std::string& f : info.files)
-    if (f.empty() || f.size() > unlurn::kMaxLineLength) std::abort();
+    if (f.size() > unlurn::kMaxLineLength) std::abort();
   return 0;
 }

@@ -95,24 +95,7 @@ SafeFolder::Outcome SafeFolder::RemoveFile(const std::vector<std::string>& parts
     if (error) *error = EISDIR;
     return Outcome::Failed;
   }
-  bool refused = false;
-  int err = 0;
-  Fd dir(OpenParent(parts, refused, err));
-  if (dir.get() < 0) {
-    if (error) *error = err;
-    if (refused) return Outcome::Refused;
-    return err == ENOENT ? Outcome::Missing : Outcome::Failed;
-  }
-  struct stat st;
-  if (::fstatat(dir.get(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
-  if (S_ISDIR(st.st_mode)) {
-    if (error) *error = EISDIR;
-    return Outcome::Failed;
-  }
-  if (::unlinkat(dir.get(), parts.back().c_str(), 0) == 0) return Outcome::Removed;
-  if (error) *error = errno;
-  return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
+  return RemoveEntry(parts, false, error);
 }
 
 SafeFolder::Outcome SafeFolder::RemoveFolder(const std::vector<std::string>& parts, int* error) const {
@@ -124,6 +107,10 @@ SafeFolder::Outcome SafeFolder::RemoveFolder(const std::vector<std::string>& par
     const std::string above = slash == 0 ? "/" : folder_.substr(0, slash);
     return SafeFolder(above).RemoveFolder({folder_.substr(slash + 1)}, error);
   }
+  return RemoveEntry(parts, true, error);
+}
+
+SafeFolder::Outcome SafeFolder::RemoveEntry(const std::vector<std::string>& parts, bool folder, int* error) const {
   bool refused = false;
   int err = 0;
   Fd dir(OpenParent(parts, refused, err));
@@ -132,17 +119,20 @@ SafeFolder::Outcome SafeFolder::RemoveFolder(const std::vector<std::string>& par
     if (refused) return Outcome::Refused;
     return err == ENOENT ? Outcome::Missing : Outcome::Failed;
   }
+  const char* name = parts.back().c_str();
   struct stat st;
-  if (::fstatat(dir.get(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+  if (::fstatat(dir.get(), name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (error) *error = errno;
     return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
-  if (!S_ISDIR(st.st_mode)) {
-    // A link to a folder is not the folder.
-    if (error) *error = ENOTDIR;
-    return S_ISLNK(st.st_mode) ? Outcome::Refused : Outcome::Failed;
   }
-  if (::unlinkat(dir.get(), parts.back().c_str(), AT_REMOVEDIR) == 0) return Outcome::Removed;
+  if (S_ISDIR(st.st_mode) != folder) {
+    if (error) *error = folder ? ENOTDIR : EISDIR;
+    // A link to a folder is not the folder.
+    return folder && S_ISLNK(st.st_mode) ? Outcome::Refused : Outcome::Failed;
+  }
+  if (::unlinkat(dir.get(), name, folder ? AT_REMOVEDIR : 0) == 0) return Outcome::Removed;
   if (error) *error = errno;
-  return Outcome::Failed;
+  return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
 }
 
 bool SafeFolder::HasFile(const std::vector<std::string>& parts) const {

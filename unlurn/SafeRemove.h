@@ -45,6 +45,7 @@ class SafeFolder {
   // The folder holding the last part, opened; -1 with `refused` set when a
   // part on the way is a link or not a folder.
   int OpenParent(const std::vector<std::string>& parts, bool& refused, int& err) const;
+  Outcome RemoveEntry(const std::vector<std::string>& parts, bool folder, int* error) const;
   std::string folder_;
 };
 

@@ -85,6 +85,8 @@ bool UnderProtected(const UninstallPlaces& places, const std::string& path) {
 // The parts of an install-root path the run may act on, or false (told).
 bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool rootItself,
                 std::vector<std::string>& parts, UnlurnUi& ui) {
+  // A line of blanks names nothing.
+  if (path.empty()) return false;
   if (!PathBelow(places.installRoot, path, parts) || (parts.empty() && !rootItself) ||
       UnderProtected(places, path)) {
     TellOutside(ui, path);

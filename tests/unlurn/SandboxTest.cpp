@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/backend/null/NullBackend.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
 #include "platform/win/Window.h"
 #include "tests/unlurn/UnlurnTestSupport.h"
@@ -241,8 +242,8 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
             "ADDGAIJI=GDGAIJI.TTE\nMENUGROUP=Lurn\nMENUITEM=Tavo\nMENUITEM=Unlurn\nMENUITEM=../Other/x\n"
             "FONT=GDGAIJI.TTE,Extra\nFONT=../evil.ttf,Evil\nDLL=liblurnsnd.so\nDLL=absent.so\n"
             "DIRECTORY=" + R + "/empty/deeper/\nDIRECTORY=" + R + "/empty\nDIRECTORY=" + R + "/data\n"
-            "DIRECTORY=" + R + "/link-folder\nDIRECTORY=/tmp\nADDDIR=" + R + "\n"
-            "[Files]\n" + R + "/tavo\n" + R + "/data/a.dat,1\n" + R + "/data/b.dat\n" + R + "/data/*.dat\n" +
+            "DIRECTORY=" + R + "/link-folder\nDIRECTORY=/tmp\nDIRECTORY= \t\nADDDIR=" + R + "\n"
+            "[Files]\n   \n" + R + "/tavo\n" + R + "/data/a.dat,1\n" + R + "/data/b.dat\n" + R + "/data/*.dat\n" +
             R + "/data/?.dat\n" + R + "/link-file\n" + R + "/link-dir/victim.txt\n" + R + "/data/../../beside.txt\n" +
             home_ + "/games/beside.txt\n" + home_ + "/secret.txt\n" + "data/keep.dat\n" + R + "/missing.dat\n" +
             share_ + "/tavo/Save/slot1.sav\n" + R + "/unlurn\n" + info + "\n");
@@ -502,6 +503,19 @@ TEST_F(Flow, MakerKeyGoesOnlyWithItsLastApplication) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+TEST_F(Flow, ASubkeyThatWillNotGoIsTriedAThousandTimes) {
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Stuck", "Path", "/x");
+  // Exactly a thousand failed writes: fewer tries would leave a fault for the
+  // write after, more would delete the key.
+  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, EROFS, kMaxSubkeyDeletions);
+  EXPECT_EQ(DeleteRegKeyTree(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"), 0);
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Stuck"));
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Other", "Path", "/y");
+  tavo::sys::ReloadRegistry();
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Other"));
+  EXPECT_EQ(DeleteRegKeyTree(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"), 1);
+}
+
 TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
   // A folder where the entry should be cannot be removed as a file, and it
   // is not a file that opens: nothing is said, and the group stays.
@@ -524,6 +538,73 @@ TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
   RemoveMenuItems(info, UserPlaces(root_), ui);
   EXPECT_TRUE(fs::exists(top_ + "/outside/apps/Tavo.desktop"));
   EXPECT_TRUE(fs::is_symlink(share_ + "/applications/Linked"));
+}
+
+}  // namespace
+}  // namespace unlurn
+
+namespace unlurn {
+namespace {
+
+// Runs a program to its end; its exit status.
+int RunToEnd(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::vector<std::string> copy = args;
+  for (std::string& s : copy) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
+  InstallPrograms();
+  const std::string R = root_;
+  Put(R + "/tavo", "game program");
+  Put(R + "/lib/liblurnsnd.so", "sound library");
+  Put(R + "/data/maps/field.dat", "field");
+  Put(home_ + "/games/beside.txt", "beside");
+  std::string installed;
+  for (const char* f : {"/./unlurn", "/./rmLurn.bin", "/./tavo", "/lib/liblurnsnd.so", "/data/maps/field.dat"})
+    installed += (installed.empty() ? "" : ";") + R + f;
+  ASSERT_EQ(RunToEnd({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + R, "-DCMAKE_INSTALL_MANIFEST_FILES=" + installed,
+                      "-DTAVO_UNINSTALL_INFO=unlurn.inf", "-P",
+                      std::string(TAVO_SOURCE_DIR) + "/unlurn/WriteUninstallInfo.cmake"}),
+            0);
+  const std::string info = ReadAll(R + "/unlurn.inf");
+  EXPECT_NE(info.find("DIRECTORY=" + R + "/data/maps\nDIRECTORY=" + R + "/data\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("\n" + R + "/unlurn\n"), std::string::npos) << info;
+
+  const std::string said = RunProgram({R + "/unlurn.inf"});
+  EXPECT_EQ(said.find("不在安裝目錄內"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(R)) << said;
+  EXPECT_EQ(ReadAll(home_ + "/games/beside.txt"), "beside");
+  EXPECT_NE(ReadAll(top_ + "/record.txt").find("\n1\n" + R + "/unlurn\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace unlurn
+
+namespace unlurn {
+namespace {
+
+TEST_F(Sandbox, ProgressWindowIsCentredAndGoesAtTheEnd) {
+  SystemUi ui;
+  ui.BeginProgress();
+  HWND progress = FindWindow("UnlurnProgress", nullptr);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(IsWindowVisible(progress));
+  RECT r;
+  GetWindowRect(progress, &r);
+  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
+  char title[64] = {};
+  GetWindowText(progress, title, sizeof title);
+  EXPECT_EQ(::text::Big5ToUtf8(title), "翠嶺解除安裝程式");
+  ui.EndProgress();
+  EXPECT_FALSE(IsWindow(progress));
 }
 
 }  // namespace
