@@ -1,0 +1,611 @@
+// The uninstaller run as a program in a temporary home with a generated
+// install tree: only what the information file lists inside its places goes,
+// and everything else stays byte for byte.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/backend/null/NullBackend.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
+#include "platform/win/Window.h"
+#include "tests/unlurn/UnlurnTestSupport.h"
+#include "unlurn/Uninstall.h"
+#include "unlurn/Unlurn.h"
+
+extern char** environ;
+
+namespace unlurn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedUi;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Fnv(const std::string& bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return std::to_string(h);
+}
+
+// Every entry below `top` by its path: the kind and a hash of the bytes (a
+// link by the text it holds, never followed).
+std::map<std::string, std::string> Manifest(const std::string& top, const std::set<std::string>& skip) {
+  std::map<std::string, std::string> out;
+  std::function<void(const std::string&)> walk = [&](const std::string& rel) {
+    for (const auto& e : fs::directory_iterator(top + "/" + rel)) {
+      const std::string name = (rel.empty() ? "" : rel + "/") + e.path().filename().string();
+      if (skip.count(name)) continue;
+      struct stat st;
+      ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
+      if (S_ISLNK(st.st_mode)) {
+        out[name] = "link " + fs::read_symlink(e.path()).string();
+      } else if (S_ISDIR(st.st_mode)) {
+        out[name] = "folder";
+        walk(name);
+      } else {
+        out[name] = "file " + Fnv(ReadAll(e.path()));
+      }
+    }
+  };
+  walk("");
+  return out;
+}
+
+// A temporary home: the install root at home/games/tavo, the user's folders
+// under home/.local/share and home/.config, the runtime folder and TMPDIR.
+class Sandbox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/unlurn-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(tmpl, real), nullptr);
+    top_ = real;
+    home_ = top_ + "/home";
+    root_ = home_ + "/games/tavo";
+    share_ = home_ + "/.local/share";
+    for (const std::string& d : {root_, share_, home_ + "/.config", top_ + "/run", top_ + "/tmp"})
+      fs::create_directories(d);
+    ::chmod((top_ + "/run").c_str(), 0700);
+    env_ = {{"HOME", home_},
+            {"XDG_DATA_HOME", share_},
+            {"XDG_CONFIG_HOME", home_ + "/.config"},
+            {"XDG_RUNTIME_DIR", top_ + "/run"},
+            {"TMPDIR", top_ + "/tmp"},
+            {"RMLURN_RECORD", top_ + "/record.txt"},
+            {"TAVO_BACKEND", "null"}};
+    for (const auto& [k, v] : env_) ::setenv(k.c_str(), v.c_str(), 1);
+    ::unsetenv("TAVO_HOME");
+    ::unsetenv("TAVO_DATA");
+    tavo::sys::ReloadRegistry();
+    tavo::win::ResetWindowSystem();
+    tavo::backend::null::Install();
+  }
+  void TearDown() override {
+    ReleaseUnlurnLock();
+    tavo::win::ResetWindowSystem();
+    tavo::sys::ReloadRegistry();
+    std::error_code ec;
+    fs::remove_all(top_, ec);
+  }
+
+  void CopyProgram(const std::string& from, const std::string& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    ::chmod(to.c_str(), 0755);
+  }
+  void InstallPrograms() {
+    CopyProgram(UNLURN_PROGRAM, root_ + "/unlurn");
+    CopyProgram(RMLURN_PROGRAM, root_ + "/rmLurn.bin");
+  }
+
+  // Runs the installed unlurn with `args`; what it says on standard error
+  // (its boxes, headless), once it and the second stage it started are done.
+  std::string RunProgram(const std::vector<std::string>& args, int* status = nullptr) {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+      const std::string kv = *e;
+      const std::string key = kv.substr(0, kv.find('='));
+      if (!env_.count(key) && key != "TAVO_HOME" && key != "TAVO_DATA") envText.push_back(kv);
+    }
+    for (const auto& [k, v] : env_) envText.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& s : envText) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    const std::string program = root_ + "/unlurn";
+    std::vector<std::string> argText{program};
+    argText.insert(argText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : argText) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    pid_t pid = 0;
+    const int r = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    std::string said;
+    if (r == 0) {
+      // The second stage inherits the stream: its end means both are done.
+      char buf[4096];
+      for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+      int st = 0;
+      ::waitpid(pid, &st, 0);
+      if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    ::close(pipeFds[0]);
+    EXPECT_EQ(r, 0);
+    return said;
+  }
+
+  static int Count(const std::string& said, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
+    return n;
+  }
+
+  void SetValue(HKEY root, const char* key, const char* name, const char* value) {
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(root, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
+    RegSetValueEx(h, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), static_cast<DWORD>(std::strlen(value)));
+    RegCloseKey(h);
+  }
+  static bool KeyExists(HKEY root, const char* key) {
+    HKEY h = nullptr;
+    if (RegOpenKeyEx(root, key, 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+    RegCloseKey(h);
+    return true;
+  }
+  static bool ValueExists(HKEY root, const char* key, const char* name) {
+    HKEY h = nullptr;
+    if (RegOpenKeyEx(root, key, 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+    DWORD size = 0;
+    const bool found = RegQueryValueEx(h, name, nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS;
+    RegCloseKey(h);
+    return found;
+  }
+
+  std::map<std::string, std::string> env_;
+  std::string top_, home_, root_, share_;
+};
+
+TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
+  InstallPrograms();
+  const std::string R = root_;
+  // The install tree.
+  Put(R + "/tavo", "game program");
+  Put(R + "/data/a.dat", "a");
+  Put(R + "/data/b.dat", "b");
+  Put(R + "/data/keep.dat", "not listed");
+  Put(R + "/data/?.dat", "a name with a question mark");
+  Put(R + "/lib/liblurnsnd.so", "shared");
+  fs::create_directories(R + "/empty/deeper");
+  // Beside and above it, and outside the home.
+  Put(home_ + "/games/beside.txt", "beside");
+  Put(home_ + "/games/tavo2/x.dat", "another game");
+  Put(home_ + "/secret.txt", "above");
+  Put(top_ + "/outside/target.txt", "outside file");
+  Put(top_ + "/outside/dir/victim.txt", "outside folder");
+  fs::create_symlink(top_ + "/outside/target.txt", R + "/link-file");
+  fs::create_symlink(top_ + "/outside/dir", R + "/link-dir");
+  fs::create_symlink(top_ + "/outside/dir", R + "/link-folder");
+  // The game's saves, in the user folder.
+  Put(share_ + "/tavo/Save/slot1.sav", "a saved game");
+  // Fonts and menu entries.
+  Put(share_ + "/fonts/GDGAIJI.TTE", "extra characters");
+  Put(share_ + "/fonts/other.ttf", "someone else's font");
+  Put(share_ + "/evil.ttf", "beside the font folder");
+  Put(share_ + "/applications/Lurn/Tavo.desktop", "[Desktop Entry]");
+  Put(share_ + "/applications/Lurn/Unlurn.desktop", "[Desktop Entry]");
+  Put(share_ + "/applications/Other/x.desktop", "[Desktop Entry]");
+  // Registry keys of two applications.
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", "Path", "/x");
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Settings\\Deep", "Level", "1");
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Other", "Path", "/y");
+  SetValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Lurn\\Tavo", "Version", "1");
+  SetValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavo", "Name", "Tavo");
+  SetValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Else", "Name", "Else");
+  SetValue(HKEY_CURRENT_USER, "EUDC\\932", "SystemDefaultEUDCFont", (R + "/GDGAIJI.TTE").c_str());
+
+  const std::string info = R + "/unlurn.inf";
+  Put(info, "; what the install put in place\n[Uninstall]\nTITLE=Tavo\nAPPREGISTRY=Tavo\nUNREGISTRY=Tavo\n"
+            "ADDGAIJI=GDGAIJI.TTE\nMENUGROUP=Lurn\nMENUITEM=Tavo\nMENUITEM=Unlurn\nMENUITEM=../Other/x\n"
+            "FONT=GDGAIJI.TTE,Extra\nFONT=../evil.ttf,Evil\nDLL=liblurnsnd.so\nDLL=absent.so\n"
+            "DIRECTORY=" + R + "/empty/deeper/\nDIRECTORY=" + R + "/empty\nDIRECTORY=" + R + "/data\n"
+            "DIRECTORY=" + R + "/link-folder\nDIRECTORY=/tmp\nDIRECTORY= \t\nADDDIR=" + R + "\n"
+            "[Files]\n   \n" + R + "/tavo\n" + R + "/data/a.dat,1\n" + R + "/data/b.dat\n" + R + "/data/*.dat\n" +
+            R + "/data/?.dat\n" + R + "/link-file\n" + R + "/link-dir/victim.txt\n" + R + "/data/../../beside.txt\n" +
+            home_ + "/games/beside.txt\n" + home_ + "/secret.txt\n" + "data/keep.dat\n" + R + "/missing.dat\n" +
+            share_ + "/tavo/Save/slot1.sav\n" + R + "/unlurn\n" + info + "\n");
+
+  const std::set<std::string> skip{"run", "tmp", "record.txt", "home/.config/lurn"};
+  const auto before = Manifest(top_, skip);
+  int status = -1;
+  const std::string said = RunProgram({info}, &status);
+  EXPECT_EQ(status, 0);
+
+  auto expected = before;
+  for (const char* gone :
+       {"home/games/tavo/tavo", "home/games/tavo/data/a.dat", "home/games/tavo/data/b.dat",
+        "home/games/tavo/data/?.dat", "home/games/tavo/link-file", "home/games/tavo/empty/deeper",
+        "home/games/tavo/empty", "home/games/tavo/unlurn", "home/games/tavo/rmLurn.bin",
+        "home/games/tavo/unlurn.inf", "home/.local/share/fonts/GDGAIJI.TTE",
+        "home/.local/share/applications/Lurn/Tavo.desktop", "home/.local/share/applications/Lurn/Unlurn.desktop",
+        "home/.local/share/applications/Lurn"})
+    EXPECT_EQ(expected.erase(gone), 1u) << gone;
+  EXPECT_EQ(Manifest(top_, skip), expected) << said;
+
+  // Each refused entry is named once.
+  for (const std::string& refused :
+       {R + "/link-dir/victim.txt", R + "/data/../../beside.txt", home_ + "/games/beside.txt", home_ + "/secret.txt",
+        std::string("data/keep.dat"), share_ + "/tavo/Save/slot1.sav", R + "/link-folder", std::string("/tmp"),
+        std::string("../evil.ttf"), std::string("../Other/x")})
+    EXPECT_EQ(Count(said, "「" + refused + "」不在安裝目錄內，未刪除。"), 1) << refused << "\n" << said;
+  EXPECT_EQ(Count(said, "不在安裝目錄內"), 10) << said;
+  // The shared library is reported, never removed; the absent one is not named.
+  EXPECT_EQ(Count(said, "下列的檔案可能被其他應用程式使用中，因此無法刪除。\n\n" + R + "/lib/liblurnsnd.so\n"), 1) << said;
+  EXPECT_EQ(Count(said, "absent.so"), 0);
+  EXPECT_EQ(Count(said, "下列的檔案可能被其他翠嶺應用程式使用中。可以刪除嗎？"), 1);
+
+  // The registry: this application's keys go, the other's stay, and with
+  // them the maker's key; the extra-character font value goes.
+  tavo::sys::ReloadRegistry();
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
+  EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, "Software\\Lurn\\Other", "Path"));
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, "SOFTWARE\\Lurn"));
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavo"));
+  EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Else"));
+  EXPECT_FALSE(ValueExists(HKEY_CURRENT_USER, "EUDC\\932", "SystemDefaultEUDCFont"));
+
+  // The second stage ran from its own copy in a private folder, with the
+  // depth 0 (no DIRDEPTH line) and the uninstaller's path, and cleaned up.
+  const std::string record = ReadAll(top_ + "/record.txt");
+  std::vector<std::string> args;
+  std::istringstream lines(record);
+  for (std::string l; std::getline(lines, l);) args.push_back(l);
+  ASSERT_EQ(args.size(), 3u) << record;
+  EXPECT_EQ(args[0].rfind(top_ + "/tmp/unlurn-", 0), 0u) << args[0];
+  EXPECT_EQ(fs::path(args[0]).filename(), "~rmLurn.~");
+  EXPECT_EQ(args[1], "0");
+  EXPECT_EQ(args[2], R + "/unlurn");
+  EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
+}
+
+TEST_F(Sandbox, RunningGameBlocksTheRun) {
+  InstallPrograms();
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  // This process plays the game: its main window is up.
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = kGameWindowClass;
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND frame = CreateWindowEx(0, kGameWindowClass, "Tavo", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                              nullptr, nullptr, nullptr);
+  ASSERT_NE(frame, nullptr);
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+  DestroyWindow(frame);
+  // Once the game has ended, the same run goes through.
+  RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
+}
+
+TEST_F(Sandbox, SecondUninstallerEndsSilently) {
+  InstallPrograms();
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  ASSERT_TRUE(AcquireUnlurnLock());  // as the first uninstaller would
+  int status = -1;
+  EXPECT_EQ(RunProgram({root_ + "/unlurn.inf"}, &status), "");
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_FALSE(fs::exists(top_ + "/record.txt"));
+}
+
+TEST_F(Sandbox, WithoutTheSecondStageNothingIsRemoved) {
+  InstallPrograms();
+  fs::remove(root_ + "/rmLurn.bin");
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\nAPPREGISTRY=Tavo\n" + root_ + "/data/a.dat\n");
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo", "Path", "/x");
+  const std::string said = RunProgram({"  *\t" + root_ + "/unlurn.inf"});
+  EXPECT_NE(said.find("檔案複製失敗。"), std::string::npos) << said;
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  tavo::sys::ReloadRegistry();
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
+  EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
+}
+
+TEST_F(Sandbox, ALinkToTheSecondStageIsNotCopied) {
+  InstallPrograms();
+  fs::rename(root_ + "/rmLurn.bin", top_ + "/rmLurn.bin");
+  fs::create_symlink(top_ + "/rmLurn.bin", root_ + "/rmLurn.bin");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n");
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_NE(said.find("檔案複製失敗。"), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_symlink(root_ + "/rmLurn.bin"));
+}
+
+// ---------------------------------------------------------------- in-process runs
+
+struct Started {
+  std::string program, folder;
+  std::vector<std::string> args;
+};
+
+class Flow : public Sandbox {
+ protected:
+  UnlurnRun Run(const std::string& commandLine) {
+    UnlurnRun run;
+    run.ownPath = root_ + "/unlurn";
+    run.commandLine = commandLine;
+    run.start = [this](const std::string& p, const std::vector<std::string>& a, const std::string& f) {
+      started_.push_back({p, f, a});
+      return true;
+    };
+    return run;
+  }
+  void SetUp() override {
+    Sandbox::SetUp();
+    Put(root_ + "/unlurn", "program");
+    Put(root_ + "/rmLurn.bin", "second stage");
+    Put(root_ + "/data/a.dat", "a");
+  }
+  std::vector<Started> started_;
+};
+
+TEST_F(Flow, NoToTheQuestionRemovesNothing) {
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\nAPPREGISTRY=Tavo\n" + root_ + "/data/a.dat\n");
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo", "Path", "/x");
+  ScriptedUi ui;
+  ui.answers = {IDNO};
+  RunUnlurn(Run(root_ + "/unlurn.inf"), ui);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"要刪除Tavo嗎？"});
+  EXPECT_EQ(ui.progressShown, 0);
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
+  EXPECT_TRUE(started_.empty());
+  EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
+}
+
+TEST_F(Flow, HandsTheDepthAndItsPathToTheCopy) {
+  Put(root_ + "/unlurn.inf", "DIRDEPTH=2\n" + root_ + "/data/a.dat\n");
+  ScriptedUi ui;
+  RunUnlurn(Run(root_ + "/unlurn.inf"), ui);
+  // Without a title the question names the application plainly.
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"要刪除這個應用程式嗎？"});
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].args, (std::vector<std::string>{started_[0].program, "2", root_ + "/unlurn"}));
+  EXPECT_EQ(ReadAll(started_[0].program), "second stage");
+  EXPECT_EQ(fs::path(started_[0].program).parent_path(), started_[0].folder);
+  EXPECT_FALSE(fs::exists(root_ + "/rmLurn.bin"));
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
+}
+
+TEST_F(Flow, EmptyCommandLineAndUnreadableFileEndTheRun) {
+  ScriptedUi ui;
+  RunUnlurn(Run(" * \t"), ui);
+  RunUnlurn(Run(root_ + "/none.inf"), ui);
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"如果要刪除應用程式，請從\n控制台的「新增／移除程式」中執行。",
+                                                  "無法讀取解除安裝程式的情報檔案'" + root_ + "/none.inf'。"}));
+  EXPECT_TRUE(started_.empty());
+  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+}
+
+TEST_F(Flow, NoMemoryEndsTheRunBeforeAnythingGoes) {
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n" + root_ + "/unlurn\n");
+  ScriptedUi ui;
+  FailCopyAt(3);
+  RunUnlurn(Run(root_ + "/unlurn.inf"), ui);
+  FailCopyAt(0);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"記憶體不足。"});
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+}
+
+TEST_F(Flow, UnsafeInstallRootsStopTheRun) {
+  for (const std::string& root : {std::string("/"), std::string("/usr"), std::string("/tmp"), home_, share_,
+                                  home_ + "/.local"})
+    EXPECT_FALSE(IsUsableInstallRoot(root)) << root;
+  EXPECT_TRUE(IsUsableInstallRoot(root_));
+  EXPECT_TRUE(IsUsableInstallRoot("/opt/tavo"));
+  // A run from the home folder itself names it and removes nothing.
+  Put(home_ + "/unlurn.inf", home_ + "/secret.txt\n");
+  Put(home_ + "/secret.txt", "s");
+  Put(home_ + "/rmLurn.bin", "second stage");
+  UnlurnRun run = Run(home_ + "/unlurn.inf");
+  run.ownPath = home_ + "/unlurn";
+  ScriptedUi ui;
+  RunUnlurn(run, ui);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"「" + home_ + "」不是可以解除安裝的目錄，未刪除任何檔案。"});
+  EXPECT_TRUE(fs::exists(home_ + "/secret.txt"));
+  EXPECT_TRUE(started_.empty());
+}
+
+TEST_F(Flow, FontAnswersDecideItsRemoval) {
+  Put(share_ + "/fonts/a.ttf", "a");
+  Put(share_ + "/fonts/b.ttf", "b");
+  fs::create_directories(share_ + "/fonts/folder.ttf");
+  UninstallInfo info;
+  info.fontFiles = {"a.ttf", "b.ttf", "missing.ttf", "folder.ttf"};
+  info.fontValues = {"A", "B", "M", "F"};
+  ScriptedUi ui;
+  ui.answers = {IDNO, IDYES};
+  DeleteFilesAndDirectories(info, UserPlaces(root_), ui);
+  // A missing font and a folder are not asked about.
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].text, "下列的檔案可能被其他翠嶺應用程式使用中。可以刪除嗎？\n\n" + share_ + "/fonts/a.ttf\n");
+  EXPECT_EQ(ui.boxes[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+  EXPECT_TRUE(fs::exists(share_ + "/fonts/a.ttf"));
+  EXPECT_FALSE(fs::exists(share_ + "/fonts/b.ttf"));
+  EXPECT_TRUE(fs::exists(share_ + "/fonts/folder.ttf"));
+}
+
+TEST_F(Flow, MakerKeyGoesOnlyWithItsLastApplication) {
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", "Path", "/x");
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Other", "Path", "/y");
+  SetValue(HKEY_CURRENT_USER, "EUDC\\932", "SystemDefaultEUDCFont", "/somewhere/else.TTE");
+  UninstallInfo info;
+  info.appRegistry = "Tavo";
+  info.addGaiji = "GDGAIJI.TTE";
+  ScriptedUi ui;
+  DeleteRegistryEntries(info, ui);
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn"));
+  // Another font's value stays.
+  EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, "EUDC\\932", "SystemDefaultEUDCFont"));
+  info.appRegistry = "Other";
+  DeleteRegistryEntries(info, ui);
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn"));
+  // Names that would reach the maker's key itself or beside it are refused.
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Keep", "Path", "/z");
+  SetValue(HKEY_CURRENT_USER, "Software\\Elsewhere", "Path", "/w");
+  for (const char* name : {"", "..\\Elsewhere", "Keep\\..", "\\", "Keep\\\\"}) {
+    info.appRegistry = name;
+    DeleteRegistryEntries(info, ui);
+  }
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Keep"));
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Elsewhere"));
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(Flow, ASubkeyThatWillNotGoIsTriedAThousandTimes) {
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Stuck", "Path", "/x");
+  // Exactly a thousand failed writes: fewer tries would leave a fault for the
+  // write after, more would delete the key.
+  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, EROFS, kMaxSubkeyDeletions);
+  EXPECT_EQ(DeleteRegKeyTree(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"), 0);
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Stuck"));
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Other", "Path", "/y");
+  tavo::sys::ReloadRegistry();
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Other"));
+  EXPECT_EQ(DeleteRegKeyTree(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"), 1);
+}
+
+TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
+  // A folder where the entry should be cannot be removed as a file, and it
+  // is not a file that opens: nothing is said, and the group stays.
+  fs::create_directories(share_ + "/applications/Lurn/Tavo.desktop");
+  Put(share_ + "/applications/Lurn/Help.desktop", "[Desktop Entry]");
+  UninstallInfo info;
+  info.menuGroup = "Lurn";
+  info.menuItems = {"Tavo", "Help", "Absent"};
+  ScriptedUi ui;
+  RemoveMenuItems(info, UserPlaces(root_), ui);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_FALSE(fs::exists(share_ + "/applications/Lurn/Help.desktop"));
+  EXPECT_TRUE(fs::exists(share_ + "/applications/Lurn"));
+  // A group that is a link is never entered.
+  fs::create_directories(top_ + "/outside/apps");
+  Put(top_ + "/outside/apps/Tavo.desktop", "[Desktop Entry]");
+  fs::create_symlink(top_ + "/outside/apps", share_ + "/applications/Linked");
+  info.menuGroup = "Linked";
+  info.menuItems = {"Tavo"};
+  RemoveMenuItems(info, UserPlaces(root_), ui);
+  EXPECT_TRUE(fs::exists(top_ + "/outside/apps/Tavo.desktop"));
+  EXPECT_TRUE(fs::is_symlink(share_ + "/applications/Linked"));
+}
+
+}  // namespace
+}  // namespace unlurn
+
+namespace unlurn {
+namespace {
+
+// Runs a program to its end; its exit status.
+int RunToEnd(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::vector<std::string> copy = args;
+  for (std::string& s : copy) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
+  InstallPrograms();
+  const std::string R = root_;
+  Put(R + "/tavo", "game program");
+  Put(R + "/lib/liblurnsnd.so", "sound library");
+  Put(R + "/data/maps/field.dat", "field");
+  Put(home_ + "/games/beside.txt", "beside");
+  std::string installed;
+  for (const char* f : {"/./unlurn", "/./rmLurn.bin", "/./tavo", "/lib/liblurnsnd.so", "/data/maps/field.dat"})
+    installed += (installed.empty() ? "" : ";") + R + f;
+  ASSERT_EQ(RunToEnd({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + R, "-DCMAKE_INSTALL_MANIFEST_FILES=" + installed,
+                      "-DTAVO_UNINSTALL_INFO=unlurn.inf", "-P",
+                      std::string(TAVO_SOURCE_DIR) + "/unlurn/WriteUninstallInfo.cmake"}),
+            0);
+  const std::string info = ReadAll(R + "/unlurn.inf");
+  EXPECT_NE(info.find("DIRECTORY=" + R + "/data/maps\nDIRECTORY=" + R + "/data\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("\n" + R + "/unlurn\n"), std::string::npos) << info;
+
+  const std::string said = RunProgram({R + "/unlurn.inf"});
+  EXPECT_EQ(said.find("不在安裝目錄內"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(R)) << said;
+  EXPECT_EQ(ReadAll(home_ + "/games/beside.txt"), "beside");
+  EXPECT_NE(ReadAll(top_ + "/record.txt").find("\n1\n" + R + "/unlurn\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace unlurn
+
+namespace unlurn {
+namespace {
+
+TEST_F(Sandbox, ProgressWindowIsCentredAndGoesAtTheEnd) {
+  SystemUi ui;
+  ui.BeginProgress();
+  HWND progress = FindWindow("UnlurnProgress", nullptr);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(IsWindowVisible(progress));
+  RECT r;
+  GetWindowRect(progress, &r);
+  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
+  char title[64] = {};
+  GetWindowText(progress, title, sizeof title);
+  EXPECT_EQ(::text::Big5ToUtf8(title), "翠嶺解除安裝程式");
+  ui.EndProgress();
+  EXPECT_FALSE(IsWindow(progress));
+}
+
+}  // namespace
+}  // namespace unlurn

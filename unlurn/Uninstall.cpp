@@ -1,0 +1,296 @@
+#include "unlurn/Uninstall.h"
+
+#include <pwd.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sys/Files.h"
+#include "platform/win/Window.h"
+#include "unlurn/SafeRemove.h"
+
+namespace unlurn {
+
+namespace {
+constexpr const char* kMakerKeyMachine = "SOFTWARE\\Lurn";
+constexpr const char* kMakerKeyUser = "Software\\Lurn";
+constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+constexpr const char* kEudcKey = "EUDC\\932";
+constexpr const char* kEudcValue = "SystemDefaultEUDCFont";
+constexpr const char* kMenuEntryExtension = ".desktop";
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string HomeFolder() {
+  std::string home = Env("HOME");
+  if (home.empty())
+    if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir ? pw->pw_dir : "";
+  return home;
+}
+
+std::string DataHome() {
+  std::string xdg = Env("XDG_DATA_HOME");
+  if (!xdg.empty()) return xdg;
+  const std::string home = HomeFolder();
+  return home.empty() ? "" : home + "/.local/share";
+}
+
+std::string NoSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// The real path when it exists (links resolved), else the words as given.
+std::string Real(const std::string& path) {
+  char buf[PATH_MAX];
+  if (!path.empty() && ::realpath(path.c_str(), buf)) return buf;
+  return NoSlash(path);
+}
+
+// A registry key name below a fixed key: one or more parts, none of them
+// empty, "." or "..", so that it can never name the fixed key itself.
+bool IsKeyBelow(const std::string& name) {
+  if (name.empty()) return false;
+  std::size_t i = 0;
+  while (i <= name.size()) {
+    std::size_t sep = name.find('\\', i);
+    if (sep == std::string::npos) sep = name.size();
+    const std::string part = name.substr(i, sep - i);
+    if (part.empty() || part == "." || part == "..") return false;
+    i = sep + 1;
+  }
+  return true;
+}
+
+void Tell(UnlurnUi& ui, const std::string& text, UINT icon) { ui.Box(text, Big5(texts::kCaption), MB_OK | icon); }
+
+void TellOutside(UnlurnUi& ui, const std::string& what) {
+  Tell(ui, Format(texts::kOutsideInstall, what.c_str()), MB_ICONERROR);
+}
+
+bool UnderProtected(const UninstallPlaces& places, const std::string& path) {
+  std::vector<std::string> parts;
+  for (const std::string& folder : places.protectedFolders)
+    if (!folder.empty() && PathBelow(folder, path, parts)) return true;
+  return false;
+}
+
+// The parts of an install-root path the run may act on, or false (told).
+bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool rootItself,
+                std::vector<std::string>& parts, UnlurnUi& ui) {
+  // A line of blanks names nothing.
+  if (path.empty()) return false;
+  if (!PathBelow(places.installRoot, path, parts) || (parts.empty() && !rootItself) ||
+      UnderProtected(places, path)) {
+    TellOutside(ui, path);
+    return false;
+  }
+  return true;
+}
+
+void RemoveEudcFont(const UninstallInfo& info, UnlurnUi& ui) {
+  if (!info.addGaiji || info.addGaiji->empty()) return;
+  try {
+    // Only an existing key is opened: a run that removes must not leave one.
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, kEudcKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+    char value[261] = {};
+    DWORD size = 260, type = 0;
+    if (RegQueryValueEx(key, kEudcValue, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS) {
+      value[std::min<DWORD>(size, 260)] = '\0';
+      if (std::strstr(value, info.addGaiji->c_str())) RegDeleteValue(key, kEudcValue);
+    }
+    RegCloseKey(key);
+  } catch (...) {
+    Tell(ui, Format(texts::kEudcFailed, info.addGaiji->c_str()), MB_ICONERROR);
+  }
+}
+
+// 1 when the file is gone (or was never there); otherwise the button that
+// ended the retries.
+int DeleteFileRetry(const SafeFolder& folder, const std::vector<std::string>& parts, UnlurnUi& ui) {
+  for (;;) {
+    int err = 0;
+    const SafeFolder::Outcome outcome = folder.RemoveFile(parts, &err);
+    if (outcome == SafeFolder::Outcome::Removed || outcome == SafeFolder::Outcome::Missing) return 1;
+    const int answer = ui.Box(Format(texts::kFontFileFailed, static_cast<unsigned>(err)), Big5(texts::kCaption),
+                              MB_ABORTRETRYIGNORE | MB_ICONERROR);
+    if (answer != IDRETRY) return answer;
+  }
+}
+}  // namespace
+
+UninstallPlaces UserPlaces(const std::string& installRoot) {
+  UninstallPlaces places;
+  places.installRoot = NoSlash(installRoot);
+  const std::string data = DataHome();
+  if (!data.empty()) {
+    places.fontsFolder = NoSlash(data) + "/fonts";
+    places.menuFolder = NoSlash(data) + "/applications";
+  }
+  for (const std::string& folder : {tavo::sys::UserFolder(), tavo::sys::ConfigFolder()}) {
+    places.protectedFolders.push_back(NoSlash(folder));
+    places.protectedFolders.push_back(Real(folder));
+  }
+  return places;
+}
+
+bool IsUsableInstallRoot(const std::string& rootIn) {
+  const std::string root = NoSlash(rootIn);
+  std::vector<std::string> parts;
+  if (!PathBelow("/", root, parts) || parts.empty()) return false;
+  static const char* const kSystem[] = {
+      "/bin", "/boot", "/dev", "/etc", "/home", "/lib", "/lib32", "/lib64", "/libx32", "/media", "/mnt", "/opt",
+      "/proc", "/root", "/run", "/sbin", "/srv", "/sys", "/tmp", "/usr", "/usr/bin", "/usr/games", "/usr/include",
+      "/usr/lib", "/usr/lib32", "/usr/lib64", "/usr/libexec", "/usr/local", "/usr/local/bin", "/usr/local/games",
+      "/usr/local/lib", "/usr/local/share", "/usr/sbin", "/usr/share", "/usr/share/games", "/usr/src", "/var",
+      "/var/games", "/var/lib", "/var/tmp"};
+  for (const char* folder : kSystem)
+    if (root == folder) return false;
+  // Neither a user folder nor a folder that holds one.
+  const std::string data = DataHome();
+  std::string config = Env("XDG_CONFIG_HOME");
+  for (const std::string& folder :
+       {HomeFolder(), data, config, tavo::sys::UserFolder(), tavo::sys::ConfigFolder(), Env("XDG_RUNTIME_DIR")}) {
+    if (folder.empty()) continue;
+    for (const std::string& words : {NoSlash(folder), Real(folder)})
+      if (PathBelow(root, words, parts)) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- registry
+
+bool IsRegKeyEmpty(HKEY root, const std::string& key) {
+  HKEY h = nullptr;
+  if (RegOpenKeyEx(root, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return true;
+  char name[261];
+  const bool empty = RegEnumKey(h, 0, name, sizeof name) != ERROR_SUCCESS;
+  RegCloseKey(h);
+  return empty;
+}
+
+int DeleteRegKeyTree(HKEY root, const std::string& key) {
+  HKEY h = nullptr;
+  if (RegOpenKeyEx(root, key.c_str(), 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS) return 0;
+  for (int i = 0; i < kMaxSubkeyDeletions; ++i) {
+    char name[261];
+    if (RegEnumKey(h, 0, name, sizeof name) != ERROR_SUCCESS) break;
+    DeleteRegKeyTree(root, key + "\\" + name);
+  }
+  RegCloseKey(h);
+  // A key that still holds a subkey stays, as one key is deleted at a time.
+  if (!IsRegKeyEmpty(root, key)) return 0;
+  return RegDeleteKey(root, key.c_str()) == ERROR_SUCCESS ? 1 : 0;
+}
+
+void DeleteAppRegKey(HKEY root, const std::string& baseKey, const std::string& appKey) {
+  if (!IsKeyBelow(appKey)) return;
+  DeleteRegKeyTree(root, baseKey + "\\" + appKey);
+  if (IsRegKeyEmpty(root, baseKey)) {
+    HKEY h = nullptr;
+    if (RegOpenKeyEx(root, baseKey.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return;
+    RegCloseKey(h);
+    RegDeleteKey(root, baseKey.c_str());
+  }
+}
+
+void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui) {
+  if (info.appRegistry) {
+    DeleteAppRegKey(HKEY_LOCAL_MACHINE, kMakerKeyMachine, *info.appRegistry);
+    DeleteAppRegKey(HKEY_CURRENT_USER, kMakerKeyUser, *info.appRegistry);
+  }
+  if (info.unRegistry && IsKeyBelow(*info.unRegistry)) {
+    const std::string key = std::string(kUninstallKey) + "\\" + *info.unRegistry;
+    if (IsRegKeyEmpty(HKEY_LOCAL_MACHINE, key)) RegDeleteKey(HKEY_LOCAL_MACHINE, key.c_str());
+  }
+  RemoveEudcFont(info, ui);
+}
+
+// ---------------------------------------------------------------- files
+
+int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi& ui) {
+  if (places.fontsFolder.empty()) return 1;
+  if (!IsSingleName(file)) {
+    TellOutside(ui, file);
+    return 1;
+  }
+  const SafeFolder fonts(places.fontsFolder);
+  const std::vector<std::string> parts{file};
+  if (!fonts.HasFile(parts)) return 1;
+  const std::string path = places.fontsFolder + "/" + file;
+  if (ui.Box(Format(texts::kFontInUse, path.c_str()), Big5(texts::kCaption), MB_YESNO | MB_ICONQUESTION) == IDNO)
+    return 1;
+  if (DeleteFileRetry(fonts, parts, ui) == IDABORT) return 0;
+  // fontconfig notices the change of the folder by itself.
+  return 1;
+}
+
+void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  const SafeFolder root(places.installRoot);
+  std::vector<std::string> parts;
+  for (const std::string& path : info.files) {
+    if (!InsideRoot(places, path, false, parts, ui)) continue;
+    const SafeFolder::Outcome outcome = root.RemoveFile(parts);
+    if (outcome == SafeFolder::Outcome::Refused)
+      TellOutside(ui, path);
+    else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts))
+      Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
+  }
+  std::vector<std::string> folders = info.directories;
+  if (info.addDir) folders.push_back(*info.addDir);
+  for (const std::string& path : folders) {
+    if (!InsideRoot(places, path, true, parts, ui)) continue;
+    if (root.RemoveFolder(parts) == SafeFolder::Outcome::Refused) TellOutside(ui, path);
+  }
+  // Shared libraries are never removed; those still present are named.
+  std::vector<std::string> shared;
+  const SafeFolder lib(places.installRoot + "/lib");
+  for (const std::string& name : info.dlls)
+    if (shared.size() < kMaxSharedReport && IsSingleName(name) && lib.HasFile({name}))
+      shared.push_back(lib.Path() + "/" + name);
+  if (!shared.empty()) {
+    std::string text = Big5(texts::kSharedFiles);
+    for (const std::string& path : shared) text += path + "\n";
+    Tell(ui, text, MB_ICONINFORMATION);
+  }
+  for (const std::string& file : info.fontFiles) RemoveFont(places, file, ui);
+}
+
+void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  if (!info.menuGroup || places.menuFolder.empty()) return;
+  if (!IsSingleName(*info.menuGroup)) {
+    TellOutside(ui, *info.menuGroup);
+    return;
+  }
+  const SafeFolder menu(places.menuFolder);
+  const std::string& group = *info.menuGroup;
+  for (const std::string& item : info.menuItems) {
+    const std::string name = item + kMenuEntryExtension;
+    if (!IsSingleName(item) || !IsSingleName(name)) {
+      TellOutside(ui, item);
+      continue;
+    }
+    const std::vector<std::string> parts{group, name};
+    if (menu.RemoveFile(parts) == SafeFolder::Outcome::Failed && menu.OpensForReading(parts))
+      ui.Box(Format(texts::kCannotDeleteMenu, item.c_str(), kMenuEntryExtension), Big5(texts::kMenuErrorCaption),
+             MB_OK | MB_ICONERROR);
+  }
+  // The desktop watches its menu folders; it needs no word from us.
+  menu.RemoveFolder({group});
+}
+
+void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  DeleteRegistryEntries(info, ui);
+  DeleteFilesAndDirectories(info, places, ui);
+  RemoveMenuItems(info, places, ui);
+}
+
+}  // namespace unlurn

@@ -1,0 +1,48 @@
+#pragma once
+// Carries out what the information file lists: registry keys, then files,
+// folders, the report of shared libraries left in place and fonts, then the
+// menu entries and their group folder.
+#include <string>
+#include <vector>
+
+#include "platform/sys/Registry.h"
+#include "unlurn/UninstallInfo.h"
+
+namespace unlurn {
+
+// Where removal may act. Files and folders only inside the install root;
+// fonts and menu entries only as single names in their user folders; nothing
+// at or below a protected folder (the game's saves, the settings).
+struct UninstallPlaces {
+  std::string installRoot;  // the folder holding unlurn, a real path
+  std::string fontsFolder;  // $XDG_DATA_HOME/fonts
+  std::string menuFolder;   // $XDG_DATA_HOME/applications
+  std::vector<std::string> protectedFolders;
+};
+
+// The places of this user, for the install root given.
+UninstallPlaces UserPlaces(const std::string& installRoot);
+// Whether a run may use `root` as its install root: never "/", a system
+// folder, the home folder or one of the user folders, nor a folder above them.
+bool IsUsableInstallRoot(const std::string& root);
+
+void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
+
+void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui);
+void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
+void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
+
+// Non-zero when the key itself was deleted.
+int DeleteRegKeyTree(HKEY root, const std::string& key);
+// True when the key cannot be opened or has no subkey.
+bool IsRegKeyEmpty(HKEY root, const std::string& key);
+void DeleteAppRegKey(HKEY root, const std::string& baseKey, const std::string& appKey);
+// 1 when the font was removed or left by the user's choice, 0 when stopped.
+int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi& ui);
+
+// The most shared libraries one report lists.
+constexpr std::size_t kMaxSharedReport = 16;
+// The most subkeys one key gives up before its own deletion is tried.
+constexpr int kMaxSubkeyDeletions = 1000;
+
+}  // namespace unlurn

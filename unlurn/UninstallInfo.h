@@ -1,0 +1,50 @@
+#pragma once
+// The uninstall-information file: a text file the install step writes, one
+// keyword line ("KEY=value") or file line (a path, further comma fields
+// ignored) per line, read into the lists and values below.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "unlurn/Texts.h"
+
+namespace unlurn {
+
+// The limits of the lists.
+constexpr std::size_t kMaxMenuItems = 1024;
+constexpr std::size_t kMaxDirectories = 1023;
+constexpr std::size_t kMaxFiles = 1023;
+constexpr std::size_t kMaxDlls = 64;
+constexpr std::size_t kMaxFonts = 64;
+// Longest line read at once; a longer line is read as several.
+constexpr std::size_t kMaxLineLength = 259;
+
+struct UninstallInfo {
+  std::optional<std::string> title, menuGroup, unRegistry, appRegistry, appVersion, addDir, addGaiji;
+  int dirDepth = 0;
+  std::vector<std::string> menuItems, directories, dlls, fontFiles, fontValues, files;
+};
+
+enum class ReadResult {
+  Read,         // the file was opened; whatever it held has been taken
+  CannotOpen,   // told to the user; the run ends
+  OutOfMemory,  // told to the user; the run ends before anything is removed
+};
+
+ReadResult ReadUninstallInfo(const std::string& path, UninstallInfo& info, UnlurnUi& ui);
+// The same over the file's bytes (what the fuzzer drives).
+ReadResult ParseUninstallInfo(const std::string& bytes, UninstallInfo& info, UnlurnUi& ui);
+void FreeUninstallInfo(UninstallInfo& info);
+
+// Cuts `text` at every separator; empty pieces do not count; each token is
+// trimmed of blanks and tabs. The first two tokens are kept; the count of all
+// is returned.
+int SplitKeyValue(const std::string& text, const char* separators, std::string tokens[2]);
+std::string TrimString(const std::string& text);
+std::string StripNewline(const std::string& text);
+
+// For tests: the `n`-th copy from now on fails as an allocation would
+// (0 turns it off).
+void FailCopyAt(int n);
+
+}  // namespace unlurn

@@ -1,0 +1,191 @@
+#include "unlurn/Unlurn.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sys/Files.h"
+#include "platform/win/Window.h"
+#include "unlurn/SafeRemove.h"
+#include "unlurn/Uninstall.h"
+#include "unlurn/UninstallInfo.h"
+
+extern char** environ;
+
+namespace unlurn {
+
+namespace {
+constexpr const char* kLockName = "unLurnMutex.lock";
+constexpr UINT kTaskModal = 0x2000;
+int lockFd = -1;
+
+std::string RuntimeFolder() {
+  const char* run = std::getenv("XDG_RUNTIME_DIR");
+  if (run && *run == '/') return run;
+  // Without a runtime folder the settings folder is private to the user too.
+  std::string config = tavo::sys::ConfigFolder();
+  tavo::sys::CreateFolders(config);
+  return config;
+}
+
+std::string TempBase() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp == '/' ? tmp : "/tmp";
+}
+
+void ShowApiError(UnlurnUi& ui, const char* name) { ui.Box(name, Big5(texts::kApiErrorCaption), MB_OK); }
+
+// The second stage into a fresh private folder; the copy's path, or empty.
+std::string CopyRemover(const std::string& root, std::string& folder) {
+  folder = TempBase() + "/unlurn-XXXXXX";
+  std::vector<char> name(folder.begin(), folder.end());
+  name.push_back('\0');
+  if (!::mkdtemp(name.data())) {
+    folder.clear();
+    return "";
+  }
+  folder = name.data();
+  const SafeFolder install(root);
+  const int in = install.OpenFile({kRemoverName});
+  if (in < 0) return "";
+  const std::string copy = folder + "/" + kRemoverCopyName;
+  const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+  bool ok = out >= 0;
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n == 0) break;
+    ok = n > 0 && ::write(out, buffer, static_cast<std::size_t>(n)) == n;
+  }
+  ::close(in);
+  if (out >= 0 && ::close(out) != 0) ok = false;
+  if (!ok) {
+    ::unlink(copy.c_str());
+    return "";
+  }
+  return copy;
+}
+
+void RemoveTempFolder(const std::string& folder) {
+  if (folder.empty()) return;
+  ::unlink((folder + "/" + kRemoverCopyName).c_str());
+  ::rmdir(folder.c_str());
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+}  // namespace
+
+bool AcquireUnlurnLock() {
+  if (lockFd >= 0) return true;
+  const std::string path = RuntimeFolder() + "/" + kLockName;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lockFd = fd;
+  return true;
+}
+
+void ReleaseUnlurnLock() {
+  if (lockFd < 0) return;
+  ::flock(lockFd, LOCK_UN);
+  ::close(lockFd);
+  lockFd = -1;
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid = 0;
+  const int r = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return r == 0;
+}
+
+int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
+  const std::string caption = Big5(texts::kCaption);
+  if (::FindWindow(kGameWindowClass, nullptr)) {
+    ui.Box(Big5(texts::kGameRunning), caption, MB_OK | MB_ICONERROR | kTaskModal);
+    return 0;
+  }
+  if (run.ownPath.empty()) {
+    ShowApiError(ui, "GetModuleFileName");
+    return 0;
+  }
+  if (!AcquireUnlurnLock()) return 0;  // another uninstaller runs: it speaks
+  struct Unlock {
+    ~Unlock() { ReleaseUnlurnLock(); }
+  } unlock;
+
+  char real[PATH_MAX];
+  const std::string root = FolderOf(::realpath(run.ownPath.c_str(), real) ? std::string(real) : run.ownPath);
+  UninstallPlaces places = UserPlaces(root);
+  if (places.fontsFolder.empty()) {
+    // No home: nowhere to look for the user's fonts and menu entries.
+    ui.Box(Big5(texts::kNoWindowsFolder), caption, MB_OK);
+    return 0;
+  }
+  if (!IsUsableInstallRoot(root)) {
+    ui.Box(Format(texts::kUnsafeRoot, root.c_str()), caption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+
+  std::size_t skip = 0;
+  const std::string& line = run.commandLine;
+  while (skip < line.size() && (line[skip] == '\t' || line[skip] == ' ' || line[skip] == '*')) ++skip;
+  if (skip >= line.size()) {
+    ui.Box(Big5(texts::kNoCommandLine), caption, MB_OK);
+    return 0;
+  }
+  const std::string infoPath = line.substr(skip);
+
+  UninstallInfo info;
+  if (ReadUninstallInfo(infoPath, info, ui) != ReadResult::Read) return 0;
+  const std::string title = info.title ? *info.title : Big5(texts::kUntitled);
+  if (ui.Box(Format(texts::kConfirm, title.c_str()), caption, MB_YESNO | MB_ICONWARNING) == IDNO) {
+    FreeUninstallInfo(info);
+    return 0;
+  }
+
+  ui.BeginProgress();
+  std::string tempFolder;
+  const std::string copy = CopyRemover(root, tempFolder);
+  if (copy.empty()) {
+    RemoveTempFolder(tempFolder);
+    ui.Box(Big5(texts::kCopyFailed), caption, MB_OK | MB_ICONERROR);
+    ui.EndProgress();
+    return 0;
+  }
+  SafeFolder(root).RemoveFile({kRemoverName});
+  UninstallAll(info, places, ui);
+  const int depth = info.dirDepth;
+  FreeUninstallInfo(info);
+  // The copy removes itself and its folder when it is done, so nothing waits
+  // for a restart.
+  const std::vector<std::string> args{copy, std::to_string(depth), run.ownPath};
+  const bool started = run.start ? run.start(copy, args, tempFolder) : StartProgram(copy, args, tempFolder);
+  if (!started) {
+    RemoveTempFolder(tempFolder);
+    ShowApiError(ui, "posix_spawn");
+  }
+  ui.EndProgress();
+  return 0;
+}
+
+}  // namespace unlurn

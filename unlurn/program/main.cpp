@@ -1,0 +1,20 @@
+// The uninstaller program: its whole command line is the path of the
+// uninstall-information file.
+#include <string>
+
+#include "platform/sys/System.h"
+#include "unlurn/Unlurn.h"
+
+int main(int argc, char** argv) {
+  unlurn::UnlurnRun run;
+  char own[4096];
+  const DWORD n = GetModuleFileName(nullptr, own, sizeof own);
+  if (n > 0 && n < sizeof own) run.ownPath.assign(own, n);
+  // The arguments joined again, so that a path with blanks arrives whole.
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) run.commandLine += ' ';
+    run.commandLine += argv[i];
+  }
+  unlurn::SystemUi ui;
+  return unlurn::RunUnlurn(run, ui);
+}

@@ -1,0 +1,36 @@
+// rmLurn.bin, the second stage of the uninstaller. It is started from its
+// private copy with the folder depth and the uninstaller's path. This one
+// notes its arguments (one a line, in the file named by RMLURN_RECORD when
+// that is set) and then removes its own copy and the private folder that
+// held it, so that nothing is left waiting for a restart.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+  if (const char* record = std::getenv("RMLURN_RECORD"); record && *record == '/') {
+    std::string text;
+    for (int i = 0; i < argc; ++i) text += std::string(argv[i]) + "\n";
+    // Written beside the target and renamed, so a reader never sees half.
+    const std::string temp = std::string(record) + ".part";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      ::close(fd);
+      if (ok) ::rename(temp.c_str(), record);
+    }
+  }
+  // Only the copy the uninstaller made: its own fixed name in a folder of its own.
+  if (argc > 0 && argv[0][0] == '/') {
+    const std::string self = argv[0];
+    const std::size_t slash = self.rfind('/');
+    if (self.compare(slash + 1, std::string::npos, "~rmLurn.~") == 0) {
+      ::unlink(self.c_str());
+      ::rmdir(self.substr(0, slash).c_str());
+    }
+  }
+  return 0;
+}
