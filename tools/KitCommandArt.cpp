@@ -171,6 +171,18 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
       return PictureShape{568, 560, 1, false};
     case 26:
       return PictureShape{544, 488, 1, false};
+    // The domestic (13, 24, 1, 10, 7), trade (0, 15) and production (22)
+    // dialogs.
+    case 0:
+    case 1:
+    case 7:
+    case 10:
+    case 13:
+    case 15:
+    case 24:
+      return PictureShape{344, 324, 1, false};
+    case 22:
+      return PictureShape{336, 320, 1, false};
     case 19:
     case 28:
       return PictureShape{64, 64, 1, false};
@@ -200,6 +212,16 @@ std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
       return Frame(568, 560);
     case 26:
       return Frame(544, 488);
+    case 0:
+    case 1:
+    case 7:
+    case 10:
+    case 13:
+    case 15:
+    case 24:
+      return Frame(344, 324);
+    case 22:
+      return Frame(336, 320);
     case 19:
       return CityPicture(false);
     case 28:

@@ -1,5 +1,7 @@
 #include "commands/player/PlayerCommand.h"
 
+#include "app/TavoDoc.h"
+#include "platform/mfc/WinApp.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
@@ -17,6 +19,10 @@ bool CPlayerCommand::Check(int arg) {
     return false;
   }
   return true;
+}
+
+CToshi* CPlayerCommand::SelectToshi(const CToshiList& cities, const char* caption, int type) {
+  return ::SelectToshi(cities, caption, type, GetBushou(), GetActiveTavoDoc(), AfxGetMainWnd());
 }
 
 bool IsValidCommandCity(CBushou* officer, CToshi* city, int& reason) {

@@ -7,6 +7,7 @@
 #include "turn/CommandNode.h"
 
 class CToshi;
+class CToshiList;
 
 class CPlayerCommand : public CCommandNode {
  public:
@@ -14,6 +15,9 @@ class CPlayerCommand : public CCommandNode {
   bool Check(int arg) override;
   bool Start() override { return RunCheck(-1); }
   CToshi* GetExecToshi() const { return m_execCity; }
+  // Lets the player pick a target city of the list for this command's
+  // officer; the none city when he cancels.
+  CToshi* SelectToshi(const CToshiList& cities, const char* caption, int type);
 
  private:
   CToshi* m_execCity;

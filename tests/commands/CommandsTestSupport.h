@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "commands/player/DomesticCommandDlg.h"
+#include "commands/player/MarketCommandDlg.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -34,6 +35,15 @@ struct DialogScript {
       if (s->pick) d->SetChosen(*s->pick);
       if (s->before) s->before(*d);
     }
+    if (auto* m = dynamic_cast<CMarketCommandDlg*>(&dlg)) {
+      m->InitChoice();
+      s->firstExecutor = m->GetExecutor();
+      if (s->executor) m->SetExecutor(s->executor);
+      s->maxAmount = m->GetMaxAmount();
+      if (m->GetMode() != 2) m->SetAmount(s->amount);
+      s->shownAmount = m->GetAmount();
+      s->couldExecute = m->CanExecute();
+    }
     return s->answer;
   }
   static inline DialogScript* current = nullptr;
@@ -45,6 +55,13 @@ struct DialogScript {
   std::vector<int> modes;
   int initiallyChosen = -1;
   bool couldChoose = false;
+  // The trade dialogs: the executor and amount asked for, what was offered.
+  CBushou* executor = nullptr;
+  int amount = 0;
+  CBushou* firstExecutor = nullptr;
+  int maxAmount = -1;
+  int shownAmount = -1;
+  bool couldExecute = false;
 };
 
 struct World {
