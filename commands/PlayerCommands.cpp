@@ -5,6 +5,8 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/DomesticCommands.h"
 #include "commands/player/MarketCommands.h"
+#include "commands/player/ProductionCommand.h"
+#include "commands/actions/ProductionAction.h"
 #include "commands/actions/MarketActions.h"
 #include "mainmap/PlayerStrategy.h"
 
@@ -31,6 +33,7 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33501, &Make<CKaikonCommand>);
   RegisterPlayerCommand(33502, &Make<CShougyouCommand>);
   RegisterPlayerCommand(33503, &Make<CChianCommand>);
+  RegisterPlayerCommand(33504, &Make<CSeisanCommand>);
   RegisterPlayerCommand(33505, &Make<CShuuhoCommand>);
   RegisterPlayerCommand(33506, &Make<CGijutsuCommand>);
   RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
@@ -45,4 +48,5 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
   SetDomesticApprovalAsker(&AskInDialog);
   SetMarketApprovalAsker(&AskMarketApprovalInDialog);
+  SetProductionApprovalAsker(&AskProductionApprovalInDialog);
 }

@@ -1,4 +1,5 @@
 #include "commands/actions/MarketActions.h"
+#include "commands/actions/ProposalApproval.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,14 +60,8 @@ bool CMarketAction::IsHumanInvolved(CBushou* executor) const {
 }
 
 int CMarketAction::AskApproval() {
-  CBushou* proposer = GetLeader();
-  CBushou* approver = GetApprover();
-  CToshi* city = GetExecutingToshi();
-  if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
-    ShowBushouSpeech(proposer, FormatWorldMessage(GetLines().proposal, {proposer, approver, city}));
-  if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
-  if (g_marketAsker) return g_marketAsker(*this) == 1 ? 1 : 0;
-  return CGroupCommandAction::AskApproval();
+  const CString proposal = FormatWorldMessage(GetLines().proposal, {GetLeader(), GetApprover(), GetExecutingToshi()});
+  return AskProposalApproval<CMarketAction>(*this, proposal, g_marketAsker);
 }
 
 int CMarketAction::AskParticipantConsent(CBushou* executor) {

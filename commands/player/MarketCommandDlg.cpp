@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/actions/MarketActions.h"
+#include "commands/player/PlayerCommand.h"
 #include "world/Bushou.h"
 #include "world/GameDoc.h"
 #include "world/Kunshu.h"
@@ -23,11 +24,7 @@ constexpr ControlLayout kLayout[] = {
 // the haggling; buyers: by force, city, rank, then the lower number.
 long long CandidateKey(int index, const CBushou* b) {
   if (index == CMD_MARKET_SELL) return b->IsKunshu() ? 60001 : (b->IsServing() ? b->GetMerit() : -1);
-  const CKunshu* force = b->GetKunshu();
-  const CToshi* city = b->GetToshi();
-  const long long f = IsValidKunshu(force) ? force->GetId() + 1 : 0;
-  const long long c = IsValidToshi(city) ? city->GetId() + 1 : 0;
-  return f * 272800 + c * 4960 + MaxInt(8 - b->GetStatus(), 0) * 620 + MaxInt(620 - b->GetId(), 0);
+  return BushouPlaceKey(b);
 }
 
 int CityGold(const CToshi* city) { return IsValidToshi(city) ? city->GetGold() : 0; }

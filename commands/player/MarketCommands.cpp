@@ -48,29 +48,22 @@ CTask* CMarketCommand::MakeWith(CBushouList& participants, bool proposal) {
                   : new CMarketSellAction(this, GetBushou(), executor, amount);
 }
 
-bool CMarketBuyCommand::Check(int arg) {
+bool CMarketCommand::Check(int arg) {
   if (!CCityCommand::Check(arg)) return false;
   CToshi* city = GetExecToshi();
   if (!city->HasMerchant()) {
     SetReasonId(4034);
     return false;
   }
-  const int cost = CMarketBuyAction(CTask::GetDocument()).GetPrice(1, NoneBushou());
-  if (city->GetGold() >= cost && city->GetFood() < kCap) return true;
-  SetReasonId(city->GetGold() < cost ? 4024 : 4030);
-  return false;
-}
-
-bool CMarketSellCommand::Check(int arg) {
-  if (!CCityCommand::Check(arg)) return false;
-  CToshi* city = GetExecToshi();
-  if (!city->HasMerchant()) {
-    SetReasonId(4034);
-    return false;
-  }
-  const int need = CMarketSellAction(CTask::GetDocument()).GetAmountForGold(1, NoneBushou());
-  if (city->GetFood() >= need && city->GetGold() < kCap) return true;
-  SetReasonId(city->GetFood() < need ? 4028 : 4029);
+  // Buying pays gold for food, selling food for gold: the city must afford
+  // one unit of the trade and have room for what it gets.
+  const bool buy = GetCommandIndex() == CMD_MARKET_BUY;
+  const int paid = buy ? city->GetGold() : city->GetFood();
+  const int got = buy ? city->GetFood() : city->GetGold();
+  const int unit = buy ? CMarketBuyAction(CTask::GetDocument()).GetPrice(1, NoneBushou())
+                       : CMarketSellAction(CTask::GetDocument()).GetAmountForGold(1, NoneBushou());
+  if (paid >= unit && got < kCap) return true;
+  SetReasonId(paid < unit ? (buy ? 4024 : 4028) : (buy ? 4030 : 4029));
   return false;
 }
 

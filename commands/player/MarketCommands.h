@@ -7,6 +7,7 @@ class CMarketAction;
 class CMarketCommand : public CCityCommand {
  public:
   CMarketCommand(CTask* parent, int index, CBushou* officer, CToshi* city) : CCityCommand(parent, index, officer, city) {}
+  bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
@@ -19,14 +20,12 @@ class CMarketBuyCommand : public CMarketCommand {
  public:
   CMarketBuyCommand(CTask* parent, CBushou* officer, CToshi* city)
       : CMarketCommand(parent, CMD_MARKET_BUY, officer, city) {}
-  bool Check(int arg) override;
 };
 
 class CMarketSellCommand : public CMarketCommand {
  public:
   CMarketSellCommand(CTask* parent, CBushou* officer, CToshi* city)
       : CMarketCommand(parent, CMD_MARKET_SELL, officer, city) {}
-  bool Check(int arg) override;
 };
 
 // The trade dialog read-only for a human approver (installed with the

@@ -135,6 +135,14 @@ CTask* CCityCommand::MakeAction() {
   return IsStatusInMask(GetBushou(), GetProposerMask()) ? MakeProposal(participants) : MakeDirectAction(participants);
 }
 
+long long BushouPlaceKey(const CBushou* b) {
+  const CKunshu* force = b->GetKunshu();
+  const CToshi* city = b->GetToshi();
+  const long long f = IsValidKunshu(force) ? force->GetId() + 1 : 0;
+  const long long c = IsValidToshi(city) ? city->GetId() + 1 : 0;
+  return f * 272800 + c * 4960 + MaxInt(8 - b->GetStatus(), 0) * 620 + MaxInt(620 - b->GetId(), 0);
+}
+
 int PlayerCommandIndex(int id) {
   struct Group {
     int base;

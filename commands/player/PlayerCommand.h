@@ -50,5 +50,9 @@ bool IsValidCommandCity(CBushou* officer, CToshi* city, int& reason);
 // other ids.
 bool GetCityReasonText(CBushou* officer, int id, CString& text);
 
+// Orders officers by force, city and rank (ruler first), then the lower
+// number first: larger keys come first. Invalid force or city count as 0.
+long long BushouPlaceKey(const CBushou* officer);
+
 // Player command ids: 33500 + 20 × group + item.
 int PlayerCommandIndex(int id);

@@ -8,12 +8,14 @@
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
+#include "commands/player/ProductionCommand.h"
 #include "resources/CommandDialogTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/CommandTable.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Shuu.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -34,6 +36,17 @@ class CScripted : public Base {
   }
   std::deque<std::vector<CBushou*>> answers;
   std::vector<int> maxima;
+};
+
+class CTestSeisanDlg : public CScripted<CSeisanDlg> {
+ public:
+  using CScripted<CSeisanDlg>::CScripted;
+  CSoubi* ChooseSoubi(const CSoubiList& shown, const char*) override {
+    offered = shown.GetCount();
+    return soubi ? soubi : NoneSoubi();
+  }
+  CSoubi* soubi = nullptr;
+  int offered = -1;
 };
 
 class CTestAppointDlg : public CAppointCommandDlg {
@@ -166,6 +179,49 @@ TEST_F(CommandDialogsTest, TradeDialogSliderFollowsTheExecutor) {
   EXPECT_FALSE(sliderEnabled);
   EXPECT_EQ(approver.GetAmount(), 0);
   EXPECT_FALSE(IsValidBushou(approver.GetExecutor()));
+}
+
+TEST_F(CommandDialogsTest, ProductionDialogNarrowsKindsAndMakers) {
+  CGameData& data = world_->Data();
+  CBushouList makers(10);
+  makers.AddTail(others_.GetAt(0));
+  makers.AddTail(others_.GetAt(1));
+  others_.GetAt(1)->AddSkill(2);  // invention
+  CBushouList receivers(10);
+  receivers.AddTail(gov_);
+  receivers.AddTail(others_.GetAt(2));
+  others_.GetAt(2)->AddSoubi(1u << 0);  // already has bows
+  CSoubiList kinds(10);
+  for (int k : {0, 5, 6}) kinds.AddTail(data.GetSoubi(k));
+  CTestSeisanDlg dlg(gov_, city_, makers, receivers, kinds, nullptr);
+  dlg.soubi = data.GetSoubi(6);
+  std::string receiver, kind, maker, price;
+  BOOL executable = FALSE;
+  int producers = -1;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.answers.push_back({others_.GetAt(2)});
+              dlg.OnCmdMsg(CSeisanDlg::kReceiverButtonId, BN_CLICKED);
+            },
+            [&] { dlg.OnCmdMsg(CSeisanDlg::kSoubiButtonId, BN_CLICKED); },
+            [&] {
+              receiver = TextOf(dlg.GetDlgItem(CSeisanDlg::kReceiverNameId));
+              kind = TextOf(dlg.GetDlgItem(CSeisanDlg::kSoubiNameId));
+              maker = TextOf(dlg.GetDlgItem(CSeisanDlg::kProducerNameId));
+              price = TextOf(dlg.GetDlgItem(CSeisanDlg::kPriceId));
+              producers = dlg.GetShownProducers().GetCount();
+              executable = dlg.GetExecuteButton().IsWindowEnabled();
+            },
+            Capture(picture, dlg), [&] { dlg.OnOK(); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.offered, 2) << "the receiver has bows already";
+  EXPECT_EQ(receiver, others_.GetAt(2)->GetName());
+  EXPECT_EQ(kind, data.GetSoubi(6)->GetName());
+  EXPECT_EQ(producers, 1);
+  EXPECT_EQ(maker, others_.GetAt(1)->GetName()) << "only the inventor";
+  EXPECT_NE(price.find("1200"), std::string::npos);
+  EXPECT_TRUE(executable);
+  EXPECT_EQ(dlg.GetSoubi(), data.GetSoubi(6));
 }
 
 TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {

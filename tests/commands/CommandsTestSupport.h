@@ -7,6 +7,7 @@
 
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
+#include "commands/player/ProductionCommand.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -44,11 +45,21 @@ struct DialogScript {
       s->shownAmount = m->GetAmount();
       s->couldExecute = m->CanExecute();
     }
-    return s->answer;
+    if (auto* p = dynamic_cast<CSeisanDlg*>(&dlg)) {
+      p->InitChoice();
+      if (s->receiver) p->SetReceiver(s->receiver);
+      if (s->soubi) p->SetSoubi(s->soubi);
+      s->shownProducers = p->GetShownProducers().GetCount();
+      s->shownSoubi = p->GetShownSoubi().GetCount();
+      if (s->executor) p->SetProducer(s->executor);
+      s->couldExecute = p->CanExecute();
+    }
+    return dlg.GetMode() == 2 && s->approverAnswer >= 0 ? s->approverAnswer : s->answer;
   }
   static inline DialogScript* current = nullptr;
   CommandDialogRunner old;
   int answer = 1;
+  int approverAnswer = -1;  // the approver's dialog, when it differs
   const CBushouList* pick = nullptr;
   std::function<void(CDomesticCommandDlg&)> before;
   int runs = 0;
@@ -62,6 +73,12 @@ struct DialogScript {
   int maxAmount = -1;
   int shownAmount = -1;
   bool couldExecute = false;
+  // The production dialog: receiver and kind asked for (the producer is
+  // `executor`), and how many producers and kinds were offered.
+  CBushou* receiver = nullptr;
+  CSoubi* soubi = nullptr;
+  int shownProducers = -1;
+  int shownSoubi = -1;
 };
 
 struct World {

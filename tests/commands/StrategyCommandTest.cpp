@@ -16,18 +16,7 @@
 
 namespace {
 
-class CRoot : public CTask {
- public:
-  explicit CRoot(CGameDoc* doc) : CTask(doc) {}
-  void Run() override {
-    if (!pushed && strategy) {
-      pushed = true;
-      SetNext(strategy, 1);
-    }
-  }
-  CTask* strategy = nullptr;
-  bool pushed = false;
-};
+using CRoot = mainmaptest::CStrategyRoot;
 
 class StrategyCommandTest : public ShellTest {
  protected:
