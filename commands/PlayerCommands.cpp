@@ -4,6 +4,10 @@
 #include "commands/player/CommandMenuGroups.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/DomesticCommands.h"
+#include "commands/player/MarketCommands.h"
+#include "commands/player/ProductionCommand.h"
+#include "commands/actions/ProductionAction.h"
+#include "commands/actions/MarketActions.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -29,9 +33,12 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33501, &Make<CKaikonCommand>);
   RegisterPlayerCommand(33502, &Make<CShougyouCommand>);
   RegisterPlayerCommand(33503, &Make<CChianCommand>);
+  RegisterPlayerCommand(33504, &Make<CSeisanCommand>);
   RegisterPlayerCommand(33505, &Make<CShuuhoCommand>);
   RegisterPlayerCommand(33506, &Make<CGijutsuCommand>);
   RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
+  RegisterPlayerCommand(33525, &Make<CMarketSellCommand>);
+  RegisterPlayerCommand(33526, &Make<CMarketBuyCommand>);
   RegisterPlayerCommand(33540, &Make<CKeiryakuMenuGroup>);
   RegisterPlayerCommand(33560, &Make<CJinjiMenuGroup>);
   RegisterPlayerCommand(33580, &Make<CNinmenMenuGroup>);
@@ -40,4 +47,6 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
   SetDomesticApprovalAsker(&AskInDialog);
+  SetMarketApprovalAsker(&AskMarketApprovalInDialog);
+  SetProductionApprovalAsker(&AskProductionApprovalInDialog);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "tools/KitCanvas.h"
@@ -163,14 +164,34 @@ GraphicFilePicture CityPicture(bool proposal) {
   return c.pic;
 }
 
+// The frames of the command dialogs: the main and allied armies (25, 26),
+// the domestic works (13, 24, 1, 10, 7), the trades (0, 15), production (22).
+std::optional<std::pair<int, int>> FrameSize(int id) {
+  switch (id) {
+    case 25:
+      return std::pair{568, 560};
+    case 26:
+      return std::pair{544, 488};
+    case 0:
+    case 1:
+    case 7:
+    case 10:
+    case 13:
+    case 15:
+    case 24:
+      return std::pair{344, 324};
+    case 22:
+      return std::pair{360, 392};
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<PictureShape> GetCommandArtShape(int id) {
+  if (const auto frame = FrameSize(id)) return PictureShape{frame->first, frame->second, 1, false};
   switch (id) {
-    case 25:
-      return PictureShape{568, 560, 1, false};
-    case 26:
-      return PictureShape{544, 488, 1, false};
     case 19:
     case 28:
       return PictureShape{64, 64, 1, false};
@@ -195,11 +216,8 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
 }
 
 std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
+  if (const auto frame = FrameSize(id)) return Frame(frame->first, frame->second);
   switch (id) {
-    case 25:
-      return Frame(568, 560);
-    case 26:
-      return Frame(544, 488);
     case 19:
       return CityPicture(false);
     case 28:

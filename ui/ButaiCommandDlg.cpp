@@ -166,15 +166,6 @@ CButaiCommandDlg::CButaiCommandDlg(CBushou* subject, CToshi* city, const CBushou
 
 std::int64_t CButaiCommandDlg::GetTotalSoldiers() { return m_chosen.SumOf0(&SoldiersOf); }
 
-CRect CButaiCommandDlg::LayoutRect(int id) {
-  CRect area;
-  GetClientArea(&area, m_style);
-  for (const ControlLayout* row = GetControlLayout(); row && row->id != -1; ++row)
-    if (row->id == id)
-      return CRect(area.left + row->x, area.top + row->y, area.left + row->x + row->cx, area.top + row->y + row->cy);
-  return CRect(0, 0, 0, 0);
-}
-
 void CButaiCommandDlg::CreateRow(CUnitRow& row, int i) {
   CreateStatic(row.m_name, "", LayoutRect(kFirstNameId + i), kFirstNameId + i);
   CreateStatic(row.m_war, "", LayoutRect(kFirstWarId + i), kFirstWarId + i);

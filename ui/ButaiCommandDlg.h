@@ -100,8 +100,6 @@ class CButaiCommandDlg : public CCityCommandDlg {
   void OnCancel() override;
 
  protected:
-  // The rectangle of a control from the layout table, in client pixels.
-  CRect LayoutRect(int id);
   void CreateRow(CUnitRow& row, int index);
   CUnitRow* FindRow(const CBushou* officer);
   // Asks an OK/Cancel question (Cancel preselected); TRUE on OK.

@@ -206,6 +206,15 @@ void CGameDlg::LayoutControls() {
   UpdateWindow();
 }
 
+CRect CGameDlg::LayoutRect(int id) {
+  CRect area;
+  GetClientArea(&area, m_style);
+  for (const ControlLayout* row = GetControlLayout(); row && row->id != -1; ++row)
+    if (row->id == id)
+      return CRect(area.left + row->x, area.top + row->y, area.left + row->x + row->cx, area.top + row->y + row->cy);
+  return CRect(0, 0, 0, 0);
+}
+
 void CGameDlg::AddToolTips() {
   m_tools.clear();
   if (!m_toolTip.m_hWnd && m_toolTip.Create(this, TTS_ALWAYSTIP)) m_toolTip.Activate(TRUE);

@@ -66,6 +66,9 @@ class CGameDlg : public CDialog {
   void SetInitialRect(const RECT* rect) { m_initialRect = *rect; }
   void AddToolTip(CWnd* control);
   void GetLayoutArea(RECT* rect) { GetClientArea(rect, m_style); }
+  // A control's rectangle from the layout table, in client pixels (empty
+  // for an id the table does not hold).
+  CRect LayoutRect(int id);
   // The tooltip a tool shows: its window text through GetToolTipText, cut
   // to 79 bytes; empty when none is given.
   CString GetToolTipFor(int controlId);

@@ -119,15 +119,6 @@ void CDomesticCommandDlg::SetChosen(const CBushouList& picked) {
   }
 }
 
-CRect CDomesticCommandDlg::LayoutRect(int id) {
-  CRect area;
-  GetClientArea(&area, m_style);
-  for (const ControlLayout* row = GetControlLayout(); row && row->id != -1; ++row)
-    if (row->id == id)
-      return CRect(area.left + row->x, area.top + row->y, area.left + row->x + row->cx, area.top + row->y + row->cy);
-  return CRect(0, 0, 0, 0);
-}
-
 const ControlLayout* CDomesticCommandDlg::GetControlLayout() { return kLayout; }
 
 BOOL CDomesticCommandDlg::OnInitDialog() {

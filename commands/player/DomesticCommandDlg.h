@@ -66,7 +66,6 @@ class CDomesticCommandDlg : public CCityCommandDlg {
   BOOL GetControlHelpText(int id, CString& text) override;
 
  private:
-  CRect LayoutRect(int id);
   int m_index;
   CBushouList m_chosen{50};
   CBushouList m_candidates{50};

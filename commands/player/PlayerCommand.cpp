@@ -1,5 +1,7 @@
 #include "commands/player/PlayerCommand.h"
 
+#include "app/TavoDoc.h"
+#include "platform/mfc/WinApp.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
@@ -17,6 +19,10 @@ bool CPlayerCommand::Check(int arg) {
     return false;
   }
   return true;
+}
+
+CToshi* CPlayerCommand::SelectToshi(const CToshiList& cities, const char* caption, int type) {
+  return ::SelectToshi(cities, caption, type, GetBushou(), GetActiveTavoDoc(), AfxGetMainWnd());
 }
 
 bool IsValidCommandCity(CBushou* officer, CToshi* city, int& reason) {
@@ -127,6 +133,14 @@ CTask* CCityCommand::MakeAction() {
   CBushouList participants(50);
   participants.Assign(m_participants);
   return IsStatusInMask(GetBushou(), GetProposerMask()) ? MakeProposal(participants) : MakeDirectAction(participants);
+}
+
+long long BushouPlaceKey(const CBushou* b) {
+  const CKunshu* force = b->GetKunshu();
+  const CToshi* city = b->GetToshi();
+  const long long f = IsValidKunshu(force) ? force->GetId() + 1 : 0;
+  const long long c = IsValidToshi(city) ? city->GetId() + 1 : 0;
+  return f * 272800 + c * 4960 + MaxInt(8 - b->GetStatus(), 0) * 620 + MaxInt(620 - b->GetId(), 0);
 }
 
 int PlayerCommandIndex(int id) {

@@ -7,6 +7,7 @@
 #include "turn/CommandNode.h"
 
 class CToshi;
+class CToshiList;
 
 class CPlayerCommand : public CCommandNode {
  public:
@@ -14,6 +15,9 @@ class CPlayerCommand : public CCommandNode {
   bool Check(int arg) override;
   bool Start() override { return RunCheck(-1); }
   CToshi* GetExecToshi() const { return m_execCity; }
+  // Lets the player pick a target city of the list for this command's
+  // officer; the none city when he cancels.
+  CToshi* SelectToshi(const CToshiList& cities, const char* caption, int type);
 
  private:
   CToshi* m_execCity;
@@ -45,6 +49,10 @@ bool IsValidCommandCity(CBushou* officer, CToshi* city, int& reason);
 // The reason text of the city rules (4045, 4063, 4064, 4080); false for
 // other ids.
 bool GetCityReasonText(CBushou* officer, int id, CString& text);
+
+// Orders officers by force, city and rank (ruler first), then the lower
+// number first: larger keys come first. Invalid force or city count as 0.
+long long BushouPlaceKey(const CBushou* officer);
 
 // Player command ids: 33500 + 20 × group + item.
 int PlayerCommandIndex(int id);

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "commands/player/DomesticCommandDlg.h"
+#include "commands/player/MarketCommandDlg.h"
+#include "commands/player/ProductionCommand.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -34,17 +36,49 @@ struct DialogScript {
       if (s->pick) d->SetChosen(*s->pick);
       if (s->before) s->before(*d);
     }
-    return s->answer;
+    if (auto* m = dynamic_cast<CMarketCommandDlg*>(&dlg)) {
+      m->InitChoice();
+      s->firstExecutor = m->GetExecutor();
+      if (s->executor) m->SetExecutor(s->executor);
+      s->maxAmount = m->GetMaxAmount();
+      if (m->GetMode() != 2) m->SetAmount(s->amount);
+      s->shownAmount = m->GetAmount();
+      s->couldExecute = m->CanExecute();
+    }
+    if (auto* p = dynamic_cast<CSeisanDlg*>(&dlg)) {
+      p->InitChoice();
+      if (s->receiver) p->SetReceiver(s->receiver);
+      if (s->soubi) p->SetSoubi(s->soubi);
+      s->shownProducers = p->GetShownProducers().GetCount();
+      s->shownSoubi = p->GetShownSoubi().GetCount();
+      if (s->executor) p->SetProducer(s->executor);
+      s->couldExecute = p->CanExecute();
+    }
+    return dlg.GetMode() == 2 && s->approverAnswer >= 0 ? s->approverAnswer : s->answer;
   }
   static inline DialogScript* current = nullptr;
   CommandDialogRunner old;
   int answer = 1;
+  int approverAnswer = -1;  // the approver's dialog, when it differs
   const CBushouList* pick = nullptr;
   std::function<void(CDomesticCommandDlg&)> before;
   int runs = 0;
   std::vector<int> modes;
   int initiallyChosen = -1;
   bool couldChoose = false;
+  // The trade dialogs: the executor and amount asked for, what was offered.
+  CBushou* executor = nullptr;
+  int amount = 0;
+  CBushou* firstExecutor = nullptr;
+  int maxAmount = -1;
+  int shownAmount = -1;
+  bool couldExecute = false;
+  // The production dialog: receiver and kind asked for (the producer is
+  // `executor`), and how many producers and kinds were offered.
+  CBushou* receiver = nullptr;
+  CSoubi* soubi = nullptr;
+  int shownProducers = -1;
+  int shownSoubi = -1;
 };
 
 struct World {

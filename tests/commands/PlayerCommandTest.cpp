@@ -213,6 +213,12 @@ TEST(PlayerCommand, TheMenuQueryLeavesTheSampleWorldUnchanged) {
   officer->TakePlayerSlot(0);
   const std::vector<BYTE> before = SaveBody(d);
   CRootTask root;
+  int registered = 0;
+  for (int id = 33500; id <= 33750; ++id)
+    if (CTask* t = MakeRegisteredPlayerCommand(id, &root, officer, officer->GetToshi())) {
+      ++registered;
+      delete t;
+    }
   int made = 0;
   for (int c = 0; c < 4; ++c)
     for (int id = 33500; id <= 33750; ++id) {
@@ -226,7 +232,8 @@ TEST(PlayerCommand, TheMenuQueryLeavesTheSampleWorldUnchanged) {
         EXPECT_FALSE(a.made) << id;
       }
     }
-  EXPECT_EQ(made, 4 * 14);
+  EXPECT_EQ(made, 4 * registered);
+  EXPECT_GE(registered, 16);
   EXPECT_EQ(SaveBody(d), before);
 }
 
@@ -329,4 +336,17 @@ TEST(CommandRowStatic, GridCellsPadAndCutBig5Names) {
   values.SetColumn(18);
   EXPECT_EQ(values.GetCellText(NoneBushou()).GetLength(), 0);
   EXPECT_EQ(values.GetCellText(list.GetAt(0)).GetLength(), 12);
+}
+
+TEST(PlayerCommand, SelectToshiAsksThePlayerForACity) {
+  World w;
+  w.MakePlayer(w.ruler);
+  CChianCommand cmd(&w.root, w.ruler, w.home);
+  CToshiList cities(10);
+  cities.AddTail(w.city);
+  cities.AddTail(w.far);
+  w.doc.displayScript = {1};
+  EXPECT_EQ(cmd.SelectToshi(cities, "?", 3), w.far);
+  w.doc.displayScript = {-1};
+  EXPECT_EQ(cmd.SelectToshi(cities, "?", 3), NoneToshi()) << "a cancel answers the none city";
 }

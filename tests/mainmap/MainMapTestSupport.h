@@ -22,6 +22,21 @@ class CParkedTitle : public CGameProcess {
 };
 inline CTask* MakeParkedTitle(CTask* parent) { return new CParkedTitle(parent); }
 
+// A root task that pushes a player's (or any) strategy once and stays
+// below it, as the command phase does.
+class CStrategyRoot : public CTask {
+ public:
+  explicit CStrategyRoot(CGameDoc* doc) : CTask(doc) {}
+  void Run() override {
+    if (!pushed && strategy) {
+      pushed = true;
+      SetNext(strategy, 1);
+    }
+  }
+  CTask* strategy = nullptr;
+  bool pushed = false;
+};
+
 // A root task that runs one scenario load to its end.
 class CScenarioLoader : public CTask {
  public:

@@ -48,18 +48,7 @@ class CTestPlayerStrategy : public CPlayerStrategy {
   CTask* MakeSlotTask(int, int) override { return new CResultTask(this, g_slotResult); }
 };
 
-class CRoot : public CTask {
- public:
-  explicit CRoot(CGameDoc* doc) : CTask(doc) {}
-  void Run() override {
-    if (!pushed && strategy) {
-      pushed = true;
-      SetNext(strategy, 1);
-    }
-  }
-  CTask* strategy = nullptr;
-  bool pushed = false;
-};
+using CRoot = mainmaptest::CStrategyRoot;
 
 
 int g_made = 0;

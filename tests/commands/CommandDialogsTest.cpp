@@ -1,0 +1,256 @@
+// The command dialogs on screen, over the sample world: the 治安 dialog with
+// three participants, the trade dialog's slider and executor, and the name
+// plate and cost of the appointment and report bases.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "commands/player/CommandReportDlg.h"
+#include "commands/player/DomesticCommandDlg.h"
+#include "commands/player/MarketCommandDlg.h"
+#include "commands/player/ProductionCommand.h"
+#include "resources/CommandDialogTemplates.h"
+#include "tests/support/Golden.h"
+#include "tests/ui/ListTestSupport.h"
+#include "turn/CommandTable.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// A command dialog whose officer chooser answers from a script.
+template <class Base>
+class CScripted : public Base {
+ public:
+  using Base::Base;
+  BOOL ChooseOfficers(CBushouList& result, const CBushouList&, int maximum, const char*, const BYTE*, int,
+                      int) override {
+    maxima.push_back(maximum);
+    if (answers.empty()) return FALSE;
+    result.RemoveAll();
+    for (CBushou* b : answers.front()) result.AddTail(b);
+    answers.pop_front();
+    return TRUE;
+  }
+  std::deque<std::vector<CBushou*>> answers;
+  std::vector<int> maxima;
+};
+
+class CTestSeisanDlg : public CScripted<CSeisanDlg> {
+ public:
+  using CScripted<CSeisanDlg>::CScripted;
+  CSoubi* ChooseSoubi(const CSoubiList& shown, const char*) override {
+    offered = shown.GetCount();
+    return soubi ? soubi : NoneSoubi();
+  }
+  CSoubi* soubi = nullptr;
+  int offered = -1;
+};
+
+class CTestAppointDlg : public CAppointCommandDlg {
+ public:
+  using CAppointCommandDlg::CAppointCommandDlg;
+};
+class CTestReportDlg : public CCommandReportDlg {
+ public:
+  using CCommandReportDlg::CCommandReportDlg;
+};
+
+class CommandDialogsTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
+    SetGameDoc(world_.get());
+    // The dialogs read the compiled message texts, as in the game.
+    oldServices_ = SetWorldServices(&services_);
+    // A governor's city with three more serving officers of his force.
+    for (int i = 0; i < kBushouCount && !gov_; ++i) {
+      CBushou* b = world_->Data().GetBushou(i);
+      if (!IsValidBushou(b) || !b->IsTaishu()) continue;
+      others_.RemoveAll();
+      for (int j = 0; j < kBushouCount && others_.GetCount() < 3; ++j) {
+        CBushou* o = world_->Data().GetBushou(j);
+        if (o != b && IsValidBushou(o) && o->IsServing() && o->GetToshi() == b->GetToshi() &&
+            o->GetKunshu() == b->GetKunshu())
+          others_.AddTail(o);
+      }
+      if (others_.GetCount() == 3) gov_ = b;
+    }
+    ASSERT_NE(gov_, nullptr);
+    city_ = gov_->GetToshi();
+    gov_->SetActionPoints(200);
+    city_->SetGold(1000);
+    city_->SetFood(20000);
+    city_->SetPublicOrder(55);
+  }
+  void TearDown() override {
+    SetWorldServices(oldServices_);
+    ListTest::TearDown();
+  }
+  std::function<void()> Capture(tavo::test::RgbImage& picture, CTavoDlg& dlg) {
+    return [&picture, &dlg] {
+      dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
+      dlg.Invalidate(TRUE);
+      dlg.UpdateWindow();
+      picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
+    };
+  }
+  static std::string TextOf(CWnd* w) {
+    CString t;
+    if (w) w->GetWindowText(t);
+    return std::string(static_cast<const char*>(t));
+  }
+  CWorldServices services_;
+  CWorldServices* oldServices_ = nullptr;
+  CBushou* gov_ = nullptr;
+  CToshi* city_ = nullptr;
+  CBushouList others_{10};
+};
+
+TEST_F(CommandDialogsTest, ChianDialogWithThreeParticipants) {
+  CScripted<CDomesticCommandDlg> dlg(CMD_PUBLIC_ORDER, gov_, city_, others_, nullptr);
+  dlg.answers.push_back({others_.GetAt(0), others_.GetAt(1), others_.GetAt(2)});
+  tavo::test::RgbImage picture;
+  std::string grid, gold;
+  BOOL executable = FALSE;
+  WhenIdle({[&] { dlg.OnCmdMsg(CDomesticCommandDlg::kChooseId, BN_CLICKED); },
+            [&] {
+              grid = TextOf(dlg.GetDlgItem(CDomesticCommandDlg::kGridId));
+              gold = TextOf(dlg.GetDlgItem(CDomesticCommandDlg::kGoldId));
+              executable = dlg.GetExecuteButton().IsWindowEnabled();
+            },
+            Capture(picture, dlg), [&] { dlg.OnOK(); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.GetChosen().GetCount(), 3);
+  EXPECT_EQ(dlg.maxima, std::vector<int>{10});
+  EXPECT_TRUE(executable);
+  EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 1) << "two to a row";
+  EXPECT_NE(gold.find("30"), std::string::npos);
+  EXPECT_EQ(tavo::test::CompareGolden("commands_chian_dialog", picture), "");
+}
+
+TEST_F(CommandDialogsTest, TradeDialogSliderFollowsTheExecutor) {
+  world_->Data().GetGameRecord()->SetDriftLevel(3);
+  city_->SetGold(100);
+  city_->SetFood(0);
+  others_.GetAt(2)->AddSkill(8);
+  CScripted<CMarketBuyDlg> dlg(gov_, city_, others_, nullptr);
+  int maxBefore = -1, maxAfter = -1, rangeMax = -1;
+  std::string rate, goldLine;
+  BOOL executableAtZero = TRUE, slider = FALSE;
+  WhenIdle({[&] {
+              slider = dlg.GetSlider().m_hWnd != nullptr;
+              int lo = 0;
+              dlg.GetSlider().GetRange(&lo, &maxBefore);
+              rate = TextOf(dlg.GetDlgItem(CMarketCommandDlg::kInfoId));
+              executableAtZero = dlg.GetExecuteButton().IsWindowEnabled();
+              dlg.answers.push_back({others_.GetAt(2)});
+              dlg.OnCmdMsg(CMarketCommandDlg::kChooseId, BN_CLICKED);
+            },
+            [&] {
+              int lo = 0;
+              dlg.GetSlider().GetRange(&lo, &rangeMax);
+              maxAfter = dlg.GetMaxAmount();
+              dlg.GetSlider().SetPos(200);
+              dlg.RequestUpdate(CMarketCommandDlg::kUpdateAmount, TRUE);
+              goldLine = TextOf(dlg.GetDlgItem(CMarketCommandDlg::kGoldId));
+            },
+            [&] { dlg.OnOK(); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(slider);
+  EXPECT_EQ(rate, "3");
+  EXPECT_FALSE(executableAtZero) << "nothing to buy at 0";
+  EXPECT_EQ(maxBefore, 300);
+  EXPECT_EQ(maxAfter, 428) << "the skilled buyer gets more for the gold";
+  EXPECT_EQ(rangeMax, 428);
+  EXPECT_EQ(dlg.GetExecutor(), others_.GetAt(2));
+  EXPECT_EQ(dlg.GetAmount(), 200);
+  EXPECT_NE(goldLine.find("54"), std::string::npos) << goldLine;  // 100 - 67 * 7 / 10
+
+  CScripted<CMarketSellDlg> approver(gov_, city_, others_, 50, nullptr);
+  approver.SetMode(2);
+  BOOL sliderEnabled = TRUE;
+  WhenIdle({[&] { sliderEnabled = approver.GetSlider().IsWindowEnabled(); }, [&] { approver.OnCancel(); }});
+  city_->SetFood(1000);
+  EXPECT_EQ(approver.DoModal(), IDCANCEL);
+  EXPECT_FALSE(sliderEnabled);
+  EXPECT_EQ(approver.GetAmount(), 0);
+  EXPECT_FALSE(IsValidBushou(approver.GetExecutor()));
+}
+
+TEST_F(CommandDialogsTest, ProductionDialogNarrowsKindsAndMakers) {
+  CGameData& data = world_->Data();
+  CBushouList makers(10);
+  makers.AddTail(others_.GetAt(0));
+  makers.AddTail(others_.GetAt(1));
+  others_.GetAt(1)->AddSkill(2);  // invention
+  CBushouList receivers(10);
+  receivers.AddTail(gov_);
+  receivers.AddTail(others_.GetAt(2));
+  others_.GetAt(2)->AddSoubi(1u << 0);  // already has bows
+  CSoubiList kinds(10);
+  for (int k : {0, 5, 6}) kinds.AddTail(data.GetSoubi(k));
+  CTestSeisanDlg dlg(gov_, city_, makers, receivers, kinds, nullptr);
+  dlg.soubi = data.GetSoubi(6);
+  std::string receiver, kind, maker, price;
+  BOOL executable = FALSE;
+  int producers = -1;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.answers.push_back({others_.GetAt(2)});
+              dlg.OnCmdMsg(CSeisanDlg::kReceiverButtonId, BN_CLICKED);
+            },
+            [&] { dlg.OnCmdMsg(CSeisanDlg::kSoubiButtonId, BN_CLICKED); },
+            [&] {
+              receiver = TextOf(dlg.GetDlgItem(CSeisanDlg::kReceiverNameId));
+              kind = TextOf(dlg.GetDlgItem(CSeisanDlg::kSoubiNameId));
+              maker = TextOf(dlg.GetDlgItem(CSeisanDlg::kProducerNameId));
+              price = TextOf(dlg.GetDlgItem(CSeisanDlg::kPriceId));
+              producers = dlg.GetShownProducers().GetCount();
+              executable = dlg.GetExecuteButton().IsWindowEnabled();
+            },
+            Capture(picture, dlg), [&] { dlg.OnOK(); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.offered, 2) << "the receiver has bows already";
+  EXPECT_EQ(receiver, others_.GetAt(2)->GetName());
+  EXPECT_EQ(kind, data.GetSoubi(6)->GetName());
+  EXPECT_EQ(producers, 1);
+  EXPECT_EQ(maker, others_.GetAt(1)->GetName()) << "only the inventor";
+  EXPECT_NE(price.find("1200"), std::string::npos);
+  EXPECT_TRUE(executable);
+  EXPECT_EQ(dlg.GetSoubi(), data.GetSoubi(6));
+}
+
+TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {
+  CTestAppointDlg appoint(CMD_STIPEND, gov_, 0, -1, 300, nullptr);
+  std::string name, cost;
+  WhenIdle({[&] {
+              name = TextOf(appoint.GetDlgItem(CAppointCommandDlg::kNameId));
+              appoint.ShowCostForList(others_);
+              cost = TextOf(appoint.GetDlgItem(CAppointCommandDlg::kCostId));
+            },
+            [&] { appoint.OnCancel(); }});
+  appoint.DoModal();
+  EXPECT_EQ(name, gov_->GetName());
+  EXPECT_NE(cost.find("30"), std::string::npos);
+  EXPECT_NE(cost.find("200"), std::string::npos);
+
+  CTestReportDlg report(CMD_PUBLIC_ORDER, gov_, 0, -1, FALSE, 300, nullptr);
+  CBushou* picked = nullptr;
+  CBushou* byDefault = nullptr;
+  WhenIdle({[&] {
+              cost = TextOf(report.GetDlgItem(CCommandReportDlg::kCostId));
+              picked = report.PickOfficer(nullptr, nullptr, others_, NoneBushou());
+              byDefault = report.PickOfficer(nullptr, nullptr, others_, others_.GetAt(1));
+            },
+            [&] { report.OnCancel(); }});
+  report.DoModal();
+  EXPECT_NE(cost.find("50"), std::string::npos);
+  EXPECT_FALSE(IsValidBushou(picked)) << "three to choose from: nobody preselected";
+  EXPECT_EQ(byDefault, others_.GetAt(1));
+}
+
+}  // namespace
