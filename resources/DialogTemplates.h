@@ -30,8 +30,8 @@ inline constexpr DialogControlTemplate kTheaterControls[] = {{1013, "VOCtrl", 0,
 inline constexpr DialogControlTemplate kTextInputControls[] = {
     {5020, "Edit", 32, 92, 112, 24, WS_VISIBLE | WS_TABSTOP, "", 0},
     {5021, "Static", 24, 44, 208, 32, WS_VISIBLE, "", 0},
-    {1, "Button", 80, 140, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK", 0},
-    {2, "Button", 160, 140, 72, 32, WS_VISIBLE | WS_TABSTOP, "Cancel", 0},
+    {1, "Button", 80, 140, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
+    {2, "Button", 160, 140, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
 };
 
 // 131: the list dialogs; the layout places every control.
@@ -40,10 +40,10 @@ inline constexpr DialogControlTemplate kListDialogControls[] = {
     {6800, "SysListView32", 0, 24, 100, 100,
      WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn rows */, "",
      0},
-    {6802, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "", 0},
-    {6803, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "", 0},
-    {1, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "", 0},
-    {2, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "", 0},
+    {6802, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA5\xFE\xBF\xEF" /* 全選 */, 0},
+    {6803, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA5\xFE\xB2M" /* 全清 */, 0},
+    {1, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
+    {2, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
     {6804, "Static", 0, 0, 80, 20, WS_VISIBLE, "", 0},
 };
 

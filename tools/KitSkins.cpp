@@ -29,9 +29,9 @@ void DrawButtonPhase(Canvas c, int phase, int ramp, std::uint32_t seed) {
   }
 }
 
-// Buttons whose picture is all the player sees of them (the menus and
-// pages of the start-up draw no text over these): the word is part of the
-// picture.
+// Buttons whose picture is all the player sees of them (the start-up
+// menus and pages, the proposal and approval faces of the command
+// dialogs draw no text over these): the word is part of the picture.
 const char* PictureButtonLabel(int id) {
   static constexpr struct {
     int id;
@@ -42,7 +42,8 @@ const char* PictureButtonLabel(int id) {
       {2997, "新寶物"},   {2979, "武將編輯"}, {2975, "返回標題"}, {2994, "上一頁"},   {2995, "下一頁"},
       {3029, "上一頁"},   {3030, "下一頁"},   {3025, "君主"},     {3075, "都市"},     {2987, "武將"},
       {2983, "清除"},     {3064, "依勢力"},   {3079, "依都市"},   {3083, "歷史武將"}, {3084, "新武將"},
-      {3068, "新勢力一"}, {3069, "新勢力二"}, {3070, "新勢力三"},
+      {3068, "新勢力一"}, {3069, "新勢力二"}, {3070, "新勢力三"}, {3557, "提議"},     {3553, "批准"},
+      {3537, "駁回"},     {3411, "目標"},     {3404, "主將"},     {3388, "軍師"},     {3381, "編組"},
   };
   for (const auto& l : kLabels)
     if (l.id == id) return l.label;

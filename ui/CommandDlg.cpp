@@ -185,7 +185,9 @@ BOOL CMainCommandDlg::CreateButton(CDIBButton& b, const char* text, const RECT& 
   if (!b.CreateButton(text, WS_VISIBLE | WS_TABSTOP, rect, this, static_cast<UINT>(id))) return FALSE;
   if (HFONT font = AppFont(this)) b.SetFont(font, FALSE);
   AddToolTip(&b);
-  b.SetImage(image, FALSE, FALSE);
+  // The plain faces carry no words, so the button writes its own; the
+  // proposal and approval faces that replace them later carry theirs.
+  b.SetImage(image, FALSE, TRUE);
   return TRUE;
 }
 

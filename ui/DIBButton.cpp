@@ -89,7 +89,19 @@ void CDIBButton::DrawText(CDC* dc, const DRAWITEMSTRUCT* item) {
   CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
   const COLORREF oldColor = dc->SetTextColor(m_textColor);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  dc->DrawText(text, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  CRect need(0, 0, r.Width(), r.Height());
+  dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
+  if (need.Width() <= r.Width()) {
+    dc->DrawText(text, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  } else {
+    // A word longer than its button goes on two lines rather than lose
+    // its ends.
+    CRect lines(0, 0, r.Width(), r.Height());
+    dc->DrawText(text, &lines, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
+    CRect at = r;
+    at.top += (r.Height() - lines.Height()) / 2;
+    dc->DrawText(text, &at, DT_WORDBREAK | DT_CENTER);
+  }
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColor);
   if (oldFont) dc->SelectObject(oldFont);

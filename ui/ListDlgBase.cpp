@@ -198,10 +198,11 @@ BOOL CListDlgBase::InitControls() {
   m_caption.EnableWindow(m_captionShown);
   m_caption.ShowWindow(SW_HIDE);
 
-  m_ok.SetImage(3543, FALSE);
-  m_cancel.SetImage(3513, FALSE);
-  m_checkAll.SetImage(3378, FALSE);
-  m_uncheckAll.SetImage(3377, FALSE);
+  // The faces carry no words: the buttons write their own.
+  m_ok.SetImage(3543, FALSE, TRUE);
+  m_cancel.SetImage(3513, FALSE, TRUE);
+  m_checkAll.SetImage(3378, FALSE, TRUE);
+  m_uncheckAll.SetImage(3377, FALSE, TRUE);
   m_ok.EnableWindow(TRUE);
   m_cancel.EnableWindow(TRUE);
   m_checkAll.EnableWindow(m_buttonsShown);

@@ -189,7 +189,7 @@ BOOL CSlotDlg::OnCmdMsg(UINT id, int code) {
 }
 
 void CSlotDlg::InitSlots(int buttonImage) {
-  m_cancel.SetImage(3513);
+  m_cancel.SetImage(3513, TRUE, TRUE);
   m_cancel.SetWindowText(kCancelText);
   for (int n = 0; n < kSlotCount; ++n) {
     auto* face = new CSaveInfoDIB;

@@ -79,8 +79,8 @@ BOOL CTextInputDlg::OnInitDialog() {
   m_cancel.SubclassDlgItem(IDCANCEL, this);
   CTavoDlg::OnInitDialog();
   m_prompt.SetText(m_promptText);
-  m_ok.SetImage(3543);
-  m_cancel.SetImage(3513);
+  m_ok.SetImage(3543, TRUE, TRUE);
+  m_cancel.SetImage(3513, TRUE, TRUE);
   if (m_edit.m_hWnd) {
     m_edit.SetWindowText(m_buffer ? m_buffer : "");
     m_edit.AttachImeContext();
