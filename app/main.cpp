@@ -7,6 +7,7 @@
 #include "app/MovieView.h"
 #include "app/TavoApp.h"
 #include "commands/PlayerCommands.h"
+#include "events/ContestWindows.h"
 #include "events/Event.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/MainMapView.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   InstallMainMap();
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
+  // ... and the boards of the Dippers' ranking and the poetry contest.
+  InstallContestWindows();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.
