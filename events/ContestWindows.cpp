@@ -155,6 +155,8 @@ void CRankingDlg::OnTick() {
   if (Step()) ResetWait();
 }
 
+void CRankingDlg::OnCancel() { OnOK(); }
+
 // ---- the poetry contest's board ----
 
 CPoetryContestDlg::CPoetryContestDlg(const std::array<CBushou*, 5>& contestants, const std::array<int, 5>& totals,

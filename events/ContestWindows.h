@@ -29,6 +29,9 @@ class CRankingDlg : public CVOCtrlDlg {
   // Shows the next balloon: 1 while one was shown, 0 at the end.
   virtual int Step();
   void OnTick() override;
+  // Escape, like a click, only hurries the balloon on show: the board stays
+  // until the deities have finished.
+  void OnCancel() override;
 
   // The row texts of row i: rank, name, status, city, fame, arrow, previous.
   static std::array<CString, 7> RowTexts(const RankingRow& row);

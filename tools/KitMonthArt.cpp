@@ -206,9 +206,189 @@ GraphicFilePicture ScoreColumn(int phase, bool winner) {
   return c.pic;
 }
 
+// ---- the small stills of the story's closing scenes ----
+
+// What a still shows in its frame: the sky, the ground and one motif.
+enum class Motif { Hills, Hall, Throne, Candle, Village, Cups, Scrolls, Lamp, Hut, Market, Moon, Books,
+                   Sword, Stele, Road, Bars, Gate, Lanterns, Embers, Clouds, Banners, Kneeling, River, Walls };
+struct StillSpec {
+  int id;
+  int skyRamp, skyStep;
+  Motif motif;
+};
+constexpr StillSpec kStills[] = {
+    {3275, art::kSky, 7, Motif::Hills},    {3276, art::kSky, 6, Motif::Banners},  {3277, art::kWood, 3, Motif::Hall},
+    {3278, art::kNavy, 1, Motif::Candle},  {3279, art::kSky, 7, Motif::Village},  {3280, art::kWood, 2, Motif::Cups},
+    {3281, art::kLacquer, 2, Motif::Throne}, {3282, art::kWood, 4, Motif::Scrolls}, {3283, art::kNavy, 1, Motif::Lamp},
+    {3284, art::kSky, 8, Motif::Hut},      {3285, art::kSky, 7, Motif::Market},   {3286, art::kLacquer, 3, Motif::Throne},
+    {3287, art::kNavy, 1, Motif::Moon},    {3288, art::kLacquer, 2, Motif::Hall}, {3289, art::kWood, 3, Motif::Books},
+    {3291, art::kStone, 3, Motif::Sword},  {3292, art::kNavy, 0, Motif::Moon},    {3293, art::kSky, 6, Motif::Stele},
+    {3294, art::kOrange, 5, Motif::Hills}, {3295, art::kStone, 5, Motif::Road},   {3296, art::kStone, 2, Motif::Bars},
+    {3297, art::kSky, 7, Motif::Gate},     {3298, art::kNavy, 1, Motif::Lanterns}, {3299, art::kStone, 2, Motif::Embers},
+    {3300, art::kStone, 3, Motif::Clouds}, {8585, art::kOrange, 4, Motif::Banners}, {8586, art::kSky, 6, Motif::Kneeling},
+    {8587, art::kNavy, 1, Motif::River},   {8588, art::kSky, 7, Motif::Walls},
+};
+const StillSpec* FindStill(int id) {
+  for (const StillSpec& s : kStills)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+// A roof: a wide dark band with upturned eaves over a body.
+void Building(Canvas& c, int x, int y, int w, int h, BYTE body) {
+  c.Fill(x, y, w, h, body);
+  c.Fill(x - 4, y - 6, w + 8, 6, art::Shade(art::kLacquer, 1));
+  c.Set(x - 5, y - 7, art::Shade(art::kLacquer, 1));
+  c.Set(x + w + 4, y - 7, art::Shade(art::kLacquer, 1));
+  c.Fill(x + w / 2 - 3, y + h - 12, 6, 12, kInk);
+}
+
+void Figure(Canvas& c, int x, int y, BYTE robe) {
+  c.Disc(x, y, 3, art::Shade(art::kSkin, 6));
+  for (int k = 0; k < 12; ++k) c.Fill(x - 2 - k / 3, y + 4 + k, 5 + 2 * (k / 3), 1, robe);
+}
+
+GraphicFilePicture Still(const StillSpec& s, std::uint32_t seed) {
+  constexpr int w = 64, h = 80, horizon = 52;
+  Canvas c(w, h, art::Shade(s.skyRamp, s.skyStep));
+  const bool indoor = s.motif == Motif::Hall || s.motif == Motif::Throne || s.motif == Motif::Candle ||
+                      s.motif == Motif::Cups || s.motif == Motif::Scrolls || s.motif == Motif::Lamp ||
+                      s.motif == Motif::Books || s.motif == Motif::Sword || s.motif == Motif::Bars;
+  const bool night = s.skyRamp == art::kNavy;
+  if (night) Stars(c, seed ^ static_cast<std::uint32_t>(s.id), 18);
+  c.Fill(0, horizon, w, h - horizon, indoor ? art::Shade(art::kWood, 2) : art::Shade(art::kGrass, 4));
+  if (indoor)
+    for (int x = 0; x < w; x += 8) c.Fill(x, horizon, 1, h - horizon, art::Shade(art::kWood, 1));
+  switch (s.motif) {
+    case Motif::Hills:
+      for (int x = 0; x < w; ++x) {
+        const int top = horizon - 14 - static_cast<int>(10 * std::sin(x / 9.0)) - (x > 40 ? (x - 40) / 2 : 0);
+        c.Fill(x, top, 1, horizon - top, art::Shade(art::kPine, 3));
+      }
+      if (s.skyRamp == art::kOrange) c.Disc(48, 20, 7, art::Shade(art::kGold, 8));
+      Figure(c, 22, 54, art::Shade(art::kStone, 6));
+      break;
+    case Motif::Hall:
+    case Motif::Throne:
+      for (int x = 6; x < w; x += 18) c.Fill(x, 8, 5, horizon - 8, art::Shade(art::kCrimson, 3));
+      c.Fill(22, 30, 20, 22, art::Shade(art::kGold, 5));
+      c.Frame(22, 30, 20, 22, kGold);
+      if (s.motif == Motif::Throne) Figure(c, 32, 34, art::Shade(art::kPurple, 4));
+      Figure(c, 14, 58, art::Shade(art::kNavy, 4));
+      Figure(c, 50, 58, art::Shade(art::kLeaf, 3));
+      break;
+    case Motif::Candle:
+      c.Fill(28, 34, 8, 18, kPaper);
+      c.Disc(32, 30, 3, art::Shade(art::kGold, 8));
+      c.Fill(8, 58, 48, 10, art::Shade(art::kPaper, 7));
+      Figure(c, 18, 52, art::Shade(art::kStone, 6));
+      break;
+    case Motif::Village:
+    case Motif::Market:
+      Building(c, 6, 36, 18, 16, art::Shade(art::kEarth, 6));
+      Building(c, 38, 34, 20, 18, art::Shade(art::kEarth, 5));
+      for (int k = 0; k < (s.motif == Motif::Market ? 5 : 2); ++k)
+        Figure(c, 10 + k * 11, 60 + (k % 2) * 3, art::Shade(k % 2 ? art::kNavy : art::kCrimson, 4));
+      break;
+    case Motif::Cups:
+      c.Fill(8, 48, 48, 6, art::Shade(art::kLacquer, 2));
+      for (int k = 0; k < 3; ++k) c.Fill(14 + k * 14, 42, 6, 6, kPaper);
+      Figure(c, 12, 26, art::Shade(art::kNavy, 4));
+      Figure(c, 52, 26, art::Shade(art::kCrimson, 4));
+      break;
+    case Motif::Scrolls:
+    case Motif::Books:
+      c.Fill(6, 16, 52, 34, art::Shade(art::kWood, 4));
+      for (int k = 0; k < 6; ++k) c.Fill(9 + k * 8, 20, 6, 12, s.motif == Motif::Books ? art::Shade(art::kNavy, 4) : kPaper);
+      for (int k = 0; k < 6; ++k) c.Fill(9 + k * 8, 35, 6, 12, s.motif == Motif::Books ? art::Shade(art::kCrimson, 4) : kPaper);
+      Figure(c, 32, 58, art::Shade(art::kLeaf, 3));
+      break;
+    case Motif::Lamp:
+      c.Fill(10, 50, 44, 6, art::Shade(art::kWood, 4));
+      c.Fill(40, 38, 8, 12, art::Shade(art::kGold, 7));
+      c.Fill(16, 46, 16, 4, kPaper);
+      Figure(c, 24, 36, art::Shade(art::kStone, 5));
+      break;
+    case Motif::Hut:
+      Building(c, 20, 34, 24, 18, art::Shade(art::kEarth, 5));
+      for (int y = horizon + 4; y < h; y += 6) c.Fill(0, y, w, 2, art::Shade(art::kOlive, 5));
+      Figure(c, 10, 58, art::Shade(art::kEarth, 3));
+      break;
+    case Motif::Moon:
+      c.Disc(46, 16, 8, art::Shade(art::kSnow, 9));
+      c.Disc(26, 60, 4, art::Shade(art::kStone, 6));
+      Figure(c, 14, 50, art::Shade(art::kNavy, 4));
+      Figure(c, 38, 50, art::Shade(art::kCrimson, 4));
+      break;
+    case Motif::Sword:
+      c.Fill(30, 8, 4, 40, art::Shade(art::kStone, 8));
+      c.Fill(24, 46, 16, 3, kGold);
+      c.Fill(31, 49, 2, 8, art::Shade(art::kWood, 3));
+      break;
+    case Motif::Stele:
+      c.Fill(24, 16, 16, 38, art::Shade(art::kStone, 5));
+      for (int y = 22; y < 50; y += 5) c.Fill(28, y, 8, 2, art::Shade(art::kStone, 2));
+      Figure(c, 12, 60, art::Shade(art::kEarth, 4));
+      break;
+    case Motif::Road:
+    case Motif::Gate:
+      for (int y = horizon; y < h; ++y) c.Fill(28 - (y - horizon) / 2, y, 8 + (y - horizon), 1, art::Shade(art::kSand, 6));
+      if (s.motif == Motif::Gate) {
+        c.Fill(4, 20, 56, 32, art::Shade(art::kStone, 5));
+        c.Fill(26, 34, 12, 18, kInk);
+      }
+      Figure(c, 32, 56, art::Shade(art::kNavy, 4));
+      break;
+    case Motif::Bars:
+      for (int x = 4; x < w; x += 9) c.Fill(x, 0, 3, horizon, art::Shade(art::kStone, 2));
+      Figure(c, 32, 56, art::Shade(art::kStone, 6));
+      break;
+    case Motif::Lanterns:
+      Building(c, 8, 36, 48, 16, art::Shade(art::kWood, 3));
+      for (int k = 0; k < 5; ++k) c.Disc(8 + k * 12, 24 + (k % 2) * 4, 3, art::Shade(art::kCrimson, 6));
+      for (int k = 0; k < 4; ++k) Figure(c, 12 + k * 13, 60, art::Shade(k % 2 ? art::kBlossom : art::kTeal, 4));
+      break;
+    case Motif::Embers:
+    case Motif::Clouds:
+      for (int k = 0; k < 6; ++k)
+        c.Disc(8 + k * 10, 14 + (k % 3) * 5, 7, art::Shade(art::kStone, s.motif == Motif::Clouds ? 1 : 4));
+      if (s.motif == Motif::Embers)
+        for (int k = 0; k < 8; ++k) c.Disc(6 + k * 7, horizon - 2 - (k % 3) * 2, 2, art::Shade(art::kOrange, 6));
+      else
+        Building(c, 16, 38, 32, 14, art::Shade(art::kLacquer, 2));
+      break;
+    case Motif::Banners:
+      for (int k = 0; k < 4; ++k) {
+        const int x = 8 + k * 15, lean = k % 2 ? 3 : -2;
+        c.Line(x, horizon + 8, x + lean, 18, art::Shade(art::kWood, 2));
+        c.Fill(x + lean + 1, 18, 9, 7, art::Shade(art::kCrimson, 4 + k % 2));
+      }
+      break;
+    case Motif::Kneeling:
+      Building(c, 10, 24, 44, 28, art::Shade(art::kStone, 5));
+      Figure(c, 22, 56, art::Shade(art::kNavy, 4));
+      c.Disc(42, 64, 3, art::Shade(art::kSkin, 6));
+      c.Fill(37, 67, 10, 6, art::Shade(art::kEarth, 3));
+      break;
+    case Motif::River:
+      c.Fill(0, horizon + 6, w, 12, art::Shade(art::kWater, 3));
+      for (int k = 0; k < 7; ++k) c.Disc(5 + k * 9, horizon + 10 + (k % 2) * 4, 1, art::Shade(art::kGold, 8));
+      break;
+    case Motif::Walls:
+      c.Fill(0, 30, w, 22, art::Shade(art::kStone, 5));
+      for (int x = 0; x < w; x += 8) c.Fill(x, 26, 5, 4, art::Shade(art::kStone, 5));
+      c.Line(32, 30, 32, 6, art::Shade(art::kWood, 2));
+      c.Fill(33, 6, 14, 9, art::Shade(art::kCrimson, 5));
+      break;
+  }
+  c.Frame(0, 0, w, h, kInk);
+  return c.pic;
+}
+
 }  // namespace
 
 std::optional<GraphicFilePicture> MakeMonthArt(int id, std::uint32_t seed) {
+  if (const StillSpec* still = FindStill(id)) return Still(*still, seed);
   switch (id) {
     case 3290:
       return NightSky(400, 240, seed, false);

@@ -13,6 +13,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
+#include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -129,15 +130,18 @@ TEST_F(ContestWindowTest, TheDeitiesTakeTurnsInBalloonsAndTheBoardClosesAfterThe
   EXPECT_EQ(backend_->Ticks() - start, 12u * wait);
 }
 
-TEST_F(ContestWindowTest, MissingOfficersAreSkippedAndAClickCutsABalloonShort) {
+TEST_F(ContestWindowTest, MissingOfficersAreSkippedAndClicksOrEscapeCutBalloonsShort) {
   CRankingDlg dlg(Rows(), officers_[0], NoneBushou(), NoneBushou(), NoneBushou(), nullptr);
-  WhenIdle({[] {}, [] {}, [this] { backend_->Click(2, 2); }});
+  // A click, then Escape: each hurries one balloon; neither closes the board.
+  WhenIdle({[] {}, [] {}, [this] { backend_->Click(2, 2); }, [] {}, [&dlg] {
+              ::SendMessage(dlg.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+            }});
   const DWORD start = backend_->Ticks();
   EXPECT_EQ(dlg.DoModal(), IDOK);
   ASSERT_EQ(Balloons().size(), 4u);
   EXPECT_EQ(Balloons()[2], "balloon 0 " + Text(17031));
   const auto wait = static_cast<DWORD>(world_->Data().GetGameRecord()->GetMessageWaitMs());
-  EXPECT_LT(backend_->Ticks() - start, 6u * wait);  // one wait of six cut short
+  EXPECT_LT(backend_->Ticks() - start, 5u * wait);  // two waits of six cut short
 }
 
 TEST_F(ContestWindowTest, RankingBoardGolden) {
@@ -234,6 +238,29 @@ TEST_F(ContestWindowTest, PoetryBoardGolden) {
   dlg.DoModal();
   ASSERT_FALSE(dlg.picture.pixels.empty());
   EXPECT_EQ(tavo::test::CompareGolden("events_poetry_board", dlg.picture), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Without the game's windows (a headless run) the installed boards leave the
+// deities speaking through the turn display, line by line.
+TEST_F(ContestWindowTest, HeadlessTheInstalledRankingSpeaksThroughTheTurnDisplay) {
+  ASSERT_FALSE(IsDocDisplayInstalled());
+  InstallContestWindows();
+  CHeadlessTurnDisplay display;
+  SetTurnDisplay(&display);
+  CDipperPhase phase(nullptr);
+  for (int i = 0; i < 10; ++i) phase.Run();
+  SetTurnDisplay(nullptr);
+  SetRankingWindow(nullptr);
+  SetPoetryWindow(nullptr);
+  int speeches = 0;
+  for (const std::string& l : display.log) speeches += l.rfind("speech:", 0) == 0;
+  // The two opening lines, then at least the leader's pair and the farewell.
+  EXPECT_GE(speeches, 6);
+  for (const std::string& c : GetDocDisplay().calls) EXPECT_EQ(c.rfind("ranking", 0), std::string::npos) << c;
 }
 
 }  // namespace
