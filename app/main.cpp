@@ -5,10 +5,14 @@
 
 #include "app/GameProcess.h"
 #include "app/MovieView.h"
+#include "app/DocSeams.h"
 #include "app/TavoApp.h"
 #include "commands/PlayerCommands.h"
+#include "events/ContestWindows.h"
+#include "events/EndingScenes.h"
 #include "events/Event.h"
 #include "events/MonthlyProcess.h"
+#include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupInstall.h"
@@ -21,6 +25,13 @@ CTavoApp theApp;
 namespace {
 CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
 CTask* MakeMonthlyEvents(CTask* parent) { return new CMonthlyEventTrigger(parent); }
+
+// The ending's scenes, each with its own words over the last screen.
+class CStagedEndingScenes : public CEndingScenes {
+ public:
+  void PlayScene(int scene, const std::vector<CBushou*>& cast) override { PlayEndingScene(scene, cast); }
+};
+CStagedEndingScenes g_endingScenes;
 
 // With TAVO_QUIT_AT=title the program ends where the title would open:
 // start-up can then be timed as a player gets it, from the shell.
@@ -65,6 +76,11 @@ int main(int argc, char** argv) {
   InstallMainMap();
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
+  // ... and the boards of the Dippers' ranking and the poetry contest.
+  InstallContestWindows();
+  // ... the ending's scenes and the succession council on the stage.
+  SetEndingScenes(&g_endingScenes);
+  SetCouncilScenePlayer(&PlayCouncilOnStage);
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

@@ -188,6 +188,13 @@ std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show) {
   return out;
 }
 
+void SpeakRankingBalloons(const RankingShow& show) {
+  // Without the board the deities still speak, one line after another.
+  CGameData* d = GetGameDataOfDoc();
+  if (!d) return;
+  for (const auto& [side, text] : RankingBalloons(show)) Speak(d->GetExtraBushou(side == 0 ? 1 : 0), text);
+}
+
 void CDipperPhase::Run() {
   if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
@@ -219,13 +226,8 @@ void CDipperPhase::Run() {
                   (r.previous < 0 ? "(new)" : "(" + std::to_string(r.previous + 1) + ")");
       MonthLog(line);
       const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
-      if (g_rankingWindow) {
-        g_rankingWindow(show);
-      } else {
-        // Without the window the deities still speak.
-        for (const auto& [side, text] : RankingBalloons(show))
-          Speak(d->GetExtraBushou(side == 0 ? 1 : 0), text);
-      }
+      if (g_rankingWindow) g_rankingWindow(show);
+      else SpeakRankingBalloons(show);
       m_state = 1007;
       break;
     }

@@ -132,6 +132,8 @@ using RankingWindow = void (*)(const RankingShow& show);
 void SetRankingWindow(RankingWindow window);
 // The balloons of the ranking, in order: {side (0 南斗, 1 北斗), text}.
 std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show);
+// The same lines as speeches of the two deities, where no board is shown.
+void SpeakRankingBalloons(const RankingShow& show);
 
 // ---- the poetry contest ----
 

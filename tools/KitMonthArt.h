@@ -1,7 +1,8 @@
 #pragma once
-// Drawn art of the month: the Dippers' night sky and ranking board, the
-// pictures of deaths, ceremonies and accessions, the palace stage, and the
-// poetry contest's board, banner and score columns.
+// Drawn art of the month and of the story's end: the Dippers' night sky,
+// ranking board and deities, the pictures of deaths, ceremonies and
+// accessions, the palace stage, the poetry contest's board, banner and score
+// columns, and the small framed stills of the ending and campaign scenes.
 #include <cstdint>
 #include <optional>
 
