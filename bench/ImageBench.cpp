@@ -4,6 +4,9 @@
 // speech balloon.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -65,7 +68,7 @@ struct Section {
   BYTE* bits = nullptr;
   Section(const BITMAPINFO* templ, int bpp) {
     Info i{};
-    std::memcpy(&i, templ, sizeof i);
+    std::memcpy(static_cast<void*>(&i), templ, sizeof i);
     i.h.biSize = sizeof(BITMAPINFOHEADER);
     i.h.biWidth = 1024;
     i.h.biHeight = -768;
@@ -140,8 +143,13 @@ std::string g_kitDir;
 std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
 
 bool StartKit(benchmark::State& state) {
-  g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
-  if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
+  // The kit's pictures of this build, written once per run beside the program.
+  static const bool written = [] {
+    g_kitDir = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-images").string();
+    tavo::tool::WriteImageKit(g_kitDir, 1);
+    return true;
+  }();
+  (void)written;
   SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
@@ -184,17 +192,46 @@ std::vector<int> KitPictures(DWORD lo, DWORD hi) {
   return ids;
 }
 
-// One picture loaded into an empty cache: no eviction.
+// Both load benchmarks time each load by itself (the same clock reads on
+// both sides) and leave the preparing out: one iteration is one load.
+double TimedLoad(CGraphicManager& m, int id, bool* ok) {
+  const auto t0 = std::chrono::steady_clock::now();
+  *ok = m.CacheImage(id);
+  benchmark::ClobberMemory();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+bool IsCached(int id) {
+  const CGraphicManager& m = GetGraphicManager();
+  for (int i = 0; i < m.GetCacheCount(); ++i)
+    if (m.GetCacheEntry(i).id == id && m.GetCacheEntry(i).IsValid()) return true;
+  return false;
+}
+
+// A picture read into a cache that has room for it: no eviction, no flush
+// (the cache is emptied, untimed, whenever the next picture would not fit).
 void BM_ImageLoadUncached(benchmark::State& state) {
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
+  CGraphicManager& m = GetGraphicManager();
   std::size_t next = 0;
+  FlushImageCache();
   for (auto _ : state) {
-    state.PauseTiming();
-    FlushImageCache();
     const int id = ids[next++ % ids.size()];
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(CacheImage(id));
+    SIZE s{};
+    GetImageSize(&s, id);
+    const DWORD size = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+    if (IsCached(id) || m.GetCacheCount() >= CGraphicManager::kFlushEntries ||
+        m.GetFreeBytes() < size + CGraphicManager::kMinFreeBytes)
+      FlushImageCache();
+    const int before = m.GetCacheCount();
+    bool ok = false;
+    state.SetIterationTime(TimedLoad(m, id, &ok));
+    if (!ok || m.GetCacheCount() != before + 1) {
+      state.SkipWithError("a load without eviction evicted or failed");
+      break;
+    }
   }
   state.counters["pictures"] = static_cast<double>(ids.size());
   TermGraphicManager();
@@ -202,10 +239,21 @@ void BM_ImageLoadUncached(benchmark::State& state) {
 }
 
 // The same pictures fetched round and round through a full cache: every
-// load evicts the least recently used and closes the arena up again.
+// timed load misses and makes room by eviction (or the flush the cache
+// falls back to); loads that find room without evicting are made untimed
+// and not counted. Large pictures are the ones that evict, so beside each
+// timed load the same picture is read into a second, empty cache: the
+// counter paired_ratio is the evicting loads' time over that of the same
+// pictures without eviction (the median of the pairs).
 void BM_ImageLoadEvicting(benchmark::State& state) {
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
+  CGraphicManager& m = GetGraphicManager();
+  CGraphicManager empty;
+  if (!empty.Init()) {
+    state.SkipWithError("no second cache");
+    return;
+  }
   DWORD total = 0;
   for (int id : ids) {
     SIZE s{};
@@ -213,32 +261,72 @@ void BM_ImageLoadEvicting(benchmark::State& state) {
     total += static_cast<DWORD>(s.cx * s.cy);
   }
   // Fetched in a round, more pictures than the cache holds miss every time.
-  if (total <= GetGraphicManager().GetCapacity() + (1u << 20)) {
+  if (total <= m.GetCapacity() + (1u << 20)) {
     state.SkipWithError("the pictures fit in the cache");
     return;
   }
   state.counters["avg_bytes"] = static_cast<double>(total) / static_cast<double>(ids.size());
   std::size_t next = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) CacheImage(ids[next++ % ids.size()]);  // full and evicting
-  for (auto _ : state) benchmark::DoNotOptimize(CacheImage(ids[next++ % ids.size()]));
-
+  std::int64_t untimed = 0;
+  std::vector<double> pairs;
+  for (auto _ : state) {
+    for (;;) {
+      const int id = ids[next++ % ids.size()];
+      if (IsCached(id)) continue;
+      const int before = m.GetCacheCount();
+      bool ok = false;
+      const double t = TimedLoad(m, id, &ok);
+      if (!ok) {
+        state.SkipWithError("a load failed");
+        break;
+      }
+      if (m.GetCacheCount() <= before) {  // something was evicted
+        state.SetIterationTime(t);
+        // Read on from where the last one ended, as the uncached loads do,
+        // so neither side writes into memory it has just touched.
+        SIZE s{};
+        GetImageSize(&s, id);
+        const DWORD size = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+        if (empty.GetCacheCount() >= CGraphicManager::kFlushEntries ||
+            empty.GetFreeBytes() < size + CGraphicManager::kMinFreeBytes)
+          empty.FlushCache();
+        const int held = empty.GetCacheCount();
+        const double alone = TimedLoad(empty, id, &ok);
+        if (ok && alone > 0 && empty.GetCacheCount() == held + 1) pairs.push_back(t / alone);
+        break;
+      }
+      ++untimed;
+    }
+  }
+  if (!pairs.empty()) {
+    std::nth_element(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() / 2), pairs.end());
+    state.counters["paired_ratio"] = pairs[pairs.size() / 2];
+  }
   state.counters["pictures"] = static_cast<double>(ids.size());
+  state.counters["untimed_loads"] = benchmark::Counter(static_cast<double>(untimed), benchmark::Counter::kAvgIterations);
+  empty.Term();
   TermGraphicManager();
   SetGameFileResolver(nullptr);
 }
 
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Mixed")->Args({1, 1 << 20});
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Mixed")->Args({1, 1 << 20});
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Small")->Args({1, 16384});
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Small")->Args({1, 16384});
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Large")->Args({65536, 1 << 20});
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Large")->Args({65536, 1 << 20});
-const tavo::bench::Ratio kEvictMixed("ImageCache evicting over uncached (mixed)", "ImageCache/LoadEvicting/Mixed/1/1048576",
-                                     "ImageCache/LoadUncached/Mixed/1/1048576");
-const tavo::bench::Ratio kEvictLarge("ImageCache evicting over uncached (large)", "ImageCache/LoadEvicting/Large/65536/1048576",
-                                     "ImageCache/LoadUncached/Large/65536/1048576");
-const tavo::bench::Ratio kEvictSmall("ImageCache evicting over uncached (small)", "ImageCache/LoadEvicting/Small/1/16384",
-                                     "ImageCache/LoadUncached/Small/1/16384");
+BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Mixed")->Args({1, 1 << 20})->UseManualTime();
+// Small pictures fill the 460 entries long before the bytes run out: those
+// rounds evict by flushing, one timed load in some 460, hence fixed counts.
+BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Mixed")->Args({1, 1 << 20})->UseManualTime()->Iterations(400);
+BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Small")->Args({1, 16384})->UseManualTime();
+BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Small")->Args({1, 16384})->UseManualTime()->Iterations(400);
+BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Large")->Args({65536, 1 << 20})->UseManualTime();
+BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Large")->Args({65536, 1 << 20})->UseManualTime();
+const tavo::bench::Ratio kEvictMixed("ImageCache evicting over uncached (mixed)",
+                                     "ImageCache/LoadEvicting/Mixed/1/1048576/iterations:400/manual_time",
+                                     "ImageCache/LoadUncached/Mixed/1/1048576/manual_time");
+const tavo::bench::Ratio kEvictLarge("ImageCache evicting over uncached (large)",
+                                     "ImageCache/LoadEvicting/Large/65536/1048576/manual_time",
+                                     "ImageCache/LoadUncached/Large/65536/1048576/manual_time");
+const tavo::bench::Ratio kEvictSmall("ImageCache evicting over uncached (small)",
+                                     "ImageCache/LoadEvicting/Small/1/16384/iterations:400/manual_time",
+                                     "ImageCache/LoadUncached/Small/1/16384/manual_time");
 
 // A three-line rounded balloon with a pointer, laid out and drawn anew.
 void BM_MessageBalloon(benchmark::State& state) {
