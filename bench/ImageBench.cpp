@@ -239,18 +239,19 @@ void BM_ImageLoadUncached(benchmark::State& state) {
 }
 
 // The same pictures fetched round and round through a full cache: every
-// timed load misses and makes room by eviction (or the flush the cache
-// falls back to); loads that find room without evicting are made untimed
-// and not counted. Large pictures are the ones that evict, so beside each
-// timed load the same picture is read into a second, empty cache: the
-// counter paired_ratio is the evicting loads' time over that of the same
-// pictures without eviction (the median of the pairs).
-void BM_ImageLoadEvicting(benchmark::State& state) {
+// counted load misses and makes room by eviction (or the flush the cache
+// falls back to); loads that find room without evicting are made but not
+// counted. The pictures that evict are mostly the large ones, so each is
+// also read into a second cache that has room for it: LoadEvicting times
+// the evicting loads, LoadAlone the same pictures read without eviction
+// (the same round, so the same pictures), and the counter paired_ratio is
+// the median over the pictures of the one over the other.
+void RunRound(benchmark::State& state, bool timeAlone) {
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
   CGraphicManager& m = GetGraphicManager();
-  CGraphicManager empty;
-  if (!empty.Init()) {
+  CGraphicManager alone;
+  if (!alone.Init()) {
     state.SkipWithError("no second cache");
     return;
   }
@@ -268,7 +269,7 @@ void BM_ImageLoadEvicting(benchmark::State& state) {
   state.counters["avg_bytes"] = static_cast<double>(total) / static_cast<double>(ids.size());
   std::size_t next = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) CacheImage(ids[next++ % ids.size()]);  // full and evicting
-  std::int64_t untimed = 0;
+  std::int64_t skipped = 0;
   std::vector<double> pairs;
   for (auto _ : state) {
     for (;;) {
@@ -276,27 +277,32 @@ void BM_ImageLoadEvicting(benchmark::State& state) {
       if (IsCached(id)) continue;
       const int before = m.GetCacheCount();
       bool ok = false;
-      const double t = TimedLoad(m, id, &ok);
+      const double evicting = TimedLoad(m, id, &ok);
       if (!ok) {
         state.SkipWithError("a load failed");
         break;
       }
-      if (m.GetCacheCount() <= before) {  // something was evicted
-        state.SetIterationTime(t);
-        // Read on from where the last one ended, as the uncached loads do,
-        // so neither side writes into memory it has just touched.
-        SIZE s{};
-        GetImageSize(&s, id);
-        const DWORD size = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
-        if (empty.GetCacheCount() >= CGraphicManager::kFlushEntries ||
-            empty.GetFreeBytes() < size + CGraphicManager::kMinFreeBytes)
-          empty.FlushCache();
-        const int held = empty.GetCacheCount();
-        const double alone = TimedLoad(empty, id, &ok);
-        if (ok && alone > 0 && empty.GetCacheCount() == held + 1) pairs.push_back(t / alone);
+      if (m.GetCacheCount() > before) {  // room without evicting
+        ++skipped;
+        continue;
+      }
+      // Read on from where the last one ended, as the uncached loads do,
+      // so neither side writes into memory it has just touched.
+      SIZE s{};
+      GetImageSize(&s, id);
+      const DWORD size = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+      if (alone.GetCacheCount() >= CGraphicManager::kFlushEntries ||
+          alone.GetFreeBytes() < size + CGraphicManager::kMinFreeBytes)
+        alone.FlushCache();
+      const int held = alone.GetCacheCount();
+      const double single = TimedLoad(alone, id, &ok);
+      if (!ok || alone.GetCacheCount() != held + 1) {
+        state.SkipWithError("the second cache evicted or failed");
         break;
       }
-      ++untimed;
+      state.SetIterationTime(timeAlone ? single : evicting);
+      if (single > 0) pairs.push_back(evicting / single);
+      break;
     }
   }
   if (!pairs.empty()) {
@@ -304,29 +310,38 @@ void BM_ImageLoadEvicting(benchmark::State& state) {
     state.counters["paired_ratio"] = pairs[pairs.size() / 2];
   }
   state.counters["pictures"] = static_cast<double>(ids.size());
-  state.counters["untimed_loads"] = benchmark::Counter(static_cast<double>(untimed), benchmark::Counter::kAvgIterations);
-  empty.Term();
+  state.counters["not_evicting"] = benchmark::Counter(static_cast<double>(skipped), benchmark::Counter::kAvgIterations);
+  alone.Term();
   TermGraphicManager();
   SetGameFileResolver(nullptr);
 }
+void BM_ImageLoadEvicting(benchmark::State& state) { RunRound(state, false); }
+void BM_ImageLoadAlone(benchmark::State& state) { RunRound(state, true); }
 
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Mixed")->Args({1, 1 << 20})->UseManualTime();
-// Small pictures fill the 460 entries long before the bytes run out: those
-// rounds evict by flushing, one timed load in some 460, hence fixed counts.
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Mixed")->Args({1, 1 << 20})->UseManualTime()->Iterations(400);
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Small")->Args({1, 16384})->UseManualTime();
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Small")->Args({1, 16384})->UseManualTime()->Iterations(400);
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Large")->Args({65536, 1 << 20})->UseManualTime();
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Large")->Args({65536, 1 << 20})->UseManualTime();
-const tavo::bench::Ratio kEvictMixed("ImageCache evicting over uncached (mixed)",
+// Every picture of the kit (mostly small), the small ones (which fill the
+// 460 entries long before the bytes run out, so the cache makes room by
+// flushing) and the large ones. The rounds run fixed counts so that both
+// sides time the same pictures.
+#define TAVO_IMAGE_ROUND(Kind, Lo, Hi, Count)                                                                      \
+  BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/" Kind)->Args({Lo, Hi})->UseManualTime();         \
+  BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/" Kind)->Args({Lo, Hi})->UseManualTime()->Iterations(Count); \
+  BENCHMARK(BM_ImageLoadAlone)->Name("ImageCache/LoadAlone/" Kind)->Args({Lo, Hi})->UseManualTime()->Iterations(Count)
+TAVO_IMAGE_ROUND("Mixed", 1, 1 << 20, 400);
+TAVO_IMAGE_ROUND("Small", 1, 16384, 400);
+TAVO_IMAGE_ROUND("Large", 65536, 1 << 20, 2000);
+#undef TAVO_IMAGE_ROUND
+const tavo::bench::Ratio kEvictMixed("ImageCache evicting over alone (mixed)",
                                      "ImageCache/LoadEvicting/Mixed/1/1048576/iterations:400/manual_time",
-                                     "ImageCache/LoadUncached/Mixed/1/1048576/manual_time");
-const tavo::bench::Ratio kEvictLarge("ImageCache evicting over uncached (large)",
-                                     "ImageCache/LoadEvicting/Large/65536/1048576/manual_time",
-                                     "ImageCache/LoadUncached/Large/65536/1048576/manual_time");
-const tavo::bench::Ratio kEvictSmall("ImageCache evicting over uncached (small)",
+                                     "ImageCache/LoadAlone/Mixed/1/1048576/iterations:400/manual_time");
+const tavo::bench::Ratio kEvictSmall("ImageCache evicting over alone (small)",
                                      "ImageCache/LoadEvicting/Small/1/16384/iterations:400/manual_time",
-                                     "ImageCache/LoadUncached/Small/1/16384/manual_time");
+                                     "ImageCache/LoadAlone/Small/1/16384/iterations:400/manual_time");
+const tavo::bench::Ratio kEvictLarge("ImageCache evicting over alone (large)",
+                                     "ImageCache/LoadEvicting/Large/65536/1048576/iterations:2000/manual_time",
+                                     "ImageCache/LoadAlone/Large/65536/1048576/iterations:2000/manual_time");
+const tavo::bench::Ratio kEvictLargeUncached("ImageCache evicting over uncached (large)",
+                                             "ImageCache/LoadEvicting/Large/65536/1048576/iterations:2000/manual_time",
+                                             "ImageCache/LoadUncached/Large/65536/1048576/manual_time");
 
 // A three-line rounded balloon with a pointer, laid out and drawn anew.
 void BM_MessageBalloon(benchmark::State& state) {

@@ -205,9 +205,9 @@ TEST_F(GraphicManagerTest, AnEvictedBlockTakesTheNextPictureInPlace) {
 }
 
 // Pictures of many sizes fetched in a scattered order: every eviction
-// leaves the arena whole, every picture's pixels right, a held picture
-// where it was.
-TEST_F(GraphicManagerTest, MixedSizesKeepTheArenaWhole) {
+// leaves the arena's bookkeeping sound, no two pictures overlapping, every
+// picture's pixels right, a held picture where it was.
+TEST_F(GraphicManagerTest, MixedSizesKeepTheArenaSound) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 32; ++id) sizes[id] = {4 * (8 + (id * 37) % 120), 40 + (id * 53) % 400};
   Build(sizes);
