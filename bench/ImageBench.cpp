@@ -4,6 +4,9 @@
 // speech balloon.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -65,7 +68,7 @@ struct Section {
   BYTE* bits = nullptr;
   Section(const BITMAPINFO* templ, int bpp) {
     Info i{};
-    std::memcpy(&i, templ, sizeof i);
+    std::memcpy(static_cast<void*>(&i), templ, sizeof i);
     i.h.biSize = sizeof(BITMAPINFOHEADER);
     i.h.biWidth = 1024;
     i.h.biHeight = -768;
@@ -140,8 +143,13 @@ std::string g_kitDir;
 std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
 
 bool StartKit(benchmark::State& state) {
-  g_kitDir = (std::filesystem::temp_directory_path() / "tavo_image_bench").string();
-  if (!std::filesystem::exists(g_kitDir + "/Kaodata.gd")) tavo::tool::WriteImageKit(g_kitDir, 1);
+  // The kit's pictures of this build, written once per run beside the program.
+  static const bool written = [] {
+    g_kitDir = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-images").string();
+    tavo::tool::WriteImageKit(g_kitDir, 1);
+    return true;
+  }();
+  (void)written;
   SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
@@ -184,17 +192,46 @@ std::vector<int> KitPictures(DWORD lo, DWORD hi) {
   return ids;
 }
 
-// One picture loaded into an empty cache: no eviction.
+// Both load benchmarks time each load by itself (the same clock reads on
+// both sides) and leave the preparing out: one iteration is one load.
+double TimedLoad(CGraphicManager& m, int id, bool* ok) {
+  const auto t0 = std::chrono::steady_clock::now();
+  *ok = m.CacheImage(id);
+  benchmark::ClobberMemory();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+bool IsCached(int id) {
+  const CGraphicManager& m = GetGraphicManager();
+  for (int i = 0; i < m.GetCacheCount(); ++i)
+    if (m.GetCacheEntry(i).id == id && m.GetCacheEntry(i).IsValid()) return true;
+  return false;
+}
+
+// A picture read into a cache that has room for it: no eviction, no flush
+// (the cache is emptied, untimed, whenever the next picture would not fit).
 void BM_ImageLoadUncached(benchmark::State& state) {
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
+  CGraphicManager& m = GetGraphicManager();
   std::size_t next = 0;
+  FlushImageCache();
   for (auto _ : state) {
-    state.PauseTiming();
-    FlushImageCache();
     const int id = ids[next++ % ids.size()];
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(CacheImage(id));
+    SIZE s{};
+    GetImageSize(&s, id);
+    const DWORD size = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+    if (IsCached(id) || m.GetCacheCount() >= CGraphicManager::kFlushEntries ||
+        m.GetFreeBytes() < size + CGraphicManager::kMinFreeBytes)
+      FlushImageCache();
+    const int before = m.GetCacheCount();
+    bool ok = false;
+    state.SetIterationTime(TimedLoad(m, id, &ok));
+    if (!ok || m.GetCacheCount() != before + 1) {
+      state.SkipWithError("a load without eviction evicted or failed");
+      break;
+    }
   }
   state.counters["pictures"] = static_cast<double>(ids.size());
   TermGraphicManager();
@@ -202,10 +239,22 @@ void BM_ImageLoadUncached(benchmark::State& state) {
 }
 
 // The same pictures fetched round and round through a full cache: every
-// load evicts the least recently used and closes the arena up again.
-void BM_ImageLoadEvicting(benchmark::State& state) {
+// counted load misses and makes room by eviction (or the flush the cache
+// falls back to); loads that find room without evicting are made but not
+// counted. The pictures that evict are mostly the large ones, so each is
+// also read into a second cache that has room for it: LoadEvicting times
+// the evicting loads, LoadAlone the same pictures read without eviction
+// (the same round, so the same pictures), and the counter paired_ratio is
+// the median over the pictures of the one over the other.
+void RunRound(benchmark::State& state, bool timeAlone) {
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
+  CGraphicManager& m = GetGraphicManager();
+  CGraphicManager alone;
+  if (!alone.Init()) {
+    state.SkipWithError("no second cache");
+    return;
+  }
   DWORD total = 0;
   for (int id : ids) {
     SIZE s{};
@@ -213,32 +262,86 @@ void BM_ImageLoadEvicting(benchmark::State& state) {
     total += static_cast<DWORD>(s.cx * s.cy);
   }
   // Fetched in a round, more pictures than the cache holds miss every time.
-  if (total <= GetGraphicManager().GetCapacity() + (1u << 20)) {
+  if (total <= m.GetCapacity() + (1u << 20)) {
     state.SkipWithError("the pictures fit in the cache");
     return;
   }
   state.counters["avg_bytes"] = static_cast<double>(total) / static_cast<double>(ids.size());
   std::size_t next = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) CacheImage(ids[next++ % ids.size()]);  // full and evicting
-  for (auto _ : state) benchmark::DoNotOptimize(CacheImage(ids[next++ % ids.size()]));
-
+  std::int64_t skipped = 0;
+  std::vector<double> pairs;
+  for (auto _ : state) {
+    for (;;) {
+      const int id = ids[next++ % ids.size()];
+      if (IsCached(id)) continue;
+      const int before = m.GetCacheCount();
+      bool ok = false;
+      const double evicting = TimedLoad(m, id, &ok);
+      if (!ok) {
+        state.SkipWithError("a load failed");
+        break;
+      }
+      if (m.GetCacheCount() > before) {  // room without evicting
+        ++skipped;
+        continue;
+      }
+      // Read on from where the last one ended, as the uncached loads do,
+      // so neither side writes into memory it has just touched.
+      SIZE s{};
+      GetImageSize(&s, id);
+      const DWORD size = static_cast<DWORD>(s.cx) * static_cast<DWORD>(s.cy);
+      if (alone.GetCacheCount() >= CGraphicManager::kFlushEntries ||
+          alone.GetFreeBytes() < size + CGraphicManager::kMinFreeBytes)
+        alone.FlushCache();
+      const int held = alone.GetCacheCount();
+      const double single = TimedLoad(alone, id, &ok);
+      if (!ok || alone.GetCacheCount() != held + 1) {
+        state.SkipWithError("the second cache evicted or failed");
+        break;
+      }
+      state.SetIterationTime(timeAlone ? single : evicting);
+      if (single > 0) pairs.push_back(evicting / single);
+      break;
+    }
+  }
+  if (!pairs.empty()) {
+    std::nth_element(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() / 2), pairs.end());
+    state.counters["paired_ratio"] = pairs[pairs.size() / 2];
+  }
   state.counters["pictures"] = static_cast<double>(ids.size());
+  state.counters["not_evicting"] = benchmark::Counter(static_cast<double>(skipped), benchmark::Counter::kAvgIterations);
+  alone.Term();
   TermGraphicManager();
   SetGameFileResolver(nullptr);
 }
+void BM_ImageLoadEvicting(benchmark::State& state) { RunRound(state, false); }
+void BM_ImageLoadAlone(benchmark::State& state) { RunRound(state, true); }
 
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Mixed")->Args({1, 1 << 20});
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Mixed")->Args({1, 1 << 20});
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Small")->Args({1, 16384});
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Small")->Args({1, 16384});
-BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/Large")->Args({65536, 1 << 20});
-BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/Large")->Args({65536, 1 << 20});
-const tavo::bench::Ratio kEvictMixed("ImageCache evicting over uncached (mixed)", "ImageCache/LoadEvicting/Mixed/1/1048576",
-                                     "ImageCache/LoadUncached/Mixed/1/1048576");
-const tavo::bench::Ratio kEvictLarge("ImageCache evicting over uncached (large)", "ImageCache/LoadEvicting/Large/65536/1048576",
-                                     "ImageCache/LoadUncached/Large/65536/1048576");
-const tavo::bench::Ratio kEvictSmall("ImageCache evicting over uncached (small)", "ImageCache/LoadEvicting/Small/1/16384",
-                                     "ImageCache/LoadUncached/Small/1/16384");
+// Every picture of the kit (mostly small), the small ones (which fill the
+// 460 entries long before the bytes run out, so the cache makes room by
+// flushing) and the large ones. The rounds run fixed counts so that both
+// sides time the same pictures.
+#define TAVO_IMAGE_ROUND(Kind, Lo, Hi, Count)                                                                      \
+  BENCHMARK(BM_ImageLoadUncached)->Name("ImageCache/LoadUncached/" Kind)->Args({Lo, Hi})->UseManualTime();         \
+  BENCHMARK(BM_ImageLoadEvicting)->Name("ImageCache/LoadEvicting/" Kind)->Args({Lo, Hi})->UseManualTime()->Iterations(Count); \
+  BENCHMARK(BM_ImageLoadAlone)->Name("ImageCache/LoadAlone/" Kind)->Args({Lo, Hi})->UseManualTime()->Iterations(Count)
+TAVO_IMAGE_ROUND("Mixed", 1, 1 << 20, 400);
+TAVO_IMAGE_ROUND("Small", 1, 16384, 400);
+TAVO_IMAGE_ROUND("Large", 65536, 1 << 20, 2000);
+#undef TAVO_IMAGE_ROUND
+const tavo::bench::Ratio kEvictMixed("ImageCache evicting over alone (mixed)",
+                                     "ImageCache/LoadEvicting/Mixed/1/1048576/iterations:400/manual_time",
+                                     "ImageCache/LoadAlone/Mixed/1/1048576/iterations:400/manual_time");
+const tavo::bench::Ratio kEvictSmall("ImageCache evicting over alone (small)",
+                                     "ImageCache/LoadEvicting/Small/1/16384/iterations:400/manual_time",
+                                     "ImageCache/LoadAlone/Small/1/16384/iterations:400/manual_time");
+const tavo::bench::Ratio kEvictLarge("ImageCache evicting over alone (large)",
+                                     "ImageCache/LoadEvicting/Large/65536/1048576/iterations:2000/manual_time",
+                                     "ImageCache/LoadAlone/Large/65536/1048576/iterations:2000/manual_time");
+const tavo::bench::Ratio kEvictLargeUncached("ImageCache evicting over uncached (large)",
+                                             "ImageCache/LoadEvicting/Large/65536/1048576/iterations:2000/manual_time",
+                                             "ImageCache/LoadUncached/Large/65536/1048576/manual_time");
 
 // A three-line rounded balloon with a pointer, laid out and drawn anew.
 void BM_MessageBalloon(benchmark::State& state) {

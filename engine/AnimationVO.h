@@ -86,6 +86,8 @@ class COozyAnimationVO : public CAnimationVO {
   bool SetDIB(CDIB* image, int x, int y, int depth);
   void SetFontHeight(int height) { m_fontHeight = height; }
   void SetTextColor(COLORREF color) { m_textColor = color; }
+  // How long the picture stays once dissolved in (ms).
+  void SetHoldTime(int ms) { m_holdTime = ms < 0 ? 0 : ms; }
   void StartDissolveOut();
   bool Advance(int* phase, POINT* position, int* depth, int frames) override;
 

@@ -459,6 +459,7 @@ void CGraphicManager::Term() {
     m_base = nullptr;
   }
   m_capacity = m_free = 0;
+  ResetHoles();
   m_conversion.clear();
   m_conversion.shrink_to_fit();
 }
@@ -517,29 +518,121 @@ void CGraphicManager::FlushCache() {
   m_entries.fill({});
   m_count = 0;
   m_free = m_capacity;
-  m_gaps.clear();
+  ResetHoles();
 }
 
-bool CGraphicManager::IsEvictable(int k) const {
-  const auto& e = m_entries[static_cast<std::size_t>(k)];
-  if (e.pins > 0) return false;
-  // Evicting compacts every block above this one: none of them may be held.
-  for (int j = 0; j < m_count; ++j) {
-    const auto& o = m_entries[static_cast<std::size_t>(j)];
-    if (o.pins > 0 && o.bits > e.bits) return false;
+// Pictures stay where they were read until they are evicted: an eviction
+// only returns its block to the free stretches, so a load never moves the
+// bytes of other pictures (moving megabytes to close a gap cost more than
+// reading the picture itself). A new picture goes into the smallest free
+// stretch that holds it.
+void CGraphicManager::ResetHoles() {
+  m_holes.clear();
+  m_holeSizes.clear();
+  if (m_capacity > 0) AddHole(0, m_capacity);
+}
+
+void CGraphicManager::AddHole(DWORD at, DWORD size) {
+  auto next = m_holes.lower_bound(at);
+  if (next != m_holes.end() && at + size == next->first) {
+    size += next->second;
+    m_holeSizes.erase({next->second, next->first});
+    next = m_holes.erase(next);
   }
+  if (next != m_holes.begin()) {
+    auto prev = std::prev(next);
+    if (prev->first + prev->second == at) {
+      m_holeSizes.erase({prev->second, prev->first});
+      at = prev->first;
+      size += prev->second;
+      m_holes.erase(prev);
+    }
+  }
+  m_holes.emplace(at, size);
+  m_holeSizes.emplace(size, at);
+}
+
+// `at` is the start of a free stretch at least `size` long.
+void CGraphicManager::TakeHole(DWORD at, DWORD size) {
+  auto it = m_holes.find(at);
+  if (it == m_holes.end() || it->second < size) return;
+  const DWORD rest = it->second - size;
+  m_holeSizes.erase({it->second, at});
+  m_holes.erase(it);
+  if (rest > 0) {
+    m_holes.emplace(at + size, rest);
+    m_holeSizes.emplace(rest, at + size);
+  }
+}
+
+bool CGraphicManager::FindHole(DWORD size, DWORD* at) const {
+  const auto it = m_holeSizes.lower_bound({size, 0});
+  if (it == m_holeSizes.end()) return false;
+  *at = it->second;
   return true;
 }
 
-// The block's bytes stay where they are until Compact: a request that
-// evicts several entries closes all their gaps in one pass.
+// Enough bytes are free but scattered: evicts the unheld blocks of the
+// stretch of the arena that frees `size` bytes in one piece at the least
+// loss of cached bytes. False when held blocks cut every such stretch.
+bool CGraphicManager::ClearStretch(DWORD size) {
+  struct Piece {
+    DWORD at, size;
+    int entry;  // -1 for free bytes
+    bool held;
+  };
+  std::vector<Piece> pieces;
+  pieces.reserve(static_cast<std::size_t>(m_count) + m_holes.size());
+  for (const auto& [at, n] : m_holes) pieces.push_back({at, n, -1, false});
+  for (int i = 0; i < m_count; ++i) {
+    const auto& e = m_entries[static_cast<std::size_t>(i)];
+    if (e.IsValid()) pieces.push_back({static_cast<DWORD>(e.bits - m_base), e.GetSize(), i, e.pins > 0});
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& x, const Piece& y) { return x.at < y.at; });
+  // A window of adjoining pieces from i up to j (exclusive), no held one.
+  std::size_t j = 0, bestFrom = 0, bestTo = 0;
+  DWORD covered = 0, lost = 0, bestLost = 0;
+  bool found = false;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].held) {
+      j = i + 1;
+      covered = lost = 0;
+      continue;
+    }
+    if (j < i) {
+      j = i;
+      covered = lost = 0;
+    }
+    while (covered < size && j < pieces.size() && !pieces[j].held) {
+      covered += pieces[j].size;
+      if (pieces[j].entry >= 0) lost += pieces[j].size;
+      ++j;
+    }
+    if (covered >= size && (!found || lost < bestLost)) {
+      found = true;
+      bestFrom = i;
+      bestTo = j;
+      bestLost = lost;
+    }
+    covered -= pieces[i].size;
+    if (pieces[i].entry >= 0) lost -= pieces[i].size;
+  }
+  if (!found) return false;
+  std::vector<int> victims;
+  for (std::size_t k = bestFrom; k < bestTo; ++k)
+    if (pieces[k].entry >= 0) victims.push_back(pieces[k].entry);
+  // From the back, so the places of the others stay put.
+  std::sort(victims.rbegin(), victims.rend());
+  for (int k : victims) Evict(k);
+  return true;
+}
+
 bool CGraphicManager::Evict(int k) {
   if (k < 0 || k >= m_count) return false;
   const CImageCacheEntry victim = m_entries[static_cast<std::size_t>(k)];
-  const DWORD size = victim.IsValid() ? victim.GetSize() : 0;
-  if (size > 0) {
-    m_gaps.push_back({victim.bits, size});
-    m_free += size;
+  if (victim.IsValid()) {
+    AddHole(static_cast<DWORD>(victim.bits - m_base), victim.GetSize());
+    m_free += victim.GetSize();
   }
   for (int j = k; j + 1 < m_count; ++j)
     m_entries[static_cast<std::size_t>(j)] = m_entries[static_cast<std::size_t>(j + 1)];
@@ -548,140 +641,30 @@ bool CGraphicManager::Evict(int k) {
   return true;
 }
 
-// Brings the blocks back to back from the arena's start, moving about as
-// many bytes as were evicted rather than everything above the lowest gap:
-// step by step the highest block moves down into the lowest gap that holds
-// it, or else the largest block that fits the lowest gap moves into it;
-// only when that would move more than sliding does the rest above the
-// highest gap slide down over it. Held blocks never move: a block is only
-// evicted when no held block lies above it, so every held block lies below
-// every gap.
-void CGraphicManager::Compact() {
-  if (m_gaps.empty()) return;
-  std::vector<int> blocks;  // valid entries by address
-  BYTE* top = m_base;
-  for (int i = 0; i < m_count; ++i) {
-    const auto& e = m_entries[static_cast<std::size_t>(i)];
-    if (!e.IsValid()) continue;
-    blocks.push_back(i);
-    top = std::max(top, e.bits + e.GetSize());
-  }
-  auto address = [&](int i) { return m_entries[static_cast<std::size_t>(i)].bits; };
-  auto byAddress = [&](int x, int y) { return address(x) < address(y); };
-  std::sort(blocks.begin(), blocks.end(), byAddress);
-  std::vector<Gap> gaps = std::move(m_gaps);
-  m_gaps.clear();
-  for (const Gap& g : gaps) top = std::max(top, g.at + g.size);
-  std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.at < b.at; });
-  // Neighbouring gaps are one gap.
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < gaps.size(); ++i) {
-    if (n > 0 && gaps[n - 1].at + gaps[n - 1].size == gaps[i].at)
-      gaps[n - 1].size += gaps[i].size;
-    else
-      gaps[n++] = gaps[i];
-  }
-  gaps.resize(n);
-  // Moves block b into the gap at g (wholly below it); its old place becomes
-  // a gap, merged with its neighbours.
-  auto moveInto = [&](int b, std::size_t g) {
-    auto& e = m_entries[static_cast<std::size_t>(b)];
-    const DWORD size = e.GetSize();
-    BYTE* from = e.bits;
-    std::memcpy(gaps[g].at, from, size);
-    e.bits = gaps[g].at;
-    gaps[g].at += size;
-    gaps[g].size -= size;
-    if (gaps[g].size == 0) gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
-    blocks.erase(std::find(blocks.begin(), blocks.end(), b));
-    blocks.insert(std::upper_bound(blocks.begin(), blocks.end(), b, byAddress), b);
-    auto at = std::upper_bound(gaps.begin(), gaps.end(), from, [](BYTE* p, const Gap& x) { return p < x.at; });
-    at = gaps.insert(at, Gap{from, size});
-    if (at + 1 != gaps.end() && at->at + at->size == (at + 1)->at) {
-      at->size += (at + 1)->size;
-      gaps.erase(at + 1);
-    }
-    if (at != gaps.begin() && (at - 1)->at + (at - 1)->size == at->at) {
-      (at - 1)->size += at->size;
-      gaps.erase(at);
-    }
-  };
-  for (int moves = 0;; ++moves) {
-    // The arena from its start to `top` is blocks and gaps without overlap.
-    while (!gaps.empty() && gaps.back().at + gaps.back().size == top) {
-      top = gaps.back().at;
-      gaps.pop_back();
-    }
-    if (gaps.empty() || blocks.empty()) return;
-    const Gap highest = gaps.back();
-    const auto above = static_cast<std::size_t>(top - (highest.at + highest.size));
-    // The highest block into the lowest gap that holds it; else the largest
-    // block above the lowest gap that fits in it.
-    const int t = blocks.back();
-    const DWORD size = m_entries[static_cast<std::size_t>(t)].GetSize();
-    std::size_t g = 0;
-    while (g < gaps.size() && gaps[g].size < size) ++g;
-    int pick = -1;
-    if (g < gaps.size()) {
-      pick = t;
-    } else if (moves < 32) {
-      g = 0;
-      DWORD best = 0;
-      for (int b : blocks) {
-        const auto& e = m_entries[static_cast<std::size_t>(b)];
-        if (e.bits > gaps[0].at && e.GetSize() <= gaps[0].size && e.GetSize() > best) {
-          best = e.GetSize();
-          pick = b;
-        }
-      }
-    }
-    if (pick >= 0 && m_entries[static_cast<std::size_t>(pick)].GetSize() < above) {
-      moveInto(pick, g);
-      continue;
-    }
-    // Slide the blocks above the highest gap down over it.
-    std::memmove(highest.at, highest.at + highest.size, above);
-    for (auto it = std::upper_bound(blocks.begin(), blocks.end(), highest.at,
-                                    [&](BYTE* at, int i) { return at < address(i); });
-         it != blocks.end(); ++it)
-      m_entries[static_cast<std::size_t>(*it)].bits -= highest.size;
-    top -= highest.size;
-    gaps.pop_back();
-  }
-}
-
+// The least recently used picture that is not held.
 bool CGraphicManager::EvictOne() {
   for (int k = m_count - 1; k >= 0; --k)
-    if (IsEvictable(k)) return Evict(k);
+    if (m_entries[static_cast<std::size_t>(k)].pins <= 0) return Evict(k);
   return false;
 }
 
 void CGraphicManager::FlushUnpinned() {
   while (EvictOne()) {
   }
-  Compact();
 }
 
 bool CGraphicManager::ReserveCache(int id, DWORD size) {
   if (m_count > kFlushEntries) FlushCache();
   if (m_free < kMinFreeBytes) FlushCache();
-  bool room = true;
-  while (m_free < size) {
-    if (!EvictOne()) {
-      if (AnyPinned()) {
-        room = false;  // held pixels never move
-        break;
-      }
-      FlushCache();
-    }
+  while (m_free < size && EvictOne()) {
   }
-  if (room && m_count >= kCacheEntries && !EvictOne()) room = false;
-  Compact();
-  if (!room) return false;
+  if (m_count >= kCacheEntries && !EvictOne()) return false;
+  DWORD at = 0;
+  if (!FindHole(size, &at) && !(ClearStretch(size) && FindHole(size, &at))) return false;  // held pixels never move
   for (int j = m_count; j > 0; --j) m_entries[static_cast<std::size_t>(j)] = m_entries[static_cast<std::size_t>(j - 1)];
   m_entries[0] = {};
   m_entries[0].id = id;
-  m_entries[0].bits = m_base + (m_capacity - m_free);
+  m_entries[0].bits = m_base + at;
   ++m_count;
   return true;
 }
@@ -707,6 +690,7 @@ bool CGraphicManager::CacheImage(int id) {
     Evict(0);  // the unread entry holds no bytes
     return false;
   }
+  TakeHole(static_cast<DWORD>(m_entries[0].bits - m_base), fe->size);
   m_entries[0].width = static_cast<int>(fe->width);
   m_entries[0].height = static_cast<int>(fe->height);
   m_free -= fe->size;

@@ -5,7 +5,10 @@
 // pixels from an image cache, one arena where the most recently used
 // pictures stay until room is needed.
 #include <array>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -78,14 +81,16 @@ class CGraphicManager {
 
  private:
   bool ReserveCache(int id, DWORD size);
-  bool IsEvictable(int k) const;
   bool Evict(int k);
   bool EvictOne();
   void FlushUnpinned();
   bool AnyPinned() const;
-  // Closes the gaps the evictions of one request left, moving as few bytes
-  // as it can (see the .cpp).
-  void Compact();
+  // The free stretches of the arena (see the .cpp).
+  void ResetHoles();
+  void AddHole(DWORD at, DWORD size);
+  void TakeHole(DWORD at, DWORD size);
+  bool FindHole(DWORD size, DWORD* at) const;
+  bool ClearStretch(DWORD size);
 
   std::array<CImageCacheEntry, kCacheEntries> m_entries{};
   int m_count = 0;
@@ -93,11 +98,8 @@ class CGraphicManager {
   BYTE* m_base = nullptr;
   DWORD m_free = 0;
   DWORD m_capacity = 0;
-  struct Gap {
-    BYTE* at;
-    DWORD size;
-  };
-  std::vector<Gap> m_gaps;  // evicted blocks not yet closed up
+  std::map<DWORD, DWORD> m_holes;                // free stretches: offset -> size, never adjoining
+  std::set<std::pair<DWORD, DWORD>> m_holeSizes;  // the same stretches as (size, offset)
   bool m_failed = false;
   std::array<std::unique_ptr<CGamePalette>, kPaletteCount> m_palettes;
   std::vector<std::unique_ptr<CGraphicFile>> m_files;  // one per row, in row order

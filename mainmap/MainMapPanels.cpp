@@ -711,11 +711,6 @@ class CPanelParts : public CMainMapParts {
     return MakeKinouVOMenu(status, officer, city, page);
   }
   CVOMenu* MakeLookMenu() override { return new CLookVOMenu; }
-  CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) override {
-    CMainMapVO* o = MakeMainMapVO(layer, arg, city, officer);
-    if (o) o->Refresh();
-    return o;
-  }
   void SetPanelCity(CVOMenu* panel, CToshi* city) override {
     if (auto* p = dynamic_cast<CCommandBaseVOMenu*>(panel)) p->SetToshi(city);
   }

@@ -79,8 +79,8 @@ int CountIds(const int* ids, int n) {
   return c;
 }
 
-// One fixed picture per town layer until the city pictures exist.
-constexpr int kLayerImages[12] = {590, 631, 632, 633, 634, 635, 636, 637, 638, 639, 586, 606};
+// The frame picture of the city-name title's plate.
+constexpr int kTitlePlateImage = 4311;
 
 CMainMapParts g_standIn;
 CMainMapParts* g_parts = nullptr;
@@ -101,21 +101,10 @@ CVOMenu* CMainMapParts::MakeLookMenu() {
   static constexpr int kLook[] = {1910};
   return new CPlainPanel(kLook, 1, 8, 8, 0);
 }
-CVisualObject* CMainMapParts::MakeTownPicture(int layer, int arg, CToshi* city, CBushou*) {
-  if (layer < 0 || layer > 11) return nullptr;
-  int id = kLayerImages[layer];
-  // The season overlay follows the season of the game record.
-  if (layer == 10) {
-    CTavoDoc* tdoc = GetActiveTavoDoc();
-    CGameData* data = tdoc ? tdoc->GetGameData() : nullptr;
-    CGameRecord* r = data ? data->GetGameRecord() : nullptr;
-    id += IsValidGameRecord(r) ? r->GetSeason() & 3 : 0;
-  }
-  (void)arg, (void)city;
-  CSprite* sprite = CreateImageSprite(id, true, kOwnPalette);
-  auto* object = new CVisualObject;
-  if (sprite) object->SetImage(sprite);
-  return object;
+CVisualObject* CMainMapParts::MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) {
+  CMainMapVO* o = MakeMainMapVO(layer, arg, city, officer);
+  if (o) o->Refresh();
+  return o;
 }
 
 void SetMainMapParts(CMainMapParts* parts) { g_parts = parts; }
@@ -571,6 +560,8 @@ void CMainMapView::RebuildTown(CToshi* city, bool withTitle) {
     auto* title = new COozyAnimationVO;
     title->SetFontHeight(32);
     title->SetTextColor(0);
+    title->m_frameImageId = kTitlePlateImage;  // dark text needs its light plate
+    title->SetHoldTime(500);
     RECT v;
     GetViewRect(&v);
     if (title->SetText(shown->GetName(), 0, 0, 22)) {

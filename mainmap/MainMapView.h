@@ -10,8 +10,9 @@ class CBushou;
 class CToshi;
 class CKunshu;
 
-// The panels and town pictures the view places. The main-map panels work
-// installs the real ones; until then plain stand-ins serve.
+// The panels and town pictures the view places. The town pictures are the
+// city's layers; the main-map panels work installs the real panels, until
+// then plain stand-ins serve.
 class CMainMapParts {
  public:
   virtual ~CMainMapParts() = default;

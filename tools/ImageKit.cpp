@@ -104,6 +104,8 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
+  // The shop's counter in front of the shopkeeper.
+  if (id == 621) return {56, 32, 1, true};
   // Town people and birds in their sprite grids (rows x columns of cells).
   if (id >= 607 && id <= 630) {
     struct Grid {
@@ -121,13 +123,12 @@ PictureShape GetPictureShape(const char* f, int id) {
   }
   // Force banners: three frames of a waving flag.
   if (id >= 685 && id <= 739) return {3 * 32, 48, 1, true};
-  // Seasons: the town ground, its panorama, the fields and trees.
+  // Seasons, five a season: two sizes of fields, two panoramas framing the
+  // town and the season's ground under everything (606: a southern winter).
   if (id >= 586 && id <= 606) {
     const int k = (id - 586) % 5;
-    if (id == 606) return {128, 96, 1, true};
-    return k == 0 ? PictureShape{1024, 768, 1, false} : k == 1 ? PictureShape{1024, 768, 1, true}
-           : k == 2                                      ? PictureShape{256, 128, 1, true}
-                                                         : PictureShape{128, 96, 1, true};
+    if (id == 606 || k == 4) return {1024, 768, 1, false};
+    return k <= 1 ? PictureShape{256, 128, 1, true} : PictureShape{1024, 768, 1, true};
   }
   // Buildings of the three climate zones.
   if (id >= 631 && id <= 684) return {192, 144, 1, true};

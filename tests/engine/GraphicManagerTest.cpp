@@ -62,9 +62,10 @@ class GraphicManagerTest : public ::testing::Test {
     std::sort(blocks.begin(), blocks.end());
     BYTE* next = m.GetCacheBase();
     for (auto& [p, n] : blocks) {
-      EXPECT_EQ(p, next);  // back to back, no gaps
+      EXPECT_GE(p, next);  // inside the arena, no two blocks overlap
       next = p + n;
     }
+    EXPECT_LE(next, m.GetCacheBase() + m.GetCapacity());
   }
 };
 
@@ -175,7 +176,7 @@ TEST_F(GraphicManagerTest, MoreThan460EntriesFlush) {
   ExpectCacheSound();
 }
 
-TEST_F(GraphicManagerTest, EvictionCompactsTheArena) {
+TEST_F(GraphicManagerTest, AnEvictedBlockTakesTheNextPictureInPlace) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 20; ++id) sizes[id] = {512, 680 - 8 * id};  // about 330 KB each
   Build(sizes);
@@ -184,9 +185,17 @@ TEST_F(GraphicManagerTest, EvictionCompactsTheArena) {
   for (int id = 0; id < 6; ++id) ASSERT_TRUE(CacheImage(id));
   ASSERT_TRUE(CacheImage(0));  // 1, the second block, is now the oldest
   ExpectCacheSound();
+  std::map<int, BYTE*> before;
+  for (int i = 0; i < GetGraphicManager().GetCacheCount(); ++i)
+    before[GetGraphicManager().GetCacheEntry(i).id] = GetGraphicManager().GetCacheEntry(i).bits;
   ASSERT_TRUE(CacheImage(6));  // evicts 1 from the middle
   std::set<int> ids;
-  for (int i = 0; i < GetGraphicManager().GetCacheCount(); ++i) ids.insert(GetGraphicManager().GetCacheEntry(i).id);
+  for (int i = 0; i < GetGraphicManager().GetCacheCount(); ++i) {
+    const auto& e = GetGraphicManager().GetCacheEntry(i);
+    ids.insert(e.id);
+    // Nothing else moved; the new picture sits where 1 was.
+    EXPECT_EQ(e.bits, e.id == 6 ? before[1] : before[e.id]) << e.id;
+  }
   EXPECT_EQ(ids, (std::set<int>{0, 2, 3, 4, 5, 6}));
   ExpectCacheSound();
   for (int id = 7; id < 20; ++id) {
@@ -196,9 +205,9 @@ TEST_F(GraphicManagerTest, EvictionCompactsTheArena) {
 }
 
 // Pictures of many sizes fetched in a scattered order: every eviction
-// leaves the arena whole, every picture's pixels right, a held picture
-// where it was.
-TEST_F(GraphicManagerTest, MixedSizesKeepTheArenaWhole) {
+// leaves the arena's bookkeeping sound, no two pictures overlapping, every
+// picture's pixels right, a held picture where it was.
+TEST_F(GraphicManagerTest, MixedSizesKeepTheArenaSound) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 32; ++id) sizes[id] = {4 * (8 + (id * 37) % 120), 40 + (id * 53) % 400};
   Build(sizes);
@@ -226,6 +235,7 @@ TEST_F(GraphicManagerTest, MixedSizesKeepTheArenaWhole) {
 TEST_F(GraphicManagerTest, LockedPixelsNeverMove) {
   std::map<int, SIZE> sizes;
   for (int id = 0; id < 20; ++id) sizes[id] = {512, 600};
+  sizes[19] = {1024, 400};
   Build(sizes);
   CHeapBuffer::SetBlockLimit(2113536);
   ASSERT_TRUE(InitGraphicManager());
@@ -251,19 +261,38 @@ TEST_F(GraphicManagerTest, LockedPixelsNeverMove) {
   ASSERT_TRUE(CacheImage(19));
   ExpectCacheSound();
 
-  // Held at the top of a full arena: the request fails instead of moving it.
+  // Held at the top of a full arena: the pictures below make room.
   FlushImageCache();
   for (int id = 3; id < 9; ++id) ASSERT_TRUE(CacheImage(id));
   CDIB top;
   ASSERT_TRUE(top.CreateLazy(512, 600, 8, &GetImageBits));
   ASSERT_TRUE(top.LockBits());
   BYTE* topBits = top.GetBits();
-  EXPECT_FALSE(CacheImage(9));
+  EXPECT_TRUE(CacheImage(9));
   EXPECT_EQ(top.GetBits(), topBits);
   EXPECT_EQ(top.GetPixelAddress(1, 1)[0], Pixel(8, 513));
-  top.UnlockBits();
-  EXPECT_TRUE(CacheImage(9));
   ExpectCacheSound();
+
+  top.UnlockBits();
+
+  // Held pictures that leave no free stretch long enough: the request fails
+  // instead of moving them.
+  FlushImageCache();
+  for (int id = 10; id < 16; ++id) ASSERT_TRUE(CacheImage(id));  // six blocks of 300 KB in 2 MB
+  CDIB held11, held13, held15;
+  for (auto [dib, id] : {std::pair{&held11, 11}, std::pair{&held13, 13}, std::pair{&held15, 15}}) {
+    ASSERT_TRUE(dib->CreateLazy(512, 600, id, &GetImageBits));
+    ASSERT_TRUE(dib->LockBits());
+  }
+  BYTE* bits13 = held13.GetBits();
+  EXPECT_FALSE(CacheImage(19));  // 400 KB
+  EXPECT_EQ(held13.GetBits(), bits13);
+  EXPECT_EQ(held13.GetPixelAddress(1, 1)[0], Pixel(13, 513));
+  held13.UnlockBits();
+  EXPECT_TRUE(CacheImage(19));
+  ExpectCacheSound();
+  held11.UnlockBits();
+  held15.UnlockBits();
 }
 
 TEST_F(GraphicManagerTest, LazyImagesDrawFromTheCache) {

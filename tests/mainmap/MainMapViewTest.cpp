@@ -11,6 +11,7 @@
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "mainmap/Ending.h"
+#include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/TownPeople.h"
 #include "platform/sys/Files.h"
@@ -39,6 +40,7 @@ class MainMapViewTest : public ShellTest {
   }
   void TearDown() override {
     SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetMainMapParts(nullptr);
     ShellTest::TearDown();
   }
 
@@ -286,12 +288,14 @@ TEST_F(MainMapViewTest, EndingShowsTheDarkenedTownAndItsReferencesBalance) {
 
 // A town with its people, banners and name title, in autumn.
 TEST_F(MainMapViewTest, TownGolden1024) {
+  InstallMainMapPanels();  // the panels the game shows
   CMainMapView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_1024", ShootTown(view, CRect(0, 0, 1024, 768))), "");
 }
 
 TEST_F(MainMapViewTest, TownGolden800) {
+  InstallMainMapPanels();  // the panels the game shows
   CMainMapView* view = Open("/M800");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_800", ShootTown(view, CRect(0, 0, 800, 600))), "");

@@ -219,3 +219,33 @@ TEST_F(KitArtTest, TheMainMapShowsTheWorldsCitiesAndPlaces) {
 }
 
 }  // namespace
+
+// Each town layer gets a picture made for its place: the season's ground
+// covers the whole town, fields and panoramas leave the ground showing, the
+// shop's counter is a counter and the blank picture shows nothing.
+TEST(KitTownArt, EveryLayerGetsAPictureOfItsPlace) {
+  struct Case {
+    const char* file;
+    int id, width, height;
+    double minCover, maxCover;  // share of non-clear pixels
+  };
+  const Case cases[] = {
+      {"G_M21Spr.gd", 590, 1024, 768, 1.0, 1.0},  {"G_M24Win.gd", 605, 1024, 768, 1.0, 1.0},
+      {"G_M24Win.gd", 606, 1024, 768, 1.0, 1.0},  {"G_M21Spr.gd", 586, 256, 128, 0.2, 0.9},
+      {"G_M23Aut.gd", 597, 256, 128, 0.2, 0.95},  {"G_M22Sum.gd", 593, 1024, 768, 0.01, 0.3},
+      {"G_M24Win.gd", 604, 1024, 768, 0.01, 0.3}, {"G_M25CAn.gd", 621, 56, 32, 0.2, 0.9},
+      {"G_M26Nor.gd", 656, 192, 144, 0.0, 0.0},   {"G_M26Nor.gd", 652, 192, 144, 0.2, 0.9},
+      {"G_M26Nor.gd", 648, 192, 144, 0.2, 0.9},   {"G_M28Sou.gd", 684, 192, 144, 0.1, 0.9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const GraphicFilePicture p = tavo::tool::MakePicture(c.file, c.id, 1);
+    ASSERT_EQ(p.width, c.width);
+    ASSERT_EQ(p.height, c.height);
+    std::size_t drawn = 0;
+    for (BYTE b : p.pixels) drawn += b != tavo::tool::art::kClear;
+    const double cover = static_cast<double>(drawn) / static_cast<double>(p.pixels.size());
+    EXPECT_GE(cover, c.minCover);
+    EXPECT_LE(cover, c.maxCover);
+  }
+}
