@@ -125,7 +125,9 @@ TEST_F(StartupWorld, RegisteredOfficersArePlacedByTheirAgeAndParents) {
     ctl.PlaceNewBushou(200);
     EXPECT_EQ(b->GetStatus(), k.wantStatus);
     EXPECT_EQ(b->GetDebutYear(), k.birth + 14);
-    if (k.wantStatus == STATUS_DEAD) EXPECT_TRUE(b->IsRemovedNewBushou());
+    if (k.wantStatus == STATUS_DEAD) {
+      EXPECT_TRUE(b->IsRemovedNewBushou());
+    }
     b->SetStatusRaw(STATUS_DEAD);
     if (IsValidToshi(b->GetToshi())) b->GetToshi()->RemoveBushou(b);
   }
