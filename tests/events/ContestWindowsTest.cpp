@@ -112,7 +112,12 @@ TEST_F(ContestWindowTest, TheDeitiesTakeTurnsInBalloonsAndTheBoardClosesAfterThe
   CBushou* riser = officers_[5];
   CBushou* player = officers_[6];
   CBushou* blessed = officers_[7];
-  player->SetGold(2999000);  // only 1000 short of the ceiling
+  if (!player->IsPlayer()) {
+    player->SetPlayerIndex(0);
+    player->TakePlayerSlot(0);
+  }
+  ASSERT_TRUE(player->SetGold(2999000));  // only 1000 short of the ceiling
+  ASSERT_EQ(player->GetGold(), 2999000);
   player->SetLifespan(7);    // too long-lived for more years
   CRankingDlg dlg(Rows(), leader, blessed, riser, player, nullptr);
   const DWORD start = backend_->Ticks();
