@@ -153,6 +153,12 @@ BOOL CMapSelectDlgBase::OnInitDialog() {
   return TRUE;
 }
 
+CString CMapSelectDlgBase::GetStaticText(int id) {
+  CString text;
+  if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
+  return text;
+}
+
 void CMapSelectDlgBase::OnCancel() {
   // Without the permission the player has to choose.
   if (!m_cancelAllowed) return;
@@ -198,12 +204,6 @@ void CKunshuSelectDlg::OnTimer(UINT_PTR id) {
 void CKunshuSelectDlg::OnDestroy() {
   KillTimer(kFlagTimer);
   CMapSelectDlgBase::OnDestroy();
-}
-
-CString CKunshuSelectDlg::GetStaticText(int id) {
-  CString text;
-  if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
-  return text;
 }
 
 void CKunshuSelectDlg::ShowKunshu(int force) {
@@ -298,12 +298,6 @@ void CToshiSelectDlg::MarkUngoverned(BOOL on) {
     if (auto* c = static_cast<CToshi*>(m_candidates.GetAt(i)); IsValidToshi(c) && !IsValidBushou(c->GetTaishu()))
       ungoverned.AddTail(c);
   m_map.SetToshiListImages(ungoverned, 250, 252, 254, 256);
-}
-
-CString CToshiSelectDlg::GetStaticText(int id) {
-  CString text;
-  if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
-  return text;
 }
 
 void CToshiSelectDlg::ShowToshi(int city) {

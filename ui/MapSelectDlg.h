@@ -53,6 +53,8 @@ class CMapSelectDlgBase : public CTavoDlg {
   BOOL OnInitDialog() override;
   void OnCancel() override;
   CDIBButton& GetCancelButton() { return m_cancelButton; }
+  // The text a panel item shows.
+  CString GetStaticText(int id);
 
  protected:
   // The choice becomes the none object.
@@ -77,7 +79,6 @@ class CKunshuSelectDlg : public CMapSelectDlgBase {
   CKunshuFlagVOCtrl& GetFlag() { return m_flag; }
   // The panel shows the force of a map notification value.
   void ShowKunshu(int force);
-  CString GetStaticText(int id);
 
   const ControlLayout* GetControlLayout() override;
   BOOL OnInitDialog() override;
@@ -110,7 +111,6 @@ class CToshiSelectDlg : public CMapSelectDlgBase {
   CToshi* GetChosen() const { return m_chosen; }
   CMiddleMapToshiCtrl& GetMap() { return m_map; }
   void ShowToshi(int city);
-  CString GetStaticText(int id);
   int GetFeatureImage() const { return m_featureImage; }
 
   const ControlLayout* GetControlLayout() override;

@@ -5,6 +5,7 @@
 #include "tests/mainmap/MiddleMapTestSupport.h"
 #include "ui/WarStatusDlg.h"
 #include "engine/MessageManager.h"
+#include "world/Bushou.h"
 #include "world/GameRecord.h"
 
 namespace {
@@ -111,8 +112,15 @@ TEST_F(WarStatusDlgTest, WarReportMovesFromTheSidesToTheClashToTheOutcome) {
 
 TEST_F(WarStatusDlgTest, SideLabelFollowsThePlayersSide) {
   Open();
-  CKunshu* player = data_->GetPlayerKunshu(0);
-  if (!IsValidKunshu(player)) GTEST_SKIP() << "no player force in the sample";
+  // The ruler of the first city's force plays.
+  CKunshu* player = data_->GetToshi(0)->GetKunshu();
+  for (int i = 1; i < 54 && !IsValidKunshu(player); ++i) player = data_->GetToshi(i)->GetKunshu();
+  ASSERT_TRUE(IsValidKunshu(player));
+  CBushou* ruler = player->GetRulerBushou();
+  ASSERT_TRUE(IsValidBushou(ruler));
+  ruler->TakePlayerSlot(0);
+  ruler->SetPlayerIndex(0);
+  ASSERT_TRUE(player->IsPlayerKunshu());
   int mine = -1, theirs = -1;
   for (int i = 0; i < 54; ++i) {
     CKunshu* owner = data_->GetToshi(i)->GetKunshu();
