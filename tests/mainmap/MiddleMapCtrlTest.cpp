@@ -107,13 +107,35 @@ TEST_F(MiddleMapCtrlTest, TemplatesMakeTheControlsByClassName) {
   Open();
   EXPECT_TRUE(RegisterMiddleMapClasses());  // registered at start-up: still ours
   HWND parent = app_->GetMainFrame()->GetSafeHwnd();
-  HWND hwnd = ::CreateWindowEx(0, "TAVO_MiddleMapToshiCtrl", "", WS_CHILD, 0, 0, 400, 360, parent,
-                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(301)), nullptr, nullptr);
+  auto make = [&](const char* cls, DWORD low, int id) {
+    return ::CreateWindowEx(0, cls, "", WS_CHILD | low, 0, 0, 400, 360, parent,
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+  };
+  HWND hwnd = make("TAVO_MiddleMapToshiCtrl", 0x0005, 301);
   ASSERT_NE(hwnd, nullptr);
   auto* ctrl = dynamic_cast<CMiddleMapToshiCtrl*>(CWnd::FromHandlePermanent(hwnd));
   ASSERT_NE(ctrl, nullptr);
   EXPECT_EQ(ctrl->HitTest(At(12)), 12);
-  ::DestroyWindow(hwnd);
+  // The low word of the style is the control's own, taken off the window.
+  EXPECT_EQ(ctrl->GetStyleWord(), 5);
+  EXPECT_EQ(::GetWindowLongPtr(hwnd, GWL_STYLE) & 0xFFFF, 0);
+  // A dialog's member takes the template's window over, keeping the word.
+  CMiddleMapToshiCtrl member;
+  EXPECT_TRUE(member.AttachDlgItem(301, app_->GetMainFrame()));
+  EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), &member);
+  EXPECT_EQ(member.GetStyleWord(), 5);
+  EXPECT_EQ(member.HitTest(At(40)), 40);
+  CMiddleMapKunshuCtrl absent;
+  EXPECT_FALSE(absent.AttachDlgItem(999, app_->GetMainFrame()));
+  member.DestroyWindow();
+  HWND information = make("TAVO_MiddleMapInformationCtrl", 0, 302);
+  ASSERT_NE(information, nullptr);
+  EXPECT_NE(dynamic_cast<CMiddleMapInformationCtrl*>(CWnd::FromHandlePermanent(information)), nullptr);
+  ::DestroyWindow(information);
+  // Gone at exit.
+  UnregisterMiddleMapClasses();
+  EXPECT_EQ(make("TAVO_MiddleMapKunshuCtrl", 0, 303), nullptr);
+  EXPECT_TRUE(RegisterMiddleMapClasses());
 }
 
 TEST_F(MiddleMapCtrlTest, LabelStaysInsideTheMapAtItsEdges) {
