@@ -363,6 +363,7 @@ BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
 namespace {
 
 CDocListChooser* g_listChooser = nullptr;
+CDocMapChooser* g_mapChooser = nullptr;
 
 // The chooser of a list's kind: the dialog when installed, else the
 // document's display script (an index into the list, -1 Cancel).
@@ -401,16 +402,24 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
   if (type != 0 && type != 3) return none;
   const bool asPlayer = doc && acting && acting->IsValid() && acting->IsPlayer();
   if (asPlayer) doc->SetCurrentBushou(acting);
-  // The middle-map choosers (type 0) come with the map's dialogs; the list serves until then.
-  CGameObjectList chosen(list.GetTypeCode(), 10);
-  const int ok = ChooseThrough(chosen, list, 1, caption, nullptr, 0, nullptr, parent, what);
+  // Type 0 chooses on the middle map when its dialogs are installed;
+  // otherwise (and headless) as the list chooser does.
+  T* picked = none;
+  if (type == 0 && g_mapChooser && IsDocDisplayInstalled()) {
+    if (CGameObject* on = g_mapChooser->ChooseOnMap(list, caption, parent)) picked = static_cast<T*>(on);
+  } else {
+    CGameObjectList chosen(list.GetTypeCode(), 10);
+    const int ok = ChooseThrough(chosen, list, 1, caption, nullptr, 0, nullptr, parent, what);
+    if (ok == 1 && !chosen.IsEmpty()) picked = static_cast<T*>(chosen.GetHead());
+  }
   if (asPlayer) doc->TakeCurrentBushou();
-  return ok == 1 && !chosen.IsEmpty() ? static_cast<T*>(chosen.GetHead()) : none;
+  return picked;
 }
 
 }  // namespace
 
 void SetDocListChooser(CDocListChooser* chooser) { g_listChooser = chooser; }
+void SetDocMapChooser(CDocMapChooser* chooser) { g_mapChooser = chooser; }
 CDocListChooser* GetDocListChooser() { return g_listChooser; }
 
 CBushou* CTavoDoc::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {

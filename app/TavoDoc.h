@@ -83,6 +83,17 @@ class CDocListChooser {
 void SetDocListChooser(CDocListChooser* chooser);
 CDocListChooser* GetDocListChooser();
 
+// The middle-map dialogs behind the force and city choosers of map kind,
+// installed by the dialog framework like the list dialogs. Answers the
+// chosen force or city among `list` (a force or a city list), or null
+// after a cancel.
+class CDocMapChooser {
+ public:
+  virtual ~CDocMapChooser() = default;
+  virtual CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent) = 0;
+};
+void SetDocMapChooser(CDocMapChooser* chooser);
+
 class CTavoDoc : public CGameDoc, public CGameDocLink {
   DECLARE_DYNCREATE(CTavoDoc)
  public:

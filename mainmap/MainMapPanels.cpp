@@ -11,6 +11,7 @@
 #include "mainmap/MainMapCityVO.h"
 #include "mainmap/MainMapView.h"
 #include "platform/mfc/WinApp.h"
+#include "ui/MiddleMapCtrl.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -200,15 +201,9 @@ bool FollowsCity(int id) { return (id >= 1200 && id <= 1215) || (id >= 1221 && i
 // ---- command panels ----
 
 COLORREF CCommandBaseVOMenu::FlagColor(int flagNumber) {
-  // 54 colours: nine hues in six shades.
-  static constexpr COLORREF kHues[9] = {RGB(200, 40, 40),  RGB(40, 80, 200), RGB(40, 160, 60),
-                                        RGB(220, 200, 40), RGB(150, 60, 170), RGB(230, 130, 30),
-                                        RGB(40, 170, 180), RGB(150, 100, 60), RGB(220, 110, 160)};
-  if (flagNumber < 0 || flagNumber >= 54) return RGB(248, 248, 248);
-  const COLORREF c = kHues[flagNumber % 9];
-  const int shade = flagNumber / 9;  // 0..5: lighter to darker
-  auto mix = [&](int v) { return v * (10 - shade) / 10; };
-  return RGB(mix(GetRValue(c)), mix(GetGValue(c)), mix(GetBValue(c)));
+  // The force colours of the middle map; a number outside them is white.
+  const COLORREF colour = GetMiddleMapFlagColor(flagNumber);
+  return colour == CLR_INVALID ? RGB(248, 248, 248) : colour;
 }
 
 CCommandBaseVOMenu::CCommandBaseVOMenu(int status, CBushou* officer, CToshi* city)

@@ -9,6 +9,10 @@
 
 #include "tools/ImageKit.h"
 
+namespace tavo::tool {
+struct KitWorld;
+}
+
 namespace tavo::tool::art {
 
 // Colour ramps shared by every palette, each ten steps from dark (0) to
@@ -130,6 +134,8 @@ bool DrawStartupPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawSkinPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawPortraitPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawMapPicture(const PictureRequest& request, Canvas& canvas);
+// The colour of the world's land at a map point, tinted by its province.
+std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province);
 bool DrawTownPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawScenePicture(const PictureRequest& request, Canvas& canvas);
 bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);

@@ -12,6 +12,7 @@
 #include "resources/AppDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "resources/DialogTemplates.h"
+#include "resources/MiddleMapDialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
@@ -21,9 +22,13 @@
 #include "ui/HyperLinkStatic.h"
 #include "ui/SettingsDlg.h"
 #include "ui/LauncherDlg.h"
+#include "ui/MapSelectDlg.h"
 #include "ui/SelectDlg.h"
 #include "ui/TextInputDlg.h"
 #include "ui/VOCtrlDlg.h"
+#include "ui/WarStatusDlg.h"
+#include "world/GameData.h"
+#include "world/Toshi.h"
 
 namespace {
 
@@ -99,7 +104,28 @@ class CDialogDocDisplay : public CDocDisplay {
     text = buffer.data();
     return 1;
   }
-  // The war-status report belongs to its own subsystem; until it exists the recorder's answers stand.
+  void ShowWarStatus(CObList* units, int kind) override {
+    CDocDisplay::ShowWarStatus(units, kind);
+    if (!units || units->IsEmpty()) return;
+    // The month's reports hand their cities over as plain objects.
+    CToshiList cities(10);
+    for (POSITION p = units->GetHeadPosition(); p;)
+      if (auto* city = reinterpret_cast<CToshi*>(units->GetNext(p)); IsValidToshi(city)) cities.AddTail(city);
+    CWarStatusDlg window(kind, cities, nullptr);
+    window.DoModal();
+  }
+  // The war's cities come as indexes (attacker, defender, the attacker's
+  // reinforcement, the defender's relief, the joint attacker); `f` is set
+  // when the attacker won.
+  void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f) override {
+    CDocDisplay::ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
+    CTavoDoc* doc = GetActiveTavoDoc();
+    CGameData* data = doc ? doc->GetGameData() : nullptr;
+    auto city = [&](int i) { return data && i >= 0 && i < 54 ? data->GetToshi(i) : NoneToshi(); };
+    if (!IsValidToshi(city(a))) return;
+    CWarStatusDlg window(text, city(a), city(b), city(c), city(d), city(e), NoneToshi(), f, nullptr);
+    window.DoModal();
+  }
 };
 CDialogDocDisplay g_display;
 
@@ -142,6 +168,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
+  RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
   RegisterMiddleMapClasses();
@@ -154,6 +181,13 @@ void SwitchInputMethod(bool open) {
   tavo::win::EnableTextInput(open, area);
 }
 
+// At exit: the control schemes go, and the window classes registered at
+// start-up with them.
+void ClearAtExit() {
+  ClearDefaultControlSchemes();
+  UnregisterMiddleMapClasses();
+}
+
 void InstallSchemes() {
   CGamePalette* palette = GetDefaultPalette();
   InstallDefaultControlSchemes(palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr);
@@ -163,6 +197,7 @@ void InstallSchemes() {
 
 void InstallDialogServices() {
   InstallListChooser();
+  InstallMapChoosers();
   SetGameMessageBox(&GameBox);
   SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
@@ -171,7 +206,7 @@ void InstallDialogServices() {
   StartupHooks hooks;
   hooks.registerControlClasses = &RegisterControlClasses;
   hooks.installControlSchemes = &InstallSchemes;
-  hooks.clearControlSchemes = &ClearDefaultControlSchemes;
+  hooks.clearControlSchemes = &ClearAtExit;
   SetStartupHooks(hooks);
   AppDialogs dialogs;
   dialogs.settings = &RunSettingsDialog;
@@ -182,6 +217,7 @@ void InstallDialogServices() {
 
 void RemoveDialogServices() {
   SetDocListChooser(nullptr);
+  SetDocMapChooser(nullptr);
   SetGameMessageBox(nullptr);
   SetLauncher(nullptr);
   SetDocDisplay(nullptr);

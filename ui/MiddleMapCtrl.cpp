@@ -1,18 +1,33 @@
 #include "ui/MiddleMapCtrl.h"
 
-#include "ui/ControlClass.h"
+#include <algorithm>
 
+#include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "engine/Palette.h"
+#include "ui/ControlClass.h"
+#include "ui/DIBButton.h"
+#include "ui/MiddleMapGeometry.h"
+#include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
 IMPLEMENT_DYNAMIC(CMiddleMapCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CMiddleMapInformationCtrl, CMiddleMapCtrl)
 IMPLEMENT_DYNAMIC(CMiddleMapToshiCtrl, CMiddleMapCtrl)
 IMPLEMENT_DYNAMIC(CMiddleMapKunshuCtrl, CMiddleMapCtrl)
 
 namespace {
+
+constexpr char kInformationClass[] = "TAVO_MiddleMapInformationCtrl";
+constexpr char kKunshuClass[] = "TAVO_MiddleMapKunshuCtrl";
+constexpr char kToshiClass[] = "TAVO_MiddleMapToshiCtrl";
+constexpr COLORREF kKey = RGB(0, 248, 0);
+constexpr COLORREF kUnowned = RGB(232, 232, 232);
 
 CGameData* Data() {
   CTavoDoc* doc = GetActiveTavoDoc();
@@ -24,7 +39,51 @@ CToshi* City(int i) {
   return data && i >= 0 && i < 54 ? data->GetToshi(i) : nullptr;
 }
 
+CKunshu* OwnerOf(int i) {
+  CToshi* c = City(i);
+  CKunshu* k = IsValidToshi(c) ? c->GetKunshu() : nullptr;
+  return IsValidKunshu(k) ? k : nullptr;
+}
+
+// Lays `image` on the canvas with its top-left at (x, y), cut at the edges.
+void Put(CDIB* canvas, CDIB* image, int x, int y) {
+  if (!canvas || !image) return;
+  int w = image->GetWidth(), h = image->GetHeight(), sx = 0, sy = 0;
+  if (x < 0) sx = -x, w += x, x = 0;
+  if (y < 0) sy = -y, h += y, y = 0;
+  if (w <= 0 || h <= 0) return;
+  const bool locked = image->LockBits();
+  image->Blit(canvas, x, y, w, h, sx, sy, -1);
+  if (locked) image->UnlockBits();
+}
+
+// An image by id, centred on (x, y) and moved by (dx, dy).
+void PutCentred(CDIB* canvas, int id, int x, int y, int dx = 0, int dy = 0) {
+  if (id < 0 || !IsValidImageId(id)) return;
+  CSprite* sprite = CreateImageSprite(id, true, kOwnPalette);
+  if (!sprite) return;
+  Put(canvas, sprite, x - sprite->GetWidth() / 2 + dx, y - sprite->GetHeight() / 2 + dy);
+  sprite->Release();
+}
+
+CFont* AppFont(int n) {
+  CTavoApp* app = GetTavoApp();
+  return app ? static_cast<CFont*>(app->GetFont(n)) : nullptr;
+}
+
 }  // namespace
+
+COLORREF GetMiddleMapFlagColor(int flagNumber) {
+  // 54 colours: nine hues in six shades, lighter to darker.
+  static constexpr COLORREF kHues[9] = {RGB(200, 40, 40),  RGB(40, 80, 200), RGB(40, 160, 60),
+                                        RGB(220, 200, 40), RGB(150, 60, 170), RGB(230, 130, 30),
+                                        RGB(40, 170, 180), RGB(150, 100, 60), RGB(220, 110, 160)};
+  if (flagNumber < 0 || flagNumber >= 54) return CLR_INVALID;
+  const COLORREF c = kHues[flagNumber % 9];
+  const int shade = flagNumber / 9;
+  auto mix = [&](int v) { return v * (10 - shade) / 10; };
+  return RGB(mix(GetRValue(c)), mix(GetGValue(c)), mix(GetBValue(c)));
+}
 
 CMiddleMapCtrl::CMiddleMapCtrl() {
   for (int i = 0; i < kCityCount; ++i) {
@@ -46,11 +105,25 @@ void CMiddleMapCtrl::SetToshiImages(int city, int normal, int selected, int hove
 
 int CMiddleMapCtrl::GetStateImage(int city) {
   if (city < 0 || city >= kCityCount) return -1;
+  if (m_listImage >= 0 && m_marked.Contains(City(city))) return m_listImage;
   if (!m_enabled[city]) return 257;
   const int* img = m_images[city];
   if (IsSameEntry(city, m_pressed) && (IsSameEntry(city, m_hover) || m_hover == -1)) return img[3];
   if (!m_selected[city]) return m_pressed == -1 && IsSameEntry(city, m_hover) ? img[2] : img[0];
   return IsSameEntry(city, m_hover) ? img[3] : img[1];
+}
+
+int CMiddleMapCtrl::GetOverlayImage(int city) {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  CToshi* focus = doc ? doc->GetFocusToshi() : nullptr;
+  return IsValidToshi(focus) && focus->GetId() == city ? 285 : -1;
+}
+
+int CMiddleMapCtrl::GetLabelText(int city, CString& text) {
+  CToshi* c = City(city);
+  if (!IsValidToshi(c)) return 0;
+  text.Format("%s", c->GetName());
+  return 1;
 }
 
 int CMiddleMapCtrl::HitTest(POINT pt) {
@@ -73,6 +146,194 @@ int CMiddleMapCtrl::HitTest(POINT pt) {
   if (locked) mask->UnlockBits();
   mask->Release();
   return city;
+}
+
+void CMiddleMapCtrl::Redraw(const RECT* rect) {
+  if (!GetSafeHwnd()) return;
+  InvalidateRect(rect, FALSE);
+  UpdateWindow();
+}
+
+void CMiddleMapCtrl::ToggleOverlay(BOOL redraw) {
+  m_overlay = !m_overlay;
+  if (redraw) Redraw();
+}
+
+void CMiddleMapCtrl::SetAnimation(int stop) {
+  if (stop == 0) {
+    m_animation = 1;
+    m_countdown = GetBlinkDuration(TRUE);
+  } else if (stop == 1) {
+    m_animation = 0;
+  }
+}
+
+int CMiddleMapCtrl::SetBlink(BOOL on) {
+  if (!on) {
+    m_blink = 0;
+    return 0;
+  }
+  m_blink = 1;
+  m_countdown = GetBlinkDuration(TRUE);
+  return m_countdown;
+}
+
+void CMiddleMapCtrl::SetListMarks(const CToshiList& cities, int image) {
+  if (!IsValidImageId(image)) return;
+  m_listImage = image;
+  m_marked.CopyFrom(&cities);
+}
+
+void CMiddleMapCtrl::SetHoverPoint(POINT pt) {
+  const int hit = HitTest(pt);
+  if (hit == m_hover) return;
+  m_hover = hit;
+  m_mouse = pt;
+  Redraw();
+}
+
+bool CMiddleMapCtrl::GetLabelRect(int labelW, int labelH, RECT* out) {
+  if (m_hover == -1 || m_mouse.x == -1 || m_mouse.y == -1 || !GetSafeHwnd()) return false;
+  CRect client;
+  GetClientRect(&client);
+  int x = m_mouse.x, y = m_mouse.y + 16;
+  // The label stays inside the map at the right and bottom edges.
+  if (x + labelW > client.Width()) x = client.Width() - labelW;
+  if (y + labelH > client.Height()) y = client.Height() - labelH;
+  *out = RECT{x, y, x + labelW, y + labelH};
+  return true;
+}
+
+void CMiddleMapCtrl::DrawTerritory(CDIB* canvas) {
+  // Each city's region in its owner's colour, the borders black, the rest
+  // of the map showing through.
+  PALETTEENTRY entries[256];
+  for (PALETTEENTRY& e : entries) e = PALETTEENTRY{0, 248, 0, 4};
+  entries[255] = PALETTEENTRY{0, 0, 0, 4};
+  for (int k = 0; k < kCityCount; ++k) {
+    CToshi* c = City(k);
+    if (!IsValidToshi(c)) continue;
+    CKunshu* owner = OwnerOf(k);
+    COLORREF colour = owner ? GetMiddleMapFlagColor(owner->GetFlagNumber()) : kUnowned;
+    if (colour == CLR_INVALID) colour = kUnowned;
+    entries[k + 1] = PALETTEENTRY{GetRValue(colour), GetGValue(colour), GetBValue(colour), 4};
+  }
+  CGamePalette palette;
+  if (!palette.CreateFromEntries(entries, 256)) return;
+  if (CSprite* regions = CreateImageSprite16(248, &palette, kKey)) {
+    Put(canvas, regions, 0, 0);
+    regions->Release();
+  }
+}
+
+void CMiddleMapCtrl::DrawLabel(CDIB* canvas) {
+  CString text;
+  if (m_hover == -1 || m_mouse.x == -1 || !GetLabelText(m_hover, text)) return;
+  CDIB* label = CreateLabelImage16(text, RGB(24, 16, 8), RGB(240, 232, 208), RGB(0, 0, 0), AppFont(1));
+  if (!label) return;
+  RECT at;
+  if (GetLabelRect(label->GetWidth(), label->GetHeight(), &at)) Put(canvas, label, at.left, at.top);
+  label->Release();
+}
+
+CDIB* CMiddleMapCtrl::Compose() {
+  CDIB* canvas = CreateImageDIB16(246, true, kOwnPalette);
+  if (!canvas) return nullptr;
+  const int cw = canvas->GetWidth(), ch = canvas->GetHeight();
+  DrawTerritory(canvas);
+  if (m_overlay) {
+    if (CSprite* overlay = CreateImageSprite(247, true, kOwnPalette)) {
+      Put(canvas, overlay, 0, 0);
+      overlay->Release();
+    }
+    if (m_animation != 0)
+      if (CSprite* mark = CreateImageSprite(282, true, kOwnPalette)) {
+        for (const auto& row : MiddleMapLinkMarks) {
+          CToshi* a = City(row[0]);
+          if (IsValidToshi(a) && a->IsNeighbour(City(row[1])))
+            Put(canvas, mark, row[3] + (8 - mark->GetWidth()) / 2, row[4] + (8 - mark->GetHeight()) / 2);
+        }
+        mark->Release();
+      }
+  }
+  for (const auto& row : MiddleMapToshiPositions) PutCentred(canvas, GetStateImage(row[0]), row[1], row[2]);
+  for (const auto& row : MiddleMapToshiPositions) PutCentred(canvas, GetOverlayImage(row[0]), row[1], row[2], 1, 1);
+  if (m_dim) {
+    if (CDIB* shade = CreateBlankDIB16(cw, ch, RGB(0, 0, 0))) {
+      shade->m_blend = 128;
+      shade->m_alpha = 128;
+      Put(canvas, shade, 0, 0);
+      shade->Release();
+    }
+    for (const auto& row : MiddleMapToshiPositions) PutCentred(canvas, GetDimImage(row[0]), row[1], row[2]);
+    for (const auto& row : MiddleMapToshiPositions)
+      if (CDIB* sprite = GetDimSprite(row[0])) {
+        const int w = sprite->GetWidth(), h = sprite->GetHeight();
+        Put(canvas, sprite, std::clamp(row[1] - w / 2, 0, std::max(0, cw - w)),
+            std::clamp(row[2] - h / 2, 0, std::max(0, ch - h)));
+        sprite->Release();
+      }
+    if (CDIB* picture = GetDimPicture()) {
+      Put(canvas, picture, (cw - picture->GetWidth()) / 2, (ch - picture->GetHeight()) / 2);
+      picture->Release();
+    }
+  }
+  DrawLabel(canvas);
+  return canvas;
+}
+
+int CMiddleMapCtrl::OnCreate(CREATESTRUCT* cs) {
+  const int r = CWnd::OnCreate(cs);
+  SetTimer(kTimerId, kTickMs);
+  return r;
+}
+
+void CMiddleMapCtrl::OnDestroy() {
+  KillTimer(kTimerId);
+  CWnd::OnDestroy();
+}
+
+void CMiddleMapCtrl::OnPaint() {
+  CPaintDC dc(this);
+  CDIB* canvas = Compose();
+  if (!canvas) return;
+  DrawImageAt(&dc, canvas, 0, 0);
+  canvas->Release();
+}
+
+void CMiddleMapCtrl::OnTimer(UINT_PTR id) {
+  if (id != kTimerId) {
+    CWnd::OnTimer(id);
+    return;
+  }
+  // The blink runs before the animation: while it runs the animation waits.
+  int* state = m_blink == 1 || m_blink == 2 ? &m_blink : m_animation == 1 || m_animation == 2 ? &m_animation : nullptr;
+  if (!state) return;
+  if (m_countdown > kTickMs) {
+    m_countdown -= kTickMs;
+    return;
+  }
+  *state = *state == 1 ? 2 : 1;
+  m_countdown = GetBlinkDuration(*state == 1);
+  OnBlinkStep(*state == 1);
+  Redraw();
+}
+
+BOOL CMiddleMapCtrl::AttachItem(int id, CWnd* dialog, const CRuntimeClass* own) {
+  CWnd* item = dialog ? dialog->GetDlgItem(id) : nullptr;
+  HWND hwnd = item ? item->GetSafeHwnd() : nullptr;
+  if (!hwnd) return FALSE;
+  if (CWnd* made = CWnd::FromHandlePermanent(hwnd)) {
+    if (made == this) return TRUE;
+    if (made->IsKindOf(own))
+      if (auto* ctrl = dynamic_cast<CMiddleMapCtrl*>(made)) m_styleWord = ctrl->m_styleWord;
+    made->Detach();
+    delete made;
+  }
+  Attach(hwnd);
+  SetSuperWndProc(&::DefWindowProc);
+  SetTimer(kTimerId, kTickMs);
+  return TRUE;
 }
 
 int CMiddleMapCtrl::SetSelected(const int* cities, int count, int select) {
@@ -128,7 +389,186 @@ void CMiddleMapCtrl::OnMouseMove(UINT flags, CPoint pt) {
   Redraw();
 }
 
+// ---- information ----
+
+CMiddleMapInformationCtrl::CMiddleMapInformationCtrl() {
+  for (CToshi*& c : m_war) c = NoneToshi();
+}
+
+CMiddleMapInformationCtrl::~CMiddleMapInformationCtrl() = default;
+
+BOOL CMiddleMapInformationCtrl::IsWarDisplay() const { return IsValidToshi(m_war[0]); }
+
+BOOL CMiddleMapInformationCtrl::IsListed(int city) const {
+  CToshi* c = City(city);
+  return IsValidToshi(c) && m_list.Contains(c);
+}
+
+int CMiddleMapInformationCtrl::GetStateImage(int city) {
+  if (IsWarDisplay()) return 281;
+  CToshi* c = City(city);
+  if (!IsValidToshi(c)) return 281;
+  CTavoDoc* doc = GetActiveTavoDoc();
+  CBushou* turn = doc ? doc->GetTurnBushou() : nullptr;
+  const bool shown = m_blink != 2;
+  // Calamity modes mark the listed cities when a list is given.
+  auto struck = [&](BOOL own) { return m_listMode ? IsListed(city) : own != 0; };
+  switch (m_mode) {
+    case 0:
+      return IsValidBushou(turn) && turn->GetToshi() == c ? 284 : 281;
+    case 1: {
+      CKunshu* mine = IsValidBushou(turn) ? turn->GetKunshu() : nullptr;
+      CKunshu* owner = c->GetKunshu();
+      return IsValidKunshu(mine) && IsValidKunshu(owner) && owner->IsAllied(mine) ? 258 : 281;
+    }
+    case 2: {
+      CGameData* data = Data();
+      CKoutei* emperor = data ? data->GetKoutei(0) : nullptr;
+      return IsValidKoutei(emperor) && emperor->GetToshi() == c ? 267 : 281;
+    }
+    case 3: {
+      static constexpr int kSpecialty[7] = {280, 272, 283, 263, 260, 266, 277};
+      const int code = c->GetTokusan();
+      return code >= 0 && code < 7 ? kSpecialty[code] : 281;
+    }
+    case 4:
+      return c->HasResidentMerchant() ? 276 : c->HasMerchant() ? 275 : 281;
+    case 5:
+      return shown && struck(c->HasHarvest()) ? 264 : 281;
+    case 6:
+      return shown && struck(c->HasPlague()) ? 259 : 281;
+    case 7:
+      return shown && struck(c->HasLocusts()) ? 265 : 281;
+    case 8:
+      return shown && struck(c->HasTyphoon()) ? 279 : 281;
+    case 9:
+      return shown && struck(c->HasFlood()) ? 269 : 281;
+    case 10:
+      return shown && struck(c->HasHeavySnow()) ? 273 : 281;
+    case 11:
+      return shown && m_listMode && IsListed(city) ? 261 : 281;
+    default:
+      return 281;
+  }
+}
+
+int CMiddleMapInformationCtrl::GetOverlayImage(int city) {
+  return IsWarDisplay() ? -1 : CMiddleMapCtrl::GetOverlayImage(city);
+}
+
+int CMiddleMapInformationCtrl::GetBlinkDuration(BOOL shown) {
+  if (IsWarDisplay() && (m_warPhase == 1 || m_warPhase == 2)) return 100;
+  return CMiddleMapCtrl::GetBlinkDuration(shown);
+}
+
+void CMiddleMapInformationCtrl::OnBlinkStep(BOOL) {
+  if (!IsWarDisplay()) return;
+  if (m_warPhase == 1) m_frame = (m_frame + 1) % 8;
+  if (m_warPhase == 2) m_frame = (m_frame + 1) % 4;
+}
+
+int CMiddleMapInformationCtrl::GetDimImage(int city) {
+  if (!IsWarDisplay() || m_blink == 2 || m_warPhase != 0) return -1;
+  CToshi* c = City(city);
+  if (!IsValidToshi(c)) return -1;
+  // Attacker, defender, their reinforcement and relief, the joint attacker
+  // and the defender's supporter: the first role that fits wins.
+  static constexpr int kRoleImages[6] = {268, 278, 288, 271, 270, 274};
+  for (int i = 0; i < 6; ++i)
+    if (m_war[i] == c) return kRoleImages[i];
+  return -1;
+}
+
+CDIB* CMiddleMapInformationCtrl::GetDimSprite(int city) {
+  if (!IsWarDisplay() || m_warPhase != 1 || !IsValidToshi(m_war[1]) || City(city) != m_war[1]) return nullptr;
+  CPhasedSprite* clash = CreatePhasedSprite(291, 1, 8, true, kOwnPalette);
+  if (clash) clash->SetColumn(m_frame % 8);
+  return clash;
+}
+
+CDIB* CMiddleMapInformationCtrl::GetDimPicture() {
+  if (!IsWarDisplay() || m_warPhase != 2 || !IsValidToshi(m_war[1])) return nullptr;
+  CSprite* picture = CreateColorSprite16(400, 360, RGB(0, 248, 0));
+  if (!picture) return nullptr;
+  if (CPhasedSprite* outcome = CreatePhasedSprite(m_outcome ? 290 : 293, 1, 4, true, kOwnPalette)) {
+    outcome->SetColumn(m_frame % 4);
+    Put(picture, outcome, (400 - outcome->GetWidth()) / 2, (360 - outcome->GetHeight()) / 2);
+    outcome->Release();
+  }
+  if (!m_sideLabel.IsEmpty()) {
+    if (!m_bigFont.GetSafeHandle()) {
+      LOGFONT lf{};
+      lf.lfHeight = 40;
+      lf.lfWeight = 700;
+      lf.lfCharSet = CHINESEBIG5_CHARSET;
+      std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */);
+      m_bigFont.CreateFontIndirect(&lf);
+    }
+    if (CMessageDIB* label = CreateMessageDIB(m_sideLabel, 0, RGB(240, 240, 216), kNoShadow, &m_bigFont)) {
+      Put(picture, label, (400 - label->GetWidth()) / 2, 286 - (label->GetHeight() - 40) / 2);
+      label->Release();
+    }
+  }
+  if (m_resultImage >= 0 && IsValidImageId(m_resultImage))
+    if (CSprite* result = CreateImageSprite(m_resultImage, true, kOwnPalette)) {
+      Put(picture, result, 157, 72);
+      result->Release();
+    }
+  return picture;
+}
+
+BOOL CMiddleMapInformationCtrl::SetMode(int mode, BOOL redraw) {
+  const BOOL changed = mode != m_mode;
+  m_mode = mode;
+  if (redraw) Redraw();
+  return changed;
+}
+
+void CMiddleMapInformationCtrl::SetToshiList(const CToshiList& cities) {
+  m_list.CopyFrom(&cities);
+  m_listMode = 1;
+}
+
+void CMiddleMapInformationCtrl::SetWarToshi(CToshi* attacker, CToshi* defender, CToshi* attackerHelp,
+                                            CToshi* defenderRelief, CToshi* attackerJoint,
+                                            CToshi* defenderSupport) {
+  CToshi* cities[6] = {attacker, defender, attackerHelp, defenderRelief, attackerJoint, defenderSupport};
+  for (int i = 0; i < 6; ++i) m_war[i] = cities[i] ? cities[i] : NoneToshi();
+}
+
+void CMiddleMapInformationCtrl::SetWarPhase(int phase, BOOL redraw) {
+  m_warPhase = phase;
+  if (redraw) Redraw();
+}
+
+void CMiddleMapInformationCtrl::SetWarResult(int outcome, const char* sideLabel, const char* resultText,
+                                             int resultImage) {
+  m_outcome = outcome;
+  m_sideLabel = sideLabel ? sideLabel : "";
+  m_resultText = resultText ? resultText : "";
+  m_resultImage = resultImage;
+}
+
 // ---- cities ----
+
+int CMiddleMapToshiCtrl::GetOverlayImage(int city) {
+  CToshi* c = City(city);
+  if (IsValidToshi(c) && c->GetColumnValue(59) >= 1) return 286;
+  return CMiddleMapCtrl::GetOverlayImage(city);
+}
+
+int CMiddleMapToshiCtrl::GetLabelText(int city, CString& text) {
+  CToshi* c = City(city);
+  if (IsValidToshi(c)) {
+    const int spy = c->GetColumnValue(59);
+    if (spy >= 1) {
+      text.Format("%s\xA1\x47\xBF\xD2\xB3\xF8\xB3\xD1\xBE\x6C%d\xAD\xD3\xA4\xEB\xA1\x43" /* %s：諜報剩餘%d個月。 */,
+                  c->GetName(), spy);
+      return 1;
+    }
+  }
+  return CMiddleMapCtrl::GetLabelText(city, text);
+}
 
 int CMiddleMapToshiCtrl::SetToshiSelected(int city, int select, int redraw) {
   if (city < 0 || city >= kCityCount) return 0;
@@ -144,6 +584,34 @@ int CMiddleMapToshiCtrl::EnableToshi(int city, int enable, int redraw) {
   return 1;
 }
 
+int CMiddleMapToshiCtrl::EnableToshiList(const CToshiList& cities) {
+  for (int& e : m_enabled) e = 0;
+  int n = 0;
+  for (int i = 0; i < cities.GetCount(); ++i) {
+    auto* c = static_cast<CToshi*>(cities.GetAt(i));
+    if (!IsValidToshi(c) || c->GetId() < 0 || c->GetId() >= kCityCount) continue;
+    m_enabled[c->GetId()] = 1;
+    ++n;
+  }
+  return n;
+}
+
+int CMiddleMapToshiCtrl::SetToshiImagesOf(CToshi* city, int normal, int selected, int hovered, int pressed) {
+  if (!IsValidToshi(city) || !IsValidImageId(normal) || !IsValidImageId(selected) || !IsValidImageId(hovered) ||
+      !IsValidImageId(pressed))
+    return 0;
+  SetToshiImages(city->GetId(), normal, selected, hovered, pressed);
+  return 1;
+}
+
+int CMiddleMapToshiCtrl::SetToshiListImages(const CToshiList& cities, int normal, int selected, int hovered,
+                                            int pressed) {
+  int n = 0;
+  for (int i = 0; i < cities.GetCount(); ++i)
+    n += SetToshiImagesOf(static_cast<CToshi*>(cities.GetAt(i)), normal, selected, hovered, pressed);
+  return n;
+}
+
 void CMiddleMapToshiCtrl::OnEntryClicked() {
   const int city = m_pressed;
   if (city < 0 || city >= kCityCount || !m_enabled[city]) return;
@@ -155,24 +623,36 @@ void CMiddleMapToshiCtrl::OnEntryClicked() {
 // ---- forces ----
 
 CMiddleMapKunshuCtrl::CMiddleMapKunshuCtrl() {
-  for (int i = 0; i < kCityCount; ++i) {
-    CToshi* c = City(i);
-    m_enabled[i] = IsValidToshi(c) && IsValidKunshu(c->GetKunshu()) ? 1 : 0;
-  }
+  for (int i = 0; i < kCityCount; ++i) m_enabled[i] = OwnerOf(i) ? 1 : 0;
 }
 
 BOOL CMiddleMapKunshuCtrl::IsSameEntry(int a, int b) {
-  CToshi* ca = City(a);
-  CToshi* cb = City(b);
-  if (!IsValidToshi(ca) || !IsValidToshi(cb)) return FALSE;
-  CKunshu* ka = ca->GetKunshu();
-  return IsValidKunshu(ka) && ka == cb->GetKunshu();
+  CKunshu* ka = OwnerOf(a);
+  return ka && ka == OwnerOf(b);
 }
 
 int CMiddleMapKunshuCtrl::GetNotifyValue(int city) {
-  CToshi* c = City(city);
-  CKunshu* k = IsValidToshi(c) ? c->GetKunshu() : nullptr;
-  return IsValidKunshu(k) ? k->GetId() : -1;
+  CKunshu* k = OwnerOf(city);
+  return k ? k->GetId() : -1;
+}
+
+int CMiddleMapKunshuCtrl::GetOverlayImage(int city) {
+  CKunshu* k = OwnerOf(city);
+  if (k && k->GetColumnValue(17) >= 1) return 286;
+  return CMiddleMapCtrl::GetOverlayImage(city);
+}
+
+int CMiddleMapKunshuCtrl::GetLabelText(int city, CString& text) {
+  CKunshu* k = OwnerOf(city);
+  if (!k) return 0;
+  text = k->GetDisplayName();
+  const int period = k->GetColumnValue(17);
+  if (period > 0) {
+    CString tail;
+    tail.Format("\xA1\x47\xA6\x50\xB7\xF9\xB3\xD1\xBE\x6C%d\xAD\xD3\xA4\xEB" /* ：同盟剩餘%d個月 */, period);
+    text += tail;
+  }
+  return 1;
 }
 
 int CMiddleMapKunshuCtrl::CitiesOf(int force, int* out) {
@@ -182,7 +662,7 @@ int CMiddleMapKunshuCtrl::CitiesOf(int force, int* out) {
   CKunshu* k = data ? data->GetKunshu(force) : nullptr;
   if (!IsValidKunshu(k)) return 0;
   for (int i = 0; i < kCityCount; ++i)
-    if (CToshi* c = City(i); IsValidToshi(c) && c->GetKunshu() == k) out[n++] = i;
+    if (OwnerOf(i) == k) out[n++] = i;
   return n;
 }
 
@@ -212,6 +692,23 @@ int CMiddleMapKunshuCtrl::EnableKunshu(int force, int enable, int redraw) {
   return n ? 1 : 0;
 }
 
+int CMiddleMapKunshuCtrl::EnableKunshuList(const CKunshuList& forces) {
+  for (int& e : m_enabled) e = 0;
+  for (int i = 0; i < forces.GetCount(); ++i)
+    if (auto* k = static_cast<CKunshu*>(forces.GetAt(i)); IsValidKunshu(k)) EnableKunshu(k->GetId(), 1, 0);
+  return forces.GetCount();
+}
+
+int CMiddleMapKunshuCtrl::SetKunshuImages(CKunshu* force, int normal, int selected, int hovered, int pressed) {
+  if (!IsValidKunshu(force) || !IsValidImageId(normal) || !IsValidImageId(selected) || !IsValidImageId(hovered) ||
+      !IsValidImageId(pressed))
+    return 0;
+  int cities[kCityCount];
+  const int n = CitiesOf(force->GetId(), cities);
+  for (int i = 0; i < n; ++i) SetToshiImages(cities[i], normal, selected, hovered, pressed);
+  return 1;
+}
+
 void CMiddleMapKunshuCtrl::OnEntryClicked() {
   const int city = m_pressed;
   if (city < 0 || city >= kCityCount || !m_enabled[city]) return;
@@ -224,13 +721,28 @@ void CMiddleMapKunshuCtrl::OnEntryClicked() {
 
 // ---- window classes ----
 
+BOOL CMiddleMapInformationCtrl::RegisterWindowClass() {
+  return RegisterBootstrapClass<CMiddleMapInformationCtrlExported>(kInformationClass);
+}
+void CMiddleMapInformationCtrl::UnregisterWindowClass() { ::UnregisterClass(kInformationClass, nullptr); }
+BOOL CMiddleMapToshiCtrl::RegisterWindowClass() {
+  return RegisterBootstrapClass<CMiddleMapToshiCtrlExported>(kToshiClass);
+}
+void CMiddleMapToshiCtrl::UnregisterWindowClass() { ::UnregisterClass(kToshiClass, nullptr); }
+BOOL CMiddleMapKunshuCtrl::RegisterWindowClass() {
+  return RegisterBootstrapClass<CMiddleMapKunshuCtrlExported>(kKunshuClass);
+}
+void CMiddleMapKunshuCtrl::UnregisterWindowClass() { ::UnregisterClass(kKunshuClass, nullptr); }
+
 BOOL RegisterMiddleMapClasses() {
-  const BOOL cities = RegisterBootstrapClass<CMiddleMapToshiCtrlExported>("TAVO_MiddleMapToshiCtrl");
-  const BOOL forces = RegisterBootstrapClass<CMiddleMapKunshuCtrlExported>("TAVO_MiddleMapKunshuCtrl");
-  return cities && forces;
+  const BOOL information = CMiddleMapInformationCtrl::RegisterWindowClass();
+  const BOOL cities = CMiddleMapToshiCtrl::RegisterWindowClass();
+  const BOOL forces = CMiddleMapKunshuCtrl::RegisterWindowClass();
+  return information && cities && forces;
 }
 
 void UnregisterMiddleMapClasses() {
-  ::UnregisterClass("TAVO_MiddleMapToshiCtrl", nullptr);
-  ::UnregisterClass("TAVO_MiddleMapKunshuCtrl", nullptr);
+  CMiddleMapInformationCtrl::UnregisterWindowClass();
+  CMiddleMapToshiCtrl::UnregisterWindowClass();
+  CMiddleMapKunshuCtrl::UnregisterWindowClass();
 }

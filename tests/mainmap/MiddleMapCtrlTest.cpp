@@ -1,56 +1,7 @@
 // The middle-map controls on the sample world: finding the city under a
 // point, clicks that begin and end apart, the ruler control's forces and
 // the selection limit.
-#include <gtest/gtest.h>
-
-#include "app/GameProcess.h"
-#include "app/MainFrame.h"
-#include "app/TavoDoc.h"
-#include "tests/app/ShellTestSupport.h"
-#include "tests/mainmap/MainMapTestSupport.h"
-#include "tools/KitMiddleMapArt.h"
-#include "ui/MiddleMapCtrl.h"
-#include "world/GameData.h"
-#include "world/Kunshu.h"
-#include "world/Toshi.h"
-
-namespace {
-
-CPoint At(int city) {
-  const auto p = tavo::tool::GetMiddleMapCityPoint(city);
-  return CPoint(p.x, p.y);
-}
-
-}  // namespace
-
-class MiddleMapCtrlTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
-  }
-  void TearDown() override {
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    ShellTest::TearDown();
-  }
-  void Open() {
-    ASSERT_TRUE(Start({"/MW", "/M1024"}));
-    doc_ = app_->GetTavoDoc();
-    ASSERT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
-    ASSERT_TRUE(mainmaptest::LoadSampleScenario());
-    data_ = doc_->GetGameData();
-  }
-  void Place(CMiddleMapCtrl& ctrl) {
-    ASSERT_TRUE(ctrl.CreateEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 360,
-                              app_->GetMainFrame()->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(300))));
-  }
-  void Click(CMiddleMapCtrl& ctrl, int from, int to) {
-    ctrl.OnLButtonDown(MK_LBUTTON, At(from));
-    ctrl.OnLButtonUp(0, At(to));
-  }
-  CTavoDoc* doc_ = nullptr;
-  CGameData* data_ = nullptr;
-};
+#include "tests/mainmap/MiddleMapTestSupport.h"
 
 TEST_F(MiddleMapCtrlTest, HitTestFindsEveryCityAndNothingOutside) {
   Open();
@@ -156,11 +107,200 @@ TEST_F(MiddleMapCtrlTest, TemplatesMakeTheControlsByClassName) {
   Open();
   EXPECT_TRUE(RegisterMiddleMapClasses());  // registered at start-up: still ours
   HWND parent = app_->GetMainFrame()->GetSafeHwnd();
-  HWND hwnd = ::CreateWindowEx(0, "TAVO_MiddleMapToshiCtrl", "", WS_CHILD, 0, 0, 400, 360, parent,
-                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(301)), nullptr, nullptr);
+  auto make = [&](const char* cls, DWORD low, int id) {
+    return ::CreateWindowEx(0, cls, "", WS_CHILD | low, 0, 0, 400, 360, parent,
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+  };
+  HWND hwnd = make("TAVO_MiddleMapToshiCtrl", 0x0005, 301);
   ASSERT_NE(hwnd, nullptr);
   auto* ctrl = dynamic_cast<CMiddleMapToshiCtrl*>(CWnd::FromHandlePermanent(hwnd));
   ASSERT_NE(ctrl, nullptr);
   EXPECT_EQ(ctrl->HitTest(At(12)), 12);
-  ::DestroyWindow(hwnd);
+  // The low word of the style is the control's own, taken off the window.
+  EXPECT_EQ(ctrl->GetStyleWord(), 5);
+  EXPECT_EQ(::GetWindowLongPtr(hwnd, GWL_STYLE) & 0xFFFF, 0);
+  // A dialog's member takes the template's window over, keeping the word.
+  CMiddleMapToshiCtrl member;
+  EXPECT_TRUE(member.AttachDlgItem(301, app_->GetMainFrame()));
+  EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), &member);
+  EXPECT_EQ(member.GetStyleWord(), 5);
+  EXPECT_EQ(member.HitTest(At(40)), 40);
+  CMiddleMapKunshuCtrl absent;
+  EXPECT_FALSE(absent.AttachDlgItem(999, app_->GetMainFrame()));
+  member.DestroyWindow();
+  HWND information = make("TAVO_MiddleMapInformationCtrl", 0, 302);
+  ASSERT_NE(information, nullptr);
+  EXPECT_NE(dynamic_cast<CMiddleMapInformationCtrl*>(CWnd::FromHandlePermanent(information)), nullptr);
+  ::DestroyWindow(information);
+  // Gone at exit.
+  UnregisterMiddleMapClasses();
+  EXPECT_EQ(make("TAVO_MiddleMapKunshuCtrl", 0, 303), nullptr);
+  EXPECT_TRUE(RegisterMiddleMapClasses());
+}
+
+TEST_F(MiddleMapCtrlTest, LabelStaysInsideTheMapAtItsEdges) {
+  Open();
+  CMiddleMapToshiCtrl ctrl;
+  Place(ctrl);
+  RECT r;
+  EXPECT_FALSE(ctrl.GetLabelRect(60, 20, &r));  // no city under the mouse
+  ctrl.OnMouseMove(0, At(34));                  // the city at the left edge, low on the map
+  ASSERT_TRUE(ctrl.GetLabelRect(60, 20, &r));
+  EXPECT_EQ(r.left, At(34).x);
+  EXPECT_EQ(r.top, At(34).y + 16);
+  ctrl.OnMouseMove(0, At(53));  // near the bottom: moved up
+  ASSERT_TRUE(ctrl.GetLabelRect(60, 40, &r));
+  EXPECT_EQ(r.bottom, 360);
+  ctrl.OnMouseMove(0, At(0));  // near the right edge: moved left
+  ASSERT_TRUE(ctrl.GetLabelRect(60, 20, &r));
+  EXPECT_EQ(r.right, 400);
+  CString text;
+  EXPECT_EQ(ctrl.GetLabelText(0, text), 1);
+  EXPECT_STREQ(text, data_->GetToshi(0)->GetName());
+  EXPECT_EQ(ctrl.GetLabelText(54, text), 0);
+  ctrl.DestroyWindow();
+}
+
+TEST_F(MiddleMapCtrlTest, BlinkRunsBeforeTheAnimationAndFlipsOnItsDurations) {
+  Open();
+  CMiddleMapInformationCtrl ctrl;
+  Place(ctrl);
+  ctrl.SetAnimation(0);
+  EXPECT_EQ(ctrl.SetBlink(TRUE), 400);
+  auto tick = [&] { ctrl.OnTimer(CMiddleMapCtrl::kTimerId); };
+  tick();  // 400 -> 200 left
+  EXPECT_EQ(ctrl.GetBlinkState(), 1);
+  tick();  // flips to the hidden phase for 200 ms
+  EXPECT_EQ(ctrl.GetBlinkState(), 2);
+  tick();
+  EXPECT_EQ(ctrl.GetBlinkState(), 1);
+  EXPECT_EQ(ctrl.GetAnimationState(), 1);  // held while the blink runs
+  EXPECT_EQ(ctrl.SetBlink(FALSE), 0);
+  tick();
+  tick();
+  EXPECT_EQ(ctrl.GetAnimationState(), 2);
+  ctrl.SetAnimation(1);
+  EXPECT_EQ(ctrl.GetAnimationState(), 0);
+  ctrl.SetAnimation(7);  // neither start nor stop
+  EXPECT_EQ(ctrl.GetAnimationState(), 0);
+  ctrl.DestroyWindow();
+}
+
+TEST_F(MiddleMapCtrlTest, InformationModesMarkTheirCities) {
+  Open();
+  CMiddleMapInformationCtrl ctrl;
+  Place(ctrl);
+  // Mode 11 marks nothing without a list; with one, exactly the listed
+  // cities, and they vanish in the hidden blink phase.
+  ctrl.SetMode(11, FALSE);
+  for (int i = 0; i < 54; ++i) ASSERT_EQ(ctrl.GetStateImage(i), 281) << i;
+  CToshiList list(10);
+  list.AddTail(data_->GetToshi(5));
+  list.AddTail(data_->GetToshi(40));
+  ctrl.SetToshiList(list);
+  EXPECT_EQ(ctrl.GetStateImage(5), 261);
+  EXPECT_EQ(ctrl.GetStateImage(40), 261);
+  EXPECT_EQ(ctrl.GetStateImage(6), 281);
+  ctrl.SetMode(9, FALSE);  // floods: the list stands for the struck cities
+  EXPECT_EQ(ctrl.GetStateImage(5), 269);
+  ctrl.SetBlink(TRUE);
+  ctrl.OnTimer(CMiddleMapCtrl::kTimerId);
+  ctrl.OnTimer(CMiddleMapCtrl::kTimerId);
+  EXPECT_EQ(ctrl.GetStateImage(5), 281);
+  // Specialties by code.
+  ctrl.SetMode(3, FALSE);
+  static constexpr int kSpecialty[7] = {280, 272, 283, 263, 260, 266, 277};
+  for (int i = 0; i < 54; ++i) {
+    const int code = data_->GetToshi(i)->GetTokusan();
+    EXPECT_EQ(ctrl.GetStateImage(i), code >= 0 && code < 7 ? kSpecialty[code] : 281) << i;
+  }
+  // War display: every city 281 whatever the mode, the roles on the
+  // darkened map in the first phase only.
+  ctrl.SetWarToshi(data_->GetToshi(20), data_->GetToshi(21), data_->GetToshi(30), nullptr, nullptr, nullptr);
+  EXPECT_EQ(ctrl.GetStateImage(5), 281);
+  EXPECT_EQ(ctrl.GetOverlayImage(5), -1);
+  ctrl.SetBlink(FALSE);
+  EXPECT_EQ(ctrl.GetDimImage(20), 268);
+  EXPECT_EQ(ctrl.GetDimImage(21), 278);
+  EXPECT_EQ(ctrl.GetDimImage(30), 288);
+  EXPECT_EQ(ctrl.GetDimImage(31), -1);
+  ctrl.SetWarPhase(1, FALSE);
+  EXPECT_EQ(ctrl.GetDimImage(20), -1);
+  EXPECT_EQ(ctrl.GetBlinkDuration(TRUE), 100);
+  CDIB* clash = ctrl.GetDimSprite(21);
+  ASSERT_NE(clash, nullptr);
+  clash->Release();
+  EXPECT_EQ(ctrl.GetDimSprite(20), nullptr);
+  ctrl.DestroyWindow();
+}
+
+TEST_F(MiddleMapCtrlTest, UnownedRegionsArePaleAndOwnedOnesTakeTheirForceColour) {
+  Open();
+  CMiddleMapToshiCtrl ctrl;
+  Place(ctrl);
+  ctrl.ToggleOverlay(FALSE);
+  CDIB* canvas = ctrl.Compose();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_TRUE(canvas->LockBits());
+  int checked = 0;
+  for (int city = 0; city < 54; ++city) {
+    // A point of the city's region beside its mark.
+    const CPoint p = At(city) + CPoint(10, 0);
+    if (tavo::tool::GetMiddleMapMaskValue(p.x, p.y) != city + 1) continue;
+    CKunshu* owner = data_->GetToshi(city)->GetKunshu();
+    const COLORREF want = IsValidKunshu(owner) ? GetMiddleMapFlagColor(owner->GetFlagNumber()) : RGB(232, 232, 232);
+    EXPECT_EQ(Pixel(canvas, p.x, p.y), ColorTo555(want)) << "city " << city;
+    ++checked;
+  }
+  canvas->UnlockBits();
+  canvas->Release();
+  EXPECT_GT(checked, 20);
+  ctrl.DestroyWindow();
+}
+
+TEST_F(MiddleMapCtrlTest, InformationPictures) {
+  Open();
+  struct Case {
+    const char* golden;
+    int mode;
+    int warPhase;  // -1: no war
+  };
+  static constexpr Case kCases[] = {{"middle_map_info_mode0", 0, -1}, {"middle_map_info_mode3", 3, -1},
+                                    {"middle_map_info_mode5", 5, -1}, {"middle_map_war_phase0", 0, 0},
+                                    {"middle_map_war_phase1", 0, 1},  {"middle_map_war_phase2", 0, 2}};
+  doc_->SetTurnBushou(data_->GetToshi(21)->GetTaishu());
+  for (const Case& c : kCases) {
+    CMiddleMapInformationCtrl ctrl;
+    Place(ctrl);
+    ctrl.SetMode(c.mode, FALSE);
+    if (c.mode == 5) {
+      CToshiList list(10);
+      for (int city : {3, 17, 29, 44}) list.AddTail(data_->GetToshi(city));
+      ctrl.SetToshiList(list);
+    }
+    if (c.warPhase >= 0) {
+      ctrl.SetDim(TRUE);
+      ctrl.SetWarToshi(data_->GetToshi(20), data_->GetToshi(21), data_->GetToshi(27), data_->GetToshi(35),
+                       data_->GetToshi(19), data_->GetToshi(16));
+      ctrl.SetWarResult(1, "\xBC\xC4\xAD\x78" /* 敵軍 */, "\xB3\xD3\xA7\x51" /* 勝利 */, 292);
+      ctrl.SetWarPhase(c.warPhase, FALSE);
+    }
+    ctrl.SetHoverPoint(At(21));
+    CDIB* canvas = ctrl.Compose();
+    ASSERT_NE(canvas, nullptr);
+    tavo::test::RgbImage picture;
+    picture.width = canvas->GetWidth();
+    picture.height = canvas->GetHeight();
+    canvas->LockBits();
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        for (int shift : {10, 5, 0}) {
+          const int k = (Pixel(canvas, x, y) >> shift) & 31;
+          picture.pixels.push_back(static_cast<std::uint8_t>(k << 3 | k >> 2));
+        }
+    canvas->UnlockBits();
+    canvas->Release();
+    EXPECT_EQ(tavo::test::CompareGolden(c.golden, picture), "") << c.golden;
+    ctrl.DestroyWindow();
+  }
 }

@@ -16,6 +16,7 @@
 #include "engine/GraphicManager.h"
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
+#include "tools/KitMiddleMapArt.h"
 #include "tools/KitPortraits.h"
 #include "tools/KitWorld.h"
 
@@ -196,25 +197,22 @@ TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
   EXPECT_NE(tavo::tool::MakePicture("G_MMapCh.gd", 246, 1).pixels, tavo::tool::MakePicture("G_MMapCh.gd", 246, 2).pixels);
 }
 
-TEST_F(KitArtTest, TheMainMapShowsTheWorldsCitiesAndPlaces) {
-  // Every city mark and every place on a road stands where the world puts
-  // it, for two seeds (two worlds).
+TEST_F(KitArtTest, TheMiddleMapPutsEachCitysOwnLandUnderItsMark) {
+  // The realm picture is the world bent so that each city lies under the
+  // mark the game draws for it: open land of the city's own province there,
+  // never sea or mountain; for two seeds (two worlds).
   using namespace tavo::tool;
+  constexpr int kRamps[4] = {art::kGrass, art::kOlive, art::kLeaf, art::kSand};
   for (std::uint32_t seed : {1u, 7u}) {
     const auto map = MakePicture("G_MMapCh.gd", 246, seed);
+    ASSERT_EQ(map.width, kMiddleMapW);
     const KitWorld& world = GetKitWorld(seed);
-    auto at = [&](int mx, int my) {
-      return map.pixels[static_cast<std::size_t>(my * map.height / kWorldHeight) * map.width + mx * map.width / kWorldWidth];
-    };
-    for (int c = 0; c < kToshiCount; ++c)
-      EXPECT_EQ(at(world.x[c], world.y[c]), art::Shade(art::kLacquer, 4)) << "city " << c << " seed " << seed;
-    int places = 0;
-    for (const KitPlace& p : world.places)
-      if (p.from >= 0) {
-        ++places;
-        EXPECT_EQ(at(p.x, p.y), art::Shade(art::kGold, 7)) << "place between " << p.from << " and " << p.to;
-      }
-    EXPECT_GT(places, 90);
+    for (int c = 0; c < kToshiCount; ++c) {
+      const auto p = GetMiddleMapCityPoint(c);
+      const int pixel = map.pixels[static_cast<std::size_t>(p.y) * map.width + p.x];
+      const int ramp = kRamps[world.province[c] % 4];
+      EXPECT_TRUE(pixel >= art::Shade(ramp, 4) && pixel <= art::Shade(ramp, 6)) << "city " << c << " seed " << seed;
+    }
   }
 }
 
