@@ -19,6 +19,8 @@
 #include "ui/TheaterDlg.h"
 #include "ui/ListDlgBase.h"
 #include "ui/HyperLinkStatic.h"
+#include "ui/InfoWindowManager.h"
+#include "ui/InfoDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/LauncherDlg.h"
 #include "ui/SelectDlg.h"
@@ -145,6 +147,7 @@ void RegisterControlClasses() {
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
   RegisterMiddleMapClasses();
+  RegisterInfoDialogs();
 }
 
 // The desktop's input method opens over the edit line that has the focus.
@@ -163,6 +166,7 @@ void InstallSchemes() {
 
 void InstallDialogServices() {
   InstallListChooser();
+  InstallInfoWindows();
   SetGameMessageBox(&GameBox);
   SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
@@ -182,6 +186,7 @@ void InstallDialogServices() {
 
 void RemoveDialogServices() {
   SetDocListChooser(nullptr);
+  SetInfoWindowKeeperFactory(nullptr);
   SetGameMessageBox(nullptr);
   SetLauncher(nullptr);
   SetDocDisplay(nullptr);

@@ -88,15 +88,26 @@ void CAllToshiListInfoDlg::SetTargetObject(CGameObject*) {
   FillList(list, 0, -1);
 }
 
-void CKunshuSoubiListInfoDlg::SetTargetObject(CGameObject* target) {
-  CSoubiList list(10);
-  auto* force = target && target->GetTypeCode() == TYPE_KUNSHU ? static_cast<CKunshu*>(target) : nullptr;
+int CollectKunshuSoubi(CKunshu* force, CSoubiList& list) {
+  list.RemoveAll();
   if (force && IsValidKunshu(force)) {
     CToshiList cities(10);
     force->GetToshiList(cities);
     // An equipment that needs no specialty passes with any mask.
     list.SetAllIf1(SoubiSpecialtiesIn, static_cast<ListArg>(GetTokusanMask(cities)), 0);
   }
+  return list.GetCount();
+}
+
+int CollectKunshuToshi(CKunshu* force, CToshiList& list) {
+  list.RemoveAll();
+  if (force && IsValidKunshu(force)) force->GetToshiList(list);
+  return list.GetCount();
+}
+
+void CKunshuSoubiListInfoDlg::SetTargetObject(CGameObject* target) {
+  CSoubiList list(10);
+  CollectKunshuSoubi(target && target->GetTypeCode() == TYPE_KUNSHU ? static_cast<CKunshu*>(target) : nullptr, list);
   FillList(list, 0, -1);
 }
 
