@@ -2,14 +2,20 @@
 // generated sample world.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
 #include "ui/EntityListDlg.h"
 #include "ui/InfoWindowManager.h"
+#include "ui/MiddleMapInfoDlg.h"
 #include "ui/PlaceInfoDlg.h"
+#include "ui/ThingInfoDlg.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/NameTables.h"
+#include "world/Shuu.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -340,6 +346,157 @@ TEST_F(InfoWindowTest, ForceWindowShowsFriendshipOnlyTowardAnotherForce) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_other", otherPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_cities", listPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_none", Picture(dlg)), "");
+}
+
+TEST_F(InfoWindowTest, OfficerSubWindowsShowWhatHeOwnsAndKnows) {
+  CBushou* officer = Officer(3, false);
+  ASSERT_NE(officer, nullptr);
+  // Every skill through two treasures of his.
+  CItem* first = nullptr;
+  CItem* second = nullptr;
+  for (int i = 0; i < kItemCount && !second; ++i)
+    if (CItem* item = world_->Data().GetItem(i); IsValidItem(item) && !IsValidBushou(item->GetHolder()))
+      (first ? second : first) = item;
+  ASSERT_NE(second, nullptr);
+  first->AddSkills(0x0000FFFFu);
+  second->AddSkills(0xFFFF0000u);
+  officer->ReceiveItem(first);
+  officer->ReceiveItem(second);
+  officer->RemoveSoubi(~0u);
+  officer->AddSoubi(0x1 | 0x2000);
+
+  auto* skills = Open<CBushouSkillInfoDlg>(RUNTIME_CLASS(CBushouSkillInfoDlg), officer, TYPE_BUSHOU);
+  ASSERT_NE(skills, nullptr);
+  for (int s = 0; s < 32; ++s) EXPECT_FALSE(skills->GetPicture(4761 + s)->IsGrey()) << s;
+  auto* equipment = Open<CBushouHeikaItemInfoDlg>(RUNTIME_CLASS(CBushouHeikaItemInfoDlg), officer, TYPE_BUSHOU);
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_FALSE(equipment->GetPicture(4749)->IsGrey());  // item 0
+  EXPECT_FALSE(equipment->GetPicture(4754)->IsGrey());  // item 13
+  EXPECT_TRUE(equipment->GetPicture(4741)->IsGrey());
+  auto* biography = Open<CBushouRetsudenInfoDlg>(RUNTIME_CLASS(CBushouRetsudenInfoDlg), officer, TYPE_BUSHOU);
+  ASSERT_NE(biography, nullptr);
+  EXPECT_STREQ(biography->GetItemText(4730), officer->GetName());
+  const tavo::test::RgbImage skillPicture = Picture(skills);
+  const tavo::test::RgbImage equipmentPicture = Picture(equipment);
+  const tavo::test::RgbImage biographyPicture = Picture(biography);
+
+  // The next step, without an officer: "---" in the equipment window, empty
+  // texts in the others.
+  manager_->Update(FALSE);
+  manager_->SetFocus(TYPE_BUSHOU, nullptr);
+  manager_->MarkTypeChanged(TYPE_BUSHOU, TRUE);
+  EXPECT_STREQ(equipment->GetItemText(4740), "---");
+  EXPECT_TRUE(equipment->GetPicture(4749)->IsGrey());
+  EXPECT_STREQ(skills->GetItemText(4760), "");
+  EXPECT_TRUE(skills->GetPicture(4761)->IsGrey());
+  EXPECT_STREQ(biography->GetItemText(4731), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_skills", skillPicture), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_equipment", equipmentPicture), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_biography", biographyPicture), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_equipment_none", Picture(equipment)), "");
+}
+
+TEST_F(InfoWindowTest, TreasureAndEquipmentKindWindows) {
+  // A treasure with a war and an intelligence bonus shows the war bonus only.
+  CItem* item = nullptr;
+  for (int i = 0; i < kItemCount && !item; ++i)
+    if (CItem* it = world_->Data().GetItem(i); IsValidItem(it) && it->GetAbilityIndex() == 0 && it->GetEffect() > 0)
+      item = it;
+  ASSERT_NE(item, nullptr);
+  item->AddSkills(0x3);
+  auto* treasure = Open<CItemInfoDlg>(RUNTIME_CLASS(CItemInfoDlg), item, TYPE_ITEM);
+  ASSERT_NE(treasure, nullptr);
+  char bonus[32];
+  std::snprintf(bonus, sizeof bonus, Big5("武力 +%d").c_str(), item->GetWarBonus());
+  EXPECT_STREQ(treasure->GetItemText(4803), bonus);
+  EXPECT_STREQ(treasure->GetItemText(4800), item->GetName());
+  EXPECT_TRUE(treasure->IsItemVisible(4806));
+  EXPECT_TRUE(treasure->IsItemVisible(4807));
+  EXPECT_FALSE(treasure->IsItemVisible(4808));
+  CString tip;
+  EXPECT_TRUE(treasure->GetControlHelpText(4806, tip));
+  EXPECT_FALSE(tip.IsEmpty());
+  const tavo::test::RgbImage treasurePicture = Picture(treasure);
+  treasure->SetTargetObject(NoneItem());
+  EXPECT_STREQ(treasure->GetItemText(4800), "");
+  EXPECT_FALSE(treasure->IsItemVisible(4802));
+  EXPECT_FALSE(treasure->IsItemVisible(4806));
+
+  // Equipment kinds: the first four specialties of five; a two-skill mask
+  // names no skill; the harbour place.
+  CSoubi* soubi = nullptr;
+  for (int i = 0; i < kSoubiCount && !soubi; ++i)
+    if (CSoubi* e = world_->Data().GetSoubi(i); IsValidSoubi(e) && e->GetProductionScope() == 1) soubi = e;
+  ASSERT_NE(soubi, nullptr);
+  auto* kind = Open<CSoubiInfoDlg>(RUNTIME_CLASS(CSoubiInfoDlg), soubi, TYPE_SOUBI);
+  ASSERT_NE(kind, nullptr);
+  EXPECT_STREQ(kind->GetItemText(4840), Big5("港灣都市").c_str());
+  EXPECT_STREQ(kind->GetItemText(4831), soubi->GetName());
+  CSoubi* five = nullptr;
+  for (int i = 0; i < kSoubiCount && !five; ++i)
+    if (CSoubi* e = world_->Data().GetSoubi(i); IsValidSoubi(e) && std::popcount(e->GetSpecialties() & 0x7F) >= 5)
+      five = e;
+  if (five) {
+    kind->SetTargetObject(five);
+    int shown = 0;
+    for (int id = 4836; id <= 4839; ++id) shown += kind->GetItemText(id).IsEmpty() ? 0 : 1;
+    EXPECT_EQ(shown, 4);
+  }
+  for (int i = 0; i < kSoubiCount; ++i)
+    if (CSoubi* e = world_->Data().GetSoubi(i); IsValidSoubi(e) && std::popcount(e->GetRequiredSkills()) == 2) {
+      kind->SetTargetObject(e);
+      EXPECT_STREQ(kind->GetItemText(4835), "");
+    }
+  kind->SetTargetObject(soubi);
+  const tavo::test::RgbImage kindPicture = Picture(kind);
+  kind->SetTargetObject(nullptr);
+  EXPECT_STREQ(kind->GetItemText(4833), "");
+  EXPECT_FALSE(kind->IsItemVisible(4830));
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_treasure", treasurePicture), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_equipment_kind", kindPicture), "");
+}
+
+TEST_F(InfoWindowTest, RealmMapPagesAndACityClickOpenItsWindow) {
+  CBushou* ruler = Officer(0, false);
+  ASSERT_NE(ruler, nullptr);
+  world_->current = ruler;
+  manager_->OpenWindow(RUNTIME_CLASS(CMiddleMapInformationDlg), nullptr, FALSE);
+  Drain();
+  auto* map = Window<CMiddleMapInformationDlg>(RUNTIME_CLASS(CMiddleMapInformationDlg));
+  ASSERT_NE(map, nullptr);
+  // Page 12: his own city is among those he knows.
+  EXPECT_EQ(map->GetPage(), 12);
+  EXPECT_TRUE(map->GetCityMap().IsWindowVisible());
+  EXPECT_FALSE(map->GetForceMap().IsWindowVisible());
+  EXPECT_TRUE(map->GetCityMap().IsToshiEnabled(ruler->GetToshi()->GetId()));
+  const tavo::test::RgbImage cityPage = Picture(map);
+  map->SendMessage(WM_COMMAND, MAKEWPARAM(1262, BN_CLICKED), 0);
+  EXPECT_EQ(map->GetPage(), 13);
+  EXPECT_TRUE(map->GetForceMap().IsWindowVisible());
+  const tavo::test::RgbImage forcePage = Picture(map);
+  map->SendMessage(WM_COMMAND, MAKEWPARAM(1252, BN_CLICKED), 0);
+  EXPECT_EQ(map->GetPage(), 9);
+  EXPECT_EQ(map->GetInfoMap().GetMode(), 9);
+  EXPECT_TRUE(map->GetInfoMap().IsWindowVisible());
+  EXPECT_FALSE(map->GetCityMap().IsWindowVisible());
+  map->SendMessage(WM_COMMAND, MAKEWPARAM(1254, BN_CLICKED), 0);
+  EXPECT_EQ(map->GetInfoMap().IsOverlayOn(), 1);
+  const tavo::test::RgbImage themePage = Picture(map);
+
+  // A city reported by the city map opens that city's window.
+  MiddleMapNotify n{};
+  n.hdr.hwndFrom = map->GetCityMap().m_hWnd;
+  n.hdr.idFrom = CMiddleMapInformationDlg::kCityMap;
+  n.hdr.code = 1;
+  n.value = ruler->GetToshi()->GetId();
+  map->SendMessage(WM_NOTIFY, CMiddleMapInformationDlg::kCityMap, reinterpret_cast<LPARAM>(&n));
+  manager_->Update(FALSE);
+  auto* city = Window<CToshiInfoDlg>(RUNTIME_CLASS(CToshiInfoDlg));
+  ASSERT_NE(city, nullptr);
+  EXPECT_EQ(city->GetShown(), ruler->GetToshi());
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_map_cities", cityPage), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_map_forces", forcePage), "");
+  EXPECT_EQ(tavo::test::CompareGolden("ui_info_map_flood", themePage), "");
 }
 
 }  // namespace
