@@ -381,3 +381,30 @@ void CBushouRetsudenInfoDlg::SetTargetObject(CGameObject* target) {
   SetItemText(kBiographyName, b ? b->GetName() : "");
   SetItemText(kBiographyText, biography);
 }
+
+// ---------------------------------------------------------------- battle units
+
+IMPLEMENT_DYNCREATE(CWarButaiSoubiInfoDlg, CBushouHeikaItemInfoDlg)
+IMPLEMENT_DYNCREATE(CWarButaiSkillInfoDlg, CBushouSkillInfoDlg)
+IMPLEMENT_DYNCREATE(CWarButaiRetsudenInfoDlg, CBushouRetsudenInfoDlg)
+
+namespace {
+WarButaiOfficerReader g_unitOfficer = nullptr;
+}  // namespace
+
+void SetWarButaiOfficerReader(WarButaiOfficerReader reader) { g_unitOfficer = reader; }
+
+CBushou* GetWarButaiOfficer(CGameObject* unit) {
+  CBushou* b = unit && g_unitOfficer ? g_unitOfficer(unit) : nullptr;
+  return b && IsValidBushou(b) ? b : NoneBushou();
+}
+
+void CWarButaiSoubiInfoDlg::SetTargetObject(CGameObject* unit) {
+  CBushouHeikaItemInfoDlg::SetTargetObject(GetWarButaiOfficer(unit));
+}
+void CWarButaiSkillInfoDlg::SetTargetObject(CGameObject* unit) {
+  CBushouSkillInfoDlg::SetTargetObject(GetWarButaiOfficer(unit));
+}
+void CWarButaiRetsudenInfoDlg::SetTargetObject(CGameObject* unit) {
+  CBushouRetsudenInfoDlg::SetTargetObject(GetWarButaiOfficer(unit));
+}

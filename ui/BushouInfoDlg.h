@@ -73,3 +73,30 @@ class CBushouRetsudenInfoDlg : public CInfoDlg {
  protected:
   const Control* GetControls() const override;
 };
+
+// The officer of a battle unit (type 12). The war model installs the
+// reader; until then, and for a unit without a valid officer, the windows
+// below show the none officer.
+using WarButaiOfficerReader = CBushou* (*)(CGameObject* unit);
+void SetWarButaiOfficerReader(WarButaiOfficerReader reader);
+CBushou* GetWarButaiOfficer(CGameObject* unit);
+
+// The same windows for the officer of the focus battle unit.
+class CWarButaiSoubiInfoDlg : public CBushouHeikaItemInfoDlg {
+  DECLARE_DYNCREATE(CWarButaiSoubiInfoDlg)
+ public:
+  void SetTargetObject(CGameObject* unit) override;
+  int GetTargetType() override { return 12; }
+};
+class CWarButaiSkillInfoDlg : public CBushouSkillInfoDlg {
+  DECLARE_DYNCREATE(CWarButaiSkillInfoDlg)
+ public:
+  void SetTargetObject(CGameObject* unit) override;
+  int GetTargetType() override { return 12; }
+};
+class CWarButaiRetsudenInfoDlg : public CBushouRetsudenInfoDlg {
+  DECLARE_DYNCREATE(CWarButaiRetsudenInfoDlg)
+ public:
+  void SetTargetObject(CGameObject* unit) override;
+  int GetTargetType() override { return 12; }
+};

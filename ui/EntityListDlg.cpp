@@ -1,5 +1,6 @@
 #include "ui/EntityListDlg.h"
 
+#include "ui/BushouInfoDlg.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
@@ -14,6 +15,7 @@ IMPLEMENT_DYNCREATE(CRankListDlg, CListDlgBase)
 IMPLEMENT_DYNCREATE(CSoubiListDlg, CListDlgBase)
 IMPLEMENT_DYNCREATE(CToshiListDlg, CListDlgBase)
 IMPLEMENT_DYNCREATE(CBushouItemListInfoDlg, CItemListDlg)
+IMPLEMENT_DYNCREATE(CWarButaiItemListInfoDlg, CBushouItemListInfoDlg)
 IMPLEMENT_DYNCREATE(CAllKunshuListInfoDlg, CKunshuListDlg)
 IMPLEMENT_DYNCREATE(CAllToshiListInfoDlg, CToshiListDlg)
 IMPLEMENT_DYNCREATE(CKunshuSoubiListInfoDlg, CSoubiListDlg)
@@ -66,6 +68,10 @@ void CBushouItemListInfoDlg::SetTargetObject(CGameObject* target) {
   auto* officer = target && target->GetTypeCode() == TYPE_BUSHOU ? static_cast<CBushou*>(target) : nullptr;
   if (officer && IsValidBushou(officer)) officer->CollectItems(list);
   FillList(list, 0, -1);
+}
+
+void CWarButaiItemListInfoDlg::SetTargetObject(CGameObject* unit) {
+  CBushouItemListInfoDlg::SetTargetObject(GetWarButaiOfficer(unit));
 }
 
 void CAllKunshuListInfoDlg::SetTargetObject(CGameObject*) {

@@ -204,6 +204,23 @@ const CInfoDlg::Control* CInfoDlg::FindControl(int id) const {
   return nullptr;
 }
 
+BOOL CInfoDlg::OnInitDialog() {
+  CTavoDlg::OnInitDialog();
+  // A window the player has never placed opens over the middle of the game
+  // screen, each one a step down from the last, not in the corner.
+  if (GetWindowInt("Pos", -1) == -1) {
+    static int s_cascade = 0;
+    const int step = 24 * (s_cascade++ % 6);
+    CRect me;
+    GetWindowRect(&me);
+    const int sw = ::GetSystemMetrics(SM_CXSCREEN), sh = ::GetSystemMetrics(SM_CYSCREEN);
+    const int x = std::clamp((sw - me.Width()) / 2 - 60 + step, 0, std::max(0, sw - me.Width()));
+    const int y = std::clamp((sh - me.Height()) / 2 - 60 + step, 0, std::max(0, sh - me.Height()));
+    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return TRUE;
+}
+
 BOOL CInfoDlg::InitControls() {
   m_layout.clear();
   m_items.clear();

@@ -78,6 +78,7 @@ class CInfoDlg : public CTavoDlg {
   virtual int GetHelpMessage(int id) { return id == IDOK ? kCloseHelp : -1; }
 
   const ControlLayout* GetControlLayout() override { return m_layout.data(); }
+  BOOL OnInitDialog() override;
   BOOL InitControls() override;
   BOOL GetControlHelpText(int id, CString& text) override;
   void DrawBackground(CDC* dc) override;

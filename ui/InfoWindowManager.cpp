@@ -10,6 +10,7 @@
 #include "ui/PlaceInfoDlg.h"
 #include "ui/ThingInfoDlg.h"
 #include "ui/DialogHost.h"
+#include "ui/EntityListDlg.h"
 #include "ui/InfoDlg.h"
 #include "ui/ListDlgBase.h"
 #include "world/GameObject.h"
@@ -270,6 +271,8 @@ void RegisterInfoDialogs() {
       RUNTIME_CLASS(CToshiInfoDlg),          RUNTIME_CLASS(CKunshuInfoDlg),
       RUNTIME_CLASS(CKunshuToshiListInfoDlg), RUNTIME_CLASS(CItemInfoDlg),
       RUNTIME_CLASS(CSoubiInfoDlg),          RUNTIME_CLASS(CMiddleMapInformationDlg),
+      RUNTIME_CLASS(CWarButaiSoubiInfoDlg),  RUNTIME_CLASS(CWarButaiSkillInfoDlg),
+      RUNTIME_CLASS(CWarButaiRetsudenInfoDlg), RUNTIME_CLASS(CWarButaiItemListInfoDlg),
   };
   (void)kClasses;
 }

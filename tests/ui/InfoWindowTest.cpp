@@ -499,4 +499,31 @@ TEST_F(InfoWindowTest, RealmMapPagesAndACityClickOpenItsWindow) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_map_flood", themePage), "");
 }
 
+CGameObject* g_unit = nullptr;
+CBushou* g_unitOfficer = nullptr;
+
+TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
+  CBushou* officer = Officer(3, false);
+  ASSERT_NE(officer, nullptr);
+  g_unit = world_->Data().GetToshi(0);  // any entity stands for the unit here
+  g_unitOfficer = officer;
+  auto* equipment = Open<CWarButaiSoubiInfoDlg>(RUNTIME_CLASS(CWarButaiSoubiInfoDlg), g_unit, 12);
+  auto* skills = Open<CWarButaiSkillInfoDlg>(RUNTIME_CLASS(CWarButaiSkillInfoDlg), g_unit, 12);
+  ASSERT_NE(equipment, nullptr);
+  ASSERT_NE(skills, nullptr);
+  // Without the war model's reader: the none officer.
+  EXPECT_STREQ(equipment->GetItemText(4740), "---");
+  EXPECT_STREQ(skills->GetItemText(4760), "");
+  SetWarButaiOfficerReader([](CGameObject* unit) { return unit == g_unit ? g_unitOfficer : nullptr; });
+  manager_->Update(FALSE);
+  manager_->MarkTypeChanged(12, TRUE);
+  EXPECT_STREQ(equipment->GetItemText(4740), officer->GetName());
+  EXPECT_STREQ(skills->GetItemText(4760), officer->GetName());
+  // A unit without an officer.
+  manager_->SetFocus(12, world_->Data().GetToshi(1));
+  manager_->MarkTypeChanged(12, TRUE);
+  EXPECT_STREQ(equipment->GetItemText(4740), "---");
+  SetWarButaiOfficerReader(nullptr);
+}
+
 }  // namespace
