@@ -132,42 +132,23 @@ BOOL CInfoPicture::UseImage(int image) {
   return SetImageId(image);
 }
 
-void CInfoPicture::OnPaint() {
-  if (!m_grey || !m_pSprite) {
-    CDIBStatic::OnPaint();
-    return;
-  }
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  CDIB* canvas = CreateBlankDIB16(client.Width(), client.Height(), 0);
-  if (!canvas) return;
-  if (CDC* cdc = canvas->GetDC(&dc)) {
-    PaintParentBackground(this, cdc);
-    canvas->SyncFromDC();
-  }
-  CRect at(0, 0, m_pSprite->GetWidth(), m_pSprite->GetHeight());
-  AlignRect(&at, &client, m_alignment);
-  const bool locked = m_pSprite->LockBits();
-  m_pSprite->Blit(canvas, at.left, at.top, at.Width(), at.Height(), 0, 0, m_pSprite->m_colorKey);
-  if (locked) m_pSprite->UnlockBits();
-  // Greyed: the picture's own area in dim greys, so what is missing reads
-  // at a glance.
-  for (int y = std::max<int>(0, at.top); y < std::min<int>(at.bottom, client.bottom); ++y) {
+// Greyed: the picture's own area in dim greys, so what is missing reads at
+// a glance.
+void CInfoPicture::AdjustComposite(CDIB* canvas, const RECT& at) {
+  if (!m_grey) return;
+  const int w = canvas->GetWidth(), h = canvas->GetHeight();
+  for (int y = std::max<int>(0, at.top); y < std::min<int>(at.bottom, h); ++y) {
     BYTE* row = canvas->GetPixelAddress(0, y);
     if (!row) continue;
-    for (int x = std::max<int>(0, at.left); x < std::min<int>(at.right, client.right); ++x) {
-      const unsigned w = row[2 * x] | (row[2 * x + 1] << 8);
-      const unsigned r = (w >> 10) & 31, g = (w >> 5) & 31, b = w & 31;
+    for (int x = std::max<int>(0, at.left); x < std::min<int>(at.right, w); ++x) {
+      const unsigned p = row[2 * x] | (row[2 * x + 1] << 8);
+      const unsigned r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
       const unsigned grey = ((r * 30 + g * 59 + b * 11) / 100) / 2 + 8;
       const unsigned out = (grey << 10) | (grey << 5) | grey;
       row[2 * x] = static_cast<BYTE>(out);
       row[2 * x + 1] = static_cast<BYTE>(out >> 8);
     }
   }
-  canvas->ReleaseDC();
-  DrawImageAt(&dc, canvas, 0, 0);
-  canvas->Release();
 }
 
 void CInfoPanel::SetPanel(int background, const char* text, int x, int y) {

@@ -25,7 +25,9 @@ class CInfoPicture : public CDIBStatic {
   // Loads the image unless it is the one shown.
   BOOL UseImage(int image);
   int GetImage() const { return m_image; }
-  void OnPaint() override;
+
+ protected:
+  void AdjustComposite(CDIB* canvas, const RECT& at) override;
 
  private:
   bool m_grey = false;
