@@ -127,6 +127,21 @@ constexpr BadgeRow kBadges[] = {
     {3163, 72, 48, "藤蔓", kLeaf},
     {3173, 72, 48, "硫黃", kGold},
     {3184, 72, 48, "硝石", kSnow},
+    // Equipment kinds, as the equipment window shows them.
+    {4318, 160, 160, "弓", kWood},
+    {4319, 160, 160, "藤甲", kLeaf},
+    {4320, 160, 160, "騎馬", kOrange},
+    {4321, 160, 160, "馬鎧", kStone},
+    {4322, 160, 160, "鐵甲", kStone},
+    {4323, 160, 160, "弩", kWood},
+    {4324, 160, 160, "連弩", kWood},
+    {4325, 160, 160, "井闌", kOlive},
+    {4326, 160, 160, "霹靂車", kCrimson},
+    {4327, 160, 160, "火炮", kCrimson},
+    {4328, 160, 160, "象", kPurple},
+    {4329, 160, 160, "木獸", kEarth},
+    {4330, 160, 160, "蒙衝", kWater},
+    {4331, 160, 160, "樓船", kWater},
 };
 
 // The officer's action state: locked (a red bar) or free (a green disc).
@@ -206,7 +221,7 @@ std::optional<PictureShape> GetInfoArtShape(int id) {
   if (const FrameRow* f = FindFrame(id)) return PictureShape{f->width, f->height, 1, false};
   if (FindTitle(id)) return PictureShape{160, 24, 1, false};
   if (const PanelRow* p = FindPanel(id)) return PictureShape{p->width, 24, 1, false};
-  if (const BadgeRow* b = FindBadge(id)) return PictureShape{b->width, b->height, 1, true};
+  if (const BadgeRow* b = FindBadge(id)) return PictureShape{b->width, b->height, 1, b->width < 160};
   if (id == kActionLocked || id == kActionFree) return PictureShape{16, 16, 1, true};
   return std::nullopt;
 }
