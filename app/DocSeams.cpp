@@ -34,8 +34,11 @@ void CInfoWindowKeeper::MarkChanged(int typeCode) {
 }
 bool CInfoWindowKeeper::IsChanged(int typeCode) const { return InRange(typeCode) && m_changed[typeCode]; }
 void CInfoWindowKeeper::ClearChanges() {
-  for (bool& changed : m_changed) changed = false;
   Refresh();
+  ResetChanges();
+}
+void CInfoWindowKeeper::ResetChanges() {
+  for (bool& changed : m_changed) changed = false;
 }
 
 void SetInfoWindowKeeperFactory(InfoWindowKeeperFactory factory) { g_keeperFactory = factory; }

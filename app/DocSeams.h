@@ -56,8 +56,10 @@ class CInfoWindowKeeper {
   CGameObject* GetFocus(int typeCode) const;
   void MarkChanged(int typeCode);
   bool IsChanged(int typeCode) const;
-  // Clears every mark and refreshes the windows.
+  // Refreshes the windows of the marked types, then clears every mark.
   void ClearChanges();
+  // Clears every mark without refreshing.
+  void ResetChanges();
 
  private:
   CGameObject* m_focus[kTypeCodes] = {};

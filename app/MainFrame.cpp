@@ -158,7 +158,9 @@ BOOL CMainFrame::OnNcActivate(BOOL active) {
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
   CGameFrame::OnSize(type, cx, cy);
-  // The information windows re-lay out here once the main map subsystem keeps them.
+  // Back from the minimised state: the information windows asked for meanwhile open now.
+  if (type != SIZE_MINIMIZED)
+    if (CTavoDoc* doc = ActiveDoc(this)) doc->GetInfoWindows().Open(nullptr, false);
 }
 
 void CMainFrame::OnDestroy() {

@@ -20,6 +20,8 @@
 #include "ui/TheaterDlg.h"
 #include "ui/ListDlgBase.h"
 #include "ui/HyperLinkStatic.h"
+#include "ui/InfoWindowManager.h"
+#include "ui/InfoDlg.h"
 #include "ui/SettingsDlg.h"
 #include "ui/LauncherDlg.h"
 #include "ui/MapSelectDlg.h"
@@ -172,6 +174,7 @@ void RegisterControlClasses() {
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
   RegisterMiddleMapClasses();
+  RegisterInfoDialogs();
 }
 
 // The desktop's input method opens over the edit line that has the focus.
@@ -198,6 +201,7 @@ void InstallSchemes() {
 void InstallDialogServices() {
   InstallListChooser();
   InstallMapChoosers();
+  InstallInfoWindows();
   SetGameMessageBox(&GameBox);
   SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
@@ -218,6 +222,7 @@ void InstallDialogServices() {
 void RemoveDialogServices() {
   SetDocListChooser(nullptr);
   SetDocMapChooser(nullptr);
+  SetInfoWindowKeeperFactory(nullptr);
   SetGameMessageBox(nullptr);
   SetLauncher(nullptr);
   SetDocDisplay(nullptr);

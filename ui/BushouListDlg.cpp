@@ -86,20 +86,18 @@ void CAllBushouListInfoDlg::SetTargetObject(CGameObject*) {
   FillList(list, 0, -1);
 }
 
-void CKunshuBushouListInfoDlg::SetTargetObject(CGameObject* target) {
-  CBushouList list(10);
-  auto* force = target && target->GetTypeCode() == TYPE_KUNSHU ? static_cast<CKunshu*>(target) : nullptr;
+int CollectKunshuBushou(CKunshu* force, CBushouList& list) {
+  list.RemoveAll();
   if (force && IsValidKunshu(force)) {
     CBushouList members(10);
     members.SetKunshuBushou(force, nullptr, nullptr, 0);
     KnownAndSorted(list, members, KeyB);
   }
-  FillList(list, 0, -1);
+  return list.GetCount();
 }
 
-void CToshiBushouListInfoDlg::SetTargetObject(CGameObject* target) {
-  CBushouList list(10);
-  auto* city = target && target->GetTypeCode() == TYPE_TOSHI ? static_cast<CToshi*>(target) : nullptr;
+int CollectToshiBushou(CToshi* city, CBushouList& list) {
+  list.RemoveAll();
   if (city && IsValidToshi(city)) {
     CToshiList one(1);
     one.AddTail(city);
@@ -107,5 +105,17 @@ void CToshiBushouListInfoDlg::SetTargetObject(CGameObject* target) {
     present.SetToshiListBushou0(one, BushouIsActive, 0);
     KnownAndSorted(list, present, KeyC);
   }
+  return list.GetCount();
+}
+
+void CKunshuBushouListInfoDlg::SetTargetObject(CGameObject* target) {
+  CBushouList list(10);
+  CollectKunshuBushou(target && target->GetTypeCode() == TYPE_KUNSHU ? static_cast<CKunshu*>(target) : nullptr, list);
+  FillList(list, 0, -1);
+}
+
+void CToshiBushouListInfoDlg::SetTargetObject(CGameObject* target) {
+  CBushouList list(10);
+  CollectToshiBushou(target && target->GetTypeCode() == TYPE_TOSHI ? static_cast<CToshi*>(target) : nullptr, list);
   FillList(list, 0, -1);
 }

@@ -411,6 +411,7 @@ void CDIBStatic::OnPaint() {
   const bool locked = m_pSprite->LockBits();
   m_pSprite->Blit(canvas, at.left, at.top, at.Width(), at.Height(), 0, 0, m_pSprite->m_colorKey);
   if (locked) m_pSprite->UnlockBits();
+  AdjustComposite(canvas, at);
   canvas->ReleaseDC();
   DrawImageAt(&dc, canvas, 0, 0);
   canvas->Release();

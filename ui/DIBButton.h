@@ -122,6 +122,10 @@ class CDIBStatic : public CWnd {
   BOOL OnEraseBkgnd(CDC* dc) override;
 
  protected:
+  // Composite drawing: a last change to the picture over the background
+  // (`at` is where the picture lies) before it is shown.
+  virtual void AdjustComposite(CDIB* canvas, const RECT& at) { (void)canvas, (void)at; }
+
   CPhasedSprite* m_pSprite = nullptr;
   int m_drawMode = 2;
   int m_alignment = 5;

@@ -32,7 +32,7 @@ class CDialogHost {
   virtual BOOL ShowExplanationBalloon(CTavoDlg* dialog, CWnd* anchor);
   // A dialog the information-window manager keeps has closed: it leaves the
   // manager's list (and then deletes itself).
-  virtual void OnKeptDialogClosed(CTavoDlg* dialog) { (void)dialog; }
+  virtual void OnKeptDialogClosed(CTavoDlg* dialog);
 
   CGameDoc* m_pDocument = nullptr;
   CTavoDlg* m_pCurrent = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/EntityListDlg.h"
 
+#include "ui/BushouInfoDlg.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
@@ -14,6 +15,7 @@ IMPLEMENT_DYNCREATE(CRankListDlg, CListDlgBase)
 IMPLEMENT_DYNCREATE(CSoubiListDlg, CListDlgBase)
 IMPLEMENT_DYNCREATE(CToshiListDlg, CListDlgBase)
 IMPLEMENT_DYNCREATE(CBushouItemListInfoDlg, CItemListDlg)
+IMPLEMENT_DYNCREATE(CWarButaiItemListInfoDlg, CBushouItemListInfoDlg)
 IMPLEMENT_DYNCREATE(CAllKunshuListInfoDlg, CKunshuListDlg)
 IMPLEMENT_DYNCREATE(CAllToshiListInfoDlg, CToshiListDlg)
 IMPLEMENT_DYNCREATE(CKunshuSoubiListInfoDlg, CSoubiListDlg)
@@ -68,6 +70,10 @@ void CBushouItemListInfoDlg::SetTargetObject(CGameObject* target) {
   FillList(list, 0, -1);
 }
 
+void CWarButaiItemListInfoDlg::SetTargetObject(CGameObject* unit) {
+  CBushouItemListInfoDlg::SetTargetObject(GetWarButaiOfficer(unit));
+}
+
 void CAllKunshuListInfoDlg::SetTargetObject(CGameObject*) {
   CKunshuList list(10);
   list.SetAllIf0([](ListArg* b) { return IsValidKunshu(ListElement<CKunshu>(b)) ? 1 : 0; }, 0);
@@ -88,15 +94,26 @@ void CAllToshiListInfoDlg::SetTargetObject(CGameObject*) {
   FillList(list, 0, -1);
 }
 
-void CKunshuSoubiListInfoDlg::SetTargetObject(CGameObject* target) {
-  CSoubiList list(10);
-  auto* force = target && target->GetTypeCode() == TYPE_KUNSHU ? static_cast<CKunshu*>(target) : nullptr;
+int CollectKunshuSoubi(CKunshu* force, CSoubiList& list) {
+  list.RemoveAll();
   if (force && IsValidKunshu(force)) {
     CToshiList cities(10);
     force->GetToshiList(cities);
     // An equipment that needs no specialty passes with any mask.
     list.SetAllIf1(SoubiSpecialtiesIn, static_cast<ListArg>(GetTokusanMask(cities)), 0);
   }
+  return list.GetCount();
+}
+
+int CollectKunshuToshi(CKunshu* force, CToshiList& list) {
+  list.RemoveAll();
+  if (force && IsValidKunshu(force)) force->GetToshiList(list);
+  return list.GetCount();
+}
+
+void CKunshuSoubiListInfoDlg::SetTargetObject(CGameObject* target) {
+  CSoubiList list(10);
+  CollectKunshuSoubi(target && target->GetTypeCode() == TYPE_KUNSHU ? static_cast<CKunshu*>(target) : nullptr, list);
   FillList(list, 0, -1);
 }
 

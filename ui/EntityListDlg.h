@@ -71,6 +71,14 @@ class CBushouItemListInfoDlg : public CItemListDlg {
   int GetTargetType() override { return TYPE_BUSHOU; }
   void OnListClick() override { OpenClickedInfo(TYPE_ITEM, "CItemInfoDlg"); }
 };
+// The treasures of the focus battle unit's officer (read as the officer
+// windows of a unit read him).
+class CWarButaiItemListInfoDlg : public CBushouItemListInfoDlg {
+  DECLARE_DYNCREATE(CWarButaiItemListInfoDlg)
+ public:
+  void SetTargetObject(CGameObject* unit) override;
+  int GetTargetType() override { return 12; }
+};
 // Every valid force, the turn officer's first.
 class CAllKunshuListInfoDlg : public CKunshuListDlg {
   DECLARE_DYNCREATE(CAllKunshuListInfoDlg)

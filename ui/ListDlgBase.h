@@ -93,6 +93,12 @@ class CListDlgBase : public CTavoDlg {
 using ListInfoRequest = void (*)(int typeCode, CGameObject* object, const char* windowClass);
 ListInfoRequest SetListInfoRequest(ListInfoRequest request);
 void RequestListInfo(int typeCode, CGameObject* object, const char* windowClass);
+// What the information lists of a force or a city hold, as they show it;
+// each answers the count (0 for a null or none target).
+int CollectKunshuBushou(CKunshu* force, CBushouList& list);
+int CollectToshiBushou(CToshi* city, CBushouList& list);
+int CollectKunshuSoubi(CKunshu* force, CSoubiList& list);
+int CollectKunshuToshi(CKunshu* force, CToshiList& list);
 // The officer whose turn it is, as the information lists see it.
 CBushou* GetListTurnBushou();
 // Puts the list dialogs behind the document's choosers (and registers the

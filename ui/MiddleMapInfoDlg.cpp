@@ -1,0 +1,206 @@
+#include "ui/MiddleMapInfoDlg.h"
+
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "engine/MessageManager.h"
+#include "ui/ListDlgBase.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+IMPLEMENT_DYNCREATE(CMiddleMapInformationDlg, CInfoDlg)
+
+namespace {
+
+constexpr int kMapImage = 246;
+constexpr int kMapW = 400, kMapH = 360;
+
+// Page buttons: control, page (12 cities, 13 forces, else the theme), image, help.
+constexpr struct {
+  int id, page, image, help;
+} kPages[] = {{1261, 12, 3560, 37015}, {1262, 13, 3547, 37016}, {1243, 0, 3555, 37017}, {1245, 2, 3534, 37018},
+              {1246, 3, 3559, 37019},  {1247, 4, 3554, 37020},  {1248, 5, 3523, 37021}, {1249, 6, 3517, 37022},
+              {1250, 7, 3533, 37023},  {1251, 8, 3556, 37024},  {1252, 9, 3536, 37025}, {1253, 10, 3545, 37026}};
+
+const CInfoDlg::Control kMapControls[] = {
+    {CMiddleMapInformationDlg::kCityMap, 'X', 8, 8, kMapW, kMapH, -1},
+    {CMiddleMapInformationDlg::kForceMap, 'X', 8, 8, kMapW, kMapH, -1},
+    {CMiddleMapInformationDlg::kInfoMap, 'X', 8, 8, kMapW, kMapH, -1},
+    {1261, 'R', 416, 8, 72, 28, 3560},
+    {1262, 'R', 416, 36, 72, 28, 3547},
+    {1243, 'R', 416, 72, 72, 28, 3555},
+    {1245, 'R', 416, 100, 72, 28, 3534},
+    {1246, 'R', 416, 128, 72, 28, 3559},
+    {1247, 'R', 416, 156, 72, 28, 3554},
+    {1248, 'R', 416, 192, 72, 28, 3523},
+    {1249, 'R', 416, 220, 72, 28, 3517},
+    {1250, 'R', 416, 248, 72, 28, 3533},
+    {1251, 'R', 416, 276, 72, 28, 3556},
+    {1252, 'R', 416, 304, 72, 28, 3536},
+    {1253, 'R', 416, 332, 72, 28, 3545},
+    {CMiddleMapInformationDlg::kOverlay, 'B', 8, 384, 72, 32, 3382},
+    {IDOK, 'B', 416, 384, 72, 32, 3558},
+    {-1, 0, 0, 0, 0, 0, -1}};
+
+int PageOf(int button) {
+  for (const auto& p : kPages)
+    if (p.id == button) return p.page;
+  return -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the stand-in
+
+void CMiddleMapInfoStandIn::SetMode(int mode, BOOL redraw) {
+  m_mode = mode;
+  if (redraw && m_hWnd) Invalidate(FALSE);
+}
+
+void CMiddleMapInfoStandIn::ToggleOverlay(BOOL redraw) {
+  m_overlay = !m_overlay;
+  if (redraw && m_hWnd) Invalidate(FALSE);
+}
+
+void CMiddleMapInfoStandIn::OnPaint() {
+  CPaintDC dc(this);
+  if (CDIB* map = IsValidImageId(kMapImage) ? CreateImageDIB(kMapImage, true, kOwnPalette) : nullptr) {
+    DrawImageAt(&dc, map, 0, 0);
+    map->Release();
+  }
+}
+
+// ---------------------------------------------------------------- the dialog
+
+CMiddleMapInformationDlg::CMiddleMapInformationDlg() : CInfoDlg(77, 110, kIDD) {}
+
+const CInfoDlg::Control* CMiddleMapInformationDlg::GetControls() const { return kMapControls; }
+
+BOOL CMiddleMapInformationDlg::InitControls() {
+  const CRect r(8, 8, 8 + kMapW, 8 + kMapH);
+  // Made as children here; the base lays them out with the rest.
+  if (!m_cities.CreateEx(0, "Static", "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kCityMap))) ||
+      !m_forces.CreateEx(0, "Static", "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kForceMap))) ||
+      !m_info.CreateEx(0, "Static", "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
+                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kInfoMap))))
+    return FALSE;
+  return CInfoDlg::InitControls();
+}
+
+BOOL CMiddleMapInformationDlg::OnInitDialog() {
+  CInfoDlg::OnInitDialog();
+  // A click on the city or force map only reports what it hit.
+  m_cities.SetClickOnly(1);
+  m_forces.SetClickOnly(1);
+  for (const auto& p : kPages)
+    if (CDIBButton* button = GetButton(p.id)) button->SetRegionMode(1, FALSE);
+  SelectPage(1261);
+  return TRUE;
+}
+
+// The map always shows the world as it is: only the information map is
+// brought up to date.
+void CMiddleMapInformationDlg::SetTargetObject(CGameObject*) {
+  if (m_info.m_hWnd) {
+    m_info.Invalidate(FALSE);
+    m_info.UpdateWindow();
+  }
+}
+
+void CMiddleMapInformationDlg::SelectPage(int button) {
+  const int page = PageOf(button);
+  if (page < 0) return;
+  if (auto* old = dynamic_cast<CDIBRadioButton*>(GetButton(m_button))) old->SetCheck(0);
+  if (auto* now = dynamic_cast<CDIBRadioButton*>(GetButton(button))) now->SetCheck(1);
+  const auto show = [](CWnd& map, bool on) {
+    map.EnableWindow(on ? TRUE : FALSE);
+    map.ShowWindow(on ? SW_SHOWNA : SW_HIDE);
+  };
+  if (page == 12) {
+    // The cities the turn officer knows: his force's, those he has news of
+    // and his own.
+    CBushou* turn = GetListTurnBushou();
+    CGameDocLink* doc = GetGameDoc();
+    CGameData* data = doc ? doc->GetGameData() : nullptr;
+    for (int i = 0; i < CMiddleMapCtrl::kCityCount; ++i) {
+      CToshi* city = data ? data->GetToshi(i) : nullptr;
+      bool known = false;
+      if (IsValidToshi(city) && IsValidBushou(turn))
+        known = (IsValidKunshu(turn->GetKunshu()) && city->GetKunshu() == turn->GetKunshu()) ||
+                turn->GetToshiKnowledge(city) >= 1 || turn->GetToshi() == city;
+      m_cities.EnableToshi(i, known ? 1 : 0, 0);
+    }
+    show(m_cities, true);
+    show(m_forces, false);
+    show(m_info, false);
+  } else if (page == 13) {
+    show(m_forces, true);
+    show(m_cities, false);
+    show(m_info, false);
+  } else {
+    if (m_page == 12 || m_page == 13 || m_page < 0) {
+      m_info.SetMode(page, FALSE);
+      show(m_info, true);
+      show(m_cities, false);
+      show(m_forces, false);
+    }
+    m_info.SetMode(page, TRUE);
+  }
+  m_button = button;
+  m_page = page;
+}
+
+BOOL CMiddleMapInformationDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED) {
+    if (PageOf(static_cast<int>(id)) >= 0) {
+      SelectPage(static_cast<int>(id));
+      return TRUE;
+    }
+    if (id == static_cast<UINT>(kOverlay)) {
+      // Every map, shown or not, switches its overlay.
+      m_info.ToggleOverlay(TRUE);
+      return TRUE;
+    }
+  }
+  return CInfoDlg::OnCmdMsg(id, code);
+}
+
+BOOL CMiddleMapInformationDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* n = reinterpret_cast<const MiddleMapNotify*>(lParam);
+  if (n && (n->hdr.idFrom == static_cast<UINT_PTR>(kCityMap) || n->hdr.idFrom == static_cast<UINT_PTR>(kForceMap))) {
+    CGameDocLink* doc = GetGameDoc();
+    CGameData* data = doc ? doc->GetGameData() : nullptr;
+    if (n->hdr.idFrom == static_cast<UINT_PTR>(kCityMap) && n->hdr.code == 1) {
+      CToshi* city = data ? data->GetToshi(n->value) : nullptr;
+      if (IsValidToshi(city)) ShowInfo(TYPE_TOSHI, city, "CToshiInfoDlg");
+    } else if (n->hdr.idFrom == static_cast<UINT_PTR>(kForceMap) && n->hdr.code == 3) {
+      CKunshu* force = data ? data->GetKunshu(n->value) : nullptr;
+      if (IsValidKunshu(force)) ShowInfo(TYPE_KUNSHU, force, "CKunshuInfoDlg");
+    }
+    if (result) *result = 0;
+    return TRUE;
+  }
+  return CInfoDlg::OnNotify(wParam, lParam, result);
+}
+
+int CMiddleMapInformationDlg::GetHelpMessage(int id) {
+  if (id == kOverlay) return 37027;
+  for (const auto& p : kPages)
+    if (p.id == id) return p.help;
+  return CInfoDlg::GetHelpMessage(id);
+}
+
+BOOL CMiddleMapInformationDlg::GetControlHelpText(int id, CString& text) {
+  // Where he stands: the help names the turn officer.
+  if (id == 1243) {
+    CBushou* turn = GetListTurnBushou();
+    const char* t = GetMessageText(37017, 1, static_cast<CMessageObject*>(turn));
+    text = t ? t : "";
+    return TRUE;
+  }
+  return CInfoDlg::GetControlHelpText(id, text);
+}
