@@ -14,7 +14,6 @@ IMPLEMENT_DYNCREATE(CMiddleMapInformationDlg, CInfoDlg)
 
 namespace {
 
-constexpr int kMapImage = 246;
 constexpr int kMapW = 400, kMapH = 360;
 
 // Page buttons: control, page (12 cities, 13 forces, else the theme), image, help.
@@ -51,26 +50,6 @@ int PageOf(int button) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- the stand-in
-
-void CMiddleMapInfoStandIn::SetMode(int mode, BOOL redraw) {
-  m_mode = mode;
-  if (redraw && m_hWnd) Invalidate(FALSE);
-}
-
-void CMiddleMapInfoStandIn::ToggleOverlay(BOOL redraw) {
-  m_overlay = !m_overlay;
-  if (redraw && m_hWnd) Invalidate(FALSE);
-}
-
-void CMiddleMapInfoStandIn::OnPaint() {
-  CPaintDC dc(this);
-  if (CDIB* map = IsValidImageId(kMapImage) ? CreateImageDIB(kMapImage, true, kOwnPalette) : nullptr) {
-    DrawImageAt(&dc, map, 0, 0);
-    map->Release();
-  }
-}
 
 // ---------------------------------------------------------------- the dialog
 
@@ -163,6 +142,8 @@ BOOL CMiddleMapInformationDlg::OnCmdMsg(UINT id, int code) {
     if (id == static_cast<UINT>(kOverlay)) {
       // Every map, shown or not, switches its overlay.
       m_info.ToggleOverlay(TRUE);
+      m_cities.ToggleOverlay(TRUE);
+      m_forces.ToggleOverlay(TRUE);
       return TRUE;
     }
   }

@@ -7,23 +7,6 @@
 #include "ui/InfoDlg.h"
 #include "ui/MiddleMapCtrl.h"
 
-// Stands in for the themed information map until the middle-map subsystem
-// brings it: it keeps the mode and the overlay switch and draws the plain
-// realm picture.
-class CMiddleMapInfoStandIn : public CWnd {
- public:
-  void SetMode(int mode, BOOL redraw);
-  int GetMode() const { return m_mode; }
-  void ToggleOverlay(BOOL redraw);
-  int IsOverlayOn() const { return m_overlay; }
-  void OnPaint() override;
-  BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
-
- private:
-  int m_mode = 0;
-  int m_overlay = 0;
-};
-
 class CMiddleMapInformationDlg : public CInfoDlg {
   DECLARE_DYNCREATE(CMiddleMapInformationDlg)
  public:
@@ -44,7 +27,7 @@ class CMiddleMapInformationDlg : public CInfoDlg {
   int GetPage() const { return m_page; }
   CMiddleMapToshiCtrl& GetCityMap() { return m_cities; }
   CMiddleMapKunshuCtrl& GetForceMap() { return m_forces; }
-  CMiddleMapInfoStandIn& GetInfoMap() { return m_info; }
+  CMiddleMapInformationCtrl& GetInfoMap() { return m_info; }
 
  protected:
   const Control* GetControls() const override;
@@ -52,7 +35,7 @@ class CMiddleMapInformationDlg : public CInfoDlg {
  private:
   CMiddleMapToshiCtrl m_cities;
   CMiddleMapKunshuCtrl m_forces;
-  CMiddleMapInfoStandIn m_info;
+  CMiddleMapInformationCtrl m_info;
   int m_button = -1;
   int m_page = -1;
 };

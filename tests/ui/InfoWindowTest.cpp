@@ -479,8 +479,10 @@ TEST_F(InfoWindowTest, RealmMapPagesAndACityClickOpenItsWindow) {
   EXPECT_EQ(map->GetInfoMap().GetMode(), 9);
   EXPECT_TRUE(map->GetInfoMap().IsWindowVisible());
   EXPECT_FALSE(map->GetCityMap().IsWindowVisible());
+  const int overlay = map->GetInfoMap().GetOverlaySwitch();
   map->SendMessage(WM_COMMAND, MAKEWPARAM(1254, BN_CLICKED), 0);
-  EXPECT_EQ(map->GetInfoMap().IsOverlayOn(), 1);
+  EXPECT_EQ(map->GetInfoMap().GetOverlaySwitch(), !overlay);
+  EXPECT_EQ(map->GetCityMap().GetOverlaySwitch(), !overlay);
   const tavo::test::RgbImage themePage = Picture(map);
 
   // A city reported by the city map opens that city's window.
