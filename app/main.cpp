@@ -14,7 +14,9 @@
 #include "startup/StartupInstall.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
+#include "turn/ExpeditionAction.h"
 #include "ui/AppServices.h"
+#include "ui/ButaiCommandDlg.h"
 
 CTavoApp theApp;
 
@@ -65,6 +67,9 @@ int main(int argc, char** argv) {
   InstallMainMap();
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
+  // The computer's forces march on their neighbours.
+  InstallExpedition();
+  InstallExpeditionDialogs();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

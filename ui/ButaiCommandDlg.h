@@ -266,3 +266,27 @@ class CSupportArmyDlg : public CBoundArmyDlg {
 
 // A neighbour of the city owned by another force.
 BOOL HasHostileNeighbours(const CToshi* city);
+
+// The expedition's dialogs. A human approver reviews a proposed expedition:
+// the army with its proposed roles and kinds, nothing to change; OK approves.
+class CExpeditionCommandDlg : public CMainArmyDlg {
+  DECLARE_DYNAMIC(CExpeditionCommandDlg)
+ public:
+  CExpeditionCommandDlg(CBushou* proposer, CToshi* city, const CBushouList& army, const CToshiList& targets,
+                        CWnd* parent);
+  BOOL GetControlHelpText(int id, CString& text) override;
+  void UpdateContents(int flags) override;
+};
+
+// A human commander of the supporting city picks the supporting army; the
+// main army shows beside it. On OK the chosen officers march.
+class CExpeditionSupportDlg : public CAlliedArmyDlg {
+  DECLARE_DYNAMIC(CExpeditionSupportDlg)
+ public:
+  CExpeditionSupportDlg(CBushou* commander, CToshi* city, const CBushouList& candidates, CToshi* target,
+                        const OtherArmy* mainArmy, CWnd* parent);
+  BOOL GetControlHelpText(int id, CString& text) override;
+};
+
+// Opens these two for the expedition's human approvers and supporters.
+void InstallExpeditionDialogs();
