@@ -4,6 +4,9 @@
 #include "commands/player/CommandMenuGroups.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/DomesticCommands.h"
+#include "commands/player/KunrenCommand.h"
+#include "commands/actions/MilitaryActions.h"
+#include "commands/player/ShutsuseiCommand.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -22,6 +25,15 @@ int AskInDialog(CDomesticAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
+// The approver of a proposed drill sees everyone chosen, read-only.
+int AskKunrenInDialog(CKunrenAction& action) {
+  CBushouList all(50);
+  action.GetAllParticipants(all);
+  CKunrenDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 void InstallPlayerCommands() {
@@ -32,6 +44,8 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33505, &Make<CShuuhoCommand>);
   RegisterPlayerCommand(33506, &Make<CGijutsuCommand>);
   RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
+  RegisterPlayerCommand(33521, &Make<CShutsuseiCommand>);
+  RegisterPlayerCommand(33524, &Make<CKunrenCommand>);
   RegisterPlayerCommand(33540, &Make<CKeiryakuMenuGroup>);
   RegisterPlayerCommand(33560, &Make<CJinjiMenuGroup>);
   RegisterPlayerCommand(33580, &Make<CNinmenMenuGroup>);
@@ -40,4 +54,5 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
   SetDomesticApprovalAsker(&AskInDialog);
+  SetKunrenApprovalAsker(&AskKunrenInDialog);
 }
