@@ -4,6 +4,7 @@
 #include "commands/player/CommandMenuGroups.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/DomesticCommands.h"
+#include "commands/player/ChouheiCommand.h"
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ShutsuseiCommand.h"
@@ -34,6 +35,16 @@ int AskKunrenInDialog(CKunrenAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
+// ... and of a proposed conscription sees the proposal's numbers.
+int AskChouheiInDialog(CChouheiAction& action) {
+  CBushouList all(50);
+  action.GetAllParticipants(all);
+  CChouheiDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, action.GetEdited(), action.GetRecruits(),
+                  action.GetPool(), nullptr);
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 void InstallPlayerCommands() {
@@ -45,6 +56,7 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33506, &Make<CGijutsuCommand>);
   RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
   RegisterPlayerCommand(33521, &Make<CShutsuseiCommand>);
+  RegisterPlayerCommand(33522, &Make<CChouheiCommand>);
   RegisterPlayerCommand(33524, &Make<CKunrenCommand>);
   RegisterPlayerCommand(33540, &Make<CKeiryakuMenuGroup>);
   RegisterPlayerCommand(33560, &Make<CJinjiMenuGroup>);
@@ -55,4 +67,5 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
   SetDomesticApprovalAsker(&AskInDialog);
   SetKunrenApprovalAsker(&AskKunrenInDialog);
+  SetChouheiApprovalAsker(&AskChouheiInDialog);
 }

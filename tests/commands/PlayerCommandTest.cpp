@@ -226,7 +226,7 @@ TEST(PlayerCommand, TheMenuQueryLeavesTheSampleWorldUnchanged) {
         EXPECT_FALSE(a.made) << id;
       }
     }
-  EXPECT_EQ(made, 4 * 16);
+  EXPECT_EQ(made, 4 * 17);
   EXPECT_EQ(SaveBody(d), before);
 }
 
