@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/actions/MilitaryActions.h"
+#include "commands/player/CommandLayout.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "platform/mfc/WinApp.h"
 #include "world/Bushou.h"
@@ -216,14 +217,7 @@ void CChouheiDlg::TakeResults() {
   }
 }
 
-CRect CChouheiDlg::LayoutRect(int id) {
-  CRect area;
-  GetClientArea(&area, m_style);
-  for (const ControlLayout* row = GetControlLayout(); row && row->id != -1; ++row)
-    if (row->id == id)
-      return CRect(area.left + row->x, area.top + row->y, area.left + row->x + row->cx, area.top + row->y + row->cy);
-  return CRect(0, 0, 0, 0);
-}
+CRect CChouheiDlg::LayoutRect(int id) { return CommandLayoutRect(*this, id); }
 
 const ControlLayout* CChouheiDlg::GetControlLayout() {
   static const std::vector<ControlLayout> layout = MakeLayout();

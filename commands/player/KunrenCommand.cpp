@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/actions/MilitaryActions.h"
+#include "commands/player/CommandLayout.h"
 #include "world/Bushou.h"
 #include "world/GameDoc.h"
 #include "world/Toshi.h"
@@ -52,14 +53,7 @@ void CKunrenDlg::SetChosen(const CBushouList& picked) {
   }
 }
 
-CRect CKunrenDlg::LayoutRect(int id) {
-  CRect area;
-  GetClientArea(&area, m_style);
-  for (const ControlLayout* row = GetControlLayout(); row && row->id != -1; ++row)
-    if (row->id == id)
-      return CRect(area.left + row->x, area.top + row->y, area.left + row->x + row->cx, area.top + row->y + row->cy);
-  return CRect(0, 0, 0, 0);
-}
+CRect CKunrenDlg::LayoutRect(int id) { return CommandLayoutRect(*this, id); }
 
 const ControlLayout* CKunrenDlg::GetControlLayout() { return kLayout; }
 
