@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the command dialogs built on the command dialog bases:
-// 300 the domestic participants, 305 the drill, 302 the main army, 329 an allied army. They carry no controls; the
+// 300 the domestic participants, 303 the levy, 305 the drill, 302 the main army, 329 an allied army. They carry no controls; the
 // dialogs create theirs and size themselves to their frame pictures.
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
@@ -9,6 +9,7 @@ namespace resources {
 
 inline constexpr DialogTemplate kCommandDialogTemplates[] = {
     {300, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {303, 0, 0, 528, 472, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
     {305, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
     {302, 0, 0, 552, 472, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
     {329, 0, 0, 528, 440, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},

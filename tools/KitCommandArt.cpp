@@ -167,6 +167,10 @@ GraphicFilePicture CityPicture(bool proposal) {
 
 std::optional<PictureShape> GetCommandArtShape(int id) {
   switch (id) {
+    case 2:
+      return PictureShape{544, 536, 1, false};
+    case 16:
+      return PictureShape{344, 280, 1, false};
     case 25:
       return PictureShape{568, 560, 1, false};
     case 26:
@@ -196,6 +200,10 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
 
 std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
   switch (id) {
+    case 2:  // the levy
+      return Frame(544, 536);
+    case 16:  // the drill
+      return Frame(344, 280);
     case 25:
       return Frame(568, 560);
     case 26:

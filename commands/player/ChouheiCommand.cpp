@@ -48,6 +48,22 @@ namespace {
 
 constexpr int kRowTop = 220, kRowStep = 32;
 
+// Per sort button: its picture, the officer list column it sorts by (-1:
+// the edited training, -2: the edited soldiers), whether the column is a
+// text, and its help.
+struct SortButton {
+  int image, column, text, help;
+};
+constexpr SortButton kSortButtons[7] = {
+    {3393, 5, 1, 29069}, {3399, 7, 0, 29070}, {3392, 12, 0, 29071}, {3394, 15, 0, 29072},
+    {3398, -1, 0, 29074}, {3395, 34, 0, 29073}, {3396, -2, 0, 29075},
+};
+constexpr int kSortLayout[7][2] = {{8, 80}, {88, 48}, {136, 40}, {176, 40}, {280, 40}, {216, 64}, {320, 184}};
+
+int EditedTrainingKey(ListArg* block) { return TroopEdit::Of(ListElement<CBushou>(block)).GetTraining(); }
+int EditedSoldiersKey(ListArg* block) { return TroopEdit::Of(ListElement<CBushou>(block)).GetSoldiers(); }
+
+
 std::vector<ControlLayout> MakeLayout() {
   std::vector<ControlLayout> l = {
       {CChouheiDlg::kExecutorButtonId, 20, 92, 72, 24}, {CChouheiDlg::kExecutorNameId, 100, 96, 64, 16},
@@ -67,6 +83,8 @@ std::vector<ControlLayout> MakeLayout() {
     l.push_back({CChouheiDlg::kFirstTrainingId + i, 288, y, 24, 16});
     l.push_back({CChouheiDlg::kFirstSliderId + i, 328, y - 4, 168, 24});
   }
+  l.push_back({CChouheiDlg::kScrollId, 504, 216, 16, 184});
+  for (int i = 0; i < 7; ++i) l.push_back({CChouheiDlg::kSortIds[i], kSortLayout[i][0], 184, kSortLayout[i][1], 24});
   l.push_back({-1, 0, 0, 0, 0});
   return l;
 }
@@ -217,6 +235,70 @@ void CChouheiDlg::TakeResults() {
   }
 }
 
+void CChouheiDlg::SortBy(int buttonId) {
+  int i = 0;
+  while (i < 7 && kSortIds[i] != buttonId) ++i;
+  if (i == 7) return;
+  const int bit = 1 << i;
+  const int direction = (m_sortBits & bit) ? 1 : 0;
+  const SortButton& b = kSortButtons[i];
+  if (b.column == -1)
+    m_troops.Sort0(&EditedTrainingKey, direction);
+  else if (b.column == -2)
+    m_troops.Sort0(&EditedSoldiersKey, direction);
+  else if (b.text)
+    m_troops.SortByColumnText(b.column, direction);
+  else
+    m_troops.SortByColumn(b.column, direction);
+  m_sortBits = bit & ~m_sortBits;
+  RequestUpdate(kUpdateRows, FALSE);
+}
+
+void CChouheiDlg::ScrollTo(int firstRow) {
+  const int next = std::clamp(firstRow, 0, GetScrollLimit());
+  if (next == m_firstRow) return;
+  m_firstRow = next;
+  if (m_scroll.m_hWnd) m_scroll.SetScrollPos(next);
+  RequestUpdate(kUpdateRows, FALSE);
+}
+
+void CChouheiDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+  if (!bar || bar->m_hWnd != m_scroll.m_hWnd) {
+    CCityCommandDlg::OnVScroll(code, pos, bar);
+    return;
+  }
+  switch (static_cast<int>(code)) {
+    case SB_LINEUP:
+      ScrollTo(m_firstRow - 1);
+      break;
+    case SB_LINEDOWN:
+      ScrollTo(m_firstRow + 1);
+      break;
+    case SB_PAGEUP:
+      ScrollTo(m_firstRow - kRows);
+      break;
+    case SB_PAGEDOWN:
+      ScrollTo(m_firstRow + kRows);
+      break;
+    case SB_THUMBTRACK:
+      ScrollTo(static_cast<int>(pos));
+      break;
+    case SB_TOP:
+      ScrollTo(0);
+      break;
+    case SB_BOTTOM:
+      ScrollTo(GetScrollLimit());
+      break;
+    default:
+      break;
+  }
+}
+
+BOOL CChouheiDlg::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*pt*/) {
+  ScrollTo(m_firstRow + (delta > 0 ? -1 : 1));
+  return TRUE;
+}
+
 CRect CChouheiDlg::LayoutRect(int id) { return CommandLayoutRect(*this, id); }
 
 const ControlLayout* CChouheiDlg::GetControlLayout() {
@@ -245,6 +327,18 @@ BOOL CChouheiDlg::OnInitDialog() {
   CreateStatic(m_poolCount, "", LayoutRect(kPoolId), kPoolId);
   CreateStatic(m_poolTraining, "", LayoutRect(kPoolTrainingId), kPoolTrainingId);
   CreateSlider(m_recruitsSlider, kRecruitsId);
+  for (int i = 0; i < 7; ++i) CreateButton(m_sort[i], "", LayoutRect(kSortIds[i]), kSortIds[i], kSortButtons[i].image);
+  const int n = m_troops.GetCount();
+  if (m_scroll.Create(WS_CHILD | SBS_VERT | (n > kRows ? WS_VISIBLE : 0), LayoutRect(kScrollId), this, kScrollId)) {
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = MaxInt(n - 1, 0);
+    si.nPage = kRows;
+    si.nPos = 0;
+    m_scroll.SetScrollInfo(&si, FALSE);
+  }
   for (int i = 0; i < kRows; ++i) {
     Row& r = m_rows[i];
     CreateStatic(r.name, "", LayoutRect(kFirstNameId + i), kFirstNameId + i);
@@ -338,6 +432,11 @@ void CChouheiDlg::UpdateContents(int flags) {
 }
 
 BOOL CChouheiDlg::OnCmdMsg(UINT id, int code) {
+  for (int sortId : kSortIds)
+    if (static_cast<int>(id) == sortId && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+      SortBy(sortId);
+      return TRUE;
+    }
   if (code == BN_CLICKED && GetMode() != 2) {
     switch (static_cast<int>(id)) {
       case kFillId:
@@ -408,6 +507,11 @@ BOOL CChouheiDlg::GetControlHelpText(int id, CString& text) {
       text = FormatWorldMessageEx(29063, {}, {m_candidates.GetCount()}, {GetCity()});
       return TRUE;
     default:
+      for (int i = 0; i < 7; ++i)
+        if (id == kSortIds[i]) {
+          text = FormatWorldMessage(kSortButtons[i].help);
+          return TRUE;
+        }
       if (id >= kFirstSliderId && id < kFirstSliderId + kRows) {
         text = FormatWorldMessage(29068);
         return TRUE;

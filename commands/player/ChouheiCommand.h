@@ -1,11 +1,13 @@
 #pragma once
 // 徵兵: the player has an officer raise recruits in the city and shares the
 // city's reserve troops out among its officers.
+#include <algorithm>
 #include <cstdint>
 
 #include "commands/player/PlayerCommand.h"
 #include "ui/ColorCtrl.h"
 #include "ui/CommandDlg.h"
+#include "platform/mfc/Controls.h"
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
 
@@ -31,6 +33,8 @@ class CChouheiDlg : public CCityCommandDlg {
                        kPoolTrainingId = 5102, kFillId = 5103, kClearId = 5104;
   static constexpr int kFirstNameId = 5111, kFirstStatusId = 5121, kFirstWarId = 5131, kFirstIntelligenceId = 5141,
                        kFirstTrainingId = 5151, kFirstHeikaId = 5161, kFirstSliderId = 5171;
+  static constexpr int kScrollId = 5100;
+  static constexpr int kSortIds[7] = {5110, 5120, 5130, 5140, 5150, 5160, 5170};
   static constexpr int kRows = 6;
   static constexpr int kUpdateExecutor = 1, kUpdateRecruits = 2, kUpdatePool = 4, kUpdateRows = 8;
 
@@ -69,12 +73,21 @@ class CChouheiDlg : public CCityCommandDlg {
   const CBushouList& GetTroops() const { return m_troops; }
   // What OK hands back.
   void TakeResults();
+  // The troop list sorted by a sort button's key: the same button again
+  // turns the order round, another starts with its first direction.
+  void SortBy(int buttonId);
+  // The first row shown, kept within the list.
+  void ScrollTo(int firstRow);
+  int GetFirstRow() const { return m_firstRow; }
+  int GetScrollLimit() const { return std::max(m_troops.GetCount() - kRows, 0); }
 
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
   BOOL OnCmdMsg(UINT id, int code) override;
   BOOL OnNotify(WPARAM id, LPARAM header, LRESULT* result) override;
+  void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
   void UpdateContents(int flags) override;
   const ControlLayout* GetControlLayout() override;
   BOOL GetControlHelpText(int id, CString& text) override;
@@ -95,6 +108,7 @@ class CChouheiDlg : public CCityCommandDlg {
   int m_poolLeft = 0;
   int m_possible = 1;
   int m_firstRow = 0;
+  int m_sortBits = 0;
   TroopPool m_pool;
   CBushouList m_edited{50};
   CBushouList m_candidates{50};
@@ -102,6 +116,8 @@ class CChouheiDlg : public CCityCommandDlg {
   CDIBButton m_executorButton, m_fill, m_clear;
   CColorStatic m_executorName, m_charisma, m_gold, m_food, m_population, m_poolCount, m_poolTraining;
   CCustomSlider m_recruitsSlider;
+  CScrollBar m_scroll;
+  CDIBButton m_sort[7];
   Row m_rows[kRows];
 };
 
