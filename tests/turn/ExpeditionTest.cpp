@@ -664,3 +664,40 @@ TEST(Expedition, TwoYearsOfComputerWars) {
   EXPECT_EQ(WarRequestLog().size(), static_cast<std::size_t>(check.wars));
   EXPECT_TRUE(check.faults.empty()) << check.faults.front();
 }
+
+TEST(Expedition, AHumanStrategistPicksTheTarget) {
+  Front f;
+  const char* names[6] = {"H", "E", "W", "S", "P", "Q"};
+  for (int i = 0; i < 6; ++i) f.city[i]->SetName(names[i]);
+  CBushou* strategist = f.gen[3];
+  struct Choice : CPlanChoice {
+    void AddActor(CGameObject*) override {}
+    void SetTarget(CGameObject*) override {}
+  } choice;
+  SetRandomSeed(5);
+  CExpeditionPlan plan(&f.root, f.ruler);
+  ASSERT_TRUE(plan.Start());
+  std::unique_ptr<CTask> action(plan.MakeAction());
+  ASSERT_NE(action, nullptr);
+  auto* e = dynamic_cast<CSupportedExpeditionAction*>(action.get());
+  CToshi* target = e->GetTargetToshi();
+  // He agrees: the plan's own target.
+  f.scope.display.choicesByName = {target->GetName()};
+  EXPECT_EQ(plan.AskStrategistToPickTarget(strategist, choice, plan.GetTargets()), 2);
+  EXPECT_EQ(f.Count("speech:", 25098), 1);
+  // He picks another: told why the plan's target stands.
+  f.scope.display.choicesByName.clear();
+  int asked = 0;
+  for (int i = 0; i < 3 && asked == 0; ++i) {
+    f.scope.display.answers = {i};
+    f.scope.display.log.clear();
+    const int r = plan.AskStrategistToPickTarget(strategist, choice, plan.GetTargets());
+    if (r == 1) asked = f.Count("speech:", 25099);
+  }
+  EXPECT_EQ(asked, 1);
+  // Fewer than three targets: nothing to offer.
+  CToshiList two;
+  two.AddTail(f.enemyCity);
+  two.AddTail(f.wild);
+  EXPECT_EQ(plan.AskStrategistToPickTarget(strategist, choice, two), 0);
+}
