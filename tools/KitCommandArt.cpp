@@ -170,7 +170,7 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
     case 2:
       return PictureShape{544, 536, 1, false};
     case 16:
-      return PictureShape{344, 280, 1, false};
+      return PictureShape{344, 312, 1, false};
     case 25:
       return PictureShape{568, 560, 1, false};
     case 26:
@@ -203,7 +203,7 @@ std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
     case 2:  // the levy
       return Frame(544, 536);
     case 16:  // the drill
-      return Frame(344, 280);
+      return Frame(344, 312);
     case 25:
       return Frame(568, 560);
     case 26:

@@ -12,8 +12,9 @@
 namespace {
 
 constexpr int kTrainingColumn = 32;
+// The choose button sits below the city picture of the command dialogs.
 constexpr ControlLayout kLayout[] = {
-    {CKunrenDlg::kChooseId, 8, 80, 72, 24},
+    {CKunrenDlg::kChooseId, 8, 112, 72, 24},
     {CKunrenDlg::kGridId, 88, 104, 216, 80},
     {-1, 0, 0, 0, 0},
 };
