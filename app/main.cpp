@@ -18,7 +18,9 @@
 #include "startup/StartupInstall.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
+#include "turn/ExpeditionAction.h"
 #include "ui/AppServices.h"
+#include "ui/ButaiCommandDlg.h"
 
 CTavoApp theApp;
 
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
   // ... the ending's scenes and the succession council on the stage.
   SetEndingScenes(&g_endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
+  // The computer's forces march on their neighbours.
+  InstallExpedition();
+  InstallExpeditionDialogs();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

@@ -8,6 +8,10 @@
 #include "commands/player/ProductionCommand.h"
 #include "commands/actions/ProductionAction.h"
 #include "commands/actions/MarketActions.h"
+#include "commands/player/ChouheiCommand.h"
+#include "commands/player/KunrenCommand.h"
+#include "commands/actions/MilitaryActions.h"
+#include "commands/player/ShutsuseiCommand.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -26,6 +30,25 @@ int AskInDialog(CDomesticAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
+// The approver of a proposed drill sees everyone chosen, read-only.
+int AskKunrenInDialog(CKunrenAction& action) {
+  CBushouList all(50);
+  action.GetAllParticipants(all);
+  CKunrenDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}
+
+// ... and of a proposed conscription sees the proposal's numbers.
+int AskChouheiInDialog(CChouheiAction& action) {
+  CBushouList all(50);
+  action.GetAllParticipants(all);
+  CChouheiDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, action.GetEdited(), action.GetRecruits(),
+                  action.GetPool(), nullptr);
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 void InstallPlayerCommands() {
@@ -39,6 +62,9 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
   RegisterPlayerCommand(33525, &Make<CMarketSellCommand>);
   RegisterPlayerCommand(33526, &Make<CMarketBuyCommand>);
+  RegisterPlayerCommand(33521, &Make<CShutsuseiCommand>);
+  RegisterPlayerCommand(33522, &Make<CChouheiCommand>);
+  RegisterPlayerCommand(33524, &Make<CKunrenCommand>);
   RegisterPlayerCommand(33540, &Make<CKeiryakuMenuGroup>);
   RegisterPlayerCommand(33560, &Make<CJinjiMenuGroup>);
   RegisterPlayerCommand(33580, &Make<CNinmenMenuGroup>);
@@ -49,4 +75,6 @@ void InstallPlayerCommands() {
   SetDomesticApprovalAsker(&AskInDialog);
   SetMarketApprovalAsker(&AskMarketApprovalInDialog);
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);
+  SetKunrenApprovalAsker(&AskKunrenInDialog);
+  SetChouheiApprovalAsker(&AskChouheiInDialog);
 }

@@ -139,7 +139,10 @@ RolePriorityList GetRolePriorityList(int kind, int phase) {
 }
 
 void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory) {
-  Factories()[{strategyKind, index}] = factory;
+  if (factory)
+    Factories()[{strategyKind, index}] = factory;
+  else
+    Factories().erase({strategyKind, index});
 }
 
 PlanRequestSink SetPlanRequestSink(PlanRequestSink sink) {

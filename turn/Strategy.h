@@ -150,6 +150,7 @@ RolePriorityList GetRolePriorityList(int kind, int phase);
 // ends at once stands in. The player strategy maker makes a human-controlled
 // officer's turn; until it is set, a stand-in marks him as having acted.
 using PlanFactory = CCommandPlan* (*)(CTask* parent, CBushou* officer);
+// A null factory takes the index's registration back.
 void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory);
 struct PlanRequest {
   int strategyKind;

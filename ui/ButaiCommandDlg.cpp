@@ -8,6 +8,7 @@
 #include "engine/MessageManager.h"
 #include "platform/mfc/WinApp.h"
 #include "turn/CommandTable.h"
+#include "turn/ExpeditionAction.h"
 #include "turn/ExpeditionRoleWord.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
@@ -773,4 +774,71 @@ CSupportArmyDlg::CSupportArmyDlg(CBushou* subject, CToshi* city, const CBushouLi
 
 void CSupportArmyDlg::GetChooserPrompt(CString& text) {
   text = GetMessageText(29058, 2, ValidOrNone(m_pCity), OwnerOf(m_others[0].city));
+}
+
+// ------------------------------------------------------------------ the expedition's dialogs
+
+IMPLEMENT_DYNAMIC(CExpeditionCommandDlg, CMainArmyDlg)
+IMPLEMENT_DYNAMIC(CExpeditionSupportDlg, CAlliedArmyDlg)
+
+CExpeditionCommandDlg::CExpeditionCommandDlg(CBushou* proposer, CToshi* city, const CBushouList& army,
+                                             const CToshiList& targets, CWnd* parent)
+    : CMainArmyDlg(proposer, city, army, targets, 0, FALSE, parent) {
+  SetMode(2);
+}
+
+BOOL CExpeditionCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) {
+    text = Format1(GetMessageText(29048, 1, IsValidBushou(m_pSubject) ? m_pSubject : NoneBushou()),
+                   GetArmyKind().name);
+    return TRUE;
+  }
+  return CMainArmyDlg::GetControlHelpText(id, text);
+}
+
+void CExpeditionCommandDlg::UpdateContents(int flags) {
+  CMainArmyDlg::UpdateContents(flags);
+  if ((flags & kUpdateRows) && m_cityName.m_hWnd) Text(m_cityName, IsValidToshi(m_pCity) ? m_pCity->GetName() : "");
+}
+
+CExpeditionSupportDlg::CExpeditionSupportDlg(CBushou* commander, CToshi* city, const CBushouList& candidates,
+                                             CToshi* target, const OtherArmy* mainArmy, CWnd* parent)
+    : CAlliedArmyDlg(commander, city, candidates, target, 1, FALSE, mainArmy, nullptr, parent) {}
+
+BOOL CExpeditionSupportDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) {
+    text = Format1(GetMessageText(29055, 2, ValidOrNone(m_pCity), ValidOrNone(m_pDestination)), GetArmyKind().name);
+    return TRUE;
+  }
+  return CAlliedArmyDlg::GetControlHelpText(id, text);
+}
+
+namespace {
+
+int ReviewExpedition(CBushou* proposer, CToshi* city, const CBushouList& army, CToshi* target) {
+  CToshiList targets(10);
+  if (IsValidToshi(target)) targets.AddTail(target);
+  CExpeditionCommandDlg dlg(proposer, city, army, targets, nullptr);
+  return dlg.DoModal() == IDOK ? 1 : 0;
+}
+
+int ChooseSupportArmy(CBushou* commander, CToshi* city, const CBushouList& candidates, CToshi* target,
+                      const CBushouList& mainArmy, CBushouList& chosen) {
+  OtherArmy main;
+  main.armyKind = 0;
+  main.city = mainArmy.IsEmpty() ? NoneToshi() : mainArmy.GetAt(0)->GetToshi();
+  main.officers.Assign(mainArmy);
+  CExpeditionSupportDlg dlg(commander, city, candidates, target, &main, nullptr);
+  if (dlg.DoModal() != IDOK) return 0;
+  chosen.Assign(dlg.GetChosen());
+  return 1;
+}
+
+}  // namespace
+
+void InstallExpeditionDialogs() {
+  ExpeditionDialogs d;
+  d.review = &ReviewExpedition;
+  d.chooseSupport = &ChooseSupportArmy;
+  SetExpeditionDialogs(d);
 }

@@ -89,6 +89,9 @@ class CButaiCommandDlg : public CCityCommandDlg {
   const CBushouList& GetChosen() const { return m_chosen; }
   const CBushouList& GetCandidates() const { return m_candidates; }
   CToshi* GetDestination() const { return m_pDestination; }
+  // A choice made elsewhere (a scripted player): the units and where they go.
+  void SetChosen(const CBushouList& officers) { m_chosen.CopyFrom(&officers); }
+  void SetDestination(CToshi* city) { m_pDestination = city ? city : NoneToshi(); }
   CColorStatic& GetFoodLine() { return m_food; }
   CDIBButton& GetChooseUnitsButton() { return m_chooseUnits; }
 
@@ -264,3 +267,27 @@ class CSupportArmyDlg : public CBoundArmyDlg {
 
 // A neighbour of the city owned by another force.
 BOOL HasHostileNeighbours(const CToshi* city);
+
+// The expedition's dialogs. A human approver reviews a proposed expedition:
+// the army with its proposed roles and kinds, nothing to change; OK approves.
+class CExpeditionCommandDlg : public CMainArmyDlg {
+  DECLARE_DYNAMIC(CExpeditionCommandDlg)
+ public:
+  CExpeditionCommandDlg(CBushou* proposer, CToshi* city, const CBushouList& army, const CToshiList& targets,
+                        CWnd* parent);
+  BOOL GetControlHelpText(int id, CString& text) override;
+  void UpdateContents(int flags) override;
+};
+
+// A human commander of the supporting city picks the supporting army; the
+// main army shows beside it. On OK the chosen officers march.
+class CExpeditionSupportDlg : public CAlliedArmyDlg {
+  DECLARE_DYNAMIC(CExpeditionSupportDlg)
+ public:
+  CExpeditionSupportDlg(CBushou* commander, CToshi* city, const CBushouList& candidates, CToshi* target,
+                        const OtherArmy* mainArmy, CWnd* parent);
+  BOOL GetControlHelpText(int id, CString& text) override;
+};
+
+// Opens these two for the expedition's human approvers and supporters.
+void InstallExpeditionDialogs();

@@ -522,4 +522,63 @@ TEST_F(ButaiCommandDlgTest, GoldenMainArmyAndAlliedArmy) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_allied_army_dialog", alliedPicture), "");
 }
 
+TEST_F(ButaiCommandDlgTest, ExpeditionReviewShowsTheProposalAsItStands) {
+  // The proposal: the second officer commands, the third advises.
+  for (int i = 0; i < 3; ++i) {
+    ExpeditionRoleWord w;
+    w.SetRole(i == 1 ? 2 : i == 2 ? 1 : 0);
+    w.SetHeika(i == 1 ? 3 : 2);
+    w.StoreIn(army_.GetAt(i));
+  }
+  CToshiList targets(10);
+  targets.AddTail(city_);
+  using CTestReviewDlg = CScripted<CExpeditionCommandDlg>;
+  CTestReviewDlg dlg(army_.GetAt(0), city_, army_, targets, nullptr);
+  BOOL chooseEnabled = TRUE, commanderEnabled = TRUE, heikaEnabled = TRUE;
+  int chosen = -1;
+  CBushou* commander = nullptr;
+  CString help;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              chooseEnabled = dlg.GetChooseUnitsButton().IsWindowEnabled();
+              commanderEnabled = dlg.GetDlgItem(CMainArmyDlg::kCommanderButtonId)->IsWindowEnabled();
+              heikaEnabled = dlg.GetDlgItem(CButaiCommandDlg::kFirstHeikaId)->IsWindowEnabled();
+              chosen = dlg.GetChosen().GetCount();
+              commander = dlg.GetCommanderChoice();
+              dlg.GetControlHelpText(CMainArmyDlg::kIDD, help);
+            },
+            Capture(picture, dlg), [&] { dlg.EndDialog(IDOK); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.GetMode(), 2);
+  EXPECT_FALSE(chooseEnabled);
+  EXPECT_FALSE(commanderEnabled);
+  EXPECT_FALSE(heikaEnabled) << "nothing of the proposal changes";
+  EXPECT_EQ(chosen, 3);
+  EXPECT_EQ(commander, army_.GetAt(1));
+  EXPECT_NE(std::string(static_cast<const char*>(help)).find(GetArmyKindDef(0).name), std::string::npos);
+  EXPECT_TRUE(g_applied.empty()) << "the review applies nothing";
+  EXPECT_EQ(tavo::test::CompareGolden("ui_expedition_review_dialog", picture), "");
+}
+
+TEST_F(ButaiCommandDlgTest, ExpeditionSupportPicksTheSupportingArmy) {
+  OtherArmy main;
+  LeadArmy(main, 0);
+  CBushouList mine = TheOtherTwo();
+  using CTestSupportDlg = CScripted<CExpeditionSupportDlg>;
+  CTestSupportDlg dlg(army_.GetAt(1), city_, mine, city_, &main, nullptr);
+  dlg.answers.push_back({army_.GetAt(2)});
+  CString help;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] { dlg.OnCmdMsg(CButaiCommandDlg::kChooseUnitsId, BN_CLICKED); },
+            [&] { dlg.GetControlHelpText(CAlliedArmyDlg::kIDD, help); }, Capture(picture, dlg),
+            [&] { ClickOn(dlg.GetExecuteButton().m_hWnd); }, [&] { dlg.EndDialog(IDCANCEL); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_EQ(dlg.GetChosen().GetCount(), 1);
+  EXPECT_EQ(dlg.GetChosen().GetAt(0), army_.GetAt(2));
+  EXPECT_EQ(dlg.GetArmyKind().image, 3236) << "the attacker's supporting army";
+  EXPECT_NE(std::string(static_cast<const char*>(help)).find(GetArmyKindDef(1).name), std::string::npos);
+  EXPECT_TRUE(g_applied.empty());
+  EXPECT_EQ(tavo::test::CompareGolden("ui_expedition_support_dialog", picture), "");
+}
+
 }  // namespace

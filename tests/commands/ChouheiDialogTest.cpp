@@ -1,0 +1,82 @@
+// The conscription dialog on screen: eight officers of a sample city, the
+// rows scrolled and sorted, and how it looks.
+#include <gtest/gtest.h>
+
+#include "commands/actions/MilitaryActions.h"
+#include "commands/player/ChouheiCommand.h"
+#include "resources/CommandDialogTemplates.h"
+#include "tests/ui/ListTestSupport.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class ChouheiDialogTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
+    SetGameDoc(world_.get());
+    // A city with eight serving officers at least; its first eight.
+    for (int i = 0; i < kToshiCount && troops_.GetCount() < 8; ++i) {
+      CToshi* t = world_->Data().GetToshi(i);
+      if (!IsValidToshi(t)) continue;
+      t->GetServingBushou(troops_);
+      city_ = t;
+    }
+    ASSERT_GE(troops_.GetCount(), 8);
+    troops_.Truncate(8);
+    for (int i = 0; i < 8; ++i) {
+      CBushou* b = troops_.GetAt(i);
+      b->SetSoldiersRaw(1000 + 500 * i);
+      b->SetTrainingRaw(40 + 5 * i);
+    }
+    city_->SetReserveTroops(6000);
+    city_->SetPopulation(300000);
+  }
+  CBushouList troops_{50};
+  CToshi* city_ = nullptr;
+};
+
+TEST_F(ChouheiDialogTest, EightOfficersScrollAndSort) {
+  CChouheiDlg dlg(troops_.GetAt(0), city_, troops_, troops_, nullptr);
+  dlg.SetConscriptPossible(CanConscriptInCity(city_));
+  BOOL scrollShown = FALSE;
+  int limit = -1, first = -1, afterWar = -1, afterWarAgain = -1;
+  tavo::test::RgbImage picture;
+  const auto warOfFirst = [&] { return static_cast<CBushou*>(dlg.GetTroops().GetAt(0))->GetWar(); };
+  WhenIdle({[&] {
+              scrollShown = dlg.GetDlgItem(CChouheiDlg::kScrollId)->IsWindowVisible();
+              limit = dlg.GetScrollLimit();
+              dlg.ScrollTo(100);
+              first = dlg.GetFirstRow();
+              dlg.ScrollTo(0);
+              dlg.OnCmdMsg(CChouheiDlg::kSortIds[2], BN_CLICKED);
+              afterWar = warOfFirst();
+              dlg.OnCmdMsg(CChouheiDlg::kSortIds[2], BN_CLICKED);
+              afterWarAgain = warOfFirst();
+              dlg.OnCmdMsg(CChouheiDlg::kSortIds[6], BN_CLICKED);
+            },
+            [&] {
+              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
+              dlg.Invalidate(TRUE);
+              dlg.UpdateWindow();
+              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
+            },
+            [&] { dlg.OnCancel(); }});
+  dlg.DoModal();
+  EXPECT_TRUE(scrollShown);
+  EXPECT_EQ(limit, 2);
+  EXPECT_EQ(first, 2) << "never past the last full page";
+  int best = 0, worst = 1000;
+  for (CGameObject* o : troops_) {
+    best = std::max(best, static_cast<CBushou*>(o)->GetWar());
+    worst = std::min(worst, static_cast<CBushou*>(o)->GetWar());
+  }
+  EXPECT_EQ(afterWar, best);
+  EXPECT_EQ(afterWarAgain, worst) << "the same button turns the order round";
+  EXPECT_EQ(TroopEdit::Of(dlg.GetTroops().GetAt(0)).GetSoldiers(), 4500) << "another button starts afresh";
+  EXPECT_EQ(dlg.GetExecutor(), NoneBushou()) << "cancelled";
+  EXPECT_EQ(tavo::test::CompareGolden("commands_conscription_dialog", picture), "");
+}
+
+}  // namespace
