@@ -217,20 +217,15 @@ CBushou* SlotOfficer(int slot) {
 }
 }  // namespace
 
-bool CMissionOrderDispatcher::Check(int) {
-  CGameRecord* r = Record();
-  return r && r->IsStateFlag8() && r->GetElapsedMonths() != 1;
-}
-
-void CMissionOrderDispatcher::Run() {
+void CMissionSlotDispatcher::Run() {
+  if (m_state == 2) BeforeReturn();
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
     case 1000: m_slot = 0; m_state = 1001; break;
     case 1001: {
       CBushou* b = SlotOfficer(m_slot);
       m_state = 1002;
-      if (b && !b->IsZaiya())
-        if (CMissionOrderProcess* p = CreateMissionOrderProcess(b, this)) SetNext(p, 1);
+      if (CTask* child = b ? MakeFor(b) : nullptr) SetNext(child, 1);
       break;
     }
     case 1002: m_state = ++m_slot < 8 ? 1001 : 1003; break;
@@ -238,10 +233,22 @@ void CMissionOrderDispatcher::Run() {
   }
 }
 
+bool CMissionOrderDispatcher::Check(int) {
+  CGameRecord* r = Record();
+  return r && r->IsStateFlag8() && r->GetElapsedMonths() != 1;
+}
+
+CTask* CMissionOrderDispatcher::MakeFor(CBushou* officer) {
+  // A free officer is offered nothing, though his running mission is judged.
+  return officer->IsZaiya() ? nullptr : CreateMissionOrderProcess(officer, this);
+}
+
 bool CMissionResultDispatcher::Check(int) {
   CGameRecord* r = Record();
   return r && r->IsStateFlag8();
 }
+
+CTask* CMissionResultDispatcher::MakeFor(CBushou* officer) { return CreateMissionResultProcess(officer, this); }
 
 void CMissionResultDispatcher::RenewMissionKey() {
   CGameRecord* r = Record();
@@ -250,21 +257,4 @@ void CMissionResultDispatcher::RenewMissionKey() {
   const std::uint32_t seed = std::max<std::uint32_t>(GetRandomSeed(), 1u);
   r->SetMissionRandomKey(static_cast<std::uint32_t>(r->GetMonth()) * static_cast<std::uint32_t>(r->GetYear()) * key +
                          seed);
-}
-
-void CMissionResultDispatcher::Run() {
-  if (m_state < kProcessFirstState && m_state == 2) RenewMissionKey();
-  if (HandleEndStates(m_state)) return;
-  switch (m_state) {
-    case 1000: m_slot = 0; m_state = 1001; break;
-    case 1001: {
-      CBushou* b = SlotOfficer(m_slot);
-      m_state = 1002;
-      if (b)
-        if (CMissionResultProcess* p = CreateMissionResultProcess(b, this)) SetNext(p, 1);
-      break;
-    }
-    case 1002: m_state = ++m_slot < 8 ? 1001 : 1003; break;
-    default: m_state = 2; break;
-  }
 }

@@ -1,4 +1,8 @@
+#include "app/DocSeams.h"
+#include "missions/ChronologyDlg.h"
 #include "missions/MissionCodes.h"
+#include "missions/MissionDialogTemplates.h"
+#include "missions/MissionDlg.h"
 
 namespace {
 template <class T>
@@ -18,4 +22,7 @@ void InstallMissions() {
   RegisterMissionCode(5, &MakeOrder<CMissionOrderProcess05>, &MakeResult<CMissionResultProcess05>);
   SetPhaseFactory(SequencePhase::MissionOrders, &MakeOrderPhase);
   SetPhaseFactory(SequencePhase::MissionResults, &MakeResultPhase);
+  RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);
+  SetBushouMissionDialog(&ShowBushouMissionDialog);
+  SetChronologyDialog(&ShowChronologyDialog);
 }

@@ -181,28 +181,42 @@ int ChooseMissionCode(CBushou* officer, const std::vector<int>& candidates);
 CMissionOrderProcess* CreateMissionOrderProcess(CBushou* officer, CTask* parent);
 CMissionResultProcess* CreateMissionResultProcess(CBushou* officer, CTask* parent);
 
-class CMissionOrderDispatcher : public CMissionProcess {
+// Works through the eight player slots, pushing one child per officer.
+class CMissionSlotDispatcher : public CMissionProcess {
  public:
-  explicit CMissionOrderDispatcher(CTask* parent) : CMissionProcess(parent) {}
-  bool Check(int arg) override;
+  explicit CMissionSlotDispatcher(CTask* parent) : CMissionProcess(parent) {}
   void Run() override;
   int GetState() const { return m_state; }
+
+ protected:
+  // The child for the officer of a slot, or none.
+  virtual CTask* MakeFor(CBushou* officer) = 0;
+  virtual void BeforeReturn() {}
 
  private:
   int m_state = kProcessFirstState;
   int m_slot = 0;
 };
 
-class CMissionResultDispatcher : public CMissionProcess {
+class CMissionOrderDispatcher : public CMissionSlotDispatcher {
  public:
-  explicit CMissionResultDispatcher(CTask* parent) : CMissionProcess(parent) {}
+  using CMissionSlotDispatcher::CMissionSlotDispatcher;
   bool Check(int arg) override;
-  void Run() override;
+
+ protected:
+  CTask* MakeFor(CBushou* officer) override;
+};
+
+class CMissionResultDispatcher : public CMissionSlotDispatcher {
+ public:
+  using CMissionSlotDispatcher::CMissionSlotDispatcher;
+  bool Check(int arg) override;
   static void RenewMissionKey();
 
- private:
-  int m_state = kProcessFirstState;
-  int m_slot = 0;
+ protected:
+  CTask* MakeFor(CBushou* officer) override;
+  // The keyed chances change once a month, after all results.
+  void BeforeReturn() override { RenewMissionKey(); }
 };
 
 // Registers codes 0 and 5 and fills the main sequence's two mission phases.
