@@ -14,6 +14,7 @@
 #include "events/MonthlyProcess.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
+#include "missions/MissionProcess.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupInstall.h"
 #include "turn/CommandPhase.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
   SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
+  // The monthly offer and judging of the player officers' missions.
+  InstallMissions();
   const char* quitAt = std::getenv("TAVO_QUIT_AT");
   const bool measuring = quitAt && std::strcmp(quitAt, "title") == 0;
   if (measuring) SetPhaseFactory(SequencePhase::Title, &MakeQuitAtTitle);

@@ -9,6 +9,7 @@
 #include "platform/sys/Png.h"
 #include "tools/DataKit.h"
 #include "tools/KitMonthArt.h"
+#include "tools/KitMissionArt.h"
 #include "tools/KitCommandArt.h"
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
@@ -98,6 +99,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto month = GetMonthArtShape(id)) return *month;
+  if (auto mission = GetMissionArtShape(id)) return *mission;
   if (auto scene = KitScenePictureShape(id)) return *scene;
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
@@ -253,6 +255,7 @@ constexpr art::PictureDrawer kDrawers[] = {
 
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
   if (auto month = MakeMonthArt(id, seed)) return std::move(*month);
+  if (auto mission = MakeMissionArt(id, seed)) return std::move(*mission);
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
   if (auto drawn = MakeCommandArt(id, seed)) return std::move(*drawn);

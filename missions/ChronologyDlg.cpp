@@ -1,0 +1,345 @@
+#include "missions/ChronologyDlg.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <deque>
+
+#include "app/TavoDoc.h"
+#include "engine/MessageManager.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/GameObjectList.h"
+#include "world/GameRecord.h"
+#include "world/Koutei.h"
+#include "world/Spot.h"
+
+IMPLEMENT_DYNAMIC(CChronologyDlg, CTavoDlg)
+
+namespace {
+
+const std::string& B5(const char* utf8) {
+  // The few fixed words of the dialog, converted once.
+  static std::deque<std::pair<const char*, std::string>> cache;
+  for (const auto& [key, text] : cache)
+    if (key == utf8) return text;
+  std::string out;
+  text::Utf8ToBig5(utf8, out);
+  cache.emplace_back(utf8, out);
+  return cache.back().second;
+}
+
+constexpr int kWorldEntries = 245;
+constexpr COLORREF kInkColour = RGB(24, 16, 8), kPaperColour = RGB(240, 232, 208);
+constexpr int kEndKey = 12999;  // later than every real date
+
+std::string DateText(int year, int month) {
+  char buf[32];
+  if (month == 0) std::snprintf(buf, sizeof buf, "%d%s", year, B5("年").c_str());
+  else std::snprintf(buf, sizeof buf, "%d%s%2d%s", year, B5("年").c_str(), month, B5("月").c_str());
+  return buf;
+}
+
+struct Entry {
+  int year, month, key;
+  std::string text;
+};
+
+std::vector<Entry> OwnEntries(CBushou* officer) {
+  std::vector<Entry> list;
+  CHistoryList history;
+  officer->CollectHistory(history);
+  for (int i = 0; i < history.GetCount(); ++i) {
+    CHistory* h = history.GetAt(i);
+    list.push_back({h->GetYear(), h->GetMonth(), h->GetSortDate(), h->GetTextPtr() ? h->GetTextPtr() : ""});
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string CutChronologyLine(std::string& pending) {
+  std::size_t i = 0;
+  int columns = 0;
+  std::string line;
+  while (i < pending.size()) {
+    const auto b = static_cast<unsigned char>(pending[i]);
+    if (b == '\n') {
+      ++i;
+      break;
+    }
+    const bool wide = b >= 161 && b <= 254 && i + 1 < pending.size();
+    const int w = wide ? 2 : 1;
+    if (columns + w > kChronologyColumns) break;
+    line.append(pending, i, static_cast<std::size_t>(w));
+    i += static_cast<std::size_t>(w);
+    columns += w;
+  }
+  pending.erase(0, i);
+  return line;
+}
+
+ChronologyRows BuildChronologyRows(CBushou* officer) {
+  ChronologyRows rows;
+  if (!IsValidBushou(officer)) return rows;
+  const std::vector<Entry> own = OwnEntries(officer);
+  std::vector<Entry> world;
+  CGameData* d = GetGameDataOfDoc();
+  CGameRecord* r = d ? d->GetGameRecord() : nullptr;
+  const int year = r ? r->GetYear() : 0, month = r ? r->GetMonth() : 0;
+  for (int i = 0; d && i < kWorldEntries; ++i) {
+    CNenpyou* n = d->GetNenpyou(i);
+    if (!IsValidNenpyou(n)) continue;
+    if (n->GetYear() > year || (n->GetYear() == year && n->GetMonth() > month)) continue;
+    CString text;
+    n->GetText(text);
+    world.push_back({n->GetYear(), n->GetMonth(), n->GetDateKey(), text.str()});
+  }
+  std::size_t ai = 0, wi = 0;
+  std::string aText, wText;
+  int a = kEndKey, w = kEndKey, aYear = 0, aMonth = 0, wYear = 0, wMonth = 0;
+  int lastKey = -1;
+  const std::string& blank = B5("　");
+  for (;;) {
+    if (ai >= own.size() && wi >= world.size() && aText.empty() && wText.empty()) break;
+    if (aText.empty()) {
+      if (ai < own.size()) {
+        const Entry& e = own[ai++];
+        a = e.key, aYear = e.year, aMonth = e.month, aText = e.text.empty() ? blank : e.text;
+      } else {
+        a = kEndKey;
+      }
+    }
+    if (wText.empty()) {
+      if (wi < world.size()) {
+        const Entry& e = world[wi++];
+        w = e.key, wYear = e.year, wMonth = e.month, wText = e.text.empty() ? blank : e.text;
+      } else {
+        w = kEndKey;
+      }
+    }
+    if (a == kEndKey && w == kEndKey) break;
+    int key, y, m;
+    if (a < w) {
+      rows.own.push_back(CutChronologyLine(aText));
+      rows.world.push_back(blank);
+      key = a, y = aYear, m = aMonth;
+    } else if (w < a) {
+      rows.own.push_back(blank);
+      rows.world.push_back(CutChronologyLine(wText));
+      key = w, y = wYear, m = wMonth;
+    } else {
+      rows.own.push_back(CutChronologyLine(aText));
+      rows.world.push_back(CutChronologyLine(wText));
+      key = a, y = aYear, m = aMonth;
+    }
+    if (key == lastKey) {
+      rows.dates.push_back(blank);
+    } else {
+      rows.dates.push_back(DateText(y, m));
+      lastKey = key;
+    }
+  }
+  return rows;
+}
+
+std::string ChronologyFileText(CBushou* officer) {
+  if (!IsValidBushou(officer)) return {};
+  std::string text = std::string(officer->GetName()) + B5("　年表") + "\r\n\r\n";
+  int lastYear = 0, lastMonth = 0;
+  char prefix[48];
+  for (const Entry& e : OwnEntries(officer)) {
+    if (e.year == lastYear && e.month == lastMonth)
+      std::snprintf(prefix, sizeof prefix, "           ");
+    else if (e.month == 0)
+      std::snprintf(prefix, sizeof prefix, "%3d%s    %s", e.year, B5("年").c_str(), B5("　").c_str());
+    else
+      std::snprintf(prefix, sizeof prefix, "%3d%s%2d%s%s", e.year, B5("年").c_str(), e.month, B5("月").c_str(),
+                    B5("　").c_str());
+    lastYear = e.year, lastMonth = e.month;
+    text += prefix;
+    for (char c : e.text) {
+      if (c == '\n') text += "\r\n";
+      else text += c;
+    }
+    text += "\r\n";
+  }
+  text += "\r\n";
+  return text;
+}
+
+CString SafeChronologyFileName(const char* typed) {
+  std::string name = typed ? typed : "";
+  // Only the last component of what was typed counts.
+  const std::size_t slash = name.find_last_of("/\\:");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  std::string out;
+  for (std::size_t i = 0; i < name.size();) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    const std::size_t w = (b >= 0x81 && b <= 0xFE && i + 1 < name.size()) ? 2 : 1;
+    if (w == 1 && (b < 0x20 || b == 0x7F)) {
+      ++i;
+      continue;
+    }
+    if (out.size() + w > static_cast<std::size_t>(kChronologyNoteBytes - 1)) break;
+    out.append(name, i, w);
+    i += w;
+  }
+  while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(0, 1);
+  if (out.find("..") != std::string::npos) return CString();
+  return CString(out);
+}
+
+bool SaveChronology(CBushou* officer, const char* typed) {
+  if (!IsValidBushou(officer)) return false;
+  CString name = SafeChronologyFileName(typed);
+  if (name.IsEmpty()) return false;
+  officer->SetPlayerNote(name);
+  const std::string path = tavo::sys::UserFolder() + name.str();
+  const std::string text = ChronologyFileText(officer);
+  return tavo::sys::WriteFileAtomic(path, text.data(), text.size(), nullptr);
+}
+
+// ---- the dialog ----
+
+void CChronologyListBox::DrawItem(LPDRAWITEMSTRUCT dis) {
+  dis->itemState &= ~static_cast<UINT>(ODS_SELECTED);
+  CColorListBox::DrawItem(dis);
+}
+
+CChronologyDlg::CChronologyDlg(CBushou* officer, CWnd* parent)
+    : CTavoDlg(69, 112, 0x1003, kIDD, parent), m_bushou(officer) {}
+
+CChronologyDlg::~CChronologyDlg() = default;
+
+const ControlLayout* CChronologyDlg::GetControlLayout() {
+  static const ControlLayout kLayout[] = {{kName, 100, 8, 64, 16},     {kScroll, 704, 36, 16, 396},
+                                          {kDates, 12, 36, 72, 400},   {kOwn, 100, 36, 288, 400},
+                                          {kWorld, 404, 36, 288, 400}, {kSave, 8, 456, 72, 32},
+                                          {IDOK, 648, 456, 72, 32},    {-1, 0, 0, 0, 0}};
+  return kLayout;
+}
+
+BOOL CChronologyDlg::GetControlHelpText(int id, CString& text) {
+  if (id == IDOK) text = GetMessageText(37001u, 0);
+  else if (id == kSave) text = GetMessageText(42045u, 0);
+  else return CTavoDlg::GetControlHelpText(id, text);
+  return TRUE;
+}
+
+BOOL CChronologyDlg::OnInitDialog() {
+  m_name.SubclassDlgItem(kName, this);
+  m_bar.SubclassDlgItem(kScroll, this);
+  m_dates.SubclassDlgItem(kDates, this);
+  m_own.SubclassDlgItem(kOwn, this);
+  m_world.SubclassDlgItem(kWorld, this);
+  m_save.SubclassDlgItem(kSave, this);
+  m_ok.SubclassDlgItem(IDOK, this);
+  CTavoDlg::OnInitDialog();
+  m_name.SetText(IsValidBushou(m_bushou) ? m_bushou->GetName() : "");
+  m_name.SetBkMode(1, FALSE);
+  m_name.SetTextColor(kInkColour, FALSE);
+  for (CChronologyListBox* list : {&m_dates, &m_own, &m_world}) list->SetColors(kInkColour, kPaperColour, kInkColour, FALSE);
+  m_ok.SetImage(3558, FALSE);
+  m_save.SetImage(3406, FALSE);
+  Fill();
+  ScrollTo(INT_MAX);
+  return TRUE;
+}
+
+void CChronologyDlg::Fill() {
+  m_dates.ResetContent();
+  m_own.ResetContent();
+  m_world.ResetContent();
+  m_rows = BuildChronologyRows(m_bushou);
+  for (std::size_t i = 0; i < m_rows.dates.size(); ++i) {
+    m_dates.AddString(m_rows.dates[i].c_str());
+    m_own.AddString(m_rows.own[i].c_str());
+    m_world.AddString(m_rows.world[i].c_str());
+  }
+  const int lines = GetLineCount();
+  const int page = LinesPerPage();
+  if (lines > page) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = lines - 1;
+    info.nPage = static_cast<UINT>(std::max(std::min(lines, page), 1));
+    info.nPos = m_top;
+    m_bar.SetScrollInfo(&info, TRUE);
+    m_bar.EnableWindow(TRUE);
+  } else {
+    m_bar.EnableWindow(FALSE);
+  }
+  for (CListBox* list : {static_cast<CListBox*>(&m_dates), static_cast<CListBox*>(&m_own),
+                         static_cast<CListBox*>(&m_world)})
+    list->SetTopIndex(m_top);
+}
+
+int CChronologyDlg::LinesPerPage() {
+  CRect r;
+  m_dates.GetClientRect(&r);
+  int item = m_dates.GetItemHeight(0);
+  if (item < 1) item = 16;
+  return std::max(1, r.Height() / item);
+}
+
+int CChronologyDlg::ScrollLimit() { return std::max(0, GetLineCount() - LinesPerPage()); }
+
+void CChronologyDlg::ScrollTo(int line) {
+  const int next = std::clamp(line, 0, ScrollLimit());
+  if (next == m_top && line != INT_MAX) return;
+  m_top = next;
+  m_bar.SetScrollPos(m_top, TRUE);
+  m_dates.SetTopIndex(m_top);
+  m_own.SetTopIndex(m_top);
+  m_world.SetTopIndex(m_top);
+}
+
+void CChronologyDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+  if (!bar || bar->m_hWnd != m_bar.m_hWnd) {
+    CTavoDlg::OnVScroll(code, pos, bar);
+    return;
+  }
+  const int page = LinesPerPage();
+  switch (code) {
+    case SB_LINEUP: ScrollTo(m_top - 1); break;
+    case SB_LINEDOWN: ScrollTo(m_top + 1); break;
+    case SB_PAGEUP: ScrollTo(m_top - page); break;
+    case SB_PAGEDOWN: ScrollTo(m_top + page); break;
+    case SB_THUMBTRACK: ScrollTo(static_cast<int>(pos)); break;
+    case SB_TOP: ScrollTo(0); break;
+    case SB_BOTTOM: ScrollTo(INT_MAX); break;
+    default: break;
+  }
+}
+
+BOOL CChronologyDlg::OnCmdMsg(UINT id, int code) {
+  if (static_cast<int>(id) == kSave && code == BN_CLICKED) {
+    Save();
+    return TRUE;
+  }
+  return CTavoDlg::OnCmdMsg(id, code);
+}
+
+void CChronologyDlg::Save() {
+  if (!IsValidBushou(m_bushou)) return;
+  // No file-save dialog here: the name is asked with the text input,
+  // proposing the name used last time.
+  CString name;
+  m_bushou->GetPlayerNote(name);
+  if (name.IsEmpty()) name = CString(std::string(m_bushou->GetName()) + ".txt");
+  if (!GetDocDisplay().InputText(this, B5("年表的檔案名稱").c_str(), name, kChronologyNoteBytes, kChronologyNoteBytes - 1))
+    return;
+  if (!SaveChronology(m_bushou, name)) GetDocDisplay().ShowMessage(this, B5("開啟年表檔案失敗。").c_str(), -1, -1, INT_MAX);
+}
+
+void ShowChronologyDialog(CTavoDoc& doc, CBushou* officer, CWnd* parent) {
+  (void)doc;
+  CChronologyDlg dialog(officer, parent);
+  dialog.DoModal();
+}

@@ -1,0 +1,28 @@
+#include "app/DocSeams.h"
+#include "missions/ChronologyDlg.h"
+#include "missions/MissionCodes.h"
+#include "missions/MissionDialogTemplates.h"
+#include "missions/MissionDlg.h"
+
+namespace {
+template <class T>
+CMissionOrderProcess* MakeOrder(CBushou* officer, CTask* parent) {
+  return new T(officer, parent);
+}
+template <class T>
+CMissionResultProcess* MakeResult(CBushou* officer, CTask* parent) {
+  return new T(officer, parent);
+}
+CTask* MakeOrderPhase(CTask* parent) { return new CMissionOrderDispatcher(parent); }
+CTask* MakeResultPhase(CTask* parent) { return new CMissionResultDispatcher(parent); }
+}  // namespace
+
+void InstallMissions() {
+  RegisterMissionCode(0, &MakeOrder<CMissionOrderProcess00>, &MakeResult<CMissionResultProcess00>);
+  RegisterMissionCode(5, &MakeOrder<CMissionOrderProcess05>, &MakeResult<CMissionResultProcess05>);
+  SetPhaseFactory(SequencePhase::MissionOrders, &MakeOrderPhase);
+  SetPhaseFactory(SequencePhase::MissionResults, &MakeResultPhase);
+  RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);
+  SetBushouMissionDialog(&ShowBushouMissionDialog);
+  SetChronologyDialog(&ShowChronologyDialog);
+}

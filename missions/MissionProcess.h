@@ -1,0 +1,223 @@
+#pragma once
+// The officers' missions: once a month every player officer without a
+// mission may be offered one by his force, and every running mission is
+// judged. A mission code 0-25 has one order process (chooses the target,
+// stores the mission, interviews the player) and one result process (judges
+// the mission and reports). Speech, messages and questions go through the
+// turn display, so headless runs record them and answer from a script.
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "world/GameDoc.h"
+
+class CBushou;
+class CKunshu;
+class CToshi;
+class CShuu;
+class CGameRecord;
+class CGameObject;
+
+constexpr int kMissionCodeCount = 26;
+constexpr int kMissionNone = 255;
+constexpr int kMissionRefused = 254;
+
+// Sound effects of the missions.
+constexpr int kMissionSoundInterview = 83;
+constexpr int kMissionSoundSuccess = 84;
+constexpr int kMissionSoundFailure = 85;
+
+// ---- keyed numbers of the missions ----
+// Repeatable numbers from the game record's mission key: the same keys give
+// the same number until the key is renewed (once a month, after the results).
+int MissionRandom(int n, int a, int b);
+bool MissionChance(int p, int a, int b);
+
+// Message `id` formatted with objects, then its %d / %s fields filled in
+// order from `values` (a name never acts as a format).
+CString MissionText(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values = {});
+CString FillFormat(const CString& format, std::initializer_list<int> values, const char* text = nullptr);
+
+class CMissionProcess : public CMainMapProcess {
+ public:
+  using CMainMapProcess::CMainMapProcess;
+  // Who gives, accepts and judges the mission of `officer`: his ruler, or,
+  // for a ruler, the first of his force by post and merit (the none officer
+  // when he is alone).
+  static CBushou* GetCounterpart(CBushou* officer);
+  static CGameRecord* Record();
+  static int Year();
+  static int Month();
+
+ protected:
+  // States below the first step: 0 and 1 end, 2 returns to the parent.
+  bool HandleEndStates(int& state);
+  void Say(CBushou* speaker, const CString& text);
+  void Tell(const CString& text);
+  void Envoy(const CString& text);
+  // Yes (true) or No; a headless script that has run dry answers No.
+  static bool AskYes(const CString& text);
+  static void PlaySound(int effect);
+  void AddHistoryOf(CBushou* officer, const CString& text, int statusMask);
+};
+
+// ---- results ----
+class CMissionResultProcess : public CMissionProcess {
+ public:
+  CMissionResultProcess(CBushou* officer, CTask* parent);
+  bool Check(int arg) override;
+  void Run() override;
+  int GetState() const { return m_state; }
+  CBushou* GetBushou() const { return m_bushou; }
+
+  // 0 in progress, 1 success, 2 failure.
+  virtual int Judge() { return 0; }
+  virtual void OnSuccess() {}
+  virtual void OnFailure() {}
+  // A treasure, or gold when no treasure came.
+  virtual void OnAfterSuccess();
+  // The one-time deadline extension.
+  virtual void OnInProgress();
+
+  bool IsDue() const;
+  bool IsAbandoned() const;
+  void ShowSuccessMessage(const CString& text);
+  void ShowFailureMessage(const CString& text);
+  static void Reward(CBushou* officer, int n);
+  static void Penalize(CBushou* officer, int n);
+  static void RaiseForceLoyalty(CBushou* officer, int n);
+  static void LowerForceLoyalty(CBushou* officer, int n);
+  bool RewardItem();
+  void RewardGold();
+  bool RewardSkill(std::uint32_t mask);
+  void RewardWar();
+  void RewardIntelligence();
+  void RewardPolitics();
+  void RewardCharisma();
+  static CToshi* GetMissionPlace(CBushou* officer);
+
+ protected:
+  // The shared reports: the chronology, the merit and fame change, and the
+  // abandonment failure (messages for a free officer and for one who left).
+  void ShowChronology();
+  void ReportPair(int oldMerit, int oldFame);
+  void ReportAbandoned(int freeMessage, int leftMessage, int freeHistory, int leftHistory, const CGameObject* target);
+
+  int m_state = kProcessFirstState;
+  CBushou* m_bushou;
+  int m_success = 0;
+  int m_reason = -1;
+
+ private:
+  void RaiseVassalLoyalty();
+  void RewardAbility(int ability, std::uint32_t skillMask);
+};
+
+// ---- orders ----
+class CMissionOrderProcess : public CMissionProcess {
+ public:
+  CMissionOrderProcess(int code, CBushou* officer, CTask* parent);
+  bool Check(int arg) override;
+  void Run() override;
+
+  virtual void Announce() {}
+  virtual int Confirm() { return 0; }
+  virtual void Assign();
+  virtual void AfterAssign() {}
+
+  CBushou* GetBushou() const { return m_bushou; }
+  int GetMissionCode() const { return m_code; }
+  int GetMonths() const { return m_months; }
+  void SetMonths(int months) { m_months = months; }
+  int GetState() const { return m_state; }
+  void ShowEnvoySpeech(const CString& text) { Envoy(text); }
+
+ protected:
+  // The question loop: Yes accepts; No asks the refusal question, whose Yes
+  // refuses and whose No asks again. True when accepted.
+  bool AskAcceptance(const CString& question, const CString& refusal);
+  void ShowMissionDialog();
+  // Withdraws the stored mission and marks the refusal.
+  void Withdraw();
+  int DueYear() const;
+  int DueMonth() const;
+
+  int m_state = kProcessFirstState;
+  CBushou* m_bushou;
+  int m_code;
+  int m_months = 0;
+};
+
+// Orders whose officer (below the ruler) must stand in his ruler's
+// territory group.
+class CTerritoryMissionOrderProcess : public CMissionOrderProcess {
+ public:
+  using CMissionOrderProcess::CMissionOrderProcess;
+  bool Check(int arg) override;
+};
+
+// ---- the route table of the equipment and troop-kind missions ----
+constexpr int kRouteAllied = 254;
+constexpr int kRouteUnreached = 255;
+void BuildMissionRouteTable(CBushou* officer);
+int GetMissionRoute(int from, int to);  // the raw byte
+int GetRouteDistance(int ownCity, int city);  // -1 for allied or unreached
+
+// ---- the dispatchers and factories ----
+using MissionOrderMaker = CMissionOrderProcess* (*)(CBushou* officer, CTask* parent);
+using MissionResultMaker = CMissionResultProcess* (*)(CBushou* officer, CTask* parent);
+// A code's classes; a code without an order maker is never a candidate, one
+// without a result maker is never judged.
+void RegisterMissionCode(int code, MissionOrderMaker order, MissionResultMaker result);
+
+int FindMissionCode(const std::vector<int>& list, int code);
+int FindMissionCodePair(const std::vector<int>& list, int a, int b);
+CKunshu* PickNeighbourKunshu(CBushou* officer);
+// The codes whose order process accepts the officer now, ascending.
+std::vector<int> CollectMissionCandidates(CBushou* officer);
+// The code to offer from the candidates (not empty).
+int ChooseMissionCode(CBushou* officer, const std::vector<int>& candidates);
+CMissionOrderProcess* CreateMissionOrderProcess(CBushou* officer, CTask* parent);
+CMissionResultProcess* CreateMissionResultProcess(CBushou* officer, CTask* parent);
+
+// Works through the eight player slots, pushing one child per officer.
+class CMissionSlotDispatcher : public CMissionProcess {
+ public:
+  explicit CMissionSlotDispatcher(CTask* parent) : CMissionProcess(parent) {}
+  void Run() override;
+  int GetState() const { return m_state; }
+
+ protected:
+  // The child for the officer of a slot, or none.
+  virtual CTask* MakeFor(CBushou* officer) = 0;
+  virtual void BeforeReturn() {}
+
+ private:
+  int m_state = kProcessFirstState;
+  int m_slot = 0;
+};
+
+class CMissionOrderDispatcher : public CMissionSlotDispatcher {
+ public:
+  using CMissionSlotDispatcher::CMissionSlotDispatcher;
+  bool Check(int arg) override;
+
+ protected:
+  CTask* MakeFor(CBushou* officer) override;
+};
+
+class CMissionResultDispatcher : public CMissionSlotDispatcher {
+ public:
+  using CMissionSlotDispatcher::CMissionSlotDispatcher;
+  bool Check(int arg) override;
+  static void RenewMissionKey();
+
+ protected:
+  CTask* MakeFor(CBushou* officer) override;
+  // The keyed chances change once a month, after all results.
+  void BeforeReturn() override { RenewMissionKey(); }
+};
+
+// Registers codes 0 and 5 and fills the main sequence's two mission phases.
+void InstallMissions();

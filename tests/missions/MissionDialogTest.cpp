@@ -1,0 +1,123 @@
+// The mission and chronology dialogs on the sample world with the kit's
+// pictures and our message texts: what they show, the chronology's scroll
+// bar, and their golden pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "missions/ChronologyDlg.h"
+#include "missions/MissionCodes.h"
+#include "missions/MissionDialogTemplates.h"
+#include "missions/MissionDlg.h"
+#include "tests/support/Golden.h"
+#include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
+#include "tools/ScenarioKit.h"
+#include "world/Bushou.h"
+#include "world/GameRecord.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+class MissionDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);
+    InstallMissions();
+    world_ = std::make_unique<CWorldFixtureDoc>();
+    // The real message texts, not the fixture's ids.
+    oldServices_ = SetWorldServices(nullptr);
+    ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+    world_->Data().GetGameRecord()->SetYear(200);
+    world_->Data().GetGameRecord()->SetMonth(3);
+    b_ = world_->Data().GetBushou(14);
+    b_->SetPlayerIndex(0);
+    b_->TakePlayerSlot(0);
+    b_->ResetMission(0);
+  }
+  void TearDown() override {
+    SetWorldServices(oldServices_);
+    world_.reset();
+    DialogTest::TearDown();
+  }
+  std::function<void()> Capture(tavo::test::RgbImage& picture) {
+    return [&picture] {
+      CWnd* d = CWnd::FromHandlePermanent(::GetActiveWindow());
+      d->Invalidate(TRUE);
+      d->UpdateWindow();
+      picture = ScreenPicture(WindowRectOf(d->m_hWnd));
+    };
+  }
+  std::function<void()> Close() {
+    return [] { ::SendMessage(::GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); };
+  }
+  tavo::test::RgbImage ShowMission() {
+    tavo::test::RgbImage picture;
+    CBushouMissionDlg dlg(b_, nullptr);
+    WhenIdle({Capture(picture), Close()});
+    dlg.DoModal();
+    return picture;
+  }
+
+  std::unique_ptr<CWorldFixtureDoc> world_;
+  CWorldServices* oldServices_ = nullptr;
+  CBushou* b_ = nullptr;
+};
+
+TEST_F(MissionDialogTest, MissionDialogGoldens) {
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_none", ShowMission()), "");
+  b_->SetMissionCode(0);
+  b_->SetMissionShuu(world_->Data().GetShuu(14));
+  b_->SetMissionDueYear(201);
+  b_->SetMissionDueMonth(9);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_province", ShowMission()), "");
+  // An ordinary officer on his way to the strategist's post.
+  b_->ResetMission(0);
+  b_ = world_->Data().GetBushou(65);
+  b_->SetPlayerIndex(1);
+  b_->TakePlayerSlot(1);
+  b_->ResetMission(0);
+  b_->SetMissionCode(5);
+  b_->SetMissionDueYear(203);
+  b_->SetMissionDueMonth(4);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_strategist", ShowMission()), "");
+}
+
+TEST_F(MissionDialogTest, ChronologyScrollsToItsEndAndHasItsGolden) {
+  for (int i = 0; i < 40; ++i) b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4, i % 12 + 1);
+  CChronologyDlg dlg(b_, nullptr);
+  tavo::test::RgbImage picture;
+  bool enabled = false;
+  int top = -1, lines = 0, afterTop = -1;
+  WhenIdle({[&] {
+              enabled = dlg.GetScrollBar().IsWindowEnabled();
+              top = dlg.GetTopLine();
+              lines = dlg.GetLineCount();
+            },
+            Capture(picture),
+            [&] {
+              dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), reinterpret_cast<LPARAM>(dlg.GetScrollBar().m_hWnd));
+              afterTop = dlg.GetTopLine();
+            },
+            Close()});
+  dlg.DoModal();
+  EXPECT_TRUE(enabled);
+  EXPECT_GT(lines, 25);
+  EXPECT_GT(top, 0) << "opens at the latest lines";
+  EXPECT_EQ(afterTop, 0);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_chronology", picture), "");
+}
+
+TEST_F(MissionDialogTest, ShortChronologyHasNoScrollBar) {
+  world_->Data().GetGameRecord()->SetYear(100);  // before every world entry
+  b_->AddHistory("A", 0, 15, 99, 1);
+  CChronologyDlg dlg(b_, nullptr);
+  bool enabled = true;
+  WhenIdle({[&] { enabled = dlg.GetScrollBar().IsWindowEnabled(); }, Close()});
+  dlg.DoModal();
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(dlg.GetLineCount(), 1);
+}
+
+}  // namespace

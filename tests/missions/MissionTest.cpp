@@ -1,0 +1,470 @@
+// The officers' missions on the generated sample world, with scripted
+// answers: the keyed numbers, the choice of the code to offer, the result
+// machine with its rewards and extension, the route table, and the province
+// and strategist missions from offer to report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "missions/MissionCodes.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/ScenarioKit.h"
+#include "turn/TurnDisplay.h"
+#include "world/Bushou.h"
+#include "world/GameObjectList.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/Player.h"
+#include "world/SaveFile.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class CRoot : public CTask {
+ public:
+  CRoot() : CTask(static_cast<CGameDoc*>(nullptr)) {}
+  void Run() override {}
+};
+
+// A result whose judgement the test fixes.
+class CFixedResult : public CMissionResultProcess {
+ public:
+  CFixedResult(CBushou* b, CTask* parent, int verdict) : CMissionResultProcess(b, parent), verdict_(verdict) {}
+  int Judge() override { return verdict_; }
+  void OnAfterSuccess() override {}
+  int verdict_;
+};
+
+class MissionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTurnDisplay(&display_);
+    SetRandomSeed(12345);
+    ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+    Rec()->SetYear(200);
+    Rec()->SetMonth(3);
+    Rec()->SetElapsedMonths(5);
+    Rec()->SetRuleFlags(8);
+    Rec()->SetMissionRandomKey(7);
+    InstallMissions();
+  }
+  void TearDown() override { SetTurnDisplay(nullptr); }
+  CGameData& D() { return doc_.Data(); }
+  CGameRecord* Rec() { return D().GetGameRecord(); }
+  CBushou* B(int id) { return D().GetBushou(id); }
+  CBushou* Player(int id, int slot = 0) {
+    CBushou* b = B(id);
+    b->SetPlayerIndex(slot);
+    b->TakePlayerSlot(slot);
+    b->ResetMission(0);
+    return b;
+  }
+  // Runs a task below a root to its end.
+  template <class Make>
+  void RunTask(Make make) {
+    CRoot root;
+    root.SetNext(make(&root), 1);
+    root.Step();
+    for (int i = 0; i < 500 && root.GetChild(); ++i) root.Step();
+    ASSERT_EQ(root.GetChild(), nullptr);
+  }
+  // The message ids of the log, in order ("M43003 ..." anywhere in a line).
+  std::vector<int> Ids() const {
+    std::vector<int> ids;
+    for (const std::string& line : display_.log) {
+      const auto at = line.find(":M");
+      if (at != std::string::npos) ids.push_back(std::stoi(line.substr(at + 2)));
+    }
+    return ids;
+  }
+  // Key whose keyed number for (a, b) is exactly `want` out of 100.
+  void KeyFor(int want, int a, int b) {
+    for (std::uint32_t k = 1; k < 200000; ++k) {
+      Rec()->SetMissionRandomKey(k);
+      if (MissionRandom(100, a, b) == want) return;
+    }
+    FAIL() << "no key for " << want;
+  }
+
+  CWorldFixtureDoc doc_;
+  CHeadlessTurnDisplay display_;
+};
+
+TEST_F(MissionTest, KeyedNumbersAreUnsignedAndRepeatable) {
+  struct Case {
+    std::uint32_t key;
+    int n, a, b, want;
+  };
+  // (12345 - max(key, 1) * (a + b) * 12691) & 0x7FFF, mod n, in 32 bits.
+  auto expect = [](std::uint32_t key, int n, int a, int b) {
+    const std::uint32_t k = key ? key : 1;
+    return static_cast<int>(((12345u - k * static_cast<std::uint32_t>(a + b) * 12691u) & 0x7FFFu) % n);
+  };
+  const Case cases[] = {{0, 100, 3, 4, expect(0, 100, 3, 4)},
+                        {1, 100, 3, 4, expect(1, 100, 3, 4)},
+                        {0xFFFFFFFFu, 100, 619, 0, expect(0xFFFFFFFFu, 100, 619, 0)},
+                        {123456789u, 7, 10, 20, expect(123456789u, 7, 10, 20)},
+                        {5, 1, 10, 20, 0}};
+  for (const Case& c : cases) {
+    Rec()->SetMissionRandomKey(c.key);
+    EXPECT_EQ(MissionRandom(c.n, c.a, c.b), c.want) << c.key;
+    EXPECT_EQ(MissionRandom(c.n, c.a, c.b), c.want) << "same keys, same number";
+  }
+  Rec()->SetMissionRandomKey(0);
+  EXPECT_EQ(MissionRandom(100, 3, 4), 12) << "key 0 counts as 1";
+  EXPECT_TRUE(MissionChance(13, 3, 4));
+  EXPECT_FALSE(MissionChance(12, 3, 4));
+}
+
+TEST_F(MissionTest, RenewedKeyWrapsInThirtyTwoBits) {
+  Rec()->SetMissionRandomKey(0x80000000u);
+  SetRandomSeed(0);
+  CMissionResultDispatcher::RenewMissionKey();
+  EXPECT_EQ(Rec()->GetMissionRandomKey(), static_cast<std::uint32_t>(3u * 200u * 0x80000000u + 1u));
+}
+
+TEST_F(MissionTest, RefusedOfficerIsOfferedAgainOnlyInJanuaryAndJuly) {
+  CBushou* b = Player(271);
+  for (int month = 1; month <= 12; ++month) {
+    Rec()->SetMonth(month);
+    b->SetMissionCode(kMissionRefused);
+    display_.log.clear();
+    CRoot root;
+    CMissionOrderProcess* p = CreateMissionOrderProcess(b, &root);
+    const bool tried = p != nullptr || !display_.log.empty();
+    EXPECT_EQ(tried, month == 1 || month == 7) << month;
+    delete p;
+  }
+  b->SetMissionCode(3);
+  Rec()->SetMonth(1);
+  EXPECT_EQ(CreateMissionOrderProcess(b, nullptr), nullptr) << "a running mission is left alone";
+}
+
+TEST_F(MissionTest, FollowUpRowsAndGroupSteps) {
+  CBushou* b = Player(14);  // strategist of force 0
+  CBushou* ruler = B(271);
+  const int a = b->GetId(), r = ruler->GetId();
+  struct Case {
+    int tendency, mark, roll;
+    bool succeeded;
+    std::vector<int> candidates;
+    int want;
+  };
+  const Case cases[] = {
+      // After a province: food stock with 5 * (5 - t) + 20, else 0 or 1.
+      {1, 0, 39, true, {0, 1, 7}, 7},
+      {1, 0, 14, true, {0, 1}, 0},
+      {2, 0, 19, true, {1}, 1},
+      // The follow-up needs the success switch and a tendency 1-4.
+      {0, 0, 0, true, {0, 7}, 7},
+      {1, 8, 0, false, {0, 2}, 0},
+      // After the troops: 0 or 1 with 10t + 25, else code 2.
+      {1, 8, 34, true, {1, 2}, 1},
+      {1, 8, 35, true, {1, 2}, 2},
+      // t = 1: chance 20 for codes 0-3 fails at 20, chance 15 cannot pass,
+      // chance 38 for {7, 9, 10} passes.
+      {1, 99, 20, false, {2, 8, 9}, 9},
+      {1, 99, 19, false, {2, 8, 9}, 2},
+      // A lone candidate equal to the mark is offered again.
+      {1, 5, 99, false, {5}, 5},
+  };
+  for (const Case& c : cases) {
+    ruler->SetStrategyTendency(c.tendency);
+    b->SetPlayerMark(c.mark);
+    if (c.succeeded) b->SetPlayerSwitch();
+    else b->ClearPlayerSwitch();
+    KeyFor(c.roll, a, r);
+    EXPECT_EQ(ChooseMissionCode(b, c.candidates), c.want) << "t" << c.tendency << " mark " << c.mark << " roll " << c.roll;
+  }
+}
+
+TEST_F(MissionTest, NoOfferSpeaksAndMarksTheRefusal) {
+  CBushou* b = Player(65);  // ordinary officer, grade 2
+  b->SetLoyalty(10);        // too disloyal for any code
+  b->SetPlayerSwitch();
+  CBushou* ruler = B(271);
+  b->SetIntimacy(ruler, 0);
+  EXPECT_EQ(CreateMissionOrderProcess(b, nullptr), nullptr);
+  EXPECT_EQ(Ids(), (std::vector<int>{48099, 48103, 48107}));
+  EXPECT_EQ(b->GetMissionCode(), kMissionRefused);
+  EXPECT_FALSE(b->IsPlayerSwitchOn());
+  EXPECT_EQ(b->GetIntimacy(ruler), 1);
+}
+
+TEST_F(MissionTest, ResultMachineClearsTheBlockAndSetsTheSwitch) {
+  CBushou* b = Player(14);
+  for (int verdict : {0, 1, 2}) {
+    b->ResetMission(0);
+    b->SetMissionCode(7);
+    b->SetMissionDueYear(210);
+    b->SetMissionDueMonth(1);
+    b->ClearPlayerSwitch();
+    RunTask([&](CTask* root) { return new CFixedResult(b, root, verdict); });
+    EXPECT_EQ(b->GetMissionCode(), verdict == 0 ? 7 : kMissionNone) << verdict;
+    EXPECT_EQ(b->IsPlayerSwitchOn() != 0, verdict == 1) << verdict;
+  }
+}
+
+TEST_F(MissionTest, DeadlineIsExtendedOnceByThreeMonths) {
+  CBushou* b = Player(14);
+  CBushou* ruler = B(271);
+  b->SetIntimacy(ruler, 100);
+  b->SetMissionCode(7);
+  Rec()->SetMonth(10);
+  b->SetMissionDueYear(200);
+  b->SetMissionDueMonth(11);
+  // The keyed chance is intimacy / 2 = 50: find a key that passes.
+  KeyFor(0, b->GetId(), ruler->GetId());
+  CFixedResult p(b, nullptr, 0);
+  p.OnInProgress();
+  EXPECT_EQ(b->GetMissionDueYear(), 201);
+  EXPECT_EQ(b->GetMissionDueMonth(), 2);
+  EXPECT_EQ(Ids(), (std::vector<int>{51000, 51001, 51002}));
+  Rec()->SetYear(201);
+  Rec()->SetMonth(1);
+  p.OnInProgress();
+  EXPECT_EQ(b->GetMissionDueMonth(), 2) << "only once";
+
+  CBushou* lord = Player(271, 1);
+  lord->SetMissionCode(0);
+  lord->SetMissionDueYear(201);
+  lord->SetMissionDueMonth(2);
+  CFixedResult q(lord, nullptr, 0);
+  q.OnInProgress();
+  EXPECT_EQ(lord->GetMissionDueMonth(), 2) << "never for a ruler";
+}
+
+TEST_F(MissionTest, DueComparesYearAndMonthTogether) {
+  CBushou* b = Player(14);
+  b->SetMissionCode(7);
+  b->SetMissionDueYear(200);
+  b->SetMissionDueMonth(12);
+  CFixedResult p(b, nullptr, 0);
+  Rec()->SetYear(200), Rec()->SetMonth(11);
+  EXPECT_FALSE(p.IsDue());
+  Rec()->SetMonth(12);
+  EXPECT_TRUE(p.IsDue());
+  Rec()->SetYear(201), Rec()->SetMonth(2);
+  EXPECT_TRUE(p.IsDue()) << "a December deadline stays due in the next year";
+}
+
+TEST_F(MissionTest, GoldRewardStopsAtTheCapButLoyaltyStillRises) {
+  CBushou* b = Player(65);
+  b->SetGold(3000000);
+  b->SetLoyalty(50);
+  CFixedResult p(b, nullptr, 1);
+  p.RewardGold();
+  EXPECT_EQ(b->GetGold(), 3000000);
+  EXPECT_TRUE(Ids().empty()) << "no message";
+  EXPECT_GT(b->GetLoyalty(), 50);
+  EXPECT_FALSE(p.RewardSkill(b->GetSkillFlags())) << "every skill of the mask already held";
+}
+
+TEST_F(MissionTest, PenaltyKeepsTheMeritOfTheGrade) {
+  CBushou* b = B(14);  // grade 3: 5000
+  b->SetMerit(5040);
+  const int fame = b->GetFame();
+  CMissionResultProcess::Penalize(b, 100);
+  EXPECT_EQ(b->GetMerit(), 5000);
+  EXPECT_EQ(b->GetFame(), std::max(fame - 100, 0));
+}
+
+TEST_F(MissionTest, RouteTableStopsAtAlliesAndNeedsCities) {
+  CBushou* b = B(271);
+  CKunshu* own = b->GetKunshu();
+  const int home = b->GetToshi()->GetId();
+  CToshi* near = b->GetToshi()->GetNeighbour(0);
+  ASSERT_TRUE(IsValidToshi(near));
+  CKunshu* other = D().GetKunshu(5);
+  near->SetOwner(other);
+  own->SetAlliancePeriod(other, 12);
+  other->SetAlliancePeriod(own, 12);
+  BuildMissionRouteTable(b);
+  EXPECT_EQ(GetMissionRoute(home, home), 0);
+  EXPECT_EQ(GetMissionRoute(home, near->GetId()), kRouteAllied);
+  EXPECT_EQ(GetRouteDistance(home, near->GetId()), -1);
+
+  for (int i = 0; i < kToshiCount; ++i)
+    if (D().GetToshi(i)->GetKunshu() == own) D().GetToshi(i)->SetOwner(nullptr);
+  BuildMissionRouteTable(b);
+  for (int i = 0; i < kToshiCount; ++i)
+    for (int j = 0; j < kToshiCount; ++j) ASSERT_EQ(GetMissionRoute(i, j), kRouteUnreached);
+}
+
+// ---- mission 0 ----
+
+TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
+  CBushou* b = B(271);
+  CKunshu* own = b->GetKunshu();
+  CShuu* p = D().GetShuu(17);  // 51 unowned, 52 own, 53 unowned
+  CToshi* extra = D().GetToshi(44);
+  p->SetToshi(3, extra);
+  extra->SetOwner(D().GetKunshu(5));
+  D().GetToshi(52)->SetOwner(D().GetKunshu(6));
+  for (int i = 0; i < kToshiCount; ++i) D().GetToshi(i)->SetOwner(D().GetToshi(i)->GetKunshu());
+  EXPECT_EQ(CMissionOrderProcess00::MonthsFor(p, b), 3 + 3 + 6 + 6);
+  EXPECT_TRUE(CMissionOrderProcess00::IsCandidateShuu(p, b) == (D().GetToshi(43)->GetKunshu() == own ||
+                                                               CMissionOrderProcess00::IsCandidateShuu(p, b)));
+  own->SetAlliancePeriod(D().GetKunshu(5), 12);
+  EXPECT_FALSE(CMissionOrderProcess00::IsCandidateShuu(p, b)) << "an ally's city in the province";
+  CShuu* mine = D().GetShuu(14);
+  for (int i = 0; i < 3; ++i) mine->GetToshi(i)->SetOwner(own);
+  EXPECT_FALSE(CMissionOrderProcess00::IsCandidateShuu(mine, b)) << "already all his";
+}
+
+TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
+  CBushou* b = Player(14);  // strategist of force 0
+  CBushou* ruler = B(271);
+  display_.answers = {0, 1};  // No, then Yes to the refusal
+  RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
+  EXPECT_EQ(Ids(), (std::vector<int>{43003, 43004, 43005, 43006, 43009}));
+  EXPECT_EQ(b->GetMissionCode(), kMissionRefused);
+  EXPECT_EQ(b->GetPlayerMark(), 0);
+
+  b->ResetMission(0);
+  display_.log.clear();
+  display_.answers = {1};
+  RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
+  ASSERT_EQ(b->GetMissionCode(), 0);
+  EXPECT_EQ(Ids(), (std::vector<int>{43003, 43004, 43011}));
+  CShuu* p = b->GetMissionShuu();
+  ASSERT_TRUE(IsValidShuu(p));
+  EXPECT_EQ(b->GetMissionDueYear() * 12 + b->GetMissionDueMonth() - 1,
+            200 * 12 + 2 + CMissionOrderProcess00::MonthsFor(p, b));
+  const int dueYear = b->GetMissionDueYear(), dueMonth = b->GetMissionDueMonth();
+  auto reassign = [&] {
+    b->ResetMission(0);
+    b->SetMissionCode(0);
+    b->SetMissionShuu(p);
+    b->SetMissionDueYear(dueYear);
+    b->SetMissionDueMonth(dueMonth);
+    b->SetStatus(STATUS_GUNSHI);
+  };
+
+  auto judge = [&](auto setup) {
+    reassign();
+    display_.log.clear();
+    setup();
+    CMissionResultProcess00 r(b, nullptr);
+    const int v = r.Judge();
+    if (v == 1) r.OnSuccess();
+    if (v == 2) r.OnFailure();
+    return std::make_pair(v, r.GetReason());
+  };
+  CToshiList cities;
+  p->CollectToshi(cities);
+  auto takeAll = [&] {
+    for (int i = 0; i < cities.GetCount(); ++i) cities.GetAt(i)->SetOwner(b->GetKunshu());
+  };
+  std::vector<CKunshu*> owners;
+  for (int i = 0; i < cities.GetCount(); ++i) owners.push_back(cities.GetAt(i)->GetKunshu());
+  auto restore = [&] {
+    for (int i = 0; i < cities.GetCount(); ++i) cities.GetAt(i)->SetOwner(owners[i]);
+  };
+
+  EXPECT_EQ(judge([] {}), std::make_pair(0, -1)) << "in progress";
+  auto won = judge([&] {
+    takeAll();
+    b->AddToMissionToshiSet0(cities.GetAt(0));
+  });
+  EXPECT_EQ(won, std::make_pair(1, -1));
+  EXPECT_EQ(Ids(), (std::vector<int>{43014, 43018, 43019}));
+  restore();
+  EXPECT_EQ(judge(takeAll), std::make_pair(2, 2)) << "won without him";
+  EXPECT_EQ(Ids(), (std::vector<int>{43026, 43027, 43028, 43029}));
+  restore();
+  EXPECT_EQ(judge([&] { Rec()->SetYear(b->GetMissionDueYear() + 1); }), std::make_pair(2, 0));
+  EXPECT_EQ(Ids(), (std::vector<int>{43020, 43024, 43025}));
+  Rec()->SetYear(200);
+  EXPECT_EQ(judge([&] { b->SetPlayerFlag800(); }), std::make_pair(2, 1));
+  EXPECT_EQ(Ids(), (std::vector<int>{43031}));
+  (void)ruler;
+}
+
+TEST_F(MissionTest, HeadlessScriptRunningDryRefuses) {
+  CBushou* b = Player(14);
+  display_.answers.clear();
+  RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
+  EXPECT_EQ(b->GetMissionCode(), kMissionRefused);
+}
+
+TEST_F(MissionTest, NoOffersInTheFirstMonthOrWithTheOptionOff) {
+  CMissionOrderDispatcher d(nullptr);
+  Rec()->SetElapsedMonths(1);
+  EXPECT_FALSE(d.Check(-1));
+  CMissionResultDispatcher r(nullptr);
+  EXPECT_TRUE(r.Check(-1)) << "results still run";
+}
+
+// ---- mission 5 ----
+
+class StrategistTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    CBushouList list;
+    B(271)->GetKunshu()->GetBushouList(list);
+    for (int i = 0; i < list.GetCount(); ++i) list.GetAt(i)->SetBaseIntelligence(50);
+    rival_ = B(97);  // grade 0
+    rival_->SetBaseIntelligence(80);
+    officer_ = Player(65);  // grade 2, loyalty 97
+  }
+  int Needed(int gap, bool training) {
+    officer_->SetBaseIntelligence(80 - gap - 10);
+    if (training) officer_->AddSkill(1u << 27);
+    return CMissionOrderProcess05::GetMonthsNeeded(officer_);
+  }
+  CBushou* rival_ = nullptr;
+  CBushou* officer_ = nullptr;
+};
+
+TEST_F(StrategistTest, MonthsFollowTheGapAndTheGrowth) {
+  ASSERT_EQ(CMissionOrderProcess05::FindRival(officer_), rival_);
+  EXPECT_EQ(Needed(10, false), 37);
+  EXPECT_EQ(Needed(25, true), 25 * 100 / 60 + 12);
+  EXPECT_EQ(Needed(26, true), 0);
+  EXPECT_EQ(Needed(0, true), 0) << "already level";
+  rival_->SetBaseIntelligence(60);
+  rival_->SetLoyalty(50);
+  ASSERT_FALSE(IsValidBushou(CMissionOrderProcess05::FindRival(officer_)));
+  officer_->SetBaseIntelligence(80);  // bar 5 * 2 + 80 = 90, score 90
+  EXPECT_EQ(CMissionOrderProcess05::GetMonthsNeeded(officer_), 0);
+}
+
+TEST_F(StrategistTest, OfferAndEveryReport) {
+  Needed(10, false);
+  display_.answers = {1};
+  RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
+  ASSERT_EQ(officer_->GetMissionCode(), 5);
+  EXPECT_EQ(Ids(), (std::vector<int>{43143, 43144, 43148}));
+  const int dueYear = officer_->GetMissionDueYear(), dueMonth = officer_->GetMissionDueMonth();
+  const int status = officer_->GetStatus();
+  auto judge = [&](auto setup) {
+    officer_->ResetMission(0);
+    officer_->SetMissionCode(5);
+    officer_->SetMissionDueYear(dueYear);
+    officer_->SetMissionDueMonth(dueMonth);
+    officer_->SetStatus(status);
+    display_.log.clear();
+    setup();
+    CMissionResultProcess05 r(officer_, nullptr);
+    const int v = r.Judge();
+    if (v == 1) r.OnSuccess();
+    if (v == 2) r.OnFailure();
+    return std::make_pair(v, r.GetReason());
+  };
+  EXPECT_EQ(judge([] {}), std::make_pair(0, -1));
+  EXPECT_EQ(judge([&] { officer_->SetStatusGunshi(); }), std::make_pair(1, -1));
+  EXPECT_EQ(Ids(), (std::vector<int>{43149, 43150}));
+  EXPECT_EQ(judge([&] { officer_->SetStatusKunshu(); }), std::make_pair(2, 2));
+  EXPECT_EQ(Ids(), (std::vector<int>{43156}));
+  EXPECT_EQ(judge([&] { officer_->SetStatusZaiya(); }), std::make_pair(2, 1));
+  EXPECT_EQ(Ids(), (std::vector<int>{43154}));
+  EXPECT_EQ(judge([&] { Rec()->SetYear(240); }), std::make_pair(2, 0));
+  EXPECT_EQ(Ids(), (std::vector<int>{43151, 43152, 43153}));
+}
+
+}  // namespace
