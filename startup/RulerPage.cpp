@@ -224,28 +224,26 @@ void CStartupSelectKunshuDlg::ReloadList() {
   m_list.CheckObjects(m_chosen);
 }
 
-void CStartupSelectKunshuDlg::ChooseCity(int city) {
-  ruler_page::SetChosenIndex(city);
+void CStartupSelectKunshuDlg::ShowChosen(int index, ListPredicate filter) {
+  ruler_page::SetChosenIndex(index);
   m_shown.RemoveAll();
   m_chosen.RemoveAll();
-  m_shown.SetAllIf0(&CityFilter, 0);
+  m_shown.SetAllIf0(filter, 0);
   m_shown.Sort0(&RankKeyOf, 0);
   ReloadList();
-  CGameData* data = Data();
-  ShowCityPanel(data ? data->GetToshi(city) : nullptr);
   m_ok.EnableWindow(FALSE);
 }
 
+void CStartupSelectKunshuDlg::ChooseCity(int city) {
+  ShowChosen(city, &CityFilter);
+  CGameData* data = Data();
+  ShowCityPanel(data ? data->GetToshi(city) : nullptr);
+}
+
 void CStartupSelectKunshuDlg::ChooseForce(int force) {
-  ruler_page::SetChosenIndex(force);
-  m_shown.RemoveAll();
-  m_chosen.RemoveAll();
-  m_shown.SetAllIf0(&ForceFilter, 0);
-  m_shown.Sort0(&RankKeyOf, 0);
-  ReloadList();
+  ShowChosen(force, &ForceFilter);
   CGameData* data = Data();
   ShowForcePanel(data ? data->GetKunshu(force) : nullptr);
-  m_ok.EnableWindow(FALSE);
 }
 
 void CStartupSelectKunshuDlg::OnListChanged() {

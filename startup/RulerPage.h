@@ -66,6 +66,8 @@ class CStartupSelectKunshuDlg : public CStartupDlg {
  private:
   void SetMode(int mode);
   void ReloadList();
+  // The officers of the chosen force or city, rulers first.
+  void ShowChosen(int index, ListPredicate filter);
   void OnListChanged();
   void ShowForcePanel(CKunshu* force);
   void ShowCityPanel(CToshi* city);
