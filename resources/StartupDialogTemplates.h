@@ -80,14 +80,49 @@ inline constexpr DialogControlTemplate kSettingsPageControls[] = {
     {4095, "Button", 0, 0, 76, 38, kStartupButton, "", 0}, {4096, "Button", 0, 0, 76, 38, kStartupButton, "", 0},
 };
 
+// The ruler page: the officer list, the four mode buttons, the new-force
+// buttons, OK and back, the two middle maps over one area and the three
+// picture panels.
+constexpr DWORD kStartupList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn */;
+constexpr DWORD kStartupMap = WS_VISIBLE | SS_NOTIFY;  // a middle map takes the clicks
+inline constexpr DialogControlTemplate kRulerPageControls[] = {
+    {4071, "Static", 0, 0, 400, 360, kStartupMap, "", 0}, {4070, "Static", 0, 0, 400, 360, kStartupMap, "", 0},
+    {4030, "SysListView32", 0, 0, 374, 358, kStartupList, "", 0},
+    {4035, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4033, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4034, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4036, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4072, "Button", 0, 0, 60, 40, kStartupButton, "", 0}, {4073, "Button", 0, 0, 60, 40, kStartupButton, "", 0},
+    {4074, "Button", 0, 0, 60, 40, kStartupButton, "", 0}, {4076, "Static", 0, 0, 232, 24, WS_VISIBLE, "", 0},
+    {4031, "Button", 0, 0, 76, 36, kStartupButton, "", 0}, {4032, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+    {4075, "VOCtrl", 0, 0, 416, 120, kStartupPicture, "", 0}, {4077, "VOCtrl", 0, 0, 388, 120, kStartupPicture, "", 0},
+    {4078, "VOCtrl", 0, 0, 408, 56, kStartupPicture, "", 0},
+};
+
+// The treasure album: eight panels, the page and the share, paging and close.
+inline constexpr DialogControlTemplate kItemCollectionControls[] = {
+    {4708, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0}, {4709, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0},
+    {4710, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0}, {4711, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0},
+    {4712, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0}, {4713, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0},
+    {4714, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0}, {4715, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0},
+    {4718, "VOCtrl", 0, 0, 96, 24, kStartupPicture, "", 0},   {4719, "VOCtrl", 0, 0, 112, 24, kStartupPicture, "", 0},
+    {4716, "Button", 0, 0, 76, 32, kStartupButton, "", 0},    {4717, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {2, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
+// The landmark album: two panels, the page and the share, paging and close.
+inline constexpr DialogControlTemplate kMeishouCollectionControls[] = {
+    {4722, "VOCtrl", 0, 0, 356, 412, kStartupPicture, "", 0}, {4723, "VOCtrl", 0, 0, 356, 412, kStartupPicture, "", 0},
+    {4726, "VOCtrl", 0, 0, 96, 24, kStartupPicture, "", 0},   {4727, "VOCtrl", 0, 0, 112, 24, kStartupPicture, "", 0},
+    {4725, "Button", 0, 0, 76, 32, kStartupButton, "", 0},    {4724, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {2, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
+
 #define TAVO_STARTUP_PAGE(idd, controls)                                                      \
   {idd, 0, 0, 1024, 768, kStartupPageStyle, kStartupDialogFace, 16, "", controls,                \
    static_cast<int>(sizeof controls / sizeof controls[0])}
 inline constexpr DialogTemplate kStartupDialogTemplates[] = {
     TAVO_STARTUP_PAGE(250, kTitleMenuControls),   TAVO_STARTUP_PAGE(619, kEditMenuControls),
-    TAVO_STARTUP_PAGE(251, kScenarioPageControls), TAVO_STARTUP_PAGE(252, kStandInPageControls),
+    TAVO_STARTUP_PAGE(251, kScenarioPageControls), TAVO_STARTUP_PAGE(252, kRulerPageControls),
     TAVO_STARTUP_PAGE(253, kSettingsPageControls), TAVO_STARTUP_PAGE(256, kStandInPageControls),
-    TAVO_STARTUP_PAGE(277, kStandInPageControls), TAVO_STARTUP_PAGE(286, kStandInPageControls),
+    TAVO_STARTUP_PAGE(277, kItemCollectionControls), TAVO_STARTUP_PAGE(286, kMeishouCollectionControls),
 };
 #undef TAVO_STARTUP_PAGE
 inline constexpr int kStartupDialogTemplateCount =
@@ -112,7 +147,20 @@ inline constexpr DialogControlTemplate kBushouAgeControls[] = {
     {7340, "ScrollBar", 0, 0, 16, 112, WS_VISIBLE | SBS_VERT, "", 0},
     {IDOK, "Button", 0, 0, 76, 36, kStartupButton, "", 0},   {IDCANCEL, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
 };
+inline constexpr DialogControlTemplate kNewForceControls[] = {
+    {4460, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4461, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
+    {4462, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4463, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4464, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},     {4465, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4466, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},     {4467, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4468, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},     {4469, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4470, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},     {4471, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4472, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},     {4473, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4474, "Button", 0, 0, 76, 36, kStartupButton, "", 0}, {4475, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+    {4476, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
 inline constexpr DialogTemplate kStartupModalTemplates[] = {
+    {255, 0, 0, 356, 280, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kNewForceControls,
+     static_cast<int>(sizeof kNewForceControls / sizeof kNewForceControls[0])},
     {615, 0, 0, 416, 336, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kBushouAgeControls,
      static_cast<int>(sizeof kBushouAgeControls / sizeof kBushouAgeControls[0])},
     {614, 0, 0, 336, 160, WS_POPUP | DS_CENTER, kStartupDialogFace, 16, "", kRetsudenEditControls,

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/MessageFormat.h"
+#include "startup/CollectionPages.h"
+#include "startup/RulerPage.h"
 #include "startup/SettingsPage.h"
 #include "startup/StartupController.h"
 #include "ui/GameMessageBox.h"
@@ -58,6 +60,27 @@ int ScenarioRowImage(int number) {
   if (number >= 0 && number < kBuiltIn) return kRowImage + number;
   if (IsExScenarioNumber(number)) return 2956 + number;
   return kAddedRowImage;
+}
+
+CString WrapPageText(const char* text, int bytes) {
+  std::string out;
+  int column = 0;
+  for (const char* p = text ? text : ""; *p;) {
+    if (*p == '\n') {
+      out += *p++;
+      column = 0;
+      continue;
+    }
+    const int size = static_cast<unsigned char>(*p) >= 0x81 && p[1] ? 2 : 1;
+    if (column + size > bytes && column > 0) {
+      out += '\n';
+      column = 0;
+    }
+    out.append(p, static_cast<std::size_t>(size));
+    column += size;
+    p += size;
+  }
+  return CString(out.c_str());
 }
 
 std::vector<ScenarioEntry> BuildScenarioList() {
@@ -196,7 +219,8 @@ void CStartupScenarioDlg::ChooseRow(int row) {
   if (index < 0 || index >= GetEntryCount() || !m_entries[index].readable) return;
   for (int k = 0; k < kRows; ++k) m_rows[k].SetCheck(k == row ? 1 : 0);
   m_selected = index;
-  m_description.SetText(m_entries[index].description);
+  // The description box is 242 pixels wide: 30 bytes of the page's font a line.
+  m_description.SetText(WrapPageText(m_entries[index].description, 30));
   m_ok.EnableWindow(TRUE);
 }
 
@@ -236,5 +260,8 @@ CStartupDlg* MakeScenarioPage(const StartupPageArgs& args) { return new CStartup
 
 void InstallNewGamePages() {
   SetStartupPageFactory(StartupPage::Scenario, &MakeScenarioPage);
+  SetStartupPageFactory(StartupPage::Ruler, &MakeRulerPage);
   SetStartupPageFactory(StartupPage::Settings, &MakeSettingsPage);
+  SetStartupPageFactory(StartupPage::ItemCollection, &MakeItemCollectionPage);
+  SetStartupPageFactory(StartupPage::MeishouCollection, &MakeMeishouCollectionPage);
 }

@@ -28,6 +28,9 @@ bool IsExScenarioNumber(int number);
 std::vector<ScenarioEntry> BuildScenarioList();
 // The row picture of a scenario number.
 int ScenarioRowImage(int number);
+// A text broken into lines of at most `bytes` bytes, never inside a
+// double-byte character; its own line breaks stay.
+CString WrapPageText(const char* text, int bytes);
 
 // A scenario row: its picture, and for the added scenarios a line of text
 // over it that follows the pressed look of the row.

@@ -8,6 +8,8 @@
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageDIB.h"
+#include "engine/Sprite.h"
 #include "startup/StandInPages.h"
 #include "startup/TitleAnimation.h"
 #include "startup/TitleMenuDlg.h"
@@ -18,6 +20,7 @@ IMPLEMENT_DYNAMIC(CStartupDlg, CTavoDlg)
 IMPLEMENT_DYNCREATE(CStartupView, CTavoView)
 
 namespace {
+constexpr COLORREF kPanelTextColor = RGB(0xF8, 0xF8, 0xF8);
 int g_nextBackground = -1;
 StartupPageFactory g_pageFactories[static_cast<int>(StartupPage::Count)] = {};
 
@@ -28,9 +31,9 @@ bool SmallScreen() {
   return app && app->m_screenSize == 1;
 }
 
-// The part of an image as a 16-bit picture, the rectangle clipped to the
-// image; null when nothing of it lies on the image.
-CDIB* CropImage16(int imageId, int x, int y, int width, int height) {
+}  // namespace
+
+CDIB* CropStartupImage(int imageId, int x, int y, int width, int height) {
   CDIB* whole = CreateImageDIB16(imageId, true, kOwnPalette);
   if (!whole) return nullptr;
   const int w = std::min(width, whole->GetWidth() - x), h = std::min(height, whole->GetHeight() - y);
@@ -39,6 +42,11 @@ CDIB* CropImage16(int imageId, int x, int y, int width, int height) {
     whole->Blit(part, 0, 0, w, h, x, y, -1);
   whole->Release();
   return part;
+}
+
+namespace {
+CDIB* CropImage16(int imageId, int x, int y, int width, int height) {
+  return CropStartupImage(imageId, x, y, width, height);
 }
 }  // namespace
 
@@ -108,7 +116,7 @@ CVisualObjectList* CStartupDlg::GetControlList(int controlId) {
 BOOL CStartupDlg::SetupTitleBackground(int controlId, int imageId) {
   CVOCtrl* control = AttachVOControl(this, m_pDocument, controlId, &m_titleNotify);
   if (!control) return FALSE;
-  m_attached[6] = controlId;
+  m_attached[kPictureSlots] = controlId;
   const bool small = SmallScreen();
   const int dx = small ? -112 : 0, dy = small ? -84 : 0;
   if (CDIB* crop = small ? CropImage16(imageId, 112, 84, 800, 240) : CropImage16(imageId, 0, 0, 1024, 312))
@@ -130,13 +138,94 @@ BOOL CStartupDlg::SetupTitleBackground(int controlId, int imageId) {
 }
 
 BOOL CStartupDlg::SetupPicture(int controlId, int index, int imageId, int x, int y, int width, int height) {
-  if (index < 0 || index >= static_cast<int>(m_pictureNotify.size())) return FALSE;
-  CVOCtrl* control = AttachVOControl(this, m_pDocument, controlId, &m_pictureNotify[index]);
-  if (!control) return FALSE;
+  return SetupPanel(controlId, index, CropImage16(imageId, x, y, width, height));
+}
+
+BOOL CStartupDlg::SetupPanel(int controlId, int index, CDIB* background) {
+  CVOCtrl* control = index >= 0 && index < kPictureSlots
+                         ? AttachVOControl(this, m_pDocument, controlId, &m_pictureNotify[index])
+                         : nullptr;
+  if (!control) {
+    if (background) background->Release();
+    return FALSE;
+  }
   m_attached[index] = controlId;
-  if (CDIB* crop = CropImage16(imageId, x, y, width, height)) m_pDocument->SetBackground(crop, controlId);
+  SetPanelBackground(controlId, background);
   control->ShowWindow(SW_SHOW);
   return TRUE;
+}
+
+void CStartupDlg::SetPanelBackground(int controlId, CDIB* background) {
+  if (!background) return;
+  if (GetControlList(controlId))
+    m_pDocument->SetBackground(background, controlId);
+  else
+    background->Release();
+}
+
+void CStartupDlg::AddPanelObject(int controlId, CVisualObject* object) {
+  CVisualObjectList* list = GetControlList(controlId);
+  if (!object) return;
+  if (!list) {
+    delete object;
+    return;
+  }
+  CVOWindow* window = m_pDocument->GetWindow(controlId);
+  if (window) window->BeginUpdate();
+  list->Add(object);
+  if (window) window->EndUpdate();
+}
+
+void CStartupDlg::ClearPanel(int controlId) {
+  CVisualObjectList* list = GetControlList(controlId);
+  if (!list) return;
+  CVOWindow* window = m_pDocument->GetWindow(controlId);
+  if (window) window->BeginUpdate();
+  list->RemoveAll(true);
+  if (window) window->EndUpdate();
+}
+
+void CStartupDlg::AddPanelText(int controlId, const char* text, int x, int y, int width, UINT align, int height) {
+  if (!text || !*text || !GetControlList(controlId)) return;
+  CDIB* image = CreateMessageDIBSized((width + 3) & ~3, height, text, kPanelTextColor, kNoShadow,
+                                      align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, nullptr);
+  AddPanelObject(controlId, MakeVO(image, 1, kVOFlagText, x, y));
+}
+
+void CStartupDlg::AddPanelFreeText(int controlId, const char* text, int x, int y) {
+  if (!text || !*text || !GetControlList(controlId)) return;
+  AddPanelObject(controlId, MakeVO(CreateMessageDIB(text, 0, kPanelTextColor, RGB(0, 0, 0), nullptr), 1,
+                                   kVOFlagText, x, y));
+}
+
+void CStartupDlg::AddPanelPicture(int controlId, int imageId, int x, int y) {
+  if (imageId < 0 || !GetControlList(controlId)) return;
+  CSprite* picture = CreateImageSprite(imageId, true, kOwnPalette);
+  AddPanelObject(controlId, MakeVO(picture, 0, kVOFlagPicture, x, y));
+}
+
+std::vector<CString> CStartupDlg::GetPanelTexts(int controlId) {
+  std::vector<std::pair<std::pair<LONG, LONG>, CString>> found;
+  if (CVisualObjectList* list = GetControlList(controlId))
+    for (POSITION p = list->GetHeadPosition(); p;) {
+      CVisualObject* vo = list->GetNext(p);
+      auto* text = vo ? dynamic_cast<CMessageDIB*>(vo->GetImage()) : nullptr;
+      if (text) found.push_back({{vo->Rect().top, vo->Rect().left}, text->GetText()});
+    }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<CString> out;
+  for (auto& f : found) out.push_back(f.second);
+  return out;
+}
+
+int CStartupDlg::GetPanelPictureCount(int controlId) {
+  int n = 0;
+  if (CVisualObjectList* list = GetControlList(controlId))
+    for (POSITION p = list->GetHeadPosition(); p;) {
+      CVisualObject* vo = list->GetNext(p);
+      n += vo && vo->GetImage() && !dynamic_cast<CMessageDIB*>(vo->GetImage()) ? 1 : 0;
+    }
+  return n;
 }
 
 namespace {
@@ -205,7 +294,16 @@ void CStartupView::DestroyAllDialogs() {
     CTavoDlg* dialog = *slot;
     *slot = nullptr;
     if (!dialog) continue;
-    if (dialog->m_hWnd) dialog->DestroyWindow();
+    if (dialog->m_hWnd) {
+      // What lay under the page shows again, even when no page follows.
+      CRect area;
+      dialog->GetWindowRect(&area);
+      dialog->DestroyWindow();
+      if (m_hWnd) {
+        ScreenToClient(&area);
+        InvalidateRect(&area, FALSE);
+      }
+    }
     delete dialog;
   }
   m_pageSizeImage = -1;

@@ -5,6 +5,7 @@
 // it when the view is left. CStartupDlg makes a game dialog behave as such
 // a page and carries the title picture with its clouds and bird.
 #include <array>
+#include <vector>
 
 #include "app/TavoView.h"
 #include "ui/GameDlg.h"
@@ -44,12 +45,35 @@ class CStartupDlg : public CTavoDlg {
   // Answers the running step, after disabling the page.
   void Answer(int code, LPARAM a = 0, LPARAM b = 0);
 
+  // Picture panels: a visual-object control of the page with its own
+  // background (handed over; null leaves none) and texts and pictures laid
+  // over it.
+  static constexpr int kPictureSlots = 12;
+  BOOL SetupPanel(int controlId, int index, CDIB* background);
+  void SetPanelBackground(int controlId, CDIB* background);
+  void ClearPanel(int controlId);
+  // A line of text in a box `width` x 16 (`align`: DT_LEFT, DT_CENTER …).
+  void AddPanelText(int controlId, const char* text, int x, int y, int width, UINT align, int height = 16);
+  // A text of any size, its lines as they stand.
+  void AddPanelFreeText(int controlId, const char* text, int x, int y);
+  void AddPanelPicture(int controlId, int imageId, int x, int y);
+  // The texts shown on a panel, top to bottom, left to right.
+  std::vector<CString> GetPanelTexts(int controlId);
+  // How many pictures (not texts) a panel shows.
+  int GetPanelPictureCount(int controlId);
+
  protected:
   CVisualObjectList* GetControlList(int controlId);
+  void AddPanelObject(int controlId, CVisualObject* object);
   CVOWindowNotify m_titleNotify;
-  std::array<CVOWindowNotify, 6> m_pictureNotify;
-  std::array<int, 7> m_attached{-1, -1, -1, -1, -1, -1, -1};
+  std::array<CVOWindowNotify, kPictureSlots> m_pictureNotify;
+  // The attached controls: the picture slots, then the title picture.
+  std::array<int, kPictureSlots + 1> m_attached{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
+
+// The part of an image as a 16-bit picture, the rectangle clipped to the
+// image and the rest black; null when nothing of it lies on the image.
+CDIB* CropStartupImage(int imageId, int x, int y, int width, int height);
 
 // A start-up text in the document's message window, at message speed 7
 // for the time of the message.

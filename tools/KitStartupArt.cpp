@@ -7,6 +7,7 @@
 
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
+#include "tools/KitStartupArt.h"
 
 namespace tavo::tool {
 
@@ -28,6 +29,24 @@ const char* ChoiceText(int id) {
     if (c.id == id) return c.text;
   return nullptr;
 }
+// The pages' other buttons, each at its layout size.
+struct PageButton {
+  int id, w, h;
+  const char* text;  // UTF-8
+};
+constexpr PageButton kPageButtons[] = {
+    {3041, 76, 36, "決定"},   {2981, 76, 36, "返回"},   {3083, 76, 32, "史實"},   {3064, 76, 32, "勢力"},
+    {3079, 76, 32, "都市"},   {3084, 76, 32, "新武將"}, {3068, 60, 40, "新勢力一"}, {3069, 60, 40, "新勢力二"},
+    {3070, 60, 40, "新勢力三"}, {3025, 76, 32, "君主"},   {3075, 76, 32, "都市"},   {2987, 76, 32, "武將"},
+    {2983, 76, 36, "清除"},   {2994, 76, 32, "上一頁"}, {2995, 76, 32, "下一頁"}, {3029, 76, 32, "上一頁"},
+    {3030, 76, 32, "下一頁"},
+};
+const PageButton* PageButtonOf(int id) {
+  for (const PageButton& b : kPageButtons)
+    if (b.id == id) return &b;
+  return nullptr;
+}
+
 bool IsRow(int id) { return id >= 3049 && id <= 3061; }
 bool IsArrow(int id) { return id == 3043 || id == 3044; }
 
@@ -61,7 +80,9 @@ void CentredText(art::Canvas& c, const char* text, int size, bool pressed) {
 
 bool DrawStartup(const art::PictureRequest& r, art::Canvas& canvas) {
   const int id = r.id;
-  const char* choice = ChoiceText(id);
+  if (art::DrawStartupPageArt(r, canvas)) return true;
+  const PageButton* button = PageButtonOf(id);
+  const char* choice = button ? button->text : ChoiceText(id);
   if (!IsRow(id) && !IsArrow(id) && !choice) return false;
   const int phases = r.shape.phases > 0 ? r.shape.phases : 1;
   const int w = canvas.width / phases;
@@ -83,9 +104,12 @@ bool DrawStartup(const art::PictureRequest& r, art::Canvas& canvas) {
       if (id == 3044) art::FillTriangle(c, cx - 8, cy + 5, cx + 8, cy + 5, cx, cy - 6, ink);
       else art::FillTriangle(c, cx - 8, cy - 5, cx + 8, cy - 5, cx, cy + 6, ink);
     } else {
-      // The option buttons: the chosen one (pressed phase) lights up.
-      Plate(c, p, pressed ? art::kCrimson : art::kWood, r.seed + static_cast<std::uint32_t>(id));
-      CentredText(c, choice, 16, pressed);
+      // The option and mode buttons: the chosen one (pressed phase) lights
+      // up; OK and back in lacquer.
+      const bool lacquer = id == 3041 || id == 2981 || id == 2983;
+      Plate(c, p, pressed ? art::kCrimson : lacquer ? art::kLacquer : art::kWood, r.seed + static_cast<std::uint32_t>(id));
+      const int size = button && art::TextWidth(choice, 16) > w - 8 ? 12 : 16;
+      CentredText(c, choice, size, pressed);
     }
   }
   return true;
@@ -96,6 +120,8 @@ std::optional<PictureShape> GetStartupArtShape(int id) {
   if (IsRow(id)) return PictureShape{kRowW * 4, kRowH, 4, true};
   if (IsArrow(id)) return PictureShape{40 * 4, 32, 4, true};
   if (ChoiceText(id)) return PictureShape{kChoiceW * 4, kChoiceH, 4, true};
+  if (const PageButton* b = PageButtonOf(id)) return PictureShape{b->w * 4, b->h, 4, true};
+  if (auto page = GetStartupPageArtShape(id)) return page;
   return std::nullopt;
 }
 

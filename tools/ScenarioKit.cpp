@@ -441,6 +441,28 @@ void WriteStaticTables(Bytes& body, const KitWorld& world) {
   }
 }
 
+// The title and story of each scenario the game names: the seven of the
+// main game and the five EX ones.
+struct ScenarioStory {
+  int number;
+  const char* title;
+  const char* story;
+};
+constexpr ScenarioStory kStories[] = {
+    {0, "群雄並起", "朝綱不振，四方盜賊蜂起。各地豪傑紛紛招兵買馬，天下大亂的序幕就此揭開。"},
+    {1, "諸侯討逆", "權臣挾天子專斷朝政，各地諸侯結盟共討逆賊，然而盟軍各懷異心，難以同心。"},
+    {2, "群雄割據", "盟軍瓦解之後，群雄各據一方，彼此攻伐不休，百姓流離失所。"},
+    {3, "中原逐鹿", "強者吞併弱者，勢力漸次集中。中原霸權之爭，日趨激烈。"},
+    {4, "三強鼎立", "天下漸歸三大勢力，彼此牽制而成鼎足之勢，誰能打破僵局？"},
+    {5, "南北對峙", "北方大致底定，南方諸勢力聯手抗衡，大江兩岸烽火連天。"},
+    {6, "天下歸一", "群雄凋零，殘存的勢力決戰在即，天下統一已近在眼前。"},
+    {100, "英雄集結", "不問時代，各地英雄齊聚一堂，於亂世中一較高下。"},
+    {101, "女傑爭鋒", "巾幗不讓鬚眉，諸位女傑各領一軍，逐鹿天下。"},
+    {102, "老將餘暉", "身經百戰的老將們再度披甲上陣，為最後的榮耀而戰。"},
+    {103, "少年英主", "年輕的君主們初掌大權，以銳氣與抱負開創新局。"},
+    {104, "夢幻對決", "史上的名將齊聚中原，各擁雄兵，展開夢幻的對決。"},
+};
+
 void WriteInfo(Bytes& body, const World& w) {
   const std::size_t r = static_cast<std::size_t>(GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_INFO).offset);
   Put16(body, r + 0, static_cast<unsigned>(w.number));
@@ -448,9 +470,15 @@ void WriteInfo(Bytes& body, const World& w) {
   Put16(body, r + 4, static_cast<unsigned>(w.startMonth));
   std::memcpy(body.data() + r + 6, kScenarioInfoMagic, sizeof kScenarioInfoMagic);
   const std::string label = w.number >= 100 ? "EX" + std::to_string(w.number - 99) : std::to_string(w.number + 1);
-  PutText(body, r + 30, B5(("群雄割據 " + label).c_str()), 25);
-  PutText(body, r + 56,
-          B5(("各方勢力並起，天下分崩。劇本 " + label + "：" + std::to_string(w.startYear) + "年").c_str()), 201);
+  std::string title = "群雄割據 " + label;
+  std::string story = "各方勢力並起，天下分崩。劇本 " + label;
+  for (const ScenarioStory& s : kStories)
+    if (s.number == w.number) {
+      title = s.title;
+      story = s.story;
+    }
+  PutText(body, r + 30, B5(title.c_str()), 25);
+  PutText(body, r + 56, B5((story + "（" + std::to_string(w.startYear) + "年）").c_str()), 201);
 }
 
 // Entity records the kit writes through the game's own writers: emperor,

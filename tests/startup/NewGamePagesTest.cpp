@@ -9,7 +9,9 @@
 
 #include "app/TavoDoc.h"
 #include "platform/sys/Files.h"
+#include "startup/CollectionPages.h"
 #include "startup/NewGameOptions.h"
+#include "startup/RulerPage.h"
 #include "startup/ScenarioPage.h"
 #include "startup/SettingsPage.h"
 #include "startup/StandInPages.h"
@@ -21,6 +23,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
 #include "turn/CommandPhase.h"
+#include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -28,6 +31,8 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "engine/MessageFormat.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
 
@@ -53,7 +58,10 @@ class NewGamePagesTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     SetStartupPageFactory(StartupPage::Scenario, nullptr);
+    SetStartupPageFactory(StartupPage::Ruler, nullptr);
     SetStartupPageFactory(StartupPage::Settings, nullptr);
+    SetStartupPageFactory(StartupPage::ItemCollection, nullptr);
+    SetStartupPageFactory(StartupPage::MeishouCollection, nullptr);
     SetStandInPagesAnswer(true);
     RemoveDialogServices();
     SetTurnDisplay(nullptr);
@@ -85,9 +93,11 @@ class NewGamePagesTest : public ShellTest {
       }
     return false;
   }
-  // From the start of the program to the scenario page.
-  CStartupScenarioDlg* ToScenarioPage(const char* screen = "/M1024") {
+  // From the start of the program to the page behind a title-menu button.
+  template <class D>
+  D* FromTitleMenu(int button, const std::function<void()>& atStart = {}, const char* screen = "/M1024") {
     EXPECT_TRUE(Start({"/MW", screen, "/NM"}));
+    if (atStart) atStart();
     EXPECT_TRUE(RunUntil([&] {
       auto* title = Doc() ? dynamic_cast<CTitleView*>(Doc()->GetMainView()) : nullptr;
       return title && !title->IsDone();
@@ -96,9 +106,23 @@ class NewGamePagesTest : public ShellTest {
     EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000));
     auto* menu = Page<CStartupTitleMenuDlg>();
     if (!menu) return nullptr;
-    ClickShaped(menu->GetButton(4000), [&] { return !menu->IsWindowEnabled(); });
-    EXPECT_TRUE(RunUntil([&] { return Page<CStartupScenarioDlg>() != nullptr; }, 3000));
-    return Page<CStartupScenarioDlg>();
+    ClickShaped(menu->GetButton(button), [&] { return !menu->IsWindowEnabled(); });
+    EXPECT_TRUE(RunUntil([&] { return Page<D>() != nullptr; }, 3000));
+    return Page<D>();
+  }
+  // Pages through a collection: the page starts seen and the page numbers shown.
+  std::vector<int> Turn(CStartupCollectionDlg* page, CDIBButton& button, int times) {
+    std::vector<int> starts;
+    for (int i = 0; i < times; ++i) {
+      const int before = page->GetPageStart();
+      ClickShaped(&button, [&] { return page->GetPageStart() != before; });
+      starts.push_back(page->GetPageStart());
+    }
+    return starts;
+  }
+  // From the start of the program to the scenario page.
+  CStartupScenarioDlg* ToScenarioPage(const char* screen = "/M1024") {
+    return FromTitleMenu<CStartupScenarioDlg>(4000, {}, screen);
   }
   std::vector<int> Numbers(CStartupScenarioDlg* page) {
     std::vector<int> out;
@@ -115,13 +139,37 @@ class NewGamePagesTest : public ShellTest {
       if (auto* c = dynamic_cast<CStartupController*>(t)) return c;
     return nullptr;
   }
-  CStandInPage* RulerPage() {
-    auto* page = Page<CStandInPage>();
-    return page && page->GetPageKind() == StartupPage::Ruler && page->IsWindowEnabled() ? page : nullptr;
+  CStartupSelectKunshuDlg* RulerPage() {
+    auto* page = Page<CStartupSelectKunshuDlg>();
+    return page && page->IsWindowEnabled() ? page : nullptr;
   }
   CStartupConfigDlg* SettingsPage() {
     auto* page = Page<CStartupConfigDlg>();
     return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  // Clicks row `row` of the ruler page's officer list.
+  void ClickRow(CStartupSelectKunshuDlg* page, int row) {
+    CBushouListCtrl& list = page->GetList();
+    list.EnsureVisible(row, FALSE);
+    RECT r;
+    list.GetItemRect(row, &r, LVIR_BOUNDS);
+    CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    list.ClientToScreen(&p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 5);
+  }
+  // Clicks a city's mark on the middle map.
+  void ClickCity(CWnd& map, int city) {
+    const auto at = tavo::tool::GetMiddleMapCityPoint(city);
+    CPoint p(at.x, at.y);
+    map.ClientToScreen(&p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 5);
+  }
+  std::vector<int> ShownIds(CStartupSelectKunshuDlg* page) {
+    std::vector<int> out;
+    for (CGameObject* o : page->GetShownList()) out.push_back(o->GetId());
+    return out;
   }
   // Scenario 1 chosen by clicks: true once the ruler page waits.
   bool ToRulerPage() {
@@ -160,6 +208,13 @@ class NewGamePagesTest : public ShellTest {
                                          4097, 4098, 4099, 4100, 4101, 4102, 4103, 4104, 4105, 4106, 4107,
                                          4108, 7371, 7372, 7373, 7374, 7375, 7376, 7377, 7378, 7379, 7380};
 };
+
+TEST(WrapPageTextTest, BreaksBetweenCharactersOnly) {
+  // 中 x4 in lines of 5 bytes: two characters a line, never half of one.
+  EXPECT_STREQ(WrapPageText("\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", 5), "\xA4\xA4\xA4\xA4\n\xA4\xA4\xA4\xA4");
+  EXPECT_STREQ(WrapPageText("ab\ncdefg", 3), "ab\ncde\nfg");
+  EXPECT_STREQ(WrapPageText("", 3), "");
+}
 
 TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
   WriteBuiltIns();
@@ -232,7 +287,7 @@ TEST_F(NewGamePagesTest, AChoiceScrolledAwayIsTheOneConfirmed) {
   EXPECT_TRUE(page->GetOk().IsWindowEnabled());
   CString description;
   page->GetDescription().GetWindowText(description);
-  EXPECT_STREQ(description, page->GetEntry(2).description);
+  EXPECT_STREQ(description, WrapPageText(page->GetEntry(2).description, 30));
   PageDown(page);
   PageDown(page);
   PageDown(page);
@@ -248,10 +303,7 @@ TEST_F(NewGamePagesTest, AChoiceScrolledAwayIsTheOneConfirmed) {
   EXPECT_STREQ(choice.label, page->GetEntry(2).label);
   EXPECT_EQ(choice.startYear, page->GetEntry(2).year);
   // The game goes on to the ruler page of scenario 3.
-  EXPECT_TRUE(RunUntil([&] {
-    auto* next = Page<CStandInPage>();
-    return next && next->GetPageKind() == StartupPage::Ruler;
-  }, 5000));
+  EXPECT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
 }
 
 TEST_F(NewGamePagesTest, TheSettingsPageOpensWithItsFixedChecksAndWritesEveryChoice) {
@@ -348,6 +400,171 @@ TEST_F(NewGamePagesTest, ANewGameChosenOnThePagesReachesTheFirstMonth) {
   EXPECT_FALSE(::IsBGMEnabled());
 }
 
+TEST_F(NewGamePagesTest, TheRulerPageListsOfficersByModeAndTakesExactlyOneCheckedOfficer) {
+  WriteBuiltIns();
+  ASSERT_TRUE(ToRulerPage());
+  CStartupSelectKunshuDlg* page = RulerPage();
+  CGameData* data = Doc()->GetGameData();
+  // Historical officers first, in table order; no force or city panel.
+  EXPECT_EQ(page->GetMode(), CStartupSelectKunshuDlg::kModeHistorical);
+  EXPECT_TRUE(page->GetModeButton(4035).GetCheck());
+  std::vector<int> historical;
+  for (int id = 0; id < 520; ++id)
+    if (CBushou* b = data->GetBushou(id); IsValidBushou(b) && b->GetStatus() <= STATUS_ZAIYA) historical.push_back(id);
+  EXPECT_EQ(ShownIds(page), historical);
+  EXPECT_FALSE(page->IsPanelShown());
+  EXPECT_FALSE(page->GetOk().IsWindowEnabled());
+  // The sample world has no registered officer: no new-officer mode, no new force.
+  EXPECT_FALSE(page->GetModeButton(4036).IsWindowEnabled());
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(page->GetNewForceButton(k).IsWindowEnabled());
+  // S1 yyy年 m月 title
+  const ScenarioChoice& choice = Controller()->Scenario();
+  const std::vector<CString> heading = page->GetPanelTexts(CStartupSelectKunshuDlg::kHeading);
+  ASSERT_EQ(heading.size(), 1u);
+  EXPECT_STREQ(heading[0], FormatMessageText("S1 %3d\xA6~%2d\xA4\xEB %s", {choice.startYear, choice.startMonth, choice.title}));
+
+  // Two checked officers: no panel, no OK; one: his name and OK.
+  ClickRow(page, 2);
+  ClickRow(page, 4);
+  EXPECT_EQ(page->GetList().GetCheckedCount(), 2);
+  EXPECT_TRUE(page->GetPanelTexts(CStartupSelectKunshuDlg::kOfficerPanel).empty());
+  EXPECT_FALSE(page->GetOk().IsWindowEnabled());
+  ClickRow(page, 2);
+  const std::vector<CString> officer = page->GetPanelTexts(CStartupSelectKunshuDlg::kOfficerPanel);
+  ASSERT_EQ(officer.size(), 2u);
+  EXPECT_STREQ(officer[0], data->GetBushou(historical[4])->GetName());
+  EXPECT_TRUE(page->GetOk().IsWindowEnabled());
+
+  // By force: the force map, an empty list until a force is chosen, then
+  // its ruler first, governors, strategists and generals, each by city.
+  ClickShaped(&page->GetModeButton(4033), [&] { return page->GetMode() == CStartupSelectKunshuDlg::kModeForce; });
+  EXPECT_TRUE(page->GetShownList().IsEmpty());
+  EXPECT_FALSE(page->GetOk().IsWindowEnabled());
+  EXPECT_TRUE(page->GetForceMap().GetStyle() & WS_VISIBLE);
+  EXPECT_FALSE(page->GetCityMap().GetStyle() & WS_VISIBLE);
+  EXPECT_TRUE(page->IsPanelShown());
+  CKunshu* force = nullptr;
+  int forceCity = -1;
+  for (int c = 0; c < 54 && !force; ++c)
+    if (CToshi* t = data->GetToshi(c); IsValidToshi(t) && IsValidKunshu(t->GetKunshu()) &&
+                                       t->GetKunshu()->GetToshiCount() > 1) {
+      force = t->GetKunshu();
+      forceCity = c;
+    }
+  ASSERT_NE(force, nullptr);
+  ClickCity(page->GetForceMap(), forceCity);
+  const std::vector<int> ids = ShownIds(page);
+  ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(data->GetBushou(ids[0]), force->GetRuler());
+  for (std::size_t i = 1; i < ids.size(); ++i) {
+    CBushou *a = data->GetBushou(ids[i - 1]), *b = data->GetBushou(ids[i]);
+    EXPECT_EQ(b->GetKunshu(), force);
+    EXPECT_TRUE(a->GetStatus() < b->GetStatus() ||
+                (a->GetStatus() == b->GetStatus() && a->GetToshi()->GetId() <= b->GetToshi()->GetId()))
+        << ids[i];
+  }
+  std::vector<CString> panel = page->GetPanelTexts(CStartupSelectKunshuDlg::kPanel);
+  ASSERT_GE(panel.size(), 4u);
+  EXPECT_STREQ(panel[0], force->GetName());
+  EXPECT_STREQ(panel[1], FormatMessageText("%9d", {force->GetTotalGold()}));
+
+  // By city: an owned city names its force and governor; an unowned one
+  // neither; technology always against 1000.
+  ClickShaped(&page->GetModeButton(4034), [&] { return page->GetMode() == CStartupSelectKunshuDlg::kModeCity; });
+  EXPECT_TRUE(page->GetCityMap().GetStyle() & WS_VISIBLE);
+  EXPECT_TRUE(page->GetPanelTexts(CStartupSelectKunshuDlg::kPanel).empty());
+  CToshi* owned = data->GetToshi(forceCity);
+  ClickCity(page->GetCityMap(), forceCity);
+  panel = page->GetPanelTexts(CStartupSelectKunshuDlg::kPanel);
+  const CString tech = FormatMessageText("%4d/%4d", {owned->GetTechnology(), 1000});
+  EXPECT_NE(std::find(panel.begin(), panel.end(), tech), panel.end());
+  EXPECT_NE(std::find(panel.begin(), panel.end(), CString(force->GetName())), panel.end());
+  EXPECT_EQ(panel.size(), IsValidBushou(owned->GetTaishu()) ? 10u : 9u);
+  for (CGameObject* o : page->GetShownList()) EXPECT_EQ(static_cast<CBushou*>(o)->GetToshi(), owned);
+  for (int c = 0; c < 54; ++c)
+    if (CToshi* t = data->GetToshi(c); IsValidToshi(t) && !IsValidKunshu(t->GetKunshu())) {
+      ClickCity(page->GetCityMap(), c);
+      EXPECT_EQ(page->GetPanelTexts(CStartupSelectKunshuDlg::kPanel).size(), 8u) << c;
+      break;
+    }
+  // Back: the scenario page again.
+  ClickShaped(&page->GetBack(), [&] { return !page->IsWindowEnabled(); });
+  EXPECT_TRUE(RunUntil([&] { return Page<CStartupScenarioDlg>() != nullptr; }, 5000));
+}
+
+TEST_F(NewGamePagesTest, AnOfficerChosenOnTheRulerPageIsPlayedInTheFirstMonth) {
+  WriteBuiltIns();
+  ASSERT_TRUE(ToRulerPage());
+  CStartupSelectKunshuDlg* page = RulerPage();
+  // Not the default: a general far down the historical list.
+  const std::vector<int> ids = ShownIds(page);
+  ASSERT_GT(ids.size(), 40u);
+  const int row = 37, officer = ids[row];
+  ClickRow(page, row);
+  ASSERT_TRUE(page->GetOk().IsWindowEnabled());
+  ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  CStartupConfigDlg* settings = SettingsPage();
+  ClickShaped(&settings->GetOk(), [&] { return !settings->IsWindowEnabled(); });
+  CGameData* data = Doc()->GetGameData();
+  ASSERT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == data->GetBushou(officer); }, 60000));
+  EXPECT_EQ(data->GetPlayer(0)->GetBushou(), data->GetBushou(officer));
+}
+
+TEST_F(NewGamePagesTest, TheTreasureAlbumShowsNothingUncollectedAndPagesRoundBothWays) {
+  WriteBuiltIns();
+  auto* page = FromTitleMenu<CStartupItemCollectionDlg>(4007);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetPercent(), 0);
+  // ？？？ and the number only: no picture, no description.
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_TRUE(page->IsPanelShown(k));
+    EXPECT_EQ(page->GetPanelPictureCount(page->GetPanelId(k)), 0);
+    const std::vector<CString> texts = page->GetPanelTexts(page->GetPanelId(k));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_STREQ(texts[0], FormatMessageText("%d", {k + 1}));
+    EXPECT_STREQ(texts[1], "\xA1H\xA1H\xA1H");
+  }
+  EXPECT_EQ(page->GetPanelTexts(page->GetPageControl()), std::vector<CString>{"1/9"});
+  EXPECT_EQ(Turn(page, page->GetPrevious(), 1), std::vector<int>{64});
+  EXPECT_EQ(page->GetPanelTexts(page->GetPageControl()), std::vector<CString>{"9/9"});
+  EXPECT_EQ(Turn(page, page->GetNext(), 2), (std::vector<int>{0, 8}));
+  ClickShaped(&page->GetClose(), [&] { return !page->IsWindowEnabled(); });
+  EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 3000));
+}
+
+TEST_F(NewGamePagesTest, OneCollectedTreasureOrLandmarkShowsItsPictureAndShare) {
+  WriteBuiltIns();
+  auto* items = FromTitleMenu<CStartupItemCollectionDlg>(4007, [&] {
+    app_->SetItemFlag(9);
+    app_->SetMeishouFlag(3);
+  });
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->GetPercent(), 1);
+  Turn(items, items->GetNext(), 1);
+  EXPECT_EQ(items->GetPanelPictureCount(items->GetPanelId(1)), 1);
+  const std::vector<CString> texts = items->GetPanelTexts(items->GetPanelId(1));
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_STREQ(texts[0], "10");
+  EXPECT_STREQ(texts[1], Doc()->GetItem(9)->GetName());
+  EXPECT_EQ(items->GetPanelPictureCount(items->GetPanelId(0)), 0);
+  ClickShaped(&items->GetClose(), [&] { return !items->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 3000));
+  auto* menu = Page<CStartupTitleMenuDlg>();
+  ClickShaped(menu->GetButton(4008), [&] { return !menu->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupMeishouCollectionDlg>() != nullptr; }, 3000));
+  auto* places = Page<CStartupMeishouCollectionDlg>();
+  EXPECT_EQ(places->GetPercent(), 3);
+  EXPECT_EQ(places->GetPanelTexts(places->GetPageControl()), std::vector<CString>{" 1/15"});
+  EXPECT_EQ(Turn(places, places->GetPrevious(), 1), std::vector<int>{28});
+  EXPECT_EQ(places->GetPanelTexts(places->GetPageControl()), std::vector<CString>{"15/15"});
+  EXPECT_EQ(Turn(places, places->GetNext(), 3), (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(places->GetPanelPictureCount(places->GetPanelId(1)), 0);
+  Turn(places, places->GetPrevious(), 1);
+  EXPECT_EQ(places->GetPanelPictureCount(places->GetPanelId(1)), 1);
+  EXPECT_EQ(places->GetPanelTexts(places->GetPanelId(1)).size(), 3u);
+}
+
 // The pages as the player sees them, at both screen sizes.
 class NewGamePagesGoldenTest : public NewGamePagesTest, public ::testing::WithParamInterface<bool> {};
 
@@ -369,7 +586,19 @@ TEST_P(NewGamePagesGoldenTest, ScenarioAndSettingsPages) {
             "");
   ClickShaped(&scenario->GetOk(), [&] { return !scenario->IsWindowEnabled(); });
   ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
-  Doc()->NotifyTask(1, FindOfficer(true), 0);
+  // The ruler page by city: a city chosen on the map, one of its officers checked.
+  CStartupSelectKunshuDlg* ruler = RulerPage();
+  ClickShaped(&ruler->GetModeButton(4034), [&] { return ruler->GetMode() == CStartupSelectKunshuDlg::kModeCity; });
+  CGameData* data = Doc()->GetGameData();
+  const int city = data->GetBushou(FindOfficer(true))->GetToshi()->GetId();
+  ClickCity(ruler->GetCityMap(), city);
+  ClickRow(ruler, 0);
+  RunUntil([] { return false; }, 300);
+  ruler->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden(small ? "startup_ruler_page_800" : "startup_ruler_page_1024",
+                                      ScreenPicture(whole)),
+            "");
+  ClickShaped(&ruler->GetOk(), [&] { return !ruler->IsWindowEnabled(); });
   ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
   RunUntil([] { return false; }, 300);
   SettingsPage()->UpdateWindow();
