@@ -11,6 +11,7 @@
 #include "tools/KitMonthArt.h"
 #include "tools/KitCommandArt.h"
 #include "tools/KitMiddleMapArt.h"
+#include "tools/KitPanelArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -102,6 +103,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
+  if (auto drawn = GetPanelArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The shop's counter in front of the shopkeeper.
@@ -242,7 +244,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
-    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawSkinPicture, art::DrawPortraitPicture,
+    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture, art::DrawSkinPicture, art::DrawPortraitPicture,
     art::DrawMapPicture,     art::DrawTownPicture,
     art::DrawScenePicture, art::DrawObjectPicture,   art::DrawPanelPicture,
 };
