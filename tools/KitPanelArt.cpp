@@ -300,8 +300,10 @@ void DrawStatusSheet(Canvas& c, int status) {
 // Sub-menu frames and the look menu's plate: a lacquered board.
 void DrawBoard(Canvas& c, int ramp, std::uint32_t seed) {
   Plate(c, 0, 0, c.width, c.height, Shade(kGold, 6));
-  Texture(c, 2, 2, c.width - 4, c.height - 4, ramp, 1, 3, seed, 16);
+  // Calm lacquer, so the worded items stand out on it.
+  Texture(c, 2, 2, c.width - 4, c.height - 4, ramp, 1, 2, seed, 32);
   Bevel(c, 1, 1, c.width - 2, c.height - 2, kGold, 1, false);
+  FillRect(c, 4, 4, c.width - 8, 1, Shade(kGold, 4));
 }
 
 // The function panel: a column down the left edge holding the realm map,
@@ -310,8 +312,9 @@ void DrawBoard(Canvas& c, int ramp, std::uint32_t seed) {
 void DrawFunctionFrame(Canvas& c, int status, std::uint32_t seed) {
   constexpr int kColumnW = 258, kStripH = 26;
   const int ramp = kStatusRamps[status];
-  Texture(c, 0, 0, kColumnW, c.height - 2, ramp, 1, 3, seed, 16, 0, 0, ramp == kWood);
-  Texture(c, kColumnW, 0, c.width - kColumnW - 2, kStripH, ramp, 1, 3, seed, 16, 0, 0, ramp == kWood);
+  // A calm grained board: the map, the face and the buttons stand on it.
+  Texture(c, 0, 0, kColumnW, c.height - 2, ramp, 1, 2, seed, 32, 0, 0, true);
+  Texture(c, kColumnW, 0, c.width - kColumnW - 2, kStripH, ramp, 1, 2, seed, 32, 0, 0, true);
   // Gold edges along the outside of the L.
   const std::uint8_t gold = Shade(kGold, 7), dark = Shade(kGold, 2);
   FillRect(c, kColumnW - 2, kStripH, 2, c.height - kStripH, dark);
