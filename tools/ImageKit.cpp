@@ -13,6 +13,7 @@
 #include "tools/KitCommandArt.h"
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
+#include "tools/KitPanelArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -106,6 +107,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
   if (auto drawn = GetInfoArtShape(id)) return *drawn;
+  if (auto drawn = GetPanelArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The shop's counter in front of the shopkeeper.
@@ -246,7 +248,8 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
-    art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawSkinPicture, art::DrawPortraitPicture,
+    art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
+    art::DrawSkinPicture,    art::DrawPortraitPicture,
     art::DrawMapPicture,     art::DrawTownPicture,
     art::DrawScenePicture, art::DrawObjectPicture,   art::DrawPanelPicture,
 };
