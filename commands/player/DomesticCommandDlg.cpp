@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/actions/DomesticActions.h"
+#include "commands/player/ParticipantChoice.h"
 #include "engine/MessageFormat.h"
 #include "world/Bushou.h"
 #include "world/GameDoc.h"
@@ -95,28 +96,14 @@ CDomesticCommandDlg::CDomesticCommandDlg(int index, CBushou* officer, CToshi* ci
 
 void CDomesticCommandDlg::InitChoice() {
   const int column = GetDomesticWork(m_index).abilityColumn;
-  std::vector<CBushou*> sorted;
-  for (int i = 0; i < m_candidates.GetCount(); ++i) sorted.push_back(m_candidates.GetAt(i));
-  auto key = [column](CBushou* b) { return AbilityOf(b, column) * 620 + MaxInt(620 - b->GetId(), 0); };
-  std::stable_sort(sorted.begin(), sorted.end(), [&](CBushou* a, CBushou* b) { return key(a) > key(b); });
-  m_candidates.RemoveAll();
-  for (CBushou* b : sorted) m_candidates.AddTail(b);
-  m_chosen.RemoveAll();
-  if (GetMode() == 2)
-    m_chosen.Assign(m_candidates);
-  else if (m_candidates.GetCount() == 1)
-    m_chosen.AddTail(m_candidates.GetAt(0));
+  InitParticipantChoice(m_candidates, m_chosen, GetMode() == 2,
+                        [column](const CBushou* b) { return AbilityOf(b, column); });
 }
 
 int CDomesticCommandDlg::ChoiceLimit() const { return MinInt(10, GetCommandCount(m_index, GetSubject())); }
 
 void CDomesticCommandDlg::SetChosen(const CBushouList& picked) {
-  m_chosen.RemoveAll();
-  const int limit = ChoiceLimit();
-  for (int i = 0; i < picked.GetCount() && m_chosen.GetCount() < limit; ++i) {
-    CBushou* b = picked.GetAt(i);
-    if (m_candidates.Contains(b) && !m_chosen.Contains(b)) m_chosen.AddTail(b);
-  }
+  ChooseParticipants(m_chosen, m_candidates, picked, ChoiceLimit());
 }
 
 const ControlLayout* CDomesticCommandDlg::GetControlLayout() { return kLayout; }

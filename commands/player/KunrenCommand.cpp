@@ -5,6 +5,7 @@
 
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/CommandLayout.h"
+#include "commands/player/ParticipantChoice.h"
 #include "world/Bushou.h"
 #include "world/GameDoc.h"
 #include "world/Toshi.h"
@@ -19,8 +20,6 @@ constexpr ControlLayout kLayout[] = {
     {-1, 0, 0, 0, 0},
 };
 
-int WarKey(const CBushou* b) { return b->GetWar() * 620 + MaxInt(620 - b->GetId(), 0); }
-
 }  // namespace
 
 CKunrenRowStatic::CKunrenRowStatic() { SetColumn(kTrainingColumn); }
@@ -31,28 +30,12 @@ CKunrenDlg::CKunrenDlg(CBushou* officer, CToshi* city, const CBushouList& candid
 }
 
 void CKunrenDlg::InitChoice() {
-  std::vector<CBushou*> sorted;
-  for (int i = 0; i < m_candidates.GetCount(); ++i) sorted.push_back(m_candidates.GetAt(i));
-  std::stable_sort(sorted.begin(), sorted.end(), [](CBushou* a, CBushou* b) { return WarKey(a) > WarKey(b); });
-  m_candidates.RemoveAll();
-  for (CBushou* b : sorted) m_candidates.AddTail(b);
-  m_chosen.RemoveAll();
-  if (GetMode() == 2)
-    m_chosen.Assign(m_candidates);
-  else if (m_candidates.GetCount() == 1)
-    m_chosen.AddTail(m_candidates.GetAt(0));
+  InitParticipantChoice(m_candidates, m_chosen, GetMode() == 2, [](const CBushou* b) { return b->GetWar(); });
 }
 
 int CKunrenDlg::ChoiceLimit() const { return MinInt(10, GetCommandCount(CMD_TRAIN, GetSubject())); }
 
-void CKunrenDlg::SetChosen(const CBushouList& picked) {
-  m_chosen.RemoveAll();
-  const int limit = ChoiceLimit();
-  for (int i = 0; i < picked.GetCount() && m_chosen.GetCount() < limit; ++i) {
-    CBushou* b = picked.GetAt(i);
-    if (m_candidates.Contains(b) && !m_chosen.Contains(b)) m_chosen.AddTail(b);
-  }
-}
+void CKunrenDlg::SetChosen(const CBushouList& picked) { ChooseParticipants(m_chosen, m_candidates, picked, ChoiceLimit()); }
 
 CRect CKunrenDlg::LayoutRect(int id) { return CommandLayoutRect(*this, id); }
 
