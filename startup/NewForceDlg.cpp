@@ -4,6 +4,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "ui/EntityListDlg.h"
+#include "ui/MapSelectDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDoc.h"
@@ -48,19 +49,20 @@ bool ChooseOfficersInList(const CBushouList& candidates, int max, CBushouList& c
   return true;
 }
 
-bool ChooseCityInList(const CToshiList& candidates, const char* prompt, int* city) {
-  CToshiListDlg dialog(&candidates, 1, GetMainFrameWnd());
-  dialog.SetCaption(prompt, TRUE);
-  if (dialog.DoModal() != IDOK) return false;
-  CGameObject* chosen = dialog.GetSelectedObject();
-  if (!chosen) return false;
+// The free cities on the realm map, the prompt as the chooser's help.
+bool ChooseCityOnMap(const CToshiList& candidates, const char* prompt, int* city) {
+  CToshiSelectDlg dialog(candidates, GetMainFrameWnd());
+  dialog.SetCaption(prompt);
+  dialog.DoModal();
+  CToshi* chosen = dialog.GetChosen();
+  if (!IsValidToshi(chosen)) return false;
   *city = chosen->GetId();
   return true;
 }
 }  // namespace
 
 CStartupNewKunshuDlg::Choosers& CStartupNewKunshuDlg::GetChoosers() {
-  static Choosers choosers{&ChooseOfficersInList, &ChooseCityInList};
+  static Choosers choosers{&ChooseOfficersInList, &ChooseCityOnMap};
   return choosers;
 }
 
