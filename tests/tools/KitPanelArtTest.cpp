@@ -41,6 +41,17 @@ TEST(KitPanelArt, EveryPanelPictureHasTheSizeItsPanelLaysOut) {
       {"G_M31LMB.gd", 904, 152, 100},     // ruler's further labels
       {"G_M35KLM.gd", 913, 548, 412},     // function panel, ruler
       {"G_M39ZLM.gd", 918, 548, 412},     // function panel, free officer
+      {"G_M10IMC.gd", 351, 800, 176},     // strategist's command bar
+      {"G_M11ZMC.gd", 361, 800, 148},     // free officer's command bar
+      {"G_M14GMC.gd", 391, 800, 152},     // governor's command bar
+      {"G_M12KMC.gd", 369, 4 * 52, 40},   // ruler's group button
+      {"G_M14GMC.gd", 401, 4 * 40, 40},   // governor's end-of-turn button
+      {"G_M11ZMC.gd", 367, 4 * 56, 40},   // free officer's end-of-turn button
+      {"G_M17KSC.gd", 486, 4 * 80, 40},   // ruler's unframed command
+      {"G_M18TSC.gd", 495, 124, 300},     // governor's seven-command board
+      {"G_M15ISC.gd", 402, 124, 60},      // ordinary officer's one-command board
+      {"G_M19GSC.gd", 585, 4 * 96, 36},   // command on a board
+      {"G_M16ZSC.gd", 445, 4 * 96, 36},   // free officer's last command
   };
   for (const Size& c : cases) {
     SCOPED_TRACE(c.id);
