@@ -62,9 +62,122 @@ const Piece* FindPiece(int id) {
   return nullptr;
 }
 
+// The command bar of each status along the bottom of the main map: its
+// frame, its group buttons (width of one phase, top row) and the city
+// picture's place on its raised left end.
+struct BarLook {
+  int frame, first, last, buttonW, buttonY, cityY;
+};
+constexpr BarLook kBarLooks[] = {
+    {368, 369, 379, 52, 80, 80},    // ruler
+    {391, 392, 401, 40, 104, 42},   // governor
+    {351, 352, 360, 40, 128, 51},   // strategist
+    {380, 381, 390, 44, 112, 66},   // ordinary officer
+    {361, 362, 367, 56, 100, 55},   // free officer
+};
+constexpr int kBarWidth = 800, kBarButtonH = 40;
+
+// The command sub-menus: a framed board holds its items stacked 40 apart;
+// the ruler's items stand unframed above their button.
+struct SubBoard {
+  int frame, items;
+};
+constexpr SubBoard kSubBoards[] = {
+    {497, 2}, {493, 6}, {494, 5}, {500, 6}, {498, 4}, {501, 3}, {499, 3}, {495, 7},  // governor
+    {543, 5}, {539, 6}, {540, 5}, {546, 6}, {544, 4}, {547, 3}, {545, 3}, {541, 6},  // strategist
+    {406, 2}, {402, 1}, {403, 6}, {407, 4}, {409, 3}, {408, 3}, {404, 6},            // ordinary officer
+    {437, 2}, {436, 3}, {435, 6},                                                    // free officer
+};
+constexpr int kSubItemW = 96, kSubItemH = 36, kRulerItemW = 80, kRulerItemH = 40;
+
+// Command words by button picture.
+struct CommandWords {
+  int image;
+  const char* text;
+};
+constexpr CommandWords kCommandWords[] = {
+    // ruler's bar and its unframed sub-menus
+    {369, "人事"}, {370, "任命"}, {371, "外交"}, {372, "軍事"}, {373, "內政"}, {374, "謀略"}, {375, "諜報"},
+    {376, "財產"}, {377, "交友"}, {378, "自身"}, {379, "結束"},
+    {491, "輸送"}, {490, "召喚"}, {463, "移動"}, {477, "搜索"}, {486, "登用"},
+    {488, "朝貢"}, {457, "破棄"}, {468, "勸降"}, {473, "共同"}, {452, "同盟"}, {479, "親善"},
+    {449, "買糧"}, {471, "賣糧"}, {472, "訓練"}, {487, "徵兵"}, {482, "出征"},
+    {459, "修補"}, {454, "技術"}, {478, "生產"}, {451, "治安"}, {481, "商業"}, {467, "開墾"},
+    {456, "破壞"}, {474, "伏兵"}, {475, "流言"}, {476, "拉攏"},
+    {466, "罷免"}, {450, "沒收"}, {465, "賞賜"}, {462, "評定"}, {480, "官爵"}, {483, "太守"}, {455, "軍師"},
+    {461, "俸祿"}, {458, "提取"}, {470, "捐獻"}, {489, "賣寶"}, {469, "買寶"},
+    {460, "拜訪"}, {492, "贈禮"}, {485, "書信"}, {453, "辭官"}, {464, "巡察"}, {484, "鍛鍊"},
+    // governor
+    {392, "人事"}, {393, "外交"}, {394, "軍事"}, {395, "內政"}, {396, "謀略"}, {397, "諜報"}, {398, "財產"},
+    {399, "交友"}, {400, "自身"}, {401, "結束"},
+    {537, "輸送"}, {514, "移動"}, {505, "朝貢"}, {511, "破棄"}, {517, "勸降"}, {522, "共同"}, {507, "同盟"},
+    {529, "親善"}, {502, "買糧"}, {520, "賣糧"}, {521, "訓練"}, {504, "徵兵"}, {531, "出征"}, {512, "修補"},
+    {509, "技術"}, {528, "生產"}, {503, "治安"}, {530, "商業"}, {516, "開墾"}, {510, "破壞"}, {523, "伏兵"},
+    {525, "流言"}, {527, "拉攏"}, {519, "捐獻"}, {536, "賣寶"}, {518, "買寶"}, {513, "拜訪"}, {538, "贈禮"},
+    {535, "書信"}, {524, "投奔"}, {506, "獨立"}, {508, "辭官"}, {532, "推薦"}, {533, "尋訪"}, {515, "巡察"},
+    {534, "鍛鍊"},
+    // strategist
+    {352, "人事"}, {353, "軍事"}, {354, "內政"}, {355, "謀略"}, {356, "諜報"}, {357, "財產"}, {358, "交友"},
+    {359, "自身"}, {360, "結束"},
+    {584, "輸送"}, {583, "召喚"}, {560, "移動"}, {576, "搜索"}, {581, "登用"}, {551, "朝貢"}, {556, "破棄"},
+    {563, "勸降"}, {568, "共同"}, {552, "同盟"}, {573, "親善"}, {548, "買糧"}, {566, "賣糧"}, {567, "訓練"},
+    {550, "徵兵"}, {575, "出征"}, {558, "修補"}, {554, "技術"}, {572, "生產"}, {549, "治安"}, {574, "商業"},
+    {562, "開墾"}, {555, "破壞"}, {569, "伏兵"}, {570, "流言"}, {571, "拉攏"}, {565, "捐獻"}, {582, "賣寶"},
+    {564, "買寶"}, {559, "拜訪"}, {585, "贈禮"}, {580, "書信"}, {557, "謀反"}, {553, "辭官"}, {577, "推薦"},
+    {578, "尋訪"}, {561, "巡察"}, {579, "鍛鍊"},
+    // ordinary officer
+    {381, "人事"}, {382, "外交"}, {383, "軍事"}, {384, "內政"}, {385, "謀略"}, {386, "諜報"}, {387, "財產"},
+    {388, "交友"}, {389, "自身"}, {390, "結束"},
+    {433, "輸送"}, {417, "移動"}, {422, "訓練"}, {415, "修補"}, {412, "技術"}, {426, "生產"}, {410, "治安"},
+    {428, "商業"}, {419, "開墾"}, {413, "破壞"}, {423, "伏兵"}, {424, "流言"}, {425, "拉攏"}, {421, "捐獻"},
+    {432, "賣寶"}, {420, "買寶"}, {416, "拜訪"}, {434, "贈禮"}, {431, "書信"}, {414, "謀反"}, {411, "辭官"},
+    {427, "推薦"}, {429, "尋訪"}, {418, "巡察"}, {430, "鍛鍊"},
+    // free officer
+    {362, "流浪"}, {363, "諜報"}, {364, "財產"}, {365, "交友"}, {366, "自身"}, {367, "結束"},
+    {447, "賣寶"}, {442, "買寶"}, {440, "拜訪"}, {448, "贈禮"}, {446, "書信"}, {443, "仕官"}, {439, "起兵"},
+    {438, "謀反"}, {444, "尋訪"}, {441, "巡察"}, {445, "鍛鍊"},
+};
+const char* CommandWordsOf(int image) {
+  for (const CommandWords& w : kCommandWords)
+    if (w.image == image) return w.text;
+  return nullptr;
+}
+
+const BarLook* FindBar(int frame) {
+  for (const BarLook& b : kBarLooks)
+    if (b.frame == frame) return &b;
+  return nullptr;
+}
+const BarLook* FindBarOfButton(int id) {
+  for (const BarLook& b : kBarLooks)
+    if (id >= b.first && id <= b.last) return &b;
+  return nullptr;
+}
+const SubBoard* FindSubBoard(int id) {
+  for (const SubBoard& s : kSubBoards)
+    if (s.frame == id) return &s;
+  return nullptr;
+}
+// Sub-menu items of the ruler (449-492) stand alone; the others sit on boards.
+bool IsRulerItem(int id) { return id >= 449 && id <= 492; }
+
+std::optional<PictureShape> GetCommandBarShape(int id) {
+  if (const BarLook* b = FindBar(id)) return PictureShape{kBarWidth, b->buttonY + kBarButtonH + 8, 1, true};
+  if (const BarLook* b = FindBarOfButton(id))
+    return PictureShape{b->buttonW * kButtonPhases, kBarButtonH, kButtonPhases, true};
+  if (const SubBoard* s = FindSubBoard(id)) return PictureShape{124, 40 * s->items + 20, 1, true};
+  if (CommandWordsOf(id)) {
+    const bool ruler = IsRulerItem(id);
+    return PictureShape{(ruler ? kRulerItemW : kSubItemW) * kButtonPhases, ruler ? kRulerItemH : kSubItemH,
+                        kButtonPhases, true};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PictureShape> GetPanelArtShape(int id) {
+  if (auto bar = GetCommandBarShape(id)) return bar;
   const Piece* p = FindPiece(id);
   if (!p) return std::nullopt;
   return PictureShape{p->width * p->phases, p->height, p->phases, p->sprite};
@@ -99,7 +212,7 @@ constexpr Words kButtonWords[] = {
 const char* ButtonWords(int id) {
   for (const Words& w : kButtonWords)
     if (w.id == id) return w.text;
-  return nullptr;
+  return CommandWordsOf(id);
 }
 
 // The body colour of each status's panels: ruler, governor, strategist,
@@ -340,12 +453,47 @@ void DrawFunctionFrame(Canvas& c, int status, std::uint32_t seed) {
   FillTriangle(c, kColumnW, c.height, kColumnW - 14, c.height, kColumnW, c.height - 14, kClear);
 }
 
+// The command bar: a grained strip along the bottom of the screen holding
+// the group buttons, raised at its left end into a plaque that frames the
+// city's picture; above the strip the map shows through.
+void DrawCommandBar(Canvas& c, const BarLook& bar, int ramp, std::uint32_t seed) {
+  constexpr int kPlaqueW = 112;
+  const int strip = bar.buttonY - 8, plaque = std::min(strip, bar.cityY - 8);
+  Texture(c, 0, strip, c.width, c.height - strip, ramp, 1, 2, seed, 32, 0, 0, true);
+  Texture(c, 0, plaque, kPlaqueW, strip - plaque, ramp, 1, 2, seed, 32, 0, 0, true);
+  const std::uint8_t gold = Shade(kGold, 7), dark = Shade(kGold, 2);
+  FillRect(c, kPlaqueW, strip, c.width - kPlaqueW, 2, gold);
+  FillRect(c, 0, plaque, kPlaqueW, 2, gold);
+  FillRect(c, kPlaqueW - 2, plaque, 2, strip - plaque + 2, dark);
+  FillRect(c, 0, c.height - 2, c.width, 2, dark);
+  // The well of the city's picture, and a groove under the buttons.
+  Bevel(c, 12, bar.cityY - 4, kPlaqueW - 24, std::max(8, c.height - bar.cityY - 6), kGold, 1, true);
+  FillRect(c, kPlaqueW + 4, bar.buttonY + kBarButtonH + 2, c.width - kPlaqueW - 12, 1, Shade(kGold, 4));
+  FillTriangle(c, kPlaqueW, strip, kPlaqueW + 10, strip, kPlaqueW, strip - 10, Shade(ramp, 2));
+}
+
 }  // namespace
 
 bool DrawMainMapPanelPicture(const PictureRequest& r, Canvas& c) {
   const int id = r.id;
   if (!GetPanelArtShape(id)) return false;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(id), r.seed);
+  // The command bars and their buttons wear their status's colour.
+  for (int i = 0; i < 5; ++i) {
+    const BarLook& b = kBarLooks[i];
+    if (id == b.frame) {
+      DrawCommandBar(c, b, kStatusRamps[i], r.seed);
+      return true;
+    }
+    if (id >= b.first && id <= b.last) {
+      DrawButton(c, id, kStatusRamps[i], seed);
+      return true;
+    }
+  }
+  if (FindSubBoard(id)) {
+    DrawBoard(c, kLacquer, seed);
+    return true;
+  }
   if (id >= kPanelMarkerFirst && id < kPanelMarkerFirst + kPanelFlagCount) {
     DrawMarker(c, id - kPanelMarkerFirst, false);
   } else if (id >= kPanelMarkerLookFirst && id < kPanelMarkerLookFirst + kPanelFlagCount) {

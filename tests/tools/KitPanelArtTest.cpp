@@ -41,6 +41,17 @@ TEST(KitPanelArt, EveryPanelPictureHasTheSizeItsPanelLaysOut) {
       {"G_M31LMB.gd", 904, 152, 100},     // ruler's further labels
       {"G_M35KLM.gd", 913, 548, 412},     // function panel, ruler
       {"G_M39ZLM.gd", 918, 548, 412},     // function panel, free officer
+      {"G_M10IMC.gd", 351, 800, 176},     // strategist's command bar
+      {"G_M11ZMC.gd", 361, 800, 148},     // free officer's command bar
+      {"G_M14GMC.gd", 391, 800, 152},     // governor's command bar
+      {"G_M12KMC.gd", 369, 4 * 52, 40},   // ruler's group button
+      {"G_M14GMC.gd", 401, 4 * 40, 40},   // governor's end-of-turn button
+      {"G_M11ZMC.gd", 367, 4 * 56, 40},   // free officer's end-of-turn button
+      {"G_M17KSC.gd", 486, 4 * 80, 40},   // ruler's unframed command
+      {"G_M18TSC.gd", 495, 124, 300},     // governor's seven-command board
+      {"G_M15ISC.gd", 402, 124, 60},      // ordinary officer's one-command board
+      {"G_M19GSC.gd", 585, 4 * 96, 36},   // command on a board
+      {"G_M16ZSC.gd", 445, 4 * 96, 36},   // free officer's last command
   };
   for (const Size& c : cases) {
     SCOPED_TRACE(c.id);
@@ -80,6 +91,10 @@ TEST(KitPanelArt, BoardsHoldTheirButtons) {
       {"G_M31LMB.gd", 874, 877, 12, 100},  {"G_M31LMB.gd", 909, 895, 11, 96},  {"G_M31LMB.gd", 912, 911, 12, 56},
       {"G_M35KLM.gd", 913, 857, 496, 0},   {"G_M35KLM.gd", 913, 861, 208, 116}, {"G_M38ILM.gd", 917, 861, 232, 56},
       {"G_M35KLM.gd", 913, 865, 120, 336}, {"G_M35KLM.gd", 913, 862, 72, 344}, {"G_M31LMB.gd", 867, 870, 24, 1},
+      // Command bars hold their last group button; boards their last command.
+      {"G_M12KMC.gd", 368, 379, 728, 80},  {"G_M14GMC.gd", 391, 401, 544, 108}, {"G_M10IMC.gd", 351, 360, 520, 128},
+      {"G_M13TMC.gd", 380, 390, 592, 112}, {"G_M11ZMC.gd", 361, 367, 444, 100}, {"G_M18TSC.gd", 495, 534, 14, 251},
+      {"G_M15ISC.gd", 402, 422, 14, 11},   {"G_M19GSC.gd", 541, 579, 14, 211},  {"G_M16ZSC.gd", 435, 445, 14, 211},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.item);
