@@ -18,10 +18,11 @@
 namespace {
 
 // Every manager alive, so that a window destroyed by any path leaves the
-// list of the manager that kept it.
+// list of the manager that kept it. Never destroyed: the document that owns
+// a manager may outlive the program's statics when it ends on a signal.
 std::vector<CInfoWindowManager*>& LiveManagers() {
-  static std::vector<CInfoWindowManager*> managers;
-  return managers;
+  static auto* managers = new std::vector<CInfoWindowManager*>;
+  return *managers;
 }
 
 template <class T>
