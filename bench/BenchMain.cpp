@@ -61,7 +61,7 @@ const std::filesystem::path& DataKit() {
   static const std::filesystem::path dir = [] {
     std::filesystem::path d = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-data";
     std::string failure = tavo::tool::WriteDataKit(d, 1);
-    // Parts that register from objects this program does not otherwise use
+    // Data files that register from objects this program does not otherwise use
     // are written directly.
     if (failure.empty() && !std::filesystem::exists(d / "M_Msg.gd"))
       failure = tavo::tool::CompileMessageFiles(tavo::tool::MessageSourceDir(), d);

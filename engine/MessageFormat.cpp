@@ -6,9 +6,14 @@
 #include <string>
 
 CString FormatMessageText(const char* format, std::initializer_list<MessageArg> args) {
+  return FormatMessageText(format, args.begin(), args.size());
+}
+
+CString FormatMessageText(const char* format, const MessageArg* args, std::size_t count) {
   std::string out;
   if (!format) return CString(out);
-  const MessageArg* next = args.begin();
+  const MessageArg* next = args;
+  const MessageArg* end = args + count;
   const char* p = format;
   while (*p) {
     const unsigned char c = static_cast<unsigned char>(*p);
@@ -42,7 +47,7 @@ CString FormatMessageText(const char* format, std::initializer_list<MessageArg> 
       continue;
     }
     ++p;
-    if (next == args.end()) continue;
+    if (next == end) continue;
     const MessageArg& arg = *next++;
     std::string value;
     if (arg.isText) {

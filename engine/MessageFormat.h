@@ -27,3 +27,5 @@ struct MessageArg {
 // one whose argument is of the other kind writes that argument as it is; an
 // unknown conversion is copied as text.
 CString FormatMessageText(const char* format, std::initializer_list<MessageArg> args);
+// The same over an array of count arguments.
+CString FormatMessageText(const char* format, const MessageArg* args, std::size_t count);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/DocSeams.h"
+#include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "turn/TurnDisplay.h"
@@ -45,31 +47,31 @@ int MissionRandom(int n, int a, int b) {
 bool MissionChance(int p, int a, int b) { return MissionRandom(100, a, b) < p; }
 
 CString FillFormat(const CString& format, std::initializer_list<int> values, const char* text) {
-  const std::string& f = format.str();
-  std::string out;
+  // Every %s takes the one text, each %d the next number: the arguments are
+  // laid out in the order the format asks for them.
+  std::vector<MessageArg> args;
   auto next = values.begin();
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if (f[i] != '%') {
-      out += f[i];
+  const char* f = format.GetString();
+  for (const char* p = f; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c >= 0x81 && c <= 0xFE && p[1]) {
+      ++p;  // a Big5 character's second byte is never a '%'
       continue;
     }
-    std::size_t j = i + 1;
-    while (j < f.size() && std::strchr("-+ 0123456789", f[j])) ++j;
-    if (j >= f.size()) break;
-    const std::string spec = f.substr(i, j - i);
-    const char conv = f[j];
-    if (conv == 'd' && next != values.end()) {
-      char buf[48];
-      std::snprintf(buf, sizeof buf, (spec + "d").c_str(), *next++);
-      out += buf;
-    } else if (conv == 's') {
-      out += text ? text : "";
-    } else if (conv == '%') {
-      out += '%';
-    }
-    i = j;
+    if (c != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    // Read as the formatter reads it: '-', two digits at most, 'l'.
+    if (*p == '-') ++p;
+    for (int digits = 0; digits < 2 && *p >= '0' && *p <= '9'; ++digits) ++p;
+    if (*p == 'l') ++p;
+    if (*p == 's')
+      args.emplace_back(text ? text : "");
+    else if (*p == 'd' || *p == 'u')
+      args.push_back(next != values.end() ? MessageArg(*next++) : MessageArg(""));  // none left: nothing
+    if (!*p) break;
   }
-  return CString(std::move(out));
+  return FormatMessageText(f, args.data(), args.size());
 }
 
 CString MissionText(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values) {

@@ -211,12 +211,12 @@ GraphicFilePicture ScoreColumn(int phase, bool winner) {
 // What a still shows in its frame: the sky, the ground and one motif.
 enum class Motif { Hills, Hall, Throne, Candle, Village, Cups, Scrolls, Lamp, Hut, Market, Moon, Books,
                    Sword, Stele, Road, Bars, Gate, Lanterns, Embers, Clouds, Banners, Kneeling, River, Walls };
-struct StillSpec {
+struct StillLook {
   int id;
   int skyRamp, skyStep;
   Motif motif;
 };
-constexpr StillSpec kStills[] = {
+constexpr StillLook kStills[] = {
     {3275, art::kSky, 7, Motif::Hills},    {3276, art::kSky, 6, Motif::Banners},  {3277, art::kWood, 3, Motif::Hall},
     {3278, art::kNavy, 1, Motif::Candle},  {3279, art::kSky, 7, Motif::Village},  {3280, art::kWood, 2, Motif::Cups},
     {3281, art::kLacquer, 2, Motif::Throne}, {3282, art::kWood, 4, Motif::Scrolls}, {3283, art::kNavy, 1, Motif::Lamp},
@@ -228,8 +228,8 @@ constexpr StillSpec kStills[] = {
     {3300, art::kStone, 3, Motif::Clouds}, {8585, art::kOrange, 4, Motif::Banners}, {8586, art::kSky, 6, Motif::Kneeling},
     {8587, art::kNavy, 1, Motif::River},   {8588, art::kSky, 7, Motif::Walls},
 };
-const StillSpec* FindStill(int id) {
-  for (const StillSpec& s : kStills)
+const StillLook* FindStill(int id) {
+  for (const StillLook& s : kStills)
     if (s.id == id) return &s;
   return nullptr;
 }
@@ -248,7 +248,7 @@ void Figure(Canvas& c, int x, int y, BYTE robe) {
   for (int k = 0; k < 12; ++k) c.Fill(x - 2 - k / 3, y + 4 + k, 5 + 2 * (k / 3), 1, robe);
 }
 
-GraphicFilePicture Still(const StillSpec& s, std::uint32_t seed) {
+GraphicFilePicture Still(const StillLook& s, std::uint32_t seed) {
   constexpr int w = 64, h = 80, horizon = 52;
   Canvas c(w, h, art::Shade(s.skyRamp, s.skyStep));
   const bool indoor = s.motif == Motif::Hall || s.motif == Motif::Throne || s.motif == Motif::Candle ||
@@ -388,7 +388,7 @@ GraphicFilePicture Still(const StillSpec& s, std::uint32_t seed) {
 }  // namespace
 
 std::optional<GraphicFilePicture> MakeMonthArt(int id, std::uint32_t seed) {
-  if (const StillSpec* still = FindStill(id)) return Still(*still, seed);
+  if (const StillLook* still = FindStill(id)) return Still(*still, seed);
   switch (id) {
     case 3290:
       return NightSky(400, 240, seed, false);

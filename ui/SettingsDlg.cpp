@@ -15,13 +15,13 @@ IMPLEMENT_DYNAMIC(CVersionDlg, CTavoDlg)
 
 namespace {
 
-struct RadioSpec {
+struct RadioRow {
   int id;
   int image;
   int group;
   UINT help;
 };
-constexpr RadioSpec kRadios[] = {
+constexpr RadioRow kRadios[] = {
     {CSettingsDlg::kKunshuMap, 3515, 0, 37050},    {CSettingsDlg::kKunshuList, 3527, 0, 37051},
     {CSettingsDlg::kToshiMap, 3515, 1, 37052},     {CSettingsDlg::kToshiList, 3527, 1, 37053},
     {CSettingsDlg::kSpeedFast, 3538, 2, 37054},    {CSettingsDlg::kSpeedNormal, 3518, 2, 37055},
@@ -32,7 +32,7 @@ constexpr RadioSpec kRadios[] = {
 };
 constexpr int kRadioCount = static_cast<int>(sizeof kRadios / sizeof kRadios[0]);
 
-const RadioSpec* FindRadio(int id) {
+const RadioRow* FindRadio(int id) {
   for (int i = 0; i < kRadioCount; ++i)
     if (kRadios[i].id == id) return &kRadios[i];
   return nullptr;
@@ -75,7 +75,7 @@ BOOL CSettingsDlg::GetControlHelpText(int id, CString& text) {
   UINT message = 0;
   if (id == IDOK) message = 37000;
   if (id == IDCANCEL) message = 37002;
-  if (const RadioSpec* r = FindRadio(id)) message = r->help;
+  if (const RadioRow* r = FindRadio(id)) message = r->help;
   if (!message) return FALSE;
   text = GetMessageText(message, 0);
   return TRUE;
@@ -101,7 +101,7 @@ BOOL CSettingsDlg::IsSelected(int id) const {
 }
 
 void CSettingsDlg::Select(int id) {
-  const RadioSpec* chosen = FindRadio(id);
+  const RadioRow* chosen = FindRadio(id);
   if (!chosen) return;
   for (int i = 0; i < kRadioCount; ++i)
     if (kRadios[i].group == chosen->group) m_radios[i].SetCheck(kRadios[i].id == id ? 1 : 0, TRUE);

@@ -9,6 +9,7 @@
 
 #include "engine/Random.h"
 #include "missions/MissionCodes.h"
+#include "missions/MissionProcess.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -468,3 +469,29 @@ TEST_F(StrategistTest, OfferAndEveryReport) {
 }
 
 }  // namespace
+
+// Mission texts fill %d with the numbers in turn and every %s with the one
+// text, whatever their order; a name from the world never acts as a format.
+TEST(MissionFormat, NumbersInTurnTextWhereverItStands) {
+  struct Case {
+    const char* format;
+    std::vector<int> values;
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"%s gets %d and %3d", {5, 42}, "Liu", "Liu gets 5 and  42"},
+      {"%d then %s then %s", {7}, "X", "7 then X then X"},
+      {"%d %d %s", {1}, "T", "1  T"},  // a number missing writes nothing
+      {"100%% of %s", {}, "%d%s", "100% of %d%s"},
+      {"\xA6\x25%d", {3}, nullptr, "\xA6\x25" "3"},  // a lead byte takes the next byte with it
+  };
+  for (const Case& c : cases) {
+    CString out;
+    switch (c.values.size()) {
+      case 0: out = FillFormat(c.format, {}, c.text); break;
+      case 1: out = FillFormat(c.format, {c.values[0]}, c.text); break;
+      default: out = FillFormat(c.format, {c.values[0], c.values[1]}, c.text); break;
+    }
+    EXPECT_EQ(std::string(out.GetString()), c.want) << c.format;
+  }
+}
