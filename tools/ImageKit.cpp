@@ -147,7 +147,14 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (StartsWith(f, "G_WBk")) return {128, 128, 1, false};
   if (StartsWith(f, "G_Cap")) return {192, 24, 1, false};
   if (StartsWith(f, "G_M4Msg")) return {448, 464, 1, false};
-  if (StartsWith(f, "G_M8Titl")) return id == 224 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, true};
+  if (StartsWith(f, "G_M8Titl")) {
+    // The title's name, ornament, prompt and credits, each at its place's size.
+    if (id == 240) return {420, 190, 1, true};
+    if (id == 226) return {312, 16, 1, true};
+    if (id == 227) return {332, 30, 1, true};
+    if (id == 224) return {452, 20, 1, true};
+    return {256, 64, 1, true};
+  }
   if (StartsWith(f, "G_M9Logo")) return {640, 480, 1, false};
   if (StartsWith(f, "G_Start")) return id <= 2938 ? PictureShape{1024, 768, 1, false} : PictureShape{256, 64, 1, false};
   if (StartsWith(f, "G_EXRev") || StartsWith(f, "G_SSEnd")) return {640, 480, 1, false};

@@ -139,6 +139,94 @@ void DrawLandscape(Canvas& c, int time, std::uint32_t seed, bool city) {
   if (city) DrawWalledCity(c, c.width * 2 / 3, horizon + c.height / 12, c.width / 3, time);
 }
 
+// The title screen's pieces over the black ground: the name, the seven
+// stars of the dipper twinkling above it, a column of torches marching
+// along the ridge below, an ornament, the prompt and the credits.
+bool DrawTitlePiece(int id, std::uint32_t seed, Canvas& c) {
+  FillRect(c, 0, 0, c.width, c.height, kClear);
+  if (id == 240) {
+    DrawProductName(c, c.width / 2, 8, 112);
+    const char* sub = "擴充強化版";
+    const int w = TextWidth(sub, 28);
+    DrawText(c, (c.width - w) / 2, 140, sub, 28, Shade(kSnow, 8), Shade(kNavy, 0));
+    // The red seal beside the name.
+    const int sx = c.width / 2 + TextWidth(kProductName, 112) / 2 + 8;
+    FillRect(c, sx, 86, 36, 36, Shade(kCrimson, 4));
+    DrawText(c, sx + 2, 88, "天", 32, Shade(kPaper, 9));
+    return true;
+  }
+  if (id >= 234 && id <= 239) {
+    // The upper half of a frame: faint stars and the dipper, each star
+    // brightening and fading in its own rhythm over the six frames.
+    const int phase = id - 234;
+    for (int k = 0; k < 70; ++k) {
+      const std::uint32_t h = Hash(seed - static_cast<std::uint32_t>(phase), 40 + static_cast<std::uint32_t>(k));
+      const std::uint32_t fixed = Hash(0x5eedu, static_cast<std::uint32_t>(k));
+      const int x = static_cast<int>(fixed % static_cast<std::uint32_t>(c.width));
+      const int y = static_cast<int>((fixed >> 12) % static_cast<std::uint32_t>(c.height));
+      c.Put(x, y, Shade(kSnow, 4 + static_cast<int>((h >> 20) % 5)));
+    }
+    static constexpr int kStars[7][2] = {{0, 0}, {2, 22}, {34, 30}, {52, 8}, {78, 0}, {104, -10}, {130, 6}};
+    for (int i = 0; i < 7; ++i) {
+      const int sx = 220 + kStars[i][0] * 2, sy = 70 + kStars[i][1] * 2;
+      const int glow = (phase + i * 2) % 6;
+      const int r = (i == 0 ? 4 : 2) + (glow < 2 ? 1 : 0);
+      FillEllipse(c, sx, sy, r + 2, r + 2, Shade(kNavy, 5));
+      FillEllipse(c, sx, sy, r, r, Shade(kGold, glow < 3 ? 9 : 8));
+      if (i == 0 || glow == 0) {
+        const int ray = i == 0 ? 4 * r : 2 * r;
+        Line(c, sx - ray, sy, sx + ray, sy, Shade(kGold, 9));
+        Line(c, sx, sy - ray, sx, sy + ray, Shade(kGold, 9));
+      }
+    }
+    return true;
+  }
+  if (id >= 228 && id <= 233) {
+    // The lower half: two ridges, the far one bluer, and torches moving a
+    // little to the right each frame along a road below the near ridge.
+    const int phase = id - 228;
+    auto ridge = [&](int x, int layer) {
+      return 76 + layer * 44 - Noise2(seed + static_cast<std::uint32_t>(layer), x, 0, 96) * (layer ? 40 : 66) / 255;
+    };
+    for (int layer = 0; layer < 2; ++layer)
+      for (int x = 0; x < c.width; ++x) {
+        const int top = std::max(0, ridge(x, layer));
+        FillRect(c, x, top, 1, c.height - top, Shade(kNavy, layer ? 1 : 2));
+      }
+    // The hills melt into the night at the sides and the bottom.
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const int fade = std::min({(c.height - 1 - y) * 16 / 40, x * 16 / 110, (c.width - 1 - x) * 16 / 110, 16});
+        if (fade <= kBayer[y & 3][x & 3]) c.Put(x, y, kClear);
+      }
+    for (int k = 0; k < 24; ++k) {
+      const int x = 60 + k * 24 + phase * 4 + (k % 3) * 3;
+      const int y = 176 + (k * 7) % 9;
+      if (x >= c.width - 60) continue;
+      const int flicker = static_cast<int>(Hash(seed + static_cast<std::uint32_t>(phase), static_cast<std::uint32_t>(k)) % 3);
+      FillRect(c, x, y, 1, 6, Shade(kWood, 2));
+      FillEllipse(c, x, y - 1, 1 + (flicker == 0 ? 1 : 0), 2, Shade(kOrange, 7 + flicker));
+      c.Put(x, y - 2, Shade(kGold, 9));
+    }
+    return true;
+  }
+  if (id == 226) {
+    // An ornament: a gold rule with a diamond in its middle.
+    const int mid = c.height / 2;
+    FillRect(c, 8, mid, c.width - 16, 1, Shade(kGold, 6));
+    FillTriangle(c, c.width / 2 - 8, mid, c.width / 2 + 8, mid, c.width / 2, 0, Shade(kGold, 8));
+    FillTriangle(c, c.width / 2 - 8, mid, c.width / 2 + 8, mid, c.width / 2, c.height - 1, Shade(kGold, 8));
+    return true;
+  }
+  const char* text = id == 227 ? "請按任意鍵" : id == 224 ? "天樞記製作群　2026" : nullptr;
+  if (!text) return true;
+  const int size = id == 227 ? 24 : 16;
+  const int w = TextWidth(text, size);
+  DrawText(c, (c.width - w) / 2, (c.height - size) / 2, text, size, id == 227 ? Shade(kSnow, 9) : Shade(kStone, 6),
+           id == 227 ? Shade(kNavy, 0) : kClear);
+  return true;
+}
+
 }  // namespace
 
 bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
@@ -151,10 +239,9 @@ bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
     DrawProductName(c, c.width / 2, c.height * 2 / 5, 96);
     return true;
   }
-  if (r.id == 224 || (StartsWith(r.fileName, "G_Start") && s.width == 1024)) {
-    DrawLandscape(c, r.id == 224 ? 1 : static_cast<int>(seed % 3), seed, true);
+  if (StartsWith(r.fileName, "G_Start") && s.width == 1024) {
+    DrawLandscape(c, static_cast<int>(seed % 3), seed, true);
     DrawDipper(c, c.width / 8, c.height / 10, 5);
-    if (r.id == 224) DrawProductName(c, c.width / 2, c.height / 6, 128);
     return true;
   }
   if (StartsWith(r.fileName, "G_EXRev") || StartsWith(r.fileName, "G_SSEnd")) {
@@ -163,17 +250,7 @@ bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
     DrawProductName(c, c.width / 2, c.height / 12, 64);
     return true;
   }
-  if (StartsWith(r.fileName, "G_M8Titl") && s.sprite) {
-    // Pieces of the title animation: drifting clouds.
-    FillRect(c, 0, 0, c.width, c.height, kClear);
-    for (int k = 0; k < 6; ++k) {
-      const std::uint32_t h = Hash(seed, static_cast<std::uint32_t>(k));
-      const int cx = static_cast<int>(h % static_cast<std::uint32_t>(c.width));
-      const int cy = c.height / 2 + static_cast<int>((h >> 10) % static_cast<std::uint32_t>(c.height / 3 + 1)) - c.height / 6;
-      FillEllipse(c, cx, cy, c.width / 8, c.height / 6, Shade(kSnow, 6 + k % 3));
-    }
-    return true;
-  }
+  if (StartsWith(r.fileName, "G_M8Titl") && s.sprite) return DrawTitlePiece(r.id, seed, c);
   if (StartsWith(r.fileName, "G_Ev") || StartsWith(r.fileName, "G_Stl")) {
     // Event pictures: a landscape by the id's hour, some with a city.
     DrawLandscape(c, static_cast<int>(seed % 3), seed, seed % 4 < 2);
