@@ -17,9 +17,19 @@ std::unordered_map<HWND, CWnd*>& Permanent() {
   static std::unordered_map<HWND, CWnd*> map;
   return map;
 }
+// A wrapper made for a bare handle never owns its window. At exit the
+// wrappers let go of their handles before they are deleted, so none
+// destroys a window (whose messages would reach this very map) while the
+// map is being torn down.
+struct TemporaryWindows {
+  std::unordered_map<HWND, std::unique_ptr<CWnd>> map;
+  ~TemporaryWindows() {
+    for (auto& entry : map) entry.second->m_hWnd = nullptr;
+  }
+};
 std::unordered_map<HWND, std::unique_ptr<CWnd>>& Temporary() {
-  static std::unordered_map<HWND, std::unique_ptr<CWnd>> map;
-  return map;
+  static TemporaryWindows windows;
+  return windows.map;
 }
 std::unordered_map<HMENU, std::unique_ptr<CMenu>>& Menus() {
   static std::unordered_map<HMENU, std::unique_ptr<CMenu>> map;
