@@ -218,7 +218,7 @@ void CPlayerStrategy::OnParam(int id) {
     case 33106:
       return;
     case 33105:
-      if (doc) doc->infoRequests.push_back("CRankListInfoDlg");
+      if (doc) doc->ShowInfoWindow("CRankListInfoDlg", true);
       return;
     case 33311:
     case 33312:

@@ -29,7 +29,11 @@ struct TitleRow {
 };
 constexpr TitleRow kTitles[] = {{103, "武將資料"}, {104, "武將裝備"}, {106, "寶物資料"}, {108, "勢力資料"},
                                 {110, "情報地圖"}, {113, "武將列傳"}, {116, "武將特技"}, {117, "兵器資料"},
-                                {119, "都市資料"}};
+                                {119, "都市資料"},
+                                // The list windows: looking through, and choosing.
+                                {189, "武將一覽"}, {190, "選擇武將"}, {192, "寶物一覽"}, {193, "選擇寶物"},
+                                {194, "勢力一覽"}, {195, "選擇勢力"}, {197, "官爵一覽"}, {198, "選擇官爵"},
+                                {199, "兵器一覽"}, {200, "選擇兵器"}, {201, "都市一覽"}, {202, "選擇都市"}};
 
 // The officer window's panels: background, size, the word on its left.
 struct PanelRow {
