@@ -2,6 +2,7 @@
 
 #include "app/GameProcess.h"
 #include "app/TavoDoc.h"
+#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
 #include "tools/SampleData.h"
@@ -32,6 +33,9 @@ std::filesystem::path SampleDataWithout(const std::filesystem::path& where, cons
 
 void ShellTest::SetUp() {
   PlatformTest::SetUp();
+  // Dialog tests of the same program point the file layer at their own
+  // kit; the program finds its data through the data folder alone.
+  SetGameFileResolver(nullptr);
   UseData(shelltest::SampleData());
   GetPhaseLog().clear();
   GetDocDisplay().calls.clear();
