@@ -64,3 +64,35 @@ CString FormatMessageText(const char* format, const MessageArg* args, std::size_
   }
   return CString(out);
 }
+
+namespace {
+// Full-width marks that never begin a line: ，。、！？：；」』）…
+bool IsClosingMark(const char* p) {
+  static const char* const kMarks[] = {"\xA1\x41", "\xA1\x43", "\xA1\x42", "\xA1\x49", "\xA1\x48", "\xA1\x47",
+                                       "\xA1\x46", "\xA1\x76", "\xA1\x7A", "\xA1\x5E", "\xA1\x4B"};
+  for (const char* m : kMarks)
+    if (p[0] == m[0] && p[1] == m[1]) return true;
+  return false;
+}
+}  // namespace
+
+CString WrapPageText(const char* text, int bytes) {
+  std::string out;
+  int column = 0;
+  for (const char* p = text ? text : ""; *p;) {
+    if (*p == '\n') {
+      out += *p++;
+      column = 0;
+      continue;
+    }
+    const int size = static_cast<unsigned char>(*p) >= 0x81 && p[1] ? 2 : 1;
+    if (column + size > bytes && column > 0 && !(size == 2 && IsClosingMark(p))) {
+      out += '\n';
+      column = 0;
+    }
+    out.append(p, static_cast<std::size_t>(size));
+    column += size;
+    p += size;
+  }
+  return CString(out.c_str());
+}

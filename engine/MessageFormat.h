@@ -29,3 +29,8 @@ struct MessageArg {
 CString FormatMessageText(const char* format, std::initializer_list<MessageArg> args);
 // The same over an array of count arguments.
 CString FormatMessageText(const char* format, const MessageArg* args, std::size_t count);
+
+// Breaks the lines of a Big5 text that run past `bytes` columns, between
+// characters only (a double-byte character is never split). A closing
+// mark that would begin a line stays at the end of the one before.
+CString WrapPageText(const char* text, int bytes);

@@ -62,27 +62,6 @@ int ScenarioRowImage(int number) {
   return kAddedRowImage;
 }
 
-CString WrapPageText(const char* text, int bytes) {
-  std::string out;
-  int column = 0;
-  for (const char* p = text ? text : ""; *p;) {
-    if (*p == '\n') {
-      out += *p++;
-      column = 0;
-      continue;
-    }
-    const int size = static_cast<unsigned char>(*p) >= 0x81 && p[1] ? 2 : 1;
-    if (column + size > bytes && column > 0) {
-      out += '\n';
-      column = 0;
-    }
-    out.append(p, static_cast<std::size_t>(size));
-    column += size;
-    p += size;
-  }
-  return CString(out.c_str());
-}
-
 std::vector<ScenarioEntry> BuildScenarioList() {
   std::vector<ScenarioEntry> list(kBuiltIn);
   for (int j = 0; j < kBuiltIn; ++j) {

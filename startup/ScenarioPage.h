@@ -2,6 +2,7 @@
 // The first page of a new game: the scenarios found in the data and user
 // folders, seven rows at a time, the seven built-in ones first, then the
 // added scenarios by number, then the EX scenarios by number.
+#include "engine/MessageFormat.h"
 #include <vector>
 
 #include "platform/mfc/String.h"
@@ -28,9 +29,6 @@ bool IsExScenarioNumber(int number);
 std::vector<ScenarioEntry> BuildScenarioList();
 // The row picture of a scenario number.
 int ScenarioRowImage(int number);
-// A text broken into lines of at most `bytes` bytes, never inside a
-// double-byte character; its own line breaks stay.
-CString WrapPageText(const char* text, int bytes);
 
 // A scenario row: its picture, and for the added scenarios a line of text
 // over it that follows the pressed look of the row.

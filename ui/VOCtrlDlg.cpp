@@ -1,5 +1,7 @@
 #include "ui/VOCtrlDlg.h"
 
+#include "engine/MessageFormat.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -327,6 +329,8 @@ CBushouSpeechDlg::CBushouSpeechDlg(const char* name, int faceImage, const char* 
     : CVOCtrlDlg(243, 136, 1012, text, sound, parent), m_faceImage(faceImage), m_placement(placement) {
   SetName(name);
   if (IsMirrored()) m_frameImage = 244;
+  // A line longer than the space beside the face goes on to the next one.
+  m_text = WrapPageText(m_text, IsMirrored() ? kMirroredLineBytes : kLineBytes);
 }
 
 void CBushouSpeechDlg::SetName(const char* name) { m_name = name && *name ? name : " "; }

@@ -129,6 +129,8 @@ class CVOCtrlDlg : public CTavoDlg {
 class CBushouSpeechDlg : public CVOCtrlDlg {
   DECLARE_DYNAMIC(CBushouSpeechDlg)
  public:
+  // The text's width beside the face: 264 pixels, 252 when mirrored.
+  static constexpr int kLineBytes = 32, kMirroredLineBytes = 30;
   static constexpr int kMoveLeft = 0x1, kMoveRight = 0x2, kMoveUp = 0x100, kMoveDown = 0x200, kMirror = 0x10000;
 
   CBushouSpeechDlg(CBushou* officer, const char* text, int sound, int placement, CWnd* parent);

@@ -214,6 +214,8 @@ TEST(WrapPageTextTest, BreaksBetweenCharactersOnly) {
   EXPECT_STREQ(WrapPageText("\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", 5), "\xA4\xA4\xA4\xA4\n\xA4\xA4\xA4\xA4");
   EXPECT_STREQ(WrapPageText("ab\ncdefg", 3), "ab\ncde\nfg");
   EXPECT_STREQ(WrapPageText("", 3), "");
+  // A closing mark stays at the end of the line it closes.
+  EXPECT_STREQ(WrapPageText("\xA4\xA4\xA4\xA4\xA1\x43\xA4\xA4", 4), "\xA4\xA4\xA4\xA4\xA1\x43\n\xA4\xA4");
 }
 
 TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
