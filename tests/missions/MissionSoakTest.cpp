@@ -19,6 +19,7 @@
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
 #include "world/SaveFile.h"
@@ -82,6 +83,28 @@ class MissionSoakTest : public ::testing::Test {
         if (IsValidMeishou(city->GetMeishou())) b->MarkVisitedMeishou(city->GetMeishou()), b->MarkMeishouSet2(city->GetMeishou());
       }
       if (RandomInt(100) < 2) b->AddSkill(1u << RandomInt(32));
+      // A free officer of his city's region joins on his word.
+      if (b->IsServing() && RandomInt(100) < 4) {
+        const int start = RandomInt(kBushouCount);
+        for (int k = 0; k < kBushouCount; ++k) {
+          CBushou* o = d.GetBushou((start + k) % kBushouCount);
+          if (!IsValidBushou(o) || !o->IsZaiya() || o->IsPlayer() || !IsValidToshi(o->GetToshi())) continue;
+          o->JoinKunshu(b->GetKunshu(), b->GetToshi(), 1);
+          b->AddToPlayerBushouSet(o);
+          break;
+        }
+      }
+      // A treasure changes hands.
+      if (RandomInt(100) < 3) {
+        CItem* item = d.GetItem(RandomInt(kItemCount));
+        if (IsValidItem(item)) b->ReceiveItem(item);
+      }
+      // The court raises a ruler's force.
+      if (b->IsKunshu() && RandomInt(100) < 2) {
+        CKunshu* force = b->GetKunshu();
+        const int r = IsValidRank(force->GetRank()) ? force->GetRank()->GetId() : kRankCount - 1;
+        if (r > 0) force->SetRank(d.GetRank(r - 1));
+      }
       if (july && even && RandomInt(100) < 70) {
         b->SetPlayerFlag1();
         if (b->IsKunshu() && RandomInt(100) < 5) b->SetPlayerFlag2();

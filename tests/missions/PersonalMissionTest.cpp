@@ -783,3 +783,40 @@ TEST_F(PersonalMissionTest, RefusalCostsTheRulersCounterpartLoyalty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ruler alone in his force hears no counterpart: the lone lines of each
+// report stand in for the exchange.
+TEST_F(PersonalMissionTest, ALoneRulersReportsUseTheLoneLines) {
+  CBushou* ruler = Player(271);
+  for (CBushou* o : Vassals(Own())) o->SetKunshu(D().GetKunshu(5));
+  ASSERT_FALSE(IsValidBushou(CMissionProcess::GetCounterpart(ruler)));
+  Own()->SetRank(D().GetRank(8));
+  auto rank = [&](int target, const std::function<void()>& f) {
+    return Judge<CMissionResultProcess13>(ruler, 13, [&] {
+      ruler->SetMissionRank(D().GetRank(target));
+      f();
+    });
+  };
+  EXPECT_EQ(rank(8, [] {}), kSuccess);
+  EXPECT_EQ(Ids(), (std::vector<int>{48010, 48011}));
+  EXPECT_EQ(rank(7, [&] { Due(); }), Failed(0));
+  EXPECT_EQ(Ids(), (std::vector<int>{48017, 48018}));
+  EXPECT_EQ(rank(7, [&] { ruler->SetPlayerFlag800(); }), Failed(1));
+  EXPECT_EQ(Ids(), (std::vector<int>{48024}));
+
+  Rec()->SetYear(200), Rec()->SetMonth(3);
+  EXPECT_EQ(Judge<CMissionResultProcess16>(ruler, 16, [&] { Due(); }), Failed(0));
+  EXPECT_EQ(Ids(), (std::vector<int>{48124, 48125}));
+  Rec()->SetYear(200), Rec()->SetMonth(3);
+  EXPECT_EQ(Judge<CMissionResultProcess18>(ruler, 18, [&] { Due(); }), Failed(0));
+  EXPECT_EQ(Ids(), (std::vector<int>{48174, 48175}));
+  Rec()->SetYear(200), Rec()->SetMonth(3);
+  EXPECT_EQ(Judge<CMissionResultProcess24>(ruler, 24, [&] { ruler->AddSkill(1u << 25); }), kSuccess);
+  EXPECT_EQ(Ids(), (std::vector<int>{50079, 50080}));
+  EXPECT_EQ(Judge<CMissionResultProcess14>(ruler, 14, [&] { ruler->SetStatusZaiya(); }), Failed(1));
+  EXPECT_EQ(Ids(), (std::vector<int>{48067}));
+}
+
+}  // namespace
