@@ -409,6 +409,14 @@ TEST_F(PersonalMissionTest, LandmarkCityIsUnseenOwnedAndPeopled) {
   }
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(CMissionOrderProcess21::ChooseToshi(b), last);
+  CBushouList present;
+  last->GetActiveBushou(present);
+  std::vector<int> statuses;
+  for (int i = 0; i < present.GetCount(); ++i) statuses.push_back(present.GetAt(i)->GetStatus());
+  for (int i = 0; i < present.GetCount(); ++i) present.GetAt(i)->SetStatus(5);
+  EXPECT_FALSE(IsValidToshi(CMissionOrderProcess21::ChooseToshi(b))) << "nobody there to show him round";
+  for (int i = 0; i < present.GetCount(); ++i) present.GetAt(i)->SetStatus(statuses[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(CMissionOrderProcess21::ChooseToshi(b), last);
   last->SetOwner(nullptr);
   EXPECT_FALSE(IsValidToshi(CMissionOrderProcess21::ChooseToshi(b))) << "an unowned city";
 }
