@@ -3,6 +3,7 @@
 #include "missions/MissionCodes.h"
 #include "missions/MissionDialogTemplates.h"
 #include "missions/MissionDlg.h"
+#include "missions/PersonalMissionCodes.h"
 
 namespace {
 template <class T>
@@ -20,6 +21,7 @@ CTask* MakeResultPhase(CTask* parent) { return new CMissionResultDispatcher(pare
 void InstallMissions() {
   RegisterMissionCode(0, &MakeOrder<CMissionOrderProcess00>, &MakeResult<CMissionResultProcess00>);
   RegisterMissionCode(5, &MakeOrder<CMissionOrderProcess05>, &MakeResult<CMissionResultProcess05>);
+  InstallPersonalMissions();
   SetPhaseFactory(SequencePhase::MissionOrders, &MakeOrderPhase);
   SetPhaseFactory(SequencePhase::MissionResults, &MakeResultPhase);
   RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);

@@ -4,12 +4,14 @@
 // and strategist missions from offer to report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
 #include "missions/MissionCodes.h"
 #include "missions/MissionProcess.h"
+#include "tests/missions/MissionFixture.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -24,12 +26,6 @@
 
 namespace {
 
-class CRoot : public CTask {
- public:
-  CRoot() : CTask(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {}
-};
-
 // A result whose judgement the test fixes.
 class CFixedResult : public CMissionResultProcess {
  public:
@@ -39,60 +35,7 @@ class CFixedResult : public CMissionResultProcess {
   int verdict_;
 };
 
-class MissionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetTurnDisplay(&display_);
-    SetRandomSeed(12345);
-    ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
-    Rec()->SetYear(200);
-    Rec()->SetMonth(3);
-    Rec()->SetElapsedMonths(5);
-    Rec()->SetRuleFlags(8);
-    Rec()->SetMissionRandomKey(7);
-    InstallMissions();
-  }
-  void TearDown() override { SetTurnDisplay(nullptr); }
-  CGameData& D() { return doc_.Data(); }
-  CGameRecord* Rec() { return D().GetGameRecord(); }
-  CBushou* B(int id) { return D().GetBushou(id); }
-  CBushou* Player(int id, int slot = 0) {
-    CBushou* b = B(id);
-    b->SetPlayerIndex(slot);
-    b->TakePlayerSlot(slot);
-    b->ResetMission(0);
-    return b;
-  }
-  // Runs a task below a root to its end.
-  template <class Make>
-  void RunTask(Make make) {
-    CRoot root;
-    root.SetNext(make(&root), 1);
-    root.Step();
-    for (int i = 0; i < 500 && root.GetChild(); ++i) root.Step();
-    ASSERT_EQ(root.GetChild(), nullptr);
-  }
-  // The message ids of the log, in order ("M43003 ..." anywhere in a line).
-  std::vector<int> Ids() const {
-    std::vector<int> ids;
-    for (const std::string& line : display_.log) {
-      const auto at = line.find(":M");
-      if (at != std::string::npos) ids.push_back(std::stoi(line.substr(at + 2)));
-    }
-    return ids;
-  }
-  // Key whose keyed number for (a, b) is exactly `want` out of 100.
-  void KeyFor(int want, int a, int b) {
-    for (std::uint32_t k = 1; k < 200000; ++k) {
-      Rec()->SetMissionRandomKey(k);
-      if (MissionRandom(100, a, b) == want) return;
-    }
-    FAIL() << "no key for " << want;
-  }
-
-  CWorldFixtureDoc doc_;
-  CHeadlessTurnDisplay display_;
-};
+using MissionTest = MissionFixture;
 
 TEST_F(MissionTest, KeyedNumbersAreUnsignedAndRepeatable) {
   struct Case {
@@ -185,6 +128,7 @@ TEST_F(MissionTest, FollowUpRowsAndGroupSteps) {
 TEST_F(MissionTest, NoOfferSpeaksAndMarksTheRefusal) {
   CBushou* b = Player(65);  // ordinary officer, grade 2
   b->SetLoyalty(10);        // too disloyal for any code
+  OnlyCodes({0, 5});
   b->SetPlayerSwitch();
   CBushou* ruler = B(271);
   b->SetIntimacy(ruler, 0);
@@ -319,6 +263,7 @@ TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
 TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   CBushou* b = Player(14);  // strategist of force 0
   CBushou* ruler = B(271);
+  OnlyCodes({0});
   display_.answers = {0, 1};  // No, then Yes to the refusal
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
   EXPECT_EQ(Ids(), (std::vector<int>{43003, 43004, 43005, 43006, 43009}));
@@ -437,6 +382,7 @@ TEST_F(StrategistTest, MonthsFollowTheGapAndTheGrowth) {
 
 TEST_F(StrategistTest, OfferAndEveryReport) {
   Needed(10, false);
+  OnlyCodes({5});
   display_.answers = {1};
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
   ASSERT_EQ(officer_->GetMissionCode(), 5);

@@ -1,0 +1,198 @@
+#include "missions/MemberMission.h"
+
+#include <algorithm>
+
+#include "turn/TurnDisplay.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+#include "world/GameObjectList.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/NameTables.h"
+
+// ---- texts ----
+
+CString MissionWords::Make(int id, CBushou* first, CBushou* second, std::initializer_list<int> values) const {
+  const CGameObject* f = first ? first : NoneBushou();
+  const CGameObject* s = second ? second : NoneBushou();
+  CString text;
+  if (x3) text = FormatWorldMessage(id, {f, s, x1, x2, x3});
+  else if (x2) text = FormatWorldMessage(id, {f, s, x1, x2});
+  else if (x1) text = FormatWorldMessage(id, {f, s, x1});
+  else text = FormatWorldMessage(id, {f, s});
+  return FillFormat(text, values, name.empty() ? nullptr : name.c_str());
+}
+
+CString MissionWords::Of(int id, std::initializer_list<int> values) const { return Make(id, o, c, values); }
+CString MissionWords::OfC(int id, std::initializer_list<int> values) const { return Make(id, c, o, values); }
+
+// ---- reports ----
+
+MissionWords CMemberResultProcess::Words() const {
+  MissionWords w;
+  w.o = m_bushou;
+  w.c = GetCounterpart(m_bushou);
+  return w;
+}
+
+void CMemberResultProcess::Speeches(const ReportLines& l) {
+  const MissionWords w = Words();
+  if (w.o->IsKunshu()) {
+    if (w.HasC() && (l.rulerC || l.rulerO)) {
+      if (l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
+      if (l.rulerC) Say(w.c, w.OfC(l.rulerC));
+      if (!l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
+    } else if (l.rulerAlone) {
+      Say(w.o, w.Of(l.rulerAlone));
+    }
+    return;
+  }
+  if (l.vassalCFirst && l.vassalC) Say(w.c, w.OfC(l.vassalC));
+  if (l.vassalO) Say(w.o, w.Of(l.vassalO));
+  if (!l.vassalCFirst && l.vassalC) Say(w.c, w.OfC(l.vassalC));
+}
+
+void CMemberResultProcess::Success(const ReportSteps& s) {
+  const MissionWords w = Words();
+  ShowSuccessMessage(w.Of(s.message, {Year(), Month()}));
+  if (!s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
+  if (s.chronology) ShowChronology();
+  Speeches(s.lines);
+  if (s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
+  const int oldMerit = w.o->GetMerit();
+  const int oldFame = w.o->GetFame();
+  if (s.reward) Reward(w.o, s.reward);
+  if (w.HasC()) w.o->AddIntimacy(w.c, 1);
+  if (s.forceLoyalty) RaiseForceLoyalty(w.o, 1);
+  if (s.reward) ReportPair(oldMerit, oldFame);
+}
+
+void CMemberResultProcess::Deadline(const ReportSteps& s) {
+  const MissionWords w = Words();
+  ShowFailureMessage(w.Of(s.message, {Year(), Month()}));
+  if (!s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
+  Speeches(s.lines);
+  if (s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
+  const int oldMerit = w.o->GetMerit();
+  const int oldFame = w.o->GetFame();
+  if (s.penalty) Penalize(w.o, s.penalty);
+  if (w.HasC()) w.o->SubIntimacy(w.c, 10);
+  if (s.forceLoyalty) LowerForceLoyalty(w.o, 3);
+  if (s.penalty) ReportPair(oldMerit, oldFame);
+}
+
+void CMemberResultProcess::Abandoned(int freeMessage, int leftMessage, int freeHistory, int leftHistory) {
+  const MissionWords w = Words();
+  const bool free = w.o->IsZaiya();
+  ShowFailureMessage(w.Of(free ? freeMessage : leftMessage, {Year(), Month()}));
+  AddHistoryOf(w.o, w.Of(free ? freeHistory : leftHistory), free ? 16 : 15);
+  const int oldMerit = w.o->GetMerit();
+  const int oldFame = w.o->GetFame();
+  w.o->SubFame(100);
+  CBushou* superior = w.o->GetSuperior();
+  if (IsValidBushou(superior) && superior->IsStatusIn(kStatusMaskServing)) w.o->SubIntimacy(superior, 10);
+  ReportPair(oldMerit, oldFame);
+}
+
+void CMemberResultProcess::PlainFailure(int message, int history, int mask) {
+  const MissionWords w = Words();
+  ShowFailureMessage(w.Of(message, {Year(), Month()}));
+  AddHistoryOf(w.o, w.Of(history), mask);
+}
+
+int CMemberResultProcess::JudgeHost(unsigned declined, unsigned held) {
+  if (IsAbandoned()) return Fail(1);
+  if (m_bushou->TestPlayerFlags(declined)) return Fail(2);
+  if (m_bushou->TestPlayerFlags(held)) return 1;
+  if (IsDue()) return Fail(0);
+  return 0;
+}
+
+void CMemberResultProcess::HostDeclined(int message, int history, int speech) {
+  const MissionWords w = Words();
+  PlainFailure(message, history, 1);
+  if (w.o->IsKunshu()) Say(w.o, w.Of(speech));
+  const int oldMerit = w.o->GetMerit(), oldFame = w.o->GetFame();
+  Penalize(w.o, 100);
+  if (w.HasC()) w.o->SubIntimacy(w.c, 10);
+  LowerForceLoyalty(w.o, 5);
+  ReportPair(oldMerit, oldFame);
+}
+
+int CMemberResultProcess::JudgeEntrant(unsigned held, unsigned entered, unsigned won, int first) {
+  if (IsAbandoned()) return Fail(first);
+  if (m_bushou->IsKunshu()) return Fail(first + 1);
+  if (!IsDue()) return 0;
+  if (!m_bushou->TestPlayerFlags(held)) return Fail(first + 2);
+  if (!m_bushou->TestPlayerFlags(entered)) return Fail(first + 3);
+  return m_bushou->TestPlayerFlags(won) ? 1 : Fail(first + 4);
+}
+
+void CMemberResultProcess::NoContest(int message, int history, int speech) {
+  const MissionWords w = Words();
+  PlainFailure(message, history, 14);
+  Say(w.c, w.OfC(speech));
+  if (w.HasC() && w.o->GetIntimacy(w.c) == 0) w.o->AddIntimacy(w.c, 1);
+}
+
+// ---- shared tests ----
+
+namespace member {
+
+bool Has(const CBushou* b, int skill) { return b->HasSkill(1u << skill) != 0; }
+
+bool HiddenAbilities() {
+  CGameRecord* r = CMissionProcess::Record();
+  return r && r->IsAbilityHidden();
+}
+
+bool LongMissions() {
+  CGameRecord* r = CMissionProcess::Record();
+  return r && r->IsStateFlag4();
+}
+
+int GrowthStep(const CBushou* b, int gap) {
+  const bool training = Has(b, kSkillTraining);
+  if (!HiddenAbilities()) return training ? 30 : 20;
+  if (gap > 20) return training ? 25 : 17;
+  if (gap > 10) return training ? 15 : 10;
+  return training ? 5 : 3;
+}
+
+bool HostLeadTime(int n, int most, int months) {
+  return n >= 1 && n <= most && months + 1 >= 2 * std::max(8 - n, 0) + 3;
+}
+
+std::vector<CBushou*> Members(const CKunshu* force, int mask) {
+  std::vector<CBushou*> list;
+  CGameData* d = GetGameDataOfDoc();
+  if (!d || !IsValidKunshu(force)) return list;
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* o = d->GetBushou(i);
+    if (IsValidBushou(o) && o->GetKunshu() == force && o->IsStatusIn(mask)) list.push_back(o);
+  }
+  return list;
+}
+
+int CountHeldTreasuresOfKind(const CBushou* officer, int kind) {
+  CItemList items;
+  officer->CollectItems(items);
+  int n = 0;
+  for (int i = 0; i < items.GetCount(); ++i)
+    if (items.GetAt(i)->GetKind() == kind) ++n;
+  return n;
+}
+
+const char* MissionAbilityName(int i) {
+  static const char* const kAbility[4] = {
+      "\xAA\x5A\xA4\x4F",  // 武力
+      "\xB4\xBC\xA4\x4F",  // 智力
+      "\xAC\x46\xAA\x76",  // 政治
+      "\xBE\x79\xA4\x4F",  // 魅力
+  };
+  if (i >= 0 && i < 4) return kAbility[i];
+  if (i >= 4 && i < 36) return SkillName(i - 4);
+  return "";
+}
+
+}  // namespace member
