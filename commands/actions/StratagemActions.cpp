@@ -20,7 +20,9 @@ constexpr CStratagemAction::Texts kTexts[4] = {
     {8036, 8040, 14023, 8044, 8045, 8047, 8048, 8051},  // 破壞
 };
 
-bool IsCityStratagem(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE; }
+constexpr CStratagemAction::Texts kEspionageTexts = {10000, 10014, -1, 10029, 10030, 10032, 10035, 10037};
+
+bool IsCityStratagem(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE || index == CMD_ESPIONAGE; }
 
 CKunshu* OwnerOf(const CToshi* city) { return IsValidToshi(city) ? city->GetKunshu() : NoneKunshu(); }
 CBushou* RulerOf(const CKunshu* force) { return IsValidKunshu(force) ? force->GetRuler() : NoneBushou(); }
@@ -57,6 +59,13 @@ int IsBushouInReach(const CBushou* s, const CBushou* o) {
 int IsStratagemTarget(int index, CBushou* officer, CGameObject* candidate) {
   if (!IsValidBushou(officer) || !candidate) return 0;
   CKunshu* force = officer->GetKunshu();
+  if (index == CMD_ESPIONAGE) {
+    // Not where he stands, not fully known yet, not his own force's; a
+    // free officer may spy anywhere else.
+    auto* city = dynamic_cast<CToshi*>(candidate);
+    if (!IsValidToshi(city) || city == officer->GetToshi() || officer->GetToshiKnowledge(city) > 5) return 0;
+    return IsValidKunshu(force) && city->GetKunshu() == force ? 0 : 1;
+  }
   if (IsCityStratagem(index)) {
     auto* city = dynamic_cast<CToshi*>(candidate);
     if (!IsValidToshi(city) || !IsValidKunshu(city->GetKunshu()) || city->GetKunshu() == force) return 0;
@@ -121,6 +130,8 @@ int WinOverChance(CBushou* p, CBushou* t) {
   if (IsValidBushou(disliked) && (disliked == p || disliked == t->GetRuler())) return 0;
   return GetSwayChance(p, t, p->GetIntelligence());
 }
+
+int EspionageChance(const CBushou* p) { return IsValidBushou(p) ? p->GetIntelligence() + 30 : 0; }
 
 int RumorDegree(int chance, int r) {
   if (chance > 35) return r <= 20 ? 1 : r <= 70 ? 2 : 3;
@@ -436,4 +447,66 @@ void CRourakuAction::Carry(CBushou* p) {
   }
   if (!IsPlayerBushou(t) && IsTargetSideNews(t)) DoShowMessage(FormatWorldMessage(7040, {t, ruler, t->GetToshi()}));
   if (success && IsLeaderSideNews()) DoShowMessage(FormatWorldMessage(7041, {p, leader, t, mine, theirs}));
+}
+
+// ---- 諜報 ----
+
+CChouhouAction::CChouhouAction(CTask* parent, CBushou* leader, CBushou* participant, CToshi* target)
+    : CStratagemAction(parent, CMD_ESPIONAGE, leader, participant, target) {}
+
+CToshi* CChouhouAction::GetTargetToshi() const {
+  auto* city = dynamic_cast<CToshi*>(GetTarget());
+  return city ? city : NoneToshi();
+}
+
+const CStratagemAction::Texts& CChouhouAction::GetTexts() const { return kEspionageTexts; }
+
+void CChouhouAction::GetReasonText(int id, CString& text) {
+  if (id == 4050)
+    text = FormatWorldMessage(id);
+  else
+    CStratagemAction::GetReasonText(id, text);
+}
+
+int CChouhouAction::ChanceFor(CBushou* p) { return EspionageChance(p); }
+
+CString CChouhouAction::AdviceText(int id, CBushou* s, CBushou* p) {
+  return FormatWorldMessage(id, {s, GetLeader(), p, GetTargetToshi()});
+}
+
+void CChouhouAction::Carry(CBushou* p) {
+  CBushou* leader = GetLeader();
+  CToshi* t = GetTargetToshi();
+  const bool involved = IsPlayerInvolved(p) != 0;
+  if (!Chance(ChanceFor(p), 1)) {
+    if (involved) {
+      ShowBushouSpeech(p, FormatWorldMessage(10039, {p, leader, t}));
+      DoShowMessage(FormatWorldMessage(10043, {t}));
+    }
+    AddExperience(p, 5, 15, 0);
+    return;
+  }
+  if (involved) ShowBushouSpeech(p, FormatWorldMessage(10038, {p, leader, t}));
+  if (p->HasSkill(1u << 1)) {
+    // The skilled spy also looks round up to three neighbours.
+    CToshiList neighbours(54), seen(54);
+    t->GetNeighbours(neighbours);
+    for (CGameObject* o : neighbours)
+      if (IsStratagemTarget(CMD_ESPIONAGE, leader, o)) seen.AddTail(o);
+    seen.Shuffle(1);
+    seen.Truncate(MinInt(seen.GetCount(), Random(3, 0) + 1));
+    seen.AddHead(t);
+    CString names;
+    for (CGameObject* o : seen) {
+      auto* city = static_cast<CToshi*>(o);
+      leader->SetToshiKnowledge(city, 6);
+      names += city->GetName();
+      names += "  ";
+    }
+    if (involved) DoShowMessage(FormatWorldMessageEx(10042, {names.GetString()}, {}));
+  } else {
+    leader->SetToshiKnowledge(t, 6);
+    if (involved) DoShowMessage(FormatWorldMessage(10041, {t}));
+  }
+  AddExperience(p, 25, 15, 0);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The four stratagems against another force: 攏絡 wins an officer over,
 // 流言 spreads a rumour in a city, 埋伏 plants a sleeper and 破壞 sabotages
-// a city's defences. One officer goes against one target; the player's
-// commands and the computer's plans build the same actions.
+// a city's defences; and 諜報, spying on a city. One officer goes against one
+// target; the player's commands and the computer's plans build the same
+// actions.
 #include "turn/CommandAction.h"
 
 class CToshi;
 
-// Whether `candidate` (a city for 流言 and 破壞, an officer for 埋伏 and
-// 攏絡) may be the target of stratagem `index` given by `officer`.
+// Whether `candidate` (a city for 流言, 破壞 and 諜報, an officer for 埋伏
+// and 攏絡) may be the target of stratagem `index` given by `officer`.
 int IsStratagemTarget(int index, CBushou* officer, CGameObject* candidate);
 // Every target of the stratagem for the officer, in record order.
 int CollectStratagemTargets(int index, CBushou* officer, CGameObjectList& out);
@@ -25,6 +26,8 @@ int AmbushChance(const CBushou* participant, const CBushou* target);
 int WinOverChance(CBushou* participant, CBushou* target);
 // The rumour's degree 1-3 from the chance and a draw r of 0-100.
 int RumorDegree(int chance, int r);
+// 諜報: intelligence + 30, not clamped (100 or more is sure).
+int EspionageChance(const CBushou* participant);
 
 class CStratagemAction : public CGroupCommandAction {
  public:
@@ -46,7 +49,7 @@ class CStratagemAction : public CGroupCommandAction {
   void OnParticipantRefused(CBushou* officer) override;
 
   CGameObject* GetTarget() const { return m_target; }
-  const Texts& GetTexts() const;
+  virtual const Texts& GetTexts() const;
 
  protected:
   virtual int ChanceFor(CBushou* participant) = 0;
@@ -114,6 +117,21 @@ class CRourakuAction : public CStratagemAction {
   CRourakuAction(CTask* parent, CBushou* leader, CBushou* participant, CBushou* target);
   CRourakuAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* participant, CBushou* target);
   CBushou* GetTargetBushou() const;
+
+ protected:
+  int ChanceFor(CBushou* participant) override;
+  void Carry(CBushou* participant) override;
+  CString AdviceText(int id, CBushou* strategist, CBushou* participant) override;
+};
+
+// 諜報: the leader learns the city fully, with the skill some neighbours
+// too. It is never proposed.
+class CChouhouAction : public CStratagemAction {
+ public:
+  CChouhouAction(CTask* parent, CBushou* leader, CBushou* participant, CToshi* target);
+  CToshi* GetTargetToshi() const;
+  const Texts& GetTexts() const override;
+  void GetReasonText(int id, CString& text) override;
 
  protected:
   int ChanceFor(CBushou* participant) override;

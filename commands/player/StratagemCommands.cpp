@@ -6,6 +6,7 @@
 #include "mainmap/PlayerStrategy.h"
 #include "world/Bushou.h"
 #include "world/GameDoc.h"
+#include "world/Kunshu.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -22,8 +23,11 @@ constexpr StratagemRow kRows[4] = {
     {308, 18, 169, 29152, 29154, 29153, 29155, 29156},  // 埋伏
     {309, 8, 155, 29157, 29159, 29158, 29160, 29161},   // 破壞
 };
-const StratagemRow& RowOf(int index) { return kRows[ClampInt(index - CMD_WIN_OVER, 0, 3)]; }
-bool IsCityIndex(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE; }
+constexpr StratagemRow kEspionageRow = {324, 3, 150, 29162, 29164, 29163, 29165, 29166};
+const StratagemRow& RowOf(int index) {
+  return index == CMD_ESPIONAGE ? kEspionageRow : kRows[ClampInt(index - CMD_WIN_OVER, 0, 3)];
+}
+bool IsCityIndex(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE || index == CMD_ESPIONAGE; }
 
 constexpr ControlLayout kHakaiLayout[] = {
     {6780, 8, 80, 72, 24},  {6781, 88, 84, 64, 16},  {6782, 176, 84, 32, 16}, {6700, 8, 112, 72, 24},
@@ -33,6 +37,10 @@ constexpr ControlLayout kRyuugenLayout[] = {
     {6780, 8, 80, 72, 24},  {6781, 88, 84, 64, 16},  {6783, 176, 84, 24, 16}, {6700, 8, 112, 72, 24},
     {6701, 88, 116, 64, 16}, {6703, 208, 116, 24, 16}, {-1, 0, 0, 0, 0},
 };
+constexpr ControlLayout kEspionageLayout[] = {
+    {6780, 8, 80, 72, 24},  {6781, 88, 84, 32, 16},  {6784, 176, 84, 64, 16}, {6700, 8, 112, 72, 24},
+    {6701, 88, 116, 64, 16}, {6712, 248, 116, 16, 16}, {-1, 0, 0, 0, 0},
+};
 constexpr ControlLayout kOfficerLayout[] = {
     {6750, 8, 80, 72, 24},  {6751, 88, 84, 64, 16},  {6757, 208, 84, 24, 16}, {6700, 8, 112, 72, 24},
     {6701, 88, 116, 64, 16}, {6703, 208, 116, 24, 16}, {-1, 0, 0, 0, 0},
@@ -40,6 +48,7 @@ constexpr ControlLayout kOfficerLayout[] = {
 
 // List columns of the choosers.
 constexpr BYTE kParticipantColumns[] = {7, 15, 29};
+constexpr BYTE kSpyColumns[] = {7, 15, 29, 69};
 constexpr BYTE kAmbushColumns[] = {7, 42, 41, 39, 12, 15, 31, 32};
 constexpr BYTE kWinOverColumns[] = {7, 42, 41, 24, 40, 12, 15, 31, 32, 28, 127};
 
@@ -90,11 +99,30 @@ bool CStratagemDlg::IsCityTarget() const { return IsCityIndex(m_index); }
 int CStratagemDlg::GetTargetButtonId() const { return IsCityTarget() ? 6780 : 6750; }
 int CStratagemDlg::GetTargetNameId() const { return IsCityTarget() ? 6781 : 6751; }
 int CStratagemDlg::GetTargetValueId() const {
-  return m_index == CMD_SABOTAGE ? 6782 : m_index == CMD_RUMOR ? 6783 : 6757;
+  switch (m_index) {
+    case CMD_SABOTAGE:
+      return 6782;
+    case CMD_RUMOR:
+      return 6783;
+    case CMD_ESPIONAGE:
+      return 6784;
+    default:
+      return 6757;
+  }
 }
+int CStratagemDlg::GetParticipantValueId() const { return m_index == CMD_ESPIONAGE ? 6712 : kParticipantValueId; }
 
 const ControlLayout* CStratagemDlg::GetControlLayout() {
-  return m_index == CMD_SABOTAGE ? kHakaiLayout : m_index == CMD_RUMOR ? kRyuugenLayout : kOfficerLayout;
+  switch (m_index) {
+    case CMD_SABOTAGE:
+      return kHakaiLayout;
+    case CMD_RUMOR:
+      return kRyuugenLayout;
+    case CMD_ESPIONAGE:
+      return kEspionageLayout;
+    default:
+      return kOfficerLayout;
+  }
 }
 
 CRect CStratagemDlg::LayoutRect(int id) { return CommandLayoutRect(*this, id); }
@@ -106,7 +134,7 @@ BOOL CStratagemDlg::OnInitDialog() {
   CreateStatic(m_targetValue, "", LayoutRect(GetTargetValueId()), GetTargetValueId());
   CreateButton(m_participantButton, "", LayoutRect(kParticipantId), kParticipantId, 3381);
   CreateStatic(m_participantName, "", LayoutRect(kParticipantNameId), kParticipantNameId);
-  CreateStatic(m_participantValue, "", LayoutRect(kParticipantValueId), kParticipantValueId);
+  CreateStatic(m_participantValue, "", LayoutRect(GetParticipantValueId()), GetParticipantValueId());
   InitChoice();
   if (GetMode() == 2) {
     m_participantButton.EnableWindow(FALSE);
@@ -143,8 +171,12 @@ void CStratagemDlg::ChooseTarget(CGameObject* target) {
 
 BOOL CStratagemDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == kParticipantId) {
-    ChooseParticipant(ChooseOne(m_participants, RowOf(m_index).promptParticipant, kParticipantColumns,
-                                static_cast<int>(sizeof kParticipantColumns)));
+    if (m_index == CMD_ESPIONAGE)
+      ChooseParticipant(
+          ChooseOne(m_participants, RowOf(m_index).promptParticipant, kSpyColumns, static_cast<int>(sizeof kSpyColumns)));
+    else
+      ChooseParticipant(ChooseOne(m_participants, RowOf(m_index).promptParticipant, kParticipantColumns,
+                                  static_cast<int>(sizeof kParticipantColumns)));
     return TRUE;
   }
   if (code == BN_CLICKED && static_cast<int>(id) == GetTargetButtonId()) {
@@ -168,6 +200,8 @@ CStratagemAction* CStratagemDlg::MakeAction(CTask* parent, CBushou* approver) {
   auto* city = dynamic_cast<CToshi*>(m_target);
   auto* officer = dynamic_cast<CBushou*>(m_target);
   switch (m_index) {
+    case CMD_ESPIONAGE:
+      return new CChouhouAction(parent, leader, m_participant, city);
     case CMD_SABOTAGE:
       return proposal ? new CHakaiAction(parent, leader, approver, m_participant, city)
                       : new CHakaiAction(parent, leader, m_participant, city);
@@ -187,7 +221,12 @@ void CStratagemDlg::UpdateContents(int flags) {
   if (flags & kUpdateParticipant) {
     const bool valid = IsValidBushou(m_participant);
     m_participantName.SetWindowText(valid ? m_participant->GetName() : "");
-    m_participantValue.SetWindowText(valid ? Number(m_participant->GetIntelligence()) : CString(""));
+    CString value;
+    if (valid && m_index == CMD_ESPIONAGE)
+      m_participant->GetColumnText(69, value);
+    else if (valid)
+      value = Number(m_participant->GetIntelligence());
+    m_participantValue.SetWindowText(value);
     if (valid)
       ShowCostFor(m_participant);
     else
@@ -197,7 +236,12 @@ void CStratagemDlg::UpdateContents(int flags) {
     CString name, value;
     if (auto* city = dynamic_cast<CToshi*>(m_target); city && IsValidToshi(city)) {
       name = city->GetName();
-      value = Number(m_index == CMD_SABOTAGE ? city->GetDefence() : city->GetPublicOrder());
+      if (m_index == CMD_ESPIONAGE) {
+        CKunshu* owner = city->GetKunshu();
+        if (IsValidKunshu(owner)) value = owner->GetName();
+      } else {
+        value = Number(m_index == CMD_SABOTAGE ? city->GetDefence() : city->GetPublicOrder());
+      }
     } else if (auto* officer = dynamic_cast<CBushou*>(m_target); officer && IsValidBushou(officer)) {
       name = officer->GetName();
       if (m_index == CMD_AMBUSH)
@@ -266,12 +310,12 @@ bool CStratagemCommand::Check(int arg) {
   CGameObjectList& targets = IsCityIndex(GetCommandIndex()) ? static_cast<CGameObjectList&>(m_cityTargets)
                                                              : static_cast<CGameObjectList&>(m_officerTargets);
   if (CollectStratagemTargets(GetCommandIndex(), GetBushou(), targets) > 0) return true;
-  SetReasonId(IsCityIndex(GetCommandIndex()) ? 4049 : 4006);
+  SetReasonId(GetCommandIndex() == CMD_ESPIONAGE ? 4050 : IsCityIndex(GetCommandIndex()) ? 4049 : 4006);
   return false;
 }
 
 void CStratagemCommand::GetReasonText(int id, CString& text) {
-  if (id == 4049 || id == 4006)
+  if (id == 4049 || id == 4006 || id == 4050)
     text = FormatWorldMessage(id);
   else
     CCityCommand::GetReasonText(id, text);
@@ -288,6 +332,41 @@ CTask* CStratagemCommand::MakeWith(CBushouList& participants, bool proposal) {
 CTask* CStratagemCommand::MakeDirectAction(CBushouList& participants) { return MakeWith(participants, false); }
 CTask* CStratagemCommand::MakeProposal(CBushouList& participants) { return MakeWith(participants, true); }
 
+// ---- 諜報 ----
+
+CChouhouCommand::CChouhouCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCommand(p, CMD_ESPIONAGE, o, c) {}
+
+bool CChouhouCommand::Check(int arg) {
+  if (CStratagemCommand::Check(arg)) return true;
+  // A city he may not command from says so, whatever else the check found.
+  int reason = -1;
+  if (GetReasonId() != 4050 && !IsValidExecCity(GetExecToshi(), reason) && reason >= 0) SetReasonId(reason);
+  return false;
+}
+
+void CChouhouCommand::GetReasonText(int id, CString& text) {
+  CBushou* officer = GetBushou();
+  const bool strategist = officer->IsStatusIn(1 << STATUS_GUNSHI);
+  if (id == 4001)
+    text = FormatWorldMessage(strategist && officer->IsActionLocked() ? 4019 : 4001);
+  else if (id == 4002)
+    text = FormatWorldMessage(strategist ? 4001 : 4002);
+  else
+    CStratagemCommand::GetReasonText(id, text);
+}
+
+int CChouhouCommand::CollectParticipants(CBushouList& list, int& reason) {
+  CBushou* officer = GetBushou();
+  if (officer->IsStatusIn(0x03)) return CStratagemCommand::CollectParticipants(list, reason);
+  // Anyone else can only go himself.
+  reason = 4001;
+  list.RemoveAll();
+  if (!officer->IsActionLocked() && officer->GetActionPoints() >= GetParticipantCost()) list.AddTail(officer);
+  return list.GetCount();
+}
+
+CTask* CChouhouCommand::MakeProposal(CBushouList&) { return nullptr; }
+
 CRourakuCommand::CRourakuCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCommand(p, CMD_WIN_OVER, o, c) {}
 CRyuugenCommand::CRyuugenCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCommand(p, CMD_RUMOR, o, c) {}
 CMaifukuCommand::CMaifukuCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCommand(p, CMD_AMBUSH, o, c) {}
@@ -298,5 +377,6 @@ void InstallStratagemCommands() {
   RegisterPlayerCommand(33542, &Make<CRyuugenCommand>);
   RegisterPlayerCommand(33543, &Make<CMaifukuCommand>);
   RegisterPlayerCommand(33544, &Make<CHakaiCommand>);
+  RegisterPlayerCommand(33620, &Make<CChouhouCommand>);
   SetStratagemApprovalAsker(&AskInDialog);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // 計謀: the player sends one officer against one target of another force —
 // 攏絡 and 埋伏 against an officer, 流言 and 破壞 against a city — while the
-// force's strategist foretells the outcome.
+// force's strategist foretells the outcome; 諜報 sends one to spy on a city.
 #include "commands/player/PlayerCommand.h"
 #include "ui/CommandDlg.h"
 #include "ui/ColorCtrl.h"
@@ -40,6 +40,7 @@ class CStratagemDlg : public CCityCommandDlg {
   int GetTargetButtonId() const;
   int GetTargetNameId() const;
   int GetTargetValueId() const;
+  int GetParticipantValueId() const;
 
  private:
   CRect LayoutRect(int id);
@@ -89,6 +90,16 @@ class CHakaiCommand : public CStratagemCommand {
   CHakaiCommand(CTask* parent, CBushou* officer, CToshi* city);
 };
 
-// Registers 攏絡, 流言, 埋伏 and 破壞 with the menus and the approval of a
+class CChouhouCommand : public CStratagemCommand {
+ public:
+  CChouhouCommand(CTask* parent, CBushou* officer, CToshi* city);
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  int CollectParticipants(CBushouList& list, int& reason) override;
+  // Espionage is never proposed.
+  CTask* MakeProposal(CBushouList& participants) override;
+};
+
+// Registers 攏絡, 流言, 埋伏, 破壞 and 諜報 with the menus and the approval of a
 // human approver in the command's dialog.
 void InstallStratagemCommands();

@@ -192,7 +192,9 @@ TEST(Stratagem, AmbushPlantsASleeperForSixMonths) {
     const bool expected = action->Chance(80, 1) != 0;
     ASSERT_TRUE(r.Run(action));
     EXPECT_EQ(r.v->GetSleeperKunshu() == r.force, expected);
-    if (expected) EXPECT_EQ(r.v->GetSleeperMonths(), 6);
+    if (expected) {
+      EXPECT_EQ(r.v->GetSleeperMonths(), 6);
+    }
     (expected ? successes : failures)++;
   }
   EXPECT_GT(successes, 0);
@@ -271,4 +273,66 @@ TEST(Stratagem, CommandsFromTheMenu) {
   ASSERT_TRUE(r.Run(command));
   EXPECT_EQ(script.runs, 1);
   EXPECT_LT(r.foreign->GetDefence(), 300);
+}
+
+TEST(Stratagem, EspionageRevealsTheCityAndWithTheSkillItsNeighbours) {
+  // Intelligence 70 always succeeds; the leader learns the city fully.
+  Rivals r;
+  r.MakePlayer(r.ruler);
+  r.ruler->SetToshiKnowledge(r.foreign, 2);
+  SetAbility(r.homeGen, kIntelligence, 70);
+  EXPECT_EQ(EspionageChance(r.homeGen), 100);
+  ASSERT_TRUE(r.Run(new CChouhouAction(&r.root, r.ruler, r.homeGen, r.foreign)));
+  EXPECT_EQ(r.ruler->GetToshiKnowledge(r.foreign), 6);
+  EXPECT_TRUE(r.HasPart("message:M10041"));
+  // Known fully now: no target any more, and an action built before fails
+  // its check unpaid.
+  EXPECT_FALSE(IsStratagemTarget(CMD_ESPIONAGE, r.ruler, r.foreign));
+  const int points = r.homeGen->GetActionPoints();
+  ASSERT_TRUE(r.Run(new CChouhouAction(&r.root, r.ruler, r.homeGen, r.foreign)));
+  EXPECT_EQ(r.homeGen->GetActionPoints(), points);
+
+  // With the skill: the target first, then up to three unknown foreign
+  // neighbours; never one of his own force or one he knows fully.
+  Rivals s;
+  s.MakePlayer(s.ruler);
+  CGameData& d = s.doc.Data();
+  CToshi* extra[4];
+  for (int i = 0; i < 4; ++i) {
+    extra[i] = s.doc.MakeToshi(4 + i, "Y");
+    extra[i]->SetKunshu(s.rival);
+    d.SetToshiGroup(4 + i, 3);
+  }
+  for (CToshi* n : {extra[0], extra[1], extra[2], extra[3], s.city}) LinkToshi(d, s.foreign->GetId(), n->GetId());
+  s.ruler->SetToshiKnowledge(extra[3], 6);
+  SetAbility(s.homeGen, kIntelligence, 80);
+  s.homeGen->AddSkill(1u << 1);
+  ASSERT_TRUE(s.Run(new CChouhouAction(&s.root, s.ruler, s.homeGen, s.foreign)));
+  EXPECT_EQ(s.ruler->GetToshiKnowledge(s.foreign), 6);
+  int revealed = 0;
+  for (int i = 0; i < 3; ++i) revealed += s.ruler->GetToshiKnowledge(extra[i]) == 6;
+  EXPECT_GE(revealed, 1);
+  EXPECT_LE(revealed, 3);
+  EXPECT_TRUE(s.HasPart("message:M10042"));
+}
+
+TEST(Stratagem, EspionageCommandForAnyOfficerButNeverProposed) {
+  Rivals r;
+  r.MakePlayer(r.free);
+  r.free->SetToshiKnowledge(r.home, 6);
+  // A free officer may spy on any city but the one he stands in.
+  CChouhouCommand spy(&r.root, r.free, r.city);
+  ASSERT_TRUE(spy.Check(-1));
+  EXPECT_FALSE(spy.GetTargets().Contains(r.city));
+  EXPECT_FALSE(spy.GetTargets().Contains(r.home)) << "known fully";
+  EXPECT_TRUE(spy.GetTargets().Contains(r.foreign));
+  EXPECT_TRUE(spy.GetTargets().Contains(r.far));
+  EXPECT_EQ(spy.GetParticipantList().GetCount(), 1);
+  CBushouList none;
+  EXPECT_EQ(spy.MakeProposal(none), nullptr);
+  // Without action points he has nobody to send.
+  r.free->SetActionPoints(49);
+  CChouhouCommand tired(&r.root, r.free, r.city);
+  EXPECT_FALSE(tired.Check(-1));
+  EXPECT_EQ(tired.GetReasonId(), 4001);
 }
