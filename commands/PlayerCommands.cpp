@@ -13,6 +13,7 @@
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "commands/player/StratagemCommands.h"
+#include "commands/player/DiplomacyCommands.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -79,4 +80,5 @@ void InstallPlayerCommands() {
   SetKunrenApprovalAsker(&AskKunrenInDialog);
   SetChouheiApprovalAsker(&AskChouheiInDialog);
   InstallStratagemCommands();
+  InstallDiplomacyCommands();
 }

@@ -12,6 +12,7 @@
 #include "resources/AppDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "resources/StratagemDialogTemplates.h"
+#include "resources/DiplomacyDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
 #include "ui/ControlSchemes.h"
@@ -172,6 +173,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
   RegisterDialogTemplates(resources::kStratagemDialogTemplates, resources::kStratagemDialogTemplateCount);
+  RegisterDialogTemplates(resources::kDiplomacyDialogTemplates, resources::kDiplomacyDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
