@@ -1,6 +1,7 @@
 #include "commands/player/StratagemCommands.h"
 
 #include "commands/actions/StratagemActions.h"
+#include "commands/player/CourtCommand.h"
 #include "commands/player/CommandLayout.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "mainmap/PlayerStrategy.h"
@@ -379,4 +380,5 @@ void InstallStratagemCommands() {
   RegisterPlayerCommand(33544, &Make<CHakaiCommand>);
   RegisterPlayerCommand(33620, &Make<CChouhouCommand>);
   SetStratagemApprovalAsker(&AskInDialog);
+  InstallCourtCommand();
 }
