@@ -12,6 +12,8 @@
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ShutsuseiCommand.h"
+#include "commands/player/StratagemCommands.h"
+#include "commands/player/DiplomacyCommands.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -77,4 +79,6 @@ void InstallPlayerCommands() {
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);
   SetKunrenApprovalAsker(&AskKunrenInDialog);
   SetChouheiApprovalAsker(&AskChouheiInDialog);
+  InstallStratagemCommands();
+  InstallDiplomacyCommands();
 }

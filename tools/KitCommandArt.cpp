@@ -166,12 +166,18 @@ GraphicFilePicture CityPicture(bool proposal) {
 
 // The frames of the command dialogs: the main and allied armies (25, 26),
 // the domestic works (13, 24, 1, 10, 7), the trades (0, 15), production (22),
-// the levy (2) and the drill (16).
+// the levy (2), the drill (16), the stratagems (21, 20, 18, 8) and espionage (3) and the court (4).
 std::optional<std::pair<int, int>> FrameSize(int id) {
   switch (id) {
     case 2:
       return std::pair{544, 536};
+    case 3:
+    case 4:
+    case 8:
     case 16:
+    case 18:
+    case 20:
+    case 21:
       return std::pair{344, 312};
     case 25:
       return std::pair{568, 560};

@@ -8,6 +8,7 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
+#include "commands/player/StratagemCommands.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -54,6 +55,7 @@ struct DialogScript {
       if (s->executor) p->SetProducer(s->executor);
       s->couldExecute = p->CanExecute();
     }
+    if (auto* g = dynamic_cast<CStratagemDlg*>(&dlg)) g->InitChoice();
     return dlg.GetMode() == 2 && s->approverAnswer >= 0 ? s->approverAnswer : s->answer;
   }
   static inline DialogScript* current = nullptr;

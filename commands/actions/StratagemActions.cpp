@@ -1,0 +1,512 @@
+#include "commands/actions/StratagemActions.h"
+
+#include <algorithm>
+
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/Kunshu.h"
+#include "world/Player.h"
+#include "world/Toshi.h"
+
+namespace {
+
+StratagemApprovalAsker g_asker = nullptr;
+
+constexpr CStratagemAction::Texts kTexts[4] = {
+    {7000, 7010, 14020, 7020, 7021, 7023, 7024, 7027},  // 攏絡
+    {7043, 7047, 14021, 7052, 7053, 7055, 7056, 7059},  // 流言
+    {8000, 8010, 14022, 8020, 8021, 8023, 8024, 8027},  // 埋伏
+    {8036, 8040, 14023, 8044, 8045, 8047, 8048, 8051},  // 破壞
+};
+
+constexpr CStratagemAction::Texts kEspionageTexts = {10000, 10014, -1, 10029, 10030, 10032, 10035, 10037};
+
+bool IsCityStratagem(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE || index == CMD_ESPIONAGE; }
+
+CKunshu* OwnerOf(const CToshi* city) { return IsValidToshi(city) ? city->GetKunshu() : NoneKunshu(); }
+CBushou* RulerOf(const CKunshu* force) { return IsValidKunshu(force) ? force->GetRuler() : NoneBushou(); }
+
+// Some officer of a player slot stands in one of the statuses of the mask.
+bool SomePlayerOfficerIn(int statusMask) {
+  CGameData* d = CCommandTreeProcess::Data();
+  for (int slot = 0; d && slot < 8; ++slot) {
+    CBushou* b = d->GetPlayer(slot)->GetBushou();
+    if (IsValidBushou(b) && b->IsStatusIn(statusMask)) return true;
+  }
+  return false;
+}
+
+constexpr int kRulerOrStrategist = 0x05, kGovernor = 0x02, kGovernorOrGeneral = 0x0A;
+
+}  // namespace
+
+StratagemApprovalAsker SetStratagemApprovalAsker(StratagemApprovalAsker asker) {
+  const StratagemApprovalAsker old = g_asker;
+  g_asker = asker;
+  return old;
+}
+
+// ---- targets ----
+
+int IsBushouInReach(const CBushou* s, const CBushou* o) {
+  if (!IsValidBushou(s) || !IsValidBushou(o) || !o->IsActive()) return 0;
+  CToshi* city = o->GetToshi();
+  if (s->GetIntimacy(o) > 0 || s->GetToshiKnowledge(city) > 0 || city == s->GetToshi()) return 1;
+  return IsValidToshi(city) && IsValidKunshu(s->GetKunshu()) && city->GetKunshu() == s->GetKunshu() ? 1 : 0;
+}
+
+int IsStratagemTarget(int index, CBushou* officer, CGameObject* candidate) {
+  if (!IsValidBushou(officer) || !candidate) return 0;
+  CKunshu* force = officer->GetKunshu();
+  if (index == CMD_ESPIONAGE) {
+    // Not where he stands, not fully known yet, not his own force's; a
+    // free officer may spy anywhere else.
+    auto* city = dynamic_cast<CToshi*>(candidate);
+    if (!IsValidToshi(city) || city == officer->GetToshi() || officer->GetToshiKnowledge(city) > 5) return 0;
+    return IsValidKunshu(force) && city->GetKunshu() == force ? 0 : 1;
+  }
+  if (IsCityStratagem(index)) {
+    auto* city = dynamic_cast<CToshi*>(candidate);
+    if (!IsValidToshi(city) || !IsValidKunshu(city->GetKunshu()) || city->GetKunshu() == force) return 0;
+    return officer->GetToshiKnowledge(city) > 0 ? 1 : 0;
+  }
+  if (index != CMD_AMBUSH && index != CMD_WIN_OVER) return 0;
+  auto* t = dynamic_cast<CBushou*>(candidate);
+  if (!IsValidBushou(t) || t == officer) return 0;
+  if (!t->IsStatusIn(index == CMD_WIN_OVER ? 0x0E : 0x0F)) return 0;
+  // One already working for the force may be taken up again only once his
+  // months have begun to run out.
+  if (index == CMD_AMBUSH && IsValidKunshu(force) && t->GetSleeperKunshu() == force && t->GetSleeperMonths() >= 6)
+    return 0;
+  if (index == CMD_WIN_OVER && IsValidKunshu(force) && t->GetLobbyKunshu() == force && t->GetLobbyMonths() >= 6)
+    return 0;
+  if (t->GetKunshu() == force) return 0;
+  return IsBushouInReach(officer, t);
+}
+
+int CollectStratagemTargets(int index, CBushou* officer, CGameObjectList& out) {
+  out.RemoveAll();
+  if (IsCityStratagem(index)) {
+    CToshiList all(54);
+    all.SetAll();
+    for (CGameObject* o : all)
+      if (IsStratagemTarget(index, officer, o)) out.AddTail(o);
+  } else {
+    CBushouList all(620);
+    all.SetAll();
+    for (CGameObject* o : all)
+      if (IsStratagemTarget(index, officer, o)) out.AddTail(o);
+  }
+  return out.GetCount();
+}
+
+// ---- chances ----
+
+int SabotageChance(const CBushou* p, const CToshi* t) {
+  if (!IsValidBushou(p) || !IsValidToshi(t)) return 0;
+  const int c = MaxInt(p->GetIntelligence(), 10) + p->GetToshiReputation(t) / 10 - t->GetPublicOrder();
+  return ClampInt((c > 0 ? c : c / 4) + 10, 0, 100);
+}
+
+int RumorChance(const CBushou* p, const CToshi* t, bool estimate) {
+  if (!IsValidBushou(p) || !IsValidToshi(t)) return 0;
+  CBushouList defenders(50);
+  defenders.SetToshiBushouInStatus(t, estimate ? 0x0F : 0x0E, 0);
+  int d = 30;
+  for (CGameObject* o : defenders) d = MaxInt(d, static_cast<CBushou*>(o)->GetIntelligence());
+  const int a = ClampInt(p->GetToshiReputation(t) / 10 + p->GetIntelligence() - d / 2 - 15, 0, 50);
+  return ClampInt((105 - t->GetPublicOrder()) * a * 4 / 100, 0, 100);
+}
+
+int AmbushChance(const CBushou* p, const CBushou* t) {
+  if (!IsValidBushou(p) || !IsValidBushou(t)) return 0;
+  return ClampInt(MaxInt(p->GetIntelligence(), 10) - MaxInt(t->GetIntelligence(), 10) / 2 - 15, 0, 100);
+}
+
+int WinOverChance(CBushou* p, CBushou* t) {
+  if (!IsValidBushou(p) || !IsValidBushou(t)) return 0;
+  CBushou* disliked = t->GetDislikedBushou();
+  if (IsValidBushou(disliked) && (disliked == p || disliked == t->GetRuler())) return 0;
+  return GetSwayChance(p, t, p->GetIntelligence());
+}
+
+int EspionageChance(const CBushou* p) { return IsValidBushou(p) ? p->GetIntelligence() + 30 : 0; }
+
+int RumorDegree(int chance, int r) {
+  if (chance > 35) return r <= 20 ? 1 : r <= 70 ? 2 : 3;
+  if (chance > 20) return r <= 40 ? 1 : r <= 90 ? 2 : 3;
+  return r <= 80 ? 1 : 2;
+}
+
+// ---- the shared skeleton ----
+
+CStratagemAction::CStratagemAction(CTask* parent, int index, CBushou* leader, CBushou* participant,
+                                   CGameObject* target)
+    : CGroupCommandAction(parent, index, leader, participant), m_target(target) {}
+
+CStratagemAction::CStratagemAction(CTask* parent, int index, CBushou* leader, CBushou* approver,
+                                   CBushou* participant, CGameObject* target)
+    : CGroupCommandAction(parent, index, leader, approver, participant), m_target(target) {}
+
+const CStratagemAction::Texts& CStratagemAction::GetTexts() const {
+  return kTexts[ClampInt(GetCommandIndex() - CMD_WIN_OVER, 0, 3)];
+}
+
+bool CStratagemAction::Check(int arg) {
+  if (!CGroupCommandAction::Check(arg)) return false;
+  return IsStratagemTarget(GetCommandIndex(), GetLeader(), m_target) != 0;
+}
+
+CKunshu* CStratagemAction::GetTargetKunshu() const {
+  if (auto* city = dynamic_cast<CToshi*>(m_target)) return OwnerOf(city);
+  if (auto* b = dynamic_cast<CBushou*>(m_target)) return IsValidBushou(b) ? b->GetKunshu() : NoneKunshu();
+  return NoneKunshu();
+}
+
+int CStratagemAction::GetSuccessChance() { return ChanceFor(GetFirstParticipant()); }
+
+void CStratagemAction::ReportAdvice(CBushou* strategist, int outcome) {
+  const Texts& t = GetTexts();
+  ShowBushouSpeech(strategist, AdviceText(outcome ? t.adviceSuccess : t.adviceFailure, strategist,
+                                          GetFirstParticipant()));
+}
+
+int CStratagemAction::AskApproval() {
+  CBushou* proposer = GetProposer();
+  CBushou* approver = GetApprover();
+  const Texts& t = GetTexts();
+  if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
+    ShowBushouSpeech(proposer, FormatWorldMessage(t.proposal, {proposer, approver, m_target}));
+  if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
+  if (g_asker) return g_asker(*this) == 1 ? 1 : 0;
+  return AskYesNo(FormatWorldMessage(t.proposal, {proposer, approver, m_target}));
+}
+
+int CStratagemAction::AskParticipantConsent(CBushou* p) {
+  if (!IsPlayerBushou(p)) return CGroupCommandAction::AskParticipantConsent(p);
+  CBushou* leader = GetLeader();
+  const Texts& t = GetTexts();
+  ShowBushouSpeech(leader, FormatWorldMessage(t.consentAsk, {leader, p, m_target}));
+  if (!AskYesNo(FormatWorldMessage(t.consentQuestion, {leader, m_target}))) return 0;
+  ShowBushouSpeech(p, FormatWorldMessage(t.consentAccept, {p, leader, m_target}));
+  return 1;
+}
+
+void CStratagemAction::OnParticipantRefused(CBushou* p) {
+  CBushou* leader = GetLeader();
+  const Texts& t = GetTexts();
+  ShowBushouSpeech(p, FormatWorldMessage(t.refusal, {p, leader, m_target}));
+  ShowBushouSpeech(leader, FormatWorldMessage(t.refusalReply, {leader, p, m_target}));
+}
+
+void CStratagemAction::ExecuteParticipant(CBushou* p) {
+  if (!IsValidBushou(p)) return;
+  Carry(p);
+}
+
+int CStratagemAction::PenalizeFriendship() {
+  CKunshu* mine = GetLeader()->GetKunshu();
+  CKunshu* theirs = GetTargetKunshu();
+  if (!IsValidKunshu(mine) || !IsValidKunshu(theirs) || mine == theirs) return -1;
+  const int before = mine->GetFriendship(theirs);
+  if (mine->IsAllied(theirs)) mine->SubFriendship(theirs, 1);
+  return before;
+}
+
+// Shows nothing when the friendship did not change.
+void CStratagemAction::ReportFriendship(int before) {
+  CKunshu* mine = GetLeader()->GetKunshu();
+  CKunshu* theirs = GetTargetKunshu();
+  if (before < 0 || mine->GetFriendship(theirs) == before) return;
+  ReportKunshuRelationChange(mine, theirs, before, 87);
+}
+
+int CStratagemAction::IsCityNews(const CToshi* target) const {
+  CToshi* exec = GetExecutingToshi();
+  if ((IsPlayerForce(OwnerOf(exec)) || IsPlayerForce(OwnerOf(target))) && SomePlayerOfficerIn(kRulerOrStrategist))
+    return 1;
+  if (IsPlayerCity(exec) && SomePlayerOfficerIn(kGovernor)) return 1;
+  return IsPlayerCity(target) && SomePlayerOfficerIn(kGovernorOrGeneral) ? 1 : 0;
+}
+
+int CStratagemAction::IsTargetSideNews(const CBushou* target) const {
+  if (!IsValidBushou(target)) return 0;
+  if (IsPlayerForce(target->GetKunshu()) && SomePlayerOfficerIn(kRulerOrStrategist)) return 1;
+  return IsPlayerCity(target->GetToshi()) && SomePlayerOfficerIn(kGovernorOrGeneral) ? 1 : 0;
+}
+
+int CStratagemAction::IsLeaderSideNews() const {
+  if (IsPlayerForce(GetLeader()->GetKunshu()) && SomePlayerOfficerIn(kRulerOrStrategist)) return 1;
+  return IsPlayerCity(GetExecutingToshi()) && SomePlayerOfficerIn(kGovernor) ? 1 : 0;
+}
+
+// ---- 破壞 ----
+
+CHakaiAction::CHakaiAction(CTask* parent, CBushou* leader, CBushou* participant, CToshi* target)
+    : CStratagemAction(parent, CMD_SABOTAGE, leader, participant, target) {}
+CHakaiAction::CHakaiAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* participant, CToshi* target)
+    : CStratagemAction(parent, CMD_SABOTAGE, leader, approver, participant, target) {}
+
+CToshi* CHakaiAction::GetTargetToshi() const {
+  auto* city = dynamic_cast<CToshi*>(GetTarget());
+  return city ? city : NoneToshi();
+}
+
+int CHakaiAction::ChanceFor(CBushou* p) { return SabotageChance(p, GetTargetToshi()); }
+
+CString CHakaiAction::AdviceText(int id, CBushou* s, CBushou* p) {
+  return FormatWorldMessage(id, {s, GetLeader(), p, GetTargetToshi()});
+}
+
+void CHakaiAction::Carry(CBushou* p) {
+  CBushou* leader = GetLeader();
+  CToshi* t = GetTargetToshi();
+  const bool involved = IsPlayerInvolved(p) != 0;
+  if (Chance(ChanceFor(p), 1)) {
+    const int amount = 60 + Random(20, 0) + MaxInt(p->GetIntelligence(), 30) / 5;
+    t->SubDefence(amount / 2);
+    if (involved) ShowBushouSpeech(p, FormatWorldMessage(8053, {p, leader, t}));
+    if (IsCityNews(t))
+      DoShowMessage(FormatWorldMessage(8057, {p, leader, t, leader->GetKunshu(), t->GetKunshu()}));
+    AddExperience(p, amount, 17, 0);
+    return;
+  }
+  const int before = PenalizeFriendship();
+  if (involved) {
+    ShowBushouSpeech(p, FormatWorldMessage(8055, {p, leader, t}));
+    DoShowMessage(FormatWorldMessage(8059, {t}));
+    ReportFriendship(before);
+  }
+  AddExperience(p, 10, 17, 0);
+}
+
+// ---- 流言 ----
+
+CRyuugenAction::CRyuugenAction(CTask* parent, CBushou* leader, CBushou* participant, CToshi* target)
+    : CStratagemAction(parent, CMD_RUMOR, leader, participant, target) {}
+CRyuugenAction::CRyuugenAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* participant,
+                               CToshi* target)
+    : CStratagemAction(parent, CMD_RUMOR, leader, approver, participant, target) {}
+
+CToshi* CRyuugenAction::GetTargetToshi() const {
+  auto* city = dynamic_cast<CToshi*>(GetTarget());
+  return city ? city : NoneToshi();
+}
+
+int CRyuugenAction::ChanceFor(CBushou* p) { return RumorChance(p, GetTargetToshi(), false); }
+// The strategist reckons with every officer of the city.
+int CRyuugenAction::GetSuccessChance() { return RumorChance(GetFirstParticipant(), GetTargetToshi(), true); }
+
+CString CRyuugenAction::AdviceText(int id, CBushou* s, CBushou* p) {
+  CToshi* t = GetTargetToshi();
+  return FormatWorldMessage(id, {s, GetLeader(), p, t->GetKunshu(), t});
+}
+
+void CRyuugenAction::Carry(CBushou* p) {
+  CBushou* leader = GetLeader();
+  CToshi* t = GetTargetToshi();
+  CKunshu* owner = t->GetKunshu();
+  CBushou* ruler = RulerOf(owner);
+  const bool involved = IsPlayerInvolved(p) != 0;
+  if (involved) ShowBushouSpeech(p, FormatWorldMessage(7061, {p, ruler, t}));
+  CBushouList defenders(50);
+  defenders.SetToshiBushouInStatus(t, 0x0E, 0);
+  const int chance = ChanceFor(p);
+  if (Chance(chance, 1)) {
+    if (involved) ShowCommonerText(FormatWorldMessage(7062, {ruler, p, t}), -1);
+    const int degree = RumorDegree(chance, Random(101, 0));
+    t->SubPublicOrder(5 * degree);
+    if (!defenders.IsEmpty()) {
+      auto* d = static_cast<CBushou*>(defenders.GetRandom());
+      d->SubLoyalty(3 * degree + Random(3, 0));
+      if (involved) ShowBushouSpeech(d, FormatWorldMessage(7064, {d, ruler, p, t}));
+    }
+    if (involved) ShowBushouSpeech(p, FormatWorldMessage(7066, {p, leader, t}));
+    if (IsCityNews(t)) DoShowMessage(FormatWorldMessage(7070, {p, leader, t, leader->GetKunshu(), owner}));
+    AddExperience(p, 20 * degree + 60, 15, 0);
+    return;
+  }
+  if (involved) ShowCommonerText(FormatWorldMessage(7063, {ruler, p, t}), -1);
+  const int before = PenalizeFriendship();
+  if (involved) {
+    ShowBushouSpeech(p, FormatWorldMessage(7068, {p, leader, t}));
+    DoShowMessage(FormatWorldMessage(7072, {t}));
+    ReportFriendship(before);
+  }
+  AddExperience(p, 10, 15, 0);
+}
+
+// ---- 埋伏 ----
+
+CMaifukuAction::CMaifukuAction(CTask* parent, CBushou* leader, CBushou* participant, CBushou* target)
+    : CStratagemAction(parent, CMD_AMBUSH, leader, participant, target) {}
+CMaifukuAction::CMaifukuAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* participant,
+                               CBushou* target)
+    : CStratagemAction(parent, CMD_AMBUSH, leader, approver, participant, target) {}
+
+CBushou* CMaifukuAction::GetTargetBushou() const {
+  auto* b = dynamic_cast<CBushou*>(GetTarget());
+  return b ? b : NoneBushou();
+}
+
+int CMaifukuAction::ChanceFor(CBushou* p) { return AmbushChance(p, GetTargetBushou()); }
+
+CString CMaifukuAction::AdviceText(int id, CBushou* s, CBushou* p) {
+  CBushou* t = GetTargetBushou();
+  return FormatWorldMessage(id, {s, GetLeader(), p, t, GetLeader()->GetKunshu(), t->GetSleeperKunshu()});
+}
+
+void CMaifukuAction::Carry(CBushou* p) {
+  CBushou* leader = GetLeader();
+  CBushou* t = GetTargetBushou();
+  CKunshu* mine = leader->GetKunshu();
+  CKunshu* theirs = t->GetKunshu();
+  const bool involved = IsPlayerInvolved(p) != 0;
+  if (IsTargetSideNews(t)) DoShowMessage(FormatWorldMessage(8033, {t->GetToshi()}));
+  if (Chance(ChanceFor(p), 1)) {
+    t->PlantAsSleeper(mine);
+    if (involved) ShowBushouSpeech(p, FormatWorldMessage(8029, {p, leader, t}));
+    if (IsLeaderSideNews()) DoShowMessage(FormatWorldMessage(8034, {p, leader, t, mine, theirs}));
+    AddExperience(p, 100, 15, 0);
+    return;
+  }
+  const int before = PenalizeFriendship();
+  if (involved) {
+    ShowBushouSpeech(p, FormatWorldMessage(8031, {p, leader, t}));
+    DoShowMessage(FormatWorldMessage(8035, {t}));
+    ReportFriendship(before);
+  }
+  AddExperience(p, 10, 15, 0);
+}
+
+// ---- 攏絡 ----
+
+CRourakuAction::CRourakuAction(CTask* parent, CBushou* leader, CBushou* participant, CBushou* target)
+    : CStratagemAction(parent, CMD_WIN_OVER, leader, participant, target) {}
+CRourakuAction::CRourakuAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* participant,
+                               CBushou* target)
+    : CStratagemAction(parent, CMD_WIN_OVER, leader, approver, participant, target) {}
+
+CBushou* CRourakuAction::GetTargetBushou() const {
+  auto* b = dynamic_cast<CBushou*>(GetTarget());
+  return b ? b : NoneBushou();
+}
+
+int CRourakuAction::ChanceFor(CBushou* p) { return WinOverChance(p, GetTargetBushou()); }
+
+CString CRourakuAction::AdviceText(int id, CBushou* s, CBushou* p) {
+  CBushou* t = GetTargetBushou();
+  return FormatWorldMessage(id, {s, GetLeader(), p, t, GetLeader()->GetKunshu(), t->GetLobbyKunshu()});
+}
+
+void CRourakuAction::Carry(CBushou* p) {
+  CBushou* leader = GetLeader();
+  CBushou* t = GetTargetBushou();
+  CKunshu* mine = leader->GetKunshu();
+  CKunshu* theirs = t->GetKunshu();
+  CBushou* ruler = t->GetRuler();
+  CBushou* myRuler = RulerOf(mine);
+  const bool involved = IsPlayerInvolved(p) != 0;
+  const bool anyPlayer = involved || IsPlayerBushou(t);
+  if (anyPlayer) ShowBushouSpeech(p, FormatWorldMessage(7029, {p, t, myRuler, ruler}));
+  // A player's officer answers for himself.
+  const bool success = IsPlayerBushou(t) ? AskYesNo(FormatWorldMessage(7030, {p, myRuler})) != 0
+                                         : Chance(ChanceFor(p), 1) != 0;
+  if (success) {
+    const int year = GetYear(), month = GetMonth();
+    CGameData* d = Data();
+    for (int slot = 0; d && slot < 8; ++slot) {
+      CBushou* b = d->GetPlayer(slot)->GetBushou();
+      if (!IsValidBushou(b)) continue;
+      if (b == leader)
+        b->AddHistory(FormatWorldMessage(47108, {b, RulerOf(theirs), t}), 0, 15, year, month);
+      else if (b == p)
+        b->AddHistory(FormatWorldMessage(47109, {b, leader, t}), 0, 15, year, month);
+    }
+    if (IsPlayerBushou(t)) t->AddHistory(FormatWorldMessage(47110, {t, myRuler, p}), 0, 14, year, month);
+    t->StartLobby(mine);
+    t->AddIntimacy(p, 1);
+    if (anyPlayer) {
+      ShowBushouSpeech(t, FormatWorldMessage(7031, {t, p, ruler, myRuler}));
+      ShowBushouSpeech(p, FormatWorldMessage(7032, {p, t, myRuler, ruler}));
+    }
+    AddExperience(p, 100, 15, 0);
+  } else {
+    t->SubIntimacy(p, 1);
+    const int before = PenalizeFriendship();
+    if (anyPlayer) {
+      ShowBushouSpeech(t, FormatWorldMessage(7035, {t, p, ruler, myRuler}));
+      ShowBushouSpeech(p, FormatWorldMessage(7037, {p, t, myRuler, ruler}));
+    }
+    if (involved) {
+      DoShowMessage(FormatWorldMessage(7042, {t}));
+      ReportFriendship(before);
+    }
+    AddExperience(p, 10, 15, 0);
+  }
+  if (!IsPlayerBushou(t) && IsTargetSideNews(t)) DoShowMessage(FormatWorldMessage(7040, {t, ruler, t->GetToshi()}));
+  if (success && IsLeaderSideNews()) DoShowMessage(FormatWorldMessage(7041, {p, leader, t, mine, theirs}));
+}
+
+// ---- 諜報 ----
+
+CChouhouAction::CChouhouAction(CTask* parent, CBushou* leader, CBushou* participant, CToshi* target)
+    : CStratagemAction(parent, CMD_ESPIONAGE, leader, participant, target) {}
+
+CToshi* CChouhouAction::GetTargetToshi() const {
+  auto* city = dynamic_cast<CToshi*>(GetTarget());
+  return city ? city : NoneToshi();
+}
+
+const CStratagemAction::Texts& CChouhouAction::GetTexts() const { return kEspionageTexts; }
+
+void CChouhouAction::GetReasonText(int id, CString& text) {
+  if (id == 4050)
+    text = FormatWorldMessage(id);
+  else
+    CStratagemAction::GetReasonText(id, text);
+}
+
+int CChouhouAction::ChanceFor(CBushou* p) { return EspionageChance(p); }
+
+CString CChouhouAction::AdviceText(int id, CBushou* s, CBushou* p) {
+  return FormatWorldMessage(id, {s, GetLeader(), p, GetTargetToshi()});
+}
+
+void CChouhouAction::Carry(CBushou* p) {
+  CBushou* leader = GetLeader();
+  CToshi* t = GetTargetToshi();
+  const bool involved = IsPlayerInvolved(p) != 0;
+  if (!Chance(ChanceFor(p), 1)) {
+    if (involved) {
+      ShowBushouSpeech(p, FormatWorldMessage(10039, {p, leader, t}));
+      DoShowMessage(FormatWorldMessage(10043, {t}));
+    }
+    AddExperience(p, 5, 15, 0);
+    return;
+  }
+  if (involved) ShowBushouSpeech(p, FormatWorldMessage(10038, {p, leader, t}));
+  if (p->HasSkill(1u << 1)) {
+    // The skilled spy also looks round up to three neighbours.
+    CToshiList neighbours(54), seen(54);
+    t->GetNeighbours(neighbours);
+    for (CGameObject* o : neighbours)
+      if (IsStratagemTarget(CMD_ESPIONAGE, leader, o)) seen.AddTail(o);
+    seen.Shuffle(1);
+    seen.Truncate(MinInt(seen.GetCount(), Random(3, 0) + 1));
+    seen.AddHead(t);
+    CString names;
+    for (CGameObject* o : seen) {
+      auto* city = static_cast<CToshi*>(o);
+      leader->SetToshiKnowledge(city, 6);
+      names += city->GetName();
+      names += "  ";
+    }
+    if (involved) DoShowMessage(FormatWorldMessageEx(10042, {names.GetString()}, {}));
+  } else {
+    leader->SetToshiKnowledge(t, 6);
+    if (involved) DoShowMessage(FormatWorldMessage(10041, {t}));
+  }
+  AddExperience(p, 25, 15, 0);
+}

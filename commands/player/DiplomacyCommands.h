@@ -1,0 +1,90 @@
+#pragma once
+// 外交: the player's envoy, alliance, joint-attack, surrender and
+// treaty-breaking commands. Each finds the forces (and cities) it may be
+// given against, lets the player choose in its dialog and sends the envoy.
+#include "commands/player/PlayerCommand.h"
+
+class CCityCommandDlg;
+
+class CDiplomacyCommand : public CCityCommand {
+ public:
+  CDiplomacyCommand(CTask* parent, int index, CBushou* officer, CToshi* city)
+      : CCityCommand(parent, index, officer, city) {}
+  const CKunshuList& GetTargetForces() const { return m_forces; }
+  CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
+  CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
+
+ protected:
+  // Runs the dialog (in the proposal mode for a proposal) and builds the
+  // action from the player's choices; null when he cancels.
+  virtual CTask* MakeWith(CBushouList& participants, bool proposal) = 0;
+  // The dialog's answer, proposal mode set when asked.
+  static bool RunDialog(CCityCommandDlg& dlg, bool proposal);
+  // The valid forces other than the officer's, kept when `keep` says so.
+  template <class Keep>
+  int CollectForces(Keep keep);
+  // The executing city must hold the least gift.
+  bool CheckGold();
+  bool CheckOtherForces();
+  CKunshuList m_forces{50};
+};
+
+class CShishaCommand : public CDiplomacyCommand {
+ public:
+  CShishaCommand(CTask* parent, CBushou* officer, CToshi* city) : CDiplomacyCommand(parent, CMD_ENVOY, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+
+ protected:
+  CTask* MakeWith(CBushouList& participants, bool proposal) override;
+};
+
+class CDoumeiCommand : public CDiplomacyCommand {
+ public:
+  CDoumeiCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CDiplomacyCommand(parent, CMD_ALLIANCE, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+
+ protected:
+  CTask* MakeWith(CBushouList& participants, bool proposal) override;
+};
+
+class CKyoudouCommand : public CDiplomacyCommand {
+ public:
+  CKyoudouCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CDiplomacyCommand(parent, CMD_JOINT_ATTACK, officer, city) {}
+  bool Start() override;
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  const CToshiList& GetTargetCities() const { return m_cities; }
+
+ protected:
+  CTask* MakeWith(CBushouList& participants, bool proposal) override;
+
+ private:
+  CToshiList m_cities{10};
+};
+
+class CKankokuCommand : public CDiplomacyCommand {
+ public:
+  CKankokuCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CDiplomacyCommand(parent, CMD_DEMAND_SURRENDER, officer, city) {}
+  bool Check(int arg) override;
+
+ protected:
+  CTask* MakeWith(CBushouList& participants, bool proposal) override;
+};
+
+class CKiyakuCommand : public CDiplomacyCommand {
+ public:
+  CKiyakuCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CDiplomacyCommand(parent, CMD_BREAK_TREATY, officer, city) {}
+  bool Check(int arg) override;
+
+ protected:
+  CTask* MakeWith(CBushouList& participants, bool proposal) override;
+};
+
+// Registers the five menu ids and the approver's dialog of a proposal.
+void InstallDiplomacyCommands();
