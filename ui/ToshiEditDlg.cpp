@@ -5,6 +5,8 @@
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "engine/PhasedImage.h"
+#include "ui/EntityListDlg.h"
+#include "world/GameObjectList.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
@@ -230,4 +232,24 @@ int EditToshi(CToshi* city, CWnd* parent) {
   if (!IsDocDisplayInstalled() || !IsValidToshi(city)) return 0;
   CToshiEditDlg dlg(city, parent);
   return dlg.DoModal() == IDOK ? 1 : 0;
+}
+
+int RunToshiEditor(CTavoDoc* doc, CWnd* parent) {
+  if (!doc || !IsDocDisplayInstalled()) return 0;
+  CToshiList cities(10);
+  cities.SetAll();
+  int edited = 0;
+  // One city after another until the player closes the list.
+  for (;;) {
+    CToshiListDlg list(&cities, 1, parent);
+    if (list.DoModal() != IDOK) break;
+    auto* city = static_cast<CToshi*>(list.GetSelectedObject());
+    if (!IsValidToshi(city)) break;
+    if (!EditToshi(city, parent)) continue;
+    ++edited;
+    doc->SetModifiedFlag(TRUE);
+    doc->SetInfoChanged(26, 0);
+    doc->SetInfoChanged(TYPE_TOSHI, 1);
+  }
+  return edited;
 }

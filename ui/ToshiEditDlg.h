@@ -7,6 +7,7 @@
 #include "ui/InfoDlg.h"
 
 class CToshi;
+class CTavoDoc;
 
 // A picture button that steps through states: its image is a grid with a
 // row per state and a column per look (normal, pressed, focused,
@@ -70,3 +71,7 @@ class CToshiEditDlg : public CInfoDlg {
 
 // The city editor's dialog for one city: 1 when the edit was confirmed.
 int EditToshi(CToshi* city, CWnd* parent);
+// The city editor: the list of every city, then the edit dialog of the
+// chosen one, again until the list is closed. Each confirmed edit marks the
+// game changed and refreshes the city windows. Returns the cities edited.
+int RunToshiEditor(CTavoDoc* doc, CWnd* parent);

@@ -5,11 +5,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouDetailDlg.h"
+#include "ui/EntityListDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/ToshiEditDlg.h"
 #include "world/GameRecord.h"
@@ -443,6 +445,47 @@ TEST_F(ToshiEditDlgTest, DamagedStatesShowDisabledAndStartOverAtZero) {
   EXPECT_EQ(city->GetTokusan(), 0);
   // The untouched feature keeps its stored value: the setter refuses 9.
   EXPECT_EQ(city->GetFeature(), 9);
+}
+
+TEST_F(ToshiEditDlgTest, TheCityEditorEditsTheChosenCityUntilTheListCloses) {
+  CTavoDoc doc;
+  SetGameDoc(world_.get());
+  // Headless, the editor opens nothing.
+  EXPECT_EQ(RunToshiEditor(&doc, nullptr), 0);
+  CDocDisplay shown;
+  SetDocDisplay(&shown);
+  CToshi* chosen = nullptr;
+  int gold = -1;
+  WhenIdle({[&] {
+              auto* list = Active<CToshiListDlg>();
+              ASSERT_NE(list, nullptr);
+              chosen = static_cast<CToshi*>(list->GetListCtrl()->GetRowObject(0));
+              const CRect row = [&] {
+                CRect r;
+                list->GetListCtrl()->GetItemRect(0, &r, LVIR_LABEL);
+                list->GetListCtrl()->ClientToScreen(&r);
+                return r;
+              }();
+              backend_->Click(row.CenterPoint().x, row.CenterPoint().y);
+            },
+            [&] {
+              auto* edit = Active<CToshiEditDlg>();
+              ASSERT_NE(edit, nullptr);
+              EXPECT_EQ(edit->GetCity(), chosen);
+              edit->GetSlider(CToshiEditDlg::kGold).SetPos(1234);
+              gold = 1234;
+              ClickOn(Item(edit, IDOK));
+            },
+            [&] {
+              auto* list = Active<CToshiListDlg>();
+              ASSERT_NE(list, nullptr);
+              ClickOn(Item(list, IDCANCEL));
+            }});
+  EXPECT_EQ(RunToshiEditor(&doc, nullptr), 1);
+  SetDocDisplay(nullptr);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->GetGold(), gold);
+  EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace
