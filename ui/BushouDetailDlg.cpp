@@ -219,6 +219,11 @@ void CBushouDetailBase::CloseSubWindows() {
     keeper->Close(name);
 }
 
+// The officer's window buttons, the same in both dialogs.
+int CBushouDetailBase::GetHelpMessage(int id) {
+  return id >= kBiography && id <= kTreasures ? 37004 + (id - kBiography) : -1;
+}
+
 BOOL CBushouDetailBase::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED) {
     const int n = static_cast<int>(id);
@@ -294,14 +299,6 @@ int CBushouDetailDlg::GetHelpMessage(int id) {
   switch (id) {
     case static_cast<int>(kIDD):
       return 37046;
-    case kBiography:
-      return 37004;
-    case kSkills:
-      return 37005;
-    case kEquipment:
-      return 37006;
-    case kTreasures:
-      return 37007;
     case kAnswer0:
       return 37047;
     case kAnswer1:
@@ -309,7 +306,7 @@ int CBushouDetailDlg::GetHelpMessage(int id) {
     case kAnswer2:
       return m_mode == 0 ? 37049 : -1;
     default:
-      return -1;
+      return CBushouDetailBase::GetHelpMessage(id);
   }
 }
 
@@ -452,14 +449,6 @@ int CWarBushouDetailDlg::GetHelpMessage(int id) {
   switch (id) {
     case static_cast<int>(kIDD):
       return 37042;
-    case kBiography:
-      return 37004;
-    case kSkills:
-      return 37005;
-    case kEquipment:
-      return 37006;
-    case kTreasures:
-      return 37007;
     case kAnswer0:
       return 37043;
     case kAnswer1:
@@ -467,6 +456,6 @@ int CWarBushouDetailDlg::GetHelpMessage(int id) {
     case kAnswer2:
       return 37045;
     default:
-      return -1;
+      return CBushouDetailBase::GetHelpMessage(id);
   }
 }

@@ -52,6 +52,7 @@ class CBushouDetailBase : public CInfoDlg {
   CString GetPictureText() const;
 
   void SetTargetObject(CGameObject*) override {}
+  int GetHelpMessage(int id) override;
   BOOL OnInitDialog() override;
   BOOL OnCmdMsg(UINT id, int code) override;
   void OnDestroy() override;

@@ -324,6 +324,22 @@ TEST_F(DetailDlgTest, WarRefusalPlayerOfficerAndTheWaitingSpeed) {
   }
 }
 
+TEST(DetailHelpTest, EachControlNamesItsHelpAndTheThirdAnswerOnlyWhenOffered) {
+  CBushouDetailDlg advice(nullptr, nullptr, 0, nullptr), decision(nullptr, nullptr, 1, nullptr);
+  CWarBushouDetailDlg war(nullptr, nullptr, nullptr, 1, 1, nullptr);
+  struct Case {
+    int id, advice, decision, war;
+  } cases[] = {{520, 37046, 37046, 37042},  {2319, 37004, 37004, 37004}, {2322, 37007, 37007, 37007},
+               {2323, 37047, 37047, 37043}, {2324, 37048, 37048, 37044}, {2325, 37049, -1, 37045},
+               {2300, -1, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(advice.GetHelpMessage(c.id), c.advice);
+    EXPECT_EQ(decision.GetHelpMessage(c.id), c.decision);
+    EXPECT_EQ(war.GetHelpMessage(c.id), c.war);
+  }
+}
+
 // ---------------------------------------------------------------- city edit
 
 class ToshiEditDlgTest : public DetailDlgTest {
