@@ -7,6 +7,7 @@
 #include "engine/MessageManager.h"
 #include "mainmap/MainMapView.h"
 #include "ui/SlotDlg.h"
+#include "ui/ToshiEditDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -222,7 +223,8 @@ void CPlayerStrategy::OnParam(int id) {
       return;
     case 33311:
     case 33312:
-      // The editors come with the editor work; the view is told all the same.
+      // The officer editor comes with the editor work; the view is told all the same.
+      if (id == 33312) RunToshiEditor(doc, nullptr);
       if (CMainMapView* view = GetMainMapView()) view->RefreshAfterEdit();
       return;
     case 33400:

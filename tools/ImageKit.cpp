@@ -11,6 +11,7 @@
 #include "tools/KitMonthArt.h"
 #include "tools/KitMissionArt.h"
 #include "tools/KitCommandArt.h"
+#include "tools/KitDetailArt.h"
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPanelArt.h"
@@ -106,6 +107,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
+  if (auto drawn = GetDetailArtShape(id)) return *drawn;
   if (auto drawn = GetInfoArtShape(id)) return *drawn;
   if (auto drawn = GetPanelArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
@@ -255,6 +257,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
+    art::DrawDetailPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawSkinPicture,    art::DrawPortraitPicture,
     art::DrawMapPicture,     art::DrawTownPicture,

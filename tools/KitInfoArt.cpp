@@ -184,22 +184,8 @@ void CentredText(Canvas& c, int x, int y, int w, int h, const char* utf8, std::u
   DrawText(c, x + (w - tw) / 2, y + (h - size) / 2, utf8, size, colour, outline);
 }
 
-void DrawWindowFrame(Canvas& c, const FrameRow& f, std::uint32_t seed) {
-  // A paper body inside a lacquered rim, the title band above.
-  Texture(c, 0, 0, c.width, c.height, kPaper, 6, 8, Hash(static_cast<std::uint32_t>(f.id), seed), 32);
-  Texture(c, 0, 0, c.width, 36, kLacquer, 2, 4, Hash(static_cast<std::uint32_t>(f.id), seed + 1), 24, 0, 0, true);
-  Bevel(c, 0, 0, c.width, c.height, kLacquer, 4, false);
-  Bevel(c, 4, 4, c.width - 8, c.height - 8, kGold, 1, false);
-  FillRect(c, 5, 35, c.width - 10, 1, Shade(kGold, 5));
-  Bevel(c, 14, 38, c.width - 28, c.height - 52, kPaper, 1, true);
-  DrawText(c, 20, 10, f.title, 16, Shade(kGold, 8), Shade(kLacquer, 1));
-}
-
-void DrawTitlePlate(Canvas& c, const TitleRow& t, std::uint32_t seed) {
-  Texture(c, 0, 0, c.width, c.height, kCrimson, 3, 5, seed ^ static_cast<std::uint32_t>(t.id), 24, 0, 0, true);
-  Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
-  DrawText(c, 16, (c.height - 16) / 2, t.title, 16, Shade(kGold, 9), Shade(kLacquer, 0));
-}
+void DrawWindowFrame(Canvas& c, const FrameRow& f, std::uint32_t seed) { DrawInfoFrame(c, f.id, f.title, seed); }
+void DrawTitlePlate(Canvas& c, const TitleRow& t, std::uint32_t seed) { DrawInfoTitle(c, t.id, t.title, seed); }
 
 void DrawPanel(Canvas& c, const PanelRow& p, std::uint32_t seed) {
   Texture(c, 0, 0, c.width, c.height, p.ramp, 2, 4, seed ^ static_cast<std::uint32_t>(p.id), 16, 0, 0, true);
@@ -208,20 +194,7 @@ void DrawPanel(Canvas& c, const PanelRow& p, std::uint32_t seed) {
   CentredText(c, 2, 0, 36, c.height, p.label, Shade(kGold, 9), kClear);
 }
 
-void DrawBadge(Canvas& c, const BadgeRow& b, std::uint32_t seed) {
-  const bool big = b.height >= 48;
-  Texture(c, 0, 0, c.width, c.height, b.ramp, 4, 6, seed ^ static_cast<std::uint32_t>(b.id), 8);
-  Bevel(c, 0, 0, c.width, c.height, b.ramp, 1, false);
-  if (big) {
-    // A seal above the name.
-    const int r = std::min(c.width, c.height - 20) / 2 - 4;
-    FillEllipse(c, c.width / 2, 4 + r, r, r, Shade(b.ramp, 8));
-    FillEllipse(c, c.width / 2, 4 + r, r - 3, r - 3, Shade(b.ramp, 2));
-    CentredText(c, 0, c.height - 20, c.width, 20, b.name, Shade(kPaper, 9), Shade(b.ramp, 0));
-  } else {
-    CentredText(c, 0, 0, c.width, c.height, b.name, Shade(kPaper, 9), Shade(b.ramp, 0));
-  }
-}
+void DrawBadge(Canvas& c, const BadgeRow& b, std::uint32_t seed) { DrawInfoBadge(c, b.id, b.name, b.ramp, seed); }
 
 }  // namespace
 
@@ -237,6 +210,38 @@ std::optional<PictureShape> GetInfoArtShape(int id) {
 }  // namespace tavo::tool
 
 namespace tavo::tool::art {
+
+void DrawInfoBadge(Canvas& c, int id, const char* name, int ramp, std::uint32_t seed) {
+  const bool big = c.height >= 48;
+  Texture(c, 0, 0, c.width, c.height, ramp, 4, 6, seed ^ static_cast<std::uint32_t>(id), 8);
+  Bevel(c, 0, 0, c.width, c.height, ramp, 1, false);
+  if (big) {
+    // A seal above the name.
+    const int r = std::min(c.width, c.height - 20) / 2 - 4;
+    FillEllipse(c, c.width / 2, 4 + r, r, r, Shade(ramp, 8));
+    FillEllipse(c, c.width / 2, 4 + r, r - 3, r - 3, Shade(ramp, 2));
+    CentredText(c, 0, c.height - 20, c.width, 20, name, Shade(kPaper, 9), Shade(ramp, 0));
+  } else {
+    CentredText(c, 0, 0, c.width, c.height, name, Shade(kPaper, 9), Shade(ramp, 0));
+  }
+}
+
+void DrawInfoFrame(Canvas& c, int id, const char* title, std::uint32_t seed) {
+  // A paper body inside a lacquered rim, the title band above.
+  Texture(c, 0, 0, c.width, c.height, kPaper, 6, 8, Hash(static_cast<std::uint32_t>(id), seed), 32);
+  Texture(c, 0, 0, c.width, 36, kLacquer, 2, 4, Hash(static_cast<std::uint32_t>(id), seed + 1), 24, 0, 0, true);
+  Bevel(c, 0, 0, c.width, c.height, kLacquer, 4, false);
+  Bevel(c, 4, 4, c.width - 8, c.height - 8, kGold, 1, false);
+  FillRect(c, 5, 35, c.width - 10, 1, Shade(kGold, 5));
+  Bevel(c, 14, 38, c.width - 28, c.height - 52, kPaper, 1, true);
+  DrawText(c, 20, 10, title, 16, Shade(kGold, 8), Shade(kLacquer, 1));
+}
+
+void DrawInfoTitle(Canvas& c, int id, const char* title, std::uint32_t seed) {
+  Texture(c, 0, 0, c.width, c.height, kCrimson, 3, 5, seed ^ static_cast<std::uint32_t>(id), 24, 0, 0, true);
+  Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
+  DrawText(c, 16, (c.height - 16) / 2, title, 16, Shade(kGold, 9), Shade(kLacquer, 0));
+}
 
 bool DrawInfoPicture(const PictureRequest& r, Canvas& c) {
   if (const FrameRow* f = FindFrame(r.id)) {

@@ -32,13 +32,19 @@ const char* ButtonCaption(int id) {
     case IDOK:
       return "\xBDT\xA9w" /* 確定 */;
     case 4640:
+    case 2322:
       return "\xC4_\xAA\xAB" /* 寶物 */;
     case 4641:
+    case 2321:
       return "\xB8\xCB\xB3\xC6" /* 裝備 */;
     case 4642:
+    case 2320:
       return "\xAFS\xA7\xDE" /* 特技 */;
     case 4643:
+    case 2319:
       return "\xA6" "C\xB6\xC7" /* 列傳 */;
+    case IDCANCEL:
+      return "\xA8\xFA\xAE\xF8" /* 取消 */;
     case 4873:
       return "\xB3\xA3\xA5\xAB" /* 都市 */;
     case 4874:
@@ -177,6 +183,8 @@ void CInfoPanel::OnPaint() {
 // ---------------------------------------------------------------- the base
 
 CInfoDlg::CInfoDlg(int frameImage, int titleImage, UINT idd) : CTavoDlg(frameImage, titleImage, kStyle, idd, nullptr) {}
+CInfoDlg::CInfoDlg(int frameImage, int titleImage, int style, UINT idd, CWnd* parent)
+    : CTavoDlg(frameImage, titleImage, style, idd, parent) {}
 CInfoDlg::~CInfoDlg() = default;
 
 const CInfoDlg::Control* CInfoDlg::FindControl(int id) const {

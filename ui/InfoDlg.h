@@ -71,6 +71,9 @@ class CInfoDlg : public CTavoDlg {
   };
 
   CInfoDlg(int frameImage, int titleImage, UINT idd);
+  // A window of this family with its own style and parent (the modal
+  // detail and edit dialogs).
+  CInfoDlg(int frameImage, int titleImage, int style, UINT idd, CWnd* parent);
   ~CInfoDlg() override;
 
   // Refills every control from the object (null or a none object: the

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/mfc/WinApp.h"
+#include "resources/DetailDialogTemplates.h"
 #include "resources/InfoDialogTemplates.h"
 #include "ui/BushouInfoDlg.h"
 #include "ui/MiddleMapInfoDlg.h"
@@ -264,6 +265,7 @@ void CInfoWindowManager::Restore() { ReopenRemembered(); }
 
 void RegisterInfoDialogs() {
   RegisterDialogTemplates(resources::kInfoDialogTemplates, resources::kInfoDialogTemplateCount);
+  RegisterDialogTemplates(resources::kDetailDialogTemplates, resources::kDetailDialogTemplateCount);
   // The windows are made from their names; naming their classes here keeps
   // them in the program.
   static CRuntimeClass* const kClasses[] = {
