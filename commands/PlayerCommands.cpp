@@ -12,6 +12,7 @@
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ShutsuseiCommand.h"
+#include "commands/player/PersonnelCommands.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -77,4 +78,5 @@ void InstallPlayerCommands() {
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);
   SetKunrenApprovalAsker(&AskKunrenInDialog);
   SetChouheiApprovalAsker(&AskChouheiInDialog);
+  InstallPersonnelCommands();
 }

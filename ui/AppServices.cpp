@@ -11,6 +11,7 @@
 #include "platform/sys/Shell.h"
 #include "resources/AppDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
+#include "resources/PersonnelDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
 #include "ui/ControlSchemes.h"
@@ -170,6 +171,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
+  RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
