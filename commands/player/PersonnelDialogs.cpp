@@ -78,6 +78,27 @@ void SetText(CColorStatic& s, const char* text) {
   if (s.m_hWnd) s.SetText(text);
 }
 
+// A control's help: its message, with the size of its list as the number
+// and the dialog's city where the text names one.
+struct HelpRow {
+  int control;
+  int message;
+  int count;  // -1: no number
+  const CGameObject* object;
+};
+bool FindHelp(std::initializer_list<HelpRow> rows, int id, CString& text) {
+  for (const HelpRow& r : rows) {
+    if (r.control != id) continue;
+    if (r.count >= 0)
+      text = r.object ? FormatWorldMessageEx(r.message, {}, {r.count}, {r.object})
+                      : FormatWorldMessageEx(r.message, {}, {r.count});
+    else
+      text = r.object ? FormatWorldMessage(r.message, {r.object}) : FormatWorldMessage(r.message);
+    return true;
+  }
+  return false;
+}
+
 int Stock(const CToshi* city, int i) {
   if (!IsValidToshi(city)) return 0;
   return i == 0 ? city->GetGold() : i == 1 ? city->GetFood() : city->GetReserveTroops();
@@ -193,14 +214,9 @@ void CSousakuDlg::OnCancel() {
 }
 
 BOOL CSousakuDlg::GetControlHelpText(int id, CString& text) {
-  if (id == static_cast<int>(kIDD)) {
-    text = FormatWorldMessage(29088);
+  const int n = m_participants.GetCount();
+  if (FindHelp({{static_cast<int>(kIDD), 29088, -1, nullptr}, {kParticipantId, 29089, n, nullptr}}, id, text))
     return TRUE;
-  }
-  if (id == kParticipantId) {
-    text = FormatWorldMessageEx(29089, {}, {m_participants.GetCount()});
-    return TRUE;
-  }
   return CCityCommandDlg::GetControlHelpText(id, text);
 }
 
@@ -287,18 +303,11 @@ void CRokuyouDlg::OnCancel() {
 }
 
 BOOL CRokuyouDlg::GetControlHelpText(int id, CString& text) {
-  if (id == static_cast<int>(kIDD)) {
-    text = FormatWorldMessage(29091);
+  if (FindHelp({{static_cast<int>(kIDD), 29091, -1, nullptr},
+                {kTargetId, 29092, m_targets.GetCount(), nullptr},
+                {kParticipantId, 29093, m_participants.GetCount(), nullptr}},
+               id, text))
     return TRUE;
-  }
-  if (id == kTargetId) {
-    text = FormatWorldMessageEx(29092, {}, {m_targets.GetCount()});
-    return TRUE;
-  }
-  if (id == kParticipantId) {
-    text = FormatWorldMessageEx(29093, {}, {m_participants.GetCount()});
-    return TRUE;
-  }
   return CCityCommandDlg::GetControlHelpText(id, text);
 }
 
@@ -396,14 +405,9 @@ void CShoushuuDlg::OnCancel() {
 }
 
 BOOL CShoushuuDlg::GetControlHelpText(int id, CString& text) {
-  if (id == static_cast<int>(kIDD)) {
-    text = FormatWorldMessage(29104, {GetCity()});
+  if (FindHelp({{static_cast<int>(kIDD), 29104, -1, GetCity()}, {kChooseId, 29105, m_candidates.GetCount(), GetCity()}},
+               id, text))
     return TRUE;
-  }
-  if (id == kChooseId) {
-    text = FormatWorldMessageEx(29105, {}, {m_candidates.GetCount()}, {GetCity()});
-    return TRUE;
-  }
   return COfficerListDlg::GetControlHelpText(id, text);
 }
 
@@ -458,14 +462,9 @@ void CRurouDlg::OnCancel() {
 }
 
 BOOL CRurouDlg::GetControlHelpText(int id, CString& text) {
-  if (id == static_cast<int>(kIDD)) {
-    text = FormatWorldMessage(29167);
+  if (FindHelp({{static_cast<int>(kIDD), 29167, -1, nullptr}, {kDestinationId, 29168, m_destinations.GetCount(), nullptr}},
+               id, text))
     return TRUE;
-  }
-  if (id == kDestinationId) {
-    text = FormatWorldMessageEx(29168, {}, {m_destinations.GetCount()});
-    return TRUE;
-  }
   return CCityCommandDlg::GetControlHelpText(id, text);
 }
 
@@ -647,24 +646,15 @@ void CIdouDlg::OnCancel() {
 }
 
 BOOL CIdouDlg::GetControlHelpText(int id, CString& text) {
-  switch (id) {
-    case static_cast<int>(kIDD):
-      text = FormatWorldMessage(29096);
-      return TRUE;
-    case CCargoParts::kDestinationId:
-      text = FormatWorldMessageEx(29097, {}, {m_cargo.GetDestinations().GetCount()});
-      return TRUE;
-    case kChooseId:
-      text = FormatWorldMessageEx(29098, {}, {m_candidates.GetCount()});
-      return TRUE;
-    case CCargoParts::kGoldSliderId:
-    case CCargoParts::kFoodSliderId:
-    case CCargoParts::kTroopsSliderId:
-      text = FormatWorldMessage(29099 + (id - CCargoParts::kGoldSliderId) / 3);
-      return TRUE;
-    default:
-      return COfficerListDlg::GetControlHelpText(id, text);
-  }
+  if (FindHelp({{static_cast<int>(kIDD), 29096, -1, nullptr},
+                {CCargoParts::kDestinationId, 29097, m_cargo.GetDestinations().GetCount(), nullptr},
+                {kChooseId, 29098, m_candidates.GetCount(), nullptr},
+                {CCargoParts::kGoldSliderId, 29099, -1, nullptr},
+                {CCargoParts::kFoodSliderId, 29100, -1, nullptr},
+                {CCargoParts::kTroopsSliderId, 29101, -1, nullptr}},
+               id, text))
+    return TRUE;
+  return COfficerListDlg::GetControlHelpText(id, text);
 }
 
 // ---- 輸送 ----
@@ -761,22 +751,13 @@ void CYusouDlg::OnCancel() {
 }
 
 BOOL CYusouDlg::GetControlHelpText(int id, CString& text) {
-  switch (id) {
-    case static_cast<int>(kIDD):
-      text = FormatWorldMessage(29172);
-      return TRUE;
-    case CCargoParts::kDestinationId:
-      text = FormatWorldMessageEx(29173, {}, {m_cargo.GetDestinations().GetCount()});
-      return TRUE;
-    case kEscortId:
-      text = FormatWorldMessageEx(29174, {}, {m_participants.GetCount()});
-      return TRUE;
-    case CCargoParts::kGoldSliderId:
-    case CCargoParts::kFoodSliderId:
-    case CCargoParts::kTroopsSliderId:
-      text = FormatWorldMessage(29175 + (id - CCargoParts::kGoldSliderId) / 3);
-      return TRUE;
-    default:
-      return CCityCommandDlg::GetControlHelpText(id, text);
-  }
+  if (FindHelp({{static_cast<int>(kIDD), 29172, -1, nullptr},
+                {CCargoParts::kDestinationId, 29173, m_cargo.GetDestinations().GetCount(), nullptr},
+                {kEscortId, 29174, m_participants.GetCount(), nullptr},
+                {CCargoParts::kGoldSliderId, 29175, -1, nullptr},
+                {CCargoParts::kFoodSliderId, 29176, -1, nullptr},
+                {CCargoParts::kTroopsSliderId, 29177, -1, nullptr}},
+               id, text))
+    return TRUE;
+  return CCityCommandDlg::GetControlHelpText(id, text);
 }

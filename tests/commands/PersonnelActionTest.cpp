@@ -382,3 +382,31 @@ TEST(PersonnelAction, ComputerPlansBuildEachActionDirectlyAndQuietly) {
     EXPECT_TRUE(w.scope.display.log.empty()) << "no player is concerned";
   }
 }
+
+namespace {
+std::vector<CBushou*> g_joinCast;
+void RecordJoin(CBushou* a, CBushou* b, CBushou* c) { g_joinCast = {a, b, c}; }
+}  // namespace
+
+TEST(RecruitAction, AHumanRecruitIsAskedAndJoinsInAnAudience) {
+  for (int answer : {1, 0}) {
+    World w;
+    w.MakePlayer(w.free);
+    g_joinCast.clear();
+    const JoinScenePlayer old = SetJoinScenePlayer(&RecordJoin);
+    w.doc.bgm = 5;
+    w.scope.display.answers = {answer};
+    ASSERT_TRUE(w.Run(new CRokuyouAction(&w.root, w.ruler, w.gen[0], w.free)));
+    SetJoinScenePlayer(old);
+    EXPECT_EQ(Count(w.scope.display.log, "ask:M9011 0"), 1);
+    if (answer == 1) {
+      EXPECT_EQ(w.free->GetKunshu(), w.force);
+      EXPECT_EQ(g_joinCast, (std::vector<CBushou*>{w.free, w.ruler, w.gunshi}));
+      EXPECT_EQ(w.doc.bgm, 5) << "the music comes back after the audience";
+    } else {
+      EXPECT_TRUE(w.free->IsZaiya());
+      EXPECT_TRUE(g_joinCast.empty());
+      EXPECT_EQ(Count(w.scope.display.log, "message:M9042 8"), 1);
+    }
+  }
+}

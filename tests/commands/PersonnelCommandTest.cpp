@@ -8,6 +8,7 @@
 #include "commands/actions/PersonnelActions.h"
 #include "commands/player/PersonnelCommands.h"
 #include "commands/player/PersonnelDialogs.h"
+#include "engine/Random.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
 
@@ -294,4 +295,66 @@ TEST(SousakuCommand, FromTheMenu) {
   ASSERT_TRUE(w.Run(w.Command(33562, w.ruler, w.city)));
   ASSERT_TRUE(IsValidBushou(first)) << "the first participant is preset";
   EXPECT_TRUE(first->IsActionLocked());
+}
+
+TEST(PersonnelOnTheSampleWorld, ARulerTransportsAndMovesWithinHisTerritory) {
+  CWorldFixtureDoc doc;
+  DisplayScope scope;
+  LoadSampleWorld(doc);
+  InstallPlayerCommands();
+  CGameData& d = doc.Data();
+  // A ruler with a second city in the territory of his own.
+  CBushou* ruler = nullptr;
+  CToshi* to = nullptr;
+  for (int i = 0; i < kBushouCount && !ruler; ++i) {
+    CBushou* b = d.GetBushou(i);
+    if (!IsValidBushou(b) || !b->IsKunshu()) continue;
+    for (int t = 0; t < kToshiCount && !to; ++t) {
+      CToshi* c = d.GetToshi(t);
+      if (IsValidToshi(c) && c != b->GetToshi() && c->IsOwnedBy(b->GetKunshu()) &&
+          d.GetToshiGroup(c->GetId()) == d.GetToshiGroup(b->GetToshi()->GetId()))
+        to = c;
+    }
+    if (to) ruler = b;
+  }
+  ASSERT_NE(ruler, nullptr);
+  ruler->SetPlayerIndex(0);
+  ruler->TakePlayerSlot(0);
+  ruler->SetActionPoints(200);
+  CToshi* from = ruler->GetToshi();
+  from->SetGold(20000);
+  from->SetFood(30000);
+  to->SetGold(1000);
+  to->SetFood(1000);
+  SetRandomSeed(7);
+  Script script;
+  CBushou* escort = nullptr;
+  script.handler = [&](CCityCommandDlg& dlg) {
+    auto& t = dynamic_cast<CYusouDlg&>(dlg);
+    t.InitChoice();
+    escort = t.GetEscort();
+    t.Cargo().SetDestination(to);
+    t.Cargo().SetCargo(0, 10000);
+    t.Cargo().SetCargo(1, 20000);
+    return 1;
+  };
+  CBushouList here(50);
+  from->GetServingBushou(here);
+  for (CGameObject* o : here) static_cast<CBushou*>(o)->SetActionPoints(200);
+  CRootTask root;
+  CTask* cmd = MakeRegisteredPlayerCommand(33565, &root, ruler, from);
+  ASSERT_TRUE(cmd->RunCheck(-1)) << cmd->GetReasonId();
+  root.SetNext(cmd, 1);
+  for (int i = 0; i < 40; ++i) {
+    root.Step();
+    if (!root.GetChild()) break;
+  }
+  ASSERT_FALSE(root.GetChild());
+  ASSERT_TRUE(IsValidBushou(escort));
+  EXPECT_EQ(from->GetGold(), 10000);
+  EXPECT_EQ(from->GetFood(), 10000);
+  const ResourceTriple loss = TransportLoss(ResourceTriple(10000, 20000, 0), escort->GetWar());
+  const bool lost = to->GetGold() < 11000;
+  EXPECT_EQ(to->GetGold(), 11000 - (lost ? loss.gold : 0));
+  EXPECT_EQ(to->GetFood(), 21000 - (lost ? loss.food : 0));
 }
