@@ -297,7 +297,7 @@ TEST(SousakuCommand, FromTheMenu) {
   EXPECT_TRUE(first->IsActionLocked());
 }
 
-TEST(PersonnelOnTheSampleWorld, ARulerTransportsAndMovesWithinHisTerritory) {
+TEST(PersonnelOnTheSampleWorld, ARulerTransportsWithinHisTerritory) {
   CWorldFixtureDoc doc;
   DisplayScope scope;
   LoadSampleWorld(doc);
