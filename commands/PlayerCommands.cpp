@@ -12,6 +12,7 @@
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ShutsuseiCommand.h"
+#include "commands/player/AppointCommands.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -72,6 +73,7 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33700, &Make<CZaisanMenuGroup>);
   RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
+  InstallAppointCommands();
   SetDomesticApprovalAsker(&AskInDialog);
   SetMarketApprovalAsker(&AskMarketApprovalInDialog);
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);

@@ -10,6 +10,7 @@
 #include "engine/Palette.h"
 #include "platform/sys/Shell.h"
 #include "resources/AppDialogTemplates.h"
+#include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
@@ -170,6 +171,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
+  RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
