@@ -35,6 +35,16 @@ void CAppointCommand::CollectForceBushou(CBushouList& list, ListPredicate rule) 
   list.SetKunshuBushou(GetBushou()->GetKunshu(), rule, rule ? arg.Block() : nullptr, 0);
 }
 
+int CAppointCommand::CollectCityBushou(CBushouList& list, ListPredicate rule) {
+  list.RemoveAll();
+  CKunshu* force = GetBushou()->GetKunshu();
+  if (!IsValidKunshu(force)) return 0;
+  CToshiList cities(10);
+  force->GetToshiList(cities);
+  CRegionFilterArg arg(GetBushou());
+  return list.SetToshiListBushou(cities, rule, arg.Block(), 0);
+}
+
 bool CAppointCommand::CheckOwnCity(int arg) {
   if (!CPlayerCommand::Check(arg)) return false;
   if (!IsExecCityOwn(GetBushou(), GetExecToshi())) {
@@ -214,14 +224,7 @@ CTask* CShougunCommand::MakeAppointAction(CBushouList& targets) {
 
 int CHyoujouCommand::CollectTargets(CBushouList& list, int& reason) {
   reason = 4010;
-  list.RemoveAll();
-  CKunshu* force = GetBushou()->GetKunshu();
-  if (!IsValidKunshu(force)) return 0;
-  CToshiList cities(10);
-  force->GetToshiList(cities);
-  CRegionFilterArg arg(GetBushou());
-  list.SetToshiListBushou(cities, IsCityHead, arg.Block(), 0);
-  return list.GetCount();
+  return CollectCityBushou(list, IsCityHead);
 }
 
 CTask* CHyoujouCommand::MakeAppointAction(CBushouList& heads) {
@@ -241,14 +244,7 @@ CTask* CHyoujouCommand::MakeAppointAction(CBushouList& heads) {
 
 int CJuyoCommand::CollectTargets(CBushouList& list, int& reason) {
   reason = 4014;
-  list.RemoveAll();
-  CKunshu* force = GetBushou()->GetKunshu();
-  if (!IsValidKunshu(force)) return 0;
-  CToshiList cities(10);
-  force->GetToshiList(cities);
-  CRegionFilterArg arg(GetBushou());
-  list.SetToshiListBushou(cities, IsShougunTarget, arg.Block(), 0);
-  return list.GetCount();
+  return CollectCityBushou(list, IsShougunTarget);
 }
 
 bool CJuyoCommand::Check(int arg) {

@@ -21,6 +21,8 @@ class CAppointCommand : public CPlayerCommand {
  protected:
   // The officers of the officer's force, the way the lists give them.
   void CollectForceBushou(CBushouList& list, ListPredicate rule);
+  // The officers standing in the force's cities who pass the rule.
+  int CollectCityBushou(CBushouList& list, ListPredicate rule);
   // The common part: the player's officer, the force's own city.
   bool CheckOwnCity(int arg);
 

@@ -204,31 +204,7 @@ void CHyoujouCommandDlg::ScrollTo(int offset) {
 }
 
 void CHyoujouCommandDlg::Scroll(int code, int pos) {
-  switch (code) {
-    case SB_LINEUP:
-      ScrollTo(m_offset - 1);
-      break;
-    case SB_LINEDOWN:
-      ScrollTo(m_offset + 1);
-      break;
-    case SB_PAGEUP:
-      ScrollTo(m_offset - kRows);
-      break;
-    case SB_PAGEDOWN:
-      ScrollTo(m_offset + kRows);
-      break;
-    case SB_THUMBTRACK:
-      ScrollTo(pos);
-      break;
-    case SB_TOP:
-      ScrollTo(0);
-      break;
-    case SB_BOTTOM:
-      ScrollTo(GetScrollLimit());
-      break;
-    default:
-      break;
-  }
+  ScrollTo(ScrollCodeTarget(code, pos, m_offset, kRows, GetScrollLimit()));
 }
 
 void CHyoujouCommandDlg::Wheel(int delta) { Scroll(delta <= 0 ? SB_LINEDOWN : SB_LINEUP, 0); }

@@ -112,6 +112,17 @@ TEST(AppointCommand, ReasonsOfTheirOwn) {
     EXPECT_EQ(id, 4014);
   }
   {
+    // The council's 4010 is the general text with the command's name; the
+    // stipend's is its own message.
+    Office w;
+    CString council, stipend;
+    CHyoujouCommand(&w.root, w.ruler, w.home).GetReasonText(4010, council);
+    CHourokuCommand(&w.root, w.ruler, w.home).GetReasonText(4010, stipend);
+    EXPECT_EQ(std::string(stipend), "M4010");
+    EXPECT_NE(std::string(council), "M4010");
+    EXPECT_NE(std::string(council).find(GetCommandName(CMD_COUNCIL)), std::string::npos);
+  }
+  {
     // Officers but no city besides his own: no governor to name.
     Office w;
     w.city->SetKunshu(NoneKunshu());
