@@ -15,6 +15,7 @@
 #include "commands/player/StratagemCommands.h"
 #include "commands/player/DiplomacyCommands.h"
 #include "commands/player/PersonnelCommands.h"
+#include "commands/player/AppointCommands.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -75,6 +76,7 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33700, &Make<CZaisanMenuGroup>);
   RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
+  InstallAppointCommands();
   SetDomesticApprovalAsker(&AskInDialog);
   SetMarketApprovalAsker(&AskMarketApprovalInDialog);
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);

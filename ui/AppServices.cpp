@@ -10,6 +10,7 @@
 #include "engine/Palette.h"
 #include "platform/sys/Shell.h"
 #include "resources/AppDialogTemplates.h"
+#include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "resources/StratagemDialogTemplates.h"
 #include "resources/DiplomacyDialogTemplates.h"
@@ -176,6 +177,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kStratagemDialogTemplates, resources::kStratagemDialogTemplateCount);
   RegisterDialogTemplates(resources::kDiplomacyDialogTemplates, resources::kDiplomacyDialogTemplateCount);
   RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
+  RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();

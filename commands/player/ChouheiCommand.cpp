@@ -267,31 +267,7 @@ void CChouheiDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
     CCityCommandDlg::OnVScroll(code, pos, bar);
     return;
   }
-  switch (static_cast<int>(code)) {
-    case SB_LINEUP:
-      ScrollTo(m_firstRow - 1);
-      break;
-    case SB_LINEDOWN:
-      ScrollTo(m_firstRow + 1);
-      break;
-    case SB_PAGEUP:
-      ScrollTo(m_firstRow - kRows);
-      break;
-    case SB_PAGEDOWN:
-      ScrollTo(m_firstRow + kRows);
-      break;
-    case SB_THUMBTRACK:
-      ScrollTo(static_cast<int>(pos));
-      break;
-    case SB_TOP:
-      ScrollTo(0);
-      break;
-    case SB_BOTTOM:
-      ScrollTo(GetScrollLimit());
-      break;
-    default:
-      break;
-  }
+  ScrollTo(ScrollCodeTarget(static_cast<int>(code), static_cast<int>(pos), m_firstRow, kRows, GetScrollLimit()));
 }
 
 BOOL CChouheiDlg::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*pt*/) {

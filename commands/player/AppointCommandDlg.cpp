@@ -1,0 +1,755 @@
+#include "commands/player/AppointCommandDlg.h"
+
+#include <algorithm>
+
+#include "app/TavoDoc.h"
+#include "commands/actions/AppointActions.h"
+#include "commands/player/CommandLayout.h"
+#include "commands/player/ParticipantChoice.h"
+#include "commands/player/PlayerCommand.h"
+#include "engine/MessageFormat.h"
+#include "world/Bushou.h"
+#include "world/GameDoc.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/Rank.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+AppointDialogRunner g_runner = nullptr;
+
+constexpr int kOfficerColumns = 8;  // ids 6752-6759
+
+int IdKey(const CBushou* b) { return MaxInt(620 - b->GetId(), 0); }
+
+CRect Rect(CTavoDlg& dlg, int id) { return CommandLayoutRect(dlg, id); }
+
+constexpr ControlLayout kOneOfficerLayout[] = {
+    {6750, 8, 48, 72, 24},    {6751, 88, 52, 96, 16},   {6760, 224, 48, 64, 80},  {6752, 88, 80, 80, 16},
+    {6753, 88, 100, 80, 16},  {6754, 88, 120, 80, 16},  {6755, 88, 140, 80, 16},  {6756, 176, 140, 48, 16},
+    {6757, 176, 160, 48, 16}, {6758, 88, 160, 80, 16},  {6759, 224, 140, 64, 16}, {6780, 8, 184, 72, 24},
+    {6781, 88, 188, 96, 16},  {-1, 0, 0, 0, 0},
+};
+
+constexpr ControlLayout kListLayout[] = {
+    {6750, 8, 48, 72, 24},
+    {6751, 88, 52, 216, 96},
+    {-1, 0, 0, 0, 0},
+};
+
+constexpr ControlLayout kItemLayout[] = {
+    // The other officer and the ruler side by side, the treasure below.
+    {6750, 8, 48, 72, 24},    {6751, 8, 76, 96, 16},    {6760, 8, 96, 64, 80},    {6752, 80, 96, 80, 16},
+    {6753, 80, 116, 80, 16},  {6754, 80, 136, 80, 16},  {6755, 80, 156, 80, 16},  {6701, 176, 76, 96, 16},
+    {6710, 176, 96, 64, 80},  {6702, 248, 96, 80, 16},  {6703, 248, 116, 80, 16}, {6704, 248, 136, 80, 16},
+    {6705, 248, 156, 80, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
+    {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 88, 288, 232, 16},
+    {5750, 8, 188, 72, 24},   {5751, 88, 192, 120, 16}, {5752, 8, 216, 72, 48},   {5753, 88, 216, 232, 48},
+    {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 88, 288, 232, 16}, {-1, 0, 0, 0, 0},
+};
+
+constexpr ControlLayout kShougunLayout[] = {
+    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16},  {5664, 216, 48, 112, 16}, {5660, 8, 72, 152, 200},
+    {5661, 168, 72, 216, 200}, {5665, 8, 280, 72, 24},   {5666, 88, 280, 72, 24},  {-1, 0, 0, 0, 0},
+};
+
+// The ability values with the treasure bonus, as the command dialogs show them.
+void ShowAbility(CWnd* wnd, int base, int bonus, bool fullCharisma) {
+  if (fullCharisma)
+    CMainCommandDlg::ShowFullBonus(wnd);
+  else
+    CMainCommandDlg::ShowWithBonus(wnd, base, bonus);
+}
+
+CString PlainText(int id) { return FormatWorldMessage(id); }
+
+}  // namespace
+
+int AppointStandardKey(ListArg* block) { return static_cast<int>(BushouPlaceKey(ListElement<CBushou>(block))); }
+
+int AppointIntelligenceKey(ListArg* block) {
+  const CBushou* b = ListElement<CBushou>(block);
+  return b->GetIntelligence() * 620 + IdKey(b);
+}
+
+int AppointLoyaltyKey(ListArg* block) {
+  const CBushou* b = ListElement<CBushou>(block);
+  const CToshi* city = b->GetToshi();
+  const int c = IsValidToshi(city) ? city->GetId() + 1 : 0;
+  return MaxInt(100 - b->GetLoyalty(), 0) * 272800 + c * 4960 + MaxInt(8 - b->GetStatus(), 0) * 620 + IdKey(b);
+}
+
+AppointDialogRunner SetAppointDialogRunner(AppointDialogRunner runner) {
+  const AppointDialogRunner old = g_runner;
+  g_runner = runner;
+  return old;
+}
+
+int RunAppointDialog(CMainCommandDlg& dlg) { return g_runner ? g_runner(dlg) : static_cast<int>(dlg.DoModal()); }
+
+// ---- the officer panel ----
+
+void AppointOfficerPanel::Create(CMainCommandDlg& dlg, bool details) {
+  dlg.CreateStatic(name, "", Rect(dlg, kNameId), kNameId);
+  for (int i = 0; i < 4; ++i) dlg.CreateStatic(values[i], "", Rect(dlg, kWarId + i), kWarId + i);
+  dlg.CreatePictureStatic(face, "", Rect(dlg, kFaceId), kFaceId, -1, 1);
+  if (!details) return;
+  CColorStatic* more[4] = {&status, &loyalty, &merit, &city};
+  for (int i = 0; i < 4; ++i) dlg.CreateStatic(*more[i], "", Rect(dlg, kStatusId + i), kStatusId + i);
+}
+
+void AppointOfficerPanel::Show(CBushou* b, bool details) {
+  const bool valid = IsValidBushou(b);
+  if (name.m_hWnd) name.SetText(valid ? b->GetName() : "");
+  const int v[4] = {valid ? b->GetWar() : 0, valid ? b->GetIntelligence() : 0, valid ? b->GetPolitics() : 0,
+                    valid ? b->GetCharisma() : 0};
+  for (int i = 0; i < 4; ++i)
+    if (values[i].m_hWnd) values[i].SetText(valid ? FormatMessageText("%3d", {v[i]}) : CString());
+  if (face.m_hWnd) face.SetImageId(valid ? FaceImageId(b->GetFace()) : -1);
+  if (!details) return;
+  CString text;
+  if (status.m_hWnd) status.SetText(valid ? b->GetStatusName() : "");
+  if (loyalty.m_hWnd) {
+    text.Empty();
+    if (valid) b->GetColumnText(24, text);
+    loyalty.SetText(text);
+  }
+  if (merit.m_hWnd) merit.SetText(valid ? FormatMessageText("%d", {b->GetMerit()}) : CString());
+  if (city.m_hWnd) city.SetText(valid && IsValidToshi(b->GetToshi()) ? b->GetToshi()->GetName() : "");
+}
+
+// ---- 軍師 ----
+
+CGunshiCommandDlg::CGunshiCommandDlg(CBushou* ruler, const CBushouList& candidates, CWnd* parent)
+    : CAppointCommandDlg(CMD_APPOINT_STRATEGIST, ruler, 33, 154, kIDD, parent), m_choice(NoneBushou()) {
+  m_candidates.Assign(candidates);
+}
+
+void CGunshiCommandDlg::InitChoice() {
+  m_candidates.Sort0(AppointIntelligenceKey, 0);
+  m_choice = m_candidates.GetCount() == 1 ? m_candidates.GetHead() : NoneBushou();
+}
+
+bool CGunshiCommandDlg::SetCandidate(CBushou* b) {
+  if (!IsValidBushou(b) || !m_candidates.Contains(b) || b == m_choice) return false;
+  m_choice = b;
+  RequestUpdate(kUpdateAll, FALSE);
+  return true;
+}
+
+const ControlLayout* CGunshiCommandDlg::GetControlLayout() { return kOneOfficerLayout; }
+
+BOOL CGunshiCommandDlg::OnInitDialog() {
+  CAppointCommandDlg::OnInitDialog();
+  CreateButton(m_choose, "", Rect(*this, AppointOfficerPanel::kChooseId), AppointOfficerPanel::kChooseId, 3405);
+  m_panel.Create(*this, true);
+  InitChoice();
+  m_choose.EnableWindow(CanChoose());
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CGunshiCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
+    static constexpr BYTE kColumns[] = {7, 8, 15};
+    SetCandidate(ChooseOne(m_candidates, 33005, kColumns, 3));
+    return TRUE;
+  }
+  return CAppointCommandDlg::OnCmdMsg(id, code);
+}
+
+void CGunshiCommandDlg::UpdateContents(int) {
+  m_panel.Show(m_choice, true);
+  ShowCostForOfficer(m_choice);
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CGunshiCommandDlg::OnCancel() {
+  m_choice = NoneBushou();
+  CAppointCommandDlg::OnCancel();
+}
+
+BOOL CGunshiCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) return text = PlainText(33003), TRUE;
+  if (id == AppointOfficerPanel::kChooseId) return text = FormatWorldMessageEx(33004, {}, {m_candidates.GetCount()}), TRUE;
+  return CAppointCommandDlg::GetControlHelpText(id, text);
+}
+
+// ---- 太守 ----
+
+CTaishuCommandDlg::CTaishuCommandDlg(CBushou* ruler, const CBushouList& candidates, const CToshiList& cities,
+                                     CWnd* parent)
+    : CAppointCommandDlg(CMD_APPOINT_GOVERNOR, ruler, 39, 180, kIDD, parent),
+      m_choice(NoneBushou()),
+      m_city(NoneToshi()) {
+  m_candidates.Assign(candidates);
+  m_cities.Assign(cities);
+}
+
+void CTaishuCommandDlg::InitChoice() {
+  m_candidates.Sort0(AppointStandardKey, 0);
+  m_city = m_cities.GetCount() == 1 ? m_cities.GetHead() : NoneToshi();
+  m_choice = NoneBushou();
+  RecomputeCandidates();
+}
+
+void CTaishuCommandDlg::RecomputeCandidates() {
+  m_cityCandidates.RemoveAll();
+  for (CGameObject* o : m_candidates) {
+    auto* b = static_cast<CBushou*>(o);
+    if (!IsValidToshi(m_city) || IsTaishuCandidateFor(b, m_pSubject, m_city)) m_cityCandidates.AddTail(b);
+  }
+  m_cityCandidates.Sort0(AppointStandardKey, 0);
+  if (m_choose.m_hWnd) m_choose.EnableWindow(m_cityCandidates.GetCount() >= 2);
+  if (m_cityCandidates.Contains(m_choice)) return;
+  m_choice = m_cityCandidates.GetCount() == 1 ? m_cityCandidates.GetHead() : NoneBushou();
+  RequestUpdate(kUpdateCandidate, FALSE);
+}
+
+bool CTaishuCommandDlg::SetCity(CToshi* city) {
+  if (!IsValidToshi(city) || city == m_city || !m_cities.Contains(city)) return false;
+  m_city = city;
+  RequestUpdate(kUpdateCity, FALSE);
+  RecomputeCandidates();
+  return true;
+}
+
+bool CTaishuCommandDlg::SetCandidate(CBushou* b) {
+  if (!IsValidBushou(b) || !m_cityCandidates.Contains(b) || b == m_choice) return false;
+  m_choice = b;
+  RequestUpdate(kUpdateCandidate, FALSE);
+  return true;
+}
+
+const ControlLayout* CTaishuCommandDlg::GetControlLayout() { return kOneOfficerLayout; }
+
+BOOL CTaishuCommandDlg::OnInitDialog() {
+  CAppointCommandDlg::OnInitDialog();
+  CreateButton(m_choose, "", Rect(*this, AppointOfficerPanel::kChooseId), AppointOfficerPanel::kChooseId, 3405);
+  CreateButton(m_cityButton, "", Rect(*this, kCityButtonId), kCityButtonId, 3411);
+  CreateStatic(m_cityName, "", Rect(*this, kCityNameId), kCityNameId);
+  m_panel.Create(*this, true);
+  InitChoice();
+  m_cityButton.EnableWindow(m_cities.GetCount() >= 2);
+  m_choose.EnableWindow(m_cityCandidates.GetCount() >= 2);
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CTaishuCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
+    static constexpr BYTE kColumns[] = {7, 8, 24, 12, 15, 18, 21, 29, 30, 6};
+    SetCandidate(ChooseOne(m_cityCandidates, 33010, kColumns, 10));
+    return TRUE;
+  }
+  if (code == BN_CLICKED && static_cast<int>(id) == kCityButtonId) {
+    CString prompt = FormatWorldMessage(33009);
+    SetCity(SelectToshi(m_cities, prompt, 7));
+    return TRUE;
+  }
+  return CAppointCommandDlg::OnCmdMsg(id, code);
+}
+
+void CTaishuCommandDlg::UpdateContents(int flags) {
+  if (flags & kUpdateCandidate) {
+    m_panel.Show(m_choice, true);
+    ShowCostForOfficer(m_choice);
+  }
+  if ((flags & kUpdateCity) && m_cityName.m_hWnd) m_cityName.SetText(IsValidToshi(m_city) ? m_city->GetName() : "");
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CTaishuCommandDlg::OnCancel() {
+  m_choice = NoneBushou();
+  m_city = NoneToshi();
+  CAppointCommandDlg::OnCancel();
+}
+
+BOOL CTaishuCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) return text = PlainText(33006), TRUE;
+  if (id == AppointOfficerPanel::kChooseId)
+    return text = FormatWorldMessageEx(33008, {}, {m_cityCandidates.GetCount()}), TRUE;
+  if (id == kCityButtonId) return text = FormatWorldMessageEx(33007, {}, {m_cities.GetCount()}), TRUE;
+  return CAppointCommandDlg::GetControlHelpText(id, text);
+}
+
+// ---- 解雇 and 俸祿 ----
+
+CAppointListDlg::CAppointListDlg(int index, CBushou* ruler, const CBushouList& candidates, int frame, int title,
+                                 UINT idd, CWnd* parent)
+    : CAppointCommandDlg(index, ruler, frame, title, idd, parent) {
+  m_candidates.Assign(candidates);
+}
+
+CKaikoCommandDlg::CKaikoCommandDlg(CBushou* ruler, const CBushouList& candidates, CWnd* parent)
+    : CAppointListDlg(CMD_DISMISS, ruler, candidates, 37, 163, kIDD, parent) {}
+
+CHourokuCommandDlg::CHourokuCommandDlg(CBushou* ruler, const CBushouList& candidates, CWnd* parent)
+    : CAppointListDlg(CMD_STIPEND, ruler, candidates, 34, 158, kIDD, parent) {}
+
+void CAppointListDlg::InitChoice() {
+  m_candidates.Sort0(m_command == CMD_STIPEND ? AppointLoyaltyKey : AppointStandardKey, 0);
+  m_chosen.RemoveAll();
+  if (m_candidates.GetCount() == 1 && ChoiceLimit() >= 1) m_chosen.AddTail(m_candidates.GetHead());
+}
+
+int CAppointListDlg::ChoiceLimit() const { return MinInt(GetCommandCount(m_command, m_pSubject), 10); }
+
+void CAppointListDlg::SetChosen(const CBushouList& picked) {
+  ChooseParticipants(m_chosen, m_candidates, picked, ChoiceLimit());
+  RequestUpdate(kUpdateAll, FALSE);
+}
+
+const ControlLayout* CAppointListDlg::GetControlLayout() { return kListLayout; }
+
+BOOL CAppointListDlg::OnInitDialog() {
+  CAppointCommandDlg::OnInitDialog();
+  CreateButton(m_choose, "", Rect(*this, kChooseId), kChooseId, 3381);
+  CreateStatic(m_grid, "", Rect(*this, kGridId), kGridId);
+  m_grid.SetGrid(5, 2);
+  InitChoice();
+  m_choose.EnableWindow(CanChoose());
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CAppointListDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == kChooseId) {
+    static constexpr BYTE kDismiss[] = {7, 8, 25, 24, 12, 15, 18, 21, 29, 30};
+    static constexpr BYTE kStipend[] = {7, 8, 24, 25, 12, 15, 18, 21, 29, 30};
+    const bool stipend = m_command == CMD_STIPEND;
+    CBushouList picked(50);
+    picked.Assign(m_chosen);
+    const CString prompt = FormatWorldMessage(stipend ? 33002 : 33033);
+    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), prompt, stipend ? kStipend : kDismiss, 10, 4))
+      SetChosen(picked);
+    return TRUE;
+  }
+  return CAppointCommandDlg::OnCmdMsg(id, code);
+}
+
+void CAppointListDlg::UpdateContents(int) {
+  if (m_grid.m_hWnd) m_grid.SetList(m_chosen);
+  ShowCostForList(m_chosen);
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CAppointListDlg::OnCancel() {
+  m_chosen.RemoveAll();
+  CAppointCommandDlg::OnCancel();
+}
+
+BOOL CAppointListDlg::GetControlHelpText(int id, CString& text) {
+  const bool stipend = m_command == CMD_STIPEND;
+  if (id == static_cast<int>(GetIDD())) return text = PlainText(stipend ? 33000 : 33031), TRUE;
+  if (id == kChooseId)
+    return text = FormatWorldMessageEx(stipend ? 33001 : 33032, {}, {m_candidates.GetCount()}), TRUE;
+  return CAppointCommandDlg::GetControlHelpText(id, text);
+}
+
+// ---- 授與 and 沒收 ----
+
+CItemCommandDlg::CItemCommandDlg(int index, CBushou* ruler, const CItemList& items, int frame, int title, UINT idd,
+                                 int itemButton, CWnd* parent)
+    : CAppointCommandDlg(index, ruler, frame, title, idd, parent), m_item(NoneItem()), m_itemButtonId(itemButton) {
+  m_items.Assign(items);
+}
+
+const ControlLayout* CItemCommandDlg::GetControlLayout() { return kItemLayout; }
+
+bool CItemCommandDlg::SetItem(CItem* item) {
+  if (!IsValidItem(item) || item == m_item || !m_items.Contains(item)) return false;
+  m_item = item;
+  RequestUpdate(kUpdateAll, FALSE);
+  return true;
+}
+
+void CItemCommandDlg::AbilitiesWith(const CBushou* b, CItem* item, bool add, int base[4], int bonus[4], bool& seal) {
+  CItemList items(10);
+  b->CollectItems(items);
+  items.Remove(item);
+  if (add && IsValidItem(item)) items.AddTail(item);
+  ItemBonusRecord r{};
+  SumItemBonuses(r, items);
+  seal = false;
+  for (CGameObject* o : items)
+    if (static_cast<CItem*>(o)->GetKind() == 9) seal = true;
+  const int v[4] = {b->GetBaseWar(), b->GetBaseIntelligence(), b->GetBasePolitics(), b->GetBaseCharisma()};
+  const int extra[4] = {r.war, r.intelligence, r.politics, r.charisma};
+  for (int i = 0; i < 4; ++i) {
+    base[i] = v[i];
+    bonus[i] = extra[i];
+  }
+}
+
+void CItemCommandDlg::ShowAbilities(CColorStatic* statics, const CBushou* b, CItem* item, bool add) {
+  if (!IsValidBushou(b)) {
+    for (int i = 0; i < 4; ++i)
+      if (statics[i].m_hWnd) statics[i].SetText("");
+    return;
+  }
+  int base[4], bonus[4];
+  bool seal = false;
+  AbilitiesWith(b, item, add, base, bonus, seal);
+  for (int i = 0; i < 4; ++i)
+    if (statics[i].m_hWnd) ShowAbility(&statics[i], base[i], bonus[i], i == 3 && seal);
+}
+
+void CItemCommandDlg::ShowItem() {
+  const bool valid = IsValidItem(m_item);
+  if (m_itemName.m_hWnd) m_itemName.SetText(valid ? m_item->GetName() : "");
+  if (m_picture.m_hWnd) m_picture.SetImageId(valid ? m_item->GetImageId() : -1);
+  CString text;
+  if (valid) m_item->GetDescription(text);
+  if (m_description.m_hWnd) m_description.SetText(text);
+  if (m_kind.m_hWnd) m_kind.SetText(valid ? m_item->GetKindName() : "");
+  if (m_effect.m_hWnd) ShowItemText(&m_effect, valid ? m_item : NoneItem());
+  const int note = valid ? GetItemKindNoteId(m_item->GetKind()) : -1;
+  if (m_note.m_hWnd) m_note.SetText(note > 0 ? FormatWorldMessage(note) : CString());
+}
+
+bool CItemCommandDlg::ChooseItem(int captionId) {
+  CDocListChooser* chooser = GetDocListChooser();
+  if (!chooser) return false;
+  CItemList chosen(10);
+  static constexpr BYTE kColumns[] = {1, 2, 8, 9, 10, 11};
+  const CString caption = FormatWorldMessage(captionId);
+  const bool tab = m_command == CMD_CONFISCATE;
+  if (!chooser->ChooseFromList(chosen, m_items, 1, caption, tab ? kColumns : nullptr, tab ? 6 : 0, GetCommandName(),
+                               this))
+    return false;
+  return SetItem(chosen.GetHead());
+}
+
+BOOL CItemCommandDlg::OnInitDialog() {
+  CAppointCommandDlg::OnInitDialog();
+  const int b = m_itemButtonId;
+  CreateButton(m_itemButton, "", Rect(*this, b), b, 3379);
+  CreateStatic(m_itemName, "", Rect(*this, b + 1), b + 1);
+  CreatePictureStatic(m_picture, "", Rect(*this, b + 2), b + 2, -1, 1);
+  CreateStatic(m_description, "", Rect(*this, b + 3), b + 3);
+  CreateStatic(m_kind, "", Rect(*this, b + 4), b + 4);
+  CreateStatic(m_effect, "", Rect(*this, b + 5), b + 5);
+  CreateStatic(m_note, "", Rect(*this, b + 12), b + 12);
+  CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
+               kRulerNameId);
+  for (int i = 0; i < 4; ++i) CreateStatic(m_rulerValues[i], "", Rect(*this, kRulerWarId + i), kRulerWarId + i);
+  CreatePictureStatic(m_rulerFace, "", Rect(*this, kRulerFaceId), kRulerFaceId,
+                      IsValidBushou(m_pSubject) ? FaceImageId(m_pSubject->GetFace()) : -1, 1);
+  m_panel.Create(*this, false);
+  return TRUE;
+}
+
+CJuyoCommandDlg::CJuyoCommandDlg(CBushou* ruler, const CBushouList& receivers, const CItemList& items, CWnd* parent)
+    : CItemCommandDlg(CMD_BESTOW, ruler, items, 36, 162, kIDD, kItemButtonId, parent), m_receiver(NoneBushou()) {
+  m_receivers.Assign(receivers);
+}
+
+void CJuyoCommandDlg::InitChoice() {
+  m_receivers.Sort0(AppointStandardKey, 0);
+  m_receiver = m_receivers.GetCount() == 1 ? m_receivers.GetHead() : NoneBushou();
+  m_item = m_items.GetCount() == 1 ? m_items.GetHead() : NoneItem();
+}
+
+bool CJuyoCommandDlg::SetReceiver(CBushou* b) {
+  if (!IsValidBushou(b) || b == m_receiver || !m_receivers.Contains(b)) return false;
+  m_receiver = b;
+  RequestUpdate(1, FALSE);
+  return true;
+}
+
+BOOL CJuyoCommandDlg::OnInitDialog() {
+  CItemCommandDlg::OnInitDialog();
+  CreateButton(m_choose, "", Rect(*this, AppointOfficerPanel::kChooseId), AppointOfficerPanel::kChooseId, 3405);
+  InitChoice();
+  m_choose.EnableWindow(m_receivers.GetCount() >= 2);
+  m_itemButton.EnableWindow(m_items.GetCount() >= 2);
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CJuyoCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
+    static constexpr BYTE kColumns[] = {7, 8, 24, 12, 15, 18, 21, 29, 30};
+    SetReceiver(ChooseOne(m_receivers, 33026, kColumns, 9));
+    return TRUE;
+  }
+  if (code == BN_CLICKED && static_cast<int>(id) == kItemButtonId) {
+    ChooseItem(33027);
+    return TRUE;
+  }
+  return CItemCommandDlg::OnCmdMsg(id, code);
+}
+
+void CJuyoCommandDlg::UpdateContents(int flags) {
+  if (flags & 1) {
+    m_panel.Show(m_receiver, false);
+    ShowCostForOfficer(m_receiver);
+  }
+  if (flags & 2) {
+    ShowItem();
+    ShowAbilities(m_rulerValues, m_pSubject, m_item, false);
+  }
+  ShowAbilities(m_panel.values, m_receiver, m_item, true);
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CJuyoCommandDlg::OnCancel() {
+  m_receiver = NoneBushou();
+  m_item = NoneItem();
+  CItemCommandDlg::OnCancel();
+}
+
+BOOL CJuyoCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) return text = PlainText(33023), TRUE;
+  if (id == AppointOfficerPanel::kChooseId)
+    return text = FormatWorldMessageEx(33024, {}, {m_receivers.GetCount()}), TRUE;
+  if (id == kItemButtonId) return text = FormatWorldMessageEx(33025, {}, {m_items.GetCount()}), TRUE;
+  return CItemCommandDlg::GetControlHelpText(id, text);
+}
+
+CBosshuuCommandDlg::CBosshuuCommandDlg(CBushou* ruler, const CItemList& items, CWnd* parent)
+    : CItemCommandDlg(CMD_CONFISCATE, ruler, items, 32, 146, kIDD, kItemButtonId, parent) {}
+
+void CBosshuuCommandDlg::InitChoice() { m_item = m_items.GetCount() == 1 ? m_items.GetHead() : NoneItem(); }
+
+CBushou* CBosshuuCommandDlg::GetHolder() const { return IsValidItem(m_item) ? m_item->GetHolder() : NoneBushou(); }
+
+BOOL CBosshuuCommandDlg::OnInitDialog() {
+  CItemCommandDlg::OnInitDialog();
+  InitChoice();
+  m_itemButton.EnableWindow(m_items.GetCount() >= 2);
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CBosshuuCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == kItemButtonId) {
+    ChooseItem(33030);
+    return TRUE;
+  }
+  return CItemCommandDlg::OnCmdMsg(id, code);
+}
+
+void CBosshuuCommandDlg::UpdateContents(int) {
+  ShowItem();
+  CBushou* holder = GetHolder();
+  m_panel.Show(holder, false);
+  ShowAbilities(m_panel.values, holder, m_item, false);
+  ShowAbilities(m_rulerValues, m_pSubject, m_item, true);
+  ShowCostForOfficer(holder);
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CBosshuuCommandDlg::OnCancel() {
+  m_item = NoneItem();
+  CItemCommandDlg::OnCancel();
+}
+
+BOOL CBosshuuCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) return text = PlainText(33028), TRUE;
+  if (id == kItemButtonId) return text = FormatWorldMessageEx(33029, {}, {m_items.GetCount()}), TRUE;
+  return CItemCommandDlg::GetControlHelpText(id, text);
+}
+
+// ---- 將軍 ----
+
+CShougunCommandDlg::CShougunCommandDlg(CBushou* ruler, const CBushouList& officers, const CShougunList& titles,
+                                       CWnd* parent)
+    : CAppointCommandDlg(CMD_GENERAL_RANK, ruler, 38, 176, kIDD, parent),
+      m_selOfficer(NoneBushou()),
+      m_selTitle(NoneShougun()) {
+  m_officers.Assign(officers);
+  m_titles.Assign(titles);
+}
+
+CShougun* CShougunCommandDlg::GetPendingTitle(CBushou* officer) const {
+  CShougun* s = PendingShougun::Of(officer);
+  return s ? s : NoneShougun();
+}
+
+CBushou* CShougunCommandDlg::GetPendingHolder(CShougun* title) const {
+  if (!IsValidShougun(title)) return NoneBushou();
+  for (CGameObject* o : m_officers)
+    if (GetPendingTitle(static_cast<CBushou*>(o)) == title) return static_cast<CBushou*>(o);
+  return NoneBushou();
+}
+
+void CShougunCommandDlg::InitChoice() {
+  m_officers.Sort0(AppointStandardKey, 0);
+  for (CGameObject* t : m_titles) t->SetUserData(NoneBushou());
+  for (CGameObject* o : m_officers) {
+    auto* b = static_cast<CBushou*>(o);
+    CShougun* s = b->GetShougun();
+    const bool paired = IsValidShougun(s) && m_titles.Contains(s);
+    PendingShougun::StoreIn(b, paired ? s : NoneShougun());
+    if (paired) s->SetUserData(b);
+  }
+  m_selOfficer = NoneBushou();
+  m_selTitle = NoneShougun();
+}
+
+void CShougunCommandDlg::SelectOfficer(CBushou* officer) {
+  m_selOfficer = m_officers.Contains(officer) ? officer : NoneBushou();
+  RequestUpdate(2, FALSE);
+}
+
+void CShougunCommandDlg::SelectTitle(CShougun* title) {
+  m_selTitle = m_titles.Contains(title) ? title : NoneShougun();
+  RequestUpdate(1, FALSE);
+}
+
+bool CShougunCommandDlg::CanRemove() const {
+  return IsValidBushou(m_selOfficer) && IsValidShougun(GetPendingTitle(m_selOfficer));
+}
+
+bool CShougunCommandDlg::CanGive() const { return IsValidBushou(m_selOfficer) && IsValidShougun(m_selTitle); }
+
+void CShougunCommandDlg::Remove() {
+  if (!CanRemove()) return;
+  CShougun* t = GetPendingTitle(m_selOfficer);
+  t->SetUserData(NoneBushou());
+  PendingShougun::StoreIn(m_selOfficer, NoneShougun());
+  FillLists();
+  RequestUpdate(3, FALSE);
+}
+
+void CShougunCommandDlg::Give() {
+  if (!CanGive()) return;
+  CBushou* previousHolder = GetPendingHolder(m_selTitle);
+  if (IsValidBushou(previousHolder)) PendingShougun::StoreIn(previousHolder, NoneShougun());
+  CShougun* previousTitle = GetPendingTitle(m_selOfficer);
+  if (IsValidShougun(previousTitle)) previousTitle->SetUserData(NoneBushou());
+  PendingShougun::StoreIn(m_selOfficer, m_selTitle);
+  m_selTitle->SetUserData(m_selOfficer);
+  FillLists();
+  RequestUpdate(3, FALSE);
+}
+
+void CShougunCommandDlg::TakeResults() {
+  m_result.RemoveAll();
+  for (CGameObject* o : m_officers) {
+    auto* b = static_cast<CBushou*>(o);
+    CShougun* pending = GetPendingTitle(b);
+    CShougun* current = IsValidShougun(b->GetShougun()) ? b->GetShougun() : NoneShougun();
+    if (pending == current) {
+      PendingShougun::StoreIn(b, NoneShougun());
+      continue;
+    }
+    m_result.AddTail(b);
+  }
+}
+
+const ControlLayout* CShougunCommandDlg::GetControlLayout() { return kShougunLayout; }
+
+void CShougunCommandDlg::FillLists() {
+  if (!m_titleList.m_hWnd || !m_officerList.m_hWnd) return;
+  m_titleList.DeleteAllItems();
+  int i = 0;
+  for (CGameObject* o : m_titles) {
+    auto* t = static_cast<CShougun*>(o);
+    m_titleList.InsertItem(i, t->GetName());
+    CBushou* h = GetPendingHolder(t);
+    m_titleList.SetItemText(i, 1, IsValidBushou(h) ? h->GetName() : "");
+    m_titleList.SetItemData(i, reinterpret_cast<DWORD_PTR>(t));
+    ++i;
+  }
+  m_officerList.DeleteAllItems();
+  i = 0;
+  for (CGameObject* o : m_officers) {
+    auto* b = static_cast<CBushou*>(o);
+    m_officerList.InsertItem(i, b->GetName());
+    CShougun* t = GetPendingTitle(b);
+    m_officerList.SetItemText(i, 1, IsValidShougun(t) ? t->GetName() : "");
+    m_officerList.SetItemText(i, 2, FormatMessageText("%d", {b->GetWar()}));
+    m_officerList.SetItemText(i, 3, FormatMessageText("%d", {b->GetSoldiers()}));
+    m_officerList.SetItemData(i, reinterpret_cast<DWORD_PTR>(b));
+    ++i;
+  }
+}
+
+BOOL CShougunCommandDlg::OnInitDialog() {
+  CAppointCommandDlg::OnInitDialog();
+  InitChoice();
+  CKunshu* force = IsValidBushou(m_pSubject) ? m_pSubject->GetKunshu() : NoneKunshu();
+  CRank* rank = IsValidKunshu(force) ? force->GetRank() : NoneRank();
+  CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
+               kRulerNameId);
+  CreateStatic(m_rank, IsValidRank(rank) ? rank->GetName() : "", Rect(*this, kRankId), kRankId);
+  CShougun* highest = m_titles.GetHead();
+  CreateStatic(m_highest, highest ? highest->GetName() : "", Rect(*this, kHighestId), kHighestId);
+  m_titleList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kTitleListId), this, kTitleListId);
+  m_officerList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kOfficerListId), this,
+                       kOfficerListId);
+  static const char* const kTitleColumns[] = {"\xB1N\xADx", "\xA9m\xA6W"};  // 將軍 姓名
+  static const char* const kOfficerColumns[] = {"\xA9m\xA6W", "\xB1N\xADx", "\xAAZ\xA4O",
+                                                "\xA4h\xA7L"};  // 姓名 將軍 武力 士兵
+  for (int c = 0; c < 2; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, 72);
+  for (int c = 0; c < 4; ++c) m_officerList.InsertColumn(c, kOfficerColumns[c], LVCFMT_LEFT, c < 2 ? 64 : 40);
+  CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);
+  CreateButton(m_give, "", Rect(*this, kGiveId), kGiveId, 3407);
+  FillLists();
+  ShowCost(10);
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CShougunCommandDlg::OnNotify(WPARAM id, LPARAM header, LRESULT* result) {
+  auto* h = reinterpret_cast<NMHDR*>(header);
+  if (h && h->code == LVN_ITEMCHANGED) {
+    auto* lv = reinterpret_cast<NMLISTVIEW*>(header);
+    if ((lv->uNewState & LVIS_SELECTED) && lv->iItem >= 0) {
+      if (static_cast<int>(id) == kTitleListId)
+        SelectTitle(reinterpret_cast<CShougun*>(m_titleList.GetItemData(lv->iItem)));
+      else if (static_cast<int>(id) == kOfficerListId)
+        SelectOfficer(reinterpret_cast<CBushou*>(m_officerList.GetItemData(lv->iItem)));
+    }
+  }
+  return CAppointCommandDlg::OnNotify(id, header, result);
+}
+
+BOOL CShougunCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == kRemoveId) {
+    Remove();
+    return TRUE;
+  }
+  if (code == BN_CLICKED && static_cast<int>(id) == kGiveId) {
+    Give();
+    return TRUE;
+  }
+  return CAppointCommandDlg::OnCmdMsg(id, code);
+}
+
+void CShougunCommandDlg::UpdateContents(int) {
+  if (m_remove.m_hWnd) m_remove.EnableWindow(CanRemove());
+  if (m_give.m_hWnd) m_give.EnableWindow(CanGive());
+}
+
+void CShougunCommandDlg::OnOK() {
+  TakeResults();
+  CAppointCommandDlg::OnOK();
+}
+
+void CShougunCommandDlg::OnCancel() {
+  m_result.RemoveAll();
+  CAppointCommandDlg::OnCancel();
+}
+
+BOOL CShougunCommandDlg::GetControlHelpText(int id, CString& text) {
+  switch (id) {
+    case static_cast<int>(kIDD):
+      return text = PlainText(33011), TRUE;
+    case kTitleListId:
+      return text = PlainText(33014), TRUE;
+    case kOfficerListId:
+      return text = PlainText(33015), TRUE;
+    case kRemoveId:
+      return text = PlainText(33013), TRUE;
+    case kGiveId:
+      return text = PlainText(33012), TRUE;
+    default:
+      return CAppointCommandDlg::GetControlHelpText(id, text);
+  }
+}

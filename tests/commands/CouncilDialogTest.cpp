@@ -1,0 +1,91 @@
+// The council dialog on screen: twelve cities of the sample world, one of
+// them defending towards a target, the rows scrolled and the policies
+// cycled by their buttons, and how it looks.
+#include <gtest/gtest.h>
+
+#include "commands/actions/AppointActions.h"
+#include "commands/player/CouncilDlg.h"
+#include "resources/AppointDialogTemplates.h"
+#include "tests/ui/ListTestSupport.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class CouncilDialogTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+    ASSERT_TRUE(RegisterMiddleMapClasses());
+    SetGameDoc(world_.get());
+    for (int i = 0; i < kToshiCount; ++i) {
+      CToshi* t = world_->Data().GetToshi(i);
+      if (!IsValidToshi(t)) continue;
+      (cities_.GetCount() < 12 ? cities_ : targets_).AddTail(t);
+    }
+    ASSERT_EQ(cities_.GetCount(), 12);
+    for (CGameObject* o : cities_) {
+      static_cast<CToshi*>(o)->SetDelegation(1);
+      static_cast<CToshi*>(o)->SetDelegationTarget(NoneToshi());
+    }
+    cities_.GetAt(2)->SetDelegation(3);
+    cities_.GetAt(2)->SetDelegationTarget(targets_.GetHead());
+  }
+  void TearDown() override {
+    UnregisterMiddleMapClasses();
+    ListTest::TearDown();
+  }
+  CToshiList cities_{10}, targets_{10};
+};
+
+TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
+  CHyoujouCommandDlg dlg(NoneBushou(), cities_, targets_, nullptr);
+  BOOL scrollShown = FALSE;
+  BOOL targetEnabled = FALSE, otherTargetEnabled = TRUE;
+  int limit = -1, policyAfterClick = -1;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              scrollShown = dlg.GetDlgItem(CHyoujouCommandDlg::kScrollId)->IsWindowVisible();
+              limit = dlg.GetScrollLimit();
+              targetEnabled = dlg.GetRow(2).TargetButton().IsWindowEnabled();
+              otherTargetEnabled = dlg.GetRow(0).TargetButton().IsWindowEnabled();
+              dlg.OnCmdMsg(CHyoujouRow::kPolicyId + 1, BN_CLICKED);
+              policyAfterClick = dlg.GetRow(1).PolicyButton().GetPolicy();
+            },
+            [&] {
+              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
+              dlg.Invalidate(TRUE);
+              dlg.UpdateWindow();
+              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
+            },
+            [&] { dlg.OnOK(); }});
+  EXPECT_EQ(dlg.DoModal(), 1);
+  EXPECT_TRUE(scrollShown) << "more than ten cities";
+  EXPECT_EQ(limit, 11);
+  EXPECT_TRUE(targetEnabled) << "防備 aims at a city";
+  EXPECT_FALSE(otherTargetEnabled) << "治政 does not";
+  EXPECT_EQ(policyAfterClick, 2);
+  ASSERT_EQ(dlg.GetResult().GetCount(), IsValidBushou(cities_.GetAt(1)->GetTaishu()) ? 1 : 0);
+  EXPECT_EQ(tavo::test::CompareGolden("commands_council_dialog", picture), "");
+}
+
+TEST_F(CouncilDialogTest, FewCitiesHideTheScrollBarAndDisableEmptyRows) {
+  CToshiList few(10);
+  few.AppendFirst(cities_, 4);
+  CHyoujouCommandDlg dlg(NoneBushou(), few, targets_, nullptr);
+  BOOL scrollShown = TRUE, emptyRowEnabled = TRUE;
+  int emptyPolicy = -1;
+  WhenIdle({[&] {
+              scrollShown = dlg.GetDlgItem(CHyoujouCommandDlg::kScrollId)->IsWindowVisible();
+              emptyRowEnabled = dlg.GetRow(6).PolicyButton().IsWindowEnabled();
+              emptyPolicy = dlg.GetRow(6).PolicyButton().GetPolicy();
+            },
+            [&] { dlg.OnCancel(); }});
+  EXPECT_EQ(dlg.DoModal(), 2);
+  EXPECT_FALSE(scrollShown);
+  EXPECT_FALSE(emptyRowEnabled);
+  EXPECT_EQ(emptyPolicy, CPolicyButton::kNoPolicy);
+  EXPECT_TRUE(dlg.GetResult().IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "tools/KitAppointArt.h"
+
+#include <algorithm>
+
+#include "tools/KitArt.h"
+
+namespace tavo::tool {
+
+namespace {
+
+constexpr int kPolicyImage = 3364;
+constexpr int kPolicyW = 56, kPolicyH = 20;
+constexpr int kTitleW = 192, kTitleH = 24;
+
+struct Size {
+  int w, h;
+};
+
+// Frames: 32 confiscation, 33 strategist, 34 stipends, 35 council, 36
+// bestowal, 37 dismissal, 38 general titles, 39 governor.
+std::optional<Size> FrameSize(int id) {
+  switch (id) {
+    case 32:
+    case 36:
+      return Size{352, 360};
+    case 33:
+      return Size{344, 280};
+    case 34:
+    case 37:
+      return Size{344, 236};
+    case 35:
+      return Size{728, 480};
+    case 38:
+      return Size{408, 360};
+    case 39:
+      return Size{344, 304};
+    default:
+      return std::nullopt;
+  }
+}
+
+const char* TitleWords(int id) {
+  switch (id) {
+    case 146:
+      return "沒收";
+    case 154:
+      return "軍師";
+    case 158:
+      return "俸祿";
+    case 160:
+      return "評定";
+    case 162:
+      return "授與";
+    case 163:
+      return "解雇";
+    case 176:
+      return "將軍";
+    case 180:
+      return "太守";
+    default:
+      return nullptr;
+  }
+}
+
+// The small buttons of the dialogs and how big they are drawn.
+std::optional<Size> ButtonSize(int id) {
+  switch (id) {
+    case 3401:
+      return Size{64, 24};
+    case 3397:
+      return Size{56, 24};
+    case 3400:
+      return Size{112, 24};
+    case 3407:
+    case 3408:
+      return Size{72, 24};
+    case 3561:
+      return Size{40, 20};
+    default:
+      return std::nullopt;
+  }
+}
+
+void Fill(art::Canvas& c, int x, int y, int w, int h, std::uint8_t colour) { art::FillRect(c, x, y, w, h, colour); }
+
+void Rim(art::Canvas& c, int x, int y, int w, int h, std::uint8_t colour) {
+  Fill(c, x, y, w, 1, colour), Fill(c, x, y + h - 1, w, 1, colour);
+  Fill(c, x, y, 1, h, colour), Fill(c, x + w - 1, y, 1, h, colour);
+}
+
+// A wooden board in a gold rim under a lacquer title band; the council's
+// frame gives the map a sunken well and the rows a ruled sheet.
+GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
+  GraphicFilePicture pic{s.w, s.h, {}};
+  pic.pixels.assign(static_cast<std::size_t>(s.w) * s.h, art::Shade(art::kWood, 4));
+  art::Canvas c{pic.pixels.data(), s.w, s.h, s.w};
+  art::Texture(c, 0, 0, s.w, s.h, art::kWood, 3, 5, seed ^ static_cast<std::uint32_t>(id), 16, 0, 0, true);
+  Fill(c, 0, 0, s.w, 36, art::Shade(art::kLacquer, 2));
+  Rim(c, 0, 0, s.w, s.h, art::Shade(art::kGold, 6));
+  Rim(c, 3, 3, s.w - 6, s.h - 6, art::Shade(art::kGold, 4));
+  Fill(c, 4, 35, s.w - 8, 1, art::Shade(art::kGold, 6));
+  if (id == 35) {
+    art::Bevel(c, 12, 48, 408, 368, art::kWood, 2, true);
+    // The rows stand on a dark sheet so that their light names read.
+    Fill(c, 428, 78, 288, 288, art::Shade(art::kWood, 1));
+    Rim(c, 428, 78, 288, 288, art::Shade(art::kGold, 5));
+    for (int i = 1; i < 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
+  } else {
+    // A dark sheet behind the names and values.
+    Fill(c, 96, 56, s.w - 112, std::min(s.h - 120, 180), art::Shade(art::kWood, 1));
+    Rim(c, 96, 56, s.w - 112, std::min(s.h - 120, 180), art::Shade(art::kGold, 5));
+  }
+  return pic;
+}
+
+GraphicFilePicture Title(const char* words) {
+  GraphicFilePicture pic{kTitleW, kTitleH, {}};
+  pic.pixels.assign(static_cast<std::size_t>(kTitleW) * kTitleH, art::kClear);
+  art::Canvas c{pic.pixels.data(), kTitleW, kTitleH, kTitleW};
+  const int w = art::TextWidth(words, 20);
+  art::DrawText(c, (kTitleW - w) / 2, 2, words, 20, art::Shade(art::kGold, 8), art::Shade(art::kLacquer, 1));
+  return pic;
+}
+
+// Six policies, each in its own colour, in the four button states.
+GraphicFilePicture PolicySprite() {
+  static constexpr const char* kNames[6] = {"委任", "治政", "技術", "防備", "軍備", "待命"};
+  static constexpr int kRamps[6] = {art::kStone, art::kPine, art::kNavy, art::kOlive, art::kCrimson, art::kSand};
+  const int w = 4 * kPolicyW, h = 6 * kPolicyH;
+  GraphicFilePicture pic{w, h, {}};
+  pic.pixels.assign(static_cast<std::size_t>(w) * h, art::kClear);
+  art::Canvas all{pic.pixels.data(), w, h, w};
+  for (int row = 0; row < 6; ++row)
+    for (int phase = 0; phase < 4; ++phase) {
+      art::Canvas c = all.Sub(phase * kPolicyW, row * kPolicyH, kPolicyW, kPolicyH);
+      const bool pressed = phase == 1, lit = phase == 2, grey = phase == 3;
+      const int ramp = grey ? art::kStone : kRamps[row];
+      Fill(c, 0, 0, c.width, c.height, art::Shade(art::kWood, 0));
+      Fill(c, 1, 1, c.width - 2, c.height - 2, art::Shade(ramp, grey ? 5 : pressed ? 3 : lit ? 6 : 4));
+      art::Bevel(c, 1, 1, c.width - 2, c.height - 2, lit ? art::kGold : ramp, 1, pressed);
+      const int tw = art::TextWidth(kNames[row], 12);
+      const int shift = pressed ? 1 : 0;
+      art::DrawText(c, (c.width - tw) / 2 + shift, (c.height - 12) / 2 + shift, kNames[row], 12,
+                    grey ? art::Shade(art::kStone, 7) : art::kPaperIndex, grey ? art::kClear : art::Shade(art::kWood, 0));
+    }
+  return pic;
+}
+
+}  // namespace
+
+std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed) {
+  if (auto s = FrameSize(id)) return Frame(id, *s, seed);
+  if (const char* words = TitleWords(id)) return Title(words);
+  if (id == kPolicyImage) return PolicySprite();
+  return std::nullopt;
+}
+
+std::optional<PictureShape> GetAppointArtShape(int id) {
+  if (auto s = FrameSize(id)) return PictureShape{s->w, s->h, 1, false};
+  if (TitleWords(id)) return PictureShape{kTitleW, kTitleH, 1, true};
+  if (id == kPolicyImage) return PictureShape{4 * kPolicyW, 6 * kPolicyH, 1, false};
+  if (auto b = ButtonSize(id)) return PictureShape{4 * b->w, b->h, 4, false};
+  return std::nullopt;
+}
+
+}  // namespace tavo::tool

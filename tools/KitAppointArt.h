@@ -1,0 +1,17 @@
+#pragma once
+// Drawn art of the appointment dialogs: their frames and title words, the
+// council's policy button (a row per policy, a column per state) and the
+// sizes of their small buttons.
+#include <cstdint>
+#include <optional>
+
+#include "engine/GraphicFile.h"
+#include "tools/ImageKit.h"
+
+namespace tavo::tool {
+
+// The picture when it is one of ours, else nothing (the generic art stands).
+std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed);
+std::optional<PictureShape> GetAppointArtShape(int id);
+
+}  // namespace tavo::tool
