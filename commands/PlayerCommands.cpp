@@ -11,6 +11,7 @@
 #include "commands/player/ChouheiCommand.h"
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
+#include "commands/player/PersonalCommands.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "mainmap/PlayerStrategy.h"
 
@@ -72,6 +73,7 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33700, &Make<CZaisanMenuGroup>);
   RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
+  InstallPersonalCommands();
   SetDomesticApprovalAsker(&AskInDialog);
   SetMarketApprovalAsker(&AskMarketApprovalInDialog);
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);

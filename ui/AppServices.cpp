@@ -13,6 +13,7 @@
 #include "resources/CommandDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
+#include "resources/PersonalDialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
@@ -171,6 +172,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
+  RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
   RegisterMiddleMapClasses();
