@@ -455,6 +455,15 @@ int SelectBushouList(CBushouList& chosen, const CBushouList& officers, int maxSe
   return 1;
 }
 
+CItem* SelectItemFromList(const CItemList& items, const char* caption, const BYTE* tabA, int tabB, const char* tabC,
+                          CWnd* parent) {
+  CItemList picked(10);
+  if (ChooseThrough(picked, items, 1, caption, tabA, tabA ? tabB : 0, tabC, parent, "select-item") != 1 ||
+      picked.IsEmpty())
+    return NoneItem();
+  return picked.GetHead();
+}
+
 // ---- information windows ----
 
 void CTavoDoc::SetInfoFocus(int typeCode, CGameObject* object, const char* windowClass) {

@@ -18,6 +18,7 @@ class CBushou;
 class CToshi;
 class CKunshu;
 class CItem;
+class CItemList;
 class CMeishou;
 class CGameRecord;
 class CSceneScript;
@@ -298,3 +299,7 @@ CToshi* SelectToshi(const CToshiList& cities, const char* caption, int type, CBu
 // tabC: the column ids, count and name of a first tab (none when tabA is null).
 int SelectBushouList(CBushouList& chosen, const CBushouList& officers, int maxSelection, const char* caption,
                      const BYTE* tabA, int tabB, const char* tabC, int type, CWnd* parent);
+// One treasure of the list in the list dialog (columns as above): the none
+// treasure when cancelled.
+CItem* SelectItemFromList(const CItemList& items, const char* caption, const BYTE* tabA, int tabB, const char* tabC,
+                          CWnd* parent);

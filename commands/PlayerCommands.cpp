@@ -11,6 +11,7 @@
 #include "commands/player/ChouheiCommand.h"
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
+#include "commands/player/PersonalCommands.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "commands/player/StratagemCommands.h"
 #include "commands/player/DiplomacyCommands.h"
@@ -77,6 +78,7 @@ void InstallPlayerCommands() {
   RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
   RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
   InstallAppointCommands();
+  InstallPersonalCommands();
   SetDomesticApprovalAsker(&AskInDialog);
   SetMarketApprovalAsker(&AskMarketApprovalInDialog);
   SetProductionApprovalAsker(&AskProductionApprovalInDialog);

@@ -205,6 +205,19 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
       return std::pair{344, 324};
     case 22:
       return std::pair{360, 392};
+    // The personal commands: buying and selling a treasure, training,
+    // seeking, recommending, donating and withdrawing.
+    case 47:
+      return std::pair{600, 448};
+    case 56:
+      return std::pair{440, 384};
+    case 54:
+      return std::pair{408, 344};
+    case 44:
+    case 49:
+    case 52:
+    case 53:
+      return std::pair{296, 216};
     default:
       return std::nullopt;
   }

@@ -85,6 +85,8 @@ class CGameRecord : public CGameObject {
   void ClearRuleFlags(unsigned b) { m_ruleFlags = static_cast<std::uint16_t>(m_ruleFlags & ~b); }
   BOOL TestRuleFlags(unsigned b) const { return (m_ruleFlags & b) != 0; }
 
+  // Option 1 changes how self-training grows near an officer's limit.
+  BOOL HasOption1() const { return TestOptionFlags(1); }
   BOOL IsValuesHidden() const { return TestOptionFlags(4); }
   BOOL IsValuesShown() const { return !IsValuesHidden(); }
   void SetValuesHidden() { SetOptionFlags(4); }

@@ -1,0 +1,80 @@
+#pragma once
+// The personal commands of the property and self menus: 買 and 賣 a
+// treasure, 捐贈 and 領出 gold, 鍛鍊, 探訪 and 推薦.
+#include "commands/player/PersonalCommand.h"
+#include "world/GameObjectList.h"
+
+class CEnzouCommand : public CPersonalCommand {
+ public:
+  CEnzouCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonalCommand(parent, CMD_DONATE, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  CTask* MakeAction() override;
+};
+
+class CRyoushutsuCommand : public CPersonalCommand {
+ public:
+  CRyoushutsuCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonalCommand(parent, CMD_WITHDRAW, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  CTask* MakeAction() override;
+};
+
+class CTanrenCommand : public CPersonalCommand {
+ public:
+  CTanrenCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonalCommand(parent, CMD_DRILL, officer, city) {}
+  bool Check(int arg) override;
+  CTask* MakeAction() override;
+};
+
+class CTanbouCommand : public CPersonalCommand {
+ public:
+  CTanbouCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonalCommand(parent, CMD_SEEK, officer, city) {}
+  CTask* MakeAction() override;
+};
+
+class CSuisenCommand : public CPersonalCommand {
+ public:
+  CSuisenCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonalCommand(parent, CMD_RECOMMEND, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  CTask* MakeAction() override;
+  const CBushouList& GetCandidates() const { return m_candidates; }
+
+ private:
+  CBushouList m_candidates{50};
+};
+
+class CBuyItemCommand : public CPersonalCommand {
+ public:
+  CBuyItemCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonalCommand(parent, CMD_BUY_ITEM, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  CTask* MakeAction() override;
+  const CItemList& GetItems() const { return m_items; }
+
+ private:
+  CItemList m_items{10};
+};
+
+class CSellItemCommand : public CPersonalCommand {
+ public:
+  CSellItemCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonalCommand(parent, CMD_SELL_ITEM, officer, city) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  CTask* MakeAction() override;
+  const CItemList& GetItems() const { return m_items; }
+
+ private:
+  CItemList m_items{10};
+};
+
+// The treasures the merchants offer this month and nobody holds.
+int CollectOfferedItems(CItemList& list);
+
+// Registers the commands' menu ids.
+void InstallPersonalCommands();

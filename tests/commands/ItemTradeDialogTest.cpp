@@ -1,0 +1,67 @@
+// The treasure-buying dialog on screen: three treasures of the sample world
+// on offer, the second selected, and how it looks.
+#include <gtest/gtest.h>
+
+#include "commands/player/ItemTradeDlg.h"
+#include "resources/PersonalDialogTemplates.h"
+#include "tests/support/Golden.h"
+#include "tests/ui/ListTestSupport.h"
+#include "world/Item.h"
+#include "world/Player.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class ItemTradeDialogTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
+    SetGameDoc(world_.get());
+    CGameData& d = world_->Data();
+    for (int i = 0; i < kItemCount && offer_.GetCount() < 3; ++i) {
+      CItem* it = d.GetItem(i);
+      if (!IsValidItem(it) || it->GetImageId() < 0) continue;
+      if (IsValidBushou(it->GetHolder())) it->GetHolder()->DropItem(it);
+      it->SetTradable();
+      it->SetOnSale();
+      offer_.AddTail(it);
+    }
+    ASSERT_EQ(offer_.GetCount(), 3);
+    buyer_ = Officers(1).GetAt(0);
+    buyer_->SetPlayerIndex(0);
+    buyer_->TakePlayerSlot(0);
+    buyer_->SetGold(offer_.GetAt(1)->GetPrice() + 500);
+    buyer_->SetActionPoints(100);
+    buyer_->GetToshi()->SetTravellingMerchant();
+  }
+  CItemList offer_{10};
+  CBushou* buyer_ = nullptr;
+};
+
+TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
+  CBuyItemDlg dlg(buyer_, offer_, nullptr);
+  bool canBuy = false;
+  int slot = -1;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.SetChosen(offer_.GetAt(1));
+              dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
+              canBuy = dlg.GetExecuteButton().IsWindowEnabled();
+              slot = dlg.GetPicker().GetSelectedSlot();
+            },
+            [&] {
+              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
+              dlg.Invalidate(TRUE);
+              dlg.UpdateWindow();
+              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
+            },
+            [&] { dlg.EndDialog(IDOK); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(slot, 1);
+  EXPECT_TRUE(canBuy);
+  EXPECT_EQ(dlg.GetChosen(), offer_.GetAt(1));
+  EXPECT_EQ(tavo::test::CompareGolden("commands_buy_item_dialog", picture), "");
+}
+
+}  // namespace
