@@ -11,6 +11,7 @@
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/Event.h"
+#include "events/HistoricalEvents.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
   SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
+  // The historical and story events the month and the replay build.
+  InstallHistoricalEvents();
   // The monthly offer and judging of the player officers' missions.
   InstallMissions();
   const char* quitAt = std::getenv("TAVO_QUIT_AT");
