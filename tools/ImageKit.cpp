@@ -11,6 +11,7 @@
 #include "tools/KitMonthArt.h"
 #include "tools/KitMissionArt.h"
 #include "tools/KitCommandArt.h"
+#include "tools/KitDiplomacyArt.h"
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPanelArt.h"
@@ -104,6 +105,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto scene = KitScenePictureShape(id)) return *scene;
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
+  if (auto drawn = GetDiplomacyArtShape(id)) return *drawn;
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
   if (auto drawn = GetInfoArtShape(id)) return *drawn;
@@ -262,6 +264,7 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
   if (auto drawn = MakeCommandArt(id, seed)) return std::move(*drawn);
+  if (auto drawn = MakeDiplomacyArt(id, seed)) return std::move(*drawn);
   const PictureShape shape = GetPictureShape(fileName, id);
   GraphicFilePicture pic{shape.width, shape.height, {}};
   pic.pixels.assign(static_cast<std::size_t>(shape.width) * shape.height, 0);
