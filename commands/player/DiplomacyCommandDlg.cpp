@@ -375,7 +375,8 @@ CKyoudouDlg::CKyoudouDlg(CBushou* officer, CToshi* city, const CBushouList& part
 }
 
 void CKyoudouDlg::OnForceChosen() {
-  if (IsValidKunshu(m_target))
+  // The approver sees the proposal's own city.
+  if (IsValidKunshu(m_target) && GetMode() != 2)
     CollectJointAttackToshis(m_forceCities, GetSubjectForce(), m_target);
   else
     m_forceCities.Assign(m_cities);

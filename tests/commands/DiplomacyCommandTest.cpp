@@ -251,3 +251,52 @@ TEST(DiplomacyCommand, TheComputerSendsTheSameEnvoys) {
   EXPECT_EQ(w.foreign->GetGold(), 19000);
   EXPECT_EQ(w.home->GetGold(), 6000);
 }
+
+TEST(DiplomacyCommand, OnTheSampleWorld) {
+  CWorldFixtureDoc doc;
+  DisplayScope scope;
+  LoadSampleWorld(doc);
+  InstallPlayerCommands();
+  CGameData& d = doc.Data();
+  std::vector<CKunshu*> forces;
+  for (int i = 0; i < kKunshuCount; ++i)
+    if (IsValidKunshu(d.GetKunshu(i)) && IsValidToshi(d.GetKunshu(i)->GetHomeToshi())) forces.push_back(d.GetKunshu(i));
+  ASSERT_GE(forces.size(), 3u);
+  CKunshu *a = forces[0], *b = forces[1], *c = forces[2];
+  CRootTask root;
+  const auto run = [&](CTask* task) {
+    root.SetNext(task, 1);
+    for (int i = 0; i < 40 && (i == 0 || root.GetChild()); ++i) root.Step();
+    return root.GetChild() == nullptr;
+  };
+  // Two computer rulers: the alliance is made without a word to anyone.
+  CBushou* ra = a->GetRulerBushou();
+  ra->SetActionPoints(200);
+  ra->ClearActionLocked();
+  ra->GetToshi()->SetGold(20000);
+  a->SetFriendship(b, 100);
+  a->SetAllianceCount(150);
+  a->SetAlliancePeriod(b, 0);
+  SetAbility(ra, ABILITY_POLITICS, 100);
+  ASSERT_EQ(AllianceChance(ra, b, 10000, 12), 100);
+  ASSERT_TRUE(run(new CDoumeiAction(&root, ra, ra, b, 10000, 12)));
+  EXPECT_EQ(a->GetAlliancePeriod(b), 12);
+  EXPECT_EQ(b->GetAlliancePeriod(a), 12);
+  EXPECT_TRUE(scope.display.log.empty()) << "nobody watches";
+
+  // A player's ruler sends a gift from the menu.
+  CBushou* rc = c->GetRulerBushou();
+  rc->SetPlayerIndex(0);
+  rc->TakePlayerSlot(0);
+  rc->SetActionPoints(200);
+  rc->ClearActionLocked();
+  rc->GetToshi()->SetGold(5000);
+  c->SetFriendship(b, 10);
+  DiploScript script;
+  script.pickForce = b;
+  script.pickEnvoy = rc;
+  ASSERT_TRUE(run(MakeRegisteredPlayerCommand(33601, &root, rc, rc->GetToshi())));
+  EXPECT_EQ(script.modes, std::vector<int>{0});
+  EXPECT_GT(c->GetFriendship(b), 10);
+  EXPECT_EQ(rc->GetToshi()->GetGold(), 4000);
+}

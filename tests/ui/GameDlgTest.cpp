@@ -53,7 +53,7 @@ class GameDlgTest : public DialogTest {
 };
 
 TEST_F(GameDlgTest, FrameImageSizesTheWindow) {
-  CTestDlg titled(5, kDlgTitleBar);  // a 128 x 128 frame
+  CTestDlg titled(6, kDlgTitleBar);  // a 128 x 128 frame
   Open(titled);
   CRect client;
   titled.GetClientRect(&client);
@@ -68,7 +68,7 @@ TEST_F(GameDlgTest, FrameImageSizesTheWindow) {
   EXPECT_EQ(titled.GetToolIds(), (std::vector<int>{1001}));
   titled.DestroyWindow();
   // A free-size tiled frame keeps the template's size without an initial rectangle.
-  CTestDlg tiled(5, kDlgTiledFree);
+  CTestDlg tiled(6, kDlgTiledFree);
   Open(tiled);
   EXPECT_EQ(WindowRectOf(tiled.m_hWnd), CRect(50, 60, 250, 210));
   tiled.DestroyWindow();
@@ -96,7 +96,7 @@ TEST_F(GameDlgTest, TitleButtonsBySkinClass) {
 }
 
 TEST_F(GameDlgTest, CloseButtonAndKeysEndAModalDialog) {
-  CTestDlg dlg(5, 3);
+  CTestDlg dlg(6, 3);
   WhenIdle({[&] { ClickOn(dlg.GetCloseButton().m_hWnd); }});
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   CTestDlg ok(5, 3);
@@ -116,7 +116,7 @@ TEST_F(GameDlgTest, DragsByTheBodyUnlessForbidden) {
     int moved;
   } cases[] = {{0, false, 30}, {kDlgNoDrag, false, 0}, {0, true, 0}};
   for (const Case& c : cases) {
-    CTestDlg dlg(5, c.style);
+    CTestDlg dlg(6, c.style);
     Open(dlg);
     const CRect before = WindowRectOf(dlg.m_hWnd);
     const int x = before.left + 100, y = before.top + 60;
@@ -135,7 +135,7 @@ TEST_F(GameDlgTest, DragsByTheBodyUnlessForbidden) {
 }
 
 TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
-  CTestDlg dlg(5, kDlgHelpLine);
+  CTestDlg dlg(6, kDlgHelpLine);
   Open(dlg);
   dlg.UpdateHelpLine(1001);
   CString line;
@@ -172,7 +172,7 @@ TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
 }
 
 TEST_F(GameDlgTest, HelpLineFollowsTheMouse) {
-  CTestDlg dlg(5, kDlgHelpLine);
+  CTestDlg dlg(6, kDlgHelpLine);
   Open(dlg);
   dlg.SetActiveWindow();
   CString line;
@@ -192,7 +192,7 @@ TEST_F(GameDlgTest, HelpLineFollowsTheMouse) {
 }
 
 TEST_F(GameDlgTest, CurrentDialogWhileModal) {
-  CTestDlg dlg(5, 0);
+  CTestDlg dlg(6, 0);
   CTavoDlg* during = nullptr;
   WhenIdle({[&] {
     during = host_.GetCurrentDialog();
@@ -213,11 +213,11 @@ TEST_F(GameDlgTest, ModelessDialogsReopenWhereTheyClosedOnTheScreen) {
   } cases[] = {{CRect(-20, 30, 280, 230), CRect(0, 30, 300, 230)},
                {CRect(600, 450, 900, 650), CRect(500, 400, 800, 600)}};
   for (const Case& c : cases) {
-    CTestDlg first(5, kDlgTiledFree);
+    CTestDlg first(6, kDlgTiledFree);
     ASSERT_TRUE(first.Create(nullptr, &c.closed));
     EXPECT_EQ(WindowRectOf(first.m_hWnd), c.closed);
     first.DestroyWindow();
-    CTestDlg again(5, kDlgTiledFree);
+    CTestDlg again(6, kDlgTiledFree);
     ASSERT_TRUE(again.Create(nullptr, nullptr));
     EXPECT_EQ(WindowRectOf(again.m_hWnd), c.reopened);
     again.DestroyWindow();
@@ -231,7 +231,7 @@ TEST_F(GameDlgTest, KeptDialogLeavesItsManagerAndDeletesItself) {
     std::vector<CTavoDlg*> closed;
   } host;
   SetDialogHost(&host);
-  auto* kept = new CTestDlg(5, 0);
+  auto* kept = new CTestDlg(6, 0);
   kept->m_bKept = TRUE;
   Open(*kept);
   kept->DestroyWindow();  // deletes it; the sanitizer watches
@@ -263,7 +263,7 @@ TEST_F(GameDlgTest, BorderRingsDrawInTheFrame) {
   auto c555 = [](COLORREF c) { return tavo::win::Rgb555(GetRValue(c), GetGValue(c), GetBValue(c)); };
   tavo::test::RgbImage picture;
   for (const Case& c : cases) {
-    CTavoDlg dlg(5, -1, kDlgTitleBar | kDlgTitleButtons, c.id, nullptr);
+    CTavoDlg dlg(6, -1, kDlgTitleBar | kDlgTitleButtons, c.id, nullptr);
     ASSERT_TRUE(dlg.CDialog::Create(c.id, nullptr));
     dlg.ShowWindow(SW_SHOW);
     Drain();
@@ -294,7 +294,7 @@ TEST_F(GameDlgTest, BorderRingsDrawInTheFrame) {
 }
 
 TEST_F(GameDlgTest, FractionText) {
-  CTestDlg dlg(5, 0);
+  CTestDlg dlg(6, 0);
   Open(dlg);
   CWnd* w = dlg.GetDlgItem(1001);
   CTavoDlg::SetFractionText(w, 3, 12, 2, 2);
