@@ -22,18 +22,18 @@ std::optional<Size> FrameSize(int id) {
   switch (id) {
     case 32:
     case 36:
-      return Size{352, 360};
+      return Size{440, 440};
     case 33:
-      return Size{344, 280};
+      return Size{440, 280};
     case 34:
     case 37:
-      return Size{344, 236};
+      return Size{440, 236};
     case 35:
       return Size{728, 480};
     case 38:
       return Size{408, 360};
     case 39:
-      return Size{344, 304};
+      return Size{440, 304};
     default:
       return std::nullopt;
   }

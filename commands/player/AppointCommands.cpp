@@ -31,7 +31,8 @@ bool IsExecCityOwn(CBushou* officer, CToshi* city) {
 // ---- the base ----
 
 void CAppointCommand::CollectForceBushou(CBushouList& list, ListPredicate rule) {
-  CRegionFilterArg arg(GetBushou());
+  // No city: the rules that look at one take every officer's own.
+  CRegionFilterArg arg(GetBushou(), NoneToshi());
   list.SetKunshuBushou(GetBushou()->GetKunshu(), rule, rule ? arg.Block() : nullptr, 0);
 }
 

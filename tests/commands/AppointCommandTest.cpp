@@ -205,6 +205,28 @@ TEST(AppointCommand, UnchangedTitlesOrCouncilBuildNothing) {
   EXPECT_EQ(w.ruler->GetActionPoints(), 180);
 }
 
+TEST(AppointCommand, GovernorFromTheMenu) {
+  Office w;
+  AppointScript script;
+  int offered = -1;
+  script.play = [&](CMainCommandDlg& dlg) {
+    auto& d = dynamic_cast<CTaishuCommandDlg&>(dlg);
+    d.InitChoice();
+    offered = d.GetCityCandidates().GetCount();
+    d.SetCity(w.city);
+    d.SetCandidate(w.homeGen);
+  };
+  std::unique_ptr<CTaishuCommand> probe(new CTaishuCommand(&w.root, w.ruler, w.home));
+  ASSERT_TRUE(probe->RunCheck(-1));
+  EXPECT_EQ(probe->GetCities().GetCount(), 2) << "the second city and the far one";
+  EXPECT_TRUE(probe->GetTargets().Contains(w.gen[0])) << "officers of other cities are candidates too";
+  ASSERT_TRUE(w.RunId(33583));
+  EXPECT_EQ(offered, 7) << "every vassal before a city is chosen";
+  EXPECT_EQ(w.city->GetTaishu(), w.homeGen);
+  EXPECT_EQ(w.homeGen->GetActionPoints(), 150);
+  EXPECT_EQ(w.ruler->GetActionPoints(), 190);
+}
+
 TEST(AppointCommand, GovernorDialogFollowsTheCity) {
   Office w;
   CBushouList candidates = w.List({w.gen[0], w.farGen});
@@ -344,4 +366,22 @@ TEST(AppointCommand, CouncilDialogOnTheSampleWorld) {
   // Only the changed city's head is handed back.
   dlg.TakeResults();
   ASSERT_EQ(dlg.GetResult().GetCount(), IsValidBushou(first->GetTaishu()) ? 1 : 0);
+}
+
+TEST(AppointCommand, PolicyButtonFacesByPolicyAndState) {
+  CPolicyButton b;
+  DRAWITEMSTRUCT item{};
+  int row = -1, column = -1;
+  b.SetPolicy(4, FALSE);
+  item.itemState = ODS_SELECTED;
+  b.GetStatePhase(&item, &row, &column);
+  EXPECT_EQ(row, 4);
+  EXPECT_EQ(column, 1);
+  for (int policy : {CPolicyButton::kNoPolicy, 6, -1}) {
+    b.SetPolicy(policy, FALSE);
+    item.itemState = 0;
+    b.GetStatePhase(&item, &row, &column);
+    EXPECT_EQ(row, 0) << policy;
+    EXPECT_EQ(column, 3) << "the disabled face";
+  }
 }
