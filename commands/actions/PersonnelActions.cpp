@@ -276,8 +276,7 @@ void CIdouAction::ExecuteParticipant(CBushou* p) {
 
 // ---- 召集 ----
 
-CShoushuuAction::CShoushuuAction(CTask* parent, CBushou* leader, const CBushouList& participants,
-                                 CToshi* destination)
+CShoushuuAction::CShoushuuAction(CTask* parent, CBushou* leader, const CBushouList& participants, CToshi* destination)
     : CGroupCommandAction(parent, CMD_SUMMON, leader, participants),
       m_destination(destination ? destination : NoneToshi()) {}
 
@@ -559,8 +558,7 @@ CRokuyouAction::CRokuyouAction(CTask* parent, CBushou* leader, CBushou* recruite
       m_formerForce(IsValidBushou(target) ? target->GetKunshu() : NoneKunshu()),
       m_formerCity(IsValidBushou(target) ? target->GetToshi() : NoneToshi()) {}
 
-CRokuyouAction::CRokuyouAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* recruiter,
-                               CBushou* target)
+CRokuyouAction::CRokuyouAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* recruiter, CBushou* target)
     : CGroupCommandAction(parent, CMD_RECRUIT, leader, approver, recruiter),
       m_target(target ? target : NoneBushou()),
       m_formerForce(IsValidBushou(target) ? target->GetKunshu() : NoneKunshu()),
@@ -575,16 +573,14 @@ bool CRokuyouAction::Check(int arg) {
 int CRokuyouAction::GetSuccessChance() { return GetRecruitChance(GetFirstParticipant(), m_target); }
 
 void CRokuyouAction::ReportAdvice(CBushou* adviser, int favourable) {
-  ShowBushouSpeech(adviser,
-                   FormatWorldMessage(favourable ? 9000 : 9001, {adviser, GetLeader(), GetFirstParticipant(), m_target}));
+  ShowBushouSpeech(
+      adviser, FormatWorldMessage(favourable ? 9000 : 9001, {adviser, GetLeader(), GetFirstParticipant(), m_target}));
 }
 
 int CRokuyouAction::AskRecruitConsent(CBushou* /*recruiter*/, CBushou* /*officer*/) {
   CBushou* ruler = RulerOf(GetLeader());
-  const CString prompt =
-      FormatWorldMessage(13044, {m_target, RulerOf(m_formerForce), ruler, m_formerCity});
-  const std::vector<std::string> items = {FormatWorldMessage(13045).GetString(),
-                                          FormatWorldMessage(13046).GetString()};
+  const CString prompt = FormatWorldMessage(13044, {m_target, RulerOf(m_formerForce), ruler, m_formerCity});
+  const std::vector<std::string> items = {FormatWorldMessage(13045).GetString(), FormatWorldMessage(13046).GetString()};
   // Only the first answer follows; a cancelled choice stays.
   return ShowThreeChoices(items, prompt.GetString()) == 0 ? 1 : 0;
 }
@@ -656,8 +652,7 @@ void CRokuyouAction::Accept(CBushou* p, int friendship) {
   else
     watched = !t->IsPlayer() && (IsPlayerCity(GetExecutingToshi()) || IsPlayerCity(m_formerCity)) && !low.IsEmpty();
   if (formerWatched) DoShowMessage(FormatWorldMessage(9038, {t, formerRuler, m_formerCity}));
-  if (watched)
-    DoShowMessage(FormatWorldMessage(9039, {p, leader, t, formerRuler, own, m_formerForce, m_formerCity}));
+  if (watched) DoShowMessage(FormatWorldMessage(9039, {p, leader, t, formerRuler, own, m_formerForce, m_formerCity}));
   if (t->IsPlayer()) {
     CGameDocLink* doc = GetGameDoc();
     const int previous = doc ? doc->ChangeBGM(kJoinMusic) : -1;

@@ -3,8 +3,8 @@
 // officer's 流浪: each checks what it can reach, opens its dialog and
 // builds the action with the player's choice.
 #include "commands/player/PlayerCommand.h"
-#include "world/GameObjectList.h"
 #include "world/Bushou.h"
+#include "world/GameObjectList.h"
 #include "world/Toshi.h"
 
 // Shows the family's own reasons (no destination, nobody to summon,
@@ -17,7 +17,8 @@ class CPersonnelCommand : public CCityCommand {
 
 class CRokuyouCommand : public CPersonnelCommand {
  public:
-  CRokuyouCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonnelCommand(parent, CMD_RECRUIT, officer, city) {}
+  CRokuyouCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonnelCommand(parent, CMD_RECRUIT, officer, city) {}
   bool Check(int arg) override;
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
@@ -30,7 +31,8 @@ class CRokuyouCommand : public CPersonnelCommand {
 
 class CSousakuCommand : public CPersonnelCommand {
  public:
-  CSousakuCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonnelCommand(parent, CMD_SEARCH, officer, city) {}
+  CSousakuCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonnelCommand(parent, CMD_SEARCH, officer, city) {}
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
 
@@ -53,7 +55,8 @@ class CIdouCommand : public CPersonnelCommand {
 
 class CShoushuuCommand : public CPersonnelCommand {
  public:
-  CShoushuuCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonnelCommand(parent, CMD_SUMMON, officer, city) {}
+  CShoushuuCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonnelCommand(parent, CMD_SUMMON, officer, city) {}
   int CollectParticipants(CBushouList& list, int& reason) override;
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
@@ -77,7 +80,8 @@ class CRurouCommand : public CPersonnelCommand {
 
 class CYusouCommand : public CPersonnelCommand {
  public:
-  CYusouCommand(CTask* parent, CBushou* officer, CToshi* city) : CPersonnelCommand(parent, CMD_TRANSPORT, officer, city) {}
+  CYusouCommand(CTask* parent, CBushou* officer, CToshi* city)
+      : CPersonnelCommand(parent, CMD_TRANSPORT, officer, city) {}
   bool Check(int arg) override;
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }

@@ -33,9 +33,12 @@ constexpr ControlLayout kSousakuLayout[] = {
     {-1, 0, 0, 0, 0},
 };
 constexpr ControlLayout kRokuyouLayout[] = {
-    {CRokuyouDlg::kTargetId, 8, 80, 72, 24},      {CRokuyouDlg::kTargetNameId, 88, 84, 64, 16},
-    {CRokuyouDlg::kLoyaltyId, 208, 84, 24, 16},   {CSousakuDlg::kParticipantId, 8, 112, 72, 24},
-    {CSousakuDlg::kNameId, 88, 116, 64, 16},      {CSousakuDlg::kCharismaId, 208, 116, 24, 16},
+    {CRokuyouDlg::kTargetId, 8, 80, 72, 24},
+    {CRokuyouDlg::kTargetNameId, 88, 84, 64, 16},
+    {CRokuyouDlg::kLoyaltyId, 208, 84, 24, 16},
+    {CSousakuDlg::kParticipantId, 8, 112, 72, 24},
+    {CSousakuDlg::kNameId, 88, 116, 64, 16},
+    {CSousakuDlg::kCharismaId, 208, 116, 24, 16},
     {-1, 0, 0, 0, 0},
 };
 constexpr ControlLayout kShoushuuLayout[] = {
@@ -49,22 +52,36 @@ constexpr ControlLayout kRurouLayout[] = {
     {-1, 0, 0, 0, 0},
 };
 constexpr ControlLayout kIdouLayout[] = {
-    {CCargoParts::kDestinationId, 8, 80, 72, 24}, {CCargoParts::kDestinationNameId, 88, 84, 32, 16},
-    {COfficerListDlg::kChooseId, 8, 112, 72, 24}, {COfficerListDlg::kGridId, 88, 136, 224, 80},
-    {5700, 80, 264, 184, 24},                     {5701, 272, 268, 56, 16},
-    {5702, 336, 268, 56, 16},                     {5703, 80, 296, 184, 24},
-    {5704, 272, 300, 56, 16},                     {5705, 336, 300, 56, 16},
-    {5706, 80, 328, 184, 24},                     {5707, 272, 332, 56, 16},
-    {5708, 336, 332, 56, 16},                     {-1, 0, 0, 0, 0},
+    {CCargoParts::kDestinationId, 8, 80, 72, 24},
+    {CCargoParts::kDestinationNameId, 88, 84, 32, 16},
+    {COfficerListDlg::kChooseId, 8, 112, 72, 24},
+    {COfficerListDlg::kGridId, 88, 136, 224, 80},
+    {5700, 80, 264, 184, 24},
+    {5701, 272, 268, 56, 16},
+    {5702, 336, 268, 56, 16},
+    {5703, 80, 296, 184, 24},
+    {5704, 272, 300, 56, 16},
+    {5705, 336, 300, 56, 16},
+    {5706, 80, 328, 184, 24},
+    {5707, 272, 332, 56, 16},
+    {5708, 336, 332, 56, 16},
+    {-1, 0, 0, 0, 0},
 };
 constexpr ControlLayout kYusouLayout[] = {
-    {CCargoParts::kDestinationId, 8, 80, 72, 24}, {CCargoParts::kDestinationNameId, 88, 84, 32, 16},
-    {CYusouDlg::kEscortId, 8, 112, 72, 24},       {CYusouDlg::kEscortNameId, 88, 116, 64, 16},
-    {5700, 80, 176, 184, 24},                     {5701, 272, 180, 56, 16},
-    {5702, 336, 180, 56, 16},                     {5703, 80, 208, 184, 24},
-    {5704, 272, 212, 56, 16},                     {5705, 336, 212, 56, 16},
-    {5706, 80, 240, 184, 24},                     {5707, 272, 244, 56, 16},
-    {5708, 336, 244, 56, 16},                     {-1, 0, 0, 0, 0},
+    {CCargoParts::kDestinationId, 8, 80, 72, 24},
+    {CCargoParts::kDestinationNameId, 88, 84, 32, 16},
+    {CYusouDlg::kEscortId, 8, 112, 72, 24},
+    {CYusouDlg::kEscortNameId, 88, 116, 64, 16},
+    {5700, 80, 176, 184, 24},
+    {5701, 272, 180, 56, 16},
+    {5702, 336, 180, 56, 16},
+    {5703, 80, 208, 184, 24},
+    {5704, 272, 212, 56, 16},
+    {5705, 336, 212, 56, 16},
+    {5706, 80, 240, 184, 24},
+    {5707, 272, 244, 56, 16},
+    {5708, 336, 244, 56, 16},
+    {-1, 0, 0, 0, 0},
 };
 
 void SetNumber(CColorStatic& s, long long n) {
@@ -173,7 +190,6 @@ const ControlLayout* CSousakuDlg::GetControlLayout() { return kSousakuLayout; }
 BOOL CSousakuDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
   CreateButton(m_participantButton, "", LayoutRect(kParticipantId), kParticipantId, 3381);
-  SetButtonImageText(m_participantButton, 3381, 29089);
   CreateStatic(m_name, "", LayoutRect(kNameId), kNameId);
   CreateStatic(m_charisma, "", LayoutRect(kCharismaId), kCharismaId);
   InitChoice();
@@ -259,11 +275,9 @@ const ControlLayout* CRokuyouDlg::GetControlLayout() { return kRokuyouLayout; }
 BOOL CRokuyouDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
   CreateButton(m_targetButton, "", LayoutRect(kTargetId), kTargetId, 3405);
-  SetButtonImageText(m_targetButton, 3405, 29092);
   CreateStatic(m_targetName, "", LayoutRect(kTargetNameId), kTargetNameId);
   CreateStatic(m_loyalty, "", LayoutRect(kLoyaltyId), kLoyaltyId);
   CreateButton(m_participantButton, "", LayoutRect(kParticipantId), kParticipantId, 3381);
-  SetButtonImageText(m_participantButton, 3381, 29093);
   CreateStatic(m_name, "", LayoutRect(kNameId), kNameId);
   CreateStatic(m_charisma, "", LayoutRect(kCharismaId), kCharismaId);
   InitChoice();
@@ -275,8 +289,8 @@ BOOL CRokuyouDlg::OnInitDialog() {
 
 BOOL CRokuyouDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == kTargetId && GetMode() != 2) {
-    CBushou* b = ChooseOne(m_targets, FormatWorldMessage(29094), kTargetColumns,
-                           static_cast<int>(sizeof kTargetColumns), 5);
+    CBushou* b =
+        ChooseOne(m_targets, FormatWorldMessage(29094), kTargetColumns, static_cast<int>(sizeof kTargetColumns), 5);
     if (IsValidBushou(b) && b != m_target) {
       SetTarget(b);
       RequestUpdate(kUpdateTarget, FALSE);
@@ -371,7 +385,6 @@ const ControlLayout* CShoushuuDlg::GetControlLayout() { return kShoushuuLayout; 
 BOOL CShoushuuDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
   CreateButton(m_choose, "", LayoutRect(kChooseId), kChooseId, 3381);
-  SetButtonImageText(m_choose, 3381, 29105);
   CreateStatic(m_grid, "", LayoutRect(kGridId), kGridId);
   m_grid.SetGrid(5, 2);
   InitChoice();
@@ -418,9 +431,7 @@ CRurouDlg::CRurouDlg(CBushou* officer, CToshi* city, const CToshiList& destinati
   m_destinations.Assign(destinations);
 }
 
-void CRurouDlg::InitChoice() {
-  m_destination = m_destinations.GetCount() == 1 ? m_destinations.GetAt(0) : NoneToshi();
-}
+void CRurouDlg::InitChoice() { m_destination = m_destinations.GetCount() == 1 ? m_destinations.GetAt(0) : NoneToshi(); }
 
 void CRurouDlg::SetDestination(CToshi* city) {
   if (IsValidToshi(city) && m_destinations.Contains(city)) m_destination = city;
@@ -431,7 +442,6 @@ const ControlLayout* CRurouDlg::GetControlLayout() { return kRurouLayout; }
 BOOL CRurouDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
   CreateButton(m_button, "", LayoutRect(kDestinationId), kDestinationId, 3376);
-  SetButtonImageText(m_button, 3376, 29168);
   CreateStatic(m_name, "", LayoutRect(kDestinationNameId), kDestinationNameId);
   InitChoice();
   ShowCostFor(GetSubject());
@@ -462,8 +472,9 @@ void CRurouDlg::OnCancel() {
 }
 
 BOOL CRurouDlg::GetControlHelpText(int id, CString& text) {
-  if (FindHelp({{static_cast<int>(kIDD), 29167, -1, nullptr}, {kDestinationId, 29168, m_destinations.GetCount(), nullptr}},
-               id, text))
+  if (FindHelp(
+          {{static_cast<int>(kIDD), 29167, -1, nullptr}, {kDestinationId, 29168, m_destinations.GetCount(), nullptr}},
+          id, text))
     return TRUE;
   return CCityCommandDlg::GetControlHelpText(id, text);
 }
@@ -590,9 +601,7 @@ const ControlLayout* CIdouDlg::GetControlLayout() { return kIdouLayout; }
 BOOL CIdouDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
   m_cargo.Create(*this, 3376);
-  SetButtonImageText(m_cargo.GetDestinationButton(), 3376, 29097);
   CreateButton(m_choose, "", LayoutRect(kChooseId), kChooseId, 3381);
-  SetButtonImageText(m_choose, 3381, 29098);
   CreateStatic(m_grid, "", LayoutRect(kGridId), kGridId);
   m_grid.SetGrid(5, 2);
   InitChoice();
@@ -696,9 +705,7 @@ const ControlLayout* CYusouDlg::GetControlLayout() { return kYusouLayout; }
 BOOL CYusouDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
   m_cargo.Create(*this, 3411);
-  SetButtonImageText(m_cargo.GetDestinationButton(), 3411, 29173);
   CreateButton(m_escortButton, "", LayoutRect(kEscortId), kEscortId, 3381);
-  SetButtonImageText(m_escortButton, 3381, 29174);
   CreateStatic(m_escortName, "", LayoutRect(kEscortNameId), kEscortNameId);
   InitChoice();
   m_escortButton.EnableWindow(GetMode() != 2 && m_participants.GetCount() > 1);

@@ -187,8 +187,8 @@ TEST(TransportAction, AComputerConvoyIsNoticedOnlyByAPlayersGovernorOrStrategist
     const char* name;
     int who;  // 0 nobody, 1 the governor of C (the source), 2 the strategist in H (the destination), 3 a general
     int speeches;
-  } cases[] = {{"nobody", 0, 0}, {"governor at the source", 1, 1}, {"strategist at the destination", 2, 1},
-               {"a general", 3, 0}};
+  } cases[] = {
+      {"nobody", 0, 0}, {"governor at the source", 1, 1}, {"strategist at the destination", 2, 1}, {"a general", 3, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Convoy w;
@@ -360,7 +360,8 @@ TEST(PersonnelAction, ComputerPlansBuildEachActionDirectlyAndQuietly) {
        [](World& w) { return w.homeGen->GetToshi() == w.city; }},
       {"wander", [](World& w) { return new CRurouAction(&w.root, w.free, w.home); },
        [](World& w) { return w.free->GetToshi() == w.home; }},
-      {"transport", [](World& w) { return new CYusouAction(&w.root, w.ruler, w.gen[0], w.home, ResourceTriple(500, 0, 0)); },
+      {"transport",
+       [](World& w) { return new CYusouAction(&w.root, w.ruler, w.gen[0], w.home, ResourceTriple(500, 0, 0)); },
        [](World& w) { return w.home->GetGold() > 1000; }},
       {"search", [](World& w) { return new CSousakuAction(&w.root, w.ruler, w.gen[0]); },
        [](World& w) { return w.gen[0]->IsActionLocked() != 0; }},

@@ -119,7 +119,8 @@ TEST(IdouCommand, DestinationsCargoAndTheCarryRule) {
     const char* name;
     CBushou* officer;
     bool carries;
-  } cases[] = {{"the ruler", w.ruler, true}, {"a general proposing", w.gen[0], false}, {"a free officer", w.free, false}};
+  } cases[] = {
+      {"the ruler", w.ruler, true}, {"a general proposing", w.gen[0], false}, {"a free officer", w.free, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CToshiList to;
@@ -357,4 +358,31 @@ TEST(PersonnelOnTheSampleWorld, ARulerTransportsWithinHisTerritory) {
   const bool lost = to->GetGold() < 11000;
   EXPECT_EQ(to->GetGold(), 11000 - (lost ? loss.gold : 0));
   EXPECT_EQ(to->GetFood(), 21000 - (lost ? loss.food : 0));
+}
+
+TEST(ShoushuuCommand, TheStrategistProposesAndTheHumanRulerSeesEveryoneChosen) {
+  Personnel w;
+  w.MakePlayer(w.gunshi);
+  w.MakePlayer(w.ruler, 1);
+  w.gunshi->SetGunshiValue(100);
+  Script script;
+  int shown = -1;
+  bool couldChoose = true;
+  script.handler = [&](CCityCommandDlg& dlg) {
+    auto& d = dynamic_cast<CShoushuuDlg&>(dlg);
+    d.InitChoice();
+    if (d.GetMode() == 1) {
+      d.SetChosen(w.List({w.gen[0], w.gen[1]}));
+      return 1;
+    }
+    shown = d.GetChosen().GetCount();
+    couldChoose = d.CanChoose();
+    EXPECT_EQ(d.GetCity(), w.home) << "the proposal's destination";
+    return 1;
+  };
+  ASSERT_TRUE(w.Run(w.Command(33564, w.gunshi, w.home)));
+  EXPECT_EQ(script.modes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(couldChoose);
+  EXPECT_EQ(w.gen[1]->GetToshi(), w.home);
 }
