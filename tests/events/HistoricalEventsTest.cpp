@@ -97,6 +97,17 @@ class HistoricalEventsTest : public PlatformTest {
     b->SetKunshu(f);
     b->EnterToshiServing(t);
   }
+  // An officer event as a visit or a letter builds it.
+  CEvent* MakeOfficerEvent(CTask* parent, int first, int second) {
+    switch (first == 516 && second == 518 ? 68 : first == 80 ? 7 : 11) {
+      case 68:
+        return new CEvent68(parent, B(first), B(second));
+      case 7:
+        return new CEvent07(parent, B(first), B(second));
+      default:
+        return new CEvent11(parent, B(first), B(second));
+    }
+  }
   // The event's condition as the month tries it.
   bool Passes(int number) {
     CHost host(doc_.get());
@@ -316,6 +327,76 @@ TEST_F(HistoricalEventsTest, ConditionsHoldOnlyOnTheirDatesAndTerms) {
     SetUp();
     c.setup();
     EXPECT_EQ(Passes(c.event), c.passes);
+  }
+}
+
+TEST_F(HistoricalEventsTest, OfficerEventsHoldOnlyAtTheirThresholds) {
+  auto intelligence = [this](int id, int v) {
+    B(id)->SetBaseAbilityRaw(1, v);
+    B(id)->SetAbilityRaw(1, v);
+  };
+  // The young officer 516 serves the ruler 290 as a player.
+  auto pupil = [&](int wits) {
+    CKunshu* f = B(290)->GetKunshu();
+    Serve(B(516), f, B(290)->GetToshi());
+    MakePlayer(B(516), 0);
+    B(516)->RemoveSkill(1u << 27);
+    intelligence(516, wits);
+  };
+  // 516 and his friend 518 serve one force side by side.
+  auto friends = [&](int intimacy) {
+    pupil(85);
+    Serve(B(518), B(290)->GetKunshu(), B(290)->GetToshi());
+    Rec()->SetEventDone(11);
+    B(516)->SetIntimacy(B(518), intimacy);
+  };
+  // The strategist 233 writes to 80 about 404, who serves in his city.
+  auto letter = [&](int intimacy) {
+    CKunshu* f = B(493)->GetKunshu();
+    Serve(B(233), f, T(44), STATUS_GUNSHI);
+    f->SetGunshi(B(233));
+    Serve(B(404), f, T(44));
+    MakePlayer(B(80), 0);
+    B(80)->SetIntimacy(B(404), intimacy);
+  };
+  // The hermit 370 lives in city 14, where officer 69 serves a player force.
+  auto hermit = [&](int month, int hermitCity) {
+    CKunshu* f = B(271)->GetKunshu();
+    Serve(B(69), f, T(14));
+    MakePlayer(B(271), 0);
+    B(370)->MoveZaiyaTo(T(hermitCity));
+    Date(200, month);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    std::function<CEvent*(CTask*)> make;
+    bool passes;
+  };
+  auto pair = [this](int first, int second) {
+    return [this, first, second](CTask* parent) -> CEvent* { return MakeOfficerEvent(parent, first, second); };
+  };
+  const Case cases[] = {
+      {"training: intelligence 60", [&] { pupil(60); }, pair(516, 290), true},
+      {"training: intelligence 61", [&] { pupil(61); }, pair(516, 290), false},
+      {"training: the skill already learned", [&] { pupil(60), B(516)->AddSkill(1u << 27); }, pair(516, 290), false},
+      {"master and pupil: intimacy 80", [&] { friends(80); }, pair(516, 518), true},
+      {"master and pupil: intimacy 79", [&] { friends(79); }, pair(516, 518), false},
+      {"the letter: intimacy 21", [&] { letter(21); }, pair(80, 233), true},
+      {"the letter: intimacy 22", [&] { letter(22); }, pair(80, 233), false},
+      {"the hermit in December", [&] { hermit(12, 14); }, [](CTask* p) -> CEvent* { return new CEvent65(p); }, true},
+      {"the hermit in November", [&] { hermit(11, 14); }, [](CTask* p) -> CEvent* { return new CEvent65(p); }, false},
+      {"the hermit free in city 13", [&] { hermit(12, 13); }, [](CTask* p) -> CEvent* { return new CEvent65(p); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.setup();
+    CHost host(doc_.get());
+    std::unique_ptr<CEvent> e(c.make(&host));
+    EXPECT_EQ(e->Check(-1), c.passes);
   }
 }
 
