@@ -345,9 +345,7 @@ void CEvent62::Run2() {
 
 // ---- 71-73: across the border ----
 
-bool CEvent71::Condition() {
-  return BorderCondition() && Valid(m_first) && (m_first == B(454) || m_first == B(471));
-}
+bool CEvent71::Condition() { return BorderCondition() && Valid(m_first) && (m_first == B(454) || m_first == B(471)); }
 
 void CEvent71::Run2() {
   CBushou* a = B(454);
@@ -373,8 +371,8 @@ void CEvent71::Run2() {
 
 bool CEvent72::Condition() {
   CGameRecord* rec = Record();
-  return Done(71) && rec && OneMonthAfter(rec->GetChainBDate2Year(), rec->GetChainBDate2Month()) &&
-         BorderCondition() && (Player(B(454)) || Player(B(471)));
+  return Done(71) && rec && OneMonthAfter(rec->GetChainBDate2Year(), rec->GetChainBDate2Month()) && BorderCondition() &&
+         (Player(B(454)) || Player(B(471)));
 }
 
 void CEvent72::Run2() {
@@ -393,8 +391,8 @@ void CEvent72::Run2() {
 
 bool CEvent73::Condition() {
   CGameRecord* rec = Record();
-  return Done(72) && rec && OneMonthAfter(rec->GetChainBDate3Year(), rec->GetChainBDate3Month()) &&
-         BorderCondition() && (Player(B(454)) || Player(B(471)));
+  return Done(72) && rec && OneMonthAfter(rec->GetChainBDate3Year(), rec->GetChainBDate3Month()) && BorderCondition() &&
+         (Player(B(454)) || Player(B(471)));
 }
 
 void CEvent73::Run2() {

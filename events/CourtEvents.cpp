@@ -262,5 +262,6 @@ void CEvent03::Coup() {
   CBushou* players[8];
   const int n = PlayerOfficers(players);
   for (int i = 0; i < n; ++i)
-    if (players[i] != heir && players[i]->GetKunshu() == ForceOf(heir)) History(players[i], 47007, {players[i], ruler, heir});
+    if (players[i] != heir && players[i]->GetKunshu() == ForceOf(heir))
+      History(players[i], 47007, {players[i], ruler, heir});
 }

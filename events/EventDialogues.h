@@ -76,10 +76,10 @@ class CEventDialogue : public CSceneDialogue {
   int m_questionParam = -1;
 };
 
-#define TAVO_EVENT_DIALOGUE(Name, ...)  \
-  class Name : public CEventDialogue {  \
-   public:                              \
-    explicit Name(__VA_ARGS__);         \
+#define TAVO_EVENT_DIALOGUE(Name, ...) \
+  class Name : public CEventDialogue { \
+   public:                             \
+    explicit Name(__VA_ARGS__);        \
   }
 
 TAVO_EVENT_DIALOGUE(CEvent00DialogueA);

@@ -141,11 +141,11 @@ namespace {
 std::span<const SceneStep> Keep(const std::vector<SceneStep>& rows) { return {rows.data(), rows.size()}; }
 }  // namespace
 
-#define TAVO_TEXT_SCRIPT(Name, ops)                                   \
-  std::span<const SceneStep> Name::Table() {                          \
+#define TAVO_TEXT_SCRIPT(Name, ops)                                       \
+  std::span<const SceneStep> Name::Table() {                              \
     static const std::vector<SceneStep> rows = BuildEventSceneTable(ops); \
-    return Keep(rows);                                                \
-  }                                                                   \
+    return Keep(rows);                                                    \
+  }                                                                       \
   Name::Name() : CEventSceneScript(Table()) {}
 
 TAVO_TEXT_SCRIPT(CEvent07SceneScript, "70-73, 69, 74, 69, 1")
@@ -168,15 +168,17 @@ TAVO_TEXT_SCRIPT(CEvent55SceneScript, "71-72, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent56SceneScript,
                  "73-75, 68, 76-77, 68, 78-79, 68, 80-81, 68, 82-83, 68, 84-86, 66, 87-91, 69, 57, P(2000), 69, 92, "
                  "69, 56, 67, 1")
-TAVO_TEXT_SCRIPT(CEvent57SceneScriptA,
-                 "71-75, 69, 56, 67, 77-79, 68, 80-81, 69, 13, 33, 83, 69, 57, 67, 85-90, 69, 58, 67, 1, 34, 91-94, 69, "
-                 "1")
+TAVO_TEXT_SCRIPT(
+    CEvent57SceneScriptA,
+    "71-75, 69, 56, 67, 77-79, 68, 80-81, 69, 13, 33, 83, 69, 57, 67, 85-90, 69, 58, 67, 1, 34, 91-94, 69, "
+    "1")
 TAVO_TEXT_SCRIPT(CEvent57SceneScriptB, "96-100, 69, 13, 33, 102-103, 69, 56, 67, 1, 34, 104-105, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent58SceneScriptA,
                  "70-71, 69, 56, 67, 73-74, 68, 75-77, 69, 57, 67, 79-95, 69, 58, 67, 61, P(2000), 69, 97-100, 69, 59, "
                  "67, 102-103, 66, 104, 68, 105, 66, 106, 66, 107, 69, 60, 67, 1")
 TAVO_TEXT_SCRIPT(CEvent58SceneScriptB, "127-128, 69, 56, 67, 1")
-TAVO_TEXT_SCRIPT(CEvent58SceneScriptC, "109-110, 68, 111, 69, 13, 33, 1, 34, 120-121, 69, 56, 67, 123-124, 68, 125-126, 69, 1")
+TAVO_TEXT_SCRIPT(CEvent58SceneScriptC,
+                 "109-110, 68, 111, 69, 13, 33, 1, 34, 120-121, 69, 56, 67, 123-124, 68, 125-126, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent58SceneScriptD, "113-114, 66, 115, 68, 116, 66, 117, 66, 118, 69, 56, 67, 1")
 TAVO_TEXT_SCRIPT(CEvent59SceneScriptA,
                  "71-76, 69, 13, 33, 78, 69, 57, P(2000), 69, 79-80, 69, 56, 67, 1, 34, 82-83, 69, 1")
@@ -187,8 +189,9 @@ TAVO_TEXT_SCRIPT(CEvent61SceneScriptA, "70, 69, 56, P(2000), 69, 71-75, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent61SceneScriptB, "76, 69, 56, P(2000), 69, 77-79, 69, 13, 33, 81-82, 69, 1, 34, 83-84, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent62SceneScript, "70-71, 68, 72, 69, 56, 67, 1")
 TAVO_TEXT_SCRIPT(CEvent63SceneScript, "56, P(2000), 69, 71-74, 69, 1")
-TAVO_TEXT_SCRIPT(CEvent64SceneScriptA,
-                 "58, P(2000), 69, 71-79, 69, 13, 33, 81-82, 69, 56, 67, 84, 68, 85-86, 69, 57, 67, 1, 34, 88-89, 69, 1")
+TAVO_TEXT_SCRIPT(
+    CEvent64SceneScriptA,
+    "58, P(2000), 69, 71-79, 69, 13, 33, 81-82, 69, 56, 67, 84, 68, 85-86, 69, 57, 67, 1, 34, 88-89, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent64SceneScriptB, "58, P(2000), 69, 91-97, 69, 81-82, 69, 56, 67, 84, 68, 85-86, 69, 57, 67, 1")
 TAVO_TEXT_SCRIPT(CEvent65SceneScript,
                  "71, 69, 56, 67, 73, 69, 57, 67, 75-79, 69, 13, 33, 58, 67, 82, 68, 83, 69, 1, 34, 85-86, 69, 1")
@@ -196,12 +199,14 @@ TAVO_TEXT_SCRIPT(CEvent66SceneScript, "71, 69, 56, P(2000), 69, 72-82, 69, 13, 3
 TAVO_TEXT_SCRIPT(CEvent67SceneScript, "71-72, 68, 73-81, 69, 13, 33, 14, 33, 84, 69, 56, 67, 1, 34, 86-87, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent68SceneScript, "58, P(2000), 69, 71-73, 69, 56, 67, 75-76, 69, 57, 67, 1")
 TAVO_TEXT_SCRIPT(CEvent69SceneScript, "71-72, 68, 73, 68, 74, 68, 75, 68, 76, 69, 1")
-TAVO_TEXT_SCRIPT(CEvent70SceneScriptA,
-                 "71-76, 69, 13, 33, 56, 67, 79-86, 69, 57, 67, 88, 68, 89-96, 69, 58, 67, 62, P(2000), 69, 98, 69, 59, "
-                 "67, 100-102, 69, 60, 67, 104-105, 69, 61, 67, 1, 34, 107, 69, 1")
-TAVO_TEXT_SCRIPT(CEvent70SceneScriptB,
-                 "109-115, 69, 13, 33, 117, 69, 56, 67, 119, 68, 120-127, 69, 57, 67, 61, P(2000), 69, 129, 69, 58, 67, "
-                 "131-133, 69, 59, 67, 135-136, 69, 60, 67, 1, 34, 138-139, 69, 1")
+TAVO_TEXT_SCRIPT(
+    CEvent70SceneScriptA,
+    "71-76, 69, 13, 33, 56, 67, 79-86, 69, 57, 67, 88, 68, 89-96, 69, 58, 67, 62, P(2000), 69, 98, 69, 59, "
+    "67, 100-102, 69, 60, 67, 104-105, 69, 61, 67, 1, 34, 107, 69, 1")
+TAVO_TEXT_SCRIPT(
+    CEvent70SceneScriptB,
+    "109-115, 69, 13, 33, 117, 69, 56, 67, 119, 68, 120-127, 69, 57, 67, 61, P(2000), 69, 129, 69, 58, 67, "
+    "131-133, 69, 59, 67, 135-136, 69, 60, 67, 1, 34, 138-139, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent71SceneScriptA, "71-77, 69, 56, 67, 79-80, 69, 57, 67, 82, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent71SceneScriptB, "84-87, 69, 56, 67, 57, 67, 90, 69, 1")
 TAVO_TEXT_SCRIPT(CEvent72SceneScript, "71-75, 69, 56, 67, 77-81, 69, 57, 67, 83, 69, 84-85, 69, 1")
@@ -211,22 +216,22 @@ TAVO_TEXT_SCRIPT(CEvent74SceneScript, "70-71, 69, 56, 67, 73-81, 69, 57, 67, 83,
 #undef TAVO_TEXT_SCRIPT
 
 // Staged scenes: stage, actor bases, op sequence and cast rules.
-#define TAVO_STAGE_SCRIPT(Name, stage, bases, ops, ...)                                       \
-  namespace {                                                                                 \
-  constexpr CEventSceneScript::Cast k##Name##Casts[] = {__VA_ARGS__};                         \
-  }                                                                                           \
-  std::span<const SceneStep> Name::Table() {                                                  \
-    static const std::vector<SceneStep> rows =                                                \
+#define TAVO_STAGE_SCRIPT(Name, stage, bases, ops, ...)                                                       \
+  namespace {                                                                                                 \
+  constexpr CEventSceneScript::Cast k##Name##Casts[] = {__VA_ARGS__};                                         \
+  }                                                                                                           \
+  std::span<const SceneStep> Name::Table() {                                                                  \
+    static const std::vector<SceneStep> rows =                                                                \
         BuildEventSceneTable(ops, k##Name##Casts, static_cast<int>(std::initializer_list<int> bases.size())); \
-    return Keep(rows);                                                                        \
-  }                                                                                           \
+    return Keep(rows);                                                                                        \
+  }                                                                                                           \
   Name::Name() : CEventSceneScript(Table(), stage, bases, k##Name##Casts) {}
 
 #define BASES(...) \
   { __VA_ARGS__ }
 
-TAVO_STAGE_SCRIPT(CEvent00SceneScriptA, 1639, BASES(1503, 1450), "A, 70, 69, 36, Ax10, 71-72, 69, 37, Ax6, 73-77, 69, 1",
-                  {36, 1, 1451}, {37, 0, 1503})
+TAVO_STAGE_SCRIPT(CEvent00SceneScriptA, 1639, BASES(1503, 1450),
+                  "A, 70, 69, 36, Ax10, 71-72, 69, 37, Ax6, 73-77, 69, 1", {36, 1, 1451}, {37, 0, 1503})
 TAVO_STAGE_SCRIPT(CEvent00SceneScriptB, 1639, BASES(1522, 1461, 1588),
                   "A, 36, Ax10, 78, 69, 37, Ax12, 79-80, 66, 81-83, 69, 1", {36, 1, 1461}, {37, 1, 1471})
 TAVO_STAGE_SCRIPT(CEvent01SceneScript, 1639, BASES(1522, 1461, 1636),
@@ -234,8 +239,8 @@ TAVO_STAGE_SCRIPT(CEvent01SceneScript, 1639, BASES(1522, 1461, 1636),
 TAVO_STAGE_SCRIPT(CEvent02SceneScriptA, 1640, BASES(1590, 1483, 1541),
                   "A, 70, 69, 36, Ax6, 71-72, 69, 37, Ax10, 73, 69, 38, Ax19, 74-75, 69, 39, Ax10, 40, A, 76, 69, 1",
                   {36, 1, 1483}, {37, 1, 1493}, {38, 0, 1591}, {39, 2, 1541}, {40, 2, 1589})
-TAVO_STAGE_SCRIPT(CEvent02SceneScriptB, 1640, BASES(1610, 1483), "A, 77, 69, 36, Ax6, 78-79, 69, 37, Ax10, 80-81, 69, 1",
-                  {36, 1, 1483}, {37, 1, 1493})
+TAVO_STAGE_SCRIPT(CEvent02SceneScriptB, 1640, BASES(1610, 1483),
+                  "A, 77, 69, 36, Ax6, 78-79, 69, 37, Ax10, 80-81, 69, 1", {36, 1, 1483}, {37, 1, 1493})
 TAVO_STAGE_SCRIPT(CEvent03SceneScriptA, 1195, BASES(1637, 1103), "A, 36, Ax16, 70-73, 69, 1", {36, 1, 1103})
 TAVO_STAGE_SCRIPT(CEvent03SceneScriptB, 1198, BASES(1611, 1509, 1551, 1533, 920),
                   "A, 36, Ax7, 74, 69, 37, Ax13, 75-76, 69, 38, Ax4, 77-78, 69, 39, Ax19, 79, 69, 40, Ax11, 140, Ax12, "
@@ -243,24 +248,25 @@ TAVO_STAGE_SCRIPT(CEvent03SceneScriptB, 1198, BASES(1611, 1509, 1551, 1533, 920)
                   {36, 3, 1534}, {37, 1, 1509}, {38, 0, 1611}, {39, 2, 1551}, {40, 0, 1615}, {40, 2, 1570},
                   {40, 4, 920}, {41, 2, 1580})
 TAVO_STAGE_SCRIPT(CEvent04SceneScriptA, 1195, BASES(1103, 1402, 1368, 1357),
-                  "A, 70, 69, 36, Ax7, 71-72, 69, 13, 33, 77, 69, 1, 34, 73-75, 69, 37, Ax16, 76, 69, 1",
-                  {36, 1, 1402}, {37, 0, 1103})
+                  "A, 70, 69, 36, Ax7, 71-72, 69, 13, 33, 77, 69, 1, 34, 73-75, 69, 37, Ax16, 76, 69, 1", {36, 1, 1402},
+                  {37, 0, 1103})
 TAVO_STAGE_SCRIPT(CEvent04SceneScriptB, 1197, BASES(1378, 1369, 1358, 1347),
-                  "A, 36, Ax10, 37, Ax4, 78-83, 69, 84, 69, 85, 69, 38, Ax10, 86, 69, 1", {36, 0, 1378},
-                  {36, 1, 1369}, {36, 2, 1358}, {36, 3, 1347}, {37, 0, 1388}, {38, 0, 1392})
+                  "A, 36, Ax10, 37, Ax4, 78-83, 69, 84, 69, 85, 69, 38, Ax10, 86, 69, 1", {36, 0, 1378}, {36, 1, 1369},
+                  {36, 2, 1358}, {36, 3, 1347}, {37, 0, 1388}, {38, 0, 1392})
 TAVO_STAGE_SCRIPT(CEvent05SceneScriptA, 1197, BASES(1378, 1369, 1358, 1347), "A, 36, Ax10, 37, Ax4, 70-72, 69, 1",
                   {36, 0, 1378}, {36, 1, 1369}, {36, 2, 1358}, {36, 3, 1347}, {37, 0, 1388})
 TAVO_STAGE_SCRIPT(CEvent05SceneScriptB, 1638, BASES(1378, 1523, 1358, 1347),
-                  "A, 36, Ax10, 37, Ax4, 73, 69, 38, Ax9, 74-76, 69, 39, Ax10, 77, 69, 1", {36, 0, 1378},
-                  {36, 2, 1358}, {36, 3, 1347}, {37, 0, 1388}, {38, 1, 1523}, {39, 0, 1440})
+                  "A, 36, Ax10, 37, Ax4, 73, 69, 38, Ax9, 74-76, 69, 39, Ax10, 77, 69, 1", {36, 0, 1378}, {36, 2, 1358},
+                  {36, 3, 1347}, {37, 0, 1388}, {38, 1, 1523}, {39, 0, 1440})
 TAVO_STAGE_SCRIPT(CEvent06SceneScriptA, 1197, BASES(1378, 1369, 1358, 1347), "A, 36, Ax10, 37, Ax4, 70-71, 69, 1",
                   {36, 0, 1378}, {36, 1, 1369}, {36, 2, 1358}, {36, 3, 1347}, {37, 0, 1388})
-TAVO_STAGE_SCRIPT(CEvent06SceneScriptB, 1638, BASES(1409, 923),
-                  "A, 72, 69, 73, 69, 36, Ax20, 74, 69, 37, Ax10, 75, 69, 38, Ax5, 76, 69, 13, 34, 39, Ax4, 77, 69, 40, "
-                  "Ax5, 78, 69, 1, 33, 41, Ax4, 79, 69, 42, Ax5, 80-81, 69, 43, Ax5, 82, 69, 44, Ax5, 83-84, 69, 45, "
-                  "Ax5, 85-86, 69, 46, Ax5, 87, 69, 1",
-                  {36, 0, 1410}, {37, 1, 923}, {38, 0, 1430}, {45, 0, 1430}, {40, 0, 1435}, {42, 0, 1435},
-                  {43, 1, 937}, {46, 1, 937}, {44, 1, 941}, {39, 1, 933}, {41, 1, 933})
+TAVO_STAGE_SCRIPT(
+    CEvent06SceneScriptB, 1638, BASES(1409, 923),
+    "A, 72, 69, 73, 69, 36, Ax20, 74, 69, 37, Ax10, 75, 69, 38, Ax5, 76, 69, 13, 34, 39, Ax4, 77, 69, 40, "
+    "Ax5, 78, 69, 1, 33, 41, Ax4, 79, 69, 42, Ax5, 80-81, 69, 43, Ax5, 82, 69, 44, Ax5, 83-84, 69, 45, "
+    "Ax5, 85-86, 69, 46, Ax5, 87, 69, 1",
+    {36, 0, 1410}, {37, 1, 923}, {38, 0, 1430}, {45, 0, 1430}, {40, 0, 1435}, {42, 0, 1435}, {43, 1, 937}, {46, 1, 937},
+    {44, 1, 941}, {39, 1, 933}, {41, 1, 933})
 
 #undef TAVO_STAGE_SCRIPT
 #undef BASES

@@ -31,10 +31,10 @@ class CEventSceneScript : public CSceneScript {
   std::span<const Cast> m_casts;
 };
 
-#define TAVO_EVENT_SCRIPT(Name) \
-  class Name : public CEventSceneScript { \
-   public: \
-    Name(); \
+#define TAVO_EVENT_SCRIPT(Name)                \
+  class Name : public CEventSceneScript {      \
+   public:                                     \
+    Name();                                    \
     static std::span<const SceneStep> Table(); \
   }
 

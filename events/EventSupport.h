@@ -36,7 +36,9 @@ inline bool Serves(const CBushou* b, const CKunshu* f) {
 }
 inline bool IsVassalOf(const CBushou* b, const CKunshu* f) { return Serves(b, f) && b->IsVassal(); }
 inline bool StaysIn(const CBushou* b, const CToshi* t) { return Valid(b) && IsValidToshi(t) && b->GetToshi() == t; }
-inline bool Owns(const CKunshu* f, const CToshi* t) { return IsValidKunshu(f) && IsValidToshi(t) && t->GetKunshu() == f; }
+inline bool Owns(const CKunshu* f, const CToshi* t) {
+  return IsValidKunshu(f) && IsValidToshi(t) && t->GetKunshu() == f;
+}
 
 // The emperor lives in a city of f and has not given up his throne.
 bool HostsEmperor(const CKunshu* f);

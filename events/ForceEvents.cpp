@@ -22,8 +22,6 @@ void Music(int piece) {
   if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(piece);
 }
 
-CBushou* PlayerAt(int i, CBushou* players[8]) { return players[i]; }
-
 bool InGroupOf15(const CBushou* b) { return Valid(b) && SameGroup(b->GetToshi(), T(kCourtCity)); }
 
 // The position of 271's court and of 493's party (both events 52 and 58).
@@ -63,7 +61,7 @@ void CourtHistory(std::initializer_list<int> named, int other) {
   CBushou* players[8];
   const int n = PlayerOfficers(players);
   for (int i = 0; i < n; ++i) {
-    CBushou* p = PlayerAt(i, players);
+    CBushou* p = players[i];
     int message = 0;
     for (int k = 0; k < 4; ++k)
       if (p == B(ids[k])) message = named.size() == 1 ? *named.begin() : *(named.begin() + k);

@@ -55,15 +55,15 @@ class COfficerEvent : public CNumberedEvent {
   CBushou* m_second;
 };
 
-#define TAVO_EVENT_CLASS(Name, Number)                              \
-  class Name : public COfficerEvent {                               \
-   public:                                                          \
+#define TAVO_EVENT_CLASS(Name, Number)                                                \
+  class Name : public COfficerEvent {                                                 \
+   public:                                                                            \
     explicit Name(CTask* parent, CBushou* first = nullptr, CBushou* second = nullptr) \
-        : COfficerEvent(parent, Number, first, second) {}           \
-                                                                    \
-   protected:                                                       \
-    bool Condition() override;                                      \
-    void Run2() override;                                           \
+        : COfficerEvent(parent, Number, first, second) {}                             \
+                                                                                      \
+   protected:                                                                         \
+    bool Condition() override;                                                        \
+    void Run2() override;                                                             \
   }
 
 TAVO_EVENT_CLASS(CEvent00, 0);

@@ -12,7 +12,7 @@ namespace {
 
 // What a frame set shows: its first id, its frames and how it moves.
 enum class Pose { Walk, Bow, Gesture, Kneel, Stand };
-enum class Role { Visitor, Lord, Aide, Guard, HeirA, HeirB, HeirC, Colleague };
+enum class Role { Visitor, Lord, Aide, Guard, HeirA, HeirB, HeirC, Colleague, Lady };
 struct FrameSet {
   int base;
   int frames;
@@ -30,6 +30,31 @@ constexpr FrameSet kSets[] = {
     {1214, 15, Pose::Bow, Role::Visitor},   {1229, 13, Pose::Walk, Role::Visitor},
     {1242, 13, Pose::Bow, Role::Visitor},   {1255, 16, Pose::Walk, Role::Visitor},
     {1271, 16, Pose::Bow, Role::Visitor},   {1532, 1, Pose::Stand, Role::Guard},
+    // The events' casts: the court of 192 (the minister, the lady, the
+    // general, the tyrant and the palace guards) and the visits to the
+    // retreat (the ruler, his companions, the sage and his brother).
+    {920, 12, Pose::Walk, Role::Guard},      {923, 10, Pose::Walk, Role::Aide},
+    {933, 4, Pose::Gesture, Role::Aide},     {937, 5, Pose::Gesture, Role::Aide},
+    {941, 5, Pose::Bow, Role::Aide},         {1347, 10, Pose::Walk, Role::Colleague},
+    {1357, 1, Pose::Stand, Role::Colleague}, {1358, 10, Pose::Walk, Role::Colleague},
+    {1368, 1, Pose::Stand, Role::Colleague}, {1369, 10, Pose::Walk, Role::Colleague},
+    {1378, 10, Pose::Walk, Role::Visitor},   {1388, 4, Pose::Bow, Role::Visitor},
+    {1392, 10, Pose::Bow, Role::Visitor},    {1402, 7, Pose::Gesture, Role::Aide},
+    {1409, 1, Pose::Stand, Role::Visitor},   {1410, 20, Pose::Walk, Role::Visitor},
+    {1430, 5, Pose::Bow, Role::Visitor},     {1435, 5, Pose::Gesture, Role::Visitor},
+    {1440, 10, Pose::Walk, Role::Visitor},   {1450, 1, Pose::Stand, Role::Lady},
+    {1451, 10, Pose::Walk, Role::Lady},      {1461, 10, Pose::Walk, Role::Lady},
+    {1471, 12, Pose::Bow, Role::Lady},       {1483, 6, Pose::Walk, Role::Lady},
+    {1493, 10, Pose::Gesture, Role::Lady},   {1503, 6, Pose::Gesture, Role::Aide},
+    {1509, 13, Pose::Gesture, Role::Aide},   {1522, 1, Pose::Stand, Role::Aide},
+    {1523, 9, Pose::Walk, Role::Aide},       {1533, 1, Pose::Stand, Role::Guard},
+    {1534, 7, Pose::Walk, Role::Guard},      {1541, 10, Pose::Walk, Role::Lord},
+    {1551, 19, Pose::Walk, Role::HeirA},     {1570, 12, Pose::Gesture, Role::HeirA},
+    {1580, 8, Pose::Gesture, Role::HeirA},   {1588, 1, Pose::Stand, Role::HeirA},
+    {1589, 1, Pose::Stand, Role::Lord},      {1590, 1, Pose::Stand, Role::HeirA},
+    {1591, 19, Pose::Walk, Role::HeirA},     {1610, 1, Pose::Stand, Role::Lord},
+    {1611, 4, Pose::Walk, Role::Lord},       {1615, 12, Pose::Kneel, Role::Lord},
+    {1636, 1, Pose::Stand, Role::Lord},      {1637, 1, Pose::Stand, Role::Lord},
 };
 constexpr int kActorW = 64, kActorH = 112;
 constexpr int kStageW = 640, kStageH = 320;
@@ -41,7 +66,9 @@ const FrameSet* FindSet(int id) {
     if (id >= s.base && id < s.base + s.frames) return &s;
   return nullptr;
 }
-bool IsStage(int id) { return id >= 1195 && id <= 1197; }
+bool IsStage(int id) { return (id >= 1195 && id <= 1198) || (id >= 1638 && id <= 1640); }
+bool IsCaptionPicture(int id) { return id >= 8579 && id <= 8584; }
+constexpr int kCaptionW = 256, kCaptionH = 160;
 bool IsFigurePortrait(int id) { return id >= 4240 && id <= 4258; }
 
 // A canvas of palette indexes that picks the entries nearest to the colours
@@ -124,6 +151,8 @@ Rgb RobeOf(Role role) {
       return {184, 136, 40};
     case Role::Colleague:
       return {128, 88, 48};
+    case Role::Lady:
+      return {216, 112, 152};
   }
   return {128, 128, 128};
 }
@@ -194,7 +223,10 @@ GraphicFilePicture DrawActor(int id, const FrameSet& set, std::uint32_t seed) {
   return c.Take();
 }
 
+GraphicFilePicture DrawEventStage(int id, std::uint32_t seed);
+
 GraphicFilePicture DrawStage(int id, std::uint32_t seed) {
+  if (id == 1198 || id >= 1638) return DrawEventStage(id, seed);
   Canvas c(id, kStageW, kStageH, seed);
   const bool court = id == 1196, farewell = id == 1197;
   const std::uint8_t wall = farewell ? c.Colour(176, 200, 224) : c.Colour(168, 72, 48);
@@ -230,6 +262,106 @@ GraphicFilePicture DrawStage(int id, std::uint32_t seed) {
     }
   }
   c.Rect(0, kStageH - 3, kStageW, 3, ink);
+  return c.Take();
+}
+
+// The events' own stages: the palace gate, the sage's thatched hall, the
+// minister's hall at night and the garden pavilion.
+GraphicFilePicture DrawEventStage(int id, std::uint32_t seed) {
+  Canvas c(id, kStageW, kStageH, seed);
+  const int horizon = 130;
+  const std::uint8_t ink = c.Colour(24, 16, 8), gold = c.Colour(216, 176, 64);
+  const std::uint8_t plank = c.Colour(80, 56, 32);
+  switch (id) {
+    case 1198:  // the palace gate under a grey sky
+      c.Rect(0, 0, kStageW, horizon, c.Colour(152, 160, 176));
+      c.Rect(0, horizon, kStageW, kStageH - horizon, c.Colour(168, 160, 144));
+      for (int y = horizon + 10; y < kStageH; y += 18) c.Rect(0, y, kStageW, 1, c.Colour(136, 128, 112));
+      c.Rect(120, 30, 400, 110, c.Colour(168, 40, 32));
+      c.Trapezoid(10, 34, 150, 490, 100, 540, c.Colour(56, 56, 72));
+      c.Rect(250, 60, 140, 80, c.Colour(40, 24, 16));
+      for (int x = 262; x < 390; x += 20) c.Rect(x, 60, 2, 80, gold);
+      break;
+    case 1638:  // inside the thatched hall of the retreat
+      c.Rect(0, 0, kStageW, horizon, c.Colour(200, 184, 144));
+      c.Rect(0, horizon, kStageW, kStageH - horizon, c.Colour(160, 136, 96));
+      for (int y = horizon + 12; y < kStageH; y += 16) c.Rect(0, y, kStageW, 1, plank);
+      c.Rect(0, 0, kStageW, 24, c.Colour(184, 152, 72));  // thatch
+      c.Rect(420, 40, 160, 80, c.Colour(232, 224, 200));  // a window on the bamboo
+      for (int x = 440; x < 580; x += 22) c.Rect(x, 40, 4, 80, c.Colour(96, 152, 72));
+      c.Rect(90, 150, 140, 16, plank);  // a low desk with books
+      c.Rect(110, 140, 40, 10, c.Colour(232, 224, 200));
+      break;
+    case 1639:  // the minister's hall at night, lanterns lit
+      c.Rect(0, 0, kStageW, horizon, c.Colour(48, 40, 72));
+      c.Rect(0, horizon, kStageW, kStageH - horizon, c.Colour(96, 72, 48));
+      for (int y = horizon + 12; y < kStageH; y += 16) c.Rect(0, y, kStageW, 1, plank);
+      for (int x : {60, 300, 560}) {
+        c.Rect(x, 10, 20, horizon + 50, c.Colour(144, 40, 32));
+        c.Ellipse(x + 10, 70, 14, 18, c.Colour(240, 176, 72));
+      }
+      c.Ellipse(470, 40, 18, 18, c.Colour(240, 232, 200));  // the moon through the door
+      break;
+    default:  // 1640: the garden pavilion by the pond
+      c.Rect(0, 0, kStageW, horizon, c.Colour(168, 208, 232));
+      c.Rect(0, horizon, kStageW, kStageH - horizon, c.Colour(112, 160, 88));
+      c.Ellipse(480, horizon + 60, 140, 40, c.Colour(72, 128, 176));
+      c.Trapezoid(40, 80, 160, 360, 120, 400, c.Colour(168, 40, 32));  // the roof
+      for (int x : {140, 370}) c.Rect(x, 80, 12, 110, c.Colour(144, 40, 32));
+      c.Ellipse(80, 90, 50, 60, c.Colour(224, 160, 184));  // a flowering tree
+      break;
+  }
+  c.Rect(0, kStageH - 3, kStageW, 3, ink);
+  return c.Take();
+}
+
+// The pictures that stand as captions in the text-only scenes: a storm
+// over the pavilion, a feast, a meeting, a road by night, a town street
+// and a scholar's study.
+GraphicFilePicture DrawCaptionPicture(int id, std::uint32_t seed) {
+  Canvas c(id, kCaptionW, kCaptionH, seed);
+  const std::uint8_t ink = c.Colour(24, 16, 8), gold = c.Colour(216, 176, 64);
+  const std::uint8_t paper = c.Colour(232, 216, 176), red = c.Colour(168, 40, 32);
+  c.Rect(0, 0, kCaptionW, kCaptionH, gold);
+  c.Rect(4, 4, kCaptionW - 8, kCaptionH - 8, paper);
+  switch (id) {
+    case 8579:  // lightning over a pavilion
+      c.Rect(4, 4, kCaptionW - 8, 80, c.Colour(64, 64, 88));
+      for (int i = 0; i < 30; ++i) c.Rect(150 - i / 2 + (i / 10) * 6, 10 + i * 2, 3, 2, c.Colour(248, 240, 144));
+      c.Trapezoid(70, 90, 60, 190, 40, 210, red);
+      c.Rect(70, 90, 110, 50, c.Colour(120, 88, 48));
+      break;
+    case 8580:  // a feast table with cups under a lantern
+      c.Rect(30, 90, 196, 20, c.Colour(120, 48, 32));
+      for (int x = 46; x < 220; x += 30) c.Ellipse(x, 86, 6, 4, gold);
+      c.Ellipse(128, 50, 40, 22, c.Colour(240, 176, 72));
+      break;
+    case 8581:  // two figures before a hall
+      c.Trapezoid(20, 50, 50, 206, 30, 226, red);
+      c.Rect(50, 50, 156, 60, c.Colour(168, 120, 72));
+      c.Ellipse(100, 118, 12, 20, c.Colour(56, 88, 168));
+      c.Ellipse(156, 118, 12, 20, c.Colour(120, 48, 136));
+      break;
+    case 8582:  // a lone rider on a moonlit road
+      c.Rect(4, 4, kCaptionW - 8, kCaptionH - 8, c.Colour(32, 32, 64));
+      c.Ellipse(200, 36, 16, 16, c.Colour(240, 232, 200));
+      c.Trapezoid(100, 155, 110, 146, 40, 216, c.Colour(96, 88, 72));
+      c.Ellipse(128, 104, 14, 8, ink);
+      break;
+    case 8583:  // a town street with stalls
+      for (int x = 20; x < 236; x += 56) {
+        c.Trapezoid(50, 70, x, x + 40, x - 6, x + 46, red);
+        c.Rect(x, 70, 40, 40, c.Colour(184, 152, 104));
+      }
+      c.Rect(4, 120, kCaptionW - 8, 36, c.Colour(176, 160, 128));
+      break;
+    default:  // 8584: a study with scrolls and a lamp
+      c.Rect(40, 40, 176, 70, c.Colour(152, 104, 56));
+      for (int x = 52; x < 210; x += 18) c.Rect(x, 46, 10, 58, paper);
+      c.Rect(100, 120, 56, 10, c.Colour(96, 64, 32));
+      c.Ellipse(200, 118, 8, 10, c.Colour(240, 176, 72));
+      break;
+  }
   return c.Take();
 }
 
@@ -337,6 +469,7 @@ std::optional<PictureShape> KitScenePictureShape(int id) {
   if (id == 368) return PictureShape{kPanelW, kPanelH, 1, false};
   if (id == 4298) return PictureShape{kFrameW, kFrameH, 1, false};
   if (IsFigurePortrait(id)) return PictureShape{64, 80, 1, false};
+  if (IsCaptionPicture(id)) return PictureShape{kCaptionW, kCaptionH, 1, false};
   return std::nullopt;
 }
 
@@ -347,6 +480,7 @@ std::optional<GraphicFilePicture> MakeKitScenePicture(int id, std::uint32_t seed
   if (id == 368) return DrawPanel(id, seed);
   if (id == 4298) return DrawCaptionFrame(id, seed);
   if (IsFigurePortrait(id)) return DrawFigurePortrait(id, seed);
+  if (IsCaptionPicture(id)) return DrawCaptionPicture(id, seed);
   return std::nullopt;
 }
 

@@ -161,6 +161,59 @@ std::string NameOf(KitRandom& rnd, std::string& reading, std::set<std::string>& 
   }
 }
 
+// Scenario 1 opens two years before the court chain of 192: the ruler 387
+// keeps the emperor's city, his court officers stand at his side and some
+// of the officers the coup scatters serve him.
+constexpr int kCourtScenario = 1;
+constexpr int kCourtForce = 2;
+constexpr int kCourtOfficers[] = {22, 475, 476, 52, 327, 328, 388};
+constexpr int kCourtCast[] = {387, 22, 475, 476, 515, 52, 327, 328, 388};
+
+void GiveEmperorCityToCourt(World& w) {
+  const int other = w.owner[kEmperorCity];
+  if (other == kCourtForce) {
+    w.home[kCourtForce] = kEmperorCity;
+    return;
+  }
+  if (other >= 0) {
+    for (int& o : w.owner)
+      if (o == other || o == kCourtForce) o = o == other ? kCourtForce : other;
+    std::swap(w.home[other], w.home[kCourtForce]);
+  } else {
+    w.owner[kEmperorCity] = kCourtForce;
+  }
+  w.home[kCourtForce] = kEmperorCity;
+}
+
+void PlaceCourtOfficers(World& w, std::set<int>& placed) {
+  auto& o = w.officers;
+  for (int id : kCourtOfficers) {
+    for (int k = 0; k < kOfficersUsed; ++k)
+      if (k != id && !placed.count(k) && o[static_cast<std::size_t>(k)].status == 3) {
+        std::swap(o[static_cast<std::size_t>(k)], o[static_cast<std::size_t>(id)]);
+        break;
+      }
+    placed.insert(id);
+    o[static_cast<std::size_t>(id)] = {3, kCourtForce, w.home[kCourtForce]};
+  }
+}
+
+// The cast of the court chain is young and healthy, the ruler's son 388
+// his only kin, and nobody else of the court is of his blood.
+void SetCourtFamily(Bytes& body, const World& w) {
+  for (int id : kCourtCast) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    const int birth = w.startYear - 30;
+    Put16(body, r + 6, static_cast<unsigned>(birth + 16));
+    Put16(body, r + 8, static_cast<unsigned>(birth));
+    const unsigned condition = GetU16(body.data(), static_cast<int>(r + 24));
+    Put16(body, r + 24, (condition & ~0x0F0Fu) | 6u << 8);
+    Put16(body, r + 18, 0xFFFF);
+    Put16(body, r + 20, 0xFFFF);
+  }
+  Put16(body, Rec(SAVE_TABLE_BUSHOU, 388) + 20, 387);
+}
+
 // Officers whom the game's events name by id get roles that suit them: the
 // rulers of the great houses rule, the sage lives in his retreat, the
 // court officers serve at their ruler's side.
@@ -189,6 +242,7 @@ void PlaceNamedOfficers(World& w) {
   place(515, [](const Officer& x) { return x.status == 3; });
   at(515).force = 2;
   at(515).city = w.home[2];
+  if (w.number == kCourtScenario) PlaceCourtOfficers(w, placed);
   for (int f = 0; f < kForceCount; ++f)
     for (int id = 0; id < kOfficersUsed; ++id)
       if (at(id).status == 2 && at(id).force == f) w.gunshi[f] = id;
@@ -305,6 +359,7 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     Put16(body, Rec(SAVE_TABLE_BUSHOU, child) + 18, static_cast<unsigned>(i));
     Put16(body, Rec(SAVE_TABLE_BUSHOU, child) + 20, static_cast<unsigned>(parent));
   }
+  if (w.number == kCourtScenario) SetCourtFamily(body, w);
 }
 
 void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
@@ -552,6 +607,7 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   const KitWorld& world = GetKitWorld(seed);
   BuildMap(w, world);
   PlaceForces(w, rnd);
+  if (number == kCourtScenario) GiveEmperorCityToCourt(w);
   WriteInfo(body, w);
   WriteStaticTables(body, world);
   WriteOfficers(body, w, rnd);

@@ -1,0 +1,74 @@
+// The events' scenes in the scene dialog at 1024 x 768 with the game's own
+// texts on the sample world of scenario 1: the feast of the court chain on
+// its stage while the lady speaks, and the two rulers' evening as lines
+// over the dimmed map.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/GraphicFactory.h"
+#include "events/EventDialogues.h"
+#include "events/EventScripts.h"
+#include "tests/events/SceneShot.h"
+#include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
+#include "tools/ScenarioKit.h"
+#include "ui/TheaterDlg.h"
+#include "world/GameData.h"
+#include "world/MessageWorld.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+class EventSceneGoldenTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    world_ = std::make_unique<CWorldFixtureDoc>();
+    SetWorldServices(&texts_);
+    InstallWorldMessageWorld();
+    ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
+    tavo::win::SetScreenMode(1024, 768, false);
+  }
+  void TearDown() override {
+    SetMessageWorld(nullptr);
+    SetWorldServices(nullptr);
+    world_.reset();
+    DialogTest::TearDown();
+  }
+  template <class Dialogue>
+  tavo::test::RgbImage Shoot(CSceneScript& script, Dialogue& dialogue, int line, int overlay, const CRect& area) {
+    CShotTheater dlg(&script, &dialogue, nullptr);
+    if (overlay >= 0) dlg.SetOverlay(overlay);
+    tavo::test::RgbImage shot;
+    dlg.watch = [&](CShotTheater* d) {
+      if (shot.width == 0 && dialogue.lastLine == line && d->HasText()) shot = ScreenPicture(area);
+    };
+    EXPECT_EQ(dlg.DoModal(), 1);
+    return shot;
+  }
+
+  CWorldServices texts_;
+  std::unique_ptr<CWorldFixtureDoc> world_;
+};
+
+TEST_F(EventSceneGoldenTest, TheFeastPlaysOnItsStageWhileTheLadySpeaks) {
+  // The court chain's lady, as the event sets her up.
+  CEventDialogue::Figure(0, "\xBA\x71\xAE\x56", 4245);
+  CEvent00SceneScriptA script;
+  CWatchedDialogue<CEvent00DialogueA> dialogue;
+  const auto shot = Shoot(script, dialogue, 74, -1, CRect(0, 0, 1024, 768));
+  ASSERT_EQ(shot.width, 1024);
+  EXPECT_EQ(tavo::test::CompareGolden("events_court_feast_1024", shot), "");
+}
+
+TEST_F(EventSceneGoldenTest, TheRulersEveningSpeaksOverTheDimmedMap) {
+  CEvent09SceneScript script;
+  CWatchedDialogue<CEvent09Dialogue> dialogue;
+  const auto shot = Shoot(script, dialogue, 74, 1, CRect(0, 0, 1024, 768));
+  ASSERT_EQ(shot.width, 1024);
+  EXPECT_EQ(tavo::test::CompareGolden("events_rulers_evening_1024", shot), "");
+}
+
+}  // namespace
