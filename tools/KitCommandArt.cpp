@@ -210,14 +210,14 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
     case 47:
       return std::pair{600, 448};
     case 56:
-      return std::pair{440, 384};
+      return std::pair{440, 424};
     case 54:
       return std::pair{408, 344};
     case 44:
     case 49:
     case 52:
     case 53:
-      return std::pair{296, 216};
+      return std::pair{296, 256};
     default:
       return std::nullopt;
   }

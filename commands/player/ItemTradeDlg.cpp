@@ -390,7 +390,7 @@ BOOL CSellItemDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSellItemDlg::OnInitDialog() {
   CItemTradeDlg::OnInitDialog();
-  CreateButton(m_choose, "", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);
+  CreateButton(m_choose, "\xBF\xEF\xBE\xDC", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);  // 選擇
   CreateStatic(m_name, "", CommandLayoutRect(*this, kNameId), kNameId);
   m_picture.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kPictureId), this, kPictureId);
   CreateStatic(m_text, "", CommandLayoutRect(*this, kTextId), kTextId);
@@ -424,10 +424,8 @@ void CSellItemDlg::UpdateContents(int /*flags*/) {
   const bool valid = IsValidItem(m_chosen);
   m_name.SetText(valid ? m_chosen->GetName() : "");
   if (m_picture.m_hWnd) {
-    if (valid)
-      m_picture.SetImageId(m_chosen->GetImageId(), 1, 5);
-    else
-      m_picture.SetImage(nullptr);
+    if (valid) m_picture.SetImageId(m_chosen->GetImageId(), 1, 5);
+    m_picture.ShowWindow(valid ? SW_SHOW : SW_HIDE);
     m_picture.Invalidate(FALSE);
   }
   CString description, price;

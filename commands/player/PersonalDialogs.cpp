@@ -51,6 +51,7 @@ constexpr int kAbilities[4] = {kTanrenWar, kTanrenIntelligence, kTanrenPolitics,
 constexpr int kAbilityButtons[4] = {6023, 6024, 6022, 6025};
 constexpr int kAbilityImages[4] = {3512, 3514, 3546, 3539};
 constexpr int kAbilityHelp[4] = {33053, 33054, 33055, 33056};
+constexpr const char* kAbilityNames[4] = {"\xAAZ\xA4O", "\xB4\xBC\xA4O", "\xAC" "F\xAAv", "\xBEy\xA4O"};  // 武力 智力 政治 魅力
 constexpr int kBaseIds[4] = {6028, 6029, 6027, 6030};
 constexpr int kExpIds[4] = {6032, 6033, 6031, 6034};
 constexpr int kTeacherBaseIds[4] = {6038, 6039, 6037, 6040};
@@ -249,7 +250,7 @@ BOOL CTanrenDlg::OnInitDialog() {
   InitChoice();
   CreateStatic(m_name, m_pSubject->GetName(), CommandLayoutRect(*this, kNameId), kNameId);
   for (int i = 0; i < 4; ++i) {
-    m_abilityButtons[i].CreateButton("", WS_VISIBLE | WS_TABSTOP, CommandLayoutRect(*this, kAbilityButtons[i]), this,
+    m_abilityButtons[i].CreateButton(kAbilityNames[i], WS_VISIBLE | WS_TABSTOP, CommandLayoutRect(*this, kAbilityButtons[i]), this,
                                      kAbilityButtons[i]);
     m_abilityButtons[i].SetImage(kAbilityImages[i], FALSE, TRUE);
     m_abilityButtons[i].SetCheck(0, FALSE);
@@ -260,7 +261,7 @@ BOOL CTanrenDlg::OnInitDialog() {
                  kExpIds[i]);
     CreateStatic(m_teacherBase[i], "", CommandLayoutRect(*this, kTeacherBaseIds[i]), kTeacherBaseIds[i]);
   }
-  CreateButton(m_teacherButton, "", CommandLayoutRect(*this, kTeacherId), kTeacherId, 3391);
+  CreateButton(m_teacherButton, "\xAB\xFC\xBE\xC9", CommandLayoutRect(*this, kTeacherId), kTeacherId, 3391);  // 指導
   m_teacherButton.EnableWindow(FALSE);
   CreateStatic(m_teacherName, "", CommandLayoutRect(*this, kTeacherNameId), kTeacherNameId);
   m_face.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kFaceId), this, kFaceId);
@@ -295,10 +296,9 @@ void CTanrenDlg::UpdateContents(int /*flags*/) {
   m_teacherName.SetText(has ? m_teacher->GetName() : "");
   for (int i = 0; i < 4; ++i) m_teacherBase[i].SetText(has ? Number(GetTanrenBase(m_teacher, kAbilities[i])) : CString(""));
   if (m_face.m_hWnd) {
-    if (has)
-      m_face.SetImageId(m_teacher->GetFaceImageId(), 1, 5);
-    else
-      m_face.SetImage(nullptr);
+    // Without a teacher there is no face to show, not an empty frame.
+    if (has) m_face.SetImageId(m_teacher->GetFaceImageId(), 1, 5);
+    m_face.ShowWindow(has ? SW_SHOW : SW_HIDE);
     m_face.Invalidate(FALSE);
   }
   GetExecuteButton().EnableWindow(CanExecute());
@@ -341,7 +341,7 @@ BOOL CTanbouDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CTanbouDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  CreateButton(m_button, "", CommandLayoutRect(*this, kCityId), kCityId, 3411);
+  CreateButton(m_button, "\xB1\xB4\xB3X", CommandLayoutRect(*this, kCityId), kCityId, 3411);  // 探訪
   CreateStatic(m_name, "", CommandLayoutRect(*this, kCityNameId), kCityNameId);
   m_city = ShowCityName(&m_button, &m_name, m_cities, FALSE);
   RequestUpdate(kUpdateAll, TRUE);
@@ -419,7 +419,7 @@ BOOL CSuisenDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSuisenDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  CreateButton(m_button, "", CommandLayoutRect(*this, kOfficerId), kOfficerId, 3405);
+  CreateButton(m_button, "\xB1\xC0\xC2\xCB", CommandLayoutRect(*this, kOfficerId), kOfficerId, 3405);  // 推薦
   CreateStatic(m_name, "", CommandLayoutRect(*this, kOfficerNameId), kOfficerNameId);
   CreateStatic(m_ruler, "", CommandLayoutRect(*this, kRulerId), kRulerId);
   InitChoice();
