@@ -78,6 +78,11 @@ CString MissionText(int id, std::initializer_list<const CGameObject*> params, st
   return FillFormat(FormatWorldMessage(id, params), values);
 }
 
+CString MissionFormat(int id, std::initializer_list<const CGameObject*> params,
+                      std::initializer_list<MessageArg> values) {
+  return FormatMessageText(FormatWorldMessage(id, params).GetString(), values);
+}
+
 // ---- the common base ----
 
 CGameRecord* CMissionProcess::Record() {
@@ -125,7 +130,7 @@ void CMissionProcess::Tell(const CString& text) {
   if (!text.IsEmpty()) TurnDisplay().ShowMessage(text.GetString());
 }
 void CMissionProcess::Envoy(const CString& text) {
-  if (!text.IsEmpty()) TurnDisplay().ShowNamedSpeech("使者", 4249, text.GetString());
+  if (!text.IsEmpty()) TurnDisplay().ShowNamedSpeech("\xA8\xCF\xAA\xCC" /* 使者 */, 4249, text.GetString());
 }
 
 bool CMissionProcess::AskYes(const CString& text) {
@@ -364,14 +369,8 @@ void CMissionResultProcess::ReportAbandoned(int freeMessage, int leftMessage, in
                                             const CGameObject* target) {
   CBushou* b = m_bushou;
   const bool free = b->IsZaiya();
-  ShowFailureMessage(MissionText(free ? freeMessage : leftMessage, {b, target}, {Year(), Month()}));
-  AddHistoryOf(b, FormatWorldMessage(free ? freeHistory : leftHistory, {b, target}), free ? 16 : 15);
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  b->SubFame(100);
-  CBushou* superior = b->GetSuperior();
-  if (IsValidBushou(superior) && superior->IsStatusIn(kStatusMaskServing)) b->SubIntimacy(superior, 10);
-  ReportPair(oldMerit, oldFame);
+  ReportAbandonedSteps(MissionText(free ? freeMessage : leftMessage, {b, target}, {Year(), Month()}),
+                       FormatWorldMessage(free ? freeHistory : leftHistory, {b, target}));
 }
 
 // ---- orders ----
@@ -415,7 +414,7 @@ void CMissionOrderProcess::Assign() {
   for (int i = 0; i < kBushouCount; ++i) {
     CBushou* o = d->GetBushou(i);
     if (IsValidBushou(o) && o->IsStatusIn(kStatusMaskServing) && IsValidKunshu(force) && o->GetKunshu() == force)
-      b->AddToPlayerBushouSet(o);
+      b->AddMissionTargetBushou(o);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "missions/MissionCodes.h"
 #include "missions/MissionProcess.h"
+#include "tests/missions/MissionFixture.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -22,77 +23,9 @@
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
+using namespace mission_test;
+
 namespace {
-
-class CRoot : public CTask {
- public:
-  CRoot() : CTask(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {}
-};
-
-// A result whose judgement the test fixes.
-class CFixedResult : public CMissionResultProcess {
- public:
-  CFixedResult(CBushou* b, CTask* parent, int verdict) : CMissionResultProcess(b, parent), verdict_(verdict) {}
-  int Judge() override { return verdict_; }
-  void OnAfterSuccess() override {}
-  int verdict_;
-};
-
-class MissionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetTurnDisplay(&display_);
-    SetRandomSeed(12345);
-    ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
-    Rec()->SetYear(200);
-    Rec()->SetMonth(3);
-    Rec()->SetElapsedMonths(5);
-    Rec()->SetRuleFlags(8);
-    Rec()->SetMissionRandomKey(7);
-    InstallMissions();
-  }
-  void TearDown() override { SetTurnDisplay(nullptr); }
-  CGameData& D() { return doc_.Data(); }
-  CGameRecord* Rec() { return D().GetGameRecord(); }
-  CBushou* B(int id) { return D().GetBushou(id); }
-  CBushou* Player(int id, int slot = 0) {
-    CBushou* b = B(id);
-    b->SetPlayerIndex(slot);
-    b->TakePlayerSlot(slot);
-    b->ResetMission(0);
-    return b;
-  }
-  // Runs a task below a root to its end.
-  template <class Make>
-  void RunTask(Make make) {
-    CRoot root;
-    root.SetNext(make(&root), 1);
-    root.Step();
-    for (int i = 0; i < 500 && root.GetChild(); ++i) root.Step();
-    ASSERT_EQ(root.GetChild(), nullptr);
-  }
-  // The message ids of the log, in order ("M43003 ..." anywhere in a line).
-  std::vector<int> Ids() const {
-    std::vector<int> ids;
-    for (const std::string& line : display_.log) {
-      const auto at = line.find(":M");
-      if (at != std::string::npos) ids.push_back(std::stoi(line.substr(at + 2)));
-    }
-    return ids;
-  }
-  // Key whose keyed number for (a, b) is exactly `want` out of 100.
-  void KeyFor(int want, int a, int b) {
-    for (std::uint32_t k = 1; k < 200000; ++k) {
-      Rec()->SetMissionRandomKey(k);
-      if (MissionRandom(100, a, b) == want) return;
-    }
-    FAIL() << "no key for " << want;
-  }
-
-  CWorldFixtureDoc doc_;
-  CHeadlessTurnDisplay display_;
-};
 
 TEST_F(MissionTest, KeyedNumbersAreUnsignedAndRepeatable) {
   struct Case {
