@@ -4,6 +4,7 @@
 // message ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ class MissionTest : public ::testing::Test {
     b->TakePlayerSlot(slot);
     b->ResetMission(0);
     return b;
+  }
+  // Leaves only `codes` with the factories, so an offer is among them.
+  static void OnlyCodes(std::initializer_list<int> codes) {
+    for (int c = 0; c < kMissionCodeCount; ++c)
+      if (std::find(codes.begin(), codes.end(), c) == codes.end()) RegisterMissionCode(c, nullptr, nullptr);
   }
   // Runs a task below a root to its end.
   template <class Make>

@@ -116,8 +116,9 @@ TEST_F(MissionTest, FollowUpRowsAndGroupSteps) {
 }
 
 TEST_F(MissionTest, NoOfferSpeaksAndMarksTheRefusal) {
+  OnlyCodes({0, 5});
   CBushou* b = Player(65);  // ordinary officer, grade 2
-  b->SetLoyalty(10);        // too disloyal for any code
+  b->SetLoyalty(10);        // too disloyal for the strategist's post
   b->SetPlayerSwitch();
   CBushou* ruler = B(271);
   b->SetIntimacy(ruler, 0);
@@ -250,6 +251,7 @@ TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
 }
 
 TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
+  OnlyCodes({0});
   CBushou* b = Player(14);  // strategist of force 0
   CBushou* ruler = B(271);
   display_.answers = {0, 1};  // No, then Yes to the refusal
@@ -369,6 +371,7 @@ TEST_F(StrategistTest, MonthsFollowTheGapAndTheGrowth) {
 }
 
 TEST_F(StrategistTest, OfferAndEveryReport) {
+  OnlyCodes({5});
   Needed(10, false);
   display_.answers = {1};
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
