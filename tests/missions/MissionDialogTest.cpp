@@ -14,6 +14,12 @@
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/NameTables.h"
+#include "world/Toshi.h"
+#include "world/Kunshu.h"
+#include "world/GameObjectList.h"
+#include "world/Shuu.h"
 #include "world/GameRecord.h"
 #include "world/SaveFile.h"
 
@@ -82,6 +88,42 @@ TEST_F(MissionDialogTest, MissionDialogGoldens) {
   b_->SetMissionDueYear(203);
   b_->SetMissionDueMonth(4);
   EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_strategist", ShowMission()), "");
+}
+
+TEST_F(MissionDialogTest, ForceTaskGoldensAndTexts) {
+  CGameData& d = world_->Data();
+  // Elephants: the force lacks the specialties, the tamer and city 34.
+  b_->SetMissionCode(2);
+  b_->SetMissionSoubi(d.GetSoubi(10));
+  b_->SetMissionBaseStatus(b_->GetStatus());
+  b_->SetMissionDueYear(202);
+  b_->SetMissionDueMonth(1);
+  const std::string progress = MissionProgressText(b_).str();
+  CToshiList own;
+  b_->GetKunshu()->GetToshiList(own);
+  const unsigned missing = d.GetSoubi(10)->GetSpecialties() & ~GetTokusanMask(own);
+  ASSERT_NE(missing, 0u);
+  for (int k = 0; k < 7; ++k)
+    EXPECT_EQ(progress.find(TokusanName(k)) != std::string::npos, (missing >> k & 1) != 0) << "specialty " << k;
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_equipment", ShowMission()), "");
+
+  // Development of the whole force, then of one city.
+  b_->ResetMission(0);
+  b_->SetMissionCode(10);
+  b_->SetMissionBaseStatus(STATUS_GUNSHI);
+  b_->SetMissionBaseToshi(b_->GetToshi());
+  b_->SetMissionAmount4(3);
+  b_->SetMissionAmount6(60);
+  b_->SetMissionDueYear(201);
+  b_->SetMissionDueMonth(6);
+  const std::string force = MissionDescriptionText(b_).str();
+  EXPECT_EQ(force.find(b_->GetToshi()->GetName()), std::string::npos);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_develop_force", ShowMission()), "");
+  b_->SetMissionBaseStatus(STATUS_TAISHU);
+  const std::string local = MissionDescriptionText(b_).str();
+  EXPECT_NE(local.find(b_->GetToshi()->GetName()), std::string::npos) << "the base city is named";
+  EXPECT_NE(MissionProgressText(b_).str().find(b_->GetToshi()->GetName()), std::string::npos);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_develop_city", ShowMission()), "");
 }
 
 TEST_F(MissionDialogTest, ChronologyScrollsToItsEndAndHasItsGolden) {
