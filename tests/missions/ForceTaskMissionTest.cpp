@@ -3,6 +3,8 @@
 // report of every reason as a transcript of message ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -639,6 +641,49 @@ TEST_F(ForceTaskTest, TroopKindJudgesAndReports) {
   PassDeadline(o);
   EXPECT_EQ(Judge<CMissionResultProcess12>(o), std::make_pair(2, 0));
   EXPECT_EQ(Ids(), (std::vector<int>{49174, 49175, 49177}));
+}
+
+TEST_F(ForceTaskTest, LeavingTheForceEndsEveryTaskWithItsOwnReport) {
+  CBushou* s = Vassal(STATUS_GUNSHI);
+  ASSERT_NE(s, nullptr);
+  struct Row {
+    int code, left, free;
+  };
+  const Row rows[] = {{1, 43055, 43054}, {2, 43087, 43086}, {3, 43119, 43118}, {7, 44031, 44030},
+                      {8, 44069, 44068}, {10, 49124, 49123}, {11, 49162, 49161}, {12, 49180, 49179},
+                      {22, 50040, 50039}};
+  for (const Row& r : rows) {
+    for (bool free : {false, true}) {
+      Give(s, r.code);
+      s->SetStatus(STATUS_GUNSHI);
+      if (free) s->SetStatusZaiya();
+      else s->SetPlayerFlag800();
+      const int fame = s->GetFame();
+      display_.log.clear();
+      std::unique_ptr<CMissionResultProcess> p{CreateMissionResultProcess(s, nullptr)};
+      ASSERT_TRUE(p) << r.code;
+      EXPECT_EQ(p->Judge(), 2) << r.code;
+      p->OnFailure();
+      EXPECT_EQ(Ids(), (std::vector<int>{free ? r.free : r.left})) << r.code;
+      EXPECT_EQ(s->GetFame(), std::max(fame - 100, 0)) << r.code;
+    }
+  }
+}
+
+TEST_F(ForceTaskTest, DeadlineSpeechesFollowWhoTheOfficerIs) {
+  // The ruler hears his first vassal first; the whole force pays.
+  Give(ruler_, 8);
+  ruler_->SetMissionAmount2(0x7FFFFFFF);
+  PassDeadline(ruler_);
+  CBushouList vassals;
+  force_->GetBushouList(vassals);
+  std::vector<int> loyalty;
+  for (int i = 0; i < vassals.GetCount(); ++i) loyalty.push_back(vassals.GetAt(i)->GetLoyalty());
+  EXPECT_EQ(Judge<CMissionResultProcess08>(ruler_), std::make_pair(2, 0));
+  EXPECT_EQ(Ids(), (std::vector<int>{44058, 44060, 44061}));
+  for (int i = 0; i < vassals.GetCount(); ++i)
+    if (vassals.GetAt(i)->IsStatusIn(kStatusMaskVassal))
+      EXPECT_EQ(vassals.GetAt(i)->GetLoyalty(), std::max(loyalty[static_cast<std::size_t>(i)] - 3, 0));
 }
 
 TEST_F(ForceTaskTest, InterviewOfAFoodMissionFromOfferToRefusal) {
