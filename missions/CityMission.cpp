@@ -70,32 +70,20 @@ void CMissionOrderProcess01::AfterAssign() {
 
 int CMissionResultProcess01::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   CToshi* city = b->GetMissionToshi();
   if (OwnedBy(city, b->GetKunshu())) {
     if (b->IsKunshu() || b->IsInMissionToshiSet0(city)) return 1;
-    m_reason = 2;
-    return 2;
+    return Fail(2);
   }
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
 void CMissionResultProcess01::OnSuccess() {
   CBushou* b = GetBushou();
   CToshi* t = b->GetMissionToshi();
-  MissionSpeeches s;
-  s.rulerAlone = 43039;
-  s.rulerCounterpart = 43040;
-  s.rulerOfficer = 43041;
-  s.vassalOfficer = 43042;
-  s.vassalCounterpart = 43043;
+  const MissionSpeeches s{43039, 43040, 43041, 43042, 43043};
   ReportSuccessSteps(MissionText(43038, {b, t}, {Year(), Month()}), FormatWorldMessage(46197, {b, t}), 15, s, {t}, {},
                      500, false);
 }
@@ -105,22 +93,20 @@ void CMissionResultProcess01::OnFailure() {
   CToshi* t = b->GetMissionToshi();
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 43045;
-      s.rulerCounterpart = 43046;
-      s.rulerOfficer = 43047;
-      s.vassalOfficer = 43048;
-      s.vassalCounterpart = 43049;
-      ReportDeadlineSteps(MissionText(43044, {b, t}, {Year(), Month()}), FormatWorldMessage(46198, {b, t}), 15, s,
-                          {t}, {}, true);
+      const MissionSpeeches s{43045, 43046, 43047, 43048, 43049};
+      ReportDeadlineSteps(MissionText(43044, {b, t}, {Year(), Month()}), FormatWorldMessage(46198, {b, t}), 15, s, {t},
+                          {}, true);
       break;
     }
-    case 1: ReportAbandoned(43054, 43055, 46199, 46200, t); break;
+    case 1:
+      ReportAbandoned(43054, 43055, 46199, 46200, t);
+      break;
     case 2:
       ReportWithoutHim(MissionText(43050, {b, t}, {Year(), Month()}), FormatWorldMessage(46201, {b, t}), 14, 43051,
                        43052, 43053, {t}, {});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -153,9 +139,8 @@ CToshi* CMissionOrderProcess22::ChooseToshi(CBushou* officer) {
   for (int i = 0; i < kToshiCount; ++i)
     if (IsCandidateToshi(Data()->GetToshi(i), officer)) list.push_back(Data()->GetToshi(i));
   if (list.empty()) return NoneToshi();
-  std::stable_sort(list.begin(), list.end(), [&](CToshi* x, CToshi* y) {
-    return GetToshiKey(x, officer) > GetToshiKey(y, officer);
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [&](CToshi* x, CToshi* y) { return GetToshiKey(x, officer) > GetToshiKey(y, officer); });
   return list.front();
 }
 
@@ -205,32 +190,20 @@ void CMissionOrderProcess22::AfterAssign() {
 
 int CMissionResultProcess22::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   CToshi* city = b->GetMissionToshi();
   if (b->IsStatusIn((1 << STATUS_TAISHU) | (1 << STATUS_IPPAN)) && !OwnedBy(city, b->GetKunshu())) {
-    m_reason = 2;
-    return 2;
+    return Fail(2);
   }
   if (IsValidToshi(city) && b->GetToshiReputation(city) >= 100) return 1;
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
 void CMissionResultProcess22::OnSuccess() {
   CBushou* b = GetBushou();
   CToshi* t = b->GetMissionToshi();
-  MissionSpeeches s;
-  s.rulerAlone = 50028;
-  s.rulerCounterpart = 50029;
-  s.rulerOfficer = 50030;
-  s.vassalOfficer = 50031;
-  s.vassalCounterpart = 50032;
+  const MissionSpeeches s{50028, 50029, 50030, 50031, 50032};
   ReportSuccessSteps(MissionText(50027, {b, t}, {Year(), Month()}), FormatWorldMessage(46338, {b, t}), 15, s, {t}, {},
                      300, true);
 }
@@ -240,17 +213,14 @@ void CMissionResultProcess22::OnFailure() {
   CToshi* t = b->GetMissionToshi();
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 50034;
-      s.rulerCounterpart = 50035;
-      s.rulerOfficer = 50036;
-      s.vassalOfficer = 50037;
-      s.vassalCounterpart = 50038;
-      ReportDeadlineSteps(MissionText(50033, {b, t}, {Year(), Month()}), FormatWorldMessage(46339, {b, t}), 15, s,
-                          {t}, {}, true);
+      const MissionSpeeches s{50034, 50035, 50036, 50037, 50038};
+      ReportDeadlineSteps(MissionText(50033, {b, t}, {Year(), Month()}), FormatWorldMessage(46339, {b, t}), 15, s, {t},
+                          {}, true);
       break;
     }
-    case 1: ReportAbandoned(50039, 50040, 46340, 46341, t); break;
+    case 1:
+      ReportAbandoned(50039, 50040, 46340, 46341, t);
+      break;
     case 2: {
       // The city is gone through no fault of his: a word from his ruler,
       // nothing lost.
@@ -260,6 +230,7 @@ void CMissionResultProcess22::OnFailure() {
       Say(c, FormatWorldMessage(50042, {c, b, t}));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }

@@ -128,8 +128,10 @@ int CMissionOrderProcess10::Confirm() {
 
 void CMissionOrderProcess10::AfterAssign() {
   CBushou* b = GetBushou();
-  if (b->IsTaishu()) AddHistoryOf(b, FormatWorldMessage(46259, {b, b->GetToshi()}), 2);
-  else AddHistoryOf(b, FormatWorldMessage(46258, {b}), 5);
+  if (b->IsTaishu())
+    AddHistoryOf(b, FormatWorldMessage(46259, {b, b->GetToshi()}), 2);
+  else
+    AddHistoryOf(b, FormatWorldMessage(46258, {b}), 5);
 }
 
 bool CMissionResultProcess10::IsGoalMet() const {
@@ -145,27 +147,19 @@ bool CMissionResultProcess10::IsGoalMet() const {
 
 int CMissionResultProcess10::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   if (BaseWasGovernor(b)) {
     CToshi* base = b->GetMissionBaseToshi();
     CKunshu* owner = IsValidToshi(base) ? base->GetKunshu() : NoneKunshu();
     if (!IsValidKunshu(owner) || owner != b->GetKunshu()) {
-      m_reason = 3;
-      return 2;
+      return Fail(3);
     }
   }
   if (IsGoalMet()) {
     if (b->IsKunshu() || b->TestPlayerFlag4000()) return 1;
-    m_reason = 2;
-    return 2;
+    return Fail(2);
   }
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
@@ -173,15 +167,10 @@ void CMissionResultProcess10::OnSuccess() {
   CBushou* b = GetBushou();
   CToshi* base = b->GetMissionBaseToshi();
   const bool governor = BaseWasGovernor(b);
-  MissionSpeeches s;
-  s.rulerAlone = 49108;
-  s.rulerCounterpart = 49109;
-  s.rulerOfficer = 49110;
-  s.vassalOfficer = 49111;
-  s.vassalCounterpart = 49112;
-  ReportSuccessSteps(governor ? MissionText(49107, {b, base}, {Year(), Month()}) : MissionText(49106, {b}, {Year(), Month()}),
-                     governor ? FormatWorldMessage(46261, {b, base}) : FormatWorldMessage(46260, {b}), 15, s, {}, {},
-                     500, true);
+  const MissionSpeeches s{49108, 49109, 49110, 49111, 49112};
+  ReportSuccessSteps(
+      governor ? MissionText(49107, {b, base}, {Year(), Month()}) : MissionText(49106, {b}, {Year(), Month()}),
+      governor ? FormatWorldMessage(46261, {b, base}) : FormatWorldMessage(46260, {b}), 15, s, {}, {}, 500, true);
 }
 
 void CMissionResultProcess10::OnFailure() {
@@ -193,12 +182,7 @@ void CMissionResultProcess10::OnFailure() {
   };
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 49114;
-      s.rulerCounterpart = 49115;
-      s.rulerOfficer = 49116;
-      s.vassalOfficer = 49117;
-      s.vassalCounterpart = 49118;
+      const MissionSpeeches s{49114, 49115, 49116, 49117, 49118};
       ReportDeadlineSteps(MissionText(49113, {b}, {Year(), Month()}), history(46263, 46262), 15, s, {}, {}, true);
       break;
     }
@@ -215,16 +199,12 @@ void CMissionResultProcess10::OnFailure() {
     case 3: {
       CKunshu* force = b->GetKunshu();
       CBushou* ruler = IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou();
-      MissionSpeeches s;
-      s.rulerAlone = 49126;
-      s.rulerCounterpart = 49127;
-      s.rulerOfficer = 49128;
-      s.vassalOfficer = 49129;
-      s.vassalCounterpart = 49130;
+      const MissionSpeeches s{49126, 49127, 49128, 49129, 49130};
       ReportDeadlineSteps(MissionText(49125, {b, ruler, base}, {Year(), Month()}), FormatWorldMessage(46270, {b, base}),
                           15, s, {base}, {}, true);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }

@@ -94,8 +94,10 @@ void CMissionOrderProcess03::Assign() {
   b->SetMissionKunshu(m_kunshu);
   for (int i = 0; i < kToshiCount; ++i) {
     CToshi* c = Data()->GetToshi(i);
-    if (IsValidKunshu(m_kunshu) && c->GetKunshu() == m_kunshu) b->AddToMissionToshiSet3(c);
-    else b->RemoveFromMissionToshiSet3(c);
+    if (IsValidKunshu(m_kunshu) && c->GetKunshu() == m_kunshu)
+      b->AddToMissionToshiSet3(c);
+    else
+      b->RemoveFromMissionToshiSet3(c);
   }
 }
 
@@ -109,8 +111,8 @@ int CMissionOrderProcess03::Confirm() {
   lines.accepted = 43099;
   lines.refused = 43094;
   lines.reply = 43097;
-  return Interview(lines, MissionText(43092, {r}, {DueYear(), DueMonth(), GetMonths()}),
-                   FormatWorldMessage(43093, {r}), {r});
+  return Interview(lines, MissionText(43092, {r}, {DueYear(), DueMonth(), GetMonths()}), FormatWorldMessage(43093, {r}),
+                   {r});
 }
 
 void CMissionOrderProcess03::AfterAssign() {
@@ -119,12 +121,17 @@ void CMissionOrderProcess03::AfterAssign() {
 
 int CMissionResultProcess03::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) m_reason = 1;
+  if (IsAbandoned())
+    m_reason = 1;
   else if (b->HasMissionBushou()) {
-    if (!IsValidBushou(b->GetMissionBushou2())) m_reason = 4;
-    else if (!b->TestPlayerFlag400()) m_reason = 3;
-    else if (b->IsKunshu() || b->TestPlayerFlag200()) return 1;
-    else m_reason = 2;
+    if (!IsValidBushou(b->GetMissionBushou2()))
+      m_reason = 4;
+    else if (!b->TestPlayerFlag400())
+      m_reason = 3;
+    else if (b->IsKunshu() || b->TestPlayerFlag200())
+      return 1;
+    else
+      m_reason = 2;
   } else if (IsDue()) {
     m_reason = 0;
   } else {
@@ -136,12 +143,7 @@ int CMissionResultProcess03::Judge() {
 void CMissionResultProcess03::OnSuccess() {
   CBushou* b = GetBushou();
   CBushou* m = b->GetMissionBushou();
-  MissionSpeeches s;
-  s.rulerAlone = 43103;
-  s.rulerCounterpart = 43104;
-  s.rulerOfficer = 43105;
-  s.vassalOfficer = 43106;
-  s.vassalCounterpart = 43107;
+  const MissionSpeeches s{43103, 43104, 43105, 43106, 43107};
   ReportSuccessSteps(MissionText(43102, {b, m}, {Year(), Month()}), FormatWorldMessage(46209, {b, m}), 15, s, {m}, {},
                      1500, true);
 }
@@ -153,12 +155,7 @@ void CMissionResultProcess03::OnFailure() {
   switch (m_reason) {
     case 0: {
       CBushou* x = RulerOf(b->GetMissionKunshu());
-      MissionSpeeches s;
-      s.rulerAlone = 43109;
-      s.rulerCounterpart = 43110;
-      s.rulerOfficer = 43111;
-      s.vassalOfficer = 43112;
-      s.vassalCounterpart = 43113;
+      const MissionSpeeches s{43109, 43110, 43111, 43112, 43113};
       ReportDeadlineSteps(MissionText(43108, {b, x}, {Year(), Month()}), FormatWorldMessage(46210, {b, x}), 15, s, {x},
                           {}, true);
       break;
@@ -173,12 +170,7 @@ void CMissionResultProcess03::OnFailure() {
                        43116, 43117, {m}, {});
       break;
     case 3: {
-      MissionSpeeches s;
-      s.rulerAlone = 43121;
-      s.rulerCounterpart = 43122;
-      s.rulerOfficer = 43123;
-      s.vassalOfficer = 43124;
-      s.vassalCounterpart = 43125;
+      const MissionSpeeches s{43121, 43122, 43123, 43124, 43125};
       ReportDeadlineSteps(MissionText(43120, {b, m, n}, {Year(), Month()}), FormatWorldMessage(46214, {b, m, n}), 15, s,
                           {m, n}, {}, true);
       break;
@@ -188,7 +180,8 @@ void CMissionResultProcess03::OnFailure() {
       ShowFailureMessage(MissionText(43126, {b, m}, {Year(), Month()}));
       AddHistoryOf(b, FormatWorldMessage(46215, {b, m}), 15);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -274,31 +267,21 @@ bool CMissionResultProcess02::Contributed() const {
 
 int CMissionResultProcess02::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   CKunshu* own = b->GetKunshu();
   if (!IsValidKunshu(own) || !own->CanProduceSoubi(b->GetMissionSoubi())) {
     if (!IsDue()) return 0;
-    m_reason = 0;
-    return 2;
+    return Fail(0);
   }
   if (b->IsKunshu() || Contributed()) return 1;
-  m_reason = 2;
-  return 2;
+  return Fail(2);
 }
 
 void CMissionResultProcess02::OnSuccess() {
   CBushou* b = GetBushou();
   CSoubi* kind = b->GetMissionSoubi();
   const char* name = IsValidSoubi(kind) ? kind->GetName() : "";
-  MissionSpeeches s;
-  s.rulerAlone = 43071;
-  s.rulerCounterpart = 43072;
-  s.rulerOfficer = 43073;
-  s.vassalOfficer = 43074;
-  s.vassalCounterpart = 43075;
+  const MissionSpeeches s{43071, 43072, 43073, 43074, 43075};
   ReportSuccessSteps(MissionLine(43070, {b}, {Year(), Month(), name}), MissionLine(46203, {b}, {name}), 15, s, {},
                      {name}, 1000, true);
 }
@@ -309,12 +292,7 @@ void CMissionResultProcess02::OnFailure() {
   const char* name = IsValidSoubi(kind) ? kind->GetName() : "";
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 43077;
-      s.rulerCounterpart = 43078;
-      s.rulerOfficer = 43079;
-      s.vassalOfficer = 43080;
-      s.vassalCounterpart = 43081;
+      const MissionSpeeches s{43077, 43078, 43079, 43080, 43081};
       ReportDeadlineSteps(MissionLine(43076, {b}, {Year(), Month(), name}), MissionLine(46204, {b}, {name}), 15, s, {},
                           {name}, true);
       break;
@@ -329,6 +307,7 @@ void CMissionResultProcess02::OnFailure() {
       ReportWithoutHim(MissionLine(43082, {b}, {Year(), Month(), name}), MissionLine(46207, {b}, {name}), 15, 43083,
                        43084, 43085, {}, {name});
       break;
-    default: break;
+    default:
+      break;
   }
 }

@@ -158,31 +158,19 @@ void CMissionOrderProcess11::AfterAssign() {
 
 int CMissionResultProcess11::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   if (CountHeikaUsers(b->GetKunshu(), b->GetMissionHeika()) >= b->GetMissionAmount3()) {
     if (b->IsKunshu() || b->TestPlayerFlag8000()) return 1;
-    m_reason = 2;
-    return 2;
+    return Fail(2);
   }
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
 void CMissionResultProcess11::OnSuccess() {
   CBushou* b = GetBushou();
   const char* name = KindName(b->GetMissionHeika());
-  MissionSpeeches s;
-  s.rulerAlone = 49146;
-  s.rulerCounterpart = 49147;
-  s.rulerOfficer = 49148;
-  s.vassalOfficer = 49149;
-  s.vassalCounterpart = 49150;
+  const MissionSpeeches s{49146, 49147, 49148, 49149, 49150};
   ReportSuccessSteps(MissionLine(49145, {b}, {Year(), Month(), name}), MissionLine(46272, {b}, {name}), 15, s, {},
                      {name}, 500, true);
 }
@@ -192,12 +180,7 @@ void CMissionResultProcess11::OnFailure() {
   const char* name = KindName(b->GetMissionHeika());
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 49152;
-      s.rulerCounterpart = 49153;
-      s.rulerOfficer = 49154;
-      s.vassalOfficer = 49155;
-      s.vassalCounterpart = 49156;
+      const MissionSpeeches s{49152, 49153, 49154, 49155, 49156};
       ReportDeadlineSteps(MissionLine(49151, {b}, {Year(), Month(), name}), MissionLine(46273, {b}, {name}), 15, s, {},
                           {name}, true);
       break;
@@ -212,7 +195,8 @@ void CMissionResultProcess11::OnFailure() {
       ReportWithoutHim(MissionLine(49157, {b}, {Year(), Month(), name}), MissionLine(46276, {b}, {name}), 14, 49158,
                        49159, 49160, {}, {name});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -300,16 +284,10 @@ void CMissionOrderProcess12::AfterAssign() {
 
 int CMissionResultProcess12::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   const int kind = b->GetMissionHeika();
   if (kind >= 0 && kind <= 7 && b->CanUseHeika(1u << kind)) return 1;
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
@@ -359,6 +337,7 @@ void CMissionResultProcess12::OnFailure() {
                            MissionLine(free ? 46280 : 46281, {b}, {name}));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }

@@ -64,11 +64,11 @@ struct MissionSpeeches {
 // The interview lines of an order: the opening by who the officer is, the
 // answer to acceptance, the refusal and the counterpart's reply.
 struct MissionInterview {
-  int envoy = 0;                                // ruler alone: {o, c}
+  int envoy = 0;                               // ruler alone: {o, c}
   int rulerOpens = 0, counterpartAnswers = 0;  // ruler: {o, c}, {c, o}
-  int vassalHears = 0;                          // not ruler: {c, o}
-  int accepted = 0, refused = 0, reply = 0;     // {o, c}, {o, c}, {c, o}
-  bool loyaltyCost = true;  // a refused counterpart of a ruler loses 5 loyalty
+  int vassalHears = 0;                         // not ruler: {c, o}
+  int accepted = 0, refused = 0, reply = 0;    // {o, c}, {o, c}, {c, o}
+  bool loyaltyCost = true;                     // a refused counterpart of a ruler loses 5 loyalty
 };
 
 class CMissionProcess : public CMainMapProcess {
@@ -148,6 +148,12 @@ class CMissionResultProcess : public CMissionProcess {
                         const MissionObjects& extra, const MissionValues& values);
   void ReportAbandonedSteps(const CString& message, const CString& history);
 
+  // A failure for `reason` (Judge's answer 2).
+  int Fail(int reason) {
+    m_reason = reason;
+    return 2;
+  }
+
   int m_state = kProcessFirstState;
   CBushou* m_bushou;
   int m_success = 0;
@@ -218,7 +224,7 @@ constexpr int kRouteUnreached = 255;
 constexpr int kRouteNowhere = 0x7FFFFFFF;
 constexpr int kSoubiMonthsImpossible = 255;
 void BuildMissionRouteTable(CBushou* officer);
-int GetMissionRoute(int from, int to);  // the raw byte
+int GetMissionRoute(int from, int to);        // the raw byte
 int GetRouteDistance(int ownCity, int city);  // -1 for allied or unreached
 // Steps from the nearest city of his force to a city of the specialty, or
 // to a city where the equipment of that place scope is made; kRouteNowhere
@@ -255,6 +261,12 @@ using MissionResultMaker = CMissionResultProcess* (*)(CBushou* officer, CTask* p
 // A code's classes; a code without an order maker is never a candidate, one
 // without a result maker is never judged.
 void RegisterMissionCode(int code, MissionOrderMaker order, MissionResultMaker result);
+template <class Order, class Result>
+void RegisterMissionClasses(int code) {
+  RegisterMissionCode(
+      code, [](CBushou* officer, CTask* parent) -> CMissionOrderProcess* { return new Order(officer, parent); },
+      [](CBushou* officer, CTask* parent) -> CMissionResultProcess* { return new Result(officer, parent); });
+}
 
 int FindMissionCode(const std::vector<int>& list, int code);
 int FindMissionCodePair(const std::vector<int>& list, int a, int b);

@@ -10,12 +10,18 @@ namespace {
 CString WithObjects(int id, const MissionObjects& o) {
   auto at = [&](std::size_t i) { return o[i]; };
   switch (o.size()) {
-    case 0: return FormatWorldMessage(id);
-    case 1: return FormatWorldMessage(id, {at(0)});
-    case 2: return FormatWorldMessage(id, {at(0), at(1)});
-    case 3: return FormatWorldMessage(id, {at(0), at(1), at(2)});
-    case 4: return FormatWorldMessage(id, {at(0), at(1), at(2), at(3)});
-    default: return FormatWorldMessage(id, {at(0), at(1), at(2), at(3), at(4)});
+    case 0:
+      return FormatWorldMessage(id);
+    case 1:
+      return FormatWorldMessage(id, {at(0)});
+    case 2:
+      return FormatWorldMessage(id, {at(0), at(1)});
+    case 3:
+      return FormatWorldMessage(id, {at(0), at(1), at(2)});
+    case 4:
+      return FormatWorldMessage(id, {at(0), at(1), at(2), at(3)});
+    default:
+      return FormatWorldMessage(id, {at(0), at(1), at(2), at(3), at(4)});
   }
 }
 

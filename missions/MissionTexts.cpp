@@ -132,11 +132,21 @@ int CountRecruits(CBushou* b) {
     if (b->IsMissionTargetBushou(o) || !o->IsStatusIn(kStatusMaskServing) || o->GetKunshu() != force) continue;
     bool qualifies = false;
     switch (v) {
-      case 0: qualifies = o->GetWar() > 74; break;
-      case 1: qualifies = o->GetIntelligence() > 74; break;
-      case 2: qualifies = o->GetPolitics() > 74; break;
-      case 3: qualifies = o->GetCharisma() > 74; break;
-      default: qualifies = v >= 4 && v <= 35 && o->HasSkill(1u << (v - 4)); break;
+      case 0:
+        qualifies = o->GetWar() > 74;
+        break;
+      case 1:
+        qualifies = o->GetIntelligence() > 74;
+        break;
+      case 2:
+        qualifies = o->GetPolitics() > 74;
+        break;
+      case 3:
+        qualifies = o->GetCharisma() > 74;
+        break;
+      default:
+        qualifies = v >= 4 && v <= 35 && o->HasSkill(1u << (v - 4));
+        break;
     }
     if (qualifies) ++n;
   }
@@ -158,8 +168,7 @@ CString SoubiDescription(CBushou* b) {
   std::string text = MissionFormat(49006, {}, {s->GetName()}).str();
   text += MissionFormat(49007, {}, {SpecialtyNames(s->GetSpecialties()).c_str()}).str();
   if (s->GetProductionScope() != 0) text += MissionFormat(49008, {}, {s->GetProductionScopeText()}).str();
-  if (s->GetRequiredSkills() != 0)
-    text += MissionFormat(49009, {}, {SkillNames(s->GetRequiredSkills()).c_str()}).str();
+  if (s->GetRequiredSkills() != 0) text += MissionFormat(49009, {}, {SkillNames(s->GetRequiredSkills()).c_str()}).str();
   return CString(text);
 }
 
@@ -185,19 +194,26 @@ CString MissionNameText(CBushou* officer) {
   if (code == kMissionNone || code == kMissionRefused) return FormatWorldMessage(49084);
   if (code < 0 || code >= kMissionCodeCount) return CString();
   switch (code) {
-    case 0: return FormatWorldMessage(49000, {officer->GetMissionShuu()});
+    case 0:
+      return FormatWorldMessage(49000, {officer->GetMissionShuu()});
     case 1:
-    case 22: return FormatWorldMessage(kNameMessage[code], {officer->GetMissionToshi()});
+    case 22:
+      return FormatWorldMessage(kNameMessage[code], {officer->GetMissionToshi()});
     case 2: {
       CSoubi* s = officer->GetMissionSoubi();
       return MissionFormat(49005, {}, {IsValidSoubi(s) ? s->GetName() : ""});
     }
-    case 3: return FormatWorldMessage(49014, {TargetOfConquest(officer)});
-    case 6: return MissionFormat(49048, {}, {GradeName(officer->GetMissionGrade())});
+    case 3:
+      return FormatWorldMessage(49014, {TargetOfConquest(officer)});
+    case 6:
+      return MissionFormat(49048, {}, {GradeName(officer->GetMissionGrade())});
     case 11:
-    case 12: return MissionFormat(kNameMessage[code], {}, {HeikaName(officer->GetMissionHeika())});
-    case 20: return MissionFormat(49058, {}, {SkillName(officer->GetMissionSkill())});
-    default: return FormatWorldMessage(kNameMessage[code]);
+    case 12:
+      return MissionFormat(kNameMessage[code], {}, {HeikaName(officer->GetMissionHeika())});
+    case 20:
+      return MissionFormat(49058, {}, {SkillName(officer->GetMissionSkill())});
+    default:
+      return FormatWorldMessage(kNameMessage[code]);
   }
 }
 
@@ -207,11 +223,16 @@ CString MissionDescriptionText(CBushou* b) {
       CShuu* p = b->GetMissionShuu();
       return MissionFormat(49001, {p}, {ProvinceCities(p, nullptr).c_str()});
     }
-    case 1: return FormatWorldMessage(49004, {b->GetMissionToshi()});
-    case 2: return SoubiDescription(b);
-    case 3: return FormatWorldMessage(49015, {TargetOfConquest(b)});
-    case 4: return FormatWorldMessage(49041);
-    case 5: return FormatWorldMessage(49045);
+    case 1:
+      return FormatWorldMessage(49004, {b->GetMissionToshi()});
+    case 2:
+      return SoubiDescription(b);
+    case 3:
+      return FormatWorldMessage(49015, {TargetOfConquest(b)});
+    case 4:
+      return FormatWorldMessage(49041);
+    case 5:
+      return FormatWorldMessage(49045);
     case 6: {
       const int g = b->GetMissionGrade();
       return MissionFormat(49049, {}, {GradeName(g), GradeName(g), MeritForGrade(g)});
@@ -219,7 +240,8 @@ CString MissionDescriptionText(CBushou* b) {
     case 7:
       if (IsLocal(b)) return MissionFormat(49019, {b->GetMissionBaseToshi()}, {b->GetMissionAmount1()});
       return MissionFormat(49018, {}, {b->GetMissionAmount1()});
-    case 8: return MissionFormat(49023, {}, {b->GetMissionAmount2()});
+    case 8:
+      return MissionFormat(49023, {}, {b->GetMissionAmount2()});
     case 9: {
       const int v = b->GetMissionAmount7();
       return MissionFormat(IsBasicAbility(v) ? 49026 : 49027, {}, {GetMissionAbilityName(v), IsLocal(b) ? 1 : 2});
@@ -234,18 +256,26 @@ CString MissionDescriptionText(CBushou* b) {
       }
       return MissionFormat(49030, {}, {b->GetMissionAmount4(), p, p, 90});
     }
-    case 11: return MissionFormat(49035, {}, {HeikaName(b->GetMissionHeika()), b->GetMissionAmount3()});
+    case 11:
+      return MissionFormat(49035, {}, {HeikaName(b->GetMissionHeika()), b->GetMissionAmount3()});
     case 12: {
       const int k = b->GetMissionHeika();
       return MissionFormat(49038, {}, {HeikaName(k), HeikaName(k), HeikaSoubiText(b, k, false).c_str()});
     }
-    case 13: return FormatWorldMessage(49052, {b->GetMissionRank()});
-    case 14: return FormatWorldMessage(49055, {b->GetMissionItem()});
-    case 15: return MissionFormat(49056, {}, {GetItemKindName(b->GetMissionItemKind()), b->GetMissionAmount5()});
-    case 16: return FormatWorldMessage(49062);
-    case 17: return FormatWorldMessage(49065);
-    case 18: return FormatWorldMessage(49068);
-    case 19: return FormatWorldMessage(49071);
+    case 13:
+      return FormatWorldMessage(49052, {b->GetMissionRank()});
+    case 14:
+      return FormatWorldMessage(49055, {b->GetMissionItem()});
+    case 15:
+      return MissionFormat(49056, {}, {GetItemKindName(b->GetMissionItemKind()), b->GetMissionAmount5()});
+    case 16:
+      return FormatWorldMessage(49062);
+    case 17:
+      return FormatWorldMessage(49065);
+    case 18:
+      return FormatWorldMessage(49068);
+    case 19:
+      return FormatWorldMessage(49071);
     case 20: {
       const int s = b->GetMissionSkill();
       const bool rare = s == 2 || s == 24 || s == 25 || s == 28 || s == 29;
@@ -258,11 +288,16 @@ CString MissionDescriptionText(CBushou* b) {
       const char* landmark = (m && IsValidMeishou(m)) ? m->GetName() : "";
       return MissionFormat(49074, {p}, {landmark, ProvinceCities(p, nullptr).c_str()});
     }
-    case 22: return FormatWorldMessage(49076, {b->GetMissionToshi()});
-    case 23: return FormatWorldMessage(49079);
-    case 24: return FormatWorldMessage(49081);
-    case 25: return FormatWorldMessage(49083);
-    default: return CString();
+    case 22:
+      return FormatWorldMessage(49076, {b->GetMissionToshi()});
+    case 23:
+      return FormatWorldMessage(49079);
+    case 24:
+      return FormatWorldMessage(49081);
+    case 25:
+      return FormatWorldMessage(49083);
+    default:
+      return CString();
   }
 }
 
@@ -285,8 +320,10 @@ CString MissionProgressText(CBushou* b) {
   CKunshu* force = b->GetKunshu();
   const bool hasForce = IsValidKunshu(force);
   switch (code) {
-    case 0: return MissionFormat(49002, {}, {ProvinceCities(b->GetMissionShuu(), force).c_str()});
-    case 2: return SoubiProgress(b);
+    case 0:
+      return MissionFormat(49002, {}, {ProvinceCities(b->GetMissionShuu(), force).c_str()});
+    case 2:
+      return SoubiProgress(b);
     case 3: {
       if (IsValidBushou(b->GetMissionBushou())) return MissionFormat(49016, {b->GetMissionBushou()}, {0});
       CKunshu* target = b->GetMissionKunshu();
@@ -299,7 +336,8 @@ CString MissionProgressText(CBushou* b) {
         return MissionFormat(49042, {},
                              {g->GetName(), g->GetStatusName(), g->GetPolitics(), Average3(g), g->GetGradeName(),
                               b->GetName(), b->GetStatusName(), b->GetPolitics(), Average3(b), b->GetGradeName()});
-      return MissionFormat(49043, {}, {b->GetName(), b->GetStatusName(), b->GetPolitics(), Average3(b), b->GetGradeName()});
+      return MissionFormat(49043, {},
+                           {b->GetName(), b->GetStatusName(), b->GetPolitics(), Average3(b), b->GetGradeName()});
     }
     case 5: {
       CBushou* s = hasForce ? force->GetGunshi() : NoneBushou();
@@ -309,51 +347,60 @@ CString MissionProgressText(CBushou* b) {
                               b->GetStatusName(), b->GetIntelligence(), b->GetGradeName()});
       return MissionFormat(49047, {}, {b->GetName(), b->GetStatusName(), b->GetIntelligence(), b->GetGradeName()});
     }
-    case 6: return MissionFormat(49050, {}, {b->GetMerit()});
+    case 6:
+      return MissionFormat(49050, {}, {b->GetMerit()});
     case 7:
       if (IsLocal(b)) {
         CToshi* base = b->GetMissionBaseToshi();
         return MissionFormat(49021, {base}, {IsValidToshi(base) ? base->GetFood() : 0});
       }
       return MissionFormat(49020, {}, {hasForce ? force->GetTotalFood() : 0});
-    case 8: return MissionFormat(49024, {}, {static_cast<long long>(GetKunshuTroops(force))});
-    case 9: return MissionFormat(49028, {}, {CountRecruits(b)});
+    case 8:
+      return MissionFormat(49024, {}, {static_cast<long long>(GetKunshuTroops(force))});
+    case 9:
+      return MissionFormat(49028, {}, {CountRecruits(b)});
     case 10:
       if (IsLocal(b)) {
         CToshi* base = b->GetMissionBaseToshi();
         const bool ok = IsValidToshi(base);
-        return MissionFormat(49033, {base},
-                             {ok ? base->GetDevelopment() : 0, ok ? base->GetCommerce() : 0,
-                              ok ? base->GetPublicOrder() : 0});
+        return MissionFormat(
+            49033, {base},
+            {ok ? base->GetDevelopment() : 0, ok ? base->GetCommerce() : 0, ok ? base->GetPublicOrder() : 0});
       }
       return MissionFormat(49032, {}, {CountDevelopedToshi(b, b->GetMissionAmount6())});
     case 11: {
       const int k = b->GetMissionHeika();
       return MissionFormat(49036, {}, {HeikaName(k), CountHeikaUsers(force, k)});
     }
-    case 12: return MissionFormat(49039, {}, {HeikaSoubiText(b, b->GetMissionHeika(), true).c_str()});
-    case 13: return hasForce ? FormatWorldMessage(49053, {force->GetRank()}) : CString();
+    case 12:
+      return MissionFormat(49039, {}, {HeikaSoubiText(b, b->GetMissionHeika(), true).c_str()});
+    case 13:
+      return hasForce ? FormatWorldMessage(49053, {force->GetRank()}) : CString();
     case 15: {
       const int kind = b->GetMissionItemKind();
       return MissionFormat(49057, {}, {GetItemKindName(kind), CountHeldItemsOfKind(b, kind)});
     }
-    case 16: return MissionFormat(49063, {}, {CountHelpers(b, [](CBushou* o) { return o->HasSkill(1u << 10); })});
-    case 17: return MissionFormat(49066, {}, {PlaceInForce(b, [](CBushou* o) { return o->GetWar(); }), b->GetWar()});
+    case 16:
+      return MissionFormat(49063, {}, {CountHelpers(b, [](CBushou* o) { return o->HasSkill(1u << 10); })});
+    case 17:
+      return MissionFormat(49066, {}, {PlaceInForce(b, [](CBushou* o) { return o->GetWar(); }), b->GetWar()});
     case 18:
-      return MissionFormat(49069, {},
-                           {CountHelpers(b, [](CBushou* o) { return o->GetIntelligence() >= 70 || o->GetPolitics() >= 70; })});
+      return MissionFormat(
+          49069, {},
+          {CountHelpers(b, [](CBushou* o) { return o->GetIntelligence() >= 70 || o->GetPolitics() >= 70; })});
     case 19:
       if (b->GetIntelligence() >= b->GetPolitics())
         return MissionFormat(49072, {},
                              {PlaceInForce(b, [](CBushou* o) { return o->GetIntelligence(); }), ColumnCaption(15),
                               b->GetIntelligence()});
-      return MissionFormat(49072, {},
-                           {PlaceInForce(b, [](CBushou* o) { return o->GetPolitics(); }), ColumnCaption(18),
-                            b->GetPolitics()});
+      return MissionFormat(
+          49072, {},
+          {PlaceInForce(b, [](CBushou* o) { return o->GetPolitics(); }), ColumnCaption(18), b->GetPolitics()});
     case 22: {
       CToshi* city = b->GetMissionToshi();
       return MissionFormat(49077, {city}, {b->GetToshiReputation(city)});
     }
-    default: return CString();
+    default:
+      return CString();
   }
 }

@@ -118,7 +118,8 @@ bool CMissionOrderProcess07::Check(int arg) {
       if (AllCitiesFull(force)) return false;
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   const std::int64_t target = GetTargetFood(b);
   return target > 0 && GetStock(b) < target * 9 / 10 && GetMonthsNeeded(b, target) != 0;
@@ -150,10 +151,7 @@ void CMissionOrderProcess07::AfterAssign() { AddHistoryOf(GetBushou(), FormatWor
 
 int CMissionResultProcess07::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   CKunshu* force = b->GetKunshu();
   std::int64_t stock = 0;
   bool reached = false;
@@ -161,8 +159,10 @@ int CMissionResultProcess07::Judge() {
     const int base = b->GetMissionBaseStatus();
     if (base != STATUS_KUNSHU && base != STATUS_GUNSHI) {
       CToshi* city = b->GetMissionBaseToshi();
-      if (IsValidToshi(city) && city->GetKunshu() == force) stock = std::max(city->GetFood(), 0);
-      else m_reason = 3;
+      if (IsValidToshi(city) && city->GetKunshu() == force)
+        stock = std::max(city->GetFood(), 0);
+      else
+        m_reason = 3;
     } else {
       stock = std::max(force->GetTotalFood(), 0);
     }
@@ -170,25 +170,16 @@ int CMissionResultProcess07::Judge() {
   }
   if (reached) {
     if (b->IsKunshu() || b->TestPlayerFlag1000()) return 1;
-    m_reason = 2;
-    return 2;
+    return Fail(2);
   }
   if (m_reason == 3) return 2;
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
 void CMissionResultProcess07::OnSuccess() {
   CBushou* b = GetBushou();
-  MissionSpeeches s;
-  s.rulerAlone = 44015;
-  s.rulerCounterpart = 44016;
-  s.rulerOfficer = 44017;
-  s.vassalOfficer = 44018;
-  s.vassalCounterpart = 44019;
+  const MissionSpeeches s{44015, 44016, 44017, 44018, 44019};
   ReportSuccessSteps(MissionText(44014, {b}, {Year(), Month()}), FormatWorldMessage(46236, {b}), 15, s, {}, {}, 500,
                      true);
 }
@@ -197,34 +188,27 @@ void CMissionResultProcess07::OnFailure() {
   CBushou* b = GetBushou();
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 44021;
-      s.rulerCounterpart = 44022;
-      s.rulerOfficer = 44023;
-      s.vassalOfficer = 44024;
-      s.vassalCounterpart = 44025;
+      const MissionSpeeches s{44021, 44022, 44023, 44024, 44025};
       ReportDeadlineSteps(MissionText(44020, {b}, {Year(), Month()}), FormatWorldMessage(46237, {b}), 15, s, {}, {},
                           true);
       break;
     }
-    case 1: ReportAbandoned(44030, 44031, 46238, 46239, nullptr); break;
+    case 1:
+      ReportAbandoned(44030, 44031, 46238, 46239, nullptr);
+      break;
     case 2:
       ReportWithoutHim(MissionText(44026, {b}, {Year(), Month()}), FormatWorldMessage(46240, {b}), 14, 44027, 44028,
                        44029, {}, {});
       break;
     case 3: {
       CToshi* base = b->GetMissionBaseToshi();
-      MissionSpeeches s;
-      s.rulerAlone = 44033;
-      s.rulerCounterpart = 44034;
-      s.rulerOfficer = 44035;
-      s.vassalOfficer = 44036;
-      s.vassalCounterpart = 44037;
+      const MissionSpeeches s{44033, 44034, 44035, 44036, 44037};
       ReportDeadlineSteps(MissionText(44032, {b, RulerOf(b), base}, {Year(), Month()}),
                           FormatWorldMessage(46241, {b, base}), 15, s, {base}, {}, true);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -305,31 +289,19 @@ void CMissionOrderProcess08::AfterAssign() { AddHistoryOf(GetBushou(), FormatWor
 
 int CMissionResultProcess08::Judge() {
   CBushou* b = GetBushou();
-  if (IsAbandoned()) {
-    m_reason = 1;
-    return 2;
-  }
+  if (IsAbandoned()) return Fail(1);
   CKunshu* force = b->GetKunshu();
   if (IsValidKunshu(force) && GetKunshuTroops(force) >= b->GetMissionAmount2()) {
     if (b->IsKunshu() || b->TestPlayerFlag2000()) return 1;
-    m_reason = 2;
-    return 2;
+    return Fail(2);
   }
-  if (IsDue()) {
-    m_reason = 0;
-    return 2;
-  }
+  if (IsDue()) return Fail(0);
   return 0;
 }
 
 void CMissionResultProcess08::OnSuccess() {
   CBushou* b = GetBushou();
-  MissionSpeeches s;
-  s.rulerAlone = 44053;
-  s.rulerCounterpart = 44054;
-  s.rulerOfficer = 44055;
-  s.vassalOfficer = 44056;
-  s.vassalCounterpart = 44057;
+  const MissionSpeeches s{44053, 44054, 44055, 44056, 44057};
   ReportSuccessSteps(MissionText(44052, {b}, {Year(), Month()}), FormatWorldMessage(46243, {b}), 15, s, {}, {}, 500,
                      true);
 }
@@ -338,21 +310,19 @@ void CMissionResultProcess08::OnFailure() {
   CBushou* b = GetBushou();
   switch (m_reason) {
     case 0: {
-      MissionSpeeches s;
-      s.rulerAlone = 44059;
-      s.rulerCounterpart = 44060;
-      s.rulerOfficer = 44061;
-      s.vassalOfficer = 44062;
-      s.vassalCounterpart = 44063;
+      const MissionSpeeches s{44059, 44060, 44061, 44062, 44063};
       ReportDeadlineSteps(MissionText(44058, {b}, {Year(), Month()}), FormatWorldMessage(46244, {b}), 15, s, {}, {},
                           true);
       break;
     }
-    case 1: ReportAbandoned(44068, 44069, 46245, 46246, nullptr); break;
+    case 1:
+      ReportAbandoned(44068, 44069, 46245, 46246, nullptr);
+      break;
     case 2:
       ReportWithoutHim(MissionText(44064, {b}, {Year(), Month()}), FormatWorldMessage(46247, {b}), 14, 44065, 44066,
                        44067, {}, {});
       break;
-    default: break;
+    default:
+      break;
   }
 }

@@ -279,9 +279,11 @@ TEST_F(ForceTaskTest, EquipmentNeedsASkillHolderSomewhere) {
   ruler_->AddSkill(1u << 2);
   EXPECT_EQ(CMissionOrderProcess02::IsCandidateSoubi(ruler_, elephant),
             !force_->CanProduceSoubi(elephant) && CMissionOrderProcess02::GetSoubiMonths(ruler_, elephant) <= 60);
-  for (int i = 0; i < kSoubiCount; ++i)
-    if (force_->CanProduceSoubi(D().GetSoubi(i)))
+  for (int i = 0; i < kSoubiCount; ++i) {
+    if (force_->CanProduceSoubi(D().GetSoubi(i))) {
       EXPECT_FALSE(CMissionOrderProcess02::IsCandidateSoubi(ruler_, D().GetSoubi(i))) << "made already: " << i;
+    }
+  }
 }
 
 TEST_F(ForceTaskTest, TroopKindsToSpreadAndToLearn) {
@@ -293,7 +295,9 @@ TEST_F(ForceTaskTest, TroopKindsToSpreadAndToLearn) {
   const int n = members.GetCount();
   for (int i = 0; i < n; ++i) members.GetAt(i)->SetHeikaFlags(i < 3 ? 0x05 : 0x01);  // three can ride
   EXPECT_EQ(CountHeikaUsers(force_, 2), std::min(3, n));
-  if (n >= 3) EXPECT_EQ(CMissionOrderProcess11::GetTargetCount(ruler_, 2), 3 + std::min(n - 3, 5));
+  if (n >= 3) {
+    EXPECT_EQ(CMissionOrderProcess11::GetTargetCount(ruler_, 2), 3 + std::min(n - 3, 5));
+  }
   for (int i = 0; i < n; ++i) members.GetAt(i)->SetHeikaFlags(0xFF);
   EXPECT_FALSE(CMissionOrderProcess11(ruler_, nullptr).Check(-1)) << "everyone leads everything";
   EXPECT_EQ(CMissionOrderProcess11::GetHeikaState(ruler_, 2), 0);
@@ -525,7 +529,7 @@ TEST_F(ForceTaskTest, ConquestJudgeFromTheTakeoverMarks) {
 TEST_F(ForceTaskTest, EquipmentJudgeCountsHisOwnContribution) {
   CBushou* s = Vassal(STATUS_GUNSHI);
   ASSERT_NE(s, nullptr);
-  CSoubi* bow = D().GetSoubi(0);  // specialty 1, no skill
+  CSoubi* bow = D().GetSoubi(0);        // specialty 1, no skill
   CSoubi* crossbows = D().GetSoubi(6);  // specialty 1, skill 1
   CToshiList own;
   force_->GetToshiList(own);
@@ -555,7 +559,8 @@ TEST_F(ForceTaskTest, EquipmentJudgeCountsHisOwnContribution) {
   }
   give(crossbows);
   ASSERT_FALSE(force_->CanProduceSoubi(crossbows));
-  CBushou* recruit = members.GetAt(members.GetCount() - 1) == s ? members.GetAt(0) : members.GetAt(members.GetCount() - 1);
+  CBushou* recruit =
+      members.GetAt(members.GetCount() - 1) == s ? members.GetAt(0) : members.GetAt(members.GetCount() - 1);
   recruit->AddSkill(1u << 1);
   ASSERT_TRUE(force_->CanProduceSoubi(crossbows));
   EXPECT_EQ(Judge<CMissionResultProcess02>(s), std::make_pair(2, 2));
@@ -649,15 +654,16 @@ TEST_F(ForceTaskTest, LeavingTheForceEndsEveryTaskWithItsOwnReport) {
   struct Row {
     int code, left, free;
   };
-  const Row rows[] = {{1, 43055, 43054}, {2, 43087, 43086}, {3, 43119, 43118}, {7, 44031, 44030},
-                      {8, 44069, 44068}, {10, 49124, 49123}, {11, 49162, 49161}, {12, 49180, 49179},
-                      {22, 50040, 50039}};
+  const Row rows[] = {{1, 43055, 43054},  {2, 43087, 43086},  {3, 43119, 43118},  {7, 44031, 44030}, {8, 44069, 44068},
+                      {10, 49124, 49123}, {11, 49162, 49161}, {12, 49180, 49179}, {22, 50040, 50039}};
   for (const Row& r : rows) {
     for (bool free : {false, true}) {
       Give(s, r.code);
       s->SetStatus(STATUS_GUNSHI);
-      if (free) s->SetStatusZaiya();
-      else s->SetPlayerFlag800();
+      if (free)
+        s->SetStatusZaiya();
+      else
+        s->SetPlayerFlag800();
       const int fame = s->GetFame();
       display_.log.clear();
       std::unique_ptr<CMissionResultProcess> p{CreateMissionResultProcess(s, nullptr)};
@@ -681,9 +687,11 @@ TEST_F(ForceTaskTest, DeadlineSpeechesFollowWhoTheOfficerIs) {
   for (int i = 0; i < vassals.GetCount(); ++i) loyalty.push_back(vassals.GetAt(i)->GetLoyalty());
   EXPECT_EQ(Judge<CMissionResultProcess08>(ruler_), std::make_pair(2, 0));
   EXPECT_EQ(Ids(), (std::vector<int>{44058, 44060, 44061}));
-  for (int i = 0; i < vassals.GetCount(); ++i)
-    if (vassals.GetAt(i)->IsStatusIn(kStatusMaskVassal))
+  for (int i = 0; i < vassals.GetCount(); ++i) {
+    if (vassals.GetAt(i)->IsStatusIn(kStatusMaskVassal)) {
       EXPECT_EQ(vassals.GetAt(i)->GetLoyalty(), std::max(loyalty[static_cast<std::size_t>(i)] - 3, 0));
+    }
+  }
 }
 
 TEST_F(ForceTaskTest, InterviewOfAFoodMissionFromOfferToRefusal) {

@@ -15,13 +15,13 @@
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/NameTables.h"
-#include "world/Toshi.h"
-#include "world/Kunshu.h"
 #include "world/GameObjectList.h"
-#include "world/Shuu.h"
 #include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/NameTables.h"
 #include "world/SaveFile.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
 
 namespace {
 
@@ -127,7 +127,9 @@ TEST_F(MissionDialogTest, ForceTaskGoldensAndTexts) {
 }
 
 TEST_F(MissionDialogTest, ChronologyScrollsToItsEndAndHasItsGolden) {
-  for (int i = 0; i < 40; ++i) b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4, i % 12 + 1);
+  for (int i = 0; i < 40; ++i)
+    b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4,
+                   i % 12 + 1);
   CChronologyDlg dlg(b_, nullptr);
   tavo::test::RgbImage picture;
   bool enabled = false;

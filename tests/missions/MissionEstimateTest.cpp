@@ -93,7 +93,9 @@ TEST_F(MissionEstimateTest, MonthsCountFiveAStepToEachSourceAndEightForASkill) {
   force_->GetBushouList(members);
   for (int i = 0; i < members.GetCount(); ++i) members.GetAt(i)->RemoveSkill(1u << 2);
   const int toCity34 = GetNearestPlaceDistance(ruler_, 2);
-  if (city34->GetKunshu() == force_) EXPECT_EQ(toCity34, 0);
+  if (city34->GetKunshu() == force_) {
+    EXPECT_EQ(toCity34, 0);
+  }
   if (toCity34 != kRouteNowhere) {
     EXPECT_EQ(EstimateSoubiMonths(ruler_, elephant), 5 * 1 + 8 + 5 * toCity34);
     ruler_->AddSkill(1u << 2);

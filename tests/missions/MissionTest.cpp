@@ -108,10 +108,13 @@ TEST_F(MissionTest, FollowUpRowsAndGroupSteps) {
   for (const Case& c : cases) {
     ruler->SetStrategyTendency(c.tendency);
     b->SetPlayerMark(c.mark);
-    if (c.succeeded) b->SetPlayerSwitch();
-    else b->ClearPlayerSwitch();
+    if (c.succeeded)
+      b->SetPlayerSwitch();
+    else
+      b->ClearPlayerSwitch();
     KeyFor(c.roll, a, r);
-    EXPECT_EQ(ChooseMissionCode(b, c.candidates), c.want) << "t" << c.tendency << " mark " << c.mark << " roll " << c.roll;
+    EXPECT_EQ(ChooseMissionCode(b, c.candidates), c.want)
+        << "t" << c.tendency << " mark " << c.mark << " roll " << c.roll;
   }
 }
 
@@ -241,8 +244,8 @@ TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
   D().GetToshi(52)->SetOwner(D().GetKunshu(6));
   for (int i = 0; i < kToshiCount; ++i) D().GetToshi(i)->SetOwner(D().GetToshi(i)->GetKunshu());
   EXPECT_EQ(CMissionOrderProcess00::MonthsFor(p, b), 3 + 3 + 6 + 6);
-  EXPECT_TRUE(CMissionOrderProcess00::IsCandidateShuu(p, b) == (D().GetToshi(43)->GetKunshu() == own ||
-                                                               CMissionOrderProcess00::IsCandidateShuu(p, b)));
+  EXPECT_TRUE(CMissionOrderProcess00::IsCandidateShuu(p, b) ==
+              (D().GetToshi(43)->GetKunshu() == own || CMissionOrderProcess00::IsCandidateShuu(p, b)));
   own->SetAlliancePeriod(D().GetKunshu(5), 12);
   EXPECT_FALSE(CMissionOrderProcess00::IsCandidateShuu(p, b)) << "an ally's city in the province";
   CShuu* mine = D().GetShuu(14);
@@ -419,14 +422,24 @@ TEST(MissionFormat, NumbersInTurnTextWhereverItStands) {
       {"%d then %s then %s", {7}, "X", "7 then X then X"},
       {"%d %d %s", {1}, "T", "1  T"},  // a number missing writes nothing
       {"100%% of %s", {}, "%d%s", "100% of %d%s"},
-      {"\xA6\x25%d", {3}, nullptr, "\xA6\x25" "3"},  // a lead byte takes the next byte with it
+      {"\xA6\x25%d",
+       {3},
+       nullptr,
+       "\xA6\x25"
+       "3"},  // a lead byte takes the next byte with it
   };
   for (const Case& c : cases) {
     CString out;
     switch (c.values.size()) {
-      case 0: out = FillFormat(c.format, {}, c.text); break;
-      case 1: out = FillFormat(c.format, {c.values[0]}, c.text); break;
-      default: out = FillFormat(c.format, {c.values[0], c.values[1]}, c.text); break;
+      case 0:
+        out = FillFormat(c.format, {}, c.text);
+        break;
+      case 1:
+        out = FillFormat(c.format, {c.values[0]}, c.text);
+        break;
+      default:
+        out = FillFormat(c.format, {c.values[0], c.values[1]}, c.text);
+        break;
     }
     EXPECT_EQ(std::string(out.GetString()), c.want) << c.format;
   }
