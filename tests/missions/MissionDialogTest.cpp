@@ -9,6 +9,7 @@
 #include "missions/MissionCodes.h"
 #include "missions/MissionDialogTemplates.h"
 #include "missions/MissionDlg.h"
+#include "platform/text/Big5.h"
 #include "tests/support/Golden.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
@@ -24,6 +25,12 @@
 #include "world/Toshi.h"
 
 namespace {
+
+std::string B5(const char* utf8) {
+  std::string out;
+  text::Utf8ToBig5(utf8, out);
+  return out;
+}
 
 class MissionDialogTest : public DialogTest {
  protected:
@@ -124,6 +131,26 @@ TEST_F(MissionDialogTest, ForceTaskGoldensAndTexts) {
   EXPECT_NE(local.find(b_->GetToshi()->GetName()), std::string::npos) << "the base city is named";
   EXPECT_NE(MissionProgressText(b_).str().find(b_->GetToshi()->GetName()), std::string::npos);
   EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_develop_city", ShowMission()), "");
+}
+
+TEST_F(MissionDialogTest, TaskTextsTakeTheirNamesAndDatesInOrder) {
+  CGameData& d = world_->Data();
+  const char* kind = d.GetSoubi(10)->GetName();
+  // The kind's name comes first in the question, last in the reports.
+  const std::string question = MissionLine(43060, {}, {kind, 201, 3, 12}).str();
+  EXPECT_NE(question.find(kind), std::string::npos);
+  EXPECT_NE(question.find("201" + B5("年") + "3" + B5("月")), std::string::npos) << question;
+  EXPECT_NE(question.find("12" + B5("個月")), std::string::npos);
+  const std::string success = MissionLine(43070, {b_}, {201, 3, kind}).str();
+  EXPECT_EQ(success.find("201" + B5("年") + "3" + B5("月")), 0u) << success;
+  EXPECT_NE(success.find(b_->GetName()), std::string::npos);
+  EXPECT_NE(success.find(kind), std::string::npos);
+  // Objects by kind: the second officer and the city of a lost base.
+  CToshi* city = b_->GetToshi();
+  CBushou* ruler = b_->GetKunshu()->GetRulerBushou();
+  const std::string lost = MissionLine(44032, {b_, ruler, city}, {201, 3}).str();
+  EXPECT_NE(lost.find(city->GetName()), std::string::npos) << lost;
+  EXPECT_NE(lost.find(ruler->GetName()), std::string::npos);
 }
 
 TEST_F(MissionDialogTest, ChronologyScrollsToItsEndAndHasItsGolden) {
