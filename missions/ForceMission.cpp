@@ -62,10 +62,13 @@ bool CMissionOrderProcess03::IsCandidateKunshu(CKunshu* force, CBushou* officer)
   CKunshu* own = officer->GetKunshu();
   if (!IsValidKunshu(force) || !IsValidKunshu(own) || force == own || own->IsAllied(force)) return false;
   if (!force->IsAdjacentTo(own)) return false;
-  const int a = GetConquestMonths(force, officer);
-  if (a < 0 || a > 100) return false;
   CBushou* ruler = own->GetRulerBushou();
-  return a <= 60 || (IsValidBushou(ruler) && a < 7 * ruler->GetAmbition());
+  return ConquestAllowed(GetConquestMonths(force, officer), IsValidBushou(ruler) ? ruler->GetAmbition() : 0);
+}
+
+bool CMissionOrderProcess03::ConquestAllowed(int months, int ambition) {
+  if (months < 0 || months > 100) return false;
+  return months <= 60 || months < 7 * ambition;
 }
 
 CKunshu* CMissionOrderProcess03::ChooseKunshu(CBushou* officer) {

@@ -184,6 +184,8 @@ class CMissionOrderProcess03 : public CTerritoryMissionOrderProcess {
   // Months to conquer `force`; -1 when either strength is 0.
   static int GetConquestMonths(CKunshu* force, CBushou* officer);
   static int ConquestMonthsFor(std::int64_t theirs, std::int64_t ours, int cities);
+  // Up to 60 months always, up to 100 for a ruler ambitious enough.
+  static bool ConquestAllowed(int months, int ambition);
   static bool IsCandidateKunshu(CKunshu* force, CBushou* officer);
   static CKunshu* ChooseKunshu(CBushou* officer);
 

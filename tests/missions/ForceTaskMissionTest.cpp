@@ -126,6 +126,19 @@ TEST(ForceTaskArithmetic, ConquestMonthsByStrengthRatio) {
   EXPECT_EQ(CMissionOrderProcess03::ConquestMonthsFor(10, 100, 3), 9);
   EXPECT_EQ(CMissionOrderProcess03::ConquestMonthsFor(100, 0, 3), -1) << "no ratio against nothing";
   EXPECT_EQ(CMissionOrderProcess03::ConquestMonthsFor(0, 100, 3), -1);
+  struct Rule {
+    int months, ambition;
+    bool allowed;
+  };
+  for (Rule r : {Rule{60, 0, true},
+                 {61, 8, false},
+                 {61, 9, true},
+                 {63, 9, false},
+                 {100, 15, true},
+                 {101, 15, false},
+                 {-1, 15, false}})
+    EXPECT_EQ(CMissionOrderProcess03::ConquestAllowed(r.months, r.ambition), r.allowed)
+        << r.months << " " << r.ambition;
 }
 
 // ---- who is offered what ----
@@ -632,6 +645,13 @@ TEST_F(ForceTaskTest, TroopKindJudgesAndReports) {
   s->SetPlayerFlag8000();
   EXPECT_EQ(Judge<CMissionResultProcess11>(s), std::make_pair(1, -1));
   EXPECT_EQ(Ids(), (std::vector<int>{49145, 49149, 49150}));
+  Give(s, 11);
+  s->SetMissionHeika(2);
+  s->SetMissionAmount3(100);
+  PassDeadline(s);
+  EXPECT_EQ(Judge<CMissionResultProcess11>(s), std::make_pair(2, 0));
+  EXPECT_EQ(Ids(), (std::vector<int>{49151, 49155, 49156}));
+  Rec()->SetYear(200);
 
   Give(o, 12);
   o->SetMissionHeika(4);
