@@ -1,5 +1,6 @@
 #include "app/DocSeams.h"
 #include "missions/ChronologyDlg.h"
+#include "missions/ForceTaskCodes.h"
 #include "missions/MissionCodes.h"
 #include "missions/MissionDialogTemplates.h"
 #include "missions/MissionDlg.h"
@@ -22,6 +23,7 @@ void InstallMissions() {
   RegisterMissionCode(0, &MakeOrder<CMissionOrderProcess00>, &MakeResult<CMissionResultProcess00>);
   RegisterMissionCode(5, &MakeOrder<CMissionOrderProcess05>, &MakeResult<CMissionResultProcess05>);
   InstallPersonalMissions();
+  InstallForceTaskMissions();
   SetPhaseFactory(SequencePhase::MissionOrders, &MakeOrderPhase);
   SetPhaseFactory(SequencePhase::MissionResults, &MakeResultPhase);
   RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);

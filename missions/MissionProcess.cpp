@@ -78,6 +78,11 @@ CString MissionText(int id, std::initializer_list<const CGameObject*> params, st
   return FillFormat(FormatWorldMessage(id, params), values);
 }
 
+CString MissionFormat(int id, std::initializer_list<const CGameObject*> params,
+                      std::initializer_list<MessageArg> values) {
+  return FormatMessageText(FormatWorldMessage(id, params).GetString(), values);
+}
+
 // ---- the common base ----
 
 CGameRecord* CMissionProcess::Record() {
@@ -99,22 +104,28 @@ CBushou* CMissionProcess::GetCounterpart(CBushou* officer) {
   for (int i = 0; i < list.GetCount(); ++i) members.push_back(list.GetAt(i));
   auto key = [](const CBushou* b) {
     switch (b->GetStatus()) {
-      case STATUS_KUNSHU: return -1;
-      case STATUS_GUNSHI: return b->GetMerit() + 120002;
-      case STATUS_TAISHU: return b->GetMerit() + 60001;
-      default: return b->GetMerit();
+      case STATUS_KUNSHU:
+        return -1;
+      case STATUS_GUNSHI:
+        return b->GetMerit() + 120002;
+      case STATUS_TAISHU:
+        return b->GetMerit() + 60001;
+      default:
+        return b->GetMerit();
     }
   };
-  std::stable_sort(members.begin(), members.end(),
-                   [&](const CBushou* x, const CBushou* y) { return key(x) > key(y); });
+  std::stable_sort(members.begin(), members.end(), [&](const CBushou* x, const CBushou* y) { return key(x) > key(y); });
   return members.front();
 }
 
 bool CMissionProcess::HandleEndStates(int& state) {
   if (state >= kProcessFirstState) return false;
-  if (state == 0 || state == 1) state = 2;
-  else if (state == 2) SetNext(GetParent(), 0);
-  else state = kProcessFirstState;
+  if (state == 0 || state == 1)
+    state = 2;
+  else if (state == 2)
+    SetNext(GetParent(), 0);
+  else
+    state = kProcessFirstState;
   return true;
 }
 
@@ -125,7 +136,7 @@ void CMissionProcess::Tell(const CString& text) {
   if (!text.IsEmpty()) TurnDisplay().ShowMessage(text.GetString());
 }
 void CMissionProcess::Envoy(const CString& text) {
-  if (!text.IsEmpty()) TurnDisplay().ShowNamedSpeech("使者", 4249, text.GetString());
+  if (!text.IsEmpty()) TurnDisplay().ShowNamedSpeech("\xA8\xCF\xAA\xCC" /* 使者 */, 4249, text.GetString());
 }
 
 bool CMissionProcess::AskYes(const CString& text) {
@@ -155,7 +166,9 @@ bool CMissionResultProcess::Check(int) { return IsValidBushou(m_bushou); }
 void CMissionResultProcess::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000: m_state = 1001; break;
+    case 1000:
+      m_state = 1001;
+      break;
     case 1001: {
       const int r = Judge();
       m_state = r == 1 ? 1002 : r == 2 ? 1003 : 1005;
@@ -166,15 +179,26 @@ void CMissionResultProcess::Run() {
       m_success = 1;
       m_state = 1004;
       break;
-    case 1003: OnFailure(); m_state = 1006; break;
-    case 1004: OnAfterSuccess(); m_state = 1006; break;
-    case 1005: OnInProgress(); m_state = 2; break;
+    case 1003:
+      OnFailure();
+      m_state = 1006;
+      break;
+    case 1004:
+      OnAfterSuccess();
+      m_state = 1006;
+      break;
+    case 1005:
+      OnInProgress();
+      m_state = 2;
+      break;
     case 1006:
       m_bushou->ResetMission(0);
       if (m_success) m_bushou->SetPlayerSwitch();
       m_state = 2;
       break;
-    default: m_state = 2; break;
+    default:
+      m_state = 2;
+      break;
   }
 }
 
@@ -226,10 +250,12 @@ void ForEachVassal(CBushou* officer, void (*f)(CBushou*, int), int n) {
 }  // namespace
 
 void CMissionResultProcess::RaiseForceLoyalty(CBushou* officer, int n) {
-  ForEachVassal(officer, [](CBushou* b, int k) { b->AddLoyalty(k); }, n);
+  ForEachVassal(
+      officer, [](CBushou* b, int k) { b->AddLoyalty(k); }, n);
 }
 void CMissionResultProcess::LowerForceLoyalty(CBushou* officer, int n) {
-  ForEachVassal(officer, [](CBushou* b, int k) { b->SubLoyalty(k); }, n);
+  ForEachVassal(
+      officer, [](CBushou* b, int k) { b->SubLoyalty(k); }, n);
 }
 
 void CMissionResultProcess::RaiseVassalLoyalty() {
@@ -246,12 +272,15 @@ CToshi* CMissionResultProcess::GetMissionPlace(CBushou* officer) {
       return cities.GetAt(MissionRandom(cities.GetCount(), officer->GetId(), 0));
     }
     case 1:
-    case 22: return officer->GetMissionToshi();
+    case 22:
+      return officer->GetMissionToshi();
     case 3:
     case 4:
     case 5:
-    case 6: return officer->GetToshi();
-    default: return NoneToshi();
+    case 6:
+      return officer->GetToshi();
+    default:
+      return NoneToshi();
   }
 }
 
@@ -316,10 +345,18 @@ bool CMissionResultProcess::RewardSkill(std::uint32_t mask) {
 
 void CMissionResultProcess::RewardAbility(int ability, std::uint32_t skillMask) {
   switch (ability) {
-    case 0: m_bushou->AddWarExp(100, 0); break;
-    case 1: m_bushou->AddIntelligenceExp(100, 0); break;
-    case 2: m_bushou->AddPoliticsExp(100, 0); break;
-    default: m_bushou->AddCharismaExp(100, 0); break;
+    case 0:
+      m_bushou->AddWarExp(100, 0);
+      break;
+    case 1:
+      m_bushou->AddIntelligenceExp(100, 0);
+      break;
+    case 2:
+      m_bushou->AddPoliticsExp(100, 0);
+      break;
+    default:
+      m_bushou->AddCharismaExp(100, 0);
+      break;
   }
   RewardSkill(skillMask);
 }
@@ -364,14 +401,8 @@ void CMissionResultProcess::ReportAbandoned(int freeMessage, int leftMessage, in
                                             const CGameObject* target) {
   CBushou* b = m_bushou;
   const bool free = b->IsZaiya();
-  ShowFailureMessage(MissionText(free ? freeMessage : leftMessage, {b, target}, {Year(), Month()}));
-  AddHistoryOf(b, FormatWorldMessage(free ? freeHistory : leftHistory, {b, target}), free ? 16 : 15);
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  b->SubFame(100);
-  CBushou* superior = b->GetSuperior();
-  if (IsValidBushou(superior) && superior->IsStatusIn(kStatusMaskServing)) b->SubIntimacy(superior, 10);
-  ReportPair(oldMerit, oldFame);
+  ReportAbandonedSteps(MissionText(free ? freeMessage : leftMessage, {b, target}, {Year(), Month()}),
+                       FormatWorldMessage(free ? freeHistory : leftHistory, {b, target}));
 }
 
 // ---- orders ----
@@ -384,12 +415,27 @@ bool CMissionOrderProcess::Check(int) { return IsValidBushou(m_bushou); }
 void CMissionOrderProcess::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000: m_state = 1001; break;
-    case 1001: Announce(); m_state = 1002; break;
-    case 1002: Assign(); m_state = 1003; break;
-    case 1003: m_state = Confirm() ? 1004 : 2; break;
-    case 1004: AfterAssign(); m_state = 2; break;
-    default: m_state = 2; break;
+    case 1000:
+      m_state = 1001;
+      break;
+    case 1001:
+      Announce();
+      m_state = 1002;
+      break;
+    case 1002:
+      Assign();
+      m_state = 1003;
+      break;
+    case 1003:
+      m_state = Confirm() ? 1004 : 2;
+      break;
+    case 1004:
+      AfterAssign();
+      m_state = 2;
+      break;
+    default:
+      m_state = 2;
+      break;
   }
 }
 
@@ -409,13 +455,15 @@ void CMissionOrderProcess::Assign() {
   for (int i = 0; i < kToshiCount; ++i) {
     CToshi* city = d->GetToshi(i);
     if (!IsValidToshi(city)) continue;
-    if (IsValidKunshu(force) && city->GetKunshu() == force) b->AddToMissionOwnToshi(city);
-    else if (IsValidKunshu(city->GetKunshu())) b->AddToMissionOtherToshi(city);
+    if (IsValidKunshu(force) && city->GetKunshu() == force)
+      b->AddToMissionOwnToshi(city);
+    else if (IsValidKunshu(city->GetKunshu()))
+      b->AddToMissionOtherToshi(city);
   }
   for (int i = 0; i < kBushouCount; ++i) {
     CBushou* o = d->GetBushou(i);
     if (IsValidBushou(o) && o->IsStatusIn(kStatusMaskServing) && IsValidKunshu(force) && o->GetKunshu() == force)
-      b->AddToPlayerBushouSet(o);
+      b->AddMissionTargetBushou(o);
   }
 }
 
@@ -483,7 +531,8 @@ void BuildMissionRouteTable(CBushou* officer) {
           next.push_back(id);
           ++queued;
           CKunshu* owner = nb->GetKunshu();
-          g_route[i][id] = (IsValidKunshu(owner) && force->IsAllied(owner)) ? kRouteAllied : static_cast<std::uint8_t>(steps);
+          g_route[i][id] =
+              (IsValidKunshu(owner) && force->IsAllied(owner)) ? kRouteAllied : static_cast<std::uint8_t>(steps);
         }
       }
       level.swap(next);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "engine/MessageFormat.h"
 #include "world/GameDoc.h"
 
 class CBushou;
@@ -18,6 +19,7 @@ class CToshi;
 class CShuu;
 class CGameRecord;
 class CGameObject;
+class CSoubi;
 
 constexpr int kMissionCodeCount = 26;
 constexpr int kMissionNone = 255;
@@ -38,6 +40,36 @@ bool MissionChance(int p, int a, int b);
 // order from `values` (a name never acts as a format).
 CString MissionText(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values = {});
 CString FillFormat(const CString& format, std::initializer_list<int> values, const char* text = nullptr);
+// Message `id` with objects, then its fields filled in order by `values`,
+// texts and numbers mixed.
+CString MissionFormat(int id, std::initializer_list<const CGameObject*> params,
+                      std::initializer_list<MessageArg> values);
+
+// Message `id` with its objects in order, then its fields filled by
+// `values`; the lists are those a code passes to every text of a mission.
+using MissionObjects = std::vector<const CGameObject*>;
+using MissionValues = std::vector<MessageArg>;
+CString MissionLine(int id, const MissionObjects& objects, const MissionValues& values = {});
+MissionObjects Join(MissionObjects head, const MissionObjects& tail);
+
+// The speeches of one step, by who the officer is: a ruler alone, a ruler
+// with his counterpart (the counterpart first), or a vassal (the officer
+// first); 0 where the step has no such line.
+struct MissionSpeeches {
+  int rulerAlone = 0;
+  int rulerCounterpart = 0, rulerOfficer = 0;
+  int vassalOfficer = 0, vassalCounterpart = 0;
+};
+
+// The interview lines of an order: the opening by who the officer is, the
+// answer to acceptance, the refusal and the counterpart's reply.
+struct MissionInterview {
+  int envoy = 0;                               // ruler alone: {o, c}
+  int rulerOpens = 0, counterpartAnswers = 0;  // ruler: {o, c}, {c, o}
+  int vassalHears = 0;                         // not ruler: {c, o}
+  int accepted = 0, refused = 0, reply = 0;    // {o, c}, {o, c}, {c, o}
+  bool loyaltyCost = true;                     // a refused counterpart of a ruler loses 5 loyalty
+};
 
 class CMissionProcess : public CMainMapProcess {
  public:
@@ -103,6 +135,24 @@ class CMissionResultProcess : public CMissionProcess {
   void ShowChronology();
   void ReportPair(int oldMerit, int oldFame);
   void ReportAbandoned(int freeMessage, int leftMessage, int freeHistory, int leftHistory, const CGameObject* target);
+  // The member pattern's reports. `extra` follows the speaker and the
+  // listener in every speech, `values` follow the date.
+  void ClosingSpeeches(const MissionSpeeches& lines, const MissionObjects& extra, const MissionValues& values);
+  void ReportSuccessSteps(const CString& message, const CString& history, int mask, const MissionSpeeches& lines,
+                          const MissionObjects& extra, const MissionValues& values, int reward, bool forceLoyalty);
+  void ReportDeadlineSteps(const CString& message, const CString& history, int mask, const MissionSpeeches& lines,
+                           const MissionObjects& extra, const MissionValues& values, bool forceLoyalty);
+  // Reached, but not through him: three speeches (counterpart, officer,
+  // counterpart) and the penalty.
+  void ReportWithoutHim(const CString& message, const CString& history, int mask, int first, int second, int third,
+                        const MissionObjects& extra, const MissionValues& values);
+  void ReportAbandonedSteps(const CString& message, const CString& history);
+
+  // A failure for `reason` (Judge's answer 2).
+  int Fail(int reason) {
+    m_reason = reason;
+    return 2;
+  }
 
   int m_state = kProcessFirstState;
   CBushou* m_bushou;
@@ -132,6 +182,10 @@ class CMissionOrderProcess : public CMissionProcess {
   void SetMonths(int months) { m_months = months; }
   int GetState() const { return m_state; }
   void ShowEnvoySpeech(const CString& text) { Envoy(text); }
+  // The member pattern's interview: opening, the mission dialog, the
+  // question loop, and acceptance or refusal. 1 when accepted.
+  int Interview(const MissionInterview& lines, const CString& question, const CString& refusal,
+                const MissionObjects& extra = {}, const MissionValues& values = {});
 
  protected:
   // The question loop: Yes accepts; No asks the refusal question, whose Yes
@@ -157,12 +211,49 @@ class CTerritoryMissionOrderProcess : public CMissionOrderProcess {
   bool Check(int arg) override;
 };
 
+// Orders that weigh the roads of the officer's force: building one lays
+// out the route table the estimates below read.
+class CRouteMissionOrderProcess : public CTerritoryMissionOrderProcess {
+ public:
+  CRouteMissionOrderProcess(int code, CBushou* officer, CTask* parent);
+};
+
 // ---- the route table of the equipment and troop-kind missions ----
 constexpr int kRouteAllied = 254;
 constexpr int kRouteUnreached = 255;
+constexpr int kRouteNowhere = 0x7FFFFFFF;
+constexpr int kSoubiMonthsImpossible = 255;
 void BuildMissionRouteTable(CBushou* officer);
-int GetMissionRoute(int from, int to);  // the raw byte
+int GetMissionRoute(int from, int to);        // the raw byte
 int GetRouteDistance(int ownCity, int city);  // -1 for allied or unreached
+// Steps from the nearest city of his force to a city of the specialty, or
+// to a city where the equipment of that place scope is made; kRouteNowhere
+// when the roads reach none.
+int GetNearestSpecialtyDistance(CBushou* officer, int specialty);
+int GetNearestPlaceDistance(CBushou* officer, int scope);
+// Months before his force can make the kind (5 a step to each missing
+// source, 8 to train a skilled hand); kSoubiMonthsImpossible when a source
+// lies beyond the roads or the force holds no city.
+int EstimateSoubiMonths(CBushou* officer, const CSoubi* soubi);
+// The kind needs no skill, or some active officer anywhere has them all.
+bool SoubiSkillHolderExists(const CSoubi* soubi);
+
+// ---- shared counts and names ----
+// 0-3 the four abilities, 4-35 the skills; empty outside.
+const char* GetMissionAbilityName(int index);
+inline bool IsBasicAbility(int index) { return index >= 0 && index <= 3; }
+// Development and commerce at p % of their caps and order above 89.
+bool IsToshiDeveloped(const CToshi* city, int p);
+int CountDevelopedToshi(CBushou* officer, int p);
+int CountHeldItemsOfKind(CBushou* officer, int kind);
+// Soldiers its officers lead plus the reserve troops of its cities; 0 for
+// the none force.
+std::int64_t GetKunshuTroops(CKunshu* force);
+// Officers of the force who can lead the troop kind.
+int CountHeikaUsers(CKunshu* force, int kind);
+// The equipment kinds a troop kind needs (none for foot soldiers), in the
+// order the texts name them; answers their number.
+int GetHeikaSoubi(int kind, int pieces[3]);
 
 // ---- the dispatchers and factories ----
 using MissionOrderMaker = CMissionOrderProcess* (*)(CBushou* officer, CTask* parent);
@@ -170,6 +261,12 @@ using MissionResultMaker = CMissionResultProcess* (*)(CBushou* officer, CTask* p
 // A code's classes; a code without an order maker is never a candidate, one
 // without a result maker is never judged.
 void RegisterMissionCode(int code, MissionOrderMaker order, MissionResultMaker result);
+template <class Order, class Result>
+void RegisterMissionClasses(int code) {
+  RegisterMissionCode(
+      code, [](CBushou* officer, CTask* parent) -> CMissionOrderProcess* { return new Order(officer, parent); },
+      [](CBushou* officer, CTask* parent) -> CMissionResultProcess* { return new Result(officer, parent); });
+}
 
 int FindMissionCode(const std::vector<int>& list, int code);
 int FindMissionCodePair(const std::vector<int>& list, int a, int b);

@@ -9,15 +9,28 @@
 #include "missions/MissionCodes.h"
 #include "missions/MissionDialogTemplates.h"
 #include "missions/MissionDlg.h"
+#include "platform/text/Big5.h"
 #include "tests/support/Golden.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameObjectList.h"
 #include "world/GameRecord.h"
+#include "world/Kunshu.h"
+#include "world/NameTables.h"
 #include "world/SaveFile.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
 
 namespace {
+
+std::string B5(const char* utf8) {
+  std::string out;
+  text::Utf8ToBig5(utf8, out);
+  return out;
+}
 
 class MissionDialogTest : public DialogTest {
  protected:
@@ -84,8 +97,66 @@ TEST_F(MissionDialogTest, MissionDialogGoldens) {
   EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_strategist", ShowMission()), "");
 }
 
+TEST_F(MissionDialogTest, ForceTaskGoldensAndTexts) {
+  CGameData& d = world_->Data();
+  // Elephants: the force lacks the specialties, the tamer and city 34.
+  b_->SetMissionCode(2);
+  b_->SetMissionSoubi(d.GetSoubi(10));
+  b_->SetMissionBaseStatus(b_->GetStatus());
+  b_->SetMissionDueYear(202);
+  b_->SetMissionDueMonth(1);
+  const std::string progress = MissionProgressText(b_).str();
+  CToshiList own;
+  b_->GetKunshu()->GetToshiList(own);
+  const unsigned missing = d.GetSoubi(10)->GetSpecialties() & ~GetTokusanMask(own);
+  ASSERT_NE(missing, 0u);
+  for (int k = 0; k < 7; ++k)
+    EXPECT_EQ(progress.find(TokusanName(k)) != std::string::npos, (missing >> k & 1) != 0) << "specialty " << k;
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_equipment", ShowMission()), "");
+
+  // Development of the whole force, then of one city.
+  b_->ResetMission(0);
+  b_->SetMissionCode(10);
+  b_->SetMissionBaseStatus(STATUS_GUNSHI);
+  b_->SetMissionBaseToshi(b_->GetToshi());
+  b_->SetMissionAmount4(3);
+  b_->SetMissionAmount6(60);
+  b_->SetMissionDueYear(201);
+  b_->SetMissionDueMonth(6);
+  const std::string force = MissionDescriptionText(b_).str();
+  EXPECT_EQ(force.find(b_->GetToshi()->GetName()), std::string::npos);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_develop_force", ShowMission()), "");
+  b_->SetMissionBaseStatus(STATUS_TAISHU);
+  const std::string local = MissionDescriptionText(b_).str();
+  EXPECT_NE(local.find(b_->GetToshi()->GetName()), std::string::npos) << "the base city is named";
+  EXPECT_NE(MissionProgressText(b_).str().find(b_->GetToshi()->GetName()), std::string::npos);
+  EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_develop_city", ShowMission()), "");
+}
+
+TEST_F(MissionDialogTest, TaskTextsTakeTheirNamesAndDatesInOrder) {
+  CGameData& d = world_->Data();
+  const char* kind = d.GetSoubi(10)->GetName();
+  // The kind's name comes first in the question, last in the reports.
+  const std::string question = MissionLine(43060, {}, {kind, 201, 3, 12}).str();
+  EXPECT_NE(question.find(kind), std::string::npos);
+  EXPECT_NE(question.find("201" + B5("年") + "3" + B5("月")), std::string::npos) << question;
+  EXPECT_NE(question.find("12" + B5("個月")), std::string::npos);
+  const std::string success = MissionLine(43070, {b_}, {201, 3, kind}).str();
+  EXPECT_EQ(success.find("201" + B5("年") + "3" + B5("月")), 0u) << success;
+  EXPECT_NE(success.find(b_->GetName()), std::string::npos);
+  EXPECT_NE(success.find(kind), std::string::npos);
+  // Objects by kind: the second officer and the city of a lost base.
+  CToshi* city = b_->GetToshi();
+  CBushou* ruler = b_->GetKunshu()->GetRulerBushou();
+  const std::string lost = MissionLine(44032, {b_, ruler, city}, {201, 3}).str();
+  EXPECT_NE(lost.find(city->GetName()), std::string::npos) << lost;
+  EXPECT_NE(lost.find(ruler->GetName()), std::string::npos);
+}
+
 TEST_F(MissionDialogTest, ChronologyScrollsToItsEndAndHasItsGolden) {
-  for (int i = 0; i < 40; ++i) b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4, i % 12 + 1);
+  for (int i = 0; i < 40; ++i)
+    b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4,
+                   i % 12 + 1);
   CChronologyDlg dlg(b_, nullptr);
   tavo::test::RgbImage picture;
   bool enabled = false;

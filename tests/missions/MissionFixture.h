@@ -1,7 +1,7 @@
 #pragma once
-// The sample world of the mission tests: a scenario read in March 200 with
-// the mission option on, a headless display with scripted answers, and the
-// mission codes installed.
+// The sample world with a headless display and scripted answers, for the
+// mission tests: a player officer, a task runner and the transcript of
+// message ids.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +19,24 @@
 #include "world/Player.h"
 #include "world/SaveFile.h"
 
+namespace mission_test {
+
 class CRoot : public CTask {
  public:
   CRoot() : CTask(static_cast<CGameDoc*>(nullptr)) {}
   void Run() override {}
 };
 
-class MissionFixture : public ::testing::Test {
+// A result whose judgement the test fixes.
+class CFixedResult : public CMissionResultProcess {
+ public:
+  CFixedResult(CBushou* b, CTask* parent, int verdict) : CMissionResultProcess(b, parent), verdict_(verdict) {}
+  int Judge() override { return verdict_; }
+  void OnAfterSuccess() override {}
+  int verdict_;
+};
+
+class MissionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetTurnDisplay(&display_);
@@ -49,10 +60,10 @@ class MissionFixture : public ::testing::Test {
     b->ResetMission(0);
     return b;
   }
-  // Leaves only these codes offered and judged, for tests of one code's road.
-  static void OnlyCodes(std::initializer_list<int> keep) {
+  // Leaves only `codes` with the factories, so an offer is among them.
+  static void OnlyCodes(std::initializer_list<int> codes) {
     for (int c = 0; c < kMissionCodeCount; ++c)
-      if (std::find(keep.begin(), keep.end(), c) == keep.end()) RegisterMissionCode(c, nullptr, nullptr);
+      if (std::find(codes.begin(), codes.end(), c) == codes.end()) RegisterMissionCode(c, nullptr, nullptr);
   }
   // Runs a task below a root to its end.
   template <class Make>
@@ -85,3 +96,8 @@ class MissionFixture : public ::testing::Test {
   CHeadlessTurnDisplay display_;
 };
 
+}  // namespace mission_test
+
+// The same fixture under the names the per-code mission tests use.
+using MissionFixture = mission_test::MissionTest;
+using mission_test::CRoot;

@@ -4,7 +4,6 @@
 // and strategist missions from offer to report.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,18 +23,9 @@
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
+using namespace mission_test;
+
 namespace {
-
-// A result whose judgement the test fixes.
-class CFixedResult : public CMissionResultProcess {
- public:
-  CFixedResult(CBushou* b, CTask* parent, int verdict) : CMissionResultProcess(b, parent), verdict_(verdict) {}
-  int Judge() override { return verdict_; }
-  void OnAfterSuccess() override {}
-  int verdict_;
-};
-
-using MissionTest = MissionFixture;
 
 TEST_F(MissionTest, KeyedNumbersAreUnsignedAndRepeatable) {
   struct Case {
@@ -118,17 +108,20 @@ TEST_F(MissionTest, FollowUpRowsAndGroupSteps) {
   for (const Case& c : cases) {
     ruler->SetStrategyTendency(c.tendency);
     b->SetPlayerMark(c.mark);
-    if (c.succeeded) b->SetPlayerSwitch();
-    else b->ClearPlayerSwitch();
+    if (c.succeeded)
+      b->SetPlayerSwitch();
+    else
+      b->ClearPlayerSwitch();
     KeyFor(c.roll, a, r);
-    EXPECT_EQ(ChooseMissionCode(b, c.candidates), c.want) << "t" << c.tendency << " mark " << c.mark << " roll " << c.roll;
+    EXPECT_EQ(ChooseMissionCode(b, c.candidates), c.want)
+        << "t" << c.tendency << " mark " << c.mark << " roll " << c.roll;
   }
 }
 
 TEST_F(MissionTest, NoOfferSpeaksAndMarksTheRefusal) {
-  CBushou* b = Player(65);  // ordinary officer, grade 2
-  b->SetLoyalty(10);        // too disloyal for any code
   OnlyCodes({0, 5});
+  CBushou* b = Player(65);  // ordinary officer, grade 2
+  b->SetLoyalty(10);        // too disloyal for the strategist's post
   b->SetPlayerSwitch();
   CBushou* ruler = B(271);
   b->SetIntimacy(ruler, 0);
@@ -251,8 +244,8 @@ TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
   D().GetToshi(52)->SetOwner(D().GetKunshu(6));
   for (int i = 0; i < kToshiCount; ++i) D().GetToshi(i)->SetOwner(D().GetToshi(i)->GetKunshu());
   EXPECT_EQ(CMissionOrderProcess00::MonthsFor(p, b), 3 + 3 + 6 + 6);
-  EXPECT_TRUE(CMissionOrderProcess00::IsCandidateShuu(p, b) == (D().GetToshi(43)->GetKunshu() == own ||
-                                                               CMissionOrderProcess00::IsCandidateShuu(p, b)));
+  EXPECT_TRUE(CMissionOrderProcess00::IsCandidateShuu(p, b) ==
+              (D().GetToshi(43)->GetKunshu() == own || CMissionOrderProcess00::IsCandidateShuu(p, b)));
   own->SetAlliancePeriod(D().GetKunshu(5), 12);
   EXPECT_FALSE(CMissionOrderProcess00::IsCandidateShuu(p, b)) << "an ally's city in the province";
   CShuu* mine = D().GetShuu(14);
@@ -261,9 +254,9 @@ TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
 }
 
 TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
+  OnlyCodes({0});
   CBushou* b = Player(14);  // strategist of force 0
   CBushou* ruler = B(271);
-  OnlyCodes({0});
   display_.answers = {0, 1};  // No, then Yes to the refusal
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
   EXPECT_EQ(Ids(), (std::vector<int>{43003, 43004, 43005, 43006, 43009}));
@@ -381,8 +374,8 @@ TEST_F(StrategistTest, MonthsFollowTheGapAndTheGrowth) {
 }
 
 TEST_F(StrategistTest, OfferAndEveryReport) {
-  Needed(10, false);
   OnlyCodes({5});
+  Needed(10, false);
   display_.answers = {1};
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
   ASSERT_EQ(officer_->GetMissionCode(), 5);
@@ -429,14 +422,24 @@ TEST(MissionFormat, NumbersInTurnTextWhereverItStands) {
       {"%d then %s then %s", {7}, "X", "7 then X then X"},
       {"%d %d %s", {1}, "T", "1  T"},  // a number missing writes nothing
       {"100%% of %s", {}, "%d%s", "100% of %d%s"},
-      {"\xA6\x25%d", {3}, nullptr, "\xA6\x25" "3"},  // a lead byte takes the next byte with it
+      {"\xA6\x25%d",
+       {3},
+       nullptr,
+       "\xA6\x25"
+       "3"},  // a lead byte takes the next byte with it
   };
   for (const Case& c : cases) {
     CString out;
     switch (c.values.size()) {
-      case 0: out = FillFormat(c.format, {}, c.text); break;
-      case 1: out = FillFormat(c.format, {c.values[0]}, c.text); break;
-      default: out = FillFormat(c.format, {c.values[0], c.values[1]}, c.text); break;
+      case 0:
+        out = FillFormat(c.format, {}, c.text);
+        break;
+      case 1:
+        out = FillFormat(c.format, {c.values[0]}, c.text);
+        break;
+      default:
+        out = FillFormat(c.format, {c.values[0], c.values[1]}, c.text);
+        break;
     }
     EXPECT_EQ(std::string(out.GetString()), c.want) << c.format;
   }
