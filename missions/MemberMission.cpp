@@ -174,25 +174,4 @@ std::vector<CBushou*> Members(const CKunshu* force, int mask) {
   return list;
 }
 
-int CountHeldTreasuresOfKind(const CBushou* officer, int kind) {
-  CItemList items;
-  officer->CollectItems(items);
-  int n = 0;
-  for (int i = 0; i < items.GetCount(); ++i)
-    if (items.GetAt(i)->GetKind() == kind) ++n;
-  return n;
-}
-
-const char* MissionAbilityName(int i) {
-  static const char* const kAbility[4] = {
-      "\xAA\x5A\xA4\x4F",  // 武力
-      "\xB4\xBC\xA4\x4F",  // 智力
-      "\xAC\x46\xAA\x76",  // 政治
-      "\xBE\x79\xA4\x4F",  // 魅力
-  };
-  if (i >= 0 && i < 4) return kAbility[i];
-  if (i >= 4 && i < 36) return SkillName(i - 4);
-  return "";
-}
-
 }  // namespace member

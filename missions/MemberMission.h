@@ -164,8 +164,4 @@ int GrowthStep(const CBushou* b, int gap);
 bool HostLeadTime(int n, int most, int months);
 // Officers of the force with a status in `mask`, table order.
 std::vector<CBushou*> Members(const CKunshu* force, int mask);
-// Treasures of `kind` that the officer holds himself.
-int CountHeldTreasuresOfKind(const CBushou* officer, int kind);
-// 武力 智力 政治 魅力, then the 32 skills; empty outside 0-35.
-const char* MissionAbilityName(int i);
 }  // namespace member

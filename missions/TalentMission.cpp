@@ -88,7 +88,7 @@ void CMissionOrderProcess09::Assign() {
 
 MissionWords CMissionOrderProcess09::Words() const {
   MissionWords w = CInterviewOrder::Words();
-  w.name = member::MissionAbilityName(m_ability);
+  w.name = GetMissionAbilityName(m_ability);
   return w;
 }
 
@@ -112,7 +112,7 @@ void CMissionOrderProcess09::AfterAssign() { History(IsStat(m_ability) ? 46248 :
 
 MissionWords CMissionResultProcess09::Words() const {
   MissionWords w = CMemberResultProcess::Words();
-  w.name = member::MissionAbilityName(m_bushou->GetMissionAmount7());
+  w.name = GetMissionAbilityName(m_bushou->GetMissionAmount7());
   return w;
 }
 

@@ -147,7 +147,7 @@ void CMissionOrderProcess15::Assign() {
   CMissionOrderProcess::Assign();
   CBushou* b = GetBushou();
   b->SetMissionItemKind(m_kind);
-  b->SetMissionAmount5(member::CountHeldTreasuresOfKind(b, m_kind) + m_amount);
+  b->SetMissionAmount5(CountHeldItemsOfKind(b, m_kind) + m_amount);
 }
 
 MissionWords CMissionOrderProcess15::Words() const {
@@ -179,7 +179,7 @@ MissionWords CMissionResultProcess15::Words() const {
 int CMissionResultProcess15::Judge() {
   CBushou* b = GetBushou();
   if (IsAbandoned()) return Fail(1);
-  if (member::CountHeldTreasuresOfKind(b, b->GetMissionItemKind()) >= b->GetMissionAmount5()) return 1;
+  if (CountHeldItemsOfKind(b, b->GetMissionItemKind()) >= b->GetMissionAmount5()) return 1;
   if (IsDue()) return Fail(0);
   return 0;
 }

@@ -220,7 +220,7 @@ TEST_F(PersonalMissionTest, TreasureTargetsAreOutOfHisForceAndNeverOutOfReach) {
     if (IsValidItem(item) && item->GetKind() == 4) ruler->RemoveItem(item), ++given;
   }
   ASSERT_EQ(given, 3);
-  const int held = member::CountHeldTreasuresOfKind(ruler, 4);
+  const int held = CountHeldItemsOfKind(ruler, 4);
   for (std::uint32_t key = 1; key < 40; ++key) {
     Rec()->SetMissionRandomKey(key);
     CMissionOrderProcess15::ChooseKind(ruler, kind, amount);
