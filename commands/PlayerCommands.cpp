@@ -14,6 +14,7 @@
 #include "commands/player/ShutsuseiCommand.h"
 #include "commands/player/StratagemCommands.h"
 #include "commands/player/DiplomacyCommands.h"
+#include "commands/player/PersonnelCommands.h"
 #include "mainmap/PlayerStrategy.h"
 
 namespace {
@@ -81,4 +82,5 @@ void InstallPlayerCommands() {
   SetChouheiApprovalAsker(&AskChouheiInDialog);
   InstallStratagemCommands();
   InstallDiplomacyCommands();
+  InstallPersonnelCommands();
 }

@@ -166,9 +166,21 @@ GraphicFilePicture CityPicture(bool proposal) {
 
 // The frames of the command dialogs: the main and allied armies (25, 26),
 // the domestic works (13, 24, 1, 10, 7), the trades (0, 15), production (22),
-// the levy (2), the drill (16), the stratagems (21, 20, 18, 8) and espionage (3) and the court (4).
+// the levy (2), the drill (16), the stratagems (21, 20, 18, 8), espionage (3),
+// the court (4); personnel: recruit (29), search (27), wander (11), summon
+// (30), move (12) and transport (31).
 std::optional<std::pair<int, int>> FrameSize(int id) {
   switch (id) {
+    case 11:
+    case 27:
+    case 29:
+      return std::pair{344, 324};
+    case 30:
+      return std::pair{424, 324};
+    case 12:
+      return std::pair{424, 496};
+    case 31:
+      return std::pair{424, 408};
     case 2:
       return std::pair{544, 536};
     case 3:

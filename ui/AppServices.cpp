@@ -13,6 +13,7 @@
 #include "resources/CommandDialogTemplates.h"
 #include "resources/StratagemDialogTemplates.h"
 #include "resources/DiplomacyDialogTemplates.h"
+#include "resources/PersonnelDialogTemplates.h"
 #include "resources/DialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
 #include "ui/ControlSchemes.h"
@@ -174,6 +175,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
   RegisterDialogTemplates(resources::kStratagemDialogTemplates, resources::kStratagemDialogTemplateCount);
   RegisterDialogTemplates(resources::kDiplomacyDialogTemplates, resources::kDiplomacyDialogTemplateCount);
+  RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();

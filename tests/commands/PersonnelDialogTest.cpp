@@ -1,0 +1,89 @@
+// The move dialog on screen: four officers of a sample city bound for a
+// neighbour with food and troops, and how it looks.
+#include <gtest/gtest.h>
+
+#include "commands/player/PersonnelDialogs.h"
+#include "resources/PersonnelDialogTemplates.h"
+#include "tests/ui/ListTestSupport.h"
+#include "world/GameData.h"
+#include "world/Toshi.h"
+
+namespace {
+
+class PersonnelDialogTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
+    SetGameDoc(world_.get());
+    CGameData& d = world_->Data();
+    for (int i = 0; i < kToshiCount && !IsValidToshi(destination_); ++i) {
+      CToshi* t = d.GetToshi(i);
+      if (!IsValidToshi(t)) continue;
+      officers_.RemoveAll();
+      t->GetServingBushou(officers_);
+      if (officers_.GetCount() < 4) continue;
+      for (int j = 0; j < kToshiCount; ++j) {
+        CToshi* n = d.GetToshi(j);
+        if (IsValidToshi(n) && n != t && t->IsNeighbour(n) && n->GetKunshu() == t->GetKunshu()) {
+          city_ = t;
+          destination_ = n;
+          break;
+        }
+      }
+    }
+    ASSERT_TRUE(IsValidToshi(destination_));
+    officers_.Truncate(4);
+    for (int i = 0; i < 4; ++i) officers_.GetAt(i)->SetActionPoints(200);
+    city_->SetFood(40000);
+    city_->SetReserveTroops(6000);
+    destinations_.AddTail(destination_);
+  }
+  CBushouList officers_{50};
+  CToshiList destinations_;
+  CToshi* city_ = NoneToshi();
+  CToshi* destination_ = NoneToshi();
+};
+
+TEST_F(PersonnelDialogTest, MoveWithFourOfficersAndACargo) {
+  CBushou* ruler = city_->GetKunshu()->GetRuler();
+  ruler->SetActionPoints(200);
+  CIdouDlg dlg(ruler, city_, officers_, destinations_, nullptr);
+  BOOL goldEnabled = FALSE, foodEnabled = FALSE, executeEnabled = FALSE;
+  std::string grid, foodLeft;
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.SetChosen(officers_);
+              dlg.Cargo().SetDestination(destination_);
+              dlg.Cargo().SetCargo(1, 15000);
+              dlg.Cargo().SetCargo(2, 2000);
+              dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
+            },
+            [&] {
+              goldEnabled = dlg.GetDlgItem(CCargoParts::kGoldSliderId)->IsWindowEnabled();
+              foodEnabled = dlg.GetDlgItem(CCargoParts::kFoodSliderId)->IsWindowEnabled();
+              executeEnabled = dlg.GetExecuteButton().IsWindowEnabled();
+              CString t;
+              dlg.GetDlgItem(COfficerListDlg::kGridId)->GetWindowText(t);
+              grid = t.GetString();
+              dlg.GetDlgItem(5704)->GetWindowText(t);
+              foodLeft = t.GetString();
+            },
+            [&] {
+              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
+              dlg.Invalidate(TRUE);
+              dlg.UpdateWindow();
+              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
+            },
+            [&] { dlg.EndDialog(IDOK); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(goldEnabled, city_->GetGold() >= 1);
+  EXPECT_TRUE(foodEnabled);
+  EXPECT_TRUE(executeEnabled);
+  EXPECT_NE(grid.find(officers_.GetAt(3)->GetName()), std::string::npos);
+  EXPECT_EQ(foodLeft, "25000");
+  EXPECT_EQ(dlg.Cargo().GetCargo(), ResourceTriple(0, 15000, 2000));
+  EXPECT_EQ(tavo::test::CompareGolden("commands_move_dialog", picture), "");
+}
+
+}  // namespace
