@@ -9,6 +9,7 @@
 #include "app/TavoApp.h"
 #include "commands/PlayerCommands.h"
 #include "commands/plans/CityPlans.h"
+#include "commands/plans/PeoplePlans.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/Event.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
   InstallExpeditionDialogs();
   // ... and develop, drill, supply and trade in their cities.
   InstallCityPlans();
+  // ... and recruit, search, entice and scheme against their rivals.
+  InstallPeoplePlans();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

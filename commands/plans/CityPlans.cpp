@@ -67,8 +67,10 @@ int CCityWorkPlan::CollectWorkers(CBushouList& out, int (*ability)(const CBushou
   return out.GetCount();
 }
 
+CBushou* CCityWorkPlan::GetProposal() const { return m_chosen.GetRandom(); }
+
 int CCityWorkPlan::AskStrategistToPickActor(CBushou* s, CPlanChoice& /*choice*/, const CBushouList& actors) {
-  m_proposed = m_chosen.GetRandom();
+  m_proposed = GetProposal();
   CBushouList three(50);
   if (!IsValidBushou(m_proposed) || !MakeChoiceList(three, actors, m_proposed, s)) return 0;
   CBushou* a = GetBushou();
@@ -310,7 +312,7 @@ CTask* CConscriptPlan::MakeAction() {
       r = static_cast<int>(std::min<long long>(x, room));
   }
   m_recruiters.Sort0(r < 1 ? &LowAbilityKey : &RecruiterKey, 0);
-  CBushou* leader = m_recruiters.GetAt(0);
+  CBushou* leader = m_leader = m_recruiters.GetAt(0);
   const int amount = MinInt(r, GetConscriptLimit(city, leader));
   long long b = static_cast<long long>(city->GetReserveTroops()) + amount;
   if (b < 1) return nullptr;
@@ -505,21 +507,14 @@ CTask* CTransportPlan::MakeAction() {
 
 // ---- registration ----
 
-namespace {
-template <class Plan>
-CCommandPlan* Make(CTask* parent, CBushou* officer) {
-  return new Plan(parent, officer);
-}
-}  // namespace
-
 void InstallCityPlans() {
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_PUBLIC_ORDER, &Make<CPublicOrderPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_PRODUCE, &Make<CProducePlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_REPAIR, &Make<CRepairPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_TECHNOLOGY, &Make<CTechnologyPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_CONSCRIPT, &Make<CConscriptPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_TRAIN, &Make<CTrainPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_DOMESTIC, &Make<CDomesticPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_TRADE, &Make<CTradePlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_TRANSPORT, &Make<CTransportPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_PUBLIC_ORDER, &MakePlanOf<CPublicOrderPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_PRODUCE, &MakePlanOf<CProducePlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_REPAIR, &MakePlanOf<CRepairPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_TECHNOLOGY, &MakePlanOf<CTechnologyPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_CONSCRIPT, &MakePlanOf<CConscriptPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_TRAIN, &MakePlanOf<CTrainPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_DOMESTIC, &MakePlanOf<CDomesticPlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_TRADE, &MakePlanOf<CTradePlan>);
+  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_TRANSPORT, &MakePlanOf<CTransportPlan>);
 }

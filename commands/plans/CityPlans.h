@@ -20,6 +20,8 @@ class CCityWorkPlan : public CActionPlan {
   // The command named when the strategist is asked.
   virtual int GetSpokenCommand() const { return GetCommandIndex(); }
   virtual int GetOtherChoiceMessage() const = 0;
+  // The one the plan puts forward: one of those it sends.
+  virtual CBushou* GetProposal() const;
 
  protected:
   CBushouList m_chosen{50};
@@ -104,8 +106,11 @@ class CConscriptPlan : public CCityWorkPlan {
   bool Start() override;
   CTask* MakeAction() override;
   int GetOtherChoiceMessage() const override { return 25073; }
+  // The leader raises the soldiers; the others only receive them.
+  CBushou* GetProposal() const override { return m_leader; }
 
  private:
+  CBushou* m_leader = nullptr;
   CBushouList m_recruiters{50};
   CBushouList m_needers{50};
 };
@@ -149,6 +154,12 @@ class CTransportPlan : public CActionPlan {
   ResourceTriple m_totals{};
   int m_weights = 0;
 };
+
+// The shared plan factory's maker of one plan class.
+template <class Plan>
+CCommandPlan* MakePlanOf(CTask* parent, CBushou* officer) {
+  return new Plan(parent, officer);
+}
 
 // Registers the plans with the shared plan factory.
 void InstallCityPlans();

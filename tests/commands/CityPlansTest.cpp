@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "commands/actions/DomesticActions.h"
 #include "commands/actions/MarketActions.h"
@@ -270,6 +271,40 @@ TEST(CityPlans, TradeSellsOrBuysOnlyWorthwhileAmounts) {
   } else {
     EXPECT_LE(GoldForFood(nullptr, 30000, t.ruler), 1999);
   }
+}
+
+int CountSpeeches(const CHeadlessTurnDisplay& display, int id) {
+  const std::string key = "M" + std::to_string(id);
+  int n = 0;
+  for (const std::string& line : display.log) n += line.rfind("speech:", 0) == 0 && line.find(key) != std::string::npos;
+  return n;
+}
+
+TEST(CityPlans, AHumanStrategistHearsTheProposalAndWhyItStands) {
+  SetRandomSeed(5);
+  Town t(6);
+  t.home->SetPublicOrder(30);
+  CBushou* s = t.doc.MakeBushou(20, "G", STATUS_GUNSHI, t.force, t.home);
+  auto plan = t.Started<CPublicOrderPlan>();
+  ASSERT_NE(plan, nullptr);
+  std::unique_ptr<CTask> action(plan->MakeAction());
+  ASSERT_NE(action, nullptr);
+  struct : CPlanChoice {
+    void AddActor(CGameObject*) override {}
+    void SetTarget(CGameObject*) override {}
+  } choice;
+  int agreed = 0, overruled = 0;
+  for (int i = 0; i < 3; ++i) {
+    t.scope.display.log.clear();
+    t.scope.display.answers = {i};
+    const int r = plan->AskStrategistToPickActor(s, choice, plan->GetWorkers());
+    ASSERT_NE(r, 0);
+    EXPECT_EQ(CountSpeeches(t.scope.display, 25051), 1);
+    agreed += r == 2 && CountSpeeches(t.scope.display, 25062) == 1;
+    overruled += r == 1 && CountSpeeches(t.scope.display, 25064) == 1;
+  }
+  EXPECT_EQ(agreed + overruled, 3);
+  EXPECT_GE(overruled, 1);
 }
 
 TEST(CityPlans, TransportMovesOnlyRealSurplus) {
