@@ -8,6 +8,8 @@
 #include "app/DocSeams.h"
 #include "app/TavoApp.h"
 #include "commands/PlayerCommands.h"
+#include "commands/plans/CityPlans.h"
+#include "commands/plans/PeoplePlans.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/Event.h"
@@ -92,6 +94,10 @@ int main(int argc, char** argv) {
   // The computer's forces march on their neighbours.
   InstallExpedition();
   InstallExpeditionDialogs();
+  // ... and develop, drill, supply and trade in their cities.
+  InstallCityPlans();
+  // ... and recruit, search, entice and scheme against their rivals.
+  InstallPeoplePlans();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.
