@@ -87,8 +87,11 @@ TEST(PeoplePlans, SabotageTakesOnlyActorsWithAFairChance) {
     EXPECT_GE(c, 50);
     EXPECT_LE(c, 100);
   }
-  for (CGameObject* o : plan->GetActors())
-    if (SabotageChance(static_cast<CBushou*>(o), b.enemyCity) < 50) EXPECT_FALSE(out.Contains(o));
+  for (CGameObject* o : plan->GetActors()) {
+    if (SabotageChance(static_cast<CBushou*>(o), b.enemyCity) < 50) {
+      EXPECT_FALSE(out.Contains(o));
+    }
+  }
   std::unique_ptr<CTask> action(plan->MakeAction());
   if (out.IsEmpty()) {
     EXPECT_EQ(action, nullptr);
