@@ -4,6 +4,7 @@
 
 #include "commands/actions/CourtActions.h"
 #include "commands/actions/DiplomacyActions.h"
+#include "commands/actions/PersonnelActions.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -399,7 +400,118 @@ CTask* CJointAttackPlan::MakeAction() {
   return new CKyoudouAction(this, GetBushou(), choice.envoy, choice.force, m_target, DrawOffer(choice.force));
 }
 
+// ---- moving officers and stocks ----
+
+namespace {
+int PolicyLean(const CBushou* b) { return std::max(2 * b->GetPolitics() - b->GetWar(), 0); }
+int FrontierMoverKey(ListArg* block) {
+  const CBushou* b = ListElement<CBushou>(block);
+  return b->GetIntelligence() / 2 + b->GetWar() + 5 * b->GetGrade();
+}
+int InteriorMoverKey(ListArg* block) { return PolicyLean(ListElement<CBushou>(block)); }
+int BalanceKey(ListArg* block) {
+  return reinterpret_cast<CRulerMovePlan*>(block[1])->GetBalance(ListElement<CToshi>(block));
+}
+}  // namespace
+
+CRulerMovePlan::CRulerMovePlan(CTask* parent, CBushou* officer) : CActionPlan(parent, CMD_MOVE, officer) {}
+
+int CRulerMovePlan::GetBalance(const CToshi* city) const {
+  if (!IsValidToshi(city)) return 0;
+  CBushouList serving(50);
+  city->GetServingBushou(serving);
+  int able = 0;
+  for (CGameObject* o : serving)
+    if (static_cast<CBushou*>(o)->GetActionPoints() >= GetParticipantCost()) ++able;
+  if (serving.IsEmpty() || able == 0) return 0;
+  return serving.GetCount() - CityPlanWord::GetShare(city->GetPolicyWord());
+}
+
+bool CRulerMovePlan::Start() {
+  if (!CActionPlan::Start() || !PlanGate(3, 1)) return false;
+  CKunshu* f = GetBushou()->GetKunshu();
+  if (!IsValidKunshu(f)) return false;
+  CToshiList cities(10);
+  f->GetToshiList(cities);
+  m_cityCount = cities.GetCount();
+  m_surplus.RemoveAll();
+  m_deficit.RemoveAll();
+  for (CGameObject* o : cities) {
+    const int b = GetBalance(static_cast<CToshi*>(o));
+    if (b >= 1) m_surplus.AddTail(o);
+    if (b < 0) m_deficit.AddTail(o);
+  }
+  if (m_surplus.IsEmpty() || m_deficit.IsEmpty()) return false;
+  GetForceResourceTotals(m_totals, m_shareSum);
+  m_shareSum = std::max(m_shareSum, 1);
+  return true;
+}
+
+void CRulerMovePlan::Retest() {
+  CKunshu* f = GetBushou()->GetKunshu();
+  CToshiList keep(10);
+  for (CGameObject* o : m_surplus) {
+    auto* t = static_cast<CToshi*>(o);
+    if (t->GetKunshu() == f && GetBalance(t) >= 1) keep.AddTail(t);
+  }
+  m_surplus.Assign(keep);
+  keep.RemoveAll();
+  for (CGameObject* o : m_deficit) {
+    auto* t = static_cast<CToshi*>(o);
+    if (t->GetKunshu() == f && GetBalance(t) < 0) keep.AddTail(t);
+  }
+  m_deficit.Assign(keep);
+}
+
+CTask* CRulerMovePlan::MakeAction() {
+  // A transfer that moved nobody would be made again and again: end here.
+  if (m_lastSource && GetBalance(m_lastSource) == m_lastBalance) return nullptr;
+  if (++m_steps > std::max(m_cityCount, 1)) return nullptr;
+  Retest();
+  if (m_surplus.IsEmpty() || m_deficit.IsEmpty()) return nullptr;
+  m_surplus.Sort1(&BalanceKey, reinterpret_cast<ListArg>(this), 0);
+  m_deficit.Sort1(&BalanceKey, reinterpret_cast<ListArg>(this), 1);
+  CToshi* q = m_surplus.GetAt(0);
+  CToshi* p = m_deficit.GetAt(0);
+  const bool sourceFrontier = IsBorderCity(q);
+  CBushouList serving(50), movers(50);
+  q->GetServingBushou(serving);
+  for (CGameObject* o : serving) {
+    auto* b = static_cast<CBushou*>(o);
+    if (b->GetActionPoints() < GetParticipantCost() || b->IsActionLocked()) continue;
+    if (b->GetStatus() != STATUS_GUNSHI && b->GetStatus() != STATUS_IPPAN) continue;
+    if (!sourceFrontier && PolicyLean(b) >= 101) continue;
+    movers.AddTail(b);
+  }
+  RemoveDislikedBushou(movers);
+  if (movers.IsEmpty()) return nullptr;
+  movers.Sort0(IsBorderCity(p) ? &FrontierMoverKey : &InteriorMoverKey, 0);
+  const int balanceQ = GetBalance(q);
+  const int n = std::min(balanceQ, -GetBalance(p));
+  CBushouList moving(50);
+  for (int i = 0; i < n && i < movers.GetCount(); ++i) moving.AddTail(movers.GetAt(i));
+  if (moving.IsEmpty()) return nullptr;
+
+  ResourceTriple shareQ, shareP, haveQ, haveP, surplus, need, cargo;
+  GetCityResourceShare(shareQ, q, m_totals, m_shareSum);
+  GetCityResourceShare(shareP, p, m_totals, m_shareSum);
+  haveQ.ReadFromCity(q);
+  haveP.ReadFromCity(p);
+  surplus.SetDifference(haveQ, shareQ);
+  need.SetDifference(shareP, haveP);
+  cargo.SetMin(surplus, need);
+  m_lastSource = q;
+  m_lastBalance = balanceQ;
+  return new CIdouAction(this, GetBushou(), moving, p, cargo);
+}
+
+int CRulerMovePlan::AfterAction() {
+  Retest();
+  return !m_surplus.IsEmpty() && !m_deficit.IsEmpty() ? 1 : 0;
+}
+
 void InstallRulerPlans() {
+  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_MOVE, &MakePlanOf<CRulerMovePlan>);
   RegisterPlanFactory(STRATEGY_KUNSHU, CMD_AI_DIPLOMACY, &MakePlanOf<CRulerDiplomacyPlan>);
   RegisterPlanFactory(STRATEGY_KUNSHU, CMD_COURT, &MakePlanOf<CRulerCourtPlan>);
   RegisterPlanFactory(STRATEGY_KUNSHU, CMD_BREAK_TREATY, &MakePlanOf<CBreakAlliancePlan>);

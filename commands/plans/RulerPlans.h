@@ -95,5 +95,35 @@ class CJointAttackPlan : public CActionPlan {
   CToshi* m_target = nullptr;
 };
 
+// Moves officers with gold, food and troops from the cities holding more
+// officers than their weight asks for to those holding fewer, transfer
+// after transfer within one step.
+class CRulerMovePlan : public CActionPlan {
+ public:
+  CRulerMovePlan(CTask* parent, CBushou* officer);
+  bool Start() override;
+  CTask* MakeAction() override;
+  int AfterAction() override;
+  const CToshiList& GetSurplus() const { return m_surplus; }
+  const CToshiList& GetDeficit() const { return m_deficit; }
+  // Serving officers above the city's weight (negative: below); 0 for a
+  // city where nobody serves or nobody can act.
+  int GetBalance(const CToshi* city) const;
+
+ private:
+  // Drops the cities that are no longer the force's or no longer on their
+  // side.
+  void Retest();
+  CToshiList m_surplus{10};
+  CToshiList m_deficit{10};
+  ResourceTriple m_totals;
+  int m_shareSum = 1;
+  int m_steps = 0;
+  int m_cityCount = 0;
+  // The last transfer: its source and the source's balance before it.
+  CToshi* m_lastSource = nullptr;
+  int m_lastBalance = 0;
+};
+
 // Registers the ruler's plans with his strategy.
 void InstallRulerPlans();

@@ -6,6 +6,7 @@
 
 #include "commands/actions/CourtActions.h"
 #include "commands/actions/DiplomacyActions.h"
+#include "commands/actions/PersonnelActions.h"
 #include "commands/plans/RulerPlans.h"
 #include "engine/Random.h"
 #include "tests/commands/CommandsTestSupport.h"
@@ -187,6 +188,52 @@ TEST(BreakAlliancePlan, OnlyAnOldTreatyWithAForceNoLongerLikedIsBroken) {
     EXPECT_EQ(breakAction->GetTargetKunshu(), f.other);
     EXPECT_EQ(breakAction->GetEnvoy(), f.gen[2]);
   }
+}
+
+void SetWeight(CToshi* t, int w) { t->SetPolicyWord(CityPlanWord::SetShare(t->GetPolicyWord(), w)); }
+
+TEST(RulerMovePlan, OfficersGoFromCitiesAboveTheirWeightToCitiesBelowIt) {
+  // H holds three serving officers, C four, F one.
+  struct Case {
+    const char* what;
+    int h, c, f;
+    bool emptyF;
+    bool starts;
+  } cases[] = {
+      {"every city at its weight", 3, 4, 1, false, false},
+      {"C two above, F two below", 3, 2, 3, false, true},
+      {"nobody serves in F: neither side", 3, 2, 3, true, false},
+  };
+  for (const Case& c : cases) {
+    Ruler f;
+    SetWeight(f.home, c.h);
+    SetWeight(f.city, c.c);
+    SetWeight(f.far, c.f);
+    if (c.emptyF) f.far->RemoveBushou(f.farGen);
+    CRulerMovePlan plan(&f.root, f.ruler);
+    EXPECT_EQ(plan.Start(), c.starts) << c.what;
+  }
+  Ruler f;
+  SetWeight(f.home, 3);
+  SetWeight(f.city, 2);
+  SetWeight(f.far, 3);
+  f.city->SetGold(50000);
+  CRulerMovePlan plan(&f.root, f.ruler);
+  ASSERT_TRUE(plan.Start());
+  EXPECT_EQ(plan.GetBalance(f.city), 2);
+  EXPECT_EQ(plan.GetBalance(f.far), -2);
+  std::unique_ptr<CTask> action(plan.MakeAction());
+  auto* move = dynamic_cast<CIdouAction*>(action.get());
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->GetDestination(), f.far);
+  CBushouList movers(50);
+  move->GetParticipants(movers);
+  EXPECT_EQ(movers.GetCount(), 2);
+  EXPECT_FALSE(movers.Contains(f.gov));
+  EXPECT_GT(move->GetCargo().gold, 0);
+  // Nobody has left yet: the same transfer is not made twice.
+  std::unique_ptr<CTask> again(plan.MakeAction());
+  EXPECT_EQ(again, nullptr);
 }
 
 }  // namespace
