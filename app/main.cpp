@@ -10,6 +10,7 @@
 #include "commands/PlayerCommands.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/PeoplePlans.h"
+#include "commands/plans/RulerPlans.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/Event.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
   InstallMainMap();
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
+  // The computer rulers' own plans.
+  InstallRulerPlans();
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
   // ... the ending's scenes and the succession council on the stage.
