@@ -79,6 +79,7 @@ int RunSim(std::span<const std::string> args) {
     }
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
+  for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
   return FinishOutput(0);
 }
 
