@@ -1,0 +1,90 @@
+// tavo-tool sim: a whole game without a player, every invariant checked
+// after every month, saved and loaded back each year.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/SoakRun.h"
+#include "tools/Tool.h"
+#include "tools/WorldInvariants.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+
+namespace tavo::tool {
+namespace {
+
+bool ParseCount(const std::string& text, long low, long high, long& value) {
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+void PrintSummary(CSoakRun& run) {
+  CGameData& d = *run.GetGameData();
+  int forces = 0, active = 0;
+  for (int k = 0; k < kKunshuCount; ++k) forces += IsValidKunshu(d.GetKunshu(k)) ? 1 : 0;
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* b = d.GetBushou(i);
+    active += IsValidBushou(b) && b->IsActive() ? 1 : 0;
+  }
+  std::printf("year %d month %d: %d forces, %d active officers\n", d.GetGameRecord()->GetYear(),
+              d.GetGameRecord()->GetMonth(), forces, active);
+}
+
+int Fail(CSoakRun& run, const std::string& why) {
+  std::fprintf(stderr, "sim: %s\n", why.c_str());
+  for (const std::string& line : run.Display().lastLines) std::fprintf(stderr, "  %s\n", line.c_str());
+  return 1;
+}
+
+int RunSim(std::span<const std::string> args) {
+  long years = 1, seed = 1;
+  bool save = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--no-save") {
+      save = false;
+    } else if ((a == "--years" || a == "--seed") && i + 1 < args.size()) {
+      long& target = a == "--years" ? years : seed;
+      if (!ParseCount(args[++i], a == "--years" ? 1 : 0, a == "--years" ? 1000 : 0xFFFFFFFFL, target)) {
+        std::fprintf(stderr, "sim: bad value for %s: %s\n", a.c_str(), args[i].c_str());
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "sim: unknown argument %s\n", a.c_str());
+      return 2;
+    }
+  }
+  CSoakRun run(static_cast<std::uint32_t>(seed));
+  for (long month = 0; month <= years * 12; ++month) {
+    // Month 0 is the scenario as loaded.
+    const std::string fault = month > 0 ? run.RunMonth() : "";
+    if (!fault.empty()) return Fail(run, fault);
+    const std::vector<std::string> broken = CheckWorldInvariants(*run.GetGameData());
+    if (!broken.empty()) {
+      std::string all = "after month " + std::to_string(month) + ":";
+      for (const std::string& b : broken) all += "\n  " + b;
+      return Fail(run, all);
+    }
+    if (month > 0 && month % 12 == 0) {
+      if (save) {
+        const std::string why = run.SaveAndReload();
+        if (!why.empty()) return Fail(run, "year " + std::to_string(month / 12) + ": " + why);
+      }
+      PrintSummary(run);
+    }
+  }
+  std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
+  for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
+  return FinishOutput(0);
+}
+
+}  // namespace
+
+TAVO_TOOL_COMMAND("sim", "--years N --seed S [--no-save]", &RunSim);
+
+}  // namespace tavo::tool

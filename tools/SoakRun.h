@@ -1,0 +1,77 @@
+#pragma once
+// A whole game without a player and without a screen: the generated
+// scenario played month after month as the main sequence plays it (the
+// monthly processing, then the command phase), with a display that only
+// counts what it is told and keeps the last lines.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "turn/TurnDisplay.h"
+#include "world/GameDoc.h"
+
+class CGameData;
+class CTask;
+class CToshi;
+struct WarArmy;
+
+namespace tavo::tool {
+
+// Counts each kind of line told to it and keeps only the last ones, so a
+// century costs no more memory than a month.
+class CSoakDisplay : public CTurnDisplay {
+ public:
+  static constexpr std::size_t kKeptLines = 40;
+  void ShowBushouSpeech(CBushou* speaker, const char* text) override;
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
+  void ShowMessage(const char* text) override;
+  void Note(const std::string& kind, const char* text);
+
+  std::map<std::string, long> counts;  // by kind and text
+  std::deque<std::string> lastLines;
+};
+
+class CSoakRun : public CGameDocLink {
+ public:
+  // The scenario generated for `seed`, the random stream started from it.
+  explicit CSoakRun(std::uint32_t seed);
+  ~CSoakRun() override;
+  CSoakRun(const CSoakRun&) = delete;
+  CSoakRun& operator=(const CSoakRun&) = delete;
+
+  CGameData* GetGameData() override { return m_data.get(); }
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
+  bool AskYesNo(const char* text) override;
+  bool AskOkCancel(const char* text) override;
+
+  // One month; empty when it ran to its end, else why it stopped.
+  std::string RunMonth();
+  // The world as a save body.
+  std::vector<std::uint8_t> Save();
+  // Saves, checks the body as a load would, plays on from a fresh world
+  // loaded from it and saves that again: empty when both saves are equal.
+  std::string SaveAndReload();
+
+  CSoakDisplay& Display() { return m_display; }
+  // Steps one phase may take before the month fails.
+  long stepLimit = 2000000;
+  long monthsRun = 0;
+
+ private:
+  std::string RunPhase(const char* name, bool commandPhase);
+
+  std::unique_ptr<CGameData> m_data;
+  CSoakDisplay m_display;
+  CTurnDisplay* m_oldDisplay = nullptr;
+  using WarMaker = CTask* (*)(CTask*, WarArmy*, WarArmy*, CToshi*);
+  WarMaker m_oldWarMaker = nullptr;
+};
+
+// Where byte `i` of a save body lies: table, record and byte.
+std::string DescribeSaveByte(std::size_t i);
+
+}  // namespace tavo::tool
