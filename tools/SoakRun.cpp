@@ -1,5 +1,9 @@
 #include "tools/SoakRun.h"
 
+#include "commands/plans/CityPlans.h"
+#include "commands/plans/PeoplePlans.h"
+#include "commands/plans/RulerPlans.h"
+
 #include <cstring>
 
 #include "app/Task.h"
@@ -54,8 +58,12 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   const std::vector<std::uint8_t> body = BuildScenarioBody(0, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   m_oldDisplay = SetTurnDisplay(&m_display);
-  // The computer's forces plan expeditions; their wars run the stand-in.
+  // The computer's forces plan expeditions (their wars run the stand-in),
+  // the work of their cities and people, and their rulers' affairs.
   InstallExpedition();
+  InstallCityPlans();
+  InstallPeoplePlans();
+  InstallRulerPlans();
   m_oldWarMaker = SetWarTaskMaker(&MakeForgettingWar);
   SetRandomSeed(seed);
 }
