@@ -210,6 +210,12 @@ bool DrawTitlePiece(int id, std::uint32_t seed, Canvas& c) {
     }
     return true;
   }
+  if (id == 241) {
+    // The small logo of the version window: the dipper beside the name.
+    DrawDipper(c, 14, 24, 2);
+    DrawProductName(c, c.width / 2 + 30, (c.height - 40) / 2, 40);
+    return true;
+  }
   if (id == 226) {
     // An ornament: a gold rule with a diamond in its middle.
     const int mid = c.height / 2;
