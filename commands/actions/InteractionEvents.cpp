@@ -81,6 +81,34 @@ CTask* CLetterEvent::Execute() {
   return nullptr;
 }
 
+// Two officers who hardly know each other meet: the start of an
+// acquaintance, warmer with a dutiful host.
+class CFirstMeetingEvent : public CVisitEvent {
+ public:
+  CFirstMeetingEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 13, a, b) {}
+  const char* GetName() override { return "\xAA\xEC\xA6\xB8\xA8\xA3\xAD\xB1"; }  // 初次見面
+  bool Check(int arg) override {
+    return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
+           GetBushou()->GetIntimacy(GetTarget()) < 1;
+  }
+  CTask* Execute() override;
+};
+
+CTask* CFirstMeetingEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  const bool human = a->IsPlayer() || b->IsPlayer();
+  if (human) {
+    ShowBushouSpeech(a, FormatWorldMessage(16000, {a, b}));
+    ShowBushouSpeech(b, FormatWorldMessage(16002, {b, a}));
+    ShowBushouSpeech(a, FormatWorldMessage(16004, {a, b}));
+  }
+  a->AddIntimacy(b, b->GetDuty() + 3 + Random(3));
+  a->AddCharismaExp(5 + Random(3), 2);
+  if (human) ReportIntimacy(87);
+  return nullptr;
+}
+
 class CVisitEventRunner : public CEventListProcess {
  public:
   CVisitEventRunner(CTask* parent, CBushou* a, CBushou* b) : CEventListProcess(parent, kVisitEventList), m_a(a), m_b(b) {}
@@ -97,6 +125,7 @@ class CVisitEventRunner : public CEventListProcess {
       case 64: return new CEvent64(this, m_a, m_b);
       case 67: return new CEvent67(this, m_a, m_b);
       case 68: return new CEvent68(this, m_a, m_b);
+      case 13: return new CFirstMeetingEvent(this, m_a, m_b);
       default: break;
     }
     // The visit events still to come never start: the list goes on.

@@ -194,3 +194,27 @@ TEST(Interaction, PatrolIsForPlayersAndTheListsEndAtMinusOne) {
   EXPECT_EQ(kLetterEventList[2], -1);
   EXPECT_EQ(kPatrolEventList[15], 44);
 }
+
+TEST(Interaction, AFirstMeetingOnlyBetweenStrangers) {
+  Interaction w;
+  // Only the first event whose condition holds plays: once they know each
+  // other, the first meeting is over.
+  struct Case {
+    int before, duty;
+    bool meets;
+  } cases[] = {{0, 0, true}, {0, 15, true}, {1, 15, false}};
+  for (const Case& c : cases) {
+    w.me->SetActionPoints(200);
+    w.me->SetIntimacy(w.free, c.before);
+    w.free->SetDuty(c.duty);
+    w.free->ClearVisitedMarks();
+    ASSERT_TRUE(w.RunChecked(new CVisitAction(&w.root, w.me, w.free)));
+    const int after = w.me->GetIntimacy(w.free);
+    if (c.meets) {
+      EXPECT_GE(after, c.duty + 3);
+      EXPECT_LE(after, c.duty + 5);
+    } else {
+      EXPECT_EQ(after, c.before);
+    }
+  }
+}
