@@ -109,6 +109,43 @@ CTask* CFirstMeetingEvent::Execute() {
   return nullptr;
 }
 
+// A rich friend helps a player's officer short of gold: the closer they
+// are, the less he needs to be asked, so the less pity in the purse.
+class CPatronAidEvent : public CVisitEvent {
+ public:
+  CPatronAidEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 16, a, b) {}
+  const char* GetName() override { return "\xB4\x49\xBB\xA8\xAA\xBA\xB4\xA9\xA7\x55"; }  // 富豪的援助
+  bool Check(int arg) override;
+  CTask* Execute() override;
+};
+
+// 富豪: the skill of the rich.
+constexpr std::uint32_t kSkillRich = 1u << 31;
+
+bool CPatronAidEvent::Check(int arg) {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  if (!CVisitEvent::Check(arg) || !IsValidBushou(a) || !IsValidBushou(b) || !a->IsPlayer()) return false;
+  if (a->GetIntimacy(b) <= 20 || !Chance(50)) return false;
+  return b->HasSkill(kSkillRich) && a->GetRuler() != b && a->GetGold() < 500;
+}
+
+CTask* CPatronAidEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  ShowBushouSpeech(a, FormatWorldMessage(18062, {a, b}));
+  ShowBushouSpeech(b, FormatWorldMessage(18066, {b, a}));
+  ShowPictureMessage(3307, "", 87);
+  ShowBushouSpeech(a, FormatWorldMessage(18070, {a, b}));
+  const int oldGold = a->GetGold();
+  a->AddGold(std::max(700 - 4 * std::max(50, a->GetIntimacy(b)), 0));
+  a->AddIntimacy(b, 10 + Random(3));
+  a->AddCharismaExp(5 + Random(3), 2);
+  ReportIntimacy(87);
+  ReportObjectChange(a, 137, oldGold, 87);
+  return nullptr;
+}
+
 class CVisitEventRunner : public CEventListProcess {
  public:
   CVisitEventRunner(CTask* parent, CBushou* a, CBushou* b) : CEventListProcess(parent, kVisitEventList), m_a(a), m_b(b) {}
@@ -126,6 +163,7 @@ class CVisitEventRunner : public CEventListProcess {
       case 67: return new CEvent67(this, m_a, m_b);
       case 68: return new CEvent68(this, m_a, m_b);
       case 13: return new CFirstMeetingEvent(this, m_a, m_b);
+      case 16: return new CPatronAidEvent(this, m_a, m_b);
       default: break;
     }
     // The visit events still to come never start: the list goes on.

@@ -218,3 +218,32 @@ TEST(Interaction, AFirstMeetingOnlyBetweenStrangers) {
     }
   }
 }
+
+TEST(Interaction, ARichFriendPaysLessTheCloserHeIs) {
+  Interaction w;
+  w.free->AddSkill(1u << 31);
+  struct Case {
+    int intimacy, gold;
+  } cases[] = {{100, 300}, {50, 500}, {21, 500}};
+  for (const Case& c : cases) {
+    int seen = -1;
+    for (int i = 0; i < 40 && seen < 0; ++i) {
+      w.me->SetActionPoints(200);
+      w.me->SetGold(0);
+      w.me->SetIntimacy(w.free, c.intimacy);
+      w.free->ClearVisitedMarks();
+      ASSERT_TRUE(w.RunChecked(new CVisitAction(&w.root, w.me, w.free)));
+      if (w.me->GetGold() > 0) seen = w.me->GetGold();
+    }
+    EXPECT_EQ(seen, c.gold) << c.intimacy;
+  }
+  // Never with 500 gold in his purse.
+  for (int i = 0; i < 20; ++i) {
+    w.me->SetActionPoints(200);
+    w.me->SetGold(500);
+    w.me->SetIntimacy(w.free, 60);
+    w.free->ClearVisitedMarks();
+    ASSERT_TRUE(w.RunChecked(new CVisitAction(&w.root, w.me, w.free)));
+    EXPECT_EQ(w.me->GetGold(), 500);
+  }
+}
