@@ -146,6 +146,42 @@ CTask* CPatronAidEvent::Execute() {
   return nullptr;
 }
 
+// A visit to a sick friend: company helps, a physician's care more.
+class CSickVisitEvent : public CVisitEvent {
+ public:
+  CSickVisitEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 18, a, b) {}
+  const char* GetName() override { return "\xB1\xB4\xAF\x66"; }  // 探病
+  bool Check(int arg) override {
+    return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
+           GetTarget()->GetHealth() > 0 && GetBushou()->GetIntimacy(GetTarget()) > 20;
+  }
+  CTask* Execute() override;
+};
+
+// 醫術: the physician's skill.
+constexpr std::uint32_t kSkillMedicine = 1u << 28;
+
+CTask* CSickVisitEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  const bool human = a->IsPlayer() || b->IsPlayer();
+  if (human) {
+    ShowMessage(FormatWorldMessage(16006, {b}), -1);
+    ShowPictureMessage(3305, "", 87);
+    ShowBushouSpeech(a, FormatWorldMessage(16007, {a, b}));
+    ShowBushouSpeech(b, FormatWorldMessage(16014, {b, a}));
+    ShowBushouSpeech(a, FormatWorldMessage(16020, {a, b}));
+  }
+  const bool physician = a->HasSkill(kSkillMedicine);
+  const int n = Random(2) + (physician ? 1 : 0);
+  for (int i = 0; i < n; ++i) b->ImproveHealth();
+  a->AddIntimacy(b, Random(3) + (physician ? 25 : 15));
+  a->AddCharismaExp(5 + Random(3), 2);
+  if (n > 0 && human) ShowMessage(FormatWorldMessage(16027, {b}), -1);
+  if (human) ReportIntimacy(87);
+  return nullptr;
+}
+
 class CVisitEventRunner : public CEventListProcess {
  public:
   CVisitEventRunner(CTask* parent, CBushou* a, CBushou* b) : CEventListProcess(parent, kVisitEventList), m_a(a), m_b(b) {}
@@ -164,6 +200,7 @@ class CVisitEventRunner : public CEventListProcess {
       case 68: return new CEvent68(this, m_a, m_b);
       case 13: return new CFirstMeetingEvent(this, m_a, m_b);
       case 16: return new CPatronAidEvent(this, m_a, m_b);
+      case 18: return new CSickVisitEvent(this, m_a, m_b);
       default: break;
     }
     // The visit events still to come never start: the list goes on.

@@ -247,3 +247,19 @@ TEST(Interaction, ARichFriendPaysLessTheCloserHeIs) {
     EXPECT_EQ(w.me->GetGold(), 500);
   }
 }
+
+TEST(Interaction, AVisitToASickFriendNeverWorsensHim) {
+  Interaction w;
+  std::set<int> gains;
+  for (int i = 0; i < 30; ++i) {
+    w.me->SetActionPoints(200);
+    w.me->SetIntimacy(w.free, 30);
+    w.free->ClearVisitedMarks();
+    w.free->SetHealth(3);
+    ASSERT_TRUE(w.RunChecked(new CVisitAction(&w.root, w.me, w.free)));
+    EXPECT_LE(w.free->GetHealth(), 3);
+    gains.insert(w.me->GetIntimacy(w.free) - 30);
+  }
+  EXPECT_EQ(*gains.begin(), 15);
+  EXPECT_EQ(*gains.rbegin(), 17);
+}
