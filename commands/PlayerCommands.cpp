@@ -11,6 +11,7 @@
 #include "commands/player/ChouheiCommand.h"
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
+#include "commands/player/InteractionCommands.h"
 #include "commands/player/PersonalCommands.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "commands/player/StratagemCommands.h"
@@ -87,4 +88,5 @@ void InstallPlayerCommands() {
   InstallStratagemCommands();
   InstallDiplomacyCommands();
   InstallPersonnelCommands();
+  InstallInteractionCommands();
 }

@@ -1,0 +1,260 @@
+#include "commands/actions/InteractionEvents.h"
+
+#include <algorithm>
+
+#include "events/HistoricalEvents.h"
+#include "turn/TurnDisplay.h"
+#include "world/Bushou.h"
+#include "world/GameDoc.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+const char* CPersonalEvent::GetName() { return "\xA1\xB0\xA4\xA3\xA9\xFA\xA1]\xAD\xD3\xA4\x48\xA1^"; }  // ※不明（個人）
+
+CVisitEvent::CVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b)
+    : CPersonalEvent(parent, number, a),
+      m_target(b ? b : NoneBushou()),
+      m_oldIntimacy(IsValidBushou(GetBushou()) && IsValidBushou(m_target) ? GetBushou()->GetIntimacy(m_target) : 0) {}
+
+const char* CVisitEvent::GetName() { return "\xA1\xB0\xB3\x58\xB0\xDD\xA1]\xA4\xA3\xA9\xFA\xA1^"; }  // ※訪問（不明）
+
+void CVisitEvent::ReportIntimacy(int sound) { ReportRelationChange(GetBushou(), m_target, m_oldIntimacy, sound); }
+
+namespace {
+int StandingAtHome(CBushou* a) {
+  return IsValidBushou(a) && IsValidToshi(a->GetToshi()) ? a->GetToshiReputation(a->GetToshi()) : 0;
+}
+}  // namespace
+
+CPatrolEncounter::CPatrolEncounter(CTask* parent, int number, CBushou* a)
+    : CPersonalEvent(parent, number, a), m_oldStanding(StandingAtHome(GetBushou())) {}
+
+const char* CPatrolEncounter::GetName() { return "\xA1\xB0\xA8\xB5\xB9\xEE\xA1]\xA4\xA3\xA9\xFA\xA1^"; }  // ※巡察（不明）
+
+void CPatrolEncounter::ReportStanding(int sound) {
+  ReportToshiChange(GetBushou(), GetBushou()->GetToshi(), m_oldStanding, sound);
+}
+
+namespace {
+
+// The ordinary outcome of a letter: friendship grows a little, never past 50.
+class CLetterEvent : public CVisitEvent {
+ public:
+  CLetterEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 8, a, b) {}
+  const char* GetName() override { return "\xAE\xD1\xAB\x48"; }  // 書信
+  CTask* Execute() override;
+};
+
+CTask* CLetterEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  if (!IsValidBushou(a) || !IsValidBushou(b)) return nullptr;
+  bool accepted = true;
+  if (!a->IsPlayer()) {
+    // A computer officer writes to a player, who may turn the letter down.
+    CKunshu* force = a->GetKunshu();
+    ShowMessage(FormatWorldMessage(2000, {a, b, IsValidKunshu(force) ? force->GetRuler() : nullptr, a->GetToshi()}), -1);
+    ShowBushouSpeech(a, FormatWorldMessage(2003, {a, b}));
+    accepted = TurnDisplay().AskYesNo(FormatWorldMessage(32076).GetString()) == 1;
+  }
+  int k = 3, m = 3;
+  if (accepted) {
+    CBushou* human = a->IsPlayer() ? a : b;
+    CBushou* other = human == a ? b : a;
+    ShowBushouSpeech(other, FormatWorldMessage(32077, {other, human, human->GetToshi()}));
+    ShowBushouSpeech(other, FormatWorldMessage(32078, {other, human}));
+    ShowBushouSpeech(other, FormatWorldMessage(32079, {other, human}));
+    k = 5, m = 6;
+    if (a->IsPlayer()) {
+      k = 3, m = 3;
+      if (Random(120) < a->GetIntimacy(b) + 10) {
+        ShowMessage(FormatWorldMessage(32097, {b}), -1);
+        ShowBushouSpeech(b, FormatWorldMessage(32098, {b, a}));
+        k = 5, m = 6;
+      }
+    }
+  }
+  const int gain = Random(k) + m;
+  a->AddIntimacy(b, std::min(std::max(50 - a->GetIntimacy(b), 0), gain));
+  a->AddCharismaExp(4 + Random(3), 2);
+  if (a->IsPlayer() || b->IsPlayer()) ReportIntimacy(87);
+  return nullptr;
+}
+
+// Two officers who hardly know each other meet: the start of an
+// acquaintance, warmer with a dutiful host.
+class CFirstMeetingEvent : public CVisitEvent {
+ public:
+  CFirstMeetingEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 13, a, b) {}
+  const char* GetName() override { return "\xAA\xEC\xA6\xB8\xA8\xA3\xAD\xB1"; }  // 初次見面
+  bool Check(int arg) override {
+    return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
+           GetBushou()->GetIntimacy(GetTarget()) < 1;
+  }
+  CTask* Execute() override;
+};
+
+CTask* CFirstMeetingEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  const bool human = a->IsPlayer() || b->IsPlayer();
+  if (human) {
+    ShowBushouSpeech(a, FormatWorldMessage(16000, {a, b}));
+    ShowBushouSpeech(b, FormatWorldMessage(16002, {b, a}));
+    ShowBushouSpeech(a, FormatWorldMessage(16004, {a, b}));
+  }
+  a->AddIntimacy(b, b->GetDuty() + 3 + Random(3));
+  a->AddCharismaExp(5 + Random(3), 2);
+  if (human) ReportIntimacy(87);
+  return nullptr;
+}
+
+// A rich friend helps a player's officer short of gold: the closer they
+// are, the less he needs to be asked, so the less pity in the purse.
+class CPatronAidEvent : public CVisitEvent {
+ public:
+  CPatronAidEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 16, a, b) {}
+  const char* GetName() override { return "\xB4\x49\xBB\xA8\xAA\xBA\xB4\xA9\xA7\x55"; }  // 富豪的援助
+  bool Check(int arg) override;
+  CTask* Execute() override;
+};
+
+// 富豪: the skill of the rich.
+constexpr std::uint32_t kSkillRich = 1u << 31;
+
+bool CPatronAidEvent::Check(int arg) {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  if (!CVisitEvent::Check(arg) || !IsValidBushou(a) || !IsValidBushou(b) || !a->IsPlayer()) return false;
+  if (a->GetIntimacy(b) <= 20 || !Chance(50)) return false;
+  return b->HasSkill(kSkillRich) && a->GetRuler() != b && a->GetGold() < 500;
+}
+
+CTask* CPatronAidEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  ShowBushouSpeech(a, FormatWorldMessage(18062, {a, b}));
+  ShowBushouSpeech(b, FormatWorldMessage(18066, {b, a}));
+  ShowPictureMessage(3307, "", 87);
+  ShowBushouSpeech(a, FormatWorldMessage(18070, {a, b}));
+  const int oldGold = a->GetGold();
+  a->AddGold(std::max(700 - 4 * std::max(50, a->GetIntimacy(b)), 0));
+  a->AddIntimacy(b, 10 + Random(3));
+  a->AddCharismaExp(5 + Random(3), 2);
+  ReportIntimacy(87);
+  ReportObjectChange(a, 137, oldGold, 87);
+  return nullptr;
+}
+
+// A visit to a sick friend: company helps, a physician's care more.
+class CSickVisitEvent : public CVisitEvent {
+ public:
+  CSickVisitEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 18, a, b) {}
+  const char* GetName() override { return "\xB1\xB4\xAF\x66"; }  // 探病
+  bool Check(int arg) override {
+    return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
+           GetTarget()->GetHealth() > 0 && GetBushou()->GetIntimacy(GetTarget()) > 20;
+  }
+  CTask* Execute() override;
+};
+
+// 醫術: the physician's skill.
+constexpr std::uint32_t kSkillMedicine = 1u << 28;
+
+CTask* CSickVisitEvent::Execute() {
+  CBushou* a = GetBushou();
+  CBushou* b = GetTarget();
+  const bool human = a->IsPlayer() || b->IsPlayer();
+  if (human) {
+    ShowMessage(FormatWorldMessage(16006, {b}), -1);
+    ShowPictureMessage(3305, "", 87);
+    ShowBushouSpeech(a, FormatWorldMessage(16007, {a, b}));
+    ShowBushouSpeech(b, FormatWorldMessage(16014, {b, a}));
+    ShowBushouSpeech(a, FormatWorldMessage(16020, {a, b}));
+  }
+  const bool physician = a->HasSkill(kSkillMedicine);
+  const int n = Random(2) + (physician ? 1 : 0);
+  for (int i = 0; i < n; ++i) b->ImproveHealth();
+  a->AddIntimacy(b, Random(3) + (physician ? 25 : 15));
+  a->AddCharismaExp(5 + Random(3), 2);
+  if (n > 0 && human) ShowMessage(FormatWorldMessage(16027, {b}), -1);
+  if (human) ReportIntimacy(87);
+  return nullptr;
+}
+
+class CVisitEventRunner : public CEventListProcess {
+ public:
+  CVisitEventRunner(CTask* parent, CBushou* a, CBushou* b) : CEventListProcess(parent, kVisitEventList), m_a(a), m_b(b) {}
+  CEvent* MakeEvent(int number) override {
+    switch (number) {
+      case 9: return new CEvent09(this, m_a, m_b);
+      case 10: return new CEvent10(this, m_a, m_b);
+      case 11: return new CEvent11(this, m_a, m_b);
+      case 57: return new CEvent57(this, m_a, m_b);
+      case 59: return new CEvent59(this, m_a, m_b);
+      case 60: return new CEvent60(this, m_a, m_b);
+      case 61: return new CEvent61(this, m_a, m_b);
+      case 63: return new CEvent63(this, m_a, m_b);
+      case 64: return new CEvent64(this, m_a, m_b);
+      case 67: return new CEvent67(this, m_a, m_b);
+      case 68: return new CEvent68(this, m_a, m_b);
+      case 13: return new CFirstMeetingEvent(this, m_a, m_b);
+      case 16: return new CPatronAidEvent(this, m_a, m_b);
+      case 18: return new CSickVisitEvent(this, m_a, m_b);
+      default: break;
+    }
+    // The visit events still to come never start: the list goes on.
+    if (number >= 12 && number <= 32) return new CInteractionStandInEvent(this, number, m_a);
+    return nullptr;
+  }
+
+ private:
+  CBushou* m_a;
+  CBushou* m_b;
+};
+
+class CLetterEventRunner : public CEventListProcess {
+ public:
+  CLetterEventRunner(CTask* parent, CBushou* a, CBushou* b) : CEventListProcess(parent, kLetterEventList), m_a(a), m_b(b) {}
+  CEvent* MakeEvent(int number) override {
+    if (number == 7) return new CEvent07(this, m_a, m_b);
+    if (number == 8) return new CLetterEvent(this, m_a, m_b);
+    return nullptr;
+  }
+
+ private:
+  CBushou* m_a;
+  CBushou* m_b;
+};
+
+class CPatrolEventRunner : public CEventListProcess {
+ public:
+  CPatrolEventRunner(CTask* parent, CBushou* a) : CEventListProcess(parent, kPatrolEventList), m_a(a) {}
+  CEvent* MakeEvent(int number) override {
+    switch (number) {
+      case 53: return new CEvent53(this, m_a);
+      case 65: return new CEvent65(this, m_a);
+      case 66: return new CEvent66(this, m_a);
+      case 71: return new CEvent71(this, m_a);
+      default: break;
+    }
+    if (number >= 33 && number <= 44) return new CInteractionStandInEvent(this, number, m_a);
+    return nullptr;
+  }
+
+ private:
+  CBushou* m_a;
+};
+
+}  // namespace
+
+const int kVisitEventList[33] = {9,  10, 11, 57, 59, 60, 61, 63, 64, 67, 68, 13, 12, 14, 15, 16, 17,
+                                 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 29, -1};
+const int kLetterEventList[3] = {7, 8, -1};
+const int kPatrolEventList[17] = {53, 65, 66, 71, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, -1};
+
+CEventListProcess* NewVisitEventRunner(CTask* parent, CBushou* a, CBushou* b) { return new CVisitEventRunner(parent, a, b); }
+CEventListProcess* NewLetterEventRunner(CTask* parent, CBushou* a, CBushou* b) {
+  return new CLetterEventRunner(parent, a, b);
+}
+CEventListProcess* NewPatrolEventRunner(CTask* parent, CBushou* a) { return new CPatrolEventRunner(parent, a); }

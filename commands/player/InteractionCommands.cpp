@@ -1,0 +1,248 @@
+#include "commands/player/InteractionCommands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "commands/actions/InteractionActions.h"
+#include "commands/player/CommandLayout.h"
+#include "commands/player/PlayerCommand.h"
+#include "mainmap/PlayerStrategy.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// What differs between the three choice dialogs.
+struct InteractionDialogDef {
+  int index;
+  UINT idd;
+  int frameImage, titleImage;
+  int buttonId, nameId;
+  int promptId, dialogHelpId, buttonHelpId;
+};
+
+constexpr InteractionDialogDef kDialogDefs[3] = {
+    {CMD_LETTER, 357, 55, 139, 6750, 6751, 33044, 33042, 33043},
+    {CMD_GIFT, 358, 57, 141, 6180, 6181, 33047, 33045, 33046},
+    {CMD_VISIT, 359, 45, 128, 6750, 6751, 33050, 33048, 33049},
+};
+
+const InteractionDialogDef& DefOf(int kind) { return kDialogDefs[std::clamp(kind, 0, 2)]; }
+
+int g_remembered[3] = {-1, -1, -1};
+
+constexpr ControlLayout kNameLayout[] = {
+    {6750, 8, 56, 72, 24},
+    {6751, 88, 60, 64, 16},
+    {-1, 0, 0, 0, 0},
+};
+constexpr ControlLayout kGiftLayout[] = {
+    {CGiftDlg::kButtonId, 8, 56, 72, 24},
+    {CGiftDlg::kNameId, 88, 60, 64, 16},
+    {CGiftDlg::kGoldId, 88, 88, 88, 16},
+    {-1, 0, 0, 0, 0},
+};
+constexpr ControlLayout kPatrolLayout[] = {
+    {CPatrolDlg::kStandingId, 8, 56, 232, 16},
+    {-1, 0, 0, 0, 0},
+};
+
+template <class T>
+CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
+  return new T(strategy, officer, city);
+}
+
+int KindOf(int index) {
+  switch (index) {
+    case CMD_LETTER: return kInteractionLetter;
+    case CMD_GIFT: return kInteractionGift;
+    default: return kInteractionVisit;
+  }
+}
+
+}  // namespace
+
+int GetRememberedInteraction(int kind) { return g_remembered[std::clamp(kind, 0, 2)]; }
+
+void RememberInteraction(int kind, const CBushou* officer) {
+  g_remembered[std::clamp(kind, 0, 2)] = IsValidBushou(officer) ? officer->GetId() : -1;
+}
+
+int CollectInteractionTargets(CBushouList& list, const CBushou* actor) {
+  list.RemoveAll();
+  CGameData* d = CCommandTreeProcess::Data();
+  for (int i = 0; d && i < kBushouCount; ++i)
+    if (CanVisit(actor, d->GetBushou(i))) list.AddTail(d->GetBushou(i));
+  return list.GetCount();
+}
+
+// ---- the choice dialogs ----
+
+CInteractionDlg::CInteractionDlg(int kind, CBushou* officer, const CBushouList& candidates, CWnd* parent)
+    : CCommandReportDlg(DefOf(kind).index, officer, DefOf(kind).frameImage, DefOf(kind).titleImage, TRUE,
+                        DefOf(kind).idd, parent),
+      m_kind(std::clamp(kind, 0, 2)),
+      m_chosen(NoneBushou()) {
+  m_candidates.Assign(candidates);
+}
+
+int CInteractionDlg::ButtonId() const { return DefOf(m_kind).buttonId; }
+int CInteractionDlg::NameId() const { return DefOf(m_kind).nameId; }
+
+void CInteractionDlg::InitChoice() {
+  std::vector<CBushou*> v;
+  for (CGameObject* o : m_candidates) v.push_back(static_cast<CBushou*>(o));
+  std::stable_sort(v.begin(), v.end(), [](CBushou* a, CBushou* b) { return BushouPlaceKey(a) > BushouPlaceKey(b); });
+  m_candidates.RemoveAll();
+  for (CBushou* b : v) m_candidates.AddTail(b);
+  CBushou* remembered = NoneBushou();
+  const int number = GetRememberedInteraction(m_kind);
+  if (CGameData* d = CCommandTreeProcess::Data(); d && number >= 0) remembered = d->GetBushou(number);
+  m_chosen = PickOfficer(nullptr, nullptr, m_candidates, remembered);
+}
+
+void CInteractionDlg::SetChosen(CBushou* officer) {
+  if (IsValidBushou(officer) && m_candidates.Contains(officer)) m_chosen = officer;
+}
+
+bool CInteractionDlg::CanExecute() const { return IsValidBushou(m_chosen); }
+
+const ControlLayout* CInteractionDlg::GetControlLayout() {
+  return m_kind == kInteractionGift ? kGiftLayout : kNameLayout;
+}
+
+BOOL CInteractionDlg::GetControlHelpText(int id, CString& text) {
+  const InteractionDialogDef& def = DefOf(m_kind);
+  if (id == static_cast<int>(def.idd)) {
+    text = FormatWorldMessage(def.dialogHelpId);
+    return TRUE;
+  }
+  if (id == def.buttonId) {
+    text = FormatWorldMessageEx(def.buttonHelpId, {}, {m_candidates.GetCount()});
+    return TRUE;
+  }
+  return CCommandReportDlg::GetControlHelpText(id, text);
+}
+
+BOOL CInteractionDlg::OnInitDialog() {
+  CCommandReportDlg::OnInitDialog();
+  CreateButton(m_button, "", CommandLayoutRect(*this, ButtonId()), ButtonId(), 3405);
+  CreateStatic(m_name, "", CommandLayoutRect(*this, NameId()), NameId());
+  InitChoice();
+  if (m_kind == kInteractionGift) {
+    CreateStatic(m_gold, "", CommandLayoutRect(*this, CGiftDlg::kGoldId), CGiftDlg::kGoldId);
+    SetFractionText(&m_gold, kGiftGold, IsValidBushou(m_pSubject) ? m_pSubject->GetGold() : 0, 3, 7);
+  }
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+BOOL CInteractionDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED && static_cast<int>(id) == ButtonId()) {
+    static const BYTE kColumns[8] = {7, 42, 41, 127, 12, 15, 18, 21};
+    CBushou* chosen = ChooseOne(m_candidates, FormatWorldMessage(DefOf(m_kind).promptId), kColumns, 8, 5);
+    if (IsValidBushou(chosen) && chosen != m_chosen) {
+      SetChosen(chosen);
+      RequestUpdate(kUpdateAll, FALSE);
+    }
+    return TRUE;
+  }
+  return CCommandReportDlg::OnCmdMsg(id, code);
+}
+
+void CInteractionDlg::UpdateContents(int /*flags*/) {
+  m_name.SetText(IsValidBushou(m_chosen) ? m_chosen->GetName() : "");
+  GetExecuteButton().EnableWindow(CanExecute());
+}
+
+void CInteractionDlg::OnOK() {
+  RememberInteraction(m_kind, m_chosen);
+  CCommandReportDlg::OnOK();
+}
+
+void CInteractionDlg::OnCancel() {
+  m_chosen = NoneBushou();
+  CCommandReportDlg::OnCancel();
+}
+
+// ---- the patrol dialog ----
+
+CPatrolDlg::CPatrolDlg(CBushou* officer, CWnd* parent)
+    : CCommandReportDlg(CMD_PATROL, officer, 46, 129, FALSE, kIDD, parent) {}
+
+CString CPatrolDlg::GetStandingLine() const {
+  CString line;
+  CToshi* city = GetSubjectCity();
+  const int standing = IsValidBushou(m_pSubject) && IsValidToshi(city) ? m_pSubject->GetToshiReputation(city) : 0;
+  line.Format("%s\xAA\xBA\xA5\xC1\xA4\xDF\xB4\x78\xB4\xA4 %d",  // %s的民心掌握 %d
+              IsValidToshi(city) ? city->GetName() : "", standing);
+  return line;
+}
+
+const ControlLayout* CPatrolDlg::GetControlLayout() { return kPatrolLayout; }
+
+BOOL CPatrolDlg::GetControlHelpText(int id, CString& text) {
+  if (id == static_cast<int>(kIDD)) {
+    text = FormatWorldMessage(33058);
+    return TRUE;
+  }
+  return CCommandReportDlg::GetControlHelpText(id, text);
+}
+
+BOOL CPatrolDlg::OnInitDialog() {
+  CCommandReportDlg::OnInitDialog();
+  CreateStatic(m_standing, "", CommandLayoutRect(*this, kStandingId), kStandingId);
+  m_standing.SetText(GetStandingLine());
+  RequestUpdate(kUpdateAll, TRUE);
+  return TRUE;
+}
+
+// ---- the commands ----
+
+bool CInteractionCommand::Check(int arg) {
+  if (!CPersonalCommand::Check(arg)) return false;
+  if (GetCommandIndex() == CMD_GIFT && GetBushou()->GetGold() < kGiftGold) {
+    SetReasonId(4026);
+    return false;
+  }
+  if (!CollectInteractionTargets(m_candidates, GetBushou())) {
+    SetReasonId(4006);
+    return false;
+  }
+  return true;
+}
+
+void CInteractionCommand::GetReasonText(int id, CString& text) {
+  if (id == 4026)
+    text = FormatWorldMessage(4026);
+  else
+    CPersonalCommand::GetReasonText(id, text);
+}
+
+CTask* CInteractionCommand::MakeAction() {
+  CInteractionDlg dlg(KindOf(GetCommandIndex()), GetBushou(), m_candidates, nullptr);
+  if (RunPersonalDialog(dlg) != 1 || !dlg.CanExecute()) return nullptr;
+  CBushou* target = dlg.GetChosen();
+  // The confirmed choice is offered first next time, in this game or another.
+  RememberInteraction(dlg.GetKind(), target);
+  switch (GetCommandIndex()) {
+    case CMD_LETTER: return new CLetterAction(this, GetBushou(), target);
+    case CMD_GIFT: return new CGiftAction(this, GetBushou(), target);
+    default: return new CVisitAction(this, GetBushou(), target);
+  }
+}
+
+CTask* CPatrolCommand::MakeAction() {
+  CPatrolDlg dlg(GetBushou(), nullptr);
+  if (RunPersonalDialog(dlg) != 1) return nullptr;
+  return new CPatrolAction(this, GetBushou());
+}
+
+void InstallInteractionCommands() {
+  RegisterPlayerCommand(33721, &Make<CLetterCommand>);
+  RegisterPlayerCommand(33722, &Make<CGiftCommand>);
+  RegisterPlayerCommand(33723, &Make<CVisitCommand>);
+  RegisterPlayerCommand(33742, &Make<CPatrolCommand>);
+}
