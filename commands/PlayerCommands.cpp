@@ -12,6 +12,7 @@
 #include "commands/player/KunrenCommand.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/PersonalCommands.h"
+#include "commands/player/ServiceCommands.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "commands/player/StratagemCommands.h"
 #include "commands/player/DiplomacyCommands.h"
@@ -87,4 +88,5 @@ void InstallPlayerCommands() {
   InstallStratagemCommands();
   InstallDiplomacyCommands();
   InstallPersonnelCommands();
+  InstallServiceCommands();
 }
