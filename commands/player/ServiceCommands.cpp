@@ -132,9 +132,9 @@ BOOL CFollowerDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CFollowerDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  m_grid.SetGrid(5, 2);
   CreateButton(m_choose, "", CommandLayoutRect(*this, kChooseId), kChooseId, 3360);
   CreateStatic(m_grid, "", CommandLayoutRect(*this, kGridId), kGridId);
+  m_grid.SetGrid(5, 2);
   m_candidates.Sort0(SortKeyPlace, 0);
   m_choose.EnableWindow(!m_candidates.IsEmpty());
   RequestUpdate(kUpdateAll, TRUE);

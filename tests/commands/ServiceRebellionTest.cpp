@@ -318,6 +318,22 @@ TEST(Rebellion, ALoneRebelAgainstNobodyWinsAndFoundsAForce) {
   EXPECT_EQ(rebel->GetActionPoints(), 100 - GetLeaderCost(CMD_REBEL));
 }
 
+TEST(Rebellion, AVictoryWithoutAFreeForceRecordLeavesTheCityToItsForce) {
+  Service w;
+  CToshi* quiet = w.doc.MakeToshi(4, "Q2");
+  quiet->SetKunshu(w.force);
+  CBushou* rebel = w.doc.MakeBushou(70, "B", STATUS_IPPAN, w.force, quiet);
+  rebel->SetActionPoints(100);
+  CGameData& d = w.doc.Data();
+  for (int i = 0; i < kKunshuCount; ++i)
+    if (!IsValidBushou(d.GetKunshu(i)->GetRuler()))
+      d.GetKunshu(i)->SetRuler(w.doc.MakeBushou(100 + i, "T", STATUS_KUNSHU, nullptr, w.far));
+  ASSERT_TRUE(w.RunChecked(new CHanpanAction(&w.root, rebel)));
+  EXPECT_EQ(quiet->GetKunshu(), w.force);
+  EXPECT_FALSE(rebel->IsKunshu());
+  EXPECT_EQ(rebel->GetActionPoints(), 100 - GetLeaderCost(CMD_REBEL));
+}
+
 TEST(Rebellion, InTheRulersSeatTheRulerDiesAndTheRebelRulesHisForce) {
   Service w;
   w.homeGen->SetBaseWar(100);
