@@ -176,6 +176,8 @@ void CHanpenDlg::SetChosen(CKunshu* force) {
   if (IsValidKunshu(force) && m_forces.Contains(force)) m_chosen = force;
 }
 
+void CHanpenDlg::InitChoice() { m_chosen = m_forces.GetCount() == 1 ? m_forces.GetAt(0) : NoneKunshu(); }
+
 const ControlLayout* CHanpenDlg::GetControlLayout() { return kHanpenLayout; }
 
 BOOL CHanpenDlg::GetControlHelpText(int id, CString& text) {

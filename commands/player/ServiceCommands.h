@@ -77,6 +77,8 @@ class CHanpenDlg : public CCommandReportDlg {
   CHanpenDlg(CBushou* officer, const CKunshuList& forces, CWnd* parent);
   CKunshu* GetChosen() const { return m_chosen; }
   void SetChosen(CKunshu* force);
+  // The only force of the list is chosen at once.
+  void InitChoice();
 
   const ControlLayout* GetControlLayout() override;
   BOOL GetControlHelpText(int id, CString& text) override;
