@@ -13,6 +13,7 @@
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/InteractionCommands.h"
 #include "commands/player/PersonalCommands.h"
+#include "commands/player/ServiceCommands.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "commands/player/StratagemCommands.h"
 #include "commands/player/DiplomacyCommands.h"
@@ -89,4 +90,5 @@ void InstallPlayerCommands() {
   InstallDiplomacyCommands();
   InstallPersonnelCommands();
   InstallInteractionCommands();
+  InstallServiceCommands();
 }

@@ -218,6 +218,18 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
     case 52:
     case 53:
       return std::pair{296, 256};
+    // Service and rebellion: entering and leaving service, rebellion
+    // (one line each), independence and raising an army (the follower
+    // grid), defection (the force chooser).
+    case 41:
+    case 42:
+    case 51:
+      return std::pair{296, 168};
+    case 40:
+    case 43:
+      return std::pair{296, 288};
+    case 50:
+      return std::pair{296, 216};
     default:
       return std::nullopt;
   }

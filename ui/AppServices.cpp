@@ -18,6 +18,7 @@
 #include "resources/DialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
 #include "resources/PersonalDialogTemplates.h"
+#include "resources/ServiceDialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
@@ -181,6 +182,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
   RegisterDialogTemplates(resources::kMiddleMapDialogTemplates, resources::kMiddleMapDialogTemplateCount);
   RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
+  RegisterDialogTemplates(resources::kServiceDialogTemplates, resources::kServiceDialogTemplateCount);
   CCustomSliderExported::RegisterClass();
   CValueCtrlExported::RegisterClass();
   RegisterMiddleMapClasses();

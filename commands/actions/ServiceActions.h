@@ -1,0 +1,59 @@
+#pragma once
+// 仕官: a free officer asks the ruler of his city's force to take him in;
+// 下野: a serving officer (a ruler too) leaves his force and stays free in
+// his city, unless close friends hold him back.
+#include "commands/actions/PersonalAction.h"
+
+// The percent chance that a computer ruler takes the applicant in: his
+// intimacy with the ruler, weighed by the ruler's view of people.
+int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler);
+
+// The officer detail dialog a human strategist (mode 0: 0 accept, 1 refuse,
+// 2 no opinion) or ruler (mode 1: 0 accept, 1 refuse) answers; any other
+// result means the dialog was closed without a button. Tests install a
+// script; null restores the dialog.
+using ServiceDetailAsker = int (*)(CBushou* asking, CBushou* shown, int mode);
+ServiceDetailAsker SetServiceDetailAsker(ServiceDetailAsker asker);
+
+// Stand-ins for the scenes of the two commands (tests, previews); without
+// them the court audience and the farewell are played. The farewell answers
+// non-zero when the friends hold him back; -1 (nothing could be shown) lets
+// him go.
+struct ServiceScenes {
+  void (*enterService)(CBushou* applicant, CBushou* ruler, CBushou* strategist) = nullptr;
+  int (*farewell)(CBushou* officer, const CBushouList& holders, const CBushouList& givers,
+                  const CBushouList& others) = nullptr;
+};
+ServiceScenes SetServiceScenes(const ServiceScenes& scenes);
+
+class CShikanAction : public CPersonalAction {
+ public:
+  CShikanAction(CTask* parent, CBushou* officer) : CPersonalAction(parent, CMD_ENTER_SERVICE, officer) {}
+  bool Check(int arg) override;
+  void GetReasonText(int id, CString& text) override;
+  int Execute() override;
+  // The last Execute: 1 taken in, 0 refused; the advice given (2 none).
+  int GetAccepted() const { return m_accepted; }
+  int GetAdvice() const { return m_advice; }
+
+ private:
+  int m_accepted = 0;
+  int m_advice = 2;
+};
+
+class CGeyaAction : public CPersonalAction {
+ public:
+  CGeyaAction(CTask* parent, CBushou* officer) : CPersonalAction(parent, CMD_RESIGN, officer) {}
+  int Execute() override;
+  // The friends of the last Execute sorted into the three groups: those who
+  // hold him back, those who give him money, the others.
+  const CBushouList& GetHolders() const { return m_holders; }
+  const CBushouList& GetGivers() const { return m_givers; }
+  const CBushouList& GetOthers() const { return m_others; }
+  int HasLeft() const { return m_left; }
+
+ private:
+  void SortFriends(CBushou* officer);
+  CBushouList m_holders{50}, m_givers{50}, m_others{50};
+  int m_left = 0;
+};
