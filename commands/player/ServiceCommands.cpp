@@ -324,7 +324,7 @@ bool CHanpenCommand::Check(int arg) {
     for (int i = 0; i < kKunshuCount; ++i)
       if (IsValidKunshu(d->GetKunshu(i)) && d->GetKunshu(i) != own) m_forces.AddTail(d->GetKunshu(i));
   if (!m_forces.IsEmpty()) return true;
-  SetReasonText("\xB9\xEF\xB6H\xB6\xD5\xA4O\xA4\xA3\xA6s\xA6b\xA1" "C");  // 對象勢力不存在。
+  SetReasonText("\xB9\xEF\xB6H\xB6\xD5\xA4O\xA4\xA3\xA6s\xA6" "b\xA1" "C");  // 對象勢力不存在。
   return false;
 }
 

@@ -57,7 +57,9 @@ TEST(ServiceCommand, ReasonsByCityAndOwner) {
     CBushou* b = c.who == 0 ? w.free : c.who == 1 ? w.wanderer : w.gen[0];
     const auto r = w.Query(c.id, b);
     EXPECT_EQ(r.first, c.enabled);
-    if (!c.enabled) EXPECT_EQ(r.second, c.reason);
+    if (!c.enabled) {
+      EXPECT_EQ(r.second, c.reason);
+    }
   }
 }
 

@@ -224,7 +224,9 @@ TEST(RaiseArmy, StandingAboveFiftyBringsGoldAndFoodAndFollowersNeedAReason) {
   EXPECT_EQ(empty->GetGold(), 0);
   EXPECT_EQ(empty->GetFood(), 0);
   EXPECT_TRUE(hostile->IsZaiya());
-  if (friendly->IsServing()) EXPECT_EQ(friendly->GetSoldiers(), std::min(1000, friendly->GetMaxSoldiers()));
+  if (friendly->IsServing()) {
+    EXPECT_EQ(friendly->GetSoldiers(), std::min(1000, friendly->GetMaxSoldiers()));
+  }
   EXPECT_EQ(leader->GetSoldiers(), 10000 <= leader->GetMaxSoldiers() ? 10000 : 0);
 
   CToshi* second = w.doc.MakeToshi(5, "S2");
