@@ -158,6 +158,16 @@ bool CStratagemAction::Check(int arg) {
   return IsStratagemTarget(GetCommandIndex(), GetLeader(), m_target) != 0;
 }
 
+CToshi* CStratagemAction::TargetCity() const {
+  auto* city = dynamic_cast<CToshi*>(m_target);
+  return city ? city : NoneToshi();
+}
+
+CBushou* CStratagemAction::TargetOfficer() const {
+  auto* b = dynamic_cast<CBushou*>(m_target);
+  return b ? b : NoneBushou();
+}
+
 CKunshu* CStratagemAction::GetTargetKunshu() const {
   if (auto* city = dynamic_cast<CToshi*>(m_target)) return OwnerOf(city);
   if (auto* b = dynamic_cast<CBushou*>(m_target)) return IsValidBushou(b) ? b->GetKunshu() : NoneKunshu();
@@ -214,6 +224,16 @@ int CStratagemAction::PenalizeFriendship() {
   return before;
 }
 
+// The plain failure: the friendship penalty; a player involved hears the
+// participant's report, the announcement and the friendship change.
+void CStratagemAction::Fail(CBushou* p, bool involved, int speech, int announcement) {
+  const int before = PenalizeFriendship();
+  if (!involved) return;
+  ShowBushouSpeech(p, FormatWorldMessage(speech, {p, GetLeader(), m_target}));
+  DoShowMessage(FormatWorldMessage(announcement, {m_target}));
+  ReportFriendship(before);
+}
+
 // Shows nothing when the friendship did not change.
 void CStratagemAction::ReportFriendship(int before) {
   CKunshu* mine = GetLeader()->GetKunshu();
@@ -248,10 +268,7 @@ CHakaiAction::CHakaiAction(CTask* parent, CBushou* leader, CBushou* participant,
 CHakaiAction::CHakaiAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* participant, CToshi* target)
     : CStratagemAction(parent, CMD_SABOTAGE, leader, approver, participant, target) {}
 
-CToshi* CHakaiAction::GetTargetToshi() const {
-  auto* city = dynamic_cast<CToshi*>(GetTarget());
-  return city ? city : NoneToshi();
-}
+CToshi* CHakaiAction::GetTargetToshi() const { return TargetCity(); }
 
 int CHakaiAction::ChanceFor(CBushou* p) { return SabotageChance(p, GetTargetToshi()); }
 
@@ -272,12 +289,7 @@ void CHakaiAction::Carry(CBushou* p) {
     AddExperience(p, amount, 17, 0);
     return;
   }
-  const int before = PenalizeFriendship();
-  if (involved) {
-    ShowBushouSpeech(p, FormatWorldMessage(8055, {p, leader, t}));
-    DoShowMessage(FormatWorldMessage(8059, {t}));
-    ReportFriendship(before);
-  }
+  Fail(p, involved, 8055, 8059);
   AddExperience(p, 10, 17, 0);
 }
 
@@ -289,10 +301,7 @@ CRyuugenAction::CRyuugenAction(CTask* parent, CBushou* leader, CBushou* approver
                                CToshi* target)
     : CStratagemAction(parent, CMD_RUMOR, leader, approver, participant, target) {}
 
-CToshi* CRyuugenAction::GetTargetToshi() const {
-  auto* city = dynamic_cast<CToshi*>(GetTarget());
-  return city ? city : NoneToshi();
-}
+CToshi* CRyuugenAction::GetTargetToshi() const { return TargetCity(); }
 
 int CRyuugenAction::ChanceFor(CBushou* p) { return RumorChance(p, GetTargetToshi(), false); }
 // The strategist reckons with every officer of the city.
@@ -328,12 +337,7 @@ void CRyuugenAction::Carry(CBushou* p) {
     return;
   }
   if (involved) ShowCommonerText(FormatWorldMessage(7063, {ruler, p, t}), -1);
-  const int before = PenalizeFriendship();
-  if (involved) {
-    ShowBushouSpeech(p, FormatWorldMessage(7068, {p, leader, t}));
-    DoShowMessage(FormatWorldMessage(7072, {t}));
-    ReportFriendship(before);
-  }
+  Fail(p, involved, 7068, 7072);
   AddExperience(p, 10, 15, 0);
 }
 
@@ -345,10 +349,7 @@ CMaifukuAction::CMaifukuAction(CTask* parent, CBushou* leader, CBushou* approver
                                CBushou* target)
     : CStratagemAction(parent, CMD_AMBUSH, leader, approver, participant, target) {}
 
-CBushou* CMaifukuAction::GetTargetBushou() const {
-  auto* b = dynamic_cast<CBushou*>(GetTarget());
-  return b ? b : NoneBushou();
-}
+CBushou* CMaifukuAction::GetTargetBushou() const { return TargetOfficer(); }
 
 int CMaifukuAction::ChanceFor(CBushou* p) { return AmbushChance(p, GetTargetBushou()); }
 
@@ -371,12 +372,7 @@ void CMaifukuAction::Carry(CBushou* p) {
     AddExperience(p, 100, 15, 0);
     return;
   }
-  const int before = PenalizeFriendship();
-  if (involved) {
-    ShowBushouSpeech(p, FormatWorldMessage(8031, {p, leader, t}));
-    DoShowMessage(FormatWorldMessage(8035, {t}));
-    ReportFriendship(before);
-  }
+  Fail(p, involved, 8031, 8035);
   AddExperience(p, 10, 15, 0);
 }
 
@@ -388,10 +384,7 @@ CRourakuAction::CRourakuAction(CTask* parent, CBushou* leader, CBushou* approver
                                CBushou* target)
     : CStratagemAction(parent, CMD_WIN_OVER, leader, approver, participant, target) {}
 
-CBushou* CRourakuAction::GetTargetBushou() const {
-  auto* b = dynamic_cast<CBushou*>(GetTarget());
-  return b ? b : NoneBushou();
-}
+CBushou* CRourakuAction::GetTargetBushou() const { return TargetOfficer(); }
 
 int CRourakuAction::ChanceFor(CBushou* p) { return WinOverChance(p, GetTargetBushou()); }
 
@@ -454,10 +447,7 @@ void CRourakuAction::Carry(CBushou* p) {
 CChouhouAction::CChouhouAction(CTask* parent, CBushou* leader, CBushou* participant, CToshi* target)
     : CStratagemAction(parent, CMD_ESPIONAGE, leader, participant, target) {}
 
-CToshi* CChouhouAction::GetTargetToshi() const {
-  auto* city = dynamic_cast<CToshi*>(GetTarget());
-  return city ? city : NoneToshi();
-}
+CToshi* CChouhouAction::GetTargetToshi() const { return TargetCity(); }
 
 const CStratagemAction::Texts& CChouhouAction::GetTexts() const { return kEspionageTexts; }
 

@@ -57,6 +57,11 @@ class CStratagemAction : public CGroupCommandAction {
   // The strategist's advice, message `id`.
   virtual CString AdviceText(int id, CBushou* strategist, CBushou* participant) = 0;
 
+  // The target as a city or an officer (the kind's none object otherwise).
+  CToshi* TargetCity() const;
+  CBushou* TargetOfficer() const;
+  // The plain failure's penalty, report and announcement.
+  void Fail(CBushou* participant, bool involved, int speech, int announcement);
   // The force the target belongs to (a city's owner, an officer's force).
   CKunshu* GetTargetKunshu() const;
   // On failure: one point of friendship less with an allied target force.
