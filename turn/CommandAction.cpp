@@ -7,6 +7,7 @@
 #include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
+#include "world/Player.h"
 #include "world/Toshi.h"
 
 // ---- CCommandAction ----
@@ -163,6 +164,20 @@ int HasPlayerBushou(const CBushouList& list) {
   for (CGameObject* o : list)
     if (IsPlayerBushou(static_cast<CBushou*>(o))) return 1;
   return 0;
+}
+int CollectPlayerBushou(CBushouList& out, int mask) {
+  out.RemoveAll();
+  CGameData* d = CCommandTreeProcess::Data();
+  for (int slot = 0; d && slot < 8; ++slot) {
+    CPlayer* p = d->GetPlayer(slot);
+    CBushou* b = IsValidPlayer(p) ? p->GetBushou() : nullptr;
+    if (IsValidBushou(b) && b->IsStatusIn(mask) && !out.Contains(b)) out.AddTail(b);
+  }
+  return out.GetCount();
+}
+int AnyPlayerBushouIn(int mask) {
+  CBushouList l(8);
+  return CollectPlayerBushou(l, mask) > 0 ? 1 : 0;
 }
 int HasPlayerForce(const CKunshuList& list) {
   for (CGameObject* o : list)

@@ -74,6 +74,10 @@ int IsPlayerForce(const CKunshu* force);
 int IsPlayerCity(const CToshi* city);
 int IsPlayerVisitedCity(const CToshi* city);
 int HasPlayerBushou(const CBushouList& list);
+// The officers of the valid player slots whose status is in the mask, each
+// once; and whether there is any.
+int CollectPlayerBushou(CBushouList& out, int statusMask);
+int AnyPlayerBushouIn(int statusMask);
 int HasPlayerForce(const CKunshuList& list);
 
 class CGroupCommandAction : public CCommandAction {

@@ -40,12 +40,6 @@ void ForEachPlayerBushou(F f) {
   }
 }
 
-int AnyPlayerWithStatus(int mask) {
-  int found = 0;
-  ForEachPlayerBushou([&](CPlayer*, CBushou* b) { found = found || IsStatusInMask(b, mask); });
-  return found;
-}
-
 void AddHistoryNow(CBushou* b, const CString& text, int mask) {
   b->AddHistory(text, 0, mask, CCommandTreeProcess::GetYear(), CCommandTreeProcess::GetMonth());
 }
@@ -111,7 +105,7 @@ CToshi* CDiplomacyAction::GetTargetRulerCity() const {
 
 int CDiplomacyAction::IsWatched() const {
   if (IsPlayerForce(GetLeaderKunshu()) || IsPlayerForce(m_target)) return 1;
-  return AnyPlayerWithStatus((1 << STATUS_KUNSHU) | (1 << STATUS_GUNSHI));
+  return AnyPlayerBushouIn((1 << STATUS_KUNSHU) | (1 << STATUS_GUNSHI));
 }
 
 int CDiplomacyAction::HasPlayerParty() const {
@@ -243,7 +237,7 @@ void CShishaAction::ExecuteParticipant(CBushou* envoy) {
   DeliverGold(m_gold);
   CBushou* leader = GetLeader();
   if (!HasPlayerParty()) {
-    if ((IsPlayerForce(own) || IsPlayerForce(target)) && AnyPlayerWithStatus(kLeadersMask))
+    if ((IsPlayerForce(own) || IsPlayerForce(target)) && AnyPlayerBushouIn(kLeadersMask))
       DoShowMessage(FormatWorldMessage(35087, {envoy, leader, GetLeaderRuler(), GetTargetRuler(), GetTargetGunshi()}));
   } else {
     ReportRelation(before);

@@ -47,22 +47,6 @@ bool InOneGroup(const CToshi* a, const CToshi* b) {
   return g >= 0 && g == ToshiGroupOf(b);
 }
 
-// The officers of the valid player slots whose status is in the mask.
-void CollectPlayerOfficers(CBushouList& out, int mask) {
-  out.RemoveAll();
-  CGameData* d = GetGameDataOfDoc();
-  for (int slot = 0; d && slot < 8; ++slot) {
-    CBushou* b = d->GetPlayer(slot)->GetBushou();
-    if (IsValidBushou(b) && b->IsStatusIn(mask) && !out.Contains(b)) out.AddTail(b);
-  }
-}
-
-bool AnyPlayerOfficerIn(int mask) {
-  CBushouList l(8);
-  CollectPlayerOfficers(l, mask);
-  return !l.IsEmpty();
-}
-
 CBushou* RulerOf(const CKunshu* force) { return IsValidKunshu(force) ? force->GetRuler() : NoneBushou(); }
 CBushou* RulerOf(const CBushou* officer) {
   return IsValidBushou(officer) ? RulerOf(officer->GetKunshu()) : NoneBushou();
@@ -416,7 +400,7 @@ void CYusouAction::ExecuteParticipant(CBushou* p) {
   TransferStocks(from, m_destination, m_amounts, sent, arrived);
   if (!human) {
     CBushouList watchers(8), atSource(8), atDestination(8);
-    CollectPlayerOfficers(watchers, 0x06);
+    CollectPlayerBushou(watchers, 0x06);
     for (CGameObject* o : watchers) {
       auto* w = static_cast<CBushou*>(o);
       if (w->GetToshi() == from) atSource.AddTail(w);
@@ -530,9 +514,9 @@ void CSousakuAction::ExecuteParticipant(CBushou* p) {
       ShowBushouSpeech(p, FormatWorldMessage(9023, {p, f, ruler}));
     }
     bool watched = false;
-    if (IsPlayerForce(leader->GetKunshu()) && AnyPlayerOfficerIn(0x05))
+    if (IsPlayerForce(leader->GetKunshu()) && AnyPlayerBushouIn(0x05))
       watched = true;
-    else if (IsPlayerCity(e) && AnyPlayerOfficerIn(0x0A))
+    else if (IsPlayerCity(e) && AnyPlayerBushouIn(0x0A))
       watched = true;
     if (watched) DoShowMessage(FormatWorldMessage(9054, {p, leader, f, e, leader->GetKunshu()}));
     if (p->IsPlayer()) AddHistoryNow(p, FormatWorldMessage(47119, {p, f, f->GetToshi()}), 15);
@@ -641,8 +625,8 @@ void CRokuyouAction::Accept(CBushou* p, int friendship) {
   // Who hears of it: the players of the force he leaves, and those of the
   // force he joins or of the cities concerned.
   CBushouList high(8), low(8);
-  CollectPlayerOfficers(high, 0x05);
-  CollectPlayerOfficers(low, 0x0A);
+  CollectPlayerBushou(high, 0x05);
+  CollectPlayerBushou(low, 0x0A);
   const bool formerWatched =
       !t->IsPlayer() && ((IsPlayerForce(m_formerForce) && !high.IsEmpty()) ||
                          (IsPlayerCity(m_formerCity) && m_formerCity != GetExecutingToshi() && !low.IsEmpty()));

@@ -27,16 +27,6 @@ bool IsCityStratagem(int index) { return index == CMD_RUMOR || index == CMD_SABO
 CKunshu* OwnerOf(const CToshi* city) { return IsValidToshi(city) ? city->GetKunshu() : NoneKunshu(); }
 CBushou* RulerOf(const CKunshu* force) { return IsValidKunshu(force) ? force->GetRuler() : NoneBushou(); }
 
-// Some officer of a player slot stands in one of the statuses of the mask.
-bool SomePlayerOfficerIn(int statusMask) {
-  CGameData* d = CCommandTreeProcess::Data();
-  for (int slot = 0; d && slot < 8; ++slot) {
-    CBushou* b = d->GetPlayer(slot)->GetBushou();
-    if (IsValidBushou(b) && b->IsStatusIn(statusMask)) return true;
-  }
-  return false;
-}
-
 constexpr int kRulerOrStrategist = 0x05, kGovernor = 0x02, kGovernorOrGeneral = 0x0A;
 
 }  // namespace
@@ -244,21 +234,21 @@ void CStratagemAction::ReportFriendship(int before) {
 
 int CStratagemAction::IsCityNews(const CToshi* target) const {
   CToshi* exec = GetExecutingToshi();
-  if ((IsPlayerForce(OwnerOf(exec)) || IsPlayerForce(OwnerOf(target))) && SomePlayerOfficerIn(kRulerOrStrategist))
+  if ((IsPlayerForce(OwnerOf(exec)) || IsPlayerForce(OwnerOf(target))) && AnyPlayerBushouIn(kRulerOrStrategist))
     return 1;
-  if (IsPlayerCity(exec) && SomePlayerOfficerIn(kGovernor)) return 1;
-  return IsPlayerCity(target) && SomePlayerOfficerIn(kGovernorOrGeneral) ? 1 : 0;
+  if (IsPlayerCity(exec) && AnyPlayerBushouIn(kGovernor)) return 1;
+  return IsPlayerCity(target) && AnyPlayerBushouIn(kGovernorOrGeneral) ? 1 : 0;
 }
 
 int CStratagemAction::IsTargetSideNews(const CBushou* target) const {
   if (!IsValidBushou(target)) return 0;
-  if (IsPlayerForce(target->GetKunshu()) && SomePlayerOfficerIn(kRulerOrStrategist)) return 1;
-  return IsPlayerCity(target->GetToshi()) && SomePlayerOfficerIn(kGovernorOrGeneral) ? 1 : 0;
+  if (IsPlayerForce(target->GetKunshu()) && AnyPlayerBushouIn(kRulerOrStrategist)) return 1;
+  return IsPlayerCity(target->GetToshi()) && AnyPlayerBushouIn(kGovernorOrGeneral) ? 1 : 0;
 }
 
 int CStratagemAction::IsLeaderSideNews() const {
-  if (IsPlayerForce(GetLeader()->GetKunshu()) && SomePlayerOfficerIn(kRulerOrStrategist)) return 1;
-  return IsPlayerCity(GetExecutingToshi()) && SomePlayerOfficerIn(kGovernor) ? 1 : 0;
+  if (IsPlayerForce(GetLeader()->GetKunshu()) && AnyPlayerBushouIn(kRulerOrStrategist)) return 1;
+  return IsPlayerCity(GetExecutingToshi()) && AnyPlayerBushouIn(kGovernor) ? 1 : 0;
 }
 
 // ---- 破壞 ----

@@ -155,21 +155,46 @@ TEST(Court, TheTreasureRequestNeverAsksForTheThreeGreatTreasures) {
 
 TEST(Court, TheAllianceRequestTopsUpToSixtyMonths) {
   Court w;
+  w.MakePlayer(w.ruler);
   w.force->SetAlliancePeriod(w.other, 54);
   w.force->SetFriendship(w.other, 10);
   const int countBefore = w.force->GetAllianceCount();
   CCourtAllianceRequest request(&w.root, w.gen[0], w.Rank(19));
-  // The chance is drawn in Check; Start runs it: try until it passes.
+  // The chance is drawn in the check that Start runs: try until it passes.
   bool started = false;
   for (int i = 0; i < 200 && !started; ++i) started = request.Start();
   ASSERT_TRUE(started);
   EXPECT_EQ(request.GetPartner(), w.other);
+  // The player's ruler accepts: allied for 54 months, they get the six
+  // that are left, and no new alliance is counted.
+  w.scope.display.answers = {1, 1};
+  request.Execute();
+  EXPECT_EQ(w.force->GetRank(), w.Rank(19));
+  EXPECT_EQ(w.force->GetAlliancePeriod(w.other), 60);
+  EXPECT_EQ(w.force->GetFriendship(w.other), 35);
+  EXPECT_EQ(w.force->GetAllianceCount(), countBefore);
+  // A force a human leads is never asked about.
   w.MakePlayer(w.other->GetRuler(), 1);
   CCourtAllianceRequest none(&w.root, w.gen[0], w.Rank(19));
   bool any = false;
   for (int i = 0; i < 200; ++i) any = any || none.Start();
-  EXPECT_FALSE(any) << "never a force a human leads";
-  EXPECT_EQ(w.force->GetAllianceCount(), countBefore);
+  EXPECT_FALSE(any);
+}
+
+TEST(Court, AHumanStrategistsAdviceDecidesTheRequest) {
+  // The player's strategist advises accepting; the player's ruler says No;
+  // the advice decides, and costs the strategist 100.
+  Court w;
+  w.MakePlayer(w.ruler);
+  w.MakePlayer(w.gunshi, 1);
+  w.gunshi->SetGunshiValue(500);
+  w.home->SetGold(10000);
+  w.scope.display.answers = {0, 0};  // the advice: accept; the ruler: No
+  CCourtGoldRequest request(&w.root, w.gen[0], w.Rank(19));
+  request.Execute();
+  EXPECT_EQ(w.force->GetRank(), w.Rank(19));
+  EXPECT_EQ(w.home->GetGold(), 7000);
+  EXPECT_EQ(w.gunshi->GetGunshiValue(), 400);
 }
 
 TEST(Court, CommandReasons) {

@@ -261,15 +261,10 @@ TEST(Stratagem, CommandsFromTheMenu) {
   SetAbility(r.homeGen, kIntelligence, 100);
   r.foreign->SetPublicOrder(0);
   DialogScript script;
-  CGameObject* target = nullptr;
-  script.before = nullptr;
-  CStratagemDlg* seen = nullptr;
-  (void)seen;
   auto* command = new CHakaiCommand(&r.root, r.ruler, r.home);
   ASSERT_TRUE(command->Check(-1));
   EXPECT_EQ(command->GetTargets().GetCount(), 1);
-  target = command->GetTargets().GetHead();
-  EXPECT_EQ(target, r.foreign);
+  EXPECT_EQ(command->GetTargets().GetHead(), r.foreign);
   ASSERT_TRUE(r.Run(command));
   EXPECT_EQ(script.runs, 1);
   EXPECT_LT(r.foreign->GetDefence(), 300);
