@@ -184,7 +184,6 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
     case 2:
       return std::pair{544, 536};
     case 3:
-    case 4:
     case 8:
     case 16:
     case 18:
@@ -205,6 +204,9 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
       return std::pair{344, 324};
     case 22:
       return std::pair{360, 392};
+    // The court's gift: wide enough for the contribution at the right.
+    case 4:
+      return std::pair{368, 312};
     // The personal commands: buying and selling a treasure, training,
     // seeking, recommending, donating and withdrawing.
     case 47:
