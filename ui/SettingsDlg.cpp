@@ -232,7 +232,7 @@ BOOL CVersionDlg::OnInitDialog() {
     s->SetBkMode(TRANSPARENT, FALSE);
   }
   m_version.SetText("Version  1.0");
-  m_notice.SetText(GetMessageText(37063, 0));
+  m_notice.SetText(GetMessageText(37064, 0));
   m_picture.SetImageId(241);
   return TRUE;
 }

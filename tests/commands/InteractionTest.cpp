@@ -214,7 +214,9 @@ TEST(Interaction, AFirstMeetingOnlyBetweenStrangers) {
       EXPECT_GE(after, c.duty + 3);
       EXPECT_LE(after, c.duty + 5);
     } else {
-      EXPECT_EQ(after, c.before);
+      // Acquainted already: the talk of the day, not a dutiful welcome.
+      EXPECT_GE(after, c.before + 10);
+      EXPECT_LE(after, c.before + 12);
     }
   }
 }
