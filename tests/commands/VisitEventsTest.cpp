@@ -10,8 +10,11 @@
 #include <map>
 #include <string>
 
+#include "commands/PlayerCommands.h"
 #include "commands/actions/InteractionActions.h"
+#include "commands/player/InteractionCommands.h"
 #include "engine/Random.h"
+#include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "world/Item.h"
 #include "world/Rank.h"
@@ -120,6 +123,27 @@ struct Visits : World {
 };
 
 }  // namespace
+
+// The 拜訪 command from the menu reaches the events: the player picks his
+// friend in the dialog, and the visit brings the talk of the day.
+TEST(VisitEvents, TheMenusVisitRunsAnEvent) {
+  Visits w;
+  InstallPlayerCommands();
+  static CBushou* pick = nullptr;
+  pick = w.free;
+  const PersonalDialogRunner old = SetPersonalDialogRunner([](CCommandReportDlg& d) {
+    auto& dlg = dynamic_cast<CInteractionDlg&>(d);
+    dlg.InitChoice();
+    dlg.SetChosen(pick);
+    return 1;
+  });
+  w.me->SetIntimacy(w.free, 15);
+  EXPECT_TRUE(w.Run(MakeRegisteredPlayerCommand(33723, &w.root, w.me, w.me->GetToshi())));
+  SetPersonalDialogRunner(old);
+  EXPECT_TRUE(w.Shown(18010));
+  EXPECT_GE(w.me->GetIntimacy(w.free), 25);
+  EXPECT_LE(w.me->GetIntimacy(w.free), 27);
+}
 
 // Each row arranges the pair before every visit and says how often the
 // event may run in 80 visits: never, at times, or every time.
