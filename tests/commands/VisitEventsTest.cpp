@@ -402,6 +402,32 @@ TEST(VisitEvents, TheTalkOfTheDayTeachesOfAnUnknownCity) {
   EXPECT_NE(city->GetKunshu(), w.force) << "never news of his own lord's city";
 }
 
+// A computer officer calling on the player tells the news to the player:
+// the player listens, whoever visits.
+TEST(VisitEvents, TheVisitorTellsThePlayerHost) {
+  Visits w;
+  CBushou* guest = w.gen[1];
+  bool told = false;
+  for (int i = 0; i < 60 && !told; ++i) {
+    w.me->ClearVisitedMarks();
+    w.me->SetIntimacy(guest, 15);
+    guest->SetActionPoints(200);
+    w.texts.messages.clear();
+    w.texts.shown.clear();
+    auto* action = new CVisitAction(&w.root, guest, w.me);
+    ASSERT_TRUE(action->RunCheck(-1));
+    ASSERT_TRUE(w.Run(action));
+    ASSERT_TRUE(w.Shown(18010));
+    told = w.Shown(18044);
+  }
+  ASSERT_TRUE(told);
+  const std::string text = w.TextOf(18044);
+  const std::string pair = "M18044 " + std::to_string(guest->GetId()) + " " + std::to_string(w.me->GetId()) + " ";
+  ASSERT_EQ(text.rfind(pair, 0), 0u) << text;
+  CToshi* city = w.doc.Data().GetToshi(std::stoi(text.substr(pair.size())));
+  EXPECT_EQ(w.me->GetToshiKnowledge(city), 3);
+}
+
 // The sacred beast: what each answer gives and what it costs in the part of
 // the intimacy above 100 (raw 250 before).
 TEST(VisitEvents, TheSacredBeastsChoices) {
