@@ -187,8 +187,7 @@ class CTreatmentEvent : public CPairVisitEvent {
   CTreatmentEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 17, a, b) {}
   const char* GetName() override { return "\xBD\xD0\xA8\x44\xAA\x76\xC0\xF8"; }  // 請求治療
   bool Check(int arg) override {
-    return PairCheck(arg) && Intimacy() >= 51 && Chance(50) && B()->HasSkill(kSkillMedicine) &&
-           A()->GetHealth() > 0;
+    return PairCheck(arg) && Intimacy() >= 51 && Chance(50) && B()->HasSkill(kSkillMedicine) && A()->GetHealth() > 0;
   }
   CTask* Execute() override {
     CBushou* a = A();
@@ -216,8 +215,7 @@ class CGrievanceEvent : public CPairVisitEvent {
   bool Check(int arg) override {
     if (!PairCheck(arg) || !A()->IsPlayer() || Intimacy() <= 50 || !Chance(30)) return false;
     CBushou* b = B();
-    return b->GetRuler() != A() && b->IsVassal() && b->GetLoyalty() + b->GetDuty() / 2 < 90 &&
-           b->GetServiceYears() > 1;
+    return b->GetRuler() != A() && b->IsVassal() && b->GetLoyalty() + b->GetDuty() / 2 < 90 && b->GetServiceYears() > 1;
   }
   CTask* Execute() override {
     CBushou* a = A();
@@ -482,14 +480,16 @@ CTask* CSeijuuGiftEvent::Execute() {
 
   // 立在眼前的\n好像是%s，\n如何處理？
   const CString prompt = Formatted(
-      "\xA5\xDF\xA6\x62\xB2\xB4\xAB\x65\xAA\xBA\n\xA6\x6E\xB9\xB3\xAC\x4F%s\xA1\x41\n\xA6\x70\xA6\xF3\xB3\x42\xB2\x7A\xA1\x48",
+      "\xA5\xDF\xA6\x62\xB2\xB4\xAB\x65\xAA\xBA\n"
+      "\xA6\x6E\xB9\xB3\xAC\x4F%s\xA1\x41\n"
+      "\xA6\x70\xA6\xF3\xB3\x42\xB2\x7A\xA1\x48",
       m_beast->GetName());
   std::vector<std::string> items;
   std::vector<int> values;
   if (a->GetGold() >= 500) {
     // 以金%d得到（所持金%d）
-    items.emplace_back(FormattedNumbers("\xA5\x48\xAA\xF7%d\xB1\x6F\xA8\xEC\xA1\x5D\xA9\xD2\xAB\xF9\xAA\xF7%d\xA1\x5E", 500,
-                                        a->GetGold())
+    items.emplace_back(FormattedNumbers("\xA5\x48\xAA\xF7%d\xB1\x6F\xA8\xEC\xA1\x5D\xA9\xD2\xAB\xF9\xAA\xF7%d\xA1\x5E",
+                                        500, a->GetGold())
                            .GetString());
     values.push_back(0);
   }
@@ -502,7 +502,8 @@ CTask* CSeijuuGiftEvent::Execute() {
   // A menu that was closed without a choice answers no item: nothing is
   // taken, and the surplus is spent all the same.
   const int index = TurnDisplay().AskChoice(prompt.GetString(), items);
-  const int value = index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : -1;
+  const int value =
+      index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : -1;
 
   const CString got = Formatted("\xB1\x6F\xA8\xEC\xA4\x46%s\xA1\x43", m_beast->GetName());  // 得到了%s。
   switch (value) {
@@ -584,9 +585,10 @@ CTask* CSoubiGiftEvent::Execute() {
   Say(b, 37154, {b, a});
   if (TurnDisplay().AskYesNo("\xB7\x7C\xA8\xA3\xC5\x4B\xA6\x4B\xB6\xDC\xA1\x48") != 1) {  // 會見鐵匠嗎？
     // %s決定返回\n自己的都市了。
-    ShowMessage(Formatted("%s\xA8\x4D\xA9\x77\xAA\xF0\xA6\x5E\n\xA6\xDB\xA4\x76\xAA\xBA\xB3\xA3\xA5\xAB\xA4\x46\xA1\x43",
-                          a->GetName()),
-                -1);
+    ShowMessage(
+        Formatted("%s\xA8\x4D\xA9\x77\xAA\xF0\xA6\x5E\n\xA6\xDB\xA4\x76\xAA\xBA\xB3\xA3\xA5\xAB\xA4\x46\xA1\x43",
+                  a->GetName()),
+        -1);
     GainCharisma();
     return nullptr;
   }
@@ -650,17 +652,29 @@ class CGoldGiftEvent : public CPairVisitEvent {
 
 CEvent* MakeVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b) {
   switch (number) {
-    case 12: return new CAppraisalEvent(parent, a, b);
-    case 14: return new CSightseeingEvent(parent, a, b);
-    case 15: return new CLongevityEvent(parent, a, b);
-    case 17: return new CTreatmentEvent(parent, a, b);
-    case 22: return new CGrievanceEvent(parent, a, b);
-    case 25: return new CDeathForecastEvent(parent, a, b);
-    case 27: return new CIntroductionEvent(parent, a, b);
-    case 29: return new CRumourEvent(parent, a, b);
-    case 30: return new CSeijuuGiftEvent(parent, a, b);
-    case 31: return new CSoubiGiftEvent(parent, a, b);
-    case 32: return new CGoldGiftEvent(parent, a, b);
-    default: return nullptr;
+    case 12:
+      return new CAppraisalEvent(parent, a, b);
+    case 14:
+      return new CSightseeingEvent(parent, a, b);
+    case 15:
+      return new CLongevityEvent(parent, a, b);
+    case 17:
+      return new CTreatmentEvent(parent, a, b);
+    case 22:
+      return new CGrievanceEvent(parent, a, b);
+    case 25:
+      return new CDeathForecastEvent(parent, a, b);
+    case 27:
+      return new CIntroductionEvent(parent, a, b);
+    case 29:
+      return new CRumourEvent(parent, a, b);
+    case 30:
+      return new CSeijuuGiftEvent(parent, a, b);
+    case 31:
+      return new CSoubiGiftEvent(parent, a, b);
+    case 32:
+      return new CGoldGiftEvent(parent, a, b);
+    default:
+      return nullptr;
   }
 }

@@ -267,12 +267,16 @@ TEST(VisitEvents, ConditionBoundaries) {
       if (!ran.empty() && ran.front() == c.event) ++runs;
     }
     switch (c.expect) {
-      case kNever: EXPECT_EQ(runs, 0) << c.name; break;
+      case kNever:
+        EXPECT_EQ(runs, 0) << c.name;
+        break;
       case kAtTimes:
         EXPECT_GT(runs, 0) << c.name;
         EXPECT_LT(runs, 80) << c.name;
         break;
-      case kAlways: EXPECT_EQ(runs, 80) << c.name; break;
+      case kAlways:
+        EXPECT_EQ(runs, 80) << c.name;
+        break;
     }
   }
 }
@@ -346,8 +350,8 @@ TEST(VisitEvents, TheDivinerNamesWhoseTimeIsNear) {
   Visits::SetAge(w.gunshi, 50);
   Visits::SetAge(w.free, 95);  // in nobody's service: not counted
   ASSERT_TRUE(w.VisitUntil(w.host, 25, [&] { w.me->SetIntimacy(w.host, 51); }));
-  const std::string expected = "M37096 " + std::to_string(w.host->GetId()) + " " + std::to_string(w.me->GetId()) +
-                               " " + std::to_string(w.homeGen->GetId()) + " " + std::to_string(w.home->GetId());
+  const std::string expected = "M37096 " + std::to_string(w.host->GetId()) + " " + std::to_string(w.me->GetId()) + " " +
+                               std::to_string(w.homeGen->GetId()) + " " + std::to_string(w.home->GetId());
   EXPECT_EQ(w.TextOf(37096), expected);
 
   // A visitor past his own years hears his own name.
