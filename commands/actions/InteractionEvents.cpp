@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/actions/PatrolEncounters.h"
 #include "events/HistoricalEvents.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -238,8 +239,7 @@ class CPatrolEventRunner : public CEventListProcess {
       case 71: return new CEvent71(this, m_a);
       default: break;
     }
-    if (number >= 33 && number <= 44) return new CInteractionStandInEvent(this, number, m_a);
-    return nullptr;
+    return MakePatrolEncounter(this, number, m_a);
   }
 
  private:
