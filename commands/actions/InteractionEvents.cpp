@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/actions/VisitEvents.h"
+#include "commands/actions/PatrolEncounters.h"
 #include "events/HistoricalEvents.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -240,8 +241,7 @@ class CPatrolEventRunner : public CEventListProcess {
       case 71: return new CEvent71(this, m_a);
       default: break;
     }
-    if (number >= 33 && number <= 44) return new CInteractionStandInEvent(this, number, m_a);
-    return nullptr;
+    return MakePatrolEncounter(this, number, m_a);
   }
 
  private:
