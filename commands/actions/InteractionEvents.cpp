@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/actions/VisitDecisionEvents.h"
 #include "events/HistoricalEvents.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -203,6 +204,7 @@ class CVisitEventRunner : public CEventListProcess {
       case 18: return new CSickVisitEvent(this, m_a, m_b);
       default: break;
     }
+    if (CEvent* e = MakeVisitDecisionEvent(this, number, m_a, m_b)) return e;
     // The visit events still to come never start: the list goes on.
     if (number >= 12 && number <= 32) return new CInteractionStandInEvent(this, number, m_a);
     return nullptr;
