@@ -27,7 +27,9 @@ CToshi* CBushouEvent::GetRulerToshi() const {
   return IsValidBushou(ruler) ? ruler->GetToshi() : NoneToshi();
 }
 
-bool CBushouEvent::HoldsAllSeijuu() const {
+bool CBushouEvent::HoldsAllSeijuu() const { return ::HoldsAllSeijuu(m_officer); }
+
+bool HoldsAllSeijuu(const CBushou* officer) {
   CItemList all(122);
   all.SetAll();
   int beasts = 0, held = 0;
@@ -35,7 +37,7 @@ bool CBushouEvent::HoldsAllSeijuu() const {
     auto* item = static_cast<CItem*>(o);
     if (item->GetKind() != kSeijuuKind) continue;
     ++beasts;
-    if (item->GetHolder() == m_officer) ++held;
+    if (item->GetHolder() == officer) ++held;
   }
   return beasts > 0 && held == beasts;
 }

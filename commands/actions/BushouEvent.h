@@ -23,3 +23,6 @@ class CBushouEvent : public CEvent {
  private:
   CBushou* const m_officer;
 };
+
+// The officer holds every sacred beast there is (and there is at least one).
+bool HoldsAllSeijuu(const CBushou* officer);

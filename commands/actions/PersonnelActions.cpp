@@ -150,6 +150,8 @@ JoinScenePlayer SetJoinScenePlayer(JoinScenePlayer player) {
   return old;
 }
 
+void PlayJoinScene(CBushou* newcomer, CBushou* ruler, CBushou* strategist) { g_joinScene(newcomer, ruler, strategist); }
+
 // ---- chances and tests ----
 
 int SearchChance(const CBushou* officer, const CToshi* city) {

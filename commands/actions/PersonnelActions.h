@@ -173,3 +173,5 @@ PersonnelApprovalAskers SetPersonnelApprovalAskers(const PersonnelApprovalAskers
 // may put their own in place.
 using JoinScenePlayer = void (*)(CBushou* newcomer, CBushou* ruler, CBushou* strategist);
 JoinScenePlayer SetJoinScenePlayer(JoinScenePlayer player);
+// Plays that audience through the installed player.
+void PlayJoinScene(CBushou* newcomer, CBushou* ruler, CBushou* strategist);
