@@ -9,6 +9,7 @@
 #include "app/TavoApp.h"
 #include "commands/PlayerCommands.h"
 #include "commands/plans/CityPlans.h"
+#include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
 #include "commands/plans/RulerPlans.h"
 #include "events/ContestWindows.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
   InstallCityPlans();
   // ... and recruit, search, entice and scheme against their rivals.
   InstallPeoplePlans();
+  // ... and their officers seek service, wander, move, rebel and train.
+  InstallOfficerPlans();
   const int result = AfxWinMain(argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

@@ -1,6 +1,7 @@
 #include "tools/SoakRun.h"
 
 #include "commands/plans/CityPlans.h"
+#include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
 #include "commands/plans/RulerPlans.h"
 
@@ -64,6 +65,7 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   InstallCityPlans();
   InstallPeoplePlans();
   InstallRulerPlans();
+  InstallOfficerPlans();
   m_oldWarMaker = SetWarTaskMaker(&MakeForgettingWar);
   SetRandomSeed(seed);
 }

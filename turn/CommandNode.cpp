@@ -413,7 +413,9 @@ bool CRebelPlan::Start() {
     if (b->IsRelativeOf(ruler) || b->GetIntimacy(ruler) > 30 || b->GetLoyalty() > 65) return false;
   }
   CBushou* g = IsValidToshi(b->GetToshi()) ? b->GetToshi()->GetTaishu() : NoneBushou();
-  return !IsValidBushou(g) || (!b->IsRelativeOf(g) && b->GetIntimacy(g) < 31);
+  // A governor has nobody over him in his city: he counts as his own
+  // relative, and would never rise against anyone otherwise.
+  return !IsValidBushou(g) || g == b || (!b->IsRelativeOf(g) && b->GetIntimacy(g) < 31);
 }
 
 // ---- CPlanFilterArg ----

@@ -130,14 +130,7 @@ struct World {
     return l;
   }
   // Runs a task below the root until it has ended.
-  bool Run(CTask* task, int limit = 40) {
-    root.SetNext(task, 1);
-    for (int i = 0; i < limit; ++i) {
-      root.Step();
-      if (!root.GetChild()) return true;
-    }
-    return false;
-  }
+  bool Run(CTask* task, int limit = 40) { return RunBelow(root, task, limit); }
   CWorldFixtureDoc doc;
   DisplayScope scope;
   CRootTask root;

@@ -49,6 +49,17 @@ struct PhaseRun {
   bool started = false;
 };
 
+// Runs a task below the root until it has ended; false when it did not end
+// within the limit of steps.
+inline bool RunBelow(CRootTask& root, CTask* task, int limit) {
+  root.SetNext(task, 1);
+  for (int i = 0; i < limit; ++i) {
+    root.Step();
+    if (!root.GetChild()) return true;
+  }
+  return false;
+}
+
 struct DisplayScope {
   DisplayScope() { SetTurnDisplay(&display); }
   ~DisplayScope() { SetTurnDisplay(nullptr); }
