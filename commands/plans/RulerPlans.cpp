@@ -5,6 +5,7 @@
 #include "commands/actions/CourtActions.h"
 #include "commands/actions/DiplomacyActions.h"
 #include "commands/actions/PersonnelActions.h"
+#include "commands/plans/RulerAppointPlans.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -517,4 +518,5 @@ void InstallRulerPlans() {
   RegisterPlanFactory(STRATEGY_KUNSHU, CMD_BREAK_TREATY, &MakePlanOf<CBreakAlliancePlan>);
   RegisterPlanFactory(STRATEGY_KUNSHU, CMD_DEMAND_SURRENDER, &MakePlanOf<CSurrenderDemandPlan>);
   RegisterPlanFactory(STRATEGY_KUNSHU, CMD_JOINT_ATTACK, &MakePlanOf<CJointAttackPlan>);
+  InstallRulerAppointPlans();
 }

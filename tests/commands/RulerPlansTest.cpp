@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "commands/actions/CourtActions.h"
 #include "commands/actions/DiplomacyActions.h"
@@ -12,6 +13,7 @@
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/support/WorldFixture.h"
 #include "turn/CommandTreeProcess.h"
+#include "turn/Strategy.h"
 #include "world/GameRecord.h"
 #include "world/ToshiMap.h"
 
@@ -234,6 +236,115 @@ TEST(RulerMovePlan, OfficersGoFromCitiesAboveTheirWeightToCitiesBelowIt) {
   // Nobody has left yet: the same transfer is not made twice.
   std::unique_ptr<CTask> again(plan.MakeAction());
   EXPECT_EQ(again, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every envoy is taken as fit, so only the ruler's own hesitation is left.
+struct AnyEnvoyDemand : CSurrenderDemandPlan {
+  using CSurrenderDemandPlan::CSurrenderDemandPlan;
+  int CollectActorsForTarget(CGameObjectList& out, const CGameObjectList& actors, CGameObject*) override {
+    out.Assign(actors);
+    return out.GetCount();
+  }
+};
+
+TEST(SurrenderDemandPlan, TheWarmerTheRulerTowardTheWeakerNeighbourTheSurerTheDemand) {
+  struct Case {
+    int friendship, minMade, maxMade;  // demands made out of 100
+  } cases[] = {{90, 100, 100}, {0, 2, 25}};
+  for (const Case& c : cases) {
+    Ruler f;
+    f.SetLead(1);
+    f.gen[0]->SetSoldiersRaw(1000);  // the force at Y has none
+    f.force->SetFriendship(f.third, c.friendship);
+    AnyEnvoyDemand plan(&f.root, f.ruler);
+    ASSERT_TRUE(plan.Start()) << c.friendship;
+    int made = 0;
+    for (int seed = 0; seed < 100; ++seed) {
+      SetRandomSeed(seed);
+      std::unique_ptr<CTask> action(plan.MakeAction());
+      auto* demand = dynamic_cast<CKankokuAction*>(action.get());
+      if (!demand) continue;
+      ++made;
+      EXPECT_EQ(demand->GetTargetKunshu(), f.third);
+    }
+    EXPECT_GE(made, c.minMade) << c.friendship;
+    EXPECT_LE(made, c.maxMade) << c.friendship;
+  }
+}
+
+TEST(JointAttackPlan, TheTargetIsTheWeakestForeignCityNextToUsAndTheAlly) {
+  // Y and Z lie between C and the ally's X; V borders C alone and is empty.
+  for (auto [ySoldiers, expectZ] : {std::pair{100, false}, {9000, true}}) {
+    Ruler f;
+    f.SetLead(1);
+    f.force->SetAlliancePeriod(f.other, 12);
+    CGameData& d = f.doc.Data();
+    LinkToshi(d, 0, 1);  // H and C stay one territory as the map changes hands
+    CToshi* z = f.doc.MakeToshi(5, "Z");
+    z->SetKunshu(f.third);
+    LinkToshi(d, 1, 5);
+    LinkToshi(d, 3, 5);
+    f.doc.MakeBushou(13, "V", STATUS_IPPAN, f.third, z)->SetSoldiersRaw(5000);
+    CToshi* v = f.doc.MakeToshi(6, "V");
+    v->SetKunshu(f.third);
+    LinkToshi(d, 1, 6);
+    f.third->GetRulerBushou()->SetSoldiersRaw(ySoldiers);
+    CJointAttackPlan plan(&f.root, f.ruler);
+    ASSERT_TRUE(plan.Start()) << ySoldiers;
+    EXPECT_EQ(plan.GetTargetToshi(), expectZ ? z : f.yCity) << ySoldiers;
+  }
+}
+
+TEST(RulerMovePlan, TransfersRepeatWithinAStepUntilOneSideIsUsedUp) {
+  // H holds three serving officers at weight 2 (one over), C four at weight
+  // 2 (two over); F one. The larger surplus gives first.
+  struct Case {
+    const char* what;
+    int fWeight;
+    int h, c, fAfter;
+  } cases[] = {
+      {"F two short: C alone gives", 3, 3, 2, 3},
+      {"F three short: C, then H", 4, 2, 2, 4},
+      {"F five short: both give all they can spare", 6, 2, 2, 4},
+  };
+  for (const Case& c : cases) {
+    Ruler f;
+    f.doc.Data().SetToshiGroup(2, 0);  // officers move within one territory
+    SetWeight(f.home, 2);
+    SetWeight(f.city, 2);
+    SetWeight(f.far, c.fWeight);
+    ASSERT_TRUE(f.Run(new CRulerMovePlan(&f.root, f.ruler), 200)) << c.what;
+    CBushouList serving(50);
+    EXPECT_EQ(f.home->GetServingBushou(serving), c.h) << c.what;
+    EXPECT_EQ(f.city->GetServingBushou(serving), c.c) << c.what;
+    EXPECT_EQ(f.far->GetServingBushou(serving), c.fAfter) << c.what;
+  }
+}
+
+std::vector<PlanRequest> g_requests;
+void RecordRequest(const PlanRequest& r) { g_requests.push_back(r); }
+
+TEST(RulerPlans, ASampleWorldMonthAsksForNoMissingRulerPlan) {
+  CWorldFixtureDoc doc;
+  LoadSampleWorld(doc);
+  DisplayScope scope;
+  InstallRulerPlans();
+  g_requests.clear();
+  const PlanRequestSink old = SetPlanRequestSink(&RecordRequest);
+  SetRandomSeed(23);
+  doc.Data().GetGameRecord()->SetElapsedMonths(60);
+  PhaseRun run;
+  const bool ended = run.RunToEnd();
+  SetPlanRequestSink(old);
+  const int ours[] = {20, 21, 22, 23, 25, 29, 30, 31, 32, 33, 34, 35, 36, 57};
+  for (int index : ours) RegisterPlanFactory(STRATEGY_KUNSHU, index, nullptr);
+  EXPECT_TRUE(ended);
+  for (const PlanRequest& r : g_requests)
+    for (int index : ours) EXPECT_FALSE(r.strategyKind == STRATEGY_KUNSHU && r.index == index) << "officer " << r.officerId;
 }
 
 }  // namespace
