@@ -124,6 +124,12 @@ void SetEndingCheck(EndingCheck check);
 // The phases the stand-ins ran, in order (names like "title").
 std::vector<std::string>& GetPhaseLog();
 
+// The main sequence's state where a month begins with its monthly
+// processing, and the one it holds while the month's command phase runs
+// (the branch to the next month or the ending follows).
+constexpr int kSequenceMonthState = 1005;
+constexpr int kSequenceCommandState = 1004;
+
 class CMainSequenceProcess : public CGameProcess {
  public:
   explicit CMainSequenceProcess(CGameDoc* document);

@@ -16,7 +16,7 @@
 #include "events/EndingScenes.h"
 #include "events/Event.h"
 #include "events/HistoricalEvents.h"
-#include "events/MonthlyProcess.h"
+#include "events/MonthSequence.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
 #include "missions/MissionProcess.h"
@@ -31,9 +31,6 @@
 CTavoApp theApp;
 
 namespace {
-CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
-CTask* MakeMonthlyEvents(CTask* parent) { return new CMonthlyEventTrigger(parent); }
-
 // The ending's scenes, each with its own words over the last screen.
 class CStagedEndingScenes : public CEndingScenes {
  public:
@@ -70,9 +67,8 @@ int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   InstallNewGamePages();
-  SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
-  SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
-  SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
+  // The month: its processing, its events and the command phase.
+  InstallMonthPhases();
   // The historical and story events the month and the replay build.
   InstallHistoricalEvents();
   // The monthly offer and judging of the player officers' missions.

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/Big5.h"
 #include "tools/SoakRun.h"
 #include "tools/Tool.h"
 #include "tools/WorldInvariants.h"
-#include "world/Bushou.h"
+#include "turn/CommandTable.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
-#include "world/Kunshu.h"
 
 namespace tavo::tool {
 namespace {
@@ -25,14 +25,22 @@ bool ParseCount(const std::string& text, long low, long high, long& value) {
 
 void PrintSummary(CSoakRun& run) {
   CGameData& d = *run.GetGameData();
-  int forces = 0, active = 0;
-  for (int k = 0; k < kKunshuCount; ++k) forces += IsValidKunshu(d.GetKunshu(k)) ? 1 : 0;
-  for (int i = 0; i < kBushouCount; ++i) {
-    CBushou* b = d.GetBushou(i);
-    active += IsValidBushou(b) && b->IsActive() ? 1 : 0;
-  }
+  const WorldCensus c = TakeCensus(d);
   std::printf("year %d month %d: %d forces, %d active officers\n", d.GetGameRecord()->GetYear(),
-              d.GetGameRecord()->GetMonth(), forces, active);
+              d.GetGameRecord()->GetMonth(), c.forces, c.activeOfficers);
+}
+
+// What each plan of the computer did, and the commands weighed without one.
+void PrintPlans(const CSoakRun& run) {
+  std::printf("plan  actions made  started  command\n");
+  for (const auto& [index, count] : run.planActions)
+    std::printf("%4d  %12ld  %7ld  %s\n", index, count.built, count.started, Big5ToUtf8(GetCommandName(index)).c_str());
+  for (const auto& [index, count] : run.unbuiltPlans)
+    std::printf("%4d  weighed %ld times, no plan installed: %s\n", index, count,
+                Big5ToUtf8(GetCommandName(index)).c_str());
+  if (!run.sequenceExits.empty())
+    std::printf("the game would have left the months %zu times, first after month %ld (sequence state %d)\n",
+                run.sequenceExits.size(), run.sequenceExits.front().first, run.sequenceExits.front().second);
 }
 
 int Fail(CSoakRun& run, const std::string& why) {
@@ -43,11 +51,13 @@ int Fail(CSoakRun& run, const std::string& why) {
 
 int RunSim(std::span<const std::string> args) {
   long years = 1, seed = 1;
-  bool save = true;
+  bool save = true, peopled = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--no-save") {
       save = false;
+    } else if (a == "--peopled") {
+      peopled = true;
     } else if ((a == "--years" || a == "--seed") && i + 1 < args.size()) {
       long& target = a == "--years" ? years : seed;
       if (!ParseCount(args[++i], a == "--years" ? 1 : 0, a == "--years" ? 1000 : 0xFFFFFFFFL, target)) {
@@ -59,6 +69,9 @@ int RunSim(std::span<const std::string> args) {
       return 2;
     }
   }
+  // Whatever the terminal, a box the game raises (the far-future one) is
+  // only told on standard error.
+  ::setenv("TAVO_BACKEND", "null", 1);
   CSoakRun run(static_cast<std::uint32_t>(seed));
   for (long month = 0; month <= years * 12; ++month) {
     // Month 0 is the scenario as loaded.
@@ -80,11 +93,17 @@ int RunSim(std::span<const std::string> args) {
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
   for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
+  PrintPlans(run);
+  // Asked for, a century of play must still leave a peopled world at war.
+  if (peopled && years >= 100) {
+    const std::string empty = CheckCenturyPeopled(*run.GetGameData());
+    if (!empty.empty()) return Fail(run, empty);
+  }
   return FinishOutput(0);
 }
 
 }  // namespace
 
-TAVO_TOOL_COMMAND("sim", "--years N --seed S [--no-save]", &RunSim);
+TAVO_TOOL_COMMAND("sim", "--years N --seed S [--no-save] [--peopled]", &RunSim);
 
 }  // namespace tavo::tool

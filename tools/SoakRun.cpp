@@ -7,25 +7,42 @@
 
 #include <cstring>
 
-#include "app/Task.h"
+#include "app/GameProcess.h"
 #include "engine/Random.h"
-#include "events/MonthlyProcess.h"
+#include "events/HistoricalEvents.h"
+#include "events/MonthSequence.h"
+#include "missions/MissionProcess.h"
 #include "tools/ScenarioKit.h"
-#include "turn/CommandPhase.h"
 #include "turn/ExpeditionAction.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
+#include "world/Kunshu.h"
 #include "world/SaveFile.h"
 
 namespace tavo::tool {
 namespace {
 
-class CSoakRoot : public CTask {
- public:
-  CSoakRoot() : CTask(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {}
-};
+// The run whose plans are counted (one at a time: the sinks are global).
+CSoakRun* g_counted = nullptr;
+
+// What the main sequence runs while it holds each state of the month.
+const char* MonthPhaseName(int state) {
+  switch (state) {
+    case 1006:
+      return "monthly processing";
+    case 1013:
+      return "monthly events";
+    case 1012:
+      return "mission orders";
+    case 1007:
+      return "mission results";
+    case kSequenceCommandState:
+      return "command phase";
+    default:
+      return nullptr;
+  }
+}
 
 // The stand-in war's log is for tests of one expedition; a century of it is
 // only memory.
@@ -59,6 +76,15 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   const std::vector<std::uint8_t> body = BuildScenarioBody(0, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   m_oldDisplay = SetTurnDisplay(&m_display);
+  // The month as the game plays it: its phases, the historical events it
+  // tries and the missions' steps.
+  InstallMonthPhases();
+  InstallHistoricalEvents();
+  InstallMissions();
+  g_counted = this;
+  m_oldActionSink = SetNodeActionSink(&CountAction);
+  m_oldRequestSink = SetPlanRequestSink(&CountUnbuilt);
+
   // The computer's forces plan expeditions (their wars run the stand-in),
   // the work of their cities and people, and their rulers' affairs.
   InstallExpedition();
@@ -71,6 +97,9 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
 }
 
 CSoakRun::~CSoakRun() {
+  SetPlanRequestSink(m_oldRequestSink);
+  SetNodeActionSink(m_oldActionSink);
+  if (g_counted == this) g_counted = nullptr;
   SetWarTaskMaker(m_oldWarMaker);
   SetTurnDisplay(m_oldDisplay);
   SetGameDoc(nullptr);
@@ -90,34 +119,61 @@ bool CSoakRun::AskOkCancel(const char* text) {
   return true;
 }
 
-std::string CSoakRun::RunPhase(const char* name, bool commandPhase) {
-  CSoakRoot root;
-  if (commandPhase)
-    root.SetNext(new CCommandPhase(&root), 1);
-  else
-    root.SetNext(new CMonthlyProcess(&root), 1);
-  long steps = 0;
-  do {
-    root.Step();
-    if (++steps > stepLimit) {
-      const CGameRecord* r = m_data->GetGameRecord();
-      CBushou* acting = m_display.GetActingBushou();
-      std::string fault = std::string(name) + " past " + std::to_string(stepLimit) + " steps in year " +
-                          std::to_string(r->GetYear()) + " month " + std::to_string(r->GetMonth());
-      if (acting)
-        fault += ", officer " + std::to_string(acting->GetId()) + " on plan " +
-                 std::to_string(acting->GetPrevCommand());
-      // The unfinished tasks go with the root; nothing of them is run again.
-      return fault;
-    }
-  } while (root.GetChild());
-  return "";
+void CSoakRun::CountAction(const CCommandNode& node, CTask* action, bool started) {
+  (void)action;
+  if (!g_counted) return;
+  const CCommandNode* plan = &node;
+  for (const CTask* t = node.GetParent(); t; t = t->GetParent())
+    if (const auto* outer = dynamic_cast<const CCommandPlan*>(t)) plan = outer;
+  PlanActionCount& c = g_counted->planActions[plan->GetCommandIndex()];
+  ++c.built;
+  if (started) ++c.started;
+}
+
+void CSoakRun::CountUnbuilt(const PlanRequest& request) {
+  if (g_counted) ++g_counted->unbuiltPlans[request.index];
 }
 
 std::string CSoakRun::RunMonth() {
   m_display.SetActingBushou(nullptr);
-  std::string fault = RunPhase("monthly processing", false);
-  if (fault.empty()) fault = RunPhase("command phase", true);
+  // The game's own main sequence from the start of a month to the branch
+  // after its command phase; the unfinished tasks of a failed month go with
+  // it, and nothing of them is run again.
+  CMainSequenceProcess month(static_cast<CGameDoc*>(nullptr));
+  month.SetState(kSequenceMonthState);
+  bool commandPhase = false;
+  int phaseState = kSequenceMonthState;
+  long steps = 0;
+  std::string fault;
+  for (;;) {
+    month.Step();
+    const int state = month.GetState();
+    if (commandPhase && state != kSequenceCommandState) {
+      if (state != kSequenceMonthState) sequenceExits.emplace_back(monthsRun + 1, state);
+      break;
+    }
+    const char* phase = MonthPhaseName(state);
+    if (!phase && state != kSequenceMonthState) {
+      // An event or a phase sent the sequence elsewhere (the ending).
+      sequenceExits.emplace_back(monthsRun + 1, state);
+      break;
+    }
+    commandPhase = state == kSequenceCommandState;
+    if (state != phaseState) {
+      phaseState = state;
+      steps = 0;
+    }
+    if (++steps > stepLimit) {
+      const CGameRecord* r = m_data->GetGameRecord();
+      CBushou* acting = m_display.GetActingBushou();
+      fault = std::string(phase ? phase : "month") + " past " + std::to_string(stepLimit) + " steps in year " +
+              std::to_string(r->GetYear()) + " month " + std::to_string(r->GetMonth());
+      if (acting)
+        fault += ", officer " + std::to_string(acting->GetId()) + " on plan " +
+                 std::to_string(acting->GetPrevCommand());
+      break;
+    }
+  }
   ++monthsRun;
   return fault;
 }
@@ -140,6 +196,23 @@ std::string CSoakRun::SaveAndReload() {
   for (std::size_t i = 0; i < saved.size(); ++i)
     if (saved[i] != resaved[i]) return "a save of the loaded world differs at " + DescribeSaveByte(i);
   return "";
+}
+
+WorldCensus TakeCensus(CGameData& data) {
+  WorldCensus c;
+  for (int k = 0; k < kKunshuCount; ++k) c.forces += IsValidKunshu(data.GetKunshu(k)) ? 1 : 0;
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* b = data.GetBushou(i);
+    c.activeOfficers += IsValidBushou(b) && b->IsActive() ? 1 : 0;
+  }
+  return c;
+}
+
+std::string CheckCenturyPeopled(CGameData& data) {
+  const WorldCensus c = TakeCensus(data);
+  if (c.forces >= 2 && c.activeOfficers > 0) return "";
+  return "year " + std::to_string(data.GetGameRecord()->GetYear()) + " has " + std::to_string(c.forces) +
+         " forces and " + std::to_string(c.activeOfficers) + " active officers";
 }
 
 std::string DescribeSaveByte(std::size_t i) {

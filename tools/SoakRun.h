@@ -1,8 +1,8 @@
 #pragma once
 // A whole game without a player and without a screen: the generated
-// scenario played month after month as the main sequence plays it (the
-// monthly processing, then the command phase), with a display that only
-// counts what it is told and keeps the last lines.
+// scenario played month after month as the main sequence plays it, with a
+// display that only counts what it is told and keeps the last lines, and a
+// count of what each plan of the computer did.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "turn/CommandNode.h"
+#include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
 #include "world/GameDoc.h"
 
@@ -34,6 +36,13 @@ class CSoakDisplay : public CTurnDisplay {
   std::deque<std::string> lastLines;
 };
 
+// What the plans of one command index did over the run: the actions they
+// made, and of those the ones whose check passed and that ran.
+struct PlanActionCount {
+  long built = 0;
+  long started = 0;
+};
+
 class CSoakRun : public CGameDocLink {
  public:
   // The scenario generated for `seed`, the random stream started from it.
@@ -48,7 +57,9 @@ class CSoakRun : public CGameDocLink {
   bool AskYesNo(const char* text) override;
   bool AskOkCancel(const char* text) override;
 
-  // One month; empty when it ran to its end, else why it stopped.
+  // One month as the main sequence plays it (monthly processing, the
+  // month's events, the missions' orders and results, the command phase);
+  // empty when it ran to its end, else why it stopped.
   std::string RunMonth();
   // The world as a save body.
   std::vector<std::uint8_t> Save();
@@ -60,16 +71,37 @@ class CSoakRun : public CGameDocLink {
   // Steps one phase may take before the month fails.
   long stepLimit = 2000000;
   long monthsRun = 0;
+  // By the command index of the plan (the outermost one, where a plan runs
+  // nodes of its own), over the whole run.
+  std::map<int, PlanActionCount> planActions;
+  // Commands an officer weighed for which no plan is installed.
+  std::map<int, long> unbuiltPlans;
+  // Months after which the main sequence would have left the months (to the
+  // ending or the title), with the state it went to.
+  std::vector<std::pair<long, int>> sequenceExits;
 
  private:
-  std::string RunPhase(const char* name, bool commandPhase);
+  static void CountAction(const CCommandNode& node, CTask* action, bool started);
+  static void CountUnbuilt(const PlanRequest& request);
 
   std::unique_ptr<CGameData> m_data;
   CSoakDisplay m_display;
   CTurnDisplay* m_oldDisplay = nullptr;
   using WarMaker = CTask* (*)(CTask*, WarArmy*, WarArmy*, CToshi*);
   WarMaker m_oldWarMaker = nullptr;
+  NodeActionSink m_oldActionSink = nullptr;
+  PlanRequestSink m_oldRequestSink = nullptr;
 };
+
+// How peopled the world is: its forces and its active officers.
+struct WorldCensus {
+  int forces = 0;
+  int activeOfficers = 0;
+};
+WorldCensus TakeCensus(CGameData& data);
+// Empty when a world that has played a century still has at least two
+// forces and active officers, else what it lacks.
+std::string CheckCenturyPeopled(CGameData& data);
 
 // Where byte `i` of a save body lies: table, record and byte.
 std::string DescribeSaveByte(std::size_t i);

@@ -15,6 +15,16 @@
 
 // ---- CCommandNode ----
 
+namespace {
+NodeActionSink g_actionSink = nullptr;
+}  // namespace
+
+NodeActionSink SetNodeActionSink(NodeActionSink sink) {
+  NodeActionSink old = g_actionSink;
+  g_actionSink = sink;
+  return old;
+}
+
 bool CCommandNode::Check(int arg) { return CCommand::Check(arg) && IsValidToshi(GetBushou()->GetToshi()); }
 
 void CCommandNode::Run() {
@@ -29,7 +39,9 @@ void CCommandNode::Run() {
     SetNext(GetParent(), 0);
     return;
   }
-  if (a->RunCheck(-1)) {
+  const bool started = a->RunCheck(-1);
+  if (g_actionSink) g_actionSink(*this, a, started);
+  if (started) {
     SetNext(a, 1);
     m_state = 0;
   } else {

@@ -2,13 +2,17 @@
 // month, and a yearly save that loads back to the same bytes.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/backend/null/NullBackend.h"
 #include "tools/SoakRun.h"
 #include "tools/WorldInvariants.h"
+#include "turn/CommandTable.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
@@ -23,10 +27,9 @@ std::string Joined(const std::vector<std::string>& faults) {
   return all;
 }
 
-// Plays `years`, checking after every month and saving and loading back
-// every year when `reload`; the final save.
-std::vector<std::uint8_t> Play(std::uint32_t seed, int years, bool reload) {
-  CSoakRun run(seed);
+// Plays `years` of `run`, checking after every month and saving and loading
+// back every year when `reload`.
+void PlayOn(CSoakRun& run, std::uint32_t seed, int years, bool reload) {
   EXPECT_EQ(Joined(CheckWorldInvariants(*run.GetGameData())), "") << "the scenario as generated";
   for (int month = 1; month <= years * 12; ++month) {
     const std::string fault = run.RunMonth();
@@ -41,6 +44,12 @@ std::vector<std::uint8_t> Play(std::uint32_t seed, int years, bool reload) {
       if (!why.empty()) break;
     }
   }
+}
+
+// The same from the generated scenario; the final save.
+std::vector<std::uint8_t> Play(std::uint32_t seed, int years, bool reload) {
+  CSoakRun run(seed);
+  PlayOn(run, seed, years, reload);
   return run.Save();
 }
 
@@ -55,6 +64,82 @@ TEST(SoakRun, PlayingOnFromTheLoadedWorldEndsAsWithoutLoading) {
   const std::vector<std::uint8_t> straight = Play(2, 2, false);
   ASSERT_EQ(reloaded.size(), straight.size());
   for (std::size_t i = 0; i < reloaded.size(); ++i) ASSERT_EQ(reloaded[i], straight[i]) << tavo::tool::DescribeSaveByte(i);
+}
+
+// The plans of the computer installed in the runner: each acts in ten years
+// of seed 1 unless it is listed silent, with why. Add each plan installed.
+struct ComputerPlan {
+  int index;
+  const char* silentBecause;  // null: it must act
+};
+const ComputerPlan kComputerPlans[] = {
+    {CMD_PUBLIC_ORDER, "only cities set to defence or armament weigh it; none is set so before a ruler's council"},
+    {CMD_PRODUCE, nullptr},
+    {CMD_REPAIR, nullptr},
+    {CMD_TECHNOLOGY, nullptr},
+    {CMD_EXPEDITION, nullptr},
+    {CMD_CONSCRIPT, nullptr},
+    {CMD_TRAIN, nullptr},
+    {CMD_WIN_OVER, "a stratagem needs its city set against another, which only a ruler's council does"},
+    {CMD_RUMOR, "a stratagem needs its city set against another, which only a ruler's council does"},
+    {CMD_AMBUSH, "a stratagem needs its city set against another, which only a ruler's council does"},
+    {CMD_SABOTAGE, "a stratagem needs its city set against another, which only a ruler's council does"},
+    {CMD_RECRUIT, nullptr},
+    {CMD_SEARCH, nullptr},
+    {CMD_JOINT_ATTACK, nullptr},
+    {CMD_DEMAND_SURRENDER, "no force grows to eight times a neighbour's cities, below which surrender has no chance"},
+    {CMD_BREAK_TREATY, "no alliance older than a year falls to a friendship of 5 or less"},
+    {CMD_COURT, nullptr},
+    {CMD_MOVE, nullptr},
+    {CMD_AI_DOMESTIC, nullptr},
+    {CMD_AI_TRADE, nullptr},
+    {CMD_AI_TRANSPORT, nullptr},
+    {CMD_AI_DIPLOMACY, nullptr},
+    {CMD_AI_ENTICE, nullptr},
+};
+
+// Ten years of one seed with every check: the run the sanitizers watch
+// whole, and the count of what each plan did.
+TEST(SoakRun, TenYearsEveryPlanNeedingNoHumanActs) {
+  CSoakRun run(1);
+  PlayOn(run, 1, 10, true);
+  std::string notes;
+  for (const ComputerPlan& p : kComputerPlans) {
+    const auto it = run.planActions.find(p.index);
+    const long started = it == run.planActions.end() ? 0 : it->second.started;
+    if (!p.silentBecause)
+      EXPECT_GT(started, 0) << "plan " << p.index << " never acted";
+    else if (started > 0)
+      notes += "plan " + std::to_string(p.index) + " listed silent acted " + std::to_string(started) + " times\n";
+  }
+  for (const auto& [index, count] : run.planActions) {
+    bool listed = false;
+    for (const ComputerPlan& p : kComputerPlans) listed = listed || p.index == index;
+    if (!listed) notes += "plan " + std::to_string(index) + " acted and is not listed\n";
+  }
+  // Told, not failed: the list is brought up to date as plans are installed.
+  if (!notes.empty()) std::cout << notes;
+}
+
+// A century of the generated world still has two forces and active
+// officers. Off until the sample world's debuts are spread over the century;
+// `tavo-tool sim --years 100 --peopled` checks the same in release.
+TEST(SoakRun, DISABLED_ACenturyLeavesAPeopledWorld) {
+  CSoakRun run(1);
+  PlayOn(run, 1, 100, true);
+  EXPECT_EQ(tavo::tool::CheckCenturyPeopled(*run.GetGameData()), "");
+}
+
+// The box a game past year 350 raises is told and answered headless.
+TEST(SoakRun, TheFarFutureBoxDoesNotWait) {
+  tavo::backend::null::NullBackend& backend = tavo::backend::null::Install();
+  CSoakRun run(1);
+  ASSERT_EQ(run.RunMonth(), "") << "the first month, which leaves the calendar";
+  run.GetGameData()->GetGameRecord()->SetYear(349);
+  run.GetGameData()->GetGameRecord()->SetMonth(12);
+  EXPECT_EQ(run.RunMonth(), "");
+  EXPECT_EQ(run.GetGameData()->GetGameRecord()->GetYear(), 350);
+  EXPECT_EQ(backend.MessageBoxCount(), 1);
 }
 
 TEST(SoakRun, APhasePastItsStepLimitFailsNamingTheMonth) {
