@@ -14,6 +14,7 @@
 #include "tools/KitDetailArt.h"
 #include "tools/KitAppointArt.h"
 #include "tools/KitPersonalArt.h"
+#include "tools/KitInteractionArt.h"
 #include "tools/KitDiplomacyArt.h"
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
@@ -110,6 +111,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
   if (auto drawn = GetAppointArtShape(id)) return *drawn;
   if (auto drawn = GetPersonalArtShape(id)) return *drawn;
+  if (auto drawn = GetInteractionArtShape(id)) return *drawn;
   if (auto drawn = GetDiplomacyArtShape(id)) return *drawn;
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
@@ -280,6 +282,7 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   if (auto drawn = MakeCommandArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakeAppointArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakePersonalArt(id, seed)) return std::move(*drawn);
+  if (auto drawn = MakeInteractionArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakeDiplomacyArt(id, seed)) return std::move(*drawn);
   const PictureShape shape = GetPictureShape(fileName, id);
   GraphicFilePicture pic{shape.width, shape.height, {}};

@@ -232,6 +232,14 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
       return std::pair{296, 288};
     case 50:
       return std::pair{296, 216};
+    // The interactions: visit, patrol and letter show one line, the gift
+    // a second one with the gold.
+    case 45:
+    case 46:
+    case 55:
+      return std::pair{296, 208};
+    case 57:
+      return std::pair{296, 232};
     default:
       return std::nullopt;
   }

@@ -142,7 +142,12 @@ class COfferEncounter : public CEncounter {
       ShowBushouSpeech(a, FormatWorldMessage(1078, {a, found}));
       if (valid) {
         a->ReceiveItem(found);
-        ShowPictureMessage(found->GetImageId(), FormatWorldMessage(1080, {a, found}), 87);
+        // A treasure without a picture of its own is told in words alone.
+        const CString got = FormatWorldMessage(1080, {a, found});
+        if (found->GetImageId() >= 0)
+          ShowPictureMessage(found->GetImageId(), got, 87);
+        else
+          ShowMessage(got, 87);
       } else {
         a->AddGold(100 + 10 * Random(6));
       }

@@ -225,3 +225,26 @@ TEST(PatrolEncounters, TheGossipEndsInNothingNewWhenThereIsNothingToTell) {
   EXPECT_EQ(w.free->GetToshiKnowledge(w.foreign), 3);
   EXPECT_EQ(w.free->GetToshiKnowledge(w.home), 6);
 }
+
+TEST(PatrolEncounters, CharityNeverAsksMoreThanThePurseHolds) {
+  // A beggar asks 50-250 but never more than the officer has.
+  Patrol w;
+  ASSERT_TRUE(w.WalkUntil(w.me, 40, [&] {
+    w.me->SetToshiReputation(w.city, 10);
+    w.me->SetGold(60);
+    w.scope.display.answers = {1};
+  }));
+  EXPECT_GE(w.me->GetGold(), 0);
+  EXPECT_LE(w.me->GetGold(), 10);
+
+  // Without 100 gold the bridge's second choice is to walk on, not to pay.
+  ASSERT_TRUE(w.WalkUntil(w.me, 43, [&] {
+    w.me->SetToshiReputation(w.city, 30);
+    w.me->SetGold(0);
+    w.scope.display.answers = {1};
+  }));
+  EXPECT_FALSE(w.Said(1059));
+  EXPECT_TRUE(w.Said(1061));
+  EXPECT_EQ(w.me->GetGold(), 0);
+  EXPECT_LT(w.Standing(w.me), 30);
+}
