@@ -436,6 +436,35 @@ TEST(VisitDecisions, TheHuntWaitsForItsDuelAndReadsTheOutcome) {
   SetTigerDuel(old);
 }
 
+TEST(VisitDecisions, AComputerGuestsHuntPutsTheHumanHostInTheFight) {
+  static CBushou* fighter = nullptr;
+  const TigerDuelRunner old = SetTigerDuel([](CTask*, CBushou* officer, IkkiRecord* r) -> CTask* {
+    fighter = officer;
+    r->winner = officer;
+    return nullptr;
+  });
+  HuntWorld w;
+  CBushou* guest = w.gen[1];
+  guest->AddSkill(kDuel);
+  w.city->SetPublicOrder(0);
+  const int tigers = w.me->GetTigersKilled();
+  fighter = nullptr;
+  for (int i = 0; i < 200 && !fighter; ++i) {
+    w.me->SetHealth(0);
+    guest->SetHealth(0);
+    guest->SetActionPoints(200);
+    w.me->SetIntimacy(guest, 30);
+    w.me->ClearVisitedMarks();
+    w.scope.display.answers.assign({1, 1});  // he receives his guest, and fights
+    CTask* visit = new CVisitAction(&w.root, guest, w.me);
+    ASSERT_TRUE(visit->RunCheck(-1));
+    ASSERT_TRUE(w.Run(visit, 80));
+  }
+  EXPECT_EQ(fighter, w.me);
+  EXPECT_EQ(w.me->GetTigersKilled(), tigers + 1);
+  SetTigerDuel(old);
+}
+
 TEST(VisitDecisions, TheStandInDuelIsSettledFromTheSeededStream) {
   Decisions w;
   IkkiRecord a, b;
