@@ -54,6 +54,10 @@ constexpr Override kOverrides[] = {
     {3412, 56, 32, 4},
     {3361, 56, 32, 4},
     {3386, 72, 24, 4},
+    // The choose buttons beside an officer, city or target name sit in 24-pixel rows.
+    {3381, 72, 24, 4},
+    {3405, 72, 24, 4},
+    {3411, 72, 24, 4},
     {3409, 72, 24, 4},
     {3402, 72, 24, 4},
     {3379, 72, 24, 4},
