@@ -333,16 +333,31 @@ bool CGeneralTitlePlan::Start() {
 }
 
 CTask* CGeneralTitlePlan::MakeAction() {
-  CShougunList titles(10);
-  if (titles.SetFreeShougun(GetBushou()->GetKunshu(), 1, 0) == 0) return nullptr;
+  CKunshu* force = GetBushou()->GetKunshu();
+  CShougunList titles(10), allowed(10);
+  titles.SetFreeShougun(force, 1, 0);
+  // The titles his vassals already hold are handed out again with the free
+  // ones: otherwise every newly freed title would strip the holders of all
+  // the others.
+  allowed.SetFreeShougun(force, 0, 0);
+  for (CGameObject* o : m_vassals) {
+    CShougun* held = static_cast<CBushou*>(o)->GetShougun();
+    if (IsValidShougun(held) && allowed.Contains(held) && !titles.Contains(held)) titles.AddTail(held);
+  }
+  if (titles.IsEmpty()) return nullptr;
   m_vassals.Sort0(TitleOrderKey, 0);
   titles.Sort0(ShougunIndexKey, 1);
   CBushouList given(50);
+  bool changes = false;
   for (CGameObject* o : m_vassals) {
     CShougun* title = titles.IsEmpty() ? NoneShougun() : titles.RemoveHead();
+    CShougun* held = static_cast<CBushou*>(o)->GetShougun();
+    changes = changes || (IsValidShougun(title) ? title != held : IsValidShougun(held));
     PendingShougun::StoreIn(o, title);
     given.AddTail(o);
   }
+  // Titles as they stand: the ruler spends nothing on a ceremony.
+  if (!changes) return nullptr;
   return new CShougunAction(this, GetBushou(), given);
 }
 

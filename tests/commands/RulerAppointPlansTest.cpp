@@ -225,6 +225,37 @@ TEST(RulerAppointPlans, VassalsBeyondTheFreeTitlesAreListedWithTheNoneTitle) {
   EXPECT_EQ(none.Started<CGeneralTitlePlan>(), nullptr) << "a force without a court rank gives no titles";
 }
 
+TEST(RulerAppointPlans, HeldTitlesAreDealtOutAgainAndUnchangedTitlesCallForNothing) {
+  // G, the best, holds 52; N0 holds 49; 50 and 51 are free.
+  Appoint w;
+  for (int i = 0; i < kShougunCount; ++i) w.doc.Data().GetShougun(i)->SetName("T");
+  CRank* rank = w.doc.Data().GetRank(5);
+  rank->SetName("R");
+  rank->SetTitleFloor(49);
+  w.force->SetRank(rank);
+  int war = 90;
+  for (CBushou* b : w.Vassals()) SetAbility(b, ABILITY_WAR, war -= 5);
+  CShougun* title[4];
+  for (int i = 0; i < 4; ++i) title[i] = w.doc.Data().GetShougun(49 + i);
+  w.gov->SetShougun(title[3]);
+  w.gen[0]->SetShougun(title[0]);
+  auto plan = w.Started<CGeneralTitlePlan>();
+  ASSERT_NE(plan, nullptr);
+  std::unique_ptr<CTask> a(plan->MakeAction());
+  ASSERT_NE(dynamic_cast<CShougunAction*>(a.get()), nullptr);
+  int i = 0;
+  for (CBushou* b : w.Vassals()) {
+    EXPECT_EQ(PendingShougun::Of(b), i < 4 ? title[i] : NoneShougun()) << b->GetName();
+    ++i;
+  }
+  // Once the titles stand so, the ruler leaves them.
+  i = 0;
+  for (CBushou* b : w.Vassals()) b->SetShougun(i < 4 ? title[i++] : NoneShougun());
+  auto again = w.Started<CGeneralTitlePlan>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(std::unique_ptr<CTask>(again->MakeAction()), nullptr);
+}
+
 TEST(RulerAppointPlans, StipendsGoToTheLeastLoyalAsFarAsTheRulersPointsReach) {
   Appoint w;
   w.city->SetGold(50000);
@@ -338,27 +369,34 @@ void SetCity(CToshi* t, int delegation, int developed, int technology) {
 }
 
 TEST(RulerAppointPlans, TheCouncilWeighsEachCitysWorkAgainstItsPlace) {
+  constexpr int none = PackedCityValue::kNoTarget;
   struct Case {
     const char* what;
     bool frontier;
-    int delegation, developed, technology, ambition;
-    int policy;
+    int delegation, developed, technology, defence, ambition;
+    int policy, target;
   } cases[] = {
-      {"interior on 治政 at 70/70: on to 技術", false, 1, 630, 300, 15, 2},
-      {"... with technology at 50 already: 委任", false, 1, 630, 500, 15, 0},
-      {"interior on 治政 at 60/60: kept", false, 1, 540, 300, 15, 1},
-      {"interior at 40/40: 治政", false, 0, 360, 300, 15, 1},
-      {"frontier 委任 below the unambitious governor's threshold: kept", true, 0, 300, 300, 0, 0},
+      {"interior on 治政 at 70/70: on to 技術", false, 1, 630, 300, 300, 15, 2, none},
+      {"... with technology at 50 already: 委任", false, 1, 630, 500, 300, 15, 0, none},
+      {"interior on 治政 at 60/60: kept", false, 1, 540, 300, 300, 15, 1, none},
+      {"interior at 40/40: 治政", false, 0, 360, 300, 300, 15, 1, none},
+      {"frontier 委任 below the unambitious governor's threshold: kept", true, 0, 300, 300, 300, 0, 0, none},
+      {"frontier with weak walls: 防備 against X", true, 0, 630, 300, 200, 15, 3, 3},
+      {"frontier with sound walls: 軍備 against X", true, 0, 630, 300, 300, 15, 4, 3},
   };
   for (const Case& c : cases) {
     Appoint w;
-    if (c.frontier) LinkToshi(w.doc.Data(), 1, 3);
     SetCity(w.city, c.delegation, c.developed, c.technology);
+    w.city->SetDefence(c.defence);
+    if (c.frontier) {
+      LinkToshi(w.doc.Data(), 1, 3);
+      w.city->SetDelegationTarget(w.foreign);
+    }
     w.gov->SetAmbition(c.ambition);
     CCouncilPlan plan(&w.root, w.ruler);
     const PackedCityValue order(plan.DecideDelegation(w.city, w.gov));
     EXPECT_EQ(order.GetPolicy(), c.policy) << c.what;
-    EXPECT_EQ(order.GetTargetNumber(), PackedCityValue::kNoTarget) << c.what;
+    EXPECT_EQ(order.GetTargetNumber(), c.target) << c.what;
   }
 }
 
