@@ -23,6 +23,18 @@
 namespace tavo::tool {
 namespace {
 
+// Without the message files a line would be empty; its number stands for
+// it, so the display counts each message apart.
+class CNumberedTexts : public CWorldServices {
+ public:
+  bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*>,
+                      std::initializer_list<const char*>, std::initializer_list<LONG>) override {
+    text.Format("#%d", id);
+    return true;
+  }
+};
+CNumberedTexts g_numberedTexts;
+
 // The run whose plans are counted (one at a time: the sinks are global).
 CSoakRun* g_counted = nullptr;
 
@@ -54,19 +66,20 @@ CTask* MakeForgettingWar(CTask* parent, WarArmy* attack, WarArmy* support, CTosh
 
 }  // namespace
 
-void CSoakDisplay::Note(const std::string& kind, const char* text) {
-  std::string line = kind + ": " + (text ? text : "");
-  // Numbers and names vary; the head of a line is what it tells.
-  ++counts[line.substr(0, 40)];
-  lastLines.push_back(std::move(line));
+void CSoakDisplay::Note(const std::string& kind, const char* text, const std::string& who) {
+  const std::string told = std::string(": ") + (text ? text : "");
+  // Numbers and names vary; the kind and the head of a line are what it
+  // tells, whoever says it.
+  ++counts[(kind + told).substr(0, 40)];
+  lastLines.push_back(kind + who + told);
   if (lastLines.size() > kKeptLines) lastLines.pop_front();
 }
 
 void CSoakDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
-  Note("speech " + std::to_string(speaker ? speaker->GetId() : -1), text);
+  Note("speech", text, " " + std::to_string(speaker ? speaker->GetId() : -1));
 }
 void CSoakDisplay::ShowNamedSpeech(const char* name, int, const char* text) {
-  Note(std::string("named ") + (name ? name : ""), text);
+  Note("named", text, std::string(" ") + (name ? name : ""));
 }
 void CSoakDisplay::ShowMessage(const char* text) { Note("message", text); }
 
@@ -82,6 +95,7 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   InstallHistoricalEvents();
   InstallMissions();
   g_counted = this;
+  m_oldServices = SetWorldServices(&g_numberedTexts);
   m_oldActionSink = SetNodeActionSink(&CountAction);
   m_oldRequestSink = SetPlanRequestSink(&CountUnbuilt);
 
@@ -100,6 +114,7 @@ CSoakRun::~CSoakRun() {
   SetPlanRequestSink(m_oldRequestSink);
   SetNodeActionSink(m_oldActionSink);
   if (g_counted == this) g_counted = nullptr;
+  SetWorldServices(m_oldServices);
   SetWarTaskMaker(m_oldWarMaker);
   SetTurnDisplay(m_oldDisplay);
   SetGameDoc(nullptr);

@@ -30,7 +30,8 @@ class CSoakDisplay : public CTurnDisplay {
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
   void ShowMessage(const char* text) override;
-  void Note(const std::string& kind, const char* text);
+  // A line of `kind`, counted by its kind and text; `who` said it.
+  void Note(const std::string& kind, const char* text, const std::string& who = "");
 
   std::map<std::string, long> counts;  // by kind and text
   std::deque<std::string> lastLines;
@@ -90,6 +91,7 @@ class CSoakRun : public CGameDocLink {
   using WarMaker = CTask* (*)(CTask*, WarArmy*, WarArmy*, CToshi*);
   WarMaker m_oldWarMaker = nullptr;
   NodeActionSink m_oldActionSink = nullptr;
+  CWorldServices* m_oldServices = nullptr;
   PlanRequestSink m_oldRequestSink = nullptr;
 };
 

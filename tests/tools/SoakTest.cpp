@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "platform/backend/null/NullBackend.h"
 #include "tools/SoakRun.h"
 #include "tools/WorldInvariants.h"
@@ -140,6 +141,17 @@ TEST(SoakRun, TheFarFutureBoxDoesNotWait) {
   EXPECT_EQ(run.RunMonth(), "");
   EXPECT_EQ(run.GetGameData()->GetGameRecord()->GetYear(), 350);
   EXPECT_EQ(backend.MessageBoxCount(), 1);
+}
+
+// A phase with no maker installed would pass as a stand-in that does
+// nothing: every phase of the month must be the game's own.
+TEST(SoakRun, EveryPhaseOfTheMonthIsTheGamesOwn) {
+  CSoakRun run(1);
+  GetPhaseLog().clear();
+  for (int month = 0; month < 2; ++month) ASSERT_EQ(run.RunMonth(), "");
+  std::string standIns;
+  for (const std::string& phase : GetPhaseLog()) standIns += phase + " ";
+  EXPECT_EQ(standIns, "");
 }
 
 TEST(SoakRun, APhasePastItsStepLimitFailsNamingTheMonth) {
