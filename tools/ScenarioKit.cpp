@@ -67,6 +67,8 @@ constexpr int kLongestAlliance = 60;
 constexpr int kDebutYears = 100;
 // Bloodlines of the families the kit founds; the random relatives use 0-39.
 constexpr unsigned kFirstFamilyLine = 100;
+// The youngest a parent is at a child's birth.
+constexpr int kParentAge = 18;
 // Treasures the events give by number stay out of the merchants' hands.
 constexpr int kEventTreasures[] = {0, 54, 55, 56, 71};
 // The rulers' ids: those the events name as rulers come first.
@@ -178,6 +180,11 @@ constexpr int kCourtOfficers[] = {22, 475, 476, 52, 327, 328, 388};
 constexpr int kCourtCast[] = {387, 22, 475, 476, 515, 52, 327, 328, 388};
 // The officers the events keep out of service (233 lives in his retreat).
 constexpr int kNeverServing[] = {324, 329};
+// Officers the events and missions name by number: they stay where the
+// generator puts them.
+constexpr int kEventOfficers[] = {15,  22,  62,  69,  80,  84,  93,  117, 149, 175, 207, 218, 228, 233, 234,
+                                  236, 257, 260, 264, 271, 280, 290, 292, 311, 324, 325, 329, 339, 350, 370,
+                                  387, 400, 404, 408, 431, 438, 454, 471, 476, 493, 494, 514, 515, 516, 518};
 
 void GiveEmperorCityToCourt(World& w) {
   const int other = w.owner[kEmperorCity];
@@ -397,6 +404,25 @@ void FreeTheNeverServing(Bytes& body, World& w) {
   }
 }
 
+// Some of the free and hidden officers are kept back to come of age later,
+// so that the century ahead has people enough. Done once the values are
+// drawn, so that nobody else's values move; what they would have held stays
+// in the merchants' hands.
+void KeepSomeBack(Bytes& body, World& w) {
+  int free = 0, hidden = 0;
+  for (int id = 0; id < kOfficersUsed; ++id) {
+    Officer& o = w.officers[static_cast<std::size_t>(id)];
+    if (std::find(std::begin(kEventOfficers), std::end(kEventOfficers), id) != std::end(kEventOfficers)) continue;
+    const bool back = (o.status == 4 && free++ % 2 == 1) || (o.status == 5 && hidden++ % 3 == 2);
+    if (!back) continue;
+    o = {6, -1, -1};
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    Put8(body, r + 76, 6);
+    Put8(body, r + 77, 0xFF);
+    Put8(body, r + 78, 0xFF);
+  }
+}
+
 void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
   std::set<std::string> used;
   std::array<int, kBushouCount> last{};
@@ -547,6 +573,16 @@ void SpreadDebuts(Bytes& body, const World& w, KitRandom& extra) {
     Put16(body, r + 6, static_cast<unsigned>(debut));
     Put16(body, r + 8, static_cast<unsigned>(debut - extra.Range(16, 20)));
   }
+  // A parent from the kit's random relatives who would not be old enough
+  // is forgotten; the blood stays.
+  for (int id : waiting) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    const unsigned parent = Get16(body, r + 20);
+    if (parent < static_cast<unsigned>(kOfficersUsed) &&
+        static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, static_cast<int>(parent)) + 8)) + kParentAge >
+            static_cast<int>(Get16(body, r + 8)))
+      Put16(body, r + 20, 0xFFFF);
+  }
   const std::set<int> court(std::begin(kCourtCast), std::end(kCourtCast));
   unsigned nextLine = kFirstFamilyLine;
   for (int id : waiting) {
@@ -557,7 +593,7 @@ void SpreadDebuts(Bytes& body, const World& w, KitRandom& extra) {
       const int status = w.officers[static_cast<std::size_t>(p)].status;
       if (p == id || court.count(p) || (status > 3 && status != 6)) continue;
       const int pb = static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, p) + 8));
-      if (pb <= born - 18 && pb >= born - 40) parents.push_back(p);
+      if (pb <= born - kParentAge && pb >= born - 40) parents.push_back(p);
     }
     if (parents.empty()) continue;
     const int parent = parents[static_cast<std::size_t>(extra.Int(static_cast<int>(parents.size())))];
@@ -599,13 +635,23 @@ void GiveTitles(Bytes& body, const World& w, KitRandom& extra) {
 // in the first month.
 void SetCityCustoms(Bytes& body, const World& w, KitRandom& extra) {
   constexpr int kDelegationWeights[6] = {40, 15, 10, 15, 15, 5};
+  // Every setting somewhere: the first owned cities of a shuffled order take
+  // one each, the rest draw by weight.
+  std::vector<int> owned;
+  for (int c = 0; c < kToshiCount; ++c)
+    if (w.owner[c] >= 0) owned.push_back(c);
+  for (int i = static_cast<int>(owned.size()) - 1; i > 0; --i)
+    std::swap(owned[static_cast<std::size_t>(i)], owned[static_cast<std::size_t>(extra.Int(i + 1))]);
+  for (std::size_t i = 0; i < owned.size(); ++i) {
+    int policy = static_cast<int>(i);
+    if (i >= 6) {
+      int roll = extra.Int(100);
+      for (policy = 0; roll >= kDelegationWeights[policy];) roll -= kDelegationWeights[policy++];
+    }
+    Put8(body, Rec(SAVE_TABLE_TOSHI, owned[i]) + 71, static_cast<unsigned>(policy));
+  }
   for (int c = 0; c < kToshiCount; ++c) {
     const std::size_t r = Rec(SAVE_TABLE_TOSHI, c);
-    if (w.owner[c] >= 0) {
-      int roll = extra.Int(100), policy = 0;
-      while (roll >= kDelegationWeights[policy]) roll -= kDelegationWeights[policy++];
-      Put8(body, r + 71, static_cast<unsigned>(policy));
-    }
     const bool resident = extra.Chance(20);
     if (resident) Put16(body, r + 34, Get16(body, r + 34) | 0x8000u);
     if (resident || extra.Chance(40)) Put16(body, r + 32, Get16(body, r + 32) | 0x1000u);
@@ -775,6 +821,7 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   KitRandom extra(seed * 2246822519u + static_cast<std::uint32_t>(number) * 3266489917u + 1u);
   WriteOfficers(body, w, rnd);
   FreeTheNeverServing(body, w);
+  KeepSomeBack(body, w);
   SpreadDebuts(body, w, extra);
   WriteTreasures(body, w, rnd);
   OpenTreasureTrade(body, extra);

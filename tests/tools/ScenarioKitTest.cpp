@@ -283,8 +283,8 @@ TEST(ScenarioKit, TheWorldHoldsWhatTheComputersPlansWorkOn) {
       debuts.push_back(b->GetDebutYear() - start);
       EXPECT_GE(b->GetDebutYear() - b->GetBirthYear(), 16) << i;
       const int parent = b->GetParentId();
-      if (parent >= 0 && parent < kBushouCount && d.GetBushou(parent)->GetStatusRaw() == STATUS_WAITING) {
-        EXPECT_LE(d.GetBushou(parent)->GetDebutYear(), b->GetDebutYear()) << i;
+      if (parent >= 0 && parent < kBushouCount) {
+        EXPECT_LE(d.GetBushou(parent)->GetBirthYear() + 18, b->GetBirthYear()) << i;
       }
     }
     EXPECT_GT(free, 20);
