@@ -62,6 +62,15 @@ constexpr int kOfficersUsed = 520;
 constexpr int kTreasuresUsed = 72;
 constexpr int kEmperorCity = 19;
 constexpr int kRetreatCity = 37;
+constexpr int kLongestAlliance = 60;
+// Waiting officers come of age over this many years after the start.
+constexpr int kDebutYears = 100;
+// Bloodlines of the families the kit founds; the random relatives use 0-39.
+constexpr unsigned kFirstFamilyLine = 100;
+// The youngest a parent is at a child's birth.
+constexpr int kParentAge = 18;
+// Treasures the events give by number stay out of the merchants' hands.
+constexpr int kEventTreasures[] = {0, 54, 55, 56, 71};
 // The rulers' ids: those the events name as rulers come first.
 constexpr int kRulerIds[kForceCount] = {271, 493, 387, 290, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -107,6 +116,7 @@ struct World {
   std::array<int, kToshiCount> owner{};
   std::array<int, kForceCount> home{};
   std::array<int, kForceCount> gunshi{};
+  std::array<int, kForceCount> rank{};
   std::vector<Officer> officers = std::vector<Officer>(kBushouCount);
 };
 
@@ -168,6 +178,13 @@ constexpr int kCourtScenario = 1;
 constexpr int kCourtForce = 2;
 constexpr int kCourtOfficers[] = {22, 475, 476, 52, 327, 328, 388};
 constexpr int kCourtCast[] = {387, 22, 475, 476, 515, 52, 327, 328, 388};
+// The officers the events keep out of service (233 lives in his retreat).
+constexpr int kNeverServing[] = {324, 329};
+// Officers the events and missions name by number: they stay where the
+// generator puts them.
+constexpr int kEventOfficers[] = {15,  22,  62,  69,  80,  84,  93,  117, 149, 175, 207, 218, 228, 233, 234,
+                                  236, 257, 260, 264, 271, 280, 290, 292, 311, 324, 325, 329, 339, 350, 370,
+                                  387, 400, 404, 408, 431, 438, 454, 471, 476, 493, 494, 514, 515, 516, 518};
 
 void GiveEmperorCityToCourt(World& w) {
   const int other = w.owner[kEmperorCity];
@@ -362,6 +379,50 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
   if (w.number == kCourtScenario) SetCourtFamily(body, w);
 }
 
+// The officers who never seek service wander free, so that their refusal is
+// seen in play. Each trades his station with a free officer once the values
+// are drawn, so that nobody else's values move.
+void FreeTheNeverServing(Bytes& body, World& w) {
+  for (int id : kNeverServing) {
+    Officer& o = w.officers[static_cast<std::size_t>(id)];
+    if (o.status != 3) continue;
+    auto keepsHisPlace = [](int k) {
+      return k == 233 || std::find(std::begin(kNeverServing), std::end(kNeverServing), k) != std::end(kNeverServing);
+    };
+    int k = 0;
+    while (k < kOfficersUsed && (w.officers[static_cast<std::size_t>(k)].status != 4 || keepsHisPlace(k))) ++k;
+    if (k == kOfficersUsed) continue;
+    std::swap(o, w.officers[static_cast<std::size_t>(k)]);
+    const std::size_t a = Rec(SAVE_TABLE_BUSHOU, id), b = Rec(SAVE_TABLE_BUSHOU, k);
+    // Station: service year, soldiers, status, force, city, loyalty, grade,
+    // salary, training.
+    constexpr std::pair<int, int> kStation[] = {{10, 2}, {16, 2}, {76, 3}, {87, 1}, {89, 3}};
+    for (const auto& [off, width] : kStation)
+      std::swap_ranges(body.begin() + static_cast<std::ptrdiff_t>(a) + off,
+                       body.begin() + static_cast<std::ptrdiff_t>(a) + off + width,
+                       body.begin() + static_cast<std::ptrdiff_t>(b) + off);
+  }
+}
+
+// Some of the free and hidden officers are kept back to come of age later,
+// so that the century ahead has people enough. Done once the values are
+// drawn, so that nobody else's values move; what they would have held stays
+// in the merchants' hands.
+void KeepSomeBack(Bytes& body, World& w) {
+  int free = 0, hidden = 0;
+  for (int id = 0; id < kOfficersUsed; ++id) {
+    Officer& o = w.officers[static_cast<std::size_t>(id)];
+    if (std::find(std::begin(kEventOfficers), std::end(kEventOfficers), id) != std::end(kEventOfficers)) continue;
+    const bool back = (o.status == 4 && free++ % 2 == 1) || (o.status == 5 && hidden++ % 3 == 2);
+    if (!back) continue;
+    o = {6, -1, -1};
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    Put8(body, r + 76, 6);
+    Put8(body, r + 77, 0xFF);
+    Put8(body, r + 78, 0xFF);
+  }
+}
+
 void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
   std::set<std::string> used;
   std::array<int, kBushouCount> last{};
@@ -400,13 +461,35 @@ void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
   }
 }
 
-void WriteForces(Bytes& body, const World& w, KitRandom& rnd) {
+// The court ranks the forces open with: from the highest below the crowned
+// ones (which are won in play) to none, most of them low; shuffled over the
+// forces.
+constexpr int kForceRanks[kForceCount] = {2, 3, 5, 8, 11, 13, 14, 15, 16, 17, 18, 19, kNoRankId, kNoRankId};
+
+// The lowest general title a court rank allows.
+int RankTitleFloor(int rank) { return rank < 10 ? rank / 2 : 5; }
+
+void WriteForces(Bytes& body, World& w, KitRandom& rnd, KitRandom& extra) {
+  // The plain stream keeps the draws it has always made here, so that the
+  // cities written after the forces keep their values.
+  for (int a = 0; a < kForceCount; ++a)
+    for (int b = a + 1; b < kForceCount; ++b) {
+      rnd.Next();
+      if (rnd.Chance(8)) rnd.Next();
+    }
+  // Friendship over its whole range; allies mostly friendly, a few of them
+  // on the point of breaking; alliance periods from their last month to
+  // the longest.
   std::array<std::array<int, kKunshuCount>, kKunshuCount> friendship{}, alliance{};
   for (int a = 0; a < kForceCount; ++a)
     for (int b = a + 1; b < kForceCount; ++b) {
-      friendship[a][b] = friendship[b][a] = rnd.Range(10, 90);
-      if (rnd.Chance(8)) alliance[a][b] = alliance[b][a] = rnd.Range(6, 36);
+      const bool allied = extra.Chance(12);
+      alliance[a][b] = alliance[b][a] = allied ? extra.Range(1, kLongestAlliance) : 0;
+      friendship[a][b] = friendship[b][a] =
+          !allied ? extra.Range(0, 100) : extra.Chance(85) ? extra.Range(50, 100) : extra.Range(0, 5);
     }
+  for (int k = 0; k < kForceCount; ++k) w.rank[k] = kForceRanks[k];
+  for (int k = kForceCount - 1; k > 0; --k) std::swap(w.rank[k], w.rank[extra.Int(k + 1)]);
   for (int k = 0; k < kKunshuCount; ++k) {
     const std::size_t r = Rec(SAVE_TABLE_KUNSHU, k);
     const bool used = k < kForceCount;
@@ -417,7 +500,9 @@ void WriteForces(Bytes& body, const World& w, KitRandom& rnd) {
       Put8(body, r + 79 + static_cast<std::size_t>(j), static_cast<unsigned>(alliance[k][j]));
     }
     for (std::size_t off : {134u, 135u, 136u}) Put8(body, r + off, 0xFF);
-    Put8(body, r + 138, used ? static_cast<unsigned>(rnd.Range(14, 20)) : static_cast<unsigned>(kNoRankId));
+    if (used) rnd.Next();
+    Put8(body, r + 138, static_cast<unsigned>(used ? w.rank[k] : kNoRankId));
+    Put8(body, r + 140, used ? static_cast<unsigned>(extra.Range(0, 250)) : 0u);
     Put8(body, r + 145, used ? static_cast<unsigned>(w.home[k]) : 0xFFu);
     Put8(body, r + 146, static_cast<unsigned>(k));
   }
@@ -467,6 +552,129 @@ void WriteCities(Bytes& body, const World& w, const KitWorld& world, KitRandom& 
   }
 }
 
+// ---- the world's later life ----
+// What follows draws from a stream of its own, so that what the plain
+// stream made above keeps its values.
+
+unsigned Get16(const Bytes& b, std::size_t off) { return GetU16(b.data(), static_cast<int>(off)); }
+
+// Waiting officers come of age over the whole century after the start, and
+// most of them are children of officers already in the world or of those
+// who came before them, so that houses and the forces they serve go on.
+void SpreadDebuts(Bytes& body, const World& w, KitRandom& extra) {
+  std::vector<int> waiting;
+  for (int id = 0; id < kOfficersUsed; ++id)
+    if (w.officers[static_cast<std::size_t>(id)].status == 6) waiting.push_back(id);
+  const int n = static_cast<int>(waiting.size());
+  for (int j = 0; j < n; ++j) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, waiting[static_cast<std::size_t>(j)]);
+    const int debut =
+        w.startYear + std::min(kDebutYears, 1 + j * kDebutYears / n + extra.Int(std::max(1, kDebutYears / n)));
+    Put16(body, r + 6, static_cast<unsigned>(debut));
+    Put16(body, r + 8, static_cast<unsigned>(debut - extra.Range(16, 20)));
+  }
+  // A parent from the kit's random relatives who would not be old enough
+  // is forgotten; the blood stays.
+  for (int id : waiting) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    const unsigned parent = Get16(body, r + 20);
+    if (parent < static_cast<unsigned>(kOfficersUsed) &&
+        static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, static_cast<int>(parent)) + 8)) + kParentAge >
+            static_cast<int>(Get16(body, r + 8)))
+      Put16(body, r + 20, 0xFFFF);
+  }
+  const std::set<int> court(std::begin(kCourtCast), std::end(kCourtCast));
+  unsigned nextLine = kFirstFamilyLine;
+  for (int id : waiting) {
+    if (!extra.Chance(70)) continue;
+    const int born = static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, id) + 8));
+    std::vector<int> parents;
+    for (int p = 0; p < kOfficersUsed; ++p) {
+      const int status = w.officers[static_cast<std::size_t>(p)].status;
+      if (p == id || court.count(p) || (status > 3 && status != 6)) continue;
+      const int pb = static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, p) + 8));
+      if (pb <= born - kParentAge && pb >= born - 40) parents.push_back(p);
+    }
+    if (parents.empty()) continue;
+    const int parent = parents[static_cast<std::size_t>(extra.Int(static_cast<int>(parents.size())))];
+    const std::size_t pr = Rec(SAVE_TABLE_BUSHOU, parent);
+    unsigned line = Get16(body, pr + 18);
+    if (line == 0xFFFF) Put16(body, pr + 18, line = nextLine++);
+    Put16(body, Rec(SAVE_TABLE_BUSHOU, id) + 18, line);
+    Put16(body, Rec(SAVE_TABLE_BUSHOU, id) + 20, static_cast<unsigned>(parent));
+  }
+}
+
+// General titles: in each force with a court rank the ablest in war of a
+// share of its vassals hold titles the rank allows, from none of them to
+// all, so that some forces have many titles free and some few.
+void GiveTitles(Bytes& body, const World& w, KitRandom& extra) {
+  for (int f = 0; f < kForceCount; ++f) {
+    const int rank = w.rank[f];
+    if (rank == kNoRankId) continue;
+    std::vector<std::pair<int, int>> vassals;  // war, id
+    for (int id = 0; id < kOfficersUsed; ++id) {
+      const Officer& o = w.officers[static_cast<std::size_t>(id)];
+      if (o.force == f && o.status >= 1 && o.status <= 3)
+        vassals.emplace_back(GetU8(body.data(), static_cast<int>(Rec(SAVE_TABLE_BUSHOU, id) + 79)), id);
+    }
+    std::stable_sort(vassals.begin(), vassals.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> titles;
+    for (int t = RankTitleFloor(rank); t < kShougunCount; ++t) titles.push_back(t);
+    for (int i = static_cast<int>(titles.size()) - 1; i > 0; --i)
+      std::swap(titles[static_cast<std::size_t>(i)], titles[static_cast<std::size_t>(extra.Int(i + 1))]);
+    const std::size_t holders = std::min(titles.size(), vassals.size() * static_cast<std::size_t>(f % 5) / 4);
+    std::sort(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(holders));
+    for (std::size_t i = 0; i < holders; ++i)
+      Put8(body, Rec(SAVE_TABLE_BUSHOU, vassals[i].second) + 88, static_cast<unsigned>(titles[i]));
+  }
+}
+
+// Delegation settings over all six, most cities left to their governors;
+// merchants: some cities keep one of their own, more see a travelling one
+// in the first month.
+void SetCityCustoms(Bytes& body, const World& w, KitRandom& extra) {
+  constexpr int kDelegationWeights[6] = {40, 15, 10, 15, 15, 5};
+  // Every setting somewhere: the first owned cities of a shuffled order take
+  // one each, the rest draw by weight.
+  std::vector<int> owned;
+  for (int c = 0; c < kToshiCount; ++c)
+    if (w.owner[c] >= 0) owned.push_back(c);
+  for (int i = static_cast<int>(owned.size()) - 1; i > 0; --i)
+    std::swap(owned[static_cast<std::size_t>(i)], owned[static_cast<std::size_t>(extra.Int(i + 1))]);
+  for (std::size_t i = 0; i < owned.size(); ++i) {
+    int policy = static_cast<int>(i);
+    if (i >= 6) {
+      int roll = extra.Int(100);
+      for (policy = 0; roll >= kDelegationWeights[policy];) roll -= kDelegationWeights[policy++];
+    }
+    Put8(body, Rec(SAVE_TABLE_TOSHI, owned[i]) + 71, static_cast<unsigned>(policy));
+  }
+  for (int c = 0; c < kToshiCount; ++c) {
+    const std::size_t r = Rec(SAVE_TABLE_TOSHI, c);
+    const bool resident = extra.Chance(20);
+    if (resident) Put16(body, r + 34, Get16(body, r + 34) | 0x8000u);
+    if (resident || extra.Chance(40)) Put16(body, r + 32, Get16(body, r + 32) | 0x1000u);
+  }
+}
+
+// More than half the treasures may be traded, the unheld ones more often;
+// the merchants open with up to three unheld ones on offer.
+void OpenTreasureTrade(Bytes& body, KitRandom& extra) {
+  int offered = 0;
+  for (int i = 0; i < kTreasuresUsed; ++i) {
+    if (std::find(std::begin(kEventTreasures), std::end(kEventTreasures), i) != std::end(kEventTreasures)) continue;
+    const std::size_t r = Rec(SAVE_TABLE_ITEM, i);
+    const bool held = Get16(body, r + 4) != 0xFFFF;
+    unsigned trade = extra.Chance(held ? 40 : 75) ? 1u : 0u;
+    if (trade && !held && offered < 3 && extra.Chance(50)) {
+      trade |= 2u;
+      ++offered;
+    }
+    Put16(body, r + 6, trade);
+  }
+}
+
 void WriteStaticTables(Bytes& body, const KitWorld& world) {
   for (int p = 0; p < kShuuCount; ++p) {
     const std::size_t r = Rec(SAVE_TABLE_SHUU, p);
@@ -479,7 +687,7 @@ void WriteStaticTables(Bytes& body, const KitWorld& world) {
     const std::size_t r = Rec(SAVE_TABLE_RANK, i);
     Put16(body, r + 0, i == kNoRankId ? 0u : static_cast<unsigned>((kRankCount - i) * 250));
     PutText(body, r + 2, B5(kRanks[i]), 12);
-    Put8(body, r + 14, static_cast<unsigned>(i < 10 ? i / 2 : 5));
+    Put8(body, r + 14, static_cast<unsigned>(RankTitleFloor(i)));
   }
   for (int i = 0; i < kSpotCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_SPOT, i);
@@ -610,10 +818,17 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   if (number == kCourtScenario) GiveEmperorCityToCourt(w);
   WriteInfo(body, w);
   WriteStaticTables(body, world);
+  KitRandom extra(seed * 2246822519u + static_cast<std::uint32_t>(number) * 3266489917u + 1u);
   WriteOfficers(body, w, rnd);
+  FreeTheNeverServing(body, w);
+  KeepSomeBack(body, w);
+  SpreadDebuts(body, w, extra);
   WriteTreasures(body, w, rnd);
-  WriteForces(body, w, rnd);
+  OpenTreasureTrade(body, extra);
+  WriteForces(body, w, rnd, extra);
+  GiveTitles(body, w, extra);
   WriteCities(body, w, world, rnd);
+  SetCityCustoms(body, w, extra);
   WriteThroughEntities(body, w, seed);
   return body;
 }

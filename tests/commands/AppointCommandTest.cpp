@@ -301,6 +301,9 @@ TEST(AppointCommand, CouncilDialogOnTheSampleWorld) {
       targets.AddTail(t);
   }
   ASSERT_EQ(cities.GetCount(), 25);
+  // Every listed city starts left to its governor, so that the walk of the
+  // first one's policy below ends on a change.
+  for (CGameObject* o : cities) static_cast<CToshi*>(o)->SetDelegation(0);
   CHyoujouCommandDlg dlg(NoneBushou(), cities, targets, nullptr);
   dlg.InitChoice();
   EXPECT_EQ(dlg.GetScrollLimit(), 24);

@@ -10,12 +10,14 @@
 #include "commands/actions/MarketActions.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/actions/PersonnelActions.h"
+#include "commands/actions/ProductionAction.h"
 #include "commands/plans/CityPlans.h"
 #include "engine/Random.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Shuu.h"
 #include "world/Toshi.h"
 
 using namespace turntest;
@@ -60,6 +62,15 @@ struct Town {
   int Participants(CTask* action) const {
     CBushouList l(50);
     return static_cast<CGroupCommandAction*>(action)->GetParticipants(l);
+  }
+  // Both cities empty, each owed half of the force's stock.
+  void EmptyWithEqualShares() {
+    for (CToshi* c : {home, other}) {
+      c->SetGold(0);
+      c->SetFood(0);
+      c->SetReserveTroops(0);
+      c->SetPolicyWord(CityPlanWord::SetShare(0, 1));
+    }
   }
   // Starts fresh plans until one runs (or the tries are spent).
   template <class Plan>
@@ -128,6 +139,35 @@ TEST(CityPlans, RepairAndTechnologyCountWorkersAndGold) {
   std::unique_ptr<CTask> work(tech->MakeAction());
   ASSERT_NE(dynamic_cast<CGijutsuAction*>(work.get()), nullptr);
   EXPECT_EQ(u.Participants(work.get()), 1);
+}
+
+TEST(CityPlans, ProductionGivesTheLeastAbleMakerAndTheAblestTaker) {
+  Town t(4);
+  // Wood and technology 300: bows and crossbows, crossbows the better.
+  t.home->SetTokusan(1);
+  t.other->SetTokusan(7);
+  t.home->SetTechnology(300);
+  t.home->SetFeature(0);
+  CBushou* plain = t.officers[2];
+  CBushou* equipped = t.officers[1];
+  CBushou* taker = t.officers[3];
+  Town::Ready(plain, 20);
+  equipped->SetAbilityRaw(ABILITY_WAR, 95);
+  equipped->AddSoubi(1u << 5);
+  taker->SetAbilityRaw(ABILITY_WAR, 90);
+  t.officers[0]->SetAbilityRaw(ABILITY_WAR, 80);
+  auto plan = t.Started<CProducePlan>();
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(plan->GetSoubi()->GetId(), 5);
+  std::unique_ptr<CTask> action(plan->MakeAction());
+  auto* make = dynamic_cast<CSeisanAction*>(action.get());
+  ASSERT_NE(make, nullptr);
+  CBushouList makers(50);
+  make->GetParticipants(makers);
+  ASSERT_EQ(makers.GetCount(), 1);
+  EXPECT_EQ(makers.GetAt(0), plain) << "the least able makes";
+  EXPECT_EQ(make->GetReceiver(), taker) << "the ablest in war who lacks the kind receives";
+  EXPECT_EQ(make->GetSoubi(), plan->GetSoubi());
 }
 
 TEST(CityPlans, DomesticCommandByMonthAndNeed) {
@@ -310,12 +350,7 @@ TEST(CityPlans, AHumanStrategistHearsTheProposalAndWhyItStands) {
 TEST(CityPlans, TransportMovesOnlyRealSurplus) {
   Town t(2);
   // Half the force's stock each by share; H holds all of it.
-  for (CToshi* c : {t.home, t.other}) {
-    c->SetGold(0);
-    c->SetFood(0);
-    c->SetReserveTroops(0);
-    c->SetPolicyWord(CityPlanWord::SetShare(0, 1));
-  }
+  t.EmptyWithEqualShares();
   t.home->SetGold(2 * 2999);
   EXPECT_EQ(t.Started<CTransportPlan>(50), nullptr);
   t.home->SetGold(2 * 3000);
@@ -323,6 +358,40 @@ TEST(CityPlans, TransportMovesOnlyRealSurplus) {
   ASSERT_NE(plan, nullptr);
   std::unique_ptr<CTask> action(plan->MakeAction());
   ASSERT_NE(dynamic_cast<CYusouAction*>(action.get()), nullptr);
+}
+
+// A border city that is short of nothing ships its surplus half as often;
+// an interior city, or one short of gold, every time.
+TEST(CityPlans, ACalmBorderCityShipsHalfAsOften) {
+  const struct {
+    const char* city;
+    bool border, goldShort;
+    int fewest, most;
+  } cases[] = {
+      {"interior", false, false, 1000, 1000},
+      {"calm border", true, false, 450, 550},
+      {"border short of gold", true, true, 1000, 1000},
+  };
+  for (const auto& c : cases) {
+    Town t(2);
+    t.EmptyWithEqualShares();
+    t.home->SetGold(10000);
+    t.home->SetPolicyWord(CityPlanWord::SetShortages(t.home->GetPolicyWord(), c.goldShort, 0));
+    if (c.border) {
+      CToshi* rival = t.doc.MakeToshi(2, "E");
+      t.doc.MakeKunshu(1, t.doc.MakeBushou(30, "E", STATUS_KUNSHU, nullptr, rival), rival);
+      LinkToshi(t.doc.Data(), 0, 2);
+      t.doc.Data().RecomputeToshiGroups();
+    }
+    SetRandomSeed(29);
+    int started = 0;
+    for (int i = 0; i < 1000; ++i) {
+      CTransportPlan plan(&t.root, t.ruler);
+      started += plan.Start() ? 1 : 0;
+    }
+    EXPECT_GE(started, c.fewest) << c.city;
+    EXPECT_LE(started, c.most) << c.city;
+  }
 }
 
 }  // namespace

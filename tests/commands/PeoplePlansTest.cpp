@@ -3,6 +3,7 @@
 // enticing across the force, searching where hidden talent is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "commands/plans/PeoplePlans.h"
 #include "engine/Random.h"
 #include "tests/turn/TurnTestSupport.h"
+#include "turn/CommandTable.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
@@ -101,6 +103,72 @@ TEST(PeoplePlans, SabotageTakesOnlyActorsWithAFairChance) {
   }
 }
 
+// An actor whose chance against T is 49 is never sent, however few there
+// are; at 50 he is.
+TEST(PeoplePlans, SabotageNeverSendsAnActorBelowAFairChance) {
+  for (const int chance : {49, 50}) {
+    Border b;
+    b.home->SetDelegationTarget(b.enemyCity);
+    auto plan = b.Started<CSabotagePlan>();
+    ASSERT_NE(plan, nullptr);
+    bool found = false;
+    for (int order = 0; order <= 100 && !found; ++order) {
+      b.enemyCity->SetPublicOrder(order);
+      int best = 0;
+      for (CGameObject* o : plan->GetActors()) best = std::max(best, SabotageChance(static_cast<CBushou*>(o), b.enemyCity));
+      found = best == chance;
+    }
+    ASSERT_TRUE(found) << chance;
+    std::unique_ptr<CTask> action(plan->MakeAction());
+    EXPECT_EQ(action != nullptr, chance == 50) << chance;
+  }
+}
+
+// Sets the target's loyalty and intelligence until the best actor's chance
+// against him meets `wanted`; false when no setting does.
+template <class Plan, class Wanted>
+bool Tune(Plan& plan, CBushou* target, Wanted wanted) {
+  for (int loyalty = 0; loyalty <= 90; ++loyalty)
+    for (int wits = 10; wits <= 100; ++wits) {
+      target->SetLoyalty(loyalty);
+      target->SetAbilityRaw(ABILITY_INTELLIGENCE, wits);
+      int best = 0;
+      for (CGameObject* o : plan.GetActors()) best = std::max(best, plan.ChanceAgainst(static_cast<CBushou*>(o), target));
+      if (wanted(best)) return true;
+    }
+  return false;
+}
+
+// The wavering officers of T are tried in T's order: the first for whom some
+// actor reaches the lowest fair chance is the one worked on, though a later
+// one is easier. `fair` is the lowest chance the plan's formula can give
+// from 50 on.
+template <class Plan>
+void ExpectFirstTargetWithAFairChance(const char* plan, int fair) {
+  Border b;
+  b.home->SetDelegationTarget(b.enemyCity);
+  b.mine[0]->SetAbilityRaw(ABILITY_INTELLIGENCE, 100);
+  auto p = b.Started<Plan>();
+  ASSERT_NE(p, nullptr) << plan;
+  ASSERT_EQ(p->GetTargets().GetCount(), 3) << plan;
+  auto* first = static_cast<CBushou*>(p->GetTargets().GetAt(0));
+  auto* second = static_cast<CBushou*>(p->GetTargets().GetAt(1));
+  auto* third = static_cast<CBushou*>(p->GetTargets().GetAt(2));
+  ASSERT_TRUE(Tune(*p, first, [](int c) { return c >= 45 && c < 50; })) << plan;
+  ASSERT_TRUE(Tune(*p, second, [fair](int c) { return c == fair; })) << plan;
+  ASSERT_TRUE(Tune(*p, third, [](int c) { return c >= 70; })) << plan;
+  std::unique_ptr<CTask> action(p->MakeAction());
+  ASSERT_NE(action, nullptr) << plan;
+  EXPECT_EQ(p->GetTarget(), second) << plan;
+  EXPECT_EQ(p->ChanceAgainst(p->GetActor(), second), fair) << plan;
+}
+
+TEST(PeoplePlans, AmbushAndWinningOverTakeTheFirstTargetWithAFairChance) {
+  ExpectFirstTargetWithAFairChance<CAmbushPlan>("ambush", 50);
+  // Winning over moves in steps of three here: 48, 51.
+  ExpectFirstTargetWithAFairChance<CWinOverPlan>("win over", 51);
+}
+
 TEST(PeoplePlans, AmbushTargetsTheWaveringOfficersInCityOrder) {
   Border b;
   b.home->SetDelegationTarget(b.enemyCity);
@@ -155,6 +223,12 @@ TEST(PeoplePlans, SearchGoesWhereTheHiddenAreWhenValuesAreHidden) {
     ASSERT_NE(plan, nullptr);
     for (CGameObject* o : plan->GetActors()) EXPECT_EQ(static_cast<CBushou*>(o)->GetToshi(), b.home2);
   }
+  // With the values shown a ruler without politics searches his whole region.
+  b.doc.Data().GetGameRecord()->ClearValuesHidden();
+  b.ruler->SetAbilityRaw(ABILITY_POLITICS, 0);
+  auto plan = b.Started<CSearchPlan>();
+  ASSERT_NE(plan, nullptr);
+  EXPECT_TRUE(plan->GetActors().Contains(b.mine[0]));
 }
 
 }  // namespace
@@ -170,6 +244,21 @@ TEST(CityAndPeoplePlans, ASampleWorldMonthAsksForNoMissingCityPlan) {
   DisplayScope scope;
   InstallCityPlans();
   InstallPeoplePlans();
+  // The council gives the cities set to work against another their target
+  // in play; the generated world has none, so they are given here.
+  CGameData& d = doc.Data();
+  int targeted = 0;
+  for (int c = 0; c < kToshiCount; ++c) {
+    CToshi* t = d.GetToshi(c);
+    if (!IsValidKunshu(t->GetKunshu()) || !GetDelegationTargetFlag(t->GetDelegation())) continue;
+    for (int n = 0; n < t->CountNeighbours(); ++n)
+      if (t->GetNeighbour(n)->GetKunshu() != t->GetKunshu()) {
+        t->SetDelegationTarget(t->GetNeighbour(n));
+        ++targeted;
+        break;
+      }
+  }
+  EXPECT_GT(targeted, 0);
   g_requests.clear();
   const PlanRequestSink old = SetPlanRequestSink(&RecordRequest);
   SetRandomSeed(17);

@@ -10,7 +10,15 @@
 #include "tests/support/WorldFixture.h"
 #include "tools/Dump.h"
 #include "tools/ScenarioKit.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/Rank.h"
 #include "world/SaveFile.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
 
 namespace {
 
@@ -217,6 +225,116 @@ TEST(ScenarioKit, ASaveOfEveryScenarioLoadsBackOntoTheSameWorld) {
   }
   // Scenarios still differ in who holds what and when.
   EXPECT_NE(tavo::tool::BuildScenarioBody(0, seed), tavo::tool::BuildScenarioBody(3, seed));
+}
+
+}  // namespace
+
+namespace {
+
+// What the computer's plans and the monthly processing work on is in every
+// scenario, over its range: merchants and treasures to trade, free and
+// hidden officers, delegation settings, court ranks with titles held and
+// free, friendships and alliances from one end to the other, and officers
+// still to come of age all through the century.
+TEST(ScenarioKit, TheWorldHoldsWhatTheComputersPlansWorkOn) {
+  for (int n : {0, 1, 4, 100}) {
+    SCOPED_TRACE(n);
+    CWorldFixtureDoc doc;
+    const Bytes body = tavo::tool::BuildScenarioBody(n, 1);
+    ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
+    CGameData& d = doc.Data();
+    const int start = d.GetGameRecord()->GetStartYear();
+
+    int resident = 0, travelling = 0, bare = 0;
+    std::set<int> delegations;
+    for (int c = 0; c < kToshiCount; ++c) {
+      CToshi* t = d.GetToshi(c);
+      resident += t->HasResidentMerchant() ? 1 : 0;
+      travelling += t->HasTravellingMerchant() ? 1 : 0;
+      bare += t->HasMerchant() ? 0 : 1;
+      if (IsValidKunshu(t->GetKunshu())) delegations.insert(t->GetDelegation());
+    }
+    EXPECT_GT(resident, 0);
+    EXPECT_GT(travelling, resident);
+    EXPECT_GT(bare, 0);
+    EXPECT_EQ(delegations, (std::set<int>{0, 1, 2, 3, 4, 5}));
+
+    int tradable = 0, offered = 0;
+    for (int i = 0; i < kItemBaseCount; ++i) {
+      CItem* item = d.GetItem(i);
+      if (!IsValidItem(item)) continue;
+      tradable += item->IsTradable() ? 1 : 0;
+      if (item->IsOnSale()) {
+        ++offered;
+        EXPECT_TRUE(item->IsTradable()) << i;
+        EXPECT_FALSE(IsValidBushou(item->GetHolder())) << i;
+      }
+    }
+    EXPECT_GT(tradable, 20);
+    EXPECT_LE(offered, 3);
+
+    int free = 0, hidden = 0;
+    std::vector<int> debuts;
+    for (int i = 0; i < kBushouCount; ++i) {
+      CBushou* b = d.GetBushou(i);
+      free += b->GetStatusRaw() == STATUS_ZAIYA ? 1 : 0;
+      hidden += b->GetStatusRaw() == STATUS_UNDISCOVERED ? 1 : 0;
+      if (b->GetStatusRaw() != STATUS_WAITING) continue;
+      debuts.push_back(b->GetDebutYear() - start);
+      EXPECT_GE(b->GetDebutYear() - b->GetBirthYear(), 16) << i;
+      const int parent = b->GetParentId();
+      if (parent >= 0 && parent < kBushouCount) {
+        EXPECT_LE(d.GetBushou(parent)->GetBirthYear() + 18, b->GetBirthYear()) << i;
+      }
+    }
+    EXPECT_GT(free, 20);
+    EXPECT_GT(hidden, 20);
+    for (int id : {233, 324, 329}) EXPECT_EQ(d.GetBushou(id)->GetStatusRaw(), STATUS_ZAIYA) << id;
+    // A debut in every decade of the century, none after it.
+    std::set<int> decades;
+    for (int y : debuts) {
+      EXPECT_GE(y, 1);
+      EXPECT_LE(y, 100);
+      decades.insert((y - 1) / 10);
+    }
+    EXPECT_EQ(decades.size(), 10u);
+
+    std::set<int> ranks, heldCounts;
+    int lowFriendship = 100, highFriendship = 0, alliances = 0, longAlliance = 0;
+    for (int k = 0; k < kKunshuCount; ++k) {
+      CKunshu* f = d.GetKunshu(k);
+      if (!IsValidKunshu(f)) continue;
+      ranks.insert(f->GetRank()->GetId());
+      EXPECT_LE(f->GetCourtContribution(), 250);
+      for (int j = 0; j < kKunshuCount; ++j) {
+        if (j == k || !IsValidKunshu(d.GetKunshu(j))) continue;
+        lowFriendship = std::min(lowFriendship, f->GetFriendshipAt(j));
+        highFriendship = std::max(highFriendship, f->GetFriendshipAt(j));
+        const int period = f->GetAlliancePeriodAt(j);
+        EXPECT_LE(period, 60);
+        alliances += period > 0 ? 1 : 0;
+        longAlliance = std::max(longAlliance, period);
+      }
+      // Titles are the rank's to give and each is held once in a force.
+      std::set<int> held;
+      for (int i = 0; i < kBushouCount; ++i) {
+        CBushou* b = d.GetBushou(i);
+        if (b->GetKunshu() != f || !IsValidShougun(b->GetShougun())) continue;
+        EXPECT_TRUE(b->IsStatusIn(kStatusMaskVassal)) << i;
+        EXPECT_GE(b->GetShougun()->GetId(), f->GetRank()->GetTitleFloor()) << i;
+        EXPECT_TRUE(held.insert(b->GetShougun()->GetId()).second) << i;
+      }
+      heldCounts.insert(static_cast<int>(held.size()));
+    }
+    EXPECT_TRUE(ranks.count(kNoRankId));
+    EXPECT_LT(*ranks.begin(), 10);
+    EXPECT_LE(lowFriendship, 5);
+    EXPECT_GE(highFriendship, 95);
+    EXPECT_GT(alliances, 0);
+    EXPECT_GT(longAlliance, 12);
+    EXPECT_TRUE(heldCounts.count(0));
+    EXPECT_GT(*heldCounts.rbegin(), 10);
+  }
 }
 
 }  // namespace
