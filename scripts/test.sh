@@ -10,13 +10,14 @@ cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 # A century without a player for three seeds in the release build: every
 # invariant of the world after every month, a yearly save loaded back to the
-# same bytes (a few seconds once tavo-tool is built; TAVO_SOAK=0 skips it).
+# same bytes, and two forces with active officers left in year 100 (a few
+# seconds once tavo-tool is built; TAVO_SOAK=0 skips it).
 if [ "${TAVO_SOAK:-1}" != 0 ]; then
   cmake --preset release
   cmake --build --preset release -j "$jobs" --target tavo-tool
   for seed in 1 2 3; do
     out="build/release/sim-seed$seed.txt"
-    build/release/tools/tavo-tool sim --years 100 --seed "$seed" >"$out" || {
+    build/release/tools/tavo-tool sim --years 100 --peopled --seed "$seed" >"$out" || {
       echo "the century of seed $seed failed (its summary: $out)" >&2
       exit 1
     }

@@ -74,17 +74,17 @@ struct ComputerPlan {
   const char* silentBecause;  // null: it must act
 };
 const ComputerPlan kComputerPlans[] = {
-    {CMD_PUBLIC_ORDER, "only cities set to defence or armament weigh it; none is set so before a ruler's council"},
+    {CMD_PUBLIC_ORDER, nullptr},
     {CMD_PRODUCE, nullptr},
     {CMD_REPAIR, nullptr},
     {CMD_TECHNOLOGY, nullptr},
     {CMD_EXPEDITION, nullptr},
     {CMD_CONSCRIPT, nullptr},
     {CMD_TRAIN, nullptr},
-    {CMD_WIN_OVER, "a stratagem needs its city set against another, which only a ruler's council does"},
-    {CMD_RUMOR, "a stratagem needs its city set against another, which only a ruler's council does"},
-    {CMD_AMBUSH, "a stratagem needs its city set against another, which only a ruler's council does"},
-    {CMD_SABOTAGE, "a stratagem needs its city set against another, which only a ruler's council does"},
+    {CMD_WIN_OVER, "a city is set against another only when the council finds a cut-off enemy neighbour, and the yearly load clears it"},
+    {CMD_RUMOR, "a city is set against another only when the council finds a cut-off enemy neighbour, and the yearly load clears it"},
+    {CMD_AMBUSH, "a city is set against another only when the council finds a cut-off enemy neighbour, and the yearly load clears it"},
+    {CMD_SABOTAGE, "a city is set against another only when the council finds a cut-off enemy neighbour, and the yearly load clears it"},
     {CMD_RECRUIT, nullptr},
     {CMD_SEARCH, nullptr},
     {CMD_JOINT_ATTACK, nullptr},
@@ -92,6 +92,23 @@ const ComputerPlan kComputerPlans[] = {
     {CMD_BREAK_TREATY, "no alliance older than a year falls to a friendship of 5 or less"},
     {CMD_COURT, nullptr},
     {CMD_MOVE, nullptr},
+    {CMD_WANDER, "a free officer leaves only for a preferred city he can reach; once a century in seeds 2 and 3"},
+    {CMD_STIPEND, nullptr},
+    {CMD_CONFISCATE, "a ruler takes treasures only from human officers"},
+    {CMD_BESTOW, "a ruler grants treasures only to human officers"},
+    {CMD_APPOINT_STRATEGIST, nullptr},
+    {CMD_APPOINT_GOVERNOR, nullptr},
+    {CMD_DISMISS, "a ruler dismisses only human officers"},
+    {CMD_GENERAL_RANK, nullptr},
+    {CMD_COUNCIL, nullptr},
+    {CMD_DRILL, nullptr},
+    {CMD_RESIGN, "never drawn in a century of seeds 1-3: duty, loyalty and ambition keep computer officers serving"},
+    {CMD_REBEL, "never drawn in a century of seeds 1-3: three companions close to the rebel are rare among computers"},
+    {CMD_RAISE_ARMY, "four free supporters in reach are rare; not within seed 1's ten years"},
+    {CMD_ENTER_SERVICE, nullptr},
+    {CMD_AI_PROPOSE, nullptr},
+    {CMD_AI_BEFRIEND, "befriends human officers only"},
+    {CMD_AI_REVOLT, "never drawn in a century of seeds 1-3"},
     {CMD_AI_DOMESTIC, nullptr},
     {CMD_AI_TRADE, nullptr},
     {CMD_AI_TRANSPORT, nullptr},
@@ -120,15 +137,6 @@ TEST(SoakRun, TenYearsEveryPlanNeedingNoHumanActs) {
   }
   // Told, not failed: the list is brought up to date as plans are installed.
   if (!notes.empty()) std::cout << notes;
-}
-
-// A century of the generated world still has two forces and active
-// officers. Off until the sample world's debuts are spread over the century;
-// `tavo-tool sim --years 100 --peopled` checks the same in release.
-TEST(SoakRun, DISABLED_ACenturyLeavesAPeopledWorld) {
-  CSoakRun run(1);
-  PlayOn(run, 1, 100, true);
-  EXPECT_EQ(tavo::tool::CheckCenturyPeopled(*run.GetGameData()), "");
 }
 
 // The box a game past year 350 raises is told and answered headless.
