@@ -56,13 +56,7 @@ TEST_F(ChouheiDialogTest, EightOfficersScrollAndSort) {
               afterWarAgain = warOfFirst();
               dlg.OnCmdMsg(CChouheiDlg::kSortIds[6], BN_CLICKED);
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.OnCancel(); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.OnCancel(); }});
   dlg.DoModal();
   EXPECT_TRUE(scrollShown);
   EXPECT_EQ(limit, 2);

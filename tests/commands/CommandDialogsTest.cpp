@@ -91,12 +91,7 @@ class CommandDialogsTest : public ListTest {
     ListTest::TearDown();
   }
   std::function<void()> Capture(tavo::test::RgbImage& picture, CTavoDlg& dlg) {
-    return [&picture, &dlg] {
-      dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-      dlg.Invalidate(TRUE);
-      dlg.UpdateWindow();
-      picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-    };
+    return [&picture, &dlg] { picture = DialogPicture(dlg); };
   }
   static std::string TextOf(CWnd* w) {
     CString t;

@@ -52,13 +52,7 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
               dlg.OnCmdMsg(CHyoujouRow::kPolicyId + 1, BN_CLICKED);
               policyAfterClick = dlg.GetRow(1).PolicyButton().GetPolicy();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.OnOK(); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.OnOK(); }});
   EXPECT_EQ(dlg.DoModal(), 1);
   EXPECT_TRUE(scrollShown) << "more than ten cities";
   EXPECT_EQ(limit, 11);

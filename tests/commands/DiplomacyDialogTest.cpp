@@ -166,13 +166,7 @@ TEST_F(DoumeiDialogTest, APartnerOfFiftyMonthsLeavesTenMore) {
               period = slider->GetPos();
               executeEnabled = dlg.GetExecuteButton().IsWindowEnabled();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(low, 1);
   EXPECT_EQ(high, 10);

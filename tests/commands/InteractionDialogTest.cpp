@@ -41,13 +41,7 @@ TEST_F(InteractionDialogTest, VisitOffersTheOfficerVisitedLastTime) {
               offered = dlg.GetChosen();
               canVisit = dlg.CanExecute();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(offered, last);
   EXPECT_TRUE(canVisit);

@@ -50,13 +50,7 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
               canBuy = dlg.GetExecuteButton().IsWindowEnabled();
               slot = dlg.GetPicker().GetSelectedSlot();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(slot, 1);
   EXPECT_TRUE(canBuy);

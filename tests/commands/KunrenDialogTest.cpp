@@ -46,13 +46,7 @@ TEST_F(KunrenDialogTest, TheApproverSeesEveryoneChosen) {
               dlg.GetDlgItem(CKunrenDlg::kGridId)->GetWindowText(t);
               grid = t.GetString();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_FALSE(chooseEnabled);
   EXPECT_TRUE(executeEnabled);

@@ -69,13 +69,7 @@ TEST_F(PersonnelDialogTest, MoveWithFourOfficersAndACargo) {
               dlg.GetDlgItem(5704)->GetWindowText(t);
               foodLeft = t.GetString();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(goldEnabled, city_->GetGold() >= 1);
   EXPECT_TRUE(foodEnabled);

@@ -37,13 +37,7 @@ TEST_F(ServiceDialogTest, IndependenceWithSixFollowersInItsGrid) {
               canExecute = dlg.GetExecuteButton().IsWindowEnabled();
               grid = dlg.GetGridText();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_TRUE(canExecute);
   EXPECT_EQ(dlg.GetChosen().GetCount(), 6);

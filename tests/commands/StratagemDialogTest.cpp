@@ -55,13 +55,7 @@ TEST_F(StratagemDialogTest, OneParticipantAndOneTargetArePreselected) {
               dlg.GetDlgItem(dlg.GetTargetNameId())->GetWindowText(t);
               targetName = t.GetString();
             },
-            [&] {
-              dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-              dlg.Invalidate(TRUE);
-              dlg.UpdateWindow();
-              picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-            },
-            [&] { dlg.EndDialog(IDOK); }});
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_FALSE(participantButton);
   EXPECT_FALSE(targetButton);

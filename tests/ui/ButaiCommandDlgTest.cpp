@@ -79,8 +79,7 @@ class ButaiCommandDlgTest : public ListTest {
       army_.RemoveAll();
       for (int j = 0; j < kBushouCount && army_.GetCount() < 3; ++j) {
         CBushou* o = world_->Data().GetBushou(j);
-        if (IsValidBushou(o) && o->IsServing() && o->GetToshi() == b->GetToshi() &&
-            o->GetKunshu() == b->GetKunshu())
+        if (IsValidBushou(o) && o->IsServing() && o->GetToshi() == b->GetToshi() && o->GetKunshu() == b->GetKunshu())
           army_.AddTail(o);
       }
     }
@@ -113,12 +112,7 @@ class ButaiCommandDlgTest : public ListTest {
   }
   // The help line shows the dialog's own help, wherever the mouse was left.
   std::function<void()> Capture(tavo::test::RgbImage& picture, CTavoDlg& dlg) {
-    return [&picture, &dlg] {
-      dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
-      dlg.Invalidate(TRUE);
-      dlg.UpdateWindow();
-      picture = ScreenPicture(WindowRectOf(dlg.m_hWnd));
-    };
+    return [&picture, &dlg] { picture = DialogPicture(dlg); };
   }
   // The first officer's army of the given kind from the same city, and the
   // other two as this dialog's candidates.
@@ -201,8 +195,8 @@ TEST_F(ButaiCommandDlgTest, TroopKindButtonsStepThroughUsableKindsOnly) {
     int mask, from, next;
   };
   const Case cases[] = {
-      {0xFF, -1, 0, 1}, {0xFF, -1, 7, 0},  {0x05, -1, 0, 2}, {0x05, -1, 2, 0}, {0xFF, 83, 1, 4},
-      {0xFF, 83, 6, 0}, {0x01, -1, 0, 0},  {0x00, -1, 3, 3}, {0xFF, -1, 9, 9}, {0xFF, -1, -1, -1},
+      {0xFF, -1, 0, 1}, {0xFF, -1, 7, 0}, {0x05, -1, 0, 2}, {0x05, -1, 2, 0}, {0xFF, 83, 1, 4},
+      {0xFF, 83, 6, 0}, {0x01, -1, 0, 0}, {0x00, -1, 3, 3}, {0xFF, -1, 9, 9}, {0xFF, -1, -1, -1},
   };
   for (const Case& c : cases) {
     b->SetHeikaFlags(c.flags);

@@ -115,6 +115,14 @@ class DialogTest : public PlatformTest {
     ::GetWindowRect(hwnd, &r);
     return r;
   }
+  // A command dialog as the player sees it, its help line showing.
+  template <class Dialog>
+  static tavo::test::RgbImage DialogPicture(Dialog& dlg) {
+    dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
+    dlg.Invalidate(TRUE);
+    dlg.UpdateWindow();
+    return ScreenPicture(WindowRectOf(dlg.m_hWnd));
+  }
 
   CGameDoc* doc_ = nullptr;
   CDialogHost host_;
