@@ -455,8 +455,12 @@ GraphicFilePicture DrawBalloon(int id, std::uint32_t seed) {
   const int fx = right ? 264 : 20;
   c.Rect(fx - 3, 13, 70, 86, gold);
   c.Rect(fx - 1, 15, 66, 82, plate);
-  c.Rect(fx - 2, 138, 68, 20, gold);
-  c.Rect(fx, 140, 64, 16, plate);
+  // The name is centred 16 pixels further in than the portrait (a 64-pixel
+  // box at 36, mirrored 280): the plate reaches from under the portrait to
+  // the box's far side, so a four-character name stays on it.
+  const int pw = 64 + 16;
+  c.Rect(fx - 2, 138, pw + 4, 20, gold);
+  c.Rect(fx, 140, pw, 16, plate);
   return c.Take();
 }
 
