@@ -207,10 +207,7 @@ class CVisitEventRunner : public CEventListProcess {
       default: break;
     }
     if (CEvent* e = MakeVisitEvent(this, number, m_a, m_b)) return e;
-    if (CEvent* e = MakeVisitDecisionEvent(this, number, m_a, m_b)) return e;
-    // The visit events still to come never start: the list goes on.
-    if (number >= 12 && number <= 32) return new CInteractionStandInEvent(this, number, m_a);
-    return nullptr;
+    return MakeVisitDecisionEvent(this, number, m_a, m_b);
   }
 
  private:

@@ -41,15 +41,6 @@ class CPatrolEncounter : public CPersonalEvent {
   const int m_oldStanding;
 };
 
-// An event of the lists that is not in the game yet: it never starts, so
-// the list goes on to the next number.
-class CInteractionStandInEvent : public CPersonalEvent {
- public:
-  using CPersonalEvent::CPersonalEvent;
-  bool Check(int /*arg*/) override { return false; }
-  CTask* Execute() override { return nullptr; }
-};
-
 // The event lists, in the order tried, each ended by -1.
 extern const int kVisitEventList[33];
 extern const int kLetterEventList[3];
