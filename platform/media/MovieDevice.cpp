@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/media/MMSystem.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/media/MovieLibraries.h"
 
 namespace tavo::media {
 
@@ -21,6 +15,10 @@ namespace {
 
 // Packets read in one step at most: a damaged file can only cost so much.
 constexpr int kPacketBudget = 256;
+
+// The decoder's functions, set by the first Open that finds them; an Impl
+// exists only after that.
+const MovieLibraries* ff = nullptr;
 
 struct SoundBuffer {
   WAVEHDR header;
@@ -48,14 +46,14 @@ struct MovieDevice::Impl {
   std::deque<std::unique_ptr<SoundBuffer>> sounds;
 
   ~Impl() {
-    sws_freeContext(scaler);
-    swr_free(&resampler);
-    av_frame_free(&frame);
-    av_frame_free(&soundFrame);
-    av_packet_free(&packet);
-    avcodec_free_context(&video);
-    avcodec_free_context(&audio);
-    avformat_close_input(&format);
+    ff->sws_freeContext(scaler);
+    ff->swr_free(&resampler);
+    ff->av_frame_free(&frame);
+    ff->av_frame_free(&soundFrame);
+    ff->av_packet_free(&packet);
+    ff->avcodec_free_context(&video);
+    ff->avcodec_free_context(&audio);
+    ff->avformat_close_input(&format);
   }
 };
 
@@ -72,12 +70,21 @@ bool MovieDevice::Open(const std::string& path, std::string* why) {
     m_impl.reset();
     return false;
   };
+  std::string missing;
+  if (!(ff = GetMovieLibraries(&missing))) {
+    // Said once; every later movie is refused quietly and the game goes on.
+    static bool told = false;
+    if (!told) std::fprintf(stderr, "tavo: no movies: %s\n", missing.c_str());
+    told = true;
+    if (why) *why = missing;
+    return false;
+  }
   m_impl = std::make_unique<Impl>();
   Impl& d = *m_impl;
-  av_log_set_level(AV_LOG_QUIET);
-  if (avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return fail("cannot open the file");
-  if (avformat_find_stream_info(d.format, nullptr) < 0) return fail("cannot read the streams");
-  d.videoIndex = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  ff->av_log_set_level(AV_LOG_QUIET);
+  if (ff->avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return fail("cannot open the file");
+  if (ff->avformat_find_stream_info(d.format, nullptr) < 0) return fail("cannot read the streams");
+  d.videoIndex = ff->av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (d.videoIndex < 0) return fail("no video stream");
   AVStream* vs = d.format->streams[d.videoIndex];
   AVRational rate = vs->avg_frame_rate;
@@ -87,14 +94,14 @@ bool MovieDevice::Open(const std::string& path, std::string* why) {
   if (!(m_frameRate > 0.01 && m_frameRate <= 1000)) return fail("no frame rate");
   const int w = vs->codecpar->width, h = vs->codecpar->height;
   if (w <= 0 || h <= 0 || w > kMaxWidth || h > kMaxHeight) return fail("frames larger than 1024 x 768");
-  const AVCodec* codec = avcodec_find_decoder(vs->codecpar->codec_id);
+  const AVCodec* codec = ff->avcodec_find_decoder(vs->codecpar->codec_id);
   if (!codec) return fail("no decoder for the video");
-  d.video = avcodec_alloc_context3(codec);
-  if (!d.video || avcodec_parameters_to_context(d.video, vs->codecpar) < 0 || avcodec_open2(d.video, codec, nullptr) < 0)
+  d.video = ff->avcodec_alloc_context3(codec);
+  if (!d.video || ff->avcodec_parameters_to_context(d.video, vs->codecpar) < 0 || ff->avcodec_open2(d.video, codec, nullptr) < 0)
     return fail("cannot start the video decoder");
-  d.packet = av_packet_alloc();
-  d.frame = av_frame_alloc();
-  d.soundFrame = av_frame_alloc();
+  d.packet = ff->av_packet_alloc();
+  d.frame = ff->av_frame_alloc();
+  d.soundFrame = ff->av_frame_alloc();
   if (!d.packet || !d.frame || !d.soundFrame) return fail("out of memory");
   m_sourceWidth = w;
   m_sourceHeight = h;
@@ -104,29 +111,29 @@ bool MovieDevice::Open(const std::string& path, std::string* why) {
   }
 
   // Sound is a bonus: a movie without it (or without an output) still plays.
-  d.audioIndex = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, d.videoIndex, nullptr, 0);
+  d.audioIndex = ff->av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, d.videoIndex, nullptr, 0);
   if (d.audioIndex >= 0) {
     AVStream* as = d.format->streams[d.audioIndex];
-    const AVCodec* ac = avcodec_find_decoder(as->codecpar->codec_id);
-    d.audio = ac ? avcodec_alloc_context3(ac) : nullptr;
-    const bool opened = d.audio && avcodec_parameters_to_context(d.audio, as->codecpar) >= 0 &&
-                        avcodec_open2(d.audio, ac, nullptr) >= 0;
+    const AVCodec* ac = ff->avcodec_find_decoder(as->codecpar->codec_id);
+    d.audio = ac ? ff->avcodec_alloc_context3(ac) : nullptr;
+    const bool opened = d.audio && ff->avcodec_parameters_to_context(d.audio, as->codecpar) >= 0 &&
+                        ff->avcodec_open2(d.audio, ac, nullptr) >= 0;
     const int inChannels = opened ? d.audio->ch_layout.nb_channels : 0;
     const int inRate = opened ? d.audio->sample_rate : 0;
     if (opened && inChannels > 0 && inRate >= 1000 && inRate <= 192000) {
       d.outChannels = std::min(inChannels, 2);
       d.outRate = inRate;
       AVChannelLayout outLayout, inLayout;
-      av_channel_layout_default(&outLayout, d.outChannels);
+      ff->av_channel_layout_default(&outLayout, d.outChannels);
       if (d.audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&inLayout, inChannels);
+        ff->av_channel_layout_default(&inLayout, inChannels);
       else
-        av_channel_layout_copy(&inLayout, &d.audio->ch_layout);
-      const bool converter = swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, d.outRate, &inLayout,
+        ff->av_channel_layout_copy(&inLayout, &d.audio->ch_layout);
+      const bool converter = ff->swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, d.outRate, &inLayout,
                                                  d.audio->sample_fmt, inRate, 0, nullptr) >= 0 &&
-                             swr_init(d.resampler) >= 0;
-      av_channel_layout_uninit(&inLayout);
-      av_channel_layout_uninit(&outLayout);
+                             ff->swr_init(d.resampler) >= 0;
+      ff->av_channel_layout_uninit(&inLayout);
+      ff->av_channel_layout_uninit(&outLayout);
       WAVEFORMATEX wf;
       wf.wFormatTag = WAVE_FORMAT_PCM;
       wf.nChannels = static_cast<WORD>(d.outChannels);
@@ -138,7 +145,7 @@ bool MovieDevice::Open(const std::string& path, std::string* why) {
         d.wave = nullptr;
     }
     if (!d.wave) {
-      avcodec_free_context(&d.audio);
+      ff->avcodec_free_context(&d.audio);
       d.audioIndex = -1;
     }
   }
@@ -168,11 +175,11 @@ bool MovieDevice::SeekToStart() {
   if (!m_impl) return false;
   Impl& d = *m_impl;
   DropSound();
-  if (av_seek_frame(d.format, d.videoIndex, 0, AVSEEK_FLAG_BACKWARD) < 0 &&
-      avformat_seek_file(d.format, -1, INT64_MIN, 0, 0, 0) < 0)
+  if (ff->av_seek_frame(d.format, d.videoIndex, 0, AVSEEK_FLAG_BACKWARD) < 0 &&
+      ff->avformat_seek_file(d.format, -1, INT64_MIN, 0, 0, 0) < 0)
     return false;
-  avcodec_flush_buffers(d.video);
-  if (d.audio) avcodec_flush_buffers(d.audio);
+  ff->avcodec_flush_buffers(d.video);
+  if (d.audio) ff->avcodec_flush_buffers(d.audio);
   d.endOfFile = false;
   m_nextFrame = 0;
   return true;
@@ -201,28 +208,28 @@ void MovieDevice::DropSound() {
 MovieDevice::Decode MovieDevice::DecodeNextVideo() {
   Impl& d = *m_impl;
   for (int budget = 0; budget < kPacketBudget; ++budget) {
-    const int got = avcodec_receive_frame(d.video, d.frame);
+    const int got = ff->avcodec_receive_frame(d.video, d.frame);
     if (got == 0) return Decode::Frame;
     if (got == AVERROR_EOF) return Decode::End;
     if (got != AVERROR(EAGAIN)) return Decode::Error;
     if (d.endOfFile) return Decode::End;
-    if (av_read_frame(d.format, d.packet) < 0) {
+    if (ff->av_read_frame(d.format, d.packet) < 0) {
       // The stream's end (or a read that cannot go on): the decoder gives
       // out what it still holds.
       d.endOfFile = true;
-      avcodec_send_packet(d.video, nullptr);
+      ff->avcodec_send_packet(d.video, nullptr);
       continue;
     }
     if (d.packet->stream_index == d.videoIndex) {
-      const int sent = avcodec_send_packet(d.video, d.packet);
-      av_packet_unref(d.packet);
+      const int sent = ff->avcodec_send_packet(d.video, d.packet);
+      ff->av_packet_unref(d.packet);
       if (sent < 0 && sent != AVERROR(EAGAIN)) return Decode::Error;
     } else if (d.packet->stream_index == d.audioIndex && d.audio) {
-      if (avcodec_send_packet(d.audio, d.packet) >= 0)
-        while (avcodec_receive_frame(d.audio, d.soundFrame) == 0) QueueSound();
-      av_packet_unref(d.packet);
+      if (ff->avcodec_send_packet(d.audio, d.packet) >= 0)
+        while (ff->avcodec_receive_frame(d.audio, d.soundFrame) == 0) QueueSound();
+      ff->av_packet_unref(d.packet);
     } else {
-      av_packet_unref(d.packet);
+      ff->av_packet_unref(d.packet);
     }
   }
   return Decode::Again;
@@ -231,13 +238,13 @@ MovieDevice::Decode MovieDevice::DecodeNextVideo() {
 void MovieDevice::ConvertPicture() {
   Impl& d = *m_impl;
   AVFrame* f = d.frame;
-  d.scaler = sws_getCachedContext(d.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), m_destWidth,
+  d.scaler = ff->sws_getCachedContext(d.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), m_destWidth,
                                   m_destHeight, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!d.scaler) return;
   m_picture.assign(static_cast<std::size_t>(m_destWidth) * m_destHeight, 0);
   uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(m_picture.data()), nullptr, nullptr, nullptr};
   int strides[4] = {m_destWidth * 4, 0, 0, 0};
-  sws_scale(d.scaler, f->data, f->linesize, 0, f->height, planes, strides);
+  ff->sws_scale(d.scaler, f->data, f->linesize, 0, f->height, planes, strides);
   m_pictureWidth = m_destWidth;
   m_pictureHeight = m_destHeight;
 }
@@ -251,12 +258,12 @@ void MovieDevice::QueueSound() {
     if (!(s->header.dwFlags & WHDR_DONE)) queued += s->data.size();
   const std::size_t bytesPerMs = static_cast<std::size_t>(d.outRate) * 2 * d.outChannels / 1000;
   if (bytesPerMs && queued / bytesPerMs > kAudioAheadMs) return;
-  const int room = swr_get_out_samples(d.resampler, d.soundFrame->nb_samples);
+  const int room = ff->swr_get_out_samples(d.resampler, d.soundFrame->nb_samples);
   if (room <= 0) return;
   auto buffer = std::make_unique<SoundBuffer>();
   buffer->data.resize(static_cast<std::size_t>(room) * 2 * d.outChannels);
   uint8_t* out[1] = {reinterpret_cast<uint8_t*>(buffer->data.data())};
-  const int n = swr_convert(d.resampler, out, room, const_cast<const uint8_t**>(d.soundFrame->extended_data),
+  const int n = ff->swr_convert(d.resampler, out, room, const_cast<const uint8_t**>(d.soundFrame->extended_data),
                             d.soundFrame->nb_samples);
   if (n <= 0) return;
   buffer->data.resize(static_cast<std::size_t>(n) * 2 * d.outChannels);
@@ -315,11 +322,11 @@ MovieDevice::Step MovieDevice::Advance(std::uint32_t nowMs) {
     m_lastProgressMs = nowMs;
     if (m_nextFrame < due) {
       ++m_framesDropped;  // late: the next one is due already
-      av_frame_unref(m_impl->frame);
+      ff->av_frame_unref(m_impl->frame);
       continue;
     }
     ConvertPicture();
-    av_frame_unref(m_impl->frame);
+    ff->av_frame_unref(m_impl->frame);
     ++m_framesShown;
     shown = true;
     break;

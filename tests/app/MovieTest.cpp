@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/MovieCtrl.h"
 #include "app/MovieView.h"
+#include "platform/media/MovieLibraries.h"
 #include "app/TavoDoc.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
@@ -153,19 +154,33 @@ TEST_F(MovieTest, WithoutAMovieTheTitleFollowsAtOnce) {
   EXPECT_EQ(Exit(), 0);
 }
 
+// Without the decoder's libraries the movie is left out and the title
+// follows, as with no movie file; the next start finds them again.
+TEST_F(MovieTest, WithoutTheDecoderTheTitleFollowsAtOnce) {
+  tavo::media::SetMovieLibraryNamesForTest(nullptr, "libtavo-no-such-decoder.so.1", nullptr, nullptr, nullptr);
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  EXPECT_LT(TimeToTitle(1000), 1000u);
+  EXPECT_FALSE(Playing());
+  EXPECT_EQ(Exit(), 0);
+  tavo::media::SetMovieLibraryNamesForTest(nullptr, nullptr, nullptr, nullptr, nullptr);
+  std::string why;
+  EXPECT_NE(tavo::media::GetMovieLibraries(&why), nullptr) << why;
+}
+
 class BrokenMovieTest : public MovieTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BrokenMovieTest, EndsInBoundedTime) {
-  const auto broken = tavo::test::BrokenMovies().at(static_cast<std::size_t>(GetParam()));
+  const auto& broken = tavo::test::BrokenMovies().at(static_cast<std::size_t>(GetParam()));
+  ASSERT_EQ(broken.name, tavo::test::BrokenMovieNames().at(static_cast<std::size_t>(GetParam())));
   UseMovies({{"Movie/opening.avi", broken.bytes}});
   ASSERT_TRUE(Start({"/MW", "/M800"})) << broken.name;
   EXPECT_LE(TimeToTitle(8000), 6000u) << broken.name;
   EXPECT_EQ(Exit(), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Files, BrokenMovieTest,
-                         ::testing::Range(0, static_cast<int>(tavo::test::BrokenMovies().size())),
+                         ::testing::Range(0, static_cast<int>(tavo::test::BrokenMovieNames().size())),
                          [](const auto& info) {
-                           std::string name = tavo::test::BrokenMovies().at(static_cast<std::size_t>(info.param)).name;
+                           std::string name = tavo::test::BrokenMovieNames().at(static_cast<std::size_t>(info.param));
                            return name.substr(0, name.find('.'));
                          });
 

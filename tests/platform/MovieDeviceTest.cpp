@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/media/MovieDevice.h"
+#include "platform/media/MovieLibraries.h"
 #include "platform/media/NullAudio.h"
 #include "tests/support/MovieFixtures.h"
 #include "tests/support/TempFolder.h"
@@ -85,6 +86,19 @@ TEST_F(MovieDeviceTest, LateFramesAreDroppedAndTheStartComesBack) {
   const std::uint32_t end = PlayOut(movie, 20, 20000, nullptr);
   EXPECT_GE(end, 7900u);
   EXPECT_LE(end, 8200u);
+}
+
+TEST_F(MovieDeviceTest, AMissingDecoderLibraryRefusesEveryMovieAndSaysWhich) {
+  const std::string path = Put("kit.avi", tavo::test::KitMovieBytes("kit"));
+  tavo::media::SetMovieLibraryNamesForTest(nullptr, nullptr, "libtavo-no-such-codec.so.9", nullptr, nullptr);
+  MovieDevice movie;
+  std::string why;
+  EXPECT_FALSE(movie.Open(path, &why));
+  EXPECT_NE(why.find("libtavo-no-such-codec.so.9"), std::string::npos) << why;
+  EXPECT_FALSE(movie.IsOpen());
+  EXPECT_EQ(movie.Advance(100), MovieDevice::Step::Waiting);
+  tavo::media::SetMovieLibraryNamesForTest(nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(movie.Open(path, &why)) << why;
 }
 
 TEST_F(MovieDeviceTest, BrokenFilesEndInBoundedTime) {

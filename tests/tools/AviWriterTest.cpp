@@ -7,10 +7,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/AviWriter.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "platform/media/MovieLibraries.h"
 
 namespace {
 
@@ -24,20 +21,22 @@ struct Decoded {
 };
 
 bool ReadBack(const std::string& path, Decoded& out) {
+  const tavo::media::MovieLibraries* ff = tavo::media::GetMovieLibraries();
+  if (!ff) return false;
   AVFormatContext* fmt = nullptr;
-  if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0) return false;
-  bool ok = avformat_find_stream_info(fmt, nullptr) >= 0;
-  const int vi = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  const int ai = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (ff->avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0) return false;
+  bool ok = ff->avformat_find_stream_info(fmt, nullptr) >= 0;
+  const int vi = ff->av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  const int ai = ff->av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   AVCodecContext* dec[2] = {};
   const int index[2] = {vi, ai};
   for (int k = 0; ok && k < 2; ++k) {
     ok = index[k] >= 0;
     if (!ok) break;
     const AVCodecParameters* par = fmt->streams[index[k]]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-    dec[k] = codec ? avcodec_alloc_context3(codec) : nullptr;
-    ok = dec[k] && avcodec_parameters_to_context(dec[k], par) >= 0 && avcodec_open2(dec[k], codec, nullptr) >= 0;
+    const AVCodec* codec = ff->avcodec_find_decoder(par->codec_id);
+    dec[k] = codec ? ff->avcodec_alloc_context3(codec) : nullptr;
+    ok = dec[k] && ff->avcodec_parameters_to_context(dec[k], par) >= 0 && ff->avcodec_open2(dec[k], codec, nullptr) >= 0;
   }
   if (ok) {
     out.videoCodec = fmt->streams[vi]->codecpar->codec_id;
@@ -47,10 +46,10 @@ bool ReadBack(const std::string& path, Decoded& out) {
     out.rate = fmt->streams[vi]->avg_frame_rate;
     out.sampleRate = dec[1]->sample_rate;
     out.channels = dec[1]->ch_layout.nb_channels;
-    AVPacket* pkt = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* pkt = ff->av_packet_alloc();
+    AVFrame* frame = ff->av_frame_alloc();
     auto drain = [&](int k) {
-      while (avcodec_receive_frame(dec[k], frame) == 0) {
+      while (ff->avcodec_receive_frame(dec[k], frame) == 0) {
         if (k == 0) {
           std::vector<std::uint8_t> px(static_cast<std::size_t>(frame->width) * frame->height);
           for (int y = 0; y < frame->height; ++y)
@@ -64,23 +63,23 @@ bool ReadBack(const std::string& path, Decoded& out) {
           const auto* s = reinterpret_cast<const std::int16_t*>(frame->data[0]);
           out.samples.insert(out.samples.end(), s, s + frame->nb_samples * out.channels);
         }
-        av_frame_unref(frame);
+        ff->av_frame_unref(frame);
       }
     };
-    while (av_read_frame(fmt, pkt) >= 0) {
+    while (ff->av_read_frame(fmt, pkt) >= 0) {
       for (int k = 0; k < 2; ++k)
-        if (pkt->stream_index == index[k] && avcodec_send_packet(dec[k], pkt) >= 0) drain(k);
-      av_packet_unref(pkt);
+        if (pkt->stream_index == index[k] && ff->avcodec_send_packet(dec[k], pkt) >= 0) drain(k);
+      ff->av_packet_unref(pkt);
     }
     for (int k = 0; k < 2; ++k) {
-      avcodec_send_packet(dec[k], nullptr);
+      ff->avcodec_send_packet(dec[k], nullptr);
       drain(k);
     }
-    av_frame_free(&frame);
-    av_packet_free(&pkt);
+    ff->av_frame_free(&frame);
+    ff->av_packet_free(&pkt);
   }
-  for (auto* c : dec) avcodec_free_context(&c);
-  avformat_close_input(&fmt);
+  for (auto* c : dec) ff->avcodec_free_context(&c);
+  ff->avformat_close_input(&fmt);
   return ok;
 }
 
