@@ -3,9 +3,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/gdi/Objects.h"
+#include "platform/gdi/PixelConvert.h"
 
 namespace gdi {
 
@@ -260,6 +262,7 @@ bool Transfer(HDC dc, LONG dx, LONG dy, LONG dw, LONG dh, const Surface* src, HD
   Surface srcView = src ? *src : Surface{};
   Converter conv(srcView, ds, dc, srcDC);
   bool oneToOne = !flipX && !flipY && sw == dw && sh == dh;
+  std::optional<PaletteTo16> toScreen;  // made on the first 8- to 16-bit row
   // Source column of every destination column (−1 outside the source).
   std::vector<LONG> xmap;
   if (useSrc && !oneToOne) {
@@ -298,23 +301,8 @@ bool Transfer(HDC dc, LONG dx, LONG dy, LONG dw, LONG dh, const Surface* src, HD
           return;
         }
         if (rop == SRCCOPY && src->bpp == 8 && ds.bpp == 16 && conv.Lut()) {
-          const BYTE* sp = src->Row(srcY) + (a - X0 + sx);
-          BYTE* dp = ds.Row(yy) + 2 * a;
-          const DWORD* lut = conv.LutData();
-          LONG x = a;
-          // Four pixels to one 64-bit store (the words of a little-endian machine).
-          static_assert(std::endian::native == std::endian::little);
-          for (; x + 4 <= e; x += 4, sp += 4, dp += 8) {
-            const std::uint64_t w = std::uint64_t{static_cast<WORD>(lut[sp[0]])} |
-                                    (std::uint64_t{static_cast<WORD>(lut[sp[1]])} << 16) |
-                                    (std::uint64_t{static_cast<WORD>(lut[sp[2]])} << 32) |
-                                    (std::uint64_t{static_cast<WORD>(lut[sp[3]])} << 48);
-            std::memcpy(dp, &w, 8);
-          }
-          for (; x < e; ++x, dp += 2) {
-            WORD w = static_cast<WORD>(lut[*sp++]);
-            std::memcpy(dp, &w, 2);
-          }
+          if (!toScreen) toScreen.emplace(conv.LutData());
+          toScreen->Convert(src->Row(srcY) + (a - X0 + sx), ds.Row(yy) + 2 * a, e - a);
           return;
         }
       }
