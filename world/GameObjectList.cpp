@@ -53,7 +53,8 @@ int CGameObjectList::RemoveAll(const CGameObjectList& other) {
   return GetCount();
 }
 
-void CGameObjectList::RemoveAll() { std::vector<CGameObject*>().swap(m_items); }
+// The storage stays: lists are emptied and filled again many times a month.
+void CGameObjectList::RemoveAll() { m_items.clear(); }
 
 CGameObjectList::NodePos CGameObjectList::FindIndex(int index) const {
   if (index < 0 || index >= GetCount()) return 0;
@@ -273,17 +274,11 @@ int CGameObjectList::Sort(ListKey key, ListArg* block, int mode) {
     block[0] = reinterpret_cast<ListArg>(m_items[i]);
     pairs[i].second = key(block);
   }
-  // Insertion sort: stable, and lists hold at most a few hundred elements.
-  for (std::size_t i = 1; i < pairs.size(); ++i) {
-    auto cur = pairs[i];
-    std::size_t j = i;
-    if (mode == 0) {
-      while (j > 0 && pairs[j - 1].second < cur.second) pairs[j] = pairs[j - 1], --j;
-    } else {
-      while (j > 0 && pairs[j - 1].second > cur.second) pairs[j] = pairs[j - 1], --j;
-    }
-    pairs[j] = cur;
-  }
+  // Stable: equal keys keep their order, as the game's lists expect.
+  if (mode == 0)
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  else
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   for (std::size_t i = 0; i < pairs.size(); ++i) m_items[i] = pairs[i].first;
   return 1;
 }
@@ -317,17 +312,19 @@ int CGameObjectList::SortByColumn(int column, int mode) { return Sort1(ColumnVal
 int CGameObjectList::SortByColumnText(int column, int mode) {
   if (GetCount() < 2) return 1;
   if (mode != 0 && mode != 1) return 0;
-  CString a, b;
-  for (std::size_t i = 1; i < m_items.size(); ++i) {
-    for (std::size_t j = i; j > 0; --j) {
-      m_items[j - 1]->GetColumnText(column, a);
-      m_items[j]->GetColumnText(column, b);
-      int c = CompareBytes(a, b);
-      bool swap = mode == 0 ? c > 0 : c < 0;
-      if (!swap) break;
-      std::swap(m_items[j - 1], m_items[j]);
-    }
+  // Each text read once, then a stable sort: equal texts keep their order.
+  std::vector<std::pair<CString, CGameObject*>> rows(m_items.size());
+  for (std::size_t i = 0; i < m_items.size(); ++i) {
+    m_items[i]->GetColumnText(column, rows[i].first);
+    rows[i].second = m_items[i];
   }
+  if (mode == 0)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return CompareBytes(a.first, b.first) < 0; });
+  else
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return CompareBytes(a.first, b.first) > 0; });
+  for (std::size_t i = 0; i < rows.size(); ++i) m_items[i] = rows[i].second;
   return 1;
 }
 

@@ -22,11 +22,16 @@ CSoubi* SoubiOfKind(int kind) {
 unsigned GetTerritoryTokusanMask(const CToshi* city) {
   CGameData* data = CCommandTreeProcess::Data();
   if (!IsValidToshi(city) || !data) return 0;
-  const int group = data->GetToshiGroup(city->GetId());
+  // The territory is read from the group table alone: only its own cities
+  // are looked at, not every city of the map.
+  const std::int32_t* groups = data->GetToshiGroups();
+  const int self = city->GetId();
+  const int group = data->GetToshiGroup(self);
   unsigned mask = 0;
   for (int i = 0; i < kToshiCount; ++i) {
+    if (i != self && groups[i] != group) continue;
     CToshi* t = data->GetToshi(i);
-    if (!IsValidToshi(t) || (t != city && data->GetToshiGroup(i) != group)) continue;
+    if (!IsValidToshi(t)) continue;
     const int tokusan = t->GetTokusan();
     if (tokusan >= 0 && tokusan < 32) mask |= 1u << tokusan;
   }
