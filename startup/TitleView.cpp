@@ -7,6 +7,8 @@
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
+#include "platform/sys/System.h"
+#include "platform/win/Window.h"
 
 IMPLEMENT_DYNCREATE(CTitleView, CTavoView)
 
@@ -31,6 +33,13 @@ BOOL CTitleView::StartShow(int intervalMs, int skippable) {
   m_skippable = skippable;
   m_done = 0;
   return m_hWnd && SetTimer(kTimerId, static_cast<UINT>(intervalMs), nullptr) == kTimerId;
+}
+
+// The show's timer only keeps the loop turning while the scene moves; once
+// the screen has been still for a second it stops, and a key, a click or a
+// moving scene wakes the loop through the frame's own heartbeat.
+void CTitleView::OnTimer(UINT_PTR id) {
+  if (id == kTimerId && m_hWnd && ::GetTickCount() - tavo::win::LastScreenChangeTime() >= 1000) KillTimer(kTimerId);
 }
 
 void CTitleView::Finish() {

@@ -24,7 +24,7 @@ class CTitleView : public CTavoView {
   void OnLButtonDown(UINT flags, CPoint pt) override;
   void OnRButtonDown(UINT flags, CPoint pt) override;
   void OnSize(UINT type, int cx, int cy) override;
-  void OnTimer(UINT_PTR) override {}
+  void OnTimer(UINT_PTR id) override;
   void OnDestroy() override;
 
   // Where the 1024 x 768 scene starts for a client of this size.
