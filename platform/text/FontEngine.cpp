@@ -33,6 +33,27 @@ FT_Face OpenFace(FT_Library lib, const std::string& path, int fallback) {
   return face;
 }
 
+// True when the file holds a face of kFamily.
+bool FileHasFamily(const char* path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) return false;
+  bool found = false;
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, path, -1, &face) == 0) {
+    const long count = face->num_faces;
+    FT_Done_Face(face);
+    for (long i = 0; i < count && !found; ++i) {
+      if (FT_New_Face(lib, path, i, &face) != 0) continue;
+      found = face->family_name && std::strcmp(face->family_name, kFamily) == 0;
+      FT_Done_Face(face);
+    }
+  }
+  FT_Done_FreeType(lib);
+  return found;
+}
+
 bool SetSize(FT_Face face, int px) {
   for (int i = 0; i < face->num_fixed_sizes; ++i)
     if ((face->available_sizes[i].y_ppem + 32) >> 6 == px) return FT_Select_Size(face, i) == 0;
@@ -76,6 +97,9 @@ CellMetrics MetricsFor(int px) {
 std::string LocateMainFont(int* faceIndex) {
   if (faceIndex) *faceIndex = 0;
   if (const char* env = std::getenv("TAVO_FONT"); env && *env) return env;
+  // Where the font's package puts it: found there, the font catalogue
+  // (tens of milliseconds to load) is never read.
+  if (const char* usual = "/usr/share/fonts/truetype/arphic/uming.ttc"; FileHasFamily(usual)) return usual;
   std::string path;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return path;
