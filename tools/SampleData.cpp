@@ -52,12 +52,16 @@ class FolderLock {
 
 }  // namespace
 
-std::string EnsureStartupData(const std::filesystem::path& dir) {
+namespace {
+
+// Writes a set with `write` unless `dir` holds one from this build and key.
+template <class Write>
+std::string EnsureSet(const std::filesystem::path& dir, const std::string& key, Write write) {
   std::error_code ec;
   std::filesystem::create_directories(dir.parent_path(), ec);
   FolderLock lock(dir.string() + ".lock");
   if (!lock.Held()) return "cannot lock " + dir.string();
-  const std::string stamp = BuildStamp();
+  const std::string stamp = BuildStamp() + ' ' + key;
   if (ReadStamp(dir / ".complete") == stamp) return {};
 
   // Written beside the folder and swapped in whole, so nobody sees half a set.
@@ -65,11 +69,7 @@ std::string EnsureStartupData(const std::filesystem::path& dir) {
   std::filesystem::remove_all(fresh, ec);
   std::filesystem::create_directories(fresh, ec);
   if (ec) return "cannot make " + fresh.string();
-  std::string error = WriteImageKit(fresh, 1);
-  if (error.empty()) error = WriteSoundKit(fresh, 1);
-  if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), fresh);
-  if (error.empty()) error = WriteMovieKit(fresh, 1);
-  if (error.empty()) error = WriteHelpBooks(fresh, 1);
+  std::string error = write(fresh);
   if (!error.empty()) return error;
   {
     std::ofstream out(fresh / ".complete");
@@ -80,6 +80,34 @@ std::string EnsureStartupData(const std::filesystem::path& dir) {
   std::filesystem::rename(fresh, dir, ec);
   if (ec) return "cannot move " + fresh.string() + " to " + dir.string();
   return {};
+}
+
+}  // namespace
+
+std::string EnsureStartupData(const std::filesystem::path& dir) {
+  return EnsureSet(dir, "startup", [](const std::filesystem::path& fresh) {
+    std::string error = WriteImageKit(fresh, 1);
+    if (error.empty()) error = WriteSoundKit(fresh, 1);
+    if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), fresh);
+    if (error.empty()) error = WriteMovieKit(fresh, 1);
+    if (error.empty()) error = WriteHelpBooks(fresh, 1);
+    return error;
+  });
+}
+
+std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages) {
+  return EnsureSet(dir, "pictures " + std::to_string(seed), [&](const std::filesystem::path& fresh) {
+    std::string error = WriteImageKit(fresh, static_cast<std::uint32_t>(seed));
+    if (error.empty()) error = CompileMessageFiles(messages, fresh);
+    return error;
+  });
+}
+
+std::filesystem::path BesideThisProgram(const std::string& suffix) {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::temp_directory_path() / ("tavo" + suffix + "-" + std::to_string(::getpid()));
+  return self.parent_path() / (self.filename().string() + suffix);
 }
 
 }  // namespace tavo::tool

@@ -12,4 +12,11 @@ namespace tavo::tool {
 // one writes while the others wait, and the folder is replaced whole.
 // Returns an empty string or the reason it failed.
 std::string EnsureStartupData(const std::filesystem::path& dir);
+// The same for the pictures (seed `seed`) and the messages compiled from
+// `messages`: what the dialog tests draw with.
+std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages);
+// A folder beside this program named after it plus `suffix`: each program
+// keeps its own set, so one program's rebuild never replaces the set another
+// is reading.
+std::filesystem::path BesideThisProgram(const std::string& suffix);
 }  // namespace tavo::tool

@@ -11,8 +11,10 @@ namespace shelltest {
 
 const std::filesystem::path& SampleData() {
   static const std::filesystem::path folder = [] {
-    // Beside the test program, inside the build tree, wherever it is run from.
-    const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shell-sample-data";
+    // Beside the test program, inside the build tree, wherever it is run
+    // from; each program its own, so programs running at once never replace
+    // the set another is reading.
+    const auto dir = tavo::tool::BesideThisProgram("-sample-data");
     EXPECT_EQ(tavo::tool::EnsureStartupData(dir), "");
     return dir;
   }();

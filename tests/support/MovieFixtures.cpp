@@ -10,7 +10,9 @@ std::vector<std::uint8_t> KitMovieBytes(const std::string& name) {
   return tavo::tool::WriteAvi(tavo::tool::MakeKitMovie(name, 4, 1));
 }
 
-std::vector<BrokenMovie> BrokenMovies() {
+namespace {
+
+std::vector<BrokenMovie> MakeBrokenMovies() {
   std::vector<BrokenMovie> out;
   const auto whole = KitMovieBytes("broken");
   out.push_back({"truncated.avi", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 3), 1});
@@ -52,6 +54,19 @@ std::vector<BrokenMovie> BrokenMovies() {
   }
   out.push_back({"garbage.avi", garbage, 0});
   return out;
+}
+
+}  // namespace
+
+const std::vector<BrokenMovie>& BrokenMovies() {
+  static const std::vector<BrokenMovie> movies = MakeBrokenMovies();
+  return movies;
+}
+
+const std::vector<std::string>& BrokenMovieNames() {
+  static const std::vector<std::string> names = {"truncated.avi", "novideo.avi",   "zerorate.avi",
+                                                 "huge.avi",      "scrambled.avi", "garbage.avi"};
+  return names;
 }
 
 }  // namespace tavo::test

@@ -15,7 +15,10 @@ struct BrokenMovie {
 // The kit's 4-second movie under `name`.
 std::vector<std::uint8_t> KitMovieBytes(const std::string& name);
 // Truncated, no video, zero frame rate, frames larger than 1024 x 768,
-// garbage behind an AVI header, and plain garbage.
-std::vector<BrokenMovie> BrokenMovies();
+// garbage behind an AVI header, and plain garbage; made on the first call.
+const std::vector<BrokenMovie>& BrokenMovies();
+// Their names, in the same order, without making them (for registering
+// the cases of a test).
+const std::vector<std::string>& BrokenMovieNames();
 
 }  // namespace tavo::test

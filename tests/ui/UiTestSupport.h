@@ -1,6 +1,6 @@
 #pragma once
 // Dialog tests: the sample data kit's pictures and our message texts are
-// written once per run; each test gets a clean null backend (800 x 600), the
+// written once per build of the test program; each test gets a clean null backend (800 x 600), the
 // dialog templates, the control classes and a document that keeps the
 // visual objects of the dialogs' controls.
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "tests/platform/WinTestSupport.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
+#include "tools/SampleData.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 
@@ -36,13 +37,14 @@ inline SampleData& Data() {
 
 inline std::string InKit(const char* name, bool) { return (Data().dir / name).string(); }
 
-// Writes the kit and compiles the messages the first time; false on failure.
+// Opens the kit beside the test program, written once per build of it (a
+// process that finds it made reads it; several at once wait for the one
+// writing); false on failure.
 inline bool EnsureSampleData() {
   SampleData& d = Data();
   if (d.ready) return true;
-  d.dir = std::filesystem::temp_directory_path() / ("tavo_ui_" + std::to_string(::getpid()));
-  if (!tavo::tool::WriteImageKit(d.dir, 3).empty()) return false;
-  if (!tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", d.dir).empty())
+  d.dir = tavo::tool::BesideThisProgram("-picture-data");
+  if (!tavo::tool::EnsurePictureData(d.dir, 3, std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages").empty())
     return false;
   SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) return false;
@@ -53,8 +55,6 @@ inline bool EnsureSampleData() {
   std::atexit([] {
     SetMessageManagers(nullptr, nullptr);
     TermGraphicManager();
-    std::error_code ec;
-    std::filesystem::remove_all(Data().dir, ec);
   });
   return true;
 }
