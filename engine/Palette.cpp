@@ -40,6 +40,9 @@ bool CGamePalette::Load(CGameFile* file, std::string* why) {
   const WORD version = LoadLE16(head), count = LoadLE16(head + 2);
   if (version != kVersion) return refuse("not a palette (version " + std::to_string(version) + ")");
   if (count == 0) return refuse("holds no colours");
+  const DWORD at = file->GetPosition(), length = file->GetLength();
+  if (length < at || length - at < 4u * count)
+    return refuse("cut short: " + std::to_string(count) + " colours are not all there");
   std::vector<BYTE> raw(static_cast<std::size_t>(count) * 4);
   if (file->ReadBytes(raw.data(), static_cast<UINT>(raw.size())) != raw.size())
     return refuse(file->HasError() ? "cannot be read"
