@@ -97,6 +97,15 @@ constexpr const char* kUserFolderUnwritable =
     "A\xB1N\xB5L\xAAk\xC0x\xA6s\xB6i\xAB\xD7\xA1"
     "C";
 
+// 設定檔已損壞，已另存為下列檔案，本次以預設設定開始。
+constexpr const char* kSettingsSetAside =
+    "\xB3]\xA9w\xC0\xC9\xA4w\xB7l\xC3"
+    "a\xA1"
+    "A\xA4w\xA5t\xA6s\xAC\xB0\xA4U\xA6"
+    "C\xC0\xC9\xAE\xD7\xA1"
+    "A\xA5\xBB\xA6\xB8\xA5H\xB9w\xB3]\xB3]\xA9w\xB6}\xA9l\xA1"
+    "C";
+
 // The world's profile values live in the application's "Data" section.
 class CAppWorldServices : public CWorldServices {
  public:
@@ -474,6 +483,16 @@ void CTavoApp::CheckUserFolder() {
   std::fprintf(stderr, "tavo: the user folder cannot be written: %s\n", error.c_str());
 }
 
+void CTavoApp::CheckSettingsStore() {
+  // The store has said so on standard error already; the box tells the player.
+  const std::string kept = tavo::sys::TakeRegistryNotice();
+  if (kept.empty()) return;
+  CString text(kSettingsSetAside);
+  text += "\n";
+  text += kept.c_str();
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
 int CTavoApp::ExitInstance() {
   const int code = CGameApp::ExitInstance();
   return m_startupFailed ? 1 : code;
@@ -481,6 +500,7 @@ int CTavoApp::ExitInstance() {
 
 BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
   CheckUserFolder();
+  CheckSettingsStore();
   WriteUserReport();
   // The report goes to disk once, with what start-up found, however it ends.
   struct ReportAtTheEnd {

@@ -87,6 +87,7 @@ class CTavoApp : public CGameApp {
   // Clears what killed writers left in the user folder and tells the player
   // once when the folder cannot be written (the game still starts).
   void CheckUserFolder();
+  void CheckSettingsStore();
   // The launcher: full screen, window or quit. False ends the program.
   BOOL RunLauncher();
 

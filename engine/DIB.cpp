@@ -346,7 +346,11 @@ bool CDIB::CopyFrom(CDIB* source) {
 BYTE* CDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) {
   const DWORD image =
       StrideOf(hdr->bmiHeader.biBitCount, hdr->bmiHeader.biWidth) * static_cast<DWORD>(hdr->bmiHeader.biHeight);
-  // Never read more than the picture holds, whatever the file header says.
+  // Never read more than the picture holds, whatever the file header says,
+  // and never allocate for rows the file cannot hold: a tiny file must not
+  // ask for a picture's worth of memory.
+  const DWORD at = file->GetPosition(), length = file->GetLength();
+  if (length < at || image > length - at) return nullptr;
   const DWORD toRead = std::min(size, image);
   BYTE* buffer = new (std::nothrow) BYTE[std::max<DWORD>(image, 1)];
   if (!buffer) return nullptr;

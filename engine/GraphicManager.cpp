@@ -1,6 +1,9 @@
 #include "engine/GraphicManager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -420,14 +423,29 @@ CGraphicManager::~CGraphicManager() { Term(); }
 bool CGraphicManager::Init() {
   Term();
   m_error.clear();
-  for (int i = 0; i < kPaletteCount; ++i) {
-    CGameFile file;
-    if (!file.Open(kPaletteFileNames[i], CGameFile::modeRead)) continue;  // a missing palette does not stop the start
-    auto palette = std::make_unique<CGamePalette>();
-    if (palette->Load(&file)) m_palettes[static_cast<std::size_t>(i)] = std::move(palette);
-  }
   bool ok = true;
-  for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
+  for (int i = 0; i < kPaletteCount && ok; ++i) {
+    CGameFile file;
+    if (!file.Open(kPaletteFileNames[i], CGameFile::modeRead)) {
+      // A missing palette does not stop the start; one that is there and
+      // cannot be opened (not a file, no permission) does.
+      struct stat st{};
+      const std::string path = ResolveGameFileName(kPaletteFileNames[i], false);
+      if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) continue;
+      m_error = file.GetErrorText().empty() ? path + ": cannot be opened" : file.GetErrorText();
+      ok = false;
+      break;
+    }
+    // A damaged one is no palette: drawing with half a table, or none,
+    // would show wrong colours with no word of why.
+    auto palette = std::make_unique<CGamePalette>();
+    if (!palette->Load(&file, &m_error)) {
+      ok = false;
+      break;
+    }
+    m_palettes[static_cast<std::size_t>(i)] = std::move(palette);
+  }
+  for (const CImageTableRow* row = kImageTableRows; ok && row->name; ++row) {
     auto file = std::make_unique<CGraphicFile>();
     if (!file->Open(row->name)) {
       m_error = file->GetError();

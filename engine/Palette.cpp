@@ -29,17 +29,27 @@ std::vector<PALETTEENTRY> CGamePalette::GetAttachedEntries() const {
   return entries;
 }
 
-bool CGamePalette::Load(CGameFile* file) {
+bool CGamePalette::Load(CGameFile* file, std::string* why) {
   if (!file) return false;
+  auto refuse = [&](const std::string& what) {
+    if (why) *why = file->GetFilePath() + ": " + what;
+    return false;
+  };
   BYTE head[4];
-  if (file->ReadBytes(head, 4) != 4) return false;
+  if (file->ReadBytes(head, 4) != 4) return refuse(file->HasError() ? "cannot be read" : "too short for a palette");
   const WORD version = LoadLE16(head), count = LoadLE16(head + 2);
-  if (version != kVersion || count == 0) return false;
+  if (version != kVersion) return refuse("not a palette (version " + std::to_string(version) + ")");
+  if (count == 0) return refuse("holds no colours");
+  const DWORD at = file->GetPosition(), length = file->GetLength();
+  if (length < at || length - at < 4u * count)
+    return refuse("cut short: " + std::to_string(count) + " colours are not all there");
   std::vector<BYTE> raw(static_cast<std::size_t>(count) * 4);
-  if (file->ReadBytes(raw.data(), static_cast<UINT>(raw.size())) != raw.size()) return false;
+  if (file->ReadBytes(raw.data(), static_cast<UINT>(raw.size())) != raw.size())
+    return refuse(file->HasError() ? "cannot be read"
+                                   : "cut short: " + std::to_string(count) + " colours are not all there");
   std::vector<PALETTEENTRY> entries(count);
   for (std::size_t i = 0; i < count; ++i) entries[i] = {raw[i * 4], raw[i * 4 + 1], raw[i * 4 + 2], raw[i * 4 + 3]};
-  if (!AttachEntries(entries.data(), count)) return false;
+  if (!AttachEntries(entries.data(), count)) return refuse("cannot be made into a palette");
   if (count == kEntries) std::copy(entries.begin(), entries.end(), m_entries.begin());
   return true;
 }

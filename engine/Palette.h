@@ -3,6 +3,7 @@
 // colours the display is given, which fades animate) plus the program's own
 // copy of the 256 colours, which fades never change.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/DIBTypes.h"
@@ -22,7 +23,8 @@ class CGamePalette : public CPalette {
   ~CGamePalette() override = default;
 
   // Palette file: version 0x0300, count n >= 1, n entries {r, g, b, flags}.
-  virtual bool Load(CGameFile* file);
+  // False with `why` (the file and what is wrong) when it does not read whole.
+  virtual bool Load(CGameFile* file, std::string* why = nullptr);
   virtual bool Save(CGameFile* file);
 
   bool CreateFromDIB(const CDIB* image);

@@ -1,7 +1,11 @@
-// Treats the input as the blocks of a message file (the first byte says how
-// many, two to nine; the rest is cut into that many pieces) and builds texts
-// of the first ids of every block with a few parameters. The block area
+// Treats the input as the blocks of a message file and builds texts of the
+// first ids of every block with a few parameters. The first byte says how
+// many blocks (two to nine); then the sizes of all but the last block, 16
+// bits each, little-endian (a size is cut to what is left); the last block
+// takes the rest. So a seed made of a real file's blocks is cut where that
+// file's blocks end. The block area
 // holds one block at a time, so moving between blocks is exercised too.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -67,12 +71,16 @@ class Thing : public CMessageObject {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const int blocks = 2 + data[0] % 8;
-  ++data;
-  --size;
+  const std::size_t head = 1 + 2 * static_cast<std::size_t>(blocks - 1);
+  if (size < head) return 0;
+  std::size_t at = head;
   std::vector<Bytes> entries;
-  for (int b = 0; b < blocks; ++b)
-    entries.emplace_back(data + size * static_cast<std::size_t>(b) / blocks,
-                         data + size * static_cast<std::size_t>(b + 1) / blocks);
+  for (int b = 0; b < blocks; ++b) {
+    std::size_t n = size - at;
+    if (b + 1 < blocks) n = std::min<std::size_t>(n, data[1 + 2 * b] | (data[2 + 2 * b] << 8));
+    entries.emplace_back(data + at, data + at + n);
+    at += n;
+  }
   const Bytes archive = MakeArchive(entries);
   const std::string path = fuzz::Put("messages.gd", archive.data(), archive.size());
   CMessageManager manager(path.c_str());

@@ -16,18 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view source(reinterpret_cast<const char*>(data), size);
   tavo::tool::MessageMap messages;
   if (!tavo::tool::CompileMessageSource(source, "fuzz.txt", messages).empty()) return 0;
-  constexpr int kHighestBlock = 4;
+  if (messages.empty()) return 0;
+  // As many blocks as the ids need, as the real message files have: the
+  // sources of either file reach well past id 5000.
+  const int highestBlock = messages.rbegin()->first / 1000;
   std::vector<tavo::tool::Bytes> blocks;
-  if (!tavo::tool::BuildMessageBlocks(messages, kHighestBlock, blocks).empty()) return 0;
+  if (!tavo::tool::BuildMessageBlocks(messages, highestBlock, blocks).empty()) return 0;
   const tavo::tool::Bytes archive = tavo::tool::PackArchive(blocks);
   const std::string path = fuzz::Put("compiled.gd", archive.data(), archive.size());
   CMessageManager manager(path.c_str());
-  if (!manager.Open(kHighestBlock, 5495, 0x10000)) return 0;
+  if (!manager.Open(highestBlock, kMessageBlockArea, kMessageBufferSize)) return 0;
   const LONG numbers[5] = {7, -1, 300, 0, 42};
   const char* texts[5] = {"x", "yy", "", "zzz", "w"};
   int built = 0;
   for (const auto& [id, code] : messages) {
-    if (id >= (kHighestBlock + 1) * 1000 || ++built > 64) break;
+    if (++built > 64) break;
     manager.SetNumberParams(numbers, 5);
     manager.SetStringParams(texts, 5);
     const char* text = manager.GetText(static_cast<DWORD>(id), 0, nullptr);

@@ -1,49 +1,93 @@
 #!/bin/sh
 # scripts/fuzz.sh TARGET SECONDS
-# Builds the fuzz preset (clang, libFuzzer), seeds TARGET's corpus from a
-# fresh sample data set when the corpus is empty, and runs TARGET for SECONDS
-# on one core. Corpus, data set and any crash file stay under build/fuzz/,
-# which is never committed.
+#   Builds the fuzz targets (clang, libFuzzer), seeds TARGET's corpus when it
+#   is empty and runs TARGET for SECONDS on one core.
+# scripts/fuzz.sh --check-seeds [TARGET...]
+#   Runs every seed of each target (all by default) once, alone, and fails
+#   when a seed's coverage does not rise above that of its first two bytes
+#   alone: a seed the target refuses at once fuzzes nothing. Seconds, not
+#   minutes, once the targets are built.
+#
+# Corpus, seeds, data set and any crash file stay under build/fuzz/, which is
+# never committed. The sample data set comes from tavo-tool: $TAVO_TOOL, else
+# the dev build's, else the fuzz build's (built on demand).
 set -eu
 
-if [ $# -ne 2 ]; then
-  echo "usage: scripts/fuzz.sh TARGET SECONDS" >&2
-  echo "targets: $(cd "$(dirname "$0")/../fuzz" && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')" >&2
-  exit 2
-fi
-target=$1
-seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-if [ ! -f "$root/fuzz/$target.cpp" ]; then
-  echo "scripts/fuzz.sh: no target $target in fuzz/" >&2
+targets_all=$(cd "$root/fuzz" && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')
+
+usage() {
+  echo "usage: scripts/fuzz.sh TARGET SECONDS | --check-seeds [TARGET...]" >&2
+  echo "targets: $targets_all" >&2
   exit 2
+}
+
+check=0
+if [ "${1:-}" = --check-seeds ]; then
+  check=1
+  shift
+  targets=${*:-$targets_all}
+else
+  [ $# -eq 2 ] || usage
+  targets=$1
+  seconds=$2
 fi
+for t in $targets; do
+  [ -f "$root/fuzz/$t.cpp" ] || { echo "scripts/fuzz.sh: no target $t in fuzz/" >&2; exit 2; }
+done
 
 cd "$root"
 [ -f "$build/build.ninja" ] || cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "fuzz_$target" tavo-tool >/dev/null
+# Only the targets (and the readers they link), not the whole game.
+# shellcheck disable=SC2086
+cmake --build --preset fuzz --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
 
-corpus=$build/corpus/$target
-crashes=$build/crashes/$target
+tool=${TAVO_TOOL:-}
+if [ -z "$tool" ]; then
+  if [ -x "$root/build/dev/tools/tavo-tool" ]; then
+    tool=$root/build/dev/tools/tavo-tool
+  else
+    cmake --build --preset fuzz --target tavo-tool >/dev/null
+    tool=$build/tools/tavo-tool
+  fi
+fi
 kit=$build/seed-data
-mkdir -p "$corpus" "$crashes"
+mkdir -p "$build"
+if [ ! -f "$kit/.complete" ]; then
+  rm -rf "$kit"
+  "$tool" datakit "$kit" >/dev/null
+  touch "$kit/.complete"
+fi
 
-# One seed file: a prefix of raw bytes (printf escapes) and a file.
-seed() { # NAME PREFIX FILE
-  { printf "$2"; cat "$3"; } >"$corpus/$1"
-}
-
-[ -f "$kit/M_Msg.gd" ] || "$build/tools/tavo-tool" datakit "$kit" >/dev/null
-if [ -z "$(ls -A "$corpus")" ]; then
-  case $target in
+# The seeds of one target into a folder. One seed file is a prefix of raw
+# bytes (printf escapes) and a file.
+make_seeds() { # TARGET DIR
+  out=$2
+  mkdir -p "$out"
+  seed() { # NAME PREFIX FILE
+    { printf "$2"; cat "$3"; } >"$out/$1"
+  }
+  case $1 in
     packedfile)
       seed msg '' "$kit/M_Msg.gd"
       seed lines '' "$kit/M_BFile.gd" ;;
     message)
-      "$build/tools/tavo-tool" unpack "$kit/M_Msg.gd" "$build/seed-blocks" >/dev/null
-      { printf '\000'; cat "$build/seed-blocks/0000.bin" "$build/seed-blocks/0001.bin"; } >"$corpus/two"
-      { printf '\004'; cat "$build/seed-blocks"/*.bin; } >"$corpus/all" ;;
+      # Block count - 2, the sizes of all but the last block (16 bits,
+      # little-endian), then the blocks of the real message file.
+      rm -rf "$build/seed-blocks"
+      "$tool" unpack "$kit/M_Msg.gd" "$build/seed-blocks" >/dev/null
+      python3 - "$build/seed-blocks" "$out" <<'PY'
+import os, struct, sys
+src, out = sys.argv[1], sys.argv[2]
+blocks = [open(os.path.join(src, n), "rb").read() for n in sorted(os.listdir(src))]
+def put(name, chosen):
+    head = bytes([len(chosen) - 2]) + b"".join(struct.pack("<H", len(b)) for b in chosen[:-1])
+    open(os.path.join(out, name), "wb").write(head + b"".join(chosen))
+put("two", blocks[:2])
+put("all", blocks[:9])
+PY
+      ;;
     image_files)
       seed palette '\000' "$kit/P_M1Def.gd"
       seed image '\001' "$kit/G_Btn01.gd"
@@ -68,40 +112,153 @@ PY
         seed "bmp24-$kind" "\00$kind" "$build/seed-bmp/bmp24"
       done ;;
     graphic_manager)
-      seed palette '\000\000' "$kit/P_M1Def.gd"
+      # The first two bytes pick the file (0-215 the palettes, 216 on the
+      # image table's rows). A palette that pictures use (69, the buttons'),
+      # so that drawing them reads it; the portraits cut to their first eight
+      # pictures, so that the seed stays small enough to fuzz whole.
+      seed palette '\000\105' "$kit/$(sed -n 's/^ *"\(P_[^"]*\.gd\)",$/\1/p' engine/GraphicManager.cpp | sed -n 70p)"
       seed buttons '\000\330' "$kit/G_Btn01.gd"
-      seed portraits '\000\344' "$kit/Kaodata.gd" ;;
+      python3 - "$kit/Kaodata.gd" "$build/seed-portraits" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+count = min(8, struct.unpack_from("<I", data, 0)[0])
+entries = [struct.unpack_from("<4I", data, 4 + 16 * i) for i in range(count)]
+base = 4 + 16 * struct.unpack_from("<I", data, 0)[0]
+end = max(off + size for off, size, _, _ in entries)
+out = struct.pack("<I", count) + b"".join(struct.pack("<4I", *e) for e in entries) + data[base:base + end]
+open(sys.argv[2], "wb").write(out)
+PY
+      seed portraits '\000\344' "$build/seed-portraits" ;;
     savefile)
-      { printf '\302'; tail -c +79 "$kit/D_Sn001.gd"; } >"$corpus/scenario" ;;
+      { printf '\302'; tail -c +79 "$kit/D_Sn001.gd"; } >"$out/scenario" ;;
     save_disk)
+      # A real save: a year of the sample world, written as the game writes one.
+      [ -f "$build/seed-save.gd" ] ||
+        TAVO_HOME="$build/seed-home" "$tool" sim --years 1 --seed 1 --no-save --save-file "$build/seed-save.gd" >/dev/null
       seed scenario '\001' "$kit/D_Sn001.gd"
       seed fitted '\007' "$kit/D_Sn002.gd"
-      seed as-save '\004' "$kit/D_Sn003.gd" ;;
+      seed as-save '\000' "$build/seed-save.gd" ;;
     scenario_info)
       seed first '' "$kit/D_Sn001.gd"
       seed extra '' "$kit/D_Sn101.gd" ;;
     message_source)
       for f in "$root"/data/messages/*/*.txt; do
-        cp "$f" "$corpus/$(basename "$(dirname "$f")")-$(basename "$f")"
+        cp "$f" "$out/$(basename "$(dirname "$f")")-$(basename "$f")"
       done ;;
     wave_reader)
       seed effect '' "$kit/se00.wav"
       seed track '' "$kit/Music/Track02.wav" ;;
     extra_font)
-      # The data kit has no extra-character font: any small TrueType file
-      # of the system starts the corpus.
-      font=$(find /usr/share/fonts -name '*.ttf' -size -400k 2>/dev/null | head -1)
-      [ -n "$font" ] && seed font '' "$font" ;;
+      # The data kit has no extra-character font: a small TrueType font made
+      # here, whose glyphs sit at the user-defined code points the game draws.
+      python3 - "$out/font" <<'PY'
+import struct, sys
+def glyph(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    g = struct.pack(">hhhhhH", 1, min(xs), min(ys), max(xs), max(ys), len(points) - 1) + struct.pack(">H", 0)
+    g += bytes([0x01] * len(points))
+    px = py = 0
+    for x, _ in points: g += struct.pack(">h", x - px); px = x
+    for _, y in points: g += struct.pack(">h", y - py); py = y
+    return g + b"\0" * (len(g) % 2)
+glyphs = [b"", glyph([(100, 0), (100, 800), (900, 800), (900, 0)]), glyph([(100, 0), (500, 800), (900, 0)]),
+          glyph([(0, -100), (0, 850), (1000, 850), (1000, -100), (500, 400)])]
+codes = {0xE000: 1, 0xE001: 2, 0xE0FF: 3, 0xF8FF: 1}
+loca, glyf = [], b""
+for g in glyphs: loca.append(len(glyf) // 2); glyf += g
+loca.append(len(glyf) // 2)
+n = len(glyphs)
+keys = sorted(codes)
+starts, ends, deltas = keys + [0xFFFF], keys + [0xFFFF], [(codes[k] - k) % 65536 for k in keys] + [1]
+seg = len(starts)
+power = 1 << (seg.bit_length() - 1)
+cmap4 = struct.pack(">7H", 4, 0, 0, seg * 2, power * 2, power.bit_length() - 1, seg * 2 - power * 2)
+cmap4 += b"".join(struct.pack(">H", e) for e in ends) + b"\0\0"
+cmap4 += b"".join(struct.pack(">H", v) for v in starts) + b"".join(struct.pack(">H", d) for d in deltas)
+cmap4 += b"\0\0" * seg
+cmap4 = cmap4[:2] + struct.pack(">H", len(cmap4)) + cmap4[4:]
+cmap = struct.pack(">HHHHI", 0, 1, 3, 1, 12) + cmap4
+tables = {
+    b"cmap": cmap,
+    b"glyf": glyf,
+    b"head": struct.pack(">IIIIHHqqhhhhHHhhh", 0x10000, 0x10000, 0, 0x5F0F3CF5, 11, 1024, 0, 0,
+                         0, -100, 1000, 850, 0, 8, 2, 0, 0),
+    b"hhea": struct.pack(">IhhhHhhhhhh5hH", 0x10000, 880, -144, 0, 1024, 0, 0, 1000, 1, 0, 0, 0, 0, 0, 0, 0, n),
+    b"hmtx": b"".join(struct.pack(">Hh", 1024, 0) for _ in range(n)),
+    b"loca": b"".join(struct.pack(">H", o) for o in loca),
+    b"maxp": struct.pack(">IHHHHHHHHHHHHHH", 0x10000, n, 5, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0),
+    b"name": struct.pack(">HHH6H", 0, 1, 18, 3, 1, 0x409, 1, 10, 0) + "Gaiji".encode("utf-16-be"),
+    b"post": struct.pack(">IIhhIIIII", 0x30000, 0, -100, 50, 0, 0, 0, 0, 0),
+}
+tags = sorted(tables)
+power = 1 << (len(tags).bit_length() - 1)
+out = struct.pack(">IHHHH", 0x10000, len(tags), power * 16, power.bit_length() - 1, len(tags) * 16 - power * 16)
+offset = 12 + 16 * len(tags)
+body = b""
+for t in tags:
+    data = tables[t]
+    s = sum(struct.unpack(">%dI" % ((len(data) + 3) // 4), data + b"\0" * (-len(data) % 4))) & 0xFFFFFFFF
+    out += t + struct.pack(">III", s, offset + len(body), len(data))
+    body += data + b"\0" * (-len(data) % 4)
+open(sys.argv[1], "wb").write(out + body)
+PY
+      ;;
     registry_store)
-      printf '[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n"Rand"=dword:00000001\n"Name"="text"\n"Bits"=hex:01,ff\n@="default"\n' >"$corpus/store" ;;
+      printf '[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n"Rand"=dword:00000001\n"Name"="text"\n"Bits"=hex:01,ff\n@="default"\n' >"$out/store" ;;
   esac
-fi
+}
 
 # Archives and waves may be larger than a megabyte.
-case $target in
-  packedfile | wave_reader) maxlen=-max_len=2097152 ;;
-  *) maxlen= ;;
-esac
+maxlen_of() {
+  case $1 in
+    packedfile | wave_reader) echo 2097152 ;;
+    save_disk) echo 262144 ;;
+    *) echo 0 ;;
+  esac
+}
+
+# Edges covered by the inputs in a folder, run once each.
+coverage() { # TARGET FOLDER MAXLEN
+  "$build/fuzz/fuzz_$1" -runs=0 -max_len="$3" -rss_limit_mb=4096 "$2" 2>&1 |
+    sed -n 's/.*INITED cov: \([0-9]*\).*/\1/p' | tail -1
+}
+
+if [ $check = 1 ]; then
+  failed=0
+  for t in $targets; do
+    seeds=$build/seeds/$t
+    rm -rf "$seeds"
+    make_seeds "$t" "$seeds"
+    [ -n "$(ls -A "$seeds")" ] || continue  # a target that needs no seed
+    for s in "$seeds"/*; do
+      name=$(basename "$s")
+      one=$build/seed-check/one
+      two=$build/seed-check/two
+      rm -rf "$one" "$two"
+      mkdir -p "$one" "$two"
+      cp "$s" "$one/"
+      head -c 2 "$s" >"$two/trivial"
+      size=$(wc -c <"$s")
+      full=$(coverage "$t" "$one" "$size")
+      trivial=$(coverage "$t" "$two" "$size")
+      if [ -n "$full" ] && [ -n "$trivial" ] && [ "$full" -gt "$trivial" ]; then
+        echo "$t/$name: $full edges (its first two bytes: $trivial)"
+      else
+        echo "$t/$name: ${full:-no} edges, no more than its first two bytes alone (${trivial:-no})" >&2
+        failed=1
+      fi
+    done
+  done
+  exit $failed
+fi
+
+target=$targets
+corpus=$build/corpus/$target
+crashes=$build/crashes/$target
+mkdir -p "$corpus" "$crashes"
+[ -n "$(ls -A "$corpus")" ] || make_seeds "$target" "$corpus"
+maxlen=$(maxlen_of "$target")
+[ "$maxlen" = 0 ] && maxlen= || maxlen=-max_len=$maxlen
 
 exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
   -artifact_prefix="$crashes/" $maxlen "$corpus"

@@ -8,6 +8,12 @@ jobs=$(nproc)
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+# Every fuzz seed reaches the reader it is for: each seed alone covers more
+# than its first two bytes (builds the fuzz targets alone with clang, then
+# seconds; TAVO_FUZZ_SEEDS=0 skips it).
+if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
+  scripts/fuzz.sh --check-seeds
+fi
 # A century without a player for three seeds in the release build: every
 # invariant of the world after every month, a yearly save loaded back to the
 # same bytes, and two forces with active officers left in year 100 (a few

@@ -273,11 +273,14 @@ AviMovie MakeKitMovie(const std::string& name, int seconds, std::uint32_t seed) 
 
 std::string WriteMovieKit(const std::filesystem::path& dir, std::uint32_t seed) {
   const std::filesystem::path folder = dir / "Movie";
-  if (!tavo::sys::CreateFolders(folder.string())) return "cannot create " + folder.string();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return folder.string() + ": " + ec.message();
   for (const char* name : {"opening", "ending"}) {
     const auto bytes = WriteAvi(MakeKitMovie(name, 4, seed));
     const std::string path = (folder / (std::string(name) + ".avi")).string();
-    if (!tavo::sys::WriteFileAtomic(path, bytes)) return "cannot write " + path;
+    std::string error;
+    if (!tavo::sys::WriteFileAtomic(path, bytes, &error)) return error;
   }
   return {};
 }

@@ -87,7 +87,9 @@ std::string Html(std::string_view title, std::string_view body) {
 std::string WriteHelpBooks(const std::filesystem::path& dir, std::uint32_t) {
   for (const Book& book : Books()) {
     const std::filesystem::path folder = dir / "Help" / std::string(book.folder);
-    if (!tavo::sys::CreateFolders(folder.string())) return "cannot create " + folder.string();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return folder.string() + ": " + ec.message();
     std::string contents = "<h1>" + std::string(book.title) + "</h1>\n<ol>\n";
     for (const Page& page : book.pages) {
       const std::string name = std::to_string(page.context) + ".html";
@@ -95,12 +97,13 @@ std::string WriteHelpBooks(const std::filesystem::path& dir, std::uint32_t) {
       std::string body = "<h1>" + std::string(page.title) + "</h1>\n";
       for (std::string_view p : page.paragraphs) body += "<p>" + std::string(p) + "</p>\n";
       body += "<p><a href=\"index.html\">目錄</a></p>\n";
-      if (!tavo::sys::WriteFileAtomic((folder / name).string(), Html(page.title, body)))
-        return "cannot write " + (folder / name).string();
+      std::string error;
+      if (!tavo::sys::WriteFileAtomic((folder / name).string(), Html(page.title, body), &error)) return error;
     }
     contents += "</ol>\n";
-    if (!tavo::sys::WriteFileAtomic((folder / "index.html").string(), Html(book.title, contents)))
-      return "cannot write " + (folder / "index.html").string();
+    std::string error;
+    if (!tavo::sys::WriteFileAtomic((folder / "index.html").string(), Html(book.title, contents), &error))
+      return error;
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "platform/sys/Png.h"
+#include "tools/PackEncoder.h"
 #include "tools/DataKit.h"
 #include "tools/KitMonthArt.h"
 #include "tools/KitMissionArt.h"
@@ -305,21 +306,28 @@ std::string WriteImageKit(const std::filesystem::path& folder, std::uint32_t see
   std::filesystem::create_directories(folder, ec);
   // An absolute path: the game's file layer leaves it as it stands.
   const std::filesystem::path dir = std::filesystem::absolute(folder, ec);
-  if (ec) return "cannot create " + folder.string();
+  if (ec) return folder.string() + ": " + ec.message();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
     const auto bytes = MakePaletteFile(i, seed);
+    const std::string path = (dir / kPaletteFileNames[i]).string();
     CGameFile f;
-    if (!f.Open((dir / kPaletteFileNames[i]).string().c_str(), CGameFile::modeWrite | CGameFile::modeCreate) ||
-        f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size() || !f.Close())
-      return std::string("cannot write ") + kPaletteFileNames[i];
+    if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return WriteFailureText(f, path);
+    const bool wrote = f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
+    if (!f.Close() || !wrote) return WriteFailureText(f, path);
   }
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
     std::vector<GraphicFilePicture> pictures;
     for (int id = row->firstId; id <= row->lastId; ++id) pictures.push_back(MakePicture(row->name, id, seed));
+    const std::string path = (dir / row->name).string();
     CGameFile f;
-    if (!f.Open((dir / row->name).string().c_str(), CGameFile::modeWrite | CGameFile::modeCreate) ||
-        !WriteGraphicFile(&f, pictures) || !f.Close())
-      return std::string("cannot write ") + row->name;
+    if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return WriteFailureText(f, path);
+    if (!WriteGraphicFile(&f, pictures)) {
+      // Pictures the format cannot hold, or a write the file refused.
+      const bool refused = f.HasError();
+      if (!refused) f.Abort(); else f.Close();
+      return refused ? WriteFailureText(f, path) : path + ": a picture does not fit the image file format";
+    }
+    if (!f.Close()) return WriteFailureText(f, path);
   }
   return {};
 }

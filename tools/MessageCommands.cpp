@@ -34,21 +34,21 @@ int MsgCommand(std::span<const std::string> args) {
   }
   unsigned long id = 0;
   if (!ParseId(args[1], id)) {
-    std::printf("%s: not a message id\n", args[1].c_str());
+    std::fprintf(stderr, "%s: not a message id\n", args[1].c_str());
     return 1;
   }
   const MessageFileInfo& info = (id & 0x80000000ul) ? kMessageFiles[1] : kMessageFiles[0];
-  const std::string path = (std::filesystem::path(args[0]) / info.fileName).string();
+  const std::string path = (FromHere(args[0]) / info.fileName).string();
   g_alert.clear();
   SetMessageScriptAlert([](const char* text) { g_alert = text; });
   CMessageManager manager(path.c_str());
   if (!manager.Open(info.highestBlock, kMessageBlockArea, kMessageBufferSize)) {
-    std::printf("%s: %s\n", path.c_str(), Big5ToUtf8(g_alert).c_str());
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), Big5ToUtf8(g_alert).c_str());
     return 1;
   }
   const DWORD low = static_cast<DWORD>(id & 0xFFFF);
   if ((id & 0x7FFF0000ul) != 0 || !manager.HasMessage(low)) {
-    std::printf("%s: no message %lu\n", path.c_str(), id & 0x7FFFFFFFul);
+    std::fprintf(stderr, "%s: no message %lu\n", path.c_str(), id & 0x7FFFFFFFul);
     return 1;
   }
   std::printf("%s\n", Big5ToUtf8(manager.BuildText(low)).c_str());
@@ -60,12 +60,17 @@ int MsgcCommand(std::span<const std::string> args) {
     std::fprintf(stderr, "usage: tavo-tool msgc OUTDIR [SOURCEDIR]\n");
     return 2;
   }
-  const std::filesystem::path source = args.size() == 2 ? std::filesystem::path(args[1]) : MessageSourceDir();
+  const std::filesystem::path source = args.size() == 2 ? FromHere(args[1]) : MessageSourceDir();
+  const std::filesystem::path out = FromHere(args[0]);
   std::error_code ec;
-  std::filesystem::create_directories(args[0], ec);
-  const std::string failure = CompileMessageFiles(source, args[0]);
+  std::filesystem::create_directories(out, ec);
+  if (ec) {
+    std::fprintf(stderr, "%s: %s\n", out.c_str(), ec.message().c_str());
+    return 1;
+  }
+  const std::string failure = CompileMessageFiles(source, out);
   if (!failure.empty()) {
-    std::printf("%s\n", failure.c_str());
+    std::fprintf(stderr, "%s\n", failure.c_str());
     return 1;
   }
   return 0;

@@ -531,10 +531,12 @@ std::string CompileMessageFile(const std::filesystem::path& sourceDir, const Mes
   const fs::path folder = sourceDir / info.folder;
   std::vector<fs::path> sources;
   std::error_code ec;
-  if (fs::is_directory(folder, ec)) {
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-      if (entry.path().extension() == ".txt") sources.push_back(entry.path());
-  }
+  if (!fs::is_directory(folder, ec)) return folder.string() + ": no such folder of message sources";
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".txt") sources.push_back(entry.path());
+  if (ec) return folder.string() + ": " + ec.message();
+  // An empty file would be written as if every text had been taken away.
+  if (sources.empty()) return folder.string() + ": holds no message source (*.txt)";
   std::sort(sources.begin(), sources.end());
   MessageMap messages;
   for (const auto& path : sources) {

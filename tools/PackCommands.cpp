@@ -20,7 +20,7 @@ int UnpackCommand(std::span<const std::string> args) {
     return 2;
   }
   CPackedFile archive;
-  if (!archive.Open(std::filesystem::absolute(args[0]).c_str(), CGameFile::modeRead)) {
+  if (!archive.Open(FromHere(args[0]).c_str(), CGameFile::modeRead)) {
     std::fprintf(stderr, "%s\n", archive.GetError().c_str());
     return 1;
   }
@@ -43,9 +43,13 @@ int UnpackCommand(std::span<const std::string> args) {
     std::snprintf(name, sizeof name, "%04d.bin", i);
     const std::string path = (outDir / name).string();
     CGameFile out;
-    if (!out.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate) ||
-        out.WriteBytes(data.data(), size) != size || !out.Close()) {
-      std::fprintf(stderr, "%s\n", out.GetErrorText().empty() ? (path + ": cannot write").c_str() : out.GetErrorText().c_str());
+    bool ok = out.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate);
+    if (ok) {
+      const bool wrote = size == 0 || out.WriteBytes(data.data(), size) == size;
+      ok = out.Close() && wrote;
+    }
+    if (!ok) {
+      std::fprintf(stderr, "%s\n", WriteFailureText(out, path).c_str());
       return 1;
     }
   }
@@ -61,13 +65,13 @@ int PackCommand(std::span<const std::string> args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     Bytes bytes;
     std::string error;
-    if (!tavo::sys::ReadWholeFile(args[i], bytes, &error)) {
+    if (!tavo::sys::ReadWholeFile(FromHere(args[i]).string(), bytes, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
     entries.push_back(std::move(bytes));
   }
-  const std::string failure = WriteArchive(std::filesystem::absolute(args[0]).string(), entries);
+  const std::string failure = WriteArchive(FromHere(args[0]).string(), entries);
   if (!failure.empty()) {
     std::fprintf(stderr, "%s\n", failure.c_str());
     return 1;

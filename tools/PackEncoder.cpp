@@ -216,13 +216,17 @@ Bytes PackArchive(std::span<const Bytes> entries) {
 std::string WriteArchive(const std::string& path, std::span<const Bytes> entries) {
   const Bytes bytes = PackArchive(entries);
   CGameFile f;
-  if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return "cannot create " + path;
-  if (f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) {
-    f.Abort();
-    return "cannot write " + path;
-  }
-  if (!f.Close()) return "cannot write " + path;
+  if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return WriteFailureText(f, path);
+  const bool wrote = f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
+  // A failed write is closed too: that is where the file tells why, and the
+  // old target stays as it was.
+  if (!f.Close() || !wrote) return WriteFailureText(f, path);
   return {};
+}
+
+std::string WriteFailureText(const CGameFile& file, const std::string& path) {
+  if (!file.GetErrorText().empty()) return file.GetErrorText();
+  return path + ": cannot write";
 }
 
 }  // namespace tavo::tool

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CGameFile;
+
 namespace tavo::tool {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -24,6 +26,9 @@ Bytes PackArchive(std::span<const Bytes> entries);
 // Writes the archive to path (through a temporary file); empty string or a
 // one-line reason.
 std::string WriteArchive(const std::string& path, std::span<const Bytes> entries);
+// Why a write through `file` failed, once it is closed: the file and the
+// system's reason (disk full, read-only, not a regular file ...).
+std::string WriteFailureText(const CGameFile& file, const std::string& path);
 
 // The `unpack` and `pack` commands.
 int UnpackCommand(std::span<const std::string> args);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/SoakRun.h"
 #include "tools/Tool.h"
@@ -11,6 +12,7 @@
 #include "turn/CommandTable.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
+#include "world/SaveFile.h"
 
 namespace tavo::tool {
 namespace {
@@ -49,12 +51,29 @@ int Fail(CSoakRun& run, const std::string& why) {
   return 1;
 }
 
+// The world as the game's save file of it: header, then the scrambled body.
+std::string WriteSaveFile(CSoakRun& run, const std::string& path) {
+  CSaveHeader header;
+  header.Fill();
+  std::vector<std::uint8_t> file(header.GetMagicBlock(), header.GetMagicBlock() + kMagicBlockSize);
+  file.insert(file.end(), header.GetSlotBlock(), header.GetSlotBlock() + kSlotBlockSize);
+  std::vector<std::uint8_t> body = run.Save();
+  ScrambleBody(kBodyKeyText, body.data(), static_cast<int>(body.size()));
+  file.insert(file.end(), body.begin(), body.end());
+  std::string error;
+  tavo::sys::WriteFileAtomic(FromHere(path).string(), file, &error);
+  return error;
+}
+
 int RunSim(std::span<const std::string> args) {
   long years = 1, seed = 1;
   bool save = true, peopled = false;
+  std::string saveFile;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--no-save") {
+    if (a == "--save-file" && i + 1 < args.size()) {
+      saveFile = args[++i];
+    } else if (a == "--no-save") {
       save = false;
     } else if (a == "--peopled") {
       peopled = true;
@@ -99,11 +118,15 @@ int RunSim(std::span<const std::string> args) {
     const std::string empty = CheckCenturyPeopled(*run.GetGameData());
     if (!empty.empty()) return Fail(run, empty);
   }
+  if (!saveFile.empty()) {
+    const std::string failure = WriteSaveFile(run, saveFile);
+    if (!failure.empty()) return Fail(run, failure);
+  }
   return FinishOutput(0);
 }
 
 }  // namespace
 
-TAVO_TOOL_COMMAND("sim", "--years N --seed S [--no-save] [--peopled]", &RunSim);
+TAVO_TOOL_COMMAND("sim", "--years N --seed S [--no-save] [--peopled] [--save-file FILE]", &RunSim);
 
 }  // namespace tavo::tool

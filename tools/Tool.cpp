@@ -23,6 +23,12 @@ int FinishOutput(int status) {
   return status;
 }
 
+std::filesystem::path FromHere(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return ec ? std::filesystem::path(path) : full.lexically_normal();
+}
+
 int Main(int argc, char** argv) {
   auto& commands = Commands();
   std::sort(commands.begin(), commands.end(),

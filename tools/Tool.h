@@ -1,6 +1,7 @@
 #pragma once
 // Subcommands of tavo-tool. Each file under tools/ registers its own with
 // TAVO_TOOL_COMMAND; main() dispatches on the first argument.
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ std::vector<Command>& Commands();
 int Main(int argc, char** argv);
 // Flushes standard output: `status`, or 1 when the output was lost.
 int FinishOutput(int status);
+// A path given on the command line, taken from the current folder as the
+// shell means it. The game's file layer would put a relative name under the
+// user folder (for writing) or look for it in the data folder (for reading).
+std::filesystem::path FromHere(const std::string& path);
 
 struct Registrar {
   Registrar(const char* name, const char* usage, CommandFn run) { Commands().push_back({name, usage, run}); }

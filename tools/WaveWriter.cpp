@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/sys/Files.h"
+
 namespace tavo::tool {
 
 namespace {
@@ -69,17 +71,9 @@ std::string WriteWaveFile(const std::filesystem::path& path, const WAVEFORMATEX&
                           const std::vector<std::uint8_t>& samples) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) return "cannot create " + path.parent_path().string();
-  const std::vector<std::uint8_t> bytes = EncodeWave(format, samples);
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return "cannot write " + temp.string();
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) return "cannot rename " + temp.string() + ": " + ec.message();
+  if (ec) return path.parent_path().string() + ": " + ec.message();
+  std::string error;
+  if (!tavo::sys::WriteFileAtomic(path.string(), EncodeWave(format, samples), &error)) return error;
   return {};
 }
 

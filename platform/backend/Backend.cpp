@@ -1,10 +1,14 @@
 #include "platform/backend/Backend.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/backend/null/NullBackend.h"
+#include "platform/sys/Registry.h"
 
 namespace tavo::backend {
 
@@ -39,5 +43,13 @@ Backend& Get() {
 }
 
 void Set(std::unique_ptr<Backend> backend) { Slot() = std::move(backend); }
+
+void EndOnLostDisplay(const char* display) {
+  std::fprintf(stderr, "%s: the display %s is gone; the game ends\n", program_invocation_short_name,
+               display && *display ? display : "(unnamed)");
+  std::fflush(stderr);
+  tavo::sys::FlushRegistry();
+  ::_exit(1);
+}
 
 }  // namespace tavo::backend

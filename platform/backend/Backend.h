@@ -106,6 +106,15 @@ Backend& Get();
 // Replaces the backend (tests and tools).
 void Set(std::unique_ptr<Backend> backend);
 
+// The display went away under a running game (its X server ended): one line
+// on standard error, the settings gathered in memory written, and the
+// program ends at once with status 1. Nothing else runs: the window system's
+// own clean-up would wait forever on the dead connection, or free what the
+// display's library freed already. A file being written is left as its
+// temporary file, which the next writer of that file removes; the file
+// itself is never half-written.
+[[noreturn]] void EndOnLostDisplay(const char* display);
+
 std::unique_ptr<Backend> MakeNullBackend();
 std::unique_ptr<Backend> MakeSdlBackend();  // nullptr when SDL cannot start
 

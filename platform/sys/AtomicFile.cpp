@@ -106,6 +106,38 @@ bool IsTemporaryName(const std::string& name) {
   return name.compare(n - 10, 4, ".tmp") == 0;
 }
 
+// Whether `name` is a temporary file of a writer of the file `base`.
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  if (!IsTemporaryName(name)) return false;
+  const std::size_t n = name.size();
+  if (name[0] == '.' && n == base.size() + 12 && name.compare(1, base.size(), base) == 0 &&
+      name.compare(n - 11, 5, ".tmp-") == 0)
+    return true;
+  return n == base.size() + 10 && name.compare(0, base.size(), base) == 0;
+}
+
+// Removes `path` when no live writer holds it (a writer keeps its temporary
+// file locked from creation to rename; a killed one leaves it unlocked).
+bool RemoveIfUnheld(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st{};
+  const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                       ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
+// The temporary files killed writers of `target` left in its folder.
+void RemoveStaleTemporariesOf(const std::string& target) {
+  const std::string folder = FolderOf(target), base = BaseOf(target);
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (dirent* e = ::readdir(dir))
+    if (IsTemporaryOf(e->d_name, base)) RemoveIfUnheld(folder + e->d_name);
+  ::closedir(dir);
+}
+
 }  // namespace
 
 void SimulateCrashBeforeRename(int count) { crashesBeforeRename = count; }
@@ -224,13 +256,27 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
   const std::string folder = FolderOf(target_);
   if (options.createFolders && !folder.empty()) CreateFolders(folder);
   if (int fault = TakeFault(WriteFaultPoint::Create)) return Fail(fault, std::string());
-  std::string pattern = folder + "." + BaseOf(target_) + ".tmp-XXXXXX";
-  fd_ = ::mkstemp(pattern.data());
-  if (fd_ < 0) return Fail(errno, std::string());
-  temp_ = pattern;
-  // Held while the file is written: start-up removes only the temporary
-  // files no live writer holds.
-  ::flock(fd_, LOCK_EX);
+  // What killed writers of this file left behind goes first, so that a file
+  // written again and again does not gather them.
+  RemoveStaleTemporariesOf(target_);
+  // Held while the file is written: a sweep removes only the temporary files
+  // no live writer holds. Between mkstemp and flock another writer's sweep
+  // may take the new file for a stale one; then it is made again.
+  for (int attempt = 0;; ++attempt) {
+    std::string pattern = folder + "." + BaseOf(target_) + ".tmp-XXXXXX";
+    fd_ = ::mkstemp(pattern.data());
+    if (fd_ < 0) return Fail(errno, std::string());
+    ::flock(fd_, LOCK_EX);
+    struct stat mine{}, named{};
+    if (::fstat(fd_, &mine) == 0 && ::lstat(pattern.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+        mine.st_dev == named.st_dev) {
+      temp_ = pattern;
+      break;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    if (attempt == 8) return Fail(EAGAIN, "the temporary file was taken away while it was made");
+  }
   ::fchmod(fd_, exists ? (st.st_mode & 07777) : 0644);
   if (exists && options.keepContents) {
     int in = OpenRegularFile(target_);
@@ -331,15 +377,7 @@ int RemoveStaleTemporaryFiles(const std::string& folder) {
   while (dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     if (!IsTemporaryName(name)) continue;
-    const std::string path = dirPath + name;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-    if (fd < 0) continue;
-    struct stat st{};
-    // A writer that is still alive holds its lock; a killed one does not.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::unlink(path.c_str()) == 0)
-      ++removed;
-    ::close(fd);
+    if (RemoveIfUnheld(dirPath + name)) ++removed;
   }
   ::closedir(dir);
   return removed;
@@ -349,7 +387,15 @@ bool CheckFolderWritable(const std::string& folder, WriteFailure* failure, std::
   std::string dirPath = folder.empty() ? std::string("./") : folder;
   if (dirPath.back() != '/') dirPath += '/';
   AtomicFile probe;
-  bool ok = probe.Open(dirPath + "write-check") && probe.Write("", 0);
+  // A real block, synced: a folder that takes an empty file may still have
+  // no room for a save, and a full disk is better told at start than at the
+  // first save. The probe is never renamed, so nothing of it stays.
+  static const std::uint8_t block[4096] = {};
+  bool ok = probe.Open(dirPath + "write-check") && probe.Write(block, sizeof block);
+  if (ok && ::fsync(probe.Descriptor()) != 0) {
+    probe.SetFailed(errno);
+    ok = false;
+  }
   if (failure) *failure = ok ? WriteFailure::None : probe.Failure();
   if (error) *error = ok ? std::string() : probe.Error();
   probe.Abandon();

@@ -179,7 +179,10 @@ bool SplitRelativeName(const std::string& name, std::vector<std::string>& parts)
   return !parts.empty();
 }
 
-std::optional<std::string> FindFileNoCase(const std::string& folder, const std::string& name) {
+namespace {
+
+// Whatever `name` names under `folder` (a file, a folder, a FIFO ...).
+std::optional<std::string> FindEntryPathNoCase(const std::string& folder, const std::string& name) {
   std::vector<std::string> parts;
   if (!SplitRelativeName(name, parts)) return std::nullopt;
   std::string path = WithSlash(folder);
@@ -188,8 +191,15 @@ std::optional<std::string> FindFileNoCase(const std::string& folder, const std::
     if (!entry) return std::nullopt;
     path = i + 1 < parts.size() ? *entry + "/" : *entry;
   }
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> FindFileNoCase(const std::string& folder, const std::string& name) {
+  auto path = FindEntryPathNoCase(folder, name);
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (!path || ::stat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return path;
 }
 
@@ -203,6 +213,10 @@ std::string ResolveGameFilePath(const std::string& name, bool forWriting) {
   if (!SplitRelativeName(name, parts)) return name;
   if (forWriting) return UserFilePath(name);
   if (auto found = FindDataFile(name)) return *found;
+  // Something that is not a file holds the name: the open is to say so,
+  // not that there is no such file.
+  if (auto other = FindEntryPathNoCase(DataFolder(), name)) return *other;
+  if (auto other = FindEntryPathNoCase(UserFolder(), name)) return *other;
   return name;
 }
 

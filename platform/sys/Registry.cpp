@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -38,6 +41,7 @@ struct Store {
   bool dirty = false;     // changes in memory not yet on disk
   std::string loadedFrom;
   struct stat stamp{};
+  std::string notice;  // a damaged store set aside, until the program has told the player
 
   static bool SameStamp(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
@@ -56,6 +60,7 @@ struct Store {
   }
 
   void Load(const std::string& path);
+  void SetAside(const std::string& path, const std::string& why);
   bool Save();
   bool Write();
   bool Flush() {
@@ -144,15 +149,48 @@ bool ParseHexBytes(const std::string& s, std::vector<BYTE>& out) {
   return true;
 }
 
+// The store holds a few hundred bytes; one far larger is not ours.
+constexpr std::uint64_t kMaxStoreBytes = 1u << 20;
+
+// A damaged store is moved aside under a dated name rather than replaced by
+// the next write: what was in it stays for the player to look at.
+void Store::SetAside(const std::string& path, const std::string& why) {
+  char stamp[32] = "undated";
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (::localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string aside = path + ".damaged-" + stamp;
+  for (int n = 2; tavo::sys::FileExists(aside) && n < 100; ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+  std::string said;
+  if (::rename(path.c_str(), aside.c_str()) == 0) {
+    notice = aside;
+    said = path + " is damaged (" + why + "): kept as " + aside + "; the default settings are used";
+  } else {
+    notice = path;
+    said = path + " is damaged (" + why + ") and cannot be kept aside (" + std::strerror(errno) +
+           "); the default settings are used";
+  }
+  std::fprintf(stderr, "%s: the settings store %s\n", program_invocation_short_name, said.c_str());
+  keys.clear();
+}
+
 void Store::Load(const std::string& path) {
   keys.clear();
   loaded = true;
   loadedFrom = path;
   stamp = {};
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes)
+    return SetAside(path, std::to_string(st.st_size) + " bytes, more than a store can hold");
   std::vector<std::uint8_t> bytes;
-  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, 64u << 20)) return;
+  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, kMaxStoreBytes)) return;
   ::stat(path.c_str(), &stamp);
+  if (std::find(bytes.begin(), bytes.end(), 0) != bytes.end()) {
+    stamp = {};
+    return SetAside(path, "not text");
+  }
   std::string text(bytes.begin(), bytes.end());
+  bool content = false;  // a line that is neither blank nor a comment
   Key* current = nullptr;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -162,6 +200,7 @@ void Store::Load(const std::string& path) {
     pos = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == ';') continue;
+    content = true;
     if (line[0] == '[') {
       // Malformed lines are skipped: a damaged store loses those entries only.
       if (line.back() != ']' || line.size() < 3) {
@@ -217,6 +256,12 @@ void Store::Load(const std::string& path) {
       *same = std::move(v);
     else
       current->values.push_back(std::move(v));
+  }
+  // A damaged line loses that line only; a file of which not one key reads
+  // is not a store.
+  if (content && keys.empty()) {
+    stamp = {};
+    SetAside(path, "no key in it can be read");
   }
 }
 
@@ -356,6 +401,14 @@ LONG CopyName(const std::string& name, LPSTR out, DWORD* size) {
 
 namespace tavo::sys {
 std::string RegistryPath() { return ConfigFolder() + "registry.ini"; }
+
+std::string TakeRegistryNotice() {
+  Store& s = GetStore();
+  s.EnsureFresh();
+  std::string notice;
+  notice.swap(s.notice);
+  return notice;
+}
 void ReloadRegistry() {
   Store& s = GetStore();
   s.Flush();

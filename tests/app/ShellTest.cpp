@@ -346,6 +346,21 @@ TEST_F(ShellTest, TheUserFolderNeitherShadowsTheDataNorKeepsStaleTemporaryFiles)
   EXPECT_EQ(Exit(), 0);
 }
 
+TEST_F(ShellTest, ADamagedSettingsStoreIsKeptAsideAndToldOnceAtStartUp) {
+  const std::string store = tavo::sys::RegistryPath();
+  tavo::sys::ReloadRegistry();  // what waits in memory is written first
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(store, std::string("\x01\x00garbage\xFF", 11)));
+  const int before = backend_->MessageBoxCount();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Start({"/MW"}));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(backend_->MessageBoxCount(), before + 1);
+  const std::string box = backend_->LastMessageBoxText();
+  EXPECT_EQ(box.rfind("設定檔已損壞，已另存為下列檔案，本次以預設設定開始。\n" + store + ".damaged-", 0), 0u) << box;
+  EXPECT_NE(said.find("the settings store " + store + " is damaged"), std::string::npos) << said;
+  EXPECT_EQ(Exit(), 0);
+}
+
 TEST_F(ShellTest, AnUnwritableUserFolderIsToldOnceAtStartUpAndTheGameStillStarts) {
   const int before = backend_->MessageBoxCount();
   // Nothing can be written anywhere: settings, report and saves alike.

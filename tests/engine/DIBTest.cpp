@@ -157,6 +157,15 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
       {"32-bit", BadBmp(28, {32})},
       {"too many colours", BadBmp(46, {0, 2, 0, 0})},
       {"offset past the end", BadBmp(10, {0, 0, 0, 1})},
+      // The header asks for 64 rows; the file holds 4.
+      {"rows beyond the file", BadBmp(22, {64})},
+      // ... and says so itself: only one row of pixels in its file size.
+      {"rows beyond the declared size", [] {
+         auto b = BadBmp(22, {64});
+         const DWORD size = 54 + 1024 + 4;
+         for (int i = 0; i < 4; ++i) b[2 + i] = static_cast<BYTE>(size >> (8 * i));
+         return b;
+       }()},
   };
   for (auto& c : cases) {
     FullInfo info = Header(8, 2, 2);

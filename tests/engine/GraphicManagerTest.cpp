@@ -128,6 +128,38 @@ TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
   }
 }
 
+TEST_F(GraphicManagerTest, DamagedPalettesFailTheStartAndAMissingOneDoesNot) {
+  struct Case {
+    const char* what;
+    void (*spoil)(std::vector<BYTE>&);
+    const char* reason;  // nullptr: the start goes on
+  } cases[] = {
+      {"emptied", [](std::vector<BYTE>& b) { b.clear(); }, "too short"},
+      {"cut in the table", [](std::vector<BYTE>& b) { b.resize(b.size() / 2); }, "cut short"},
+      {"another version", [](std::vector<BYTE>& b) { b[1] = 0x07; }, "not a palette"},
+      {"no colours", [](std::vector<BYTE>& b) { b[2] = b[3] = 0; }, "no colours"},
+      {"missing", nullptr, nullptr},
+  };
+  for (auto& c : cases) {
+    Build({});
+    if (c.spoil)
+      c.spoil(g_files["P_M5MMap.gd"]);
+    else
+      g_files.erase("P_M5MMap.gd");
+    imagetest::WriteDataFolder();
+    const bool started = InitGraphicManager();
+    const std::string error = GetGraphicManager().GetError();
+    TermGraphicManager();
+    if (!c.reason) {
+      EXPECT_TRUE(started) << c.what;
+      continue;
+    }
+    EXPECT_FALSE(started) << c.what;
+    EXPECT_NE(error.find("P_M5MMap.gd"), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
 TEST_F(GraphicManagerTest, CacheCapacityStepsDownAndFailsBelowTwoMegabytes) {
   CHeapBuffer::SetBlockLimit(3 * 1024 * 1024);
   ASSERT_TRUE(InitGraphicManager());

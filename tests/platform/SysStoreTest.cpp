@@ -1,11 +1,14 @@
 // The file layer and the registry store.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -72,6 +75,18 @@ TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndTheDataSetIsNeverShadowed) {
   EXPECT_EQ(tavo::sys::UserFilePath("M_MSG.gd"), root_ + "/home/m_msg.GD");
   EXPECT_EQ(tavo::sys::UserFilePath("Save/D_Save01.gd"), root_ + "/home/Save/D_Save01.gd");
   EXPECT_TRUE(fs::is_directory(root_ + "/home/Save"));
+}
+
+TEST_F(SysFiles, AFifoOrFolderInPlaceOfADataFileIsCalledWhatItIs) {
+  ASSERT_EQ(::mkfifo((root_ + "/data/M_Msg.gd").c_str(), 0644), 0);
+  fs::create_directories(root_ + "/data/M_BFile.gd");
+  for (const char* name : {"m_msg.gd", "M_BFile.gd"}) {
+    const std::string path = tavo::sys::ResolveGameFilePath(name, false);
+    std::string error;
+    EXPECT_EQ(tavo::sys::OpenRegularStream(path, &error), nullptr) << name;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_NE(error.find(root_ + "/data/"), std::string::npos) << error;
+  }
 }
 
 TEST_F(SysFiles, WildcardSearchFindsScenarioFilesInBothFolders) {
@@ -236,6 +251,50 @@ TEST_F(SysFiles, StaleTemporaryFilesOfKilledWritersAreRemovedButALiveWritersAreK
   EXPECT_EQ(ReadText(home + "D_Save04.gd"), "ok");
 }
 
+TEST_F(SysFiles, AWriterSweepsTheStaleTemporariesOfItsOwnFileOnly) {
+  const std::string home = root_ + "/home/";
+  tavo::sys::SimulateCrashBeforeRename(2);
+  EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save05.gd", std::string("killed")));
+  EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save06.gd", std::string("killed")));
+  WriteText(home + "D_Save05.gd.tmpAb3xYz", "left by an older version");
+  tavo::sys::AtomicFile live;  // another writer of the same file, still at work
+  ASSERT_TRUE(live.Open(home + "D_Save05.gd"));
+  ASSERT_EQ(Listing(home).size(), 4u);
+
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Save05.gd", std::string("saved")));
+  const std::string liveTemp = fs::path(live.TempPath()).filename().string();
+  std::vector<std::string> left = Listing(home);
+  EXPECT_EQ(left.size(), 3u);
+  EXPECT_NE(std::find(left.begin(), left.end(), liveTemp), left.end());
+  EXPECT_NE(std::find(left.begin(), left.end(), "D_Save05.gd"), left.end());
+  // Another file's leftovers wait for their own writer or the start-up sweep.
+  EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                          [](const std::string& n) { return n.rfind(".D_Save06.gd.tmp-", 0) == 0; }),
+            1);
+  live.Abandon();
+}
+
+TEST_F(SysFiles, TheWriteCheckWritesARealBlock) {
+  // A file-size limit stands in for a full disk: an empty probe still fits.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit tiny = old;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  WriteFailure failure = WriteFailure::None;
+  std::string error;
+  const bool writable = tavo::sys::CheckFolderWritable(root_ + "/home", &failure, &error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(writable);
+  EXPECT_EQ(failure, WriteFailure::DiskFull);
+  EXPECT_NE(error.find("write-check"), std::string::npos) << error;
+  EXPECT_TRUE(Listing(root_ + "/home").empty());  // the probe is gone
+  EXPECT_TRUE(tavo::sys::CheckFolderWritable(root_ + "/home", &failure));
+  EXPECT_TRUE(Listing(root_ + "/home").empty());
+}
+
 TEST_F(SysFiles, ReadsRefuseWhatIsNotARegularFileWithoutWaiting) {
   const std::string home = root_ + "/home/";
   ASSERT_EQ(::mkfifo((home + "fifo").c_str(), 0644), 0);
@@ -369,6 +428,52 @@ TEST_F(SysRegistry, DamagedLinesAreSkippedNotTrusted) {
   for (const char* bad : {"TooLong", "BadHex", "Open"})
     EXPECT_EQ(RegQueryValueEx(key, bad, nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND) << bad;
   RegCloseKey(key);
+  EXPECT_EQ(tavo::sys::TakeRegistryNotice(), "");  // a few bad lines are no damaged store
+}
+
+TEST_F(SysRegistry, ADamagedStoreIsKeptAsideUnderADatedNameAndTheDefaultsAreUsed) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+  } cases[] = {
+      {"far too large", [](const std::string& path) { fs::resize_file(path, 3ull << 30); }},  // sparse
+      {"random bytes",
+       [](const std::string& path) {
+         std::string bytes(100 * 1024, '\0');
+         std::uint32_t x = 12345;
+         for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+         WriteText(path, bytes);
+       }},
+      {"text of no store", [](const std::string& path) { WriteText(path, "lorem ipsum\n\"a\"=b\n"); }},
+  };
+  const std::string store = tavo::sys::RegistryPath();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(store, "");
+    c.make(store);
+    const auto size = fs::file_size(store);
+    tavo::sys::ReloadRegistry();
+    testing::internal::CaptureStderr();
+    HKEY key;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string kept = tavo::sys::TakeRegistryNotice();
+    EXPECT_EQ(tavo::sys::TakeRegistryNotice(), "");  // told once
+    EXPECT_EQ(kept.rfind(store + ".damaged-20", 0), 0u) << kept;
+    ASSERT_TRUE(fs::is_regular_file(kept));
+    EXPECT_EQ(fs::file_size(kept), size);  // kept whole, not read into memory and lost
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(kept), std::string::npos) << said;
+    // The defaults go on, and the next change makes a fresh store.
+    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", &key), ERROR_SUCCESS);
+    DWORD v = 1;
+    EXPECT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_LT(fs::file_size(store), 1000u);
+    fs::remove(kept);
+    fs::remove(store);
+  }
 }
 
 TEST_F(SysRegistry, ProfileValuesLiveUnderRegistryKeyAndAppName) {

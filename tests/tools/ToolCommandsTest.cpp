@@ -4,11 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/sys/Files.h"
 #include "tools/DataKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/PackEncoder.h"
@@ -127,16 +132,135 @@ TEST_F(ToolCommandsTest, MsgPrintsMessagesOfEitherFile) {
   EXPECT_EQ(RunCommand("msg", {Path("nowhere"), "1"}), 1);
 }
 
-TEST_F(ToolCommandsTest, DataKitWritesEveryPartIntoARelativeFolder) {
-  // A relative folder is the one under the working folder for every part,
-  // never a folder of the same name under the user's game folder.
+// Runs tavo-tool as the shell would (through its command table), standard
+// output and error kept.
+struct Ran {
+  int status;
+  std::string out, err;
+};
+Ran RunTool(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  std::string name = "tavo-tool";
+  argv.push_back(name.data());
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = tavo::tool::Main(static_cast<int>(argv.size()), argv.data());
+  Ran r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return r;
+}
+
+// Every regular file under `folder`.
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(folder, ec))
+    if (e.is_regular_file()) found.push_back(e.path().string());
+  return found;
+}
+
+// The user folder of the game for the time of a test.
+class GameHome {
+ public:
+  explicit GameHome(const fs::path& home) {
+    if (const char* v = std::getenv("TAVO_HOME")) old_ = v;
+    fs::create_directories(home);
+    ::setenv("TAVO_HOME", home.c_str(), 1);
+  }
+  ~GameHome() {
+    if (old_)
+      ::setenv("TAVO_HOME", old_->c_str(), 1);
+    else
+      ::unsetenv("TAVO_HOME");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST_F(ToolCommandsTest, EveryCommandTakesRelativePathsFromTheCurrentFolder) {
+  // A relative path is the one under the working folder for every command,
+  // never one of the same name under the user's game folder or found in the
+  // data folder.
+  GameHome home(dir_ / "home");
+  fs::create_directories(dir_ / "work");
   const fs::path old = fs::current_path();
-  fs::current_path(dir_);
-  const std::string failure = tavo::tool::WriteDataKit("kit", 1);
+  fs::current_path(dir_ / "work");
+  const std::string sources = fs::relative(tavo::tool::MessageSourceDir()).string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"datakit", "kit"},
+      {"msgc", "msgs"},
+      {"msgc", "msgs2", sources},
+      {"msg", "msgs", "4086"},
+      {"pack", "lines.gd", "kit/M_BFile.gd", "kit/se00.wav"},
+      {"unpack", "lines.gd", "lines"},
+      {"dump", "kit/D_Sn001.gd"},
+      {"image", "kit", "3356", "button.png"},
+      {"kitsheet", "kit", "sheet.png", "G_Btn01"},
+  };
+  std::vector<Ran> ran;
+  for (const auto& c : commands) ran.push_back(RunTool(c));
   fs::current_path(old);
-  ASSERT_EQ(failure, "");
-  for (const char* name : {"M_Msg.gd", "M_BFile.gd", "D_Sn001.gd", "G_Btn03.gd", "P_Kao.gd"})
-    EXPECT_TRUE(fs::is_regular_file(dir_ / "kit" / name)) << name;
+  for (std::size_t i = 0; i < commands.size(); ++i)
+    EXPECT_EQ(ran[i].status, 0) << commands[i][0] << ": " << ran[i].err;
+  const fs::path work = dir_ / "work";
+  for (const char* name : {"kit/M_Msg.gd", "kit/M_BFile.gd", "kit/D_Sn001.gd", "kit/G_Btn03.gd", "kit/P_Kao.gd",
+                           "msgs/M_Msg.gd", "msgs2/M_BFile.gd", "lines.gd", "lines/0001.bin", "button.png",
+                           "sheet.png"})
+    EXPECT_TRUE(fs::is_regular_file(work / name)) << name;
+  EXPECT_NE(ran[3].out, "");
+  EXPECT_NE(ran[6].out.find("\"tables\""), std::string::npos);
+  EXPECT_EQ(FilesUnder(dir_ / "home"), std::vector<std::string>{});
+}
+
+TEST_F(ToolCommandsTest, MsgcRefusesASourceFolderWithoutSources) {
+  fs::create_directories(Path("empty/M_Msg"));
+  fs::create_directories(Path("empty/M_BFile"));
+  std::ofstream(Path("empty/M_Msg/notes.md")) << "not a source";
+  for (const char* source : {"missing", "empty"}) {
+    const Ran r = RunTool({"msgc", Path("out"), Path(source)});
+    EXPECT_EQ(r.status, 1) << source;
+    EXPECT_EQ(r.out, "") << source;  // errors go to standard error
+    EXPECT_NE(r.err.find(Path(source)), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(Path("out/M_Msg.gd")));
+  EXPECT_FALSE(fs::exists(Path("out/M_BFile.gd")));
+  const Ran wrong = RunTool({"msg", dir_.string(), "not-a-number"});
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_NE(wrong.err, "");
+}
+
+TEST_F(ToolCommandsTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
+  using tavo::sys::WriteFaultPoint;
+  std::ofstream(Path("a")) << "entry";
+  ASSERT_EQ(RunTool({"pack", Path("x.gd"), Path("a")}).status, 0);
+  const std::string full = std::strerror(ENOSPC), readOnly = std::strerror(EROFS);
+  struct Case {
+    std::vector<std::string> args;
+    WriteFaultPoint where;
+    int err;
+    std::string path;  // the file the message names
+    std::string reason;
+  } cases[] = {
+      {{"pack", Path("y.gd"), Path("a")}, WriteFaultPoint::Create, ENOSPC, Path("y.gd"), full},
+      {{"pack", Path("y.gd"), Path("a")}, WriteFaultPoint::Sync, EROFS, Path("y.gd"), readOnly},
+      {{"unpack", Path("x.gd"), Path("out")}, WriteFaultPoint::Create, EROFS, Path("out/0000.bin"), readOnly},
+      {{"unpack", Path("x.gd"), Path("out")}, WriteFaultPoint::Sync, ENOSPC, Path("out/0000.bin"), full},
+      {{"msgc", Path("msgs")}, WriteFaultPoint::Create, ENOSPC, Path("msgs/M_Msg.gd"), full},
+      {{"datakit", Path("kit")}, WriteFaultPoint::Sync, ENOSPC, Path("kit/"), full},
+      {{"pack", Path("folder"), Path("a")}, WriteFaultPoint::Create, 0, Path("folder"), "not a regular file"},
+  };
+  fs::create_directories(Path("folder"));
+  for (const auto& c : cases) {
+    tavo::sys::InjectWriteFault(c.where, c.err, c.err ? 1 : 0);
+    const Ran r = RunTool(c.args);
+    tavo::sys::InjectWriteFault(c.where, 0, 0);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_NE(r.err.find(c.path), std::string::npos) << c.args[0] << ": " << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args[0] << ": " << r.err;
+  }
+  EXPECT_FALSE(fs::exists(Path("y.gd")));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // factor that fits the desktop, letterboxed in black. Under a software X
 // server this keeps memory low and a full frame within a few milliseconds.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -16,6 +18,23 @@
 namespace tavo::backend {
 
 namespace {
+
+// When the X server goes away, the X library's own handler calls exit():
+// the clean-up that follows asks the dead connection for events without end
+// (a spinning process) or frees what was freed. Ours ends the game at once.
+// SDL opens the X library itself, so the handler is set through it.
+int OnXConnectionLost(void*) { EndOnLostDisplay(std::getenv("DISPLAY")); }
+
+void CatchLostXDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  auto set = reinterpret_cast<Handler (*)(Handler)>(::dlsym(x11, "XSetIOErrorHandler"));
+  if (set) set(&OnXConnectionLost);
+  ::dlclose(x11);  // SDL holds the library open
+}
 
 int ToVirtualKey(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
@@ -93,6 +112,7 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_StopTextInput();
+    CatchLostXDisplay();
     start_ = SDL_GetTicks();
     return true;
   }
