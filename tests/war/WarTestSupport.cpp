@@ -69,7 +69,6 @@ CWarYasenMap& WarWorld::Map(const char* picture) {
   std::vector<std::uint8_t> bytes(kYasenEntryBytes, 0);
   const char* p = picture ? picture : "";
   for (int y = 0; y < kWarMapSize; ++y) {
-    while (*p == '\n') ++p;
     for (int x = 0; x < kWarMapSize; ++x) {
       const int t = (*p && *p != '\n') ? TerrainOf(*p++) : kTerrainPlain;
       const int values[4] = {t, -1, -1, -1};
@@ -79,6 +78,7 @@ CWarYasenMap& WarWorld::Map(const char* picture) {
               static_cast<std::uint8_t>(static_cast<std::uint32_t>(values[f]) >> (8 * b));
     }
     while (*p && *p != '\n') ++p;
+    if (*p == '\n') ++p;
   }
   map->TakeEntry(bytes.data(), bytes.size(), nullptr);
   return *map;

@@ -1,4 +1,4 @@
-#include "tools/FieldMapKit.h"
+#include "tools/KitFieldMap.h"
 
 #include <algorithm>
 #include <cmath>
