@@ -92,6 +92,10 @@ PY
       # of the system starts the corpus.
       font=$(find /usr/share/fonts -name '*.ttf' -size -400k 2>/dev/null | head -1)
       [ -n "$font" ] && seed font '' "$font" ;;
+    ymap_entry)
+      seed archive '\000\000' "$kit/D_YMap.gd"
+      "$build/tools/tavo-tool" unpack "$kit/D_YMap.gd" "$build/seed-ymap" >/dev/null
+      seed entry '\001' "$build/seed-ymap/0000.bin" ;;
     registry_store)
       printf '[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n"Rand"=dword:00000001\n"Name"="text"\n"Bits"=hex:01,ff\n@="default"\n' >"$corpus/store" ;;
   esac
