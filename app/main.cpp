@@ -27,6 +27,7 @@
 #include "turn/ExpeditionAction.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
+#include "war/InstallWar.h"
 
 CTavoApp theApp;
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   // The computer's forces march on their neighbours.
   InstallExpedition();
   InstallExpeditionDialogs();
+  InstallWar();
   // ... and develop, drill, supply and trade in their cities.
   InstallCityPlans();
   // ... and recruit, search, entice and scheme against their rivals.

@@ -203,6 +203,10 @@ for t in tags:
 open(sys.argv[1], "wb").write(out + body)
 PY
       ;;
+    ymap_entry)
+      seed archive '\000\000' "$kit/D_YMap.gd"
+      "$build/tools/tavo-tool" unpack "$kit/D_YMap.gd" "$build/seed-ymap" >/dev/null
+      seed entry '\001' "$build/seed-ymap/0000.bin" ;;
     registry_store)
       printf '[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n"Rand"=dword:00000001\n"Name"="text"\n"Bits"=hex:01,ff\n@="default"\n' >"$out/store" ;;
   esac

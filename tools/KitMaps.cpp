@@ -25,10 +25,16 @@ std::uint8_t TerrainColour(const KitWorld& w, int mx, int my, int province) {
   return Shade(ramp, 5 + (grain > 150 ? 1 : 0) - (grain < 80 ? 1 : 0));
 }
 
-void DrawFieldCell(Canvas& c, int x, int y, int w, int h, int code, std::uint32_t seed) {
-  switch (code) {
+void DrawFieldCell(Canvas& c, int x, int y, int w, int h, KitFieldCell cell, std::uint32_t seed) {
+  switch (cell.terrain) {
     case kFieldRiver:
       Texture(c, x, y, w, h, kWater, 4, 6, seed, 8);
+      break;
+    case kFieldSea:
+      Texture(c, x, y, w, h, kWater, 2, 4, seed, 8);
+      break;
+    case kFieldShallows:
+      Texture(c, x, y, w, h, kWater, 6, 7, seed, 8);
       break;
     case kFieldRoad:
       Texture(c, x, y, w, h, kSand, 5, 7, seed, 8);
@@ -37,22 +43,54 @@ void DrawFieldCell(Canvas& c, int x, int y, int w, int h, int code, std::uint32_
       FillRect(c, x, y, w, h, Shade(kStone, 6));
       Bevel(c, x, y, w, h, kStone, 1, false);
       break;
+    case kFieldPeak:
+      Texture(c, x, y, w, h, kEarth, 2, 3, seed, 8);
+      FillTriangle(c, x, y + h - 1, x + w - 1, y + h - 1, x + w / 2, y, Shade(kSnow, 7));
+      break;
     case kFieldMountain:
       Texture(c, x, y, w, h, kEarth, 3, 5, seed, 8);
       FillTriangle(c, x, y + h - 1, x + w - 1, y + h - 1, x + w / 2, y, Shade(kEarth, 2));
       break;
-    case kFieldHill:
-      Texture(c, x, y, w, h, kEarth, 5, 7, seed, 8);
-      break;
     case kFieldForest:
       Texture(c, x, y, w, h, kGrass, 4, 6, seed, 8);
       FillEllipse(c, x + w / 2, y + h / 2, w / 3, h / 3, Shade(kPine, 4));
+      break;
+    case kFieldMarsh:
+      Texture(c, x, y, w, h, kOlive, 3, 5, seed, 8);
+      FillEllipse(c, x + w / 2, y + h / 2, w / 4, h / 6, Shade(kWater, 5));
       break;
     case kFieldGrass:
       Texture(c, x, y, w, h, kGrass, 5, 7, seed, 8);
       break;
     default:
       Texture(c, x, y, w, h, kOlive, 6, 8, seed, 8);
+  }
+  switch (cell.structure) {
+    case 0:
+    case 1:  // a bridge: planks across the water
+      if (cell.structure == 0)
+        FillRect(c, x, y + h / 3, w, h / 3, Shade(kWood, 5));
+      else
+        FillRect(c, x + w / 3, y, w / 3, h, Shade(kWood, 5));
+      break;
+    case 2:
+      FillTriangle(c, x + 1, y + h - 2, x + w - 2, y + h - 2, x + w / 2, y + 1, Shade(kEarth, 1));
+      break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:  // gates, the castle and forts: walls of stone
+      FillRect(c, x + 1, y + 1, w - 2, h - 2, Shade(kStone, cell.structure == 5 ? 7 : 5));
+      Bevel(c, x + 1, y + 1, w - 2, h - 2, kStone, 1, false);
+      break;
+    case 7:
+      FillEllipse(c, x + w / 2, y + h / 2, w / 3, h / 3, Shade(kSand, 7));
+      break;
+    case 8:  // the camp: a tent
+      FillTriangle(c, x + 1, y + h - 2, x + w - 2, y + h - 2, x + w / 2, y + 1, Shade(kWood, 7));
+      break;
+    default:
+      break;
   }
 }
 
@@ -83,7 +121,7 @@ bool DrawMapPicture(const PictureRequest& r, Canvas& c) {
     FillRect(c, 0, 0, c.width, c.height, Shade(kWood, 2));
     for (int y = 0; y < kFieldCells; ++y)
       for (int x = 0; x < kFieldCells; ++x)
-        DrawFieldCell(c, ox + x * cw, oy + y * ch, cw, ch, GetKitFieldTerrain(r.seed, field, x, y),
+        DrawFieldCell(c, ox + x * cw, oy + y * ch, cw, ch, GetKitFieldCell(r.seed, field, x, y),
                       Hash(r.seed, static_cast<std::uint32_t>(field)));
     return true;
   }

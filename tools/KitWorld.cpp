@@ -1,10 +1,12 @@
 #include "tools/KitWorld.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "tools/KitArt.h"
 
@@ -108,7 +110,8 @@ std::unique_ptr<KitWorld> Build(std::uint32_t seed) {
       name = std::string(kCityFirst[i % std::size(kCityFirst)].hanzi) + name;
     place.name = name;
     place.fieldNumber = rnd.Int(20);
-    place.layoutNumber = rnd.Int(7);
+    // The objective on the road this place guards: 1-6 names objective 0-5.
+    place.layoutNumber = 1 + rnd.Int(6);
   }
   return w;
 }
@@ -161,20 +164,135 @@ const KitWorld& GetKitWorld(std::uint32_t seed) {
 
 namespace tavo::tool {
 
-int GetKitFieldTerrain(std::uint32_t seed, int field, int x, int y) {
-  const std::uint32_t s = art::Hash(seed, 0xF1E1Du + static_cast<std::uint32_t>(field));
-  // The river crosses where the field's hash puts it; a road runs across.
-  const int riverX = 4 + static_cast<int>(s % 12) + (art::Noise(s, 0, y * 8, 40) - 128) / 40;
-  if (field % 3 != 2 && x == riverX) return kFieldRiver;
-  const int roadY = 3 + static_cast<int>((s >> 8) % 14);
-  if (y == roadY) return kFieldRoad;
-  if (field < 20 && x >= 15 && x <= 17 && y >= 2 && y <= 4) return kFieldCastle;
+namespace {
+
+// The camp of each quarter and, opposite, the ground the defenders hold.
+constexpr int kCampCell[4][2] = {{6, 18}, {1, 6}, {13, 1}, {18, 13}};
+
+std::uint32_t FieldHash(std::uint32_t seed, int field) {
+  return art::Hash(seed, 0xF1E1Du + static_cast<std::uint32_t>(field));
+}
+
+// The road from the camp to the defended ground: along the camp's axis to
+// the middle line, across, then on to the ground.
+template <class Visit>
+void WalkRoad(const KitFieldPlan& plan, Visit&& visit) {
+  const bool vertical = plan.campQuarter == 0 || plan.campQuarter == 2;
+  int x = plan.campX, y = plan.campY;
+  visit(x, y);
+  if (vertical) {
+    const int my = (plan.campY + plan.homeY) / 2;
+    while (y != my) visit(x, y += (my > y ? 1 : -1));
+    while (x != plan.homeX) visit(x += (plan.homeX > x ? 1 : -1), y);
+    while (y != plan.homeY) visit(x, y += (plan.homeY > y ? 1 : -1));
+  } else {
+    const int mx = (plan.campX + plan.homeX) / 2;
+    while (x != mx) visit(x += (mx > x ? 1 : -1), y);
+    while (y != plan.homeY) visit(x, y += (plan.homeY > y ? 1 : -1));
+    while (x != plan.homeX) visit(x += (plan.homeX > x ? 1 : -1), y);
+  }
+}
+
+int RiverLine(std::uint32_t s, int along) {
+  return 4 + static_cast<int>(s % 12) + (art::Noise(s, 0, along * 8, 40) - 128) / 40;
+}
+bool HasRiver(int field) { return field % 3 != 2; }
+// A river runs across the road's long axis.
+bool IsRiverCell(const KitFieldPlan& plan, std::uint32_t s, int field, int x, int y) {
+  if (!HasRiver(field)) return false;
+  const bool vertical = plan.campQuarter == 0 || plan.campQuarter == 2;
+  return vertical ? (y == RiverLine(s, x)) : (x == RiverLine(s, y));
+}
+int Near(int x, int y, int px, int py) { return std::abs(x - px) + std::abs(y - py); }
+
+}  // namespace
+
+KitFieldPlan GetKitFieldPlan(std::uint32_t seed, int field) {
+  const std::uint32_t s = FieldHash(seed, field);
+  KitFieldPlan plan;
+  plan.campQuarter = static_cast<int>((s >> 4) % 4);
+  plan.campX = kCampCell[plan.campQuarter][0];
+  plan.campY = kCampCell[plan.campQuarter][1];
+  const int home = (plan.campQuarter + 2) % 4;
+  plan.homeX = kCampCell[home][0];
+  plan.homeY = kCampCell[home][1];
+  // Six structures spread along the road, clear of the river and of the
+  // camp and home grounds, from the defended end.
+  std::vector<std::array<int, 2>> road;
+  WalkRoad(plan, [&](int x, int y) {
+    if (Near(x, y, plan.campX, plan.campY) > 2 && Near(x, y, plan.homeX, plan.homeY) > 2 &&
+        !IsRiverCell(plan, s, field, x, y) && !IsRiverCell(plan, s, field, x + 1, y) &&
+        !IsRiverCell(plan, s, field, x - 1, y) && !IsRiverCell(plan, s, field, x, y + 1) &&
+        !IsRiverCell(plan, s, field, x, y - 1))
+      road.push_back({x, y});
+  });
+  if (road.size() < 6) {
+    road.clear();
+    WalkRoad(plan, [&](int x, int y) { road.push_back({x, y}); });
+  }
+  std::reverse(road.begin(), road.end());
+  const int n = static_cast<int>(road.size());
+  for (int i = 0; i < 6; ++i) plan.sites[static_cast<std::size_t>(i)] = road[static_cast<std::size_t>((2 * i + 1) * n / 12)];
+  return plan;
+}
+
+KitFieldCell GetKitFieldCell(std::uint32_t seed, int field, int x, int y) {
+  // The plan of a field is asked for every cell: keep the last one.
+  thread_local std::uint32_t cachedSeed = 0;
+  thread_local int cachedField = -1;
+  thread_local KitFieldPlan plan;
+  thread_local std::array<std::array<signed char, kFieldCells>, kFieldCells> road{};
+  if (cachedField != field || cachedSeed != seed) {
+    plan = GetKitFieldPlan(seed, field);
+    for (auto& row : road) row.fill(0);
+    WalkRoad(plan, [&](int rx, int ry) { road[static_cast<std::size_t>(ry)][static_cast<std::size_t>(rx)] = 1; });
+    cachedSeed = seed, cachedField = field;
+  }
+  const std::uint32_t s = FieldHash(seed, field);
+  KitFieldCell cell;
   const int e = art::Noise2(s, x * 16, y * 16, 96);
-  if (e > 200) return kFieldMountain;
-  if (e > 165) return kFieldHill;
   const int wood = art::Noise(s ^ 0xABCDu, x * 16, y * 16, 64);
-  if (wood > 170) return kFieldForest;
-  return wood > 110 ? kFieldGrass : kFieldPlain;
+  if (e > 215)
+    cell.terrain = kFieldPeak;
+  else if (e > 180)
+    cell.terrain = kFieldMountain;
+  else if (wood > 170)
+    cell.terrain = kFieldForest;
+  else if (wood < 55)
+    cell.terrain = kFieldMarsh;
+  else
+    cell.terrain = wood > 110 ? kFieldGrass : kFieldPlain;
+  // Some fields reach the sea in one corner.
+  if (field % 5 == 4) {
+    const int corner = static_cast<int>((s >> 12) % 4);
+    const int cx = (corner & 1) ? 19 : 0, cy = (corner & 2) ? 19 : 0;
+    if (Near(x, y, cx, cy) < 4) cell.terrain = kFieldSea;
+  }
+  const bool river = IsRiverCell(plan, s, field, x, y);
+  if (river) cell.terrain = (((plan.campQuarter % 2 == 0) ? x : y) % 5 == 2) ? kFieldShallows : kFieldRiver;
+  // The camp and the defended ground are open land.
+  const int campNear = Near(x, y, plan.campX, plan.campY), homeNear = Near(x, y, plan.homeX, plan.homeY);
+  if ((campNear <= 3 || homeNear <= 3) && !river) cell.terrain = (x + y) % 3 ? kFieldPlain : kFieldGrass;
+  // The castle's grounds around the castle structure.
+  const auto& castle = plan.sites[2];
+  if (Near(x, y, castle[0], castle[1]) == 1 && !river) cell.terrain = kFieldCastle;
+  if (road[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
+    if (river) {
+      cell.terrain = kFieldRiver;
+      cell.structure = (plan.campQuarter % 2 == 0) ? 1 : 0;
+    } else {
+      cell.terrain = kFieldRoad;
+    }
+  }
+  static constexpr int kSiteStructure[6] = {3, 6, 5, 4, 2, 7};
+  for (int i = 0; i < 6; ++i) {
+    const auto& site = plan.sites[static_cast<std::size_t>(i)];
+    if (site[0] != x || site[1] != y) continue;
+    cell.structure = kSiteStructure[i];
+    if (cell.structure == 2) cell.terrain = kFieldMountain;
+  }
+  if (x == plan.campX && y == plan.campY) cell.structure = 8;
+  return cell;
 }
 
 }  // namespace tavo::tool

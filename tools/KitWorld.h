@@ -75,11 +75,30 @@ const KitWorld& GetKitWorld(std::uint32_t seed);
 
 namespace tavo::tool {
 
-// The terrain of battlefield `field` (a place's field number) on its 20 x 20
-// cells: the codes a field map of the kit uses and its picture shows.
-enum KitFieldTerrain { kFieldPlain, kFieldGrass, kFieldForest, kFieldHill, kFieldMountain, kFieldRiver, kFieldRoad,
-                       kFieldCastle, kFieldTerrainCount };
+// The battlefield `field` (a place's field number) on its 20 x 20 cells, in
+// the field map's own kinds: its terrain (0 高山 1 山 2 河川 3 海 4 街道 5 平地
+// 6 草地 7 濕地 8 森林 9 淺灘 10 城內) and the structure standing on a cell (-1
+// none, 0-1 橋, 2 山, 3-4 關, 5 城, 6 砦, 7 洲, 8 陣營). The operations pictures
+// and the field-map file are both drawn from it.
+enum KitFieldTerrain { kFieldPeak, kFieldMountain, kFieldRiver, kFieldSea, kFieldRoad, kFieldPlain, kFieldGrass,
+                       kFieldMarsh, kFieldForest, kFieldShallows, kFieldCastle, kFieldTerrainCount };
 constexpr int kFieldCells = 20;
-int GetKitFieldTerrain(std::uint32_t seed, int field, int x, int y);
+struct KitFieldCell {
+  int terrain = kFieldPlain;
+  int structure = -1;
+};
+// Where a battlefield's camp (the attackers' objective) and the defended
+// ground lie, and the six structures along its road, from the defended end.
+struct KitFieldPlan {
+  int campQuarter = 0;  // the side of the map: 0 bottom, 1 left, 2 top, 3 right
+  int campX = 0, campY = 0;
+  int homeX = 0, homeY = 0;  // the defended ground
+  std::array<std::array<int, 2>, 6> sites{};
+};
+KitFieldPlan GetKitFieldPlan(std::uint32_t seed, int field);
+KitFieldCell GetKitFieldCell(std::uint32_t seed, int field, int x, int y);
+inline int GetKitFieldTerrain(std::uint32_t seed, int field, int x, int y) {
+  return GetKitFieldCell(seed, field, x, y).terrain;
+}
 
 }  // namespace tavo::tool

@@ -19,6 +19,7 @@
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/SaveFile.h"
+#include "war/InstallWar.h"
 
 namespace tavo::tool {
 namespace {
@@ -102,6 +103,7 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   // The computer's forces plan expeditions (their wars run the stand-in),
   // the work of their cities and people, and their rulers' affairs.
   InstallExpedition();
+  InstallWar();
   InstallCityPlans();
   InstallPeoplePlans();
   InstallRulerPlans();

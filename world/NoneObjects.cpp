@@ -74,3 +74,37 @@ BOOL IsValidNewBushou(const CNewBushou* p) { return IsValidOf(p, NoneNewBushou()
 BOOL IsValidNewItem(const CNewItem* p) { return IsValidOf(p, NoneNewItem()); }
 BOOL IsValidNenpyou(const CNenpyou* p) { return IsValidOf(p, NoneNenpyou()); }
 BOOL IsValidSenjutsuBattle(const CSenjutsuBattle* p) { return IsValidOf(p, NoneSenjutsuBattle()); }
+
+namespace {
+// The none objects the war model installs: manager, unit, record, map node.
+CGameObject* g_noneWar[4] = {};
+int WarNoneSlot(int typeCode) {
+  switch (typeCode) {
+    case TYPE_WARMANAGER:
+      return 0;
+    case TYPE_WARBUTAI:
+      return 1;
+    case TYPE_WARSAKURYAKU:
+      return 2;
+    case TYPE_WARMAPNODE:
+      return 3;
+    default:
+      return -1;
+  }
+}
+}  // namespace
+
+CGameObject* GetNoneObjectOfType(int typeCode) {
+  for (CGameObject* none : g_noneTable)
+    if (none->GetTypeCode() == typeCode) return none;
+  if (typeCode == TYPE_SOUBI) return &g_noneSoubi;
+  if (typeCode == TYPE_MEISHOU) return &g_noneMeishou;
+  if (typeCode == TYPE_SHOUGOU) return &g_noneShougou;
+  const int slot = WarNoneSlot(typeCode);
+  return slot >= 0 ? g_noneWar[slot] : nullptr;
+}
+
+void SetNoneObjectOfType(int typeCode, CGameObject* none) {
+  const int slot = WarNoneSlot(typeCode);
+  if (slot >= 0) g_noneWar[slot] = none;
+}

@@ -1,0 +1,48 @@
+#include "war/InstallWar.h"
+
+#include "ui/BushouInfoDlg.h"
+#include "war/WarButai.h"
+#include "war/WarManager.h"
+#include "war/WarMapNode.h"
+#include "war/WarSakuryaku.h"
+#include "world/Bushou.h"
+
+namespace {
+// The none unit: no officer, army kind -1 (fails every filter of the war).
+CWarButai& TheNoneButai() {
+  static CWarButai none(-1);
+  return none;
+}
+CWarSakuryaku& TheNoneSakuryaku() {
+  static CWarSakuryaku none(-1);
+  return none;
+}
+CWarMapNode& TheNoneNode() {
+  static CWarMapNode none;
+  return none;
+}
+CWarManager& TheNoneManager() {
+  static CWarManager none;
+  return none;
+}
+
+CBushou* ReadWarButaiOfficer(CGameObject* unit) {
+  if (!unit || unit->GetTypeCode() != TYPE_WARBUTAI) return NoneBushou();
+  return static_cast<CWarButai*>(unit)->GetBushou();
+}
+}  // namespace
+
+CWarManager* NoneWarManager() { return &TheNoneManager(); }
+CWarButai* NoneWarButai() { return &TheNoneButai(); }
+CWarSakuryaku* NoneWarSakuryaku() { return &TheNoneSakuryaku(); }
+CWarMapNode* NoneWarMapNode() { return &TheNoneNode(); }
+bool IsValidWarButai(const CWarButai* p) { return p && p != NoneWarButai() && p->IsValid(); }
+bool IsValidWarSakuryaku(const CWarSakuryaku* p) { return p && p != NoneWarSakuryaku() && p->IsValid(); }
+
+void InstallWar() {
+  SetNoneObjectOfType(TYPE_WARMANAGER, NoneWarManager());
+  SetNoneObjectOfType(TYPE_WARBUTAI, NoneWarButai());
+  SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
+  SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
+  SetWarButaiOfficerReader(&ReadWarButaiOfficer);
+}

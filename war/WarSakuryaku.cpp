@@ -1,0 +1,153 @@
+#include "war/WarSakuryaku.h"
+
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "world/Bushou.h"
+#include "world/GameDoc.h"
+
+namespace {
+struct KindRow {
+  const char* name;
+  std::uint32_t classBits;
+  int cost;
+  std::uint32_t skill;
+};
+const KindRow kKinds[kSakuryakuKinds] = {
+    {"\xA4\xF5\xADp" /* 火計 */, 0x13, 15, 0},           {"\xA4\xF4\xADp" /* 水計 */, 0x13, 20, 0},
+    {"\xB8\xA8\xA5\xDB" /* 落石 */, 0x13, 20, 0},           {"\xB3\xB4\xA8\xC0" /* 陷阱 */, 0x13, 15, 0},
+    {"\xACr\xADp" /* 毒計 */, 0x13, 15, 0},           {"\xB3s\xC0\xF4" /* 連環 */, 0x1a, 20, 0x20000},
+    {"\xAF\xAB\xB3t" /* 神速 */, 0x1a, 30, 0x1000800},   {"\xB3y\xC1\xC1" /* 造謠 */, 0x1e, 30, 0x40000},
+    {"\xF0\xE3\xBD|" /* 謾罵 */, 0x1e, 50, 0x400000},    {"\xB9\xAA\xBBR" /* 鼓舞 */, 0x1e, 30, 0x200000},
+    {"\xA5P\xB3N" /* 仙術 */, 0x1e, 40, 0x11000000},  {"\xC5\xDC\xA4\xD1" /* 變天 */, 0x1e, 20, 0x80000},
+    {"\xAD\xB7\xA6V" /* 風向 */, 0x1e, 20, 0x80000},     {"\xB8\xA8\xB9p" /* 落雷 */, 0x1e, 50, 0x1080000},
+    {"\xA4\xDB\xB3N" /* 幻術 */, 0x1e, 50, 0x21000000},  {"\xA4\xCF\xB6\xA1" /* 反間 */, 0x1e, 30, 0x20000},
+    {"\xAB\xE6\xB4\xA9" /* 急援 */, 0x1e, 30, 0},           {"\xB7t\xB1\xFE" /* 暗殺 */, 0x1e, 30, 0},
+    {"\xBCW\xADp" /* 增計 */, 0x1e, 50, 0},           {"\xB1\xD5\xA5O" /* 敕令 */, 0x16, 200, 0},
+    {"\xAB\xF5\xC0\xF0" /* 挖牆 */, 0xc, 20, 0x800000},     {"\xA4\xF4\xA7\xF0" /* 水攻 */, 0xc, 50, 0x100000},
+    {"\xBA\xB4\xB0\xCA" /* 煽動 */, 0xc, 30, 0x10000},      {"\xB1\xB0\xB9\xDC" /* 掠奪 */, 0xc, 20, 0},
+    {"\xA6" "a\xB9" "D" /* 地道 */, 0xc, 10, 0},            {"\xC1n\xC0\xBB" /* 聲擊 */, 0xc, 20, 0},
+    {"\xAA\xC5\xAB\xB0" /* 空城 */, 0x14, 100, 0x1020000},  {"\xB0\xB0\xB3\xF8" /* 偽報 */, 0x14, 200, 0x1040000},
+    {"\xBFN\xC2\xB3" /* 燒糧 */, 0x14, 10, 0},           {"\xA9_\xC5\xA7" /* 奇襲 */, 0x14, 10, 0},
+    {"\xBCx\xA7L" /* 徵兵 */, 0x14, 50, 0},           {"\xA4\xBA\xB6\xC3" /* 內亂 */, 0x1c, 50, 0},
+};
+constexpr int kDescriptionBase = 33078;
+
+bool InTable(int kind) { return kind >= 0 && kind < kSakuryakuKinds; }
+
+int CountSame(const CWarSakuryaku& self, const CWarSakuryaku* records, int n) {
+  int count = 0;
+  for (int i = 0; i < n; ++i)
+    if (records[i].IsValid() && records[i].GetKind() == self.GetKind() && records[i].GetOwner() == self.GetOwner())
+      ++count;
+  return count;
+}
+
+// The war's records with the same kind and owner (0 without a war).
+int CountInWar(const CWarSakuryaku& self) {
+  CWarManager* war = GetWarManager();
+  if (!war) return 0;
+  int count = 0;
+  for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+    const CWarSakuryaku* r = war->GetSakuryaku(i);
+    if (r->IsValid() && r->GetKind() == self.GetKind() && r->GetOwner() == self.GetOwner()) ++count;
+  }
+  return count;
+}
+}  // namespace
+
+void CWarSakuryaku::Clear() {
+  m_kind = -1;
+  m_pos.Clear();
+  m_owner = -1;
+  m_flags = 0;
+}
+
+void CWarSakuryaku::SetKind(int kind) {
+  m_kind = kind;
+  m_flags |= GetSakuryakuClass(kind);
+}
+
+const char* CWarSakuryaku::GetSakuryakuName(int kind) { return InTable(kind) ? kKinds[kind].name : ""; }
+int CWarSakuryaku::GetSakuryakuCost(int kind) { return InTable(kind) ? kKinds[kind].cost : 0; }
+std::uint32_t CWarSakuryaku::GetSakuryakuSkill(int kind) { return InTable(kind) ? kKinds[kind].skill : 0; }
+std::uint32_t CWarSakuryaku::GetSakuryakuClass(int kind) { return InTable(kind) ? kKinds[kind].classBits : 0; }
+
+bool CWarSakuryaku::HasSakuryakuSkill(int kind, const CWarButaiList& units) {
+  const std::uint32_t skill = GetSakuryakuSkill(kind);
+  if (skill == 0) return InTable(kind);
+  for (CGameObject* e : units) {
+    const CWarButai* u = static_cast<const CWarButai*>(e);
+    if (u && u->HasBushou() && u->GetBushou()->HasSkill(skill)) return true;
+  }
+  return false;
+}
+
+void CWarSakuryaku::GetDescription(CString& text) const {
+  text.Empty();
+  if (m_kind < kTrapKinds || m_kind >= kSakuryakuKinds) return;
+  CString full = FormatWorldMessageEx(kDescriptionBase + m_kind, {}, {GetCost()});
+  const int cut = full.Find('\n');
+  text = cut >= 0 ? full.Left(cut) : full;
+}
+
+int CWarSakuryaku::GetColumnValue(int column) const {
+  if (column == 0) return 0x7fffffff;
+  if (!IsValid()) return -1;
+  switch (column) {
+    case 1:
+      return GetCost();
+    case 2:
+      return IsFieldUse() ? 1 : 0;
+    case 3:
+      return IsSiegeUse() ? 1 : 0;
+    case 4:
+      return CountInWar(*this);
+    case 5: {
+      const auto* group = static_cast<const CWarSakuryaku*>(GetUserData());
+      return group ? CountSame(*this, group, 30) : 0;
+    }
+    default:
+      return -1;
+  }
+}
+
+int CWarSakuryaku::GetColumnText(int column, CString& text) const {
+  text.Empty();
+  const bool valid = IsValid();
+  switch (column) {
+    case 0:
+      text = valid ? GetName() : kTextDash2;
+      break;
+    case 1:
+      if (valid)
+        text.Format("%d", GetCost());
+      else
+        text = "---";
+      break;
+    case 2:
+      text = valid ? YesNoText(IsFieldUse()) : kTextDash1;
+      break;
+    case 3:
+      text = valid ? YesNoText(IsSiegeUse()) : kTextDash1;
+      break;
+    case 4:
+    case 5:
+      if (valid)
+        text.Format("%d", GetColumnValue(column));
+      else
+        text = kTextDash2;
+      break;
+    case 6:
+      if (valid) GetDescription(text);
+      break;
+    default:
+      break;
+  }
+  return text.GetLength();
+}
+
+CGameObject* CWarSakuryakuList::GetElement(int index) const {
+  if (index < 0 || index >= kWarSakuryakuSlots) return nullptr;
+  CWarManager* war = CreateWarManager();
+  return war ? war->GetSakuryaku(index) : nullptr;
+}

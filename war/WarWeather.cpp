@@ -1,0 +1,31 @@
+#include "war/WarWeather.h"
+
+#include "engine/Random.h"
+
+namespace {
+const char* const kWeatherNames[5] = {"\xB4\xB8" /* 晴 */, "\xB3\xB1" /* 陰 */, "\xAB" "B" /* 雨 */, "\xBB\xA8\xAB" "B" /* 豪雨 */, "\xB3\xB7" /* 雪 */};
+const char* const kWindNames[9] = {"\xA5_" /* 北 */, "\xAA" "F\xA5_" /* 東北 */, "\xAA" "F" /* 東 */, "\xAA" "F\xABn" /* 東南 */, "\xABn" /* 南 */,
+                                   "\xA6\xE8\xABn" /* 西南 */, "\xA6\xE8" /* 西 */, "\xA6\xE8\xA5_" /* 西北 */, "\xB5L\xAD\xB7" /* 無風 */};
+
+// Per season, the upper bounds of a draw 0-99 for 西北, 北, 東北, 東, 東南, 南,
+// 西南, 西; the rest is calm.
+constexpr int kWindBounds[4][8] = {
+    {20, 60, 70, 75, 80, 85, 90, 95},
+    {10, 15, 20, 25, 35, 55, 65, 85},
+    {5, 10, 15, 20, 30, 70, 90, 95},
+    {10, 30, 40, 60, 70, 75, 80, 85},
+};
+constexpr int kWindOfColumn[8] = {7, 0, 1, 2, 3, 4, 5, 6};
+}  // namespace
+
+const char* CWarWeather::WeatherName(int w) { return (w >= 0 && w < 5) ? kWeatherNames[w] : ""; }
+const char* CWarWeather::WindName(int d) { return (d >= 0 && d < 9) ? kWindNames[d] : ""; }
+
+int CWarWeather::DrawMonthlyWind(int month) {
+  if (month < 1 || month > 12) return kWindNone;
+  const int r = RandomInt(100);
+  const int* bounds = kWindBounds[(month - 1) / 3];
+  for (int i = 0; i < 8; ++i)
+    if (r < bounds[i]) return kWindOfColumn[i];
+  return kWindNone;
+}
