@@ -90,6 +90,18 @@ round() {
   [ -z "$(ls -A "$tmp/tmpdir")" ] || fail "the second stage left $(ls -A "$tmp/tmpdir")"
 }
 
+# A prefix the uninstaller could not read back, or one holding the player's
+# own folders, is refused before anything is placed.
+mkdir -p "$tmp/home/data/tavo"
+for bad in "$tmp/a=b/tavo" "$tmp/a,b/tavo" "$tmp/home"; do
+  if player cmake --install "$build" --prefix "$bad" >"$tmp/install.log" 2>&1; then
+    fail "the install into $bad was not refused"
+  fi
+  grep -q "tavo install:" "$tmp/install.log" || fail "the refusal of $bad gives no reason: $(cat "$tmp/install.log")"
+  [ ! -e "$bad/tavo" ] || fail "the refused install into $bad placed the game"
+done
+[ ! -e "$tmp/a=b" ] || fail "the refused install made its prefix"
+
 round "$tmp/my games/tavo" "$tmp/home/data"
 # The sample set the first round generated stands in for a player's own.
 cp -r "$build/install-stage/data" "$tmp/own-data"

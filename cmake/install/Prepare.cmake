@@ -54,12 +54,14 @@ endfunction()
 set(TAVO_STAGED "$ENV{DESTDIR}")
 get_filename_component(TAVO_ROOT "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 string(REGEX REPLACE "/+$" "" TAVO_ROOT "${TAVO_ROOT}")
+tavo_check_listed_path("${TAVO_ROOT}")
 if(NOT TAVO_STAGED)
-  # The uninstaller knows its folder by its real path.
+  # The uninstaller knows its folder by its real path, which only a folder
+  # that exists has.
   file(MAKE_DIRECTORY "${TAVO_ROOT}")
   file(REAL_PATH "${TAVO_ROOT}" TAVO_ROOT)
+  tavo_check_listed_path("${TAVO_ROOT}")
 endif()
-tavo_check_listed_path("${TAVO_ROOT}")
 
 # The uninstaller refuses to work in these (it would remove the whole root at
 # the end), so the install refuses them too: the game wants a folder of its own.
