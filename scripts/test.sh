@@ -29,3 +29,4 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
     }
   done
 fi
+scripts/install-check.sh  # install, start headless and uninstall the release build in a temporary prefix

@@ -139,6 +139,8 @@ std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province)
 bool DrawTownPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawScenePicture(const PictureRequest& request, Canvas& canvas);
 bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);
+// The game's icon for the desktop's menus: a square canvas of any size.
+void DrawGameIcon(Canvas& canvas, std::uint32_t seed);
 // The last resort: a textured panel or a small emblem sprite.
 bool DrawPanelPicture(const PictureRequest& request, Canvas& canvas);
 

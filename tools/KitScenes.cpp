@@ -235,6 +235,32 @@ bool DrawTitlePiece(int id, std::uint32_t seed, Canvas& c) {
 
 }  // namespace
 
+void DrawGameIcon(Canvas& c, std::uint32_t seed) {
+  // The title's night: hills under the dipper, and the red seal of the
+  // title's name large enough to read in a menu.
+  DrawLandscape(c, 0, seed, false);
+  const int n = c.width;
+  DrawDipper(c, n / 8, n / 6, std::max(1, n / 80));
+  const int seal = n * 9 / 16, sx = (n - seal) / 2, sy = n - seal - n / 10;
+  FillRect(c, sx - 1, sy - 1, seal + 2, seal + 2, Shade(kLacquer, 1));
+  FillRect(c, sx, sy, seal, seal, Shade(kCrimson, 4));
+  const int border = std::max(1, seal / 16);
+  FillRect(c, sx + border, sy + border, seal - 2 * border, std::max(1, border / 2), Shade(kPaper, 8));
+  FillRect(c, sx + border, sy + seal - border - std::max(1, border / 2), seal - 2 * border, std::max(1, border / 2),
+           Shade(kPaper, 8));
+  FillRect(c, sx + border, sy + border, std::max(1, border / 2), seal - 2 * border, Shade(kPaper, 8));
+  FillRect(c, sx + seal - border - std::max(1, border / 2), sy + border, std::max(1, border / 2), seal - 2 * border,
+           Shade(kPaper, 8));
+  const int size = seal * 3 / 4;
+  const int w = TextWidth("天", size);
+  // Carved thick, as a seal's strokes are.
+  const int weight = std::max(1, size / 40);
+  for (int dy = 0; dy < weight; ++dy)
+    for (int dx = 0; dx < weight; ++dx)
+      DrawText(c, sx + (seal - w) / 2 + dx - weight / 2, sy + (seal - size) / 2 + dy - weight / 2, "天", size,
+               Shade(kPaper, 9));
+}
+
 bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   const PictureShape& s = r.shape;

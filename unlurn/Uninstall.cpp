@@ -134,6 +134,7 @@ UninstallPlaces UserPlaces(const std::string& installRoot) {
   if (!data.empty()) {
     places.fontsFolder = NoSlash(data) + "/fonts";
     places.menuFolder = NoSlash(data) + "/applications";
+    places.iconsFolder = NoSlash(data) + "/icons";
   }
   for (const std::string& folder : {tavo::sys::UserFolder(), tavo::sys::ConfigFolder()}) {
     places.protectedFolders.push_back(NoSlash(folder));
@@ -265,32 +266,53 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
 }
 
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  if (!info.menuGroup || places.menuFolder.empty()) return;
-  if (!IsSingleName(*info.menuGroup)) {
+  if (places.menuFolder.empty()) return;
+  const bool grouped = info.menuGroup.has_value();
+  if (grouped && !IsSingleName(*info.menuGroup)) {
     TellOutside(ui, *info.menuGroup);
     return;
   }
   const SafeFolder menu(places.menuFolder);
-  const std::string& group = *info.menuGroup;
   for (const std::string& item : info.menuItems) {
     const std::string name = item + kMenuEntryExtension;
     if (!IsSingleName(item) || !IsSingleName(name)) {
       TellOutside(ui, item);
       continue;
     }
-    const std::vector<std::string> parts{group, name};
+    const std::vector<std::string> parts = grouped ? std::vector<std::string>{*info.menuGroup, name}
+                                                   : std::vector<std::string>{name};
     if (menu.RemoveFile(parts) == SafeFolder::Outcome::Failed && menu.OpensForReading(parts))
       ui.Box(Format(texts::kCannotDeleteMenu, item.c_str(), kMenuEntryExtension), Big5(texts::kMenuErrorCaption),
              MB_OK | MB_ICONERROR);
   }
   // The desktop watches its menu folders; it needs no word from us.
-  menu.RemoveFolder({group});
+  if (grouped) menu.RemoveFolder({*info.menuGroup});
+}
+
+void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  if (places.iconsFolder.empty()) return;
+  const SafeFolder icons(places.iconsFolder);
+  std::vector<std::string> parts;
+  for (const std::string& icon : info.icons) {
+    // A path below the icon folder, given relative to it.
+    const std::string path = places.iconsFolder + "/" + icon;
+    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty()) {
+      TellOutside(ui, icon);
+      continue;
+    }
+    const SafeFolder::Outcome outcome = icons.RemoveFile(parts);
+    if (outcome == SafeFolder::Outcome::Refused)
+      TellOutside(ui, icon);
+    else if (outcome == SafeFolder::Outcome::Failed && icons.OpensForReading(parts))
+      Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
+  }
 }
 
 void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
   DeleteRegistryEntries(info, ui);
   DeleteFilesAndDirectories(info, places, ui);
   RemoveMenuItems(info, places, ui);
+  RemoveIcons(info, places, ui);
 }
 
 }  // namespace unlurn

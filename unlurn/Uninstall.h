@@ -1,7 +1,7 @@
 #pragma once
 // Carries out what the information file lists: registry keys, then files,
 // folders, the report of shared libraries left in place and fonts, then the
-// menu entries and their group folder.
+// menu entries, their group folder and their icons.
 #include <string>
 #include <vector>
 
@@ -11,12 +11,14 @@
 namespace unlurn {
 
 // Where removal may act. Files and folders only inside the install root;
-// fonts and menu entries only as single names in their user folders; nothing
+// fonts and menu entries only as single names in their user folders, icons
+// only below the icon folder; nothing
 // at or below a protected folder (the game's saves, the settings).
 struct UninstallPlaces {
   std::string installRoot;  // the folder holding unlurn, a real path
   std::string fontsFolder;  // $XDG_DATA_HOME/fonts
   std::string menuFolder;   // $XDG_DATA_HOME/applications
+  std::string iconsFolder;  // $XDG_DATA_HOME/icons
   std::vector<std::string> protectedFolders;
 };
 
@@ -30,7 +32,11 @@ void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, Unlu
 
 void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui);
 void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
+// Menu entries in their group folder, or in the menu folder itself when the
+// file names no group (where a desktop menu keeps a program's entries).
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
+// The icons the menu entries showed; the theme's folders stay.
+void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
 
 // Non-zero when the key itself was deleted.
 int DeleteRegKeyTree(HKEY root, const std::string& key);

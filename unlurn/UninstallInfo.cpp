@@ -97,6 +97,8 @@ class Reader {
       if (!info_.addGaiji) info_.addGaiji = Dup(WithoutTrailingSeparator(value));
     } else if (SameKeyword(key, "DLL")) {
       if (info_.dlls.size() < kMaxDlls) info_.dlls.push_back(Dup(value));
+    } else if (SameKeyword(key, "ICON")) {
+      if (info_.icons.size() < kMaxIcons) info_.icons.push_back(Dup(value));
     } else if (SameKeyword(key, "FONT")) {
       std::string font[2];
       if (SplitKeyValue(value, ",", font) < 2) {

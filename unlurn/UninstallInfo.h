@@ -1,7 +1,8 @@
 #pragma once
 // The uninstall-information file: a text file the install step writes, one
 // keyword line ("KEY=value") or file line (a path, further comma fields
-// ignored) per line, read into the lists and values below.
+// ignored) per line, read into the lists and values below. "ICON" names an
+// icon the install placed in the desktop's icon folder for its menu entries.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ constexpr std::size_t kMaxDirectories = 1023;
 constexpr std::size_t kMaxFiles = 1023;
 constexpr std::size_t kMaxDlls = 64;
 constexpr std::size_t kMaxFonts = 64;
+constexpr std::size_t kMaxIcons = 64;
 // Longest line read at once; a longer line is read as several.
 constexpr std::size_t kMaxLineLength = 259;
 
@@ -23,6 +25,9 @@ struct UninstallInfo {
   std::optional<std::string> title, menuGroup, unRegistry, appRegistry, appVersion, addDir, addGaiji;
   int dirDepth = 0;
   std::vector<std::string> menuItems, directories, dlls, fontFiles, fontValues, files;
+  // Icons placed in the user's icon folder, as paths below it
+  // ("hicolor/48x48/apps/tavo.png").
+  std::vector<std::string> icons;
 };
 
 enum class ReadResult {

@@ -566,22 +566,43 @@ TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
   Put(R + "/lib/liblurnsnd.so", "sound library");
   Put(R + "/data/maps/field.dat", "field");
   Put(home_ + "/games/beside.txt", "beside");
+  // The menu entries and icons the install placed for this user, beside
+  // another program's.
+  const std::string apps = share_ + "/applications", icons = share_ + "/icons/hicolor";
+  for (const std::string& f : {apps + "/tavo.desktop", apps + "/tavo-unlurn.desktop", icons + "/48x48/apps/tavo.png",
+                               icons + "/256x256/apps/tavo.png", apps + "/other.desktop",
+                               icons + "/48x48/apps/other.png", share_ + "/evil.png", share_ + "/tavo/Save/1.sav"})
+    Put(f, f);
   std::string installed;
   for (const char* f : {"/./unlurn", "/./rmLurn.bin", "/./tavo", "/lib/liblurnsnd.so", "/data/maps/field.dat"})
     installed += (installed.empty() ? "" : ";") + R + f;
+  // What lies outside the root is listed by the menu and icon lines alone.
+  installed += ";" + apps + "/tavo.desktop";
   ASSERT_EQ(RunToEnd({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + R, "-DCMAKE_INSTALL_MANIFEST_FILES=" + installed,
-                      "-DTAVO_UNINSTALL_INFO=unlurn.inf", "-P",
-                      std::string(TAVO_SOURCE_DIR) + "/unlurn/WriteUninstallInfo.cmake"}),
+                      "-DTAVO_PLACED_MENU_ITEMS=tavo;tavo-unlurn",
+                      "-DTAVO_PLACED_ICONS=hicolor/48x48/apps/tavo.png;hicolor/256x256/apps/tavo.png;../evil.png",
+                      "-P", std::string(TAVO_SOURCE_DIR) + "/cmake/install/WriteUninstallInfo.cmake"}),
             0);
   const std::string info = ReadAll(R + "/unlurn.inf");
   EXPECT_NE(info.find("DIRECTORY=" + R + "/data/maps\nDIRECTORY=" + R + "/data\n"), std::string::npos) << info;
   EXPECT_NE(info.find("\n" + R + "/unlurn\n"), std::string::npos) << info;
+  // Settings are the player's: no registry key of the game is listed.
+  EXPECT_EQ(info.find("REGISTRY"), std::string::npos) << info;
 
+  const auto before = Manifest(share_, {});
   const std::string said = RunProgram({R + "/unlurn.inf"});
-  EXPECT_EQ(said.find("不在安裝目錄內"), std::string::npos) << said;
+  EXPECT_NE(said.find("要刪除天樞記擴充強化版嗎？"), std::string::npos) << said;
+  EXPECT_EQ(Count(said, "不在安裝目錄內"), 1) << said;
+  EXPECT_EQ(Count(said, "「../evil.png」不在安裝目錄內，未刪除。"), 1) << said;
   EXPECT_FALSE(fs::exists(R)) << said;
   EXPECT_EQ(ReadAll(home_ + "/games/beside.txt"), "beside");
   EXPECT_NE(ReadAll(top_ + "/record.txt").find("\n1\n" + R + "/unlurn\n"), std::string::npos);
+  // Exactly the entries and icons go; the theme's folders stay.
+  auto expected = before;
+  for (const char* gone : {"applications/tavo.desktop", "applications/tavo-unlurn.desktop",
+                           "icons/hicolor/48x48/apps/tavo.png", "icons/hicolor/256x256/apps/tavo.png"})
+    EXPECT_EQ(expected.erase(gone), 1u) << gone;
+  EXPECT_EQ(Manifest(share_, {}), expected);
 }
 
 }  // namespace

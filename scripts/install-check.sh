@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Installs the release build as a player would, into a temporary prefix with
+# its own user folders, and takes it away again with the installed
+# uninstaller:
+#   1. the generated sample set, menu entries in the user's folders (a prefix
+#      with a blank in its name, as folders of players often have);
+#   2. the first round's data set as the player's own, menu entries under the
+#      prefix's share/ (TAVO_INSTALL_DESKTOP=prefix).
+# Each time: the entries pass desktop-file-validate; the installed game,
+# started from another folder with no TAVO_* variable and no display, runs
+# headless to the title and waits there for the player; unlurn, answering
+# yes, removes every file the install placed and the prefix, and a canary
+# beside the prefix and one in the user folder stay.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/release
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target tavo tavo-tool unlurn rmlurn lurnsnd
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+  echo "install check: $*" >&2
+  exit 1
+}
+
+# Runs a command as the player would: only these variables, none of the
+# game's own, and no display.
+player() {
+  env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/data" \
+    XDG_CONFIG_HOME="$tmp/home/config" XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp/tmpdir" "$@"
+}
+
+round() {
+  local prefix=$1 share=$2
+  shift 2
+  rm -rf "$tmp/home" "$tmp/run" "$tmp/tmpdir" "$(dirname "$prefix")"
+  mkdir -p "$tmp/home/data/tavo" "$tmp/home/config" "$tmp/run" "$tmp/tmpdir" "$(dirname "$prefix")" "$tmp/elsewhere"
+  chmod 700 "$tmp/run"
+  echo "beside" >"$(dirname "$prefix")/canary.txt"
+  echo "a saved game" >"$tmp/home/data/tavo/canary.sav"
+
+  player "$@" cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+    cat "$tmp/install.log" >&2
+    fail "the install failed"
+  }
+  cp "$build/install_manifest.txt" "$tmp/placed.txt"
+  for f in tavo unlurn rmLurn.bin lib/liblurnsnd.so M_Msg.gd unlurn.inf; do
+    [ -f "$prefix/$f" ] || fail "$prefix/$f was not installed"
+  done
+  for f in applications/tavo.desktop applications/tavo-unlurn.desktop \
+    icons/hicolor/48x48/apps/tavo.png icons/hicolor/256x256/apps/tavo.png; do
+    [ -f "$share/$f" ] || fail "$share/$f was not installed"
+    grep -qxF "$share/$f" "$tmp/placed.txt" || fail "$share/$f is missing from the install manifest"
+  done
+  # The icons are the sizes their folders promise (PNG width and height).
+  for size in 48 256; do
+    local wh expect=" 0 0 0 48 0 0 0 48"
+    [ "$size" = 256 ] && expect=" 0 0 1 0 0 0 1 0"
+    wh=$(od -An -tu1 -j16 -N8 "$share/icons/hicolor/${size}x${size}/apps/tavo.png" | tr -s ' ')
+    [ "$wh" = "$expect" ] || fail "the ${size}x${size} icon is not that size ($wh)"
+  done
+  desktop-file-validate "$share/applications/tavo.desktop" "$share/applications/tavo-unlurn.desktop" ||
+    fail "the menu entries do not validate"
+  grep -qxF "Exec=\"$prefix/tavo\"" "$share/applications/tavo.desktop" ||
+    grep -qxF "Exec=$prefix/tavo" "$share/applications/tavo.desktop" ||
+    fail "the menu entry does not start $prefix/tavo"
+
+  # Headless, the game ends with status 3 when it waits for input no one
+  # will give; it ends with 1 when it cannot start (no data set, say).
+  local status=0
+  (cd "$tmp/elsewhere" && player "$prefix/tavo" /MW) >"$tmp/game.log" 2>&1 || status=$?
+  if [ "$status" != 3 ] || ! grep -q 'waiting in LURN_TAVOEXWINDOW' "$tmp/game.log"; then
+    cat "$tmp/game.log" >&2
+    fail "the installed game did not reach its title (status $status)"
+  fi
+
+  # The headless uninstaller's question is answered with its first button,
+  # yes. Its output is read to the end, which comes when the second stage it
+  # started has ended too.
+  local said
+  said=$(player "$prefix/unlurn" "$prefix/unlurn.inf" 2>&1 </dev/null)
+  grep -q "要刪除天樞記擴充強化版嗎？" <<<"$said" || fail "unlurn did not ask: $said"
+  [ ! -e "$prefix" ] || fail "the prefix is still there: $(find "$prefix" | head -5) ($said)"
+  while IFS= read -r f; do
+    [ ! -e "$f" ] && [ ! -L "$f" ] || fail "$f is still there ($said)"
+  done <"$tmp/placed.txt"
+  [ "$(cat "$(dirname "$prefix")/canary.txt")" = "beside" ] || fail "the canary beside the prefix is gone"
+  [ "$(cat "$tmp/home/data/tavo/canary.sav")" = "a saved game" ] || fail "the saved game is gone"
+  [ -z "$(ls -A "$tmp/tmpdir")" ] || fail "the second stage left $(ls -A "$tmp/tmpdir")"
+}
+
+# A prefix the uninstaller could not read back, or one holding the player's
+# own folders, is refused before anything is placed.
+mkdir -p "$tmp/home/data/tavo"
+for bad in "$tmp/a=b/tavo" "$tmp/a,b/tavo" "$tmp/home"; do
+  if player cmake --install "$build" --prefix "$bad" >"$tmp/install.log" 2>&1; then
+    fail "the install into $bad was not refused"
+  fi
+  grep -q "tavo install:" "$tmp/install.log" || fail "the refusal of $bad gives no reason: $(cat "$tmp/install.log")"
+  [ ! -e "$bad/tavo" ] || fail "the refused install into $bad placed the game"
+done
+[ ! -e "$tmp/a=b" ] || fail "the refused install made its prefix"
+
+round "$tmp/my games/tavo" "$tmp/home/data"
+# The sample set the first round generated stands in for a player's own.
+cp -r "$build/install-stage/data" "$tmp/own-data"
+round "$tmp/opt/tavo" "$tmp/opt/tavo/share" TAVO_INSTALL_DESKTOP=prefix TAVO_INSTALL_DATA="$tmp/own-data"
+echo "install check: installed, started and uninstalled cleanly"
