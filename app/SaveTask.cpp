@@ -6,7 +6,7 @@
 #include "platform/sys/Files.h"
 #include "platform/win/Window.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "resources/AppResources.h"
 #include "resources/Cursors.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/MessageWorld.h"
 #include "world/ScenarioInfo.h"

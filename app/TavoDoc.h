@@ -10,7 +10,7 @@
 #include "app/DocSeams.h"
 #include "app/GameDoc.h"
 #include "engine/SoundManager.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 class CGameData;
 class CMainSequenceProcess;

@@ -8,7 +8,7 @@
 #include "ui/GameListCtrl.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {

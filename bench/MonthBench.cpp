@@ -12,7 +12,7 @@
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/SaveFile.h"
 

@@ -7,7 +7,7 @@
 
 #include "tools/ScenarioKit.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {

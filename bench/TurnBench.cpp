@@ -17,7 +17,7 @@
 #include "world/RecordIo.h"
 #include "world/Toshi.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/ToshiRelationCache.h"
 
 namespace {

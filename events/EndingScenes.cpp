@@ -11,7 +11,7 @@
 #include "events/StageScripts.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/KunshuSuccession.h"
 

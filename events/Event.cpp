@@ -6,7 +6,7 @@
 #include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "events/SceneDialogues.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObject.h"
 #include "world/GameRecord.h"
 #include "world/Koutei.h"

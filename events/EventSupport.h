@@ -7,7 +7,7 @@
 #include "events/Event.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObject.h"
 #include "world/GameRecord.h"
 #include "world/Koutei.h"

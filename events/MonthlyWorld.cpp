@@ -11,7 +11,7 @@
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
 #include "world/Koutei.h"

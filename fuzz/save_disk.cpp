@@ -15,7 +15,7 @@
 #include "fuzz/FuzzFiles.h"
 #include "platform/sys/Files.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveFile.h"
 #include "world/ScenarioInfo.h"
 

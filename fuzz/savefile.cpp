@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 class FuzzDoc : public CGameDocLink {

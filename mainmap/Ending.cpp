@@ -12,7 +12,7 @@
 #include "engine/SoundManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"

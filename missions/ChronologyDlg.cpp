@@ -11,7 +11,7 @@
 #include "platform/text/Big5.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 #include "world/GameRecord.h"
 #include "world/Koutei.h"

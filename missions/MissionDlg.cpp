@@ -8,7 +8,7 @@
 #include "missions/ChronologyDlg.h"
 #include "missions/MissionProcess.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 #include "world/Kunshu.h"
 #include "world/NameTables.h"

@@ -11,7 +11,7 @@
 
 #include "app/GameProcess.h"
 #include "engine/MessageFormat.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 class CBushou;
 class CKunshu;

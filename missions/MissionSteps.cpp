@@ -3,7 +3,7 @@
 #include "missions/MissionProcess.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "missions/MissionProcess.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"

@@ -6,7 +6,7 @@
 #include "ui/SelectDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 bool AskOnBox(const char* text) { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }

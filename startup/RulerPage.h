@@ -7,7 +7,7 @@
 #include "ui/DIBButton.h"
 #include "ui/GameListCtrl.h"
 #include "ui/MiddleMapCtrl.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 class CBushou;
 class CKunshu;

@@ -9,7 +9,7 @@
 #include "startup/StartupController.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Toshi.h"
 

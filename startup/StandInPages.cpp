@@ -3,7 +3,7 @@
 #include "startup/StartupController.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
 

@@ -11,7 +11,7 @@
 #include "tools/DataKit.h"
 #include "tools/KitWorld.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveFile.h"
 
 namespace tavo::tool {

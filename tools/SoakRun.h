@@ -13,7 +13,7 @@
 #include "turn/CommandNode.h"
 #include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 class CGameData;
 class CTask;

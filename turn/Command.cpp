@@ -2,7 +2,7 @@
 
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"

@@ -4,7 +4,7 @@
 #include "turn/ExpeditionPlan.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"

@@ -1,7 +1,7 @@
 #include "turn/TurnDisplay.h"
 
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 CTurnDisplay g_silent;

@@ -5,7 +5,7 @@
 #include "app/TavoDoc.h"
 #include "ui/DialogHost.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Shuu.h"

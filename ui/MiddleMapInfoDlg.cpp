@@ -6,7 +6,7 @@
 #include "ui/ListDlgBase.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

@@ -2,7 +2,7 @@
 // and age.
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // owners, the force's ruler and strategist and the players' records in step.
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/KunshuSuccession.h"
 #include "world/NameTables.h"

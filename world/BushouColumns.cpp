@@ -3,7 +3,7 @@
 // columns are those kinds' own names.
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/NameTables.h"

@@ -3,7 +3,7 @@
 // estimated values for him, so callers never ask who plays an officer.
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 CPlayer* CBushou::GetPlayer() const { return IsPlayer() ? DocPlayer(m_playerIndex) : NonePlayer(); }
 

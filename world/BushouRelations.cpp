@@ -6,7 +6,7 @@
 
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 
 namespace {

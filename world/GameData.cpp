@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/ToshiRelationCache.h"
 
 CGameData::CGameData() {

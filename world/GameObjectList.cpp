@@ -5,7 +5,7 @@
 
 #include "engine/Random.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 int CallListPredicate(ListPredicate predicate, ListArg* block, CGameObject* element) {
   if (!predicate || !element || !block) return 0;

@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 int AddCap(int v, int n, int cap) { return static_cast<int>(std::min<long long>(static_cast<long long>(v) + n, cap)); }

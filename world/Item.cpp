@@ -4,7 +4,7 @@
 
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 const char* const kKindNames[12] = {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 template <class T>

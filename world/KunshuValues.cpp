@@ -1,7 +1,7 @@
 // What is computed about a force from its cities and officers, its relations
 // to other forces, and its list columns.
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 const ListColumnDef KunshuListColumns[] = {
     {"\xA7\xC7\xB8\xB9", 3, 1},  // 序號

@@ -2,7 +2,7 @@
 #include "world/ListFilters.h"
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/ToshiMap.h"
 
 CRelationFilterArg::CRelationFilterArg(const CBushou* observer)

@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 template <class T>

@@ -1,7 +1,7 @@
 #include "world/Rank.h"
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 struct MeishouRow {

@@ -7,7 +7,7 @@
 
 #include "engine/GameFile.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/SaveSchema.h"
 
 const char kMagicExtended[15] = "TAVOPVERSION10";

@@ -1,7 +1,7 @@
 #include "world/Shuu.h"
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/NameTables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "world/SkillIconRow.h"
 
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 
 namespace {

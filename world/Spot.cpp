@@ -1,7 +1,7 @@
 #include "world/Spot.h"
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 const SenjutsuBattleRow SenjutsuBattleTable[kSenjutsuBattleCount] = {
     {200, 3, "\xA5\xD5\xB0\xA8\xA4\xA7\xBE\xD4" /* 白馬之戰 */, "\xA5\xD5\xB0\xA8" /* 白馬 */, 42046, 46050, 2999, 20,

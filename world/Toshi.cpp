@@ -2,7 +2,7 @@
 
 #include "engine/Random.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/ToshiMap.h"
 #include "world/ToshiRelationCache.h"
 

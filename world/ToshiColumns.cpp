@@ -2,7 +2,7 @@
 // the relation bits toward the current player's force.
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"

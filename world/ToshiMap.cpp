@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 const char* const kRouteKindNames[5] = {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 int g_refCount = 0;

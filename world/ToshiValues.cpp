@@ -2,7 +2,7 @@
 // soldiers and officers, owner and player tests, seasonal event flags and
 // the names of its coded fields.
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/NameTables.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "events/StageScripts.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Shuu.h"

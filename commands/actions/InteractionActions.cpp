@@ -4,7 +4,7 @@
 #include "engine/Random.h"
 #include "events/Event.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"

@@ -8,7 +8,7 @@
 #include "events/HistoricalEvents.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Toshi.h"
 

@@ -9,7 +9,7 @@
 #include "events/StageScripts.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
 #include "world/Player.h"

@@ -3,7 +3,7 @@
 
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"

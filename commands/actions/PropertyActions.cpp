@@ -1,7 +1,7 @@
 #include "commands/actions/PropertyActions.h"
 
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Shougou.h"
 #include "world/Toshi.h"

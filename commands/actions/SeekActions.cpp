@@ -1,7 +1,7 @@
 #include "commands/actions/SeekActions.h"
 
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

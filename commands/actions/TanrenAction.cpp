@@ -2,7 +2,7 @@
 
 #include "engine/MessageFormat.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/ListFilters.h"
 #include "world/NameTables.h"

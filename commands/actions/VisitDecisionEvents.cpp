@@ -12,7 +12,7 @@
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/GameObjectList.h"
 #include "world/Item.h"

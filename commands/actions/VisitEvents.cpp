@@ -7,7 +7,7 @@
 #include "app/TavoDoc.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"

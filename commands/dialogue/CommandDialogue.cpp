@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
 #include "world/Toshi.h"

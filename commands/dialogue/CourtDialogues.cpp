@@ -3,7 +3,7 @@
 #include "turn/CommandTreeProcess.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Koutei.h"
 #include "world/Kunshu.h"

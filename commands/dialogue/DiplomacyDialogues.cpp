@@ -2,7 +2,7 @@
 
 #include "commands/actions/DiplomacyActions.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

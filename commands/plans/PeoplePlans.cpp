@@ -11,7 +11,7 @@
 #include "turn/CommandAction.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

@@ -9,7 +9,7 @@
 #include "commands/player/PlayerCommand.h"
 #include "engine/MessageFormat.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"

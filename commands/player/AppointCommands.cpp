@@ -7,7 +7,7 @@
 #include "platform/mfc/WinApp.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"

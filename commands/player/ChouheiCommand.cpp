@@ -8,7 +8,7 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "platform/mfc/WinApp.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/ListFilters.h"
 #include "world/Toshi.h"
 

@@ -1,7 +1,7 @@
 #include "commands/player/CommandMenuGroups.h"
 
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

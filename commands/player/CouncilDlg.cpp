@@ -6,7 +6,7 @@
 #include "commands/player/CommandLayout.h"
 #include "engine/GraphicFactory.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {

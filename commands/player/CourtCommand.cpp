@@ -5,7 +5,7 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "mainmap/PlayerStrategy.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

@@ -8,7 +8,7 @@
 #include "commands/actions/DiplomacyActions.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 

@@ -7,7 +7,7 @@
 #include "engine/GraphicFactory.h"
 #include "engine/MessageManager.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 
 namespace {

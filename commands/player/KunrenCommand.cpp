@@ -7,7 +7,7 @@
 #include "commands/player/CommandLayout.h"
 #include "commands/player/ParticipantChoice.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {

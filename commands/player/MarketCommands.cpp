@@ -6,7 +6,7 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "commands/player/CommandReportDlg.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {

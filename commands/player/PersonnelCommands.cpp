@@ -6,7 +6,7 @@
 #include "commands/player/PersonnelDialogs.h"
 #include "mainmap/PlayerStrategy.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {

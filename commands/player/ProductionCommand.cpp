@@ -8,7 +8,7 @@
 #include "ui/EntityListDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"

@@ -5,7 +5,7 @@
 #include "turn/ExpeditionAction.h"
 #include "ui/ButaiCommandDlg.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"

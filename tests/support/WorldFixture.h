@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 class CWorldFixtureServices : public CWorldServices {
  public:

@@ -10,7 +10,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "ui/SettingsDlg.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 #include <cstdio>
 #include <map>
