@@ -205,7 +205,7 @@ PY
       ;;
     ymap_entry)
       seed archive '\000\000' "$kit/D_YMap.gd"
-      "$build/tools/tavo-tool" unpack "$kit/D_YMap.gd" "$build/seed-ymap" >/dev/null
+      "$tool" unpack "$kit/D_YMap.gd" "$build/seed-ymap" >/dev/null
       seed entry '\001' "$build/seed-ymap/0000.bin" ;;
     registry_store)
       printf '[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n"Rand"=dword:00000001\n"Name"="text"\n"Bits"=hex:01,ff\n@="default"\n' >"$out/store" ;;
