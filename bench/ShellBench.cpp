@@ -41,7 +41,9 @@ std::string TempRoot() {
   return ::mkdtemp(tmpl) ? std::string(tmpl) : std::string();
 }
 
-void BM_StartUpToTitle(benchmark::State& state) {
+// In this process, headless: with the opening movie decoded to its end, or
+// with /NM.
+void BM_StartUpToTitle(benchmark::State& state, bool movie) {
   const fs::path data = SampleData();
   if (data.empty()) {
     state.SkipWithError("the sample data could not be written");
@@ -56,8 +58,8 @@ void BM_StartUpToTitle(benchmark::State& state) {
   ::setenv("TAVO_DATA", data.c_str(), 1);
   ::setenv("TAVO_HOME", (root + "/home").c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-  char a0[] = "tavo", a1[] = "/MW";
-  char* argv[] = {a0, a1, nullptr};
+  char a0[] = "tavo", a1[] = "/MW", a2[] = "/NM";
+  char* argv[] = {a0, a1, movie ? nullptr : a2, nullptr};
   for (auto _ : state) {
     tavo::sys::ReloadRegistry();
     tavo::win::ResetWindowSystem();
@@ -65,7 +67,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
     GetPhaseLog().clear();
     {
       CTavoApp app;
-      app.m_argc = 2;
+      app.m_argc = movie ? 2 : 3;
       app.m_argv = argv;
       if (!app.InitInstance() ||
           !app.RunUntil([] { return !GetPhaseLog().empty() && GetPhaseLog().back() == "title"; }, 60000)) {
@@ -84,7 +86,8 @@ void BM_StartUpToTitle(benchmark::State& state) {
   ::getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpToTitle, movie, true)->Name("StartUp/InProcess/WithMovie")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpToTitle, nomovie, false)->Name("StartUp/InProcess/NoMovies")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -93,7 +96,7 @@ namespace {
 // The game program itself, started from the shell as a player starts it,
 // until it would show the title (TAVO_QUIT_AT=title), with the backend
 // given: wall time per start and the peak memory of that process alone.
-void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend) {
+void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool movie) {
   const fs::path data = SampleData();
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "tavo";
   if (data.empty() || !fs::exists(program)) {
@@ -116,8 +119,8 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend) {
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string arg0 = program.string(), arg1 = "/MW";
-  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  std::string arg0 = program.string(), arg1 = "/MW", arg2 = "/NM";
+  char* argv[] = {arg0.data(), arg1.data(), movie ? nullptr : arg2.data(), nullptr};
   // The program writes its own peak (VmHWM) to its error output: the
   // kernel's figure for a child also counts this process's memory, which
   // the child shared until it started the program.
@@ -152,11 +155,15 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend) {
   fs::remove_all(root);
   state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
-BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headless, "null")
+BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headless, "null", true)
     ->Name("StartUp/Program/Headless")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, sdl, "sdl")
+BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headlessnm, "null", false)
+    ->Name("StartUp/Program/HeadlessNoMovies")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, sdl, "sdl", true)
     ->Name("StartUp/Program/SdlDummyVideo")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "engine/AnimationVO.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "engine/GraphicFactory.h"
@@ -121,6 +123,21 @@ CVisualObject* CAnimationVOList::Remove(CVisualObject* object, bool deleteIt) {
 void CAnimationVOList::RemoveAll(bool deleteThem) {
   m_animations.RemoveAll();
   CVisualObjectList::RemoveAll(deleteThem);
+}
+
+DWORD CAnimationVO::NextStepTick(DWORD now) const {
+  if ((!m_forceStep && m_phaseCount <= 1) || m_interval == kStopped) return kNever;
+  if (!m_started) return now;
+  return m_start > kNever - m_interval ? kNever : m_start + m_interval;
+}
+
+DWORD CAnimationVOList::NextStepTick(DWORD now) const {
+  DWORD next = CAnimationVO::kNever;
+  for (POSITION pos = m_animations.GetHeadPosition(); pos;) {
+    auto* object = static_cast<const CAnimationVO*>(m_animations.GetNext(pos));
+    next = std::min(next, object->NextStepTick(now));
+  }
+  return next;
 }
 
 int CAnimationVOList::StepAll(bool force) {

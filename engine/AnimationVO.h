@@ -33,6 +33,10 @@ class CAnimationVO : public CVisualObject {
   void NotifyOwner(int a, int b, int c);
 
   DWORD GetInterval() const { return m_interval; }
+  // The tick of the next frame; now when the first frame has not been timed
+  // yet, kNever when it never steps.
+  static constexpr DWORD kNever = 0xFFFFFFFF;
+  DWORD NextStepTick(DWORD now) const;
   int GetPhaseCount() const { return m_phaseCount; }
   int GetRepeatCount() const { return m_repeat; }
 
@@ -67,6 +71,8 @@ class CAnimationVOList : public CVisualObjectList {
   int Suspend() { return --m_suspend; }
   int Resume() { return ++m_suspend; }
   int GetAnimationCount() const { return m_animations.GetCount(); }
+  // The earliest next frame of any animation (CAnimationVO::NextStepTick).
+  DWORD NextStepTick(DWORD now) const;
 
  private:
   CPtrList m_animations;

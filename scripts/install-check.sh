@@ -27,7 +27,7 @@ fail() {
 # Runs a command as the player would: only these variables, none of the
 # game's own, and no display.
 player() {
-  env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/data" \
+  env -i PATH="$PATH" HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/data" \
     XDG_CONFIG_HOME="$tmp/home/config" XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp/tmpdir" "$@"
 }
 

@@ -1,5 +1,6 @@
 #include "startup/TitleView.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "app/MainFrame.h"
@@ -32,14 +33,24 @@ POINT CTitleView::SceneOrigin(int clientWidth, int clientHeight) {
 BOOL CTitleView::StartShow(int intervalMs, int skippable) {
   m_skippable = skippable;
   m_done = 0;
+  m_interval = intervalMs;
   return m_hWnd && SetTimer(kTimerId, static_cast<UINT>(intervalMs), nullptr) == kTimerId;
 }
 
-// The show's timer only keeps the loop turning while the scene moves; once
-// the screen has been still for a second it stops, and a key, a click or a
-// moving scene wakes the loop through the frame's own heartbeat.
+// The show's timer only keeps the loop turning for the scene: it comes
+// back when the next frame of the scene's animation is due (at least the
+// interval StartShow asked for), and stops once the screen has been still
+// for a second; a key or a click wakes the loop through its own message.
 void CTitleView::OnTimer(UINT_PTR id) {
-  if (id == kTimerId && m_hWnd && ::GetTickCount() - tavo::win::LastScreenChangeTime() >= 1000) KillTimer(kTimerId);
+  if (id != kTimerId || !m_hWnd || m_done) return;
+  const DWORD now = ::GetTickCount();
+  const DWORD next = m_list.NextStepTick(now);
+  if (next == CAnimationVO::kNever && now - tavo::win::LastScreenChangeTime() >= 1000) {
+    KillTimer(kTimerId);
+    return;
+  }
+  const DWORD wait = next == CAnimationVO::kNever ? 1000 : (next > now ? next - now : 0);
+  SetTimer(kTimerId, std::max<DWORD>(wait, static_cast<DWORD>(m_interval)), nullptr);
 }
 
 void CTitleView::Finish() {

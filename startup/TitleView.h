@@ -34,6 +34,7 @@ class CTitleView : public CTavoView {
   int m_background = kBackgroundImage;
   int m_done = 0;
   int m_skippable = 0;
+  int m_interval = 10;  // the show timer's shortest interval
 };
 
 class CTitleProcess : public CGameProcess {

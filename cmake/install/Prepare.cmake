@@ -8,6 +8,11 @@
 #   TAVO_DESKTOP_MODE   user or prefix
 #   TAVO_DESKTOP_HOME   the user's data folder (user mode)
 
+# The build's own folder for what the install writes before placing it.
+if(NOT TAVO_INSTALL_STAGE MATCHES "^/.+/install-stage$" OR NOT TAVO_TOOL)
+  message(FATAL_ERROR "tavo install: run by cmake --install, which names the stage folder and the tool")
+endif()
+
 foreach(name DATA SAMPLE_DATA DESKTOP)
   if(DEFINED ENV{TAVO_INSTALL_${name}})
     set(TAVO_INSTALL_${name} "$ENV{TAVO_INSTALL_${name}}")
