@@ -279,8 +279,8 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
       TellOutside(ui, item);
       continue;
     }
-    const std::vector<std::string> parts = grouped ? std::vector<std::string>{*info.menuGroup, name}
-                                                   : std::vector<std::string>{name};
+    const std::vector<std::string> parts =
+        grouped ? std::vector<std::string>{*info.menuGroup, name} : std::vector<std::string>{name};
     if (menu.RemoveFile(parts) == SafeFolder::Outcome::Failed && menu.OpensForReading(parts))
       ui.Box(Format(texts::kCannotDeleteMenu, item.c_str(), kMenuEntryExtension), Big5(texts::kMenuErrorCaption),
              MB_OK | MB_ICONERROR);

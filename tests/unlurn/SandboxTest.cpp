@@ -580,8 +580,8 @@ TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
   installed += ";" + apps + "/tavo.desktop";
   ASSERT_EQ(RunToEnd({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + R, "-DCMAKE_INSTALL_MANIFEST_FILES=" + installed,
                       "-DTAVO_PLACED_MENU_ITEMS=tavo;tavo-unlurn",
-                      "-DTAVO_PLACED_ICONS=hicolor/48x48/apps/tavo.png;hicolor/256x256/apps/tavo.png;../evil.png",
-                      "-P", std::string(TAVO_SOURCE_DIR) + "/cmake/install/WriteUninstallInfo.cmake"}),
+                      "-DTAVO_PLACED_ICONS=hicolor/48x48/apps/tavo.png;hicolor/256x256/apps/tavo.png;../evil.png", "-P",
+                      std::string(TAVO_SOURCE_DIR) + "/cmake/install/WriteUninstallInfo.cmake"}),
             0);
   const std::string info = ReadAll(R + "/unlurn.inf");
   EXPECT_NE(info.find("DIRECTORY=" + R + "/data/maps\nDIRECTORY=" + R + "/data\n"), std::string::npos) << info;
