@@ -3,7 +3,7 @@
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 
 namespace {
 struct KindRow {

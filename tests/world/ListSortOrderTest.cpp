@@ -10,7 +10,7 @@
 
 #include "tools/ScenarioKit.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 #include "world/SaveFile.h"
 
