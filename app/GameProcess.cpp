@@ -60,7 +60,9 @@ constexpr const char* kPeaceText =
 void SetPhaseFactory(SequencePhase phase, PhaseFactory factory) {
   g_factories[static_cast<std::size_t>(phase)] = factory;
 }
+bool HasPhaseFactory(SequencePhase phase) { return g_factories[static_cast<std::size_t>(phase)] != nullptr; }
 void SetEndingCheck(EndingCheck check) { g_endingCheck = check; }
+bool HasEndingCheck() { return g_endingCheck != nullptr; }
 std::vector<std::string>& GetPhaseLog() {
   static std::vector<std::string> log;
   return log;

@@ -118,9 +118,11 @@ enum class SequencePhase {
 };
 using PhaseFactory = CTask* (*)(CTask* parent);
 void SetPhaseFactory(SequencePhase phase, PhaseFactory factory);
+bool HasPhaseFactory(SequencePhase phase);
 // Whether the game has reached its end (a fresh ending process's check).
 using EndingCheck = bool (*)(CTask* parent);
 void SetEndingCheck(EndingCheck check);
+bool HasEndingCheck();
 // The phases the stand-ins ran, in order (names like "title").
 std::vector<std::string>& GetPhaseLog();
 

@@ -25,6 +25,8 @@ CTurnDisplay* SetTurnDisplay(CTurnDisplay* display) {
   return old == &g_silent ? nullptr : old;
 }
 
+bool IsTurnDisplayInstalled() { return g_display != &g_silent; }
+
 void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
   CTurnDisplay::SetActingBushou(officer);
   RecordBounded(actingLog, officer);

@@ -48,6 +48,8 @@ class CTurnDisplay {
 CTurnDisplay& TurnDisplay();
 // Installs the display (null restores the silent default); returns the old.
 CTurnDisplay* SetTurnDisplay(CTurnDisplay* display);
+// Whether a display other than the silent default is installed.
+bool IsTurnDisplayInstalled();
 
 // Headless: every call becomes a line of the log ("ask:", "speech:",
 // "message:", "named:", "report:", "acting:"); questions take the next
