@@ -32,20 +32,8 @@ CSoakRun* g_counted = nullptr;
 
 // What the main sequence runs while it holds each state of the month.
 const char* MonthPhaseName(int state) {
-  switch (state) {
-    case 1006:
-      return "monthly processing";
-    case 1013:
-      return "monthly events";
-    case 1012:
-      return "mission orders";
-    case 1007:
-      return "mission results";
-    case kSequenceCommandState:
-      return "command phase";
-    default:
-      return nullptr;
-  }
+  const SequenceStep* step = MonthPhaseHeldAt(state);
+  return step ? step->what : nullptr;
 }
 
 }  // namespace
