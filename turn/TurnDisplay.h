@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "world/GameDocLink.h"
+
 class CBushou;
 class CToshi;
 
@@ -26,10 +28,10 @@ class CTurnDisplay {
     (void)text;
     return 1;
   }
-  // The index of the chosen item.
+  // The index of the chosen item; kNothingChosen when none was.
   virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) {
-    (void)prompt, (void)items;
-    return 0;
+    (void)prompt;
+    return items.empty() ? kNothingChosen : 0;
   }
   virtual void ShowBushouSpeech(CBushou* speaker, const char* text) { (void)speaker, (void)text; }
   virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
