@@ -89,12 +89,11 @@ void CTavoDoc::ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass
 // ---- questions and the windows of later subsystems ----
 
 int CTavoDoc::AskChoice(const char* prompt, const std::vector<std::string>& items) {
-  if (items.empty()) return 0;
-  const int last = static_cast<int>(items.size()) - 1;
-  if (IsDocDisplayInstalled())
-    return std::clamp(GetDocDisplay().AskChoice(m_currentDialog, prompt, items, 4313, 3356), 0, last);
+  if (items.empty()) return kNothingChosen;
+  const auto chosen = [&](int index) { return index >= 0 && index < static_cast<int>(items.size()) ? index : kNothingChosen; };
+  if (IsDocDisplayInstalled()) return chosen(GetDocDisplay().AskChoice(m_currentDialog, prompt, items, 4313, 3356));
   RecordBounded(displayLog, std::string("choice|") + (prompt ? prompt : "") + "|" + std::to_string(items.size()));
-  return std::clamp(NextAnswer(0), 0, last);
+  return chosen(NextAnswer(0));
 }
 
 int CTavoDoc::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {

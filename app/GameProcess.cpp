@@ -60,7 +60,9 @@ constexpr const char* kPeaceText =
 void SetPhaseFactory(SequencePhase phase, PhaseFactory factory) {
   g_factories[static_cast<std::size_t>(phase)] = factory;
 }
+bool HasPhaseFactory(SequencePhase phase) { return g_factories[static_cast<std::size_t>(phase)] != nullptr; }
 void SetEndingCheck(EndingCheck check) { g_endingCheck = check; }
+bool HasEndingCheck() { return g_endingCheck != nullptr; }
 std::vector<std::string>& GetPhaseLog() {
   static std::vector<std::string> log;
   return log;
@@ -189,11 +191,11 @@ void CMainSequenceProcess::HandleRequest() {
     CTavoDoc* doc = GetDocument();
     if (doc && doc->TestDocFlag(0)) {
       doc->ClearDocFlag(0);
-      m_state = 1010;
+      m_state = sequence::kLogo;
     }
     return;
   }
-  if (request >= 1001 && request <= 1010) m_state = request;
+  if (request >= sequence::kMovieAgain && request <= sequence::kLogo) m_state = request;
   SetRequest(0);
 }
 
@@ -210,79 +212,34 @@ void CMainSequenceProcess::PushPhase(SequencePhase phase, int nextState) {
 }
 
 void CMainSequenceProcess::Branch() {
-  switch (GetChildResult()) {
-    case 0:
-      m_state = 1010;
-      break;
-    case 2:
-      m_state = (g_endingCheck && g_endingCheck(this)) ? 1009 : 1005;
-      break;
-    case 3:
-      m_state = 1007;
-      break;
-    case 5:
-      ShowMessage(kPeaceText, -1);
-      m_state = 1010;
-      break;
-    case 6:
-      m_state = 1009;
-      break;
-    default:
-      m_state = 1005;
-      break;  // 1, 4 and anything else
-  }
+  const SequenceBranch& branch = FindSequenceBranch(GetChildResult());
+  if (branch.peace) ShowMessage(kPeaceText, -1);
+  m_state = branch.askEnding && g_endingCheck && g_endingCheck(this) ? sequence::kEnding : branch.next;
 }
 
 void CMainSequenceProcess::Run() {
   HandleRequest();
-  switch (m_state) {
-    case 0:
-    case 1:
-    case 2:
-      SetNext(GetParent(), 0);
+  if (m_state >= 0 && m_state <= 2) {
+    SetNext(GetParent(), 0);
+    return;
+  }
+  const SequenceStep* step = FindSequenceStep(m_state);
+  if (!step) {
+    m_state = sequence::kMovie;
+    return;
+  }
+  switch (step->action) {
+    case SequenceAction::Push:
+      PushPhase(step->phase, step->next);
       break;
-    case 1000:
-    case 1001:
-      PushPhase(SequencePhase::Movie, 1002);
-      break;
-    case 1002:
-      PushPhase(SequencePhase::Title, 1003);
-      break;
-    case 1003:
-      PushPhase(SequencePhase::Startup, 1004);
-      break;
-    case 1004:
+    case SequenceAction::Branch:
       Branch();
       break;
-    case 1005:
-      PushPhase(SequencePhase::Monthly, 1006);
+    case SequenceAction::Logo:
+      Push(new CLogoProcess(this), step->next);
       break;
-    case 1006:
-      PushPhase(SequencePhase::MonthlyEvents, 1013);
-      break;
-    case 1013:
-      PushPhase(SequencePhase::MissionOrders, 1012);
-      break;
-    case 1012:
-      PushPhase(SequencePhase::MissionResults, 1007);
-      break;
-    case 1007:
-      PushPhase(SequencePhase::CommandPhase, 1004);
-      break;
-    case 1008:
-      m_state = 1007;
-      break;
-    case 1009:
-      PushPhase(SequencePhase::Ending, 1010);
-      break;
-    case 1010:
-      Push(new CLogoProcess(this), 1011);
-      break;
-    case 1011:
-      m_state = 1002;
-      break;
-    default:
-      m_state = 1000;
+    case SequenceAction::GoOn:
+      m_state = step->next;
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainSequence.h"
 #include "app/Task.h"
 
 class CTavoDoc;
@@ -101,34 +102,17 @@ class CMainMapProcess : public CGameProcess {
   CMainMapView* GetMainMapView() const;
 };
 
-// The subsystems the main sequence pushes. Each is made by a factory that
-// its subsystem installs; until then a stand-in records the call and
-// finishes at once with a fixed result.
-enum class SequencePhase {
-  Movie,           // "opening.avi"
-  Title,           // title screen
-  Startup,         // start-up controller: new game or loaded game
-  Monthly,         // monthly processing
-  MonthlyEvents,   // monthly event trigger
-  MissionOrders,   // mission-order dispatcher
-  MissionResults,  // mission-result dispatcher
-  CommandPhase,    // the month's command phase
-  Ending,          // ending sequence
-  Count
-};
+// Each phase of the main sequence is made by the factory its subsystem
+// installs.
 using PhaseFactory = CTask* (*)(CTask* parent);
 void SetPhaseFactory(SequencePhase phase, PhaseFactory factory);
+bool HasPhaseFactory(SequencePhase phase);
 // Whether the game has reached its end (a fresh ending process's check).
 using EndingCheck = bool (*)(CTask* parent);
 void SetEndingCheck(EndingCheck check);
+bool HasEndingCheck();
 // The phases the stand-ins ran, in order (names like "title").
 std::vector<std::string>& GetPhaseLog();
-
-// The main sequence's state where a month begins with its monthly
-// processing, and the one it holds while the month's command phase runs
-// (the branch to the next month or the ending follows).
-constexpr int kSequenceMonthState = 1005;
-constexpr int kSequenceCommandState = 1004;
 
 class CMainSequenceProcess : public CGameProcess {
  public:
@@ -145,7 +129,7 @@ class CMainSequenceProcess : public CGameProcess {
   void PushPhase(SequencePhase phase, int nextState);
   void Branch();
 
-  int m_state = kProcessFirstState;
+  int m_state = sequence::kMovie;
 };
 
 class CMainSequenceRequest : public CGameProcess {

@@ -67,7 +67,7 @@ void CDocDisplay::ShowWarStatusEx(const char* text, int, int, int, int, int, CBu
 }
 int CDocDisplay::AskChoice(CWnd*, const char* prompt, const std::vector<std::string>& items, int, int) {
   RecordBounded(calls, "choice " + Text(prompt) + " " + std::to_string(items.size()));
-  return 0;
+  return items.empty() ? kNothingChosen : 0;
 }
 int CDocDisplay::InputText(CWnd*, const char* prompt, CString&, int, int) {
   RecordBounded(calls, "input " + Text(prompt));

@@ -50,7 +50,8 @@ class CDocDisplay {
   // on the game clock and records what shows. Returns the scene's result.
   virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
   // The choice menu over `items` with a caption, a frame image and a button
-  // image: the chosen index (the stand-in answers 0).
+  // image: the chosen index, kNothingChosen when the menu closed without a
+  // choice (the stand-in answers 0, or nothing with no item).
   virtual int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
                         int buttonImage);
   // A line of text input: 1 with `text` for OK, 0 for Cancel (the stand-in
@@ -189,8 +190,8 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass);
 
   // ---- questions and the windows of later subsystems (app/DocSeams.h) ----
-  // The choice menu over the texts: the chosen index (0 with nothing to
-  // choose).
+  // The choice menu over the texts: the chosen index; kNothingChosen with
+  // nothing to choose or when the menu closed without a choice.
   int AskChoice(const char* prompt, const std::vector<std::string>& items);
   int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override;
   void ShowChronology(CBushou* bushou) override;

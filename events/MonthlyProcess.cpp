@@ -44,6 +44,7 @@ void SetMonthlyMainMap(MainMapSwitch switchView, MainMapRefresh refresh) {
   g_switchView = switchView;
   g_refreshMap = refresh;
 }
+bool HasMonthlyMainMap() { return g_switchView && g_refreshMap; }
 void SetMonthLog(std::vector<std::string>* log) { g_monthLog = log; }
 void MonthLog(const std::string& line) {
   if (g_monthLog) g_monthLog->push_back(line);

@@ -141,6 +141,7 @@ void SetMonthlySubPhaseMaker(int which, SubPhaseMaker maker);
 using MainMapSwitch = bool (*)();
 using MainMapRefresh = void (*)();
 void SetMonthlyMainMap(MainMapSwitch switchView, MainMapRefresh refresh);
+bool HasMonthlyMainMap();
 
 // A month log for tests and tools: one line per notable outcome. Null
 // switches it off.

@@ -62,6 +62,7 @@ void SortByKey(std::vector<CBushou*>& list, const std::vector<long long>& keys) 
 
 void CEndingScenes::PlayScene(int, const std::vector<CBushou*>&) {}
 void SetEndingScenes(CEndingScenes* scenes) { g_scenes = scenes; }
+bool HasEndingScenes() { return g_scenes != nullptr; }
 std::vector<std::string>& EndingLog() {
   static std::vector<std::string> log;
   return log;

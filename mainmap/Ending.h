@@ -23,6 +23,7 @@ class CEndingScenes {
   virtual void PlayScene(int scene, const std::vector<CBushou*>& cast);
 };
 void SetEndingScenes(CEndingScenes* scenes);
+bool HasEndingScenes();
 // What the ending showed, in order: "message N" and "scene N: id id …".
 std::vector<std::string>& EndingLog();
 

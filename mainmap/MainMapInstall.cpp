@@ -12,11 +12,7 @@ namespace {
 // The command phase runs over the main map.
 class CMainMapTurnDisplay : public CDocTurnDisplay {
  public:
-  bool SwitchToMainMap() override {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame) return true;  // headless runs without a frame go on
-    return frame->SwitchView(RUNTIME_CLASS(CMainMapView));
-  }
+  bool SwitchToMainMap() override { return ShowMainMapView(); }
 };
 
 }  // namespace

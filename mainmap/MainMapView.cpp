@@ -1,7 +1,9 @@
 #include "mainmap/MainMapView.h"
 
+#include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "app/TavoView.h"
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/Random.h"
@@ -590,6 +592,25 @@ void CMainMapView::RefreshCityObjects(CToshi* city) {
       if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
     if (auto* layer = dynamic_cast<CMainMapVO*>(o)) layer->Refresh();
   }
+}
+
+void CMainMapView::RefreshCityAndDate() {
+  BeginUpdate();
+  RefreshFunctionPanel(GetPlayerBushou(), 0);
+  RefreshCityObjects(GetShownToshi());
+  EndUpdate();
+}
+
+bool ShowMainMapView() {
+  CMainFrame* frame = GetMainFrame();
+  if (!frame) return true;
+  return frame->SwitchView(RUNTIME_CLASS(CMainMapView));
+}
+
+void RefreshMainMapView() {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  auto* view = doc ? dynamic_cast<CTavoView*>(doc->GetMainView()) : nullptr;
+  if (CMainMapView* map = view ? view->AsMainMapView() : nullptr) map->RefreshCityAndDate();
 }
 
 int CMainMapView::ResetVOs() {

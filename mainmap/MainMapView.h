@@ -80,6 +80,9 @@ class CMainMapView : public CTavoVOMenuView {
   void ShowCityInfo();
   void StepCity(bool forward);
   void RefreshAfterEdit() {}
+  // The city shown and the date of the function panel, drawn again (each
+  // month, after the calendar moved and after its last step).
+  void RefreshCityAndDate();
   static void SetStartWithoutInput(int flag);
 
   // ---- panels ----
@@ -146,3 +149,8 @@ bool IsPanelCommandForView(int id);
 
 // The main map's screen for the command phase and the player's turn.
 void InstallMainMap();
+
+// The month's view: the main map made the active view (true without a frame,
+// as in a run without a window), and its city and date drawn again.
+bool ShowMainMapView();
+void RefreshMainMapView();

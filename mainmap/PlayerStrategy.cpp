@@ -121,7 +121,7 @@ void CPlayerStrategy::Run() {
     case 1003:
       if (GetChildResult() != 0) {
         if (CTavoDoc* doc = Doc()) doc->SetModifiedFlag(FALSE);
-        ReplaceChain(new CMainSequenceRequest(1007), 1);
+        ReplaceChain(new CMainSequenceRequest(sequence::kCommandPhase), 1);
       } else {
         m_state = 1001;
       }
@@ -133,10 +133,10 @@ void CPlayerStrategy::Run() {
       m_state = 1001;
       return;
     case 1004:
-      ReplaceChain(new CMainSequenceRequest(1003), 1);
+      ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
       return;
     case 1005:
-      ReplaceChain(new CMainSequenceRequest(1010), 1);
+      ReplaceChain(new CMainSequenceRequest(sequence::kLogo), 1);
       return;
     case 0:
     case 1:

@@ -97,7 +97,7 @@ void CStartupController::Fatal() {
   ShowStartupMessage(this, 4092);
   if (CTavoDoc* doc = GetDocument()) doc->SetDocFlag(1);
   PostExit();
-  m_outcome = 0;
+  m_outcome = sequence::kToTitle;
   m_state = 1;
 }
 
@@ -120,7 +120,7 @@ void CStartupController::Run() {
       m_state = 2;
       [[fallthrough]];
     case 2:
-      if (m_outcome == 3 && result == 0) {
+      if (m_outcome == sequence::kLoadedGame && result == 0) {
         m_state = 1009;
         break;
       }
@@ -199,7 +199,7 @@ void CStartupController::Run() {
       break;
     case 1010:
       if (result == 12 && m_saveSlot >= 0 && m_saveSlot <= 8) {
-        m_outcome = 3;
+        m_outcome = sequence::kLoadedGame;
         m_state = 2;
         SetNext(new CSaveSlotTask(this, SLOT_LOAD, m_saveSlot), 1);
       } else {
@@ -258,7 +258,7 @@ void CStartupController::Run() {
         break;
       }
       FinishNewGame();
-      m_outcome = 4;
+      m_outcome = sequence::kNewGame;
       m_state = 2;
       break;
     case 1022:

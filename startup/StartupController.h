@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/MainSequence.h"
 #include "platform/mfc/String.h"
 #include "startup/NewGameOptions.h"
 #include "startup/StartupSteps.h"
@@ -129,7 +130,7 @@ class CStartupController : public CStartupStepTask {
   CNewGameOptions m_options;
   CHistoricalDataOptions m_historical;
   std::array<std::uint8_t, 620> m_marks{};
-  int m_outcome = 4;
+  int m_outcome = sequence::kNewGame;
   int m_quickScenario = -1;
   bool m_forcePass = false;  // the last pass places without waiting for parents
 };

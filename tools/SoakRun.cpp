@@ -1,25 +1,16 @@
 #include "tools/SoakRun.h"
 
-#include "commands/plans/CityPlans.h"
-#include "commands/plans/OfficerPlans.h"
-#include "commands/plans/PeoplePlans.h"
-#include "commands/plans/RulerPlans.h"
-
 #include <cstring>
 
 #include "app/GameProcess.h"
 #include "engine/Random.h"
-#include "events/HistoricalEvents.h"
-#include "events/MonthSequence.h"
-#include "missions/MissionProcess.h"
 #include "tools/ScenarioKit.h"
-#include "turn/ExpeditionAction.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/SaveFile.h"
-#include "war/InstallWar.h"
+#include "wiring/GameWiring.h"
 
 namespace tavo::tool {
 namespace {
@@ -41,28 +32,8 @@ CSoakRun* g_counted = nullptr;
 
 // What the main sequence runs while it holds each state of the month.
 const char* MonthPhaseName(int state) {
-  switch (state) {
-    case 1006:
-      return "monthly processing";
-    case 1013:
-      return "monthly events";
-    case 1012:
-      return "mission orders";
-    case 1007:
-      return "mission results";
-    case kSequenceCommandState:
-      return "command phase";
-    default:
-      return nullptr;
-  }
-}
-
-// The stand-in war's log is for tests of one expedition; a century of it is
-// only memory.
-CTask* MakeForgettingWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
-  CTask* war = MakeStandInWar(parent, attack, support, target);
-  if (WarRequestLog().size() > 64) WarRequestLog().erase(WarRequestLog().begin(), WarRequestLog().end() - 16);
-  return war;
+  const SequenceStep* step = MonthPhaseHeldAt(state);
+  return step ? step->what : nullptr;
 }
 
 }  // namespace
@@ -86,40 +57,23 @@ void CSoakDisplay::ShowMessage(const char* text) { Note("message", text); }
 
 CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();
-  SetGameDoc(this);
+  // The game as the program wires it, shown on the counting display, its
+  // questions answered here and its plans counted.
+  m_services.display = &m_display;
+  m_services.answers = this;
+  m_services.texts = &g_numberedTexts;
+  m_services.actionSink = &CountAction;
+  m_services.planRequestSink = &CountUnbuilt;
+  WireGame(m_services);
   const std::vector<std::uint8_t> body = BuildScenarioBody(0, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
-  m_oldDisplay = SetTurnDisplay(&m_display);
-  // The month as the game plays it: its phases, the historical events it
-  // tries and the missions' steps.
-  InstallMonthPhases();
-  InstallHistoricalEvents();
-  InstallMissions();
   g_counted = this;
-  m_oldServices = SetWorldServices(&g_numberedTexts);
-  m_oldActionSink = SetNodeActionSink(&CountAction);
-  m_oldRequestSink = SetPlanRequestSink(&CountUnbuilt);
-
-  // The computer's forces plan expeditions (their wars run the stand-in),
-  // the work of their cities and people, and their rulers' affairs.
-  InstallExpedition();
-  InstallWar();
-  InstallCityPlans();
-  InstallPeoplePlans();
-  InstallRulerPlans();
-  InstallOfficerPlans();
-  m_oldWarMaker = SetWarTaskMaker(&MakeForgettingWar);
   SetRandomSeed(seed);
 }
 
 CSoakRun::~CSoakRun() {
-  SetPlanRequestSink(m_oldRequestSink);
-  SetNodeActionSink(m_oldActionSink);
   if (g_counted == this) g_counted = nullptr;
-  SetWorldServices(m_oldServices);
-  SetWarTaskMaker(m_oldWarMaker);
-  SetTurnDisplay(m_oldDisplay);
-  SetGameDoc(nullptr);
+  UnwireGame(m_services);
 }
 
 // Headless, a box that would wait for a click only leaves its line.

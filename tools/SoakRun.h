@@ -13,12 +13,11 @@
 #include "turn/CommandNode.h"
 #include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
+#include "wiring/GameWiring.h"
 #include "world/GameDocLink.h"
 
 class CGameData;
 class CTask;
-class CToshi;
-struct WarArmy;
 
 namespace tavo::tool {
 
@@ -87,12 +86,7 @@ class CSoakRun : public CGameDocLink {
 
   std::unique_ptr<CGameData> m_data;
   CSoakDisplay m_display;
-  CTurnDisplay* m_oldDisplay = nullptr;
-  using WarMaker = CTask* (*)(CTask*, WarArmy*, WarArmy*, CToshi*);
-  WarMaker m_oldWarMaker = nullptr;
-  NodeActionSink m_oldActionSink = nullptr;
-  CWorldServices* m_oldServices = nullptr;
-  PlanRequestSink m_oldRequestSink = nullptr;
+  CGameServices m_services;
 };
 
 // How peopled the world is: its forces and its active officers.

@@ -25,6 +25,8 @@ CTurnDisplay* SetTurnDisplay(CTurnDisplay* display) {
   return old == &g_silent ? nullptr : old;
 }
 
+bool IsTurnDisplayInstalled() { return g_display != &g_silent; }
+
 void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
   CTurnDisplay::SetActingBushou(officer);
   RecordBounded(actingLog, officer);
@@ -44,7 +46,7 @@ int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::s
       if (items[i] == name) return static_cast<int>(i);
   }
   const int a = NextAnswer(answers, 0);
-  return (a >= 0 && a < static_cast<int>(items.size())) ? a : 0;
+  return (a >= 0 && a < static_cast<int>(items.size())) ? a : kNothingChosen;
 }
 
 void CHeadlessTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "world/GameDocLink.h"
+
 class CBushou;
 class CToshi;
 
@@ -26,10 +28,10 @@ class CTurnDisplay {
     (void)text;
     return 1;
   }
-  // The index of the chosen item.
+  // The index of the chosen item; kNothingChosen when none was.
   virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) {
-    (void)prompt, (void)items;
-    return 0;
+    (void)prompt;
+    return items.empty() ? kNothingChosen : 0;
   }
   virtual void ShowBushouSpeech(CBushou* speaker, const char* text) { (void)speaker, (void)text; }
   virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
@@ -48,6 +50,8 @@ class CTurnDisplay {
 CTurnDisplay& TurnDisplay();
 // Installs the display (null restores the silent default); returns the old.
 CTurnDisplay* SetTurnDisplay(CTurnDisplay* display);
+// Whether a display other than the silent default is installed.
+bool IsTurnDisplayInstalled();
 
 // Headless: every call becomes a line of the log ("ask:", "speech:",
 // "message:", "named:", "report:", "acting:"); questions take the next

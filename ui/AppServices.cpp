@@ -99,7 +99,7 @@ class CDialogDocDisplay : public CDocDisplay {
     for (const std::string& item : items) texts.push_back(item.c_str());
     CSelectDlg window(texts.data(), static_cast<int>(texts.size()), prompt, frameImage, buttonImage, nullptr, parent);
     const INT_PTR chosen = window.DoModal();
-    return chosen >= 0 && chosen < static_cast<INT_PTR>(items.size()) ? static_cast<int>(chosen) : 0;
+    return chosen >= 0 && chosen < static_cast<INT_PTR>(items.size()) ? static_cast<int>(chosen) : kNothingChosen;
   }
   int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput) override {
     CDocDisplay::InputText(parent, prompt, text, bufferSize, maxInput);

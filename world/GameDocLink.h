@@ -24,6 +24,10 @@ void RecordBounded(std::vector<T>& log, T entry) {
 }
 class CKunshuSuccession;
 
+// What a choice menu answers when it was closed, failed or had no item to
+// offer: no item at all, never the first one.
+constexpr int kNothingChosen = -1;
+
 // What the world needs of the game document. The application's document
 // derives from it.
 class CGameDocLink {

@@ -154,4 +154,17 @@ TEST_F(MainSequence, RequestsAndTheBackToTitleFlag) {
   EXPECT_EQ(g_seen.back(), "startup");
 }
 
+// A state the table does not hold sends the game back to its opening movie,
+// so every state a row or a branch leads to must have its row.
+TEST(MainSequenceTable, EveryStateARowOrABranchLeadsToHasItsRow) {
+  for (const SequenceStep& step : kMainSequence) {
+    if (step.action == SequenceAction::Branch) continue;
+    EXPECT_NE(FindSequenceStep(step.next), nullptr) << step.what;
+  }
+  for (const SequenceBranch& branch : kSequenceBranches)
+    EXPECT_NE(FindSequenceStep(branch.next), nullptr) << "result " << branch.result;
+  EXPECT_NE(FindSequenceStep(kSequenceOtherResult.next), nullptr);
+  EXPECT_NE(FindSequenceStep(sequence::kEnding), nullptr);
+}
+
 }  // namespace

@@ -258,6 +258,24 @@ TEST_F(TavoDocTest, EightPlayersLeaveNothingToAdd) {
   EXPECT_EQ(doc_->displayLog[1].rfind("officers|", 0), 0u);
 }
 
+TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
+  const std::vector<std::string> items = {"A", "B", "C"};
+  struct Case {
+    std::vector<std::string> items;
+    int answer;
+    int chosen;
+  } cases[] = {
+      {items, 2, 2},
+      {items, -1, kNothingChosen},  // the menu closed
+      {items, 3, kNothingChosen},   // past the last item
+      {{}, 0, kNothingChosen},      // nothing to choose
+  };
+  for (const Case& c : cases) {
+    doc_->displayScript = {c.answer};
+    EXPECT_EQ(doc_->AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
+  }
+}
+
 TEST_F(TavoDocTest, RecordersKeepOnlyTheLatestCalls) {
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) CTavoDoc::ShowPicture(i);
   EXPECT_LE(GetDocDisplay().calls.size(), kRecordLimit);

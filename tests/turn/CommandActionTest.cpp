@@ -6,6 +6,7 @@
 #include "turn/CommandAction.h"
 #include "turn/CommandNode.h"
 #include "turn/OfficerSeam.h"
+#include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
@@ -61,6 +62,20 @@ struct City {
 };
 
 }  // namespace
+
+// A scripted answer that names no item, or a menu with none, is nothing
+// chosen, never the first item; the silent display chooses nothing too.
+TEST(HeadlessTurnDisplay, AnAnswerOutsideTheMenuIsNothingChosen) {
+  const std::vector<std::string> items = {"A", "B"};
+  CHeadlessTurnDisplay display;
+  display.answers = {1, -1, 2};
+  EXPECT_EQ(display.AskChoice("pick", items), 1);
+  EXPECT_EQ(display.AskChoice("pick", items), kNothingChosen);
+  EXPECT_EQ(display.AskChoice("pick", items), kNothingChosen);
+  EXPECT_EQ(display.AskChoice("pick", {}), kNothingChosen);
+  CTurnDisplay silent;
+  EXPECT_EQ(silent.AskChoice("pick", {}), kNothingChosen);
+}
 
 TEST(GroupAction, ApprovalChance) {
   City c;

@@ -42,7 +42,10 @@ TEST_F(DocQuestionsTest, AChoiceIsTheClickedItem) {
   EXPECT_EQ(tavoDoc_->AskChoice("pick", {"A", "B", "C"}), 2);
   EXPECT_EQ(shown, 3);
   EXPECT_STREQ(caption, "pick");
-  EXPECT_EQ(tavoDoc_->AskChoice("none", {}), 0);  // nothing to choose: nothing opens
+  // Nothing to choose: nothing opens and nothing is chosen, also where the
+  // menu itself is asked (its cancel is not the item of that number).
+  EXPECT_EQ(tavoDoc_->AskChoice("none", {}), kNothingChosen);
+  EXPECT_EQ(GetDocDisplay().AskChoice(nullptr, "none", {}, 4313, 3356), kNothingChosen);
 }
 
 TEST_F(DocQuestionsTest, TextInputAnswersOkWithTheTextOrCancel) {

@@ -1,0 +1,154 @@
+#include "wiring/GameWiring.h"
+
+#include <cstdio>
+
+#include "app/DocSeams.h"
+#include "app/GameProcess.h"
+#include "app/MovieView.h"
+#include "app/TavoDoc.h"
+#include "commands/PlayerCommands.h"
+#include "commands/plans/CityPlans.h"
+#include "commands/plans/OfficerPlans.h"
+#include "commands/plans/PeoplePlans.h"
+#include "commands/plans/RulerPlans.h"
+#include "events/ContestWindows.h"
+#include "events/EndingScenes.h"
+#include "events/HistoricalEvents.h"
+#include "events/MonthSequence.h"
+#include "events/MonthlyProcess.h"
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapView.h"
+#include "missions/MissionProcess.h"
+#include "platform/mfc/WinApp.h"
+#include "startup/ScenarioPage.h"
+#include "startup/StartupInstall.h"
+#include "turn/DocTurnDisplay.h"
+#include "turn/ExpeditionAction.h"
+#include "turn/TurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/ButaiCommandDlg.h"
+#include "war/InstallWar.h"
+#include "world/GameDocLink.h"
+
+namespace {
+
+// The ending's scenes, each with its own words over the last screen.
+class CStagedEndingScenes : public CEndingScenes {
+ public:
+  void PlayScene(int scene, const std::vector<CBushou*>& cast) override { PlayEndingScene(scene, cast); }
+};
+
+// What plays the game whatever shows it: the month, its events and
+// missions, the computer's plans and the stand-in war.
+void InstallLogic() {
+  // The month: its processing, its events and the command phase.
+  InstallMonthPhases();
+  // The historical and story events the month and the replay build.
+  InstallHistoricalEvents();
+  // The monthly offer and judging of the player officers' missions.
+  InstallMissions();
+  // The computer rulers' own plans.
+  InstallRulerPlans();
+  // The computer's forces march on their neighbours.
+  InstallExpedition();
+  // The war's model: its manager, units, records and field map.
+  InstallWar();
+  // ... and develop, drill, supply and trade in their cities.
+  InstallCityPlans();
+  // ... and recruit, search, entice and scheme against their rivals.
+  InstallPeoplePlans();
+  // ... and their officers seek service, wander, move, rebel and train.
+  InstallOfficerPlans();
+}
+
+// The game's windows: the opening, the title and set-up, the dialogs, the
+// main map and what the player sees of the month.
+void InstallWindows() {
+  static CStagedEndingScenes endingScenes;
+  SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
+  InstallStartup();
+  InstallNewGamePages();
+  // The dialog framework's message box, windows, host and control classes.
+  InstallDialogServices();
+  // The command phase speaks and asks through the document ...
+  InstallDocTurnDisplay();
+  // ... over the main map, where the player's officers take their turns.
+  InstallMainMap();
+  // The month shows the main map and draws its city and date again.
+  SetMonthlyMainMap(&ShowMainMapView, &RefreshMainMapView);
+  // ... whose command menus make the player commands.
+  InstallPlayerCommands();
+  // ... and the boards of the Dippers' ranking and the poetry contest.
+  InstallContestWindows();
+  // ... the ending's scenes and the succession council on the stage.
+  SetEndingScenes(&endingScenes);
+  SetCouncilScenePlayer(&PlayCouncilOnStage);
+  InstallExpeditionDialogs();
+}
+
+struct GameService {
+  const char* name;
+  bool (*present)();
+  bool windowsOnly;  // needed only where the game shows its windows
+};
+
+// Every service the running game cannot go without. A seam left unset does
+// nothing, so a missing one would only show as a screen that never comes.
+constexpr GameService kServices[] = {
+    {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
+    {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
+    {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
+    {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
+    {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
+    {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
+    {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
+    {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
+    {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
+    {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
+    {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
+    {"ending check", [] { return HasEndingCheck(); }, true},
+    {"ending scenes", [] { return HasEndingScenes(); }, true},
+    {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},
+    {"monthly main map", [] { return HasMonthlyMainMap(); }, true},
+    {"document display", [] { return IsDocDisplayInstalled(); }, true},
+    {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
+    {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
+};
+
+}  // namespace
+
+void WireGame(const CGameServices& services) {
+  if (services.answers) SetGameDoc(services.answers);
+  InstallLogic();
+  if (services.IsHeadless())
+    SetTurnDisplay(services.display);
+  else
+    InstallWindows();
+  if (services.texts) SetWorldServices(services.texts);
+  if (services.actionSink) SetNodeActionSink(services.actionSink);
+  if (services.planRequestSink) SetPlanRequestSink(services.planRequestSink);
+}
+
+void UnwireGame(const CGameServices& services) {
+  if (services.planRequestSink) SetPlanRequestSink(nullptr);
+  if (services.actionSink) SetNodeActionSink(nullptr);
+  if (services.texts) SetWorldServices(nullptr);
+  if (services.display) SetTurnDisplay(nullptr);
+  if (services.answers) SetGameDoc(nullptr);
+}
+
+std::vector<std::string> MissingServices(const CGameServices& services) {
+  std::vector<std::string> missing;
+  for (const GameService& s : kServices)
+    if (!(s.windowsOnly && services.IsHeadless()) && !s.present()) missing.emplace_back(s.name);
+  return missing;
+}
+
+int RunGame(const CGameServices& services, int argc, char** argv) {
+  const std::vector<std::string> missing = MissingServices(services);
+  if (!missing.empty()) {
+    for (const std::string& name : missing) std::fprintf(stderr, "tavo: the game has no %s\n", name.c_str());
+    return 1;
+  }
+  return AfxWinMain(argc, argv);
+}

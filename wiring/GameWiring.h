@@ -1,0 +1,57 @@
+#pragma once
+// The one place that wires the game: every subsystem's Install…() line, in
+// order, and the list of the services the game cannot run without. The game
+// program, `tavo-tool sim` and the tests that run whole months all build the
+// game through WireGame; a headless run gives its own display, dialog
+// answers and texts in the services and keeps everything else as the game
+// has it.
+//
+// A new subsystem (the war, the duel, the editors, the campaign) adds:
+//   1. one line `InstallWar();` to the logic or the windows group of
+//      WireGame in GameWiring.cpp (the logic group runs headless too; the
+//      windows group only with the game's own windows), and its library to
+//      this folder's CMakeLists.txt;
+//   2. one row to kServices in GameWiring.cpp for each seam the running
+//      game must not go without, with a probe that reads the seam.
+// The wiring test then fails until both are there.
+#include <string>
+#include <vector>
+
+#include "turn/CommandNode.h"
+#include "turn/Strategy.h"
+
+class CTurnDisplay;
+class CGameDocLink;
+class CWorldServices;
+
+// What a run of the game is given. Everything left null is the game's own:
+// its windows, its document and its message files.
+struct CGameServices {
+  // Speeches, messages and the command phase's questions. Non-null makes
+  // the run headless: no window of the game is installed.
+  CTurnDisplay* display = nullptr;
+  // The document the world asks its questions of (Yes/No, lists, input).
+  CGameDocLink* answers = nullptr;
+  // Message texts, where a run has no message files.
+  CWorldServices* texts = nullptr;
+  // Watchers a tool adds: every action a plan builds, every command an
+  // officer weighs without an installed plan.
+  NodeActionSink actionSink = nullptr;
+  PlanRequestSink planRequestSink = nullptr;
+
+  bool IsHeadless() const { return display != nullptr; }
+};
+
+// Installs every subsystem, then what the services replace.
+void WireGame(const CGameServices& services);
+// Puts back the defaults of what the services replaced (a headless run
+// ending, so the next one starts as the first did).
+void UnwireGame(const CGameServices& services);
+
+// The services the wired game lacks, by name; empty when it is whole. A
+// headless run needs only those of the logic group.
+std::vector<std::string> MissingServices(const CGameServices& services);
+
+// The game program's start: with a service missing it says which on
+// standard error and answers 1; otherwise it runs the application.
+int RunGame(const CGameServices& services, int argc, char** argv);
