@@ -266,6 +266,27 @@ def full_screen(home):
         sess.close()
 
 
+def title_at_rest(home, game_args=("/MW", "/M1024", "/NM")):
+    """The title in a 1024 x 768 window: CPU and wakeups once it rests, and
+    the peak memory of the whole run to there (figures, not checks)."""
+    sess = Session(1280, 1024)
+    try:
+        check(sess.start_game(list(game_args), home), "the game opens a 1024 x 768 window")
+        # The two sound notices of a machine without a disc or sound give way
+        # to Return; the title then waits for a key.
+        for _ in range(2):
+            time.sleep(2)
+            sess.key("Return")
+        time.sleep(2)
+        sess.shot("title")
+        cpu, wakeups = measure_idle(sess.game.pid)
+        print("figure  the title (%s): CPU %.2f %% of a core, %.1f wakeups a second, peak RSS %d kB"
+              % (" ".join(game_args), cpu, wakeups, peak_rss_kb(sess.game.pid)))
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     if not os.environ.get("TAVO_DATA"):
@@ -274,6 +295,7 @@ def main():
     with tempfile.TemporaryDirectory() as home:
         windowed(home)
         full_screen(home)
+        title_at_rest(home)
     print("screenshots in", OUT)
     if failures:
         print("%d check(s) failed" % len(failures))

@@ -44,6 +44,7 @@ BOOL CTitleView::StartShow(int intervalMs, int skippable) {
 void CTitleView::OnTimer(UINT_PTR id) {
   if (id != kTimerId || !m_hWnd || m_done) return;
   const DWORD now = ::GetTickCount();
+  m_list.StepAll(false);  // a frame due now moves now, so the next one is ahead
   const DWORD next = m_list.NextStepTick(now);
   if (next == CAnimationVO::kNever && now - tavo::win::LastScreenChangeTime() >= 1000) {
     KillTimer(kTimerId);

@@ -11,6 +11,7 @@
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "platform/sys/Files.h"
+#include "platform/win/WindowSystemImpl.h"
 #include "startup/StandInPages.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
@@ -404,6 +405,26 @@ TEST_F(StartupFlowTest, TheTitlePictureFollowsTheScreenMode) {
   backend_->PressKey(VK_SPACE);
   ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
   ExpectTitlePicture(Menu(), 0, 0, 1024, 312);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// The title's show timer comes back when the scene's animation (a frame every
+// 250 ms) moves on, not at the 10 ms StartShow asked for; a key still ends
+// the title at once.
+TEST_F(StartupFlowTest, TheTitleWakesOnlyForTheScenesNextFrame) {
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+  RunUntil([] { return false; }, 1000);
+  const HWND title = Title()->m_hWnd;
+  const auto& timers = tavo::win::impl::S().timers;
+  const auto show = std::find_if(timers.begin(), timers.end(),
+                                 [&](const auto& t) { return t.hwnd == title && t.id == CTitleView::kTimerId; });
+  ASSERT_NE(show, timers.end()) << "the scene still moves, so the timer runs";
+  EXPECT_GE(show->period, 100u);
+  EXPECT_LE(show->period, 250u);
+  backend_->PressKey(VK_SPACE);
+  EXPECT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
