@@ -7,6 +7,7 @@
 // 216 and above an image file of the table (in table order); the rest is
 // the file's bytes.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,12 +27,19 @@ std::map<std::string, std::vector<std::uint8_t>> g_original;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
-  if (!tavo::tool::WriteImageKit(tavo::sys::DataFolder(), 1).empty()) __builtin_trap();
   for (const char* name : kPaletteFileNames) g_names.emplace_back(name);
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) g_names.emplace_back(row->name);
+  // A sample data set made already (TAVO_FUZZ_KIT) is copied: drawing the
+  // whole set takes far longer than a run of a few seeds.
+  const char* kit = std::getenv("TAVO_FUZZ_KIT");
+  if (!kit || !*kit) {
+    if (!tavo::tool::WriteImageKit(tavo::sys::DataFolder(), 1).empty()) __builtin_trap();
+  }
   for (const auto& name : g_names) {
     auto& bytes = g_original[name];
-    if (!tavo::sys::ReadWholeFile(tavo::sys::DataFolder() + name, bytes)) __builtin_trap();
+    const std::string from = kit && *kit ? std::string(kit) + "/" + name : tavo::sys::DataFolder() + name;
+    if (!tavo::sys::ReadWholeFile(from, bytes)) __builtin_trap();
+    if (kit && *kit) fuzz::Put(name, bytes.data(), bytes.size(), tavo::sys::DataFolder());
   }
   return 0;
 }

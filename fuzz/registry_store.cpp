@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzFiles.h"
 #include "platform/sys/Files.h"
@@ -40,5 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tavo::sys::ReloadRegistry();
   Walk(HKEY_CURRENT_USER, 0);
   Walk(HKEY_LOCAL_MACHINE, 0);
+  // A store found damaged was moved aside; it must be there, whole.
+  const std::string kept = tavo::sys::TakeRegistryNotice();
+  if (!kept.empty()) {
+    std::vector<std::uint8_t> back;
+    if (!tavo::sys::ReadWholeFile(kept, back) || back != std::vector<std::uint8_t>(data, data + size))
+      __builtin_trap();
+    tavo::sys::DeleteFile(kept);
+  }
   return 0;
 }

@@ -38,6 +38,10 @@ for t in $targets; do
 done
 
 cd "$root"
+mkdir -p "$build"
+# Runs started side by side build and make the data set one at a time.
+exec 9>"$build/.fuzz-lock"
+flock 9
 [ -f "$build/build.ninja" ] || cmake --preset fuzz >/dev/null
 # Only the targets (and the readers they link), not the whole game.
 # shellcheck disable=SC2086
@@ -53,12 +57,14 @@ if [ -z "$tool" ]; then
   fi
 fi
 kit=$build/seed-data
-mkdir -p "$build"
 if [ ! -f "$kit/.complete" ]; then
   rm -rf "$kit"
   "$tool" datakit "$kit" >/dev/null
   touch "$kit/.complete"
 fi
+# The graphics target copies its sample image set from here rather than
+# drawing it anew in every process.
+export TAVO_FUZZ_KIT="$kit"
 
 # The seeds of one target into a folder. One seed file is a prefix of raw
 # bytes (printf escapes) and a file.
@@ -234,6 +240,7 @@ if [ $check = 1 ]; then
     rm -rf "$seeds"
     make_seeds "$t" "$seeds"
     [ -n "$(ls -A "$seeds")" ] || continue  # a target that needs no seed
+    known=' '  # the coverage of each two-byte start met so far: " HEX=N ..."
     for s in "$seeds"/*; do
       name=$(basename "$s")
       one=$build/seed-check/one
@@ -244,7 +251,12 @@ if [ $check = 1 ]; then
       head -c 2 "$s" >"$two/trivial"
       size=$(wc -c <"$s")
       full=$(coverage "$t" "$one" "$size")
-      trivial=$(coverage "$t" "$two" "$size")
+      start=$(od -An -tx1 "$two/trivial" | tr -d ' \n')
+      trivial=$(echo "$known" | sed -n "s/.* $start=\([0-9]*\) .*/\1/p")
+      if [ -z "$trivial" ]; then
+        trivial=$(coverage "$t" "$two" 2)
+        known="$known$start=$trivial "
+      fi
       if [ -n "$full" ] && [ -n "$trivial" ] && [ "$full" -gt "$trivial" ]; then
         echo "$t/$name: $full edges (its first two bytes: $trivial)"
       else
@@ -261,6 +273,7 @@ corpus=$build/corpus/$target
 crashes=$build/crashes/$target
 mkdir -p "$corpus" "$crashes"
 [ -n "$(ls -A "$corpus")" ] || make_seeds "$target" "$corpus"
+flock -u 9
 maxlen=$(maxlen_of "$target")
 [ "$maxlen" = 0 ] && maxlen= || maxlen=-max_len=$maxlen
 

@@ -267,7 +267,8 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) return Fail(errno, std::string());
     ::flock(fd_, LOCK_EX);
-    struct stat mine{}, named{};
+    struct stat mine{};
+    struct stat named{};
     if (::fstat(fd_, &mine) == 0 && ::lstat(pattern.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
         mine.st_dev == named.st_dev) {
       temp_ = pattern;

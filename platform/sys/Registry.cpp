@@ -160,7 +160,8 @@ void Store::SetAside(const std::string& path, const std::string& why) {
   std::tm local{};
   if (::localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   std::string aside = path + ".damaged-" + stamp;
-  for (int n = 2; tavo::sys::FileExists(aside) && n < 100; ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+  for (int n = 2; tavo::sys::FileExists(aside) && n < 100; ++n)
+    aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
   std::string said;
   if (::rename(path.c_str(), aside.c_str()) == 0) {
     notice = aside;

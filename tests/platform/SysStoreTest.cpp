@@ -257,12 +257,15 @@ TEST_F(SysFiles, AWriterSweepsTheStaleTemporariesOfItsOwnFileOnly) {
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save05.gd", std::string("killed")));
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save06.gd", std::string("killed")));
   WriteText(home + "D_Save05.gd.tmpAb3xYz", "left by an older version");
-  tavo::sys::AtomicFile live;  // another writer of the same file, still at work
-  ASSERT_TRUE(live.Open(home + "D_Save05.gd"));
-  ASSERT_EQ(Listing(home).size(), 4u);
+  ASSERT_EQ(Listing(home).size(), 3u);
 
-  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Save05.gd", std::string("saved")));
+  // The next writer of the file clears what the killed ones left of it.
+  tavo::sys::AtomicFile live;
+  ASSERT_TRUE(live.Open(home + "D_Save05.gd"));
   const std::string liveTemp = fs::path(live.TempPath()).filename().string();
+  EXPECT_EQ(Listing(home).size(), 2u);  // its own and D_Save06's
+  // One more writer of the same file leaves the first, still at work, alone.
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Save05.gd", std::string("saved")));
   std::vector<std::string> left = Listing(home);
   EXPECT_EQ(left.size(), 3u);
   EXPECT_NE(std::find(left.begin(), left.end(), liveTemp), left.end());

@@ -178,15 +178,40 @@ class GameHome {
   std::optional<std::string> old_;
 };
 
+// Runs the tavo-tool program in `folder`, standard output and error kept.
+Ran RunProgram(const fs::path& folder, std::vector<std::string> args) {
+  const fs::path out = folder / ".out", err = folder / ".err";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::chdir(folder.c_str()) != 0) ::_exit(98);
+    std::string program = TAVO_TOOL_PROGRAM;
+    std::vector<char*> argv{program.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(99);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  auto text = [](const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Ran r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(out), text(err)};
+  fs::remove(out);
+  fs::remove(err);
+  return r;
+}
+
 TEST_F(ToolCommandsTest, EveryCommandTakesRelativePathsFromTheCurrentFolder) {
   // A relative path is the one under the working folder for every command,
   // never one of the same name under the user's game folder or found in the
   // data folder.
   GameHome home(dir_ / "home");
   fs::create_directories(dir_ / "work");
-  const fs::path old = fs::current_path();
-  fs::current_path(dir_ / "work");
-  const std::string sources = fs::relative(tavo::tool::MessageSourceDir()).string();
+  const std::string sources = fs::relative(tavo::tool::MessageSourceDir(), dir_ / "work").string();
   const std::vector<std::vector<std::string>> commands = {
       {"datakit", "kit"},
       {"msgc", "msgs"},
@@ -199,8 +224,7 @@ TEST_F(ToolCommandsTest, EveryCommandTakesRelativePathsFromTheCurrentFolder) {
       {"kitsheet", "kit", "sheet.png", "G_Btn01"},
   };
   std::vector<Ran> ran;
-  for (const auto& c : commands) ran.push_back(RunTool(c));
-  fs::current_path(old);
+  for (const auto& c : commands) ran.push_back(RunProgram(dir_ / "work", c));
   for (std::size_t i = 0; i < commands.size(); ++i)
     EXPECT_EQ(ran[i].status, 0) << commands[i][0] << ": " << ran[i].err;
   const fs::path work = dir_ / "work";
