@@ -7,6 +7,9 @@
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
+#include "war/InstallWar.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
 #include "ui/EntityListDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/MiddleMapInfoDlg.h"
@@ -526,6 +529,23 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   manager_->MarkTypeChanged(12, TRUE);
   EXPECT_STREQ(equipment->GetItemText(4740), "---");
   SetWarButaiOfficerReader(nullptr);
+}
+
+TEST_F(InfoWindowTest, WithTheWarModelTheBattleUnitWindowsShowItsOfficer) {
+  CBushou* officer = Officer(3, false);
+  ASSERT_NE(officer, nullptr);
+  InstallWar();
+  CWarManager* war = CreateWarManager();
+  ASSERT_EQ(war->AddButai(officer, 0), 1);
+  CWarButai* unit = war->FindButaiOfBushou(officer);
+  auto* equipment = Open<CWarButaiSoubiInfoDlg>(RUNTIME_CLASS(CWarButaiSoubiInfoDlg), unit, 12);
+  auto* skills = Open<CWarButaiSkillInfoDlg>(RUNTIME_CLASS(CWarButaiSkillInfoDlg), unit, 12);
+  ASSERT_NE(equipment, nullptr);
+  ASSERT_NE(skills, nullptr);
+  EXPECT_STREQ(equipment->GetItemText(4740), officer->GetName());
+  EXPECT_STREQ(skills->GetItemText(4760), officer->GetName());
+  SetWarButaiOfficerReader(nullptr);
+  DestroyWarManager();
 }
 
 }  // namespace
