@@ -55,7 +55,7 @@ const CInfoDlg::Control kOfficerControls[] = {
     {4614, 'T', 252, 276, 24, 16, -1},
     {4615, 'T', 252, 300, 24, 16, -1},
     {4616, 'T', 252, 324, 24, 16, -1},
-    {kActionState, 'P', 452, 20, 16, 16, 3239},  // left of the close button
+    {kActionState, 'P', 420, 20, 16, 16, 3239},  // clear of the close and help buttons
     {kSoldiers, 'T', 348, 212, 40, 16, -1},
     {kTraining, 'T', 452, 212, 24, 16, -1},
     {4620, 'P', 348, 244, 72, 24, 3208},
