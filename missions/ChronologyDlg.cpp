@@ -243,7 +243,8 @@ BOOL CChronologyDlg::OnInitDialog() {
   m_name.SetBkMode(1, FALSE);
   m_name.SetTextColor(kInkColour, FALSE);
   for (CChronologyListBox* list : {&m_dates, &m_own, &m_world}) list->SetColors(kInkColour, kPaperColour, kInkColour, FALSE);
-  m_ok.SetImage(3558, FALSE);
+  m_ok.SetWindowText("\xBDT\xA9w" /* 確定 */);
+  m_ok.SetImage(3558, FALSE, TRUE);
   m_save.SetImage(3406, FALSE);
   Fill();
   ScrollTo(INT_MAX);

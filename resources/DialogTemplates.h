@@ -48,7 +48,7 @@ inline constexpr DialogControlTemplate kListDialogControls[] = {
 };
 
 inline constexpr DialogTemplate kDialogTemplates[] = {
-    {131, 0, 0, 600, 440, kPopup | WS_THICKFRAME, kDialogFace, 9, "", kListDialogControls, 7},
+    {131, 0, 0, 600, 440, kPopup | WS_THICKFRAME, kDialogFace, 12, "", kListDialogControls, 7},
     {134, 0, 0, 300, 100, kPopup, kDialogFace, 16, "", kMessageWindowControls, 1},
     {136, 0, 0, 400, 176, kPopup, kDialogFace, 16, "", kSpeechControls, 1},
     {137, 0, 0, 240, 120, kPopup, kDialogFace, 16, "", kMessageBoxControls, 4},

@@ -109,6 +109,9 @@ void DrawFrame(Canvas& c, const FrameStyle& style, int tile);
 // The 3 x 3 frames of the skins (ids 4311-4314) are frames of this tile.
 constexpr int kSkinTile = 24;
 FrameStyle GetSkinFrameStyle(int id);
+// The word a plain picture button carries in each of its phases (UTF-8), or
+// null for a face whose button writes its own text.
+const char* PictureButtonLabel(int id);
 
 // Text of the game's font (UTF-8 in), with an optional one-pixel outline.
 // Returns the width drawn; nothing is drawn when the font is missing.

@@ -195,13 +195,16 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
     case 26:
       return std::pair{544, 488};
     case 0:
+    case 15:
+      return std::pair{344, 324};
+    // The domestic commands: wide enough that the value and gold figures
+    // stand left of 執行.
     case 1:
     case 7:
     case 10:
     case 13:
-    case 15:
     case 24:
-      return std::pair{344, 324};
+      return std::pair{376, 324};
     case 22:
       return std::pair{360, 392};
     // The court's gift: wide enough for the contribution at the right.

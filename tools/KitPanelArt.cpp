@@ -75,7 +75,7 @@ constexpr BarLook kBarLooks[] = {
     {380, 381, 390, 44, 112, 66},   // ordinary officer
     {361, 362, 367, 56, 100, 55},   // free officer
 };
-constexpr int kBarWidth = 800, kBarButtonH = 40;
+constexpr int kBarWidth = 800, kBarButtonH = 40, kBarHeight = 240;
 
 // The command sub-menus: a framed board holds its items stacked 40 apart;
 // the ruler's items stand unframed above their button.
@@ -162,7 +162,9 @@ const SubBoard* FindSubBoard(int id) {
 bool IsRulerItem(int id) { return id >= 449 && id <= 492; }
 
 std::optional<PictureShape> GetCommandBarShape(int id) {
-  if (const BarLook* b = FindBar(id)) return PictureShape{kBarWidth, b->buttonY + kBarButtonH + 8, 1, true};
+  // Tall enough for the help line under the buttons and for every row of
+  // the city block that stands on the bar's right (the bar is bottom-aligned).
+  if (const BarLook* b = FindBar(id)) return PictureShape{kBarWidth, std::max(b->buttonY + kBarButtonH + 8, kBarHeight), 1, true};
   if (const BarLook* b = FindBarOfButton(id))
     return PictureShape{b->buttonW * kButtonPhases, kBarButtonH, kButtonPhases, true};
   if (const SubBoard* s = FindSubBoard(id)) return PictureShape{124, 40 * s->items + 20, 1, true};

@@ -58,7 +58,10 @@ constexpr FrameSet kSets[] = {
 };
 constexpr int kActorW = 64, kActorH = 112;
 constexpr int kStageW = 640, kStageH = 320;
-constexpr int kPanelW = 1024, kPanelH = 160;
+// The bottom panel doubles as the ruler's command bar: the board fills the
+// lower 160 rows, the clear rows above leave room for the bar's city block
+// and help line that stand on it (the picture is bottom-aligned).
+constexpr int kPanelW = 1024, kPanelH = 240, kPanelBoardTop = 80;
 constexpr int kFrameW = 92, kFrameH = 106;  // rows of whole words
 
 const FrameSet* FindSet(int id) {
@@ -368,10 +371,11 @@ GraphicFilePicture DrawCaptionPicture(int id, std::uint32_t seed) {
 GraphicFilePicture DrawPanel(int id, std::uint32_t seed) {
   Canvas c(id, kPanelW, kPanelH, seed);
   const std::uint8_t wood = c.Colour(88, 56, 32), grain = c.Colour(64, 40, 24), gold = c.Colour(216, 176, 64);
-  c.Rect(0, 0, kPanelW, kPanelH, wood);
-  for (int y = 12; y < kPanelH; y += 11) c.Rect(0, y, kPanelW, 1, grain);
-  c.Rect(0, 0, kPanelW, 4, gold);
-  c.Rect(0, 6, kPanelW, 1, gold);
+  const int top = kPanelBoardTop;
+  c.Rect(0, top, kPanelW, kPanelH - top, wood);
+  for (int y = top + 12; y < kPanelH; y += 11) c.Rect(0, y, kPanelW, 1, grain);
+  c.Rect(0, top, kPanelW, 4, gold);
+  c.Rect(0, top + 6, kPanelW, 1, gold);
   return c.Take();
 }
 
@@ -470,7 +474,7 @@ std::optional<PictureShape> KitScenePictureShape(int id) {
   if (id == 243 || id == 244) return PictureShape{400, 176, 1, false};
   if (IsStage(id)) return PictureShape{kStageW, kStageH, 1, false};
   if (FindSet(id)) return PictureShape{kActorW, kActorH, 1, true};
-  if (id == 368) return PictureShape{kPanelW, kPanelH, 1, false};
+  if (id == 368) return PictureShape{kPanelW, kPanelH, 1, true};
   if (id == 4298) return PictureShape{kFrameW, kFrameH, 1, false};
   if (IsFigurePortrait(id)) return PictureShape{64, 80, 1, false};
   if (IsCaptionPicture(id)) return PictureShape{kCaptionW, kCaptionH, 1, false};

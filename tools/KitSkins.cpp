@@ -29,31 +29,6 @@ void DrawButtonPhase(Canvas c, int phase, int ramp, std::uint32_t seed) {
   }
 }
 
-// Buttons whose picture is all the player sees of them (the start-up
-// menus and pages, the proposal and approval faces of the command
-// dialogs draw no text over these): the word is part of the picture.
-const char* PictureButtonLabel(int id) {
-  static constexpr struct {
-    int id;
-    const char* label;
-  } kLabels[] = {
-      {3037, "新遊戲"},   {3028, "讀取進度"}, {3082, "登錄武將"}, {2996, "寶物收藏"}, {3033, "名勝收藏"},
-      {3076, "結束遊戲"}, {3034, "編輯選單"}, {3072, "編輯開局"}, {3045, "事件重播"}, {3065, "戰役"},
-      {2997, "新寶物"},   {2979, "武將編輯"}, {2975, "返回標題"}, {2994, "上一頁"},   {2995, "下一頁"},
-      {3029, "上一頁"},   {3030, "下一頁"},   {3025, "君主"},     {3075, "都市"},     {2987, "武將"},
-      {2983, "清除"},     {3064, "依勢力"},   {3079, "依都市"},   {3083, "歷史武將"}, {3084, "新武將"},
-      {3068, "新勢力一"}, {3069, "新勢力二"}, {3070, "新勢力三"}, {3557, "提議"},     {3553, "批准"},
-      {3537, "駁回"},     {3411, "目標"},     {3404, "主將"},     {3388, "軍師"},     {3381, "選擇"},
-      {3374, "補滿"},     {3413, "清除"},     {3405, "武將"},     {3402, "裝備"},     {3376, "都市"},
-      {3401, "都市"},     {3397, "方針"},     {3400, "目標"},     {3407, "授與"},     {3408, "解除"},
-      {3561, "目標"},
-      {3389, "勢力"},     {3390, "都市"},
-  };
-  for (const auto& l : kLabels)
-    if (l.id == id) return l.label;
-  return nullptr;
-}
-
 // The word centred on one phase: pressed moves it down a pixel, the
 // disabled phase greys it.
 void DrawButtonLabel(Canvas c, int phase, const char* label) {
@@ -172,6 +147,37 @@ void DrawPanel(Canvas& c, int id, std::uint32_t seed) {
 }
 
 }  // namespace
+
+// Buttons whose picture is all the player sees of them (the start-up
+// menus and pages, the proposal and approval faces of the command
+// dialogs draw no text over these): the word is part of the picture.
+const char* PictureButtonLabel(int id) {
+  static constexpr struct {
+    int id;
+    const char* label;
+  } kLabels[] = {
+      {3037, "新遊戲"},   {3028, "讀取進度"}, {3082, "登錄武將"}, {2996, "寶物收藏"}, {3033, "名勝收藏"},
+      {3076, "結束遊戲"}, {3034, "編輯選單"}, {3072, "編輯開局"}, {3045, "事件重播"}, {3065, "戰役"},
+      {2997, "新寶物"},   {2979, "武將編輯"}, {2975, "返回標題"}, {2994, "上一頁"},   {2995, "下一頁"},
+      {3029, "上一頁"},   {3030, "下一頁"},   {3025, "君主"},     {3075, "都市"},     {2987, "武將"},
+      {2983, "清除"},     {3064, "依勢力"},   {3079, "依都市"},   {3083, "歷史武將"}, {3084, "新武將"},
+      {3068, "新勢力一"}, {3069, "新勢力二"}, {3070, "新勢力三"}, {3557, "提議"},     {3553, "批准"},
+      {3537, "駁回"},     {3411, "目標"},     {3404, "主將"},     {3388, "軍師"},     {3381, "選擇"},
+      {3374, "補滿"},     {3413, "清除"},     {3405, "武將"},     {3402, "裝備"},     {3376, "都市"},
+      {3401, "都市"},     {3397, "方針"},     {3400, "目標"},     {3407, "授與"},     {3408, "解除"},
+      {3561, "目標"},
+      {3389, "勢力"},     {3390, "都市"},
+      // The settings dialog's choices.
+      {3515, "地圖"},     {3527, "一覽"},     {3538, "快"},       {3518, "普通"},     {3540, "按鍵"},
+      {3544, "開"},       {3542, "關"},
+      // The conscription dialog's sort headers.
+      {3393, "姓名"},     {3399, "身份"},     {3392, "武力"},     {3394, "智力"},     {3395, "兵科"},
+      {3398, "訓練"},     {3396, "兵士"},     {3406, "存檔"},
+  };
+  for (const auto& l : kLabels)
+    if (l.id == id) return l.label;
+  return nullptr;
+}
 
 FrameStyle GetSkinFrameStyle(int id) {
   // 3 x 3 frames of 24-pixel cells for balloons, messages and panels.

@@ -87,6 +87,34 @@ const PanelArt* PanelOf(int id) {
   return nullptr;
 }
 
+// The title picture's drifting clouds and its bird, keyed over the night sky.
+constexpr int kCloudW = 128, kCloudH = 40, kBirdImage = 2967, kBirdW = 32, kBirdH = 24;
+bool IsTitleCloud(int id) { return id >= 2939 && id <= 2946; }
+
+void DrawTitleCloud(Canvas& c, std::uint32_t seed) {
+  FillRect(c, 0, 0, c.width, c.height, kClear);
+  const int puffs = 3 + static_cast<int>(seed % 3);
+  for (int k = 0; k < puffs; ++k) {
+    const std::uint32_t h = Hash(seed, 40 + static_cast<std::uint32_t>(k));
+    const int rx = 18 + static_cast<int>(h % 14), ry = 6 + static_cast<int>((h >> 8) % 6);
+    const int cx = rx + static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.width - 2 * rx));
+    const int cy = c.height - 2 - ry - static_cast<int>((h >> 20) % 8);
+    FillEllipse(c, cx, cy, rx, ry, Shade(kNavy, 3));
+    FillEllipse(c, cx - rx / 4, cy - ry / 3, rx / 2, std::max(2, ry / 2), Shade(kNavy, 4));
+  }
+}
+
+// A bird seen from below: wings up, level, down, level.
+void DrawBird(Canvas& c, int phase) {
+  FillRect(c, 0, 0, c.width, c.height, kClear);
+  const int cx = c.width / 2, cy = c.height / 2;
+  const int lift[4] = {-7, 0, 6, 0};
+  const std::uint8_t ink = Shade(kStone, 8);
+  Line(c, cx, cy, 3, cy + lift[phase], ink, 2);
+  Line(c, cx, cy, c.width - 4, cy + lift[phase], ink, 2);
+  FillEllipse(c, cx, cy, 3, 2, ink);
+}
+
 // A dark lacquer board with a gold rim.
 void Board(Canvas& c, const Rect& r, std::uint32_t seed) {
   FillRect(c, r.x, r.y, r.w, r.h, Shade(kGold, 6));
@@ -109,6 +137,17 @@ void TitlePlate(Canvas& c, const char* text) {
 
 bool DrawPages(const PictureRequest& r, Canvas& c) {
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
+  if (IsTitleCloud(r.id)) {
+    DrawTitleCloud(c, seed);
+    return true;
+  }
+  if (r.id == kBirdImage) {
+    for (int p = 0; p < 4; ++p) {
+      Canvas phase = c.Sub(p * kBirdW, 0, kBirdW, kBirdH);
+      DrawBird(phase, p);
+    }
+    return true;
+  }
   if (const PageArt* page = PageOf(r.id)) {
     if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));
     for (int i = 0; i < page->boardCount; ++i) Board(c, page->boards[i], seed + static_cast<std::uint32_t>(i));
@@ -155,6 +194,8 @@ bool DrawPages(const PictureRequest& r, Canvas& c) {
 
 std::optional<PictureShape> GetStartupPageArtShape(int id) {
   if (PageOf(id)) return PictureShape{1024, 768, 1, false};
+  if (IsTitleCloud(id)) return PictureShape{kCloudW, kCloudH, 1, true};
+  if (id == kBirdImage) return PictureShape{kBirdW * 4, kBirdH, 4, true};
   for (const DialogFrame& d : kDialogs)
     if (d.id == id) return PictureShape{d.w, d.h, 1, false};
   if (const PanelArt* p = PanelOf(id)) return PictureShape{p->w, p->h, 1, p->sprite};

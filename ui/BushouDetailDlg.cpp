@@ -140,7 +140,7 @@ BOOL CBushouDetailBase::OnInitDialog() {
   else
     ShowItem(kFace, false);
   if (valid)
-    SetItemFormat(kFullName, "%s %s", b->GetColumnTextPtr(2), b->GetColumnTextPtr(4));
+    SetItemText(kFullName, FullNameAndStyle(b));
   else
     SetItemText(kFullName, "---");
   SetItemText(kReading, Column(b, 5));

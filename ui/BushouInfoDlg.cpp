@@ -55,7 +55,7 @@ const CInfoDlg::Control kOfficerControls[] = {
     {4614, 'T', 252, 276, 24, 16, -1},
     {4615, 'T', 252, 300, 24, 16, -1},
     {4616, 'T', 252, 324, 24, 16, -1},
-    {kActionState, 'P', 476, 20, 16, 16, 3239},
+    {kActionState, 'P', 420, 20, 16, 16, 3239},  // clear of the close and help buttons
     {kSoldiers, 'T', 348, 212, 40, 16, -1},
     {kTraining, 'T', 452, 212, 24, 16, -1},
     {4620, 'P', 348, 244, 72, 24, 3208},
@@ -132,7 +132,7 @@ void CBushouInfoDlg::SetTargetObject(CGameObject* target) {
     return;
   }
   SetPictureImage(kFace, b->GetFaceImageId());
-  SetItemFormat(kFullName, "%s %s", b->GetColumnTextPtr(2), b->GetColumnTextPtr(4));
+  SetItemText(kFullName, FullNameAndStyle(b));
   SetItemText(kName, b->GetColumnTextPtr(2));
   SetItemText(kReading, b->GetColumnTextPtr(5));
   SetItemText(kSex, b->GetColumnTextPtr(52));

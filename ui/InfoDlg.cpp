@@ -1,5 +1,7 @@
 #include "ui/InfoDlg.h"
 
+#include "world/GameObject.h"
+
 #include <cstdarg>
 #include <algorithm>
 #include <cstdio>
@@ -369,4 +371,14 @@ void CInfoDlg::ShowInfo(int type, CGameObject* object, const char* windowClass) 
     manager->ShowInfo(type, object, CRuntimeClass::FromName(windowClass));
   else
     RequestListInfo(type, object, windowClass);
+}
+
+CString FullNameAndStyle(const CGameObject* officer) {
+  CString name, style;
+  if (!officer) return name;
+  officer->GetColumnText(2, name);
+  officer->GetColumnText(4, style);
+  name += " ";
+  name += style;
+  return name;
 }

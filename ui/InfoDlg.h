@@ -130,6 +130,10 @@ CString CutToBytes(const char* text, int bytes);
 CString WrapToBytes(const char* text, int bytes);
 }  // namespace infotext
 
+// "name style-name" of an officer's name line. Column texts share one
+// buffer, so each is copied before the next is asked for.
+CString FullNameAndStyle(const CGameObject* officer);
+
 // Registers the windows' templates and makes sure their classes are known
 // by name (the manager creates them from their names).
 void RegisterInfoDialogs();

@@ -41,7 +41,8 @@ void DefaultInfoRequest(int typeCode, CGameObject* object, const char* windowCla
 
 ListInfoRequest g_infoRequest = &DefaultInfoRequest;
 
-constexpr COLORREF kCaptionText = RGB(248, 248, 248);
+// Dark ink: the prompt stands on the cream of the frame, where white is lost.
+constexpr COLORREF kCaptionText = RGB(24, 16, 8);
 constexpr COLORREF kTabText = RGB(248, 248, 248);
 constexpr COLORREF kTabSelected = RGB(248, 224, 0);
 constexpr int kButtonW = 72, kButtonH = 32, kInset = 8, kCaptionH = 20;

@@ -149,7 +149,7 @@ BOOL CMapSelectDlgBase::GetControlHelpText(int id, CString& text) {
 BOOL CMapSelectDlgBase::OnInitDialog() {
   m_cancelButton.SubclassDlgItem(IDCANCEL, this);
   CTavoDlg::OnInitDialog();
-  m_cancelButton.SetImage(kCancelImage);
+  m_cancelButton.SetImage(kCancelImage, FALSE, TRUE);
   return TRUE;
 }
 

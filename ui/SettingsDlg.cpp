@@ -120,8 +120,8 @@ BOOL CSettingsDlg::OnInitDialog() {
   m_cancel.SubclassDlgItem(IDCANCEL, this);
   for (int i = 0; i < 5; ++i) m_labels[i].SubclassDlgItem(kFirstLabel + i, this);
   CTavoDlg::OnInitDialog();
-  m_ok.SetImage(3543);
-  m_cancel.SetImage(3513);
+  m_ok.SetImage(3543, FALSE, TRUE);
+  m_cancel.SetImage(3513, FALSE, TRUE);
   for (int i = 0; i < kRadioCount; ++i) m_radios[i].SetImage(kRadios[i].image);
   for (int i = 0; i < 5; ++i) {
     m_labels[i].SetTextColor(RGB(0xF8, 0xF8, 0xF8), FALSE);
@@ -226,7 +226,7 @@ BOOL CVersionDlg::OnInitDialog() {
   m_notice.SubclassDlgItem(kNotice, this);
   m_extra.SubclassDlgItem(kExtra, this);
   CTavoDlg::OnInitDialog();
-  m_ok.SetImage(3558);
+  m_ok.SetImage(3558, FALSE, TRUE);
   for (CColorStatic* s : {&m_version, &m_notice, &m_extra}) {
     s->SetTextColor(kTextColor, FALSE);
     s->SetBkMode(TRANSPARENT, FALSE);

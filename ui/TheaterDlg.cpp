@@ -8,11 +8,13 @@
 #include "app/TavoView.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageFormat.h"
 #include "engine/Palette.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "platform/sys/System.h"
 #include "ui/DIBButton.h"
+#include "ui/VOCtrlDlg.h"
 
 IMPLEMENT_DYNAMIC(CTheaterDlg, CTavoDlg)
 
@@ -353,6 +355,8 @@ bool CTheaterDlg::ShowLine(int code) {
   const bool right = (style & SCENE_STYLE_RIGHT) != 0;
   int pages = 0;
   RECT largest{};
+  // The balloon's text box lies beside the portrait, as in the speech window.
+  text = WrapPageText(text, right ? CBushouSpeechDlg::kMirroredLineBytes : CBushouSpeechDlg::kLineBytes);
   CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kShadow, 0, kTextShade, nullptr);
   if (textImage) {
     m_pagesLeft = pages;

@@ -388,6 +388,10 @@ BOOL CPictureMessageDlg::BuildContent(CVisualObjectList* list) {
   constexpr int g = 8, M = 24;
   PendingObjects made;
   CVisualObject* picture = CreateImageVO(m_picture, FALSE, 5, kVOFlagPicture);
+  // The words go under the picture, no wider than it (or than a short line),
+  // room kept for a closing mark past the end and for the shadow.
+  if (m_hasText && picture)
+    m_text = WrapPageText(m_text, ((std::max(picture->Rect().Width(), 256) - 4) / 8 - 2) / 2 * 2);
   CVisualObject* text =
       m_hasText ? CreatePhasedTextVO(m_text, kWholeText, RGB(255, 255, 255), 3, kVOFlagText) : nullptr;
   CVisualObject* icon = CreateHoldIconVO(3525);

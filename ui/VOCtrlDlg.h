@@ -129,8 +129,9 @@ class CVOCtrlDlg : public CTavoDlg {
 class CBushouSpeechDlg : public CVOCtrlDlg {
   DECLARE_DYNAMIC(CBushouSpeechDlg)
  public:
-  // The text's width beside the face: 264 pixels, 252 when mirrored.
-  static constexpr int kLineBytes = 32, kMirroredLineBytes = 30;
+  // The text's width beside the face: 264 pixels, 252 when mirrored. A line
+  // may run two bytes over for a closing mark, and the shadow adds 4 pixels.
+  static constexpr int kLineBytes = 30, kMirroredLineBytes = 28;
   static constexpr int kMoveLeft = 0x1, kMoveRight = 0x2, kMoveUp = 0x100, kMoveDown = 0x200, kMirror = 0x10000;
 
   CBushouSpeechDlg(CBushou* officer, const char* text, int sound, int placement, CWnd* parent);

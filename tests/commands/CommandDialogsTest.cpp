@@ -127,6 +127,31 @@ TEST_F(CommandDialogsTest, ChianDialogWithThreeParticipants) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_chian_dialog", picture), "");
 }
 
+// The value and gold figures stand clear of 執行 and 取消 in every domestic dialog.
+TEST_F(CommandDialogsTest, DomesticFiguresStayClearOfTheButtons) {
+  for (int index : {CMD_CULTIVATE, CMD_COMMERCE, CMD_PUBLIC_ORDER, CMD_REPAIR, CMD_TECHNOLOGY}) {
+    SCOPED_TRACE(index);
+    CScripted<CDomesticCommandDlg> dlg(index, gov_, city_, others_, nullptr);
+    std::vector<std::pair<int, int>> overlaps;
+    WhenIdle({[&] {
+      for (int button : {IDOK, IDCANCEL}) {
+        CRect b;
+        dlg.GetDlgItem(button)->GetWindowRect(&b);
+        for (int id : {CDomesticCommandDlg::kValueId, CDomesticCommandDlg::kGoldId, CDomesticCommandDlg::kSpareId,
+                       CDomesticCommandDlg::kGridId, CDomesticCommandDlg::kChooseId}) {
+          CRect r, both;
+          dlg.GetDlgItem(id)->GetWindowRect(&r);
+          if (both.IntersectRect(b, r)) overlaps.push_back({button, id});
+        }
+      }
+      dlg.OnCancel();
+    }});
+    dlg.DoModal();
+    EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " overlaps, the first of button " << overlaps.front().first
+                                  << " with " << overlaps.front().second;
+  }
+}
+
 TEST_F(CommandDialogsTest, TradeDialogSliderFollowsTheExecutor) {
   world_->Data().GetGameRecord()->SetDriftLevel(3);
   city_->SetGold(100);

@@ -74,6 +74,27 @@ class MainMapPanelsTest : public ShellTest {
     return nullptr;
   }
 
+  void ExpectCityBlockOnScreen(CMainMapView* view) {
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    for (int status = 0; status <= 4; ++status) {
+      SCOPED_TRACE(status);
+      CBushou* officer = PlayerOfStatus(status);
+      ASSERT_NE(officer, nullptr);
+      view->StartPlayerTurn(officer);
+      // The rows below the block's middle, where it was cut.
+      for (int id : {1208, 1212, 1213, 1214, 1215, 1221, 1222, 1223, 1225}) {
+        CMenuVO* item = Item(view, id);
+        if (!item) continue;  // not in this status's block, or a text with nothing to show
+        const CRect r = item->Rect();
+        EXPECT_GE(r.top, client.top) << id;
+        EXPECT_LE(r.bottom, client.bottom) << id;
+      }
+      for (int id : {1212, 1215}) EXPECT_NE(Item(view, id), nullptr) << id;
+    }
+  }
+
   CTavoDoc* doc_ = nullptr;
   CGameData* data_ = nullptr;
 };
@@ -286,3 +307,8 @@ TEST_F(MainMapPanelsTest, TownLayersFollowTheCityAndSeason) {
   for (POSITION p = found.GetHeadPosition(); p;) layers += dynamic_cast<CMainMapVO*>(found.GetNext(p)) != nullptr;
   EXPECT_EQ(layers, 12);
 }
+
+// The city block stands whole inside the view down to its last row, for
+// every status at both screen sizes.
+TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt1024) { ExpectCityBlockOnScreen(Open("/M1024")); }
+TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt800) { ExpectCityBlockOnScreen(Open("/M800")); }

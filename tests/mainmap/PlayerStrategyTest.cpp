@@ -2,10 +2,12 @@
 // rest, save and load, and the governor's praise.
 #include <gtest/gtest.h>
 
+#include "app/DocSeams.h"
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
+#include "app/VOMenu.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
@@ -13,6 +15,7 @@
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
+#include "ui/InfoWindowManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Kunshu.h"
@@ -67,6 +70,7 @@ class PlayerStrategyTest : public ShellTest {
     old_ = SetTurnDisplay(&display_);
     g_slotResult = 1;
     g_slotsChosen = 0;
+    InstallInfoWindows();  // as the program does before it makes the document
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
@@ -89,6 +93,7 @@ class PlayerStrategyTest : public ShellTest {
   }
   void TearDown() override {
     root_.reset();
+    SetInfoWindowKeeperFactory(nullptr);
     SetTurnDisplay(old_);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
@@ -188,4 +193,27 @@ TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
     EXPECT_EQ(officer_->GetTaishuValue(), praised ? 1000 : 1099);
     EXPECT_EQ(display_.log.size(), praised ? 2u : 0u);
   }
+}
+
+// The function panel's 君主, 都市 and 地圖 buttons open their windows, as
+// 武將 does: each command id the panel sends reaches the running task.
+TEST_F(PlayerStrategyTest, TheFunctionPanelsInformationButtonsOpenTheirWindows) {
+  const struct {
+    int command;
+    const char* window;
+  } kCases[] = {{33420, "CKunshuInfoDlg"}, {33430, "CToshiInfoDlg"}, {33400, "CMiddleMapInformationDlg"},
+                {33440, "CBushouInfoDlg"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.command);
+    int enabled = 0;
+    CString text;
+    strategy_->GetCommandState(c.command, enabled, text);
+    EXPECT_EQ(enabled, 1);
+    root_->SendParam(c.command);
+    RunUntil([] { return false; }, 50);
+    CWnd* window = doc_->FindInfoWindow(c.window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsWindowVisible());
+  }
+  EXPECT_EQ(strategy_->GetState(), 1001);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -245,5 +246,87 @@ TEST(KitTownArt, EveryLayerGetsAPictureOfItsPlace) {
     const double cover = static_cast<double>(drawn) / static_cast<double>(p.pixels.size());
     EXPECT_GE(cover, c.minCover);
     EXPECT_LE(cover, c.maxCover);
+  }
+}
+
+namespace {
+
+// The file of the written set that holds a picture.
+const char* FileOf(int id) {
+  for (const CImageTableRow* row = kImageTableRows; row->name; ++row)
+    if (id >= row->firstId && id <= row->lastId) return row->name;
+  return "";
+}
+
+// How many pixels of one colour a phase of a four-phase button holds.
+int CountInk(const GraphicFilePicture& pic, int phase, std::uint8_t ink) {
+  const int w = pic.width / 4;
+  int n = 0;
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = phase * w; x < (phase + 1) * w; ++x) n += pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == ink;
+  return n;
+}
+
+}  // namespace
+
+// Buttons whose dialog draws no text over them carry their word in the
+// picture, in the normal and the pressed phase alike.
+TEST(KitButtonWords, EachCaptionButtonCarriesItsWord) {
+  using namespace tavo::tool::art;
+  const struct {
+    int id;
+    const char* word;
+  } kCases[] = {
+      // The settings dialog's choices.
+      {3515, "地圖"}, {3527, "一覽"}, {3538, "快"}, {3518, "普通"}, {3540, "按鍵"}, {3544, "開"}, {3542, "關"},
+      // The conscription dialog's sort headers.
+      {3393, "姓名"}, {3399, "身份"}, {3392, "武力"}, {3394, "智力"}, {3395, "兵科"}, {3398, "訓練"}, {3396, "兵士"},
+      // The chronology's save button.
+      {3406, "存檔"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_NE(PictureButtonLabel(c.id), nullptr);
+    EXPECT_STREQ(PictureButtonLabel(c.id), c.word);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(c.id), c.id, 1);
+    const auto shape = tavo::tool::GetPictureShape(FileOf(c.id), c.id);
+    ASSERT_EQ(shape.phases, 4);
+    // The word's strokes, drawn alone at the size the button uses.
+    const int size = pic.height >= 28 ? 16 : 12;
+    std::vector<std::uint8_t> alone(static_cast<std::size_t>(pic.width / 4) * pic.height, 0);
+    Canvas canvas{alone.data(), pic.width / 4, pic.height, pic.width / 4};
+    DrawText(canvas, 0, 0, c.word, size, kPaperIndex);
+    const int strokes = static_cast<int>(std::count(alone.begin(), alone.end(), kPaperIndex));
+    ASSERT_GT(strokes, 10);
+    EXPECT_GE(CountInk(pic, 0, kPaperIndex), strokes);
+    EXPECT_GE(CountInk(pic, 1, kPaperIndex), strokes);
+  }
+  // The shared OK, Cancel and Close faces carry no word: each dialog writes
+  // its own ("執行", "確定", "關閉") over them.
+  for (int id : {3543, 3513, 3558}) EXPECT_EQ(PictureButtonLabel(id), nullptr) << id;
+}
+
+// Every command dialog's title tab names its command, the approver's view
+// of a proposal included (it shows the same dialog).
+TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
+  using namespace tavo::tool::art;
+  const struct {
+    int id;
+    const char* word;
+  } kCases[] = {
+      {164, "開墾"}, {177, "商業"}, {148, "治安"}, {157, "修補"}, {153, "技術"}, {174, "生產"}, {167, "訓練"},
+      {149, "徵兵"}, {179, "搜索"}, {181, "登用"}, {182, "召喚"}, {159, "流浪"}, {161, "移動"}, {183, "輸送"},
+      {175, "親善"}, {173, "攏絡"}, {172, "流言"}, {169, "埋伏"}, {155, "破壞"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(c.id), c.id, 1);
+    std::vector<std::uint8_t> alone(static_cast<std::size_t>(pic.width) * pic.height, 0);
+    Canvas canvas{alone.data(), pic.width, pic.height, pic.width};
+    DrawText(canvas, 0, 0, c.word, 16, 1);
+    const int strokes = static_cast<int>(std::count(alone.begin(), alone.end(), 1));
+    ASSERT_GT(strokes, 10);
+    const auto ink = static_cast<int>(std::count(pic.pixels.begin(), pic.pixels.end(), Shade(kGold, 9)));
+    EXPECT_GE(ink, strokes);
   }
 }

@@ -41,9 +41,10 @@ TEST(KitPanelArt, EveryPanelPictureHasTheSizeItsPanelLaysOut) {
       {"G_M31LMB.gd", 904, 152, 100},     // ruler's further labels
       {"G_M35KLM.gd", 913, 548, 412},     // function panel, ruler
       {"G_M39ZLM.gd", 918, 548, 412},     // function panel, free officer
-      {"G_M10IMC.gd", 351, 800, 176},     // strategist's command bar
-      {"G_M11ZMC.gd", 361, 800, 148},     // free officer's command bar
-      {"G_M14GMC.gd", 391, 800, 152},     // governor's command bar
+      // The command bars reach up past the city block's last row.
+      {"G_M10IMC.gd", 351, 800, 240},     // strategist's command bar
+      {"G_M11ZMC.gd", 361, 800, 240},     // free officer's command bar
+      {"G_M14GMC.gd", 391, 800, 240},     // governor's command bar
       {"G_M12KMC.gd", 369, 4 * 52, 40},   // ruler's group button
       {"G_M14GMC.gd", 401, 4 * 40, 40},   // governor's end-of-turn button
       {"G_M11ZMC.gd", 367, 4 * 56, 40},   // free officer's end-of-turn button

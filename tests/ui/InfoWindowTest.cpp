@@ -201,6 +201,10 @@ TEST_F(InfoWindowTest, OfficerWindowShowsHimAndItsButtonsOpenHisWindows) {
   auto* dlg = Open<CBushouInfoDlg>(RUNTIME_CLASS(CBushouInfoDlg), ruler, 1);
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(dlg->GetShown(), ruler);
+  // The name line: his name, then his style name (not the name twice).
+  ASSERT_STRNE(ruler->GetAzana(), "");
+  ASSERT_STRNE(ruler->GetAzana(), ruler->GetName());
+  EXPECT_EQ(CString(dlg->GetItemText(4600)), CString(ruler->GetName()) + " " + ruler->GetAzana());
   EXPECT_EQ(dlg->GetPanel(4647)->GetBackground(), 64);
   EXPECT_STREQ(dlg->GetPanel(4647)->GetText(), ruler->GetKunshu()->GetColumnTextPtr(6));
   EXPECT_FALSE(dlg->IsItemEnabled(4640));

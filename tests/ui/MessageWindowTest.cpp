@@ -3,6 +3,10 @@
 // their pictures on the same base.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
+#include "engine/MessageManager.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/VOCtrlDlg.h"
 
@@ -204,6 +208,62 @@ TEST_F(MessageWindowTest, ARefusedBackgroundStaysWithTheDocument) {
   EXPECT_EQ(held->GetRefCount(), 1);
   doc_->ReleaseViewStores(dlg.GetControlId());
   EXPECT_EQ(doc_->GetBackground(dlg.GetControlId()), nullptr);
+}
+
+// The longest line of the message set, as the game shows it.
+std::string LongestMessageLine() {
+  std::string longest;
+  for (DWORD id = 0; id < 60000; ++id) {
+    const char* text = GetMessageText(id, 0);
+    if (!text) continue;
+    for (const char* line = text; *line;) {
+      const char* end = std::strchr(line, '\n');
+      const std::size_t n = end ? static_cast<std::size_t>(end - line) : std::strlen(line);
+      if (n > longest.size()) longest.assign(line, n);
+      line += n + (end ? 1 : 0);
+    }
+  }
+  return longest;
+}
+
+// The longest line wraps inside the speech window's text box, beside the
+// portrait on either side, and inside the picture message's frame.
+TEST_F(MessageWindowTest, TheLongestLineWrapsInsideItsBox) {
+  const std::string longest = LongestMessageLine();
+  ASSERT_GT(longest.size(), 34u) << "a line longer than the speech box";
+  struct Spy : CBushouSpeechDlg {
+    using CBushouSpeechDlg::CBushouSpeechDlg;
+    void OnTick() override {
+      GetClientRect(&client);
+      face = FindVOByFlags(GetList(), kVOFlagPicture)->Rect();
+      text = FindVOByFlags(GetList(), kVOFlagText)->Rect();
+      EndDialog(IDCANCEL);
+    }
+    CRect client, face, text;
+  };
+  for (int placement : {0, static_cast<int>(CBushouSpeechDlg::kMirror)}) {
+    SCOPED_TRACE(placement);
+    Spy spy("", 3619, longest.c_str(), -1, placement, nullptr);
+    EXPECT_EQ(spy.DoModal(), IDCANCEL);
+    EXPECT_LE(spy.text.right, spy.client.right - 8);
+    if (placement)
+      EXPECT_LE(spy.text.right, spy.face.left);  // clear of the portrait on the right
+    else
+      EXPECT_GE(spy.text.left, spy.face.right);
+  }
+  struct PictureSpy : CPictureMessageDlg {
+    using CPictureMessageDlg::CPictureMessageDlg;
+    void OnTick() override {
+      GetClientRect(&client);
+      picture = FindVOByFlags(GetList(), kVOFlagPicture)->Rect();
+      text = FindVOByFlags(GetList(), kVOFlagText)->Rect();
+      EndDialog(IDCANCEL);
+    }
+    CRect client, picture, text;
+  } picture(3619, longest.c_str(), -1, nullptr);
+  EXPECT_EQ(picture.DoModal(), IDCANCEL);
+  EXPECT_LE(picture.text.Width(), std::max(picture.picture.Width(), 256));
+  EXPECT_LE(picture.client.Width(), 800);
 }
 
 }  // namespace

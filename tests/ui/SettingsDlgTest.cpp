@@ -170,4 +170,27 @@ TEST_F(SettingsDlgTest, VersionDialogGolden) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_version_dialog", picture), "");
 }
 
+// Every button shows its word: the choices carry theirs in their pictures,
+// OK and Cancel write theirs over the shared faces.
+TEST_F(SettingsDlgTest, SettingsDialogGolden) {
+  Store(7, 3);
+  tavo::test::RgbImage picture;
+  CString ok, cancel;
+  CSettingsDlg dlg(nullptr);
+  WhenIdle({[] {},
+            [&] {
+              CWnd* d = Active();
+              d->Invalidate(TRUE);
+              d->UpdateWindow();
+              d->GetDlgItem(IDOK)->GetWindowText(ok);
+              d->GetDlgItem(IDCANCEL)->GetWindowText(cancel);
+              picture = ScreenPicture(WindowRectOf(d->m_hWnd));
+            },
+            Click(IDCANCEL)});
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(ok, "\xBDT\xA9w" /* 確定 */);
+  EXPECT_EQ(cancel, "\xA8\xFA\xAE\xF8" /* 取消 */);
+  EXPECT_EQ(tavo::test::CompareGolden("ui_settings_dialog", picture), "");
+}
+
 }  // namespace
