@@ -230,7 +230,9 @@ void DeleteEudcFontValue() {
 }
 
 bool AskYesNo(const char* text) { return AfxMessageBox(text, MB_YESNO) == IDYES; }
-bool AskOkCancel(const char* text) { return AfxMessageBox(text, MB_OKCANCEL) == IDOK; }
+bool AskOkCancel(const char* text, bool cancelDefault) {
+  return AfxMessageBox(text, MB_OKCANCEL | (cancelDefault ? MB_DEFBUTTON2 : 0)) == IDOK;
+}
 
 // ---- CGameApp ----
 
@@ -543,6 +545,15 @@ void CTavoApp::PaceHeartbeat() {
   }
 }
 
+BOOL CTavoApp::PreTranslateMessage(MSG* msg) {
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && m_pMainWnd && m_pMainWnd->m_hWnd) {
+    const UINT id = ::GetKeyState(VK_SHIFT) < 0 ? 33302 : 33301;
+    m_pMainWnd->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return TRUE;
+  }
+  return CGameApp::PreTranslateMessage(msg);
+}
+
 BOOL CTavoApp::OnIdle(LONG count) {
   CWinApp::OnIdle(count);
   // The settings the last messages changed go to disk together.
@@ -606,6 +617,7 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
         break;
     }
     if (request.kind >= 0) {
+      if ((type & 0xF00) == MB_DEFBUTTON2) request.defaultButton = 1;
       if ((type & 0xF00) == MB_AT_MOUSE) {
         request.position = frame->GetLastMousePos();
         request.frameImage = 4313;

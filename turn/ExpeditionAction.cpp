@@ -29,7 +29,7 @@ class CStandInWar : public CTask {
     r.targetCity = IsValidToshi(m_target) ? m_target->GetId() : -1;
     Record(m_attack, r.attackLeader, r.attack);
     Record(m_support, r.supportLeader, r.support);
-    WarRequestLog().push_back(std::move(r));
+    RecordBounded(WarRequestLog(), std::move(r));
     SetNext(GetParent(), 0);
   }
 
