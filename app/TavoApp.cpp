@@ -420,6 +420,9 @@ BOOL CTavoApp::ProcessCommandLine() {
   m_windowed = info.m_windowed;
   m_carefulMode = info.m_carefulMode;
   m_noMovies = info.m_noMovies;
+  // A window of a known size opens at that size, whatever shows first.
+  if (m_windowed && (m_screenSize == 0 || m_screenSize == 1))
+    tavo::win::PrepareScreenMode(m_screenSize == 1 ? 800 : 1024, m_screenSize == 1 ? 600 : 768, false);
   return OnStartup(info) && ProcessShellCommand(info);
 }
 
