@@ -256,18 +256,24 @@ def full_screen(home):
     # 800x600 twice fits 1700x1300: a whole factor of 2, 50 pixels of black around.
     sess = Session(1700, 1300, manager=True)
     try:
-        # No movie: the logo that follows the notices is the picture checked.
-        check(sess.start_game(["/M800", "/NM"], home), "the game opens full screen")
+        # No movie. The notices first, then the logo, then the title, whose
+        # picture reaches every edge of the screen: that one is checked (its
+        # animation does not matter, every shot is one whole frame).
         whole = (0, 0, 1700, 1300)
-        for _ in range(10):
-            shot = wait_still(sess, whole, 20) or sess.shot("full")
-            if count_face(shot, whole) < 1000 and any(p != (0, 0, 0) for p in [shot.at(51, 650), shot.at(850, 51)]):
+        check(sess.start_game(["/M800", "/NM"], home), "the game opens full screen")
+        edge_points = [(51, 650), (1648, 650), (850, 51), (850, 1248)]
+        edges_lit = lambda shot: all(shot.at(*p) != (0, 0, 0) for p in edge_points)
+        s = None
+        for _ in range(40):
+            shot = sess.shot("full")
+            if edges_lit(shot) and count_face(shot, whole) < 1000:
+                s = shot
                 break
-            if count_face(shot, whole) >= 1000:
-                sess.key("Return")
-            time.sleep(0.5)
-        edges_lit = lambda shot: all(shot.at(*p) != (0, 0, 0) for p in [(51, 650), (1648, 650), (850, 51), (850, 1248)])
-        s = wait_for(sess, whole, edges_lit, 30) or sess.shot("full")
+            lit = sum(1 for row in shot.region(50, 50, 1650, 1250) for p in row[::16] if p != (0, 0, 0))
+            if count_face(shot, whole) >= 1000 or lit > 1000:
+                sess.key("Return")  # a notice, or the logo waiting for a key
+            time.sleep(1)
+        s = s or sess.shot("full")
         s.save_png(os.path.join(OUT, "full.png"))
         geometry = sess.window_geometry()
         check(geometry == (0, 0, 1700, 1300), "the window covers the whole display %s" % (geometry,))
@@ -280,8 +286,8 @@ def full_screen(home):
         check(blocks == 800 * 600, "every game pixel is a 2x2 block (%d of %d)" % (blocks, 800 * 600))
         lit = sum(1 for row in s.region(50, 50, 1650, 1250) for p in row if p != (0, 0, 0))
         check(lit > 10000, "the scaled picture is there (%d lit pixels)" % lit)
-        # The logo screen's frame runs along the game screen's edges: scaled,
-        # it reaches the letterbox on every side.
+        # The title's picture runs to the game screen's edges: scaled, it
+        # reaches the letterbox on every side.
         edges = [s.at(51, 650), s.at(1648, 650), s.at(850, 51), s.at(850, 1248)]
         check(all(p != (0, 0, 0) for p in edges), "the picture fills the 1600x1200 area to its edges %s" % edges)
         # Minimised from the desktop and brought back, it shows the game again.
@@ -290,8 +296,11 @@ def full_screen(home):
         gone = sess.shot("minimized")
         check(all(p == (0, 0, 0) for p in [gone.at(51, 650), gone.at(850, 51)]), "minimised, the game leaves the screen")
         subprocess.run(["xdotool", "windowactivate", "--sync", sess.window], env=sess.env, capture_output=True)
-        time.sleep(1.5)
-        back = sess.shot("restored")
+        for _ in range(20):
+            time.sleep(1)
+            back = sess.shot("restored")
+            if edges_lit(back):
+                break
         edges = [back.at(51, 650), back.at(1648, 650), back.at(850, 51), back.at(850, 1248)]
         check(all(p != (0, 0, 0) for p in edges), "restored, the whole picture is back %s" % edges)
         print("peak RSS %d kB (full screen)" % peak_rss_kb(sess.game.pid))
