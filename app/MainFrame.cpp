@@ -104,6 +104,13 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs) {
   return 0;
 }
 
+BOOL CMainFrame::OnCreateClient(CREATESTRUCT* cs, CCreateContext* context) {
+  if (!CGameFrame::OnCreateClient(cs, context)) return FALSE;
+  if (CWnd* pane = GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST)); pane && pane->IsKindOf(RUNTIME_CLASS(CView)))
+    m_views.AddTail(pane);
+  return TRUE;
+}
+
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* mmi) {
   CGameFrame::OnGetMinMaxInfo(mmi);
   CTavoApp* app = GetTavoApp();

@@ -23,6 +23,8 @@ class CMainFrame : public CGameFrame {
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) override;
   int OnCreate(CREATESTRUCT* cs) override;
+  // The document template's first view joins the frame's own views.
+  BOOL OnCreateClient(CREATESTRUCT* cs, CCreateContext* context) override;
   void OnGetMinMaxInfo(MINMAXINFO* mmi) override;
   void OnActivateApp(BOOL active, DWORD threadId) override;
   BOOL OnNcActivate(BOOL active) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
@@ -125,7 +126,7 @@ void HoldText(const char* text) {
 
 int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noStage, int dim,
                       std::vector<std::string>& record) {
-  record.push_back(std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
+  RecordBounded(record, std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
   SceneWait(1000);  // the set-up second
   // Steps at the dialog's 10 ms pace; a script that never ends is cut off
   // after an hour of game time.
@@ -148,13 +149,13 @@ int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noSta
       dialogue.OnSceneOp(op, &script);
     } else if (IsSceneBranchOp(op)) {
       const int answer = dialogue.SelectBranch(op);
-      record.push_back("scene-branch " + std::to_string(op) + " " + std::to_string(answer));
+      RecordBounded(record, "scene-branch " + std::to_string(op) + " " + std::to_string(answer));
       if (answer >= 0 && answer <= 2) script.SeekOp(SCENE_OP_LABEL_0 + answer);
     } else if (IsSceneCaptionOp(op)) {
       CString text;
       int face = -1;
       if (dialogue.GetCaption(op, text, face) && (!text.IsEmpty() || face >= 0)) {
-        record.push_back("scene-caption " + std::to_string(op) + " " + std::to_string(face) + " " +
+        RecordBounded(record, "scene-caption " + std::to_string(op) + " " + std::to_string(face) + " " +
                          std::string(text.GetString()));
         if (!text.IsEmpty()) HoldText(text);
       }
@@ -162,16 +163,16 @@ int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noSta
       CString name, text;
       int face = -1, style = SCENE_STYLE_CENTRE;
       if (dialogue.GetLine(op, name, face, text, style)) {
-        record.push_back("scene-line " + std::to_string(op) + " " + Side(style) + " " + std::string(name.GetString()) +
+        RecordBounded(record, "scene-line " + std::to_string(op) + " " + Side(style) + " " + std::string(name.GetString()) +
                          " " + std::string(text.GetString()));
         HoldText(text);
       }
     } else if (IsSceneSoundOp(op)) {
-      record.push_back("scene-sound " + std::to_string(dialogue.GetSound(op)));
+      RecordBounded(record, "scene-sound " + std::to_string(dialogue.GetSound(op)));
     }
     SceneWait(kTick);
   }
   if (!noStage) SceneWait(1000);  // the closing second after the stage has gone
-  record.push_back("scene-end " + std::to_string(dialogue.GetResult()));
+  RecordBounded(record, "scene-end " + std::to_string(dialogue.GetResult()));
   return dialogue.GetResult();
 }

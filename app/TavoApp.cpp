@@ -239,7 +239,9 @@ void DeleteEudcFontValue() {
 }
 
 bool AskYesNo(const char* text) { return AfxMessageBox(text, MB_YESNO) == IDYES; }
-bool AskOkCancel(const char* text) { return AfxMessageBox(text, MB_OKCANCEL) == IDOK; }
+bool AskOkCancel(const char* text, bool cancelDefault) {
+  return AfxMessageBox(text, MB_OKCANCEL | (cancelDefault ? MB_DEFBUTTON2 : 0)) == IDOK;
+}
 
 // ---- CGameApp ----
 
@@ -427,6 +429,9 @@ BOOL CTavoApp::ProcessCommandLine() {
   m_windowed = info.m_windowed;
   m_carefulMode = info.m_carefulMode;
   m_noMovies = info.m_noMovies;
+  // A window of a known size opens at that size, whatever shows first.
+  if (m_windowed && (m_screenSize == 0 || m_screenSize == 1))
+    tavo::win::PrepareScreenMode(m_screenSize == 1 ? 800 : 1024, m_screenSize == 1 ? 600 : 768, false);
   return OnStartup(info) && ProcessShellCommand(info);
 }
 
@@ -563,6 +568,15 @@ void CTavoApp::PaceHeartbeat() {
   }
 }
 
+BOOL CTavoApp::PreTranslateMessage(MSG* msg) {
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && m_pMainWnd && m_pMainWnd->m_hWnd) {
+    const UINT id = ::GetKeyState(VK_SHIFT) < 0 ? 33302 : 33301;
+    m_pMainWnd->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return TRUE;
+  }
+  return CGameApp::PreTranslateMessage(msg);
+}
+
 BOOL CTavoApp::OnIdle(LONG count) {
   CWinApp::OnIdle(count);
   // The settings the last messages changed go to disk together.
@@ -626,6 +640,7 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
         break;
     }
     if (request.kind >= 0) {
+      if ((type & 0xF00) == MB_DEFBUTTON2) request.defaultButton = 1;
       if ((type & 0xF00) == MB_AT_MOUSE) {
         request.position = frame->GetLastMousePos();
         request.frameImage = 4313;

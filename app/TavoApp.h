@@ -67,6 +67,9 @@ class CTavoApp : public CGameApp {
 
   BOOL InitInstance() override;
   BOOL OnIdle(LONG count) override;
+  // F1 opens the help at its context topic (the first book), Shift+F1 the
+  // second book's contents, on every screen and in every dialog.
+  BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnCmdMsg(UINT id, int code) override;
   // Command 57664: the version dialog, modal, without a parent.
   void OnAppAbout();
@@ -175,7 +178,8 @@ CTavoApp* GetTavoApp();
 
 // Global services.
 bool AskYesNo(const char* text);
-bool AskOkCancel(const char* text);
+// With `cancelDefault` Enter answers Cancel.
+bool AskOkCancel(const char* text, bool cancelDefault = false);
 // The program's folder, with its trailing separator.
 void GetProgramFolder(CString& path);
 // The registry store's copy of the extra-character font path (other programs
@@ -193,6 +197,7 @@ struct GameMessageBoxRequest {
   const char* const* buttonTexts;
   int frameImage;
   POINT position;  // (-1, -1) centred
+  int defaultButton = 0;  // the button Enter presses: 0 the first, 1 the second
 };
 using GameMessageBoxFn = int (*)(const GameMessageBoxRequest& request);
 void SetGameMessageBox(GameMessageBoxFn fn);

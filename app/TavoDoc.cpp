@@ -386,19 +386,27 @@ int ChooseThrough(CGameObjectList& chosen, const CGameObjectList& list, int maxS
 }
 
 // Types 5 to 7 as the player set them; 0 (the middle map) or 3 (a list).
-int ResolveChoiceType(int type, CTavoDoc* doc, bool forces) {
+// Types 5 to 7 follow the player's setting: the map dialog (0) or the
+// list (3). On the map, type 6 turns on the dialog's first option and,
+// for cities, type 7 its second.
+int ResolveChoiceType(int type, CTavoDoc* doc, bool forces, int* options) {
+  *options = 0;
   const int last = forces ? 6 : 7;
   if (type < 5 || type > last) return type;
   if (!doc || !doc->GetGameData()) return 0;
   CGameRecord* record = doc->GetGameData()->GetGameRecord();
   const BOOL set = forces ? record->IsKunshuChoiceFlagSet() : record->IsToshiChoiceFlagSet();
-  return set ? 3 : 0;
+  if (set) return 3;
+  if (type == 6) *options = CDocMapChooser::kMapAnimate;
+  if (type == 7) *options = CDocMapChooser::kMapMarkUngoverned;
+  return 0;
 }
 
 template <class T>
 T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou* acting, CTavoDoc* doc, CWnd* parent,
              bool forces, T* none, const char* what) {
-  type = ResolveChoiceType(type, doc, forces);
+  int options = 0;
+  type = ResolveChoiceType(type, doc, forces, &options);
   if (type != 0 && type != 3) return none;
   const bool asPlayer = doc && acting && acting->IsValid() && acting->IsPlayer();
   if (asPlayer) doc->SetCurrentBushou(acting);
@@ -406,7 +414,7 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
   // otherwise (and headless) as the list chooser does.
   T* picked = none;
   if (type == 0 && g_mapChooser && IsDocDisplayInstalled()) {
-    if (CGameObject* on = g_mapChooser->ChooseOnMap(list, caption, parent)) picked = static_cast<T*>(on);
+    if (CGameObject* on = g_mapChooser->ChooseOnMap(list, caption, parent, options)) picked = static_cast<T*>(on);
   } else {
     CGameObjectList chosen(list.GetTypeCode(), 10);
     const int ok = ChooseThrough(chosen, list, 1, caption, nullptr, 0, nullptr, parent, what);

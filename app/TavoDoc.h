@@ -88,11 +88,16 @@ CDocListChooser* GetDocListChooser();
 // The middle-map dialogs behind the force and city choosers of map kind,
 // installed by the dialog framework like the list dialogs. Answers the
 // chosen force or city among `list` (a force or a city list), or null
-// after a cancel.
+// after a cancel. `options` holds the dialog's display options: kMapAnimate
+// runs the map's animation, kMapMarkUngoverned (cities only) marks the
+// candidates without a governor.
 class CDocMapChooser {
  public:
+  static constexpr int kMapAnimate = 1;
+  static constexpr int kMapMarkUngoverned = 2;
   virtual ~CDocMapChooser() = default;
-  virtual CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent) = 0;
+  virtual CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent,
+                                   int options) = 0;
 };
 void SetDocMapChooser(CDocMapChooser* chooser);
 

@@ -1,5 +1,7 @@
 #include "mainmap/MainMapView.h"
 
+#include <algorithm>
+
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
@@ -698,7 +700,28 @@ int CMainMapView::OnIdle() {
     if (CTavoDoc* doc = GetTavoDoc()) doc->SendTaskParam(33001);
     m_rightClicks = 0;
   }
+  ArmWakeTimer();
   return CTavoVOMenuView::OnIdle();
+}
+
+void CMainMapView::ArmWakeTimer() {
+  if (!GetSafeHwnd()) return;
+  const DWORD now = GetTickCount();
+  DWORD wait = 0;
+  bool due = false;
+  auto consider = [&](bool pending, DWORD since, DWORD delay) {
+    if (!pending) return;
+    const DWORD passed = now - since;
+    const DWORD left = passed > delay ? 1 : delay - passed + 1;
+    wait = due ? std::min(wait, left) : left;
+    due = true;
+  };
+  consider(m_refreshRequests > 0, m_refreshTime, kRefreshDelayMs);
+  consider(m_rightClicks >= 1, m_rightClickTime, kRightClickDelayMs);
+  if (due)
+    SetTimer(kWakeTimer, wait, nullptr);
+  else
+    KillTimer(kWakeTimer);
 }
 
 void CMainMapView::OnSwitchView(int active) {
@@ -752,7 +775,10 @@ BOOL CMainMapView::OnCommand(WPARAM wParam, LPARAM lParam) {
   CTavoDoc* doc = GetTavoDoc();
   switch (id) {
     case 1900:
-      if (m_refreshRequests++ == 0) m_refreshTime = GetTickCount();
+      if (m_refreshRequests++ == 0) {
+        m_refreshTime = GetTickCount();
+        ArmWakeTimer();
+      }
       break;
     case 1910:
       ToggleLook();
@@ -836,8 +862,20 @@ void CMainMapView::OnRButtonUp(UINT flags, CPoint pt) {
   if (!m_inputEnabled) return;
   const bool held = (flags & (MK_LBUTTON | MK_SHIFT | MK_CONTROL)) != 0 || HeldKey(VK_SHIFT) || HeldKey(VK_CONTROL);
   if (!held && m_commandPanel && m_rightClicks != -1)
-    if (m_rightClicks++ == 0) m_rightClickTime = GetTickCount();
+    if (m_rightClicks++ == 0) {
+      m_rightClickTime = GetTickCount();
+      ArmWakeTimer();
+    }
   CTavoVOMenuView::OnRButtonUp(flags, pt);
+}
+
+void CMainMapView::OnTimer(UINT_PTR id) {
+  // The message itself is the wake-up: the idle pass after it does the work.
+  if (id == kWakeTimer) {
+    KillTimer(kWakeTimer);
+    return;
+  }
+  CTavoVOMenuView::OnTimer(id);
 }
 
 void CMainMapView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {

@@ -35,6 +35,9 @@ class CMainMapView : public CTavoVOMenuView {
  public:
   static constexpr DWORD kRefreshDelayMs = 400;
   static constexpr DWORD kRightClickDelayMs = 100;
+  // A one-shot timer that wakes the idle loop when a delayed step is due:
+  // a still game otherwise sleeps until the next input.
+  static constexpr UINT_PTR kWakeTimer = 0x7A1;
   // Object flags of the town.
   static constexpr DWORD kWalkerFlag = 0x400;
   static constexpr DWORD kFarmerFlag = 2;
@@ -58,6 +61,9 @@ class CMainMapView : public CTavoVOMenuView {
   int OnIdle() override;
   void OnSwitchView(int active) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  // Sets the wake timer to the next delayed step, or stops it.
+  void ArmWakeTimer();
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnDestroy() override;
   void OnLButtonDown(UINT flags, CPoint pt) override;

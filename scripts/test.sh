@@ -14,6 +14,26 @@ ctest --preset dev -j "$jobs"
 if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
   scripts/fuzz.sh --check-seeds
 fi
+# The game in a real X window (an X server without a screen, Xvfb): the dev
+# build under the sanitizers, checked from screenshots by
+# scripts/window_check.py. Runs whenever the X tools are there or can be
+# installed (scripts/deps.sh window); TAVO_WINDOW=0 skips it.
+if [ "${TAVO_WINDOW:-1}" != 0 ]; then
+  scripts/deps.sh window || echo "the X tools could not be installed" >&2
+  if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null; then
+    data="$PWD/build/dev/window-data"
+    if [[ ! -e "$data/.complete" || build/dev/tools/tavo-tool -nt "$data/.complete" ]]; then
+      rm -rf "$data"
+      build/dev/tools/tavo-tool datakit "$data"
+      touch "$data/.complete"
+    fi
+    TAVO_DATA="$data" WINDOW_CHECK_GAME="$PWD/build/dev/app/tavo" \
+      WINDOW_CHECK_OUT="$PWD/build/dev/window-check" \
+      LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-window.supp" python3 scripts/window_check.py
+  else
+    echo "no X server to start: the window check is skipped" >&2
+  fi
+fi
 # A century without a player for three seeds in the release build: every
 # invariant of the world after every month, a yearly save loaded back to the
 # same bytes, and two forces with active officers left in year 100 (a few

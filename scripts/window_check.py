@@ -3,10 +3,10 @@
 player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, and an idle game that does not wake up."""
-import os, random, struct, subprocess, sys, tempfile, time, zlib
+import os, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GAME = os.path.join(ROOT, "build/release/app/tavo")
+GAME = os.environ.get("WINDOW_CHECK_GAME", os.path.join(ROOT, "build/release/app/tavo"))
 OUT = os.environ.get("WINDOW_CHECK_OUT", os.path.join(ROOT, "build/window-check"))
 FACE = (206, 198, 189)  # the system box's face colour as the screen shows it
 failures = []
@@ -53,10 +53,20 @@ class Shot:
 
 class Session:
     def __init__(self, width, height, manager=False):
-        self.display = ":%d" % random.randint(150, 250)
+        # The server picks a free display itself and writes its number to us.
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % (width, height),
+                                      "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=(write,))
+        os.close(write)
+        number = b""
+        with os.fdopen(read, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                c = pipe.read(1)
+                if not c:
+                    break
+                number += c
+        self.display = ":%d" % int(number.strip() or b"0")
         self.env = dict(os.environ, DISPLAY=self.display)
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "%dx%dx24" % (width, height),
-                                      "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
         for _ in range(50):
             if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
                 break
@@ -130,8 +140,9 @@ def count_face(shot, box):
     return sum(1 for row in shot.region(x0, y0, x1, y1) for p in row if p == FACE)
 
 
-def wait_still(sess, box, limit=40):
-    """Waits until two screenshots a second apart agree inside `box`."""
+def wait_still(sess, box, limit=60):
+    """Waits until two screenshots a second apart agree inside `box`; the
+    later one. A loaded machine only makes this take longer."""
     last = None
     for _ in range(limit):
         s = sess.shot("still")
@@ -140,6 +151,16 @@ def wait_still(sess, box, limit=40):
             return s
         last = reg
         time.sleep(1)
+    return None
+
+
+def wait_for(sess, box, test, limit=60):
+    """Waits until a still screenshot inside `box` passes `test`."""
+    for _ in range(limit):
+        s = wait_still(sess, box, 10)
+        if s is not None and test(s):
+            return s
+        time.sleep(0.5)
     return None
 
 
@@ -178,10 +199,10 @@ def windowed(home):
     sess = Session(1024, 768)
     try:
         check(sess.start_game(["/MW", "/M800"], home), "the game opens a window")
-        time.sleep(2)
         # Start-up notices: our own box, Chinese text in our font.
-        s = sess.shot("notice")
         game = (112, 84, 912, 684)
+        s = wait_for(sess, game, lambda shot: count_face(shot, game) > 5000, 30) or sess.shot("notice")
+        s.save_png(os.path.join(OUT, "notice.png"))
         face = count_face(s, game)
         check(face > 5000, "a start-up notice is drawn in the game's own box (%d face pixels)" % face)
         sess.log.flush()
@@ -194,28 +215,35 @@ def windowed(home):
         cpu, wakeups = measure_idle(sess.game.pid)
         check(cpu < 2.0, "idle CPU %.2f %% of a core (< 2 %%)" % cpu)
         check(wakeups < 5.0, "idle wakeups %.1f a second (< 5)" % wakeups)
+        x, y = sess.window_pos()
+        check((x, y) == (112, 84), "the 800x600 window is centred on the 1024x768 display at (%d, %d)" % (x, y))
+        # Expose: another window over the waiting notice, then gone. Nothing
+        # moves while the notice waits, so the uncovered part must match a
+        # still shot taken before, pixel for pixel.
+        before = wait_still(sess, game) or sess.shot("before-cover")
+        before.save_png(os.path.join(OUT, "before-cover.png"))
+        cover = subprocess.Popen(["xlogo", "-geometry", "300x200+300+250"], env=sess.env)
+        area = (300, 250, 600, 450)
+        covered = None
+        for _ in range(50):
+            time.sleep(0.2)
+            covered = sess.shot("covered")
+            hidden = sum(1 for a, b in zip(before.region(*area), covered.region(*area)) for p, q in zip(a, b) if p != q)
+            if hidden > 10000:
+                break
+        check(hidden > 10000, "the other window covered the game (%d pixels differed)" % hidden)
+        cover.terminate()
+        cover.wait()
+        after = wait_still(sess, game) or sess.shot("uncovered")
+        after.save_png(os.path.join(OUT, "uncovered.png"))
+        same = sum(1 for a, b in zip(before.region(*area), after.region(*area)) for p, q in zip(a, b) if p == q)
+        check(same == 300 * 200, "the uncovered part shows the game again (%d of 60000 pixels)" % same)
         for _ in range(4):
             if count_face(sess.shot("notice-after"), game) < 1000:
                 break
             sess.key("Return")
             time.sleep(1)
         check(count_face(sess.shot("notice-after"), game) < 1000, "Return closes the notices")
-        x, y = sess.window_pos()
-        check((x, y) == (112, 84), "the 800x600 window is centred on the 1024x768 display at (%d, %d)" % (x, y))
-        # Expose: another window over the game, then gone.
-        before = sess.shot("before-cover")
-        cover = subprocess.Popen(["xlogo", "-geometry", "300x200+300+250"], env=sess.env)
-        time.sleep(1.5)
-        covered = sess.shot("covered")
-        cover.terminate()
-        cover.wait()
-        time.sleep(1.5)
-        after = sess.shot("uncovered")
-        area = (300, 250, 600, 450)
-        same = sum(1 for a, b in zip(before.region(*area), after.region(*area)) for p, q in zip(a, b) if p == q)
-        hidden = sum(1 for a, b in zip(before.region(*area), covered.region(*area)) for p, q in zip(a, b) if p != q)
-        check(hidden > 10000, "the other window covered the game (%d pixels differed)" % hidden)
-        check(same >= 0.98 * 300 * 200, "the uncovered part shows the game again (%d of 60000 pixels)" % same)
         cpu, wakeups = measure_idle(sess.game.pid, 5)
         print("note  during the logo (its own 10 ms timer runs): CPU %.2f %%, %.1f wakeups a second" % (cpu, wakeups))
         print("peak RSS %d kB" % peak_rss_kb(sess.game.pid))
@@ -228,12 +256,24 @@ def full_screen(home):
     # 800x600 twice fits 1700x1300: a whole factor of 2, 50 pixels of black around.
     sess = Session(1700, 1300, manager=True)
     try:
-        check(sess.start_game(["/M800"], home), "the game opens full screen")
-        time.sleep(2)
-        for _ in range(4):
-            sess.key("Return")
-            time.sleep(0.5)
-        s = wait_still(sess, (0, 0, 1700, 1300)) or sess.shot("full")
+        # No movie. The notices first, then the logo, then the title, whose
+        # picture reaches every edge of the screen: that one is checked (its
+        # animation does not matter, every shot is one whole frame).
+        whole = (0, 0, 1700, 1300)
+        check(sess.start_game(["/M800", "/NM"], home), "the game opens full screen")
+        edge_points = [(51, 650), (1648, 650), (850, 51), (850, 1248)]
+        edges_lit = lambda shot: all(shot.at(*p) != (0, 0, 0) for p in edge_points)
+        s = None
+        for _ in range(40):
+            shot = sess.shot("full")
+            if edges_lit(shot) and count_face(shot, whole) < 1000:
+                s = shot
+                break
+            lit = sum(1 for row in shot.region(50, 50, 1650, 1250) for p in row[::16] if p != (0, 0, 0))
+            if count_face(shot, whole) >= 1000 or lit > 1000:
+                sess.key("Return")  # a notice, or the logo waiting for a key
+            time.sleep(1)
+        s = s or sess.shot("full")
         s.save_png(os.path.join(OUT, "full.png"))
         geometry = sess.window_geometry()
         check(geometry == (0, 0, 1700, 1300), "the window covers the whole display %s" % (geometry,))
@@ -246,8 +286,8 @@ def full_screen(home):
         check(blocks == 800 * 600, "every game pixel is a 2x2 block (%d of %d)" % (blocks, 800 * 600))
         lit = sum(1 for row in s.region(50, 50, 1650, 1250) for p in row if p != (0, 0, 0))
         check(lit > 10000, "the scaled picture is there (%d lit pixels)" % lit)
-        # The logo screen's frame runs along the game screen's edges: scaled,
-        # it reaches the letterbox on every side.
+        # The title's picture runs to the game screen's edges: scaled, it
+        # reaches the letterbox on every side.
         edges = [s.at(51, 650), s.at(1648, 650), s.at(850, 51), s.at(850, 1248)]
         check(all(p != (0, 0, 0) for p in edges), "the picture fills the 1600x1200 area to its edges %s" % edges)
         # Minimised from the desktop and brought back, it shows the game again.
@@ -256,8 +296,11 @@ def full_screen(home):
         gone = sess.shot("minimized")
         check(all(p == (0, 0, 0) for p in [gone.at(51, 650), gone.at(850, 51)]), "minimised, the game leaves the screen")
         subprocess.run(["xdotool", "windowactivate", "--sync", sess.window], env=sess.env, capture_output=True)
-        time.sleep(1.5)
-        back = sess.shot("restored")
+        for _ in range(20):
+            time.sleep(1)
+            back = sess.shot("restored")
+            if edges_lit(back):
+                break
         edges = [back.at(51, 650), back.at(1648, 650), back.at(850, 51), back.at(850, 1248)]
         check(all(p != (0, 0, 0) for p in edges), "restored, the whole picture is back %s" % edges)
         print("peak RSS %d kB (full screen)" % peak_rss_kb(sess.game.pid))

@@ -26,6 +26,7 @@ class CTurnProcessBase : public CMainMapProcess {
   }
   void DoShowMessage(const char* text) { TurnDisplay().ShowMessage(text); }
   int AskYesNoBox(const char* text) { return TurnDisplay().AskYesNo(text); }
+  int AskOkCancelBox(const char* text) { return TurnDisplay().AskOkCancel(text); }
   void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
     TurnDisplay().ReportBushouPairChange(officer, oldMerit, oldFame, waitCode);
   }

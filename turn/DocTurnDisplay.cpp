@@ -1,6 +1,7 @@
 #include "turn/DocTurnDisplay.h"
 
 #include "app/ChangeReport.h"
+#include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/SoundManager.h"
 #include "world/Bushou.h"
@@ -43,6 +44,13 @@ CToshi* CDocTurnDisplay::GetFocusToshi() {
 int CDocTurnDisplay::AskYesNo(const char* text) {
   CTavoDoc* doc = GetActiveTavoDoc();
   return doc ? (doc->AskYesNo(text) ? 1 : 0) : CTurnDisplay::AskYesNo(text);
+}
+
+int CDocTurnDisplay::AskOkCancel(const char* text) {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  if (!doc) return CTurnDisplay::AskOkCancel(text);
+  if (!IsDocDisplayInstalled()) return doc->AskOkCancel(text) ? 1 : 0;
+  return ::AskOkCancel(text, true) ? 1 : 0;
 }
 
 void CDocTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {

@@ -14,6 +14,8 @@ class CDocTurnDisplay : public CTurnDisplay {
   void SetFocusToshi(CToshi* city) override;
   CToshi* GetFocusToshi() override;
   int AskYesNo(const char* text) override;
+  // The game's OK/Cancel box with Cancel the default button.
+  int AskOkCancel(const char* text) override;
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
   void ShowMessage(const char* text) override;

@@ -37,6 +37,11 @@ int CHeadlessTurnDisplay::AskYesNo(const char* text) {
   return NextAnswer(answers, 1);
 }
 
+int CHeadlessTurnDisplay::AskOkCancel(const char* text) {
+  RecordBounded(log, std::string("okcancel:") + (text ? text : ""));
+  return NextAnswer(answers, 1);
+}
+
 int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
   RecordBounded(log, std::string("choice:") + (prompt ? prompt : ""));
   if (!choicesByName.empty()) {

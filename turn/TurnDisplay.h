@@ -28,6 +28,11 @@ class CTurnDisplay {
     (void)text;
     return 1;
   }
+  // 1 for OK; Cancel is the default button.
+  virtual int AskOkCancel(const char* text) {
+    (void)text;
+    return 1;
+  }
   // The index of the chosen item; kNothingChosen when none was.
   virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) {
     (void)prompt;
@@ -61,6 +66,7 @@ class CHeadlessTurnDisplay : public CTurnDisplay {
   bool IsReturnToTitle() override { return returnToTitle; }
   void SetActingBushou(CBushou* officer) override;
   int AskYesNo(const char* text) override;
+  int AskOkCancel(const char* text) override;
   int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;

@@ -10,6 +10,7 @@
 #include "engine/Palette.h"
 #include "platform/sys/Shell.h"
 #include "resources/AppDialogTemplates.h"
+#include "resources/Cursors.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "resources/StratagemDialogTemplates.h"
@@ -46,7 +47,7 @@ int GameBox(const GameMessageBoxRequest& request) {
   static constexpr UINT kTypes[] = {MB_OK, MB_OKCANCEL, MB_YESNO};
   if (request.kind < 0 || request.kind > 2) return -1;
   const bool atPoint = request.position.x != -1 || request.position.y != -1;
-  const UINT type = kTypes[request.kind] | (atPoint ? 0x800u : 0u);
+  const UINT type = kTypes[request.kind] | (atPoint ? 0x800u : request.defaultButton == 1 ? MB_DEFBUTTON2 : 0u);
   const int result = ShowGameMessageBox(request.text, type, 0, atPoint ? &request.position : nullptr);
   return result == 0 ? -1 : result;
 }
@@ -87,7 +88,7 @@ class CDialogDocDisplay : public CDocDisplay {
   }
   int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) override {
     if (!script || !dialogue) return -1;
-    calls.push_back(std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
+    RecordBounded(calls, std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
     CTheaterDlg window(script, dialogue, parent);
     if (noStage) window.SetOverlay(dim);
     return static_cast<int>(window.DoModal());
@@ -200,12 +201,14 @@ void SwitchInputMethod(bool open) {
 // start-up with them.
 void ClearAtExit() {
   ClearDefaultControlSchemes();
+  CHyperLinkStatic::SetLinkCursor(nullptr);
   UnregisterMiddleMapClasses();
 }
 
 void InstallSchemes() {
   CGamePalette* palette = GetDefaultPalette();
   InstallDefaultControlSchemes(palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr);
+  if (CWinApp* app = AfxGetApp()) CHyperLinkStatic::SetLinkCursor(app->LoadCursor(resources::kLinkCursor));
 }
 
 }  // namespace

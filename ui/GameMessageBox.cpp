@@ -145,6 +145,12 @@ BOOL CGameMessageBox::OnInitDialog() {
   if (m_sound != -1) PlaySE(m_sound, 0);
   CClientDC dc(this);
   DrawBackground(&dc);
+  const int def = m_defaultButton;
+  if (def > 0 && def < kKinds[m_kind].buttons && m_buttons[def].m_hWnd) {
+    SetDefID(kButtonIds[def]);
+    GotoDlgCtrl(&m_buttons[def]);
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -203,5 +209,6 @@ int ShowGameMessageBox(const char* text, UINT type, UINT help, const POINT* fram
   const bool onPoint = (type & 0xF00) == 0x800 && framePoint;
   CGameMessageBox box(nullptr, text, kind, help, images, texts, 0, onPoint ? framePoint : nullptr,
                       onPoint ? 4313 : 4312);
+  if ((type & 0xF00) == MB_DEFBUTTON2) box.SetDefaultButton(1);
   return static_cast<int>(box.DoModal());
 }

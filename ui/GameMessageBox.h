@@ -27,6 +27,8 @@ class CGameMessageBox : public CTavoDlg {
   CColorStatic& GetTextStatic() { return m_textStatic; }
   // The result of button i (0-2) for the kind, 0 when the kind has none.
   int ButtonResult(int i) const;
+  // The button (0-2) that Enter presses and that has the focus at first.
+  void SetDefaultButton(int i) { m_defaultButton = i; }
 
  protected:
   SIZE ButtonImageSize() const;
@@ -43,6 +45,7 @@ class CGameMessageBox : public CTavoDlg {
   COLORREF m_textColor;
   int m_backgroundImage;
   POINT m_position;
+  int m_defaultButton = 0;
   ControlLayout m_layout[5]{};
 };
 

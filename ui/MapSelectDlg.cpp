@@ -371,12 +371,13 @@ namespace {
 
 class CMapChooser : public CDocMapChooser {
  public:
-  CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent) override {
+  CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent, int options) override {
     if (list.GetTypeCode() == TYPE_KUNSHU) {
       CKunshuList forces(10);
       forces.CopyFrom(&list);
       CKunshuSelectDlg dlg(forces, parent);
       dlg.SetCaption(caption);
+      if (options & kMapAnimate) dlg.SetMapAnimation(TRUE);
       dlg.DoModal();
       return IsValidKunshu(dlg.GetChosen()) ? dlg.GetChosen() : nullptr;
     }
@@ -385,6 +386,8 @@ class CMapChooser : public CDocMapChooser {
       cities.CopyFrom(&list);
       CToshiSelectDlg dlg(cities, parent);
       dlg.SetCaption(caption);
+      if (options & kMapAnimate) dlg.SetMapAnimation(TRUE);
+      if (options & kMapMarkUngoverned) dlg.MarkUngoverned(TRUE);
       dlg.DoModal();
       return IsValidToshi(dlg.GetChosen()) ? dlg.GetChosen() : nullptr;
     }

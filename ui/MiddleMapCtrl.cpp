@@ -250,7 +250,7 @@ CDIB* CMiddleMapCtrl::Compose() {
       if (CSprite* mark = CreateImageSprite(282, true, kOwnPalette)) {
         for (const auto& row : MiddleMapLinkMarks) {
           CToshi* a = City(row[0]);
-          if (IsValidToshi(a) && a->IsNeighbour(City(row[1])))
+          if (IsValidToshi(a) && a->IsRouteClosed(City(row[1])))
             Put(canvas, mark, row[3] + (8 - mark->GetWidth()) / 2, row[4] + (8 - mark->GetHeight()) / 2);
         }
         mark->Release();

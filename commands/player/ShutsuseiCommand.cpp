@@ -28,9 +28,6 @@ bool HasMarchingOfficer(const CToshi* city) {
   return false;
 }
 
-// The player is asked at most this often before the support is dropped.
-constexpr int kMaxReinforcementTries = 20;
-
 }  // namespace
 
 ReinforcementCityChooser SetReinforcementCityChooser(ReinforcementCityChooser chooser) {
@@ -100,13 +97,14 @@ CToshi* CShutsuseiCommand::ChooseReinforcementCity(CToshi* target) {
   if (!CollectReinforcementCities(cities, target)) return NoneToshi();
   if (AskYesNoBox(FormatWorldMessage(3029, {target, GetExecToshi()})) != 1) return NoneToshi();
   if (cities.GetCount() == 1) return cities.GetAt(0);
-  for (int i = 0; i < kMaxReinforcementTries && g_chooser; ++i) {
+  // The player chooses until he picks a city or gives the support up.
+  while (g_chooser) {
     CToshi* pick = g_chooser(cities,
                              "\xBD\xD0\xA8\x4D\xA9\x77\xAD\x6E\xAC\xA3\xBB\xBA\xBC\x57\xB4\xA9\xAD\x78\xAA\xBA\xB3\xA3\xA5\xAB\xA1\x43",
                              GetBushou());  // 請決定要派遣增援軍的都市。
     if (IsValidToshi(pick) && cities.Contains(pick)) return pick;
-    // OK gives up the support; Cancel chooses again.
-    if (AskYesNoBox(FormatWorldMessage(3030)) != 0) return NoneToshi();
+    // OK gives up the support; Cancel (the default) chooses again.
+    if (AskOkCancelBox(FormatWorldMessage(3030)) == 1) return NoneToshi();
   }
   return NoneToshi();
 }

@@ -479,6 +479,9 @@ namespace tavo::win {
 
 // The screen: 800×600 or 1024×768 logical pixels, windowed or full-screen.
 void SetScreenMode(int width, int height, bool fullScreen);
+// The mode the screen opens in when something first shows; once open, the
+// same as SetScreenMode.
+void PrepareScreenMode(int width, int height, bool fullScreen);
 bool IsFullScreen();
 // Milliseconds on the backend's clock (virtual on the null backend).
 DWORD Now();

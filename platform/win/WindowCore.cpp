@@ -384,6 +384,17 @@ void SetScreenMode(int width, int height, bool fullScreen) {
   MarkChanged();  // a new image: all of it goes out
 }
 
+void PrepareScreenMode(int width, int height, bool fullScreen) {
+  auto& s = S();
+  if (s.backendOpen) return SetScreenMode(width, height, fullScreen);
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  if (width != s.screen.width || height != s.screen.height) {
+    s.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    s.screen = Surface{width, height, width * 2, s.pixels.data()};
+  }
+  s.fullScreen = fullScreen;
+}
+
 bool IsFullScreen() { return S().fullScreen; }
 
 DWORD Now() { return B().Ticks(); }

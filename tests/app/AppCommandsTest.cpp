@@ -52,6 +52,17 @@ TEST_F(AppCommandsTest, HelpSettingsAndVersionCommands) {
   EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_ttr", "1.html"));
   EXPECT_TRUE(doc->OnCmdMsg(33302, 0));
   EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_trb", "index.html"));
+  // F1 opens the context help, Shift+F1 the second book.
+  tavo::sys::ShellCallLog().clear();
+  backend_->PressKey(VK_F1);
+  ASSERT_TRUE(RunUntil([] { return !tavo::sys::ShellCallLog().empty(); }, 2000));
+  EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_ttr", "1.html"));
+  tavo::sys::ShellCallLog().clear();
+  backend_->Key(VK_SHIFT, true);
+  backend_->PressKey(VK_F1);
+  backend_->Key(VK_SHIFT, false);
+  ASSERT_TRUE(RunUntil([] { return !tavo::sys::ShellCallLog().empty(); }, 2000));
+  EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_trb", "index.html"));
 
   AppDialogs dialogs;
   dialogs.settings = &Settings;

@@ -14,6 +14,7 @@
 #include "ui/AppServices.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
+#include "ui/HyperLinkStatic.h"
 #include "ui/SelectDlg.h"
 #include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-// Presses a button of the game's message box (id 0: clicks a message window) once its modal loop runs (the
+// Presses a button of the game's message box (id 0: clicks a message window; -1: presses Enter) once its modal loop runs (the
 // frame's heartbeat keeps the loop busy, so a timer does it).
 struct BoxAnswer {
   tavo::backend::null::NullBackend* backend = nullptr;
@@ -38,6 +39,10 @@ void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (g_answer.seen || !(g_answer.id ? box != nullptr : window != nullptr)) return;
   g_answer.seen = true;
   ::KillTimer(nullptr, g_answer.timer);
+  if (g_answer.id == -1) {
+    g_answer.backend->PressKey(VK_RETURN);
+    return;
+  }
   RECT r;
   if (g_answer.id)
     ::GetWindowRect(::GetDlgItem(box->m_hWnd, g_answer.id), &r);
@@ -143,6 +148,14 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_EQ(TurnDisplay().AskYesNo("Go?"), 1);
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
+  // Its OK/Cancel questions make Cancel the default: Enter cancels.
+  AnswerGameBox(backend_, -1);
+  EXPECT_EQ(TurnDisplay().AskOkCancel("Give up?"), 0);
+  EXPECT_TRUE(Seen());
+
+  // The link statics point with the program's hand.
+  EXPECT_NE(CHyperLinkStatic::GetLinkCursor(), nullptr);
+  EXPECT_EQ(CHyperLinkStatic::GetLinkCursor(), app_->LoadCursor(1999));
 
   // Its choices come up in the game's choice menu, and the merit and fame
   // of a deed in the message window.

@@ -89,3 +89,21 @@ TEST_F(TavoViewEdges, CursorsStepsAndThePauseAfterTheFirstStep) {
 }
 
 }  // namespace
+
+namespace {
+
+using MainFrameViews = ShellTest;
+
+// The view the document template makes with the frame is the frame's to
+// keep, like those it makes on a switch: found again, never lost.
+TEST_F(MainFrameViews, TheTemplatesFirstViewIsKeptWithTheOthers) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CMainFrame* frame = app_->GetMainFrame();
+  CView* first = frame->FindView(RUNTIME_CLASS(CTavoView));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetParent(), frame);
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  EXPECT_EQ(frame->FindView(RUNTIME_CLASS(CTavoView)), first);
+}
+
+}  // namespace

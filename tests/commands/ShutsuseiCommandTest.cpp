@@ -3,6 +3,7 @@
 // sends a supporting army.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "commands/PlayerCommands.h"
@@ -214,10 +215,20 @@ TEST(ShutsuseiCommand, TheReinforcementCity) {
   w.scope.display.answers = {0};
   EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), NoneToshi());
   EXPECT_EQ(g_chooserCalls, 0);
-  // A player who keeps cancelling, and no chooser at all, both end.
-  w.scope.display.answers = {};
-  for (int i = 0; i < 50; ++i) w.scope.display.answers.push_back(i == 0 ? 1 : 0);
-  EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), NoneToshi());
+  // 3030 is an OK/Cancel question, and Cancel chooses again however often
+  // the player cancels.
+  g_chooserCalls = 0;
+  g_picks.assign(30, NoneToshi());
+  g_picks.push_back(y);
+  w.scope.display.answers = {1};
+  w.scope.display.log.clear();
+  for (int i = 0; i < 30; ++i) w.scope.display.answers.push_back(0);
+  EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), y);
+  EXPECT_EQ(g_chooserCalls, 31);
+  EXPECT_EQ(std::count_if(w.scope.display.log.begin(), w.scope.display.log.end(),
+                          [](const std::string& line) { return line.rfind("okcancel:", 0) == 0; }),
+            30);
+  // No chooser at all: no support.
   SetReinforcementCityChooser(nullptr);
   w.scope.display.answers = {1};
   EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), NoneToshi());

@@ -219,6 +219,13 @@ TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
   EXPECT_EQ(display.calls.back(), "scene-end 1");
   EXPECT_EQ(doc_.displayLog.size(), 1u);
   EXPECT_EQ(display.PlayScene(nullptr, nullptr, &dialogue, true, 0), -1);
+  // A long game plays scene after scene: the record keeps the recent ones.
+  display.calls.assign(kRecordLimit, "older");
+  CResignSceneScript again(1);
+  doc_.displayScript = {0};
+  display.PlayScene(nullptr, &again, &dialogue, false, 1);
+  EXPECT_LE(display.calls.size(), kRecordLimit);
+  EXPECT_EQ(display.calls.back(), "scene-end 1");
 }
 
 }  // namespace

@@ -145,3 +145,52 @@ TEST_F(MapSelectDlgTest, TheDocumentsMapChooserOpensTheCityDialog) {
   EXPECT_EQ(chosen, data_->GetToshi(30));
   clicker.DestroyWindow();
 }
+
+TEST_F(MapSelectDlgTest, ChooserTypesSixAndSevenTurnOnTheCityDialogsOptions) {
+  Open();
+  data_->GetGameRecord()->ClearToshiChoiceFlag();
+  CToshiList candidates(10);
+  int ungoverned = -1, governed = -1;
+  for (int i = 0; i < 54; ++i) {
+    CToshi* c = data_->GetToshi(i);
+    if (!IsValidBushou(c->GetTaishu()) && ungoverned < 0) {
+      ungoverned = i;
+      candidates.AddTail(c);
+    } else if (IsValidBushou(c->GetTaishu()) && governed < 0) {
+      governed = i;
+      candidates.AddTail(c);
+    }
+  }
+  ASSERT_GE(ungoverned, 0);
+  ASSERT_GE(governed, 0);
+  // What the running dialog shows, then a click on the governed city.
+  class CClicker : public CWnd {
+   public:
+    int city = -1, animation = -1, mark = -1, ungoverned = -1;
+    void OnTimer(UINT_PTR) override {
+      auto* dlg = dynamic_cast<CToshiSelectDlg*>(CWnd::GetActiveWindow());
+      if (!dlg) return;
+      KillTimer(1);
+      animation = dlg->GetMap().GetAnimationState();
+      mark = dlg->GetMap().GetStateImage(ungoverned);
+      dlg->GetMap().OnLButtonDown(MK_LBUTTON, At(city));
+      dlg->GetMap().OnLButtonUp(0, At(city));
+    }
+  } clicker;
+  clicker.city = governed;
+  clicker.ungoverned = ungoverned;
+  ASSERT_TRUE(clicker.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+  struct Case {
+    int type;
+    bool animated;
+    bool marked;
+  };
+  for (const Case& c : {Case{5, false, false}, Case{6, true, false}, Case{7, false, true}}) {
+    clicker.SetTimer(1, 100);
+    EXPECT_EQ(SelectToshi(candidates, "where", c.type, nullptr, doc_, app_->GetMainFrame()),
+              data_->GetToshi(governed));
+    EXPECT_EQ(clicker.animation != 0, c.animated) << c.type;
+    EXPECT_EQ(clicker.mark == 250, c.marked) << c.type;
+  }
+  clicker.DestroyWindow();
+}

@@ -1,7 +1,10 @@
 // The middle-map controls on the sample world: finding the city under a
 // point, clicks that begin and end apart, the ruler control's forces and
 // the selection limit.
+#include <vector>
+
 #include "tests/mainmap/MiddleMapTestSupport.h"
+#include "ui/MiddleMapGeometry.h"
 
 TEST_F(MiddleMapCtrlTest, HitTestFindsEveryCityAndNothingOutside) {
   Open();
@@ -303,4 +306,41 @@ TEST_F(MiddleMapCtrlTest, InformationPictures) {
     EXPECT_EQ(tavo::test::CompareGolden(c.golden, picture), "") << c.golden;
     ctrl.DestroyWindow();
   }
+}
+
+TEST_F(MiddleMapCtrlTest, RouteMarksShowOnlyClosedRoutes) {
+  Open();
+  CMiddleMapToshiCtrl ctrl;
+  Place(ctrl);
+  for (int i = 0; i < 54; ++i)
+    for (int n = 0; n < 6; ++n) data_->GetToshi(i)->OpenRoute(data_->GetToshi(i)->GetNeighbour(n));
+  auto cell = [](CDIB* image, int row) {
+    std::vector<WORD> px;
+    image->LockBits();
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        px.push_back(Pixel(image, MiddleMapLinkMarks[row][3] + x, MiddleMapLinkMarks[row][4] + y));
+    image->UnlockBits();
+    return px;
+  };
+  ctrl.SetAnimation(1);
+  CDIB* still = ctrl.Compose();
+  ctrl.SetAnimation(0);
+  CDIB* open = ctrl.Compose();
+  ASSERT_TRUE(still && open);
+  // Every route open: the animated map shows no mark on any of them.
+  for (int row = 0; row < 31; ++row) EXPECT_EQ(cell(open, row), cell(still, row)) << row;
+  // Closing one of the map's routes marks that route alone.
+  int row = 0;
+  while (row < 31 && !data_->GetToshi(MiddleMapLinkMarks[row][0])->IsNeighbour(data_->GetToshi(MiddleMapLinkMarks[row][1])))
+    ++row;
+  ASSERT_LT(row, 30);
+  data_->GetToshi(MiddleMapLinkMarks[row][0])->CloseRoute(data_->GetToshi(MiddleMapLinkMarks[row][1]));
+  CDIB* closed = ctrl.Compose();
+  ASSERT_TRUE(closed);
+  EXPECT_NE(cell(closed, row), cell(still, row));
+  for (int other = 0; other < 31; ++other)
+    if (other != row) EXPECT_EQ(cell(closed, other), cell(still, other)) << other;
+  for (CDIB* image : {still, open, closed}) image->Release();
+  ctrl.DestroyWindow();
 }

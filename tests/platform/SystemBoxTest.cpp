@@ -21,6 +21,19 @@ class SystemBox : public PlatformTest {
   }
 };
 
+TEST_F(SystemBox, BeforeTheMainWindowTheScreenOpensInThePreparedModeWithTheCaption) {
+  tavo::win::PrepareScreenMode(1024, 768, false);
+  backend_->SetStuckHandler([&] {
+    backend_->PressKey(VK_RETURN);
+    backend_->SetStuckHandler(nullptr);
+    return true;
+  });
+  EXPECT_EQ(MessageBox(nullptr, "\xA8\x53\xA6\xB3", "\xA4\xD1\xBC\xCF" /* 天樞 */, MB_OK), IDOK);
+  EXPECT_EQ(backend_->Title(), "\xE5\xA4\xA9\xE6\xA8\x9E");
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+}
+
 TEST_F(SystemBox, ButtonsAndKeysAnswer) {
   struct Case {
     UINT type;

@@ -548,6 +548,26 @@ TEST(Expedition, WithoutAWarTheMarchEnds) {
   EXPECT_EQ(f.force->GetFriendship(f.enemy), 10);
 }
 
+TEST(Expedition, TheStandInWarsRecordKeepsOnlyRecentRequests) {
+  // Every expedition of a long game passes the stand-in war: its record
+  // must not grow with the game.
+  WarLogScope wars;
+  CWorldFixtureDoc doc;
+  CRootTask root;
+  for (std::size_t i = 0; i <= kRecordLimit; ++i) {
+    WarArmy army;
+    root.SetNext(MakeStandInWar(&root, &army, nullptr, doc.GetGameData()->GetToshi(static_cast<int>(i % 54))), 1);
+    for (int step = 0; step < 5; ++step) {
+      root.Step();
+      if (!root.GetChild()) break;
+    }
+    ASSERT_EQ(root.GetChild(), nullptr);
+    ASSERT_FALSE(WarRequestLog().empty());
+  }
+  EXPECT_LE(WarRequestLog().size(), kRecordLimit);
+  EXPECT_EQ(WarRequestLog().back().targetCity, static_cast<int>(kRecordLimit % 54));
+}
+
 TEST(Expedition, WarRolesGiveOneCommanderAndOneAdvisor) {
   Front f;
   SetRole(f.gen[0], 1, 2);

@@ -96,6 +96,11 @@ TEST_F(MessageBoxTest, EscapeOnlyWhereTheKindHasCancel) {
   EXPECT_EQ(ShowGameMessageBox("Yes?", MB_YESNO, 0), IDNO);
   WhenIdle({Press(VK_RETURN)});
   EXPECT_EQ(ShowGameMessageBox("Closed", MB_OK, 0), IDOK);
+  // Enter presses the default button: the first, or Cancel when it is second.
+  WhenIdle({Press(VK_RETURN)});
+  EXPECT_EQ(ShowGameMessageBox("Go?", MB_OKCANCEL, 0), IDOK);
+  WhenIdle({Press(VK_RETURN)});
+  EXPECT_EQ(ShowGameMessageBox("Go?", MB_OKCANCEL | MB_DEFBUTTON2, 0), IDCANCEL);
 }
 
 TEST_F(MessageBoxTest, TextSitsCentredByItsLineCount) {

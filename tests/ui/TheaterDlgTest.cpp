@@ -11,6 +11,8 @@
 #include "engine/GraphicFactory.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "app/TavoDoc.h"
+#include "ui/AppServices.h"
 #include "ui/TheaterDlg.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -307,3 +309,20 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
 }
 
 }  // namespace
+
+TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
+  InstallDialogServices();
+  SetDialogHost(&host_);
+  CDocDisplay& display = GetDocDisplay();
+  display.calls.assign(kRecordLimit, "older");
+  CTestScript script(-1, {});
+  script.Op(70).Op(SCENE_OP_CLEAR_ALL).Done();
+  CTestDialogue dialogue;
+  dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
+  EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, true, 0), 1);
+  EXPECT_LE(display.calls.size(), kRecordLimit);
+  EXPECT_EQ(display.calls.back(), "scene overlay dim 0");
+  display.calls.clear();
+  RemoveDialogServices();
+  SetDialogHost(&host_);
+}
