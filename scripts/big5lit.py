@@ -1,12 +1,25 @@
 #!/usr/bin/env python3
-"""Prints a C++ string literal holding the Big5 (cp950) bytes of each argument,
-with the text itself as a trailing comment, e.g.
+"""Big5 string literals from UTF-8 text. Source files stay UTF-8; the game's
+texts are Big5 bytes at run time.
 
     scripts/big5lit.py 這個儲存數據無法使用。
     "\xB3\x6F\xAD\xD3..."  // 這個儲存數據無法使用。
 
-Source files stay UTF-8; the game's texts are Big5 bytes at run time."""
+prints a C++ literal holding the Big5 (cp950) bytes of each argument, with
+the text itself as a trailing comment.
+
+    scripts/big5lit.py --source IN.cpp OUT.cpp
+
+is what the build runs over the sources a folder lists as BIG5 in its
+tavo_library() call: OUT is IN with every plain narrow string and character
+literal written in Big5 escapes, so those sources hold their texts as they
+read. Comments, prefixed literals (u8"", L"" …) and everything else pass
+unchanged; a `#line` keeps the compiler's messages on IN. A character Big5
+cannot hold stops the build and names its line."""
+import os
 import sys
+
+HEX = "0123456789abcdefABCDEF"
 
 
 def literal(text: str) -> str:
@@ -16,7 +29,7 @@ def literal(text: str) -> str:
         if 0x20 <= b < 0x7F and b not in (0x22, 0x5C, 0x3F):
             ch = chr(b)
             # A hex escape swallows following hex digits: split the literal.
-            if prev_hex and ch in "0123456789abcdefABCDEF":
+            if prev_hex and ch in HEX:
                 out.append('" "')
             out.append(ch)
             prev_hex = False
@@ -26,6 +39,120 @@ def literal(text: str) -> str:
     return '"' + "".join(out) + '"'
 
 
-if __name__ == "__main__":
-    for arg in sys.argv[1:]:
+class SourceError(Exception):
+    pass
+
+
+def _body(body: str, quote: str, line: int) -> str:
+    """A literal's body with each character outside ASCII as Big5 escapes."""
+    out = []
+    prev_hex = False
+    i = 0
+    while i < len(body):
+        ch = body[i]
+        if ch == "\\":
+            # An escape the author wrote passes as it stands.
+            j = i + 2
+            if body[i + 1 : i + 2] == "x":
+                while j < len(body) and body[j] in HEX:
+                    j += 1
+            out.append(body[i:j])
+            prev_hex = False
+            i = j
+            continue
+        if ord(ch) < 0x80:
+            if prev_hex and ch in HEX:
+                out.append(quote + " " + quote)
+            out.append(ch)
+            prev_hex = False
+        else:
+            try:
+                data = ch.encode("cp950")
+            except UnicodeEncodeError:
+                raise SourceError(f"line {line}: {ch!r} has no Big5 code")
+            out.append("".join("\\x%02X" % b for b in data))
+            prev_hex = True
+        i += 1
+    return "".join(out)
+
+
+def convert_source(text: str) -> str:
+    out = []
+    i, n, line = 0, len(text), 1
+    while i < n:
+        ch = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            if j < 0:
+                raise SourceError(f"line {line}: comment without end")
+            j += 2
+        elif ch in "\"'":
+            # Prefixed and raw literals are left alone.
+            k = i
+            while k > 0 and (text[k - 1].isalnum() or text[k - 1] == "_"):
+                k -= 1
+            prefix = text[k:i]
+            if prefix[:1].isdigit():
+                # A digit separator (1'000).
+                out.append(ch)
+                i += 1
+                continue
+            if prefix.endswith("R"):
+                close = text.index("(", i)
+                delim = text[i + 1 : close]
+                j = text.index(")" + delim + '"', close) + len(delim) + 2
+                out.append(text[i:j])
+                line += text.count("\n", i, j)
+                i = j
+                continue
+            j = i + 1
+            while j < n and text[j] != ch:
+                if text[j] == "\n":
+                    raise SourceError(f"line {line}: literal without end")
+                j += 2 if text[j] == "\\" else 1
+            if j >= n:
+                raise SourceError(f"line {line}: literal without end")
+            body = text[i + 1 : j]
+            if prefix == "" and any(ord(c) >= 0x80 for c in body):
+                if ch == "'":
+                    raise SourceError(f"line {line}: a character literal holds one byte, not {body!r}")
+                body = _body(body, ch, line)
+            out.append(ch + body + ch)
+            i = j + 1
+            continue
+        else:
+            j = i + 1
+        out.append(text[i:j])
+        line += text.count("\n", i, j)
+        i = j
+    return "".join(out)
+
+
+def main(argv) -> int:
+    if len(argv) == 4 and argv[1] == "--source":
+        src, dst = argv[2], argv[3]
+        with open(src, encoding="utf-8") as f:
+            text = f.read()
+        try:
+            body = convert_source(text)
+        except SourceError as e:
+            print(f"{src}: {e}", file=sys.stderr)
+            return 1
+        escaped = os.path.abspath(src).replace("\\", "\\\\").replace('"', '\\"')
+        result = f'#line 1 "{escaped}"\n' + body
+        os.makedirs(os.path.dirname(os.path.abspath(dst)), exist_ok=True)
+        tmp = dst + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            f.write(result)
+        os.replace(tmp, dst)
+        return 0
+    for arg in argv[1:]:
         print(f"{literal(arg)}  // {arg}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -57,7 +57,7 @@ ListColorSet& GetListColorSet() {
 
 void RegisterListBitmaps() { RegisterBitmapResources(resources::kBitmapResources, resources::kBitmapResourceCount); }
 
-CGameListCtrl::CGameListCtrl(const GameListColumnDef* columns, int columnCount, const ListTabDef* tabs, int tabCount,
+CGameListCtrl::CGameListCtrl(const ListColumnDef* columns, int columnCount, const ListTabDef* tabs, int tabCount,
                              const ListTabSet* tabSet)
     : m_colors(GetListColorSet()),
       m_columns(columns),
@@ -210,12 +210,12 @@ void CGameListCtrl::DeleteColumnsFrom(int first) {
 
 BOOL CGameListCtrl::AddColumnFor(int position, int columnId) {
   if (!m_columns || columnId < 0 || columnId >= m_columnCount) return FALSE;
-  const GameListColumnDef& c = m_columns[columnId];
-  const int headerBytes = c.header ? static_cast<int>(std::strlen(c.header)) : 0;
+  const ListColumnDef& c = m_columns[columnId];
+  const int headerBytes = c.caption ? static_cast<int>(std::strlen(c.caption)) : 0;
   int width = 8 * std::max(c.width + 1, headerBytes + 2);
   if (position == 0) width += m_stateImageWidth;
   const int fmt = c.align == 1 ? LVCFMT_RIGHT : c.align == 2 ? LVCFMT_CENTER : LVCFMT_LEFT;
-  return InsertColumn(position, c.header ? c.header : "", fmt, width) >= 0;
+  return InsertColumn(position, c.caption ? c.caption : "", fmt, width) >= 0;
 }
 
 BOOL CGameListCtrl::SelectTab(int tab) {

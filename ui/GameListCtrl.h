@@ -8,13 +8,6 @@
 #include "platform/mfc/Controls.h"
 #include "world/GameObjectList.h"
 
-// One column of a column table: header (Big5), width in 8-pixel cells and
-// alignment (0 left, 1 right, 2 centred). The row index is the column id.
-struct GameListColumnDef {
-  const char* header;
-  int width;
-  int align;
-};
 // A tab: its column ids in display order and its name.
 struct ListTabDef {
   int count;
@@ -28,14 +21,14 @@ struct ListTabSet {
 };
 
 // The column tables (the last row of each is the end row, never shown).
-extern const GameListColumnDef kBushouColumns[179];
-extern const GameListColumnDef kNewBushouColumns[176];
-extern const GameListColumnDef kItemColumns[51];
-extern const GameListColumnDef kKunshuColumns[63];
-extern const GameListColumnDef kToshiColumns[100];
-extern const GameListColumnDef kRankColumns[5];
-extern const GameListColumnDef kShougunColumns[6];
-extern const GameListColumnDef kSoubiColumns[10];
+extern const ListColumnDef kBushouColumns[179];
+extern const ListColumnDef kNewBushouColumns[176];
+extern const ListColumnDef kItemColumns[51];
+extern const ListColumnDef kKunshuColumns[63];
+extern const ListColumnDef kToshiColumns[100];
+extern const ListColumnDef kRankColumns[5];
+extern const ListColumnDef kShougunColumns[6];
+extern const ListColumnDef kSoubiColumns[10];
 extern const ListTabDef kBushouTabs[7];
 extern const ListTabDef kNewBushouTabs[1];
 extern const ListTabDef kItemTabs[3];
@@ -75,7 +68,7 @@ class CGameListCtrl : public CListCtrl {
   // The text marker: a column whose value is this sorts by its text.
   static constexpr LONG kTextValue = 0x7FFFFFFF;
 
-  CGameListCtrl(const GameListColumnDef* columns, int columnCount, const ListTabDef* tabs, int tabCount,
+  CGameListCtrl(const ListColumnDef* columns, int columnCount, const ListTabDef* tabs, int tabCount,
                 const ListTabSet* tabSet);
   ~CGameListCtrl() override;
 
@@ -91,7 +84,7 @@ class CGameListCtrl : public CListCtrl {
   int GetDefaultColumn() const { return m_tabSet ? m_tabSet->defaultColumn : -1; }
   int GetColumnIdAt(int tab, int listColumn) const;
   int GetCurrentTab() const { return m_currentTab; }
-  const GameListColumnDef* GetColumnTable() const { return m_columns; }
+  const ListColumnDef* GetColumnTable() const { return m_columns; }
   int GetColumnTableCount() const { return m_columnCount; }
 
   // Rows.
@@ -159,7 +152,7 @@ class CGameListCtrl : public CListCtrl {
   int m_anchor = -1;
   BOOL m_dragging = FALSE;
   CImageList m_stateImages;
-  const GameListColumnDef* m_columns;
+  const ListColumnDef* m_columns;
   int m_columnCount;
   const ListTabDef* m_tabs;
   int m_tabCount;

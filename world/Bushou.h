@@ -1,6 +1,9 @@
 #pragma once
 // The officer record: identity, names, bit words, reset, validity and the
-// 120-byte record of scenario and save files.
+// 120-byte record of scenario and save files. The class declares its members
+// in one section per file that holds their code (Bushou.cpp, BushouColumns,
+// BushouAbilities, BushouCareer, BushouRelations, BushouPlayer), inline ones
+// with their topic; the fields come last.
 #include <cstdint>
 
 #include "engine/Random.h"
@@ -74,14 +77,12 @@ enum BushouAbility { ABILITY_WAR = 0, ABILITY_INTELLIGENCE, ABILITY_POLITICS, AB
 
 class CBushou : public CGameObject {
  public:
+  // ---- The record: names, plain fields and flag words (Bushou.cpp) ----
   CBushou();
   int GetTypeCode() const override { return TYPE_BUSHOU; }
   bool IsValid() const override;
   int GetId() const override { return m_id; }
   void SetId(int id) override { m_id = id; }
-  int GetColumnValue(int column) const override;
-  int GetColumnText(int column, CString& text) const override;
-  int GetColumnName(int column, CString& text) const override;
 
   void Clear();
   BOOL IsHistorical() const { return m_id >= 0 && m_id <= 519; }
@@ -177,19 +178,12 @@ class CBushou : public CGameObject {
   CKunshu* GetSleeperKunshu() const { return m_sleeperKunshu; }
   void SetSleeperKunshu(CKunshu* k);
   void ClearSleeper();
-  void PlantAsSleeper(CKunshu* k);
-  BOOL IsSleeper() const;
-  BOOL IsSleeperFor(const CKunshu* k) const;
   int GetLobbyMonths() const { return m_lobbyMonths; }
   void SetLobbyMonths(int v) { m_lobbyMonths = (v >= 0 && v <= 6) ? v : 0; }
   int AddLobbyMonths(int n) { return SetMonthsFrom(m_lobbyMonths, AddCapInt(m_lobbyMonths, n, 6)); }
   int SubLobbyMonths(int n) { return SetMonthsFrom(m_lobbyMonths, SubFloorInt(m_lobbyMonths, n)); }
   CKunshu* GetLobbyKunshu() const { return m_lobbyKunshu; }
   void SetLobbyKunshu(CKunshu* k);
-  void StartLobby(CKunshu* k);
-  void ClearLobby();
-  BOOL IsLobbiedBy(const CKunshu* k) const;
-  BOOL IsLobbied() const { return IsLobbiedBy(m_lobbyKunshu); }
   CBushou* GetLinkedBushou() const { return m_linked; }
   void SetLinkedBushou(CBushou* b);
   CItemChain& GetItemChain() { return m_items; }
@@ -206,16 +200,6 @@ class CBushou : public CGameObject {
   void SetEquipment(unsigned v) { m_equipment = static_cast<std::uint16_t>(v); }
   int GetPersonId() const { return m_personId; }
   void SetPersonId(int v) { m_personId = v; }
-  void SetPersonIdIfUnset(int id);
-  // His biography: a message for a historical officer, the registration
-  // record's text for a registered one.
-  BOOL GetRetsuden(CString& text) const;
-  DWORD GetRetsudenMessageId() const { return RetsudenMessageId(m_personId); }
-  BOOL SetNewBushouRetsuden(const char* text);
-  const char* GetStatusName() const;
-  const char* GetHeikaName() const;
-  const char* GetStrategyTendencyName() const;
-  const char* GetPersonnelTendencyName() const;
   int GetPreviousCommand() const { return m_previousCommand; }
   void SetPreviousCommand(int v) { m_previousCommand = v; }
   unsigned GetDuelSkills() const { return m_duelSkills; }
@@ -330,6 +314,33 @@ class CBushou : public CGameObject {
   int GetSubordinateValue() const { return GetState2Field(0xF000, 9); }
   void SetSubordinateValue(int v) { SetState2Field(0xF000, 9, v); }
 
+  // Seniority among serving officers, used to order a city's officer chain.
+  BOOL IsSeniorTo(const CBushou* other) const;
+
+  // Records of 120 bytes (scenario, base save, extended save).
+  BOOL ReadScenarioRecord(const BYTE* rec);
+  BOOL ReadSaveRecord(const BYTE* rec);
+  BOOL ReadSaveExRecord(const BYTE* rec);
+  BOOL WriteSaveRecord(BYTE* rec) const;
+  BOOL WriteSaveExRecord(BYTE* rec) const;
+
+  // ---- List columns, names of codes, biography (BushouColumns.cpp) ----
+  int GetColumnValue(int column) const override;
+  int GetColumnText(int column, CString& text) const override;
+  int GetColumnName(int column, CString& text) const override;
+  void SetPersonIdIfUnset(int id);
+  // His biography: a message for a historical officer, the registration
+  // record's text for a registered one.
+  BOOL GetRetsuden(CString& text) const;
+  DWORD GetRetsudenMessageId() const { return RetsudenMessageId(m_personId); }
+  BOOL SetNewBushouRetsuden(const char* text);
+  const char* GetStatusName() const;
+  const char* GetHeikaName() const;
+  const char* GetStrategyTendencyName() const;
+  const char* GetPersonnelTendencyName() const;
+  const char* GetGrowthName() const;
+
+  // ---- Abilities, action points, health and age (BushouAbilities.cpp) ----
   // Abilities: the value in use (raised by treasures above the base), the
   // base that grows with experience, and the experience toward its next
   // point. War in use suffers from illness.
@@ -412,7 +423,6 @@ class CBushou : public CGameObject {
   const char* GetHealthName() const;
   int AddLifespan(int n);
   int SubLifespan(int n);
-  const char* GetGrowthName() const;
 
   int GetAge() const;
   BOOL IsNotYoungerThan(const CBushou* other) const;
@@ -423,6 +433,8 @@ class CBushou : public CGameObject {
   BOOL UnpackAbilities(const BYTE* block);
   int GetChecksum() const;
 
+  // ---- Status, career values, moves, founding and death (BushouCareer.cpp;
+  // GetLoyalty, GetRuler, IsAlliedWith and HoldsEmperorRank in Bushou.cpp) ----
   // Status: codes 0-7; the setters below keep the force's strategist post.
   int GetStatus() const { return m_status; }
   void SetStatus(int code) {
@@ -533,6 +545,15 @@ class CBushou : public CGameObject {
   BOOL IsSameKunshu(const CBushou* other) const;
   BOOL IsAlliedWithKunshu(const CKunshu* k) const;
 
+  // Sleepers and lobbying.
+  void PlantAsSleeper(CKunshu* k);
+  BOOL IsSleeper() const;
+  BOOL IsSleeperFor(const CKunshu* k) const;
+  void StartLobby(CKunshu* k);
+  void ClearLobby();
+  BOOL IsLobbiedBy(const CKunshu* k) const;
+  BOOL IsLobbied() const { return IsLobbiedBy(m_lobbyKunshu); }
+
   // Moving between cities and forces. Each keeps the city chains and
   // owners, the force's ruler and strategist and the players' records.
   void LeaveToshiServing(CToshi* t) { Unlink(t); }
@@ -572,6 +593,7 @@ class CBushou : public CGameObject {
   void ClearOnDeath();
   void PassPlayerSlotTo(CBushou* b);
 
+  // ---- Relations, treasures, skills and equipment (BushouRelations.cpp) ----
   // Compatibility and intimacy.
   int GetAishou() const { return (m_compatibility >= 0 && m_compatibility <= 150) ? m_compatibility : 0; }
   void SetAishou(int v) { m_compatibility = (v >= 0 && v <= 150) ? v : 0; }
@@ -664,6 +686,7 @@ class CBushou : public CGameObject {
   BOOL WasLearnedFromBy(const CBushou* b) const { return TestSlotMark(m_learnedMarks, b); }
   void ClearLearnedMarks() { m_learnedMarks = 0; }
 
+  // ---- The player slot and the player record (BushouPlayer.cpp) ----
   // The player slot and what lives in the player record. For an officer
   // the computer plays, the forwarders answer fixed or estimated values.
   BOOL IsPlayer() const { return m_playerIndex >= 0 && m_playerIndex < 8; }
@@ -855,17 +878,8 @@ class CBushou : public CGameObject {
   int AddHistory(const char* text, int reserved, int statusMask, int year, int month);
   int CollectHistory(CHistoryList& list) const;
 
-  // Seniority among serving officers, used to order a city's officer chain.
-  BOOL IsSeniorTo(const CBushou* other) const;
-
-  // Records of 120 bytes (scenario, base save, extended save).
-  BOOL ReadScenarioRecord(const BYTE* rec);
-  BOOL ReadSaveRecord(const BYTE* rec);
-  BOOL ReadSaveExRecord(const BYTE* rec);
-  BOOL WriteSaveRecord(BYTE* rec) const;
-  BOOL WriteSaveExRecord(BYTE* rec) const;
-
  private:
+  // Abilities (BushouAbilities.cpp).
   int InUse(int a) const;
   int ApplyIllness(int v) const;
   int SetRaised(int a, int v);
@@ -874,38 +888,43 @@ class CBushou : public CGameObject {
   int AddExp(int a, int points, int mode);
   int Known(int a) const;
   int SetKnown(int a, int v);
-  CPlayer* ValidPlayer() const;
   void SetExp(int a, int v) {
     if (v >= 0 && v <= 99) m_experience[a] = v;
   }
-  int SetDislikeMonthsFrom(int v) {
-    SetDislikeMonths(v);
-    return m_dislikeMonths;
-  }
-  int PlayerCounter(int which) const;
-  int SetAndGet(void (CBushou::*set)(int), int v) {
-    (this->*set)(v);
-    return v;
-  }
-  static int SetMonthsFrom(int& field, int v) { return field = (v >= 0 && v <= 6) ? v : 0; }
+  // Career (BushouCareer.cpp).
   void Unlink(CToshi* t);
   BOOL BecomeOutside(CToshi* t, int status);
   BOOL LeaveThenRandom(CToshi* t, bool hide);
   void RemoveFromPlayerSets(const CKunshu* keepFor);
   void MarkLeftForce();
+  // Relations (BushouRelations.cpp).
+  int SetDislikeMonthsFrom(int v) {
+    SetDislikeMonths(v);
+    return m_dislikeMonths;
+  }
+  static void SetSlotMark(std::uint8_t& marks, const CBushou* b, bool on);
+  static BOOL TestSlotMark(std::uint8_t marks, const CBushou* b);
+  // The player record (BushouPlayer.cpp).
+  CPlayer* ValidPlayer() const;
+  int PlayerCounter(int which) const;
   template <class F>
   BOOL ForPlayer(F f) const {
     CPlayer* p = ValidPlayer();
     return p ? static_cast<BOOL>(f(p) != 0) : FALSE;
   }
-  static void SetSlotMark(std::uint8_t& marks, const CBushou* b, bool on);
-  static BOOL TestSlotMark(std::uint8_t marks, const CBushou* b);
+  // The record (Bushou.cpp).
+  int SetAndGet(void (CBushou::*set)(int), int v) {
+    (this->*set)(v);
+    return v;
+  }
+  static int SetMonthsFrom(int& field, int v) { return field = (v >= 0 && v <= 6) ? v : 0; }
   static int GetField(std::uint16_t word, unsigned mask, int count);
   static void SetField(std::uint16_t& word, unsigned mask, int count, int v);
   enum class Layout { Scenario, Save, SaveEx };
   BOOL ReadRecord(const BYTE* rec, Layout layout);
   BOOL WriteRecord(BYTE* rec, bool extended) const;
 
+  // ---- Fields ----
   int m_id = 0;
   CTextField<8> m_name;
   CTextField<8> m_nameWithAzana;

@@ -1,6 +1,7 @@
 // The officer's list columns, their captions and the name tables that turn
 // his codes into words. The captions of the skill, equipment and troop-kind
-// columns are those kinds' own names.
+// columns are those kinds' own names. Texts are written as they read: the
+// build compiles them as Big5 (BIG5 in this folder's CMakeLists.txt).
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -12,184 +13,184 @@
 #include "world/Toshi.h"
 
 const ListColumnDef BushouListColumns[kBushouColumnCount + 1] = {
-    {"\xA7\xC7\xB8\xB9", 5, 1},                           // 0 序號
-    {"\xAAZ\xB1NID", 7, 1},                               // 1 武將ID
-    {"\xA9m\xA6W", 9, 2},                                 // 2 姓名
-    {"\xA9m\xA6W", 5, 2},                                 // 3 姓名
-    {"\xA6r", 4, 2},                                      // 4 字
-    {"\xAB\xF7\xAD\xB5\x32", 11, 2},                      // 5 拼音2
-    {"\xAC\xDB\xBB\xAA\xB9\xCF\xA7\xCE", 9, 1},           // 6 相貌圖形
-    {"\xA8\xAD\xA5\xF7", 5, 2},                           // 7 身份
-    {"\xA5X\xB3\xF5\xA6~\xA5\xF7", 9, 1},                 // 8 出場年份
-    {"\xA5X\xA5\xCD\xA6~\xA5\xF7", 9, 1},                 // 9 出生年份
-    {"\xA5K\xA9x", 5, 2},                                 // 10 仕官
-    {"\xA6~\xC4\xD6", 5, 2},                              // 11 年齡
-    {"\xAAZ\xA4O", 5, 1},                                 // 12 武力
-    {"\xAAZ\xA4O", 5, 1},                                 // 13 武力
-    {"\xAAZ\xA4O\xB8g\xC5\xE7", 9, 1},                    // 14 武力經驗
-    {"\xB4\xBC\xA4O", 5, 1},                              // 15 智力
-    {"\xB4\xBC\xA4O", 5, 1},                              // 16 智力
-    {"\xB4\xBC\xA4O\xB8g\xC5\xE7", 9, 1},                 // 17 智力經驗
-    {"\xAC\x46\xAAv", 5, 1},                              // 18 政治
-    {"\xAC\x46\xAAv", 5, 1},                              // 19 政治
-    {"\xAC\x46\xAAv\xB8g\xC5\xE7", 9, 1},                 // 20 政治經驗
-    {"\xBEy\xA4O", 5, 1},                                 // 21 魅力
-    {"\xBEy\xA4O", 5, 1},                                 // 22 魅力
-    {"\xBEy\xA4O\xB8g\xC5\xE7", 9, 1},                    // 23 魅力經驗
-    {"\xA9\xBE\xB8\xDB", 5, 2},                           // 24 忠誠
-    {"\xA6\xE6\xB0\xCA\xA4O", 7, 1},                      // 25 行動力
-    {"\xB1N\xADx\xA6\xEC", 7, 2},                         // 26 將軍位
-    {"\xB6\xA5\xAF\xC5", 5, 2},                           // 27 階級
-    {"\xAD\xC4\xB8S", 4, 1},                              // 28 俸祿
-    {"\xA5\\\xC1Z", 5, 2},                                // 29 功績
-    {"\xA6W\xC1n", 5, 1},                                 // 30 名聲
-    {"\xA4h\xA7L", 5, 1},                                 // 31 士兵
-    {"\xB0V\xBDm", 5, 2},                                 // 32 訓練
-    {"\xA7L\xBA\xD8", 5, 2},                              // 33 兵種
-    {"\xA7L\xBA\xD8\xBAX\xBCm", 9, 1},                    // 34 兵種旗幟
-    {"\xAFS\xA7\xDE\xBAX\xBCm", 9, 1},                    // 35 特技旗幟
-    {"\xA6\xE5\xBDt\xA7\xC7\xB8\xB9", 9, 1},              // 36 血緣序號
-    {"\xC2\xF9\xBF\xCB\xAAZ\xB1N", 9, 2},                 // 37 雙親武將
-    {"\xB0t\xA6X\xAB\xD7", 7, 1},                         // 38 配合度
-    {"\xAEI\xA5\xF1\xB4\xC1\xB6\xA1", 9, 2},              // 39 埋伏期間
-    {"\xC3l\xB5\xB8\xB4\xC1\xB6\xA1", 9, 2},              // 40 攏絡期間
-    {"\xA9\xD2\xA6\x62", 5, 2},                           // 41 所在
-    {"\xB6\xD5\xA4O", 9, 2},                              // 42 勢力
-    {"\xAEI\xA5\xF1\xB6\xD5\xA4O", 9, 2},                 // 43 埋伏勢力
-    {"\xC3l\xB5\xB8\xB6\xD5\xA4O", 9, 2},                 // 44 攏絡勢力
-    {"\xAA\xB1\xAE\x61", 5, 2},                           // 45 玩家
-    {"\xA4U\xA4@\xAD\xD3\xAAZ\xB1N", 11, 2},              // 46 下一個武將
-    {"\xB1\xA1\xB8q", 5, 1},                              // 47 情義
-    {"\xB3\xA5\xA4\xDF", 5, 1},                           // 48 野心
-    {"\xA7N\xC0R", 5, 1},                                 // 49 冷靜
-    {"\xABi\xB2r", 5, 1},                                 // 50 勇猛
-    {"Dummy", 6, 2},                                      // 51 Dummy
-    {"\xA9\xCA\xA7O", 5, 2},                              // 52 性別
-    {"\xB0\xB7\xB1\x64", 5, 2},                           // 53 健康
-    {"\xA6\xA8\xAA\xF8", 5, 2},                           // 54 成長
-    {"\xB9\xD8\xA9R", 5, 1},                              // 55 壽命
-    {"\xBF\xD1\xA4\xCF", 5, 2},                           // 56 謀反
-    {"\xBC\xFA\xBD\xE0", 5, 2},                           // 57 獎賞
-    {"\xBE\xD4\xB2\xA4", 5, 2},                           // 58 戰略
-    {"\xC4\xDD\xA4U", 5, 1},                              // 59 屬下
-    {"\xAEI\xA5\xF1", 5, 2},                              // 60 埋伏
-    {"\xA5X\xA9\xBA", 5, 2},                              // 61 出征
-    {"\xAA\xD7\xA9\xB3", 5, 2},                           // 62 臥底
-    {"\xA6\x43\xB6\xC7\x31", 6, 2},                       // 63 列傳1
-    {"\xA6\x43\xB6\xC7\x32", 6, 2},                       // 64 列傳2
-    {"\xB3\xCC\xA4j\xA7L\xBC\xC6", 7, 1},                 // 65 最大兵數
-    {"\xA6r", 4, 2},                                      // 66 字
-    {"\xC4_\xAA\xAB", 5, 1},                              // 67 寶物
-    {"\xBC\xC6\xBE\xDA", 5, 1},                           // 68 數據
-    {SkillName(0), 5, 2},                                 // 69 諜報
-    {SkillName(1), 5, 2},                                 // 70 發明
-    {SkillName(2), 5, 2},                                 // 71 調教
-    {SkillName(3), 5, 2},                                 // 72 商才
-    {SkillName(4), 5, 2},                                 // 73 回射
-    {SkillName(5), 5, 2},                                 // 74 反計
-    {SkillName(6), 5, 2},                                 // 75 回復
-    {SkillName(7), 5, 2},                                 // 76 偵察
-    {SkillName(8), 5, 2},                                 // 77 無雙
-    {SkillName(9), 5, 2},                                 // 78 突擊
-    {SkillName(10), 5, 2},                                // 79 單挑
-    {SkillName(11), 5, 2},                                // 80 強行
-    {SkillName(12), 5, 2},                                // 81 修復
-    {SkillName(13), 5, 2},                                // 82 水軍
-    {SkillName(14), 5, 2},                                // 83 火箭
-    {SkillName(15), 5, 2},                                // 84 亂射
-    {SkillName(16), 5, 2},                                // 85 煽動
-    {SkillName(17), 5, 2},                                // 86 神算
-    {SkillName(18), 5, 2},                                // 87 造謠
-    {SkillName(19), 5, 2},                                // 88 天文
-    {SkillName(20), 5, 2},                                // 89 水攻
-    {SkillName(21), 5, 2},                                // 90 鼓舞
-    {SkillName(22), 5, 2},                                // 91 謾罵
-    {SkillName(23), 5, 2},                                // 92 挖牆
-    {SkillName(24), 5, 2},                                // 93 鬼謀
-    {SkillName(25), 5, 2},                                // 94 聖痕
-    {SkillName(26), 5, 2},                                // 95 行動
-    {SkillName(27), 5, 2},                                // 96 鍛鍊
-    {SkillName(28), 5, 2},                                // 97 醫術
-    {SkillName(29), 5, 2},                                // 98 占卜
-    {SkillName(30), 5, 2},                                // 99 評價
-    {SkillName(31), 5, 2},                                // 100 富豪
-    {SoubiName(0), 4, 2},                                 // 101 弓
-    {SoubiName(1), 5, 2},                                 // 102 藤甲
-    {SoubiName(2), 5, 2},                                 // 103 騎馬
-    {SoubiName(3), 5, 2},                                 // 104 馬鎧
-    {SoubiName(4), 5, 2},                                 // 105 鐵甲
-    {SoubiName(5), 4, 2},                                 // 106 弩
-    {SoubiName(6), 5, 2},                                 // 107 連弩
-    {SoubiName(7), 5, 2},                                 // 108 井闌
-    {SoubiName(8), 7, 2},                                 // 109 霹靂車
-    {SoubiName(9), 5, 2},                                 // 110 火炮
-    {SoubiName(10), 4, 2},                                // 111 象
-    {SoubiName(11), 5, 2},                                // 112 木獸
-    {SoubiName(12), 5, 2},                                // 113 蒙衝
-    {SoubiName(13), 5, 2},                                // 114 樓船
-    {HeikaName(0), 5, 2},                                 // 115 步兵
-    {HeikaName(1), 7, 2},                                 // 116 藤甲兵
-    {HeikaName(2), 5, 2},                                 // 117 騎兵
-    {HeikaName(3), 7, 2},                                 // 118 鐵騎兵
-    {HeikaName(4), 5, 2},                                 // 119 弩兵
-    {HeikaName(5), 5, 2},                                 // 120 井闌
-    {HeikaName(6), 7, 2},                                 // 121 霹靂車
-    {HeikaName(7), 5, 2},                                 // 122 象兵
-    {"\xBE\xD4\xB2\xA4\xB6\xC9\xA6V", 15, 2},             // 123 戰略傾向
-    {"\xA4H\xAA\xAB\xB6\xC9\xA6V", 17, 2},                // 124 人物傾向
-    {"\xA6P\xB3T", 5, 2},                                 // 125 同袍
-    {"\xA6P\xB7\xF9", 5, 2},                              // 126 同盟
-    {"\xBF\xCB\xB1K", 5, 2},                              // 127 親密
-    {"\xAB\x65\xA4@\xAD\xD3\xA9R\xA5O", 11, 1},           // 128 前一個命令
-    {"\xB3\xE6\xAC\x44\xAFS\xA7\xDE", 9, 1},              // 129 單挑特技
-    {"\xA8\xAD\xA5\xF7", 5, 2},                           // 130 身份
-    {"\xBA\xD9\xB8\xB9", 17, 2},                          // 131 稱號
-    {"\xBF\xCB\xB1K", 7, 1},                              // 132 親密
-    {"\xAA\xBE\xA6W\xAB\xD7", 7, 1},                      // 133 知名度
-    {"\xB0Q\xB9\xBD\xAA\xBA\xAAZ\xB1N", 11, 2},           // 134 討厭的武將
-    {"\xAA\xEA", 4, 2},                                   // 135 虎
-    {"\xA9m", 4, 2},                                      // 136 姓
-    {"\xA9\xD2\xAB\xF9\xAA\xF7", 7, 1},                   // 137 所持金
-    {"\xB0Q\xB9\xBD\xAA\xBA\xB4\xC1\xB6\xA1", 11, 1},     // 138 討厭的期間
-    {"\xA9m\xA6W", 19, 2},                                // 139 姓名
-    {"\xA9m\xA6W", 5, 2},                                 // 140 姓名
-    {"\xAB\xEC\xB4_\xA6\xE6\xB0\xCA", 9, 1},              // 141 恢復行動
-    {"\xB5\xFB\xBB\xF9", 5, 1},                           // 142 評價
-    {"\xB1N\xADx", 5, 2},                                 // 143 將軍
-    {"\xA5X\xA9\xBA\xA6\xB8\xBC\xC6", 9, 1},              // 144 出征次數
-    {"\xBE\xD4\xB0\xAB\xB3\xD3\xA7Q", 9, 1},              // 145 戰鬥勝利
-    {"\xBE\xD4\xB0\xAB\xA5\xA2\xB1\xD1", 9, 1},           // 146 戰鬥失敗
-    {"\xBC\xC4\xABR\xB8\xB8\xBC\xC6", 9, 1},              // 147 敵俘虜數
-    {"\xBC\xC4\xABR\xB8\xB8\xBC\xC6", 9, 1},              // 148 敵俘虜數
-    {"\xB3\xE6\xAC\x44\xB3\xD3\xA7Q", 9, 1},              // 149 單挑勝利
-    {"\xB3\xE6\xAC\x44\xA5\xA2\xB1\xD1", 9, 1},           // 150 單挑失敗
-    {"\xB3\xE6\xAC\x44\xA5\xAD\xA4\xE2", 9, 1},           // 151 單挑平手
-    {"\xAE\xF8\xB7\xC0\xA6\xD1\xAA\xEA\xBC\xC6", 11, 1},  // 152 消滅老虎數
-    {"\xAAZ\xB3N\xA4j\xB7|\xC0u\xB3\xD3", 13, 1},         // 153 武術大會優勝
-    {"\xBA~\xB8\xD6\xA4j\xB7|\xC0u\xB3\xD3", 13, 1},      // 154 漢詩大會優勝
-    {"\xBA\xD9\xB8\xB9\xA7\xC7\xB8\xB9", 9, 1},           // 155 稱號序號
-    {"\xBA\xE2\xAAk01", 3, 1},                            // 156 算法01
-    {"\xBA\xE2\xAAk02", 3, 1},                            // 157 算法02
-    {"\xBA\xE2\xAAk03", 3, 1},                            // 158 算法03
-    {"\xBA\xE2\xAAk04", 3, 1},                            // 159 算法04
-    {"\xBA\xE2\xAAk05", 3, 1},                            // 160 算法05
-    {"\xBA\xE2\xAAk06", 3, 1},                            // 161 算法06
-    {"\xBA\xE2\xAAk07", 3, 1},                            // 162 算法07
-    {"\xBA\xE2\xAAk08", 3, 1},                            // 163 算法08
-    {"\xBA\xE2\xAAk09", 3, 1},                            // 164 算法09
-    {"\xBA\xE2\xAAk10", 3, 1},                            // 165 算法10
-    {"\xBA\xE2\xAAk11", 3, 1},                            // 166 算法11
-    {"\xBA\xE2\xAAk12", 3, 1},                            // 167 算法12
-    {"\xBA\xE2\xAAk13", 3, 1},                            // 168 算法13
-    {"\xBA\xE2\xAAk14", 3, 1},                            // 169 算法14
-    {"\xBA\xE2\xAAk15", 3, 1},                            // 170 算法15
-    {"\xBA\xE2\xAAk16", 3, 1},                            // 171 算法16
-    {"\xBA\xE2\xAAk17", 3, 1},                            // 172 算法17
-    {"\xBA\xE2\xAAk18", 3, 1},                            // 173 算法18
-    {"\xBA\xE2\xAAk19", 3, 1},                            // 174 算法19
-    {"\xBA\xE2\xAAk20", 3, 1},                            // 175 算法20
-    {"\xBDs\xBF\xE8", 5, 2},                              // 176 編輯
-    {"\xA5v\xB9\xEA", 5, 2},                              // 177 史實
+    {"序號", 5, 1},           // 0
+    {"武將ID", 7, 1},         // 1
+    {"姓名", 9, 2},           // 2
+    {"姓名", 5, 2},           // 3
+    {"字", 4, 2},             // 4
+    {"拼音2", 11, 2},         // 5
+    {"相貌圖形", 9, 1},       // 6
+    {"身份", 5, 2},           // 7
+    {"出場年份", 9, 1},       // 8
+    {"出生年份", 9, 1},       // 9
+    {"仕官", 5, 2},           // 10
+    {"年齡", 5, 2},           // 11
+    {"武力", 5, 1},           // 12
+    {"武力", 5, 1},           // 13
+    {"武力經驗", 9, 1},       // 14
+    {"智力", 5, 1},           // 15
+    {"智力", 5, 1},           // 16
+    {"智力經驗", 9, 1},       // 17
+    {"政治", 5, 1},           // 18
+    {"政治", 5, 1},           // 19
+    {"政治經驗", 9, 1},       // 20
+    {"魅力", 5, 1},           // 21
+    {"魅力", 5, 1},           // 22
+    {"魅力經驗", 9, 1},       // 23
+    {"忠誠", 5, 2},           // 24
+    {"行動力", 7, 1},         // 25
+    {"將軍位", 7, 2},         // 26
+    {"階級", 5, 2},           // 27
+    {"俸祿", 4, 1},           // 28
+    {"功績", 5, 2},           // 29
+    {"名聲", 5, 1},           // 30
+    {"士兵", 5, 1},           // 31
+    {"訓練", 5, 2},           // 32
+    {"兵種", 5, 2},           // 33
+    {"兵種旗幟", 9, 1},       // 34
+    {"特技旗幟", 9, 1},       // 35
+    {"血緣序號", 9, 1},       // 36
+    {"雙親武將", 9, 2},       // 37
+    {"配合度", 7, 1},         // 38
+    {"埋伏期間", 9, 2},       // 39
+    {"攏絡期間", 9, 2},       // 40
+    {"所在", 5, 2},           // 41
+    {"勢力", 9, 2},           // 42
+    {"埋伏勢力", 9, 2},       // 43
+    {"攏絡勢力", 9, 2},       // 44
+    {"玩家", 5, 2},           // 45
+    {"下一個武將", 11, 2},    // 46
+    {"情義", 5, 1},           // 47
+    {"野心", 5, 1},           // 48
+    {"冷靜", 5, 1},           // 49
+    {"勇猛", 5, 1},           // 50
+    {"Dummy", 6, 2},          // 51 Dummy
+    {"性別", 5, 2},           // 52
+    {"健康", 5, 2},           // 53
+    {"成長", 5, 2},           // 54
+    {"壽命", 5, 1},           // 55
+    {"謀反", 5, 2},           // 56
+    {"獎賞", 5, 2},           // 57
+    {"戰略", 5, 2},           // 58
+    {"屬下", 5, 1},           // 59
+    {"埋伏", 5, 2},           // 60
+    {"出征", 5, 2},           // 61
+    {"臥底", 5, 2},           // 62
+    {"列傳1", 6, 2},          // 63
+    {"列傳2", 6, 2},          // 64
+    {"最大兵數", 7, 1},       // 65
+    {"字", 4, 2},             // 66
+    {"寶物", 5, 1},           // 67
+    {"數據", 5, 1},           // 68
+    {SkillName(0), 5, 2},     // 69 諜報
+    {SkillName(1), 5, 2},     // 70 發明
+    {SkillName(2), 5, 2},     // 71 調教
+    {SkillName(3), 5, 2},     // 72 商才
+    {SkillName(4), 5, 2},     // 73 回射
+    {SkillName(5), 5, 2},     // 74 反計
+    {SkillName(6), 5, 2},     // 75 回復
+    {SkillName(7), 5, 2},     // 76 偵察
+    {SkillName(8), 5, 2},     // 77 無雙
+    {SkillName(9), 5, 2},     // 78 突擊
+    {SkillName(10), 5, 2},    // 79 單挑
+    {SkillName(11), 5, 2},    // 80 強行
+    {SkillName(12), 5, 2},    // 81 修復
+    {SkillName(13), 5, 2},    // 82 水軍
+    {SkillName(14), 5, 2},    // 83 火箭
+    {SkillName(15), 5, 2},    // 84 亂射
+    {SkillName(16), 5, 2},    // 85 煽動
+    {SkillName(17), 5, 2},    // 86 神算
+    {SkillName(18), 5, 2},    // 87 造謠
+    {SkillName(19), 5, 2},    // 88 天文
+    {SkillName(20), 5, 2},    // 89 水攻
+    {SkillName(21), 5, 2},    // 90 鼓舞
+    {SkillName(22), 5, 2},    // 91 謾罵
+    {SkillName(23), 5, 2},    // 92 挖牆
+    {SkillName(24), 5, 2},    // 93 鬼謀
+    {SkillName(25), 5, 2},    // 94 聖痕
+    {SkillName(26), 5, 2},    // 95 行動
+    {SkillName(27), 5, 2},    // 96 鍛鍊
+    {SkillName(28), 5, 2},    // 97 醫術
+    {SkillName(29), 5, 2},    // 98 占卜
+    {SkillName(30), 5, 2},    // 99 評價
+    {SkillName(31), 5, 2},    // 100 富豪
+    {SoubiName(0), 4, 2},     // 101 弓
+    {SoubiName(1), 5, 2},     // 102 藤甲
+    {SoubiName(2), 5, 2},     // 103 騎馬
+    {SoubiName(3), 5, 2},     // 104 馬鎧
+    {SoubiName(4), 5, 2},     // 105 鐵甲
+    {SoubiName(5), 4, 2},     // 106 弩
+    {SoubiName(6), 5, 2},     // 107 連弩
+    {SoubiName(7), 5, 2},     // 108 井闌
+    {SoubiName(8), 7, 2},     // 109 霹靂車
+    {SoubiName(9), 5, 2},     // 110 火炮
+    {SoubiName(10), 4, 2},    // 111 象
+    {SoubiName(11), 5, 2},    // 112 木獸
+    {SoubiName(12), 5, 2},    // 113 蒙衝
+    {SoubiName(13), 5, 2},    // 114 樓船
+    {HeikaName(0), 5, 2},     // 115 步兵
+    {HeikaName(1), 7, 2},     // 116 藤甲兵
+    {HeikaName(2), 5, 2},     // 117 騎兵
+    {HeikaName(3), 7, 2},     // 118 鐵騎兵
+    {HeikaName(4), 5, 2},     // 119 弩兵
+    {HeikaName(5), 5, 2},     // 120 井闌
+    {HeikaName(6), 7, 2},     // 121 霹靂車
+    {HeikaName(7), 5, 2},     // 122 象兵
+    {"戰略傾向", 15, 2},      // 123
+    {"人物傾向", 17, 2},      // 124
+    {"同袍", 5, 2},           // 125
+    {"同盟", 5, 2},           // 126
+    {"親密", 5, 2},           // 127
+    {"前一個命令", 11, 1},    // 128
+    {"單挑特技", 9, 1},       // 129
+    {"身份", 5, 2},           // 130
+    {"稱號", 17, 2},          // 131
+    {"親密", 7, 1},           // 132
+    {"知名度", 7, 1},         // 133
+    {"討厭的武將", 11, 2},    // 134
+    {"虎", 4, 2},             // 135
+    {"姓", 4, 2},             // 136
+    {"所持金", 7, 1},         // 137
+    {"討厭的期間", 11, 1},    // 138
+    {"姓名", 19, 2},          // 139
+    {"姓名", 5, 2},           // 140
+    {"恢復行動", 9, 1},       // 141
+    {"評價", 5, 1},           // 142
+    {"將軍", 5, 2},           // 143
+    {"出征次數", 9, 1},       // 144
+    {"戰鬥勝利", 9, 1},       // 145
+    {"戰鬥失敗", 9, 1},       // 146
+    {"敵俘虜數", 9, 1},       // 147
+    {"敵俘虜數", 9, 1},       // 148
+    {"單挑勝利", 9, 1},       // 149
+    {"單挑失敗", 9, 1},       // 150
+    {"單挑平手", 9, 1},       // 151
+    {"消滅老虎數", 11, 1},    // 152
+    {"武術大會優勝", 13, 1},  // 153
+    {"漢詩大會優勝", 13, 1},  // 154
+    {"稱號序號", 9, 1},       // 155
+    {"算法01", 3, 1},         // 156
+    {"算法02", 3, 1},         // 157
+    {"算法03", 3, 1},         // 158
+    {"算法04", 3, 1},         // 159
+    {"算法05", 3, 1},         // 160
+    {"算法06", 3, 1},         // 161
+    {"算法07", 3, 1},         // 162
+    {"算法08", 3, 1},         // 163
+    {"算法09", 3, 1},         // 164
+    {"算法10", 3, 1},         // 165
+    {"算法11", 3, 1},         // 166
+    {"算法12", 3, 1},         // 167
+    {"算法13", 3, 1},         // 168
+    {"算法14", 3, 1},         // 169
+    {"算法15", 3, 1},         // 170
+    {"算法16", 3, 1},         // 171
+    {"算法17", 3, 1},         // 172
+    {"算法18", 3, 1},         // 173
+    {"算法19", 3, 1},         // 174
+    {"算法20", 3, 1},         // 175
+    {"編輯", 5, 2},           // 176
+    {"史實", 5, 2},           // 177
     {"", 0, 0},
 };
 
@@ -201,64 +202,32 @@ struct OwnCaption {
   int width;            // 0: same width
 };
 const OwnCaption kOwnCaptionChanges[] = {
-    {5, "\xAB\xF7\xAD\xB5\x31", 0},                     // 拼音1
-    {28, nullptr, 5},                                   //
-    {34, "\xA7L\xBA\xD8\xBC\xD0\xBBx", 0},              // 兵種標誌
-    {35, "\xAFS\xA7\xDE\xBC\xD0\xBBx", 0},              // 特技標誌
-    {42, nullptr, 5},                                   //
-    {62, "\xC3l\xB5\xB8", 0},                           // 攏絡
-    {65, nullptr, 9},                                   //
-    {125, nullptr, 3},                                  //
-    {126, nullptr, 3},                                  //
-    {132, nullptr, 6},                                  //
-    {143, "\xB1N\xADx\xA6\xEC", 4},                     // 將軍位
-    {147, "\xBC\xC4\xA4H\xBE\xDB\xC0\xF2\xBC\xC6", 0},  // 敵人擄獲數
+    {5, "拼音1", 0},     {28, nullptr, 5},                          //
+    {34, "兵種標誌", 0}, {35, "特技標誌", 0},    {42, nullptr, 5},  //
+    {62, "攏絡", 0},     {65, nullptr, 9},                          //
+    {125, nullptr, 3},                                              //
+    {126, nullptr, 3},                                              //
+    {132, nullptr, 6},                                              //
+    {143, "將軍位", 4},  {147, "敵人擄獲數", 0},
 };
 
 const char* const kStatusNames[8] = {
-    "\xA7g\xA5\x44",       // 君主
-    "\xA4\xD3\xA6u",       // 太守
-    "\xADx\xAEv",          // 軍師
-    "\xA4@\xAF\xEB",       // 一般
-    "\xA6\x62\xB3\xA5",    // 在野
-    "\xA5\xBC\xB5o\xB2{",  // 未發現
-    "\xAB\xDD\xA9R",       // 待命
-    "\xA6\xBA\xA4`",       // 死亡
+    "君主", "太守", "軍師", "一般", "在野", "未發現", "待命", "死亡",
 };
 const char* const kHeikaNames[8] = {
-    "\xA8\x42\xA7L",          // 步兵
-    "\xC3\xC3\xA5\xD2\xA7L",  // 藤甲兵
-    "\xC3M\xA7L",             // 騎兵
-    "\xC5K\xC3M\xA7L",        // 鐵騎兵
-    "\xA9\xB8\xA7L",          // 弩兵
-    "\xA4\xAB\xC1\xF1",       // 井闌
-    "\xC5R\xC6\x45\xA8\xAE",  // 霹靂車
-    "\xB6H\xA7L",             // 象兵
+    "步兵", "藤甲兵", "騎兵", "鐵騎兵", "弩兵", "井闌", "霹靂車", "象兵",
 };
 const char* const kGrowthNames[8] = {
-    "\xB2r\xB1N\xAB\xAC",     // 猛將型
-    "\xB4\xBC\xA4O\xAB\xAC",  // 智力型
-    "\xAC\x46\xAAv\xAB\xAC",  // 政治型
-    "\xBEy\xA4O\xAB\xAC",     // 魅力型
-    "\xB1N\xADx\xAB\xAC",     // 將軍型
-    "\xADx\xAEv\xAB\xAC",     // 軍師型
-    "\xB8U\xAF\xE0\xAB\xAC",  // 萬能型
-    "\xA5\xAD\xA4Z\xAB\xAC",  // 平凡型
+    "猛將型", "智力型", "政治型", "魅力型", "將軍型", "軍師型", "萬能型", "平凡型",
 };
 const char* const kStrategyTendencyNames[7] = {
-    "\xBAz\xA4\xA3\xC3\xF6\xA4\xDF\xAB\xAC",  // 漠不關心型
-    "\xA4\xBA\xAC\x46\xAB\xAC",               // 內政型
-    "\xA5\xAD\xBF\xC5\xAB\xAC",               // 平衡型
-    "\xA5\xAD\xBF\xC5\xA6n\xBE\xD4\xAB\xAC",  // 平衡好戰型
-    "\xADx\xB3\xC6\xAB\xAC",                  // 軍備型
-    "\xBF\xD1\xB2\xA4\xAB\xAC",               // 謀略型
-    "\xA8p\xB1\xFD\xAB\xAC",                  // 私欲型
+    "漠不關心型", "內政型", "平衡型", "平衡好戰型", "軍備型", "謀略型", "私欲型",
 };
 const char* const kPersonnelTendencyNames[4] = {
-    "\xAD\xAB\xB5\xF8\xAF\xE0\xA4O\xAB\xAC",  // 重視能力型
-    "\xAD\xAB\xB5\xF8\xA6W\xC1n\xAB\xAC",     // 重視名聲型
-    "\xBAz\xB5\xF8\xB9\x44\xBCw\xAB\xAC",     // 漠視道德型
-    "\xC0H\xBE\xF7\xAB\xAC",                  // 隨機型
+    "重視能力型",
+    "重視名聲型",
+    "漠視道德型",
+    "隨機型",
 };
 
 constexpr int kText = 0x7FFFFFFF;
@@ -297,7 +266,7 @@ bool ValuesHidden() {
 }  // namespace
 
 const char* ColumnCaption(int column) {
-  if (column < 0 || column >= kBushouColumnCount) return "\xA5\xBC\xB3]\xA9w";  // 未設定
+  if (column < 0 || column >= kBushouColumnCount) return "未設定";
   const OwnCaption* c = OwnChange(column);
   return (c && c->caption) ? c->caption : BushouListColumns[column].caption;
 }
@@ -603,7 +572,7 @@ int CBushou::GetColumnText(int column, CString& text) const {
       break;
     case 26:
       if (IsValidShougun(m_shougun))
-        text.Format("%s\xB1N\xADx", m_shougun->GetName());  // %s將軍
+        text.Format("%s將軍", m_shougun->GetName());
       else
         text = kTextDash4;
       break;
@@ -720,13 +689,13 @@ int CBushou::GetColumnText(int column, CString& text) const {
       break;
     case 139:
       if (IsValidShougun(m_shougun))
-        text.Format("%s\xB1N\xADx%s", m_shougun->GetName(), GetName());  // %s將軍%s
+        text.Format("%s將軍%s", m_shougun->GetName(), GetName());
       else
         text = GetName();
       break;
     case 140:
       if (IsValidShougun(m_shougun))
-        text.Format("%s\xB1N\xADx", m_shougun->GetName());  // %s將軍
+        text.Format("%s將軍", m_shougun->GetName());
       else
         text = GetName();
       break;

@@ -1,3 +1,4 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/GameObject.h"
 
 #include <atomic>
@@ -8,15 +9,15 @@ std::atomic<PreselectPredicate> g_preselect{nullptr};
 CString g_columnText;
 }  // namespace
 
-const char* const kTextYes = "\xA1\xB3";                            // ○
-const char* const kTextNo = "\xA2\xAE";                             // ╳
-const char* const kTextDone = "\xA7\xB9";                           // 完
-const char* const kTextUndone = "\xA5\xBC";                         // 未
-const char* const kTextMale = "\xA8k";                              // 男
-const char* const kTextFemale = "\xA4k";                            // 女
-const char* const kTextDash1 = "\xA1\xD0";                          // －
-const char* const kTextDash2 = "\xA1\xD0\xA1\xD0";                  // －－
-const char* const kTextDash4 = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0";  // －－－－
+const char* const kTextYes = "○";
+const char* const kTextNo = "╳";
+const char* const kTextDone = "完";
+const char* const kTextUndone = "未";
+const char* const kTextMale = "男";
+const char* const kTextFemale = "女";
+const char* const kTextDash1 = "－";
+const char* const kTextDash2 = "－－";
+const char* const kTextDash4 = "－－－－";
 
 int CGameObject::GetColumnName(int, CString& text) const {
   text.Empty();

@@ -141,12 +141,13 @@ bool IsRecordLoading();
 using PreselectPredicate = int (*)(const CGameObject*);
 PreselectPredicate SetPreselectPredicate(PreselectPredicate predicate);
 
-// A row of a list's column table: caption, width in characters, kind (1 a
-// number, 2 a text; 0 in caption tables).
+// A row of a column table, the row index being the column id: caption
+// (Big5), width in characters (8-pixel cells) and alignment: 0 left,
+// 1 right (numbers), 2 centred (texts).
 struct ListColumnDef {
   const char* caption;
   int width;
-  int kind;
+  int align;
 };
 
 // Shared column texts (Big5).

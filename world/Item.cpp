@@ -1,3 +1,4 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/Item.h"
 
 #include <algorithm>
@@ -8,17 +9,13 @@
 
 namespace {
 const char* const kKindNames[12] = {
-    "\xA6W\xB0\xA8" /* 名馬 */,    "\xAAZ\xBE\xB9" /* 武器 */, "\xA6\x61\xB9\xCF" /* 地圖 */,
-    "\xC2\xE5\xAE\xD1" /* 醫書 */, "\xA9_\xAE\xD1" /* 奇書 */, "\xA7L\xAE\xD1" /* 兵書 */,
-    "\xB8g\xAE\xD1" /* 經書 */,    "\xA5v\xAE\xD1" /* 史書 */, "\xBD\xD7\xA4\xE5" /* 論文 */,
-    "\xA5\xC9\xC3\xA2" /* 玉璽 */, "\xC4_\xAA\xAB" /* 寶物 */, "\xB8t\xC3~" /* 聖獸 */,
+    "名馬", "武器", "地圖", "醫書", "奇書", "兵書", "經書", "史書", "論文", "玉璽", "寶物", "聖獸",
 };
 const int kKindAbility[12] = {4, 0, 4, 4, 1, 1, 1, 2, 2, 3, 4, 4};
 const int kKindNote[12] = {30072, -1, -1, -1, -1, -1, -1, -1, -1, 30073, -1, 30074};
-const char* const kAbilityNames[4] = {"\xAAZ\xA4O" /* 武力 */, "\xB4\xBC\xA4O" /* 智力 */, "\xAC\x46\xAAv" /* 政治 */,
-                                      "\xBEy\xA4O" /* 魅力 */};
-const char* const kNoHolder = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0" /* －－－－ */;
-const char* const kNoNextItem = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0" /* －－－－－－－ */;
+const char* const kAbilityNames[4] = {"武力", "智力", "政治", "魅力"};
+const char* const kNoHolder = "－－－－";
+const char* const kNoNextItem = "－－－－－－－";
 
 template <class T>
 T* OrNone(T* p, T* none) {
@@ -27,75 +24,19 @@ T* OrNone(T* p, T* none) {
 }  // namespace
 
 const ListColumnDef ItemListColumns[] = {
-    {"\xA7\xC7\xB8\xB9" /* 序號 */, 3, 1},
-    {"\xA6W\xBA\xD9" /* 名稱 */, 15, 2},
-    {"\xBA\xD8\xC3\xFE" /* 種類 */, 5, 2},
-    {"\xB9\xCF\xA7\xCE" /* 圖形 */, 5, 1},
-    {"\xA9\xBE\xB8\xDB" /* 忠誠 */, 4, 1},
-    {"\xAE\xC4\xAAG" /* 效果 */, 4, 1},
-    {"\xAAZ\xB1N" /* 武將 */, 9, 2},
-    {"\xA4U\xA4@\xAD\xD3\xC4_\xAA\xAB" /* 下一個寶物 */, 15, 2},
-    {"\xAAZ\xA4O" /* 武力 */, 4, 1},
-    {"\xB4\xBC\xA4O" /* 智力 */, 4, 1},
-    {"\xAC"
-     "F\xAAv" /* 政治 */,
-     4, 1},
-    {"\xBEy\xA4O" /* 魅力 */, 4, 1},
-    {"\xBB\xF9\xAE\xE6" /* 價格 */, 6, 1},
-    {"\xB6R\xBD\xE6" /* 買賣 */, 3, 2},
-    {"\xBF\xD2\xB3\xF8" /* 諜報 */, 5, 2},
-    {"\xB5o\xA9\xFA" /* 發明 */, 5, 2},
-    {"\xBD\xD5\xB1\xD0" /* 調教 */, 5, 2},
-    {"\xB0\xD3\xA4~" /* 商才 */, 5, 2},
-    {"\xA6^\xAEg" /* 回射 */, 5, 2},
-    {"\xA4\xCF\xADp" /* 反計 */, 5, 2},
-    {"\xA6^\xB4_" /* 回復 */, 5, 2},
-    {"\xB0\xBB\xB9\xEE" /* 偵察 */, 5, 2},
-    {"\xB5L\xC2\xF9" /* 無雙 */, 5, 2},
-    {"\xAC\xF0\xC0\xBB" /* 突擊 */, 5, 2},
-    {"\xB3\xE6\xAC"
-     "D" /* 單挑 */,
-     5, 2},
-    {"\xB1j\xA6\xE6" /* 強行 */, 5, 2},
-    {"\xAD\xD7\xB4_" /* 修復 */, 5, 2},
-    {"\xA4\xF4\xADx" /* 水軍 */, 5, 2},
-    {"\xA4\xF5\xBD"
-     "b" /* 火箭 */,
-     5, 2},
-    {"\xB6\xC3\xAEg" /* 亂射 */, 5, 2},
-    {"\xBA\xB4\xB0\xCA" /* 煽動 */, 5, 2},
-    {"\xAF\xAB\xBA\xE2" /* 神算 */, 5, 2},
-    {"\xB3y\xC1\xC1" /* 造謠 */, 5, 2},
-    {"\xA4\xD1\xA4\xE5" /* 天文 */, 5, 2},
-    {"\xA4\xF4\xA7\xF0" /* 水攻 */, 5, 2},
-    {"\xB9\xAA\xBBR" /* 鼓舞 */, 5, 2},
-    {"\xF0\xE3\xBD|" /* 謾罵 */, 5, 2},
-    {"\xAB\xF5\xC0\xF0" /* 挖牆 */, 5, 2},
-    {"\xB0\xAD\xBF\xD1" /* 鬼謀 */, 5, 2},
-    {"\xB8t\xB2\xAA" /* 聖痕 */, 5, 2},
-    {"\xA6\xE6\xB0\xCA" /* 行動 */, 5, 2},
-    {"\xC1\xEB\xC1\xE5" /* 鍛鍊 */, 5, 2},
-    {"\xC2\xE5\xB3N" /* 醫術 */, 5, 2},
-    {"\xA5"
-     "e\xA4R" /* 占卜 */,
-     5, 2},
-    {"\xB5\xFB\xBB\xF9" /* 評價 */, 5, 2},
-    {"\xB4I\xBB\xA8" /* 富豪 */, 5, 2},
-    {"\xB0\xD3\xA4H" /* 商人 */, 5, 2},
-    {"\xBC\xC6\xBE\xDA" /* 數據 */, 5, 2},
-    {"\xBD\xE6\xBB\xF9" /* 賣價 */, 5, 2},
-    {"\xB6R\xBB\xF9" /* 買價 */, 5, 2},
-    {nullptr, 0, 0},
+    {"序號", 3, 1}, {"名稱", 15, 2},       {"種類", 5, 2},  {"圖形", 5, 1}, {"忠誠", 4, 1}, {"效果", 4, 1},
+    {"武將", 9, 2}, {"下一個寶物", 15, 2}, {"武力", 4, 1},  {"智力", 4, 1}, {"政治", 4, 1}, {"魅力", 4, 1},
+    {"價格", 6, 1}, {"買賣", 3, 2},        {"諜報", 5, 2},  {"發明", 5, 2}, {"調教", 5, 2}, {"商才", 5, 2},
+    {"回射", 5, 2}, {"反計", 5, 2},        {"回復", 5, 2},  {"偵察", 5, 2}, {"無雙", 5, 2}, {"突擊", 5, 2},
+    {"單挑", 5, 2}, {"強行", 5, 2},        {"修復", 5, 2},  {"水軍", 5, 2}, {"火箭", 5, 2}, {"亂射", 5, 2},
+    {"煽動", 5, 2}, {"神算", 5, 2},        {"造謠", 5, 2},  {"天文", 5, 2}, {"水攻", 5, 2}, {"鼓舞", 5, 2},
+    {"謾罵", 5, 2}, {"挖牆", 5, 2},        {"鬼謀", 5, 2},  {"聖痕", 5, 2}, {"行動", 5, 2}, {"鍛鍊", 5, 2},
+    {"醫術", 5, 2}, {"占卜", 5, 2},        {"評價", 5, 2},  {"富豪", 5, 2}, {"商人", 5, 2}, {"數據", 5, 2},
+    {"賣價", 5, 2}, {"買價", 5, 2},        {nullptr, 0, 0},
 };
 
 const ListColumnDef RankListColumns[] = {
-    {"\xB5"
-     "f\xB8\xB9" /* 番號 */,
-     10, 1},
-    {"\xA6W\xBA\xD9" /* 名稱 */, 11, 2},
-    {"\xB6\xD5\xA4O" /* 勢力 */, 50, 0},
-    {"\xA6W\xC1n" /* 名聲 */, 6, 1},
-    {nullptr, 0, 0},
+    {"番號", 10, 1}, {"名稱", 11, 2}, {"勢力", 50, 0}, {"名聲", 6, 1}, {nullptr, 0, 0},
 };
 
 const char* GetItemKindName(int kind) { return (kind >= 0 && kind < 12) ? kKindNames[kind] : ""; }

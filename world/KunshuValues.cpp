@@ -1,95 +1,38 @@
 // What is computed about a force from its cities and officers, its relations
 // to other forces, and its list columns.
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
 const ListColumnDef KunshuListColumns[] = {
-    {"\xA7\xC7\xB8\xB9", 3, 1},  // 序號
-    {"\xA7g\xA5"
-     "D\xA6W",
-     9, 2},                             // 君主名
-    {"\xB6\xD5\xA4O\xA6W", 13, 2},      // 勢力名
-    {"\xAA\xF7", 8, 1},                 // 金
-    {"\xADx\xC2\xB3", 8, 1},            // 軍糧
-    {"\xA5\xFE\xA4h\xA7L", 9, 1},       // 全士兵
-    {"\xA9x\xC0\xEF", 11, 2},           // 官爵
-    {"\xAAZ\xB1N", 9, 2},               // 武將
-    {"\xADx\xAEv", 9, 2},               // 軍師
-    {"\xA6@\xA6P\xB6\xD5\xA4O", 9, 2},  // 共同勢力
-    {"\xB6i\xA7\xF0\xA6"
-     "a",
-     5, 2},  // 進攻地
-    {"\xB6i\xA7\xF0\xA6"
-     "a\xB6\xD5\xA4O",
-     9, 2},                                // 進攻地勢力
-    {"\xA6@\xA6P\xB4\xC1\xB6\xA1", 3, 1},  // 共同期間
-    {"\xA5\xBB\xC0\xE7", 5, 2},            // 本營
-    {"\xAA\xB1\xAE"
-     "a",
-     6, 2},                                   // 玩家
-    {"\xAC\xD3\xAB\xD2", 5, 2},               // 皇帝
-    {"\xA4\xCD\xA6n\xAB\xD7", 7, 1},          // 友好度
-    {"\xA6P\xB7\xF9\xB4\xC1\xB6\xA1", 3, 1},  // 同盟期間
-    {"\xB3\xA3\xA5\xAB", 3, 1},               // 都市
-    {"\xAAZ\xB1N", 4, 1},                     // 武將
-    {"\xBE"
-     "F\xB1\xB5",
-     5, 2},                                                   // 鄰接
-    {"\xADx\xA8\xC6\xA4O", 7, 1},                             // 軍事力
-    {"\xB6\xD5\xA4O\xA6W", 13, 2},                            // 勢力名
-    {"\xBE\xD4\xB2\xA4\xA4\xE8\xB0w", 7, 2},                  // 戰略方針
-    {"\xBE\xD4\xB2\xA4\xA5\xD8\xBC\xD0", 7, 2},               // 戰略目標
-    {"\xA5\xCD\xB2\xA3", 7, 2},                               // 生產
-    {"\xB4\xC2\xA7\xCA\xB0^\xC4m\xAB\xD7", 4, 1},             // 朝廷貢獻度
-    {"\xA6P\xB7\xF9\xBDl\xB5\xB2\xA6\xB8\xBC\xC6", 7, 1},     // 同盟締結次數
-    {"\xA6P\xB7\xF9\xB7\xB4\xAC\xF9\xA6\xB8\xBC\xC6", 7, 1},  // 同盟毀約次數
-    {"\xA6@\xA6P\xA9\xD3\xBF\xD5\xA6\xB8\xBC\xC6", 7, 1},     // 共同承諾次數
-    {"\xA6@\xA6P\xC4Y\xA6u\xA6\xB8\xBC\xC6", 7, 1},           // 共同嚴守次數
-    {"\xB3\xA3\xA5\xAB\xBE"
-     "F\xB1\xB5",
-     7, 2},                             // 都市鄰接
-    {"\xBAX\xBCm", 7, 2},               // 旗幟
-    {"\xBAX\xBCm\xB8\xB9\xBDX", 3, 1},  // 旗幟號碼
-    {"\xAAZ\xB1N", 4, 1},               // 武將
-    {"\xAA\xF7", 10, 1},                // 金
-    {"\xADx\xC2\xB3", 10, 1},           // 軍糧
-    {"\xA5\xFE\xA4h\xA7L", 9, 1},       // 全士兵
-    {"\xA6@\xA6P\xB6\xD5\xA4O", 9, 2},  // 共同勢力
-    {"\xB6i\xA7\xF0\xA6"
-     "a",
-     5, 2},  // 進攻地
-    {"\xB6i\xA7\xF0\xA6"
-     "a\xB6\xD5\xA4O",
-     9, 2},                                   // 進攻地勢力
-    {"\xA6@\xA6P\xB4\xC1\xB6\xA1", 3, 1},     // 共同期間
-    {"\xBC\xC4\xB9\xEF\xB6\xD5\xA4O", 8, 2},  // 敵對勢力
-    {"\xBC\xC4\xB9\xEF\xAB\xD7", 3, 1},       // 敵對度
-    {"\xBA\xE2\xAAk03", 3, 1},                // 算法03
-    {"\xBA\xE2\xAAk04", 3, 1},                // 算法04
-    {"\xBA\xE2\xAAk05", 3, 1},                // 算法05
-    {"\xBA\xE2\xAAk06", 3, 1},                // 算法06
-    {"\xBA\xE2\xAAk07", 3, 1},                // 算法07
-    {"\xBA\xE2\xAAk08", 3, 1},                // 算法08
-    {"\xBA\xE2\xAAk09", 3, 1},                // 算法09
-    {"\xBA\xE2\xAAk10", 3, 1},                // 算法10
-    {"\xBA\xE2\xAAk11", 3, 1},                // 算法11
-    {"\xBA\xE2\xAAk12", 3, 1},                // 算法12
-    {"\xBA\xE2\xAAk13", 3, 1},                // 算法13
-    {"\xBA\xE2\xAAk14", 3, 1},                // 算法14
-    {"\xBA\xE2\xAAk15", 3, 1},                // 算法15
-    {"\xBA\xE2\xAAk16", 3, 1},                // 算法16
-    {"\xBA\xE2\xAAk17", 3, 1},                // 算法17
-    {"\xBA\xE2\xAAk18", 3, 1},                // 算法18
-    {"\xBA\xE2\xAAk19", 3, 1},                // 算法19
-    {"\xBA\xE2\xAAk20", 3, 1},                // 算法20
-    {"", 0, 0},
+    {"序號", 3, 1},         {"君主名", 9, 2},       {"勢力名", 13, 2},
+    {"金", 8, 1},           {"軍糧", 8, 1},         {"全士兵", 9, 1},
+    {"官爵", 11, 2},        {"武將", 9, 2},         {"軍師", 9, 2},
+    {"共同勢力", 9, 2},     {"進攻地", 5, 2},       {"進攻地勢力", 9, 2},
+    {"共同期間", 3, 1},     {"本營", 5, 2},         {"玩家", 6, 2},
+    {"皇帝", 5, 2},         {"友好度", 7, 1},       {"同盟期間", 3, 1},
+    {"都市", 3, 1},         {"武將", 4, 1},         {"鄰接", 5, 2},
+    {"軍事力", 7, 1},       {"勢力名", 13, 2},      {"戰略方針", 7, 2},
+    {"戰略目標", 7, 2},     {"生產", 7, 2},         {"朝廷貢獻度", 4, 1},
+    {"同盟締結次數", 7, 1}, {"同盟毀約次數", 7, 1}, {"共同承諾次數", 7, 1},
+    {"共同嚴守次數", 7, 1}, {"都市鄰接", 7, 2},     {"旗幟", 7, 2},
+    {"旗幟號碼", 3, 1},     {"武將", 4, 1},         {"金", 10, 1},
+    {"軍糧", 10, 1},        {"全士兵", 9, 1},       {"共同勢力", 9, 2},
+    {"進攻地", 5, 2},       {"進攻地勢力", 9, 2},   {"共同期間", 3, 1},
+    {"敵對勢力", 8, 2},     {"敵對度", 3, 1},       {"算法03", 3, 1},
+    {"算法04", 3, 1},       {"算法05", 3, 1},       {"算法06", 3, 1},
+    {"算法07", 3, 1},       {"算法08", 3, 1},       {"算法09", 3, 1},
+    {"算法10", 3, 1},       {"算法11", 3, 1},       {"算法12", 3, 1},
+    {"算法13", 3, 1},       {"算法14", 3, 1},       {"算法15", 3, 1},
+    {"算法16", 3, 1},       {"算法17", 3, 1},       {"算法18", 3, 1},
+    {"算法19", 3, 1},       {"算法20", 3, 1},       {"", 0, 0},
 };
 
 namespace {
-const char* const kUnset = "\xA5\xBC\xB3]\xA9w";                  // 未設定
-const char* const kNoForce = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0";  // －－－－
-const char* const kNoCity = "\xA1\xD0\xA1\xD0";                   // －－
-const char* const kNoValue = "\xA1\xD0";                          // －
+const char* const kUnset = "未設定";
+const char* const kNoForce = "－－－－";
+const char* const kNoCity = "－－";
+const char* const kNoValue = "－";
 
 // A column that shows another entity sorts by (table size - id), -1 for none.
 int KunshuRef(const CKunshu* k) { return ColumnRefKey(k, IsValidKunshu(k), kKunshuCount); }
@@ -105,7 +48,7 @@ CKunshu* CurrentPlayerKunshu() {
 
 // The force's own captions are the list's, but for column 11.
 const char* GetKunshuColumnCaption(int column) {
-  if (column == 11) return "\xBA\xE2\xAAk";  // 算法
+  if (column == 11) return "算法";
   return (column >= 0 && column < kKunshuColumnCount) ? KunshuListColumns[column].caption : kUnset;
 }
 

@@ -1,3 +1,4 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/Rank.h"
 
 #include "world/GameData.h"
@@ -9,56 +10,17 @@ struct MeishouRow {
   const char* name;
 };
 const MeishouRow MeishouTable[kMeishouCount] = {
-    {0, "\xB8U\xA8\xBD\xAA\xF8\xAB\xB0" /* 萬里長城 */},
-    {1, "\xAE\xE7\xB6\xE9" /* 桃園 */},
-    {2, "\xAE\xF5\xA4s" /* 泰山 */},
-    {3, "\xA4\xD5\xBCq" /* 孔廟 */},
-    {4, "\xA5\xD5\xB0\xA8\xA6x" /* 白馬寺 */},
-    {5, "\xADZ\xB3\xAE" /* 茂陵 */},
-    {6,
-     "\xBC"
-     "C\xBB\xD5" /* 劍閣 */},
-    {7, "\xAC}\xAEx\xB4\xF2" /* 洞庭湖 */},
-    {8, "\xCD\xD5\xE8X\xC2O\xBBO" /* 邯鄲叢臺 */},
-    {9, "\xB2w\xA8\xB8\xBBO" /* 琅邪臺 */},
-    {10, "\xC0\xB8\xB0\xA8\xBBO" /* 戲馬臺 */},
-    {11, "\xB6\xC0\xA4s" /* 黃山 */},
-    {12, "\xA4T\xAA\xF9\xAEl" /* 三門峽 */},
-    {13,
-     "\xB8\xBE\xB4\xCC\xB9"
-     "D" /* 蜀棧道 */},
-    {14, "\xB2\xD7\xABn\xA4s" /* 終南山 */},
-    {15, "\xB3\xA3\xA6\xBF\xB3\xF7" /* 都江堰 */},
-    {16, "\xA4T\xAEl" /* 三峽 */},
-    {17, "\xA5\xD5\xAB\xD2\xAB\xB0" /* 白帝城 */},
-    {18, "\xA5\xDB\xAAL" /* 石林 */},
-    {19,
-     "\xB7"
-     "C\xA4s" /* 嵩山 */},
-    {20, "\xBE\xC2\xB7\xCB" /* 壇溪 */},
-    {21, "\xB6\xA9\xA4\xA4" /* 隆中 */},
-    {22, "\xA8\xAA\xBE\xC0" /* 赤壁 */},
-    {23, "\xA5\xC9\xACu\xA6x" /* 玉泉寺 */},
-    {24, "\xAE\xDB\xAAL" /* 桂林 */},
-    {25,
-     "\xC3"
-     "f\xA4s" /* 廬山 */},
-    {26, "\xA5\xCC\xC5S\xA6x" /* 甘露寺 */},
-    {27,
-     "\xB5\xF3\xAB"
-     "F" /* 街亭 */},
-    {28, "\xBF\xFA\xB6\xED\xA6\xBF" /* 錢塘江 */},
-    {29,
-     "\xB6\xC0\xC5"
-     "b\xBC\xD3" /* 黃鶴樓 */},
+    {0, "萬里長城"}, {1, "桃園"},    {2, "泰山"},     {3, "孔廟"},    {4, "白馬寺"},  {5, "茂陵"},
+    {6, "劍閣"},     {7, "洞庭湖"},  {8, "邯鄲叢臺"}, {9, "琅邪臺"},  {10, "戲馬臺"}, {11, "黃山"},
+    {12, "三門峽"},  {13, "蜀棧道"}, {14, "終南山"},  {15, "都江堰"}, {16, "三峽"},   {17, "白帝城"},
+    {18, "石林"},    {19, "嵩山"},   {20, "壇溪"},    {21, "隆中"},   {22, "赤壁"},   {23, "玉泉寺"},
+    {24, "桂林"},    {25, "廬山"},   {26, "甘露寺"},  {27, "街亭"},   {28, "錢塘江"}, {29, "黃鶴樓"},
 };
 const MeishouRow kNoneMeishouRow = {-1, ""};
 const MeishouRow& MeishouRowOf(int id) { return (id >= 0 && id < kMeishouCount) ? MeishouTable[id] : kNoneMeishouRow; }
 CString g_meishouText;
-const char* const kJoin =
-    "\xA1"
-    "E" /* ‧ */;
-const char* const kDash = "\xA1\xD0" /* － */;
+const char* const kJoin = "‧";
+const char* const kDash = "－";
 }  // namespace
 
 const char* CMeishou::GetName() const { return MeishouRowOf(m_id).name; }

@@ -1,3 +1,4 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/Shougou.h"
 
 #include <cstring>
@@ -15,18 +16,9 @@ struct ShougouRow {
 };
 const ShougouRow kEmptyRow = {-1, "", -1};
 const ShougouRow kShougouTable[12] = {
-    {0, "\xA6\xD1\xAA\xEA\xB1\xFE\xA4\xE2%s", -1},  // 老虎殺手%s
-    {1, "\xAF\xAB\xBAj\xB1N%s", -1},                // 神槍將%s
-    {2, "\xB1`\xB3\xD3\xB1N\xADx%s", -1},           // 常勝將軍%s
-    {3, "\xA6\xBA\xAF\xAB%s", -1},                  // 死神%s
-    {4, "\xB0\xB0\xB5\xBD\xAA\xCC", -1},            // 偽善者
-    {5, "\xB8t\xC3~\xA8\xCF\xAA\xCC", -1},          // 聖獸使者
-    {6, "\xA4\xBA\xB0R\xAA\xCC", -1},               // 內訌者
-    {7, "\xB2V\xA5@\xC5]\xA4\xFD%s", -1},           // 混世魔王%s
-    {8, "\xB8\xD6\xA5P", -1},                       // 詩仙
-    {9, "\xB0\xAD\xAF\xAB%s", -1},                  // 鬼神%s
-    {10, "\xB8\xD6\xB8t", -1},                      // 詩聖
-    {11, "\xB0\xEA\xA4h\xB5L\xC2\xF9", -1},         // 國士無雙
+    {0, "老虎殺手%s", -1}, {1, "神槍將%s", -1}, {2, "常勝將軍%s", -1}, {3, "死神%s", -1},
+    {4, "偽善者", -1},     {5, "聖獸使者", -1}, {6, "內訌者", -1},     {7, "混世魔王%s", -1},
+    {8, "詩仙", -1},       {9, "鬼神%s", -1},   {10, "詩聖", -1},      {11, "國士無雙", -1},
 };
 
 const ShougouRow& Row(int id) { return (id >= 0 && id < 12) ? kShougouTable[id] : kEmptyRow; }
@@ -93,39 +85,35 @@ int InputNameText(CString& text) { return InputInto(text, FormatWorldMessage(170
 
 int InputTitleText(CString& text) {
   CString prompt;
-  prompt.Format(
-      "\xBD\xD0\xA8M\xA9w\xBA\xD9\xB8\xB9\xA1\x41\n\xB3\xCC\xA6h\xAC\xB0%d\xAD\xD3\xA5\xFE\xA7\xCE\xA6r\xA1\x43",  // 請決定稱號，\n最多為%d個全形字。
-      8);
+  prompt.Format("請決定稱號，\n最多為%d個全形字。", 8);
   return InputInto(text, prompt, 17);
 }
 
 int ValidateName(const char* text, CString& message, int size) {
   const int n = text ? static_cast<int>(std::strlen(text)) : 0;
   if (n == 0 || n > size - 1) {
-    message = "\xA9m\xA6W\xB5L\xAE\xC4";  // 姓名無效
+    message = "姓名無效";
     return 0;
   }
   for (int i = 0; i < n; i += 2) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const auto trail = static_cast<unsigned char>(text[i + 1]);  // the NUL for an odd length
     if (lead < 0x80) {
-      message =
-          "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA5\x62\xA7\xCE\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1\x43";  // 不能使用有半形文字的姓名。
+      message = "不能使用有半形文字的姓名。";
       return 0;
     }
     const bool leadOk = lead >= 0x81 && lead <= 0xFE;
     const bool trailOk = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
     if (!leadOk || !trailOk) {
-      message =
-          "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA4\xA3\xA5\xBF\xBDT\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1\x43";  // 不能使用有不正確文字的姓名。
+      message = "不能使用有不正確文字的姓名。";
       return 0;
     }
     if (!((lead >= 0xA4 && lead <= 0xF9) || (lead == 0x81 && trail == 0x5B))) {
-      message = "\xA9m\xA6W\xA5u\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xA1\x43";  // 姓名只能使用中文字。
+      message = "姓名只能使用中文字。";
       return 0;
     }
   }
-  message = "\xB4\xB6\xB3q\xAA\xBA\xA9m\xA6W\xA1\x43";  // 普通的姓名。
+  message = "普通的姓名。";
   return 1;
 }
 
@@ -137,8 +125,7 @@ int InputKunshuName(CKunshu* k) {
     if (ValidateName(text, message, 13)) {
       k->SetCustomName(text);
       CString done;
-      done.Format("\xB6\xD5\xA4O\xA6W\xA7\xEF\xC5\xDC\xAC\xB0\xA1u%s\xA1v\xA4\x46\xA1\x43",
-                  text.GetString());  // 勢力名改變為「%s」了。
+      done.Format("勢力名改變為「%s」了。", text.GetString());
       ShowPlainMessage(done);
       return 1;
     }
@@ -155,10 +142,9 @@ int InputPlayerTitle(CBushou* b) {
   b->SetPlayerTitle(text);
   CString done;
   if (text.IsEmpty())
-    done = "\xA8\xFA\xAE\xF8\xA4\x46\xBA\xD9\xB8\xB9\xA1\x43";  // 取消了稱號。
+    done = "取消了稱號。";
   else
-    done.Format("\xBA\xD9\xB8\xB9\xA7\xEF\xC5\xDC\xAC\xB0\xA1u%s\xA1v\xA4\x46\xA1\x43",
-                text.GetString());  // 稱號改變為「%s」了。
+    done.Format("稱號改變為「%s」了。", text.GetString());
   ShowPlainMessage(done);
   return 1;
 }

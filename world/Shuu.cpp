@@ -1,3 +1,4 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/Shuu.h"
 
 #include "world/GameData.h"
@@ -6,31 +7,19 @@
 
 namespace {
 const SoubiRow kSoubiTable[kSoubiCount] = {
-    {0, "\xA4}" /* 弓 */, 300, 100, 0x02, 0x00, 0},
-    {1, "\xC3\xC3\xA5\xD2" /* 藤甲 */, 1000, 200, 0x10, 0x00, 0},
-    {2, "\xC3M\xB0\xA8" /* 騎馬 */, 500, 0, 0x04, 0x00, 0},
-    {3, "\xB0\xA8\xF1Z" /* 馬鎧 */, 1000, 200, 0x05, 0x00, 0},
-    {4, "\xC5K\xA5\xD2" /* 鐵甲 */, 800, 100, 0x09, 0x00, 0},
-    {5, "\xA9\xB8" /* 弩 */, 500, 300, 0x02, 0x00, 0},
-    {6, "\xB3s\xA9\xB8" /* 連弩 */, 1200, 400, 0x02, 0x02, 0},
-    {7, "\xA4\xAB\xC1\xF1" /* 井闌 */, 1500, 600, 0x0A, 0x02, 0},
-    {8,
-     "\xC5R\xC6"
-     "E\xA8\xAE" /* 霹靂車 */,
-     2000, 700, 0x0A, 0x02, 0},
-    {9, "\xA4\xF5\xAC\xB6" /* 火炮 */, 3000, 900, 0x63, 0x02, 0},
-    {10, "\xB6H" /* 象 */, 10000, 0, 0x11, 0x04, 2},
-    {11, "\xA4\xEC\xC3~" /* 木獸 */, 4000, 1000, 0x63, 0x02, 0},
-    {12, "\xBBX\xBD\xC4" /* 蒙衝 */, 1000, 0, 0x02, 0x00, 1},
-    {13, "\xBC\xD3\xB2\xEE" /* 樓船 */, 2500, 500, 0x03, 0x00, 1},
+    {0, "弓", 300, 100, 0x02, 0x00, 0},      {1, "藤甲", 1000, 200, 0x10, 0x00, 0},
+    {2, "騎馬", 500, 0, 0x04, 0x00, 0},      {3, "馬鎧", 1000, 200, 0x05, 0x00, 0},
+    {4, "鐵甲", 800, 100, 0x09, 0x00, 0},    {5, "弩", 500, 300, 0x02, 0x00, 0},
+    {6, "連弩", 1200, 400, 0x02, 0x02, 0},   {7, "井闌", 1500, 600, 0x0A, 0x02, 0},
+    {8, "霹靂車", 2000, 700, 0x0A, 0x02, 0}, {9, "火炮", 3000, 900, 0x63, 0x02, 0},
+    {10, "象", 10000, 0, 0x11, 0x04, 2},     {11, "木獸", 4000, 1000, 0x63, 0x02, 0},
+    {12, "蒙衝", 1000, 0, 0x02, 0x00, 1},    {13, "樓船", 2500, 500, 0x03, 0x00, 1},
 };
 const SoubiRow kNoneSoubiRow = {-1, "", 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, -1};
-const char* const kJoin =
-    "\xA1"
-    "E" /* ‧ */;
-const char* const kNoCity = "\xA1\xD0\xA1\xD0" /* －－ */;
-const char* const kAllCities = "\xA5\xFE\xB3\xA1\xB3\xA3\xA5\xAB" /* 全部都市 */;
-const char* const kHarbourCities = "\xB4\xE4\xC6W\xB3\xA3\xA5\xAB" /* 港灣都市 */;
+const char* const kJoin = "‧";
+const char* const kNoCity = "－－";
+const char* const kAllCities = "全部都市";
+const char* const kHarbourCities = "港灣都市";
 CString g_soubiText;
 }  // namespace
 

@@ -1,53 +1,30 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/Spot.h"
 
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
 const SenjutsuBattleRow SenjutsuBattleTable[kSenjutsuBattleCount] = {
-    {200, 3, "\xA5\xD5\xB0\xA8\xA4\xA7\xBE\xD4" /* 白馬之戰 */, "\xA5\xD5\xB0\xA8" /* 白馬 */, 42046, 46050, 2999, 20,
-     "D_Camp00.gd", 1},
-    {200, 9, "\xA9x\xB4\xE7\xA4\xA7\xBE\xD4" /* 官渡之戰 */, "\xA9x\xB4\xE7" /* 官渡 */, 42047, 46051, 3000, 0,
-     "D_Camp01.gd", 2},
-    {208, 7, "\xAA\xF8\xA8\xC1\xA9Y\xA4\xA7\xBE\xD4" /* 長阪坡之戰 */, "\xAA\xF8\xA8\xC1\xA9Y" /* 長阪坡 */, 42048,
-     46052, 3001, 1, "D_Camp02.gd", 3},
-    {215, 3, "\xBA~\xA4\xA4\xA4\xA7\xBE\xD4" /* 漢中之戰 */, "\xBA~\xA4\xA4" /* 漢中 */, 42049, 46053, 3002, 2,
-     "D_Camp03.gd", 102},
-    {219, 7, "\xAF\xF0\xA6{\xA4\xA7\xBE\xD4" /* 荊州之戰 */, "\xAF\xF0\xA6{" /* 荊州 */, 42050, -1, 3003, 3,
-     "D_Camp04.gd", 4},
-    {195, 1, "\xA4\xFB\xB2Z\xA7\xF0\xA8\xBE\xBE\xD4" /* 牛渚攻防戰 */, "\xA4\xFB\xB2Z" /* 牛渚 */, 42051, 46054, 3005,
-     20, "D_Camp05.gd", 100},
-    {208, 11, "\xA8\xAA\xBE\xC0\xA4\xA7\xBE\xD4" /* 赤壁之戰 */, "\xA8\xAA\xBE\xC0" /* 赤壁 */, 42052, 46055, 3006, 5,
-     "D_Camp06.gd", 3},
-    {213, 10, "\xC0\xE1\xB6\xB7\xA4\xA7\xBE\xD4" /* 濡須之戰 */, "\xC0\xE1\xB6\xB7" /* 濡須 */, 42053, 46056, 3007, 6,
-     "D_Camp07.gd", 3},
-    {219, 7, "\xAF\xF0\xA6{\xAA\xA7\xB9\xDC\xBE\xD4" /* 荊州爭奪戰 */, "\xA6\xBF\xB3\xAE" /* 江陵 */, 42054, 46057,
-     3008, 7, "D_Camp08.gd", 4},
-    {222, 7, "\xA6i\xB3\xAE\xA4\xA7\xBE\xD4" /* 夷陵之戰 */, "\xA6i\xB3\xAE" /* 夷陵 */, 42055, -1, 3009, 8,
-     "D_Camp09.gd", 4},
-    {193, 6, "\xAE}\xA6{\xB1\xCF\xB4\xA9\xBE\xD4" /* 徐州救援戰 */, "\xAE}\xA6{" /* 徐州 */, 42056, 46058, 3017, 20,
-     "D_Camp10.gd", 100},
-    {207, 4, "\xB3\xD5\xB1\xE6\xA9Y\xA4\xA7\xBE\xD4" /* 博望坡之戰 */, "\xB3\xD5\xB1\xE6\xA9Y" /* 博望坡 */, 42057,
-     46059, 3018, 10, "D_Camp11.gd", 3},
-    {209, 7, "\xAF\xF0\xABn\xA5\xAD\xA9w\xBE\xD4" /* 荊南平定戰 */, "\xAF\xF0\xABn" /* 荊南 */, 42058, 46060, 3019, 11,
-     "D_Camp12.gd", 3},
-    {213, 4, "\xAFq\xA6{\xA7\xF0\xA8\xBE\xBE\xD4" /* 益州攻防戰 */, "\xAFq\xA6{" /* 益州 */, 42059, 46061, 3020, 12,
-     "D_Camp13.gd", 102},
-    {219, 7, "\xA9w\xADx\xA4s\xA4\xA7\xBE\xD4" /* 定軍山之戰 */, "\xA9w\xADx\xA4s" /* 定軍山 */, 42060, -1, 3021, 13,
-     "D_Camp14.gd", 102},
-    {190, 1,
-     "\xAA\xEA\xA8"
-     "c\xC3\xF6\xA4\xA7\xBE\xD4" /* 虎牢關之戰 */,
-     "\xAA\xEA\xA8"
-     "c\xC3\xF6" /* 虎牢關 */,
-     42062, 46062, 3011, 20, "D_Camp15.gd", 0},
-    {192, 6, "\xAA\xF8\xA6w\xA7\xF0\xA8\xBE\xBE\xD4" /* 長安攻防戰 */, "\xAA\xF8\xA6w" /* 長安 */, 42063, 46063, 3012,
-     15, "D_Camp16.gd", 0},
-    {194, 10, "\xC0\xE4\xB6\xA7\xA4\xA7\xBE\xD4" /* 濮陽之戰 */, "\xC0\xE4\xB6\xA7" /* 濮陽 */, 42064, 46064, 3013, 16,
-     "D_Camp17.gd", 1},
-    {195, 4, "\xA9w\xB3\xB3\xA4\xA7\xBE\xD4" /* 定陶之戰 */, "\xA9w\xB3\xB3" /* 定陶 */, 42065, 46065, 3014, 17,
-     "D_Camp18.gd", 1},
-    {198, 12, "\xA4U\xCD\xD6\xA7\xF0\xA8\xBE\xBE\xD4" /* 下邳攻防戰 */, "\xA4U\xCD\xD6" /* 下邳 */, 42066, -1, 3015, 18,
-     "D_Camp19.gd", 1},
+    {200, 3, "白馬之戰", "白馬", 42046, 46050, 2999, 20, "D_Camp00.gd", 1},
+    {200, 9, "官渡之戰", "官渡", 42047, 46051, 3000, 0, "D_Camp01.gd", 2},
+    {208, 7, "長阪坡之戰", "長阪坡", 42048, 46052, 3001, 1, "D_Camp02.gd", 3},
+    {215, 3, "漢中之戰", "漢中", 42049, 46053, 3002, 2, "D_Camp03.gd", 102},
+    {219, 7, "荊州之戰", "荊州", 42050, -1, 3003, 3, "D_Camp04.gd", 4},
+    {195, 1, "牛渚攻防戰", "牛渚", 42051, 46054, 3005, 20, "D_Camp05.gd", 100},
+    {208, 11, "赤壁之戰", "赤壁", 42052, 46055, 3006, 5, "D_Camp06.gd", 3},
+    {213, 10, "濡須之戰", "濡須", 42053, 46056, 3007, 6, "D_Camp07.gd", 3},
+    {219, 7, "荊州爭奪戰", "江陵", 42054, 46057, 3008, 7, "D_Camp08.gd", 4},
+    {222, 7, "夷陵之戰", "夷陵", 42055, -1, 3009, 8, "D_Camp09.gd", 4},
+    {193, 6, "徐州救援戰", "徐州", 42056, 46058, 3017, 20, "D_Camp10.gd", 100},
+    {207, 4, "博望坡之戰", "博望坡", 42057, 46059, 3018, 10, "D_Camp11.gd", 3},
+    {209, 7, "荊南平定戰", "荊南", 42058, 46060, 3019, 11, "D_Camp12.gd", 3},
+    {213, 4, "益州攻防戰", "益州", 42059, 46061, 3020, 12, "D_Camp13.gd", 102},
+    {219, 7, "定軍山之戰", "定軍山", 42060, -1, 3021, 13, "D_Camp14.gd", 102},
+    {190, 1, "虎牢關之戰", "虎牢關", 42062, 46062, 3011, 20, "D_Camp15.gd", 0},
+    {192, 6, "長安攻防戰", "長安", 42063, 46063, 3012, 15, "D_Camp16.gd", 0},
+    {194, 10, "濮陽之戰", "濮陽", 42064, 46064, 3013, 16, "D_Camp17.gd", 1},
+    {195, 4, "定陶之戰", "定陶", 42065, 46065, 3014, 17, "D_Camp18.gd", 1},
+    {198, 12, "下邳攻防戰", "下邳", 42066, -1, 3015, 18, "D_Camp19.gd", 1},
 };
 
 // Dates of the world chronicle; row n is message 41000 + n.
@@ -132,7 +109,7 @@ CToshi* CSpot::GetToshi() const {
 CString CSpot::GetDisplayName() const {
   CString s;
   if (m_fieldNumber < 20)
-    s.Format("%s\xAA\xFE\xAA\xF1", GetToshi()->GetName());  // %s附近
+    s.Format("%s附近", GetToshi()->GetName());
   else
     s = GetName();
   return s;
@@ -219,9 +196,9 @@ int CNenpyou::GetColumnText(int column, CString& text) const {
       break;
     case 1:
       if (GetMonth() == 0)
-        text.Format("%d\xA6~", GetYear());  // %d年
+        text.Format("%d年", GetYear());
       else
-        text.Format("%d\xA6~%d\xA4\xEB", GetYear(), GetMonth());  // %d年%d月
+        text.Format("%d年%d月", GetYear(), GetMonth());
       break;
     case 2:
       text.Format("%d", GetYear());

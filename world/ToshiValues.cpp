@@ -1,27 +1,19 @@
 // What the rest of the game reads of a city: incomes and balances, its
 // soldiers and officers, owner and player tests, seasonal event flags and
 // the names of its coded fields.
+// Texts are written as they read: the build compiles them as Big5.
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/NameTables.h"
 
 namespace {
 const char* const kFeatureNames[5] = {
-    "\xB3q\xB1`\xB3\xA3\xA5\xAB",        // 通常都市
-    "\xA4j\xB3\xA3\xA5\xAB",             // 大都市
-    "\xA9\xF1\xAA\xAA\xB3\xA3\xA5\xAB",  // 放牧都市
-    "\xBE\xC7\xB3N\xB3\xA3\xA5\xAB",     // 學術都市
-    "\xB4\xE4\xC6W\xB3\xA3\xA5\xAB",     // 港灣都市
+    "通常都市", "大都市", "放牧都市", "學術都市", "港灣都市",
 };
 const char* const kDelegationNames[6] = {
-    "\xA9"
-    "e\xA5\xF4",  // 委任
-    "\xAAv\xAC"
-    "F",                 // 治政
-    "\xA7\xDE\xB3N",     // 技術
-    "\xA8\xBE\xB3\xC6",  // 防備
-    "\xADx\xB3\xC6",     // 軍備
-    "\xAB\xDD\xA9R",     // 待命
+    "委任",  // 委任
+    "治政",  // 治政
+    "技術", "防備", "軍備", "待命",
 };
 constexpr int kTokusanPictures[7] = {3187, 3179, 3191, 3167, 3163, 3173, 3184};
 

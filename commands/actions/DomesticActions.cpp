@@ -1,4 +1,8 @@
+// Texts are written as they read: the build compiles them as Big5.
 #include "commands/actions/DomesticActions.h"
+
+#include <stdexcept>
+#include <string>
 
 #include "turn/CityPolicy.h"
 #include "world/Bushou.h"
@@ -8,71 +12,176 @@
 namespace {
 
 // 農民 商人 警備軍 工匠
-constexpr const char kFarmer[] = "\xB9\x41\xA5\xC1";
-constexpr const char kMerchant[] = "\xB0\xD3\xA4\x48";
-constexpr const char kGuard[] = "\xC4\xB5\xB3\xC6\xAD\x78";
-constexpr const char kCommoner[] = "\xA6\xCA\xA9m";
-constexpr const char kCraftsman[] = "\xA4u\xA6\x4B";
+constexpr const char kFarmer[] = "農民";
+constexpr const char kMerchant[] = "商人";
+constexpr const char kGuard[] = "警備軍";
+constexpr const char kCommoner[] = "百姓";
+constexpr const char kCraftsman[] = "工匠";
+
+// Direct without an approver, a proposal with one.
+template <class Action>
+CTask* Make(CTask* parent, CBushou* leader, CBushou* approver, const CBushouList& list) {
+  return IsValidBushou(approver) ? new Action(parent, leader, approver, list) : new Action(parent, leader, list);
+}
 
 constexpr DomesticWork kWorks[] = {
-    {CMD_CULTIVATE, 18, 18, 11, 1, 2, 14000, 3000, 3001, 3003, 3006, 3009, 25042, kFarmer, 4242, 3011, 0, 3013},
-    {CMD_COMMERCE, 18, 18, 13, 1, 1, 14001, 11000, 11001, 11003, 11006, 11009, 25046, kMerchant, 4262, 11011, 0,
-     11013},
-    {CMD_PUBLIC_ORDER, 18, 20, 15, 0, 1, 14002, 11017, 11018, 11020, 11023, 11026, 25047, kGuard, 4248, 11028, 0,
-     11030},
-    {CMD_REPAIR, 12, 12, 16, 0, 0, 14005, 12017, 12018, 12020, 12023, 12026, 25049, kCommoner, -1, 12028, 1, 12030},
-    {CMD_TECHNOLOGY, 15, 15, 17, 0, 0, 14004, 12000, 12001, 12003, 12006, 12009, 25048, kCraftsman, 4244, 12011, 0,
-     12013},
+    {.index = CMD_CULTIVATE,
+     .ability = &CBushou::GetPolitics,
+     .abilityColumn = 18,
+     .experienceCode = 18,
+     .cityColumn = 11,
+     .value = &CToshi::GetDevelopment,
+     .raise = &CToshi::SetDevelopment,
+     .cap = &CToshi::GetDevelopmentMax,
+     .fixedCap = 0,
+     .ordersDown = true,
+     .marks = 2,
+     .limitReason = 4035,
+     .proposalMessage = 14000,
+     .requestMessage = 3000,
+     .questionMessage = 3001,
+     .acceptMessage = 3003,
+     .refuseMessage = 3006,
+     .replyMessage = 3009,
+     .helperMessage = 25042,
+     .townsperson = kFarmer,
+     .townspersonFace = 4242,
+     .townspersonMessage = 3011,
+     .townspersonNamesLeader = false,
+     .closingMessage = 3013,
+     .make = &Make<CKaikonAction>,
+     .look =
+         {.frame = 13, .title = 164, .chooserTitle = 29018, .dialogHelp = 29016, .buttonHelp = 29017, .valueWidth = 4}},
+    {.index = CMD_COMMERCE,
+     .ability = &CBushou::GetPolitics,
+     .abilityColumn = 18,
+     .experienceCode = 18,
+     .cityColumn = 13,
+     .value = &CToshi::GetCommerce,
+     .raise = &CToshi::SetCommerce,
+     .cap = &CToshi::GetCommerceMax,
+     .fixedCap = 0,
+     .ordersDown = true,
+     .marks = 1,
+     .limitReason = 4036,
+     .proposalMessage = 14001,
+     .requestMessage = 11000,
+     .questionMessage = 11001,
+     .acceptMessage = 11003,
+     .refuseMessage = 11006,
+     .replyMessage = 11009,
+     .helperMessage = 25046,
+     .townsperson = kMerchant,
+     .townspersonFace = 4262,
+     .townspersonMessage = 11011,
+     .townspersonNamesLeader = false,
+     .closingMessage = 11013,
+     .make = &Make<CShougyouAction>,
+     .look =
+         {.frame = 24, .title = 177, .chooserTitle = 29021, .dialogHelp = 29019, .buttonHelp = 29020, .valueWidth = 4}},
+    {.index = CMD_PUBLIC_ORDER,
+     .ability = &CBushou::GetPolitics,
+     .abilityColumn = 18,
+     .experienceCode = 20,
+     .cityColumn = 15,
+     .value = &CToshi::GetPublicOrder,
+     .raise = &CToshi::SetPublicOrder,
+     .cap = nullptr,
+     .fixedCap = 100,
+     .ordersDown = false,
+     .marks = 1,
+     .limitReason = 4037,
+     .proposalMessage = 14002,
+     .requestMessage = 11017,
+     .questionMessage = 11018,
+     .acceptMessage = 11020,
+     .refuseMessage = 11023,
+     .replyMessage = 11026,
+     .helperMessage = 25047,
+     .townsperson = kGuard,
+     .townspersonFace = 4248,
+     .townspersonMessage = 11028,
+     .townspersonNamesLeader = false,
+     .closingMessage = 11030,
+     .make = &Make<CChianAction>,
+     .look =
+         {.frame = 1, .title = 148, .chooserTitle = 29024, .dialogHelp = 29022, .buttonHelp = 29023, .valueWidth = 3}},
+    {.index = CMD_REPAIR,
+     .ability = &CBushou::GetWar,
+     .abilityColumn = 12,
+     .experienceCode = 12,
+     .cityColumn = 16,
+     .value = &CToshi::GetDefence,
+     .raise = &CToshi::SetDefence,
+     .cap = nullptr,
+     .fixedCap = 1000,
+     .ordersDown = false,
+     .marks = 0,
+     .limitReason = 4040,
+     .proposalMessage = 14005,
+     .requestMessage = 12017,
+     .questionMessage = 12018,
+     .acceptMessage = 12020,
+     .refuseMessage = 12023,
+     .replyMessage = 12026,
+     .helperMessage = 25049,
+     .townsperson = kCommoner,
+     .townspersonFace = -1,
+     .townspersonMessage = 12028,
+     .townspersonNamesLeader = true,
+     .closingMessage = 12030,
+     .make = &Make<CShuuhoAction>,
+     .look =
+         {.frame = 10, .title = 157, .chooserTitle = 29037, .dialogHelp = 29035, .buttonHelp = 29036, .valueWidth = 4}},
+    {.index = CMD_TECHNOLOGY,
+     .ability = &CBushou::GetIntelligence,
+     .abilityColumn = 15,
+     .experienceCode = 15,
+     .cityColumn = 17,
+     .value = &CToshi::GetTechnology,
+     .raise = &CToshi::SetTechnology,
+     .cap = nullptr,
+     .fixedCap = 1000,
+     .ordersDown = false,
+     .marks = 0,
+     .limitReason = 4039,
+     .proposalMessage = 14004,
+     .requestMessage = 12000,
+     .questionMessage = 12001,
+     .acceptMessage = 12003,
+     .refuseMessage = 12006,
+     .replyMessage = 12009,
+     .helperMessage = 25048,
+     .townsperson = kCraftsman,
+     .townspersonFace = 4244,
+     .townspersonMessage = 12011,
+     .townspersonNamesLeader = false,
+     .closingMessage = 12013,
+     .make = &Make<CGijutsuAction>,
+     .look =
+         {.frame = 7, .title = 153, .chooserTitle = 29034, .dialogHelp = 29032, .buttonHelp = 29033, .valueWidth = 4}},
 };
-
-int Ability(const CBushou* b, int column) {
-  switch (column) {
-    case 12:
-      return b->GetWar();
-    case 15:
-      return b->GetIntelligence();
-    default:
-      return b->GetPolitics();
-  }
-}
 
 DomesticApprovalAsker g_approvalAsker = nullptr;
 
 }  // namespace
 
-const DomesticWork& GetDomesticWork(int index) {
+const DomesticWork* FindDomesticWork(int index) {
   for (const DomesticWork& w : kWorks)
-    if (w.index == index) return w;
-  return kWorks[2];
+    if (w.index == index) return &w;
+  return nullptr;
 }
 
-int DomesticCityValue(int index, const CToshi* c) {
-  switch (index) {
-    case CMD_CULTIVATE:
-      return c->GetDevelopment();
-    case CMD_COMMERCE:
-      return c->GetCommerce();
-    case CMD_REPAIR:
-      return c->GetDefence();
-    case CMD_TECHNOLOGY:
-      return c->GetTechnology();
-    default:
-      return c->GetPublicOrder();
-  }
+const DomesticWork& GetDomesticWork(int index) {
+  if (const DomesticWork* w = FindDomesticWork(index)) return *w;
+  throw std::out_of_range("not a domestic command: " + std::to_string(index));
 }
+
+int DomesticCityValue(int index, const CToshi* c) { return (c->*GetDomesticWork(index).value)(); }
 
 int DomesticCityCap(int index, const CToshi* c) {
-  switch (index) {
-    case CMD_CULTIVATE:
-      return c->GetDevelopmentMax();
-    case CMD_COMMERCE:
-      return c->GetCommerceMax();
-    case CMD_REPAIR:
-    case CMD_TECHNOLOGY:
-      return 1000;
-    default:
-      return 100;
-  }
+  const DomesticWork& w = GetDomesticWork(index);
+  return w.cap ? (c->*w.cap)() : w.fixedCap;
 }
 
 bool IsDomesticWorkPossible(int index, const CToshi* city) {
@@ -147,7 +256,7 @@ void CDomesticAction::ExecuteParticipant(CBushou* p) {
   const int standing = p->GetToshiReputation(city);
   const int r = Random(5, 0);
   CBushou* helper = FindHelper(p);
-  int amount = DomesticAmount(Ability(p, w.abilityColumn), standing, r);
+  int amount = DomesticAmount((p->*w.ability)(), standing, r);
   if (IsValidBushou(helper)) {
     ShowBushouSpeech(helper, FormatWorldMessage(w.helperMessage, {helper, p, GetLeader()}));
     amount *= 2;
@@ -157,23 +266,7 @@ void CDomesticAction::ExecuteParticipant(CBushou* p) {
   const int cap = DomesticCityCap(w.index, city);
   const int now = DomesticCityValue(w.index, city);
   const int next = MinInt(now + rise, MaxInt(cap, now));
-  switch (w.index) {
-    case CMD_CULTIVATE:
-      city->SetDevelopment(next);
-      break;
-    case CMD_COMMERCE:
-      city->SetCommerce(next);
-      break;
-    case CMD_REPAIR:
-      city->SetDefence(next);
-      break;
-    case CMD_TECHNOLOGY:
-      city->SetTechnology(next);
-      break;
-    default:
-      city->SetPublicOrder(next);
-      break;
-  }
+  (city->*w.raise)(next);
   if (w.ordersDown) city->SubPublicOrder(MaxInt(amount / 30, 1));
   if (w.marks) {
     CBushou* leader = GetLeader();

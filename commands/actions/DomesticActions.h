@@ -6,14 +6,30 @@
 // when a player's officer takes part.
 #include "turn/CommandAction.h"
 
-// What tells the five apart.
+// How a domestic command's dialog looks.
+struct DomesticDialogLook {
+  int frame;         // frame picture
+  int title;         // title picture
+  int chooserTitle;  // message of the officer chooser's title
+  int dialogHelp, buttonHelp;
+  int valueWidth;  // digits of the city value and of its cap
+};
+
+// Everything that tells the five apart, one row each: the numbers of the
+// work, the speeches, the limit reason of the command and its dialog.
 struct DomesticWork {
   int index;
-  int abilityColumn;    // officer list column of the ability in use
-  int experienceCode;   // ability code of the experience gained
-  int cityColumn;       // city list column raised
-  int ordersDown;       // public order falls with the work
-  int marks;            // 0 none, 1 0x4000, 2 0x1000 and 0x4000
+  int (CBushou::*ability)() const;  // the ability that does the work
+  int abilityColumn;                // officer list column of that ability
+  int experienceCode;               // ability code of the experience gained
+  int cityColumn;                   // city list column raised
+  int (CToshi::*value)() const;     // the city value raised …
+  int (CToshi::*raise)(int);        // … and how it is set
+  int (CToshi::*cap)() const;       // its cap; nullptr: fixedCap
+  int fixedCap;
+  bool ordersDown;  // public order falls with the work
+  int marks;        // 0 none, 1 0x4000, 2 0x1000 and 0x4000
+  int limitReason;  // why the command is refused at the cap
   int proposalMessage;
   int requestMessage, questionMessage, acceptMessage;
   int refuseMessage, replyMessage;
@@ -21,9 +37,15 @@ struct DomesticWork {
   const char* townsperson;
   int townspersonFace;  // -1: one of the commoners by a draw
   int townspersonMessage;
-  int townspersonNamesLeader;
+  bool townspersonNamesLeader;
   int closingMessage;
+  CTask* (*make)(CTask* parent, CBushou* leader, CBushou* approver, const CBushouList& list);
+  DomesticDialogLook look;
 };
+// The row of a domestic command; nullptr for any other command.
+const DomesticWork* FindDomesticWork(int index);
+// The same for an index that must be a domestic command: any other throws
+// std::out_of_range, as nothing could stand in for the missing row.
 const DomesticWork& GetDomesticWork(int index);
 
 // The city value of a domestic command and its cap.

@@ -1,6 +1,8 @@
 #include "commands/actions/StratagemActions.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -14,13 +16,53 @@ namespace {
 StratagemApprovalAsker g_asker = nullptr;
 
 constexpr CStratagemAction::Texts kTexts[4] = {
-    {7000, 7010, 14020, 7020, 7021, 7023, 7024, 7027},  // 攏絡
-    {7043, 7047, 14021, 7052, 7053, 7055, 7056, 7059},  // 流言
-    {8000, 8010, 14022, 8020, 8021, 8023, 8024, 8027},  // 埋伏
-    {8036, 8040, 14023, 8044, 8045, 8047, 8048, 8051},  // 破壞
+    {.index = CMD_WIN_OVER,
+     .adviceSuccess = 7000,
+     .adviceFailure = 7010,
+     .proposal = 14020,
+     .consentAsk = 7020,
+     .consentQuestion = 7021,
+     .consentAccept = 7023,
+     .refusal = 7024,
+     .refusalReply = 7027},
+    {.index = CMD_RUMOR,
+     .adviceSuccess = 7043,
+     .adviceFailure = 7047,
+     .proposal = 14021,
+     .consentAsk = 7052,
+     .consentQuestion = 7053,
+     .consentAccept = 7055,
+     .refusal = 7056,
+     .refusalReply = 7059},
+    {.index = CMD_AMBUSH,
+     .adviceSuccess = 8000,
+     .adviceFailure = 8010,
+     .proposal = 14022,
+     .consentAsk = 8020,
+     .consentQuestion = 8021,
+     .consentAccept = 8023,
+     .refusal = 8024,
+     .refusalReply = 8027},
+    {.index = CMD_SABOTAGE,
+     .adviceSuccess = 8036,
+     .adviceFailure = 8040,
+     .proposal = 14023,
+     .consentAsk = 8044,
+     .consentQuestion = 8045,
+     .consentAccept = 8047,
+     .refusal = 8048,
+     .refusalReply = 8051},
 };
 
-constexpr CStratagemAction::Texts kEspionageTexts = {10000, 10014, -1, 10029, 10030, 10032, 10035, 10037};
+constexpr CStratagemAction::Texts kEspionageTexts = {.index = CMD_ESPIONAGE,
+                                                     .adviceSuccess = 10000,
+                                                     .adviceFailure = 10014,
+                                                     .proposal = -1,
+                                                     .consentAsk = 10029,
+                                                     .consentQuestion = 10030,
+                                                     .consentAccept = 10032,
+                                                     .refusal = 10035,
+                                                     .refusalReply = 10037};
 
 bool IsCityStratagem(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE || index == CMD_ESPIONAGE; }
 
@@ -140,7 +182,9 @@ CStratagemAction::CStratagemAction(CTask* parent, int index, CBushou* leader, CB
     : CGroupCommandAction(parent, index, leader, approver, participant), m_target(target) {}
 
 const CStratagemAction::Texts& CStratagemAction::GetTexts() const {
-  return kTexts[ClampInt(GetCommandIndex() - CMD_WIN_OVER, 0, 3)];
+  for (const Texts& t : kTexts)
+    if (t.index == GetCommandIndex()) return t;
+  throw std::out_of_range("no stratagem texts for command " + std::to_string(GetCommandIndex()));
 }
 
 bool CStratagemAction::Check(int arg) {

@@ -33,6 +33,7 @@ class CStratagemAction : public CGroupCommandAction {
  public:
   // The message ids of one stratagem.
   struct Texts {
+    int index;  // the command
     int adviceSuccess, adviceFailure, proposal, consentAsk, consentQuestion, consentAccept, refusal, refusalReply;
   };
 

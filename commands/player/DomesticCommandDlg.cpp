@@ -14,19 +14,7 @@ namespace {
 
 CommandDialogRunner g_runner = nullptr;
 
-struct DialogLook {
-  int index, frame, title, chooserTitle, dialogHelp, buttonHelp, valueWidth;
-};
-constexpr DialogLook kLooks[] = {
-    {CMD_CULTIVATE, 13, 164, 29018, 29016, 29017, 4},  {CMD_COMMERCE, 24, 177, 29021, 29019, 29020, 4},
-    {CMD_PUBLIC_ORDER, 1, 148, 29024, 29022, 29023, 3}, {CMD_REPAIR, 10, 157, 29037, 29035, 29036, 4},
-    {CMD_TECHNOLOGY, 7, 153, 29034, 29032, 29033, 4},
-};
-const DialogLook& LookOf(int index) {
-  for (const DialogLook& l : kLooks)
-    if (l.index == index) return l;
-  return kLooks[2];
-}
+const DomesticDialogLook& LookOf(int index) { return GetDomesticWork(index).look; }
 
 constexpr ControlLayout kLayout[] = {
     {CDomesticCommandDlg::kChooseId, 8, 80, 72, 24},  {CDomesticCommandDlg::kGridId, 88, 104, 216, 80},

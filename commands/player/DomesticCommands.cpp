@@ -5,37 +5,8 @@
 #include "world/Bushou.h"
 #include "world/Toshi.h"
 
-int DomesticLimitReason(int index) {
-  switch (index) {
-    case CMD_CULTIVATE:
-      return 4035;
-    case CMD_COMMERCE:
-      return 4036;
-    case CMD_REPAIR:
-      return 4040;
-    case CMD_TECHNOLOGY:
-      return 4039;
-    default:
-      return 4037;
-  }
-}
-
 CTask* MakeDomesticAction(CTask* parent, int index, CBushou* leader, CBushou* approver, const CBushouList& list) {
-  const bool proposal = IsValidBushou(approver);
-  switch (index) {
-    case CMD_CULTIVATE:
-      return proposal ? new CKaikonAction(parent, leader, approver, list) : new CKaikonAction(parent, leader, list);
-    case CMD_COMMERCE:
-      return proposal ? new CShougyouAction(parent, leader, approver, list) : new CShougyouAction(parent, leader, list);
-    case CMD_PUBLIC_ORDER:
-      return proposal ? new CChianAction(parent, leader, approver, list) : new CChianAction(parent, leader, list);
-    case CMD_REPAIR:
-      return proposal ? new CShuuhoAction(parent, leader, approver, list) : new CShuuhoAction(parent, leader, list);
-    case CMD_TECHNOLOGY:
-      return proposal ? new CGijutsuAction(parent, leader, approver, list) : new CGijutsuAction(parent, leader, list);
-    default:
-      return nullptr;
-  }
+  return GetDomesticWork(index).make(parent, leader, approver, list);
 }
 
 bool CDomesticCommand::Check(int arg) {
@@ -43,7 +14,7 @@ bool CDomesticCommand::Check(int arg) {
   CToshi* city = GetExecToshi();
   const int index = GetCommandIndex();
   if (DomesticCityValue(index, city) >= DomesticCityCap(index, city)) {
-    SetReasonId(DomesticLimitReason(index));
+    SetReasonId(GetDomesticWork(index).limitReason);
     return false;
   }
   if (city->GetGold() <= 9) {

@@ -25,7 +25,6 @@ TAVO_DOMESTIC_COMMAND(CShuuhoCommand, CMD_REPAIR)
 TAVO_DOMESTIC_COMMAND(CGijutsuCommand, CMD_TECHNOLOGY)
 #undef TAVO_DOMESTIC_COMMAND
 
-// The limit reason of a domestic command (4035 …).
-int DomesticLimitReason(int index);
-// The action of a domestic command index: direct without an approver.
+// The action of a domestic command index: direct without an approver. Any
+// other index throws std::out_of_range.
 CTask* MakeDomesticAction(CTask* parent, int index, CBushou* leader, CBushou* approver, const CBushouList& list);

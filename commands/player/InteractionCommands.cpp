@@ -23,10 +23,35 @@ struct InteractionDialogDef {
   int promptId, dialogHelpId, buttonHelpId;
 };
 
+// By kind: letter, gift, visit.
 constexpr InteractionDialogDef kDialogDefs[3] = {
-    {CMD_LETTER, 357, 55, 139, 6750, 6751, 33044, 33042, 33043},
-    {CMD_GIFT, 358, 57, 141, 6180, 6181, 33047, 33045, 33046},
-    {CMD_VISIT, 359, 45, 128, 6750, 6751, 33050, 33048, 33049},
+    {.index = CMD_LETTER,
+     .idd = 357,
+     .frameImage = 55,
+     .titleImage = 139,
+     .buttonId = 6750,
+     .nameId = 6751,
+     .promptId = 33044,
+     .dialogHelpId = 33042,
+     .buttonHelpId = 33043},
+    {.index = CMD_GIFT,
+     .idd = 358,
+     .frameImage = 57,
+     .titleImage = 141,
+     .buttonId = 6180,
+     .nameId = 6181,
+     .promptId = 33047,
+     .dialogHelpId = 33045,
+     .buttonHelpId = 33046},
+    {.index = CMD_VISIT,
+     .idd = 359,
+     .frameImage = 45,
+     .titleImage = 128,
+     .buttonId = 6750,
+     .nameId = 6751,
+     .promptId = 33050,
+     .dialogHelpId = 33048,
+     .buttonHelpId = 33049},
 };
 
 const InteractionDialogDef& DefOf(int kind) { return kDialogDefs[std::clamp(kind, 0, 2)]; }

@@ -1,8 +1,11 @@
 #include "commands/player/StratagemCommands.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "commands/actions/StratagemActions.h"
-#include "commands/player/CourtCommand.h"
 #include "commands/player/CommandLayout.h"
+#include "commands/player/CourtCommand.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "mainmap/PlayerStrategy.h"
 #include "world/Bushou.h"
@@ -12,21 +15,65 @@
 
 namespace {
 
-// One row per stratagem, by command index 12-15.
+// One row per stratagem command: its dialog template, frame and title
+// pictures, help texts and the prompts of its choosers.
 struct StratagemRow {
+  int index;
   UINT idd;
   int frame, title;
   int helpDialog, helpParticipant, helpTarget, promptTarget, promptParticipant;
 };
-constexpr StratagemRow kRows[4] = {
-    {306, 21, 173, 29142, 29144, 29143, 29145, 29146},  // 攏絡
-    {307, 20, 172, 29147, 29149, 29148, 29150, 29151},  // 流言
-    {308, 18, 169, 29152, 29154, 29153, 29155, 29156},  // 埋伏
-    {309, 8, 155, 29157, 29159, 29158, 29160, 29161},   // 破壞
+constexpr StratagemRow kRows[] = {
+    {.index = CMD_WIN_OVER,
+     .idd = 306,
+     .frame = 21,
+     .title = 173,
+     .helpDialog = 29142,
+     .helpParticipant = 29144,
+     .helpTarget = 29143,
+     .promptTarget = 29145,
+     .promptParticipant = 29146},
+    {.index = CMD_RUMOR,
+     .idd = 307,
+     .frame = 20,
+     .title = 172,
+     .helpDialog = 29147,
+     .helpParticipant = 29149,
+     .helpTarget = 29148,
+     .promptTarget = 29150,
+     .promptParticipant = 29151},
+    {.index = CMD_AMBUSH,
+     .idd = 308,
+     .frame = 18,
+     .title = 169,
+     .helpDialog = 29152,
+     .helpParticipant = 29154,
+     .helpTarget = 29153,
+     .promptTarget = 29155,
+     .promptParticipant = 29156},
+    {.index = CMD_SABOTAGE,
+     .idd = 309,
+     .frame = 8,
+     .title = 155,
+     .helpDialog = 29157,
+     .helpParticipant = 29159,
+     .helpTarget = 29158,
+     .promptTarget = 29160,
+     .promptParticipant = 29161},
+    {.index = CMD_ESPIONAGE,
+     .idd = 324,
+     .frame = 3,
+     .title = 150,
+     .helpDialog = 29162,
+     .helpParticipant = 29164,
+     .helpTarget = 29163,
+     .promptTarget = 29165,
+     .promptParticipant = 29166},
 };
-constexpr StratagemRow kEspionageRow = {324, 3, 150, 29162, 29164, 29163, 29165, 29166};
 const StratagemRow& RowOf(int index) {
-  return index == CMD_ESPIONAGE ? kEspionageRow : kRows[ClampInt(index - CMD_WIN_OVER, 0, 3)];
+  for (const StratagemRow& r : kRows)
+    if (r.index == index) return r;
+  throw std::out_of_range("not a stratagem command: " + std::to_string(index));
 }
 bool IsCityIndex(int index) { return index == CMD_RUMOR || index == CMD_SABOTAGE || index == CMD_ESPIONAGE; }
 

@@ -2,6 +2,8 @@
 // consent, and the silent computer use.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/player/DomesticCommands.h"
@@ -33,6 +35,27 @@ TEST(DomesticAction, AmountFromAbilityStandingAndDraw) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ability);
     EXPECT_EQ(DomesticAmount(c.ability, c.standing, c.r), c.amount);
+  }
+}
+
+TEST(DomesticAction, OnlyTheFiveHaveARowAndAnyOtherCommandIsRefusedLoudly) {
+  for (int index : {CMD_CULTIVATE, CMD_COMMERCE, CMD_PUBLIC_ORDER, CMD_REPAIR, CMD_TECHNOLOGY}) {
+    SCOPED_TRACE(index);
+    const DomesticWork* w = FindDomesticWork(index);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->index, index);
+    EXPECT_EQ(&GetDomesticWork(index), w);
+  }
+  // Each of these once fell back to public order without a word.
+  World w;
+  const int others[] = {-1, CMD_PRODUCE, CMD_TRAIN, CMD_MENU_SELF, 9999};
+  for (int index : others) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(FindDomesticWork(index), nullptr);
+    EXPECT_THROW(GetDomesticWork(index), std::out_of_range);
+    EXPECT_THROW(DomesticCityValue(index, w.city), std::out_of_range);
+    EXPECT_THROW(DomesticCityCap(index, w.city), std::out_of_range);
+    EXPECT_THROW(MakeDomesticAction(&w.root, index, w.gov, NoneBushou(), w.List({w.gen[0]})), std::out_of_range);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "commands/actions/StratagemActions.h"
@@ -330,4 +331,33 @@ TEST(Stratagem, EspionageCommandForAnyOfficerButNeverProposed) {
   CChouhouCommand tired(&r.root, r.free, r.city);
   EXPECT_FALSE(tired.Check(-1));
   EXPECT_EQ(tired.GetReasonId(), 4001);
+}
+
+namespace {
+// A stratagem under a command that has none.
+class CStrayStratagem : public CStratagemAction {
+ public:
+  CStrayStratagem(CTask* parent, CBushou* leader) : CStratagemAction(parent, CMD_TRAIN, leader, leader, leader) {}
+
+ protected:
+  int ChanceFor(CBushou*) override { return 0; }
+  void Carry(CBushou*) override {}
+  CString AdviceText(int, CBushou*, CBushou*) override { return CString(); }
+};
+}  // namespace
+
+TEST(Stratagem, EachSpeaksWithItsOwnTextsAndACommandWithoutTextsIsRefused) {
+  Rivals r;
+  CRourakuAction winOver(&r.root, r.gov, r.gen[0], r.v);
+  CRyuugenAction rumor(&r.root, r.gov, r.gen[0], r.foreign);
+  CMaifukuAction ambush(&r.root, r.gov, r.gen[0], r.v);
+  CHakaiAction sabotage(&r.root, r.gov, r.gen[0], r.foreign);
+  CChouhouAction espionage(&r.root, r.gov, r.gen[0], r.foreign);
+  EXPECT_EQ(winOver.GetTexts().adviceSuccess, 7000);
+  EXPECT_EQ(rumor.GetTexts().adviceSuccess, 7043);
+  EXPECT_EQ(ambush.GetTexts().adviceSuccess, 8000);
+  EXPECT_EQ(sabotage.GetTexts().adviceSuccess, 8036);
+  EXPECT_EQ(espionage.GetTexts().adviceSuccess, 10000);
+  CStrayStratagem stray(&r.root, r.gov);
+  EXPECT_THROW(stray.GetTexts(), std::out_of_range);
 }

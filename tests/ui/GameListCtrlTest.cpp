@@ -25,7 +25,7 @@ class FakeRow : public CGameObject {
   const char* m_text;
 };
 
-const GameListColumnDef kFakeColumns[] = {{"A", 4, 0}, {"B", 4, 1}, {"", 0, 0}};
+const ListColumnDef kFakeColumns[] = {{"A", 4, 0}, {"B", 4, 1}, {"", 0, 0}};
 const BYTE kFakeTab0[] = {1};
 const BYTE kFakeTab1[] = {0, 1};
 const ListTabDef kFakeTabs[] = {{1, kFakeTab0, "x"}, {2, kFakeTab1, "y"}};
@@ -321,7 +321,7 @@ TEST_F(GameListCtrlTest, SortsTheSampleOfficersByAColumnAndCutsLongTexts) {
 
 TEST_F(GameListCtrlTest, TheColumnTablesMatchTheirLayout) {
   struct Table {
-    const GameListColumnDef* rows;
+    const ListColumnDef* rows;
     int count;
     const ListTabSet* tabs;
     int tabCount;
@@ -333,8 +333,8 @@ TEST_F(GameListCtrlTest, TheColumnTablesMatchTheirLayout) {
       {kToshiColumns, 100, &kToshiTabSet, 3, 1},   {kRankColumns, 5, &kRankTabSet, 1, 1},
       {kShougunColumns, 6, &kShougunTabSet, 1, 1}, {kSoubiColumns, 10, &kSoubiTabSet, 2, 1}};
   for (const Table& t : tables) {
-    const GameListColumnDef& end = t.rows[t.count - 1];
-    EXPECT_STREQ(end.header, "");
+    const ListColumnDef& end = t.rows[t.count - 1];
+    EXPECT_STREQ(end.caption, "");
     EXPECT_EQ(end.width, 0);
     EXPECT_EQ(end.align, 0);
     EXPECT_EQ(t.tabs->count, t.tabCount);
@@ -343,14 +343,14 @@ TEST_F(GameListCtrlTest, TheColumnTablesMatchTheirLayout) {
       for (int c = 0; c < t.tabs->tabs[k].count; ++c) EXPECT_LT(t.tabs->tabs[k].ids[c], t.count - 1);
     for (int r = 0; r + 1 < t.count; ++r) {
       EXPECT_GT(t.rows[r].width, 0) << r;
-      EXPECT_GT(std::strlen(t.rows[r].header), 0u) << r;
+      EXPECT_GT(std::strlen(t.rows[r].caption), 0u) << r;
     }
   }
-  // Rows: id, header, width, alignment.
+  // Rows: id, caption, width, alignment.
   struct Row {
-    const GameListColumnDef* table;
+    const ListColumnDef* table;
     int id;
-    const char* header;
+    const char* caption;
     int width;
     int align;
   };
@@ -369,9 +369,9 @@ TEST_F(GameListCtrlTest, TheColumnTablesMatchTheirLayout) {
       {kSoubiColumns, 7, "說明", 60, 0},          {kSoubiColumns, 4, "特產", 22, 0},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(std::string(r.table[r.id].header), Big5(r.header)) << r.header;
-    EXPECT_EQ(r.table[r.id].width, r.width) << r.header;
-    EXPECT_EQ(r.table[r.id].align, r.align) << r.header;
+    EXPECT_EQ(std::string(r.table[r.id].caption), Big5(r.caption)) << r.caption;
+    EXPECT_EQ(r.table[r.id].width, r.width) << r.caption;
+    EXPECT_EQ(r.table[r.id].align, r.align) << r.caption;
   }
   // Tabs: name and column ids.
   struct Tab {
@@ -409,8 +409,8 @@ TEST_F(GameListCtrlTest, TheColumnTablesMatchTheirLayout) {
   // The new-officer list shows the officer table's headers over officer cells.
   CNewBushouListCtrl fresh;
   EXPECT_EQ(fresh.GetColumnTable(), kBushouColumns);
-  EXPECT_EQ(std::string(kBushouColumns[52].header), Big5("性別"));
-  EXPECT_EQ(std::string(kBushouColumns[11].header), Big5("年齡"));
+  EXPECT_EQ(std::string(kBushouColumns[52].caption), Big5("性別"));
+  EXPECT_EQ(std::string(kBushouColumns[11].caption), Big5("年齡"));
 }
 
 TEST_F(GameListCtrlTest, RowsAreDrawnInTheirStateColoursAcrossTheWholeWidth) {
