@@ -22,6 +22,7 @@
 #include "missions/MissionProcess.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupInstall.h"
+#include "editor/ExchangeFiles.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   InstallNewGamePages();
+  InstallExchangeFiles();
   // The month: its processing, its events and the command phase.
   InstallMonthPhases();
   // The historical and story events the month and the replay build.
