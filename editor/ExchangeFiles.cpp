@@ -94,6 +94,7 @@ bool CheckNIDataRecord(const BYTE* r) {
   const unsigned kind = GetU8(r, 24);
   if (kind > 10 && kind != 255) return false;
   if (kind == 9) return false;
+  if (!IsNewItemPicture(kind == 255 ? 10 : static_cast<int>(kind), static_cast<int>(GetU8(r, 25)))) return false;
   const unsigned loyalty = GetU8(r, 26), effect = GetU8(r, 27);
   if (loyalty < 1 || loyalty > 50 || effect > 10) return false;
   if (!IsIdOrNone(GetU16(r, 4), 0xFFFF, kBushouCount)) return false;
@@ -136,6 +137,7 @@ void UnpackNBData(CGameData& d, const std::vector<BYTE>& bytes) {
       continue;
     }
     b->ReadSaveRecord(r);
+    b->SetPreviousCommand(-1);
     // A registered officer arrives waiting, tied to no force or place.
     b->SetStatus(STATUS_WAITING);
     b->SetKunshu(nullptr);
@@ -204,6 +206,24 @@ bool IsBushouNamePart(const char* text) {
 bool IsItemName(const char* text) { return WalkText(text, TextLead, NoByte); }
 bool IsItemText(const char* text) { return WalkText(text, TextLead, PlainByte); }
 bool IsBiographyText(const char* text) { return WalkText(text, AnyLead, PlainByte); }
+
+int NewItemPictureAt(int kind, int index) {
+  struct Range {
+    int first, count;
+  };
+  Range range{0, 0};
+  if (kind == 0) range = {0, 5};
+  else if (kind == 1) range = {5, 19};
+  else if (kind == 2) range = {24, 2};
+  else if (kind >= 3 && kind <= 8) range = {26, 28};
+  else if (kind == 10) range = {57, 11};
+  return index >= 0 && index < range.count ? range.first + index : -1;
+}
+
+bool IsNewItemPicture(int kind, int picture) {
+  const int first = NewItemPictureAt(kind, 0);
+  return first >= 0 && picture >= first && NewItemPictureAt(kind, picture - first) == picture;
+}
 
 void ClearNewBushouParent(CBushou* b) {
   if (IsValidBushou(b)) b->SetParentId(0xFFFF);

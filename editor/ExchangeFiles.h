@@ -53,6 +53,11 @@ bool IsItemName(const char* text);
 bool IsItemText(const char* text);
 bool IsBiographyText(const char* text);
 
+// The picture at `index` of the list a treasure kind allows, -1 past its
+// end; and whether a picture is in a kind's list.
+int NewItemPictureAt(int kind, int index);
+bool IsNewItemPicture(int kind, int picture);
+
 // Unlinks a registered officer from his parent.
 void ClearNewBushouParent(CBushou* b);
 // Clears parent links of registered officers that loop or name a free slot,

@@ -146,7 +146,8 @@ TEST_F(ExchangeFilesTest, ValuesAreNormalisedOnTheWayInAndOut) {
   nb[120 * 1 + 95] = 4;
   nb[120 * 1 + 94] = 2;
   nb[120 * 1 + 30] = 5, nb[120 * 1 + 31] = 0;  // a linked officer
-  ni[2 * 40 + 24] = 255;                 // kind of 74
+  ni[2 * 40 + 24] = 255;                 // kind of 74, with a picture of kind 10
+  ni[2 * 40 + 25] = 57;
   Put("NBData.gd", nb);
   Put("NIData.gd", ni);
   ASSERT_EQ(exchange::ReadFile(exchange::kNBData), exchange::kDone);
@@ -224,6 +225,8 @@ TEST_F(ExchangeFilesTest, DamagedFilesAreRefusedWholeAndKeptAsBad) {
       {"NBText.gd", "biography with a stray lead byte", [](Bytes& b) { b[1] = 0xA4, b[2] = 0x0A; }},
       {"NIData.gd", "kind 9", [&](Bytes& b) { b[lastItem + 24] = 9; }},
       {"NIData.gd", "kind 11", [&](Bytes& b) { b[lastItem + 24] = 11; }},
+      {"NIData.gd", "picture outside a horse's list", [&](Bytes& b) { b[lastItem + 25] = 5; }},
+      {"NIData.gd", "picture past every list", [&](Bytes& b) { b[lastItem + 24] = 10, b[lastItem + 25] = 68; }},
       {"NIData.gd", "loyalty 0", [&](Bytes& b) { b[lastItem + 26] = 0; }},
       {"NIData.gd", "loyalty 51", [&](Bytes& b) { b[lastItem + 26] = 51; }},
       {"NIData.gd", "effect 11", [&](Bytes& b) { b[lastItem + 27] = 11; }},
@@ -321,6 +324,19 @@ TEST_F(ExchangeFilesTest, TheResetsEmptyTheTextRecords) {
   EXPECT_FALSE(doc_.Data().GetNewBushou(0)->IsUsed());
   EXPECT_FALSE(doc_.Data().GetNewItem(0)->IsUsed());
   EXPECT_STREQ(doc_.Data().GetNewItem(0)->GetTextPtr(), "");
+}
+
+TEST(ExchangeNameRulesTest, EachKindAllowsItsOwnPictures) {
+  struct Case {
+    int kind, picture;
+    bool allowed;
+  };
+  const Case cases[] = {{0, 0, true},   {0, 4, true},   {0, 5, false},  {1, 5, true},   {1, 23, true},
+                        {2, 24, true},  {2, 26, false}, {3, 26, true},  {8, 53, true},  {8, 54, false},
+                        {9, 57, false}, {10, 57, true}, {10, 67, true}, {10, 68, false}, {11, 0, false}};
+  for (const Case& c : cases) EXPECT_EQ(exchange::IsNewItemPicture(c.kind, c.picture), c.allowed) << c.kind << " " << c.picture;
+  EXPECT_EQ(exchange::NewItemPictureAt(1, 18), 23);
+  EXPECT_EQ(exchange::NewItemPictureAt(1, 19), -1);
 }
 
 TEST(ExchangeNameRulesTest, NamePartsAndTexts) {
