@@ -245,23 +245,25 @@ void RepairNewBushouFamilies() {
     if (b->GetParentId() != 0xFFFF && (!p || !IsValidBushou(p) || (p->GetId() >= first && p->IsDead())))
       ClearNewBushouParent(b);
   }
-  // A chain of parents longer than the table can only be a loop; cutting
-  // the link of the officer that closes it breaks the loop.
-  for (int id = first; id < last; ++id) {
-    CBushou* b = d->GetBushou(id);
-    if (!IsValidBushou(b)) continue;
+  // A loop through a registered officer is cut at the officer that closes
+  // it; a chain still longer than the table after that loops among the
+  // officers above, and the registered officer leaves it.
+  const auto walk = [&](CBushou* b, bool anyLoop) {
     CBushou* p = b;
-    for (int steps = 0; (p = parentOf(p)) != nullptr; ++steps)
-      if (p == b || steps > kBushouCount) {
-        ClearNewBushouParent(b);
-        break;
-      }
-  }
+    for (int steps = 0; (p = parentOf(p)) != nullptr; ++steps) {
+      if (p == b) return true;
+      if (steps > kBushouCount) return anyLoop;
+    }
+    return false;
+  };
+  for (bool anyLoop : {false, true})
+    for (int id = first; id < last; ++id)
+      if (CBushou* b = d->GetBushou(id); IsValidBushou(b) && walk(b, anyLoop)) ClearNewBushouParent(b);
   // Bloodlines from the top: the root's line passes to every descendant.
   const auto rootLine = [&](CBushou* b) {
     CBushou* p = b;
     for (CBushou* up; (up = parentOf(p)) != nullptr && IsValidBushou(up);) p = up;
-    return p == b ? b->GetBloodline() : p->GetBloodline();
+    return p->GetBloodline();
   };
   for (int id = first; id < last; ++id)
     if (CBushou* b = d->GetBushou(id); IsValidBushou(b) && parentOf(b)) b->SetBloodline(rootLine(b));

@@ -283,6 +283,10 @@ TEST_F(ExchangeFilesTest, LoopingAndStaleParentsAreClearedAndBloodlinesFollowThe
   };
   setParent(520, 525);  // 520 -> 525 -> 522 -> 520
   setParent(526, 526 + 20);  // a free slot
+  // Two historical officers whose parents loop; 531 hangs below them.
+  doc_.MakeBushou(5, "\xA5\xD2", STATUS_ZAIYA)->SetParentId(6);
+  doc_.MakeBushou(6, "\xA4\x41", STATUS_ZAIYA)->SetParentId(5);
+  setParent(531, 5);
   for (int id = 520; id < 532; ++id) setLine(id, static_cast<unsigned>(id));  // every line wrong
   Put("NBData.gd", nb);
   ASSERT_EQ(exchange::ReadFile(exchange::kNBData), exchange::kDone);
@@ -293,7 +297,9 @@ TEST_F(ExchangeFilesTest, LoopingAndStaleParentsAreClearedAndBloodlinesFollowThe
     EXPECT_LT(steps, 20);
   }
   EXPECT_EQ(B(526)->GetParentId(), 0xFFFF);
-  for (int id : {527, 528, 529, 530, 531}) EXPECT_EQ(B(id)->GetBloodline(), 526) << id;
+  for (int id : {527, 528, 529, 530}) EXPECT_EQ(B(id)->GetBloodline(), 526) << id;
+  EXPECT_EQ(B(531)->GetParentId(), 0xFFFF);
+  EXPECT_EQ(B(5)->GetParentId(), 6);  // not ours to change
   // The Zhang loop is cut at one link; the rest hang from one root.
   int root = -1;
   for (int id : {520, 522, 525})
