@@ -144,6 +144,11 @@ PY
       seed scenario '\001' "$kit/D_Sn001.gd"
       seed fitted '\007' "$kit/D_Sn002.gd"
       seed as-save '\000' "$build/seed-save.gd" ;;
+    exchange_files)
+      seed officers '\000' "$kit/NBData.gd"
+      seed biographies '\001' "$kit/NBText.gd"
+      seed treasures '\002' "$kit/NIData.gd"
+      seed descriptions '\003' "$kit/NIText.gd" ;;
     scenario_info)
       seed first '' "$kit/D_Sn001.gd"
       seed extra '' "$kit/D_Sn101.gd" ;;

@@ -13,6 +13,7 @@
 #include "world/GameRecord.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/NewBushou.h"
 #include "world/Toshi.h"
 
 CStartupView* CStartupStepTask::GetStartupView() const { return dynamic_cast<CStartupView*>(CTask::GetView()); }
@@ -188,13 +189,21 @@ void ResetRegisteredBushou() {
   for (int id = 520; data && id < 620; ++id)
     if (CBushou* b = data->GetBushou(id); IsValidBushou(b)) b->SetStatusDead();
 }
-void ResetNewBushouRecords() {}
+void ResetNewBushouRecords() {
+  CGameData* data = GetGameDataOfDoc();
+  for (int i = 0; data && i < kNewBushouCount; ++i)
+    if (CNewBushou* rec = data->GetNewBushou(i); rec && rec != NoneNewBushou()) rec->Clear();
+}
 void ClearNewItemNames() {
   CGameData* data = GetGameDataOfDoc();
   for (int id = 72; data && id < 122; ++id)
     if (CItem* item = data->GetItem(id); IsValidItem(item)) item->SetName("");
 }
-void ResetNewItemRecords() {}
+void ResetNewItemRecords() {
+  CGameData* data = GetGameDataOfDoc();
+  for (int i = 0; data && i < kNewItemCount; ++i)
+    if (CNewItem* rec = data->GetNewItem(i); rec && rec != NoneNewItem()) rec->Clear();
+}
 
 void CRulerChoiceStep::Run() {
   switch (m_state) {

@@ -7,6 +7,7 @@
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
 #include "commands/PlayerCommands.h"
+#include "editor/ExchangeFiles.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
@@ -68,6 +69,8 @@ void InstallWindows() {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   InstallNewGamePages();
+  // A new game reads the registered officers and treasures players exchange.
+  InstallExchangeFiles();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase speaks and asks through the document ...

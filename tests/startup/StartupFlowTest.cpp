@@ -9,6 +9,7 @@
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
+#include "editor/ExchangeFiles.h"
 #include "app/TavoDoc.h"
 #include "platform/sys/Files.h"
 #include "platform/win/WindowSystemImpl.h"
@@ -20,6 +21,7 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
@@ -29,6 +31,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
+#include "world/Item.h"
 #include "world/Player.h"
 
 namespace {
@@ -179,6 +182,29 @@ TEST_F(StartupFlowTest, NewGameFromTheTitleReachesTheFirstMonth) {
   EXPECT_FALSE(PhaseSeen("startup"));  // the controller, not its stand-in
   // The month's command phase comes to the player's officer.
   EXPECT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == Data()->GetBushou(ruler); }, 60000));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+TEST_F(StartupFlowTest, ANewGameReadsTheExchangeFilesOfTheUserFolder) {
+  InstallExchangeFiles();
+  for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + name, bytes));
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  ClickButton(menu, 4000);
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 3000));
+  Doc()->NotifyTask(1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
+  for (int id = 520; id < 532; ++id) EXPECT_EQ(Data()->GetBushou(id)->GetStatus(), STATUS_WAITING) << id;
+  EXPECT_STREQ(Data()->GetBushou(526)->GetName(), "\xBB\xAF\xBC\x73");
+  EXPECT_EQ(Data()->GetItem(75)->GetHolder(), Data()->GetBushou(526));
+  EXPECT_TRUE(Data()->GetNewBushou(0)->IsUsed());
+  GetExchangeFileIo().read = nullptr;
+  Doc()->NotifyTask(0, 0, 0);  // back to the scenarios
+  ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 5000));
+  Doc()->NotifyTask(0, 0, 0);  // and to the title menu
+  ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }

@@ -1,0 +1,345 @@
+#include "editor/ExchangeFiles.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/MessageFormat.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
+#include "startup/StartupSteps.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDoc.h"
+#include "world/Item.h"
+#include "world/NewBushou.h"
+#include "world/RecordIo.h"
+
+namespace exchange {
+namespace {
+
+using text::IsBig5Lead;
+using text::IsBig5Trail;
+
+enum class Kind { NBData, NBText, NIData, NIText, Unknown };
+
+Kind KindOf(const char* name) {
+  const std::string_view n = name ? name : "";
+  if (n == kNBData) return Kind::NBData;
+  if (n == kNBText) return Kind::NBText;
+  if (n == kNIData) return Kind::NIData;
+  if (n == kNIText) return Kind::NIText;
+  return Kind::Unknown;
+}
+
+struct Layout {
+  int records;
+  int recordSize;
+};
+Layout LayoutOf(Kind k) {
+  switch (k) {
+    case Kind::NBData: return {kNewBushouCount, kBushouRecordSize};
+    case Kind::NBText: return {kNewBushouCount, kNewBushouRecordSize};
+    case Kind::NIData: return {kNewItemCount, kItemRecordSize};
+    case Kind::NIText: return {kNewItemCount, kNewItemRecordSize};
+    default: return {0, 0};
+  }
+}
+
+// The text of a field, or nullptr when no terminator lies within its first
+// `limit` bytes.
+const char* FieldText(const BYTE* field, int limit) {
+  return std::memchr(field, 0, static_cast<std::size_t>(limit)) ? reinterpret_cast<const char*>(field) : nullptr;
+}
+
+// Walks a text: double-byte characters must pass `lead`, single bytes must
+// pass `single`.
+template <class Lead, class Single>
+bool WalkText(const char* text, Lead lead, Single single) {
+  if (!text) return false;
+  for (const BYTE* p = reinterpret_cast<const BYTE*>(text); *p;) {
+    if (IsBig5Lead(*p)) {
+      if (!IsBig5Trail(p[1]) || !lead(p[0], p[1])) return false;
+      p += 2;
+    } else {
+      if (!single(*p)) return false;
+      ++p;
+    }
+  }
+  return true;
+}
+
+bool PlainByte(BYTE b) { return b == '\n' || b == '\r' || (b >= 0x20 && b < 0x7F); }
+bool NoByte(BYTE) { return false; }
+bool TextLead(BYTE lead, BYTE) { return lead >= 0xA1 && lead <= 0xF9; }
+bool AnyLead(BYTE, BYTE) { return true; }
+
+bool IsIdOrNone(unsigned v, unsigned none, unsigned count) { return v == none || v < count; }
+
+bool CheckNBDataRecord(const BYTE* r) {
+  const unsigned status = GetU8(r, 76);
+  if (status > 7) return false;
+  if (status == 7) return true;  // a cleared slot, whatever it holds
+  for (int off : {46, 52, 58})
+    if (!IsBushouNamePart(FieldText(r + off, 5))) return false;
+  if (!IsBiographyText(FieldText(r + 64, 11))) return false;
+  for (int off : {20, 44})
+    if (!IsIdOrNone(GetU16(r, off), 0xFFFF, kBushouCount)) return false;
+  return IsIdOrNone(GetU8(r, 98), 0xFF, kItemCount);
+}
+
+bool CheckNIDataRecord(const BYTE* r) {
+  if (r[8] == 0) return true;  // no treasure in this slot
+  if (!IsItemName(FieldText(r + 8, 15))) return false;
+  const unsigned kind = GetU8(r, 24);
+  if (kind > 10 && kind != 255) return false;
+  if (kind == 9) return false;
+  if (!IsNewItemPicture(kind == 255 ? 10 : static_cast<int>(kind), static_cast<int>(GetU8(r, 25)))) return false;
+  const unsigned loyalty = GetU8(r, 26), effect = GetU8(r, 27);
+  if (loyalty < 1 || loyalty > 50 || effect > 10) return false;
+  if (!IsIdOrNone(GetU16(r, 4), 0xFFFF, kBushouCount)) return false;
+  return IsIdOrNone(GetU8(r, 28), 0xFF, kItemCount);
+}
+
+int LineCount(const CString& text) {
+  int lines = 1;
+  for (const char* p = text.GetString(); *p; ++p)
+    if (*p == '\n' && p[1]) ++lines;
+  return lines;
+}
+
+bool CheckTextRecord(const BYTE* r, int textBytes, bool description) {
+  if (r[0] > 1) return false;
+  if (r[0] == 0) return true;
+  const char* text = FieldText(r + 1, textBytes);
+  if (!description) return IsBiographyText(text);
+  if (!IsItemText(text)) return false;
+  return LineCount(WrapPageText(text, kDescriptionLineBytes)) <= kDescriptionLines;
+}
+
+bool CheckRecord(Kind k, const BYTE* r) {
+  switch (k) {
+    case Kind::NBData: return CheckNBDataRecord(r);
+    case Kind::NBText: return CheckTextRecord(r, kNewBushouRecordSize - 1, false);
+    case Kind::NIData: return CheckNIDataRecord(r);
+    case Kind::NIText: return CheckTextRecord(r, kNewItemRecordSize - 1, true);
+    default: return false;
+  }
+}
+
+void UnpackNBData(CGameData& d, const std::vector<BYTE>& bytes) {
+  for (int i = 0; i < kNewBushouCount; ++i) {
+    CBushou* b = d.GetBushou(kFirstNewBushou + i);
+    if (!b || b == NoneBushou()) continue;
+    const BYTE* r = bytes.data() + static_cast<std::size_t>(i) * kBushouRecordSize;
+    if (GetU8(r, 76) == STATUS_DEAD) {
+      b->Clear();
+      continue;
+    }
+    b->ReadSaveRecord(r);
+    b->SetPreviousCommand(-1);
+    // A registered officer arrives waiting, tied to no force or place.
+    b->SetStatus(STATUS_WAITING);
+    b->SetKunshu(nullptr);
+    b->SetToshi(nullptr);
+    b->SetShougun(nullptr);
+    b->SetLinkedBushou(nullptr);
+    b->SetNextBushou(nullptr);
+    b->ClearSleeper();
+    b->SetLobbyKunshu(nullptr);
+    b->SetLobbyMonths(0);
+  }
+  for (int id = kFirstNewBushou; id < kFirstNewBushou + kNewBushouCount; ++id)
+    if (CBushou* b = d.GetBushou(id); IsValidBushou(b)) {
+      b->GetItemChain().SetHead(NoneItem());
+      b->RefreshAbilities();
+    }
+  RepairNewBushouFamilies();
+  for (int id = kFirstNewBushou; id < kFirstNewBushou + kNewBushouCount; ++id)
+    if (CBushou* b = d.GetBushou(id); IsValidBushou(b)) {
+      b->RefreshAbilities();
+      b->RecomputeHeikaFlags();
+    }
+}
+
+void UnpackNIData(CGameData& d, const std::vector<BYTE>& bytes) {
+  // Unlink first: each editor reads the files again, and a treasure still
+  // in its holder's chain would be linked twice or cut the chain short.
+  for (int id = kFirstNewItem; id < kFirstNewItem + kNewItemCount; ++id) {
+    CItem* item = d.GetItem(id);
+    if (!IsValidItem(item)) continue;
+    if (CBushou* holder = item->GetHolder(); IsValidBushou(holder)) holder->DropItem(item);
+    item->SetHolder(nullptr);
+    item->SetNextItem(nullptr);
+  }
+  for (int i = 0; i < kNewItemCount; ++i) {
+    CItem* item = d.GetItem(kFirstNewItem + i);
+    if (item && item != NoneItem()) item->ReadSaveRecord(bytes.data() + static_cast<std::size_t>(i) * kItemRecordSize);
+  }
+  for (int id = kFirstNewItem; id < kFirstNewItem + kNewItemCount; ++id) {
+    CItem* item = d.GetItem(id);
+    if (!IsValidItem(item)) continue;
+    CBushou* holder = item->GetHolder();
+    item->SetHolder(nullptr);
+    item->SetNextItem(nullptr);
+    if (IsValidBushou(holder) && !holder->IsDead()) holder->ReceiveItem(item);
+  }
+}
+
+template <class Get>
+void UnpackText(int count, int size, const std::vector<BYTE>& bytes, Get get) {
+  for (int i = 0; i < count; ++i)
+    if (auto* rec = get(i)) rec->ReadSaveRecord(bytes.data() + static_cast<std::size_t>(i) * size);
+}
+
+std::string PathOf(const char* name) { return tavo::sys::UserFolder() + name; }
+
+}  // namespace
+
+bool IsBushouNamePart(const char* text) {
+  if (!text || std::strlen(text) > 4 || std::strlen(text) % 2) return false;
+  return WalkText(
+      text,
+      [](BYTE lead, BYTE trail) { return (lead >= 0xA4 && lead <= 0xF9) || (lead == 0x81 && trail == 0x5B); },
+      NoByte);
+}
+bool IsItemName(const char* text) { return WalkText(text, TextLead, NoByte); }
+bool IsItemText(const char* text) { return WalkText(text, TextLead, PlainByte); }
+bool IsBiographyText(const char* text) { return WalkText(text, AnyLead, PlainByte); }
+
+int NewItemPictureAt(int kind, int index) {
+  struct Range {
+    int first, count;
+  };
+  Range range{0, 0};
+  if (kind == 0) range = {0, 5};
+  else if (kind == 1) range = {5, 19};
+  else if (kind == 2) range = {24, 2};
+  else if (kind >= 3 && kind <= 8) range = {26, 28};
+  else if (kind == 10) range = {57, 11};
+  return index >= 0 && index < range.count ? range.first + index : -1;
+}
+
+bool IsNewItemPicture(int kind, int picture) {
+  const int first = NewItemPictureAt(kind, 0);
+  return first >= 0 && picture >= first && NewItemPictureAt(kind, picture - first) == picture;
+}
+
+void ClearNewBushouParent(CBushou* b) {
+  if (IsValidBushou(b)) b->SetParentId(0xFFFF);
+}
+
+void RepairNewBushouFamilies() {
+  CGameData* d = GetGameDataOfDoc();
+  if (!d) return;
+  const auto parentOf = [d](CBushou* b) -> CBushou* {
+    const int pid = b->GetParentId();
+    if (pid == 0xFFFF || pid < 0 || pid >= kBushouCount) return nullptr;
+    return d->GetBushou(pid);
+  };
+  const int first = kFirstNewBushou, last = kFirstNewBushou + kNewBushouCount;
+  for (int id = first; id < last; ++id) {
+    CBushou* b = d->GetBushou(id);
+    if (!IsValidBushou(b)) continue;
+    CBushou* p = parentOf(b);
+    if (b->GetParentId() != 0xFFFF && (!p || !IsValidBushou(p) || (p->GetId() >= first && p->IsDead())))
+      ClearNewBushouParent(b);
+  }
+  // A loop through a registered officer is cut at the officer that closes
+  // it; a chain still longer than the table after that loops among the
+  // officers above, and the registered officer leaves it.
+  const auto walk = [&](CBushou* b, bool anyLoop) {
+    CBushou* p = b;
+    for (int steps = 0; (p = parentOf(p)) != nullptr; ++steps) {
+      if (p == b) return true;
+      if (steps > kBushouCount) return anyLoop;
+    }
+    return false;
+  };
+  for (bool anyLoop : {false, true})
+    for (int id = first; id < last; ++id)
+      if (CBushou* b = d->GetBushou(id); IsValidBushou(b) && walk(b, anyLoop)) ClearNewBushouParent(b);
+  // Bloodlines from the top: the root's line passes to every descendant.
+  const auto rootLine = [&](CBushou* b) {
+    CBushou* p = b;
+    for (CBushou* up; (up = parentOf(p)) != nullptr && IsValidBushou(up);) p = up;
+    return p->GetBloodline();
+  };
+  for (int id = first; id < last; ++id)
+    if (CBushou* b = d->GetBushou(id); IsValidBushou(b) && parentOf(b)) b->SetBloodline(rootLine(b));
+}
+
+std::size_t FileSize(const char* name) {
+  const Layout l = LayoutOf(KindOf(name));
+  return static_cast<std::size_t>(l.records) * static_cast<std::size_t>(l.recordSize);
+}
+
+bool CheckFile(const char* name, const std::vector<BYTE>& bytes) {
+  const Kind k = KindOf(name);
+  const Layout l = LayoutOf(k);
+  if (k == Kind::Unknown || bytes.size() != FileSize(name)) return false;
+  for (int i = 0; i < l.records; ++i)
+    if (!CheckRecord(k, bytes.data() + static_cast<std::size_t>(i) * l.recordSize)) return false;
+  return true;
+}
+
+int ReadFile(const char* name) {
+  const Kind k = KindOf(name);
+  CGameData* d = GetGameDataOfDoc();
+  if (k == Kind::Unknown || !d) return kFailed;
+  const std::string path = PathOf(name);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return kMissing;
+  std::vector<BYTE> bytes;
+  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, 1u << 20)) {
+    // Far too long to load is refused as any wrong length is.
+    return std::filesystem::is_regular_file(path, ec) ? kRefused : kFailed;
+  }
+  if (!CheckFile(name, bytes)) {
+    // Kept so that the next write does not lose what the player dropped.
+    tavo::sys::WriteFileAtomic(path + ".bad", bytes);
+    return kRefused;
+  }
+  switch (k) {
+    case Kind::NBData: UnpackNBData(*d, bytes); break;
+    case Kind::NIData: UnpackNIData(*d, bytes); break;
+    case Kind::NBText:
+      UnpackText(kNewBushouCount, kNewBushouRecordSize, bytes, [d](int i) { return d->GetNewBushou(i); });
+      break;
+    case Kind::NIText:
+      UnpackText(kNewItemCount, kNewItemRecordSize, bytes, [d](int i) { return d->GetNewItem(i); });
+      break;
+    default: break;
+  }
+  return kDone;
+}
+
+std::vector<BYTE> PackFile(const char* name) {
+  const Kind k = KindOf(name);
+  const Layout l = LayoutOf(k);
+  std::vector<BYTE> bytes(FileSize(name), 0);
+  CGameData* d = GetGameDataOfDoc();
+  if (!d) return bytes;
+  for (int i = 0; i < l.records; ++i) {
+    BYTE* r = bytes.data() + static_cast<std::size_t>(i) * l.recordSize;
+    switch (k) {
+      case Kind::NBData: d->GetBushou(kFirstNewBushou + i)->WriteSaveRecord(r); break;
+      case Kind::NBText: d->GetNewBushou(i)->WriteSaveRecord(r); break;
+      case Kind::NIData: d->GetItem(kFirstNewItem + i)->WriteSaveRecord(r); break;
+      case Kind::NIText: d->GetNewItem(i)->WriteSaveRecord(r); break;
+      default: break;
+    }
+  }
+  return bytes;
+}
+
+int WriteFile(const char* name) {
+  if (KindOf(name) == Kind::Unknown || !GetGameDataOfDoc()) return kFailed;
+  return tavo::sys::WriteFileAtomic(PathOf(name), PackFile(name)) ? kDone : kFailed;
+}
+
+}  // namespace exchange
+
+void InstallExchangeFiles() {
+  GetExchangeFileIo().read = [](CTask*, const char* name) { return exchange::ReadFile(name); };
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The four exchange files of registered officers (520-619) and new
+// treasures (72-121) in the user folder. Players trade these files, so a
+// reader checks the whole file before it touches any table, and a file it
+// refuses is kept beside it as "<name>.bad".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/win/Types.h"
+
+class CBushou;
+
+namespace exchange {
+
+constexpr const char* kNBData = "NBData.gd";
+constexpr const char* kNBText = "NBText.gd";
+constexpr const char* kNIData = "NIData.gd";
+constexpr const char* kNIText = "NIText.gd";
+
+constexpr int kFirstNewBushou = 520;
+constexpr int kFirstNewItem = 72;
+// Bytes per line of a treasure's description box; a description fills at
+// most four lines.
+constexpr int kDescriptionLineBytes = 20;
+constexpr int kDescriptionLines = 4;
+
+// Results the start-up controllers turn into messages.
+enum Result { kDone = 11, kMissing = 12, kFailed = 13, kRefused = 14 };
+
+// The size of an exchange file, 0 for an unknown name.
+std::size_t FileSize(const char* name);
+
+// Whether the bytes are a file the game accepts (right size, every record
+// in use sound). Touches nothing.
+bool CheckFile(const char* name, const std::vector<BYTE>& bytes);
+
+// Reads one file from the user folder into the document's tables; 11, 12
+// (no file, nothing changed), 13 or 14 (refused, nothing changed).
+int ReadFile(const char* name);
+// Writes one table to its file in the user folder; 11, or 13 with the old
+// file kept.
+int WriteFile(const char* name);
+// The bytes a writer would write.
+std::vector<BYTE> PackFile(const char* name);
+
+// Character rules shared with the editors' dialogs. An officer's name part
+// is at most two double-byte characters from the name range; a treasure's
+// name or text is double-byte characters from the text range (texts may
+// also hold ASCII and line breaks).
+bool IsBushouNamePart(const char* text);
+bool IsItemName(const char* text);
+bool IsItemText(const char* text);
+bool IsBiographyText(const char* text);
+
+// The picture at `index` of the list a treasure kind allows, -1 past its
+// end; and whether a picture is in a kind's list.
+int NewItemPictureAt(int kind, int index);
+bool IsNewItemPicture(int kind, int picture);
+
+// Unlinks a registered officer from his parent.
+void ClearNewBushouParent(CBushou* b);
+// Clears parent links of registered officers that loop or name a free slot,
+// then gives every child his root's bloodline, parents first.
+void RepairNewBushouFamilies();
+
+}  // namespace exchange
+
+// Puts the readers into the start-up steps.
+void InstallExchangeFiles();
