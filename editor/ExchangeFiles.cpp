@@ -10,7 +10,7 @@
 #include "startup/StartupSteps.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/NewBushou.h"
 #include "world/RecordIo.h"

@@ -11,7 +11,7 @@
 #include "platform/sys/Files.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDoc.h"
+#include "world/GameDocLink.h"
 #include "world/Item.h"
 
 namespace {
