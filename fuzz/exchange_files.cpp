@@ -1,8 +1,8 @@
 // The exchange files of registered officers and new treasures come from
 // other players. The first byte picks the file (mod 4: officers, their
 // biographies, treasures, their descriptions); the rest is the file. A file
-// the reader takes must come out of the writer as a file it takes again,
-// and no treasure may end up in two chains.
+// the reader takes must come out of the writer, and off the disk, as a
+// file it takes again, and no treasure may end up in two chains.
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   fuzz::Put(name, bytes + 1, size - 1, tavo::sys::UserFolder());
   if (exchange::ReadFile(name) != exchange::kDone) return 0;
   if (!exchange::CheckFile(name, exchange::PackFile(name))) __builtin_trap();
+  // What the game wrote back is a file it reads again.
+  if (exchange::WriteFile(name) != exchange::kDone || exchange::ReadFile(name) != exchange::kDone) __builtin_trap();
   CGameData& d = *g_doc->data;
   int linked[kItemCount] = {};
   for (int id = 0; id < kBushouCount; ++id) {
