@@ -17,19 +17,8 @@ std::vector<DataKitPart>& Parts() {
 }
 
 int DataKitCommand(std::span<const std::string> args) {
-  if (args.empty()) {
-    std::fprintf(stderr, "usage: tavo-tool datakit DIR [--seed N]\n");
-    return 2;
-  }
   std::uint32_t seed = 1;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--seed" && i + 1 < args.size()) {
-      seed = static_cast<std::uint32_t>(std::strtoul(args[++i].c_str(), nullptr, 0));
-    } else {
-      std::fprintf(stderr, "datakit: unknown argument %s\n", args[i].c_str());
-      return 2;
-    }
-  }
+  if (!tavo::tool::ParseDirAndSeed(args, "datakit", seed)) return 2;
   const std::string failure = WriteDataKit(args[0], seed);
   if (!failure.empty()) {
     std::fprintf(stderr, "datakit: %s\n", failure.c_str());

@@ -14,19 +14,8 @@
 namespace {
 
 int KitIconCommand(std::span<const std::string> args) {
-  if (args.empty()) {
-    std::fprintf(stderr, "usage: tavo-tool kiticon DIR [--seed N]\n");
-    return 2;
-  }
   std::uint32_t seed = 1;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--seed" && i + 1 < args.size()) {
-      seed = static_cast<std::uint32_t>(std::strtoul(args[++i].c_str(), nullptr, 0));
-    } else {
-      std::fprintf(stderr, "kiticon: unknown argument %s\n", args[i].c_str());
-      return 2;
-    }
-  }
+  if (!tavo::tool::ParseDirAndSeed(args, "kiticon", seed)) return 2;
   for (const int size : {48, 256}) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size, 0);
     tavo::tool::art::Canvas canvas{pixels.data(), size, size, size};

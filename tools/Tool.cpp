@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace tavo::tool {
@@ -44,6 +45,23 @@ int Main(int argc, char** argv) {
   std::fprintf(stderr, "usage: tavo-tool COMMAND ...\n");
   for (const auto& c : commands) std::fprintf(stderr, "  tavo-tool %s %s\n", c.name, c.usage);
   return 2;
+}
+
+bool ParseDirAndSeed(std::span<const std::string> args, const char* command, std::uint32_t& seed) {
+  if (args.empty()) {
+    std::fprintf(stderr, "usage: tavo-tool %s DIR [--seed N]\n", command);
+    return false;
+  }
+  seed = 1;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--seed" && i + 1 < args.size()) {
+      seed = static_cast<std::uint32_t>(std::strtoul(args[++i].c_str(), nullptr, 0));
+    } else {
+      std::fprintf(stderr, "%s: unknown argument %s\n", command, args[i].c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tavo::tool

@@ -1,6 +1,7 @@
 #pragma once
 // Subcommands of tavo-tool. Each file under tools/ registers its own with
 // TAVO_TOOL_COMMAND; main() dispatches on the first argument.
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ int FinishOutput(int status);
 // shell means it. The game's file layer would put a relative name under the
 // user folder (for writing) or look for it in the data folder (for reading).
 std::filesystem::path FromHere(const std::string& path);
+
+// The arguments `DIR [--seed N]` of the kit's drawing commands: false, after
+// printing the usage or the stray argument, when they are not that.
+bool ParseDirAndSeed(std::span<const std::string> args, const char* command, std::uint32_t& seed);
 
 struct Registrar {
   Registrar(const char* name, const char* usage, CommandFn run) { Commands().push_back({name, usage, run}); }
