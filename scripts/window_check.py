@@ -67,7 +67,7 @@ class Session:
                 number += c
         self.display = ":%d" % int(number.strip() or b"0")
         self.env = dict(os.environ, DISPLAY=self.display)
-        for _ in range(50):
+        for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
@@ -81,14 +81,20 @@ class Session:
         env = dict(self.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
         env.pop("TAVO_BACKEND", None)
         self.log = open(os.path.join(OUT, "game-%s.log" % "-".join(a.strip("/") for a in args)), "w")
-        self.game = subprocess.Popen([GAME] + args, env=env, stdout=self.log, stderr=subprocess.STDOUT)
-        for _ in range(100):
-            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)], env=self.env,
-                               capture_output=True, text=True)
-            if r.stdout.strip():
-                self.window = r.stdout.split()[0]
-                return True
-            time.sleep(0.1)
+        # A fresh X server now and then refuses the first client that comes
+        # too early (the game then falls back to running headless): try again.
+        for _ in range(3):
+            self.game = subprocess.Popen([GAME] + args, env=env, stdout=self.log, stderr=subprocess.STDOUT)
+            for _ in range(100):
+                r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)],
+                                   env=self.env, capture_output=True, text=True)
+                if r.stdout.strip():
+                    self.window = r.stdout.split()[0]
+                    return True
+                time.sleep(0.1)
+            self.game.kill()
+            self.game.wait()
+            time.sleep(1)
         return False
 
     def shot(self, name):
