@@ -149,6 +149,10 @@ PY
       seed biographies '\001' "$kit/NBText.gd"
       seed treasures '\002' "$kit/NIData.gd"
       seed descriptions '\003' "$kit/NIText.gd" ;;
+    senjutsu_script)
+      seed text '\001' "$kit/D_Camp00.txt"
+      seed text-file '\000' "$kit/D_Camp06.txt"
+      seed compiled '\000' "$kit/D_Camp05.gd" ;;
     scenario_info)
       seed first '' "$kit/D_Sn001.gd"
       seed extra '' "$kit/D_Sn101.gd" ;;
