@@ -7,11 +7,11 @@
 #include <set>
 #include <vector>
 
+#include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/DataKit.h"
 #include "tools/KitFieldMap.h"
 #include "tools/KitWorld.h"
-#include "platform/sys/Files.h"
 #include "war/SenjutsuScript.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
@@ -30,9 +30,9 @@ struct CastUnit {
 // Who fights in a battle. -1 for a commander or advisor: one of the world's
 // other officers; -1 for a main army's ruler: that side's commander.
 struct Cast {
-  int player;
-  int offRuler, offAllyRuler, defRuler, defAllyRuler;
-  int offCmd, offAdv, defCmd, defAdv;
+  int player = -1;
+  int offRuler = -1, offAllyRuler = -1, defRuler = -1, defAllyRuler = -1;
+  int offCmd = -1, offAdv = -1, defCmd = -1, defAdv = -1;
   std::vector<CastUnit> units;
 };
 
@@ -40,30 +40,141 @@ struct Cast {
 // to the world speak of, each on the side his part in the battle needs.
 const std::vector<Cast>& Casts() {
   static const std::vector<Cast> casts = {
-      {271, 271, -1, 17, -1, 271, 213, 98, -1, {{271, 0}, {213, 0}, {80, 0}, {98, 3}, {430, 4}}},
-      {271, 17, 493, 271, -1, 17, -1, 271, 213, {{17, 0}, {118, 0}, {211, 0}, {493, 2}, {271, 3}, {213, 3}}},
-      {271, 271, -1, 493, -1, 271, -1, 493, -1, {{271, 0}, {325, 0}, {63, 0}, {493, 3}, {311, 3}, {339, 3}}},
-      {271, 271, -1, 48, -1, 271, -1, 48, -1,
-       {{271, 0}, {325, 0}, {62, 0}, {234, 0}, {117, 0}, {48, 3}, {439, 3}, {458, 3}, {346, 3}}},
-      {271, 493, -1, 271, -1, 80, -1, 271, 182, {{80, 0}, {7, 0}, {271, 3}, {182, 3}, {439, 3}}},
-      {292, 292, -1, -1, -1, 292, 201, -1, -1, {{292, 0}, {201, 0}, {15, 0}, {218, 1}, {198, 1}, {305, 3}, {359, 3}}},
-      {290, 271, -1, 290, 493, 271, 90, 290, 201,
-       {{271, 0}, {90, 0}, {290, 3}, {201, 3}, {131, 3}, {493, 5}, {233, 5}, {311, 5}}},
-      {290, 271, -1, 290, -1, 271, -1, 290, 516, {{271, 0}, {290, 3}, {516, 3}}},
-      {516, 290, -1, 493, -1, 516, 122, 424, -1, {{516, 0}, {122, 0}, {424, 3}, {419, 3}, {80, 4}}},
-      {290, 493, -1, 290, -1, 493, -1, 473, -1,
-       {{493, 0}, {85, 0}, {193, 0}, {473, 3}, {290, 3}, {419, 3}, {424, 3}, {402, 3}, {412, 3}, {198, 3}}},
-      {493, 271, -1, 493, -1, 271, -1, 493, -1, {{271, 0}, {493, 3}}},
-      {493, 271, -1, 493, -1, -1, -1, 493, 233, {{493, 3}, {233, 3}}},
-      {233, 493, -1, 83, -1, 80, 233, 83, -1, {{80, 0}, {233, 0}, {311, 0}, {83, 3}, {149, 3}, {100, 3}, {109, 3}, {121, 3}}},
-      {438, 493, -1, -1, -1, 493, 438, -1, -1, {{493, 0}, {438, 0}, {100, 0}, {130, 3}}},
-      {149, 493, -1, 271, -1, 149, 437, 62, -1, {{149, 0}, {437, 0}, {62, 3}}},
-      {515, 17, 493, 387, -1, 17, -1, 387, -1,
-       {{17, 0}, {420, 0}, {441, 0}, {80, 0}, {339, 0}, {493, 2}, {387, 3}, {515, 3}}},
-      {515, 469, -1, -1, -1, 469, -1, 515, -1, {{469, 0}, {106, 0}, {515, 3}}},
-      {515, 271, -1, 515, -1, 271, -1, 515, 348, {{271, 0}, {515, 3}, {348, 3}}},
-      {515, 515, -1, 271, -1, 515, 348, 271, -1, {{515, 0}, {348, 0}, {271, 3}, {62, 3}}},
-      {515, 271, 493, 515, -1, 271, -1, 515, 348, {{271, 0}, {493, 2}, {515, 3}, {348, 3}}},
+      // 0
+      {.player = 271,
+       .offRuler = 271,
+       .defRuler = 17,
+       .offCmd = 271,
+       .offAdv = 213,
+       .defCmd = 98,
+       .units = {{271, 0}, {213, 0}, {80, 0}, {98, 3}, {430, 4}}},
+      // 1
+      {.player = 271,
+       .offRuler = 17,
+       .offAllyRuler = 493,
+       .defRuler = 271,
+       .offCmd = 17,
+       .defCmd = 271,
+       .defAdv = 213,
+       .units = {{17, 0}, {118, 0}, {211, 0}, {493, 2}, {271, 3}, {213, 3}}},
+      // 2
+      {.player = 271,
+       .offRuler = 271,
+       .defRuler = 493,
+       .offCmd = 271,
+       .defCmd = 493,
+       .units = {{271, 0}, {325, 0}, {63, 0}, {493, 3}, {311, 3}, {339, 3}}},
+      // 3
+      {.player = 271,
+       .offRuler = 271,
+       .defRuler = 48,
+       .offCmd = 271,
+       .defCmd = 48,
+       .units = {{271, 0}, {325, 0}, {62, 0}, {234, 0}, {117, 0}, {48, 3}, {439, 3}, {458, 3}, {346, 3}}},
+      // 4
+      {.player = 271,
+       .offRuler = 493,
+       .defRuler = 271,
+       .offCmd = 80,
+       .defCmd = 271,
+       .defAdv = 182,
+       .units = {{80, 0}, {7, 0}, {271, 3}, {182, 3}, {439, 3}}},
+      // 5
+      {.player = 292,
+       .offRuler = 292,
+       .offCmd = 292,
+       .offAdv = 201,
+       .units = {{292, 0}, {201, 0}, {15, 0}, {218, 1}, {198, 1}, {305, 3}, {359, 3}}},
+      // 6
+      {.player = 290,
+       .offRuler = 271,
+       .defRuler = 290,
+       .defAllyRuler = 493,
+       .offCmd = 271,
+       .offAdv = 90,
+       .defCmd = 290,
+       .defAdv = 201,
+       .units = {{271, 0}, {90, 0}, {290, 3}, {201, 3}, {131, 3}, {493, 5}, {233, 5}, {311, 5}}},
+      // 7
+      {.player = 290,
+       .offRuler = 271,
+       .defRuler = 290,
+       .offCmd = 271,
+       .defCmd = 290,
+       .defAdv = 516,
+       .units = {{271, 0}, {290, 3}, {516, 3}}},
+      // 8
+      {.player = 516,
+       .offRuler = 290,
+       .defRuler = 493,
+       .offCmd = 516,
+       .offAdv = 122,
+       .defCmd = 424,
+       .units = {{516, 0}, {122, 0}, {424, 3}, {419, 3}, {80, 4}}},
+      // 9
+      {.player = 290,
+       .offRuler = 493,
+       .defRuler = 290,
+       .offCmd = 493,
+       .defCmd = 473,
+       .units = {{493, 0}, {85, 0}, {193, 0}, {473, 3}, {290, 3}, {419, 3}, {424, 3}, {402, 3}, {412, 3}, {198, 3}}},
+      // 10
+      {.player = 493, .offRuler = 271, .defRuler = 493, .offCmd = 271, .defCmd = 493, .units = {{271, 0}, {493, 3}}},
+      // 11
+      {.player = 493, .offRuler = 271, .defRuler = 493, .defCmd = 493, .defAdv = 233, .units = {{493, 3}, {233, 3}}},
+      // 12
+      {.player = 233,
+       .offRuler = 493,
+       .defRuler = 83,
+       .offCmd = 80,
+       .offAdv = 233,
+       .defCmd = 83,
+       .units = {{80, 0}, {233, 0}, {311, 0}, {83, 3}, {149, 3}, {100, 3}, {109, 3}, {121, 3}}},
+      // 13
+      {.player = 438, .offRuler = 493, .offCmd = 493, .offAdv = 438, .units = {{493, 0}, {438, 0}, {100, 0}, {130, 3}}},
+      // 14
+      {.player = 149,
+       .offRuler = 493,
+       .defRuler = 271,
+       .offCmd = 149,
+       .offAdv = 437,
+       .defCmd = 62,
+       .units = {{149, 0}, {437, 0}, {62, 3}}},
+      // 15
+      {.player = 515,
+       .offRuler = 17,
+       .offAllyRuler = 493,
+       .defRuler = 387,
+       .offCmd = 17,
+       .defCmd = 387,
+       .units = {{17, 0}, {420, 0}, {441, 0}, {80, 0}, {339, 0}, {493, 2}, {387, 3}, {515, 3}}},
+      // 16
+      {.player = 515, .offRuler = 469, .offCmd = 469, .defCmd = 515, .units = {{469, 0}, {106, 0}, {515, 3}}},
+      // 17
+      {.player = 515,
+       .offRuler = 271,
+       .defRuler = 515,
+       .offCmd = 271,
+       .defCmd = 515,
+       .defAdv = 348,
+       .units = {{271, 0}, {515, 3}, {348, 3}}},
+      // 18
+      {.player = 515,
+       .offRuler = 515,
+       .defRuler = 271,
+       .offCmd = 515,
+       .offAdv = 348,
+       .defCmd = 271,
+       .units = {{515, 0}, {348, 0}, {271, 3}, {62, 3}}},
+      // 19
+      {.player = 515,
+       .offRuler = 271,
+       .offAllyRuler = 493,
+       .defRuler = 515,
+       .offCmd = 271,
+       .defCmd = 515,
+       .defAdv = 348,
+       .units = {{271, 0}, {493, 2}, {515, 3}, {348, 3}}},
   };
   return casts;
 }
@@ -257,9 +368,9 @@ std::string BuildCampaignScript(int battle, std::uint32_t seed) {
   t += "// " + std::string(row.battleName) + " " + std::to_string(row.year) + B5("年") + std::to_string(row.month) +
        B5("月") + "\n";
   t += "// " + B5("兩軍的城市與君主") + "\n";
-  static constexpr const char* kCityCommands[6] = {"SetOffSeikiHenseiToshi", "SetOffZouenHenseiToshi",
+  static constexpr const char* kCityCommands[6] = {"SetOffSeikiHenseiToshi",   "SetOffZouenHenseiToshi",
                                                    "SetOffKyoudouHenseiToshi", "SetDefSeikiHenseiToshi",
-                                                   "SetDefKyuuenHenseiToshi", "SetDefOuenHenseiToshi"};
+                                                   "SetDefKyuuenHenseiToshi",  "SetDefOuenHenseiToshi"};
   for (int k = 0; k < 6; ++k)
     if (s.cities[k] >= 0) t += Line(kCityCommands[k], {s.cities[k]});
   static constexpr const char* kRulerCommands[4] = {
@@ -290,7 +401,7 @@ std::string BuildCampaignScript(int battle, std::uint32_t seed) {
     if (u.officer == s.offCmd || u.officer == s.defCmd)
       t += Line("SetButaiShougun", {u.officer, (battle * 7 + (u.kind == 0 ? 3 : 11)) % 50});
   }
-  static constexpr const char* kArrivalCommands[6] = {nullptr, "SetOffZouenTouchakuTurn", "SetOffKyoudouTouchakuTurn",
+  static constexpr const char* kArrivalCommands[6] = {nullptr, "SetOffZouenTouchakuTurn",  "SetOffKyoudouTouchakuTurn",
                                                       nullptr, "SetDefKyuuenTouchakuTurn", "SetDefOuenTouchakuTurn"};
   for (int k : {1, 2, 4, 5})
     if (s.cities[k] >= 0) t += Line(kArrivalCommands[k], {rnd.Range(18, 26)});

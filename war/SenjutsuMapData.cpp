@@ -5,7 +5,8 @@
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
-#define SENJUTSU_ROW(name) {#name, &CSenjutsuMapData::name}
+#define SENJUTSU_ROW(name) \
+  { #name, &CSenjutsuMapData::name }
 const SenjutsuCommandRow SenjutsuCommandTable[kSenjutsuCommandCount + 1] = {
     SENJUTSU_ROW(SetOffSeikiHenseiToshi),
     SENJUTSU_ROW(SetOffZouenHenseiToshi),
@@ -94,16 +95,25 @@ CBushou* CSenjutsuMapData::GetArmyKunshuBushou(int k) const {
 }
 int CSenjutsuMapData::GetArrivalTurn(int k) const {
   switch (k) {
-    case 1: return m_arrivalTurn[0];
-    case 2: return m_arrivalTurn[1];
-    case 4: return m_arrivalTurn[2];
-    case 5: return m_arrivalTurn[3];
-    default: return -1;
+    case 1:
+      return m_arrivalTurn[0];
+    case 2:
+      return m_arrivalTurn[1];
+    case 4:
+      return m_arrivalTurn[2];
+    case 5:
+      return m_arrivalTurn[3];
+    default:
+      return -1;
   }
 }
 
-bool CSenjutsuMapData::IsButaiUsed(int i) const { return InRange(i, 0, kSenjutsuUnits - 1) && IsValidBushou(m_butai[i].bushou); }
-CBushou* CSenjutsuMapData::GetButaiBushou(int i) const { return InRange(i, 0, kSenjutsuUnits - 1) ? m_butai[i].bushou : NoneBushou(); }
+bool CSenjutsuMapData::IsButaiUsed(int i) const {
+  return InRange(i, 0, kSenjutsuUnits - 1) && IsValidBushou(m_butai[i].bushou);
+}
+CBushou* CSenjutsuMapData::GetButaiBushou(int i) const {
+  return InRange(i, 0, kSenjutsuUnits - 1) ? m_butai[i].bushou : NoneBushou();
+}
 CShougun* CSenjutsuMapData::GetButaiShougun(int i) const {
   return InRange(i, 0, kSenjutsuUnits - 1) ? m_butai[i].shougun : NoneShougun();
 }
@@ -125,8 +135,12 @@ int CSenjutsuMapData::FindButai(int officerId) const {
   return -1;
 }
 
-int CSenjutsuMapData::GetOffSakuryaku(int i) const { return InRange(i, 0, kSenjutsuStrategies - 1) ? m_offSakuryaku[i] : -1; }
-int CSenjutsuMapData::GetDefSakuryaku(int i) const { return InRange(i, 0, kSenjutsuStrategies - 1) ? m_defSakuryaku[i] : -1; }
+int CSenjutsuMapData::GetOffSakuryaku(int i) const {
+  return InRange(i, 0, kSenjutsuStrategies - 1) ? m_offSakuryaku[i] : -1;
+}
+int CSenjutsuMapData::GetDefSakuryaku(int i) const {
+  return InRange(i, 0, kSenjutsuStrategies - 1) ? m_defSakuryaku[i] : -1;
+}
 int CSenjutsuMapData::GetWanaKind(int i) const { return InRange(i, 0, kSenjutsuTraps - 1) ? m_wana[i].kind : -1; }
 int CSenjutsuMapData::GetWanaX(int i) const { return InRange(i, 0, kSenjutsuTraps - 1) ? m_wana[i].x : -1; }
 int CSenjutsuMapData::GetWanaY(int i) const { return InRange(i, 0, kSenjutsuTraps - 1) ? m_wana[i].y : -1; }
@@ -154,7 +168,9 @@ bool CSenjutsuMapData::SetValue(int& field, int n, const std::uint8_t* a) {
   return true;
 }
 
-bool CSenjutsuMapData::SetArrival(int slot, int n, const std::uint8_t* a) { return SetValue(m_arrivalTurn[slot], n, a); }
+bool CSenjutsuMapData::SetArrival(int slot, int n, const std::uint8_t* a) {
+  return SetValue(m_arrivalTurn[slot], n, a);
+}
 
 bool CSenjutsuMapData::AddStrategy(int* slots, int n, const std::uint8_t* a) {
   if (n != 1 || !InRange(Arg(a, 0), 5, 31)) return false;

@@ -162,9 +162,12 @@ CSenjutsuScriptNode* CSenjutsuScript::Parse() {
     bool acted = false;
     switch (m_stack.back().state) {
       case 0:
-        if (rk == kSenjutsuCommand) acted = take(2);
-        else if (rk == kSenjutsuList) acted = take(1);
-        else if (!reduced && lk == kSenjutsuName) shift(3), acted = true;
+        if (rk == kSenjutsuCommand)
+          acted = take(2);
+        else if (rk == kSenjutsuList)
+          acted = take(1);
+        else if (!reduced && lk == kSenjutsuName)
+          shift(3), acted = true;
         break;
       case 1:
         if (!reduced && lk == kSenjutsuBreak) shift(4), acted = true;
@@ -179,8 +182,10 @@ CSenjutsuScriptNode* CSenjutsuScript::Parse() {
         if (!reduced && lk == kSenjutsuOpen) shift(6), acted = true;
         break;
       case 4:
-        if (rk == kSenjutsuCommand) acted = take(5);
-        else if (!reduced && lk == kSenjutsuName) shift(3), acted = true;
+        if (rk == kSenjutsuCommand)
+          acted = take(5);
+        else if (!reduced && lk == kSenjutsuName)
+          shift(3), acted = true;
         break;
       case 5:
         if (!reduced && EndsCommand(lk) && depth >= 4) {
@@ -192,14 +197,20 @@ CSenjutsuScriptNode* CSenjutsuScript::Parse() {
         break;
       case 6:
       case 12:
-        if (rk == kSenjutsuValue) acted = take(m_stack.back().state == 6 ? 8 : 13);
-        else if (rk == kSenjutsuArguments && m_stack.back().state == 6) acted = take(7);
-        else if (!reduced && lk == kSenjutsuNumber) shift(10), acted = true;
-        else if (!reduced && lk == kSenjutsuName) shift(9), acted = true;
+        if (rk == kSenjutsuValue)
+          acted = take(m_stack.back().state == 6 ? 8 : 13);
+        else if (rk == kSenjutsuArguments && m_stack.back().state == 6)
+          acted = take(7);
+        else if (!reduced && lk == kSenjutsuNumber)
+          shift(10), acted = true;
+        else if (!reduced && lk == kSenjutsuName)
+          shift(9), acted = true;
         break;
       case 7:
-        if (!reduced && lk == kSenjutsuClose) shift(11), acted = true;
-        else if (!reduced && lk == kSenjutsuComma) shift(12), acted = true;
+        if (!reduced && lk == kSenjutsuClose)
+          shift(11), acted = true;
+        else if (!reduced && lk == kSenjutsuComma)
+          shift(12), acted = true;
         break;
       case 8:
         if (!reduced && EndsValue(lk)) {

@@ -32,7 +32,8 @@ TEST_F(SenjutsuMapDataTest, StartsEmpty) {
   for (int s = 0; s < 4; ++s) EXPECT_EQ(r.GetKunshuBushou(s), NoneBushou());
   for (int k : {1, 2, 4, 5}) EXPECT_EQ(r.GetArrivalTurn(k), 1);
   EXPECT_EQ(r.GetArrivalTurn(0), -1);
-  EXPECT_EQ(r.GetOffShiki() + r.GetDefShiki() + r.GetOffSakusen() + r.GetDefSakusen() + r.GetOffKome() + r.GetDefKome(), 0);
+  EXPECT_EQ(r.GetOffShiki() + r.GetDefShiki() + r.GetOffSakusen() + r.GetDefSakusen() + r.GetOffKome() + r.GetDefKome(),
+            0);
   EXPECT_EQ(r.GetUserBushou(), NoneBushou());
   EXPECT_EQ(r.GetOffSoudaishou(), NoneBushou());
   EXPECT_EQ(r.GetDefSangun(), NoneBushou());
@@ -56,19 +57,21 @@ TEST_F(SenjutsuMapDataTest, StartsEmpty) {
 
 TEST_F(SenjutsuMapDataTest, EachCommandFillsItsField) {
   CSenjutsuMapData r;
-  RunLines(r,
-           "SetOffSeikiHenseiToshi(1)\nSetOffZouenHenseiToshi(2)\nSetOffKyoudouHenseiToshi(3)\n"
-           "SetDefSeikiHenseiToshi(4)\nSetDefKyuuenHenseiToshi(5)\nSetDefOuenHenseiToshi(53)\n"
-           "SetOffSeikiZouenHenseiKunshuBushou(271)\nSetOffKyoudouHenseiKunshuBushou(493)\n"
-           "SetDefSeikiKyuuenHenseiKunshuBushou(387)\nSetDefOuenHenseiKunshuBushou(290)\n"
-           "SetOffShiki(80)\nSetDefShiki(60)\nSetOffSakusen(2)\nSetDefSakusen(5)\nSetOffKome(30000)\nSetDefKome(65535)\n"
-           "SetOffSoudaishou(271)\nSetDefSoudaishou(387)\nSetOffSangun(10)\nSetDefSangun(11)\nSetUserBushou(80)\n"
-           "SetOffZouenTouchakuTurn(3)\nSetOffKyoudouTouchakuTurn(4)\nSetDefKyuuenTouchakuTurn(5)\nSetDefOuenTouchakuTurn(6)\n"
-           "SetButai(80,2)\nSetButaiHeishi(80,5000)\nSetButaiKunren(80,90)\nSetButaiPos(80,19,0)\nSetButaiHeika(80,7)\n"
-           "SetButaiShougun(80,49)\nSetOffSakuryaku(5)\nSetOffSakuryaku(31)\nSetDefSakuryaku(12)\nSetWana(4,0,19)\n"
-           "SetButaiYumi(80,1)\nSetButaiToukou(80,0)\nSetButaiKiba(80,1)\nSetButaiBagai(80,1)\nSetButaiTekkou(80,1)\n"
-           "SetButaiDo(80,1)\nSetButaiRendo(80,1)\nSetButaiSeiran(80,1)\nSetButaiHekirekisha(80,1)\nSetButaiKahou(80,1)\n"
-           "SetButaiZou(80,1)\nSetButaiMokujuu(80,1)\nSetButaiMoushou(80,1)\nSetButaiRousen(80,2)\n");
+  RunLines(
+      r,
+      "SetOffSeikiHenseiToshi(1)\nSetOffZouenHenseiToshi(2)\nSetOffKyoudouHenseiToshi(3)\n"
+      "SetDefSeikiHenseiToshi(4)\nSetDefKyuuenHenseiToshi(5)\nSetDefOuenHenseiToshi(53)\n"
+      "SetOffSeikiZouenHenseiKunshuBushou(271)\nSetOffKyoudouHenseiKunshuBushou(493)\n"
+      "SetDefSeikiKyuuenHenseiKunshuBushou(387)\nSetDefOuenHenseiKunshuBushou(290)\n"
+      "SetOffShiki(80)\nSetDefShiki(60)\nSetOffSakusen(2)\nSetDefSakusen(5)\nSetOffKome(30000)\nSetDefKome(65535)\n"
+      "SetOffSoudaishou(271)\nSetDefSoudaishou(387)\nSetOffSangun(10)\nSetDefSangun(11)\nSetUserBushou(80)\n"
+      "SetOffZouenTouchakuTurn(3)\nSetOffKyoudouTouchakuTurn(4)\nSetDefKyuuenTouchakuTurn(5)\nSetDefOuenTouchakuTurn(6)"
+      "\n"
+      "SetButai(80,2)\nSetButaiHeishi(80,5000)\nSetButaiKunren(80,90)\nSetButaiPos(80,19,0)\nSetButaiHeika(80,7)\n"
+      "SetButaiShougun(80,49)\nSetOffSakuryaku(5)\nSetOffSakuryaku(31)\nSetDefSakuryaku(12)\nSetWana(4,0,19)\n"
+      "SetButaiYumi(80,1)\nSetButaiToukou(80,0)\nSetButaiKiba(80,1)\nSetButaiBagai(80,1)\nSetButaiTekkou(80,1)\n"
+      "SetButaiDo(80,1)\nSetButaiRendo(80,1)\nSetButaiSeiran(80,1)\nSetButaiHekirekisha(80,1)\nSetButaiKahou(80,1)\n"
+      "SetButaiZou(80,1)\nSetButaiMokujuu(80,1)\nSetButaiMoushou(80,1)\nSetButaiRousen(80,2)\n");
   for (int k = 0; k < 5; ++k) EXPECT_EQ(r.GetArmyToshi(k), Data().GetToshi(k + 1));
   EXPECT_EQ(r.GetArmyToshi(5), Data().GetToshi(53));
   EXPECT_EQ(r.GetArmyKunshuBushou(1), Data().GetBushou(271));
@@ -86,7 +89,8 @@ TEST_F(SenjutsuMapDataTest, EachCommandFillsItsField) {
   EXPECT_EQ(r.GetOffSangun(), Data().GetBushou(10));
   EXPECT_EQ(r.GetDefSangun(), Data().GetBushou(11));
   EXPECT_EQ(r.GetUserBushou(), Data().GetBushou(80));
-  EXPECT_EQ(r.GetArrivalTurn(1) * 1000 + r.GetArrivalTurn(2) * 100 + r.GetArrivalTurn(4) * 10 + r.GetArrivalTurn(5), 3456);
+  EXPECT_EQ(r.GetArrivalTurn(1) * 1000 + r.GetArrivalTurn(2) * 100 + r.GetArrivalTurn(4) * 10 + r.GetArrivalTurn(5),
+            3456);
   ASSERT_EQ(r.FindButai(80), 0);
   EXPECT_EQ(r.GetButaiBushou(0), Data().GetBushou(80));
   EXPECT_EQ(r.GetButaiArmyKind(0), 2);
@@ -105,15 +109,31 @@ TEST_F(SenjutsuMapDataTest, EachCommandFillsItsField) {
 
 TEST_F(SenjutsuMapDataTest, ABadLineDoesNothing) {
   const char* const lines[] = {
-      "SetOffSeikiHenseiToshi(54)",     "SetDefOuenHenseiToshi(65535)",  "SetOffSoudaishou(620)",
-      "SetUserBushou(65535)",           "SetDefOuenHenseiKunshuBushou(700)",
-      "SetButai(620,0)",                "SetButai(80,6)",                "SetButai(80)",
-      "SetButai(80,0,0)",               "SetButai(600,0)",  // a record that holds nobody
-      "SetButaiPos(80,20,0)",           "SetButaiPos(80,0,20)",          "SetButaiPos(80,1)",
-      "SetButaiHeika(80,8)",            "SetButaiShougun(80,50)",        "SetButaiHeishi(80,1,2)",
-      "SetOffSakuryaku(4)",             "SetDefSakuryaku(32)",           "SetOffSakuryaku(5,6)",
-      "SetWana(5,1,1)",                 "SetWana(0,20,1)",               "SetWana(0,1,20)",
-      "SetWana(0,1)",                   "SetOffShiki(1,2)",              "SetButaiYumi(80)",
+      "SetOffSeikiHenseiToshi(54)",
+      "SetDefOuenHenseiToshi(65535)",
+      "SetOffSoudaishou(620)",
+      "SetUserBushou(65535)",
+      "SetDefOuenHenseiKunshuBushou(700)",
+      "SetButai(620,0)",
+      "SetButai(80,6)",
+      "SetButai(80)",
+      "SetButai(80,0,0)",
+      "SetButai(600,0)",  // a record that holds nobody
+      "SetButaiPos(80,20,0)",
+      "SetButaiPos(80,0,20)",
+      "SetButaiPos(80,1)",
+      "SetButaiHeika(80,8)",
+      "SetButaiShougun(80,50)",
+      "SetButaiHeishi(80,1,2)",
+      "SetOffSakuryaku(4)",
+      "SetDefSakuryaku(32)",
+      "SetOffSakuryaku(5,6)",
+      "SetWana(5,1,1)",
+      "SetWana(0,20,1)",
+      "SetWana(0,1,20)",
+      "SetWana(0,1)",
+      "SetOffShiki(1,2)",
+      "SetButaiYumi(80)",
       "SetButaiKunren(81,9)",  // no unit of officer 81
   };
   for (const char* line : lines) {
@@ -127,7 +147,8 @@ TEST_F(SenjutsuMapDataTest, ABadLineDoesNothing) {
     EXPECT_EQ(r.GetOffShiki(), 0);
     EXPECT_FALSE(r.IsButaiUsed(1));
     EXPECT_EQ(r.GetButaiArmyKind(0), 1);
-    EXPECT_EQ(r.GetButaiX(0) + r.GetButaiY(0) + r.GetButaiHeika(0) + r.GetButaiAddSoubi(0) + r.GetButaiRemoveSoubi(0), 0);
+    EXPECT_EQ(r.GetButaiX(0) + r.GetButaiY(0) + r.GetButaiHeika(0) + r.GetButaiAddSoubi(0) + r.GetButaiRemoveSoubi(0),
+              0);
     EXPECT_EQ(r.GetButaiHeishi(0), 1);
     EXPECT_EQ(r.GetButaiShougun(0), NoneShougun());
     EXPECT_EQ(r.GetOffSakuryaku(0) & r.GetDefSakuryaku(0) & r.GetWanaKind(0), -1);
@@ -142,7 +163,8 @@ TEST_F(SenjutsuMapDataTest, UnitCommandsReachTheFirstEntryOfTheirOfficer) {
   } const cases[] = {
       {"soldiers before the unit exists", "SetButaiHeishi(80,900)\nSetButai(80,0)", 1, 1, 1, 50, 0, 0},
       {"a unit alone", "SetButai(80,0)", 1, 1, 1, 50, 0, 0},
-      {"two entries, the first one reached", "SetButai(80,0)\nSetButai(80,3)\nSetButaiHeishi(80,900)", 2, 900, 1, 50, 0, 0},
+      {"two entries, the first one reached", "SetButai(80,0)\nSetButai(80,3)\nSetButaiHeishi(80,900)", 2, 900, 1, 50, 0,
+       0},
       {"bow marked for removal", "SetButai(80,0)\nSetButaiYumi(80,0)", 1, 1, 1, 50, 0, 1},
       {"bow marked to add", "SetButai(80,0)\nSetButaiYumi(80,1)\nSetButaiKunren(80,70)", 1, 1, 1, 70, 1, 0},
       {"three arguments", "SetButai(80,0,1)", 0, 1, 1, 50, 0, 0},

@@ -92,16 +92,16 @@ TEST(SenjutsuScriptTest, CompilesToTheBytesOfEachForm) {
 
 TEST(SenjutsuScriptTest, RefusesWhatTheGrammarDoesNot) {
   const char* const cases[] = {
-      "SetOffShiki(80)\n\nSetDefShiki(60)",    // a blank line between commands
-      "SetOffShiki(80)\n\n",                   // two final breaks
-      "\nSetOffShiki(80)",                     // a leading break
-      "SetOffShiki()",                         // no arguments
-      "SetOffShiki(80)\rSetDefShiki(60)",      // a lone CR
-      "SetOffShiki(80)\r",                     // a lone CR at the end
+      "SetOffShiki(80)\n\nSetDefShiki(60)",        // a blank line between commands
+      "SetOffShiki(80)\n\n",                       // two final breaks
+      "\nSetOffShiki(80)",                         // a leading break
+      "SetOffShiki()",                             // no arguments
+      "SetOffShiki(80)\rSetDefShiki(60)",          // a lone CR
+      "SetOffShiki(80)\r",                         // a lone CR at the end
       "SetOffShiki(80) // note\nSetDefShiki(60)",  // the comment takes the break
-      "SetOffShiki(80)\n\xA5",                 // a final lone lead byte
-      "SetButaiYumi(271,\xA5)",                // a lone lead byte before ")"
-      "",                                      // nothing
+      "SetOffShiki(80)\n\xA5",                     // a final lone lead byte
+      "SetButaiYumi(271,\xA5)",                    // a lone lead byte before ")"
+      "",                                          // nothing
       "\n",
       "SetOffShiki(80",
       "SetOffShiki(80,)",
@@ -109,7 +109,7 @@ TEST(SenjutsuScriptTest, RefusesWhatTheGrammarDoesNot) {
       "SetOffShiki 80",
       "SetOffShiki(-1)",
       "Set_Shiki(1)",
-      "SetOffShiki(80)/",                      // a slash with nothing after it
+      "SetOffShiki(80)/",  // a slash with nothing after it
       "SetOffShiki(80)SetDefShiki(60)",
       "(80)",
       "SetOffShiki((80))",
@@ -168,8 +168,10 @@ TEST(SenjutsuScriptTest, RunsEachCommandAndStopsAtTheEnd) {
     std::size_t consumed;
   } const cases[] = {
       {"two commands", {10, 1, 0, 80, 19, 2, 1, 15, 0, 3, 255, 0}, {"10: 80", "19: 271 3"}, 28},
-      {"opcodes 48, 49 and 200 run nothing", {48, 1, 0, 1, 10, 1, 0, 5, 49, 0, 200, 1, 0, 0, 11, 1, 0, 6, 255, 0},
-       {"10: 5", "11: 6"}, 36},
+      {"opcodes 48, 49 and 200 run nothing",
+       {48, 1, 0, 1, 10, 1, 0, 5, 49, 0, 200, 1, 0, 0, 11, 1, 0, 6, 255, 0},
+       {"10: 5", "11: 6"},
+       36},
       {"no end opcode", {10, 1, 0, 80}, {"10: 80"}, 20},
       {"cut inside the arguments", {10, 1, 0, 80, 19, 2, 1, 15, 0}, {"10: 80"}, 20},
       {"cut after the opcode", {10, 1, 0, 80, 19}, {"10: 80"}, 20},
