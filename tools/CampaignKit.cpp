@@ -307,6 +307,8 @@ Setup Plan(int battle, std::uint32_t seed) {
     if (u.officer == StrongUnit(battle)) u.heishi = 7000;
   }
 
+  if (s.spot < 0) return s;  // a world without two neighbouring cities
+
   // Main armies on the battlefield: the defenders by their ground, the
   // attackers by their camp.
   const FieldMapEntry entry = BuildFieldMapEntry(seed, s.spot);
