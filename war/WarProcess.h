@@ -146,6 +146,3 @@ class CWarProcess : public CGameProcess {
 // The war processes start without a field view; the field battle installs
 // its view and the command makers of its kinds (as the siege does its own).
 void InstallWarProcess();
-
-// The war process of the deepest running task, when it is one.
-CWarProcess* GetCurrentWarProcess(CTask* any);

@@ -306,6 +306,13 @@ TEST_F(WarProcessTest, ListWindowCommandsAndOtherIds) {
   EXPECT_EQ(war.OnCommand(34001, 0, 0), 1);
   EXPECT_EQ(war.OnCommand(34005, 0, 0), 4);
   EXPECT_EQ(war.OnCommand(33000, 0, 0), -1001);
+  // The confirmation asks through the document with message 4087.
+  doc_->displayScript.assign({0, 1});
+  doc_->displayLog.clear();
+  EXPECT_FALSE(war.AskConfirm());
+  EXPECT_TRUE(war.AskConfirm());
+  ASSERT_EQ(doc_->displayLog.size(), 2u);
+  EXPECT_EQ(Utf8(doc_->displayLog[0]), "okcancel|確定要回到標題畫面嗎？");
 }
 
 // ---- repeatable draws ----
@@ -555,6 +562,107 @@ TEST_F(WarProcessTest, BattleHistoryKeepsAtMostEightOfficers) {
   war.RecordSiegeHistory();
   EXPECT_EQ(w.GetSiegeBushou(7), players[7]);
   EXPECT_NE(History(players[5]).back().find(Utf8(defenceCity_->GetName())), std::string::npos);
+}
+
+TEST_F(WarProcessTest, TheResultTestsRunInTheirOrder) {
+  CWarManager& w = War();
+  CIdleWar war(doc_.get());
+  CWarButai* a = Unit(Attacker(0), 0, 1, 1);
+  CWarButai* d = Unit(Defender(0), 3, 2, 2);
+  CWarButai* attackingRuler = Unit(attackCity_->GetKunshu()->GetRuler(), 0, 3, 3, kRoleSoudaishou);
+  CWarButai* defendingRuler = Unit(defenceCity_->GetKunshu()->GetRuler(), 3, 4, 4, kRoleSoudaishou);
+  const int wall = w.GetDefenceCityWall();
+  ASSERT_GT(wall, 0);
+  struct Row {
+    const char* name;
+    void (*set)(CWarManager&, CWarButai* a, CWarButai* d, CWarButai* ar, CWarButai* dr);
+    int result;
+  } rows[] = {
+      {"nothing decided", [](CWarManager&, CWarButai*, CWarButai*, CWarButai*, CWarButai*) {}, -1},
+      {"defending ruler taken",
+       [](CWarManager& m, CWarButai*, CWarButai*, CWarButai*, CWarButai* dr) {
+         dr->SetState(kButaiCaptured);
+         m.SetAttackerMorale(0);
+       },
+       0},
+      {"attacking ruler out",
+       [](CWarManager&, CWarButai*, CWarButai*, CWarButai* ar, CWarButai*) { ar->SetState(kButaiOut); }, 5},
+      {"both morales gone: the attacker's counts first",
+       [](CWarManager& m, CWarButai*, CWarButai*, CWarButai*, CWarButai*) {
+         m.SetAttackerMorale(0);
+         m.SetDefenderMorale(0);
+       },
+       7},
+      {"defender morale gone",
+       [](CWarManager& m, CWarButai*, CWarButai*, CWarButai*, CWarButai*) { m.SetDefenderMorale(0); }, 2},
+      {"the attacker's army gone, a defector does not count",
+       [](CWarManager& m, CWarButai* a, CWarButai*, CWarButai* ar, CWarButai*) {
+         a->SetDefected(true);
+         ar->SetState(kButaiWithdrawn);
+         m.SetDaysLeft(0);
+       },
+       8},
+      {"the defender's army gone",
+       [](CWarManager&, CWarButai*, CWarButai* d, CWarButai*, CWarButai* dr) {
+         d->SetState(kButaiWithdrawn);
+         dr->SetState(kButaiWithdrawn);
+       },
+       3},
+      {"no days left", [](CWarManager& m, CWarButai*, CWarButai*, CWarButai*, CWarButai*) { m.SetDaysLeft(0); }, 9},
+      {"the wall broken",
+       [](CWarManager& m, CWarButai*, CWarButai*, CWarButai*, CWarButai*) { m.SetDefenceCityWall(0); }, 4},
+  };
+  for (const Row& r : rows) {
+    w.SetResult(kWarUndecided);
+    w.SetAttackerMorale(50);
+    w.SetDefenderMorale(50);
+    w.SetDaysLeft(10);
+    w.SetDefenceCityWall(wall);
+    for (CWarButai* u : {a, d, attackingRuler, defendingRuler}) {
+      u->SetState(kButaiOnField);
+      u->SetDefected(false);
+    }
+    r.set(w, a, d, attackingRuler, defendingRuler);
+    EXPECT_EQ(war.DecideSiegeResult(), r.result) << r.name;
+    EXPECT_EQ(w.GetResult(), r.result) << r.name;
+  }
+  // A decided result stays.
+  w.SetResult(6);
+  w.SetDefenderMorale(0);
+  EXPECT_EQ(war.DecideSiegeResult(), 6);
+
+  // A used strategy marks the side and takes the side's first record.
+  w.SetResult(kWarUndecided);
+  w.AddSakuryaku(12, 0, -1, -1);
+  ASSERT_TRUE(w.HasSakuryaku(12, 0));
+  war.ConsumeStrategyRecord(12, a);
+  EXPECT_FALSE(w.HasSakuryaku(12, 0));
+  EXPECT_TRUE(w.IsSideStrategyUsed(a));
+  EXPECT_FALSE(w.IsSideStrategyUsed(d));
+
+  // Nobody of a player left: the battle goes on without display.
+  w.SetFlag(kWarSiegeShown);
+  EXPECT_TRUE(war.IsNoPlayerLeft());
+  EXPECT_EQ(war.SwitchToAutoIfNoPlayer(), 1);
+  EXPECT_FALSE(war.IsShowingMessages());
+  EXPECT_TRUE(w.IsAutoBattle());
+  EXPECT_TRUE(w.TestFlag(kWarSiegeHandOver));
+  EXPECT_FALSE(w.TestFlag(kWarSiegeShown));
+  // A player's unit waiting to arrive keeps the battle shown.
+  CIdleWar shown(doc_.get());
+  w.ClearFlag(kWarSiegeHandOver | kWarAutoBattle);
+  d->GetBushou()->SetPlayerIndex(2);
+  d->SetState(kButaiWaiting);
+  EXPECT_FALSE(shown.IsNoPlayerLeft());
+  EXPECT_EQ(shown.SwitchToAutoIfNoPlayer(), 0);
+  EXPECT_TRUE(shown.IsShowingMessages());
+  // A siege already hidden switches whoever plays.
+  w.SetFlag(kWarSiegeHidden);
+  EXPECT_EQ(shown.SwitchToAutoIfNoPlayer(), 1);
+  EXPECT_FALSE(w.TestFlag(kWarSiegeHandOver));
+  // A decided war answers its result.
+  w.SetResult(2);
+  EXPECT_EQ(shown.SwitchToAutoIfNoPlayer(), 2);
 }
 
 // ---- a scripted skirmish ----
