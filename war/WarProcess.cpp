@@ -374,5 +374,3 @@ CTask* CWarProcess::SetNext(CTask* target, int retain) {
   m_queue->m_finalRetain = 0;
   return was;
 }
-
-CWarProcess* GetCurrentWarProcess(CTask* any) { return any ? dynamic_cast<CWarProcess*>(any->GetDeepest()) : nullptr; }
