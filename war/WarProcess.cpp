@@ -79,13 +79,12 @@ class CWarChildQueue : public CGameProcess {
     if (m_owner) m_owner->m_queue = nullptr;
     m_owner = nullptr;
     if (m_final)
-      CTask::SetNext(m_final, m_finalRetain);
+      CTask::SetNext(m_final, 0);  // its reference was taken when it was set
     else
       CTask::SetNext(GetParent(), 0);
   }
   std::deque<CTask*> m_children;
   CTask* m_final = nullptr;
-  int m_finalRetain = 0;
   CWarProcess* m_owner;
 };
 
@@ -371,6 +370,5 @@ CTask* CWarProcess::SetNext(CTask* target, int retain) {
   if (was && !was->IsAncestorOf(this)) was->Release();
   if (retain) target->AddRef();
   m_queue->m_final = target;
-  m_queue->m_finalRetain = 0;
   return was;
 }

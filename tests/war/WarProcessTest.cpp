@@ -485,14 +485,16 @@ TEST_F(WarProcessTest, KindsWithoutAMakerAreUnavailable) {
 // delegations run, in order, before the switch is made.
 class CDoubleDefeat : public CWarProcess {
  public:
-  CDoubleDefeat(CTask* parent, CWarButai* victor, CWarButai* a, CWarButai* b)
-      : CWarProcess(parent), m_victor(victor), m_a(a), m_b(b) {}
+  CDoubleDefeat(CTask* parent, CWarButai* victor, CWarButai* a, CWarButai* b, bool switchFirst)
+      : CWarProcess(parent), m_victor(victor), m_a(a), m_b(b), m_switchFirst(switchFirst) {}
   void Run() override {
+    if (m_switchFirst) SetNext(GetParent(), 0);
     DefeatButai(m_victor, m_a, NoneToshi(), 0, 0, 0, 0);
     DefeatButai(m_victor, m_b, NoneToshi(), 0, 0, 0, 0);
-    SetNext(GetParent(), 0);
+    if (!m_switchFirst) SetNext(GetParent(), 0);
   }
   CWarButai *m_victor, *m_a, *m_b;
+  bool m_switchFirst;
 };
 
 TEST_F(WarProcessTest, DelegationsQueueAndAreNeverLostToALaterSwitch) {
@@ -511,8 +513,10 @@ TEST_F(WarProcessTest, DelegationsQueueAndAreNeverLostToALaterSwitch) {
     std::uint32_t flags;
     bool maker;
     std::vector<std::string> runs;
+    bool switchFirst = false;
   } rows[] = {
       {"a shown field battle", kWarFieldShown, true, {"61/0/1", "61/1/1", "host"}},
+      {"the switch set before the defeats", kWarFieldShown, true, {"61/0/1", "61/1/1", "host"}, true},
       {"no maker for kind 61", kWarFieldShown, false, {"host"}},
       {"resolved without display", kWarFieldShown | kWarAutoBattle, true, {"host"}},
       {"not a field battle", kWarSiegeShown, true, {"host"}},
@@ -527,7 +531,7 @@ TEST_F(WarProcessTest, DelegationsQueueAndAreNeverLostToALaterSwitch) {
     g_log.runs.clear();
     GetDocDisplay().calls.clear();
     CHost host(doc_.get());
-    host.m_child = new CDoubleDefeat(&host, victor, chief1, chief2);
+    host.m_child = new CDoubleDefeat(&host, victor, chief1, chief2, r.switchFirst);
     for (int i = 0; i < 50 && !host.done; ++i) host.Step();
     EXPECT_TRUE(host.done) << r.name;
     EXPECT_EQ(g_log.runs, r.runs) << r.name;
