@@ -3,6 +3,7 @@
 #include "ui/BushouInfoDlg.h"
 #include "war/WarButai.h"
 #include "war/WarManager.h"
+#include "war/WarProcess.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
 #include "world/Bushou.h"
@@ -45,4 +46,5 @@ void InstallWar() {
   SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
+  InstallWarProcess();
 }

@@ -1,0 +1,63 @@
+#pragma once
+// CWarCommand: the base of every battle command, a task that carries the
+// command kind (1-67) and the unit that acts; the targeting scans around a
+// unit and the repeatable random draws of the battles. The front-ends of the
+// field battle and of the siege are reached through one registry of command
+// makers, by battle and kind, which those battles fill at start-up.
+#include "war/WarProcess.h"
+
+class CWarButai;
+class CWarButaiList;
+class CWarMapNodeList;
+
+constexpr int kWarCommandKinds = 67;
+enum WarBattle { kWarBattleField = 0, kWarBattleSiege = 1 };
+enum : int { kWarCommandDelegate = 61 };
+
+class CWarCommand : public CWarProcess {
+ public:
+  CWarCommand(CTask* parent, int kind, CWarButai* unit);
+
+  bool Start() override;
+  void Run() override;
+  // The value of the command now for a computer-run unit; -1 none.
+  virtual int GetAutoScore() { return -1; }
+  // GetAutoScore when the command is available, else -2.
+  int GetAutoScoreIfAvailable();
+
+  int GetKind() const { return m_kind; }
+  CWarButai* GetButai() const { return m_unit; }
+  // Empty for kind 1 and outside 2-67.
+  static CString GetKindName(int kind);
+
+  // ---- scans of the four cells next to a unit (up, right, down, left) ----
+  bool HasAdjacentEnemy(bool skipConfused) const;
+  int CollectAdjacentEnemies(CWarButaiList& list, bool skipConfused) const;
+  int CollectAdjacentVisibleAllies(CWarButaiList& list, bool skipConfused) const;
+  static int CollectEnemiesAround(CWarButaiList& list, const CWarButai* unit, bool skipConfused);
+  static int CollectAlliesAround(CWarButaiList& list, const CWarButai* unit, bool skipConfused);
+  CWarButai* PickRandomTarget(int targetKinds, int range) const;
+  static int CollectUnitsOnCells(const CWarMapNodeList& cells, CWarButaiList& list);
+
+  // ---- repeatable draws ----
+  static int IsBattleRandomKeyed() { return CWarProcess::IsBattleRandomKeyed(); }
+  // Keys are added in unsigned 32 bits, so any pair of keys is defined.
+  static int WarValueKeyedRandom(int n, int key1, int key2, int keyed);
+  static int WarButaiKeyedRandom(int n, const CWarButai* a, const CWarButai* b, int keyed);
+  static bool WarButaiKeyedPercent(int p, const CWarButai* a, const CWarButai* b, int keyed);
+
+ protected:
+  int m_kind;
+  CWarButai* m_unit;
+};
+
+// ---- the registry of front-end makers ----
+// flag: the maker's extra argument (1 for a delegation after a defeat).
+using WarCommandMaker = CWarCommand* (*)(CTask* parent, CWarButai* unit, int flag);
+void SetWarCommandMaker(int battle, int kind, WarCommandMaker maker);
+bool HasWarCommandMaker(int battle, int kind);
+// Null when the kind has no maker.
+CWarCommand* MakeWarCommand(int battle, int kind, CTask* parent, CWarButai* unit, int flag = 0);
+// A command made without parent only to ask Check(-1): false without maker.
+bool IsWarCommandAvailable(int battle, int kind, CWarButai* unit);
+void ClearWarCommandMakers();

@@ -1,0 +1,148 @@
+#pragma once
+// CWarProcess: the base of every task that runs inside a war (the battles'
+// processes, the operations phase, every battle command). It gates every
+// message, speech and picture window with the message switch, so that a
+// battle can be resolved without display, and keeps a message log. It also
+// carries the shared war operations: growth reports, acquaintance, history
+// entries at the start of a battle, the campaign's captive speeches, and
+// (WarDefeat.cpp) defeat, capture, release, defection and the war's result.
+#include <cstdint>
+#include <deque>
+
+#include "app/GameProcess.h"
+#include "platform/mfc/String.h"
+
+class CBushou;
+class CToshi;
+class CWarButai;
+class CWarManager;
+class CWarMapNodeList;
+class CGameObjectList;
+class CWarChildQueue;
+
+// The field-battle view as the war's operations see it. The field battle
+// installs it; without it nothing is redrawn.
+class CWarYasenViewSeam {
+ public:
+  static constexpr int kLayerCells = 0x2000000;
+  static constexpr int kLayerUnits = 0x40000000;
+  virtual ~CWarYasenViewSeam() = default;
+  // True while the field-battle view is the document's current view.
+  virtual bool IsCurrent() const = 0;
+  // Refreshes the layers; kLayerCells redraws the cells of `cells`.
+  virtual void UpdateView(int layers, const CWarMapNodeList* cells) = 0;
+};
+void SetWarYasenViewSeam(CWarYasenViewSeam* view);
+
+class CWarProcess : public CGameProcess {
+ public:
+  static constexpr std::uint8_t kShowMessages = 1;
+  static constexpr std::uint8_t kLogMessages = 2;
+
+  explicit CWarProcess(CTask* parent);
+  explicit CWarProcess(CGameDoc* document);
+  ~CWarProcess() override;
+
+  int GetTypeCode() const override { return -2; }
+  // 34000 opens the unit list window, 34001 the stratagem list window.
+  int OnCommand(int a, LPARAM b, LPARAM c) override;
+  void OnParam(int a) override { OpenWarListWindow(a); }
+  int OpenWarListWindow(int id);
+
+  // ---- the gate ----
+  int SetShowMessages(bool on);
+  bool IsShowingMessages() const { return (m_messageFlags & kShowMessages) != 0; }
+  int SetLogging(bool on);
+  bool IsLogging() const { return (m_messageFlags & kLogMessages) != 0; }
+  const CString& GetMessageLog() const { return m_log; }
+  // Shown through ShowMessage with the log switch on for the call.
+  void ShowLoggedMessage(const char* text, int wait);
+  void DoShowMessage(const char* text, int sound) override;
+  void DoShowMessage2(const char* text, int sound) override;
+  void DoShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int flag) override;
+  void DoShowBushouSpeech(CBushou* bushou, const char* text, int sound, int flag) override;
+  void DoShowPictureMessage(int picture, const char* text, int sound) override;
+  void DoShowPicture(int pictureNumber) override;
+  void DoShowWarStatus(CObList* units, int kind) override;
+
+  // ---- views and questions ----
+  CWarYasenViewSeam* GetYasenView() const;
+  // Message 4087 with OK and Cancel: true for OK.
+  bool AskConfirm();
+
+  // ---- chances ----
+  // The main stream, or a repeatable number keyed by the days left and the
+  // selected unit's cell.
+  int WarKeyedRandom(int n, int keyed) const;
+  // Whether battles draw repeatable numbers (the game record's setting).
+  static int IsBattleRandomKeyed();
+
+  // ---- growth ----
+  int RaiseBuryoku(CBushou* officer, int exp, int mode);
+  int RaiseChiryoku(CBushou* officer, int exp, int mode);
+  int RaiseButaiBuryoku(CWarButai* unit, int exp, int mode);
+  int RaiseButaiChiryoku(CWarButai* unit, int exp, int mode);
+
+  // ---- acquaintance ----
+  void MakeAcquainted(CBushou* officer, const CGameObjectList& officers);
+  void MakeAllAcquainted(const CGameObjectList& officers);
+  void MakeButaiAcquainted(const CGameObjectList& units);
+
+  // ---- stratagems, history, speeches ----
+  int HasUsableStratagem(CWarButai* unit);
+  void RecordFieldBattleHistory();
+  void RecordSiegeHistory();
+  void SpeakCaptured(CBushou* officer);
+  void SpeakRetreated(CBushou* officer);
+  bool IsPlayerOfficerInShownBattle(const CBushou* officer) const;
+  CBushou* GetPlayerSideOfficer() const;
+
+  // ---- defeat, capture and the war's result (WarDefeat.cpp) ----
+  void DefeatButai(CWarButai* victor, CWarButai* beaten, CToshi* city, int announce, int divideMerit, int horseEscape,
+                   int noMoraleLoss);
+  void CaptureOrRetreat(CWarButai* victor, CWarButai* beaten);
+  void LoseMoraleByRole(CWarButai* beaten);
+  void WithdrawAndLoseMorale(CWarButai* unit);
+  int WithdrawButai(CWarButai* unit, CToshi* city, int announce);
+  int WithdrawToArmyCity(CWarButai* unit, int announce);
+  void CaptureButai(CWarButai* unit, CBushou* captor, int announce);
+  void CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce);
+  int ReleaseCaptives(CWarButai* unit, int announce);
+  bool NeedsNewDelegation(const CWarButai* beaten) const;
+  // Kind 61 for the beaten commander: only in a shown field battle in which
+  // his side has a player; nothing without the field battle's maker.
+  bool StartDelegation(CWarButai* beaten);
+  void Defect(CWarButai* unit, int atFieldSetUp);
+  int DefectLobbiedUnits(int atFieldSetUp);
+  void ConsumeStrategyRecord(int recordKind, CWarButai* unit);
+  int DecideSiegeResult();
+  int SettleResult();
+  void AnnounceResult();
+  bool IsNoPlayerLeft() const;
+  int SwitchToAutoIfNoPlayer();
+
+  // ---- children pushed while the step goes on ----
+  // A defeat or a sprung trap may push a child task in the middle of a
+  // step, after which the step may still switch elsewhere. Such children
+  // are made with QueueParent() as their parent and handed to QueueChild:
+  // they run one after the other before any switch this task sets later.
+  CTask* QueueParent();
+  void QueueChild(CTask* child);
+  // Hides CTask::SetNext so that a switch set after queued children waits
+  // for them.
+  CTask* SetNext(CTask* target, int retain);
+
+ private:
+  friend class CWarChildQueue;
+  void ReportRise(CBushou* officer, const char* word, int value, int mode);
+  void RecordBattleHistory(bool siege);
+  void CampaignCaptiveSpeech(int soldierMessage);
+
+  std::uint8_t m_messageFlags = kShowMessages;
+  CString m_log;
+  CWarChildQueue* m_queue = nullptr;
+};
+
+// The war processes start without a field view; the field battle installs
+// its view and the command makers of its kinds (as the siege does its own).
+void InstallWarProcess();
