@@ -1,5 +1,6 @@
 #include "war/WarMenuBaseVOMenu.h"
 
+#include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MenuVO.h"
@@ -42,7 +43,12 @@ CString Number(int n) {
 CDIB* WarTextImage(const CString& text, int width, int align) {
   if (text.IsEmpty()) return nullptr;
   const UINT placement = align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
-  return CreateMessageDIBSized(width, 16, text, kWarInk, kNoShadow, placement | DT_SINGLELINE | DT_VCENTER, nullptr);
+  // A text too long for its item (a five-character battle name in 64
+  // pixels) is written in the small font rather than cut.
+  CFont* font = nullptr;
+  if (text.GetLength() * 8 > width)
+    if (CTavoApp* app = GetTavoApp()) font = static_cast<CFont*>(app->GetFont(1));
+  return CreateMessageDIBSized(width, 16, text, kWarInk, kNoShadow, placement | DT_SINGLELINE | DT_VCENTER, font);
 }
 
 CDIB* WarPicture(int imageId, bool halfTransparent) {

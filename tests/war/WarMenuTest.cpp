@@ -204,9 +204,10 @@ class WarMenuTest : public ShellTest {
     RunUntil([] { return false; }, 100);
   }
 
-  void ShootPanels(const char* flag, int w, int h, int list, const char* golden) {
+  void ShootPanels(const char* flag, int w, int h, int list, int campaignBattle, const char* golden) {
     CWarMenuTestView* view = Open(flag, 4, 3);
     ASSERT_NE(view, nullptr);
+    war_->SetCampaignBattle(campaignBattle);
     OpenPanels();
     ClickItem(view, list);
     RunUntil([] { return false; }, 200);
@@ -434,7 +435,9 @@ TEST_F(WarMenuTest, BoundItemsFollowTheWarManagersChanges) {
 
 // The commander panel along the bottom and the status menu with a list
 // open, at both screen sizes.
-TEST_F(WarMenuTest, CommanderPanelAndBattleMenuAt1024) { ShootPanels("/M1024", 1024, 768, 3310, "war_menu_1024"); }
-TEST_F(WarMenuTest, CommanderPanelAndBattleMenuAt800) { ShootPanels("/M800", 800, 600, 3309, "war_menu_800"); }
+// At 800 x 600 a campaign battle, whose five-character name takes the
+// small font to fit.
+TEST_F(WarMenuTest, CommanderPanelAndBattleMenuAt1024) { ShootPanels("/M1024", 1024, 768, 3310, 20, "war_menu_1024"); }
+TEST_F(WarMenuTest, CommanderPanelAndBattleMenuAt800) { ShootPanels("/M800", 800, 600, 3309, 2, "war_menu_800"); }
 
 }  // namespace
