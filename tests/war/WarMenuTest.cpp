@@ -92,6 +92,41 @@ class CTestBattleMenu : public CWarSenchuuMenuBaseVOMenu {
   }
 };
 
+// An information page as the operations view lays them out at 800 x 600,
+// shifted right by `dx` so that three stand side by side.
+class CTestInfoPage : public CWarInfoBaseVOMenu {
+ public:
+  CTestInfoPage(std::vector<VOMenuItem> rows, int dx) : m_rows(std::move(rows)) {
+    for (VOMenuItem& r : m_rows) r.x += dx;
+    m_rows.push_back(VOMenuItem{-1, 0, 0, 0});
+  }
+  const VOMenuItem* GetItemTable() override { return m_rows.data(); }
+
+ private:
+  std::vector<VOMenuItem> m_rows;
+};
+constexpr int kPageText = 0x7FFFFFF4, kPageGauge = 0x7FFFFFF2, kPageSheet = 0x7FFFFFEE;
+const std::vector<VOMenuItem> kWholeBattlePage = {
+    {3254, 0, 0, kPageSheet},     {3258, 73, 191, kPageText}, {3260, 73, 221, kPageText},
+    {3262, 73, 251, kPageText},   {3264, 73, 281, kPageText}, {3266, 73, 311, kPageText},
+    {3259, 73, 401, kPageText},   {3261, 73, 431, kPageText}, {3263, 73, 461, kPageText},
+    {3265, 73, 491, kPageText},   {3267, 73, 521, kPageText}};
+const std::vector<VOMenuItem> kOwnArmyPage = {
+    {3255, 0, 0, kPageSheet},     {3219, 30, 96, kPageText},  {3220, 54, 120, kPageText},
+    {3221, 73, 161, kPageText},   {3222, 73, 191, kPageText}, {3223, 73, 221, kPageText},
+    {3224, 73, 251, kPageText},   {3225, 73, 281, kPageText}, {3226, 8, 316, kPageText},
+    {3227, 73, 321, kPageText},   {3228, 73, 351, kPageText}, {3229, 73, 381, kPageText},
+    {3230, 10, 416, kPageText},   {3231, 73, 421, kPageText}, {3232, 73, 451, kPageText},
+    {3233, 73, 481, kPageText},   {3257, 16, 538, kPageGauge}, {3235, 102, 558, kPageText},
+    {3236, 92, 558, kPageText},   {3237, 82, 558, kPageText}};
+const std::vector<VOMenuItem> kUnitPage = {
+    {3256, 0, 0, kPageSheet},     {3238, 30, 96, kPageText},  {3239, 20, 226, kPageText},
+    {3240, 94, 226, kPageText},   {3241, 30, 252, kPageText}, {3242, 62, 284, kPageText},
+    {3243, 20, 310, kPageText},   {3244, 62, 324, kPageText}, {3245, 20, 350, kPageText},
+    {3246, 62, 364, kPageText},   {3247, 62, 394, kPageText}, {3248, 62, 424, kPageText},
+    {3249, 62, 454, kPageText},   {3250, 62, 484, kPageText}, {3251, 62, 514, kPageText},
+    {3252, 62, 544, kPageText},   {3253, 131, 544, kPageText}};
+
 class WarMenuTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -439,5 +474,25 @@ TEST_F(WarMenuTest, BoundItemsFollowTheWarManagersChanges) {
 // small font to fit.
 TEST_F(WarMenuTest, CommanderPanelAndBattleMenuAt1024) { ShootPanels("/M1024", 1024, 768, 3310, 20, "war_menu_1024"); }
 TEST_F(WarMenuTest, CommanderPanelAndBattleMenuAt800) { ShootPanels("/M800", 800, 600, 3309, 2, "war_menu_800"); }
+
+// The three information pages of the 800 x 600 operations view on the
+// kit's sheets, for a defending unit: every value in its row.
+TEST_F(WarMenuTest, InformationPagesAt800) {
+  CWarMenuTestView* view = Open("/M800", 4, 3);
+  ASSERT_NE(view, nullptr);
+  war_->SetSelectedButai(war_->GetDefenderSoudaishouButai(true));
+  war_->SetArmyBushou(4, war_->GetDefenderSoudaishou(true));
+  war_->SetDefenderBudget(245);
+  war_->SetPlayerArmy(3);
+  std::vector<std::unique_ptr<CTestInfoPage>> pages;
+  pages.push_back(std::make_unique<CTestInfoPage>(kWholeBattlePage, 0));
+  pages.push_back(std::make_unique<CTestInfoPage>(kOwnArmyPage, 200));
+  pages.push_back(std::make_unique<CTestInfoPage>(kUnitPage, 400));
+  for (auto& page : pages) page->Open();
+  RunUntil([] { return false; }, 200);
+  view->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("war_info_pages_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+  for (auto& page : pages) page->Close();
+}
 
 }  // namespace
