@@ -14,9 +14,9 @@ struct Piece {
   bool sprite;
 };
 constexpr Piece kPieces[] = {
-    {1686, 1706, 76, 16, true},    // morale gauges, 0-20 steps
-    {1707, 1708, 64, 28, true},    // the commander panel's side banners
-    {1709, 1709, 240, 126, true},  // the commander panel's plate
+    {1686, 1706, 76, 16, true},     // morale gauges, 0-20 steps
+    {1707, 1708, 64, 28, true},     // the commander panel's side banners
+    {1709, 1709, 240, 126, true},   // the commander panel's plate
     {1822, 1822, 176, 592, false},  // information page: one unit
     {1825, 1825, 176, 592, false},  // information page: own army
     {1826, 1826, 176, 592, false},  // information page: whole battle
@@ -154,9 +154,9 @@ void DrawWeather(Canvas& c, int weather) {
     case 0:  // fair: the sun and its rays
       for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
-        Line(c, 16 + static_cast<int>(std::lround(9 * std::cos(a))), 16 + static_cast<int>(std::lround(9 * std::sin(a))),
-             16 + static_cast<int>(std::lround(14 * std::cos(a))), 16 + static_cast<int>(std::lround(14 * std::sin(a))),
-             Shade(kOrange, 8), 2);
+        Line(c, 16 + static_cast<int>(std::lround(9 * std::cos(a))),
+             16 + static_cast<int>(std::lround(9 * std::sin(a))), 16 + static_cast<int>(std::lround(14 * std::cos(a))),
+             16 + static_cast<int>(std::lround(14 * std::sin(a))), Shade(kOrange, 8), 2);
       }
       FillEllipse(c, 16, 16, 8, 8, Shade(kOrange, 4));
       FillEllipse(c, 16, 16, 7, 7, Shade(kGold, 8));
@@ -176,7 +176,8 @@ void DrawWeather(Canvas& c, int weather) {
     default:  // snow: a flake
       for (int i = 0; i < 3; ++i) {
         const double a = i * kPi / 3;
-        const int dx = static_cast<int>(std::lround(13 * std::cos(a))), dy = static_cast<int>(std::lround(13 * std::sin(a)));
+        const int dx = static_cast<int>(std::lround(13 * std::cos(a))),
+                  dy = static_cast<int>(std::lround(13 * std::sin(a)));
         Line(c, 16 - dx, 16 - dy, 16 + dx, 16 + dy, Shade(kNavy, 3), 3);
         Line(c, 16 - dx, 16 - dy, 16 + dx, 16 + dy, Shade(kSnow, 9), 1);
       }

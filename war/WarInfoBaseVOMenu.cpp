@@ -18,19 +18,19 @@ IMPLEMENT_DYNAMIC(CWarShikiVOMenu, CWarInfoBaseVOMenu)
 namespace {
 
 constexpr int kBlankPicture = 656;
-constexpr int kFirstMoraleGauge = 1686;  // + (morale + 4) / 5, 21 pictures
-constexpr int kFirstDigit = 2768;        // 0-9
+constexpr int kFirstMoraleGauge = 1686;                // + (morale + 4) / 5, 21 pictures
+constexpr int kFirstDigit = 2768;                      // 0-9
 constexpr int kSideGauge = 1842, kPlayerGauge = 1852;  // ten pictures each
 constexpr COLORREF kAbilityBar = RGB(248, 0, 0);
 constexpr int kAbilityBarMax = 106;
 
-const char* const kTextArmy = "%s\xADx";                          // %s軍
-const char* const kTextUnits = "\xB3\xA1\xB6\xA4";                // 部隊
-const char* const kTextSoldiers = "\xA4h\xA7L";                   // 士兵
-const char* const kTextFood = "\xADx\xC2\xB3";                    // 軍糧
-const char* const kTextMorale = "\xA4h\xAE\xF0";                  // 士氣
-const char* const kTextHas = "\xA1\xB3";                          // ○
-const char* const kTextHasNot = "\xA2\xAE";                       // ╳
+const char* const kTextArmy = "%s\xADx";            // %s軍
+const char* const kTextUnits = "\xB3\xA1\xB6\xA4";  // 部隊
+const char* const kTextSoldiers = "\xA4h\xA7L";     // 士兵
+const char* const kTextFood = "\xADx\xC2\xB3";      // 軍糧
+const char* const kTextMorale = "\xA4h\xAE\xF0";    // 士氣
+const char* const kTextHas = "\xA1\xB3";            // ○
+const char* const kTextHasNot = "\xA2\xAE";         // ╳
 
 const VOMenuItem kNoItems[] = {{-1, 0, 0, 0}};
 
@@ -59,11 +59,11 @@ struct TextLayout {
   int first, last, width, align;
 };
 constexpr TextLayout kLayouts[] = {
-    {3205, 3205, 80, 2}, {3206, 3206, 80, 0}, {3208, 3208, 32, 0}, {3211, 3211, 32, 0}, {3214, 3214, 32, 0},
-    {3217, 3217, 32, 0}, {3213, 3213, 56, 2}, {3215, 3215, 56, 0}, {3216, 3216, 24, 2}, {3218, 3218, 24, 0},
+    {3205, 3205, 80, 2},  {3206, 3206, 80, 0}, {3208, 3208, 32, 0}, {3211, 3211, 32, 0}, {3214, 3214, 32, 0},
+    {3217, 3217, 32, 0},  {3213, 3213, 56, 2}, {3215, 3215, 56, 0}, {3216, 3216, 24, 2}, {3218, 3218, 24, 0},
     {3219, 3219, 128, 1}, {3221, 3225, 80, 1}, {3227, 3229, 80, 1}, {3231, 3233, 80, 1}, {3239, 3239, 64, 1},
-    {3240, 3240, 32, 1}, {3241, 3241, 96, 1}, {3242, 3242, 64, 1}, {3244, 3244, 64, 1}, {3246, 3249, 64, 1},
-    {3250, 3251, 64, 1}, {3252, 3253, 16, 1}, {3258, 3267, 80, 1},
+    {3240, 3240, 32, 1},  {3241, 3241, 96, 1}, {3242, 3242, 64, 1}, {3244, 3244, 64, 1}, {3246, 3249, 64, 1},
+    {3250, 3251, 64, 1},  {3252, 3253, 16, 1}, {3258, 3267, 80, 1},
 };
 const TextLayout* FindLayout(int id) {
   for (const TextLayout& l : kLayouts)
@@ -295,11 +295,11 @@ namespace {
 
 constexpr int kBack = 0x7FFFFFF1, kGauge = 0x7FFFFFF2, kText = 0x7FFFFFF4;
 const VOMenuItem kShikiItems[] = {
-    {3200, 6, -130, kBack},   {3201, 78, -130, kText},  {3202, 142, -130, kText}, {3203, 10, -84, kGauge},
-    {3204, 168, -84, kGauge}, {3205, 22, -100, kText},  {3206, 150, -100, kText}, {3207, 86, -82, kText},
-    {3208, 110, -82, kText},  {3209, 150, -82, kText},  {3210, 54, -64, kText},   {3211, 110, -64, kText},
-    {3212, 150, -64, kText},  {3213, 46, -46, kText},   {3214, 110, -46, kText},  {3215, 150, -46, kText},
-    {3216, 78, -28, kText},   {3217, 110, -28, kText},  {3218, 150, -28, kText},  {-1, 0, 0, 0},
+    {3200, 6, -130, kBack},   {3201, 78, -130, kText}, {3202, 142, -130, kText}, {3203, 10, -84, kGauge},
+    {3204, 168, -84, kGauge}, {3205, 22, -100, kText}, {3206, 150, -100, kText}, {3207, 86, -82, kText},
+    {3208, 110, -82, kText},  {3209, 150, -82, kText}, {3210, 54, -64, kText},   {3211, 110, -64, kText},
+    {3212, 150, -64, kText},  {3213, 46, -46, kText},  {3214, 110, -46, kText},  {3215, 150, -46, kText},
+    {3216, 78, -28, kText},   {3217, 110, -28, kText}, {3218, 150, -28, kText},  {-1, 0, 0, 0},
 };
 // No frame: the items stand on the bottom edge of the view.
 const VOMenuFrameInfo kShikiFrame{-1, 20, 0, nullptr};

@@ -84,10 +84,9 @@ class CTestBattleMenu : public CWarSenchuuMenuBaseVOMenu {
   }
   CDIB* LoadFrameImage(int) override { return CreateBorderedRect16(424, 112, RGB(64, 28, 20), RGB(216, 176, 64)); }
   const VOMenuItem* GetItemTable() override {
-    static const VOMenuItem kItems[] = {{3300, 19, 23, 0x7FFFFFF4}, {3301, 67, 23, 0x7FFFFFF4},
-                                        {3302, 19, 44, 0x7FFFFFF4}, {3304, 67, 65, 0x7FFFFFF4},
-                                        {3305, 67, 87, 0x7FFFFFF4}, {3308, 368, 21, 0x7FFFFFF2},
-                                        {3307, 352, 6, 0x7FFFFFF4}, {-1, 0, 0, 0}};
+    static const VOMenuItem kItems[] = {
+        {3300, 19, 23, 0x7FFFFFF4}, {3301, 67, 23, 0x7FFFFFF4},  {3302, 19, 44, 0x7FFFFFF4}, {3304, 67, 65, 0x7FFFFFF4},
+        {3305, 67, 87, 0x7FFFFFF4}, {3308, 368, 21, 0x7FFFFFF2}, {3307, 352, 6, 0x7FFFFFF4}, {-1, 0, 0, 0}};
     return kItems;
   }
 };
@@ -107,25 +106,21 @@ class CTestInfoPage : public CWarInfoBaseVOMenu {
 };
 constexpr int kPageText = 0x7FFFFFF4, kPageGauge = 0x7FFFFFF2, kPageSheet = 0x7FFFFFEE;
 const std::vector<VOMenuItem> kWholeBattlePage = {
-    {3254, 0, 0, kPageSheet},     {3258, 73, 191, kPageText}, {3260, 73, 221, kPageText},
-    {3262, 73, 251, kPageText},   {3264, 73, 281, kPageText}, {3266, 73, 311, kPageText},
-    {3259, 73, 401, kPageText},   {3261, 73, 431, kPageText}, {3263, 73, 461, kPageText},
-    {3265, 73, 491, kPageText},   {3267, 73, 521, kPageText}};
+    {3254, 0, 0, kPageSheet},   {3258, 73, 191, kPageText}, {3260, 73, 221, kPageText}, {3262, 73, 251, kPageText},
+    {3264, 73, 281, kPageText}, {3266, 73, 311, kPageText}, {3259, 73, 401, kPageText}, {3261, 73, 431, kPageText},
+    {3263, 73, 461, kPageText}, {3265, 73, 491, kPageText}, {3267, 73, 521, kPageText}};
 const std::vector<VOMenuItem> kOwnArmyPage = {
-    {3255, 0, 0, kPageSheet},     {3219, 30, 96, kPageText},  {3220, 54, 120, kPageText},
-    {3221, 73, 161, kPageText},   {3222, 73, 191, kPageText}, {3223, 73, 221, kPageText},
-    {3224, 73, 251, kPageText},   {3225, 73, 281, kPageText}, {3226, 8, 316, kPageText},
-    {3227, 73, 321, kPageText},   {3228, 73, 351, kPageText}, {3229, 73, 381, kPageText},
-    {3230, 10, 416, kPageText},   {3231, 73, 421, kPageText}, {3232, 73, 451, kPageText},
-    {3233, 73, 481, kPageText},   {3257, 16, 538, kPageGauge}, {3235, 102, 558, kPageText},
-    {3236, 92, 558, kPageText},   {3237, 82, 558, kPageText}};
+    {3255, 0, 0, kPageSheet},    {3219, 30, 96, kPageText},   {3220, 54, 120, kPageText}, {3221, 73, 161, kPageText},
+    {3222, 73, 191, kPageText},  {3223, 73, 221, kPageText},  {3224, 73, 251, kPageText}, {3225, 73, 281, kPageText},
+    {3226, 8, 316, kPageText},   {3227, 73, 321, kPageText},  {3228, 73, 351, kPageText}, {3229, 73, 381, kPageText},
+    {3230, 10, 416, kPageText},  {3231, 73, 421, kPageText},  {3232, 73, 451, kPageText}, {3233, 73, 481, kPageText},
+    {3257, 16, 538, kPageGauge}, {3235, 102, 558, kPageText}, {3236, 92, 558, kPageText}, {3237, 82, 558, kPageText}};
 const std::vector<VOMenuItem> kUnitPage = {
-    {3256, 0, 0, kPageSheet},     {3238, 30, 96, kPageText},  {3239, 20, 226, kPageText},
-    {3240, 94, 226, kPageText},   {3241, 30, 252, kPageText}, {3242, 62, 284, kPageText},
-    {3243, 20, 310, kPageText},   {3244, 62, 324, kPageText}, {3245, 20, 350, kPageText},
-    {3246, 62, 364, kPageText},   {3247, 62, 394, kPageText}, {3248, 62, 424, kPageText},
-    {3249, 62, 454, kPageText},   {3250, 62, 484, kPageText}, {3251, 62, 514, kPageText},
-    {3252, 62, 544, kPageText},   {3253, 131, 544, kPageText}};
+    {3256, 0, 0, kPageSheet},   {3238, 30, 96, kPageText},  {3239, 20, 226, kPageText}, {3240, 94, 226, kPageText},
+    {3241, 30, 252, kPageText}, {3242, 62, 284, kPageText}, {3243, 20, 310, kPageText}, {3244, 62, 324, kPageText},
+    {3245, 20, 350, kPageText}, {3246, 62, 364, kPageText}, {3247, 62, 394, kPageText}, {3248, 62, 424, kPageText},
+    {3249, 62, 454, kPageText}, {3250, 62, 484, kPageText}, {3251, 62, 514, kPageText}, {3252, 62, 544, kPageText},
+    {3253, 131, 544, kPageText}};
 
 class WarMenuTest : public ShellTest {
  protected:
@@ -287,13 +282,34 @@ TEST_F(WarMenuTest, ItemsShowTheWarAsATable) {
   };
   // Without a defending unit: the defender's counts are 0, its name stays.
   const Row noDefenders[] = {
-      {3205, ForceArmy(attack_->GetKunshu())}, {3206, ForceArmy(defence_->GetKunshu())},
-      {3207, "2"}, {3209, "0"}, {3210, "  6500"}, {3212, "0"}, {3213, "123456"}, {3215, "98765"},
-      {3216, "72"}, {3218, "45"}, {3260, "3"}, {3261, "0"}, {3262, "10500"}, {3263, "0"},
-      {3264, "123456"}, {3265, "98765"}, {3266, "72"}, {3267, "45"},
-      {3208, "\xB3\xA1\xB6\xA4"}, {3211, "\xA4h\xA7L"}, {3214, "\xADx\xC2\xB3"}, {3217, "\xA4h\xAE\xF0"},
+      {3205, ForceArmy(attack_->GetKunshu())},
+      {3206, ForceArmy(defence_->GetKunshu())},
+      {3207, "2"},
+      {3209, "0"},
+      {3210, "  6500"},
+      {3212, "0"},
+      {3213, "123456"},
+      {3215, "98765"},
+      {3216, "72"},
+      {3218, "45"},
+      {3260, "3"},
+      {3261, "0"},
+      {3262, "10500"},
+      {3263, "0"},
+      {3264, "123456"},
+      {3265, "98765"},
+      {3266, "72"},
+      {3267, "45"},
+      {3208, "\xB3\xA1\xB6\xA4"},
+      {3211, "\xA4h\xA7L"},
+      {3214, "\xADx\xC2\xB3"},
+      {3217, "\xA4h\xAE\xF0"},
       // No unit selected: the side's and the unit's items show nothing.
-      {3219, ""}, {3221, ""}, {3224, ""}, {3239, ""}, {3249, ""},
+      {3219, ""},
+      {3221, ""},
+      {3224, ""},
+      {3239, ""},
+      {3249, ""},
   };
   for (const Row& r : noDefenders) EXPECT_STREQ(shiki.GetItemText(r.id), r.text) << r.id;
   EXPECT_EQ(shiki.GetItemPicture(3203), 1686 + 76 / 5);
@@ -306,7 +322,10 @@ TEST_F(WarMenuTest, ItemsShowTheWarAsATable) {
   const Row menuRows[] = {
       {3300, CString(std::to_string(record->GetYear()).c_str())},
       {3301, CString(std::to_string(record->GetMonth()).c_str())},
-      {3302, place->GetName()}, {3303, defence_->GetName()}, {3304, "24"}, {3306, "640"},
+      {3302, place->GetName()},
+      {3303, defence_->GetName()},
+      {3304, "24"},
+      {3306, "640"},
   };
   for (const Row& r : menuRows) EXPECT_STREQ(menu.GetItemText(r.id), r.text) << r.id;
   EXPECT_EQ(menu.GetItemPicture(3307), 1872);
@@ -328,12 +347,18 @@ TEST_F(WarMenuTest, ItemsShowTheWarAsATable) {
       {3221, ForceArmy(attack_->GetKunshu())},
       {3222, officer->GetName()},
       {3223, war_->GetAttackerSangun()->GetName()},
-      {3224, "3"}, {3225, "10500"}, {3228, "0"}, {3229, "0"}, {3232, "0"},
+      {3224, "3"},
+      {3225, "10500"},
+      {3228, "0"},
+      {3229, "0"},
+      {3232, "0"},
       {3227, ForceArmy(NoneKunshu())},
       {3239, officer->GetName()},
       {3241, CString(CWarManager::GetArmyKindName(0)) + role},
-      {3249, "3000"}, {3250, "60"},
-      {3252, "\xA2\xAE"}, {3253, "\xA1\xB3"},  // ╳ ○
+      {3249, "3000"},
+      {3250, "60"},
+      {3252, "\xA2\xAE"},
+      {3253, "\xA1\xB3"},  // ╳ ○
   };
   for (const Row& r : sideRows) EXPECT_STREQ(info.GetItemText(r.id), r.text) << r.id;
   EXPECT_EQ(info.GetItemPicture(3220), -1);  // the attacker's headings are on the sheet
@@ -367,11 +392,8 @@ TEST_F(WarMenuTest, BudgetsStayWithinTheirGaugesAndDigits) {
     int gauge, playerGauge, ones, tens, hundreds;
   };
   const Case cases[] = {
-      {7, 1842, 1852, 2775, 656, 656},
-      {120, 1845, 1855, 2768, 2770, 2769},
-      {460, 1851, 1861, 2768, 2774, 2772},
-      {1000, 1851, 1861, 2777, 2777, 2777},
-      {-5, 1842, 1852, 2768, 656, 656},
+      {7, 1842, 1852, 2775, 656, 656},      {120, 1845, 1855, 2768, 2770, 2769}, {460, 1851, 1861, 2768, 2774, 2772},
+      {1000, 1851, 1861, 2777, 2777, 2777}, {-5, 1842, 1852, 2768, 656, 656},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.budget);
@@ -398,9 +420,9 @@ TEST_F(WarMenuTest, PlanDaysShowDashesUnlessThePlayersPlanHasDaysLeft) {
     const char* shown;
   };
   const Case cases[] = {
-      {true, false, kPlanFront, 20, "5"},     {true, false, kPlanFront, 15, "--"},
-      {true, false, kPlanFront, 3, "--"},     {true, false, kPlanRight, 11, "1"},
-      {true, false, kPlanSurround, 10, "5"},  {true, false, kPlanNone, 30, "--"},
+      {true, false, kPlanFront, 20, "5"},      {true, false, kPlanFront, 15, "--"},
+      {true, false, kPlanFront, 3, "--"},      {true, false, kPlanRight, 11, "1"},
+      {true, false, kPlanSurround, 10, "5"},   {true, false, kPlanNone, 30, "--"},
       {true, false, kPlanIntercept, 30, "--"}, {true, true, kPlanFront, 20, "--"},
       {false, false, kPlanFront, 20, "--"},
   };
