@@ -20,6 +20,7 @@
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPanelArt.h"
+#include "tools/KitWarPanelArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -131,6 +132,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetDetailArtShape(id)) return *drawn;
   if (auto drawn = GetInfoArtShape(id)) return *drawn;
   if (auto drawn = GetPanelArtShape(id)) return *drawn;
+  if (auto drawn = GetWarPanelArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The shop's counter in front of the shopkeeper.
@@ -280,6 +282,7 @@ namespace {
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawDetailPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
+    art::DrawWarPanelPicture,
     art::DrawSkinPicture,    art::DrawPortraitPicture,
     art::DrawMapPicture,     art::DrawTownPicture,
     art::DrawScenePicture, art::DrawObjectPicture,   art::DrawPanelPicture,

@@ -1,0 +1,2 @@
+// The shell test harness, shared with the application's tests.
+#include "tests/app/ShellTestSupport.cpp"
