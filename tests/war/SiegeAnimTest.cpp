@@ -8,6 +8,9 @@
 #include "engine/DIB.h"
 #include "engine/Random.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/war/WarTestSupport.h"
+#include "world/GameData.h"
+#include "world/Toshi.h"
 #include "war/siegeanim/SiegeAnimation.h"
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeScriptText.h"
@@ -225,16 +228,20 @@ TEST_F(SiegeAnimTest, TheFirstInfantryFigureInScenesZeroThirteenAndReady) {
   EXPECT_TRUE(t->IsFinished());
 }
 
-TEST_F(SiegeAnimTest, TheGateShowsTheCastleDefenceBand) {
+TEST_F(SiegeAnimTest, TheGateShowsTheCastleDefenceBandOfTheRunningWar) {
+  // The war manager's own castle, not a test source.
+  SetSiegeCastleState(nullptr);
+  wartest::WarWorld world;
   struct Case {
-    int defence, still;
+    int defence, still, cracked, broken;
   };
-  for (const Case& c : {Case{300, 7643}, Case{301, 7644}, Case{601, 7645}}) {
-    castle_.band = c.defence <= 300 ? 0 : c.defence <= 600 ? 1 : 2;
+  for (const Case& c : {Case{300, 7643, 7601, 7602}, Case{301, 7644, 7603, 7604}, Case{601, 7645, 7605, 7606}}) {
+    world.War().SetCastleDefence(c.defence);
     auto gate = Make("CWarKoujousenGateVO1_01", 13);
     ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(Picture(gate.get()), c.still);
+    EXPECT_EQ(Picture(gate.get()), c.still) << c.defence;
     EXPECT_EQ(gate->GetZ(), 103);
+    EXPECT_EQ(At(gate), P(540, 444));
     auto breaking = Make("CWarKoujousenGateVO1_01", 8);
     auto* b = Animated(breaking);
     ASSERT_NE(b, nullptr);
@@ -243,16 +250,19 @@ TEST_F(SiegeAnimTest, TheGateShowsTheCastleDefenceBand) {
       Ticks(b, 1);
       if (shown.empty() || shown.back() != Picture(b)) shown.push_back(Picture(b));
     }
-    EXPECT_EQ(shown, (std::vector<int>{c.still, c.still == 7643 ? 7601 : c.still == 7644 ? 7603 : 7605,
-                                       c.still == 7643 ? 7602 : c.still == 7644 ? 7604 : 7606}));
+    EXPECT_EQ(shown, (std::vector<int>{c.still, c.cracked, c.broken}));
     EXPECT_TRUE(b->IsFinished());
   }
   for (int scene : {27, 28, 29, 33, 34, 183, 192}) EXPECT_EQ(Make("CWarKoujousenGateVO1_01", scene), nullptr) << scene;
 }
 
 TEST_F(SiegeAnimTest, AWallPieceOfAKindTwoCastleInBandOneFallsAsItsOwnPictures) {
-  castle_.band = 1;
-  castle_.kind = 2;
+  SetSiegeCastleState(nullptr);
+  wartest::WarWorld world;
+  world.War().SetCastleDefence(450);
+  CToshi* city = world.Data().GetToshi(3);
+  city->SetCastleType(2);
+  world.War().SetArmyToshi(3, city);
   auto wall = Make("CWarKoujousenBrokenWallVO1_01", 7);
   auto* w = Animated(wall);
   ASSERT_NE(w, nullptr);
@@ -265,6 +275,7 @@ TEST_F(SiegeAnimTest, AWallPieceOfAKindTwoCastleInBandOneFallsAsItsOwnPictures) 
   EXPECT_EQ(shown, (std::vector<int>{7620, 7622}));
   EXPECT_EQ(At(w), P(192, 384));
   EXPECT_TRUE(w->IsFinished());
+  SetSiegeCastleState(&castle_);
   castle_.kind = 0;
   castle_.band = 2;
   auto other = Make("CWarKoujousenBrokenWallVO2_01", 7);
