@@ -93,8 +93,15 @@ CDIB* CSiegeStage::Render(int width, int height) {
     target->Release();
     return nullptr;
   }
-  // The wall (its top at a third of the height, its foot at 60%), streaks of
-  // trodden ground below it.
+  DrawInto(target);
+  return target;
+}
+
+void CSiegeStage::DrawInto(CDIB* target) {
+  if (!target) return;
+  const int width = target->GetWidth(), height = target->GetHeight();
+  // The wall (its top at a quarter of the height, its foot at 60%), streaks
+  // of trodden ground below it.
   const int wallTop = height * 26 / 100, wallFoot = height * 60 / 100;
   for (int y = 0; y < height; ++y) {
     BYTE* row = target->GetPixelAddress(0, y);
@@ -114,5 +121,4 @@ CDIB* CSiegeStage::Render(int width, int height) {
                    [](const CVisualObject* a, const CVisualObject* b) { return a->GetZ() < b->GetZ(); });
   const RECT clip{0, 0, width, height};
   for (CVisualObject* object : objects) object->Draw(target, &clip, nullptr);
-  return target;
 }

@@ -37,6 +37,8 @@ class CSiegeStage {
   // The stage at its screen size (1024x768 or 800x600) as an 8-bit picture
   // with the field's palette; the caller holds one reference.
   CDIB* Render(int width, int height);
+  // Draws the field and the objects onto a picture made by Render.
+  void DrawInto(CDIB* target);
 
  private:
   void Add(CVisualObject* object);
