@@ -24,6 +24,7 @@
 #include "engine/GraphicManager.h"
 #include "platform/win/Window.h"
 #include "tools/ImageKit.h"
+#include "tools/SiegeAnimTool.h"
 #include "tools/Tool.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
@@ -190,13 +191,14 @@ int Render(std::span<const std::string> args) {
   return status;
 }
 
-int SiegeAnimCommand(std::span<const std::string> args) {
+TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | render DATADIR SCENE OUTDIR [options]",
+                  tavo::tool::SiegeAnimCommand);
+
+}  // namespace
+
+int tavo::tool::SiegeAnimCommand(std::span<const std::string> args) {
   if (args.empty()) return Usage();
   if (args[0] == "check") return Check(args.subspan(1));
   if (args[0] == "render") return Render(args.subspan(1));
   return Usage();
 }
-
-TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | render DATADIR SCENE OUTDIR [options]", SiegeAnimCommand);
-
-}  // namespace
