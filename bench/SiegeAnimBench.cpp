@@ -61,8 +61,7 @@ void BM_SiegeScene(benchmark::State& state) {
   TermGraphicManager();
   SetGameFileResolver(nullptr);
 }
-BENCHMARK(BM_SiegeScene)->Name("SiegeScene/1024")->Arg(1024)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SiegeScene)->Name("SiegeScene/800")->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SiegeScene)->Name("SiegeScene")->Arg(1024)->Arg(800)->Unit(benchmark::kMillisecond);
 
 const tavo::bench::Ratio kSmallScreen("SiegeScene 800x600 (stretched frames) over 1024x768", "SiegeScene/800",
                                       "SiegeScene/1024");
