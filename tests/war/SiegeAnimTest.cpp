@@ -349,6 +349,29 @@ TEST_F(SiegeAnimTest, TheHoleAndItsCoverAreStillPicturesOfTheDiggingSceneOnly) {
   EXPECT_EQ(Make("CWarKoujousenAnaMaskVO1_01", -1), nullptr);
 }
 
+SiegeCreateMode ArrowMode(int s) { return s == 13 ? kSiegeAnimate : kSiegeStill; }
+
+TEST_F(SiegeAnimTest, AMemberWithAVariantIsNeverAStillPicture) {
+  // An arrow: its fire version plays its own frames; out of its scenes it
+  // is absent even where its table would give a still picture.
+  static constexpr auto& kFlight = kSiegeScript<"move 100 100 300 50 0 1 0 5; hold">;
+  static constexpr int kPlain[] = {1710};
+  static constexpr int kFire[] = {1713};
+  const SiegeSceneChoice choices[] = {{13, 13, 0, {kFlight.data(), 2}, {kPlain, 1}},
+                                      {13, 13, 1, {kFlight.data(), 2}, {kFire, 1}}};
+  SiegeMemberRow arrow{"CWarKoujousenTestYaUnitVO1_01", 1710, 0, 0, 200, kSiegePlaceInit, true, ArrowMode, choices};
+  EXPECT_EQ(arrow.GetCreateMode(0), kSiegeAbsent);
+  EXPECT_EQ(std::unique_ptr<CVisualObject>(CreateSiegeMember(arrow, 0, 1)), nullptr);
+  for (int variant : {0, 1}) {
+    std::unique_ptr<CVisualObject> shot(CreateSiegeMember(arrow, 13, variant));
+    auto* a = dynamic_cast<CWarKoujousenIdouUnitAnimationVO*>(shot.get());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(At(a), P(100, 100));  // placed by its script whatever the row says
+    Ticks(a, 1);
+    EXPECT_EQ(Picture(a), variant ? 1713 : 1710);
+  }
+}
+
 // ------------------------------------------------------------ interpreter
 
 TEST_F(SiegeAnimTest, SoundsPlayNowOrAfterTheirDelayAndALaterOneReplacesAWaitingOne) {

@@ -321,11 +321,11 @@ bool CWarKoujousenIdouUnitAnimationVO::Tick(int* phase, POINT* position, int* de
       case kSiegeInPlace:
       case kSiegeRandomGroup:
         if (RunFrames(*s, phase, position, depth)) return true;
-        Advance();
+        NextStep();
         break;
       case kSiegeLayer:
         m_layer = s->x;
-        Advance();
+        NextStep();
         break;
       case kSiegeSound:
         if (s->y <= 0) {
@@ -334,11 +334,11 @@ bool CWarKoujousenIdouUnitAnimationVO::Tick(int* phase, POINT* position, int* de
           m_pendingSound = s->x;
           m_soundDelay = s->y;
         }
-        Advance();
+        NextStep();
         break;
       case kSiegeFinishGoOn:
         m_finished = 1;
-        Advance();
+        NextStep();
         break;
       default:
         m_finished = 1;

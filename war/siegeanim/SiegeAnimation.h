@@ -154,7 +154,7 @@ class CWarKoujousenIdouUnitAnimationVO : public CWarKoujousenUnitAnimationVO {
   int RunRandomGroup(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) { return RunFrames(s, phase, position, depth); }
   // The five positional ops share one routine: 1 = output made, 0 = ended.
   int RunFrames(const SiegeMotionStep& s, int* phase, POINT* position, int* depth);
-  void Advance() { m_tickCounter = 0, ++m_stepIndex; }
+  void NextStep() { m_tickCounter = 0, ++m_stepIndex; }
   bool Prepare(int sceneId, int layer, bool withStart, int x, int y);
 
   int m_sceneId = 0;
