@@ -1,6 +1,7 @@
 // The effects of the siege screen: lightning, stratagem effects, the hole
 // and its cover, dust and falling wall pieces of the breach, fires, monsters
 // and the gate. Effects play no sound; the view plays the stratagems' own.
+#include <array>
 #include <utility>
 
 #include "war/siegeanim/SiegeMembers.h"
@@ -265,13 +266,20 @@ int Band() {
 int GateStill() { return kGateFrames[Band()][0]; }
 SiegeFrameList GateFrames(int) { return Fl(kGateFrames[Band()]); }
 
+// Every wall piece's list: member, band, castle kind (other than 2 / 2).
+constexpr auto kWallLists = [] {
+  std::array<std::array<std::array<std::array<int, 3>, 2>, 3>, 2> lists{};
+  for (int m = 0; m < 2; ++m)
+    for (int b = 0; b < 3; ++b)
+      for (int k = 0; k < 2; ++k)
+        for (int p = 0; p < 3; ++p) lists[m][b][k][p] = kWallFirst[m][b][k] + 2 * p;
+  return lists;
+}();
+
 template <int Member>
 SiegeFrameList WallFrames(int) {
-  // One list per member, filled when asked: the state may change between scenes.
-  static int ids[3];
-  const int first = kWallFirst[Member][Band()][GetSiegeCastleState().GetCastleKind() == 2 ? 1 : 0];
-  ids[0] = first, ids[1] = first + 2, ids[2] = first + 4;
-  return {ids, 3};
+  const auto& list = kWallLists[Member][Band()][GetSiegeCastleState().GetCastleKind() == 2 ? 1 : 0];
+  return {list.data(), 3};
 }
 
 constexpr std::pair<int, int> kLightningRange[] = {{1710, 1715}};

@@ -1,6 +1,8 @@
 #include "war/siegeanim/SiegeMembers.h"
 
+#include <cstdio>
 #include <new>
+#include <tuple>
 
 #include "mainmap/MainMapCityVO.h"
 #include "war/WarButaiList.h"
