@@ -35,7 +35,8 @@ void Blob(Canvas& c, int cx, int cy, int rx, int ry, int ramp, int lo, int hi, s
       if (d > edge * edge) continue;
       // Thinning: a growing share of pixels drops out (dust settling).
       if (holes > 0 && Dropped(x, y, holes)) continue;
-      const int light = static_cast<int>((1.0 - (dx + dy + 1.4) / 2.8) * (hi - lo) + lo + (Noise(seed + 7, x, y, 3) - 128) / 80);
+      const int light =
+          static_cast<int>((1.0 - (dx + dy + 1.4) / 2.8) * (hi - lo) + lo + (Noise(seed + 7, x, y, 3) - 128) / 80);
       c.Put(x, y, Shade(ramp, std::clamp(light, lo, hi)));
     }
 }
@@ -54,7 +55,8 @@ void Flame(Canvas& c, int cx, int base, int w, int h, int frame, std::uint32_t s
       const double sway = std::sin(t * 5.0 + frame * 1.7 + (seed % 7)) * w * 0.12 * t;
       const double half = lw / 2.0 * std::sin(3.14159 * (1.0 - t * 0.92)) * (1.0 - t * 0.35);
       const int row = base - y;
-      for (int x = static_cast<int>(cx + sway - half); x <= static_cast<int>(cx + sway + half); ++x) c.Put(x, row, Shade(l.ramp, l.step));
+      for (int x = static_cast<int>(cx + sway - half); x <= static_cast<int>(cx + sway + half); ++x)
+        c.Put(x, row, Shade(l.ramp, l.step));
     }
   }
 }
@@ -84,11 +86,12 @@ void Burst(Canvas& c, int ramp, int pattern, int k, int n, std::uint32_t seed) {
   const int p = Progress(k, n);
   const int r = rMax * (60 + p * 195 / 255) / 255;
   const int fade = p * 160 / 255;  // later frames thin out
-  if (pattern == 0) {  // a ring of glowing signs
+  if (pattern == 0) {              // a ring of glowing signs
     for (int a = 0; a < 360; a += 2) {
       const double rad = a * 3.14159 / 180;
       for (int w = -2; w <= 2; ++w) {
-        const int px = cx + static_cast<int>((r + w) * std::cos(rad)), py = cy + static_cast<int>((r + w) * std::sin(rad) * 0.6);
+        const int px = cx + static_cast<int>((r + w) * std::cos(rad)),
+                  py = cy + static_cast<int>((r + w) * std::sin(rad) * 0.6);
         if (!Dropped(px, py, fade)) c.Put(px, py, Shade(ramp, 7 + (w == 0)));
       }
     }
@@ -104,8 +107,8 @@ void Burst(Canvas& c, int ramp, int pattern, int k, int n, std::uint32_t seed) {
         const double rad = (arm * 120 + t * 3 + k * 40) * 3.14159 / 180;
         const int rr = r * t / 120;
         if (Dropped(arm, t, fade)) continue;
-        FillEllipse(c, cx + static_cast<int>(rr * std::cos(rad)), cy + static_cast<int>(rr * std::sin(rad) * 0.7),
-                    2, 2, Shade(ramp, 5 + t * 4 / 120));
+        FillEllipse(c, cx + static_cast<int>(rr * std::cos(rad)), cy + static_cast<int>(rr * std::sin(rad) * 0.7), 2, 2,
+                    Shade(ramp, 5 + t * 4 / 120));
       }
     FillEllipse(c, cx, cy, 3, 3, Shade(kSnow, 9));
   } else {  // a pillar of light with sparks rising
@@ -133,7 +136,8 @@ void Masonry(Canvas& c, int x, int y, int w, int h, int ramp, std::uint32_t seed
       const int shift = course % 2 ? 10 : 0;
       const bool mortar = inCourse == 11 || (i - x + shift) % 20 == 19;
       const int block = ((i - x + shift) / 20) * 31 + course * 7;
-      const int tone = 4 + static_cast<int>(Hash(seed, static_cast<std::uint32_t>(block)) % 3) + (inCourse == 0 ? 1 : 0);
+      const int tone =
+          4 + static_cast<int>(Hash(seed, static_cast<std::uint32_t>(block)) % 3) + (inCourse == 0 ? 1 : 0);
       c.Put(i, j, mortar ? Shade(ramp, 2) : Shade(ramp, tone));
     }
 }
@@ -209,10 +213,12 @@ void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
       const int ax = leaf ? ox + ow - nw - 2 : ox + 2;
       FillRect(c, ax, oy + 8, nw, h - oy - 10, Shade(leafRamp, 3));
       for (int s = 0; s < 5; ++s)
-        Line(c, ax + (leaf ? 0 : nw), oy + 14 + s * 14, ax + (leaf ? -10 : nw + 10), oy + 18 + s * 14, Shade(kWood, 5), 2);
+        Line(c, ax + (leaf ? 0 : nw), oy + 14 + s * 14, ax + (leaf ? -10 : nw + 10), oy + 18 + s * 14, Shade(kWood, 5),
+             2);
       continue;
     }
-    Texture(c, lx, oy - 6, lw, h - oy + 6, leafRamp, 3, 5, seed + static_cast<std::uint32_t>(leaf), 6, 0, 0, leafRamp == kWood);
+    Texture(c, lx, oy - 6, lw, h - oy + 6, leafRamp, 3, 5, seed + static_cast<std::uint32_t>(leaf), 6, 0, 0,
+            leafRamp == kWood);
     for (int x = lx; x < lx + lw; x += 8) Line(c, x, oy - 6, x, h - 1, Shade(leafRamp, 2));
     if (band >= 1)
       for (int y : {oy + 6, oy + (h - oy) / 2, h - 14}) {
@@ -233,8 +239,8 @@ void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
   if (stage == 2) {
     for (int b = 0; b < 10; ++b) {
       const std::uint32_t hh = Hash(seed + 31, static_cast<std::uint32_t>(b));
-      FillRect(c, ox + 10 + static_cast<int>(hh % static_cast<std::uint32_t>(ow - 20)), h - 10 + static_cast<int>((hh >> 8) % 6), 10, 3,
-               Shade(kWood, 4));
+      FillRect(c, ox + 10 + static_cast<int>(hh % static_cast<std::uint32_t>(ow - 20)),
+               h - 10 + static_cast<int>((hh >> 8) % 6), 10, 3, Shade(kWood, 4));
     }
   }
 }
@@ -278,7 +284,8 @@ void Qilin(Canvas& c, int k, std::uint32_t seed) {
   Blob(c, bx + 90, by - 60, 20, 14, kGold, 5, 8, seed + 5);
   Line(c, bx + 92, by - 72, bx + 104, by - 96, Shade(kSnow, 8), 3);
   FillEllipse(c, bx + 98, by - 62, 2, 2, Shade(kStone, 0));
-  for (int f = 0; f < 5; ++f) Flame(c, bx + 40 + f * 9, by - 14 - f * 9, 14, 26 + ((f + k) % 3) * 6, k + f, seed + static_cast<std::uint32_t>(f));
+  for (int f = 0; f < 5; ++f)
+    Flame(c, bx + 40 + f * 9, by - 14 - f * 9, 14, 26 + ((f + k) % 3) * 6, k + f, seed + static_cast<std::uint32_t>(f));
   Flame(c, bx - 76, by - 6, 16, 34 + k % 2 * 8, k, seed + 17);  // tail
   Outline(c, Shade(kWood, 1));
 }
@@ -290,7 +297,8 @@ void Phoenix(Canvas& c, int k, std::uint32_t seed) {
   for (int side = -1; side <= 1; side += 2)
     for (int f = 0; f < 7; ++f) {
       const int tipX = cx + side * (40 + f * 16), tipY = cy + lift + f * 6;
-      FillTriangle(c, cx + side * 12, cy - 6, cx + side * 18, cy + 12, tipX, tipY, Shade(f % 2 ? kCrimson : kOrange, 5 + f % 3));
+      FillTriangle(c, cx + side * 12, cy - 6, cx + side * 18, cy + 12, tipX, tipY,
+                   Shade(f % 2 ? kCrimson : kOrange, 5 + f % 3));
     }
   for (int t = 0; t < 3; ++t)
     Line(c, cx, cy + 20, cx - 30 + t * 30, cy + 100 - (k % 2) * 6, Shade(t == 1 ? kGold : kCrimson, 7), 4);
@@ -332,7 +340,8 @@ void Cannon(Canvas& c, int k, std::uint32_t seed) {
     FillEllipse(c, wx, h - 40, 24, 24, Shade(kWood, 5));
     for (int s = 0; s < 8; ++s) {
       const double a = (s * 45 + k * 20) * 3.14159 / 180;
-      Line(c, wx, h - 40, wx + static_cast<int>(24 * std::cos(a)), h - 40 + static_cast<int>(24 * std::sin(a)), Shade(kWood, 2), 2);
+      Line(c, wx, h - 40, wx + static_cast<int>(24 * std::cos(a)), h - 40 + static_cast<int>(24 * std::sin(a)),
+           Shade(kWood, 2), 2);
     }
   }
   Line(c, w / 5 - shift, h - 96, w * 3 / 4 - shift, h - 126, Shade(kOlive, 5), 46);
@@ -432,10 +441,12 @@ bool DrawSiegeEffectPicture(const PictureRequest& r, Canvas& c) {
     // Its near rim, drawn over the diggers so that they stand in the hole.
     for (int y = c.height / 2 + 4; y < c.height - 2; ++y)
       for (int x = 4; x < c.width - 4; ++x) {
-        const double dx = (x - c.width / 2.0) / (c.width / 2.0 - 6), dy = (y - c.height / 2.0 - 4) / (c.height / 2.0 - 6);
+        const double dx = (x - c.width / 2.0) / (c.width / 2.0 - 6),
+                     dy = (y - c.height / 2.0 - 4) / (c.height / 2.0 - 6);
         const double d = dx * dx + dy * dy;
-        const double inner = ((x - c.width / 2.0) / (c.width / 2.0 - 18)) * ((x - c.width / 2.0) / (c.width / 2.0 - 18)) +
-                             ((y - c.height / 2.0 - 6) / (c.height / 2.0 - 18)) * ((y - c.height / 2.0 - 6) / (c.height / 2.0 - 18));
+        const double inner =
+            ((x - c.width / 2.0) / (c.width / 2.0 - 18)) * ((x - c.width / 2.0) / (c.width / 2.0 - 18)) +
+            ((y - c.height / 2.0 - 6) / (c.height / 2.0 - 18)) * ((y - c.height / 2.0 - 6) / (c.height / 2.0 - 18));
         if (d <= 1.0 && inner > 1.0) c.Put(x, y, Shade(kEarth, 5 + (Noise(seed, x, y, 4) > 140)));
       }
     Outline(c, Shade(kEarth, 1));

@@ -11,6 +11,8 @@
 //   --band B      castle-defence band 0-2; --kind K castle kind
 //   --no-wall     the defended city has no wall (no gate)
 //   --monster     play the scene with the monster routine
+#include "tools/SiegeAnimTool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +26,6 @@
 #include "engine/GraphicManager.h"
 #include "platform/win/Window.h"
 #include "tools/ImageKit.h"
-#include "tools/SiegeAnimTool.h"
 #include "tools/Tool.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
@@ -123,13 +124,20 @@ int Render(std::span<const std::string> args) {
       }
     } else if (hasValue && ToInt(args[i + 1], v)) {
       ++i;
-      if (a == "--ticks" && v >= 0 && v <= 10000) ticks = v;
-      else if (a == "--every" && v >= 1) every = v;
-      else if (a == "--size" && (v == 800 || v == 1024)) size = v;
-      else if (a == "--fire" && (v == 1 || v == 2)) fires.push_back(v);
-      else if (a == "--band" && v >= 0 && v <= 2) castle.band = v;
-      else if (a == "--kind" && v >= 0) castle.kind = v;
-      else return Usage();
+      if (a == "--ticks" && v >= 0 && v <= 10000)
+        ticks = v;
+      else if (a == "--every" && v >= 1)
+        every = v;
+      else if (a == "--size" && (v == 800 || v == 1024))
+        size = v;
+      else if (a == "--fire" && (v == 1 || v == 2))
+        fires.push_back(v);
+      else if (a == "--band" && v >= 0 && v <= 2)
+        castle.band = v;
+      else if (a == "--kind" && v >= 0)
+        castle.kind = v;
+      else
+        return Usage();
     } else {
       return Usage();
     }
@@ -176,8 +184,8 @@ int Render(std::span<const std::string> args) {
                  rgba[4 * k + 3] = 255;
       char name[64];
       std::snprintf(name, sizeof name, "scene-%03d-tick-%04d.png", scene, t);
-      const std::string failure = tavo::tool::WritePalettedPng(out / name, width, height, picture->GetPixelAddress(0, 0),
-                                                               picture->GetStride(), rgba);
+      const std::string failure = tavo::tool::WritePalettedPng(
+          out / name, width, height, picture->GetPixelAddress(0, 0), picture->GetStride(), rgba);
       picture->Release();
       if (!failure.empty()) {
         std::fprintf(stderr, "siegeanim: %s\n", failure.c_str());
@@ -191,8 +199,7 @@ int Render(std::span<const std::string> args) {
   return status;
 }
 
-TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | render DATADIR SCENE OUTDIR [options]",
-                  tavo::tool::SiegeAnimCommand);
+TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | render DATADIR SCENE OUTDIR [options]", tavo::tool::SiegeAnimCommand);
 
 }  // namespace
 

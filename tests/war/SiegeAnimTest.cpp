@@ -9,12 +9,12 @@
 #include "engine/Random.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/war/WarTestSupport.h"
-#include "world/GameData.h"
-#include "world/Toshi.h"
 #include "war/siegeanim/SiegeAnimation.h"
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeScriptText.h"
 #include "war/siegeanim/SiegeStage.h"
+#include "world/GameData.h"
+#include "world/Toshi.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ using Pt = std::pair<long, long>;
 Pt P(long x, long y) { return {x, y}; }
 Pt At(const CVisualObject* o) { return {o->GetX(), o->GetY()}; }
 template <class T>
-Pt At(const std::unique_ptr<T>& o) { return At(o.get()); }
+Pt At(const std::unique_ptr<T>& o) {
+  return At(o.get());
+}
 Pt Of(POINT p) { return {p.x, p.y}; }
 
 std::vector<std::pair<int, int>> g_sounds;  // (effect, tick) as played
@@ -81,8 +83,7 @@ class SiegeAnimTest : public PlatformTest {
 };
 
 // A member with a script of its own, for the interpreter's cases.
-std::unique_ptr<CWarKoujousenIdouUnitAnimationVO> Scripted(const SiegeMotionStep* steps, int n, int x = 0,
-                                                           int y = 0) {
+std::unique_ptr<CWarKoujousenIdouUnitAnimationVO> Scripted(const SiegeMotionStep* steps, int n, int x = 0, int y = 0) {
   auto o = std::make_unique<CWarKoujousenIdouUnitAnimationVO>();
   o->SetScript(steps, n);
   o->Init(1, x, y, 50);
@@ -100,8 +101,8 @@ TEST_F(SiegeAnimTest, FrameSpritePhasesStayInsideTheirList) {
   struct Case {
     int from, ask, answer, after;
   };
-  for (const Case& c : {Case{1, 3, 0x7FFF, 1}, Case{2, -1, 0, 0}, Case{0, -1, 1, 1}, Case{1, -2, 0x7FFF, 1},
-                        Case{0, 2, 2, 2}}) {
+  for (const Case& c :
+       {Case{1, 3, 0x7FFF, 1}, Case{2, -1, 0, 0}, Case{0, -1, 1, 1}, Case{1, -2, 0x7FFF, 1}, Case{0, 2, 2, 2}}) {
     s->SetPhase(c.from);
     EXPECT_EQ(s->SetPhase(c.ask), c.answer) << c.ask;
     EXPECT_EQ(s->GetPhase(), c.after);
@@ -375,9 +376,9 @@ TEST_F(SiegeAnimTest, AMemberWithAVariantIsNeverAStillPicture) {
 // ------------------------------------------------------------ interpreter
 
 TEST_F(SiegeAnimTest, SoundsPlayNowOrAfterTheirDelayAndALaterOneReplacesAWaitingOne) {
-  constexpr auto& script =
-      kSiegeScript<"sound 21 0; stand 0 0 0 1 0 2; sound 22 7; stand 0 0 0 1 0 3; sound 28 10; sound 81 -4; "
-                   "inplace 0 1 0 -1; hold">;
+  constexpr auto& script = kSiegeScript<
+      "sound 21 0; stand 0 0 0 1 0 2; sound 22 7; stand 0 0 0 1 0 3; sound 28 10; sound 81 -4; "
+      "inplace 0 1 0 -1; hold">;
   auto o = Scripted(script.data(), static_cast<int>(script.size()));
   Ticks(o.get(), 1);  // tick 0: 21 at once
   Ticks(o.get(), 2);  // tick 2: the stand ends, 22 waits 7
@@ -500,13 +501,12 @@ TEST_F(SiegeAnimTest, UnitsFallIntoTheirSixteenGroups) {
     bool attacking, marked;
     int kind, group;
   };
-  for (const Case& c : {Case{true, false, 0, 0}, Case{true, false, 7, 1}, Case{true, false, 4, 2},
-                        Case{true, false, 6, 3}, Case{true, false, 5, 4}, Case{false, false, 1, 5},
-                        Case{false, false, 4, 6}, Case{false, false, 6, 7}, Case{false, false, 2, -1},
-                        Case{false, false, 5, -1}, Case{true, true, 0, 8}, Case{true, true, 4, 9},
-                        Case{true, true, 6, 10}, Case{true, true, 3, -1}, Case{false, true, 1, 11},
-                        Case{false, true, 3, 12}, Case{false, true, 4, 13}, Case{false, true, 6, 14},
-                        Case{false, true, 5, 15}, Case{true, false, 8, -1}})
+  for (const Case& c :
+       {Case{true, false, 0, 0},   Case{true, false, 7, 1},   Case{true, false, 4, 2},  Case{true, false, 6, 3},
+        Case{true, false, 5, 4},   Case{false, false, 1, 5},  Case{false, false, 4, 6}, Case{false, false, 6, 7},
+        Case{false, false, 2, -1}, Case{false, false, 5, -1}, Case{true, true, 0, 8},   Case{true, true, 4, 9},
+        Case{true, true, 6, 10},   Case{true, true, 3, -1},   Case{false, true, 1, 11}, Case{false, true, 3, 12},
+        Case{false, true, 4, 13},  Case{false, true, 6, 14},  Case{false, true, 5, 15}, Case{true, false, 8, -1}})
     EXPECT_EQ(GetSiegeUnitGroup(c.attacking, c.marked, c.kind), c.group) << c.kind;
   const auto& groups = GetSiegeUnitGroups();
   ASSERT_EQ(groups.size(), 16u);

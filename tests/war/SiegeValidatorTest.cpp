@@ -47,8 +47,9 @@ TEST(SiegeValidatorTest, EachBrokenScriptIsRefusedWithItsReason) {
       {bolt, 163, "stand 51 -513 0 3 0 3; hide 1; hide 1; hold", "4 steps where the member has 3"},
       {bolt, 163, "stand 52 -513 0 3 0 3; hide 1; hold", "step 0: {0 52 -513 52 -513 0 3 0 3} differs"},
       {bolt, 163, "stand 51 -513 0 3 0 4; hide 1; hold", "differs from the written-out {0 51 -513 51 -513 0 3 0 3}"},
-      {figure, 14, "stand 500 648 0 1 0 3; move 500 648 304 636 1 7 0 31; move 304 636 228 540 1 7 -1 19;"
-                   "move 228 540 132 248 8 8 0 47; move 132 248 120 216 8 8 -1 27; finish; hold",
+      {figure, 14,
+       "stand 500 648 0 1 0 3; move 500 648 304 636 1 7 0 31; move 304 636 228 540 1 7 -1 19;"
+       "move 228 540 132 248 8 8 0 47; move 132 248 120 216 8 8 -1 27; finish; hold",
        "step 4: {1 132 248 120 216 8 8 -1 27} differs from the written-out {1 132 248 120 216 8 8 -1 23}"},
       {bolt, 163, "stand 51 -513 0 3 0 x; hold", "step 0: not a number"},
       {bolt, 163, "walk 51 -513; hold", "step 0: unknown step"},

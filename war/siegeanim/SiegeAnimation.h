@@ -109,7 +109,9 @@ class CWarKoujousenUnitAnimationVO : public CAnimationVO {
   DECLARE_DYNCREATE(CWarKoujousenUnitAnimationVO)
  public:
   CWarKoujousenUnitAnimationVO(int startOffset = 0, int repeatCount = -1) : CAnimationVO(startOffset, repeatCount) {}
-  bool Advance(int* phase, POINT* position, int* depth, int frames) override { return Tick(phase, position, depth, frames); }
+  bool Advance(int* phase, POINT* position, int* depth, int frames) override {
+    return Tick(phase, position, depth, frames);
+  }
   virtual bool Tick(int* phase, POINT* position, int* depth, int frames);
   virtual bool IsFinished() const;
   // One tick now, whatever the clock says (the view's virtual-time stepping).
@@ -147,11 +149,21 @@ class CWarKoujousenIdouUnitAnimationVO : public CWarKoujousenUnitAnimationVO {
   int GetPendingSound() const { return m_pendingSound; }
 
  protected:
-  int RunStand(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) { return RunFrames(s, phase, position, depth); }
-  int RunMove(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) { return RunFrames(s, phase, position, depth); }
-  int RunHidden(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) { return RunFrames(s, phase, position, depth); }
-  int RunInPlace(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) { return RunFrames(s, phase, position, depth); }
-  int RunRandomGroup(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) { return RunFrames(s, phase, position, depth); }
+  int RunStand(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) {
+    return RunFrames(s, phase, position, depth);
+  }
+  int RunMove(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) {
+    return RunFrames(s, phase, position, depth);
+  }
+  int RunHidden(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) {
+    return RunFrames(s, phase, position, depth);
+  }
+  int RunInPlace(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) {
+    return RunFrames(s, phase, position, depth);
+  }
+  int RunRandomGroup(const SiegeMotionStep& s, int* phase, POINT* position, int* depth) {
+    return RunFrames(s, phase, position, depth);
+  }
   // The five positional ops share one routine: 1 = output made, 0 = ended.
   int RunFrames(const SiegeMotionStep& s, int* phase, POINT* position, int* depth);
   void NextStep() { m_tickCounter = 0, ++m_stepIndex; }

@@ -11,11 +11,15 @@ namespace {
 // The frame intervals of the five monsters (ms).
 int MonsterInterval(int sceneId) {
   switch (sceneId) {
-    case 172: return 100;
+    case 172:
+      return 100;
     case 173:
-    case 176: return 140;
-    case 174: return 160;
-    default: return 200;
+    case 176:
+      return 140;
+    case 174:
+      return 160;
+    default:
+      return 200;
   }
 }
 
@@ -59,7 +63,8 @@ void CSiegeStage::PlayScene(int sceneId, int variant) {
     for (const POINT& p : points.large) Add(CreateSiegeFire(*large, sceneId, p.x, p.y));
     for (const POINT& p : points.small) Add(CreateSiegeFire(*small, sceneId, p.x, p.y));
   }
-  for (const char* name : {"CWarKoujousenJutsuEffectVO1_01", "CWarKoujousenRakuraiVO1_01", "CWarKoujousenRakuraiVO1_02"})
+  for (const char* name :
+       {"CWarKoujousenJutsuEffectVO1_01", "CWarKoujousenRakuraiVO1_01", "CWarKoujousenRakuraiVO1_02"})
     if (const SiegeMemberRow* row = FindSiegeMember(name)) Add(CreateSiegeMember(*row, sceneId));
 }
 
@@ -108,8 +113,10 @@ void CSiegeStage::DrawInto(CDIB* target) {
     if (!row) continue;
     for (int x = 0; x < width; ++x) {
       BYTE c = kEarth;
-      if (y >= wallTop && y < wallFoot) c = (y - wallTop) < height / 60 ? kWallTop : kWallStone;
-      else if (y >= wallFoot && ((x / 7 + y / 5) % 11 == 0)) c = kEarthDark;
+      if (y >= wallTop && y < wallFoot)
+        c = (y - wallTop) < height / 60 ? kWallTop : kWallStone;
+      else if (y >= wallFoot && ((x / 7 + y / 5) % 11 == 0))
+        c = kEarthDark;
       row[x] = c;
     }
   }

@@ -50,10 +50,10 @@ constexpr int kOffHohei1_01Walk14[] = {4408, 4339, 4340, 4341, 4342, 4343, 4344,
                                        4360, 4361, 4362, 4363, 4364, 4365, 4366, 4367};
 constexpr int kOffHohei1_01Walk15[] = {4408, 4339, 4340, 4341, 4342, 4343, 4344, 4345,
                                        4360, 4361, 4362, 4363, 4364, 4365, 4366, 4367};
-constexpr int kOffHohei1_01Turmoil[] = {
-    4378, 4379, 4380, 4381, 4382, 4383, 4384, 4385, 4386, 4387, 4368, 4369, 4370, 4371,
-    4372, 4373, 4374, 4375, 4376, 4377, 4398, 4399, 4400, 4401, 4402, 4403, 4404, 4405,
-    4406, 4407, 4388, 4389, 4390, 4391, 4392, 4393, 4394, 4395, 4396, 4397};
+constexpr int kOffHohei1_01Turmoil[] = {4378, 4379, 4380, 4381, 4382, 4383, 4384, 4385, 4386, 4387,
+                                        4368, 4369, 4370, 4371, 4372, 4373, 4374, 4375, 4376, 4377,
+                                        4398, 4399, 4400, 4401, 4402, 4403, 4404, 4405, 4406, 4407,
+                                        4388, 4389, 4390, 4391, 4392, 4393, 4394, 4395, 4396, 4397};
 constexpr int kOffHohei1_01Ready[] = {4408, 4409, 4410, 4411, 4412, 4413, 4414, 4415};
 
 constexpr SiegeSceneChoice kOffHohei1_01Choices[] = {
@@ -71,8 +71,17 @@ SiegeCreateMode OffHohei1_01Mode(int s) {
 
 constexpr std::pair<int, int> kOffHoheiRange[] = {{4332, 4779}};
 
-const SiegeMemberRow kOffHoheiUnitVO1_01{"CWarKoujousenOffHoheiUnitVO1_01", 4408, 500, 648, 226, kSiegePlaceInit,
-                                         false, OffHohei1_01Mode, kOffHohei1_01Choices, nullptr, nullptr,
+const SiegeMemberRow kOffHoheiUnitVO1_01{"CWarKoujousenOffHoheiUnitVO1_01",
+                                         4408,
+                                         500,
+                                         648,
+                                         226,
+                                         kSiegePlaceInit,
+                                         false,
+                                         OffHohei1_01Mode,
+                                         kOffHohei1_01Choices,
+                                         nullptr,
+                                         nullptr,
                                          kOffHoheiRange};
 
 constexpr const SiegeMemberRow* kTroopRows[] = {&kOffHoheiUnitVO1_01};

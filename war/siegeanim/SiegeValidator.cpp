@@ -56,16 +56,14 @@ const std::map<int, POINT> kLightningPoints = {
     {168, {704, -341}}, {169, {806, -385}}, {170, {810, -448}}, {171, {877, -493}}};
 
 const std::map<int, POINT> kJutsuPoints = {
-    {108, {606, 345}}, {109, {520, 465}}, {110, {669, 449}}, {111, {780, 528}}, {112, {830, 352}},
-    {113, {448, 68}},  {114, {270, 75}},  {115, {80, 82}},   {116, {646, 16}},  {117, {687, 8}},
-    {118, {746, 7}},   {119, {840, 203}}, {120, {766, 209}}, {121, {881, 178}}, {122, {866, 132}},
-    {123, {939, 135}}, {124, {670, 351}}, {125, {558, 473}}, {126, {712, 394}}, {127, {834, 492}},
-    {128, {861, 317}}, {129, {435, 35}},  {130, {267, 32}},  {131, {80, 38}},   {132, {646, 16}},
-    {133, {691, 1}},   {134, {745, 7}},   {135, {835, 199}}, {136, {778, 228}}, {137, {898, 163}},
-    {138, {877, 135}}, {139, {936, 51}},  {140, {655, 245}}, {141, {580, 347}}, {142, {717, 330}},
-    {143, {836, 494}}, {144, {863, 319}}, {145, {433, 33}},  {146, {265, 30}},  {147, {78, 36}},
-    {148, {655, 10}},  {149, {700, 1}},   {150, {754, 7}},   {151, {840, 180}}, {152, {771, 192}},
-    {153, {907, 163}}, {154, {880, 120}}, {155, {945, 51}}};
+    {108, {606, 345}}, {109, {520, 465}}, {110, {669, 449}}, {111, {780, 528}}, {112, {830, 352}}, {113, {448, 68}},
+    {114, {270, 75}},  {115, {80, 82}},   {116, {646, 16}},  {117, {687, 8}},   {118, {746, 7}},   {119, {840, 203}},
+    {120, {766, 209}}, {121, {881, 178}}, {122, {866, 132}}, {123, {939, 135}}, {124, {670, 351}}, {125, {558, 473}},
+    {126, {712, 394}}, {127, {834, 492}}, {128, {861, 317}}, {129, {435, 35}},  {130, {267, 32}},  {131, {80, 38}},
+    {132, {646, 16}},  {133, {691, 1}},   {134, {745, 7}},   {135, {835, 199}}, {136, {778, 228}}, {137, {898, 163}},
+    {138, {877, 135}}, {139, {936, 51}},  {140, {655, 245}}, {141, {580, 347}}, {142, {717, 330}}, {143, {836, 494}},
+    {144, {863, 319}}, {145, {433, 33}},  {146, {265, 30}},  {147, {78, 36}},   {148, {655, 10}},  {149, {700, 1}},
+    {150, {754, 7}},   {151, {840, 180}}, {152, {771, 192}}, {153, {907, 163}}, {154, {880, 120}}, {155, {945, 51}}};
 
 // Stratagem-effect frame lists: (last scene of the range, first picture).
 constexpr std::pair<int, int> kJutsuLists[] = {{112, 1722}, {115, 1728}, {123, 1734}, {128, 1740}, {131, 1745},
@@ -95,8 +93,10 @@ bool ExpectMonster(int scene, Expected& e) {
     int first, last, ticks;
     POINT at;
   };
-  static constexpr Monster kMonsters[] = {{1773, 1776, 32, {312, 234}}, {1777, 1780, 32, {312, 215}},
-                                          {1781, 1785, 30, {352, 184}}, {1786, 1789, 24, {296, 208}},
+  static constexpr Monster kMonsters[] = {{1773, 1776, 32, {312, 234}},
+                                          {1777, 1780, 32, {312, 215}},
+                                          {1781, 1785, 30, {352, 184}},
+                                          {1786, 1789, 24, {296, 208}},
                                           {1770, 1772, 24, {374, 204}}};
   if (scene < 172 || scene > 176) return false;
   const Monster& m = kMonsters[scene - 172];
@@ -134,11 +134,16 @@ bool ExpectFire(bool large, int, Expected& e) {
 
 bool ExpectGate(int scene, Expected& e) {
   std::vector<std::pair<int, int>> steps;  // (picture, ticks)
-  if (scene >= 7 && scene <= 9) steps = {{0, 27}, {1, 15}, {2, 4}};
-  else if (scene == 10) steps = {{0, 34}, {1, 15}, {2, 4}};
-  else if (scene == 11) steps = {{0, 18}, {0, 18}, {1, 18}, {2, 4}};
-  else if (scene == 12) steps = {{0, 12}, {0, 12}, {1, 12}, {2, 4}};
-  else return false;
+  if (scene >= 7 && scene <= 9)
+    steps = {{0, 27}, {1, 15}, {2, 4}};
+  else if (scene == 10)
+    steps = {{0, 34}, {1, 15}, {2, 4}};
+  else if (scene == 11)
+    steps = {{0, 18}, {0, 18}, {1, 18}, {2, 4}};
+  else if (scene == 12)
+    steps = {{0, 12}, {0, 12}, {1, 12}, {2, 4}};
+  else
+    return false;
   for (const auto& [picture, ticks] : steps) e.script.push_back(Stand(540, 444, picture, 1, 0, ticks));
   e.script.push_back(kHold);
   e.steps = static_cast<int>(e.script.size());
@@ -339,7 +344,8 @@ std::vector<SiegeProblem> CheckSiegeMemberRow(const SiegeMemberRow& row) {
       Checker checker(row, out);
       checker.Row();
       if (row.stillBySiege && !InRanges(row, row.stillBySiege()))
-        checker.Problem(-1, "still picture " + std::to_string(row.stillBySiege()) + " is outside the member's pictures");
+        checker.Problem(-1,
+                        "still picture " + std::to_string(row.stillBySiege()) + " is outside the member's pictures");
     }
   SetSiegeCastleState(before);
   // The same slip shows in every state: keep one account of it.
