@@ -5,6 +5,7 @@
 // Kit*.cpp file); ImageKit.cpp asks them in turn, so a new family of art is
 // one function and one line in its table.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tools/ImageKit.h"
@@ -142,6 +143,10 @@ std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province)
 bool DrawTownPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawScenePicture(const PictureRequest& request, Canvas& canvas);
 bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);
+// The siege screen's effects: lightning, flashes, monsters, fires, the hole,
+// dust, the wall pieces and the gate (their sizes, and their drawer).
+std::optional<PictureShape> GetSiegeEffectShape(int id);
+bool DrawSiegeEffectPicture(const PictureRequest& request, Canvas& canvas);
 // The game's icon for the desktop's menus: a square canvas of any size.
 void DrawGameIcon(Canvas& canvas, std::uint32_t seed);
 // The last resort: a textured panel or a small emblem sprite.

@@ -167,13 +167,12 @@ bool DrawObjectPicture(const PictureRequest& r, Canvas& c) {
     DrawText(c, (c.width - 24) / 2, (c.height - 24) / 2, ch, 24, Shade(kGold, 8), Shade(kLacquer, 1));
     return true;
   }
+  // The siege effects among these files (lightning, flashes, monsters,
+  // fires) have their own drawer, asked first.
   if (s.sprite && (StartsWith(r.fileName, "G_W") || StartsWith(r.fileName, "G_KTENKI") ||
-                   StartsWith(r.fileName, "G_YFire") || StartsWith(r.fileName, "G_IKEf"))) {
+                   StartsWith(r.fileName, "G_IKEf"))) {
     FillRect(c, 0, 0, c.width, c.height, kClear);
-    const int ramp = StartsWith(r.fileName, "G_WThund") ? kGold
-                     : StartsWith(r.fileName, "G_YFire") ? kOrange
-                     : StartsWith(r.fileName, "G_WRyuu") ? kTeal
-                                                          : static_cast<int>(seed % 8) + kLacquer;
+    const int ramp = static_cast<int>(seed % 8) + kLacquer;
     DrawEffect(c, ramp, r.id % 6, seed);
     return true;
   }

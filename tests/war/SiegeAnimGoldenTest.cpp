@@ -1,0 +1,77 @@
+// Golden pictures of the siege effects on the bare stage: the breach of
+// scene 7 with both fire sets burning, at tick 30 (the gate cracks, the
+// fires flicker) and at tick 63 (a wall piece breaks away in a cloud of dust), in
+// both screen modes.
+#include <gtest/gtest.h>
+
+#include "engine/DIB.h"
+#include "tests/ui/UiTestSupport.h"
+#include "war/siegeanim/SiegeStage.h"
+
+namespace {
+
+struct Castle final : CSiegeCastleState {
+  int GetCastleDefenceBand() const override { return 1; }
+  int GetCastleKind() const override { return 0; }
+};
+
+class SiegeAnimGoldenTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    ASSERT_TRUE(uitest::EnsureSampleData());
+    SetGameFileResolver(&uitest::InKit);
+    SetSiegeCastleState(&castle_);
+  }
+  void TearDown() override {
+    SetSiegeCastleState(nullptr);
+    PlatformTest::TearDown();
+  }
+
+  // The breach with both fire sets after `ticks` ticks, as RGB.
+  static tavo::test::RgbImage Breach(int width, int ticks) {
+    const int height = width == 800 ? 600 : 768;
+    tavo::win::SetScreenMode(width, height, false);
+    CSiegeStage stage;
+    stage.SetGroups({0, 2});
+    stage.SetFire(1, true);
+    stage.SetFire(2, true);
+    stage.PlayScene(7);
+    stage.Advance(ticks * 100);
+    CDIB* picture = stage.Render(width, height);
+    tavo::test::RgbImage rgb;
+    if (!picture) return rgb;
+    rgb.width = width;
+    rgb.height = height;
+    const RGBQUAD* colours = picture->GetColors();
+    for (int y = 0; y < height; ++y) {
+      const BYTE* row = picture->GetPixelAddress(0, y);
+      for (int x = 0; x < width; ++x) {
+        const RGBQUAD& q = colours[row[x]];
+        rgb.pixels.insert(rgb.pixels.end(), {q.rgbRed, q.rgbGreen, q.rgbBlue});
+      }
+    }
+    picture->Release();
+    return rgb;
+  }
+
+  Castle castle_;
+};
+
+TEST_F(SiegeAnimGoldenTest, TheBreachAndBothFireSetsAtTickThirty) {
+  for (int width : {1024, 800}) {
+    const auto shot = Breach(width, 30);
+    ASSERT_EQ(shot.width, width);
+    EXPECT_EQ(tavo::test::CompareGolden("siege_breach_fires_t30_" + std::to_string(width), shot), "");
+  }
+}
+
+TEST_F(SiegeAnimGoldenTest, TheBreachRaisesDustWhereTheWallFalls) {
+  for (int width : {1024, 800}) {
+    const auto shot = Breach(width, 63);
+    ASSERT_EQ(shot.width, width);
+    EXPECT_EQ(tavo::test::CompareGolden("siege_breach_t63_" + std::to_string(width), shot), "");
+  }
+}
+
+}  // namespace
