@@ -330,3 +330,18 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
     EXPECT_GE(ink, strokes);
   }
 }
+
+// A command dialog's title band is drawn in its resting look: the dialog
+// paints its bright bar only while active, so under a chooser the band shows
+// the frame itself, never a black strip.
+TEST(KitCommandFrames, TheTitleBandIsDrawnNotLeftBlack) {
+  for (int id : {12, 2, 11, 25, 30, 31}) {
+    SCOPED_TRACE(id);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(id), id, 1);
+    ASSERT_GT(pic.height, 40);
+    int black = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < pic.width; ++x) black += pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == 10;
+    EXPECT_EQ(black, 0);
+  }
+}
