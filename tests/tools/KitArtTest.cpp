@@ -317,6 +317,8 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
       {164, "開墾"}, {177, "商業"}, {148, "治安"}, {157, "修補"}, {153, "技術"}, {174, "生產"}, {167, "訓練"},
       {149, "徵兵"}, {179, "搜索"}, {181, "登用"}, {182, "召喚"}, {159, "流浪"}, {161, "移動"}, {183, "輸送"},
       {175, "親善"}, {173, "攏絡"}, {172, "流言"}, {169, "埋伏"}, {155, "破壞"},
+      // The settings dialog's own tab.
+      {97, "環境設定"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
