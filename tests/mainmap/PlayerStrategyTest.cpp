@@ -256,3 +256,34 @@ TEST_F(PlayerStrategyTest, AClickOnTheMapWindowsCityOpensItsWindow) {
   ASSERT_NE(forceWindow, nullptr);
   EXPECT_TRUE(forceWindow->IsWindowVisible());
 }
+
+// The officer window's 列傳 button opens his biography, and the sample
+// world's officers have one to show.
+TEST_F(PlayerStrategyTest, TheOfficersBiographyWindowShowsHisLife) {
+  root_->SendParam(33440);
+  RunUntil([] { return false; }, 50);
+  CWnd* officerWindow = doc_->FindInfoWindow("CBushouInfoDlg");
+  ASSERT_NE(officerWindow, nullptr);
+  CWnd* button = officerWindow->GetDlgItem(4643);
+  ASSERT_NE(button, nullptr);
+  RECT r;
+  button->GetWindowRect(&r);
+  backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  RunUntil([] { return false; }, 20);
+  CWnd* biography = doc_->FindInfoWindow("CBushouRetsudenInfoDlg");
+  ASSERT_NE(biography, nullptr);
+  EXPECT_TRUE(biography->IsWindowVisible());
+  CString text;
+  ASSERT_NE(biography->GetDlgItem(4731), nullptr);
+  biography->GetDlgItem(4731)->GetWindowText(text);
+  EXPECT_GT(text.GetLength(), 40);
+  // Shown as written, in lines that fit the box.
+  CString expected;
+  officer_->GetRetsuden(expected);
+  const auto flat = [](const CString& s) {
+    std::string out = s.GetString();
+    out.erase(std::remove(out.begin(), out.end(), '\n'), out.end());
+    return out;
+  };
+  EXPECT_EQ(flat(text), flat(expected));
+}
