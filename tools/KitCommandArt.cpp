@@ -18,13 +18,17 @@ constexpr BYTE Tint(int hue, int light) { return static_cast<BYTE>(16 + (hue % 2
 constexpr int kHeikaImage = 3362;
 constexpr int kHeikaW = 72, kHeikaH = 24;
 
-// A dialog frame: a dark lacquer body in a gold rim with a darker title band.
+// A dialog frame: a dark lacquer body in a gold rim. Its top 24 rows are the
+// title bar's resting look: the dialog paints its bright bar over them only
+// while it is the active window, so under a chooser they show as they are.
+constexpr int kFrameTitleH = 24;
 GraphicFilePicture Frame(int w, int h) {
   Canvas c(w, h, kBrown);
-  c.Fill(0, 0, w, 36, kInk);
+  c.Fill(0, 0, w, kFrameTitleH, kDarkGrey);
+  for (int x = 2; x < w - 2; x += 4) c.Set(x, kFrameTitleH / 2, kGrey);
   c.Frame(0, 0, w, h, kGold);
   c.Frame(3, 3, w - 6, h - 6, kGold);
-  c.Fill(4, 35, w - 8, 1, kGold);
+  c.Fill(4, kFrameTitleH, w - 8, 1, kGold);
   for (int y = 40; y < h - 4; y += 8)
     for (int x = 6 + (y / 8 % 2) * 4; x < w - 6; x += 8) c.Set(x, y, kDarkGrey);
   return c.pic;

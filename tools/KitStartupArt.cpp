@@ -90,9 +90,12 @@ bool DrawStartup(const art::PictureRequest& r, art::Canvas& canvas) {
     art::Canvas c = canvas.Sub(p * w, 0, w, canvas.height);
     const bool pressed = p == 1;
     if (IsRow(id)) {
-      // Built-in rows in wood, the EX rows in lacquer, the added row plain.
+      // Built-in rows in wood, the EX rows in lacquer, the added row plain;
+      // the chosen row (the checked phase) lights up in another colour, so
+      // the choice shows at a glance and not by its bevel alone.
       const int ramp = id <= 3055 ? art::kWood : id <= 3060 ? art::kLacquer : art::kNavy;
-      Plate(c, p, ramp, r.seed + static_cast<std::uint32_t>(id));
+      const int chosen = ramp == art::kLacquer ? art::kTeal : art::kCrimson;
+      Plate(c, p, pressed ? chosen : ramp, r.seed + static_cast<std::uint32_t>(id));
       std::string text;
       if (id <= 3055) text = std::string("第") + kDigits[id - 3049] + "劇本";
       else if (id <= 3060) text = "EX劇本" + std::to_string(id - 3055);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tools/Big5.h"
+#include "tools/KitBiographies.h"
 
 namespace tavo::tool {
 
@@ -546,6 +547,15 @@ std::string CompileMessageFile(const std::filesystem::path& sourceDir, const Mes
     const std::string text(bytes.begin(), bytes.end());
     if (std::string failure = CompileMessageSource(text, path.string(), messages); !failure.empty()) return failure;
   }
+  // The officers' file also carries the sample world's biographies, each
+  // where no source has written one of its own.
+  if (std::string_view(info.folder) == kMessageFiles[1].folder)
+    for (int person = 0; person < kBiographyPersons; ++person) {
+      const int id = BiographyMessageId(person);
+      if (messages.count(id)) continue;
+      const std::string source = "@" + std::to_string(id) + "\n" + KitBiography(person) + "\n";
+      if (std::string failure = CompileMessageSource(source, "biography", messages); !failure.empty()) return failure;
+    }
   std::vector<Bytes> blocks;
   if (std::string failure = BuildMessageBlocks(messages, info.highestBlock, blocks); !failure.empty())
     return std::string(info.fileName) + ": " + failure;

@@ -59,12 +59,15 @@ const CInfoDlg::Control* CMiddleMapInformationDlg::GetControls() const { return 
 
 BOOL CMiddleMapInformationDlg::InitControls() {
   const CRect r(8, 8, 8 + kMapW, 8 + kMapH);
-  // Made as children here; the base lays them out with the rest.
-  if (!m_cities.CreateEx(0, "Static", "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
+  // Made as children here; the base lays them out with the rest. They are
+  // windows of their own class, not statics: a static lets the mouse pass
+  // through to the dialog, so a city would never be hovered or clicked.
+  const LPCSTR kind = AfxFrameOrViewClass();
+  if (!m_cities.CreateEx(0, kind, "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kCityMap))) ||
-      !m_forces.CreateEx(0, "Static", "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
+      !m_forces.CreateEx(0, kind, "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kForceMap))) ||
-      !m_info.CreateEx(0, "Static", "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
+      !m_info.CreateEx(0, kind, "", WS_CHILD, r.left, r.top, r.Width(), r.Height(), m_hWnd,
                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kInfoMap))))
     return FALSE;
   return CInfoDlg::InitControls();

@@ -348,6 +348,13 @@ class Edit : public Control {
         Replace("");
         return;
       }
+      case 'A':
+        // Ctrl+A selects the whole text, caret at its end.
+        if (GetKeyState(VK_CONTROL) >= 0) return;
+        anchor_ = 0;
+        caret_ = text_.size();
+        Moved();
+        return;
       default:
         return;
     }

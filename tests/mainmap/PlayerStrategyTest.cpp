@@ -2,6 +2,9 @@
 // rest, save and load, and the governor's praise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
@@ -13,9 +16,11 @@
 #include "platform/sys/Files.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
 #include "ui/InfoWindowManager.h"
+#include "ui/MiddleMapInfoDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Kunshu.h"
@@ -216,4 +221,69 @@ TEST_F(PlayerStrategyTest, TheFunctionPanelsInformationButtonsOpenTheirWindows) 
     EXPECT_TRUE(window->IsWindowVisible());
   }
   EXPECT_EQ(strategy_->GetState(), 1001);
+}
+
+// On the 地圖 window's city page a click on a city opens that city's
+// window, and on the force page a click opens the force's: the player's
+// click goes through the map, not past it to the dialog.
+TEST_F(PlayerStrategyTest, AClickOnTheMapWindowsCityOpensItsWindow) {
+  doc_->SetTurnBushou(officer_);  // his turn, as the month gives it to him
+  root_->SendParam(33400);
+  RunUntil([] { return false; }, 50);
+  auto* map = dynamic_cast<CMiddleMapInformationDlg*>(doc_->FindInfoWindow("CMiddleMapInformationDlg"));
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->GetPage(), 12);
+  const auto click = [&](CWnd& control, int city) {
+    const auto at = tavo::tool::GetMiddleMapCityPoint(city);
+    CPoint p(at.x, at.y);
+    control.ClientToScreen(&p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 20);
+  };
+  CToshi* city = officer_->GetToshi();
+  click(map->GetCityMap(), city->GetId());
+  CWnd* cityWindow = doc_->FindInfoWindow("CToshiInfoDlg");
+  ASSERT_NE(cityWindow, nullptr);
+  EXPECT_TRUE(cityWindow->IsWindowVisible());
+  EXPECT_EQ(doc_->GetFocusToshi(), city);
+  cityWindow->SendMessage(WM_COMMAND, IDOK, 0);  // out of the way of the next click
+  RunUntil([] { return false; }, 20);
+
+  map->SendMessage(WM_COMMAND, MAKEWPARAM(1262, BN_CLICKED), 0);
+  ASSERT_EQ(map->GetPage(), 13);
+  click(map->GetForceMap(), city->GetId());
+  CWnd* forceWindow = doc_->FindInfoWindow("CKunshuInfoDlg");
+  ASSERT_NE(forceWindow, nullptr);
+  EXPECT_TRUE(forceWindow->IsWindowVisible());
+}
+
+// The officer window's 列傳 button opens his biography, and the sample
+// world's officers have one to show.
+TEST_F(PlayerStrategyTest, TheOfficersBiographyWindowShowsHisLife) {
+  root_->SendParam(33440);
+  RunUntil([] { return false; }, 50);
+  CWnd* officerWindow = doc_->FindInfoWindow("CBushouInfoDlg");
+  ASSERT_NE(officerWindow, nullptr);
+  CWnd* button = officerWindow->GetDlgItem(4643);
+  ASSERT_NE(button, nullptr);
+  RECT r;
+  button->GetWindowRect(&r);
+  backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  RunUntil([] { return false; }, 20);
+  CWnd* biography = doc_->FindInfoWindow("CBushouRetsudenInfoDlg");
+  ASSERT_NE(biography, nullptr);
+  EXPECT_TRUE(biography->IsWindowVisible());
+  CString text;
+  ASSERT_NE(biography->GetDlgItem(4731), nullptr);
+  biography->GetDlgItem(4731)->GetWindowText(text);
+  EXPECT_GT(text.GetLength(), 40);
+  // Shown as written, in lines that fit the box.
+  CString expected;
+  officer_->GetRetsuden(expected);
+  const auto flat = [](const CString& s) {
+    std::string out = s.GetString();
+    out.erase(std::remove(out.begin(), out.end(), '\n'), out.end());
+    return out;
+  };
+  EXPECT_EQ(flat(text), flat(expected));
 }

@@ -81,6 +81,15 @@ TEST_F(CtrlEdit, CaretSelectionAndDeletionMoveByWholeCharacters) {
   Key(VK_LEFT);
   Key(VK_DELETE);
   EXPECT_EQ(Text(), "");
+  // Ctrl+A selects everything; A alone selects nothing.
+  SetWindowText(edit_, "a\xA4\xA4" "b");
+  SendMessage(edit_, EM_SETSEL, 1, 1);
+  Key('A');
+  EXPECT_EQ(Sel(), (std::pair<int, int>{1, 1}));
+  WithKey(VK_CONTROL, 'A');
+  EXPECT_EQ(Sel(), (std::pair<int, int>{0, 4}));
+  Type("x");
+  EXPECT_EQ(Text(), "x");
   // Read-only: typing and deleting do nothing.
   SetWindowText(edit_, "z");
   SendMessage(edit_, EM_SETREADONLY, TRUE, 0);

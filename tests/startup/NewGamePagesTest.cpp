@@ -3,6 +3,8 @@
 // listed, scrolled and chosen by clicks; the settings page by its choices.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -235,6 +237,38 @@ TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
   CString label;
   label.Format("S1 %d\xA6~%d\xA4\xEB %s", first.year, first.month, first.title.GetString());
   EXPECT_STREQ(first.label, label);
+}
+
+// The clicked row shows it is the chosen one: its colour stands apart from
+// the rows around it, and goes back when another row is chosen.
+TEST_F(NewGamePagesTest, TheChosenScenarioRowStandsOut) {
+  WriteBuiltIns();
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  // The mean colour of a row on the screen.
+  const auto mean = [&](int row) {
+    RECT r;
+    ::GetWindowRect(page->GetRow(row).m_hWnd, &r);
+    const tavo::test::RgbImage picture = ScreenPicture(r);
+    long sum[3] = {0, 0, 0};
+    for (std::size_t i = 0; i + 2 < picture.pixels.size(); i += 3)
+      for (int c = 0; c < 3; ++c) sum[c] += picture.pixels[i + c];
+    const long n = static_cast<long>(picture.pixels.size() / 3);
+    return std::array<long, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
+  };
+  const auto apart = [](const std::array<long, 3>& a, const std::array<long, 3>& b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+  };
+  const auto before = mean(2);
+  ASSERT_TRUE(ClickShaped(&page->GetRow(2), [&] { return page->GetSelectedIndex() == 2; }));
+  RunUntil([] { return false; }, 5);
+  EXPECT_GT(apart(mean(2), before), 60);
+  EXPECT_GT(apart(mean(2), mean(1)), 60);
+  EXPECT_GT(apart(mean(2), mean(3)), 60);
+  ASSERT_TRUE(ClickShaped(&page->GetRow(4), [&] { return page->GetSelectedIndex() == 4; }));
+  RunUntil([] { return false; }, 5);
+  EXPECT_LT(apart(mean(2), before), 20);
+  EXPECT_GT(apart(mean(4), mean(2)), 60);
 }
 
 TEST_F(NewGamePagesTest, EXAndAddedScenariosFollowTheBuiltInOnesByNumber) {

@@ -317,6 +317,8 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
       {164, "開墾"}, {177, "商業"}, {148, "治安"}, {157, "修補"}, {153, "技術"}, {174, "生產"}, {167, "訓練"},
       {149, "徵兵"}, {179, "搜索"}, {181, "登用"}, {182, "召喚"}, {159, "流浪"}, {161, "移動"}, {183, "輸送"},
       {175, "親善"}, {173, "攏絡"}, {172, "流言"}, {169, "埋伏"}, {155, "破壞"},
+      // The settings dialog's own tab.
+      {97, "環境設定"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
@@ -328,5 +330,20 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
     ASSERT_GT(strokes, 10);
     const auto ink = static_cast<int>(std::count(pic.pixels.begin(), pic.pixels.end(), Shade(kGold, 9)));
     EXPECT_GE(ink, strokes);
+  }
+}
+
+// A command dialog's title band is drawn in its resting look: the dialog
+// paints its bright bar only while active, so under a chooser the band shows
+// the frame itself, never a black strip.
+TEST(KitCommandFrames, TheTitleBandIsDrawnNotLeftBlack) {
+  for (int id : {12, 2, 11, 25, 30, 31}) {
+    SCOPED_TRACE(id);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(id), id, 1);
+    ASSERT_GT(pic.height, 40);
+    int black = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < pic.width; ++x) black += pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == 10;
+    EXPECT_EQ(black, 0);
   }
 }

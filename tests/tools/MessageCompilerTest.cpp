@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/MessageManager.h"
 #include "tools/Big5.h"
+#include "tools/KitBiographies.h"
 #include "tools/MessageCompiler.h"
 
 namespace fs = std::filesystem;
@@ -189,3 +192,31 @@ TEST(MessageCompilerBytes, ElifIsAnElseIf) {
 }
 
 }  // namespace
+
+// Every historical person of the sample world has a biography, in four lines
+// that fit the biography window, within the 149 bytes the game keeps.
+TEST(KitBiographies, EveryPersonHasOneThatFitsItsBox) {
+  std::set<std::string> different;
+  for (int person = 0; person < tavo::tool::kBiographyPersons; ++person) {
+    SCOPED_TRACE(person);
+    const std::string text = tavo::tool::KitBiography(person);
+    different.insert(text);
+    int lines = 1, chars = 0, widest = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      if (text[i] == '\n') {
+        ++lines, chars = 0, ++i;
+        continue;
+      }
+      ++chars;
+      widest = std::max(widest, chars);
+      i += (static_cast<unsigned char>(text[i]) & 0xE0) == 0xE0 ? 3 : 1;
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_LE(widest, 15);
+    EXPECT_LE(Big5(text.c_str()).size(), 149u);
+  }
+  EXPECT_GT(different.size(), 400u);
+  EXPECT_EQ(tavo::tool::BiographyMessageId(0), 1000);
+  EXPECT_EQ(tavo::tool::BiographyMessageId(51), 2001);
+  EXPECT_EQ(tavo::tool::BiographyMessageId(519), 11019);
+}

@@ -21,6 +21,7 @@
 #include "tools/SampleData.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
+#include "world/GameDocLink.h"
 
 namespace uitest {
 
@@ -118,9 +119,13 @@ class DialogTest : public PlatformTest {
   // A command dialog as the player sees it, its help line showing.
   template <class Dialog>
   static tavo::test::RgbImage DialogPicture(Dialog& dlg) {
+    // The help line reads the game's own texts, not a fixture's message ids.
+    CWorldServices gameTexts;
+    CWorldServices* fixture = SetWorldServices(&gameTexts);
     dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
     dlg.Invalidate(TRUE);
     dlg.UpdateWindow();
+    SetWorldServices(fixture);
     return ScreenPicture(WindowRectOf(dlg.m_hWnd));
   }
 
