@@ -611,8 +611,8 @@ CTask* SettleTigerDuel(CTask* /*parent*/, CBushou* officer, IkkiRecord* record) 
   if (!IsValidBushou(officer)) return nullptr;
   const int tiger = 70 + RandomInt(31);
   const int war = std::max(officer->GetWar(), 1);
-  int& life = record->life;
-  int& beast = record->opponentLife;
+  int& life = record->lifeA;
+  int& beast = record->lifeB;
   for (int round = 0; round < 30 && life > 0 && beast > 0; ++round) {
     beast -= 1 + RandomInt(war) / 6;
     if (beast > 0) life -= 1 + RandomInt(tiger) / 6;

@@ -3,20 +3,11 @@
 // colleague slandered, a lobbied officer reported, an assassination tried,
 // the visitor won over, a tiger hunted, a lesson given.
 #include "commands/actions/InteractionEvents.h"
+#include "duel/IkkiRecord.h"
 
 class CBushou;
 class CEvent;
 class CTask;
-
-// What a duel leaves behind: the winner (the none officer on a draw or when
-// the beast won), both lives at the end, and who of the two was human.
-struct IkkiRecord {
-  CBushou* winner = nullptr;
-  int life = 100;
-  int opponentLife = 100;
-  int human = 0;
-  int opponentHuman = 0;
-};
 
 // The duel of an officer against a tiger. The runner answers the duel task
 // to push below `parent` (it writes the record when it ends), or null when
