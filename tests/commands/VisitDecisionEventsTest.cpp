@@ -357,7 +357,7 @@ TEST(VisitDecisions, ATamerWhoDeclinesIsNeverForcedToFight) {
   static int lastLife = 0;
   const TigerDuelRunner old = SetTigerDuel([](CTask*, CBushou*, IkkiRecord* r) -> CTask* {
     ++duels;
-    lastLife = r->life;
+    lastLife = r->lifeA;
     return nullptr;
   });
   struct Case {
@@ -465,17 +465,13 @@ TEST(VisitDecisions, AComputerGuestsHuntPutsTheHumanHostInTheFight) {
   SetTigerDuel(old);
 }
 
-TEST(VisitDecisions, TheStandInDuelIsSettledFromTheSeededStream) {
+TEST(VisitDecisions, WithoutADuelNobodyGetsTheBeast) {
   Decisions w;
-  IkkiRecord a, b;
-  SetRandomSeed(77);
-  EXPECT_EQ(RunTigerDuel(&w.root, w.me, &a), nullptr);
-  SetRandomSeed(77);
-  RunTigerDuel(&w.root, w.me, &b);
-  EXPECT_EQ(a.winner, b.winner);
-  EXPECT_EQ(a.life, b.life);
-  EXPECT_TRUE(a.life == 0 || a.opponentLife == 0 || a.winner == NoneBushou());
-  EXPECT_TRUE(a.winner == w.me || a.winner == NoneBushou());
+  const TigerDuelRunner old = SetTigerDuel(nullptr);
+  IkkiRecord r{w.me, 100, 100, 1, 0};
+  EXPECT_EQ(RunTigerDuel(&w.root, w.me, &r), nullptr);
+  EXPECT_EQ(r.winner, NoneBushou());
+  SetTigerDuel(old);
 }
 
 TEST(VisitDecisions, TheLessonsSubjectTurnsWithTheMonths) {
