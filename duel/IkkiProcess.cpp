@@ -2,6 +2,7 @@
 
 #include "app/TavoDoc.h"
 #include "commands/actions/VisitDecisionEvents.h"
+#include "duel/IkkiSakusenDlg.h"
 #include "duel/IkkiTables.h"
 #include "duel/IkkiViewLink.h"
 #include "engine/Random.h"
@@ -506,4 +507,7 @@ CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) {
   return duel;
 }
 
-void InstallDuel() { SetTigerDuel(&StartTigerDuel); }
+void InstallDuel() {
+  SetTigerDuel(&StartTigerDuel);
+  RegisterIkkiDialogs();
+}
