@@ -216,9 +216,12 @@ constexpr int kSounds[23][3] = {
     {61, 61, -1}, {-1, -1, 68}, {71, 71, 65}, {72, 72, 72}, {73, 73, 73},
 };
 
-// The picture of a pose: A's and B's 130 poses, then the beast's.
-constexpr int kPictureA = 7918, kPictureB = 8203, kPictureBeast = 8333, kPoses = 130;
-constexpr int kBeastFallen = 89;  // the beast lies where the officers' last pose stands
+// The picture of a pose: A's and B's 130 poses among the officers'
+// figures, the beast's 130 in its own file.
+constexpr int kPictureA = 7918, kPictureB = 8203, kPictureBeast = 8378, kPoses = 130;
+constexpr int kBeastFirst = 65;   // the beast's poses start at its speaking pose
+constexpr int kBeastFallen = 44;  // and it lies where the officers' last pose stands
+constexpr int kEffectPicture = 7753;
 
 int Pose(int code) { return code < 258 ? code / 2 : kPoses - 1; }
 
@@ -247,13 +250,14 @@ int IkkiFramePicture(int code, int column) {
     const int pose = Pose(code);
     if (column == 0) return kPictureA + pose;
     if (column == 1) return kPictureB + pose;
-    return kPictureBeast + (pose == kPoses - 1 ? kBeastFallen : (pose + 110) % kPoses);
+    return kPictureBeast + (pose == kPoses - 1 ? kBeastFallen : (pose + kBeastFirst) % kPoses);
   }
   if (code >= kIkkiEffectFirst && code < kIkkiEffectFirst + kIkkiEffectCodes) {
-    // Each effect has a picture facing right and one facing left; the
-    // beast stands on the right.
+    // The first effect has a picture facing right and one facing left (the
+    // beast stands on the right); the others look the same either way.
     const int k = code - kIkkiEffectFirst;
-    return 7753 + 2 * k + (column == 0 ? 0 : 1);
+    if (k == 0) return kEffectPicture + (column == 0 ? 0 : 1);
+    return kEffectPicture + 1 + k;
   }
   return -1;
 }

@@ -154,7 +154,12 @@ TEST(IkkiTables, EverySequenceFitsAndUsesKnownCodes) {
         ++frames;
         for (int column = 0; column < 3; ++column) {
           const int picture = IkkiFramePicture(s[i], column);
-          EXPECT_GE(picture, 0) << n << " code " << s[i];
+          // Officers' figures, the beast's and the effects each in their own file.
+          const bool fx = s[i] >= kIkkiEffectFirst;
+          const int low = fx ? 7753 : column == 2 ? 8378 : 7808;
+          const int high = fx ? 7807 : column == 2 ? 8507 : 8377;
+          EXPECT_GE(picture, low) << n << " code " << s[i] << " column " << column;
+          EXPECT_LE(picture, high) << n << " code " << s[i] << " column " << column;
           picturesUsed.insert(picture);
         }
       }
@@ -168,6 +173,7 @@ TEST(IkkiTables, EverySequenceFitsAndUsesKnownCodes) {
     EXPECT_NE(s[0], kIkkiEndMark) << action;
   }
   EXPECT_EQ(IkkiFigureSequence(66)[0], kIkkiEndMark);
+  EXPECT_GT(picturesUsed.size(), 300u);
 }
 
 TEST(IkkiTables, FramesOfADuelistsAction) {
