@@ -285,7 +285,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
-    art::DrawDetailPicture,
+    art::DrawDetailPicture,      art::DrawDuelPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawSkinPicture,    art::DrawPortraitPicture,
     art::DrawMapPicture,     art::DrawTownPicture,
