@@ -4,6 +4,7 @@
 // the document.
 #include <gtest/gtest.h>
 
+#include "app/DocSeams.h"
 #include "app/TavoDoc.h"
 #include "commands/actions/VisitDecisionEvents.h"
 #include "duel/IkkiProcess.h"
@@ -29,7 +30,10 @@ class DuelWindowTest : public ShellTest {
     ASSERT_TRUE(mainmaptest::LoadSampleScenario());
   }
   void TearDown() override {
+    // The duel asks again next round: its window goes before the program.
+    if (doc_) doc_->CloseInfoWindows(false);
     SetTigerDuel(nullptr);
+    SetInfoWindowKeeperFactory(nullptr);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
