@@ -74,6 +74,13 @@ constexpr Override kOverrides[] = {
     {3395, 64, 24, 4},
     {3398, 40, 24, 4},
     {3396, 184, 24, 4},
+    // The duel's strategy window: its frame and its five strategy buttons.
+    {4299, 216, 216, 1},
+    {3528, 184, 24, 4},
+    {3529, 184, 24, 4},
+    {3530, 184, 24, 4},
+    {3531, 184, 24, 4},
+    {3532, 184, 24, 4},
     {267, 20, 20, 1},
     {8508, 640, 480, 1},
     {2926, 1024, 768, 1},
@@ -282,7 +289,7 @@ namespace {
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawSiegeEffectPicture,
-    art::DrawDetailPicture,
+    art::DrawDetailPicture,      art::DrawDuelPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawWarPanelPicture,
     art::DrawSkinPicture,    art::DrawPortraitPicture,

@@ -137,6 +137,8 @@ using PictureDrawer = bool (*)(const PictureRequest& request, Canvas& canvas);
 bool DrawStartupPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawSkinPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawPortraitPicture(const PictureRequest& request, Canvas& canvas);
+// The duelists, the beast and the effects of the duel screen.
+bool DrawDuelPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawMapPicture(const PictureRequest& request, Canvas& canvas);
 // The colour of the world's land at a map point, tinted by its province.
 std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kFaceShapes = 4, kSkins = 6, kBeards = 6, kHeadwear = 6, kRobes = 8;
 constexpr int kCombinations = kFaceShapes * kSkins * kBeards * kHeadwear * kRobes;
 constexpr int kFirstPortraitId = 3619, kLastPortraitId = 4296;
+constexpr int kTigerFace = 4239;  // the beast the hunts meet
 
 constexpr int kRobeRamps[kRobes] = {kLacquer, kNavy, kTeal, kPurple, kLeaf, kOrange, kCrimson, kOlive};
 constexpr int kSkinTones[kSkins][2] = {{kSkin, 7}, {kSkin, 6}, {kSkin, 5}, {kSkinDark, 7}, {kSkinDark, 6}, {kSkin, 8}};
@@ -141,8 +142,56 @@ void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
   Bevel(c, 0, 0, w, h, kWood, 1, true);
 }
 
+namespace {
+
+// The tiger the hunts meet: an orange face with a pale muzzle, black
+// stripes, round ears, amber eyes and the mark on its brow.
+void DrawTigerFace(Canvas& c, std::uint32_t seed) {
+  const int w = c.width, h = c.height;
+  const int cx = w / 2, cy = h / 2 + 4;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int n = Noise(seed, x, y, 12);
+      c.pixels[y * c.stride + x] = Shade(kPine, 2 + y * 3 / h + (n > 160 ? 1 : 0));
+    }
+  const std::uint8_t ink = Shade(kStone, 0);
+  // Ears, then the head.
+  for (int side : {-1, 1}) {
+    FillEllipse(c, cx + side * 19, cy - 22, 8, 8, Shade(kOrange, 4));
+    FillEllipse(c, cx + side * 19, cy - 21, 4, 4, ink);
+  }
+  FillEllipse(c, cx, cy, 27, 25, Shade(kOrange, 4));
+  FillEllipse(c, cx, cy + 1, 25, 23, Shade(kOrange, 6));
+  // Pale cheeks and muzzle.
+  FillEllipse(c, cx - 11, cy + 10, 11, 9, Shade(kPaper, 8));
+  FillEllipse(c, cx + 11, cy + 10, 11, 9, Shade(kPaper, 8));
+  FillEllipse(c, cx, cy + 15, 9, 7, Shade(kPaper, 9));
+  // Stripes on the brow and the cheeks.
+  for (int k = -1; k <= 1; ++k) Line(c, cx + k * 6, cy - 22, cx + k * 4, cy - 12, ink, 2);
+  Line(c, cx - 6, cy - 16, cx + 6, cy - 16, ink, 1);  // the mark of the king
+  for (int side : {-1, 1}) {
+    Line(c, cx + side * 26, cy - 4, cx + side * 16, cy - 1, ink, 2);
+    Line(c, cx + side * 26, cy + 4, cx + side * 18, cy + 4, ink, 2);
+    Line(c, cx + side * 24, cy + 12, cx + side * 18, cy + 9, ink, 1);
+    // Eyes.
+    FillEllipse(c, cx + side * 10, cy - 5, 5, 3, Shade(kGold, 7));
+    FillEllipse(c, cx + side * 10, cy - 5, 1, 3, ink);
+  }
+  // Nose and mouth.
+  FillTriangle(c, cx - 5, cy + 5, cx + 5, cy + 5, cx, cy + 10, Shade(kBlossom, 3));
+  Line(c, cx, cy + 10, cx, cy + 15, ink);
+  Line(c, cx, cy + 15, cx - 5, cy + 18, ink);
+  Line(c, cx, cy + 15, cx + 5, cy + 18, ink);
+}
+
+}  // namespace
+
 bool DrawPortraitPicture(const PictureRequest& r, Canvas& c) {
   if (!StartsWith(r.fileName, "Kaodata") || r.id < kFirstPortraitId || r.id > kLastPortraitId) return false;
+  if (r.id == kTigerFace) {
+    DrawTigerFace(c, Hash(static_cast<std::uint32_t>(r.id), r.seed));
+    return true;
+  }
   DrawPortrait(c, GetPortraitFeatures(r.id), Hash(static_cast<std::uint32_t>(r.id), r.seed));
   return true;
 }

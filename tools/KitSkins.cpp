@@ -173,6 +173,8 @@ const char* PictureButtonLabel(int id) {
       // The conscription dialog's sort headers.
       {3393, "姓名"},     {3399, "身份"},     {3392, "武力"},     {3394, "智力"},     {3395, "兵科"},
       {3398, "訓練"},     {3396, "兵士"},     {3406, "存檔"},
+      // The duel's strategies.
+      {3531, "取巧致勝"}, {3530, "捨身攻擊"}, {3528, "普通攻擊"}, {3532, "反攻為守"}, {3529, "重視保命"},
   };
   for (const auto& l : kLabels)
     if (l.id == id) return l.label;

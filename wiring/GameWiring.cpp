@@ -7,6 +7,8 @@
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
 #include "commands/PlayerCommands.h"
+#include "commands/actions/VisitDecisionEvents.h"
+#include "duel/IkkiProcess.h"
 #include "editor/ExchangeFiles.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/OfficerPlans.h"
@@ -54,6 +56,8 @@ void InstallLogic() {
   InstallExpedition();
   // The war's model: its manager, units, records and field map.
   InstallWar();
+  // The duels: an officer against the beast on a hunt.
+  InstallDuel();
   // ... and develop, drill, supply and trade in their cities.
   InstallCityPlans();
   // ... and recruit, search, entice and scheme against their rivals.
@@ -104,6 +108,7 @@ constexpr GameService kServices[] = {
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
+    {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},

@@ -603,37 +603,24 @@ CTask* CLessonEvent::Execute() {
   return nullptr;
 }
 
-// A duel against a tiger settled at once: blows are traded until one of
-// them falls or both are worn out.
-CTask* SettleTigerDuel(CTask* /*parent*/, CBushou* officer, IkkiRecord* record) {
-  if (!record) return nullptr;
-  record->winner = NoneBushou();
-  if (!IsValidBushou(officer)) return nullptr;
-  const int tiger = 70 + RandomInt(31);
-  const int war = std::max(officer->GetWar(), 1);
-  int& life = record->life;
-  int& beast = record->opponentLife;
-  for (int round = 0; round < 30 && life > 0 && beast > 0; ++round) {
-    beast -= 1 + RandomInt(war) / 6;
-    if (beast > 0) life -= 1 + RandomInt(tiger) / 6;
-  }
-  life = std::max(life, 0);
-  beast = std::max(beast, 0);
-  if (beast == 0) record->winner = officer;
-  return nullptr;
-}
-
-TigerDuelRunner g_tigerDuel = &SettleTigerDuel;
+TigerDuelRunner g_tigerDuel = nullptr;
 
 }  // namespace
 
 TigerDuelRunner SetTigerDuel(TigerDuelRunner runner) {
   const TigerDuelRunner old = g_tigerDuel;
-  g_tigerDuel = runner ? runner : &SettleTigerDuel;
+  g_tigerDuel = runner;
   return old;
 }
 
-CTask* RunTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) { return g_tigerDuel(parent, officer, record); }
+TigerDuelRunner GetTigerDuel() { return g_tigerDuel; }
+
+CTask* RunTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) {
+  if (g_tigerDuel) return g_tigerDuel(parent, officer, record);
+  // Without a duel nobody fights: the officer does not get the beast.
+  if (record) record->winner = NoneBushou();
+  return nullptr;
+}
 
 int LessonSubject(const CBushou* a) {
   static constexpr int kSubjects[4] = {kTanrenWar, kTanrenIntelligence, kTanrenPolitics, kTanrenCharisma};

@@ -3,28 +3,19 @@
 // colleague slandered, a lobbied officer reported, an assassination tried,
 // the visitor won over, a tiger hunted, a lesson given.
 #include "commands/actions/InteractionEvents.h"
+#include "duel/IkkiRecord.h"
 
 class CBushou;
 class CEvent;
 class CTask;
 
-// What a duel leaves behind: the winner (the none officer on a draw or when
-// the beast won), both lives at the end, and who of the two was human.
-struct IkkiRecord {
-  CBushou* winner = nullptr;
-  int life = 100;
-  int opponentLife = 100;
-  int human = 0;
-  int opponentHuman = 0;
-};
-
 // The duel of an officer against a tiger. The runner answers the duel task
 // to push below `parent` (it writes the record when it ends), or null when
-// it settled the duel at once. The stand-in settles it from the game's
-// seeded stream; the duel screen puts its own in place (null restores the
-// stand-in). Answers the runner it replaced.
+// it settled the duel at once. The duel installs it; without one no duel is
+// fought and the record has no winner. Answers the runner it replaced.
 using TigerDuelRunner = CTask* (*)(CTask* parent, CBushou* officer, IkkiRecord* record);
 TigerDuelRunner SetTigerDuel(TigerDuelRunner runner);
+TigerDuelRunner GetTigerDuel();
 CTask* RunTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
 
 // The event of a visit number 19, 20, 21, 23, 24, 26 or 28 between A and

@@ -10,6 +10,7 @@
 #include "commands/actions/PersonnelActions.h"
 #include "commands/actions/TanrenAction.h"
 #include "commands/actions/VisitDecisionEvents.h"
+#include "duel/IkkiProcess.h"
 #include "engine/Random.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "world/GameRecord.h"
@@ -49,7 +50,7 @@ struct Decisions : World {
       delete action;
       return false;
     }
-    return Run(action, 80);
+    return Run(action, 400);  // room for a duel against the beast
   }
   bool Logged(const std::string& line) const {
     const auto& log = scope.display.log;
@@ -357,7 +358,7 @@ TEST(VisitDecisions, ATamerWhoDeclinesIsNeverForcedToFight) {
   static int lastLife = 0;
   const TigerDuelRunner old = SetTigerDuel([](CTask*, CBushou*, IkkiRecord* r) -> CTask* {
     ++duels;
-    lastLife = r->life;
+    lastLife = r->lifeA;
     return nullptr;
   });
   struct Case {
@@ -465,17 +466,41 @@ TEST(VisitDecisions, AComputerGuestsHuntPutsTheHumanHostInTheFight) {
   SetTigerDuel(old);
 }
 
-TEST(VisitDecisions, TheStandInDuelIsSettledFromTheSeededStream) {
+// The hunt on the game's own duel: it fights the beast (written into the
+// first spare record) without a screen, and what the hunt tells and counts
+// follows the duel's record.
+TEST(VisitDecisions, TheHuntFightsTheBeastOnTheDuel) {
+  const TigerDuelRunner old = SetTigerDuel(nullptr);
+  InstallDuel();
+  int won = 0, lost = 0;
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    HuntWorld w;
+    SetRandomSeed(seed);
+    w.city->SetPublicOrder(0);
+    const int tigers = w.me->GetTigersKilled();
+    do {
+      w.scope.display.answers.assign(1, 1);
+      ASSERT_TRUE(w.Hunt());
+    } while (!w.TigerCame());
+    EXPECT_TRUE(w.doc.Data().GetExtraBushou(0)->HasTigerMark());
+    const bool killed = w.me->GetTigersKilled() == tigers + 1;
+    EXPECT_EQ(killed, w.Told(18115, {w.me}) || w.Told(18101, {w.me})) << seed;
+    EXPECT_EQ(!killed, w.Told(18119, {w.me})) << seed;
+    // The duel counts its own outcome in the player's record.
+    EXPECT_EQ(w.me->GetIkkiWins(), killed ? 1 : 0) << seed;
+    (killed ? won : lost) += 1;
+  }
+  EXPECT_GT(won + lost, 0);
+  SetTigerDuel(old);
+}
+
+TEST(VisitDecisions, WithoutADuelNobodyGetsTheBeast) {
   Decisions w;
-  IkkiRecord a, b;
-  SetRandomSeed(77);
-  EXPECT_EQ(RunTigerDuel(&w.root, w.me, &a), nullptr);
-  SetRandomSeed(77);
-  RunTigerDuel(&w.root, w.me, &b);
-  EXPECT_EQ(a.winner, b.winner);
-  EXPECT_EQ(a.life, b.life);
-  EXPECT_TRUE(a.life == 0 || a.opponentLife == 0 || a.winner == NoneBushou());
-  EXPECT_TRUE(a.winner == w.me || a.winner == NoneBushou());
+  const TigerDuelRunner old = SetTigerDuel(nullptr);
+  IkkiRecord r{w.me, 100, 100, 1, 0};
+  EXPECT_EQ(RunTigerDuel(&w.root, w.me, &r), nullptr);
+  EXPECT_EQ(r.winner, NoneBushou());
+  SetTigerDuel(old);
 }
 
 TEST(VisitDecisions, TheLessonsSubjectTurnsWithTheMonths) {

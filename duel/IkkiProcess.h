@@ -1,0 +1,131 @@
+#pragma once
+// The duel's tasks: CIkkiProcess runs one duel from its set-up to its
+// result below the task that started it (a hunt, a battle command, a
+// scene, a tournament bout) and hands that task 0 (A won), 1 (B won) or 2
+// (a draw). CIkkiSakusenProcess asks the player for a duelist's strategy.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "duel/IkkiBushou.h"
+#include "duel/IkkiRecord.h"
+#include "duel/IkkiRules.h"
+
+class CIkkiViewLink;
+
+class CIkkiBaseProcess : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+};
+
+class CIkkiProcess : public CIkkiBaseProcess {
+ public:
+  static constexpr int kTypeCode = 37769;
+  // The longest a wait on the screen may last (virtual milliseconds): a
+  // screen that never reports its animation done cannot hold the duel.
+  static constexpr DWORD kWaitCeilingMs = 30000;
+
+  // An officer against an officer (mode 0); record and script may be null.
+  CIkkiProcess(CTask* parent, CBushou* a, CBushou* b, IkkiRecord* record, const IkkiScriptRecord* script);
+  // An officer against the beast (mode 1); an invalid officer is replaced
+  // by the current player's officer.
+  CIkkiProcess(CTask* parent, CBushou* officer, IkkiRecord* record);
+  ~CIkkiProcess() override;
+
+  int GetTypeCode() const override { return kTypeCode; }
+  bool Start() override { return true; }
+  void Run() override;
+  int OnEnd() override { return m_outcome; }
+  void OnNotify(int, LPARAM, LPARAM) override {}
+
+  void SetMode(int mode);
+  int GetMode() const { return m_mode; }
+  // Clamped to 0-100 (a tournament's rematch starts at 30 and 30).
+  void SetLives(int lifeA, int lifeB);
+  // Lines of what the rules did (strategies, exchanges, damage, record);
+  // null for none.
+  void SetTrace(std::vector<std::string>* trace) { m_trace = trace; }
+  // The screen; the default is made when the duel opens (not in mode 3).
+  void SetView(std::unique_ptr<CIkkiViewLink> view);
+  CIkkiViewLink* GetViewLink() const { return m_view.get(); }
+
+  CIkkiBushou& A() { return m_a; }
+  CIkkiBushou& B() { return m_b; }
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+  int GetRound() const { return m_round; }
+  int GetOutcome() const { return m_outcome; }
+  // True once `ms` passed since the first call (at once in mode 3 or
+  // without a screen showing the duel).
+  bool WaitMs(int ms);
+
+ private:
+  void Step();
+  bool Shown() const { return m_mode != kIkkiHidden && m_view; }
+  // A wait on the screen: over when the condition fails, the screen is
+  // gone or the ceiling has passed.
+  bool Waiting(bool condition);
+  void Say(CIkkiBushou* speaker, int message);
+  void Play(int action, CIkkiBushou* actor, CIkkiBushou* reactor);
+  void ShowIdle();
+  void AskStrategy(CIkkiBushou& d, int next);
+  void EndOfRound();
+  void ClosingWords();
+  void Close();
+  void Trace(const std::string& line);
+  CIkkiBushou* Other(CIkkiBushou* d) { return d == &m_a ? &m_b : &m_a; }
+
+  CIkkiBushou m_a{0};
+  CIkkiBushou m_b{1};
+  int m_state = 1000;
+  int m_mode = kIkkiDuel;
+  int m_round = 0;
+  int m_exchange = 0;
+  CIkkiBushou* m_winner;
+  CIkkiBushou* m_loser;
+  CIkkiBushou* m_first;
+  CIkkiBushou* m_second;
+  IkkiQueue m_queueA, m_queueB;
+  CIkkiExchange m_rules;
+  IkkiRecord* m_record = nullptr;
+  IkkiScriptRecord m_script;
+  DWORD m_waitStart = 0;
+  bool m_waiting = false;
+  DWORD m_screenWaitStart = 0;
+  bool m_screenWaiting = false;
+  int m_outcome = 2;
+  std::unique_ptr<CIkkiViewLink> m_view;
+  bool m_viewGiven = false;
+  std::vector<std::string>* m_trace = nullptr;
+};
+
+// Asks the player for a duelist's strategy through the strategy window;
+// the computer chooses when the window cannot open.
+class CIkkiSakusenProcess : public CIkkiBaseProcess {
+ public:
+  static constexpr const char* kWindowClass = "CIkkiSakusenDlg";
+  CIkkiSakusenProcess(CTask* parent, CIkkiBushou* duelist);
+  bool Start() override { return true; }
+  void Run() override;
+  int OnEnd() override { return m_answer; }
+  void OnNotify(int code, LPARAM value, LPARAM) override;
+
+  int GetState() const { return m_state; }
+  bool IsAnswered() const { return m_answered; }
+
+ private:
+  int m_state = 1000;
+  CIkkiBushou* m_duelist;
+  bool m_answered = false;
+  int m_answer = 2;
+  bool m_windowOpen = false;
+};
+
+// The duel against the beast that a hunt starts: shown as the game shows
+// its duels where there is a game window, resolved at once (mode 3)
+// without one.
+CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
+
+// Wires the duel into the game: the hunts' duel against the beast.
+void InstallDuel();
