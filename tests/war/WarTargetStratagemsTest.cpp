@@ -35,7 +35,8 @@ TEST_F(TargetStratagemsTest, SleeperAmbushByArmyKind) {
     int actorKind;
     int targetKind;
     bool can;
-  } rows[] = {{0, 3, true}, {1, 4, true}, {2, 3, false}, {2, 5, false}, {3, 0, true}, {4, 1, true}, {5, 0, false}, {0, 5, false}};
+  } rows[] = {{0, 3, true}, {1, 4, true}, {2, 3, false}, {2, 5, false},
+              {3, 0, true}, {4, 1, true}, {5, 0, false}, {0, 5, false}};
   for (const Row& r : rows) {
     DestroyWarManager();
     CWarManager& w = *CreateWarManager();
@@ -127,6 +128,33 @@ TEST_F(TargetStratagemsTest, ProvocationBlocksRecoveryAndHealingAlwaysPays) {
   heal.ApplyHealing();
   EXPECT_EQ(t->GetHeishi(), men + 400);
   EXPECT_EQ(t->GetWounded(), 0);
+}
+
+TEST_F(TargetStratagemsTest, DefectionTakesALobbiedOfficerOfTheOppositeMainArmy) {
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Defender(0), 3, 5, 4);
+  CWarHanpenCommand defect(&Host(), a);
+  EXPECT_FALSE(defect.Check(-1));
+  t->GetBushou()->SetLobbyKunshu(a->GetKunshu());
+  EXPECT_TRUE(defect.Check(-1));
+  t->SetMark(kMarkAmbush);  // lying in ambush: out of reach
+  EXPECT_FALSE(defect.Check(-1));
+  t->ClearMark(kMarkAmbush);
+  a->SetArmyKind(1);  // only the main armies
+  EXPECT_FALSE(defect.Check(-1));
+  a->SetArmyKind(0);
+
+  a->SetOpponent(t);
+  a->SetMerit(0);
+  EXPECT_TRUE(defect.ConfirmDefection());  // no player to ask
+  defect.ApplyDefection();
+  defect.PayDefection();
+  EXPECT_EQ(t->GetArmyKind(), 0);
+  EXPECT_EQ(t->GetKunshu(), a->GetKunshu());
+  EXPECT_EQ(t->GetRole(), kRoleButaichou);
+  EXPECT_EQ(t->GetBushou()->GetKunshu(), a->GetKunshu());
+  EXPECT_EQ(a->GetMerit(), 100);
+  EXPECT_TRUE(a->HasActed());
 }
 
 }  // namespace
