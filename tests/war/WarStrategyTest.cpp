@@ -160,5 +160,27 @@ TEST_F(StrategyTest, MoraleStrikesAndTheEdict) {
   }
 }
 
+TEST_F(StrategyTest, RumoursThinTheTargetByItsIntelligence) {
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Defender(0), 3, 5, 4);
+  struct Row {
+    int intelligence, soldiers, left;
+  } rows[] = {{50, 3000, 3000 - 4 * 3000 / 100},
+              {100, 3000, 3000 - 1 * 3000 / 100},
+              {0, 3000, 3000 - 6 * 3000 / 100},
+              {90, 55, 55 - 2 * 55 / 100}};
+  CWarZouyouCommand rumour(&Host(), a);
+  for (const Row& r : rows) {
+    t->GetBushou()->SetAbilityRaw(1, r.intelligence);
+    t->SetHeishi(r.soldiers);
+    GetDocDisplay().calls.clear();
+    rumour.RumourWeakens(t);
+    EXPECT_EQ(t->GetHeishi(), r.left) << r.intelligence;
+    bool told = false;
+    for (const std::string& s : Shown()) told |= s.find("只剩下" + std::to_string(r.left) + "人") != std::string::npos;
+    EXPECT_TRUE(told) << r.intelligence;
+  }
+}
+
 }  // namespace
 }  // namespace warrules
