@@ -23,7 +23,6 @@ constexpr int kInspirePicture = 10;
 constexpr int kHurryPicture = 11;
 constexpr int kAssassinPicture = 7699;
 constexpr int kEdictPicture = 7700;
-constexpr int kPictureWait = 87;
 
 // "傳令", "士兵", "刺客"
 constexpr const char* kMessengerName = "\xB6\xC7\xA5O";
@@ -514,7 +513,7 @@ void CWarSeishiCommand::AnnounceEdict() { Say(Actor(), 21107, {Actor(), EdictEmp
 void CWarSeishiCommand::AnnounceEdictArrival() {
   Messenger(21110, {Actor(), EdictEmperor()});
   Say(Actor(), 21111, {Actor(), Ruler(0), EdictEmperor()});
-  ShowPictureMessage(kEdictPicture, "", kPictureWait);
+  ShowPicture(kEdictPicture);
 }
 
 int CWarSeishiCommand::ApplyEdict() {
