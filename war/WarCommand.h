@@ -4,6 +4,8 @@
 // unit and the repeatable random draws of the battles. The front-ends of the
 // field battle and of the siege are reached through one registry of command
 // makers, by battle and kind, which those battles fill at start-up.
+#include <cstdint>
+
 #include "war/WarProcess.h"
 
 class CWarButai;
@@ -45,6 +47,40 @@ class CWarCommand : public CWarProcess {
   static int WarValueKeyedRandom(int n, int key1, int key2, int keyed);
   static int WarButaiKeyedRandom(int n, const CWarButai* a, const CWarButai* b, int keyed);
   static bool WarButaiKeyedPercent(int p, const CWarButai* a, const CWarButai* b, int keyed);
+
+  // ---- the siege's group combat (WarSiegeCombat.cpp) ----
+  // Sums and losses are 64-bit: a group's soldiers times a loss passes 32
+  // bits; every loss is clamped to the soldiers a unit holds.
+  static std::int64_t SumSoldiers(const CWarButaiList& group);
+  static int MaxSoldiers(const CWarButaiList& group);
+  static std::int64_t SumSoldiersAtLeastOne(const CWarButaiList& group);
+  static std::int64_t SumAttackPower(const CWarButaiList& group);
+  static std::int64_t SumDamageShares(const CWarButaiList& group, std::int64_t power);
+  static std::int64_t FivePercent(std::int64_t value) { return value * 5 / 100; }
+  static int WallAttackPower(const CWarButaiList& group);
+  int AttackWall(const CWarButaiList& group, int& before, int& after);
+  void AnnounceWall(int before, int after);
+  static std::int64_t RollBattlePower(const CWarButaiList& attackers, const CWarButaiList& defenderFront,
+                                      const CWarButaiList& defenderRear);
+  static void ExchangeLosses(const CWarButaiList& attackers, const CWarButaiList& defenders,
+                             const CWarButaiList& defenderFront, const CWarButaiList& defenderRear,
+                             std::int64_t& attackerLoss, std::int64_t& defenderLoss);
+  void StrikeGroup(std::int64_t loss, const CWarButaiList& targets, const CWarButaiList& winners,
+                   const CWarButaiList& others);
+  std::int64_t CounterStrike(const CWarButaiList& strikers, const CWarButaiList& targets);
+  void DistributeLoss(const CWarButaiList& targets, std::int64_t power, std::int64_t shares, std::int64_t budget,
+                      const CWarButaiList& winners, const CWarButaiList& others);
+  void DistributeLossBySoldiers(const CWarButaiList& targets, std::int64_t total, std::int64_t budget,
+                                const CWarButaiList& winners, const CWarButaiList& others);
+  // 1 when the unit follows its side's siege order.
+  int ApplySiegeOrder(CWarButai* unit);
+  int AskSiegeOrder(CWarButai* unit);
+  int ApplySiegeOrderToSide(CWarButai* unit);
+
+ private:
+  // The loss of each target; bySoldiers: half x soldiers / total + even.
+  void SpreadLoss(const CWarButaiList& targets, std::int64_t power, std::int64_t shares, std::int64_t budget,
+                  bool bySoldiers, const CWarButaiList& winners, const CWarButaiList& others);
 
  protected:
   int m_kind;

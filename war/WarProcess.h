@@ -19,6 +19,8 @@ class CWarManager;
 class CWarMapNodeList;
 class CGameObjectList;
 class CWarChildQueue;
+class CWarObjective;
+class CWarSakuryaku;
 
 // The field-battle view as the war's operations see it. The field battle
 // installs it; without it nothing is redrawn.
@@ -120,6 +122,30 @@ class CWarProcess : public CGameProcess {
   void AnnounceResult();
   bool IsNoPlayerLeft() const;
   int SwitchToAutoIfNoPlayer();
+
+  // ---- field fire, traps, plan objectives (WarFieldRules.cpp) ----
+  void SpreadFire(int announce);
+  void SpreadFireFrom(int x, int y);
+  void IgniteCell(int x, int y);
+  void BurnOut(int x, int y, int announce);
+  void DouseAllFires();
+  int CollectBurningTrapCells(CWarMapNodeList& cells);
+  bool SpringTrapAt(int x, int y);
+  bool PlaceSakuryaku(int kind, int owner, int x, int y);
+  static const char* GetSakuryakuKindName(int kind);
+  static const char* GetSakuryakuKindName(const CWarSakuryaku* record);
+  static int GetSakuryakuKindCost(int kind);
+  static int GetSakuryakuKindCost(const CWarSakuryaku* record);
+  static std::uint32_t GetSakuryakuKindSkill(int kind);
+  int CheckPlanObjectives(int announce);
+  void AwardPlanMorale(int plan, int announce);
+  static CWarObjective* GetOpenObjective(int index, const CWarButai* unit);
+  static CWarObjective* FirstPlanObjective(const CWarButai* unit);
+  static CWarObjective* NextPlanObjective(const CWarButai* unit);
+  static int GetSurpriseAttackChance();
+
+  // ---- the siege's wall (WarSiegeCombat.cpp) ----
+  int DamageCityWall(int amount);
 
   // ---- children pushed while the step goes on ----
   // A defeat or a sprung trap may push a child task in the middle of a

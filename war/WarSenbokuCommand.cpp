@@ -1,0 +1,351 @@
+// The summon and divination stratagems shared by the field battle and the
+// siege.
+#include "war/WarSenbokuCommand.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/Random.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+WarSummonDialog g_summonDialog = nullptr;
+
+constexpr int kSummonMerit = 100;
+constexpr int kDivinationMerit = 50;
+constexpr int kSicknessPicture = 7699;
+
+CItem* BeastTreasure(int beast) {
+  CGameData* data = GetGameDataOfDoc();
+  return data ? data->GetItem(CWarShoukanCommand::kFirstBeastTreasure + beast) : NoneItem();
+}
+
+bool IsPlayerRun(const CWarButai* u) {
+  const CWarManager* war = GetWarManager();
+  return war && u && war->IsUnitUnderPlayer(u);
+}
+
+CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
+
+}  // namespace
+
+void SetWarSummonDialog(WarSummonDialog dialog) { g_summonDialog = dialog; }
+
+// ---- summon ----
+
+CWarShoukanCommand::CWarShoukanCommand(CTask* parent, CWarButai* unit, int beast, CItem* treasure)
+    : CWarCommand(parent, kWarCommandSummon, unit), m_beast(beast), m_treasure(treasure ? treasure : NoneItem()) {}
+
+bool CWarShoukanCommand::Check(int) {
+  const CBushou* b = OfficerOf(m_unit);
+  if (!b || m_unit->GetStratagemPoints() < kCost || !b->HasItems()) return false;
+  for (int beast = 0; beast < kBeasts; ++beast) {
+    const CItem* item = BeastTreasure(beast);
+    if (IsValidItem(item) && item->GetHolder() == b) return true;
+  }
+  return false;
+}
+
+void CWarShoukanCommand::ChooseBeast(int field) {
+  if (!IsPlayerRun(m_unit)) return;
+  int result = -1;
+  if (g_summonDialog) {
+    result = g_summonDialog(m_unit, field);
+  } else if (CTavoDoc* doc = GetDocument()) {
+    // Until the summon dialog exists the document's choice names the beasts.
+    std::vector<std::string> names;
+    for (int beast = 0; beast < kBeasts; ++beast) {
+      const CItem* item = BeastTreasure(beast);
+      names.push_back(IsValidItem(item) ? item->GetName() : "");
+    }
+    const int chosen = doc->AskChoice(FormatWorldMessage(20145).GetString(), names);
+    if (chosen >= 0 && chosen < kBeasts) result = 100 + chosen;
+  }
+  if (result < 100 || result > 103) return;
+  m_beast = result - 100;
+  m_treasure = BeastTreasure(m_beast);
+}
+
+bool CWarShoukanCommand::ConfirmSummon() {
+  if (!IsValidItem(m_treasure)) return false;
+  if (!IsPlayerRun(m_unit)) return true;
+  CTavoDoc* doc = GetDocument();
+  return doc && doc->AskYesNo(FormatWorldMessage(20146, {OfficerOf(m_unit), m_treasure}));
+}
+
+void CWarShoukanCommand::AnnounceSummon() {
+  CBushou* b = OfficerOf(m_unit);
+  ShowBushouSpeech(b, FormatWorldMessage(20147, {b, m_treasure}));
+}
+
+void CWarShoukanCommand::FinishSummon() {
+  CBushou* b = OfficerOf(m_unit);
+  if (!b) return;
+  const bool shown = m_unit->IsPlayerSide();
+  if (m_loseTreasure) {
+    if (shown) ShowMessage(FormatWorldMessage(20149, {m_treasure}), -1);
+    if (IsValidItem(m_treasure)) b->RemoveItem(m_treasure);
+  } else if (shown) {
+    ShowMessage(FormatWorldMessage(20148, {m_treasure}), -1);
+  }
+  m_unit->SetStratagemPoints(m_unit->GetStratagemPoints() - kCost);
+  m_unit->SetMark(kMarkActed);
+  m_unit->AddMerit(kSummonMerit);
+  RaiseChiryoku(b, 1, 0);
+}
+
+// ---- divination ----
+
+CWarSenbokuCommand::CWarSenbokuCommand(CTask* parent, CWarButai* unit)
+    : CWarCommand(parent, kWarCommandDivination, unit) {}
+
+bool CWarSenbokuCommand::Check(int) {
+  const CBushou* b = OfficerOf(m_unit);
+  return b && b->HasSkill(kSkillSenboku) && m_unit->GetStratagemPoints() >= kCost;
+}
+
+bool CWarSenbokuCommand::ConfirmDivination() {
+  if (!IsPlayerRun(m_unit) || !m_unit->CanTakePlayerCommand()) return true;
+  CTavoDoc* doc = GetDocument();
+  return doc && doc->AskYesNo(FormatWorldMessage(20095, {Actor()}));
+}
+
+void CWarSenbokuCommand::AnnounceDivination() { Say(Actor(), 20096, {Actor()}); }
+
+void CWarSenbokuCommand::FinishDivination() {
+  if (!m_unit) return;
+  m_unit->SetStratagemPoints(m_unit->GetStratagemPoints() - kCost);
+  m_unit->SetMark(kMarkActed);
+  m_unit->AddMerit(kDivinationMerit);
+  RaiseChiryoku(Actor(), 1, 0);
+}
+
+CBushou* CWarSenbokuCommand::Actor() const { return OfficerOf(m_unit); }
+
+CKunshu* CWarSenbokuCommand::EnemyForce() const {
+  const CWarManager* war = GetWarManager();
+  if (!war || !m_unit) return nullptr;
+  return m_unit->IsAttacker() ? war->GetDefenderKunshu() : war->GetAttackerKunshu();
+}
+
+CToshi* CWarSenbokuCommand::EnemyCity() const {
+  const CWarManager* war = GetWarManager();
+  if (!war || !m_unit) return nullptr;
+  return m_unit->IsAttacker() ? war->GetDefenceCity() : war->GetAttackCity();
+}
+
+void CWarSenbokuCommand::Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
+  ShowBushouSpeech(speaker, FormatWorldMessage(id, params));
+}
+
+void CWarSenbokuCommand::Tell(int id, std::initializer_list<const CGameObject*> params) {
+  ShowMessage(FormatWorldMessage(id, params), -1);
+}
+
+bool CWarSenbokuCommand::CanDesert(const CWarButai* target) const {
+  const CBushou* t = OfficerOf(target);
+  return t && !t->IsKunshu();
+}
+
+void CWarSenbokuCommand::Desert(CWarButai* target) {
+  CBushou* a = Actor();
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  Say(a, 20097, {a, t});
+  if (t->GetDuty() < RandomInt(4)) {
+    Say(t, 20098, {t, a});
+    Say(a, 20099, {a, t});
+    return;
+  }
+  Say(t, 20100, {t, a});
+  DefeatButai(nullptr, target, NoneToshi(), 1, 0, 1, 0);
+  Say(a, 20101, {a, t});
+}
+
+bool CWarSenbokuCommand::CanFamine() const {
+  const CToshi* city = EnemyCity();
+  return IsValidToshi(city) && city->GetFood() > 0;
+}
+
+void CWarSenbokuCommand::Famine() {
+  CToshi* city = EnemyCity();
+  CKunshu* force = EnemyForce();
+  Say(Actor(), 20103, {Actor(), force});
+  if (IsValidToshi(city)) {
+    const long long food = static_cast<long long>(city->GetFood()) * 9 / 10 - RandomInt(1000) - 1000;
+    city->SetFood(static_cast<int>(std::max(food, 0LL)));
+  }
+  Tell(20104, {Actor(), force});
+}
+
+bool CWarSenbokuCommand::CanSicken(const CWarButai* target) const {
+  const CBushou* t = OfficerOf(target);
+  return t && t->GetHealth() < 7;
+}
+
+void CWarSenbokuCommand::Sicken(CWarButai* target) {
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  Say(Actor(), 20105, {Actor(), t});
+  ShowPicture(kSicknessPicture);
+  t->SetHealth(7);
+  Tell(20106, {Actor(), t});
+}
+
+bool CWarSenbokuCommand::CanRaiseSpirits() const {
+  const CWarManager* war = GetWarManager();
+  const CWarButai* selected = war ? war->GetSelectedButai() : nullptr;
+  return war && war->GetSideMorale(selected ? selected : m_unit) < 100;
+}
+
+void CWarSenbokuCommand::RaiseSpirits() {
+  CWarManager* war = GetWarManager();
+  if (!war || !m_unit) return;
+  CKunshu* own = m_unit->GetKunshu();
+  Say(Actor(), 20107, {Actor(), own});
+  const int morale = std::min(war->GetSideMorale(m_unit) + 10, 100);
+  m_unit->IsAttacker() ? war->SetAttackerMorale(morale) : war->SetDefenderMorale(morale);
+  Tell(20109, {Actor(), own});
+}
+
+bool CWarSenbokuCommand::CanLowerSpirits() const {
+  const CWarManager* war = GetWarManager();
+  return war && m_unit && war->GetSideMorale(m_unit) > 5;
+}
+
+void CWarSenbokuCommand::LowerSpirits() {
+  CWarManager* war = GetWarManager();
+  if (!war || !m_unit) return;
+  CKunshu* own = m_unit->GetKunshu();
+  Say(Actor(), 20110, {Actor(), own});
+  const int morale = std::max(war->GetSideMorale(m_unit) - 10, 5);
+  m_unit->IsAttacker() ? war->SetAttackerMorale(morale) : war->SetDefenderMorale(morale);
+  Tell(20111, {Actor(), own});
+}
+
+bool CWarSenbokuCommand::CanRefresh(const CWarButai* target) const { return target && target->GetStamina() < 100; }
+void CWarSenbokuCommand::SpeakRefresh(CWarButai* target) { Say(Actor(), 20112, {Actor(), OfficerOf(target)}); }
+void CWarSenbokuCommand::Refresh(CWarButai* target) {
+  if (!target) return;
+  target->SetStamina(100);
+  Tell(20116, {Actor(), OfficerOf(target)});
+}
+
+bool CWarSenbokuCommand::CanCure(const CWarButai* target) const {
+  const CBushou* t = OfficerOf(target);
+  return t && t->GetHealth() > 0;
+}
+void CWarSenbokuCommand::SpeakCure(CWarButai* target) { Say(Actor(), 20117, {Actor(), OfficerOf(target)}); }
+void CWarSenbokuCommand::Cure(CWarButai* target) {
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  t->SetHealth(0);
+  Tell(20121, {Actor(), t});
+}
+
+bool CWarSenbokuCommand::CanGrow(const CWarButai* target) const {
+  const CBushou* t = OfficerOf(target);
+  if (!t) return false;
+  for (int i = 0; i < 4; ++i)
+    if (t->GetBaseAbility(i) < 100) return true;
+  return false;
+}
+
+void CWarSenbokuCommand::Grow(CWarButai* target) {
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  static const char* const kWords[4] = {"\xAAZ\xA4O" /* 武力 */, "\xB4\xBC\xA4O" /* 智力 */,
+                                        "\xAC"
+                                        "F\xAAv" /* 政治 */,
+                                        "\xBE"
+                                        "y\xA4O" /* 魅力 */};
+  std::vector<int> open;
+  for (int i = 0; i < 4; ++i)
+    if (t->GetBaseAbility(i) < 100) open.push_back(i);
+  if (open.empty()) return;
+  Say(Actor(), 20122, {Actor(), t});
+  const int which = open[static_cast<std::size_t>(RandomInt(static_cast<int>(open.size())))];
+  t->SetBaseAbilityRaw(which, t->GetBaseAbility(which) + 1);
+  const CString format = FormatWorldMessage(20126, {Actor(), t});
+  ShowMessage(FormatMessageText(format.GetString(), {kWords[which]}), -1);
+}
+
+bool CWarSenbokuCommand::CanLengthenLife(const CWarButai* target) const {
+  const CBushou* t = OfficerOf(target);
+  return t && t->GetLifespan() < 7;
+}
+void CWarSenbokuCommand::LengthenLife(CWarButai* target) {
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  Say(Actor(), 20127, {Actor(), t});
+  t->SetLifespan(t->GetLifespan() + 1);
+  Tell(20131, {Actor(), t});
+}
+
+bool CWarSenbokuCommand::CanShortenLife(const CWarButai* target) const {
+  const CBushou* t = OfficerOf(target);
+  return t && t->GetLifespan() > 1;
+}
+void CWarSenbokuCommand::ShortenLife(CWarButai* target) {
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  Say(Actor(), 20132, {Actor(), t});
+  t->SetLifespan(t->GetLifespan() - 1);
+  Tell(20136, {Actor(), t});
+}
+
+bool CWarSenbokuCommand::CanFlood() const {
+  const CWarManager* war = GetWarManager();
+  return war && war->GetWeather()->IsHeavyRain();
+}
+void CWarSenbokuCommand::SpeakFlood(CWarButai* target) { Say(Actor(), 20137, {Actor(), OfficerOf(target)}); }
+
+void CWarSenbokuCommand::LoseSoldiers(CWarButai* target, int loss) {
+  target->SetHeishi(target->GetHeishi() - loss);
+  if (m_unit && CWarManager::AreEnemies(m_unit, target)) m_unit->AddMerit(loss / 10);
+}
+
+void CWarSenbokuCommand::Flood(CWarButai* target) {
+  CBushou* t = OfficerOf(target);
+  if (!t) return;
+  LoseSoldiers(target, target->GetHeishi() * 9 / 10);
+  target->SetWounded(target->GetWounded() / 10);
+  if (t->GetHealth() < 7) t->WorsenHealth(1);
+  Tell(20138, {Actor(), t});
+}
+
+void CWarSenbokuCommand::SpeakPlague() { Say(Actor(), 20139, {Actor(), EnemyForce()}); }
+
+void CWarSenbokuCommand::Plague(const CWarButaiList& units) {
+  for (CGameObject* o : units) {
+    auto* u = static_cast<CWarButai*>(o);
+    if (!u || !u->HasBushou()) continue;
+    LoseSoldiers(u, u->GetHeishi() / 5);
+    u->SetWounded(u->GetWounded() * 8 / 10);
+  }
+  Tell(20140, {Actor(), EnemyForce()});
+}
+
+bool CWarSenbokuCommand::CanCrumbleWall() const {
+  const CWarManager* war = GetWarManager();
+  return war && m_unit && m_unit->IsAttacker() && war->GetDefenceCityWall() > 1;
+}
+
+void CWarSenbokuCommand::CrumbleWall() {
+  CWarManager* war = GetWarManager();
+  if (!war) return;
+  Say(Actor(), 20141, {Actor()});
+  war->SetDefenceCityWall(war->GetDefenceCityWall() * 9 / 10);
+  Tell(20142, {Actor()});
+}
