@@ -21,17 +21,17 @@ struct NullState {
   std::vector<std::unique_ptr<NullStreamState>> open;
 };
 
-NullState& State() {
+NullState& NullAudioState() {
   static NullState s;
   return s;
 }
 
 class CNullAudioBackend final : public CAudioBackend {
  public:
-  bool IsPresent() override { return State().present; }
+  bool IsPresent() override { return NullAudioState().present; }
 
   void* OpenStream(const WAVEFORMATEX& format, AudioRenderFn render, void* context) override {
-    NullState& s = State();
+    NullState& s = NullAudioState();
     if (!s.present) return nullptr;
     NullAudioStream entry;
     entry.format = format;
@@ -46,7 +46,7 @@ class CNullAudioBackend final : public CAudioBackend {
   }
 
   void CloseStream(void* stream) override {
-    NullState& s = State();
+    NullState& s = NullAudioState();
     for (auto it = s.open.begin(); it != s.open.end(); ++it) {
       if (it->get() == stream) {
         if ((*it)->logIndex < s.log.size()) s.log[(*it)->logIndex].closedAt = s.now;
@@ -68,7 +68,7 @@ CAudioBackend& GetNullAudioBackend() {
 }
 
 void NullAudioAdvance(DWORD ms) {
-  NullState& s = State();
+  NullState& s = NullAudioState();
   s.now += ms;
   std::vector<BYTE> buffer;
   for (auto& stream : s.open) {
@@ -85,16 +85,16 @@ void NullAudioAdvance(DWORD ms) {
   MediaPollDevices();
 }
 
-DWORD NullAudioTime() { return State().now; }
+DWORD NullAudioTime() { return NullAudioState().now; }
 
-void NullAudioSetPresent(bool present) { State().present = present; }
+void NullAudioSetPresent(bool present) { NullAudioState().present = present; }
 
-const std::vector<NullAudioStream>& NullAudioLog() { return State().log; }
+const std::vector<NullAudioStream>& NullAudioLog() { return NullAudioState().log; }
 
-int NullAudioOpenStreams() { return static_cast<int>(State().open.size()); }
+int NullAudioOpenStreams() { return static_cast<int>(NullAudioState().open.size()); }
 
 void NullAudioReset() {
-  NullState& s = State();
+  NullState& s = NullAudioState();
   s.present = true;
   s.now = 0;
   s.log.clear();
