@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/TavoDoc.h"
+#include "platform/sys/Files.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tools/ScenarioKit.h"
 #include "ui/AppServices.h"
 
 namespace {
@@ -47,6 +49,9 @@ class TitlePaceTest : public ShellTest {
     ShellTest::SetUp();
     InstallDialogServices();
     InstallStartup();
+    // The base scenario: without it the start-up ends after the title.
+    const auto file = tavo::tool::BuildScenarioFile(0, 7);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
   void TearDown() override {
     ShellTest::TearDown();
