@@ -13,7 +13,7 @@ namespace {
 using tavo::sys::ZeroedVector;
 
 TEST(ZeroedVectorTest, SmallAndLargeBuffersStartZeroAndKeepWhatIsDrawn) {
-  for (std::size_t n : {std::size_t{1}, std::size_t{4096}, std::size_t{1024 * 768}}) {
+  for (std::size_t n : {std::size_t{2}, std::size_t{4096}, std::size_t{1024 * 768}}) {
     ZeroedVector<std::uint16_t> v(n);
     ASSERT_EQ(v.size(), n);
     EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](std::uint16_t p) { return p == 0; })) << n;
