@@ -1,5 +1,6 @@
 #include "app/TavoApp.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -548,23 +549,48 @@ BOOL CTavoApp::OnMainWindowCreated() {
   if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);
-  if (m_pMainWnd && m_pMainWnd->m_hWnd)
-    m_heartbeat = ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr);
+  if (m_pMainWnd && m_pMainWnd->m_hWnd && ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr))
+    m_beat = Beat::Fast;
   return TRUE;
 }
 
 void CTavoApp::PaceHeartbeat() {
   if (!m_pMainWnd || !m_pMainWnd->m_hWnd) return;
-  const bool timer = m_msgCur.message == WM_TIMER;
-  const bool beat = timer && m_msgCur.wParam == kHeartbeatTimer;
+  const HWND wnd = m_pMainWnd->m_hWnd;
+  const DWORD now = GetTickCount();
+  // A frame of the view's own animations is stepped in the pass in which it
+  // comes due and presented as the loop goes to wait: a change that close
+  // after it is that frame; any other change is motion.
+  constexpr DWORD kFrameSlackMs = 3 * kHeartbeatMs;
+  constexpr DWORD kStillMs = 1000;
   const DWORD changed = tavo::win::LastScreenChangeTime();
-  if (beat && m_heartbeat && GetTickCount() - changed >= 1000) {
-    ::KillTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer);
-    m_heartbeat = false;
-    m_heartbeatStill = changed;
-  } else if (!m_heartbeat && (!timer || changed != m_heartbeatStill)) {
-    // Input, a message, or a timer that moved the screen wakes it again.
-    m_heartbeat = ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr) != 0;
+  if (changed != m_seenChange) {
+    m_seenChange = changed;
+    if (!m_framed || changed - m_frameTime > kFrameSlackMs) m_lastMotion = changed;
+  }
+  DWORD due = CAnimationVO::kNever;
+  if (CTavoDoc* doc = GetTavoDoc())
+    if (auto* view = dynamic_cast<CTavoView*>(doc->GetMainView())) due = view->NextFrameTick(now);
+  if (m_frameDue != CAnimationVO::kNever && static_cast<std::int32_t>(now - m_frameDue) >= 0) {
+    m_frameTime = now;
+    m_framed = true;
+  }
+  m_frameDue = due;
+  // Input or a message (a paint is the loop's own) wakes it; so does motion.
+  const UINT message = m_msgCur.message;
+  const bool woken = message != WM_TIMER && message != WM_PAINT;
+  if (woken || now - m_lastMotion < kStillMs) {
+    if (m_beat != Beat::Fast && ::SetTimer(wnd, kHeartbeatTimer, kHeartbeatMs, nullptr)) m_beat = Beat::Fast;
+  } else if (due == CAnimationVO::kNever) {
+    if (m_beat != Beat::Off) ::KillTimer(wnd, kHeartbeatTimer);
+    m_beat = Beat::Off;
+  } else if (m_beat != Beat::Resting || m_beatDue != due) {
+    const auto ahead = static_cast<std::int32_t>(due - now);
+    const UINT wait = ahead > static_cast<std::int32_t>(kHeartbeatMs) ? static_cast<UINT>(ahead) : kHeartbeatMs;
+    if (::SetTimer(wnd, kHeartbeatTimer, wait, nullptr)) {
+      m_beat = Beat::Resting;
+      m_beatDue = due;
+    }
   }
 }
 
@@ -578,10 +604,16 @@ BOOL CTavoApp::PreTranslateMessage(MSG* msg) {
 }
 
 BOOL CTavoApp::OnIdle(LONG count) {
+  const BOOL more = StepIdle(count);
+  // Paced after the pass: the view's frames due now have been stepped.
+  if (count == 0) PaceHeartbeat();
+  return more;
+}
+
+BOOL CTavoApp::StepIdle(LONG count) {
   CWinApp::OnIdle(count);
   // The settings the last messages changed go to disk together.
   tavo::sys::FlushRegistry();
-  if (count == 0) PaceHeartbeat();
   // Finished sound buffers are reported here: an effect that ended closes
   // its device.
   MediaPollDevices();

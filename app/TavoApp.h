@@ -157,11 +157,21 @@ class CTavoApp : public CGameApp {
  private:
   CTask* m_lastDeepest = nullptr;
   int m_lastState = 0;
-  bool m_heartbeat = false;
-  DWORD m_heartbeatStill = 0;  // the screen's last change when the heartbeat stopped
-  // Runs the heartbeat while the screen moves; stops it after a still second
-  // so that a waiting game sleeps until input or a due timer.
+  // The heartbeat beats every kHeartbeatMs while something moves that only
+  // idle passes move. Once nothing but the main view's own animations has
+  // moved for a second it sleeps until the view's next frame is due, and
+  // stops when none is, so that a waiting game sleeps until input or a due
+  // timer. Called after each first idle pass.
   void PaceHeartbeat();
+  BOOL StepIdle(LONG count);
+  enum class Beat { Off, Fast, Resting };
+  Beat m_beat = Beat::Off;
+  DWORD m_beatDue = 0;            // while resting: the tick it is set for
+  DWORD m_seenChange = 0;         // the newest screen change judged so far
+  DWORD m_lastMotion = 0;         // the newest change the view's frames do not explain
+  DWORD m_frameDue = 0xFFFFFFFF;  // the view's next frame, as the last pass saw it
+  DWORD m_frameTime = 0;          // when the view's last frame came due
+  bool m_framed = false;          // whether one has
 
   BOOL ChangeBit(const char* format, int n, int count, int set);
   int TestBit(const char* format, int n, int count);
@@ -196,7 +206,7 @@ struct GameMessageBoxRequest {
   const int* imageIds;  // one per button
   const char* const* buttonTexts;
   int frameImage;
-  POINT position;  // (-1, -1) centred
+  POINT position;         // (-1, -1) centred
   int defaultButton = 0;  // the button Enter presses: 0 the first, 1 the second
 };
 using GameMessageBoxFn = int (*)(const GameMessageBoxRequest& request);

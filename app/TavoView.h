@@ -78,6 +78,9 @@ class CTavoView : public CGameView {
   void SetSmallScreen(int on) { m_smallScreen = on; }
   int IsSmallScreen() const { return m_smallScreen; }
   CMenuVOList& GetMenuList() { return m_list; }
+  // When the next frame of the view's animations is due
+  // (CAnimationVO::kNever when nothing of it animates).
+  DWORD NextFrameTick(DWORD now) const { return m_list.NextStepTick(now); }
 
  protected:
   void MoveView(int dx, int dy);

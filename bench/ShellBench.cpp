@@ -95,7 +95,8 @@ namespace {
 
 // The game program itself, started from the shell as a player starts it,
 // until it would show the title (TAVO_QUIT_AT=title), with the backend
-// given: wall time per start and the peak memory of that process alone.
+// given: wall time per start, the CPU time the program itself used per
+// start (cpu_ms) and the peak memory of that process alone.
 void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool movie) {
   const fs::path data = SampleData();
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "tavo";
@@ -129,6 +130,7 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   long peakKiB = 0;
+  double cpuSeconds = 0;  // the program's own, user and system
   for (auto _ : state) {
     pid_t pid = 0;
     if (::posix_spawn(&pid, arg0.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
@@ -136,7 +138,8 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool
       break;
     }
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    rusage child{};
+    if (::wait4(pid, &status, 0, &child) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the program did not end cleanly at the title");
       break;
     }
@@ -149,11 +152,14 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool
       std::fclose(f);
     }
     peakKiB = std::max(peakKiB, kib);
+    cpuSeconds += static_cast<double>(child.ru_utime.tv_sec + child.ru_stime.tv_sec) +
+                  static_cast<double>(child.ru_utime.tv_usec + child.ru_stime.tv_usec) / 1e6;
     state.ResumeTiming();
   }
   posix_spawn_file_actions_destroy(&actions);
   fs::remove_all(root);
   state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+  state.counters["cpu_ms"] = state.iterations() ? 1000.0 * cpuSeconds / static_cast<double>(state.iterations()) : 0.0;
 }
 BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headless, "null", true)
     ->Name("StartUp/Program/Headless")

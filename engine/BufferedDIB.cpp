@@ -117,11 +117,11 @@ BYTE* CBufferedDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD) {
   const std::int64_t oldStart = m_dataStart;
   m_dataStart = start;
   const std::size_t size = static_cast<std::size_t>(ViewStride()) * static_cast<std::size_t>(m_view.bottom);
-  BYTE* buffer = new (std::nothrow) BYTE[std::max<std::size_t>(size, 1)];
+  BYTE* buffer = AllocBits(size, false);
   bool ok = buffer && m_view.right > 0 && m_view.bottom > 0 && ReadArea(file, buffer, &m_view);
   m_pInfo = oldInfo;
   if (!ok) {
-    delete[] buffer;
+    ReleaseBits(buffer);
     m_view = oldView;
     m_dataStart = oldStart;
     return nullptr;
@@ -189,9 +189,9 @@ int CBufferedDIB::SetViewSize(const SIZE* size) {
   const RECT oldView = m_view;
   m_view = nv;
   const std::size_t bytes = static_cast<std::size_t>(ViewStride()) * static_cast<std::size_t>(size->cy);
-  BYTE* buffer = new (std::nothrow) BYTE[bytes];
+  BYTE* buffer = AllocBits(bytes, false);
   if (!buffer || !ReadArea(m_pSourceFile, buffer, &m_view)) {
-    delete[] buffer;
+    ReleaseBits(buffer);
     m_view = oldView;  // keep the old view whole rather than a half-read one
     return 0;
   }

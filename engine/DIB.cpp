@@ -95,10 +95,17 @@ void CDIB::InstallHeader(BYTE* block) {
   m_pInfo = reinterpret_cast<BITMAPINFO*>(block);
 }
 
+BYTE* CDIB::AllocBits(std::size_t bytes, bool zeroed) {
+  bytes = std::max<std::size_t>(bytes, 1);
+  return static_cast<BYTE*>(zeroed ? std::calloc(bytes, 1) : std::malloc(bytes));
+}
+
+void CDIB::ReleaseBits(BYTE* bits) { std::free(bits); }
+
 void CDIB::FreeBits() {
   if (m_pinned && g_loaderPin.pin) g_loaderPin.pin(m_pinnedKey, false);
   m_pinned = false;
-  if (m_ownsBits) delete[] m_pBits;
+  if (m_ownsBits) ReleaseBits(m_pBits);
   m_pBits = nullptr;
   m_ownsBits = false;
 }
@@ -158,8 +165,10 @@ bool CDIB::CreateFromHeader(const BITMAPINFO* templ, int width, int height, DWOR
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = height < 0;
-  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)](), true);
-  Fill(fill);
+  BYTE* bits = AllocBits(h.biSizeImage, true);
+  if (!bits) return false;
+  InstallBits(bits, true);
+  if (fill != 0) Fill(fill);  // zero is every format's zero bytes, there already
   OnBitsChanged();
   return true;
 }
@@ -183,8 +192,10 @@ bool CDIB::CreateWithPalette(const CGamePalette* palette, int width, int height,
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = height < 0;
-  InstallBits(new BYTE[std::max<DWORD>(h.biSizeImage, 1)](), true);
-  Fill(fill);
+  BYTE* bits = AllocBits(h.biSizeImage, true);
+  if (!bits) return false;
+  InstallBits(bits, true);
+  if (fill != 0) Fill(fill);
   OnBitsChanged();
   return true;
 }
@@ -201,15 +212,12 @@ bool CDIB::AttachBits(const BITMAPINFO* info, BYTE* bits, bool copy) {
   const DWORD size = StrideOf(h.biBitCount, w) * static_cast<DWORD>(h.biHeight);
   BYTE* owned = nullptr;
   if (copy) {
-    owned = new (std::nothrow) BYTE[std::max<DWORD>(size, 1)];
+    owned = AllocBits(size, bits == nullptr);
     if (!owned) {
       delete[] block;
       return false;
     }
-    if (bits)
-      std::memcpy(owned, bits, size);
-    else
-      std::memset(owned, 0, size);
+    if (bits) std::memcpy(owned, bits, size);
   }
   InstallHeader(block);
   FreeBits();
@@ -352,10 +360,10 @@ BYTE* CDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD size) {
   const DWORD at = file->GetPosition(), length = file->GetLength();
   if (length < at || image > length - at) return nullptr;
   const DWORD toRead = std::min(size, image);
-  BYTE* buffer = new (std::nothrow) BYTE[std::max<DWORD>(image, 1)];
+  BYTE* buffer = AllocBits(image, false);
   if (!buffer) return nullptr;
   if (file->ReadBytes(buffer, toRead) != toRead) {
-    delete[] buffer;
+    ReleaseBits(buffer);
     return nullptr;
   }
   std::memset(buffer + toRead, 0, image - toRead);

@@ -118,7 +118,12 @@ class CDIB : public CObject {
   // Installs a header (takes ownership of a new[] byte block).
   void InstallHeader(BYTE* block);
   void FreeBits();
+  // Owned pixels are allocated with AllocBits and released with ReleaseBits.
   void InstallBits(BYTE* bits, bool owned);
+  // Zeroed pixels come from calloc: the system hands a large block out as
+  // untouched zero pages, so a blank picture costs no memory until drawn on.
+  static BYTE* AllocBits(std::size_t bytes, bool zeroed);
+  static void ReleaseBits(BYTE* bits);
   // Allocates a header with room for n colours, copies hdr (and its table
   // when copyTable). Returns the new block (new[]) or null.
   static BYTE* NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQUAD* table);

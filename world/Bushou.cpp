@@ -28,13 +28,6 @@ CBushou::CBushou()
   Clear();
 }
 
-bool CBushou::IsValid() const {
-  if (!CGameObject::IsValid()) return false;
-  if (IsRecordLoading()) return true;
-  if (IsRemovedNewBushou()) return false;
-  return !m_name.IsEmpty();
-}
-
 void CBushou::Clear() {
   m_personId = 0;
   m_name.Clear();

@@ -75,12 +75,18 @@ void SumItemBonuses(ItemBonusRecord& record, const CItemList& items);
 // Abilities by index: 0 war, 1 intelligence, 2 politics, 3 charisma.
 enum BushouAbility { ABILITY_WAR = 0, ABILITY_INTELLIGENCE, ABILITY_POLITICS, ABILITY_CHARISMA };
 
-class CBushou : public CGameObject {
+class CBushou final : public CGameObject {
  public:
   // ---- The record: names, plain fields and flag words (Bushou.cpp) ----
   CBushou();
   int GetTypeCode() const override { return TYPE_BUSHOU; }
-  bool IsValid() const override;
+  // Inline: the most frequent question of the simulation.
+  bool IsValid() const override {
+    if (!CGameObject::IsValid()) return false;
+    if (IsRecordLoading()) return true;
+    if (IsRemovedNewBushou()) return false;
+    return !m_name.IsEmpty();
+  }
   int GetId() const override { return m_id; }
   void SetId(int id) override { m_id = id; }
 

@@ -10,8 +10,11 @@
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
 
+namespace world_state {
+CGameDocLink* gameDoc = nullptr;
+}
+
 namespace {
-CGameDocLink* g_doc = nullptr;
 GameDocFinder g_finder = nullptr;
 
 // Profile values stay in memory until the application installs its services.
@@ -20,21 +23,16 @@ CWorldServices* g_services = &g_defaultServices;
 std::map<std::string, int> g_profile;
 }  // namespace
 
-CGameDocLink* GetGameDoc() {
-  if (g_doc) return g_doc;
+CGameDocLink* FindGameDoc() {
+  if (world_state::gameDoc) return world_state::gameDoc;
   if (g_finder) {
-    if (CGameDocLink* found = g_finder()) g_doc = found;
+    if (CGameDocLink* found = g_finder()) world_state::gameDoc = found;
   }
-  return g_doc;
+  return world_state::gameDoc;
 }
 
 void SetGameDocFinder(GameDocFinder finder) { g_finder = finder; }
-void SetGameDoc(CGameDocLink* doc) { g_doc = doc; }
-
-CGameData* GetGameDataOfDoc() {
-  CGameDocLink* doc = GetGameDoc();
-  return doc ? doc->GetGameData() : nullptr;
-}
+void SetGameDoc(CGameDocLink* doc) { world_state::gameDoc = doc; }
 
 bool CWorldServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
                                     std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) {

@@ -86,14 +86,22 @@ class CGameDocLink {
 };
 
 // The game document: the cached one, else what the finder installed by the
-// application answers; null before the document exists.
-CGameDocLink* GetGameDoc();
+// application answers; null before the document exists. Inline: every
+// entity reaches the world through it.
+namespace world_state {
+extern CGameDocLink* gameDoc;
+}
+CGameDocLink* FindGameDoc();
+inline CGameDocLink* GetGameDoc() { return world_state::gameDoc ? world_state::gameDoc : FindGameDoc(); }
 using GameDocFinder = CGameDocLink* (*)();
 void SetGameDocFinder(GameDocFinder finder);
 // Sets (or with null, forgets) the cached document directly.
 void SetGameDoc(CGameDocLink* doc);
 // The document's container; null without a document.
-CGameData* GetGameDataOfDoc();
+inline CGameData* GetGameDataOfDoc() {
+  CGameDocLink* doc = GetGameDoc();
+  return doc ? doc->GetGameData() : nullptr;
+}
 
 // Services of the message, profile and event subsystems the world calls.
 // By default texts come from the installed message managers and profile

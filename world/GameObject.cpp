@@ -3,8 +3,11 @@
 
 #include <atomic>
 
+namespace world_state {
+bool recordLoading = false;
+}
+
 namespace {
-bool g_recordLoading = false;
 std::atomic<PreselectPredicate> g_preselect{nullptr};
 CString g_columnText;
 }  // namespace
@@ -37,6 +40,5 @@ BOOL CGameObject::IsPreselected() const {
 
 PreselectPredicate SetPreselectPredicate(PreselectPredicate predicate) { return g_preselect.exchange(predicate); }
 
-void BeginRecordLoad() { g_recordLoading = true; }
-void EndRecordLoad() { g_recordLoading = false; }
-bool IsRecordLoading() { return g_recordLoading; }
+void BeginRecordLoad() { world_state::recordLoading = true; }
+void EndRecordLoad() { world_state::recordLoading = false; }

@@ -77,25 +77,48 @@ class CMeishou;
 class CShougou;
 
 // One fixed instance per kind; references that point at nothing hold these.
-CShuu* NoneShuu();
-CBushou* NoneBushou();
-CKoutei* NoneKoutei();
-CItem* NoneItem();
-CKunshu* NoneKunshu();
-CShougun* NoneShougun();
-CSpot* NoneSpot();
-CRank* NoneRank();
-CToshi* NoneToshi();
-CPlayer* NonePlayer();
-CGameRecord* NoneGameRecord();
-CHistory* NoneHistory();
-CNewBushou* NoneNewBushou();
-CNewItem* NoneNewItem();
-CNenpyou* NoneNenpyou();
-CSenjutsuBattle* NoneSenjutsuBattle();
-CSoubi* NoneSoubi();
-CMeishou* NoneMeishou();
-CShougou* NoneShougou();
+// Their addresses are compared in every validity test: the functions are
+// inline.
+namespace none_object {
+extern CShuu shuu;
+extern CBushou bushou;
+extern CKoutei koutei;
+extern CItem item;
+extern CKunshu kunshu;
+extern CShougun shougun;
+extern CSpot spot;
+extern CRank rank;
+extern CToshi toshi;
+extern CPlayer player;
+extern CGameRecord gameRecord;
+extern CHistory history;
+extern CNewBushou newBushou;
+extern CNewItem newItem;
+extern CNenpyou nenpyou;
+extern CSenjutsuBattle senjutsuBattle;
+extern CSoubi soubi;
+extern CMeishou meishou;
+extern CShougou shougou;
+}  // namespace none_object
+inline CShuu* NoneShuu() { return &none_object::shuu; }
+inline CBushou* NoneBushou() { return &none_object::bushou; }
+inline CKoutei* NoneKoutei() { return &none_object::koutei; }
+inline CItem* NoneItem() { return &none_object::item; }
+inline CKunshu* NoneKunshu() { return &none_object::kunshu; }
+inline CShougun* NoneShougun() { return &none_object::shougun; }
+inline CSpot* NoneSpot() { return &none_object::spot; }
+inline CRank* NoneRank() { return &none_object::rank; }
+inline CToshi* NoneToshi() { return &none_object::toshi; }
+inline CPlayer* NonePlayer() { return &none_object::player; }
+inline CGameRecord* NoneGameRecord() { return &none_object::gameRecord; }
+inline CHistory* NoneHistory() { return &none_object::history; }
+inline CNewBushou* NoneNewBushou() { return &none_object::newBushou; }
+inline CNewItem* NoneNewItem() { return &none_object::newItem; }
+inline CNenpyou* NoneNenpyou() { return &none_object::nenpyou; }
+inline CSenjutsuBattle* NoneSenjutsuBattle() { return &none_object::senjutsuBattle; }
+inline CSoubi* NoneSoubi() { return &none_object::soubi; }
+inline CMeishou* NoneMeishou() { return &none_object::meishou; }
+inline CShougou* NoneShougou() { return &none_object::shougou; }
 
 // The sixteen none objects in their fixed order: province, officer, emperor,
 // treasure, force, general title, place, court rank, city, player, game
@@ -135,7 +158,10 @@ void SetNoneObjectOfType(int typeCode, CGameObject* none);
 // records not read yet.
 void BeginRecordLoad();
 void EndRecordLoad();
-bool IsRecordLoading();
+namespace world_state {
+extern bool recordLoading;
+}
+inline bool IsRecordLoading() { return world_state::recordLoading; }
 
 // A list control's hook that decides which rows start checked.
 using PreselectPredicate = int (*)(const CGameObject*);

@@ -24,7 +24,7 @@ int GetKunshuColumnWidth(int column);
 // else 200 (toward its target force) or 100, less its friendship, 0-200.
 int GetHostility(const CKunshu* force, const CKunshu* other);
 
-class CKunshu : public CGameObject {
+class CKunshu final : public CGameObject {
  public:
   CKunshu();
   int GetTypeCode() const override { return TYPE_KUNSHU; }

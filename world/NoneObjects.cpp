@@ -1,31 +1,35 @@
 // The none objects of every kind and the validity tests that reject them.
 #include "world/GameData.h"
 
-namespace {
-CShuu g_noneShuu;
-CBushou g_noneBushou;
-CKoutei g_noneKoutei;
-CItem g_noneItem;
-CKunshu g_noneKunshu;
-CShougun g_noneShougun;
-CSpot g_noneSpot;
-CRank g_noneRank;
-CToshi g_noneToshi;
-CPlayer g_nonePlayer;
-CGameRecord g_noneGameRecord;
-CHistory g_noneHistory;
-CNewBushou g_noneNewBushou;
-CNewItem g_noneNewItem;
-CNenpyou g_noneNenpyou;
-CSenjutsuBattle g_noneSenjutsuBattle;
-CSoubi g_noneSoubi;
-CMeishou g_noneMeishou;
-CShougou g_noneShougou;
+namespace none_object {
+CShuu shuu;
+CBushou bushou;
+CKoutei koutei;
+CItem item;
+CKunshu kunshu;
+CShougun shougun;
+CSpot spot;
+CRank rank;
+CToshi toshi;
+CPlayer player;
+CGameRecord gameRecord;
+CHistory history;
+CNewBushou newBushou;
+CNewItem newItem;
+CNenpyou nenpyou;
+CSenjutsuBattle senjutsuBattle;
+CSoubi soubi;
+CMeishou meishou;
+CShougou shougou;
+}  // namespace none_object
 
+namespace {
+// Addresses only: filled before any code runs.
 CGameObject* const g_noneTable[kNoneObjectCount] = {
-    &g_noneShuu,      &g_noneBushou,  &g_noneKoutei,  &g_noneItem,           &g_noneKunshu,     &g_noneShougun,
-    &g_noneSpot,      &g_noneRank,    &g_noneToshi,   &g_nonePlayer,         &g_noneGameRecord, &g_noneHistory,
-    &g_noneNewBushou, &g_noneNewItem, &g_noneNenpyou, &g_noneSenjutsuBattle,
+    &none_object::shuu,      &none_object::bushou,  &none_object::koutei,     &none_object::item,
+    &none_object::kunshu,    &none_object::shougun, &none_object::spot,       &none_object::rank,
+    &none_object::toshi,     &none_object::player,  &none_object::gameRecord, &none_object::history,
+    &none_object::newBushou, &none_object::newItem, &none_object::nenpyou,    &none_object::senjutsuBattle,
 };
 
 template <class T>
@@ -34,25 +38,6 @@ BOOL IsValidOf(const T* p, const T* none) {
 }
 }  // namespace
 
-CShuu* NoneShuu() { return &g_noneShuu; }
-CBushou* NoneBushou() { return &g_noneBushou; }
-CKoutei* NoneKoutei() { return &g_noneKoutei; }
-CItem* NoneItem() { return &g_noneItem; }
-CKunshu* NoneKunshu() { return &g_noneKunshu; }
-CShougun* NoneShougun() { return &g_noneShougun; }
-CSpot* NoneSpot() { return &g_noneSpot; }
-CRank* NoneRank() { return &g_noneRank; }
-CToshi* NoneToshi() { return &g_noneToshi; }
-CPlayer* NonePlayer() { return &g_nonePlayer; }
-CGameRecord* NoneGameRecord() { return &g_noneGameRecord; }
-CHistory* NoneHistory() { return &g_noneHistory; }
-CNewBushou* NoneNewBushou() { return &g_noneNewBushou; }
-CNewItem* NoneNewItem() { return &g_noneNewItem; }
-CNenpyou* NoneNenpyou() { return &g_noneNenpyou; }
-CSenjutsuBattle* NoneSenjutsuBattle() { return &g_noneSenjutsuBattle; }
-CSoubi* NoneSoubi() { return &g_noneSoubi; }
-CMeishou* NoneMeishou() { return &g_noneMeishou; }
-CShougou* NoneShougou() { return &g_noneShougou; }
 CGameObject* const* GetNoneObjectTable() { return g_noneTable; }
 
 BOOL IsValidShuu(const CShuu* p) { return IsValidOf(p, NoneShuu()); }
@@ -97,9 +82,9 @@ int WarNoneSlot(int typeCode) {
 CGameObject* GetNoneObjectOfType(int typeCode) {
   for (CGameObject* none : g_noneTable)
     if (none->GetTypeCode() == typeCode) return none;
-  if (typeCode == TYPE_SOUBI) return &g_noneSoubi;
-  if (typeCode == TYPE_MEISHOU) return &g_noneMeishou;
-  if (typeCode == TYPE_SHOUGOU) return &g_noneShougou;
+  if (typeCode == TYPE_SOUBI) return NoneSoubi();
+  if (typeCode == TYPE_MEISHOU) return NoneMeishou();
+  if (typeCode == TYPE_SHOUGOU) return NoneShougou();
   const int slot = WarNoneSlot(typeCode);
   return slot >= 0 ? g_noneWar[slot] : nullptr;
 }

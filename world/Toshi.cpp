@@ -25,12 +25,6 @@ CToshi::CToshi()
   Clear();
 }
 
-bool CToshi::IsValid() const {
-  if (!CGameObject::IsValid()) return false;
-  if (IsRecordLoading()) return true;
-  return m_id >= 0 && m_id < kToshiCount;
-}
-
 void CToshi::Clear() {
   m_owner = NoneKunshu();
   m_gold = m_food = m_population = m_development = m_developmentMax = 0;

@@ -26,11 +26,15 @@ struct ToshiLink {
 const char* GetToshiColumnName(int id);
 int GetToshiColumnWidth(int id);
 
-class CToshi : public CGameObject {
+class CToshi final : public CGameObject {
  public:
   CToshi();
   int GetTypeCode() const override { return TYPE_TOSHI; }
-  bool IsValid() const override;
+  bool IsValid() const override {
+    if (!CGameObject::IsValid()) return false;
+    if (IsRecordLoading()) return true;
+    return m_id >= 0 && m_id < kToshiCount;
+  }
   int GetId() const override { return m_id; }
   void SetId(int id) override { m_id = id; }
   int GetColumnValue(int column) const override;

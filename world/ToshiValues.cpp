@@ -41,12 +41,12 @@ int CToshi::Season() {
 int CToshi::GetGoldIncome() const { return MulDivInt(m_commerce, ISqrt(m_population), 100); }
 int CToshi::GetFoodIncome() const { return MulDivInt(m_development, ISqrt(m_population), 2); }
 
+// The chain is walked in place, as CopyTo walks it, with no list between.
 int CToshi::CollectBushou(CBushouList& list, unsigned statusMask) const {
-  CBushouList all(50);
-  m_bushou.CopyTo(&all);
   list.RemoveAll();
-  for (CGameObject* e : all)
-    if (static_cast<CBushou*>(e)->IsStatusIn(static_cast<int>(statusMask))) list.AddTail(e);
+  int n = 0;
+  for (CBushou* p = m_bushou.GetHead(); p && p != NoneBushou() && n < kChainWalkLimit; p = p->GetNextBushou(), ++n)
+    if (p->IsStatusIn(static_cast<int>(statusMask))) list.AddTail(p);
   return list.GetCount();
 }
 

@@ -368,7 +368,8 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
   bm->topDown = info->bmiHeader.biHeight < 0;
   bm->dibSection = true;
   bm->colors = colours;
-  bm->storage.assign(static_cast<std::size_t>(bm->stride) * static_cast<std::size_t>(bm->height), 0);
+  bm->storage =
+      tavo::sys::ZeroedVector<BYTE>(static_cast<std::size_t>(bm->stride) * static_cast<std::size_t>(bm->height));
   if (bits) *bits = bm->Buffer();
   return bm;
 }
@@ -382,7 +383,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
   bm->height = height;
   bm->bpp = static_cast<int>(bitCount);
   bm->stride = gdi::StrideOf(bm->bpp, width);
-  bm->storage.assign(static_cast<std::size_t>(bm->stride) * static_cast<std::size_t>(height), 0);
+  bm->storage = tavo::sys::ZeroedVector<BYTE>(static_cast<std::size_t>(bm->stride) * static_cast<std::size_t>(height));
   if (bitCount == 1) bm->colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
   if (bitCount == 8) {
     // Device bitmaps of 8 bits take the default palette's colours.

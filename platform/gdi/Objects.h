@@ -9,6 +9,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Region.h"
+#include "platform/sys/ZeroedVector.h"
 
 struct GdiObject {
   explicit GdiObject(DWORD k) : kind(k) {}
@@ -70,7 +71,7 @@ struct HBITMAP__ : GdiObject {
   int stride = 0;
   bool topDown = true;
   bool dibSection = false;
-  std::vector<BYTE> storage;
+  tavo::sys::ZeroedVector<BYTE> storage;  // zero until drawn on
   std::vector<RGBQUAD> colors;
   HDC selectedIn = nullptr;
 

@@ -67,7 +67,7 @@ class CWinApp : public CCmdTarget {
   const char* m_pszProfileName = nullptr;
   const char* m_lpCmdLine = "";
   int m_nCmdShow = SW_SHOWNORMAL;
-  MSG m_msgCur;
+  MSG m_msgCur{};  // the last message the loop took (none yet)
   std::vector<CDocTemplate*> m_templates;
   int m_argc = 0;
   char** m_argv = nullptr;

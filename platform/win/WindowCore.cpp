@@ -42,7 +42,7 @@ System& S() {
   static System* sys = [] {
     tavo::backend::null::NullBackend::SetWaitDescriber(&DescribeWaiting);
     auto* s = new System;  // lives for the program: windows may die during static destruction
-    s->pixels.assign(800 * 600, 0);
+    s->pixels = tavo::sys::ZeroedVector<std::uint16_t>(800 * 600);
     s->screen = Surface{800, 600, 800 * 2, s->pixels.data()};
     return s;
   }();
@@ -374,7 +374,7 @@ void SetScreenMode(int width, int height, bool fullScreen) {
   auto& s = S();
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
   if (width != s.screen.width || height != s.screen.height) {
-    s.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    s.pixels = tavo::sys::ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * height);
     s.screen = Surface{width, height, width * 2, s.pixels.data()};
   }
   s.fullScreen = fullScreen;
@@ -389,7 +389,7 @@ void PrepareScreenMode(int width, int height, bool fullScreen) {
   if (s.backendOpen) return SetScreenMode(width, height, fullScreen);
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
   if (width != s.screen.width || height != s.screen.height) {
-    s.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    s.pixels = tavo::sys::ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * height);
     s.screen = Surface{width, height, width * 2, s.pixels.data()};
   }
   s.fullScreen = fullScreen;

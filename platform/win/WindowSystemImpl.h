@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/sys/ZeroedVector.h"
 #include "platform/win/Paint.h"
 #include "platform/win/Window.h"
 
@@ -101,7 +102,7 @@ struct System {
   std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
   std::uintptr_t nextMenu = 0x1000;
   // Screen image.
-  std::vector<std::uint16_t> pixels;
+  tavo::sys::ZeroedVector<std::uint16_t> pixels;  // zero until drawn on
   Surface screen;
   bool fullScreen = false;
   bool screenChanged = true;
@@ -115,7 +116,7 @@ struct System {
   bool foregroundApp = true;
   bool terminating = false;
   bool textInputOn = false;  // the desktop's text input (and input method) is open
-  std::string composition;  // Big5 text being composed by the input method
+  std::string composition;   // Big5 text being composed by the input method
 };
 
 // A window in another process that holds the instance lock (FindWindow).

@@ -539,7 +539,7 @@ void ResetWindowSystem() {
   s.dirty.clear();
   s.dirtyAll = true;
   foreignPids.clear();
-  s.pixels.assign(800 * 600, 0);
+  s.pixels = tavo::sys::ZeroedVector<std::uint16_t>(800 * 600);
   s.screen = Surface{800, 600, 800 * 2, s.pixels.data()};
   s.fullScreen = false;
 }

@@ -69,6 +69,7 @@ void NullBackend::GiveUpWaiting(const char* why) {
 }
 
 void NullBackend::Wait(int timeoutMs) {
+  ++waits_;
   if (!queue_.empty() && queue_.front().at <= clock_) return;
   if (queue_.empty()) {
     const std::uint32_t quiet = clock_ - std::max(lastInput_, lastChange_), idle = clock_ - lastInput_;

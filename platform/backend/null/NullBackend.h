@@ -72,6 +72,8 @@ class NullBackend : public Backend {
   const std::string& Title() const { return title_; }
   int Beeps() const { return beeps_; }
   int Frames() const { return frames_; }
+  // How often the program waited (a real backend's wakeups).
+  int Waits() const { return waits_; }
   int PendingEvents() const { return static_cast<int>(queue_.size()); }
   bool IsMinimized() const { return minimized_; }
   bool IsFlashing() const { return flashing_; }
@@ -100,7 +102,7 @@ class NullBackend : public Backend {
   std::uint32_t lastInput_ = 0, lastChange_ = 0;
   bool keepGoing_ = false, endWhenStuck_ = false;
   std::string title_, lastBoxText_;
-  int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0;
+  int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0, waits_ = 0;
   bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false;
   int cursorShape_ = 0;
   const std::uint32_t* cursorImage_ = nullptr;

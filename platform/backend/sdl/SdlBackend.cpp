@@ -3,7 +3,6 @@
 // rectangles are converted, and full screen scales by the largest whole
 // factor that fits the desktop, letterboxed in black. Under a software X
 // server this keeps memory low and a full frame within a few milliseconds.
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -13,11 +12,15 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/SdlApi.h"
 #include "platform/win/Window.h"
 
 namespace tavo::backend {
 
 namespace {
+
+// SDL's functions; Init opens the library before anything else calls one.
+const sdl::Api& Sdl() { return *sdl::Open(); }
 
 // When the X server goes away, the X library's own handler calls exit():
 // the clean-up that follows asks the dead connection for events without end
@@ -26,7 +29,7 @@ namespace {
 int OnXConnectionLost(void*) { EndOnLostDisplay(std::getenv("DISPLAY")); }
 
 void CatchLostXDisplay() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = Sdl().SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
   void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (!x11) return;
@@ -91,44 +94,46 @@ int ToVirtualKey(SDL_Keycode k) {
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
-    if (window_) SDL_DestroyWindow(window_);
+    if (!sdl::Open()) return;  // nothing was made
+    if (window_) Sdl().SDL_DestroyWindow(window_);
     for (auto* c : cursors_)
-      if (c) SDL_FreeCursor(c);
-    if (imageCursor_) SDL_FreeCursor(imageCursor_);
-    SDL_Quit();
+      if (c) Sdl().SDL_FreeCursor(c);
+    if (imageCursor_) Sdl().SDL_FreeCursor(imageCursor_);
+    Sdl().SDL_Quit();
   }
 
   bool Init() {
+    if (!sdl::Open()) return false;
     // The window's close button asks the game; SDL_QUIT alone (a signal)
     // ends it. SDL's own SIGINT/SIGTERM handlers post that SDL_QUIT.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    Sdl().SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    Sdl().SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // The window surface stays a plain shared-memory image: a GL texture
     // behind it (SDL's default where GL exists) costs a software GL's
     // threads and tens of megabytes under a software X server, for nothing.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (Sdl().SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "SDL: %s\n", Sdl().SDL_GetError());
       return false;
     }
     // Without a display SDL falls back to drawing into memory, where nobody
     // sees the game and it never ends; unless that was asked for, a
     // program without a display runs headless instead.
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = Sdl().SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked)) {
-      SDL_Quit();
+      Sdl().SDL_Quit();
       return false;
     }
-    SDL_StopTextInput();
+    Sdl().SDL_StopTextInput();
     CatchLostXDisplay();
-    start_ = SDL_GetTicks();
+    start_ = Sdl().SDL_GetTicks();
     return true;
   }
 
   const char* Name() const override { return "sdl"; }
   bool IsHeadless() const override { return false; }
-  std::uint32_t Ticks() override { return SDL_GetTicks() - start_; }
+  std::uint32_t Ticks() override { return Sdl().SDL_GetTicks() - start_; }
 
   void SetMode(int width, int height, bool fullScreen) override {
     screen_ = Surface{};  // the window system makes a new image for a new mode
@@ -136,18 +141,18 @@ class SdlBackend : public Backend {
     height_ = height;
     fullScreen_ = fullScreen;
     if (!window_) {
-      window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      window_ = Sdl().SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       if (!window_) {
-        std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "SDL window: %s\n", Sdl().SDL_GetError());
         return;
       }
     } else {
-      SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      Sdl().SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       if (!fullScreen) {
-        SDL_SetWindowSize(window_, width, height);
+        Sdl().SDL_SetWindowSize(window_, width, height);
         // A new size keeps the old corner: put the window back in the middle.
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        Sdl().SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
       }
     }
     whole_ = true;
@@ -155,7 +160,7 @@ class SdlBackend : public Backend {
 
   void DesktopSize(int& width, int& height) override {
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    if (Sdl().SDL_GetDesktopDisplayMode(0, &mode) == 0) {
       width = mode.w;
       height = mode.h;
     } else {
@@ -165,34 +170,34 @@ class SdlBackend : public Backend {
 
   void SetTitle(const std::string& utf8) override {
     title_ = utf8;
-    if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
+    if (window_) Sdl().SDL_SetWindowTitle(window_, utf8.c_str());
   }
   void Minimize() override {
-    if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_MinimizeWindow(window_);
+    if (window_ && !(Sdl().SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) Sdl().SDL_MinimizeWindow(window_);
   }
   void Restore() override {
     if (window_) {
-      if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
-      SDL_RaiseWindow(window_);
+      if (Sdl().SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) Sdl().SDL_RestoreWindow(window_);
+      Sdl().SDL_RaiseWindow(window_);
     }
   }
   void Flash(bool on) override {
-    if (window_) SDL_FlashWindow(window_, on ? SDL_FLASH_UNTIL_FOCUSED : SDL_FLASH_CANCEL);
+    if (window_) Sdl().SDL_FlashWindow(window_, on ? SDL_FLASH_UNTIL_FOCUSED : SDL_FLASH_CANCEL);
   }
   void EnableTextInput(bool on, const RECT& area) override {
     if (on) {
       SDL_Rect r{Left() + area.left * Scale(), Top() + area.top * Scale(), (area.right - area.left) * Scale(),
                  (area.bottom - area.top) * Scale()};
-      SDL_SetTextInputRect(&r);
-      SDL_StartTextInput();
+      Sdl().SDL_SetTextInputRect(&r);
+      Sdl().SDL_StartTextInput();
     } else {
-      SDL_StopTextInput();
+      Sdl().SDL_StopTextInput();
     }
   }
 
   bool Poll(InputEvent& ev) override {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl().SDL_PollEvent(&e)) {
       if (Translate(e, ev)) return true;
     }
     return false;
@@ -202,13 +207,13 @@ class SdlBackend : public Backend {
     // A signal from a second instance may need to be seen: never sleep
     // more than half a second at a time.
     int t = timeoutMs < 0 ? 500 : std::min(timeoutMs, 500);
-    SDL_WaitEventTimeout(nullptr, t);
+    Sdl().SDL_WaitEventTimeout(nullptr, t);
   }
 
   void Present(const Surface& screen, const RECT* rects, int count) override {
     if (!window_ || screen.width != width_ || screen.height != height_ || !screen.pixels) return;
     screen_ = screen;
-    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    SDL_Surface* out = Sdl().SDL_GetWindowSurface(window_);
     if (!out) return;
     if (out != out_ || out->w != outW_ || out->h != outH_ || out->format->format != outFormat_) {
       out_ = out;
@@ -218,10 +223,10 @@ class SdlBackend : public Backend {
       BuildTable(out->format);
       whole_ = true;
     }
-    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    if (SDL_MUSTLOCK(out)) Sdl().SDL_LockSurface(out);
     std::vector<SDL_Rect> changed;
     if (whole_ || count <= 0) {
-      SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+      Sdl().SDL_FillRect(out, nullptr, Sdl().SDL_MapRGB(out->format, 0, 0, 0));
       Convert(out, RECT{0, 0, width_, height_});
       whole_ = false;
     } else {
@@ -233,11 +238,11 @@ class SdlBackend : public Backend {
         changed.push_back(OutRect(r));
       }
     }
-    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    if (SDL_MUSTLOCK(out)) Sdl().SDL_UnlockSurface(out);
     if (changed.empty())
-      SDL_UpdateWindowSurface(window_);
+      Sdl().SDL_UpdateWindowSurface(window_);
     else
-      SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+      Sdl().SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
   void SetCursorShape(int id) override {
@@ -247,8 +252,8 @@ class SdlBackend : public Backend {
     if (id == 32515) shape = SDL_SYSTEM_CURSOR_CROSSHAIR;
     if (id == 32649) shape = SDL_SYSTEM_CURSOR_HAND;
     if (id == 32648) shape = SDL_SYSTEM_CURSOR_NO;
-    if (!cursors_[shape]) cursors_[shape] = SDL_CreateSystemCursor(shape);
-    if (cursors_[shape]) SDL_SetCursor(cursors_[shape]);
+    if (!cursors_[shape]) cursors_[shape] = Sdl().SDL_CreateSystemCursor(shape);
+    if (cursors_[shape]) Sdl().SDL_SetCursor(cursors_[shape]);
   }
   void SetCursorImage(const std::uint32_t* argb, int width, int height, int hotX, int hotY) override {
     if (!argb) {
@@ -256,21 +261,21 @@ class SdlBackend : public Backend {
       return;
     }
     if (argb == imagePixels_ && imageCursor_) {
-      SDL_SetCursor(imageCursor_);
+      Sdl().SDL_SetCursor(imageCursor_);
       return;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), width, height, 32, width * 4,
+    SDL_Surface* s = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), width, height, 32, width * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
-    SDL_Cursor* c = SDL_CreateColorCursor(s, hotX, hotY);
-    SDL_FreeSurface(s);
+    SDL_Cursor* c = Sdl().SDL_CreateColorCursor(s, hotX, hotY);
+    Sdl().SDL_FreeSurface(s);
     if (!c) return;
-    SDL_SetCursor(c);
-    if (imageCursor_) SDL_FreeCursor(imageCursor_);
+    Sdl().SDL_SetCursor(c);
+    if (imageCursor_) Sdl().SDL_FreeCursor(imageCursor_);
     imageCursor_ = c;
     imagePixels_ = argb;
   }
-  void ShowCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+  void ShowCursor(bool show) override { Sdl().SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
   int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) override {
     // The window system draws its own boxes with the game's font; this is
@@ -301,7 +306,7 @@ class SdlBackend : public Backend {
     table_.resize(32768);
     for (int p = 0; p < 32768; ++p) {
       int r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
-      table_[p] = SDL_MapRGB(f, static_cast<Uint8>((r << 3) | (r >> 2)), static_cast<Uint8>((g << 3) | (g >> 2)),
+      table_[p] = Sdl().SDL_MapRGB(f, static_cast<Uint8>((r << 3) | (r >> 2)), static_cast<Uint8>((g << 3) | (g >> 2)),
                              static_cast<Uint8>((b << 3) | (b >> 2)));
     }
   }
@@ -415,7 +420,7 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_EXPOSED:
             // The window surface still holds the picture: show it again.
             if (window_ && out_ && !whole_)
-              SDL_UpdateWindowSurface(window_);
+              Sdl().SDL_UpdateWindowSurface(window_);
             else if (screen_.pixels)
               Present(screen_, nullptr, 0);
             return false;

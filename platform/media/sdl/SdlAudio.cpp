@@ -1,13 +1,15 @@
 // The real sound output: one SDL audio device per open stream, in the
 // stream's own format (SDL converts to what the hardware takes). Only the
 // SDL audio subsystem is initialised here.
-#include <SDL.h>
-
 #include <memory>
 
+#include "platform/backend/sdl/SdlApi.h"
 #include "platform/media/AudioBackend.h"
 
 namespace {
+
+// SDL's functions; every entry below opens the library before it calls one.
+const tavo::backend::sdl::Api& Sdl() { return *tavo::backend::sdl::Open(); }
 
 struct SdlStream {
   SDL_AudioDeviceID device = 0;
@@ -23,15 +25,17 @@ void SDLCALL AudioCallback(void* userdata, Uint8* out, int len) {
 class CSdlAudioBackend final : public CAudioBackend {
  public:
   bool IsPresent() override {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!tavo::backend::sdl::Open()) return false;
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // -1 means the driver cannot count its devices; opening may still work.
-    const bool present = SDL_GetNumAudioDevices(0) != 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const bool present = Sdl().SDL_GetNumAudioDevices(0) != 0;
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return present;
   }
 
   void* OpenStream(const WAVEFORMATEX& format, AudioRenderFn render, void* context) override {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!tavo::backend::sdl::Open()) return nullptr;
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     auto stream = std::make_unique<SdlStream>();
     stream->render = render;
     stream->context = context;
@@ -43,28 +47,28 @@ class CSdlAudioBackend final : public CAudioBackend {
     want.callback = AudioCallback;
     want.userdata = stream.get();
     SDL_AudioSpec have{};
-    stream->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    stream->device = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (stream->device == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
-    SDL_PauseAudioDevice(stream->device, 0);
+    Sdl().SDL_PauseAudioDevice(stream->device, 0);
     return stream.release();
   }
 
   void CloseStream(void* stream) override {
     auto* s = static_cast<SdlStream*>(stream);
     if (!s) return;
-    SDL_CloseAudioDevice(s->device);  // waits for a running callback
+    Sdl().SDL_CloseAudioDevice(s->device);  // waits for a running callback
     delete s;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Lock(void* stream) override {
-    if (stream) SDL_LockAudioDevice(static_cast<SdlStream*>(stream)->device);
+    if (stream) Sdl().SDL_LockAudioDevice(static_cast<SdlStream*>(stream)->device);
   }
   void Unlock(void* stream) override {
-    if (stream) SDL_UnlockAudioDevice(static_cast<SdlStream*>(stream)->device);
+    if (stream) Sdl().SDL_UnlockAudioDevice(static_cast<SdlStream*>(stream)->device);
   }
 };
 
