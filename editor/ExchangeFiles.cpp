@@ -342,4 +342,5 @@ int WriteFile(const char* name) {
 
 void InstallExchangeFiles() {
   GetExchangeFileIo().read = [](CTask*, const char* name) { return exchange::ReadFile(name); };
+  GetExchangeFileIo().write = [](CTask*, const char* name) { return exchange::WriteFile(name); };
 }

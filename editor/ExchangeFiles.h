@@ -66,5 +66,5 @@ void RepairNewBushouFamilies();
 
 }  // namespace exchange
 
-// Puts the readers into the start-up steps.
+// Puts the readers and writers into the start-up steps.
 void InstallExchangeFiles();

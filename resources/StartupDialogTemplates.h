@@ -44,6 +44,11 @@ inline constexpr DialogControlTemplate kEditMenuControls[] = {
 inline constexpr DialogControlTemplate kStandInPageControls[] = {
     {7420, "Static", 0, 0, 400, 24, WS_VISIBLE, "", 0},
 };
+// An editor's stand-in page: its name and a back button (返回).
+inline constexpr DialogControlTemplate kStandInEditorPageControls[] = {
+    {7420, "Static", 0, 0, 400, 24, WS_VISIBLE, "", 0},
+    {7421, "Button", 0, 0, 96, 32, kStartupButton, "\xAA\xF0\xA6\x5E", 0},
+};
 
 // The scenario page: seven rows, OK and back, the description and the two
 // page buttons.
@@ -123,6 +128,13 @@ inline constexpr DialogTemplate kStartupDialogTemplates[] = {
     TAVO_STARTUP_PAGE(251, kScenarioPageControls), TAVO_STARTUP_PAGE(252, kRulerPageControls),
     TAVO_STARTUP_PAGE(253, kSettingsPageControls), TAVO_STARTUP_PAGE(256, kStandInPageControls),
     TAVO_STARTUP_PAGE(277, kItemCollectionControls), TAVO_STARTUP_PAGE(286, kMeishouCollectionControls),
+    // The editors' pages until their dialogs come.
+    TAVO_STARTUP_PAGE(259, kStandInEditorPageControls), TAVO_STARTUP_PAGE(260, kStandInEditorPageControls),
+    TAVO_STARTUP_PAGE(261, kStandInEditorPageControls), TAVO_STARTUP_PAGE(262, kStandInEditorPageControls),
+    TAVO_STARTUP_PAGE(604, kStandInEditorPageControls), TAVO_STARTUP_PAGE(605, kStandInEditorPageControls),
+    TAVO_STARTUP_PAGE(606, kStandInEditorPageControls), TAVO_STARTUP_PAGE(607, kStandInEditorPageControls),
+    TAVO_STARTUP_PAGE(608, kStandInEditorPageControls), TAVO_STARTUP_PAGE(610, kStandInEditorPageControls),
+    TAVO_STARTUP_PAGE(611, kStandInEditorPageControls),
 };
 #undef TAVO_STARTUP_PAGE
 inline constexpr int kStartupDialogTemplateCount =

@@ -20,7 +20,22 @@ constexpr PageInfo kPages[] = {
     {251, 2932, "\xBF\xEF\xBE\xDC\xBC\x40\xA5\xBB"}, {252, 2934, "\xBF\xEF\xBE\xDC\xA7\x67\xA5\x44"},
     {253, 2923, "\xB9\x43\xC0\xB8\xB3\x5D\xA9\x77"}, {256, 2935, "\xBF\xEF\xBE\xDC\xB3\xA3\xA5\xAB"},
     {277, 2937, "\xC4\x5F\xAA\xAB\xA6\xAC\xC2\xC3"}, {286, 2937, "\xA6\x57\xA9\xD2\xA6\xAC\xC2\xC3"},
+    // 新武將登錄 / 新武將編輯 / 親子關係 / 選擇肖像
+    {259, 2929, "\xB7\x73\xAA\x5A\xB1\x4E\xB5\x6E\xBF\xFD"},
+    {260, 2929, "\xB7\x73\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
+    {261, 2937, "\xBF\xCB\xA4\x6C\xC3\xF6\xAB\x59"},
+    {262, 2937, "\xBF\xEF\xBE\xDC\xA8\x76\xB9\xB3"},
+    // 新寶物一覽 / 新寶物編輯 / 選擇寶物圖
+    {605, 2929, "\xB7\x73\xC4\x5F\xAA\xAB\xA4\x40\xC4\xFD"},
+    {604, 2922, "\xB7\x73\xC4\x5F\xAA\xAB\xBD\x73\xBF\xE8"},
+    {606, 2937, "\xBF\xEF\xBE\xDC\xC4\x5F\xAA\xAB\xB9\xCF"},
+    // 史實武將一覽 / 史實武將編輯 / 登錄武將編輯 / 事件回顧
+    {607, 2938, "\xA5\x76\xB9\xEA\xAA\x5A\xB1\x4E\xA4\x40\xC4\xFD"},
+    {610, 2921, "\xA5\x76\xB9\xEA\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
+    {608, 2930, "\xB5\x6E\xBF\xFD\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
+    {611, 2927, "\xA8\xC6\xA5\xF3\xA6\x5E\xC5\x55"},
 };
+static_assert(sizeof kPages / sizeof kPages[0] == static_cast<std::size_t>(StartupPage::Count));
 const PageInfo& Info(StartupPage page) {
   const int i = static_cast<int>(page);
   return kPages[(i >= 0 && i < static_cast<int>(StartupPage::Count)) ? i : 0];
@@ -29,6 +44,7 @@ const PageInfo& Info(StartupPage page) {
 
 void SetStandInPagesAnswer(bool answer) { g_answer = answer; }
 UINT StandInPageIdd(StartupPage page) { return Info(page).idd; }
+bool IsEditorPage(StartupPage page) { return page >= StartupPage::NewBushouRegist && page < StartupPage::Count; }
 int StandInPageSizeImage(StartupPage page) { return Info(page).sizeImage; }
 
 CStandInPage::CStandInPage(StartupPage page, const StartupPageArgs& args)
@@ -36,15 +52,30 @@ CStandInPage::CStandInPage(StartupPage page, const StartupPageArgs& args)
 
 BOOL CStandInPage::OnInitDialog() {
   CStartupDlg::OnInitDialog();
+  // An editor's page puts its name and button in the middle, which shows
+  // at 800 x 600 too.
+  const bool editor = IsEditorPage(m_page);
   if (CWnd* label = GetDlgItem(7420)) {
     label->SetWindowText(Info(m_page).label);
-    label->MoveWindow(24, 24, 400, 24, FALSE);
+    label->MoveWindow(editor ? 432 : 24, editor ? 340 : 24, editor ? 160 : 400, 24, FALSE);
   }
+  if (CWnd* back = GetDlgItem(kBackButton)) back->MoveWindow(464, 380, 96, 32, FALSE);
   return TRUE;
 }
 
+BOOL CStandInPage::OnCmdMsg(UINT id, int code) {
+  // Every editor page takes code 1 as leaving it without a change.
+  if (static_cast<int>(id) == kBackButton && code == BN_CLICKED && IsEditorPage(m_page)) {
+    if (IsWindowEnabled()) Answer(1);
+    return TRUE;
+  }
+  return CStartupDlg::OnCmdMsg(id, code);
+}
+
 int CStandInPage::OnIdleAnimate() {
-  if (!g_answer || m_answered || !IsWindowEnabled()) return 1;
+  // An editor's page has no default choice to make: it waits for its back
+  // button, so the player sees which screen is still to come.
+  if (!g_answer || m_answered || !IsWindowEnabled() || IsEditorPage(m_page)) return 1;
   m_answered = true;
   CGameData* data = GetGameDataOfDoc();
   switch (m_page) {

@@ -248,7 +248,10 @@ void CStartupController::Run() {
       m_state = result == 12 ? 1021 : 1013;
       break;
     case 1019:
-      // Registration comes with the data editors; the menu comes back.
+      m_state = 1020;
+      SetNext(new CNewBushouRegistStep(this), 1);
+      break;
+    case 1020:
       m_state = 1007;
       break;
     case 1021:
@@ -261,6 +264,23 @@ void CStartupController::Run() {
       m_outcome = sequence::kNewGame;
       m_state = 2;
       break;
+    case 1024:
+      m_state = 1025;
+      SetNext(new CNewItemEditorStep(this), 1);
+      break;
+    case 1026:
+      m_state = 1027;
+      SetNext(new CEditedBushouStep(this), 1);
+      break;
+    case 1028:
+      m_state = 1029;
+      SetNext(new CEventReplayStep(this), 1);
+      break;
+    case 1025:
+    case 1027:
+    case 1029:
+      m_state = 1022;
+      break;
     case 1022:
       m_state = 1023;
       SetNext(new CEditorMenuStep(this), 1);
@@ -271,13 +291,20 @@ void CStartupController::Run() {
           m_options.Set(CNewGameOptions::kFromEditor);
           m_state = 1011;
           break;
+        // Each editor, the event replay and the campaign get a fresh base
+        // world, whatever its load reports.
         case 13:
+          LoadScenario(0, 1028);
+          break;
         case 14:
-        case 15:
-        case 16:
-          // The editors, the event replay and the campaign come with their
-          // subsystems; each gets a fresh base world, then the menu returns.
+          // The tactics campaign comes with its own sequence; the menu returns.
           LoadScenario(0, 1022);
+          break;
+        case 15:
+          LoadScenario(0, 1024);
+          break;
+        case 16:
+          LoadScenario(0, 1026);
           break;
         case 17:
           m_state = 1007;

@@ -158,13 +158,14 @@ ExchangeFileIo g_exchange;
 
 struct ExchangeFile {
   const char* name;
-  int message;
+  int message;  // the file cannot be read
   void (*reset)();
+  int writeMessage;  // the file cannot be written
 };
-const ExchangeFile kExchangeFiles[] = {{"NBData.gd", 4090, &ResetRegisteredBushou},
-                                       {"NBText.gd", 4093, &ResetNewBushouRecords},
-                                       {"NIData.gd", 4095, &ClearNewItemNames},
-                                       {"NIText.gd", 4097, &ResetNewItemRecords}};
+const ExchangeFile kExchangeFiles[] = {{"NBData.gd", 4090, &ResetRegisteredBushou, 4091},
+                                       {"NBText.gd", 4093, &ResetNewBushouRecords, 4094},
+                                       {"NIData.gd", 4095, &ClearNewItemNames, 4096},
+                                       {"NIText.gd", 4097, &ResetNewItemRecords, 4098}};
 
 class CExchangeReadTask : public CTask {
  public:
@@ -180,6 +181,28 @@ class CExchangeReadTask : public CTask {
   const char* m_name;
   int m_result = 12;
 };
+
+class CExchangeWriteTask : public CTask {
+ public:
+  CExchangeWriteTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
+  bool Start() override {
+    m_result = g_exchange.write ? g_exchange.write(this, m_name) : 13;
+    return false;
+  }
+  void Run() override { SetNext(GetParent(), 0); }
+  int OnEnd() override { return m_result; }
+
+ private:
+  const char* m_name;
+  int m_result = 13;
+};
+
+// An unusable file is reported and what it feeds is cleared.
+void CheckRead(CGameProcess* step, int file, int result) {
+  if (result != 13 && result != 14) return;
+  ShowStartupMessage(step, kExchangeFiles[file].message);
+  kExchangeFiles[file].reset();
+}
 }  // namespace
 
 ExchangeFileIo& GetExchangeFileIo() { return g_exchange; }
@@ -235,12 +258,7 @@ void CRulerChoiceStep::Run() {
     case 1006:
     case 1008:
     case 1010: {
-      const int i = (m_state - 1004) / 2;
-      const int result = GetChildResult();
-      if (result == 13 || result == 14) {
-        ShowStartupMessage(this, kExchangeFiles[i].message);
-        kExchangeFiles[i].reset();
-      }
+      CheckRead(this, (m_state - 1004) / 2, GetChildResult());
       if (m_state == 1010) {
         if (m_forces) FoundNewForces(*m_forces);
         m_state = 1011;
@@ -323,4 +341,275 @@ void FoundNewForces(const NewForceSetup& forces) {
       b->JoinKunshu(force, city, 1);
     }
   }
+}
+
+// ============================================================ the editors
+
+void CChooserStep::Run() {
+  if (m_state == kProcessFirstState) {
+    CStartupView* view = GetStartupView();
+    if (!view || !ShowPage(*view)) {
+      m_result = 13;
+      m_state = 2;
+      return;
+    }
+    m_state = 1001;
+    return;
+  }
+  CSimpleStartupStep::Run();
+}
+
+void CChooserStep::OnNotify(int code, LPARAM a, LPARAM) {
+  if (m_state != 1001 || (code != 0 && code != 1)) return;
+  if (m_answer) *m_answer = static_cast<int>(a);
+  Answer(code == 0 ? 12 : 13);
+}
+
+bool CNewBushouKaoStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.chooserKind = m_kind;
+  args.chooserOfficer = m_officer;
+  args.chooserCurrent = m_face;
+  args.chooserName = m_name;
+  return view.ShowPage(StartupPage::NewBushouKao, args);
+}
+
+bool CNewItemPictureStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.chooserKind = m_kind;
+  args.chooserCurrent = m_picture;
+  return view.ShowPage(StartupPage::NewItemPicture, args);
+}
+
+StartupEditorHooks& GetStartupEditorHooks() {
+  static StartupEditorHooks hooks;
+  return hooks;
+}
+
+namespace {
+enum EditorState {
+  kReading = 1100,
+  kReadDone = 1101,
+  kList = 1200,
+  kListWait = 1201,
+  kEditing = 1210,
+  kEditDone = 1211,
+  kWriting = 1300,
+  kWriteDone = 1301,
+};
+}  // namespace
+
+void CEditorStep::Run() {
+  switch (m_state) {
+    case kProcessFirstState:
+      m_index = 0;
+      m_state = kReading;
+      break;
+    case kReading:
+      if (m_index < ReadCount()) {
+        m_state = kReadDone;
+        SetNext(new CExchangeReadTask(this, kExchangeFiles[ReadFile(m_index)].name), 1);
+      } else {
+        Opened();
+        m_state = kList;
+      }
+      break;
+    case kReadDone:
+      CheckRead(this, ReadFile(m_index), GetChildResult());
+      ++m_index;
+      m_state = kReading;
+      break;
+    case kList: {
+      CStartupView* view = GetStartupView();
+      m_state = view && ShowPage(*view) ? kListWait : 2;
+      break;
+    }
+    case kEditing:
+      if (CTask* edit = MakeEdit(m_code, m_value)) {
+        m_state = kEditDone;
+        SetNext(edit, 1);
+      } else {
+        m_state = kList;
+      }
+      break;
+    case kEditDone: {
+      const int result = GetChildResult();
+      if (result == 12) m_modified = 1;
+      EditEnded(result);
+      m_state = kList;
+      break;
+    }
+    case kWriting:
+      if (m_index < WriteCount()) {
+        m_state = kWriteDone;
+        SetNext(new CExchangeWriteTask(this, kExchangeFiles[WriteFile(m_index)].name), 1);
+      } else {
+        Written();
+        m_state = 2;
+      }
+      break;
+    case kWriteDone: {
+      const int result = GetChildResult();
+      if (result == 12 || result == 13) ShowStartupMessage(this, kExchangeFiles[WriteFile(m_index)].writeMessage);
+      ++m_index;
+      m_state = kWriting;
+      break;
+    }
+    default:
+      CSimpleStartupStep::Run();
+      break;
+  }
+}
+
+void CEditorStep::OnNotify(int code, LPARAM a, LPARAM) {
+  if (m_state != kListWait) return;
+  switch (code) {
+    case 0:
+      m_index = 0;
+      m_state = m_modified ? kWriting : 2;
+      break;
+    case 1:
+      m_state = 2;
+      break;
+    default:
+      m_code = code;
+      m_value = a;
+      m_state = kEditing;
+      break;
+  }
+}
+
+bool CNewBushouRegistStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.modified = &m_modified;
+  return view.ShowPage(StartupPage::NewBushouRegist, args);
+}
+
+CTask* CNewBushouRegistStep::MakeEdit(int code, LPARAM value) {
+  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  switch (code) {
+    case 2:
+      return hooks.newBushouEdit ? hooks.newBushouEdit(this, -1) : nullptr;
+    case 3:
+      // Only a registered officer can be edited here.
+      if (value < 520 || value >= 620 || !hooks.newBushouEdit) return nullptr;
+      return hooks.newBushouEdit(this, static_cast<int>(value));
+    case 4:
+      return hooks.newBushouRelation ? hooks.newBushouRelation(this) : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+bool CNewItemEditorStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.modified = &m_modified;
+  return view.ShowPage(StartupPage::NewItemList, args);
+}
+
+CTask* CNewItemEditorStep::MakeEdit(int code, LPARAM value) {
+  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  if (!hooks.newItemEdit) return nullptr;
+  if (code == 2) return hooks.newItemEdit(this, -1);
+  // Only a new treasure's slot can be edited here.
+  if (code == 3 && value >= 72 && value < 122) return hooks.newItemEdit(this, static_cast<int>(value));
+  return nullptr;
+}
+
+void CNewItemEditorStep::Written() { UnmarkDeletedNewItems(); }
+
+CEditedBushouStep::~CEditedBushouStep() = default;
+
+bool CEditedBushouStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.modified = &m_modified;
+  args.editedBushou = m_table.get();
+  return view.ShowPage(StartupPage::HistoricalBushouList, args);
+}
+
+void CEditedBushouStep::Opened() {
+  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  m_table = hooks.editedBushouFile ? hooks.editedBushouFile() : nullptr;
+  if (m_table) m_table->Open();
+}
+
+CTask* CEditedBushouStep::MakeEdit(int code, LPARAM value) {
+  m_historical = -1;
+  CGameData* data = GetGameDataOfDoc();
+  if (code != 2 || value < 0 || value >= 620 || !data) return nullptr;
+  CBushou* b = data->GetBushou(static_cast<int>(value));
+  if (!IsValidBushou(b)) return nullptr;  // the list comes back as it was
+  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  const int id = static_cast<int>(value);
+  if (b->IsHistorical()) {
+    if (!hooks.historicalBushouEdit) return nullptr;
+    m_historical = id;
+    return hooks.historicalBushouEdit(this, id);
+  }
+  return hooks.registeredBushouEdit ? hooks.registeredBushouEdit(this, id) : nullptr;
+}
+
+void CEditedBushouStep::EditEnded(int result) {
+  if (result == 12 && m_historical >= 0 && m_table) m_table->MarkEdited(m_historical);
+  m_historical = -1;
+}
+
+void CEditedBushouStep::Written() {
+  if (m_table) m_table->Save();
+}
+
+namespace {
+enum ReplayState { kReplayPlay = 1004, kReplayBack = 1002 };
+}  // namespace
+
+bool CEventReplayStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.eventNumber = m_event;
+  return view.ShowPage(StartupPage::EventReplay, args);
+}
+
+void CEventReplayStep::OnNotify(int code, LPARAM a, LPARAM) {
+  if (m_state != 1001) return;
+  if (code == 0) {
+    m_event = static_cast<int>(a);
+    m_state = kReplayPlay;
+  }
+  if (code == 1) m_state = 2;
+}
+
+void CEventReplayStep::Run() {
+  switch (m_state) {
+    case kReplayPlay: {
+      CGameRecord* record = DocGameRecord();
+      if (IsValidGameRecord(record)) {
+        m_savedSpeed = record->GetMessageSpeed();
+        record->SetMessageSpeed(7);
+      }
+      const StartupEditorHooks& hooks = GetStartupEditorHooks();
+      m_state = kReplayBack;
+      if (hooks.showMainMap) hooks.showMainMap();
+      if (CTask* replay = hooks.eventReplay ? hooks.eventReplay(this, m_event) : nullptr) SetNext(replay, 1);
+      break;
+    }
+    case kReplayBack: {
+      if (CGameRecord* record = DocGameRecord(); IsValidGameRecord(record)) record->SetMessageSpeed(m_savedSpeed);
+      // The start-up screen comes back over the replay's own background.
+      if (!GetStartupView()) {
+        SetNextStartupBackground(2927);
+        if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CStartupView));
+      }
+      m_state = kProcessFirstState;
+      break;
+    }
+    default:
+      CSimpleStartupStep::Run();
+      break;
+  }
+}
+
+void UnmarkDeletedNewItems() {
+  CGameData* data = GetGameDataOfDoc();
+  for (int id = 72; data && id < 122; ++id)
+    if (CItem* item = data->GetItem(id); item && item != NoneItem() && !IsValidItem(item))
+      CTavoDoc::UnmarkItemCollected(item);
 }

@@ -4,8 +4,10 @@
 // through the document), writes what the answer carries where its creator
 // asked, and ends with a result code that the creator reads.
 #include <array>
+#include <memory>
 
 #include "app/GameProcess.h"
+#include "platform/mfc/String.h"
 
 class CStartupView;
 struct ScenarioChoice;
@@ -150,10 +152,11 @@ class CRulerChoiceStep : public CSimpleStartupStep {
 void FoundNewForces(const NewForceSetup& forces);
 
 // The exchange files of registered officers and treasures. Their readers
-// and writers come with the data editors; until then no file is read and
-// every reader reports "nothing there" (12).
+// and writers come with the data editors; until then no file is read (every
+// reader reports "nothing there", 12) and no file can be written (13).
 struct ExchangeFileIo {
   int (*read)(CTask* parent, const char* fileName) = nullptr;
+  int (*write)(CTask* parent, const char* fileName) = nullptr;
 };
 ExchangeFileIo& GetExchangeFileIo();
 // What an unusable exchange file clears.
@@ -161,3 +164,184 @@ void ResetRegisteredBushou();
 void ResetNewBushouRecords();
 void ClearNewItemNames();
 void ResetNewItemRecords();
+
+// ============================================================ the editors
+
+// The choosers an edit dialog asks for: the portrait of a registered
+// officer and the picture of a new treasure. Both write the page's answer
+// where they were asked and end with 12 (chosen) or 13 (cancelled); a
+// chooser that cannot be shown ends with 13.
+class CChooserStep : public CSimpleStartupStep {
+ public:
+  CChooserStep(CTask* parent, int* answer) : CSimpleStartupStep(parent), m_answer(answer) {}
+  void Run() override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+
+ protected:
+  int* m_answer;
+};
+class CNewBushouKaoStep : public CChooserStep {
+ public:
+  // kind: 1 men's portraits, 2 women's; face: the current portrait's image.
+  CNewBushouKaoStep(CTask* parent, int kind, int officer, int face, const char* name, int* answer)
+      : CChooserStep(parent, answer), m_kind(kind), m_officer(officer), m_face(face), m_name(name ? name : "") {}
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+
+ private:
+  int m_kind;
+  int m_officer;
+  int m_face;
+  CString m_name;
+};
+class CNewItemPictureStep : public CChooserStep {
+ public:
+  CNewItemPictureStep(CTask* parent, int kind, int picture, int* answer)
+      : CChooserStep(parent, answer), m_kind(kind), m_picture(picture) {}
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+
+ private:
+  int m_kind;
+  int m_picture;
+};
+
+// The edited-officer table of the historical-officer editor, kept for the
+// editor's whole run. It comes with that editor.
+class CEditedBushouFile {
+ public:
+  virtual ~CEditedBushouFile() = default;
+  // Clears the table and loads the file; applies its records to the
+  // officers and keeps each officer's own values in the table.
+  virtual void Open() = 0;
+  // After a confirmed edit of a historical officer.
+  virtual void MarkEdited(int officer) = 0;
+  // Takes the values of every edited officer into the table and writes the
+  // file (telling the player when it cannot).
+  virtual void Save() = 0;
+};
+
+// What the editor steps start that comes with the data editors: the edit
+// of one officer or treasure (an id, -1 for a new one), each ending with 12
+// when something was stored and 13 when nothing was; the edited-officer
+// table; and the replay of one event on the main map. A missing edit
+// leaves the list as it was.
+struct StartupEditorHooks {
+  CTask* (*newBushouEdit)(CTask* parent, int id) = nullptr;
+  CTask* (*newBushouRelation)(CTask* parent) = nullptr;
+  CTask* (*newItemEdit)(CTask* parent, int id) = nullptr;
+  CTask* (*historicalBushouEdit)(CTask* parent, int id) = nullptr;
+  CTask* (*registeredBushouEdit)(CTask* parent, int id) = nullptr;
+  std::unique_ptr<CEditedBushouFile> (*editedBushouFile)() = nullptr;
+  // Switches the frame to the main map; false when it could not.
+  bool (*showMainMap)() = nullptr;
+  // The replay of an event (null for a number without one).
+  CTask* (*eventReplay)(CTask* parent, int number) = nullptr;
+};
+StartupEditorHooks& GetStartupEditorHooks();
+
+// An editor of the start-up: reads the exchange files it needs, shows its
+// list, runs the edits the list asks for, and on closing writes the files
+// back when something changed. A file that cannot be read or written is
+// reported and the editor goes on.
+class CEditorStep : public CSimpleStartupStep {
+ public:
+  using CSimpleStartupStep::CSimpleStartupStep;
+  void Run() override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+  int IsModified() const { return m_modified; }
+
+ protected:
+  // The exchange files read at the start and written on closing, by their
+  // index in the table of the four (NBData, NBText, NIData, NIText).
+  virtual int ReadCount() const = 0;
+  virtual int ReadFile(int i) const = 0;
+  virtual int WriteCount() const = 0;
+  virtual int WriteFile(int i) const = 0;
+  // The edit a list's answer asks for; null shows the list again.
+  virtual CTask* MakeEdit(int code, LPARAM value) = 0;
+  virtual void Opened() {}
+  virtual void EditEnded(int /*result*/) {}
+  virtual void Written() {}
+  int m_modified = 0;
+
+ private:
+  int m_index = 0;
+  int m_code = 0;
+  LPARAM m_value = 0;
+};
+
+// New-officer registration, from the title menu.
+class CNewBushouRegistStep : public CEditorStep {
+ public:
+  using CEditorStep::CEditorStep;
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+  int ReadCount() const override { return 4; }
+  int ReadFile(int i) const override { return i; }
+  int WriteCount() const override { return 4; }
+  int WriteFile(int i) const override { return i; }
+  CTask* MakeEdit(int code, LPARAM value) override;
+};
+
+// The new-treasure editor, from the editor menu.
+class CNewItemEditorStep : public CEditorStep {
+ public:
+  using CEditorStep::CEditorStep;
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+  int ReadCount() const override { return 4; }
+  int ReadFile(int i) const override { return i; }
+  int WriteCount() const override { return 2; }
+  int WriteFile(int i) const override { return 2 + i; }
+  CTask* MakeEdit(int code, LPARAM value) override;
+  void Written() override;
+};
+
+// The historical-officer editor, from the editor menu: historical officers
+// keep their edits in the edited-officer file, registered ones in the
+// exchange files.
+class CEditedBushouStep : public CEditorStep {
+ public:
+  using CEditorStep::CEditorStep;
+  ~CEditedBushouStep() override;
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+  int ReadCount() const override { return 2; }
+  int ReadFile(int i) const override { return i; }
+  int WriteCount() const override { return 2; }
+  int WriteFile(int i) const override { return i; }
+  CTask* MakeEdit(int code, LPARAM value) override;
+  void Opened() override;
+  void EditEnded(int result) override;
+  void Written() override;
+
+ private:
+  std::unique_ptr<CEditedBushouFile> m_table;
+  int m_historical = -1;  // the historical officer being edited
+};
+
+// The event replay, from the editor menu: the list of events seen, and the
+// chosen one played on the main map in the test mode.
+class CEventReplayStep : public CSimpleStartupStep {
+ public:
+  using CSimpleStartupStep::CSimpleStartupStep;
+  void Run() override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+  int GetEventNumber() const { return m_event; }
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+
+ private:
+  int m_event = -1;
+  int m_savedSpeed = 7;
+};
+
+// Takes the collection mark off every new treasure slot left empty.
+void UnmarkDeletedNewItems();

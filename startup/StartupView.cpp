@@ -349,8 +349,9 @@ bool CStartupView::ShowLoadDlg() {
 bool CStartupView::ShowPage(StartupPage page, const StartupPageArgs& args) {
   DestroyAllDialogs();
   const int i = static_cast<int>(page);
-  CStartupDlg* dialog = g_pageFactories[i] ? g_pageFactories[i](args) : nullptr;
-  if (!dialog) dialog = new CStandInPage(page, args);
+  // A page whose dialog cannot be made is not shown: its step decides.
+  CStartupDlg* dialog = g_pageFactories[i] ? g_pageFactories[i](args) : new CStandInPage(page, args);
+  if (!dialog) return false;
   const UINT idd = StandInPageIdd(page);
   if (!dialog->m_hWnd && !dialog->CDialog::Create(idd, this)) {
     delete dialog;

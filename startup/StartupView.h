@@ -15,6 +15,10 @@ struct ScenarioChoice;
 class NewForceSetup;
 class CNewGameOptions;
 class CHistoricalDataOptions;
+class CEditedBushouFile;
+struct NewBushouEditRecord;
+struct NewItemEditRecord;
+struct RegisteredBushouEditRecord;
 
 class CStartupDlg : public CTavoDlg {
   DECLARE_DYNAMIC(CStartupDlg)
@@ -88,12 +92,54 @@ struct StartupPageArgs {
   int city = 54;
   CNewGameOptions* options = nullptr;
   CHistoricalDataOptions* historical = nullptr;
+  // The editors' lists: the flag their editor sets on a change, and the
+  // edited-officer table of the historical list.
+  int* modified = nullptr;
+  CEditedBushouFile* editedBushou = nullptr;
+  // The edit dialogs: the officer or treasure edited (-1 a new one) and the
+  // edit kept across a chooser (null the first time). A dialog copies the
+  // record while it is made; the record does not outlive the call.
+  int editId = -1;
+  const NewBushouEditRecord* newBushouRecord = nullptr;
+  const NewItemEditRecord* newItemRecord = nullptr;
+  const RegisteredBushouEditRecord* registeredRecord = nullptr;
+  // The choosers: the portrait kind (1 men, 2 women) or the treasure kind,
+  // the officer, the current portrait or picture, the officer's name.
+  int chooserKind = 0;
+  int chooserOfficer = -1;
+  int chooserCurrent = -1;
+  CString chooserName;
+  // The event replay list: the event to select.
+  int eventNumber = -1;
 };
 
-// The pages of the new-game set-up whose dialogs come later. Each is made by
-// the factory installed for it; until then a plain stand-in page answers
-// the default choice.
-enum class StartupPage { Scenario, Ruler, Settings, City, ItemCollection, MeishouCollection, Count };
+// The pages whose dialogs are made by the factory installed for them. Until
+// a factory is installed a plain stand-in page takes the page's place: in
+// the new-game set-up it answers the default choice; an editor's page waits
+// for its back button.
+enum class StartupPage {
+  Scenario,
+  Ruler,
+  Settings,
+  City,
+  ItemCollection,
+  MeishouCollection,
+  // The editors: lists, edit dialogs and choosers.
+  NewBushouRegist,
+  NewBushouEdit,
+  NewBushouRelation,
+  NewBushouKao,
+  NewItemList,
+  NewItemEdit,
+  NewItemPicture,
+  HistoricalBushouList,
+  HistoricalBushouEdit,
+  RegisteredBushouEdit,
+  EventReplay,
+  Count
+};
+// A factory answers null when its dialog cannot be made; the page is then
+// not shown (the stand-in takes only the place of a missing factory).
 using StartupPageFactory = CStartupDlg* (*)(const StartupPageArgs& args);
 void SetStartupPageFactory(StartupPage page, StartupPageFactory factory);
 // Whether the stand-in pages answer by themselves (the running game) or

@@ -9,6 +9,7 @@
 #include "commands/PlayerCommands.h"
 #include "commands/actions/VisitDecisionEvents.h"
 #include "duel/IkkiProcess.h"
+#include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/OfficerPlans.h"
@@ -75,6 +76,8 @@ void InstallWindows() {
   InstallNewGamePages();
   // A new game reads the registered officers and treasures players exchange.
   InstallExchangeFiles();
+  // The editors' edits of one officer or treasure, and the event replay.
+  InstallEditorSteps();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase speaks and asks through the document ...
@@ -113,6 +116,7 @@ constexpr GameService kServices[] = {
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
+    {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"ending scenes", [] { return HasEndingScenes(); }, true},
