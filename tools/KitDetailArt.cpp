@@ -21,7 +21,9 @@ constexpr NamedRow kFrames[] = {
     {87, 432, 576, "武將錄用"}, {81, 432, 576, "處置俘虜"}, {79, 600, 408, "都市編輯"}, {72, 480, 420, "部隊資料"}};
 constexpr NamedRow kTitles[] = {{101, 160, 24, "武將錄用"}, {95, 160, 24, "處置俘虜"},  {118, 160, 24, "都市編輯"},
                                 {121, 160, 24, "部隊資料"}, {203, 160, 24, "部隊一覽"}, {204, 160, 24, "選擇部隊"},
-                                {205, 160, 24, "策略一覽"}};
+                                {205, 160, 24, "策略一覽"},
+                                // The battle command dialogs, as narrow as their smallest form.
+                                {217, 64, 24, "計謀"}, {218, 64, 24, "指令"}, {219, 64, 24, "攻擊"}, {221, 64, 24, "召喚"}};
 
 // The answer buttons: one look per column, the answer written on it.
 struct AnswerRow {

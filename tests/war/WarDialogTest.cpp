@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "resources/WarDialogTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "tests/war/WarTestSupport.h"
 #include "war/WarButaiListCtrl.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlg.h"
+#include "war/WarCommandDlgs.h"
 #include "war/WarListDlg.h"
 #include "world/Bushou.h"
 
@@ -48,6 +50,7 @@ CWarCommand* MakeProbe(CTask*, CWarButai* unit, int) {
 template <std::size_t... K>
 void RegisterProbes(std::index_sequence<K...>) {
   (SetWarCommandMaker(kWarBattleField, static_cast<int>(K), &MakeProbe<static_cast<int>(K)>), ...);
+  (SetWarCommandMaker(kWarBattleSiege, static_cast<int>(K), &MakeProbe<static_cast<int>(K)>), ...);
 }
 
 std::set<int> AllKinds() {
@@ -61,6 +64,7 @@ class WarDialogTest : public ListTest {
   void SetUp() override {
     ListTest::SetUp();
     tavo::win::SetScreenMode(1024, 768, false);
+    RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
     war_ = std::make_unique<wartest::WarWorld>();
     ClearWarCommandMakers();
     RegisterProbes(std::make_index_sequence<kWarCommandKinds + 1>());
@@ -322,6 +326,142 @@ TEST_F(WarDialogTest, GoldenUnitListTabs) {
   shoot(*list, "war_unit_list_tab", 7);
   auto tactics = std::make_unique<CSenjutsuWarButaiListDlg>();
   shoot(*tactics, "war_tactics_list_tab", 4);
+}
+
+// What a command dialog shows: the visible buttons in layout order and
+// its client size, read while it runs modally; then it is closed.
+struct Shown {
+  std::vector<int> ids;
+  CSize client;
+  INT_PTR result = 0;
+  std::string picture;
+};
+
+class WarCommandDlgTest : public WarDialogTest {
+ protected:
+  Shown Run(CWarButtonCommandDlg& dlg, const char* golden = nullptr, int press = 0) {
+    Shown shown;
+    WhenIdle({[&] {
+      for (const ControlLayout* row = dlg.GetControlLayout(); row->id != -1; ++row)
+        if (CWnd* w = dlg.GetDlgItem(row->id); w && (w->GetStyle() & WS_VISIBLE)) shown.ids.push_back(row->id);
+      CRect r;
+      dlg.GetClientRect(&r);
+      shown.client = r.Size();
+      if (golden) shown.picture = tavo::test::CompareGolden(golden, DialogPicture(dlg));
+      if (press)
+        ClickOn(dlg.GetDlgItem(press)->m_hWnd);
+      else
+        dlg.EndDialog(77);
+    }});
+    shown.result = dlg.DoModal();
+    return shown;
+  }
+  CWarButai* Acting() {
+    CWarButai* u = war_->Unit(war_->Officer(0), 0, 3, 3);
+    u->SetMark(kMarkMoved);  // cancel only when allowed
+    return u;
+  }
+};
+
+TEST_F(WarCommandDlgTest, PaletteShowsTheAvailableCommandsPacked) {
+  CWarButai* unit = Acting();
+  {
+    g_probes.passing = {31, 61};
+    CWarButaiMenuDlg dlg(unit, nullptr, 0);
+    const Shown s = Run(dlg);
+    EXPECT_EQ(s.ids, (std::vector<int>{3002, 3005, 3001}));
+    EXPECT_EQ(s.client, CSize(160, 88));
+  }
+  {
+    g_probes.passing = {32, 33, 20, 25, 13, 14, 62, 31, 61};
+    CWarButaiMenuDlg dlg(unit, nullptr, 0);
+    const Shown s = Run(dlg, "war_unit_palette");
+    EXPECT_EQ(s.ids, (std::vector<int>{3003, 3007, 3008, 3000, 3006, 3002, 3005, 3001}));
+    EXPECT_EQ(s.client, CSize(352, 136));
+    EXPECT_EQ(s.picture, "");
+  }
+  {
+    // One command alone: cancel stands beside it.
+    g_probes.passing = {};
+    CWarButaiMenuDlg dlg(unit, nullptr, 0);
+    const Shown s = Run(dlg);
+    EXPECT_EQ(s.ids, (std::vector<int>{3001, 2}));
+    EXPECT_EQ(s.client, CSize(112, 88));
+  }
+  EXPECT_EQ(g_probes.alive, 0);
+  EXPECT_EQ(g_probes.stepped, 0);
+}
+
+TEST_F(WarCommandDlgTest, ResultsAreTheRowsOfTheTable) {
+  CWarButai* unit = Acting();
+  g_probes.passing = AllKinds();
+  struct Case {
+    int press;
+    INT_PTR result;
+  };
+  for (const Case& c : {Case{3002, 104}, Case{3001, 103}, Case{3007, 100}, Case{3006, 108}}) {
+    CWarButaiMenuDlg dlg(unit, nullptr, 0);
+    EXPECT_EQ(Run(dlg, nullptr, c.press).result, c.result) << c.press;
+  }
+  CWarKougekiDlg attack(unit, 1, nullptr);
+  EXPECT_EQ(Run(attack, nullptr, 3013).result, 104);
+  CWarKougekiDlg cancel(unit, 1, nullptr);
+  EXPECT_EQ(Run(cancel, nullptr, 2).result, 2);
+}
+
+TEST_F(WarCommandDlgTest, SiegeFormsOfTheAttackAndStratagemDialogs) {
+  CWarButai* unit = Acting();
+  g_probes.passing = AllKinds();
+  CWarKougekiDlg attack(unit, 0, nullptr);
+  EXPECT_TRUE(Run(attack).ids.empty());
+  CWarKougekiDlg fieldAttack(unit, 1, nullptr);
+  const Shown field = Run(fieldAttack, "war_attack_dialog");
+  EXPECT_EQ(field.ids, (std::vector<int>{3009, 3010, 3011, 3012, 3013, 3014, 2}));
+  EXPECT_EQ(field.client, CSize(7 * 48 + 16, 88));
+  EXPECT_EQ(field.picture, "");
+
+  CWarKeibouDlg siege(unit, 0, nullptr);
+  const Shown s = Run(siege, "war_stratagem_siege");
+  EXPECT_EQ(s.ids, (std::vector<int>{3018, 3024, 3025, 3026, 3027, 3028, 3029, 3030, 2}));
+  EXPECT_EQ(s.client, CSize(352, 136));
+  EXPECT_EQ(s.picture, "");
+  g_probes.passing = {15, 27};
+  CWarKeibouDlg fewer(unit, 0, nullptr);
+  EXPECT_EQ(Run(fewer).ids, (std::vector<int>{3018, 3028, 2}));
+
+  g_probes.passing = AllKinds();
+  CWarKeibouDlg fieldStratagems(unit, 1, nullptr);
+  const Shown f = Run(fieldStratagems, "war_stratagem_field");
+  EXPECT_EQ(f.ids.size(), 14u);  // all but 3027 (repair), and cancel
+  EXPECT_EQ(f.client, CSize(352, 136));
+  EXPECT_EQ(f.picture, "");
+  EXPECT_EQ(g_probes.alive, 0);
+}
+
+TEST_F(WarCommandDlgTest, SummonOffersTheTreasuresHeld) {
+  CWarButai* unit = Acting();
+  g_probes.passing = AllKinds();
+  CWarShoukanDlg field(unit, 1, nullptr);
+  EXPECT_EQ(Run(field).ids, (std::vector<int>{2}));  // holds none of them
+  CWarShoukanDlg siege(unit, 0, nullptr);
+  const Shown s = Run(siege, "war_summon_dialog");
+  EXPECT_EQ(s.ids, (std::vector<int>{3072, 3073, 3074, 3075, 2}));
+  EXPECT_EQ(s.client, CSize(5 * 48 + 16, 88));
+  EXPECT_EQ(s.picture, "");
+}
+
+TEST_F(WarCommandDlgTest, HelpTextsNameTheCost) {
+  CWarButai* unit = Acting();
+  CWarKeibouDlg dlg(unit, 1, nullptr);
+  CString text;
+  ASSERT_TRUE(dlg.GetControlHelpText(3017, text));
+  EXPECT_NE(std::string(text).find(std::to_string(GetStratagemCost(0))), std::string::npos);
+  EXPECT_EQ(std::string(text).find('{'), std::string::npos);
+  for (int id : {3018, 3030, 2}) EXPECT_TRUE(dlg.GetControlHelpText(id, text)) << id;
+  EXPECT_FALSE(dlg.GetControlHelpText(9999, text));
+  CWarKougekiDlg attack(unit, 1, nullptr);
+  EXPECT_FALSE(attack.GetControlHelpText(3015, text));
+  EXPECT_TRUE(attack.GetControlHelpText(3009, text));
 }
 
 }  // namespace
