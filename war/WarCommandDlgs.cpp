@@ -1,10 +1,15 @@
 #include "war/WarCommandDlgs.h"
 
+#include <string>
+
 #include "app/TavoDoc.h"
 #include "platform/win/Window.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
+#include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
+#include "war/WarWeather.h"
 #include "world/GameDocLink.h"
 #include "world/Item.h"
 
@@ -122,12 +127,11 @@ CString CWarButtonCommandDlg::GetCaption(int index) const {
   const int id = m_entries[index].id;
   if (id == kCancel) return kCancelCaption;
   if (id == 3001) return kAttackCaption;
+  if (id >= 3031 && id <= 3057) return CWarCommand::GetKindName(33 + id - 3031);
   return CWarCommand::GetKindName(KindOf(id));
 }
 
-BOOL CWarButtonCommandDlg::InitControls() {
-  std::fill(m_available.begin(), m_available.end(), 0);
-  FindAvailable();
+void CWarButtonCommandDlg::BuildLayout() {
   // The available commands first, in table order, then the others.
   m_layout.clear();
   int slot = 0;
@@ -141,6 +145,12 @@ BOOL CWarButtonCommandDlg::InitControls() {
       ++slot;
     }
   m_layout.push_back(ControlLayout{-1, 0, 0, 0, 0});
+}
+
+BOOL CWarButtonCommandDlg::InitControls() {
+  std::fill(m_available.begin(), m_available.end(), 0);
+  FindAvailable();
+  BuildLayout();
 
   HFONT font = m_font.m_hObject ? static_cast<HFONT>(m_font) : nullptr;
   for (int i = 0; i < m_entryCount; ++i) {
@@ -157,6 +167,7 @@ BOOL CWarButtonCommandDlg::InitControls() {
     }
   }
 
+  AfterButtons();
   const SIZE client = GetPackedClientSize();
   RECT outer{0, 0, client.cx, client.cy};
   ::AdjustWindowRectEx(&outer, static_cast<DWORD>(GetStyle()), FALSE, static_cast<DWORD>(GetExStyle()));
@@ -169,7 +180,7 @@ BOOL CWarButtonCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED) {
     const int i = IndexOf(static_cast<int>(id));
     if (i >= 0 && m_available[static_cast<std::size_t>(i)]) {
-      EndDialog(m_entries[i].result);
+      EndDialog(m_entries[i].id == kCancel || Confirm(i) ? m_entries[i].result : kCancel);
       return TRUE;
     }
   }
@@ -241,3 +252,128 @@ CString CWarShoukanDlg::GetCaption(int index) const {
       if (const CItem* item = doc->GetItem(kFirstTreasure + index); item && item->GetName()[0]) return item->GetName();
   return index < 4 ? CWarCommand::GetKindName(29) : CWarButtonCommandDlg::GetCaption(index);
 }
+
+namespace {
+
+// The strategies 3031-3057 are kinds 33-59 in order; their help is the
+// strategy record's description.
+const WarCommandEntry* StrategyEntries() {
+  static const int kPictures[27] = {3480, 3489, 3464, 3420, 3458, 3486, 3503, 3432, 3478, 3433, 3436, 3466, 3418, 3511,
+                                    3424, 3454, 3471, 3485, 3481, 3423, 3508, 3463, 3434, 3451, 3467, 3427, 3507};
+  static WarCommandEntry entries[28] = {};
+  if (entries[0].id == 0) {
+    for (int i = 0; i < 27; ++i) entries[i] = WarCommandEntry{3031 + i, 100 + i, kPictures[i], 33083 + i, -1};
+    entries[27] = WarCommandEntry{kCancel, kCancel, kCancelPicture, kCancelHelp, -1};
+  }
+  return entries;
+}
+
+const WarCommandEntry kWeatherEntries[] = {
+    {3058, 100, 3437, 33110, -1}, {3059, 101, 3462, 33111, -1}, {3060, 102, 3416, 33112, -1},
+    {3061, 103, 3435, 33113, -1}, {3062, 104, 3509, 33114, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const int kWeatherValues[] = {0, 1, 2, 3, 4, -1};
+const ControlLayout kWeatherLayout[] = {{3058, 8, 8, 48, 48},   {3059, 56, 8, 48, 48},  {3060, 104, 8, 48, 48},
+                                        {3061, 152, 8, 48, 48}, {3062, 200, 8, 48, 48}, {kCancel, 248, 8, 48, 48},
+                                        {-1, 0, 0, 0, 0}};
+const WarCommandEntry kWindEntries[] = {
+    {3063, 100, 3441, 33122, -1}, {3064, 101, 3456, 33115, -1},
+    {3065, 102, 3442, 33116, -1}, {3066, 103, 3477, 33121, -1},
+    {3067, 104, 3473, 33123, -1}, {3068, 105, 3438, 33117, -1},
+    {3069, 106, 3474, 33120, -1}, {3070, 107, 3469, 33119, -1},
+    {3071, 108, 3475, 33118, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const int kWindValues[] = {7, 0, 1, 6, 8, 2, 5, 4, 3, -1};
+const ControlLayout kWindLayout[] = {{3063, 8, 8, 48, 48},        {3064, 56, 8, 48, 48},   {3065, 104, 8, 48, 48},
+                                     {3066, 8, 56, 48, 48},       {3067, 56, 56, 48, 48},  {3068, 104, 56, 48, 48},
+                                     {3069, 8, 104, 48, 48},      {3070, 56, 104, 48, 48}, {3071, 104, 104, 48, 48},
+                                     {kCancel, 104, 160, 48, 48}, {-1, 0, 0, 0, 0}};
+
+CWarWeather* WarWeather() { return WarManagerExists() ? GetWarManager()->GetWeather() : nullptr; }
+
+}  // namespace
+
+CWarSakuryakuDlg::CWarSakuryakuDlg(CWarButai* unit, int fieldMode, CWnd* parent)
+    : CWarButtonCommandDlg(220, 203, unit, fieldMode, parent, 1, StrategyEntries(), 28, true) {}
+
+void CWarSakuryakuDlg::FindAvailable() {
+  if (m_fieldMode == 1) {
+    CWarButtonCommandDlg::FindAvailable();
+    return;
+  }
+  // In a siege: each strategy asks the siege's own command; the change of
+  // weather and of wind are offered when any target is accepted.
+  for (int i = 2; i < 27; ++i) {
+    const int kind = 33 + i;
+    bool ok = false;
+    if (kind == 39) {
+      for (int w = 0; w <= 4 && !ok; ++w) ok = AskSiegeCommand(kind, w);
+    } else if (kind == 40) {
+      for (int d = 0; d <= 8 && !ok; ++d) ok = AskSiegeCommand(kind, d);
+    } else {
+      ok = AskSiegeCommand(kind);
+    }
+    m_available[static_cast<std::size_t>(i)] = ok ? 1 : 0;
+  }
+  m_available[27] = 1;
+}
+
+BOOL CWarSakuryakuDlg::GetControlHelpText(int id, CString& text) {
+  if (id < 3031 || id > 3057) return CWarButtonCommandDlg::GetControlHelpText(id, text);
+  text = FormatWorldMessageEx(33083 + id - 3031, {}, {CWarSakuryaku::GetSakuryakuCost(5 + id - 3031)});
+  return !text.IsEmpty();
+}
+
+CWarTargetDlg::CWarTargetDlg(int titleImage, UINT idd, CWnd* parent, const WarCommandEntry* entries, int entryCount,
+                             const int* values, const ControlLayout* layout, SIZE client)
+    : CWarButtonCommandDlg(titleImage, idd, nullptr, 1, parent, 1, entries, entryCount, false),
+      m_values(values),
+      m_fixed(layout),
+      m_client(client) {}
+
+CString CWarTargetDlg::GetCaption(int index) const {
+  return m_values[index] >= 0 ? CString(GetValueName(m_values[index])) : CWarButtonCommandDlg::GetCaption(index);
+}
+
+void CWarTargetDlg::FindAvailable() { std::fill(m_available.begin(), m_available.end(), 1); }
+
+void CWarTargetDlg::BuildLayout() {
+  m_layout.clear();
+  for (const ControlLayout* row = m_fixed; row->id != -1; ++row) m_layout.push_back(*row);
+  m_layout.push_back(ControlLayout{-1, 0, 0, 0, 0});
+}
+
+void CWarTargetDlg::AfterButtons() {
+  const int current = GetCurrent();
+  for (int i = 0; i < m_entryCount; ++i)
+    if (m_values[i] >= 0 && m_values[i] == current) m_buttons[static_cast<std::size_t>(i)].EnableWindow(FALSE);
+}
+
+bool CWarTargetDlg::Confirm(int index) {
+  // The question's %s takes the value's name; the text is put in place of
+  // it rather than used as a format, so a message with other directives
+  // cannot read arguments that are not there.
+  const std::string format(static_cast<const char*>(FormatWorldMessageEx(GetQuestion(), {}, {})));
+  const std::size_t at = format.find("%s");
+  const std::string name = GetValueName(m_values[index]) ? GetValueName(m_values[index]) : "";
+  const CString question(
+      (at == std::string::npos ? format : format.substr(0, at) + name + format.substr(at + 2)).c_str());
+  CGameDocLink* doc = GetGameDoc();
+  return doc && doc->AskYesNo(question);
+}
+
+CWarHentenDlg::CWarHentenDlg(CWnd* parent)
+    : CWarTargetDlg(222, 206, parent, kWeatherEntries, 6, kWeatherValues, kWeatherLayout, SIZE{304, 88}) {}
+int CWarHentenDlg::GetCurrent() const {
+  const CWarWeather* w = WarWeather();
+  return w ? w->GetWeather() : -1;
+}
+const char* CWarHentenDlg::GetValueName(int value) const { return CWarWeather::WeatherName(value); }
+
+CWarFuukouDlg::CWarFuukouDlg(CWnd* parent)
+    : CWarTargetDlg(216, 207, parent, kWindEntries, 10, kWindValues, kWindLayout, SIZE{160, 240}) {}
+int CWarFuukouDlg::GetCurrent() const {
+  const CWarWeather* w = WarWeather();
+  return w ? w->GetWind() : -1;
+}
+const char* CWarFuukouDlg::GetValueName(int value) const { return CWarWeather::WindName(value); }

@@ -30,7 +30,7 @@ class CWarButtonCommandDlg : public CWarCommandDlg {
   bool IsEntryAvailable(int id) const;
   int GetAvailableCount() const;
   // The client size the available commands take.
-  SIZE GetPackedClientSize() const;
+  virtual SIZE GetPackedClientSize() const;
   CDIBButton* GetButton(int id);
 
   const ControlLayout* GetControlLayout() override { return m_layout.data(); }
@@ -45,6 +45,16 @@ class CWarButtonCommandDlg : public CWarCommandDlg {
   virtual void FindAvailable();
   // The caption a plain command plate carries.
   virtual CString GetCaption(int index) const;
+  // Writes the layout rows: the available commands packed, then the rest.
+  virtual void BuildLayout();
+  // After the buttons are made (the weather and wind dialogs disable the
+  // present value's).
+  virtual void AfterButtons() {}
+  // Whether a pressed command is confirmed (false ends with cancel).
+  virtual bool Confirm(int index) {
+    (void)index;
+    return true;
+  }
   // Availability of a siege command made through the registry; flag is the
   // maker's extra argument (the treasure for a summoning).
   bool AskSiegeCommand(int kind, int flag = 0);
@@ -94,4 +104,57 @@ class CWarShoukanDlg : public CWarButtonCommandDlg {
  protected:
   void FindAvailable() override;
   CString GetCaption(int index) const override;
+};
+
+// The strategies; in a siege those the siege commands accept.
+class CWarSakuryakuDlg : public CWarButtonCommandDlg {
+ public:
+  CWarSakuryakuDlg(CWarButai* unit, int fieldMode, CWnd* parent);
+
+ protected:
+  void FindAvailable() override;
+  BOOL GetControlHelpText(int id, CString& text) override;
+};
+
+// The target of a change of weather or of wind: every value is offered but
+// the present one, and a choice is confirmed.
+class CWarTargetDlg : public CWarButtonCommandDlg {
+ public:
+  CWarTargetDlg(int titleImage, UINT idd, CWnd* parent, const WarCommandEntry* entries, int entryCount,
+                const int* values, const ControlLayout* layout, SIZE client);
+
+ protected:
+  void FindAvailable() override;
+  CString GetCaption(int index) const override;
+  void BuildLayout() override;
+  SIZE GetPackedClientSize() const override { return m_client; }
+  void AfterButtons() override;
+  bool Confirm(int index) override;
+  virtual int GetCurrent() const = 0;
+  virtual const char* GetValueName(int value) const = 0;
+  virtual int GetQuestion() const = 0;
+
+  const int* m_values;
+  const ControlLayout* m_fixed;
+  SIZE m_client;
+};
+
+class CWarHentenDlg : public CWarTargetDlg {
+ public:
+  explicit CWarHentenDlg(CWnd* parent);
+
+ protected:
+  int GetCurrent() const override;
+  const char* GetValueName(int value) const override;
+  int GetQuestion() const override { return 21053; }
+};
+
+class CWarFuukouDlg : public CWarTargetDlg {
+ public:
+  explicit CWarFuukouDlg(CWnd* parent);
+
+ protected:
+  int GetCurrent() const override;
+  const char* GetValueName(int value) const override;
+  int GetQuestion() const override { return 21062; }
 };

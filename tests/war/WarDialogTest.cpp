@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@ namespace {
 // made and every probe still alive is counted.
 struct ProbeLog {
   std::set<int> passing;
+  std::map<int, int> onlyFlag;  // kind -> the one maker argument it accepts
   std::vector<int> made;
   int alive = 0;
   int stepped = 0;
@@ -35,17 +37,22 @@ ProbeLog g_probes;
 
 class CProbeCommand : public CWarCommand {
  public:
-  CProbeCommand(int kind, CWarButai* unit) : CWarCommand(nullptr, kind, unit) {
+  CProbeCommand(int kind, CWarButai* unit, int flag) : CWarCommand(nullptr, kind, unit), m_flag(flag) {
     ++g_probes.alive;
     g_probes.made.push_back(kind);
   }
   ~CProbeCommand() override { --g_probes.alive; }
-  bool Check(int arg) override { return arg == -1 && g_probes.passing.count(m_kind) > 0; }
+  bool Check(int arg) override {
+    const auto only = g_probes.onlyFlag.find(m_kind);
+    if (only != g_probes.onlyFlag.end() && only->second != m_flag) return false;
+    return arg == -1 && g_probes.passing.count(m_kind) > 0;
+  }
   void Run() override { ++g_probes.stepped; }
+  int m_flag;
 };
 template <int K>
-CWarCommand* MakeProbe(CTask*, CWarButai* unit, int) {
-  return new CProbeCommand(K, unit);
+CWarCommand* MakeProbe(CTask*, CWarButai* unit, int flag) {
+  return new CProbeCommand(K, unit, flag);
 }
 template <std::size_t... K>
 void RegisterProbes(std::index_sequence<K...>) {
@@ -335,6 +342,7 @@ struct Shown {
   CSize client;
   INT_PTR result = 0;
   std::string picture;
+  BOOL pressEnabled = FALSE;
 };
 
 class WarCommandDlgTest : public WarDialogTest {
@@ -348,9 +356,10 @@ class WarCommandDlgTest : public WarDialogTest {
       dlg.GetClientRect(&r);
       shown.client = r.Size();
       if (golden) shown.picture = tavo::test::CompareGolden(golden, DialogPicture(dlg));
-      if (press)
+      if (press) {
+        shown.pressEnabled = dlg.GetDlgItem(press)->IsWindowEnabled();
         ClickOn(dlg.GetDlgItem(press)->m_hWnd);
-      else
+      } else
         dlg.EndDialog(77);
     }});
     shown.result = dlg.DoModal();
@@ -462,6 +471,74 @@ TEST_F(WarCommandDlgTest, HelpTextsNameTheCost) {
   CWarKougekiDlg attack(unit, 1, nullptr);
   EXPECT_FALSE(attack.GetControlHelpText(3015, text));
   EXPECT_TRUE(attack.GetControlHelpText(3009, text));
+}
+
+TEST_F(WarCommandDlgTest, StrategiesOfTheFieldAndOfTheSiege) {
+  CWarButai* unit = Acting();
+  g_probes.passing = AllKinds();
+  CWarSakuryakuDlg field(unit, 1, nullptr);
+  const Shown f = Run(field, "war_strategy_field");
+  EXPECT_EQ(f.ids.size(), 16u);  // 3031-3045 and cancel
+  for (int id : f.ids) EXPECT_TRUE(id == 2 || (id >= 3031 && id <= 3045)) << id;
+  EXPECT_EQ(f.client, CSize(352, 184));
+  EXPECT_EQ(f.picture, "");
+
+  // The siege's weather change is offered when one target is accepted.
+  g_probes.onlyFlag = {{39, 3}};
+  CWarSakuryakuDlg siege(unit, 0, nullptr);
+  const Shown s = Run(siege);
+  EXPECT_EQ(s.ids.size(), 26u);  // 3033-3057 and cancel
+  for (int id : s.ids) EXPECT_TRUE(id != 3031 && id != 3032) << id;
+  g_probes.passing = {39};
+  g_probes.onlyFlag = {{39, 4}};
+  CWarSakuryakuDlg weatherOnly(unit, 0, nullptr);
+  EXPECT_EQ(Run(weatherOnly).ids, (std::vector<int>{3037, 2}));
+  g_probes.onlyFlag = {{39, 7}};  // no weather 7
+  CWarSakuryakuDlg none(unit, 0, nullptr);
+  EXPECT_EQ(Run(none).ids, (std::vector<int>{2}));
+  EXPECT_EQ(g_probes.alive, 0);
+}
+
+TEST_F(WarCommandDlgTest, WeatherAndWindAskBeforeTheyChoose) {
+  CWarManager& war = war_->War();
+  war.GetWeather()->SetWeather(2);
+  war.GetWeather()->SetWind(8);
+  CGameDocLink& doc = war_->doc;
+  {
+    CWarHentenDlg dlg(nullptr);
+    doc.displayScript = {0};  // No
+    const Shown s = Run(dlg, "war_weather_dialog", 3058);
+    EXPECT_EQ(s.result, 2);
+    EXPECT_EQ(s.client, CSize(304, 88));
+    EXPECT_EQ(s.picture, "");
+    ASSERT_FALSE(doc.displayLog.empty());
+    EXPECT_EQ(doc.displayLog.back().rfind("yesno|", 0), 0u);
+    EXPECT_FALSE(dlg.GetButton(3060)->IsWindowEnabled());  // the present weather
+  }
+  {
+    CWarHentenDlg dlg(nullptr);
+    doc.displayScript = {1};
+    EXPECT_EQ(Run(dlg, nullptr, 3062).result, 104);
+  }
+  {
+    // The centre is calm: it is the present wind, so it is shown disabled;
+    // with another wind it asks for calm and ends with 104.
+    CWarFuukouDlg calm(nullptr);
+    const Shown c = Run(calm, "war_wind_dialog");
+    EXPECT_EQ(c.client, CSize(160, 240));
+    EXPECT_EQ(c.picture, "");
+    EXPECT_FALSE(calm.GetButton(3067)->IsWindowEnabled());
+    war.GetWeather()->SetWind(0);
+    CWarFuukouDlg dlg(nullptr);
+    doc.displayScript = {1};
+    doc.displayLog.clear();
+    const Shown w = Run(dlg, nullptr, 3067);
+    EXPECT_EQ(w.ids.size(), 10u);
+    EXPECT_TRUE(w.pressEnabled);
+    EXPECT_EQ(w.result, 104);
+    EXPECT_EQ(doc.displayLog.size(), 1u);
+    EXPECT_FALSE(dlg.GetButton(3064)->IsWindowEnabled());
+  }
 }
 
 }  // namespace
