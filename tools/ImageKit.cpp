@@ -143,6 +143,8 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetWarPanelArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
+  // The battle commands' picture buttons: four looks of a 48 x 48 plate.
+  if (id >= 3414 && id <= 3511) return {48 * 4, 48, 4, true};
   // The shop's counter in front of the shopkeeper.
   if (id == 621) return {56, 32, 1, true};
   // Town people and birds in their sprite grids (rows x columns of cells).

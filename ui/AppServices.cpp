@@ -14,6 +14,7 @@
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "resources/StratagemDialogTemplates.h"
+#include "resources/WarDialogTemplates.h"
 #include "resources/DiplomacyDialogTemplates.h"
 #include "resources/PersonnelDialogTemplates.h"
 #include "resources/DialogTemplates.h"
@@ -178,6 +179,7 @@ void RegisterControlClasses() {
   RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
   RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
   RegisterDialogTemplates(resources::kStratagemDialogTemplates, resources::kStratagemDialogTemplateCount);
+  RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
   RegisterDialogTemplates(resources::kDiplomacyDialogTemplates, resources::kDiplomacyDialogTemplateCount);
   RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
   RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);

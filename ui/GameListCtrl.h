@@ -29,6 +29,8 @@ extern const ListColumnDef kToshiColumns[100];
 extern const ListColumnDef kRankColumns[5];
 extern const ListColumnDef kShougunColumns[6];
 extern const ListColumnDef kSoubiColumns[10];
+extern const ListColumnDef kWarButaiColumns[92];
+extern const ListColumnDef kWarSakuryakuColumns[8];
 extern const ListTabDef kBushouTabs[7];
 extern const ListTabDef kNewBushouTabs[1];
 extern const ListTabDef kItemTabs[3];
@@ -37,6 +39,9 @@ extern const ListTabDef kToshiTabs[3];
 extern const ListTabDef kRankTabs[1];
 extern const ListTabDef kShougunTabs[1];
 extern const ListTabDef kSoubiTabs[2];
+extern const ListTabDef kWarButaiTabs[7];
+extern const ListTabDef kSenjutsuWarButaiTabs[4];
+extern const ListTabDef kWarSakuryakuTabs[1];
 extern const ListTabSet kBushouTabSet;
 extern const ListTabSet kNewBushouTabSet;
 extern const ListTabSet kItemTabSet;
@@ -45,6 +50,9 @@ extern const ListTabSet kToshiTabSet;
 extern const ListTabSet kRankTabSet;
 extern const ListTabSet kShougunTabSet;
 extern const ListTabSet kSoubiTabSet;
+extern const ListTabSet kWarButaiTabSet;
+extern const ListTabSet kSenjutsuWarButaiTabSet;
+extern const ListTabSet kWarSakuryakuTabSet;
 
 // The colours every list copies when it is made.
 struct ListColorSet {

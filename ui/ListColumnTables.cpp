@@ -683,3 +683,141 @@ const ListTabDef kSoubiTabs[2] = {
     {1, kSoubiTab1Ids, "說明"},
 };
 const ListTabSet kSoubiTabSet = {2, kSoubiTabs, 1};
+
+const ListColumnDef kWarButaiColumns[92] = {
+    {"姓名", 9, C},  // 0
+    {"軍種", 13, C},  // 1
+    {"軍種", 13, C},  // 2
+    {"立場", 7, C},  // 3
+    {"行動順序", 6, R},  // 4
+    {"兵種", 7, C},  // 5
+    {"士兵", 6, R},  // 6
+    {"傷兵", 6, R},  // 7
+    {"訓練", 4, R},  // 8
+    {"計謀", 4, R},  // 9
+    {"機動", 4, R},  // 10
+    {"體力", 4, R},  // 11
+    {"行動", 4, C},  // 12
+    {"勢力", 9, C},  // 13
+    {"所在", 5, C},  // 14
+    {"身份", 5, C},  // 15
+    {"階級", 7, C},  // 16
+    {"將軍位", 9, C},  // 17
+    {"混亂", 4, C},  // 18
+    {"困敵", 4, C},  // 19
+    {"挑撥", 4, C},  // 20
+    {"任意", 4, C},  // 21
+    {"伏兵", 4, C},  // 22
+    {"委任", 7, C},  // 23
+    {"指令", 5, C},  // 24
+    {"戰功", 7, R},  // 25
+    {"親密", 4, R},  // 26
+    {"武力", 5, R},  // 27
+    {"智力", 5, R},  // 28
+    {"政治", 5, R},  // 29
+    {"魅力", 5, R},  // 30
+    {"名聲", 6, R},  // 31
+    {"健康", 5, R},  // 32
+    {"年齡", 5, R},  // 33
+    {"性別", 5, R},  // 34
+    {"寶物", 5, R},  // 35
+    {"諜報", 5, C},  // 36
+    {"發明", 5, C},  // 37
+    {"調教", 5, C},  // 38
+    {"商才", 5, C},  // 39
+    {"回射", 5, C},  // 40
+    {"反計", 5, C},  // 41
+    {"回復", 5, C},  // 42
+    {"偵察", 5, C},  // 43
+    {"無雙", 5, C},  // 44
+    {"突擊", 5, C},  // 45
+    {"單挑", 5, C},  // 46
+    {"強行", 5, C},  // 47
+    {"修復", 5, C},  // 48
+    {"水軍", 5, C},  // 49
+    {"火箭", 5, C},  // 50
+    {"亂射", 5, C},  // 51
+    {"煽動", 5, C},  // 52
+    {"神算", 5, C},  // 53
+    {"造謠", 5, C},  // 54
+    {"天文", 5, C},  // 55
+    {"水攻", 5, C},  // 56
+    {"鼓舞", 5, C},  // 57
+    {"謾罵", 5, C},  // 58
+    {"挖牆", 5, C},  // 59
+    {"鬼謀", 5, C},  // 60
+    {"聖痕", 5, C},  // 61
+    {"行動", 5, C},  // 62
+    {"鍛鍊", 5, C},  // 63
+    {"醫術", 5, C},  // 64
+    {"占卜", 5, C},  // 65
+    {"評價", 5, C},  // 66
+    {"富豪", 5, C},  // 67
+    {"步兵", 5, C},  // 68
+    {"藤甲兵", 5, C},  // 69
+    {"騎兵", 5, C},  // 70
+    {"鐵騎兵", 5, C},  // 71
+    {"弩兵", 5, C},  // 72
+    {"井闌", 5, C},  // 73
+    {"霹靂車", 5, C},  // 74
+    {"象兵", 5, C},  // 75
+    {"弓", 5, C},  // 76
+    {"藤甲", 5, C},  // 77
+    {"騎馬", 5, C},  // 78
+    {"馬鎧", 5, C},  // 79
+    {"鐵甲", 5, C},  // 80
+    {"弩", 5, C},  // 81
+    {"連弩", 5, C},  // 82
+    {"井闌", 5, C},  // 83
+    {"霹靂車", 5, C},  // 84
+    {"火砲", 5, C},  // 85
+    {"象", 5, C},  // 86
+    {"木獸", 5, C},  // 87
+    {"蒙衝", 5, C},  // 88
+    {"樓船", 5, C},  // 89
+    {"忠誠", 4, R},  // 90
+    {"", 0, L},
+};
+const BYTE kWarButaiTab0Ids[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const BYTE kWarButaiTab1Ids[] = {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+const BYTE kWarButaiTab2Ids[] = {26, 27, 28, 29, 30, 31, 32, 33, 34, 35};
+const BYTE kWarButaiTab3Ids[] = {36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+const BYTE kWarButaiTab4Ids[] = {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+const BYTE kWarButaiTab5Ids[] = {68, 69, 70, 71, 72, 73, 74, 75};
+const BYTE kWarButaiTab6Ids[] = {76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+const ListTabDef kWarButaiTabs[7] = {
+    {11, kWarButaiTab0Ids, "部隊1"},
+    {13, kWarButaiTab1Ids, "部隊2"},
+    {10, kWarButaiTab2Ids, "個人"},
+    {16, kWarButaiTab3Ids, "特技1"},
+    {16, kWarButaiTab4Ids, "特技2"},
+    {8, kWarButaiTab5Ids, "可能兵種"},
+    {14, kWarButaiTab6Ids, "裝備"},
+};
+const ListTabSet kWarButaiTabSet = {7, kWarButaiTabs, 0};
+// The tactics campaign's unit chooser: the same columns, fewer tabs.
+const BYTE kSenjutsuWarButaiTab0Ids[] = {1, 3, 5, 6, 8};
+const BYTE kSenjutsuWarButaiTab1Ids[] = {27, 28, 29, 30};
+const ListTabDef kSenjutsuWarButaiTabs[4] = {
+    {5, kSenjutsuWarButaiTab0Ids, "部隊"},
+    {4, kSenjutsuWarButaiTab1Ids, "個人"},
+    {16, kWarButaiTab3Ids, "特技１"},
+    {16, kWarButaiTab4Ids, "特技２"},
+};
+const ListTabSet kSenjutsuWarButaiTabSet = {4, kSenjutsuWarButaiTabs, 0};
+
+const ListColumnDef kWarSakuryakuColumns[8] = {
+    {"策略", 5, C},  // 0
+    {"消耗", 5, R},  // 1
+    {"野戰", 5, C},  // 2
+    {"攻城", 5, C},  // 3
+    {"個數", 5, R},  // 4
+    {"個數", 5, R},  // 5
+    {"說明", 80, L},  // 6
+    {"", 0, L},
+};
+const BYTE kWarSakuryakuTab0Ids[] = {2, 3, 4, 6};
+const ListTabDef kWarSakuryakuTabs[1] = {
+    {4, kWarSakuryakuTab0Ids, "策略"},
+};
+const ListTabSet kWarSakuryakuTabSet = {1, kWarSakuryakuTabs, 0};

@@ -1,0 +1,32 @@
+#include "war/WarButaiListCtrl.h"
+
+#include "war/WarButai.h"
+#include "war/WarManager.h"
+
+CWarButaiListCtrl::CWarButaiListCtrl() : CGameListCtrl(kWarButaiColumns, 92, kWarButaiTabs, 7, &kWarButaiTabSet) {}
+CWarButaiListCtrl::CWarButaiListCtrl(const ListTabDef* tabs, int tabCount, const ListTabSet* tabSet)
+    : CGameListCtrl(kWarButaiColumns, 92, tabs, tabCount, tabSet) {}
+
+namespace {
+constexpr const char* kDash3 = "---";
+// Big5 of 主帥, 參軍, 部隊長.
+const char* const kRoles[3] = {
+    "\xA5"
+    "D\xAB\xD3",
+    "\xB0\xD1\xADx", "\xB3\xA1\xB6\xA4\xAA\xF8"};
+bool IsArmyKind(int k) { return k >= 0 && k <= 5; }
+}  // namespace
+
+// The names are looked up from numbers a caller may take from anywhere (a
+// unit not yet placed has -1), so an index outside the table answers dashes
+// instead of reading past it.
+const char* GetArmyKindLongName(int kind) { return IsArmyKind(kind) ? CWarManager::GetArmyKindLongName(kind) : kDash3; }
+const char* GetArmyKindShortName(int kind) { return IsArmyKind(kind) ? CWarManager::GetArmyKindName(kind) : kDash3; }
+const char* GetRoleName(int role) { return role >= 0 && role <= 2 ? kRoles[role] : kDash3; }
+const char* GetButaiArmyKindLongName(const CWarButai* unit) {
+  return unit ? GetArmyKindLongName(unit->GetArmyKind()) : kDash3;
+}
+const char* GetButaiArmyKindShortName(const CWarButai* unit) {
+  return unit ? GetArmyKindShortName(unit->GetArmyKind()) : kDash3;
+}
+const char* GetButaiRoleName(const CWarButai* unit) { return unit ? GetRoleName(unit->GetRole()) : kDash3; }

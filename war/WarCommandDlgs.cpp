@@ -1,0 +1,379 @@
+#include "war/WarCommandDlgs.h"
+
+#include <string>
+
+#include "app/TavoDoc.h"
+#include "platform/win/Window.h"
+#include "war/WarButai.h"
+#include "war/WarButaiList.h"
+#include "war/WarCommand.h"
+#include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
+#include "war/WarWeather.h"
+#include "world/GameDocLink.h"
+#include "world/Item.h"
+
+IMPLEMENT_DYNAMIC(CWarButtonCommandDlg, CWarCommandDlg)
+
+namespace {
+
+constexpr int kCancel = 2;
+constexpr int kCancelPicture = 3421;
+constexpr int kCancelHelp = 33077;
+// Big5 of 取消 and 攻擊 (the palette's attack opens the attack dialog).
+constexpr const char* kCancelCaption = "\xA8\xFA\xAE\xF8";
+constexpr const char* kAttackCaption = "\xA7\xF0\xC0\xBB";
+
+// The kinds behind the ids, for the plates' captions.
+int KindOf(int id) {
+  static constexpr int kKinds[][2] = {
+      {3000, 13}, {3001, 4},  {3002, 31}, {3003, 32}, {3004, 60}, {3005, 61}, {3006, 62}, {3007, 20},
+      {3008, 25}, {3009, 5},  {3010, 6},  {3011, 7},  {3012, 8},  {3013, 9},  {3014, 10}, {3015, 11},
+      {3016, 12}, {3017, 14}, {3018, 15}, {3019, 16}, {3020, 17}, {3021, 18}, {3022, 19}, {3023, 21},
+      {3024, 22}, {3025, 23}, {3026, 24}, {3027, 26}, {3028, 27}, {3029, 28}, {3030, 29}};
+  for (const auto& k : kKinds)
+    if (k[0] == id) return k[1];
+  return -1;
+}
+
+const WarCommandEntry kMenuEntries[] = {
+    {3003, 105, 3482, 33147, -1}, {3007, 100, 3506, 33130, 20},
+    {3008, 101, 3465, 33135, 25}, {3000, 102, 3452, 33144, -1},
+    {3006, 108, 3487, 33150, -1}, {3002, 104, 3501, 33146, -1},
+    {3005, 107, 3446, 33149, -1}, {3004, 106, 3488, 33148, -1},
+    {3001, 103, 3500, 33145, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const WarCommandEntry kAttackEntries[] = {
+    {3009, 100, 3425, 33151, -1}, {3010, 101, 3510, 33152, -1}, {3011, 102, 3440, 33153, -1},
+    {3012, 103, 3479, 33154, -1}, {3013, 104, 3504, 33155, -1}, {3014, 105, 3444, 33156, -1},
+    {3015, 106, 3505, -1, -1},    {3016, 107, 3448, -1, -1},    {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const WarCommandEntry kStratagemEntries[] = {
+    {3017, 100, 3450, 33124, 14}, {3018, 101, 3459, 33125, 15}, {3019, 102, 3429, 33126, 16},
+    {3020, 103, 3419, 33127, 17}, {3021, 104, 3426, 33128, 18}, {3022, 105, 3490, 33129, 19},
+    {3023, 106, 3431, 33131, 21}, {3024, 107, 3476, 33132, 22}, {3025, 108, 3468, 33133, 23},
+    {3026, 109, 3493, 33134, 24}, {3027, 110, 3492, 33136, 26}, {3028, 111, 3422, 33137, 27},
+    {3029, 112, 3484, 33138, 28}, {3030, 113, 3491, 33139, 29}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const WarCommandEntry kSummonEntries[] = {
+    {3072, 100, 3461, 33140, 29},
+    {3073, 101, 3455, 33141, 29},
+    {3074, 102, 3443, 33142, 29},
+    {3075, 103, 3498, 33143, 29},
+    {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+template <std::size_t N>
+constexpr int Count(const WarCommandEntry (&)[N]) {
+  return static_cast<int>(N);
+}
+
+}  // namespace
+
+CWarButtonCommandDlg::CWarButtonCommandDlg(int titleImage, UINT idd, CWarButai* unit, int fieldMode, CWnd* parent,
+                                           int cancelAllowed, const WarCommandEntry* entries, int entryCount, bool grid)
+    : CWarCommandDlg(kFrameImage, titleImage, kStyle, idd, unit, fieldMode, 1, parent, cancelAllowed),
+      m_entries(entries),
+      m_entryCount(entryCount),
+      m_grid(grid),
+      m_available(static_cast<std::size_t>(entryCount), 0),
+      m_buttons(static_cast<std::size_t>(entryCount)) {
+  m_layout.push_back(ControlLayout{-1, 0, 0, 0, 0});
+}
+
+int CWarButtonCommandDlg::IndexOf(int id) const {
+  for (int i = 0; i < m_entryCount; ++i)
+    if (m_entries[i].id == id) return i;
+  return -1;
+}
+
+bool CWarButtonCommandDlg::IsEntryAvailable(int id) const {
+  const int i = IndexOf(id);
+  return i >= 0 && m_available[static_cast<std::size_t>(i)] != 0;
+}
+
+int CWarButtonCommandDlg::GetAvailableCount() const {
+  int n = 0;
+  for (int a : m_available) n += a ? 1 : 0;
+  return n;
+}
+
+SIZE CWarButtonCommandDlg::GetPackedClientSize() const {
+  const int n = GetAvailableCount();
+  if (!m_grid) return SIZE{n * kButtonSize + 16, 88};
+  const int columns = n < kGridColumns ? n : kGridColumns;
+  const int rows = (n + kGridColumns - 1) / kGridColumns;
+  return SIZE{columns * kButtonSize + 16, rows * kButtonSize + 40};
+}
+
+CDIBButton* CWarButtonCommandDlg::GetButton(int id) {
+  const int i = IndexOf(id);
+  return i >= 0 ? &m_buttons[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void CWarButtonCommandDlg::FindAvailable() {
+  for (int i = 0; i < m_entryCount; ++i)
+    m_available[static_cast<std::size_t>(i)] = QueryAvailable(m_entries[i].id) ? 1 : 0;
+}
+
+bool CWarButtonCommandDlg::AskSiegeCommand(int kind, int flag) {
+  CWarCommand* c = MakeWarCommand(kWarBattleSiege, kind, nullptr, m_unit, flag);
+  if (!c) return false;
+  const bool ok = c->Check(-1);
+  delete c;  // made only for the question
+  return ok;
+}
+
+CString CWarButtonCommandDlg::GetCaption(int index) const {
+  const int id = m_entries[index].id;
+  if (id == kCancel) return kCancelCaption;
+  if (id == 3001) return kAttackCaption;
+  if (id >= 3031 && id <= 3057) return CWarCommand::GetKindName(33 + id - 3031);
+  return CWarCommand::GetKindName(KindOf(id));
+}
+
+void CWarButtonCommandDlg::BuildLayout() {
+  // The available commands first, in table order, then the others.
+  m_layout.clear();
+  int slot = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < m_entryCount; ++i) {
+      if ((m_available[static_cast<std::size_t>(i)] != 0) != (pass == 0)) continue;
+      const int column = m_grid ? slot % kGridColumns : slot;
+      const int row = m_grid ? slot / kGridColumns : 0;
+      m_layout.push_back(
+          ControlLayout{m_entries[i].id, 8 + kButtonSize * column, 8 + kButtonSize * row, kButtonSize, kButtonSize});
+      ++slot;
+    }
+  m_layout.push_back(ControlLayout{-1, 0, 0, 0, 0});
+}
+
+BOOL CWarButtonCommandDlg::InitControls() {
+  std::fill(m_available.begin(), m_available.end(), 0);
+  FindAvailable();
+  BuildLayout();
+
+  HFONT font = m_font.m_hObject ? static_cast<HFONT>(m_font) : nullptr;
+  for (int i = 0; i < m_entryCount; ++i) {
+    CDIBButton& b = m_buttons[static_cast<std::size_t>(i)];
+    const CRect r = LayoutRect(m_entries[i].id);
+    if (!b.CreateButton(GetCaption(i), WS_VISIBLE | WS_TABSTOP, r, this, static_cast<UINT>(m_entries[i].id)))
+      return FALSE;
+    if (font) b.SetFont(font, FALSE);
+    // The plates are plain: the button writes the command's name on it.
+    b.SetImage(m_entries[i].picture, FALSE, TRUE);
+    if (!m_available[static_cast<std::size_t>(i)]) {
+      b.ShowWindow(SW_HIDE);
+      b.EnableWindow(FALSE);
+    }
+  }
+
+  AfterButtons();
+  const SIZE client = GetPackedClientSize();
+  RECT outer{0, 0, client.cx, client.cy};
+  ::AdjustWindowRectEx(&outer, static_cast<DWORD>(GetStyle()), FALSE, static_cast<DWORD>(GetExStyle()));
+  SetWindowPos(nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+  CenterWindow();
+  return TRUE;
+}
+
+BOOL CWarButtonCommandDlg::OnCmdMsg(UINT id, int code) {
+  if (code == BN_CLICKED) {
+    const int i = IndexOf(static_cast<int>(id));
+    if (i >= 0 && m_available[static_cast<std::size_t>(i)]) {
+      EndDialog(m_entries[i].id == kCancel || Confirm(i) ? m_entries[i].result : kCancel);
+      return TRUE;
+    }
+  }
+  return CWarCommandDlg::OnCmdMsg(id, code);
+}
+
+BOOL CWarButtonCommandDlg::GetControlHelpText(int id, CString& text) {
+  const int i = IndexOf(id);
+  if (i < 0 || m_entries[i].message < 0) return FALSE;
+  const WarCommandEntry& e = m_entries[i];
+  text = e.costKind >= 0 ? FormatWorldMessageEx(e.message, {}, {GetStratagemCost(e.costKind - 14)})
+                         : FormatWorldMessageEx(e.message, {}, {});
+  return !text.IsEmpty();
+}
+
+CWarButaiMenuDlg::CWarButaiMenuDlg(CWarButai* unit, CWnd* parent, int cancelAllowed)
+    : CWarButtonCommandDlg(218, 200, unit, 1, parent, cancelAllowed, kMenuEntries, Count(kMenuEntries), true) {}
+
+void CWarButaiMenuDlg::FindAvailable() {
+  CWarButtonCommandDlg::FindAvailable();
+  // A single command is never offered alone: cancel stands beside it.
+  if (GetAvailableCount() == 1 && !IsEntryAvailable(kCancel))
+    m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
+}
+
+CWarKougekiDlg::CWarKougekiDlg(CWarButai* unit, int fieldMode, CWnd* parent)
+    : CWarButtonCommandDlg(219, 201, unit, fieldMode, parent, 1, kAttackEntries, Count(kAttackEntries), false) {}
+
+void CWarKougekiDlg::FindAvailable() {
+  if (m_fieldMode == 1) CWarButtonCommandDlg::FindAvailable();
+}
+
+CWarKeibouDlg::CWarKeibouDlg(CWarButai* unit, int fieldMode, CWnd* parent)
+    : CWarButtonCommandDlg(217, 202, unit, fieldMode, parent, 1, kStratagemEntries, Count(kStratagemEntries), true) {}
+
+void CWarKeibouDlg::FindAvailable() {
+  if (m_fieldMode == 1) {
+    CWarButtonCommandDlg::FindAvailable();
+    return;
+  }
+  // In a siege only these stratagems exist; each is asked of the siege's
+  // own command.
+  static constexpr int kSiege[][2] = {{3018, 15}, {3024, 22}, {3025, 23}, {3026, 24},
+                                      {3027, 26}, {3028, 27}, {3029, 28}};
+  for (const auto& s : kSiege) m_available[static_cast<std::size_t>(IndexOf(s[0]))] = AskSiegeCommand(s[1]) ? 1 : 0;
+  bool summon = false;
+  for (int t = CWarShoukanDlg::kFirstTreasure; t < CWarShoukanDlg::kFirstTreasure + 4 && !summon; ++t)
+    summon = AskSiegeCommand(29, t);
+  m_available[static_cast<std::size_t>(IndexOf(3030))] = summon ? 1 : 0;
+  m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
+}
+
+CWarShoukanDlg::CWarShoukanDlg(CWarButai* unit, int fieldMode, CWnd* parent)
+    : CWarButtonCommandDlg(221, 205, unit, fieldMode, parent, 1, kSummonEntries, Count(kSummonEntries), false) {}
+
+void CWarShoukanDlg::FindAvailable() {
+  if (m_fieldMode == 1) {
+    CWarButtonCommandDlg::FindAvailable();
+    return;
+  }
+  for (int i = 0; i < 4; ++i)
+    m_available[static_cast<std::size_t>(i)] = AskSiegeCommand(29, kFirstTreasure + i) ? 1 : 0;
+  m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
+}
+
+CString CWarShoukanDlg::GetCaption(int index) const {
+  if (index < 4)
+    if (CTavoDoc* doc = GetActiveTavoDoc())
+      if (const CItem* item = doc->GetItem(kFirstTreasure + index); item && item->GetName()[0]) return item->GetName();
+  return index < 4 ? CWarCommand::GetKindName(29) : CWarButtonCommandDlg::GetCaption(index);
+}
+
+namespace {
+
+// The strategies 3031-3057 are kinds 33-59 in order; their help is the
+// strategy record's description.
+const WarCommandEntry* StrategyEntries() {
+  static const int kPictures[27] = {3480, 3489, 3464, 3420, 3458, 3486, 3503, 3432, 3478, 3433, 3436, 3466, 3418, 3511,
+                                    3424, 3454, 3471, 3485, 3481, 3423, 3508, 3463, 3434, 3451, 3467, 3427, 3507};
+  static WarCommandEntry entries[28] = {};
+  if (entries[0].id == 0) {
+    for (int i = 0; i < 27; ++i) entries[i] = WarCommandEntry{3031 + i, 100 + i, kPictures[i], 33083 + i, -1};
+    entries[27] = WarCommandEntry{kCancel, kCancel, kCancelPicture, kCancelHelp, -1};
+  }
+  return entries;
+}
+
+const WarCommandEntry kWeatherEntries[] = {
+    {3058, 100, 3437, 33110, -1}, {3059, 101, 3462, 33111, -1}, {3060, 102, 3416, 33112, -1},
+    {3061, 103, 3435, 33113, -1}, {3062, 104, 3509, 33114, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const int kWeatherValues[] = {0, 1, 2, 3, 4, -1};
+const ControlLayout kWeatherLayout[] = {{3058, 8, 8, 48, 48},   {3059, 56, 8, 48, 48},  {3060, 104, 8, 48, 48},
+                                        {3061, 152, 8, 48, 48}, {3062, 200, 8, 48, 48}, {kCancel, 248, 8, 48, 48},
+                                        {-1, 0, 0, 0, 0}};
+const WarCommandEntry kWindEntries[] = {
+    {3063, 100, 3441, 33122, -1}, {3064, 101, 3456, 33115, -1},
+    {3065, 102, 3442, 33116, -1}, {3066, 103, 3477, 33121, -1},
+    {3067, 104, 3473, 33123, -1}, {3068, 105, 3438, 33117, -1},
+    {3069, 106, 3474, 33120, -1}, {3070, 107, 3469, 33119, -1},
+    {3071, 108, 3475, 33118, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+};
+const int kWindValues[] = {7, 0, 1, 6, 8, 2, 5, 4, 3, -1};
+const ControlLayout kWindLayout[] = {{3063, 8, 8, 48, 48},        {3064, 56, 8, 48, 48},   {3065, 104, 8, 48, 48},
+                                     {3066, 8, 56, 48, 48},       {3067, 56, 56, 48, 48},  {3068, 104, 56, 48, 48},
+                                     {3069, 8, 104, 48, 48},      {3070, 56, 104, 48, 48}, {3071, 104, 104, 48, 48},
+                                     {kCancel, 104, 160, 48, 48}, {-1, 0, 0, 0, 0}};
+
+CWarWeather* WarWeather() { return WarManagerExists() ? GetWarManager()->GetWeather() : nullptr; }
+
+}  // namespace
+
+CWarSakuryakuDlg::CWarSakuryakuDlg(CWarButai* unit, int fieldMode, CWnd* parent)
+    : CWarButtonCommandDlg(220, 203, unit, fieldMode, parent, 1, StrategyEntries(), 28, true) {}
+
+void CWarSakuryakuDlg::FindAvailable() {
+  if (m_fieldMode == 1) {
+    CWarButtonCommandDlg::FindAvailable();
+    return;
+  }
+  // In a siege: each strategy asks the siege's own command; the change of
+  // weather and of wind are offered when any target is accepted.
+  for (int i = 2; i < 27; ++i) {
+    const int kind = 33 + i;
+    bool ok = false;
+    if (kind == 39) {
+      for (int w = 0; w <= 4 && !ok; ++w) ok = AskSiegeCommand(kind, w);
+    } else if (kind == 40) {
+      for (int d = 0; d <= 8 && !ok; ++d) ok = AskSiegeCommand(kind, d);
+    } else {
+      ok = AskSiegeCommand(kind);
+    }
+    m_available[static_cast<std::size_t>(i)] = ok ? 1 : 0;
+  }
+  m_available[27] = 1;
+}
+
+BOOL CWarSakuryakuDlg::GetControlHelpText(int id, CString& text) {
+  if (id < 3031 || id > 3057) return CWarButtonCommandDlg::GetControlHelpText(id, text);
+  text = FormatWorldMessageEx(33083 + id - 3031, {}, {CWarSakuryaku::GetSakuryakuCost(5 + id - 3031)});
+  return !text.IsEmpty();
+}
+
+CWarTargetDlg::CWarTargetDlg(int titleImage, UINT idd, CWnd* parent, const WarCommandEntry* entries, int entryCount,
+                             const int* values, const ControlLayout* layout, SIZE client)
+    : CWarButtonCommandDlg(titleImage, idd, nullptr, 1, parent, 1, entries, entryCount, false),
+      m_values(values),
+      m_fixed(layout),
+      m_client(client) {}
+
+CString CWarTargetDlg::GetCaption(int index) const {
+  return m_values[index] >= 0 ? CString(GetValueName(m_values[index])) : CWarButtonCommandDlg::GetCaption(index);
+}
+
+void CWarTargetDlg::FindAvailable() { std::fill(m_available.begin(), m_available.end(), 1); }
+
+void CWarTargetDlg::BuildLayout() {
+  m_layout.clear();
+  for (const ControlLayout* row = m_fixed; row->id != -1; ++row) m_layout.push_back(*row);
+  m_layout.push_back(ControlLayout{-1, 0, 0, 0, 0});
+}
+
+void CWarTargetDlg::AfterButtons() {
+  const int current = GetCurrent();
+  for (int i = 0; i < m_entryCount; ++i)
+    if (m_values[i] >= 0 && m_values[i] == current) m_buttons[static_cast<std::size_t>(i)].EnableWindow(FALSE);
+}
+
+bool CWarTargetDlg::Confirm(int index) {
+  // The question's %s takes the value's name; the text is put in place of
+  // it rather than used as a format, so a message with other directives
+  // cannot read arguments that are not there.
+  const std::string format(static_cast<const char*>(FormatWorldMessageEx(GetQuestion(), {}, {})));
+  const std::size_t at = format.find("%s");
+  const std::string name = GetValueName(m_values[index]) ? GetValueName(m_values[index]) : "";
+  const CString question(
+      (at == std::string::npos ? format : format.substr(0, at) + name + format.substr(at + 2)).c_str());
+  CGameDocLink* doc = GetGameDoc();
+  return doc && doc->AskYesNo(question);
+}
+
+CWarHentenDlg::CWarHentenDlg(CWnd* parent)
+    : CWarTargetDlg(222, 206, parent, kWeatherEntries, 6, kWeatherValues, kWeatherLayout, SIZE{304, 88}) {}
+int CWarHentenDlg::GetCurrent() const {
+  const CWarWeather* w = WarWeather();
+  return w ? w->GetWeather() : -1;
+}
+const char* CWarHentenDlg::GetValueName(int value) const { return CWarWeather::WeatherName(value); }
+
+CWarFuukouDlg::CWarFuukouDlg(CWnd* parent)
+    : CWarTargetDlg(216, 207, parent, kWindEntries, 10, kWindValues, kWindLayout, SIZE{160, 240}) {}
+int CWarFuukouDlg::GetCurrent() const {
+  const CWarWeather* w = WarWeather();
+  return w ? w->GetWind() : -1;
+}
+const char* CWarFuukouDlg::GetValueName(int value) const { return CWarWeather::WindName(value); }
