@@ -319,48 +319,57 @@ bool CAiBushouStrategy::OnePhase(const int* entries, int n, const int*& list, in
 }
 
 void CAiBushouStrategy::Run() {
-  switch (m_state) {
-    case 1000:
-      OnBegin();
-      m_phase = 0;
-      [[fallthrough]];
-    case 1002:
-      if (!GetCandidateCommands(m_list, m_count, m_phase)) {
-        m_state = 0;
-        return;
-      }
-      m_cursor = 0;
-      m_state = 1001;
-      ++m_phase;
-      [[fallthrough]];
-    case 1001:
-      if (!CTask::RunCheck(-1)) {
+  // A phase whose list gives no plan goes straight on to the next phase (and
+  // an officer with nothing left to do straight back to his parent) in the
+  // same step: the main loop steps again only when the task tree moves, so
+  // each quiet phase would otherwise cost the month a whole idle beat. The
+  // bound keeps a list that never runs dry from holding the loop.
+  for (int quietPhases = 0; quietPhases < 16; ++quietPhases) {
+    switch (m_state) {
+      case 1000:
+        OnBegin();
+        m_phase = 0;
+        [[fallthrough]];
+      case 1002:
+        if (!GetCandidateCommands(m_list, m_count, m_phase)) {
+          m_state = 0;
+          continue;
+        }
+        m_cursor = 0;
+        m_state = 1001;
+        ++m_phase;
+        [[fallthrough]];
+      case 1001:
+        if (!CTask::RunCheck(-1)) {
+          OnFinish();
+          m_state = 0;
+          SetNext(GetParent(), 0);
+          return;
+        }
+        while (m_cursor >= 0 && m_cursor < m_count) {
+          const int entry = m_list[m_cursor++];
+          if (entry == -1) continue;
+          if (CCommandPlan* plan = MakePlan(entry)) {
+            SetNext(plan, 1);
+            break;
+          }
+        }
+        if (HasPendingSwitch()) return;
+        m_state = 1002;
+        continue;
+      case 0:
+      case 1:
         OnFinish();
         m_state = 0;
         SetNext(GetParent(), 0);
         return;
-      }
-      while (m_cursor >= 0 && m_cursor < m_count) {
-        const int entry = m_list[m_cursor++];
-        if (entry == -1) continue;
-        if (CCommandPlan* plan = MakePlan(entry)) {
-          SetNext(plan, 1);
-          break;
-        }
-      }
-      if (!HasPendingSwitch()) m_state = 1002;
-      return;
-    case 0:
-    case 1:
-      OnFinish();
-      m_state = 0;
-      SetNext(GetParent(), 0);
-      return;
-    case 2:
-      SetNext(GetParent(), 0);
-      return;
-    default:
-      m_state = 1000;
+      case 2:
+        SetNext(GetParent(), 0);
+        return;
+      default:
+        m_state = 1000;
+        return;
+    }
   }
 }
 

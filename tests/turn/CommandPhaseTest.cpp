@@ -250,3 +250,28 @@ TEST(CommandPhase, PendingPlansReuseTheMemoryOfTheLastOne) {
 }
 
 }  // namespace
+
+// The main loop steps the task tree again at once only while it moves; a
+// computer officer whose lists give no plan (no plan makers here) must hand
+// back in the step that finds it out, not after one idle beat per empty
+// phase of his lists.
+TEST(CommandPhase, AnOfficerWithNoPlanHandsBackWithoutIdleSteps) {
+  CWorldFixtureDoc doc;
+  LoadSampleWorld(doc);
+  DisplayScope scope;
+  PhaseRun run;
+  run.Step();
+  // A quiet step leaves the same deepest task running with nothing to switch
+  // to: the main loop would wait for its next beat after it.
+  std::map<int, int> quietByType;
+  for (int i = 0; i < 1000000 && run.Running(); ++i) {
+    CTask* before = run.root.GetDeepest();
+    const bool switching = before->HasPendingSwitch();
+    run.Step();
+    if (!run.Running()) break;
+    CTask* after = run.root.GetDeepest();
+    if (after == before && !switching && !after->HasPendingSwitch()) ++quietByType[after->GetTypeCode()];
+  }
+  ASSERT_FALSE(run.Running());
+  for (auto [type, n] : quietByType) ADD_FAILURE() << n << " quiet steps in tasks of type " << type;
+}
