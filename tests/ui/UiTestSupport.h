@@ -43,7 +43,14 @@ inline std::string InKit(const char* name, bool) { return (Data().dir / name).st
 // writing); false on failure.
 inline bool EnsureSampleData() {
   SampleData& d = Data();
-  if (d.ready) return true;
+  if (d.ready) {
+    // A whole-program test that ran in between shut the pictures and the
+    // texts down as the game does at exit: open them again.
+    SetGameFileResolver(&InKit);
+    if (!IsGraphicManagerReady() && !InitGraphicManager()) return false;
+    SetMessageManagers(d.messages.get(), nullptr);
+    return true;
+  }
   d.dir = tavo::tool::BesideThisProgram("-picture-data");
   if (!tavo::tool::EnsurePictureData(d.dir, 3, std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages").empty())
     return false;
