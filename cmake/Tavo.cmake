@@ -7,6 +7,28 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The BIG5 files (paths relative to the folder) write their texts in UTF-8:
 # the build compiles a copy whose plain string literals hold the same texts
 # in Big5 bytes, the game's text encoding (scripts/big5lit.py --source).
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+
+# Keeps the target's sources named in TAVO_UNITY_SKIP out of the batches.
+# Called in the folder that made the target (source properties are per folder).
+function(tavo_unity_skip target)
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    get_filename_component(abs ${src} ABSOLUTE)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${abs} NORMALIZE generated)
+    if(generated)
+      # A Big5 copy (FOLDER/big5/FILE in the build tree) goes by its source.
+      file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${abs})
+      string(REPLACE "/big5/" "/" rel ${rel})
+    else()
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+    endif()
+    if(rel IN_LIST TAVO_UNITY_SKIP)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(tavo_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;BIG5" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -30,6 +52,7 @@ function(tavo_library name)
   endforeach()
   if(srcs)
     add_library(tavo_${name} STATIC ${srcs})
+    tavo_unity_skip(tavo_${name})
     target_include_directories(tavo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(tavo_${name} PUBLIC ${ARG_DEPS})
   else()
