@@ -57,7 +57,8 @@ if [ -z "$tool" ]; then
   fi
 fi
 kit=$build/seed-data
-if [ ! -f "$kit/.complete" ]; then
+# Drawn again whenever the tool changed since: new readers bring new seeds.
+if [ ! -f "$kit/.complete" ] || [ "$tool" -nt "$kit/.complete" ]; then
   rm -rf "$kit"
   "$tool" datakit "$kit" >/dev/null
   touch "$kit/.complete"
