@@ -16,6 +16,7 @@
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/war/WarRulesFixture.h"
 #include "tools/Big5.h"
 #include "tools/MessageCompiler.h"
 #include "tools/ScenarioKit.h"
@@ -35,12 +36,8 @@
 
 namespace {
 
-std::string Big5(const char* utf8) {
-  std::string out;
-  tavo::tool::Utf8ToBig5(utf8, out);
-  return out;
-}
-std::string Utf8(const std::string& big5) { return tavo::tool::Big5ToUtf8(big5); }
+using warrules::Big5;
+using warrules::Utf8;
 
 class CIdleWar : public CWarProcess {
  public:
@@ -92,117 +89,16 @@ class CHost : public CGameProcess {
   bool done = false;
 };
 
-class WarProcessTest : public PlatformTest {
+class WarProcessTest : public warrules::WarSampleTest {
  protected:
-  // The message files and the sample world are made once for all cases.
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/tavo-war-messages-XXXXXX";
-    if (!::mkdtemp(tmpl)) return;
-    if (tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", tmpl).empty())
-      MessageFolder() = tmpl;
-    ScenarioBody() = tavo::tool::BuildScenarioBody(0, 1);
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    if (!MessageFolder().empty()) std::filesystem::remove_all(MessageFolder(), ec);
-    MessageFolder().clear();
-  }
-  static std::string& MessageFolder() {
-    static std::string folder;
-    return folder;
-  }
-  static std::vector<std::uint8_t>& ScenarioBody() {
-    static std::vector<std::uint8_t> body;
-    return body;
-  }
   void SetUp() override {
-    PlatformTest::SetUp();
-    ASSERT_FALSE(MessageFolder().empty());
-    messages_ = std::make_unique<CMessageManager>((MessageFolder() + "/M_Msg.gd").c_str());
-    ASSERT_TRUE(messages_->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
-    SetMessageManagers(messages_.get(), nullptr);
-    doc_ = std::make_unique<CTavoDoc>();
-    SetGameDoc(doc_.get());
-    Data().InitRecordIds();
-    ReadWholeBody(Data(), BodyLayout::Scenario, ScenarioBody().data());
-    GetDocDisplay().calls.clear();
     ClearWarCommandMakers();
     g_log = MakerLog();
-    SetRandomSeed(4711);
-    DestroyWarYasenMap();
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    FindBattlefield();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
-    w.GetWeather()->SetWeather(kWeatherFair);
-    w.GetWeather()->SetWind(2);
+    WarSampleTest::SetUp();
   }
   void TearDown() override {
-    DestroyWarYasenMap();
-    DestroyWarManager();
+    WarSampleTest::TearDown();
     ClearWarCommandMakers();
-    SetGameDoc(nullptr);
-    doc_.reset();
-    SetMessageManagers(nullptr, nullptr);
-    messages_.reset();
-    PlatformTest::TearDown();
-  }
-  CGameData& Data() { return *doc_->GetGameData(); }
-  CWarManager& War() { return *GetWarManager(); }
-
-  // Two neighbouring cities of different forces: the attacker's and the
-  // city under attack.
-  void FindBattlefield() {
-    for (int i = 0; i < kToshiCount && !attackCity_; ++i) {
-      CToshi* a = Data().GetToshi(i);
-      if (!IsValidToshi(a) || !IsValidKunshu(a->GetKunshu())) continue;
-      for (int n = 0; n < a->CountNeighbours(); ++n) {
-        CToshi* d = a->GetNeighbour(n);
-        if (IsValidToshi(d) && IsValidKunshu(d->GetKunshu()) && d->GetKunshu() != a->GetKunshu()) {
-          attackCity_ = a;
-          defenceCity_ = d;
-          break;
-        }
-      }
-    }
-    ASSERT_NE(attackCity_, nullptr);
-  }
-
-  // The n-th serving officer (not the ruler, holding nothing) of a force,
-  // set to plain numbers.
-  CBushou* Officer(CKunshu* force, int n, int war = 60, int intelligence = 60, int soldiers = 3000) {
-    int seen = 0;
-    for (int i = 0; i < kBushouCount; ++i) {
-      CBushou* b = Data().GetBushou(i);
-      if (!IsValidBushou(b) || b->GetKunshu() != force || !b->IsServing() || b->IsKunshu() || b->CountItems() > 0)
-        continue;
-      if (seen++ != n) continue;
-      for (int a = 0; a < 4; ++a) {
-        const int v = a == 0 ? war : (a == 1 ? intelligence : 50);
-        b->SetAbilityRaw(a, v);
-        b->SetBaseAbilityRaw(a, v);
-        b->SetExperienceRaw(a, 0);
-      }
-      b->SetSoldiersRaw(soldiers);
-      b->SetPlayerIndex(-1);
-      b->ClearLobby();
-      return b;
-    }
-    ADD_FAILURE() << "no officer " << n;
-    return NoneBushou();
-  }
-  CBushou* Attacker(int n) { return Officer(attackCity_->GetKunshu(), n); }
-  CBushou* Defender(int n) { return Officer(defenceCity_->GetKunshu(), n); }
-  CWarButai* Unit(CBushou* b, int kind, int x, int y, int role = kRoleButaichou) {
-    EXPECT_TRUE(War().AddButai(b, kind));
-    CWarButai* u = War().FindButaiOfBushou(b);
-    u->SetRole(role);
-    u->SetState(kButaiOnField);
-    u->SetPos(x, y);
-    return u;
   }
   std::vector<std::string> History(const CBushou* b) {
     CHistoryList list;
@@ -211,11 +107,6 @@ class WarProcessTest : public PlatformTest {
     for (CGameObject* o : list) out.push_back(Utf8(static_cast<CHistory*>(o)->GetTextPtr()));
     return out;
   }
-
-  std::unique_ptr<CMessageManager> messages_;
-  std::unique_ptr<CTavoDoc> doc_;
-  CToshi* attackCity_ = nullptr;
-  CToshi* defenceCity_ = nullptr;
 };
 
 // ---- the gate ----

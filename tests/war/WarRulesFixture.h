@@ -48,10 +48,14 @@ class CRulesHost : public CWarCommand {
   void Run() override {}
 };
 
-class WarRulesTest : public PlatformTest {
+// A war on the sample world: the game's own message texts, a document whose
+// display records every window, and two neighbouring cities of different
+// forces as attacker and city under attack.
+class WarSampleTest : public PlatformTest {
  protected:
+  // The message files and the sample world are made once for all cases.
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/tavo-war-rules-XXXXXX";
+    char tmpl[] = "/tmp/tavo-war-sample-XXXXXX";
     if (!::mkdtemp(tmpl)) return;
     if (tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", tmpl).empty())
       MessageFolder() = tmpl;
@@ -92,12 +96,8 @@ class WarRulesTest : public PlatformTest {
     w.SetDefenderMorale(60);
     w.GetWeather()->SetWeather(kWeatherFair);
     w.GetWeather()->SetWind(2);
-    root_ = std::make_unique<CRulesRoot>(doc_.get());
-    host_ = std::make_unique<CRulesHost>(root_.get());
   }
   void TearDown() override {
-    host_.reset();
-    root_.reset();
     DestroyWarYasenMap();
     DestroyWarManager();
     SetGameDoc(nullptr);
@@ -108,7 +108,6 @@ class WarRulesTest : public PlatformTest {
   }
   CGameData& Data() { return *doc_->GetGameData(); }
   CWarManager& War() { return *GetWarManager(); }
-  CRulesHost& Host() { return *host_; }
 
   void FindBattlefield() {
     for (int i = 0; i < kToshiCount && !attackCity_; ++i) {
@@ -142,15 +141,16 @@ class WarRulesTest : public PlatformTest {
         b->SetExperienceRaw(a, 0);
       }
       b->SetSoldiersRaw(soldiers);
-      b->SetTrainingRaw(50);
-      b->SetHeika(0);
       b->SetPlayerIndex(-1);
       b->ClearLobby();
+      Settle(b);
       return b;
     }
     ADD_FAILURE() << "no officer " << n;
     return NoneBushou();
   }
+  // What a fixture sets on each officer besides the plain numbers.
+  virtual void Settle(CBushou*) {}
   CBushou* Attacker(int n) { return Officer(attackCity_->GetKunshu(), n); }
   CBushou* Defender(int n) { return Officer(defenceCity_->GetKunshu(), n); }
   CWarButai* Unit(CBushou* b, int kind, int x, int y, int role = kRoleButaichou) {
@@ -161,6 +161,34 @@ class WarRulesTest : public PlatformTest {
     u->SetPos(x, y);
     return u;
   }
+
+  std::unique_ptr<CMessageManager> messages_;
+  std::unique_ptr<CTavoDoc> doc_;
+  CToshi* attackCity_ = nullptr;
+  CToshi* defenceCity_ = nullptr;
+};
+
+// The battle rules' fixture: a war task with a battle command under it, and
+// officers with training 50 and no court rank.
+class WarRulesTest : public WarSampleTest {
+ protected:
+  void SetUp() override {
+    WarSampleTest::SetUp();
+    if (HasFatalFailure()) return;
+    root_ = std::make_unique<CRulesRoot>(doc_.get());
+    host_ = std::make_unique<CRulesHost>(root_.get());
+  }
+  void TearDown() override {
+    host_.reset();
+    root_.reset();
+    WarSampleTest::TearDown();
+  }
+  void Settle(CBushou* b) override {
+    b->SetTrainingRaw(50);
+    b->SetHeika(0);
+  }
+  CRulesHost& Host() { return *host_; }
+
   // The bare field (objectives 0-5 held by the defender on the top row,
   // 6 the attacker's camp) with every cell of one terrain.
   CWarYasenMap& Field(int terrain) {
@@ -177,12 +205,8 @@ class WarRulesTest : public PlatformTest {
     return out;
   }
 
-  std::unique_ptr<CMessageManager> messages_;
-  std::unique_ptr<CTavoDoc> doc_;
   std::unique_ptr<CRulesRoot> root_;
   std::unique_ptr<CRulesHost> host_;
-  CToshi* attackCity_ = nullptr;
-  CToshi* defenceCity_ = nullptr;
 };
 
 }  // namespace warrules
