@@ -27,12 +27,16 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
   }
 }
 
+// The top 24 rows are the title bar's resting look, as on the other command
+// frames: the dialog paints its bright bar there only while it is active.
+constexpr int kFrameTitleH = 24;
 GraphicFilePicture Frame(int w, int h) {
   Canvas c(w, h, kBrown);
-  c.Fill(0, 0, w, 36, kInk);
+  c.Fill(0, 0, w, kFrameTitleH, kDarkGrey);
+  for (int x = 2; x < w - 2; x += 4) c.Set(x, kFrameTitleH / 2, kGrey);
   c.Frame(0, 0, w, h, kGold);
   c.Frame(3, 3, w - 6, h - 6, kGold);
-  c.Fill(4, 35, w - 8, 1, kGold);
+  c.Fill(4, kFrameTitleH, w - 8, 1, kGold);
   // The cord: a knot every 16 pixels along the inner rim.
   for (int x = 12; x < w - 12; x += 16) {
     c.Fill(x, 38, 4, 2, kGold);

@@ -337,7 +337,7 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
 // paints its bright bar only while active, so under a chooser the band shows
 // the frame itself, never a black strip.
 TEST(KitCommandFrames, TheTitleBandIsDrawnNotLeftBlack) {
-  for (int id : {12, 2, 11, 25, 30, 31}) {
+  for (int id : {12, 2, 11, 25, 30, 31, 23, 5, 17, 14, 9}) {
     SCOPED_TRACE(id);
     const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(id), id, 1);
     ASSERT_GT(pic.height, 40);
