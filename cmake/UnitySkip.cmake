@@ -92,4 +92,5 @@ set(TAVO_UNITY_SKIP
   war/siegeanim/SiegeDefenceRowsTurncoats.cpp
   war/siegeanim/SiegeDefenceReferences.cpp
   tools/KitSiegeTroopArtDefence.cpp
+  tests/war/SiegeDefenceTest.cpp
 )
