@@ -173,8 +173,15 @@ TEST_F(SiegeDefenceTest, EveryRowsCreateModeForEverySceneIdIsTheTablesAnswer) {
     EXPECT_EQ(row->GetCreateMode(kSiegeNoScene), row->GetCreateMode(200)) << row->name;
     // Arrows and stones are never still; the figures are never absent
     // outside 25, 26 and 179.
-    if (row->hasVariant) {
-      for (int scene = -1; scene <= kSiegeNoScene; ++scene) EXPECT_NE(row->GetCreateMode(scene), kSiegeStill);
+    for (int scene = -1; scene <= kSiegeNoScene; ++scene) {
+      const SiegeCreateMode mode = row->GetCreateMode(scene);
+      if (row->hasVariant) {
+        EXPECT_NE(mode, kSiegeStill) << row->name << " in " << scene;
+      }
+      const bool figure = row->placement == kSiegePlaceInit;
+      if (figure && scene != 25 && scene != 26 && scene != 179) {
+        EXPECT_NE(mode, kSiegeAbsent) << row->name << " in " << scene;
+      }
     }
   }
   const auto problems = CheckSiegeTable();
