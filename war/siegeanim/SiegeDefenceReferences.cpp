@@ -755,8 +755,6 @@ std::vector<std::string> Differences(const Expected& e, const Step* steps, int l
 
 }  // namespace
 
-bool IsSiegeDefenceRow(const SiegeMemberRow& row) { return References().count(row.name) != 0; }
-
 void CheckSiegeDefenceScript(const SiegeMemberRow& row, int scene, const SiegeMotionStep* steps, int length,
                              SiegeFrameList frames, std::vector<SiegeProblem>& out) {
   const auto ref = References().find(row.name);
