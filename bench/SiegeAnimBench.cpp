@@ -20,8 +20,8 @@ std::string g_dir;
 std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 // Every group present (those whose rows are not built yet spawn nothing),
-// both fire sets burning: the breach of scene 7, the busiest effect scene.
-void BM_SiegeScene(benchmark::State& state) {
+// both fire sets burning, one scene built and played.
+void RunScene(benchmark::State& state, int scene) {
   const int width = static_cast<int>(state.range(0)), height = width == 800 ? 600 : 768;
   g_dir = tavo::bench::DataKit().string();
   if (g_dir.empty()) {
@@ -46,7 +46,7 @@ void BM_SiegeScene(benchmark::State& state) {
     stage.SetFire(2, true);
     CDIB* target = stage.Render(width, height);
     for (auto _ : state) {
-      stage.PlayScene(7);
+      stage.PlayScene(scene);
       objects = stage.GetObjectCount();
       for (int tick = 0; tick < 100; ++tick) {
         stage.Advance(100);
@@ -61,9 +61,18 @@ void BM_SiegeScene(benchmark::State& state) {
   TermGraphicManager();
   SetGameFileResolver(nullptr);
 }
+// The breach of scene 7, the busiest effect scene.
+void BM_SiegeScene(benchmark::State& state) { RunScene(state, 7); }
+// The turmoil of scene 182: every troop group mills in random frame groups,
+// each figure switching pictures every tick.
+void BM_SiegeTurmoil(benchmark::State& state) { RunScene(state, 182); }
 BENCHMARK(BM_SiegeScene)->Name("SiegeScene")->Arg(1024)->Arg(800)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_SiegeTurmoil)->Name("SiegeTurmoil")->Arg(1024)->Arg(800)->Unit(benchmark::kMillisecond);
 
 const tavo::bench::Ratio kSmallScreen("SiegeScene 800x600 (stretched frames) over 1024x768", "SiegeScene/800",
                                       "SiegeScene/1024");
+const tavo::bench::Ratio kTurmoilSmallScreen("SiegeTurmoil 800x600 (stretched frames) over 1024x768",
+                                             "SiegeTurmoil/800", "SiegeTurmoil/1024");
 
 }  // namespace

@@ -86,4 +86,11 @@ set(TAVO_UNITY_SKIP
   tools/SoakRun.cpp
   tools/AviWriter.cpp
   tests/tools/ToolCommandsTest.cpp
+  war/siegeanim/SiegeDefenceRowsInfantry.cpp
+  war/siegeanim/SiegeDefenceRowsMissiles.cpp
+  war/siegeanim/SiegeDefenceRowsCrossbow.cpp
+  war/siegeanim/SiegeDefenceRowsTurncoats.cpp
+  war/siegeanim/SiegeDefenceReferences.cpp
+  tools/KitSiegeTroopArtDefence.cpp
+  tests/war/SiegeDefenceTest.cpp
 )

@@ -128,6 +128,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto month = GetMonthArtShape(id)) return *month;
   if (auto mission = GetMissionArtShape(id)) return *mission;
+  if (auto defence = art::GetSiegeDefenceShape(id)) return *defence;
   if (auto scene = KitScenePictureShape(id)) return *scene;
   if (auto drawn = GetSlotArtShape(f, id)) return *drawn;
   if (auto drawn = GetCommandArtShape(id)) return *drawn;
@@ -294,6 +295,7 @@ constexpr art::PictureDrawer kDrawers[] = {
     art::DrawDetailPicture,      art::DrawDuelPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawWarPanelPicture,
+    art::DrawSiegeDefencePicture,
     art::DrawSkinPicture,    art::DrawPortraitPicture,
     art::DrawMapPicture,     art::DrawTownPicture,
     art::DrawScenePicture, art::DrawObjectPicture,   art::DrawPanelPicture,

@@ -42,7 +42,9 @@ const CSiegeCastleState& GetSiegeCastleState() { return g_castleState ? *g_castl
 // ------------------------------------------------------------------- rows
 
 SiegeCreateMode SiegeMemberRow::GetCreateMode(int sceneId) const {
-  if (sceneId < 0 || sceneId >= kSiegeSceneCount || !createMode) return kSiegeAbsent;
+  if (!createMode) return kSiegeAbsent;
+  // An id outside 0-193 is one that no member lists: each member answers it
+  // as it answers any id it does not list (the mode rules index no table).
   const SiegeCreateMode mode = createMode(sceneId);
   // Arrows and stones are never still pictures.
   return hasVariant && mode == kSiegeStill ? kSiegeAbsent : mode;
@@ -57,6 +59,7 @@ const SiegeSceneChoice* SiegeMemberRow::Choose(int sceneId, int variant) const {
 std::span<const SiegeMemberRow* const> GetSiegeMemberRows() {
   static const std::vector<const SiegeMemberRow*> rows = [] {
     std::vector<const SiegeMemberRow*> all;
+    for (const SiegeMemberRow* r : GetSiegeDefenceRows()) all.push_back(r);
     for (const SiegeMemberRow* r : GetSiegeEffectRows()) all.push_back(r);
     for (const SiegeMemberRow* r : GetSiegeTroopRows()) all.push_back(r);
     return all;

@@ -74,6 +74,10 @@ struct SiegeMemberRow {
   const SiegeSceneChoice* Choose(int sceneId, int variant) const;
 };
 
+// The defending side's rows: wall infantry, crossbowmen, catapults, their
+// arrows and stones, and the turncoats who fight for the defenders.
+std::span<const SiegeMemberRow* const> GetSiegeDefenceRows();
+
 // Every member row built so far, and one by its row name.
 std::span<const SiegeMemberRow* const> GetSiegeMemberRows();
 const SiegeMemberRow* FindSiegeMember(std::string_view name);

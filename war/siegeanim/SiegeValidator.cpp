@@ -7,6 +7,10 @@
 
 #include "war/siegeanim/SiegeScriptText.h"
 
+// The defending side's rows against their member tables (a file of its own).
+void CheckSiegeDefenceScript(const SiegeMemberRow& row, int scene, const SiegeMotionStep* steps, int length,
+                             SiegeFrameList frames, std::vector<SiegeProblem>& out);
+
 namespace {
 
 // ------------------------------------------------------------ references
@@ -267,6 +271,7 @@ class Checker {
     for (int k = 0; k < frames.count; ++k)
       if (!InRanges(m_row, frames.ids[k]))
         Problem(scene, "picture " + std::to_string(frames.ids[k]) + " is outside the member's pictures");
+    CheckSiegeDefenceScript(m_row, scene, steps, length, frames, m_out);
     // Against what the effects are drawn to.
     const auto ref = References().find(m_row.name);
     if (ref == References().end()) return;
