@@ -19,7 +19,7 @@ std::string Reasons(const std::vector<SiegeProblem>& problems) {
 TEST(SiegeValidatorTest, TheTableAsBuiltIsSound) {
   const auto problems = CheckSiegeTable();
   EXPECT_TRUE(problems.empty()) << Reasons(problems);
-  EXPECT_EQ(GetSiegeMemberRows().size(), 14u);  // the 13 effects and the first infantry figure
+  EXPECT_EQ(GetSiegeMemberRows().size(), 136u);  // the 13 effects and the 123 attacking rows
 }
 
 TEST(SiegeValidatorTest, EachBrokenScriptIsRefusedWithItsReason) {

@@ -59,6 +59,7 @@ std::span<const SiegeMemberRow* const> GetSiegeMemberRows() {
     std::vector<const SiegeMemberRow*> all;
     for (const SiegeMemberRow* r : GetSiegeEffectRows()) all.push_back(r);
     for (const SiegeMemberRow* r : GetSiegeTroopRows()) all.push_back(r);
+    for (const SiegeMemberRow* r : GetSiegeAttackRows()) all.push_back(r);
     return all;
   }();
   return rows;
