@@ -172,7 +172,6 @@ TEST_F(SiegeAttackTest, EveryRowIsWhatItsTableSaysInEverySceneAndPassesTheCheck)
         SiegeCreateMode want = e.animates.count(scene) ? kSiegeAnimate
                                : e.still.count(scene)  ? kSiegeStill
                                                        : e.otherwise;
-        if (scene < 0 || scene >= kSiegeSceneCount) want = kSiegeAbsent;
         ASSERT_EQ(row.GetCreateMode(scene), want) << name << " scene " << scene;
       }
       const auto problems = CheckSiegeMemberRow(row);
@@ -188,6 +187,7 @@ TEST_F(SiegeAttackTest, TheCheckCatchesASlipInAnAttackersScript) {
   const SiegeMemberRow& ram = Row(Name("OffShoushaUnit", 1, 1));
   const SiegeMemberRow& squad = Row(Name("OffDoheiUnit", 1, 4));
   const SiegeMemberRow& turned = Row(Name("OffNegaeriHoheiUnit", 1, 3));
+  const SiegeMemberRow& crew = Row(Name("OffSeiranManUnit", 1, 1));
   struct Case {
     const SiegeMemberRow* row;
     int scene;
@@ -195,6 +195,8 @@ TEST_F(SiegeAttackTest, TheCheckCatchesASlipInAnAttackersScript) {
     const char* reason;
   };
   const Case cases[] = {
+      {&crew, 29, "stand 960 336 0 1 0 77; stand 960 336 8 11 0 11; hold", "frames 8-18 outside a list of 16"},
+      {&ram, 7, "hide 28; move 376 584 256 536 0 5 0 15; inplace 0 5 0 -1", "lasts for ever before the script"},
       {&ram, 7, "hide 28; move 376 584 256 536 0 5 0 15; hold", "3 steps where the member has 10"},
       {&squad, 17,
        "stand 700 656 0 1 0 24; move 700 656 544 584 8 7 0 30; move 544 584 544 584 8 7 -1 56;"
@@ -203,6 +205,11 @@ TEST_F(SiegeAttackTest, TheCheckCatchesASlipInAnAttackersScript) {
       {&turned, 74, "move 676 84 667 103 0 7 0 22; sound 81 7; move 667 103 667 103 7 10 0 10; hold",
        "differs from the written-out"},
   };
+  // A ready cycle may end in its never-ending step; frames past the list's
+  // end are the crew's written reaction (the last picture holds) and nothing
+  // else.
+  EXPECT_TRUE(CheckSiegeScriptText(Row(Name("OffDoheiUnit", 1, 1)), 193, "finish; inplace 0 8 0 -1").empty());
+  EXPECT_TRUE(CheckSiegeScriptText(crew, 29, "stand 960 336 0 1 0 77; stand 960 336 8 10 0 10; hold").empty());
   for (const Case& c : cases) {
     std::string all;
     for (const auto& p : CheckSiegeScriptText(*c.row, c.scene, c.script)) all += FormatSiegeProblem(p) + "\n";
@@ -259,6 +266,11 @@ TEST_F(SiegeAttackTest, ARiderOfTheMiddleTroopRidesThroughAndVanishes) {
   EXPECT_EQ(Picture(still.get()), 4848);
   EXPECT_EQ(At(still.get()), Pt(328, 684));
   EXPECT_EQ(still->GetZ(), 237);
+  // An id outside the scenes is what any unlisted one is.
+  auto outside = Make(Name("OffKiheiUnit", 1, 3), 194);
+  ASSERT_NE(outside, nullptr);
+  EXPECT_EQ(Picture(outside.get()), 4848);
+  EXPECT_EQ(Make(Name("OffShoushaUnit", 3, 1), -1), nullptr);
 }
 
 TEST_F(SiegeAttackTest, SceneThirteenIsSceneOneForTheFrontAndMiddleSquads) {

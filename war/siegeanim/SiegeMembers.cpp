@@ -42,8 +42,11 @@ const CSiegeCastleState& GetSiegeCastleState() { return g_castleState ? *g_castl
 // ------------------------------------------------------------------- rows
 
 SiegeCreateMode SiegeMemberRow::GetCreateMode(int sceneId) const {
-  if (sceneId < 0 || sceneId >= kSiegeSceneCount || !createMode) return kSiegeAbsent;
-  const SiegeCreateMode mode = createMode(sceneId);
+  if (!createMode) return kSiegeAbsent;
+  SiegeCreateMode mode = createMode(sceneId);
+  // An id outside the scenes is what any unlisted id is (a troop's still
+  // picture); nothing has a script for it, so it never animates.
+  if ((sceneId < 0 || sceneId >= kSiegeSceneCount) && mode == kSiegeAnimate) mode = kSiegeAbsent;
   // Arrows and stones are never still pictures.
   return hasVariant && mode == kSiegeStill ? kSiegeAbsent : mode;
 }

@@ -181,6 +181,11 @@ bool InRanges(const SiegeMemberRow& row, int id) {
   return false;
 }
 
+bool SameStep(const SiegeMotionStep& a, const SiegeMotionStep& b) {
+  return a.op == b.op && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 && a.first == b.first &&
+         a.count == b.count && a.start == b.start && a.ticks == b.ticks;
+}
+
 // Ticks until the script holds or reaches a step that lasts for ever.
 int Ticks(const SiegeMotionStep* steps, int length) {
   int ticks = 0;
@@ -256,7 +261,9 @@ class Checker {
       if (IsPositional(s.op) && s.count >= 1) {
         const long long groups = s.op == kSiegeRandomGroup ? std::max(s.start, 1) : 1;
         const long long end = s.first + static_cast<long long>(s.count) * groups;
-        const bool heldPastEnd = i == e.overrunStep && s.first < frames.count;
+        // Only the written-out step itself may ask past the list.
+        const bool heldPastEnd = i == e.overrunStep && static_cast<std::size_t>(i) < e.script.size() &&
+                                 SameStep(s, e.script[static_cast<std::size_t>(i)]) && s.first < frames.count;
         if (s.first < 0 || (end > frames.count && !heldPastEnd))
           Problem(scene, at(i) + "frames " + std::to_string(s.first) + "-" + std::to_string(end - 1) +
                              " outside a list of " + std::to_string(frames.count));
@@ -294,8 +301,7 @@ class Checker {
     for (std::size_t i = 0; i < e.script.size() && i < static_cast<std::size_t>(length); ++i) {
       const SiegeMotionStep& a = steps[i];
       const SiegeMotionStep& b = e.script[i];
-      if (a.op != b.op || a.x != b.x || a.y != b.y || a.x2 != b.x2 || a.y2 != b.y2 || a.first != b.first ||
-          a.count != b.count || a.start != b.start || a.ticks != b.ticks) {
+      if (!SameStep(a, b)) {
         Problem(scene, at(static_cast<int>(i)) + StepText(a) + " differs from the written-out " + StepText(b));
         break;
       }
