@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/SiegeAnimTool.h"
+#include "war/siegeanim/SiegeMembers.h"
 #include "tools/Tool.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +40,7 @@ Ran SiegeTool(std::vector<std::string> args) {
 TEST(SiegeAnimToolTest, CheckPassesTheTableAndNamesEachBrokenLineOfAFile) {
   const Ran table = SiegeTool({"siegeanim", "check"});
   EXPECT_EQ(table.status, 0) << table.out;
-  EXPECT_EQ(table.out, "14 rows sound\n");
+  EXPECT_EQ(table.out, std::to_string(GetSiegeMemberRows().size()) + " rows sound\n");
 
   const fs::path file = fs::temp_directory_path() / ("tavo_siegeanim_" + std::to_string(::getpid()) + ".txt");
   {

@@ -4,6 +4,8 @@
 // scene with all attacking groups present, and pictures of chosen scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>

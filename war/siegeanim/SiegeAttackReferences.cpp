@@ -1,6 +1,7 @@
 // What the attacking side's members are drawn to: every row's step and frame
 // counts by scene, and where they are fixed, the scripts, pictures, lengths
 // and end points. Written from the drawings, not from the scripts' text.
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
