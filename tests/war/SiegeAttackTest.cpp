@@ -460,19 +460,17 @@ tavo::test::RgbImage Shot(int scene, int ticks, int width, int seed) {
   return rgb;
 }
 
-TEST_F(SiegeAttackTest, ChosenScenesAsPictures) {
-  struct Case {
-    const char* name;
-    int scene, ticks;
-  };
-  for (const Case& c : {Case{"charge_t40", 1, 40}, Case{"crossbow_advance_t100", 17, 100},
-                        Case{"turmoil_t30", 182, 30}, Case{"ready_t5", 193, 5}})
-    for (int width : {1024, 800}) {
-      const auto shot = Shot(c.scene, c.ticks, width, 5);
-      ASSERT_EQ(shot.width, width);
-      EXPECT_EQ(tavo::test::CompareGolden(std::string("siege_attack_") + c.name + "_" + std::to_string(width), shot),
-                "");
-    }
+void ExpectPictures(const char* name, int scene, int ticks) {
+  for (int width : {1024, 800}) {
+    const auto shot = Shot(scene, ticks, width, 5);
+    ASSERT_EQ(shot.width, width);
+    EXPECT_EQ(tavo::test::CompareGolden(std::string("siege_attack_") + name + "_" + std::to_string(width), shot), "");
+  }
 }
+
+TEST_F(SiegeAttackTest, TheOpeningChargeAtTickForty) { ExpectPictures("charge_t40", 1, 40); }
+TEST_F(SiegeAttackTest, TheCrossbowAdvanceAtTickHundred) { ExpectPictures("crossbow_advance_t100", 17, 100); }
+TEST_F(SiegeAttackTest, TurmoilWithTheSeedFixed) { ExpectPictures("turmoil_t30", 182, 30); }
+TEST_F(SiegeAttackTest, EveryTroopReady) { ExpectPictures("ready_t5", 193, 5); }
 
 }  // namespace siege_attack_test
