@@ -28,6 +28,11 @@ set(TAVO_UNITY_SKIP
   war/WarSakuryaku.cpp
   war/WarTargetStratagems.cpp
   war/siegeanim/SiegeTroopRows.cpp
+  war/siegeanim/SiegeAttackRowsEngines.cpp
+  war/siegeanim/SiegeAttackRowsInfantry.cpp
+  war/siegeanim/SiegeAttackRowsTowers.cpp
+  war/siegeanim/SiegeAttackRowsCrossbow.cpp
+  war/siegeanim/SiegeAttackRowsTurncoats.cpp
   commands/actions/CourtActions.cpp
   commands/actions/DiplomacyActions.cpp
   commands/actions/PatrolEncounters.cpp

@@ -126,6 +126,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
+  if (auto siege = art::GetSiegeAttackArtShape(id)) return *siege;
   if (auto month = GetMonthArtShape(id)) return *month;
   if (auto mission = GetMissionArtShape(id)) return *mission;
   if (auto defence = art::GetSiegeDefenceShape(id)) return *defence;
@@ -292,6 +293,7 @@ namespace {
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawSiegeEffectPicture,
+    art::DrawSiegeAttackPicture,
     art::DrawDetailPicture,      art::DrawDuelPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawWarPanelPicture,

@@ -152,6 +152,9 @@ bool DrawSiegeEffectPicture(const PictureRequest& request, Canvas& canvas);
 // The defenders' troops, catapults, turncoats, arrows and stones.
 std::optional<PictureShape> GetSiegeDefenceShape(int id);
 bool DrawSiegeDefencePicture(const PictureRequest& request, Canvas& canvas);
+// The attackers' troops, engines, siege towers and missiles of the siege screen.
+std::optional<PictureShape> GetSiegeAttackArtShape(int id);
+bool DrawSiegeAttackPicture(const PictureRequest& request, Canvas& canvas);
 // The game's icon for the desktop's menus: a square canvas of any size.
 void DrawGameIcon(Canvas& canvas, std::uint32_t seed);
 // The last resort: a textured panel or a small emblem sprite.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/SiegeAnimTool.h"
+#include "war/siegeanim/SiegeMembers.h"
 #include "tools/Tool.h"
 #include "war/siegeanim/SiegeMembers.h"
 

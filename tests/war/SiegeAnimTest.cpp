@@ -463,18 +463,19 @@ TEST_F(SiegeAnimTest, TheBreachPlaysOutAndTheNextSceneReplacesIt) {
   CSiegeStage stage;
   stage.SetGroups({0, 2});
   stage.PlayScene(7);
-  // The gate, both dust clouds and both wall pieces animate; the first
-  // infantry figure stands still in this scene.
+  // The gate, both dust clouds, both wall pieces, two rams, the rear
+  // infantry squad and the front crossbowmen animate; the other figures
+  // stand still.
   int animated = 0;
   for (POSITION pos = stage.GetList().GetHeadPosition(); pos;)
     animated += dynamic_cast<CWarKoujousenUnitAnimationVO*>(stage.GetList().GetNext(pos)) != nullptr;
-  EXPECT_EQ(animated, 5);
-  EXPECT_EQ(stage.GetObjectCount(), 6);
+  EXPECT_EQ(animated, 5 + 2 + 9 + 12);
+  EXPECT_EQ(stage.GetObjectCount(), 72);
   int ticks = 0;
   while (!stage.AreAnimationsDone() && ticks < 200) stage.Advance(100), ++ticks;
   EXPECT_EQ(ticks, 51 + 7 + 9 + 7 + 1);
   stage.PlayScene(193);
-  EXPECT_EQ(stage.GetObjectCount(), 2);  // the figure (ready) and the gate
+  EXPECT_EQ(stage.GetObjectCount(), 65 + 1);  // every figure (ready) and the gate
   stage.Advance(100);
   EXPECT_TRUE(stage.AreAnimationsDone());
 }

@@ -19,7 +19,7 @@ std::string Reasons(const std::vector<SiegeProblem>& problems) {
 TEST(SiegeValidatorTest, TheTableAsBuiltIsSound) {
   const auto problems = CheckSiegeTable();
   EXPECT_TRUE(problems.empty()) << Reasons(problems);
-  EXPECT_EQ(GetSiegeMemberRows().size(), 114u);  // the 13 effects, the first infantry figure, the 100 defending rows
+  EXPECT_EQ(GetSiegeMemberRows().size(), 236u);  // the 13 effects, the 123 attacking and the 100 defending rows
 }
 
 TEST(SiegeValidatorTest, EachBrokenScriptIsRefusedWithItsReason) {

@@ -43,9 +43,10 @@ const CSiegeCastleState& GetSiegeCastleState() { return g_castleState ? *g_castl
 
 SiegeCreateMode SiegeMemberRow::GetCreateMode(int sceneId) const {
   if (!createMode) return kSiegeAbsent;
-  // An id outside 0-193 is one that no member lists: each member answers it
-  // as it answers any id it does not list (the mode rules index no table).
-  const SiegeCreateMode mode = createMode(sceneId);
+  SiegeCreateMode mode = createMode(sceneId);
+  // An id outside the scenes is what any unlisted id is (a troop's still
+  // picture); nothing has a script for it, so it never animates.
+  if ((sceneId < 0 || sceneId >= kSiegeSceneCount) && mode == kSiegeAnimate) mode = kSiegeAbsent;
   // Arrows and stones are never still pictures.
   return hasVariant && mode == kSiegeStill ? kSiegeAbsent : mode;
 }
@@ -62,6 +63,7 @@ std::span<const SiegeMemberRow* const> GetSiegeMemberRows() {
     for (const SiegeMemberRow* r : GetSiegeDefenceRows()) all.push_back(r);
     for (const SiegeMemberRow* r : GetSiegeEffectRows()) all.push_back(r);
     for (const SiegeMemberRow* r : GetSiegeTroopRows()) all.push_back(r);
+    for (const SiegeMemberRow* r : GetSiegeAttackRows()) all.push_back(r);
     return all;
   }();
   return rows;

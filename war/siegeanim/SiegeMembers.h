@@ -80,6 +80,8 @@ std::span<const SiegeMemberRow* const> GetSiegeDefenceRows();
 
 // Every member row built so far, and one by its row name.
 std::span<const SiegeMemberRow* const> GetSiegeMemberRows();
+// The attacking side's rows (troops, engines, missiles, both siege towers).
+std::span<const SiegeMemberRow* const> GetSiegeAttackRows();
 const SiegeMemberRow* FindSiegeMember(std::string_view name);
 
 // The factories: the object the view adds for the scene, or null. Fires

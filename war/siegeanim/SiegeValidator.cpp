@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "war/siegeanim/SiegeReference.h"
 #include "war/siegeanim/SiegeScriptText.h"
 
 // The defending side's rows against their member tables (a file of its own).
@@ -14,24 +15,15 @@ void CheckSiegeDefenceScript(const SiegeMemberRow& row, int scene, const SiegeMo
 namespace {
 
 // ------------------------------------------------------------ references
-// What the effects and the first infantry figure are drawn to, kept apart
-// from the scripts' text so that a slip in either shows.
+// What the effects are drawn to, kept apart from the scripts' text so that
+// a slip in either shows (the troops' references have files of their own).
 
-struct Expected {
-  std::vector<SiegeMotionStep> script;  // empty: only the counts are known
-  std::vector<int> frames;
-  int steps = -1;
-  int frameCount = -1;
-};
+using Expected = SiegeExpected;
 
 SiegeMotionStep Stand(int x, int y, int first, int count, int start, int ticks) {
   return {kSiegeStand, x, y, x, y, first, count, start, ticks};
 }
 SiegeMotionStep Hidden(int ticks) { return {kSiegeHidden, 0, 0, 0, 0, 0, 0, 0, ticks}; }
-SiegeMotionStep Move(int x, int y, int x2, int y2, int first, int count, int start, int ticks) {
-  return {kSiegeMove, x, y, x2, y2, first, count, start, ticks};
-}
-constexpr SiegeMotionStep kFinish{kSiegeFinishGoOn, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr SiegeMotionStep kHold{kSiegeFinishHold, 0, 0, 0, 0, 0, 0, 0, 0};
 
 std::vector<int> Range(int first, int last) {
@@ -155,37 +147,6 @@ bool ExpectGate(int scene, Expected& e) {
   return true;
 }
 
-bool ExpectOffHohei1_01(int scene, Expected& e) {
-  const std::vector<int> walk = [] {
-    std::vector<int> ids{4408};
-    for (int id : Range(4339, 4345)) ids.push_back(id);
-    for (int id : Range(4360, 4367)) ids.push_back(id);
-    return ids;
-  }();
-  if (scene == 1 || scene == 13 || scene == 14 || scene == 15) {
-    const int last = scene == 14 ? 23 : scene == 15 ? 27 : 15;
-    e.script = {Stand(500, 648, 0, 1, 0, 3),
-                Move(500, 648, 304, 636, 1, 7, 0, 31),
-                Move(304, 636, 228, 540, 1, 7, -1, 19),
-                Move(228, 540, 132, 248, 8, 8, 0, 47),
-                Move(132, 248, 120, 216, 8, 8, -1, last),
-                kFinish,
-                kHold};
-    e.frames = walk;
-  } else if (scene == 182) {
-    e.script = {{kSiegeRandomGroup, 500, 648, 500, 648, 0, 10, 4, 100}, kHold};
-    for (int first : {4378, 4368, 4398, 4388})
-      for (int id : Range(first, first + 9)) e.frames.push_back(id);
-  } else if (scene == 193) {
-    e.script = {kFinish, {kSiegeInPlace, 0, 0, 0, 0, 0, 8, 0, -1}, kHold};
-    e.frames = Range(4408, 4415);
-  } else {
-    return false;
-  }
-  Finish(e);
-  return true;
-}
-
 using ExpectFn = bool (*)(int scene, Expected& e);
 const std::map<std::string_view, ExpectFn>& References() {
   static const std::map<std::string_view, ExpectFn> refs = {
@@ -200,7 +161,6 @@ const std::map<std::string_view, ExpectFn>& References() {
       {"CWarKoujousenSmallFireVO1_01", [](int s, Expected& e) { return ExpectFire(false, s, e); }},
       {"CWarKoujousenLargeFireVO1_01", [](int s, Expected& e) { return ExpectFire(true, s, e); }},
       {"CWarKoujousenGateVO1_01", ExpectGate},
-      {"CWarKoujousenOffHoheiUnitVO1_01", ExpectOffHohei1_01},
   };
   return refs;
 }
@@ -225,19 +185,62 @@ bool InRanges(const SiegeMemberRow& row, int id) {
   return false;
 }
 
+bool SameStep(const SiegeMotionStep& a, const SiegeMotionStep& b) {
+  return a.op == b.op && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 && a.first == b.first &&
+         a.count == b.count && a.start == b.start && a.ticks == b.ticks;
+}
+
+// Ticks until the script holds or reaches a step that lasts for ever.
+int Ticks(const SiegeMotionStep* steps, int length) {
+  int ticks = 0;
+  for (int i = 0; i < length; ++i) {
+    const SiegeMotionStep& s = steps[i];
+    if (s.op == kSiegeFinishHold) break;
+    if (IsPositional(s.op) || s.op == kSiegeHidden) {
+      if (s.ticks < 0) break;
+      ticks += s.ticks;
+    }
+  }
+  return ticks;
+}
+
+int LastTicks(const SiegeMotionStep* steps, int length) {
+  int last = -1;
+  for (int i = 0; i < length && steps[i].op != kSiegeFinishHold; ++i)
+    if (IsPositional(steps[i].op)) last = steps[i].ticks;
+  return last;
+}
+
+POINT EndPoint(const SiegeMotionStep* steps, int length) {
+  POINT at{0, 0};
+  for (int i = 0; i < length && steps[i].op != kSiegeFinishHold; ++i) {
+    const SiegeMotionStep& s = steps[i];
+    if (s.op == kSiegeMove) at = {s.x2, s.y2};
+    if (s.op == kSiegeStand || s.op == kSiegeRandomGroup) at = {s.x, s.y};
+  }
+  return at;
+}
+
 class Checker {
  public:
   Checker(const SiegeMemberRow& row, std::vector<SiegeProblem>& out) : m_row(row), m_out(out) {}
 
   void Problem(int scene, std::string reason) { m_out.push_back({m_row.name, scene, std::move(reason)}); }
 
-  void Script(int scene, const SiegeMotionStep* steps, int length, SiegeFrameList frames) {
+  void Script(int scene, const SiegeMotionStep* steps, int length, SiegeFrameList frames, int variant = 0) {
     const int before = static_cast<int>(m_out.size());
     auto at = [](int i) { return "step " + std::to_string(i) + ": "; };
     if (!steps || length < 1) {
       Problem(scene, "animates without a script");
       return;
     }
+    // The written-out reference, when the row has one.
+    Expected e;
+    int known = 0;
+    if (const auto ref = References().find(m_row.name); ref != References().end())
+      known = ref->second(scene, e) ? 1 : -1;
+    else
+      known = FindSiegeAttackReference(m_row.name, scene, variant, e);
     bool finished = false;
     for (int i = 0; i < length; ++i) {
       const SiegeMotionStep& s = steps[i];
@@ -262,21 +265,25 @@ class Checker {
       if (IsPositional(s.op) && s.count >= 1) {
         const long long groups = s.op == kSiegeRandomGroup ? std::max(s.start, 1) : 1;
         const long long end = s.first + static_cast<long long>(s.count) * groups;
-        if (s.first < 0 || end > frames.count)
+        // Only the written-out step itself may ask past the list.
+        const bool heldPastEnd = i == e.overrunStep && static_cast<std::size_t>(i) < e.script.size() &&
+                                 SameStep(s, e.script[static_cast<std::size_t>(i)]) && s.first < frames.count;
+        if (s.first < 0 || (end > frames.count && !heldPastEnd))
           Problem(scene, at(i) + "frames " + std::to_string(s.first) + "-" + std::to_string(end - 1) +
                              " outside a list of " + std::to_string(frames.count));
       }
     }
-    if (steps[length - 1].op != kSiegeFinishHold) Problem(scene, "the last step is not a hold (op 6)");
+    // A script ends in a hold, or finishes and then runs one step for ever.
+    const SiegeMotionStep& last = steps[length - 1];
+    const bool endless = finished && last.ticks < 0 && (IsPositional(last.op) || last.op == kSiegeHidden);
+    if (last.op != kSiegeFinishHold && !endless) Problem(scene, "the last step is not a hold (op 6)");
     for (int k = 0; k < frames.count; ++k)
       if (!InRanges(m_row, frames.ids[k]))
         Problem(scene, "picture " + std::to_string(frames.ids[k]) + " is outside the member's pictures");
     CheckSiegeDefenceScript(m_row, scene, steps, length, frames, m_out);
-    // Against what the effects are drawn to.
-    const auto ref = References().find(m_row.name);
-    if (ref == References().end()) return;
-    Expected e;
-    if (!ref->second(scene, e)) {
+    // Against what the member is drawn to.
+    if (known == 0) return;
+    if (known < 0) {
       Problem(scene, "animates in a scene that has no written-out script");
       return;
     }
@@ -284,12 +291,22 @@ class Checker {
       Problem(scene, std::to_string(length) + " steps where the member has " + std::to_string(e.steps));
     if (e.frameCount >= 0 && e.frameCount != frames.count)
       Problem(scene, std::to_string(frames.count) + " frames where the member has " + std::to_string(e.frameCount));
+    if (e.ticks >= 0 && e.ticks != Ticks(steps, length))
+      Problem(scene, std::to_string(Ticks(steps, length)) + " ticks where the member takes " + std::to_string(e.ticks));
+    if (e.lastTicks >= 0 && e.lastTicks != LastTicks(steps, length))
+      Problem(scene, "the last step shows " + std::to_string(LastTicks(steps, length)) + " ticks where the member takes " +
+                         std::to_string(e.lastTicks));
+    if (e.hasEnd) {
+      const POINT at = EndPoint(steps, length);
+      if (at.x != e.end.x || at.y != e.end.y)
+        Problem(scene, "ends at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") where the member ends at (" +
+                           std::to_string(e.end.x) + ", " + std::to_string(e.end.y) + ")");
+    }
     if (static_cast<int>(m_out.size()) != before) return;  // one account of a broken script is enough
     for (std::size_t i = 0; i < e.script.size() && i < static_cast<std::size_t>(length); ++i) {
       const SiegeMotionStep& a = steps[i];
       const SiegeMotionStep& b = e.script[i];
-      if (a.op != b.op || a.x != b.x || a.y != b.y || a.x2 != b.x2 || a.y2 != b.y2 || a.first != b.first ||
-          a.count != b.count || a.start != b.start || a.ticks != b.ticks) {
+      if (!SameStep(a, b)) {
         Problem(scene, at(static_cast<int>(i)) + StepText(a) + " differs from the written-out " + StepText(b));
         break;
       }
@@ -313,7 +330,7 @@ class Checker {
         const SiegeSceneChoice* c = m_row.Choose(scene, variant);
         SiegeFrameList frames = c ? c->frames : SiegeFrameList{};
         if (m_row.framesBySiege) frames = m_row.framesBySiege(scene);
-        Script(scene, c ? c->script.steps : nullptr, c ? c->script.length : 0, frames);
+        Script(scene, c ? c->script.steps : nullptr, c ? c->script.length : 0, frames, variant);
       }
     }
   }

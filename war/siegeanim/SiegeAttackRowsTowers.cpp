@@ -1,0 +1,1208 @@
+// The two siege towers: the attackers' own at the right edge and the one
+// that came over to the defenders at the top right. Body and front screen
+// are still pictures; the crew between them shoots, is struck and idles;
+// the shots fly above everything.
+#include <array>
+#include <utility>
+
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeScriptText.h"
+
+namespace {
+namespace attack_towers {
+template <std::size_t N>
+constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
+  return {steps.data(), static_cast<int>(N)};
+}
+template <std::size_t N>
+constexpr SiegeFrameList Fl(const int (&ids)[N]) {
+  return {ids, static_cast<int>(N)};
+}
+
+// Scripts.
+constexpr auto& kOffSeiranManVO1_01_11Script = kSiegeScript<
+    "stand 960 336 0 10 0 10;"
+    "stand 960 336 0 1 0 8;"
+    "stand 960 336 0 10 0 10;"
+    "stand 960 336 0 1 0 8;"
+    "stand 960 336 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_01_22Script = kSiegeScript<
+    "stand 960 336 0 10 0 10;"
+    "stand 960 336 0 1 0 6;"
+    "stand 960 336 0 10 0 10;"
+    "stand 960 336 0 1 0 6;"
+    "stand 960 336 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_01_29Script = kSiegeScript<"stand 960 336 0 1 0 77; stand 960 336 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_01_39Script = kSiegeScript<"stand 960 336 0 1 0 36; stand 960 336 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_01_87Script = kSiegeScript<"stand 960 336 0 1 0 65; stand 960 336 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_01_97Script = kSiegeScript<"stand 960 336 0 1 0 48; stand 960 336 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_01_182Script = kSiegeScript<"random 960 336 0 10 4 100; hold">;
+constexpr auto& kOffSeiranManVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
+constexpr auto& kOffSeiranManVO1_02_11Script = kSiegeScript<
+    "stand 952 344 0 10 0 10;"
+    "stand 952 344 0 1 0 8;"
+    "stand 952 344 0 10 0 10;"
+    "stand 952 344 0 1 0 8;"
+    "stand 952 344 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_02_22Script = kSiegeScript<
+    "stand 952 344 0 10 0 10;"
+    "stand 952 344 0 1 0 6;"
+    "stand 952 344 0 10 0 10;"
+    "stand 952 344 0 1 0 6;"
+    "stand 952 344 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_02_29Script = kSiegeScript<"stand 952 344 0 1 0 77; stand 952 344 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_02_39Script = kSiegeScript<"stand 952 344 0 1 0 36; stand 952 344 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_02_87Script = kSiegeScript<"stand 952 344 0 1 0 65; stand 952 344 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_02_97Script = kSiegeScript<"stand 952 344 0 1 0 48; stand 952 344 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_02_182Script = kSiegeScript<"random 952 344 0 10 4 100; hold">;
+constexpr auto& kOffSeiranManVO1_03_11Script = kSiegeScript<
+    "stand 944 348 0 10 0 10;"
+    "stand 944 348 0 1 0 8;"
+    "stand 944 348 0 10 0 10;"
+    "stand 944 348 0 1 0 8;"
+    "stand 944 348 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_03_22Script = kSiegeScript<
+    "stand 944 348 0 10 0 10;"
+    "stand 944 348 0 1 0 6;"
+    "stand 944 348 0 10 0 10;"
+    "stand 944 348 0 1 0 6;"
+    "stand 944 348 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_03_29Script = kSiegeScript<"stand 944 348 0 1 0 77; stand 944 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_03_39Script = kSiegeScript<"stand 944 348 0 1 0 36; stand 944 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_03_87Script = kSiegeScript<"stand 944 348 0 1 0 65; stand 944 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_03_97Script = kSiegeScript<"stand 944 348 0 1 0 48; stand 944 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_03_182Script = kSiegeScript<"random 944 348 0 10 4 100; hold">;
+constexpr auto& kOffSeiranManVO1_04_11Script = kSiegeScript<
+    "stand 972 348 0 10 0 10;"
+    "stand 972 348 0 1 0 8;"
+    "stand 972 348 0 10 0 10;"
+    "stand 972 348 0 1 0 8;"
+    "stand 972 348 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_04_22Script = kSiegeScript<
+    "stand 972 348 0 10 0 10;"
+    "stand 972 348 0 1 0 6;"
+    "stand 972 348 0 10 0 10;"
+    "stand 972 348 0 1 0 6;"
+    "stand 972 348 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffSeiranManVO1_04_29Script = kSiegeScript<"stand 972 348 0 1 0 77; stand 972 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_04_39Script = kSiegeScript<"stand 972 348 0 1 0 36; stand 972 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_04_87Script = kSiegeScript<"stand 972 348 0 1 0 65; stand 972 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_04_97Script = kSiegeScript<"stand 972 348 0 1 0 48; stand 972 348 8 10 0 10; hold">;
+constexpr auto& kOffSeiranManVO1_04_182Script = kSiegeScript<"random 972 348 0 10 4 100; hold">;
+constexpr auto& kOffSeiranYaVO1_01_11PlainScript = kSiegeScript<
+    "hide 10;"
+    "sound 21 0;"
+    "stand 947 318 0 1 0 1;"
+    "stand 896 284 0 1 0 1;"
+    "stand 845 268 0 1 0 1;"
+    "stand 794 270 0 1 0 1;"
+    "stand 743 290 0 1 0 1;"
+    "stand 692 328 0 1 0 1;"
+    "stand 641 384 0 1 0 1;"
+    "stand 590 458 0 1 0 1;"
+    "sound 22 0;"
+    "hide 10;"
+    "sound 21 0;"
+    "stand 947 318 0 1 0 1;"
+    "stand 896 284 0 1 0 1;"
+    "stand 845 268 0 1 0 1;"
+    "stand 794 270 0 1 0 1;"
+    "stand 743 290 0 1 0 1;"
+    "stand 692 328 0 1 0 1;"
+    "stand 641 384 0 1 0 1;"
+    "stand 590 458 0 1 0 1;"
+    "sound 22 0;"
+    "hide 10;"
+    "sound 21 0;"
+    "stand 947 318 0 1 0 1;"
+    "stand 896 284 0 1 0 1;"
+    "stand 845 268 0 1 0 1;"
+    "stand 794 270 0 1 0 1;"
+    "stand 743 290 0 1 0 1;"
+    "stand 692 328 0 1 0 1;"
+    "stand 641 384 0 1 0 1;"
+    "stand 590 458 0 1 0 1;"
+    "sound 22 0;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_22PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 895 251 895 251 0 1 0 1;"
+    "move 840 185 840 185 1 1 0 1;"
+    "move 779 127 779 127 1 1 0 1;"
+    "move 713 86 713 86 2 1 0 1;"
+    "move 646 73 646 73 2 1 0 1;"
+    "move 591 93 599 100 3 1 0 1;"
+    "move 538 132 577 132 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 895 251 895 251 0 1 0 1;"
+    "move 840 185 840 185 1 1 0 1;"
+    "move 779 127 779 127 1 1 0 1;"
+    "move 713 86 713 86 2 1 0 1;"
+    "move 646 73 646 73 2 1 0 1;"
+    "move 591 93 599 100 3 1 0 1;"
+    "move 538 132 577 132 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 895 251 895 251 0 1 0 1;"
+    "move 840 185 840 185 1 1 0 1;"
+    "move 779 127 779 127 1 1 0 1;"
+    "move 713 86 713 86 2 1 0 1;"
+    "move 646 73 646 73 2 1 0 1;"
+    "move 591 93 599 100 3 1 0 1;"
+    "move 538 132 577 132 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_22FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 895 251 895 251 0 1 0 1;"
+    "move 840 185 840 185 1 1 0 1;"
+    "move 779 127 779 127 1 1 0 1;"
+    "move 713 86 713 86 2 1 0 1;"
+    "move 646 73 646 73 2 1 0 1;"
+    "move 591 93 599 100 3 1 0 1;"
+    "move 538 132 577 132 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 895 251 895 251 0 1 0 1;"
+    "move 840 185 840 185 1 1 0 1;"
+    "move 779 127 779 127 1 1 0 1;"
+    "move 713 86 713 86 2 1 0 1;"
+    "move 646 73 646 73 2 1 0 1;"
+    "move 591 93 599 100 3 1 0 1;"
+    "move 538 132 577 132 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 895 251 895 251 0 1 0 1;"
+    "move 840 185 840 185 1 1 0 1;"
+    "move 779 127 779 127 1 1 0 1;"
+    "move 713 86 713 86 2 1 0 1;"
+    "move 646 73 646 73 2 1 0 1;"
+    "move 591 93 599 100 3 1 0 1;"
+    "move 538 132 577 132 3 1 0 1;"
+    "move 485 167 485 167 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_23PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 874 252 874 252 0 1 0 1;"
+    "move 800 200 800 200 1 1 0 1;"
+    "move 727 160 727 160 1 1 0 1;"
+    "move 653 134 653 134 2 1 0 1;"
+    "move 580 121 580 121 2 1 0 1;"
+    "move 506 122 506 122 3 1 0 1;"
+    "move 433 135 433 135 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 874 252 874 252 0 1 0 1;"
+    "move 800 200 800 200 1 1 0 1;"
+    "move 727 160 727 160 1 1 0 1;"
+    "move 653 134 653 134 2 1 0 1;"
+    "move 580 121 580 121 2 1 0 1;"
+    "move 506 122 506 122 3 1 0 1;"
+    "move 433 135 433 135 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 874 252 874 252 0 1 0 1;"
+    "move 800 200 800 200 1 1 0 1;"
+    "move 727 160 727 160 1 1 0 1;"
+    "move 653 134 653 134 2 1 0 1;"
+    "move 580 121 580 121 2 1 0 1;"
+    "move 506 122 506 122 3 1 0 1;"
+    "move 433 135 433 135 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_23FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 874 252 874 252 0 1 0 1;"
+    "move 800 200 800 200 1 1 0 1;"
+    "move 727 160 727 160 1 1 0 1;"
+    "move 653 134 653 134 2 1 0 1;"
+    "move 580 121 580 121 2 1 0 1;"
+    "move 506 122 506 122 3 1 0 1;"
+    "move 433 135 433 135 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 874 252 874 252 0 1 0 1;"
+    "move 800 200 800 200 1 1 0 1;"
+    "move 727 160 727 160 1 1 0 1;"
+    "move 653 134 653 134 2 1 0 1;"
+    "move 580 121 580 121 2 1 0 1;"
+    "move 506 122 506 122 3 1 0 1;"
+    "move 433 135 433 135 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 947 318 947 318 0 1 0 1;"
+    "move 874 252 874 252 0 1 0 1;"
+    "move 800 200 800 200 1 1 0 1;"
+    "move 727 160 727 160 1 1 0 1;"
+    "move 653 134 653 134 2 1 0 1;"
+    "move 580 121 580 121 2 1 0 1;"
+    "move 506 122 506 122 3 1 0 1;"
+    "move 433 135 433 135 3 1 0 1;"
+    "move 410 160 410 160 5 4 0 8;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_60PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 959 284 959 284 0 1 0 1;"
+    "move 945 258 945 258 1 1 0 1;"
+    "move 930 240 930 240 1 1 0 1;"
+    "move 916 230 916 230 2 1 0 1;"
+    "move 901 229 901 229 2 1 0 1;"
+    "move 887 236 887 236 3 1 0 1;"
+    "move 872 252 872 252 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 959 284 959 284 0 1 0 1;"
+    "move 945 258 945 258 1 1 0 1;"
+    "move 930 240 930 240 1 1 0 1;"
+    "move 916 230 916 230 2 1 0 1;"
+    "move 901 229 901 229 2 1 0 1;"
+    "move 887 236 887 236 3 1 0 1;"
+    "move 872 252 872 252 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 959 284 959 284 0 1 0 1;"
+    "move 945 258 945 258 1 1 0 1;"
+    "move 930 240 930 240 1 1 0 1;"
+    "move 916 230 916 230 2 1 0 1;"
+    "move 901 229 901 229 2 1 0 1;"
+    "move 887 236 887 236 3 1 0 1;"
+    "move 872 252 872 252 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_60FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 959 284 959 284 0 1 0 1;"
+    "move 945 258 945 258 1 1 0 1;"
+    "move 930 240 930 240 1 1 0 1;"
+    "move 916 230 916 230 2 1 0 1;"
+    "move 901 229 901 229 2 1 0 1;"
+    "move 887 236 887 236 3 1 0 1;"
+    "move 872 252 872 252 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 959 284 959 284 0 1 0 1;"
+    "move 945 258 945 258 1 1 0 1;"
+    "move 930 240 930 240 1 1 0 1;"
+    "move 916 230 916 230 2 1 0 1;"
+    "move 901 229 901 229 2 1 0 1;"
+    "move 887 236 887 236 3 1 0 1;"
+    "move 872 252 872 252 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 959 284 959 284 0 1 0 1;"
+    "move 945 258 945 258 1 1 0 1;"
+    "move 930 240 930 240 1 1 0 1;"
+    "move 916 230 916 230 2 1 0 1;"
+    "move 901 229 901 229 2 1 0 1;"
+    "move 887 236 887 236 3 1 0 1;"
+    "move 872 252 872 252 3 1 0 1;"
+    "move 872 280 872 280 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_61PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 953 285 953 285 0 1 0 1;"
+    "move 931 259 931 259 1 1 0 1;"
+    "move 910 242 910 242 1 1 0 1;"
+    "move 888 232 888 232 2 1 0 1;"
+    "move 867 232 867 232 2 1 0 1;"
+    "move 845 239 845 239 3 1 0 1;"
+    "move 824 255 824 255 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 953 285 953 285 0 1 0 1;"
+    "move 931 259 931 259 1 1 0 1;"
+    "move 910 242 910 242 1 1 0 1;"
+    "move 888 232 888 232 2 1 0 1;"
+    "move 867 232 867 232 2 1 0 1;"
+    "move 845 239 845 239 3 1 0 1;"
+    "move 824 255 824 255 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 953 285 953 285 0 1 0 1;"
+    "move 931 259 931 259 1 1 0 1;"
+    "move 910 242 910 242 1 1 0 1;"
+    "move 888 232 888 232 2 1 0 1;"
+    "move 867 232 867 232 2 1 0 1;"
+    "move 845 239 845 239 3 1 0 1;"
+    "move 824 255 824 255 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_61FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 953 285 953 285 0 1 0 1;"
+    "move 931 259 931 259 1 1 0 1;"
+    "move 910 242 910 242 1 1 0 1;"
+    "move 888 232 888 232 2 1 0 1;"
+    "move 867 232 867 232 2 1 0 1;"
+    "move 845 239 845 239 3 1 0 1;"
+    "move 824 255 824 255 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 953 285 953 285 0 1 0 1;"
+    "move 931 259 931 259 1 1 0 1;"
+    "move 910 242 910 242 1 1 0 1;"
+    "move 888 232 888 232 2 1 0 1;"
+    "move 867 232 867 232 2 1 0 1;"
+    "move 845 239 845 239 3 1 0 1;"
+    "move 824 255 824 255 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 953 285 953 285 0 1 0 1;"
+    "move 931 259 931 259 1 1 0 1;"
+    "move 910 242 910 242 1 1 0 1;"
+    "move 888 232 888 232 2 1 0 1;"
+    "move 867 232 867 232 2 1 0 1;"
+    "move 845 239 845 239 3 1 0 1;"
+    "move 824 255 824 255 3 1 0 1;"
+    "move 816 282 816 282 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_62PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 966 280 966 280 0 1 0 1;"
+    "move 958 249 958 249 1 1 0 1;"
+    "move 950 228 950 228 1 1 0 1;"
+    "move 943 216 943 216 2 1 0 1;"
+    "move 935 213 935 213 2 1 0 1;"
+    "move 927 220 927 220 3 1 0 1;"
+    "move 919 235 919 235 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 966 280 966 280 0 1 0 1;"
+    "move 958 249 958 249 1 1 0 1;"
+    "move 950 228 950 228 1 1 0 1;"
+    "move 943 216 943 216 2 1 0 1;"
+    "move 935 213 935 213 2 1 0 1;"
+    "move 927 220 927 220 3 1 0 1;"
+    "move 919 235 919 235 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 966 280 966 280 0 1 0 1;"
+    "move 958 249 958 249 1 1 0 1;"
+    "move 950 228 950 228 1 1 0 1;"
+    "move 943 216 943 216 2 1 0 1;"
+    "move 935 213 935 213 2 1 0 1;"
+    "move 927 220 927 220 3 1 0 1;"
+    "move 919 235 919 235 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_62FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 966 280 966 280 0 1 0 1;"
+    "move 958 249 958 249 1 1 0 1;"
+    "move 950 228 950 228 1 1 0 1;"
+    "move 943 216 943 216 2 1 0 1;"
+    "move 935 213 935 213 2 1 0 1;"
+    "move 927 220 927 220 3 1 0 1;"
+    "move 919 235 919 235 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 966 280 966 280 0 1 0 1;"
+    "move 958 249 958 249 1 1 0 1;"
+    "move 950 228 950 228 1 1 0 1;"
+    "move 943 216 943 216 2 1 0 1;"
+    "move 935 213 935 213 2 1 0 1;"
+    "move 927 220 927 220 3 1 0 1;"
+    "move 919 235 919 235 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 966 280 966 280 0 1 0 1;"
+    "move 958 249 958 249 1 1 0 1;"
+    "move 950 228 950 228 1 1 0 1;"
+    "move 943 216 943 216 2 1 0 1;"
+    "move 935 213 935 213 2 1 0 1;"
+    "move 927 220 927 220 3 1 0 1;"
+    "move 919 235 919 235 3 1 0 1;"
+    "move 920 262 920 262 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_63PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 967 260 967 260 0 1 0 1;"
+    "move 960 213 960 213 1 1 0 1;"
+    "move 953 178 953 178 1 1 0 1;"
+    "move 946 155 946 155 2 1 0 1;"
+    "move 939 144 939 144 2 1 0 1;"
+    "move 932 146 932 146 3 1 0 1;"
+    "move 925 160 925 160 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 967 260 967 260 0 1 0 1;"
+    "move 960 213 960 213 1 1 0 1;"
+    "move 953 178 953 178 1 1 0 1;"
+    "move 946 155 946 155 2 1 0 1;"
+    "move 939 144 939 144 2 1 0 1;"
+    "move 932 146 932 146 3 1 0 1;"
+    "move 925 160 925 160 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 967 260 967 260 0 1 0 1;"
+    "move 960 213 960 213 1 1 0 1;"
+    "move 953 178 953 178 1 1 0 1;"
+    "move 946 155 946 155 2 1 0 1;"
+    "move 939 144 939 144 2 1 0 1;"
+    "move 932 146 932 146 3 1 0 1;"
+    "move 925 160 925 160 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_63FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 967 260 967 260 0 1 0 1;"
+    "move 960 213 960 213 1 1 0 1;"
+    "move 953 178 953 178 1 1 0 1;"
+    "move 946 155 946 155 2 1 0 1;"
+    "move 939 144 939 144 2 1 0 1;"
+    "move 932 146 932 146 3 1 0 1;"
+    "move 925 160 925 160 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 967 260 967 260 0 1 0 1;"
+    "move 960 213 960 213 1 1 0 1;"
+    "move 953 178 953 178 1 1 0 1;"
+    "move 946 155 946 155 2 1 0 1;"
+    "move 939 144 939 144 2 1 0 1;"
+    "move 932 146 932 146 3 1 0 1;"
+    "move 925 160 925 160 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 967 260 967 260 0 1 0 1;"
+    "move 960 213 960 213 1 1 0 1;"
+    "move 953 178 953 178 1 1 0 1;"
+    "move 946 155 946 155 2 1 0 1;"
+    "move 939 144 939 144 2 1 0 1;"
+    "move 932 146 932 146 3 1 0 1;"
+    "move 925 160 925 160 3 1 0 1;"
+    "move 924 190 924 190 5 4 0 8;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_64PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 976 251 976 251 0 1 0 1;"
+    "move 978 196 978 196 1 1 0 1;"
+    "move 980 155 980 155 1 1 0 1;"
+    "move 983 127 983 127 2 1 0 1;"
+    "move 985 113 985 113 2 1 0 1;"
+    "move 987 113 987 113 3 1 0 1;"
+    "move 989 126 989 126 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 976 251 976 251 0 1 0 1;"
+    "move 978 196 978 196 1 1 0 1;"
+    "move 980 155 980 155 1 1 0 1;"
+    "move 983 127 983 127 2 1 0 1;"
+    "move 985 113 985 113 2 1 0 1;"
+    "move 987 113 987 113 3 1 0 1;"
+    "move 989 126 989 126 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 976 251 976 251 0 1 0 1;"
+    "move 978 196 978 196 1 1 0 1;"
+    "move 980 155 980 155 1 1 0 1;"
+    "move 983 127 983 127 2 1 0 1;"
+    "move 985 113 985 113 2 1 0 1;"
+    "move 987 113 987 113 3 1 0 1;"
+    "move 989 126 989 126 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffSeiranYaVO1_01_64FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 976 251 976 251 0 1 0 1;"
+    "move 978 196 978 196 1 1 0 1;"
+    "move 980 155 980 155 1 1 0 1;"
+    "move 983 127 983 127 2 1 0 1;"
+    "move 985 113 985 113 2 1 0 1;"
+    "move 987 113 987 113 3 1 0 1;"
+    "move 989 126 989 126 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 976 251 976 251 0 1 0 1;"
+    "move 978 196 978 196 1 1 0 1;"
+    "move 980 155 980 155 1 1 0 1;"
+    "move 983 127 983 127 2 1 0 1;"
+    "move 985 113 985 113 2 1 0 1;"
+    "move 987 113 987 113 3 1 0 1;"
+    "move 989 126 989 126 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 974 319 974 319 0 1 0 1;"
+    "move 976 251 976 251 0 1 0 1;"
+    "move 978 196 978 196 1 1 0 1;"
+    "move 980 155 980 155 1 1 0 1;"
+    "move 983 127 983 127 2 1 0 1;"
+    "move 985 113 985 113 2 1 0 1;"
+    "move 987 113 987 113 3 1 0 1;"
+    "move 989 126 989 126 3 1 0 1;"
+    "move 986 150 986 150 4 4 0 8;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranManVO1_01_44Script = kSiegeScript<"stand 970 133 0 1 0 62; stand 970 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_01_49Script = kSiegeScript<"stand 970 133 0 1 0 75; stand 970 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_01_54Script = kSiegeScript<"stand 970 133 0 1 0 48; stand 970 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_01_59Script = kSiegeScript<"stand 970 133 0 1 0 36; stand 970 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_01_103Script = kSiegeScript<
+    "move 970 133 970 133 0 10 0 10;"
+    "move 970 133 970 133 0 1 0 6;"
+    "move 970 133 970 133 0 10 0 10;"
+    "move 970 133 970 133 0 1 0 6;"
+    "move 970 133 970 133 0 10 0 10;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranManVO1_02_44Script = kSiegeScript<"stand 977 132 0 1 0 62; stand 977 132 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_02_49Script = kSiegeScript<"stand 977 132 0 1 0 75; stand 977 132 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_02_54Script = kSiegeScript<"stand 977 132 0 1 0 48; stand 977 132 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_02_59Script = kSiegeScript<"stand 977 132 0 1 0 36; stand 977 132 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_02_103Script = kSiegeScript<
+    "move 977 132 977 132 0 10 0 10;"
+    "move 977 132 977 132 0 1 0 6;"
+    "move 977 132 977 132 0 10 0 10;"
+    "move 977 132 977 132 0 1 0 6;"
+    "move 977 132 977 132 0 10 0 10;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranManVO1_03_44Script = kSiegeScript<"stand 984 133 0 1 0 62; stand 984 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_03_49Script = kSiegeScript<"stand 984 133 0 1 0 75; stand 984 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_03_54Script = kSiegeScript<"stand 984 133 0 1 0 48; stand 984 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_03_59Script = kSiegeScript<"stand 984 133 0 1 0 36; stand 984 133 8 8 0 8; hold">;
+constexpr auto& kDefNegaeriSeiranManVO1_03_103Script = kSiegeScript<
+    "move 984 133 984 133 0 10 0 10;"
+    "move 984 133 984 133 0 1 0 6;"
+    "move 984 133 984 133 0 10 0 10;"
+    "move 984 133 984 133 0 1 0 6;"
+    "move 984 133 984 133 0 10 0 10;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_103PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 949 100 949 100 0 1 0 1;"
+    "move 932 106 932 106 1 1 0 1;"
+    "move 915 125 915 125 1 1 0 1;"
+    "move 897 157 897 157 2 1 0 1;"
+    "move 880 200 880 200 2 1 0 1;"
+    "move 863 255 863 255 3 1 0 1;"
+    "move 846 323 846 323 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 949 100 949 100 0 1 0 1;"
+    "move 932 106 932 106 1 1 0 1;"
+    "move 915 125 915 125 1 1 0 1;"
+    "move 897 157 897 157 2 1 0 1;"
+    "move 880 200 880 200 2 1 0 1;"
+    "move 863 255 863 255 3 1 0 1;"
+    "move 846 323 846 323 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 949 100 949 100 0 1 0 1;"
+    "move 932 106 932 106 1 1 0 1;"
+    "move 915 125 915 125 1 1 0 1;"
+    "move 897 157 897 157 2 1 0 1;"
+    "move 880 200 880 200 2 1 0 1;"
+    "move 863 255 863 255 3 1 0 1;"
+    "move 846 323 846 323 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_103FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 949 100 949 100 0 1 0 1;"
+    "move 932 106 932 106 1 1 0 1;"
+    "move 915 125 915 125 1 1 0 1;"
+    "move 897 157 897 157 2 1 0 1;"
+    "move 880 200 880 200 2 1 0 1;"
+    "move 863 255 863 255 3 1 0 1;"
+    "move 846 323 846 323 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 949 100 949 100 0 1 0 1;"
+    "move 932 106 932 106 1 1 0 1;"
+    "move 915 125 915 125 1 1 0 1;"
+    "move 897 157 897 157 2 1 0 1;"
+    "move 880 200 880 200 2 1 0 1;"
+    "move 863 255 863 255 3 1 0 1;"
+    "move 846 323 846 323 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 949 100 949 100 0 1 0 1;"
+    "move 932 106 932 106 1 1 0 1;"
+    "move 915 125 915 125 1 1 0 1;"
+    "move 897 157 897 157 2 1 0 1;"
+    "move 880 200 880 200 2 1 0 1;"
+    "move 863 255 863 255 3 1 0 1;"
+    "move 846 323 846 323 3 1 0 1;"
+    "move 840 337 840 337 4 4 0 8;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_104PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 940 100 940 100 0 1 0 1;"
+    "move 914 107 914 107 1 1 0 1;"
+    "move 888 126 888 126 1 1 0 1;"
+    "move 862 158 862 158 2 1 0 1;"
+    "move 836 202 836 202 2 1 0 1;"
+    "move 810 258 810 258 3 1 0 1;"
+    "move 784 327 784 327 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 940 100 940 100 0 1 0 1;"
+    "move 914 107 914 107 1 1 0 1;"
+    "move 888 126 888 126 1 1 0 1;"
+    "move 862 158 862 158 2 1 0 1;"
+    "move 836 202 836 202 2 1 0 1;"
+    "move 810 258 810 258 3 1 0 1;"
+    "move 784 327 784 327 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 940 100 940 100 0 1 0 1;"
+    "move 914 107 914 107 1 1 0 1;"
+    "move 888 126 888 126 1 1 0 1;"
+    "move 862 158 862 158 2 1 0 1;"
+    "move 836 202 836 202 2 1 0 1;"
+    "move 810 258 810 258 3 1 0 1;"
+    "move 784 327 784 327 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_104FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 940 100 940 100 0 1 0 1;"
+    "move 914 107 914 107 1 1 0 1;"
+    "move 888 126 888 126 1 1 0 1;"
+    "move 862 158 862 158 2 1 0 1;"
+    "move 836 202 836 202 2 1 0 1;"
+    "move 810 258 810 258 3 1 0 1;"
+    "move 784 327 784 327 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 940 100 940 100 0 1 0 1;"
+    "move 914 107 914 107 1 1 0 1;"
+    "move 888 126 888 126 1 1 0 1;"
+    "move 862 158 862 158 2 1 0 1;"
+    "move 836 202 836 202 2 1 0 1;"
+    "move 810 258 810 258 3 1 0 1;"
+    "move 784 327 784 327 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 940 100 940 100 0 1 0 1;"
+    "move 914 107 914 107 1 1 0 1;"
+    "move 888 126 888 126 1 1 0 1;"
+    "move 862 158 862 158 2 1 0 1;"
+    "move 836 202 836 202 2 1 0 1;"
+    "move 810 258 810 258 3 1 0 1;"
+    "move 784 327 784 327 3 1 0 1;"
+    "move 778 341 778 341 4 4 0 8;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_105PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 968 100 968 100 0 1 0 1;"
+    "move 953 111 953 111 1 1 0 1;"
+    "move 939 136 939 136 1 1 0 1;"
+    "move 924 177 924 177 2 1 0 1;"
+    "move 910 232 910 232 2 1 0 1;"
+    "move 895 302 895 302 3 1 0 1;"
+    "move 881 387 881 387 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 968 100 968 100 0 1 0 1;"
+    "move 953 111 953 111 1 1 0 1;"
+    "move 939 136 939 136 1 1 0 1;"
+    "move 924 177 924 177 2 1 0 1;"
+    "move 910 232 910 232 2 1 0 1;"
+    "move 895 302 895 302 3 1 0 1;"
+    "move 881 387 881 387 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 968 100 968 100 0 1 0 1;"
+    "move 953 111 953 111 1 1 0 1;"
+    "move 939 136 939 136 1 1 0 1;"
+    "move 924 177 924 177 2 1 0 1;"
+    "move 910 232 910 232 2 1 0 1;"
+    "move 895 302 895 302 3 1 0 1;"
+    "move 881 387 881 387 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_105FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 968 100 968 100 0 1 0 1;"
+    "move 953 111 953 111 1 1 0 1;"
+    "move 939 136 939 136 1 1 0 1;"
+    "move 924 177 924 177 2 1 0 1;"
+    "move 910 232 910 232 2 1 0 1;"
+    "move 895 302 895 302 3 1 0 1;"
+    "move 881 387 881 387 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 968 100 968 100 0 1 0 1;"
+    "move 953 111 953 111 1 1 0 1;"
+    "move 939 136 939 136 1 1 0 1;"
+    "move 924 177 924 177 2 1 0 1;"
+    "move 910 232 910 232 2 1 0 1;"
+    "move 895 302 895 302 3 1 0 1;"
+    "move 881 387 881 387 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 968 100 968 100 0 1 0 1;"
+    "move 953 111 953 111 1 1 0 1;"
+    "move 939 136 939 136 1 1 0 1;"
+    "move 924 177 924 177 2 1 0 1;"
+    "move 910 232 910 232 2 1 0 1;"
+    "move 895 302 895 302 3 1 0 1;"
+    "move 881 387 881 387 3 1 0 1;"
+    "move 875 401 875 401 4 4 0 8;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_106PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 979 104 979 104 0 1 0 1;"
+    "move 976 125 976 125 1 1 0 1;"
+    "move 973 169 973 169 1 1 0 1;"
+    "move 969 235 969 235 2 1 0 1;"
+    "move 966 322 966 322 2 1 0 1;"
+    "move 963 432 963 432 3 1 0 1;"
+    "move 960 564 960 564 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 979 104 979 104 0 1 0 1;"
+    "move 976 125 976 125 1 1 0 1;"
+    "move 973 169 973 169 1 1 0 1;"
+    "move 969 235 969 235 2 1 0 1;"
+    "move 966 322 966 322 2 1 0 1;"
+    "move 963 432 963 432 3 1 0 1;"
+    "move 960 564 960 564 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 979 104 979 104 0 1 0 1;"
+    "move 976 125 976 125 1 1 0 1;"
+    "move 973 169 973 169 1 1 0 1;"
+    "move 969 235 969 235 2 1 0 1;"
+    "move 966 322 966 322 2 1 0 1;"
+    "move 963 432 963 432 3 1 0 1;"
+    "move 960 564 960 564 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_106FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 979 104 979 104 0 1 0 1;"
+    "move 976 125 976 125 1 1 0 1;"
+    "move 973 169 973 169 1 1 0 1;"
+    "move 969 235 969 235 2 1 0 1;"
+    "move 966 322 966 322 2 1 0 1;"
+    "move 963 432 963 432 3 1 0 1;"
+    "move 960 564 960 564 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 979 104 979 104 0 1 0 1;"
+    "move 976 125 976 125 1 1 0 1;"
+    "move 973 169 973 169 1 1 0 1;"
+    "move 969 235 969 235 2 1 0 1;"
+    "move 966 322 966 322 2 1 0 1;"
+    "move 963 432 963 432 3 1 0 1;"
+    "move 960 564 960 564 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 982 104 982 104 0 1 0 1;"
+    "move 979 104 979 104 0 1 0 1;"
+    "move 976 125 976 125 1 1 0 1;"
+    "move 973 169 973 169 1 1 0 1;"
+    "move 969 235 969 235 2 1 0 1;"
+    "move 966 322 966 322 2 1 0 1;"
+    "move 963 432 963 432 3 1 0 1;"
+    "move 960 564 960 564 3 1 0 1;"
+    "move 954 578 954 578 4 4 0 8;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_107PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 967 99 967 99 0 1 0 1;"
+    "move 968 106 968 106 1 1 0 1;"
+    "move 969 124 969 124 1 1 0 1;"
+    "move 969 154 969 154 2 1 0 1;"
+    "move 970 195 970 195 2 1 0 1;"
+    "move 971 249 971 249 3 1 0 1;"
+    "move 972 314 972 314 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 967 99 967 99 0 1 0 1;"
+    "move 968 106 968 106 1 1 0 1;"
+    "move 969 124 969 124 1 1 0 1;"
+    "move 969 154 969 154 2 1 0 1;"
+    "move 970 195 970 195 2 1 0 1;"
+    "move 971 249 971 249 3 1 0 1;"
+    "move 972 314 972 314 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 967 99 967 99 0 1 0 1;"
+    "move 968 106 968 106 1 1 0 1;"
+    "move 969 124 969 124 1 1 0 1;"
+    "move 969 154 969 154 2 1 0 1;"
+    "move 970 195 970 195 2 1 0 1;"
+    "move 971 249 971 249 3 1 0 1;"
+    "move 972 314 972 314 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kDefNegaeriSeiranYaVO1_01_107FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 967 99 967 99 0 1 0 1;"
+    "move 968 106 968 106 1 1 0 1;"
+    "move 969 124 969 124 1 1 0 1;"
+    "move 969 154 969 154 2 1 0 1;"
+    "move 970 195 970 195 2 1 0 1;"
+    "move 971 249 971 249 3 1 0 1;"
+    "move 972 314 972 314 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 967 99 967 99 0 1 0 1;"
+    "move 968 106 968 106 1 1 0 1;"
+    "move 969 124 969 124 1 1 0 1;"
+    "move 969 154 969 154 2 1 0 1;"
+    "move 970 195 970 195 2 1 0 1;"
+    "move 971 249 971 249 3 1 0 1;"
+    "move 972 314 972 314 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 966 105 966 105 0 1 0 1;"
+    "move 967 99 967 99 0 1 0 1;"
+    "move 968 106 968 106 1 1 0 1;"
+    "move 969 124 969 124 1 1 0 1;"
+    "move 969 154 969 154 2 1 0 1;"
+    "move 970 195 970 195 2 1 0 1;"
+    "move 971 249 971 249 3 1 0 1;"
+    "move 972 314 972 314 3 1 0 1;"
+    "move 966 328 966 328 5 4 0 8;"
+    "hold;">;
+
+// Frame lists.
+constexpr int kOffSeiranManVO1_01_11Frames[] = {5648, 5649, 5650, 5651, 5652, 5653, 5654, 5655, 5656, 5657};
+constexpr int kOffSeiranManVO1_01_22Frames[] = {5578, 5579, 5580, 5581, 5582, 5583, 5584, 5585, 5586, 5587};
+constexpr int kOffSeiranManVO1_01_63Frames[] = {5568, 5569, 5570, 5571, 5572, 5573, 5574, 5575, 5576, 5577};
+constexpr int kOffSeiranManVO1_01_29Frames[] = {5658, 5659, 5660, 5661, 5662, 5663, 5664, 5665, 5666, 5667, 5668, 5669, 5670, 5671, 5672, 5673};
+constexpr int kOffSeiranManVO1_01_182Frames[] = {5578, 5579, 5580, 5581, 5582, 5583, 5584, 5585, 5586, 5587, 5568, 5569, 5570, 5571, 5572, 5573, 5574, 5575, 5576, 5577, 5598, 5599, 5600, 5601, 5602, 5603, 5604, 5605, 5606, 5607, 5588, 5589, 5590, 5591, 5592, 5593, 5594, 5595, 5596, 5597};
+constexpr int kOffSeiranManVO1_01_193Frames[] = {5658, 5659, 5660, 5661, 5662, 5663, 5664, 5665};
+constexpr int kOffSeiranManVO1_02_29Frames[] = {5658, 5659, 5660, 5661, 5662, 5663, 5664, 5665, 5682, 5683, 5684, 5685, 5686, 5687, 5688, 5689};
+constexpr int kOffSeiranManVO1_03_29Frames[] = {5658, 5659, 5660, 5661, 5662, 5663, 5664, 5665, 5690, 5691, 5692, 5693, 5694, 5695, 5696, 5697};
+constexpr int kOffSeiranManVO1_04_29Frames[] = {5658, 5659, 5660, 5661, 5662, 5663, 5664, 5665, 5714, 5715, 5716, 5717, 5718, 5719, 5720, 5721};
+constexpr int kOffSeiranYaVO1_01_11PlainFrames[] = {7550};
+constexpr int kOffSeiranYaVO1_01_11FireFrames[] = {7553};
+constexpr int kOffSeiranYaVO1_01_22PlainFrames[] = {7466, 7467, 7468, 7469};
+constexpr int kOffSeiranYaVO1_01_22FireFrames[] = {7424, 7425, 7426, 7427, 2857, 2858, 2859, 2860, 2861, 2862, 2863};
+constexpr int kOffSeiranYaVO1_01_23PlainFrames[] = {7470, 7471, 7472, 7473, 7474};
+constexpr int kOffSeiranYaVO1_01_23FireFrames[] = {7428, 7429, 7430, 7431, 7432, 2857, 2858, 2859, 2860, 2861, 2862, 2863};
+constexpr int kDefNegaeriSeiranManVO1_01_44Frames[] = {7296, 7297, 7298, 7299, 7300, 7301, 7302, 7303, 7304, 7305, 7306, 7307, 7308, 7309, 7310, 7311};
+constexpr int kDefNegaeriSeiranManVO1_01_103Frames[] = {7286, 7287, 7288, 7289, 7290, 7291, 7292, 7293, 7294, 7295};
+constexpr int kDefNegaeriSeiranManVO1_01_193Frames[] = {7296, 7297, 7298, 7299, 7300, 7301, 7302, 7303};
+constexpr int kDefNegaeriSeiranYaVO1_01_103PlainFrames[] = {7479, 7480, 7481, 7482};
+constexpr int kDefNegaeriSeiranYaVO1_01_103FireFrames[] = {7436, 7437, 7438, 7439, 2857, 2858, 2859, 2860, 2861, 2862, 2863};
+constexpr int kDefNegaeriSeiranYaVO1_01_107PlainFrames[] = {7475, 7476, 7477, 7478, 7479};
+constexpr int kDefNegaeriSeiranYaVO1_01_107FireFrames[] = {7432, 7433, 7434, 7435, 7436, 2857, 2858, 2859, 2860, 2861, 2862, 2863};
+
+// --------------------------------------------------------- attacking tower
+SiegeCreateMode OffSeiranUnitVO1_01Mode(int) { return kSiegeStill; }
+constexpr std::pair<int, int> kOffSeiranUnitVO1_01Ranges[] = {{5568, 5607}, {5648, 5729}, {5658, 5665}, {5882, 5883}};
+const SiegeMemberRow kOffSeiranUnitVO1_01{"CWarKoujousenOffSeiranUnitVO1_01", 5883, 920, 324, 177, kSiegePlaceAtStart, false, OffSeiranUnitVO1_01Mode, {}, nullptr, nullptr, kOffSeiranUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kOffSeiranManUnitVO1_01Choices[] = {
+    {11, 11, -1, Sc(kOffSeiranManVO1_01_11Script), Fl(kOffSeiranManVO1_01_11Frames)},
+    {22, 23, -1, Sc(kOffSeiranManVO1_01_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {60, 60, -1, Sc(kOffSeiranManVO1_01_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {61, 61, -1, Sc(kOffSeiranManVO1_01_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {62, 62, -1, Sc(kOffSeiranManVO1_01_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {63, 64, -1, Sc(kOffSeiranManVO1_01_22Script), Fl(kOffSeiranManVO1_01_63Frames)},
+    {29, 29, -1, Sc(kOffSeiranManVO1_01_29Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {187, 187, -1, Sc(kOffSeiranManVO1_01_29Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {34, 34, -1, Sc(kOffSeiranManVO1_01_29Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {39, 39, -1, Sc(kOffSeiranManVO1_01_39Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {87, 87, -1, Sc(kOffSeiranManVO1_01_87Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {92, 92, -1, Sc(kOffSeiranManVO1_01_87Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {97, 97, -1, Sc(kOffSeiranManVO1_01_97Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {102, 102, -1, Sc(kOffSeiranManVO1_01_39Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {107, 107, -1, Sc(kOffSeiranManVO1_01_97Script), Fl(kOffSeiranManVO1_01_29Frames)},
+    {182, 182, -1, Sc(kOffSeiranManVO1_01_182Script), Fl(kOffSeiranManVO1_01_182Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kOffSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode OffSeiranManUnitVO1_01Mode(int s) {
+  if (s == 11 || (s >= 22 && s <= 23) || s == 29 || s == 34 || s == 39 || (s >= 60 && s <= 64) || s == 87 || s == 92 || s == 97 || s == 102 || s == 107 || s == 182 || s == 187 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffSeiranManUnitVO1_01Ranges[] = {{5568, 5607}, {5648, 5729}, {5658, 5665}, {5882, 5883}};
+const SiegeMemberRow kOffSeiranManUnitVO1_01{"CWarKoujousenOffSeiranManUnitVO1_01", 5658, 960, 336, 178, kSiegePlaceInit, false, OffSeiranManUnitVO1_01Mode, kOffSeiranManUnitVO1_01Choices, nullptr, nullptr, kOffSeiranManUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kOffSeiranManUnitVO1_02Choices[] = {
+    {11, 11, -1, Sc(kOffSeiranManVO1_02_11Script), Fl(kOffSeiranManVO1_01_11Frames)},
+    {22, 23, -1, Sc(kOffSeiranManVO1_02_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {60, 60, -1, Sc(kOffSeiranManVO1_02_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {61, 61, -1, Sc(kOffSeiranManVO1_02_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {62, 62, -1, Sc(kOffSeiranManVO1_02_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {63, 64, -1, Sc(kOffSeiranManVO1_02_22Script), Fl(kOffSeiranManVO1_01_63Frames)},
+    {29, 29, -1, Sc(kOffSeiranManVO1_02_29Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {187, 187, -1, Sc(kOffSeiranManVO1_02_29Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {34, 34, -1, Sc(kOffSeiranManVO1_02_29Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {39, 39, -1, Sc(kOffSeiranManVO1_02_39Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {87, 87, -1, Sc(kOffSeiranManVO1_02_87Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {92, 92, -1, Sc(kOffSeiranManVO1_02_87Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {97, 97, -1, Sc(kOffSeiranManVO1_02_97Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {102, 102, -1, Sc(kOffSeiranManVO1_02_39Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {107, 107, -1, Sc(kOffSeiranManVO1_02_97Script), Fl(kOffSeiranManVO1_02_29Frames)},
+    {182, 182, -1, Sc(kOffSeiranManVO1_02_182Script), Fl(kOffSeiranManVO1_01_182Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kOffSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode OffSeiranManUnitVO1_02Mode(int s) {
+  if (s == 11 || (s >= 22 && s <= 23) || s == 29 || s == 34 || s == 39 || (s >= 60 && s <= 64) || s == 87 || s == 92 || s == 97 || s == 102 || s == 107 || s == 182 || s == 187 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffSeiranManUnitVO1_02Ranges[] = {{5568, 5607}, {5648, 5729}, {5658, 5665}, {5882, 5883}};
+const SiegeMemberRow kOffSeiranManUnitVO1_02{"CWarKoujousenOffSeiranManUnitVO1_02", 5658, 952, 344, 179, kSiegePlaceInit, false, OffSeiranManUnitVO1_02Mode, kOffSeiranManUnitVO1_02Choices, nullptr, nullptr, kOffSeiranManUnitVO1_02Ranges};
+constexpr SiegeSceneChoice kOffSeiranManUnitVO1_03Choices[] = {
+    {11, 11, -1, Sc(kOffSeiranManVO1_03_11Script), Fl(kOffSeiranManVO1_01_11Frames)},
+    {22, 23, -1, Sc(kOffSeiranManVO1_03_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {60, 60, -1, Sc(kOffSeiranManVO1_03_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {61, 61, -1, Sc(kOffSeiranManVO1_03_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {62, 62, -1, Sc(kOffSeiranManVO1_03_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {63, 64, -1, Sc(kOffSeiranManVO1_03_22Script), Fl(kOffSeiranManVO1_01_63Frames)},
+    {29, 29, -1, Sc(kOffSeiranManVO1_03_29Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {187, 187, -1, Sc(kOffSeiranManVO1_03_29Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {34, 34, -1, Sc(kOffSeiranManVO1_03_29Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {39, 39, -1, Sc(kOffSeiranManVO1_03_39Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {87, 87, -1, Sc(kOffSeiranManVO1_03_87Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {92, 92, -1, Sc(kOffSeiranManVO1_03_87Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {97, 97, -1, Sc(kOffSeiranManVO1_03_97Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {102, 102, -1, Sc(kOffSeiranManVO1_03_39Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {107, 107, -1, Sc(kOffSeiranManVO1_03_97Script), Fl(kOffSeiranManVO1_03_29Frames)},
+    {182, 182, -1, Sc(kOffSeiranManVO1_03_182Script), Fl(kOffSeiranManVO1_01_182Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kOffSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode OffSeiranManUnitVO1_03Mode(int s) {
+  if (s == 11 || (s >= 22 && s <= 23) || s == 29 || s == 34 || s == 39 || (s >= 60 && s <= 64) || s == 87 || s == 92 || s == 97 || s == 102 || s == 107 || s == 182 || s == 187 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffSeiranManUnitVO1_03Ranges[] = {{5568, 5607}, {5648, 5729}, {5658, 5665}, {5882, 5883}};
+const SiegeMemberRow kOffSeiranManUnitVO1_03{"CWarKoujousenOffSeiranManUnitVO1_03", 5658, 944, 348, 180, kSiegePlaceInit, false, OffSeiranManUnitVO1_03Mode, kOffSeiranManUnitVO1_03Choices, nullptr, nullptr, kOffSeiranManUnitVO1_03Ranges};
+constexpr SiegeSceneChoice kOffSeiranManUnitVO1_04Choices[] = {
+    {11, 11, -1, Sc(kOffSeiranManVO1_04_11Script), Fl(kOffSeiranManVO1_01_11Frames)},
+    {22, 23, -1, Sc(kOffSeiranManVO1_04_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {60, 60, -1, Sc(kOffSeiranManVO1_04_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {61, 61, -1, Sc(kOffSeiranManVO1_04_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {62, 62, -1, Sc(kOffSeiranManVO1_04_22Script), Fl(kOffSeiranManVO1_01_22Frames)},
+    {63, 64, -1, Sc(kOffSeiranManVO1_04_22Script), Fl(kOffSeiranManVO1_01_63Frames)},
+    {29, 29, -1, Sc(kOffSeiranManVO1_04_29Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {187, 187, -1, Sc(kOffSeiranManVO1_04_29Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {34, 34, -1, Sc(kOffSeiranManVO1_04_29Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {39, 39, -1, Sc(kOffSeiranManVO1_04_39Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {87, 87, -1, Sc(kOffSeiranManVO1_04_87Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {92, 92, -1, Sc(kOffSeiranManVO1_04_87Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {97, 97, -1, Sc(kOffSeiranManVO1_04_97Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {102, 102, -1, Sc(kOffSeiranManVO1_04_39Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {107, 107, -1, Sc(kOffSeiranManVO1_04_97Script), Fl(kOffSeiranManVO1_04_29Frames)},
+    {182, 182, -1, Sc(kOffSeiranManVO1_04_182Script), Fl(kOffSeiranManVO1_01_182Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kOffSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode OffSeiranManUnitVO1_04Mode(int s) {
+  if (s == 11 || (s >= 22 && s <= 23) || s == 29 || s == 34 || s == 39 || (s >= 60 && s <= 64) || s == 87 || s == 92 || s == 97 || s == 102 || s == 107 || s == 182 || s == 187 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffSeiranManUnitVO1_04Ranges[] = {{5568, 5607}, {5648, 5729}, {5658, 5665}, {5882, 5883}};
+const SiegeMemberRow kOffSeiranManUnitVO1_04{"CWarKoujousenOffSeiranManUnitVO1_04", 5658, 972, 348, 181, kSiegePlaceInit, false, OffSeiranManUnitVO1_04Mode, kOffSeiranManUnitVO1_04Choices, nullptr, nullptr, kOffSeiranManUnitVO1_04Ranges};
+SiegeCreateMode OffSeiranMaskVO1_01Mode(int) { return kSiegeStill; }
+constexpr std::pair<int, int> kOffSeiranMaskVO1_01Ranges[] = {{5568, 5607}, {5648, 5729}, {5658, 5665}, {5882, 5883}};
+const SiegeMemberRow kOffSeiranMaskVO1_01{"CWarKoujousenOffSeiranMaskVO1_01", 5882, 952, 352, 182, kSiegePlaceAtStart, false, OffSeiranMaskVO1_01Mode, {}, nullptr, nullptr, kOffSeiranMaskVO1_01Ranges};
+constexpr SiegeSceneChoice kOffSeiranYaUnitVO1_01Choices[] = {
+    {11, 11, 0, Sc(kOffSeiranYaVO1_01_11PlainScript), Fl(kOffSeiranYaVO1_01_11PlainFrames)},
+    {11, 11, 1, Sc(kOffSeiranYaVO1_01_11PlainScript), Fl(kOffSeiranYaVO1_01_11FireFrames)},
+    {22, 22, 0, Sc(kOffSeiranYaVO1_01_22PlainScript), Fl(kOffSeiranYaVO1_01_22PlainFrames)},
+    {22, 22, 1, Sc(kOffSeiranYaVO1_01_22FireScript), Fl(kOffSeiranYaVO1_01_22FireFrames)},
+    {23, 23, 0, Sc(kOffSeiranYaVO1_01_23PlainScript), Fl(kOffSeiranYaVO1_01_23PlainFrames)},
+    {23, 23, 1, Sc(kOffSeiranYaVO1_01_23FireScript), Fl(kOffSeiranYaVO1_01_23FireFrames)},
+    {60, 60, 0, Sc(kOffSeiranYaVO1_01_60PlainScript), Fl(kOffSeiranYaVO1_01_22PlainFrames)},
+    {60, 60, 1, Sc(kOffSeiranYaVO1_01_60FireScript), Fl(kOffSeiranYaVO1_01_22FireFrames)},
+    {61, 61, 0, Sc(kOffSeiranYaVO1_01_61PlainScript), Fl(kOffSeiranYaVO1_01_22PlainFrames)},
+    {61, 61, 1, Sc(kOffSeiranYaVO1_01_61FireScript), Fl(kOffSeiranYaVO1_01_22FireFrames)},
+    {62, 62, 0, Sc(kOffSeiranYaVO1_01_62PlainScript), Fl(kOffSeiranYaVO1_01_22PlainFrames)},
+    {62, 62, 1, Sc(kOffSeiranYaVO1_01_62FireScript), Fl(kOffSeiranYaVO1_01_22FireFrames)},
+    {63, 63, 0, Sc(kOffSeiranYaVO1_01_63PlainScript), Fl(kOffSeiranYaVO1_01_23PlainFrames)},
+    {63, 63, 1, Sc(kOffSeiranYaVO1_01_63FireScript), Fl(kOffSeiranYaVO1_01_23FireFrames)},
+    {64, 64, 0, Sc(kOffSeiranYaVO1_01_64PlainScript), Fl(kOffSeiranYaVO1_01_22PlainFrames)},
+    {64, 64, 1, Sc(kOffSeiranYaVO1_01_64FireScript), Fl(kOffSeiranYaVO1_01_22FireFrames)},
+};
+SiegeCreateMode OffSeiranYaUnitVO1_01Mode(int s) {
+  if (s == 11 || (s >= 22 && s <= 23) || (s >= 60 && s <= 64)) return kSiegeAnimate;
+  return kSiegeAbsent;
+}
+constexpr std::pair<int, int> kOffSeiranYaUnitVO1_01Ranges[] = {{7399, 7484}, {7521, 7521}, {7545, 7545}, {7550, 7550}, {7553, 7553}, {2857, 2863}};
+const SiegeMemberRow kOffSeiranYaUnitVO1_01{"CWarKoujousenOffSeiranYaUnitVO1_01", 7521, 0, 0, 240, kSiegePlaceAtStart, true, OffSeiranYaUnitVO1_01Mode, kOffSeiranYaUnitVO1_01Choices, nullptr, nullptr, kOffSeiranYaUnitVO1_01Ranges};
+
+// ------------------------------------------------ the tower that came over
+SiegeCreateMode DefNegaeriSeiranUnitVO1_01Mode(int) { return kSiegeStill; }
+constexpr std::pair<int, int> kDefNegaeriSeiranUnitVO1_01Ranges[] = {{7286, 7313}};
+const SiegeMemberRow kDefNegaeriSeiranUnitVO1_01{"CWarKoujousenDefNegaeriSeiranUnitVO1_01", 7313, 956, 120, 111, kSiegePlaceAtStart, false, DefNegaeriSeiranUnitVO1_01Mode, {}, nullptr, nullptr, kDefNegaeriSeiranUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kDefNegaeriSeiranManUnitVO1_01Choices[] = {
+    {44, 44, -1, Sc(kDefNegaeriSeiranManVO1_01_44Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {49, 49, -1, Sc(kDefNegaeriSeiranManVO1_01_49Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {54, 54, -1, Sc(kDefNegaeriSeiranManVO1_01_54Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {59, 59, -1, Sc(kDefNegaeriSeiranManVO1_01_59Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {64, 64, -1, Sc(kDefNegaeriSeiranManVO1_01_54Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {103, 107, -1, Sc(kDefNegaeriSeiranManVO1_01_103Script), Fl(kDefNegaeriSeiranManVO1_01_103Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kDefNegaeriSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode DefNegaeriSeiranManUnitVO1_01Mode(int s) {
+  if (s == 44 || s == 49 || s == 54 || s == 59 || s == 64 || (s >= 103 && s <= 107) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kDefNegaeriSeiranManUnitVO1_01Ranges[] = {{7286, 7313}};
+const SiegeMemberRow kDefNegaeriSeiranManUnitVO1_01{"CWarKoujousenDefNegaeriSeiranManUnitVO1_01", 7296, 970, 133, 112, kSiegePlaceInit, false, DefNegaeriSeiranManUnitVO1_01Mode, kDefNegaeriSeiranManUnitVO1_01Choices, nullptr, nullptr, kDefNegaeriSeiranManUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kDefNegaeriSeiranManUnitVO1_02Choices[] = {
+    {44, 44, -1, Sc(kDefNegaeriSeiranManVO1_02_44Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {49, 49, -1, Sc(kDefNegaeriSeiranManVO1_02_49Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {54, 54, -1, Sc(kDefNegaeriSeiranManVO1_02_54Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {59, 59, -1, Sc(kDefNegaeriSeiranManVO1_02_59Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {64, 64, -1, Sc(kDefNegaeriSeiranManVO1_02_54Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {103, 107, -1, Sc(kDefNegaeriSeiranManVO1_02_103Script), Fl(kDefNegaeriSeiranManVO1_01_103Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kDefNegaeriSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode DefNegaeriSeiranManUnitVO1_02Mode(int s) {
+  if (s == 44 || s == 49 || s == 54 || s == 59 || s == 64 || (s >= 103 && s <= 107) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kDefNegaeriSeiranManUnitVO1_02Ranges[] = {{7286, 7313}};
+const SiegeMemberRow kDefNegaeriSeiranManUnitVO1_02{"CWarKoujousenDefNegaeriSeiranManUnitVO1_02", 7296, 977, 132, 113, kSiegePlaceInit, false, DefNegaeriSeiranManUnitVO1_02Mode, kDefNegaeriSeiranManUnitVO1_02Choices, nullptr, nullptr, kDefNegaeriSeiranManUnitVO1_02Ranges};
+constexpr SiegeSceneChoice kDefNegaeriSeiranManUnitVO1_03Choices[] = {
+    {44, 44, -1, Sc(kDefNegaeriSeiranManVO1_03_44Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {49, 49, -1, Sc(kDefNegaeriSeiranManVO1_03_49Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {54, 54, -1, Sc(kDefNegaeriSeiranManVO1_03_54Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {59, 59, -1, Sc(kDefNegaeriSeiranManVO1_03_59Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {64, 64, -1, Sc(kDefNegaeriSeiranManVO1_03_54Script), Fl(kDefNegaeriSeiranManVO1_01_44Frames)},
+    {103, 107, -1, Sc(kDefNegaeriSeiranManVO1_03_103Script), Fl(kDefNegaeriSeiranManVO1_01_103Frames)},
+    {193, 193, -1, Sc(kOffSeiranManVO1_01_193Script), Fl(kDefNegaeriSeiranManVO1_01_193Frames)},
+};
+SiegeCreateMode DefNegaeriSeiranManUnitVO1_03Mode(int s) {
+  if (s == 44 || s == 49 || s == 54 || s == 59 || s == 64 || (s >= 103 && s <= 107) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kDefNegaeriSeiranManUnitVO1_03Ranges[] = {{7286, 7313}};
+const SiegeMemberRow kDefNegaeriSeiranManUnitVO1_03{"CWarKoujousenDefNegaeriSeiranManUnitVO1_03", 7296, 984, 133, 114, kSiegePlaceInit, false, DefNegaeriSeiranManUnitVO1_03Mode, kDefNegaeriSeiranManUnitVO1_03Choices, nullptr, nullptr, kDefNegaeriSeiranManUnitVO1_03Ranges};
+SiegeCreateMode DefNegaeriSeiranMaskVO1_01Mode(int) { return kSiegeStill; }
+constexpr std::pair<int, int> kDefNegaeriSeiranMaskVO1_01Ranges[] = {{7286, 7313}};
+const SiegeMemberRow kDefNegaeriSeiranMaskVO1_01{"CWarKoujousenDefNegaeriSeiranMaskVO1_01", 7312, 956, 120, 115, kSiegePlaceAtStart, false, DefNegaeriSeiranMaskVO1_01Mode, {}, nullptr, nullptr, kDefNegaeriSeiranMaskVO1_01Ranges};
+constexpr SiegeSceneChoice kDefNegaeriSeiranYaUnitVO1_01Choices[] = {
+    {103, 103, 0, Sc(kDefNegaeriSeiranYaVO1_01_103PlainScript), Fl(kDefNegaeriSeiranYaVO1_01_103PlainFrames)},
+    {103, 103, 1, Sc(kDefNegaeriSeiranYaVO1_01_103FireScript), Fl(kDefNegaeriSeiranYaVO1_01_103FireFrames)},
+    {104, 104, 0, Sc(kDefNegaeriSeiranYaVO1_01_104PlainScript), Fl(kDefNegaeriSeiranYaVO1_01_103PlainFrames)},
+    {104, 104, 1, Sc(kDefNegaeriSeiranYaVO1_01_104FireScript), Fl(kDefNegaeriSeiranYaVO1_01_103FireFrames)},
+    {105, 105, 0, Sc(kDefNegaeriSeiranYaVO1_01_105PlainScript), Fl(kDefNegaeriSeiranYaVO1_01_103PlainFrames)},
+    {105, 105, 1, Sc(kDefNegaeriSeiranYaVO1_01_105FireScript), Fl(kDefNegaeriSeiranYaVO1_01_103FireFrames)},
+    {106, 106, 0, Sc(kDefNegaeriSeiranYaVO1_01_106PlainScript), Fl(kDefNegaeriSeiranYaVO1_01_103PlainFrames)},
+    {106, 106, 1, Sc(kDefNegaeriSeiranYaVO1_01_106FireScript), Fl(kDefNegaeriSeiranYaVO1_01_103FireFrames)},
+    {107, 107, 0, Sc(kDefNegaeriSeiranYaVO1_01_107PlainScript), Fl(kDefNegaeriSeiranYaVO1_01_107PlainFrames)},
+    {107, 107, 1, Sc(kDefNegaeriSeiranYaVO1_01_107FireScript), Fl(kDefNegaeriSeiranYaVO1_01_107FireFrames)},
+};
+SiegeCreateMode DefNegaeriSeiranYaUnitVO1_01Mode(int s) {
+  if ((s >= 103 && s <= 107)) return kSiegeAnimate;
+  return kSiegeAbsent;
+}
+constexpr std::pair<int, int> kDefNegaeriSeiranYaUnitVO1_01Ranges[] = {{7399, 7484}, {7521, 7521}, {7545, 7545}, {7550, 7550}, {7553, 7553}, {2857, 2863}};
+const SiegeMemberRow kDefNegaeriSeiranYaUnitVO1_01{"CWarKoujousenDefNegaeriSeiranYaUnitVO1_01", 7545, 0, 0, 240, kSiegePlaceAtStart, true, DefNegaeriSeiranYaUnitVO1_01Mode, kDefNegaeriSeiranYaUnitVO1_01Choices, nullptr, nullptr, kDefNegaeriSeiranYaUnitVO1_01Ranges};
+
+constexpr const SiegeMemberRow* kRows[] = {
+    &kOffSeiranUnitVO1_01,
+    &kOffSeiranManUnitVO1_01,
+    &kOffSeiranManUnitVO1_02,
+    &kOffSeiranManUnitVO1_03,
+    &kOffSeiranManUnitVO1_04,
+    &kOffSeiranMaskVO1_01,
+    &kOffSeiranYaUnitVO1_01,
+    &kDefNegaeriSeiranUnitVO1_01,
+    &kDefNegaeriSeiranManUnitVO1_01,
+    &kDefNegaeriSeiranManUnitVO1_02,
+    &kDefNegaeriSeiranManUnitVO1_03,
+    &kDefNegaeriSeiranMaskVO1_01,
+    &kDefNegaeriSeiranYaUnitVO1_01,
+};
+
+}  // namespace attack_towers
+}  // namespace
+
+std::span<const SiegeMemberRow* const> GetSiegeAttackTowerRows() { return attack_towers::kRows; }

@@ -1,0 +1,706 @@
+// Defenders who came over to the attackers, inside the castle at the top:
+// turned infantry, turned crossbowmen with their arrow, the turned catapult
+// with its stone. The shots keep time with the volleys and the throws.
+#include <array>
+#include <utility>
+
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeScriptText.h"
+
+namespace {
+namespace attack_turncoats {
+template <std::size_t N>
+constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
+  return {steps.data(), static_cast<int>(N)};
+}
+template <std::size_t N>
+constexpr SiegeFrameList Fl(const int (&ids)[N]) {
+  return {ids, static_cast<int>(N)};
+}
+
+// Scripts.
+constexpr auto& kOffNegaeriHoheiVO1_01_65Script = kSiegeScript<"stand 680 80 0 1 0 27; stand 680 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_01_68Script = kSiegeScript<"stand 680 80 0 1 0 48; stand 680 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_01_71Script = kSiegeScript<"stand 680 80 0 1 0 36; stand 680 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1">;
+constexpr auto& kOffNegaeriHoheiVO1_02_65Script = kSiegeScript<"stand 688 80 0 1 0 27; stand 688 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_02_68Script = kSiegeScript<"stand 688 80 0 1 0 48; stand 688 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_02_71Script = kSiegeScript<"stand 688 80 0 1 0 36; stand 688 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_03_65Script = kSiegeScript<"stand 668 84 0 1 0 27; stand 668 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_03_68Script = kSiegeScript<"stand 668 84 0 1 0 48; stand 668 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_03_71Script = kSiegeScript<"stand 668 84 0 1 0 36; stand 668 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_03_74Script = kSiegeScript<
+    "move 676 84 667 102 0 7 0 22;"
+    "sound 81 7;"
+    "move 667 102 667 102 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_03_75Script = kSiegeScript<
+    "move 676 84 614 90 0 7 0 22;"
+    "sound 81 7;"
+    "move 614 90 614 90 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_03_76Script = kSiegeScript<
+    "move 676 84 531 95 0 7 0 34;"
+    "sound 81 7;"
+    "move 531 95 531 95 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_04_65Script = kSiegeScript<"stand 676 84 0 1 0 27; stand 676 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_04_68Script = kSiegeScript<"stand 676 84 0 1 0 48; stand 676 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_04_71Script = kSiegeScript<"stand 676 84 0 1 0 36; stand 676 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_04_74Script = kSiegeScript<
+    "move 688 84 679 102 0 7 0 22;"
+    "sound 81 7;"
+    "move 679 102 679 102 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_04_75Script = kSiegeScript<
+    "move 688 84 627 91 0 7 0 22;"
+    "sound 81 7;"
+    "move 627 91 627 91 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_04_76Script = kSiegeScript<
+    "move 688 84 546 94 0 7 0 34;"
+    "sound 81 7;"
+    "move 546 94 546 94 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_05_65Script = kSiegeScript<"stand 688 84 0 1 0 27; stand 688 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_05_68Script = kSiegeScript<"stand 688 84 0 1 0 48; stand 688 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_05_71Script = kSiegeScript<"stand 688 84 0 1 0 36; stand 688 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_05_74Script = kSiegeScript<
+    "move 696 84 687 102 0 7 0 22;"
+    "sound 81 7;"
+    "move 687 102 687 102 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_05_75Script = kSiegeScript<
+    "move 696 84 636 93 0 7 0 22;"
+    "sound 81 7;"
+    "move 636 93 636 93 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_05_76Script = kSiegeScript<
+    "move 696 84 558 95 0 7 0 34;"
+    "sound 81 7;"
+    "move 558 95 558 95 7 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriHoheiVO1_06_65Script = kSiegeScript<"stand 696 84 0 1 0 27; stand 696 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_06_68Script = kSiegeScript<"stand 696 84 0 1 0 48; stand 696 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriHoheiVO1_06_71Script = kSiegeScript<"stand 696 84 0 1 0 36; stand 696 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_01_66Script = kSiegeScript<"stand 716 80 0 1 0 32; stand 716 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_01_69Script = kSiegeScript<"stand 716 80 0 1 0 48; stand 716 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_01_72Script = kSiegeScript<"stand 716 80 0 1 0 36; stand 716 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_01_77Script = kSiegeScript<
+    "stand 716 80 0 10 0 10;"
+    "stand 716 80 0 1 0 6;"
+    "stand 716 80 0 10 0 10;"
+    "stand 716 80 0 1 0 6;"
+    "stand 716 80 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriDoheiVO1_02_66Script = kSiegeScript<"stand 724 80 0 1 0 32; stand 724 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_02_69Script = kSiegeScript<"stand 724 80 0 1 0 48; stand 724 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_02_72Script = kSiegeScript<"stand 724 80 0 1 0 36; stand 724 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_02_77Script = kSiegeScript<
+    "stand 724 80 0 10 0 10;"
+    "stand 724 80 0 1 0 6;"
+    "stand 724 80 0 10 0 10;"
+    "stand 724 80 0 1 0 6;"
+    "stand 724 80 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriDoheiVO1_03_66Script = kSiegeScript<"stand 744 80 0 1 0 32; stand 744 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_03_69Script = kSiegeScript<"stand 744 80 0 1 0 48; stand 744 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_03_72Script = kSiegeScript<"stand 744 80 0 1 0 36; stand 744 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_03_77Script = kSiegeScript<
+    "stand 744 80 0 10 0 10;"
+    "stand 744 80 0 1 0 6;"
+    "stand 744 80 0 10 0 10;"
+    "stand 744 80 0 1 0 6;"
+    "stand 744 80 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriDoheiVO1_04_66Script = kSiegeScript<"stand 752 80 0 1 0 32; stand 752 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_04_69Script = kSiegeScript<"stand 752 80 0 1 0 48; stand 752 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_04_72Script = kSiegeScript<"stand 752 80 0 1 0 36; stand 752 80 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_04_77Script = kSiegeScript<
+    "stand 752 80 0 10 0 10;"
+    "stand 752 80 0 1 0 6;"
+    "stand 752 80 0 10 0 10;"
+    "stand 752 80 0 1 0 6;"
+    "stand 752 80 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriDoheiVO1_05_66Script = kSiegeScript<"stand 728 84 0 1 0 32; stand 728 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_05_69Script = kSiegeScript<"stand 728 84 0 1 0 48; stand 728 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_05_72Script = kSiegeScript<"stand 728 84 0 1 0 36; stand 728 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_05_77Script = kSiegeScript<
+    "stand 728 84 0 10 0 10;"
+    "stand 728 84 0 1 0 6;"
+    "stand 728 84 0 10 0 10;"
+    "stand 728 84 0 1 0 6;"
+    "stand 728 84 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriDoheiVO1_06_66Script = kSiegeScript<"stand 740 84 0 1 0 32; stand 740 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_06_69Script = kSiegeScript<"stand 740 84 0 1 0 48; stand 740 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_06_72Script = kSiegeScript<"stand 740 84 0 1 0 36; stand 740 84 8 8 0 8; hold">;
+constexpr auto& kOffNegaeriDoheiVO1_06_77Script = kSiegeScript<
+    "stand 740 84 0 10 0 10;"
+    "stand 740 84 0 1 0 6;"
+    "stand 740 84 0 10 0 10;"
+    "stand 740 84 0 1 0 6;"
+    "stand 740 84 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriYaVO1_01_77PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 700 23 700 23 0 1 0 1;"
+    "move 672 9 672 9 1 1 0 1;"
+    "move 640 1 640 1 1 1 0 1;"
+    "move 599 1 599 1 2 1 0 1;"
+    "move 553 29 553 29 2 1 0 1;"
+    "move 508 80 508 80 3 1 0 1;"
+    "move 482 147 482 147 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 700 23 700 23 0 1 0 1;"
+    "move 672 9 672 9 1 1 0 1;"
+    "move 640 1 640 1 1 1 0 1;"
+    "move 599 1 599 1 2 1 0 1;"
+    "move 553 29 553 29 2 1 0 1;"
+    "move 508 80 508 80 3 1 0 1;"
+    "move 482 147 482 147 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 700 23 700 23 0 1 0 1;"
+    "move 672 9 672 9 1 1 0 1;"
+    "move 640 1 640 1 1 1 0 1;"
+    "move 599 1 599 1 2 1 0 1;"
+    "move 553 29 553 29 2 1 0 1;"
+    "move 508 80 508 80 3 1 0 1;"
+    "move 482 147 482 147 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffNegaeriYaVO1_01_77FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 700 23 700 23 0 1 0 1;"
+    "move 672 9 672 9 1 1 0 1;"
+    "move 640 1 640 1 1 1 0 1;"
+    "move 599 1 599 1 2 1 0 1;"
+    "move 553 29 553 29 2 1 0 1;"
+    "move 508 80 508 80 3 1 0 1;"
+    "move 482 147 482 147 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 700 23 700 23 0 1 0 1;"
+    "move 672 9 672 9 1 1 0 1;"
+    "move 640 1 640 1 1 1 0 1;"
+    "move 599 1 599 1 2 1 0 1;"
+    "move 553 29 553 29 2 1 0 1;"
+    "move 508 80 508 80 3 1 0 1;"
+    "move 482 147 482 147 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 700 23 700 23 0 1 0 1;"
+    "move 672 9 672 9 1 1 0 1;"
+    "move 640 1 640 1 1 1 0 1;"
+    "move 599 1 599 1 2 1 0 1;"
+    "move 553 29 553 29 2 1 0 1;"
+    "move 508 80 508 80 3 1 0 1;"
+    "move 482 147 482 147 3 1 0 1;"
+    "move 485 167 485 167 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffNegaeriYaVO1_01_78PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 681 21 681 21 0 1 0 1;"
+    "move 642 13 642 13 1 1 0 1;"
+    "move 602 13 602 13 1 1 0 1;"
+    "move 563 21 563 21 2 1 0 1;"
+    "move 523 38 523 38 2 1 0 1;"
+    "move 484 62 484 62 3 1 0 1;"
+    "move 444 94 444 94 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 681 21 681 21 0 1 0 1;"
+    "move 642 13 642 13 1 1 0 1;"
+    "move 602 13 602 13 1 1 0 1;"
+    "move 563 21 563 21 2 1 0 1;"
+    "move 523 38 523 38 2 1 0 1;"
+    "move 484 62 484 62 3 1 0 1;"
+    "move 444 94 444 94 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 681 21 681 21 0 1 0 1;"
+    "move 642 13 642 13 1 1 0 1;"
+    "move 602 13 602 13 1 1 0 1;"
+    "move 563 21 563 21 2 1 0 1;"
+    "move 523 38 523 38 2 1 0 1;"
+    "move 484 62 484 62 3 1 0 1;"
+    "move 444 94 444 94 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffNegaeriYaVO1_01_78FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 681 21 681 21 0 1 0 1;"
+    "move 642 13 642 13 1 1 0 1;"
+    "move 602 13 602 13 1 1 0 1;"
+    "move 563 21 563 21 2 1 0 1;"
+    "move 523 38 523 38 2 1 0 1;"
+    "move 484 62 484 62 3 1 0 1;"
+    "move 444 94 444 94 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 681 21 681 21 0 1 0 1;"
+    "move 642 13 642 13 1 1 0 1;"
+    "move 602 13 602 13 1 1 0 1;"
+    "move 563 21 563 21 2 1 0 1;"
+    "move 523 38 523 38 2 1 0 1;"
+    "move 484 62 484 62 3 1 0 1;"
+    "move 444 94 444 94 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 681 21 681 21 0 1 0 1;"
+    "move 642 13 642 13 1 1 0 1;"
+    "move 602 13 602 13 1 1 0 1;"
+    "move 563 21 563 21 2 1 0 1;"
+    "move 523 38 523 38 2 1 0 1;"
+    "move 484 62 484 62 3 1 0 1;"
+    "move 444 94 444 94 3 1 0 1;"
+    "move 416 165 416 165 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffNegaeriYaVO1_01_79PlainScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 694 22 694 22 0 1 0 1;"
+    "move 668 13 668 13 1 1 0 1;"
+    "move 641 9 641 9 1 1 0 1;"
+    "move 614 10 614 10 2 1 0 1;"
+    "move 587 17 587 17 2 1 0 1;"
+    "move 561 28 561 28 3 1 0 1;"
+    "move 534 45 534 45 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 694 22 694 22 0 1 0 1;"
+    "move 668 13 668 13 1 1 0 1;"
+    "move 641 9 641 9 1 1 0 1;"
+    "move 614 10 614 10 2 1 0 1;"
+    "move 587 17 587 17 2 1 0 1;"
+    "move 561 28 561 28 3 1 0 1;"
+    "move 534 45 534 45 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 694 22 694 22 0 1 0 1;"
+    "move 668 13 668 13 1 1 0 1;"
+    "move 641 9 641 9 1 1 0 1;"
+    "move 614 10 614 10 2 1 0 1;"
+    "move 587 17 587 17 2 1 0 1;"
+    "move 561 28 561 28 3 1 0 1;"
+    "move 534 45 534 45 3 1 0 1;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffNegaeriYaVO1_01_79FireScript = kSiegeScript<
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 694 22 694 22 0 1 0 1;"
+    "move 668 13 668 13 1 1 0 1;"
+    "move 641 9 641 9 1 1 0 1;"
+    "move 614 10 614 10 2 1 0 1;"
+    "move 587 17 587 17 2 1 0 1;"
+    "move 561 28 561 28 3 1 0 1;"
+    "move 534 45 534 45 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 694 22 694 22 0 1 0 1;"
+    "move 668 13 668 13 1 1 0 1;"
+    "move 641 9 641 9 1 1 0 1;"
+    "move 614 10 614 10 2 1 0 1;"
+    "move 587 17 587 17 2 1 0 1;"
+    "move 561 28 561 28 3 1 0 1;"
+    "move 534 45 534 45 3 1 0 1;"
+    "hide 8;"
+    "sound 82 0;"
+    "move 721 37 721 37 0 1 0 1;"
+    "move 694 22 694 22 0 1 0 1;"
+    "move 668 13 668 13 1 1 0 1;"
+    "move 641 9 641 9 1 1 0 1;"
+    "move 614 10 614 10 2 1 0 1;"
+    "move 587 17 587 17 2 1 0 1;"
+    "move 561 28 561 28 3 1 0 1;"
+    "move 534 45 534 45 3 1 0 1;"
+    "move 530 125 530 125 4 4 0 8;"
+    "hold;">;
+constexpr auto& kOffNegaeriHekirekishaVO1_01_67Script = kSiegeScript<"stand 764 24 0 1 0 37; stand 764 24 1 8 0 8; hold">;
+constexpr auto& kOffNegaeriHekirekishaVO1_01_70Script = kSiegeScript<"stand 764 24 0 1 0 48; stand 764 24 1 8 0 8; hold">;
+constexpr auto& kOffNegaeriHekirekishaVO1_01_73Script = kSiegeScript<"stand 764 24 0 1 0 36; stand 764 24 1 8 0 8; hold">;
+constexpr auto& kOffNegaeriHekirekishaVO1_01_80Script = kSiegeScript<
+    "stand 764 24 0 10 0 10;"
+    "stand 764 24 0 1 0 2;"
+    "stand 764 24 0 10 0 10;"
+    "stand 764 24 0 1 0 2;"
+    "stand 764 24 0 10 0 10;"
+    "hold;">;
+constexpr auto& kOffNegaeriIshiVO1_01_80PlainScript = kSiegeScript<
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 754 34 754 34 2 1 0 1;"
+    "move 713 16 713 16 2 1 0 1;"
+    "move 652 0 652 0 1 1 0 1;"
+    "move 572 1 572 1 1 1 0 1;"
+    "move 484 33 484 33 0 1 0 1;"
+    "move 394 90 394 90 0 1 0 1;"
+    "move 303 161 303 161 0 1 0 1;"
+    "sound 22 0;"
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 754 34 754 34 2 1 0 1;"
+    "move 713 16 713 16 2 1 0 1;"
+    "move 652 0 652 0 1 1 0 1;"
+    "move 572 1 572 1 1 1 0 1;"
+    "move 484 33 484 33 0 1 0 1;"
+    "move 394 90 394 90 0 1 0 1;"
+    "move 303 161 303 161 0 1 0 1;"
+    "sound 22 0;"
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 754 34 754 34 2 1 0 1;"
+    "move 713 16 713 16 2 1 0 1;"
+    "move 652 0 652 0 1 1 0 1;"
+    "move 572 1 572 1 1 1 0 1;"
+    "move 484 33 484 33 0 1 0 1;"
+    "move 394 90 394 90 0 1 0 1;"
+    "move 303 161 303 161 0 1 0 1;"
+    "sound 22 0;"
+    "move 164 168 164 168 3 4 0 4;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffNegaeriIshiVO1_01_81PlainScript = kSiegeScript<
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 688 12 688 12 2 1 0 1;"
+    "move 598 -6 598 -6 2 1 0 1;"
+    "move 509 -7 509 -7 1 1 0 1;"
+    "move 420 9 420 9 1 1 0 1;"
+    "move 331 42 331 42 0 1 0 1;"
+    "move 241 92 241 92 0 1 0 1;"
+    "move 152 158 152 158 0 1 0 1;"
+    "sound 22 0;"
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 688 12 688 12 2 1 0 1;"
+    "move 598 -6 598 -6 2 1 0 1;"
+    "move 509 -7 509 -7 1 1 0 1;"
+    "move 420 9 420 9 1 1 0 1;"
+    "move 331 42 331 42 0 1 0 1;"
+    "move 241 92 241 92 0 1 0 1;"
+    "move 152 158 152 158 0 1 0 1;"
+    "sound 22 0;"
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 688 12 688 12 2 1 0 1;"
+    "move 598 -6 598 -6 2 1 0 1;"
+    "move 509 -7 509 -7 1 1 0 1;"
+    "move 420 9 420 9 1 1 0 1;"
+    "move 331 42 331 42 0 1 0 1;"
+    "move 241 92 241 92 0 1 0 1;"
+    "move 152 158 152 158 0 1 0 1;"
+    "sound 22 0;"
+    "move 32 144 32 144 3 4 0 4;"
+    "hide 1;"
+    "hold;">;
+constexpr auto& kOffNegaeriIshiVO1_01_82PlainScript = kSiegeScript<
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 697 17 697 17 2 1 0 1;"
+    "move 617 0 617 0 2 1 0 1;"
+    "move 537 -7 537 -7 1 1 0 1;"
+    "move 456 -2 456 -2 1 1 0 1;"
+    "move 376 13 376 13 0 1 0 1;"
+    "move 296 40 296 40 0 1 0 1;"
+    "move 216 78 216 78 0 1 0 1;"
+    "sound 22 0;"
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 697 17 697 17 2 1 0 1;"
+    "move 617 0 617 0 2 1 0 1;"
+    "move 537 -7 537 -7 1 1 0 1;"
+    "move 456 -2 456 -2 1 1 0 1;"
+    "move 376 13 376 13 0 1 0 1;"
+    "move 296 40 296 40 0 1 0 1;"
+    "move 216 78 216 78 0 1 0 1;"
+    "sound 22 0;"
+    "hide 4;"
+    "sound 21 0;"
+    "move 777 46 777 46 2 1 0 1;"
+    "move 697 17 697 17 2 1 0 1;"
+    "move 617 0 617 0 2 1 0 1;"
+    "move 537 -7 537 -7 1 1 0 1;"
+    "move 456 -2 456 -2 1 1 0 1;"
+    "move 376 13 376 13 0 1 0 1;"
+    "move 296 40 296 40 0 1 0 1;"
+    "move 216 78 216 78 0 1 0 1;"
+    "sound 22 0;"
+    "move 100 56 100 56 3 4 0 4;"
+    "hide 1;"
+    "hold;">;
+
+// Frame lists.
+constexpr int kOffNegaeriHoheiVO1_01_65Frames[] = {7331, 7332, 7333, 7334, 7335, 7336, 7337, 7338, 7339, 7340, 7341, 7342, 7343, 7344, 7345, 7346};
+constexpr int kOffNegaeriHoheiVO1_01_193Frames[] = {7331, 7332, 7333, 7334, 7335, 7336, 7337, 7338};
+constexpr int kOffNegaeriHoheiVO1_03_74Frames[] = {7314, 7315, 7316, 7317, 7318, 7319, 7320, 7321, 7322, 7323, 7324, 7325, 7326, 7327, 7328, 7329, 7330};
+constexpr int kOffNegaeriDoheiVO1_01_66Frames[] = {7383, 7384, 7385, 7386, 7387, 7388, 7389, 7390, 7391, 7392, 7393, 7394, 7395, 7396, 7397, 7398};
+constexpr int kOffNegaeriDoheiVO1_01_77Frames[] = {7373, 7374, 7375, 7376, 7377, 7378, 7379, 7380, 7381, 7382};
+constexpr int kOffNegaeriDoheiVO1_01_193Frames[] = {7383, 7384, 7385, 7386, 7387, 7388, 7389, 7390};
+constexpr int kOffNegaeriYaVO1_01_77PlainFrames[] = {7479, 7480, 7481, 7482};
+constexpr int kOffNegaeriYaVO1_01_77FireFrames[] = {7436, 7437, 7438, 7439, 2857, 2858, 2859, 2860, 2861, 2862, 2863};
+constexpr int kOffNegaeriHekirekishaVO1_01_67Frames[] = {7347, 7358, 7359, 7360, 7361, 7362, 7363, 7364, 7365};
+constexpr int kOffNegaeriHekirekishaVO1_01_80Frames[] = {7347, 7348, 7349, 7350, 7351, 7352, 7353, 7354, 7355, 7356};
+constexpr int kOffNegaeriIshiVO1_01_80PlainFrames[] = {7549, 7550, 7551, 7569, 7570, 7571, 7572};
+constexpr int kOffNegaeriIshiVO1_01_80FireFrames[] = {7552, 7553, 7554, 7569, 7570, 7571, 7572};
+
+// --------------------------------------------------------- turned infantry
+constexpr SiegeSceneChoice kOffNegaeriHoheiUnitVO1_01Choices[] = {
+    {65, 65, -1, Sc(kOffNegaeriHoheiVO1_01_65Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {68, 68, -1, Sc(kOffNegaeriHoheiVO1_01_68Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {71, 71, -1, Sc(kOffNegaeriHoheiVO1_01_71Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriHoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriHoheiUnitVO1_01Mode(int s) {
+  if (s == 65 || s == 68 || s == 71 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHoheiUnitVO1_01Ranges[] = {{7314, 7346}};
+const SiegeMemberRow kOffNegaeriHoheiUnitVO1_01{"CWarKoujousenOffNegaeriHoheiUnitVO1_01", 7331, 680, 80, 12, kSiegePlaceInit, false, OffNegaeriHoheiUnitVO1_01Mode, kOffNegaeriHoheiUnitVO1_01Choices, nullptr, nullptr, kOffNegaeriHoheiUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kOffNegaeriHoheiUnitVO1_02Choices[] = {
+    {65, 65, -1, Sc(kOffNegaeriHoheiVO1_02_65Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {68, 68, -1, Sc(kOffNegaeriHoheiVO1_02_68Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {71, 71, -1, Sc(kOffNegaeriHoheiVO1_02_71Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriHoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriHoheiUnitVO1_02Mode(int s) {
+  if (s == 65 || s == 68 || s == 71 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHoheiUnitVO1_02Ranges[] = {{7314, 7346}};
+const SiegeMemberRow kOffNegaeriHoheiUnitVO1_02{"CWarKoujousenOffNegaeriHoheiUnitVO1_02", 7331, 688, 80, 13, kSiegePlaceInit, false, OffNegaeriHoheiUnitVO1_02Mode, kOffNegaeriHoheiUnitVO1_02Choices, nullptr, nullptr, kOffNegaeriHoheiUnitVO1_02Ranges};
+constexpr SiegeSceneChoice kOffNegaeriHoheiUnitVO1_03Choices[] = {
+    {65, 65, -1, Sc(kOffNegaeriHoheiVO1_03_65Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {68, 68, -1, Sc(kOffNegaeriHoheiVO1_03_68Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {71, 71, -1, Sc(kOffNegaeriHoheiVO1_03_71Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {74, 74, -1, Sc(kOffNegaeriHoheiVO1_03_74Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {75, 75, -1, Sc(kOffNegaeriHoheiVO1_03_75Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {76, 76, -1, Sc(kOffNegaeriHoheiVO1_03_76Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriHoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriHoheiUnitVO1_03Mode(int s) {
+  if (s == 65 || s == 68 || s == 71 || (s >= 74 && s <= 76) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHoheiUnitVO1_03Ranges[] = {{7314, 7346}};
+const SiegeMemberRow kOffNegaeriHoheiUnitVO1_03{"CWarKoujousenOffNegaeriHoheiUnitVO1_03", 7331, 668, 84, 14, kSiegePlaceInit, false, OffNegaeriHoheiUnitVO1_03Mode, kOffNegaeriHoheiUnitVO1_03Choices, nullptr, nullptr, kOffNegaeriHoheiUnitVO1_03Ranges};
+constexpr SiegeSceneChoice kOffNegaeriHoheiUnitVO1_04Choices[] = {
+    {65, 65, -1, Sc(kOffNegaeriHoheiVO1_04_65Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {68, 68, -1, Sc(kOffNegaeriHoheiVO1_04_68Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {71, 71, -1, Sc(kOffNegaeriHoheiVO1_04_71Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {74, 74, -1, Sc(kOffNegaeriHoheiVO1_04_74Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {75, 75, -1, Sc(kOffNegaeriHoheiVO1_04_75Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {76, 76, -1, Sc(kOffNegaeriHoheiVO1_04_76Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriHoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriHoheiUnitVO1_04Mode(int s) {
+  if (s == 65 || s == 68 || s == 71 || (s >= 74 && s <= 76) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHoheiUnitVO1_04Ranges[] = {{7314, 7346}};
+const SiegeMemberRow kOffNegaeriHoheiUnitVO1_04{"CWarKoujousenOffNegaeriHoheiUnitVO1_04", 7331, 676, 84, 15, kSiegePlaceInit, false, OffNegaeriHoheiUnitVO1_04Mode, kOffNegaeriHoheiUnitVO1_04Choices, nullptr, nullptr, kOffNegaeriHoheiUnitVO1_04Ranges};
+constexpr SiegeSceneChoice kOffNegaeriHoheiUnitVO1_05Choices[] = {
+    {65, 65, -1, Sc(kOffNegaeriHoheiVO1_05_65Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {68, 68, -1, Sc(kOffNegaeriHoheiVO1_05_68Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {71, 71, -1, Sc(kOffNegaeriHoheiVO1_05_71Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {74, 74, -1, Sc(kOffNegaeriHoheiVO1_05_74Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {75, 75, -1, Sc(kOffNegaeriHoheiVO1_05_75Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {76, 76, -1, Sc(kOffNegaeriHoheiVO1_05_76Script), Fl(kOffNegaeriHoheiVO1_03_74Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriHoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriHoheiUnitVO1_05Mode(int s) {
+  if (s == 65 || s == 68 || s == 71 || (s >= 74 && s <= 76) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHoheiUnitVO1_05Ranges[] = {{7314, 7346}};
+const SiegeMemberRow kOffNegaeriHoheiUnitVO1_05{"CWarKoujousenOffNegaeriHoheiUnitVO1_05", 7331, 688, 84, 16, kSiegePlaceInit, false, OffNegaeriHoheiUnitVO1_05Mode, kOffNegaeriHoheiUnitVO1_05Choices, nullptr, nullptr, kOffNegaeriHoheiUnitVO1_05Ranges};
+constexpr SiegeSceneChoice kOffNegaeriHoheiUnitVO1_06Choices[] = {
+    {65, 65, -1, Sc(kOffNegaeriHoheiVO1_06_65Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {68, 68, -1, Sc(kOffNegaeriHoheiVO1_06_68Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {71, 71, -1, Sc(kOffNegaeriHoheiVO1_06_71Script), Fl(kOffNegaeriHoheiVO1_01_65Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriHoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriHoheiUnitVO1_06Mode(int s) {
+  if (s == 65 || s == 68 || s == 71 || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHoheiUnitVO1_06Ranges[] = {{7314, 7346}};
+const SiegeMemberRow kOffNegaeriHoheiUnitVO1_06{"CWarKoujousenOffNegaeriHoheiUnitVO1_06", 7331, 696, 84, 17, kSiegePlaceInit, false, OffNegaeriHoheiUnitVO1_06Mode, kOffNegaeriHoheiUnitVO1_06Choices, nullptr, nullptr, kOffNegaeriHoheiUnitVO1_06Ranges};
+
+// ------------------------------------------------------ turned crossbowmen
+constexpr SiegeSceneChoice kOffNegaeriDoheiUnitVO1_01Choices[] = {
+    {66, 66, -1, Sc(kOffNegaeriDoheiVO1_01_66Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {69, 69, -1, Sc(kOffNegaeriDoheiVO1_01_69Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {72, 72, -1, Sc(kOffNegaeriDoheiVO1_01_72Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {77, 79, -1, Sc(kOffNegaeriDoheiVO1_01_77Script), Fl(kOffNegaeriDoheiVO1_01_77Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriDoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriDoheiUnitVO1_01Mode(int s) {
+  if (s == 66 || s == 69 || s == 72 || (s >= 77 && s <= 79) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriDoheiUnitVO1_01Ranges[] = {{7373, 7398}};
+const SiegeMemberRow kOffNegaeriDoheiUnitVO1_01{"CWarKoujousenOffNegaeriDoheiUnitVO1_01", 7383, 716, 80, 6, kSiegePlaceInit, false, OffNegaeriDoheiUnitVO1_01Mode, kOffNegaeriDoheiUnitVO1_01Choices, nullptr, nullptr, kOffNegaeriDoheiUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kOffNegaeriDoheiUnitVO1_02Choices[] = {
+    {66, 66, -1, Sc(kOffNegaeriDoheiVO1_02_66Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {69, 69, -1, Sc(kOffNegaeriDoheiVO1_02_69Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {72, 72, -1, Sc(kOffNegaeriDoheiVO1_02_72Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {77, 79, -1, Sc(kOffNegaeriDoheiVO1_02_77Script), Fl(kOffNegaeriDoheiVO1_01_77Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriDoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriDoheiUnitVO1_02Mode(int s) {
+  if (s == 66 || s == 69 || s == 72 || (s >= 77 && s <= 79) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriDoheiUnitVO1_02Ranges[] = {{7373, 7398}};
+const SiegeMemberRow kOffNegaeriDoheiUnitVO1_02{"CWarKoujousenOffNegaeriDoheiUnitVO1_02", 7383, 724, 80, 7, kSiegePlaceInit, false, OffNegaeriDoheiUnitVO1_02Mode, kOffNegaeriDoheiUnitVO1_02Choices, nullptr, nullptr, kOffNegaeriDoheiUnitVO1_02Ranges};
+constexpr SiegeSceneChoice kOffNegaeriDoheiUnitVO1_03Choices[] = {
+    {66, 66, -1, Sc(kOffNegaeriDoheiVO1_03_66Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {69, 69, -1, Sc(kOffNegaeriDoheiVO1_03_69Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {72, 72, -1, Sc(kOffNegaeriDoheiVO1_03_72Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {77, 79, -1, Sc(kOffNegaeriDoheiVO1_03_77Script), Fl(kOffNegaeriDoheiVO1_01_77Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriDoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriDoheiUnitVO1_03Mode(int s) {
+  if (s == 66 || s == 69 || s == 72 || (s >= 77 && s <= 79) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriDoheiUnitVO1_03Ranges[] = {{7373, 7398}};
+const SiegeMemberRow kOffNegaeriDoheiUnitVO1_03{"CWarKoujousenOffNegaeriDoheiUnitVO1_03", 7383, 744, 80, 8, kSiegePlaceInit, false, OffNegaeriDoheiUnitVO1_03Mode, kOffNegaeriDoheiUnitVO1_03Choices, nullptr, nullptr, kOffNegaeriDoheiUnitVO1_03Ranges};
+constexpr SiegeSceneChoice kOffNegaeriDoheiUnitVO1_04Choices[] = {
+    {66, 66, -1, Sc(kOffNegaeriDoheiVO1_04_66Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {69, 69, -1, Sc(kOffNegaeriDoheiVO1_04_69Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {72, 72, -1, Sc(kOffNegaeriDoheiVO1_04_72Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {77, 79, -1, Sc(kOffNegaeriDoheiVO1_04_77Script), Fl(kOffNegaeriDoheiVO1_01_77Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriDoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriDoheiUnitVO1_04Mode(int s) {
+  if (s == 66 || s == 69 || s == 72 || (s >= 77 && s <= 79) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriDoheiUnitVO1_04Ranges[] = {{7373, 7398}};
+const SiegeMemberRow kOffNegaeriDoheiUnitVO1_04{"CWarKoujousenOffNegaeriDoheiUnitVO1_04", 7383, 752, 80, 9, kSiegePlaceInit, false, OffNegaeriDoheiUnitVO1_04Mode, kOffNegaeriDoheiUnitVO1_04Choices, nullptr, nullptr, kOffNegaeriDoheiUnitVO1_04Ranges};
+constexpr SiegeSceneChoice kOffNegaeriDoheiUnitVO1_05Choices[] = {
+    {66, 66, -1, Sc(kOffNegaeriDoheiVO1_05_66Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {69, 69, -1, Sc(kOffNegaeriDoheiVO1_05_69Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {72, 72, -1, Sc(kOffNegaeriDoheiVO1_05_72Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {77, 79, -1, Sc(kOffNegaeriDoheiVO1_05_77Script), Fl(kOffNegaeriDoheiVO1_01_77Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriDoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriDoheiUnitVO1_05Mode(int s) {
+  if (s == 66 || s == 69 || s == 72 || (s >= 77 && s <= 79) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriDoheiUnitVO1_05Ranges[] = {{7373, 7398}};
+const SiegeMemberRow kOffNegaeriDoheiUnitVO1_05{"CWarKoujousenOffNegaeriDoheiUnitVO1_05", 7383, 728, 84, 10, kSiegePlaceInit, false, OffNegaeriDoheiUnitVO1_05Mode, kOffNegaeriDoheiUnitVO1_05Choices, nullptr, nullptr, kOffNegaeriDoheiUnitVO1_05Ranges};
+constexpr SiegeSceneChoice kOffNegaeriDoheiUnitVO1_06Choices[] = {
+    {66, 66, -1, Sc(kOffNegaeriDoheiVO1_06_66Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {69, 69, -1, Sc(kOffNegaeriDoheiVO1_06_69Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {72, 72, -1, Sc(kOffNegaeriDoheiVO1_06_72Script), Fl(kOffNegaeriDoheiVO1_01_66Frames)},
+    {77, 79, -1, Sc(kOffNegaeriDoheiVO1_06_77Script), Fl(kOffNegaeriDoheiVO1_01_77Frames)},
+    {193, 193, -1, Sc(kOffNegaeriHoheiVO1_01_193Script), Fl(kOffNegaeriDoheiVO1_01_193Frames)},
+};
+SiegeCreateMode OffNegaeriDoheiUnitVO1_06Mode(int s) {
+  if (s == 66 || s == 69 || s == 72 || (s >= 77 && s <= 79) || s == 193) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriDoheiUnitVO1_06Ranges[] = {{7373, 7398}};
+const SiegeMemberRow kOffNegaeriDoheiUnitVO1_06{"CWarKoujousenOffNegaeriDoheiUnitVO1_06", 7383, 740, 84, 11, kSiegePlaceInit, false, OffNegaeriDoheiUnitVO1_06Mode, kOffNegaeriDoheiUnitVO1_06Choices, nullptr, nullptr, kOffNegaeriDoheiUnitVO1_06Ranges};
+constexpr SiegeSceneChoice kOffNegaeriYaUnitVO1_01Choices[] = {
+    {77, 77, 0, Sc(kOffNegaeriYaVO1_01_77PlainScript), Fl(kOffNegaeriYaVO1_01_77PlainFrames)},
+    {77, 77, 1, Sc(kOffNegaeriYaVO1_01_77FireScript), Fl(kOffNegaeriYaVO1_01_77FireFrames)},
+    {78, 78, 0, Sc(kOffNegaeriYaVO1_01_78PlainScript), Fl(kOffNegaeriYaVO1_01_77PlainFrames)},
+    {78, 78, 1, Sc(kOffNegaeriYaVO1_01_78FireScript), Fl(kOffNegaeriYaVO1_01_77FireFrames)},
+    {79, 79, 0, Sc(kOffNegaeriYaVO1_01_79PlainScript), Fl(kOffNegaeriYaVO1_01_77PlainFrames)},
+    {79, 79, 1, Sc(kOffNegaeriYaVO1_01_79FireScript), Fl(kOffNegaeriYaVO1_01_77FireFrames)},
+};
+SiegeCreateMode OffNegaeriYaUnitVO1_01Mode(int s) {
+  if ((s >= 77 && s <= 79)) return kSiegeAnimate;
+  return kSiegeAbsent;
+}
+constexpr std::pair<int, int> kOffNegaeriYaUnitVO1_01Ranges[] = {{7436, 7439}, {7479, 7482}, {7545, 7545}, {2857, 2863}};
+const SiegeMemberRow kOffNegaeriYaUnitVO1_01{"CWarKoujousenOffNegaeriYaUnitVO1_01", 7545, 0, 0, 240, kSiegePlaceAtStart, true, OffNegaeriYaUnitVO1_01Mode, kOffNegaeriYaUnitVO1_01Choices, nullptr, nullptr, kOffNegaeriYaUnitVO1_01Ranges};
+
+// --------------------------------------------------------- turned catapult
+constexpr SiegeSceneChoice kOffNegaeriHekirekishaUnitVO1_01Choices[] = {
+    {67, 67, -1, Sc(kOffNegaeriHekirekishaVO1_01_67Script), Fl(kOffNegaeriHekirekishaVO1_01_67Frames)},
+    {70, 70, -1, Sc(kOffNegaeriHekirekishaVO1_01_70Script), Fl(kOffNegaeriHekirekishaVO1_01_67Frames)},
+    {73, 73, -1, Sc(kOffNegaeriHekirekishaVO1_01_73Script), Fl(kOffNegaeriHekirekishaVO1_01_67Frames)},
+    {80, 82, -1, Sc(kOffNegaeriHekirekishaVO1_01_80Script), Fl(kOffNegaeriHekirekishaVO1_01_80Frames)},
+};
+SiegeCreateMode OffNegaeriHekirekishaUnitVO1_01Mode(int s) {
+  if (s == 67 || s == 70 || s == 73 || (s >= 80 && s <= 82)) return kSiegeAnimate;
+  return kSiegeStill;
+}
+constexpr std::pair<int, int> kOffNegaeriHekirekishaUnitVO1_01Ranges[] = {{7347, 7365}};
+const SiegeMemberRow kOffNegaeriHekirekishaUnitVO1_01{"CWarKoujousenOffNegaeriHekirekishaUnitVO1_01", 7347, 764, 24, 2, kSiegePlaceAtStart, false, OffNegaeriHekirekishaUnitVO1_01Mode, kOffNegaeriHekirekishaUnitVO1_01Choices, nullptr, nullptr, kOffNegaeriHekirekishaUnitVO1_01Ranges};
+constexpr SiegeSceneChoice kOffNegaeriIshiUnitVO1_01Choices[] = {
+    {80, 80, 0, Sc(kOffNegaeriIshiVO1_01_80PlainScript), Fl(kOffNegaeriIshiVO1_01_80PlainFrames)},
+    {80, 80, 1, Sc(kOffNegaeriIshiVO1_01_80PlainScript), Fl(kOffNegaeriIshiVO1_01_80FireFrames)},
+    {81, 81, 0, Sc(kOffNegaeriIshiVO1_01_81PlainScript), Fl(kOffNegaeriIshiVO1_01_80PlainFrames)},
+    {81, 81, 1, Sc(kOffNegaeriIshiVO1_01_81PlainScript), Fl(kOffNegaeriIshiVO1_01_80FireFrames)},
+    {82, 82, 0, Sc(kOffNegaeriIshiVO1_01_82PlainScript), Fl(kOffNegaeriIshiVO1_01_80PlainFrames)},
+    {82, 82, 1, Sc(kOffNegaeriIshiVO1_01_82PlainScript), Fl(kOffNegaeriIshiVO1_01_80FireFrames)},
+};
+SiegeCreateMode OffNegaeriIshiUnitVO1_01Mode(int s) {
+  if ((s >= 80 && s <= 82)) return kSiegeAnimate;
+  return kSiegeAbsent;
+}
+constexpr std::pair<int, int> kOffNegaeriIshiUnitVO1_01Ranges[] = {{7549, 7554}, {7569, 7572}};
+const SiegeMemberRow kOffNegaeriIshiUnitVO1_01{"CWarKoujousenOffNegaeriIshiUnitVO1_01", 7549, 0, 0, 240, kSiegePlaceAtStart, true, OffNegaeriIshiUnitVO1_01Mode, kOffNegaeriIshiUnitVO1_01Choices, nullptr, nullptr, kOffNegaeriIshiUnitVO1_01Ranges};
+
+constexpr const SiegeMemberRow* kRows[] = {
+    &kOffNegaeriHoheiUnitVO1_01,
+    &kOffNegaeriHoheiUnitVO1_02,
+    &kOffNegaeriHoheiUnitVO1_03,
+    &kOffNegaeriHoheiUnitVO1_04,
+    &kOffNegaeriHoheiUnitVO1_05,
+    &kOffNegaeriHoheiUnitVO1_06,
+    &kOffNegaeriDoheiUnitVO1_01,
+    &kOffNegaeriDoheiUnitVO1_02,
+    &kOffNegaeriDoheiUnitVO1_03,
+    &kOffNegaeriDoheiUnitVO1_04,
+    &kOffNegaeriDoheiUnitVO1_05,
+    &kOffNegaeriDoheiUnitVO1_06,
+    &kOffNegaeriYaUnitVO1_01,
+    &kOffNegaeriHekirekishaUnitVO1_01,
+    &kOffNegaeriIshiUnitVO1_01,
+};
+
+}  // namespace attack_turncoats
+}  // namespace
+
+std::span<const SiegeMemberRow* const> GetSiegeAttackTurncoatRows() { return attack_turncoats::kRows; }
