@@ -56,7 +56,7 @@ GraphicFilePicture OrderFrame(std::uint32_t seed) {
   Heading(c, 96, 20, "軍種．立場");
   Heading(c, 208, 20, "兵種");
   Heading(c, 272, 20, "士兵");
-  Heading(c, 340, 20, "委任．指揮");
+  Heading(c, 352, 20, "委任");
   return pic;
 }
 

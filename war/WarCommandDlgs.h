@@ -158,3 +158,14 @@ class CWarFuukouDlg : public CWarTargetDlg {
   const char* GetValueName(int value) const override;
   int GetQuestion() const override { return 21062; }
 };
+
+// The war's player dialogs as the shown game opens them: the summoning
+// asks for its beast, the siege's order phase for its delegation marks, the
+// operations phase for the prepared strategies. A headless game installs
+// none of them and keeps its own answers.
+struct WarOrderChoice;
+int ShowWarSummonDialog(CWarButai* actor, int fieldMode);
+int ShowWarOrderDialog(int side, WarOrderChoice* choice);
+int ShowWarPrepareDialog(int side, bool campaign);
+void InstallWarDialogs();
+bool AreWarDialogsInstalled();

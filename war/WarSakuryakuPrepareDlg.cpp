@@ -62,18 +62,18 @@ void CWarShiftButton::DrawItem(const DRAWITEMSTRUCT* item) {
   body.DeflateRect(1, 1);
   dc->FillSolidRect(&body, disabled ? RGB(120, 116, 108) : focused ? RGB(168, 40, 32) : RGB(136, 32, 24));
   dc->Draw3dRect(&body, pressed ? RGB(64, 16, 8) : RGB(232, 192, 96), pressed ? RGB(232, 192, 96) : RGB(64, 16, 8));
-  // The arrow: rows of a triangle, its point towards where the strategy goes.
+  // The arrow: a triangle of rows whose point is towards where the
+  // strategy goes, and its shaft behind.
   const COLORREF ink = disabled ? RGB(176, 172, 164) : RGB(248, 224, 136);
   const int shift = pressed ? 1 : 0;
   const int cx = r.left + r.Width() / 2 + shift, cy = r.top + r.Height() / 2 + shift;
   const int half = r.Height() / 4;
+  const int base = m_right ? cx - half / 2 : cx + half / 2;
   for (int dy = -half; dy <= half; ++dy) {
     const int len = half - (dy < 0 ? -dy : dy) + 1;
-    const int tip = m_right ? cx + half / 2 : cx - half / 2;
-    const int x = m_right ? tip - len * 2 + 1 : tip;
-    dc->FillSolidRect(x, cy + dy, len * 2 - 1, 1, ink);
+    dc->FillSolidRect(m_right ? base : base - len, cy + dy, len, 1, ink);
   }
-  dc->FillSolidRect(m_right ? cx - half - half / 2 : cx - half / 2 + half / 2, cy - 2, half, 5, ink);
+  dc->FillSolidRect(m_right ? base - half : base, cy - 2, half, 5, ink);
 }
 
 // ---- the dialog ----
