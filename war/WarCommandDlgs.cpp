@@ -1,5 +1,6 @@
 #include "war/WarCommandDlgs.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/TavoDoc.h"
@@ -256,6 +257,18 @@ CString CWarShoukanDlg::GetCaption(int index) const {
     if (CGameData* data = GetGameDataOfDoc())
       if (const CItem* item = data->GetItem(kFirstTreasure + index); item && item->GetName()[0]) return item->GetName();
   return index < 4 ? CWarCommand::GetKindName(29) : CWarButtonCommandDlg::GetCaption(index);
+}
+
+void CWarShoukanDlg::AfterButtons() {
+  if (!m_smallFont.m_hObject) {
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+    if (!m_smallFont.CreateFontIndirect(&lf)) return;
+  }
+  for (int i = 0; i < 4; ++i)
+    if (GetCaption(i).GetLength() > 4) m_buttons[static_cast<std::size_t>(i)].SetFont(m_smallFont, FALSE);
 }
 
 namespace {

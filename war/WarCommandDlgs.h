@@ -103,7 +103,13 @@ class CWarShoukanDlg : public CWarButtonCommandDlg {
 
  protected:
   void FindAvailable() override;
+  // The treasures' names: a name longer than two characters is written
+  // small, so that it stays on its plate.
   CString GetCaption(int index) const override;
+  void AfterButtons() override;
+
+ private:
+  CFont m_smallFont;
 };
 
 // The strategies; in a siege those the siege commands accept.
