@@ -126,8 +126,10 @@ TEST_F(WarPlayerDlgTest, OrderMarksFollowTheScrollAndTheAllButtons) {
   int toggleState = -1;
   std::vector<int> afterAllOff;
   const INT_PTR result = Run(dlg, {[&] {
-                               // One row down, the first button shows row 1.
-                               dlg.Scroll(SB_LINEDOWN, 0);
+                               // One row down by the bar's own message, as a click
+                               // on its arrow sends it: the first button shows row 1.
+                               dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                                               reinterpret_cast<LPARAM>(dlg.GetScrollBar().m_hWnd));
                                EXPECT_EQ(dlg.GetScrollPosition(), 1);
                                dlg.Scroll(SB_PAGEDOWN, 0);  // clamped to the one row there is
                                EXPECT_EQ(dlg.GetScrollPosition(), 1);
@@ -211,6 +213,11 @@ class WarPrepareDlgTest : public WarPlayerDlgTest {
     ASSERT_GE(row, 0) << kind;
     ClickRow(dlg.GetPreparedList(), row);
   }
+  // The prepared list's count column in the row of a kind.
+  static int ColumnCount(CWarSakuryakuPrepareDlg& dlg, int kind) {
+    const int row = CWarSakuryakuPrepareDlg::FindKindRow(dlg.GetPreparedList(), kind);
+    return row < 0 ? -1 : dlg.GetPreparedList().GetRowObject(row)->GetColumnValue(5);
+  }
   int Count(int kind, int owner) {
     int n = 0;
     for (int i = 0; i < kWarSakuryakuSlots; ++i) {
@@ -280,14 +287,14 @@ TEST_F(WarPrepareDlgTest, AddTwiceRemoveOnceAndCancelKeepsTheWar) {
                                Click(dlg, CWarSakuryakuPrepareDlg::kAddId);
                                Click(dlg, CWarSakuryakuPrepareDlg::kAddId);
                                rows = Kinds(dlg.GetPreparedList());
-                               countAfterAdds = dlg.CountPrepared(18);
+                               countAfterAdds = ColumnCount(dlg, 18);
                                pointsAfterAdds = dlg.GetPoints();
                                pointsText = Text(dlg.GetPointsText());
                                // One point left: nothing costs that little.
                                addBelowCost = dlg.GetAddButton().IsWindowEnabled();
                                Prepared(dlg, 18);
                                Click(dlg, CWarSakuryakuPrepareDlg::kRemoveId);
-                               countAfterRemove = dlg.CountPrepared(18);
+                               countAfterRemove = ColumnCount(dlg, 18);
                                pointsAfterRemove = dlg.GetPoints();
                                selectedAfterRemove = CWarSakuryakuPrepareDlg::GetSelectedRow(dlg.GetPreparedList());
                                rowOfKind = CWarSakuryakuPrepareDlg::FindKindRow(dlg.GetPreparedList(), 18);
