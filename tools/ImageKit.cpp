@@ -21,6 +21,7 @@
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPanelArt.h"
 #include "tools/KitWarPanelArt.h"
+#include "tools/KitWarDialogArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
 #include "tools/KitArt.h"
@@ -143,6 +144,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetInfoArtShape(id)) return *drawn;
   if (auto drawn = GetPanelArtShape(id)) return *drawn;
   if (auto drawn = GetWarPanelArtShape(id)) return *drawn;
+  if (auto drawn = GetWarDialogArtShape(id)) return *drawn;
   for (const auto& o : kOverrides)
     if (o.id == id) return {o.width * o.phases, o.height, o.phases, false};
   // The battle commands' picture buttons: four looks of a 48 x 48 plate.
@@ -312,6 +314,7 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);
   if (auto drawn = MakeCommandArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakeAppointArt(id, seed)) return std::move(*drawn);
+  if (auto drawn = MakeWarDialogArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakePersonalArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakeInteractionArt(id, seed)) return std::move(*drawn);
   if (auto drawn = MakeDiplomacyArt(id, seed)) return std::move(*drawn);

@@ -88,7 +88,10 @@ class CWarCommand : public CWarProcess {
 };
 
 // ---- the registry of front-end makers ----
-// flag: the maker's extra argument (1 for a delegation after a defeat).
+// flag: the maker's extra argument (1 for a delegation after a defeat). The
+// siege's command dialogs ask with it too: the treasure 68-71 of a
+// summoning (kind 29), the target weather 0-4 of kind 39, the target wind
+// 0-8 of kind 40; a siege maker of those kinds reads its target from it.
 using WarCommandMaker = CWarCommand* (*)(CTask* parent, CWarButai* unit, int flag);
 void SetWarCommandMaker(int battle, int kind, WarCommandMaker maker);
 bool HasWarCommandMaker(int battle, int kind);

@@ -8,6 +8,8 @@
 #include "war/WarMapNode.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
 
 IMPLEMENT_DYNAMIC(CWarCommandDlg, CTavoDlg)
 
@@ -110,9 +112,10 @@ int CWarCommandDlg::QueryAvailable(int id) {
     case 3073:
     case 3074:
     case 3075: {
-      CTavoDoc* doc = GetActiveTavoDoc();
-      if (!doc || !m_unit || !m_unit->HasBushou()) return 0;
-      const CItem* item = doc->GetItem(68 + id - 3072);
+      // The world the war is fought in, shown or not.
+      CGameData* data = GetGameDataOfDoc();
+      if (!data || !m_unit || !m_unit->HasBushou()) return 0;
+      const CItem* item = data->GetItem(68 + id - 3072);
       return item && m_unit->GetBushou()->HoldsItem(item) ? 1 : 0;
     }
     case 3076:

@@ -1,5 +1,6 @@
 #include "war/WarCommandDlgs.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/TavoDoc.h"
@@ -7,9 +8,14 @@
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
+#include "war/WarDialogSeams.h"
+#include "war/WarKoujousenOrderDlg.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarSakuryakuPrepareDlg.h"
+#include "war/WarSenbokuCommand.h"
 #include "war/WarWeather.h"
+#include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Item.h"
 
@@ -248,9 +254,21 @@ void CWarShoukanDlg::FindAvailable() {
 
 CString CWarShoukanDlg::GetCaption(int index) const {
   if (index < 4)
-    if (CTavoDoc* doc = GetActiveTavoDoc())
-      if (const CItem* item = doc->GetItem(kFirstTreasure + index); item && item->GetName()[0]) return item->GetName();
+    if (CGameData* data = GetGameDataOfDoc())
+      if (const CItem* item = data->GetItem(kFirstTreasure + index); item && item->GetName()[0]) return item->GetName();
   return index < 4 ? CWarCommand::GetKindName(29) : CWarButtonCommandDlg::GetCaption(index);
+}
+
+void CWarShoukanDlg::AfterButtons() {
+  if (!m_smallFont.m_hObject) {
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+    if (!m_smallFont.CreateFontIndirect(&lf)) return;
+  }
+  for (int i = 0; i < 4; ++i)
+    if (GetCaption(i).GetLength() > 4) m_buttons[static_cast<std::size_t>(i)].SetFont(m_smallFont, FALSE);
 }
 
 namespace {
@@ -377,3 +395,36 @@ int CWarFuukouDlg::GetCurrent() const {
   return w ? w->GetWind() : -1;
 }
 const char* CWarFuukouDlg::GetValueName(int value) const { return CWarWeather::WindName(value); }
+
+int ShowWarSummonDialog(CWarButai* actor, int fieldMode) {
+  CWarShoukanDlg dlg(actor, fieldMode, nullptr);
+  return static_cast<int>(dlg.DoModal());
+}
+
+int ShowWarOrderDialog(int side, WarOrderChoice* choice) {
+  CWarKoujousenOrderDlg dlg(side, nullptr);
+  const int result = static_cast<int>(dlg.DoModal());
+  if (result == IDOK && choice)
+    for (int row = 0; row < CWarKoujousenOrderDlg::kRows; ++row) {
+      choice->units[row] = dlg.GetRowButai(row);
+      choice->marks[row] = dlg.GetRowMark(row);
+    }
+  return result == IDOK ? 1 : 2;
+}
+
+int ShowWarPrepareDialog(int side, bool campaign) {
+  if (campaign) {
+    CWarSakuryakuPrepareCampaignDlg dlg(side, nullptr);
+    return dlg.DoModal() == IDOK ? 1 : 2;
+  }
+  CWarSakuryakuPrepareDlg dlg(side, nullptr);
+  return dlg.DoModal() == IDOK ? 1 : 2;
+}
+
+void InstallWarDialogs() {
+  SetWarSummonDialog(&ShowWarSummonDialog);
+  SetWarOrderDialog(&ShowWarOrderDialog);
+  SetWarPrepareDialog(&ShowWarPrepareDialog);
+}
+
+bool AreWarDialogsInstalled() { return HasWarSummonDialog() && GetWarOrderDialog() && GetWarPrepareDialog(); }

@@ -103,7 +103,13 @@ class CWarShoukanDlg : public CWarButtonCommandDlg {
 
  protected:
   void FindAvailable() override;
+  // The treasures' names: a name longer than two characters is written
+  // small, so that it stays on its plate.
   CString GetCaption(int index) const override;
+  void AfterButtons() override;
+
+ private:
+  CFont m_smallFont;
 };
 
 // The strategies; in a siege those the siege commands accept.
@@ -158,3 +164,14 @@ class CWarFuukouDlg : public CWarTargetDlg {
   const char* GetValueName(int value) const override;
   int GetQuestion() const override { return 21062; }
 };
+
+// The war's player dialogs as the shown game opens them: the summoning
+// asks for its beast, the siege's order phase for its delegation marks, the
+// operations phase for the prepared strategies. A headless game installs
+// none of them and keeps its own answers.
+struct WarOrderChoice;
+int ShowWarSummonDialog(CWarButai* actor, int fieldMode);
+int ShowWarOrderDialog(int side, WarOrderChoice* choice);
+int ShowWarPrepareDialog(int side, bool campaign);
+void InstallWarDialogs();
+bool AreWarDialogsInstalled();

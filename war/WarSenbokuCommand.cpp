@@ -41,6 +41,7 @@ CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBush
 }  // namespace
 
 void SetWarSummonDialog(WarSummonDialog dialog) { g_summonDialog = dialog; }
+bool HasWarSummonDialog() { return g_summonDialog != nullptr; }
 
 // ---- summon ----
 

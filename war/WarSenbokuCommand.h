@@ -47,6 +47,7 @@ class CWarShoukanCommand : public CWarCommand {
 // The summon dialog; until it is built the document's choice answers.
 using WarSummonDialog = int (*)(CWarButai* actor, int field);
 void SetWarSummonDialog(WarSummonDialog dialog);
+bool HasWarSummonDialog();
 
 class CWarSenbokuCommand : public CWarCommand {
  public:

@@ -32,6 +32,7 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
+#include "war/WarCommandDlgs.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -94,6 +95,9 @@ void InstallWindows() {
   SetEndingScenes(&endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
   InstallExpeditionDialogs();
+  // The war's player dialogs: the summoning, the siege's orders and the
+  // strategy preparation.
+  InstallWarDialogs();
 }
 
 struct GameService {
@@ -125,6 +129,7 @@ constexpr GameService kServices[] = {
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
+    {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
 };
 
 }  // namespace
