@@ -6,6 +6,7 @@
 #include "war/WarProcess.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
+#include "war/field/InstallFieldCommands.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -47,4 +48,5 @@ void InstallWar() {
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
   InstallWarProcess();
+  InstallFieldCommands();
 }
