@@ -7,6 +7,7 @@
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
 #include "war/field/InstallFieldCommands.h"
+#include "war/field/YasenButaiTurn.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -49,4 +50,5 @@ void InstallWar() {
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
   InstallWarProcess();
   InstallFieldCommands();
+  InstallFieldTurn();
 }
