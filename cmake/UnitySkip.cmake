@@ -86,4 +86,8 @@ set(TAVO_UNITY_SKIP
   tools/SoakRun.cpp
   tools/AviWriter.cpp
   tests/tools/ToolCommandsTest.cpp
+  war/field/WarYasenChokusetsuCommand.cpp
+  war/field/WarYasenIdouCommand.cpp
+  war/field/WarYasenOrderCommands.cpp
+  war/field/WarYasenTrapProcess.cpp
 )

@@ -1,0 +1,259 @@
+// The field battle's move, attack, melee, unit orders and traps on the
+// sample world, run as tasks under a war root the way the unit turns push
+// them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/war/WarRulesFixture.h"
+#include "war/InstallWar.h"
+#include "war/WarFieldRules.h"
+#include "war/WarSakuryaku.h"
+#include "war/field/FieldCommandView.h"
+#include "war/field/FieldMemory.h"
+#include "war/field/InstallFieldCommands.h"
+#include "war/field/WarYasenChokusetsuCommand.h"
+#include "war/field/WarYasenIdouCommand.h"
+#include "war/field/WarYasenOrderCommands.h"
+
+namespace fieldcmd {
+
+using warrules::Big5;
+using warrules::Utf8;
+
+// A root that pushes one child and notes when control came back.
+class CFieldHost : public CWarProcess {
+ public:
+  explicit CFieldHost(CGameDoc* doc) : CWarProcess(doc) {}
+  void Run() override {
+    if (child) {
+      CTask* c = child;
+      child = nullptr;
+      SetNext(c, 1);
+      return;
+    }
+    done = true;
+  }
+  CTask* child = nullptr;
+  bool done = false;
+};
+
+class FieldCommandTest : public warrules::WarRulesTest {
+ protected:
+  void SetUp() override {
+    WarRulesTest::SetUp();
+    if (HasFatalFailure()) return;
+    InstallFieldCommands();
+    Field(kTerrainPlain);
+  }
+  void TearDown() override {
+    fieldview::SetAttackKindChooser(nullptr);
+    WarRulesTest::TearDown();
+  }
+  // Runs a task as the child of a fresh root until it hands back; false
+  // when it did not within the step limit.
+  template <class Make>
+  bool RunTask(Make make, int limit = 400) {
+    fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
+    fieldHost_->child = make(fieldHost_.get());
+    for (int i = 0; i < limit && !fieldHost_->done; ++i) fieldHost_->Step();
+    return fieldHost_->done;
+  }
+  // Steps the root of the last run a few times (a task waiting for notices).
+  void StepRoot(int n = 3) {
+    for (int i = 0; i < n && !fieldHost_->done; ++i) fieldHost_->Step();
+  }
+  CFieldHost& Root() { return *fieldHost_; }
+  void Sight() {
+    GetWarYasenMap()->UpdateSideSight(0);
+    GetWarYasenMap()->UpdateSideSight(3);
+  }
+  // Makes the unit aim at a cell the way a unit turn does before a strike.
+  void Aim(CWarButai* u, CWarButai* at) {
+    Sight();
+    u->SetTargetPos(at->GetPos().x, at->GetPos().y);
+    u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
+  }
+  // Every shown text that is the given message.
+  int Count(const CString& text) const {
+    int n = 0;
+    for (const std::string& c : GetDocDisplay().calls)
+      if (c.find(text.GetString()) != std::string::npos) ++n;
+    return n;
+  }
+  bool ShownMessage(int id, std::initializer_list<const CGameObject*> params = {}) const {
+    return Count(FormatWorldMessage(id, params)) > 0;
+  }
+  std::unique_ptr<CFieldHost> fieldHost_;
+};
+
+// ---- the melee damage ----
+
+TEST_F(FieldCommandTest, DamageDependsOnStrikersTerrainWaterAndAmbush) {
+  // Equal units of 3000 soldiers, training 50, war 60, morale 60: both
+  // strengths 76, the share d is 50, so each side loses H / 2 with H the
+  // summed soldiers times (8..11) / 100.
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Defender(0), 3, 5, 4);
+  CWarYasenChokusetsuCommand melee(root_.get(), a, 0);
+  EXPECT_EQ(CWarYasenChokusetsuCommand::GetDefenceStrength(t, a), 76);
+  EXPECT_EQ(CWarYasenChokusetsuCommand::GetAttackStrength(t, a), 76);
+  auto damage = [&](int n, std::uint32_t seed) {
+    SetRandomSeed(seed);
+    melee.ComputeDamage(a, t, n);
+    return std::pair{melee.GetDamage(), melee.GetCounterDamage()};
+  };
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    const auto one = damage(1, seed);
+    EXPECT_EQ(one.first, one.second) << seed;
+    EXPECT_TRUE(one.first == 240 || one.first == 270 || one.first == 300 || one.first == 330) << one.first;
+    // Four strikers: (4 + 1) / 2 in integer steps; the counter stays.
+    const auto four = damage(4, seed);
+    EXPECT_EQ(four.first, one.first * 5 / 2) << seed;
+    EXPECT_EQ(four.second, one.second) << seed;
+  }
+  // From ambush the striker's strength is 2v + 2.
+  a->SetMark(kMarkAmbush);
+  EXPECT_EQ(CWarYasenChokusetsuCommand::GetAttackStrength(t, a), 152);
+  a->ClearMark(kMarkAmbush);
+  // A target on a river halves its defence and takes 130 %.
+  GetWarYasenMap()->GetCell(5, 4)->SetTerrain(kTerrainRiver);
+  SetRandomSeed(9);
+  melee.ComputeDamage(a, t, 1);
+  SetRandomSeed(9);
+  const int h = 6000 * (RandomInt(4) + 8) / 100;
+  // d = 100 * 38 / (76 + 38) = 33.
+  EXPECT_EQ(melee.GetDamage(), h * 67 * 67 / (33 * 33 + 67 * 67) * 130 / 100);
+}
+
+TEST_F(FieldCommandTest, StrengthsStayAtLeastOneOnWater) {
+  // Officers without war: both strengths 1, halved to 0 on water. The
+  // share of the strengths must still be defined.
+  CWarButai* a = Unit(Officer(attackCity_->GetKunshu(), 0, 0), 0, 5, 5);
+  CWarButai* t = Unit(Officer(defenceCity_->GetKunshu(), 0, 0), 3, 5, 4);
+  GetWarYasenMap()->GetCell(5, 5)->SetTerrain(kTerrainRiver);
+  GetWarYasenMap()->GetCell(5, 4)->SetTerrain(kTerrainRiver);
+  CWarYasenChokusetsuCommand melee(root_.get(), a, 0);
+  melee.ComputeDamage(a, t, 1);
+  EXPECT_GE(melee.GetDamage(), 1);
+  EXPECT_GE(melee.GetCounterDamage(), 1);
+}
+
+// ---- the melee strike as a task ----
+
+TEST_F(FieldCommandTest, MeleeStrikeTakesSoldiersCountersAndEndsTheAction) {
+  struct Row {
+    const char* name;
+    bool targetConfused, attackerConfused, single, ambush, musou;
+    int strikers;         // enemies of the target around it, the attacker included
+    int participants;     // those who strike
+    bool counter;         // the attacker lost soldiers
+    bool acted;
+  } rows[] = {
+      {"one on one", false, false, false, false, false, 1, 1, true, true},
+      {"four around the target", false, false, false, false, false, 4, 4, true, true},
+      {"a peerless target faces them alone", false, false, false, false, true, 3, 1, true, true},
+      {"a confused attacker strikes alone", false, true, false, false, false, 3, 1, true, true},
+      {"a confused target", true, false, false, false, false, 1, 1, true, true},
+      {"from ambush", false, false, false, true, false, 1, 1, true, true},
+      {"a single strike: no counter, no acted mark", false, false, true, false, false, 1, 1, false, false},
+  };
+  const int cells[4][2] = {{5, 6}, {6, 5}, {4, 5}, {5, 4}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    CWarButai* t = Unit(Defender(0), 3, 5, 5);
+    t->SetWounded(0);
+    if (r.musou) Defender(0)->AddSkill(kSkillMusou);
+    std::vector<CWarButai*> around;
+    for (int i = 0; i < r.strikers; ++i) around.push_back(Unit(Attacker(i), 0, cells[i][0], cells[i][1]));
+    CWarButai* a = around[0];
+    if (r.targetConfused) t->SetMark(kMarkConfused);
+    if (r.attackerConfused) a->SetMark(kMarkConfused);
+    if (r.ambush) a->SetMark(kMarkAmbush);
+    Aim(a, t);
+    GetDocDisplay().calls.clear();
+    fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
+    auto* strike = new CWarYasenChokusetsuCommand(fieldHost_.get(), a, r.single ? 1 : 0);
+    fieldHost_->child = strike;
+    int participants = -1, damage = 0, counter = 0;
+    for (int i = 0; i < 100 && !fieldHost_->done; ++i) {
+      fieldHost_->Step();
+      if (participants < 0 && strike == fieldHost_->GetDeepest()) {
+        participants = strike->GetParticipants().GetCount();
+        damage = strike->GetDamage();
+        counter = strike->GetCounterDamage();
+      }
+    }
+    ASSERT_TRUE(fieldHost_->done);
+    EXPECT_EQ(participants, r.participants);
+    const int lost = 3000 - t->GetHeishi();
+    EXPECT_EQ(lost, r.targetConfused ? damage * 3 / 2 : damage);
+    EXPECT_GT(t->GetWounded(), 0);
+    EXPECT_EQ(3000 - a->GetHeishi(), r.counter ? counter : 0);
+    EXPECT_EQ(a->HasActed(), r.acted);
+    EXPECT_FALSE(a->IsAmbushing());
+    EXPECT_EQ(a->GetMerit(), lost / 10);
+    EXPECT_EQ(ShownMessage(20172, {Defender(0), Attacker(0)}), r.musou);
+    Defender(0)->SetOwnSkills(0);
+  }
+}
+
+TEST_F(FieldCommandTest, ComputerAttackFallsThroughToMeleeOnTheWeakestNeighbour) {
+  // No missile, charge or duel command is registered here: every try before
+  // the melee is dropped and the attack goes on with the next kind.
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* strong = Unit(Defender(0), 3, 5, 4);
+  CWarButai* weak = Unit(Officer(defenceCity_->GetKunshu(), 1, 60, 60, 1000), 3, 6, 5);
+  Sight();
+  a->SetTargetPos(6, 5);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenAutoKougekiCommand(p, a); }));
+  EXPECT_EQ(strong->GetHeishi(), 3000);
+  EXPECT_LT(weak->GetHeishi(), 1000);
+  EXPECT_TRUE(a->HasActed());
+  EXPECT_EQ(a->GetMobility(), 0);
+  EXPECT_EQ(GetLastAttacker(), a);
+  EXPECT_EQ(GetLastAttacked(), weak);
+}
+
+// ---- occupation ----
+
+TEST_F(FieldCommandTest, OccupationPowerCountsSeenSteadyAllies) {
+  struct Row {
+    const char* name;
+    int allies;
+    bool confused;
+    int power;
+  } rows[] = {
+      // (3000 / 200 + max(60, 70)) / 3 + (n + 1) * 20 + 30
+      {"alone", 0, false, 28 + 20 + 30},
+      {"two allies beside", 2, false, 28 + 60 + 30},
+      {"a confused ally does not help", 1, true, 28 + 20 + 30},
+  };
+  const int cells[2][2] = {{5, 6}, {6, 5}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    CWarButai* a = Unit(Officer(attackCity_->GetKunshu(), 0, 70, 60, 3000), 0, 5, 5);
+    for (int i = 0; i < r.allies; ++i) {
+      CWarButai* b = Unit(Attacker(1 + i), 1, cells[i][0], cells[i][1]);
+      if (r.confused) b->SetMark(kMarkConfused);
+    }
+    Sight();
+    CWarYasenSenryouCommand occupy(root_.get(), a);
+    EXPECT_EQ(occupy.ComputePower(a), r.power);
+    EXPECT_EQ(occupy.GetPower(), r.power);
+  }
+}
+
+}  // namespace fieldcmd
