@@ -52,9 +52,13 @@ const CWarObjective* ObjectiveOn(const CWarMapPos& p) {
   return (o && o->IsOnMap()) ? o : nullptr;
 }
 
+YasenActionObserver g_actionObserver = nullptr;
+
 bool IsOnOrderCell(const CWarButai* u) { return u->GetOrderPos().IsValid() && u->GetOrderPos() == u->GetPos(); }
 
 }  // namespace
+
+void SetYasenActionObserver(YasenActionObserver observer) { g_actionObserver = observer; }
 
 CWarYasenAutoButaiCommand::CWarYasenAutoButaiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 1, unit) {}
 
@@ -65,6 +69,7 @@ bool CWarYasenAutoButaiCommand::IsThinker() const {
 bool CWarYasenAutoButaiCommand::Push(int kind, int next) {
   m_state = next;
   CWarCommand* c = MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm);
+  if (g_actionObserver) g_actionObserver(m_unit, kind, c != nullptr);
   if (!c) return false;
   SetNext(c, 1);
   return true;
