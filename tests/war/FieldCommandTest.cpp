@@ -256,4 +256,153 @@ TEST_F(FieldCommandTest, OccupationPowerCountsSeenSteadyAllies) {
   }
 }
 
+
+// ---- the walk ----
+
+class FieldWalkTest : public FieldCommandTest {
+ protected:
+  // A walker at (5, 12) heading for (tx, ty) along a straight path drawn
+  // on the empty field, as the unit turn prepares it.
+  CWarButai* Walker(CBushou* b, int kind, int tx = 5, int ty = 8) {
+    CWarButai* u = Unit(b, kind, 5, 12);
+    Prepare(u, tx, ty);
+    return u;
+  }
+  void Prepare(CWarButai* u, int tx, int ty) {
+    u->SetMobility(30);
+    Sight();
+    u->UpdateReachSet();
+    u->SetTargetPos(tx, ty);
+    u->UpdatePath(tx, ty, 1);
+  }
+  bool Walk(CWarButai* u, int* steps = nullptr) {
+    CWarYasenIdouCommand* walk = nullptr;
+    const bool done = RunTask([&](CTask* p) { return walk = new CWarYasenIdouCommand(p, u); });
+    (void)steps;
+    return done;
+  }
+};
+
+TEST_F(FieldWalkTest, WalksAreCutShortByEnemiesTrapsAndTheirOwnPath) {
+  struct Row {
+    const char* name;
+    std::function<void(CWarButai*)> setUp;
+    CWarMapPos end;
+    bool acted;
+    std::vector<int> said;  // messages shown
+  } rows[] = {
+      {"a free walk reaches its target", [](CWarButai*) {}, {5, 8}, false, {}},
+      {"a path ending short of its target ends the walk",
+       [](CWarButai* u) { u->SetTargetPos(5, 6); }, {5, 8}, false, {}},
+      {"an unconfused enemy beside the way holds it (zone of control)",
+       [this](CWarButai*) {
+         Unit(Defender(0), 3, 6, 10);
+         Sight();
+       },
+       {5, 10}, false, {}},
+      {"a confused enemy beside the way does not",
+       [this](CWarButai*) {
+         Unit(Defender(0), 3, 6, 10)->SetMark(kMarkConfused);
+         Sight();
+       },
+       {5, 8}, false, {}},
+      {"a hidden enemy on the way strikes and ends the turn",
+       [this](CWarButai*) {
+         Unit(Defender(0), 3, 5, 9);
+         Sight();
+       },
+       {5, 10}, true, {20161, 20164}},
+      {"two ambushers beside the way strike and end the turn",
+       [this](CWarButai*) {
+         Unit(Defender(0), 3, 4, 10)->SetMark(kMarkAmbush);
+         Unit(Defender(1), 3, 6, 10)->SetMark(kMarkAmbush);
+         Sight();
+       },
+       {5, 10}, true, {20157, 20157, 20158}},
+      {"an attacker stepping on a trap stops there and loses its turn",
+       [this](CWarButai*) { War().AddSakuryaku(kTrapPit, 3, 5, 9); }, {5, 9}, true, {21009}},
+      {"an evading scout finds the trap ahead and walks on",
+       [this](CWarButai* u) {
+         War().AddSakuryaku(kTrapPit, 3, 5, 9);
+         u->SetMark(kMarkEvading);
+         u->GetBushou()->AddSkill(kSkillTeisatsu);
+       },
+       {5, 8}, false, {20060}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    GetWarYasenMap()->GetCell(5, 9)->ClearTraps();
+    CWarButai* u = Walker(Attacker(0), 0);
+    Attacker(0)->SetOwnSkills(0);
+    CWarMapNodeList path(50);
+    u->CopyPath(path);
+    ASSERT_EQ(path.GetCount(), 4);
+    r.setUp(u);
+    GetDocDisplay().calls.clear();
+    ASSERT_TRUE(Walk(u));
+    EXPECT_EQ(u->GetPos(), r.end);
+    EXPECT_EQ(u->HasActed(), r.acted);
+    EXPECT_EQ(u->GetMobility(), 0);
+    EXPECT_TRUE(u->TestMark(kMarkMoved));
+    EXPECT_EQ(GetWarYasenMap()->GetCell(5, 9)->GetTrapFlags(), 0u);
+    for (int id : r.said) EXPECT_TRUE(ShownMessage(id, {}) || Count(FormatWorldMessage(id, {Attacker(0)})) ||
+                                      Count(FormatWorldMessage(id, {Defender(0), Attacker(0)})) ||
+                                      Count(FormatWorldMessage(id, {Attacker(0), Defender(0)})))
+        << id;
+  }
+}
+
+TEST_F(FieldWalkTest, DefendersWalkOverTrapsAndWaterPutsOutFire) {
+  War().AddSakuryaku(kTrapPit, 3, 5, 9);
+  CWarButai* d = Walker(Defender(0), 3);
+  d->SetMark(kMarkBurning);
+  GetWarYasenMap()->GetCell(5, 10)->SetTerrain(kTerrainRiver);
+  ASSERT_TRUE(Walk(d));
+  EXPECT_EQ(d->GetPos(), CWarMapPos(5, 8));
+  EXPECT_EQ(d->GetHeishi(), 3000);
+  EXPECT_FALSE(d->TestMark(kMarkBurning));
+  EXPECT_NE(GetWarYasenMap()->GetCell(5, 9)->GetTrapFlags(), 0u);
+}
+
+TEST_F(FieldWalkTest, AnAmbushLeavingCoverIsRevealed) {
+  GetWarYasenMap()->GetCell(5, 12)->SetTerrain(kTerrainForest);
+  CWarButai* u = Walker(Attacker(0), 0);
+  u->SetMark(kMarkAmbush);
+  ASSERT_TRUE(Walk(u));
+  EXPECT_FALSE(u->IsAmbushing());
+}
+
+TEST_F(FieldWalkTest, ForcedMarchDoublesMobilityAndCostsStragglers) {
+  CBushou* b = Attacker(0);
+  b->SetTrainingRaw(70);
+  b->AddSkill(0x800);  // 強行
+  War().SetAttackerMorale(80);
+  CWarButai* u = Unit(b, 0, 5, 12);
+  u->SetStratagemPoints(50);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKyoukouCommand(p, u); }));
+  // training 70 / 28 + the foot soldiers' 8, doubled.
+  EXPECT_EQ(u->GetMobility(), 20);
+  EXPECT_EQ(u->GetForcedMarch(), 10);
+  EXPECT_EQ(u->GetStratagemPoints(), 40);
+  Sight();
+  u->UpdateReachSet();
+  u->SetTargetPos(5, 6);
+  u->UpdatePath(5, 6, 1);
+  const int reserve = attackCity_->GetReserveTroops();
+  ASSERT_TRUE(Walk(u));
+  EXPECT_EQ(u->GetPos(), CWarMapPos(5, 6));
+  // Six cells: (100 - 70) / 10 + (100 - 80) / 10 + 6 / 3 = 7 percent.
+  EXPECT_EQ(u->GetHeishi(), 3000 - 210);
+  EXPECT_EQ(attackCity_->GetReserveTroops(), reserve + 63);
+  // A second forced march the same day is refused.
+  CWarYasenKyoukouCommand again(root_.get(), u);
+  EXPECT_FALSE(again.Check(-1));
+}
+
 }  // namespace fieldcmd
