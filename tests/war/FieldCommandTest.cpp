@@ -3,10 +3,12 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/MessageFormat.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/InstallWar.h"
 #include "war/WarFieldRules.h"
@@ -403,6 +405,73 @@ TEST_F(FieldWalkTest, ForcedMarchDoublesMobilityAndCostsStragglers) {
   // A second forced march the same day is refused.
   CWarYasenKyoukouCommand again(root_.get(), u);
   EXPECT_FALSE(again.Check(-1));
+}
+
+
+// ---- traps ----
+
+TEST_F(FieldCommandTest, TrapsGoOffSpreadChainAndDestroyOtherTraps) {
+  struct Row {
+    const char* name;
+    std::vector<std::array<int, 3>> traps;  // kind, x, y
+    int walker;                             // 0 attacker on (5, 9), 1 defender there, -1 fire on (5, 9)
+    bool burning;                           // the trap cell burns
+    int morale;                             // the attacker's morale after (60 before)
+    std::vector<std::pair<int, const char*>> said;  // message, its trap-name text or null
+    int trapsLeft;
+  } rows[] = {
+      {"an attacker walks into a fire trap", {{kTrapFire, 5, 9}}, 0, false, 59, {{21002, nullptr}}, 0},
+      {"a defender sets off nothing", {{kTrapFire, 5, 9}}, 1, false, 60, {}, 1},
+      {"fire sets off a fire trap: no speech, no morale", {{kTrapFire, 5, 9}}, -1, true, 60, {{19052, nullptr}}, 0},
+      {"fire destroys a water trap", {{kTrapWater, 5, 9}}, -1, true, 60, {{19051, "水計"}}, 0},
+      {"a poison chain goes off once per trap, costing morale once",
+       {{kTrapPoison, 5, 9}, {kTrapPoison, 5, 8}},
+       0, false, 59, {{21011, nullptr}, {21012, nullptr}}, 0},
+      {"neighbouring fire traps each go off once", {{kTrapFire, 5, 9}, {kTrapFire, 5, 8}}, 0, false, 59,
+       {{21003, nullptr}}, 0},
+      {"a pit destroys a poison trap it reaches", {{kTrapPit, 5, 9}, {kTrapPoison, 6, 9}}, 0, false, 59,
+       {{21010, "毒計"}}, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    w.GetWeather()->SetWeather(kWeatherFair);
+    Field(kTerrainPlain);
+    for (const auto& t : r.traps) w.AddSakuryaku(t[0], 3, t[1], t[2]);
+    if (r.burning) GetWarYasenMap()->GetCell(5, 9)->SetBurning();
+    CWarButai* u = nullptr;
+    if (r.walker == 0) u = Unit(Attacker(0), 0, 5, 9);
+    if (r.walker == 1) u = Unit(Defender(0), 3, 5, 9);
+    GetDocDisplay().calls.clear();
+    ASSERT_TRUE(RunTask([&](CTask* p) {
+      return u ? new CWarYasenTrapCheckProcess(p, u) : new CWarYasenTrapCheckProcess(p, 5, 9);
+    }));
+    EXPECT_EQ(w.GetAttackerMorale(), r.morale);
+    int left = 0;
+    for (int i = 0; i < kWarSakuryakuSlots; ++i) left += w.GetSakuryaku(i)->IsValid() ? 1 : 0;
+    EXPECT_EQ(left, r.trapsLeft);
+    for (const auto& [id, name] : r.said) {
+      CString text = u ? FormatWorldMessage(id, {u->GetBushou()}) : FormatWorldMessage(id);
+      if (name) text = FormatMessageText(text.GetString(), {Big5(name).c_str()});
+      EXPECT_EQ(Count(text), 1) << id;
+    }
+    // The speech of the walker is made once, never for a chained trap.
+    if (r.walker == 0) EXPECT_EQ(Count(FormatWorldMessage(21002 + 0, {u->GetBushou()})), r.traps[0][0] == kTrapFire);
+  }
+}
+
+TEST_F(FieldCommandTest, UnitsBeatenByATrapLeaveAfterTheWholeTrap) {
+  War().AddSakuryaku(kTrapRock, 3, 5, 9);
+  CWarButai* u = Unit(Officer(attackCity_->GetKunshu(), 0, 60, 60, 100), 0, 5, 9);
+  CWarButai* beside = Unit(Officer(attackCity_->GetKunshu(), 1, 60, 60, 100), 0, 5, 10);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTrapCheckProcess(p, u); }));
+  EXPECT_FALSE(u->IsActive());
+  EXPECT_FALSE(beside->IsActive());
 }
 
 }  // namespace fieldcmd
