@@ -474,4 +474,169 @@ TEST_F(FieldCommandTest, UnitsBeatenByATrapLeaveAfterTheWholeTrap) {
   EXPECT_FALSE(beside->IsActive());
 }
 
+
+// ---- unit orders ----
+
+TEST_F(FieldCommandTest, StandingByRestsOnlyAnUnmovedUnit) {
+  CWarButai* u = Unit(Attacker(0), 0, 5, 5);
+  Unit(Attacker(1), 0, 9, 9);
+  Attacker(1)->SetPlayerIndex(0);
+  War().UpdatePlayerArmies();
+  u->SetMark(kMarkPlayer);
+  u->SetMobility(9);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTaimeiCommand(p, u); }));
+  EXPECT_TRUE(u->TestMark(kMarkWaited));
+  EXPECT_TRUE(u->HasActed());
+  EXPECT_EQ(GetLastStandBy(), u);
+  EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(20003, {u->GetBushou()}).GetString(), {10})), 1);
+  // Held in place: told so, no rest figure.
+  u->ClearMark(kMarkActed | kMarkWaited);
+  u->SetMark(kMarkHeld);
+  GetDocDisplay().calls.clear();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTaimeiCommand(p, u); }));
+  EXPECT_TRUE(ShownMessage(20002, {u->GetBushou()}));
+  // After a move: mobility 0 and no rest.
+  u->ClearMark(kMarkActed | kMarkWaited | kMarkHeld);
+  u->SetMark(kMarkMoved);
+  u->SetMobility(5);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTaimeiCommand(p, u); }));
+  EXPECT_EQ(u->GetMobility(), 0);
+  EXPECT_FALSE(u->TestMark(kMarkWaited));
+}
+
+TEST_F(FieldCommandTest, WithdrawingLeavesOnlyFromTheOwnRulersGround) {
+  CWarButai* u = Unit(Attacker(0), 0, 5, 5);
+  CWarMapCell* cell = GetWarYasenMap()->GetCell(5, 5);
+  struct Row {
+    int floor;
+    bool available;
+  } rows[] = {{-1, false}, {0, false}, {5, false}, {15, true}};
+  for (const Row& r : rows) {
+    cell->SetEntryNumber(r.floor);
+    CWarYasenTettaiCommand probe(root_.get(), u);
+    EXPECT_EQ(probe.Check(-1), r.available) << r.floor;
+  }
+  // A player's unit is asked; no leaves it unacted with its sets back.
+  u->SetMark(kMarkPlayer);
+  doc_->displayScript = {0};
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTettaiCommand(p, u); }));
+  EXPECT_TRUE(u->IsActive());
+  EXPECT_FALSE(u->HasActed());
+  EXPECT_TRUE(u->HasReachCells());
+  EXPECT_EQ(doc_->displayLog.back(), "yesno|" + std::string(FormatWorldMessage(22000, {u->GetBushou(), attackCity_}).GetString()));
+  doc_->displayScript = {1};
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTettaiCommand(p, u); }));
+  EXPECT_FALSE(u->IsActive());
+  EXPECT_EQ(u->GetState(), kButaiWithdrawn);
+}
+
+// The commander entrusts and takes back units, then gives an entrusted one
+// standing orders, all through the view's notices.
+TEST_F(FieldCommandTest, DelegateAndInstructByNotices) {
+  CWarButai* chief = Unit(Attacker(0), 0, 5, 12, kRoleSoudaishou);
+  CWarButai* ally = Unit(Attacker(1), 0, 5, 10);
+  CWarButai* led = Unit(Attacker(2), 0, 7, 12);
+  ally->SetMark(kMarkPlayer);
+  led->SetMark(kMarkPlayer);
+  Attacker(2)->SetPlayerIndex(0);
+  Sight();
+  auto delegate = [&](std::vector<std::array<int, 3>> notices) {
+    fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
+    fieldHost_->child = new CWarYasenIninCommand(fieldHost_.get(), chief, 0);
+    StepRoot(3);
+    for (const auto& n : notices) {
+      fieldHost_->SendNotify(n[0], n[1], n[2]);
+      StepRoot(2);
+    }
+    StepRoot(3);
+    return fieldHost_->done;
+  };
+  // The ally is entrusted; a unit led by a player's officer is not.
+  ASSERT_TRUE(delegate({{0, 5, 10}, {0, 7, 12}, {2, 0, 0}}));
+  EXPECT_TRUE(ally->IsDelegated());
+  EXPECT_FALSE(led->IsDelegated());
+
+  auto instruct = [&](std::vector<std::array<int, 3>> notices) {
+    GetDocDisplay().calls.clear();
+    fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
+    fieldHost_->child = new CWarYasenShijiCommand(fieldHost_.get(), chief);
+    StepRoot(3);
+    for (const auto& n : notices) {
+      fieldHost_->SendNotify(n[0], n[1], n[2]);
+      StepRoot(2);
+    }
+    return fieldHost_->done;
+  };
+  // Choose the ally, draw the path to (5, 6), then confirm it.
+  EXPECT_FALSE(instruct({{0, 5, 10}, {0, 5, 6}}));
+  EXPECT_EQ(ally->GetTargetPos(), CWarMapPos(5, 6));
+  EXPECT_FALSE(ally->TestMark(kMarkInstructed));
+  fieldHost_->SendNotify(0, 5, 6);
+  StepRoot(2);
+  EXPECT_TRUE(ally->TestMark(kMarkInstructed));
+  EXPECT_EQ(ally->GetOrderPos(), CWarMapPos(5, 6));
+  const char* plain = GetWarYasenMap()->GetCell(5, 6)->GetName();
+  EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(22026, {ally->GetBushou()}).GetString(), {plain})), 1);
+  // A peak is refused; the panel button closes the command.
+  GetWarYasenMap()->GetCell(5, 3)->SetTerrain(kTerrainPeak);
+  fieldHost_->SendNotify(0, 5, 10);
+  StepRoot(2);
+  fieldHost_->SendNotify(0, 5, 3);
+  StepRoot(2);
+  EXPECT_NE(ally->GetTargetPos(), CWarMapPos(5, 3));
+  // The chosen unit's own cell is its stay order at once.
+  fieldHost_->SendNotify(0, 5, 10);
+  StepRoot(2);
+  EXPECT_TRUE(ShownMessage(22025, {ally->GetBushou()}));
+  fieldHost_->SendNotify(2, 0, 0);
+  StepRoot(3);
+  EXPECT_TRUE(fieldHost_->done);
+
+  // Taking the delegation back clears the standing order.
+  ASSERT_TRUE(delegate({{0, 5, 10}, {2, 0, 0}}));
+  EXPECT_FALSE(ally->IsDelegated());
+  EXPECT_FALSE(ally->TestMark(kMarkInstructed));
+  EXPECT_FALSE(ally->GetOrderPos().IsValid());
+}
+
+// Commanders beaten together by a trap each get their delegation review,
+// one after the other, before the trap hands back; only in a shown battle
+// with a player on the side.
+TEST_F(FieldCommandTest, ReviewsAfterATrapAreNeverLost) {
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "not shown");
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    w.SetArmyToshi(1, attackCity_);
+    if (shown) w.SetFlag(kWarFieldShown);
+    w.AddSakuryaku(kTrapRock, 3, 5, 9);
+    CWarButai* a = Unit(Officer(attackCity_->GetKunshu(), 0, 60, 60, 100), 0, 5, 9, kRoleSoudaishou);
+    CWarButai* b = Unit(Officer(attackCity_->GetKunshu(), 1, 60, 60, 100), 1, 5, 10, kRoleSoudaishou);
+    CWarButai* trusted = Unit(Attacker(2), 0, 5, 16);
+    trusted->SetMark(kMarkDelegated);
+    Attacker(2)->SetPlayerIndex(0);
+    w.UpdatePlayerArmies();
+    trusted->SetMark(kMarkDelegated);
+    fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
+    fieldHost_->child = new CWarYasenTrapCheckProcess(fieldHost_.get(), a);
+    int reviews = 0;
+    for (int i = 0; i < 200 && !fieldHost_->done; ++i) {
+      fieldHost_->Step();
+      if (auto* r = dynamic_cast<CWarYasenIninCommand*>(fieldHost_->GetDeepest()); r && r->GetState() == 1001) {
+        ++reviews;
+        fieldHost_->SendNotify(2, 0, 0);
+      }
+    }
+    EXPECT_TRUE(fieldHost_->done);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_FALSE(b->IsActive());
+    EXPECT_EQ(reviews, shown ? 2 : 0);
+    Attacker(2)->SetPlayerIndex(-1);
+  }
+}
+
 }  // namespace fieldcmd
