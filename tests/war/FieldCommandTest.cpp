@@ -639,4 +639,107 @@ TEST_F(FieldCommandTest, ReviewsAfterATrapAreNeverLost) {
   }
 }
 
+
+TEST_F(FieldCommandTest, OccupationWearsDownAndTakesTheObjective) {
+  struct Row {
+    const char* name;
+    int durability, plan;
+    int left, owner, merit, attackerMorale;
+    int told;  // 22006 with morale, 22007 without, 0 none
+  } rows[] = {
+      {"a plan target falls", 50, 0, 0, 0, 2 * 1200, 66, 22006},
+      {"an objective outside the plan falls", 50, kPlanNone, 0, 0, 1200, 60, 22007},
+      {"a strong objective holds", 500, 0, 500 - 78, 1, 0, 60, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Field(kTerrainPlain);
+    War().SetAttackerMorale(60);
+    War().SetDefenderMorale(60);
+    War().SetAttackPlan(r.plan);
+    CWarYasenMap* map = GetWarYasenMap();
+    map->GetCell(3, 0)->SetStructure(kStructureFort);
+    CWarObjective* o = map->GetObjective(2);
+    o->SetDurability(r.durability);
+    CWarButai* u = War().FindButaiOfBushou(Attacker(0));
+    if (!u) u = Unit(Attacker(0), 0, 3, 0);
+    Officer(attackCity_->GetKunshu(), 0, 70, 60, 3000);
+    u->SetPos(3, 0);
+    u->SetMerit(0);
+    u->ClearMark(kMarkActed);
+    u->SetMobility(8);
+    Sight();
+    GetDocDisplay().calls.clear();
+    ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenSenryouCommand(p, u); }));
+    EXPECT_EQ(o->GetDurability(), r.left);
+    EXPECT_EQ(o->GetOwner(), r.owner);
+    EXPECT_EQ(u->GetMerit(), r.merit);
+    EXPECT_EQ(War().GetAttackerMorale(), r.attackerMorale);
+    EXPECT_TRUE(u->HasActed());
+    EXPECT_EQ(u->GetMobility(), 0);
+    EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(22005).GetString(), {r.durability, r.left})), 1);
+    if (r.told == 22006)
+      EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(22006, {u->GetBushou()}).GetString(), {54})), 1);
+    if (r.told == 22007) EXPECT_TRUE(ShownMessage(22007, {u->GetBushou()}));
+  }
+}
+
+TEST_F(FieldCommandTest, AmbushNeedsCoverFootSoldiersAndPoints) {
+  CWarButai* u = Unit(Officer(attackCity_->GetKunshu(), 0, 60, 0, 3000), 0, 5, 5);
+  CWarMapCell* cell = GetWarYasenMap()->GetCell(5, 5);
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    bool available;
+  } rows[] = {
+      {"foot soldiers in a forest", [] {}, true},
+      {"on a plain", [&] { cell->SetTerrain(kTerrainPlain); }, false},
+      {"on a mountain", [&] { cell->SetTerrain(kTerrainMountain); }, true},
+      {"on an objective", [&] { cell->SetObjectiveIndex(3); }, false},
+      {"next to an enemy", [&] { Unit(Defender(0), 3, 5, 6); }, false},
+      {"cavalry", [&] { u->GetBushou()->SetHeika(2); }, false},
+      {"19 points", [&] { u->SetStratagemPoints(19); }, false},
+      {"already hidden", [&] { u->SetMark(kMarkAmbush); }, false},
+  };
+  for (const Row& r : rows) {
+    cell->SetTerrain(kTerrainForest);
+    cell->SetObjectiveIndex(-1);
+    u->GetBushou()->SetHeika(0);
+    u->SetStratagemPoints(50);
+    u->ClearMark(kMarkAmbush);
+    if (CWarButai* d = War().FindButaiOfBushou(Defender(0))) d->SetState(kButaiOut);
+    r.change();
+    CWarYasenFukuheiCommand probe(root_.get(), u);
+    EXPECT_EQ(probe.Check(-1), r.available) << r.name;
+  }
+  // Intelligence 0 and training 50: the ambush always fails, and still
+  // costs its points and the turn.
+  cell->SetTerrain(kTerrainForest);
+  u->SetStratagemPoints(50);
+  u->ClearMark(kMarkAmbush);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenFukuheiCommand(p, u); }));
+  EXPECT_FALSE(u->IsAmbushing());
+  EXPECT_EQ(u->GetStratagemPoints(), 30);
+  EXPECT_TRUE(u->HasActed());
+}
+
+TEST_F(FieldCommandTest, PlayerAttackRunsTheChosenKindOrIsCancelled) {
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Defender(0), 3, 5, 4);
+  Aim(a, t);
+  a->SetMobility(8);
+  fieldview::SetAttackKindChooser([](CWarButai*) { return 2; });
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
+  EXPECT_FALSE(a->HasActed());
+  EXPECT_TRUE(a->HasReachCells());
+  EXPECT_EQ(t->GetHeishi(), 3000);
+  fieldview::SetAttackKindChooser([](CWarButai*) { return 100; });
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
+  EXPECT_TRUE(a->HasActed());
+  EXPECT_LT(t->GetHeishi(), 3000);
+  EXPECT_EQ(a->GetMobility(), 0);
+  EXPECT_EQ(GetLastAttacker(), a);
+  EXPECT_EQ(GetLastAttacked(), t);
+}
+
 }  // namespace fieldcmd
