@@ -1,8 +1,10 @@
-// The field commands' side of the field view. The view itself is not here
-// yet: redraws and effects are dropped and every animation is done.
+// The field commands' side of the field view: redraws, motions and effects
+// go to the installed field view (its null form headless); the view's
+// switches and panels are kept here until the view takes them.
 #include "war/field/FieldCommandView.h"
 
 #include "war/WarCommandDlgs.h"
+#include "war/field/FieldView.h"
 
 namespace fieldview {
 namespace {
@@ -10,18 +12,24 @@ bool g_orderPreview = false;
 AttackKindChooser g_chooser = nullptr;
 }  // namespace
 
-void ScrollToButai(CWarButai*) {}
-void UpdateView(std::uint32_t, const CWarMapNodeList*, CWarButai*) {}
-bool IsAnimationDone() { return true; }
-bool IsButaiAnimationDone() { return true; }
-void PlayMove(CWarButai*, int, int) {}
-void PlayMoveMark(int, int) {}
-void PlayGroupStrike(const CWarButaiList&, CWarButai*, CWarButai*) {}
-void PlayStrike(CWarButai*, CWarButai*) {}
-void ShowDamage(CWarButai*, int) {}
-void PlayFireEffect(int, int) {}
-void PlayWaterEffect(int, int) {}
-void AddCellEffect(int, int, int, int, int, int, int) {}
+void ScrollToButai(CWarButai* unit) { GetFieldView()->ScrollToButai(unit); }
+void UpdateView(std::uint32_t flags, const CWarMapNodeList* cells, CWarButai* unit) {
+  GetFieldView()->UpdateView(static_cast<int>(flags), cells, unit);
+}
+bool IsAnimationDone() { return GetFieldView()->IsAnimationDone(); }
+bool IsButaiAnimationDone() { return GetFieldView()->IsButaiAnimationDone(); }
+void PlayMove(CWarButai* unit, int x, int y) { GetFieldView()->PlayMove(unit, x, y); }
+void PlayMoveMark(int x, int y) { GetFieldView()->PlayMoveMark(x, y); }
+void PlayGroupStrike(const CWarButaiList& strikers, CWarButai* actor, CWarButai* target) {
+  GetFieldView()->PlayGroupStrike(strikers, actor, target);
+}
+void PlayStrike(CWarButai* striker, CWarButai* target) { GetFieldView()->PlayStrike(striker, target); }
+void ShowDamage(CWarButai* unit, int amount) { GetFieldView()->ShowDamage(unit, amount); }
+void PlayFireEffect(int x, int y, CWarButai* unit) { GetFieldView()->PlayFireEffect(x, y, unit); }
+void PlayWaterEffect(int x, int y, CWarButai* unit) { GetFieldView()->PlayWaterEffect(x, y, unit); }
+void AddCellEffect(int x, int y, int firstPicture, int count, int lift, int depthAdd, int frameMs) {
+  GetFieldView()->AddCellEffect(firstPicture, count, x, y, lift, depthAdd, frameMs, false);
+}
 void SetHoverInfo(bool) {}
 void SetMoveInProgress(bool) {}
 void SetAllyMarks(bool) {}

@@ -2,8 +2,8 @@
 // What the field commands ask of the field-battle view: scrolling, redraws,
 // unit motions, cell effects, panels and the view's switches. Every call of
 // the commands goes through here, so that the view can be joined in one
-// place. Until the field view is installed, nothing is drawn and every
-// animation counts as finished at once.
+// place: motions and effects go to the field view (war/field/FieldView.h);
+// its switches and panels live here until the view has them.
 #include <cstdint>
 
 class CWarButai;
@@ -33,8 +33,8 @@ void PlayMoveMark(int x, int y);
 void PlayGroupStrike(const CWarButaiList& strikers, CWarButai* actor, CWarButai* target);
 void PlayStrike(CWarButai* striker, CWarButai* target);
 void ShowDamage(CWarButai* unit, int amount);
-void PlayFireEffect(int x, int y);
-void PlayWaterEffect(int x, int y);
+void PlayFireEffect(int x, int y, CWarButai* unit);
+void PlayWaterEffect(int x, int y, CWarButai* unit);
 // A one-shot picture run on a cell: count pictures from first, lifted,
 // drawn at the cell's depth plus depthAdd, frame time in ms.
 void AddCellEffect(int x, int y, int firstPicture, int count, int lift, int depthAdd, int frameMs);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsComputer(int flag) { return (flag & kFieldComputerForm) != 0; }
+bool IsComputer(int flag) { return (flag & kYasenAutoForm) != 0; }
 
 CWarCommand* MakeMove(CTask* p, CWarButai* u, int) { return new CWarYasenIdouCommand(p, u); }
 CWarCommand* MakeAttack(CTask* p, CWarButai* u, int flag) {

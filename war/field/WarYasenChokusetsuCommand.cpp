@@ -159,7 +159,7 @@ void CWarYasenAutoKougekiCommand::Run() {
       m_state = 1009;
       CWarCommand* child = kind == kFieldMelee
                                ? new CWarYasenAutoChokusetsuCommand(this, m_unit)
-                               : MakeWarCommand(kWarBattleField, kind, this, m_unit, kFieldComputerForm);
+                               : MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm);
       // A variant with nothing to do is dropped at its start; this step
       // then runs again at once in state 1009.
       if (child) {

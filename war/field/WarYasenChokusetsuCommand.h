@@ -5,9 +5,8 @@
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarMapNode.h"
+#include "war/field/FieldView.h"
 
-// The maker flag that asks the field registry for a command's computer form.
-constexpr int kFieldComputerForm = 0x100;
 
 enum FieldCommandKind : int {
   kFieldMove = 2,

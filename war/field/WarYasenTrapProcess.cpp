@@ -102,9 +102,9 @@ void CWarYasenKindTrapProcess::GoOff() {
     if (RandomPercent(SpreadChance(m_kind, p.x, p.y))) m_area.AddPos(p.x, p.y);
   }
   if (m_kind == kTrapFire)
-    fieldview::PlayFireEffect(m_cell.x, m_cell.y);
+    fieldview::PlayFireEffect(m_cell.x, m_cell.y, m_chained ? nullptr : m_unit);
   else if (m_kind == kTrapWater)
-    fieldview::PlayWaterEffect(m_cell.x, m_cell.y);
+    fieldview::PlayWaterEffect(m_cell.x, m_cell.y, m_chained ? nullptr : m_unit);
   else
     fieldview::AddCellEffect(m_cell.x, m_cell.y, row.picture, kEffectPictures, row.lift, row.depthAdd, row.frameMs);
   if (IsShowingMessages()) ::PlaySE(row.sound, 0);
