@@ -178,8 +178,9 @@ void FieldBattleTest::Build(const BattleSpec& spec) {
 std::string FieldBattleTest::DescribeSetup() const {
   std::ostringstream o;
   CWarManager* w = GetWarManager();
-  o << "plan " << w->GetAttackPlan() << " month " << const_cast<FieldBattleTest*>(this)->Data().GetGameRecord()->GetMonth()
-    << " food " << attackCity_->GetFood() << "/" << defenceCity_->GetFood() << "\n";
+  o << "plan " << w->GetAttackPlan() << " month "
+    << const_cast<FieldBattleTest*>(this)->Data().GetGameRecord()->GetMonth() << " food " << attackCity_->GetFood()
+    << "/" << defenceCity_->GetFood() << "\n";
   for (int i = 0; i < kWarButaiSlots; ++i) {
     const CWarButai* u = w->GetButai(i);
     if (!u->HasBushou()) continue;
@@ -268,11 +269,10 @@ BattleOutcome FieldBattleTest::Fight(int dayStepLimit) {
 
 int FieldBattleTest::FightOneDay() {
   const int steps = RunToEnd(
-      doc_.get(),
-      [](CTask* parent, void*) -> CTask* { return new CWarYasenButaiTurnProcess(parent); }, nullptr, 100000);
+      doc_.get(), [](CTask* parent, void*) -> CTask* { return new CWarYasenButaiTurnProcess(parent); }, nullptr,
+      100000);
   const int end = RunToEnd(
-      doc_.get(), [](CTask* parent, void*) -> CTask* { return new CWarYasenTurnProcess(parent, 1, 0); }, nullptr,
-      1000);
+      doc_.get(), [](CTask* parent, void*) -> CTask* { return new CWarYasenTurnProcess(parent, 1, 0); }, nullptr, 1000);
   return steps + end;
 }
 

@@ -38,9 +38,8 @@ std::vector<CWarMapPos> Cells(const CWarMapNodeList& list) {
 
 // Farthest from `from` first; ties keep the list's order.
 std::vector<CWarMapPos> FarthestFirst(std::vector<CWarMapPos> cells, const CWarMapPos& from) {
-  std::stable_sort(cells.begin(), cells.end(), [&](const CWarMapPos& a, const CWarMapPos& b) {
-    return from.Distance(a) > from.Distance(b);
-  });
+  std::stable_sort(cells.begin(), cells.end(),
+                   [&](const CWarMapPos& a, const CWarMapPos& b) { return from.Distance(a) > from.Distance(b); });
   return cells;
 }
 
@@ -243,7 +242,8 @@ int CWarYasenAutoButaiCommand::DecideAction() {
   const CBushou* b = u->GetBushou();
   if (IsEnemyWithinReach()) {
     if (ObjectiveOn(u->GetPos())) return HasTargets() ? 1024 : 1025;
-    const bool tries = (u->IsAttacker() && b->GetIntelligence() > 70 && IsThinker()) || (u->IsDefender() && IsThinker());
+    const bool tries =
+        (u->IsAttacker() && b->GetIntelligence() > 70 && IsThinker()) || (u->IsDefender() && IsThinker());
     if (tries && HasUsableStratagem(u)) return 1004;
   }
   if (HasTargets()) {
