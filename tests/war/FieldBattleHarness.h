@@ -39,7 +39,7 @@ struct BattleOutcome {
 class FieldBattleTest : public FieldTurnTest {
  protected:
   void SetUp() override;
-  // Builds the war of the spec on the sample world (the fixture's fresh war).
+  // Builds the described war on the sample world (the fixture's fresh war).
   void Build(const BattleSpec& spec);
   // Fights it to its end; dayStepLimit steps at most per day.
   BattleOutcome Fight(int dayStepLimit);
