@@ -742,4 +742,36 @@ TEST_F(FieldCommandTest, PlayerAttackRunsTheChosenKindOrIsCancelled) {
   EXPECT_EQ(GetLastAttacked(), t);
 }
 
+
+TEST_F(FieldCommandTest, PuttingOutFireHelpsABurningUnitOnWaterAndCostsPointsAnyway) {
+  CBushou* b = Officer(attackCity_->GetKunshu(), 0, 60, 100, 3000);
+  b->SetCalm(7);
+  CWarButai* u = Unit(b, 0, 5, 5);
+  u->SetStratagemPoints(20);
+  CWarYasenMekkaCommand probe(root_.get(), u);
+  EXPECT_FALSE(probe.Check(-1));
+  // The river itself never burns, but the unit on it does.
+  GetWarYasenMap()->GetCell(5, 5)->SetTerrain(kTerrainRiver);
+  u->SetMark(kMarkBurning);
+  EXPECT_TRUE(probe.Check(-1));
+  EXPECT_TRUE(u->GetTargetSet().ContainsPos(5, 5));
+  // 100 * 3 / 4 + 10 on its own cell + 2 * calm 7 + 10 in rain: certain.
+  War().GetWeather()->SetWeather(kWeatherRain);
+  EXPECT_EQ(probe.GetChance(5, 5), 109);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenMekkaCommand(p, u); }));
+  EXPECT_FALSE(u->TestMark(kMarkBurning));
+  EXPECT_EQ(u->GetStratagemPoints(), 15);
+  EXPECT_EQ(u->GetMerit(), 100);
+  EXPECT_TRUE(u->HasActed());
+  // A fire beside a dull officer is never put out, and costs as much.
+  CWarButai* dull = Unit(Officer(attackCity_->GetKunshu(), 1, 60, 0, 3000), 0, 9, 9);
+  dull->GetBushou()->SetCalm(0);
+  dull->SetStratagemPoints(20);
+  GetWarYasenMap()->GetCell(9, 8)->SetBurning();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenMekkaCommand(p, dull); }));
+  EXPECT_TRUE(GetWarYasenMap()->GetCell(9, 8)->IsBurning());
+  EXPECT_EQ(dull->GetStratagemPoints(), 15);
+  EXPECT_TRUE(dull->HasActed());
+}
+
 }  // namespace fieldcmd
