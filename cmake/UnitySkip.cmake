@@ -98,4 +98,8 @@ set(TAVO_UNITY_SKIP
   war/siegeanim/SiegeDefenceReferences.cpp
   tools/KitSiegeTroopArtDefence.cpp
   tests/war/SiegeDefenceTest.cpp
+  war/field/WarYasenChokusetsuCommand.cpp
+  war/field/WarYasenIdouCommand.cpp
+  war/field/WarYasenOrderCommands.cpp
+  war/field/WarYasenTrapProcess.cpp
 )

@@ -6,6 +6,8 @@
 #include "war/WarProcess.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
+#include "war/field/InstallFieldCommands.h"
+#include "war/field/YasenButaiTurn.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -47,4 +49,6 @@ void InstallWar() {
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
   InstallWarProcess();
+  InstallFieldCommands();
+  InstallFieldTurn();
 }

@@ -55,6 +55,7 @@ void CWarButai::Reset() {
   m_computerMode = -1;
   m_computerBehaviour = -1;
   m_provoker = nullptr;
+  m_orderUnit = nullptr;
   m_orderPos.Clear();
   m_sparePos.Clear();
   m_lastSeenPos.Clear();
@@ -243,6 +244,7 @@ void CWarButai::ResetFieldState() {
   m_computerMode = -1;
   m_computerBehaviour = -1;
   m_provoker = nullptr;
+  m_orderUnit = nullptr;
   m_orderPos.Clear();
   m_sparePos.Clear();
   m_lastSeenPos = m_pos;

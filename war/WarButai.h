@@ -133,6 +133,14 @@ class CWarButai : public CGameObject {
   void SetComputerValue(int i, int v) {
     if (i == 0 || i == 1) m_computerValue[i] = v;
   }
+  // The field battle's daily orders kept in the computer's words: the group
+  // in its army, the standing order (-1 none) and the unit it aims at.
+  int GetGroup() const { return m_computerMode; }
+  void SetGroup(int g) { m_computerMode = g; }
+  int GetYasenOrder() const { return m_computerBehaviour; }
+  void SetYasenOrder(int o) { m_computerBehaviour = o; }
+  CWarButai* GetOrderUnit() const { return m_orderUnit; }
+  void SetOrderUnit(CWarButai* u) { m_orderUnit = u; }
   int GetSiegeOrder() const { return m_siegeOrder; }
   void SetSiegeOrder(int v) { m_siegeOrder = v; }
   int GetSiegeValue() const { return m_siegeValue; }
@@ -275,6 +283,7 @@ class CWarButai : public CGameObject {
   int m_computerMode;
   int m_computerBehaviour;
   CWarButai* m_provoker;
+  CWarButai* m_orderUnit = nullptr;
   CWarMapPos m_orderPos;
   CWarMapPos m_sparePos;
   CWarMapPos m_lastSeenPos;

@@ -210,6 +210,9 @@ class CWarManager : public CGameObject {
   int GetAttackerStance() const { return m_stance[0]; }
   void SetAttackerStance(int s) { m_stance[0] = s; }
   int GetDefenderStance() const { return m_stance[1]; }
+  // Day ends left on which the weather stays as it is (set by scripted scenes).
+  int GetWeatherLock() const { return m_weatherLock; }
+  void SetWeatherLock(int days) { m_weatherLock = days < 0 ? 0 : days; }
   void SetDefenderStance(int s) { m_stance[1] = s; }
 
   // Tactics campaign.
@@ -439,6 +442,7 @@ class CWarManager : public CGameObject {
   int m_budget[2] = {0, 0};
   int m_arrivalBase[4] = {-1, -1, -1, -1};
   int m_stance[2] = {-1, -1};
+  int m_weatherLock = 0;
   int m_battlefield = -1;
   int m_siegeOrder[2] = {4, 4};
   int m_castleDefence = 0;

@@ -1,0 +1,48 @@
+// The field commands' side of the field view: redraws, motions and effects
+// go to the installed field view (its null form headless); the view's
+// switches and panels are kept here until the view takes them.
+#include "war/field/FieldCommandView.h"
+
+#include "war/WarCommandDlgs.h"
+#include "war/field/FieldView.h"
+
+namespace fieldview {
+namespace {
+bool g_orderPreview = false;
+AttackKindChooser g_chooser = nullptr;
+}  // namespace
+
+void ScrollToButai(CWarButai* unit) { GetFieldView()->ScrollToButai(unit); }
+void UpdateView(std::uint32_t flags, const CWarMapNodeList* cells, CWarButai* unit) {
+  GetFieldView()->UpdateView(static_cast<int>(flags), cells, unit);
+}
+bool IsAnimationDone() { return GetFieldView()->IsAnimationDone(); }
+bool IsButaiAnimationDone() { return GetFieldView()->IsButaiAnimationDone(); }
+void PlayMove(CWarButai* unit, int x, int y) { GetFieldView()->PlayMove(unit, x, y); }
+void PlayMoveMark(int x, int y) { GetFieldView()->PlayMoveMark(x, y); }
+void PlayGroupStrike(const CWarButaiList& strikers, CWarButai* actor, CWarButai* target) {
+  GetFieldView()->PlayGroupStrike(strikers, actor, target);
+}
+void PlayStrike(CWarButai* striker, CWarButai* target) { GetFieldView()->PlayStrike(striker, target); }
+void ShowDamage(CWarButai* unit, int amount) { GetFieldView()->ShowDamage(unit, amount); }
+void PlayFireEffect(int x, int y, CWarButai* unit) { GetFieldView()->PlayFireEffect(x, y, unit); }
+void PlayWaterEffect(int x, int y, CWarButai* unit) { GetFieldView()->PlayWaterEffect(x, y, unit); }
+void AddCellEffect(int x, int y, int firstPicture, int count, int lift, int depthAdd, int frameMs) {
+  GetFieldView()->AddCellEffect(firstPicture, count, x, y, lift, depthAdd, frameMs, false);
+}
+void SetHoverInfo(bool) {}
+void SetMoveInProgress(bool) {}
+void SetAllyMarks(bool) {}
+void SetOrderPreview(bool on) { g_orderPreview = on; }
+bool IsOrderPreview() { return g_orderPreview; }
+void ShowDelegatePanel(bool) {}
+void ShowSelectPanel(bool) {}
+
+int ChooseAttackKind(CWarButai* unit) {
+  if (g_chooser) return g_chooser(unit);
+  CWarKougekiDlg dlg(unit, 1, nullptr);
+  return static_cast<int>(dlg.DoModal());
+}
+void SetAttackKindChooser(AttackKindChooser chooser) { g_chooser = chooser; }
+
+}  // namespace fieldview

@@ -1,0 +1,56 @@
+#pragma once
+// What the field commands ask of the field-battle view: scrolling, redraws,
+// unit motions, cell effects, panels and the view's switches. Every call of
+// the commands goes through here, so that the view can be joined in one
+// place: motions and effects go to the field view (war/field/FieldView.h);
+// its switches and panels live here until the view has them.
+#include <cstdint>
+
+class CWarButai;
+class CWarButaiList;
+class CWarMapNodeList;
+
+namespace fieldview {
+
+// Redraw flags of the field view.
+enum : std::uint32_t {
+  kUpdateAllyMarks = 0x200000,
+  kUpdateObjectives = 0x400000,
+  kUpdateOrderPath = 0x800000,
+  kUpdateArea = 0x2000000,
+  kUpdateUnit = 0x8000000,
+  kUpdateCells = 0x20000000,
+  kUpdateFire = 0x40000000,
+  kUpdateTrapMarks = 0x80000000,
+};
+
+void ScrollToButai(CWarButai* unit);
+void UpdateView(std::uint32_t flags, const CWarMapNodeList* cells, CWarButai* unit);
+bool IsAnimationDone();
+bool IsButaiAnimationDone();
+void PlayMove(CWarButai* unit, int x, int y);
+void PlayMoveMark(int x, int y);
+void PlayGroupStrike(const CWarButaiList& strikers, CWarButai* actor, CWarButai* target);
+void PlayStrike(CWarButai* striker, CWarButai* target);
+void ShowDamage(CWarButai* unit, int amount);
+void PlayFireEffect(int x, int y, CWarButai* unit);
+void PlayWaterEffect(int x, int y, CWarButai* unit);
+// A one-shot picture run on a cell: count pictures from first, lifted,
+// drawn at the cell's depth plus depthAdd, frame time in ms.
+void AddCellEffect(int x, int y, int firstPicture, int count, int lift, int depthAdd, int frameMs);
+void SetHoverInfo(bool on);
+void SetMoveInProgress(bool on);
+void SetAllyMarks(bool on);
+void SetOrderPreview(bool on);
+bool IsOrderPreview();
+void ShowDelegatePanel(bool show);
+void ShowSelectPanel(bool show);
+
+// The attack-type dialog for a player-run unit: 100-105 for melee, arrows,
+// fire arrows, volley, charge and duel; 2 on cancel.
+int ChooseAttackKind(CWarButai* unit);
+using AttackKindChooser = int (*)(CWarButai* unit);
+// Null restores the dialog.
+void SetAttackKindChooser(AttackKindChooser chooser);
+
+}  // namespace fieldview

@@ -1,0 +1,63 @@
+#include "war/field/InstallFieldCommands.h"
+
+#include "war/WarCommand.h"
+#include "war/WarFieldRules.h"
+#include "war/field/WarYasenChokusetsuCommand.h"
+#include "war/field/WarYasenIdouCommand.h"
+#include "war/field/WarYasenOrderCommands.h"
+
+namespace {
+
+bool IsComputer(int flag) { return (flag & kYasenAutoForm) != 0; }
+
+CWarCommand* MakeMove(CTask* p, CWarButai* u, int) { return new CWarYasenIdouCommand(p, u); }
+CWarCommand* MakeAttack(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoKougekiCommand(p, u);
+  return new CWarYasenKougekiCommand(p, u);
+}
+CWarCommand* MakeMelee(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoChokusetsuCommand(p, u);
+  return new CWarYasenChokusetsuCommand(p, u, flag & 1);
+}
+CWarCommand* MakeEvade(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoKihiCommand(p, u);
+  return new CWarYasenKihiCommand(p, u);
+}
+CWarCommand* MakeForcedMarch(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoKyoukouCommand(p, u);
+  return new CWarYasenKyoukouCommand(p, u);
+}
+CWarCommand* MakeAmbush(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoFukuheiCommand(p, u);
+  return new CWarYasenFukuheiCommand(p, u);
+}
+CWarCommand* MakePutOutFire(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoMekkaCommand(p, u);
+  return new CWarYasenMekkaCommand(p, u);
+}
+CWarCommand* MakeStandBy(CTask* p, CWarButai* u, int) { return new CWarYasenTaimeiCommand(p, u); }
+CWarCommand* MakeWithdraw(CTask* p, CWarButai* u, int) { return new CWarYasenTettaiCommand(p, u); }
+CWarCommand* MakeInstruct(CTask* p, CWarButai* u, int) { return new CWarYasenShijiCommand(p, u); }
+// Flag 1: the review after the commander was beaten.
+CWarCommand* MakeDelegate(CTask* p, CWarButai* u, int flag) { return new CWarYasenIninCommand(p, u, flag & 1); }
+CWarCommand* MakeOccupy(CTask* p, CWarButai* u, int) { return new CWarYasenSenryouCommand(p, u); }
+
+CTask* MakeTrapCheck(CTask* parent, int x, int y) { return new CWarYasenTrapCheckProcess(parent, x, y); }
+
+}  // namespace
+
+void InstallFieldCommands() {
+  SetWarCommandMaker(kWarBattleField, kFieldMove, &MakeMove);
+  SetWarCommandMaker(kWarBattleField, kFieldAttack, &MakeAttack);
+  SetWarCommandMaker(kWarBattleField, kFieldMelee, &MakeMelee);
+  SetWarCommandMaker(kWarBattleField, kFieldEvade, &MakeEvade);
+  SetWarCommandMaker(kWarBattleField, kFieldForcedMarch, &MakeForcedMarch);
+  SetWarCommandMaker(kWarBattleField, kFieldAmbush, &MakeAmbush);
+  SetWarCommandMaker(kWarBattleField, kFieldPutOutFire, &MakePutOutFire);
+  SetWarCommandMaker(kWarBattleField, kFieldStandBy, &MakeStandBy);
+  SetWarCommandMaker(kWarBattleField, kFieldWithdraw, &MakeWithdraw);
+  SetWarCommandMaker(kWarBattleField, kFieldInstruct, &MakeInstruct);
+  SetWarCommandMaker(kWarBattleField, kFieldDelegate, &MakeDelegate);
+  SetWarCommandMaker(kWarBattleField, kFieldOccupy, &MakeOccupy);
+  SetWarTrapCheckMaker(&MakeTrapCheck);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The unit orders of the field battle: stand by (30), withdraw from the
+// field (31), lie in ambush (21), put out fire (19), occupy an objective
+// (62), and the commander's delegation (61) and standing orders (60) for
+// units entrusted to the computer.
+#include "war/WarCommand.h"
+#include "war/WarMapNode.h"
+#include "war/WarMapPos.h"
+
+class CToshi;
+
+class CWarYasenTaimeiCommand : public CWarCommand {
+ public:
+  CWarYasenTaimeiCommand(CTask* parent, CWarButai* unit);
+  void Run() override;
+  void Rest();
+};
+
+class CWarYasenTettaiCommand : public CWarCommand {
+ public:
+  CWarYasenTettaiCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  bool Confirm();
+
+ private:
+  CToshi* FloorCity() const;
+  int m_state = 1000;
+};
+
+class CWarYasenFukuheiCommand : public CWarCommand {
+ public:
+  CWarYasenFukuheiCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  int GetChance() const;
+
+ private:
+  int m_state = 1000;
+};
+
+class CWarYasenAutoFukuheiCommand : public CWarYasenFukuheiCommand {
+ public:
+  using CWarYasenFukuheiCommand::CWarYasenFukuheiCommand;
+  bool Start() override;
+  void Run() override;
+
+ private:
+  int m_autoState = 1000;
+};
+
+class CWarYasenMekkaCommand : public CWarCommand {
+ public:
+  CWarYasenMekkaCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  int GetChance(int x, int y) const;
+
+ private:
+  void Decide();
+  void Extinguish();
+  int m_state = 1000;
+};
+
+class CWarYasenAutoMekkaCommand : public CWarYasenMekkaCommand {
+ public:
+  using CWarYasenMekkaCommand::CWarYasenMekkaCommand;
+  bool Start() override;
+  void Run() override;
+  int CollectTargets();
+
+ private:
+  CWarMapNodeList m_candidates{50};
+  int m_autoState = 1000;
+};
+
+class CWarYasenIninCommand : public CWarCommand {
+ public:
+  CWarYasenIninCommand(CTask* parent, CWarButai* unit, int mode);
+  bool Check(int arg) override;
+  void Run() override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+  int GetState() const { return m_state; }
+
+ private:
+  CWarButai* m_chosen = nullptr;
+  int m_mode;
+  int m_state = 1000;
+};
+
+class CWarYasenShijiCommand : public CWarCommand {
+ public:
+  CWarYasenShijiCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+  int GetState() const { return m_state; }
+
+ private:
+  void GiveOrder();
+  CWarButai* m_chosen = nullptr;
+  CWarMapPos m_cell;
+  int m_state = 1000;
+};
+
+class CWarYasenSenryouCommand : public CWarCommand {
+ public:
+  CWarYasenSenryouCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  // Stores and answers the unit's occupation power.
+  int ComputePower(const CWarButai* unit);
+  int GetPower() const { return m_power; }
+
+ private:
+  void Strike();
+  void Secure();
+  int m_power = 0;
+  int m_state = 1000;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The defender's traps going off on the field: fire, water, rocks, pits and
+// poison. A trap shows itself, spreads to neighbouring cells by chance,
+// hurts the units there, destroys other traps it reaches, leaves the map
+// and, for fire and poison, sets off further traps of its kind.
+#include "war/WarMapNode.h"
+#include "war/WarMapPos.h"
+#include "war/WarProcess.h"
+
+class CWarButai;
+
+enum TrapKind { kTrapFire, kTrapWater, kTrapRock, kTrapPit, kTrapPoison };
+
+// The base of the five trap processes and of the trap check.
+class CWarYasenTrapProcess : public CWarProcess {
+ public:
+  // The unit entered the trap: the trap cell is its cell.
+  CWarYasenTrapProcess(CTask* parent, CWarButai* unit);
+  // Set off without a unit (by fire or by another trap).
+  CWarYasenTrapProcess(CTask* parent, int x, int y);
+  void Run() override { CTask::SetNext(GetParent(), 0); }
+
+  CWarButai* GetButai() const { return m_unit; }
+  const CWarMapPos& GetTrapCell() const { return m_cell; }
+
+ protected:
+  CWarButai* m_unit = nullptr;
+  CWarMapPos m_cell;
+  int m_chained = 0;
+  CWarMapNodeList m_chain{50};
+};
+
+// One trap of a kind; the five classes below only name the kind.
+class CWarYasenKindTrapProcess : public CWarYasenTrapProcess {
+ public:
+  CWarYasenKindTrapProcess(CTask* parent, CWarButai* unit, int kind);
+  CWarYasenKindTrapProcess(CTask* parent, int x, int y, int kind);
+  bool Check(int arg) override;
+  void Run() override;
+  int GetKind() const { return m_kind; }
+  // The spread chance of a neighbour in percent.
+  static int SpreadChance(int kind, int x, int y);
+
+ private:
+  void GoOff();
+  void Apply();
+  void Finish();
+  int m_kind;
+  CWarMapNodeList m_area{50};
+  int m_state = 1000;
+};
+
+#define TAVO_TRAP_CLASS(Name, Kind)                                                             \
+  class Name : public CWarYasenKindTrapProcess {                                                \
+   public:                                                                                      \
+    Name(CTask* parent, CWarButai* unit) : CWarYasenKindTrapProcess(parent, unit, Kind) {}      \
+    Name(CTask* parent, int x, int y) : CWarYasenKindTrapProcess(parent, x, y, Kind) {}         \
+  };
+TAVO_TRAP_CLASS(CWarYasenKakeiTrapProcess, kTrapFire)
+TAVO_TRAP_CLASS(CWarYasenSuikeiTrapProcess, kTrapWater)
+TAVO_TRAP_CLASS(CWarYasenRakusekiTrapProcess, kTrapRock)
+TAVO_TRAP_CLASS(CWarYasenKanseiTrapProcess, kTrapPit)
+TAVO_TRAP_CLASS(CWarYasenDokukeiTrapProcess, kTrapPoison)
+#undef TAVO_TRAP_CLASS

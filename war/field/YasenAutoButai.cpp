@@ -1,0 +1,576 @@
+// The computer's choice of action for one field unit's turn.
+#include "war/field/YasenAutoButai.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/MessageFormat.h"
+#include "war/WarButai.h"
+#include "war/WarButaiList.h"
+#include "war/WarIdouGrid.h"
+#include "war/WarManager.h"
+#include "war/WarYasenMap.h"
+#include "war/field/FieldView.h"
+#include "war/field/YasenButaiTurn.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+
+namespace {
+
+enum : int {
+  kKindMove = 2,
+  kKindAttack = 4,
+  kKindStratagem = 13,
+  kKindEvade = 20,
+  kKindForcedMarch = 25,
+  kKindStandBy = 30,
+  kKindRetreat = 31,
+  kKindStrategy = 32,
+  kKindOccupy = 62,
+};
+
+std::vector<CWarMapPos> Cells(const CWarMapNodeList& list) {
+  std::vector<CWarMapPos> out;
+  CWarMapNodeList::NodePos at = list.IsEmpty() ? 0 : 1;
+  while (at) out.push_back(list.GetNextPos(at));
+  return out;
+}
+
+// Farthest from `from` first; ties keep the list's order.
+std::vector<CWarMapPos> FarthestFirst(std::vector<CWarMapPos> cells, const CWarMapPos& from) {
+  std::stable_sort(cells.begin(), cells.end(),
+                   [&](const CWarMapPos& a, const CWarMapPos& b) { return from.Distance(a) > from.Distance(b); });
+  return cells;
+}
+
+const CWarObjective* ObjectiveOn(const CWarMapPos& p) {
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!map || !p.IsValid()) return nullptr;
+  const int i = map->GetCell(p.x, p.y)->GetObjectiveIndex();
+  const CWarObjective* o = map->GetObjective(i);
+  return (o && o->IsOnMap()) ? o : nullptr;
+}
+
+YasenActionObserver g_actionObserver = nullptr;
+
+bool IsOnOrderCell(const CWarButai* u) { return u->GetOrderPos().IsValid() && u->GetOrderPos() == u->GetPos(); }
+
+}  // namespace
+
+void SetYasenActionObserver(YasenActionObserver observer) { g_actionObserver = observer; }
+
+CWarYasenAutoButaiCommand::CWarYasenAutoButaiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 1, unit) {}
+
+bool CWarYasenAutoButaiCommand::IsThinker() const {
+  return m_unit && m_unit->HasBushou() && m_unit->GetBushou()->GetIntelligence() > m_unit->GetBushou()->GetWar();
+}
+
+bool CWarYasenAutoButaiCommand::Push(int kind, int next) {
+  m_state = next;
+  CWarCommand* c = MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm);
+  if (g_actionObserver) g_actionObserver(m_unit, kind, c != nullptr);
+  if (!c) return false;
+  SetNext(c, 1);
+  return true;
+}
+
+void CWarYasenAutoButaiCommand::Step() {
+  // Every path through the states is acyclic but for the move loop, which
+  // a unit leaves once it has moved; the bound only guards a broken map.
+  for (int guard = 0; guard < 64; ++guard) {
+    CWarManager* war = GetWarManager();
+    if (!war || !m_unit) {
+      SetNext(GetParent(), 0);
+      return;
+    }
+    if (m_state <= kYasenTaskEnd) {
+      if (m_unit->HasActed() || !m_unit->IsActive()) {
+        SetNext(GetParent(), 0);
+        return;
+      }
+      if (m_standByTried) {
+        // The stand-by was dropped: the unit stands by all the same.
+        m_unit->SetMark(kMarkActed);
+        SetNext(GetParent(), 0);
+        return;
+      }
+      m_standByTried = true;
+      m_state = 1027;
+    }
+    switch (m_state) {
+      case 1000:
+      case 1001:
+        m_state = Begin();
+        break;
+      case 1002: {
+        bool records = false;
+        const int owner = m_unit->IsAttacker() ? 0 : 3;
+        for (int i = 0; i < kWarSakuryakuSlots && !records; ++i) {
+          const CWarSakuryaku* r = war->GetSakuryaku(i);
+          records = r && r->IsValid() && r->GetOwner() == owner &&
+                    (CWarSakuryaku::GetSakuryakuClass(r->GetKind()) & kSakuryakuField) != 0;
+        }
+        m_state = (m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && records) ? 1029 : 1003;
+        break;
+      }
+      case 1003:
+        m_state = DecideAction();
+        break;
+      case 1004:
+        if (Push(kKindStratagem, 1005)) return;
+        break;
+      case 1005:
+        m_state = m_unit->HasActed() ? kYasenTaskEnd : 1008;
+        break;
+      case 1006:
+        if (Push(kKindEvade, 1008)) return;
+        break;
+      case 1007:
+        if (Push(kKindForcedMarch, 1008)) return;
+        break;
+      case 1008:
+        m_state = Dispatch();
+        break;
+      case 1015:
+        m_state = RetreatPoint();
+        break;
+      case 1016:
+        if (m_unit->TestMark(kMarkMoved))
+          m_state = 1024;
+        else if (AdvanceToTake())
+          m_state = 1022;
+        else
+          m_state = CanOccupyHere() ? 1031 : DefaultChoice();
+        break;
+      case 1017:
+        m_state = m_unit->TestMark(kMarkMoved) ? 1024 : SeekObjective() ? 1022 : DefaultChoice();
+        break;
+      case 1018:
+        m_state = m_unit->TestMark(kMarkMoved) ? 1024 : HuntEnemy() ? 1022 : DefaultChoice();
+        break;
+      case 1019:
+        m_state = PursueOrderUnit() ? 1022 : 1023;
+        break;
+      case 1020:
+        m_state = PressOn() ? 1022 : 1023;
+        break;
+      case 1021:
+        m_state = FollowPlayerOrders() ? 1022 : 1023;
+        break;
+      case 1022:
+        m_start = m_unit->GetPos();
+        if (PlanMoveToTarget() && !(m_unit->GetTargetPos() == m_unit->GetPos())) {
+          if (Push(kKindMove, 1023)) return;
+        }
+        m_state = 1023;
+        break;
+      case 1023:
+        m_state = AfterMoving();
+        if (m_state < 0) return;  // the retreat was pushed
+        break;
+      case 1024:
+        if (Push(kKindAttack, kYasenTaskEnd)) return;
+        break;
+      case 1025:
+        if (Push(kKindStratagem, 1026)) return;
+        break;
+      case 1026:
+        m_state = m_unit->HasActed() ? kYasenTaskEnd : 1024;
+        break;
+      case 1027:
+        if (Push(kKindStandBy, kYasenTaskEnd)) return;
+        break;
+      case 1028:
+        if (Push(kKindRetreat, kYasenTaskEnd)) return;
+        break;
+      case 1029:
+        if (Push(kKindStrategy, 1030)) return;
+        break;
+      case 1030:
+        m_state = war->DecideResult() ? kYasenTaskEnd : 1003;
+        break;
+      case 1031:
+        if (Push(kKindOccupy, kYasenTaskEnd)) return;
+        break;
+      default:
+        m_state = kYasenTaskEnd;
+        break;
+    }
+  }
+  // Unreachable in a sound war: stand by.
+  m_unit->SetMark(kMarkActed);
+  SetNext(GetParent(), 0);
+}
+
+int CWarYasenAutoButaiCommand::Begin() {
+  CWarManager* war = GetWarManager();
+  CWarButai* u = m_unit;
+  if (!u->IsActive()) return kYasenTaskEnd;
+  CWarButai* aim = u->GetOrderUnit();
+  if (u->TestMark(kMarkProvoked) && u->GetProvoker()) aim = u->GetProvoker();
+  if (aim && aim->IsActive()) {
+    const CWarMapPos p = aim->IsVisibleToKind(u->GetArmyKind()) ? aim->GetPos() : aim->GetLastSeenPos();
+    if (p.IsValid())
+      u->SetOrderPos(p.x, p.y);
+    else
+      u->ClearOrderPos();
+  }
+  if (!u->GetOrderPos().IsValid()) HoldPosition();
+  if (u->HasActed()) return kYasenTaskEnd;
+  if (u->IsConfused()) {
+    if (u->IsVisibleToPlayer()) ShowMessage(FormatWorldMessage(20000, {u->GetBushou()}), 32);
+    u->SetMark(kMarkActed);
+    return kYasenTaskEnd;
+  }
+  if (u->TestMark(kMarkAtWill)) return 1015;
+  if (u->TestMark(kMarkProvoked)) {
+    // The order cell is the provoker's (or where it was last seen).
+    if (!u->GetProvoker() || !u->GetProvoker()->IsActive()) return 1027;
+    SetMoveTarget(u->GetOrderPos());
+    m_start = u->GetPos();
+    return PlanMoveToTarget() ? 1022 : 1024;
+  }
+  (void)war;
+  if (u->TestMark(kMarkMoved)) return kYasenTaskEnd;
+  return u->TestMark(kMarkInstructed) ? 1021 : 1002;
+}
+
+int CWarYasenAutoButaiCommand::DecideAction() {
+  CWarButai* u = m_unit;
+  if (u->GetYasenOrder() == 2) return NeedsForcedMarch() ? 1007 : 1008;
+  if (CanOccupyHere()) return 1031;
+  const CBushou* b = u->GetBushou();
+  if (IsEnemyWithinReach()) {
+    if (ObjectiveOn(u->GetPos())) return HasTargets() ? 1024 : 1025;
+    const bool tries =
+        (u->IsAttacker() && b->GetIntelligence() > 70 && IsThinker()) || (u->IsDefender() && IsThinker());
+    if (tries && HasUsableStratagem(u)) return 1004;
+  }
+  if (HasTargets()) {
+    const int reach = u->GetAttackRange();
+    if (reach == 1 && b->GetWar() > 50 && b->GetWar() > b->GetIntelligence()) return 1024;
+    if (reach == 2 && IsThinker()) return 1024;
+  }
+  return HasTargets() ? 1008 : 1006;
+}
+
+int CWarYasenAutoButaiCommand::DefaultChoice() { return (IsThinker() && HasUsableStratagem(m_unit)) ? 1025 : 1024; }
+
+int CWarYasenAutoButaiCommand::March() {
+  if (IsOnOrderCell(m_unit)) return 1023;
+  return AdvanceToOrderCell() ? 1022 : 1025;
+}
+
+int CWarYasenAutoButaiCommand::Dispatch() {
+  const int k = m_unit->GetArmyKind();
+  const bool main = k == 0, later = k == 1 || k == 2, defender = k >= 3 && k <= 5;
+  switch (m_unit->GetYasenOrder()) {
+    case 1:
+      return main ? 1019 : DefaultChoice();
+    case 2:
+      return later ? DefaultChoice() : March();
+    case 3:
+      return (main || later) ? 1016 : DefaultChoice();
+    case 5:
+      return k == 3 ? 1017 : DefaultChoice();
+    case 6:
+      return 1018;
+    case 7:
+      return main ? 1017 : defender ? 1020 : DefaultChoice();
+    default:
+      return DefaultChoice();
+  }
+}
+
+int CWarYasenAutoButaiCommand::RetreatPoint() {
+  CWarYasenMap* map = GetWarYasenMap();
+  const int k = m_unit->GetArmyKind();
+  if ((k == 0 || k == 3) && map) {
+    const CWarMapPos p = map->GetObjective(k == 0 ? 6 : 5)->GetPos();
+    if (p.IsValid()) m_unit->SetOrderPos(p.x, p.y);
+  } else {
+    CWarMapPos rally;
+    if (CWarYasenAutoOrderProcess::FindRallyCell(k, rally)) m_unit->SetOrderPos(rally.x, rally.y);
+  }
+  return m_unit->GetOrderPos().IsValid() ? March() : 1027;
+}
+
+int CWarYasenAutoButaiCommand::AfterMoving() {
+  CWarButai* u = m_unit;
+  if (!u->IsActive() || u->HasActed()) return kYasenTaskEnd;
+  // A unit moves at most once a day.
+  if (!(u->GetPos() == m_start) && m_start.IsValid()) u->SetMark(kMarkMoved);
+  if (u->GetYasenOrder() != 2 && !u->TestMark(kMarkAtWill)) {
+    if (CanOccupyHere()) return 1031;
+    if (u->GetPos() == m_start) return 1024;
+    if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(u);
+    u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
+    const int moves = u->UpdateReachSet();
+    GetFieldView()->UpdateView(kFieldUpdateActing, nullptr, u);
+    return moves >= 2 ? 1016 : 1024;
+  }
+  CWarCommand* retreat = MakeWarCommand(kWarBattleField, kKindRetreat, this, u, kYasenAutoForm);
+  if (retreat && retreat->Check(-1)) {
+    m_state = kYasenTaskEnd;
+    SetNext(retreat, 1);
+    return -1;
+  }
+  delete retreat;  // asked only whether it could run
+  return kYasenTaskEnd;
+}
+
+// ---- tests ----
+
+bool CWarYasenAutoButaiCommand::NeedsForcedMarch() const {
+  const CWarButai* u = m_unit;
+  return u->GetYasenOrder() == 2 && u->GetOrderPos().IsValid() && u->GetPos().Distance(u->GetOrderPos()) > 9 &&
+         u->GetReachSet().GetCount() > 3;
+}
+
+bool CWarYasenAutoButaiCommand::CanOccupyHere() const {
+  if (!m_unit->IsAttacker()) return false;
+  const CWarObjective* o = ObjectiveOn(m_unit->GetPos());
+  return o && o->GetOwner() == 1 && o->IsPlanTarget();
+}
+
+bool CWarYasenAutoButaiCommand::IsEnemyWithinReach() const {
+  CWarManager* war = GetWarManager();
+  for (const CWarMapPos& p : Cells(m_unit->GetReachSet()))
+    if (war->IsEnemyAt(p.x, p.y, m_unit)) return true;
+  return false;
+}
+
+bool CWarYasenAutoButaiCommand::HasTargets() const { return m_unit->HasTargets(); }
+
+// ---- planners ----
+
+int CWarYasenAutoButaiCommand::CollectReach(CWarMapNodeList& list, int x, int y, bool occupied) const {
+  CWarIdouGrid grid;
+  grid.GetReachSet(list, m_unit, x, y, occupied);
+  if (occupied) return list.GetCount();
+  // The free reach: no cell another unit stands on.
+  CWarManager* war = GetWarManager();
+  CWarMapNodeList free(kWarMapCells);
+  for (const CWarMapPos& p : Cells(list)) {
+    const CWarButai* v = war->GetButaiAt(p.x, p.y);
+    if (!v || v == m_unit) free.AddPos(p.x, p.y);
+  }
+  list.Assign(free);
+  return list.GetCount();
+}
+
+void CWarYasenAutoButaiCommand::SetMoveTarget(const CWarMapPos& p) {
+  if (p.IsValid())
+    m_unit->SetTargetPos(p.x, p.y);
+  else
+    m_unit->ClearTargetPos();
+}
+
+void CWarYasenAutoButaiCommand::HoldPosition() { m_unit->SetOrderPos(m_unit->GetPos().x, m_unit->GetPos().y); }
+
+bool CWarYasenAutoButaiCommand::HeadOnPath(const CWarMapNodeList& reach, const CWarMapPos& to, CWarMapPos& out) {
+  if (!to.IsValid() || m_unit->UpdatePath(to.x, to.y, 1) <= 0) return false;
+  const CWarMapNodeList& path = m_unit->GetPath();
+  std::vector<CWarMapPos> on;
+  for (const CWarMapPos& p : Cells(reach))
+    if (path.ContainsPos(p.x, p.y)) on.push_back(p);
+  if (on.empty()) return false;
+  out = FarthestFirst(on, m_start).front();
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::AdvanceToOrderCell() {
+  m_start = m_unit->GetPos();
+  const CWarMapPos order = m_unit->GetOrderPos();
+  if (!order.IsValid()) return false;
+  CWarMapNodeList reach(kWarMapCells);
+  CollectReach(reach, m_start.x, m_start.y, false);
+  m_unit->SetReachSet(reach);
+  CWarMapPos head;
+  if (!HeadOnPath(reach, order, head)) return false;
+  SetMoveTarget(head);
+  m_unit->UpdatePath(head.x, head.y, 1);
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::PursueOrderUnit() { return m_unit->GetOrderUnit() && AdvanceToOrderCell(); }
+
+bool CWarYasenAutoButaiCommand::FollowPlayerOrders() { return !IsOnOrderCell(m_unit) && AdvanceToOrderCell(); }
+
+bool CWarYasenAutoButaiCommand::AdvanceToTake() {
+  CWarManager* war = GetWarManager();
+  CWarButai* u = m_unit;
+  m_start = u->GetPos();
+  CWarMapNodeList reach(kWarMapCells);
+  CollectReach(reach, m_start.x, m_start.y, true);
+  const CWarMapPos order = u->GetOrderPos();
+  if (order.IsValid() && !u->TestMark(kMarkInstructed)) {
+    const CWarButai* there = war->GetButaiAt(order.x, order.y);
+    if (there && there != u && CWarManager::AreAllies(there, u))
+      if (const CWarObjective* o = CWarProcess::FirstPlanObjective(u)) u->SetOrderPos(o->GetPos().x, o->GetPos().y);
+  }
+  if (!u->GetOrderPos().IsValid()) return false;
+  CWarMapPos head;
+  if (!HeadOnPath(reach, u->GetOrderPos(), head)) return false;
+  const CWarYasenMap* map = GetWarYasenMap();
+  const bool seen = map && map->GetSightValue(u->GetArmyKind(), head.x, head.y) != 0xFFFF;
+  const CWarButai* there = war->GetButaiAt(head.x, head.y);
+  if ((!seen && ObjectiveOn(head)) || (seen && there && there != u)) {
+    if (!FindStagingCell(head)) return false;
+  }
+  SetMoveTarget(head);
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::SeekObjective() {
+  CWarManager* war = GetWarManager();
+  m_start = m_unit->GetPos();
+  if (ObjectiveOn(m_start)) return false;
+  CWarMapNodeList reach(kWarMapCells);
+  CollectReach(reach, m_start.x, m_start.y, false);
+  for (const CWarMapPos& p : Cells(reach))
+    if (ObjectiveOn(p)) {
+      SetMoveTarget(p);
+      return true;
+    }
+  CWarMapPos near;
+  if (!NearestObjective(near)) return false;
+  // The stratagem range around it: 2, 1 in rain or snow, one more on
+  // mountains and in castles.
+  const CWarWeather* w = war->GetWeather();
+  int range = (w->IsRain() || w->IsHeavyRain() || w->IsSnow()) ? 1 : 2;
+  const int t = GetWarYasenMap()->GetCell(near.x, near.y)->GetTerrain();
+  if (t == kTerrainMountain || t == kTerrainCastle) ++range;
+  std::vector<CWarMapPos> area;
+  for (int y = 0; y < kWarMapSize; ++y)
+    for (int x = 0; x < kWarMapSize; ++x)
+      if (near.Distance(x, y) <= range) area.emplace_back(x, y);
+  for (CWarMapPos p : area) {
+    if (!war->IsEnemyAt(p.x, p.y, m_unit)) continue;
+    if (FindStagingCell(p)) {
+      SetMoveTarget(p);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CWarYasenAutoButaiCommand::HuntEnemy() {
+  CWarButai* u = m_unit;
+  m_start = u->GetPos();
+  if (u->IsDefender() && u->GetYasenOrder() != 6) {
+    if (ObjectiveOn(m_start)) return false;
+    CWarMapNodeList reach(kWarMapCells);
+    CollectReach(reach, m_start.x, m_start.y, false);
+    for (const CWarMapPos& p : Cells(reach))
+      if (ObjectiveOn(p)) {
+        SetMoveTarget(p);
+        return true;
+      }
+  }
+  CWarMapPos t;
+  if (!NearestKnownEnemy(t) || !FindStagingCell(t)) return false;
+  SetMoveTarget(t);
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::PressOn() {
+  m_start = m_unit->GetPos();
+  const CWarObjective* here = ObjectiveOn(m_start);
+  if (here && here->GetOwner() == 0) return false;
+  CWarMapNodeList reach(kWarMapCells);
+  CollectReach(reach, m_start.x, m_start.y, false);
+  for (const CWarMapPos& p : Cells(reach))
+    if (const CWarObjective* o = ObjectiveOn(p); o && o->GetOwner() == 0) {
+      SetMoveTarget(p);
+      return true;
+    }
+  if (HasTargets()) return false;
+  CWarMapPos head;
+  if (!HeadOnPath(reach, m_unit->GetOrderPos(), head)) return false;
+  SetMoveTarget(head);
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::PlanMoveToTarget() {
+  CWarButai* u = m_unit;
+  CWarMapPos target = u->GetTargetPos();
+  if (!target.IsValid()) {
+    SetMoveTarget(u->GetPos());
+    return false;
+  }
+  if (target == u->GetPos()) return false;
+  if (!u->GetOrderPos().IsValid()) u->SetOrderPos(target.x, target.y);
+  if (m_start == CWarMapPos()) m_start = u->GetPos();
+  CWarMapNodeList reach(kWarMapCells);
+  CollectReach(reach, u->GetPos().x, u->GetPos().y, false);
+  if (reach.IsEmpty() || u->UpdatePath(target.x, target.y, 1) <= 0) return false;
+  if (!reach.ContainsPos(target.x, target.y)) {
+    CWarMapPos head;
+    if (!HeadOnPath(reach, target, head)) return false;
+    target = head;
+    SetMoveTarget(target);
+  }
+  u->UpdatePath(target.x, target.y, 1);
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::FindStagingCell(CWarMapPos& wanted) {
+  CWarButai* u = m_unit;
+  CWarMapNodeList r(kWarMapCells);
+  if (CollectReach(r, u->GetPos().x, u->GetPos().y, false) == 0) return false;
+  const std::vector<CWarMapPos> inR = Cells(r);
+  auto nearest = [&](const CWarMapNodeList& from, const CWarMapPos& skip1, const CWarMapPos& skip2) {
+    std::vector<CWarMapPos> a;
+    for (const CWarMapPos& p : inR)
+      if (from.ContainsPos(p.x, p.y) && !(p == skip1) && !(p == skip2)) a.push_back(p);
+    return a;
+  };
+  const CWarMapPos order = u->GetOrderPos();
+  if (order.IsValid()) {
+    CWarMapNodeList fromOrder(kWarMapCells);
+    CollectReach(fromOrder, order.x, order.y, false);
+    const std::vector<CWarMapPos> a = nearest(fromOrder, u->GetPos(), order);
+    if (!a.empty()) {
+      wanted = *std::min_element(a.begin(), a.end(), [&](const CWarMapPos& p, const CWarMapPos& q) {
+        return p.Distance(wanted) < q.Distance(wanted);
+      });
+      return true;
+    }
+  }
+  if (!wanted.IsValid()) return false;
+  CWarMapNodeList fromWanted(kWarMapCells);
+  CollectReach(fromWanted, wanted.x, wanted.y, false);
+  const std::vector<CWarMapPos> b = nearest(fromWanted, u->GetPos(), wanted);
+  if (b.empty()) return false;
+  wanted = *std::min_element(b.begin(), b.end(), [&](const CWarMapPos& p, const CWarMapPos& q) {
+    return p.Distance(wanted) < q.Distance(wanted);
+  });
+  return true;
+}
+
+bool CWarYasenAutoButaiCommand::NearestObjective(CWarMapPos& out) const {
+  CWarYasenMap* map = GetWarYasenMap();
+  bool found = false;
+  int best = 0;
+  for (int i = 0; map && i < kWarObjectives; ++i) {
+    const CWarObjective* o = map->GetObjective(i);
+    if (!o || !o->IsOnMap()) continue;
+    const int d = m_unit->GetPos().Distance(o->GetPos());
+    if (!found || d < best) out = o->GetPos(), best = d, found = true;
+  }
+  return found;
+}
+
+bool CWarYasenAutoButaiCommand::NearestKnownEnemy(CWarMapPos& out) const {
+  CWarManager* war = GetWarManager();
+  bool found = false;
+  int best = 0;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    const CWarButai* v = war->GetButai(i);
+    if (!v->IsActive() || !CWarManager::AreEnemies(v, m_unit) || !v->GetLastSeenPos().IsValid()) continue;
+    const int d = m_unit->GetPos().Distance(v->GetLastSeenPos());
+    if (!found || d < best) out = v->GetLastSeenPos(), best = d, found = true;
+  }
+  return found || NearestObjective(out);
+}

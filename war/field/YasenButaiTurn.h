@@ -1,0 +1,86 @@
+#pragma once
+// One day of the field battle: the unit queue that gives every unit its
+// turn in action order, the computer's daily orders before the first unit,
+// and the battle's main process that runs day after day.
+#include "war/WarButaiList.h"
+#include "war/field/YasenTurnProcess.h"
+
+class CWarObjective;
+
+// The computer's plan for the day: a stance per side and a standing order
+// for every unit the player has not given orders.
+class CWarYasenAutoOrderProcess : public CWarYasenBaseProcess {
+ public:
+  explicit CWarYasenAutoOrderProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
+  void Run() override;
+  static void IssueDailyOrders();
+
+  static void ChooseAttackerStance();
+  static void ChooseDefenderStance();
+  static void AssignAttackerGroups(const std::vector<CWarButai*>& sorted);
+  static void AssignDefenderGroups();
+  static void OrderAttackerMainArmy(const std::vector<CWarButai*>& sorted);
+  static void OrderAttackerReinforcements() { OrderLaterAttackers(1); }
+  static void OrderAttackerJointArmy() { OrderLaterAttackers(2); }
+  static void OrderDefenderMainArmy();
+  static void OrderReliefArmy() { OrderLaterDefenders(4); }
+  static void OrderSupportArmy() { OrderLaterDefenders(5); }
+  static int CollectDefendersOnTakenObjectives(CWarButaiList& list);
+  // The main army's active units by AttackerOrderKey, highest first.
+  static std::vector<CWarButai*> SortedAttackers();
+  static int AttackerOrderKeyOf(const CWarButai* unit);
+  // The last cell (rows then columns) whose floor is the army's rally
+  // value; false when there is none.
+  static bool FindRallyCell(int armyKind, CWarMapPos& out);
+
+ private:
+  static void OrderLaterAttackers(int armyKind);
+  static void OrderLaterDefenders(int armyKind);
+  int m_state = 1000;
+};
+
+class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
+ public:
+  explicit CWarYasenButaiTurnProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
+  void Run() override { Step(); }
+  void Step();
+  int GetState() const { return m_state; }
+
+ private:
+  void DayStart();
+  void NextUnit();
+  void AfterTurn();
+  bool BattleOver() const;
+
+  CWarButaiList m_units{50};
+  int m_sceneFlag = 0;
+  int m_state = 1000;
+};
+
+// The field battle's main process: the unit queue, then the day end,
+// until the war holds a result (or no side is left to a player).
+class CWarYasenProcess : public CWarYasenBaseProcess {
+ public:
+  explicit CWarYasenProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
+  explicit CWarYasenProcess(CGameDoc* document) : CWarYasenBaseProcess(document) {}
+  bool Start() override { return true; }
+  void Run() override;
+  int GetDays() const { return m_days; }
+
+ private:
+  int m_state = 1000;
+  int m_days = 0;
+};
+
+// What the unit queue pushes for a unit's turn: the player's turn when the
+// unit takes orders (nothing until the screen fills it: then the computer
+// plays the turn), else the computer's.
+using YasenPlayerTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit);
+void SetYasenPlayerTurnMaker(YasenPlayerTurnMaker maker);
+
+// Some side has a player's unit on the field, or the observer switch is on.
+bool IsFieldBattlePlayed();
+
+// Puts the field battle's day back to its start-up state: no player turn
+// maker, the null screen, the observer switch off.
+void InstallFieldTurn();

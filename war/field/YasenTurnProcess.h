@@ -1,0 +1,103 @@
+#pragma once
+// The field battle's day: the base of the tasks bound to the field view,
+// the day end that lets a day pass (supplies, weather, fire, arrivals,
+// lasting unit states), and the filters over the war's stratagem records.
+#include "war/WarButaiList.h"
+#include "war/WarMapNode.h"
+#include "war/WarProcess.h"
+
+class CFieldView;
+
+// A field task's state once it has ended.
+constexpr int kYasenTaskEnd = 2;
+
+// The base of the field-battle tasks bound to the field view.
+class CWarYasenBaseProcess : public CWarProcess {
+ public:
+  using CWarProcess::CWarProcess;
+  // A task never given its own step ends at once.
+  void Run() override { SetNext(GetParent(), 0); }
+  // The field view, or its null form when the screen shows none.
+  static CFieldView* GetFieldViewOfBattle();
+};
+
+// The day end. Run by the field battle's main process (field 1, quiet 0),
+// the undisplayed field battle (1, 1) and the siege flow (0, automatic).
+class CWarYasenTurnProcess : public CWarProcess {
+ public:
+  CWarYasenTurnProcess(CTask* parent, int field, int quiet);
+  bool Start() override { return true; }
+  void Run() override { Step(); }
+  int OnEnd() override { return 1; }
+  void Step();
+
+  static int ChooseNextWeather(int weather, int month);
+  // A side's daily food: its soldiers / 300 rounded up, at least 1.
+  static int DailyFoodNeed(std::int64_t soldiers);
+  void BurnButai(CWarButai* unit);
+  void ArriveArmy(int armyKind);
+  int CollectWaitingArmy(int armyKind, CWarButaiList& list);
+  int CollectArmy(int armyKind, CWarButaiList& list);
+  void AnnounceArmyArrival(int armyKind, CWarButaiList& list);
+  void AnnounceReinforcement(int armyKind, CWarButaiList& list);
+  void DismountReliefArmy(int armyKind);
+  bool PlayCampaignArrivalScene(int armyKind);
+  void RecoverFromProvocation(CWarButai* unit, int quiet);
+  void RecoverFromHold(CWarButai* unit, int quiet);
+  void EndProvocation(CWarButai* unit, int quiet);
+
+  int GetState() const { return m_state; }
+
+  // The chance of shaking off confusion, provocation or a hold:
+  // (intelligence + 2 x training) / 5 + calm + 3.
+  static int RecoveryChance(const CWarButai* unit);
+  // The attacker's leading officer: main army's commander, staff officer,
+  // else the officer of most merit.
+  static CBushou* AttackerLeader();
+
+ private:
+  bool Finish(int result);
+  void RunPhases();
+  bool Days();
+  bool OccupiedObjectives();
+  bool Supplies();
+  void Weather();
+  void Fire();
+  bool TrapsInFire();
+  void Confusion();
+  void UnitsWithoutSoldiers();
+  bool ResultTests();
+  void SiegeUnrest();
+  void Stamina();
+  void ActionOrder();
+  void DailyMarks();
+  void Mobility();
+  void HealOnObjectives();
+  void UncontrolledUnits();
+  void NewDay();
+  void SpeakUnlessQuiet(CBushou* speaker, int message, std::initializer_list<const CGameObject*> params);
+
+  int m_field;
+  int m_quiet;
+  CWarMapNodeList m_burningTraps{50};
+  int m_state = 1000;
+};
+
+// ---- filters and the sort key over the stratagem-record list ----
+int IsAttackerSakuryaku(ListArg* block);
+int IsDefenderSakuryaku(ListArg* block);
+int IsAttackerUnsetSakuryaku(ListArg* block);
+int IsDefenderUnsetSakuryaku(ListArg* block);
+int IsTrapSakuryaku(ListArg* block);
+int IsKakeiTrap(ListArg* block);
+int IsSuikeiTrap(ListArg* block);
+int IsRakusekiTrap(ListArg* block);
+int IsKanseiTrap(ListArg* block);
+int IsDokukeiTrap(ListArg* block);
+int IsAttackerYasenSakuryaku(ListArg* block);
+int IsDefenderYasenSakuryaku(ListArg* block);
+int IsAttackerKoujousenSakuryaku(ListArg* block);
+int IsDefenderKoujousenSakuryaku(ListArg* block);
+int IsAttackerFirstOfKind(ListArg* block);
+int IsDefenderFirstOfKind(ListArg* block);
+int SakuryakuKindKey(ListArg* block);
