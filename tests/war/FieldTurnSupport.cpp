@@ -92,6 +92,8 @@ void FieldTurnTest::SetUp() {
   Unavailable().clear();
   Idle().clear();
   InstallFieldTurn();
+  GetNullFieldView()->ClearCalls();
+  GetNullFieldView()->SetRecording(true);
   warrules::WarRulesTest::SetUp();
 }
 

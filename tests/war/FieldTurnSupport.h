@@ -20,8 +20,7 @@ std::vector<std::string>& Ran();
 // the kind is in `idle`; Check answers `available`.
 class CStandInCommand : public CWarCommand {
  public:
-  CStandInCommand(CTask* parent, int kind, CWarButai* unit, int flag)
-      : CWarCommand(parent, kind, unit), m_flag(flag) {}
+  CStandInCommand(CTask* parent, int kind, CWarButai* unit, int flag) : CWarCommand(parent, kind, unit), m_flag(flag) {}
   bool Check(int) override;
   void Run() override;
 

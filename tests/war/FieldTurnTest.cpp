@@ -183,8 +183,8 @@ TEST_F(FieldDayEndTest, ControlIsLostAndRegainedByMorale) {
 
 TEST_F(FieldDayEndTest, ArrivalsAnnounceAndCheerOnlyANewArmy) {
   CWarManager& w = War();
-  CToshi* other = defenceCity_->GetNeighbour(0) == attackCity_ ? defenceCity_->GetNeighbour(1)
-                                                                 : defenceCity_->GetNeighbour(0);
+  CToshi* other =
+      defenceCity_->GetNeighbour(0) == attackCity_ ? defenceCity_->GetNeighbour(1) : defenceCity_->GetNeighbour(0);
   ASSERT_TRUE(IsValidToshi(other));
   w.SetArmyToshi(1, attackCity_);
   w.SetArrivalBase(1, 11);

@@ -52,7 +52,9 @@ void CNullFieldView::PlayStrike(CWarButai* attacker, CWarButai* defender) {
 void CNullFieldView::PlayGroupStrike(const CWarButaiList& attackers, CWarButai* attacker, CWarButai* defender) {
   Record("PlayGroupStrike " + std::to_string(attackers.GetCount()) + " " + Slot(attacker) + " " + Slot(defender));
 }
-void CNullFieldView::PlayMoveMark(int x, int y) { Record("PlayMoveMark " + std::to_string(x) + "," + std::to_string(y)); }
+void CNullFieldView::PlayMoveMark(int x, int y) {
+  Record("PlayMoveMark " + std::to_string(x) + "," + std::to_string(y));
+}
 void CNullFieldView::ShowDamage(CWarButai* unit, int value) {
   Record("ShowDamage " + Slot(unit) + " " + std::to_string(value));
 }
@@ -67,8 +69,8 @@ void CNullFieldView::PlayWaterEffect(int x, int y, CWarButai* unit) {
 }
 void CNullFieldView::PlayRevealEffect(CWarButai* unit) { Record("PlayRevealEffect " + Slot(unit)); }
 void CNullFieldView::AddCellEffect(int firstPicture, int count, int x, int y, int, int, int, bool) {
-  Record("AddCellEffect " + std::to_string(firstPicture) + "+" + std::to_string(count) + " " + std::to_string(x) +
-         "," + std::to_string(y));
+  Record("AddCellEffect " + std::to_string(firstPicture) + "+" + std::to_string(count) + " " + std::to_string(x) + "," +
+         std::to_string(y));
 }
 bool CNullFieldView::IsAnimationDone() { return true; }
 bool CNullFieldView::IsButaiAnimationDone() { return true; }

@@ -17,12 +17,12 @@ class CWarMapNodeList;
 // Bits of UpdateView: which parts to redraw (-1 rebuilds the whole view).
 enum FieldViewUpdate : int {
   kFieldUpdateAll = -1,
-  kFieldUpdateReach = 0x40000,          // the acting unit's reach tiles
-  kFieldUpdateCells = 0x2000000,        // the cells of the list
-  kFieldUpdateSight = 0x4000000,        // fog, units and marks after a turn
-  kFieldUpdateActing = 0x8000000,       // the acting unit and its marks
-  kFieldUpdateUnit = 0x10000000,        // one unit's sprite
-  kFieldUpdateFire = 0x20000000,        // fire on the cells of the list
+  kFieldUpdateReach = 0x40000,     // the acting unit's reach tiles
+  kFieldUpdateCells = 0x2000000,   // the cells of the list
+  kFieldUpdateSight = 0x4000000,   // fog, units and marks after a turn
+  kFieldUpdateActing = 0x8000000,  // the acting unit and its marks
+  kFieldUpdateUnit = 0x10000000,   // one unit's sprite
+  kFieldUpdateFire = 0x20000000,   // fire on the cells of the list
 };
 
 // The extra argument the computer-run turn passes to the war's command

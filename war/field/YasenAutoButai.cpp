@@ -38,9 +38,8 @@ std::vector<CWarMapPos> Cells(const CWarMapNodeList& list) {
 
 // Farthest from `from` first; ties keep the list's order.
 std::vector<CWarMapPos> FarthestFirst(std::vector<CWarMapPos> cells, const CWarMapPos& from) {
-  std::stable_sort(cells.begin(), cells.end(), [&](const CWarMapPos& a, const CWarMapPos& b) {
-    return from.Distance(a) > from.Distance(b);
-  });
+  std::stable_sort(cells.begin(), cells.end(),
+                   [&](const CWarMapPos& a, const CWarMapPos& b) { return from.Distance(a) > from.Distance(b); });
   return cells;
 }
 
@@ -52,9 +51,13 @@ const CWarObjective* ObjectiveOn(const CWarMapPos& p) {
   return (o && o->IsOnMap()) ? o : nullptr;
 }
 
+YasenActionObserver g_actionObserver = nullptr;
+
 bool IsOnOrderCell(const CWarButai* u) { return u->GetOrderPos().IsValid() && u->GetOrderPos() == u->GetPos(); }
 
 }  // namespace
+
+void SetYasenActionObserver(YasenActionObserver observer) { g_actionObserver = observer; }
 
 CWarYasenAutoButaiCommand::CWarYasenAutoButaiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 1, unit) {}
 
@@ -65,6 +68,7 @@ bool CWarYasenAutoButaiCommand::IsThinker() const {
 bool CWarYasenAutoButaiCommand::Push(int kind, int next) {
   m_state = next;
   CWarCommand* c = MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm);
+  if (g_actionObserver) g_actionObserver(m_unit, kind, c != nullptr);
   if (!c) return false;
   SetNext(c, 1);
   return true;
@@ -238,7 +242,8 @@ int CWarYasenAutoButaiCommand::DecideAction() {
   const CBushou* b = u->GetBushou();
   if (IsEnemyWithinReach()) {
     if (ObjectiveOn(u->GetPos())) return HasTargets() ? 1024 : 1025;
-    const bool tries = (u->IsAttacker() && b->GetIntelligence() > 70 && IsThinker()) || (u->IsDefender() && IsThinker());
+    const bool tries =
+        (u->IsAttacker() && b->GetIntelligence() > 70 && IsThinker()) || (u->IsDefender() && IsThinker());
     if (tries && HasUsableStratagem(u)) return 1004;
   }
   if (HasTargets()) {

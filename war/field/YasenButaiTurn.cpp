@@ -453,4 +453,5 @@ void InstallFieldTurn() {
   g_playerTurn = nullptr;
   SetFieldView(nullptr);
   SetFieldObserver(false);
+  SetYasenActionObserver(nullptr);
 }

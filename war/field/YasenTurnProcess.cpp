@@ -23,17 +23,16 @@
 
 namespace {
 
-
 // Cumulative bounds of tomorrow's weather 0-4 by today's, normal and winter.
-constexpr int kNormalWeather[5][5] = {
-    {60, 85, 95, 100, 100}, {5, 65, 85, 100, 100}, {20, 35, 75, 100, 100}, {20, 30, 55, 100, 100},
-    {20, 35, 75, 95, 100}};
+constexpr int kNormalWeather[5][5] = {{60, 85, 95, 100, 100},
+                                      {5, 65, 85, 100, 100},
+                                      {20, 35, 75, 100, 100},
+                                      {20, 30, 55, 100, 100},
+                                      {20, 35, 75, 95, 100}};
 constexpr int kWinterWeather[5][5] = {
-    {60, 85, 95, 95, 100}, {5, 65, 85, 85, 100}, {20, 35, 75, 75, 100}, {15, 25, 50, 90, 100},
-    {20, 30, 55, 55, 100}};
+    {60, 85, 95, 95, 100}, {5, 65, 85, 85, 100}, {20, 35, 75, 75, 100}, {15, 25, 50, 90, 100}, {20, 30, 55, 55, 100}};
 // The northern provinces, where months 10-12 bring snow.
 constexpr int kWinterProvinces[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
-
 
 int CurrentMonth() {
   CGameData* data = GetGameDataOfDoc();

@@ -1,0 +1,135 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/GameProcess.h"
+#include "bench/BenchSupport.h"
+#include "engine/Random.h"
+#include "tools/KitFieldMap.h"
+#include "tools/ScenarioKit.h"
+#include "war/WarButaiList.h"
+#include "war/WarCommand.h"
+#include "war/WarManager.h"
+#include "war/WarYasenMap.h"
+#include "war/field/FieldView.h"
+#include "war/field/InstallFieldCommands.h"
+#include "war/field/YasenButaiTurn.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+class CFieldBenchDoc : public CGameDocLink {
+ public:
+  CFieldBenchDoc() : m_data(std::make_unique<CGameData>()) {
+    m_data->InitRecordIds();
+    SetGameDoc(this);
+    m_body = tavo::tool::BuildScenarioBody(0, 1);
+  }
+  ~CFieldBenchDoc() override { SetGameDoc(nullptr); }
+  CGameData* GetGameData() override { return m_data.get(); }
+  CGameData& Data() { return *m_data; }
+  void Reload() { ReadWholeBody(*m_data, BodyLayout::Scenario, m_body.data()); }
+
+ private:
+  std::unique_ptr<CGameData> m_data;
+  std::vector<std::uint8_t> m_body;
+};
+
+// Runs one child task to its end.
+class CBenchRoot : public CGameProcess {
+ public:
+  CBenchRoot() : CGameProcess(static_cast<CGameDoc*>(nullptr)) {}
+  void Run() override {
+    if (child) {
+      CTask* c = child;
+      child = nullptr;
+      SetNext(c, 1);
+      return;
+    }
+    done = true;
+  }
+  CTask* child = nullptr;
+  bool done = false;
+};
+
+// A war of 50 units, 25 a side, facing each other across the middle of the
+// kit's battlefield, every unit computer-run.
+void BuildWar(CFieldBenchDoc& doc) {
+  doc.Reload();
+  DestroyWarYasenMap();
+  DestroyWarManager();
+  CWarManager* war = CreateWarManager();
+  CWarYasenMap* map = CreateWarYasenMap();
+  const tavo::tool::Bytes entry = tavo::tool::EncodeFieldMapEntry(tavo::tool::BuildFieldMapEntry(1, 0));
+  map->TakeEntry(entry.data(), entry.size(), nullptr);
+  war->GetWeather()->SetWeather(0);
+  war->GetWeather()->SetWind(2);
+  war->SetAttackerMorale(70);
+  war->SetDefenderMorale(70);
+  war->SetAttackPlan(0);
+  int placed = 0;
+  for (int i = 0; i < kBushouCount && placed < 50; ++i) {
+    CBushou* b = doc.Data().GetBushou(i);
+    if (!IsValidBushou(b) || !b->IsServing()) continue;
+    b->SetPlayerIndex(-1);
+    const int side = placed % 2;
+    war->AddButai(b, side == 0 ? 0 : 3);
+    CWarButai* u = war->FindButaiOfBushou(b);
+    u->SetRole(placed < 2 ? kRoleSoudaishou : kRoleButaichou);
+    for (int tries = 0; tries < 400; ++tries) {
+      const int cell = (placed * 37 + tries * 13) % 100 + (side == 0 ? 200 : 100);
+      const int x = cell % 20, y = cell / 20;
+      if (map->GetCell(x, y)->GetTerrain() == kTerrainPeak || map->GetCell(x, y)->IsWater() || war->IsButaiAt(x, y))
+        continue;
+      u->SetState(kButaiOnField);
+      u->SetPos(x, y);
+      break;
+    }
+    u->ResetFieldState();
+    u->SetStamina(100);
+    u->UpdateMobility();
+    ++placed;
+  }
+  war->UpdatePlayerArmies();
+  war->AssignActionOrder();
+  SetRandomSeed(12345);
+}
+
+int RunTask(CTask* (*make)(CTask*)) {
+  CBenchRoot root;
+  root.child = make(&root);
+  int steps = 0;
+  while (!root.done && steps < 200000) root.Step(), ++steps;
+  return steps;
+}
+
+// One day: every unit's turn in action order, then the day end.
+void BM_FieldDayOf50Units(benchmark::State& state) {
+  CFieldBenchDoc doc;
+  InstallFieldCommands();
+  InstallFieldTurn();
+  SetFieldObserver(true);
+  GetNullFieldView()->SetRecording(false);
+  int steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildWar(doc);
+    state.ResumeTiming();
+    steps += RunTask([](CTask* p) -> CTask* { return new CWarYasenButaiTurnProcess(p); });
+    steps += RunTask([](CTask* p) -> CTask* { return new CWarYasenTurnProcess(p, 1, 1); });
+  }
+  benchmark::DoNotOptimize(steps);
+  state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
+  InstallFieldTurn();
+  ClearWarCommandMakers();
+  DestroyWarYasenMap();
+  DestroyWarManager();
+}
+BENCHMARK(BM_FieldDayOf50Units)->Unit(benchmark::kMicrosecond);
+const tavo::bench::Ratio kRatio("field day of 50 units / four cell sets of 50 units", "BM_FieldDayOf50Units",
+                                "BM_WarFourCellSetsBusyMap");
+
+}  // namespace

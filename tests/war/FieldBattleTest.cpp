@@ -1,0 +1,63 @@
+// Twenty whole field battles fought by the computer on both sides: their
+// traces are golden, and a second run of the same battle gives the same.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/war/FieldBattleHarness.h"
+
+namespace fieldturn {
+namespace {
+
+std::filesystem::path GoldenTrace(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "battle-%02d.txt", n);
+  return std::filesystem::path(TAVO_FIXTURES_DIR) / "golden" / "field-battles" / name;
+}
+
+class FieldGoldenBattleTest : public FieldBattleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FieldGoldenBattleTest, TraceIsGoldenAndRepeatable) {
+  const int n = GetParam();
+  const BattleSpec spec = GoldenBattle(n);
+  Build(spec);
+  ASSERT_FALSE(HasFatalFailure());
+  const BattleOutcome out = Fight(20000);
+  EXPECT_FALSE(out.watchdog) << out.trace;
+  EXPECT_NE(out.result, -1) << out.trace;
+  const std::filesystem::path path = GoldenTrace(n);
+  if (std::getenv("TAVO_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << out.trace;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(out.trace, golden.str()) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, FieldGoldenBattleTest, ::testing::Range(0, 20));
+
+// The same battle fought twice in one process gives the same trace.
+TEST_F(FieldBattleTest, ABattleRepeatsItself) {
+  Build(GoldenBattle(7));
+  const BattleOutcome first = Fight(20000);
+  TearDown();
+  attackCity_ = defenceCity_ = nullptr;
+  SetUp();
+  Build(GoldenBattle(7));
+  const BattleOutcome second = Fight(20000);
+  EXPECT_EQ(first.trace, second.trace);
+}
+
+// A battle whose turns never end is stopped by the watchdog, not hung.
+TEST_F(FieldBattleTest, TheWatchdogStopsADayPastItsLimit) {
+  Build(GoldenBattle(0));
+  const BattleOutcome out = Fight(5);
+  EXPECT_TRUE(out.watchdog);
+}
+
+}  // namespace
+}  // namespace fieldturn
