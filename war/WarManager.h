@@ -250,6 +250,13 @@ class CWarManager : public CGameObject {
   CWarButai* FindButaiOfBushou(const CBushou* b);
   bool IsBushouInWar(const CBushou* b) const;
   void SetSelectedButai(CWarButai* u) { m_selected = u; }
+  // The last attack (both null when the last attempt did not act) and the
+  // last unit that stood by, for the campaign scenes.
+  void SetLastAttack(CWarButai* attacker, CWarButai* attacked) { m_lastAttacker = attacker, m_lastAttacked = attacked; }
+  CWarButai* GetLastAttacker() const { return m_lastAttacker; }
+  CWarButai* GetLastAttacked() const { return m_lastAttacked; }
+  void SetLastStandBy(CWarButai* u) { m_lastStandBy = u; }
+  CWarButai* GetLastStandBy() const { return m_lastStandBy; }
   CWarButai* GetSelectedButai() const { return m_selected; }
   CWarButai* GetButaiAt(int x, int y);
   const CWarButai* GetButaiAt(int x, int y) const;
@@ -433,6 +440,9 @@ class CWarManager : public CGameObject {
   int m_result = kWarUndecided;
   CWarButai m_butai[kWarButaiSlots];
   CWarButai* m_selected = nullptr;
+  CWarButai* m_lastAttacker = nullptr;
+  CWarButai* m_lastAttacked = nullptr;
+  CWarButai* m_lastStandBy = nullptr;
   CWarSakuryaku m_sakuryaku[kWarSakuryakuSlots];
   int m_savedMusic = -1;
   int m_operationsCommand = -1;

@@ -1,8 +1,8 @@
 #pragma once
 // What the field commands remember for the campaign scenes: the last attack
 // (attacker and attacked, both null when the last attempt did not act) and
-// the last unit that stood by. The memories belong to the running war: a
-// new war starts with them empty.
+// the last unit that stood by, kept by the war manager (a new war starts
+// with them empty).
 class CWarButai;
 
 void SetLastAttack(CWarButai* attacker, CWarButai* attacked);
