@@ -9,6 +9,7 @@
 #include "commands/PlayerCommands.h"
 #include "commands/actions/VisitDecisionEvents.h"
 #include "duel/IkkiProcess.h"
+#include "duel/IkkiView.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "commands/plans/CityPlans.h"
@@ -94,6 +95,8 @@ void InstallWindows() {
   SetEndingScenes(&endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
   InstallExpeditionDialogs();
+  // Shown duels play on the duel screen.
+  InstallDuelView();
 }
 
 struct GameService {
@@ -125,6 +128,7 @@ constexpr GameService kServices[] = {
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
+    {"duel screen", [] { return HasIkkiViewFactory(); }, true},
 };
 
 }  // namespace
