@@ -125,6 +125,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto duel = art::GetDuelScreenArtShape(id)) return *duel;
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto month = GetMonthArtShape(id)) return *month;
   if (auto mission = GetMissionArtShape(id)) return *mission;
@@ -291,7 +292,7 @@ namespace {
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawSiegeEffectPicture,
-    art::DrawDetailPicture,      art::DrawDuelPicture,
+    art::DrawDetailPicture,      art::DrawDuelPicture,  art::DrawDuelScreenPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawWarPanelPicture,
     art::DrawSkinPicture,    art::DrawPortraitPicture,
