@@ -11,6 +11,7 @@
 #include "duel/IkkiViewLink.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MessageFormat.h"
+#include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "mainmap/MainMapView.h"
 #include "ui/VOCtrlDlg.h"
@@ -43,8 +44,9 @@ constexpr IntroPanel kIntroPanels[7] = {
     {7718, 7, 0x8000, -120, 656, 0, 456, 8},     {7722, 3, 0x10000, 493, -392, 493, 218, 32},
     {7721, 5, 0x40000, 113, -262, 113, 348, 32},
 };
-// The panels of each intro set.
-constexpr int kIntroSets[4][4] = {{0, 1, 2, 3}, {2, 4, -1, -1}, {0, 1, 3, -1}, {5, 6, -1, -1}};
+// The panels of each intro set; set 0 stands for all of them.
+constexpr int kIntroSets[4][7] = {
+    {0, 1, 2, 3, 4, 5, 6}, {2, 4, -1, -1, -1, -1, -1}, {0, 1, 3, -1, -1, -1, -1}, {5, 6, -1, -1, -1, -1, -1}};
 
 struct Side {
   int portraitX, portraitY, faceX, faceY, nameX, warX, skillX, layerFigure, layerGlow, layerEffect;
@@ -290,7 +292,13 @@ void CIkkiView::AddLifeBar(CIkkiBushou* d) {
   RemoveSide(kLifeBar, a);
   const int life = d->GetLife();
   const int width = LifeBarWidth(life);
-  CDIB* bar = CreateTileDIB(width, 8, LifeBarPicture(life, d->GetOfficer()->GetHealth()));
+  // The part of the full bar that is left: A's keeps its right end, B's
+  // its left end.
+  CDIB* bar = CreateBlankDIB16(width, 8, 0);
+  if (CDIB* full = CreateImageDIB16(LifeBarPicture(life, d->GetOfficer()->GetHealth()), true, kOwnPalette)) {
+    if (bar) full->Blit(bar, 0, 0, width, 8, a ? std::max(0, full->GetWidth() - width) : 0, 0, -1);
+    full->Release();
+  }
   const int x = a ? 476 - width : 548;
   if (CVisualObject* o = MakeVO(bar, life < 1 ? -1 : 33, kLifeBar, x, kLifeBarY)) Add(o);
 }
@@ -600,7 +608,11 @@ class CIkkiScreen : public CIkkiViewLink {
     if (!m_open) return;
     m_open = false;
     CMainFrame* frame = GetMainFrame();
-    if (frame) frame->SwitchView(m_previous ? m_previous : RUNTIME_CLASS(CMainMapView));
+    // A screen the duel screen is a kind of cannot be switched back to: the
+    // main map stands in for it.
+    CIkkiView* v = View();
+    if (!m_previous || (v && v->IsKindOf(m_previous))) m_previous = RUNTIME_CLASS(CMainMapView);
+    if (frame) frame->SwitchView(m_previous);
     if (CIkkiView* v = View()) v->SetDuelists(nullptr, nullptr);
   }
 
@@ -626,7 +638,11 @@ class CIkkiScreen : public CIkkiViewLink {
   void Say(CIkkiBushou* speaker, int message, CBushou* self, CBushou* other) override {
     CIkkiView* v = Shown();
     if (!v) return;
+    // The words' own choices leave the fight's chances where they were, so
+    // that a shown duel fights as the same duel unseen.
+    const std::uint32_t seed = GetRandomSeed();
     const CString text = FormatWorldMessage(message, {self, other});
+    SetRandomSeed(seed);
     v->Say(speaker, text);
   }
   bool IsSpeaking() override {
