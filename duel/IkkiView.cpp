@@ -8,6 +8,7 @@
 #include "app/TavoDoc.h"
 #include "duel/IkkiBushou.h"
 #include "duel/IkkiTables.h"
+#include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiViewLink.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MessageFormat.h"
@@ -739,4 +740,8 @@ std::unique_ptr<CIkkiViewLink> MakeIkkiScreen() {
   return std::make_unique<CIkkiScreen>();
 }
 
-void InstallDuelView() { SetIkkiViewFactory(&MakeIkkiScreen); }
+void InstallDuelView() {
+  SetIkkiViewFactory(&MakeIkkiScreen);
+  // The tournament's bracket opens on the same kind of board.
+  RegisterIkkiTournamentDialog();
+}

@@ -2,6 +2,7 @@
 // sides' pennants, the stage with its header bar and ground, the life bars
 // and the duel-skill mark, the portrait frame, the tournament's arena with
 // its decorations, and the bracket board with its lines.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -164,13 +165,14 @@ void Crowd(Canvas& c, std::uint32_t seed) {
   }
 }
 
+// The ring's stone front edge, following the arena's ring (centre 512, 380,
+// radii 330 and 150 on the screen; the rim stands at 256, 444).
 void Rim(Canvas& c, std::uint32_t seed) {
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x) {
-      const double dx = (x - 256) / 256.0, dy = (y + 40) / 136.0;
-      const double d = dx * dx + dy * dy;
-      if (d <= 1.0 && d > 0.78) c.Put(x, y, Shade(kStone, 4 + Noise(seed, x, y, 8) / 100));
-    }
+  for (int x = 0; x < c.width; ++x) {
+    const double dx = (x + 256 - 512) / 330.0;
+    const int edge = static_cast<int>(380 + 150 * std::sqrt(std::max(0.0, 1 - dx * dx))) - 444;
+    for (int y = edge; y < edge + 14; ++y) c.Put(x, y, Shade(kStone, 3 + Noise(seed, x, y, 8) / 100 + (y - edge < 3 ? 3 : 0)));
+  }
 }
 
 void Railing(Canvas& c) {

@@ -11,8 +11,10 @@
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "duel/IkkiProcess.h"
+#include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
+#include "engine/GraphicFactory.h"
 #include "engine/Random.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
@@ -20,6 +22,7 @@
 #include "tests/duel/DuelTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "ui/AppServices.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -228,4 +231,65 @@ TEST_F(IkkiViewTest, LifeBarsAtTheirEdges) {
   EXPECT_EQ(balloons.GetCount(), 1);
   duel->SetState(2);
   ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+}
+
+// The arena keeps its decorations once however often it is rebuilt.
+TEST_F(IkkiViewTest, TheTournamentViewRebuiltTwice) {
+  Open();
+  doc_->SetBackground(CreateImageDIB16(7726, true, kOwnPalette), CIkkiView::kBackdropKey);
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CIkkiTournamentView)));
+  auto* view = dynamic_cast<CIkkiTournamentView*>(doc_->GetMainView());
+  ASSERT_NE(view, nullptr);
+  view->OnSwitchView(1);
+  Drain();
+  for (DWORD flags : CIkkiTournamentView::kDecorations) {
+    CObList found;
+    EXPECT_TRUE(view->GetVOList()->FindByFlags(&found, flags, 2));
+    EXPECT_EQ(found.GetCount(), 1) << std::hex << flags;
+  }
+  EXPECT_EQ(view->GetVOList()->GetCount(), 5);
+  EXPECT_EQ(tavo::test::CompareGolden("duel_tournament_view", Shot()), "");
+}
+
+// The bracket: empty, after the first bouts, complete; and results that do
+// not fit the bracket count as bouts not fought.
+TEST_F(IkkiViewTest, TheBracketShowsTheBoutsFought) {
+  InstallDialogServices();
+  Open();
+  std::array<CBushou*, 8> entrants{};
+  for (int k = 0; k < 8; ++k) entrants[static_cast<std::size_t>(k)] = Officer(k, 70);
+  struct Case {
+    const char* golden;
+    std::array<int, 7> results;
+    int lines, greyed;
+  };
+  const Case cases[] = {
+      {"duel_bracket_empty", {-1, -1, -1, -1, -1, -1, -1}, 0, 0},
+      {"duel_bracket_round_one", {0, 3, 5, 6, -1, -1, -1}, 4, 4},
+      {"duel_bracket_complete", {0, 3, 5, 6, 3, 5, 5}, 8, 7},
+      {nullptr, {1, 9, -1, 6, 3, 7, 7}, 2, 2},  // bout 2 out of range, semi and final not of their bouts
+  };
+  for (const Case& c : cases) {
+    CIkkiTournamentDlg dlg(entrants, c.results, nullptr);
+    ASSERT_TRUE(dlg.Create(app_->GetMainFrame(), nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    CVisualObjectList* list = dlg.GetList();
+    ASSERT_NE(list, nullptr);
+    CObList lines, greyed, names;
+    list->FindByFlags(&lines, CIkkiTournamentDlg::kLine, 2);
+    list->FindByFlags(&greyed, CIkkiTournamentDlg::kGreyed, 2);
+    list->FindByFlags(&names, CIkkiTournamentDlg::kName, 2);
+    EXPECT_EQ(lines.GetCount(), c.lines) << c.results[0];
+    EXPECT_EQ(greyed.GetCount(), c.greyed) << c.results[0];
+    EXPECT_EQ(names.GetCount(), 8);
+    if (c.golden) {
+      CRect r;
+      dlg.GetWindowRect(&r);
+      EXPECT_EQ(tavo::test::CompareGolden(c.golden, ScreenPicture(r)), "");
+    }
+    dlg.DestroyWindow();
+  }
+  EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 3, 5, 5}, 6), 5);
+  EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 2, 5, 5}, 4), -1);
 }
