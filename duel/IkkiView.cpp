@@ -198,11 +198,23 @@ void CIkkiView::OnSwitchView(int active) {
       doc->SetBackground(image, 0xE900);
     }
   }
+  Rebuild();
+}
+
+void CIkkiView::GetScrollLimits(SIZE* limits) {
+  *limits = SIZE{0, 0};
+  CRect client;
+  GetClientRect(&client);
+  if (CDIB* bg = GetBackground())
+    *limits = SIZE{std::max<LONG>(0, bg->GetWidth() - client.Width()), std::max<LONG>(0, bg->GetHeight() - client.Height())};
+}
+
+void CIkkiView::OnAfterEnter() {
   // The duel space's middle in the middle of a smaller screen.
   CRect client;
   GetClientRect(&client);
   SetViewOrigin(POINT{std::max(0, (1024 - client.Width()) / 2), std::max(0, (768 - client.Height()) / 2)});
-  Rebuild();
+  Redraw();
 }
 
 void CIkkiView::OnDestroy() {

@@ -116,6 +116,9 @@ class CIkkiView : public CTavoView {
 
   void OnInitialUpdate() override;
   void OnSwitchView(int active) override;
+  void OnAfterEnter() override;
+  // The duel space may be placed anywhere within its picture.
+  void GetScrollLimits(SIZE* limits) override;
   void OnDestroy() override;
   BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
   void OnFigureEnded(DWORD flags);

@@ -10,6 +10,7 @@
 #include "commands/actions/VisitDecisionEvents.h"
 #include "duel/IkkiProcess.h"
 #include "duel/IkkiView.h"
+#include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "commands/plans/CityPlans.h"

@@ -293,3 +293,15 @@ TEST_F(IkkiViewTest, TheBracketShowsTheBoutsFought) {
   EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 3, 5, 5}, 6), 5);
   EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 2, 5, 5}, 4), -1);
 }
+
+// On the small screen the middle of the duel space shows.
+TEST_F(IkkiViewTest, TheSmallScreenShowsTheMiddle) {
+  Open("/M800");
+  auto* duel = Begin(new CIkkiProcess(&root_, Officer(0, 80), Officer(1, 80), nullptr, nullptr), nullptr);
+  ASSERT_TRUE(Pump([&] { return duel->GetState() >= 1006 && duel->GetState() < 1100; }, 20000));
+  ASSERT_NE(View(), nullptr);
+  EXPECT_EQ(View()->GetViewOrigin(), CPoint(112, 84));
+  EXPECT_EQ(tavo::test::CompareGolden("duel_view_intro_800", ScreenPicture(CRect(0, 0, 800, 600))), "");
+  duel->SetState(2);
+  ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+}
