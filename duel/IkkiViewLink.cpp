@@ -47,6 +47,7 @@ void CIkkiNullView::RefreshWar(CIkkiBushou* d) { Note("war " + Side(d)); }
 void CIkkiNullView::Fall(CIkkiBushou* loser) { Note("fall " + Side(loser)); }
 
 void SetIkkiViewFactory(IkkiViewFactory factory) { g_factory = factory; }
+bool HasIkkiViewFactory() { return g_factory != nullptr; }
 
 std::unique_ptr<CIkkiViewLink> MakeIkkiView() {
   if (g_factory)

@@ -96,4 +96,5 @@ class CIkkiNullView : public CIkkiViewLink {
 // recording form.
 using IkkiViewFactory = std::unique_ptr<CIkkiViewLink> (*)();
 void SetIkkiViewFactory(IkkiViewFactory factory);
+bool HasIkkiViewFactory();
 std::unique_ptr<CIkkiViewLink> MakeIkkiView();

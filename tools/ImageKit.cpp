@@ -126,6 +126,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto duel = art::GetDuelScreenArtShape(id)) return *duel;
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto siege = art::GetSiegeAttackArtShape(id)) return *siege;
   if (auto month = GetMonthArtShape(id)) return *month;
@@ -296,7 +297,7 @@ namespace {
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawSiegeEffectPicture,
     art::DrawSiegeAttackPicture,
-    art::DrawDetailPicture,      art::DrawDuelPicture,
+    art::DrawDetailPicture,      art::DrawDuelPicture,  art::DrawDuelScreenPicture,
     art::DrawInfoPicture,    art::DrawStartupPicture, art::DrawMiddleMapPicture, art::DrawMainMapPanelPicture,
     art::DrawWarPanelPicture,
     art::DrawSiegeDefencePicture,

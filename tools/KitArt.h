@@ -139,6 +139,9 @@ bool DrawSkinPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawPortraitPicture(const PictureRequest& request, Canvas& canvas);
 // The duelists, the beast and the effects of the duel screen.
 bool DrawDuelPicture(const PictureRequest& request, Canvas& canvas);
+// The duel screen's frame, stage, bars, arena and the bracket board.
+std::optional<PictureShape> GetDuelScreenArtShape(int id);
+bool DrawDuelScreenPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawMapPicture(const PictureRequest& request, Canvas& canvas);
 // The colour of the world's land at a map point, tinted by its province.
 std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province);

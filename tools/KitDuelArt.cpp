@@ -14,6 +14,7 @@ namespace {
 constexpr int kFirstA = 7918, kFirstB = 8203, kPoses = 130;
 constexpr int kFirstBeast = 8378, kBeastFirstPose = 65, kBeastFallen = 44;
 constexpr int kFirstEffect = 7753, kLastEffect = 7807;
+constexpr int kIdleA = 7908, kIdleB = 8193, kIdleBeast = 8433;
 
 // What a pose shows, from the runs of frame codes it stands for.
 enum class Act { Speak, Listen, Stand, Swing, Hit, Dodge, Counter, Countered, Cry, Walk, Triumph, Fall };
@@ -173,6 +174,20 @@ void DrawEffect(Canvas& c, int k, bool left) {
 
 bool DrawDuelPicture(const PictureRequest& r, Canvas& c) {
   const int id = r.id;
+  // The idle figures, ten steps of standing at the ready; the beast's stand
+  // among its own poses, where its triumph shows it standing too.
+  if (id >= kIdleA && id < kIdleA + 10) {
+    DrawOfficer(c, {Act::Stand, id - kIdleA, 10, 0}, kCrimson, false);
+    return true;
+  }
+  if (id >= kIdleB && id < kIdleB + 10) {
+    DrawOfficer(c, {Act::Stand, id - kIdleB, 10, 0}, kNavy, true);
+    return true;
+  }
+  if (id >= kIdleBeast && id < kIdleBeast + 10) {
+    DrawBeast(c, {Act::Stand, id - kIdleBeast, 10, 0});
+    return true;
+  }
   if (id >= kFirstA && id < kFirstA + kPoses) {
     DrawOfficer(c, PoseOf(id - kFirstA), kCrimson, false);
     return true;

@@ -9,6 +9,8 @@
 #include "commands/PlayerCommands.h"
 #include "commands/actions/VisitDecisionEvents.h"
 #include "duel/IkkiProcess.h"
+#include "duel/IkkiView.h"
+#include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "commands/plans/CityPlans.h"
@@ -98,6 +100,8 @@ void InstallWindows() {
   // The war's player dialogs: the summoning, the siege's orders and the
   // strategy preparation.
   InstallWarDialogs();
+  // Shown duels play on the duel screen.
+  InstallDuelView();
 }
 
 struct GameService {
@@ -130,6 +134,7 @@ constexpr GameService kServices[] = {
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
+    {"duel screen", [] { return HasIkkiViewFactory(); }, true},
 };
 
 }  // namespace

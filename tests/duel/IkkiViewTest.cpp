@@ -1,0 +1,307 @@
+// The duel screen in the running program on the null backend: the scripted
+// duels of the duel's own tests, played on the screen, fight exactly as
+// they do without it; pictures of the screen at its moments; the life bars
+// and the round label at their edges.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "duel/IkkiProcess.h"
+#include "duel/IkkiTournamentDlg.h"
+#include "duel/IkkiView.h"
+#include "duel/IkkiViewLink.h"
+#include "engine/GraphicFactory.h"
+#include "engine/Random.h"
+#include "platform/backend/null/NullBackend.h"
+#include "platform/sys/System.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/duel/DuelTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/Golden.h"
+#include "ui/AppServices.h"
+#include "tools/ScenarioKit.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+// The lines of a golden trace up to the screen's part.
+std::vector<std::string> GoldenTrace(const std::string& name) {
+  std::ifstream in(std::string(TAVO_FIXTURES_DIR) + "/golden/" + name);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l) && l != "-- screen";) lines.push_back(l);
+  return lines;
+}
+
+class IkkiViewTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
+    InstallDuelView();
+  }
+  void TearDown() override {
+    SetIkkiViewFactory(nullptr);
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+  // The program parked at its title, holding the duel tests' sample world.
+  void Open(const char* size = "/M1024") {
+    ASSERT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    RunUntil([] { return false; }, 100);
+    ReadWholeBody(*doc_->GetGameData(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+  }
+  // The n-th serving officer set to this war, as the duel tests pick them.
+  CBushou* Officer(int n, int war) {
+    CGameData& data = *doc_->GetGameData();
+    int seen = 0;
+    for (int i = 0; i < kBushouCount; ++i) {
+      CBushou* b = data.GetBushou(i);
+      if (!IsValidBushou(b) || !b->IsServing() || b->CountItems() > 0) continue;
+      if (i == 311 || i == 515 || seen++ != n) continue;
+      b->SetAbilityRaw(0, war);
+      b->SetBaseAbilityRaw(0, war);
+      b->SetHealth(0);
+      b->RemoveSkill(0xFFFFFFFFu);
+      b->SetPlayerIndex(-1);
+      return b;
+    }
+    return nullptr;
+  }
+  void MakePlayer(CBushou* b, int slot) {
+    b->SetPlayerIndex(slot);
+    b->TakePlayerSlot(slot);
+  }
+  // Starts a duel below a root of its own: the program's idle pass moves
+  // the random sequence on with real time, so the duel is stepped here,
+  // with its screen, and the clock moved by hand.
+  CIkkiProcess* Begin(CIkkiProcess* duel, std::vector<std::string>* trace) {
+    duel->SetTrace(trace);
+    root_.SetNext(duel, 1);
+    return duel;
+  }
+  // The clock jumps to the screen's next frame (a tenth of a second at
+  // most), as the program's loop waits for it.
+  bool Pump(const std::function<bool()>& done, std::uint32_t limitMs) {
+    auto* backend = tavo::backend::null::Current();
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start <= limitMs) {
+      if (done()) return true;
+      root_.Step();
+      DWORD next = GetTickCount() + 100;
+      if (auto* view = dynamic_cast<CTavoView*>(doc_->GetMainView())) {
+        view->OnIdle();
+        next = std::min(next, view->NextFrameTick(GetTickCount()));
+      }
+      Drain();
+      const DWORD now = GetTickCount();
+      backend->Advance(next > now ? next - now : 1);
+    }
+    return done();
+  }
+  bool Running() const { return root_.GetChild() != nullptr; }
+  CIkkiView* View() const { return dynamic_cast<CIkkiView*>(doc_->GetMainView()); }
+  tavo::test::RgbImage Shot() { return ScreenPicture(CRect(0, 0, 1024, 768)); }
+
+  CTavoDoc* doc_ = nullptr;
+  dueltest::CRootTask root_;
+};
+
+}  // namespace
+
+// The duel of mode 0 on the screen: the same exchanges, damage and record
+// as without it, and pictures after the intro, of a move's words and of
+// the loser's fall.
+TEST_F(IkkiViewTest, ModeZeroOnTheScreenFightsAsWithoutIt) {
+  Open();
+  SetRandomSeed(7);
+  CBushou* a = Officer(0, 90);
+  CBushou* b = Officer(1, 88);
+  MakePlayer(a, 0);
+  MakePlayer(b, 1);
+  std::vector<std::string> trace;
+  CIkkiProcess* duel = Begin(new CIkkiProcess(&root_, a, b, nullptr, nullptr), &trace);
+  ASSERT_TRUE(Pump([&] { return duel->GetState() >= 1006 && duel->GetState() < 1100; }, 20000));
+  ASSERT_NE(View(), nullptr);
+  EXPECT_TRUE(View()->IsKindOf(RUNTIME_CLASS(CIkkiView)));
+  EXPECT_EQ(tavo::test::CompareGolden("duel_view_intro", Shot()), "");
+  // A move's words while it strikes.
+  ASSERT_TRUE(Pump([&] { return (duel->GetState() == 1020 || duel->GetState() == 1022) && View()->IsSpeaking(); },
+                       200000));
+  Pump([] { return false; }, 300);
+  EXPECT_EQ(tavo::test::CompareGolden("duel_view_exchange", Shot()), "");
+  ASSERT_TRUE(Pump([&] { return duel->GetState() == 1026 && View() && View()->FallDone(); }, 400000));
+  EXPECT_EQ(tavo::test::CompareGolden("duel_view_fall", Shot()), "");
+  ASSERT_TRUE(Pump([&] { return !Running(); }, 100000));
+  EXPECT_EQ(trace, GoldenTrace("duel-mode0.txt"));
+  EXPECT_EQ(View(), nullptr) << doc_->GetMainView()->GetRuntimeClass()->m_lpszClassName;  // back to the screen before
+}
+
+// The beast's hunt and the tournament's bout on their screens fight as
+// their unseen duels do.
+TEST_F(IkkiViewTest, TheBeastAndTheTournamentOnTheirScreensFightAsWithoutThem) {
+  Open();
+  {
+    SetRandomSeed(31);
+    CBushou* me = Officer(0, 95);
+    MakePlayer(me, 0);
+    IkkiRecord record{me, 90, 100, 0, 0};
+    std::vector<std::string> trace;
+    CIkkiProcess* duel = Begin(new CIkkiProcess(&root_, me, &record), &trace);
+    ASSERT_TRUE(Pump([&] { return View() != nullptr; }, 1000));
+    EXPECT_EQ(View()->GetRuntimeClass(), RUNTIME_CLASS(CIkkiView));
+    EXPECT_TRUE(duel->B().IsBeast());
+    ASSERT_TRUE(Pump([&] { return !Running(); }, 600000));
+    EXPECT_EQ(trace, GoldenTrace("duel-mode1.txt"));
+  }
+  {
+    SetRandomSeed(99);
+    CBushou* a = Officer(2, 75);
+    CBushou* b = Officer(3, 75);
+    std::vector<std::string> trace;
+    auto* duel = new CIkkiProcess(&root_, a, b, nullptr, nullptr);
+    duel->SetMode(kIkkiTournament);
+    duel->SetLives(30, 30);
+    Begin(duel, &trace);
+    ASSERT_TRUE(Pump([&] { return View() != nullptr; }, 1000));
+    EXPECT_EQ(View()->GetRuntimeClass(), RUNTIME_CLASS(CIkkiTournamentView));
+    // No intro panels in the arena: their wait passes at once.
+    EXPECT_TRUE(View()->IntroPanelsInPlace(0));
+    ASSERT_TRUE(Pump([&] { return !Running(); }, 600000));
+    EXPECT_EQ(trace, GoldenTrace("duel-mode2.txt"));
+  }
+  EXPECT_EQ(View(), nullptr);
+}
+
+// The life bars at their edges: full, one point and none.
+TEST_F(IkkiViewTest, LifeBarsAtTheirEdges) {
+  struct Case {
+    int life, health, width, picture, layer;
+  };
+  const Case cases[] = {
+      {100, 0, 344, 7730, 33}, {100, 2, 344, 7731, 33}, {19, 0, 65, 7732, 33},
+      {1, 0, 3, 7732, 33},     {0, 0, 1, 7732, -1},
+  };
+  Open();
+  CBushou* a = Officer(0, 80);
+  CBushou* b = Officer(1, 80);
+  auto* duel = Begin(new CIkkiProcess(&root_, a, b, nullptr, nullptr), nullptr);
+  ASSERT_TRUE(Pump([&] { return duel->GetState() >= 1006 && duel->GetState() < 1100; }, 20000));
+  CIkkiView* view = View();
+  ASSERT_NE(view, nullptr);
+  for (const Case& c : cases) {
+    EXPECT_EQ(CIkkiView::LifeBarWidth(c.life), c.width) << c.life;
+    EXPECT_EQ(CIkkiView::LifeBarPicture(c.life, c.health), c.picture) << c.life;
+    duel->A().SetLife(c.life);
+    duel->B().SetLife(c.life);
+    view->RefreshLifeBars();
+    CObList bars;
+    ASSERT_TRUE(view->GetVOList()->FindByFlags(&bars, CIkkiView::kLifeBar, 2));
+    ASSERT_EQ(bars.GetCount(), 2);
+    for (POSITION p = bars.GetHeadPosition(); p;) {
+      auto* bar = static_cast<CVisualObject*>(bars.GetNext(p));
+      const CRect r = bar->Rect();
+      EXPECT_EQ(r.Width(), c.width) << c.life;
+      EXPECT_EQ(bar->GetZ(), c.layer) << c.life;
+      // A's bar ends at 476 and shortens from its left; B's starts at 548.
+      EXPECT_TRUE(r.right == 476 || r.left == 548) << r.left << " " << r.right;
+    }
+  }
+  // The round label through the checked formatter, none past the fifth.
+  EXPECT_EQ(std::string(CIkkiView::RoundLabelText(0)), "\xB3\xFC\xA1\xFE\xA5\xEE");
+  EXPECT_EQ(std::string(CIkkiView::RoundLabelText(4)), "\xA5\xEE\xA1\xFE\xA5\xEE");
+  EXPECT_TRUE(CIkkiView::RoundLabelText(5).IsEmpty());
+  EXPECT_TRUE(CIkkiView::RoundLabelText(-1).IsEmpty());
+  // An action without frames adds nothing and marks nobody busy.
+  duel->A().SetBusy(false);
+  EXPECT_EQ(view->PlayAction(&duel->A(), 15, 1), 0);
+  EXPECT_EQ(view->PlayAction(&duel->A(), 34, 0), 0);
+  EXPECT_FALSE(duel->A().IsBusy());
+  // A second speech replaces the first; three pages stay six seconds.
+  view->Say(&duel->A(), "\xA4\x40");
+  view->Say(&duel->A(), "\xA4\x40\n\xA4\x47\n\xA4\x54\n\xA5\x7C\n\xA4\xAD\n\xA4\xBB\n\xA4\x43");
+  CObList balloons;
+  EXPECT_TRUE(view->GetVOList()->FindByFlags(&balloons, CIkkiView::kBalloonA, 2));
+  EXPECT_EQ(balloons.GetCount(), 1);
+  duel->SetState(2);
+  ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+}
+
+// The arena keeps its decorations once however often it is rebuilt.
+TEST_F(IkkiViewTest, TheTournamentViewRebuiltTwice) {
+  Open();
+  doc_->SetBackground(CreateImageDIB16(7726, true, kOwnPalette), CIkkiView::kBackdropKey);
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CIkkiTournamentView)));
+  auto* view = dynamic_cast<CIkkiTournamentView*>(doc_->GetMainView());
+  ASSERT_NE(view, nullptr);
+  view->OnSwitchView(1);
+  Drain();
+  for (DWORD flags : CIkkiTournamentView::kDecorations) {
+    CObList found;
+    EXPECT_TRUE(view->GetVOList()->FindByFlags(&found, flags, 2));
+    EXPECT_EQ(found.GetCount(), 1) << std::hex << flags;
+  }
+  EXPECT_EQ(view->GetVOList()->GetCount(), 5);
+  EXPECT_EQ(tavo::test::CompareGolden("duel_tournament_view", Shot()), "");
+}
+
+// The bracket: empty, after the first bouts, complete; and results that do
+// not fit the bracket count as bouts not fought.
+TEST_F(IkkiViewTest, TheBracketShowsTheBoutsFought) {
+  InstallDialogServices();
+  Open();
+  std::array<CBushou*, 8> entrants{};
+  for (int k = 0; k < 8; ++k) entrants[static_cast<std::size_t>(k)] = Officer(k, 70);
+  struct Case {
+    const char* golden;
+    std::array<int, 7> results;
+    int lines, greyed;
+  };
+  const Case cases[] = {
+      {"duel_bracket_empty", {-1, -1, -1, -1, -1, -1, -1}, 0, 0},
+      {"duel_bracket_round_one", {0, 3, 5, 6, -1, -1, -1}, 4, 4},
+      {"duel_bracket_complete", {0, 3, 5, 6, 3, 5, 5}, 8, 7},
+      {nullptr, {1, 9, -1, 6, 3, 7, 7}, 2, 2},  // bout 2 out of range, semi and final not of their bouts
+  };
+  for (const Case& c : cases) {
+    CIkkiTournamentDlg dlg(entrants, c.results, nullptr);
+    ASSERT_TRUE(dlg.Create(app_->GetMainFrame(), nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    CVisualObjectList* list = dlg.GetList();
+    ASSERT_NE(list, nullptr);
+    CObList lines, greyed, names;
+    list->FindByFlags(&lines, CIkkiTournamentDlg::kLine, 2);
+    list->FindByFlags(&greyed, CIkkiTournamentDlg::kGreyed, 2);
+    list->FindByFlags(&names, CIkkiTournamentDlg::kName, 2);
+    EXPECT_EQ(lines.GetCount(), c.lines) << c.results[0];
+    EXPECT_EQ(greyed.GetCount(), c.greyed) << c.results[0];
+    EXPECT_EQ(names.GetCount(), 8);
+    if (c.golden) {
+      CRect r;
+      dlg.GetWindowRect(&r);
+      EXPECT_EQ(tavo::test::CompareGolden(c.golden, ScreenPicture(r)), "");
+    }
+    dlg.DestroyWindow();
+  }
+  EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 3, 5, 5}, 6), 5);
+  EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 2, 5, 5}, 4), -1);
+}
+
+// On the small screen the middle of the duel space shows.
+TEST_F(IkkiViewTest, TheSmallScreenShowsTheMiddle) {
+  Open("/M800");
+  auto* duel = Begin(new CIkkiProcess(&root_, Officer(0, 80), Officer(1, 80), nullptr, nullptr), nullptr);
+  ASSERT_TRUE(Pump([&] { return duel->GetState() >= 1006 && duel->GetState() < 1100; }, 20000));
+  ASSERT_NE(View(), nullptr);
+  EXPECT_EQ(View()->GetViewOrigin(), CPoint(112, 84));
+  EXPECT_EQ(tavo::test::CompareGolden("duel_view_intro_800", ScreenPicture(CRect(0, 0, 800, 600))), "");
+  duel->SetState(2);
+  ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+}
