@@ -249,6 +249,7 @@ BOOL CHistoricalBushouEditDlg::OnInitDialog() {
   if (CWnd* w = GetDlgItem(kSei)) w->SetWindowText(b->GetSei());
   if (CWnd* w = GetDlgItem(kMei)) w->SetWindowText(b->GetMei());
   if (CWnd* w = GetDlgItem(kAzana)) w->SetWindowText(b->GetAzana());
+  m_face.SetDrawMode(1, FALSE);
   m_face.SetImageId(b->GetFaceImageId(), 1, 5);
   return TRUE;
 }

@@ -65,6 +65,7 @@ constexpr int kMarker = 2957;
 struct Page {
   int id;
   const char* title;
+  int titleX;
   struct {
     int x, y, w, h;
   } boards[4];
@@ -76,9 +77,10 @@ struct Page {
   int labelCount;
 };
 constexpr Page kPages[] = {
-    {2938, "史實武將一覽", {{128, 100, 768, 516}}, 1, {}, 0},
+    {2938, "史實武將一覽", 400, {{128, 100, 768, 516}}, 1, {}, 0},
     {2921,
      "史實武將編輯",
+     136,
      {{128, 100, 768, 236}, {128, 344, 768, 264}},
      2,
      {{248, 112, "姓名"}, {416, 112, "字"}, {248, 152, "武力"}, {248, 184, "智力"}, {248, 216, "政治"},
@@ -196,8 +198,8 @@ bool DrawEditorPicture(const PictureRequest& r, Canvas& c) {
     if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));
     for (int i = 0; i < p->boardCount; ++i)
       Board(c, p->boards[i].x, p->boards[i].y, p->boards[i].w, p->boards[i].h, seed + static_cast<std::uint32_t>(i));
-    // The title inside the part that 800 x 600 play shows.
-    const int w = TextWidth(p->title, 24) + 48, x = 128, y = 48;
+    // The title beside the buttons, inside the part that 800 x 600 play shows.
+    const int w = TextWidth(p->title, 24) + 48, x = p->titleX, y = 626;
     FillRect(c, x, y, w, 40, Shade(kGold, 6));
     Texture(c, x + 2, y + 2, w - 4, 36, kLacquer, 2, 4, seed, 8);
     Bevel(c, x + 2, y + 2, w - 4, 36, kLacquer, 2, false);

@@ -26,15 +26,28 @@
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
+#include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-std::vector<std::string> g_asked;
-bool AnswerYes(const char* text) {
-  g_asked.emplace_back(text);
+std::vector<std::string> g_historicalQuestions;
+
+// Presses OK in the game's closing question once it shows.
+tavo::backend::null::NullBackend* g_closeBackend = nullptr;
+UINT_PTR g_closeTimer = 0;
+void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!box) return;
+  ::KillTimer(nullptr, g_closeTimer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
+  g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+bool AnswerHistoricalYes(const char* text) {
+  g_historicalQuestions.emplace_back(text);
   return true;
 }
 
@@ -47,8 +60,8 @@ class HistoricalEditorTest : public ShellTest {
     InstallExchangeFiles();
     InstallEditorSteps();
     InstallOfficerEditors();
-    g_asked.clear();
-    g_historicalAsk = &AnswerYes;
+    g_historicalQuestions.clear();
+    g_historicalAsk = &AnswerHistoricalYes;
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
@@ -111,6 +124,7 @@ class HistoricalEditorTest : public ShellTest {
   bool Choose(int officer) {
     CHistoricalBushouListDlg* list = List();
     if (!list) return false;
+    if (list->GetChosen() == Data()->GetBushou(officer)) return true;
     CBushouListCtrl& ctrl = list->GetList();
     const int row = ctrl.FindObject(Data()->GetBushou(officer));
     if (row < 0) return false;
@@ -120,15 +134,18 @@ class HistoricalEditorTest : public ShellTest {
     POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ::ClientToScreen(ctrl.m_hWnd, &p);
     backend_->Click(p.x, p.y);
-    RunUntil([] { return false; }, 50);
-    return list->GetChosen() == Data()->GetBushou(officer);
+    // Long enough that the next click is no double click.
+    RunUntil([] { return false; }, 800);
+    list = List();
+    return list && list->GetChosen() == Data()->GetBushou(officer);
   }
   bool EditOfficer(int officer) {
     return Choose(officer) && ClickUntilDisabled(List(), CHistoricalBushouListDlg::kEdit) &&
            RunUntil([&] { return Edit() != nullptr; }, 5000);
   }
   int ExitGame() {
-    // The closing question: yes.
+    g_closeBackend = backend_;
+    g_closeTimer = ::SetTimer(nullptr, 0, 50, &PressCloseOnTimer);
     return Exit();
   }
   // The scenario's officers again, with the edited-officer file applied as
@@ -176,7 +193,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   ASSERT_TRUE(EditOfficer(5));
   ASSERT_TRUE(ClickUntilDisabled(Edit(), CHistoricalBushouEditDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  EXPECT_TRUE(g_asked.empty());
+  EXPECT_TRUE(g_historicalQuestions.empty());
   EXPECT_EQ(b->GetUserData(), nullptr);
 
   // An edit: the tendency buttons step round, a value changes, OK asks.
@@ -199,7 +216,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
   ASSERT_TRUE(ClickUntilDisabled(edit, CHistoricalBushouEditDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  ASSERT_EQ(g_asked.size(), 1u);
+  ASSERT_EQ(g_historicalQuestions.size(), 1u);
   const int edited = war == 99 ? 98 : 99;
   EXPECT_EQ(b->GetBaseWar(), edited);
   EXPECT_EQ(b->GetUserData(), reinterpret_cast<void*>(1));
@@ -211,7 +228,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   // with the edit.
   ASSERT_TRUE(ClickUntilDisabled(List(), CHistoricalBushouListDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
-  EXPECT_EQ(g_asked.size(), 2u);
+  EXPECT_EQ(g_historicalQuestions.size(), 2u);
   CEditedBushouTable table;
   ASSERT_TRUE(table.Load());
   EXPECT_EQ(table.GetFlags(5), 1);
