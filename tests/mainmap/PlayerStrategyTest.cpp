@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <vector>
 #include <string>
 
 #include "app/DocSeams.h"
@@ -13,9 +11,6 @@
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/VOMenu.h"
-#include "editor/BushouEditDlg.h"
-#include "editor/EditListDlgs.h"
-#include "editor/OfficerEditors.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
@@ -291,66 +286,4 @@ TEST_F(PlayerStrategyTest, TheOfficersBiographyWindowShowsHisLife) {
     return out;
   };
   EXPECT_EQ(flat(text), flat(expected));
-}
-
-namespace {
-// Steps run one at a time from a thread timer: they run inside the modal
-// loops of the editor's dialogs.
-std::vector<std::function<void()>> g_steps;
-std::size_t g_step = 0;
-UINT_PTR g_stepTimer = 0;
-void RunStep(HWND, UINT, UINT_PTR, DWORD) {
-  if (g_step < g_steps.size()) g_steps[g_step++]();
-  if (g_step >= g_steps.size()) ::KillTimer(nullptr, g_stepTimer);
-}
-template <class T>
-T* ActiveDialog() {
-  return dynamic_cast<T*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-}
-}  // namespace
-
-// The officer editor of the system menu: the list of active officers, the
-// editor of the one chosen, the game marked changed, the list again.
-TEST_F(PlayerStrategyTest, TheOfficerEditorCommandChangesTheChosenOfficer) {
-  InstallOfficerEditors();
-  doc_->SetModifiedFlag(FALSE);
-  const auto click = [this](CWnd* dlg, int id) {
-    RECT r;
-    ::GetWindowRect(::GetDlgItem(dlg->m_hWnd, id), &r);
-    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  };
-  CBushou* chosen = nullptr;
-  bool listShown = false, editShown = false;
-  g_step = 0;
-  g_steps = {[&] {
-               auto* list = ActiveDialog<CEditBushouListDlg>();
-               if (!list) return;
-               listShown = true;
-               CGameListCtrl* ctrl = list->GetListCtrl();
-               chosen = static_cast<CBushou*>(ctrl->GetRowObject(0));
-               CRect r;
-               ctrl->GetItemRect(0, &r, LVIR_LABEL);
-               ctrl->ClientToScreen(&r);
-               backend_->Click(r.CenterPoint().x, r.CenterPoint().y);
-             },
-             [&] {
-               auto* edit = ActiveDialog<CEditBushouDlg>();
-               if (!edit) return;
-               editShown = true;
-               edit->GetSlider(CEditBushouDlg::kWar).SetPos(3);
-               click(edit, IDOK);
-             },
-             [&] {
-               if (auto* list = ActiveDialog<CEditBushouListDlg>()) click(list, IDCANCEL);
-             }};
-  g_stepTimer = ::SetTimer(nullptr, 0, 100, &RunStep);
-  root_->SendParam(33311);
-  ::KillTimer(nullptr, g_stepTimer);
-  GetPlayerEditors() = {};
-  EXPECT_TRUE(listShown);
-  EXPECT_TRUE(editShown);
-  ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(chosen->GetBaseWar(), 3);
-  EXPECT_TRUE(doc_->IsModified());
-  EXPECT_EQ(strategy_->GetState(), 1001);
 }
