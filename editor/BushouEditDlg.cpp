@@ -168,6 +168,16 @@ BOOL CEditBushouDlg::OnInitDialog() {
     const int id = kSliderIds[i];
     if (m_sliders[i].AttachDlgItem(id, this)) m_sliders[i].MoveWindow(LayoutRect(id), FALSE);
   }
+  // The skill and equipment buttons are plain plates that carry their words.
+  static constexpr struct {
+    int id, image;
+    const char* words;
+  } kWordButtons[] = {{kSkills, 3410, "特技"}, {kEquipment, 3403, "裝備"}};
+  for (const auto& w : kWordButtons)
+    if (CDIBButton* button = GetButton(w.id)) {
+      button->SetWindowText(w.words);
+      button->SetImage(w.image, FALSE, TRUE);
+    }
   CBushou* b = m_officer;
   if (!IsValidBushou(b)) return TRUE;
   m_vassal = b->IsVassal();

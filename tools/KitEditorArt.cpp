@@ -1,6 +1,7 @@
 // The officer editors' art: the frames and title plates of the in-game
 // editor and its three sub-dialogs, the value sheets of growth and
-// tendencies, the portrait, paging, group, skill and equipment buttons,
+// tendencies, the portrait, paging and group buttons (the skill and
+// equipment buttons are the officer window's),
 // the skill and equipment labels (toggles: off, on, focused, disabled),
 // the chooser's marker and the two pages of the historical-officer editor.
 #include "tools/KitEditorArt.h"
@@ -48,8 +49,7 @@ struct Button {
   int ramp;
 };
 constexpr Button kButtons[] = {{3375, 72, 24, "肖像", kTeal},   {3384, 72, 32, "上一頁", kNavy},
-                               {3385, 72, 32, "下一頁", kNavy}, {3403, 56, 32, "裝備", kOlive},
-                               {3410, 56, 32, "特技", kPurple}, {2993, 76, 36, "編輯", kTeal},
+                               {3385, 72, 32, "下一頁", kNavy}, {2993, 76, 36, "編輯", kTeal},
                                {3078, 76, 36, "復原", kCrimson}};
 
 // Skill labels 3587 + n in the order of n; equipment labels 3573-3586.
