@@ -51,6 +51,11 @@ bool IsPlayerCommandId(int id) {
   return false;
 }
 
+PlayerEditors& GetPlayerEditors() {
+  static PlayerEditors editors;
+  return editors;
+}
+
 void InstallPlayerStrategy() { SetPlayerStrategyMaker(&MakePlayer); }
 
 CPlayerStrategy::CPlayerStrategy(CTask* parent, CBushou* officer)
@@ -222,11 +227,17 @@ void CPlayerStrategy::OnParam(int id) {
       if (doc) doc->ShowInfoWindow("CRankListInfoDlg", true);
       return;
     case 33311:
-    case 33312:
-      // The officer editor comes with the editor work; the view is told all the same.
-      if (id == 33312) RunToshiEditor(doc, nullptr);
+    case 33312: {
+      const PlayerEditors& editors = GetPlayerEditors();
+      if (id == 33311 && editors.bushou)
+        editors.bushou(doc, nullptr);
+      else if (id == 33312 && editors.toshi)
+        editors.toshi(doc, nullptr);
+      else if (id == 33312)
+        RunToshiEditor(doc, nullptr);
       if (CMainMapView* view = GetMainMapView()) view->RefreshAfterEdit();
       return;
+    }
     case 33400:
       if (doc) doc->ShowBushouInfo(GetBushou(), "CMiddleMapInformationDlg");
       return;

@@ -6,6 +6,8 @@
 #include "turn/Strategy.h"
 
 class CToshi;
+class CWnd;
+class CTavoDoc;
 
 // Makes the command object of a player command id (the command issues
 // register theirs; until then an id makes nothing).
@@ -47,6 +49,16 @@ class CPlayerStrategy : public CBushouStrategy {
   int m_state = 1000;
   CToshi* m_rememberedCity = nullptr;
 };
+
+// The editors of the system commands 33311 (officers) and 33312 (cities):
+// each runs its list and edit dialogs until the list is closed and answers
+// how many edits were confirmed. The data editors install theirs; without
+// them 33311 does nothing and 33312 runs the plain city list.
+struct PlayerEditors {
+  int (*bushou)(CTavoDoc* doc, CWnd* parent) = nullptr;
+  int (*toshi)(CTavoDoc* doc, CWnd* parent) = nullptr;
+};
+PlayerEditors& GetPlayerEditors();
 
 // Installs the player's turn into the command phase.
 void InstallPlayerStrategy();

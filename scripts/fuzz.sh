@@ -145,6 +145,23 @@ PY
       seed scenario '\001' "$kit/D_Sn001.gd"
       seed fitted '\007' "$kit/D_Sn002.gd"
       seed as-save '\000' "$build/seed-save.gd" ;;
+    edited_officers)
+      # Three files the editor could have written: nobody edited, a few
+      # officers edited (one with another flag bit), and one byte past the end.
+      python3 - "$out" <<'PY'
+import os, sys
+out = sys.argv[1]
+plain = bytearray(10400)
+for i in range(520):
+    plain[20 * i + 7:20 * i + 20] = bytes((40 + i % 60, 50, 60, 70, 75, 8, 7, 3, 4, 5, i % 8, i % 7, i % 4))
+edited = bytearray(plain)
+for i, flag in ((0, 1), (5, 1), (519, 2)):
+    edited[20 * i:20 * i + 7] = bytes((0x05, 0x40, 0, 0x80, 0x03, 0x20, flag))
+open(os.path.join(out, "plain"), "wb").write(plain)
+open(os.path.join(out, "edited"), "wb").write(edited)
+open(os.path.join(out, "long"), "wb").write(edited + b"\x01")
+PY
+      ;;
     exchange_files)
       seed officers '\000' "$kit/NBData.gd"
       seed biographies '\001' "$kit/NBText.gd"

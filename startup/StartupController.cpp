@@ -717,8 +717,8 @@ void CStartupController::RemoveNewItems() {
 }
 
 void CStartupController::ApplyEditedBushouFile() {
-  // The edited-officer file comes with the data editors: until then it
-  // holds no records and nothing changes.
+  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  if (hooks.applyEditedBushou) hooks.applyEditedBushou(Data());
 }
 
 void CStartupController::InitAbilityKnowledge() {

@@ -10,6 +10,7 @@
 #include "platform/mfc/String.h"
 
 class CStartupView;
+class CGameData;
 struct ScenarioChoice;
 class NewForceSetup;
 class CNewGameOptions;
@@ -218,6 +219,9 @@ class CEditedBushouFile {
   virtual void Open() = 0;
   // After a confirmed edit of a historical officer.
   virtual void MarkEdited(int officer) = 0;
+  // Gives a historical officer his unedited values back and takes his edit
+  // mark; FALSE for an officer it cannot restore.
+  virtual BOOL Restore(int officer) = 0;
   // Takes the values of every edited officer into the table and writes the
   // file (telling the player when it cannot).
   virtual void Save() = 0;
@@ -235,6 +239,9 @@ struct StartupEditorHooks {
   CTask* (*historicalBushouEdit)(CTask* parent, int id) = nullptr;
   CTask* (*registeredBushouEdit)(CTask* parent, int id) = nullptr;
   std::unique_ptr<CEditedBushouFile> (*editedBushouFile)() = nullptr;
+  // A new game's historical officers take the edits of the edited-officer
+  // file (when the option asks for them).
+  void (*applyEditedBushou)(CGameData* data) = nullptr;
   // Switches the frame to the main map; false when it could not.
   bool (*showMainMap)() = nullptr;
   // The replay of an event (null for a number without one).

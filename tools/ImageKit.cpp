@@ -13,6 +13,7 @@
 #include "tools/KitMissionArt.h"
 #include "tools/KitCommandArt.h"
 #include "tools/KitDetailArt.h"
+#include "tools/KitEditorArt.h"
 #include "tools/KitAppointArt.h"
 #include "tools/KitPersonalArt.h"
 #include "tools/KitInteractionArt.h"
@@ -126,6 +127,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto duel = art::GetDuelScreenArtShape(id)) return *duel;
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto siege = art::GetSiegeAttackArtShape(id)) return *siege;
@@ -295,6 +297,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
+    art::DrawEditorPicture,
     art::DrawSiegeEffectPicture,
     art::DrawSiegeAttackPicture,
     art::DrawDetailPicture,      art::DrawDuelPicture,  art::DrawDuelScreenPicture,

@@ -13,6 +13,7 @@
 #include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
+#include "editor/OfficerEditors.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
@@ -81,6 +82,8 @@ void InstallWindows() {
   InstallExchangeFiles();
   // The editors' edits of one officer or treasure, and the event replay.
   InstallEditorSteps();
+  // The officer editors, their lists and the edited-officer file.
+  InstallOfficerEditors();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase speaks and asks through the document ...
@@ -125,6 +128,7 @@ constexpr GameService kServices[] = {
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
     {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
+    {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"ending scenes", [] { return HasEndingScenes(); }, true},

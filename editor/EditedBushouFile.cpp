@@ -1,0 +1,245 @@
+#include "editor/EditedBushouFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/sys/Files.h"
+#include "startup/StartupSteps.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+
+namespace {
+
+constexpr int kValueOffset = 7;
+
+void Put16(BYTE* p, unsigned v) {
+  p[0] = static_cast<BYTE>(v);
+  p[1] = static_cast<BYTE>(v >> 8);
+}
+void Put32(BYTE* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>(v >> (8 * i));
+}
+std::uint32_t Get32(const BYTE* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+int ValueOf(const CBushou* b, CEditedBushouTable::Value v) {
+  switch (v) {
+    case CEditedBushouTable::kBaseWar: return b->GetBaseWar();
+    case CEditedBushouTable::kBaseIntelligence: return b->GetBaseIntelligence();
+    case CEditedBushouTable::kBasePolitics: return b->GetBasePolitics();
+    case CEditedBushouTable::kBaseCharisma: return b->GetBaseCharisma();
+    case CEditedBushouTable::kAishou: return b->GetAishou();
+    case CEditedBushouTable::kDuty: return b->GetDuty();
+    case CEditedBushouTable::kAmbition: return b->GetAmbition();
+    case CEditedBushouTable::kCalm: return b->GetCalm();
+    case CEditedBushouTable::kBravery: return b->GetBravery();
+    case CEditedBushouTable::kLifespan: return b->GetLifespan();
+    case CEditedBushouTable::kGrowthType: return b->GetGrowthType();
+    case CEditedBushouTable::kStrategyTendency: return b->GetStrategyTendency();
+    case CEditedBushouTable::kPersonnelTendency: return b->GetPersonnelTendency();
+    default: return 0;
+  }
+}
+
+// The historical-officer editor's table for one run of the editor: while it
+// runs every record holds the officer's unedited values and the flag byte
+// says who carries edits.
+class CHistoricalEditTable : public CEditedBushouFile {
+ public:
+  void Open() override {
+    m_table.Clear();
+    m_table.Load();
+    CGameData* data = GetGameDataOfDoc();
+    if (!data) return;
+    CEditedBushouTable scenario;
+    for (int id = 0; id < kEditedBushouCount; ++id) {
+      CBushou* b = data->GetBushou(id);
+      if (!IsValidBushou(b)) continue;
+      scenario.CaptureFrom(id, b);
+      const bool edited = m_table.GetFlags(id) != 0;
+      if (edited) m_table.ApplyTo(id, b);
+      b->SetUserData(reinterpret_cast<void*>(static_cast<std::intptr_t>(edited ? 1 : 0)));
+      // The record keeps the scenario's values from now on.
+      CopyValues(scenario, id);
+    }
+  }
+  void MarkEdited(int officer) override { m_table.MarkEdited(officer); }
+  BOOL Restore(int officer) override {
+    CGameData* data = GetGameDataOfDoc();
+    CBushou* b = data ? data->GetBushou(officer) : nullptr;
+    if (officer < 0 || officer >= kEditedBushouCount || !IsValidBushou(b)) return FALSE;
+    m_table.ApplyTo(officer, b);
+    m_table.UnmarkEdited(officer);
+    b->SetUserData(nullptr);
+    return TRUE;
+  }
+  void Save() override {
+    if (CGameData* data = GetGameDataOfDoc()) {
+      for (int id = 0; id < kEditedBushouCount; ++id) {
+        CBushou* b = data->GetBushou(id);
+        if (IsValidBushou(b) && m_table.GetFlags(id) != 0) m_table.CaptureFrom(id, b);
+      }
+    }
+    // The previous file stays when the new one cannot be written.
+    if (!m_table.Save()) ShowStartupMessage(nullptr, kSaveFailedMessage);
+  }
+  static constexpr int kSaveFailedMessage = 4119;
+
+ private:
+  void CopyValues(const CEditedBushouTable& from, int id) {
+    m_table.SetSkillBits(id, from.GetSkillBits(id));
+    m_table.SetSoubiBits(id, from.GetSoubiBits(id));
+    for (int v = 0; v < CEditedBushouTable::kValueCount; ++v) {
+      const auto value = static_cast<CEditedBushouTable::Value>(v);
+      m_table.SetValue(id, value, from.GetValue(id, value));
+    }
+  }
+  CEditedBushouTable m_table;
+};
+
+}  // namespace
+
+std::uint32_t CEditedBushouTable::GetSkillBits(int id) const {
+  const EditedBushouRecord* r = At(id);
+  return r ? r->skills : 0;
+}
+void CEditedBushouTable::SetSkillBits(int id, std::uint32_t bits) {
+  if (EditedBushouRecord* r = At(id)) r->skills = bits;
+}
+std::uint16_t CEditedBushouTable::GetSoubiBits(int id) const {
+  const EditedBushouRecord* r = At(id);
+  return r ? r->soubi : 0;
+}
+void CEditedBushouTable::SetSoubiBits(int id, unsigned bits) {
+  if (EditedBushouRecord* r = At(id)) r->soubi = static_cast<std::uint16_t>(bits);
+}
+int CEditedBushouTable::GetFlags(int id) const {
+  const EditedBushouRecord* r = At(id);
+  return r ? r->flags : 0;
+}
+void CEditedBushouTable::MarkEdited(int id) {
+  if (EditedBushouRecord* r = At(id)) r->flags |= 1;
+}
+void CEditedBushouTable::UnmarkEdited(int id) {
+  if (EditedBushouRecord* r = At(id)) r->flags &= ~1u;
+}
+int CEditedBushouTable::GetValue(int id, Value v) const {
+  const EditedBushouRecord* r = At(id);
+  return r && v >= 0 && v < kValueCount ? r->values[v] : 0;
+}
+void CEditedBushouTable::SetValue(int id, Value v, int value) {
+  if (EditedBushouRecord* r = At(id); r && v >= 0 && v < kValueCount) r->values[v] = static_cast<std::uint8_t>(value);
+}
+
+void CEditedBushouTable::ApplyTo(int id, CBushou* b) const {
+  const EditedBushouRecord* r = At(id);
+  if (!r || !b) return;
+  b->RemoveSkill(0xFFFFFFFFu);
+  b->AddSkill(r->skills);
+  b->RemoveSoubi(0xFFFF);
+  // Only the fourteen kinds of equipment exist.
+  b->AddSoubi(r->soubi & 0x3FFFu);
+  b->SetBaseWar(r->values[kBaseWar]);
+  b->SetBaseIntelligence(r->values[kBaseIntelligence]);
+  b->SetBasePolitics(r->values[kBasePolitics]);
+  b->SetBaseCharisma(r->values[kBaseCharisma]);
+  b->SetAishou(r->values[kAishou]);
+  b->SetDuty(r->values[kDuty]);
+  b->SetAmbition(r->values[kAmbition]);
+  b->SetCalm(r->values[kCalm]);
+  b->SetBravery(r->values[kBravery]);
+  b->SetLifespan(r->values[kLifespan]);
+  b->SetGrowthType(r->values[kGrowthType]);
+  b->SetStrategyTendency(r->values[kStrategyTendency]);
+  b->SetPersonnelTendency(r->values[kPersonnelTendency]);
+}
+
+void CEditedBushouTable::CaptureFrom(int id, const CBushou* b) {
+  EditedBushouRecord* r = At(id);
+  if (!r || !b) return;
+  r->skills = b->GetSkillFlags();
+  r->soubi = static_cast<std::uint16_t>(b->GetSoubiFlags() & 0x3FFFu);
+  for (int v = 0; v < kValueCount; ++v) r->values[v] = static_cast<std::uint8_t>(ValueOf(b, static_cast<Value>(v)));
+}
+
+void CEditedBushouTable::Pack(BYTE* out) const {
+  for (int i = 0; i < kEditedBushouCount; ++i) {
+    BYTE* p = out + i * kEditedBushouRecordSize;
+    const EditedBushouRecord& r = m_records[i];
+    Put32(p, r.skills);
+    Put16(p + 4, r.soubi);
+    p[6] = r.flags;
+    std::memcpy(p + kValueOffset, r.values.data(), r.values.size());
+  }
+}
+
+void CEditedBushouTable::Unpack(const BYTE* in) {
+  for (int i = 0; i < kEditedBushouCount; ++i) {
+    const BYTE* p = in + i * kEditedBushouRecordSize;
+    EditedBushouRecord& r = m_records[i];
+    r.skills = Get32(p);
+    r.soubi = static_cast<std::uint16_t>(p[4] | p[5] << 8);
+    r.flags = p[6];
+    std::memcpy(r.values.data(), p + kValueOffset, r.values.size());
+  }
+}
+
+BOOL CEditedBushouTable::Load() {
+  const std::string path = EditedBushouReadPath();
+  return !path.empty() && LoadEditedBushouFile(*this, path.c_str());
+}
+
+BOOL CEditedBushouTable::Save(std::string* error) const {
+  return SaveEditedBushouFile(*this, EditedBushouWritePath().c_str(), error);
+}
+
+BOOL LoadEditedBushouFile(CEditedBushouTable& table, const char* path) {
+  if (!path || !*path) return FALSE;
+  std::FILE* f = tavo::sys::OpenRegularStream(path);
+  if (!f) return FALSE;
+  std::vector<BYTE> bytes(kEditedBushouFileSize);
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  if (got != bytes.size()) return FALSE;
+  table.Unpack(bytes.data());
+  return TRUE;
+}
+
+BOOL SaveEditedBushouFile(const CEditedBushouTable& table, const char* path, std::string* error) {
+  if (!path || !*path) return FALSE;
+  std::vector<BYTE> bytes(kEditedBushouFileSize);
+  table.Pack(bytes.data());
+  return tavo::sys::WriteFileAtomic(path, bytes, error) ? TRUE : FALSE;
+}
+
+std::string EditedBushouReadPath() {
+  // Only the user folder: the game wrote this file, no data set holds it.
+  return tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), kEditedBushouFileName).value_or(std::string());
+}
+
+std::string EditedBushouWritePath() { return tavo::sys::UserFilePath(kEditedBushouFileName); }
+
+void ApplyEditedBushouRecords(CGameData& data) {
+  CEditedBushouTable table;
+  table.Load();
+  for (int id = 0; id < kEditedBushouCount; ++id) {
+    CBushou* b = data.GetBushou(id);
+    // Any flag bit counts: a record someone marked otherwise is still his edit.
+    if (IsValidBushou(b) && table.GetFlags(id) != 0) table.ApplyTo(id, b);
+  }
+}
+
+void InstallEditedBushouFile() {
+  StartupEditorHooks& hooks = GetStartupEditorHooks();
+  hooks.editedBushouFile = []() -> std::unique_ptr<CEditedBushouFile> {
+    return std::make_unique<CHistoricalEditTable>();
+  };
+  hooks.applyEditedBushou = [](CGameData* data) {
+    if (data) ApplyEditedBushouRecords(*data);
+  };
+}

@@ -1,0 +1,16 @@
+#include "editor/OfficerEditors.h"
+
+#include "editor/BushouEditDlg.h"
+#include "editor/EditedBushouFile.h"
+#include "editor/EditSubDlgs.h"
+#include "editor/HistoricalBushouDlgs.h"
+#include "mainmap/PlayerStrategy.h"
+
+void InstallOfficerEditors() {
+  RegisterEditorTemplates();
+  InstallEditedBushouFile();
+  PlayerEditors& editors = GetPlayerEditors();
+  editors.bushou = &RunBushouEditor;
+  editors.toshi = &RunToshiEditorList;
+  InstallHistoricalBushouPages();
+}

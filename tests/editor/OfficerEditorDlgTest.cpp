@@ -1,0 +1,322 @@
+// The in-game officer editor, its portrait, skill and equipment dialogs and
+// the editors' lists over the sample world, driven by scripted input.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/TavoDoc.h"
+#include "editor/BushouEditDlg.h"
+#include "editor/EditListDlgs.h"
+#include "editor/EditSubDlgs.h"
+#include "editor/OfficerEditors.h"
+#include "mainmap/PlayerStrategy.h"
+#include "tests/support/Golden.h"
+#include "tests/ui/ListTestSupport.h"
+#include "ui/InfoWindowManager.h"
+#include "world/GameRecord.h"
+#include "world/Kunshu.h"
+
+namespace {
+
+class OfficerEditorTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterInfoDialogs();
+    RegisterEditorTemplates();
+    Record()->SetYear(200);
+    // The game's screen under the dialogs.
+    ASSERT_TRUE(main_.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr));
+  }
+  void TearDown() override {
+    GetPlayerEditors() = {};
+    if (main_.m_hWnd) main_.DestroyWindow();
+    ListTest::TearDown();
+  }
+  CWnd main_;
+  CGameRecord* Record() { return world_->Data().GetGameRecord(); }
+  CBushou* Find(const std::function<bool(CBushou*)>& test) {
+    for (int i = 0; i < kBushouCount; ++i)
+      if (CBushou* b = world_->Data().GetBushou(i); IsValidBushou(b) && test(b)) return b;
+    return nullptr;
+  }
+  CBushou* WithStatus(int status) {
+    return Find([status](CBushou* b) { return b->GetStatus() == status && !b->IsPlayer(); });
+  }
+  template <class T>
+  static T* Active() {
+    return dynamic_cast<T*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  }
+  static HWND Item(CWnd* dlg, int id) { return ::GetDlgItem(dlg->m_hWnd, id); }
+  static bool Enabled(CWnd* dlg, int id) { return ::IsWindowEnabled(Item(dlg, id)) != FALSE; }
+  static void Range(CCustomSlider& s, int* lo, int* hi) { s.GetRange(lo, hi); }
+  template <class D>
+  tavo::test::RgbImage Picture(D* dlg) {
+    return DialogPicture(*dlg);
+  }
+};
+
+TEST_F(OfficerEditorTest, ARulerAndAFreeOfficerEditOnlyWhatTheirStatusAllows) {
+  CBushou* ruler = WithStatus(STATUS_KUNSHU);
+  CBushou* free = WithStatus(STATUS_ZAIYA);
+  ASSERT_NE(ruler, nullptr);
+  ASSERT_NE(free, nullptr);
+  {
+    CEditBushouDlg dlg(ruler, nullptr);
+    WhenIdle({[&] {
+                int lo = 0, hi = 0;
+                Range(dlg.GetSlider(CEditBushouDlg::kSoldiers), &lo, &hi);
+                EXPECT_EQ(hi, 20000);
+                EXPECT_TRUE(Enabled(&dlg, CEditBushouDlg::kSoldiers));
+                for (int id : {CEditBushouDlg::kMerit, CEditBushouDlg::kSalary, CEditBushouDlg::kLoyalty,
+                               CEditBushouDlg::kServiceYears})
+                  EXPECT_FALSE(Enabled(&dlg, id)) << id;
+                dlg.GetSlider(CEditBushouDlg::kSoldiers).SetPos(15000);
+                dlg.SoldiersMoved();
+                EXPECT_TRUE(Enabled(&dlg, CEditBushouDlg::kTraining));
+                dlg.GetSlider(CEditBushouDlg::kTraining).SetPos(90);
+              },
+              [&] { ClickOn(Item(&dlg, IDOK)); }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(ruler->GetSoldiers(), 15000);
+    EXPECT_EQ(ruler->GetTraining(), 90);
+  }
+  {
+    const int merit = free->GetMeritRaw(), salary = free->GetSalary(), loyalty = free->GetLoyaltyRaw();
+    const int soldiers = free->GetSoldiers();
+    CEditBushouDlg dlg(free, nullptr);
+    WhenIdle({[&] {
+                for (int id : {CEditBushouDlg::kMerit, CEditBushouDlg::kSoldiers, CEditBushouDlg::kTraining,
+                               CEditBushouDlg::kSalary, CEditBushouDlg::kLoyalty, CEditBushouDlg::kServiceYears})
+                  EXPECT_FALSE(Enabled(&dlg, id)) << id;
+                dlg.GetSlider(CEditBushouDlg::kWar).SetPos(77);
+              },
+              [&] { ClickOn(Item(&dlg, IDOK)); }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(free->GetBaseWar(), 77);
+    EXPECT_EQ(free->GetMeritRaw(), merit);
+    EXPECT_EQ(free->GetSalary(), salary);
+    EXPECT_EQ(free->GetLoyaltyRaw(), loyalty);
+    EXPECT_EQ(free->GetSoldiers(), soldiers);
+  }
+}
+
+TEST_F(OfficerEditorTest, MeritSetsTheGradeAndTheGradeBoundsSoldiersAndSalary) {
+  CBushou* b = WithStatus(STATUS_IPPAN);
+  ASSERT_NE(b, nullptr);
+  CEditBushouDlg dlg(b, nullptr);
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.GetSlider(CEditBushouDlg::kMerit).SetPos(12000);
+              dlg.MeritMoved();
+              EXPECT_EQ(dlg.GetGradeValue(), 4);
+              EXPECT_STREQ(dlg.GetItemText(CEditBushouDlg::kGrade), Big5("一品官").c_str());
+              int lo = 0, hi = 0;
+              Range(dlg.GetSlider(CEditBushouDlg::kSoldiers), &lo, &hi);
+              EXPECT_EQ(hi, 20000);
+              Range(dlg.GetSlider(CEditBushouDlg::kSalary), &lo, &hi);
+              EXPECT_EQ(lo, 150);
+              EXPECT_GE(dlg.GetSlider(CEditBushouDlg::kSalary).GetPos(), 150);
+              dlg.GetSlider(CEditBushouDlg::kSoldiers).SetPos(17000);
+              dlg.SoldiersMoved();
+              dlg.GetSlider(CEditBushouDlg::kMerit).SetPos(3000);
+              dlg.MeritMoved();
+              EXPECT_EQ(dlg.GetGradeValue(), 2);
+              EXPECT_LE(dlg.GetSlider(CEditBushouDlg::kSoldiers).GetPos(), 14000);
+              Range(dlg.GetSlider(CEditBushouDlg::kSoldiers), &lo, &hi);
+              EXPECT_EQ(hi, 14000);
+              picture = Picture(&dlg);
+            },
+            [&] { ClickOn(Item(&dlg, IDOK)); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(b->GetMerit(), 3000);
+  EXPECT_EQ(b->GetGrade(), 2);
+  EXPECT_EQ(b->GetSoldiers(), 14000);
+  EXPECT_EQ(tavo::test::CompareGolden("editor_officer", picture), "");
+}
+
+TEST_F(OfficerEditorTest, ServiceYearsRangeIsNeverInverted) {
+  EXPECT_EQ(EditServiceYearsMax(200, 200), 1);
+  EXPECT_EQ(EditServiceYearsMax(200, 201), 1);
+  EXPECT_EQ(EditServiceYearsMax(200, 230), 1);
+  EXPECT_EQ(EditServiceYearsMax(200, 150), 51);
+  EXPECT_EQ(EditServiceYearsMax(200, 10), 99);
+  // A grade out of the tables reads as none.
+  EXPECT_EQ(EditGradeMostSoldiers(9), 0);
+  EXPECT_EQ(EditGradeLowestSalary(-1), 10);
+  CBushou* b = WithStatus(STATUS_IPPAN);
+  ASSERT_NE(b, nullptr);
+  b->SetDebutYear(200);
+  CEditBushouDlg dlg(b, nullptr);
+  WhenIdle({[&] {
+              int lo = 0, hi = 0;
+              dlg.GetSlider(CEditBushouDlg::kServiceYears).GetRange(&lo, &hi);
+              EXPECT_EQ(lo, 1);
+              EXPECT_EQ(hi, 1);
+            },
+            [&] { ClickOn(Item(&dlg, IDCANCEL)); }});
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(OfficerEditorTest, ChoosingAnotherOfficersFaceExchangesTheFacesAndCancelKeepsBoth) {
+  CBushou* a = WithStatus(STATUS_IPPAN);
+  ASSERT_NE(a, nullptr);
+  CBushou* other = Find([a](CBushou* b) { return b != a && b->GetFace() >= 0 && b->GetFace() < 18; });
+  ASSERT_NE(other, nullptr);
+  const int faceA = a->GetFace(), faceOther = other->GetFace();
+  for (int answer : {IDCANCEL, IDOK}) {
+    CEditBushouDlg dlg(a, nullptr);
+    WhenIdle({[&] { ClickOn(Item(&dlg, CEditBushouDlg::kPortraitButton)); },
+              [&] {
+                auto* kao = Active<CKaoSelectDlg>();
+                ASSERT_NE(kao, nullptr);
+                // Historical faces: the other officer's is on the first page.
+                while (kao->GetGroup() != 0) kao->NextGroup();
+                if (kao->GetFirst() != 0) {
+                  while (kao->GetFirst() != 0) kao->NextPage();
+                }
+                const int slot = faceOther;
+                kao->PressAt((slot % 6) * 112 + 40, (slot / 6) * 136 + 40, CVOCtrl::kLButtonDblClk);
+              },
+              [&] {
+                EXPECT_EQ(dlg.GetChosenFace(), faceOther);
+                EXPECT_EQ(dlg.GetFaceHolder(), other);
+                ClickOn(Item(&dlg, answer));
+              }});
+    EXPECT_EQ(dlg.DoModal(), answer);
+    if (answer == IDCANCEL) {
+      EXPECT_EQ(a->GetFace(), faceA);
+      EXPECT_EQ(other->GetFace(), faceOther);
+    }
+  }
+  EXPECT_EQ(a->GetFace(), faceOther);
+  EXPECT_EQ(other->GetFace(), faceA);
+}
+
+TEST_F(OfficerEditorTest, ThePortraitChooserOpensOnTheFacesGroupAndPagesRound) {
+  {
+    CKaoSelectDlg dlg(600, nullptr);
+    tavo::test::RgbImage picture;
+    WhenIdle({[&] {
+                EXPECT_EQ(dlg.GetGroup(), 2);
+                EXPECT_EQ(dlg.GetFirst(), 0);
+                EXPECT_EQ(dlg.GetMarkerSlot(), 10);
+                EXPECT_EQ(dlg.GetSelectedFace(), 600);
+                picture = Picture(&dlg);
+                // Men's new faces: 91 of them, six pages.
+                dlg.NextGroup();
+                dlg.NextGroup();
+                EXPECT_EQ(dlg.GetGroup(), 1);
+                dlg.PrevPage();
+                EXPECT_EQ(dlg.GetFirst(), 90);
+                EXPECT_EQ(dlg.GetPageFaces()[0], 668);
+                EXPECT_EQ(dlg.GetPageFaces()[1], -1);
+                EXPECT_STREQ(dlg.GetItemText(CKaoSelectDlg::kPage), Big5("頁數    6/ 6").c_str());
+                dlg.NextPage();
+                EXPECT_EQ(dlg.GetFirst(), 0);
+                EXPECT_EQ(dlg.GetSelectedFace(), -1);
+                EXPECT_FALSE(Enabled(&dlg, IDOK));
+              },
+              [&] { ClickOn(Item(&dlg, IDCANCEL)); }});
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetSelectedFace(), -1);
+    EXPECT_EQ(tavo::test::CompareGolden("editor_portrait_chooser", picture), "");
+  }
+  {
+    // A face nobody holds and a face the chooser does not offer.
+    CKaoSelectDlg held(677, nullptr);
+    EXPECT_EQ(held.GetGroup(), 2);
+    EXPECT_EQ(held.GetFirst(), 36);
+    EXPECT_EQ(held.GetFaceHolder(), NoneBushou());
+    CKaoSelectDlg outside(630, nullptr);
+    EXPECT_EQ(outside.GetGroup(), 0);
+    EXPECT_EQ(outside.GetFirst(), 0);
+    EXPECT_EQ(outside.GetSelectedFace(), -1);
+    CKaoSelectDlg far(5000, nullptr);
+    EXPECT_EQ(far.GetFirst(), 0);
+  }
+  {
+    CKaoSelectDlg dlg(3, nullptr);
+    WhenIdle({[&] {
+                dlg.NextPage();
+                EXPECT_EQ(dlg.GetPageFaces()[0], 18);
+                // A double click on the fourth portrait chooses it and ends.
+                dlg.PressAt(3 * 112 + 30, 30, CVOCtrl::kLButtonDblClk);
+              }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetSelectedFace(), 21);
+  }
+}
+
+TEST_F(OfficerEditorTest, TheToggleDialogsGiveBackTheWordTheToggleShow) {
+  tavo::test::RgbImage skills, soubi;
+  {
+    CEditFlagsDlg dlg(Big5("張遼").c_str(), 0x80000401u, nullptr);
+    WhenIdle({[&] {
+                EXPECT_TRUE(dlg.GetToggle(0));
+                EXPECT_TRUE(dlg.GetToggle(10));
+                EXPECT_TRUE(dlg.GetToggle(31));
+                ClickOn(Item(&dlg, CEditFlagsDlg::kFirst + 10));
+                ClickOn(Item(&dlg, CEditFlagsDlg::kFirst + 5));
+                Drain();
+                skills = Picture(&dlg);
+              },
+              [&] { ClickOn(Item(&dlg, IDOK)); }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetBits(), 0x80000021u);
+  }
+  {
+    CEditChoiceDlg dlg(Big5("張遼").c_str(), 0x8001u, nullptr);
+    WhenIdle({[&] {
+                ClickOn(Item(&dlg, CEditChoiceDlg::kFirst + 13));
+                Drain();
+                soubi = Picture(&dlg);
+              },
+              [&] { ClickOn(Item(&dlg, IDOK)); }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    // Bit 15 is no equipment: it does not come back.
+    EXPECT_EQ(dlg.GetBits(), 0x2001u);
+  }
+  {
+    CEditChoiceDlg dlg("", 0x0003u, nullptr);
+    WhenIdle({[&] { ClickOn(Item(&dlg, CEditChoiceDlg::kFirst)); }, [&] { ClickOn(Item(&dlg, IDCANCEL)); }});
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetBits(), 0x0003u);
+  }
+  EXPECT_EQ(tavo::test::CompareGolden("editor_skills", skills), "");
+  EXPECT_EQ(tavo::test::CompareGolden("editor_equipment", soubi), "");
+}
+
+TEST_F(OfficerEditorTest, TheEditorListsShowTheTabsOfTheValuesTheEditorsChange) {
+  CBushouList officers = Officers(40);
+  CEditBushouListDlg list(&officers, 1, nullptr);
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              CGameListCtrl* ctrl = list.GetListCtrl();
+              EXPECT_EQ(ctrl->GetTabCount(FALSE), 7);
+              EXPECT_STREQ(ctrl->GetTabName(0), Big5("狀態").c_str());
+              EXPECT_STREQ(ctrl->GetTabName(3), Big5("特技１").c_str());
+              EXPECT_EQ(ctrl->GetCurrentTab(), 0);
+              const BYTE* ids = nullptr;
+              int count = 0;
+              ASSERT_TRUE(ctrl->GetTabColumns(0, &ids, &count));
+              EXPECT_EQ(count, 9);
+              EXPECT_EQ(ids[3], 24);  // 忠誠
+              ASSERT_TRUE(ctrl->GetTabColumns(3, &ids, &count));
+              EXPECT_EQ(count, 16);
+              EXPECT_EQ(ids[0], 69);
+              picture = Picture(&list);
+            },
+            [&] { Input().PressKey(VK_ESCAPE); }});
+  EXPECT_EQ(list.DoModal(), IDCANCEL);
+  EXPECT_EQ(tavo::test::CompareGolden("editor_officer_list", picture), "");
+  CToshiList cities(10);
+  CEditToshiListDlg cityList(&cities, 1, nullptr);
+  EXPECT_EQ(cityList.GetListCtrl()->GetTabCount(FALSE), 3);
+  CKunshuList forces(10);
+  CEditKunshuListDlg forceList(&forces, 1, nullptr);
+  EXPECT_EQ(forceList.GetListCtrl()->GetTabCount(FALSE), 2);
+  EXPECT_EQ(forceList.GetTabBackground(), RGB(40, 64, 120));
+}
+
+}  // namespace

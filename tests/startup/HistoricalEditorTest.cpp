@@ -1,0 +1,262 @@
+// The historical-officer editor in the running program on the sample data:
+// its list and edit pages reached through the editor menu's own button,
+// restores, the questions, and the edited-officer file that the next new
+// game applies.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/TavoDoc.h"
+#include "editor/EditStepTasks.h"
+#include "editor/EditedBushouFile.h"
+#include "editor/ExchangeFiles.h"
+#include "editor/HistoricalBushouDlgs.h"
+#include "editor/OfficerEditors.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
+#include "startup/StartupController.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/ScenarioKit.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/GameMessageBox.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/SaveFile.h"
+
+namespace {
+
+std::vector<std::string> g_historicalQuestions;
+
+// Presses OK in the game's closing question once it shows.
+tavo::backend::null::NullBackend* g_closeBackend = nullptr;
+UINT_PTR g_closeTimer = 0;
+void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!box) return;
+  ::KillTimer(nullptr, g_closeTimer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
+  g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+bool AnswerHistoricalYes(const char* text) {
+  g_historicalQuestions.emplace_back(text);
+  return true;
+}
+
+class HistoricalEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDialogServices();
+    InstallStartup();
+    InstallExchangeFiles();
+    InstallEditorSteps();
+    InstallOfficerEditors();
+    g_historicalQuestions.clear();
+    g_historicalAsk = &AnswerHistoricalYes;
+    const auto file = tavo::tool::BuildScenarioFile(0, 7);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
+      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
+    GetStartupEditorHooks() = {};
+    GetExchangeFileIo() = {};
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CGameData* Data() { return Doc()->GetGameData(); }
+  CStartupView* View() { return dynamic_cast<CStartupView*>(Doc()->GetMainView()); }
+  CTitleView* Title() { return dynamic_cast<CTitleView*>(Doc()->GetMainView()); }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    auto* page = view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  CHistoricalBushouListDlg* List() { return Page<CHistoricalBushouListDlg>(); }
+  CHistoricalBushouEditDlg* Edit() { return Page<CHistoricalBushouEditDlg>(); }
+  bool Click(CWnd* page, int id) {
+    if (!page) return false;
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    RunUntil([] { return false; }, 50);
+    return true;
+  }
+  bool ClickUntilDisabled(CStartupDlg* page, int id) {
+    if (!page) return false;
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil([&] { return !page->IsWindowEnabled(); }, 20);
+        if (!page->IsWindowEnabled()) return true;
+      }
+    return false;
+  }
+  bool ToEditorMenu() {
+    if (!Start({"/MW", "/M800", "/NM"})) return false;
+    if (!RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000)) return false;
+    backend_->PressKey(VK_SPACE);
+    if (!RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000)) return false;
+    if (!ClickUntilDisabled(Page<CStartupTitleMenuDlg>(), 7389)) return false;
+    return RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000);
+  }
+  bool OpenList() {
+    return ClickUntilDisabled(Page<CStartupEditMenuDlg>(), 7393) &&
+           RunUntil([&] { return List() != nullptr; }, 10000);
+  }
+  // Chooses the officer's row in the list as a click would.
+  bool Choose(int officer) {
+    CHistoricalBushouListDlg* list = List();
+    if (!list) return false;
+    if (list->GetChosen() == Data()->GetBushou(officer)) return true;
+    CBushouListCtrl& ctrl = list->GetList();
+    const int row = ctrl.FindObject(Data()->GetBushou(officer));
+    if (row < 0) return false;
+    ctrl.EnsureVisible(row, FALSE);
+    CRect r;
+    ctrl.GetItemRect(row, &r, LVIR_LABEL);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    // Long enough that the next click is no double click.
+    RunUntil([] { return false; }, 800);
+    list = List();
+    return list && list->GetChosen() == Data()->GetBushou(officer);
+  }
+  bool EditOfficer(int officer) {
+    return Choose(officer) && ClickUntilDisabled(List(), CHistoricalBushouListDlg::kEdit) &&
+           RunUntil([&] { return Edit() != nullptr; }, 5000);
+  }
+  int ExitGame() {
+    g_closeBackend = backend_;
+    g_closeTimer = ::SetTimer(nullptr, 0, 50, &PressCloseOnTimer);
+    return Exit();
+  }
+  // The scenario's officers again, with the edited-officer file applied as
+  // a new game applies it.
+  void NewGameWithEdits() {
+    ReadWholeBody(*Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 7).data());
+    CStartupController controller(nullptr);
+    controller.ApplyEditedBushouFile();
+  }
+};
+
+TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
+  ASSERT_TRUE(ToEditorMenu());
+  ASSERT_TRUE(OpenList());
+  CGameData* data = Data();
+  CBushou* dead = data->GetBushou(12);
+  dead->SetStatusRaw(STATUS_DEAD);
+  CBushou* deadNew = data->GetBushou(525);
+  const bool deadNewValid = IsValidBushou(deadNew);
+  if (deadNewValid) deadNew->SetStatusRaw(STATUS_DEAD);
+  List()->Refill();
+  // A dead historical officer is listed; a dead registered one is not.
+  EXPECT_GE(List()->GetList().FindObject(dead), 0);
+  if (deadNewValid) EXPECT_LT(List()->GetList().FindObject(deadNew), 0);
+  EXPECT_STREQ(List()->GetList().GetTabName(CGameListCtrl::kCustomTab), "");
+
+  // Nobody chosen: neither edit nor restore.
+  EXPECT_FALSE(List()->GetButton(CHistoricalBushouListDlg::kRestore).IsWindowEnabled());
+  ASSERT_TRUE(Choose(5));
+  EXPECT_TRUE(List()->GetButton(CHistoricalBushouListDlg::kEdit).IsWindowEnabled());
+  EXPECT_FALSE(List()->GetButton(CHistoricalBushouListDlg::kRestore).IsWindowEnabled());
+  for (int id = 520; id < 620; ++id)
+    if (IsValidBushou(data->GetBushou(id)) && !data->GetBushou(id)->IsDead()) {
+      ASSERT_TRUE(Choose(id));
+      data->GetBushou(id)->SetUserData(reinterpret_cast<void*>(1));
+      List()->UpdateButtons();
+      EXPECT_FALSE(List()->GetButton(CHistoricalBushouListDlg::kRestore).IsWindowEnabled()) << id;
+      data->GetBushou(id)->SetUserData(nullptr);
+      break;
+    }
+
+  // OK without a change: nothing asked, nothing stored.
+  CBushou* b = data->GetBushou(5);
+  const int war = b->GetBaseWar();
+  ASSERT_TRUE(EditOfficer(5));
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CHistoricalBushouEditDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_TRUE(g_historicalQuestions.empty());
+  EXPECT_EQ(b->GetUserData(), nullptr);
+
+  // An edit: the tendency buttons step round, a value changes, OK asks.
+  ASSERT_TRUE(EditOfficer(5));
+  CHistoricalBushouEditDlg* edit = Edit();
+  edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).SetValue(5);
+  edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).SetValue(3);
+  std::vector<int> strategy, personnel;
+  for (int k = 0; k < 2; ++k) {
+    Click(edit, CHistoricalBushouEditDlg::kStrategy);
+    strategy.push_back(edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).GetValue());
+  }
+  Click(edit, CHistoricalBushouEditDlg::kPersonnel);
+  personnel.push_back(edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue());
+  EXPECT_EQ(strategy, (std::vector<int>{6, 0}));
+  EXPECT_EQ(personnel, (std::vector<int>{0}));
+  edit->GetSlider(7256).SetPos(war == 99 ? 98 : 99);
+  edit->Invalidate(TRUE);
+  edit->UpdateWindow();
+  const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
+  ASSERT_TRUE(ClickUntilDisabled(edit, CHistoricalBushouEditDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  ASSERT_EQ(g_historicalQuestions.size(), 1u);
+  const int edited = war == 99 ? 98 : 99;
+  EXPECT_EQ(b->GetBaseWar(), edited);
+  EXPECT_EQ(b->GetUserData(), reinterpret_cast<void*>(1));
+  ASSERT_TRUE(Choose(5));
+  EXPECT_TRUE(List()->GetButton(CHistoricalBushouListDlg::kRestore).IsWindowEnabled());
+  EXPECT_EQ(tavo::test::CompareGolden("editor_historical_edit", picture), "");
+
+  // Closing with the change asks and writes the file; a new game plays
+  // with the edit.
+  ASSERT_TRUE(ClickUntilDisabled(List(), CHistoricalBushouListDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
+  EXPECT_EQ(g_historicalQuestions.size(), 2u);
+  CEditedBushouTable table;
+  ASSERT_TRUE(table.Load());
+  EXPECT_EQ(table.GetFlags(5), 1);
+  EXPECT_EQ(table.GetBaseWar(5), edited);
+  NewGameWithEdits();
+  EXPECT_EQ(data->GetBushou(5)->GetBaseWar(), edited);
+
+  // Back in the editor the officer carries his mark; a restore gives him
+  // back his history and the next new game plays him as history has him.
+  ASSERT_TRUE(OpenList());
+  b = data->GetBushou(5);
+  EXPECT_EQ(b->GetUserData(), reinterpret_cast<void*>(1));
+  EXPECT_EQ(b->GetBaseWar(), edited);
+  ASSERT_TRUE(Choose(5));
+  ASSERT_TRUE(Click(List(), CHistoricalBushouListDlg::kRestore));
+  EXPECT_EQ(b->GetBaseWar(), war);
+  EXPECT_EQ(b->GetUserData(), nullptr);
+  std::string undone;
+  text::Utf8ToBig5("－", undone);
+  EXPECT_STRNE(b->GetColumnTextPtr(176), "");
+  EXPECT_FALSE(List()->GetButton(CHistoricalBushouListDlg::kRestore).IsWindowEnabled());
+  ASSERT_TRUE(ClickUntilDisabled(List(), CHistoricalBushouListDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
+  ASSERT_TRUE(table.Load());
+  EXPECT_EQ(table.GetFlags(5), 0);
+  NewGameWithEdits();
+  EXPECT_EQ(data->GetBushou(5)->GetBaseWar(), war);
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+}  // namespace
