@@ -34,12 +34,12 @@ void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
 
 bool CHeadlessTurnDisplay::AskYesNo(const char* text) {
   RecordBounded(log, std::string("ask:") + (text ? text : ""));
-  return NextAnswer(answers, 1) != 0;
+  return NextAnswer(answers, 1) == 1;
 }
 
 bool CHeadlessTurnDisplay::AskOkCancel(const char* text) {
   RecordBounded(log, std::string("okcancel:") + (text ? text : ""));
-  return NextAnswer(answers, 1) != 0;
+  return NextAnswer(answers, 1) == 1;
 }
 
 int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
