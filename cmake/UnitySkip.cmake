@@ -86,4 +86,8 @@ set(TAVO_UNITY_SKIP
   tools/SoakRun.cpp
   tools/AviWriter.cpp
   tests/tools/ToolCommandsTest.cpp
+  ui/CommandDlg.cpp
+  ui/EntityListDlg.cpp
+  ui/SlotDlg.cpp
+  commands/player/DiplomacyCommands.cpp
 )
