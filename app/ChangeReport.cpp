@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kOfWhat = "%s\xAA\xBA%s";          // %s的%s
-constexpr const char* kBothOf = "%s\xAA\xBA%s\xA9M%s";   // %s的%s和%s
-constexpr const char* kBetween = "%s\xA9M%s\xAA\xBA%s";  // %s和%s的%s
+constexpr const char* kOfWhat = "%s的%s";
+constexpr const char* kBothOf = "%s的%s和%s";
+constexpr const char* kBetween = "%s和%s的%s";
 constexpr int kMeritColumn = 29, kFameColumn = 30, kIntimacyColumn = 127;
 constexpr int kStandingColumn = 58, kFriendshipColumn = 16;
 

@@ -128,33 +128,17 @@ void CTavoDoc::OnChronology() {
 namespace {
 
 // The texts of the players' reassignment.
-constexpr const char* kReassignCaption =
-    "\xA5i\xA5H\xA7\xEF\xC5\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xAA\xBA\xAA\xAC\xAAp";  // 可以改變擔當武將的狀況
-constexpr const char* kAddPlayers =
-    "\xB0l\xA5[\xAA\xB1\xAE"
-    "a\xBE\xE1\xB7\xED\xAAZ\xB1N";  // 追加玩家擔當武將
-constexpr const char* kHandOverSome =
-    "\xB9q\xB8\xA3\xB3"
-    "B\xB8m\xAB\xFC\xA9w\xAAZ\xB1N";  // 電腦處置指定武將
-constexpr const char* kHandOverAll =
-    "\xB9q\xB8\xA3\xB3"
-    "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N";            // 電腦處置全部武將
-constexpr const char* kStop = "\xA4\xA4\xA4\xEE";  // 中止
+constexpr const char* kReassignCaption = "可以改變擔當武將的狀況";
+constexpr const char* kAddPlayers = "追加玩家擔當武將";
+constexpr const char* kHandOverSome = "電腦處置指定武將";
+constexpr const char* kHandOverAll = "電腦處置全部武將";
+constexpr const char* kStop = "中止";
 // 請重新選擇擔當武將（最多%d人）。
-constexpr const char* kChooseAdded =
-    "\xBD\xD0\xAD\xAB\xB7s\xBF\xEF\xBE\xDC\xBE\xE1\xB7\xED\xAAZ\xB1N\xA1]\xB3\xCC\xA6h%d\xA4H\xA1^\xA1"
-    "C";
+constexpr const char* kChooseAdded = "請重新選擇擔當武將（最多%d人）。";
 // 請選擇由電腦處置的武將。
-constexpr const char* kChooseHandedOver =
-    "\xBD\xD0\xBF\xEF\xBE\xDC\xA5\xD1\xB9q\xB8\xA3\xB3"
-    "B\xB8m\xAA\xBA\xAAZ\xB1N\xA1"
-    "C";
+constexpr const char* kChooseHandedOver = "請選擇由電腦處置的武將。";
 // 由電腦處置全部武將，\n觀看結果嗎？
-constexpr const char* kConfirmAll =
-    "\xA5\xD1\xB9q\xB8\xA3\xB3"
-    "B\xB8m\xA5\xFE\xB3\xA1\xAAZ\xB1N\xA1"
-    "A\n\xC6[\xAC\xDD\xB5\xB2\xAA"
-    "G\xB6\xDC\xA1H";
+constexpr const char* kConfirmAll = "由電腦處置全部武將，\n觀看結果嗎？";
 
 // The officer list dialog chooses in the running game; without it the
 // display script answers: an index into the list, -1 (or an index outside

@@ -50,10 +50,7 @@ std::array<PhaseFactory, static_cast<std::size_t>(SequencePhase::Count)> g_facto
 EndingCheck g_endingCheck = nullptr;
 
 // 全中國迎接了和平的到來。
-constexpr const char* kPeaceText =
-    "\xA5\xFE\xA4\xA4\xB0\xEA\xAA\xEF\xB1\xB5\xA4"
-    "F\xA9M\xA5\xAD\xAA\xBA\xA8\xEC\xA8\xD3\xA1"
-    "C";
+constexpr const char* kPeaceText = "全中國迎接了和平的到來。";
 
 }  // namespace
 

@@ -11,71 +11,35 @@
 namespace {
 
 // 無法打開「%s」檔案。
-const char kLoadOpenFailed[] =
-    "\xB5L\xAAk\xA5\xB4\xB6}\xA1u%s\xA1v\xC0\xC9\xAE\xD7\xA1"
-    "C";
+const char kLoadOpenFailed[] = "無法打開「%s」檔案。";
 // 這個儲存數據無法使用。
-const char kLoadUnusable[] =
-    "\xB3o\xAD\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
-    "C";
+const char kLoadUnusable[] = "這個儲存數據無法使用。";
 // 記憶體無法確保。
-const char kLoadNoMemory[] =
-    "\xB0O\xBE\xD0\xC5\xE9\xB5L\xAAk\xBDT\xABO\xA1"
-    "C";
+const char kLoadNoMemory[] = "記憶體無法確保。";
 // 有可能數據資料損壞了，\n如果重新安裝後，還是出現同樣問題，\n請與本公司企業服務部連絡。
 const char kLoadDamaged[] =
-    "\xA6\xB3\xA5i\xAF\xE0\xBC\xC6\xBE\xDA\xB8\xEA\xAE\xC6\xB7l\xC3"
-    "a\xA4"
-    "F\xA1"
-    "A\n"
-    "\xA6p\xAAG\xAD\xAB\xB7s\xA6w\xB8\xCB\xAB\xE1\xA1"
-    "A\xC1\xD9\xACO\xA5X\xB2{\xA6P\xBC\xCB\xB0\xDD\xC3"
-    "D\xA1"
-    "A\n"
-    "\xBD\xD0\xBBP\xA5\xBB\xA4\xBD\xA5q\xA5\xF8\xB7~\xAA"
-    "A\xB0\xC8\xB3\xA1\xB3s\xB5\xB8\xA1"
-    "C";
+    "有可能數據資料損壞了，\n"
+    "如果重新安裝後，還是出現同樣問題，\n"
+    "請與本公司企業服務部連絡。";
 // 無法打開[%s]檔案。
-const char kScenarioOpenFailed[] =
-    "\xB5L\xAAk\xA5\xB4\xB6}[%s]\xC0\xC9\xAE\xD7\xA1"
-    "C";
+const char kScenarioOpenFailed[] = "無法打開[%s]檔案。";
 // 無法確保記憶體。
-const char kScenarioNoMemory[] =
-    "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9\xA1"
-    "C";
+const char kScenarioNoMemory[] = "無法確保記憶體。";
 // 該劇本數據無法使用\n%s檔案。
-const char kScenarioUnusable[] =
-    "\xB8\xD3\xBC@\xA5\xBB\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\n%s\xC0\xC9\xAE\xD7\xA1"
-    "C";
+const char kScenarioUnusable[] = "該劇本數據無法使用\n%s檔案。";
 // 有可能是數據損壞了，\n如果再次安裝後還是出現相同的問題，\n請與本公司企業服務部連絡。
 const char kScenarioDamaged[] =
-    "\xA6\xB3\xA5i\xAF\xE0\xACO\xBC\xC6\xBE\xDA\xB7l\xC3"
-    "a\xA4"
-    "F\xA1"
-    "A\n"
-    "\xA6p\xAAG\xA6"
-    "A\xA6\xB8\xA6w\xB8\xCB\xAB\xE1\xC1\xD9\xACO\xA5X\xB2{\xAC\xDB\xA6P\xAA\xBA\xB0\xDD\xC3"
-    "D\xA1"
-    "A\n"
-    "\xBD\xD0\xBBP\xA5\xBB\xA4\xBD\xA5q\xA5\xF8\xB7~\xAA"
-    "A\xB0\xC8\xB3\xA1\xB3s\xB5\xB8\xA1"
-    "C";
+    "有可能是數據損壞了，\n"
+    "如果再次安裝後還是出現相同的問題，\n"
+    "請與本公司企業服務部連絡。";
 // 劇本序號不同。
-const char kScenarioNumberDiffers[] =
-    "\xBC@\xA5\xBB\xA7\xC7\xB8\xB9\xA4\xA3\xA6P\xA1"
-    "C";
+const char kScenarioNumberDiffers[] = "劇本序號不同。";
 // 無法製作「%s」檔案。
-const char kSaveCreateFailed[] =
-    "\xB5L\xAAk\xBBs\xA7@\xA1u%s\xA1v\xC0\xC9\xAE\xD7\xA1"
-    "C";
+const char kSaveCreateFailed[] = "無法製作「%s」檔案。";
 // 儲存結束。
-const char kSaveDone[] =
-    "\xC0x\xA6s\xB5\xB2\xA7\xF4\xA1"
-    "C";
+const char kSaveDone[] = "儲存結束。";
 // 讀取「%s」檔案時發生錯誤。
-const char kReadError[] =
-    "\xC5\xAA\xA8\xFA\xA1u%s\xA1v\xC0\xC9\xAE\xD7\xAE\xC9\xB5o\xA5\xCD\xBF\xF9\xBB~\xA1"
-    "C";
+const char kReadError[] = "讀取「%s」檔案時發生錯誤。";
 
 // A slot load deletes this leftover; nothing of ours writes it.
 const char kSaveTempName[] = "SaveTemp.GD";

@@ -50,28 +50,15 @@ constexpr UINT kCloseCommand = 61536;  // SC_CLOSE
 constexpr UINT MB_AT_MOUSE = 0x800;
 
 // 無法進行應用程式的初期化。
-constexpr const char* kInitFailedText =
-    "\xB5L\xAAk\xB6i\xA6\xE6\xC0\xB3\xA5\xCE\xB5{\xA6\xA1\xAA\xBA\xAA\xEC\xB4\xC1\xA4\xC6\xA1"
-    "C";
+constexpr const char* kInitFailedText = "無法進行應用程式的初期化。";
 // 沒有ＣＤ或是ＣＤ驅動裝置初期化失敗，\n無背景音樂。
-constexpr const char* kNoMusicText =
-    "\xA8S\xA6\xB3\xA2\xD1\xA2\xD2\xA9\xCE\xACO\xA2\xD1\xA2\xD2\xC5X\xB0\xCA\xB8\xCB\xB8m\xAA\xEC\xB4\xC1\xA4\xC6\xA5"
-    "\xA2\xB1\xD1\xA1"
-    "A\n\xB5L\xADI\xB4\xBA\xAD\xB5\xBC\xD6\xA1"
-    "C";
+constexpr const char* kNoMusicText = "沒有ＣＤ或是ＣＤ驅動裝置初期化失敗，\n無背景音樂。";
 // 現在的環境下沒有音效，\n但遊戲仍可進行。
 constexpr const char* kNoSoundText =
-    "\xB2{\xA6"
-    "b\xAA\xBA\xC0\xF4\xB9\xD2\xA4U\xA8S\xA6\xB3\xAD\xB5\xAE\xC4\xA1"
-    "A\n\xA6\xFD\xB9"
-    "C\xC0\xB8\xA4\xB4"
-    "\xA5i\xB6i\xA6\xE6\xA1"
-    "C";
-constexpr const char* kGraphicStep =
-    "\xAA\xEC\xB4\xC1\xA4\xC6\xB9\xCF\xA7\xCE\xBA\xDE\xB2z\xAF\xC5\xA7O";  // 初期化圖形管理級別
-constexpr const char* kFailedFormat =
-    "%s\xA5\xA2\xB1\xD1\xA1"
-    "C";  // %s失敗。
+    "現在的環境下沒有音效，\n但遊戲仍"
+    "可進行。";
+constexpr const char* kGraphicStep = "初期化圖形管理級別";
+constexpr const char* kFailedFormat = "%s失敗。";
 
 void ShowFailure(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
 
@@ -92,20 +79,10 @@ void ReportMissingDataSet() {
 }
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
-constexpr const char* kUserFolderUnwritable =
-    "\xB9"
-    "C\xC0\xB8\xAA\xBA\xA8\xCF\xA5\xCE\xAA\xCC\xB8\xEA\xAE\xC6\xA7\xA8\xB5L\xAAk\xBCg\xA4J\xA1"
-    "A\xB1N\xB5L\xAAk\xC0x\xA6s\xB6i\xAB\xD7\xA1"
-    "C";
+constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
 
 // 設定檔已損壞，已另存為下列檔案，本次以預設設定開始。
-constexpr const char* kSettingsSetAside =
-    "\xB3]\xA9w\xC0\xC9\xA4w\xB7l\xC3"
-    "a\xA1"
-    "A\xA4w\xA5t\xA6s\xAC\xB0\xA4U\xA6"
-    "C\xC0\xC9\xAE\xD7\xA1"
-    "A\xA5\xBB\xA6\xB8\xA5H\xB9w\xB3]\xB3]\xA9w\xB6}\xA9l\xA1"
-    "C";
+constexpr const char* kSettingsSetAside = "設定檔已損壞，已另存為下列檔案，本次以預設設定開始。";
 
 // The world's profile values live in the application's "Data" section.
 class CAppWorldServices : public CWorldServices {
@@ -654,9 +631,9 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
     static constexpr int kOkImages[] = {3543};
     static constexpr int kOkCancelImages[] = {3543, 3513};
     static constexpr int kYesNoImages[] = {3562, 3541};
-    static const char* const kOkTexts[] = {"\xC3\xF6\xB3\xAC"};                            // 關閉
-    static const char* const kOkCancelTexts[] = {"\xB0\xF5\xA6\xE6", "\xA8\xFA\xAE\xF8"};  // 執行, 取消
-    static const char* const kYesNoTexts[] = {"\xACO", "\xA7_"};                           // 是, 否
+    static const char* const kOkTexts[] = {"關閉"};
+    static const char* const kOkCancelTexts[] = {"執行", "取消"};  // 執行, 取消
+    static const char* const kYesNoTexts[] = {"是", "否"};         // 是, 否
     GameMessageBoxRequest request{text, -1, nullptr, nullptr, 4312, POINT{-1, -1}};
     switch (type & 0xF) {
       case MB_OK:

@@ -197,7 +197,7 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   // ---- questions and the windows of later subsystems (app/DocSeams.h) ----
   // The choice menu over the texts: the chosen index; kNothingChosen with
   // nothing to choose or when the menu closed without a choice.
-  int AskChoice(const char* prompt, const std::vector<std::string>& items);
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
   int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override;
   void ShowChronology(CBushou* bushou) override;
   void PlayCouncilScene(CKunshuSuccession& council) override;
@@ -228,15 +228,20 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   static void* GetAppFont(int n);
 
   // ---- display services ----
+  // The presenter's calls (world/Presenter.h) go to the windows of the
+  // installed CDocDisplay, over the current dialog.
   void ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) override;
   void ShowMessage2(const char* text, int sound, int frameImage);
-  void ShowBushouSpeech(CBushou* bushou, const char* text, int sound = 87, int placement = 0);
+  void ShowBushouSpeech(CBushou* bushou, const char* text, int sound, int placement = 0);
+  void ShowBushouSpeech(CBushou* bushou, const char* text) override {
+    ShowBushouSpeech(bushou, text, kPlainMessageWait, 0);
+  }
   void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement);
   // The world's music changes go to the sound manager.
   // Scene music repeats until the caller restores the piece it replaced.
   int ChangeBGM(int piece) override { return ::ChangeBGM(piece, SOUND_LOOP); }
   void ShowNamedSpeech(const char* name, int faceImage, const char* text) override {
-    ShowNamedSpeech(name, faceImage, text, 87, 0);
+    ShowNamedSpeech(name, faceImage, text, kPlainMessageWait, 0);
   }
   void ShowPictureMessage(int picture, const char* text, int sound);
   bool AskYesNo(const char* text) override;

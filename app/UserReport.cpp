@@ -30,9 +30,9 @@ CString Format(const char* format, long value) {
 const char* ColourText(DWORD bpp) {
   switch (bpp) {
     case 4:
-      return "  16\xA6\xE2";  // 16色
+      return "  16色";  // 16色
     case 8:
-      return " 256\xA6\xE2";  // 256色
+      return " 256色";  // 256色
     case 16:
       return " High Color";
     case 24:
@@ -56,24 +56,14 @@ const CString& GetUserReportPath() { return g_reportPath; }
 bool WriteUserReport() {
   std::string text;
   // 謝謝您購買「天樞記擴充強化版」。
-  text +=
-      "\xC1\xC2\xC1\xC2\xB1z\xC1\xCA\xB6R\xA1u\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9\xA1v\xA1"
-      "C";
+  text += "謝謝您購買「天樞記擴充強化版」。";
   // 此檔案是為了使維護工作能更順利的進行。
   text +=
-      "\r\n\r\n\xA6\xB9\xC0\xC9\xAE\xD7\xACO\xAC\xB0\xA4"
-      "F\xA8\xCF\xBA\xFB\xC5@\xA4u\xA7@\xAF\xE0\xA7\xF3\xB6\xB6"
-      "\xA7Q\xAA\xBA\xB6i\xA6\xE6\xA1"
-      "C";
-  text +=
-      "\r\n\xB8U\xA4@\xB2\xA3\xAB~\xA6\xB3\xB0\xDD\xC3"
-      "D\xA1"
-      "A";  // 萬一產品有問題，
+      "\r\n\r\n此檔案是為了使維護工作能更順"
+      "利的進行。";
+  text += "\r\n萬一產品有問題，";  // 萬一產品有問題，
   // 請將保證書和此檔案寄至售後服務部門。
-  text +=
-      "\r\n\xBD\xD0\xB1N\xABO\xC3\xD2\xAE\xD1\xA9M\xA6\xB9\xC0\xC9\xAE\xD7\xB1H\xA6\xDC\xB0\xE2\xAB\xE1\xAA"
-      "A\xB0\xC8\xB3\xA1\xAA\xF9\xA1"
-      "C\r\n";
+  text += "\r\n請將保證書和此檔案寄至售後服務部門。\r\n";
 
   OSVERSIONINFO os;
   GetVersionEx(&os);
@@ -83,7 +73,7 @@ bool WriteUserReport() {
   else if (os.dwPlatformId == VER_PLATFORM_WIN32_NT && os.dwMajorVersion >= 4)
     text += "WindowsNT";
   else
-    text += "\xA4\xA3\xA9\xFA";  // 不明
+    text += "不明";
   text += Format("\r\n    dwMajorVersion : %5ld", static_cast<long>(os.dwMajorVersion)).str();
   text += Format("\r\n    dwMinorVersion : %5ld", static_cast<long>(os.dwMinorVersion)).str();
   text += Format("\r\n    dwBuildNumber  : %5ld", static_cast<long>(os.dwBuildNumber & 0xFFFF)).str();
@@ -93,7 +83,7 @@ bool WriteUserReport() {
   MEMORYSTATUS memory;
   GlobalMemoryStatus(&memory);
   // 記憶體: %ldM
-  text += Format("\r\n\xB0O\xBE\xD0\xC5\xE9: %ldM\r\n", static_cast<long>(memory.dwTotalPhys >> 20)).str();
+  text += Format("\r\n記憶體: %ldM\r\n", static_cast<long>(memory.dwTotalPhys >> 20)).str();
 
   SYSTEM_INFO system;
   GetSystemInfo(&system);
@@ -114,17 +104,15 @@ bool WriteUserReport() {
 
   DEVMODE current;
   DesktopMode(current);
-  text +=
-      "\r\n\r\n\xA5i\xA5H\xA7\xEF\xC5\xDC\xAA\xBA\xB5"
-      "e\xAD\xB1\xBC\xD2\xA6\xA1";  // 可以改變的畫面模式
+  text += "\r\n\r\n可以改變的畫面模式";  // 可以改變的畫面模式
   DEVMODE mode;
   for (DWORD i = 0; EnumDisplaySettings(nullptr, i, &mode); ++i) {
     const bool isCurrent = mode.dmPelsWidth == current.dmPelsWidth && mode.dmPelsHeight == current.dmPelsHeight &&
                            mode.dmBitsPerPel == current.dmBitsPerPel;
     CString line;
     // "☆  %4d×%4d" marks the mode in use.
-    line.Format(isCurrent ? "\r\n\xA1\xB8  %4d\xA1\xD1%4d" : "\r\n    %4d\xA1\xD1%4d",
-                static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight));
+    line.Format(isCurrent ? "\r\n☆  %4d×%4d" : "\r\n    %4d×%4d", static_cast<int>(mode.dmPelsWidth),
+                static_cast<int>(mode.dmPelsHeight));
     text += line.str();
     text += ColourText(mode.dmBitsPerPel);
   }
@@ -172,19 +160,14 @@ bool CheckDisplay() {
     DesktopMode(desktop);
     if (desktop.dmBitsPerPel <= 15) {
       // 請將畫面的色數設為「High Color」。
-      AfxMessageBox(
-          "\xBD\xD0\xB1N\xB5"
-          "e\xAD\xB1\xAA\xBA\xA6\xE2\xBC\xC6\xB3]\xAC\xB0\xA1uHigh Color\xA1v\xA1"
-          "C",
-          MB_ICONERROR);
+      AfxMessageBox("請將畫面的色數設為「High Color」。", MB_ICONERROR);
       return false;
     }
     if (desktop.dmPelsWidth <= 799 || desktop.dmPelsHeight <= 599) {
       // 請將顯示器的區域設定為「800×600」以上。
       AfxMessageBox(
-          "\xBD\xD0\xB1N\xC5\xE3\xA5\xDC\xBE\xB9\xAA\xBA\xB0\xCF\xB0\xEC\xB3]\xA9w\xAC\xB0\xA1u800\xA1\xD1"
-          "600\xA1v\xA5H\xA4W\xA1"
-          "C",
+          "請將顯示器的區域設定為「800×"
+          "600」以上。",
           MB_ICONERROR);
       return false;
     }
@@ -198,40 +181,22 @@ bool TestDisplayMode(DEVMODE& mode, CString& error) {
     case DISP_CHANGE_SUCCESSFUL:
       return true;
     case DISP_CHANGE_RESTART:
-      error =
-          "\xBB\xDD\xADn\xAD\xAB\xB7s\xB1\xD2\xB0\xCA\xB9q\xB8\xA3\xA1"
-          "C";
+      error = "需要重新啟動電腦。";
       break;  // 需要重新啟動電腦。
     case DISP_CHANGE_FAILED:
-      error =
-          "\xC5\xDC\xA7\xF3\xB5"
-          "e\xAD\xB1\xBC\xD2\xA6\xA1\xA5\xA2\xB1\xD1\xA1"
-          "C";
+      error = "變更畫面模式失敗。";
       break;                   // 變更畫面模式失敗。
     case DISP_CHANGE_BADMODE:  // 嚐試設定實際上不存在的畫面模式。
-      error =
-          "\xC0|\xB8\xD5\xB3]\xA9w\xB9\xEA\xBB\xDA\xA4W\xA4\xA3\xA6s\xA6"
-          "b\xAA\xBA\xB5"
-          "e\xAD\xB1\xBC\xD2\xA6\xA1\xA1"
-          "C";
+      error = "嚐試設定實際上不存在的畫面模式。";
       break;
     case DISP_CHANGE_NOTUPDATED:  // 無法進行檔案更新登錄。
-      error =
-          "\xB5L\xAAk\xB6i\xA6\xE6\xC0\xC9\xAE\xD7\xA7\xF3\xB7s\xB5n\xBF\xFD\xA1"
-          "C";
+      error = "無法進行檔案更新登錄。";
       break;
     case DISP_CHANGE_BADFLAGS:  // 進行了不正確的檢查。
-      error =
-          "\xB6i\xA6\xE6\xA4"
-          "F\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xC0\xCB\xAC"
-          "d\xA1"
-          "C";
+      error = "進行了不正確的檢查。";
       break;
     default:  // 出現預期外的錯誤。代碼：%ld
-      error.Format(
-          "\xA5X\xB2{\xB9w\xB4\xC1\xA5~\xAA\xBA\xBF\xF9\xBB~\xA1"
-          "C\xA5N\xBDX\xA1G%ld",
-          static_cast<long>(result));
+      error.Format("出現預期外的錯誤。代碼：%ld", static_cast<long>(result));
       break;
   }
   return false;
@@ -305,29 +270,21 @@ bool SetUpDisplayMode() {
   }
   CString block;
   // 畫面模式: 視窗 / 全螢幕
-  block.Format(
-      "\r\n\r\n\xB5"
-      "e\xAD\xB1\xBC\xD2\xA6\xA1: %s",
-      app->m_windowed ? "\xB5\xF8\xB5\xA1" : "\xA5\xFE\xBF\xC3\xB9\xF5");
+  block.Format("\r\n\r\n畫面模式: %s", app->m_windowed ? "視窗" : "全螢幕");
   CString line;
   // 畫面尺寸: 800×600 / 1024×768
-  line.Format(
-      "\r\n\xB5"
-      "e\xAD\xB1\xA4\xD8\xA4o: %s",
-      app->m_screenSize == 1 ? "800\xA1\xD1"
-                               "600"
-                             : "1024\xA1\xD1"
-                               "768");
+  line.Format("\r\n畫面尺寸: %s", app->m_screenSize == 1 ? "800×"
+                                                           "600"
+                                                         : "1024×"
+                                                           "768");
   block += line;
   const char* colour = app->m_colorDepth == 16   ? "High Color"
                        : app->m_colorDepth == 24 ? "True Color(24bit)"
                        : app->m_colorDepth == 32 ? "True Color(32bit)"
                                                  : nullptr;
   if (colour) {
-    line.Format(
-        "\r\n\xB5"
-        "e\xAD\xB1\xAA\xBA\xA6\xE2\xB1m: %s\r\n",
-        colour);  // 畫面的色彩: %s
+    line.Format("\r\n畫面的色彩: %s\r\n",
+                colour);  // 畫面的色彩: %s
     block += line;
   }
   AppendUserReport(block);

@@ -102,4 +102,8 @@ set(TAVO_UNITY_SKIP
   war/field/WarYasenIdouCommand.cpp
   war/field/WarYasenOrderCommands.cpp
   war/field/WarYasenTrapProcess.cpp
+  ui/CommandDlg.cpp
+  ui/EntityListDlg.cpp
+  ui/SlotDlg.cpp
+  commands/player/DiplomacyCommands.cpp
 )

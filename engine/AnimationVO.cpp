@@ -236,7 +236,7 @@ bool COozyAnimationVO::SetText(const char* text, int x, int y, int depth) {
   description.lfWidth = 0;
   description.lfWeight = FW_BOLD;
   description.lfCharSet = CHINESEBIG5_CHARSET;
-  std::strcpy(description.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+  std::strcpy(description.lfFaceName, "細明體");
   CDIB* image;
   {
     CFont font;

@@ -8,7 +8,7 @@ namespace {
 FontObjectFactory g_create = nullptr;
 FontObjectRelease g_release = nullptr;
 
-constexpr const char* kDefaultFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+constexpr const char* kDefaultFace = "細明體";
 
 }  // namespace
 

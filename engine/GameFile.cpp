@@ -228,16 +228,11 @@ void CGameFile::WriteDword(DWORD value, DWORD offset, BOOL bigEndian) {
 const char* DescribeWriteFailure(tavo::sys::WriteFailure failure) {
   switch (failure) {
     case tavo::sys::WriteFailure::DiskFull:
-      return "\xBA\xCF\xBA\xD0\xAA\xC5\xB6\xA1\xA4\xA3\xA8\xAC\xA1"
-             "C";  // 磁碟空間不足。
+      return "磁碟空間不足。";
     case tavo::sys::WriteFailure::ReadOnly:
-      return "\xBA\xCF\xBA\xD0\xA9\xCE\xB8\xEA\xAE\xC6\xA7\xA8\xACO\xB0\xDF\xC5\xAA\xAA\xBA\xA1"
-             "A\xB5L\xAAk\xBCg\xA4J\xA1"
-             "C";  // 磁碟或資料夾是唯讀的，無法寫入。
+      return "磁碟或資料夾是唯讀的，無法寫入。";
     case tavo::sys::WriteFailure::NotRegular:
-      return "\xA6P\xA6W\xAA\xBA\xB6\xB5\xA5\xD8\xA4\xA3\xACO\xA4@\xAF\xEB\xAA\xBA\xC0\xC9\xAE\xD7\xA1"
-             "A\xB5L\xAAk\xA8\xFA\xA5N\xA1"
-             "C";  // 同名的項目不是一般的檔案，無法取代。
+      return "同名的項目不是一般的檔案，無法取代。";
     default:
       return "";
   }

@@ -492,12 +492,7 @@ bool CGraphicManager::AllocateCache() {
     if (request < kCacheMinimum + kCacheStep) {
       request -= kCacheStep;
       char text[128];
-      std::snprintf(text, sizeof text,
-                    "CGraphicManager\xBDT\xABO\xA1"
-                    "e%1d\xA1"
-                    "fByte\xAA\xBA\xB0O\xBE\xD0\xC5\xE9\xA5\xA2\xB1\xD1\xA1"
-                    "C",
-                    static_cast<int>(request));
+      std::snprintf(text, sizeof text, "CGraphicManager確保〔%1d〕Byte的記憶體失敗。", static_cast<int>(request));
       g_message(text);
       m_error = "cannot allocate the image cache";
       m_capacity = m_free = 0;

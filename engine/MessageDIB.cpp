@@ -13,7 +13,7 @@ IMPLEMENT_DYNCREATE(CPhasedMessageDIB, CMessageDIB)
 namespace {
 
 // "細明體"
-constexpr char kSystemFace[] = "\xB2\xD3\xA9\xFA\xC5\xE9";
+constexpr char kSystemFace[] = "細明體";
 
 LOGFONT MakeDefaultDescription() {
   LOGFONT lf;

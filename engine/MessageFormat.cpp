@@ -68,8 +68,7 @@ CString FormatMessageText(const char* format, const MessageArg* args, std::size_
 namespace {
 // Full-width marks that never begin a line: ，。、！？：；」』）…
 bool IsClosingMark(const char* p) {
-  static const char* const kMarks[] = {"\xA1\x41", "\xA1\x43", "\xA1\x42", "\xA1\x49", "\xA1\x48", "\xA1\x47",
-                                       "\xA1\x46", "\xA1\x76", "\xA1\x7A", "\xA1\x5E", "\xA1\x4B"};
+  static const char* const kMarks[] = {"，", "。", "、", "！", "？", "：", "；", "」", "』", "）", "…"};
   for (const char* m : kMarks)
     if (p[0] == m[0] && p[1] == m[1]) return true;
   return false;

@@ -19,15 +19,8 @@ constexpr int kSetTestKinds[9] = {kMsgBushou, kMsgToshi,   kMsgKunshu, kMsgItem,
                                   kMsgKoutei, kMsgShougun, kMsgKani,   kMsgSenjou};
 
 constexpr const char* kParamError[kMsgObjectTypes] = {
-    "\xA6{\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",             // 州緩衝器設置錯誤
-    "\xAAZ\xB1N\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",        // 武將緩衝器設置錯誤
-    "\xAC\xD3\xAB\xD2\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 皇帝緩衝器設置錯誤
-    "\xA7g\xA5\x44\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 君主緩衝器設置錯誤
-    "\xC4_\xAA\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",     // 寶物緩衝器設置錯誤
-    "\xA9x\xA6\xEC\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",     // 官位緩衝器設置錯誤
-    "\xBE\xD4\xB3\xF5\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 戰場緩衝器設置錯誤
-    "\xB1N\xADx\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",        // 將軍緩衝器設置錯誤
-    "\xB3\xA3\xA5\xAB\xBDw\xBD\xC4\xBE\xB9\xB3]\xB8m\xBF\xF9\xBB~",  // 都市緩衝器設置錯誤
+    "州緩衝器設置錯誤",   "武將緩衝器設置錯誤", "皇帝緩衝器設置錯誤", "君主緩衝器設置錯誤", "寶物緩衝器設置錯誤",
+    "官位緩衝器設置錯誤", "戰場緩衝器設置錯誤", "將軍緩衝器設置錯誤", "都市緩衝器設置錯誤",
 };
 
 // Expression values that stand for an object: kReferenceBase + index.
@@ -264,29 +257,25 @@ void CMessageManager::AssignParam() {
 
 bool CreateMessageManagers(std::unique_ptr<CMessageManager>& general, std::unique_ptr<CMessageManager>& officerLines,
                            std::string* reason) {
-  constexpr const char* kFailed =
-      "%s\xA5\xA2\xB1\xD1\xA1"
-      "C";  // %s失敗。
+  constexpr const char* kFailed = "%s失敗。";
   const char* failure = nullptr;
   char text[128];
   general.reset(new (std::nothrow) CMessageManager(kMessageFileName));
   if (!general) {
-    failure = "\xBDT\xABO\xB0T\xAE\xA7\xA5\xCE\xB0O\xBE\xD0\xC5\xE9";  // 確保訊息用記憶體
+    failure = "確保訊息用記憶體";
   } else if (!general->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) {
     if (reason) *reason = general->GetError();
-    failure = "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z";  // 初期化訊息管理
+    failure = "初期化訊息管理";
   } else {
     officerLines.reset(new (std::nothrow) CMessageManager(kBushouMessageFileName));
     if (!officerLines) {
-      failure = "\xBDT\xABO\xAAZ\xB1N\xB0T\xAE\xA7\xA5\xCE\xB0O\xBE\xD0\xC5\xE9";  // 確保武將訊息用記憶體
+      failure = "確保武將訊息用記憶體";
     } else if (!officerLines->Open(kBushouMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) {
       if (reason) *reason = officerLines->GetError();
       // This step's text is complete as it stands.
       general.reset();
       officerLines.reset();
-      ReportMessageScriptFailure(
-          "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1"
-          "C");  // 初期化武將訊息管理失敗。
+      ReportMessageScriptFailure("初期化武將訊息管理失敗。");
       return false;
     }
   }

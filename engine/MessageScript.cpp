@@ -6,22 +6,12 @@
 
 namespace {
 
-constexpr const char* kOpenFailed =
-    "\xB5L\xAAk\xA5\xB4\xB6}\xB0T\xAE\xA7\xC0\xC9\xAE\xD7\xA1"
-    "C";  // 無法打開訊息檔案。
-constexpr const char* kNoMemory =
-    "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9\xA1"
-    "C";  // 無法確保記憶體。
-constexpr const char* kNoStack =
-    "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9(stackbuffer)";  // 無法確保記憶體(stackbuffer)
-constexpr const char* kNoOutput =
-    "\xB5L\xAAk\xBDT\xABO\xB0O\xBE\xD0\xC5\xE9(stringmessagebuffer)";  // 無法確保記憶體(stringmessagebuffer)
-constexpr const char* kInfiniteLoop = "\xB5L\xAD\xAD\xB4`\xC0\xF4";    // 無限循環
-constexpr const char* kErrorText =
-    "\xA1"
-    "EErrorCode[%d]\xA1"
-    "E\xA1"
-    "E";  // ‧ErrorCode[%d]‧‧
+constexpr const char* kOpenFailed = "無法打開訊息檔案。";
+constexpr const char* kNoMemory = "無法確保記憶體。";
+constexpr const char* kNoStack = "無法確保記憶體(stackbuffer)";
+constexpr const char* kNoOutput = "無法確保記憶體(stringmessagebuffer)";
+constexpr const char* kInfiniteLoop = "無限循環";
+constexpr const char* kErrorText = "‧ErrorCode[%d]‧‧";
 
 MessageScriptAlert g_alert = nullptr;
 

@@ -26,11 +26,11 @@ constexpr COLORREF kRowShadow = RGB(24, 16, 8);
 constexpr COLORREF kBalloonInk = RGB(24, 16, 8);
 constexpr COLORREF kBalloonPaper = RGB(248, 244, 224);
 
-constexpr const char* kUp = "\xA1\xF4";       // ↑
-constexpr const char* kSame = "\xA1\xF7";     // →
-constexpr const char* kDown = "\xA1\xF5";     // ↓
-constexpr const char* kNoPlace = "\xA1\xD0";  // －
-constexpr const char* kNoCity = "\xA1\xD0\xA1\xD0";
+constexpr const char* kUp = "↑";
+constexpr const char* kSame = "→";
+constexpr const char* kDown = "↓";
+constexpr const char* kNoPlace = "－";
+constexpr const char* kNoCity = "－－";
 
 // The rising columns' four phases, their lit form for the winner, and the
 // palette that greys a column which has stopped.

@@ -90,9 +90,7 @@ void CourtHistory(std::initializer_list<HistoryRow> rows, int other) {
 }
 
 // The lady of the court who speaks in the chain's scenes.
-void SetUpCourtLady() {
-  CEventDialogue::Figure(0, "\xBA\x71\xAE\x56", 4245);  // 歌姬
-}
+void SetUpCourtLady() { CEventDialogue::Figure(0, "歌姬", 4245); }
 
 }  // namespace
 

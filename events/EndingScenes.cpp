@@ -199,8 +199,8 @@ struct CampaignLine {
   const char* side;
   int message;
 };
-constexpr const char* kGeneralFigure = "\xAAZ\xB1N";    // 武將
-constexpr const char* kHermitFigure = "\xC1\xF4\xA4h";  // 隱士
+constexpr const char* kGeneralFigure = "武將";
+constexpr const char* kHermitFigure = "隱士";
 constexpr CampaignLine kCampaignLines[] = {
     {4, 70, 362, nullptr, -1, "TR", 46001},  {4, 71, 271, nullptr, -1, "TL", 46002},
     {4, 72, 362, nullptr, -1, "TR", 46004},  {4, 73, 271, nullptr, -1, "TL", 46005},

@@ -52,7 +52,7 @@ struct Makers {
 std::array<Makers, kEventCount> g_makers{};
 
 // "※不明"
-constexpr const char* kUnknownName = "\xA1\xB0\xA4\xA3\xA9\xFA";
+constexpr const char* kUnknownName = "※不明";
 
 }  // namespace
 
@@ -192,39 +192,10 @@ void CEventReplayProcess::Run() {
 // ---- replay titles ----
 
 const EventTitle kEventTitles[35] = {
-    {0, "\xB3\x73\xC0\xF4\xA4\xA7\xAD\x70"},          // 連環之計
-    {1, "\xBB\xF1\xBB\xF6\xAB\x46\xA4\xA7\xB7\x7C"},  // 鳳儀亭之會
-    {2, "\xB8\xDD\xB1\xFE\xB0\xEA\xB8\xE9"},          // 誅殺國賊
-    {3, "\xAA\xF8\xA6\x77\xA4\xA7\xC5\xDC"},          // 長安之變
-    {4, "\xAA\xEC\xB3\x58\xAF\xF3\xC3\x66"},          // 初訪草廬
-    {5, "\xA6\x41\xB3\x58\xAF\xF3\xC3\x66"},          // 再訪草廬
-    {6, "\xA4\x54\xC5\x55\xAD\x54\xC3\x66"},          // 三顧茅廬
-    {7, "\xB3\xBD\xB6\xAD\xA9\xB9\xA8\xD3"},          // 魚雁往來
-    {9, "\xA4\xEB\xA4\x55\xB6\xA2\xBD\xCD"},          // 月下閒談
-    {10, "\xAC\x47\xA4\x48\xAD\xAB\xB3\x7B"},         // 故人重逢
-    {11, "\xA4\xD6\xA6\x7E\xA4\xA7\xA7\xD3"},         // 少年之志
-    {52, "\xA4\xD1\xA4\x6C\xAA\x46\xC2\x6B"},         // 天子東歸
-    {53, "\xA5\xC9\xC3\xA2\xA4\xA7\xC4\xB3"},         // 玉璽之議
-    {54, "\xC0\xE7\xAB\xD8\xB7\x73\xB3\xA3"},         // 營建新都
-    {55, "\xB7\x73\xB3\xA3\xC1\x63\xBA\x61"},         // 新都繁榮
-    {56, "\xB8\x73\xA6\xDA\xAE\x62\xB6\xBC"},         // 群臣宴飲
-    {57, "\xA5\xC9\xC3\xA2\xA9\xF6\xA5\x44"},         // 玉璽易主
-    {58, "\xB8\x73\xB6\xAF\xB7\x7C\xB7\xF9"},         // 群雄會盟
-    {59, "\xA4\xF2\xB9\x45\xA6\xDB\xC2\xCB"},         // 毛遂自薦
-    {60, "\xA5\x53\xA7\xCC\xA4\xA7\xBD\xCB"},         // 兄弟之誼
-    {61, "\xBF\xB3\xAD\xD7\xA4\xF4\xA7\x51"},         // 興修水利
-    {62, "\xA4\xF4\xA7\x51\xA7\x69\xA6\xA8"},         // 水利告成
-    {63, "\xA4\xAF\xBC\x77\xA4\xA7\xA6\x57"},         // 仁德之名
-    {64, "\xBD\xE5\xA4\x68\xA8\xD3\xA7\xEB"},         // 賢士來投
-    {65, "\xC1\xF4\xA4\x68\xA5\x58\xA4\x73"},         // 隱士出山
-    {66, "\xBF\xD1\xA4\x68\xA6\xDB\xC2\xCB"},         // 謀士自薦
-    {67, "\xB1\x4A\xBC\xC4\xB9\xEF\xAB\xCF"},         // 宿敵對峙
-    {68, "\xAE\x76\xAE\x7B\xBD\xD7\xB9\x44"},         // 師徒論道
-    {69, "\xA4\xD1\xA4\x55\xA4\x6A\xB6\xD5"},         // 天下大勢
-    {70, "\xA6\xCA\xA9\x6D\xBD\xD0\xC4\x40"},         // 百姓請願
-    {71, "\xC3\xE4\xB9\xD2\xAC\xDB\xB9\x4A"},         // 邊境相遇
-    {72, "\xAE\xD1\xAB\x48\xAC\xDB\xA5\xE6"},         // 書信相交
-    {73, "\xAD\x5E\xB6\xAF\xAC\xDB\xB1\xA4"},         // 英雄相惜
-    {74, "\xC5\x51\xB7\x7E\xB1\x4E\xA6\xA8"},         // 霸業將成
-    {-1, nullptr},
+    {0, "連環之計"},  {1, "鳳儀亭之會"}, {2, "誅殺國賊"},  {3, "長安之變"},  {4, "初訪草廬"},  {5, "再訪草廬"},
+    {6, "三顧茅廬"},  {7, "魚雁往來"},   {9, "月下閒談"},  {10, "故人重逢"}, {11, "少年之志"}, {52, "天子東歸"},
+    {53, "玉璽之議"}, {54, "營建新都"},  {55, "新都繁榮"}, {56, "群臣宴飲"}, {57, "玉璽易主"}, {58, "群雄會盟"},
+    {59, "毛遂自薦"}, {60, "兄弟之誼"},  {61, "興修水利"}, {62, "水利告成"}, {63, "仁德之名"}, {64, "賢士來投"},
+    {65, "隱士出山"}, {66, "謀士自薦"},  {67, "宿敵對峙"}, {68, "師徒論道"}, {69, "天下大勢"}, {70, "百姓請願"},
+    {71, "邊境相遇"}, {72, "書信相交"},  {73, "英雄相惜"}, {74, "霸業將成"}, {-1, nullptr},
 };

@@ -17,11 +17,11 @@ constexpr int R = SCENE_STYLE_RIGHT;
 constexpr int C = SCENE_STYLE_CENTRE;
 
 // The figures' names.
-constexpr const char* kMessenger = "\xA8\xCF\xAA\xCC";  // 使者
-constexpr const char* kSoldier = "\xA7\x4C\xA8\xF2";    // 兵卒
-constexpr const char* kOfficer = "\xAA\x5A\xB1\x4E";    // 武將
-constexpr const char* kCommoner = "\xA6\xCA\xA9\x6D";   // 百姓
-constexpr const char* kBoy = "\xB5\xA3\xA4\x6C";        // 童子
+constexpr const char* kMessenger = "使者";
+constexpr const char* kSoldier = "兵卒";
+constexpr const char* kOfficer = "武將";
+constexpr const char* kCommoner = "百姓";
+constexpr const char* kBoy = "童子";
 
 CBushou* B(int id) { return GetBushouById(id); }
 CBushou* Extra0() { return DocExtraBushou(0); }

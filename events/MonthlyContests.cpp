@@ -27,22 +27,21 @@ namespace {
 RankingWindow g_rankingWindow = nullptr;
 PoetryWindow g_poetryWindow = nullptr;
 
-constexpr const char* kNorthDipper = "\xA5_\xA4\xE6";  // 北斗
-constexpr const char* kSouthDipper = "\xABn\xA4\xE6";  // 南斗
+constexpr const char* kNorthDipper = "北斗";
+constexpr const char* kSouthDipper = "南斗";
 constexpr int kNorthPortrait = 4253;
 constexpr int kSouthPortrait = 4254;
 constexpr std::uint32_t kStigmata = 0x2000000;  // 聖痕, skill 25
 
 constexpr int kPoets[5] = {271, 267, 153, 29, 361};
-constexpr const char* kGuestJudges[4] = {"\xA4\xE5\xB2W", "\xB2M\xAD\xB7", "\xBE\xA5\xAD\xEB", "\xB6\xB3\xC5" "b"};
+constexpr const char* kGuestJudges[4] = {"文淵", "清風", "墨卿", "雲鶴"};
 constexpr int kGuestPortraits[4] = {4255, 4256, 4257, 4258};
-constexpr const char* kMessenger = "\xA8\xCF\xAA\xCC";  // 使者
+constexpr const char* kMessenger = "使者";
 constexpr int kMessengerPortrait = 4249;
-constexpr const char* kJoin = "\xB0\xD1\xA5[";
-constexpr const char* kDecline = "\xA4\xA3\xB0\xD1\xA5[";
-constexpr const char* kWatch = "\xB0\xD1\xC6[";
-constexpr const char* kTooFew =
-    "\xA5\xD1\xA9\xF3\xA4H\xBC\xC6\xA4\xA3\xA8\xAC\xA1" "A\n\xBA~\xB8\xD6\xA4j\xB7|\xA8\xFA\xAE\xF8\xA1" "C";
+constexpr const char* kJoin = "參加";
+constexpr const char* kDecline = "不參加";
+constexpr const char* kWatch = "參觀";
+constexpr const char* kTooFew = "由於人數不足，\n漢詩大會取消。";
 
 bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
 

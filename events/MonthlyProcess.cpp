@@ -30,8 +30,7 @@ MainMapSwitch g_switchView = nullptr;
 MainMapRefresh g_refreshMap = nullptr;
 std::vector<std::string>* g_monthLog = nullptr;
 
-// 你作戰時非常勇猛。
-constexpr const char* kFarFutureText = "\xA7\x41\xA7\x40\xBE\xD4\xAE\xC9\xAB\x44\xB1\x60\xAB\x69\xB2\x72\xA1\x43";
+constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
 
 constexpr int kSkillMedicine = 0x10000000;
 

@@ -83,16 +83,22 @@ constexpr TitleKind kKinds[6] = {
 };
 
 // 勢力名無效。 and the other verdicts of the name test.
-constexpr const char* kNameInvalid = "\xB6\xD5\xA4O\xA6W\xB5L\xAE\xC4\xA1" "C";
-constexpr const char* kNameHalfWidth = "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA5" "b\xA7\xCE\xA4\xE5\xA6r\xA1" "C";
-constexpr const char* kNameBadText = "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xA4\xE5\xA6r\xA1" "C";
-constexpr const char* kNameNotChinese = "\xBD\xD0\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xB2\xD5\xA6\xA8\xB6\xD5\xA4O\xA6W\xA1" "C";
-constexpr const char* kNameGood = "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C";
-constexpr const char* kFor = "\xC3\xD9\xA6\xA8\xA7Y\xA6\xEC\xA1]\xB5o\xA8\xA5\xA4O\xAE\xF8\xAF\xD3" "100\xA1^";
-constexpr const char* kAgainst = "\xA4\xCF\xB9\xEF\xA7Y\xA6\xEC\xA1]\xB5o\xA8\xA5\xA4O\xAE\xF8\xAF\xD3" "100\xA1^";
-constexpr const char* kNoPetition = "\xA4\xA3\xA4W\xAB\xB5";
-constexpr const char* kPetition = "\xA4W\xAB\xB5\xA1]\xB5o\xA8\xA5\xA4O\xAE\xF8\xAF\xD3" "100\xA1^";
-constexpr const char* kChange = "\xC5\xDC\xA7\xF3";
+constexpr const char* kNameInvalid = "勢力名無效。";
+constexpr const char* kNameHalfWidth = "勢力名不能使用半形文字。";
+constexpr const char* kNameBadText = "勢力名不能使用不正確的文字。";
+constexpr const char* kNameNotChinese = "請用中文字組成勢力名。";
+constexpr const char* kNameGood = "正常的勢力名。";
+constexpr const char* kFor =
+    "贊成即位（發言力消耗"
+    "100）";
+constexpr const char* kAgainst =
+    "反對即位（發言力消耗"
+    "100）";
+constexpr const char* kNoPetition = "不上奏";
+constexpr const char* kPetition =
+    "上奏（發言力消耗"
+    "100）";
+constexpr const char* kChange = "變更";
 
 constexpr int kEmperorSeal = 54;
 constexpr int kCeremonialTreasure = 55;
@@ -113,9 +119,9 @@ int RankId(const CKunshu* force) {
 const TitleKind& GetTitleKind(int kind) { return kKinds[std::clamp(kind, 0, 5)]; }
 
 const char* TitleVerb(int kind) {
-  if (kind == 2 || kind == 4 || kind == 5) return "\xA6\xDB\xA5\xDF\xAC\xB0";  // 自立為
-  if (kind == 3) return "\xA8\xFC\xC1I\xC5\xFD\xAC\xB0";                          // 受禪讓為
-  return "\xA7Y\xA6\xEC\xAC\xB0";                                                 // 即位為
+  if (kind == 2 || kind == 4 || kind == 5) return "自立為";
+  if (kind == 3) return "受禪讓為";
+  return "即位為";
 }
 
 // ---- the examination of the forces ----

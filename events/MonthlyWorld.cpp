@@ -321,9 +321,8 @@ int CMonthlyProcess::ResolveRevolt(CToshi* city) {
     if (city->GetFood() >= demand) {
       const CString prompt = FormatMessageText(FormatWorldMessage(17140, {city}).GetString(), {city->GetFood()});
       // 勸說（需要軍糧%d） / 鎮壓
-      const CString persuade =
-          FormatMessageText("\xC4U\xBB\xA1\xA1]\xBB\xDD\xADn\xADx\xC2\xB3%d\xA1^", {demand});
-      const int answer = TurnDisplay().AskChoice(prompt.GetString(), {persuade.GetString(), "\xC2\xED\xC0\xA3"});
+      const CString persuade = FormatMessageText("勸說（需要軍糧%d）", {demand});
+      const int answer = TurnDisplay().AskChoice(prompt.GetString(), {persuade.GetString(), "鎮壓"});
       // An answer outside the two items counts as suppression.
       decision = answer == 0 ? 0 : 1;
     } else {

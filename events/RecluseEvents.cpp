@@ -47,7 +47,7 @@ void VisitHistory(int sage, int others) {
 }
 
 // The boy who keeps the retreat's gate.
-void SetUpBoy() { CEventDialogue::Figure(0, "\xB5\xA3\xA4\x6C", 4246); }  // 童子
+void SetUpBoy() { CEventDialogue::Figure(0, "童子", 4246); }
 
 }  // namespace
 

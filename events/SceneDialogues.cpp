@@ -204,9 +204,9 @@ int CAccessionSceneDialogue::GetLine(int code, CString& name, int& face, CString
     case 74:
       return SpeakSceneLine(m_a, 17065 + m_kind, {m_a, force}, SCENE_STYLE_RIGHT, name, face, text, style);
     case 75:
-      return named("\xA6\xCA\xA9m", 4244, 17071, {m_a}, SCENE_STYLE_LEFT);  // 百姓
+      return named("百姓", 4244, 17071, {m_a}, SCENE_STYLE_LEFT);
     case 76:
-      return named("\xA7L\xA8\xF2", 4247, 17072, {m_a, force, m_rank}, SCENE_STYLE_RIGHT);  // 兵卒
+      return named("兵卒", 4247, 17072, {m_a, force, m_rank}, SCENE_STYLE_RIGHT);
     default:
       return 0;
   }

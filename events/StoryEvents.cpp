@@ -17,8 +17,8 @@ bool IsInDateRange(int year1, int month1, int year2, int month2) {
 namespace {
 
 // "%s的名聲" and "與%s的親密度": the labels of the change reports.
-constexpr const char* kFameOf = "\x25\x73\xAA\xBA\xA6\x57\xC1\x6E";
-constexpr const char* kIntimacyWith = "\xBB\x50\x25\x73\xAA\xBA\xBF\xCB\xB1\x4B\xAB\xD7";
+constexpr const char* kFameOf = "%s的名聲";
+constexpr const char* kIntimacyWith = "與%s的親密度";
 
 bool PairIs(const CBushou* first, const CBushou* second, int a, int b) {
   return (first == B(a) && second == B(b)) || (first == B(b) && second == B(a));

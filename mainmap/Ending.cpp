@@ -30,19 +30,8 @@ struct FigureRow {
   int face;
 };
 constexpr FigureRow kFigures[CEndingProcess::FIGURE_COUNT] = {
-    {"\xA5\xAE\xAB\xD2", 3896},  // 幼帝
-    {"\xA7L\xA8\xF2", 4247},     // 兵卒
-    {"\xA7L\xA8\xF2", 4248},
-    {"\xAAZ\xB1N", 4250},        // 武將
-    {"\xAAZ\xB1N", 4251},
-    {"\xA8\xCF\xAA\xCC", 4249},  // 使者
-    {"\xB5\xA3\xA4l", 4246},     // 童子
-    {"\xA6\xCA\xA9m", 4242},     // 百姓
-    {"\xA6\xCA\xA9m", 4243},
-    {"\xA6\xCA\xA9m", 4244},
-    {"\xA6\xCA\xA9m", 4245},
-    {"\xB7s\xAB\xD2", 3807},     // 新帝
-    {"\xAB\xD2", 3691},          // 帝
+    {"幼帝", 3896}, {"兵卒", 4247}, {"兵卒", 4248}, {"武將", 4250}, {"武將", 4251}, {"使者", 4249}, {"童子", 4246},
+    {"百姓", 4242}, {"百姓", 4243}, {"百姓", 4244}, {"百姓", 4245}, {"新帝", 3807}, {"帝", 3691},
 };
 
 int Id(const CBushou* b) { return IsValidBushou(b) ? b->GetId() : -1; }

@@ -17,14 +17,14 @@ namespace {
 
 constexpr DWORD kPeopleIntervalMs = 166;
 
-constexpr const char* kCommoner = "\xA6\xCA\xA9m";                 // 百姓
-constexpr const char* kGuard = "\xC4\xB5\xB3\xC6\xA7L";            // 警備兵
-constexpr const char* kChild = "\xAB\xC4\xA4l";                    // 孩子
-constexpr const char* kFarmer = "\xB9" "A\xA5\xC1";                // 農民
-constexpr const char* kAngler = "\xB3\xA8\xAA\xCC";                // 釣者
-constexpr const char* kMerchant = "\xB0\xD3\xA4H";                 // 商人
-constexpr const char* kShopkeeper = "\xA9\xB1\xA5" "D";            // 店主
-constexpr const char* kSoldier = "\xA7L\xA8\xF2";                  // 兵卒
+constexpr const char* kCommoner = "百姓";
+constexpr const char* kGuard = "警備兵";
+constexpr const char* kChild = "孩子";
+constexpr const char* kFarmer = "農民";
+constexpr const char* kAngler = "釣者";
+constexpr const char* kMerchant = "商人";
+constexpr const char* kShopkeeper = "店主";
+constexpr const char* kSoldier = "兵卒";
 
 using P = PeoplePathPoint;
 

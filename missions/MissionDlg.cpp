@@ -51,7 +51,7 @@ BOOL CBushouMissionDlg::OnInitDialog() {
   m_progress.SubclassDlgItem(kProgress, this);
   m_ok.SubclassDlgItem(IDOK, this);
   CTavoDlg::OnInitDialog();
-  m_ok.SetWindowText("\xBDT\xA9w" /* 確定 */);
+  m_ok.SetWindowText("確定");
   m_ok.SetImage(3558, FALSE, TRUE);
   const bool valid = IsValidBushou(m_bushou);
   for (CColorStatic* s : {&m_name, &m_description, &m_due, &m_progress}) {

@@ -45,8 +45,7 @@ int Nearest(CBushou* officer, Wanted wanted) {
   return best;
 }
 
-constexpr const char* kAbilityNames[4] = {"\xAA\x5A\xA4\x4F", "\xB4\xBC\xA4\x4F", "\xAC\x46\xAA\x76",
-                                          "\xBE\x79\xA4\x4F"};  // 武力 智力 政治 魅力
+constexpr const char* kAbilityNames[4] = {"武力", "智力", "政治", "魅力"};  // 武力 智力 政治 魅力
 
 }  // namespace
 

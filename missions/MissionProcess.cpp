@@ -136,7 +136,7 @@ void CMissionProcess::Tell(const CString& text) {
   if (!text.IsEmpty()) TurnDisplay().ShowMessage(text.GetString());
 }
 void CMissionProcess::Envoy(const CString& text) {
-  if (!text.IsEmpty()) TurnDisplay().ShowNamedSpeech("\xA8\xCF\xAA\xCC" /* 使者 */, 4249, text.GetString());
+  if (!text.IsEmpty()) TurnDisplay().ShowNamedSpeech("使者", 4249, text.GetString());
 }
 
 bool CMissionProcess::AskYes(const CString& text) {

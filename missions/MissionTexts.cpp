@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kDot = "\xA1\x45";  // ‧
+constexpr const char* kDot = "‧";
 
 // The message naming each code's mission.
 constexpr int kNameMessage[kMissionCodeCount] = {49000, 49003, 49005, 49014, 49040, 49044, 49048, 49017, 49022,
@@ -305,7 +305,7 @@ CString MissionDueText(CBushou* officer) {
   const int code = officer->GetMissionCode();
   if (code < 0 || code >= kMissionCodeCount) return CString();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%d\xA6~%2d\xA4\xEB", officer->GetMissionDueYear(), officer->GetMissionDueMonth());
+  std::snprintf(buf, sizeof buf, "%d年%2d月", officer->GetMissionDueYear(), officer->GetMissionDueMonth());
   return CString(buf);
 }
 

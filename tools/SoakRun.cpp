@@ -53,7 +53,7 @@ void CSoakDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
 void CSoakDisplay::ShowNamedSpeech(const char* name, int, const char* text) {
   Note("named", text, std::string(" ") + (name ? name : ""));
 }
-void CSoakDisplay::ShowMessage(const char* text) { Note("message", text); }
+void CSoakDisplay::ShowMessage(const char* text, int, int, int) { Note("message", text); }
 
 CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();

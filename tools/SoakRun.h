@@ -28,7 +28,8 @@ class CSoakDisplay : public CTurnDisplay {
   static constexpr std::size_t kKeptLines = 40;
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
-  void ShowMessage(const char* text) override;
+  using CTurnDisplay::ShowMessage;
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
   // A line of `kind`, counted by its kind and text; `who` said it.
   void Note(const std::string& kind, const char* text, const std::string& who = "");
 

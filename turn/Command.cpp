@@ -42,9 +42,7 @@ bool CCommand::CheckCommand(int /*arg*/) {
     return false;
   }
   if (!a->IsStatusIn(def.proposerMask)) {
-    SetReasonText(
-        "\xA4\xA3\xACO\xA5i\xA5H\xB0\xF5\xA6\xE6\xAA\xBA\xA8\xAD\xA5\xF7\xA1"
-        "C");  // 不是可以執行的身份。
+    SetReasonText("不是可以執行的身份。");
     return false;
   }
   switch (a->GetStatus()) {
@@ -86,10 +84,8 @@ void CCommand::GetReasonText(int id, CString& text) {
       text = FormatWorldMessage(id);
       return;
     default:
-      text.Format(
-          "\xA1\xB0\xB5L\xAAk\xB0\xF5\xA6\xE6%s\xAB\xFC\xA5O\xA1"
-          "C",
-          GetName());  // ※無法執行%s指令。
+      text.Format("※無法執行%s指令。",
+                  GetName());  // ※無法執行%s指令。
   }
 }
 

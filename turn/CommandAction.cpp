@@ -35,8 +35,7 @@ void CCommandAction::ReportJoined(CBushou* officer, CToshi* city) {
 
 int CCommandAction::AskRecruitConsent(CBushou* recruiter, CBushou* /*officer*/) {
   CString text;
-  text.Format("\xB5\xAA\xC0\xB3%s\xBF\xFD\xA5\xCE\xAA\xBA\xC1\xDC\xBD\xD0\xB6\xDC\xA1H",  // 答應%s錄用的邀請嗎？
-              recruiter->GetName());
+  text.Format("答應%s錄用的邀請嗎？", recruiter->GetName());
   return AskYesNo(text);
 }
 
@@ -92,19 +91,19 @@ int CCommandAction::ShowThreeChoices(const std::vector<std::string>& items, cons
 
 void CCommandAction::ShowCommonerText(const char* text, int portrait) {
   static constexpr int kFaces[4] = {4242, 4243, 4244, 4245};
-  ShowNamedSpeech("\xA6\xCA\xA9m", portrait == -1 ? kFaces[RandomInt(4)] : portrait, text);  // 百姓
+  ShowNamedSpeech("百姓", portrait == -1 ? kFaces[RandomInt(4)] : portrait, text);
 }
 
 void CCommandAction::ShowSoldierText(const char* text, int portrait) {
-  ShowNamedSpeech("\xA7L\xA8\xF2", portrait == -1 ? 4247 + RandomInt(2) : portrait, text);  // 兵卒
+  ShowNamedSpeech("兵卒", portrait == -1 ? 4247 + RandomInt(2) : portrait, text);
 }
 
-void CCommandAction::ShowMessengerText(const char* text) { ShowNamedSpeech("\xA8\xCF\xAA\xCC", 4249, text); }  // 使者
+void CCommandAction::ShowMessengerText(const char* text) { ShowNamedSpeech("使者", 4249, text); }
 
 void CCommandAction::ShowEmperorText(const char* text) {
   CGameData* d = Data();
   CKoutei* k = d ? d->GetKoutei(0) : NoneKoutei();
-  ShowNamedSpeech(IsValidKoutei(k) ? k->GetName() : "\xAC\xD3\xAB\xD2", 4240, text);  // 皇帝
+  ShowNamedSpeech(IsValidKoutei(k) ? k->GetName() : "皇帝", 4240, text);
 }
 
 void CCommandAction::SplitCaptives(CBushouList& joiners, CBushouList& refusers, CBushou* captor,
@@ -242,19 +241,15 @@ int CGroupCommandAction::IsParticipantEligible(CBushou* b, int /*arg*/) {
 int CGroupCommandAction::AskParticipantConsent(CBushou* b) {
   if (!b->IsPlayer()) return 1;
   CString text;
-  text.Format(
-      "\xB5\xAA\xC0\xB3%s\xAA\xBA\xB0\xF5\xA6\xE6\xBD\xD0\xA8"
-      "D\xB6\xDC\xA1H",
-      GetName());  // 答應%s的執行請求嗎？
+  text.Format("答應%s的執行請求嗎？",
+              GetName());  // 答應%s的執行請求嗎？
   return AskYesNoBox(text) == 0 ? 0 : 1;
 }
 
 void CGroupCommandAction::OnParticipantRefused(CBushou* b) {
   CString text;
-  text.Format(
-      "\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6%s\xA1"
-      "C",
-      GetName());  // 拒絕執行%s。
+  text.Format("拒絕執行%s。",
+              GetName());  // 拒絕執行%s。
   ShowBushouSpeech(b, text);
 }
 
@@ -262,8 +257,7 @@ int CGroupCommandAction::AskApproval() {
   CBushou* proposer = GetProposer();
   if (m_approver->IsPlayer()) {
     CString text;
-    text.Format("\xB5\xAA\xC0\xB3%s\xAA\xBA%s\xB4\xA3\xC4\xB3\xB6\xDC\xA1H", proposer->GetName(),  // 答應%s的%s提議嗎？
-                GetName());
+    text.Format("答應%s的%s提議嗎？", proposer->GetName(), GetName());
     return AskYesNoBox(text) == 1 ? 1 : 0;
   }
   const int delegation = IsValidToshi(m_city) ? m_city->GetDelegation() : 0;

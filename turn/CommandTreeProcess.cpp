@@ -70,7 +70,7 @@ int FormatNames(CString& out, const List& list, int perLine, NameOf nameOf) {
   for (CGameObject* o : list) {
     out += nameOf(o);
     ++i;
-    if (i < n) out += (i % perLine == 0) ? "\n" : "\xA1\x42";  // 、
+    if (i < n) out += (i % perLine == 0) ? "\n" : "、";  // 、
   }
   return out.IsEmpty() ? 0 : 1;
 }

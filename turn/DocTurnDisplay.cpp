@@ -41,16 +41,16 @@ CToshi* CDocTurnDisplay::GetFocusToshi() {
   return city && city->IsValid() ? city : nullptr;
 }
 
-int CDocTurnDisplay::AskYesNo(const char* text) {
+bool CDocTurnDisplay::AskYesNo(const char* text) {
   CTavoDoc* doc = GetActiveTavoDoc();
-  return doc ? (doc->AskYesNo(text) ? 1 : 0) : CTurnDisplay::AskYesNo(text);
+  return doc ? doc->AskYesNo(text) : CTurnDisplay::AskYesNo(text);
 }
 
-int CDocTurnDisplay::AskOkCancel(const char* text) {
+bool CDocTurnDisplay::AskOkCancel(const char* text) {
   CTavoDoc* doc = GetActiveTavoDoc();
   if (!doc) return CTurnDisplay::AskOkCancel(text);
-  if (!IsDocDisplayInstalled()) return doc->AskOkCancel(text) ? 1 : 0;
-  return ::AskOkCancel(text, true) ? 1 : 0;
+  if (!IsDocDisplayInstalled()) return doc->AskOkCancel(text);
+  return ::AskOkCancel(text, true);
 }
 
 void CDocTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
@@ -61,8 +61,8 @@ void CDocTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const c
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowNamedSpeech(name, faceImageId, text);
 }
 
-void CDocTurnDisplay::ShowMessage(const char* text) {
-  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowMessage2(text, 87, -1);
+void CDocTurnDisplay::ShowMessage(const char* text, int waitCode, int imageId, int limit) {
+  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowMessage(text, waitCode, imageId, limit);
 }
 
 int CDocTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {

@@ -12,7 +12,7 @@
 namespace {
 
 // The war model's name of the attacker's supporting army.
-constexpr const char* kSupportArmyKindName = "\xA7\xF0\xC0\xBB\xA4\xE8\xBCW\xB4\xA9\xADx";  // 攻擊方增援軍
+constexpr const char* kSupportArmyKindName = "攻擊方增援軍";
 
 constexpr int kSkillRecovery = 64;
 
@@ -320,7 +320,7 @@ void CSupportedExpeditionAction::RaiseSupport() {
     GetParticipants(main);
     if (g_dialogs.chooseSupport) {
       ok = g_dialogs.chooseSupport(c, m_supportCity, candidates, m_target, main, chosen);
-    } else if (AskYesNo("\xAD" "n\xAC\xA3\xA5X\xBCW\xB4\xA9\xADx\xB6\xDC\xA1H")) {  // 要派出增援軍嗎？
+    } else if (AskYesNo("要派出增援軍嗎？")) {
       PickSupportArmy(chosen, candidates);
       for (CGameObject* o : chosen) {
         ExpeditionRoleWord w = ExpeditionRoleWord::FromBushou(static_cast<CBushou*>(o));

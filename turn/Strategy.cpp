@@ -13,18 +13,8 @@
 namespace {
 
 const char* const kKindNames[8] = {
-    "\xB9"
-    "C\xC0\xB8\xB6i\xA6\xE6\xAA\xBA\xB1\xB1\xA8\xEE",  // 遊戲進行的控制
-    "\xB6\xD5\xA4O\xBE\xD4\xB2\xA4",                   // 勢力戰略
-    "\xA7g\xA5"
-    "D\xAAZ\xB1N\xBE\xD4\xB2\xA4",              // 君主武將戰略
-    "\xADx\xAEv\xAAZ\xB1N\xBE\xD4\xB2\xA4",     // 軍師武將戰略
-    "\xA4\xD3\xA6u\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 太守武將戰略
-    "\xA4@\xAF\xEB\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 一般武將戰略
-    "\xA6"
-    "b\xB3\xA5\xAAZ\xB1N\xBE\xD4\xB2\xA4",  // 在野武將戰略
-    "\xAA\xB1\xAE"
-    "a\xBE\xD4\xB2\xA4",  // 玩家戰略
+    "遊戲進行的控制", "勢力戰略",     "君主武將戰略", "軍師武將戰略",
+    "太守武將戰略",   "一般武將戰略", "在野武將戰略", "玩家戰略",
 };
 
 constexpr int kZaiya0[] = {CMD_AI_BEFRIEND, CMD_ENTER_SERVICE, CMD_RAISE_ARMY, CMD_REBEL, CMD_WANDER, CMD_DRILL, -1};

@@ -32,14 +32,14 @@ void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
   RecordBounded(actingLog, officer);
 }
 
-int CHeadlessTurnDisplay::AskYesNo(const char* text) {
+bool CHeadlessTurnDisplay::AskYesNo(const char* text) {
   RecordBounded(log, std::string("ask:") + (text ? text : ""));
-  return NextAnswer(answers, 1);
+  return NextAnswer(answers, 1) == 1;
 }
 
-int CHeadlessTurnDisplay::AskOkCancel(const char* text) {
+bool CHeadlessTurnDisplay::AskOkCancel(const char* text) {
   RecordBounded(log, std::string("okcancel:") + (text ? text : ""));
-  return NextAnswer(answers, 1);
+  return NextAnswer(answers, 1) == 1;
 }
 
 int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
@@ -63,7 +63,7 @@ void CHeadlessTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, co
       log, std::string("named:") + (name ? name : "") + ":" + std::to_string(faceImageId) + ":" + (text ? text : ""));
 }
 
-void CHeadlessTurnDisplay::ShowMessage(const char* text) {
+void CHeadlessTurnDisplay::ShowMessage(const char* text, int, int, int) {
   RecordBounded(log, std::string("message:") + (text ? text : ""));
 }
 

@@ -3,7 +3,8 @@
 // to-title flag, the main-map view, music, the acting officer and focused
 // city, speeches, messages and Yes/No questions. The application shell fills
 // it at start-up; the headless form records every call and answers the
-// questions from a script.
+// questions from a script. Its messages, speeches and questions are the
+// presenter's (world/Presenter.h).
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 class CBushou;
 class CToshi;
 
-class CTurnDisplay {
+class CTurnDisplay : public CPresenter {
  public:
   virtual ~CTurnDisplay() = default;
   virtual bool IsReturnToTitle() { return false; }
@@ -23,26 +24,10 @@ class CTurnDisplay {
   virtual CBushou* GetActingBushou() { return m_acting; }
   virtual void SetFocusToshi(CToshi* city) { m_focus = city; }
   virtual CToshi* GetFocusToshi() { return m_focus; }
-  // 1 for Yes.
-  virtual int AskYesNo(const char* text) {
-    (void)text;
-    return 1;
-  }
-  // 1 for OK; Cancel is the default button.
-  virtual int AskOkCancel(const char* text) {
-    (void)text;
-    return 1;
-  }
-  // The index of the chosen item; kNothingChosen when none was.
-  virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) {
-    (void)prompt;
-    return items.empty() ? kNothingChosen : 0;
-  }
-  virtual void ShowBushouSpeech(CBushou* speaker, const char* text) { (void)speaker, (void)text; }
-  virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-    (void)name, (void)faceImageId, (void)text;
-  }
-  virtual void ShowMessage(const char* text) { (void)text; }
+  // The message window with its own wait code, no picture and no limit
+  // (a forwarding name: the presenter's ShowMessage is the one overridden).
+  using CPresenter::ShowMessage;
+  void ShowMessage(const char* text) { ShowMessage(text, kPlainMessageWait, -1, 0); }
   virtual void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
     (void)officer, (void)oldMerit, (void)oldFame, (void)waitCode;
   }
@@ -65,12 +50,13 @@ class CHeadlessTurnDisplay : public CTurnDisplay {
  public:
   bool IsReturnToTitle() override { return returnToTitle; }
   void SetActingBushou(CBushou* officer) override;
-  int AskYesNo(const char* text) override;
-  int AskOkCancel(const char* text) override;
+  bool AskYesNo(const char* text) override;
+  bool AskOkCancel(const char* text) override;
   int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
-  void ShowMessage(const char* text) override;
+  using CTurnDisplay::ShowMessage;
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
   void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) override;
 
   bool returnToTitle = false;

@@ -56,25 +56,14 @@ const CInfoDlg::Control kControls[] = {{Base::kFace, 'P', 16, 16, 96, 120, -1},
                                        {Base::kAnswer2, 'B', 88, 456, 232, 24, -1},
                                        {-1, 0, 0, 0, 0, 0, -1}};
 
-#define TAVO_DETAIL_CAPTIONS(place)                                                                                    \
-  {20, 188, "\xA8\xAD\xA4\xC0" /* 身分 */}, {108, 188, place}, {20, 228, "\xAAZ\xA4O" /* 武力 */},                     \
-      {20, 252, "\xB4\xBC\xA4O" /* 智力 */},                                                                           \
-      {20, 276,                                                                                                        \
-       "\xAC"                                                                                                          \
-       "F\xAAv" /* 政治 */},                                                                                           \
-      {20, 300, "\xBEy\xA4O" /* 魅力 */}, {104, 228, "\xA6~\xC4\xD6" /* 年齡 */}, {104, 252, "\xA6W\xC1n" /* 名聲 */}, \
-      {104, 276, "\xA9\xCA\xA7O" /* 性別 */},                                                                          \
-      {104, 300,                                                                                                       \
-       "\xB0\xB7\xB1"                                                                                                  \
-       "d" /* 健康 */},                                                                                                \
-      {204, 228, "\xAD\xC4\xB8S" /* 俸祿 */}, {204, 252, "\xA5\\\xC1Z" /* 功績 */}, {                                  \
-    204, 276, "\xB6\xA5\xAF\xC5" /* 階級 */                                                                          \
+#define TAVO_DETAIL_CAPTIONS(place)                                                                                 \
+  {20, 188, "身分"}, {108, 188, place}, {20, 228, "武力"}, {20, 252, "智力"}, {20, 276, "政治"}, {20, 300, "魅力"}, \
+      {104, 228, "年齡"}, {104, 252, "名聲"}, {104, 276, "性別"}, {104, 300, "健康"}, {204, 228, "俸祿"},           \
+      {204, 252, "功績"}, {                                                                                         \
+    204, 276, "階級"                                                                                              \
   }
-const CInfoDlg::Caption kPeaceCaptions[] = {TAVO_DETAIL_CAPTIONS("\xA9\xD2\xA6"
-                                                                 "b" /* 所在 */),
-                                            {0, 0, nullptr}};
-const CInfoDlg::Caption kWarCaptions[] = {
-    TAVO_DETAIL_CAPTIONS("\xB6\xD5\xA4O" /* 勢力 */), {204, 300, "\xA7L\xBC\xC6" /* 兵數 */}, {0, 0, nullptr}};
+const CInfoDlg::Caption kPeaceCaptions[] = {TAVO_DETAIL_CAPTIONS("所在"), {0, 0, nullptr}};
+const CInfoDlg::Caption kWarCaptions[] = {TAVO_DETAIL_CAPTIONS("勢力"), {204, 300, "兵數"}, {0, 0, nullptr}};
 #undef TAVO_DETAIL_CAPTIONS
 
 // The colour the picture's own background came out as in its palette, so
@@ -258,8 +247,8 @@ void CBushouDetailDlg::FillVariant() {
   SetItemText(kPlace, Column(b, 41));
   // What he would start with: the merit of half his fame and its salary.
   const int merit = IsValidBushou(b) ? b->GetFame() / 2 : 0;
-  SetItemFormat(kSalary, "0\xA1\xF7%5d" /* 0→ */, SalaryForGrade(GradeForMerit(merit)));
-  SetItemFormat(kMerit, "0\xA1\xF7%5d" /* 0→ */, merit);
+  SetItemFormat(kSalary, "0→%5d" /* 0→ */, SalaryForGrade(GradeForMerit(merit)));
+  SetItemFormat(kMerit, "0→%5d" /* 0→ */, merit);
   ShowItem(kSoldiers, false);
   if (m_mode == 0) {
     // The strategist's value stands in the text: a format from the message

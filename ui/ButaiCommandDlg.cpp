@@ -21,12 +21,12 @@ IMPLEMENT_DYNAMIC(CAlliedArmyDlg, CButaiCommandDlg)
 namespace {
 
 constexpr ArmyKindDef kArmyKinds[7] = {
-    {"\xA7\xF0\xC0\xBB\xA4\xE8\xA5\xBF\xB3\x57\xAD\x78" /* 攻擊方正規軍 */, 1, 1, 3235},
-    {"\xA7\xF0\xC0\xBB\xA4\xE8\xBC\x57\xB4\xA9\xAD\x78" /* 攻擊方增援軍 */, 0, 0, 3236},
-    {"\xA7\xF0\xC0\xBB\xA4\xE8\xA6\x40\xA6\x50\xAD\x78" /* 攻擊方共同軍 */, 0, 0, 3234},
-    {"\xA8\xBE\xA6\x75\xA4\xE8\xA5\xBF\xB3\x57\xAD\x78" /* 防守方正規軍 */, 1, 0, 3259},
-    {"\xA8\xBE\xA6\x75\xA4\xE8\xB1\xCF\xB4\xA9\xAD\x78" /* 防守方救援軍 */, 0, 0, 3257},
-    {"\xA8\xBE\xA6\x75\xA4\xE8\xA4\xE4\xB4\xA9\xAD\x78" /* 防守方支援軍 */, 0, 0, 3258},
+    {"攻擊方正規軍", 1, 1, 3235},
+    {"攻擊方增援軍", 0, 0, 3236},
+    {"攻擊方共同軍", 0, 0, 3234},
+    {"防守方正規軍", 1, 0, 3259},
+    {"防守方救援軍", 0, 0, 3257},
+    {"防守方支援軍", 0, 0, 3258},
     {"", 0, 0, -1},
 };
 
@@ -251,13 +251,14 @@ void CButaiCommandDlg::UpdateContents(int flags) {
         const std::int64_t food = m_pHome->GetFood();
         const std::int64_t taken = std::min<std::int64_t>(30 * need, food);
         if (need < 1)
-          std::snprintf(buf, sizeof buf, "%8lld/%8lld  (--\xA4\xE9)" /* 日 */, static_cast<long long>(taken),
+          std::snprintf(buf, sizeof buf, "%8lld/%8lld  (--日)" /* 日 */, static_cast<long long>(taken),
                         static_cast<long long>(food));
         else
-          std::snprintf(buf, sizeof buf, "%8lld/%8lld  (%2lld\xA4\xE9)", static_cast<long long>(taken),
-                        static_cast<long long>(food), static_cast<long long>(std::clamp<std::int64_t>(taken / need, 0, 30)));
+          std::snprintf(buf, sizeof buf, "%8lld/%8lld  (%2lld日)", static_cast<long long>(taken),
+                        static_cast<long long>(food),
+                        static_cast<long long>(std::clamp<std::int64_t>(taken / need, 0, 30)));
       } else {
-        std::snprintf(buf, sizeof buf, "%8lld/--------  (--\xA4\xE9)", static_cast<long long>(30 * need));
+        std::snprintf(buf, sizeof buf, "%8lld/--------  (--日)", static_cast<long long>(30 * need));
       }
       Text(m_food, buf);
     }
@@ -298,10 +299,10 @@ BOOL CButaiCommandDlg::GetControlHelpText(int id, CString& text) {
     if (IsValidBushou(b))
       for (int k = 0; k < 8; ++k)
         if ((b->GetHeikaFlags() >> k) & 1u) {
-          if (!kinds.IsEmpty()) kinds += "\xA1\x45"; /* ‧ */
+          if (!kinds.IsEmpty()) kinds += "‧"; /* ‧ */
           kinds += HeikaName(k);
         }
-    if (kinds.IsEmpty()) kinds = "\xB5\x4C"; /* 無 */
+    if (kinds.IsEmpty()) kinds = "無"; /* 無 */
     text = Format1(GetMessageText(29043, 1, b ? b : NoneBushou()), kinds);
     return TRUE;
   }

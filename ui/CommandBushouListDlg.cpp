@@ -31,8 +31,8 @@ void CCommandBushouListDlg::UpdateCost() {
   m_okAllowed = points >= cost;
   if (m_ok.m_hWnd) m_ok.EnableWindow(m_okAllowed);
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%s  [\xA6\xE6\xB0\xCA\xA4O %3d/%3d]" /* 行動力 */,
-                static_cast<const char*>(m_captionBase), cost, points);
+  std::snprintf(buf, sizeof buf, "%s  [行動力 %3d/%3d]" /* 行動力 */, static_cast<const char*>(m_captionBase), cost,
+                points);
   SetCaption(buf, TRUE);
 }
 

@@ -149,8 +149,8 @@ BOOL CMainCommandDlg::OnInitDialog() {
   const CRect cancel = buttonRect(kCancelImage);
   area.right -= cancel.Width() + 8;
   const CRect execute = buttonRect(kExecuteImage);
-  CreateButton(m_execute, "\xB0\xF5\xA6\xE6" /* 執行 */, execute, IDOK, kExecuteImage);
-  CreateButton(m_cancel, "\xA8\xFA\xAE\xF8" /* 取消 */, cancel, IDCANCEL, kCancelImage);
+  CreateButton(m_execute, "執行", execute, IDOK, kExecuteImage);
+  CreateButton(m_cancel, "取消", cancel, IDCANCEL, kCancelImage);
   if (m_updateTimerId) ::SetTimer(m_hWnd, m_updateTimerId, 100, &CALLBACK_UpdateTimer);
   m_pendingFlags = 0;
   return TRUE;
@@ -245,7 +245,7 @@ void CMainCommandDlg::ShowItemText(CWnd* wnd, CItem* item) {
 
 void CMainCommandDlg::SetChangeText(CWnd* wnd, int before, int after, int width1, int width2) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%*d\xA1\xF7%*d" /* → */, width1, before, width2, after);
+  std::snprintf(buf, sizeof buf, "%*d→%*d" /* → */, width1, before, width2, after);
   if (wnd) wnd->SetWindowText(buf);
 }
 

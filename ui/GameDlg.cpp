@@ -261,7 +261,7 @@ BOOL CGameDlg::OnInitDialog() {
     lf.lfHeight = -16;
     lf.lfWidth = 0;
     lf.lfWeight = FW_NORMAL;
-    std::strcpy(lf.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+    std::strcpy(lf.lfFaceName, "細明體");
     if (m_font.CreateFontIndirect(&lf)) {
       SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
       for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
@@ -269,11 +269,9 @@ BOOL CGameDlg::OnInitDialog() {
     }
   }
   if (m_style & kDlgTitleButtons) {
-    if (m_closeButton.CreateButton("\xC3\xF6\xB3\xAC\xB5\xF8\xB5\xA1" /* 關閉視窗 */, WS_VISIBLE, CRect(0, 0, 1, 1),
-                                   this, IDC_TITLE_CLOSE))
+    if (m_closeButton.CreateButton("關閉視窗", WS_VISIBLE, CRect(0, 0, 1, 1), this, IDC_TITLE_CLOSE))
       m_closeButton.SetImage(GetTitleButtonImage(0));
-    if (m_explainButton.CreateButton("\xC5\xE3\xA5\xDC\xAA\xA9\xA5\xBB" /* 顯示版本 */, WS_VISIBLE, CRect(0, 0, 1, 1),
-                                     this, IDC_TITLE_EXPLAIN))
+    if (m_explainButton.CreateButton("顯示版本", WS_VISIBLE, CRect(0, 0, 1, 1), this, IDC_TITLE_EXPLAIN))
       m_explainButton.SetImage(GetTitleButtonImage(1));
   }
   if (InitControls()) {

@@ -184,9 +184,9 @@ void CGameMessageBox::OnCancel() {
 }
 
 int ShowGameMessageBox(const char* text, UINT type, UINT help, const POINT* framePoint) {
-  static const char* const kClose[3] = {"\xC3\xF6\xB3\xAC" /* 關閉 */, "", ""};
-  static const char* const kRun[3] = {"\xB0\xF5\xA6\xE6" /* 執行 */, "\xA8\xFA\xAE\xF8" /* 取消 */, ""};
-  static const char* const kYesNo[3] = {"\xAC\x4F" /* 是 */, "\xA7\x5F" /* 否 */, ""};
+  static const char* const kClose[3] = {"關閉", "", ""};
+  static const char* const kRun[3] = {"執行", "取消", ""};
+  static const char* const kYesNo[3] = {"是", "否", ""};
   static const int kCloseImages[3] = {3543, -1, -1};
   static const int kRunImages[3] = {3543, 3513, -1};
   static const int kYesNoImages[3] = {3562, 3541, -1};

@@ -32,54 +32,54 @@ bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 const char* ButtonCaption(int id) {
   switch (id) {
     case IDOK:
-      return "\xBDT\xA9w" /* 確定 */;
+      return "確定";
     case 4640:
     case 2322:
-      return "\xC4_\xAA\xAB" /* 寶物 */;
+      return "寶物";
     case 4641:
     case 2321:
-      return "\xB8\xCB\xB3\xC6" /* 裝備 */;
+      return "裝備";
     case 4642:
     case 2320:
-      return "\xAFS\xA7\xDE" /* 特技 */;
+      return "特技";
     case 4643:
     case 2319:
-      return "\xA6" "C\xB6\xC7" /* 列傳 */;
+      return "列傳";
     case IDCANCEL:
-      return "\xA8\xFA\xAE\xF8" /* 取消 */;
+      return "取消";
     case 4873:
-      return "\xB3\xA3\xA5\xAB" /* 都市 */;
+      return "都市";
     case 4874:
     case 4698:
-      return "\xAAZ\xB1N" /* 武將 */;
+      return "武將";
     case 1261:
-      return "\xB3\xA3\xA5\xAB" /* 都市 */;
+      return "都市";
     case 1262:
-      return "\xB6\xD5\xA4O" /* 勢力 */;
+      return "勢力";
     case 1243:
-      return "\xA9\xD2\xA6" "b\xA6" "a" /* 所在地 */;
+      return "所在地";
     case 1245:
-      return "\xAC\xD3\xAB\xD2" /* 皇帝 */;
+      return "皇帝";
     case 1246:
-      return "\xAFS\xB2\xA3" /* 特產 */;
+      return "特產";
     case 1247:
-      return "\xB0\xD3\xA4H" /* 商人 */;
+      return "商人";
     case 1248:
-      return "\xC2\xD7\xA6\xAC" /* 豐收 */;
+      return "豐收";
     case 1249:
-      return "\xAC\xCC\xAF" "f" /* 疫病 */;
+      return "疫病";
     case 1250:
-      return "\xBD\xC0\xA8" "a" /* 蝗災 */;
+      return "蝗災";
     case 1251:
-      return "\xBB\xE4\xAD\xB7" /* 颱風 */;
+      return "颱風";
     case 1252:
-      return "\xACx\xA4\xF4" /* 洪水 */;
+      return "洪水";
     case 1253:
-      return "\xA4j\xB3\xB7" /* 大雪 */;
+      return "大雪";
     case 1254:
-      return "\xC5|\xB9\xCF" /* 疊圖 */;
+      return "疊圖";
     case 4871:
-      return "\xA7L\xBE\xB9" /* 兵器 */;
+      return "兵器";
     default:
       return "";
   }

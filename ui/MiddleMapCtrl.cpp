@@ -501,7 +501,7 @@ CDIB* CMiddleMapInformationCtrl::GetDimPicture() {
       lf.lfHeight = 40;
       lf.lfWeight = 700;
       lf.lfCharSet = CHINESEBIG5_CHARSET;
-      std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */);
+      std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "細明體");
       m_bigFont.CreateFontIndirect(&lf);
     }
     if (CMessageDIB* label = CreateMessageDIB(m_sideLabel, 0, RGB(240, 240, 216), kNoShadow, &m_bigFont)) {
@@ -562,8 +562,7 @@ int CMiddleMapToshiCtrl::GetLabelText(int city, CString& text) {
   if (IsValidToshi(c)) {
     const int spy = c->GetColumnValue(59);
     if (spy >= 1) {
-      text.Format("%s\xA1\x47\xBF\xD2\xB3\xF8\xB3\xD1\xBE\x6C%d\xAD\xD3\xA4\xEB\xA1\x43" /* %s：諜報剩餘%d個月。 */,
-                  c->GetName(), spy);
+      text.Format("%s：諜報剩餘%d個月。", c->GetName(), spy);
       return 1;
     }
   }
@@ -649,7 +648,7 @@ int CMiddleMapKunshuCtrl::GetLabelText(int city, CString& text) {
   const int period = k->GetColumnValue(17);
   if (period > 0) {
     CString tail;
-    tail.Format("\xA1\x47\xA6\x50\xB7\xF9\xB3\xD1\xBE\x6C%d\xAD\xD3\xA4\xEB" /* ：同盟剩餘%d個月 */, period);
+    tail.Format("：同盟剩餘%d個月", period);
     text += tail;
   }
   return 1;

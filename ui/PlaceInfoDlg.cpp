@@ -85,12 +85,11 @@ const CInfoDlg::Control kCityControls[] = {
     {-1, 0, 0, 0, 0, 0, -1}};
 
 const CInfoDlg::Caption kCityCaptions[] = {
-    {100, 60, "\xA7g\xA5" "D" /* 君主 */}, {100, 84, "\xA4\xD3\xA6u" /* 太守 */},    {240, 60, "\xAAZ\xB1N" /* 武將 */},    {240, 84, "\xA6" "b\xB3\xA5" /* 在野 */},
-    {420, 80, "\xAFS\xB2\xA3" /* 特產 */},     {12, 132, "\xB6}\xB5o" /* 開發 */},    {12, 156, "\xB0\xD3\xB7~" /* 商業 */},    {12, 180, "\xAAv\xA6w" /* 治安 */},
-    {12, 204, "\xA7\xDE\xB3N" /* 技術 */},     {12, 228, "\xAB\xB0\xA8\xBE" /* 城防 */},    {180, 132, "\xAA\xF7" /* 金 */},     {180, 156, "\xC2\xB3" /* 糧 */},
-    {180, 180, "\xA4H\xA4" "f" /* 人口 */},    {180, 204, "\xA7L" /* 兵 */},     {180, 228, "\xB9w\xB3\xC6" /* 預備 */},   {380, 156, "\xAA\xF7\xBF\xFA" /* 金錢 */},
-    {452, 156, "\xA7L\xC2\xB3" /* 兵糧 */},    {308, 180, "\xA6\xAC\xA4J" /* 收入 */},   {308, 204, "\xA4\xE4\xA5X" /* 支出 */},   {308, 228, "\xA6\xAC\xA4\xE4" /* 收支 */},
-    {12, 280, "\xB0\xD3\xA4H" /* 商人 */},     {148, 280, "\xA8" "a\xAE`" /* 災害 */},   {0, 0, nullptr}};
+    {100, 60, "君主"},  {100, 84, "太守"},  {240, 60, "武將"},  {240, 84, "在野"},  {420, 80, "特產"},
+    {12, 132, "開發"},  {12, 156, "商業"},  {12, 180, "治安"},  {12, 204, "技術"},  {12, 228, "城防"},
+    {180, 132, "金"},   {180, 156, "糧"},   {180, 180, "人口"}, {180, 204, "兵"},   {180, 228, "預備"},
+    {380, 156, "金錢"}, {452, 156, "兵糧"}, {308, 180, "收入"}, {308, 204, "支出"}, {308, 228, "收支"},
+    {12, 280, "商人"},  {148, 280, "災害"}, {0, 0, nullptr}};
 
 // The value texts that show "---" for no city.
 constexpr int kCityValues[] = {4679, 4681, 4683, 4685, 4687, 4688, 4689, 4690, 4663,
@@ -231,9 +230,8 @@ const CInfoDlg::Control kForceControls[] = {
     {-1, 0, 0, 0, 0, 0, -1}};
 
 const CInfoDlg::Caption kForceCaptions[] = {
-    {12, 20, "\xA7g\xA5" "D" /* 君主 */}, {12, 44, "\xA9x\xA6\xEC" /* 官位 */}, {12, 68, "\xB0\xEA\xB8\xB9" /* 國號 */},  {12, 104, "\xB4\xC2\xA7\xCA\xB0^\xC4m" /* 朝廷貢獻 */},
-    {212, 20, "\xB3\xA3\xA5\xAB" /* 都市 */}, {212, 44, "\xAAZ\xB1N" /* 武將 */}, {212, 96, "\xAA\xF7" /* 金 */}, {212, 120, "\xC2\xB3" /* 糧 */},
-    {212, 144, "\xA7L" /* 兵 */},  {0, 0, nullptr}};
+    {12, 20, "君主"},  {12, 44, "官位"}, {12, 68, "國號"}, {12, 104, "朝廷貢獻"}, {212, 20, "都市"},
+    {212, 44, "武將"}, {212, 96, "金"},  {212, 120, "糧"}, {212, 144, "兵"},      {0, 0, nullptr}};
 
 }  // namespace
 
@@ -278,7 +276,7 @@ void CKunshuInfoDlg::SetTargetObject(CGameObject* target) {
   CBushou* turn = GetListTurnBushou();
   CKunshu* his = IsValidBushou(turn) ? turn->GetKunshu() : nullptr;
   if (his && IsValidKunshu(his) && his != k) {
-    SetItemFormat(kFriendLabel, "\xBBP%s\xAA\xBA\n\xA4\xCD\xA6n\xAB\xD7" /* 與%s的\n友好度 */, his->GetName());
+    SetItemFormat(kFriendLabel, "與%s的\n友好度" /* 與%s的\n友好度 */, his->GetName());
     SetItemFormat(kFriendship, "%3d", k->GetFriendship(his));
   } else {
     SetItemText(kFriendLabel, "");

@@ -41,11 +41,7 @@ const RadioRow* FindRadio(int id) {
 // Group captions (our own statics beside each row of buttons).
 constexpr int kFirstLabel = 4870;
 constexpr const char* kLabels[5] = {
-    "\xB6\xD5\xA4\x4F\xBF\xEF\xBE\xDC",  // 勢力選擇
-    "\xB3\xA3\xA5\xAB\xBF\xEF\xBE\xDC",  // 都市選擇
-    "\xB0\x54\xAE\xA7\xB3\x74\xAB\xD7",  // 訊息速度
-    "\xAD\xB5\xBC\xD6",                  // 音樂
-    "\xAD\xB5\xAE\xC4",                  // 音效
+    "勢力選擇", "都市選擇", "訊息速度", "音樂", "音效",
 };
 
 }  // namespace

@@ -22,11 +22,10 @@ IMPLEMENT_DYNAMIC(CLoadDlg, CSlotDlg)
 
 namespace {
 
-constexpr const char* kUnusable = "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE";  // 不能使用
-constexpr const char* kCancelText = "\xA8\xFA\xAE\xF8\xC0\x78\xA6\x73\xBC\xC6\xBE\xDA";  // 取消儲存數據
-constexpr const char* kOverwrite =
-    "\xC2\xD0\xBB\x5C\xC0\xC9\xAE\xD7\xA1\x41\n\xA5\x69\xA5\x48\xB6\xDC\xA1\x48";  // 覆蓋檔案，\n可以嗎？
-constexpr const char* kComment = "\xB5\xF9\xB8\xD1\xA1\x47";                       // 註解：
+constexpr const char* kUnusable = "不能使用";
+constexpr const char* kCancelText = "取消儲存數據";
+constexpr const char* kOverwrite = "覆蓋檔案，\n可以嗎？";  // 覆蓋檔案，\n可以嗎？
+constexpr const char* kComment = "註解：";
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
@@ -52,7 +51,7 @@ CSaveInfoDIB::CSaveInfoDIB() {
   if (!made) {
     lf.lfHeight = 16;
     lf.lfCharSet = CHINESEBIG5_CHARSET;
-    std::strncpy(lf.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9", sizeof lf.lfFaceName - 1);  // 細明體
+    std::strncpy(lf.lfFaceName, "細明體", sizeof lf.lfFaceName - 1);
   }
   m_font.CreateFontIndirect(&lf);
 }
@@ -126,7 +125,7 @@ BOOL CSaveInfoDIB::DrawFromFile(CGameFile& file, int slot, int buttonImage) {
       std::snprintf(scenario, sizeof scenario, "EXS%1d", info.scenarioValue - 100);
     else
       std::snprintf(scenario, sizeof scenario, "S%03d", info.scenarioValue);
-    std::snprintf(date, sizeof date, "%3d\xA6\x7E%02d\xA4\xEB", info.gameYear, info.gameMonth);  // 年 月
+    std::snprintf(date, sizeof date, "%3d年%02d月", info.gameYear, info.gameMonth);  // 年 月
     std::snprintf(day, sizeof day, "%4d/%02d/%02d", info.year, info.month, info.day);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", info.hour, info.minute, info.second);
   }

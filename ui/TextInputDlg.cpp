@@ -112,8 +112,6 @@ bool IsDoubleByteOnly(const char* text) {
 
 int ValidateDoubleByteName(const char* text) {
   if (IsDoubleByteOnly(text)) return 1;
-  ShowGameMessageBox(
-      "\xA9\x6D\xA6\x57\xA5\x75\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6\x72\xA1\x43" /* 姓名只能使用中文字。 */,
-      MB_OK, 0);
+  ShowGameMessageBox("姓名只能使用中文字。", MB_OK, 0);
   return 0;
 }

@@ -56,7 +56,7 @@ class CPicturePlace : public CSkillIconPlace {
 
 // The first of the war, intelligence, politics and charisma bonuses.
 CString BonusText(const CItem* item) {
-  static const char* const kForms[4] = {"\xAAZ\xA4O +%d" /* 武力 +%d */, "\xB4\xBC\xA4O +%d" /* 智力 +%d */, "\xAC" "F\xAAv +%d" /* 政治 +%d */, "\xBEy\xA4O +%d" /* 魅力 +%d */};
+  static const char* const kForms[4] = {"武力 +%d", "智力 +%d", "政治 +%d", "魅力 +%d"};
   const int bonuses[4] = {item->GetWarBonus(), item->GetIntelligenceBonus(), item->GetPoliticsBonus(),
                           item->GetCharismaBonus()};
   CString text;
@@ -139,9 +139,8 @@ const CInfoDlg::Control kSoubiControls[] = {{kSoubiPicture, 'P', 8, 8, 160, 160,
                                             {IDOK, 'B', 288, 280, 72, 32, 3558},
                                             {-1, 0, 0, 0, 0, 0, -1}};
 
-const CInfoDlg::Caption kSoubiCaptions[] = {{196, 60, "\xBB\xF9\xAE\xE6" /* 價格 */},     {196, 84, "\xA9\xD2\xBB\xDD\xA7\xDE\xB3N" /* 所需技術 */},
-                                            {196, 108, "\xA9\xD2\xBB\xDD\xAFS\xA7\xDE" /* 所需特技 */}, {196, 132, "\xA9\xD2\xBB\xDD\xAFS\xB2\xA3" /* 所需特產 */},
-                                            {196, 204, "\xA5\xCD\xB2\xA3\xA6" "a" /* 生產地 */},   {0, 0, nullptr}};
+const CInfoDlg::Caption kSoubiCaptions[] = {{196, 60, "價格"},      {196, 84, "所需技術"}, {196, 108, "所需特技"},
+                                            {196, 132, "所需特產"}, {196, 204, "生產地"},  {0, 0, nullptr}};
 
 CSoubi* AsSoubi(CGameObject* target) {
   auto* soubi = target && target->GetTypeCode() == TYPE_SOUBI ? static_cast<CSoubi*>(target) : nullptr;
@@ -179,7 +178,7 @@ void CSoubiInfoDlg::SetTargetObject(CGameObject* target) {
   for (int bit = 0; bit < 7 && filled < 4; ++bit)
     if (soubi->GetSpecialties() & (1u << bit)) SetItemText(kFirstSpecialty + filled++, TokusanName(bit));
   for (; filled < 4; ++filled) SetItemText(kFirstSpecialty + filled, "");
-  static const char* const kPlaces[3] = {"\xA5\xFE\xB3\xA1\xB3\xA3\xA5\xAB" /* 全部都市 */, "\xB4\xE4\xC6W\xB3\xA3\xA5\xAB" /* 港灣都市 */, "\xA5\xC3\xA9\xF7" /* 永昌 */};
+  static const char* const kPlaces[3] = {"全部都市", "港灣都市", "永昌"};
   const int scope = soubi->GetProductionScope();
   if (scope >= 0 && scope <= 2) SetItemText(kPlace, kPlaces[scope]);
   SetItemText(kSoubiName, soubi->GetName());

@@ -87,7 +87,7 @@ CWarStatusDlg::CWarStatusDlg(const char* text, CToshi* attacker, CToshi* defende
     : CTavoDlg(kFrameImage, -1, kDlgNoDrag, kIDD, parent), m_kind(kWar), m_outcome(outcome) {
   CToshi* cities[6] = {attacker, defender, attackerHelp, defenderRelief, attackerJoint, defenderSupport};
   for (int i = 0; i < 6; ++i) m_war[i] = cities[i] ? cities[i] : NoneToshi();
-  m_text = "\n\n\xB2\x7B\xA6\x62\xA5\xBF\xA6\x62\xA5\xE6\xBE\xD4\xA4\xA4\xA1\x43\n\n";  // 現在正在交戰中。
+  m_text = "\n\n現在正在交戰中。\n\n";  // 現在正在交戰中。
   if (text && *text) {
     m_text += text;
     m_text += "\n";
@@ -104,9 +104,9 @@ void CWarStatusDlg::WarResult(int outcome) {
   const bool defending = (IsValidKunshu(defender) && defender->IsPlayerKunshu()) ||
                          (IsValidKunshu(support) && support->IsPlayerKunshu());
   CKunshu* side = defending ? defender : IsValidToshi(m_war[0]) ? m_war[0]->GetKunshu() : nullptr;
-  m_sideLabel.Format("%s\xAD\x78" /* 軍 */, IsValidKunshu(side) ? side->GetName() : "");
+  m_sideLabel.Format("%s軍" /* 軍 */, IsValidKunshu(side) ? side->GetName() : "");
   const bool won = defending ? outcome == 0 : outcome != 0;
-  m_resultText = won ? "\xB3\xD3\xA7\x51" /* 勝利 */ : "\xB1\xD1\xA5\x5F" /* 敗北 */;
+  m_resultText = won ? "勝利" : "敗北";
   m_resultEffect = won ? 11 : 12;
   m_resultImage = won ? 292 : 289;
   m_map.SetWarResult(outcome, m_sideLabel, m_resultText, m_resultImage);

@@ -94,7 +94,7 @@ void CBushou::ReportAbilityRise(int value, int column, int mode) const {
   if (mode == 0 ? !IsPlayer() : mode != 1) return;
   if (column < 12 || column > 21 || (column - 12) % 3 != 0) return;
   CString label;
-  label.Format("%s\xAA\xBA%s", GetName(), ColumnCaption(column));  // %s的%s
+  label.Format("%s的%s", GetName(), ColumnCaption(column));
   CString text = FormatWorldMessageEx(4081, {label.GetString()}, {value});
   if (text.IsEmpty()) return;
   if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 17, -1, 0);
@@ -132,11 +132,8 @@ int CBushou::CureHealth() {
 const char* CBushou::GetHealthName() const {
   if (IsDead()) return "";
   const int h = GetHealth();
-  if (h == 0) return "\xA8}\xA6n";  // 良好
-  return h <= 4 ? "\xA4p\xAF"
-                  "f"  // 小病
-                : "\xAD\xAB\xAF"
-                  "f";  // 重病
+  if (h == 0) return "良好";
+  return h <= 4 ? "小病" : "重病";
 }
 
 int CBushou::AddLifespan(int n) {

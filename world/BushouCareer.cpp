@@ -12,12 +12,7 @@
 namespace {
 // The Big5 name tables of grades.
 const char* const kGradeNames[6] = {
-    "\xA4\xAD\xAB\x7E\xA9\x78",  // 五品官
-    "\xA5\x7C\xAB\x7E\xA9\x78",  // 四品官
-    "\xA4\x54\xAB\x7E\xA9\x78",  // 三品官
-    "\xA4\x47\xAB\x7E\xA9\x78",  // 二品官
-    "\xA4\x40\xAB\x7E\xA9\x78",  // 一品官
-    "\xB5\x4C",                  // 無
+    "五品官", "四品官", "三品官", "二品官", "一品官", "無",
 };
 }  // namespace
 
@@ -89,7 +84,7 @@ void CBushou::ClearShougun() { m_shougun = NoneShougun(); }
 
 const char* CBushou::GetGradeName() const {
   if (m_grade < 0 || m_grade > 5) return "";
-  if (IsKunshu()) return "\xA1\xD0\xA1\xD0\xA1\xD0";  // －－－
+  if (IsKunshu()) return "－－－";
   return IsServing() ? GradeName(m_grade) : GradeName(5);
 }
 

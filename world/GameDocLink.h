@@ -10,6 +10,7 @@
 
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"
+#include "world/Presenter.h"
 
 class CGameData;
 class CBushouList;
@@ -24,13 +25,9 @@ void RecordBounded(std::vector<T>& log, T entry) {
 }
 class CKunshuSuccession;
 
-// What a choice menu answers when it was closed, failed or had no item to
-// offer: no item at all, never the first one.
-constexpr int kNothingChosen = -1;
-
 // What the world needs of the game document. The application's document
-// derives from it.
-class CGameDocLink {
+// derives from it; its messages, speeches and questions are the presenter's.
+class CGameDocLink : public CPresenter {
  public:
   virtual ~CGameDocLink() = default;
   virtual CGameData* GetGameData() = 0;
@@ -40,22 +37,12 @@ class CGameDocLink {
   virtual CBushou* GetSecondBushou() { return nullptr; }
   // Full redraw of every view after the present step.
   virtual void SetAllDirty() {}
-  // Modal message window with a wait code, an image (-1 none) and a limit
-  // (0 none).
-  virtual void ShowMessage(const char* text, int waitCode, int imageId, int limit) {
-    (void)text, (void)waitCode, (void)imageId, (void)limit;
-  }
-  // Modal speech window under a given name and face.
-  virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-    (void)name, (void)faceImageId, (void)text;
-  }
-
   // Questions, lists, input, music and scenes. Until the dialogs and the
   // scene player exist (and in headless runs) these record each call in
   // `displayLog` and answer from `displayScript`, front first; an empty
   // script answers Yes/OK, the first entry of a list and Cancel to input.
-  virtual bool AskYesNo(const char* text);
-  virtual bool AskOkCancel(const char* text);
+  bool AskYesNo(const char* text) override;
+  bool AskOkCancel(const char* text) override;
   // A single-choice officer list with extra columns; none for Cancel. The
   // script answers with an index into the list (-1 Cancel).
   virtual CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount);

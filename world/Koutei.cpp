@@ -142,9 +142,9 @@ int CHistory::GetColumnText(int column, CString& text) const {
       break;
     case 1:
       if (m_month == 0)
-        text.Format("%d\xA6~", m_year);  // %d年
+        text.Format("%d年", m_year);
       else
-        text.Format("%d\xA6~%d\xA4\xEB", m_year, m_month);  // %d年%d月
+        text.Format("%d年%d月", m_year, m_month);
       break;
     case 2:
       text.Format("%d", m_year);

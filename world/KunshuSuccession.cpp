@@ -199,9 +199,8 @@ void CKunshuSuccession::PlayerNamesHeir() {
     if (!IsValidBushou(pick)) pick = m_candidates.GetAt(RandomInt(m_candidates.GetCount()));
     if (!pick->IsPlayer() || m_candidates.GetCount() < 2) break;
     CString ask;
-    ask.Format(
-        "%s\xA1\x41\n\xB1\xB5\xA8\xFC\xA6\xA8\xAC\xB0%s\xAA\xBA\xC4~\xA9\xD3\xA4H\xB6\xDC\xA1H",  // %s，\n接受成為%s的繼承人嗎？
-        pick->GetName(), m_oldRuler->GetName());
+    ask.Format("%s，\n接受成為%s的繼承人嗎？",  // %s，\n接受成為%s的繼承人嗎？
+               pick->GetName(), m_oldRuler->GetName());
     if (!Doc() || Doc()->AskOkCancel(ask)) break;
   }
   m_successor = IsValidBushou(pick) ? pick : m_candidates.GetAt(0);
@@ -226,7 +225,7 @@ void CKunshuSuccession::FillSeats() {
     CBushou* spare = data->GetExtraBushou(i);
     if (spare == NoneBushou()) break;
     const bool even = i % 2 == 0;
-    spare->InitSpare(even ? "\xA4\xE5\xA9x" : "\xAAZ\xB1N", "", even ? 4250 : 4251);  // 文官 / 武將
+    spare->InitSpare(even ? "文官" : "武將", "", even ? 4250 : 4251);  // 文官 / 武將
     spare->SetDuty(RandomInt(16));
     spare->SetAmbition(RandomInt(16));
     spare->SetStrategyTendency(RandomInt(7));
@@ -477,10 +476,10 @@ int CKunshuSuccession::TallyLine(SceneLine& line) {
   for (CGameObject* e : m_candidates) {
     auto* c = static_cast<CBushou*>(e);
     if (GetVotes(c) < 1 || shown >= 5) continue;
-    entry.Format("%s %d\xB2\xBC", c->GetName(), GetVotes(c));  // %s %d票
+    entry.Format("%s %d票", c->GetName(), GetVotes(c));
     text += entry;
     ++shown;
-    if (shown == 1 || shown == 3 || shown == 5) text += "\xA1\x42";  // 、
+    if (shown == 1 || shown == 3 || shown == 5) text += "、";
     if (shown == 2 || shown == 4) text += "\n";
   }
   if (shown == 0) return 0;

@@ -301,7 +301,7 @@ CSaveHeader::CSaveHeader() {
 
 void CSaveHeader::Fill() {
   std::memset(m_magic, 0, sizeof m_magic);
-  const char* name = "\xA5\xBC\xB3]\xA9w";  // 未設定
+  const char* name = "未設定";
   int scenario = 0, year = 1, month = 1, status = 0;
   BYTE missions = 0, hidden = 0, eventsOff = 0;
   CGameData* data = GetGameDataOfDoc();
@@ -414,13 +414,11 @@ bool IsAcceptedScenarioValue(int storedValue) {
 BOOL GetSaveSlotText(CString& text, int slot) {
   CGameFile file;
   if (!file.Open(FormatSaveFileName(slot), CGameFile::modeRead)) {
-    text = "\xA5\xBC\xA8\xCF\xA5\xCE";  // 未使用
+    text = "未使用";
     return FALSE;
   }
   CSaveHeader header;
   BOOL ok = header.Read(file);
-  text =
-      "\xB8\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
-      "C";  // 該儲存數據無法使用。
+  text = "該儲存數據無法使用。";
   return ok;
 }

@@ -45,19 +45,14 @@ BOOL CScenarioInfo::Read() {
   Clear();
   CGameFile file;
   if (!file.Open(m_fileName, CGameFile::modeRead)) {
-    Report(
-        "\xB5L\xAAk\xA5\xB4\xB6}%s\xC0\xC9\xAE\xD7\xA1"
-        "C",
-        m_fileName);  // 無法打開%s檔案。
+    Report("無法打開%s檔案。",
+           m_fileName);  // 無法打開%s檔案。
     return FALSE;
   }
   CSaveHeader header;
   if (!header.Read(file)) {
     // 該劇本數據無法使用。\n%s
-    Report(
-        "\xB8\xD3\xBC@\xA5\xBB\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
-        "C\n%s",
-        m_fileName);
+    Report("該劇本數據無法使用。\n%s", m_fileName);
     return FALSE;
   }
   // The reserved bytes and the record, unscrambled as the loader would: the

@@ -9,13 +9,7 @@
 
 namespace {
 const char* const kRouteKindNames[5] = {
-    "\xB4\xB6\xB3q",  // 普通
-    "\xA4s\xA9\xA8",  // 山岳
-    "\xAA"
-    "e\xACy",         // 河流
-    "\xAE\xFC\xA4W",  // 海上
-    "\xB4\xCC\xB9"
-    "D",  // 棧道
+    "普通", "山岳", "河流", "海上", "棧道",
 };
 bool IsCityId(int id) { return id >= 0 && id < kToshiCount; }
 int IdOf(const CToshi* t) { return IsValidToshi(t) ? t->GetId() : -1; }

@@ -221,7 +221,7 @@ void CAppointAction::RefuseParticipant(CBushou* officer) {
 }
 
 void CAppointAction::OnParticipantRefused(CBushou* officer) {
-  ShowBushouSpeech(officer, FormatMessageText("\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6%s\xA1" "C", {GetName()}));  // 拒絕執行%s。
+  ShowBushouSpeech(officer, FormatMessageText("拒絕執行%s。", {GetName()}));
 }
 
 int CAppointAction::Execute() {

@@ -13,7 +13,7 @@ constexpr int kSeijuuKind = 11;  // 聖獸
 CBushouEvent::CBushouEvent(CTask* parent, int number, CBushou* officer)
     : CEvent(parent, number), m_officer(officer ? officer : NoneBushou()) {}
 
-const char* CBushouEvent::GetName() { return "\xA1\xB0\xA4\xA3\xA9\xFA\xA1]Main\xA1^"; }  // ※不明（Main）
+const char* CBushouEvent::GetName() { return "※不明（Main）"; }
 
 CBushou* CBushouEvent::GetGunshi() const {
   CKunshu* force = m_officer->GetKunshu();

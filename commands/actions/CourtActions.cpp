@@ -234,21 +234,21 @@ CCourtRequest::CCourtRequest(CTask* parent, int number, CBushou* envoy, CRank* r
 const char* CCourtRequest::GetName() {
   switch (GetEventNumber()) {
     case 45:
-      return "\xC2k\xC1\xD9\xA9x\xC0\xEF";  // 歸還官爵
+      return "歸還官爵";
     case 46:
-      return "\xADn\xA8" "D\xADx\xC2\xB3";  // 要求軍糧
+      return "要求軍糧";
     case 47:
-      return "\xADn\xA8" "D\xC0x\xB3\xC6\xADx";  // 要求儲備軍
+      return "要求儲備軍";
     case 48:
-      return "\xADn\xA8" "D\xC4_\xAA\xAB";  // 要求寶物
+      return "要求寶物";
     case 49:
-      return "\xADn\xA8" "D\xAD\xC4\xB8S";  // 要求俸祿
+      return "要求俸祿";
     case 50:
-      return "\xADn\xA8" "D\xA6P\xB7\xF9";  // 要求同盟
+      return "要求同盟";
     case 51:
-      return "\xAA\xF7\xADn\xA8" "D";  // 金要求
+      return "金要求";
     default:
-      return "\xA1\xB0\xA4\xA3\xA9\xFA\xA1]\xB4\xC2\xA7\xCA\xA1^";  // ※不明（朝廷）
+      return "※不明（朝廷）";
   }
 }
 

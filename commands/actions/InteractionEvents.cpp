@@ -12,14 +12,14 @@
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
-const char* CPersonalEvent::GetName() { return "\xA1\xB0\xA4\xA3\xA9\xFA\xA1]\xAD\xD3\xA4\x48\xA1^"; }  // ※不明（個人）
+const char* CPersonalEvent::GetName() { return "※不明（個人）"; }
 
 CVisitEvent::CVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b)
     : CPersonalEvent(parent, number, a),
       m_target(b ? b : NoneBushou()),
       m_oldIntimacy(IsValidBushou(GetBushou()) && IsValidBushou(m_target) ? GetBushou()->GetIntimacy(m_target) : 0) {}
 
-const char* CVisitEvent::GetName() { return "\xA1\xB0\xB3\x58\xB0\xDD\xA1]\xA4\xA3\xA9\xFA\xA1^"; }  // ※訪問（不明）
+const char* CVisitEvent::GetName() { return "※訪問（不明）"; }
 
 void CVisitEvent::ReportIntimacy(int sound) { ReportRelationChange(GetBushou(), m_target, m_oldIntimacy, sound); }
 
@@ -32,7 +32,7 @@ int StandingAtHome(CBushou* a) {
 CPatrolEncounter::CPatrolEncounter(CTask* parent, int number, CBushou* a)
     : CPersonalEvent(parent, number, a), m_oldStanding(StandingAtHome(GetBushou())) {}
 
-const char* CPatrolEncounter::GetName() { return "\xA1\xB0\xA8\xB5\xB9\xEE\xA1]\xA4\xA3\xA9\xFA\xA1^"; }  // ※巡察（不明）
+const char* CPatrolEncounter::GetName() { return "※巡察（不明）"; }
 
 void CPatrolEncounter::ReportStanding(int sound) {
   ReportToshiChange(GetBushou(), GetBushou()->GetToshi(), m_oldStanding, sound);
@@ -44,7 +44,7 @@ namespace {
 class CLetterEvent : public CVisitEvent {
  public:
   CLetterEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 8, a, b) {}
-  const char* GetName() override { return "\xAE\xD1\xAB\x48"; }  // 書信
+  const char* GetName() override { return "書信"; }
   CTask* Execute() override;
 };
 
@@ -89,7 +89,7 @@ CTask* CLetterEvent::Execute() {
 class CFirstMeetingEvent : public CVisitEvent {
  public:
   CFirstMeetingEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 13, a, b) {}
-  const char* GetName() override { return "\xAA\xEC\xA6\xB8\xA8\xA3\xAD\xB1"; }  // 初次見面
+  const char* GetName() override { return "初次見面"; }
   bool Check(int arg) override {
     return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
            GetBushou()->GetIntimacy(GetTarget()) < 1;
@@ -117,7 +117,7 @@ CTask* CFirstMeetingEvent::Execute() {
 class CPatronAidEvent : public CVisitEvent {
  public:
   CPatronAidEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 16, a, b) {}
-  const char* GetName() override { return "\xB4\x49\xBB\xA8\xAA\xBA\xB4\xA9\xA7\x55"; }  // 富豪的援助
+  const char* GetName() override { return "富豪的援助"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 };
@@ -153,7 +153,7 @@ CTask* CPatronAidEvent::Execute() {
 class CSickVisitEvent : public CVisitEvent {
  public:
   CSickVisitEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 18, a, b) {}
-  const char* GetName() override { return "\xB1\xB4\xAF\x66"; }  // 探病
+  const char* GetName() override { return "探病"; }
   bool Check(int arg) override {
     return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
            GetTarget()->GetHealth() > 0 && GetBushou()->GetIntimacy(GetTarget()) > 20;

@@ -21,10 +21,10 @@
 namespace {
 
 // The townsfolk who speak on a patrol.
-const char* const kCommoner = "\xA6\xCA\xA9m";  // 百姓
-const char* const kSoldier = "\xA7L\xA8\xF2";   // 兵卒
-const char* const kOfficial = "\xA9x\xAEt";     // 官差
-const char* const kChild = "\xB5\xA3\xA4l";     // 童子
+const char* const kCommoner = "百姓";
+const char* const kSoldier = "兵卒";
+const char* const kOfficial = "官差";
+const char* const kChild = "童子";
 
 constexpr std::uint32_t kSkillMedicine = 1u << 28;    // 醫術
 constexpr std::uint32_t kSkillDivination = 1u << 29;  // 占卜

@@ -24,7 +24,7 @@ constexpr int kHandOverPicture = 3323;
 // The city list columns whose captions name gold, food and reserve troops.
 constexpr int kGoldColumn = 4, kFoodColumn = 5, kTroopsColumn = 26;
 constexpr const char* kLineBreak = "\n";
-constexpr const char* kNameJoint = "\xA1\x45";  // ‧
+constexpr const char* kNameJoint = "‧";
 
 void PlayJoinSceneOnDocument(CBushou* newcomer, CBushou* ruler, CBushou* strategist) {
   CAudienceSceneScript script(newcomer, ruler, strategist);
@@ -432,8 +432,8 @@ CString TransportReportLines(const ResourceTriple& sent, const ResourceTriple& a
     if (Element(arrived, i) <= 0) continue;
     lines += kLineBreak;
     // "→" in the game's code page.
-    lines += FormatMessageText("%-8s%7d\xA1\xF7%7d", {MessageArg(ElementName(i)), MessageArg(Element(sent, i)),
-                                                      MessageArg(Element(arrived, i))});
+    lines += FormatMessageText(
+        "%-8s%7d→%7d", {MessageArg(ElementName(i)), MessageArg(Element(sent, i)), MessageArg(Element(arrived, i))});
   }
   return lines;
 }

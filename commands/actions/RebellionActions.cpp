@@ -283,7 +283,7 @@ int CHanpanAction::Execute() {
     FormatBushouNameList(names, ToList(Closest(m_rebels, rebel, 5)));
     if (m_rebels.GetCount() > 5) {
       CString more;
-      more.Format("\xB5\xA5%d\xA6W", m_rebels.GetCount() - 5);  // 等%d名
+      more.Format("等%d名", m_rebels.GetCount() - 5);
       names += more;
     }
     DoShowMessage(FormatWorldMessageEx(13062, {names.GetString()}, {}, {rebel}));

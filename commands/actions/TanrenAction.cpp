@@ -141,11 +141,11 @@ bool CTanrenAction::Check(int arg) {
   }
   if (!IsValidBushou(m_teacher)) return true;
   if (AlreadyTaught(GetBushou(), m_teacher)) {
-    SetReasonText("\xB3o\xAD\xD3\xA4\xEB\xA4w\xB8g\xBE\xC7\xB2\xDF\xA7\xB9\xA4" "F\xA1" "C");  // 這個月已經學習完了。
+    SetReasonText("這個月已經學習完了。");
     return false;
   }
   if (GetTanrenBase(GetBushou(), m_ability) < GetTanrenBase(m_teacher, m_ability)) return true;
-  SetReasonText("\xBE\xC7\xB2\xDF\xAAZ\xB1N\xAA\xBA\xAF\xE0\xA4O\xA4\xD3\xA7" "C\xA1" "C");  // 學習武將的能力太低。
+  SetReasonText("學習武將的能力太低。");
   return false;
 }
 

@@ -32,7 +32,7 @@ constexpr std::uint32_t kSkillStigma = 1u << 25;   // 聖痕
 
 constexpr int kSeijuuKind = 11;
 constexpr int kTigerFace = 4239;
-constexpr const char* kTigerName = "\xAA\xEA";  // 虎
+constexpr const char* kTigerName = "虎";
 constexpr int kAudienceMusic = 18;
 // Chronicle masks: every status, and the serving ones.
 constexpr int kAnyStatusMask = 31;
@@ -101,7 +101,7 @@ class CDecisionVisitEvent : public CVisitEvent {
 class CSuccessionEvent : public CDecisionVisitEvent {
  public:
   CSuccessionEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 19, a, b) {}
-  const char* GetName() override { return "\xB0\xD3\xC4\xB3\xC4~\xA9\xD3\xA4H"; }  // 商議繼承人
+  const char* GetName() override { return "商議繼承人"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 };
@@ -159,7 +159,7 @@ CTask* CSuccessionEvent::Execute() {
 class CSlanderEvent : public CDecisionVisitEvent {
  public:
   CSlanderEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 20, a, b) {}
-  const char* GetName() override { return "\xC5\xFE\xA8\xA5"; }  // 讒言
+  const char* GetName() override { return "讒言"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 
@@ -222,7 +222,7 @@ CTask* CSlanderEvent::Execute() {
 class CLobbyConfessionEvent : public CDecisionVisitEvent {
  public:
   CLobbyConfessionEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 21, a, b) {}
-  const char* GetName() override { return "\xA6R\xC5S\xC3l\xB5\xB8"; }  // 吐露攏絡
+  const char* GetName() override { return "吐露攏絡"; }
   bool Check(int arg) override {
     if (!CDecisionVisitEvent::Check(arg) || !Pair() || !A()->IsPlayer()) return false;
     if (A()->GetIntimacy(B()) <= 50 || !Chance(50)) return false;
@@ -273,7 +273,7 @@ CTask* CLobbyConfessionEvent::Execute() {
 class CAssassinationEvent : public CDecisionVisitEvent {
  public:
   CAssassinationEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 23, a, b) {}
-  const char* GetName() override { return "\xB7t\xB1\xFE"; }  // 暗殺
+  const char* GetName() override { return "暗殺"; }
   bool Check(int arg) override {
     if (!CDecisionVisitEvent::Check(arg) || !Pair() || !A()->IsPlayer() || B()->IsPlayer()) return false;
     // A dutiful man never thinks of it.
@@ -381,7 +381,7 @@ void CAssassinationEvent::Fail() {
 class CWinOverEvent : public CDecisionVisitEvent {
  public:
   CWinOverEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 24, a, b) {}
-  const char* GetName() override { return "\xA9\xD4\xC3l"; }  // 拉攏
+  const char* GetName() override { return "拉攏"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 };
@@ -434,7 +434,7 @@ CTask* CWinOverEvent::Execute() {
 class CHuntEvent : public CDecisionVisitEvent {
  public:
   CHuntEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 26, a, b) {}
-  const char* GetName() override { return "\xB3\xF2\xC2y"; }  // 圍獵
+  const char* GetName() override { return "圍獵"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 
@@ -569,7 +569,7 @@ void CHuntEvent::ClosingTalk(CBushou* x, CBushou* y) {
 class CLessonEvent : public CDecisionVisitEvent {
  public:
   CLessonEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 28, a, b) {}
-  const char* GetName() override { return "\xC1\xEB\xC1\xE5"; }  // 鍛鍊
+  const char* GetName() override { return "鍛鍊"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 

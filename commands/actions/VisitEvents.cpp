@@ -72,7 +72,7 @@ CString FormattedNumbers(const CString& format, int a, int b) {
 class CAppraisalEvent : public CPairVisitEvent {
  public:
   CAppraisalEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 12, a, b) {}
-  const char* GetName() override { return "\xB5\xFB\xBB\xF9\xA4\x48\xAA\xAB"; }  // 評價人物
+  const char* GetName() override { return "評價人物"; }
   bool Check(int arg) override {
     return PairCheck(arg) && Intimacy() <= 50 && Chance(50) && B()->HasSkill(kSkillAppraisal);
   }
@@ -106,9 +106,7 @@ class CAppraisalEvent : public CPairVisitEvent {
 class CSightseeingEvent : public CPairVisitEvent {
  public:
   CSightseeingEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 14, a, b) {}
-  const char* GetName() override {
-    return "\xB9\x43\xC4\xFD\xA6\x57\xB3\xD3\xA5\x6A\xC2\xDD";  // 遊覽名勝古蹟
-  }
+  const char* GetName() override { return "遊覽名勝古蹟"; }
   bool Check(int arg) override {
     if (!PairCheck(arg) || B()->IsPlayer() || Intimacy() < 81 || !Chance(20)) return false;
     CToshi* city = B()->GetToshi();
@@ -143,7 +141,7 @@ class CSightseeingEvent : public CPairVisitEvent {
 class CLongevityEvent : public CPairVisitEvent {
  public:
   CLongevityEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 15, a, b) {}
-  const char* GetName() override { return "\xA9\xB5\xAA\xF8\xB9\xD8\xA9\x52"; }  // 延長壽命
+  const char* GetName() override { return "延長壽命"; }
   bool Check(int arg) override {
     if (!PairCheck(arg) || !A()->IsPlayer() || Intimacy() <= 80) return false;
     // The longer-lived his kind, the later and the rarer the offer.
@@ -185,7 +183,7 @@ class CLongevityEvent : public CPairVisitEvent {
 class CTreatmentEvent : public CPairVisitEvent {
  public:
   CTreatmentEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 17, a, b) {}
-  const char* GetName() override { return "\xBD\xD0\xA8\x44\xAA\x76\xC0\xF8"; }  // 請求治療
+  const char* GetName() override { return "請求治療"; }
   bool Check(int arg) override {
     return PairCheck(arg) && Intimacy() >= 51 && Chance(50) && B()->HasSkill(kSkillMedicine) && A()->GetHealth() > 0;
   }
@@ -211,7 +209,7 @@ class CTreatmentEvent : public CPairVisitEvent {
 class CGrievanceEvent : public CPairVisitEvent {
  public:
   CGrievanceEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 22, a, b) {}
-  const char* GetName() override { return "\xA6\x52\xC5\x53\xA4\xA3\xBA\xA1"; }  // 吐露不滿
+  const char* GetName() override { return "吐露不滿"; }
   bool Check(int arg) override {
     if (!PairCheck(arg) || !A()->IsPlayer() || Intimacy() <= 50 || !Chance(30)) return false;
     CBushou* b = B();
@@ -260,9 +258,7 @@ CBushou* ForecastOfficer(CBushou* a) {
 class CDeathForecastEvent : public CPairVisitEvent {
  public:
   CDeathForecastEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 25, a, b) {}
-  const char* GetName() override {
-    return "\xB9\x77\xB4\xFA\xA6\xBA\xA4\x60\xAA\x5A\xB1\x4E";  // 預測死亡武將
-  }
+  const char* GetName() override { return "預測死亡武將"; }
   bool Check(int arg) override {
     return PairCheck(arg) && A()->IsPlayer() && Intimacy() >= 21 && Chance(50) && B()->HasSkill(kSkillDivination);
   }
@@ -290,7 +286,7 @@ class CDeathForecastEvent : public CPairVisitEvent {
 class CIntroductionEvent : public CPairVisitEvent {
  public:
   CIntroductionEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 27, a, b) {}
-  const char* GetName() override { return "\xA4\xB6\xB2\xD0\xBC\xF4\xA4\x48"; }  // 介紹熟人
+  const char* GetName() override { return "介紹熟人"; }
   bool Check(int arg) override {
     if (!PairCheck(arg) || !A()->IsPlayer() || Intimacy() <= 20 || !Chance(30)) return false;
     m_acquaintances.RemoveAll();
@@ -336,7 +332,7 @@ class CIntroductionEvent : public CPairVisitEvent {
 class CRumourEvent : public CPairVisitEvent {
  public:
   CRumourEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 29, a, b) {}
-  const char* GetName() override { return "\xC1\xC1\xA8\xA5"; }  // 謠言
+  const char* GetName() override { return "謠言"; }
   bool Check(int arg) override { return PairCheck(arg); }
   CTask* Execute() override {
     CBushou* a = A();
@@ -446,10 +442,7 @@ void CRumourEvent::TellRumour() {
 class CSeijuuGiftEvent : public CPairVisitEvent {
  public:
   CSeijuuGiftEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 30, a, b) {}
-  const char* GetName() override {
-    // 授與聖獸（※隱藏事件）
-    return "\xB1\xC2\xBB\x50\xB8\x74\xC3\x7E\xA1\x5D\xA1\xB0\xC1\xF4\xC2\xC3\xA8\xC6\xA5\xF3\xA1\x5E";
-  }
+  const char* GetName() override { return "授與聖獸（※隱藏事件）"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 
@@ -480,24 +473,21 @@ CTask* CSeijuuGiftEvent::Execute() {
 
   // 立在眼前的\n好像是%s，\n如何處理？
   const CString prompt = Formatted(
-      "\xA5\xDF\xA6\x62\xB2\xB4\xAB\x65\xAA\xBA\n"
-      "\xA6\x6E\xB9\xB3\xAC\x4F%s\xA1\x41\n"
-      "\xA6\x70\xA6\xF3\xB3\x42\xB2\x7A\xA1\x48",
+      "立在眼前的\n"
+      "好像是%s，\n"
+      "如何處理？",
       m_beast->GetName());
   std::vector<std::string> items;
   std::vector<int> values;
   if (a->GetGold() >= 500) {
-    // 以金%d得到（所持金%d）
-    items.emplace_back(FormattedNumbers("\xA5\x48\xAA\xF7%d\xB1\x6F\xA8\xEC\xA1\x5D\xA9\xD2\xAB\xF9\xAA\xF7%d\xA1\x5E",
-                                        500, a->GetGold())
-                           .GetString());
+    items.emplace_back(FormattedNumbers("以金%d得到（所持金%d）", 500, a->GetGold()).GetString());
     values.push_back(0);
   }
-  items.emplace_back("\xBE\xCC\xAA\xC5\xB1\x6F\xA8\xEC");  // 憑空得到
+  items.emplace_back("憑空得到");
   values.push_back(1);
-  items.emplace_back("\xB9\xDC\xA8\xFA");  // 奪取
+  items.emplace_back("奪取");
   values.push_back(2);
-  items.emplace_back("\xA4\xA3\xAD\x6E");  // 不要
+  items.emplace_back("不要");
   values.push_back(3);
   // A menu that was closed without a choice answers no item: nothing is
   // taken, and the surplus is spent all the same.
@@ -505,7 +495,7 @@ CTask* CSeijuuGiftEvent::Execute() {
   const int value =
       index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : -1;
 
-  const CString got = Formatted("\xB1\x6F\xA8\xEC\xA4\x46%s\xA1\x43", m_beast->GetName());  // 得到了%s。
+  const CString got = Formatted("得到了%s。", m_beast->GetName());
   switch (value) {
     case 0:
       ShowMessage(got, 1);
@@ -517,20 +507,20 @@ CTask* CSeijuuGiftEvent::Execute() {
         ShowMessage(got, 1);
         a->ReceiveItem(m_beast);
       } else {
-        ShowMessage("\xB3\x51\xA9\xDA\xB5\xB4\xA4\x46\xA1\x43", -1);  // 被拒絕了。
+        ShowMessage("被拒絕了。", -1);
       }
       break;
     case 2:
       if (std::max(b->GetWar() - 5, 0) + Random(16) < a->GetWar()) {
-        ShowMessage("\xB7\x6D\xB9\xDC\xA6\xA8\xA5\x5C\xA1\x43", 1);  // 搶奪成功。
+        ShowMessage("搶奪成功。", 1);
         a->ReceiveItem(m_beast);
       } else {
-        ShowMessage("\xB7\x6D\xB9\xDC\xA5\xA2\xB1\xD1\xA1\x43", 2);  // 搶奪失敗。
+        ShowMessage("搶奪失敗。", 2);
       }
       penalty += 10 + Random(20);
       break;
     case 3:
-      ShowBushouSpeech(b, "\xAC\x4F\xB6\xDC\xA1\x4B\xA1\x4B");  // 是嗎……
+      ShowBushouSpeech(b, "是嗎……");
       penalty = 0;
       break;
     default:
@@ -544,16 +534,13 @@ CTask* CSeijuuGiftEvent::Execute() {
 
 // ---- 31: the host sends his friend to a blacksmith ----
 
-constexpr const char* kSmith = "\xC5\x4B\xA6\x4B\xBE\x51";  // 鐵匠鋪
+constexpr const char* kSmith = "鐵匠鋪";
 constexpr int kSmithFace = 4244;
 
 class CSoubiGiftEvent : public CPairVisitEvent {
  public:
   CSoubiGiftEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 31, a, b) {}
-  const char* GetName() override {
-    // 授與裝備（※隱藏事件）
-    return "\xB1\xC2\xBB\x50\xB8\xCB\xB3\xC6\xA1\x5D\xA1\xB0\xC1\xF4\xC2\xC3\xA8\xC6\xA5\xF3\xA1\x5E";
-  }
+  const char* GetName() override { return "授與裝備（※隱藏事件）"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 
@@ -583,12 +570,9 @@ CTask* CSoubiGiftEvent::Execute() {
   CBushou* b = B();
   const int penalty = Surplus();
   Say(b, 37154, {b, a});
-  if (TurnDisplay().AskYesNo("\xB7\x7C\xA8\xA3\xC5\x4B\xA6\x4B\xB6\xDC\xA1\x48") != 1) {  // 會見鐵匠嗎？
+  if (TurnDisplay().AskYesNo("會見鐵匠嗎？") != 1) {
     // %s決定返回\n自己的都市了。
-    ShowMessage(
-        Formatted("%s\xA8\x4D\xA9\x77\xAA\xF0\xA6\x5E\n\xA6\xDB\xA4\x76\xAA\xBA\xB3\xA3\xA5\xAB\xA4\x46\xA1\x43",
-                  a->GetName()),
-        -1);
+    ShowMessage(Formatted("%s決定返回\n自己的都市了。", a->GetName()), -1);
     GainCharisma();
     return nullptr;
   }
@@ -622,10 +606,7 @@ CTask* CSoubiGiftEvent::Execute() {
 class CGoldGiftEvent : public CPairVisitEvent {
  public:
   CGoldGiftEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 32, a, b) {}
-  const char* GetName() override {
-    // 授與金（※隱藏事件）
-    return "\xB1\xC2\xBB\x50\xAA\xF7\xA1\x5D\xA1\xB0\xC1\xF4\xC2\xC3\xA8\xC6\xA5\xF3\xA1\x5E";
-  }
+  const char* GetName() override { return "授與金（※隱藏事件）"; }
   bool Check(int arg) override {
     if (!PairCheck(arg) || !A()->IsPlayer() || B()->IsPlayer()) return false;
     if (A()->GetStatus() != STATUS_IPPAN && A()->GetStatus() != STATUS_ZAIYA) return false;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kMessengerFace = 4249;
-const char kMessengerName[] = "\xA8\xCF\xAA\xCC";  // 使者
+const char kMessengerName[] = "使者";
 
 CBushou* Valid(CBushou* b) { return IsValidBushou(b) ? b : NoneBushou(); }
 

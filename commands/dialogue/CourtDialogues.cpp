@@ -26,7 +26,7 @@ CBushou* RulerOf(const CBushou* b) {
 CString CChouteiDialogue::EmperorName() {
   CGameData* d = CCommandTreeProcess::Data();
   CKoutei* k = d ? d->GetKoutei(0) : NoneKoutei();
-  return IsValidKoutei(k) ? CString(k->GetName()) : CString("\xAC\xD3\xAB\xD2");  // 皇帝
+  return IsValidKoutei(k) ? CString(k->GetName()) : CString("皇帝");
 }
 
 int CChouteiDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {

@@ -683,9 +683,8 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   m_titleList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kTitleListId), this, kTitleListId);
   m_officerList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kOfficerListId), this,
                        kOfficerListId);
-  static const char* const kTitleColumns[] = {"\xB1N\xADx", "\xA9m\xA6W"};  // 將軍 姓名
-  static const char* const kOfficerColumns[] = {"\xA9m\xA6W", "\xB1N\xADx", "\xAAZ\xA4O",
-                                                "\xA4h\xA7L"};  // 姓名 將軍 武力 士兵
+  static const char* const kTitleColumns[] = {"將軍", "姓名"};                    // 將軍 姓名
+  static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "士兵"};  // 姓名 將軍 武力 士兵
   for (int c = 0; c < 2; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, 72);
   for (int c = 0; c < 4; ++c) m_officerList.InsertColumn(c, kOfficerColumns[c], LVCFMT_LEFT, c < 2 ? 64 : 40);
   CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);

@@ -195,7 +195,7 @@ bool CShougunCommand::Check(int arg) {
   CBushou* officer = GetBushou();
   if (IsValidBushou(officer) && !IsValidKunshu(officer->GetKunshu())) {
     if (!CheckOwnCity(arg)) return false;
-    SetReasonText("\xA1\xB0\xA8S\xA6\xB3\xA9\xD2\xC4\xDD\xA1" "C");  // ※沒有所屬。
+    SetReasonText("※沒有所屬。");
     return false;
   }
   if (!CAppointCommand::Check(arg)) return false;

@@ -214,10 +214,9 @@ bool CChouheiDlg::CanExecute() const { return IsValidBushou(m_executor) && (m_re
 bool CChouheiDlg::ChangeExecutor(CBushou* b) {
   if (!IsValidBushou(b) || b == m_executor || !m_candidates.Contains(b)) return false;
   if (GetConscriptLimit(GetCity(), b) < m_recruits) {
-    if (HasEdits() &&
-        AfxMessageBox("\xB1\x4E\xBD\x73\xBF\xE8\xB9\x4C\xAA\xBA\xA4\xBA\xAE\x65\xAA\xEC\xB4\xC1\xA4\xC6\xA1\x41\x0A"
-                      "\xA5\x69\xA5\x48\xB6\xDC\xA1\x48",  // 將編輯過的內容初期化，可以嗎？
-                      MB_OKCANCEL | MB_DEFBUTTON2) != IDOK)
+    if (HasEdits() && AfxMessageBox("將編輯過的內容初期化，\n"
+                                    "可以嗎？",  // 將編輯過的內容初期化，可以嗎？
+                                    MB_OKCANCEL | MB_DEFBUTTON2) != IDOK)
       return false;
     ResetEdits();
   }

@@ -129,7 +129,7 @@ void CChouteiDlg::UpdateContents(int flags) {
     const int gold = IsValidToshi(GetCity()) ? GetCity()->GetGold() : 0;
     const int gift = m_slider.m_hWnd ? m_slider.GetPos() : m_amount;
     CString text;
-    text.Format("%*d\xA1\xF7%*d", 7, gold, 7, MaxInt(gold - gift, 0));  // →
+    text.Format("%*d→%*d", 7, gold, 7, MaxInt(gold - gift, 0));  // →
     m_gold.SetWindowText(text);
   }
   GetExecuteButton().EnableWindow(valid);

@@ -201,8 +201,7 @@ CString CPatrolDlg::GetStandingLine() const {
   CString line;
   CToshi* city = GetSubjectCity();
   const int standing = IsValidBushou(m_pSubject) && IsValidToshi(city) ? m_pSubject->GetToshiReputation(city) : 0;
-  line.Format("%s\xAA\xBA\xA5\xC1\xA4\xDF\xB4\x78\xB4\xA4 %d",  // %s的民心掌握 %d
-              IsValidToshi(city) ? city->GetName() : "", standing);
+  line.Format("%s的民心掌握 %d", IsValidToshi(city) ? city->GetName() : "", standing);
   return line;
 }
 

@@ -77,7 +77,7 @@ bool CTanrenCommand::Check(int arg) {
   if (!CPersonalCommand::Check(arg)) return false;
   CBushou* b = GetBushou();
   if (b->GetBaseWar() + b->GetBaseIntelligence() + b->GetBasePolitics() + b->GetBaseCharisma() < 400) return true;
-  SetReasonText("\xA8S\xA6\xB3\xC1\xEB\xC1\xE5\xAA\xBA\xAF\xE0\xA4O\xA1" "C");  // 沒有鍛鍊的能力。
+  SetReasonText("沒有鍛鍊的能力。");
   return false;
 }
 

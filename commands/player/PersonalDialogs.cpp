@@ -51,7 +51,7 @@ constexpr int kAbilities[4] = {kTanrenWar, kTanrenIntelligence, kTanrenPolitics,
 constexpr int kAbilityButtons[4] = {6023, 6024, 6022, 6025};
 constexpr int kAbilityImages[4] = {3512, 3514, 3546, 3539};
 constexpr int kAbilityHelp[4] = {33053, 33054, 33055, 33056};
-constexpr const char* kAbilityNames[4] = {"\xAAZ\xA4O", "\xB4\xBC\xA4O", "\xAC" "F\xAAv", "\xBEy\xA4O"};  // 武力 智力 政治 魅力
+constexpr const char* kAbilityNames[4] = {"武力", "智力", "政治", "魅力"};  // 武力 智力 政治 魅力
 constexpr int kBaseIds[4] = {6028, 6029, 6027, 6030};
 constexpr int kExpIds[4] = {6032, 6033, 6031, 6034};
 constexpr int kTeacherBaseIds[4] = {6038, 6039, 6037, 6040};
@@ -261,7 +261,7 @@ BOOL CTanrenDlg::OnInitDialog() {
                  kExpIds[i]);
     CreateStatic(m_teacherBase[i], "", CommandLayoutRect(*this, kTeacherBaseIds[i]), kTeacherBaseIds[i]);
   }
-  CreateButton(m_teacherButton, "\xAB\xFC\xBE\xC9", CommandLayoutRect(*this, kTeacherId), kTeacherId, 3391);  // 指導
+  CreateButton(m_teacherButton, "指導", CommandLayoutRect(*this, kTeacherId), kTeacherId, 3391);
   m_teacherButton.EnableWindow(FALSE);
   CreateStatic(m_teacherName, "", CommandLayoutRect(*this, kTeacherNameId), kTeacherNameId);
   m_face.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kFaceId), this, kFaceId);
@@ -341,7 +341,7 @@ BOOL CTanbouDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CTanbouDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  CreateButton(m_button, "\xB1\xB4\xB3X", CommandLayoutRect(*this, kCityId), kCityId, 3411);  // 探訪
+  CreateButton(m_button, "探訪", CommandLayoutRect(*this, kCityId), kCityId, 3411);
   CreateStatic(m_name, "", CommandLayoutRect(*this, kCityNameId), kCityNameId);
   m_city = ShowCityName(&m_button, &m_name, m_cities, FALSE);
   RequestUpdate(kUpdateAll, TRUE);
@@ -399,7 +399,7 @@ CString CSuisenDlg::GetRulerLine() const {
   if (!IsValidBushou(k)) return line;
   CString intimacy;
   k->GetColumnText(127, intimacy);
-  line.Format("\xBBP%8s\xAA\xBA\xBF\xCB\xB1K  %3s", k->GetName(), intimacy.GetString());  // 與%8s的親密  %3s
+  line.Format("與%8s的親密  %3s", k->GetName(), intimacy.GetString());
   return line;
 }
 
@@ -419,7 +419,7 @@ BOOL CSuisenDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSuisenDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  CreateButton(m_button, "\xB1\xC0\xC2\xCB", CommandLayoutRect(*this, kOfficerId), kOfficerId, 3405);  // 推薦
+  CreateButton(m_button, "推薦", CommandLayoutRect(*this, kOfficerId), kOfficerId, 3405);
   CreateStatic(m_name, "", CommandLayoutRect(*this, kOfficerNameId), kOfficerNameId);
   CreateStatic(m_ruler, "", CommandLayoutRect(*this, kRulerId), kRulerId);
   InitChoice();

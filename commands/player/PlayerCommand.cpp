@@ -15,7 +15,7 @@ bool CPlayerCommand::Check(int arg) {
   if (!CCommandNode::Check(arg)) return false;
   if (!IsValidToshi(m_execCity)) return false;
   if (!GetBushou()->IsPlayer()) {
-    SetReasonText("\xA4\xA3\xACO\xAA\xB1\xAE\x61\xAAZ\xB1N\xA1\x43");  // 不是玩家武將。
+    SetReasonText("不是玩家武將。");
     return false;
   }
   return true;
@@ -82,7 +82,7 @@ bool CCityCommand::Check(int arg) {
     if (reason >= 0)
       SetReasonId(reason);
     else
-      SetReasonText("\xA4\xA3\xACO\xA6\xB3\xAE\xC4\xAA\xBA\xB0\xF5\xA6\xE6\xB3\xA3\xA5\xAB\xA1\x43");  // 不是有效的執行都市。
+      SetReasonText("不是有效的執行都市。");
     return false;
   }
   CBushou* officer = GetBushou();

@@ -77,7 +77,7 @@ int CSeisanCommand::CollectParticipants(CBushouList& list, int& reason) {
 bool CSeisanCommand::Check(int arg) {
   CToshi* city = GetExecToshi();
   if (!IsValidToshi(city)) {
-    SetReasonText("\xA1\xB0\xB0\xF5\xA6\xE6\xB3\xA3\xA5\xAB\xB5L\xAE\xC4\xA1\x43");  // ※執行都市無效。
+    SetReasonText("※執行都市無效。");
     return false;
   }
   if (GetCityProducibleMask(city) == 0) {

@@ -76,7 +76,7 @@ CString CShikanDlg::MakeText() {
   CToshi* t = GetSubjectCity();
   CBushou* r = IsValidToshi(t) ? t->GetRuler() : NoneBushou();
   CString s;
-  if (IsValidBushou(r)) s.Format("\xAC\xB0%s\xAE\xC4\xA4O\xA1" "C", r->GetName());  // 為%s效力。
+  if (IsValidBushou(r)) s.Format("為%s效力。", r->GetName());
   return s;
 }
 
@@ -84,7 +84,7 @@ CString CShikanDlg::MakeHelp() { return FormatWorldMessage(33070); }
 
 CGeyaDlg::CGeyaDlg(CBushou* officer, CWnd* parent) : CServiceTextDlg(CMD_RESIGN, officer, 41, 124, 362, parent) {}
 
-CString CGeyaDlg::MakeText() { return "\xA4U\xB3\xA5\xA1" "C"; }  // 下野。
+CString CGeyaDlg::MakeText() { return "下野。"; }
 
 CString CGeyaDlg::MakeHelp() { return FormatWorldMessage(33065, {GetSubjectCity()}); }
 
@@ -96,7 +96,7 @@ CString CHanpanDlg::MakeText() {
   CToshi* t = GetSubjectCity();
   CKunshu* k = IsValidToshi(t) ? t->GetKunshu() : NoneKunshu();
   CString s;
-  if (IsValidKunshu(k)) s.Format("\xA6V%s\xB5o\xB0\xCA\xABq\xB6\xC3\xA1" "C", k->GetName());  // 向%s發動叛亂。
+  if (IsValidKunshu(k)) s.Format("向%s發動叛亂。", k->GetName());
   return s;
 }
 
@@ -324,7 +324,7 @@ bool CHanpenCommand::Check(int arg) {
     for (int i = 0; i < kKunshuCount; ++i)
       if (IsValidKunshu(d->GetKunshu(i)) && d->GetKunshu(i) != own) m_forces.AddTail(d->GetKunshu(i));
   if (!m_forces.IsEmpty()) return true;
-  SetReasonText("\xB9\xEF\xB6H\xB6\xD5\xA4O\xA4\xA3\xA6s\xA6" "b\xA1" "C");  // 對象勢力不存在。
+  SetReasonText("對象勢力不存在。");
   return false;
 }
 

@@ -99,8 +99,7 @@ CToshi* CShutsuseiCommand::ChooseReinforcementCity(CToshi* target) {
   if (cities.GetCount() == 1) return cities.GetAt(0);
   // The player chooses until he picks a city or gives the support up.
   while (g_chooser) {
-    CToshi* pick = g_chooser(cities,
-                             "\xBD\xD0\xA8\x4D\xA9\x77\xAD\x6E\xAC\xA3\xBB\xBA\xBC\x57\xB4\xA9\xAD\x78\xAA\xBA\xB3\xA3\xA5\xAB\xA1\x43",
+    CToshi* pick = g_chooser(cities, "請決定要派遣增援軍的都市。",
                              GetBushou());  // 請決定要派遣增援軍的都市。
     if (IsValidToshi(pick) && cities.Contains(pick)) return pick;
     // OK gives up the support; Cancel (the default) chooses again.
