@@ -7,6 +7,7 @@
 #include "engine/DIB.h"
 #include "tests/ui/UiTestSupport.h"
 #include "war/siegeanim/SiegeStage.h"
+#include "tests/war/SiegeStagePicture.h"
 
 namespace {
 
@@ -38,21 +39,7 @@ class SiegeAnimGoldenTest : public PlatformTest {
     stage.SetFire(2, true);
     stage.PlayScene(7);
     stage.Advance(ticks * 100);
-    CDIB* picture = stage.Render(width, height);
-    tavo::test::RgbImage rgb;
-    if (!picture) return rgb;
-    rgb.width = width;
-    rgb.height = height;
-    const RGBQUAD* colours = picture->GetColors();
-    for (int y = 0; y < height; ++y) {
-      const BYTE* row = picture->GetPixelAddress(0, y);
-      for (int x = 0; x < width; ++x) {
-        const RGBQUAD& q = colours[row[x]];
-        rgb.pixels.insert(rgb.pixels.end(), {q.rgbRed, q.rgbGreen, q.rgbBlue});
-      }
-    }
-    picture->Release();
-    return rgb;
+    return SiegeStagePicture(stage, width, height);
   }
 
   Castle castle_;

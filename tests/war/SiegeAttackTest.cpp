@@ -20,6 +20,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
+#include "tests/war/SiegeStagePicture.h"
 
 namespace siege_attack_test {
 
@@ -443,21 +444,7 @@ tavo::test::RgbImage Shot(int scene, int ticks, int width, int seed) {
   stage.SetGroups(kAttacking);
   stage.PlayScene(scene);
   stage.Advance(ticks * 100);
-  CDIB* picture = stage.Render(width, height);
-  tavo::test::RgbImage rgb;
-  if (!picture) return rgb;
-  rgb.width = width;
-  rgb.height = height;
-  const RGBQUAD* colours = picture->GetColors();
-  for (int y = 0; y < height; ++y) {
-    const BYTE* row = picture->GetPixelAddress(0, y);
-    for (int x = 0; x < width; ++x) {
-      const RGBQUAD& q = colours[row[x]];
-      rgb.pixels.insert(rgb.pixels.end(), {q.rgbRed, q.rgbGreen, q.rgbBlue});
-    }
-  }
-  picture->Release();
-  return rgb;
+  return SiegeStagePicture(stage, width, height);
 }
 
 void ExpectPictures(const char* name, int scene, int ticks) {

@@ -18,6 +18,7 @@
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
+#include "tests/war/SiegeStagePicture.h"
 
 namespace {
 
@@ -513,21 +514,7 @@ class SiegeDefenceGoldenTest : public SiegeDefenceTest {
     stage.SetGroups(kDefenders);
     stage.PlayScene(scene, variant);
     stage.Advance(ticks * 100);
-    CDIB* picture = stage.Render(width, height);
-    tavo::test::RgbImage rgb;
-    if (!picture) return rgb;
-    rgb.width = width;
-    rgb.height = height;
-    const RGBQUAD* colours = picture->GetColors();
-    for (int y = 0; y < height; ++y) {
-      const BYTE* row = picture->GetPixelAddress(0, y);
-      for (int x = 0; x < width; ++x) {
-        const RGBQUAD& q = colours[row[x]];
-        rgb.pixels.insert(rgb.pixels.end(), {q.rgbRed, q.rgbGreen, q.rgbBlue});
-      }
-    }
-    picture->Release();
-    return rgb;
+    return SiegeStagePicture(stage, width, height);
   }
 };
 

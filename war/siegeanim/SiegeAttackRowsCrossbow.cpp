@@ -10,15 +10,6 @@
 
 namespace {
 namespace attack_crossbow {
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // Scripts.
 constexpr auto& kOffDoheiVO1_01_7Script = kSiegeScript<
     "move 672 636 540 628 0 7 0 14;"

@@ -9,15 +9,6 @@
 
 namespace {
 namespace attack_engines {
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // Scripts.
 constexpr auto& kOffShoushaVO1_01_7Script = kSiegeScript<
     "hide 28;"

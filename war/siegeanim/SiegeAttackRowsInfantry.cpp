@@ -10,15 +10,6 @@
 
 namespace {
 namespace attack_infantry {
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // Scripts.
 constexpr auto& kOffHoheiVO1_01_1Script = kSiegeScript<
     "stand 500 648 0 1 0 3;"

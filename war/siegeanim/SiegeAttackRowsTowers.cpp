@@ -10,15 +10,6 @@
 
 namespace {
 namespace attack_towers {
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // Scripts.
 constexpr auto& kOffSeiranManVO1_01_11Script = kSiegeScript<
     "stand 960 336 0 10 0 10;"

@@ -9,15 +9,6 @@
 
 namespace {
 namespace attack_turncoats {
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // Scripts.
 constexpr auto& kOffNegaeriHoheiVO1_01_65Script = kSiegeScript<"stand 680 80 0 1 0 27; stand 680 80 8 8 0 8; hold">;
 constexpr auto& kOffNegaeriHoheiVO1_01_68Script = kSiegeScript<"stand 680 80 0 1 0 48; stand 680 80 8 8 0 8; hold">;

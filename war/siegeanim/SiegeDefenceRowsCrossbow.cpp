@@ -12,15 +12,6 @@
 
 namespace {
 
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // ------------------------------------------------------------ frame lists
 
 constexpr int kHitFrames6738[] = {6714, 6715, 6716, 6717, 6718, 6719, 6720, 6721,

@@ -14,15 +14,6 @@
 
 namespace {
 
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // ------------------------------------------------------------ frame lists
 
 constexpr int kCentreGroupFrames[] = {6416, 6417, 6418, 6419, 6420, 6421, 6422, 6423, 6424, 6425};

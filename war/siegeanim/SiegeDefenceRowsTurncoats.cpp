@@ -12,15 +12,6 @@
 
 namespace {
 
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 // ------------------------------------------------------------ frame lists
 
 constexpr int kHitFrames7211[] = {7211, 7212, 7213, 7214, 7215, 7216, 7217, 7218,

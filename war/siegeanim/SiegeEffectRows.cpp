@@ -9,15 +9,6 @@
 
 namespace {
 
-template <std::size_t N>
-constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
-  return {steps.data(), static_cast<int>(N)};
-}
-template <std::size_t N>
-constexpr SiegeFrameList Fl(const int (&ids)[N]) {
-  return {ids, static_cast<int>(N)};
-}
-
 constexpr bool In(int scene, int first, int last) { return scene >= first && scene <= last; }
 
 // ------------------------------------------------------------ frame lists

@@ -4,6 +4,8 @@
 // in each scene (animate, stand still or be absent) and the script and frame
 // list it plays there. The siege view builds a scene by asking the members
 // of every unit group present, in the group's spawn order.
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,16 @@ struct SiegeFrameList {
   const int* ids = nullptr;
   int count = 0;
 };
+
+// The member tables name a compiled script and a list of pictures by these.
+template <std::size_t N>
+constexpr SiegeScript Sc(const std::array<SiegeMotionStep, N>& steps) {
+  return {steps.data(), static_cast<int>(N)};
+}
+template <std::size_t N>
+constexpr SiegeFrameList Fl(const int (&ids)[N]) {
+  return {ids, static_cast<int>(N)};
+}
 
 // The script and frames a member plays for the scene ids first..last (and
 // the variant, -1 = either).
