@@ -113,14 +113,23 @@ void DrawTitlePiece(Canvas c, int piece) {
 
 void DrawHoldIcon(Canvas c, int phase, bool square) {
   FillRect(c, 0, 0, c.width, c.height, kClear);
-  const int drop = phase;  // the icon bobs between its phases
-  const std::uint8_t fill = Shade(kGold, phase ? 6 : 8), edge = Shade(kWood, 1);
+  if (phase == 1) {
+    // Held: a red plate with two bars, plainly not the mark that says "go on",
+    // so that a player sees the window waits for the icon to be clicked again.
+    FillRect(c, 2, 2, c.width - 4, c.height - 4, Shade(kLacquer, 4));
+    Bevel(c, 2, 2, c.width - 4, c.height - 4, kGold, 1, false);
+    const std::uint8_t bar = Shade(kGold, 9);
+    FillRect(c, c.width / 2 - 4, 5, 3, c.height - 10, bar);
+    FillRect(c, c.width / 2 + 1, 5, 3, c.height - 10, bar);
+    return;
+  }
+  const std::uint8_t fill = Shade(kGold, 8), edge = Shade(kWood, 1);
   if (square) {
-    FillRect(c, 3, 3 + drop, c.width - 6, c.height - 7, fill);
-    Bevel(c, 3, 3 + drop, c.width - 6, c.height - 7, kGold, 1, false);
+    FillRect(c, 3, 3, c.width - 6, c.height - 7, fill);
+    Bevel(c, 3, 3, c.width - 6, c.height - 7, kGold, 1, false);
   } else {
-    FillTriangle(c, 2, 4 + drop, c.width - 3, 4 + drop, c.width / 2, c.height - 3 + drop, fill);
-    Line(c, 2, 4 + drop, c.width - 3, 4 + drop, edge);
+    FillTriangle(c, 2, 4, c.width - 3, 4, c.width / 2, c.height - 3, fill);
+    Line(c, 2, 4, c.width - 3, 4, edge);
   }
 }
 

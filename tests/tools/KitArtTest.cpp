@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -345,5 +346,46 @@ TEST(KitCommandFrames, TheTitleBandIsDrawnNotLeftBlack) {
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < pic.width; ++x) black += pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == 10;
     EXPECT_EQ(black, 0);
+  }
+}
+
+// A message window's hold icon: its held column must read as "held", not as
+// the same go-on mark moved a pixel, or a player who clicks the mark to go on
+// holds the window and cannot tell why it no longer answers.
+TEST(KitHoldIcons, TheHeldColumnIsNotTheGoOnMarkMoved) {
+  for (int id : {3524, 3525}) {
+    SCOPED_TRACE(id);
+    const CImageTableRow* file = nullptr;
+    for (const CImageTableRow* row = kImageTableRows; row->name; ++row)
+      if (id >= row->firstId && id <= row->lastId) file = row;
+    ASSERT_NE(file, nullptr);
+    const auto icon = tavo::tool::MakePicture(file->name, id, 1);
+    ASSERT_EQ(icon.width, 32);
+    const int w = icon.width / 2, h = icon.height;
+    auto at = [&](int column, int x, int y) {
+      return x < 0 || y < 0 || x >= w || y >= h ? BYTE{0}
+                                                : icon.pixels[static_cast<std::size_t>(y) * icon.width + column * w + x];
+    };
+    // Shapes (the clear key is 0) compared under every small shift.
+    int fewest = w * h;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) differing += (at(0, x, y) != 0) != (at(1, x + dx, y + dy) != 0);
+        fewest = std::min(fewest, differing);
+      }
+    EXPECT_GT(fewest, w * h / 8) << "the held icon is the go-on icon moved";
+    // And its body is a colour the go-on mark does not use.
+    std::set<BYTE> go;
+    std::map<BYTE, int> held;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (at(0, x, y)) go.insert(at(0, x, y));
+        if (at(1, x, y)) ++held[at(1, x, y)];
+      }
+    ASSERT_FALSE(held.empty());
+    const auto body = std::max_element(held.begin(), held.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_EQ(go.count(body->first), 0u);
   }
 }
