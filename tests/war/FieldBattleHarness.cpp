@@ -52,8 +52,8 @@ constexpr int kTroops[] = {0, 1, 2, 3, 4, 7};
 
 }  // namespace
 
-BattleSpec GoldenBattle(int n) {
-  BattleSpec s;
+BattleSetup GoldenBattle(int n) {
+  BattleSetup s;
   Lcg r{static_cast<std::uint32_t>(n * 7919 + 17)};
   s.number = n;
   s.attackers = 3 + r.Next(10);
@@ -74,26 +74,26 @@ void FieldBattleTest::SetUp() {
   InstallFieldCommands();
 }
 
-void FieldBattleTest::Build(const BattleSpec& spec) {
+void FieldBattleTest::Build(const BattleSetup& setup) {
   CWarManager& w = War();
-  Lcg r{spec.seed};
+  Lcg r{setup.seed};
   // The battlefield of the spot between the two cities, as the kit lays it.
   CSpot* spot = defenceCity_->GetSpotTo(attackCity_);
-  const int place = IsValidSpot(spot) ? spot->GetId() % 192 : spec.number;
+  const int place = IsValidSpot(spot) ? spot->GetId() % 192 : setup.number;
   const tavo::tool::Bytes entry = tavo::tool::EncodeFieldMapEntry(tavo::tool::BuildFieldMapEntry(1, place));
   CWarYasenMap* map = CreateWarYasenMap();
   ASSERT_TRUE(map->TakeEntry(entry.data(), entry.size(), nullptr));
   w.SetBattlefieldNumber(place);
-  Data().GetGameRecord()->SetMonth(spec.winter ? 11 : 5);
-  w.GetWeather()->SetWeather(spec.winter ? kWeatherSnow : kWeatherFair);
+  Data().GetGameRecord()->SetMonth(setup.winter ? 11 : 5);
+  w.GetWeather()->SetWeather(setup.winter ? kWeatherSnow : kWeatherFair);
   w.GetWeather()->SetWind(r.Next(9));
-  w.SetAttackPlan(spec.plan);
+  w.SetAttackPlan(setup.plan);
   w.SetDaysLeft(kWarDays);
   w.SetAttackerMorale(70);
   w.SetDefenderMorale(70);
   w.SetFlag(kWarFieldShown);
-  attackCity_->SetFood(spec.attackFood);
-  defenceCity_->SetFood(spec.defenceFood);
+  attackCity_->SetFood(setup.attackFood);
+  defenceCity_->SetFood(setup.defenceFood);
 
   const auto make = [&](CBushou* b, int kind, int role) -> CWarButai* {
     for (int a = 0; a < 4; ++a) {
@@ -139,10 +139,10 @@ void FieldBattleTest::Build(const BattleSpec& spec) {
   std::vector<CBushou*> off = Officers(Data(), attackCity_->GetKunshu());
   std::vector<CBushou*> def = Officers(Data(), defenceCity_->GetKunshu());
   std::size_t ia = 0, id = 0;
-  for (int i = 0; i < spec.attackers && ia < off.size(); ++i)
+  for (int i = 0; i < setup.attackers && ia < off.size(); ++i)
     if (CWarButai* u = make(off[ia++], 0, i == 0 ? kRoleSoudaishou : i == 1 ? kRoleSangun : kRoleButaichou))
       place_on(u, 11);
-  for (int i = 0; i < spec.defenders && id < def.size(); ++i)
+  for (int i = 0; i < setup.defenders && id < def.size(); ++i)
     if (CWarButai* u = make(def[id++], 3, i == 0 ? kRoleSoudaishou : i == 1 ? kRoleSangun : kRoleButaichou))
       place_on(u, 1);
   // Later armies wait for their day.
@@ -153,12 +153,12 @@ void FieldBattleTest::Build(const BattleSpec& spec) {
   w.SetArrivalBase(1, w.ComputeArrivalBase(attackCity_));
   w.SetArmyToshi(4, relief);
   w.SetArrivalBase(4, w.ComputeArrivalBase(relief));
-  for (int i = 0; i < spec.reinforcements && ia < off.size(); ++i)
+  for (int i = 0; i < setup.reinforcements && ia < off.size(); ++i)
     if (CWarButai* u = make(off[ia++], 1, kRoleButaichou)) u->SetState(kButaiWaiting), u->SetArrivalDay(26 - i);
-  for (int i = 0; i < spec.relief && id < def.size(); ++i)
+  for (int i = 0; i < setup.relief && id < def.size(); ++i)
     if (CWarButai* u = make(def[id++], 4, kRoleButaichou)) u->SetState(kButaiWaiting), u->SetArrivalDay(27 - i);
   // The defender's traps on cells that can hold them.
-  for (int i = 0; i < spec.traps; ++i) {
+  for (int i = 0; i < setup.traps; ++i) {
     const int kind = r.Next(5);
     CWarMapNodeList sites(kWarMapCells);
     if (map->CollectTrapSites(sites, kind) == 0) continue;
@@ -169,7 +169,7 @@ void FieldBattleTest::Build(const BattleSpec& spec) {
   w.UpdatePlayerArmies();
   w.AssignActionOrder();
   SetFieldObserver(true);
-  SetRandomSeed(spec.seed);
+  SetRandomSeed(setup.seed);
   GetNullFieldView()->ClearCalls();
   GetNullFieldView()->SetRecording(false);
   GetDocDisplay().calls.clear();

@@ -11,7 +11,7 @@
 
 namespace fieldturn {
 
-struct BattleSpec {
+struct BattleSetup {
   int number = 0;
   int attackers = 3;
   int defenders = 3;
@@ -26,7 +26,7 @@ struct BattleSpec {
 };
 
 // Battle n of the golden set (0-19).
-BattleSpec GoldenBattle(int n);
+BattleSetup GoldenBattle(int n);
 
 struct BattleOutcome {
   std::string trace;
@@ -40,7 +40,7 @@ class FieldBattleTest : public FieldTurnTest {
  protected:
   void SetUp() override;
   // Builds the described war on the sample world (the fixture's fresh war).
-  void Build(const BattleSpec& spec);
+  void Build(const BattleSetup& setup);
   // Fights it to its end; dayStepLimit steps at most per day.
   BattleOutcome Fight(int dayStepLimit);
   // One day of the built war (the unit queue, then the day end), for the

@@ -20,8 +20,8 @@ class FieldGoldenBattleTest : public FieldBattleTest, public ::testing::WithPara
 
 TEST_P(FieldGoldenBattleTest, TraceIsGoldenAndRepeatable) {
   const int n = GetParam();
-  const BattleSpec spec = GoldenBattle(n);
-  Build(spec);
+  const BattleSetup setup = GoldenBattle(n);
+  Build(setup);
   ASSERT_FALSE(HasFatalFailure());
   const BattleOutcome out = Fight(20000);
   EXPECT_FALSE(out.watchdog) << out.trace;
