@@ -1,7 +1,6 @@
 #include "duel/IkkiProcess.h"
 
 #include "app/TavoDoc.h"
-#include "commands/actions/VisitDecisionEvents.h"
 #include "duel/IkkiSakusenDlg.h"
 #include "duel/IkkiTables.h"
 #include "duel/IkkiViewLink.h"
@@ -508,6 +507,5 @@ CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) {
 }
 
 void InstallDuel() {
-  SetTigerDuel(&StartTigerDuel);
   RegisterIkkiDialogs();
 }

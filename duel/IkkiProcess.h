@@ -127,5 +127,6 @@ class CIkkiSakusenProcess : public CIkkiBaseProcess {
 // without one.
 CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
 
-// Wires the duel into the game: the hunts' duel against the beast.
+// Registers the duel's dialogs with the game. The hunts reach the duel
+// through StartTigerDuel, which the game's wiring hands them.
 void InstallDuel();

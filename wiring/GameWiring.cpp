@@ -63,6 +63,7 @@ void InstallLogic() {
   InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
+  SetTigerDuel(&StartTigerDuel);
   // ... and develop, drill, supply and trade in their cities.
   InstallCityPlans();
   // ... and recruit, search, entice and scheme against their rivals.

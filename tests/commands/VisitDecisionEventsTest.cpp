@@ -472,6 +472,7 @@ TEST(VisitDecisions, AComputerGuestsHuntPutsTheHumanHostInTheFight) {
 TEST(VisitDecisions, TheHuntFightsTheBeastOnTheDuel) {
   const TigerDuelRunner old = SetTigerDuel(nullptr);
   InstallDuel();
+  SetTigerDuel(&StartTigerDuel);
   int won = 0, lost = 0;
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     HuntWorld w;

@@ -24,6 +24,7 @@ class DuelWindowTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     InstallInfoWindows();
     InstallDuel();
+    SetTigerDuel(&StartTigerDuel);
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
