@@ -13,6 +13,10 @@ class CWarCommand;
 // A side's order of the day.
 enum SiegeSideOrder { kSiegeAllAttack = 0, kSiegeAllGate = 1, kSiegeAllStandBy = 2, kSiegeAllRetreat = 3,
                       kSiegeIndividual = 4 };
+// A unit's action for the siege day.
+enum SiegeButaiAction { kSiegeActionAllAttack = 0, kSiegeActionAllGate = 1, kSiegeActionAllStandBy = 2,
+                        kSiegeActionAllRetreat = 3, kSiegeActionOwn = 4, kSiegeActionAttack = 5, kSiegeActionGate = 6,
+                        kSiegeActionStratagem = 7, kSiegeActionStandBy = 8 };
 // The all-unit orders' command kinds.
 enum : int { kSiegeKindAllAttack = 64, kSiegeKindAllGate = 65, kSiegeKindAllStandBy = 66, kSiegeKindAllRetreat = 67 };
 
@@ -24,6 +28,26 @@ using SiegeUnitTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit, bool playe
 void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker);
 SiegeUnitTurnMaker GetSiegeUnitTurnMaker();
 
+// The siege view as the siege's processes use it: the commanders' order
+// panels (their buttons notify the running task with the choice 0-5) and
+// the redraw after a change. The siege view installs it; until then a shown
+// siege plays no scene and opens no panel.
+class CWarKoujousenViewSeam {
+ public:
+  virtual ~CWarKoujousenViewSeam() = default;
+  virtual void OpenOffOrderPanel(const char* caption) = 0;
+  virtual void OpenDefOrderPanel(const char* caption) = 0;
+  virtual void EnablePanels(int on) = 0;
+  virtual void ClosePanels() = 0;
+  virtual void Refresh() = 0;
+};
+void SetKoujousenView(CWarKoujousenViewSeam* view);
+
+// The conscription's question before its command is made (the strategy
+// menu's 徵兵); without it the command is made at once.
+using SiegeConscriptionCheck = bool (*)(CWarButai* unit);
+void SetSiegeConscriptionCheck(SiegeConscriptionCheck check);
+
 class CWarKoujousenProcess : public CWarProcess {
  public:
   using CWarProcess::CWarProcess;
@@ -31,6 +55,8 @@ class CWarKoujousenProcess : public CWarProcess {
 
   // 1 unless the battle runs without display.
   static int SiegeShowFlag();
+  // The siege view while it is the current view, else null.
+  static CWarKoujousenViewSeam* GetKoujousenView();
 
   // Whether a siege strategy or stratagem (kinds 35-59) is open to the unit.
   bool HasUsableStrategy(CWarButai* unit);
@@ -81,6 +107,8 @@ class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
   int m_state = 1000;
   int m_show;
   CString* m_logTarget;
+  // What the order's command logged.
+  CString m_childLog;
 };
 class CWarKoujousenOffAutoOrderProcess : public CWarKoujousenAutoOrderProcess {
  public:
@@ -142,6 +170,7 @@ class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
   CWarButaiList m_units;
   CString* m_logTarget;
   int m_side;
+  CString m_childLog;
 };
 
 // Registers the siege's all-unit orders and the unit-turn seam.
