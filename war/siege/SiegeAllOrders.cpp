@@ -140,8 +140,8 @@ void CWarKoujousenSoukougekiCommand::BuildLists() {
   CWarButai* first = m_front.GetCount() ? m_front.GetAt(0) : nullptr;
   for (int i = 0; i < m_followers.GetCount(); ++i) {
     CWarButai* u = m_followers.GetAt(i);
-    const bool shoot = first && war->CanSiegeShoot(u, first);
-    const bool strike = first && war->CanSiegeMelee(u, first);
+    const bool shoot = first && war->CanSiegeShoot(first, u);
+    const bool strike = first && war->CanSiegeMelee(first, u);
     if (shoot || strike) {
       m_engaged.AddTail(u);
       (shoot ? m_missile : m_close).AddTail(u);

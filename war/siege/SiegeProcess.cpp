@@ -27,6 +27,12 @@ namespace {
 SiegeUnitTurnMaker g_turnMaker = nullptr;
 CWarKoujousenViewSeam* g_koujousenView = nullptr;
 SiegeConscriptionCheck g_conscription = nullptr;
+SiegeMenuAnswer g_menuAnswer = nullptr;
+
+template <class Dialog>
+int ShowMenu(Dialog& dlg, int idd, CWarButai* unit) {
+  return g_menuAnswer ? g_menuAnswer(idd, unit) : static_cast<int>(dlg.DoModal());
+}
 
 CBushou* SiegeOfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
 
@@ -69,6 +75,7 @@ void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker) { g_turnMaker = maker; }
 SiegeUnitTurnMaker GetSiegeUnitTurnMaker() { return g_turnMaker; }
 void SetKoujousenView(CWarKoujousenViewSeam* view) { g_koujousenView = view; }
 void SetSiegeConscriptionCheck(SiegeConscriptionCheck check) { g_conscription = check; }
+void SetSiegeMenuAnswer(SiegeMenuAnswer answer) { g_menuAnswer = answer; }
 
 void InstallSiege() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllAttack, &MakeAllAttack);
@@ -108,7 +115,7 @@ CWarCommand* CWarKoujousenProcess::RunStrategyMenu(CWarButai* unit, CWarButai* p
   const int show = SiegeShowFlag();
   for (;;) {
     CWarSakuryakuDlg dlg(unit, 0, nullptr);
-    const int result = static_cast<int>(dlg.DoModal());
+    const int result = ShowMenu(dlg, 203, unit);
     if (result == 2) {
       if (noConfirm) return nullptr;
       CBushou* a = SiegeOfficerOf(unit);
@@ -136,7 +143,7 @@ CWarCommand* CWarKoujousenProcess::RunStrategyMenu(CWarButai* unit, CWarButai* p
 CWarCommand* CWarKoujousenProcess::RunWeatherMenu(CWarButai* unit) {
   if (!unit) return nullptr;
   CWarHentenDlg dlg(nullptr);
-  const int result = static_cast<int>(dlg.DoModal());
+  const int result = ShowMenu(dlg, 206, unit);
   if (result < 100 || result > 104) return nullptr;
   return MakeSiege(39, this, unit, result - 100, SiegeShowFlag());
 }
@@ -149,7 +156,7 @@ int CWarKoujousenProcess::WindOfButton(int result) {
 CWarCommand* CWarKoujousenProcess::RunWindMenu(CWarButai* unit) {
   if (!unit) return nullptr;
   CWarFuukouDlg dlg(nullptr);
-  const int wind = WindOfButton(static_cast<int>(dlg.DoModal()));
+  const int wind = WindOfButton(ShowMenu(dlg, 207, unit));
   if (wind < 0) return nullptr;
   return MakeSiege(40, this, unit, wind, SiegeShowFlag());
 }
@@ -205,7 +212,7 @@ CWarButai* CWarKoujousenProcess::PickWeakestTarget(CWarButai* unit) {
   for (int i = 0; i < kWarButaiSlots; ++i) {
     CWarButai* u = war->GetButai(i);
     if (!u->IsActive() || u->IsAttacker() == unit->IsAttacker() || u->GetHeishi() <= 0) continue;
-    if (!war->CanSiegeMelee(unit, u) && !war->CanSiegeShoot(unit, u)) continue;
+    if (!war->CanSiegeMelee(u, unit) && !war->CanSiegeShoot(u, unit)) continue;
     if (!best || u->GetHeishi() < best->GetHeishi()) best = u;
   }
   return best;

@@ -48,6 +48,11 @@ void SetKoujousenView(CWarKoujousenViewSeam* view);
 using SiegeConscriptionCheck = bool (*)(CWarButai* unit);
 void SetSiegeConscriptionCheck(SiegeConscriptionCheck check);
 
+// The answer of the strategy (203), weather (206) or wind (207) dialog in
+// place of showing it; unset, the dialogs are shown. A scripted game sets it.
+using SiegeMenuAnswer = int (*)(int idd, CWarButai* unit);
+void SetSiegeMenuAnswer(SiegeMenuAnswer answer);
+
 class CWarKoujousenProcess : public CWarProcess {
  public:
   using CWarProcess::CWarProcess;
