@@ -9,6 +9,7 @@
 #include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
 #include "war/siege/InstallSiegeCommands.h"
+#include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -52,5 +53,6 @@ void InstallWar() {
   InstallWarProcess();
   InstallFieldCommands();
   InstallFieldTurn();
+  InstallSiege();
   InstallSiegeCommands();
 }
