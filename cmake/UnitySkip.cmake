@@ -30,6 +30,7 @@ set(TAVO_UNITY_SKIP
   war/siegeanim/SiegeTroopRows.cpp
   war/siege/SiegeCombatCommands.cpp
   war/siege/SiegeSupportCommands.cpp
+  war/siege/SiegeButaiTurn.cpp
   war/siegeanim/SiegeAttackRowsEngines.cpp
   war/siegeanim/SiegeAttackRowsInfantry.cpp
   war/siegeanim/SiegeAttackRowsTowers.cpp

@@ -1,6 +1,7 @@
 #include "war/siege/InstallSiegeCommands.h"
 
 #include "war/WarCommand.h"
+#include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCombatCommands.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeSupportCommands.h"
@@ -41,4 +42,5 @@ void InstallSiegeCommands() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeShoukan, &MakeSummon);
   SetWarCommandMaker(kWarBattleSiege, kSiegeStandBy, &Make<CWarKoujousenTaimeiCommand>);
   SetWarCommandMaker(kWarBattleSiege, kSiegeRetreat, &MakeRetreat);
+  SetSiegeUnitTurnMaker(&MakeSiegeButaiTurn);
 }
