@@ -342,7 +342,7 @@ void CWarKoujousenChokusetsuCommand::Clash() {
   AddWounded(t, lt, rt);
   if (5 * la >= 2 * sa) {
     a->SetMark(kMarkConfused);
-    if (OfficerOf(a)) ShowMessage(FormatWorldMessage(20004, {OfficerOf(a)}), -1);
+    if (OfficerOf(a)) ShowMessage(FormatWorldMessage(20004, {OfficerOf(a), OfficerOf(t)}), -1);
   }
   if (OfficerOf(a) && OfficerOf(t))
     ShowMessage(FormatMessageText(kClashLines, {NameOf(a), static_cast<int>(sa), a->GetHeishi(), NameOf(t),
