@@ -294,7 +294,7 @@ TEST_F(SiegeCommandTest, RecoveryUnderProvocationFailsAndStillCosts10) {
   CWarButai* d = Def(0, 3000);
   d->GetBushou()->SetOwnSkills(CWarKaifukuCommand::kSkillKaifuku);
   d->GetBushou()->SetAbilityRaw(1, 100);
-  d->SetStratagemPoints(40);
+  d->SetStratagemPoints(50);
   CWarButai* t = Def(1, 3000);
   t->SetMark(kMarkConfused | kMarkProvoked);
   t->SetProvocationDays(1);
@@ -447,8 +447,14 @@ TEST_F(SiegeTurnTest, AUnitUnderItsSidesOrderNeverActsOnItsOwn) {
       SetRandomSeed(seed);
       a->SetSiegeOrder(order);
       std::unique_ptr<CWarCommand> c(Choose(a));
-      EXPECT_EQ(c, nullptr) << "order " << order << " seed " << seed;
-      EXPECT_EQ(a->GetSiegeOrder(), order);
+      // Only a support command, drawn with chance 20.
+      if (!c) {
+        EXPECT_EQ(a->GetSiegeOrder(), order);
+        continue;
+      }
+      EXPECT_NE(c->GetKind(), kSiegeAttack);
+      EXPECT_NE(c->GetKind(), kSiegeGate);
+      EXPECT_NE(c->GetKind(), kSiegeStandBy);
     }
   }
 }
@@ -456,6 +462,9 @@ TEST_F(SiegeTurnTest, AUnitUnderItsSidesOrderNeverActsOnItsOwn) {
 TEST_F(SiegeTurnTest, TheComputersOwnChoiceTable) {
   CWarButai* a = Att(0, 3000);
   CWarButai* d = Def(0, 3000);
+  // No points: no stratagem competes with the unit's own choice.
+  a->SetStratagemPoints(0);
+  d->SetStratagemPoints(0);
   // Without overwhelming force the attacker batters the gate though it
   // could strike; the defender strikes its weakest enemy.
   for (int seed = 1; seed <= 8; ++seed) {
