@@ -8,6 +8,7 @@
 #include "war/WarSakuryaku.h"
 #include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
+#include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
 
@@ -53,4 +54,5 @@ void InstallWar() {
   InstallFieldCommands();
   InstallFieldTurn();
   InstallSiege();
+  InstallSiegeCommands();
 }
