@@ -449,5 +449,64 @@ TEST_F(SiegePanelTest, ACancelledStrategyMenuIsConfirmed) {
   EXPECT_EQ(shown, 0);
 }
 
+// The defender's retreat: a city is chosen and the defending lord confirms
+// it in one of three ways; a refusal at any step leaves nothing chosen.
+TEST_F(SiegePanelTest, TheDefendersRetreatAsksItsLord) {
+  // A city under attack with a governor of its own and a friendly
+  // neighbour that has a governor too.
+  CToshi* city = nullptr;
+  CToshi* from = nullptr;
+  for (int i = 0; i < kToshiCount && !city; ++i) {
+    CToshi* d = Data().GetToshi(i);
+    if (!IsValidToshi(d) || !IsValidKunshu(d->GetKunshu()) || !IsValidBushou(d->GetTaishu()) ||
+        !d->GetTaishu()->IsTaishu())
+      continue;
+    CToshi* enemy = nullptr;
+    CToshi* friendly = nullptr;
+    for (int n = 0; n < d->CountNeighbours(); ++n) {
+      CToshi* t = d->GetNeighbour(n);
+      if (!IsValidToshi(t) || !IsValidKunshu(t->GetKunshu())) continue;
+      if (t->GetKunshu() != d->GetKunshu()) enemy = t;
+      else if (!friendly && !d->IsRouteClosed(t)) friendly = t;
+    }
+    if (enemy && friendly && IsValidBushou(friendly->GetTaishu())) city = d, from = enemy;
+  }
+  ASSERT_NE(city, nullptr);
+  War().SetArmyToshi(0, from);
+  War().SetArmyToshi(3, city);
+  CToshiList friends;
+  War().GetFriendlyNeighbours(friends);
+  CToshi* chosen = static_cast<CToshi*>(friends.GetAt(0));
+  struct Case {
+    const char* what;
+    int lord;  // 0 none, 1 the city's governor, 2 the ruler
+    const char* asked;
+  };
+  const Case cases[] = {{"no lord", 0, "嗎"}, {"governor", 1, "放棄"}, {"ruler", 2, "守衛的"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DestroyWarManager();
+    CreateWarManager();
+    War().SetArmyToshi(0, from);
+    War().SetArmyToshi(3, city);
+    SiegeUnit(Officer(from->GetKunshu(), 0), 0, 0, 3000, kRoleSoudaishou);
+    CBushou* lord = c.lord == 1 ? city->GetTaishu() : c.lord == 2 ? city->GetKunshu()->GetRuler() : nullptr;
+    SiegeUnit(lord ? lord : Officer(city->GetKunshu(), 0), 3, 0, 3000, kRoleSoudaishou);
+    CWarKoujousenDefOrderProcess phase(root_.get());
+    doc_->displayLog.clear();
+    doc_->displayScript = {1, 0, 0};  // retreat, the first city, refuse
+    EXPECT_FALSE(IsValidToshi(phase.ChooseRetreatCity()));
+    ASSERT_EQ(doc_->displayLog.size(), 3u);
+    const std::string confirm = warrules::Utf8(doc_->displayLog[2]);
+    EXPECT_NE(confirm.find(c.asked), std::string::npos) << confirm;
+    EXPECT_NE(confirm.find(warrules::Utf8(chosen->GetName())), std::string::npos) << confirm;
+    if (c.lord == 0) EXPECT_EQ(confirm.find("守衛的"), std::string::npos) << confirm;
+    doc_->displayScript = {1, 0, 1};
+    EXPECT_EQ(phase.ChooseRetreatCity(), chosen);
+    doc_->displayScript = {0};
+    EXPECT_FALSE(IsValidToshi(phase.ChooseRetreatCity()));
+  }
+}
+
 }  // namespace
 }  // namespace siegetest
