@@ -137,6 +137,19 @@ TEST_F(SiegeCommandTest, AHeavyClashConfusesTheStrikerAndTheLoserLeaves) {
   EXPECT_EQ(CountShown("防守："), 1);
 }
 
+TEST_F(SiegeCommandTest, AHardBlowOnABigGroupIsDealtInFull) {
+  // Largest soldiers x the loss passes 10^9: the weights keep a scale of 1
+  // and the whole loss is dealt, not only its even half.
+  CWarButaiList group, winners, others;
+  for (int i = 0; i < 4; ++i) group.AddTail(Def(i, 20000));
+  winners.AddTail(Att(0, 20000));
+  Host().StrikeGroup(60000, group, winners, others);
+  long long lost = 0;
+  for (CGameObject* o : group) lost += 20000 - static_cast<CWarButai*>(o)->GetHeishi();
+  EXPECT_GE(lost, 60000 - 4);
+  EXPECT_LE(lost, 60000 + 4);
+}
+
 // ---- missiles ----
 
 TEST_F(SiegeCommandTest, TheAttackChoosesItsWayByTroopAndWeather) {
