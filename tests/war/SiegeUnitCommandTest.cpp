@@ -137,6 +137,19 @@ TEST_F(SiegeCommandTest, AHeavyClashConfusesTheStrikerAndTheLoserLeaves) {
   EXPECT_EQ(CountShown("防守："), 1);
 }
 
+TEST_F(SiegeCommandTest, AHardBlowOnABigGroupIsDealtInFull) {
+  // Largest soldiers x the loss passes 10^9: the weights keep a scale of 1
+  // and the whole loss is dealt, not only its even half.
+  CWarButaiList group, winners, others;
+  for (int i = 0; i < 4; ++i) group.AddTail(Def(i, 20000));
+  winners.AddTail(Att(0, 20000));
+  Host().StrikeGroup(60000, group, winners, others);
+  long long lost = 0;
+  for (CGameObject* o : group) lost += 20000 - static_cast<CWarButai*>(o)->GetHeishi();
+  EXPECT_GE(lost, 60000 - 4);
+  EXPECT_LE(lost, 60000 + 4);
+}
+
 // ---- missiles ----
 
 TEST_F(SiegeCommandTest, TheAttackChoosesItsWayByTroopAndWeather) {
@@ -388,6 +401,104 @@ TEST_F(SiegeCommandTest, TheAmbushListsSleepersOfTheCastersOwnForce) {
   CWarButaiList list;
   ASSERT_EQ(CWarKoujousenMaifukuCommand::ListTargets(list, caster), 1);
   EXPECT_EQ(list.GetHead(), own);
+}
+
+TEST_F(SiegeCommandTest, ConfusionTurnedBackConfusesTheCasterAndStillCosts10) {
+  CWarButai* c = Att(0, 3000);
+  c->GetBushou()->SetAbilityRaw(1, 1);
+  c->SetStratagemPoints(30);
+  CWarButai* t = Def(0, 3000);
+  t->GetBushou()->SetAbilityRaw(1, 100);
+  t->GetBushou()->SetOwnSkills(1u << 5);  // 反計
+  ASSERT_TRUE(CWarKoujousenKonranCommand::HasTarget(c));
+  c->SetOpponent(t);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenKonranCommand(p, c, 0, nullptr); }));
+  EXPECT_TRUE(c->IsConfused());
+  EXPECT_FALSE(t->IsConfused());
+  EXPECT_EQ(c->GetStratagemPoints(), 20);
+  EXPECT_TRUE(c->HasActed());
+}
+
+TEST_F(SiegeCommandTest, DefectionOfAComputerOfficerAlwaysSucceeds) {
+  CWarButai* c = Def(0, 3000);
+  CWarButai* t = Att(0, 3000);
+  t->GetBushou()->SetLobbyKunshu(defenceCity_->GetKunshu());
+  ASSERT_TRUE(CWarKoujousenHanpenCommand::HasTarget(c));
+  c->SetOpponent(t);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenHanpenCommand(p, c, 0, nullptr); }));
+  EXPECT_TRUE(t->HasDefected());
+  EXPECT_TRUE(t->IsDefender());
+  EXPECT_TRUE(c->HasActed());
+}
+
+class SiegeSummonTest : public SiegeCommandTest {
+ protected:
+  CWarButai* Caster(int treasure) {
+    CWarButai* c = Att(0, 3000);
+    item_ = Data().GetItem(treasure);
+    EXPECT_TRUE(IsValidItem(item_));
+    item_->SetHolder(nullptr);
+    c->GetBushou()->AddItem(item_);
+    c->SetStratagemPoints(150);
+    return c;
+  }
+  CItem* item_ = nullptr;
+};
+
+TEST_F(SiegeSummonTest, TheStormInHeavyRainStrikesEveryEnemyOfAFewAndLeavesATenth) {
+  CWarButai* c = Caster(68);
+  War().GetWeather()->SetWeather(kWeatherHeavyRain);
+  CWarButai* d0 = Def(0, 3000);
+  CWarButai* d1 = Def(1, 5);
+  CWarKoujousenShoukanCommand* summon = nullptr;
+  ASSERT_TRUE(RunTask([&](CTask* p) { return summon = new CWarKoujousenShoukanCommand(p, c, 68, 0, nullptr); }));
+  EXPECT_EQ(War().GetWeather()->GetWeather(), kWeatherHeavyRain);
+  EXPECT_EQ(d0->GetHeishi(), 300);
+  EXPECT_EQ(d1->GetHeishi(), 1);
+  EXPECT_NE(item_->GetHolder(), c->GetBushou());  // the beast acted: the treasure is spent
+  EXPECT_EQ(c->GetStratagemPoints(), 50);
+  EXPECT_TRUE(c->HasActed());
+}
+
+TEST_F(SiegeSummonTest, TheCalmWithNothingToChangeKeepsTheTreasureButTakesThePoints) {
+  CWarButai* c = Caster(71);
+  War().GetWeather()->SetWind(kWindNone);
+  CWarButai* d = Def(0, 3000);
+  d->SetMark(kMarkConfused);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenShoukanCommand(p, c, 71, 0, nullptr); }));
+  EXPECT_EQ(item_->GetHolder(), c->GetBushou());
+  EXPECT_EQ(c->GetStratagemPoints(), 50);
+  EXPECT_EQ(c->GetMerit(), 100);
+}
+
+TEST_F(SiegeCommandTest, TheDivinationsWeatherShiftAndTheDefendersCastleFire) {
+  CWarButai* d = Def(0, 3000);
+  d->GetBushou()->SetOwnSkills(CWarSenbokuCommand::kSkillSenboku);
+  d->SetStratagemPoints(500);
+  EXPECT_EQ(CWarKoujousenSenbokuCommand::OmenState(90), 1025);
+  EXPECT_EQ(CWarKoujousenSenbokuCommand::OmenState(95), 1026);
+  for (int w = 0; w < 5; ++w)
+    for (int wind = 0; wind < 9; ++wind) {
+      War().GetWeather()->SetWeather(w);
+      War().GetWeather()->SetWind(wind);
+      CWarKoujousenSenbokuCommand shift(host_ ? host_.get() : nullptr, d, 0, nullptr);
+      shift.ShiftWeather();
+      EXPECT_NE(War().GetWeather()->GetWeather(), w);
+      EXPECT_NE(War().GetWeather()->GetWind(), wind);
+    }
+  // A defender drawing the castle fire shifts the weather instead.
+  int seed = 1;
+  for (; seed < 500; ++seed) {
+    SetRandomSeed(seed);
+    if (RandomInt(100) >= 95) break;
+  }
+  SetRandomSeed(seed);
+  War().GetWeather()->SetWeather(kWeatherFair);
+  const int wall = War().GetDefenceCityWall();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenSenbokuCommand(p, d, 0, nullptr); }));
+  EXPECT_EQ(War().GetDefenceCityWall(), wall);
+  EXPECT_NE(War().GetWeather()->GetWeather(), kWeatherFair);
+  EXPECT_EQ(d->GetStratagemPoints(), 480);
 }
 
 // ---- the controllers ----
