@@ -28,6 +28,9 @@ set(TAVO_UNITY_SKIP
   war/WarSakuryaku.cpp
   war/WarTargetStratagems.cpp
   war/siegeanim/SiegeTroopRows.cpp
+  war/siege/SiegeCombatCommands.cpp
+  war/siege/SiegeSupportCommands.cpp
+  war/siege/SiegeButaiTurn.cpp
   war/siegeanim/SiegeAttackRowsEngines.cpp
   war/siegeanim/SiegeAttackRowsInfantry.cpp
   war/siegeanim/SiegeAttackRowsTowers.cpp

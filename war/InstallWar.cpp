@@ -8,6 +8,8 @@
 #include "war/WarSakuryaku.h"
 #include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
+#include "war/siege/InstallSiegeCommands.h"
+#include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -51,4 +53,6 @@ void InstallWar() {
   InstallWarProcess();
   InstallFieldCommands();
   InstallFieldTurn();
+  InstallSiege();
+  InstallSiegeCommands();
 }

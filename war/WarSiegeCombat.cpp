@@ -169,7 +169,8 @@ void CWarCommand::StrikeGroup(std::int64_t loss, const CWarButaiList& targets, c
                               const CWarButaiList& others) {
   if (Units(targets).empty()) return;
   const std::int64_t b = std::max(MulSat(MaxSoldiers(targets), loss), SumSoldiers(targets));
-  const std::int64_t power = b < 1 ? 1 : 1000000000 / b;
+  // The scale never falls to 0: a big group struck hard passes 10^9.
+  const std::int64_t power = b < 1 ? 1 : std::max<std::int64_t>(1000000000 / b, 1);
   const std::int64_t shares = SumDamageShares(targets, power);
   CWarButaiList active;
   for (CWarButai* u : Units(winners))

@@ -1,0 +1,46 @@
+#include "war/siege/InstallSiegeCommands.h"
+
+#include "war/WarCommand.h"
+#include "war/siege/SiegeButaiTurn.h"
+#include "war/siege/SiegeCombatCommands.h"
+#include "war/siege/SiegeCommandSupport.h"
+#include "war/siege/SiegeSupportCommands.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+
+namespace {
+
+// Commands made by kind are the panels' and the dialogs' own: shown, and
+// without a log. The retreat's flag is the city's id, the summoning's the
+// treasure's.
+template <class Command>
+CWarCommand* Make(CTask* p, CWarButai* u, int) {
+  return new Command(p, u, 1, nullptr);
+}
+CWarCommand* MakeRetreat(CTask* p, CWarButai* u, int city) {
+  CGameData* data = GetGameDataOfDoc();
+  return new CWarKoujousenTettaiCommand(p, u, data ? data->GetToshi(city) : nullptr, 1, nullptr);
+}
+CWarCommand* MakeSummon(CTask* p, CWarButai* u, int treasure) {
+  return new CWarKoujousenShoukanCommand(p, u, treasure, 1, nullptr);
+}
+
+}  // namespace
+
+void InstallSiegeCommands() {
+  SetWarCommandMaker(kWarBattleSiege, kSiegeAttack, &Make<CWarKoujousenKougekiCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeMelee, &Make<CWarKoujousenChokusetsuCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeDuel, &Make<CWarKoujousenIkkiCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeGate, &Make<CWarKoujousenHamonCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeKonran, &Make<CWarKoujousenKonranCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeHanpen, &Make<CWarKoujousenHanpenCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeMaifuku, &Make<CWarKoujousenMaifukuCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeKaifuku, &Make<CWarKoujousenKaifukuCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeShuufuku, &Make<CWarKoujousenShuufukuCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeChiryou, &Make<CWarKoujousenChiryouCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeSenboku, &Make<CWarKoujousenSenbokuCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeShoukan, &MakeSummon);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeStandBy, &Make<CWarKoujousenTaimeiCommand>);
+  SetWarCommandMaker(kWarBattleSiege, kSiegeRetreat, &MakeRetreat);
+  SetSiegeUnitTurnMaker(&MakeSiegeButaiTurn);
+}

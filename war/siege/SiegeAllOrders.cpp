@@ -1,0 +1,349 @@
+// The all-unit orders. Their scenes belong to the siege view; until a siege
+// view is the current view every scene state is passed at once, as it is
+// for a siege fought without display.
+#include "war/siege/SiegeAllOrders.h"
+
+#include <algorithm>
+
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/Random.h"
+#include "war/WarButai.h"
+#include "war/WarManager.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// "攻擊方", "防守方"
+constexpr const char* kAttackerSide = "\xA7\xF0\xC0\xBB\xA4\xE8";
+constexpr const char* kDefenderSide = "\xA8\xBE\xA6\x75\xA4\xE8";
+
+CBushou* OrderOfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
+
+bool IsInfantry(const CWarButai* u) { return u->GetHeika() == 0 || u->GetHeika() == 1; }
+
+// The sally's units can reach a unit battering the gate.
+bool CanCounterGate(const CWarButai* u) {
+  const int k = u->HasBushou() ? u->GetHeika() : -1;
+  return k == 0 || k == 1 || k == 2 || k == 3 || k == 4 || k == 7;
+}
+
+CBushou* EnemyRuler(const CWarButai* u) {
+  CWarManager* war = GetWarManager();
+  CKunshu* k = u->IsAttacker() ? war->GetDefenderKunshu() : war->GetAttackerKunshu();
+  return IsValidKunshu(k) ? k->GetRuler() : NoneBushou();
+}
+
+}  // namespace
+
+bool IsInsideCastle(const CWarButai* unit) {
+  if (!unit) return false;
+  return unit->IsDefender() != unit->HasDefected();
+}
+
+bool CanRetreatSafely(const CWarButai* unit) {
+  if (!unit || !unit->HasBushou()) return false;
+  const CBushou* b = unit->GetBushou();
+  if (b->HasMeiba()) return true;
+  const int d = IsInsideCastle(unit) ? 4 : 8;
+  const int chance = std::min(std::max((200 - std::max(b->GetIntelligence(), b->GetWar())) / d, 0), 100);
+  return !RandomPercent(chance);
+}
+
+// ---- the common frame ----
+
+CWarKoujousenOrderCommand::CWarKoujousenOrderCommand(CTask* parent, int kind, CWarButai* unit, int show, CString* log)
+    : CWarCommand(parent, kind, unit), m_logTarget(log) {
+  SetShowMessages(show != 0);
+  SetLogging(true);
+}
+
+bool CWarKoujousenOrderCommand::Start() { return CWarCommand::Start(); }
+
+void CWarKoujousenOrderCommand::Run() {
+  if (m_state <= 2) {
+    SetNext(GetParent(), 0);
+    return;
+  }
+  if (!m_unit || !GetWarManager()) return;
+  Step();
+}
+
+bool CWarKoujousenOrderCommand::IsAttackerSide() const { return m_unit && m_unit->IsAttacker(); }
+
+int CWarKoujousenOrderCommand::GiveOrder() {
+  // The side's units in their action order: those who ask their player
+  // are asked in that order.
+  CWarManager* war = GetWarManager();
+  std::vector<CWarButai*> units;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->IsActive() && !u->HasActed() && CWarManager::AreAllies(u, m_unit)) units.push_back(u);
+  }
+  std::stable_sort(units.begin(), units.end(),
+                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
+  int taken = 0;
+  for (CWarButai* u : units) taken += ApplySiegeOrder(u);
+  return taken;
+}
+
+void CWarKoujousenOrderCommand::MarkActed(const CWarButaiList& units) {
+  for (int i = 0; i < units.GetCount(); ++i) {
+    CWarButai* u = units.GetAt(i);
+    if (!u) continue;
+    u->SetMark(kMarkActed);
+    RaiseBuryoku(u->GetBushou(), 1, 0);
+  }
+}
+
+void CWarKoujousenOrderCommand::FollowerSpeaks(const CWarButaiList& units, int message, bool inverse) {
+  CBushou* acting = OrderOfficerOf(m_unit);
+  if (!IsValidBushou(acting) || !acting->IsPlayer()) return;
+  std::vector<CWarButai*> pool;
+  for (int i = 0; i < units.GetCount(); ++i)
+    if (CWarButai* u = units.GetAt(i); u && u->HasBushou() && !u->GetBushou()->IsPlayer()) pool.push_back(u);
+  if (pool.empty()) return;
+  CWarButai* speaker = pool[static_cast<std::size_t>(RandomInt(static_cast<int>(pool.size())))];
+  const int intimacy = std::clamp(speaker->GetBushou()->GetIntimacy(acting), 0, 100);
+  if (!RandomPercent(inverse ? 100 - intimacy : intimacy)) return;
+  CWarManager* war = GetWarManager();
+  ShowBushouSpeech(speaker->GetBushou(),
+                   FormatWorldMessage(message, {speaker->GetBushou(), acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
+}
+
+void CWarKoujousenOrderCommand::Finish(bool orderGiven) {
+  if (orderGiven && m_unit) GetWarManager()->SetSideOrderGiven(m_unit);
+  if (m_logTarget) *m_logTarget += GetMessageLog();
+  m_state = 2;
+  SetNext(GetParent(), 0);
+}
+
+// ---- 總攻擊 ----
+
+void CWarKoujousenSoukougekiCommand::BuildLists() {
+  CWarManager* war = GetWarManager();
+  const bool attacker = IsAttackerSide();
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->IsActive()) continue;
+    if (CWarManager::AreAllies(u, m_unit)) {
+      if (u->GetSiegeOrder() == kSiegeActionAllAttack) m_followers.AddTail(u);
+    }
+  }
+  if (attacker)
+    war->CollectDefenderFront(m_front);
+  else
+    war->CollectAttackerFront(m_front);
+  CWarButai* first = m_front.GetCount() ? m_front.GetAt(0) : nullptr;
+  for (int i = 0; i < m_followers.GetCount(); ++i) {
+    CWarButai* u = m_followers.GetAt(i);
+    const bool shoot = first && war->CanSiegeShoot(first, u);
+    const bool strike = first && war->CanSiegeMelee(first, u);
+    if (shoot || strike) {
+      m_engaged.AddTail(u);
+      (shoot ? m_missile : m_close).AddTail(u);
+    } else if (attacker) {
+      m_gate.AddTail(u);
+      if (CanCounterGate(u)) m_gateExposed.AddTail(u);
+    }
+  }
+  if (!attacker) return;
+  CWarButaiList infantry;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->IsActive() && u->IsDefender() && !u->HasDefected() && IsInfantry(u)) infantry.AddTail(u);
+  }
+  const int surplus = infantry.GetCount() - m_close.GetCount();
+  if (surplus <= 0) return;
+  infantry.Shuffle(1);
+  for (int i = 0; i < surplus; ++i) m_sally.AddTail(infantry.GetAt(i));
+}
+
+void CWarKoujousenSoukougekiCommand::Step() {
+  CWarManager* war = GetWarManager();
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      break;
+    case 1001:
+      if (GiveOrder() < 1) return Finish(true);
+      m_state = 1002;
+      break;
+    case 1002:
+      BuildLists();
+      m_state = 1003;
+      break;
+    case 1003: {
+      CBushou* acting = OrderOfficerOf(m_unit);
+      if (IsAttackerSide())
+        ShowBushouSpeech(acting, FormatWorldMessage(22048, {acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
+      else
+        ShowBushouSpeech(acting, FormatWorldMessage(22049, {acting, EnemyRuler(m_unit)}));
+      m_state = 1004;
+      break;
+    }
+    case 1004:
+      FollowerSpeaks(m_followers, IsAttackerSide() ? 22050 : 22051, false);
+      m_state = 1054;
+      break;
+    case 1054:
+      m_state = m_gate.GetCount() ? 1055 : 1057;
+      break;
+    case 1055: {
+      int before = 0, after = 0;
+      AttackWall(m_gate, before, after);
+      AnnounceWall(before, after);
+      if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
+      m_state = 1056;
+      break;
+    }
+    case 1056:
+      MarkActed(m_gate);
+      SettleResult();
+      if (war->GetResult() != kWarUndecided || m_engaged.GetCount() == 0) return Finish(true);
+      m_state = 1057;
+      break;
+    case 1057:
+      ExchangeLosses(m_front, m_engaged, m_close, m_missile, m_toEnemy, m_toOwn);
+      m_state = 1058;
+      break;
+    case 1058:
+      StrikeGroup(m_toEnemy, m_front, m_close, m_missile);
+      SettleResult();
+      m_state = war->GetResult() != kWarUndecided ? 1060 : 1059;
+      break;
+    case 1059: {
+      CWarButaiList none;
+      StrikeGroup(m_toOwn, m_close, m_front, none);
+      SettleResult();
+      m_state = 1060;
+      break;
+    }
+    default:
+      MarkActed(m_engaged);
+      return Finish(true);
+  }
+}
+
+// ---- 總破門 ----
+
+void CWarKoujousenSouhamonCommand::Step() {
+  CWarManager* war = GetWarManager();
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      break;
+    case 1001:
+      // An order no unit takes is still the side's order of the day: the
+      // refusers act on their own and the phase must not be asked again.
+      if (GiveOrder() < 1) return Finish(true);
+      m_state = 1002;
+      break;
+    case 1002:
+      for (int i = 0; i < kWarButaiSlots; ++i) {
+        CWarButai* u = war->GetButai(i);
+        if (!u->IsActive()) continue;
+        if (u->IsAttacker() && u->GetSiegeOrder() == kSiegeActionAllGate) {
+          m_gate.AddTail(u);
+          if (CanCounterGate(u)) m_gateExposed.AddTail(u);
+        } else if (u->IsDefender() && !u->HasDefected() && IsInfantry(u)) {
+          m_sally.AddTail(u);
+        }
+      }
+      m_state = 1003;
+      break;
+    case 1003: {
+      CBushou* acting = OrderOfficerOf(m_unit);
+      ShowBushouSpeech(acting, FormatWorldMessage(22055, {acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
+      m_state = 1004;
+      break;
+    }
+    case 1004:
+      FollowerSpeaks(m_gate, 22056, false);
+      m_state = 1014;
+      break;
+    case 1014: {
+      int before = 0, after = 0;
+      AttackWall(m_gate, before, after);
+      AnnounceWall(before, after);
+      if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
+      m_state = 1015;
+      break;
+    }
+    default:
+      MarkActed(m_gate);
+      SettleResult();
+      return Finish(true);
+  }
+}
+
+// ---- 全待命 ----
+
+void CWarKoujousenZentaimeiCommand::Step() {
+  CWarManager* war = GetWarManager();
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      break;
+    case 1001:
+      if (GiveOrder() < 1) return Finish(true);
+      m_state = 1002;
+      break;
+    case 1002: {
+      CBushou* acting = OrderOfficerOf(m_unit);
+      ShowBushouSpeech(acting, FormatWorldMessage(22077, {acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
+      m_state = 1003;
+      break;
+    }
+    case 1003: {
+      CWarButaiList standing;
+      for (int i = 0; i < kWarButaiSlots; ++i) {
+        CWarButai* u = war->GetButai(i);
+        if (u->IsActive() && CWarManager::AreAllies(u, m_unit) && u->GetSiegeOrder() == kSiegeActionAllStandBy)
+          standing.AddTail(u);
+      }
+      FollowerSpeaks(standing, 22078, true);
+      m_state = 1004;
+      break;
+    }
+    default:
+      for (int i = 0; i < kWarButaiSlots; ++i) {
+        CWarButai* u = war->GetButai(i);
+        if (u->IsActive() && CWarManager::AreAllies(u, m_unit) && u->GetSiegeOrder() == kSiegeActionAllStandBy)
+          u->SetMark(kMarkActed);
+      }
+      SettleResult();
+      return Finish(true);
+  }
+}
+
+// ---- 全撤退 ----
+
+bool CWarKoujousenZentettaiCommand::Check(int) {
+  if (!m_unit) return false;
+  return m_unit->IsAttacker() || IsValidToshi(m_city);
+}
+
+void CWarKoujousenZentettaiCommand::Step() {
+  CWarManager* war = GetWarManager();
+  CBushou* acting = OrderOfficerOf(m_unit);
+  ShowBushouSpeech(acting, FormatWorldMessage(22085, {acting, war->GetDefenceCity()}));
+  ShowMessage(FormatWorldMessageEx(22086, {IsAttackerSide() ? kAttackerSide : kDefenderSide}, {}), -1);
+  CWarButai* actor = m_unit;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->IsActive() || !CWarManager::AreAllies(u, actor)) continue;
+    if (CanRetreatSafely(u)) {
+      CToshi* city = u->GetArmyKind() == 3 ? m_city : war->GetButaiCity(u);
+      DefeatButai(nullptr, u, city, 1, 1, 1, 0);
+    } else {
+      CWarButai* captor = war->FindButaiOfBushou(war->GetEnemyLeader(u));
+      DefeatButai(captor, u, NoneToshi(), 1, 1, 1, 0);
+    }
+  }
+  SettleResult();
+  Finish(true);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The four all-unit orders a siege side's commander gives for the day:
+// all-out attack, break the gate, stand by and retreat. Each hands the
+// side's order to its units, fights what the order asks, marks the side's
+// order given and hands its log to the order phase.
+#include "war/WarButaiList.h"
+#include "war/WarCommand.h"
+#include "war/siege/SiegeProcess.h"
+
+class CToshi;
+
+// A unit inside the castle: a loyal defender, or an attacker that went over.
+bool IsInsideCastle(const CWarButai* unit);
+// Whether the unit gets away from the siege: a famous horse always does;
+// otherwise it is caught with min(max((200 - max(int, war)) / d, 0), 100)
+// percent, d 4 inside the castle and 8 outside. Draws once without a horse.
+bool CanRetreatSafely(const CWarButai* unit);
+
+class CWarKoujousenOrderCommand : public CWarCommand {
+ public:
+  CWarKoujousenOrderCommand(CTask* parent, int kind, CWarButai* unit, int show, CString* log);
+  bool Start() override;
+  void Run() override;
+
+ protected:
+  virtual void Step() = 0;
+  // Hands the side's order to its units; the number that took it.
+  int GiveOrder();
+  // Marks the units acted and raises each officer's war by 1.
+  void MarkActed(const CWarButaiList& units);
+  // A random unit of the list whose officer is not a player's speaks the
+  // message with the chance (percent).
+  void FollowerSpeaks(const CWarButaiList& units, int message, bool inverse);
+  // Ends the command: the order given (when marked), the log, the parent.
+  void Finish(bool orderGiven);
+  bool IsAttackerSide() const;
+  CString* m_logTarget;
+  int m_state = 1000;
+};
+
+// 總攻擊
+class CWarKoujousenSoukougekiCommand : public CWarKoujousenOrderCommand {
+ public:
+  CWarKoujousenSoukougekiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
+      : CWarKoujousenOrderCommand(parent, 64, unit, show, log) {}
+  const CWarButaiList& GetGateForce() const { return m_gate; }
+  const CWarButaiList& GetEngaged() const { return m_engaged; }
+  const CWarButaiList& GetSallyForce() const { return m_sally; }
+
+ protected:
+  void Step() override;
+
+ private:
+  void BuildLists();
+  CWarButaiList m_followers, m_front, m_gate, m_gateExposed, m_engaged, m_close, m_missile, m_sally;
+  std::int64_t m_toEnemy = 0, m_toOwn = 0;
+};
+
+// 總破門
+class CWarKoujousenSouhamonCommand : public CWarKoujousenOrderCommand {
+ public:
+  CWarKoujousenSouhamonCommand(CTask* parent, CWarButai* unit, int show, CString* log)
+      : CWarKoujousenOrderCommand(parent, 65, unit, show, log) {}
+
+ protected:
+  void Step() override;
+
+ private:
+  CWarButaiList m_gate, m_gateExposed, m_sally;
+};
+
+// 全待命
+class CWarKoujousenZentaimeiCommand : public CWarKoujousenOrderCommand {
+ public:
+  CWarKoujousenZentaimeiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
+      : CWarKoujousenOrderCommand(parent, 66, unit, show, log) {}
+
+ protected:
+  void Step() override;
+};
+
+// 全撤退: the defender's main army goes to the destination city, every other
+// unit to its own army's city.
+class CWarKoujousenZentettaiCommand : public CWarKoujousenOrderCommand {
+ public:
+  CWarKoujousenZentettaiCommand(CTask* parent, CWarButai* unit, CToshi* city, int show, CString* log)
+      : CWarKoujousenOrderCommand(parent, 67, unit, show, log), m_city(city) {}
+  bool Check(int arg) override;
+
+ protected:
+  void Step() override;
+
+ private:
+  CToshi* m_city;
+};

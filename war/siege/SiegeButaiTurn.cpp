@@ -1,0 +1,578 @@
+// The siege unit's turn for the computer and for a player.
+#include "war/siege/SiegeButaiTurn.h"
+
+#include <array>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/MainSequence.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/Random.h"
+#include "war/WarButaiList.h"
+#include "war/WarCommand.h"
+#include "war/WarManager.h"
+#include "war/WarSenbokuCommand.h"
+#include "war/siege/SiegeCombatCommands.h"
+#include "war/siege/SiegeCommandSupport.h"
+#include "war/siege/SiegeSupportCommands.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+#include "world/Item.h"
+#include "world/Toshi.h"
+
+namespace {
+
+SiegeButaiPicker g_siegePicker = nullptr;
+SiegeStratagemDialog g_siegeStratagemDialog = nullptr;
+SiegeButaiPanel g_siegeButaiPanel = nullptr;
+
+constexpr int kQuitCommand = 33204;
+constexpr int kFirstSummonTreasure = 68;
+
+// The stratagem dialog's results in the order it lists them, with the
+// command kind each stands for.
+constexpr std::array<std::array<int, 2>, 8> kStratagemResults{
+    {{101, 15}, {107, 22}, {108, 23}, {109, 24}, {110, 26}, {111, 27}, {112, 28}, {113, 29}}};
+
+CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
+
+// "混亂", "叛變", "叛亂", "埋伏", "治療", "回復"
+constexpr const char* kNameKonran = "\xB2V\xB6\xC3";
+constexpr const char* kNameHanpen = "\xABq\xC5\xDC";
+constexpr const char* kNameHanran = "\xABq\xB6\xC3";
+constexpr const char* kNameMaifuku = "\xAEI\xA5\xF1";
+constexpr const char* kNameChiryou = "\xAAv\xC0\xF8";
+constexpr const char* kNameKaifuku = "\xA6^\xB4_";
+
+}  // namespace
+
+void SetSiegeButaiPicker(SiegeButaiPicker picker) { g_siegePicker = picker; }
+void SetSiegeStratagemDialog(SiegeStratagemDialog dialog) { g_siegeStratagemDialog = dialog; }
+void SetSiegeButaiPanel(SiegeButaiPanel panel) { g_siegeButaiPanel = panel; }
+
+// ---- the computer's controllers ----
+
+CWarKoujousenAutoButaiProcess::CWarKoujousenAutoButaiProcess(CTask* parent, CWarButai* unit, bool attacker, int show,
+                                                             CString* log)
+    : CWarKoujousenProcess(parent), m_unit(unit), m_attacker(attacker), m_show(show), m_logTarget(log) {
+  siegecmd::Begin(this, show, log);
+}
+
+void CWarKoujousenAutoButaiProcess::Run() {
+  if (m_state == 1000) {
+    CWarCommand* command = ChooseCommand();
+    m_state = 2;
+    if (command) SetNext(command, 1);
+    return;
+  }
+  if (m_state > 2) return;
+  if (m_state < 2) {
+    m_state = 2;
+    return;
+  }
+  siegecmd::Refresh(this);
+  siegecmd::End(this, m_logTarget);
+}
+
+template <class Command>
+CWarCommand* CWarKoujousenAutoButaiProcess::Probe() {
+  const std::unique_ptr<Command> probe(new Command(nullptr, m_unit, m_show, nullptr));
+  if (!probe->Check(-1) || !Command::HasTarget(m_unit)) return nullptr;
+  CWarButaiList list;
+  Command::ListTargets(list, m_unit);
+  m_unit->SetSiegeOrder(kSiegeActionStratagem);
+  m_unit->SetOpponent(static_cast<CWarButai*>(list.GetHead()));
+  return new Command(this, m_unit, m_show, siegecmd::OwnLog(this));
+}
+
+CWarCommand* CWarKoujousenAutoButaiProcess::Direct(CWarCommand* command) {
+  if (command->Check(-1)) return command;
+  delete command;  // made only to be asked
+  return nullptr;
+}
+
+CWarCommand* CWarKoujousenAutoButaiProcess::TrySupportCommand() {
+  std::array<int, 11> order;
+  std::iota(order.begin(), order.end(), 0);
+  for (int i = 0; i < 11; ++i) std::swap(order[i], order[RandomInt(11)]);
+  CString* log = siegecmd::OwnLog(this);
+  for (int choice : order) {
+    CWarCommand* command = nullptr;
+    switch (choice) {
+      case 0:
+        command = Probe<CWarKoujousenKonranCommand>();
+        break;
+      case 1:
+        command = Probe<CWarKoujousenKaifukuCommand>();
+        break;
+      case 2:
+        command = Direct(new CWarKoujousenShuufukuCommand(this, m_unit, m_show, log));
+        break;
+      case 3:
+        command = Probe<CWarKoujousenChiryouCommand>();
+        break;
+      case 4:
+        command = Direct(new CWarKoujousenSenbokuCommand(this, m_unit, m_show, log));
+        break;
+      case 9:
+        command = Probe<CWarKoujousenHanpenCommand>();
+        break;
+      case 10:
+        command = Probe<CWarKoujousenMaifukuCommand>();
+        break;
+      default:
+        command =
+            Direct(new CWarKoujousenShoukanCommand(this, m_unit, kFirstSummonTreasure + choice - 5, m_show, log));
+        break;
+    }
+    if (command) return command;
+  }
+  return nullptr;
+}
+
+CWarCommand* CWarKoujousenAutoButaiProcess::ChooseCommand() {
+  if (!m_unit || !GetWarManager()) return nullptr;
+  return m_attacker ? ChooseAttackerCommand() : ChooseDefenderCommand();
+}
+
+CWarCommand* CWarKoujousenAutoButaiProcess::ChooseDefenderCommand() {
+  const int action = m_unit->GetSiegeOrder();
+  if (RandomPercent(20))
+    if (CWarCommand* support = TrySupportCommand()) return support;
+  // A unit under its side's order does nothing of its own.
+  if (action != kSiegeActionOwn) return nullptr;
+  CString* log = siegecmd::OwnLog(this);
+  CWarButai* target = PickWeakestTarget(m_unit);
+  if (!EstimateStarvationDays(m_unit, nullptr) && target) {
+    m_unit->SetOpponent(target);
+    m_unit->SetSiegeOrder(kSiegeActionAttack);
+    return new CWarKoujousenKougekiCommand(this, m_unit, m_show, log);
+  }
+  m_unit->SetSiegeOrder(kSiegeActionStandBy);
+  return new CWarKoujousenTaimeiCommand(this, m_unit, m_show, log);
+}
+
+CWarCommand* CWarKoujousenAutoButaiProcess::ChooseAttackerCommand() {
+  if (RandomPercent(20))
+    if (CWarCommand* support = TrySupportCommand()) return support;
+  if (m_unit->GetSiegeOrder() != kSiegeActionOwn) return nullptr;
+  CString* log = siegecmd::OwnLog(this);
+  if (EstimateStarvationDays(m_unit, nullptr)) {
+    m_unit->SetSiegeOrder(kSiegeActionStandBy);
+    return new CWarKoujousenTaimeiCommand(this, m_unit, m_show, log);
+  }
+  CWarButai* target = PickWeakestTarget(m_unit);
+  if (!m_unit->HasDefected()) {
+    if (HasOverwhelmingSiegeForce() && target) {
+      m_unit->SetOpponent(target);
+      m_unit->SetSiegeOrder(kSiegeActionAttack);
+      return new CWarKoujousenKougekiCommand(this, m_unit, m_show, log);
+    }
+    m_unit->SetSiegeOrder(kSiegeActionGate);
+    return new CWarKoujousenHamonCommand(this, m_unit, m_show, log);
+  }
+  if (target) {
+    m_unit->SetOpponent(target);
+    m_unit->SetSiegeOrder(kSiegeActionAttack);
+    return new CWarKoujousenKougekiCommand(this, m_unit, m_show, log);
+  }
+  m_unit->SetSiegeOrder(kSiegeActionStandBy);
+  return new CWarKoujousenTaimeiCommand(this, m_unit, m_show, log);
+}
+
+// ---- the player's controllers ----
+
+CWarKoujousenButaiProcess::CWarKoujousenButaiProcess(CWarButai* unit, CTask* parent, bool attacker)
+    : CWarKoujousenPlayerProcess(parent), m_unit(unit), m_attacker(attacker) {}
+
+CWarButai* CWarKoujousenButaiProcess::Pick(int (*list)(CWarButaiList&, const CWarButai*), const char* caption) {
+  CWarButaiList candidates;
+  list(candidates, m_unit);
+  if (g_siegePicker) return g_siegePicker(candidates, caption);
+  // Until the unit list serves the siege, the document's choice names the
+  // candidates' officers.
+  CTavoDoc* doc = GetDocument();
+  if (!doc) return nullptr;
+  std::vector<std::string> names;
+  for (CGameObject* o : candidates) {
+    const CBushou* b = OfficerOf(static_cast<CWarButai*>(o));
+    names.push_back(b ? b->GetName() : "");
+  }
+  const int chosen = doc->AskChoice(caption, names);
+  if (chosen < 0 || chosen >= candidates.GetCount()) return nullptr;
+  return static_cast<CWarButai*>(candidates.GetAt(chosen));
+}
+
+namespace {
+CString PickerCaption(const char* name) {
+  const CString format = FormatWorldMessage(34087);
+  return FormatMessageText(format.GetString(), {name});
+}
+}  // namespace
+
+CWarButai* CWarKoujousenButaiProcess::PickAttackTarget() {
+  return Pick(&CWarKoujousenKougekiCommand::ListTargets, FormatWorldMessage(34086).GetString());
+}
+CWarButai* CWarKoujousenButaiProcess::PickIkkiTarget() {
+  return Pick(&CWarKoujousenIkkiCommand::ListTargets, FormatWorldMessage(34086).GetString());
+}
+CWarButai* CWarKoujousenButaiProcess::PickKonranTarget() {
+  return Pick(&CWarKoujousenKonranCommand::ListTargets, PickerCaption(kNameKonran).GetString());
+}
+CWarButai* CWarKoujousenButaiProcess::PickHanpenTarget() {
+  return Pick(&CWarKoujousenHanpenCommand::ListTargets,
+              PickerCaption(m_attacker ? kNameHanran : kNameHanpen).GetString());
+}
+CWarButai* CWarKoujousenButaiProcess::PickMaifukuTarget() {
+  return Pick(&CWarKoujousenMaifukuCommand::ListTargets, PickerCaption(kNameMaifuku).GetString());
+}
+CWarButai* CWarKoujousenButaiProcess::PickChiryouTarget() {
+  return Pick(&CWarKoujousenChiryouCommand::ListTargets, PickerCaption(kNameChiryou).GetString());
+}
+CWarButai* CWarKoujousenButaiProcess::PickKaifukuTarget() {
+  return Pick(&CWarKoujousenKaifukuCommand::ListTargets, PickerCaption(kNameKaifuku).GetString());
+}
+
+bool CWarKoujousenButaiProcess::ConfirmSenboku() {
+  CTavoDoc* doc = GetDocument();
+  return doc && doc->AskYesNo(FormatWorldMessage(20095, {OfficerOf(m_unit)}));
+}
+
+int CWarKoujousenButaiProcess::ChooseSummon() {
+  CTavoDoc* doc = GetDocument();
+  CGameData* data = GetGameDataOfDoc();
+  if (!doc || !data) return 2;
+  int result = 2;
+  if (HasWarSummonDialog()) {
+    // The dialog's own choice through the shared command.
+    CWarShoukanCommand probe(nullptr, m_unit, -1, nullptr);
+    probe.ChooseBeast(0);
+    if (probe.GetBeast() >= 0) result = 100 + probe.GetBeast();
+  } else {
+    std::vector<std::string> names;
+    std::vector<int> results;
+    for (int i = 0; i < 4; ++i) {
+      const CItem* item = data->GetItem(kFirstSummonTreasure + i);
+      if (IsValidItem(item) && item->GetHolder() == OfficerOf(m_unit)) {
+        names.push_back(item->GetName());
+        results.push_back(100 + i);
+      }
+    }
+    const int chosen = doc->AskChoice(FormatWorldMessage(20145).GetString(), names);
+    if (chosen >= 0 && chosen < static_cast<int>(results.size())) result = results[static_cast<std::size_t>(chosen)];
+  }
+  if (result < 100 || result > 103) return 2;
+  CItem* treasure = data->GetItem(kFirstSummonTreasure + result - 100);
+  return doc->AskYesNo(FormatWorldMessage(20146, {OfficerOf(m_unit), treasure})) ? result : 2;
+}
+
+CToshi* CWarKoujousenButaiProcess::ChooseRetreatCity() {
+  CWarManager* war = GetWarManager();
+  CTavoDoc* doc = GetDocument();
+  CBushou* officer = OfficerOf(m_unit);
+  if (!war || !doc || !officer) return NoneToshi();
+  CToshiList cities;
+  if (m_attacker)
+    war->GetWithdrawalCities(cities, m_unit);
+  else
+    war->GetFriendlyNeighbours(cities);
+  CToshi* city = SelectToshi(cities, FormatWorldMessage(34088).GetString(), 5,
+                             war->GetControllingPlayerBushou(m_unit), doc, nullptr);
+  if (!IsValidToshi(city)) return NoneToshi();
+  CString question;
+  const int status = officer->GetStatus();
+  CBushou* governor = city->GetTaishu();
+  if (city == war->GetButaiCity(m_unit) || status == 3 || status == 2)
+    question = FormatWorldMessage(22000, {officer, city});
+  else if (status == 1)
+    question = FormatWorldMessage(22001, {officer, city});
+  else if (status == 0 && IsValidBushou(governor))
+    question = FormatWorldMessage(22002, {officer, governor, city});
+  else
+    question = FormatWorldMessage(22000, {officer, city});
+  return doc->AskYesNo(question.GetString()) ? city : NoneToshi();
+}
+
+bool CWarKoujousenButaiProcess::ConfirmStandBy() {
+  CBushou* officer = OfficerOf(m_unit);
+  CTavoDoc* doc = GetDocument();
+  return officer && doc && doc->AskYesNo(FormatWorldMessage(20001, {officer}));
+}
+
+void CWarKoujousenButaiProcess::StartButaiCommand(CWarCommand* command) {
+  SetNext(command, 1);
+  CloseButaiPanels();
+}
+
+void CWarKoujousenButaiProcess::CloseButaiPanels() {
+  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+  if (CTavoDoc* doc = GetDocument()) doc->CloseInfoWindows(false);
+}
+
+void CWarKoujousenButaiProcess::RefreshView() {
+  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
+}
+
+int CWarKoujousenButaiProcess::ListOfferedStratagems(int* results) const {
+  int count = 0;
+  CTask* self = const_cast<CWarKoujousenButaiProcess*>(this);
+  for (const auto& entry : kStratagemResults) {
+    const int kind = entry[1];
+    bool offered = false;
+    if (kind == kSiegeShoukan) {
+      for (int t = 0; t < 4 && !offered; ++t) {
+        CWarKoujousenShoukanCommand probe(self, m_unit, kFirstSummonTreasure + t, 1, nullptr);
+        offered = probe.Check(-1);
+      }
+    } else {
+      const std::unique_ptr<CWarCommand> probe(MakeWarCommand(kWarBattleSiege, kind, nullptr, m_unit, 0));
+      offered = probe && probe->Check(-1);
+      if (offered) {
+        switch (kind) {
+          case kSiegeKonran:
+            offered = CWarKoujousenKonranCommand::HasTarget(m_unit);
+            break;
+          case kSiegeHanpen:
+            offered = CWarKoujousenHanpenCommand::HasTarget(m_unit);
+            break;
+          case kSiegeMaifuku:
+            offered = CWarKoujousenMaifukuCommand::HasTarget(m_unit);
+            break;
+          case kSiegeKaifuku:
+            offered = CWarKoujousenKaifukuCommand::HasTarget(m_unit);
+            break;
+          case kSiegeChiryou:
+            offered = CWarKoujousenChiryouCommand::HasTarget(m_unit);
+            break;
+          default:
+            break;
+        }
+      }
+    }
+    if (offered) results[count++] = entry[0];
+  }
+  return count;
+}
+
+void CWarKoujousenButaiProcess::RunStratagemDialog() {
+  int offered[8];
+  const int count = ListOfferedStratagems(offered);
+  int result = 2;
+  if (g_siegeStratagemDialog) {
+    result = g_siegeStratagemDialog(m_unit, offered, count);
+  } else if (CTavoDoc* doc = GetDocument()) {
+    // Until the stratagem dialog serves the siege, the document's choice
+    // lists the offered stratagems by name.
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+      for (const auto& entry : kStratagemResults)
+        if (entry[0] == offered[i]) names.push_back(CWarCommand::GetKindName(entry[1]).GetString());
+    const int chosen = doc->AskChoice(FormatWorldMessage(34087).GetString(), names);
+    if (chosen >= 0 && chosen < count) result = offered[chosen];
+  }
+  // A picked target, a yes, a summon or the repair goes on; a cancel in a
+  // picker or question opens the dialog again.
+  const int shift = m_attacker ? 1 : 0;
+  auto go = [this](CWarButai* target, int state) {
+    if (!target) return;  // stays in 1004
+    m_unit->SetSiegeOrder(kSiegeActionStratagem);
+    m_unit->SetOpponent(target);
+    m_state = state;
+  };
+  switch (result) {
+    case 101:
+      go(PickKonranTarget(), 1012 + shift);
+      return;
+    case 107:
+      go(PickHanpenTarget(), 1013 + shift);
+      return;
+    case 108:
+      go(PickMaifukuTarget(), 1014 + shift);
+      return;
+    case 109:
+      go(PickKaifukuTarget(), 1017);
+      return;
+    case 110:
+      if (m_attacker) {
+        m_state = 1001;
+      } else {
+        m_unit->SetSiegeOrder(kSiegeActionStratagem);
+        m_state = 1015;
+      }
+      return;
+    case 111:
+      go(PickChiryouTarget(), 1016);
+      return;
+    case 112:
+      if (ConfirmSenboku()) {
+        m_unit->SetSiegeOrder(kSiegeActionStratagem);
+        m_state = 1018;
+      }
+      return;
+    case 113: {
+      const int summon = ChooseSummon();
+      if (summon >= 100 && summon <= 103) {
+        m_unit->SetSiegeOrder(kSiegeActionStratagem);
+        m_state = 1019 + summon - 100;
+      }
+      return;
+    }
+    default:
+      m_state = 1001;
+      return;
+  }
+}
+
+CWarCommand* CWarKoujousenButaiProcess::MakeStateCommand(int state) {
+  CWarButai* u = m_unit;
+  switch (state) {
+    case 1008:
+      return new CWarKoujousenKougekiCommand(this, u, 1, nullptr);
+    case 1009:
+      return new CWarKoujousenIkkiCommand(this, u, 1, nullptr);
+    case 1016:
+      return new CWarKoujousenChiryouCommand(this, u, 1, nullptr);
+    case 1017:
+      return new CWarKoujousenKaifukuCommand(this, u, 1, nullptr);
+    case 1018:
+      return new CWarKoujousenSenbokuCommand(this, u, 1, nullptr);
+    case 1019:
+    case 1020:
+    case 1021:
+    case 1022:
+      return new CWarKoujousenShoukanCommand(this, u, kFirstSummonTreasure + state - 1019, 1, nullptr);
+    default:
+      break;
+  }
+  // The states 1010-1015 differ by side: the attacker's panel has the gate.
+  CToshi* city = m_retreatCity;
+  const int s = m_attacker ? state - 1 : state;
+  switch (s) {
+    case 1009:
+      return new CWarKoujousenHamonCommand(this, u, 1, nullptr);
+    case 1010:
+      return new CWarKoujousenTaimeiCommand(this, u, 1, nullptr);
+    case 1011:
+      return new CWarKoujousenTettaiCommand(this, u, city, 1, nullptr);
+    case 1012:
+      return new CWarKoujousenKonranCommand(this, u, 1, nullptr);
+    case 1013:
+      return new CWarKoujousenHanpenCommand(this, u, 1, nullptr);
+    case 1014:
+      return new CWarKoujousenMaifukuCommand(this, u, 1, nullptr);
+    case 1015:
+      return new CWarKoujousenShuufukuCommand(this, u, 1, nullptr);
+    default:
+      return nullptr;
+  }
+}
+
+void CWarKoujousenButaiProcess::Run() {
+  if (!m_unit || !GetWarManager()) m_state = m_state > 2 ? 2 : m_state;
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001: {
+      CBushou* officer = OfficerOf(m_unit);
+      const CString text = FormatWorldMessage(22044, {officer});
+      if (g_siegeButaiPanel) g_siegeButaiPanel(m_attacker, m_unit, text.GetString());
+      if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->EnablePanels(1);
+      m_state = 1007;
+      return;
+    }
+    case 1002:
+    case 1003: {
+      if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+      CWarButai* t = m_state == 1002 ? PickAttackTarget() : PickIkkiTarget();
+      if (!t) {
+        m_state = 1001;
+        return;
+      }
+      m_unit->SetSiegeOrder(kSiegeActionAttack);
+      m_unit->SetOpponent(t);
+      m_state = m_state == 1002 ? 1008 : 1009;
+      return;
+    }
+    case 1004:
+      if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+      RunStratagemDialog();
+      return;
+    case 1005: {
+      CToshi* city = ChooseRetreatCity();
+      if (!IsValidToshi(city)) {
+        m_state = 1001;
+        return;
+      }
+      m_retreatCity = city;
+      m_state = m_attacker ? 1012 : 1011;
+      return;
+    }
+    case 1006:
+      if (!ConfirmStandBy()) {
+        m_state = 1001;
+        return;
+      }
+      if (!m_attacker) m_unit->SetSiegeOrder(kSiegeActionStandBy);
+      m_state = 1011 - (m_attacker ? 0 : 1);
+      return;
+    case 1007:
+      return;  // the panel's notice moves on
+    case 1023:
+      RefreshView();
+      m_state = 2;
+      return;
+    case 1024:
+      ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
+      return;
+    default:
+      break;
+  }
+  if (m_state >= 1008 && m_state <= 1022) {
+    CWarCommand* command = MakeStateCommand(m_state);
+    m_state = 1023;
+    if (command) StartButaiCommand(command);
+    return;
+  }
+  if (m_state <= 2) SetNext(GetParent(), 0);
+}
+
+void CWarKoujousenButaiProcess::OnNotify(int code, LPARAM, LPARAM) {
+  if (m_state != 1007) return;
+  static constexpr int kDefender[5] = {1002, 1003, 1004, 1006, 1005};
+  static constexpr int kAttacker[6] = {1002, 1003, 1010, 1004, 1006, 1005};
+  if (m_attacker) {
+    if (code < 0 || code > 5) return;
+    if (code == 2) m_unit->SetSiegeOrder(kSiegeActionGate);
+    m_state = kAttacker[code];
+  } else {
+    if (code < 0 || code > 4) return;
+    m_state = kDefender[code];
+  }
+}
+
+int CWarKoujousenButaiProcess::OnCommand(int id, LPARAM b, LPARAM c) {
+  if (id == kQuitCommand) {
+    const bool yes = AskConfirm();
+    if (yes) m_state = 1024;
+    return yes ? 1 : 0;
+  }
+  return CWarProcess::OnCommand(id, b, c);
+}
+
+// ---- the maker ----
+
+CTask* MakeSiegeButaiTurn(CTask* parent, CWarButai* unit, bool player, int show, CString* log) {
+  if (!unit) return nullptr;
+  if (player) {
+    if (unit->IsAttacker()) return new CWarKoujousenOffButaiProcess(unit, parent);
+    return new CWarKoujousenDefButaiProcess(unit, parent);
+  }
+  if (unit->IsAttacker()) return new CWarKoujousenOffAutoButaiProcess(parent, unit, show, log);
+  return new CWarKoujousenDefAutoButaiProcess(parent, unit, show, log);
+}

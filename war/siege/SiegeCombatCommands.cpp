@@ -1,0 +1,691 @@
+// The siege's attack, close combat, missiles, duel challenge and gate blows.
+#include "war/siege/SiegeCombatCommands.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/TavoDoc.h"
+#include "duel/IkkiProcess.h"
+#include "engine/MessageFormat.h"
+#include "engine/Random.h"
+#include "engine/SoundManager.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/siege/SiegeCommandSupport.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+constexpr int kSoundFight = 30;
+constexpr int kSoundGate = 31;
+constexpr std::uint32_t kSkillCounterShot = 1u << 4;   // 回射
+constexpr std::uint32_t kSkillFireArrows = 1u << 14;   // 火箭
+constexpr int kHistoryMask = 15;
+
+// "攻擊：%8s：%5d　→　%5d\n防守：%8s：%5d　→　%5d"
+constexpr const char* kVolleyLines =
+    "\xA7\xF0\xC0\xBB\xA1G%8s\xA1G%5d\xA1@\xA1\xF7\xA1@%5d\n"
+    "\xA8\xBE\xA6u\xA1G%8s\xA1G%5d\xA1@\xA1\xF7\xA1@%5d";
+// "攻擊：%-8s" and "防守：%-8s", the separator of the extra font (Big5
+// 0x8140), then "%5d　→　%5d".
+constexpr const char* kClashLines =
+    "\xA7\xF0\xC0\xBB\xA1G%-8s\x81@%5d\xA1@\xA1\xF7\xA1@%5d\n"
+    "\xA8\xBE\xA6u\xA1G%-8s\x81@%5d\xA1@\xA1\xF7\xA1@%5d";
+// "%s防禦度"
+constexpr const char* kWallLabel = "%s\xA8\xBE\xBFm\xAB\xD7";
+// "%-10s：　%4d　→　%4d"
+constexpr const char* kWallLine = "%-10s\xA1G\xA1@%4d\xA1@\xA1\xF7\xA1@%4d";
+// "%-10s：　%5d　→　%5d" twice
+constexpr const char* kWallCounterLines =
+    "%-10s\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d\n%-10s\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
+
+CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
+const char* NameOf(const CWarButai* u) {
+  const CBushou* b = OfficerOf(u);
+  return b ? b->GetName() : "";
+}
+
+// The wounded a unit keeps of a loss: base + training / 10 + a draw on its
+// officer's charisma, in percent.
+int WoundRate(const CWarButai* u, int base) {
+  const CBushou* b = OfficerOf(u);
+  const int training = b ? b->GetTraining() : 0;
+  const int charisma = b ? b->GetCharisma() : 0;
+  return base + training / 10 + RandomInt(std::max(charisma / 10 + 1, 1));
+}
+
+void AddWounded(CWarButai* u, std::int64_t loss, int rate) {
+  const std::int64_t w = u->GetWounded() + loss * rate / 100;
+  u->SetWounded(static_cast<int>(std::min<std::int64_t>(w, 0x7FFFFFFF)));
+}
+
+// The defender's infantry on the wall against the attacker's infantry
+// below it.
+bool IsWallFight(const CWarButai* a, const CWarButai* t) {
+  return siegecmd::IsLoyalDefender(a) && a->GetSiegeClass() == 0 && siegecmd::IsLoyalAttacker(t) &&
+         t->GetSiegeClass() == 0;
+}
+
+int SharePercent(std::int64_t a, std::int64_t b) {
+  if (a + b <= 0) return 50;
+  return static_cast<int>(std::clamp<std::int64_t>(a * 100 / (a + b), 1, 100));
+}
+
+}  // namespace
+
+// ---- 攻擊 ----
+
+CWarKoujousenKougekiCommand::CWarKoujousenKougekiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
+    : CWarCommand(parent, kSiegeAttack, unit), m_show(show), m_log(log) {
+  siegecmd::Begin(this, show, log);
+}
+
+int CWarKoujousenKougekiCommand::ListTargets(CWarButaiList& list, const CWarButai* actor) {
+  list.RemoveAll();
+  CWarManager* war = GetWarManager();
+  if (!war || !actor) return 0;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (war->CanSiegeMelee(u, actor) || war->CanSiegeShoot(u, actor)) list.AddTail(u);
+  }
+  return list.GetCount();
+}
+
+bool CWarKoujousenKougekiCommand::HasTarget(const CWarButai* actor) {
+  CWarButaiList list;
+  return ListTargets(list, actor) > 0;
+}
+
+int CWarKoujousenKougekiCommand::ChooseAttackMode() const {
+  const CWarManager* war = GetWarManager();
+  const CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
+  if (!war || !m_unit || !t || !war->GetWeather()) return 0;
+  const int w = war->GetWeather()->GetWeather();
+  const bool dry = w == kWeatherFair || w == kWeatherCloudy;
+  const CBushou* b = OfficerOf(m_unit);
+  const int kind = m_unit->GetHeika();
+  const bool shoots = war->CanSiegeShoot(t, m_unit);
+  if (kind == 6 && shoots) return dry && b && b->HasSoubi(kSoubiKahou) ? 5 : 4;
+  if ((kind == 4 || kind == 5) && shoots) return dry && b && b->HasSkill(kSkillFireArrows) ? 3 : 2;
+  return war->CanSiegeMelee(t, m_unit) || shoots ? 1 : 0;
+}
+
+void CWarKoujousenKougekiCommand::Run() {
+  switch (m_state) {
+    case 1000:
+      m_state = 1004;
+      return;
+    case 1004: {
+      const int mode = ChooseAttackMode();
+      m_state = 2;
+      CWarCommand* child = nullptr;
+      if (mode == 1)
+        child = new CWarKoujousenChokusetsuCommand(this, m_unit, m_show, siegecmd::OwnLog(this));
+      else if (mode >= 2 && mode <= 5)
+        child = new CWarKoujousenKyuusenCommand(this, m_unit, mode - 2, m_show, siegecmd::OwnLog(this));
+      if (child) SetNext(child, 1);
+      return;
+    }
+    default:
+      if (m_state <= 2) siegecmd::End(this, m_log);
+      return;
+  }
+}
+
+// ---- 弓箭 ----
+
+CWarKoujousenKyuusenCommand::CWarKoujousenKyuusenCommand(CTask* parent, CWarButai* unit, int mode, int show,
+                                                         CString* log)
+    : CWarCommand(parent, kSiegeMissile, unit), m_mode(std::clamp(mode, 0, 3)), m_show(show), m_log(log) {
+  siegecmd::Begin(this, show, log);
+}
+
+bool CWarKoujousenKyuusenCommand::Volley(CWarButai* s, CWarButai* t) {
+  const CWarManager* war = GetWarManager();
+  if (!war || !s || !t) return false;
+  std::int64_t d = war->GetSiegeArrowDamage(m_mode, s, t);
+  const int rate = WoundRate(t, m_mode <= 1 ? 60 : 50);
+  const int before = s->GetHeishi(), targetBefore = t->GetHeishi();
+  const bool wiped = d >= targetBefore;
+  if (wiped) d = targetBefore;
+  t->LoseHeishi(s, static_cast<int>(d), true);
+  AddWounded(t, d, rate);
+  if (OfficerOf(s) && OfficerOf(t))
+    ShowMessage(FormatMessageText(kVolleyLines, {NameOf(s), before, before, NameOf(t), targetBefore,
+                                                 static_cast<int>(targetBefore - d)}),
+                -1);
+  return wiped;
+}
+
+void CWarKoujousenKyuusenCommand::AfterVolley(CWarButai* w, CWarButai* l, bool markActed) {
+  if (!GetWarManager() || !OfficerOf(w) || !OfficerOf(l)) return;
+  RaiseBuryoku(OfficerOf(w), 1, 0);
+  if (markActed) w->SetMark(kMarkActed);
+  if (l->GetHeishi() <= 0) CaptureOrRetreat(w, l);
+  SettleResult();
+}
+
+bool CWarKoujousenKyuusenCommand::CanCounterVolley() const {
+  const CWarManager* war = GetWarManager();
+  const CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
+  if (!war || !t || m_mode > 1 || !t->IsActive()) return false;
+  const CBushou* b = OfficerOf(t);
+  const int kind = t->GetHeika();
+  return b && b->HasSkill(kSkillCounterShot) && (kind == 4 || kind == 5) && war->CanSiegeShoot(m_unit, t);
+}
+
+void CWarKoujousenKyuusenCommand::Run() {
+  CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
+  const bool fire = m_mode == kKyuusenFireArrows || m_mode == kKyuusenFireStones;
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001: {
+      CBushou* a = OfficerOf(m_unit);
+      ShowBushouSpeech(a, FormatWorldMessage(m_mode <= 1 ? 22059 : 22058, {a, OfficerOf(t)}));
+      m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
+      return;
+    }
+    case 1002:
+    case 1007:
+    case 1013: {
+      const int wait = m_state + 1, skip = m_state == 1002 ? 1005 : (m_state == 1007 ? 1010 : 1016);
+      if (!siegecmd::IsAnimated(this)) {
+        m_state = skip;
+        return;
+      }
+      ::PlaySE(kSoundFight, 0);
+      if (m_state == 1013)
+        siegecmd::Play(this, kSiegeSceneAttack, t, m_unit, nullptr, fire);
+      else
+        siegecmd::Play(this, kSiegeSceneAttack, m_unit, t, nullptr, fire);
+      m_state = wait;
+      return;
+    }
+    case 1003:
+    case 1008:
+    case 1014: {
+      const int skip = m_state == 1003 ? 1005 : (m_state == 1008 ? 1010 : 1016);
+      if (!siegecmd::IsShown(this)) {
+        m_state = skip;
+        return;
+      }
+      if (siegecmd::AnimationsDone(this)) m_state = m_state + 1;
+      return;
+    }
+    case 1004:
+      m_state = 1005;
+      return;
+    case 1009:
+      m_state = 1010;
+      return;
+    case 1015:
+      m_state = 1016;
+      return;
+    case 1005: {
+      const bool wiped = Volley(m_unit, t);
+      m_state = wiped ? 1011 : 1006;
+      return;
+    }
+    case 1006:
+      // The repeating crossbow shoots a second arrow volley.
+      if (m_mode <= 1 && m_unit && m_unit->GetShotClass() == 2)
+        m_state = siegecmd::IsShown(this) ? 1007 : 1010;
+      else
+        m_state = 1011;
+      return;
+    case 1010:
+      Volley(m_unit, t);
+      m_state = 1011;
+      return;
+    case 1011:
+      AfterVolley(m_unit, t, true);
+      m_state = 1012;
+      return;
+    case 1012:
+      if (!CanCounterVolley()) {
+        m_state = 2;
+        return;
+      }
+      ShowBushouSpeech(OfficerOf(t), FormatWorldMessage(20010, {OfficerOf(t), OfficerOf(m_unit)}));
+      m_state = siegecmd::IsShown(this) ? 1013 : 1016;
+      return;
+    case 1016:
+      Volley(t, m_unit);
+      m_state = 1017;
+      return;
+    case 1017:
+      AfterVolley(t, m_unit, false);
+      m_state = 2;
+      return;
+    default:
+      if (m_state <= 2) siegecmd::End(this, m_log);
+      return;
+  }
+}
+
+// ---- 直接 ----
+
+CWarKoujousenChokusetsuCommand::CWarKoujousenChokusetsuCommand(CTask* parent, CWarButai* unit, int show,
+                                                               CString* log)
+    : CWarCommand(parent, kSiegeMelee, unit), m_show(show), m_log(log) {
+  siegecmd::Begin(this, show, log);
+}
+
+int CWarKoujousenChokusetsuCommand::CounterPower(const CWarButai* actor, const CWarButai* target) {
+  const CWarManager* war = GetWarManager();
+  if (!war || !target) return 0;
+  return war->ComputeStrikePower(target, actor ? war->GetDefenceBonus(actor, target) : 20);
+}
+
+void CWarKoujousenChokusetsuCommand::Clash() {
+  const CWarManager* war = GetWarManager();
+  CWarButai* a = m_unit;
+  CWarButai* t = a ? a->GetOpponent() : nullptr;
+  if (!war || !a || !t) return;
+  // The shares of the two powers; each side's loss grows with the square
+  // of the other's share.
+  const std::int64_t powerT = CounterPower(a, t), powerA = war->GetFieldAttackPower(a, t);
+  std::int64_t x = 50, y = 50;
+  if (powerT + powerA >= 1) {
+    x = std::clamp<std::int64_t>(powerT * 100 / (powerT + powerA), 1, 99);
+    y = 100 - x;
+  }
+  const std::int64_t sa = a->GetHeishi(), st = t->GetHeishi();
+  const std::int64_t n = std::max<std::int64_t>((st + sa) * (8 + RandomInt(4)) / 100, 1);
+  const std::int64_t x2 = x * x, y2 = y * y;
+  const bool wall = IsWallFight(a, t);
+  const CBushou* ba = OfficerOf(a);
+  const CBushou* bt = OfficerOf(t);
+
+  std::int64_t la = x2 * n / (x2 + y2);
+  if (la > st) la = RandomInt(bt ? bt->GetWar() : 0) + 1;
+  if (wall) {
+    la = 0;
+  } else {
+    if (t->IsConfused()) la /= 3;
+    la = std::max<std::int64_t>(la, 1);
+  }
+  std::int64_t lt = y2 * n / (x2 + y2);
+  if (lt > sa) lt = RandomInt(ba ? ba->GetWar() : 0) + 1;
+  lt = lt * war->GetSiegeDefenceFactor(t) / 100;
+  if (wall)
+    lt /= 3;
+  else if (t->IsConfused())
+    lt = lt * 3 / 2;
+  lt = std::max<std::int64_t>(lt, 1);
+
+  // When both would fall, the one overrun the more falls and the other
+  // holds with one soldier.
+  const bool aFalls = la >= sa, tFalls = lt >= st;
+  if (aFalls && tFalls) {
+    if (la - sa > lt - st) {
+      la = sa, lt = st - 1;
+    } else {
+      la = sa - 1, lt = st;
+    }
+  } else if (aFalls) {
+    la = sa;
+  } else if (tFalls) {
+    lt = st;
+  }
+  la = std::max<std::int64_t>(la, 0), lt = std::max<std::int64_t>(lt, 0);
+  a->LoseHeishi(t, static_cast<int>(la), true);
+  t->LoseHeishi(a, static_cast<int>(lt), true);
+  const int ra = WoundRate(a, 40);
+  const int rt = WoundRate(t, 40);
+  AddWounded(a, la, ra);
+  AddWounded(t, lt, rt);
+  if (5 * la >= 2 * sa) {
+    a->SetMark(kMarkConfused);
+    if (OfficerOf(a)) ShowMessage(FormatWorldMessage(20004, {OfficerOf(a), OfficerOf(t)}), -1);
+  }
+  if (OfficerOf(a) && OfficerOf(t))
+    ShowMessage(FormatMessageText(kClashLines, {NameOf(a), static_cast<int>(sa), a->GetHeishi(), NameOf(t),
+                                                static_cast<int>(st), t->GetHeishi()}),
+                -1);
+}
+
+void CWarKoujousenChokusetsuCommand::AfterClash() {
+  CWarButai* a = m_unit;
+  if (!GetWarManager() || !OfficerOf(a)) return;
+  RaiseBuryoku(OfficerOf(a), 1, 0);
+  a->SetMark(kMarkActed);
+  CWarButai* t = a->GetOpponent();
+  if (!t) return;
+  CWarButai* loser = nullptr;
+  CWarButai* winner = nullptr;
+  if (a->GetHeishi() <= 0)
+    loser = a, winner = t;
+  else if (t->GetHeishi() <= 0)
+    loser = t, winner = a;
+  if (loser) {
+    // A unit beaten at the wall may still get away.
+    if (IsWallFight(a, t))
+      CaptureOrRetreat(winner, loser);
+    else
+      DefeatButai(winner, loser, NoneToshi(), 1, 0, 1, 0);
+  }
+  SettleResult();
+}
+
+void CWarKoujousenChokusetsuCommand::Run() {
+  CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001:
+      ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(22060, {OfficerOf(m_unit), OfficerOf(t)}));
+      m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
+      return;
+    case 1002:
+      if (!siegecmd::IsShown(this)) {
+        m_state = 1005;
+        return;
+      }
+      ::PlaySE(kSoundFight, 0);
+      siegecmd::Play(this, kSiegeSceneAttack, m_unit, t, nullptr, 0);
+      m_state = 1003;
+      return;
+    case 1003:
+      if (!siegecmd::IsShown(this))
+        m_state = 1005;
+      else if (siegecmd::AnimationsDone(this))
+        m_state = 1004;
+      return;
+    case 1004:
+      siegecmd::Play(this, kSiegeSceneRest);
+      m_state = 1005;
+      return;
+    case 1005:
+      Clash();
+      m_state = 1006;
+      return;
+    case 1006:
+      AfterClash();
+      m_state = 2;
+      return;
+    default:
+      if (m_state <= 2) siegecmd::End(this, m_log);
+      return;
+  }
+}
+
+// ---- 單挑 ----
+
+CWarKoujousenIkkiCommand::CWarKoujousenIkkiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
+    : CWarCommand(parent, kSiegeDuel, unit), m_show(show), m_log(log) {
+  siegecmd::Begin(this, show, log);
+}
+
+bool CWarKoujousenIkkiCommand::Check(int) { return m_show != 0; }
+
+int CWarKoujousenIkkiCommand::ListTargets(CWarButaiList& list, const CWarButai* actor) {
+  return siegecmd::CollectSide(list, actor, true);
+}
+
+bool CWarKoujousenIkkiCommand::HasTarget(const CWarButai* actor) {
+  CWarButaiList list;
+  return ListTargets(list, actor) > 0;
+}
+
+int CWarKoujousenIkkiCommand::ComputeDuelAppeal() const {
+  const CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
+  const CBushou* c = OfficerOf(m_unit);
+  const CBushou* d = OfficerOf(t);
+  if (!c || !d) return 0;
+  const int h = SharePercent(t->GetStamina(), m_unit->GetStamina());
+  const int s = SharePercent(m_unit->GetHeishi(), t->GetHeishi());
+  const int w = SharePercent(d->GetWar(), c->GetWar());
+  const int r = t->GetRole() == kRoleSoudaishou ? 1500 : (t->GetRole() == kRoleSangun ? 1000 : 0);
+  return h * h + 30 * s + 200 * d->GetBravery() + 130 * w - r;
+}
+
+bool CWarKoujousenIkkiCommand::AskController(CBushou* challenger, CBushou* defender) {
+  CTavoDoc* doc = GetDocument();
+  return doc && doc->AskYesNo(FormatWorldMessage(20013, {challenger, defender}));
+}
+
+int CWarKoujousenIkkiCommand::ComputerAnswer() {
+  const CWarButai* t = m_unit->GetOpponent();
+  const CBushou* d = OfficerOf(t);
+  if (!d) return 1007;
+  if (t->IsConfused()) {
+    const std::int64_t mine = m_unit->GetHeishi(), theirs = t->GetHeishi();
+    const int chance = mine < theirs / 5 ? 60 : (mine <= theirs / 2 ? 50 : 40);
+    if (!RandomPercent(chance)) return 1007;
+    m_acceptance = 2;
+    return 1006;
+  }
+  const int appeal = ComputeDuelAppeal();
+  if (appeal >= 16000) {
+    m_acceptance = 0;
+    return 1006;
+  }
+  if (appeal <= 11000) return 1007;
+  if (RandomPercent(d->GetBravery() - 4 * d->GetCalm() + 28)) {
+    m_acceptance = 1;
+    return 1006;
+  }
+  if (RandomPercent((appeal - 11000) / 30)) {
+    m_acceptance = 0;
+    return 1006;
+  }
+  return 1007;
+}
+
+void CWarKoujousenIkkiCommand::AfterDuel() {
+  CWarButai* t = m_unit->GetOpponent();
+  CBushou* c = OfficerOf(m_unit);
+  CBushou* d = OfficerOf(t);
+  if (!c || !d) return;
+  RaiseBuryoku(c, 1, 0);
+  m_unit->SetMark(kMarkActed);
+  m_unit->ClearMark(kMarkAmbush);
+  RaiseBuryoku(d, 1, 0);
+  t->SetMark(kMarkActed);
+  t->ClearMark(kMarkAmbush);
+  const int r = GetChildResult();
+  m_unit->SetStamina(m_record.lifeA);
+  t->SetStamina(m_record.lifeB);
+  CBushou* loser = r == 0 ? d : (r == 1 ? c : NoneBushou());
+  CBushou* winner = m_record.winner ? m_record.winner : NoneBushou();
+  if (IsValidBushou(winner) && winner->IsPlayer())
+    winner->AddHistory(FormatWorldMessage(47067, {winner, loser}), 0, kHistoryMask, -1, -1);
+  if (IsValidBushou(loser) && loser->IsPlayer())
+    loser->AddHistory(FormatWorldMessage(47066, {loser, winner}), 0, kHistoryMask, -1, -1);
+  if (r == 0) DefeatButai(m_unit, t, NoneToshi(), 1, 0, 0, 0);
+  if (r == 1) DefeatButai(t, m_unit, NoneToshi(), 1, 0, 0, 0);
+  siegecmd::Refresh(this);
+  SettleResult();
+}
+
+void CWarKoujousenIkkiCommand::Run() {
+  CWarManager* war = GetWarManager();
+  CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
+  CBushou* c = OfficerOf(m_unit);
+  CBushou* d = OfficerOf(t);
+  if (m_state > 2 && (!war || !c || !d)) m_state = 2;
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001:
+      ShowBushouSpeech(c, FormatWorldMessage(20012, {c, d}));
+      m_state = 1002;
+      return;
+    case 1002:
+      if (t->TestMark(kMarkAtWill) || t->IsConfused() || t->TestMark(kMarkProvoked))
+        m_state = 1005;
+      else if (d->IsPlayer())
+        m_state = 1003;
+      else if (war->IsUnitUnderPlayer(t))
+        m_state = 1004;
+      else
+        m_state = 1005;
+      return;
+    case 1003:
+      if (AskController(c, d)) {
+        m_acceptance = 0;
+        m_state = 1006;
+      } else {
+        m_state = 1007;
+      }
+      return;
+    case 1004:
+      if (ComputeDuelAppeal() > 11000 && RandomPercent(d->GetBravery() - 4 * d->GetCalm() + 28)) {
+        m_acceptance = 1;
+        m_state = 1006;
+      } else if (AskController(c, d)) {
+        m_acceptance = 0;
+        m_state = 1006;
+      } else {
+        m_state = 1007;
+      }
+      return;
+    case 1005:
+      m_state = ComputerAnswer();
+      return;
+    case 1006: {
+      const int speech = 20014 + 2 * std::clamp(m_acceptance, 0, 2);
+      ShowBushouSpeech(d, FormatWorldMessage(speech, {d, c}));
+      ShowMessage(FormatWorldMessage(speech + 1, {d, c}), -1);
+      m_state = 1008;
+      return;
+    }
+    case 1007:
+      ShowBushouSpeech(d, FormatWorldMessage(20020, {d, c}));
+      ShowMessage(FormatWorldMessage(20022, {d, c}), -1);
+      RaiseBuryoku(c, 1, 0);
+      m_unit->SetMark(kMarkActed);
+      m_unit->ClearMark(kMarkAmbush);
+      if (t->IsAttacker())
+        war->SubAttackerMorale(1);
+      else
+        war->SubDefenderMorale(1);
+      m_state = 2;
+      return;
+    case 1008:
+      m_record = IkkiRecord{};
+      m_record.lifeA = m_unit->GetStamina();
+      m_record.lifeB = t->GetStamina();
+      m_record.playerA = war->IsUnitUnderPlayer(m_unit) && !m_unit->IsConfused() ? 1 : 0;
+      m_record.playerB = war->IsUnitUnderPlayer(t) && !t->IsConfused() && m_acceptance != 1 ? 1 : 0;
+      m_state = 1009;
+      SetNext(new CIkkiProcess(this, c, d, &m_record, nullptr), 1);
+      return;
+    case 1009:
+      AfterDuel();
+      m_state = 2;
+      return;
+    default:
+      if (m_state <= 2) siegecmd::End(this, m_log);
+      return;
+  }
+}
+
+// ---- 破門 ----
+
+CWarKoujousenHamonCommand::CWarKoujousenHamonCommand(CTask* parent, CWarButai* unit, int show, CString* log)
+    : CWarCommand(parent, kSiegeGate, unit), m_show(show), m_log(log) {
+  siegecmd::Begin(this, show, log);
+}
+
+bool CWarKoujousenHamonCommand::Check(int) { return siegecmd::IsLoyalAttacker(m_unit); }
+
+void CWarKoujousenHamonCommand::BatterGate() {
+  CWarManager* war = GetWarManager();
+  if (!war || !m_unit) return;
+  const int damage = war->GetWallDamage(m_unit);
+  m_before = war->GetDefenceCityWall();
+  const int applied = DamageCityWall(damage);
+  m_after = m_before - applied;
+  m_unit->AddMerit(10 * applied);
+}
+
+void CWarKoujousenHamonCommand::GateCounterAttack() {
+  CWarManager* war = GetWarManager();
+  if (!war || !m_unit) return;
+  CWarButaiList sally;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->IsActive() && siegecmd::IsLoyalDefender(u) && (u->GetHeika() == 0 || u->GetHeika() == 1))
+      sally.AddTail(u);
+  }
+  if (sally.IsEmpty()) return;
+  sally.Shuffle(1);
+  auto* d = static_cast<CWarButai*>(sally.GetHead());
+  std::int64_t c = std::max(war->GetSiegeMeleePower(d, m_unit), 1);
+  c = c * war->GetSiegeDefenceFactor(m_unit) / 200;
+  c = std::min<std::int64_t>(std::max<std::int64_t>(c, 1), m_unit->GetHeishi());
+  m_soldiersBefore = m_unit->GetHeishi();
+  m_unit->LoseHeishi(d, static_cast<int>(c), true);
+  AddWounded(m_unit, c, WoundRate(m_unit, 40));
+  m_soldiersAfter = m_unit->GetHeishi();
+  m_counter = d;
+}
+
+void CWarKoujousenHamonCommand::Report() {
+  const CWarManager* war = GetWarManager();
+  const CToshi* city = war ? war->GetDefenceCity() : nullptr;
+  const CString label = FormatMessageText(kWallLabel, {IsValidToshi(city) ? city->GetName() : ""});
+  if (!m_counter)
+    ShowMessage(FormatMessageText(kWallLine, {label, m_before, m_after}), -1);
+  else
+    ShowMessage(FormatMessageText(kWallCounterLines,
+                                  {label, m_before, m_after, NameOf(m_unit), m_soldiersBefore, m_soldiersAfter}),
+                -1);
+}
+
+void CWarKoujousenHamonCommand::Run() {
+  CWarManager* war = GetWarManager();
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001: {
+      CBushou* b = OfficerOf(m_unit);
+      const CKunshu* force = war ? war->GetDefenderKunshu() : nullptr;
+      CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
+      ShowBushouSpeech(b, FormatWorldMessage(22063, {b, ruler, war ? war->GetDefenceCity() : nullptr}));
+      m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
+      return;
+    }
+    case 1002:
+      ::PlaySE(kSoundGate, 0);
+      siegecmd::Play(this, kSiegeSceneGateBreak, m_unit);
+      m_state = 1003;
+      return;
+    case 1003:
+      if (siegecmd::AnimationsDone(this)) m_state = 1004;
+      return;
+    case 1004:
+      siegecmd::Play(this, kSiegeSceneRest);
+      m_state = 1005;
+      return;
+    case 1005:
+      BatterGate();
+      if (war && war->GetDefenceCityWall() > 0 && m_unit && m_unit->CanBreakGate()) GateCounterAttack();
+      Report();
+      siegecmd::Refresh(this);
+      m_state = 1006;
+      return;
+    case 1006:
+      if (m_unit && OfficerOf(m_unit)) {
+        RaiseBuryoku(OfficerOf(m_unit), 1, 0);
+        m_unit->SetMark(kMarkActed);
+        if (m_unit->GetHeishi() <= 0) CaptureOrRetreat(m_counter, m_unit);
+      }
+      SettleResult();
+      m_state = 2;
+      return;
+    default:
+      if (m_state <= 2) siegecmd::End(this, m_log);
+      return;
+  }
+}

@@ -1,0 +1,68 @@
+#include "war/siege/SiegeCommandSupport.h"
+
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "world/GameData.h"
+#include "world/GameRecord.h"
+
+namespace {
+CSiegeCommandView* g_siegeCommandView = nullptr;
+}
+
+void SetSiegeCommandView(CSiegeCommandView* view) { g_siegeCommandView = view; }
+CSiegeCommandView* GetSiegeCommandView() { return g_siegeCommandView; }
+
+namespace siegecmd {
+
+void Begin(CWarProcess* task, int show, CString* logTarget) {
+  task->SetShowMessages(show != 0);
+  task->SetLogging(logTarget != nullptr);
+}
+
+void End(CWarProcess* task, CString* logTarget) {
+  if (logTarget) *logTarget = task->GetMessageLog();
+  task->SetNext(task->GetParent(), 0);
+}
+
+// The log is the task's own string; only the task itself writes to it
+// through its display, and its children replace it when they end.
+CString* OwnLog(CWarProcess* task) { return const_cast<CString*>(&task->GetMessageLog()); }
+
+bool IsShown(const CWarProcess* task) { return task->IsShowingMessages() && g_siegeCommandView && g_siegeCommandView->IsCurrent(); }
+
+bool IsAnimated(const CWarProcess* task) {
+  if (!IsShown(task)) return false;
+  CGameRecord* rec = DocGameRecord();
+  return !(IsValidGameRecord(rec) && rec->IsBattleAnimationOff());
+}
+
+void Refresh(const CWarProcess* task) {
+  if (IsShown(task)) g_siegeCommandView->Refresh();
+}
+
+bool Play(const CWarProcess* task, int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) {
+  if (!IsShown(task)) return false;
+  g_siegeCommandView->Play(scene, a, b, list, flag);
+  return true;
+}
+
+bool AnimationsDone(const CWarProcess* task) { return !IsShown(task) || g_siegeCommandView->AreAnimationsDone(); }
+
+bool IsInside(const CWarButai* u) { return u && (u->IsDefender() != u->HasDefected()); }
+bool IsLoyalAttacker(const CWarButai* u) { return u && u->IsAttacker() && !u->HasDefected(); }
+bool IsLoyalDefender(const CWarButai* u) { return u && u->IsDefender() && !u->HasDefected(); }
+
+int CollectSide(CWarButaiList& list, const CWarButai* unit, bool enemies) {
+  list.RemoveAll();
+  CWarManager* war = GetWarManager();
+  if (!war || !unit) return 0;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->IsActive()) continue;
+    const bool same = (u->IsAttacker() && unit->IsAttacker()) || (u->IsDefender() && unit->IsDefender());
+    if (same != enemies) list.AddTail(u);
+  }
+  return list.GetCount();
+}
+
+}  // namespace siegecmd

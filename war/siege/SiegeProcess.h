@@ -1,0 +1,182 @@
+#pragma once
+// The siege's processes: the base every siege task shares (its estimates
+// and the strategy, weather and wind menus), the player-run base, the two
+// sides' order phases (the computer's and the player's) and the phase in
+// which one side's units take their turns.
+#include "platform/mfc/String.h"
+#include "war/WarButaiList.h"
+#include "war/WarProcess.h"
+
+class CToshi;
+class CWarCommand;
+
+// A side's order of the day.
+enum SiegeSideOrder { kSiegeAllAttack = 0, kSiegeAllGate = 1, kSiegeAllStandBy = 2, kSiegeAllRetreat = 3,
+                      kSiegeIndividual = 4 };
+// A unit's action for the siege day.
+enum SiegeButaiAction { kSiegeActionAllAttack = 0, kSiegeActionAllGate = 1, kSiegeActionAllStandBy = 2,
+                        kSiegeActionAllRetreat = 3, kSiegeActionOwn = 4, kSiegeActionAttack = 5, kSiegeActionGate = 6,
+                        kSiegeActionStratagem = 7, kSiegeActionStandBy = 8 };
+// The all-unit orders' command kinds.
+enum : int { kSiegeKindAllAttack = 64, kSiegeKindAllGate = 65, kSiegeKindAllStandBy = 66, kSiegeKindAllRetreat = 67 };
+
+// ---- the unit turn's maker ----
+// The controller of one unit's turn. player: the player's controller (the
+// unit panel), else the computer's; show and log as the siege's tasks take
+// them (log may be null). Without a maker a unit's turn does nothing.
+using SiegeUnitTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit, bool player, int show, CString* log);
+void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker);
+SiegeUnitTurnMaker GetSiegeUnitTurnMaker();
+
+// The siege view as the siege's processes use it: the commanders' order
+// panels (their buttons notify the running task with the choice 0-5) and
+// the redraw after a change. The siege view installs it; until then a shown
+// siege plays no scene and opens no panel.
+class CWarKoujousenViewSeam {
+ public:
+  virtual ~CWarKoujousenViewSeam() = default;
+  virtual void OpenOffOrderPanel(const char* caption) = 0;
+  virtual void OpenDefOrderPanel(const char* caption) = 0;
+  virtual void EnablePanels(int on) = 0;
+  virtual void ClosePanels() = 0;
+  virtual void Refresh() = 0;
+};
+void SetKoujousenView(CWarKoujousenViewSeam* view);
+
+// The conscription's question before its command is made (the strategy
+// menu's 徵兵); without it the command is made at once.
+using SiegeConscriptionCheck = bool (*)(CWarButai* unit);
+void SetSiegeConscriptionCheck(SiegeConscriptionCheck check);
+
+// The answer of the strategy (203), weather (206) or wind (207) dialog in
+// place of showing it; unset, the dialogs are shown. A scripted game sets it.
+using SiegeMenuAnswer = int (*)(int idd, CWarButai* unit);
+void SetSiegeMenuAnswer(SiegeMenuAnswer answer);
+
+class CWarKoujousenProcess : public CWarProcess {
+ public:
+  using CWarProcess::CWarProcess;
+  ~CWarKoujousenProcess() override = default;
+
+  // 1 unless the battle runs without display.
+  static int SiegeShowFlag();
+  // The siege view while it is the current view, else null.
+  static CWarKoujousenViewSeam* GetKoujousenView();
+
+  // Whether a siege strategy or stratagem (kinds 35-59) is open to the unit.
+  bool HasUsableStrategy(CWarButai* unit);
+  // The player's choice of strategy for the unit, not started; null when
+  // none. noConfirm 0: a cancel asks whether to give up the strategy.
+  CWarCommand* RunStrategyMenu(CWarButai* unit, CWarButai* partner, int noConfirm);
+  CWarCommand* RunWeatherMenu(CWarButai* unit);
+  CWarCommand* RunWindMenu(CWarButai* unit);
+  // The wind of the wind dialog's result 100-108; -1 for any other value.
+  static int WindOfButton(int result);
+
+  // ---- the computer's estimates ----
+  // True when starving the unit's enemy out works before the war ends;
+  // days: the day its morale would reach 0 (10000 when false).
+  bool EstimateStarvationDays(CWarButai* unit, int* days);
+  // The soldiers of the attackers' units that can fight at the wall.
+  static long long SumSiegeSoldiers();
+  bool HasOverwhelmingSiegeForce();
+  // The enemy unit with fewest soldiers that the unit reaches; ties go to
+  // the lower slot.
+  CWarButai* PickWeakestTarget(CWarButai* unit);
+  // A side order's command for the unit (kinds 64-66; 67 with the city).
+  CWarCommand* MakeSideOrderCommand(int order, CWarButai* unit, CToshi* city, int show, CString* log);
+};
+
+class CWarKoujousenPlayerProcess : public CWarKoujousenProcess {
+ public:
+  using CWarKoujousenProcess::CWarKoujousenProcess;
+  void GetCommandState(int commandId, int& enabled, CString& text) override;
+};
+
+// ---- the computer's order phase ----
+class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
+ public:
+  CWarKoujousenAutoOrderProcess(CTask* parent, bool attacker, int show, CString* log);
+  bool Start() override { return true; }
+  void Run() override;
+  int OnEnd() override { return 0; }
+
+  CWarCommand* ChooseOrder();
+  CWarCommand* ChooseStrategy();
+  CWarCommand* ChooseAllOrder();
+  bool IsAttacker() const { return m_attacker; }
+  int GetState() const { return m_state; }
+
+ protected:
+  bool m_attacker;
+  int m_state = 1000;
+  int m_show;
+  CString* m_logTarget;
+  // What the order's command logged.
+  CString m_childLog;
+};
+class CWarKoujousenOffAutoOrderProcess : public CWarKoujousenAutoOrderProcess {
+ public:
+  CWarKoujousenOffAutoOrderProcess(CTask* parent, int show, CString* log)
+      : CWarKoujousenAutoOrderProcess(parent, true, show, log) {}
+};
+class CWarKoujousenDefAutoOrderProcess : public CWarKoujousenAutoOrderProcess {
+ public:
+  CWarKoujousenDefAutoOrderProcess(CTask* parent, int show, CString* log)
+      : CWarKoujousenAutoOrderProcess(parent, false, show, log) {}
+};
+
+// ---- the player's order phase ----
+class CWarKoujousenOrderProcess : public CWarKoujousenPlayerProcess {
+ public:
+  CWarKoujousenOrderProcess(CTask* parent, bool attacker);
+  bool Start() override { return true; }
+  void Run() override;
+  int OnEnd() override { return 0; }
+  int OnCommand(int a, LPARAM b, LPARAM c) override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+
+  // The defender's retreat: the chosen city, or the none city.
+  CToshi* ChooseRetreatCity();
+  int GetState() const { return m_state; }
+
+ private:
+  void StartOrderCommand(CWarCommand* command);
+  void AnnounceStrategy(CWarCommand* command);
+  void RunStrategy();
+  void RunStandBy();
+  void RunRetreat();
+  void RunIndividual();
+
+  bool m_attacker;
+  int m_state = 1000;
+};
+class CWarKoujousenOffOrderProcess : public CWarKoujousenOrderProcess {
+ public:
+  explicit CWarKoujousenOffOrderProcess(CTask* parent) : CWarKoujousenOrderProcess(parent, true) {}
+};
+class CWarKoujousenDefOrderProcess : public CWarKoujousenOrderProcess {
+ public:
+  explicit CWarKoujousenDefOrderProcess(CTask* parent) : CWarKoujousenOrderProcess(parent, false) {}
+};
+
+// ---- one side's unit turns ----
+class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
+ public:
+  // side 1 the attacker's units, 0 the defender's.
+  CWarKoujousenTurnProcess(CTask* parent, int side, CString* log);
+  bool Start() override { return true; }
+  void Run() override;
+  int OnEnd() override { return 0; }
+  int GetState() const { return m_state; }
+
+ private:
+  int m_state = 1000;
+  CWarButaiList m_units;
+  CString* m_logTarget;
+  int m_side;
+  CString m_childLog;
+};
+
+// Registers the siege's all-unit orders and the unit-turn seam.
+void InstallSiege();
