@@ -8,6 +8,7 @@
 #include "war/WarSakuryaku.h"
 #include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
+#include "war/road/InstallWarRoad.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -51,4 +52,5 @@ void InstallWar() {
   InstallWarProcess();
   InstallFieldCommands();
   InstallFieldTurn();
+  InstallWarRoad();
 }
