@@ -89,6 +89,9 @@ class CWarOpeningProcess : public CWarProcess {
   void AskPlayerOfficers(CBushouList& list, CBushou* commander, int armyKind);
   void BreakAllianceForJoint(CKunshu* partner, CKunshu* attacker, CKunshu* owner);
   void RefuseJoint(CKunshu* partner, CKunshu* attacker);
+  // Whether the supporting force helps (a player's ruler is asked).
+  bool HelpDecisionOfPlayer(CKunshu* party, CKunshu* attacker, CKunshu* owner, CKunshu* joint);
+  bool HelpDecisionOfComputer(CKunshu* party, CKunshu* attacker, CKunshu* owner, CKunshu* joint);
   void RecordBetrayalHistory(CKunshu* party, CKunshu* betrayed);
   void RecordRefusalHistory(CKunshu* partner, CKunshu* attacker);
   void RecordSupportRefusalHistory(CKunshu* party, CKunshu* owner);
@@ -106,8 +109,6 @@ class CWarOpeningProcess : public CWarProcess {
   bool ScriptSpent() const;
   bool PlayerConcernedAtFall() const;
   int RunArmyChoice(int mode, CBushou* commander, CToshi* source, CBushouList& chosen);
-  bool HelpDecisionOfPlayer(CKunshu* party, CKunshu* attacker, CKunshu* owner, CKunshu* joint);
-  bool HelpDecisionOfComputer(CKunshu* party, CKunshu* attacker, CKunshu* owner, CKunshu* joint);
   void FinishArmy(int armyKind, CBushou* commander, CToshi* source);
 
   CBushouList m_army[6] = {CBushouList(50), CBushouList(50), CBushouList(50),
