@@ -46,6 +46,10 @@ std::int64_t CWarUnownedCityProcess::AttackStrength(bool bySea) {
   return a;
 }
 
+int CWarUnownedCityProcess::LossOf(int soldiers, int percent) {
+  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(soldiers) * percent / 100, 1, 20000));
+}
+
 int CWarUnownedCityProcess::Resolve() {
   CWarManager* war = GetWarManager();
   SetShowMessages(false);
@@ -87,8 +91,7 @@ int CWarUnownedCityProcess::Resolve() {
     if (!u->IsActive() || !u->IsAttacker()) continue;
     CBushou* b = u->GetBushou();
     const int p = success ? 5 + RandomInt(6) : 15 + RandomInt(6);
-    const std::int64_t loss = std::clamp<std::int64_t>(static_cast<std::int64_t>(b->GetSoldiers()) * p / 100, 1, 20000);
-    b->SubSoldiers(static_cast<int>(loss));
+    b->SubSoldiers(LossOf(b->GetSoldiers(), p));
     if (!success || b->GetSoldiers() < 1) WithdrawToArmyCity(u, 0);
   }
 

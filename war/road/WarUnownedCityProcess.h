@@ -18,6 +18,8 @@ class CWarUnownedCityProcess : public CWarProcess {
   static std::int64_t CityResistance(const CToshi* city, const CKunshu* attacker);
   // The attacking units' strength, each halved at sea without 樓船.
   static std::int64_t AttackStrength(bool bySea);
+  // A unit's loss: soldiers x percent / 100, at least 1 and at most 20,000.
+  static int LossOf(int soldiers, int percent);
   // 1 when the attack succeeds.
   int Resolve();
 
