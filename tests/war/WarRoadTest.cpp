@@ -304,9 +304,15 @@ TEST_F(WarRoadTest, LeaderlessReinforcementIsSkippedAndEntryPointsFollowTheNeigh
   EXPECT_EQ(UnitsOfKind(0), 1);
   for (int n = 0; n < defenceCity_->CountNeighbours(); ++n)
     EXPECT_EQ(CWarOpeningProcess::EntryPoint(defenceCity_, defenceCity_->GetNeighbour(n)), 21 + 10 * n);
-  // Slots 0 and 5 as the rule has them: 21-30 and 71-80.
-  EXPECT_EQ(21 + 10 * 0, 21);
-  EXPECT_EQ(21 + 10 * 5, 71);
+  // A sixth neighbour enters at 71.
+  for (int i = 0; i < kToshiCount; ++i) {
+    CToshi* t = Data().GetToshi(i);
+    if (IsValidToshi(t) && t->CountNeighbours() == 6) {
+      EXPECT_EQ(CWarOpeningProcess::EntryPoint(t, t->GetNeighbour(5)), 71);
+      EXPECT_EQ(CWarOpeningProcess::EntryPoint(t, t->GetNeighbour(0)), 21);
+      break;
+    }
+  }
   EXPECT_EQ(CWarOpeningProcess::EntryPoint(defenceCity_, defenceCity_), -1);
 }
 
@@ -336,6 +342,23 @@ TEST_F(WarRoadTest, WarWithoutPlayerArmyGoesToTheComputerWithoutAsking) {
       EXPECT_EQ(War().GetButai(i)->GetArrivalDay(), 30);
     }
   }
+}
+
+TEST_F(WarRoadTest, PlayerDefenceAlwaysHasACommanderInChief) {
+  CBushou* ruler = defenceCity_->GetKunshu()->GetRuler();
+  ruler->SetPlayerIndex(0);
+  SetCitySoldiers(defenceCity_, 2000);
+  CBushouList defenders(50);
+  defenceCity_->GetServingBushou(defenders);
+  for (CGameObject* o : defenders) static_cast<CBushou*>(o)->ClearWarCommander(), static_cast<CBushou*>(o)->ClearWarAdvisor();
+  CBushouList army = Army(2);
+  War().SetArmyToshi(0, attackCity_);
+  doc_->displayScript = {1};  // OK in the defence dialog
+  CWarOpeningProcess opening(root_.get(), army, army.GetHead(), CBushouList(50), NoneBushou(), defenceCity_);
+  opening.DefendAsPlayer(ruler);
+  EXPECT_EQ(opening.GetState(), 1007);
+  EXPECT_TRUE(IsValidWarButai(War().GetDefenderSoudaishouButai(true)));
+  ruler->SetPlayerIndex(-1);
 }
 
 // ---- the allied armies ----
@@ -640,6 +663,45 @@ TEST_F(AutoFieldTest, StratagemPurchaseEndsWhenNothingUsableIsAffordable) {
 }
 
 // ---- a whole war ----
+
+CTask* SaveTrackSeven(CTask*) {
+  GetWarManager()->SaveMusic(7);
+  return nullptr;
+}
+
+// The game's document as the world sees it, noting the music it is told.
+class CMusicProbe : public CGameDocLink {
+ public:
+  explicit CMusicProbe(CGameData* data) : m_data(data) {}
+  CGameData* GetGameData() override { return m_data; }
+
+ private:
+  CGameData* m_data;
+};
+
+TEST_F(WarRoadTest, SequencePlaysTheSavedMusicAgainOnlyWhenOneWasSaved) {
+  CMusicProbe probe(&Data());
+  for (bool saved : {false, true}) {
+    SetGameDoc(&probe);
+    WarPhaseMakers makers;
+    if (saved) makers.fieldDecision = &SaveTrackSeven;
+    SetWarPhaseMakers(makers);
+    probe.bgm = 3;
+    WarArmy attack;
+    CBushouList army = Army(2, 6000);
+    attack.officers.Assign(army);
+    attack.leader = army.GetHead();
+    std::pair<WarArmy*, CToshi*> args(&attack, defenceCity_);
+    RunUnderSequence(
+        [](CTask* parent, void* a) -> CTask* {
+          auto* p = static_cast<std::pair<WarArmy*, CToshi*>*>(a);
+          return MakeWarSequence(parent, p->first, nullptr, p->second);
+        },
+        &args, 100000);
+    SetGameDoc(doc_.get());
+    EXPECT_EQ(probe.bgm, saved ? 7 : 3);
+  }
+}
 
 std::string& Trace() {
   static std::string t;

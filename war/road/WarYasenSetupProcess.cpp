@@ -348,10 +348,13 @@ void CWarYasenSetupProcess::Run() {
       else
         m_state = m_actions.IsEmpty() ? 1014 : 1009;
       return;
-    case 1014:
+    case 1014: {
       m_state = 1015;
-      SetNext(new CWarYasenTurnProcess(this, 1, 1), 1);
+      auto* day = new CWarYasenTurnProcess(this, 1, 1);
+      day->SetShowMessages(false);
+      SetNext(day, 1);
       return;
+    }
     case 1015:
       m_state = war->DecideResult() ? 1017 : 1016;
       return;
