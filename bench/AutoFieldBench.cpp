@@ -53,7 +53,8 @@ class CAutoBenchRoot : public CGameProcess {
   bool done = false;
 };
 
-// 25 units a side, all waiting to be lined up, every unit computer-run.
+// 25 units a side, all waiting to be lined up, every unit computer-run;
+// no ruler takes part, so that no single capture ends the battle.
 void BuildAutoWar(CAutoBenchDoc& doc) {
   doc.Reload();
   DestroyWarYasenMap();
@@ -69,7 +70,7 @@ void BuildAutoWar(CAutoBenchDoc& doc) {
   int placed = 0;
   for (int i = 0; i < kBushouCount && placed < 50; ++i) {
     CBushou* b = doc.Data().GetBushou(i);
-    if (!IsValidBushou(b) || !b->IsServing() || b->GetSoldiers() < 1) continue;
+    if (!IsValidBushou(b) || !b->IsServing() || b->IsKunshu() || b->GetSoldiers() < 1) continue;
     b->SetPlayerIndex(-1);
     const int kind = placed % 2 == 0 ? 0 : 3;
     if (placed < 2) war->SetArmyToshi(kind, b->GetToshi());
@@ -89,6 +90,7 @@ void BM_AutoFieldBattleOf50Units(benchmark::State& state) {
   InstallFieldCommands();
   InstallFieldTurn();
   long long steps = 0;
+  int days = 0, result = -1;
   for (auto _ : state) {
     state.PauseTiming();
     BuildAutoWar(doc);
@@ -96,7 +98,11 @@ void BM_AutoFieldBattleOf50Units(benchmark::State& state) {
     CAutoBenchRoot root;
     root.child = new CWarYasenSetupProcess(&root, 0);
     while (!root.done && steps < 10000000) root.Step(), ++steps;
+    days = kWarDays - GetWarManager()->GetDaysLeft();
+    result = GetWarManager()->GetResult();
   }
+  state.counters["days"] = days;
+  state.counters["result"] = result;
   benchmark::DoNotOptimize(steps);
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
   DestroyWarYasenMap();
