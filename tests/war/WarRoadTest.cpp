@@ -109,7 +109,8 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
   }
   int UnitsOfKind(int k) {
     int n = 0;
-    for (int i = 0; i < kWarButaiSlots; ++i) n += War().GetButai(i)->HasBushou() && War().GetButai(i)->GetArmyKind() == k;
+    for (int i = 0; i < kWarButaiSlots; ++i)
+      n += War().GetButai(i)->HasBushou() && War().GetButai(i)->GetArmyKind() == k;
     return n;
   }
   // The force with the most officers besides its ruler and governors.
@@ -159,10 +160,9 @@ TEST_F(WarRoadTest, SequenceRequestsReplaceTheStateAndOthersAreOnlyCleared) {
   struct Case {
     int state, request, expected;
   };
-  for (const Case& c : {Case{1004, 1006, 1008}, Case{1004, 1004, 1005}, Case{1003, 1007, 1009},
-                        Case{1001, 1008, 1002}, Case{1001, 1009, 1011}, Case{1003, 1001, 1001},
-                        Case{1003, 1002, 1003}, Case{1003, 1003, 1004}, Case{1004, 1005, 1006},
-                        Case{1004, 999, 1004}, Case{1004, 1010, 1004}}) {
+  for (const Case& c : {Case{1004, 1006, 1008}, Case{1004, 1004, 1005}, Case{1003, 1007, 1009}, Case{1001, 1008, 1002},
+                        Case{1001, 1009, 1011}, Case{1003, 1001, 1001}, Case{1003, 1002, 1003}, Case{1003, 1003, 1004},
+                        Case{1004, 1005, 1006}, Case{1004, 999, 1004}, Case{1004, 1010, 1004}}) {
     seq.SetState(c.state);
     seq.SetRequest(c.request);
     seq.TakeRequest();
@@ -260,7 +260,8 @@ TEST_F(WarRoadTest, ComputerDefenderWithdrawsOnlyFromMoreThanFortyThousand) {
     if (attackers > 40000) {
       EXPECT_EQ(opening.GetState(), 2) << "withdraws from " << attackers;
       EXPECT_EQ(War().GetResult(), 3);
-      EXPECT_EQ(static_cast<CBushou*>(defenders.GetHead())->GetToshi(), refuge == target ? target : static_cast<CBushou*>(defenders.GetHead())->GetToshi());
+      EXPECT_EQ(static_cast<CBushou*>(defenders.GetHead())->GetToshi(),
+                refuge == target ? target : static_cast<CBushou*>(defenders.GetHead())->GetToshi());
       EXPECT_NE(static_cast<CBushou*>(defenders.GetHead())->GetToshi(), target);
     } else {
       EXPECT_EQ(opening.GetState(), 1007) << "fights " << attackers;
@@ -350,7 +351,8 @@ TEST_F(WarRoadTest, PlayerDefenceAlwaysHasACommanderInChief) {
   SetCitySoldiers(defenceCity_, 2000);
   CBushouList defenders(50);
   defenceCity_->GetServingBushou(defenders);
-  for (CGameObject* o : defenders) static_cast<CBushou*>(o)->ClearWarCommander(), static_cast<CBushou*>(o)->ClearWarAdvisor();
+  for (CGameObject* o : defenders)
+    static_cast<CBushou*>(o)->ClearWarCommander(), static_cast<CBushou*>(o)->ClearWarAdvisor();
   CBushouList army = Army(2);
   War().SetArmyToshi(0, attackCity_);
   doc_->displayScript = {1};  // OK in the defence dialog
@@ -405,8 +407,8 @@ TEST_F(AlliedArmyTest, ComputerPartnerJoinsByFriendshipOrByStrength) {
     bool strongerAttacker;
     bool joins;
   };
-  for (const Case& c : {Case{70, 35, false, true}, Case{35, 70, true, false}, Case{50, 40, true, true},
-                        Case{50, 40, false, false}}) {
+  for (const Case& c :
+       {Case{70, 35, false, true}, Case{35, 70, true, false}, Case{50, 40, true, true}, Case{50, 40, false, false}}) {
     FreshWar();
     War().SetArmyToshi(0, attackCity_);
     Pact();
@@ -540,8 +542,8 @@ TEST_F(UnownedCityTest, StrengthAgainstResistanceDecides) {
   };
   // 1215 = 15 + 100 x 12 (R = A: the draw, won with intelligence 100, lost
   // with 0); 1216 = 2 x (8 + 50 x 12) fails without the draw; no unit fails.
-  for (const Case& c : {Case{0, 15, 100, 144, 100, 1, 3}, Case{0, 15, 100, 144, 0, 0, 8},
-                        Case{1, 8, 50, 144, 50, 0, 8}, Case{0, 16, 100, 144, 0, 1, 3}}) {
+  for (const Case& c : {Case{0, 15, 100, 144, 100, 1, 3}, Case{0, 15, 100, 144, 0, 0, 8}, Case{1, 8, 50, 144, 50, 0, 8},
+                        Case{0, 16, 100, 144, 0, 1, 3}}) {
     FreshWar();
     City(0, c.defence);
     Unit0(c.training, c.war, c.soldiers, c.intelligence);
@@ -559,8 +561,8 @@ TEST_F(UnownedCityTest, LossesStayBetweenOneAndTwentyThousandAndOrderBelowSixtyI
   struct Case {
     int soldiers, percent, loss;
   };
-  for (const Case& c : {Case{10, 5, 1}, Case{1, 20, 1}, Case{1000, 10, 100}, Case{200000, 15, 20000},
-                        Case{2000000, 20, 20000}})
+  for (const Case& c :
+       {Case{10, 5, 1}, Case{1, 20, 1}, Case{1000, 10, 100}, Case{200000, 15, 20000}, Case{2000000, 20, 20000}})
     EXPECT_EQ(CWarUnownedCityProcess::LossOf(c.soldiers, c.percent), c.loss) << c.soldiers << " at " << c.percent;
   City(59, 0);
   Unit0(100, 100, 10000, 100);
@@ -578,14 +580,10 @@ TEST_F(UnownedCityTest, LossesStayBetweenOneAndTwentyThousandAndOrderBelowSixtyI
 
 class AutoFieldTest : public WarRoadTest {
  protected:
-  CWarButai* Lined(CBushou* b, int kind, int x, int y, int role = kRoleButaichou) {
-    return Unit(b, kind, x, y, role);
-  }
+  CWarButai* Lined(CBushou* b, int kind, int x, int y, int role = kRoleButaichou) { return Unit(b, kind, x, y, role); }
   std::vector<int> Fight(int continued) {
     return RunUnderSequence(
-        [](CTask* parent, void* c) -> CTask* {
-          return new CWarYasenSetupProcess(parent, *static_cast<int*>(c));
-        },
+        [](CTask* parent, void* c) -> CTask* { return new CWarYasenSetupProcess(parent, *static_cast<int*>(c)); },
         &continued, 20000);
   }
 };
@@ -712,9 +710,9 @@ CTask* NoteFieldResult(CTask*) {
   CWarManager* war = GetWarManager();
   std::ostringstream out;
   out << "result " << war->GetResult() << " field " << war->GetFieldResult() << " days " << war->GetDaysLeft()
-      << " morale " << war->GetAttackerMorale() << "/" << war->GetDefenderMorale() << " plans "
-      << war->GetAttackPlan() << "/" << war->GetDefencePlan() << " achieved " << war->GetAchievedPlan() << " flags 0x"
-      << std::hex << war->GetFlags() << std::dec << "\n";
+      << " morale " << war->GetAttackerMorale() << "/" << war->GetDefenderMorale() << " plans " << war->GetAttackPlan()
+      << "/" << war->GetDefencePlan() << " achieved " << war->GetAchievedPlan() << " flags 0x" << std::hex
+      << war->GetFlags() << std::dec << "\n";
   for (int i = 0; i < kWarButaiSlots; ++i) {
     CWarButai* u = war->GetButai(i);
     if (!u->HasBushou()) continue;
@@ -751,8 +749,10 @@ TEST_F(WarRoadTest, ComputerWarRunsToItsFieldResultTheSameEveryTime) {
         &args, 100000);
     EXPECT_FALSE(WarManagerExists()) << "the sequence's end destroys the war";
     ASSERT_FALSE(Trace().empty()) << "no field result";
-    if (run == 0) first = Trace();
-    else EXPECT_EQ(Trace(), first);
+    if (run == 0)
+      first = Trace();
+    else
+      EXPECT_EQ(Trace(), first);
   }
   const auto path = std::filesystem::path(TAVO_FIXTURES_DIR) / "golden" / "war-road" / "computer-war.txt";
   if (std::getenv("TAVO_UPDATE_GOLDEN")) {

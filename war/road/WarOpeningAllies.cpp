@@ -54,9 +54,12 @@ struct ConsentIds {
 };
 ConsentIds ConsentOf(int armyKind) {
   switch (armyKind) {
-    case 2: return {19007, 19008};
-    case 4: return {19020, 19022};
-    default: return {19030, 19031};
+    case 2:
+      return {19007, 19008};
+    case 4:
+      return {19020, 19022};
+    default:
+      return {19030, 19031};
   }
 }
 
@@ -78,13 +81,18 @@ int DialogArmyChoice(const WarArmyChoice& c, CBushouList& chosen) {
   CWnd* parent = GetMainFrameWnd();
   std::unique_ptr<CButaiCommandDlg> dlg;
   switch (c.mode) {
-    case 3: dlg = std::make_unique<CDefenceArmyDlg>(c.commander, c.target, *c.candidates, 0, parent); break;
+    case 3:
+      dlg = std::make_unique<CDefenceArmyDlg>(c.commander, c.target, *c.candidates, 0, parent);
+      break;
     case 2:
       dlg = std::make_unique<CJointArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, c.second, parent);
       break;
-    case 4: dlg = std::make_unique<CReliefArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, parent); break;
+    case 4:
+      dlg = std::make_unique<CReliefArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, parent);
+      break;
     default:
-      dlg = std::make_unique<CSupportArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, c.second, parent);
+      dlg =
+          std::make_unique<CSupportArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, c.second, parent);
       break;
   }
   if (dlg->DoModal() != IDOK) return 0;

@@ -198,7 +198,8 @@ int CWarOpeningProcess::ChooseHeika(CBushou* b, int joint) {
   const bool crossbow = has(4) && (b->HasSkill(kRoadSkillRecovery) || w < 75);
   auto cavalry = [&]() -> int {
     if (has(3) && has(7)) return RandomPercent(66) ? 3 : 7;
-    for (int k : {3, 7, 2}) if (has(k)) return k;
+    for (int k : {3, 7, 2})
+      if (has(k)) return k;
     return -1;
   };
   CBushou* ruler = RoadRuler(b->GetKunshu());
@@ -208,7 +209,8 @@ int CWarOpeningProcess::ChooseHeika(CBushou* b, int joint) {
   }
   if (w > i) {
     if (has(3) && has(7)) return RandomPercent(66) ? 3 : 7;
-    for (int k : {3, 7, 2, 1}) if (has(k)) return k;
+    for (int k : {3, 7, 2, 1})
+      if (has(k)) return k;
     if (crossbow) return 4;
     if (has(6)) return 6;
     if (joint && has(5)) return 5;
@@ -216,7 +218,8 @@ int CWarOpeningProcess::ChooseHeika(CBushou* b, int joint) {
   }
   if (crossbow) return 4;
   if (b->HasSkill(kRoadSkillSpy) && (b->HasSkill(kRoadSkillRecovery) || w < 75)) return 0;
-  for (int k : {1, 6}) if (has(k)) return k;
+  for (int k : {1, 6})
+    if (has(k)) return k;
   if (joint && has(5)) return 5;
   const int c = cavalry();
   return c >= 0 ? c : 0;
@@ -458,7 +461,8 @@ int CWarOpeningProcess::ChooseWeather() {
   const CShuu* shuu = m_target->GetShuu();
   const int province = shuu && shuu->IsValid() ? shuu->GetId() : -1;
   static constexpr int kSnowy[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
-  const bool snowy = month >= 10 && month <= 12 && std::find(std::begin(kSnowy), std::end(kSnowy), province) != std::end(kSnowy);
+  const bool snowy =
+      month >= 10 && month <= 12 && std::find(std::begin(kSnowy), std::end(kSnowy), province) != std::end(kSnowy);
   if (r < 60) return 0;
   if (r < 85) return 1;
   if (snowy) return r < 90 ? 2 : 4;
@@ -470,11 +474,20 @@ int CWarOpeningProcess::ComputeAttackerMorale(CToshi* from, CToshi* target) {
   int morale = 80;
   unsigned needed = 0;
   switch (route) {
-    case kRoadRouteMountain: morale = 70; break;
-    case kRoadRouteRiver: needed = kSoubiMoushou; break;
-    case kRoadRouteSea: morale = 60, needed = kSoubiRousen; break;
-    case kRoadRoutePlank: morale = 60; break;
-    default: break;
+    case kRoadRouteMountain:
+      morale = 70;
+      break;
+    case kRoadRouteRiver:
+      needed = kSoubiMoushou;
+      break;
+    case kRoadRouteSea:
+      morale = 60, needed = kSoubiRousen;
+      break;
+    case kRoadRoutePlank:
+      morale = 60;
+      break;
+    default:
+      break;
   }
   if (needed) {
     CWarManager* war = GetWarManager();

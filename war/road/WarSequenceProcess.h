@@ -67,12 +67,12 @@ using WarPhaseMaker = CTask* (*)(CTask* parent);
 using WarSiegeMaker = CTask* (*)(CTask* parent, int automatic);
 using WarAftermathMaker = CTask* (*)(CTask* parent, const WarResultBlock& block);
 struct WarPhaseMakers {
-  WarPhaseMaker operations = nullptr;      // the operations phase
-  WarPhaseMaker shownField = nullptr;      // the field battle on the field view
-  WarPhaseMaker fieldDecision = nullptr;   // answers 11, 12 or 13
-  WarSiegeMaker siege = nullptr;           // shown (0) or automatic (1)
+  WarPhaseMaker operations = nullptr;     // the operations phase
+  WarPhaseMaker shownField = nullptr;     // the field battle on the field view
+  WarPhaseMaker fieldDecision = nullptr;  // answers 11, 12 or 13
+  WarSiegeMaker siege = nullptr;          // shown (0) or automatic (1)
   WarPhaseMaker siegeDecision = nullptr;
-  WarAftermathMaker aftermath = nullptr;   // copies the block before it returns
+  WarAftermathMaker aftermath = nullptr;  // copies the block before it returns
 };
 // Returns the previous set.
 WarPhaseMakers SetWarPhaseMakers(const WarPhaseMakers& makers);

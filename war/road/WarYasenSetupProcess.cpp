@@ -68,7 +68,9 @@ void CWarYasenSetupProcess::LineUp(int k) {
     CWarButai* u = war->GetButai(i);
     if (u->HasBushou() && u->GetArmyKind() == k) units.push_back(u);
   }
-  auto rank = [](const CWarButai* u) { return u->GetRole() == kRoleSoudaishou ? 0 : u->GetRole() == kRoleSangun ? 1 : 2; };
+  auto rank = [](const CWarButai* u) {
+    return u->GetRole() == kRoleSoudaishou ? 0 : u->GetRole() == kRoleSangun ? 1 : 2;
+  };
   std::stable_sort(units.begin(), units.end(), [&](const CWarButai* a, const CWarButai* b) {
     if (rank(a) != rank(b)) return rank(a) < rank(b);
     return a->GetHeishi() > b->GetHeishi();
@@ -122,11 +124,21 @@ bool CWarYasenSetupProcess::SpringTrap(CWarButai* unit) {
   if (!trap || !RandomPercent(5)) return false;
   const int kind = trap->GetKind();
   switch (kind) {
-    case 0: war->InflictCasualties(unit, war->GetDefenderSangunButai(true), 0); break;
-    case 1: war->InflictWaterTrapLoss(unit); break;
-    case 2: war->InflictRockTrapLoss(unit); break;
-    case 3: war->InflictPitTrapLoss(unit); break;
-    default: war->InflictPoisonTrapLoss(unit); break;
+    case 0:
+      war->InflictCasualties(unit, war->GetDefenderSangunButai(true), 0);
+      break;
+    case 1:
+      war->InflictWaterTrapLoss(unit);
+      break;
+    case 2:
+      war->InflictRockTrapLoss(unit);
+      break;
+    case 3:
+      war->InflictPitTrapLoss(unit);
+      break;
+    default:
+      war->InflictPoisonTrapLoss(unit);
+      break;
   }
   const CWarMapPos pos = trap->GetPos();
   war->RemoveTrapAt(kind, trap->GetOwner(), pos.x, pos.y);
@@ -319,8 +331,9 @@ void CWarYasenSetupProcess::Run() {
       std::vector<CWarButai*> units;
       for (int i = 0; i < kWarButaiSlots; ++i)
         if (war->GetButai(i)->IsActive()) units.push_back(war->GetButai(i));
-      std::stable_sort(units.begin(), units.end(),
-                       [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
+      std::stable_sort(units.begin(), units.end(), [](const CWarButai* a, const CWarButai* b) {
+        return a->GetActionOrder() < b->GetActionOrder();
+      });
       m_actions.RemoveAll();
       for (CWarButai* u : units) m_actions.AddTail(u);
       m_state = 1009;
