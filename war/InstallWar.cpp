@@ -10,6 +10,7 @@
 #include "war/field/YasenButaiTurn.h"
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
+#include "war/road/InstallWarRoad.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -55,4 +56,5 @@ void InstallWar() {
   InstallFieldTurn();
   InstallSiege();
   InstallSiegeCommands();
+  InstallWarRoad();
 }

@@ -1,0 +1,177 @@
+#include "war/road/WarSequenceProcess.h"
+
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "mainmap/MainMapView.h"
+#include "war/InstallWar.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarYasenMap.h"
+#include "war/road/WarOpeningProcess.h"
+#include "war/road/WarUnownedCityProcess.h"
+#include "war/road/WarYasenSetupProcess.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+#include "world/Toshi.h"
+
+namespace {
+WarPhaseMakers g_makers;
+
+// Answers of a phase that is not there yet.
+constexpr int kDecisionEndsWar = 11, kDecisionShownSiege = 12, kDecisionAutoSiege = 13;
+}  // namespace
+
+WarPhaseMakers SetWarPhaseMakers(const WarPhaseMakers& makers) {
+  WarPhaseMakers old = g_makers;
+  g_makers = makers;
+  return old;
+}
+const WarPhaseMakers& GetWarPhaseMakers() { return g_makers; }
+WarPhaseMaker SetShownFieldBattleMaker(WarPhaseMaker maker) {
+  WarPhaseMaker old = g_makers.shownField;
+  g_makers.shownField = maker;
+  return old;
+}
+
+CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
+  if (!attack || !IsValidToshi(target)) return nullptr;
+  return new CWarSequenceProcess(parent, attack, support, target);
+}
+
+CWarSequenceProcess::CWarSequenceProcess(CTask* parent, const WarArmy* attack, const WarArmy* reinforcement,
+                                         CToshi* target)
+    : CGameProcess(parent), m_attackLeader(NoneBushou()), m_reinforcementLeader(NoneBushou()), m_target(target) {
+  SetRequest(0);
+  if (attack) {
+    m_attack.Assign(attack->officers);
+    m_attackLeader = attack->leader ? attack->leader : NoneBushou();
+  }
+  if (reinforcement) {
+    m_reinforcement.Assign(reinforcement->officers);
+    m_reinforcementLeader = reinforcement->leader ? reinforcement->leader : NoneBushou();
+  }
+  if (!m_target) m_target = NoneToshi();
+}
+
+CWarSequenceProcess::~CWarSequenceProcess() {
+  DestroySingletons();
+  ResetWarFocus(GetDocument());
+}
+
+void CWarSequenceProcess::DestroySingletons() {
+  if (WarYasenMapExists()) DestroyWarYasenMap();
+  if (WarManagerExists()) DestroyWarManager();
+}
+
+// The information windows must not keep pointing at the war's objects.
+void CWarSequenceProcess::ResetWarFocus(CGameDoc* doc) {
+  auto* tavo = dynamic_cast<CTavoDoc*>(doc);
+  if (!tavo) return;
+  tavo->FocusInfoWindow(TYPE_WARMANAGER, NoneWarManager(), nullptr);
+  tavo->FocusInfoWindow(TYPE_WARBUTAI, NoneWarButai(), nullptr);
+  tavo->FocusInfoWindow(TYPE_WARSAKURYAKU, NoneWarSakuryaku(), nullptr);
+}
+
+bool CWarSequenceProcess::Start() {
+  if (!WarYasenMapExists()) CreateWarYasenMap();
+  if (!WarManagerExists()) CreateWarManager();
+  ResetWarFocus(GetDocument());
+  if (CGameDoc* doc = GetDocument()) doc->SetModifiedFlag(FALSE);
+  return true;
+}
+
+int CWarSequenceProcess::OnEnd() {
+  DestroySingletons();
+  ResetWarFocus(GetDocument());
+  if (CGameDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
+  return 1;
+}
+
+void CWarSequenceProcess::TakeRequest() {
+  static constexpr int kStateOf[] = {1001, 1003, 1004, 1005, 1006, 1008, 1009, 1002, 1011};
+  const int request = GetRequest();
+  if (request == 0) return;
+  if (request >= kRequestOpening && request <= kRequestEndOfWar) m_state = kStateOf[request - kRequestOpening];
+  SetRequest(0);
+}
+
+void CWarSequenceProcess::Run() {
+  TakeRequest();
+  Step();
+}
+
+void CWarSequenceProcess::Push(CTask* child, int next) {
+  m_state = next;
+  if (child) SetNext(child, 1);
+}
+
+void CWarSequenceProcess::Step() {
+  switch (m_state) {
+    case 1000:
+      GetWarManager()->SetCampaignBattle(20);
+      m_state = 1001;
+      return;
+    case 1001:
+      Push(new CWarOpeningProcess(this, m_attack, m_attackLeader, m_reinforcement, m_reinforcementLeader, m_target),
+           1003);
+      return;
+    case 1002:
+      Push(new CWarUnownedCityProcess(this), 1011);
+      return;
+    case 1003:
+      // Without the operations phase the battle goes to the computer.
+      if (g_makers.operations) {
+        if (CTask* child = g_makers.operations(this)) return Push(child, 1004);
+      }
+      m_state = 1004;
+      SetRequest(kRequestAutoField);
+      return;
+    case 1004:
+      Push(g_makers.shownField ? g_makers.shownField(this) : nullptr, 1006);
+      return;
+    case 1005:
+      Push(new CWarYasenSetupProcess(this, GetWarManager()->TestFlag(kWarFieldHandOver) ? 1 : 0), 1006);
+      return;
+    case 1006:
+      if (g_makers.fieldDecision) {
+        if (CTask* child = g_makers.fieldDecision(this)) return Push(child, 1007);
+      }
+      SetChildResult(kDecisionEndsWar);
+      m_state = 1007;
+      return;
+    case 1007: {
+      const int answer = GetChildResult();
+      m_state = answer == kDecisionShownSiege ? 1008 : answer == kDecisionAutoSiege ? 1009 : 1011;
+      return;
+    }
+    case 1008:
+    case 1009:
+      Push(g_makers.siege ? g_makers.siege(this, m_state == 1009 ? 1 : 0) : nullptr, 1010);
+      return;
+    case 1010:
+      Push(g_makers.siegeDecision ? g_makers.siegeDecision(this) : nullptr, 1011);
+      return;
+    case 1011:
+      EndWar();
+      return;
+    default:
+      if (m_state <= 2) SetNext(GetParent(), 0);
+      return;
+  }
+}
+
+void CWarSequenceProcess::EndWar() {
+  WarResultBlock block;
+  CWarManager* war = GetWarManager();
+  war->AwardWarMerit();
+  war->CollectWarResult(block);
+  war->RecoverCityWall();
+  if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CMainMapView));
+  if (war->GetSavedMusic() != -1) {
+    if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(war->GetSavedMusic());
+  }
+  m_state = 2;
+  if (g_makers.aftermath) {
+    if (CTask* child = g_makers.aftermath(this, block)) SetNext(child, 1);
+  }
+}

@@ -1,0 +1,84 @@
+#pragma once
+// CWarSequenceProcess: one war from the moment the army sets out until the
+// game is back on the main map. It owns the war manager and the field map
+// for the war's length, runs each phase as a child task in turn (opening,
+// operations, field battle, decision, siege, decision, aftermath), lets any
+// task below it redirect the road by a request, and at the end builds the
+// war-result block for the aftermath.
+#include "app/GameProcess.h"
+#include "turn/ExpeditionAction.h"
+#include "world/GameObjectList.h"
+
+class CBushou;
+class CToshi;
+struct WarResultBlock;
+
+class CWarSequenceProcess : public CGameProcess {
+ public:
+  static constexpr int kTypeCode = 36769;
+
+  // Requests a task below the sequence may post to redirect it.
+  static constexpr int kRequestOpening = 1001, kRequestOperations = 1002, kRequestShownField = 1003,
+                       kRequestAutoField = 1004, kRequestFieldDecision = 1005, kRequestShownSiege = 1006,
+                       kRequestAutoSiege = 1007, kRequestUnownedCity = 1008, kRequestEndOfWar = 1009;
+
+  // The reinforcement may be null: the war then has no army kind 1.
+  CWarSequenceProcess(CTask* parent, const WarArmy* attack, const WarArmy* reinforcement, CToshi* target);
+  ~CWarSequenceProcess() override;
+
+  int GetTypeCode() const override { return kTypeCode; }
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+
+  // Reads and clears the pending request; 1001-1009 set the state.
+  void TakeRequest();
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+
+  const CBushouList& GetAttackOfficers() const { return m_attack; }
+  CBushou* GetAttackLeader() const { return m_attackLeader; }
+  const CBushouList& GetReinforcementOfficers() const { return m_reinforcement; }
+  CBushou* GetReinforcementLeader() const { return m_reinforcementLeader; }
+  CToshi* GetTargetToshi() const { return m_target; }
+
+ private:
+  void Step();
+  void Push(CTask* child, int next);
+  void EndWar();
+  static void ResetWarFocus(CGameDoc* doc);
+  static void DestroySingletons();
+
+  CBushouList m_attack{50};
+  CBushou* m_attackLeader;
+  CBushouList m_reinforcement{50};
+  CBushou* m_reinforcementLeader;
+  CToshi* m_target;
+  int m_state = 1000;
+};
+
+// The phases that later parts of the war fill. Each maker builds the
+// phase's task as a child of the sequence; without one (or when it makes
+// nothing) the sequence goes on as the phase's simplest outcome: the
+// operations phase hands the battle to the computer, the shown battle and
+// the sieges end at once, the decisions end the war and the aftermath
+// changes nothing.
+using WarPhaseMaker = CTask* (*)(CTask* parent);
+using WarSiegeMaker = CTask* (*)(CTask* parent, int automatic);
+using WarAftermathMaker = CTask* (*)(CTask* parent, const WarResultBlock& block);
+struct WarPhaseMakers {
+  WarPhaseMaker operations = nullptr;     // the operations phase
+  WarPhaseMaker shownField = nullptr;     // the field battle on the field view
+  WarPhaseMaker fieldDecision = nullptr;  // answers 11, 12 or 13
+  WarSiegeMaker siege = nullptr;          // shown (0) or automatic (1)
+  WarPhaseMaker siegeDecision = nullptr;
+  WarAftermathMaker aftermath = nullptr;  // copies the block before it returns
+};
+// Returns the previous set.
+WarPhaseMakers SetWarPhaseMakers(const WarPhaseMakers& makers);
+const WarPhaseMakers& GetWarPhaseMakers();
+// The shown field battle alone; returns the previous maker.
+WarPhaseMaker SetShownFieldBattleMaker(WarPhaseMaker maker);
+
+// The expedition's war maker for this sequence (a WarTaskMaker).
+CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);

@@ -1,0 +1,49 @@
+#pragma once
+// CWarYasenSetupProcess: a field battle fought without display, as a plain
+// line battle. The field is reduced to a bare plain with its objectives,
+// the armies stand in fixed rows, and in every sweep each active unit, in
+// action order, strikes the enemy facing it, confuses it by a stratagem or
+// (attackers) takes an enemy-held objective, until the war has a result.
+// A battle the shown field battle handed over goes on from where it was.
+#include "war/WarButaiList.h"
+#include "war/WarProcess.h"
+
+// The log of the last battle fought without display, for the war report.
+const CString& GetAutoFieldBattleLog();
+
+class CWarYasenSetupProcess : public CWarProcess {
+ public:
+  // The side lists the computer buys stratagems from, read cyclically.
+  static const int kAttackerList[32];
+  static const int kDefenderList[32];
+
+  CWarYasenSetupProcess(CTask* parent, int continued);
+  ~CWarYasenSetupProcess() override;
+  bool Start() override;
+  void Run() override;
+  int GetState() const { return m_state; }
+  CWarButai* GetCurrent() const { return m_current; }
+
+  void LineUp(int armyKind);
+  // Buys stratagems for side 0 or 3 while its budget lasts; stops when a
+  // whole round of the list offers nothing usable it can pay for.
+  void BuyStratagems(int side);
+  static int DrawAttackPlan();
+  static int DrawDefencePlan();
+  // The unit's move: 1010 melee, 1011 confusion, 1012 objective, 1013 none.
+  int Act(CWarButai* unit);
+  void Melee(CWarButai* x);
+  void Confuse(CWarButai* x);
+  void TakeObjective(CWarButai* x);
+  void CheckMorale();
+
+ private:
+  bool SpringTrap(CWarButai* unit);
+  CWarButai* TargetOf(CWarButai* x) const;
+  void Finish();
+
+  CWarButaiList m_actions{50};
+  CWarButai* m_current = nullptr;
+  int m_continued;
+  int m_state = 1000;
+};
