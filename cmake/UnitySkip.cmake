@@ -106,4 +106,5 @@ set(TAVO_UNITY_SKIP
   ui/EntityListDlg.cpp
   ui/SlotDlg.cpp
   commands/player/DiplomacyCommands.cpp
+  events/MonthlyTournament.cpp
 )

@@ -127,5 +127,10 @@ class CIkkiSakusenProcess : public CIkkiBaseProcess {
 // without one.
 CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
 
-// Wires the duel into the game: the hunts' duel against the beast.
+// A tournament bout: mode 2 on the tournament screen or 3 unseen (always
+// unseen without a game window); lives of -1 keep the duel's own.
+CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB);
+
+// Wires the duel into the game: the hunts' duel against the beast and the
+// tournament's bouts.
 void InstallDuel();
