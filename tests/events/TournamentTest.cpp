@@ -444,3 +444,25 @@ TEST_F(TournamentTest, TheCourtTournamentOfJuly190) {
   want << in.rdbuf();
   EXPECT_EQ(first, want.str());
 }
+
+TEST_F(TournamentTest, AWatcherSeesTheBoutsAndGainsNothing) {
+  CBushou* watcher = Qualified()[0];
+  MakePlayer(watcher, 0);
+  display_.answers = {2};  // 參觀
+  const int merit = watcher->GetMerit(), fame = watcher->GetFame(), exp = watcher->GetWarExp();
+  const int gold = watcher->GetGold();
+  ASSERT_TRUE(RunTask(new CTournamentPhase(&root_)));
+  ASSERT_EQ(g_calls.size(), 7u);
+  for (const BoutCall& c : g_calls) {
+    EXPECT_NE(c.a, watcher);
+    EXPECT_NE(c.b, watcher);
+    EXPECT_EQ(c.mode, 2);  // he chose to watch each (Yes by default)
+  }
+  EXPECT_EQ(watcher->GetMerit(), merit);
+  EXPECT_EQ(watcher->GetFame(), fame);
+  EXPECT_EQ(watcher->GetGold(), gold);
+  EXPECT_EQ(watcher->GetWarExp(), exp);
+  EXPECT_TRUE(watcher->TestPlayerFlag1());
+  EXPECT_FALSE(watcher->TestPlayerFlag4());
+  EXPECT_FALSE(watcher->TestPlayerFlag8());
+}
