@@ -296,9 +296,8 @@ TEST_F(TournamentTest, TheBracketFightsItsSevenMatchesAndReplaysDraws) {
     // the player chose to watch).
     EXPECT_EQ(g_calls[i].mode, 2) << i;
   }
-  EXPECT_TRUE(Logged("champion " + std::to_string(s[4]->GetId()) + " wins " +
-                     std::to_string(s[4]->GetTournamentWins()) + " salary 0") ||
-              s[4]->GetTournamentWins() > 0);
+  // The final's winner is champion, its loser runner-up.
+  EXPECT_EQ(s[4]->GetTournamentWins(), 1);
   EXPECT_TRUE(Logged("runner-up " + std::to_string(s[3]->GetId())));
   EXPECT_EQ(Count("message:M24029"), 3);
   // Flags: held in the player's force, he took part, and the final's two
