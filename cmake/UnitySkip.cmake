@@ -109,4 +109,5 @@ set(TAVO_UNITY_SKIP
   ui/EntityListDlg.cpp
   ui/SlotDlg.cpp
   commands/player/DiplomacyCommands.cpp
+  events/MonthlyTournament.cpp
 )

@@ -4,6 +4,7 @@
 #include "duel/IkkiSakusenDlg.h"
 #include "duel/IkkiTables.h"
 #include "duel/IkkiViewLink.h"
+#include "events/MonthlyTournament.h"
 #include "engine/Random.h"
 #include "platform/sys/System.h"
 #include "world/Bushou.h"
@@ -506,6 +507,14 @@ CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) {
   return duel;
 }
 
+CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB) {
+  auto* duel = new CIkkiProcess(parent, a, b, nullptr, nullptr);
+  duel->SetMode(GetMainFrameWnd() ? mode : kIkkiHidden);
+  if (lifeA >= 0 && lifeB >= 0) duel->SetLives(lifeA, lifeB);
+  return duel;
+}
+
 void InstallDuel() {
+  SetTournamentDuel(&StartTournamentBout);
   RegisterIkkiDialogs();
 }

@@ -127,6 +127,11 @@ class CIkkiSakusenProcess : public CIkkiBaseProcess {
 // without one.
 CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
 
-// Registers the duel's dialogs with the game. The hunts reach the duel
-// through StartTigerDuel, which the game's wiring hands them.
+// A tournament bout: mode 2 on the tournament screen or 3 unseen (always
+// unseen without a game window); lives of -1 keep the duel's own.
+CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB);
+
+// Registers the duel's dialogs and hands the tournament its bouts. The
+// hunts reach the duel through StartTigerDuel, which the game's wiring
+// hands them.
 void InstallDuel();

@@ -2,6 +2,7 @@
 
 #include "app/TavoDoc.h"
 #include "app/VOCtrl.h"
+#include "app/Task.h"
 #include "engine/GraphicFactory.h"
 #include "platform/mfc/WinApp.h"
 #include "resources/ContestDialogTemplates.h"
@@ -122,4 +123,11 @@ void CIkkiTournamentDlg::OnDestroy() {
 
 void RegisterIkkiTournamentDialog() {
   RegisterDialogTemplates(resources::kContestDialogTemplates, resources::kContestDialogTemplateCount);
+}
+
+void ShowTournamentBracket(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners) {
+  CWnd* frame = GetMainFrameWnd();
+  if (!frame) return;
+  CIkkiTournamentDlg dlg(slots, winners, frame);
+  dlg.DoModal();
 }

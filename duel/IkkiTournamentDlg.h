@@ -45,3 +45,6 @@ class CIkkiTournamentDlg : public CTavoDlg {
 
 // The bracket's window template.
 void RegisterIkkiTournamentDialog();
+// The bracket shown over the game until a click closes it (the tournament's
+// board; nothing without a game window).
+void ShowTournamentBracket(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners);

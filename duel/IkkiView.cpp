@@ -14,6 +14,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "events/MonthlyTournament.h"
 #include "mainmap/MainMapView.h"
 #include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
@@ -756,4 +757,5 @@ void InstallDuelView() {
   SetIkkiViewFactory(&MakeIkkiScreen);
   // The tournament's bracket opens on the same kind of board.
   RegisterIkkiTournamentDialog();
+  SetTournamentBracket(&ShowTournamentBracket);
 }

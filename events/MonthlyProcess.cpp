@@ -24,7 +24,7 @@ namespace {
 CTask* MakeDipperPhase(CTask* parent) { return new CDipperPhase(parent); }
 CTask* MakeTitlePhase(CTask* parent) { return new CTitleAdvancePhase(parent); }
 CTask* MakePoetryPhase(CTask* parent) { return new CPoetryContestPhase(parent); }
-// The tournament's maker comes with the tournament.
+// The tournament's maker comes with the month's phases (InstallMonthPhases).
 std::array<SubPhaseMaker, 4> g_subPhaseMakers{&MakeDipperPhase, &MakeTitlePhase, nullptr, &MakePoetryPhase};
 MainMapSwitch g_switchView = nullptr;
 MainMapRefresh g_refreshMap = nullptr;

@@ -231,6 +231,24 @@ void SetCourtFamily(Bytes& body, const World& w) {
   Put16(body, Rec(SAVE_TABLE_BUSHOU, 388) + 20, 387);
 }
 
+// The court force fields a tournament in the July of its first year: nine
+// of its vassals are fit and trained in single combat, so that eight remain
+// whichever of them a player takes. Set on the finished records, so that no
+// draw of the generator moves.
+constexpr std::uint32_t kSingleCombat = 1024;
+constexpr int kCourtDuelists = 9;
+void TrainCourtDuelists(Bytes& body) {
+  int trained = 0;
+  for (int id = 0; id < kOfficersUsed && trained < kCourtDuelists; ++id) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    const unsigned status = body[r + 76];
+    if (status < 1 || status > 3 || body[r + 77] != kCourtForce) continue;
+    Put32(body, r + 0, GetU32(body.data(), static_cast<int>(r)) | kSingleCombat);
+    Put16(body, r + 24, GetU16(body.data(), static_cast<int>(r + 24)) & ~0x000Fu);
+    ++trained;
+  }
+}
+
 // Officers whom the game's events name by id get roles that suit them: the
 // rulers of the great houses rule, the sage lives in his retreat, the
 // court officers serve at their ruler's side.
@@ -829,6 +847,7 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   GiveTitles(body, w, extra);
   WriteCities(body, w, world, rnd);
   SetCityCustoms(body, w, extra);
+  if (number == kCourtScenario) TrainCourtDuelists(body);
   WriteThroughEntities(body, w, seed);
   return body;
 }

@@ -10,6 +10,7 @@
 #include "tools/Tool.h"
 #include "tools/WorldInvariants.h"
 #include "turn/CommandTable.h"
+#include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/SaveFile.h"
@@ -66,7 +67,7 @@ std::string WriteSaveFile(CSoakRun& run, const std::string& path) {
 }
 
 int RunSim(std::span<const std::string> args) {
-  long years = 1, seed = 1;
+  long years = 1, seed = 1, scenario = 0, player = -1;
   bool save = true, peopled = false;
   std::string saveFile;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -77,6 +78,12 @@ int RunSim(std::span<const std::string> args) {
       save = false;
     } else if (a == "--peopled") {
       peopled = true;
+    } else if ((a == "--scenario" || a == "--player") && i + 1 < args.size()) {
+      long& target = a == "--scenario" ? scenario : player;
+      if (!ParseCount(args[++i], 0, a == "--scenario" ? 6 : kBushouCount - 1, target)) {
+        std::fprintf(stderr, "sim: bad value for %s: %s\n", a.c_str(), args[i].c_str());
+        return 2;
+      }
     } else if ((a == "--years" || a == "--seed") && i + 1 < args.size()) {
       long& target = a == "--years" ? years : seed;
       if (!ParseCount(args[++i], a == "--years" ? 1 : 0, a == "--years" ? 1000 : 0xFFFFFFFFL, target)) {
@@ -91,7 +98,18 @@ int RunSim(std::span<const std::string> args) {
   // Whatever the terminal, a box the game raises (the far-future one) is
   // only told on standard error.
   ::setenv("TAVO_BACKEND", "null", 1);
-  CSoakRun run(static_cast<std::uint32_t>(seed));
+  CSoakRun run(static_cast<std::uint32_t>(seed), static_cast<int>(scenario));
+  // A player's officer (slot 0) who never takes his turn: what the month
+  // does for the players' forces (contests, missions) runs without a screen.
+  if (player >= 0) {
+    CBushou* officer = run.GetGameData()->GetBushou(static_cast<int>(player));
+    if (!IsValidBushou(officer)) {
+      std::fprintf(stderr, "sim: officer %ld is not in the scenario\n", player);
+      return 2;
+    }
+    officer->SetPlayerIndex(0);
+    officer->TakePlayerSlot(0);
+  }
   for (long month = 0; month <= years * 12; ++month) {
     // Month 0 is the scenario as loaded.
     const std::string fault = month > 0 ? run.RunMonth() : "";
@@ -127,6 +145,7 @@ int RunSim(std::span<const std::string> args) {
 
 }  // namespace
 
-TAVO_TOOL_COMMAND("sim", "--years N --seed S [--no-save] [--peopled] [--save-file FILE]", &RunSim);
+TAVO_TOOL_COMMAND("sim", "--years N --seed S [--scenario N] [--player ID] [--no-save] [--peopled] [--save-file FILE]",
+                  &RunSim);
 
 }  // namespace tavo::tool

@@ -55,7 +55,7 @@ void CSoakDisplay::ShowNamedSpeech(const char* name, int, const char* text) {
 }
 void CSoakDisplay::ShowMessage(const char* text, int, int, int) { Note("message", text); }
 
-CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
+CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();
   // The game as the program wires it, shown on the counting display, its
   // questions answered here and its plans counted.
@@ -65,7 +65,7 @@ CSoakRun::CSoakRun(std::uint32_t seed) : m_data(std::make_unique<CGameData>()) {
   m_services.actionSink = &CountAction;
   m_services.planRequestSink = &CountUnbuilt;
   WireGame(m_services);
-  const std::vector<std::uint8_t> body = BuildScenarioBody(0, seed);
+  const std::vector<std::uint8_t> body = BuildScenarioBody(scenario, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   g_counted = this;
   SetRandomSeed(seed);

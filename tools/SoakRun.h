@@ -47,7 +47,8 @@ struct PlanActionCount {
 class CSoakRun : public CGameDocLink {
  public:
   // The scenario generated for `seed`, the random stream started from it.
-  explicit CSoakRun(std::uint32_t seed);
+  // The generated scenario `scenario` (0 unless asked).
+  explicit CSoakRun(std::uint32_t seed, int scenario = 0);
   ~CSoakRun() override;
   CSoakRun(const CSoakRun&) = delete;
   CSoakRun& operator=(const CSoakRun&) = delete;

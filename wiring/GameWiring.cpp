@@ -23,6 +23,7 @@
 #include "events/HistoricalEvents.h"
 #include "events/MonthSequence.h"
 #include "events/MonthlyProcess.h"
+#include "events/MonthlyTournament.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
 #include "missions/MissionProcess.h"
@@ -124,6 +125,7 @@ constexpr GameService kServices[] = {
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
     {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
+    {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},

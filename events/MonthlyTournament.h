@@ -1,0 +1,100 @@
+#pragma once
+// The martial-arts tournament of every second July: each force in which a
+// player's officer serves gathers eight of its officers, asks its ruler and
+// invites the players' officers, then fights a knock-out bracket of seven
+// bouts and rewards the champion and the runner-up.
+#include <array>
+
+#include "events/MonthlyProcess.h"
+#include "world/GameObjectList.h"
+
+constexpr int kTournamentBoutsTypeCode = 37770;
+
+// An entrant: a governor, strategist or ordinary officer in perfect health
+// who holds the skill of single combat.
+bool IsTournamentQualified(const CBushou* b);
+// Strongest first: war decides, the single-combat skill breaks ties.
+void SortByStrength(CBushouList& list);
+// The seven bouts' titles, first round to final.
+const char* MatchTitle(int match);
+
+class CTournamentPhase : public CSubPhase {
+ public:
+  explicit CTournamentPhase(CTask* parent);
+  int GetTypeCode() const override { return kMonthlyTypeCode; }
+  bool Start() override;
+  void Run() override;
+  // Entrants, permission and invitations for the loaded force; true when
+  // the tournament is held.
+  bool PrepareTournament();
+  void SetForce(CKunshu* force) { m_force = force; }
+  const CBushouList& GetEntrants() const { return m_entrants; }
+  int GetDisplay() const { return m_display; }
+
+ private:
+  int m_state = kProcessFirstState;
+  int m_index = 0;
+  CKunshu* m_force = nullptr;
+  CBushouList m_entrants{50};
+  CBushouList m_officers{50};
+  CBushouList m_players{10};
+  int m_display = 0;
+};
+
+class CTournamentBouts : public CSubPhase {
+ public:
+  // A draw is fought again at most this many times; then the stronger of
+  // the two goes on.
+  static constexpr int kMaxRematches = 10;
+  static constexpr int kRematchLife = 30;
+
+  CTournamentBouts(CTask* parent, CKunshu* force, const CBushouList& entrants, int display);
+  int GetTypeCode() const override { return kTournamentBoutsTypeCode; }
+  bool Start() override;
+  void Run() override;
+
+  const std::array<CBushou*, 8>& GetSlots() const { return m_slots; }
+  const std::array<int, 7>& GetWinners() const { return m_winners; }
+  CBushou* GetChampion() const;
+  CBushou* GetRunnerUp() const;
+  // The two fighters of a match from the bracket (none before its feeders
+  // are decided).
+  void Fighters(int match, CBushou*& a, CBushou*& b) const;
+  void GivePrizes();
+
+ private:
+  void PushBout();
+  void TakeResult(int result);
+  void ShowBracket();
+  bool ShowBout();
+
+  CKunshu* m_force;
+  CBushouList m_entrants{50};
+  int m_display;
+  CBushou* m_host = nullptr;
+  std::array<CBushou*, 8> m_slots{};
+  std::array<int, 7> m_winners{};
+  int m_state = kProcessFirstState;
+  int m_match = 0;
+  CBushou* m_a = nullptr;
+  CBushou* m_b = nullptr;
+  CBushou* m_winner = nullptr;
+  CBushou* m_loser = nullptr;
+  bool m_rematch = false;
+  int m_rematches = 0;
+};
+
+// The duel of a bout, pushed below the bouts: mode 2 on the tournament
+// screen, 3 without display; lives of -1 leave the duel's own. The task
+// hands back 0 (A won), 1 (B won) or 2 (a draw). The duel installs it.
+using TournamentDuelMaker = CTask* (*)(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB);
+TournamentDuelMaker SetTournamentDuel(TournamentDuelMaker maker);
+TournamentDuelMaker GetTournamentDuel();
+
+// The bracket: the eight slots and each match's winning slot (-1 not yet).
+// The duel's board installs it; without it the bracket is not shown.
+using TournamentBracket = void (*)(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners);
+TournamentBracket SetTournamentBracket(TournamentBracket bracket);
+
+// The maker the month's sub-phase slot takes.
+CTask* MakeTournamentPhase(CTask* parent);
