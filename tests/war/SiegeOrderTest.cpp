@@ -1,6 +1,7 @@
 // The siege's order phases: the computer commanders' choices and
 // estimates, the all-unit orders, the phase rules of a day, and the
 // player's order panels scripted on the null backend.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -447,6 +448,38 @@ TEST_F(SiegePanelTest, ACancelledStrategyMenuIsConfirmed) {
   EXPECT_EQ(phase.RunStrategyMenu(nullptr, chief, 0), nullptr);
   EXPECT_EQ(phase.RunWeatherMenu(nullptr), nullptr);
   EXPECT_EQ(shown, 0);
+}
+
+// A shown day whose attacker is the player's: the computer's defender
+// goes first, then the attacker's panel waits for the player; his stand-by
+// ends the phase and the day runs to its end.
+TEST_F(SiegePanelTest, AShownDayWaitsForThePlayersPanel) {
+  CWarButai* chief = Off(0, 0, 3000, kRoleSoudaishou);
+  chief->GetBushou()->SetPlayerIndex(0);
+  Def(0, 0, 3000, kRoleSoudaishou);
+  Def(1, 4, 3000);
+  War().UpdatePlayerArmies();
+  ASSERT_TRUE(War().IsAttackerCommandPlayer());
+  CSiegeHost host(doc_.get());
+  host.child = new CWarKoujousenDayStandIn(&host, 1);
+  const auto panelOpen = [&] {
+    return std::any_of(view_.calls.begin(), view_.calls.end(),
+                       [](const std::string& c) { return c.rfind("off|", 0) == 0; });
+  };
+  for (int i = 0; i < 5000 && !panelOpen(); ++i) host.Step();
+  ASSERT_TRUE(panelOpen());
+  EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
+  EXPECT_FALSE(War().TestFlag(kWarAttackerOrderGiven));
+  // Nothing happens while the panel waits.
+  const int days = War().GetDaysLeft();
+  for (int i = 0; i < 20; ++i) host.Step();
+  EXPECT_FALSE(host.done);
+  doc_->displayScript = {1};
+  host.SendNotify(3, 0, 0);
+  for (int i = 0; i < 5000 && !host.done; ++i) host.Step();
+  EXPECT_TRUE(host.done);
+  EXPECT_EQ(War().GetAttackerSiegeOrder(), 2);
+  EXPECT_EQ(War().GetDaysLeft(), days - 1);
 }
 
 // The defender's retreat: a city is chosen and the defending lord confirms
