@@ -390,6 +390,16 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_TRUE(EditItem(slot));
   ASSERT_TRUE(Ok());
   EXPECT_TRUE(g_questions.empty());
+  // A chosen picture and a description of four full lines.
+  ASSERT_TRUE(EditItem(slot));
+  ASSERT_TRUE(OpenChooser());
+  ClickPicture(3);
+  ASSERT_TRUE(LeaveChooser(CNewItemPictureDlg::kOk));
+  Edit()->GetDescriptionEdit().SetWindowText(Chars(36).c_str());
+  ASSERT_TRUE(Ok());
+  ASSERT_EQ(g_questions.size(), 1u);
+  g_questions.clear();
+  EXPECT_EQ(made->GetPicture(), 8);
 
   // Another holder: asked, and the chains follow at once.
   CBushou* oldHolder = Item(sampleItem)->GetHolder();
@@ -419,6 +429,18 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   std::vector<BYTE> onDisk;
   ASSERT_TRUE(tavo::sys::ReadWholeFile(tavo::sys::UserFolder() + exchange::kNIData, onDisk));
   EXPECT_EQ(onDisk, written);
+  // A new game's world reads them back: the holder has the treasure, its
+  // picture and its four lines.
+  ReadWholeBody(*data, BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 7).data());
+  ASSERT_EQ(exchange::ReadFile(exchange::kNBData), exchange::kDone);
+  ASSERT_EQ(exchange::ReadFile(exchange::kNIData), exchange::kDone);
+  ASSERT_EQ(exchange::ReadFile(exchange::kNIText), exchange::kDone);
+  EXPECT_EQ(HeldBy(registered, slot), 1);
+  EXPECT_EQ(Item(slot)->GetPicture(), 8);
+  EXPECT_FALSE(IsValidItem(Item(sampleItem)));
+  Item(slot)->GetDescription(description);
+  EXPECT_EQ(std::string(description.GetString()),
+            Chars(9) + "\n" + Chars(9) + "\n" + Chars(9) + "\n" + Chars(9));
   EXPECT_EQ(ExitGame(), 0);
 }
 
