@@ -516,7 +516,7 @@ void CNewItemEditDlg::Store() {
   // Every slot taken (the list offers no new treasure then, but a slot may
   // have filled while this edit was open): nothing is stored.
   if (!target) {
-    ShowStartupText("登錄寶物已滿，無法再登錄。");
+    ShowStartupText(GetMessageText(42944, 0));
     Answer(1);
     return;
   }

@@ -15,6 +15,7 @@
 #include "editor/NewItemDlgs.h"
 #include "editor/OfficerEditors.h"
 #include "engine/MessageFormat.h"
+#include "engine/MessageManager.h"
 #include "events/Event.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
@@ -495,6 +496,26 @@ TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
   chooser->PressAt(CNewItemPictureDlg::PlaceOf(1).x + 10, CNewItemPictureDlg::PlaceOf(1).y + 10, true);
   ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
   EXPECT_EQ(Edit()->GetPictureNumber(), 25);
+
+  // Every slot taken while the edit was open: nothing is stored, and the
+  // player is told.
+  Edit()->GetNameEdit().SetWindowText(B5("山河圖").c_str());
+  std::vector<int> filled;
+  for (int id = 72; id < 122; ++id)
+    if (!IsValidItem(Item(id))) {
+      Item(id)->SetName(B5("滿").c_str());
+      filled.push_back(id);
+    }
+  CDocDisplay* shown = &GetDocDisplay();
+  CDocDisplay told;
+  SetDocDisplay(&told);
+  Edit()->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
+  SetDocDisplay(shown);
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_STRNE(GetMessageText(42944, 0), "");
+  EXPECT_EQ(told.calls, std::vector<std::string>{std::string("message ") + GetMessageText(42944, 0)});
+  for (int id = 72; id < 122; ++id) EXPECT_NE(std::string(Item(id)->GetName()), B5("山河圖")) << id;
+  for (int id : filled) Item(id)->SetName("");
   EXPECT_EQ(ExitGame(), 0);
 }
 
