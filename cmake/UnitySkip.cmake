@@ -64,6 +64,7 @@ set(TAVO_UNITY_SKIP
   duel/IkkiRules.cpp
   tests/app/ShellTest.cpp
   tests/app/StartupWiringTest.cpp
+  tests/startup/NewItemEditorTest.cpp
   tests/commands/CourtTest.cpp
   tests/commands/DiplomacyActionTest.cpp
   tests/commands/DiplomacyCommandTest.cpp
