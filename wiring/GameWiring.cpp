@@ -36,6 +36,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
+#include "war/fieldview/WarYasenView.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -105,6 +106,8 @@ void InstallWindows() {
   InstallWarDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
+  // Shown field battles play on the field screen.
+  InstallFieldView();
 }
 
 struct GameService {
@@ -139,6 +142,7 @@ constexpr GameService kServices[] = {
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
+    {"field screen", [] { return HasFieldScreenSwitch(); }, true},
 };
 
 }  // namespace

@@ -158,6 +158,13 @@ CNullFieldView* GetNullFieldView();
 // Null puts the null form back.
 void SetFieldView(CFieldView* view);
 
+// Shows the field screen in the main window (false when there is none, as
+// in every headless run); the screen installs the switch.
+using FieldScreenSwitch = bool (*)();
+void SetFieldScreenSwitch(FieldScreenSwitch show);
+bool ShowFieldScreen();
+bool HasFieldScreenSwitch();
+
 // Test-only observer switch (off in the game): with it on, the unit queue
 // and the field battle's main process go on when no side is under a
 // player's control, so computer-run units fight whole battles headless.

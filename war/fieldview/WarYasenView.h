@@ -26,6 +26,7 @@
 
 #include "app/TavoView.h"
 #include "war/WarMapPos.h"
+#include "war/WarProcess.h"
 #include "war/field/FieldView.h"
 
 class CWarButai;
@@ -54,7 +55,7 @@ class CWarYasenPanel {
   virtual void FillButai(CWarButai* unit) { (void)unit; }
 };
 
-class CWarYasenView : public CTavoVOMenuView, public CFieldView {
+class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYasenViewSeam {
   DECLARE_DYNCREATE(CWarYasenView)
  public:
   // ---- notices ----
@@ -155,6 +156,9 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
                      bool blend) override;
   bool IsAnimationDone() override;
   bool IsButaiAnimationDone() override;
+  // The war operations' redraws (a beaten unit's cells).
+  bool IsCurrent() const override;
+  void UpdateView(int layers, const CWarMapNodeList* cells) override { UpdateView(layers, cells, nullptr); }
   // The player's turn and the commands' marks and switches.
   void RefreshMoveMarks(CWarButai* unit) override;
   void RefreshTargetMarks(CWarButai* unit) override;
@@ -216,7 +220,6 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   void OnSwitchView(int active) override;
   int OnIdle() override;
   int ReplaceVOs(int type, int object, int extra) override;
-  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   CWarMapPos GetHoverCell() const { return m_hover; }
   CWarMapPos GetPressedCell() const { return m_pressed; }
@@ -230,10 +233,19 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   int m_orderPreview = 0;
   int m_veilKind = 0;
 
+  // A one-shot effect of listed pictures on a cell; false when none was added.
+  bool AddEffectPictures(const int* ids, int count, int x, int y, int lift, int depthAdd, int interval, bool blend);
+  // The glyphs of a campaign battle's name (-1 ends them), null outside 0-19.
+  static const int* BattleGlyphs(int battle);
+  static int BattleGlyphWidth(int glyph);
+
  private:
   void UpdateHoverPanels(POINT mouse);
-  void AddUnitMotion(CWarButai* unit, int motion, int mode, int count, CWarMapPos target, int interval, int layer,
-                     bool blend);
+  class CWarYasenUnitAnimationVO* AddUnitMotion(CWarButai* unit, int motion, int mode, int count, CWarMapPos target,
+                                                int interval, int layer, bool blend);
+  void PlayShot(CWarButai* shooter, CWarButai* target, bool burning);
+  static void CollectAround(CWarButai* unit, CWarMapNodeList& cells);
+  void ClearMenuFlag();
   void RemoveByFlags(DWORD flags);
   void RemoveByKey(int first, int second);
   void AddMapObjects();
