@@ -20,6 +20,7 @@
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/fieldview/WarYasenAnimation.h"
+#include "war/field/WarYasenTrapProcess.h"
 #include "war/fieldview/WarYasenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -405,7 +406,9 @@ TEST(FieldViewRules, BattleNameGlyphTimings) {
   for (int t = 0; t < 70; ++t) {
     EXPECT_FALSE(g.IsDone()) << t;
     g.Tick(&phase, &pos, &depth);
-    if (t < 10) EXPECT_EQ(depth, -1) << t;
+    if (t < 10) {
+      EXPECT_EQ(depth, -1) << t;
+    }
     if (t >= 10 && t < 15) fadeIn.push_back(phase);
   }
   EXPECT_TRUE(g.IsDone());
@@ -420,6 +423,85 @@ TEST(FieldViewRules, BattleNameGlyphTimings) {
   EXPECT_EQ(5 * (n - 1), 15);
   EXPECT_EQ(CWarYasenView::BattleGlyphWidth(8545), 113);
   EXPECT_EQ(CWarYasenView::BattleGlyphs(20), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle in progress as a defending player sees it: his commander
+// selected with its move set, targets and path, fog beyond his sight, a
+// burning cell and a burning unit, his traps, the objective flags, marks
+// on several units and rain.
+class FieldViewGoldenTest : public FieldViewTest {
+ protected:
+  void Stage(CWarYasenView* view) {
+    CWarYasenMap* map = GetWarYasenMap();
+    war_->SetPlayerArmy(3);
+    war_->GetWeather()->SetWeather(kWeatherRain);
+    CWarButai* chief = units_[4];
+    chief->SetMark(kMarkPlayer);
+    chief->SetMobility(8);
+    war_->SetSelectedButai(chief);
+    units_[0]->SetMark(kMarkActed);
+    units_[1]->SetMark(kMarkConfused);
+    units_[2]->SetMark(kMarkHeld);
+    units_[5]->SetMark(kMarkDelegated);
+    units_[3]->SetMark(kMarkBurning);
+    units_[3]->SetPos(9, 9);
+    units_[2]->SetPos(10, 12);
+    units_[2]->GetBushou()->SetSoldiersRaw(18000);
+    map->GetCell(12, 11)->SetBurning();
+    war_->AddSakuryaku(kTrapPit, 3, 7, 12);
+    war_->AddSakuryaku(kTrapFire, 3, 11, 12);
+    CWarObjective* flag = map->GetObjective(0);
+    flag->SetPos(4, 15);
+    flag->SetOwner(1);
+    map->GetCell(4, 15)->SetObjectiveIndex(0);
+    map->UpdateSideSight(3);
+    chief->UpdateSightSet();
+    chief->UpdateReachSet();
+    chief->UpdateTargetSet(1, 4);
+    chief->UpdatePath(8, 10, 0);
+    chief->SetTargetPos(8, 10);
+    view->CenterOn(CWarYasenView::GetCenter(9, 11), true);
+    view->UpdateView(-1, nullptr, nullptr);
+    RunUntil([] { return false; }, 100);
+  }
+  void Shoot(const char* size, int w, int h, const char* name) {
+    CWarYasenView* view = Open(size);
+    ASSERT_NE(view, nullptr);
+    Stage(view);
+    view->UpdateWindow();
+    EXPECT_EQ(tavo::test::CompareGolden(std::string("field_view_") + name, ScreenPicture(RECT{0, 0, w, h})), "");
+  }
+};
+
+TEST_F(FieldViewGoldenTest, BattleInProgressAt1024) { Shoot("/M1024", 1024, 768, "battle_1024"); }
+TEST_F(FieldViewGoldenTest, BattleInProgressAt800) { Shoot("/M800", 800, 600, "battle_800"); }
+
+TEST_F(FieldViewGoldenTest, StrikeMidMotionVeilAndBattleName) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  Stage(view);
+  // A strike two frames in: the striker's and the target's sprites move.
+  view->PlayStrike(units_[4], units_[2]);
+  RunUntil([] { return false; }, 250);
+  view->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("field_view_strike", ScreenPicture(RECT{0, 0, 1024, 768})), "");
+  RunUntil([&] { return view->IsButaiAnimationDone(); }, 5000);
+  // The veil over the battle, and a campaign battle's name over it.
+  view->ShowVeil();
+  view->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
+  war_->SetCampaignBattle(6);
+  ASSERT_EQ(view->ShowBattleName(), 1);
+  RunUntil([] { return false; }, 1500);
+  view->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("field_view_veil_name", ScreenPicture(RECT{0, 0, 1024, 768})), "");
+  RunUntil([&] { return view->IsBattleNameDone(); }, 10000);
+  EXPECT_TRUE(view->IsBattleNameDone());
+  view->RemoveBattleName();
+  EXPECT_EQ(view->m_busy, 0);
 }
 
 }  // namespace

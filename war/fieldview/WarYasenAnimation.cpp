@@ -207,7 +207,8 @@ int CWarSenjouNameAnimationVO::Setup(int glyph, int sx, int sy, int mx, int my, 
   m_depth = depth;
   m_tick = 0;
   if (glyph != -1) {
-    if (CDIB* image = CreateImageDIB(glyph, true, kOwnPalette)) {
+    // A sprite, so that the glyph's clear pixels stay clear in the sheet.
+    if (CDIB* image = CreateImageSprite(glyph, true, kOwnPalette)) {
       CSprite* sheet = COozyAnimationVO::MakeDissolveSprite(image);
       image->Release();
       if (sheet) AttachPhasedImage(sheet, 1, 5, sx, sy);
