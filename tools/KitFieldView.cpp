@@ -40,11 +40,21 @@ int Grain(std::uint32_t seed, int x, int y) {
   return static_cast<int>(h % 17) - 8;
 }
 
-CWarMapPos CellAt(int x, int y) {
-  // The projection's inverse holds for points below its vanishing line;
-  // the whole picture lies below it.
-  CWarMapPos c = CWarMapPos::FromScreen(POINT{x, y});
-  return c.IsValid() ? c : CWarMapPos();
+// The cells along one row of the picture: the field view's projection
+// turned back (as CWarMapPos::FromScreen, whose terms that depend on the
+// row alone are worked out once here). The whole picture lies below the
+// projection's vanishing line.
+void RowCells(int py, std::vector<CWarMapPos>& out) {
+  const double Y = py;
+  const double width = (595.0 * Y + 980765.0) / 628.0;
+  const long s = static_cast<long>(29865.0 * (109.0 - Y) / (-19573.0 - 12.0 * Y));
+  const double scale = 2380.0 / width;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const long u = static_cast<long>(scale * (static_cast<double>(i) - 970.0));
+    const double cx = (33.0 * u + 119.0 * s) / 3927.0, cy = (119.0 * s - 33.0 * u) / 3927.0;
+    const CWarMapPos c(static_cast<int>(cx < 0 ? cx - 1 : cx), static_cast<int>(cy < 0 ? cy - 1 : cy));
+    out[i] = c.IsValid() ? c : CWarMapPos();
+  }
 }
 
 std::vector<std::uint8_t> PaintField(std::uint32_t seed, int field) {
@@ -65,18 +75,17 @@ std::vector<std::uint8_t> PaintField(std::uint32_t seed, int field) {
   put32(34, bits);
   // One row of cells at a time, looked up once per pixel.
   std::vector<CWarMapPos> row(kWidth + 1), below(kWidth + 1);
-  auto fill = [&](std::vector<CWarMapPos>& r, int y) {
-    for (int x = 0; x <= kWidth; ++x) r[static_cast<std::size_t>(x)] = CellAt(x, y);
-  };
-  fill(row, 0);
+  int terrain[kWarMapCells];
+  for (int i = 0; i < kWarMapCells; ++i) terrain[i] = GetKitFieldTerrain(seed, field, i % kWarMapSize, i / kWarMapSize);
+  RowCells(0, row);
   for (int y = 0; y < kHeight; ++y) {
-    fill(below, y + 1);
+    RowCells(y + 1, below);
     std::uint8_t* line = out.data() + 54 + static_cast<std::size_t>(kHeight - 1 - y) * stride;
     for (int x = 0; x < kWidth; ++x) {
       const CWarMapPos c = row[static_cast<std::size_t>(x)];
       int r = 44, g = 40, b = 32;  // beyond the field: dark earth
       if (c.IsValid()) {
-        const int t = GetKitFieldTerrain(seed, field, c.x, c.y);
+        const int t = terrain[c.Index()];
         const auto& k = kGround[t >= 0 && t < kFieldTerrainCount ? t : kFieldPlain];
         const int n = Grain(seed + static_cast<std::uint32_t>(field), x, y);
         r = k[0] + n, g = k[1] + n, b = k[2] + n;
