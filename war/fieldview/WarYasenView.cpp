@@ -191,6 +191,11 @@ void CWarYasenView::OnSwitchView(int active) {
   }
 }
 
+void CWarYasenView::OnDestroy() {
+  ClearAll();
+  CTavoVOMenuView::OnDestroy();
+}
+
 void CWarYasenView::ClearAll() {
   for (int k : {kPanelButai, kPanelTerrain, kPanelCity, kPanelSelect, kPanelDelegate}) DestroyPanel(k);
   CloseStatusMenu();

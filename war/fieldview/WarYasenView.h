@@ -218,6 +218,7 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
   void OnSwitchView(int active) override;
+  void OnDestroy() override;
   int OnIdle() override;
   int ReplaceVOs(int type, int object, int extra) override;
 
