@@ -37,6 +37,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
+#include "war/fieldview/WarYasenView.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -107,6 +108,8 @@ void InstallWindows() {
   InstallWarDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
+  // Shown field battles play on the field screen.
+  InstallFieldView();
 }
 
 struct GameService {
@@ -142,6 +145,7 @@ constexpr GameService kServices[] = {
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
+    {"field screen", [] { return HasFieldScreenSwitch(); }, true},
 };
 
 }  // namespace
