@@ -35,6 +35,7 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
+#include "war/field/YasenPlayerTurn.h"
 #include "war/WarCommandDlgs.h"
 #include "world/GameDocLink.h"
 
@@ -105,6 +106,8 @@ void InstallWindows() {
   InstallWarDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
+  // The player's unit turns of a shown field battle.
+  InstallFieldPlay();
 }
 
 struct GameService {
@@ -139,6 +142,7 @@ constexpr GameService kServices[] = {
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
+    {"field play", [] { return IsFieldPlayInstalled(); }, true},
 };
 
 }  // namespace

@@ -37,6 +37,9 @@ void SetOrderPreview(bool on) { g_orderPreview = on; }
 bool IsOrderPreview() { return g_orderPreview; }
 void ShowDelegatePanel(bool) {}
 void ShowSelectPanel(bool) {}
+void HideHoverPanels() {}
+void OpenPanels() {}
+void ClosePanels() {}
 
 int ChooseAttackKind(CWarButai* unit) {
   if (g_chooser) return g_chooser(unit);
