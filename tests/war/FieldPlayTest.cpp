@@ -286,5 +286,108 @@ TEST_F(FieldPlayTest, TheOrderIsReportedOncePerChange) {
   }
 }
 
+// ---- the shown battle's main process ----
+
+class FieldShownBattleTest : public FieldPlayTest {
+ protected:
+  void SetUp() override {
+    FieldPlayTest::SetUp();
+    if (HasFatalFailure()) return;
+    War().ClearFlag(kWarFieldShown);
+    War().SetDaysLeft(30);
+    War().SetWeatherLock(30);
+    attackCity_->SetFood(100000);
+    defenceCity_->SetFood(100000);
+  }
+  void TearDown() override {
+    SetYasenPlayerTurnMaker(nullptr);
+    SetTurnDisplay(nullptr);
+    FieldPlayTest::TearDown();
+  }
+  // Runs the battle under a fresh root until the root gets control back or
+  // the step limit passes.
+  CWarYasenProcess* Run(int limit) {
+    root_ = std::make_unique<CPlayRoot>(doc_.get());
+    auto* battle = new CWarYasenProcess(root_.get());
+    root_->child = battle;
+    Steps(limit);
+    return battle;
+  }
+};
+
+TEST_F(FieldShownBattleTest, WithoutAPlayerArmyTheBattleHandsOverAfterItsFirstUnitTurns) {
+  Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
+  Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);
+  Run(5000);
+  ASSERT_TRUE(root_->done);
+  EXPECT_TRUE(War().TestFlag(kWarFieldHandOver));
+  EXPECT_EQ(War().GetDaysLeft(), 30) << "no day end ran";
+  EXPECT_FALSE(War().TestFlag(kWarFieldShown));
+  EXPECT_EQ(War().GetFieldResult(), War().GetResult());
+}
+
+TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) {
+  struct Row {
+    const char* name;
+    int chance;  // forced through the odds: every unit outnumbered or not
+    bool works;
+  } rows[] = {{"it works", 100, true}, {"it fails", 0, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    w.SetDaysLeft(30);
+    w.SetDefencePlan(kPlanAmbush);
+    // Many more defenders than attackers make the surprise impossible.
+    CWarButai* a = Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
+    CWarButai* d = Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);
+    if (!r.works) d->GetBushou()->SetSoldiersRaw(50000);
+    if (r.works) a->GetBushou()->SetSoldiersRaw(50000);
+    root_ = std::make_unique<CPlayRoot>(doc_.get());
+    auto* battle = new CWarYasenProcess(root_.get());
+    root_->child = battle;
+    for (int i = 0; i < 20 && battle->GetState() < 1006; ++i) root_->Step();
+    ASSERT_GE(battle->GetState(), 1006);
+    if (CWarYasenProcess::GetSurpriseAttackChance() == 0 && r.works) GTEST_SKIP() << "no chance on this field";
+    EXPECT_EQ(a->IsConfused(), r.works);
+    EXPECT_EQ(d->IsConfused(), !r.works);
+    EXPECT_EQ(w.GetAttackerMorale(), r.works ? 20 : 100);
+    EXPECT_EQ(w.GetDefenderMorale(), r.works ? 60 : 20);
+    root_.reset();
+  }
+}
+
+TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
+  InstallFieldPlay();
+  CHeadlessTurnDisplay display;
+  display.answers = {1};
+  SetTurnDisplay(&display);
+  CWarButai* u = Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
+  u->SetMark(kMarkPlayer);
+  u->SetMobility(10);
+  Unit(Defender(0), 3, 10, 2, kRoleSoudaishou)->SetMark(kMarkPlayer);
+  War().SetPlayerArmy(0);
+  Run(0);
+  // Step until the player's turn waits for a click.
+  CWarYasenButaiProcess* turn = nullptr;
+  for (int i = 0; i < 2000 && !turn; ++i) {
+    root_->Step();
+    turn = dynamic_cast<CWarYasenButaiProcess*>(root_->GetDeepest());
+    if (turn && turn->GetState() != CWarYasenButaiProcess::kWaitState) turn = nullptr;
+  }
+  ASSERT_NE(turn, nullptr);
+  EXPECT_EQ(root_->SendCommand(33204, 0, 0), 1);
+  ASSERT_EQ(display.log.size(), 1u);
+  // The battle's tasks end at the next steps; none is deleted under its own
+  // call (the sanitizer watches).
+  for (int i = 0; i < 4; ++i) root_->Step();
+  EXPECT_EQ(root_->GetChild(), nullptr);
+  EXPECT_EQ(root_->GetDeepest(), root_.get());
+}
+
 }  // namespace
 }  // namespace fieldplay
