@@ -122,7 +122,7 @@ void CWarButaiInfoDlg::SetTargetObject(CGameObject* target) {
   m_unit = unit;
   m_officer = b;
   SetPictureImage(kFace, b->GetFaceImageId());
-  SetItemFormat(kFullName, "%s %s", CString(b->GetColumnTextPtr(2)).GetString(), b->GetColumnTextPtr(4));
+  SetItemText(kFullName, FullNameAndStyle(b));
   SetItemText(kName, b->GetColumnTextPtr(2));
   SetItemText(kReading, b->GetColumnTextPtr(5));
   SetPictureImage(kActed, unit->GetColumnValue(kColActed) == 1 ? kActedImage : kNotActedImage);
