@@ -15,6 +15,7 @@
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
 #include "war/fieldview/FieldInfoLists.h"
+#include "war/fieldview/FieldPanels.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/YasenButaiTurn.h"
@@ -283,6 +284,7 @@ bool g_installed = false;
 void InstallFieldPlay() {
   SetYasenPlayerTurnMaker(&MakePlayerTurn);
   RegisterFieldInfoLists();
+  RegisterFieldPanelTemplates();
   g_installed = true;
 }
 bool IsFieldPlayInstalled() { return g_installed; }
