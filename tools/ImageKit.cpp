@@ -127,6 +127,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto duel = art::GetDuelScreenArtShape(id)) return *duel;
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
@@ -297,6 +298,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
+    art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawSiegeEffectPicture,
     art::DrawSiegeAttackPicture,
@@ -348,6 +350,7 @@ std::string WriteImageKit(const std::filesystem::path& folder, std::uint32_t see
     const bool wrote = f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
     if (!f.Close() || !wrote) return WriteFailureText(f, path);
   }
+  if (std::string error = WriteFieldBackgrounds(dir, seed); !error.empty()) return error;
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) {
     std::vector<GraphicFilePicture> pictures;
     for (int id = row->firstId; id <= row->lastId; ++id) pictures.push_back(MakePicture(row->name, id, seed));

@@ -19,6 +19,9 @@ struct PictureShape {
   bool sprite;  // transparent background (index 0)
 };
 PictureShape GetPictureShape(const char* fileName, int id);
+// The field battle's backgrounds ("G_YMap%d%d.gd"), painted from each
+// battlefield's terrain.
+std::string WriteFieldBackgrounds(const std::filesystem::path& dir, std::uint32_t seed);
 // The sizes the start-up pages lay their pieces out at.
 std::optional<PictureShape> GetStartupArtShape(int id);
 

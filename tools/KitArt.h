@@ -164,5 +164,9 @@ void DrawGameIcon(Canvas& canvas, std::uint32_t seed);
 bool DrawPanelPicture(const PictureRequest& request, Canvas& canvas);
 
 bool StartsWith(const char* s, const char* prefix);
+// The field screen's cells, marks, structures, traps, unit sheets, weather
+// and battle-name glyphs.
+std::optional<PictureShape> GetFieldViewShape(const char* fileName, int id);
+bool DrawFieldViewPicture(const PictureRequest& request, Canvas& canvas);
 
 }  // namespace tavo::tool::art

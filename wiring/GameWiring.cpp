@@ -35,8 +35,9 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
-#include "war/field/YasenPlayerTurn.h"
 #include "war/WarCommandDlgs.h"
+#include "war/fieldview/FieldPlayInstall.h"
+#include "war/fieldview/WarYasenView.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -106,6 +107,8 @@ void InstallWindows() {
   InstallWarDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
+  // Shown field battles play on the field screen.
+  InstallFieldView();
   // The player's unit turns of a shown field battle.
   InstallFieldPlay();
 }
@@ -142,6 +145,7 @@ constexpr GameService kServices[] = {
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
+    {"field screen", [] { return HasFieldScreenSwitch(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
 };
 

@@ -194,7 +194,7 @@ TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
     ++files;
     EXPECT_EQ(Slurp(entry.path()), Slurp(again / entry.path().filename())) << entry.path().filename();
   }
-  EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165);
+  EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165 + 20);  // and the 20 field backgrounds
   // Another seed draws another world.
   EXPECT_NE(tavo::tool::MakePicture("G_MMapCh.gd", 246, 1).pixels, tavo::tool::MakePicture("G_MMapCh.gd", 246, 2).pixels);
 }

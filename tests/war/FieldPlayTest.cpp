@@ -362,7 +362,7 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
 }
 
 TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
-  InstallFieldPlay();
+  SetYasenPlayerTurnMaker(&MakeYasenPlayerTurn);
   CHeadlessTurnDisplay display;
   display.answers = {1};
   SetTurnDisplay(&display);

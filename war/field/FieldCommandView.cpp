@@ -1,6 +1,6 @@
 // The field commands' side of the field view: redraws, motions and effects
 // go to the installed field view (its null form headless); the view's
-// switches and panels are kept here until the view takes them.
+// switches and panels are the view's too.
 #include "war/field/FieldCommandView.h"
 
 #include "war/WarCommandDlgs.h"
@@ -8,7 +8,6 @@
 
 namespace fieldview {
 namespace {
-bool g_orderPreview = false;
 AttackKindChooser g_chooser = nullptr;
 }  // namespace
 
@@ -30,13 +29,15 @@ void PlayWaterEffect(int x, int y, CWarButai* unit) { GetFieldView()->PlayWaterE
 void AddCellEffect(int x, int y, int firstPicture, int count, int lift, int depthAdd, int frameMs) {
   GetFieldView()->AddCellEffect(firstPicture, count, x, y, lift, depthAdd, frameMs, false);
 }
-void SetHoverInfo(bool) {}
-void SetMoveInProgress(bool) {}
-void SetAllyMarks(bool) {}
-void SetOrderPreview(bool on) { g_orderPreview = on; }
-bool IsOrderPreview() { return g_orderPreview; }
-void ShowDelegatePanel(bool) {}
-void ShowSelectPanel(bool) {}
+void SetHoverInfo(bool on) { GetFieldView()->SetHoverInfo(on); }
+void SetMoveInProgress(bool on) { GetFieldView()->SetMoveInProgress(on); }
+void SetAllyMarks(bool on) { GetFieldView()->SetAllyMarks(on); }
+void SetOrderPreview(bool on) { GetFieldView()->SetOrderPreview(on); }
+bool IsOrderPreview() { return GetFieldView()->IsOrderPreview(); }
+void ShowDelegatePanel(bool show) { GetFieldView()->ShowDelegatePanel(show); }
+void ShowSelectPanel(bool show) { GetFieldView()->ShowSelectPanel(show); }
+// The view hides its hover panels and opens and closes its panels itself;
+// these stay for the tasks that ask before the view takes them.
 void HideHoverPanels() {}
 void OpenPanels() {}
 void ClosePanels() {}

@@ -2,9 +2,10 @@
 // What the field commands ask of the field-battle view: scrolling, redraws,
 // unit motions, cell effects, panels and the view's switches. Every call of
 // the commands goes through here, so that the view can be joined in one
-// place: motions and effects go to the field view (war/field/FieldView.h);
-// its switches and panels live here until the view has them.
+// place: everything goes to the installed field view (war/field/FieldView.h).
 #include <cstdint>
+
+#include "war/field/FieldView.h"
 
 class CWarButai;
 class CWarButaiList;
@@ -12,16 +13,21 @@ class CWarMapNodeList;
 
 namespace fieldview {
 
-// Redraw flags of the field view.
+// Redraw flags of the field view (the bits of FieldView.h).
 enum : std::uint32_t {
-  kUpdateAllyMarks = 0x200000,
-  kUpdateObjectives = 0x400000,
-  kUpdateOrderPath = 0x800000,
-  kUpdateArea = 0x2000000,
-  kUpdateUnit = 0x8000000,
-  kUpdateCells = 0x20000000,
-  kUpdateFire = 0x40000000,
-  kUpdateTrapMarks = 0x80000000,
+  kUpdateVeil = static_cast<std::uint32_t>(kFieldUpdateVeil),
+  kUpdateWeather = static_cast<std::uint32_t>(kFieldUpdateWeather),
+  kUpdateStructures = static_cast<std::uint32_t>(kFieldUpdateStructures),
+  kUpdateAllyMarks = static_cast<std::uint32_t>(kFieldUpdateAllyMarks),
+  kUpdateObjectives = static_cast<std::uint32_t>(kFieldUpdateObjectives),
+  kUpdateOrderPath = static_cast<std::uint32_t>(kFieldUpdateOrderPath),
+  kUpdateArea = static_cast<std::uint32_t>(kFieldUpdateArea),
+  kUpdateSight = static_cast<std::uint32_t>(kFieldUpdateSight),
+  kUpdateUnit = static_cast<std::uint32_t>(kFieldUpdateActing),
+  kUpdateButai = static_cast<std::uint32_t>(kFieldUpdateUnit),
+  kUpdateCells = static_cast<std::uint32_t>(kFieldUpdateCells),
+  kUpdateFire = static_cast<std::uint32_t>(kFieldUpdateFire),
+  kUpdateTrapMarks = static_cast<std::uint32_t>(kFieldUpdateTrapMarks),
 };
 
 void ScrollToButai(CWarButai* unit);

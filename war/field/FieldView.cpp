@@ -9,6 +9,7 @@ namespace {
 
 CFieldView* g_view = nullptr;
 bool g_observer = false;
+FieldScreenSwitch g_switch = nullptr;
 
 std::string Slot(const CWarButai* u) { return u ? "u" + std::to_string(u->GetSlot()) : "-"; }
 
@@ -20,6 +21,10 @@ CNullFieldView* GetNullFieldView() {
 }
 CFieldView* GetFieldView() { return g_view ? g_view : GetNullFieldView(); }
 void SetFieldView(CFieldView* view) { g_view = view; }
+
+void SetFieldScreenSwitch(FieldScreenSwitch show) { g_switch = show; }
+bool ShowFieldScreen() { return g_switch && g_switch(); }
+bool HasFieldScreenSwitch() { return g_switch != nullptr; }
 
 void SetFieldObserver(bool on) { g_observer = on; }
 bool IsFieldObserver() { return g_observer; }

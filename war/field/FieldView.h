@@ -15,14 +15,22 @@ class CWarButaiList;
 class CWarMapNodeList;
 
 // Bits of UpdateView: which parts to redraw (-1 rebuilds the whole view).
+// The command side (FieldCommandView.h) names the same bits.
 enum FieldViewUpdate : int {
   kFieldUpdateAll = -1,
-  kFieldUpdateReach = 0x40000,     // the acting unit's reach tiles
-  kFieldUpdateCells = 0x2000000,   // the cells of the list
-  kFieldUpdateSight = 0x4000000,   // fog, units and marks after a turn
-  kFieldUpdateActing = 0x8000000,  // the acting unit and its marks
-  kFieldUpdateUnit = 0x10000000,   // one unit's sprite
-  kFieldUpdateFire = 0x20000000,   // fire on the cells of the list
+  kFieldUpdateVeil = 0x20000,
+  kFieldUpdateWeather = 0x40000,
+  kFieldUpdateStructures = 0x80000,   // the listed cells, or all of them
+  kFieldUpdateAllyMarks = 0x200000,
+  kFieldUpdateObjectives = 0x400000,
+  kFieldUpdateOrderPath = 0x800000,   // the unit's standing-order path
+  kFieldUpdateArea = 0x2000000,       // fog of the listed cells, every unit
+  kFieldUpdateSight = 0x4000000,      // every unit after a turn
+  kFieldUpdateActing = 0x8000000,     // the acting unit and its marks
+  kFieldUpdateUnit = 0x10000000,      // one unit's sprite and reach
+  kFieldUpdateCells = 0x20000000,     // fog of the listed cells, units, fire
+  kFieldUpdateFire = 0x40000000,
+  kFieldUpdateTrapMarks = static_cast<int>(0x80000000u),  // the listed cells
 };
 
 // The extra argument the computer-run turn passes to the war's command
@@ -68,6 +76,40 @@ class CFieldView {
   // ---- waiting ----
   virtual bool IsAnimationDone() = 0;
   virtual bool IsButaiAnimationDone() = 0;
+
+  // ---- the player's turn: marks, switches and panels (nothing headless) ----
+  virtual void RefreshMoveMarks(CWarButai* unit) { (void)unit; }
+  virtual void RefreshTargetMarks(CWarButai* unit) { (void)unit; }
+  virtual void RefreshReachTiles(CWarButai* unit) { (void)unit; }
+  // mode 0: the selected unit's path only; 1: any unit's.
+  virtual void RefreshOrderPath(CWarButai* unit, int mode) { (void)unit, (void)mode; }
+  virtual void RefreshAllyMarks() {}
+  virtual void PreviewOrder(int x, int y) { (void)x, (void)y; }
+  virtual void SetHoverInfo(bool on) { (void)on; }
+  // While a walk runs the cursor does not follow the mouse.
+  virtual void SetMoveInProgress(bool on) { (void)on; }
+  virtual void SetAllyMarks(bool on) { (void)on; }
+  virtual void SetOrderPreview(bool on) { m_orderPreview = on; }
+  virtual bool IsOrderPreview() const { return m_orderPreview; }
+  virtual void ShowSelectPanel(bool show) { (void)show; }
+  virtual void ShowDelegatePanel(bool show) { (void)show; }
+  virtual void ShowDarkVeil() {}
+  virtual void PlayCharge(const CWarButaiList& units, CWarButai* charger, CWarButai* target) {
+    (void)units, (void)charger, (void)target;
+  }
+  virtual void PlayArrows(CWarButai* shooter, CWarButai* target) { (void)shooter, (void)target; }
+  virtual void PlayFireArrows(CWarButai* shooter, CWarButai* target) { (void)shooter, (void)target; }
+  // The campaign battle's name caption: 1 shown, 0 none.
+  virtual int ShowBattleName() { return 0; }
+  virtual bool IsBattleNameDone() { return true; }
+  virtual void RemoveBattleName() {}
+  // A one-shot effect in the middle of the visible area.
+  virtual void AddScreenEffect(const int* pictures, int count, int repeat, int interval, bool blend) {
+    (void)pictures, (void)count, (void)repeat, (void)interval, (void)blend;
+  }
+
+ private:
+  bool m_orderPreview = false;
 };
 
 // The headless form: every call is written to the log as one line (the
@@ -115,6 +157,13 @@ CFieldView* GetFieldView();
 CNullFieldView* GetNullFieldView();
 // Null puts the null form back.
 void SetFieldView(CFieldView* view);
+
+// Shows the field screen in the main window (false when there is none, as
+// in every headless run); the screen installs the switch.
+using FieldScreenSwitch = bool (*)();
+void SetFieldScreenSwitch(FieldScreenSwitch show);
+bool ShowFieldScreen();
+bool HasFieldScreenSwitch();
 
 // Test-only observer switch (off in the game): with it on, the unit queue
 // and the field battle's main process go on when no side is under a

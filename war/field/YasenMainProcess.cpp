@@ -20,8 +20,6 @@
 
 namespace {
 
-FieldViewSwitch g_switch = nullptr;
-
 // The war sequence's type code: it takes the hand-over request.
 constexpr int kWarSequenceType = 36769;
 constexpr int kHandOverRequest = 1004;
@@ -38,8 +36,6 @@ void ConfuseArmy(int armyKind) {
 }
 
 }  // namespace
-
-void SetFieldViewSwitch(FieldViewSwitch sw) { g_switch = sw; }
 
 CTask* MakeShownFieldBattle(CTask* parent) { return new CWarYasenProcess(parent); }
 
@@ -60,7 +56,8 @@ bool CWarYasenProcess::Start() {
     war->SetSelectedButai(units.front());
     if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(units.front());
   }
-  return g_switch ? g_switch() : true;
+  // Headless there is no screen to switch to and the battle runs on.
+  return HasFieldScreenSwitch() ? ShowFieldScreen() : true;
 }
 
 int CWarYasenProcess::ChooseBattleMusic() {

@@ -40,8 +40,3 @@ class CWarYasenProcess : public CWarYasenBaseProcess {
 
 // The war sequence makes its shown field battle through this.
 CTask* MakeShownFieldBattle(CTask* parent);
-
-// The field view's switch: true when the main frame now shows the field
-// view. Headless there is no view to switch to and the battle runs on.
-using FieldViewSwitch = bool (*)();
-void SetFieldViewSwitch(FieldViewSwitch sw);

@@ -14,8 +14,6 @@
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
-#include "war/fieldview/FieldInfoLists.h"
-#include "war/fieldview/FieldPanels.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/YasenButaiTurn.h"
@@ -273,18 +271,4 @@ void CWarYasenButaiProcess::ReportOrder() {
   if (!text.IsEmpty()) ShowBushouSpeech(chief, text.GetString());
 }
 
-namespace {
-CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) { return new CWarYasenButaiProcess(parent, unit); }
-}  // namespace
-
-namespace {
-bool g_installed = false;
-}  // namespace
-
-void InstallFieldPlay() {
-  SetYasenPlayerTurnMaker(&MakePlayerTurn);
-  RegisterFieldInfoLists();
-  RegisterFieldPanelTemplates();
-  g_installed = true;
-}
-bool IsFieldPlayInstalled() { return g_installed; }
+CTask* MakeYasenPlayerTurn(CTask* parent, CWarButai* unit) { return new CWarYasenButaiProcess(parent, unit); }

@@ -52,7 +52,5 @@ class CWarYasenButaiProcess : public CWarYasenBaseProcess {
 using YasenPaletteChooser = int (*)(CWarButai* unit, int cancelFlag);
 void SetYasenPaletteChooser(YasenPaletteChooser chooser);
 
-// Lets the unit queue run the player's turns (the game installs it with its
-// windows; headless battles leave every turn to the computer).
-void InstallFieldPlay();
-bool IsFieldPlayInstalled();
+// The player's turn of a unit, for the unit queue's maker.
+CTask* MakeYasenPlayerTurn(CTask* parent, CWarButai* unit);

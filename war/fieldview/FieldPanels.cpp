@@ -60,6 +60,19 @@ void RegisterFieldPanelTemplates() {
   RegisterDialogTemplates(kPanelTemplates, static_cast<int>(sizeof kPanelTemplates / sizeof kPanelTemplates[0]));
 }
 
+SIZE FieldPanelSize(UINT idd) {
+  switch (idd) {
+    case 213:
+      return kUnitSize;
+    case 214:
+      return kCitySize;
+    case 215:
+      return kTerrainSize;
+    default:
+      return kButtonSize;
+  }
+}
+
 bool IsButaiOfPlayerArmy(const CWarButai* unit) {
   const CWarManager* war = GetWarManager();
   if (!war || !unit) return false;

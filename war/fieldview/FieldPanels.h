@@ -92,5 +92,6 @@ class CWarYasenButtonPanelDlg : public CWarPanelDlg {
   int m_variant;
 };
 
-// The panels' templates.
+// The panels' templates, and a panel's size by its template.
 void RegisterFieldPanelTemplates();
+SIZE FieldPanelSize(UINT idd);

@@ -1,0 +1,59 @@
+// The field battle's backgrounds: each cell's centre, where the field view
+// stands a unit, shows that cell's own ground.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <vector>
+
+#include "tools/ImageKit.h"
+#include "tools/KitWorld.h"
+#include "war/WarMapPos.h"
+
+namespace {
+
+TEST(KitFieldViewTest, EachCellsCentreShowsItsOwnGround) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tavo-kit-field-" + std::to_string(::getpid()));
+  ASSERT_EQ(tavo::tool::WriteFieldBackgrounds(dir, 1), "");
+  for (int field : {0, 7, 19}) {
+    char name[32];
+    std::snprintf(name, sizeof name, "G_YMap%d%d.gd", field / 10, field % 10);
+    std::ifstream in(dir / name, std::ios::binary);
+    const std::vector<std::uint8_t> bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bmp.size(), 54u) << name;
+    auto le32 = [&](int at) {
+      return static_cast<int>(bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24);
+    };
+    const int w = le32(18), h = le32(22), stride = (w * 2 + 3) & ~3;
+    EXPECT_GE(w, 1928);
+    EXPECT_GE(h, 737);
+    auto pixel = [&](int x, int y) {
+      const std::size_t at = 54 + static_cast<std::size_t>(h - 1 - y) * stride + 2 * static_cast<std::size_t>(x);
+      return bmp[at] | bmp[at + 1] << 8;
+    };
+    // Cells of one terrain share their colour but for a little grain; cells
+    // of different terrains differ.
+    std::set<int> kinds;
+    for (int y = 0; y < kWarMapSize; ++y)
+      for (int x = 0; x < kWarMapSize; ++x) {
+        const POINT c = CWarMapPos(x, y).GetScreenCenter();
+        const int t = tavo::tool::GetKitFieldTerrain(1, field, x, y);
+        const int v = pixel(c.x, c.y);
+        const int g = (v >> 5) & 31, b = v & 31;
+        kinds.insert(t);
+        // Water is the only blue-over-green ground.
+        const bool water = t == tavo::tool::kFieldRiver || t == tavo::tool::kFieldSea || t == tavo::tool::kFieldShallows;
+        EXPECT_EQ(water, b > g) << name << " cell " << x << "," << y << " terrain " << t;
+      }
+    // A dark margin lies outside the diamond.
+    const int corner = pixel(2, 2);
+    EXPECT_LT((corner >> 10) & 31, 8);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

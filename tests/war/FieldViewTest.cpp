@@ -1,0 +1,507 @@
+// The field screen in the running program on the null backend: clicks on
+// cells at any scroll offset and both screen sizes, the scroll margins, the
+// unit sprites and their marks, the waits, and the animated objects' ticks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "engine/DIB.h"
+#include "platform/backend/null/NullBackend.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/Golden.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarWeather.h"
+#include "war/WarYasenMap.h"
+#include "war/fieldview/WarYasenAnimation.h"
+#include "war/field/WarYasenTrapProcess.h"
+#include "war/fieldview/WarYasenView.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// The running task of the battle: it notes the screen's notices.
+class CNoticeSink : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+  void OnNotify(int code, LPARAM a, LPARAM b) override {
+    if (code != CWarYasenView::kNoticeAnimationEnded)
+      notices.push_back(std::to_string(code) + ":" + std::to_string(a) + "," + std::to_string(b));
+  }
+  static inline std::vector<std::string> notices;
+};
+CTask* MakeNoticeSink(CTask* parent) { return new CNoticeSink(parent); }
+
+class FieldViewTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeNoticeSink);
+    CNoticeSink::notices.clear();
+  }
+  void TearDown() override {
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+
+  // The program on the sample world with a war of four attackers against
+  // three defenders on a plain field, shown on the field screen.
+  CWarYasenView* Open(const char* size) {
+    EXPECT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+    EXPECT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+    BuildWar();
+    EXPECT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CWarYasenView)));
+    RunUntil([] { return false; }, 50);
+    return dynamic_cast<CWarYasenView*>(doc_->GetMainView());
+  }
+
+  void BuildWar() {
+    war_ = CreateWarManager();
+    CWarYasenMap* map = CreateWarYasenMap();
+    map->MakeBareField();
+    for (int y = 0; y < kWarMapSize; ++y)
+      for (int x = 0; x < kWarMapSize; ++x) map->GetCell(x, y)->SetTerrain(kTerrainPlain);
+    CToshi* defence = nullptr;
+    CToshi* attack = nullptr;
+    for (int c = 0; c < 54 && !defence; ++c) {
+      CToshi* city = data_->GetToshi(c);
+      if (!IsValidToshi(city) || !IsValidKunshu(city->GetKunshu()) || city->IsUnowned()) continue;
+      for (int n = 0; n < city->CountNeighbours(); ++n) {
+        CToshi* near = city->GetNeighbour(n);
+        if (IsValidToshi(near) && IsValidKunshu(near->GetKunshu()) && !near->IsUnowned() &&
+            near->GetKunshu() != city->GetKunshu()) {
+          defence = city, attack = near;
+          break;
+        }
+      }
+    }
+    ASSERT_NE(defence, nullptr);
+    war_->SetArmyToshi(0, attack);
+    war_->SetArmyToshi(3, defence);
+    war_->SetDaysLeft(24);
+    const auto side = [&](const CKunshu* force, int kind, int count, int x0, int y0) {
+      int placed = 0;
+      for (int i = 0; i < 620 && placed < count; ++i) {
+        CBushou* b = data_->GetBushou(i);
+        if (!IsValidBushou(b) || !b->IsServing() || b->GetKunshu() != force) continue;
+        b->SetSoldiersRaw(3000 + 500 * placed);
+        b->SetHeika(0);
+        b->SetPlayerIndex(-1);
+        ASSERT_TRUE(war_->AddButai(b, kind));
+        CWarButai* u = war_->FindButaiOfBushou(b);
+        u->SetRole(placed == 0 ? kRoleSoudaishou : placed == 1 ? kRoleSangun : kRoleButaichou);
+        u->SetState(kButaiOnField);
+        u->SetPos(x0 + placed, y0);
+        units_.push_back(u);
+        ++placed;
+      }
+      ASSERT_EQ(placed, count);
+    };
+    side(attack->GetKunshu(), 0, 4, 8, 4);
+    side(defence->GetKunshu(), 3, 3, 8, 14);
+  }
+
+  // Presses at one map point and releases at another (window points are
+  // the map points less the scroll offset).
+  void PressRelease(CWarYasenView* view, POINT down, POINT up) {
+    POINT s;
+    view->GetScrollOffset(s);
+    backend_->MouseButton(1, true, down.x - s.x, down.y - s.y);
+    backend_->MouseButton(1, false, up.x - s.x, up.y - s.y);
+    RunUntil([] { return false; }, 20);
+  }
+
+  // The objects of one flag word, left to right.
+  std::vector<CVisualObject*> Objects(CWarYasenView* view, DWORD flags) {
+    CObList found;
+    std::vector<CVisualObject*> out;
+    view->GetMenuList().FindByFlags(&found, flags, 2);
+    for (POSITION p = found.GetHeadPosition(); p;)
+      if (auto* o = static_cast<CVisualObject*>(found.GetNext(p)); o->GetFlags() == flags) out.push_back(o);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->GetX() < b->GetX(); });
+    return out;
+  }
+
+  void CheckClicks(const char* size) {
+    CWarYasenView* view = Open(size);
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), size[2] == '1' ? 1024 : 800);
+    // Never scaled: the background is the field's own picture at any size.
+    ASSERT_NE(view->GetBackground(), nullptr);
+    EXPECT_GE(view->GetBackground()->GetWidth(), 1928);
+    for (POINT centreOn : {POINT{0, 0}, POINT{970, 400}, POINT{1900, 700}, POINT{500, 300}}) {
+      view->CenterOn(centreOn, true);
+      POINT s;
+      view->GetScrollOffset(s);
+      for (CWarMapPos cell : {CWarMapPos(0, 0), CWarMapPos(19, 19), CWarMapPos(0, 19), CWarMapPos(19, 0),
+                              CWarMapPos(7, 11), CWarMapPos(13, 2)}) {
+        const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+        if (!client.PtInRect(CPoint(c.x - s.x, c.y - s.y))) continue;
+        CNoticeSink::notices.clear();
+        PressRelease(view, c, c);
+        ASSERT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:" + std::to_string(cell.x) + "," +
+                                                                  std::to_string(cell.y)})
+            << "scroll " << s.x << "," << s.y;
+      }
+    }
+    // A press on one cell and a release on another send nothing; a release
+    // away from the map neither.
+    view->CenterOn(POINT{970, 400}, true);
+    CNoticeSink::notices.clear();
+    PressRelease(view, CWarYasenView::GetCenter(9, 9), CWarYasenView::GetCenter(10, 9));
+    POINT s;
+    view->GetScrollOffset(s);
+    PressRelease(view, POINT{s.x + 2, s.y + 2}, POINT{s.x + 2, s.y + 2});
+    EXPECT_TRUE(CNoticeSink::notices.empty());
+    // The right button always notifies.
+    backend_->MouseButton(2, true, 5, 5);
+    backend_->MouseButton(2, false, 5, 5);
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"1:0,0"});
+  }
+
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+  CWarManager* war_ = nullptr;
+  std::vector<CWarButai*> units_;
+};
+
+TEST_F(FieldViewTest, AReleaseOnTheCellPressedNotifiesThatCellAt1024) { CheckClicks("/M1024"); }
+TEST_F(FieldViewTest, AReleaseOnTheCellPressedNotifiesThatCellAt800) { CheckClicks("/M800"); }
+
+TEST_F(FieldViewTest, ScrollToButaiAt1024TestsOnlyTheWidth) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* u = units_[0];
+  // Centred on the field, the top and the bottom cells (x 970) lie inside
+  // 144-880 of the view: no scrolling whatever their height; the left and
+  // the right corners lie outside.
+  struct Case {
+    int x, y;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{9, 10, false}, Case{0, 0, false}, Case{19, 19, false}, Case{19, 0, true},
+                        Case{0, 19, true}}) {
+    view->CenterOn(POINT{970, 400}, true);
+    POINT before;
+    view->GetScrollOffset(before);
+    u->SetPos(c.x, c.y);
+    view->ScrollToButai(u);
+    POINT after;
+    view->GetScrollOffset(after);
+    EXPECT_EQ(before.x != after.x || before.y != after.y, c.scrolls) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(FieldViewTest, ScrollToButaiAt800TestsTheHeightToo) {
+  CWarYasenView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  CWarButai* u = units_[0];
+  // At 800 x 600 the height is tested too: 144-656 across, 144-456 down.
+  view->CenterOn(POINT{970, 420}, true);
+  POINT s;
+  view->GetScrollOffset(s);
+  u->SetPos(9, 10);  // near the centre of the picture: inside
+  view->ScrollToButai(u);
+  POINT after;
+  view->GetScrollOffset(after);
+  EXPECT_EQ(after.x, s.x);
+  EXPECT_EQ(after.y, s.y);
+  u->SetPos(0, 0);  // the top cell, above the margin
+  view->ScrollToButai(u);
+  view->GetScrollOffset(after);
+  EXPECT_NE(after.y, s.y);
+}
+
+TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* u = units_[2];
+  const POINT c = CWarYasenView::GetCenter(u->GetPos().x, u->GetPos().y);
+  struct Count {
+    int soldiers;
+    std::vector<int> xs;
+  };
+  for (const Count& k : {Count{18000, {c.x - 22, c.x - 13, c.x - 4, c.x + 5, c.x + 14}}, Count{7, {c.x + 14}},
+                         Count{0, {c.x + 14}}, Count{123456, {c.x - 22, c.x - 13, c.x - 4, c.x + 5, c.x + 14}}}) {
+    u->GetBushou()->SetSoldiersRaw(k.soldiers);
+    view->RefreshButai(u);
+    std::vector<int> xs;
+    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
+      int key2 = 0;
+      o->GetKey(&key2);
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 4) xs.push_back(o->GetX());
+    }
+    EXPECT_EQ(xs, k.xs) << k.soldiers;
+  }
+
+  // Colour columns by side, role and army kind.
+  struct Column {
+    int kind, role, column;
+  };
+  for (const Column& k : {Column{3, 0, 0}, Column{3, 1, 1}, Column{3, 2, 2}, Column{5, 2, 3}, Column{4, 2, 2},
+                          Column{0, 0, 4}, Column{0, 1, 5}, Column{1, 2, 6}, Column{2, 2, 7}}) {
+    CWarButai probe;
+    probe.SetArmyKind(k.kind);
+    probe.SetRole(k.role);
+    EXPECT_EQ(CWarYasenView::GetButaiColumn(&probe), k.column) << k.kind << "/" << k.role;
+  }
+
+  // A crossbow unit on a river: kind 8 without a 蒙衝, 9 with one; on the
+  // sea only a 樓船 serves.
+  CWarYasenMap* map = GetWarYasenMap();
+  u->GetBushou()->SetHeika(4);
+  u->GetBushou()->SetEquipment(0);
+  map->GetCell(u->GetPos().x, u->GetPos().y)->SetTerrain(kTerrainRiver);
+  EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 8);
+  EXPECT_EQ(CWarYasenView::GetMotionPicture(8, 0), 2915);
+  EXPECT_EQ(CWarYasenView::GetSpritePalette(8, 0), 157);
+  u->GetBushou()->SetEquipment(kSoubiMoushou);
+  EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 9);
+  map->GetCell(u->GetPos().x, u->GetPos().y)->SetTerrain(kTerrainSea);
+  EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 8);
+  map->GetCell(u->GetPos().x, u->GetPos().y)->SetTerrain(kTerrainPlain);
+  EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 4);
+}
+
+TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* u = units_[1];
+  const POINT c = CWarYasenView::GetCenter(u->GetPos().x, u->GetPos().y);
+  auto popups = [&] {
+    std::vector<std::string> out;
+    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagEffect))
+      if (dynamic_cast<COozyAnimationVO*>(o))
+        out.push_back(std::to_string(o->GetX() - c.x) + "@" + std::to_string(o->GetY() - c.y));
+    return out;
+  };
+  view->ShowDamage(u, 0);
+  EXPECT_EQ(popups(), std::vector<std::string>{"14@-4"});
+  view->RemoveBattleName();  // nothing of the caption; the pop-ups stay
+  RunUntil([&] { return view->IsAnimationDone(); }, 10000);
+  view->ShowDamage(u, -1500);
+  EXPECT_EQ(popups(), (std::vector<std::string>{"-13@-40", "-4@-40", "5@-40", "14@-40"}));
+  EXPECT_FALSE(view->IsAnimationDone());
+  RunUntil([&] { return view->IsAnimationDone(); }, 10000);
+  EXPECT_TRUE(view->IsAnimationDone());
+
+  // 0 changes nothing; -1 rebuilds everything.
+  EXPECT_EQ(view->UpdateView(0, nullptr, nullptr), 0);
+  const std::size_t sprites = Objects(view, CWarYasenView::kFlagUnit).size();
+  EXPECT_EQ(sprites, units_.size());
+  view->GetMenuList().RemoveAll(true);
+  EXPECT_EQ(view->UpdateView(-1, nullptr, nullptr), 1);
+  EXPECT_EQ(Objects(view, CWarYasenView::kFlagUnit).size(), sprites);
+
+  // A strike: the busy flag holds until the sprites rest; a sprite taken
+  // off mid-motion is no longer waited for.
+  view->PlayStrike(units_[0], units_[4]);
+  EXPECT_EQ(view->m_busy, 1);
+  EXPECT_TRUE(view->IsAnimationDone()) << "unit motions are not effects";
+  EXPECT_FALSE(view->IsButaiAnimationDone());
+  view->RefreshButai(units_[0]);
+  view->RefreshButai(units_[4]);
+  EXPECT_TRUE(view->IsButaiAnimationDone());
+  EXPECT_EQ(view->m_busy, 0);
+  view->PlayStrike(units_[0], units_[4]);
+  RunUntil([&] { return view->IsButaiAnimationDone(); }, 10000);
+  EXPECT_TRUE(view->IsButaiAnimationDone());
+}
+
+TEST(FieldViewRules, BandsHoldsAndArrowDirections) {
+  struct Band {
+    int x, y, band;
+  };
+  for (const Band& b : {Band{6, 7, 0}, Band{7, 7, 1}, Band{12, 13, 1}, Band{13, 13, 2}, Band{0, 0, 0}, Band{19, 19, 2}})
+    EXPECT_EQ(CWarYasenView::CellBand(b.x, b.y), b.band) << b.x << "," << b.y;
+  const int holds[10] = {2, 2, 1, 1, 2, 2, 2, 1, 0, 0};
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(CWarYasenView::StrikeHold(k), holds[k]) << k;
+  struct Arrow {
+    int dx, dy, direction;
+  };
+  for (const Arrow& a : {Arrow{0, -3, 0}, Arrow{0, 0, 4}, Arrow{0, 2, 4}, Arrow{1, -1, 1}, Arrow{2, 0, 2},
+                         Arrow{1, 1, 3}, Arrow{-1, 1, 5}, Arrow{-2, 0, 6}, Arrow{-1, -1, 7}})
+    EXPECT_EQ(CWarYasenYaAnimationVO::Direction(a.dx, a.dy), a.direction) << a.dx << "," << a.dy;
+  EXPECT_EQ(CWarYasenYaAnimationVO::Pictures(0, false)[0], 2885);
+  EXPECT_EQ(CWarYasenYaAnimationVO::Pictures(7, true)[2], 2877);
+}
+
+// Runs ticks of a unit sprite and notes (column, mode) after each.
+std::vector<std::pair<int, int>> Ticks(CWarYasenUnitAnimationVO& s, int n, int* phase) {
+  std::vector<std::pair<int, int>> out;
+  POINT pos{0, 0};
+  int depth = 0;
+  for (int i = 0; i < n; ++i) {
+    s.Tick(phase, &pos, &depth);
+    out.emplace_back(*phase % 8, s.m_mode);
+  }
+  return out;
+}
+
+TEST(FieldViewRules, StrikeAndHitMotionsHoldAndRest) {
+  // A hit with count 3 waits three ticks, plays its frames and rests.
+  CWarYasenUnitAnimationVO hit;
+  hit.m_mode = kMotionHit, hit.m_count = 3, hit.m_facing = 2;
+  int phase = 16;
+  auto t = Ticks(hit, 12, &phase);
+  EXPECT_EQ(t[2], std::make_pair(0, int{kMotionHit}));
+  EXPECT_EQ(t[9], std::make_pair(7, int{kMotionHit}));
+  EXPECT_EQ(t[10], std::make_pair(7, int{kMotionRest}));
+  EXPECT_EQ(phase / 8, 2);
+  // With count -2 it plays at once and holds its last frame two ticks.
+  hit.m_mode = kMotionHit, hit.m_count = -2, phase = 16;
+  t = Ticks(hit, 11, &phase);
+  EXPECT_EQ(t[6], std::make_pair(7, int{kMotionHit}));
+  EXPECT_EQ(t[8], std::make_pair(7, int{kMotionHit}));
+  EXPECT_EQ(t[9], std::make_pair(7, int{kMotionRest}));
+  // A strike with count 2 holds frame 7 for two ticks, then rests in the
+  // same facing's row.
+  CWarYasenUnitAnimationVO strike;
+  strike.m_mode = kMotionStrike, strike.m_count = 2, strike.m_facing = 1;
+  phase = 8;
+  t = Ticks(strike, 11, &phase);
+  EXPECT_EQ(t[6], std::make_pair(7, int{kMotionStrike}));
+  EXPECT_EQ(t[8], std::make_pair(7, int{kMotionStrike}));
+  EXPECT_EQ(t[9], std::make_pair(7, int{kMotionRest}));
+  EXPECT_EQ(t[10], std::make_pair(0, int{kMotionRest}));
+  EXPECT_EQ(phase / 8, 1);
+  // A move whose steps ran out stands on its target; nothing divides by 0.
+  CWarYasenUnitAnimationVO move;
+  move.m_mode = kMotionMove, move.m_stepsLeft = 0, move.m_target = CWarMapPos(3, 4);
+  phase = 0;
+  POINT pos{5, 5};
+  int depth = 0;
+  move.Tick(&phase, &pos, &depth);
+  EXPECT_EQ(depth, (3 + 4) * 30 + 13);
+  move.m_mode = kMotionCharge, move.m_stepsLeft = -8, phase = 0;
+  move.Tick(&phase, &pos, &depth);
+  EXPECT_EQ(move.m_mode, kMotionCharge);
+}
+
+TEST(FieldViewRules, BattleNameGlyphTimings) {
+  // Delay 10, fade-in 5, hold 50, fade-out 5.
+  CWarSenjouNameAnimationVO g;
+  g.Setup(-1, 0, 0, 0, 0, 0, 0, 10, 5, 50, 5, 2803);
+  int phase = 0, depth = 0;
+  POINT pos{0, 0};
+  std::vector<int> fadeIn;
+  for (int t = 0; t < 70; ++t) {
+    EXPECT_FALSE(g.IsDone()) << t;
+    g.Tick(&phase, &pos, &depth);
+    if (t < 10) {
+      EXPECT_EQ(depth, -1) << t;
+    }
+    if (t >= 10 && t < 15) fadeIn.push_back(phase);
+  }
+  EXPECT_TRUE(g.IsDone());
+  EXPECT_EQ(fadeIn, (std::vector<int>{0, 0, 1, 2, 3}));
+  // Four glyphs hold 50 ticks each; the fourth starts 15 ticks after the
+  // first.
+  const int* glyphs = CWarYasenView::BattleGlyphs(0);
+  int n = 0;
+  while (n < 6 && glyphs[n] != -1) ++n;
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(5 * n + 30, 50);
+  EXPECT_EQ(5 * (n - 1), 15);
+  EXPECT_EQ(CWarYasenView::BattleGlyphWidth(8545), 113);
+  EXPECT_EQ(CWarYasenView::BattleGlyphs(20), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle in progress as a defending player sees it: his commander
+// selected with its move set, targets and path, fog beyond his sight, a
+// burning cell and a burning unit, his traps, the objective flags, marks
+// on several units and rain.
+class FieldViewGoldenTest : public FieldViewTest {
+ protected:
+  void Stage(CWarYasenView* view) {
+    CWarYasenMap* map = GetWarYasenMap();
+    war_->SetPlayerArmy(3);
+    war_->GetWeather()->SetWeather(kWeatherRain);
+    CWarButai* chief = units_[4];
+    chief->SetMark(kMarkPlayer);
+    chief->SetMobility(8);
+    war_->SetSelectedButai(chief);
+    units_[0]->SetMark(kMarkActed);
+    units_[1]->SetMark(kMarkConfused);
+    units_[2]->SetMark(kMarkHeld);
+    units_[5]->SetMark(kMarkDelegated);
+    units_[3]->SetMark(kMarkBurning);
+    units_[3]->SetPos(9, 9);
+    units_[2]->SetPos(10, 12);
+    units_[2]->GetBushou()->SetSoldiersRaw(18000);
+    map->GetCell(12, 11)->SetBurning();
+    war_->AddSakuryaku(kTrapPit, 3, 7, 12);
+    war_->AddSakuryaku(kTrapFire, 3, 11, 12);
+    CWarObjective* flag = map->GetObjective(0);
+    flag->SetPos(4, 15);
+    flag->SetOwner(1);
+    map->GetCell(4, 15)->SetObjectiveIndex(0);
+    map->UpdateSideSight(3);
+    chief->UpdateSightSet();
+    chief->UpdateReachSet();
+    chief->UpdateTargetSet(1, 4);
+    chief->UpdatePath(8, 10, 0);
+    chief->SetTargetPos(8, 10);
+    view->CenterOn(CWarYasenView::GetCenter(9, 11), true);
+    view->UpdateView(-1, nullptr, nullptr);
+    RunUntil([] { return false; }, 100);
+  }
+  void Shoot(const char* size, int w, int h, const char* name) {
+    CWarYasenView* view = Open(size);
+    ASSERT_NE(view, nullptr);
+    Stage(view);
+    view->UpdateWindow();
+    EXPECT_EQ(tavo::test::CompareGolden(std::string("field_view_") + name, ScreenPicture(RECT{0, 0, w, h})), "");
+  }
+};
+
+TEST_F(FieldViewGoldenTest, BattleInProgressAt1024) { Shoot("/M1024", 1024, 768, "battle_1024"); }
+TEST_F(FieldViewGoldenTest, BattleInProgressAt800) { Shoot("/M800", 800, 600, "battle_800"); }
+
+TEST_F(FieldViewGoldenTest, StrikeMidMotionVeilAndBattleName) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  Stage(view);
+  // A strike two frames in: the striker's and the target's sprites move.
+  view->PlayStrike(units_[4], units_[2]);
+  RunUntil([] { return false; }, 250);
+  view->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("field_view_strike", ScreenPicture(RECT{0, 0, 1024, 768})), "");
+  RunUntil([&] { return view->IsButaiAnimationDone(); }, 5000);
+  // The veil over the battle, and a campaign battle's name over it.
+  view->ShowVeil();
+  view->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
+  war_->SetCampaignBattle(6);
+  ASSERT_EQ(view->ShowBattleName(), 1);
+  RunUntil([] { return false; }, 1500);
+  view->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("field_view_veil_name", ScreenPicture(RECT{0, 0, 1024, 768})), "");
+  RunUntil([&] { return view->IsBattleNameDone(); }, 10000);
+  EXPECT_TRUE(view->IsBattleNameDone());
+  view->RemoveBattleName();
+  EXPECT_EQ(view->m_busy, 0);
+}
+
+}  // namespace

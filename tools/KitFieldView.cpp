@@ -1,0 +1,385 @@
+// The field battle's backgrounds: one picture per battlefield of the sample
+// world ("G_YMap%d%d.gd"), painted from the same terrain the field-map file
+// is made of, cell by cell through the field view's projection, so that a
+// unit drawn on a cell stands on that cell's ground.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <optional>
+
+#include "engine/GameFile.h"
+#include "tools/ImageKit.h"
+#include "tools/KitArt.h"
+#include "tools/KitWorld.h"
+#include "war/WarMapPos.h"
+
+namespace tavo::tool {
+namespace {
+
+constexpr int kWidth = 1940, kHeight = 768;
+constexpr int kFields = 20;
+
+// Ground colours by terrain (0 高山 … 10 城內).
+constexpr std::uint8_t kGround[kFieldTerrainCount][3] = {
+    {112, 100, 92}, {128, 116, 80}, {56, 96, 160}, {32, 64, 136}, {176, 152, 104}, {112, 152, 72},
+    {88, 136, 64},  {80, 104, 80},  {40, 96, 48},  {96, 136, 168}, {152, 136, 120}};
+
+std::uint16_t Rgb555(int r, int g, int b) {
+  auto c = [](int v) { return static_cast<std::uint16_t>((v < 0 ? 0 : v > 255 ? 255 : v) >> 3); };
+  return static_cast<std::uint16_t>(c(r) << 10 | c(g) << 5 | c(b));
+}
+
+// A small, repeatable grain so the ground is not flat.
+int Grain(std::uint32_t seed, int x, int y) {
+  std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return static_cast<int>(h % 17) - 8;
+}
+
+// The cells along one row of the picture: the field view's projection
+// turned back (as CWarMapPos::FromScreen, whose terms that depend on the
+// row alone are worked out once here). The whole picture lies below the
+// projection's vanishing line.
+void RowCells(int py, std::vector<CWarMapPos>& out) {
+  const double Y = py;
+  const double width = (595.0 * Y + 980765.0) / 628.0;
+  const long s = static_cast<long>(29865.0 * (109.0 - Y) / (-19573.0 - 12.0 * Y));
+  const double scale = 2380.0 / width;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const long u = static_cast<long>(scale * (static_cast<double>(i) - 970.0));
+    const double cx = (33.0 * u + 119.0 * s) / 3927.0, cy = (119.0 * s - 33.0 * u) / 3927.0;
+    const CWarMapPos c(static_cast<int>(cx < 0 ? cx - 1 : cx), static_cast<int>(cy < 0 ? cy - 1 : cy));
+    out[i] = c.IsValid() ? c : CWarMapPos();
+  }
+}
+
+std::vector<std::uint8_t> PaintField(std::uint32_t seed, int field) {
+  const int stride = (kWidth * 2 + 3) & ~3;
+  const std::uint32_t bits = static_cast<std::uint32_t>(stride) * kHeight;
+  std::vector<std::uint8_t> out(54 + bits, 0);
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  out[0] = 'B', out[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(out.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, kWidth);
+  put32(22, kHeight);
+  out[26] = 1;
+  out[28] = 16;
+  put32(34, bits);
+  // One row of cells at a time, looked up once per pixel.
+  std::vector<CWarMapPos> row(kWidth + 1), below(kWidth + 1);
+  int terrain[kWarMapCells];
+  for (int i = 0; i < kWarMapCells; ++i) terrain[i] = GetKitFieldTerrain(seed, field, i % kWarMapSize, i / kWarMapSize);
+  RowCells(0, row);
+  for (int y = 0; y < kHeight; ++y) {
+    RowCells(y + 1, below);
+    std::uint8_t* line = out.data() + 54 + static_cast<std::size_t>(kHeight - 1 - y) * stride;
+    for (int x = 0; x < kWidth; ++x) {
+      const CWarMapPos c = row[static_cast<std::size_t>(x)];
+      int r = 44, g = 40, b = 32;  // beyond the field: dark earth
+      if (c.IsValid()) {
+        const int t = terrain[c.Index()];
+        const auto& k = kGround[t >= 0 && t < kFieldTerrainCount ? t : kFieldPlain];
+        const int n = Grain(seed + static_cast<std::uint32_t>(field), x, y);
+        r = k[0] + n, g = k[1] + n, b = k[2] + n;
+        // A faint line where one cell meets the next.
+        if (!(row[static_cast<std::size_t>(x) + 1] == c) || !(below[static_cast<std::size_t>(x)] == c))
+          r = r * 3 / 4, g = g * 3 / 4, b = b * 3 / 4;
+      }
+      const std::uint16_t v = Rgb555(r, g, b);
+      line[2 * x] = static_cast<std::uint8_t>(v & 0xFF);
+      line[2 * x + 1] = static_cast<std::uint8_t>(v >> 8);
+    }
+    row.swap(below);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string WriteFieldBackgrounds(const std::filesystem::path& dir, std::uint32_t seed) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (int field = 0; field < kFields; ++field) {
+    char name[32];
+    std::snprintf(name, sizeof name, "G_YMap%d%d.gd", field / 10, field % 10);
+    const std::string path = (std::filesystem::absolute(dir, ec) / name).string();
+    const std::vector<std::uint8_t> bytes = PaintField(seed, field);
+    CGameFile f;
+    if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return path + ": cannot be written";
+    const bool wrote = f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
+    if (!f.Close() || !wrote) return path + ": cannot be written";
+  }
+  return {};
+}
+
+}  // namespace tavo::tool
+
+// ---------------------------------------------------------------- pictures
+
+namespace tavo::tool::art {
+namespace {
+
+using tavo::tool::PictureShape;
+
+// The battle-name glyphs' widths (every other glyph is 120 wide).
+int GlyphWidth(int id) {
+  switch (id) {
+    case 8545: case 8538: case 8544: return 113;
+    case 8576: return 117;
+    case 8537: return 124;
+    case 8546: case 8542: return 116;
+    case 8567: return 115;
+    case 8550: return 128;
+    default: return 120;
+  }
+}
+
+constexpr const char* kGlyphs[] = {"天", "地", "人", "火", "水", "風", "雷", "山", "林", "城", "兵", "將", "勝", "敗",
+                                   "攻", "守", "計", "謀", "軍", "令", "進", "退", "伏", "援", "官", "渡", "赤",
+                                   "壁", "白", "馬", "長", "阪", "坡", "漢", "中", "荊", "州", "之", "戰", "夷",
+                                   "陵", "街", "亭", "合", "肥", "樊", "定"};
+
+// A cell's diamond inside its picture: the picture's top-left is the cell's
+// top corner moved 60 pixels left (and `down` pixels lower in the picture).
+void Diamond(Canvas& c, int id, int first, int down, std::uint8_t fill, std::uint8_t edge, int edgeWidth) {
+  const int cell = id - first, x = cell % 20, y = cell / 20;
+  const POINT t = CWarMapPos(x, y).ToScreen(), r = CWarMapPos(x + 1, y).ToScreen();
+  const POINT b = CWarMapPos(x + 1, y + 1).ToScreen(), l = CWarMapPos(x, y + 1).ToScreen();
+  const int ox = t.x - 60, oy = t.y - down;
+  auto px = [&](POINT p) { return static_cast<int>(p.x) - ox; };
+  auto py = [&](POINT p) { return static_cast<int>(p.y) - oy; };
+  if (fill != kClear) {
+    FillTriangle(c, px(t), py(t), px(r), py(r), px(b), py(b), fill);
+    FillTriangle(c, px(t), py(t), px(b), py(b), px(l), py(l), fill);
+  }
+  if (edge != kClear) {
+    Line(c, px(t), py(t), px(r), py(r), edge, edgeWidth);
+    Line(c, px(r), py(r), px(b), py(b), edge, edgeWidth);
+    Line(c, px(b), py(b), px(l), py(l), edge, edgeWidth);
+    Line(c, px(l), py(l), px(t), py(t), edge, edgeWidth);
+  }
+}
+
+// Small 3 x 5 digits, doubled.
+constexpr std::uint8_t kDigitRows[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7},
+                                            {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2},
+                                            {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+void Digit(Canvas& c, int d, std::uint8_t ink, std::uint8_t edge) {
+  for (int gy = 0; gy < 5; ++gy)
+    for (int gx = 0; gx < 3; ++gx)
+      if (kDigitRows[d][gy] & (4 >> gx))
+        for (int sy = 0; sy < 2; ++sy)
+          for (int sx = 0; sx < 2; ++sx) c.Put(1 + gx * 2 + sx, 1 + gy * 2 + sy, ink);
+  Outline(c, edge);
+}
+
+// A few soldiers of a troop kind facing one way, at one frame of a motion.
+void Troop(Canvas c, int kind, int facing, int frame, int motion) {
+  const int bob = (frame % 4 == 1 || frame % 4 == 2) ? 1 : 0;
+  const int lean = motion == 1 ? (frame < 4 ? frame : 7 - frame) : motion == 2 ? (frame % 2 ? -2 : 2) : 0;
+  const int dx = facing == 1 ? 1 : facing == 3 ? -1 : 0, dy = facing == 2 ? 1 : facing == 0 ? -1 : 0;
+  const bool ship = kind >= 8;
+  if (ship) {
+    FillEllipse(c, c.width / 2, c.height - 8, c.width / 2 - 2, 5, Shade(kWood, 3));
+    FillRect(c, c.width / 2 - 1, c.height - 30, 2, 22, Shade(kWood, 2));
+    FillTriangle(c, c.width / 2 + 1, c.height - 30, c.width / 2 + 1, c.height - 14, c.width / 2 + 10, c.height - 16,
+                 Shade(kAccent, 6));
+  }
+  const int men = ship ? 2 : 3;
+  for (int m = 0; m < men; ++m) {
+    const int cx = 8 + m * 8 + (m == 1 ? 0 : 0) + dx * lean, base = c.height - 4 - (m == 1 ? 6 : 0) - bob - (ship ? 8 : 0);
+    if (kind == 2 || kind == 3) {  // riders
+      FillEllipse(c, cx, base - 4, 6, 3, Shade(kEarth, kind == 3 ? 2 : 4));
+      FillEllipse(c, cx + (dx ? dx * 6 : 0), base - 7 + (dy < 0 ? -1 : 0), 2, 2, Shade(kEarth, 3));
+    } else if (kind == 7) {  // elephants
+      FillEllipse(c, cx, base - 5, 7, 5, Shade(kStone, 5));
+    } else {
+      Line(c, cx - 1, base - 6, cx - 2 + frame % 2, base, Shade(kStone, 1));
+      Line(c, cx + 1, base - 6, cx + 2 - frame % 2, base, Shade(kStone, 1));
+    }
+    const int body = base - (kind == 2 || kind == 3 || kind == 7 ? 8 : 6);
+    FillRect(c, cx - 3, body - 8, 6, 8, Shade(kAccent, kind == 1 ? 3 : 5));
+    FillEllipse(c, cx, body - 10, 2, 2, Shade(kSkin, 7));
+    const int wx = cx + (dx ? dx * 4 : 4) + (motion == 1 ? dx * lean : 0);
+    if (kind == 4 || kind == 5 || kind == 6)
+      Line(c, wx, body - 10, wx + (dx ? dx * 2 : 0), body - 2, Shade(kWood, 4));
+    else
+      Line(c, wx, body + 1, wx + (dx ? dx * 3 : 0) + (motion == 1 ? dx * lean : 0), body - 14 - dy * 2,
+           Shade(kStone, 8));
+  }
+  Outline(c, Shade(kWood, 0));
+}
+
+}  // namespace
+
+std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
+  if (id >= 1922 && id <= 1926) return PictureShape{96, 64, 1, true};
+  if (id >= 1928 && id <= 2727) return PictureShape{128, 48, 1, true};
+  if (id >= 2728 && id <= 2730) return PictureShape{16, 32, 1, true};
+  if (id >= 2731 && id <= 2733) return PictureShape{48 - 8 * (id - 2731), 24, 1, true};
+  if (id >= 2734 && id <= 2737) return PictureShape{3 * 24, 36, 1, true};
+  if (id >= 2738 && id <= 2745) return PictureShape{16, 16, 1, true};
+  if (id == 2746) return PictureShape{3 * 20, 16, 1, true};
+  if (id == 2747) return PictureShape{2 * 20, 20, 1, true};
+  if (id >= 2748 && id <= 2777) return PictureShape{8, 12, 1, true};
+  if (id == 2778) return PictureShape{16, 16, 1, true};
+  if (id >= 2779 && id <= 2784) return PictureShape{28 + 8 * ((id - 2779) % 3), 14 + 4 * ((id - 2779) % 3), 1, true};
+  if (id >= 2785 && id <= 2811) return PictureShape{40 + 8 * ((id - 2785) % 3), 36 + 8 * ((id - 2785) % 3), 1, true};
+  if (id >= 2812 && id <= 2829) return PictureShape{20 + 4 * ((id - 2812) % 3), 20 + 4 * ((id - 2812) % 3), 1, true};
+  if (f && StartsWith(f, "G_YU_")) return PictureShape{8 * 32, 4 * 40, 1, true};
+  if (id >= 8532 && id <= 8578) return PictureShape{(GlyphWidth(id) + 3) / 4 * 4, 120, 1, true};  // rows of whole words
+  return std::nullopt;
+}
+
+bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
+  const int id = r.id;
+  if (!GetFieldViewShape(r.fileName, id)) return false;
+  FillRect(c, 0, 0, c.width, c.height, kClear);
+  if (id >= 1922 && id <= 1926) {  // the day's weather
+    const int w = id - 1922;
+    if (w <= 1) FillEllipse(c, 30, 26, 14, 14, Shade(kGold, 8));
+    if (w >= 1) FillEllipse(c, 52, 30, 24, 12, Shade(kStone, w == 1 ? 8 : 5));
+    for (int k = 0; w >= 2 && k < (w == 3 ? 14 : 7); ++k) {
+      const int x = 30 + 7 * (k % 7), y = 44 + 8 * (k / 7);
+      if (w == 4)
+        FillEllipse(c, x, y + 4, 2, 2, Shade(kSnow, 9));
+      else
+        Line(c, x, y, x - 3, y + 8, Shade(kWater, 7));
+    }
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (id >= 1928 && id <= 2327) {  // fog and reach: the cell's diamond filled
+    Diamond(c, id, 1928, 0, Shade(kStone, 1), kClear, 1);
+    return true;
+  }
+  if (id >= 2328 && id <= 2727) {  // cursor and own ground: the diamond's rim
+    Diamond(c, id, 2328, -4, kClear, Shade(kGold, 8), 2);
+    return true;
+  }
+  if (id >= 2728 && id <= 2730) {  // the order's goal: a pennant
+    Line(c, 3, 2, 3, c.height - 1, Shade(kWood, 2), 2);
+    FillTriangle(c, 4, 2, 4, 14, 15, 8, Shade(kCrimson, 6));
+    return true;
+  }
+  if (id >= 2731 && id <= 2733) {  // a target: a red ring on the ground
+    const int rx = c.width / 2 - 2, ry = c.height / 2 - 2;
+    FillEllipse(c, c.width / 2, c.height / 2, rx, ry, Shade(kCrimson, 6));
+    FillEllipse(c, c.width / 2, c.height / 2, rx - 3, ry - 3, kClear);
+    return true;
+  }
+  if (id >= 2734 && id <= 2737) {  // objective flags, three waving frames
+    const int ramp = (id - 2734) % 2 == 1 ? kSnow : (id < 2736 ? kCrimson : kNavy);
+    for (int f = 0; f < 3; ++f) {
+      Canvas p = c.Sub(24 * f, 0, 24, c.height);
+      Line(p, 4, 2, 4, 35, Shade(kWood, 2), 2);
+      FillTriangle(p, 5, 3, 5, 17, 20 - f * 2, 8 + f, Shade(ramp, 6));
+      Outline(p, Shade(kWood, 0));
+    }
+    return true;
+  }
+  if (id >= 2738 && id <= 2745) {  // status icons
+    static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kSky, kTeal, kGold, kPurple, kLeaf};
+    FillEllipse(c, 8, 8, 7, 7, Shade(kRamps[id - 2738], 6));
+    FillEllipse(c, 8, 8, 3, 3, Shade(kSnow, 9));
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (id == 2746) {  // the selected unit's marker, bobbing
+    for (int f = 0; f < 3; ++f) FillTriangle(c, 20 * f + 3, 2 + f, 20 * f + 17, 2 + f, 20 * f + 10, 12 + f, Shade(kGold, 8));
+    return true;
+  }
+  if (id == 2747) {  // the cursor's arrow, blinking
+    for (int f = 0; f < 2; ++f)
+      FillTriangle(c, 20 * f + 2, 2, 20 * f + 18, 2, 20 * f + 10, 18, Shade(kGold, f == 0 ? 9 : 6));
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (id >= 2748 && id <= 2777) {  // digits: gains, losses, plain
+    const int set = (id - 2748) / 10;
+    Digit(c, (id - 2748) % 10, set == 0 ? Shade(kLeaf, 8) : set == 1 ? Shade(kCrimson, 7) : Shade(kSnow, 9),
+          Shade(kWood, 0));
+    return true;
+  }
+  if (id == 2778) {  // an ally under the commander's hand
+    FillTriangle(c, 8, 1, 15, 14, 1, 14, Shade(kTeal, 7));
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (id >= 2779 && id <= 2784) {  // move marks and order path
+    const bool path = id >= 2782;
+    FillEllipse(c, c.width / 2, c.height / 2, c.width / 2 - 1, c.height / 2 - 1,
+                Shade(path ? kOrange : kSky, path ? 7 : 8));
+    return true;
+  }
+  if (id >= 2785 && id <= 2811) {  // structures by kind
+    const int s = (id - 2785) / 3, w = c.width, h = c.height;
+    switch (s) {
+      case 0: case 1:  // bridges
+        FillRect(c, 2, h / 2 - 4, w - 4, 8, Shade(kWood, 5));
+        for (int x = 4; x < w - 4; x += 6) Line(c, x, h / 2 - 4, x, h / 2 + 4, Shade(kWood, 2));
+        break;
+      case 2:  // a hill
+        FillTriangle(c, 2, h - 2, w - 2, h - 2, w / 2, 4, Shade(kStone, 5));
+        break;
+      case 3: case 4: case 5:  // passes and the castle
+        FillRect(c, 2, h / 3, w - 4, h - h / 3 - 2, Shade(kStone, 6));
+        FillRect(c, w / 2 - 5, h - 12, 10, 10, Shade(kWood, 1));
+        if (s == 5) FillTriangle(c, w / 4, h / 3, 3 * w / 4, h / 3, w / 2, 2, Shade(kLacquer, 5));
+        break;
+      case 6:  // a fort
+        for (int x = 3; x < w - 3; x += 5) FillRect(c, x, h / 3, 3, h - h / 3 - 2, Shade(kWood, 4));
+        break;
+      case 7:  // a sandbar
+        FillEllipse(c, w / 2, h / 2 + 4, w / 2 - 2, h / 4, Shade(kSand, 7));
+        break;
+      default:  // a camp
+        FillTriangle(c, 4, h - 2, w - 4, h - 2, w / 2, h / 4, Shade(kPaper, 7));
+        Line(c, w / 2, h / 4, w / 2, 2, Shade(kWood, 2));
+        break;
+    }
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (id >= 2812 && id <= 2826) {  // traps: fire, water, rocks, pit, poison
+    static constexpr int kRamps[5] = {kOrange, kWater, kStone, kEarth, kOlive};
+    const int k = (id - 2812) / 3;
+    FillEllipse(c, c.width / 2, c.height / 2, c.width / 2 - 2, c.height / 3, Shade(kRamps[k], k == 3 ? 1 : 6));
+    FillEllipse(c, c.width / 2, c.height / 2, c.width / 4, c.height / 6, Shade(kRamps[k], 8));
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (id >= 2827 && id <= 2829) {  // a trap found: an exclamation
+    FillRect(c, c.width / 2 - 2, 2, 4, c.height - 10, Shade(kGold, 8));
+    FillRect(c, c.width / 2 - 2, c.height - 6, 4, 4, Shade(kGold, 8));
+    Outline(c, Shade(kWood, 0));
+    return true;
+  }
+  if (StartsWith(r.fileName, "G_YU_")) {  // unit sheets: 4 facings x 8 frames
+    static constexpr int kKinds[] = {0, 0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 7, 7, 7, 1, 1, 1, 8, 8, 8, 9, 9, 9};
+    const int index = id - 2895;
+    const int kind = index >= 0 && index < static_cast<int>(std::size(kKinds)) ? kKinds[index] : 0;
+    // Stand, strike, hit or shoot by the picture's place in its file.
+    static constexpr int kMotion[] = {0, 2, 1, 3, 0, 2, 1, 0, 2, 1, 0, 2, 1, 3, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0, 2, 1};
+    const int motion = index >= 0 && index < static_cast<int>(std::size(kMotion)) ? kMotion[index] : 0;
+    for (int facing = 0; facing < 4; ++facing)
+      for (int frame = 0; frame < 8; ++frame) Troop(c.Sub(frame * 32, facing * 40, 32, 40), kind, facing, frame, motion);
+    return true;
+  }
+  if (id >= 8532 && id <= 8578) {  // battle-name glyphs
+    const char* ch = kGlyphs[(id - 8532) % std::size(kGlyphs)];
+    DrawText(c, (c.width - 96) / 2, 12, ch, 96, Shade(kGold, 8), Shade(kLacquer, 1));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tavo::tool::art

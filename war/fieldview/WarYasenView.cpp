@@ -1,0 +1,1336 @@
+#include "war/fieldview/WarYasenView.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "app/VOMenu.h"
+#include "engine/DIB.h"
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "engine/SoundManager.h"
+#include "engine/Sprite.h"
+#include "platform/sys/Files.h"
+#include "war/WarButai.h"
+#include "war/WarButaiList.h"
+#include "war/WarIdouGrid.h"
+#include "war/WarManager.h"
+#include "war/WarMenuBaseVOMenu.h"
+#include "war/WarSakuryaku.h"
+#include "war/WarWeather.h"
+#include "war/WarYasenMap.h"
+#include "war/fieldview/WarYasenAnimation.h"
+#include "world/Bushou.h"
+
+IMPLEMENT_DYNCREATE(CWarYasenView, CTavoVOMenuView)
+
+namespace {
+
+CWarYasenView::PanelFactory& PanelMaker() {
+  static CWarYasenView::PanelFactory f;
+  return f;
+}
+CWarYasenView::MenuFactory& MenuMaker() {
+  static CWarYasenView::MenuFactory f;
+  return f;
+}
+CWarYasenView* g_shown = nullptr;
+
+// Unit sheets by sprite kind: stand, strike, hit, shoot.
+constexpr int kMotionPictures[10][4] = {
+    {2895, 2897, 2896, 2898}, {2912, 2914, 2913, -1}, {2899, 2901, 2900, -1}, {2902, 2904, 2903, -1},
+    {2905, 2907, 2906, 2908}, {2895, 2897, 2896, -1}, {2895, 2897, 2896, -1}, {2909, 2911, 2910, -1},
+    {2915, 2917, 2916, 2917}, {2918, 2920, 2919, 2920}};
+// First palette of each sprite kind's eight colour columns.
+constexpr int kPaletteBase[10] = {109, 149, 117, 125, 133, 109, 109, 141, 157, 165};
+constexpr int kStrikeHold[10] = {2, 2, 1, 1, 2, 2, 2, 1, 0, 0};
+
+// Battle-name glyphs of the campaign battles, -1 ends a row.
+constexpr int kBattleGlyphs[20][6] = {
+    {8545, 8533, 8564, 8569, -1}, {8555, 8576, 8564, 8569, -1},       {8537, 8546, 8544, 8564, 8569, -1},
+    {8556, 8538, 8564, 8569, -1}, {8558, 8573, 8564, 8569, -1},       {8543, 8570, 8560, 8536, 8569, -1},
+    {8568, 8549, 8564, 8569, -1}, {8553, 8571, 8561, 8564, 8569, -1}, {8558, 8573, 8574, 8539, 8569, -1},
+    {8551, 8566, 8564, 8569, -1}, {8552, 8573, 8562, 8541, 8569, -1}, {8547, 8535, 8544, 8564, 8569, -1},
+    {8558, 8563, 8548, 8575, 8569, -1}, {8540, 8573, 8560, 8536, 8569, -1}, {8575, 8542, 8567, 8564, 8569, -1},
+    {8559, 8565, 8557, 8564, 8569, -1}, {8537, 8532, 8560, 8536, 8569, -1}, {8534, 8578, 8564, 8569, -1},
+    {8575, 8577, 8564, 8569, -1},       {8554, 8550, 8560, 8536, 8569, -1}};
+
+int GlyphWidth(int glyph) {
+  switch (glyph) {
+    case 8545: case 8538: case 8544: return 113;
+    case 8576: return 117;
+    case 8537: return 124;
+    case 8546: case 8542: return 116;
+    case 8567: return 115;
+    case 8550: return 128;
+    default: return 120;
+  }
+}
+
+SIZE PictureSize(int picture) {
+  if (!IsValidImageId(picture)) return SIZE{0, 0};
+  return GetGraphicManager().GetImageSize(picture);
+}
+
+// A still picture at its own palette, half-transparent when asked.
+CSprite* Still(int picture, int palette = kOwnPalette, bool blend = false) {
+  if (!IsValidImageId(picture)) return nullptr;
+  CSprite* s = CreateImageSprite(picture, true, palette);
+  if (s && blend) s->m_blend = s->m_alpha = 128;
+  return s;
+}
+
+bool IsShownOnMap(const CWarButai* u) {
+  return u && u->IsActive() && u->GetPos().IsValid() && (!u->IsAmbushing() || u->IsPlayerSide());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- statics
+
+void CWarYasenView::SetPanelFactory(PanelFactory factory) { PanelMaker() = std::move(factory); }
+void CWarYasenView::SetMenuFactory(MenuFactory factory) { MenuMaker() = std::move(factory); }
+
+CWarYasenView* GetWarYasenView() { return g_shown; }
+
+int CWarYasenView::GetButaiColumn(const CWarButai* u) {
+  if (!u) return 0;
+  const int role = std::clamp(u->GetRole(), 0, 2);
+  const int base = u->IsAttacker() ? 4 : 0;
+  if (role < 2) return base + role;
+  if (u->IsDefender()) return u->GetArmyKind() == 5 ? 3 : 2;
+  return u->GetArmyKind() == 2 ? 7 : 6;
+}
+
+int CWarYasenView::GetSpriteKind(const CWarButai* u) {
+  if (!u || !u->HasBushou()) return 0;
+  const int k = u->GetDisplayHeika();
+  return k >= 0 && k <= 9 ? k : 0;
+}
+
+int CWarYasenView::GetMotionPicture(int kind, int motion) {
+  if (kind < 0 || kind > 9 || motion < 0 || motion > 3) return -1;
+  return kMotionPictures[kind][motion];
+}
+
+int CWarYasenView::GetSpritePalette(int kind, int column) {
+  if (kind < 0 || kind > 9) kind = 0;
+  return kPaletteBase[kind] + std::clamp(column, 0, 7);
+}
+
+int CWarYasenView::StrikeHold(int kind) { return kind >= 0 && kind <= 9 ? kStrikeHold[kind] : 0; }
+
+// ---------------------------------------------------------------- coordinates
+
+CWarMapPos CWarYasenView::PixelToCell(POINT p) {
+  // The projection's inverse divides by terms that vanish far above the
+  // picture; only points on the background are ever mapped.
+  if (p.x < 0 || p.y < 0 || p.x > 4096 || p.y > 4096) return CWarMapPos();
+  CWarMapPos c = CWarMapPos::FromScreen(p);
+  if (!c.IsValid()) c.Clear();
+  return c;
+}
+
+POINT CWarYasenView::CellToPixel(int x, int y) { return CWarMapPos(x, y).ToScreen(); }
+POINT CWarYasenView::GetCenter(int x, int y) { return CWarMapPos(x, y).GetScreenCenter(); }
+
+POINT CWarYasenView::GetPicturePos(int x, int y, int picture, int lift, int columns) {
+  const POINT c = GetCenter(x, y);
+  const SIZE s = PictureSize(picture);
+  const int w = columns > 0 ? static_cast<int>(s.cx) / columns : static_cast<int>(s.cx);
+  return POINT{c.x - w / 2, c.y - lift};
+}
+
+POINT CWarYasenView::GetCenteredPicturePos(int x, int y, int picture) {
+  const POINT c = GetCenter(x, y);
+  const SIZE s = PictureSize(picture);
+  return POINT{c.x - static_cast<int>(s.cx) / 2, c.y - static_cast<int>(s.cy) / 2};
+}
+
+// ---------------------------------------------------------------- life
+
+CWarYasenView::CWarYasenView() = default;
+
+CWarYasenView::~CWarYasenView() {
+  ClearAll();
+  if (g_shown == this) {
+    g_shown = nullptr;
+    SetFieldView(nullptr);
+    SetWarYasenViewSeam(nullptr);
+  }
+}
+
+bool CWarYasenView::IsCurrent() const { return g_shown == this; }
+
+bool CWarYasenView::HasWar() const { return GetWarManager() && GetWarYasenMap(); }
+
+void CWarYasenView::OnSwitchView(int active) {
+  CGameDoc* doc = GetGameDocument();
+  if (!doc) return;
+  if (active) {
+    g_shown = this;
+    SetFieldView(this);
+    SetWarYasenViewSeam(this);
+    SetEdgeScroll(1);
+    LoadBackground();
+    ResetVOs();
+    for (int k = 0; k < kPanelCount; ++k) CreatePanel(k);
+    return;
+  }
+  doc->RemoveBackground(kBackgroundKey);
+  ClearAll();
+  if (g_shown == this) {
+    g_shown = nullptr;
+    SetFieldView(nullptr);
+    SetWarYasenViewSeam(nullptr);
+  }
+}
+
+void CWarYasenView::ClearAll() {
+  for (int k : {kPanelButai, kPanelTerrain, kPanelCity, kPanelSelect, kPanelDelegate}) DestroyPanel(k);
+  CloseStatusMenu();
+  CloseCommanderMenu();
+  m_list.RemoveAll(true);
+  m_arrow = nullptr;
+}
+
+bool CWarYasenView::LoadBackground() {
+  CGameDoc* doc = GetGameDocument();
+  if (!doc) return false;
+  const CWarManager* war = GetWarManager();
+  const int n = war ? std::clamp(war->GetBattlefieldNumber(), 0, 99) : 0;
+  char name[32];
+  std::snprintf(name, sizeof name, "G_YMap%d%d.gd", n / 10, n % 10);
+  CDIB picture;
+  bool loaded = false;
+  for (const std::string& path : tavo::sys::FindDataFiles(name))
+    if ((loaded = picture.LoadFile(path.c_str()))) break;
+  // Without its picture the battle is still fought on a dark field.
+  const int w = loaded ? picture.GetWidth() : 1940, h = loaded ? picture.GetHeight() : 768;
+  CDIB* image = CreateBlankDIB16(w, h, 0);
+  if (!image) return false;
+  if (loaded) picture.Blit(image, 0, 0, w, h, 0, 0, -1);
+  doc->SetBackground(image, kBackgroundKey);
+  return loaded;
+}
+
+int CWarYasenView::OnIdle() { return CTavoVOMenuView::OnIdle(); }
+
+// ---------------------------------------------------------------- objects
+
+void CWarYasenView::RemoveByFlags(DWORD flags) {
+  CObList found;
+  if (!m_list.FindByFlags(&found, flags, 2)) return;
+  for (POSITION pos = found.GetHeadPosition(); pos;) {
+    auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
+    if (o->GetFlags() != flags) continue;  // only this group, not the ones sharing its bits
+    if (o == m_arrow) m_arrow = nullptr;
+    m_list.Remove(o, true);
+  }
+}
+
+void CWarYasenView::RemoveByKey(int first, int second) {
+  CObList found;
+  if (!m_list.FindByKey(&found, first, second)) return;
+  for (POSITION pos = found.GetHeadPosition(); pos;) {
+    auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
+    int k2 = 0;
+    if (o->GetKey(&k2) != first || k2 != second) continue;
+    if (o == m_arrow) m_arrow = nullptr;
+    m_list.Remove(o, true);
+  }
+}
+
+namespace {
+CVisualObject* MakeStill(CSprite* image, int x, int y, int depth, DWORD flags, int k1, int k2) {
+  if (!image) return nullptr;
+  auto* o = new CVisualObject;
+  o->SetImage(image);
+  o->SetPosition(x, y);
+  o->SetZ(depth);
+  o->SetFlags(flags);
+  if (k1 || k2) o->SetKey(k1, k2);
+  return o;
+}
+}  // namespace
+
+int CWarYasenView::ResetVOs() {
+  BeginUpdate();
+  m_list.RemoveAll(true);
+  m_arrow = nullptr;
+  if (HasWar()) {
+    if (auto* arrow = new CAnimationVO(0, -1); arrow->SetPhasedImage(2747, 1, 2, 0, 0)) {
+      const bool on = m_hover.IsValid();
+      const POINT p = on ? GetPicturePos(m_hover.x, m_hover.y, 2747, 63, 2) : POINT{0, 0};
+      arrow->SetPosition(p.x, p.y);
+      arrow->SetZ(on ? (m_hover.x + m_hover.y + 1) * 30 : -1);
+      arrow->SetFlags(kFlagCursorArrow);
+      arrow->SetInterval(500);
+      m_list.Add(arrow);
+      m_arrow = arrow;
+    } else {
+      delete arrow;
+    }
+    AddCursorTile(m_hover.x, m_hover.y);
+    CWarManager* war = GetWarManager();
+    for (int i = 0; i < 50; ++i)
+      if (CWarButai* u = war->GetButai(i); IsShownOnMap(u)) AddButai(u);
+    AddMapObjects();
+    ClearMenuFlag();
+    OpenStatusMenu();
+    OpenCommanderMenu();
+  }
+  EndUpdate();
+  return 1;
+}
+
+void CWarYasenView::AddMapObjects() {
+  CWarManager* war = GetWarManager();
+  RefreshAllyMarks();
+  RefreshFogCells(nullptr);
+  if (CWarButai* sel = war->GetSelectedButai()) {
+    RefreshReachTiles(sel);
+    RefreshMoveMarks(sel);
+    RefreshTargetMarks(sel);
+    RefreshOrderPath(sel, 0);
+  }
+  RefreshAllStructures();
+  RefreshAllFire();
+  RefreshTrapCells(nullptr);
+  RefreshWeather();
+  RefreshObjectiveFlags();
+  RefreshVeil();
+}
+
+void CWarYasenView::ClearMenuFlag() { SuspendMenus(); }
+
+void CWarYasenView::AddCursorTile(int x, int y) {
+  if (!CWarMapPos(x, y).IsValid()) return;
+  const POINT g = CellToPixel(x, y);
+  if (CVisualObject* o = MakeStill(Still(2328 + x + 20 * y), g.x - 60, g.y - 4, CellDepth(x, y, 2), kFlagCursorTile,
+                                   1, CellKey(x, y)))
+    m_list.Add(o);
+}
+
+void CWarYasenView::AddButai(CWarButai* u) {
+  if (!IsShownOnMap(u)) return;
+  const int x = u->GetPos().x, y = u->GetPos().y;
+  const int kind = GetSpriteKind(u);
+  const int picture = GetMotionPicture(kind, 0);
+  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
+  if (CSprite* sheet = IsValidImageId(picture)
+                           ? CreatePhasedSprite(picture, 4, 8, true, GetSpritePalette(kind, GetButaiColumn(u)))
+                           : nullptr) {
+    auto* s = new CWarYasenUnitAnimationVO(0, -1);
+    const POINT p = GetPicturePos(x, y, picture, 69, 8);
+    s->AttachPhasedImage(sheet, 4, 8, p.x, p.y);
+    s->SetFlags(kFlagUnit);
+    s->SetKey(static_cast<int>(kFlagUnit), unitKey);
+    s->m_facing = std::clamp(u->GetDirection(), 0, 3);
+    s->SetPhase(s->m_facing * 8);
+    s->SetZ(CellDepth(x, y, 13));
+    s->SetInterval(200);
+    m_list.Add(s);
+  }
+  const int depth = CellDepth(x, y, 0);
+  CWarManager* war = GetWarManager();
+  if (war && war->GetSelectedButai() == u) {
+    auto* mark = new CAnimationVO(0, -1);
+    if (mark->SetPhasedImage(2746, 1, 3, 0, 0)) {
+      const POINT p = GetPicturePos(x, y, 2746, 71, 3);
+      mark->SetPosition(p.x, p.y);
+      mark->SetFlags(kFlagSelected);
+      mark->SetZ(depth + 13 + 8);
+      mark->SetInterval(200);
+      m_list.Add(mark);
+    } else {
+      delete mark;
+    }
+  }
+  const POINT c = GetCenter(x, y);
+  auto addMark = [&](int picture, int px, int py, int layer) {
+    if (CVisualObject* o = MakeStill(Still(picture), px, py, depth + layer, kFlagUnitMarks,
+                                     static_cast<int>(kFlagUnitMarks), unitKey))
+      m_list.Add(o);
+  };
+  if (u->TestMark(kMarkActed)) addMark(2740, c.x + 19, c.y - 24, 25);
+  if (u->TestMark(kMarkHeld)) addMark(2738, c.x - 36, c.y - 24, 24);
+  if (u->TestMark(kMarkAmbush)) addMark(2741, c.x - 36, c.y - 61, 23);
+  static constexpr struct {
+    std::uint32_t mark;
+    int picture, layer;
+  } kIcons[] = {{kMarkConfused, 2744, 22}, {kMarkAtWill, 2743, 21}, {kMarkProvoked, 2739, 20},
+                {kMarkInstructed, 2745, 19}, {kMarkDelegated, 2742, 18}};
+  for (const auto& icon : kIcons)
+    if (u->TestMark(icon.mark)) {
+      addMark(icon.picture, c.x + 19, c.y - 61, icon.layer);
+      break;
+    }
+  AddSoldierCount(u);
+}
+
+namespace {
+// The decimal digits of a count, units first; a count above five places
+// shows its five lowest places as 99999.
+int CountDigits(int value, int digits[5]) {
+  int v = std::clamp(value, 0, 99999);
+  int n = 0;
+  do {
+    digits[n++] = v % 10;
+    v /= 10;
+  } while (v > 0 && n < 5);
+  return n;
+}
+}  // namespace
+
+void CWarYasenView::AddSoldierCount(CWarButai* u) {
+  if (!IsShownOnMap(u)) return;
+  const int x = u->GetPos().x, y = u->GetPos().y;
+  const POINT c = GetCenter(x, y);
+  int digits[5];
+  const int n = CountDigits(u->GetBushou() ? u->GetBushou()->GetSoldiers() : 0, digits);
+  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
+  for (int p = n; p >= 1; --p)
+    if (CVisualObject* o = MakeStill(Still(2768 + digits[p - 1]), c.x + 23 - 9 * p, c.y - 4, CellDepth(x, y, 28),
+                                     kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
+      m_list.Add(o);
+}
+
+void CWarYasenView::RemoveButai(CWarButai* u) {
+  if (!u) return;
+  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
+  BeginUpdate();
+  RemoveByKey(static_cast<int>(kFlagUnit), unitKey);
+  RemoveByKey(static_cast<int>(kFlagUnitMarks), unitKey);
+  RefreshMoveMarks(u);
+  RefreshTargetMarks(u);
+  CWarManager* war = GetWarManager();
+  if (war && war->GetSelectedButai() == u) RemoveByFlags(kFlagSelected);
+  EndUpdate();
+}
+
+void CWarYasenView::RefreshButai(CWarButai* u) {
+  if (!u) return;
+  BeginUpdate();
+  RemoveButai(u);
+  AddButai(u);
+  EndUpdate();
+}
+
+void CWarYasenView::RefreshAllButai() {
+  CWarManager* war = GetWarManager();
+  if (!war) return;
+  BeginUpdate();
+  for (int i = 0; i < 50; ++i)
+    if (CWarButai* u = war->GetButai(i)) RefreshButai(u);
+  EndUpdate();
+}
+
+// ---------------------------------------------------------------- map groups
+
+namespace {
+// The cells of a list, or every cell for none.
+template <class F>
+void ForCells(const CWarMapNodeList* cells, F f) {
+  if (!cells) {
+    for (int y = 0; y < kWarMapSize; ++y)
+      for (int x = 0; x < kWarMapSize; ++x) f(x, y);
+    return;
+  }
+  // Copied first: a group's refresh may change the list it draws.
+  std::vector<CWarMapPos> all;
+  for (int i = 0; i < cells->GetCount(); ++i)
+    if (const CWarMapNode* n = cells->GetAt(i)) all.push_back(n->GetPos());
+  for (const CWarMapPos& c : all)
+    if (c.IsValid()) f(c.x, c.y);
+}
+}  // namespace
+
+void CWarYasenView::RefreshFogCells(const CWarMapNodeList* cells) {
+  const CWarYasenMap* map = GetWarYasenMap();
+  if (!map) return;
+  ForCells(cells, [&](int x, int y) {
+    RemoveByKey(static_cast<int>(kFlagFog), CellKey(x, y));
+    if (map->GetPlayerSightValue(x, y) != 0xFFFF) return;
+    const POINT g = CellToPixel(x, y);
+    if (CVisualObject* o = MakeStill(Still(1928 + x + 20 * y, kOwnPalette, true), g.x - 60, g.y, x + y, kFlagFog,
+                                     static_cast<int>(kFlagFog), CellKey(x, y)))
+      m_list.Add(o);
+  });
+}
+
+void CWarYasenView::RefreshReachTiles(CWarButai* u) {
+  RemoveByFlags(kFlagReach);
+  CWarManager* war = GetWarManager();
+  if (!u || !war || war->GetSelectedButai() != u || !u->IsActive() || !u->CanTakePlayerCommand()) return;
+  ForCells(&u->GetSightSet(), [&](int x, int y) {
+    const POINT g = CellToPixel(x, y);
+    if (CVisualObject* o = MakeStill(Still(1928 + x + 20 * y, 95, true), g.x - 60, g.y, x + y, kFlagReach,
+                                     static_cast<int>(kFlagReach), CellKey(x, y)))
+      m_list.Add(o);
+  });
+}
+
+namespace {
+bool ShowsSets(const CWarButai* u) {
+  const CWarManager* war = GetWarManager();
+  return u && war && war->GetSelectedButai() == u && IsShownOnMap(u) && u->CanTakePlayerCommand();
+}
+}  // namespace
+
+void CWarYasenView::RefreshMoveMarks(CWarButai* u) {
+  RemoveByFlags(kFlagMoveMarks);
+  if (!ShowsSets(u)) return;
+  ForCells(&u->GetReachSet(), [&](int x, int y) {
+    const int picture = 2779 + CellBand(x, y);
+    const POINT p = GetCenteredPicturePos(x, y, picture);
+    if (CVisualObject* o = MakeStill(Still(picture, kOwnPalette, true), p.x, p.y, CellDepth(x, y, 6),
+                                     kFlagMoveMarks, 0, 0))
+      m_list.Add(o);
+  });
+}
+
+void CWarYasenView::RefreshTargetMarks(CWarButai* u) {
+  RemoveByFlags(kFlagTargetMarks);
+  if (!ShowsSets(u)) return;
+  ForCells(&u->GetTargetSet(), [&](int x, int y) {
+    const int band = CellBand(x, y);
+    const int picture = 2733 - band;
+    const POINT c = GetCenter(x, y);
+    const int w = static_cast<int>(PictureSize(picture).cx);
+    if (CVisualObject* o = MakeStill(Still(picture), c.x - w / 2, c.y - (band == 2 ? 29 : 25), CellDepth(x, y, 27),
+                                     kFlagTargetMarks, 0, 0))
+      m_list.Add(o);
+  });
+}
+
+void CWarYasenView::RefreshOrderPath(CWarButai* u, int mode) {
+  RemoveByFlags(kFlagOrderPath);
+  RemoveByFlags(kFlagOrderTarget);
+  CWarManager* war = GetWarManager();
+  if (!u || !war) return;
+  const bool can = u->CanTakePlayerCommand() || u->TestMark(kMarkDelegated) || u->TestMark(kMarkInstructed);
+  if (!can || (war->GetSelectedButai() != u && mode != 1)) return;
+  const CWarMapNodeList& path = u->GetPath();
+  ForCells(&path, [&](int x, int y) {
+    const int picture = 2782 + CellBand(x, y);
+    const POINT p = GetCenteredPicturePos(x, y, picture);
+    if (CVisualObject* o = MakeStill(Still(picture, kOwnPalette, true), p.x, p.y, CellDepth(x, y, 7),
+                                     kFlagOrderPath, 0, 0))
+      m_list.Add(o);
+  });
+  const CWarMapPos t = u->GetTargetPos();
+  if (path.GetCount() == 0 || !t.IsValid()) return;
+  static constexpr POINT kOffsets[3] = {{-2, -31}, {-3, -32}, {-2, -37}};
+  const int band = CellBand(t.x, t.y);
+  const POINT c = GetCenter(t.x, t.y);
+  if (CVisualObject* o = MakeStill(Still(2730 - band), c.x + kOffsets[band].x, c.y + kOffsets[band].y,
+                                   CellDepth(t.x, t.y, 9), kFlagOrderTarget, 0, 0))
+    m_list.Add(o);
+}
+
+void CWarYasenView::RefreshAllyMarks() {
+  RemoveByFlags(kFlagAllyMarks);
+  CWarManager* war = GetWarManager();
+  CWarButai* sel = war ? war->GetSelectedButai() : nullptr;
+  if (!m_allyMarks || !sel || sel->GetRole() != kRoleSoudaishou) return;
+  for (int i = 0; i < 50; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u || !u->IsActive() || !u->TestMark(kMarkPlayer) || !CWarManager::AreAllies(u, sel)) continue;
+    CBushou* b = u->GetBushou();
+    if (!b || b->IsPlayer() || b->IsWarCommander()) continue;
+    const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
+    if (CVisualObject* o = MakeStill(Still(2778), c.x - 17, c.y - 20, CellDepth(u->GetPos().x, u->GetPos().y, 26),
+                                     kFlagAllyMarks, 0, 0))
+      m_list.Add(o);
+  }
+}
+
+void CWarYasenView::RefreshStructureCells(const CWarMapNodeList* cells) {
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!map) return;
+  ForCells(cells, [&](int x, int y) {
+    RemoveByKey(static_cast<int>(kFlagStructure), CellKey(x, y));
+    const int s = map->GetCell(x, y)->GetStructure();
+    if (s < 0 || s > 8) return;
+    const int band = CellBand(x, y);
+    const int picture = 2785 + 3 * s + band;
+    const POINT c = GetCenter(x, y);
+    static constexpr int kLift[3] = {25, 26, 29};
+    if (CVisualObject* o = MakeStill(Still(picture), c.x - static_cast<int>(PictureSize(picture).cx) / 2,
+                                     c.y - kLift[band], CellDepth(x, y, 3), kFlagStructure,
+                                     static_cast<int>(kFlagStructure), CellKey(x, y)))
+      m_list.Add(o);
+  });
+}
+
+void CWarYasenView::RefreshAllStructures() {
+  RemoveByFlags(kFlagStructure);
+  RefreshStructureCells(nullptr);
+}
+
+void CWarYasenView::RefreshAllFire() {
+  RemoveByFlags(kFlagFire);
+  CWarYasenMap* map = GetWarYasenMap();
+  CWarManager* war = GetWarManager();
+  if (!map || !war) return;
+  auto addFire = [&](int x, int y) {
+    static constexpr int kFire[3] = {2861, 2862, 2863};
+    CSprite* sprite = IsValidImageId(2861) ? CreateImageListSprite(kFire, 3, kOwnPalette) : nullptr;
+    if (!sprite) return;
+    auto* o = new CAnimationVO(0, -1);
+    const POINT p = GetPicturePos(x, y, 2861, 20, 1);
+    o->AttachPhasedImage(sprite, 3, 1, p.x, p.y);
+    o->SetInterval(140);
+    o->SetFlags(kFlagFire);
+    o->SetKey(static_cast<int>(kFlagFire), CellKey(x, y));
+    o->SetZ(CellDepth(x, y, 17));
+    m_list.Add(o);
+  };
+  ForCells(nullptr, [&](int x, int y) {
+    if (map->GetCell(x, y)->IsBurning()) addFire(x, y);
+  });
+  for (int i = 0; i < 50; ++i)
+    if (CWarButai* u = war->GetButai(i); u && u->IsActive() && u->TestMark(kMarkBurning) && u->GetPos().IsValid() &&
+                                         !map->GetCell(u->GetPos().x, u->GetPos().y)->IsBurning())
+      addFire(u->GetPos().x, u->GetPos().y);
+}
+
+void CWarYasenView::RefreshTrapCells(const CWarMapNodeList* cells) {
+  CWarManager* war = GetWarManager();
+  if (!war) return;
+  ForCells(cells, [&](int x, int y) {
+    RemoveByKey(static_cast<int>(kFlagTrap), CellKey(x, y));
+    // Only a defending player knows where his traps lie.
+    if (!war->IsDefenderPlayerArmy()) return;
+    const CWarSakuryaku* trap = war->FindSakuryakuAt(x, y);
+    if (!trap || !trap->IsValid() || !trap->IsSet()) return;
+    const int k = std::clamp(trap->GetKind(), 0, 4);
+    const int picture = 2812 + 3 * k + CellBand(x, y);
+    const POINT p = GetCenteredPicturePos(x, y, picture);
+    if (CVisualObject* o = MakeStill(Still(picture), p.x, p.y, CellDepth(x, y, 5), kFlagTrap,
+                                     static_cast<int>(kFlagTrap), CellKey(x, y)))
+      m_list.Add(o);
+  });
+}
+
+void CWarYasenView::RefreshWeather() {
+  RemoveByFlags(kFlagWeather);
+  CWarManager* war = GetWarManager();
+  const CWarWeather* w = war ? war->GetWeather() : nullptr;
+  if (!w) return;
+  if (CVisualObject* o = MakeStill(Still(1922 + std::clamp(w->GetWeather(), 0, 4)), 0, 0, 2801, kFlagWeather, 0, 0))
+    m_list.Add(o);
+}
+
+void CWarYasenView::RefreshObjectiveFlags() {
+  RemoveByFlags(kFlagObjective);
+  CWarYasenMap* map = GetWarYasenMap();
+  CWarManager* war = GetWarManager();
+  if (!map || !war) return;
+  for (int i = 0; i < kWarObjectives; ++i) {
+    const CWarObjective* obj = map->GetObjective(i);
+    if (!obj || !obj->IsOnMap()) continue;
+    const int x = obj->GetPos().x, y = obj->GetPos().y;
+    const int held = obj->GetOwner() == 0 ? 1 : 0;
+    const int picture = (war->IsAttackerPlayerArmy() && obj->IsPlanTarget() ? 2734 : 2736) + held;
+    auto* o = new CAnimationVO(0, -1);
+    if (!o->SetPhasedImage(picture, 1, 3, 0, 0)) {
+      delete o;
+      continue;
+    }
+    const POINT p = GetPicturePos(x, y, picture, 34, 3);
+    o->SetPosition(p.x + 26, p.y);
+    o->SetInterval(250);
+    o->SetFlags(kFlagObjective);
+    o->SetKey(static_cast<int>(kFlagObjective), CellKey(x, y));
+    o->SetZ(CellDepth(x, y, 4));
+    m_list.Add(o);
+  }
+}
+
+void CWarYasenView::RefreshVeil() {
+  RemoveByFlags(kFlagVeil);
+  if (!m_veil) return;
+  CSprite* veil = nullptr;
+  if (m_veilKind == 0) {
+    veil = CreateHalftoneSprite(1024, 768, 0);
+  } else {
+    veil = CreateColorSprite16(1024, 768, 0);
+    if (veil) veil->m_blend = veil->m_alpha = 128;
+  }
+  const CPoint at = GetViewOrigin();
+  if (CVisualObject* o = MakeStill(veil, at.x, at.y, 2802, kFlagVeil, 0, 0)) m_list.Add(o);
+}
+
+void CWarYasenView::ShowVeil() { m_veil = 1, m_veilKind = 0, SetEdgeScroll(0); }
+void CWarYasenView::ShowDarkVeil() { m_veil = 1, m_veilKind = 1, SetEdgeScroll(0); }
+void CWarYasenView::HideVeil() { m_veil = 0, SetEdgeScroll(1); }
+
+// ---------------------------------------------------------------- update
+
+int CWarYasenView::UpdateView(int flags, const CWarMapNodeList* cells, CWarButai* unit) {
+  if (flags == 0) return 0;
+  if (flags == -1) return ResetVOs();
+  if (!HasWar()) return 1;
+  CWarManager* war = GetWarManager();
+  CWarButai* sel = war->GetSelectedButai();
+  const unsigned f = static_cast<unsigned>(flags);
+  const bool listed = cells && cells->GetCount() > 0;
+  BeginUpdate();
+  if (f & kFieldUpdateVeil) RefreshVeil();
+  if (f & kFieldUpdateWeather) RefreshWeather();
+  if (f & kFieldUpdateStructures) {
+    if (listed)
+      RefreshStructureCells(cells);
+    else
+      RefreshAllStructures();
+  }
+  if (f & kFieldUpdateObjectives) RefreshObjectiveFlags();
+  if (f & kFieldUpdateOrderPath) RefreshOrderPath(unit, 1);
+  if (f & kFieldUpdateArea) {
+    if (listed) RefreshFogCells(cells);
+    RefreshAllButai();
+    RefreshReachTiles(sel);
+  }
+  if (f & kFieldUpdateSight) RefreshAllButai();
+  if (f & kFieldUpdateActing) {
+    RefreshButai(unit);
+    RefreshReachTiles(sel);
+    RefreshMoveMarks(unit);
+    RefreshTargetMarks(unit);
+    RefreshOrderPath(unit, 0);
+  }
+  if (f & kFieldUpdateUnit) {
+    RefreshButai(unit);
+    RefreshReachTiles(unit);
+    RemoveByFlags(kFlagMoveMarks);
+    RemoveByFlags(kFlagOrderPath);
+  }
+  if (f & kFieldUpdateCells) {
+    if (listed) RefreshFogCells(cells);
+    RefreshAllButai();
+    RefreshReachTiles(unit);
+    RefreshTargetMarks(unit);
+    RemoveByFlags(kFlagOrderPath);
+    RefreshAllFire();
+  }
+  if (f & kFieldUpdateAllyMarks) RefreshAllyMarks();
+  if (f & kFieldUpdateFire) RefreshAllFire();
+  if ((f & static_cast<unsigned>(kFieldUpdateTrapMarks)) && listed) RefreshTrapCells(cells);
+  EndUpdate();
+  if (CTavoDoc* doc = GetTavoDoc()) doc->ShowWarButaiInfo(war, nullptr);
+  return 1;
+}
+
+void CWarYasenView::ScrollToButai(CWarButai* u) {
+  if (!u || !u->GetPos().IsValid()) return;
+  const POINT b = GetCenter(u->GetPos().x, u->GetPos().y);
+  POINT s;
+  GetScrollOffset(s);
+  if (IsSmallScreen()) {
+    if (s.x + 144 <= b.x && b.x <= s.x + 656 && s.y + 144 <= b.y && b.y <= s.y + 456) return;
+  } else if (s.x + 144 <= b.x && b.x <= s.x + 880) {
+    return;
+  }
+  CenterOn(b, true);
+}
+
+void CWarYasenView::PreviewOrder(int x, int y) {
+  CWarManager* war = GetWarManager();
+  if (!war) return;
+  if (!CWarMapPos(x, y).IsValid()) {
+    RemoveByFlags(kFlagOrderPath);
+    RemoveByFlags(kFlagOrderTarget);
+    return;
+  }
+  CWarButai* u = war->GetButaiAt(x, y);
+  CWarButai* sel = war->GetSelectedButai();
+  if (!u || !sel || !CWarManager::AreAllies(u, sel) || !u->TestMark(kMarkInstructed)) return;
+  u->ClearReachSet();
+  u->ClearTargetSet();
+  const CWarMapPos t = u->GetOrderPos();
+  if (!t.IsValid()) return;
+  u->UpdatePath(t.x, t.y, 1);
+  u->SetTargetPos(t.x, t.y);
+  CWarMapNodeList none(50);
+  UpdateView(kFieldUpdateOrderPath, &none, u);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
+  if (!HasWar()) return;
+  const POINT m = ToBackground(pt);
+  CDIB* bg = GetBackground();
+  m_pressed = bg && m.x < bg->GetWidth() && m.y < bg->GetHeight() ? PixelToCell(m) : CWarMapPos();
+  CTavoVOMenuView::OnLButtonDown(flags, pt);
+}
+
+void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
+  if (!HasWar()) return;
+  const POINT m = ToBackground(pt);
+  CDIB* bg = GetBackground();
+  const CWarMapPos cell = bg && m.x < bg->GetWidth() && m.y < bg->GetHeight() ? PixelToCell(m) : CWarMapPos();
+  if (cell.IsValid() && cell == m_pressed)
+    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
+  CTavoVOMenuView::OnLButtonUp(flags, pt);
+}
+
+void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
+  if (!HasWar()) return;
+  if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  CWnd::OnRButtonUp(flags, pt);
+}
+
+void CWarYasenView::OnMouseMove(UINT flags, CPoint pt) {
+  if (!HasWar()) return;
+  const POINT m = ToBackground(pt);
+  CDIB* bg = GetBackground();
+  const CWarMapPos cell = bg && m.x < bg->GetWidth() && m.y < bg->GetHeight() ? PixelToCell(m) : CWarMapPos();
+  if (!(cell == m_hover)) {
+    if (!m_busy && !m_moveInProgress) {
+      BeginUpdate();
+      m_hover = cell;
+      RemoveByFlags(kFlagCursorTile);
+      AddCursorTile(cell.x, cell.y);
+      if (m_arrow) {
+        if (cell.IsValid()) {
+          const POINT p = GetPicturePos(cell.x, cell.y, 2747, 63, 2);
+          m_arrow->SetPosition(p.x, p.y);
+          m_arrow->SetZ((cell.x + cell.y + 1) * 30);
+        } else {
+          m_arrow->SetZ(-1);
+        }
+        m_list.Reorder(m_arrow);
+      }
+      EndUpdate();
+    }
+    UpdateHoverPanels(pt);
+    if (m_orderPreview) PreviewOrder(m_hover.x, m_hover.y);
+  }
+  CTavoVOMenuView::OnMouseMove(flags, pt);
+}
+
+void CWarYasenView::UpdateHoverPanels(POINT mouse) {
+  CWarYasenPanel* unitPanel = m_panels[kPanelButai];
+  CWarYasenPanel* cityPanel = m_panels[kPanelCity];
+  CWarYasenPanel* terrainPanel = m_panels[kPanelTerrain];
+  for (CWarYasenPanel* p : {unitPanel, cityPanel, terrainPanel})
+    if (p) p->Show(false);
+  if (!m_hoverInfo || m_busy || !unitPanel || !cityPanel || !terrainPanel || !m_hover.IsValid()) return;
+  CWarYasenMap* map = GetWarYasenMap();
+  CWarManager* war = GetWarManager();
+  const int x = m_hover.x, y = m_hover.y;
+  CRect client;
+  GetClientRect(&client);
+  POINT s;
+  GetScrollOffset(s);
+  const POINT g = CellToPixel(x, y);
+  const int X = g.x - s.x, Y = g.y - s.y;
+  const SIZE cell = PictureSize(1928 + x + 20 * y);
+  const bool left = mouse.x < client.Width() / 2, upper = mouse.y < client.Height() / 2;
+  const int floor = map->GetCell(x, y)->GetEntryNumber();
+  CWarYasenPanel* cellPanel = floor != -1 && floor != 0 ? cityPanel : terrainPanel;
+  const SIZE ps = cellPanel->GetFrameSize();
+  const int px = left ? X + static_cast<int>(cell.cx) / 2 : X - static_cast<int>(cell.cx) / 2 - static_cast<int>(ps.cx);
+  const int py = upper ? Y + static_cast<int>(cell.cy) : Y - static_cast<int>(ps.cy);
+  cellPanel->FillCell(x, y);
+  cellPanel->MoveTo(px, py);
+  cellPanel->Show(true);
+  CWarButai* u = war->GetButaiAt(x, y);
+  if (u && IsShownOnMap(u)) {
+    const SIZE us = unitPanel->GetFrameSize();
+    unitPanel->FillButai(u);
+    unitPanel->MoveTo(px, upper ? py + static_cast<int>(ps.cy) : py - static_cast<int>(us.cy));
+    unitPanel->Show(true);
+  }
+}
+
+// ---------------------------------------------------------------- panels and menus
+
+void CWarYasenView::CreatePanel(int kind) {
+  if (kind < 0 || kind >= kPanelCount || m_panels[kind] || !PanelMaker()) return;
+  CWarYasenPanel* p = PanelMaker()(this, kind);
+  if (!p) return;
+  if (!p->Create(this)) {
+    delete p;
+    return;
+  }
+  m_panels[kind] = p;
+  if (kind == kPanelSelect || kind == kPanelDelegate) {
+    CRect client;
+    GetClientRect(&client);
+    const SIZE s = p->GetFrameSize();
+    p->MoveTo(client.right - 16 - static_cast<int>(s.cx), client.bottom - 16 - static_cast<int>(s.cy));
+  }
+  p->Show(false);
+}
+
+void CWarYasenView::DestroyPanel(int kind) {
+  if (kind < 0 || kind >= kPanelCount || !m_panels[kind]) return;
+  m_panels[kind]->Destroy();
+  delete m_panels[kind];
+  m_panels[kind] = nullptr;
+}
+
+void CWarYasenView::HidePanel(int kind) {
+  if (CWarYasenPanel* p = GetPanel(kind)) p->Show(false);
+}
+
+void CWarYasenView::ShowSelectPanel(bool show) {
+  if (CWarYasenPanel* p = GetPanel(kPanelSelect)) p->Show(show);
+}
+void CWarYasenView::ShowDelegatePanel(bool show) {
+  if (CWarYasenPanel* p = GetPanel(kPanelDelegate)) p->Show(show);
+}
+
+void CWarYasenView::OpenStatusMenu() {
+  if (!m_statusMenu && MenuMaker()) m_statusMenu = MenuMaker()(this, 0);
+  if (!m_statusMenu) return;
+  SuspendMenus();
+  m_statusMenu->Open();
+  EnableMenus();
+}
+
+void CWarYasenView::OpenCommanderMenu() {
+  if (!m_commanderMenu && MenuMaker()) m_commanderMenu = MenuMaker()(this, 1);
+  if (!m_commanderMenu) return;
+  SuspendMenus();
+  m_commanderMenu->Open();
+  EnableMenus();
+}
+
+void CWarYasenView::CloseStatusMenu() {
+  if (!m_statusMenu) return;
+  DisableMenus();
+  m_statusMenu->Close();
+  delete m_statusMenu;
+  m_statusMenu = nullptr;
+  EnableMenus();
+}
+
+void CWarYasenView::CloseCommanderMenu() {
+  if (!m_commanderMenu) return;
+  DisableMenus();
+  m_commanderMenu->Close();
+  delete m_commanderMenu;
+  m_commanderMenu = nullptr;
+  EnableMenus();
+}
+
+int CWarYasenView::ReplaceVOs(int, int, int) {
+  if (!HasWar()) return 0;
+  BeginUpdate();
+  const bool any = RenewWarManagerItems(m_list);
+  EndUpdate();
+  return any ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- effects
+
+void CWarYasenView::BeginAnimation() {
+  m_busy = 1;
+  for (int k : {kPanelButai, kPanelCity, kPanelTerrain}) HidePanel(k);
+}
+
+void CWarYasenView::AddCellEffect(int first, int count, int x, int y, int lift, int depthAdd, int interval,
+                                  bool blend) {
+  if (count <= 0 || !CWarMapPos(x, y).IsValid()) return;
+  int ids[16];
+  count = std::min(count, 16);
+  for (int i = 0; i < count; ++i) ids[i] = first + i;
+  AddEffectPictures(ids, count, x, y, lift, depthAdd, interval, blend);
+}
+
+bool CWarYasenView::AddEffectPictures(const int* ids, int count, int x, int y, int lift, int depthAdd, int interval,
+                                      bool blend) {
+  if (count <= 0 || !CWarMapPos(x, y).IsValid() || !IsValidImageId(ids[0])) return false;
+  BeginAnimation();
+  CSprite* sprite = CreateImageListSprite(ids, count, kOwnPalette);
+  if (!sprite) return false;
+  if (blend) sprite->m_blend = sprite->m_alpha = 128;
+  auto* o = new CAnimationVO(0, 1);
+  const POINT p = GetPicturePos(x, y, ids[0], lift, 1);
+  o->AttachPhasedImage(sprite, count, 1, p.x, p.y);
+  if (count == 1) o->SetForceStep(true);
+  o->SetInterval(static_cast<DWORD>(std::max(interval, 10)));
+  o->SetFlags(kFlagEffect);
+  o->SetZ(CellKey(x, y) + depthAdd);
+  m_list.Add(o);
+  return true;
+}
+
+namespace {
+void PlaySound(int effect) {
+  if (CSoundManager* s = GetSoundManager()) s->PlaySE(effect, 0);
+}
+struct BandEffect {
+  int sound;
+  int first[3];
+  int count;
+  int lift[3];
+  int depthAdd;
+  int interval;
+};
+constexpr BandEffect kCast{37, {1728, 1722, 1716}, 6, {117, 167, 168}, 49, 160};
+constexpr BandEffect kStratagem{79, {1750, 1745, 1740}, 5, {108, 168, 227}, 68, 250};
+constexpr BandEffect kRecover{80, {1765, 1760, 1755}, 5, {110, 168, 220}, 68, 200};
+
+void PlayBand(CWarYasenView* view, CWarButai* u, const BandEffect& e) {
+  if (!u || !u->IsActive() || !u->GetPos().IsValid() || (u->IsAmbushing() && !u->IsPlayerSide())) return;
+  PlaySound(e.sound);
+  const int x = u->GetPos().x, y = u->GetPos().y, b = CWarYasenView::CellBand(x, y);
+  view->AddCellEffect(e.first[b], e.count, x, y, e.lift[b], e.depthAdd, e.interval, false);
+}
+}  // namespace
+
+void CWarYasenView::PlayCastEffect(CWarButai* u) { PlayBand(this, u, kCast); }
+void CWarYasenView::PlayStratagemEffect(CWarButai* u) { PlayBand(this, u, kStratagem); }
+void CWarYasenView::PlayRecoverEffect(CWarButai* u) { PlayBand(this, u, kRecover); }
+void CWarYasenView::PlayStratagemEffectList(const CWarButaiList& units) {
+  for (int i = 0; i < units.GetCount(); ++i) PlayStratagemEffect(units.GetAt(i));
+}
+void CWarYasenView::PlayRecoverEffectList(const CWarButaiList& units) {
+  for (int i = 0; i < units.GetCount(); ++i) PlayRecoverEffect(units.GetAt(i));
+}
+
+void CWarYasenView::PlayFireEffect(int x, int y, CWarButai* u) {
+  if (u) {
+    if (!IsShownOnMap(u)) return;
+    x = u->GetPos().x, y = u->GetPos().y;
+  }
+  AddCellEffect(2831, 6, x, y, 118, 68, 140, false);
+}
+
+void CWarYasenView::PlayWaterEffect(int x, int y, CWarButai* u) {
+  if (u) {
+    if (!IsShownOnMap(u)) return;
+    x = u->GetPos().x, y = u->GetPos().y;
+  }
+  AddCellEffect(2837, 5, x, y, 74, 68, 200, false);
+}
+
+void CWarYasenView::PlayMoveMark(int x, int y) {
+  if (!CWarMapPos(x, y).IsValid()) return;
+  static constexpr int kLift[3] = {25, 26, 29};
+  const int b = CellBand(x, y);
+  const int ids[3] = {2827 + b, 2827 + b, 2827 + b};
+  AddEffectPictures(ids, 3, x, y, kLift[b], 1000, 100, false);
+}
+
+void CWarYasenView::PlayRevealEffect(CWarButai* u) {
+  if (!IsShownOnMap(u)) return;
+  ScrollToButai(u);
+  const int x = u->GetPos().x, y = u->GetPos().y;
+  AddCellEffect(1710, 3, x, y, 628, 49, 100, false);
+  AddCellEffect(1713, 3, x, y, 628, 49, 100, true);
+  CWarManager* war = GetWarManager();
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!war || !map) return;
+  CWarMapNodeList cells(50);
+  CollectAround(u, cells);
+  const int kind = war->GetFirstPlayerArmyKind();
+  ForCells(&cells, [&](int cx, int cy) { map->SetSightValue(kind, cx, cy, 0); });
+  UpdateView(kFieldUpdateArea, &cells, nullptr);
+}
+
+void CWarYasenView::CollectAround(CWarButai* u, CWarMapNodeList& cells) {
+  // The cells within two steps of the unit.
+  const CWarMapPos c = u->GetPos();
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (std::abs(dx) + std::abs(dy) <= 2) cells.AddPos(c.x + dx, c.y + dy);
+}
+
+void CWarYasenView::RecomputeSightAround(CWarButai* u) {
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!u || !map) return;
+  map->UpdateSideSight(0);
+  map->UpdateSideSight(3);
+  CWarMapNodeList cells(50);
+  CollectAround(u, cells);
+  UpdateView(kFieldUpdateArea, &cells, nullptr);
+}
+
+void CWarYasenView::AddScreenEffect(const int* pictures, int count, int repeat, int interval, bool blend) {
+  if (!pictures || count <= 0 || !IsValidImageId(pictures[0])) return;
+  BeginAnimation();
+  CSprite* sprite = CreateImageListSprite(pictures, count, kOwnPalette);
+  if (!sprite) return;
+  if (blend) sprite->m_blend = sprite->m_alpha = 128;
+  CRect client;
+  GetClientRect(&client);
+  POINT s;
+  GetScrollOffset(s);
+  const SIZE size = PictureSize(pictures[0]);
+  auto* o = new CAnimationVO(0, repeat);
+  o->AttachPhasedImage(sprite, count, 1, client.Width() / 2 + s.x - static_cast<int>(size.cx) / 2,
+                       client.Height() / 2 + s.y - static_cast<int>(size.cy) / 2);
+  if (count == 1) o->SetForceStep(true);
+  o->SetInterval(static_cast<DWORD>(std::max(interval, 10)));
+  o->SetFlags(kFlagEffect);
+  o->SetZ(2803);
+  m_list.Add(o);
+}
+
+void CWarYasenView::ShowDamage(CWarButai* u, int value) {
+  if (!IsShownOnMap(u)) return;
+  const int first = value < 0 ? 2758 : value == 0 ? 2768 : 2748;
+  int digits[5];
+  const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  const int n = CountDigits(static_cast<int>(std::min<long long>(magnitude, 99999)), digits);
+  const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
+  const int y = value == 0 ? c.y - 4 : c.y - 40;
+  BeginUpdate();
+  for (int p = n; p >= 1; --p) {
+    auto* o = new COozyAnimationVO;
+    if (!o->SetImageId(first + digits[p - 1], c.x + 23 - 9 * p, y, 2803)) {
+      delete o;
+      continue;
+    }
+    o->SetInterval(50);
+    o->SetFlags(kFlagEffect);
+    m_list.Add(o);
+  }
+  EndUpdate();
+}
+
+void CWarYasenView::ShowButaiName(CWarButai* u) {
+  if (!IsShownOnMap(u) || !u->GetBushou()) return;
+  const char* name = u->GetBushou()->GetName();
+  const POINT g = CellToPixel(u->GetPos().x, u->GetPos().y);
+  auto* o = new COozyAnimationVO;
+  o->SetFontHeight(16);
+  o->SetTextColor(0xF8F8F8);
+  const int length = static_cast<int>(std::strlen(name));
+  if (!o->SetText(name, g.x - 64, g.y - 8 * length, 2803)) {
+    delete o;
+    return;
+  }
+  o->SetInterval(50);
+  m_list.Add(o);
+}
+
+bool CWarYasenView::IsAnimationDone() {
+  CObList found;
+  if (m_list.FindByFlags(&found, kFlagEffect, 2))
+    for (POSITION pos = found.GetHeadPosition(); pos;)
+      if (static_cast<CVisualObject*>(found.GetNext(pos))->GetFlags() == kFlagEffect) return false;
+  m_busy = 0;
+  return true;
+}
+
+bool CWarYasenView::IsButaiAnimationDone() {
+  // A sprite taken off the view mid-motion is no longer waited for.
+  CObList found;
+  if (m_list.FindByFlags(&found, kFlagUnit, 2))
+    for (POSITION pos = found.GetHeadPosition(); pos;) {
+      auto* s = dynamic_cast<CWarYasenUnitAnimationVO*>(static_cast<CVisualObject*>(found.GetNext(pos)));
+      if (s && s->GetFlags() == kFlagUnit && !s->IsDone()) return false;
+    }
+  m_busy = 0;
+  return true;
+}
+
+// ---------------------------------------------------------------- motions
+
+CWarYasenUnitAnimationVO* CWarYasenView::AddUnitMotion(CWarButai* u, int motion, int mode, int count,
+                                                       CWarMapPos target, int interval, int layer, bool blend) {
+  if (!IsShownOnMap(u)) return nullptr;
+  const int kind = GetSpriteKind(u);
+  const int picture = GetMotionPicture(kind, motion);
+  if (!IsValidImageId(picture)) return nullptr;
+  CSprite* sheet = CreatePhasedSprite(picture, 4, 8, true, GetSpritePalette(kind, GetButaiColumn(u)));
+  if (!sheet) return nullptr;
+  if (blend) sheet->m_blend = sheet->m_alpha = 128;
+  const int x = u->GetPos().x, y = u->GetPos().y;
+  auto* s = new CWarYasenUnitAnimationVO(0, -1);
+  const POINT p = GetPicturePos(x, y, picture, 69, 8);
+  s->AttachPhasedImage(sheet, 4, 8, p.x, p.y);
+  s->SetFlags(kFlagUnit);
+  s->SetKey(static_cast<int>(kFlagUnit), static_cast<int>(reinterpret_cast<std::intptr_t>(u)));
+  s->m_facing = std::clamp(u->GetDirection(), 0, 3);
+  s->m_mode = mode;
+  s->m_count = count;
+  s->m_start = u->GetPos();
+  s->m_target = target;
+  s->SetPhase(s->m_facing * 8);
+  s->SetZ(CellDepth(x, y, layer));
+  s->SetInterval(static_cast<DWORD>(interval));
+  m_list.Add(s);
+  return s;
+}
+
+void CWarYasenView::PlayMove(CWarButai* u, int x, int y) {
+  if (!u) return;
+  BeginAnimation();
+  BeginUpdate();
+  RemoveButai(u);
+  AddUnitMotion(u, 0, kMotionMove, 0, CWarMapPos(x, y), 20, 13, false);
+  EndUpdate();
+}
+
+void CWarYasenView::PlayStrike(CWarButai* a, CWarButai* d) {
+  if (!a) return;
+  BeginAnimation();
+  BeginUpdate();
+  const int hold = StrikeHold(GetSpriteKind(a));
+  RemoveButai(a);
+  AddUnitMotion(a, 1, kMotionStrike, hold, CWarMapPos(), 120, 13, false);
+  if (d) {
+    RemoveButai(d);
+    AddUnitMotion(d, 2, kMotionHit, hold, CWarMapPos(), 120, 13, false);
+  }
+  EndUpdate();
+}
+
+void CWarYasenView::PlayGroupStrike(const CWarButaiList& list, CWarButai* a, CWarButai* d) {
+  BeginAnimation();
+  BeginUpdate();
+  for (int i = 0; i < list.GetCount(); ++i) {
+    CWarButai* u = list.GetAt(i);
+    if (!u) continue;
+    RemoveButai(u);
+    AddUnitMotion(u, 1, kMotionStrike, StrikeHold(GetSpriteKind(u)), CWarMapPos(), 120, 13, false);
+  }
+  if (d) {
+    RemoveButai(d);
+    AddUnitMotion(d, 2, kMotionHit, a ? StrikeHold(GetSpriteKind(a)) : 0, CWarMapPos(), 120, 13, false);
+  }
+  EndUpdate();
+}
+
+void CWarYasenView::PlayCharge(const CWarButaiList& list, CWarButai* charger, CWarButai* target) {
+  if (!charger || !target) return;
+  BeginAnimation();
+  BeginUpdate();
+  const int hold = StrikeHold(GetSpriteKind(charger));
+  const CWarMapPos to = target->GetPos();
+  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(charger));
+  for (int i = 0; i < list.GetCount(); ++i) {
+    CWarButai* u = list.GetAt(i);
+    if (!u) continue;
+    RemoveButai(u);
+    if (u != charger) {
+      AddUnitMotion(u, 1, kMotionStrike, StrikeHold(GetSpriteKind(u)), CWarMapPos(), 120, 13, false);
+      continue;
+    }
+    AddUnitMotion(u, 1, kMotionCharge, hold, to, 120, 13, false);
+    AddUnitMotion(u, 1, kMotionCharge, -2, to, 120, 12, true);
+    if (!IsShownOnMap(u)) continue;
+    const CWarMapPos from = u->GetPos();
+    for (int k = 0; k < 2; ++k) {
+      auto* smoke = new CWarYasenKemuriAnimationVO(0, -1);
+      const POINT c = GetCenter(from.x, from.y);
+      smoke->SetPosition(c.x - 40, c.y - 11);
+      if (!smoke->Setup(from.x, from.y, to.x, to.y, k == 1)) {
+        delete smoke;
+        continue;
+      }
+      smoke->m_count = k == 0 ? hold : -2;
+      smoke->SetFlags(kFlagUnit);
+      smoke->SetKey(static_cast<int>(kFlagUnit), unitKey);
+      smoke->SetZ(CellDepth(from.x, from.y, k == 0 ? 16 : 15));
+      smoke->SetInterval(120);
+      m_list.Add(smoke);
+    }
+  }
+  RemoveButai(target);
+  AddUnitMotion(target, 2, kMotionHit, hold, CWarMapPos(), 120, 13, false);
+  EndUpdate();
+}
+
+void CWarYasenView::PlayShot(CWarButai* shooter, CWarButai* target, bool burning) {
+  if (!shooter || !target) return;
+  BeginAnimation();
+  BeginUpdate();
+  const int hold = StrikeHold(GetSpriteKind(shooter));
+  RemoveButai(shooter);
+  if (!AddUnitMotion(shooter, 3, kMotionShoot, hold, CWarMapPos(), 120, 13, false))
+    AddButai(shooter);  // a kind without shooting pictures keeps standing
+  if (IsShownOnMap(shooter) && target->GetPos().IsValid()) {
+    auto* arrow = new CWarYasenYaAnimationVO(0, -1);
+    const CWarMapPos f = shooter->GetPos(), t = target->GetPos();
+    if (arrow->Setup(f.x, f.y, t.x, t.y, burning)) {
+      arrow->m_delay = 12;
+      arrow->SetInterval(40);
+      arrow->SetFlags(kFlagUnit);
+      arrow->SetKey(static_cast<int>(kFlagUnit), static_cast<int>(reinterpret_cast<std::intptr_t>(shooter)));
+      arrow->SetZ(-1);
+      m_list.Add(arrow);
+    } else {
+      delete arrow;
+    }
+  }
+  RemoveButai(target);
+  AddUnitMotion(target, 2, kMotionHit, hold + 1, CWarMapPos(), 120, 13, false);
+  EndUpdate();
+}
+
+void CWarYasenView::PlayArrows(CWarButai* shooter, CWarButai* target) { PlayShot(shooter, target, false); }
+void CWarYasenView::PlayFireArrows(CWarButai* shooter, CWarButai* target) { PlayShot(shooter, target, true); }
+
+// ---------------------------------------------------------------- battle name
+
+const int* CWarYasenView::BattleGlyphs(int battle) {
+  return battle >= 0 && battle < 20 ? kBattleGlyphs[battle] : nullptr;
+}
+int CWarYasenView::BattleGlyphWidth(int glyph) { return GlyphWidth(glyph); }
+
+int CWarYasenView::ShowBattleName() {
+  CWarManager* war = GetWarManager();
+  if (!war || !war->IsCampaignBattle()) return 0;
+  const int* glyphs = BattleGlyphs(war->GetCampaignBattle());
+  int n = 0, total = 0;
+  while (n < 6 && glyphs[n] != -1) total += GlyphWidth(glyphs[n++]);
+  CRect client;
+  GetClientRect(&client);
+  POINT s;
+  GetScrollOffset(s);
+  int x = client.Width() / 2 + s.x - total / 2;
+  const int y = client.Height() / 2 + s.y - 60;
+  BeginUpdate();
+  for (int k = 0; k < n; ++k) {
+    auto* o = new CWarSenjouNameAnimationVO(0, -1);
+    o->Setup(glyphs[k], x, y, x, y, x, y, 5 * k, 5, 5 * n + 30, 5, 2803);
+    m_list.Add(o);
+    x += GlyphWidth(glyphs[k]);
+  }
+  EndUpdate();
+  BeginAnimation();
+  return 1;
+}
+
+bool CWarYasenView::IsBattleNameDone() {
+  for (POSITION pos = m_list.GetHeadPosition(); pos;)
+    if (auto* o = dynamic_cast<CWarSenjouNameAnimationVO*>(m_list.GetNext(pos)); o && !o->IsDone()) return false;
+  return true;
+}
+
+void CWarYasenView::RemoveBattleName() {
+  BeginUpdate();
+  CObList names;
+  for (POSITION pos = m_list.GetHeadPosition(); pos;)
+    if (auto* o = dynamic_cast<CWarSenjouNameAnimationVO*>(m_list.GetNext(pos))) names.AddTail(o);
+  for (POSITION pos = names.GetHeadPosition(); pos;)
+    m_list.Remove(static_cast<CVisualObject*>(names.GetNext(pos)), true);
+  EndUpdate();
+  m_busy = 0;
+}
+
+// ---------------------------------------------------------------- install
+
+namespace {
+bool SwitchToFieldView() {
+  CMainFrame* frame = GetMainFrame();
+  return frame && frame->SwitchView(RUNTIME_CLASS(CWarYasenView));
+}
+}  // namespace
+
+void InstallFieldView() { SetFieldScreenSwitch(&SwitchToFieldView); }

@@ -1,0 +1,265 @@
+#pragma once
+// CWarYasenView: the screen of a field battle. It shows the battlefield
+// picture with the 20 x 20 field map projected on it, every unit as an
+// animated sprite with its marks, the map objects (cell sets of the selected
+// unit, fog, structures, fire, traps, flags, weather, veil), the one-shot
+// effects the commands play, and turns mouse clicks into notices for the
+// running field task. It decides nothing: the field tasks change the war and
+// then ask for a redraw through UpdateView.
+//
+// The view is never scaled: at 800x600 it is a smaller window onto the same
+// picture. Map points are background pixels; a window point becomes a map
+// point by adding the scroll offset.
+//
+// Notices to the running task (CTavoDoc::NotifyTask (code, a, b)):
+//   kNoticeCell (0), a = cell x, b = cell y: the left button was released on
+//     the cell on which it was pressed;
+//   kNoticeRightButton (1): the right button was released anywhere;
+//   kNoticePanelButton (2): the select or the delegate panel's button;
+//   kNoticeAnimationEnded (32773): animations ended in an idle step.
+// The status menu's buttons send their command id through SendTaskParam.
+//
+// The field tasks reach the view through war/field/FieldView.h
+// (GetFieldView()) and war/field/FieldCommandView.h, so that tavo_war never
+// links this library: every operation a task calls is a CFieldView virtual.
+#include <functional>
+
+#include "app/TavoView.h"
+#include "war/WarMapPos.h"
+#include "war/WarProcess.h"
+#include "war/field/FieldView.h"
+
+class CWarButai;
+class CWarButaiList;
+class CWarManager;
+class CWarMapNodeList;
+class CVOMenu;
+
+// A modeless panel of the field view (unit, city and terrain information,
+// the select and delegate buttons). The panels' own windows come with the
+// field panels; the view only creates, places, shows and hides them.
+class CWarYasenPanel {
+ public:
+  virtual ~CWarYasenPanel() = default;
+  // Creates the window with the view as its parent; false on failure.
+  virtual bool Create(CWnd* parent) = 0;
+  virtual void Destroy() = 0;
+  virtual void Show(bool show) = 0;
+  virtual bool IsShown() const = 0;
+  // Moves the window; the size is the panel's frame picture.
+  virtual void MoveTo(int x, int y) = 0;
+  virtual SIZE GetFrameSize() const = 0;
+  // Fills a hover panel for a cell (city and terrain panels) or for the
+  // unit standing there (unit panel).
+  virtual void FillCell(int x, int y) { (void)x, (void)y; }
+  virtual void FillButai(CWarButai* unit) { (void)unit; }
+};
+
+class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYasenViewSeam {
+  DECLARE_DYNCREATE(CWarYasenView)
+ public:
+  // ---- notices ----
+  static constexpr int kNoticeCell = 0;
+  static constexpr int kNoticeRightButton = 1;
+  static constexpr int kNoticePanelButton = 2;
+  static constexpr int kNoticeAnimationEnded = 32773;
+
+  // ---- object flags (WarYasenObjectFlags) ----
+  static constexpr DWORD kFlagUnit = 0x80000004;
+  static constexpr DWORD kFlagUnitMarks = 0x80001000;
+  static constexpr DWORD kFlagSelected = 0x80000100;
+  static constexpr DWORD kFlagCursorTile = 0x1;
+  static constexpr DWORD kFlagCursorArrow = 0x4000;
+  static constexpr DWORD kFlagStructure = 0x80000002;
+  static constexpr DWORD kFlagFog = 0x80000008;
+  static constexpr DWORD kFlagTerritory = 0x80000010;
+  static constexpr DWORD kFlagMoveMarks = 0x80000020;
+  static constexpr DWORD kFlagTargetMarks = 0x80000040;
+  static constexpr DWORD kFlagOrderPath = 0x80000080;
+  static constexpr DWORD kFlagOrderTarget = 0x80000200;
+  static constexpr DWORD kFlagTrap = 0x80000400;
+  static constexpr DWORD kFlagFire = 0x80000800;
+  static constexpr DWORD kFlagReach = 0x80020000;
+  static constexpr DWORD kFlagObjective = 0x80040000;
+  static constexpr DWORD kFlagWeather = 0x80080000;
+  static constexpr DWORD kFlagVeil = 0x100000;
+  static constexpr DWORD kFlagAllyMarks = 0x2000;
+  static constexpr DWORD kFlagEffect = 0x80010000;
+  static constexpr DWORD kFlagStatusMenu = 0x200000;
+  static constexpr DWORD kFlagCommanderMenu = 0x400000;
+
+  // The document's key of the view's background.
+  static constexpr int kBackgroundKey = 0xE900;
+
+  // Panels (by the template they are made from).
+  enum PanelKind { kPanelButai = 0, kPanelCity, kPanelTerrain, kPanelSelect, kPanelDelegate, kPanelCount };
+  // Templates of the panels, by kind.
+  static constexpr int kPanelTemplates[kPanelCount] = {213, 214, 215, 204, 204};
+  // Makes a panel of a kind for the view (null: that panel is left out).
+  using PanelFactory = std::function<CWarYasenPanel*(CWarYasenView* view, int kind)>;
+  static void SetPanelFactory(PanelFactory factory);
+  // Makes the status menu (which 0) and the commanders' menu (which 1).
+  using MenuFactory = std::function<CVOMenu*(CWarYasenView* view, int which)>;
+  static void SetMenuFactory(MenuFactory factory);
+
+  CWarYasenView();
+  ~CWarYasenView() override;
+
+  // The depth of a cell's object: (x + y) * 30 + layer.
+  static int CellDepth(int x, int y, int layer) { return (x + y) * 30 + layer; }
+  // ((y + 1) << 16) | (x + 1).
+  static int CellKey(int x, int y) { return ((y + 1) & 0xFFFF) << 16 | ((x + 1) & 0xFFFF); }
+  // 0 up to x + y = 13, 1 up to 25, 2 beyond.
+  static int CellBand(int x, int y) { return x + y <= 13 ? 0 : x + y <= 25 ? 1 : 2; }
+  // Colour column 0-7 by side, role and army kind.
+  static int GetButaiColumn(const CWarButai* unit);
+  // Sprite kind 0-9 (troop kind, or 8 / 9 on water without / with a ship).
+  static int GetSpriteKind(const CWarButai* unit);
+  // Motion sets: 0 stand, 1 strike, 2 hit, 3 shoot; -1 when the kind has none.
+  static int GetMotionPicture(int spriteKind, int motion);
+  static int GetSpritePalette(int spriteKind, int column);
+  // Ticks a strike holds its last frame.
+  static int StrikeHold(int spriteKind);
+
+  // ---- coordinates ----
+  // The cell under a map point; off the map (-1, -1) for points away from
+  // the diamond.
+  static CWarMapPos PixelToCell(POINT mapPoint);
+  static POINT CellToPixel(int x, int y);  // a grid point (cell corner)
+  static POINT GetCenter(int x, int y);    // a cell's centre
+  // Top-left of a picture standing on a cell: centred on one of `columns`
+  // phase columns, its top `lift` pixels above the cell's centre.
+  static POINT GetPicturePos(int x, int y, int picture, int lift, int columns);
+  static POINT GetCenteredPicturePos(int x, int y, int picture);
+
+  // ---- CFieldView: what the field tasks call ----
+  int UpdateView(int flags, const CWarMapNodeList* cells, CWarButai* unit) override;
+  void ScrollToButai(CWarButai* unit) override;
+  void RefreshButai(CWarButai* unit) override;
+  void RemoveButai(CWarButai* unit) override;
+  void RecomputeSightAround(CWarButai* unit) override;
+  void ShowButaiName(CWarButai* unit) override;
+  void ShowVeil() override;
+  void HideVeil() override;
+  void PlayMove(CWarButai* unit, int x, int y) override;
+  void PlayStrike(CWarButai* attacker, CWarButai* defender) override;
+  void PlayGroupStrike(const CWarButaiList& attackers, CWarButai* attacker, CWarButai* defender) override;
+  void PlayMoveMark(int x, int y) override;
+  void ShowDamage(CWarButai* unit, int value) override;
+  void PlayCastEffect(CWarButai* unit) override;
+  void PlayStratagemEffect(CWarButai* unit) override;
+  void PlayRecoverEffect(CWarButai* unit) override;
+  void PlayFireEffect(int x, int y, CWarButai* unit) override;
+  void PlayWaterEffect(int x, int y, CWarButai* unit) override;
+  void PlayRevealEffect(CWarButai* unit) override;
+  void AddCellEffect(int firstPicture, int count, int x, int y, int lift, int depthAdd, int interval,
+                     bool blend) override;
+  bool IsAnimationDone() override;
+  bool IsButaiAnimationDone() override;
+  // The war operations' redraws (a beaten unit's cells).
+  bool IsCurrent() const override;
+  void UpdateView(int layers, const CWarMapNodeList* cells) override { UpdateView(layers, cells, nullptr); }
+  // The player's turn and the commands' marks and switches.
+  void RefreshMoveMarks(CWarButai* unit) override;
+  void RefreshTargetMarks(CWarButai* unit) override;
+  void RefreshReachTiles(CWarButai* unit) override;
+  void RefreshOrderPath(CWarButai* unit, int mode) override;
+  void RefreshAllyMarks() override;
+  void PreviewOrder(int x, int y) override;
+  void SetHoverInfo(bool on) override { m_hoverInfo = on ? 1 : 0; }
+  void SetMoveInProgress(bool on) override { m_moveInProgress = on ? 1 : 0; }
+  void SetAllyMarks(bool on) override { m_allyMarks = on ? 1 : 0; }
+  void SetOrderPreview(bool on) override { m_orderPreview = on ? 1 : 0; }
+  bool IsOrderPreview() const override { return m_orderPreview != 0; }
+  void ShowSelectPanel(bool show) override;
+  void ShowDelegatePanel(bool show) override;
+  void ShowDarkVeil() override;
+  void PlayCharge(const CWarButaiList& units, CWarButai* charger, CWarButai* target) override;
+  void PlayArrows(CWarButai* shooter, CWarButai* target) override;
+  void PlayFireArrows(CWarButai* shooter, CWarButai* target) override;
+  int ShowBattleName() override;
+  bool IsBattleNameDone() override;
+  void RemoveBattleName() override;
+  void AddScreenEffect(const int* pictures, int count, int repeat, int interval, bool blend) override;
+
+  // ---- the view's own ----
+  int ResetVOs();
+  void AddButai(CWarButai* unit);
+  void RefreshAllButai();
+  void AddSoldierCount(CWarButai* unit);
+  void BeginAnimation();
+  void RefreshFogCells(const CWarMapNodeList* cells);
+  void RefreshStructureCells(const CWarMapNodeList* cells);
+  void RefreshAllStructures();
+  void RefreshAllFire();
+  void RefreshTrapCells(const CWarMapNodeList* cells);
+  void RefreshWeather();
+  void RefreshObjectiveFlags();
+  void RefreshVeil();
+  void AddCursorTile(int x, int y);
+  void PlayStratagemEffectList(const CWarButaiList& units);
+  void PlayRecoverEffectList(const CWarButaiList& units);
+
+  // Panels: each created once; destroy forgets it.
+  void CreatePanel(int kind);
+  void DestroyPanel(int kind);
+  CWarYasenPanel* GetPanel(int kind) const { return kind >= 0 && kind < kPanelCount ? m_panels[kind] : nullptr; }
+  void HidePanel(int kind);
+  void OpenStatusMenu();
+  void OpenCommanderMenu();
+  void CloseStatusMenu();
+  void CloseCommanderMenu();
+  void ClearAll();
+  bool LoadBackground();
+
+  // The mouse, as the window's messages reach it (window points).
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonUp(UINT flags, CPoint pt) override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnRButtonUp(UINT flags, CPoint pt) override;
+  void OnSwitchView(int active) override;
+  int OnIdle() override;
+  int ReplaceVOs(int type, int object, int extra) override;
+
+  CWarMapPos GetHoverCell() const { return m_hover; }
+  CWarMapPos GetPressedCell() const { return m_pressed; }
+
+  // Plain switches, written by the field tasks.
+  int m_hoverInfo = 0;
+  int m_busy = 0;
+  int m_moveInProgress = 0;
+  int m_veil = 0;
+  int m_allyMarks = 0;
+  int m_orderPreview = 0;
+  int m_veilKind = 0;
+
+  // A one-shot effect of listed pictures on a cell; false when none was added.
+  bool AddEffectPictures(const int* ids, int count, int x, int y, int lift, int depthAdd, int interval, bool blend);
+  // The glyphs of a campaign battle's name (-1 ends them), null outside 0-19.
+  static const int* BattleGlyphs(int battle);
+  static int BattleGlyphWidth(int glyph);
+
+ private:
+  void UpdateHoverPanels(POINT mouse);
+  class CWarYasenUnitAnimationVO* AddUnitMotion(CWarButai* unit, int motion, int mode, int count, CWarMapPos target,
+                                                int interval, int layer, bool blend);
+  void PlayShot(CWarButai* shooter, CWarButai* target, bool burning);
+  static void CollectAround(CWarButai* unit, CWarMapNodeList& cells);
+  void ClearMenuFlag();
+  void RemoveByFlags(DWORD flags);
+  void RemoveByKey(int first, int second);
+  void AddMapObjects();
+  bool HasWar() const;
+
+  CAnimationVO* m_arrow = nullptr;
+  CWarMapPos m_hover;
+  CWarMapPos m_pressed;
+  CWarYasenPanel* m_panels[kPanelCount] = {};
+  CVOMenu* m_statusMenu = nullptr;
+  CVOMenu* m_commanderMenu = nullptr;
+};
+
+// The field view of the running program (null until the game installs it).
+CWarYasenView* GetWarYasenView();
+// Installs the view's maker into the main frame and the field tasks' seams.
+void InstallFieldView();
