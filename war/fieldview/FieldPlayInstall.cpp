@@ -31,7 +31,8 @@ class CPanelOf : public CWarYasenPanel {
   }
   bool IsShown() const override { return m_dlg.m_hWnd && m_dlg.IsWindowVisible(); }
   void MoveTo(int x, int y) override {
-    if (m_dlg.m_hWnd) m_dlg.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The panel takes its frame's size wherever it goes.
+    if (m_dlg.m_hWnd) m_dlg.SetWindowPos(nullptr, x, y, m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SIZE GetFrameSize() const override { return m_size; }
   void FillCell(int x, int y) override {
