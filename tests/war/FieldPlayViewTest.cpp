@@ -62,6 +62,10 @@ class FieldPlayViewTest : public ShellTest {
     g_paletteAsked = 0;
   }
   void TearDown() override {
+    // The seams the test installed stay with this test.
+    SetYasenPlayerTurnMaker(nullptr);
+    SetFieldScreenSwitch(nullptr);
+    CWarYasenView::SetPanelFactory(nullptr);
     SetYasenPaletteChooser(nullptr);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     DestroyWarYasenMap();
