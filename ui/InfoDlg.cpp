@@ -35,15 +35,19 @@ const char* ButtonCaption(int id) {
       return "確定";
     case 4640:
     case 2322:
+    case 4935:
       return "寶物";
     case 4641:
     case 2321:
+    case 4934:
       return "裝備";
     case 4642:
     case 2320:
+    case 4933:
       return "特技";
     case 4643:
     case 2319:
+    case 4932:
       return "列傳";
     case IDCANCEL:
       return "取消";

@@ -7,6 +7,7 @@
 #include "resources/DetailDialogTemplates.h"
 #include "resources/InfoDialogTemplates.h"
 #include "ui/BushouInfoDlg.h"
+#include "ui/WarButaiInfoDlg.h"
 #include "ui/MiddleMapInfoDlg.h"
 #include "ui/PlaceInfoDlg.h"
 #include "ui/ThingInfoDlg.h"
@@ -276,6 +277,7 @@ void RegisterInfoDialogs() {
       RUNTIME_CLASS(CSoubiInfoDlg),          RUNTIME_CLASS(CMiddleMapInformationDlg),
       RUNTIME_CLASS(CWarButaiSoubiInfoDlg),  RUNTIME_CLASS(CWarButaiSkillInfoDlg),
       RUNTIME_CLASS(CWarButaiRetsudenInfoDlg), RUNTIME_CLASS(CWarButaiItemListInfoDlg),
+      RUNTIME_CLASS(CWarButaiInfoDlg),
   };
   (void)kClasses;
 }

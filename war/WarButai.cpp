@@ -56,6 +56,8 @@ void CWarButai::Reset() {
   m_computerBehaviour = -1;
   m_provoker = nullptr;
   m_orderUnit = nullptr;
+  m_reportedOrder = -1;
+  m_previousReportedOrder = -1;
   m_orderPos.Clear();
   m_sparePos.Clear();
   m_lastSeenPos.Clear();

@@ -229,6 +229,12 @@ class CWarButai : public CGameObject {
   int GetOrderState() const;
   static const char* GetOrderStateName(int state);
   const char* GetOrderStateName() const { return GetOrderStateName(GetOrderState()); }
+  // The order situation last told to the player's officer, and the one
+  // told before it (-1 until the first report).
+  int GetReportedOrder() const { return m_reportedOrder; }
+  void SetReportedOrder(int s) { m_reportedOrder = s; }
+  int GetPreviousReportedOrder() const { return m_previousReportedOrder; }
+  void SetPreviousReportedOrder(int s) { m_previousReportedOrder = s; }
   int GetSiegeDelegation() const;
   void ResetFieldState();
 
@@ -293,6 +299,8 @@ class CWarButai : public CGameObject {
   std::uint8_t m_siegeMarks;
   std::uint8_t m_meritRank;
   int m_provocationDays;
+  int m_reportedOrder = -1;
+  int m_previousReportedOrder = -1;
   int m_id;
 };
 

@@ -37,6 +37,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
+#include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
 #include "world/GameDocLink.h"
 
@@ -110,6 +111,8 @@ void InstallWindows() {
   InstallDuelView();
   // Shown field battles play on the field screen.
   InstallFieldView();
+  // The player's unit turns of a shown field battle.
+  InstallFieldPlay();
 }
 
 struct GameService {
@@ -146,6 +149,7 @@ constexpr GameService kServices[] = {
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return HasFieldScreenSwitch(); }, true},
+    {"field play", [] { return IsFieldPlayInstalled(); }, true},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "tools/KitFieldMap.h"
 #include "war/field/InstallFieldCommands.h"
+#include "war/field/YasenMainProcess.h"
 #include "world/GameRecord.h"
 #include "world/Spot.h"
 

@@ -51,6 +51,12 @@ void SetOrderPreview(bool on);
 bool IsOrderPreview();
 void ShowDelegatePanel(bool show);
 void ShowSelectPanel(bool show);
+// The unit, terrain and city panels that follow the mouse.
+void HideHoverPanels();
+// The view's five panels, opened when a shown battle starts and closed at
+// its end.
+void OpenPanels();
+void ClosePanels();
 
 // The attack-type dialog for a player-run unit: 100-105 for melee, arrows,
 // fire arrows, volley, charge and duel; 2 on cancel.

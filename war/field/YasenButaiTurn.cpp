@@ -420,35 +420,6 @@ void CWarYasenButaiTurnProcess::AfterTurn() {
   m_state = BattleOver() ? kYasenTaskEnd : 1004;
 }
 
-// ---- the main process ----
-
-void CWarYasenProcess::Run() {
-  CWarManager* war = GetWarManager();
-  const bool decided = !war || war->GetResult() != kWarUndecided;
-  switch (m_state) {
-    case 1000:
-      if (decided) break;
-      m_state = 1001;
-      SetNext(new CWarYasenButaiTurnProcess(this), 1);
-      return;
-    case 1001:
-      // With no side left to a player the displayed battle hands over.
-      if (decided || !IsFieldBattlePlayed()) break;
-      m_state = 1002;
-      SetNext(new CWarYasenTurnProcess(this, 1, 0), 1);
-      return;
-    case 1002:
-      ++m_days;
-      if (decided) break;
-      m_state = 1000;
-      return;
-    default:
-      break;
-  }
-  m_state = kYasenTaskEnd;
-  if (GetParent()) SetNext(GetParent(), 0);
-}
-
 void InstallFieldTurn() {
   g_playerTurn = nullptr;
   SetFieldView(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // One day of the field battle: the unit queue that gives every unit its
-// turn in action order, the computer's daily orders before the first unit,
-// and the battle's main process that runs day after day.
+// turn in action order and the computer's daily orders before the first
+// unit. The shown battle's main process is in YasenMainProcess.h.
 #include "war/WarButaiList.h"
 #include "war/field/YasenTurnProcess.h"
 
@@ -55,21 +55,6 @@ class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
   CWarButaiList m_units{50};
   int m_sceneFlag = 0;
   int m_state = 1000;
-};
-
-// The field battle's main process: the unit queue, then the day end,
-// until the war holds a result (or no side is left to a player).
-class CWarYasenProcess : public CWarYasenBaseProcess {
- public:
-  explicit CWarYasenProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
-  explicit CWarYasenProcess(CGameDoc* document) : CWarYasenBaseProcess(document) {}
-  bool Start() override { return true; }
-  void Run() override;
-  int GetDays() const { return m_days; }
-
- private:
-  int m_state = 1000;
-  int m_days = 0;
 };
 
 // What the unit queue pushes for a unit's turn: the player's turn when the

@@ -1,0 +1,204 @@
+// A player's unit turn on the field screen of the running program (null
+// backend): the battle runs as the title phase's task, clicks on the screen
+// reach the turn, the palette and the panels show.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "platform/backend/null/NullBackend.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/Golden.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarWeather.h"
+#include "war/WarYasenMap.h"
+#include "war/field/YasenMainProcess.h"
+#include "war/field/YasenPlayerTurn.h"
+#include "war/fieldview/FieldPlayInstall.h"
+#include "war/fieldview/WarYasenView.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+int g_paletteAsked = 0;
+int CancelPalette(CWarButai*, int) {
+  ++g_paletteAsked;
+  return 2;
+}
+
+// The title phase's stand-in: once the test has set the war up, the shown
+// battle runs as its child.
+class CBattleEntry : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {
+    if (!m_started && GetWarManager() && GetWarYasenMap()) {
+      m_started = true;
+      SetNext(new CWarYasenProcess(this), 1);
+    }
+  }
+
+ private:
+  bool m_started = false;
+};
+CTask* MakeBattle(CTask* parent) { return new CBattleEntry(parent); }
+
+class FieldPlayViewTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeBattle);
+    SetYasenPaletteChooser(&CancelPalette);
+    g_paletteAsked = 0;
+  }
+  void TearDown() override {
+    // The seams the test installed stay with this test.
+    SetYasenPlayerTurnMaker(nullptr);
+    SetFieldScreenSwitch(nullptr);
+    CWarYasenView::SetPanelFactory(nullptr);
+    SetYasenPaletteChooser(nullptr);
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    ShellTest::TearDown();
+  }
+
+  // The program on the sample world, its title phase replaced by a shown
+  // field battle in which the player leads the attackers.
+  void Open(const char* size) {
+    ASSERT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    // The shell under test is not wired as the game is: install the field
+    // screen and the player's side as InstallWindows does.
+    InstallFieldView();
+    InstallFieldPlay();
+    ASSERT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+    BuildWar();
+  }
+  void BuildWar() {
+    war_ = CreateWarManager();
+    CWarYasenMap* map = CreateWarYasenMap();
+    map->MakeBareField();
+    for (int y = 0; y < kWarMapSize; ++y)
+      for (int x = 0; x < kWarMapSize; ++x) map->GetCell(x, y)->SetTerrain(kTerrainPlain);
+    CToshi* defence = nullptr;
+    CToshi* attack = nullptr;
+    for (int c = 0; c < 54 && !defence; ++c) {
+      CToshi* city = data_->GetToshi(c);
+      if (!IsValidToshi(city) || !IsValidKunshu(city->GetKunshu()) || city->IsUnowned()) continue;
+      for (int n = 0; n < city->CountNeighbours(); ++n) {
+        CToshi* near = city->GetNeighbour(n);
+        if (IsValidToshi(near) && IsValidKunshu(near->GetKunshu()) && !near->IsUnowned() &&
+            near->GetKunshu() != city->GetKunshu()) {
+          defence = city, attack = near;
+          break;
+        }
+      }
+    }
+    ASSERT_NE(defence, nullptr);
+    war_->SetArmyToshi(0, attack);
+    war_->SetArmyToshi(3, defence);
+    war_->SetDaysLeft(30);
+    war_->SetWeatherLock(30);
+    war_->SetAttackerMorale(80);
+    war_->SetDefenderMorale(80);
+    attack->SetFood(100000);
+    defence->SetFood(100000);
+    war_->GetWeather()->SetWeather(kWeatherFair);
+    const auto side = [&](const CKunshu* force, int kind, int count, int x0, int y0) {
+      int placed = 0;
+      for (int i = 0; i < 620 && placed < count; ++i) {
+        CBushou* b = data_->GetBushou(i);
+        if (!IsValidBushou(b) || !b->IsServing() || b->GetKunshu() != force) continue;
+        b->SetSoldiersRaw(3000);
+        b->SetHeika(0);
+        b->SetPlayerIndex(-1);
+        ASSERT_TRUE(war_->AddButai(b, kind));
+        CWarButai* u = war_->FindButaiOfBushou(b);
+        u->SetRole(placed == 0 ? kRoleSoudaishou : placed == 1 ? kRoleSangun : kRoleButaichou);
+        u->SetState(kButaiOnField);
+        u->SetPos(x0 + placed, y0);
+        u->SetMobility(12);
+        u->SetStamina(100);
+        units_.push_back(u);
+        ++placed;
+      }
+      ASSERT_EQ(placed, count);
+    };
+    side(attack->GetKunshu(), 0, 3, 8, 16);
+    side(defence->GetKunshu(), 3, 3, 8, 3);
+    units_[0]->GetBushou()->SetPlayerIndex(0);
+    for (int i = 0; i < 3; ++i) war_->MarkPlayerUnit(units_[static_cast<std::size_t>(i)]);
+  }
+
+  CWarYasenButaiProcess* WaitingTurn() {
+    CTask* root = doc_->GetRootTask();
+    auto* turn = root ? dynamic_cast<CWarYasenButaiProcess*>(root->GetDeepest()) : nullptr;
+    return turn && turn->GetState() == CWarYasenButaiProcess::kWaitState ? turn : nullptr;
+  }
+  CWarYasenView* View() { return dynamic_cast<CWarYasenView*>(doc_->GetMainView()); }
+  void ClickCell(int button, CWarMapPos cell) {
+    CWarYasenView* view = View();
+    POINT s;
+    view->GetScrollOffset(s);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    backend_->MouseButton(button, true, c.x - s.x, c.y - s.y);
+    backend_->MouseButton(button, false, c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 30);
+  }
+
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+  CWarManager* war_ = nullptr;
+  std::vector<CWarButai*> units_;
+};
+
+TEST_F(FieldPlayViewTest, ClicksOnTheScreenDrawThePathWalkAndOpenThePalette) {
+  Open("/M1024");
+  ASSERT_TRUE(war_->IsAttackerPlayerArmy());
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000))
+      << "no player turn came: " << typeid(*doc_->GetRootTask()->GetDeepest()).name() << " hand-over "
+      << war_->TestFlag(kWarFieldHandOver) << " result " << war_->GetResult() << " days " << war_->GetDaysLeft();
+  ASSERT_NE(View(), nullptr) << "the battle shows the field screen";
+  CWarYasenButaiProcess* turn = WaitingTurn();
+  CWarButai* u = turn->GetButai();
+  ASSERT_TRUE(u->IsAttacker());
+  const CWarMapPos from = u->GetPos();
+  const CWarMapPos to(from.x, from.y - 2);
+  ASSERT_TRUE(u->IsInReachSet(to.x, to.y));
+  View()->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+
+  ClickCell(1, to);
+  EXPECT_EQ(u->GetPos(), from) << "the first click only draws the path";
+  EXPECT_FALSE(u->GetPath().IsEmpty());
+  // The mouse over an ally shows the unit and terrain panels beside it.
+  {
+    POINT s;
+    View()->GetScrollOffset(s);
+    const CWarMapPos ally = units_[1] == u ? units_[0]->GetPos() : units_[1]->GetPos();
+    const POINT c = CWarYasenView::GetCenter(ally.x, ally.y);
+    backend_->MouseMove(c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 60);
+  }
+  EXPECT_EQ(tavo::test::CompareGolden("field_play_path_hover_1024", ScreenPicture(RECT{0, 0, 1024, 768})), "");
+
+  // A right click opens the palette (cancelled by the script), and the
+  // turn waits again.
+  ClickCell(2, to);
+  EXPECT_EQ(g_paletteAsked, 1);
+  EXPECT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 1000));
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The shown field battle's main process.
+#include "war/field/YasenMainProcess.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/MessageFormat.h"
+#include "engine/Random.h"
+#include "engine/SoundManager.h"
+#include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
+#include "war/WarYasenMap.h"
+#include "war/field/FieldCommandView.h"
+#include "war/field/FieldView.h"
+#include "war/field/YasenButaiTurn.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// The war sequence's type code: it takes the hand-over request.
+constexpr int kWarSequenceType = 36769;
+constexpr int kHandOverRequest = 1004;
+constexpr int kSkillChouhou = 0x1;  // 諜報
+constexpr int kSkillTeisatsuBit = 0x80;  // 偵察
+constexpr int kLayerTurnEnd = 0x10000;
+
+void ConfuseArmy(int armyKind) {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; war && i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->GetArmyKind() == armyKind && u->HasBushou()) u->SetMark(kMarkConfused);
+  }
+}
+
+}  // namespace
+
+CTask* MakeShownFieldBattle(CTask* parent) { return new CWarYasenProcess(parent); }
+
+CWarYasenProcess::~CWarYasenProcess() = default;
+
+bool CWarYasenProcess::Start() {
+  CWarManager* war = GetWarManager();
+  if (!war) return false;
+  const int kind = war->IsAttackerPlayerArmy() ? 0 : 3;
+  std::vector<CWarButai*> units;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->GetArmyKind() == kind && u->HasBushou()) units.push_back(u);
+  }
+  std::stable_sort(units.begin(), units.end(),
+                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
+  if (!units.empty()) {
+    war->SetSelectedButai(units.front());
+    if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(units.front());
+  }
+  // Headless there is no screen to switch to and the battle runs on.
+  return HasFieldScreenSwitch() ? ShowFieldScreen() : true;
+}
+
+int CWarYasenProcess::ChooseBattleMusic() {
+  CWarManager* war = GetWarManager();
+  if (!war) return 16;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    const CWarButai* u = war->GetButai(i);
+    if (u->GetArmyKind() == 3 && u->HasBushou() && u->GetBushou()->GetId() == 515) return 14;
+  }
+  const CKunshu* force = war->GetDefenderKunshu();
+  const CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : nullptr;
+  if (IsValidBushou(ruler)) {
+    switch (ruler->GetBloodline()) {
+      case 271:
+        return 11;
+      case 281:
+        return 12;
+      case 493:
+        return 13;
+      default:
+        break;
+    }
+    if (ruler->IsNewBushou()) return 15;
+  }
+  const CToshi* city = war->GetDefenceCity();
+  return IsValidToshi(city) && city->GetId() >= 0 && city->GetId() <= 25 ? 16 : 17;
+}
+
+bool CWarYasenProcess::IsPlayed() const { return IsFieldBattlePlayed(); }
+
+void CWarYasenProcess::SenseTraps() {
+  CWarManager* war = GetWarManager();
+  CWarButai* staffUnit = war ? war->GetAttackerSangunButai() : nullptr;
+  if (!staffUnit || !staffUnit->IsActive() || !war->IsAttackerPlayerArmy()) return;
+  int traps = 0;
+  for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+    const CWarSakuryaku* r = war->GetSakuryaku(i);
+    if (r->IsValid() && r->GetKind() < 5) ++traps;
+  }
+  if (traps == 0) return;
+  CBushou* staff = staffUnit->GetBushou();
+  CBushou* chief = war->GetAttackerSoudaishou();
+  const int wits = staff->GetIntelligence();
+  const int a = staff->HasSkill(kSkillChouhou) ? 5 : 1;
+  const int b = staff->HasSkill(kSkillTeisatsuBit) ? 5 : 1;
+  const CBushou* side = GetPlayerSideOfficer();
+  const int bonus = IsValidBushou(side) && side->KnowsToshi(war->GetDefenceCity()) ? 30 : 0;
+  if (!RandomPercent(2 * wits / 5 + bonus + a * b)) return;
+  if (RandomPercent(wits * 9 / 10)) {
+    const CString format = FormatWorldMessage(19070, {staff, chief});
+    ShowBushouSpeech(staff, FormatMessageText(format.GetString(), {traps}).GetString());
+  } else {
+    ShowBushouSpeech(staff, FormatWorldMessage(19071, {staff, chief}).GetString());
+  }
+}
+
+void CWarYasenProcess::SurpriseSucceeds() {
+  CWarManager* war = GetWarManager();
+  CBushou* attacker = war->GetAttackerSoudaishou();
+  CBushou* defender = war->GetDefenderSoudaishou();
+  CKunshu* defForce = war->GetDefenderKunshu();
+  CKunshu* attForce = war->GetAttackerKunshu();
+  CBushou* defRuler = IsValidKunshu(defForce) ? defForce->GetRuler() : nullptr;
+  CBushou* attRuler = IsValidKunshu(attForce) ? attForce->GetRuler() : nullptr;
+  if (IsValidBushou(attacker)) ShowBushouSpeech(attacker, FormatWorldMessage(32000, {attacker, defRuler}).GetString());
+  ShowMessage(FormatWorldMessage(32001, {defRuler, attRuler}).GetString(), 27);
+  war->SubAttackerMorale(40);
+  if (IsValidBushou(defender)) ShowBushouSpeech(defender, FormatWorldMessage(32002, {defender, attRuler}).GetString());
+  ConfuseArmy(0);
+  for (int i = 0; i < kWarButaiSlots; ++i)
+    if (CWarButai* u = war->GetButai(i); u->GetArmyKind() == 3 && u->HasBushou()) u->AddMerit(10);
+}
+
+void CWarYasenProcess::SurpriseFails() {
+  CWarManager* war = GetWarManager();
+  CBushou* attacker = war->GetAttackerSoudaishou();
+  CBushou* defender = war->GetDefenderSoudaishou();
+  CKunshu* defForce = war->GetDefenderKunshu();
+  CKunshu* attForce = war->GetAttackerKunshu();
+  CBushou* defRuler = IsValidKunshu(defForce) ? defForce->GetRuler() : nullptr;
+  CBushou* attRuler = IsValidKunshu(attForce) ? attForce->GetRuler() : nullptr;
+  if (IsValidBushou(attacker)) ShowBushouSpeech(attacker, FormatWorldMessage(32003, {attacker, defRuler}).GetString());
+  ShowMessage(FormatWorldMessage(32004, {defRuler, attRuler}).GetString(), -1);
+  war->AddAttackerMorale(40);
+  war->SubDefenderMorale(40);
+  if (IsValidBushou(defender)) ShowBushouSpeech(defender, FormatWorldMessage(32005, {defender, attRuler}).GetString());
+  ConfuseArmy(3);
+}
+
+void CWarYasenProcess::EndTurnOfSurprise() {
+  // The confusion and morale the surprise left show at once.
+  GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
+}
+
+void CWarYasenProcess::Run() {
+  CWarManager* war = GetWarManager();
+  if (!war) m_state = kYasenTaskEnd;
+  for (;;) {
+    switch (m_state) {
+      case 1000:
+        ::ChangeBGM(ChooseBattleMusic(), SOUND_LOOP);
+        fieldview::OpenPanels();
+        war->SetFlag(kWarFieldShown);
+        RecordFieldBattleHistory();
+        m_state = 1001;
+        return;
+      case 1001:
+        SenseTraps();
+        m_state = 1002;
+        continue;
+      case 1002:
+        if (war->GetDefencePlan() == kPlanAmbush)
+          m_state = RandomPercent(GetSurpriseAttackChance()) ? 1003 : 1004;
+        else
+          m_state = 1006;
+        return;
+      case 1003:
+        SurpriseSucceeds();
+        m_state = 1005;
+        return;
+      case 1004:
+        SurpriseFails();
+        EndTurnOfSurprise();
+        m_state = 1006;
+        continue;
+      case 1005:
+        EndTurnOfSurprise();
+        m_state = 1006;
+        continue;
+      case 1006: {
+        const CString format = FormatWorldMessage(19083);
+        ShowMessage(FormatMessageText(format.GetString(), {31 - war->GetDaysLeft()}).GetString(), -1);
+        m_state = 1007;
+        continue;
+      }
+      case 1007:
+        m_state = 1008;
+        SetNext(new CWarYasenButaiTurnProcess(this), 1);
+        return;
+      case 1008:
+        if (war->GetResult() != kWarUndecided) {
+          m_state = kYasenTaskEnd;
+          break;
+        }
+        if (IsPlayed()) {
+          m_state = 1014;
+          return;
+        }
+        // No side is left to a player: the automatic field battle goes on
+        // from the day reached.
+        GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
+        war->SetFlag(kWarFieldHandOver);
+        PostRequest(kWarSequenceType, kHandOverRequest);
+        m_state = kYasenTaskEnd;
+        break;
+      case 1012:
+        // The campaign's event scenes come with the campaign; outside it no
+        // scene plays and the result flag stays 0.
+        m_resultFlag = 0;
+        m_state = 1013;
+        continue;
+      case 1013:
+        if (m_resultFlag == 0) {
+          m_state = 1007;
+          return;
+        }
+        GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
+        m_state = (war->DecideResult() != 0 || !IsPlayed()) ? kYasenTaskEnd : 1012;
+        if (m_state == kYasenTaskEnd) break;
+        return;
+      case 1014:
+        m_state = 1015;
+        SetNext(new CWarYasenTurnProcess(this, 1, 0), 1);
+        return;
+      case 1015:
+        ++m_days;
+        GetFieldView()->UpdateView(kLayerTurnEnd, nullptr, nullptr);
+        m_state = war->GetResult() == kWarUndecided ? 1012 : kYasenTaskEnd;
+        if (m_state == kYasenTaskEnd) break;
+        return;
+      default:
+        m_state = kYasenTaskEnd;
+        break;
+    }
+    break;
+  }
+  Finish();
+}
+
+void CWarYasenProcess::Finish() {
+  if (!m_finished) {
+    m_finished = true;
+    fieldview::ClosePanels();
+    if (CWarManager* war = GetWarManager()) {
+      war->SetFieldResult(war->GetResult());
+      war->ClearFlag(kWarFieldShown);
+    }
+  }
+  if (GetParent()) SetNext(GetParent(), 0);
+}

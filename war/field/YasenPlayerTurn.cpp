@@ -1,0 +1,274 @@
+// The player's unit turn: clicks on the field view become the path, the
+// walk, the attack or the command palette; the command runs as a child and
+// the turn goes on while the unit still has something to do.
+#include "war/field/YasenPlayerTurn.h"
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/MessageManager.h"
+#include "turn/TurnDisplay.h"
+#include "war/WarCommand.h"
+#include "war/WarCommandDlgs.h"
+#include "war/WarIdouGrid.h"
+#include "war/WarManager.h"
+#include "war/WarYasenMap.h"
+#include "war/field/FieldCommandView.h"
+#include "war/field/FieldView.h"
+#include "war/field/WarYasenChokusetsuCommand.h"
+#include "war/field/YasenButaiTurn.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+
+namespace {
+
+YasenPaletteChooser g_palette = nullptr;
+
+int RunPalette(CWarButai* unit, int cancelFlag) {
+  if (g_palette) return g_palette(unit, cancelFlag);
+  CWarButaiMenuDlg dlg(unit, nullptr, cancelFlag);
+  return static_cast<int>(dlg.DoModal());
+}
+
+// Palette result 100-108: the command's kind, the state that pushes it and
+// the state the turn resumes in when it ends.
+struct PaletteRow {
+  int kind, state, after;
+};
+constexpr PaletteRow kPalette[] = {
+    {kFieldEvade, 1007, 1017},       // 規避
+    {kFieldForcedMarch, 1008, 1017}, // 強行
+    {13, 1009, 1017},                // 計謀
+    {kFieldStandBy, 1010, 1017},     // 待命
+    {kFieldWithdraw, 1011, 1017},    // 撤退
+    {32, 1012, 1017},                // 策略
+    {kFieldInstruct, 1013, 1002},    // 指示: acts on other units, the turn stays open
+    {kFieldDelegate, 1014, 1002},    // 委任: likewise
+    {kFieldOccupy, 1015, 1017},      // 佔領
+};
+
+const PaletteRow* RowOfState(int state) {
+  for (const PaletteRow& r : kPalette)
+    if (r.state == state) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+void SetYasenPaletteChooser(YasenPaletteChooser chooser) { g_palette = chooser; }
+
+CWarYasenButaiProcess::CWarYasenButaiProcess(CTask* parent, CWarButai* unit)
+    : CWarYasenBaseProcess(parent), m_unit(unit) {}
+
+void CWarYasenButaiProcess::HideHover() {
+  fieldview::SetHoverInfo(false);
+  fieldview::HideHoverPanels();
+  m_unit->ClearReachSet();
+  m_unit->ClearTargetSet();
+}
+
+void CWarYasenButaiProcess::RestoreSets() {
+  fieldview::SetHoverInfo(true);
+  m_unit->UpdateReachSet();
+  m_unit->UpdateTargetSet(m_unit->GetAttackRange(), kTargetEnemy);
+  fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
+}
+
+void CWarYasenButaiProcess::Step() {
+  switch (m_state) {
+    case 1000:
+      fieldview::SetHoverInfo(true);
+      GetFieldView()->ShowButaiName(m_unit);
+      ReportOrder();
+      m_state = kWaitState;
+      break;
+    case 1001:
+      ReportOrder();
+      m_state = kWaitState;
+      break;
+    case kWaitState:
+      break;
+    case 1003:
+      PushCommand(kFieldMove, 0, 1017);
+      break;
+    case 1004:
+      PushCommand(kFieldAttack, 0, 1017);
+      break;
+    case 1005:
+    case 1006:
+      OpenPalette(m_state == 1005 ? 1 : 0);
+      break;
+    case 1010:
+      if (m_unit->HasActed()) {
+        m_state = kYasenTaskEnd;
+        break;
+      }
+      PushCommand(kFieldStandBy, 0, 1017);
+      break;
+    case 1016:
+      m_state = kWaitState;
+      break;
+    case 1017:
+      AfterCommand();
+      break;
+    case kQuitState:
+      // Every task of the battle ends at the root's next switch; this task
+      // is not deleted under its own call.
+      ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
+      return;
+    default:
+      if (const PaletteRow* row = RowOfState(m_state)) {
+        PushCommand(row->kind, 0, row->after);
+        break;
+      }
+      m_state = kYasenTaskEnd;
+      break;
+  }
+  if (m_state >= 0 && m_state <= kYasenTaskEnd) SetNext(GetParent(), 0);
+}
+
+void CWarYasenButaiProcess::PushCommand(int kind, int flag, int after) {
+  CWarCommand* child = MakeWarCommand(kWarBattleField, kind, this, m_unit, flag);
+  if (!child) {
+    // A command this battle cannot make is a cancelled choice.
+    RestoreSets();
+    m_state = kWaitState;
+    return;
+  }
+  m_state = after;
+  SetNext(child, 1);
+}
+
+void CWarYasenButaiProcess::OpenPalette(int cancelFlag) {
+  HideHover();
+  CWarMapNodeList none(50);
+  fieldview::UpdateView(fieldview::kUpdateUnit, &none, m_unit);
+  const int r = RunPalette(m_unit, (cancelFlag == 1 || !m_unit->TestMark(kMarkMoved)) ? 1 : 0);
+  if (r >= 100 && r <= 108) {
+    m_state = kPalette[r - 100].state;
+    return;
+  }
+  RestoreSets();
+  m_state = kWaitState;
+}
+
+bool CWarYasenButaiProcess::ProbeCommand(int kind) { return IsWarCommandAvailable(kWarBattleField, kind, m_unit); }
+
+void CWarYasenButaiProcess::AfterCommand() {
+  CWarManager* war = GetWarManager();
+  if (!war || war->DecideResult() != 0 || !m_unit->IsActive() || m_unit->HasActed()) {
+    m_state = kYasenTaskEnd;
+    return;
+  }
+  if (!m_unit->TestMark(kMarkMoved)) {
+    m_state = kWaitState;
+    return;
+  }
+  if (m_unit->HasReachCells() || m_unit->HasTargets()) {
+    fieldview::SetHoverInfo(true);
+    m_state = kWaitState;
+    return;
+  }
+  if (HasUsableStratagem(m_unit) || ProbeCommand(kFieldWithdraw) || ProbeCommand(kFieldOccupy)) {
+    m_state = 1006;
+    return;
+  }
+  m_unit->SetMark(kMarkActed);
+  m_state = 1010;
+}
+
+void CWarYasenButaiProcess::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state != kWaitState) return;
+  if (code == 0) LeftClick(static_cast<int>(a), static_cast<int>(b));
+  if (code == 1) RightClick();
+}
+
+void CWarYasenButaiProcess::LeftClick(int x, int y) {
+  const CWarMapPos cell(x, y);
+  if (!cell.IsValid()) return;
+  CWarManager* war = GetWarManager();
+  if (!war) return;
+  const CWarMapPos old = m_unit->GetTargetPos();
+  if (old.x != x || old.y != y) m_unit->ClearPath();
+  m_unit->SetTargetPos(x, y);
+  CWarButai* there = war->GetButaiAt(x, y);
+  if (there && there->IsVisibleToKind(m_unit->GetArmyKind())) {
+    if (there == m_unit)
+      m_state = 1005;
+    else if (CWarManager::AreEnemies(m_unit, there))
+      m_state = 1004;
+    return;
+  }
+  if (m_unit->IsInReachSet(x, y)) {
+    if (!m_unit->GetPath().IsEmpty()) {
+      m_state = 1003;
+      return;
+    }
+    m_unit->UpdatePath(x, y, 1);
+  }
+  fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
+}
+
+void CWarYasenButaiProcess::RightClick() {
+  HideHover();
+  fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
+  m_state = 1005;
+}
+
+int CWarYasenButaiProcess::OnCommand(int id, LPARAM b, LPARAM c) {
+  if (id != 33204) return CWarYasenBaseProcess::OnCommand(id, b, c);
+  // The main map's question: unsaved changes are named.
+  CTavoDoc* doc = GetDocument();
+  const bool modified = doc && doc->IsModified();
+  const bool yes = TurnDisplay().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0));
+  if (yes) m_state = kQuitState;
+  return yes ? 1 : 0;
+}
+
+void CWarYasenButaiProcess::GetCommandState(int id, int& enabled, CString& text) {
+  CWarYasenBaseProcess::GetCommandState(id, enabled, text);
+  if (id == 34000 || id == 34001) enabled = 1;
+}
+
+void CWarYasenButaiProcess::ReportOrder() {
+  const int r = m_unit->GetReportedOrder();
+  const int s = m_unit->GetOrderState();
+  m_unit->SetPreviousReportedOrder(r);
+  m_unit->SetReportedOrder(s);
+  if (s == r || s == 0 || !m_unit->HasBushou()) return;
+  CBushou* officer = m_unit->GetBushou();
+  CWarManager* war = GetWarManager();
+  if (!war || !officer->IsPlayer() || officer->IsWarCommander()) return;
+  const CBushou* lead = war->GetArmyBushou(m_unit->GetArmyKind());
+  if (IsValidBushou(lead) && lead->IsPlayer()) return;
+  CBushou* chief = m_unit->IsAttacker() ? war->GetAttackerSoudaishou() : war->GetDefenderSoudaishou();
+  const CWarMapPos cell = m_unit->GetOrderPos();
+  if (!IsValidBushou(chief) || !cell.IsValid()) return;
+  const CWarYasenMap* map = GetWarYasenMap();
+  const char* cellName = map ? map->GetCell(cell.x, cell.y)->GetName() : "";
+  CString text;
+  switch (s) {
+    case 1: {
+      CWarButai* enemy = war->GetButaiAt(cell.x, cell.y);
+      if (!enemy || !enemy->IsActive()) return;
+      text = FormatWorldMessage(22027, {chief, officer, enemy->GetBushou()});
+      break;
+    }
+    case 2:
+    case 3:
+    case 5: {
+      const int id = s == 2 ? 22030 : s == 3 ? 22033 : 22039;
+      const CString format = FormatWorldMessage(id, {chief, officer});
+      text = FormatMessageText(format.GetString(), {cellName});
+      break;
+    }
+    case 4:
+      text = FormatWorldMessage(22036, {chief, officer});
+      break;
+    default:
+      return;
+  }
+  if (!text.IsEmpty()) ShowBushouSpeech(chief, text.GetString());
+}
+
+CTask* MakeYasenPlayerTurn(CTask* parent, CWarButai* unit) { return new CWarYasenButaiProcess(parent, unit); }

@@ -1,0 +1,56 @@
+#pragma once
+// The turn of a unit that takes the player's orders: it waits for clicks on
+// the field view (a first click on a reachable cell shows the path, a second
+// walks it, a click on a visible enemy attacks, a click on the unit itself
+// or a right click opens the command palette), runs the chosen command as a
+// child and then decides whether the unit's turn goes on.
+#include "war/field/YasenTurnProcess.h"
+
+class CWarButai;
+
+class CWarYasenButaiProcess : public CWarYasenBaseProcess {
+ public:
+  CWarYasenButaiProcess(CTask* parent, CWarButai* unit);
+  bool Start() override { return true; }
+  void Run() override { Step(); }
+  void Step();
+  // Code 0: a left click on cell (a, b); 1: a right click. Only while the
+  // turn waits for a click.
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+  // 33204 asks whether to quit to the title; others go to the war's base.
+  int OnCommand(int id, LPARAM b, LPARAM c) override;
+  // 34000 and 34001 (the unit and stratagem lists) are open in a turn.
+  void GetCommandState(int id, int& enabled, CString& text) override;
+
+  // Tells the unit's officer his standing order when it changed since the
+  // last report (a change to "no order" is kept quietly).
+  void ReportOrder();
+
+  int GetState() const { return m_state; }
+  CWarButai* GetButai() const { return m_unit; }
+
+  // The palette's results and the states they lead to.
+  static constexpr int kWaitState = 1002;
+  static constexpr int kQuitState = 1018;
+
+ private:
+  void OpenPalette(int cancelFlag);
+  void PushCommand(int kind, int flag, int after);
+  void AfterCommand();
+  void LeftClick(int x, int y);
+  void RightClick();
+  void HideHover();
+  void RestoreSets();
+  bool ProbeCommand(int kind);
+
+  CWarButai* m_unit;
+  int m_state = 1000;
+};
+
+// The command palette: the pressed command's result 100-108, or 2 on cancel.
+// Tests replace the dialog; null restores it.
+using YasenPaletteChooser = int (*)(CWarButai* unit, int cancelFlag);
+void SetYasenPaletteChooser(YasenPaletteChooser chooser);
+
+// The player's turn of a unit, for the unit queue's maker.
+CTask* MakeYasenPlayerTurn(CTask* parent, CWarButai* unit);
