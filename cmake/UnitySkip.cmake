@@ -106,4 +106,7 @@ set(TAVO_UNITY_SKIP
   ui/EntityListDlg.cpp
   ui/SlotDlg.cpp
   commands/player/DiplomacyCommands.cpp
+  editor/NewBushouDlgs.cpp
+  editor/NewBushouKaoDlg.cpp
+  editor/NewBushouRelationDlg.cpp
 )

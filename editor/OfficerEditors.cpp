@@ -4,6 +4,7 @@
 #include "editor/EditedBushouFile.h"
 #include "editor/EditSubDlgs.h"
 #include "editor/HistoricalBushouDlgs.h"
+#include "editor/NewBushouDlgs.h"
 #include "mainmap/PlayerStrategy.h"
 
 void InstallOfficerEditors() {
@@ -13,4 +14,5 @@ void InstallOfficerEditors() {
   editors.bushou = &RunBushouEditor;
   editors.toshi = &RunToshiEditorList;
   InstallHistoricalBushouPages();
+  InstallNewBushouPages();
 }

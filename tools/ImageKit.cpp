@@ -14,6 +14,7 @@
 #include "tools/KitCommandArt.h"
 #include "tools/KitDetailArt.h"
 #include "tools/KitEditorArt.h"
+#include "tools/KitRegistArt.h"
 #include "tools/KitAppointArt.h"
 #include "tools/KitPersonalArt.h"
 #include "tools/KitInteractionArt.h"
@@ -128,6 +129,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto editor = GetEditorArtShape(id)) return *editor;
+  if (auto regist = GetRegistArtShape(id)) return *regist;
   if (auto duel = art::GetDuelScreenArtShape(id)) return *duel;
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto siege = art::GetSiegeAttackArtShape(id)) return *siege;
@@ -298,6 +300,7 @@ namespace {
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawEditorPicture,
+    art::DrawRegistPicture,
     art::DrawSiegeEffectPicture,
     art::DrawSiegeAttackPicture,
     art::DrawDetailPicture,      art::DrawDuelPicture,  art::DrawDuelScreenPicture,

@@ -14,6 +14,7 @@ struct PortraitFeatures {
   int robe = 0;      // one of eight colours
   bool grey = false;
   int brows = 0;
+  bool female = false;  // long hair, no beard, a hairpin
 };
 PortraitFeatures GetPortraitFeatures(int id);
 void DrawPortrait(Canvas& c, const PortraitFeatures& features, std::uint32_t seed);

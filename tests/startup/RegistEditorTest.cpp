@@ -1,0 +1,388 @@
+// New-officer registration in the running program on the sample world and
+// the sample exchange files: the list reached through the title menu's own
+// button, the edit dialog with its name rules, deleting, and the files the
+// next start reads.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/TavoDoc.h"
+#include "editor/EditStepTasks.h"
+#include "editor/ExchangeFiles.h"
+#include "editor/NewBushouDlgs.h"
+#include "editor/NewBushouRules.h"
+#include "editor/OfficerEditors.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
+#include "startup/StartupController.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/ExchangeKit.h"
+#include "tools/ScenarioKit.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/GameMessageBox.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+
+namespace registtest {
+
+std::vector<std::string> g_questions;
+bool g_answer = true;
+std::vector<std::string> g_notes;
+bool Ask(const char* text) {
+  g_questions.emplace_back(text);
+  return g_answer;
+}
+void Tell(const char* text) { g_notes.emplace_back(text); }
+
+std::string B5(const char* utf8) {
+  std::string out;
+  text::Utf8ToBig5(utf8, out);
+  return out;
+}
+
+// Presses OK in the game's closing question once it shows.
+tavo::backend::null::NullBackend* g_closeBackend = nullptr;
+UINT_PTR g_closeTimer = 0;
+void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!box) return;
+  ::KillTimer(nullptr, g_closeTimer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
+  g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+class RegistEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDialogServices();
+    InstallStartup();
+    InstallExchangeFiles();
+    InstallEditorSteps();
+    InstallOfficerEditors();
+    g_questions.clear();
+    g_notes.clear();
+    g_answer = true;
+    g_registAsk = &Ask;
+    g_registTell = &Tell;
+    const auto file = tavo::tool::BuildScenarioFile(0, 7);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
+    for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
+      ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + name, bytes));
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
+      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
+    GetStartupEditorHooks() = {};
+    GetExchangeFileIo() = {};
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CGameData* Data() { return Doc()->GetGameData(); }
+  CStartupView* View() { return dynamic_cast<CStartupView*>(Doc()->GetMainView()); }
+  CTitleView* Title() { return dynamic_cast<CTitleView*>(Doc()->GetMainView()); }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    auto* page = view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  CNewBushouRegistDlg* List() { return Page<CNewBushouRegistDlg>(); }
+  CNewBushouEditDlg* Edit() { return Page<CNewBushouEditDlg>(); }
+  bool Click(CWnd* page, int id) {
+    if (!page) return false;
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    RunUntil([] { return false; }, 50);
+    return true;
+  }
+  bool ClickUntilDisabled(CStartupDlg* page, int id) {
+    if (!page) return false;
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil([&] { return !page->IsWindowEnabled(); }, 20);
+        if (!page->IsWindowEnabled()) return true;
+      }
+    return false;
+  }
+  bool ToTitleMenu(const char* mode = "/M800") {
+    if (!Start({"/MW", mode, "/NM"})) return false;
+    if (!RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000)) return false;
+    backend_->PressKey(VK_SPACE);
+    return RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000);
+  }
+  bool OpenList() {
+    return ClickUntilDisabled(Page<CStartupTitleMenuDlg>(), 4002) &&
+           RunUntil([&] { return List() != nullptr; }, 10000);
+  }
+  bool Choose(int officer) {
+    CNewBushouRegistDlg* list = List();
+    if (!list) return false;
+    if (list->GetChosen() == Data()->GetBushou(officer)) return true;
+    CBushouListCtrl& ctrl = list->GetList();
+    const int row = ctrl.FindObject(Data()->GetBushou(officer));
+    if (row < 0) return false;
+    ctrl.EnsureVisible(row, FALSE);
+    CRect r;
+    ctrl.GetItemRect(row, &r, LVIR_LABEL);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 800);
+    list = List();
+    return list && list->GetChosen() == Data()->GetBushou(officer);
+  }
+  bool NewOfficer() {
+    return ClickUntilDisabled(List(), CNewBushouRegistDlg::kNew) && RunUntil([&] { return Edit() != nullptr; }, 5000);
+  }
+  bool EditOfficer(int officer) {
+    return Choose(officer) && ClickUntilDisabled(List(), CNewBushouRegistDlg::kEdit) &&
+           RunUntil([&] { return Edit() != nullptr; }, 5000);
+  }
+  static void SetNames(CNewBushouEditDlg* edit, const char* sei, const char* mei, const char* azana = "") {
+    edit->GetDlgItem(CNewBushouEditDlg::kSei)->SetWindowText(B5(sei).c_str());
+    edit->GetDlgItem(CNewBushouEditDlg::kMei)->SetWindowText(B5(mei).c_str());
+    edit->GetDlgItem(CNewBushouEditDlg::kAzana)->SetWindowText(B5(azana).c_str());
+  }
+  bool PressOk() {
+    CNewBushouEditDlg* edit = Edit();
+    return edit && ClickUntilDisabled(edit, CNewBushouEditDlg::kOk) && RunUntil([&] { return List() != nullptr; }, 5000);
+  }
+  int InUse() { return CountNewBushouInUse(Data()); }
+  std::vector<int> Children(int parent) {
+    std::vector<int> out;
+    for (int id = 520; id < 620; ++id)
+      if (IsNewBushouInUse(Data()->GetBushou(id)) && Data()->GetBushou(id)->GetParentId() == parent) out.push_back(id);
+    return out;
+  }
+  int ExitGame() {
+    g_closeBackend = backend_;
+    g_closeTimer = ::SetTimer(nullptr, 0, 50, &PressCloseOnTimer);
+    return Exit();
+  }
+};
+
+TEST_F(RegistEditorTest, NameRulesReadOnlyTheJoinedNames) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const CBushou* hist = nullptr;
+  for (int id = 0; id < 520 && !hist; ++id)
+    if (IsValidBushou(Data()->GetBushou(id)) && *Data()->GetBushou(id)->GetAzana()) hist = Data()->GetBushou(id);
+  ASSERT_NE(hist, nullptr);
+  const std::string extra = "\x81\x5B";
+  const struct {
+    std::string sei, mei, azana;
+    const char* message;  // UTF-8; null: the name passes
+    NameField field;
+  } kCases[] = {
+      {"A", B5("備"), "", "不能使用有半形文字的姓名。", NameField::kSei},
+      {B5("劉"), B5("備"), B5("，"), "姓名請使用中文字。", NameField::kAzana},
+      {B5("劉"), "\xA4", "", "不能使用有不正確文字的姓名。", NameField::kMei},  // a lead byte, then the end
+      {B5("劉"), B5("備") + "\xA4\x0A", "", "不能使用有不正確文字的姓名。", NameField::kMei},
+      {hist->GetSei(), hist->GetMei(), hist->GetAzana(), "已經存在著與史實武將姓名相同的武將。", NameField::kSei},
+      {hist->GetSei(), hist->GetMei(), B5("玄玄"), nullptr, NameField::kNone},
+      {B5("劉"), extra + B5("備"), "", nullptr, NameField::kNone},
+      {"ABCDE", B5("備"), "", "武將名無效：姓ABCDE ( 5 bytes).\n", NameField::kSei},
+      {B5("劉"), "%s%s%n", "", "武將名無效：名%s%s%n ( 6 bytes).\n", NameField::kMei},
+  };
+  for (const auto& c : kCases) {
+    CString message;
+    NameField field = NameField::kNone;
+    const BOOL ok = CheckNewBushouName(kNewBushouNameTexts, c.sei.c_str(), c.mei.c_str(), c.azana.c_str(), -1,
+                                       message, field);
+    SCOPED_TRACE(text::Big5ToUtf8(std::string(c.sei) + "|" + c.mei + "|" + c.azana));
+    EXPECT_EQ(ok != FALSE, c.message == nullptr);
+    if (c.message) EXPECT_EQ(std::string(message), B5(c.message));
+    EXPECT_EQ(field, c.field);
+  }
+  // The registered-officer editor words the same faults its own way.
+  CString message;
+  NameField field;
+  EXPECT_FALSE(CheckNewBushouName(kRegisteredNameTexts, "A", B5("備").c_str(), "", -1, message, field));
+  EXPECT_EQ(std::string(message), B5("姓名不能使用半形文字。"));
+  EXPECT_FALSE(CheckNewBushouName(kRegisteredNameTexts, hist->GetSei(), hist->GetMei(), hist->GetAzana(), -1,
+                                  message, field));
+  EXPECT_EQ(std::string(message), B5("在史實武將中，有同名武將。"));
+  // A registered officer does not clash with himself.
+  const CBushou* own = nullptr;
+  for (int id = 520; id < 620 && !own; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id))) own = Data()->GetBushou(id);
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(CheckNewBushouName(kNewBushouNameTexts, own->GetSei(), own->GetMei(), own->GetAzana(), own->GetId(),
+                                 message, field));
+  EXPECT_FALSE(CheckNewBushouName(kNewBushouNameTexts, own->GetSei(), own->GetMei(), own->GetAzana(), -1, message,
+                                  field));
+  EXPECT_EQ(std::string(message), B5("已經存在著與登錄武將姓名相同的武將。"));
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const int before = InUse();
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(List()->GetList().GetItemCount(), before);
+  EXPECT_FALSE(List()->GetButton(CNewBushouRegistDlg::kEdit).IsWindowEnabled());
+  EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kRelation).IsWindowEnabled());
+  const tavo::test::RgbImage listPicture = ScreenPicture(CRect(0, 0, 800, 600));
+
+  // A new officer: type 6's ranges, a pull-back, a name fault, then stored.
+  ASSERT_TRUE(NewOfficer());
+  CNewBushouEditDlg* edit = Edit();
+  EXPECT_FALSE(edit->GetDlgItem(CNewBushouEditDlg::kOk)->IsWindowEnabled());  // no names yet
+  ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kFirstGrowth + 6));
+  EXPECT_EQ(edit->GetGrowthType(), 6);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(edit->GetAbilities().lowest[i], 60);
+    EXPECT_LE(edit->GetAbilities().highest[i], 85);
+  }
+  EXPECT_LE(edit->GetAbilities().pool, 80);
+  const int pool = edit->GetAbilities().pool;
+  CCustomSlider& war = edit->GetSlider(CNewBushouEditDlg::kFirstAbility);
+  CCustomSlider& wit = edit->GetSlider(CNewBushouEditDlg::kFirstAbility + 1);
+  war.SetPos(99);
+  edit->AbilityMoved(0);
+  const int spent = war.GetPos() - 60;
+  wit.SetPos(99);
+  edit->AbilityMoved(1);
+  EXPECT_EQ(edit->GetAbilities().freePoints, std::max(0, pool - spent - (wit.GetPos() - 60)));
+  if (pool <= 25) EXPECT_EQ(wit.GetPos(), 60);  // nothing left: stays where it started
+  SetNames(edit, "A", "備");
+  EXPECT_TRUE(edit->GetDlgItem(CNewBushouEditDlg::kOk)->IsWindowEnabled());
+  ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kOk));
+  EXPECT_TRUE(Edit() != nullptr);  // the fault keeps it open
+  EXPECT_EQ(InUse(), before);
+  SetNames(edit, "甲", "乙", "丙");
+  const int face = edit->GetFace();
+  const int slot = FindFreeNewBushouId();
+  RunUntil([] { return false; }, 100);
+  const tavo::test::RgbImage editPicture = ScreenPicture(CRect(0, 0, 800, 600));
+  ASSERT_TRUE(PressOk());
+  EXPECT_TRUE(g_questions.empty());
+  EXPECT_EQ(InUse(), before + 1);
+  CBushou* made = Data()->GetBushou(slot);
+  EXPECT_EQ(made->GetStatus(), STATUS_WAITING);
+  EXPECT_EQ(std::string(made->GetName()), B5("甲乙"));
+  EXPECT_EQ(made->GetFaceImageId(), face);
+  EXPECT_EQ(made->GetBloodline(), slot);
+  EXPECT_EQ(made->GetGrowthType(), 6);
+  EXPECT_GE(made->GetLifespan(), 4);
+
+  // Again without a change: nothing asked, nothing stored.
+  ASSERT_TRUE(EditOfficer(slot));
+  ASSERT_TRUE(PressOk());
+  EXPECT_TRUE(g_questions.empty());
+
+  // War 100 shows as 99, with the note, and the sliders wait for a draw.
+  made->SetBaseWar(100);
+  ASSERT_TRUE(EditOfficer(slot));
+  edit = Edit();
+  EXPECT_TRUE(edit->IsAbilitiesAdjusted());
+  EXPECT_EQ(edit->GetSlider(CNewBushouEditDlg::kFirstAbility).GetPos(), 99);
+  EXPECT_EQ(edit->GetAbilities().pool, 0);
+  EXPECT_FALSE(edit->GetSlider(CNewBushouEditDlg::kFirstAbility).IsWindowEnabled());
+  ASSERT_TRUE(PressOk());
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("改變登錄武將的數據，可以嗎？"));
+  EXPECT_EQ(made->GetBaseWar(), 99);
+  g_questions.clear();
+
+  // Deleting: without children nothing is asked; with two the question
+  // names him and two, and the children stand alone after.
+  CBushou* parent = nullptr;
+  for (int id = 520; id < 620 && !parent; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).size() >= 2) parent = Data()->GetBushou(id);
+  ASSERT_NE(parent, nullptr) << "the sample files hold a family";
+  const std::vector<int> children = Children(parent->GetId());
+  ASSERT_TRUE(Choose(slot));
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(made->IsDead());
+  ASSERT_TRUE(Choose(parent->GetId()));
+  const std::string name = parent->GetName();
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  ASSERT_EQ(g_questions.size(), 1u);
+  CString expected;
+  expected.Format(B5("要刪除的武將%s有%d個孩子，\n先解除他們的親子關係，\n然後再刪除武將，可以嗎？").c_str(), name.c_str(),
+                  static_cast<int>(children.size()));
+  EXPECT_EQ(g_questions[0], std::string(expected));
+  EXPECT_TRUE(parent->IsDead());
+  for (int c : children) {
+    EXPECT_EQ(Data()->GetBushou(c)->GetParentId(), kNoParent);
+    EXPECT_EQ(Data()->GetBushou(c)->GetBloodline(), c);
+  }
+  EXPECT_EQ(InUse(), before - 1);
+
+  // Leaving after a change asks.
+  g_questions.clear();
+  g_answer = false;
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("取消新武將的登錄，可以嗎？"));
+  EXPECT_NE(List(), nullptr);
+  g_answer = true;
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+  EXPECT_EQ(tavo::test::CompareGolden("regist_list", listPicture), "");
+  EXPECT_EQ(tavo::test::CompareGolden("regist_edit", editPicture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, AHundredOfficersCloseNewAndAFullListStoresNothing) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  // Fill every free slot with a copy of the first officer, each with a face.
+  CBushou* first = nullptr;
+  for (int id = 520; id < 620 && !first; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id))) first = Data()->GetBushou(id);
+  ASSERT_NE(first, nullptr);
+  // An edit dialog opened before the list filled up: OK then finds no slot.
+  ASSERT_TRUE(NewOfficer());
+  CNewBushouEditDlg* edit = Edit();
+  SetNames(edit, "甲", "乙");
+  for (int id = 520; id < 620; ++id) {
+    CBushou* b = Data()->GetBushou(id);
+    if (IsNewBushouInUse(b)) continue;
+    b->SetStatusWaiting();
+    b->SetSei(first->GetSei());
+  }
+  const std::string noneName = NoneBushou()->GetName();
+  const int noneFace = NoneBushou()->GetFace();
+  ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kOk));
+  EXPECT_NE(Edit(), nullptr);  // stays, says so, stores nothing
+  EXPECT_EQ(std::string(NoneBushou()->GetName()), noneName);
+  EXPECT_EQ(NoneBushou()->GetFace(), noneFace);
+  ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(InUse(), 100);
+  EXPECT_FALSE(List()->GetButton(CNewBushouRegistDlg::kNew).IsWindowEnabled());
+  // A double click with none chosen does nothing.
+  NMHDR dbl{List()->GetList().m_hWnd, CNewBushouRegistDlg::kList, NM_DBLCLK};
+  List()->SendMessage(WM_NOTIFY, CNewBushouRegistDlg::kList, reinterpret_cast<LPARAM>(&dbl));
+  RunUntil([] { return false; }, 100);
+  EXPECT_NE(List(), nullptr);
+  ASSERT_TRUE(Choose(619));
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kNew).IsWindowEnabled());
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+}  // namespace registtest
