@@ -1,5 +1,6 @@
 #include "editor/NewBushouKaoDlg.h"
 
+#include "app/TavoDoc.h"
 #include "app/VOCtrl.h"
 #include "editor/NewBushouRules.h"
 #include "editor/RegistTemplates.h"
@@ -16,7 +17,8 @@ constexpr int kFirstPortrait = 4139;
 constexpr int kPortraitPalette = 216;
 constexpr DWORD kPortraitFlag = 4, kFrameFlag = 1, kMarkerFlag = 2, kVeilFlag = 8, kNameFlag = 16;
 constexpr int kCellFrame = 2956, kMarker = 2957;
-constexpr COLORREF kOwnName = RGB(248, 0, 0), kHolderName = RGB(248, 248, 248), kNameShade = RGB(248, 248, 248);
+// A dark shade under the names: a white one blurs white names into a smear.
+constexpr COLORREF kOwnName = RGB(248, 0, 0), kHolderName = RGB(248, 248, 248), kNameShade = RGB(0, 0, 0);
 
 struct Span {
   int first, last;
@@ -98,6 +100,9 @@ int CNewBushouKaoDlg::SlotImage(int slot) const {
 
 void CNewBushouKaoDlg::DrawPage() {
   CVisualObjectList* list = GetControlList(kGrid);
+  // The grid is drawn once, when the page is complete.
+  CVOWindow* window = list && m_pDocument ? m_pDocument->GetWindow(kGrid) : nullptr;
+  if (window) window->BeginUpdate();
   if (list) list->RemoveAll(true);
   SIZE size{0, 0};
   GetImageSize(&size, kFirstPortrait);
@@ -131,6 +136,7 @@ void CNewBushouKaoDlg::DrawPage() {
       list->Add(MakeVO(CreateImageSprite(kMarker, true, kOwnPalette), 15, kMarkerFlag, x - 7, y - 7));
     }
   }
+  if (window) window->EndUpdate();
   if (!list)
     for (int slot = 0; slot < kPerPage; ++slot) chosenShown = chosenShown || (m_chosen >= 0 && SlotImage(slot) == m_chosen);
   m_ok.EnableWindow(chosenShown ? TRUE : FALSE);

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "app/TavoDoc.h"
+#include "app/VOCtrl.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/NewBushouDlgs.h"
+#include "editor/NewBushouKaoDlg.h"
+#include "editor/NewBushouRelationDlg.h"
 #include "editor/NewBushouRules.h"
 #include "editor/OfficerEditors.h"
 #include "platform/sys/Files.h"
@@ -103,6 +106,17 @@ class RegistEditorTest : public ShellTest {
   }
   CNewBushouRegistDlg* List() { return Page<CNewBushouRegistDlg>(); }
   CNewBushouEditDlg* Edit() { return Page<CNewBushouEditDlg>(); }
+  CNewBushouKaoDlg* Kao() { return Page<CNewBushouKaoDlg>(); }
+  CNewBushouRelationDlg* Relation() { return Page<CNewBushouRelationDlg>(); }
+  CBushou* Named(const char* utf8) {
+    for (int id = 0; id < 620; ++id)
+      if (CBushou* b = Data()->GetBushou(id); IsValidBushou(b) && std::string(b->GetName()) == B5(utf8)) return b;
+    return nullptr;
+  }
+  bool OpenRelation() {
+    return ClickUntilDisabled(List(), CNewBushouRegistDlg::kRelation) &&
+           RunUntil([&] { return Relation() != nullptr; }, 5000);
+  }
   bool Click(CWnd* page, int id) {
     if (!page) return false;
     RECT r;
@@ -382,6 +396,167 @@ TEST_F(RegistEditorTest, AHundredOfficersCloseNewAndAFullListStoresNothing) {
   ASSERT_TRUE(Choose(619));
   ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
   EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kNew).IsWindowEnabled());
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, TheChooserVeilsHeldPortraitsAndOpensOnTheOfficersPage) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  CBushou* her = Named("趙霞");
+  CBushou* other = Named("趙鴻");
+  ASSERT_NE(her, nullptr);
+  ASSERT_NE(other, nullptr);
+  her->SetFemale();
+  her->SetFace(4230 - kFaceImageBase);
+  other->SetFemale();
+  other->SetFace(4231 - kFaceImageBase);
+  List()->Refill();
+  ASSERT_TRUE(EditOfficer(her->GetId()));
+  EXPECT_EQ(Edit()->GetGender(), 1);
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kChoosePortrait));
+  ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+  CNewBushouKaoDlg* kao = Kao();
+  EXPECT_EQ(kao->GetEntries().size(), 39u);
+  EXPECT_EQ(kao->GetFirst(), 21);  // her page
+  EXPECT_EQ(kao->GetEntries()[21].image, 4230);
+  EXPECT_EQ(std::string(kao->GetEntries()[21].holder), std::string(her->GetName()));
+  EXPECT_TRUE(kao->IsOkEnabled());
+  EXPECT_TRUE(kao->IsTaken(4231));
+  RunUntil([] { return false; }, 100);
+  const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
+  // A veiled portrait cannot be chosen: a click keeps her own.
+  kao->PressAt(8 + 112 + 10, 8 + 10, 1);
+  EXPECT_EQ(kao->GetChosen(), 4230);
+  // Pages wrap both ways; away from the chosen one OK waits.
+  ASSERT_TRUE(Click(kao, CNewBushouKaoDlg::kNext));
+  EXPECT_EQ(kao->GetFirst(), 0);
+  EXPECT_FALSE(kao->IsOkEnabled());
+  ASSERT_TRUE(Click(kao, CNewBushouKaoDlg::kPrev));
+  EXPECT_EQ(kao->GetFirst(), 21);
+  EXPECT_TRUE(kao->IsOkEnabled());
+  // A free one, chosen by a double click on it, comes back to the edit.
+  kao->PressAt(8 + 2 * 112 + 10, 8 + 10, CVOCtrl::kLButtonDblClk);
+  ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+  EXPECT_EQ(Edit()->GetFace(), 4232);
+  EXPECT_EQ(tavo::test::CompareGolden("regist_kao", picture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  CBushou* top = Named("趙廣");
+  CBushou* last = Named("趙鴻");
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(last, nullptr);
+  // An old file's loop: the top of the family named his own great-grandchild.
+  top->SetParentId(last->GetId());
+  ASSERT_TRUE(OpenRelation());
+  CNewBushouRelationDlg* rel = Relation();
+  CBushouRelationTreeCtrl& tree = rel->GetTree();
+  for (const char* name : {"趙廣", "趙統", "趙融", "趙鴻"}) EXPECT_NE(tree.ItemOf(Named(name)->GetId()), nullptr) << name;
+  const RECT whole{0, 0, 800, 600};
+  RunUntil([] { return false; }, 100);
+  const tavo::test::RgbImage picture = ScreenPicture(whole);
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  top->SetParentId(kNoParent);
+
+  // A registered officer with no relation, to move about.
+  CBushou* lone = Named("張雄");
+  const int loneId = lone->GetId();
+  ASSERT_TRUE(OpenRelation());
+  rel = Relation();
+  CBushouRelationTreeCtrl& t = rel->GetTree();
+  rel->Detach(t.ItemOf(loneId));
+  ASSERT_EQ(t.ItemOf(loneId), nullptr);
+  // The birth years: 16 apart may, 15 may not.
+  CBushou* hist = nullptr;
+  for (int id = 0; id < 520 && !hist; ++id)
+    if (t.ItemOf(id) && t.CountChildren(t.ItemOf(id)) == 0) hist = Data()->GetBushou(id);
+  ASSERT_NE(hist, nullptr);
+  const struct {
+    int gap;
+    const char* refusal;
+  } kGaps[] = {{15, "出生年份必須相差16年以上。"}, {16, nullptr}};
+  for (const auto& g : kGaps) {
+    lone->SetBirthYear(hist->GetBirthYear() + g.gap);
+    const char* why = nullptr;
+    EXPECT_EQ(rel->CanAttach(t.ItemOf(hist->GetId()), lone, &why), g.refusal == nullptr) << g.gap;
+    if (g.refusal) EXPECT_EQ(std::string(why), B5(g.refusal));
+  }
+  g_notes.clear();
+  rel->Attach(t.GetHistoricalRoot(), lone);
+  ASSERT_EQ(g_notes.size(), 1u);
+  EXPECT_EQ(g_notes[0], B5("選擇對象外的項目。"));
+  // A sixth child is refused.
+  HTREEITEM parentItem = t.ItemOf(hist->GetId());
+  std::vector<CBushou*> moved;
+  for (int id = 520; id < 620 && moved.size() < 5; ++id) {
+    CBushou* b = Data()->GetBushou(id);
+    if (!IsNewBushouInUse(b) || id == loneId) continue;
+    if (t.ItemOf(id)) rel->Detach(t.ItemOf(id));
+  }
+  for (int id = 520; id < 620 && moved.size() < 5; ++id) {
+    CBushou* b = Data()->GetBushou(id);
+    if (!IsNewBushouInUse(b) || id == loneId || t.ItemOf(id)) continue;
+    b->SetBirthYear(hist->GetBirthYear() + 20);
+    rel->Attach(parentItem, b);
+    moved.push_back(b);
+  }
+  ASSERT_EQ(t.CountChildren(parentItem), 5);
+  g_notes.clear();
+  rel->Attach(parentItem, lone);
+  ASSERT_EQ(g_notes.size(), 1u);
+  EXPECT_EQ(g_notes[0], B5("已經設定了5個孩子。"));
+  // A three-generation family from the historical officer down: child,
+  // grandchild (lone) under the first moved.
+  lone->SetBirthYear(hist->GetBirthYear() + 40);
+  rel->Attach(t.ItemOf(moved[0]->GetId()), lone);
+  ASSERT_NE(t.ItemOf(loneId), nullptr);
+  // Detaching the child takes the grandchild along.
+  rel->Detach(t.ItemOf(moved[1]->GetId()));
+  EXPECT_EQ(t.ItemOf(moved[1]->GetId()), nullptr);
+  g_questions.clear();
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("改變血緣設定嗎？"));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(moved[0]->GetParentId(), hist->GetId());
+  EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
+  EXPECT_EQ(lone->GetBloodline(), hist->GetBloodline());
+  EXPECT_EQ(moved[0]->GetBloodline(), hist->GetBloodline());
+  EXPECT_EQ(moved[1]->GetParentId(), kNoParent);
+  EXPECT_EQ(moved[1]->GetBloodline(), moved[1]->GetId());
+
+  // A parent kept under the registered root could close a loop later:
+  // OK there clears it. moved[0] (with lone under him) goes to the top.
+  ASSERT_TRUE(OpenRelation());
+  rel = Relation();
+  CBushouRelationTreeCtrl& u = rel->GetTree();
+  rel->Detach(u.ItemOf(moved[0]->GetId()));
+  rel->Attach(u.GetRegisteredRoot(), moved[0]);
+  rel->Attach(u.ItemOf(moved[0]->GetId()), lone);
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(moved[0]->GetParentId(), kNoParent);
+  EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
+  EXPECT_EQ(lone->GetBloodline(), moved[0]->GetId());
+  // OK without a change asks nothing; Cancel after one asks.
+  ASSERT_TRUE(OpenRelation());
+  g_questions.clear();
+  ASSERT_TRUE(ClickUntilDisabled(Relation(), CNewBushouRelationDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_TRUE(g_questions.empty());
+  ASSERT_TRUE(OpenRelation());
+  rel = Relation();
+  rel->Detach(rel->GetTree().ItemOf(loneId));
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kCancel));
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("取消血緣設定，可以嗎？"));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
+  EXPECT_EQ(tavo::test::CompareGolden("regist_relation", picture), "");
   EXPECT_EQ(ExitGame(), 0);
 }
 
