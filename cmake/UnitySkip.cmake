@@ -109,4 +109,5 @@ set(TAVO_UNITY_SKIP
   editor/NewBushouDlgs.cpp
   editor/NewBushouKaoDlg.cpp
   editor/NewBushouRelationDlg.cpp
+  editor/RegisteredBushouEditDlg.cpp
 )

@@ -7,9 +7,11 @@
 #include "editor/EditSubDlgs.h"
 #include "editor/NewBushouKaoDlg.h"
 #include "editor/NewBushouRelationDlg.h"
+#include "editor/RegisteredBushouEditDlg.h"
 #include "editor/RegistTemplates.h"
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
 #include "engine/Random.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
@@ -387,8 +389,11 @@ void CNewBushouEditDlg::ShowSkills() {
 }
 
 void CNewBushouEditDlg::ShowPortrait() {
+  // A face from an old file that is no picture shows nothing, not what lay there before.
   m_portrait.SetDrawMode(1, FALSE);
-  m_portrait.SetImageId(m_pool.GetCurrentFace(), 1, 5);
+  const int face = m_pool.GetCurrentFace();
+  const bool shown = IsValidImageId(face) && m_portrait.SetImageId(face, 1, 5);
+  m_portrait.ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
 
 void CNewBushouEditDlg::ReadNames() {
@@ -637,4 +642,5 @@ void InstallNewBushouPages() {
   SetStartupPageFactory(StartupPage::NewBushouEdit, &MakeEditPage);
   InstallNewBushouKaoPage();
   InstallNewBushouRelationPage();
+  InstallRegisteredBushouEditPage();
 }

@@ -63,6 +63,35 @@ inline constexpr DialogControlTemplate kNewBushouRelationControls[] = {
     {4205, "Button", 0, 0, 44, 40, kRegistControl, "", 0},
     TAVO_REGIST_BUTTON(4206), TAVO_REGIST_BUTTON(4207)};
 
+inline constexpr DialogControlTemplate kRegisteredBushouEditControls[] = {
+    {7174, "Static", 0, 0, 64, 80, WS_VISIBLE, "", 0}, TAVO_REGIST_EDIT(7176), TAVO_REGIST_EDIT(7177),
+    TAVO_REGIST_EDIT(7178), {7245, "Static", 0, 0, 76, 16, WS_VISIBLE, "", 0}, TAVO_REGIST_BUTTON(7175),
+    TAVO_REGIST_BUTTON(7180), TAVO_REGIST_BUTTON(7181), TAVO_REGIST_BUTTON(7239), TAVO_REGIST_BUTTON(7240),
+    {7182, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7183, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7184, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7185, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7234, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7235, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7236, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7244, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7237, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0},
+    {7238, "CustomSlider", 0, 0, 184, 24, kRegistControl | 0x1 /* notifies */, "", 0}, TAVO_REGIST_BUTTON(7188),
+    TAVO_REGIST_BUTTON(7189), TAVO_REGIST_BUTTON(7190), TAVO_REGIST_BUTTON(7191), TAVO_REGIST_BUTTON(7192),
+    TAVO_REGIST_BUTTON(7193), TAVO_REGIST_BUTTON(7194), TAVO_REGIST_BUTTON(7195), TAVO_REGIST_BUTTON(7196),
+    TAVO_REGIST_BUTTON(7197), TAVO_REGIST_BUTTON(7198), TAVO_REGIST_BUTTON(7199), TAVO_REGIST_BUTTON(7200),
+    TAVO_REGIST_BUTTON(7201), TAVO_REGIST_BUTTON(7202), TAVO_REGIST_BUTTON(7203), TAVO_REGIST_BUTTON(7204),
+    TAVO_REGIST_BUTTON(7205), TAVO_REGIST_BUTTON(7206), TAVO_REGIST_BUTTON(7207), TAVO_REGIST_BUTTON(7208),
+    TAVO_REGIST_BUTTON(7209), TAVO_REGIST_BUTTON(7210), TAVO_REGIST_BUTTON(7211), TAVO_REGIST_BUTTON(7212),
+    TAVO_REGIST_BUTTON(7213), TAVO_REGIST_BUTTON(7214), TAVO_REGIST_BUTTON(7215), TAVO_REGIST_BUTTON(7216),
+    TAVO_REGIST_BUTTON(7217), TAVO_REGIST_BUTTON(7218), TAVO_REGIST_BUTTON(7219), TAVO_REGIST_BUTTON(7220),
+    TAVO_REGIST_BUTTON(7221), TAVO_REGIST_BUTTON(7222), TAVO_REGIST_BUTTON(7223), TAVO_REGIST_BUTTON(7224),
+    TAVO_REGIST_BUTTON(7225), TAVO_REGIST_BUTTON(7226), TAVO_REGIST_BUTTON(7227), TAVO_REGIST_BUTTON(7228),
+    TAVO_REGIST_BUTTON(7229), TAVO_REGIST_BUTTON(7230), TAVO_REGIST_BUTTON(7231), TAVO_REGIST_BUTTON(7232),
+    TAVO_REGIST_BUTTON(7233), {7241, "Button", 0, 0, 100, 24, kRegistControl, "", 0},
+    {7242, "Button", 0, 0, 100, 24, kRegistControl, "", 0}, {7243, "Button", 0, 0, 100, 24, kRegistControl, "", 0},
+    TAVO_REGIST_BUTTON(7186), TAVO_REGIST_BUTTON(7187)};
+
 #undef TAVO_REGIST_BUTTON
 #undef TAVO_REGIST_SLIDER
 #undef TAVO_REGIST_STATIC
@@ -76,6 +105,7 @@ inline constexpr DialogTemplate kRegistDialogTemplates[] = {
     TAVO_REGIST_PAGE(260, kNewBushouEditControls),
     TAVO_REGIST_PAGE(261, kNewBushouRelationControls),
     TAVO_REGIST_PAGE(262, kNewBushouKaoControls),
+    TAVO_REGIST_PAGE(608, kRegisteredBushouEditControls),
 };
 #undef TAVO_REGIST_PAGE
 inline constexpr int kRegistDialogTemplateCount =

@@ -16,6 +16,8 @@
 #include "editor/NewBushouDlgs.h"
 #include "editor/NewBushouKaoDlg.h"
 #include "editor/NewBushouRelationDlg.h"
+#include "editor/HistoricalBushouDlgs.h"
+#include "editor/RegisteredBushouEditDlg.h"
 #include "editor/NewBushouRules.h"
 #include "editor/OfficerEditors.h"
 #include "platform/sys/Files.h"
@@ -112,6 +114,30 @@ class RegistEditorTest : public ShellTest {
     for (int id = 0; id < 620; ++id)
       if (CBushou* b = Data()->GetBushou(id); IsValidBushou(b) && std::string(b->GetName()) == B5(utf8)) return b;
     return nullptr;
+  }
+  CRegisteredBushouEditDlg* RegEdit() { return Page<CRegisteredBushouEditDlg>(); }
+  CHistoricalBushouListDlg* HistList() { return Page<CHistoricalBushouListDlg>(); }
+  // The registered officer's editor, through the editor menu's historical list.
+  bool OpenHistList() {
+    if (!Page<CStartupEditMenuDlg>() && !ClickUntilDisabled(Page<CStartupTitleMenuDlg>(), 7389)) return false;
+    if (!RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000)) return false;
+    if (!ClickUntilDisabled(Page<CStartupEditMenuDlg>(), 7393)) return false;
+    return RunUntil([&] { return HistList() != nullptr; }, 10000);
+  }
+  bool OpenRegisteredEdit(int officer) {
+    if (!HistList()) return false;
+    CBushouListCtrl& ctrl = HistList()->GetList();
+    const int row = ctrl.FindObject(Data()->GetBushou(officer));
+    if (row < 0) return false;
+    ctrl.EnsureVisible(row, FALSE);
+    CRect r;
+    ctrl.GetItemRect(row, &r, LVIR_LABEL);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 800);
+    return ClickUntilDisabled(HistList(), CHistoricalBushouListDlg::kEdit) &&
+           RunUntil([&] { return RegEdit() != nullptr; }, 5000);
   }
   bool OpenRelation() {
     return ClickUntilDisabled(List(), CNewBushouRegistDlg::kRelation) &&
@@ -557,6 +583,77 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
   EXPECT_EQ(tavo::test::CompareGolden("regist_relation", picture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOfficer) {
+  {
+    ASSERT_TRUE(ToTitleMenu());
+    ASSERT_TRUE(OpenHistList());
+    CBushou* child = Named("張翼");
+    CBushou* parent = Named("張遠");
+    CBushou* lone = Named("張雄");
+    ASSERT_TRUE(child && parent && lone);
+    ClearNewBushouParent(lone);
+    // Names of their own: the sample family shares some with history.
+    const char* kNames[3] = {"壹", "貳", "參"};
+    int n = 0;
+    for (CBushou* b : {child, parent, lone}) {
+      b->SetSei(B5("甲").c_str());
+      b->SetMei(B5(kNames[n++]).c_str());
+      b->SetAzana("");
+      b->SetReading("");
+    }
+    HistList()->Refill();
+    const struct {
+      CBushou* officer;
+      std::string note;
+    } kLocks[] = {{child, B5("※這個武將已經設定了雙親，所以不能改變出生年。 雙親武將 : ") + parent->GetName()},
+                  {parent, B5("※這個武將已經被設定為別人的雙親，所以不能改變出生年。")},
+                  {lone, ""}};
+    for (const auto& k : kLocks) {
+      ASSERT_TRUE(OpenRegisteredEdit(k.officer->GetId()));
+      CRegisteredBushouEditDlg* edit = RegEdit();
+      EXPECT_EQ(edit->GetDlgItem(CRegisteredBushouEditDlg::kBirthButton)->IsWindowEnabled() != FALSE, k.note.empty());
+      EXPECT_EQ(std::string(edit->GetBirthYearNote()), k.note);
+      if (k.officer == lone) {
+        RunUntil([] { return false; }, 100);
+        EXPECT_EQ(tavo::test::CompareGolden("regist_registered_800", ScreenPicture(CRect(0, 0, 800, 600))), "");
+      }
+      // Without a change OK stores nothing and asks nothing.
+      g_questions.clear();
+      ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
+      ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+      EXPECT_TRUE(g_questions.empty());
+    }
+    // An edit sets him waiting and empties his reading, whatever he had.
+    lone->SetStatusRaw(STATUS_ZAIYA);
+    lone->SetReading("abc");
+    ASSERT_TRUE(OpenRegisteredEdit(lone->GetId()));
+    CRegisteredBushouEditDlg* edit = RegEdit();
+    edit->GetSlider(7182).SetPos(lone->GetBaseWar() == 77 ? 78 : 77);
+    const int war = edit->GetSlider(7182).GetPos();
+    ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
+    ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+    ASSERT_EQ(g_questions.size(), 1u);
+    EXPECT_EQ(g_questions[0], B5("更新登錄武將數據，\n可以嗎？"));
+    EXPECT_EQ(lone->GetStatus(), STATUS_WAITING);
+    EXPECT_STREQ(lone->GetReading(), "");
+    EXPECT_EQ(lone->GetBaseWar(), war);
+    EXPECT_EQ(ExitGame(), 0);
+  }
+}
+
+// The large layout shows the whole of each page.
+TEST_F(RegistEditorTest, TheRegisteredEditorAtTheLargeLayout) {
+  ASSERT_TRUE(ToTitleMenu("/M1024"));
+  ASSERT_TRUE(OpenHistList());
+  CBushou* b = Named("張雄");
+  ASSERT_NE(b, nullptr);
+  b->SetFace(4150 - kFaceImageBase);
+  ASSERT_TRUE(OpenRegisteredEdit(b->GetId()));
+  RunUntil([] { return false; }, 100);
+  EXPECT_EQ(tavo::test::CompareGolden("regist_registered_1024", ScreenPicture(CRect(0, 0, 1024, 768))), "");
   EXPECT_EQ(ExitGame(), 0);
 }
 
