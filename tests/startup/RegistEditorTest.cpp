@@ -22,7 +22,9 @@
 #include "editor/OfficerEditors.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
+#include "startup/NewGameOptions.h"
 #include "startup/StartupController.h"
+#include "startup/StartupSteps.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
@@ -654,6 +656,92 @@ TEST_F(RegistEditorTest, TheRegisteredEditorAtTheLargeLayout) {
   ASSERT_TRUE(OpenRegisteredEdit(b->GetId()));
   RunUntil([] { return false; }, 100);
   EXPECT_EQ(tavo::test::CompareGolden("regist_registered_1024", ScreenPicture(CRect(0, 0, 1024, 768))), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// From the title: three officers registered (one with a chosen portrait,
+// one the child of a historical officer, one his grandchild), confirmed,
+// read back from the files at the next start and placed by a new game.
+TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  CBushou* hist = nullptr;
+  for (int id = 0; id < 520 && !hist; ++id)
+    if (CBushou* b = Data()->GetBushou(id); IsValidBushou(b) && b->GetBirthYear() >= 150 && b->GetBirthYear() <= 165)
+      hist = b;
+  ASSERT_NE(hist, nullptr);
+  const struct {
+    const char* mei;
+    int birth;
+  } kNew[] = {{"一", 150}, {"二", hist->GetBirthYear() + 16}, {"三", hist->GetBirthYear() + 32}};
+  std::vector<int> ids;
+  int chosenFace = -1;
+  for (const auto& n : kNew) {
+    ASSERT_TRUE(NewOfficer());
+    CNewBushouEditDlg* edit = Edit();
+    SetNames(edit, "甲", n.mei);
+    edit->GetSlider(CNewBushouEditDlg::kBirthYear).SetPos(n.birth);
+    edit->BirthYearMoved();
+    if (ids.empty()) {
+      ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kChoosePortrait));
+      ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+      chosenFace = Kao()->SlotImage(5);
+      Kao()->PressAt(8 + 5 * 112 + 10, 8 + 10, CVOCtrl::kLButtonDblClk);
+      ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+      edit = Edit();
+      EXPECT_EQ(edit->GetFace(), chosenFace);
+    }
+    ids.push_back(FindFreeNewBushouId());
+    ASSERT_TRUE(PressOk());
+  }
+  // The second under the historical officer, the third under the second.
+  ASSERT_TRUE(OpenRelation());
+  CNewBushouRelationDlg* rel = Relation();
+  rel->Attach(rel->GetTree().ItemOf(hist->GetId()), Data()->GetBushou(ids[1]));
+  rel->Attach(rel->GetTree().ItemOf(ids[1]), Data()->GetBushou(ids[2]));
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  g_questions.clear();
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
+  bool back = RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000);
+  // The writing step waits for a key before the title comes back.
+  for (int k = 0; k < 5 && !back; ++k) {
+    backend_->PressKey(VK_RETURN);
+    back = RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 2000);
+  }
+  ASSERT_TRUE(back);
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("更新數據，可以嗎？"));
+
+  // What the program holds is forgotten; the next start reads the files.
+  ResetRegisteredBushou();
+  for (int id : ids) EXPECT_TRUE(Data()->GetBushou(id)->IsDead());
+  ASSERT_TRUE(OpenList());
+  for (int i = 0; i < 3; ++i) {
+    CBushou* b = Data()->GetBushou(ids[i]);
+    EXPECT_EQ(std::string(b->GetName()), B5("甲") + B5(kNew[i].mei)) << i;
+    EXPECT_GE(List()->GetList().FindObject(b), 0) << i;
+    EXPECT_EQ(b->GetBirthYear(), kNew[i].birth);
+  }
+  CBushou* a = Data()->GetBushou(ids[0]);
+  CBushou* child = Data()->GetBushou(ids[1]);
+  CBushou* grandchild = Data()->GetBushou(ids[2]);
+  EXPECT_EQ(a->GetFaceImageId(), chosenFace);
+  EXPECT_EQ(child->GetParentId(), hist->GetId());
+  EXPECT_EQ(grandchild->GetParentId(), child->GetId());
+  EXPECT_EQ(grandchild->GetBloodline(), hist->GetBloodline());
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+
+  // A new game with registered officers places all three.
+  CStartupController ctl{static_cast<CTask*>(nullptr)};
+  ctl.Options().Put(CNewGameOptions::kNewBushou, true);
+  ctl.PlaceNewBushou(kNew[2].birth + 14);
+  for (int id : ids) {
+    const int status = Data()->GetBushou(id)->GetStatus();
+    EXPECT_NE(status, STATUS_WAITING) << id;
+    EXPECT_NE(status, STATUS_DEAD) << id;
+  }
   EXPECT_EQ(ExitGame(), 0);
 }
 
