@@ -36,9 +36,9 @@ PortraitFeatures GetPortraitFeatures(int id) {
   // The registered officers' women's portraits.
   f.female = (id >= 4209 && id <= 4238) || (id >= 4288 && id <= 4296);
   if (f.female) {
-    static constexpr int kWomenHeadwear[3] = {0, 4, 5};
+    // The beard's digit chooses her hair instead, so neighbours still differ.
+    f.hairstyle = f.beard;
     f.beard = 0;
-    f.headwear = kWomenHeadwear[f.headwear % 3];
     f.brows = 0;
     f.grey = false;
   }
@@ -59,7 +59,7 @@ void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
   const std::uint8_t hair = f.grey ? Shade(kStone, 6) : Shade(kStone, 0);
   const std::uint8_t skinShade = Shade(skinRamp, skin - 2);
   // Long hair falls behind a woman's face to her shoulders.
-  if (f.female) FillEllipse(c, cx, cy + 2, 21, 28, hair);
+  if (f.female) FillEllipse(c, cx, cy + 2 + f.hairstyle % 3 * 2, 19 + f.hairstyle / 3 * 3, 24 + f.hairstyle % 3 * 3, hair);
   // Shoulders and robe with a crossed collar.
   FillEllipse(c, cx, h + 6, w / 2 + 2, h * 3 / 8, Shade(robe, 1));
   FillEllipse(c, cx, h + 7, w / 2, h * 3 / 8 - 1, Shade(robe, 4));
