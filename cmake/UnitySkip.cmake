@@ -111,4 +111,8 @@ set(TAVO_UNITY_SKIP
   ui/SlotDlg.cpp
   commands/player/DiplomacyCommands.cpp
   events/MonthlyTournament.cpp
+  editor/NewBushouDlgs.cpp
+  editor/NewBushouKaoDlg.cpp
+  editor/NewBushouRelationDlg.cpp
+  editor/RegisteredBushouEditDlg.cpp
 )

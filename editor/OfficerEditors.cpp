@@ -5,6 +5,7 @@
 #include "editor/EditSubDlgs.h"
 #include "editor/HistoricalBushouDlgs.h"
 #include "editor/NewItemDlgs.h"
+#include "editor/NewBushouDlgs.h"
 #include "mainmap/PlayerStrategy.h"
 
 void InstallOfficerEditors() {
@@ -15,4 +16,5 @@ void InstallOfficerEditors() {
   editors.toshi = &RunToshiEditorList;
   InstallHistoricalBushouPages();
   InstallNewItemPages();
+  InstallNewBushouPages();
 }

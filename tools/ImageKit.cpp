@@ -15,6 +15,7 @@
 #include "tools/KitDetailArt.h"
 #include "tools/KitEditorArt.h"
 #include "tools/KitTreasureArt.h"
+#include "tools/KitRegistArt.h"
 #include "tools/KitAppointArt.h"
 #include "tools/KitPersonalArt.h"
 #include "tools/KitInteractionArt.h"
@@ -131,6 +132,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto treasure = GetTreasureArtShape(id)) return *treasure;
+  if (auto regist = GetRegistArtShape(id)) return *regist;
   if (auto duel = art::GetDuelScreenArtShape(id)) return *duel;
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto siege = art::GetSiegeAttackArtShape(id)) return *siege;
@@ -303,6 +305,7 @@ constexpr art::PictureDrawer kDrawers[] = {
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawTreasurePicture,
+    art::DrawRegistPicture,
     art::DrawSiegeEffectPicture,
     art::DrawSiegeAttackPicture,
     art::DrawDetailPicture,      art::DrawDuelPicture,  art::DrawDuelScreenPicture,

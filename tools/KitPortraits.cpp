@@ -33,6 +33,15 @@ PortraitFeatures GetPortraitFeatures(int id) {
   const std::uint32_t h = Hash(static_cast<std::uint32_t>(id), 0xFACEu);
   f.grey = h % 5 == 0;
   f.brows = static_cast<int>((h >> 4) % 3);
+  // The registered officers' women's portraits.
+  f.female = (id >= 4209 && id <= 4238) || (id >= 4288 && id <= 4296);
+  if (f.female) {
+    // The beard's digit chooses her hair instead, so neighbours still differ.
+    f.hairstyle = f.beard;
+    f.beard = 0;
+    f.brows = 0;
+    f.grey = false;
+  }
   return f;
 }
 
@@ -49,6 +58,8 @@ void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
   const int skinRamp = kSkinTones[f.skin][0], skin = kSkinTones[f.skin][1];
   const std::uint8_t hair = f.grey ? Shade(kStone, 6) : Shade(kStone, 0);
   const std::uint8_t skinShade = Shade(skinRamp, skin - 2);
+  // Long hair falls behind a woman's face to her shoulders.
+  if (f.female) FillEllipse(c, cx, cy + 2 + f.hairstyle % 3 * 2, 19 + f.hairstyle / 3 * 3, 24 + f.hairstyle % 3 * 3, hair);
   // Shoulders and robe with a crossed collar.
   FillEllipse(c, cx, h + 6, w / 2 + 2, h * 3 / 8, Shade(robe, 1));
   FillEllipse(c, cx, h + 7, w / 2, h * 3 / 8 - 1, Shade(robe, 4));
@@ -76,6 +87,7 @@ void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
   Line(c, cx, fy + 1, cx - 1, fy + 7, skinShade);
   FillRect(c, cx - 2, fy + 7, 4, 1, skinShade);
   FillRect(c, cx - 3, fy + 11, 7, 1, Shade(kCrimson, 3));
+  if (f.female) FillRect(c, cx - 2, fy + 11, 5, 2, Shade(kCrimson, 6));  // red lips
   // Beards.
   switch (f.beard) {
     case 1:  // moustache
@@ -137,6 +149,11 @@ void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
       FillRect(c, cx - rx, top + 6, 2 * rx + 1, 3, Shade(kCrimson, 4));
       Line(c, cx + rx, top + 7, cx + rx + 6, top + 14, Shade(kCrimson, 4), 2);
       break;
+  }
+  // A flower pin in a woman's hair.
+  if (f.female) {
+    FillEllipse(c, cx + rx - 3, top + 3, 3, 3, Shade(kBlossom, 6));
+    FillEllipse(c, cx + rx - 3, top + 3, 1, 1, Shade(kGold, 8));
   }
   // A thin frame so portraits sit well on any panel.
   Bevel(c, 0, 0, w, h, kWood, 1, true);

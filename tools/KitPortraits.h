@@ -14,6 +14,8 @@ struct PortraitFeatures {
   int robe = 0;      // one of eight colours
   bool grey = false;
   int brows = 0;
+  bool female = false;  // long hair, no beard, a hairpin
+  int hairstyle = 0;    // a woman's: how far and how wide her hair falls (0-5)
 };
 PortraitFeatures GetPortraitFeatures(int id);
 void DrawPortrait(Canvas& c, const PortraitFeatures& features, std::uint32_t seed);

@@ -135,13 +135,18 @@ TEST_F(KitArtTest, EveryPortraitIsADifferentPerson) {
       for (int x = 2; x < p.width; x += 4) sample.push_back(p.pixels[static_cast<std::size_t>(y) * p.width + x]);
     EXPECT_TRUE(coarse.insert(sample).second) << "portrait " << 3619 + i;
     const auto f = tavo::tool::art::GetPortraitFeatures(3619 + i);
-    features.insert({f.face, f.skin, f.beard, f.headwear, f.robe});
+    features.insert({f.face, f.skin, f.female ? 10 + f.hairstyle : f.beard, f.headwear, f.robe});
+    // The registered officers' women's portraits read as women.
+    const bool woman = (3619 + i >= 4209 && 3619 + i <= 4238) || (3619 + i >= 4288 && 3619 + i <= 4296);
+    EXPECT_EQ(f.female, woman) << 3619 + i;
+    if (woman) EXPECT_EQ(f.beard, 0) << 3619 + i;
   }
   EXPECT_EQ(features.size(), 678u);
   // Neighbouring ids differ in every feature, so no two look like twins.
   for (int id = 3619; id < 4296; ++id) {
     const auto a = tavo::tool::art::GetPortraitFeatures(id), b = tavo::tool::art::GetPortraitFeatures(id + 1);
-    EXPECT_TRUE(a.face != b.face && a.skin != b.skin && a.beard != b.beard && a.headwear != b.headwear) << id;
+    const int styleA = a.female ? a.hairstyle : a.beard, styleB = b.female ? b.hairstyle : b.beard;
+    EXPECT_TRUE(a.face != b.face && a.skin != b.skin && styleA != styleB && a.headwear != b.headwear) << id;
   }
 }
 

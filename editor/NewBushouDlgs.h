@@ -1,0 +1,143 @@
+#pragma once
+// New-officer registration: the list of the player's registered officers
+// and the edit dialog that makes or changes one (names, portrait, growth
+// type, birth year, abilities spread over a pool, drawn skills). Both are
+// modeless pages of the start-up view that answer the registration step
+// through the document.
+#include <cstdint>
+
+#include "editor/EditRecords.h"
+#include "editor/NewBushouRules.h"
+#include "startup/StartupView.h"
+#include "ui/CustomSlider.h"
+#include "ui/DIBButton.h"
+#include "ui/GameListCtrl.h"
+#include "ui/TextInputDlg.h"
+
+class CBushou;
+
+// The registration dialogs' questions (Yes/No) and notes (OK only); tests
+// answer them in the player's place.
+extern bool (*g_registAsk)(const char* text);
+extern void (*g_registTell)(const char* text);
+
+class CNewBushouRegistDlg : public CStartupDlg {
+ public:
+  static constexpr UINT kIDD = 259;
+  static constexpr int kFrameImage = 2938;
+  static constexpr int kNew = 4120, kEdit = 4121, kDelete = 4122, kRelation = 4123, kOk = 4124, kCancel = 4125;
+  static constexpr int kList = 4126, kCount = 4129;
+
+  CNewBushouRegistDlg(int* modified, CWnd* parent);
+  ~CNewBushouRegistDlg() override;
+
+  const ControlLayout* GetControlLayout() override;
+  BOOL OnInitDialog() override;
+  BOOL OnCmdMsg(UINT id, int code) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+  CBushouListCtrl& GetList() { return m_list; }
+  CDIBButton& GetButton(int id);
+  CBushou* GetChosen();
+  void Refill();
+  void UpdateButtons();
+  // Deletes the chosen officer (asking first when he has children).
+  void DeleteChosen();
+
+ private:
+  void DrawCount();
+  CBushouListCtrl m_list;
+  CDIBButton m_buttons[6];
+  int* m_modified;
+};
+
+// A skill picture: bright for a skill owned, half dark for one not owned.
+class CSkillPictureStatic : public CDIBStatic {
+ public:
+  void SetOwned(bool owned);
+  bool IsOwned() const { return m_owned; }
+  void AdjustComposite(CDIB* canvas, const RECT& at) override;
+
+ private:
+  bool m_owned = true;
+};
+
+class CNewBushouEditDlg : public CStartupDlg {
+ public:
+  static constexpr UINT kIDD = 260;
+  static constexpr int kFrameImage = 2929;
+  static constexpr int kPortrait = 4130, kChoosePortrait = 4131, kSei = 4133, kMei = 4134, kAzana = 4135;
+  static constexpr int kMale = 4137, kFemale = 4138, kDrawAbilities = 4140, kFreePoints = 4141;
+  static constexpr int kFirstAbility = 4142, kBirthYear = 4146, kFirstAge = 4147, kDrawSkills = 4156;
+  static constexpr int kFirstGrowth = 4157, kFirstSkill = 4230, kOk = 4154, kCancel = 4155;
+  static constexpr int kAgeYears[7] = {189, 194, 200, 207, 217, 225, 257};
+
+  // The officer (-1 for a new one) and the edit kept across a portrait
+  // choice (null the first time).
+  CNewBushouEditDlg(int officer, const NewBushouEditRecord* record, CWnd* parent);
+  ~CNewBushouEditDlg() override;
+
+  const ControlLayout* GetControlLayout() override;
+  BOOL OnInitDialog() override;
+  BOOL OnCmdMsg(UINT id, int code) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL GetToolTipText(int controlId, CString& text) override;
+
+  BOOL IsAbilitiesAdjusted() const { return m_adjusted; }
+  // Whether OK could store anything (an officer or a free slot and a free
+  // portrait).
+  bool CanStore() const;
+  const NewBushouAbilities& GetAbilities() const { return m_abilities; }
+  std::uint32_t GetSkills() const { return m_skills; }
+  int GetGender() const { return m_gender; }
+  int GetGrowthType() const { return m_growth; }
+  int GetFace() const { return m_pool.GetCurrentFace(); }
+  CCustomSlider& GetSlider(int id);
+  CSkillPictureStatic& GetSkillPicture(int bit) { return m_skillPictures[bit & 31]; }
+  // The birth year's lock note, empty when the year may change.
+  const CString& GetBirthYearNote() const { return m_birthNote; }
+
+  void SetGrowthType(int type);
+  void SetGender(int gender);
+  void RedrawAbilities();
+  void RedrawSkills();
+  void AbilityMoved(int i);
+  void BirthYearMoved();
+  // OK: checks the name, asks for a change, stores and answers 0 (or 1).
+  void Store();
+  void FillRecord(NewBushouEditRecord& r);
+
+ private:
+  void ReadNames();
+  void ShowAbilities();
+  void ShowSkills();
+  void ShowPortrait();
+  void UpdateOk();
+  void UpdateGenderButtons();
+  bool IsChanged(const CBushou* b);
+
+  CBushou* m_officer = nullptr;
+  CString m_sei, m_mei, m_azana, m_reading;
+  NewBushouFacePool m_pool;
+  int m_startFace = -1;
+  int m_gender = 0, m_startGender = 0, m_growth = 0, m_startGrowth = 0;
+  int m_isNew = 1;
+  int m_birthYear = 150;
+  NewBushouAbilities m_abilities;
+  std::uint32_t m_skills = 0;
+  BOOL m_initialised = FALSE, m_bonus = FALSE, m_adjusted = FALSE;
+  CString m_birthNote;
+
+  CImeEdit m_names[3];
+  CDIBStatic m_portrait;
+  CDIBButton m_choose, m_drawAbilities, m_drawSkills, m_ok, m_cancel;
+  CDIBRadioButton m_male, m_female, m_growthToggles[8];
+  CSkillPictureStatic m_skillPictures[32];
+  CCustomSlider m_sliders[5];  // four abilities and the birth year
+};
+
+// The skill picture of each skill bit.
+int NewBushouSkillPicture(int bit);
+
+// Puts the registration's pages into the start-up view.
+void InstallNewBushouPages();

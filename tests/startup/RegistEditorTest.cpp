@@ -1,0 +1,748 @@
+// New-officer registration in the running program on the sample world and
+// the sample exchange files: the list reached through the title menu's own
+// button, the edit dialog with its name rules, deleting, and the files the
+// next start reads.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/TavoDoc.h"
+#include "app/VOCtrl.h"
+#include "editor/EditStepTasks.h"
+#include "editor/ExchangeFiles.h"
+#include "editor/NewBushouDlgs.h"
+#include "editor/NewBushouKaoDlg.h"
+#include "editor/NewBushouRelationDlg.h"
+#include "editor/HistoricalBushouDlgs.h"
+#include "editor/RegisteredBushouEditDlg.h"
+#include "editor/NewBushouRules.h"
+#include "editor/OfficerEditors.h"
+#include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
+#include "startup/NewGameOptions.h"
+#include "startup/StartupController.h"
+#include "startup/StartupSteps.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/ExchangeKit.h"
+#include "tools/ScenarioKit.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/GameMessageBox.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+
+namespace registtest {
+
+std::vector<std::string> g_questions;
+bool g_answer = true;
+std::vector<std::string> g_notes;
+bool Ask(const char* text) {
+  g_questions.emplace_back(text);
+  return g_answer;
+}
+void Tell(const char* text) { g_notes.emplace_back(text); }
+
+std::string B5(const char* utf8) {
+  std::string out;
+  text::Utf8ToBig5(utf8, out);
+  return out;
+}
+
+// Presses OK in the game's closing question once it shows.
+tavo::backend::null::NullBackend* g_closeBackend = nullptr;
+UINT_PTR g_closeTimer = 0;
+void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  auto* box = dynamic_cast<CGameMessageBox*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!box) return;
+  ::KillTimer(nullptr, g_closeTimer);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
+  g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+class RegistEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDialogServices();
+    InstallStartup();
+    InstallExchangeFiles();
+    InstallEditorSteps();
+    InstallOfficerEditors();
+    g_questions.clear();
+    g_notes.clear();
+    g_answer = true;
+    g_registAsk = &Ask;
+    g_registTell = &Tell;
+    const auto file = tavo::tool::BuildScenarioFile(0, 7);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
+    for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
+      ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + name, bytes));
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
+      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
+    GetStartupEditorHooks() = {};
+    GetExchangeFileIo() = {};
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CGameData* Data() { return Doc()->GetGameData(); }
+  CStartupView* View() { return dynamic_cast<CStartupView*>(Doc()->GetMainView()); }
+  CTitleView* Title() { return dynamic_cast<CTitleView*>(Doc()->GetMainView()); }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    auto* page = view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  CNewBushouRegistDlg* List() { return Page<CNewBushouRegistDlg>(); }
+  CNewBushouEditDlg* Edit() { return Page<CNewBushouEditDlg>(); }
+  CNewBushouKaoDlg* Kao() { return Page<CNewBushouKaoDlg>(); }
+  CNewBushouRelationDlg* Relation() { return Page<CNewBushouRelationDlg>(); }
+  CBushou* Named(const char* utf8) {
+    for (int id = 0; id < 620; ++id)
+      if (CBushou* b = Data()->GetBushou(id); IsValidBushou(b) && std::string(b->GetName()) == B5(utf8)) return b;
+    return nullptr;
+  }
+  CRegisteredBushouEditDlg* RegEdit() { return Page<CRegisteredBushouEditDlg>(); }
+  CHistoricalBushouListDlg* HistList() { return Page<CHistoricalBushouListDlg>(); }
+  // The registered officer's editor, through the editor menu's historical list.
+  bool OpenHistList() {
+    if (!Page<CStartupEditMenuDlg>() && !ClickUntilDisabled(Page<CStartupTitleMenuDlg>(), 7389)) return false;
+    if (!RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000)) return false;
+    if (!ClickUntilDisabled(Page<CStartupEditMenuDlg>(), 7393)) return false;
+    return RunUntil([&] { return HistList() != nullptr; }, 10000);
+  }
+  bool OpenRegisteredEdit(int officer) {
+    if (!HistList()) return false;
+    CBushouListCtrl& ctrl = HistList()->GetList();
+    const int row = ctrl.FindObject(Data()->GetBushou(officer));
+    if (row < 0) return false;
+    ctrl.EnsureVisible(row, FALSE);
+    CRect r;
+    ctrl.GetItemRect(row, &r, LVIR_LABEL);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 800);
+    return ClickUntilDisabled(HistList(), CHistoricalBushouListDlg::kEdit) &&
+           RunUntil([&] { return RegEdit() != nullptr; }, 5000);
+  }
+  bool OpenRelation() {
+    return ClickUntilDisabled(List(), CNewBushouRegistDlg::kRelation) &&
+           RunUntil([&] { return Relation() != nullptr; }, 5000);
+  }
+  bool Click(CWnd* page, int id) {
+    if (!page) return false;
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    RunUntil([] { return false; }, 50);
+    return true;
+  }
+  bool ClickUntilDisabled(CStartupDlg* page, int id) {
+    if (!page) return false;
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil([&] { return !page->IsWindowEnabled(); }, 20);
+        if (!page->IsWindowEnabled()) return true;
+      }
+    return false;
+  }
+  bool ToTitleMenu(const char* mode = "/M800") {
+    if (!Start({"/MW", mode, "/NM"})) return false;
+    if (!RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000)) return false;
+    backend_->PressKey(VK_SPACE);
+    return RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000);
+  }
+  bool OpenList() {
+    return ClickUntilDisabled(Page<CStartupTitleMenuDlg>(), 4002) &&
+           RunUntil([&] { return List() != nullptr; }, 10000);
+  }
+  bool Choose(int officer) {
+    CNewBushouRegistDlg* list = List();
+    if (!list) return false;
+    if (list->GetChosen() == Data()->GetBushou(officer)) return true;
+    CBushouListCtrl& ctrl = list->GetList();
+    const int row = ctrl.FindObject(Data()->GetBushou(officer));
+    if (row < 0) return false;
+    ctrl.EnsureVisible(row, FALSE);
+    CRect r;
+    ctrl.GetItemRect(row, &r, LVIR_LABEL);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 800);
+    list = List();
+    return list && list->GetChosen() == Data()->GetBushou(officer);
+  }
+  bool NewOfficer() {
+    return ClickUntilDisabled(List(), CNewBushouRegistDlg::kNew) && RunUntil([&] { return Edit() != nullptr; }, 5000);
+  }
+  bool EditOfficer(int officer) {
+    return Choose(officer) && ClickUntilDisabled(List(), CNewBushouRegistDlg::kEdit) &&
+           RunUntil([&] { return Edit() != nullptr; }, 5000);
+  }
+  static void SetNames(CNewBushouEditDlg* edit, const char* sei, const char* mei, const char* azana = "") {
+    edit->GetDlgItem(CNewBushouEditDlg::kSei)->SetWindowText(B5(sei).c_str());
+    edit->GetDlgItem(CNewBushouEditDlg::kMei)->SetWindowText(B5(mei).c_str());
+    edit->GetDlgItem(CNewBushouEditDlg::kAzana)->SetWindowText(B5(azana).c_str());
+  }
+  bool PressOk() {
+    CNewBushouEditDlg* edit = Edit();
+    return edit && ClickUntilDisabled(edit, CNewBushouEditDlg::kOk) && RunUntil([&] { return List() != nullptr; }, 5000);
+  }
+  int InUse() { return CountNewBushouInUse(Data()); }
+  std::vector<int> Children(int parent) {
+    std::vector<int> out;
+    for (int id = 520; id < 620; ++id)
+      if (IsNewBushouInUse(Data()->GetBushou(id)) && Data()->GetBushou(id)->GetParentId() == parent) out.push_back(id);
+    return out;
+  }
+  int ExitGame() {
+    g_closeBackend = backend_;
+    g_closeTimer = ::SetTimer(nullptr, 0, 50, &PressCloseOnTimer);
+    return Exit();
+  }
+};
+
+TEST_F(RegistEditorTest, NameRulesReadOnlyTheJoinedNames) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const CBushou* hist = nullptr;
+  for (int id = 0; id < 520 && !hist; ++id)
+    if (IsValidBushou(Data()->GetBushou(id)) && *Data()->GetBushou(id)->GetAzana()) hist = Data()->GetBushou(id);
+  ASSERT_NE(hist, nullptr);
+  const std::string extra = "\x81\x5B";
+  const struct {
+    std::string sei, mei, azana;
+    const char* message;  // UTF-8; null: the name passes
+    NameField field;
+  } kCases[] = {
+      {"A", B5("備"), "", "不能使用有半形文字的姓名。", NameField::kSei},
+      {B5("劉"), B5("備"), B5("，"), "姓名請使用中文字。", NameField::kAzana},
+      {B5("劉"), "\xA4", "", "不能使用有不正確文字的姓名。", NameField::kMei},  // a lead byte, then the end
+      {B5("劉"), B5("備") + "\xA4\x0A", "", "不能使用有不正確文字的姓名。", NameField::kMei},
+      {hist->GetSei(), hist->GetMei(), hist->GetAzana(), "已經存在著與史實武將姓名相同的武將。", NameField::kSei},
+      {hist->GetSei(), hist->GetMei(), B5("玄玄"), nullptr, NameField::kNone},
+      {B5("劉"), extra + B5("備"), "", nullptr, NameField::kNone},
+      {"ABCDE", B5("備"), "", "武將名無效：姓ABCDE ( 5 bytes).\n", NameField::kSei},
+      {B5("劉"), "%s%s%n", "", "武將名無效：名%s%s%n ( 6 bytes).\n", NameField::kMei},
+  };
+  for (const auto& c : kCases) {
+    CString message;
+    NameField field = NameField::kNone;
+    const BOOL ok = CheckNewBushouName(kNewBushouNameTexts, c.sei.c_str(), c.mei.c_str(), c.azana.c_str(), -1,
+                                       message, field);
+    SCOPED_TRACE(text::Big5ToUtf8(std::string(c.sei) + "|" + c.mei + "|" + c.azana));
+    EXPECT_EQ(ok != FALSE, c.message == nullptr);
+    if (c.message) EXPECT_EQ(std::string(message), B5(c.message));
+    EXPECT_EQ(field, c.field);
+  }
+  // The registered-officer editor words the same faults its own way.
+  CString message;
+  NameField field;
+  EXPECT_FALSE(CheckNewBushouName(kRegisteredNameTexts, "A", B5("備").c_str(), "", -1, message, field));
+  EXPECT_EQ(std::string(message), B5("姓名不能使用半形文字。"));
+  EXPECT_FALSE(CheckNewBushouName(kRegisteredNameTexts, hist->GetSei(), hist->GetMei(), hist->GetAzana(), -1,
+                                  message, field));
+  EXPECT_EQ(std::string(message), B5("在史實武將中，有同名武將。"));
+  // A registered officer does not clash with himself.
+  const CBushou* own = nullptr;
+  for (int id = 520; id < 620 && !own; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id))) own = Data()->GetBushou(id);
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(CheckNewBushouName(kNewBushouNameTexts, own->GetSei(), own->GetMei(), own->GetAzana(), own->GetId(),
+                                 message, field));
+  EXPECT_FALSE(CheckNewBushouName(kNewBushouNameTexts, own->GetSei(), own->GetMei(), own->GetAzana(), -1, message,
+                                  field));
+  EXPECT_EQ(std::string(message), B5("已經存在著與登錄武將姓名相同的武將。"));
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const int before = InUse();
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(List()->GetList().GetItemCount(), before);
+  EXPECT_FALSE(List()->GetButton(CNewBushouRegistDlg::kEdit).IsWindowEnabled());
+  EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kRelation).IsWindowEnabled());
+  const tavo::test::RgbImage listPicture = ScreenPicture(CRect(0, 0, 800, 600));
+
+  // A new officer: type 6's ranges, a pull-back, a name fault, then stored.
+  ASSERT_TRUE(NewOfficer());
+  CNewBushouEditDlg* edit = Edit();
+  EXPECT_FALSE(edit->GetDlgItem(CNewBushouEditDlg::kOk)->IsWindowEnabled());  // no names yet
+  ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kFirstGrowth + 6));
+  EXPECT_EQ(edit->GetGrowthType(), 6);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(edit->GetAbilities().lowest[i], 60);
+    EXPECT_LE(edit->GetAbilities().highest[i], 85);
+  }
+  EXPECT_LE(edit->GetAbilities().pool, 80);
+  const int pool = edit->GetAbilities().pool;
+  CCustomSlider& war = edit->GetSlider(CNewBushouEditDlg::kFirstAbility);
+  CCustomSlider& wit = edit->GetSlider(CNewBushouEditDlg::kFirstAbility + 1);
+  war.SetPos(99);
+  edit->AbilityMoved(0);
+  const int spent = war.GetPos() - 60;
+  wit.SetPos(99);
+  edit->AbilityMoved(1);
+  EXPECT_EQ(edit->GetAbilities().freePoints, std::max(0, pool - spent - (wit.GetPos() - 60)));
+  if (pool <= 25) EXPECT_EQ(wit.GetPos(), 60);  // nothing left: stays where it started
+  SetNames(edit, "A", "備");
+  EXPECT_TRUE(edit->GetDlgItem(CNewBushouEditDlg::kOk)->IsWindowEnabled());
+  ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kOk));
+  EXPECT_TRUE(Edit() != nullptr);  // the fault keeps it open
+  EXPECT_EQ(InUse(), before);
+  SetNames(edit, "甲", "乙", "丙");
+  const int face = edit->GetFace();
+  const int slot = FindFreeNewBushouId();
+  RunUntil([] { return false; }, 100);
+  const tavo::test::RgbImage editPicture = ScreenPicture(CRect(0, 0, 800, 600));
+  ASSERT_TRUE(PressOk());
+  EXPECT_TRUE(g_questions.empty());
+  EXPECT_EQ(InUse(), before + 1);
+  CBushou* made = Data()->GetBushou(slot);
+  EXPECT_EQ(made->GetStatus(), STATUS_WAITING);
+  EXPECT_EQ(std::string(made->GetName()), B5("甲乙"));
+  EXPECT_EQ(made->GetFaceImageId(), face);
+  EXPECT_EQ(made->GetBloodline(), slot);
+  EXPECT_EQ(made->GetGrowthType(), 6);
+  EXPECT_GE(made->GetLifespan(), 4);
+
+  // Again without a change: nothing asked, nothing stored.
+  ASSERT_TRUE(EditOfficer(slot));
+  ASSERT_TRUE(PressOk());
+  EXPECT_TRUE(g_questions.empty());
+
+  // War 100 shows as 99, with the note, and the sliders wait for a draw.
+  made->SetBaseWar(100);
+  ASSERT_TRUE(EditOfficer(slot));
+  edit = Edit();
+  EXPECT_TRUE(edit->IsAbilitiesAdjusted());
+  EXPECT_EQ(edit->GetSlider(CNewBushouEditDlg::kFirstAbility).GetPos(), 99);
+  EXPECT_EQ(edit->GetAbilities().pool, 0);
+  EXPECT_FALSE(edit->GetSlider(CNewBushouEditDlg::kFirstAbility).IsWindowEnabled());
+  ASSERT_TRUE(PressOk());
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("改變登錄武將的數據，可以嗎？"));
+  EXPECT_EQ(made->GetBaseWar(), 99);
+  g_questions.clear();
+
+  // Deleting: without children nothing is asked; with two the question
+  // names him and two, and the children stand alone after.
+  CBushou* parent = nullptr;
+  for (int id = 520; id < 620 && !parent; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).size() >= 2) parent = Data()->GetBushou(id);
+  ASSERT_NE(parent, nullptr) << "the sample files hold a family";
+  const std::vector<int> children = Children(parent->GetId());
+  ASSERT_TRUE(Choose(slot));
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(made->IsDead());
+  ASSERT_TRUE(Choose(parent->GetId()));
+  const std::string name = parent->GetName();
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  ASSERT_EQ(g_questions.size(), 1u);
+  CString expected;
+  expected.Format(B5("要刪除的武將%s有%d個孩子，\n先解除他們的親子關係，\n然後再刪除武將，可以嗎？").c_str(), name.c_str(),
+                  static_cast<int>(children.size()));
+  EXPECT_EQ(g_questions[0], std::string(expected));
+  EXPECT_TRUE(parent->IsDead());
+  for (int c : children) {
+    EXPECT_EQ(Data()->GetBushou(c)->GetParentId(), kNoParent);
+    EXPECT_EQ(Data()->GetBushou(c)->GetBloodline(), c);
+  }
+  EXPECT_EQ(InUse(), before - 1);
+
+  // Leaving after a change asks.
+  g_questions.clear();
+  g_answer = false;
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("取消新武將的登錄，可以嗎？"));
+  EXPECT_NE(List(), nullptr);
+  g_answer = true;
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+  EXPECT_EQ(tavo::test::CompareGolden("regist_list", listPicture), "");
+  EXPECT_EQ(tavo::test::CompareGolden("regist_edit", editPicture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, AHundredOfficersCloseNewAndAFullListStoresNothing) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  // Fill every free slot with a copy of the first officer, each with a face.
+  CBushou* first = nullptr;
+  for (int id = 520; id < 620 && !first; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id))) first = Data()->GetBushou(id);
+  ASSERT_NE(first, nullptr);
+  // An edit dialog opened before the list filled up: OK then finds no slot.
+  ASSERT_TRUE(NewOfficer());
+  CNewBushouEditDlg* edit = Edit();
+  SetNames(edit, "甲", "乙");
+  for (int id = 520; id < 620; ++id) {
+    CBushou* b = Data()->GetBushou(id);
+    if (IsNewBushouInUse(b)) continue;
+    b->SetStatusWaiting();
+    b->SetSei(first->GetSei());
+  }
+  const std::string noneName = NoneBushou()->GetName();
+  const int noneFace = NoneBushou()->GetFace();
+  ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kOk));
+  EXPECT_NE(Edit(), nullptr);  // stays, says so, stores nothing
+  EXPECT_EQ(std::string(NoneBushou()->GetName()), noneName);
+  EXPECT_EQ(NoneBushou()->GetFace(), noneFace);
+  ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(InUse(), 100);
+  EXPECT_FALSE(List()->GetButton(CNewBushouRegistDlg::kNew).IsWindowEnabled());
+  // A double click with none chosen does nothing.
+  NMHDR dbl{List()->GetList().m_hWnd, CNewBushouRegistDlg::kList, NM_DBLCLK};
+  List()->SendMessage(WM_NOTIFY, CNewBushouRegistDlg::kList, reinterpret_cast<LPARAM>(&dbl));
+  RunUntil([] { return false; }, 100);
+  EXPECT_NE(List(), nullptr);
+  ASSERT_TRUE(Choose(619));
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kNew).IsWindowEnabled());
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, TheChooserVeilsHeldPortraitsAndOpensOnTheOfficersPage) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  CBushou* her = Named("趙霞");
+  CBushou* other = Named("趙鴻");
+  ASSERT_NE(her, nullptr);
+  ASSERT_NE(other, nullptr);
+  her->SetFemale();
+  her->SetFace(4230 - kFaceImageBase);
+  other->SetFemale();
+  other->SetFace(4231 - kFaceImageBase);
+  List()->Refill();
+  ASSERT_TRUE(EditOfficer(her->GetId()));
+  EXPECT_EQ(Edit()->GetGender(), 1);
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kChoosePortrait));
+  ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+  CNewBushouKaoDlg* kao = Kao();
+  EXPECT_EQ(kao->GetEntries().size(), 39u);
+  EXPECT_EQ(kao->GetFirst(), 21);  // her page
+  EXPECT_EQ(kao->GetEntries()[21].image, 4230);
+  EXPECT_EQ(std::string(kao->GetEntries()[21].holder), std::string(her->GetName()));
+  EXPECT_TRUE(kao->IsOkEnabled());
+  EXPECT_TRUE(kao->IsTaken(4231));
+  RunUntil([] { return false; }, 100);
+  const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
+  // A veiled portrait cannot be chosen: a click keeps her own.
+  kao->PressAt(8 + 112 + 10, 8 + 10, 1);
+  EXPECT_EQ(kao->GetChosen(), 4230);
+  // Pages wrap both ways; away from the chosen one OK waits.
+  ASSERT_TRUE(Click(kao, CNewBushouKaoDlg::kNext));
+  EXPECT_EQ(kao->GetFirst(), 0);
+  EXPECT_FALSE(kao->IsOkEnabled());
+  ASSERT_TRUE(Click(kao, CNewBushouKaoDlg::kPrev));
+  EXPECT_EQ(kao->GetFirst(), 21);
+  EXPECT_TRUE(kao->IsOkEnabled());
+  // A free one, chosen by a double click on it, comes back to the edit.
+  kao->PressAt(8 + 2 * 112 + 10, 8 + 10, CVOCtrl::kLButtonDblClk);
+  ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+  EXPECT_EQ(Edit()->GetFace(), 4232);
+  EXPECT_EQ(tavo::test::CompareGolden("regist_kao", picture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  CBushou* top = Named("趙廣");
+  CBushou* last = Named("趙鴻");
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(last, nullptr);
+  // An old file's loop: the top of the family named his own great-grandchild.
+  top->SetParentId(last->GetId());
+  ASSERT_TRUE(OpenRelation());
+  CNewBushouRelationDlg* rel = Relation();
+  CBushouRelationTreeCtrl& tree = rel->GetTree();
+  for (const char* name : {"趙廣", "趙統", "趙融", "趙鴻"}) EXPECT_NE(tree.ItemOf(Named(name)->GetId()), nullptr) << name;
+  const RECT whole{0, 0, 800, 600};
+  RunUntil([] { return false; }, 100);
+  const tavo::test::RgbImage picture = ScreenPicture(whole);
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  top->SetParentId(kNoParent);
+
+  // A registered officer with no relation, to move about.
+  CBushou* lone = Named("張雄");
+  const int loneId = lone->GetId();
+  ASSERT_TRUE(OpenRelation());
+  rel = Relation();
+  CBushouRelationTreeCtrl& t = rel->GetTree();
+  rel->Detach(t.ItemOf(loneId));
+  ASSERT_EQ(t.ItemOf(loneId), nullptr);
+  // The birth years: 16 apart may, 15 may not.
+  CBushou* hist = nullptr;
+  for (int id = 0; id < 520 && !hist; ++id)
+    if (t.ItemOf(id) && t.CountChildren(t.ItemOf(id)) == 0) hist = Data()->GetBushou(id);
+  ASSERT_NE(hist, nullptr);
+  const struct {
+    int gap;
+    const char* refusal;
+  } kGaps[] = {{15, "出生年份必須相差16年以上。"}, {16, nullptr}};
+  for (const auto& g : kGaps) {
+    lone->SetBirthYear(hist->GetBirthYear() + g.gap);
+    const char* why = nullptr;
+    EXPECT_EQ(rel->CanAttach(t.ItemOf(hist->GetId()), lone, &why), g.refusal == nullptr) << g.gap;
+    if (g.refusal) EXPECT_EQ(std::string(why), B5(g.refusal));
+  }
+  g_notes.clear();
+  rel->Attach(t.GetHistoricalRoot(), lone);
+  ASSERT_EQ(g_notes.size(), 1u);
+  EXPECT_EQ(g_notes[0], B5("選擇對象外的項目。"));
+  // A sixth child is refused.
+  HTREEITEM parentItem = t.ItemOf(hist->GetId());
+  std::vector<CBushou*> moved;
+  for (int id = 520; id < 620 && moved.size() < 5; ++id) {
+    CBushou* b = Data()->GetBushou(id);
+    if (!IsNewBushouInUse(b) || id == loneId) continue;
+    if (t.ItemOf(id)) rel->Detach(t.ItemOf(id));
+  }
+  for (int id = 520; id < 620 && moved.size() < 5; ++id) {
+    CBushou* b = Data()->GetBushou(id);
+    if (!IsNewBushouInUse(b) || id == loneId || t.ItemOf(id)) continue;
+    b->SetBirthYear(hist->GetBirthYear() + 20);
+    rel->Attach(parentItem, b);
+    moved.push_back(b);
+  }
+  ASSERT_EQ(t.CountChildren(parentItem), 5);
+  g_notes.clear();
+  rel->Attach(parentItem, lone);
+  ASSERT_EQ(g_notes.size(), 1u);
+  EXPECT_EQ(g_notes[0], B5("已經設定了5個孩子。"));
+  // A three-generation family from the historical officer down: child,
+  // grandchild (lone) under the first moved.
+  lone->SetBirthYear(hist->GetBirthYear() + 40);
+  rel->Attach(t.ItemOf(moved[0]->GetId()), lone);
+  ASSERT_NE(t.ItemOf(loneId), nullptr);
+  // Detaching the child takes the grandchild along.
+  rel->Detach(t.ItemOf(moved[1]->GetId()));
+  EXPECT_EQ(t.ItemOf(moved[1]->GetId()), nullptr);
+  g_questions.clear();
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("改變血緣設定嗎？"));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(moved[0]->GetParentId(), hist->GetId());
+  EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
+  EXPECT_EQ(lone->GetBloodline(), hist->GetBloodline());
+  EXPECT_EQ(moved[0]->GetBloodline(), hist->GetBloodline());
+  EXPECT_EQ(moved[1]->GetParentId(), kNoParent);
+  EXPECT_EQ(moved[1]->GetBloodline(), moved[1]->GetId());
+
+  // A parent kept under the registered root could close a loop later:
+  // OK there clears it. moved[0] (with lone under him) goes to the top.
+  ASSERT_TRUE(OpenRelation());
+  rel = Relation();
+  CBushouRelationTreeCtrl& u = rel->GetTree();
+  rel->Detach(u.ItemOf(moved[0]->GetId()));
+  rel->Attach(u.GetRegisteredRoot(), moved[0]);
+  rel->Attach(u.ItemOf(moved[0]->GetId()), lone);
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(moved[0]->GetParentId(), kNoParent);
+  EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
+  EXPECT_EQ(lone->GetBloodline(), moved[0]->GetId());
+  // OK without a change asks nothing; Cancel after one asks.
+  ASSERT_TRUE(OpenRelation());
+  g_questions.clear();
+  ASSERT_TRUE(ClickUntilDisabled(Relation(), CNewBushouRelationDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_TRUE(g_questions.empty());
+  ASSERT_TRUE(OpenRelation());
+  rel = Relation();
+  rel->Detach(rel->GetTree().ItemOf(loneId));
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kCancel));
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("取消血緣設定，可以嗎？"));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
+  EXPECT_EQ(tavo::test::CompareGolden("regist_relation", picture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOfficer) {
+  {
+    ASSERT_TRUE(ToTitleMenu());
+    ASSERT_TRUE(OpenHistList());
+    CBushou* child = Named("張翼");
+    CBushou* parent = Named("張遠");
+    CBushou* lone = Named("張雄");
+    ASSERT_TRUE(child && parent && lone);
+    ClearNewBushouParent(lone);
+    // Names of their own: the sample family shares some with history.
+    const char* kNames[3] = {"壹", "貳", "參"};
+    int n = 0;
+    for (CBushou* b : {child, parent, lone}) {
+      b->SetSei(B5("甲").c_str());
+      b->SetMei(B5(kNames[n++]).c_str());
+      b->SetAzana("");
+      b->SetReading("");
+    }
+    HistList()->Refill();
+    const struct {
+      CBushou* officer;
+      std::string note;
+    } kLocks[] = {{child, B5("※這個武將已經設定了雙親，所以不能改變出生年。 雙親武將 : ") + parent->GetName()},
+                  {parent, B5("※這個武將已經被設定為別人的雙親，所以不能改變出生年。")},
+                  {lone, ""}};
+    for (const auto& k : kLocks) {
+      ASSERT_TRUE(OpenRegisteredEdit(k.officer->GetId()));
+      CRegisteredBushouEditDlg* edit = RegEdit();
+      EXPECT_EQ(edit->GetDlgItem(CRegisteredBushouEditDlg::kBirthButton)->IsWindowEnabled() != FALSE, k.note.empty());
+      EXPECT_EQ(std::string(edit->GetBirthYearNote()), k.note);
+      if (k.officer == lone) {
+        RunUntil([] { return false; }, 100);
+        EXPECT_EQ(tavo::test::CompareGolden("regist_registered_800", ScreenPicture(CRect(0, 0, 800, 600))), "");
+      }
+      // Without a change OK stores nothing and asks nothing.
+      g_questions.clear();
+      ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
+      ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+      EXPECT_TRUE(g_questions.empty());
+    }
+    // An edit sets him waiting and empties his reading, whatever he had.
+    lone->SetStatusRaw(STATUS_ZAIYA);
+    lone->SetReading("abc");
+    ASSERT_TRUE(OpenRegisteredEdit(lone->GetId()));
+    CRegisteredBushouEditDlg* edit = RegEdit();
+    edit->GetSlider(7182).SetPos(lone->GetBaseWar() == 77 ? 78 : 77);
+    const int war = edit->GetSlider(7182).GetPos();
+    ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
+    ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+    ASSERT_EQ(g_questions.size(), 1u);
+    EXPECT_EQ(g_questions[0], B5("更新登錄武將數據，\n可以嗎？"));
+    EXPECT_EQ(lone->GetStatus(), STATUS_WAITING);
+    EXPECT_STREQ(lone->GetReading(), "");
+    EXPECT_EQ(lone->GetBaseWar(), war);
+    EXPECT_EQ(ExitGame(), 0);
+  }
+}
+
+// The large layout shows the whole of each page.
+TEST_F(RegistEditorTest, TheRegisteredEditorAtTheLargeLayout) {
+  ASSERT_TRUE(ToTitleMenu("/M1024"));
+  ASSERT_TRUE(OpenHistList());
+  CBushou* b = Named("張雄");
+  ASSERT_NE(b, nullptr);
+  b->SetFace(4150 - kFaceImageBase);
+  ASSERT_TRUE(OpenRegisteredEdit(b->GetId()));
+  RunUntil([] { return false; }, 100);
+  EXPECT_EQ(tavo::test::CompareGolden("regist_registered_1024", ScreenPicture(CRect(0, 0, 1024, 768))), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// From the title: three officers registered (one with a chosen portrait,
+// one the child of a historical officer, one his grandchild), confirmed,
+// read back from the files at the next start and placed by a new game.
+TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  CBushou* hist = nullptr;
+  for (int id = 0; id < 520 && !hist; ++id)
+    if (CBushou* b = Data()->GetBushou(id); IsValidBushou(b) && b->GetBirthYear() >= 150 && b->GetBirthYear() <= 165)
+      hist = b;
+  ASSERT_NE(hist, nullptr);
+  const struct {
+    const char* mei;
+    int birth;
+  } kNew[] = {{"一", 150}, {"二", hist->GetBirthYear() + 16}, {"三", hist->GetBirthYear() + 32}};
+  std::vector<int> ids;
+  int chosenFace = -1;
+  for (const auto& n : kNew) {
+    ASSERT_TRUE(NewOfficer());
+    CNewBushouEditDlg* edit = Edit();
+    SetNames(edit, "甲", n.mei);
+    edit->GetSlider(CNewBushouEditDlg::kBirthYear).SetPos(n.birth);
+    edit->BirthYearMoved();
+    if (ids.empty()) {
+      ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kChoosePortrait));
+      ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+      chosenFace = Kao()->SlotImage(5);
+      Kao()->PressAt(8 + 5 * 112 + 10, 8 + 10, CVOCtrl::kLButtonDblClk);
+      ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+      edit = Edit();
+      EXPECT_EQ(edit->GetFace(), chosenFace);
+    }
+    ids.push_back(FindFreeNewBushouId());
+    ASSERT_TRUE(PressOk());
+  }
+  // The second under the historical officer, the third under the second.
+  ASSERT_TRUE(OpenRelation());
+  CNewBushouRelationDlg* rel = Relation();
+  rel->Attach(rel->GetTree().ItemOf(hist->GetId()), Data()->GetBushou(ids[1]));
+  rel->Attach(rel->GetTree().ItemOf(ids[1]), Data()->GetBushou(ids[2]));
+  ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  g_questions.clear();
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
+  bool back = RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000);
+  // The writing step waits for a key before the title comes back.
+  for (int k = 0; k < 5 && !back; ++k) {
+    backend_->PressKey(VK_RETURN);
+    back = RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 2000);
+  }
+  ASSERT_TRUE(back);
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0], B5("更新數據，可以嗎？"));
+
+  // What the program holds is forgotten; the next start reads the files.
+  ResetRegisteredBushou();
+  for (int id : ids) EXPECT_TRUE(Data()->GetBushou(id)->IsDead());
+  ASSERT_TRUE(OpenList());
+  for (int i = 0; i < 3; ++i) {
+    CBushou* b = Data()->GetBushou(ids[i]);
+    EXPECT_EQ(std::string(b->GetName()), B5("甲") + B5(kNew[i].mei)) << i;
+    EXPECT_GE(List()->GetList().FindObject(b), 0) << i;
+    EXPECT_EQ(b->GetBirthYear(), kNew[i].birth);
+  }
+  CBushou* a = Data()->GetBushou(ids[0]);
+  CBushou* child = Data()->GetBushou(ids[1]);
+  CBushou* grandchild = Data()->GetBushou(ids[2]);
+  EXPECT_EQ(a->GetFaceImageId(), chosenFace);
+  EXPECT_EQ(child->GetParentId(), hist->GetId());
+  EXPECT_EQ(grandchild->GetParentId(), child->GetId());
+  EXPECT_EQ(grandchild->GetBloodline(), hist->GetBloodline());
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+
+  // A new game with registered officers places all three.
+  CStartupController ctl{static_cast<CTask*>(nullptr)};
+  ctl.Options().Put(CNewGameOptions::kNewBushou, true);
+  ctl.PlaceNewBushou(kNew[2].birth + 14);
+  for (int id : ids) {
+    const int status = Data()->GetBushou(id)->GetStatus();
+    EXPECT_NE(status, STATUS_WAITING) << id;
+    EXPECT_NE(status, STATUS_DEAD) << id;
+  }
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+}  // namespace registtest
