@@ -6,6 +6,8 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "turn/ExpeditionAction.h"
+#include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/road/WarOpeningProcess.h"
 #include "war/road/WarRoadTexts.h"

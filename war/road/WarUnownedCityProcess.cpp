@@ -11,7 +11,7 @@
 #include "world/Toshi.h"
 
 namespace {
-constexpr int kRoadRouteSea = 3;
+constexpr int kSeaRoute = 3;
 }  // namespace
 
 void CWarUnownedCityProcess::Run() {
@@ -64,7 +64,7 @@ int CWarUnownedCityProcess::Resolve() {
   CToshi* city = war->GetDefenceCity();
   CToshi* from = war->GetAttackCity();
   CKunshu* attacker = war->GetAttackerKunshu();
-  const bool bySea = IsValidToshi(city) && city->GetRouteKindTo(from) == kRoadRouteSea;
+  const bool bySea = IsValidToshi(city) && city->GetRouteKindTo(from) == kSeaRoute;
   std::int64_t r = CityResistance(city, attacker);
   const std::int64_t a = AttackStrength(bySea);
   if (bySea) {
