@@ -67,13 +67,14 @@ struct Button {
   const char* text;
   int ramp;
 };
+// New, edit, delete and the page turns are the treasure editor's buttons
+// too, drawn once with it (KitTreasureArt.cpp).
 constexpr Button kButtons[] = {
-    {3067, 76, 36, "新登錄", kTeal},   {2992, 76, 32, "變更", kTeal},     {3048, 76, 36, "刪除", kCrimson},
     {3024, 76, 36, "親子", kPurple},   {3031, 76, 28, "男", kNavy},       {2985, 76, 28, "女", kNavy},
     {3077, 76, 32, "出生年", kTeal},   {3046, 76, 32, "列傳", kTeal},     {2978, 76, 32, "猛將型", kWood},
     {2982, 76, 32, "智力型", kWood},   {3063, 76, 32, "政治型", kWood},   {3035, 76, 32, "魅力型", kWood},
     {3073, 76, 32, "將軍型", kWood},   {2986, 76, 32, "軍師型", kWood},   {2976, 76, 32, "萬能型", kWood},
-    {2991, 76, 32, "平凡型", kWood},   {2977, 76, 32, "上一頁", kNavy},   {3038, 76, 32, "下一頁", kNavy},
+    {2991, 76, 32, "平凡型", kWood},
     {3047, 44, 40, "確立", kTeal},      {3026, 44, 40, "解除", kCrimson}};
 
 // The chooser's cell frame: a wooden rim seven pixels round a 64 x 80
