@@ -577,6 +577,8 @@ void CWarKoujousenTurnProcess::Run() {
     return;
   }
   if (m_state == 1001) {
+    m_turnLogs += m_childLog;
+    m_childLog = CString();
     if (!war || war->GetResult() != kWarUndecided || m_units.GetCount() == 0) {
       m_state = 2;
       return;
@@ -589,6 +591,6 @@ void CWarKoujousenTurnProcess::Run() {
       if (CTask* turn = maker(this, unit, player, SiegeShowFlag(), player ? nullptr : &m_childLog)) SetNext(turn, 1);
     return;
   }
-  if (m_logTarget) *m_logTarget += GetMessageLog() + m_childLog;
+  if (m_logTarget) *m_logTarget += GetMessageLog() + m_turnLogs + m_childLog;
   SetNext(GetParent(), 0);
 }

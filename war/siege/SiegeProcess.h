@@ -175,7 +175,9 @@ class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
   CWarButaiList m_units;
   CString* m_logTarget;
   int m_side;
+  // Each unit's turn writes its log afresh: kept here turn by turn.
   CString m_childLog;
+  CString m_turnLogs;
 };
 
 // Registers the siege's all-unit orders and the unit-turn seam.
