@@ -503,32 +503,37 @@ bool CNewBushouEditDlg::IsChanged(const CBushou* b) {
          b->GetGrowthType() != m_growth;
 }
 
+CBushou* NewBushouStoreTarget(CStartupDlg& dlg, CBushou* officer, int face) {
+  if (officer) return officer;
+  const int slot = FindFreeNewBushouId();
+  if (slot < 0 || !NewBushouFacePool::InPool(face)) {
+    dlg.ShowText(slot < 0 ? "登錄武將已滿，無法再登錄新武將。" : "沒有可用的肖像，無法登錄新武將。");
+    return nullptr;
+  }
+  return GetGameDataOfDoc()->GetBushou(slot);
+}
+
+bool CheckStoredName(CStartupDlg& dlg, const NameCheckTexts& texts, const CString& sei, const CString& mei,
+                     const CString& azana, CBushou* officer, const int (&fields)[3]) {
+  CString message;
+  NameField field = NameField::kNone;
+  if (CheckNewBushouName(texts, sei, mei, azana, officer ? officer->GetId() : -1, message, field)) return true;
+  dlg.ShowText(message);
+  const int id = field == NameField::kMei ? fields[1] : field == NameField::kAzana ? fields[2] : fields[0];
+  if (CWnd* w = dlg.GetDlgItem(id)) {
+    w->SetFocus();
+    static_cast<CEdit*>(w)->SetSel(0, -1);
+  }
+  return false;
+}
+
 void CNewBushouEditDlg::Store() {
   ReadNames();
   for (int i = 0; i < 4; ++i) m_abilities.value[i] = m_sliders[i].GetPos();
   m_birthYear = m_sliders[4].GetPos();
-  CBushou* target = m_officer;
-  if (!target) {
-    // Nothing is written into the none officer and no portrait -1 is kept.
-    const int slot = FindFreeNewBushouId();
-    if (slot < 0 || !NewBushouFacePool::InPool(m_pool.GetCurrentFace())) {
-      ShowText(slot < 0 ? "登錄武將已滿，無法再登錄新武將。" : "沒有可用的肖像，無法登錄新武將。");
-      return;
-    }
-    target = GetGameDataOfDoc()->GetBushou(slot);
-  }
-  CString message;
-  NameField field = NameField::kNone;
-  if (!CheckNewBushouName(kNewBushouNameTexts, m_sei, m_mei, m_azana, m_officer ? m_officer->GetId() : -1, message,
-                          field)) {
-    ShowText(message);
-    const int id = field == NameField::kMei ? kMei : field == NameField::kAzana ? kAzana : kSei;
-    if (CWnd* w = GetDlgItem(id)) {
-      w->SetFocus();
-      static_cast<CEdit*>(w)->SetSel(0, -1);
-    }
+  CBushou* target = NewBushouStoreTarget(*this, m_officer, m_pool.GetCurrentFace());
+  if (!target || !CheckStoredName(*this, kNewBushouNameTexts, m_sei, m_mei, m_azana, m_officer, {kSei, kMei, kAzana}))
     return;
-  }
   if (m_officer) {
     if (!IsChanged(m_officer)) {
       Answer(1);

@@ -21,6 +21,17 @@ class CBushou;
 extern bool (*g_registAsk)(const char* text);
 extern void (*g_registTell)(const char* text);
 
+// What both officer editors do when they store: the officer written into
+// is the edited one, else the first free slot; none (its reason told) when
+// no slot or no portrait `face` is free, so nothing is ever written into the
+// none officer nor a portrait of -1 kept.
+CBushou* NewBushouStoreTarget(CStartupDlg& dlg, CBushou* officer, int face);
+// The name check of a store: on a refusal the message is told and the name
+// field at fault (controls sei, mei, azana) takes the focus, its text
+// selected.
+bool CheckStoredName(CStartupDlg& dlg, const NameCheckTexts& texts, const CString& sei, const CString& mei,
+                     const CString& azana, CBushou* officer, const int (&fields)[3]);
+
 class CNewBushouRegistDlg : public CStartupDlg {
  public:
   static constexpr UINT kIDD = 259;

@@ -277,28 +277,9 @@ bool CRegisteredBushouEditDlg::IsChanged() {
 
 void CRegisteredBushouEditDlg::Store() {
   ReadNames();
-  CBushou* target = m_officer;
-  if (!target) {
-    // Nothing is written into the none officer and no portrait -1 is kept.
-    const int slot = FindFreeNewBushouId();
-    if (slot < 0 || !NewBushouFacePool::InPool(m_pool.GetCurrentFace())) {
-      ShowText(slot < 0 ? "登錄武將已滿，無法再登錄新武將。" : "沒有可用的肖像，無法登錄新武將。");
-      return;
-    }
-    target = GetGameDataOfDoc()->GetBushou(slot);
-  }
-  CString message;
-  NameField field = NameField::kNone;
-  if (!CheckNewBushouName(kRegisteredNameTexts, m_sei, m_mei, m_azana, m_officer ? m_officer->GetId() : -1, message,
-                          field)) {
-    ShowText(message);
-    const int id = field == NameField::kMei ? kMei : field == NameField::kAzana ? kAzana : kSei;
-    if (CWnd* w = GetDlgItem(id)) {
-      w->SetFocus();
-      static_cast<CEdit*>(w)->SetSel(0, -1);
-    }
+  CBushou* target = NewBushouStoreTarget(*this, m_officer, m_pool.GetCurrentFace());
+  if (!target || !CheckStoredName(*this, kRegisteredNameTexts, m_sei, m_mei, m_azana, m_officer, {kSei, kMei, kAzana}))
     return;
-  }
   if (m_officer) {
     if (!IsChanged()) {
       Answer(1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ChangeReport.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -478,30 +479,28 @@ int CPoetryContestRun::FindWinner() {
   return winner;
 }
 
-void CPoetryContestRun::GivePrize() {
-  CBushou* w = m_winner;
-  CBushou* host = m_host;
-  if (!IsValidBushou(w) || !IsValidBushou(host)) return;
-  w->AddPoetryWins(1);
-  if (w->GetPoetryWins() == 5) ApplyBushouShougou(w, 8, 0);
-  if (w->GetPoetryWins() == 10) ApplyBushouShougou(w, 10, 0);
+// The officer column of gold, as the change reports name it.
+constexpr int kGoldColumn = 137;
+
+bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, ContestPrize& prize) {
   int r = std::min(std::max(250 - w->GetSalary(), 0), RandomInt(3) * 10 + 10);
   const int merit = w->GetMerit();
   const int fame = w->GetFame();
+  const int gold = w->GetGold();
   if (w->GetIntimacy(host) == 0) w->SetIntimacy(host, 1);
   CItem* t = IsPlayerOfficer(host) ? NoneItem() : ChooseRulerGift(host, w);
-  if (!IsValidKunshu(host->GetKunshu())) return;
+  if (!IsValidKunshu(host->GetKunshu())) return false;
   if (r > 0 && (!IsValidItem(t) || !RandomPercent(50))) t = NoneItem();
   else r = 0;
-  if (m_display) {
-    const int music = SwitchMonthMusic(20);
+  if (display) {
+    const int music = SwitchMonthMusic(prize.music);
     CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
     CPrizeSceneDialogue dialogue(w, host, r, t);
     if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
     else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
     RestoreMonthMusic(music);
   } else {
-    TurnDisplay().ShowMessage(FormatWorldMessage(17124, {w}).GetString());
+    TurnDisplay().ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());
   }
   w->AddMerit(500);
   w->AddFame(500);
@@ -509,7 +508,27 @@ void CPoetryContestRun::GivePrize() {
   if (IsValidItem(t)) host->PassItemAndRefresh(t, w);
   else w->AddSalary(r);
   TurnDisplay().ReportBushouPairChange(w, merit, fame, 87);
+  if (prize.reportGold) {
+    const CString goldText = ObjectChangeText(w, kGoldColumn, gold);
+    if (!goldText.IsEmpty()) TurnDisplay().ShowMessage(goldText.GetString(), 87, -1, 0);
+  }
   w->AddLoyalty(5 + RandomInt(2));
+  prize.treasure = t;
+  prize.salaryRise = r;
+  return true;
+}
+
+void CPoetryContestRun::GivePrize() {
+  CBushou* w = m_winner;
+  CBushou* host = m_host;
+  if (!IsValidBushou(w) || !IsValidBushou(host)) return;
+  w->AddPoetryWins(1);
+  if (w->GetPoetryWins() == 5) ApplyBushouShougou(w, 8, 0);
+  if (w->GetPoetryWins() == 10) ApplyBushouShougou(w, 10, 0);
+  ContestPrize prize{20, 17124, false};
+  if (!GiveContestPrize(w, host, m_display != 0, prize)) return;
+  CItem* t = prize.treasure;
+  const int r = prize.salaryRise;
   if (IsPlayerOfficer(w)) {
     CGameData* d = GetGameDataOfDoc();
     const CString text = FormatWorldMessage(47099, {w});

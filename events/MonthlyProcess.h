@@ -25,6 +25,20 @@ class CSubPhase : public CMainMapProcess {
   // he has nothing fit to give.
   CItem* ChooseRulerGift(CBushou* giver, CBushou* receiver);
 
+  // What a contest's champion is given by its host: the prize scene (or,
+  // when the contest is not shown, one line), merit, fame and gold, the
+  // host's treasure or a salary rise, the report of the change and the
+  // champion's thanks in loyalty.
+  struct ContestPrize {
+    int music;          // the prize scene's music
+    int unseenMessage;  // the line told when the contest is not shown
+    bool reportGold;    // the gold gained is reported after merit and fame
+    CItem* treasure = nullptr;  // given: the treasure, or the none treasure
+    int salaryRise = 0;         // given: the rise when no treasure was
+  };
+  // False (nothing given) when the host has no force left to give from.
+  bool GiveContestPrize(CBushou* winner, CBushou* host, bool display, ContestPrize& prize);
+
  protected:
   // The task's handling of the states below the first step (0 and 1 end,
   // 2 returns to the parent, others restart): true when it acted.

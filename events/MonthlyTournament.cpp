@@ -30,7 +30,6 @@ constexpr std::uint32_t kSkillSingleCombat = 1024;  // 單挑
 constexpr std::uint32_t kSkillMedicine = 0x10000000;  // 醫術
 constexpr int kColumnSingleCombat = 79;
 constexpr int kColumnWar = 12;
-constexpr int kColumnGold = 137;
 constexpr int kPrizeMusic = 20;
 constexpr int kDuelShown = 2;
 constexpr int kDuelHidden = 3;
@@ -342,34 +341,10 @@ void CTournamentBouts::GivePrizes() {
   w->AddTournamentWins(1);
   if (w->GetTournamentWins() == 5) ApplyBushouShougou(w, 9, 0);
   if (w->GetTournamentWins() == 10) ApplyBushouShougou(w, 11, 0);
-  int r = std::min(std::max(250 - w->GetSalary(), 0), RandomInt(3) * 10 + 10);
-  const int merit = w->GetMerit();
-  const int fame = w->GetFame();
-  const int gold = w->GetGold();
-  if (w->GetIntimacy(host) == 0) w->SetIntimacy(host, 1);
-  CItem* t = IsPlayerOfficer(host) ? NoneItem() : ChooseRulerGift(host, w);
-  if (!IsValidKunshu(host->GetKunshu())) return;
-  if (r > 0 && (!IsValidItem(t) || !RandomPercent(50))) t = NoneItem();
-  else r = 0;
-  if (m_display) {
-    const int music = SwitchMonthMusic(kPrizeMusic);
-    CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
-    CPrizeSceneDialogue dialogue(w, host, r, t);
-    if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-    else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
-    RestoreMonthMusic(music);
-  } else {
-    TurnDisplay().ShowMessage(FormatWorldMessage(17096, {w}).GetString());
-  }
-  w->AddMerit(500);
-  w->AddFame(500);
-  w->AddGold(1000);
-  if (IsValidItem(t)) host->PassItemAndRefresh(t, w);
-  else w->AddSalary(r);
-  TurnDisplay().ReportBushouPairChange(w, merit, fame, 87);
-  const CString goldText = ObjectChangeText(w, kColumnGold, gold);
-  if (!goldText.IsEmpty()) TurnDisplay().ShowMessage(goldText.GetString(), 87, -1, 0);
-  w->AddLoyalty(5 + RandomInt(2));
+  ContestPrize prize{kPrizeMusic, 17096, true};
+  if (!GiveContestPrize(w, host, m_display != 0, prize)) return;
+  CItem* t = prize.treasure;
+  const int r = prize.salaryRise;
   MonthLog("champion " + Id(w) + " wins " + std::to_string(w->GetTournamentWins()) +
            (IsValidItem(t) ? " treasure " + std::to_string(t->GetId()) : " salary " + std::to_string(r)));
 
