@@ -4,6 +4,7 @@
 
 #include "app/GameProcess.h"
 #include "bench/BenchSupport.h"
+#include "bench/WarBenchSupport.h"
 #include "engine/Random.h"
 #include "tools/ScenarioKit.h"
 #include "war/WarButaiList.h"
@@ -19,43 +20,11 @@
 
 namespace {
 
-class CAutoBenchDoc : public CGameDocLink {
- public:
-  CAutoBenchDoc() : m_data(std::make_unique<CGameData>()) {
-    m_data->InitRecordIds();
-    SetGameDoc(this);
-    m_body = tavo::tool::BuildScenarioBody(0, 1);
-  }
-  ~CAutoBenchDoc() override { SetGameDoc(nullptr); }
-  CGameData* GetGameData() override { return m_data.get(); }
-  CGameData& Data() { return *m_data; }
-  void Reload() { ReadWholeBody(*m_data, BodyLayout::Scenario, m_body.data()); }
 
- private:
-  std::unique_ptr<CGameData> m_data;
-  std::vector<std::uint8_t> m_body;
-};
-
-class CAutoBenchRoot : public CGameProcess {
- public:
-  CAutoBenchRoot() : CGameProcess(static_cast<CGameDoc*>(nullptr)) {}
-  int GetTypeCode() const override { return 36769; }
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
 
 // 25 units a side, all waiting to be lined up, every unit computer-run;
 // no ruler takes part, so that no single capture ends the battle.
-void BuildAutoWar(CAutoBenchDoc& doc) {
+void BuildAutoWar(tavo::bench::CWarBenchDoc& doc) {
   doc.Reload();
   DestroyWarYasenMap();
   DestroyWarManager();
@@ -86,7 +55,7 @@ void BuildAutoWar(CAutoBenchDoc& doc) {
 
 // A whole field battle of 50 units fought without display, to its result.
 void BM_AutoFieldBattleOf50Units(benchmark::State& state) {
-  CAutoBenchDoc doc;
+  tavo::bench::CWarBenchDoc doc;
   InstallFieldCommands();
   InstallFieldTurn();
   long long steps = 0;
@@ -95,7 +64,7 @@ void BM_AutoFieldBattleOf50Units(benchmark::State& state) {
     state.PauseTiming();
     BuildAutoWar(doc);
     state.ResumeTiming();
-    CAutoBenchRoot root;
+    tavo::bench::CBenchRoot root;
     root.child = new CWarYasenSetupProcess(&root, 0);
     while (!root.done && steps < 10000000) root.Step(), ++steps;
     days = kWarDays - GetWarManager()->GetDaysLeft();

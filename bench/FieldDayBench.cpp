@@ -4,6 +4,7 @@
 
 #include "app/GameProcess.h"
 #include "bench/BenchSupport.h"
+#include "bench/WarBenchSupport.h"
 #include "engine/Random.h"
 #include "tools/KitFieldMap.h"
 #include "tools/ScenarioKit.h"
@@ -21,43 +22,11 @@
 
 namespace {
 
-class CFieldBenchDoc : public CGameDocLink {
- public:
-  CFieldBenchDoc() : m_data(std::make_unique<CGameData>()) {
-    m_data->InitRecordIds();
-    SetGameDoc(this);
-    m_body = tavo::tool::BuildScenarioBody(0, 1);
-  }
-  ~CFieldBenchDoc() override { SetGameDoc(nullptr); }
-  CGameData* GetGameData() override { return m_data.get(); }
-  CGameData& Data() { return *m_data; }
-  void Reload() { ReadWholeBody(*m_data, BodyLayout::Scenario, m_body.data()); }
 
- private:
-  std::unique_ptr<CGameData> m_data;
-  std::vector<std::uint8_t> m_body;
-};
-
-// Runs one child task to its end.
-class CBenchRoot : public CGameProcess {
- public:
-  CBenchRoot() : CGameProcess(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
 
 // A war of 50 units, 25 a side, facing each other across the middle of the
 // kit's battlefield, every unit computer-run.
-void BuildWar(CFieldBenchDoc& doc) {
+void BuildWar(tavo::bench::CWarBenchDoc& doc) {
   doc.Reload();
   DestroyWarYasenMap();
   DestroyWarManager();
@@ -99,7 +68,7 @@ void BuildWar(CFieldBenchDoc& doc) {
 }
 
 int RunTask(CTask* (*make)(CTask*)) {
-  CBenchRoot root;
+  tavo::bench::CBenchRoot root;
   root.child = make(&root);
   int steps = 0;
   while (!root.done && steps < 200000) root.Step(), ++steps;
@@ -108,7 +77,7 @@ int RunTask(CTask* (*make)(CTask*)) {
 
 // One day: every unit's turn in action order, then the day end.
 void BM_FieldDayOf50Units(benchmark::State& state) {
-  CFieldBenchDoc doc;
+  tavo::bench::CWarBenchDoc doc;
   InstallFieldCommands();
   InstallFieldTurn();
   SetFieldObserver(true);

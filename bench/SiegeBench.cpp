@@ -4,6 +4,7 @@
 
 #include "app/GameProcess.h"
 #include "bench/BenchSupport.h"
+#include "bench/WarBenchSupport.h"
 #include "engine/Random.h"
 #include "tools/ScenarioKit.h"
 #include "war/InstallWar.h"
@@ -20,42 +21,11 @@
 
 namespace {
 
-class CSiegeBenchDoc : public CGameDocLink {
- public:
-  CSiegeBenchDoc() : m_data(std::make_unique<CGameData>()) {
-    m_data->InitRecordIds();
-    SetGameDoc(this);
-    m_body = tavo::tool::BuildScenarioBody(0, 1);
-  }
-  ~CSiegeBenchDoc() override { SetGameDoc(nullptr); }
-  CGameData* GetGameData() override { return m_data.get(); }
-  CGameData& Data() { return *m_data; }
-  void Reload() { ReadWholeBody(*m_data, BodyLayout::Scenario, m_body.data()); }
 
- private:
-  std::unique_ptr<CGameData> m_data;
-  std::vector<std::uint8_t> m_body;
-};
-
-class CSiegeBenchRoot : public CGameProcess {
- public:
-  CSiegeBenchRoot() : CGameProcess(static_cast<CGameDoc*>(nullptr)) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
 
 // An automatic siege of 50 units, 25 a side, at the first city that has a
 // neighbour of another force.
-void BuildSiege(CSiegeBenchDoc& doc) {
+void BuildSiege(tavo::bench::CWarBenchDoc& doc) {
   doc.Reload();
   DestroyWarManager();
   CWarManager* war = CreateWarManager();
@@ -99,7 +69,7 @@ void BuildSiege(CSiegeBenchDoc& doc) {
 
 // A whole automatic siege, day after day until its result.
 void BM_SiegeOf50UnitsToItsEnd(benchmark::State& state) {
-  CSiegeBenchDoc doc;
+  tavo::bench::CWarBenchDoc doc;
   ClearWarCommandMakers();
   InstallWar();
   long long steps = 0, days = 0;
@@ -107,7 +77,7 @@ void BM_SiegeOf50UnitsToItsEnd(benchmark::State& state) {
     state.PauseTiming();
     BuildSiege(doc);
     state.ResumeTiming();
-    CSiegeBenchRoot root;
+    tavo::bench::CBenchRoot root;
     auto* siege = new CWarKoujousenDayStandIn(&root, 0);
     root.child = siege;
     while (!root.done && steps < 100000000) root.Step(), ++steps;
