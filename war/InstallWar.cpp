@@ -11,6 +11,7 @@
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/road/InstallWarRoad.h"
+#include "war/operations/SakusenLoop.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -57,4 +58,5 @@ void InstallWar() {
   InstallSiege();
   InstallSiegeCommands();
   InstallWarRoad();
+  InstallOperations();
 }

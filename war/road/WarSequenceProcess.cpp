@@ -32,6 +32,11 @@ WarPhaseMaker SetShownFieldBattleMaker(WarPhaseMaker maker) {
   g_makers.shownField = maker;
   return old;
 }
+WarPhaseMaker SetOperationsPhaseMaker(WarPhaseMaker maker) {
+  WarPhaseMaker old = g_makers.operations;
+  g_makers.operations = maker;
+  return old;
+}
 
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
   if (!attack || !IsValidToshi(target)) return nullptr;

@@ -79,6 +79,8 @@ WarPhaseMakers SetWarPhaseMakers(const WarPhaseMakers& makers);
 const WarPhaseMakers& GetWarPhaseMakers();
 // The shown field battle alone; returns the previous maker.
 WarPhaseMaker SetShownFieldBattleMaker(WarPhaseMaker maker);
+// The operations phase alone; returns the previous maker.
+WarPhaseMaker SetOperationsPhaseMaker(WarPhaseMaker maker);
 
 // The expedition's war maker for this sequence (a WarTaskMaker).
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);

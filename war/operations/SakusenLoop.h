@@ -1,0 +1,76 @@
+#pragma once
+// CWarSakusenLoopProcess: the operations phase of a war, between the
+// opening and the field battle. It brings the armies onto the map, lets
+// each side's staff size up the enemy, holds the war councils of the sides
+// a player takes part in (on the operations view), has each side choose its
+// plan (the computer's plan process, or the player's own phase), and places
+// the armies for the plans chosen. A defender who keeps to the walls sends
+// the war to the shown siege.
+#include <vector>
+
+#include "war/operations/SakusenProcess.h"
+
+// The players' own phases. They are made by the operations panels; until
+// those exist the loop plans a player's side with the computer's plan
+// process and notes it here.
+using SakusenPlayerPhaseMaker = CTask* (*)(CTask* parent, int side, int confirm);
+// Returns the previous maker.
+SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker);
+struct SakusenStoodInPhase {
+  int side;     // 0 attacker, 3 defender
+  int confirm;  // 1 the side's staff is the player's
+  int mode;     // the computer's plan mode that stood in, -1 none
+};
+// The phases the computer stood in for during the last operations phase.
+const std::vector<SakusenStoodInPhase>& GetSakusenStoodInPhases();
+
+class CWarSakusenLoopProcess : public CWarSakusenProcess {
+ public:
+  // How long the entry animation may hold the loop (7 frames of 250 ms).
+  static constexpr int kEntryFrameMs = 250;
+  static constexpr int kEntryFrames = 7;
+
+  explicit CWarSakusenLoopProcess(CTask* parent);
+  void Run() override;
+
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+  int GetIntelligenceLevel(int side) const { return side == 0 ? m_attackerLevel : m_defenderLevel; }
+  int IsEntryRevealed() const { return m_entryRevealed; }
+
+  // Placement of one army around a centre cell; units that find no cell
+  // stay waiting. Returns the number placed.
+  static int PlaceArmyAround(int armyKind, CWarMapPos centre);
+  // The last step: reinforcements wait again, an ambush places both main
+  // armies, holding the city sends the war to the siege.
+  void PlaceArmies();
+
+ private:
+  void Step();
+  void SelectShownUnit(bool attacker);
+  void Deploy(bool attacker);
+  void ShowView();
+  // Council and the entry reveal; the next state.
+  int OpenCouncil(bool attacker);
+  bool EntryAnimationDone() const;
+  void PlanPhase(bool attacker);
+  void PlanChoice(bool attacker);
+  void AfterChoice(bool attacker);
+  // The player's phase, or the computer standing in for it (plan: run the
+  // computer's plan process now).
+  void PushPlayerPhase(int side, int confirm, bool plan);
+  void PushPlanProcess(bool attacker, int mode);
+
+  int m_attackerLevel = -1;
+  int m_defenderLevel = -1;
+  int m_entryRevealed = 0;
+  int m_planBefore = -1;
+  int m_state = 1000;
+  unsigned m_animationStart = 0;
+};
+
+// The operations phase as the war sequence's maker.
+CTask* MakeOperationsPhase(CTask* parent);
+// Sets the war sequence's operations phase (after the war road's install).
+void InstallOperations();
+bool IsOperationsInstalled();
