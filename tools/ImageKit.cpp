@@ -23,6 +23,7 @@
 #include "tools/KitInfoArt.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPanelArt.h"
+#include "tools/KitOperationsArt.h"
 #include "tools/KitWarPanelArt.h"
 #include "tools/KitWarDialogArt.h"
 #include "tools/KitSceneArt.h"
@@ -129,6 +130,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto operations = GetOperationsArtShape(id)) return *operations;
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto treasure = GetTreasureArtShape(id)) return *treasure;
@@ -302,6 +304,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
+    art::DrawOperationsPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawTreasurePicture,

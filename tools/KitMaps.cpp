@@ -2,6 +2,7 @@
 // province (the middle map is drawn in them), the city name plates, and the
 // battlefield pictures by terrain code.
 #include <algorithm>
+#include <vector>
 
 #include "tools/KitArt.h"
 #include "tools/KitWorld.h"
@@ -114,15 +115,25 @@ bool DrawMapPicture(const PictureRequest& r, Canvas& c) {
     return true;
   }
   if (StartsWith(r.fileName, "G_SMap")) {
-    // A battlefield from the terrain codes of its field.
+    // A battlefield from the terrain codes of its field, laid out flat and
+    // then turned into the diamond the operations screen draws the map as
+    // (cell (0, 0) at the top, 24 pixels a cell, placed at (267, 20)).
     const int field = r.id - 1790;
-    const int cw = c.width / kFieldCells, ch = c.height / kFieldCells;
-    const int ox = (c.width - cw * kFieldCells) / 2, oy = (c.height - ch * kFieldCells) / 2;
-    FillRect(c, 0, 0, c.width, c.height, Shade(kWood, 2));
+    constexpr int kCell = 24, kFlat = kCell * kFieldCells;
+    std::vector<std::uint8_t> flat(static_cast<std::size_t>(kFlat) * kFlat, 0);
+    Canvas f{flat.data(), kFlat, kFlat, kFlat};
     for (int y = 0; y < kFieldCells; ++y)
       for (int x = 0; x < kFieldCells; ++x)
-        DrawFieldCell(c, ox + x * cw, oy + y * ch, cw, ch, GetKitFieldCell(r.seed, field, x, y),
-                      Hash(r.seed, static_cast<std::uint32_t>(field)));
+        DrawFieldCell(f, x * kCell, y * kCell, kCell, kCell, GetKitFieldCell(r.seed, field, x, y),
+                      Hash(r.seed, static_cast<std::uint32_t>(field * 400 + x + y * kFieldCells)));
+    FillRect(c, 0, 0, c.width, c.height, kClear);
+    for (int py = 0; py < c.height; ++py)
+      for (int px = 0; px < c.width; ++px) {
+        const int sx = px + 267, sy = py + 20;
+        const int u = sx + sy - 532, v = sy - sx + 486;  // 24 x the cell, exactly
+        if (u < 0 || v < 0 || u >= kFlat || v >= kFlat) continue;
+        c.Put(px, py, f.Get(u, v) == kClear ? Shade(kOlive, 6) : f.Get(u, v));
+      }
     return true;
   }
   return false;

@@ -39,6 +39,8 @@
 #include "war/WarCommandDlgs.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
+#include "war/operations/SakusenLoop.h"
+#include "war/operations/view/WarSakusenView.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -113,6 +115,8 @@ void InstallWindows() {
   InstallFieldView();
   // The player's unit turns of a shown field battle.
   InstallFieldPlay();
+  // The operations phase's councils and plans on the operations screen.
+  InstallOperationsView();
 }
 
 struct GameService {
@@ -150,6 +154,8 @@ constexpr GameService kServices[] = {
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return HasFieldScreenSwitch(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
+    {"operations phase", [] { return IsOperationsInstalled(); }, false},
+    {"operations screen", [] { return IsOperationsViewInstalled(); }, true},
 };
 
 }  // namespace
