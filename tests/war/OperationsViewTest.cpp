@@ -1,0 +1,286 @@
+// The operations screen in the running program on the null backend: its
+// refreshes, layers and clicks, and how it looks to each side.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "platform/backend/null/NullBackend.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/KitFieldMap.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarYasenMap.h"
+#include "war/operations/view/WarSakusenView.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Kunshu.h"
+#include "world/Spot.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// The running task of the phase: it notes the screen's notices.
+class COperationsSink : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+  void OnNotify(int code, LPARAM a, LPARAM b) override {
+    notices.push_back(std::to_string(code) + ":" + std::to_string(a) + "," + std::to_string(b));
+  }
+  static inline std::vector<std::string> notices;
+};
+CTask* MakeOperationsSink(CTask* parent) { return new COperationsSink(parent); }
+
+}  // namespace
+
+class OperationsViewTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeOperationsSink);
+    COperationsSink::notices.clear();
+  }
+  void TearDown() override {
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+
+  // The program on the sample world, a war on the battlefield between two
+  // neighbouring cities, shown on the operations screen.
+  CWarSakusenView* Open(const char* size) {
+    EXPECT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+    EXPECT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+    BuildWar();
+    EXPECT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CWarSakusenView)));
+    RunUntil([] { return false; }, 50);
+    return dynamic_cast<CWarSakusenView*>(doc_->GetMainView());
+  }
+
+  void BuildWar() {
+    war_ = CreateWarManager();
+    CWarYasenMap* map = CreateWarYasenMap();
+    CToshi* defence = nullptr;
+    CToshi* attack = nullptr;
+    for (int c = 0; c < 54 && !defence; ++c) {
+      CToshi* city = data_->GetToshi(c);
+      if (!IsValidToshi(city) || !IsValidKunshu(city->GetKunshu()) || city->IsUnowned()) continue;
+      for (int n = 0; n < city->CountNeighbours(); ++n) {
+        CToshi* near = city->GetNeighbour(n);
+        if (IsValidToshi(near) && IsValidKunshu(near->GetKunshu()) && !near->IsUnowned() &&
+            near->GetKunshu() != city->GetKunshu() && IsValidSpot(city->GetSpotTo(near))) {
+          defence = city, attack = near;
+          break;
+        }
+      }
+    }
+    ASSERT_NE(defence, nullptr);
+    war_->SetArmyToshi(0, attack);
+    war_->SetArmyToshi(3, defence);
+    war_->SetBattlefieldNumber(defence->GetSpotTo(attack)->GetId());
+    // The battlefield the sample data's pictures were drawn from (seed 1).
+    const tavo::tool::Bytes entry =
+        tavo::tool::EncodeFieldMapEntry(tavo::tool::BuildFieldMapEntry(1, war_->GetBattlefieldNumber()));
+    ASSERT_TRUE(map->TakeEntry(entry.data(), entry.size(), nullptr));
+    const auto side = [&](const CKunshu* force, int kind, int count, int entryFirst) {
+      int placed = 0;
+      for (int i = 0; i < 620 && placed < count; ++i) {
+        CBushou* b = data_->GetBushou(i);
+        if (!IsValidBushou(b) || !b->IsServing() || b->GetKunshu() != force) continue;
+        b->SetSoldiersRaw(3000 + 500 * placed);
+        b->SetPlayerIndex(-1);
+        ASSERT_TRUE(war_->AddButai(b, kind));
+        CWarButai* u = war_->FindButaiOfBushou(b);
+        u->SetRole(placed == 0 ? kRoleSoudaishou : placed == 1 ? kRoleSangun : kRoleButaichou);
+        CWarMapPos cell;
+        map->FindFreeEntryCell(entryFirst + placed, cell);
+        if (!cell.IsValid()) map->FindArrivalCell(kind, cell);
+        u->SetState(kButaiWaiting);
+        war_->PlaceArrivingButai(u, cell.x, cell.y);
+        units_.push_back(u);
+        ++placed;
+      }
+      ASSERT_EQ(placed, count);
+    };
+    side(attack->GetKunshu(), 0, 4, 11);
+    side(defence->GetKunshu(), 3, 3, 1);
+  }
+
+  // Presses at one map point and releases at another.
+  void PressRelease(CWarSakusenView* view, POINT down, POINT up) {
+    POINT s;
+    view->GetScrollOffset(s);
+    backend_->MouseButton(1, true, down.x - s.x, down.y - s.y);
+    backend_->MouseButton(1, false, up.x - s.x, up.y - s.y);
+    RunUntil([] { return false; }, 20);
+  }
+  static POINT CellCentre(int x, int y) {
+    const CWarSakusenMapPos p = CWarSakusenMapPos(x, y).ToScreenCopy();
+    return POINT{p.x, p.y + 12};
+  }
+  void Shoot(const std::string& name, int w, int h) {
+    RunUntil([] { return false; }, 100);
+    doc_->GetMainView()->UpdateWindow();
+    EXPECT_EQ(tavo::test::CompareGolden("operations_view_" + name, ScreenPicture(RECT{0, 0, w, h})), "");
+  }
+
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+  CWarManager* war_ = nullptr;
+  std::vector<CWarButai*> units_;
+};
+
+TEST_F(OperationsViewTest, RefreshesRebuildOnlyTheirLayers) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  war_->SetSelectedButai(units_[4]);
+  war_->AddSakuryaku(3, 3, 9, 9);
+  war_->SetOperationsCommand(0);
+  EXPECT_EQ(view->Refresh(0xFFFFFFFFu), 0);
+  const int traps = view->CountLayer(CWarSakusenView::kLayerTraps);
+  const int shade = view->CountLayer(CWarSakusenView::kLayerTrapShade);
+  const int units = view->CountLayer(CWarSakusenView::kLayerUnits);
+  EXPECT_EQ(traps, 1);
+  EXPECT_GT(shade, 0);
+  EXPECT_EQ(units, 3) << "the selected defender's side only";
+  // Nothing asked, nothing done.
+  war_->AddSakuryaku(3, 3, 10, 9);
+  EXPECT_EQ(view->Refresh(0), 0);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 1);
+  // Only the trap shading goes.
+  EXPECT_EQ(view->Refresh(sakusen::kRefreshTrapShadeOff), 1);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTrapShade), 0);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 1);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerUnits), units);
+  // The whole screen again.
+  view->Refresh(0xFFFFFFFFu);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 2);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTrapShade), shade);
+}
+
+TEST_F(OperationsViewTest, ArrowsAndPlanNamesByPlan) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int plan;
+    int arrows;
+    int names;
+  };
+  war_->SetSelectedButai(units_[0]);
+  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{3, 3, 1}, Case{-1, 0, 0}}) {
+    war_->SetAttackPlan(c.plan);
+    view->Refresh(0xFFFFFFFFu);
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerAttackArrows), c.arrows) << c.plan;
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerPlanName), c.names) << c.plan;
+  }
+  war_->SetSelectedButai(units_[4]);
+  for (int plan : {4, 5, 6}) {
+    war_->SetDefencePlan(plan);
+    view->Refresh(0xFFFFFFFFu);
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerAttackArrows), 0) << plan;
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerExpectedArrows), 0) << plan;
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerPlanName), 1) << plan;
+  }
+  // The defender's council expects an encircling: three arrows for him.
+  war_->SetCouncilChoice(3);
+  view->Refresh(sakusen::kRefreshExpectedArrows);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerExpectedArrows), 3);
+  // A campaign battle names no plan.
+  war_->SetCampaignBattle(3);
+  view->Refresh(sakusen::kRefreshPlanName);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerPlanName), 0);
+}
+
+TEST_F(OperationsViewTest, ClicksAndTheCursor) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  for (CWarMapPos cell : {CWarMapPos(0, 0), CWarMapPos(19, 19), CWarMapPos(0, 19), CWarMapPos(19, 0),
+                          CWarMapPos(7, 11)}) {
+    COperationsSink::notices.clear();
+    const POINT c = CellCentre(cell.x, cell.y);
+    PressRelease(view, c, c);
+    EXPECT_EQ(COperationsSink::notices,
+              std::vector<std::string>{"0:" + std::to_string(cell.x) + "," + std::to_string(cell.y)});
+  }
+  // Up on another cell, or off the diamond: nothing.
+  COperationsSink::notices.clear();
+  PressRelease(view, CellCentre(9, 9), CellCentre(10, 9));
+  PressRelease(view, POINT{20, 20}, POINT{20, 20});
+  EXPECT_TRUE(COperationsSink::notices.empty());
+  backend_->MouseButton(2, true, 5, 5);
+  backend_->MouseButton(2, false, 5, 5);
+  RunUntil([] { return false; }, 20);
+  EXPECT_EQ(COperationsSink::notices, std::vector<std::string>{"1:0,0"});
+  // The cursor follows the mouse on the diamond and hides off it.
+  backend_->MouseMove(CellCentre(5, 6).x, CellCentre(5, 6).y);
+  RunUntil([] { return false; }, 20);
+  EXPECT_EQ(view->GetCursorCell(), CWarSakusenMapPos(5, 6));
+  EXPECT_EQ(view->GetCursorDepth(), 7 * 11 + 12);
+  backend_->MouseMove(30, 700);
+  RunUntil([] { return false; }, 20);
+  EXPECT_FALSE(view->GetCursorCell().IsValid());
+  EXPECT_EQ(view->GetCursorDepth(), -1);
+}
+
+class OperationsViewGoldenTest : public OperationsViewTest {
+ protected:
+  // The attacking player's screen: his commander selected, the plan to
+  // encircle with its three arrows, the objectives it aims at.
+  void StageAttacker() {
+    war_->SetPlayerArmy(0);
+    war_->SetSelectedButai(units_[0]);
+    war_->SetAttackPlan(3);
+    static_cast<CWarSakusenView*>(doc_->GetMainView())->Refresh(0xFFFFFFFFu);
+  }
+  // The defending player's screen while he places a unit and lays a trap:
+  // his traps, the cells barred to the unit and to the chosen trap.
+  void StageDefender() {
+    war_->SetPlayerArmy(3);
+    war_->SetSelectedButai(units_[4]);
+    war_->SetDefencePlan(4);
+    CWarYasenMap* map = GetWarYasenMap();
+    int laid = 0;
+    for (int i = 0; i < kWarMapCells && laid < 4; ++i) {
+      const int x = i % 20, y = i / 20;
+      for (int kind = 0; kind < 5 && laid < 4; ++kind)
+        if (y > 4 && y < 15 && map->GetCell(x, y)->CanLayTrap(kind) && (x + y) % 3 == laid % 3)
+          war_->AddSakuryaku(kind, 3, x, y), ++laid;
+    }
+    war_->SetFlag(kWarShadeForbidden);
+    static_cast<CWarSakusenView*>(doc_->GetMainView())->Refresh(0xFFFFFFFFu);
+  }
+};
+
+TEST_F(OperationsViewGoldenTest, TheAttackersPlanAt1024) {
+  ASSERT_NE(Open("/M1024"), nullptr);
+  StageAttacker();
+  Shoot("attacker_1024", 1024, 768);
+}
+TEST_F(OperationsViewGoldenTest, TheAttackersPlanAt800) {
+  ASSERT_NE(Open("/M800"), nullptr);
+  StageAttacker();
+  Shoot("attacker_800", 800, 600);
+}
+TEST_F(OperationsViewGoldenTest, TheDefendersTrapsAndBarredCells) {
+  ASSERT_NE(Open("/M1024"), nullptr);
+  StageDefender();
+  Shoot("defender_1024", 1024, 768);
+}
+TEST_F(OperationsViewGoldenTest, TheCouncilSpotlight) {
+  ASSERT_NE(Open("/M1024"), nullptr);
+  war_->SetPlayerArmy(0);
+  war_->SetSelectedButai(units_[0]);
+  war_->SetFlag(kWarCouncilMarker);
+  static_cast<CWarSakusenView*>(doc_->GetMainView())->Refresh(0xFFFFFFFFu);
+  Shoot("council_1024", 1024, 768);
+}
