@@ -1,14 +1,19 @@
 // The operations phase on the sample world: the view's map position, the
 // councils of the operations base, the computer's plan choices and the
 // operations loop inside the war sequence.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
+#include "tools/KitFieldMap.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/SakusenPlans.h"
 #include "war/road/WarSequenceProcess.h"
+#include "world/Spot.h"
 
 using namespace warrules;
 
@@ -579,4 +584,118 @@ TEST_F(OperationsTest, HoldingTheCityTakesTheWarToTheSiegeInsteadOfTheField) {
   EXPECT_TRUE(host.done);
   EXPECT_EQ(g_shownField, 0);
   EXPECT_EQ(g_sieges, std::vector<int>{0});
+}
+
+// ---- a player's attack, end to end ----
+
+namespace {
+std::string& AttackTrace() {
+  static std::string t;
+  return t;
+}
+// The shown field battle, here: note the war as the operations left it.
+CTask* NoteOperationsOutcome(CTask*) {
+  CWarManager* war = GetWarManager();
+  std::ostringstream out;
+  out << "field battle: plans " << war->GetAttackPlan() << "/" << war->GetDefencePlan() << " guess "
+      << war->GetCouncilChoice() << " budgets " << war->GetAttackerBudget() << "/" << war->GetDefenderBudget()
+      << " flags 0x" << std::hex << war->GetFlags() << std::dec << "\n";
+  for (const SakusenStoodInPhase& p : GetSakusenStoodInPhases())
+    out << "player phase stood in: side " << p.side << " confirm " << p.confirm << " mode " << p.mode << "\n";
+  for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+    const CWarSakuryaku* r = war->GetSakuryaku(i);
+    if (r->IsValid())
+      out << "record " << r->GetKind() << " owner " << r->GetOwner() << " at " << r->GetPos().x << ","
+          << r->GetPos().y << "\n";
+  }
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->HasBushou()) continue;
+    out << "unit " << i << " officer " << u->GetBushou()->GetId() << " kind " << u->GetArmyKind() << " role "
+        << u->GetRole() << " state " << u->GetState() << " at " << u->GetPos().x << "," << u->GetPos().y
+        << " facing " << u->GetDirection() << " mode " << u->GetComputerMode() << "\n";
+  }
+  AttackTrace() += out.str();
+  return nullptr;
+}
+class CTraceHost : public CGameProcess {
+ public:
+  explicit CTraceHost(CGameDoc* doc) : CGameProcess(doc) {}
+  void Run() override {
+    if (child) {
+      CTask* c = child;
+      child = nullptr;
+      SetNext(c, 1);
+      return;
+    }
+    done = true;
+  }
+  CTask* child = nullptr;
+  bool done = false;
+};
+}  // namespace
+
+TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldBattle) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    Data().InitRecordIds();
+    ReadWholeBody(Data(), BodyLayout::Scenario, ScenarioBody().data());
+    SetRandomSeed(20261214);
+    speech_.speakers.clear();
+    speech_.texts.clear();
+    AttackTrace().clear();
+    WarPhaseMakers makers;
+    makers.operations = &MakeOperationsPhase;
+    makers.shownField = &NoteOperationsOutcome;
+    const WarPhaseMakers old = SetWarPhaseMakers(makers);
+    // The player leads four officers; his staff is the computer's.
+    WarArmy attack;
+    for (int i = 0; i < 4; ++i) {
+      CBushou* b = Attacker(i);
+      b->SetSoldiersRaw(6000);
+      b->ClearWarCommander();
+      b->ClearWarAdvisor();
+      b->MoveServingTo(attackCity_);
+      attack.officers.AddTail(b);
+    }
+    CBushou* leader = static_cast<CBushou*>(attack.officers.GetHead());
+    leader->SetWarCommander();
+    leader->TakePlayerSlot(0);
+    static_cast<CBushou*>(attack.officers.GetAt(attack.officers.FindIndex(1)))->SetWarAdvisor();
+    attack.leader = leader;
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    // The battlefield between the two cities as the sample data draws it.
+    const tavo::tool::Bytes entry = tavo::tool::EncodeFieldMapEntry(
+        tavo::tool::BuildFieldMapEntry(1, defenceCity_->GetSpotTo(attackCity_)->GetId()));
+    ASSERT_TRUE(CreateWarYasenMap()->TakeEntry(entry.data(), entry.size(), nullptr));
+    CTraceHost host(doc_.get());
+    host.child = MakeWarSequence(&host, &attack, nullptr, defenceCity_);
+    for (int i = 0; i < 100000 && !host.done; ++i) host.Step();
+    SetWarPhaseMakers(old);
+    leader->SetPlayerIndex(-1);
+    EXPECT_TRUE(host.done);
+    std::ostringstream speeches;
+    for (std::size_t i = 0; i < speech_.texts.size(); ++i)
+      speeches << "speech " << speech_.speakers[i] << ": " << speech_.texts[i] << "\n";
+    const std::string trace = speeches.str() + AttackTrace();
+    ASSERT_NE(AttackTrace().find("field battle"), std::string::npos) << "the war never reached its field battle";
+    if (run == 0)
+      first = trace;
+    else
+      EXPECT_EQ(trace, first);
+  }
+  // The player heard his councils; the computer stood in for his own phase.
+  EXPECT_NE(first.find("speech "), std::string::npos);
+  EXPECT_NE(first.find("player phase stood in: side 0"), std::string::npos);
+  const auto path = std::filesystem::path(TAVO_FIXTURES_DIR) / "golden" / "operations" / "player-attack.txt";
+  if (std::getenv("TAVO_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << first;
+  }
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(first, golden.str());
 }
