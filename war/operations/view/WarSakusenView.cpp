@@ -277,6 +277,7 @@ void CWarSakusenView::BuildPlanName() {
   }
   if (!image) return;
   auto* sprite = new CSprite;
+  sprite->AddRef();  // the one reference the object takes over
   const bool copied = sprite->CopyFrom(image);
   image->Release();
   if (!copied) {
