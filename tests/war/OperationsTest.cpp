@@ -699,3 +699,15 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
   golden << in.rdbuf();
   EXPECT_EQ(first, golden.str());
 }
+
+TEST_F(OperationsTest, ASideWithoutCommanderHearsNoCouncil) {
+  // A staff and a unit leader, no commander-in-chief, on a player's side.
+  attackStaff_ = Unit(Attacker(1), 0, 11, 16, kRoleSangun);
+  Unit(Attacker(2), 0, 12, 16);
+  defenceChief_ = Unit(Defender(0), 3, 10, 3, kRoleSoudaishou);
+  War().SetPlayerArmy(0);
+  Skills(attackStaff_->GetBushou(), 0x81, 100);
+  RunLoop();
+  EXPECT_TRUE(speech_.texts.empty());
+  EXPECT_GE(War().GetAttackPlan(), kPlanFront);
+}
