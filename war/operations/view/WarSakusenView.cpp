@@ -260,7 +260,7 @@ void CWarSakusenView::BuildPlanName() {
   CWarManager* war = GetWarManager();
   CWarButai* sel = Selected();
   if (war->IsCampaignBattle()) return;
-  const bool attacker = !sel || sel->IsAttacker();
+  const bool attacker = sel && sel->IsAttacker();
   const int message = GetPlanNameMessage(attacker ? war->GetAttackPlan() : war->GetDefencePlan());
   if (!message) return;
   const CString text = FormatWorldMessage(message);
