@@ -219,4 +219,22 @@ TEST_F(WarDecisionTest, HeldCityWithNoPlayerLeftIsBesiegedWithoutDisplay) {
   EXPECT_EQ(d->GetState(), kButaiOnField);
 }
 
+TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose) {
+  CBushou* ruler = defenceCity_->GetKunshu()->GetRuler();
+  ruler->SetPlayerIndex(0);
+  War().SetArmyBushou(3, ruler);
+  for (int i = 0; i < 2; ++i) Unit(Officer(attackCity_->GetKunshu(), i, 60, 60, 12000), 0, 5 + i, 5);
+  CWarButai* d = Unit(Officer(defenceCity_->GetKunshu(), 0, 50, 50, 2000), 3, 6, 9);
+  d->GetBushou()->SetHeika(2);
+  doc_->displayScript = {1};  // OK in the garrison dialog
+  CToshi* retreat = nullptr;
+  EXPECT_EQ(ai_->PrepareDefence(retreat), 1);
+  EXPECT_TRUE(ShownText("大約2萬"));
+  // He withdrew into the city, gave up his horses and stands in the garrison.
+  EXPECT_EQ(d->GetState(), kButaiOnField);
+  EXPECT_EQ(d->GetBushou()->GetHeika(), 0);
+  EXPECT_EQ(d->GetRole(), kRoleButaichou);
+  ruler->SetPlayerIndex(-1);
+}
+
 }  // namespace

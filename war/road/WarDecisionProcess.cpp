@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "app/Task.h"
 #include "app/TavoDoc.h"
+#include "ui/ButaiCommandDlg.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarButaiList.h"
@@ -44,6 +46,22 @@ int TendencyTerm(int tendency) {
   static constexpr int kTerm[] = {1, 1, 2, 3, 4, 2, 3};
   return tendency >= 0 && tendency <= 6 ? kTerm[tendency] : 1;
 }
+// The player's garrison: the defence army dialog in its siege form (troop
+// kinds 0, 1, 4 and 6 only); headless, OK keeps every candidate.
+int ChooseGarrison(CBushou* chooser, CToshi* city, const CBushouList& candidates, CBushouList& chosen) {
+  chosen.RemoveAll();
+  if (IsDocDisplayInstalled()) {
+    CDefenceArmyDlg dlg(chooser, city, candidates, 1, GetMainFrameWnd());
+    if (dlg.DoModal() != IDOK) return 0;
+    chosen.Assign(dlg.GetChosen());
+    return 1;
+  }
+  CGameDocLink* doc = GetGameDoc();
+  if (!doc || !doc->AskOkCancel(CWarManager::GetArmyKindLongName(3))) return 0;
+  chosen.Assign(candidates);
+  return 1;
+}
+
 int HoldFactor(int tendency) {
   static constexpr int kFactor[] = {2, 2, 3, 4, 5, 3, 4};
   return tendency >= 0 && tendency <= 6 ? kFactor[tendency] : 2;
@@ -629,10 +647,7 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
         if (TurnsInfantry(u->GetBushou()->GetHeika())) u->GetBushou()->SetHeika(0);
       CBushouList all(50), chosen(50);
       candidates(all);
-      // The garrison is the player's choice among the candidates.
-      if (SelectBushouList(chosen, all, all.GetCount(), FormatWorldMessage(23061, {war->GetAttackerKunshu(), city}),
-                           nullptr, 0, nullptr, 5, nullptr) == 1 &&
-          !chosen.IsEmpty()) {
+      if (ChooseGarrison(o, city, all, chosen) == 1 && !chosen.IsEmpty()) {
         withdrawAll();
         MakeAcquainted(o, chosen);
         FormGarrison(chosen);
