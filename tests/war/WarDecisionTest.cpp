@@ -153,6 +153,19 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
   }
 }
 
+TEST_F(WarDecisionTest, EachPursuerStrikesOnceAndOnlyFleeingUnitsAreStruck) {
+  std::vector<CWarButai*> pursuers;
+  for (int i = 0; i < 3; ++i) pursuers.push_back(Unit(Officer(attackCity_->GetKunshu(), i, 40, 40, 5000), 0, 2 + i, 2));
+  for (int i = 0; i < 5; ++i) Unit(Officer(defenceCity_->GetKunshu(), i, 40, 40, 50000), 4, 2 + i, 8);
+  SetRandomSeed(11);
+  ai_->Pursue(CWarSakusenAIProcess::kAttackers, {}, {}, NoneToshi());
+  // d = (5000 + 1000) / 10: one strike costs each pursuer 600 soldiers.
+  for (CWarButai* x : pursuers) {
+    EXPECT_EQ(x->GetBushou()->GetSoldiers(), 4400);
+    EXPECT_EQ(x->GetWounded(), 600);
+  }
+}
+
 TEST_F(WarDecisionTest, HoldRuleComparesPastThirtyTwoBits) {
   // 3,000,000 attackers over 30 days give 2.7·10^9 on the left, more than a
   // 32-bit product holds; the right side is 2·10^9: the city is abandoned.
