@@ -182,6 +182,13 @@ TEST_F(WarDecisionTest, SoldierEstimateWordsAndTheSafeRetreatText) {
   EXPECT_EQ(Utf8(std::string(CWarSakusenAIProcess::SoldierEstimate(999).GetString())), "極少數");
   EXPECT_EQ(Utf8(std::string(CWarSakusenAIProcess::SoldierEstimate(9999).GetString())), "大約9千");
   EXPECT_EQ(Utf8(std::string(CWarSakusenAIProcess::SoldierEstimate(123456).GetString())), "大約12萬");
+  // A player's unit that got away with no city to go to.
+  CBushou* p = Officer(defenceCity_->GetKunshu(), 0);
+  p->SetPlayerIndex(0);
+  Unit(p, 4, 3, 3);
+  ai_->Pursue(CWarSakusenAIProcess::kAttackers, {}, {}, NoneToshi());
+  EXPECT_TRUE(ShownText(Utf8(std::string(p->GetName())) + "安全撤退了。"));
+  p->SetPlayerIndex(-1);
 }
 
 TEST_F(WarDecisionTest, EmptiedCityEndsTheWarWithoutASiegeQuestion) {
