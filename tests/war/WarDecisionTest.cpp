@@ -136,7 +136,8 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     War().SetArmyToshi(0, attackCity_);
     War().SetArmyToshi(3, defenceCity_);
     CWarButai* x = Unit(Officer(attackCity_->GetKunshu(), 0, 100, 100, 20000), 0, 5, 5);
-    CBushou* target = c.who == 1 ? defenceCity_->GetKunshu()->GetRuler() : Officer(defenceCity_->GetKunshu(), 1, 10, 10, 50);
+    CBushou* target =
+        c.who == 1 ? defenceCity_->GetKunshu()->GetRuler() : Officer(defenceCity_->GetKunshu(), 1, 10, 10, 50);
     target->SetSoldiersRaw(50);
     if (c.who == 2) {
       CItem* horse = Horse();
@@ -222,7 +223,8 @@ TEST_F(WarDecisionTest, PlayerDecliningTheSiegeTurnsTheWinIntoResultEight) {
 
 TEST_F(WarDecisionTest, HeldCityWithNoPlayerLeftIsBesiegedWithoutDisplay) {
   CutOffDefendedCity();
-  for (int i = 0; i < 3; ++i) Unit(Officer(attackCity_->GetKunshu(), i, 80, 80, 20000), 0, 5 + i, 5, i == 0 ? kRoleSoudaishou : kRoleButaichou);
+  for (int i = 0; i < 3; ++i)
+    Unit(Officer(attackCity_->GetKunshu(), i, 80, 80, 20000), 0, 5 + i, 5, i == 0 ? kRoleSoudaishou : kRoleButaichou);
   CWarButai* d = Unit(Officer(defenceCity_->GetKunshu(), 0, 50, 50, 1000), 3, 6, 9, kRoleSoudaishou);
   d->SetState(kButaiWithdrawn);
   d->SetWithdrawalToshi(defenceCity_);

@@ -6,9 +6,9 @@
 
 #include "app/Task.h"
 #include "app/TavoDoc.h"
-#include "ui/ButaiCommandDlg.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "ui/ButaiCommandDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
@@ -312,7 +312,8 @@ CWarSakusenAIProcess::RearGuard CWarSakusenAIProcess::ChooseRearGuard(int retrea
   }
   CWarButai* refused = nullptr;
   if (!volunteers.empty()) {
-    for (std::size_t i = volunteers.size(); i > 1; --i) std::swap(volunteers[i - 1], volunteers[RandomInt(static_cast<int>(i))]);
+    for (std::size_t i = volunteers.size(); i > 1; --i)
+      std::swap(volunteers[i - 1], volunteers[RandomInt(static_cast<int>(i))]);
     CWarButai* v = volunteers.front();
     CBushou* b = v->GetBushou();
     Speak(b, FormatWorldMessage(23026, {b, chief}));
@@ -421,13 +422,14 @@ void CWarSakusenAIProcess::Pursue(int side, const AllyChoice& allies, const Rear
   }
   const std::vector<CWarButai*> allFleeing = fleeing;
   // Each pursuer strikes at most once, in random order.
-  for (std::size_t i = pursuers.size(); i > 1; --i) std::swap(pursuers[i - 1], pursuers[RandomInt(static_cast<int>(i))]);
+  for (std::size_t i = pursuers.size(); i > 1; --i)
+    std::swap(pursuers[i - 1], pursuers[RandomInt(static_cast<int>(i))]);
   for (CWarButai* x : pursuers) {
     if (fleeing.empty()) break;
     if (!x->IsActive()) continue;
     CWarButai* y;
-    const bool rearHere = rear.unit && rear.unit->IsActive() &&
-                          std::find(fleeing.begin(), fleeing.end(), rear.unit) != fleeing.end();
+    const bool rearHere =
+        rear.unit && rear.unit->IsActive() && std::find(fleeing.begin(), fleeing.end(), rear.unit) != fleeing.end();
     if (rearHere && RandomPercent(80))
       y = rear.unit;
     else
@@ -526,8 +528,8 @@ std::int64_t CWarSakusenAIProcess::DefenceStrength() {
   return sum;
 }
 
-bool CWarSakusenAIProcess::HoldRule(std::int64_t attackers, std::int64_t days, std::int64_t wall,
-                                    std::int64_t defence, int factor, std::int64_t wallPower, int daysLeft) {
+bool CWarSakusenAIProcess::HoldRule(std::int64_t attackers, std::int64_t days, std::int64_t wall, std::int64_t defence,
+                                    int factor, std::int64_t wallPower, int daysLeft) {
   const std::int64_t n2 = days * days;
   if (attackers * n2 > factor * (wall + n2) * defence) return false;
   return attackers < 2 * defence || wallPower * daysLeft < 2 * wall;
@@ -733,7 +735,10 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
     CWarButai* u = war->GetButai(slot);
     if (!u->IsActive() || u->GetArmyKind() != 3) continue;
     CBushou* b = u->GetBushou();
-    b->SetHeika(b->CanUseHeika(0x100) ? 6 : b->CanUseHeika(0x2) ? 1 : (b->CanUseHeika(0x20) && RandomPercent(20)) ? 4 : 0);
+    b->SetHeika(b->CanUseHeika(0x100)                         ? 6
+                : b->CanUseHeika(0x2)                         ? 1
+                : (b->CanUseHeika(0x20) && RandomPercent(20)) ? 4
+                                                              : 0);
   }
   return 1;
 }
