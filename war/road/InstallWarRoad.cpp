@@ -1,5 +1,7 @@
 #include "war/road/InstallWarRoad.h"
 
+#include "war/road/WarAftermathProcess.h"
+#include "war/road/WarDecisionProcess.h"
 #include "war/road/WarOpeningProcess.h"
 #include "war/road/WarSequenceProcess.h"
 
@@ -8,7 +10,11 @@ bool g_installed = false;
 }
 
 void InstallWarRoad() {
-  SetWarPhaseMakers(WarPhaseMakers{});
+  WarPhaseMakers makers;
+  makers.fieldDecision = &MakeFieldDecision;
+  makers.siegeDecision = &MakeSiegeDecision;
+  makers.aftermath = &MakeWarAftermath;
+  SetWarPhaseMakers(makers);
   SetWarArmyChooser(nullptr);
   g_installed = true;
 }
