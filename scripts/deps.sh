@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang pkg-config python3
+pkgs=(cmake ninja-build g++ clang lld pkg-config python3
       libgtest-dev libgmock-dev libbenchmark-dev
       ccache libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
       fonts-arphic-uming desktop-file-utils
