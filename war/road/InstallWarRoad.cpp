@@ -1,15 +1,22 @@
 #include "war/road/InstallWarRoad.h"
 
+#include "turn/ExpeditionAction.h"
+#include "war/field/YasenMainProcess.h"
 #include "war/road/WarOpeningProcess.h"
 #include "war/road/WarSequenceProcess.h"
+#include "war/road/WarSiegeFlowProcess.h"
 
 namespace {
 bool g_installed = false;
 }
 
 void InstallWarRoad() {
-  SetWarPhaseMakers(WarPhaseMakers{});
+  WarPhaseMakers makers;
+  makers.shownField = &MakeShownFieldBattle;
+  makers.siege = &MakeKoujousenFlow;
+  SetWarPhaseMakers(makers);
   SetWarArmyChooser(nullptr);
+  SetWarTaskMaker(&MakeWarSequence);
   g_installed = true;
 }
 bool IsWarRoadInstalled() { return g_installed; }
