@@ -2,6 +2,8 @@
 
 #include "turn/ExpeditionAction.h"
 #include "war/field/YasenMainProcess.h"
+#include "war/road/WarAftermathProcess.h"
+#include "war/road/WarDecisionProcess.h"
 #include "war/road/WarOpeningProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "war/road/WarSiegeFlowProcess.h"
@@ -14,6 +16,9 @@ void InstallWarRoad() {
   WarPhaseMakers makers;
   makers.shownField = &MakeShownFieldBattle;
   makers.siege = &MakeKoujousenFlow;
+  makers.fieldDecision = &MakeFieldDecision;
+  makers.siegeDecision = &MakeSiegeDecision;
+  makers.aftermath = &MakeWarAftermath;
   SetWarPhaseMakers(makers);
   SetWarArmyChooser(nullptr);
   SetWarTaskMaker(&MakeWarSequence);

@@ -1,0 +1,216 @@
+// The war's aftermath on the sample world: who moves, who escapes, who is
+// taken, how prisoners and captured rulers are decided, and the end of a
+// force that lost its last city.
+#include "engine/Random.h"
+#include "tests/war/WarRulesFixture.h"
+#include "war/road/WarAftermathProcess.h"
+#include "world/Item.h"
+
+using namespace warrules;
+
+namespace {
+
+class CAftermathHost : public CGameProcess {
+ public:
+  explicit CAftermathHost(CGameDoc* doc) : CGameProcess(doc) {}
+  void Run() override {
+    if (child) {
+      CTask* c = child;
+      child = nullptr;
+      SetNext(c, 1);
+      return;
+    }
+    done = true;
+  }
+  CTask* child = nullptr;
+  bool done = false;
+};
+
+class WarAftermathTest : public WarRulesTest {
+ protected:
+  void SetUp() override {
+    WarRulesTest::SetUp();
+    if (HasFatalFailure()) return;
+    attacker_ = attackCity_->GetKunshu();
+    defender_ = defenceCity_->GetKunshu();
+    doc_->displayScript.clear();
+    doc_->displayLog.clear();
+  }
+  void TearDown() override {
+    SetPrisonerFateAsker(nullptr);
+    WarRulesTest::TearDown();
+  }
+  // A block for the result: the attackers came back, the city's officers
+  // stayed out of the battle.
+  void Block(int result) {
+    for (int k = 0; k < kWarArmyKinds; ++k) {
+      block_.armies[k].city = War().GetArmyToshi(k);
+      for (CBushouList& l : block_.armies[k].lists) l.RemoveAll();
+    }
+    block_.summary.attackCity = attackCity_;
+    block_.summary.defenceCity = defenceCity_;
+    block_.summary.result = result;
+    block_.summary.winner = CWarManager::IsAttackerVictory(result) ? attacker_ : defender_;
+    block_.armies[0].lists[0].AddTail(Attacker(0));
+    defenceCity_->GetServingBushou(block_.armies[3].lists[4]);
+  }
+  void RunAftermath() {
+    CAftermathHost host(doc_.get());
+    host.child = MakeWarAftermath(&host, block_);
+    for (int i = 0; i < 100 && !host.done; ++i) host.Step();
+    ASSERT_TRUE(host.done);
+  }
+  void CutOffDefendedCity() {
+    for (int n = 0; n < defenceCity_->CountNeighbours(); ++n) {
+      CToshi* t = defenceCity_->GetNeighbour(n);
+      if (IsValidToshi(t) && t->GetKunshu() == defender_) t->SetKunshu(attacker_);
+    }
+  }
+  bool HasOwnNeighbour() {
+    for (int n = 0; n < defenceCity_->CountNeighbours(); ++n) {
+      CToshi* t = defenceCity_->GetNeighbour(n);
+      if (IsValidToshi(t) && t->GetKunshu() == defender_ && !defenceCity_->IsRouteClosed(t)) return true;
+    }
+    return false;
+  }
+  // Nobody of the beaten force still serves it in the taken city.
+  int DefendersLeftInCity() {
+    CBushouList serving(50);
+    defenceCity_->GetServingBushou(serving);
+    int n = 0;
+    for (CGameObject* o : serving) n += static_cast<CBushou*>(o)->GetKunshu() == defender_;
+    return n;
+  }
+
+  CKunshu* attacker_ = nullptr;
+  CKunshu* defender_ = nullptr;
+  WarResultBlock block_;
+};
+
+TEST_F(WarAftermathTest, DefendersWinMovesNobodyAndKeepsTheCity) {
+  Block(6);
+  CBushouList before(50);
+  before.Assign(block_.armies[3].lists[4]);
+  CToshi* home = Attacker(0)->GetToshi();
+  RunAftermath();
+  EXPECT_EQ(defenceCity_->GetKunshu(), defender_);
+  for (CGameObject* o : before) EXPECT_EQ(static_cast<CBushou*>(o)->GetToshi(), defenceCity_);
+  EXPECT_EQ(Attacker(0)->GetToshi(), home);
+}
+
+TEST_F(WarAftermathTest, FamousHorseAlwaysEscapesToAnOwnNeighbour) {
+  if (!HasOwnNeighbour()) GTEST_SKIP() << "the defended city has no neighbour of its own force";
+  CItem* horse = nullptr;
+  for (int i = 0; i < kItemCount && !horse; ++i)
+    if (IsValidItem(Data().GetItem(i)) && Data().GetItem(i)->GetKind() == 0) horse = Data().GetItem(i);
+  ASSERT_NE(horse, nullptr);
+  CBushou* rider = Officer(defenceCity_->GetKunshu(), 0, 1, 1);
+  rider->MoveServingTo(defenceCity_);
+  horse->SetHolder(nullptr);
+  rider->AddItem(horse);
+  for (int seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE(seed);
+    rider->MoveServingTo(defenceCity_);
+    SetRandomSeed(seed);
+    Block(1);
+    block_.armies[3].lists[4].RemoveAll();
+    block_.armies[3].lists[4].AddTail(rider);
+    defenceCity_->SetKunshu(defender_);
+    RunAftermath();
+    EXPECT_EQ(rider->GetKunshu(), defender_);
+    EXPECT_NE(rider->GetToshi(), defenceCity_);
+    EXPECT_EQ(rider->GetToshi()->GetKunshu(), defender_);
+  }
+}
+
+TEST_F(WarAftermathTest, WithoutAnOwnNeighbourEveryOfficerIsTakenAndTheCityChangesHands) {
+  CutOffDefendedCity();
+  Block(1);
+  ASSERT_FALSE(block_.armies[3].lists[4].IsEmpty());
+  RunAftermath();
+  EXPECT_EQ(defenceCity_->GetKunshu(), attacker_);
+  EXPECT_EQ(DefendersLeftInCity(), 0);
+  EXPECT_EQ(Attacker(0)->GetToshi(), defenceCity_);
+}
+
+// A player's captor decides through the prisoner's choice: the document's
+// script answers 0 employ, 1 release, 2 execute.
+TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndEveryCapturedRulerIsDecided) {
+  CBushou* captorRuler = attacker_->GetRuler();
+  captorRuler->SetPlayerIndex(0);
+  // A third force's ruler taken in the same war.
+  CKunshu* third = nullptr;
+  for (int k = 0; k < kKunshuCount && !third; ++k) {
+    CKunshu* f = Data().GetKunshu(k);
+    if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) third = f;
+  }
+  ASSERT_NE(third, nullptr);
+  CBushou* firstRuler = defender_->GetRuler();
+  CBushou* secondRuler = third->GetRuler();
+  CBushou* plain = Defender(0);
+  Block(6);
+  block_.armies[0].lists[1].AddTail(firstRuler);
+  block_.armies[0].lists[1].AddTail(plain);
+  block_.armies[0].lists[1].AddTail(secondRuler);
+  // The plain officer first (released), then both rulers in the order met
+  // (executed, released).
+  doc_->displayScript = {1, 2, 1};
+  RunAftermath();
+  int asked = 0;
+  for (const std::string& s : doc_->displayLog) asked += s.rfind("choice|", 0) == 0;
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(firstRuler->IsDead());
+  EXPECT_FALSE(secondRuler->IsDead());
+  EXPECT_FALSE(plain->IsDead());
+  EXPECT_NE(plain->GetKunshu(), attacker_);
+  captorRuler->SetPlayerIndex(-1);
+}
+
+TEST_F(WarAftermathTest, AskedPlayerPrisonerWhoRefusesIsAskedAgainUntilTheAnswerStands) {
+  CBushou* captorRuler = attacker_->GetRuler();
+  captorRuler->SetPlayerIndex(0);
+  CBushou* prisoner = Defender(0);
+  prisoner->SetPlayerIndex(1);
+  Block(6);
+  block_.armies[0].lists[1].AddTail(prisoner);
+  // Employ: he refuses (Cancel); employ again: he agrees (OK).
+  doc_->displayScript = {0, 0, 0, 1};
+  RunAftermath();
+  EXPECT_EQ(prisoner->GetKunshu(), attacker_);
+  EXPECT_EQ(prisoner->GetToshi(), attackCity_);
+  prisoner->SetPlayerIndex(-1);
+  captorRuler->SetPlayerIndex(-1);
+}
+
+TEST_F(WarAftermathTest, ForceLosingItsLastCityEnds) {
+  CToshiList cities(10);
+  defender_->GetToshiList(cities);
+  for (CGameObject* o : cities)
+    if (o != defenceCity_) static_cast<CToshi*>(o)->SetKunshu(attacker_);
+  ASSERT_EQ(defender_->GetToshiCount(), 1);
+  Block(1);
+  RunAftermath();
+  EXPECT_EQ(defenceCity_->GetKunshu(), attacker_);
+  EXPECT_FALSE(IsValidKunshu(defender_));
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* b = Data().GetBushou(i);
+    if (IsValidBushou(b) && b->IsServing()) {
+      EXPECT_NE(b->GetKunshu(), defender_) << b->GetId();
+    }
+  }
+}
+
+TEST_F(WarAftermathTest, RecruitChanceTable) {
+  CBushou* prisoner = Defender(0);
+  EXPECT_EQ(CWarAftermathProcess::RecruitChance(prisoner, NoneKunshu()), 0);
+  // A ruler whose force still holds cities never serves; the key puts him last.
+  CBushou* ruler = defender_->GetRuler();
+  EXPECT_EQ(CWarAftermathProcess::RecruitChance(ruler, attacker_), 0);
+  EXPECT_FALSE(CWarAftermathProcess::IsRecruitable(ruler));
+  EXPECT_GT(CWarAftermathProcess::PrisonerKey(ruler), CWarAftermathProcess::PrisonerKey(prisoner));
+  const int c = CWarAftermathProcess::RecruitChance(prisoner, attacker_);
+  EXPECT_GE(c, 0);
+  EXPECT_LE(c, 100);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// CWarAftermathProcess: the war's outcome becomes lasting change of the
+// world. It keeps a copy of the war-result block and, one step each,
+// announces the outcome to the players, clears the war marks, writes the
+// battle records, scatters or takes the officers of a taken city, moves
+// those who withdrew elsewhere, hands the city over, decides every
+// prisoner (employ, release or execute, by the player through the prisoner
+// dialog or by the computer), lets the fallen die and last decides the
+// captured ruler kept pending. Cities change hands here and nowhere else.
+#include <vector>
+
+#include "war/WarManager.h"
+#include "war/WarProcess.h"
+
+class CKunshu;
+class CToshi;
+
+class CWarAftermathProcess : public CWarProcess {
+ public:
+  explicit CWarAftermathProcess(CTask* parent);
+  void Load(const WarResultBlock& block);
+  bool Start() override { return true; }
+  void Run() override;
+
+  int GetState() const { return m_state; }
+  // Decisions on a prisoner: 0 employ, 1 release, 2 execute.
+  enum { kEmploy = 0, kRelease = 1, kExecute = 2 };
+
+  // The computer prisoner's recruit chance (0-100) toward the captor force.
+  static int RecruitChance(CBushou* prisoner, CKunshu* captor);
+  // Whether the prisoner could be employed at all.
+  static bool IsRecruitable(CBushou* prisoner);
+  // Sort key: ordinary officers first, players' officers later, rulers last.
+  static int PrisonerKey(const CBushou* b);
+  // (intelligence + war) / 10, or 100 with a famous horse.
+  static int EscapeChance(const CBushou* b);
+
+ private:
+  bool AttackerWon() const { return CWarManager::IsAttackerVictory(m_result); }
+  bool PlayerSide() const { return m_attackerPlayer || m_defenderPlayer; }
+  void Announce();
+  void BattleRecords();
+  void Scatter(CBushouList& officers);
+  void ChangeHands();
+  void Prisoners(int kind);
+  void Fallen();
+  void PendingRulers();
+  void Decide(CBushou* prisoner, CKunshu* captor, int kind);
+  int PlayerDecides(CBushou* prisoner, CKunshu* captor);
+  int ComputerDecides(CBushou* prisoner, CKunshu* captor);
+  bool AskPlayerPrisoner(CBushou* prisoner, CBushou* ruler);
+  bool ChanceToServe(CBushou* prisoner, CKunshu* captor);
+  void Employ(CBushou* prisoner, CKunshu* captor, int kind);
+  void Release(CBushou* prisoner, CKunshu* captor);
+  void Execute(CBushou* prisoner, CKunshu* captor, int kind);
+  void ForceEnds(CKunshu* force);
+  void EndCitylessForce(CKunshu* force);
+  void Die(CBushou* b);
+  static bool HasOtherOfficer(const CBushou* ruler);
+
+  int m_state = 1000;
+  WarArmyResult m_armies[kWarArmyKinds];
+  CKunshu* m_attacker;
+  CKunshu* m_defender;
+  CKunshu* m_winner;
+  CToshi* m_target;
+  CToshi* m_attackCity;
+  CToshi* m_defenceCity;
+  int m_spare[2] = {0, 0};
+  int m_result = kWarUndecided;
+  bool m_attackerPlayer = false;
+  bool m_defenderPlayer = false;
+  // Captured rulers wait for the last step, each with his captor force and
+  // the army kind that took him, in the order met.
+  struct Pending {
+    CBushou* ruler;
+    CKunshu* captor;
+    int kind;
+  };
+  std::vector<Pending> m_pending;
+  CBushouList m_officers{50};
+};
+
+// The war sequence's aftermath maker: copies the block before it returns.
+CTask* MakeWarAftermath(CTask* parent, const WarResultBlock& block);
+
+// How a player decides on a prisoner: the prisoner dialog when the game has
+// its windows; headless, the document's scripted choice. Answers 0-2.
+using PrisonerFateAsker = int (*)(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int willing, int recruitable);
+// Returns the previous; null restores the default.
+PrisonerFateAsker SetPrisonerFateAsker(PrisonerFateAsker asker);
