@@ -46,6 +46,15 @@ void PrintPlans(const CSoakRun& run) {
                 run.sequenceExits.size(), run.sequenceExits.front().first, run.sequenceExits.front().second);
 }
 
+// The wars of the run; the summary's last line.
+void PrintWars(const CSoakRun& run) {
+  std::printf("war results:");
+  for (const auto& [result, count] : run.warResults) std::printf(" %d:%ld", result, count);
+  std::printf("\n");
+  std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
+              run.forcesConquered);
+}
+
 int Fail(CSoakRun& run, const std::string& why) {
   std::fprintf(stderr, "sim: %s\n", why.c_str());
   for (const std::string& line : run.Display().lastLines) std::fprintf(stderr, "  %s\n", line.c_str());
@@ -127,6 +136,12 @@ int RunSim(std::span<const std::string> args) {
       }
       PrintSummary(run);
     }
+    if (run.ReachedEnding()) {
+      CGameData& d = *run.GetGameData();
+      std::printf("the land is united after month %ld (year %d month %d): the game reaches its ending\n", month,
+                  d.GetGameRecord()->GetYear(), d.GetGameRecord()->GetMonth());
+      break;
+    }
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
   for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
@@ -140,6 +155,7 @@ int RunSim(std::span<const std::string> args) {
     const std::string failure = WriteSaveFile(run, saveFile);
     if (!failure.empty()) return Fail(run, failure);
   }
+  PrintWars(run);
   return FinishOutput(0);
 }
 

@@ -45,6 +45,11 @@ void PlayOn(CSoakRun& run, std::uint32_t seed, int years, bool reload) {
       if (!why.empty()) break;
     }
   }
+  // The expeditions' wars are the real ones: each ends with a result and
+  // hands cities over only in its aftermath.
+  for (const auto& [result, count] : run.warResults)
+    EXPECT_TRUE(result >= 0 && result <= 9) << "seed " << seed << ": " << count << " wars ended with " << result;
+  EXPECT_EQ(run.citiesChangedBeforeAftermath, 0) << "seed " << seed;
 }
 
 // The same from the generated scenario; the final save.
@@ -121,6 +126,7 @@ const ComputerPlan kComputerPlans[] = {
 TEST(SoakRun, TenYearsEveryPlanNeedingNoHumanActs) {
   CSoakRun run(1);
   PlayOn(run, 1, 10, true);
+  EXPECT_GT(run.warsFought, 0);
   std::string notes;
   for (const ComputerPlan& p : kComputerPlans) {
     const auto it = run.planActions.find(p.index);
