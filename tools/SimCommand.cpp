@@ -119,6 +119,7 @@ int RunSim(std::span<const std::string> args) {
     officer->SetPlayerIndex(0);
     officer->TakePlayerSlot(0);
   }
+  long unitedAt = 0;
   for (long month = 0; month <= years * 12; ++month) {
     // Month 0 is the scenario as loaded.
     const std::string fault = month > 0 ? run.RunMonth() : "";
@@ -136,19 +137,22 @@ int RunSim(std::span<const std::string> args) {
       }
       PrintSummary(run);
     }
-    if (run.ReachedEnding()) {
+    // The game would end here; the months go on so that the whole span is
+    // checked.
+    if (!unitedAt && run.ReachedEnding()) {
+      unitedAt = month;
       CGameData& d = *run.GetGameData();
       std::printf("the land is united after month %ld (year %d month %d): the game reaches its ending\n", month,
                   d.GetGameRecord()->GetYear(), d.GetGameRecord()->GetMonth());
-      break;
     }
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
   for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
   PrintPlans(run);
-  // Asked for, a century of play must still leave a peopled world at war.
+  // Asked for, a century of play must still leave a peopled world: active
+  // officers, and two forces unless one of them has taken the land.
   if (peopled && years >= 100) {
-    const std::string empty = CheckCenturyPeopled(*run.GetGameData());
+    const std::string empty = CheckCenturyPeopled(*run.GetGameData(), unitedAt != 0);
     if (!empty.empty()) return Fail(run, empty);
   }
   if (!saveFile.empty()) {

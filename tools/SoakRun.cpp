@@ -271,9 +271,9 @@ WorldCensus TakeCensus(CGameData& data) {
   return c;
 }
 
-std::string CheckCenturyPeopled(CGameData& data) {
+std::string CheckCenturyPeopled(CGameData& data, bool united) {
   const WorldCensus c = TakeCensus(data);
-  if (c.forces >= 2 && c.activeOfficers > 0) return "";
+  if (c.forces >= (united ? 1 : 2) && c.activeOfficers > 0) return "";
   return "year " + std::to_string(data.GetGameRecord()->GetYear()) + " has " + std::to_string(c.forces) +
          " forces and " + std::to_string(c.activeOfficers) + " active officers";
 }

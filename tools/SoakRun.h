@@ -121,9 +121,10 @@ struct WorldCensus {
   int activeOfficers = 0;
 };
 WorldCensus TakeCensus(CGameData& data);
-// Empty when a world that has played a century still has at least two
-// forces and active officers, else what it lacks.
-std::string CheckCenturyPeopled(CGameData& data);
+// Empty when a world that has played a century still has active officers
+// and at least two forces (one when `united`: a force took the land), else
+// what it lacks.
+std::string CheckCenturyPeopled(CGameData& data, bool united = false);
 
 // Where byte `i` of a save body lies: table, record and byte.
 std::string DescribeSaveByte(std::size_t i);

@@ -168,6 +168,27 @@ TEST(SoakRun, EveryPhaseOfTheMonthIsTheGamesOwn) {
   EXPECT_EQ(standIns, "");
 }
 
+// Headless the month still asks the ending's question: a land held by one
+// force ends the game.
+TEST(SoakRun, ALandHeldByOneForceReachesTheEnding) {
+  CSoakRun run(1);
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_FALSE(run.ReachedEnding());
+  CGameData& d = *run.GetGameData();
+  CKunshu* one = nullptr;
+  for (int t = 0; t < kToshiCount; ++t) {
+    CToshi* city = d.GetToshi(t);
+    if (!IsValidToshi(city)) continue;
+    if (!one && IsValidKunshu(city->GetKunshu())) one = city->GetKunshu();
+    if (one && city->GetKunshu() != one) city->SetKunshu(one);
+  }
+  ASSERT_NE(one, nullptr);
+  for (int t = 0; t < kToshiCount; ++t)
+    if (IsValidToshi(d.GetToshi(t)) && d.GetToshi(t)->GetKunshu() != one) d.GetToshi(t)->SetKunshu(one);
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_TRUE(run.ReachedEnding());
+}
+
 TEST(SoakRun, APhasePastItsStepLimitFailsNamingTheMonth) {
   CSoakRun run(1);
   run.stepLimit = 1;
