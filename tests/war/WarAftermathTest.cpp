@@ -3,7 +3,10 @@
 // force that lost its last city.
 #include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
+#include "tools/WorldInvariants.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/road/WarAftermathProcess.h"
+#include "war/road/WarSequenceProcess.h"
 #include "world/Item.h"
 
 using namespace warrules;
@@ -198,6 +201,70 @@ TEST_F(WarAftermathTest, ForceLosingItsLastCityEnds) {
       EXPECT_NE(b->GetKunshu(), defender_) << b->GetId();
     }
   }
+}
+
+// Whole wars between computer forces through the sequence with the real
+// decisions and aftermath: each ends with a result, the city changes hands
+// exactly when the attacker won, nobody of the beaten force stays serving in
+// a taken city, and the world stays whole.
+TEST_F(WarAftermathTest, ComputerWarsEndWholeAndTheCityChangesHandsOnlyOnAWin) {
+  InstallWarRoad();
+  int taken = 0;
+  for (int seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Data().InitRecordIds();
+    ReadWholeBody(Data(), BodyLayout::Scenario, ScenarioBody().data());
+    SetRandomSeed(seed);
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    CKunshu* defender = defenceCity_->GetKunshu();
+    WarArmy attack;
+    for (int i = 0; i < 4; ++i) {
+      // The first two seeds send a weak army, the last two a strong one.
+      const bool strong = seed > 2;
+      CBushou* b = Officer(attacker_, i, strong ? 80 : 10, strong ? 60 : 10, strong ? 9000 : 300);
+      b->MoveServingTo(attackCity_);
+      attack.officers.AddTail(b);
+    }
+    attack.leader = static_cast<CBushou*>(attack.officers.GetHead());
+    int result = -2;
+    struct Probe {
+      static CTask* Make(CTask* parent, const WarResultBlock& block) {
+        Last() = block.summary.result;
+        return MakeWarAftermath(parent, block);
+      }
+      static int& Last() {
+        static int r;
+        return r;
+      }
+    };
+    WarPhaseMakers makers = GetWarPhaseMakers();
+    makers.aftermath = &Probe::Make;
+    SetWarPhaseMakers(makers);
+    Probe::Last() = -2;
+    CAftermathHost host(doc_.get());
+    host.child = MakeWarSequence(&host, &attack, nullptr, defenceCity_);
+    for (int i = 0; i < 200000 && !host.done; ++i) host.Step();
+    ASSERT_TRUE(host.done);
+    result = Probe::Last();
+    EXPECT_FALSE(WarManagerExists());
+    ASSERT_GE(result, 0);
+    ASSERT_LE(result, 9);
+    if (CWarManager::IsAttackerVictory(result)) {
+      ++taken;
+      EXPECT_EQ(defenceCity_->GetKunshu(), attacker_);
+      CBushouList serving(50);
+      defenceCity_->GetServingBushou(serving);
+      for (CGameObject* o : serving) EXPECT_NE(static_cast<CBushou*>(o)->GetKunshu(), defender);
+    } else {
+      EXPECT_EQ(defenceCity_->GetKunshu(), defender);
+    }
+    const auto faults = tavo::tool::CheckWorldInvariants(Data(), 10);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
+  }
+  SetWarPhaseMakers(WarPhaseMakers{});
+  EXPECT_GT(taken, 0) << "no war was won by the attacker";
+  EXPECT_LT(taken, 4) << "no war was won by the defender";
 }
 
 TEST_F(WarAftermathTest, RecruitChanceTable) {

@@ -136,7 +136,8 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     War().SetArmyToshi(0, attackCity_);
     War().SetArmyToshi(3, defenceCity_);
     CWarButai* x = Unit(Officer(attackCity_->GetKunshu(), 0, 100, 100, 20000), 0, 5, 5);
-    CBushou* target = c.who == 1 ? defenceCity_->GetKunshu()->GetRuler() : Officer(defenceCity_->GetKunshu(), 1, 10, 10, 50);
+    CBushou* target =
+        c.who == 1 ? defenceCity_->GetKunshu()->GetRuler() : Officer(defenceCity_->GetKunshu(), 1, 10, 10, 50);
     target->SetSoldiersRaw(50);
     if (c.who == 2) {
       CItem* horse = Horse();
@@ -150,6 +151,19 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     ai_->Skirmish(x, y, false, false);
     EXPECT_EQ(target->GetSoldiers(), c.kept);
     EXPECT_EQ(y->IsActive(), c.kept == 1);
+  }
+}
+
+TEST_F(WarDecisionTest, EachPursuerStrikesOnceAndOnlyFleeingUnitsAreStruck) {
+  std::vector<CWarButai*> pursuers;
+  for (int i = 0; i < 3; ++i) pursuers.push_back(Unit(Officer(attackCity_->GetKunshu(), i, 40, 40, 5000), 0, 2 + i, 2));
+  for (int i = 0; i < 5; ++i) Unit(Officer(defenceCity_->GetKunshu(), i, 40, 40, 50000), 4, 2 + i, 8);
+  SetRandomSeed(11);
+  ai_->Pursue(CWarSakusenAIProcess::kAttackers, {}, {}, NoneToshi());
+  // d = (5000 + 1000) / 10: one strike costs each pursuer 600 soldiers.
+  for (CWarButai* x : pursuers) {
+    EXPECT_EQ(x->GetBushou()->GetSoldiers(), 4400);
+    EXPECT_EQ(x->GetWounded(), 600);
   }
 }
 
@@ -169,6 +183,13 @@ TEST_F(WarDecisionTest, SoldierEstimateWordsAndTheSafeRetreatText) {
   EXPECT_EQ(Utf8(std::string(CWarSakusenAIProcess::SoldierEstimate(999).GetString())), "極少數");
   EXPECT_EQ(Utf8(std::string(CWarSakusenAIProcess::SoldierEstimate(9999).GetString())), "大約9千");
   EXPECT_EQ(Utf8(std::string(CWarSakusenAIProcess::SoldierEstimate(123456).GetString())), "大約12萬");
+  // A player's unit that got away with no city to go to.
+  CBushou* p = Officer(defenceCity_->GetKunshu(), 0);
+  p->SetPlayerIndex(0);
+  Unit(p, 4, 3, 3);
+  ai_->Pursue(CWarSakusenAIProcess::kAttackers, {}, {}, NoneToshi());
+  EXPECT_TRUE(ShownText(Utf8(std::string(p->GetName())) + "安全撤退了。"));
+  p->SetPlayerIndex(-1);
 }
 
 TEST_F(WarDecisionTest, EmptiedCityEndsTheWarWithoutASiegeQuestion) {
@@ -202,7 +223,8 @@ TEST_F(WarDecisionTest, PlayerDecliningTheSiegeTurnsTheWinIntoResultEight) {
 
 TEST_F(WarDecisionTest, HeldCityWithNoPlayerLeftIsBesiegedWithoutDisplay) {
   CutOffDefendedCity();
-  for (int i = 0; i < 3; ++i) Unit(Officer(attackCity_->GetKunshu(), i, 80, 80, 20000), 0, 5 + i, 5, i == 0 ? kRoleSoudaishou : kRoleButaichou);
+  for (int i = 0; i < 3; ++i)
+    Unit(Officer(attackCity_->GetKunshu(), i, 80, 80, 20000), 0, 5 + i, 5, i == 0 ? kRoleSoudaishou : kRoleButaichou);
   CWarButai* d = Unit(Officer(defenceCity_->GetKunshu(), 0, 50, 50, 1000), 3, 6, 9, kRoleSoudaishou);
   d->SetState(kButaiWithdrawn);
   d->SetWithdrawalToshi(defenceCity_);
@@ -217,6 +239,24 @@ TEST_F(WarDecisionTest, HeldCityWithNoPlayerLeftIsBesiegedWithoutDisplay) {
   EXPECT_EQ(War().GetAttackerMorale(), 80);
   EXPECT_EQ(War().GetDefenderMorale(), 70);
   EXPECT_EQ(d->GetState(), kButaiOnField);
+}
+
+TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose) {
+  CBushou* ruler = defenceCity_->GetKunshu()->GetRuler();
+  ruler->SetPlayerIndex(0);
+  War().SetArmyBushou(3, ruler);
+  for (int i = 0; i < 2; ++i) Unit(Officer(attackCity_->GetKunshu(), i, 60, 60, 12000), 0, 5 + i, 5);
+  CWarButai* d = Unit(Officer(defenceCity_->GetKunshu(), 0, 50, 50, 2000), 3, 6, 9);
+  d->GetBushou()->SetHeika(2);
+  doc_->displayScript = {1};  // OK in the garrison dialog
+  CToshi* retreat = nullptr;
+  EXPECT_EQ(ai_->PrepareDefence(retreat), 1);
+  EXPECT_TRUE(ShownText("大約2萬"));
+  // He withdrew into the city, gave up his horses and stands in the garrison.
+  EXPECT_EQ(d->GetState(), kButaiOnField);
+  EXPECT_EQ(d->GetBushou()->GetHeika(), 0);
+  EXPECT_EQ(d->GetRole(), kRoleButaichou);
+  ruler->SetPlayerIndex(-1);
 }
 
 }  // namespace

@@ -231,7 +231,8 @@ int CWarAftermathProcess::EscapeChance(const CBushou* b) {
 }
 
 void CWarAftermathProcess::Scatter(CBushouList& officers) {
-  const CToshiList refuges = OwnNeighbours(m_target, IsValidToshi(m_target) ? m_target->GetKunshu() : NoneKunshu(), true);
+  const CToshiList refuges =
+      OwnNeighbours(m_target, IsValidToshi(m_target) ? m_target->GetKunshu() : NoneKunshu(), true);
   CToshi* captorCity = m_armies[0].city;
   CKunshu* captor = IsValidToshi(captorCity) ? captorCity->GetKunshu() : NoneKunshu();
   while (!officers.IsEmpty()) {
@@ -418,7 +419,8 @@ int CWarAftermathProcess::ComputerDecides(CBushou* prisoner, CKunshu* captor) {
   if (prisoner->IsKunshu()) {
     if (prisoner->IsPlayer() ? AskPlayerPrisoner(prisoner, ruler) : ChanceToServe(prisoner, captor)) return kEmploy;
     if (disliked && RandomPercent(ruler->GetDislikeMonths())) return kExecute;
-    const int chance = std::max(prisoner->GetCharisma() + 10 * prisoner->GetRenown() - prisoner->AishouDistance(ruler) / 3, 0);
+    const int chance =
+        std::max(prisoner->GetCharisma() + 10 * prisoner->GetRenown() - prisoner->AishouDistance(ruler) / 3, 0);
     return RandomPercent(chance) ? kRelease : kExecute;
   }
   bool refused = false;
@@ -496,8 +498,7 @@ void CWarAftermathProcess::Execute(CBushou* prisoner, CKunshu* captor, int kind)
   CBushou* ruler = captor->GetRuler();
   CKunshu* own = prisoner->GetKunshu();
   const bool bothValid = IsValidKunshu(own) && IsValidKunshu(captor);
-  bool notable = prisoner->IsKunshu() ||
-                 (bothValid && (own->IsPlayerKunshu() || captor->IsPlayerKunshu()));
+  bool notable = prisoner->IsKunshu() || (bothValid && (own->IsPlayerKunshu() || captor->IsPlayerKunshu()));
   for (int i = 0; data && i < kPlayerCount && !notable; ++i) {
     CBushou* p = data->GetPlayerBushou(i);
     notable = IsValidBushou(p) && p->GetIntimacy(prisoner) > 50;

@@ -4,9 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "app/Task.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "ui/ButaiCommandDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
@@ -44,6 +46,22 @@ int TendencyTerm(int tendency) {
   static constexpr int kTerm[] = {1, 1, 2, 3, 4, 2, 3};
   return tendency >= 0 && tendency <= 6 ? kTerm[tendency] : 1;
 }
+// The player's garrison: the defence army dialog in its siege form (troop
+// kinds 0, 1, 4 and 6 only); headless, OK keeps every candidate.
+int ChooseGarrison(CBushou* chooser, CToshi* city, const CBushouList& candidates, CBushouList& chosen) {
+  chosen.RemoveAll();
+  if (IsDocDisplayInstalled()) {
+    CDefenceArmyDlg dlg(chooser, city, candidates, 1, GetMainFrameWnd());
+    if (dlg.DoModal() != IDOK) return 0;
+    chosen.Assign(dlg.GetChosen());
+    return 1;
+  }
+  CGameDocLink* doc = GetGameDoc();
+  if (!doc || !doc->AskOkCancel(CWarManager::GetArmyKindLongName(3))) return 0;
+  chosen.Assign(candidates);
+  return 1;
+}
+
 int HoldFactor(int tendency) {
   static constexpr int kFactor[] = {2, 2, 3, 4, 5, 3, 4};
   return tendency >= 0 && tendency <= 6 ? kFactor[tendency] : 2;
@@ -294,7 +312,8 @@ CWarSakusenAIProcess::RearGuard CWarSakusenAIProcess::ChooseRearGuard(int retrea
   }
   CWarButai* refused = nullptr;
   if (!volunteers.empty()) {
-    for (std::size_t i = volunteers.size(); i > 1; --i) std::swap(volunteers[i - 1], volunteers[RandomInt(static_cast<int>(i))]);
+    for (std::size_t i = volunteers.size(); i > 1; --i)
+      std::swap(volunteers[i - 1], volunteers[RandomInt(static_cast<int>(i))]);
     CWarButai* v = volunteers.front();
     CBushou* b = v->GetBushou();
     Speak(b, FormatWorldMessage(23026, {b, chief}));
@@ -403,13 +422,14 @@ void CWarSakusenAIProcess::Pursue(int side, const AllyChoice& allies, const Rear
   }
   const std::vector<CWarButai*> allFleeing = fleeing;
   // Each pursuer strikes at most once, in random order.
-  for (std::size_t i = pursuers.size(); i > 1; --i) std::swap(pursuers[i - 1], pursuers[RandomInt(static_cast<int>(i))]);
+  for (std::size_t i = pursuers.size(); i > 1; --i)
+    std::swap(pursuers[i - 1], pursuers[RandomInt(static_cast<int>(i))]);
   for (CWarButai* x : pursuers) {
     if (fleeing.empty()) break;
     if (!x->IsActive()) continue;
     CWarButai* y;
-    const bool rearHere = rear.unit && rear.unit->IsActive() &&
-                          std::find(fleeing.begin(), fleeing.end(), rear.unit) != fleeing.end();
+    const bool rearHere =
+        rear.unit && rear.unit->IsActive() && std::find(fleeing.begin(), fleeing.end(), rear.unit) != fleeing.end();
     if (rearHere && RandomPercent(80))
       y = rear.unit;
     else
@@ -508,8 +528,8 @@ std::int64_t CWarSakusenAIProcess::DefenceStrength() {
   return sum;
 }
 
-bool CWarSakusenAIProcess::HoldRule(std::int64_t attackers, std::int64_t days, std::int64_t wall,
-                                    std::int64_t defence, int factor, std::int64_t wallPower, int daysLeft) {
+bool CWarSakusenAIProcess::HoldRule(std::int64_t attackers, std::int64_t days, std::int64_t wall, std::int64_t defence,
+                                    int factor, std::int64_t wallPower, int daysLeft) {
   const std::int64_t n2 = days * days;
   if (attackers * n2 > factor * (wall + n2) * defence) return false;
   return attackers < 2 * defence || wallPower * daysLeft < 2 * wall;
@@ -629,10 +649,7 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
         if (TurnsInfantry(u->GetBushou()->GetHeika())) u->GetBushou()->SetHeika(0);
       CBushouList all(50), chosen(50);
       candidates(all);
-      // The garrison is the player's choice among the candidates.
-      if (SelectBushouList(chosen, all, all.GetCount(), FormatWorldMessage(23061, {war->GetAttackerKunshu(), city}),
-                           nullptr, 0, nullptr, 5, nullptr) == 1 &&
-          !chosen.IsEmpty()) {
+      if (ChooseGarrison(o, city, all, chosen) == 1 && !chosen.IsEmpty()) {
         withdrawAll();
         MakeAcquainted(o, chosen);
         FormGarrison(chosen);
@@ -718,7 +735,10 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
     CWarButai* u = war->GetButai(slot);
     if (!u->IsActive() || u->GetArmyKind() != 3) continue;
     CBushou* b = u->GetBushou();
-    b->SetHeika(b->CanUseHeika(0x100) ? 6 : b->CanUseHeika(0x2) ? 1 : (b->CanUseHeika(0x20) && RandomPercent(20)) ? 4 : 0);
+    b->SetHeika(b->CanUseHeika(0x100)                         ? 6
+                : b->CanUseHeika(0x2)                         ? 1
+                : (b->CanUseHeika(0x20) && RandomPercent(20)) ? 4
+                                                              : 0);
   }
   return 1;
 }

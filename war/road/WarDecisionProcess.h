@@ -23,8 +23,8 @@ class CWarSakusenAIProcess : public CWarProcess {
   static constexpr int kAttackers = 0, kDefenders = 1;
 
   struct AllyChoice {
-    bool joins = false;       // the ally army joins the pursuit
-    bool playerStays = false; // the player's own units stay out
+    bool joins = false;        // the ally army joins the pursuit
+    bool playerStays = false;  // the player's own units stay out
   };
   struct RearGuard {
     CWarButai* unit = nullptr;
