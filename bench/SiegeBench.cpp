@@ -11,7 +11,7 @@
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
-#include "war/siege/SiegeDayStandIn.h"
+#include "war/road/WarSiegeFlowProcess.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -78,7 +78,7 @@ void BM_SiegeOf50UnitsToItsEnd(benchmark::State& state) {
     BuildSiege(doc);
     state.ResumeTiming();
     tavo::bench::CBenchRoot root;
-    auto* siege = new CWarKoujousenDayStandIn(&root, 0);
+    auto* siege = new CWarKoujousenFlowProcess(&root, 1);
     root.child = siege;
     while (!root.done && steps < 100000000) root.Step(), ++steps;
     days += kWarDays - GetWarManager()->GetDaysLeft();

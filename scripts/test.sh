@@ -36,8 +36,9 @@ if [ "${TAVO_WINDOW:-1}" != 0 ]; then
 fi
 # A century without a player for three seeds in the release build: every
 # invariant of the world after every month, a yearly save loaded back to the
-# same bytes, and two forces with active officers left in year 100 (a few
-# seconds once tavo-tool is built; TAVO_SOAK=0 skips it).
+# same bytes, and active officers with two forces (or one that took the
+# land) left in year 100 (a few seconds once tavo-tool is built; TAVO_SOAK=0
+# skips it).
 if [ "${TAVO_SOAK:-1}" != 0 ]; then
   cmake --preset release
   cmake --build --preset release -j "$jobs" --target tavo-tool
@@ -48,5 +49,12 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
       exit 1
     }
   done
+  # Seed 1's century ends with one force holding the land: the game's ending.
+  out="build/release/sim-united.txt"
+  build/release/tools/tavo-tool sim --years 100 --no-save --seed 1 >"$out" &&
+    grep -q "the game reaches its ending" "$out" || {
+    echo "seed 1's century did not reach the ending (its summary: $out)" >&2
+    exit 1
+  }
 fi
 scripts/install-check.sh  # install, start headless and uninstall the release build in a temporary prefix

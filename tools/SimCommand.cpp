@@ -46,6 +46,15 @@ void PrintPlans(const CSoakRun& run) {
                 run.sequenceExits.size(), run.sequenceExits.front().first, run.sequenceExits.front().second);
 }
 
+// The wars of the run; the summary's last line.
+void PrintWars(const CSoakRun& run) {
+  std::printf("war results:");
+  for (const auto& [result, count] : run.warResults) std::printf(" %d:%ld", result, count);
+  std::printf("\n");
+  std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
+              run.forcesConquered);
+}
+
 int Fail(CSoakRun& run, const std::string& why) {
   std::fprintf(stderr, "sim: %s\n", why.c_str());
   for (const std::string& line : run.Display().lastLines) std::fprintf(stderr, "  %s\n", line.c_str());
@@ -110,6 +119,7 @@ int RunSim(std::span<const std::string> args) {
     officer->SetPlayerIndex(0);
     officer->TakePlayerSlot(0);
   }
+  long unitedAt = 0;
   for (long month = 0; month <= years * 12; ++month) {
     // Month 0 is the scenario as loaded.
     const std::string fault = month > 0 ? run.RunMonth() : "";
@@ -127,19 +137,29 @@ int RunSim(std::span<const std::string> args) {
       }
       PrintSummary(run);
     }
+    // The game would end here; the months go on so that the whole span is
+    // checked.
+    if (!unitedAt && run.ReachedEnding()) {
+      unitedAt = month;
+      CGameData& d = *run.GetGameData();
+      std::printf("the land is united after month %ld (year %d month %d): the game reaches its ending\n", month,
+                  d.GetGameRecord()->GetYear(), d.GetGameRecord()->GetMonth());
+    }
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
   for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
   PrintPlans(run);
-  // Asked for, a century of play must still leave a peopled world at war.
+  // Asked for, a century of play must still leave a peopled world: active
+  // officers, and two forces unless one of them has taken the land.
   if (peopled && years >= 100) {
-    const std::string empty = CheckCenturyPeopled(*run.GetGameData());
+    const std::string empty = CheckCenturyPeopled(*run.GetGameData(), unitedAt != 0);
     if (!empty.empty()) return Fail(run, empty);
   }
   if (!saveFile.empty()) {
     const std::string failure = WriteSaveFile(run, saveFile);
     if (!failure.empty()) return Fail(run, failure);
   }
+  PrintWars(run);
   return FinishOutput(0);
 }
 

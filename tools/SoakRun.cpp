@@ -3,13 +3,17 @@
 #include <cstring>
 
 #include "app/GameProcess.h"
+#include "app/MainSequence.h"
 #include "engine/Random.h"
+#include "mainmap/Ending.h"
+#include "war/WarManager.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/SaveFile.h"
+#include "world/Toshi.h"
 #include "wiring/GameWiring.h"
 
 namespace tavo::tool {
@@ -30,6 +34,20 @@ CNumberedTexts g_numberedTexts;
 // The run whose plans are counted (one at a time: the sinks are global).
 CSoakRun* g_counted = nullptr;
 
+// Each city's owner.
+std::vector<const CKunshu*> Owners(CGameData& data) {
+  std::vector<const CKunshu*> owners;
+  for (int t = 0; t < kToshiCount; ++t) owners.push_back(data.GetToshi(t)->GetKunshu());
+  return owners;
+}
+
+// Headless the main sequence has no ending screen, but it still asks the
+// ending's own question: has one force taken the land?
+bool LandUnified(CTask* parent) {
+  CEndingProcess probe(parent);
+  return probe.RunCheck(-1);
+}
+
 // What the main sequence runs while it holds each state of the month.
 const char* MonthPhaseName(int state) {
   const SequenceStep* step = MonthPhaseHeldAt(state);
@@ -37,6 +55,67 @@ const char* MonthPhaseName(int state) {
 }
 
 }  // namespace
+
+// The war as the expedition runs it, with the world compared before and
+// after it.
+class CCountedWar : public CTask {
+ public:
+  CCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target)
+      : CTask(parent), m_attack(attack), m_support(support), m_target(target) {}
+  void Run() override {
+    CSoakRun* run = g_counted;
+    if (!m_started && run && run->m_realWar) {
+      m_started = true;
+      CGameData& d = *run->GetGameData();
+      run->m_ownersAtWar = Owners(d);
+      run->m_aftermathSeen = false;
+      m_forces.clear();
+      for (int k = 0; k < kKunshuCount; ++k) m_forces.push_back(IsValidKunshu(d.GetKunshu(k)));
+      ++run->warsFought;
+      if (CTask* war = run->m_realWar(this, m_attack, m_support, m_target)) {
+        SetNext(war, 1);
+        return;
+      }
+    }
+    if (run && m_started) {
+      CGameData& d = *run->GetGameData();
+      const std::vector<const CKunshu*> now = Owners(d);
+      for (std::size_t t = 0; t < now.size(); ++t) run->citiesTaken += now[t] != run->m_ownersAtWar[t];
+      for (int k = 0; k < kKunshuCount; ++k) run->forcesConquered += m_forces[k] && !IsValidKunshu(d.GetKunshu(k));
+      // A war that never reached its aftermath counts as undecided.
+      if (!run->m_aftermathSeen) ++run->warResults[-2];
+    }
+    SetNext(GetParent(), 0);
+  }
+
+ private:
+  WarArmy* m_attack;
+  WarArmy* m_support;
+  CToshi* m_target;
+  bool m_started = false;
+  std::vector<bool> m_forces;
+};
+
+CTask* CSoakRun::MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
+  return new CCountedWar(parent, attack, support, target);
+}
+
+CTask* CSoakRun::MakeCountedAftermath(CTask* parent, const WarResultBlock& block) {
+  CSoakRun* run = g_counted;
+  if (!run) return nullptr;
+  run->m_aftermathSeen = true;
+  ++run->warResults[block.summary.result];
+  const std::vector<const CKunshu*> now = Owners(*run->GetGameData());
+  for (std::size_t t = 0; t < now.size() && t < run->m_ownersAtWar.size(); ++t)
+    run->citiesChangedBeforeAftermath += now[t] != run->m_ownersAtWar[t];
+  return run->m_realPhases.aftermath ? run->m_realPhases.aftermath(parent, block) : nullptr;
+}
+
+bool CSoakRun::ReachedEnding() const {
+  for (const auto& [month, state] : sequenceExits)
+    if (state == sequence::kEnding) return true;
+  return false;
+}
 
 void CSoakDisplay::Note(const std::string& kind, const char* text, const std::string& who) {
   const std::string told = std::string(": ") + (text ? text : "");
@@ -68,11 +147,24 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   const std::vector<std::uint8_t> body = BuildScenarioBody(scenario, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   g_counted = this;
+  // The real war, counted.
+  m_realWar = SetWarTaskMaker(&MakeCountedWar);
+  m_realPhases = GetWarPhaseMakers();
+  WarPhaseMakers counted = m_realPhases;
+  counted.aftermath = &MakeCountedAftermath;
+  SetWarPhaseMakers(counted);
+  m_ownEnding = !HasEndingCheck();
+  if (m_ownEnding) SetEndingCheck(&LandUnified);
   SetRandomSeed(seed);
 }
 
 CSoakRun::~CSoakRun() {
-  if (g_counted == this) g_counted = nullptr;
+  if (g_counted == this) {
+    g_counted = nullptr;
+    SetWarTaskMaker(m_realWar);
+    SetWarPhaseMakers(m_realPhases);
+    if (m_ownEnding) SetEndingCheck(nullptr);
+  }
   UnwireGame(m_services);
 }
 
@@ -179,9 +271,9 @@ WorldCensus TakeCensus(CGameData& data) {
   return c;
 }
 
-std::string CheckCenturyPeopled(CGameData& data) {
+std::string CheckCenturyPeopled(CGameData& data, bool united) {
   const WorldCensus c = TakeCensus(data);
-  if (c.forces >= 2 && c.activeOfficers > 0) return "";
+  if (c.forces >= (united ? 1 : 2) && c.activeOfficers > 0) return "";
   return "year " + std::to_string(data.GetGameRecord()->GetYear()) + " has " + std::to_string(c.forces) +
          " forces and " + std::to_string(c.activeOfficers) + " active officers";
 }

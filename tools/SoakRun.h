@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "turn/CommandNode.h"
+#include "turn/ExpeditionAction.h"
 #include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
+#include "war/road/WarSequenceProcess.h"
 #include "wiring/GameWiring.h"
 #include "world/GameDocLink.h"
 
 class CGameData;
+class CKunshu;
 class CTask;
 
 namespace tavo::tool {
@@ -81,14 +85,34 @@ class CSoakRun : public CGameDocLink {
   // Months after which the main sequence would have left the months (to the
   // ending or the title), with the state it went to.
   std::vector<std::pair<long, int>> sequenceExits;
+  // The expeditions' wars: how many ran, the result each ended with (-1
+  // when it ended before any), the cities that changed hands and the forces
+  // that ended meanwhile, and the cities that changed hands before the
+  // war's aftermath began (none may).
+  long warsFought = 0;
+  std::map<int, long> warResults;
+  long citiesTaken = 0;
+  long forcesConquered = 0;
+  long citiesChangedBeforeAftermath = 0;
+  // True once the main sequence went to the ending.
+  bool ReachedEnding() const;
 
  private:
   static void CountAction(const CCommandNode& node, CTask* action, bool started);
   static void CountUnbuilt(const PlanRequest& request);
+  static CTask* MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
+  static CTask* MakeCountedAftermath(CTask* parent, const WarResultBlock& block);
+  friend class CCountedWar;
 
   std::unique_ptr<CGameData> m_data;
   CSoakDisplay m_display;
   CGameServices m_services;
+  WarTaskMaker m_realWar = nullptr;
+  WarPhaseMakers m_realPhases;
+  bool m_ownEnding = false;
+  // The owner of each city when the running war began.
+  std::vector<const CKunshu*> m_ownersAtWar;
+  bool m_aftermathSeen = false;
 };
 
 // How peopled the world is: its forces and its active officers.
@@ -97,9 +121,10 @@ struct WorldCensus {
   int activeOfficers = 0;
 };
 WorldCensus TakeCensus(CGameData& data);
-// Empty when a world that has played a century still has at least two
-// forces and active officers, else what it lacks.
-std::string CheckCenturyPeopled(CGameData& data);
+// Empty when a world that has played a century still has active officers
+// and at least two forces (one when `united`: a force took the land), else
+// what it lacks.
+std::string CheckCenturyPeopled(CGameData& data, bool united = false);
 
 // Where byte `i` of a save body lies: table, record and byte.
 std::string DescribeSaveByte(std::size_t i);

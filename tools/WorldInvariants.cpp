@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "war/WarButaiList.h"
+#include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Item.h"
@@ -146,6 +148,22 @@ void CheckForces(CGameData& d, Faults& f) {
   }
 }
 
+// Between wars nothing of a war is left: no war manager or field map, no
+// officer marked to lead or advise an army, and no officer held where his
+// force has no city (a prisoner the aftermath did not decide).
+void CheckWarLeftovers(CGameData& d, Faults& f) {
+  if (WarManagerExists()) f.Add("a war manager outlives its war");
+  if (WarYasenMapExists()) f.Add("a field map outlives its war");
+  for (int i = 0; i < kBushouCount && !f.Full(); ++i) {
+    CBushou* b = d.GetBushou(i);
+    if (!IsValidBushou(b)) continue;
+    if (b->IsWarCommander() || b->IsWarAdvisor()) f.Add(Officer(b) + " keeps a war mark");
+    CToshi* city = b->GetToshi();
+    if (b->IsServing() && IsValidToshi(city) && city->GetKunshu() != b->GetKunshu())
+      f.Add(Officer(b) + " of " + Force(b->GetKunshu()->GetId()) + " is held in " + City(city->GetId()));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckWorldInvariants(CGameData& d, std::size_t limit) {
@@ -154,6 +172,7 @@ std::vector<std::string> CheckWorldInvariants(CGameData& d, std::size_t limit) {
   CheckCities(d, linked, f);
   CheckOfficers(d, linked, f);
   CheckForces(d, f);
+  CheckWarLeftovers(d, f);
   for (int i = 0; i < kItemCount && !f.Full(); ++i) {
     CItem* it = d.GetItem(i);
     CBushou* h = it->GetHolder();

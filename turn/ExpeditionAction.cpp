@@ -47,7 +47,8 @@ class CStandInWar : public CTask {
   CToshi* m_target;
 };
 
-WarTaskMaker g_warMaker = &MakeStandInWar;
+// The war road installs the real war; tests install the stand-in.
+WarTaskMaker g_warMaker = nullptr;
 ExpeditionDialogs g_dialogs;
 
 int SupportKeyOf(ListArg* block) { return SupportKey(ListElement<CBushou>(block)); }

@@ -26,8 +26,8 @@ using WarTaskMaker = CTask* (*)(CTask* parent, WarArmy* attack, WarArmy* support
 WarTaskMaker SetWarTaskMaker(WarTaskMaker maker);
 WarTaskMaker GetWarTaskMaker();
 
-// The stand-in war the game runs until the real war is built: it records
-// the request and ends without touching the world.
+// A stand-in war for tests of the expedition: it records the request and
+// ends without touching the world.
 struct WarRequest {
   int year = 0, month = 0;
   int targetCity = -1;

@@ -79,6 +79,7 @@ struct Front : World {
     for (CBushou* b : {ruler, gov, gen[0], gen[1], gen[2], gunshi, homeGen, farGen}) b->SetSoldiersRaw(6000);
     for (CToshi* t : {home, city, far}) t->SetFood(20000);
     WarRequestLog().clear();
+    oldWar = SetWarTaskMaker(&MakeStandInWar);
     g_picks.clear();
     g_chooserCalls = 0;
     oldChooser = SetReinforcementCityChooser(&ScriptedCities);
@@ -87,6 +88,7 @@ struct Front : World {
   ~Front() {
     SetReinforcementCityChooser(oldChooser);
     SetDomesticApprovalAsker(nullptr);
+    SetWarTaskMaker(oldWar);
     WarRequestLog().clear();
   }
   int Asked(int id) const {
@@ -96,6 +98,7 @@ struct Front : World {
     return n;
   }
   ReinforcementCityChooser oldChooser;
+  WarTaskMaker oldWar;
 };
 
 }  // namespace

@@ -45,6 +45,11 @@ void PlayOn(CSoakRun& run, std::uint32_t seed, int years, bool reload) {
       if (!why.empty()) break;
     }
   }
+  // The expeditions' wars are the real ones: each ends with a result and
+  // hands cities over only in its aftermath.
+  for (const auto& [result, count] : run.warResults)
+    EXPECT_TRUE(result >= 0 && result <= 9) << "seed " << seed << ": " << count << " wars ended with " << result;
+  EXPECT_EQ(run.citiesChangedBeforeAftermath, 0) << "seed " << seed;
 }
 
 // The same from the generated scenario; the final save.
@@ -121,6 +126,7 @@ const ComputerPlan kComputerPlans[] = {
 TEST(SoakRun, TenYearsEveryPlanNeedingNoHumanActs) {
   CSoakRun run(1);
   PlayOn(run, 1, 10, true);
+  EXPECT_GT(run.warsFought, 0);
   std::string notes;
   for (const ComputerPlan& p : kComputerPlans) {
     const auto it = run.planActions.find(p.index);
@@ -160,6 +166,27 @@ TEST(SoakRun, EveryPhaseOfTheMonthIsTheGamesOwn) {
   std::string standIns;
   for (const std::string& phase : GetPhaseLog()) standIns += phase + " ";
   EXPECT_EQ(standIns, "");
+}
+
+// Headless the month still asks the ending's question: a land held by one
+// force ends the game.
+TEST(SoakRun, ALandHeldByOneForceReachesTheEnding) {
+  CSoakRun run(1);
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_FALSE(run.ReachedEnding());
+  CGameData& d = *run.GetGameData();
+  CKunshu* one = nullptr;
+  for (int t = 0; t < kToshiCount; ++t) {
+    CToshi* city = d.GetToshi(t);
+    if (!IsValidToshi(city)) continue;
+    if (!one && IsValidKunshu(city->GetKunshu())) one = city->GetKunshu();
+    if (one && city->GetKunshu() != one) city->SetKunshu(one);
+  }
+  ASSERT_NE(one, nullptr);
+  for (int t = 0; t < kToshiCount; ++t)
+    if (IsValidToshi(d.GetToshi(t)) && d.GetToshi(t)->GetKunshu() != one) d.GetToshi(t)->SetKunshu(one);
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_TRUE(run.ReachedEnding());
 }
 
 TEST(SoakRun, APhasePastItsStepLimitFailsNamingTheMonth) {

@@ -123,7 +123,10 @@ struct Front {
 };
 
 struct WarLogScope {
-  WarLogScope() { WarRequestLog().clear(); }
+  WarLogScope() {
+    WarRequestLog().clear();
+    SetWarTaskMaker(&MakeStandInWar);
+  }
   ~WarLogScope() {
     WarRequestLog().clear();
     SetWarTaskMaker(&MakeStandInWar);

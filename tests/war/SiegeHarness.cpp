@@ -168,15 +168,16 @@ SiegeOutcome SiegeTest::Fight(int dayStepLimit) {
       << " soldiers " << u->GetHeishi() << (u->HasDefected() ? " defected" : "") << "\n";
   }
   CSiegeHost host(doc_.get());
-  for (int day = 1; day <= kWarDays + 1 && w.GetResult() == kWarUndecided; ++day) {
-    int before[kWarButaiSlots];
+  auto* flow = new CWarKoujousenFlowProcess(&host, 1);
+  host.child = flow;
+  host.done = false;
+  int before[kWarButaiSlots];
+  int wall = 0;
+  const auto startDay = [&] {
     for (int i = 0; i < kWarButaiSlots; ++i) before[i] = w.GetButai(i)->GetHeishi();
-    const int wall = w.GetDefenceCityWall();
-    if (RunTask(new CWarKoujousenDayStandIn(&host, 1), host, dayStepLimit) < 0) {
-      out.watchdog = true;
-      o << "watchdog: day " << day << "\n";
-      break;
-    }
+    wall = w.GetDefenceCityWall();
+  };
+  const auto endDay = [&](int day) {
     o << "day " << day << " orders " << w.GetAttackerSiegeOrder() << "/" << w.GetDefenderSiegeOrder() << " wall "
       << wall << "->" << w.GetDefenceCityWall() << " morale " << w.GetAttackerMorale() << "/"
       << w.GetDefenderMorale() << "\n";
@@ -185,6 +186,27 @@ SiegeOutcome SiegeTest::Fight(int dayStepLimit) {
       if (!u->HasBushou() || (!u->IsActive() && before[i] == u->GetHeishi())) continue;
       o << "  u" << i << " action " << u->GetSiegeOrder() << " lost " << (before[i] - u->GetHeishi()) << " state "
         << u->GetState() << "\n";
+    }
+  };
+  startDay();
+  int day = 1, daysSeen = 0, steps = 0, lastState = 0;
+  while (!host.done) {
+    if (flow->GetState() != 2) lastState = flow->GetState();
+    host.Step();
+    if (host.done) {
+      // A result the day end set ends the siege before the next day begins.
+      if (lastState != 1004) endDay(day);
+      break;
+    }
+    if (flow->GetDays() != daysSeen) {
+      daysSeen = flow->GetDays();
+      endDay(day++);
+      startDay();
+      steps = 0;
+    } else if (++steps > dayStepLimit) {
+      out.watchdog = true;
+      o << "watchdog: day " << day << "\n";
+      break;
     }
   }
   long long end[2] = {0, 0};

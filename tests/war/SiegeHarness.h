@@ -1,14 +1,14 @@
 #pragma once
 // Sieges fought headless on the sample world: a siege is built from a
 // number (castle kind, units a side, food, a strong defender, units that
-// changed sides) and fought day by day by the siege's day stand-in; its
+// changed sides) and fought by the war's siege flow without display; its
 // trace tells per day both side orders, the wall before and after, each
 // unit's action and losses, and at the end the result, losses and days.
 #include <string>
 
 #include "tests/war/WarRulesFixture.h"
 #include "war/siege/SiegeAllOrders.h"
-#include "war/siege/SiegeDayStandIn.h"
+#include "war/road/WarSiegeFlowProcess.h"
 #include "war/siege/SiegeProcess.h"
 
 namespace siegetest {
@@ -53,7 +53,7 @@ class SiegeTest : public warrules::WarRulesTest {
   // neighbour of another force.
   void PickCastle(int kind);
   void Build(const SiegeSetup& setup);
-  // Fights the built siege to its end.
+  // Fights the built siege to its end; a day past the step limit stops it.
   SiegeOutcome Fight(int dayStepLimit);
   // Runs the task to its end under a host; the steps, -1 past the limit.
   int RunTask(CTask* task, CSiegeHost& host, int limit);

@@ -198,38 +198,6 @@ TEST_F(SiegeOrderTest, AnOrderEveryAskedUnitRefusesEndsThePhase) {
   }
 }
 
-// A strategy that ended its phase without the order lets the phase run once
-// more; a phase that ended with neither mark, or a second one without the
-// order, leaves the side to individual orders.
-TEST_F(SiegeOrderTest, OrderPhasesEndOnTheSecondRunAtTheLatest) {
-  CWarManager& w = War();
-  w.SetAttackerSiegeOrder(1);
-  EXPECT_FALSE(SettleSiegeOrderPhase(true, 1));  // neither mark
-  EXPECT_TRUE(w.TestFlag(kWarAttackerOrderGiven));
-  EXPECT_EQ(w.GetAttackerSiegeOrder(), 4);
-  w.ClearFlag(kWarAttackerOrderGiven);
-  w.SetFlag(kWarAttackerStrategyUsed);
-  EXPECT_TRUE(SettleSiegeOrderPhase(true, 1));
-  EXPECT_FALSE(SettleSiegeOrderPhase(true, 2));
-  EXPECT_TRUE(w.TestFlag(kWarAttackerOrderGiven));
-  w.SetDefenderSiegeOrder(2);
-  w.SetFlag(kWarDefenderOrderGiven);
-  EXPECT_FALSE(SettleSiegeOrderPhase(false, 1));
-  EXPECT_EQ(w.GetDefenderSiegeOrder(), 2);
-}
-
-// A side whose commander is confused gets no phase: its units act alone.
-TEST_F(SiegeOrderTest, AConfusedCommanderGivesNoOrder) {
-  Off(0, 0, 3000, kRoleSoudaishou);
-  CWarButai* chief = Def(0, 0, 3000, kRoleSoudaishou);
-  chief->SetMark(kMarkConfused);
-  War().SetFlag(kWarAutoBattle);
-  War().SetDefenderSiegeOrder(0);
-  ASSERT_GT(Run([](CTask* p) { return new CWarKoujousenDayStandIn(p, 1); }, 20000), 0);
-  EXPECT_EQ(War().GetDefenderSiegeOrder(), 4);
-  EXPECT_NE(War().GetAttackerSiegeOrder(), 4);
-}
-
 // ---- the all-unit orders' fighting ----
 
 TEST_F(SiegeOrderTest, AWallAtZeroTakesNoBlowAndDrawsNoSally) {
@@ -452,7 +420,7 @@ TEST_F(SiegePanelTest, ACancelledStrategyMenuIsConfirmed) {
 
 // A shown day whose attacker is the player's: the computer's defender
 // goes first, then the attacker's panel waits for the player; his stand-by
-// ends the phase and the day runs to its end.
+// ends the phase, the day runs to its end and the next day's panel waits.
 TEST_F(SiegePanelTest, AShownDayWaitsForThePlayersPanel) {
   CWarButai* chief = Off(0, 0, 3000, kRoleSoudaishou);
   chief->GetBushou()->SetPlayerIndex(0);
@@ -460,26 +428,30 @@ TEST_F(SiegePanelTest, AShownDayWaitsForThePlayersPanel) {
   Def(1, 4, 3000);
   War().UpdatePlayerArmies();
   ASSERT_TRUE(War().IsAttackerCommandPlayer());
+  const KoujousenScreenSwitch old = SetKoujousenScreenSwitch([] { return true; });
   CSiegeHost host(doc_.get());
-  host.child = new CWarKoujousenDayStandIn(&host, 1);
-  const auto panelOpen = [&] {
-    return std::any_of(view_.calls.begin(), view_.calls.end(),
-                       [](const std::string& c) { return c.rfind("off|", 0) == 0; });
+  host.child = new CWarKoujousenFlowProcess(&host, 0);
+  const auto panels = [&] {
+    return std::count_if(view_.calls.begin(), view_.calls.end(),
+                         [](const std::string& c) { return c.rfind("off|", 0) == 0; });
   };
-  for (int i = 0; i < 5000 && !panelOpen(); ++i) host.Step();
-  ASSERT_TRUE(panelOpen());
+  for (int i = 0; i < 5000 && panels() == 0; ++i) host.Step();
+  ASSERT_EQ(panels(), 1);
   EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
   EXPECT_FALSE(War().TestFlag(kWarAttackerOrderGiven));
+  EXPECT_TRUE(War().TestFlag(kWarSiegeShown));
   // Nothing happens while the panel waits.
   const int days = War().GetDaysLeft();
   for (int i = 0; i < 20; ++i) host.Step();
   EXPECT_FALSE(host.done);
+  EXPECT_EQ(panels(), 1);
   doc_->displayScript = {1};
   host.SendNotify(3, 0, 0);
-  for (int i = 0; i < 5000 && !host.done; ++i) host.Step();
-  EXPECT_TRUE(host.done);
+  for (int i = 0; i < 5000 && panels() == 1 && !host.done; ++i) host.Step();
+  EXPECT_EQ(panels(), 2) << "the next day's panel";
   EXPECT_EQ(War().GetAttackerSiegeOrder(), 2);
   EXPECT_EQ(War().GetDaysLeft(), days - 1);
+  SetKoujousenScreenSwitch(old);
 }
 
 // The defender's retreat: a city is chosen and the defending lord confirms

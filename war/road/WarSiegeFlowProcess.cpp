@@ -1,0 +1,284 @@
+#include "war/road/WarSiegeFlowProcess.h"
+
+#include "war/WarButai.h"
+#include "war/WarManager.h"
+#include "war/field/YasenTurnProcess.h"
+#include "world/Bushou.h"
+#include "world/Chain.h"
+#include "world/GameDocLink.h"
+#include "world/Toshi.h"
+
+namespace {
+
+KoujousenScreenSwitch g_screen = nullptr;
+
+CString& AutoSiegeLog() {
+  static CString log;
+  return log;
+}
+
+constexpr int kMusicRulerDefends = 9, kMusicSiege = 10;
+
+// What a siege clears of the field battle's marks on its units.
+constexpr std::uint32_t kBattleMarks = kMarkActed | kMarkAtWill | kMarkConfused | kMarkHeld | kMarkProvoked |
+                                       kMarkBurning | kMarkDelegated | kMarkForcedMarch | kMarkAmbush;
+
+// Mounted troops and siege towers cannot man a wall: they fight on foot.
+bool IsMountedKind(int heika) { return heika == 2 || heika == 3 || heika == 5 || heika == 7; }
+
+}  // namespace
+
+KoujousenScreenSwitch SetKoujousenScreenSwitch(KoujousenScreenSwitch show) {
+  const KoujousenScreenSwitch old = g_screen;
+  g_screen = show;
+  return old;
+}
+bool HasKoujousenScreenSwitch() { return g_screen != nullptr; }
+
+const CString& GetAutoSiegeLog() { return AutoSiegeLog(); }
+
+CTask* MakeKoujousenFlow(CTask* parent, int automatic) { return new CWarKoujousenFlowProcess(parent, automatic); }
+
+CWarKoujousenFlowProcess::CWarKoujousenFlowProcess(CTask* parent, int automatic)
+    : CWarKoujousenProcess(parent), m_automatic(automatic ? 1 : 0) {
+  SetShowMessages(m_automatic == 0);
+}
+
+bool CWarKoujousenFlowProcess::IsAuto() const { return GetWarManager()->IsAutoBattle(); }
+
+int CWarKoujousenFlowProcess::ChooseSiegeMusic() {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    const CWarButai* u = war->GetButai(i);
+    if (u->IsActive() && u->IsDefender() && u->GetBushou()->IsKunshu()) return kMusicRulerDefends;
+  }
+  CToshi* city = war->GetDefenceCity();
+  if (IsValidToshi(city)) {
+    for (CBushou* b = city->GetChainHead(); IsValidBushou(b); b = b->GetNextBushou())
+      if (b->IsKunshu() && b->IsServing() && !war->IsBushouInWar(b)) return kMusicRulerDefends;
+  }
+  return kMusicSiege;
+}
+
+void CWarKoujousenFlowProcess::InfantryDefence() {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->IsActive() && u->IsDefender() && IsMountedKind(u->GetHeika())) u->SetHeika(0);
+  }
+}
+
+void CWarKoujousenFlowProcess::Prepare() {
+  CWarManager* war = GetWarManager();
+  if (m_automatic)
+    war->SetFlag(kWarAutoBattle | kWarSiegeHidden);
+  else
+    war->SetFlag(kWarSiegeShown);
+  war->ClearFlag(kWarAutoDecided);
+  m_music = ChooseSiegeMusic();
+  war->SetSiegeStartDay(war->GetDaysLeft());
+  war->SetResult(kWarUndecided);
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (u->HasBushou()) u->ClearMark(kBattleMarks);
+  }
+  war->AssignActionOrder();
+  InfantryDefence();
+  RecordSiegeHistory();
+}
+
+void CWarKoujousenFlowProcess::HandOver() {
+  CWarManager* war = GetWarManager();
+  war->ClearFlag(kWarSiegeShown);
+  war->SetFlag(kWarAutoBattle | kWarSiegeHandOver);
+  SetShowMessages(false);
+}
+
+void CWarKoujousenFlowProcess::Show() {
+  if (IsAuto()) return;
+  if (!g_screen || !g_screen()) {
+    // No siege view to show it on: the computer fights it, silently.
+    HandOver();
+    return;
+  }
+  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
+  if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(m_music);
+}
+
+bool CWarKoujousenFlowProcess::RemoveEmptyUnits() {
+  CWarManager* war = GetWarManager();
+  bool removed = false;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->IsActive() || u->GetHeishi() >= 1) continue;
+    DefeatButai(nullptr, u, NoneToshi(), 1, 0, 1, 0);
+    removed = true;
+  }
+  if (removed) SettleResult();
+  if (war->GetResult() == kWarUndecided) return false;
+  m_state = 2;
+  return true;
+}
+
+bool CWarKoujousenFlowProcess::Check() {
+  if (!IsAuto()) {
+    if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(m_music);
+  }
+  return RemoveEmptyUnits();
+}
+
+void CWarKoujousenFlowProcess::StartOrderPhase(bool attacker) {
+  CWarManager* war = GetWarManager();
+  if (attacker) {
+    war->ResetAttackerSiegeOrders();
+    war->ClearAttackersSiegeDelegation();
+  } else {
+    war->ResetDefenderSiegeOrders();
+    war->ClearDefendersSiegeDelegation();
+  }
+  ++m_phaseRuns[attacker ? 1 : 0];
+  CWarButai* chief = attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai();
+  if (!chief || chief->IsConfused()) {
+    // No commander able to command: every unit acts on its own today.
+    if (attacker)
+      war->SetAttackerSiegeOrder(kSiegeIndividual);
+    else
+      war->SetDefenderSiegeOrder(kSiegeIndividual);
+    war->SetFlag(attacker ? kWarAttackerOrderGiven : kWarDefenderOrderGiven);
+    return;
+  }
+  const bool shown = !IsAuto();
+  const bool player = shown && (attacker ? war->IsAttackerCommandPlayer() : war->IsDefenderCommandPlayer());
+  CTask* phase = nullptr;
+  if (player)
+    phase = attacker ? static_cast<CTask*>(new CWarKoujousenOffOrderProcess(this))
+                     : static_cast<CTask*>(new CWarKoujousenDefOrderProcess(this));
+  else
+    phase = attacker ? static_cast<CTask*>(new CWarKoujousenOffAutoOrderProcess(this, shown ? 1 : 0, &m_siegeLog))
+                     : static_cast<CTask*>(new CWarKoujousenDefAutoOrderProcess(this, shown ? 1 : 0, &m_siegeLog));
+  SetNext(phase, 1);
+}
+
+// After an order phase: its own state once more until the side has its
+// order; a side still without one after the last run acts unit by unit.
+void CWarKoujousenFlowProcess::AfterOrderPhase(bool attacker) {
+  CWarManager* war = GetWarManager();
+  if (war->GetResult() != kWarUndecided) {
+    m_state = 2;
+    return;
+  }
+  SwitchToAutoIfNoPlayer();
+  const std::uint32_t given = attacker ? kWarAttackerOrderGiven : kWarDefenderOrderGiven;
+  if (!war->TestFlag(given) && m_phaseRuns[attacker ? 1 : 0] >= kOrderPhaseRuns) {
+    if (attacker)
+      war->SetAttackerSiegeOrder(kSiegeIndividual);
+    else
+      war->SetDefenderSiegeOrder(kSiegeIndividual);
+    war->SetFlag(given);
+  }
+  if (war->TestFlag(given))
+    m_state = attacker ? 1013 : 1009;
+  else
+    m_state = attacker ? 1011 : 1007;
+}
+
+void CWarKoujousenFlowProcess::Finish() {
+  CWarManager* war = GetWarManager();
+  if (war->IsAutoBattle()) {
+    war->SetSiegeResult(war->GetResult());
+    war->SetFlag(kWarAutoDecided);
+    AutoSiegeLog() = m_siegeLog;
+  }
+  war->ClearFlag(kWarSiegeShown | kWarAutoBattle);
+  SetNext(GetParent(), 0);
+}
+
+void CWarKoujousenFlowProcess::Run() {
+  CWarManager* war = GetWarManager();
+  if (!war) {
+    SetNext(GetParent(), 0);
+    return;
+  }
+  switch (m_state) {
+    case 1000:
+      Prepare();
+      m_state = 1003;
+      return;
+    case 1003:
+      Show();
+      m_state = 1004;
+      return;
+    case 1004:
+      if (Check()) return;
+      if (!IsAuto()) {
+        if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
+      }
+      war->ClearDefendersActed();
+      war->ClearAttackersActed();
+      m_state = 1001;
+      return;
+    case 1001:
+      if (IsAuto()) {
+        for (int k = 0; k < kWarArmyKinds; ++k) war->ArriveWaitingButai(k, false, false);
+        InfantryDefence();
+      }
+      m_state = 1002;
+      return;
+    case 1002:
+      m_state = 1005;
+      if (IsAuto()) {
+        DefectLobbiedUnits(0);
+        SettleResult();
+        if (war->GetResult() != kWarUndecided) m_state = 2;
+      }
+      return;
+    case 1005:
+      war->AssignActionOrder();
+      m_state = 1006;
+      return;
+    case 1006:
+      war->ClearFlag(kWarAttackerOrderGiven | kWarDefenderOrderGiven | kWarDefenderStrategyUsed);
+      m_phaseRuns[0] = m_phaseRuns[1] = 0;
+      m_state = 1007;
+      return;
+    case 1007:
+    case 1011:
+      if (Check()) return;
+      m_state += 1;
+      StartOrderPhase(m_state == 1012);
+      return;
+    case 1008:
+    case 1012:
+      AfterOrderPhase(m_state == 1012);
+      return;
+    case 1009:
+    case 1013:
+      if (Check()) return;
+      m_state += 1;
+      SetNext(new CWarKoujousenTurnProcess(this, m_state == 1014 ? 1 : 0, &m_siegeLog), 1);
+      return;
+    case 1010:
+      if (war->GetResult() != kWarUndecided) {
+        m_state = 2;
+        return;
+      }
+      SwitchToAutoIfNoPlayer();
+      war->ClearFlag(kWarAttackerOrderGiven | kWarAttackerStrategyUsed);
+      m_state = 1011;
+      return;
+    case 1014:
+      if (RemoveEmptyUnits()) return;
+      SwitchToAutoIfNoPlayer();
+      m_state = 1015;
+      SetNext(new CWarYasenTurnProcess(this, 0, IsAuto() ? 1 : 0), 1);
+      return;
+    case 1015:
+      // The day end has run.
+      ++m_days;
+      m_state = 1004;
+      return;
+    default:
+      Finish();
+      return;
+  }
+}

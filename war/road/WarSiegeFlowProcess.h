@@ -1,0 +1,67 @@
+#pragma once
+// CWarKoujousenFlowProcess: the siege of a war from its set-up to its
+// decision. It prepares the units, shows the siege view (unless the siege is
+// fought without display), then runs siege days until the war holds a
+// result: the defender's order phase and units, the attacker's order phase
+// and units, the removal of units without soldiers and the day end.
+#include "platform/mfc/String.h"
+#include "war/siege/SiegeProcess.h"
+
+// The siege view's switch: makes the siege view the main frame's view (its
+// command menu open, drawn at once) and answers whether it shows. Without a
+// switch, or when it fails, a siege to be shown is handed to the computer at
+// its start and fought without display.
+using KoujousenScreenSwitch = bool (*)();
+// Returns the previous switch.
+KoujousenScreenSwitch SetKoujousenScreenSwitch(KoujousenScreenSwitch show);
+bool HasKoujousenScreenSwitch();
+
+// The log of the last siege fought (or finished) without display, for the
+// war report.
+const CString& GetAutoSiegeLog();
+
+class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
+ public:
+  // A day's order phase of one side runs at most this often: two are needed
+  // (a strategy, then the order), the third ends a side that never orders.
+  static constexpr int kOrderPhaseRuns = 3;
+
+  // automatic 1: fought without display; 0: shown.
+  CWarKoujousenFlowProcess(CTask* parent, int automatic);
+  bool Start() override { return true; }
+  void Run() override;
+  int OnEnd() override { return 1; }
+
+  int GetState() const { return m_state; }
+  int GetMusic() const { return m_music; }
+  // Day ends the flow has run.
+  int GetDays() const { return m_days; }
+  // What the siege's phases logged.
+  const CString& GetSiegeLog() const { return m_siegeLog; }
+
+  // The siege's music: 9 when a ruler defends or serves in the city, else 10.
+  static int ChooseSiegeMusic();
+
+ private:
+  bool IsAuto() const;
+  void Prepare();
+  void Show();
+  void HandOver();
+  // Units without soldiers leave; true (and state 2) once the result is set.
+  bool RemoveEmptyUnits();
+  bool Check();
+  void InfantryDefence();
+  void StartOrderPhase(bool attacker);
+  void AfterOrderPhase(bool attacker);
+  void Finish();
+
+  int m_state = 1000;
+  int m_automatic;
+  int m_music = -1;
+  int m_days = 0;
+  int m_phaseRuns[2] = {0, 0};  // the day's order phases, defender then attacker
+  CString m_siegeLog;
+};
+
+// The war sequence's siege maker: shown (0) or automatic (1).
+CTask* MakeKoujousenFlow(CTask* parent, int automatic);
