@@ -1,9 +1,12 @@
 #include "app/TavoApp.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/GameProcess.h"
 #include "app/HelpManager.h"
@@ -170,6 +173,15 @@ void ScenarioMessage(const char* text) { AfxMessageBox(text, MB_OK); }
 void SetLauncher(LauncherFn fn) { g_launcher = fn ? fn : &DefaultLauncher; }
 void SetGameMessageBox(GameMessageBoxFn fn) { g_gameMessageBox = fn; }
 void SetStartupHooks(const StartupHooks& hooks) { g_startupHooks = hooks; }
+std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
+  if (!text || !*text) return std::nullopt;
+  const char* end = text + std::strlen(text);
+  std::uint32_t seed = 0;
+  const auto [at, error] = std::from_chars(text, end, seed);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return seed;
+}
+
 CTavoApp* GetTavoApp() { return dynamic_cast<CTavoApp*>(AfxGetApp()); }
 
 void PumpMessagesFor(DWORD ms) {
@@ -512,6 +524,18 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
 
 BOOL CTavoApp::OnMainWindowCreated() {
   SetRandomSeed(static_cast<std::uint32_t>(GetDataValue("Rand", 0)));
+  // TAVO_SEED=N starts the game's chances from N and keeps real time out of
+  // them, so the same clicks play the same game again (the team's window
+  // checks replay a visit this way). A value that is no plain number is
+  // refused, and the game keeps its usual seed.
+  if (const char* text = std::getenv("TAVO_SEED")) {
+    if (const std::optional<std::uint32_t> seed = ParseFixedSeed(text)) {
+      SetRandomSeed(*seed);
+      m_fixedSeed = true;
+    } else {
+      std::fprintf(stderr, "tavo: TAVO_SEED=%s is not a number from 0 to 4294967295; ignored\n", text);
+    }
+  }
   // The help books lie with the game's data (each "X.hlp" read as the book
   // folder "Help/X/" beside it).
   if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
@@ -594,7 +618,7 @@ BOOL CTavoApp::StepIdle(LONG count) {
   // Finished sound buffers are reported here: an effect that ended closes
   // its device.
   MediaPollDevices();
-  Random15();  // the sequence moves on with real time
+  if (!m_fixedSeed) Random15();  // the sequence moves on with real time
   CTavoDoc* doc = GetTavoDoc();
   if (!doc) return FALSE;
   doc->OnIdleStep();

@@ -4,8 +4,10 @@
 // start-up, post-window set-up, exit); CTavoApp fills them in for the game:
 // the registry profile, the switches, the start-up sequence of the services,
 // the idle loop that steps the game, and the game's own message box.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/mfc/WinApp.h"
 
@@ -181,10 +183,15 @@ class CTavoApp : public CGameApp {
   std::unique_ptr<CMessageFontCache> m_fonts;
   std::unique_ptr<CHelpManager> m_help[2];
   bool m_startupFailed = false;
+  bool m_fixedSeed = false;  // TAVO_SEED gave the seed: idle passes leave it alone
 };
 
 // The application object when it is a CTavoApp.
 CTavoApp* GetTavoApp();
+
+// The seed TAVO_SEED names: a plain decimal number that fits 32 bits, else
+// nothing.
+std::optional<std::uint32_t> ParseFixedSeed(const char* text);
 
 // Global services.
 bool AskYesNo(const char* text);

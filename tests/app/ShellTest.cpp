@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "app/GameProcess.h"
 #include "app/LogoView.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "engine/Random.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
 #include "resources/AppResources.h"
@@ -183,6 +185,32 @@ TEST_F(ShellTest, AKeyEndsTheLogoAtOnce) {
   ASSERT_TRUE(RunUntil([] { return GetPhaseLog().size() == 4; }, 5000));
   EXPECT_LT(backend_->Ticks() - logoShown, 500u);
   EXPECT_EQ(app_->m_screenSize, 0);  // windowed without a size: 1024×768 on this desktop
+}
+
+TEST(ShellSeed, OnlyAPlainThirtyTwoBitNumberIsASeed) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint32_t> seed;
+  } cases[] = {
+      {"0", 0u},          {"42", 42u},    {"4294967295", 4294967295u},
+      {"4294967296", {}}, {"-1", {}},     {"+5", {}},
+      {"12abc", {}},      {" 7", {}},     {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseFixedSeed(c.text), c.seed) << '"' << c.text << '"';
+  EXPECT_EQ(ParseFixedSeed(nullptr), std::nullopt);
+}
+
+// With TAVO_SEED the game starts from that seed, and the idle passes, which
+// otherwise move the chances on with real time, leave it alone.
+TEST_F(ShellTest, AFixedSeedStartsTheGameAndRealTimeLeavesItAlone) {
+  struct Env {
+    ~Env() { ::unsetenv("TAVO_SEED"); }
+  } env;
+  ::setenv("TAVO_SEED", "20261214", 1);
+  ASSERT_TRUE(Start({"/MW"}));
+  RunUntil([] { return false; }, 500);
+  EXPECT_EQ(GetRandomSeed(), 20261214u);
+  EXPECT_EQ(Exit(), 0);
 }
 
 TEST_F(ShellTest, ASecondInstanceRaisesTheFirstAndQuits) {
