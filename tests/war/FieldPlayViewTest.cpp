@@ -15,6 +15,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
@@ -57,6 +58,10 @@ class FieldPlayViewTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // The war's commands as the game installs them: without them the
+    // computer's units could only wait, and the battle would depend on
+    // whether an earlier test of the program had installed them.
+    InstallWar();
     SetPhaseFactory(SequencePhase::Title, &MakeBattle);
     SetYasenPaletteChooser(&CancelPalette);
     g_paletteAsked = 0;
@@ -139,6 +144,9 @@ class FieldPlayViewTest : public ShellTest {
     side(attack->GetKunshu(), 0, 3, 8, 16);
     side(defence->GetKunshu(), 3, 3, 8, 3);
     units_[0]->GetBushou()->SetPlayerIndex(0);
+    // The player's unit leads the first day, so that his turn comes before
+    // the computer's units walk (every walk is seconds of the screen's time).
+    units_[0]->SetActionOrder(-1);
     for (int i = 0; i < 3; ++i) war_->MarkPlayerUnit(units_[static_cast<std::size_t>(i)]);
   }
 
