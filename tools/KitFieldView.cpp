@@ -233,7 +233,7 @@ struct PanelFrame {
 };
 constexpr PanelFrame kPanelFrames[] = {
     // The unit under the mouse: name and army on top, then its numbers.
-    {4300, 120, 160, false, {{8, 56, "兵力"}, {8, 76, "傷兵"}, {8, 96, "武力"}, {8, 116, "智力"}, {8, 136, "計謀點"}, {}}},
+    {4300, 120, 160, false, {{8, 56, "兵力"}, {8, 76, "傷兵"}, {8, 96, "武力"}, {8, 116, "智力"}, {8, 136, "計策點"}, {}}},
     // A city's cell: its ground and the city it belongs to.
     {4301, 128, 48, true, {{8, 8, "地形"}, {8, 28, "都市"}, {}, {}, {}, {}}},
     // Any other cell: its ground.
