@@ -218,9 +218,106 @@ void Troop(Canvas c, int kind, int facing, int frame, int motion) {
   Outline(c, Shade(kWood, 0));
 }
 
+
+// The field view's small panels: a plate of the panel's size with the
+// captions beside the places its values are written (the panels' control
+// rows), so that a number never stands on the panel unnamed.
+struct PanelCaption {
+  int x, y;
+  const char* text;
+};
+struct PanelFrame {
+  int id, width, height;
+  bool dark;  // the city panel writes in white on lacquer
+  PanelCaption captions[6];
+};
+constexpr PanelFrame kPanelFrames[] = {
+    // The unit under the mouse: name and army on top, then its numbers.
+    {4300, 120, 160, false, {{8, 56, "兵力"}, {8, 76, "傷兵"}, {8, 96, "武力"}, {8, 116, "智力"}, {8, 136, "計策點"}, {}}},
+    // A city's cell: its ground and the city it belongs to.
+    {4301, 128, 48, true, {{8, 8, "地形"}, {8, 28, "都市"}, {}, {}, {}, {}}},
+    // Any other cell: its ground.
+    {4302, 128, 32, false, {{8, 8, "地形"}, {}, {}, {}, {}, {}}},
+    // The one-button panel of choosing a target or giving standing orders:
+    // its button carries the word.
+    {4308, 208, 84, false, {{}, {}, {}, {}, {}, {}}},
+};
+const PanelFrame* FindPanelFrame(int id) {
+  for (const PanelFrame& p : kPanelFrames)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+// The delegate panel's button: it ends the giving of standing orders.
+constexpr int kDelegateButton = 3535;
+
+void DrawPanelFrame(Canvas& c, const PanelFrame& p, std::uint32_t seed) {
+  const int ramp = p.dark ? kLacquer : kPaper;
+  Texture(c, 0, 0, c.width, c.height, ramp, p.dark ? 2 : 6, p.dark ? 3 : 7, seed ^ static_cast<std::uint32_t>(p.id), 16);
+  Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
+  const std::uint8_t ink = p.dark ? Shade(kGold, 8) : Shade(kWood, 1);
+  for (const PanelCaption& cap : p.captions)
+    if (cap.text) DrawText(c, cap.x, cap.y, cap.text, 16, ink);
+  if (p.id == 4308) {
+    // A groove under the button, so the plate reads as a stand for it.
+    FillRect(c, 60, 40, 88, 40, Shade(ramp, p.dark ? 1 : 4));
+    Bevel(c, 60, 40, 88, 40, kGold, 1, true);
+  }
+}
+
+// The field view's status menu: a plate at the top left naming the values
+// its items write (year, month, battlefield, days left, the plan's days),
+// with room for its three buttons and the day's weather and wind.
+constexpr int kStatusFrame = 1685;
+const char* StatusButtonWord(int id) {
+  switch (id) {
+    case 1679: return "系統";  // the system list
+    case 1678: return "一覽";  // the unit and stratagem lists
+    case 1677: return "版本";
+    default: return nullptr;
+  }
+}
+
+void DrawStatusFrame(Canvas& c, std::uint32_t seed) {
+  Texture(c, 0, 0, c.width, c.height, kLacquer, 2, 3, seed ^ 1685u, 16);
+  Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
+  const std::uint8_t ink = Shade(kGold, 8);
+  // Each word stands beside the item whose value it names.
+  DrawText(c, 52, 23, "年", 16, ink);
+  DrawText(c, 100, 23, "月", 16, ink);
+  DrawText(c, 19, 65, "剩餘", 16, ink);
+  DrawText(c, 100, 65, "日", 16, ink);
+  DrawText(c, 19, 87, "計畫", 16, ink);
+  DrawText(c, 100, 87, "日", 16, ink);
+  // A sunk well under the weather and the wind.
+  FillRect(c, 348, 4, 72, 72, Shade(kLacquer, 1));
+  Bevel(c, 348, 4, 72, 72, kGold, 1, true);
+}
+
+// Four looks of a plain button with its word: normal, pressed, focused,
+// disabled.
+void DrawWordButton(Canvas& c, const char* word) {
+  const int w = c.width / 4;
+  for (int look = 0; look < 4; ++look) {
+    Canvas b = c.Sub(look * w, 0, w, c.height);
+    const bool pressed = look == 1, focused = look == 2, disabled = look == 3;
+    FillRect(b, 0, 0, b.width, b.height, Shade(kGold, disabled ? 3 : focused ? 9 : 6));
+    FillRect(b, 2, 2, b.width - 4, b.height - 4, Shade(disabled ? kStone : kTeal, pressed ? 3 : 5));
+    Bevel(b, 1, 1, b.width - 2, b.height - 2, kGold, 1, pressed);
+    const int shift = pressed ? 1 : 0;
+    const int tw = TextWidth(word, 16);
+    DrawText(b, (b.width - tw) / 2 + shift, (b.height - 16) / 2 + shift, word, 16,
+             disabled ? Shade(kStone, 7) : kPaperIndex, kInkIndex);
+  }
+}
+
 }  // namespace
 
 std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
+  if (const PanelFrame* p = FindPanelFrame(id)) return PictureShape{p->width, p->height, 1, false};
+  if (id == kDelegateButton) return PictureShape{72 * 4, 32, 4, false};
+  if (id == kStatusFrame) return PictureShape{424, 112, 1, false};
+  if (StatusButtonWord(id)) return PictureShape{56 * 4, 36, 4, false};
   if (id >= 1922 && id <= 1926) return PictureShape{96, 64, 1, true};
   if (id >= 1928 && id <= 2727) return PictureShape{128, 48, 1, true};
   if (id >= 2728 && id <= 2730) return PictureShape{16, 32, 1, true};
@@ -242,6 +339,22 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
 bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
   const int id = r.id;
   if (!GetFieldViewShape(r.fileName, id)) return false;
+  if (const PanelFrame* p = FindPanelFrame(id)) {
+    DrawPanelFrame(c, *p, r.seed);
+    return true;
+  }
+  if (id == kDelegateButton) {
+    DrawWordButton(c, "結束");
+    return true;
+  }
+  if (id == kStatusFrame) {
+    DrawStatusFrame(c, r.seed);
+    return true;
+  }
+  if (const char* word = StatusButtonWord(id)) {
+    DrawWordButton(c, word);
+    return true;
+  }
   FillRect(c, 0, 0, c.width, c.height, kClear);
   if (id >= 1922 && id <= 1926) {  // the day's weather
     const int w = id - 1922;

@@ -15,6 +15,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
@@ -31,6 +32,7 @@
 namespace {
 
 int g_paletteAsked = 0;
+int WaitFromPalette(CWarButai*, int) { return 103; }  // 待命
 int CancelPalette(CWarButai*, int) {
   ++g_paletteAsked;
   return 2;
@@ -57,6 +59,10 @@ class FieldPlayViewTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // The war's commands as the game installs them: without them the
+    // computer's units could only wait, and the battle would depend on
+    // whether an earlier test of the program had installed them.
+    InstallWar();
     SetPhaseFactory(SequencePhase::Title, &MakeBattle);
     SetYasenPaletteChooser(&CancelPalette);
     g_paletteAsked = 0;
@@ -139,6 +145,9 @@ class FieldPlayViewTest : public ShellTest {
     side(attack->GetKunshu(), 0, 3, 8, 16);
     side(defence->GetKunshu(), 3, 3, 8, 3);
     units_[0]->GetBushou()->SetPlayerIndex(0);
+    // The player's unit leads the first day, so that his turn comes before
+    // the computer's units walk (every walk is seconds of the screen's time).
+    units_[0]->SetActionOrder(-1);
     for (int i = 0; i < 3; ++i) war_->MarkPlayerUnit(units_[static_cast<std::size_t>(i)]);
   }
 
@@ -199,6 +208,27 @@ TEST_F(FieldPlayViewTest, ClicksOnTheScreenDrawThePathWalkAndOpenThePalette) {
   ClickCell(2, to);
   EXPECT_EQ(g_paletteAsked, 1);
   EXPECT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 1000));
+}
+
+// When a command leaves the war decided the battle ends: its panels go, the
+// war keeps the result as the field battle's, and the field stays on the
+// screen as it was left (the ending view) until the war moves on.
+TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldShown) {
+  Open("/M800");
+  SetYasenPaletteChooser(&WaitFromPalette);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  constexpr int kDefenderWon = 5;
+  war_->SetResult(kDefenderWon);
+  ClickCell(2, WaitingTurn()->GetButai()->GetPos());  // the palette: 待命
+  ASSERT_TRUE(RunUntil([this] { return war_->GetFieldResult() == kDefenderWon; }, 3000))
+      << typeid(*doc_->GetRootTask()->GetDeepest()).name();
+  RunUntil([] { return false; }, 60);
+  EXPECT_FALSE(war_->TestFlag(kWarFieldShown));
+  CWarYasenView* view = View();
+  ASSERT_NE(view, nullptr) << "the field stays shown until the war moves on";
+  for (int k = 0; k < CWarYasenView::kPanelCount; ++k) EXPECT_EQ(view->GetPanel(k), nullptr) << "panel " << k;
+  EXPECT_NE(dynamic_cast<CBattleEntry*>(doc_->GetRootTask()->GetDeepest()), nullptr) << "back to its parent";
+  EXPECT_EQ(tavo::test::CompareGolden("field_play_ending_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "war/WarYasenMap.h"
 #include "war/fieldview/WarYasenAnimation.h"
 #include "war/field/WarYasenTrapProcess.h"
+#include "war/field/YasenPlayerTurn.h"
+#include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -50,6 +52,11 @@ class FieldViewTest : public ShellTest {
     CNoticeSink::notices.clear();
   }
   void TearDown() override {
+    // The menus and panels a test installed stay with that test.
+    CWarYasenView::SetMenuFactory(nullptr);
+    CWarYasenView::SetPanelFactory(nullptr);
+    SetFieldScreenSwitch(nullptr);
+    SetYasenPlayerTurnMaker(nullptr);
     DestroyWarYasenMap();
     DestroyWarManager();
     SetPhaseFactory(SequencePhase::Title, nullptr);
@@ -468,10 +475,24 @@ class FieldViewGoldenTest : public FieldViewTest {
     view->UpdateView(-1, nullptr, nullptr);
     RunUntil([] { return false; }, 100);
   }
+  // The mouse rests on a unit of the computer's side: its panel and the
+  // cell's panel show beside it.
+  void Hover(CWarYasenView* view, CWarButai* unit) {
+    view->m_hoverInfo = 1;
+    POINT s;
+    view->GetScrollOffset(s);
+    const POINT c = CWarYasenView::GetCenter(unit->GetPos().x, unit->GetPos().y);
+    backend_->MouseMove(c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 60);
+  }
   void Shoot(const char* size, int w, int h, const char* name) {
+    // The screen as the game installs it: its menus and its panels.
+    InstallFieldView();
+    InstallFieldPlay();
     CWarYasenView* view = Open(size);
     ASSERT_NE(view, nullptr);
     Stage(view);
+    Hover(view, units_[2]);
     view->UpdateWindow();
     EXPECT_EQ(tavo::test::CompareGolden(std::string("field_view_") + name, ScreenPicture(RECT{0, 0, w, h})), "");
   }

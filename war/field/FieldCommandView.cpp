@@ -36,11 +36,9 @@ void SetOrderPreview(bool on) { GetFieldView()->SetOrderPreview(on); }
 bool IsOrderPreview() { return GetFieldView()->IsOrderPreview(); }
 void ShowDelegatePanel(bool show) { GetFieldView()->ShowDelegatePanel(show); }
 void ShowSelectPanel(bool show) { GetFieldView()->ShowSelectPanel(show); }
-// The view hides its hover panels and opens and closes its panels itself;
-// these stay for the tasks that ask before the view takes them.
-void HideHoverPanels() {}
-void OpenPanels() {}
-void ClosePanels() {}
+void HideHoverPanels() { GetFieldView()->HideHoverPanels(); }
+void OpenPanels() { GetFieldView()->OpenPanels(); }
+void ClosePanels() { GetFieldView()->ClosePanels(); }
 
 int ChooseAttackKind(CWarButai* unit) {
   if (g_chooser) return g_chooser(unit);

@@ -93,6 +93,11 @@ class CFieldView {
   virtual bool IsOrderPreview() const { return m_orderPreview; }
   virtual void ShowSelectPanel(bool show) { (void)show; }
   virtual void ShowDelegatePanel(bool show) { (void)show; }
+  // The unit, terrain and city panels that follow the mouse.
+  virtual void HideHoverPanels() {}
+  // The battle's five panels, made when it starts and gone when it ends.
+  virtual void OpenPanels() {}
+  virtual void ClosePanels() {}
   virtual void ShowDarkVeil() {}
   virtual void PlayCharge(const CWarButaiList& units, CWarButai* charger, CWarButai* target) {
     (void)units, (void)charger, (void)target;

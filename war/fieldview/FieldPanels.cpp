@@ -206,8 +206,13 @@ CWarYasenButtonPanelDlg::CWarYasenButtonPanelDlg(int variant, CWnd* parent)
 const ControlLayout* CWarYasenButtonPanelDlg::GetControlLayout() { return kButtonRows; }
 
 BOOL CWarYasenButtonPanelDlg::InitControls() {
-  if (!m_button.CreateButton("", WS_VISIBLE | WS_TABSTOP, RectOf(kButtonRows[0]), this, kButton)) return FALSE;
-  m_button.SetImage(m_variant == 1 ? 3513 : 3535, FALSE);
+  // The select panel's plain button writes its word over the picture; the
+  // delegate panel's picture carries its own.
+  const bool select = m_variant == 1;
+  if (!m_button.CreateButton(select ? "取消" : "", WS_VISIBLE | WS_TABSTOP, RectOf(kButtonRows[0]), this, kButton))
+    return FALSE;
+  m_button.SetImage(select ? 3513 : 3535, FALSE, select ? TRUE : FALSE);
+  if (select) m_button.SetTextColor(RGB(248, 248, 248), FALSE);
   return TRUE;
 }
 

@@ -24,6 +24,7 @@
 #include "war/WarSakuryaku.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
+#include "war/fieldview/FieldMenus.h"
 #include "war/fieldview/WarYasenAnimation.h"
 #include "world/Bushou.h"
 
@@ -225,6 +226,11 @@ bool CWarYasenView::LoadBackground() {
 }
 
 int CWarYasenView::OnIdle() { return CTavoVOMenuView::OnIdle(); }
+
+void CWarYasenView::OnScrolled(int, int) {
+  // Every move of the visible area rebuilds the view, and the rebuild opens
+  // the menus at the new place; moving them again would take them off it.
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -888,6 +894,18 @@ void CWarYasenView::HidePanel(int kind) {
   if (CWarYasenPanel* p = GetPanel(kind)) p->Show(false);
 }
 
+void CWarYasenView::HideHoverPanels() {
+  for (int k : {kPanelButai, kPanelTerrain, kPanelCity}) HidePanel(k);
+}
+
+void CWarYasenView::OpenPanels() {
+  for (int k : {kPanelButai, kPanelTerrain, kPanelCity, kPanelSelect, kPanelDelegate}) CreatePanel(k);
+}
+
+void CWarYasenView::ClosePanels() {
+  for (int k : {kPanelButai, kPanelTerrain, kPanelCity, kPanelSelect, kPanelDelegate}) DestroyPanel(k);
+}
+
 void CWarYasenView::ShowSelectPanel(bool show) {
   if (CWarYasenPanel* p = GetPanel(kPanelSelect)) p->Show(show);
 }
@@ -1338,4 +1356,7 @@ bool SwitchToFieldView() {
 }
 }  // namespace
 
-void InstallFieldView() { SetFieldScreenSwitch(&SwitchToFieldView); }
+void InstallFieldView() {
+  SetFieldScreenSwitch(&SwitchToFieldView);
+  CWarYasenView::SetMenuFactory(&MakeFieldViewMenu);
+}

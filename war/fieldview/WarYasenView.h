@@ -173,6 +173,9 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
   bool IsOrderPreview() const override { return m_orderPreview != 0; }
   void ShowSelectPanel(bool show) override;
   void ShowDelegatePanel(bool show) override;
+  void HideHoverPanels() override;
+  void OpenPanels() override;
+  void ClosePanels() override;
   void ShowDarkVeil() override;
   void PlayCharge(const CWarButaiList& units, CWarButai* charger, CWarButai* target) override;
   void PlayArrows(CWarButai* shooter, CWarButai* target) override;
@@ -221,6 +224,7 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
   void OnDestroy() override;
   int OnIdle() override;
   int ReplaceVOs(int type, int object, int extra) override;
+  void OnScrolled(int dx, int dy) override;
 
   CWarMapPos GetHoverCell() const { return m_hover; }
   CWarMapPos GetPressedCell() const { return m_pressed; }
