@@ -39,6 +39,7 @@
 #include "war/WarCommandDlgs.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
+#include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -113,6 +114,8 @@ void InstallWindows() {
   InstallFieldView();
   // The player's unit turns of a shown field battle.
   InstallFieldPlay();
+  // Shown sieges play on the siege screen.
+  InstallSiegeView();
 }
 
 struct GameService {
@@ -150,6 +153,7 @@ constexpr GameService kServices[] = {
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return HasFieldScreenSwitch(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
+    {"siege screen", [] { return IsSiegeViewInstalled(); }, true},
 };
 
 }  // namespace
