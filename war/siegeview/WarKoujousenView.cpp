@@ -283,9 +283,10 @@ void CWarKoujousenView::AddStillPicture(int picture, int x, int y, int depth, DW
   }
   if (!image) return;
   auto* o = new CVisualObject;
-  o->SetImage(image);
-  image->Release();
+  o->SetImage(image);  // the object takes the reference
   o->SetFlags(flags);
+  // The still carries its picture's id (no war object is keyed with 0).
+  o->SetKey(0, picture);
   o->SetPosition(at.x, at.y);
   o->SetZ(depth);
   m_list.Add(o);
@@ -343,7 +344,6 @@ void CWarKoujousenView::RefreshVeil() {
     if (CSprite* dark = CreateHalftoneSprite(size.x, size.y, RGB(0, 0, 0))) {
       auto* o = new CVisualObject;
       o->SetImage(dark);
-      dark->Release();
       o->SetFlags(kFlagVeil);
       o->SetPosition(0, 0);
       o->SetZ(241);
@@ -358,16 +358,12 @@ void CWarKoujousenView::SetFire(int& flag, int on) {
   PlayIdleScene();
 }
 
-bool CWarKoujousenView::LoadBackground() {
-  CGameDoc* doc = GetGameDocument();
-  if (!doc) return false;
+CDIB* CWarKoujousenView::BuildBackground(int castleKind, int wallBand, bool small) {
   CDIB* image = CreateBlankDIB16(1024, 768, RGB(0xF8, 0xF8, 0xF8));
-  if (!image) return false;
-  const CWarManager* war = GetWarManager();
-  const CToshi* city = war ? war->GetDefenceCity() : nullptr;
+  if (!image) return nullptr;
   int pictures[10];
-  const bool castle = GetCastlePictures(IsValidToshi(city) ? city->GetCastleType() : -1, pictures);
-  GetBackgroundWallPictures(GetSiegeWallBand(war ? war->GetCastleDefence() : 0), pictures + 6);
+  const bool castle = GetCastlePictures(castleKind, pictures);
+  GetBackgroundWallPictures(wallBand, pictures + 6);
   for (const Piece& p : kPieces) {
     if (p.slot < 6 && !castle) continue;
     // A piece that does not load is left out; Blit clips to both images.
@@ -376,17 +372,24 @@ bool CWarKoujousenView::LoadBackground() {
     piece->Blit(image, p.rect.left, p.rect.top, p.rect.right, p.rect.bottom, 0, 0, -1);
     piece->Release();
   }
-  if (IsSiegeSmallScreen()) {
-    auto* small = new CStretchDIB;
-    small->AddRef();
-    const bool ok = small->StretchFromDIB(800, 600, image);
-    image->Release();
-    if (!ok) {
-      small->Release();
-      return false;
-    }
-    image = small;
-  }
+  if (!small) return image;
+  auto* scaled = new CStretchDIB;
+  scaled->AddRef();
+  const bool ok = scaled->StretchFromDIB(800, 600, image);
+  image->Release();
+  if (ok) return scaled;
+  scaled->Release();
+  return nullptr;
+}
+
+bool CWarKoujousenView::LoadBackground() {
+  CGameDoc* doc = GetGameDocument();
+  if (!doc) return false;
+  const CWarManager* war = GetWarManager();
+  const CToshi* city = war ? war->GetDefenceCity() : nullptr;
+  CDIB* image = BuildBackground(IsValidToshi(city) ? city->GetCastleType() : -1,
+                                GetSiegeWallBand(war ? war->GetCastleDefence() : 0), IsSiegeSmallScreen());
+  if (!image) return false;
   doc->SetBackground(image, kBackgroundKey);
   return true;
 }
@@ -559,6 +562,15 @@ void InstallSiegeView() {
   SetSiegeButaiPicker(&PickButai);
   SetSiegeStratagemDialog(&AskStratagem);
   g_installed = true;
+}
+
+void UninstallSiegeView() {
+  SetKoujousenView(nullptr);
+  SetSiegeCommandView(nullptr);
+  SetSiegeButaiPanel(nullptr);
+  SetSiegeButaiPicker(nullptr);
+  SetSiegeStratagemDialog(nullptr);
+  g_installed = false;
 }
 
 bool IsSiegeViewInstalled() { return g_installed; }

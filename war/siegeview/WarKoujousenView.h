@@ -14,6 +14,7 @@
 #include "app/TavoView.h"
 #include "war/siegeview/SiegeSceneBuilder.h"
 
+class CDIB;
 class CToshi;
 class CVOMenu;
 class CWarButai;
@@ -64,6 +65,10 @@ class CWarKoujousenView : public CTavoVOMenuView, public CSiegeSceneBuilder {
   // ---- the picture ----
   int ResetVOs();
   bool LoadBackground();
+  // The 1024x768 picture behind the castle (800x600 when small), with one
+  // reference for the caller: a blank fill, the castle pieces of the kind
+  // (none for a kind outside 0-3) and the wall pieces of the band.
+  static CDIB* BuildBackground(int castleKind, int wallBand, bool small);
   void ClearAll();
   // A still picture of the castle; nothing when the picture does not load.
   void AddStillPicture(int picture, int x, int y, int depth, DWORD flags);
@@ -125,4 +130,6 @@ bool ShowSiegeScreen();
 // Fills the siege's seams (order and unit panels, pickers, the commands'
 // scenes) and registers the panels' templates.
 void InstallSiegeView();
+// Empties the seams again (a test that installed the view).
+void UninstallSiegeView();
 bool IsSiegeViewInstalled();
