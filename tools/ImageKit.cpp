@@ -129,6 +129,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 }  // namespace
 
 PictureShape GetPictureShape(const char* f, int id) {
+  if (auto siegeView = art::GetSiegeViewArtShape(id)) return *siegeView;
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto treasure = GetTreasureArtShape(id)) return *treasure;
@@ -302,6 +303,7 @@ namespace {
 
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
+    art::DrawSiegeViewPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawTreasurePicture,

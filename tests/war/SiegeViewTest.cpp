@@ -14,6 +14,7 @@
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
 #include "mainmap/MainMapView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
@@ -61,6 +62,8 @@ class SiegeViewTest : public ShellTest {
   // The program on the sample world with a siege of a city of the castle
   // kind: attackers of the given troop kinds against defenders of theirs.
   void Begin(const char* size) {
+    attack_ = defence_ = nullptr;
+    units_.clear();
     ASSERT_TRUE(Start({"/MW", size}));
     doc_ = app_->GetTavoDoc();
     ASSERT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
@@ -319,6 +322,72 @@ TEST_F(SiegeViewTest, AUnitPanelOffersOnlyItsCommands) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetButton(4321), nullptr);  // no gate inside the castle
   EXPECT_TRUE(panel->IsButtonShown(4333));
+}
+
+}  // namespace
+
+namespace {
+
+// The siege at rest and in action, as the player sees it.
+class SiegeViewGoldenTest : public SiegeViewTest {
+ protected:
+  CWarKoujousenView* Stage(const char* size, int kind, int weather) {
+    Begin(size);
+    BuildWar(kind, {0, 2, 4, 6, 5}, {0, 4, 6}, 450);
+    war_->GetWeather()->SetWeather(weather);
+    CWarKoujousenView* view = Show();
+    if (view) view->Refresh();
+    RunUntil([] { return false; }, 100);
+    return view;
+  }
+  void Shoot(CWarKoujousenView* view, const std::string& name, int w, int h) {
+    view->UpdateWindow();
+    if (CWarKoujousenPanelDlg* panel = view->GetOpenPanel()) panel->UpdateWindow();
+    EXPECT_EQ(tavo::test::CompareGolden("siege_view_" + name, ScreenPicture(RECT{0, 0, w, h})), "");
+  }
+};
+
+TEST_F(SiegeViewGoldenTest, ASiegeAtRestByCastleKindAndWeather) {
+  const struct {
+    int kind;
+    int weather;
+    const char* size;
+    int w, h;
+  } shots[] = {{0, kWeatherFair, "/M1024", 1024, 768}, {1, kWeatherCloudy, "/M1024", 1024, 768},
+               {2, kWeatherFair, "/M1024", 1024, 768}, {3, kWeatherCloudy, "/M1024", 1024, 768},
+               {0, kWeatherRain, "/M800", 800, 600},   {1, kWeatherSnow, "/M800", 800, 600},
+               {2, kWeatherHeavyRain, "/M800", 800, 600}, {3, kWeatherRain, "/M800", 800, 600}};
+  for (const auto& s : shots) {
+    CWarKoujousenView* view = Stage(s.size, s.kind, s.weather);
+    ASSERT_NE(view, nullptr);
+    Shoot(view, "rest_kind" + std::to_string(s.kind) + "_" + std::to_string(s.w), s.w, s.h);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(SiegeViewGoldenTest, AnAssaultMidSceneUnderFireWithTheOrderPanel) {
+  CWarKoujousenView* view = Stage("/M1024", 0, kWeatherFair);
+  ASSERT_NE(view, nullptr);
+  view->ShowFireSetA();
+  // Infantry against the wall's infantry: a generic scene, so the fires
+  // burn in it (the composites bring no fires).
+  ASSERT_EQ(view->PlayAttackScene(units_[0], units_[5], 0), 1);
+  RunUntil([] { return false; }, 700);
+  view->OpenOffOrderPanel("\xA7\xF0\xAB\xB0\xA4\xE8\xC1\x60\xB1\x4E");  // 攻城方總將
+  RunUntil([] { return false; }, 50);
+  Shoot(view, "assault_fire_a_1024", 1024, 768);
+}
+
+TEST_F(SiegeViewGoldenTest, TheVeilAndFireSetBWithADefenderUnitPanel) {
+  CWarKoujousenView* view = Stage("/M800", 2, kWeatherCloudy);
+  ASSERT_NE(view, nullptr);
+  view->ShowFireSetB();
+  view->m_veil = 1;
+  view->RefreshVeil();
+  view->OpenDefButaiPanel(units_[5], "\xA6\x75\xAB\xB0\xB3\xA1\xB6\xA4");  // 守城部隊
+  RunUntil([] { return false; }, 300);
+  Shoot(view, "veil_fire_b_800", 800, 600);
 }
 
 }  // namespace

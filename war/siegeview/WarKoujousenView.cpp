@@ -369,7 +369,11 @@ CDIB* CWarKoujousenView::BuildBackground(int castleKind, int wallBand, bool smal
     // A piece that does not load is left out; Blit clips to both images.
     CDIB* piece = IsValidImageId(pictures[p.slot]) ? CreateImageDIB(pictures[p.slot], true, kOwnPalette) : nullptr;
     if (!piece) continue;
-    piece->Blit(image, p.rect.left, p.rect.top, p.rect.right, p.rect.bottom, 0, 0, -1);
+    // The picture's pixels are read on demand.
+    if (piece->LockBits()) {
+      piece->Blit(image, p.rect.left, p.rect.top, p.rect.right, p.rect.bottom, 0, 0, -1);
+      piece->UnlockBits();
+    }
     piece->Release();
   }
   if (!small) return image;
