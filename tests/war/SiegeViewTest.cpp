@@ -19,7 +19,9 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "war/InstallWar.h"
 #include "war/WarButai.h"
+#include "war/WarCommand.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
@@ -50,6 +52,10 @@ class SiegeViewTest : public ShellTest {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &MakeSiegeSink);
     CSiegeSink::notices.clear();
+    // The siege's commands as the game registers them: the panels ask them
+    // what a unit can do.
+    ClearWarCommandMakers();
+    InstallWar();
     InstallSiegeView();
   }
   void TearDown() override {
