@@ -131,6 +131,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto operations = GetOperationsArtShape(id)) return *operations;
+  if (auto siegeView = art::GetSiegeViewArtShape(id)) return *siegeView;
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto treasure = GetTreasureArtShape(id)) return *treasure;
@@ -305,6 +306,7 @@ namespace {
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawOperationsPicture,
+    art::DrawSiegeViewPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawTreasurePicture,

@@ -150,6 +150,8 @@ bool DrawScenePicture(const PictureRequest& request, Canvas& canvas);
 bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);
 // The siege screen's effects: lightning, flashes, monsters, fires, the hole,
 // dust, the wall pieces and the gate (their sizes, and their drawer).
+std::optional<PictureShape> GetSiegeViewArtShape(int id);
+bool DrawSiegeViewPicture(const PictureRequest& request, Canvas& canvas);
 std::optional<PictureShape> GetSiegeEffectShape(int id);
 bool DrawSiegeEffectPicture(const PictureRequest& request, Canvas& canvas);
 // The defenders' troops, catapults, turncoats, arrows and stones.

@@ -41,6 +41,7 @@
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
+#include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
 
 namespace {
@@ -117,6 +118,8 @@ void InstallWindows() {
   InstallFieldPlay();
   // The operations phase's councils and plans on the operations screen.
   InstallOperationsView();
+  // Shown sieges play on the siege screen.
+  InstallSiegeView();
 }
 
 struct GameService {
@@ -156,6 +159,7 @@ constexpr GameService kServices[] = {
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
     {"operations phase", [] { return IsOperationsInstalled(); }, false},
     {"operations screen", [] { return IsOperationsViewInstalled(); }, true},
+    {"siege screen", [] { return IsSiegeViewInstalled(); }, true},
 };
 
 }  // namespace

@@ -1,0 +1,399 @@
+// The siege screen in the running program on the null backend: the castle
+// picture's pieces by castle kind, weather and wall strength at both screen
+// sizes, the siege's seams reaching the view, the order panels by
+// availability and their one notice, and the golden pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "engine/DIB.h"
+#include "engine/GraphicFactory.h"
+#include "engine/GraphicManager.h"
+#include "mainmap/MainMapView.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/Golden.h"
+#include "war/InstallWar.h"
+#include "war/WarButai.h"
+#include "war/WarCommand.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarWeather.h"
+#include "war/siege/SiegeProcess.h"
+#include "war/siegeanim/SiegeAnimation.h"
+#include "war/siegeview/SiegePanels.h"
+#include "war/siegeview/WarKoujousenView.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// The running task of the siege: it notes the panels' notices.
+class CSiegeSink : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+  void OnNotify(int code, LPARAM, LPARAM) override { notices.push_back(code); }
+  static inline std::vector<int> notices;
+};
+CTask* MakeSiegeSink(CTask* parent) { return new CSiegeSink(parent); }
+
+class SiegeViewTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetPhaseFactory(SequencePhase::Title, &MakeSiegeSink);
+    CSiegeSink::notices.clear();
+    // The siege's commands as the game registers them: the panels ask them
+    // what a unit can do.
+    ClearWarCommandMakers();
+    InstallWar();
+    InstallSiegeView();
+  }
+  void TearDown() override {
+    UninstallSiegeView();
+    DestroyWarManager();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    ShellTest::TearDown();
+  }
+
+  // The program on the sample world with a siege of a city of the castle
+  // kind: attackers of the given troop kinds against defenders of theirs.
+  void Begin(const char* size) {
+    attack_ = defence_ = nullptr;
+    units_.clear();
+    ASSERT_TRUE(Start({"/MW", size}));
+    doc_ = app_->GetTavoDoc();
+    ASSERT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+    ASSERT_TRUE(mainmaptest::LoadSampleScenario());
+    data_ = doc_->GetGameData();
+  }
+  void BuildWar(int castleKind, std::vector<int> attackers, std::vector<int> defenders, int defence = 500) {
+    war_ = CreateWarManager();
+    for (int c = 0; c < kToshiCount && !defence_; ++c) {
+      CToshi* city = data_->GetToshi(c);
+      if (!IsValidToshi(city) || !IsValidKunshu(city->GetKunshu()) || city->IsUnowned()) continue;
+      if (castleKind >= 0 && castleKind <= 3 && city->GetCastleType() != castleKind) continue;
+      for (int n = 0; n < city->CountNeighbours(); ++n) {
+        CToshi* near = city->GetNeighbour(n);
+        if (IsValidToshi(near) && IsValidKunshu(near->GetKunshu()) && !near->IsUnowned() &&
+            near->GetKunshu() != city->GetKunshu()) {
+          defence_ = city, attack_ = near;
+          break;
+        }
+      }
+    }
+    ASSERT_NE(defence_, nullptr);
+    war_->SetArmyToshi(0, attack_);
+    war_->SetArmyToshi(3, defence_);
+    war_->SetDaysLeft(24);
+    war_->SetCastleDefence(defence);
+    war_->SetDefenceCityWall(defence);
+    war_->GetWeather()->SetWeather(kWeatherFair);
+    const auto side = [&](const CKunshu* force, int kind, const std::vector<int>& troops) {
+      std::size_t placed = 0;
+      for (int i = 0; i < kBushouCount && placed < troops.size(); ++i) {
+        CBushou* b = data_->GetBushou(i);
+        if (!IsValidBushou(b) || !b->IsServing() || b->GetKunshu() != force || b->IsKunshu()) continue;
+        b->SetSoldiersRaw(3000);
+        b->SetHeika(troops[placed]);
+        b->SetPlayerIndex(-1);
+        ASSERT_TRUE(war_->AddButai(b, kind));
+        CWarButai* u = war_->FindButaiOfBushou(b);
+        u->SetRole(placed == 0 ? kRoleSoudaishou : placed == 1 ? kRoleSangun : kRoleButaichou);
+        u->SetState(kButaiOnField);
+        u->SetStamina(100);
+        units_.push_back(u);
+        ++placed;
+      }
+      ASSERT_EQ(placed, troops.size());
+    };
+    side(attack_->GetKunshu(), 0, attackers);
+    side(defence_->GetKunshu(), 3, defenders);
+  }
+  CWarKoujousenView* Show() {
+    EXPECT_TRUE(ShowSiegeScreen());
+    RunUntil([] { return false; }, 50);
+    return dynamic_cast<CWarKoujousenView*>(doc_->GetMainView());
+  }
+
+  // The picture ids of the stills of one flag word, left to right.
+  static std::vector<int> Stills(CWarKoujousenView* view, DWORD flags) {
+    std::vector<std::pair<int, int>> found;
+    CMenuVOList& list = view->GetMenuList();
+    for (POSITION p = list.GetHeadPosition(); p;) {
+      auto* o = static_cast<CVisualObject*>(list.GetNext(p));
+      int picture = 0;
+      if (o->GetFlags() == flags && o->GetKey(&picture) == 0) found.emplace_back(o->GetX(), picture);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<int> out;
+    for (const auto& f : found) out.push_back(f.second);
+    return out;
+  }
+
+  CTavoDoc* doc_ = nullptr;
+  CGameData* data_ = nullptr;
+  CWarManager* war_ = nullptr;
+  CToshi* attack_ = nullptr;
+  CToshi* defence_ = nullptr;
+  std::vector<CWarButai*> units_;
+};
+
+TEST_F(SiegeViewTest, WallsFollowTheCastlesStrengthWhenTheWarBegan) {
+  Begin("/M1024");
+  BuildWar(0, {0}, {0});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    int defence;
+    int firstWall;
+    int gateHouse;
+  } cases[] = {{300, 7649, 7646}, {301, 7653, 7647}, {600, 7653, 7647}, {601, 7657, 7648}};
+  for (const auto& c : cases) {
+    war_->SetCastleDefence(c.defence);
+    // The wall's damage during the siege does not change the picture.
+    war_->SetDefenceCityWall(1);
+    view->Refresh();
+    EXPECT_EQ(Stills(view, CWarKoujousenView::kFlagWalls),
+              (std::vector<int>{c.firstWall, c.firstWall + 1, c.firstWall + 2, c.firstWall + 3}))
+        << c.defence;
+    EXPECT_EQ(Stills(view, CWarKoujousenView::kFlagGateHouse), std::vector<int>{c.gateHouse}) << c.defence;
+  }
+}
+
+TEST_F(SiegeViewTest, SkyByCastleKindAndWeatherAndAnUnknownKindShowsTheBlankFill) {
+  Begin("/M1024");
+  BuildWar(3, {0}, {0});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Stills(view, CWarKoujousenView::kFlagSky), std::vector<int>{7686});
+  war_->GetWeather()->SetWeather(kWeatherSnow);
+  view->RefreshSky();
+  EXPECT_EQ(Stills(view, CWarKoujousenView::kFlagSky), std::vector<int>{7688});
+  EXPECT_EQ(CWarKoujousenView::GetSkyPicture(1, 3), 7695);
+  EXPECT_EQ(CWarKoujousenView::GetSkyPicture(0, 9), 7681);
+  EXPECT_EQ(CWarKoujousenView::GetSkyPicture(7, 4), 7683);  // an unknown kind takes row 0
+  EXPECT_EQ(CWarKoujousenView::GetSiegeSceneryRegion(nullptr), -1);
+
+  // No castle pieces for an unknown kind: where only a castle piece would
+  // be, the blank fill; the walls are there.
+  const WORD blank = ColorTo555(RGB(0xF8, 0xF8, 0xF8));
+  for (int kind : {3, 7}) {
+    CDIB* background = CWarKoujousenView::BuildBackground(kind, 1, false);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->GetWidth(), 1024);
+    EXPECT_EQ(background->GetHeight(), 768);
+    const auto pixel = [&](int x, int y) { return *reinterpret_cast<const WORD*>(background->GetPixelAddress(x, y)); };
+    EXPECT_EQ(pixel(950, 700) == blank, kind == 7) << kind;
+    EXPECT_NE(pixel(100, 400), blank) << kind;  // a wall piece
+    background->Release();
+  }
+}
+
+TEST_F(SiegeViewTest, AtEightHundredTheBackgroundAndStillsAreScaled) {
+  Begin("/M800");
+  BuildWar(2, {0}, {0});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(IsSiegeSmallScreen());
+  CDIB* background = doc_->GetBackground(CWarKoujousenView::kBackgroundKey);
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->GetWidth(), 800);
+  EXPECT_EQ(background->GetHeight(), 600);
+  std::vector<POINT> walls;
+  CMenuVOList& list = view->GetMenuList();
+  for (POSITION p = list.GetHeadPosition(); p;)
+    if (auto* o = static_cast<CVisualObject*>(list.GetNext(p)); o->GetFlags() == CWarKoujousenView::kFlagWalls)
+      walls.push_back(POINT{o->GetX(), o->GetY()});
+  ASSERT_EQ(walls.size(), 4u);
+  // (288, 156) and (708, 96) at 800 / 1024 and 600 / 768.
+  EXPECT_TRUE(std::any_of(walls.begin(), walls.end(), [](POINT p) { return p.x == 225 && p.y == 121; }));
+  EXPECT_TRUE(std::any_of(walls.begin(), walls.end(), [](POINT p) { return p.x == 553 && p.y == 75; }));
+}
+
+TEST_F(SiegeViewTest, TheSiegesSeamsReachTheShownViewAndHidingItClosesThePanels) {
+  Begin("/M1024");
+  BuildWar(1, {0, 2}, {0});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  CWarKoujousenViewSeam* seam = CWarKoujousenProcess::GetKoujousenView();
+  ASSERT_NE(seam, nullptr);
+  seam->OpenOffOrderPanel("order");
+  ASSERT_NE(view->GetOpenPanel(), nullptr);
+  EXPECT_EQ(view->GetOpenPanel()->GetKind(), CWarKoujousenPanelDlg::kOffOrder);
+  // A unit panel replaces the order panel.
+  view->OpenDefButaiPanel(units_[2], "unit");
+  ASSERT_NE(view->GetOpenPanel(), nullptr);
+  EXPECT_EQ(view->GetOpenPanel()->GetKind(), CWarKoujousenPanelDlg::kDefButai);
+  // The panel stands in the middle of the screen.
+  CRect r;
+  view->GetOpenPanel()->GetWindowRect(&r);
+  const SIZE size = CWarKoujousenPanelDlg::GetPanelSize();
+  EXPECT_EQ(r.left, (1024 - size.cx) / 2);
+  EXPECT_EQ(r.top, (768 - size.cy) / 2);
+  // The commands' scenes: stills only, so done at once.
+  ASSERT_NE(GetSiegeCommandView(), nullptr);
+  EXPECT_TRUE(GetSiegeCommandView()->IsCurrent());
+  GetSiegeCommandView()->Play(kSiegeSceneIdle, nullptr, nullptr, nullptr, 0);
+  EXPECT_TRUE(view->AreAnimationsDone());
+
+  // Every screen's background has the same key: the main map's replaces it.
+  const CDIB* castle = doc_->GetBackground(CWarKoujousenView::kBackgroundKey);
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(view->GetOpenPanel(), nullptr);
+  EXPECT_EQ(GetWarKoujousenView(), nullptr);
+  EXPECT_FALSE(GetSiegeCommandView()->IsCurrent());
+  EXPECT_NE(doc_->GetBackground(CWarKoujousenView::kBackgroundKey), castle);
+  seam->OpenOffOrderPanel("nobody sees it");  // nothing to open it on
+}
+
+TEST_F(SiegeViewTest, OrderPanelsShowWhatIsAvailableSideBySide) {
+  Begin("/M1024");
+  BuildWar(0, {0, 2}, {0});
+  // The defender's city has no friend next to it: nowhere to retreat to.
+  for (int n = 0; n < defence_->CountNeighbours(); ++n)
+    if (CToshi* near = defence_->GetNeighbour(n); IsValidToshi(near) && near->GetKunshu() == defence_->GetKunshu())
+      near->SetKunshu(attack_->GetKunshu());
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+
+  view->OpenDefOrderPanel("defender");
+  CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsButtonShown(4310));
+  EXPECT_TRUE(panel->IsButtonShown(4313));
+  EXPECT_FALSE(panel->IsButtonShown(4314));
+  EXPECT_TRUE(panel->IsButtonShown(4315));
+  EXPECT_EQ(panel->GetButton(4314)->IsWindowVisible(), FALSE);
+
+  view->OpenOffOrderPanel("attacker");
+  panel = view->GetOpenPanel();
+  ASSERT_NE(panel, nullptr);
+  for (int id : {4300, 4301, 4303, 4304, 4305}) EXPECT_TRUE(panel->IsButtonShown(id)) << id;
+  // The shown buttons stand side by side from the left edge.
+  std::vector<int> lefts;
+  for (int i = 0; i < panel->GetButtonCount(); ++i) {
+    const int id = panel->GetButtonId(i);
+    if (!panel->IsButtonShown(id)) continue;
+    CRect r;
+    panel->GetButton(id)->GetWindowRect(&r);
+    panel->ScreenToClient(&r);
+    lefts.push_back(r.left);
+    EXPECT_EQ(r.Width(), 48);
+  }
+  for (std::size_t i = 0; i < lefts.size(); ++i) EXPECT_EQ(lefts[i], lefts[0] + 48 * static_cast<int>(i));
+
+  // A press sends its code once and leaves the panel disabled.
+  CSiegeSink::notices.clear();
+  CDIBButton* gate = panel->GetButton(4301);
+  for (int i = 0; i < 2; ++i)
+    panel->SendMessage(WM_COMMAND, MAKEWPARAM(4301, BN_CLICKED), reinterpret_cast<LPARAM>(gate->m_hWnd));
+  EXPECT_EQ(CSiegeSink::notices, std::vector<int>{1});
+  EXPECT_FALSE(panel->IsWindowEnabled());
+
+  // With a friendly neighbour the defender may retreat.
+  CToshi* friendCity = nullptr;
+  for (int n = 0; n < defence_->CountNeighbours() && !friendCity; ++n)
+    if (CToshi* near = defence_->GetNeighbour(n); IsValidToshi(near) && near != attack_ && !defence_->IsRouteClosed(near))
+      friendCity = near;
+  ASSERT_NE(friendCity, nullptr);
+  friendCity->SetKunshu(defence_->GetKunshu());
+  view->OpenDefOrderPanel("defender");
+  EXPECT_TRUE(view->GetOpenPanel()->IsButtonShown(4314));
+}
+
+TEST_F(SiegeViewTest, AUnitPanelOffersOnlyItsCommands) {
+  Begin("/M1024");
+  BuildWar(0, {0, 5}, {0, 4});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  view->OpenOffButaiPanel(units_[0], "unit");
+  CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsButtonShown(4321));   // the gate
+  EXPECT_TRUE(panel->IsButtonShown(4323));   // stand by
+  EXPECT_EQ(panel->GetButtonCode(4324), 5);  // retreat sends 5
+  view->OpenDefButaiPanel(units_[3], "unit");
+  panel = view->GetOpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetButton(4321), nullptr);  // no gate inside the castle
+  EXPECT_TRUE(panel->IsButtonShown(4333));
+}
+
+}  // namespace
+
+namespace {
+
+// The siege at rest and in action, as the player sees it.
+class SiegeViewGoldenTest : public SiegeViewTest {
+ protected:
+  CWarKoujousenView* Stage(const char* size, int kind, int weather) {
+    Begin(size);
+    BuildWar(kind, {0, 2, 4, 6, 5}, {0, 4, 6}, 450);
+    war_->GetWeather()->SetWeather(weather);
+    CWarKoujousenView* view = Show();
+    if (view) view->Refresh();
+    RunUntil([] { return false; }, 100);
+    return view;
+  }
+  void Shoot(CWarKoujousenView* view, const std::string& name, int w, int h) {
+    view->UpdateWindow();
+    if (CWarKoujousenPanelDlg* panel = view->GetOpenPanel()) panel->UpdateWindow();
+    EXPECT_EQ(tavo::test::CompareGolden("siege_view_" + name, ScreenPicture(RECT{0, 0, w, h})), "");
+  }
+};
+
+TEST_F(SiegeViewGoldenTest, ASiegeAtRestByCastleKindAndWeather) {
+  const struct {
+    int kind;
+    int weather;
+    const char* size;
+    int w, h;
+  } shots[] = {{0, kWeatherFair, "/M1024", 1024, 768}, {1, kWeatherCloudy, "/M1024", 1024, 768},
+               {2, kWeatherFair, "/M1024", 1024, 768}, {3, kWeatherCloudy, "/M1024", 1024, 768},
+               {0, kWeatherRain, "/M800", 800, 600},   {1, kWeatherSnow, "/M800", 800, 600},
+               {2, kWeatherHeavyRain, "/M800", 800, 600}, {3, kWeatherRain, "/M800", 800, 600}};
+  for (const auto& s : shots) {
+    CWarKoujousenView* view = Stage(s.size, s.kind, s.weather);
+    ASSERT_NE(view, nullptr);
+    Shoot(view, "rest_kind" + std::to_string(s.kind) + "_" + std::to_string(s.w), s.w, s.h);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(SiegeViewGoldenTest, AnAssaultMidSceneUnderFireWithTheOrderPanel) {
+  CWarKoujousenView* view = Stage("/M1024", 0, kWeatherFair);
+  ASSERT_NE(view, nullptr);
+  view->ShowFireSetA();
+  // Infantry against the wall's infantry: a generic scene, so the fires
+  // burn in it (the composites bring no fires).
+  ASSERT_EQ(view->PlayAttackScene(units_[0], units_[5], 0), 1);
+  RunUntil([] { return false; }, 700);
+  view->OpenOffOrderPanel("\xA7\xF0\xAB\xB0\xA4\xE8\xC1\x60\xB1\x4E");  // 攻城方總將
+  RunUntil([] { return false; }, 50);
+  Shoot(view, "assault_fire_a_1024", 1024, 768);
+}
+
+TEST_F(SiegeViewGoldenTest, TheVeilAndFireSetBWithADefenderUnitPanel) {
+  CWarKoujousenView* view = Stage("/M800", 2, kWeatherCloudy);
+  ASSERT_NE(view, nullptr);
+  view->ShowFireSetB();
+  view->m_veil = 1;
+  view->RefreshVeil();
+  view->OpenDefButaiPanel(units_[5], "\xA6\x75\xAB\xB0\xB3\xA1\xB6\xA4");  // 守城部隊
+  RunUntil([] { return false; }, 300);
+  Shoot(view, "veil_fire_b_800", 800, 600);
+}
+
+}  // namespace
