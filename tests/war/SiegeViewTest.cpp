@@ -25,6 +25,7 @@
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
+#include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/siegeanim/SiegeAnimation.h"
 #include "war/siegeview/SiegePanels.h"
