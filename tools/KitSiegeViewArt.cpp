@@ -196,15 +196,6 @@ void SquareButton(Canvas c, int phase, const PanelButton& b, std::uint32_t seed)
            phase == 3 ? Shade(kStone, 6) : Shade(kSnow, 9), Shade(kNavy, 0));
 }
 
-// The status panel's three small buttons: the unit list, the stratagem
-// records, the version.
-void SmallButton(Canvas c, int phase, int which) {
-  static constexpr const char* kWords[3] = {"資訊", "計略", "部隊"};
-  FillRect(c, 0, 0, c.width, c.height, Shade(kGold, phase == 2 ? 3 : 5));
-  FillRect(c, 2, 2, c.width - 4, c.height - 4, Shade(kLacquer, phase == 1 ? 4 : phase == 3 ? 1 : 2));
-  const int tw = TextWidth(kWords[which], 12);
-  DrawText(c, (c.width - tw) / 2, (c.height - 12) / 2, kWords[which], 12, Shade(kSnow, phase == 3 ? 5 : 9));
-}
 
 }  // namespace
 
@@ -227,7 +218,6 @@ std::optional<PictureShape> GetSiegeViewArtShape(int id) {
   if (id == 4297) return PictureShape{304, 88, 1, false};
   if (FindPanelButton(id)) return PictureShape{48 * 4, 48, 4, true};
   if (id == 1676) return PictureShape{424, 112, 1, true};
-  if (In(id, 1677, 1679)) return PictureShape{48 * 4, 24, 4, true};
   return std::nullopt;
 }
 
@@ -272,8 +262,7 @@ bool DrawSiegeViewPicture(const PictureRequest& r, Canvas& c) {
     static constexpr int kLabelY[4] = {23, 44, 65, 87};
     for (int i = 0; i < 4; ++i) DrawText(c, 6, kLabelY[i], kLabels[i], 12, Shade(kGold, 7));
   } else {
-    const int pw = c.width / 4;
-    for (int p = 0; p < 4; ++p) SmallButton(c.Sub(p * pw, 0, pw, c.height), p, id - 1677);
+    return false;
   }
   return true;
 }
