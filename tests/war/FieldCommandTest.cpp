@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/war/ChildHost.h"
 #include "engine/MessageFormat.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/InstallWar.h"
@@ -26,21 +27,7 @@ using warrules::Big5;
 using warrules::Utf8;
 
 // A root that pushes one child and notes when control came back.
-class CFieldHost : public CWarProcess {
- public:
-  explicit CFieldHost(CGameDoc* doc) : CWarProcess(doc) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
+using CFieldHost = wartest::CChildHost<CWarProcess>;
 
 class FieldCommandTest : public warrules::WarRulesTest {
  protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/war/ChildHost.h"
 #include "engine/MessageFormat.h"
 #include "tests/war/WarRulesFixture.h"
 #include "turn/TurnDisplay.h"
@@ -23,21 +24,7 @@ namespace {
 
 using warrules::Big5;
 
-class CPlayRoot : public CWarProcess {
- public:
-  explicit CPlayRoot(CGameDoc* doc) : CWarProcess(doc) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
+using CPlayRoot = wartest::CChildHost<CWarProcess>;
 
 std::vector<int>& PaletteAnswers() {
   static std::vector<int> a;

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/war/ChildHost.h"
 #include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/KitFieldMap.h"
@@ -547,21 +548,7 @@ CTask* HoldingLoop(CTask* parent) {
   loop->SetState(1021);
   return loop;
 }
-class CHost : public CGameProcess {
- public:
-  explicit CHost(CGameDoc* doc) : CGameProcess(doc) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
+using CHost = wartest::CChildHost<CGameProcess>;
 }  // namespace
 
 TEST_F(OperationsTest, HoldingTheCityTakesTheWarToTheSiegeInsteadOfTheField) {

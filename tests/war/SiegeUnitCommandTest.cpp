@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeButaiTurn.h"
@@ -21,21 +22,7 @@ using warrules::Big5;
 using warrules::Utf8;
 
 // A root that pushes one child and notes when control came back.
-class CSiegeHost : public CWarProcess {
- public:
-  explicit CSiegeHost(CGameDoc* doc) : CWarProcess(doc) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
+using CSiegeHost = wartest::CChildHost<CWarProcess>;
 
 class SiegeCommandTest : public warrules::WarRulesTest {
  protected:

@@ -1,6 +1,7 @@
 // The war's aftermath on the sample world: who moves, who escapes, who is
 // taken, how prisoners and captured rulers are decided, and the end of a
 // force that lost its last city.
+#include "tests/war/ChildHost.h"
 #include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
@@ -13,21 +14,7 @@ using namespace warrules;
 
 namespace {
 
-class CAftermathHost : public CGameProcess {
- public:
-  explicit CAftermathHost(CGameDoc* doc) : CGameProcess(doc) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-};
+using CAftermathHost = wartest::CChildHost<CGameProcess>;
 
 class WarAftermathTest : public WarRulesTest {
  protected:

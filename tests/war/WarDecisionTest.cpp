@@ -1,6 +1,7 @@
 // The decisions after a battle on the sample world: retreat city, pursuit
 // and its skirmishes, the hold rule, and the three roads out of the field
 // battle (the war ends, a shown siege, a siege without display).
+#include "tests/war/ChildHost.h"
 #include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/road/WarDecisionProcess.h"
@@ -11,23 +12,7 @@ using namespace warrules;
 namespace {
 
 // Runs one task under a root that keeps the task's result.
-class CDecisionHost : public CGameProcess {
- public:
-  explicit CDecisionHost(CGameDoc* doc) : CGameProcess(doc) {}
-  void Run() override {
-    if (child) {
-      CTask* c = child;
-      child = nullptr;
-      SetNext(c, 1);
-      return;
-    }
-    result = GetChildResult();
-    done = true;
-  }
-  CTask* child = nullptr;
-  bool done = false;
-  int result = -1;
-};
+using CDecisionHost = wartest::CChildHost<CGameProcess>;
 
 class WarDecisionTest : public WarRulesTest {
  protected:
