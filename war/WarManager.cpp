@@ -1,10 +1,15 @@
 // The war's state, sides and armies.
 #include "war/WarManager.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "war/WarButaiList.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+#include "world/Spot.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
@@ -374,3 +379,9 @@ const char* CWarManager::GetArmyKindLongName(int k) { return IsKind(k) ? kArmyKi
 const char* CWarManager::GetPlanName(int p) { return (p >= 0 && p < 7) ? kPlanNames[p] : ""; }
 
 int CWarManager::RandomDraw(int n) const { return RandomInt(n); }
+
+int CWarManager::GetBattlefieldFieldNumber() const {
+  CGameData* data = GetGameDataOfDoc();
+  CSpot* place = data ? data->GetSpot(m_battlefield) : nullptr;
+  return IsValidSpot(place) ? std::max(0, place->GetFieldNumber()) : 0;
+}

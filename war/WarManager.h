@@ -207,6 +207,10 @@ class CWarManager : public CGameObject {
   void SetCouncilChoice(int c) { m_councilChoice = c; }
   int GetBattlefieldNumber() const { return m_battlefield; }
   void SetBattlefieldNumber(int n) { m_battlefield = n; }
+  // The field the battlefield place is fought on (its background and its
+  // operations picture); places share fields, so this is not the place's
+  // number. 0 without a valid place.
+  int GetBattlefieldFieldNumber() const;
   int GetAttackerStance() const { return m_stance[0]; }
   void SetAttackerStance(int s) { m_stance[0] = s; }
   int GetDefenderStance() const { return m_stance[1]; }

@@ -209,7 +209,7 @@ bool CWarYasenView::LoadBackground() {
   CGameDoc* doc = GetGameDocument();
   if (!doc) return false;
   const CWarManager* war = GetWarManager();
-  const int n = war ? std::clamp(war->GetBattlefieldNumber(), 0, 99) : 0;
+  const int n = war ? std::clamp(war->GetBattlefieldFieldNumber(), 0, 99) : 0;
   char name[32];
   std::snprintf(name, sizeof name, "G_YMap%d%d.gd", n / 10, n % 10);
   CDIB picture;

@@ -180,12 +180,7 @@ int CWarSakusenView::ResetVOs() {
   m_cursor = nullptr;
   if (HasWar()) {
     CWarManager* war = GetWarManager();
-    AddPicture(1790 + std::max(0, [&] {
-                 CGameData* data = GetGameDataOfDoc();
-                 CSpot* place = data ? data->GetSpot(war->GetBattlefieldNumber()) : nullptr;
-                 return IsValidSpot(place) ? place->GetFieldNumber() : 0;
-               }()),
-               267, 20, 0, kLayerField);
+    AddPicture(1790 + war->GetBattlefieldFieldNumber(), 267, 20, 0, kLayerField);
     if (!IsSmallMode()) {
       AddPicture(1822, 0, 0, 1, kLayerUpperFrame);
       AddPicture(1821, 0, 581, 2, kLayerLowerFrame);
