@@ -16,7 +16,14 @@ std::string CompareGoldenAt(const std::string& path, const std::string& name, co
   RgbImage golden;
   std::string err;
   if (!ReadPng(path, golden, &err)) return err + " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  auto keep = [&] { WritePng(name + ".actual.png", image); };
+  // Kept in the build tree whichever folder the test program was started
+  // from, so a run by hand never litters the sources.
+#ifdef TAVO_TEST_OUTPUT_DIR
+  const std::string keepAt = std::string(TAVO_TEST_OUTPUT_DIR) + "/" + name + ".actual.png";
+#else
+  const std::string keepAt = name + ".actual.png";
+#endif
+  auto keep = [&] { WritePng(keepAt, image); };
   if (golden.width != image.width || golden.height != image.height) {
     keep();
     return name + ": size " + std::to_string(image.width) + "x" + std::to_string(image.height) + ", golden " +

@@ -15,8 +15,8 @@ using tavo::sys::RgbImage;
 using tavo::sys::WritePng;
 
 // Empty when the picture matches the PNG at `path`, else a reason naming the
-// first differing pixel. A mismatching picture is written to the working
-// folder as <name>.actual.png for inspection.
+// first differing pixel. A mismatching picture is written to the test
+// programs' build folder as <name>.actual.png for inspection.
 std::string CompareGoldenAt(const std::string& path, const std::string& name, const RgbImage& image);
 
 #ifdef TAVO_FIXTURES_DIR
