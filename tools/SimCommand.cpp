@@ -51,6 +51,9 @@ void PrintWars(const CSoakRun& run) {
   std::printf("war results:");
   for (const auto& [result, count] : run.warResults) std::printf(" %d:%ld", result, count);
   std::printf("\n");
+  const PrisonerFateTally fates = run.PrisonerFates();
+  std::printf("prisoners: %ld employed, %ld released, %ld executed\n", fates.employed, fates.released,
+              fates.executed);
   std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
               run.forcesConquered);
 }

@@ -158,6 +158,15 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   SetRandomSeed(seed);
 }
 
+PrisonerFateTally CSoakRun::PrisonerFates() const {
+  const PrisonerFateTally& now = GetPrisonerFateTally();
+  PrisonerFateTally t;
+  t.employed = now.employed - m_fatesAtStart.employed;
+  t.released = now.released - m_fatesAtStart.released;
+  t.executed = now.executed - m_fatesAtStart.executed;
+  return t;
+}
+
 CSoakRun::~CSoakRun() {
   if (g_counted == this) {
     g_counted = nullptr;

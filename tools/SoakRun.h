@@ -15,6 +15,7 @@
 #include "turn/ExpeditionAction.h"
 #include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
+#include "war/road/WarAftermathProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "wiring/GameWiring.h"
 #include "world/GameDocLink.h"
@@ -94,6 +95,8 @@ class CSoakRun : public CGameDocLink {
   long citiesTaken = 0;
   long forcesConquered = 0;
   long citiesChangedBeforeAftermath = 0;
+  // The prisoners the aftermaths of this run employed, released and executed.
+  PrisonerFateTally PrisonerFates() const;
   // True once the main sequence went to the ending.
   bool ReachedEnding() const;
 
@@ -113,6 +116,7 @@ class CSoakRun : public CGameDocLink {
   // The owner of each city when the running war began.
   std::vector<const CKunshu*> m_ownersAtWar;
   bool m_aftermathSeen = false;
+  PrisonerFateTally m_fatesAtStart = GetPrisonerFateTally();
 };
 
 // How peopled the world is: its forces and its active officers.

@@ -127,6 +127,9 @@ TEST(SoakRun, TenYearsEveryPlanNeedingNoHumanActs) {
   CSoakRun run(1);
   PlayOn(run, 1, 10, true);
   EXPECT_GT(run.warsFought, 0);
+  // Wars take officers prisoner, and every one of them meets a fate.
+  const PrisonerFateTally fates = run.PrisonerFates();
+  EXPECT_GT(fates.employed + fates.released + fates.executed, 0);
   std::string notes;
   for (const ComputerPlan& p : kComputerPlans) {
     const auto it = run.planActions.find(p.index);

@@ -49,8 +49,11 @@ int DefaultFateAsker(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int wil
 }
 
 PrisonerFateAsker g_fateAsker = nullptr;
+PrisonerFateTally g_fates;
 
 }  // namespace
+
+const PrisonerFateTally& GetPrisonerFateTally() { return g_fates; }
 
 PrisonerFateAsker SetPrisonerFateAsker(PrisonerFateAsker asker) {
   PrisonerFateAsker old = g_fateAsker;
@@ -443,6 +446,7 @@ int CWarAftermathProcess::ComputerDecides(CBushou* prisoner, CKunshu* captor) {
 // ---- (10) employ, (11) release, (12) execute ----
 
 void CWarAftermathProcess::Employ(CBushou* prisoner, CKunshu* captor, int kind) {
+  ++g_fates.employed;
   CToshi* destination = m_armies[kind].city;
   if (kind == 0 && captor == m_winner && IsValidToshi(m_target)) destination = m_target;
   if (!IsValidToshi(destination) || destination->GetKunshu() != captor) destination = captor->GetHomeToshi();
@@ -460,6 +464,7 @@ void CWarAftermathProcess::Employ(CBushou* prisoner, CKunshu* captor, int kind) 
 }
 
 void CWarAftermathProcess::Release(CBushou* prisoner, CKunshu* captor) {
+  ++g_fates.released;
   CBushou* ruler = captor->GetRuler();
   CKunshu* own = prisoner->GetKunshu();
   prisoner->PassAllItems(ruler);
@@ -482,6 +487,8 @@ void CWarAftermathProcess::Release(CBushou* prisoner, CKunshu* captor) {
   CToshiList near(10);
   if (IsValidToshi(m_target)) m_target->GetNeighbours(near);
   if (near.IsEmpty()) {
+    // Nowhere to go: the release ends as an execution and counts as one.
+    --g_fates.released;
     Execute(prisoner, captor, -1);
     return;
   }
@@ -494,6 +501,7 @@ void CWarAftermathProcess::Release(CBushou* prisoner, CKunshu* captor) {
 }
 
 void CWarAftermathProcess::Execute(CBushou* prisoner, CKunshu* captor, int kind) {
+  ++g_fates.executed;
   CGameData* data = GetGameDataOfDoc();
   CBushou* ruler = captor->GetRuler();
   CKunshu* own = prisoner->GetKunshu();

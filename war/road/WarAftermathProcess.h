@@ -89,3 +89,11 @@ CTask* MakeWarAftermath(CTask* parent, const WarResultBlock& block);
 using PrisonerFateAsker = int (*)(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int willing, int recruitable);
 // Returns the previous; null restores the default.
 PrisonerFateAsker SetPrisonerFateAsker(PrisonerFateAsker asker);
+
+// Every prisoner's fate since the program started, for the soak's figures.
+struct PrisonerFateTally {
+  long employed = 0;
+  long released = 0;
+  long executed = 0;
+};
+const PrisonerFateTally& GetPrisonerFateTally();
