@@ -331,7 +331,9 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   if (id >= 2779 && id <= 2784) return PictureShape{28 + 8 * ((id - 2779) % 3), 14 + 4 * ((id - 2779) % 3), 1, true};
   if (id >= 2785 && id <= 2811) return PictureShape{40 + 8 * ((id - 2785) % 3), 36 + 8 * ((id - 2785) % 3), 1, true};
   if (id >= 2812 && id <= 2829) return PictureShape{20 + 4 * ((id - 2812) % 3), 20 + 4 * ((id - 2812) % 3), 1, true};
-  if (f && StartsWith(f, "G_YU_")) return PictureShape{8 * 32, 4 * 40, 1, true};
+  // A unit frame is as tall as the view lifts it above its cell's centre
+  // (69) plus the feet, so the soldiers stand on their own cell.
+  if (f && StartsWith(f, "G_YU_")) return PictureShape{8 * 32, 4 * 72, 1, true};
   if (id >= 8532 && id <= 8578) return PictureShape{(GlyphWidth(id) + 3) / 4 * 4, 120, 1, true};  // rows of whole words
   return std::nullopt;
 }
@@ -484,7 +486,8 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     static constexpr int kMotion[] = {0, 2, 1, 3, 0, 2, 1, 0, 2, 1, 0, 2, 1, 3, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0, 2, 1};
     const int motion = index >= 0 && index < static_cast<int>(std::size(kMotion)) ? kMotion[index] : 0;
     for (int facing = 0; facing < 4; ++facing)
-      for (int frame = 0; frame < 8; ++frame) Troop(c.Sub(frame * 32, facing * 40, 32, 40), kind, facing, frame, motion);
+      for (int frame = 0; frame < 8; ++frame)
+        Troop(c.Sub(frame * 32, facing * 72 + 32, 32, 40), kind, facing, frame, motion);
     return true;
   }
   if (id >= 8532 && id <= 8578) {  // battle-name glyphs
