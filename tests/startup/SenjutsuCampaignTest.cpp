@@ -1,0 +1,203 @@
+// The tactics campaign in the running program, driven by clicks: the editor
+// menu's campaign button opens the selection page, its tabs and battle
+// buttons offer what the cleared battles unlock, back returns to the menu,
+// and battle 0, won by script, shows its closing words and offers battle 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "platform/sys/Files.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "startup/senjutsu/SenjutsuCampaign.h"
+#include "startup/senjutsu/SenjutsuCampaignDlg.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/CampaignKit.h"
+#include "tools/KitFieldMap.h"
+#include "tools/PackEncoder.h"
+#include "tools/ScenarioKit.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/SaveFile.h"
+#include "world/Spot.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+constexpr int kCampaignButton = 7391;
+
+class SenjutsuCampaignTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // The sample pictures and texts, with the kit's scenarios, field maps
+    // and campaign scripts of one seed.
+    std::vector<std::string> omit = {"D_YMap.gd"};
+    for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
+    for (int b = 0; b < kSenjutsuBattleCount; ++b) {
+      std::string name = SenjutsuBattleTable[b].scriptFile;
+      omit.push_back(name);
+      omit.push_back(name.replace(name.size() - 3, 3, ".txt"));
+    }
+    const auto data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit);
+    ASSERT_EQ(tavo::tool::WriteScenarioFiles(data, kSeed), "");
+    ASSERT_EQ(tavo::tool::WriteArchive((data / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kSeed)), "");
+    ASSERT_EQ(tavo::tool::WriteCampaignScripts(data, kSeed), "");
+    UseData(data);
+    InstallDialogServices();
+    // Messages are recorded, not shown in windows that wait for a click.
+    SetDocDisplay(nullptr);
+    InstallDocTurnDisplay();
+    InstallStartup();
+    InstallSenjutsuCampaign();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    SetStartupPageFactory(StartupPage::Campaign, nullptr);
+    SetSenjutsuCampaignMaker(nullptr);
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CStartupView* View() { return Doc() ? dynamic_cast<CStartupView*>(Doc()->GetMainView()) : nullptr; }
+  CTitleView* Title() { return Doc() ? dynamic_cast<CTitleView*>(Doc()->GetMainView()) : nullptr; }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    auto* page = view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  // Clicks a shaped button where its picture is solid; true once `done` holds.
+  bool ClickShaped(CWnd* button, const std::function<bool()>& done) {
+    RECT r;
+    ::GetWindowRect(button->m_hWnd, &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil(done, 20);
+        if (done()) return true;
+      }
+    return false;
+  }
+  // From the start of the program through the editor menu to the page.
+  CSenjutsuCampaignDlg* ToCampaignPage(const char* screen = "/M800") {
+    EXPECT_TRUE(Start({"/MW", screen, "/NM"}));
+    EXPECT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+    backend_->PressKey(VK_SPACE);
+    EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000));
+    auto* menu = Page<CStartupTitleMenuDlg>();
+    if (!menu) return nullptr;
+    ClickShaped(menu->GetButton(7389), [&] { return Page<CStartupEditMenuDlg>() != nullptr; });
+    auto* editor = Page<CStartupEditMenuDlg>();
+    if (!editor) return nullptr;
+    ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
+    EXPECT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+    return Page<CSenjutsuCampaignDlg>();
+  }
+  static std::vector<bool> ShownButtons(CSenjutsuCampaignDlg* page) {
+    std::vector<bool> out;
+    for (int s = 0; s < CSenjutsuCampaignDlg::kSlots; ++s) out.push_back(page->GetBattleButton(s).IsWindowVisible());
+    return out;
+  }
+  bool Shown(int messageId) {
+    const CString text = FormatWorldMessage(messageId);
+    for (const std::string& c : GetDocDisplay().calls)
+      if (c.find(text.GetString()) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// With nothing cleared, each of the first three chains offers its first
+// battle and the fourth chain is hidden; a tab leaves start and the
+// officer choice disabled until a battle is chosen; back leaves for the menu.
+TEST_F(SenjutsuCampaignTest, TheEditorMenuOpensThePageThatOffersEachChainsFirstBattle) {
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetChain(), 0);
+  EXPECT_EQ(page->GetChosenBattle(), 0);
+  EXPECT_EQ(page->GetTab(0).GetCheck(), 1);
+  EXPECT_EQ(page->GetBattleButton(0).GetCheck(), 1);
+  EXPECT_TRUE(page->GetStart().IsWindowEnabled());
+  EXPECT_FALSE(page->GetChooseOfficerButton().IsWindowVisible()) << "the chain is not complete";
+  EXPECT_EQ(page->GetChosenBushou()->GetId(), page->GetRecord(0).GetUserBushou()->GetId());
+  EXPECT_TRUE(page->GetPortrait().IsWindowVisible());
+  EXPECT_FALSE(page->GetTab(3).IsWindowVisible());
+  const std::vector<bool> first = {true, false, false, false, false};
+  EXPECT_EQ(ShownButtons(page), first);
+  for (int chain : {1, 2}) {
+    SCOPED_TRACE(chain);
+    ASSERT_TRUE(ClickShaped(&page->GetTab(chain), [&] { return page->GetChain() == chain; }));
+    EXPECT_EQ(ShownButtons(page), first);
+    EXPECT_EQ(page->GetChosenBattle(), -1);
+    EXPECT_FALSE(page->GetStart().IsWindowEnabled());
+    EXPECT_FALSE(page->GetChooseOfficerButton().IsWindowEnabled());
+    EXPECT_FALSE(page->GetPortrait().IsWindowVisible());
+    ASSERT_TRUE(ClickShaped(&page->GetBattleButton(0), [&] { return page->GetChosenBattle() == 5 * chain; }));
+    EXPECT_TRUE(page->GetStart().IsWindowEnabled());
+  }
+  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
+  EXPECT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
+}
+
+// The page as the player sees it: the first battle chosen, then the second
+// chain's tab with nothing chosen.
+class SenjutsuCampaignGoldenTest : public SenjutsuCampaignTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SenjutsuCampaignGoldenTest, TheSelectionPage) {
+  const bool small = GetParam();
+  const RECT whole{0, 0, small ? 800 : 1024, small ? 600 : 768};
+  CSenjutsuCampaignDlg* page = ToCampaignPage(small ? "/M800" : "/M1024");
+  ASSERT_NE(page, nullptr);
+  RunUntil([] { return false; }, 300);
+  page->UpdateWindow();
+  const std::string size = small ? "800" : "1024";
+  EXPECT_EQ(tavo::test::CompareGolden("startup_campaign_page_" + size, ScreenPicture(whole)), "");
+  ASSERT_TRUE(ClickShaped(&page->GetTab(1), [&] { return page->GetChain() == 1; }));
+  RunUntil([] { return false; }, 300);
+  page->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("startup_campaign_chain_" + size, ScreenPicture(whole)), "");
+}
+INSTANTIATE_TEST_SUITE_P(BothScreens, SenjutsuCampaignGoldenTest, ::testing::Bool());
+
+// Battle 0 started with the page's start button, won when the defenders'
+// troops are gone: its closing words, the battle marked cleared, and the
+// page again with battle 1 chosen and offered.
+TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  // The field battle begins: the script takes the defenders' troops.
+  ASSERT_TRUE(RunUntil([&] {
+    CWarManager* war = GetWarManager();
+    return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarFieldShown);
+  }, 60000));
+  CWarManager* war = GetWarManager();
+  EXPECT_TRUE(war->IsAttackerPlayerArmy());
+  EXPECT_TRUE(Shown(41245)) << "the opening dialogue";
+  for (int i = 0; i < kWarButaiSlots; ++i)
+    if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->IsDefender()) u->GetBushou()->SetSoldiersRaw(0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 600000));
+  page = Page<CSenjutsuCampaignDlg>();
+  EXPECT_TRUE(Shown(46050)) << "the closing words";
+  EXPECT_TRUE(CTavoDoc::IsSenjutsuCleared(0));
+  EXPECT_EQ(page->GetChosenBattle(), 1);
+  EXPECT_EQ(page->GetBattleButton(1).GetCheck(), 1);
+  const std::vector<bool> two = {true, true, false, false, false};
+  EXPECT_EQ(ShownButtons(page), two);
+}
+
+}  // namespace
