@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 1;
+constexpr std::uint32_t kCampaignSeed = 1;
 constexpr int kCampaignButton = 7391;
 
 class SenjutsuCampaignTest : public ShellTest {
@@ -52,9 +52,9 @@ class SenjutsuCampaignTest : public ShellTest {
       omit.push_back(name.replace(name.size() - 3, 3, ".txt"));
     }
     const auto data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit);
-    ASSERT_EQ(tavo::tool::WriteScenarioFiles(data, kSeed), "");
-    ASSERT_EQ(tavo::tool::WriteArchive((data / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kSeed)), "");
-    ASSERT_EQ(tavo::tool::WriteCampaignScripts(data, kSeed), "");
+    ASSERT_EQ(tavo::tool::WriteScenarioFiles(data, kCampaignSeed), "");
+    ASSERT_EQ(tavo::tool::WriteArchive((data / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kCampaignSeed)), "");
+    ASSERT_EQ(tavo::tool::WriteCampaignScripts(data, kCampaignSeed), "");
     UseData(data);
     InstallDialogServices();
     // Messages are recorded, not shown in windows that wait for a click.

@@ -30,15 +30,15 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 1;
+constexpr std::uint32_t kSetupSeed = 1;
 
 class SenjutsuSetupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     char pattern[] = "/tmp/senjutsu-setup-XXXXXX";
     dir_ = mkdtemp(pattern);
-    ASSERT_EQ(tavo::tool::WriteCampaignScripts(dir_, kSeed), "");
-    ASSERT_EQ(tavo::tool::WriteArchive((dir_ / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kSeed)), "");
+    ASSERT_EQ(tavo::tool::WriteCampaignScripts(dir_, kSetupSeed), "");
+    ASSERT_EQ(tavo::tool::WriteArchive((dir_ / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kSetupSeed)), "");
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
   void SetUp() override {
@@ -64,7 +64,7 @@ class SenjutsuSetupTest : public ::testing::Test {
     doc_.reset();
     doc_ = std::make_unique<CWorldFixtureDoc>();
     ReadWholeBody(doc_->Data(), BodyLayout::Scenario,
-                  tavo::tool::BuildScenarioBody(SenjutsuBattleTable[battle].scenario, kSeed).data());
+                  tavo::tool::BuildScenarioBody(SenjutsuBattleTable[battle].scenario, kSetupSeed).data());
     CreateWarYasenMap();
     CreateWarManager();
     return doc_->Data();

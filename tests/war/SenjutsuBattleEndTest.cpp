@@ -95,6 +95,8 @@ TEST_F(SenjutsuBattleEndTest, WithoutAPlayerArmyACampaignBattleIsLostWhereAWarHa
     w.SetArmyToshi(0, attackCity_);
     w.SetArmyToshi(3, defenceCity_);
     w.SetDaysLeft(30);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
     w.SetCampaignBattle(r.campaign);
     Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
     Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);
@@ -141,7 +143,7 @@ TEST_F(SenjutsuBattleEndTest, TheEndOfACampaignBattleIsAnnouncedForThePlayersSid
   a->GetBushou()->SetPlayerIndex(0);
   War().MarkPlayerUnit(a);
   ASSERT_TRUE(War().IsAttackerPlayerArmy());
-  const std::string ruler = Utf8(attackCity_->GetKunshu()->GetRuler()->GetName());
+  const std::string ruler = warrules::Utf8(attackCity_->GetKunshu()->GetRuler()->GetName());
   War().SetResult(9);
   CWarYasenProcess battle(&Host());
   AnnounceCampaignEnd(battle);
@@ -151,7 +153,7 @@ TEST_F(SenjutsuBattleEndTest, TheEndOfACampaignBattleIsAnnouncedForThePlayersSid
   EXPECT_NE(shown[1].find(ruler), std::string::npos);
   EXPECT_NE(shown[2].find(ruler), std::string::npos);
   GetDocDisplay().calls.clear();
-  War().SetResult(0);
+  War().SetResult(1);
   AnnounceCampaignEnd(battle);
   EXPECT_EQ(Count("三十天"), 0);
   EXPECT_FALSE(Shown().empty());
@@ -161,7 +163,8 @@ TEST_F(SenjutsuBattleEndTest, TheEndOfACampaignBattleIsAnnouncedForThePlayersSid
 // music 21, the others under 22; any other battle has no closing scene.
 TEST_F(SenjutsuBattleEndTest, AChainsLastBattleClosesWithItsSceneUnderItsMusic) {
   SetSoundLibraryCalls(&kRecordingLibrary);
-  ASSERT_TRUE(InitSound(nullptr));
+  InitSound(nullptr);  // music only: the fake has no wave device
+  ASSERT_TRUE(HasBGMDevice());
   EnableBGM(TRUE);
   const struct {
     int battle;
