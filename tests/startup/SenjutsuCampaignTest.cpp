@@ -23,6 +23,7 @@
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
 #include "tools/PackEncoder.h"
+#include "tools/SampleData.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
@@ -38,23 +39,35 @@ namespace {
 constexpr std::uint32_t kCampaignSeed = 1;
 constexpr int kCampaignButton = 7391;
 
+// The scenarios the controller and battle 0 load, the field maps and the
+// campaign scripts of one seed, made once for the program.
+const std::filesystem::path& CampaignFiles() {
+  static const std::filesystem::path dir = [] {
+    const auto d = tavo::tool::BesideThisProgram("-campaign-data");
+    std::filesystem::create_directories(d);
+    for (int n : {0, SenjutsuBattleTable[0].scenario})
+      EXPECT_TRUE(tavo::sys::WriteFileAtomic((d / FormatScenarioFileName(n).GetString()).string(),
+                                             tavo::tool::BuildScenarioFile(n, kCampaignSeed)));
+    EXPECT_EQ(tavo::tool::WriteArchive((d / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kCampaignSeed)),
+              "");
+    EXPECT_EQ(tavo::tool::WriteCampaignScripts(d, kCampaignSeed), "");
+    return d;
+  }();
+  return dir;
+}
+
 class SenjutsuCampaignTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    // The sample pictures and texts, with the kit's scenarios, field maps
-    // and campaign scripts of one seed.
-    std::vector<std::string> omit = {"D_YMap.gd"};
+    // The sample pictures and texts, with the campaign's own files.
+    std::vector<std::string> omit;
     for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
-    for (int b = 0; b < kSenjutsuBattleCount; ++b) {
-      std::string name = SenjutsuBattleTable[b].scriptFile;
-      omit.push_back(name);
-      omit.push_back(name.replace(name.size() - 3, 3, ".txt"));
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(CampaignFiles()))
+      omit.push_back(entry.path().filename().string());
     const auto data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit);
-    ASSERT_EQ(tavo::tool::WriteScenarioFiles(data, kCampaignSeed), "");
-    ASSERT_EQ(tavo::tool::WriteArchive((data / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kCampaignSeed)), "");
-    ASSERT_EQ(tavo::tool::WriteCampaignScripts(data, kCampaignSeed), "");
+    for (const auto& entry : std::filesystem::directory_iterator(CampaignFiles()))
+      std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
     UseData(data);
     InstallDialogServices();
     // Messages are recorded, not shown in windows that wait for a click.
