@@ -257,8 +257,11 @@ void CSenjutsuCampaignDlg::ChooseOfficer() {
   const int kind = attacker ? 0 : 3;
   for (int i = 0; i < kWarButaiSlots; ++i)
     if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->GetArmyKind() == kind) units.AddTail(u);
+  const int battle = m_battle;
   CBushou* chosen = g_chooser ? g_chooser(units, this) : ChooseWithList(units, this);
-  if (IsValidBushou(chosen)) {
+  // A click that reached the page as the list closed may have chosen
+  // another battle: the officer belongs to the battle he was chosen for.
+  if (IsValidBushou(chosen) && m_battle == battle) {
     m_bushou = chosen;
     ShowOfficer();
     const std::size_t i = static_cast<std::size_t>(m_battle);

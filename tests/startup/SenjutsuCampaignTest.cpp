@@ -31,6 +31,7 @@
 #include "war/WarManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Spot.h"
 
@@ -211,6 +212,58 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
   EXPECT_EQ(page->GetBattleButton(1).GetCheck(), 1);
   const std::vector<bool> two = {true, true, false, false, false};
   EXPECT_EQ(ShownButtons(page), two);
+}
+
+// With the first chain and the last battles of the next two cleared, the
+// fourth chain is offered and the player may lead another officer: the
+// page loads the battle's scenario, lists the battle's units of the
+// player's side, and the chosen officer is the one who starts the battle.
+CBushou* g_other = nullptr;
+CBushou* PickAnotherOfficer(const CGameObjectList& units, CWnd*) {
+  for (int i = 0; i < units.GetCount(); ++i) {
+    auto* u = static_cast<CWarButai*>(units.GetElement(i));
+    if (u->GetBushou() != g_other && u->GetBushou()->GetId() != 271) {
+      g_other = u->GetBushou();
+      return g_other;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer) {
+  SetSenjutsuOfficerChooser(&PickAnotherOfficer);
+  g_other = nullptr;
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->GetTab(3).IsWindowVisible());
+  // The cleared battles count from the page's next showing.
+  for (int b : {0, 1, 2, 3, 4, 9, 14}) CTavoDoc::MarkSenjutsuCleared(b);
+  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
+  auto* editor = Page<CStartupEditMenuDlg>();
+  ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+  page = Page<CSenjutsuCampaignDlg>();
+  EXPECT_TRUE(page->GetTab(3).IsWindowVisible());
+  EXPECT_EQ(ShownButtons(page), std::vector<bool>(5, true));
+  ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowVisible());
+  ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowEnabled());
+  ASSERT_TRUE(ClickShaped(&page->GetChooseOfficerButton(), [&] { return g_other != nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+  ASSERT_NE(g_other, nullptr);
+  EXPECT_EQ(page->GetChosenBushou(), g_other);
+  EXPECT_TRUE(page->GetStart().IsWindowEnabled());
+  const int officer = g_other->GetId();
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    CWarManager* war = GetWarManager();
+    return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarOperations);
+  }, 60000));
+  CWarButai* selected = GetWarManager()->GetSelectedButai();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->GetBushou()->GetId(), officer);
+  EXPECT_EQ(Doc()->GetGameData()->GetPlayer(0)->GetBushou()->GetId(), officer);
+  SetSenjutsuOfficerChooser(nullptr);
 }
 
 }  // namespace
