@@ -28,6 +28,8 @@ set(TAVO_UNITY_SKIP
   war/WarSakuryaku.cpp
   war/WarTargetStratagems.cpp
   war/siegeanim/SiegeTroopRows.cpp
+  war/field/SenjutsuEnding.cpp
+  tools/KitCampaignArt.cpp
   war/siege/SiegeCombatCommands.cpp
   war/siege/SiegeSupportCommands.cpp
   war/siege/SiegeButaiTurn.cpp

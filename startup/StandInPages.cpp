@@ -34,6 +34,8 @@ constexpr PageInfo kPages[] = {
     {610, 2921, "\xA5\x76\xB9\xEA\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
     {608, 2930, "\xB5\x6E\xBF\xFD\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
     {611, 2927, "\xA8\xC6\xA5\xF3\xA6\x5E\xC5\x55"},
+    // 戰術模式
+    {616, 2931, "\xBE\xD4\xB3\x4E\xBC\xD2\xA6\xA1"},
 };
 static_assert(sizeof kPages / sizeof kPages[0] == static_cast<std::size_t>(StartupPage::Count));
 const PageInfo& Info(StartupPage page) {

@@ -57,6 +57,12 @@ int NewForceSetup::GetOfficer(int force, int place) const {
   return InRange(force, kForces) && InRange(place, kPlaces) ? m_officers[force][place] : 620;
 }
 
+namespace {
+SenjutsuCampaignMaker g_campaignMaker = nullptr;
+}  // namespace
+void SetSenjutsuCampaignMaker(SenjutsuCampaignMaker maker) { g_campaignMaker = maker; }
+bool HasSenjutsuCampaignMaker() { return g_campaignMaker != nullptr; }
+
 QuickStartUi& GetQuickStartUi() {
   static QuickStartUi ui;
   return ui;
@@ -276,9 +282,15 @@ void CStartupController::Run() {
       m_state = 1029;
       SetNext(new CEventReplayStep(this), 1);
       break;
+    case 1030:
+      m_state = 1031;
+      if (g_campaignMaker)
+        if (CTask* campaign = g_campaignMaker(this)) SetNext(campaign, 1);
+      break;
     case 1025:
     case 1027:
     case 1029:
+    case 1031:
       m_state = 1022;
       break;
     case 1022:
@@ -297,8 +309,7 @@ void CStartupController::Run() {
           LoadScenario(0, 1028);
           break;
         case 14:
-          // The tactics campaign comes with its own sequence; the menu returns.
-          LoadScenario(0, 1022);
+          LoadScenario(0, 1030);
           break;
         case 15:
           LoadScenario(0, 1024);

@@ -12,6 +12,7 @@
 #include "ui/VOCtrlDlg.h"
 
 struct ScenarioChoice;
+class CBushou;
 class NewForceSetup;
 class CNewGameOptions;
 class CHistoricalDataOptions;
@@ -111,6 +112,9 @@ struct StartupPageArgs {
   CString chooserName;
   // The event replay list: the event to select.
   int eventNumber = -1;
+  // The tactics campaign's page: where it writes the chosen battle and officer.
+  int* campaignBattle = nullptr;
+  CBushou** campaignOfficer = nullptr;
 };
 
 // The pages whose dialogs are made by the factory installed for them. Until
@@ -136,6 +140,8 @@ enum class StartupPage {
   HistoricalBushouEdit,
   RegisteredBushouEdit,
   EventReplay,
+  // The tactics campaign's selection page.
+  Campaign,
   Count
 };
 // A factory answers null when its dialog cannot be made; the page is then

@@ -28,6 +28,7 @@
 #include "tools/KitWarDialogArt.h"
 #include "tools/KitSceneArt.h"
 #include "tools/KitSlotArt.h"
+#include "tools/KitCampaignArt.h"
 #include "tools/KitArt.h"
 
 namespace tavo::tool {
@@ -149,6 +150,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto drawn = GetPersonalArtShape(id)) return *drawn;
   if (auto drawn = GetInteractionArtShape(id)) return *drawn;
   if (auto drawn = GetDiplomacyArtShape(id)) return *drawn;
+  if (auto drawn = GetCampaignArtShape(id)) return *drawn;
   if (auto drawn = GetStartupArtShape(id)) return *drawn;
   if (auto drawn = GetMiddleMapArtShape(id)) return *drawn;
   if (auto drawn = GetDetailArtShape(id)) return *drawn;
@@ -306,6 +308,7 @@ namespace {
 // Families of art, asked in turn; the panel drawer takes whatever is left.
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawOperationsPicture,
+    art::DrawCampaignPicture,
     art::DrawSiegeViewPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,

@@ -29,7 +29,9 @@
 #include "missions/MissionProcess.h"
 #include "platform/mfc/WinApp.h"
 #include "startup/ScenarioPage.h"
+#include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
+#include "startup/senjutsu/SenjutsuCampaign.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/TurnDisplay.h"
@@ -91,6 +93,8 @@ void InstallWindows() {
   InstallEditorSteps();
   // The officer editors, their lists and the edited-officer file.
   InstallOfficerEditors();
+  // The tactics campaign behind the editor menu.
+  InstallSenjutsuCampaign();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase speaks and asks through the document ...
@@ -145,6 +149,7 @@ constexpr GameService kServices[] = {
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
     {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
     {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
+    {"tactics campaign", [] { return HasSenjutsuCampaignMaker(); }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"ending scenes", [] { return HasEndingScenes(); }, true},

@@ -12,6 +12,7 @@
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldView.h"
+#include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenButaiTurn.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -52,10 +53,10 @@ bool CWarYasenProcess::Start() {
   }
   std::stable_sort(units.begin(), units.end(),
                    [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
-  if (!units.empty()) {
-    war->SetSelectedButai(units.front());
-    if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(units.front());
-  }
+  // A battle without a unit on the player's side cannot be fought.
+  if (units.empty()) return false;
+  war->SetSelectedButai(units.front());
+  if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(units.front());
   // Headless there is no screen to switch to and the battle runs on.
   return HasFieldScreenSwitch() ? ShowFieldScreen() : true;
 }
@@ -162,7 +163,7 @@ void CWarYasenProcess::Run() {
         fieldview::OpenPanels();
         war->SetFlag(kWarFieldShown);
         RecordFieldBattleHistory();
-        m_state = 1001;
+        m_state = war->IsCampaignBattle() ? 1009 : 1001;
         return;
       case 1001:
         SenseTraps();
@@ -206,6 +207,14 @@ void CWarYasenProcess::Run() {
           m_state = 1014;
           return;
         }
+        if (war->IsCampaignBattle()) {
+          // 沒有可以操作的部隊\n玩家失敗
+          ShowMessage("\xA8\x53\xA6\xB3\xA5\x69\xA5\x48\xBE\xDE\xA7\x40\xAA\xBA\xB3\xA1\xB6\xA4\n"
+                      "\xAA\xB1\xAE\x61\xA5\xA2\xB1\xD1",
+                      -1);
+          m_state = kYasenTaskEnd;
+          break;
+        }
         // No side is left to a player: the automatic field battle goes on
         // from the day reached.
         GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
@@ -213,6 +222,20 @@ void CWarYasenProcess::Run() {
         PostRequest(kWarSequenceType, kHandOverRequest);
         m_state = kYasenTaskEnd;
         break;
+      case 1009:
+        // A campaign battle opens with its name over the field.
+        GetFieldView()->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
+        GetFieldView()->ShowBattleName();
+        m_state = 1010;
+        return;
+      case 1010:
+        if (GetFieldView()->IsBattleNameDone()) m_state = 1011;
+        return;
+      case 1011:
+        GetFieldView()->RemoveBattleName();
+        GetFieldView()->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
+        m_state = 1001;
+        return;
       case 1012:
         // The campaign's event scenes come with the campaign; outside it no
         // scene plays and the result flag stays 0.
@@ -250,6 +273,7 @@ void CWarYasenProcess::Run() {
 void CWarYasenProcess::Finish() {
   if (!m_finished) {
     m_finished = true;
+    if (CWarManager* war = GetWarManager(); war && war->IsCampaignBattle()) AnnounceCampaignEnd(*this);
     fieldview::ClosePanels();
     if (CWarManager* war = GetWarManager()) {
       war->SetFieldResult(war->GetResult());

@@ -1,0 +1,725 @@
+#include "startup/senjutsu/SenjutsuCampaign.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/SaveTask.h"
+#include "app/TavoApp.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/SoundManager.h"
+#include "platform/mfc/DialogTemplate.h"
+#include "startup/StartupController.h"
+#include "startup/StartupView.h"
+#include "startup/senjutsu/SenjutsuCampaignDlg.h"
+#include "war/SenjutsuMapData.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
+#include "war/WarWeather.h"
+#include "war/WarYasenMap.h"
+#include "war/field/SenjutsuEnding.h"
+#include "war/field/YasenMainProcess.h"
+#include "war/operations/SakusenLoop.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+#include "world/GameRecord.h"
+#include "world/Item.h"
+#include "world/Koutei.h"
+#include "world/Kunshu.h"
+#include "world/Player.h"
+#include "world/Shuu.h"
+#include "world/Spot.h"
+#include "world/Toshi.h"
+
+namespace {
+
+constexpr int kMusicTitle = 0;
+constexpr int kMusicOperations = 7;
+constexpr int kBackgroundImage = 2931;
+constexpr int kQuitCommand = 33204;
+
+CGameData* Data() { return GetGameDataOfDoc(); }
+
+CSenjutsuBattle* Battle(int b) {
+  CGameData* data = Data();
+  return data && b >= 0 && b < kSenjutsuBattleCount ? data->GetSenjutsuBattle(b) : nullptr;
+}
+
+// The text script beside the compiled file the battle names.
+std::string TextScriptName(const char* compiled) {
+  std::string name = compiled ? compiled : "";
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name + ".txt";
+}
+
+void SwitchToStartupView() {
+  CMainFrame* frame = GetMainFrame();
+  if (!frame) return;
+  CTavoDoc* doc = GetActiveTavoDoc();
+  if (doc && dynamic_cast<CStartupView*>(doc->GetMainView())) return;
+  SetNextStartupBackground(kBackgroundImage);
+  frame->SwitchView(RUNTIME_CLASS(CStartupView));
+}
+
+void RecreateWar() {
+  DestroyWarYasenMap();
+  DestroyWarManager();
+  CreateWarYasenMap();
+  CreateWarManager();
+}
+
+void MoveItem(int item, int from, int to) {
+  CGameData* data = Data();
+  if (!data) return;
+  CItem* it = data->GetItem(item);
+  CBushou* holder = data->GetBushou(from);
+  CBushou* taker = data->GetBushou(to);
+  if (!IsValidItem(it) || !IsValidBushou(holder) || !IsValidBushou(taker) || !holder->HoldsItem(it)) return;
+  holder->DropItem(it);
+  holder->RefreshAbilities();
+  taker->ReceiveItem(it);
+  taker->RefreshAbilities();
+}
+
+// The equipment a troop kind needs to take the field.
+unsigned TroopEquipment(int heika) {
+  switch (heika) {
+    case 1: return 0x2;                 // 藤甲兵
+    case 2: return 0x4;                 // 騎兵
+    case 3: return 0x4 | 0x8 | 0x10;    // 鐵騎兵
+    case 4: return 0x20;                // 弩兵
+    case 5: return 0x80;                // 井闌
+    case 6: return 0x100;               // 霹靂車
+    case 7: return 0x400;               // 象兵
+    default: return 0;                  // 步兵
+  }
+}
+
+bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
+
+void AddForce(std::vector<CKunshu*>& forces, CKunshu* k) {
+  if (IsValidKunshu(k)) forces.push_back(k);
+}
+
+// Every serving officer goes free where he is, then the ruler, with no
+// troops, and the force is gone.
+void DissolveForce(CKunshu* force) {
+  if (!IsValidKunshu(force)) return;
+  CGameData* data = Data();
+  CBushou* ruler = force->GetRuler();
+  for (int i = 0; data && i < kBushouCount; ++i) {
+    CBushou* b = data->GetBushou(i);
+    if (!IsValidBushou(b) || b == ruler || b->GetKunshu() != force || !b->IsServing()) continue;
+    if (IsValidToshi(b->GetToshi())) b->BecomeZaiyaIn(b->GetToshi());
+  }
+  CToshi* city = IsValidBushou(ruler) ? ruler->GetToshi() : nullptr;
+  if (IsValidBushou(ruler)) {
+    ruler->SetSoldiers(0);
+    ruler->SetTraining(0);
+  }
+  force->Dissolve();
+  if (IsValidBushou(ruler)) {
+    if (IsValidToshi(city))
+      ruler->BecomeZaiyaIn(city);
+    else
+      ruler->SetStatusZaiya();
+    ruler->SetKunshu(NoneKunshu());
+  }
+}
+
+// The ruler founds his force anew in the city; the none force when he
+// cannot.
+CKunshu* Found(CBushou* ruler, CToshi* city) {
+  if (!IsValidBushou(ruler) || !IsValidToshi(city)) return NoneKunshu();
+  if (ruler->GetToshi() != city) ruler->MoveZaiyaTo(city);
+  CKunshu* force = ruler->BecomeIndependent(city);
+  if (!IsValidKunshu(force)) return NoneKunshu();
+  ruler->SetStatusKunshu();
+  CGameData* data = Data();
+  for (int i = 0; data && i < kKunshuCount; ++i) {
+    CKunshu* other = data->GetKunshu(i);
+    if (other == force || !IsValidKunshu(other)) continue;
+    force->SetFriendship(other, 50);
+    other->SetFriendship(force, 50);
+  }
+  return force;
+}
+
+void JoinCity(CToshi* city, CKunshu* force) {
+  if (IsValidToshi(city) && IsValidKunshu(force) && city->GetKunshu() != force) city->SetKunshu(force);
+}
+
+// Opening dialogue rows: officer -1 narrates; style 0 the plain speech
+// window, 1 and 2 the framed ones.
+struct OpeningLine {
+  int officer;
+  int message;
+  int style;
+};
+const std::vector<OpeningLine>& Opening(int battle) {
+  static const std::vector<OpeningLine> kOpenings[kSenjutsuBattleCount] = {
+      {{-1, 41245, 0}, {-1, 41246, 0}, {-1, 41247, 0}, {271, 41248, 1}, {213, 41249, 2}, {271, 41250, 1}},
+      {{-1, 41256, 0}, {-1, 41257, 0}, {271, 41258, 1}, {213, 41259, 2}, {271, 41260, 1}},
+      {{-1, 41274, 0}, {-1, 41275, 0}, {271, 41276, 0}, {271, 41277, 0}, {271, 41278, 0}},
+      {{-1, 41305, 0}, {-1, 41306, 0}, {271, 41307, 1}, {48, 41308, 2}, {271, 41309, 1}},
+      {{-1, 41329, 0}, {-1, 41330, 0}, {271, 41331, 1}, {182, 41332, 2}, {271, 41333, 1}},
+      {{-1, 45000, 0}, {-1, 45001, 0}, {292, 45002, 1}},
+      {{-1, 45030, 0}, {-1, 45031, 0}, {-1, 45032, 0}, {290, 45033, 1}, {201, 45034, 2}},
+      {{-1, 45063, 0}, {290, 45064, 1}},
+      {{-1, 45078, 0}, {-1, 45079, 0}, {516, 45080, 1}},
+      {{-1, 45107, 0}, {-1, 45108, 0}, {-1, 45109, 0}, {290, 45110, 1}, {473, 45111, 2}},
+      {{-1, 44126, 0}, {-1, 44127, 0}, {493, 44128, 1}},
+      {{-1, 44132, 0},
+       {-1, 44133, 0},
+       {-1, 44134, 0},
+       {233, 44135, 2},
+       {493, 44136, 1},
+       {233, 44137, 2},
+       {-1, 44138, 0},
+       {-1, 44139, 0},
+       {233, 44140, 2},
+       {-1, 44141, 0}},
+      {{-1, 44147, 0}, {233, 44148, 1}},
+      {{-1, 44179, 0}, {438, 44180, 1}},
+      {{-1, 44193, 0}, {-1, 44194, 0}, {149, 44195, 1}},
+      {{-1, 45140, 0}, {-1, 45141, 0}, {387, 45142, 1}},
+      {{-1, 45161, 0}, {-1, 45162, 0}, {-1, 45163, 0}, {515, 45164, 1}},
+      {{-1, 45167, 0}, {-1, 45168, 0}, {-1, 45169, 0}, {348, 45170, 2}, {-1, 45171, 0}},
+      {{-1, 45181, 0}, {-1, 45182, 0}, {-1, 45183, 0}, {348, 45184, 2}, {515, 45185, 1}},
+      {{-1, 45195, 0},
+       {-1, 45196, 0},
+       {348, 45197, 2},
+       {515, 45198, 1},
+       {348, 45199, 2},
+       {515, 45200, 1},
+       {-1, 45201, 0}},
+  };
+  static const std::vector<OpeningLine> kNone;
+  return battle >= 0 && battle < kSenjutsuBattleCount ? kOpenings[battle] : kNone;
+}
+
+}  // namespace
+
+// ============================================================ set-up
+
+bool LoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
+  CSenjutsuBattle* b = Battle(battle);
+  if (!b) return false;
+  // The text is what a player edits; the compiled file stands in when the
+  // data has no text. Nothing is written.
+  if (record.LoadAndRun(TextScriptName(b->GetScriptFile()).c_str())) return true;
+  return record.LoadAndRun(b->GetScriptFile());
+}
+
+bool CanStartSenjutsuBattle(const CSenjutsuMapData& record, const CBushou* officer) {
+  if (!IsValidBushou(officer)) return false;
+  const int entry = record.FindButai(officer->GetId());
+  if (entry < 0) return false;
+  const int kind = record.GetButaiArmyKind(entry);
+  return kind == 0 || kind == 3;
+}
+
+void ApplySenjutsuBattleAdjustments(int battle) {
+  switch (battle) {
+    case 0:
+      MoveItem(0, 515, 80);
+      break;
+    case 5:
+      MoveItem(54, 292, 15);
+      break;
+    case 6:
+    case 12:
+      MoveItem(7, 63, 311);
+      break;
+    case 7:
+      if (CGameData* data = Data(); data && IsValidBushou(data->GetBushou(516)))
+        data->GetBushou(516)->SetRaisedIntelligence(86);
+      break;
+    case 9:
+      MoveItem(9, 80, 412);
+      break;
+    default:
+      break;
+  }
+}
+
+void FreeSenjutsuBushou(CBushou* b) {
+  if (!IsValidBushou(b)) return;
+  if (b->IsUndiscovered()) {
+    b->UndiscoveredBecomesZaiya(b->GetToshi());
+  } else if (b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_DEAD) {
+    if (b->GetStatus() == STATUS_DEAD) b->SetStatusWaiting();
+    b->BecomeZaiyaInOrRandom(b->GetToshi());
+  }
+}
+
+bool SetupSenjutsuWar(int b, CBushou* o) {
+  CGameData* data = Data();
+  CSenjutsuBattle* battle = Battle(b);
+  CWarManager* war = GetWarManager();
+  if (!data || !battle || !war) return false;
+  CSenjutsuMapData r;
+  // A battle whose script does not run, or that gives the player no unit
+  // to lead, cannot be fought.
+  if (!LoadSenjutsuBattle(r, b) || !CanStartSenjutsuBattle(r, o)) return false;
+
+  CGameRecord* record = data->GetGameRecord();
+  record->SetYear(battle->GetYear());
+  record->SetMonth(battle->GetMonth());
+
+  // The forces involved go, and every officer of the battle is free.
+  std::vector<CKunshu*> forces;
+  for (int i = 0; i < kSenjutsuUnits; ++i) {
+    if (!r.IsButaiUsed(i)) continue;
+    CBushou* x = r.GetButaiBushou(i);
+    if (!IsValidBushou(x)) continue;
+    AddForce(forces, x->GetKunshu());
+    FreeSenjutsuBushou(x);
+  }
+  for (int s = 0; s < 4; ++s)
+    if (CBushou* ruler = r.GetKunshuBushou(s); IsValidBushou(ruler)) AddForce(forces, ruler->GetKunshu());
+  for (int k = 0; k < 6; ++k)
+    if (CToshi* city = r.GetArmyToshi(k); IsValidToshi(city)) AddForce(forces, city->GetKunshu());
+  for (CKunshu* force : forces)
+    if (IsValidKunshu(force)) DissolveForce(force);
+
+  // The emperor keeps out of the battle's cities.
+  if (CKoutei* emperor = data->GetKoutei(0); IsValidKoutei(emperor)) {
+    for (int t = 0; t < kToshiCount; ++t) {
+      CToshi* city = data->GetToshi(t);
+      bool army = false;
+      for (int k = 0; k < 6; ++k) army |= r.GetArmyToshi(k) == city;
+      if (!army && IsValidToshi(city)) {
+        emperor->SetToshi(city);
+        break;
+      }
+    }
+  }
+
+  // The forces anew: the attackers' (with their reinforcements' city), the
+  // attackers' ally, the defenders' (with their rescue army's city) and
+  // the defenders' ally.
+  CKunshu* founded[4] = {NoneKunshu(), NoneKunshu(), NoneKunshu(), NoneKunshu()};
+  if (IsValidToshi(r.GetArmyToshi(0))) {
+    founded[0] = Found(r.GetKunshuBushou(0), r.GetArmyToshi(0));
+    JoinCity(r.GetArmyToshi(1), founded[0]);
+  }
+  if (IsValidToshi(r.GetArmyToshi(2))) founded[1] = Found(r.GetKunshuBushou(1), r.GetArmyToshi(2));
+  if (IsValidToshi(r.GetArmyToshi(3))) {
+    founded[2] = Found(r.GetKunshuBushou(2), r.GetArmyToshi(3));
+    JoinCity(r.GetArmyToshi(4), founded[2]);
+  }
+  if (IsValidToshi(r.GetArmyToshi(5))) founded[3] = Found(r.GetKunshuBushou(3), r.GetArmyToshi(5));
+  static constexpr int kForceOfKind[6] = {0, 0, 1, 2, 2, 3};
+
+  for (int i = 0; i < kSenjutsuUnits; ++i) {
+    if (!r.IsButaiUsed(i)) continue;
+    CBushou* x = r.GetButaiBushou(i);
+    if (!IsValidBushou(x)) continue;
+    const int k = r.GetButaiArmyKind(i);
+    CToshi* city = k >= 0 && k < 6 ? r.GetArmyToshi(k) : NoneToshi();
+    CKunshu* force = k >= 0 && k < 6 ? founded[kForceOfKind[k]] : NoneKunshu();
+    if (x->GetStatus() == STATUS_ZAIYA && IsValidKunshu(force) && IsValidToshi(city)) {
+      if (x->GetToshi() != city) x->MoveZaiyaTo(city);
+      x->JoinKunshu(force, city, 0);
+    }
+    if (!x->IsKunshu()) {
+      x->SetMerit(60000);
+      x->SetGrade(4);
+    }
+    x->ClearWarCommander();
+    x->ClearWarAdvisor();
+    x->SetSoldiers(r.GetButaiHeishi(i));
+    x->SetTraining(r.GetButaiKunren(i));
+    x->SetHeika(r.GetButaiHeika(i));
+    x->AddSoubi(static_cast<unsigned>(r.GetButaiAddSoubi(i)));
+    x->RemoveSoubi(static_cast<unsigned>(r.GetButaiRemoveSoubi(i)));
+    x->AddSoubi(TroopEquipment(r.GetButaiHeika(i)));
+    if (CShougun* title = r.GetButaiShougun(i); IsValidShougun(title)) x->SetShougun(title);
+  }
+
+  // The player plays the one officer.
+  CPlayer* player = data->GetPlayer(0);
+  player->ReleaseSlot();
+  player->SetBushou(o);
+  player->ResetForOfficer();
+
+  war->SetCampaignBattle(b);
+  war->ClearCampaignEvents();
+  war->SetCampaignPair(0, 0);
+  for (int k = 0; k < 6; ++k) war->SetArmyToshi(k, r.GetArmyToshi(k));
+  war->SetArmyBushou(0, r.GetKunshuBushou(0));
+  war->SetArmyBushou(1, IsValidToshi(r.GetArmyToshi(1)) ? r.GetKunshuBushou(0) : NoneBushou());
+  war->SetArmyBushou(2, r.GetKunshuBushou(1));
+  war->SetArmyBushou(3, r.GetKunshuBushou(2));
+  war->SetArmyBushou(4, IsValidToshi(r.GetArmyToshi(4)) ? r.GetKunshuBushou(2) : NoneBushou());
+  war->SetArmyBushou(5, r.GetKunshuBushou(3));
+  CToshi* defended = r.GetArmyToshi(3);
+  CSpot* spot = IsValidToshi(defended) ? defended->GetSpotTo(r.GetArmyToshi(0)) : nullptr;
+  war->SetBattlefieldNumber(spot && spot->IsValid() ? spot->GetId() : -1);
+  CWarYasenMap* map = GetWarYasenMap() ? GetWarYasenMap() : CreateWarYasenMap();
+  if (map) map->Load();
+  war->SetCastleDefence(IsValidToshi(defended) ? defended->GetDefence() : 0);
+  war->SetDaysLeft(30);
+  war->GetWeather()->SetWeather(0);
+  war->GetWeather()->SetWind(8);
+  war->SetAttackerMorale(r.GetOffShiki());
+  war->SetDefenderMorale(r.GetDefShiki());
+  war->SetAttackPlan(r.GetOffSakusen());
+  war->SetDefencePlan(r.GetDefSakusen());
+  if (IsValidToshi(r.GetArmyToshi(0))) r.GetArmyToshi(0)->SetFood(r.GetOffKome());
+  if (IsValidToshi(defended)) defended->SetFood(r.GetDefKome());
+  for (int i = 0; i < kWarButaiSlots; ++i) war->GetButai(i)->Reset();
+  war->ClearAllSakuryaku();
+
+  if (CBushou* c = r.GetOffSoudaishou(); IsValidBushou(c)) c->SetWarCommander();
+  if (CBushou* c = r.GetDefSoudaishou(); IsValidBushou(c)) c->SetWarCommander();
+  if (CBushou* a = r.GetOffSangun(); IsValidBushou(a)) a->SetWarAdvisor();
+  if (CBushou* a = r.GetDefSangun(); IsValidBushou(a)) a->SetWarAdvisor();
+
+  for (int i = 0; i < kSenjutsuUnits; ++i)
+    if (r.IsButaiUsed(i) && IsValidBushou(r.GetButaiBushou(i)))
+      war->AddButai(r.GetButaiBushou(i), r.GetButaiArmyKind(i));
+
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->HasBushou()) continue;
+    const int entry = r.FindButai(u->GetBushou()->GetId());
+    const int k = u->GetArmyKind();
+    if (k == 0 || k == 3) {
+      u->SetArrivalDay(30);
+      if (entry >= 0) war->PlaceArrivingButai(u, r.GetButaiX(entry), r.GetButaiY(entry));
+    } else {
+      u->SetArrivalDay(r.GetArrivalTurn(k));
+    }
+    war->MarkPlayerUnit(u);
+    if (u->GetBushou() == o) war->SetSelectedButai(u);
+  }
+
+  // The computer's sides bring their stratagems; a side the player leads
+  // or advises prepares its own.
+  int attackPool = war->SumAttackerLeaderStratagemPoints();
+  int defencePool = war->SumDefenderLeaderStratagemPoints();
+  const auto computerSide = [](CBushou* commander, CBushou* advisor) {
+    return IsValidBushou(commander) && !IsPlayerOfficer(commander) && !IsPlayerOfficer(advisor);
+  };
+  if (computerSide(r.GetOffSoudaishou(), r.GetOffSangun()))
+    for (int i = 0; i < kSenjutsuStrategies; ++i)
+      if (const int kind = r.GetOffSakuryaku(i); kind >= 0) {
+        war->AddSakuryaku(kind, 0, -1, -1);
+        attackPool -= CWarSakuryaku::GetSakuryakuCost(kind);
+      }
+  if (computerSide(r.GetDefSoudaishou(), r.GetDefSangun()))
+    for (int i = 0; i < kSenjutsuStrategies; ++i)
+      if (const int kind = r.GetDefSakuryaku(i); kind >= 0) {
+        war->AddSakuryaku(kind, 3, -1, -1);
+        defencePool -= CWarSakuryaku::GetSakuryakuCost(kind);
+      }
+  if (CBushou* advisor = r.GetDefSangun(); IsValidBushou(advisor) && !IsPlayerOfficer(advisor))
+    for (int i = 0; i < kSenjutsuTraps; ++i)
+      if (const int kind = r.GetWanaKind(i); kind >= 0) {
+        war->AddSakuryaku(kind, 3, r.GetWanaX(i), r.GetWanaY(i));
+        defencePool -= CWarSakuryaku::GetSakuryakuCost(kind);
+      }
+  war->SetAttackerBudget(std::max(attackPool, 0));
+  war->SetDefenderBudget(std::max(defencePool, 0));
+  war->AssignActionOrder();
+  return true;
+}
+
+int NextSenjutsuBattle(int cleared) {
+  for (int b = 0; b < kSenjutsuBattleCount; ++b)
+    if (CSenjutsuBattle* battle = Battle(b); battle && battle->GetPrerequisite() == cleared) return b;
+  return cleared;
+}
+
+bool IsSenjutsuVictory(bool attackerPlayed, bool defenderPlayed, int result) {
+  if (attackerPlayed && CWarManager::IsAttackerVictory(result)) return true;
+  return defenderPlayed && CWarManager::IsDefenderVictory(result) && result != 9;
+}
+
+// ============================================================ the campaign
+
+CSenjutsuCampaignProcess::CSenjutsuCampaignProcess(CTask* parent) : CGameProcess(parent), m_bushou(NoneBushou()) {}
+
+CSenjutsuCampaignProcess::~CSenjutsuCampaignProcess() {
+  DestroyWarYasenMap();
+  DestroyWarManager();
+}
+
+void CSenjutsuCampaignProcess::ClearFocus() {
+  if (CTavoDoc* doc = GetDocument()) {
+    doc->SetTurnBushou(nullptr);
+    doc->SetFocusToshi(nullptr);
+  }
+}
+
+bool CSenjutsuCampaignProcess::Start() {
+  if (!WarYasenMapExists()) CreateWarYasenMap();
+  if (!GetWarManager()) CreateWarManager();
+  ClearFocus();
+  if (CTavoDoc* doc = GetDocument()) doc->SetModifiedFlag(FALSE);
+  return true;
+}
+
+int CSenjutsuCampaignProcess::OnEnd() {
+  DestroyWarYasenMap();
+  DestroyWarManager();
+  ClearFocus();
+  if (CTavoDoc* doc = GetDocument()) {
+    doc->SetModifiedFlag(FALSE);
+    doc->CloseInfoWindows(false);
+  }
+  return CGameProcess::OnEnd();
+}
+
+void CSenjutsuCampaignProcess::AfterBattle() {
+  CWarManager* war = GetWarManager();
+  if (!war || !IsSenjutsuVictory(war->IsAttackerPlayerArmy(), war->IsDefenderPlayerArmy(), war->GetResult())) {
+    m_state = 1001;
+    return;
+  }
+  const int b = war->GetCampaignBattle();
+  if (CSenjutsuBattle* battle = Battle(b); battle && battle->GetClearedMessageId() != -1)
+    ShowMessage(FormatWorldMessage(battle->GetClearedMessageId()).GetString(), -1);
+  CTavoDoc::MarkSenjutsuCleared(b);
+  if (b == 4 || b == 9 || b == 14 || b == 19) {
+    m_state = 1008;
+    return;
+  }
+  m_battle = NextSenjutsuBattle(m_battle);
+  m_state = 1001;
+}
+
+void CSenjutsuCampaignProcess::Run() {
+  const int result = GetChildResult();
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001:
+      ::ChangeBGM(kMusicTitle, SOUND_LOOP);
+      SwitchToStartupView();
+      RecreateWar();
+      ClearFocus();
+      m_state = 1002;
+      SetNext(new CCampaignChoiceStep(this, &m_battle, &m_bushou), 1);
+      return;
+    case 1002:
+      if (result == 12 && Battle(m_battle)) {
+        m_state = 1003;
+      } else {
+        m_state = 2;
+        break;
+      }
+      return;
+    case 1003:
+      m_state = 1004;
+      SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, Battle(m_battle)->GetScenarioNumber()), 1);
+      return;
+    case 1004:
+      ApplySenjutsuBattleAdjustments(m_battle);
+      // A battle that cannot be set up goes back to the selection.
+      m_state = SetupSenjutsuWar(m_battle, m_bushou) ? 1005 : 1001;
+      return;
+    case 1005:
+      m_state = 1006;
+      SetNext(new CSenjutsuSakusenProcess(this), 1);
+      return;
+    case 1006:
+      m_state = 1007;
+      SetNext(new CWarYasenProcess(this), 1);
+      return;
+    case 1007:
+      AfterBattle();
+      return;
+    case 1008:
+      m_state = 2;
+      SetNext(new CWarSenjutsuEndingProcess(this), 1);
+      return;
+    default:
+      m_state = 2;
+      break;
+  }
+  SwitchToStartupView();
+  if (GetParent()) SetNext(GetParent(), 0);
+}
+
+// ============================================================ operations
+
+CSenjutsuSakusenProcess::CSenjutsuSakusenProcess(CTask* parent) : CWarSakusenProcess(-1, parent) {}
+
+void CSenjutsuSakusenProcess::PlayOpening(int battle) {
+  CGameData* data = Data();
+  for (const OpeningLine& line : Opening(battle)) {
+    if (line.officer < 0) {
+      ShowMessage(FormatWorldMessage(line.message).GetString(), -1);
+      continue;
+    }
+    CBushou* officer = data ? data->GetBushou(line.officer) : nullptr;
+    if (!IsValidBushou(officer)) continue;
+    const CString text = FormatWorldMessage(line.message, {officer});
+    if (line.style == 0)
+      ShowBushouSpeech(officer, text.GetString());
+    else
+      ShowBushouSpeechEx(officer, text.GetString(), line.style);
+  }
+}
+
+void CSenjutsuSakusenProcess::Finish() {
+  if (CWarManager* war = GetWarManager()) war->ClearFlag(kWarOperations);
+  if (GetParent()) SetNext(GetParent(), 0);
+}
+
+void CSenjutsuSakusenProcess::Run() {
+  CWarManager* war = GetWarManager();
+  if (!war) m_state = 2;
+  switch (m_state) {
+    case 1000:
+      war->SetFlag(kWarOperations);
+      m_state = 1002;
+      return;
+    case 1002:
+      for (int i = 0; i < kWarButaiSlots; ++i) {
+        CWarButai* u = war->GetButai(i);
+        if (u->HasBushou() && u->GetBushou()->IsPlayer()) {
+          war->SetSelectedButai(u);
+          break;
+        }
+      }
+      m_state = 1001;
+      return;
+    case 1001:
+      for (int k : {1, 2, 4, 5}) war->ArriveWaitingButai(k, true, true);
+      m_state = 1003;
+      return;
+    case 1003:
+      if (war->GetSelectedButai()) {
+        if (CTavoApp* app = GetTavoApp(); app && app->m_screenSize == 1) war->SetFlag(kWarInfoPageBattle);
+        if (const SakusenViewLink& link = GetSakusenViewLink(); link.show) link.show();
+        war->SaveMusic(::ChangeBGM(kMusicOperations, SOUND_LOOP));
+      }
+      m_state = 1004;
+      return;
+    case 1004: {
+      PlayOpening(war->GetCampaignBattle());
+      CWarButai* u = war->GetSelectedButai();
+      war->ClearCampaignMark(0x1);
+      const bool staff = u && (u->GetRole() == kRoleSoudaishou || u->GetRole() == kRoleSangun);
+      if (staff)
+        war->SetCampaignMark(0x2);
+      else
+        war->ClearCampaignMark(0x2);
+      if (u && u->IsAttacker()) {
+        war->ClearCampaignMark(0x4);
+        m_state = 1005;
+      } else {
+        if (u && u->GetRole() == kRoleSangun)
+          war->SetCampaignMark(0x4);
+        else
+          war->ClearCampaignMark(0x4);
+        m_state = 1006;
+      }
+      return;
+    }
+    case 1005:
+    case 1006: {
+      const int side = m_state == 1005 ? 0 : 3;
+      m_state = 1013;
+      // The player's own phase comes with the operations panels; until it
+      // is installed the record's plans stand.
+      const SakusenPlayerPhaseMaker maker = SetSakusenPlayerPhaseMaker(nullptr);
+      SetSakusenPlayerPhaseMaker(maker);
+      if (maker)
+        if (CTask* phase = maker(this, side, war->TestCampaignMark(0x2) ? 1 : 0)) SetNext(phase, 1);
+      return;
+    }
+    case 1013:
+      for (int k : {1, 2, 4, 5}) war->SendArmyBack(k);
+      RefreshView(sakusen::kRefreshInfoWindows);
+      m_state = 2;
+      break;
+    case 1014:
+      m_state = 1015;
+      ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
+      return;
+    default:
+      m_state = 2;
+      break;
+  }
+  Finish();
+}
+
+int CSenjutsuSakusenProcess::OnCommand(int a, LPARAM b, LPARAM c) {
+  if (a == kQuitCommand) {
+    if (AskConfirm()) m_state = 1014;
+    return 1;
+  }
+  return CWarSakusenProcess::OnCommand(a, b, c);
+}
+
+void CSenjutsuSakusenProcess::OnParam(int a) {
+  if (a == kQuitCommand) {
+    if (AskConfirm()) m_state = 1014;
+    return;
+  }
+  CWarSakusenProcess::OnParam(a);
+}
+
+// ============================================================ the step
+
+bool CCampaignChoiceStep::ShowPage(CStartupView& view) {
+  StartupPageArgs args;
+  args.campaignBattle = m_battle;
+  args.campaignOfficer = m_officer;
+  return view.ShowPage(StartupPage::Campaign, args);
+}
+
+void CCampaignChoiceStep::Run() {
+  switch (m_state) {
+    case 1002:
+      m_state = 1003;
+      SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, m_scenario), 1);
+      return;
+    case 1003:
+      m_state = 1001;
+      if (CStartupView* view = GetStartupView())
+        if (auto* page = dynamic_cast<CSenjutsuCampaignDlg*>(view->GetPage())) page->ChooseOfficer();
+      return;
+    default:
+      CSimpleStartupStep::Run();
+      return;
+  }
+}
+
+void CCampaignChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
+  switch (code) {
+    case 0:
+      Answer(12);
+      break;
+    case 1:
+      Answer(11);
+      break;
+    case 2:
+      m_scenario = static_cast<int>(a);
+      m_state = 1002;
+      break;
+    default:
+      break;
+  }
+}
+
+// ============================================================ install
+
+CTask* MakeSenjutsuCampaign(CTask* parent) { return new CSenjutsuCampaignProcess(parent); }
+
+void InstallSenjutsuCampaign() {
+  RegisterSenjutsuCampaignTemplate();
+  SetSenjutsuCampaignMaker(&MakeSenjutsuCampaign);
+  SetStartupPageFactory(StartupPage::Campaign, &MakeSenjutsuCampaignPage);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The tactics campaign: twenty scripted battles played one at a time
+// outside the monthly game, reached from the editor menu. The campaign
+// shows its selection page, loads the chosen battle's scenario, turns the
+// battle's set-up script into the world and the war, plays the opening
+// dialogue and the operations phase, fights the field battle and, on a
+// victory, marks the battle cleared and offers the next one (or plays the
+// closing scene after the last battle of a chain).
+#include "app/GameProcess.h"
+#include "startup/StartupSteps.h"
+#include "war/operations/SakusenProcess.h"
+
+class CBushou;
+class CSenjutsuMapData;
+
+constexpr int kSenjutsuNoBattle = 20;
+
+// Loads the battle's set-up: its text script compiled in memory when the
+// data holds it, else its compiled file. False when neither runs.
+bool LoadSenjutsuBattle(CSenjutsuMapData& record, int battle);
+// Whether the record can be fought with this officer: it loaded, and the
+// officer leads a unit of one of the two main armies.
+bool CanStartSenjutsuBattle(const CSenjutsuMapData& record, const CBushou* officer);
+
+// The changes a battle makes to the freshly loaded world (treasures that
+// change hands, a raised ability).
+void ApplySenjutsuBattleAdjustments(int battle);
+// Builds the world and the war of battle 0-19 for the player's officer
+// from the battle's script. False (and no war built) when the script does
+// not load or the officer has no unit in a main army.
+bool SetupSenjutsuWar(int battle, CBushou* officer);
+// Puts an entry's officer free: an undiscovered one where he hides, a
+// waiting or dead one in his city or a random one.
+void FreeSenjutsuBushou(CBushou* officer);
+
+// The first battle whose prerequisite is `cleared`; `cleared` itself when
+// none follows it.
+int NextSenjutsuBattle(int cleared);
+// Whether the player won: the player's side holds a victory; a defender's
+// victory by time running out (9) does not count.
+bool IsSenjutsuVictory(bool attackerPlayed, bool defenderPlayed, int result);
+
+class CSenjutsuCampaignProcess : public CGameProcess {
+ public:
+  explicit CSenjutsuCampaignProcess(CTask* parent);
+  ~CSenjutsuCampaignProcess() override;
+  bool Start() override;
+  void Run() override;
+  int OnEnd() override;
+
+  int GetState() const { return m_state; }
+  int GetChosenBattle() const { return m_battle; }
+  CBushou* GetChosenBushou() const { return m_bushou; }
+
+ private:
+  void ClearFocus();
+  void AfterBattle();
+
+  int m_state = 1000;
+  int m_battle = 0;
+  CBushou* m_bushou;
+};
+
+// The campaign's operations phase: the waiting armies arrive, the opening
+// dialogue plays and the player plans his side on the operations view.
+class CSenjutsuSakusenProcess : public CWarSakusenProcess {
+ public:
+  explicit CSenjutsuSakusenProcess(CTask* parent);
+  bool Start() override { return true; }
+  void Run() override;
+  int OnCommand(int a, LPARAM b, LPARAM c) override;
+  void OnParam(int a) override;
+  int GetState() const { return m_state; }
+
+  // The battle's opening dialogue.
+  void PlayOpening(int battle);
+
+ private:
+  void Finish();
+  int m_state = 1000;
+};
+
+// The selection page's step: shows the page, loads a battle's scenario
+// when the page asks to choose another officer, and ends with 12 (a battle
+// chosen) or 11 (back).
+class CCampaignChoiceStep : public CSimpleStartupStep {
+ public:
+  CCampaignChoiceStep(CTask* parent, int* battle, CBushou** officer)
+      : CSimpleStartupStep(parent), m_battle(battle), m_officer(officer) {}
+  void Run() override;
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+
+ protected:
+  bool ShowPage(CStartupView& view) override;
+
+ private:
+  int* m_battle;
+  CBushou** m_officer;
+  int m_scenario = 0;
+};
+
+CTask* MakeSenjutsuCampaign(CTask* parent);
+// Puts the campaign behind the editor menu and registers its page.
+void InstallSenjutsuCampaign();

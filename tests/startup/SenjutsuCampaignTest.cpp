@@ -1,0 +1,269 @@
+// The tactics campaign in the running program, driven by clicks: the editor
+// menu's campaign button opens the selection page, its tabs and battle
+// buttons offer what the cleared battles unlock, back returns to the menu,
+// and battle 0, won by script, shows its closing words and offers battle 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "platform/sys/Files.h"
+#include "startup/StartupInstall.h"
+#include "startup/StartupView.h"
+#include "startup/TitleMenuDlg.h"
+#include "startup/TitleView.h"
+#include "startup/senjutsu/SenjutsuCampaign.h"
+#include "startup/senjutsu/SenjutsuCampaignDlg.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/Golden.h"
+#include "tools/CampaignKit.h"
+#include "tools/KitFieldMap.h"
+#include "tools/PackEncoder.h"
+#include "tools/SampleData.h"
+#include "tools/ScenarioKit.h"
+#include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Player.h"
+#include "world/SaveFile.h"
+#include "world/Spot.h"
+
+namespace {
+
+constexpr std::uint32_t kCampaignSeed = 1;
+constexpr int kCampaignButton = 7391;
+
+// The scenarios the controller and battle 0 load, the field maps and the
+// campaign scripts of one seed, made once for the program.
+const std::filesystem::path& CampaignFiles() {
+  static const std::filesystem::path dir = [] {
+    const auto d = tavo::tool::BesideThisProgram("-campaign-data");
+    std::filesystem::create_directories(d);
+    for (int n : {0, SenjutsuBattleTable[0].scenario})
+      EXPECT_TRUE(tavo::sys::WriteFileAtomic((d / FormatScenarioFileName(n).GetString()).string(),
+                                             tavo::tool::BuildScenarioFile(n, kCampaignSeed)));
+    EXPECT_EQ(tavo::tool::WriteArchive((d / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kCampaignSeed)),
+              "");
+    EXPECT_EQ(tavo::tool::WriteCampaignScripts(d, kCampaignSeed), "");
+    return d;
+  }();
+  return dir;
+}
+
+class SenjutsuCampaignTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // The sample pictures and texts, with the campaign's own files.
+    std::vector<std::string> omit;
+    for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
+    for (const auto& entry : std::filesystem::directory_iterator(CampaignFiles()))
+      omit.push_back(entry.path().filename().string());
+    const auto data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit);
+    for (const auto& entry : std::filesystem::directory_iterator(CampaignFiles()))
+      std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    UseData(data);
+    InstallDialogServices();
+    // Messages are recorded, not shown in windows that wait for a click.
+    SetDocDisplay(nullptr);
+    InstallDocTurnDisplay();
+    InstallStartup();
+    InstallSenjutsuCampaign();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    SetPhaseFactory(SequencePhase::Title, nullptr);
+    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    SetStartupPageFactory(StartupPage::Campaign, nullptr);
+    SetSenjutsuCampaignMaker(nullptr);
+    RemoveDialogServices();
+    SetTurnDisplay(nullptr);
+  }
+  CTavoDoc* Doc() { return app_->GetTavoDoc(); }
+  CStartupView* View() { return Doc() ? dynamic_cast<CStartupView*>(Doc()->GetMainView()) : nullptr; }
+  CTitleView* Title() { return Doc() ? dynamic_cast<CTitleView*>(Doc()->GetMainView()) : nullptr; }
+  template <class D>
+  D* Page() {
+    CStartupView* view = View();
+    auto* page = view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  // Clicks a shaped button where its picture is solid; true once `done` holds.
+  bool ClickShaped(CWnd* button, const std::function<bool()>& done) {
+    RECT r;
+    ::GetWindowRect(button->m_hWnd, &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        backend_->Click(r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5);
+        RunUntil(done, 20);
+        if (done()) return true;
+      }
+    return false;
+  }
+  // From the start of the program through the editor menu to the page.
+  CSenjutsuCampaignDlg* ToCampaignPage(const char* screen = "/M800") {
+    EXPECT_TRUE(Start({"/MW", screen, "/NM"}));
+    EXPECT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+    backend_->PressKey(VK_SPACE);
+    EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000));
+    auto* menu = Page<CStartupTitleMenuDlg>();
+    if (!menu) return nullptr;
+    ClickShaped(menu->GetButton(7389), [&] { return Page<CStartupEditMenuDlg>() != nullptr; });
+    auto* editor = Page<CStartupEditMenuDlg>();
+    if (!editor) return nullptr;
+    ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
+    EXPECT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+    return Page<CSenjutsuCampaignDlg>();
+  }
+  static std::vector<bool> ShownButtons(CSenjutsuCampaignDlg* page) {
+    std::vector<bool> out;
+    for (int s = 0; s < CSenjutsuCampaignDlg::kSlots; ++s) out.push_back(page->GetBattleButton(s).IsWindowVisible());
+    return out;
+  }
+  bool Shown(int messageId) {
+    const CString text = FormatWorldMessage(messageId);
+    for (const std::string& c : GetDocDisplay().calls)
+      if (c.find(text.GetString()) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// With nothing cleared, each of the first three chains offers its first
+// battle and the fourth chain is hidden; a tab leaves start and the
+// officer choice disabled until a battle is chosen; back leaves for the menu.
+TEST_F(SenjutsuCampaignTest, TheEditorMenuOpensThePageThatOffersEachChainsFirstBattle) {
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetChain(), 0);
+  EXPECT_EQ(page->GetChosenBattle(), 0);
+  EXPECT_EQ(page->GetTab(0).GetCheck(), 1);
+  EXPECT_EQ(page->GetBattleButton(0).GetCheck(), 1);
+  EXPECT_TRUE(page->GetStart().IsWindowEnabled());
+  EXPECT_FALSE(page->GetChooseOfficerButton().IsWindowVisible()) << "the chain is not complete";
+  EXPECT_EQ(page->GetChosenBushou()->GetId(), page->GetRecord(0).GetUserBushou()->GetId());
+  EXPECT_TRUE(page->GetPortrait().IsWindowVisible());
+  EXPECT_FALSE(page->GetTab(3).IsWindowVisible());
+  const std::vector<bool> first = {true, false, false, false, false};
+  EXPECT_EQ(ShownButtons(page), first);
+  for (int chain : {1, 2}) {
+    SCOPED_TRACE(chain);
+    ASSERT_TRUE(ClickShaped(&page->GetTab(chain), [&] { return page->GetChain() == chain; }));
+    EXPECT_EQ(ShownButtons(page), first);
+    EXPECT_EQ(page->GetChosenBattle(), -1);
+    EXPECT_FALSE(page->GetStart().IsWindowEnabled());
+    EXPECT_FALSE(page->GetChooseOfficerButton().IsWindowEnabled());
+    EXPECT_FALSE(page->GetPortrait().IsWindowVisible());
+    ASSERT_TRUE(ClickShaped(&page->GetBattleButton(0), [&] { return page->GetChosenBattle() == 5 * chain; }));
+    EXPECT_TRUE(page->GetStart().IsWindowEnabled());
+  }
+  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
+  EXPECT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
+}
+
+// The page as the player sees it: the first battle chosen, then the second
+// chain's tab with nothing chosen.
+class SenjutsuCampaignGoldenTest : public SenjutsuCampaignTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SenjutsuCampaignGoldenTest, TheSelectionPage) {
+  const bool small = GetParam();
+  const RECT whole{0, 0, small ? 800 : 1024, small ? 600 : 768};
+  CSenjutsuCampaignDlg* page = ToCampaignPage(small ? "/M800" : "/M1024");
+  ASSERT_NE(page, nullptr);
+  RunUntil([] { return false; }, 300);
+  page->UpdateWindow();
+  const std::string size = small ? "800" : "1024";
+  EXPECT_EQ(tavo::test::CompareGolden("startup_campaign_page_" + size, ScreenPicture(whole)), "");
+  ASSERT_TRUE(ClickShaped(&page->GetTab(1), [&] { return page->GetChain() == 1; }));
+  RunUntil([] { return false; }, 300);
+  page->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden("startup_campaign_chain_" + size, ScreenPicture(whole)), "");
+}
+INSTANTIATE_TEST_SUITE_P(BothScreens, SenjutsuCampaignGoldenTest, ::testing::Bool());
+
+// Battle 0 started with the page's start button, won when the defenders'
+// troops are gone: its closing words, the battle marked cleared, and the
+// page again with battle 1 chosen and offered.
+TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  // The field battle begins: the script takes the defenders' troops.
+  ASSERT_TRUE(RunUntil([&] {
+    CWarManager* war = GetWarManager();
+    return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarFieldShown);
+  }, 60000));
+  CWarManager* war = GetWarManager();
+  EXPECT_TRUE(war->IsAttackerPlayerArmy());
+  EXPECT_TRUE(Shown(41245)) << "the opening dialogue";
+  for (int i = 0; i < kWarButaiSlots; ++i)
+    if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->IsDefender()) u->GetBushou()->SetSoldiersRaw(0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 600000));
+  page = Page<CSenjutsuCampaignDlg>();
+  EXPECT_TRUE(Shown(46050)) << "the closing words";
+  EXPECT_TRUE(CTavoDoc::IsSenjutsuCleared(0));
+  EXPECT_EQ(page->GetChosenBattle(), 1);
+  EXPECT_EQ(page->GetBattleButton(1).GetCheck(), 1);
+  const std::vector<bool> two = {true, true, false, false, false};
+  EXPECT_EQ(ShownButtons(page), two);
+}
+
+// With the first chain and the last battles of the next two cleared, the
+// fourth chain is offered and the player may lead another officer: the
+// page loads the battle's scenario, lists the battle's units of the
+// player's side, and the chosen officer is the one who starts the battle.
+CBushou* g_other = nullptr;
+CBushou* PickAnotherOfficer(const CGameObjectList& units, CWnd*) {
+  for (int i = 0; i < units.GetCount(); ++i) {
+    auto* u = static_cast<CWarButai*>(units.GetElement(i));
+    if (u->GetBushou() != g_other && u->GetBushou()->GetId() != 271) {
+      g_other = u->GetBushou();
+      return g_other;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer) {
+  SetSenjutsuOfficerChooser(&PickAnotherOfficer);
+  g_other = nullptr;
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->GetTab(3).IsWindowVisible());
+  // The cleared battles count from the page's next showing.
+  for (int b : {0, 1, 2, 3, 4, 9, 14}) CTavoDoc::MarkSenjutsuCleared(b);
+  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
+  auto* editor = Page<CStartupEditMenuDlg>();
+  ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+  page = Page<CSenjutsuCampaignDlg>();
+  EXPECT_TRUE(page->GetTab(3).IsWindowVisible());
+  EXPECT_EQ(ShownButtons(page), std::vector<bool>(5, true));
+  ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowVisible());
+  ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowEnabled());
+  ASSERT_TRUE(ClickShaped(&page->GetChooseOfficerButton(), [&] { return g_other != nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+  ASSERT_NE(g_other, nullptr);
+  EXPECT_EQ(page->GetChosenBushou(), g_other);
+  EXPECT_TRUE(page->GetStart().IsWindowEnabled());
+  const int officer = g_other->GetId();
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    CWarManager* war = GetWarManager();
+    return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarOperations);
+  }, 60000));
+  CWarButai* selected = GetWarManager()->GetSelectedButai();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->GetBushou()->GetId(), officer);
+  EXPECT_EQ(Doc()->GetGameData()->GetPlayer(0)->GetBushou()->GetId(), officer);
+  SetSenjutsuOfficerChooser(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// A campaign battle's world and war, built from the kit's set-up script on
+// the scenario the battle loads: every battle can be fought from its first
+// day, its officers stand ready, a side the player advises prepares its own
+// traps, and a battle that cannot be set up is not.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "startup/senjutsu/SenjutsuCampaign.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/CampaignKit.h"
+#include "tools/KitFieldMap.h"
+#include "tools/PackEncoder.h"
+#include "tools/ScenarioKit.h"
+#include "war/SenjutsuMapData.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
+#include "war/WarWeather.h"
+#include "war/WarYasenMap.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/Player.h"
+#include "world/SaveFile.h"
+#include "world/Spot.h"
+#include "world/Toshi.h"
+
+namespace {
+
+constexpr std::uint32_t kSetupSeed = 1;
+
+class SenjutsuSetupTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/senjutsu-setup-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    ASSERT_EQ(tavo::tool::WriteCampaignScripts(dir_, kSetupSeed), "");
+    ASSERT_EQ(tavo::tool::WriteArchive((dir_ / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kSetupSeed)), "");
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+  void SetUp() override {
+    const char* old = std::getenv("TAVO_DATA");
+    oldData_ = old ? old : "";
+    hadData_ = old != nullptr;
+    UseData(dir_);
+  }
+  void TearDown() override {
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    doc_.reset();
+    if (hadData_)
+      ::setenv("TAVO_DATA", oldData_.c_str(), 1);
+    else
+      ::unsetenv("TAVO_DATA");
+  }
+  static void UseData(const std::filesystem::path& dir) { ::setenv("TAVO_DATA", dir.c_str(), 1); }
+  // The battle's scenario in a fresh world, an empty war beside it.
+  CGameData& World(int battle) {
+    DestroyWarYasenMap();
+    DestroyWarManager();
+    doc_.reset();
+    doc_ = std::make_unique<CWorldFixtureDoc>();
+    ReadWholeBody(doc_->Data(), BodyLayout::Scenario,
+                  tavo::tool::BuildScenarioBody(SenjutsuBattleTable[battle].scenario, kSetupSeed).data());
+    CreateWarYasenMap();
+    CreateWarManager();
+    return doc_->Data();
+  }
+  static std::unique_ptr<CSenjutsuMapData> Record(int battle) {
+    auto r = std::make_unique<CSenjutsuMapData>();
+    EXPECT_TRUE(LoadSenjutsuBattle(*r, battle));
+    return r;
+  }
+  static int TrapsOnTheField() {
+    int n = 0;
+    for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+      const CWarSakuryaku* s = GetWarManager()->GetSakuryaku(i);
+      n += s->IsValid() && s->GetKind() < 5;
+    }
+    return n;
+  }
+
+  static inline std::filesystem::path dir_;
+  std::unique_ptr<CWorldFixtureDoc> doc_;
+  std::string oldData_;
+  bool hadData_ = false;
+};
+
+// Each of the twenty battles: the world and the war its script describes,
+// with no result before the first day is fought.
+TEST_F(SenjutsuSetupTest, EachBattleIsSetUpReadyToFightItsFirstDay) {
+  for (int b = 0; b < kSenjutsuBattleCount; ++b) {
+    SCOPED_TRACE("battle " + std::to_string(b));
+    CGameData& data = World(b);
+    auto r = Record(b);
+    CBushou* player = r->GetUserBushou();
+    ApplySenjutsuBattleAdjustments(b);
+    ASSERT_TRUE(SetupSenjutsuWar(b, player));
+    CWarManager& w = *GetWarManager();
+    EXPECT_EQ(w.GetCampaignBattle(), b);
+    EXPECT_EQ(data.GetGameRecord()->GetYear(), SenjutsuBattleTable[b].year);
+    EXPECT_EQ(w.GetDaysLeft(), 30);
+    EXPECT_EQ(w.GetWeather()->GetWeather(), 0);
+    EXPECT_EQ(w.GetWeather()->GetWind(), 8);
+    EXPECT_EQ(data.GetPlayer(0)->GetBushou(), player);
+    ASSERT_NE(w.GetSelectedButai(), nullptr);
+    EXPECT_EQ(w.GetSelectedButai()->GetBushou(), player);
+    const bool attacker = w.GetSelectedButai()->GetArmyKind() == 0;
+    EXPECT_TRUE(attacker ? w.IsAttackerPlayerArmy() : w.IsDefenderPlayerArmy());
+    // Every entry's officer leads his unit; the main armies stand on their
+    // cells, and every officer but a ruler has the merit and rank to lead.
+    for (int i = 0; i < kSenjutsuUnits; ++i) {
+      if (!r->IsButaiUsed(i)) continue;
+      CBushou* o = r->GetButaiBushou(i);
+      CWarButai* u = w.FindButaiOfBushou(o);
+      ASSERT_NE(u, nullptr) << o->GetId();
+      EXPECT_EQ(u->GetArmyKind(), r->GetButaiArmyKind(i));
+      EXPECT_EQ(o->GetSoldiers(), r->GetButaiHeishi(i)) << o->GetId();
+      if (u->GetArmyKind() == 0 || u->GetArmyKind() == 3) {
+        EXPECT_EQ(u->GetState(), kButaiOnField) << o->GetId();
+        EXPECT_EQ(u->GetPos().x, r->GetButaiX(i));
+        EXPECT_EQ(u->GetPos().y, r->GetButaiY(i));
+      }
+      if (!o->IsKunshu()) {
+        EXPECT_EQ(o->GetMerit(), 60000) << o->GetId();
+        EXPECT_EQ(o->GetGrade(), 4) << o->GetId();
+      }
+    }
+    EXPECT_EQ(w.DecideResult(), 0) << "a result before the first day";
+    EXPECT_EQ(w.GetResult(), kWarUndecided);
+  }
+}
+
+// Battle 1's defenders are advised by officer 213: led by the commander the
+// computer's advisor lays the traps and pays for them; when the player is
+// the advisor himself, he prepares his side alone.
+TEST_F(SenjutsuSetupTest, APlayersDefendingAdvisorLaysNoTrapsAndPaysForNone) {
+  const struct {
+    int officer;
+    bool traps;
+  } rows[] = {{271, true}, {213, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.officer);
+    CGameData& data = World(1);
+    auto r = Record(1);
+    ASSERT_EQ(r->GetDefSangun()->GetId(), 213);
+    ASSERT_TRUE(SetupSenjutsuWar(1, data.GetBushou(row.officer)));
+    CWarManager& w = *GetWarManager();
+    int costs = 0;
+    for (int t = 0; t < kSenjutsuTraps && r->GetWanaKind(t) >= 0; ++t)
+      costs += CWarSakuryaku::GetSakuryakuCost(r->GetWanaKind(t));
+    ASSERT_GT(costs, 0);
+    EXPECT_EQ(TrapsOnTheField() > 0, row.traps);
+    const int pool = w.SumDefenderLeaderStratagemPoints();
+    EXPECT_EQ(w.GetDefenderBudget(), row.traps ? std::max(pool - costs, 0) : pool);
+  }
+}
+
+TEST_F(SenjutsuSetupTest, ABattleThatCannotBeSetUpBuildsNoWar) {
+  CGameData& data = World(0);
+  // An officer the battle has no unit for.
+  auto r = Record(0);
+  CBushou* stranger = nullptr;
+  for (int id = 0; id < kBushouCount && !stranger; ++id)
+    if (IsValidBushou(data.GetBushou(id)) && r->FindButai(id) < 0) stranger = data.GetBushou(id);
+  ASSERT_NE(stranger, nullptr);
+  EXPECT_FALSE(SetupSenjutsuWar(0, stranger));
+  EXPECT_FALSE(GetWarManager()->IsCampaignBattle());
+  EXPECT_FALSE(SetupSenjutsuWar(0, NoneBushou()));
+  // No script in the data.
+  char pattern[] = "/tmp/senjutsu-empty-XXXXXX";
+  const std::filesystem::path empty = mkdtemp(pattern);
+  UseData(empty);
+  CSenjutsuMapData none;
+  EXPECT_FALSE(LoadSenjutsuBattle(none, 0));
+  EXPECT_FALSE(SetupSenjutsuWar(0, r->GetUserBushou()));
+  EXPECT_FALSE(GetWarManager()->IsCampaignBattle());
+  std::filesystem::remove_all(empty);
+}
+
+// Without the text the compiled file stands in.
+TEST_F(SenjutsuSetupTest, TheCompiledScriptStandsInForAMissingText) {
+  char pattern[] = "/tmp/senjutsu-code-XXXXXX";
+  const std::filesystem::path code = mkdtemp(pattern);
+  std::filesystem::copy_file(dir_ / "D_Camp00.gd", code / "D_Camp00.gd");
+  World(0);
+  UseData(code);
+  CSenjutsuMapData fromCode;
+  ASSERT_TRUE(LoadSenjutsuBattle(fromCode, 0));
+  UseData(dir_);
+  auto fromText = Record(0);
+  EXPECT_EQ(fromCode.GetUserBushou(), fromText->GetUserBushou());
+  EXPECT_EQ(fromCode.FindButai(271), fromText->FindButai(271));
+  std::filesystem::remove_all(code);
+}
+
+TEST(SenjutsuCampaignRules, WinsAndTheBattleThatFollows) {
+  const struct {
+    bool attacker, defender;
+    int result;
+    bool won;
+  } wins[] = {{true, false, 0, true},  {true, false, 4, true},  {true, false, 5, false}, {false, true, 5, true},
+              {false, true, 8, true},  {false, true, 9, false}, {false, true, 0, false}, {true, false, -1, false},
+              {false, false, 0, false}};
+  for (const auto& w : wins)
+    EXPECT_EQ(IsSenjutsuVictory(w.attacker, w.defender, w.result), w.won)
+        << w.attacker << w.defender << " " << w.result;
+
+  CWorldFixtureDoc doc;
+  const struct {
+    int cleared, next;
+  } chain[] = {{0, 1}, {3, 4}, {5, 6}, {13, 14}, {15, 16}, {18, 19}};
+  for (const auto& c : chain) EXPECT_EQ(NextSenjutsuBattle(c.cleared), c.next) << c.cleared;
+  // The last battle of a chain has no successor: the choice stays.
+  EXPECT_EQ(NextSenjutsuBattle(4), 4);
+  EXPECT_EQ(NextSenjutsuBattle(19), 19);
+}
+
+}  // namespace

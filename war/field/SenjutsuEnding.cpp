@@ -1,0 +1,72 @@
+#include "war/field/SenjutsuEnding.h"
+
+#include "app/MainFrame.h"
+#include "app/TavoDoc.h"
+#include "app/TavoView.h"
+#include "engine/SoundManager.h"
+#include "events/EndingScenes.h"
+#include "mainmap/Ending.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
+#include "war/WarProcess.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+#include "world/Kunshu.h"
+
+void AnnounceCampaignEnd(CWarProcess& process) {
+  CWarManager* war = GetWarManager();
+  if (!war) return;
+  if (war->GetResult() != 9) {
+    process.AnnounceResult();
+    return;
+  }
+  CKunshu* force = war->IsAttackerPlayerArmy() ? war->GetAttackerKunshu() : war->GetDefenderKunshu();
+  CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
+  for (int id : {46047, 46048, 46049}) process.ShowMessage(FormatWorldMessage(id, {ruler}).GetString(), -1);
+}
+
+void CWarSenjutsuEndingProcess::TakeSnapshot() {
+  CTavoDoc* doc = GetDocument();
+  if (!doc) return;
+  // The scene plays over a still of the battlefield the battle was won on.
+  if (auto* view = dynamic_cast<CTavoView*>(doc->GetMainView())) {
+    CRect client;
+    view->GetClientRect(&client);
+    if (CDIB* image = view->CreateSnapshot(client, true, true, 0x80000000))
+      doc->SetBackground(image, kEndingSnapshotKey);
+  }
+  if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CEndingView));
+}
+
+void CWarSenjutsuEndingProcess::Run() {
+  switch (m_state) {
+    case 1000:
+      m_state = 1001;
+      return;
+    case 1001:
+      TakeSnapshot();
+      m_state = 1002;
+      return;
+    case 1002:
+      ::ChangeBGM(kChapterMusic, SOUND_LOOP);
+      m_state = 1003;
+      return;
+    case 1003: {
+      CWarManager* war = GetWarManager();
+      const int battle = war ? war->GetCampaignBattle() : -1;
+      if (battle == 4 || battle == 9 || battle == 14) {
+        ::ChangeBGM(kChapterMusic, SOUND_LOOP);
+        PlayCampaignEndScene(battle);
+      } else if (battle == 19) {
+        ::ChangeBGM(kFinalMusic, SOUND_LOOP);
+        PlayCampaignEndScene(battle);
+      }
+      m_state = 2;
+      break;
+    }
+    default:
+      m_state = 2;
+      break;
+  }
+  if (GetParent()) SetNext(GetParent(), 0);
+}

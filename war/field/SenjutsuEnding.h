@@ -1,0 +1,25 @@
+#pragma once
+// The end of a campaign battle: how it is announced, and the closing scene
+// of the battles that end a chain, played over a still of the battlefield.
+#include "app/GameProcess.h"
+
+class CWarProcess;
+
+// Announces the campaign battle's outcome: when time ran out, three
+// messages naming the ruler of the player's side; any other result as a
+// war's result.
+void AnnounceCampaignEnd(CWarProcess& process);
+
+class CWarSenjutsuEndingProcess : public CGameProcess {
+ public:
+  static constexpr int kChapterMusic = 22;
+  static constexpr int kFinalMusic = 21;
+
+  explicit CWarSenjutsuEndingProcess(CTask* parent) : CGameProcess(parent) {}
+  void Run() override;
+  int GetState() const { return m_state; }
+
+ private:
+  void TakeSnapshot();
+  int m_state = 1000;
+};
