@@ -28,6 +28,9 @@ set(TAVO_UNITY_SKIP
   war/WarSakuryaku.cpp
   war/WarTargetStratagems.cpp
   war/siegeanim/SiegeTroopRows.cpp
+  war/siege/SiegeStrategies.cpp
+  war/siege/SiegeAttackStratagems.cpp
+  war/siege/SiegeDefenceStratagems.cpp
   war/siege/SiegeCombatCommands.cpp
   war/siege/SiegeSupportCommands.cpp
   war/siege/SiegeButaiTurn.cpp
