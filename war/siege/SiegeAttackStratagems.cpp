@@ -70,6 +70,7 @@ void CWarKoujousenStratagem::Run() {
 }
 
 void CWarKoujousenStratagem::Consume() {
+  siegestrat::CountUse(m_kind);
   ConsumeStrategyRecord(RecordKind(), m_unit);
   SettleResult();
   m_state = 2;

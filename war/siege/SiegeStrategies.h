@@ -58,6 +58,7 @@ class CWarKoujousenStrategy : public Rule, public CSiegeLogged {
     this->RaiseButaiChiryoku(this->m_unit, 1, 0);
   }
   void Finish() {
+    siegestrat::CountUse(this->m_kind);
     this->ConsumeStrategyRecord(this->m_kind - 28, this->m_unit);
     this->SettleResult();
     m_state = 2;

@@ -15,7 +15,13 @@ namespace {
 constexpr const char* kLossLine = "%-8s\xA1@\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
 constexpr const char* kLossLineBare = "%-8s\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
 constexpr int kLinesPerWindow = 10;
+long g_uses[60] = {};
 }  // namespace
+
+void CountUse(int kind) {
+  if (kind >= 35 && kind < 60) ++g_uses[kind];
+}
+long UseCount(int kind) { return kind >= 35 && kind < 60 ? g_uses[kind] : 0; }
 
 CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 

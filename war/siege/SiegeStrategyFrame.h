@@ -54,6 +54,11 @@ int LosePercent(CWarButai* u, int percent, std::vector<Loss>* report);
 void ShowLossReport(CWarProcess* task, const std::vector<Loss>& report, bool colon = true);
 long long TotalLoss(const std::vector<Loss>& report);
 
+// How often each kind (35-59) was used since the program started: the
+// headless runs report it.
+void CountUse(int kind);
+long UseCount(int kind);
+
 // The active units of army kind `kind`, loyal ones only when asked, in
 // slot order.
 void CollectArmy(CWarButaiList& list, int kind, bool loyalOnly);
