@@ -12,6 +12,7 @@
 #include "war/WarWeather.h"
 #include "war/siege/SiegeStratagems.h"
 #include "war/siege/SiegeStrategies.h"
+#include "world/Koutei.h"
 
 namespace siegetest {
 namespace {
@@ -315,6 +316,45 @@ TEST_F(SiegeStrategiesTest, SeededSweepUsesEveryKind) {
   for (int kind = 35; kind <= 59; ++kind)
     if (!used.count(kind)) missing += " " + std::to_string(kind);
   EXPECT_TRUE(missing.empty()) << "kinds never used:" << missing;
+}
+
+}  // namespace
+}  // namespace siegetest
+
+namespace siegetest {
+namespace {
+
+// 急援: an army due tomorrow cannot be hurried; one due in three days is
+// called with the strategist's INT - 20.
+TEST_F(SiegeStrategiesTest, UrgentReliefNeedsAnArmyDueLaterThanTomorrow) {
+  CWarButai* staff = Unit(true, 0, kRoleSangun, 70);
+  Unit(false, 0, kRoleSoudaishou, 50);
+  CWarButai* later = Unit(true, 1, kRoleButaichou, 50);
+  later->SetArmyKind(1);
+  later->SetState(kButaiWaiting);
+  War().AddSakuryaku(44 - 28, 0, -1, -1);
+  CWarKoujousenKyuuenCommand relief(nullptr, staff, 0, nullptr);
+  later->SetArrivalDay(29);
+  EXPECT_FALSE(relief.Check(-1));
+  later->SetArrivalDay(27);
+  EXPECT_TRUE(relief.Check(-1));
+  EXPECT_EQ(relief.GetCallChance(CWarKoujousenKyuuenCommand::ArmyArrival(1)), 70 - 20);
+}
+
+// 聖旨 against an attacker of the top court rank changes nothing but still
+// spends the record.
+TEST_F(SiegeStrategiesTest, AnEdictAgainstTheTopRankIsIgnored) {
+  CWarButai* chief = Unit(true, 0, kRoleSoudaishou, 50);
+  CWarButai* staff = Unit(false, 0, kRoleSangun, 100);
+  Unit(false, 1, kRoleSoudaishou, 50);
+  Data().GetKoutei(0)->SetToshi(defenceCity_);
+  attackCity_->GetKunshu()->SetRank(Data().GetRank(0));
+  War().AddSakuryaku(47 - 28, 3, -1, -1);
+  RunKind(47, staff);
+  EXPECT_TRUE(chief->IsActive());
+  EXPECT_FALSE(War().TestFlag(kWarAutoDecided));
+  EXPECT_FALSE(HasRecord(47, 3));
+  EXPECT_TRUE(War().TestFlag(kWarDefenderStrategyUsed));
 }
 
 }  // namespace
