@@ -359,3 +359,53 @@ TEST_F(SiegeStrategiesTest, AnEdictAgainstTheTopRankIsIgnored) {
 
 }  // namespace
 }  // namespace siegetest
+
+namespace siegetest {
+namespace {
+
+// The siege view as the stratagems see it: every scene asked is noted, and
+// scenes end at once.
+struct SceneLog : CSiegeCommandView {
+  std::vector<std::pair<int, int>> scenes;
+  bool IsCurrent() const override { return true; }
+  void Refresh() override {}
+  void Play(int scene, CWarButai*, CWarButai*, const CWarButaiList*, int flag) override {
+    scenes.emplace_back(scene, flag);
+  }
+  bool AreAnimationsDone() const override { return true; }
+};
+
+// With battle animations off, 挖牆 skips its digging, 聲擊 only its first
+// scene, and 水攻 still shows its flood.
+TEST_F(SiegeStrategiesTest, ScenesKeptWithAnimationsOff) {
+  SceneLog view;
+  SetSiegeCommandView(&view);
+  War().ClearFlag(kWarAutoBattle);
+  Data().GetGameRecord()->SetBattleAnimationOff();
+  Unit(true, 0, kRoleSoudaishou, 60);
+  CWarButai* staff = Unit(true, 1, kRoleSangun, 100);
+  Unit(false, 0, kRoleSoudaishou, 1);
+  defenceCity_->SetFeature(4);
+  const auto run = [&](int kind) {
+    War().ClearFlag(kWarAttackerStrategyUsed);
+    War().AddSakuryaku(kind - 28, 0, -1, -1);
+    view.scenes.clear();
+    RunCommand([&](CTask* host) {
+      CWarCommand* c = MakeWarCommand(kWarBattleSiege, kind, host, staff, 0);
+      c->SetShowMessages(true);
+      return c;
+    });
+    std::vector<int> kinds;
+    for (auto [scene, flag] : view.scenes) kinds.push_back(scene == kSiegeSceneFeint ? 100 + flag : scene);
+    return kinds;
+  };
+  EXPECT_EQ(run(48), std::vector<int>{}) << "no digging";
+  EXPECT_EQ(run(53), (std::vector<int>{102, 103, 104})) << "the feint without its first scene";
+  EXPECT_EQ(run(49), std::vector<int>{kSiegeSceneFloodAttack});
+  Data().GetGameRecord()->ClearBattleAnimationOff();
+  EXPECT_EQ(run(48), std::vector<int>{kSiegeSceneDig});
+  SetSiegeCommandView(nullptr);
+}
+
+}  // namespace
+}  // namespace siegetest
