@@ -401,6 +401,8 @@ TEST_F(SiegeStrategiesTest, ScenesKeptWithAnimationsOff) {
   };
   EXPECT_EQ(run(48), std::vector<int>{}) << "no digging";
   EXPECT_EQ(run(53), (std::vector<int>{102, 103, 104})) << "the feint without its first scene";
+  EXPECT_TRUE(Said(warrules::Utf8(defenceCity_->GetName()) + "的守軍不得安寧"));
+  EXPECT_TRUE(Said("城牆自己倒下來"));
   EXPECT_EQ(run(49), std::vector<int>{kSiegeSceneFloodAttack});
   Data().GetGameRecord()->ClearBattleAnimationOff();
   EXPECT_EQ(run(48), std::vector<int>{kSiegeSceneDig});
