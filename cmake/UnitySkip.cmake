@@ -30,6 +30,9 @@ set(TAVO_UNITY_SKIP
   war/siegeanim/SiegeTroopRows.cpp
   war/field/SenjutsuEnding.cpp
   tools/KitCampaignArt.cpp
+  war/siege/SiegeStrategies.cpp
+  war/siege/SiegeAttackStratagems.cpp
+  war/siege/SiegeDefenceStratagems.cpp
   war/siege/SiegeCombatCommands.cpp
   war/siege/SiegeSupportCommands.cpp
   war/siege/SiegeButaiTurn.cpp

@@ -10,6 +10,7 @@
 #include "tools/Tool.h"
 #include "tools/WorldInvariants.h"
 #include "turn/CommandTable.h"
+#include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -56,6 +57,11 @@ void PrintWars(const CSoakRun& run) {
               fates.executed);
   std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
               run.forcesConquered);
+  std::printf("siege strategies used:");
+  for (int kind = 35; kind <= 59; ++kind)
+    if (siegestrat::UseCount(kind) > 0)
+      std::printf(" %s:%ld", Big5ToUtf8(CWarCommand::GetKindName(kind).GetString()).c_str(), siegestrat::UseCount(kind));
+  std::printf("\n");
 }
 
 int Fail(CSoakRun& run, const std::string& why) {

@@ -5,6 +5,8 @@
 #include "war/siege/SiegeCombatCommands.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeSupportCommands.h"
+#include "war/siege/SiegeStratagems.h"
+#include "war/siege/SiegeStrategies.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
@@ -43,4 +45,6 @@ void InstallSiegeCommands() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeStandBy, &Make<CWarKoujousenTaimeiCommand>);
   SetWarCommandMaker(kWarBattleSiege, kSiegeRetreat, &MakeRetreat);
   SetSiegeUnitTurnMaker(&MakeSiegeButaiTurn);
+  InstallSiegeStrategies();
+  InstallSiegeStratagems();
 }

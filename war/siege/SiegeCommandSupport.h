@@ -40,6 +40,12 @@ enum SiegeCommandScene : int {
   kSiegeSceneFireB = 9,        // flag: on or off
   kSiegeSceneVeil = 10,        // flag: on or off
   kSiegeSceneSky = 11,         // the weather and the wind changed
+  kSiegeSceneDig = 12,         // the digging under the wall
+  kSiegeSceneFloodAttack = 13, // the flood against the wall
+  kSiegeSceneFeint = 14,       // flag: the feint's scene 1-4
+  kSiegeSceneEmptyFort = 15,   // flag: the empty fort's scene 1 or 2
+  kSiegeSceneSally = 16,       // flag: 0 the sally that works, 1 the one beaten back
+  kSiegeSceneRestless = 17,    // flag: 1 the attackers' camp in unrest, 0 the castle's
 };
 
 // The siege view as the unit commands see it. The siege view installs it;

@@ -18,6 +18,7 @@
 #include "war/WarSakuryaku.h"
 #include "war/field/YasenTurnProcess.h"
 #include "war/siege/SiegeAllOrders.h"
+#include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Toshi.h"
@@ -40,9 +41,12 @@ CBushou* SiegeOfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->Ge
 constexpr int kStrategyOrder[] = {35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
                                   58, 56, 53, 52, 55, 48, 49, 50, 54, 59, 57, 51};
 
-CWarCommand* MakeSiege(int kind, CTask* parent, CWarButai* unit, int value, int show) {
+// The strategies and stratagems take the show flag and the log of the phase
+// that made them; the log of a player's menu stays with the command.
+CWarCommand* MakeSiege(int kind, CTask* parent, CWarButai* unit, int value, int show, CString* log = nullptr) {
   CWarCommand* c = MakeWarCommand(kWarBattleSiege, kind, parent, unit, value);
   if (c) c->SetShowMessages(show != 0);
+  if (auto* logged = dynamic_cast<CSiegeLogged*>(c)) logged->SetSiegeLog(show, log);
   return c;
 }
 
@@ -296,7 +300,7 @@ CWarCommand* CWarKoujousenAutoOrderProcess::ChooseStrategy() {
     if (k < 7 || k > 31) continue;
     const int kind = k + 28;
     const int value = kind == 39 ? 0 : kind == 40 ? 8 : 0;
-    CWarCommand* c = MakeSiege(kind, this, staff, value, m_show);
+    CWarCommand* c = MakeSiege(kind, this, staff, value, m_show, &m_childLog);
     if (!c) continue;
     if (c->Check(-1)) return c;
     delete c;

@@ -516,6 +516,24 @@ class CCommandSeam final : public CSiegeCommandView {
       case kSiegeSceneSky:
         v->RefreshSky();
         break;
+      case kSiegeSceneDig:
+        v->PlayDiggingScene();
+        break;
+      case kSiegeSceneFloodAttack:
+        v->PlayFloodScene();
+        break;
+      case kSiegeSceneFeint:
+        flag == 1 ? v->PlayFeintScene1() : flag == 2 ? v->PlayFeintScene2() : flag == 3 ? v->PlayFeintScene3() : v->PlayFeintScene4();
+        break;
+      case kSiegeSceneEmptyFort:
+        flag == 1 ? v->PlayKuujouScene1() : v->PlayKuujouScene2();
+        break;
+      case kSiegeSceneSally:
+        flag == 0 ? v->PlayKishuuSceneA() : v->PlayKishuuSceneB();
+        break;
+      case kSiegeSceneRestless:
+        flag ? v->PlayUnrestSceneOff() : v->PlayUnrestSceneDef();
+        break;
       default:
         break;
     }
