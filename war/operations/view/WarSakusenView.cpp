@@ -260,6 +260,8 @@ int CWarSakusenView::Refresh(std::uint32_t flags) {
     if (flags & sakusen::kRefreshTraps) RemoveLayer(kLayerTraps), BuildTraps();
     if (flags & sakusen::kRefreshTrapShadeOff) RemoveLayer(kLayerTrapShade);
     if (flags & sakusen::kRefreshInfoPage) SwitchInfoPage();
+    // Another unit selected: the information items about it follow.
+    if (flags & sakusen::kRefreshSelected) RenewWarManagerItems(m_list);
   }
   EndUpdate();
   // An open war information window shows the new state.
