@@ -350,7 +350,9 @@ TEST_F(OperationsPlayerTest, TheTitleScreenIsLeftForAtTheNextStepOnlyOnYes) {
   // The handler only marks the way; the chain is replaced at the next step.
   EXPECT_EQ(phase->GetState(), 1010);
   EXPECT_EQ(host_->GetDeepest(), phase);
+  EXPECT_FALSE(fake_->Has("close attack"));
   host_->Step();
+  EXPECT_TRUE(fake_->Has("close attack") && fake_->Has("close command")) << "the panels go with the phase";
   host_->Step();
   EXPECT_NE(dynamic_cast<CMainSequenceRequest*>(host_->GetDeepest()), nullptr);
 }

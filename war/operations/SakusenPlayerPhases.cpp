@@ -59,7 +59,8 @@ CWarSakusenPlayerPhase::CWarSakusenPlayerPhase(int side, CTask* parent, int conf
 void CWarSakusenPlayerPhase::Run() {
   if (m_state == QuitState()) {
     // Every task of the war ends at the root's next switch; this task is
-    // not deleted under its own call.
+    // not deleted under its own call, nor its panels under theirs.
+    ClosePanels();
     ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
     return;
   }
@@ -187,18 +188,22 @@ void CWarSakusenAttackerPhase::Step() {
         m_state = 1002;
         return;
       }
-      if (panels) {
-        panels->CloseAttackPlanPanel();
-        panels->CloseCommandPanel();
-        panels->CloseCellInfoPanel();
-        panels->CloseUnitInfoPanel();
-        if (IsSmallMode()) panels->ClosePagePanel();
-      }
+      ClosePanels();
       m_state = 2;
       return;
     default:
       return;  // waiting for the player
   }
+}
+
+void CWarSakusenAttackerPhase::ClosePanels() {
+  CWarSakusenPanelSeam* panels = Panels();
+  if (!panels) return;
+  panels->CloseAttackPlanPanel();
+  panels->CloseCommandPanel();
+  panels->CloseCellInfoPanel();
+  panels->CloseUnitInfoPanel();
+  panels->ClosePagePanel();
 }
 
 // ---------------------------------------------------------------- defender
@@ -279,6 +284,17 @@ void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
     default:
       return;
   }
+}
+
+void CWarSakusenDefenderPhase::ClosePanels() {
+  CWarSakusenPanelSeam* panels = Panels();
+  if (!panels) return;
+  panels->CloseDefencePlanPanel();
+  panels->CloseCommandPanel();
+  panels->CloseTrapPanel();
+  panels->CloseCellInfoPanel();
+  panels->CloseUnitInfoPanel();
+  panels->ClosePagePanel();
 }
 
 void CWarSakusenDefenderPhase::WithdrawMainArmy() {
@@ -472,14 +488,7 @@ void CWarSakusenDefenderPhase::Step() {
         m_state = 1002;
         return;
       }
-      if (panels) {
-        panels->CloseDefencePlanPanel();
-        panels->CloseCommandPanel();
-        panels->CloseTrapPanel();
-        panels->CloseCellInfoPanel();
-        panels->CloseUnitInfoPanel();
-        if (IsSmallMode()) panels->ClosePagePanel();
-      }
+      ClosePanels();
       m_state = 2;
       return;
     default:

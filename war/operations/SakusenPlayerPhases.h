@@ -28,6 +28,8 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
   virtual void Step() = 0;
   // The state that leaves the war for the title screen.
   virtual int QuitState() const = 0;
+  // Closes the panels the phase opened.
+  virtual void ClosePanels() = 0;
 
   static CWarSakusenPanelSeam* Panels();
   static bool IsSmallMode();
@@ -51,6 +53,7 @@ class CWarSakusenAttackerPhase : public CWarSakusenPlayerPhase {
  protected:
   void Step() override;
   int QuitState() const override { return 1010; }
+  void ClosePanels() override;
 };
 
 class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
@@ -65,6 +68,7 @@ class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
  protected:
   void Step() override;
   int QuitState() const override { return 1019; }
+  void ClosePanels() override;
 
  private:
   // The army of the city under attack leaves the field and comes on again
