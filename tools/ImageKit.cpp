@@ -24,6 +24,7 @@
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPanelArt.h"
 #include "tools/KitOperationsArt.h"
+#include "tools/KitOperationsPanelArt.h"
 #include "tools/KitWarPanelArt.h"
 #include "tools/KitWarDialogArt.h"
 #include "tools/KitSceneArt.h"
@@ -132,6 +133,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto operations = GetOperationsArtShape(id)) return *operations;
+  if (auto panels = GetOperationsPanelShape(id)) return *panels;
   if (auto siegeView = art::GetSiegeViewArtShape(id)) return *siegeView;
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
@@ -309,6 +311,7 @@ namespace {
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawOperationsPicture,
     art::DrawCampaignPicture,
+    art::DrawOperationsPanelPicture,
     art::DrawSiegeViewPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,

@@ -13,6 +13,7 @@
 #include "tools/KitFieldMap.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/SakusenPlans.h"
+#include "war/operations/SakusenPlayerPhases.h"
 #include "war/road/WarSequenceProcess.h"
 #include "world/Spot.h"
 
@@ -92,6 +93,9 @@ class OperationsTest : public WarRulesTest {
                         []() { return g_shown = true; }});
     War().SetAttackPlan(kPlanNone);
     War().SetDefencePlan(kPlanNone);
+    // A war without the operations screen (another test's program may have
+    // installed it).
+    SetSakusenPlayerPhaseMaker(nullptr);
   }
   void TearDown() override {
     SetSakusenViewLink({});
@@ -414,7 +418,6 @@ TEST_F(OperationsTest, AWarWithoutPlayersShowsNothing) {
   EXPECT_LE(War().GetAttackPlan(), kPlanSurround);
   EXPECT_GE(War().GetDefencePlan(), kPlanIntercept);
   EXPECT_FALSE(War().TestFlag(kWarOperations));
-  EXPECT_TRUE(GetSakusenStoodInPhases().empty());
 }
 
 TEST_F(OperationsTest, TheEntryFlashesOnlyWhenALevelTwoStaffRevealsIt) {
@@ -587,8 +590,6 @@ CTask* NoteOperationsOutcome(CTask*) {
   out << "field battle: plans " << war->GetAttackPlan() << "/" << war->GetDefencePlan() << " guess "
       << war->GetCouncilChoice() << " budgets " << war->GetAttackerBudget() << "/" << war->GetDefenderBudget()
       << " flags 0x" << std::hex << war->GetFlags() << std::dec << "\n";
-  for (const SakusenStoodInPhase& p : GetSakusenStoodInPhases())
-    out << "player phase stood in: side " << p.side << " confirm " << p.confirm << " mode " << p.mode << "\n";
   for (int i = 0; i < kWarSakuryakuSlots; ++i) {
     const CWarSakuryaku* r = war->GetSakuryaku(i);
     if (r->IsValid())
@@ -656,10 +657,24 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
     const tavo::tool::Bytes entry = tavo::tool::EncodeFieldMapEntry(
         tavo::tool::BuildFieldMapEntry(1, defenceCity_->GetSpotTo(attackCity_)->GetId()));
     ASSERT_TRUE(CreateWarYasenMap()->TakeEntry(entry.data(), entry.size(), nullptr));
+    // The player's own phase, driven as its panels would: he picks the
+    // encircling, then ends the phase.
+    SetSakusenPlayerPhaseMaker(&MakeSakusenPlayerPhase);
     CTraceHost host(doc_.get());
     host.child = MakeWarSequence(&host, &attack, nullptr, defenceCity_);
-    for (int i = 0; i < 100000 && !host.done; ++i) host.Step();
+    int phases = 0;
+    for (int i = 0; i < 100000 && !host.done; ++i) {
+      host.Step();
+      auto* phase = dynamic_cast<CWarSakusenAttackerPhase*>(host.GetDeepest());
+      if (!phase || phase->GetState() != 1002) continue;
+      ++phases;
+      host.SendNotify(sakusen::kNoticeAttackPlan0 + kPlanSurround, 0, 0);
+      host.Step();
+      host.SendNotify(sakusen::kNoticeAttackEnd, 0, 0);
+    }
+    SetSakusenPlayerPhaseMaker(nullptr);
     SetWarPhaseMakers(old);
+    EXPECT_EQ(phases, 1) << "the player's own phase, once";
     leader->SetPlayerIndex(-1);
     EXPECT_TRUE(host.done);
     std::ostringstream speeches;
@@ -672,9 +687,9 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
     else
       EXPECT_EQ(trace, first);
   }
-  // The player heard his councils; the computer stood in for his own phase.
+  // The player heard his councils and his own plan went to the battle.
   EXPECT_NE(first.find("speech "), std::string::npos);
-  EXPECT_NE(first.find("player phase stood in: side 0"), std::string::npos);
+  EXPECT_NE(first.find("field battle: plans 3/"), std::string::npos);
   const auto path = std::filesystem::path(TAVO_FIXTURES_DIR) / "golden" / "operations" / "player-attack.txt";
   if (std::getenv("TAVO_UPDATE_GOLDEN")) {
     std::filesystem::create_directories(path.parent_path());

@@ -18,7 +18,6 @@
 
 namespace {
 SakusenPlayerPhaseMaker g_playerPhase = nullptr;
-std::vector<SakusenStoodInPhase> g_stoodIn;
 bool g_installed = false;
 
 constexpr int kMusicOperations = 7;
@@ -48,7 +47,6 @@ SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker
   g_playerPhase = maker;
   return old;
 }
-const std::vector<SakusenStoodInPhase>& GetSakusenStoodInPhases() { return g_stoodIn; }
 
 CTask* MakeOperationsPhase(CTask* parent) { return new CWarSakusenLoopProcess(parent); }
 
@@ -60,7 +58,7 @@ void InstallOperations() {
 }
 bool IsOperationsInstalled() { return g_installed; }
 
-CWarSakusenLoopProcess::CWarSakusenLoopProcess(CTask* parent) : CWarSakusenProcess(-1, parent) { g_stoodIn.clear(); }
+CWarSakusenLoopProcess::CWarSakusenLoopProcess(CTask* parent) : CWarSakusenProcess(-1, parent) {}
 
 void CWarSakusenLoopProcess::Run() {
   Step();
@@ -246,9 +244,7 @@ void CWarSakusenLoopProcess::PushPlayerPhase(int side, int confirm, bool plan) {
     }
   }
   const bool attacker = side == 0;
-  const int mode = plan ? (StaffUnit(attacker) ? 0 : 3) : -1;
-  g_stoodIn.push_back({side, confirm, mode});
-  if (plan) PushPlanProcess(attacker, mode);
+  if (plan) PushPlanProcess(attacker, StaffUnit(attacker) ? 0 : 3);
 }
 
 void CWarSakusenLoopProcess::PlanPhase(bool attacker) {

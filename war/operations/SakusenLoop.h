@@ -10,19 +10,12 @@
 
 #include "war/operations/SakusenProcess.h"
 
-// The players' own phases. They are made by the operations panels; until
-// those exist the loop plans a player's side with the computer's plan
-// process and notes it here.
+// The players' own phases, made by the operations screen when it installs
+// itself. A game without that screen plans a player's side as it plans the
+// computer's.
 using SakusenPlayerPhaseMaker = CTask* (*)(CTask* parent, int side, int confirm);
 // Returns the previous maker.
 SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker);
-struct SakusenStoodInPhase {
-  int side;     // 0 attacker, 3 defender
-  int confirm;  // 1 the side's staff is the player's
-  int mode;     // the computer's plan mode that stood in, -1 none
-};
-// The phases the computer stood in for during the last operations phase.
-const std::vector<SakusenStoodInPhase>& GetSakusenStoodInPhases();
 
 class CWarSakusenLoopProcess : public CWarSakusenProcess {
  public:
@@ -56,8 +49,8 @@ class CWarSakusenLoopProcess : public CWarSakusenProcess {
   void PlanPhase(bool attacker);
   void PlanChoice(bool attacker);
   void AfterChoice(bool attacker);
-  // The player's phase, or the computer standing in for it (plan: run the
-  // computer's plan process now).
+  // The player's phase; without the operations screen the computer's plan
+  // process when the side still has to plan.
   void PushPlayerPhase(int side, int confirm, bool plan);
   void PushPlanProcess(bool attacker, int mode);
 

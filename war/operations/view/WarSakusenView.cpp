@@ -20,6 +20,10 @@
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
+#include "war/operations/SakusenLoop.h"
+#include "war/operations/SakusenPlayerPhases.h"
+#include "war/operations/view/SakusenMenus.h"
+#include "war/operations/view/SakusenPanels.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Spot.h"
@@ -126,8 +130,16 @@ void CWarSakusenView::OnSwitchView(int active) {
 }
 
 void CWarSakusenView::CloseAll() {
-  // The panels and menus of the players' phases come with those phases;
-  // what the view holds of its own is its object list.
+  CloseAttackPlanPanel();
+  CloseDefencePlanPanel();
+  CloseCommandPanel();
+  CloseTrapPanel();
+  CloseCellInfoPanel();
+  CloseUnitInfoPanel();
+  ClosePagePanel();
+  CloseCommandMenu();
+  CloseInfoMenu();
+  CloseInfoPages();
   m_list.RemoveAll(true);
   m_cursor = nullptr;
 }
@@ -220,6 +232,11 @@ int CWarSakusenView::ResetVOs() {
     BuildTrapShade(false);
     BuildTrapShade(true);
     BuildTraps();
+    OpenCommandMenu();
+    if (IsSmallMode())
+      SwitchInfoPage();
+    else
+      OpenInfoMenu();
   }
   EndUpdate();
   return 0;
@@ -242,7 +259,9 @@ int CWarSakusenView::Refresh(std::uint32_t flags) {
     if (flags & sakusen::kRefreshTrapRemoval) RemoveLayer(kLayerTrapShade), BuildTrapShade(true);
     if (flags & sakusen::kRefreshTraps) RemoveLayer(kLayerTraps), BuildTraps();
     if (flags & sakusen::kRefreshTrapShadeOff) RemoveLayer(kLayerTrapShade);
-    // The information pages come with the players' phases.
+    if (flags & sakusen::kRefreshInfoPage) SwitchInfoPage();
+    // Another unit selected: the information items about it follow.
+    if (flags & sakusen::kRefreshSelected) RenewWarManagerItems(m_list);
   }
   EndUpdate();
   // An open war information window shows the new state.
@@ -463,9 +482,231 @@ void CWarSakusenView::OnMouseMove(UINT flags, CPoint pt) {
       m_list.Reorder(m_cursor);
       EndUpdate();
     }
-    // The cell and unit information panels come with the players' phases.
+    ShowCellInfo(cell);
   }
   CTavoVOMenuView::OnMouseMove(flags, pt);
+}
+
+// ---------------------------------------------------------------- panels
+
+namespace {
+template <class T>
+void DestroyPanel(T*& panel) {
+  if (!panel) return;
+  if (panel->m_hWnd) panel->DestroyWindow();
+  delete panel;
+  panel = nullptr;
+}
+template <class T>
+void EnablePanel(T* panel, bool on) {
+  if (!panel || !panel->m_hWnd) return;
+  panel->Enable(on);
+  panel->Invalidate(TRUE);
+  panel->UpdateWindow();
+}
+}  // namespace
+
+bool CWarSakusenView::MakeChildPanel(CDialog* panel, UINT idd, int x, int y, SIZE size, bool show) {
+  if (!m_hWnd || !panel->Create(idd, this)) return false;
+  panel->SetWindowPos(nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (show) {
+    panel->ShowWindow(SW_SHOWNA);
+    panel->Invalidate(TRUE);
+    panel->UpdateWindow();
+  }
+  return true;
+}
+
+void CWarSakusenView::ShowAttackPlanPanel() {
+  if (!m_attackPlan) {
+    auto* p = new CWarSakusenAttackPlanDlg;
+    if (MakeChildPanel(p, CWarSakusenAttackPlanDlg::kIDD, IsSmallMode() ? 233 : 331, 523, sakusenpanel::kAttackPlanSize,
+                       true))
+      m_attackPlan = p;
+    else
+      delete p;
+  }
+  ShowCommandPanel(1, nullptr);
+}
+void CWarSakusenView::EnableAttackPlanPanel(bool on) { EnablePanel(m_attackPlan, on); }
+void CWarSakusenView::CloseAttackPlanPanel() { DestroyPanel(m_attackPlan); }
+
+void CWarSakusenView::ShowDefencePlanPanel(CWarButai* unit) {
+  if (!m_defencePlan) {
+    auto* p = new CWarSakusenDefencePlanDlg;
+    if (MakeChildPanel(p, CWarSakusenDefencePlanDlg::kIDD, IsSmallMode() ? 275 : 374, 523,
+                       sakusenpanel::kDefencePlanSize, true))
+      m_defencePlan = p;
+    else
+      delete p;
+  }
+  ShowCommandPanel(0, unit);
+}
+void CWarSakusenView::EnableDefencePlanPanel(bool on) { EnablePanel(m_defencePlan, on); }
+void CWarSakusenView::CloseDefencePlanPanel() { DestroyPanel(m_defencePlan); }
+
+void CWarSakusenView::ShowCommandPanel(int side, CWarButai* unit) {
+  if (m_command || !m_hWnd) return;
+  CRect client;
+  GetClientRect(&client);
+  const SIZE size = sakusenpanel::kCommandSize;
+  auto* p = new CWarSakusenCommandDlg(side, unit);
+  if (MakeChildPanel(p, CWarSakusenCommandDlg::kIDD, client.right - size.cx, client.bottom - size.cy, size, true))
+    m_command = p;
+  else
+    delete p;
+}
+void CWarSakusenView::EnableCommandPanel(bool on) { EnablePanel(m_command, on); }
+void CWarSakusenView::UpdateCommandPanel() {
+  if (!m_command || !m_command->m_hWnd) return;
+  m_command->Update();
+  m_command->Invalidate(TRUE);
+  m_command->UpdateWindow();
+}
+void CWarSakusenView::CloseCommandPanel() { DestroyPanel(m_command); }
+
+void CWarSakusenView::CreateTrapPanel() {
+  if (m_trap || !m_hWnd || !HasWar()) return;
+  // Traps are laid by the defender's staff officer.
+  auto* p = new CWarSakusenTrapDlg(GetWarManager()->GetDefenderSangunButai(true));
+  if (p->Create(CWarSakusenTrapDlg::kIDD, this))
+    m_trap = p;
+  else
+    delete p;
+}
+void CWarSakusenView::ShowTrapPanel() {
+  if (!m_trap || !m_trap->m_hWnd) return;
+  m_trap->ShowWindow(SW_SHOWNA);
+  m_trap->Invalidate(TRUE);
+  m_trap->UpdateWindow();
+}
+void CWarSakusenView::HideTrapPanel() {
+  if (m_trap && m_trap->m_hWnd) m_trap->ShowWindow(SW_HIDE);
+}
+void CWarSakusenView::UpdateTrapPanel() {
+  if (!m_trap || !m_trap->m_hWnd) return;
+  m_trap->Update();
+  m_trap->Invalidate(TRUE);
+  m_trap->UpdateWindow();
+}
+void CWarSakusenView::CloseTrapPanel() { DestroyPanel(m_trap); }
+
+void CWarSakusenView::CreateCellInfoPanel() {
+  if (m_cellInfo) return;
+  auto* p = new CWarSakusenCellInfoDlg;
+  if (MakeChildPanel(p, CWarSakusenCellInfoDlg::kIDD, 0, 0, sakusenpanel::kCellSize, false))
+    m_cellInfo = p;
+  else
+    delete p;
+}
+void CWarSakusenView::CloseCellInfoPanel() { DestroyPanel(m_cellInfo); }
+
+void CWarSakusenView::CreateUnitInfoPanel() {
+  if (m_unitInfo) return;
+  auto* p = new CWarSakusenButaiInfoDlg;
+  if (MakeChildPanel(p, CWarSakusenButaiInfoDlg::kIDD, 0, 0, sakusenpanel::kUnitSize, false))
+    m_unitInfo = p;
+  else
+    delete p;
+}
+void CWarSakusenView::CloseUnitInfoPanel() { DestroyPanel(m_unitInfo); }
+
+void CWarSakusenView::CreatePagePanel() {
+  if (m_page || !IsSmallMode()) return;
+  auto* p = new CWarSakusenPageDlg;
+  if (MakeChildPanel(p, CWarSakusenPageDlg::kIDD, 200, 188, sakusenpanel::kPageSize, true))
+    m_page = p;
+  else
+    delete p;
+}
+void CWarSakusenView::ClosePagePanel() { DestroyPanel(m_page); }
+
+void CWarSakusenView::ShowCellInfo(const CWarSakusenMapPos& cell) {
+  if (!m_cellInfo || !m_unitInfo || !m_cellInfo->m_hWnd || !m_unitInfo->m_hWnd) return;
+  m_cellInfo->ShowWindow(SW_HIDE);
+  m_unitInfo->ShowWindow(SW_HIDE);
+  if (!cell.IsValid() || !HasWar()) return;
+  // Both plates sit beside the cell, on the side away from the diamond's
+  // edge; the unit's above the cell's.
+  const SIZE plate = sakusenpanel::kCellSize;
+  const CPoint origin = GetViewOrigin();
+  const CWarSakusenMapPos p = cell.ToScreenCopy();
+  const int px = p.x - origin.x, py = p.y - origin.y;
+  const int x = cell.y < cell.x ? px - plate.cx - 16 : px + 16;
+  const int y = cell.x + cell.y < 20 ? py + plate.cy : py - plate.cy;
+  const CWarMapCell* mapCell = GetWarYasenMap()->GetCell(cell.x, cell.y);
+  bool cellShown = false;
+  if (mapCell->GetObjectiveIndex() != -1) {
+    m_cellInfo->SetCell(mapCell);
+    m_cellInfo->Update();
+    m_cellInfo->SetWindowPos(nullptr, x, y, plate.cx, plate.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_cellInfo->ShowWindow(SW_SHOWNA);
+    cellShown = true;
+  }
+  CWarButai* unit = GetWarManager()->GetButaiAt(cell.x, cell.y);
+  CWarButai* sel = Selected();
+  if (unit && unit->HasBushou() && sel && IsSameSideKind(unit->GetArmyKind(), sel->GetArmyKind())) {
+    m_unitInfo->SetButai(unit);
+    m_unitInfo->Update();
+    const SIZE own = sakusenpanel::kUnitSize;
+    m_unitInfo->SetWindowPos(nullptr, x, cellShown ? y - plate.cy : y, own.cx, own.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_unitInfo->ShowWindow(SW_SHOWNA);
+  }
+}
+
+// ---------------------------------------------------------------- menus
+
+namespace {
+CVOMenu* MakeCommandMenu() { return new CWarSakusenMenuVOMenu; }
+CVOMenu* MakeInfoMenu() { return new CWarSakusenInfoVOMenu; }
+CVOMenu* MakeBattlePage() { return new CWarSakusenZentaiInfoVOMenu; }
+CVOMenu* MakeArmyPage() { return new CWarSakusenJigunInfoVOMenu; }
+CVOMenu* MakeUnitPage() { return new CWarSakusenButaiInfoVOMenu; }
+void CloseMenu(CTavoVOMenuView* view, CVOMenu*& menu) {
+  if (!menu) return;
+  view->DisableMenus();
+  menu->Close();
+  delete menu;
+  menu = nullptr;
+  view->EnableMenus();
+}
+}  // namespace
+
+void CWarSakusenView::OpenMenu(CVOMenu*& menu, CVOMenu* (*make)()) {
+  if (!menu) menu = make();
+  SuspendMenus();
+  menu->Close();  // a menu opens once: its old items go first
+  menu->Open();
+  EnableMenus();
+}
+
+void CWarSakusenView::OpenCommandMenu() { OpenMenu(m_commandMenu, &MakeCommandMenu); }
+void CWarSakusenView::CloseCommandMenu() { CloseMenu(this, m_commandMenu); }
+void CWarSakusenView::OpenInfoMenu() { OpenMenu(m_infoMenu, &MakeInfoMenu); }
+void CWarSakusenView::CloseInfoMenu() { CloseMenu(this, m_infoMenu); }
+void CWarSakusenView::CloseInfoPages() {
+  for (CVOMenu*& page : m_pages) CloseMenu(this, page);
+}
+
+void CWarSakusenView::SwitchInfoPage() {
+  CloseInfoPages();
+  if (!HasWar()) return;
+  CWarManager* war = GetWarManager();
+  if (war->TestFlag(kWarInfoPageBattle))
+    OpenMenu(m_pages[0], &MakeBattlePage);
+  else if (war->TestFlag(kWarInfoPageArmy))
+    OpenMenu(m_pages[1], &MakeArmyPage);
+  else
+    OpenMenu(m_pages[2], &MakeUnitPage);
+}
+
+int CWarSakusenView::ReplaceVOs(int, int, int) {
+  if (!HasWar() || !m_commandMenu) return 0;
+  if (!m_infoMenu && !m_pages[0] && !m_pages[1] && !m_pages[2]) return 0;
+  BeginUpdate();
+  const bool any = RenewWarManagerItems(m_list);
+  EndUpdate();
+  return any ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- install
@@ -480,6 +721,8 @@ bool ShowView() {
 
 void InstallOperationsView() {
   SetSakusenViewLink({&ShownView, &ShowView});
+  RegisterSakusenPanelTemplates();
+  SetSakusenPlayerPhaseMaker(&MakeSakusenPlayerPhase);
   g_viewInstalled = true;
 }
 bool IsOperationsViewInstalled() { return g_viewInstalled; }

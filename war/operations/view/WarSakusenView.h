@@ -13,11 +13,21 @@
 
 #include "app/TavoView.h"
 #include "war/operations/SakusenMapPos.h"
+#include "war/operations/SakusenPanelSeam.h"
 #include "war/operations/SakusenProcess.h"
 
+class CDialog;
 class CSprite;
+class CVOMenu;
+class CWarSakusenAttackPlanDlg;
+class CWarSakusenDefencePlanDlg;
+class CWarSakusenCommandDlg;
+class CWarSakusenTrapDlg;
+class CWarSakusenCellInfoDlg;
+class CWarSakusenButaiInfoDlg;
+class CWarSakusenPageDlg;
 
-class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam {
+class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, public CWarSakusenPanelSeam {
   DECLARE_DYNCREATE(CWarSakusenView)
  public:
   // Layers: every object carries its layer's bit in its flags.
@@ -49,6 +59,56 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam {
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnDestroy() override;
 
+  int ReplaceVOs(int type, int key, int id) override;
+
+  // ---- panels (created by the players' phases) ----
+  void ShowAttackPlanPanel() override;
+  void EnableAttackPlanPanel(bool on) override;
+  void CloseAttackPlanPanel() override;
+  void ShowDefencePlanPanel(CWarButai* unit) override;
+  void EnableDefencePlanPanel(bool on) override;
+  void CloseDefencePlanPanel() override;
+  // side 1 the attacker, 0 the defender.
+  void ShowCommandPanel(int side, CWarButai* unit);
+  void EnableCommandPanel(bool on) override;
+  void UpdateCommandPanel() override;
+  void CloseCommandPanel() override;
+  void CreateTrapPanel() override;
+  void ShowTrapPanel() override;
+  void HideTrapPanel() override;
+  void UpdateTrapPanel() override;
+  void CloseTrapPanel() override;
+  void CreateCellInfoPanel() override;
+  void CloseCellInfoPanel() override;
+  void CreateUnitInfoPanel() override;
+  void CloseUnitInfoPanel() override;
+  void CreatePagePanel() override;
+  void ClosePagePanel() override;
+  // Shows the information plates of the cell under the mouse.
+  void ShowCellInfo(const CWarSakusenMapPos& cell);
+
+  CWarSakusenAttackPlanDlg* GetAttackPlanPanel() const { return m_attackPlan; }
+  CWarSakusenDefencePlanDlg* GetDefencePlanPanel() const { return m_defencePlan; }
+  CWarSakusenCommandDlg* GetCommandPanel() const { return m_command; }
+  CWarSakusenTrapDlg* GetTrapPanel() const { return m_trap; }
+  CWarSakusenCellInfoDlg* GetCellInfoPanel() const { return m_cellInfo; }
+  CWarSakusenButaiInfoDlg* GetButaiInfoPanel() const { return m_unitInfo; }
+  CWarSakusenPageDlg* GetPagePanel() const { return m_page; }
+
+  // ---- menus ----
+  void OpenCommandMenu();
+  void CloseCommandMenu();
+  void OpenInfoMenu();
+  void CloseInfoMenu();
+  // Closes the three pages and opens the one the war's page flags name.
+  void SwitchInfoPage();
+  void CloseInfoPages();
+  CVOMenu* GetCommandMenu() const { return m_commandMenu; }
+  CVOMenu* GetInfoMenu() const { return m_infoMenu; }
+  // The page open at 800 x 600 (0 the whole battle, 1 the own army, 2 the
+  // unit), or null.
+  CVOMenu* GetInfoPage(int page) const { return page >= 0 && page < 3 ? m_pages[page] : nullptr; }
+
   const CWarSakusenMapPos& GetCursorCell() const { return m_cursorCell; }
   int GetCursorDepth() const;
   // How many objects of the layer the view holds.
@@ -79,6 +139,21 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam {
   void BuildBarred();
   void BuildTrapShade(bool removal);
   void BuildTraps();
+
+  // A modeless child of the view, placed and sized, drawn at once.
+  bool MakeChildPanel(CDialog* panel, UINT idd, int x, int y, SIZE size, bool show);
+  void OpenMenu(CVOMenu*& menu, CVOMenu* (*make)());
+
+  CWarSakusenAttackPlanDlg* m_attackPlan = nullptr;
+  CWarSakusenDefencePlanDlg* m_defencePlan = nullptr;
+  CWarSakusenCommandDlg* m_command = nullptr;
+  CWarSakusenTrapDlg* m_trap = nullptr;
+  CWarSakusenCellInfoDlg* m_cellInfo = nullptr;
+  CWarSakusenButaiInfoDlg* m_unitInfo = nullptr;
+  CWarSakusenPageDlg* m_page = nullptr;
+  CVOMenu* m_commandMenu = nullptr;
+  CVOMenu* m_infoMenu = nullptr;
+  CVOMenu* m_pages[3] = {nullptr, nullptr, nullptr};
 
   CAnimationVO* m_cursor = nullptr;
   CWarSakusenMapPos m_cursorCell;

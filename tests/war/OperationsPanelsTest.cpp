@@ -1,0 +1,292 @@
+// The player's operations phase on the operations screen of the running
+// program: its panels and menus pressed with the mouse, what each allows,
+// and how they look at both screen sizes.
+#include "tests/war/OperationsViewFixture.h"
+#include "war/operations/SakusenLoop.h"
+#include "war/operations/SakusenPlayerPhases.h"
+#include "war/operations/view/SakusenMenus.h"
+#include "war/operations/view/SakusenPanels.h"
+
+namespace {
+int g_side = 0, g_confirm = 0;
+CTask* PushPhase(CTask* parent) { return MakeSakusenPlayerPhase(parent, g_side, g_confirm); }
+}  // namespace
+
+class OperationsPanelsTest : public OperationsViewTest {
+ protected:
+  // The operations screen as the game installs it: the panels' templates
+  // and the players' phases.
+  void SetUp() override {
+    OperationsViewTest::SetUp();
+    InstallOperationsView();
+  }
+  void TearDown() override {
+    OperationsViewTest::TearDown();
+    SetSakusenViewLink({});
+    SetSakusenPlayerPhaseMaker(nullptr);
+  }
+  CWarSakusenView* View() { return dynamic_cast<CWarSakusenView*>(doc_->GetMainView()); }
+  // The side's player phase, started as the operations loop starts it.
+  CWarSakusenPlayerPhase* StartPhase(int side, int confirm) {
+    g_side = side, g_confirm = confirm;
+    COperationsSink::push = &PushPhase;
+    RunUntil([] { return COperationsSink::push == nullptr; }, 500);
+    RunUntil([] { return false; }, 100);
+    return Phase();
+  }
+  CWarSakusenPlayerPhase* Phase() {
+    CTask* root = doc_->GetRootTask();
+    return root ? dynamic_cast<CWarSakusenPlayerPhase*>(root->GetDeepest()) : nullptr;
+  }
+  // A press and release of the left button in the middle of a control.
+  void Click(CWnd* control) {
+    ASSERT_TRUE(control && control->m_hWnd);
+    RECT r;
+    control->GetWindowRect(&r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    backend_->MouseMove(x, y);
+    backend_->MouseButton(1, true, x, y);
+    backend_->MouseButton(1, false, x, y);
+    RunUntil([] { return false; }, 60);
+  }
+  void MoveTo(int cellX, int cellY) {
+    POINT s;
+    View()->GetScrollOffset(s);
+    const CWarSakusenMapPos p = CWarSakusenMapPos(cellX, cellY).ToScreenCopy();
+    backend_->MouseMove(p.x - s.x, p.y + 12 - s.y);
+    RunUntil([] { return false; }, 30);
+  }
+  static bool Enabled(CWnd* w) { return w && w->m_hWnd && w->IsWindowEnabled(); }
+  static bool Shown(CWnd* w) { return w && w->m_hWnd && w->IsWindowVisible(); }
+  // The attacker's staff officer is the player's: he plans.
+  void PlayerPlansTheAttack() {
+    units_[1]->GetBushou()->SetPlayerIndex(0);
+    war_->SetPlayerArmy(0);
+    war_->SetSelectedButai(units_[0]);
+    war_->SetAttackPlan(kPlanFront);
+    // The loop shows the screen once the side's unit is chosen.
+    View()->Refresh(0xFFFFFFFFu);
+  }
+  // The defender's staff officer is the player's, intercepting, with the
+  // budget for one pit and a little more.
+  void PlayerPlansTheDefence() {
+    units_[5]->GetBushou()->SetPlayerIndex(0);
+    war_->SetPlayerArmy(3);
+    war_->SetSelectedButai(units_[5]);
+    war_->SetDefencePlan(kPlanIntercept);
+    war_->SetDefenderBudget(CWarSakuryaku::GetSakuryakuCost(3) + 5);
+    View()->Refresh(0xFFFFFFFFu);
+  }
+  // A cell of the map a pit can be laid on.
+  CWarMapPos PitCell() {
+    for (int i = 0; i < kWarMapCells; ++i)
+      if (GetWarYasenMap()->GetCell(i % 20, i / 20)->CanLayTrap(3) && !war_->IsButaiAt(i % 20, i / 20))
+        return CWarMapPos(i % 20, i / 20);
+    return CWarMapPos();
+  }
+};
+
+TEST_F(OperationsPanelsTest, TheAttackersRadiosSetThePlanAndNeitherEnterNorEscapeClosesAPanel) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
+  CWarSakusenCommandDlg* command = view->GetCommandPanel();
+  ASSERT_TRUE(Shown(plans) && Shown(command));
+  EXPECT_EQ(plans->GetSelected(), 0);
+  EXPECT_FALSE(Enabled(command->GetButton(3107))) << "traps are the defender's";
+  struct Case {
+    int radio, plan, arrows;
+  } cases[] = {{3103, 3, 3}, {3101, 1, 1}, {3102, 2, 1}, {3100, 0, 1}};
+  for (const Case& c : cases) {
+    Click(plans->GetRadio(c.radio));
+    EXPECT_EQ(war_->GetAttackPlan(), c.plan) << c.radio;
+    EXPECT_EQ(plans->GetRadio(c.radio)->GetCheck(), 1);
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerAttackArrows), c.arrows) << c.radio;
+    EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerPlanName), 1);
+  }
+  // Enter and Escape, on the panel in focus and as the commands they make.
+  backend_->Key(VK_RETURN, true), backend_->Key(VK_RETURN, false);
+  backend_->Key(VK_ESCAPE, true), backend_->Key(VK_ESCAPE, false);
+  for (CWnd* panel : {static_cast<CWnd*>(plans), static_cast<CWnd*>(command)}) {
+    panel->SendMessage(WM_COMMAND, IDOK, 0);
+    panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+  }
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(view->GetAttackPlanPanel(), plans);
+  EXPECT_TRUE(Shown(plans) && Shown(command));
+  EXPECT_EQ(war_->GetAttackPlan(), 0);
+
+  // With a strategy prepared, the end button ends the phase and its panels.
+  war_->AddSakuryaku(9, 0, -1, -1);
+  Click(command->GetButton(3109));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(Phase(), nullptr);
+  EXPECT_EQ(view->GetAttackPlanPanel(), nullptr);
+  EXPECT_EQ(view->GetCommandPanel(), nullptr);
+  EXPECT_EQ(view->GetCellInfoPanel(), nullptr);
+}
+
+TEST_F(OperationsPanelsTest, APlayerWhoNeitherPlansNorCommandsSeesOnlyTheEndButton) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  units_[2]->GetBushou()->SetPlayerIndex(0);  // a unit leader
+  war_->SetPlayerArmy(0);
+  war_->SetSelectedButai(units_[2]);
+  ASSERT_NE(StartPhase(0, 0), nullptr);
+  CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
+  CWarSakusenCommandDlg* command = view->GetCommandPanel();
+  ASSERT_TRUE(plans && command);
+  for (int id : {3100, 3101, 3102, 3103}) EXPECT_FALSE(Enabled(plans->GetRadio(id))) << id;
+  EXPECT_FALSE(Enabled(command->GetButton(3107)));
+  EXPECT_FALSE(Enabled(command->GetButton(3108)));
+  EXPECT_TRUE(Enabled(command->GetButton(3109)));
+  // A disabled radio takes no press.
+  Click(plans->GetRadio(3103));
+  EXPECT_EQ(war_->GetAttackPlan(), kPlanFront);
+}
+
+TEST_F(OperationsPanelsTest, TheCellPlateNumbersOnlyAnObjectiveTheDefenderHolds) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CWarSakusenCellInfoDlg* plate = view->GetCellInfoPanel();
+  ASSERT_NE(plate, nullptr);
+  CWarYasenMap* map = GetWarYasenMap();
+  CWarObjective* objective = nullptr;
+  for (int i = 0; i < kWarObjectives && !objective; ++i)
+    if (map->GetObjective(i)->IsOnMap() && !war_->IsButaiAt(map->GetObjective(i)->GetPos().x, map->GetObjective(i)->GetPos().y))
+      objective = map->GetObjective(i);
+  ASSERT_NE(objective, nullptr);
+  const CWarMapPos at = objective->GetPos();
+  const CString name = map->GetCell(at.x, at.y)->GetName();
+  struct Case {
+    int owner;
+    bool numbered;
+  } cases[] = {{1, true}, {0, false}, {-1, false}};
+  for (const Case& c : cases) {
+    objective->SetOwner(c.owner);
+    MoveTo(0, 0);
+    MoveTo(at.x, at.y);
+    EXPECT_TRUE(Shown(plate)) << c.owner;
+    const std::string text = plate->GetText().GetString();
+    EXPECT_EQ(text.rfind(name.GetString(), 0), 0u) << c.owner;
+    EXPECT_EQ(text.find('(') != std::string::npos, c.numbered) << c.owner;
+  }
+  // Off the diamond both plates hide.
+  backend_->MouseMove(20, 700);
+  RunUntil([] { return false; }, 30);
+  EXPECT_FALSE(Shown(plate));
+  EXPECT_FALSE(Shown(view->GetButaiInfoPanel()));
+}
+
+TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheDefence();
+  CWarSakusenPlayerPhase* phase = StartPhase(3, 1);
+  ASSERT_NE(phase, nullptr);
+  CWarSakusenCommandDlg* command = view->GetCommandPanel();
+  ASSERT_TRUE(Enabled(command->GetButton(3107)));
+  Click(command->GetButton(3107));
+  CWarSakusenTrapDlg* traps = view->GetTrapPanel();
+  ASSERT_TRUE(Shown(traps));
+  EXPECT_FALSE(Enabled(view->GetDefencePlanPanel()->GetRadio(3104))) << "the plans wait while traps are laid";
+  ASSERT_TRUE(Enabled(traps->GetRadio(3079)));
+  Click(traps->GetRadio(3079));
+  EXPECT_EQ(war_->GetOperationsCommand(), 3);
+  EXPECT_GT(view->CountLayer(CWarSakusenView::kLayerTrapShade), 0);
+  // One pit spends the budget below a second one's cost.
+  const CWarMapPos cell = PitCell();
+  ASSERT_TRUE(cell.IsValid());
+  const POINT p = [&] {
+    POINT s;
+    view->GetScrollOffset(s);
+    const CWarSakusenMapPos c = CWarSakusenMapPos(cell.x, cell.y).ToScreenCopy();
+    return POINT{c.x - s.x, c.y + 12 - s.y};
+  }();
+  backend_->MouseButton(1, true, p.x, p.y);
+  backend_->MouseButton(1, false, p.x, p.y);
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetDefenderBudget(), 5);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 1);
+  EXPECT_FALSE(Enabled(traps->GetRadio(3079)));
+  EXPECT_EQ(traps->GetSelected(), -1);
+  EXPECT_EQ(war_->GetOperationsCommand(), -1);
+  EXPECT_EQ(phase->GetState(), 1012);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTrapShade), 0);
+  // Leaving trap mode gives the plans back.
+  Click(&traps->GetLeaveButton());
+  EXPECT_FALSE(Shown(traps));
+  EXPECT_TRUE(Enabled(view->GetDefencePlanPanel()->GetRadio(3104)));
+}
+
+TEST_F(OperationsPanelsTest, ThePagesOfTheSmallScreenLeaveTheCommandMenuAlone) {
+  CWarSakusenView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CWarSakusenPageDlg* pages = view->GetPagePanel();
+  ASSERT_TRUE(Shown(pages));
+  EXPECT_TRUE(war_->TestFlag(kWarInfoPageBattle));
+  EXPECT_EQ(view->GetInfoMenu(), nullptr);
+  CVOMenu* menu = view->GetCommandMenu();
+  ASSERT_NE(menu, nullptr);
+  const int commandItems = view->CountLayer(CWarSakusenMenuVOMenu::kItemFlags);
+  EXPECT_GT(commandItems, 0);
+  struct Case {
+    int radio, open;
+    std::uint32_t flag;
+  } cases[] = {{3116, 1, kWarInfoPageArmy}, {3117, 2, kWarInfoPageUnit}, {3115, 0, kWarInfoPageBattle}};
+  for (const Case& c : cases) {
+    Click(pages->GetRadio(c.radio));
+    EXPECT_TRUE(war_->TestFlag(c.flag)) << c.radio;
+    for (int page = 0; page < 3; ++page) EXPECT_EQ(view->GetInfoPage(page) != nullptr, page == c.open) << c.radio;
+    EXPECT_EQ(view->GetCommandMenu(), menu);
+    EXPECT_EQ(view->CountLayer(CWarSakusenMenuVOMenu::kItemFlags), commandItems) << c.radio;
+  }
+}
+
+class OperationsPanelsGoldenTest : public OperationsPanelsTest {
+ protected:
+  // The attacker's plan and command panels over the information menu, the
+  // encircling chosen.
+  void ShootAttacker(const char* size, const char* name, int w, int h) {
+    ASSERT_NE(Open(size), nullptr);
+    PlayerPlansTheAttack();
+    ASSERT_NE(StartPhase(0, 1), nullptr);
+    Click(View()->GetAttackPlanPanel()->GetRadio(3103));
+    Shoot(name, w, h);
+  }
+  // The defender in trap mode, a pit chosen: the cells it cannot take are
+  // shaded.
+  void ShootTraps(const char* size, const char* name, int w, int h) {
+    ASSERT_NE(Open(size), nullptr);
+    PlayerPlansTheDefence();
+    ASSERT_NE(StartPhase(3, 1), nullptr);
+    Click(View()->GetCommandPanel()->GetButton(3107));
+    Click(View()->GetTrapPanel()->GetRadio(3079));
+    Shoot(name, w, h);
+  }
+};
+
+TEST_F(OperationsPanelsGoldenTest, TheAttackersPanelsAt1024) { ShootAttacker("/M1024", "player_attacker_1024", 1024, 768); }
+TEST_F(OperationsPanelsGoldenTest, TheAttackersPanelsAt800) { ShootAttacker("/M800", "player_attacker_800", 800, 600); }
+TEST_F(OperationsPanelsGoldenTest, TheDefendersTrapModeAt1024) { ShootTraps("/M1024", "player_traps_1024", 1024, 768); }
+TEST_F(OperationsPanelsGoldenTest, TheDefendersTrapModeAt800) { ShootTraps("/M800", "player_traps_800", 800, 600); }
+
+TEST_F(OperationsPanelsGoldenTest, TheThreePagesAt800) {
+  ASSERT_NE(Open("/M800"), nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  const struct {
+    int radio;
+    const char* name;
+  } pages[] = {{3115, "player_page_battle_800"}, {3116, "player_page_army_800"}, {3117, "player_page_unit_800"}};
+  for (const auto& p : pages) {
+    Click(View()->GetPagePanel()->GetRadio(p.radio));
+    Shoot(p.name, 800, 600);
+  }
+}

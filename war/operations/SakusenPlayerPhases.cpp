@@ -1,0 +1,503 @@
+#include "war/operations/SakusenPlayerPhases.h"
+
+#include <algorithm>
+
+#include "app/MainSequence.h"
+#include "app/TavoApp.h"
+#include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/MessageManager.h"
+#include "turn/TurnDisplay.h"
+#include "war/WarButai.h"
+#include "war/WarButaiList.h"
+#include "war/WarDialogSeams.h"
+#include "war/WarManager.h"
+#include "war/WarYasenMap.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+
+namespace {
+
+using namespace sakusen;
+
+constexpr int kAskIntercept = 32070;   // place the army by hand or not
+constexpr int kPlaceUnit = 32071;      // where this unit stands (officer)
+constexpr int kPlacementDone = 32072;  // every unit is placed
+constexpr int kAskAttackUnprepared = 32073;
+constexpr int kAskDefenceUnprepared = 32074;
+constexpr int kAskRemoveTraps = 32075;
+
+constexpr std::uint32_t kRefreshPlan = kRefreshPlanName | kRefreshObjectives | kRefreshAttackArrows;  // 0x1600000
+
+bool IsTrapRecord(const CWarSakuryaku* r) { return r->IsValid() && r->GetKind() >= 0 && r->GetKind() <= 4; }
+
+// The trap laid on a cell, or null.
+CWarSakuryaku* LaidTrapAt(int x, int y) {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+    CWarSakuryaku* r = war->GetSakuryaku(i);
+    if (IsTrapRecord(r) && r->IsSet() && r->GetPos() == CWarMapPos(x, y)) return r;
+  }
+  return nullptr;
+}
+
+// Placement key: the commander-in-chief first, then the staff, then by
+// soldiers, most first.
+int PlacementKey(const CWarButai* u) {
+  if (u->GetRole() == kRoleSoudaishou) return 20002;
+  if (u->GetRole() == kRoleSangun) return 20001;
+  return u->GetHeishi();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared
+
+CWarSakusenPlayerPhase::CWarSakusenPlayerPhase(int side, CTask* parent, int confirm)
+    : CWarSakusenProcess(side, parent), m_confirm(confirm) {}
+
+void CWarSakusenPlayerPhase::Run() {
+  if (m_state == QuitState()) {
+    // Every task of the war ends at the root's next switch; this task is
+    // not deleted under its own call, nor its panels under theirs.
+    ClosePanels();
+    ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
+    return;
+  }
+  if (m_state > 2) Step();
+  if (m_state >= 0 && m_state <= 2) SetNext(GetParent(), 0);
+}
+
+void CWarSakusenPlayerPhase::OnParam(int id) {
+  if (id != kCommandToTitle) {
+    CWarSakusenProcess::OnParam(id);
+    return;
+  }
+  if (m_state <= 2) return;
+  // The main map's question: unsaved changes are named.
+  CTavoDoc* doc = GetDocument();
+  const bool modified = doc && doc->IsModified();
+  if (TurnDisplay().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = QuitState();
+}
+
+CWarSakusenPanelSeam* CWarSakusenPlayerPhase::Panels() {
+  return dynamic_cast<CWarSakusenPanelSeam*>(GetSakusenView());
+}
+
+bool CWarSakusenPlayerPhase::IsSmallMode() {
+  CTavoApp* app = GetTavoApp();
+  return app && app->m_screenSize == 1;
+}
+
+void CWarSakusenPlayerPhase::SwitchPage() { RefreshView(kRefreshInfoPage); }
+
+void CWarSakusenPlayerPhase::PrepareStrategies() {
+  if (WarPrepareDialog dialog = GetWarPrepareDialog()) dialog(GetSide(), GetWarManager()->IsCampaignBattle());
+}
+
+bool CWarSakusenPlayerPhase::Ask(int message, const CGameObject* param) const {
+  CGameDocLink* doc = GetGameDoc();
+  return doc && doc->AskYesNo(param ? FormatWorldMessage(message, {param}) : FormatWorldMessage(message));
+}
+
+bool CWarSakusenPlayerPhase::HasStrategyRecord() const {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+    const CWarSakuryaku* r = war->GetSakuryaku(i);
+    if (r->IsValid() && r->GetOwner() == GetSide()) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- attacker
+
+CWarSakusenAttackerPhase::CWarSakusenAttackerPhase(CTask* parent, int confirm)
+    : CWarSakusenPlayerPhase(0, parent, confirm) {}
+
+void CWarSakusenAttackerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+  CWarManager* war = GetWarManager();
+  switch (code) {
+    case kNoticeCell: {
+      if (m_state != 1002 || !CWarMapPos(static_cast<int>(a), static_cast<int>(b)).IsValid()) return;
+      CWarButai* u = war->GetButaiAt(static_cast<int>(a), static_cast<int>(b));
+      if (!u || !u->HasBushou() || !u->IsAttacker()) return;
+      war->SetSelectedButai(u);
+      m_state = 1003;
+      return;
+    }
+    case kNoticePageBattle:
+    case kNoticePageArmy:
+    case kNoticePageUnit:
+      SwitchPage();
+      return;
+    case kNoticeAttackPlan0:
+    case kNoticeAttackPlan0 + 1:
+    case kNoticeAttackPlan0 + 2:
+    case kNoticeAttackPlan0 + 3:
+      m_state = 1004 + code - kNoticeAttackPlan0;
+      return;
+    case kNoticeAttackStrategy:
+      m_state = 1008;
+      return;
+    case kNoticeAttackEnd:
+      m_state = 1009;
+      return;
+    default:
+      return;
+  }
+}
+
+void CWarSakusenAttackerPhase::Step() {
+  CWarManager* war = GetWarManager();
+  CWarSakusenPanelSeam* panels = Panels();
+  switch (m_state) {
+    case 1000:
+    case 1001:
+      if (panels) {
+        panels->ShowAttackPlanPanel();
+        panels->CreateCellInfoPanel();
+        panels->CreateUnitInfoPanel();
+        if (IsSmallMode()) panels->CreatePagePanel();
+        panels->UpdateCommandPanel();
+      }
+      RefreshView(kRefreshPlan);
+      m_state = 1002;
+      return;
+    case 1003:
+      if (IsSmallMode()) RefreshView(kRefreshInfoPage);
+      RefreshView(kRefreshSelected);
+      m_state = 1002;
+      return;
+    case 1004:
+    case 1005:
+    case 1006:
+    case 1007:
+      war->SetAttackPlan(m_state - 1004);
+      m_state = 1002;
+      RefreshView(kRefreshPlan);
+      if (panels) panels->UpdateCommandPanel();
+      return;
+    case 1008:
+      m_state = 1002;
+      PrepareStrategies();
+      RefreshView(kRefreshInfoWindows);
+      return;
+    case 1009:
+      if (m_confirm && !HasStrategyRecord() && !Ask(kAskAttackUnprepared)) {
+        m_state = 1002;
+        return;
+      }
+      ClosePanels();
+      m_state = 2;
+      return;
+    default:
+      return;  // waiting for the player
+  }
+}
+
+void CWarSakusenAttackerPhase::ClosePanels() {
+  CWarSakusenPanelSeam* panels = Panels();
+  if (!panels) return;
+  panels->CloseAttackPlanPanel();
+  panels->CloseCommandPanel();
+  panels->CloseCellInfoPanel();
+  panels->CloseUnitInfoPanel();
+  panels->ClosePagePanel();
+}
+
+// ---------------------------------------------------------------- defender
+
+CWarSakusenDefenderPhase::CWarSakusenDefenderPhase(CTask* parent, int confirm)
+    : CWarSakusenPlayerPhase(3, parent, confirm) {}
+
+void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+  CWarManager* war = GetWarManager();
+  const int x = static_cast<int>(a), y = static_cast<int>(b);
+  switch (code) {
+    case kNoticeCell: {
+      if (!CWarMapPos(x, y).IsValid()) return;
+      if (m_state == 1002) {
+        CWarButai* u = war->GetButaiAt(x, y);
+        if (u && u->HasBushou() && u->IsDefender()) {
+          war->SetSelectedButai(u);
+          m_state = 1003;
+        }
+      }
+      if (m_state == 1012) {
+        const int kind = war->GetOperationsCommand();
+        const CWarMapCell* cell = GetWarYasenMap()->GetCell(x, y);
+        if (kind == kTrapRemovalCommand) {
+          if (LaidTrapAt(x, y)) m_chosen.Set(x, y), m_state = 1013;
+        } else if (kind >= 0 && kind <= 4 && cell->CanLayTrap(kind) &&
+                   war->GetDefenderBudget() >= CWarSakuryaku::GetSakuryakuCost(kind)) {
+          // The budget is asked again at the click: it never falls below 0.
+          m_chosen.Set(x, y), m_state = 1014;
+        }
+      }
+      if (m_state == 1008 && m_placing) {
+        m_placing->SetTargetPos(x, y);
+        m_state = 1009;
+      }
+      return;
+    }
+    case kNoticePageBattle:
+    case kNoticePageArmy:
+    case kNoticePageUnit:
+      SwitchPage();
+      return;
+    case kNoticeIntercept:
+    case kNoticeAmbush:
+    case kNoticeHoldCity:
+      m_state = 1004 + code - kNoticeIntercept;
+      return;
+    case kNoticeTrapMode:
+      m_state = 1010;
+      return;
+    case kNoticeTrapKind0:
+    case kNoticeTrapKind0 + 1:
+    case kNoticeTrapKind0 + 2:
+    case kNoticeTrapKind0 + 3:
+    case kNoticeTrapKind0 + 4:
+      war->SetOperationsCommand(code - kNoticeTrapKind0);
+      RefreshView(kRefreshTrapImpossible);
+      m_state = 1012;
+      return;
+    case kNoticeTrapRemoval:
+      war->SetOperationsCommand(kTrapRemovalCommand);
+      RefreshView(kRefreshTrapRemoval);
+      m_state = 1012;
+      return;
+    case kNoticeTrapLost:
+    case kNoticeTrapLeave:
+      war->SetOperationsCommand(-1);
+      RefreshView(kRefreshTrapShadeOff);
+      m_state = code == kNoticeTrapLost ? 1015 : 1016;
+      return;
+    case kNoticeDefenceStrategy:
+      m_state = 1017;
+      return;
+    case kNoticeDefenceEnd:
+      m_state = 1018;
+      return;
+    default:
+      return;
+  }
+}
+
+void CWarSakusenDefenderPhase::ClosePanels() {
+  CWarSakusenPanelSeam* panels = Panels();
+  if (!panels) return;
+  panels->CloseDefencePlanPanel();
+  panels->CloseCommandPanel();
+  panels->CloseTrapPanel();
+  panels->CloseCellInfoPanel();
+  panels->CloseUnitInfoPanel();
+  panels->ClosePagePanel();
+}
+
+void CWarSakusenDefenderPhase::WithdrawMainArmy() {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->HasBushou() || u->GetArmyKind() != 3) continue;
+    u->SetState(kButaiWaiting);
+    u->SetPos(-1, -1);
+  }
+}
+
+void CWarSakusenDefenderPhase::BringOnMainArmy() { GetWarManager()->ArriveWaitingButai(3, true, false); }
+
+void CWarSakusenDefenderPhase::EnablePlanPanels(bool on) {
+  if (CWarSakusenPanelSeam* panels = Panels()) {
+    panels->EnableDefencePlanPanel(on);
+    panels->EnableCommandPanel(on);
+  }
+}
+
+void CWarSakusenDefenderPhase::RemoveTrap(int x, int y) {
+  CWarManager* war = GetWarManager();
+  CWarSakuryaku* r = LaidTrapAt(x, y);
+  if (!r) return;
+  const int kind = r->GetKind();
+  war->SetDefenderBudget(war->GetDefenderBudget() + CWarSakuryaku::GetSakuryakuCost(kind));
+  war->RemoveTrapAt(kind, r->GetOwner(), x, y);
+}
+
+void CWarSakusenDefenderPhase::RemoveAllTraps() {
+  CWarManager* war = GetWarManager();
+  for (int i = 0; i < kWarSakuryakuSlots; ++i) {
+    CWarSakuryaku* r = war->GetSakuryaku(i);
+    if (IsTrapRecord(r) && r->IsSet()) RemoveTrap(r->GetPos().x, r->GetPos().y);
+  }
+}
+
+void CWarSakusenDefenderPhase::Step() {
+  CWarManager* war = GetWarManager();
+  CWarSakusenPanelSeam* panels = Panels();
+  switch (m_state) {
+    case 1000:
+    case 1001:
+      if (panels) {
+        panels->ShowDefencePlanPanel(war->GetSelectedButai());
+        panels->CreateCellInfoPanel();
+        panels->CreateUnitInfoPanel();
+        if (IsSmallMode()) panels->CreatePagePanel();
+        panels->UpdateCommandPanel();
+        panels->CreateTrapPanel();
+      }
+      RefreshView(kRefreshTraps | kRefreshSelected | kRefreshUnits);
+      m_state = 1002;
+      return;
+    case 1003:
+      if (IsSmallMode()) RefreshView(kRefreshInfoPage);
+      RefreshView(kRefreshSelected);
+      m_state = 1002;
+      return;
+    case 1004: {
+      m_placement.clear();
+      for (int i = 0; i < kWarButaiSlots; ++i) {
+        CWarButai* u = war->GetButai(i);
+        if (u->HasBushou() && u->GetArmyKind() == 3) m_placement.push_back(u);
+      }
+      // No army of the city to place: the order waits for another one.
+      if (m_placement.empty()) {
+        m_state = 1002;
+        return;
+      }
+      std::stable_sort(m_placement.begin(), m_placement.end(),
+                       [](const CWarButai* l, const CWarButai* r) { return l->GetActionOrder() < r->GetActionOrder(); });
+      WithdrawMainArmy();
+      war->SetDefencePlan(kPlanIntercept);
+      RefreshView(kRefreshPlanName);
+      if (Ask(kAskIntercept)) {
+        m_placement.clear();
+        BringOnMainArmy();
+        EnablePlanPanels(true);
+        if (panels) panels->UpdateCommandPanel();
+        RefreshView(kRefreshUnits | kRefreshSelected);
+        m_state = 1002;
+        return;
+      }
+      std::stable_sort(m_placement.begin(), m_placement.end(),
+                       [](const CWarButai* l, const CWarButai* r) { return PlacementKey(l) > PlacementKey(r); });
+      EnablePlanPanels(false);
+      war->SetFlag(kWarShadeForbidden);
+      RefreshView(kRefreshBarred);
+      m_state = 1007;
+      return;
+    }
+    case 1005:
+      WithdrawMainArmy();
+      war->SetDefencePlan(kPlanAmbush);
+      BringOnMainArmy();
+      RefreshView(kRefreshUnits | kRefreshSelected | kRefreshPlanName);
+      if (panels) panels->UpdateCommandPanel();
+      m_state = 1002;
+      return;
+    case 1006: {
+      bool traps = false;
+      for (int i = 0; i < kWarSakuryakuSlots && !traps; ++i) traps = IsTrapRecord(war->GetSakuryaku(i));
+      if (m_confirm && traps && Ask(kAskRemoveTraps)) RemoveAllTraps();
+      WithdrawMainArmy();
+      war->SetDefencePlan(kPlanHoldCity);
+      BringOnMainArmy();
+      RefreshView(kRefreshTraps | kRefreshUnits | kRefreshSelected | kRefreshPlanName);
+      if (panels) panels->UpdateCommandPanel();
+      m_state = 1002;
+      return;
+    }
+    case 1007:
+      if (m_placement.empty()) {
+        m_placing = nullptr;
+        ShowMessage(FormatWorldMessage(kPlacementDone), -1);
+        EnablePlanPanels(true);
+        if (panels) panels->UpdateCommandPanel();
+        war->ClearFlag(kWarShadeForbidden);
+        RefreshView(kRefreshBarred);
+        m_state = 1002;
+        return;
+      }
+      m_placing = m_placement.front();
+      m_placement.erase(m_placement.begin());
+      war->SetSelectedButai(m_placing);
+      RefreshView(kRefreshBarred | kRefreshSelected | kRefreshUnits);
+      if (IsSmallMode()) RefreshView(kRefreshInfoPage);
+      ShowMessage(FormatWorldMessage(kPlaceUnit, {m_placing->GetBushou()}), -1);
+      m_state = 1008;
+      return;
+    case 1009: {
+      const CWarMapPos at = m_placing ? m_placing->GetTargetPos() : CWarMapPos();
+      const CWarMapCell* cell = at.IsValid() ? GetWarYasenMap()->GetCell(at.x, at.y) : nullptr;
+      const int entry = cell ? cell->GetEntryNumber() : -1;
+      if (!cell || entry < 0 || entry > 10 || war->IsButaiAt(at.x, at.y) || !m_placing->HasBushou()) {
+        m_state = 1008;  // the player clicks again
+        return;
+      }
+      war->PlaceArrivingButai(m_placing, at.x, at.y);
+      RefreshView(kRefreshUnits | kRefreshSelected);
+      m_placing->ClearTargetPos();
+      m_placing = nullptr;
+      m_state = 1007;
+      return;
+    }
+    case 1010:
+      m_state = 1011;
+      if (panels) {
+        panels->UpdateTrapPanel();
+        panels->ShowTrapPanel();
+      }
+      EnablePlanPanels(false);
+      return;
+    case 1013:
+      m_state = 1012;
+      RemoveTrap(m_chosen.x, m_chosen.y);
+      RefreshView(kRefreshTraps | kRefreshTrapRemoval);
+      if (panels) panels->UpdateTrapPanel();
+      return;
+    case 1014: {
+      m_state = 1012;
+      const int kind = war->GetOperationsCommand();
+      const int cost = CWarSakuryaku::GetSakuryakuCost(kind);
+      if (kind < 0 || kind > 4 || war->GetDefenderBudget() < cost) return;
+      war->AddSakuryaku(kind, 3, m_chosen.x, m_chosen.y);
+      // A war whose records are all in use lays nothing and takes nothing.
+      if (LaidTrapAt(m_chosen.x, m_chosen.y)) war->SetDefenderBudget(war->GetDefenderBudget() - cost);
+      RefreshView(kRefreshTraps | kRefreshTrapImpossible);
+      if (panels) panels->UpdateTrapPanel();
+      return;
+    }
+    case 1015:
+      m_state = 1012;
+      return;
+    case 1016:
+      m_state = 1002;
+      if (panels) panels->HideTrapPanel();
+      EnablePlanPanels(true);
+      if (panels) panels->UpdateCommandPanel();
+      return;
+    case 1017:
+      m_state = 1002;
+      PrepareStrategies();
+      if (panels) panels->UpdateCommandPanel();
+      RefreshView(kRefreshInfoWindows);
+      return;
+    case 1018:
+      if (m_confirm && !HasStrategyRecord() && !Ask(kAskDefenceUnprepared)) {
+        m_state = 1002;
+        return;
+      }
+      ClosePanels();
+      m_state = 2;
+      return;
+    default:
+      return;  // waiting for the player
+  }
+}
+
+CTask* MakeSakusenPlayerPhase(CTask* parent, int side, int confirm) {
+  if (side == 0) return new CWarSakusenAttackerPhase(parent, confirm);
+  if (side == 3) return new CWarSakusenDefenderPhase(parent, confirm);
+  return nullptr;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The player's own operations phase, one task per side. The attacker picks
+// the attack plan and prepares strategies; the defender picks the defence
+// plan, may place his units by hand for an interception, lays and removes
+// traps and prepares strategies. Neither decides anything: every choice
+// comes as a notice from the operations panels or a click on the map, and
+// the phase ends when the player presses the end button.
+#include <vector>
+
+#include "war/operations/SakusenPanelSeam.h"
+#include "war/operations/SakusenProcess.h"
+
+class CWarSakusenPlayerPhase : public CWarSakusenProcess {
+ public:
+  // The menu's command that leaves the war for the title screen.
+  static constexpr int kCommandToTitle = 33204;
+
+  int GetState() const { return m_state; }
+  void SetState(int state) { m_state = state; }
+  int GetConfirm() const { return m_confirm; }
+
+  void Run() override;
+  void OnParam(int id) override;
+
+ protected:
+  CWarSakusenPlayerPhase(int side, CTask* parent, int confirm);
+  // One step of the state machine.
+  virtual void Step() = 0;
+  // The state that leaves the war for the title screen.
+  virtual int QuitState() const = 0;
+  // Closes the panels the phase opened.
+  virtual void ClosePanels() = 0;
+
+  static CWarSakusenPanelSeam* Panels();
+  static bool IsSmallMode();
+  // The shared steps: the information page, strategy preparation for the
+  // phase's side, and the title screen.
+  void SwitchPage();
+  void PrepareStrategies();
+  void LeaveForTitle();
+  bool Ask(int message, const CGameObject* param = nullptr) const;
+  bool HasStrategyRecord() const;
+
+  int m_confirm;
+  int m_state = 1000;
+};
+
+class CWarSakusenAttackerPhase : public CWarSakusenPlayerPhase {
+ public:
+  CWarSakusenAttackerPhase(CTask* parent, int confirm);
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+
+ protected:
+  void Step() override;
+  int QuitState() const override { return 1010; }
+  void ClosePanels() override;
+};
+
+class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
+ public:
+  CWarSakusenDefenderPhase(CTask* parent, int confirm);
+  void OnNotify(int code, LPARAM a, LPARAM b) override;
+
+  CWarButai* GetPlacingButai() const { return m_placing; }
+  const std::vector<CWarButai*>& GetPlacementList() const { return m_placement; }
+  const CWarSakusenMapPos& GetChosenCell() const { return m_chosen; }
+
+ protected:
+  void Step() override;
+  int QuitState() const override { return 1019; }
+  void ClosePanels() override;
+
+ private:
+  // The army of the city under attack leaves the field and comes on again
+  // at its arrival cells.
+  void WithdrawMainArmy();
+  void BringOnMainArmy();
+  void EnablePlanPanels(bool on);
+  void RemoveTrap(int x, int y);
+  void RemoveAllTraps();
+
+  std::vector<CWarButai*> m_placement;
+  CWarButai* m_placing = nullptr;
+  CWarSakusenMapPos m_chosen;
+};
+
+// The loop's maker of a player's phase: side 0 the attacker's, 3 the
+// defender's.
+CTask* MakeSakusenPlayerPhase(CTask* parent, int side, int confirm);
