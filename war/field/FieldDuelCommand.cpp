@@ -64,6 +64,11 @@ bool CWarYasenIkkiCommand::IsDuelistPlayerRun(const CWarButai* u, int challenged
   return !challenged || m_acceptance != 1;
 }
 
+CWarButai* CWarYasenIkkiCommand::Target() {
+  if (!m_target && m_unit) m_target = UnitAt(m_unit->GetTargetPos());
+  return m_target;
+}
+
 int CWarYasenIkkiCommand::ComputeDuelAppeal() const {
   const CWarButai* a = m_unit;
   const CWarButai* t = m_target ? m_target : UnitAt(a->GetTargetPos());
@@ -113,8 +118,9 @@ void CWarYasenIkkiCommand::AskControllingPlayer() {
   m_state = 1005;
 }
 
-void CWarYasenIkkiCommand::DecideByComputer() {
-  const CWarButai* t = m_target;
+int CWarYasenIkkiCommand::DecideByComputer() {
+  const CWarButai* t = Target();
+  if (!t) return m_state = 1009;
   if (t->IsConfused()) {
     const long long sa = Soldiers(m_unit), st = Soldiers(t);
     const int chance = sa < st / 5 ? 60 : (sa > st / 2 ? 40 : 50);
@@ -124,7 +130,7 @@ void CWarYasenIkkiCommand::DecideByComputer() {
     } else {
       m_state = 1009;
     }
-    return;
+    return m_state;
   }
   const int p = ComputeDuelAppeal();
   if (p >= kSureAppeal) {
@@ -143,6 +149,7 @@ void CWarYasenIkkiCommand::DecideByComputer() {
   } else {
     m_state = 1009;
   }
+  return m_state;
 }
 
 void CWarYasenIkkiCommand::AnnounceAcceptance() {
@@ -211,7 +218,8 @@ void CWarYasenIkkiCommand::FinishDuel() {
 void CWarYasenIkkiCommand::Run() {
   switch (m_state) {
     case 1000:
-      m_target = UnitAt(m_unit->GetTargetPos());
+      m_target = nullptr;
+      Target();
       m_state = 1001;
       return;
     case 1001: {

@@ -24,14 +24,18 @@ class CWarYasenIkkiCommand : public CWarCommand {
   const IkkiRecord& GetRecord() const { return m_record; }
   // Set by a campaign scene that took the challenge over.
   int* GetSceneHandledFlag() { return &m_sceneHandled; }
+  // The computer's answer for the challenged officer: the acceptance kind
+  // is set and the next state answered (1008 accepted, 1009 refused).
+  int DecideByComputer();
+  int GetState() const { return m_state; }
 
  private:
-  CWarButai* Target() const { return m_target; }
+  // The unit on the target cell, taken when the challenge starts.
+  CWarButai* Target();
   void Challenge();
   void RouteAnswer();
   void AskDefender();
   void AskControllingPlayer();
-  void DecideByComputer();
   void AnnounceAcceptance();
   void Refuse();
   void StartDuel();
