@@ -118,8 +118,8 @@ TEST_F(FieldAttacksTest, WhoMayShootAndHowFar) {
     bool shoots;
   } const cases[] = {
       {"crossbow next to it", kCrossbowKind, 0, 1, true}, {"crossbow two away", kCrossbowKind, 0, 2, true},
-      {"bow next to it", kFoot, kBow, 1, true},          {"bow two away", kFoot, kBow, 2, false},
-      {"foot without bow", kFoot, 0, 1, false},          {"horse", kHorse, kBow, 1, false},
+      {"bow next to it", kFoot, kBow, 1, true},           {"bow two away", kFoot, kBow, 2, false},
+      {"foot without bow", kFoot, 0, 1, false},           {"horse", kHorse, kBow, 1, false},
       {"rattan with bow", kRattan, kBow, 1, false},
   };
   CWarButai* t = Make(Defender(0), 3, 5, 3, kFoot);
@@ -152,9 +152,9 @@ TEST_F(FieldAttacksTest, TheAttackDialogOffersWhatTheRulesAllow) {
   struct Row {
     int weather, id, answer;
   } const rows[] = {
-      {kWeatherFair, 3010, 1},  {kWeatherFair, 3011, 1},      {kWeatherCloudy, 3011, 1}, {kWeatherRain, 3011, 0},
-      {kWeatherHeavyRain, 3011, 0}, {kWeatherSnow, 3011, 0}, {kWeatherFair, 3012, 0},   {kWeatherFair, 3013, 0},
-      {kWeatherFair, 3014, 1},
+      {kWeatherFair, 3010, 1}, {kWeatherFair, 3011, 1},      {kWeatherCloudy, 3011, 1},
+      {kWeatherRain, 3011, 0}, {kWeatherHeavyRain, 3011, 0}, {kWeatherSnow, 3011, 0},
+      {kWeatherFair, 3012, 0}, {kWeatherFair, 3013, 0},      {kWeatherFair, 3014, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.weather) + " " + std::to_string(r.id));
@@ -239,8 +239,9 @@ TEST_F(FieldAttacksTest, FireArrowsSetFireByTerrainAndArmour) {
   struct Row {
     int terrain, heika, chance;
   } const rows[] = {
-      {kTerrainPlain, kFoot, 3 + 60 / 2},   {kTerrainPlain, kRattan, 30 + 60 / 2}, {kTerrainGrass, kFoot, 3 + 80 / 2},
-      {kTerrainRiver, kFoot, 3 + 30 / 2},   {kTerrainPeak, kFoot, 3},              {kTerrainForest, kRattan, 30 + 70 / 2},
+      {kTerrainPlain, kFoot, 3 + 60 / 2}, {kTerrainPlain, kRattan, 30 + 60 / 2},
+      {kTerrainGrass, kFoot, 3 + 80 / 2}, {kTerrainRiver, kFoot, 3 + 30 / 2},
+      {kTerrainPeak, kFoot, 3},           {kTerrainForest, kRattan, 30 + 70 / 2},
   };
   for (const Row& r : rows) {
     GetWarYasenMap()->GetCell(5, 4)->SetTerrain(r.terrain);
@@ -320,8 +321,8 @@ TEST_F(FieldAttacksTest, ChargeBoutsByTroopKindAndWeather) {
   struct Row {
     int heika, weather, low, high;
   } const rows[] = {
-      {kHorse, kWeatherFair, 5, 7},       {kHeavyHorse, kWeatherRain, 1, 3}, {kRattan, kWeatherSnow, 3, 5},
-      {kFoot, kWeatherCloudy, 4, 6},      {7, kWeatherHeavyRain, 1, 3},
+      {kHorse, kWeatherFair, 5, 7},  {kHeavyHorse, kWeatherRain, 1, 3}, {kRattan, kWeatherSnow, 3, 5},
+      {kFoot, kWeatherCloudy, 4, 6}, {7, kWeatherHeavyRain, 1, 3},
   };
   CWarButai* a = Make(Attacker(0), 0, 5, 5, kHorse);
   for (const Row& r : rows) {
@@ -412,7 +413,9 @@ TEST_F(FieldAttacksTest, APushBackSwapsTheChargerIntoTheTargetsCell) {
     Aim(a, t, 1);
     SetRandomSeed(seed);
     ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTotsugekiCommand(p, a); }));
-    if (t->IsActive()) EXPECT_EQ(t->GetPos(), CWarMapPos(5, 4));
+    if (t->IsActive()) {
+      EXPECT_EQ(t->GetPos(), CWarMapPos(5, 4));
+    }
   }
 }
 
@@ -487,8 +490,12 @@ TEST_F(FieldDuelTest, TheAppealDecidesAtItsThresholds) {
       SetRandomSeed(seed);
       CWarYasenIkkiCommand decide(nullptr, a_);
       const int state = decide.DecideByComputer();
-      if (r.state != -1) EXPECT_EQ(state, r.state);
-      if (state == 1008 && !r.draws) EXPECT_EQ(decide.GetAcceptance(), 0);
+      if (r.state != -1) {
+        EXPECT_EQ(state, r.state);
+      }
+      if (state == 1008 && !r.draws) {
+        EXPECT_EQ(decide.GetAcceptance(), 0);
+      }
       // Whether the answer drew from the stream.
       EXPECT_EQ(RandomInt(1000) != next, r.draws) << seed;
     }
@@ -529,7 +536,9 @@ TEST_F(FieldDuelTest, AConfusedOfficerAcceptsByTheSoldierRatio) {
       SetRandomSeed(seed);
       CWarYasenIkkiCommand c(nullptr, a_);
       EXPECT_EQ(c.DecideByComputer() == 1008, draw < r.chance) << seed;
-      if (draw < r.chance) EXPECT_EQ(c.GetAcceptance(), 2);
+      if (draw < r.chance) {
+        EXPECT_EQ(c.GetAcceptance(), 2);
+      }
       if (draw >= r.chance - 10 && draw < r.chance + 10) ++telling;
     }
     EXPECT_GT(telling, 0);
@@ -559,8 +568,8 @@ TEST_F(FieldDuelTest, HowOftenTheComputerTriesAChallenge) {
   struct Row {
     bool isRuler, skill;
     int war, percent;
-  } const rows[] = {{false, true, 80, 52}, {true, true, 80, 40}, {false, false, 80, 20},
-                    {true, false, 80, 0},  {false, true, 69, 0}};
+  } const rows[] = {
+      {false, true, 80, 52}, {true, true, 80, 40}, {false, false, 80, 20}, {true, false, 80, 0}, {false, true, 69, 0}};
   Sight();
   for (const Row& r : rows) {
     CWarButai* a = r.isRuler ? chief : officer;
@@ -636,8 +645,12 @@ TEST_F(FieldDuelTest, ThePlayerAnswersAChallenge) {
     // The loser's unit has left the field, captured by the winner's side;
     // a draw beats nobody.
     EXPECT_TRUE(a_->IsActive() || t_->IsActive());
-    if (!t_->IsActive()) EXPECT_EQ(t_->GetState(), kButaiCaptured);
-    if (!a_->IsActive()) EXPECT_EQ(a_->GetState(), kButaiCaptured);
+    if (!t_->IsActive()) {
+      EXPECT_EQ(t_->GetState(), kButaiCaptured);
+    }
+    if (!a_->IsActive()) {
+      EXPECT_EQ(a_->GetState(), kButaiCaptured);
+    }
     EXPECT_FALSE(t_->HasActed());
   }
 }

@@ -9,8 +9,8 @@ class CTask;
 class CWarButai;
 class CWarCommand;
 
-using FieldChallengeSceneCheck = CTask* (*)(CTask* parent, int* handled, CWarButai* challenger,
-                                            CWarButai* challenged, CWarCommand* challenge);
+using FieldChallengeSceneCheck = CTask* (*)(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
+                                            CWarCommand* challenge);
 // Null removes the check.
 void SetFieldChallengeSceneCheck(FieldChallengeSceneCheck check);
 bool HasFieldChallengeSceneCheck();

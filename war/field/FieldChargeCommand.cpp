@@ -32,9 +32,7 @@ constexpr int kPushBackFloor = 5;
 
 // ((soldiers / 200 + (training + 20) x (morale + 20) / 100) / 2): the part
 // of a charge strength that comes from the unit's numbers and spirit.
-long long Drive(const CWarButai* u) {
-  return (Soldiers(u) / 200 + (Training(u) + 20) * (Morale(u) + 20) / 100) / 2;
-}
+long long Drive(const CWarButai* u) { return (Soldiers(u) / 200 + (Training(u) + 20) * (Morale(u) + 20) / 100) / 2; }
 // On water the navy gains a fifth and any other unit halves; never below 1,
 // so that the share of the two strengths is always defined.
 long long OnWater(long long s, const CWarButai* u) {
@@ -84,8 +82,7 @@ void CWarYasenTotsugekiCommand::ComputeDamage(const CWarButai* a, const CWarButa
   const long long f = d * d + e;
   long long push = (e - f * 4 / 10) * 100 / f;
   if (const CWarMapCell* c = CellOf(t); c && c->GetObjectiveIndex() >= 0)
-    if (const CWarObjective* o = GetWarYasenMap()->GetObjective(c->GetObjectiveIndex()))
-      push -= o->GetDurability() / 7;
+    if (const CWarObjective* o = GetWarYasenMap()->GetObjective(c->GetObjectiveIndex())) push -= o->GetDurability() / 7;
   m_pushChance = static_cast<int>(std::max(push, 0LL));
   long long m = static_cast<long long>(Soldiers(t) + Soldiers(a)) * (RandomInt(4) + 10) / 100;
   if (m < 1) m = 1;
@@ -284,8 +281,7 @@ bool CWarYasenTotsugekiCommand::SpringAmbusher(CWarButai* victim) {
   if (!victim || !victim->IsActive() || m_ambushers.IsEmpty()) return false;
   auto* r = static_cast<CWarButai*>(m_ambushers.RemoveHead());
   ShowBushouSpeech(OfficerOf(r), FormatWorldMessage(kAmbushSpeech, {OfficerOf(r), OfficerOf(victim)}));
-  if (CWarYasenMap* map = GetWarYasenMap())
-    map->SetSightValue(victim->GetArmyKind(), r->GetPos().x, r->GetPos().y, 0);
+  if (CWarYasenMap* map = GetWarYasenMap()) map->SetSightValue(victim->GetArmyKind(), r->GetPos().x, r->GetPos().y, 0);
   r->SetTargetPos(victim->GetPos().x, victim->GetPos().y);
   r->UpdateTargetSet(r->GetAttackRange(), kTargetEnemy);
   // One strike from hiding, with the ambush bonus; it leaves the ambush.

@@ -37,8 +37,7 @@ constexpr int kFratricideTitle = 6;  // 內訌者
 // Rows by the target's troop kind; column 0 when the shooter leads foot
 // soldiers, 1 for any other troop kind.
 constexpr int kArrowTable[8][2] = {{10, 15}, {0, 5}, {20, 25}, {15, 20}, {10, 15}, {10, 15}, {10, 15}, {15, 20}};
-constexpr int kFireArrowTable[8][2] = {{15, 20}, {35, 40}, {25, 30}, {20, 25},
-                                       {15, 20}, {15, 20}, {15, 20}, {20, 25}};
+constexpr int kFireArrowTable[8][2] = {{15, 20}, {35, 40}, {25, 30}, {20, 25}, {15, 20}, {15, 20}, {15, 20}, {20, 25}};
 
 int TableValue(const int (&table)[8][2], const CWarButai* shooter, const CWarButai* target) {
   const int row = Heika(target);
@@ -155,9 +154,7 @@ int CWarYasenKyuusenCommand::GetBaseDamage(const CWarButai* a, const CWarButai* 
   return static_cast<int>(Numerator(a, s, TableValue(kArrowTable, a, t)) / 100);
 }
 
-int CWarYasenKyuusenCommand::ComputeDamage(const CWarButai* t) {
-  return FinishDamage(GetBaseDamage(m_unit, t, -1), t);
-}
+int CWarYasenKyuusenCommand::ComputeDamage(const CWarButai* t) { return FinishDamage(GetBaseDamage(m_unit, t, -1), t); }
 
 bool CWarYasenKyuusenCommand::Conclude() {
   RaiseBuryoku(OfficerOf(m_unit), 1, 0);
@@ -172,7 +169,8 @@ void CWarYasenKyuusenCommand::Run() {
   if (m_state == 1000) {
     m_target = UnitAt(m_unit->GetTargetPos());
     if (m_returnFire)
-      ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(kReturnFireSpeech, {OfficerOf(m_unit), OfficerOf(m_target)}));
+      ShowBushouSpeech(OfficerOf(m_unit),
+                       FormatWorldMessage(kReturnFireSpeech, {OfficerOf(m_unit), OfficerOf(m_target)}));
     BeginShot(m_target);
     m_state = 1002;
   }
