@@ -196,6 +196,13 @@ TEST_F(FieldAttacksTest, ThePlayersAttackShootsThroughTheRegistry) {
   EXPECT_LT(t->GetHeishi(), 3000);
   EXPECT_EQ(GetLastAttacker(), a);
   EXPECT_EQ(GetLastAttacked(), t);
+  // The duel button: the challenge is spoken (and here refused).
+  a->ClearMark(kMarkActed);
+  choice = 105;
+  Aim(a, t);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
+  EXPECT_EQ(Count(20012, {OfficerOf(a), OfficerOf(t)}), 1);
+  EXPECT_TRUE(a->HasActed());
 }
 
 // A crossbow with 連弩 shoots twice; a target with 回射 answers once, the
