@@ -120,4 +120,7 @@ set(TAVO_UNITY_SKIP
   editor/NewBushouKaoDlg.cpp
   editor/NewBushouRelationDlg.cpp
   editor/RegisteredBushouEditDlg.cpp
+  war/field/FieldMissileCommands.cpp
+  war/field/FieldChargeCommand.cpp
+  war/field/FieldDuelCommand.cpp
 )

@@ -2,6 +2,9 @@
 
 #include "war/WarCommand.h"
 #include "war/WarFieldRules.h"
+#include "war/field/FieldChargeCommand.h"
+#include "war/field/FieldDuelCommand.h"
+#include "war/field/FieldMissileCommands.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
@@ -18,6 +21,26 @@ CWarCommand* MakeAttack(CTask* p, CWarButai* u, int flag) {
 CWarCommand* MakeMelee(CTask* p, CWarButai* u, int flag) {
   if (IsComputer(flag)) return new CWarYasenAutoChokusetsuCommand(p, u);
   return new CWarYasenChokusetsuCommand(p, u, flag & 1);
+}
+CWarCommand* MakeArrows(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoKyuusenCommand(p, u);
+  return new CWarYasenKyuusenCommand(p, u, 0);
+}
+CWarCommand* MakeFireArrows(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoKasenCommand(p, u);
+  return new CWarYasenKasenCommand(p, u);
+}
+CWarCommand* MakeVolley(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoRanshaCommand(p, u);
+  return new CWarYasenRanshaCommand(p, u);
+}
+CWarCommand* MakeCharge(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoTotsugekiCommand(p, u);
+  return new CWarYasenTotsugekiCommand(p, u);
+}
+CWarCommand* MakeDuel(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoIkkiCommand(p, u);
+  return new CWarYasenIkkiCommand(p, u);
 }
 CWarCommand* MakeEvade(CTask* p, CWarButai* u, int flag) {
   if (IsComputer(flag)) return new CWarYasenAutoKihiCommand(p, u);
@@ -50,6 +73,11 @@ void InstallFieldCommands() {
   SetWarCommandMaker(kWarBattleField, kFieldMove, &MakeMove);
   SetWarCommandMaker(kWarBattleField, kFieldAttack, &MakeAttack);
   SetWarCommandMaker(kWarBattleField, kFieldMelee, &MakeMelee);
+  SetWarCommandMaker(kWarBattleField, kFieldArrows, &MakeArrows);
+  SetWarCommandMaker(kWarBattleField, kFieldFireArrows, &MakeFireArrows);
+  SetWarCommandMaker(kWarBattleField, kFieldVolley, &MakeVolley);
+  SetWarCommandMaker(kWarBattleField, kFieldCharge, &MakeCharge);
+  SetWarCommandMaker(kWarBattleField, kFieldDuel, &MakeDuel);
   SetWarCommandMaker(kWarBattleField, kFieldEvade, &MakeEvade);
   SetWarCommandMaker(kWarBattleField, kFieldForcedMarch, &MakeForcedMarch);
   SetWarCommandMaker(kWarBattleField, kFieldAmbush, &MakeAmbush);

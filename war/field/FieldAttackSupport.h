@@ -1,0 +1,63 @@
+#pragma once
+// Small reads shared by the field's missile, charge and duel commands: an
+// officer's values through his unit (neutral without an officer), the side
+// morale, facing, and a hook that tells a test which attack acted.
+#include <cstdint>
+
+#include "war/WarButai.h"
+#include "war/WarManager.h"
+#include "world/Bushou.h"
+#include "world/GameObject.h"
+
+namespace fieldattack {
+
+// Troop kinds and the skill and equipment bits the attacks read.
+enum : int { kFoot = 0, kRattan = 1, kHorse = 2, kHeavyHorse = 3, kCrossbow = 4, kElephant = 7 };
+enum : std::uint32_t {
+  kSkillCounterShot = 1u << 4,  // 回射
+  kSkillCharge = 1u << 9,       // 突擊
+  kSkillDuel = 1u << 10,        // 單挑
+  kSkillFireArrows = 1u << 14,  // 火箭
+  kSkillVolley = 1u << 15,      // 亂射
+  kSoubiBow = 1u << 0,          // 弓
+};
+
+inline CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
+inline bool HasOfficer(const CWarButai* u) { return u && u->HasBushou(); }
+inline int Soldiers(const CWarButai* u) { return HasOfficer(u) ? u->GetBushou()->GetSoldiers() : 0; }
+inline int War(const CWarButai* u) { return HasOfficer(u) ? u->GetBushou()->GetWar() : 0; }
+inline int Intelligence(const CWarButai* u) { return HasOfficer(u) ? u->GetBushou()->GetIntelligence() : 0; }
+inline int Training(const CWarButai* u) { return HasOfficer(u) ? u->GetBushou()->GetTraining() : 0; }
+inline int Charisma(const CWarButai* u) { return HasOfficer(u) ? u->GetBushou()->GetCharisma() : 0; }
+inline int Heika(const CWarButai* u) { return HasOfficer(u) ? u->GetBushou()->GetHeika() : -1; }
+inline bool HasSkill(const CWarButai* u, std::uint32_t bit) { return HasOfficer(u) && u->GetBushou()->HasSkill(bit); }
+inline bool HasSoubi(const CWarButai* u, unsigned bit) { return HasOfficer(u) && u->GetBushou()->HasSoubi(bit); }
+inline int Morale(const CWarButai* u) {
+  const CWarManager* w = GetWarManager();
+  return w && u ? w->GetSideMorale(u) : 0;
+}
+inline int Weather() {
+  const CWarManager* w = GetWarManager();
+  return w && w->GetWeather() ? w->GetWeather()->GetWeather() : 0;
+}
+inline CWarButai* UnitAt(const CWarMapPos& p) {
+  CWarManager* w = GetWarManager();
+  return w && p.IsValid() ? w->GetButaiAt(p.x, p.y) : nullptr;
+}
+// Turns u towards the other unit's cell.
+inline void Face(CWarButai* u, const CWarButai* towards) {
+  if (u && towards) u->SetFacingFromMove(u->GetPos().x, u->GetPos().y, towards->GetPos().x, towards->GetPos().y);
+}
+// A crossbow unit holding the repeating crossbow shoots twice.
+inline bool ShootsTwice(const CWarButai* u) { return Heika(u) == kCrossbow && HasSoubi(u, kSoubiRenDo); }
+
+// Told when one of these attacks acted: the unit and the command kind
+// (6 arrows, 7 fire arrows, 8 volley, 9 charge, 10 duel challenge; -6 a
+// shot back; a challenge acts whether it is fought or refused; a duel
+// fought also tells 110). Tests count the forms
+// the computer uses with it; nothing listens in the game.
+using FieldAttackObserver = void (*)(const CWarButai* unit, int kind);
+void SetFieldAttackObserver(FieldAttackObserver observer);
+void NoteFieldAttack(const CWarButai* unit, int kind);
+
+}  // namespace fieldattack

@@ -1,0 +1,66 @@
+#pragma once
+// The duel challenge of the field battle (kind 10): a unit challenges the
+// enemy next to it; the challenged officer (or the player over him)
+// accepts or refuses; an accepted challenge runs the duel between the two
+// officers, and the loser's unit is beaten. The computer's form decides
+// whether to challenge and whom.
+#include "duel/IkkiRecord.h"
+#include "war/WarCommand.h"
+#include "war/WarMapNode.h"
+
+class CWarYasenIkkiCommand : public CWarCommand {
+ public:
+  CWarYasenIkkiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 10, unit) {}
+  bool Check(int arg) override;
+  void Run() override;
+
+  // The duelist's strategy is the player's: a unit under the player's
+  // command that can take orders; a challenged officer who accepted from
+  // temper fights under the computer.
+  bool IsDuelistPlayerRun(const CWarButai* unit, int challenged) const;
+  // How willing the challenged officer is to duel (-1339 to 27400).
+  int ComputeDuelAppeal() const;
+  int GetAcceptance() const { return m_acceptance; }
+  const IkkiRecord& GetRecord() const { return m_record; }
+  // Set by a campaign scene that took the challenge over.
+  int* GetSceneHandledFlag() { return &m_sceneHandled; }
+  // The computer's answer for the challenged officer: the acceptance kind
+  // is set and the next state answered (1008 accepted, 1009 refused).
+  int DecideByComputer();
+  int GetState() const { return m_state; }
+
+ private:
+  // The unit on the target cell, taken when the challenge starts.
+  CWarButai* Target();
+  void Challenge();
+  void RouteAnswer();
+  void AskDefender();
+  void AskControllingPlayer();
+  void AnnounceAcceptance();
+  void Refuse();
+  void StartDuel();
+  void FinishDuel();
+
+  int m_acceptance = -1;
+  // Owned here until the duel below has ended: the duel writes into it.
+  IkkiRecord m_record;
+  int m_state = 1000;
+  int m_sceneHandled = 0;
+  CWarButai* m_target = nullptr;
+};
+
+class CWarYasenAutoIkkiCommand : public CWarCommand {
+ public:
+  CWarYasenAutoIkkiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 10, unit) {}
+  // Whether to try a challenge this time at all.
+  bool Start() override;
+  bool Check(int) override { return true; }
+  void Run() override;
+  // The opponent to challenge, or null (the conditions of a challenge are
+  // tested here, not at the start).
+  CWarButai* PickOpponent();
+
+ private:
+  CWarMapNodeList m_cells{50};
+  int m_state = 1000;
+};
