@@ -115,4 +115,5 @@ set(TAVO_UNITY_SKIP
   editor/NewBushouKaoDlg.cpp
   editor/NewBushouRelationDlg.cpp
   editor/RegisteredBushouEditDlg.cpp
+  war/road/InstallWarRoad.cpp
 )
