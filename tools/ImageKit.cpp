@@ -132,6 +132,7 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto operations = GetOperationsArtShape(id)) return *operations;
   if (auto siegeView = art::GetSiegeViewArtShape(id)) return *siegeView;
+  if (auto strategy = art::GetStrategyArtShape(id)) return *strategy;
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto treasure = GetTreasureArtShape(id)) return *treasure;
@@ -307,6 +308,7 @@ namespace {
 constexpr art::PictureDrawer kDrawers[] = {
     art::DrawOperationsPicture,
     art::DrawSiegeViewPicture,
+    art::DrawStrategyPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawTreasurePicture,
