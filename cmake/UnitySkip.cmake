@@ -123,4 +123,5 @@ set(TAVO_UNITY_SKIP
   war/field/FieldMissileCommands.cpp
   war/field/FieldChargeCommand.cpp
   war/field/FieldDuelCommand.cpp
+  war/road/InstallWarRoad.cpp
 )

@@ -135,6 +135,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto operations = GetOperationsArtShape(id)) return *operations;
   if (auto panels = GetOperationsPanelShape(id)) return *panels;
   if (auto siegeView = art::GetSiegeViewArtShape(id)) return *siegeView;
+  if (auto strategy = art::GetStrategyArtShape(id)) return *strategy;
   if (auto field = art::GetFieldViewShape(f, id)) return *field;
   if (auto editor = GetEditorArtShape(id)) return *editor;
   if (auto treasure = GetTreasureArtShape(id)) return *treasure;
@@ -313,6 +314,7 @@ constexpr art::PictureDrawer kDrawers[] = {
     art::DrawCampaignPicture,
     art::DrawOperationsPanelPicture,
     art::DrawSiegeViewPicture,
+    art::DrawStrategyPicture,
     art::DrawFieldViewPicture,
     art::DrawEditorPicture,
     art::DrawTreasurePicture,

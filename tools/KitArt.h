@@ -162,6 +162,10 @@ std::optional<PictureShape> GetSiegeAttackArtShape(int id);
 bool DrawSiegeAttackPicture(const PictureRequest& request, Canvas& canvas);
 // The game's icon for the desktop's menus: a square canvas of any size.
 void DrawGameIcon(Canvas& canvas, std::uint32_t seed);
+// The strategies' war drums, flood, edict, false report, burning stores
+// and plunder.
+std::optional<PictureShape> GetStrategyArtShape(int id);
+bool DrawStrategyPicture(const PictureRequest& request, Canvas& canvas);
 // The last resort: a textured panel or a small emblem sprite.
 bool DrawPanelPicture(const PictureRequest& request, Canvas& canvas);
 

@@ -75,7 +75,7 @@ class CWarKobuCommand : public CWarStrategyCommand {
   void AnnounceInspire();
   int Inspire();
   int InspireStrong();
-  int RestoreOrder(int chance);
+  virtual int RestoreOrder(int chance);
   int CollectRestorable(CWarButaiList& list, int chance);
   void RestoreUnits(const CWarButaiList& list);
 

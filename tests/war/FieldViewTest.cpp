@@ -21,6 +21,7 @@
 #include "war/WarYasenMap.h"
 #include "war/fieldview/WarYasenAnimation.h"
 #include "war/field/WarYasenTrapProcess.h"
+#include "war/field/YasenButaiTurn.h"
 #include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"

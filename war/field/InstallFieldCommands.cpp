@@ -1,10 +1,14 @@
 #include "war/field/InstallFieldCommands.h"
 
+#include <utility>
+
 #include "war/WarCommand.h"
 #include "war/WarFieldRules.h"
 #include "war/field/FieldChargeCommand.h"
 #include "war/field/FieldDuelCommand.h"
 #include "war/field/FieldMissileCommands.h"
+#include "war/field/FieldStrategies.h"
+#include "war/field/FieldStrategyList.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
@@ -65,6 +69,18 @@ CWarCommand* MakeInstruct(CTask* p, CWarButai* u, int) { return new CWarYasenShi
 CWarCommand* MakeDelegate(CTask* p, CWarButai* u, int flag) { return new CWarYasenIninCommand(p, u, flag & 1); }
 CWarCommand* MakeOccupy(CTask* p, CWarButai* u, int) { return new CWarYasenSenryouCommand(p, u); }
 
+CWarCommand* MakeStrategyList(CTask* p, CWarButai* u, int flag) {
+  if (IsComputer(flag)) return new CWarYasenAutoSakuryakuCommand(p, u);
+  return new CWarYasenSakuryakuCommand(p, u);
+}
+// 變天 and 風向 made here ask for their weather and wind when they run.
+template <int Kind>
+CWarCommand* MakeStrategy(CTask* p, CWarButai* u, int) { return CreateFieldStrategy(Kind, p, u); }
+template <int... Kinds>
+void SetStrategyMakers(std::integer_sequence<int, Kinds...>) {
+  (SetWarCommandMaker(kWarBattleField, 33 + Kinds, &MakeStrategy<33 + Kinds>), ...);
+}
+
 CTask* MakeTrapCheck(CTask* parent, int x, int y) { return new CWarYasenTrapCheckProcess(parent, x, y); }
 
 }  // namespace
@@ -87,5 +103,7 @@ void InstallFieldCommands() {
   SetWarCommandMaker(kWarBattleField, kFieldInstruct, &MakeInstruct);
   SetWarCommandMaker(kWarBattleField, kFieldDelegate, &MakeDelegate);
   SetWarCommandMaker(kWarBattleField, kFieldOccupy, &MakeOccupy);
+  SetWarCommandMaker(kWarBattleField, 32, &MakeStrategyList);
+  SetStrategyMakers(std::make_integer_sequence<int, 15>{});
   SetWarTrapCheckMaker(&MakeTrapCheck);
 }

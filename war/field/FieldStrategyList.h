@@ -1,0 +1,40 @@
+#pragma once
+// 策略 (kind 32): the door through which a staff officer uses one of his
+// army's prepared strategies. The player picks from the strategy list; the
+// computer scores every strategy it could use, takes the best and accepts
+// it with a chance that grows with the score.
+#include "war/WarCommand.h"
+
+class CWarYasenSakuryakuCommand : public CWarCommand {
+ public:
+  CWarYasenSakuryakuCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 32, unit) {}
+  // A staff officer who has neither moved nor used a strategy today.
+  bool Check(int arg) override;
+  void Run() override;
+
+ private:
+  int m_state = 1000;
+};
+
+class CWarYasenAutoSakuryakuCommand : public CWarCommand {
+ public:
+  CWarYasenAutoSakuryakuCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 32, unit) {}
+  bool Check(int arg) override;
+  void Run() override;
+  // The record kind to use (5-19), or -1.
+  int ChooseStrategy();
+  // The score of the strategy of a record kind; 0 outside 5-19, -2 when
+  // it cannot be used now.
+  int GetStrategyScore(int recordKind);
+  CWarCommand* CreateStrategyCommand(int recordKind);
+  int GetChosen() const { return m_chosen; }
+
+ private:
+  int m_chosen = -1;
+  int m_state = 1000;
+};
+
+// The strategy list of a player's staff officer: 100 + i for kind 33 + i,
+// 2 on cancel. Tests replace it; null puts the dialog back.
+using FieldStrategyChooser = int (*)(CWarButai* unit);
+void SetFieldStrategyChooser(FieldStrategyChooser chooser);
