@@ -115,4 +115,5 @@ set(TAVO_UNITY_SKIP
   editor/NewBushouKaoDlg.cpp
   editor/NewBushouRelationDlg.cpp
   editor/RegisteredBushouEditDlg.cpp
+  war/field/FieldStratagemList.cpp war/field/FieldOffensiveStratagems.cpp war/field/FieldSupportStratagems.cpp war/field/FieldDivination.cpp
 )

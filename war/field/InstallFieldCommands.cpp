@@ -2,6 +2,7 @@
 
 #include "war/WarCommand.h"
 #include "war/WarFieldRules.h"
+#include "war/field/FieldStratagemList.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
@@ -60,4 +61,5 @@ void InstallFieldCommands() {
   SetWarCommandMaker(kWarBattleField, kFieldDelegate, &MakeDelegate);
   SetWarCommandMaker(kWarBattleField, kFieldOccupy, &MakeOccupy);
   SetWarTrapCheckMaker(&MakeTrapCheck);
+  InstallFieldStratagems();
 }
