@@ -106,6 +106,7 @@ void CWarYasenSenbokuCommand::ChangeWeather() {
 
 bool CWarYasenSenbokuCommand::StartOmen(int r) {
   const int range = GetStratagemRange(m_unit);
+  m_omen = r;
   m_state = 1031;
   if (r < 10) {
     CWarButai* t = PickRandomTarget(kTargetEnemy, range);

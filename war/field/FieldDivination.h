@@ -17,11 +17,12 @@ class CWarYasenSenbokuCommand : public CWarSenbokuCommand {
   bool StartOmen(int r);
   // New weather and wind, both different from today's.
   void ChangeWeather();
+  // What an omen with an effect does once its picture has played.
+  void FinishOmen();
   int GetState() const { return m_state; }
   int GetOmen() const { return m_omen; }
 
  private:
-  void FinishOmen();
   CWarButaiList m_units{50};
   CWarButai* m_chosen = nullptr;
   int m_omen = -1;

@@ -14,6 +14,7 @@
 namespace {
 
 YasenStratagemChooser g_chooser = nullptr;
+YasenStratagemObserver g_observer = nullptr;
 
 // The kinds of the dialog's results 100-113 (110 is 修復, never in the
 // field: a cancel).
@@ -73,6 +74,7 @@ void RestoreOrdinarySets(CWarButai* unit) {
 const int* GetStratagemTryList(bool defender, bool cautious) { return kTryLists[defender ? 1 : 0][cautious ? 1 : 0]; }
 
 void SetYasenStratagemChooser(YasenStratagemChooser chooser) { g_chooser = chooser; }
+void SetYasenStratagemObserver(YasenStratagemObserver observer) { g_observer = observer; }
 
 // ---- the player's list ----
 
@@ -142,6 +144,8 @@ void CWarYasenAutoKeibouCommand::Run() {
   for (int guard = 0; guard <= 2 * kTryListLength + 2; ++guard) {
     if (m_state <= 2 || !m_unit) break;
     if (m_state == 1015) {
+      if (g_observer && m_tried) g_observer(m_unit, m_tried, m_unit->HasActed());
+      m_tried = 0;
       if (!m_unit->IsActive() || m_unit->HasActed()) {
         EndActedUnit(m_unit);
         m_state = 2;
@@ -156,6 +160,7 @@ void CWarYasenAutoKeibouCommand::Run() {
       continue;
     }
     m_state = 1015;
+    m_tried = kind;
     if (CWarCommand* c = MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm)) {
       SetNext(c, 1);
       return;

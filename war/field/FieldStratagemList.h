@@ -36,6 +36,11 @@ const int* GetStratagemTryList(bool defender, bool cautious);
 using YasenStratagemChooser = int (*)(CWarButai* unit);
 void SetYasenStratagemChooser(YasenStratagemChooser chooser);
 
+// Told after each stratagem the computer's try list started (acted: the
+// unit carried it out); for traces of whole battles.
+using YasenStratagemObserver = void (*)(const CWarButai* unit, int kind, bool acted);
+void SetYasenStratagemObserver(YasenStratagemObserver observer);
+
 class CWarYasenKeibouCommand : public CWarCommand {
  public:
   CWarYasenKeibouCommand(CTask* parent, CWarButai* unit);
@@ -61,6 +66,7 @@ class CWarYasenAutoKeibouCommand : public CWarCommand {
 
  private:
   int m_position = 0;
+  int m_tried = 0;
   int m_state = 1000;
 };
 
