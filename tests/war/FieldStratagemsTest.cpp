@@ -667,3 +667,25 @@ TEST_F(FieldStratagemSweepTest, EveryComputerFormActsInSeededBattles) {
 }
 
 }  // namespace fieldstrat
+
+namespace fieldstrat {
+
+// The sample world gives the computer's stratagems someone to use them.
+TEST_F(FieldStratagemsTest, TheSampleWorldHoldsTheSkillsAndTheSummoningTreasures) {
+  for (int id = 68; id <= 71; ++id) {
+    const CItem* item = Data().GetItem(id);
+    ASSERT_TRUE(IsValidItem(item)) << id;
+    EXPECT_TRUE(IsValidBushou(item->GetHolder())) << id;
+  }
+  int counter = 0, divination = 0;
+  for (int i = 0; i < kBushouCount; ++i) {
+    const CBushou* b = Data().GetBushou(i);
+    if (!IsValidBushou(b) || !b->IsServing()) continue;
+    counter += b->HasSkill(kSkillCounterPlot) ? 1 : 0;
+    divination += b->HasSkill(kSkillDivination) ? 1 : 0;
+  }
+  EXPECT_GT(counter, 0);
+  EXPECT_GT(divination, 0);
+}
+
+}  // namespace fieldstrat
