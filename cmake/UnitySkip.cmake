@@ -124,4 +124,5 @@ set(TAVO_UNITY_SKIP
   war/field/FieldChargeCommand.cpp
   war/field/FieldDuelCommand.cpp
   war/road/InstallWarRoad.cpp
+  war/field/FieldStratagemList.cpp war/field/FieldOffensiveStratagems.cpp war/field/FieldSupportStratagems.cpp war/field/FieldDivination.cpp
 )

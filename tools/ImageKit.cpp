@@ -10,6 +10,7 @@
 #include "tools/PackEncoder.h"
 #include "tools/DataKit.h"
 #include "tools/KitMonthArt.h"
+#include "tools/KitOmenArt.h"
 #include "tools/KitMissionArt.h"
 #include "tools/KitCommandArt.h"
 #include "tools/KitDetailArt.h"
@@ -144,6 +145,7 @@ PictureShape GetPictureShape(const char* f, int id) {
   if (auto siege = art::GetSiegeEffectShape(id)) return *siege;
   if (auto siege = art::GetSiegeAttackArtShape(id)) return *siege;
   if (auto month = GetMonthArtShape(id)) return *month;
+  if (auto omen = GetOmenArtShape(id)) return *omen;
   if (auto mission = GetMissionArtShape(id)) return *mission;
   if (auto defence = art::GetSiegeDefenceShape(id)) return *defence;
   if (auto scene = KitScenePictureShape(id)) return *scene;
@@ -334,6 +336,7 @@ constexpr art::PictureDrawer kDrawers[] = {
 
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
   if (auto month = MakeMonthArt(id, seed)) return std::move(*month);
+  if (auto omen = MakeOmenArt(id, seed)) return std::move(*omen);
   if (auto mission = MakeMissionArt(id, seed)) return std::move(*mission);
   if (auto scene = MakeKitScenePicture(id, seed)) return std::move(*scene);
   if (auto drawn = MakeSlotArt(fileName, id, seed)) return std::move(*drawn);

@@ -465,10 +465,17 @@ void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
     Put8(body, r + 25, static_cast<unsigned>(i));
     Put8(body, r + 26, static_cast<unsigned>(rnd.Range(1, 10)));
     Put8(body, r + 27, static_cast<unsigned>(rnd.Range(1, 10)));
-    // About half are held, in the holder's chain order.
+    // About half are held, in the holder's chain order; the summoning
+    // treasures always are (without a draw, so the rest stays as it was),
+    // so that battles see their beasts.
+    int holder = -1;
     if (rnd.Chance(50)) {
-      int holder = rnd.Int(400);
-      if (w.officers[static_cast<std::size_t>(holder)].status > 4) continue;
+      holder = rnd.Int(400);
+      if (w.officers[static_cast<std::size_t>(holder)].status > 4) holder = -1;
+    }
+    for (int k = 0; holder < 0 && i >= 68 && i <= 71 && k < 400; ++k)
+      if (w.officers[static_cast<std::size_t>((i * 37 + k) % 400)].status <= 4) holder = (i * 37 + k) % 400;
+    if (holder >= 0) {
       Put16(body, r + 4, static_cast<unsigned>(holder));
       if (last[static_cast<std::size_t>(holder)] < 0)
         Put8(body, Rec(SAVE_TABLE_BUSHOU, holder) + 98, static_cast<unsigned>(i));

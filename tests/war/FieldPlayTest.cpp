@@ -213,6 +213,7 @@ TEST_F(FieldPlayTest, AfterAWalkTheTurnStaysOpenOnlyWithSomethingLeft) {
 TEST_F(FieldPlayTest, AWalkWithNothingLeftEndsTheTurn) {
   CWarButai* u = Player();
   Unit(Defender(0), 3, 18, 1);  // far off: the war goes on
+  u->SetStratagemPoints(0);     // 火計 on an empty cell needs none of the enemy
   Begin(u);
   Click(5, 9);
   Click(5, 9);

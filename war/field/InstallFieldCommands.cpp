@@ -9,6 +9,7 @@
 #include "war/field/FieldMissileCommands.h"
 #include "war/field/FieldStrategies.h"
 #include "war/field/FieldStrategyList.h"
+#include "war/field/FieldStratagemList.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
@@ -106,4 +107,5 @@ void InstallFieldCommands() {
   SetWarCommandMaker(kWarBattleField, 32, &MakeStrategyList);
   SetStrategyMakers(std::make_integer_sequence<int, 15>{});
   SetWarTrapCheckMaker(&MakeTrapCheck);
+  InstallFieldStratagems();
 }

@@ -1,0 +1,148 @@
+#pragma once
+// The offensive stratagems of the field battle: 火計 (14) sets a cell on
+// fire, 混亂 (15) confuses a unit, 內訌 (16) makes a unit strike its own
+// ally, 困敵 (17) holds a unit in place, 挑撥 (18) provokes it. One
+// percentage draw from the officers decides; all but 內訌 can be turned
+// back on the user by a target holding 反計.
+#include "war/WarTargetStratagems.h"
+#include "war/field/FieldStratagemList.h"
+
+constexpr std::uint32_t kSkillCounterPlot = 1u << 5;  // 反計
+
+// Chances in percent (may pass 100 or stay below 0).
+int ChouhatsuChance(const CWarButai* user, const CWarButai* target);
+int KontekiChance(const CWarButai* user, const CWarButai* target);
+int NaikouChance(const CWarButai* user, const CWarButai* target);
+int KonranChance(const CWarButai* user, const CWarButai* target);
+int KakeiChance(const CWarButai* user, int x, int y);
+
+// The steps shared by the offensive stratagems' field commands.
+class CWarYasenPlotCommand : public CWarCommand {
+ public:
+  CWarYasenPlotCommand(CTask* parent, int kind, CWarButai* unit) : CWarCommand(parent, kind, unit) {}
+  bool Check(int arg) override;
+  int GetState() const { return m_state; }
+
+ protected:
+  // The unit on the user's target cell.
+  CWarButai* TargetAtCell() const;
+  int m_state = 1000;
+};
+
+class CWarYasenKakeiCommand : public CWarYasenPlotCommand {
+ public:
+  CWarYasenKakeiCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 14, unit) {}
+  bool Check(int arg) override;
+  void Run() override;
+  CWarButai* GetVictim() const { return m_victim; }
+
+ private:
+  CWarButai* m_victim = nullptr;
+};
+
+class CWarYasenKonranCommand : public CWarKonranCommand {
+ public:
+  CWarYasenKonranCommand(CTask* parent, CWarButai* unit) : CWarKonranCommand(parent, unit) {}
+  void Run() override;
+  int GetState() const { return m_state; }
+
+ private:
+  int m_state = 1000;
+};
+
+class CWarYasenNaikouCommand : public CWarYasenPlotCommand {
+ public:
+  CWarYasenNaikouCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 16, unit) {}
+  void Run() override;
+};
+
+class CWarYasenKontekiCommand : public CWarYasenPlotCommand {
+ public:
+  CWarYasenKontekiCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 17, unit) {}
+  void Run() override;
+};
+
+class CWarYasenChouhatsuCommand : public CWarYasenPlotCommand {
+ public:
+  CWarYasenChouhatsuCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 18, unit) {}
+  void Run() override;
+};
+
+// The counter test of 反計 after a failed draw.
+bool RollCounterPlot(const CWarButai* user, const CWarButai* target);
+
+// ---- the player's picks ----
+
+class CWarYasenKakeiSelectCommand : public CWarYasenSelect<CWarYasenKakeiCommand> {
+ public:
+  CWarYasenKakeiSelectCommand(CTask* parent, CWarButai* unit) : CWarYasenSelect(parent, unit, false) {}
+
+ protected:
+  int Narrow(CWarMapNodeList& out) override;
+};
+class CWarYasenKonranSelectCommand : public CWarYasenSelect<CWarYasenKonranCommand> {
+ public:
+  CWarYasenKonranSelectCommand(CTask* parent, CWarButai* unit) : CWarYasenSelect(parent, unit, true) {}
+
+ protected:
+  int Narrow(CWarMapNodeList& out) override;
+};
+class CWarYasenNaikouSelectCommand : public CWarYasenSelect<CWarYasenNaikouCommand> {
+ public:
+  CWarYasenNaikouSelectCommand(CTask* parent, CWarButai* unit) : CWarYasenSelect(parent, unit, false) {}
+
+ protected:
+  int Narrow(CWarMapNodeList& out) override;
+};
+class CWarYasenKontekiSelectCommand : public CWarYasenSelect<CWarYasenKontekiCommand> {
+ public:
+  CWarYasenKontekiSelectCommand(CTask* parent, CWarButai* unit) : CWarYasenSelect(parent, unit, false) {}
+
+ protected:
+  int Narrow(CWarMapNodeList& out) override;
+};
+class CWarYasenChouhatsuSelectCommand : public CWarYasenSelect<CWarYasenChouhatsuCommand> {
+ public:
+  CWarYasenChouhatsuSelectCommand(CTask* parent, CWarButai* unit) : CWarYasenSelect(parent, unit, false) {}
+
+ protected:
+  int Narrow(CWarMapNodeList& out) override;
+};
+
+// ---- the computer's choices ----
+
+class CWarYasenAutoKakeiCommand : public CWarYasenAutoVariant<CWarYasenKakeiCommand> {
+ public:
+  CWarYasenAutoKakeiCommand(CTask* parent, CWarButai* unit) : CWarYasenAutoVariant(parent, unit, false) {}
+
+ protected:
+  int Collect(CWarMapNodeList& out) override;
+};
+class CWarYasenAutoKonranCommand : public CWarYasenAutoVariant<CWarYasenKonranCommand> {
+ public:
+  CWarYasenAutoKonranCommand(CTask* parent, CWarButai* unit) : CWarYasenAutoVariant(parent, unit, true) {}
+
+ protected:
+  int Collect(CWarMapNodeList& out) override;
+};
+class CWarYasenAutoNaikouCommand : public CWarYasenAutoVariant<CWarYasenNaikouCommand> {
+ public:
+  CWarYasenAutoNaikouCommand(CTask* parent, CWarButai* unit) : CWarYasenAutoVariant(parent, unit, false) {}
+
+ protected:
+  int Collect(CWarMapNodeList& out) override;
+};
+class CWarYasenAutoKontekiCommand : public CWarYasenAutoVariant<CWarYasenKontekiCommand> {
+ public:
+  CWarYasenAutoKontekiCommand(CTask* parent, CWarButai* unit) : CWarYasenAutoVariant(parent, unit, false) {}
+
+ protected:
+  int Collect(CWarMapNodeList& out) override;
+};
+class CWarYasenAutoChouhatsuCommand : public CWarYasenAutoVariant<CWarYasenChouhatsuCommand> {
+ public:
+  CWarYasenAutoChouhatsuCommand(CTask* parent, CWarButai* unit) : CWarYasenAutoVariant(parent, unit, false) {}
+
+ protected:
+  int Collect(CWarMapNodeList& out) override;
+};

@@ -1,0 +1,176 @@
+#pragma once
+// The stratagem list of a field unit's turn (計謀, kind 13): the player
+// picks a stratagem in the stratagem dialog and its front-end runs; the
+// computer walks a fixed try list until one is carried out. Also the two
+// shapes every targeted stratagem takes: the player's pick of a
+// highlighted cell (Select) and the computer's choice among candidate
+// cells (computer variant); both end in the same field command.
+#include "war/WarButai.h"
+#include "war/WarButaiList.h"
+#include "war/WarCommand.h"
+#include "war/WarIdouGrid.h"
+#include "war/WarManager.h"
+#include "war/WarMapNode.h"
+#include "war/field/FieldCommandView.h"
+
+constexpr int kFieldStratagem = 13;
+constexpr int kTryListLength = 16;
+constexpr int kTryListEnd = 0;
+
+// The range of every stratagem of the field: 2, 1 in rain, heavy rain or
+// snow without 偵察, one more on a mountain or inside a castle.
+int GetStratagemRange(const CWarButai* unit);
+// Every cell within `range` of the unit that passes the target filter
+// (kTargetEnemy, kTargetAlly, kTargetGround, kTargetEnemyOnWater).
+int ComputeStratagemCells(const CWarButai* unit, int range, int filter, CWarMapNodeList& out);
+// The unit's move set and its ordinary attack highlight, redrawn: what a
+// cancelled stratagem leaves behind.
+void RestoreOrdinarySets(CWarButai* unit);
+
+// The computer's four try lists, [defender][cautious]; each entry a
+// stratagem kind or the end mark.
+const int* GetStratagemTryList(bool defender, bool cautious);
+
+// The stratagem dialog for a player-run unit: 100-113 for the stratagems
+// in the dialog's order, 2 on cancel. Null restores the dialog.
+using YasenStratagemChooser = int (*)(CWarButai* unit);
+void SetYasenStratagemChooser(YasenStratagemChooser chooser);
+
+// Told after each stratagem the computer's try list started (acted: the
+// unit carried it out); for traces of whole battles.
+using YasenStratagemObserver = void (*)(const CWarButai* unit, int kind, bool acted);
+void SetYasenStratagemObserver(YasenStratagemObserver observer);
+
+class CWarYasenKeibouCommand : public CWarCommand {
+ public:
+  CWarYasenKeibouCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  int GetState() const { return m_state; }
+  // The stratagem kind of a dialog result; 0 for cancel and 修復.
+  static int KindOfResult(int result);
+
+ private:
+  int m_state = 1000;
+  int m_kind = 0;
+};
+
+class CWarYasenAutoKeibouCommand : public CWarCommand {
+ public:
+  CWarYasenAutoKeibouCommand(CTask* parent, CWarButai* unit);
+  bool Check(int arg) override;
+  void Run() override;
+  // The next entry of the try list (a kind or the end mark).
+  int ChooseNext();
+  int GetPosition() const { return m_position; }
+
+ private:
+  int m_position = 0;
+  int m_tried = 0;
+  int m_state = 1000;
+};
+
+// The player's pick of a target cell for the field command `Command`.
+// The narrowed target set becomes the unit's highlight only once the pick
+// starts: a probe for the dialog leaves the unit's sets as they are.
+template <class Command>
+class CWarYasenSelect : public Command {
+ public:
+  CWarYasenSelect(CTask* parent, CWarButai* unit, bool setsOpponent)
+      : Command(parent, unit), m_setsOpponent(setsOpponent) {}
+
+  bool Check(int) override {
+    return this->m_unit && Command::Check(-1) && Narrow(m_cells) > 0;
+  }
+  bool Start() override {
+    if (!CWarCommand::Start()) return false;
+    this->m_unit->SetTargetSet(m_cells);
+    return true;
+  }
+  void Run() override {
+    switch (m_pick) {
+      case 1000:
+      case 1001:
+        fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, this->m_unit);
+        fieldview::ShowSelectPanel(true);
+        m_pick = 1002;
+        return;
+      case 1002:
+        return;
+      case 1003:
+        m_pick = 1004;
+        this->SetNext(new Command(this, this->m_unit), 1);
+        return;
+      default:
+        this->SetNext(this->GetParent(), 0);
+    }
+  }
+  void OnNotify(int code, LPARAM a, LPARAM b) override {
+    if (m_pick != 1002) return;
+    if (code == 0) {
+      const int x = static_cast<int>(a), y = static_cast<int>(b);
+      if (!this->m_unit->GetTargetSet().ContainsPos(x, y)) return;
+      this->m_unit->SetTargetPos(x, y);
+      if (m_setsOpponent) this->m_unit->SetOpponent(GetWarManager()->GetButaiAt(x, y));
+      fieldview::ShowSelectPanel(false);
+      m_pick = 1003;
+    } else if (code == 2) {
+      fieldview::ShowSelectPanel(false);
+      RestoreOrdinarySets(this->m_unit);
+      m_pick = 2;
+    }
+  }
+  int GetPickState() const { return m_pick; }
+
+ protected:
+  // The cells the player may pick now.
+  virtual int Narrow(CWarMapNodeList& out) = 0;
+
+ private:
+  CWarMapNodeList m_cells{50};
+  bool m_setsOpponent;
+  int m_pick = 1000;
+};
+
+// The computer's choice of a target cell for `Command`: the candidates
+// are found when it starts (none drops it); a cell is picked, the unit's
+// target cell, target set and (for the kinds aimed at a unit) opponent
+// are set, and the field command runs.
+template <class Command>
+class CWarYasenAutoVariant : public Command {
+ public:
+  CWarYasenAutoVariant(CTask* parent, CWarButai* unit, bool setsOpponent)
+      : Command(parent, unit), m_setsOpponent(setsOpponent) {}
+
+  bool Start() override {
+    if (!CWarCommand::Start()) return false;
+    m_candidates.RemoveAll();
+    return Collect(m_candidates) > 0;
+  }
+  void Run() override {
+    if (m_variant == 1000) {
+      m_variant = 2;
+      this->SetNext(new Command(this, this->m_unit), 1);
+      const CWarMapPos p = Pick(m_candidates);
+      this->m_unit->SetTargetPos(p.x, p.y);
+      this->m_unit->SetTargetSet(m_candidates);
+      if (m_setsOpponent) this->m_unit->SetOpponent(GetWarManager()->GetButaiAt(p.x, p.y));
+      return;
+    }
+    this->SetNext(this->GetParent(), 0);
+  }
+  const CWarMapNodeList& GetCandidates() const { return m_candidates; }
+
+ protected:
+  virtual int Collect(CWarMapNodeList& out) = 0;
+  virtual CWarMapPos Pick(const CWarMapNodeList& cells) { return cells.GetRandomPos(); }
+
+ private:
+  CWarMapNodeList m_candidates{50};
+  bool m_setsOpponent;
+  int m_variant = 1000;
+};
+
+// Registers the stratagem list and every stratagem's front-ends with the
+// field battle's command makers (the computer's forms for kYasenAutoForm).
+void InstallFieldStratagems();
