@@ -185,15 +185,33 @@ class CCampaignSceneDialogue : public CSceneDialogue {
   std::vector<int> m_codes;
 };
 
-// Plays a sequence through the scene player, over the view.
-void PlaySequence(const char* sequence, bool sound) {
-  std::vector<SceneItem> items = ParseSequence(sequence);
+void PlayItems(std::vector<SceneItem> items, bool sound) {
   if (items.empty()) return;
   CCampaignSceneDialogue dialogue(std::move(items));
   const std::vector<SceneStep> table = BuildSceneTable(dialogue.Ops(sound).c_str());
   CTableSceneScript script(table);
   if (CTavoDoc* doc = GetActiveTavoDoc(); doc && doc->PlaySceneEx(&script, &dialogue, 0) != -1) return;
   GetDocDisplay().PlayScene(nullptr, &script, &dialogue, true, 0);
+}
+
+// Plays a sequence through the scene player, over the view. A picture of
+// the picture window (an animation with its own sound) stands between two
+// parts of the scene.
+void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
+  std::vector<SceneItem> part;
+  for (const SceneItem& item : ParseSequence(sequence)) {
+    if (item.kind != SceneItem::kPicture) {
+      part.push_back(item);
+      continue;
+    }
+    const bool withSound = sound && !part.empty();
+    if (sound && part.empty()) PlaySE(86, 0);
+    PlayItems(std::move(part), withSound);
+    part.clear();
+    sound = false;
+    process.ShowPicture(item.face);
+  }
+  PlayItems(std::move(part), sound);
 }
 
 // Battle 5's first reinforcement comes with words of its own.
@@ -372,7 +390,7 @@ void CWarSenjutsuEventProcess::Step() {
       m_state = kYasenTaskEnd;
       for (const CampaignSceneRow& row : CampaignSceneRows()) {
         if (row.battle != war->GetCampaignBattle() || row.flag != m_sceneCode) continue;
-        PlaySequence(row.after, false);
+        PlaySequence(*this, row.after, false);
         for (std::string_view e : Split(row.afterEffects ? row.afterEffects : "", ';')) ApplyEffect(e);
         if (row.afterEffect) row.afterEffect(*this);
         FinishScene(row.flag);
@@ -413,14 +431,14 @@ void CWarSenjutsuEventProcess::PlayScene(const CampaignSceneRow& row) {
     CWarWeather* w = GetWarManager()->GetWeather();
     const int weather = w->GetWeather();
     if (weather == kWeatherRain || weather == kWeatherHeavyRain || w->GetWind() < 1 || w->GetWind() > 3) {
-      PlaySequence("233/0:45060; 233/0:45061; N:45062", sound);
+      PlaySequence(*this, "233/0:45060; 233/0:45061; N:45062", sound);
       sound = false;
       w->SetWeather(kWeatherFair);
       w->SetWind(2);
       GetFieldViewOfBattle()->UpdateView(kFieldUpdateWeather, nullptr, nullptr);
     }
   }
-  PlaySequence(row.sequence, sound);
+  PlaySequence(*this, row.sequence, sound);
   m_state = row.next;
   for (std::string_view e : Split(row.effects ? row.effects : "", ';')) ApplyEffect(e);
   if (row.effect) row.effect(*this);
@@ -702,10 +720,10 @@ bool CheckChallengeScene(CTask* challenge, CWarButai* challenger, CWarButai* cha
   return probe.IsAvailable(-1);
 }
 
-bool PlayCampaignArrivalScene(CWarProcess&, int armyKind) {
+bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind) {
   CWarManager* war = GetWarManager();
   if (!war || war->GetCampaignBattle() != 5 || armyKind != 1 || war->IsCampaignEvent(kArrivalFlag)) return false;
-  PlaySequence(kArrivalSequence, false);
+  PlaySequence(process, kArrivalSequence, false);
   war->SetCampaignEvent(kArrivalFlag);
   return true;
 }
