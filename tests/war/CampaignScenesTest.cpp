@@ -22,6 +22,7 @@
 #include "war/campaign/CampaignScenes.h"
 #include "war/campaign/SenjutsuEventProcess.h"
 #include "war/field/FieldSceneCheck.h"
+#include "war/field/WarYasenTrapProcess.h"
 #include "world/Item.h"
 #include "world/Spot.h"
 
@@ -533,6 +534,291 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
       }
     }
   }
+}
+
+// ---- the check and its owners ----
+
+TEST_F(CampaignScenesTest, OutsideACampaignBattleNoCheckStarts) {
+  Battle(0, {80, 98});
+  Next(80, 98);
+  War().SetCampaignBattle(-1);
+  War().SetLastAttack(U(80), U(98));
+  EXPECT_EQ(Check(0), 0);
+  EXPECT_EQ(War().GetLastAttacker(), U(80)) << "a check dropped at its start clears nothing";
+  EXPECT_TRUE(Played().empty());
+}
+
+// Battle 0: the player's challenge becomes the scene; the scripted duel
+// keeps 80 standing and 98 is taken whoever won.
+TEST_F(CampaignScenesTest, APlayersChallengeBecomesTheScriptedDuel) {
+  Battle(0, {80, 98});
+  Next(80, 98);
+  U(80)->SetMark(kMarkPlayer);
+  EXPECT_EQ(Check(0), 0) << "a player's officer meets his man only by challenging him";
+  EXPECT_TRUE(CheckChallengeScene(root_.get(), U(80), U(98)));
+  EXPECT_EQ(Check(1, U(80), U(98)), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(0));
+  EXPECT_EQ(U(98)->GetState(), kButaiCaptured);
+  EXPECT_EQ(U(98)->GetCaptor(), U(80)->GetBushou());
+
+  CWarSenjutsuEventProcess scene(1, nullptr, U(80), U(98), root_.get());
+  U(80)->SetStamina(70);
+  U(98)->SetStamina(40);
+  for (const auto& [type, record] : std::vector<std::pair<int, IkkiScriptRecord>>{
+           {0, {1, 0, 0}}, {1, {0, 1, 0}}, {2, {0, 0, 1}}}) {
+    scene.SetupScriptedDuel(80, 98, type);
+    EXPECT_EQ(scene.GetScriptRecord().protectA, record.protectA);
+    EXPECT_EQ(scene.GetScriptRecord().protectB, record.protectB);
+    EXPECT_EQ(scene.GetScriptRecord().nobodyFalls, record.nobodyFalls);
+    EXPECT_EQ(scene.GetDuelRecord().lifeA, 70);
+    EXPECT_EQ(scene.GetDuelRecord().lifeB, 40);
+    EXPECT_EQ(scene.GetDuelRecord().playerA + scene.GetDuelRecord().playerB, 0) << "the computer fights both";
+  }
+}
+
+// Battle 2: two scenes due at once play in table order, one per check.
+TEST_F(CampaignScenesTest, TwoScenesDueAtOncePlayInTableOrder) {
+  Battle(2, {325, 311, 339});
+  Next(325, 311);
+  War().SetDaysLeft(15);
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(4));
+  EXPECT_FALSE(War().IsCampaignEvent(8));
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(8));
+  EXPECT_EQ(Check(0), 0);
+}
+
+// Battle 5: scene 18 only before the challenge of scene 14.
+TEST_F(CampaignScenesTest, ThePlayersCommanderIsPromptedOnlyBeforeHisChallenge) {
+  Battle(5, {292, 305, 201});
+  Next(292, 305);
+  U(292)->SetMark(kMarkPlayer);
+  War().SetCampaignEvent(14);
+  EXPECT_EQ(Check(0), 0);
+  War().ClearCampaignEvents();
+  EXPECT_EQ(Check(2), 1) << "in any mode";
+  EXPECT_TRUE(War().IsCampaignEvent(18));
+}
+
+// Battle 9: scene 29 looks at scene 28's flag, and at its own.
+TEST_F(CampaignScenesTest, TheGateChallengeComesOnceAndNeverAfterTheOldMan) {
+  Battle(9, {198, 193});
+  Next(198, 193);
+  War().SetCampaignEvent(28);
+  EXPECT_EQ(Check(0), 0);
+  War().ClearCampaignEvents();
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(29));
+  EXPECT_TRUE(U(193)->IsOut()) << "withdrawn after the duel";
+  U(193)->SetState(kButaiOnField);
+  Next(198, 193);
+  EXPECT_EQ(Check(0), 0) << "held again, it does not play again";
+}
+
+// Battle 12: the three meetings need a day end between them; the fourth
+// scene wants the two apart.
+TEST_F(CampaignScenesTest, TheThreeMeetingsFallOnThreeDays) {
+  Battle(12, {80, 149, 100, 83});
+  Next(80, 149);
+  std::vector<int> order;
+  auto run = [&](int mode) {
+    std::set<int> before;
+    for (int n = 33; n <= 40; ++n)
+      if (War().IsCampaignEvent(n)) before.insert(n);
+    const int flag = Check(mode);
+    for (int n = 33; n <= 40; ++n)
+      if (War().IsCampaignEvent(n) && !before.count(n)) order.push_back(n);
+    return flag;
+  };
+  EXPECT_EQ(run(0), 1);  // 34
+  EXPECT_EQ(run(0), 0) << "the next meeting waits for a new day";
+  EXPECT_EQ(run(2), 1);  // 35, silent
+  EXPECT_EQ(run(2), 0);
+  EXPECT_EQ(run(0), 1);  // 36
+  EXPECT_EQ(run(0), 0);
+  EXPECT_EQ(run(2), 1);  // 37
+  EXPECT_EQ(run(0), 1);  // 38
+  EXPECT_EQ(run(2), 1);  // 39
+  EXPECT_EQ(run(0), 0) << "the two still side by side";
+  Apart(80, 149);
+  EXPECT_EQ(run(0), 1);  // 40
+  EXPECT_EQ(order, (std::vector<int>{34, 35, 36, 37, 38, 39, 40}));
+}
+
+// Battle 13: the silent scene 41 bars scene 42 for good.
+TEST_F(CampaignScenesTest, AnEarlyAttackOfTheImpatientOfficerSilencesHisComplaint) {
+  Battle(13, {100, 493, 130});
+  War().SetLastAttack(U(100), U(130));
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(41));
+  EXPECT_TRUE(Played().empty()) << "nothing shown, no sound";
+  War().SetLastAttack(U(493), U(130));
+  EXPECT_EQ(Check(0), 0);
+  EXPECT_FALSE(U(100)->IsConfused());
+}
+
+// Battle 15: a computer-run 515 beside 441 plays scene 48 in any check.
+TEST_F(CampaignScenesTest, TheChampionBeside441DuelsInAnyCheck) {
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    Battle(15, {515, 441, 420});
+    Next(515, 441);
+    EXPECT_EQ(mode == 1 ? Check(1, U(420), U(515)) : Check(2), 1);
+    EXPECT_TRUE(War().IsCampaignEvent(48));
+    EXPECT_TRUE(U(441)->IsOut());
+  }
+}
+
+// Battle 18: scene 52 at the first check of the day, silent of sound.
+TEST_F(CampaignScenesTest, NewsFromHomeComesWithoutTheOpeningSound) {
+  Battle(18, {62, 271});
+  War().SetDaysLeft(20);
+  EXPECT_EQ(Check(2), 1);
+  const std::vector<std::string> played = Played();
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(std::count(played.begin(), played.end(), "sound 86"), 0);
+  EXPECT_EQ(played[1], "picture 11");
+  EXPECT_TRUE(U(62)->TestMark(kMarkAtWillScene));
+}
+
+// An officer of a row who has no unit: his effect is skipped, his words
+// are still spoken.
+TEST_F(CampaignScenesTest, AnOfficerWithoutAUnitStillSpeaks) {
+  Battle(1, {118, 211, 17});
+  const CWarMapPos camp = GetWarYasenMap()->GetObjective(kCampObjective)->GetPos();
+  ASSERT_FALSE(U(271));
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(2));
+  const std::string name = Utf8(Data().GetBushou(271)->GetName());
+  int spoken = 0;
+  for (const std::string& line : Played()) spoken += line.rfind("L " + name + " ", 0) == 0;
+  EXPECT_EQ(spoken, 3);
+  EXPECT_TRUE(U(118)->IsDefender());
+  EXPECT_TRUE(U(211)->IsConfused());
+  (void)camp;
+}
+
+// ---- fire ----
+
+// Battle 6: with the hermit on the field, rain and a wrong wind give way to
+// fair weather and an east wind before the fire ships.
+TEST_F(CampaignScenesTest, TheHermitClearsTheRainBeforeTheFire) {
+  Battle(6, {131, 201, 271, 90, 233});
+  War().SetCampaignEvent(20);
+  Next(131, 271);
+  War().GetWeather()->SetWeather(kWeatherRain);
+  War().GetWeather()->SetWind(6);
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_EQ(War().GetWeather()->GetWeather(), kWeatherFair);
+  EXPECT_EQ(War().GetWeather()->GetWind(), 2);
+  EXPECT_EQ(War().GetWeatherLock(), 3);
+  const std::vector<std::string> played = Played();
+  const std::string hermit = Utf8(Data().GetBushou(233)->GetName());
+  ASSERT_GE(played.size(), 3u);
+  EXPECT_EQ(played[0], "sound 86");
+  EXPECT_EQ(played[1].rfind("C " + hermit + " ", 0), 0u) << played[1];
+  EXPECT_EQ(std::count(played.begin(), played.end(), "sound 86"), 1);
+
+  // Without the hermit the rain keeps the fire away.
+  Battle(6, {131, 201, 271, 90, 233});
+  War().SetCampaignEvent(20);
+  Next(131, 271);
+  U(233)->SetState(kButaiWaiting);
+  War().GetWeather()->SetWeather(kWeatherRain);
+  EXPECT_EQ(Check(0), 0);
+}
+
+// The fire takes the attacker's lines: never a cell a defender stands on;
+// every attacker loses (100 - T / 3) x S / 1000, credited to the source;
+// a trap under a unit set burning goes off.
+TEST_F(CampaignScenesTest, TheFireSweepsTheAttackersAndSparesTheDefenders) {
+  Battle(9, {473, 493, 85, 193, 290});
+  War().SetDaysLeft(20);
+  // 85 stands on water: it is set burning, and the trap under it goes off.
+  Water(U(85), true);
+  GetWarYasenMap()->GetCell(U(85)->GetPos().x, U(85)->GetPos().y)->SetTrap(kTrapFire);
+  Next(493, 290);  // a defender beside an attacker: its cell stays clear
+  std::map<int, int> soldiers;
+  for (int id : {493, 85, 193}) {
+    Data().GetBushou(id)->SetTrainingRaw(60);
+    soldiers[id] = U(id)->GetHeishi();
+  }
+  const int merit = U(473)->GetMerit();
+  EXPECT_EQ(Check(0), 1);
+  EXPECT_TRUE(War().IsCampaignEvent(27));
+  int loss = 0;
+  for (int id : {493, 85, 193}) {
+    const int expected = (100 - 60 / 3) * soldiers[id] / 1000;
+    EXPECT_EQ(U(id)->GetHeishi(), soldiers[id] - expected) << id;
+    EXPECT_TRUE(U(id)->IsConfused()) << id;
+    loss += expected;
+  }
+  EXPECT_GE(U(473)->GetMerit(), merit + loss / 10 - 3) << "the source earns the merit";
+  for (int id : {473, 290})
+    EXPECT_FALSE(GetWarYasenMap()->GetCell(U(id)->GetPos().x, U(id)->GetPos().y)->IsBurning()) << id;
+  EXPECT_TRUE(GetWarYasenMap()->GetCell(U(493)->GetPos().x, U(493)->GetPos().y)->IsBurning());
+  EXPECT_TRUE(U(85)->TestMark(kMarkBurning));
+  EXPECT_TRUE(ShownContains(Utf8(std::string(FormatWorldMessage(19052).GetString()))))
+      << "the trap under the burning unit went off";
+}
+
+// ---- the owners of the check ----
+
+// A check that always reports a scene cannot hold the unit queue: it stops
+// after its limit of scenes and the next unit follows.
+TEST_F(CampaignScenesTest, TheQueuesRecheckStopsAtItsLimit) {
+  static int made = 0;
+  made = 0;
+  SetFieldSceneCheckMaker([](CTask* parent, int, int* flag, CWarButai*, CWarButai*) -> CTask* {
+    struct CAlways : public CTask {
+      CAlways(CTask* p, int* f) : CTask(p), flag(f) {}
+      void Run() override {
+        *flag = 1;
+        SetNext(GetParent(), 0);
+      }
+      int* flag;
+    };
+    ++made;
+    return new CAlways(parent, flag);
+  });
+  Battle(0, {80, 98});
+  SetFieldObserver(true);  // no player's side: the queue runs under the observer
+  const int steps = RunToEnd(
+      doc_.get(), [](CTask* parent, void*) -> CTask* { return new CWarYasenButaiTurnProcess(parent); }, nullptr,
+      20000);
+  EXPECT_GT(steps, 0) << "the day's queue ended";
+  EXPECT_EQ(made, 2 * kSceneRunLimit) << "after each of the two units' turns, the limit of scenes";
+}
+
+// Battle 5's first reinforcement arrives with its own words, once.
+TEST_F(CampaignScenesTest, TheReinforcementArrivesWithItsScene) {
+  Battle(5, {292, 305, 218, 198});
+  War().SetFlag(kWarFieldShown);
+  War().SetWeatherLock(30);
+  War().GetAttackCity()->SetFood(100000);
+  War().GetDefenceCity()->SetFood(100000);
+  War().SetArmyToshi(1, War().GetAttackCity());
+  War().SetArrivalBase(1, 11);
+  for (int id : {218, 198}) {
+    U(id)->SetState(kButaiWaiting);
+    U(id)->SetArrivalDay(25);
+  }
+  War().SetDaysLeft(26);
+  RunDayEnd();
+  EXPECT_TRUE(U(218)->IsActive());
+  EXPECT_TRUE(War().IsCampaignEvent(15));
+  const std::vector<std::string> played = Played();
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played[0].rfind("R " + Utf8(Data().GetBushou(218)->GetName()), 0), 0u);
+  EXPECT_EQ(played[1].rfind("L " + Utf8(Data().GetBushou(198)->GetName()), 0), 0u);
+  EXPECT_EQ(played[2].rfind("C  ", 0), 0u);
+  // The next arrival of the army is announced as any other.
+  U(198)->SetState(kButaiWaiting);
+  U(198)->SetArrivalDay(24);
+  GetDocDisplay().calls.clear();
+  RunDayEnd();
+  EXPECT_TRUE(Played().empty());
 }
 
 }  // namespace
