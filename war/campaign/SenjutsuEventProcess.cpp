@@ -383,6 +383,8 @@ void CWarSenjutsuEventProcess::Step() {
       break;
     case 1021:
       m_state = 1022;
+      // Without both duelists there is no duel; the after part still follows.
+      if (!IsValidBushou(m_duelA) || !IsValidBushou(m_duelB)) return;
       SetNext(new CIkkiProcess(this, m_duelA, m_duelB, &m_duel, &m_script), 1);
       return;
     case 1022: {
@@ -708,6 +710,17 @@ void CWarSenjutsuEventProcess::FireStep() {
 }
 
 // ---- the seams ----
+
+CampaignScenePlay MakeCampaignScenePlay(const char* sequence, bool sound) {
+  std::vector<SceneItem> items;
+  for (const SceneItem& item : ParseSequence(sequence))
+    if (item.kind != SceneItem::kPicture) items.push_back(item);
+  auto dialogue = std::make_unique<CCampaignSceneDialogue>(std::move(items));
+  CampaignScenePlay play;
+  play.table = BuildSceneTable(dialogue->Ops(sound).c_str());
+  play.dialogue = std::move(dialogue);
+  return play;
+}
 
 CTask* MakeSenjutsuEventProcess(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
                                 CWarButai* challenged) {

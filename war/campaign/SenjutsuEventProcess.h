@@ -6,10 +6,12 @@
 // first whose trigger holds: words and pictures, then its effects (morale,
 // a side switch, a withdrawal, confusion, a scripted duel or a fire that
 // sweeps the attacker's lines). Each scene plays once per war.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Scene.h"
 #include "duel/IkkiRecord.h"
 #include "war/WarButaiList.h"
 #include "war/WarMapNode.h"
@@ -108,6 +110,15 @@ class CWarSenjutsuEventProcess : public CWarYasenBaseProcess {
   CWarButaiList m_workUnits2{50};
   bool m_started = false;
 };
+
+// What the scene player is given for a sequence of the scene table's
+// notation: its rows and its words (pictures of the picture window left
+// out), for showing a scene's words outside a battle.
+struct CampaignScenePlay {
+  std::vector<SceneStep> table;
+  std::unique_ptr<CSceneDialogue> dialogue;
+};
+CampaignScenePlay MakeCampaignScenePlay(const char* sequence, bool sound);
 
 // The scene check as the field battle pushes it (installed by
 // InstallCampaignScenes).

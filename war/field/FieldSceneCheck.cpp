@@ -6,6 +6,7 @@ CampaignArrivalSceneFn g_arrivalScene = nullptr;
 }  // namespace
 
 void SetFieldSceneCheckMaker(FieldSceneCheckMaker maker) { g_sceneCheck = maker; }
+bool HasFieldSceneCheck() { return g_sceneCheck != nullptr; }
 
 CTask* MakeFieldSceneCheck(CTask* parent, int mode, int* resultFlag, CWarButai* challenger, CWarButai* challenged) {
   if (resultFlag) *resultFlag = 0;

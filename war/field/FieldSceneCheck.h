@@ -15,6 +15,7 @@ constexpr int kSceneRunLimit = 64;
 using FieldSceneCheckMaker = CTask* (*)(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
                                         CWarButai* challenged);
 void SetFieldSceneCheckMaker(FieldSceneCheckMaker maker);
+bool HasFieldSceneCheck();
 // The check to push, or null (the flag is then set to 0 here).
 CTask* MakeFieldSceneCheck(CTask* parent, int mode, int* resultFlag, CWarButai* challenger = nullptr,
                            CWarButai* challenged = nullptr);
