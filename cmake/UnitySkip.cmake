@@ -1,6 +1,9 @@
 # Sources compiled alone, outside the batches: their file-local helpers share
 # a name with a neighbour's (paths from the top folder).
 set(TAVO_UNITY_SKIP
+  war/campaign/CampaignScenes.cpp
+  war/campaign/SenjutsuEventProcess.cpp
+  war/field/FieldSceneCheck.cpp
   world/Item.cpp
   world/Kunshu.cpp
   world/Toshi.cpp

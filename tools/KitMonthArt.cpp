@@ -400,6 +400,8 @@ std::optional<GraphicFilePicture> MakeMonthArt(int id, std::uint32_t seed) {
       return Mourning(400, 240, true);
     case 3321:
       return Hall(400, 240, kBrown, kDarkGrey, kGold, false);
+    case 3322:  // the quarrel in the commander's tent
+      return Hall(400, 240, kDarkGrey, kBrown, kGrey, false);
     case 3324:
       return Hall(400, 240, kDarkGrey, kBrown, kGold, true);
     case 3325:

@@ -6,6 +6,7 @@
 #include "war/WarProcess.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
+#include "war/campaign/SenjutsuEventProcess.h"
 #include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
 #include "war/siege/InstallSiegeCommands.h"
@@ -58,5 +59,6 @@ void InstallWar() {
   InstallSiege();
   InstallSiegeCommands();
   InstallWarRoad();
+  InstallCampaignScenes();
   InstallOperations();
 }

@@ -261,6 +261,9 @@ class CWarManager : public CGameObject {
   CWarButai* GetLastAttacked() const { return m_lastAttacked; }
   void SetLastStandBy(CWarButai* u) { m_lastStandBy = u; }
   CWarButai* GetLastStandBy() const { return m_lastStandBy; }
+  // A unit a scene noted for a later scene of the same battle.
+  void SetRememberedUnit(CWarButai* u) { m_remembered = u; }
+  CWarButai* GetRememberedUnit() const { return m_remembered; }
   CWarButai* GetSelectedButai() const { return m_selected; }
   CWarButai* GetButaiAt(int x, int y);
   const CWarButai* GetButaiAt(int x, int y) const;
@@ -447,6 +450,7 @@ class CWarManager : public CGameObject {
   CWarButai* m_lastAttacker = nullptr;
   CWarButai* m_lastAttacked = nullptr;
   CWarButai* m_lastStandBy = nullptr;
+  CWarButai* m_remembered = nullptr;
   CWarSakuryaku m_sakuryaku[kWarSakuryakuSlots];
   int m_savedMusic = -1;
   int m_operationsCommand = -1;

@@ -39,6 +39,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
+#include "war/field/FieldSceneCheck.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
@@ -141,6 +142,7 @@ constexpr GameService kServices[] = {
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
+    {"campaign scenes", [] { return HasFieldSceneCheck(); }, false},
     {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
     {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},

@@ -3,6 +3,8 @@
 // day end.
 #include "war/field/YasenButaiTurn.h"
 
+#include "war/field/FieldSceneCheck.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -341,10 +343,29 @@ void CWarYasenButaiTurnProcess::Step() {
       AfterTurn();
       break;
     case 1004:
-      // The campaign's scene check comes with the scripted scenes; until
-      // then no scene plays and the next unit follows.
-      m_sceneFlag = 0;
-      m_state = 1002;
+      // A campaign battle's scenes may play after any turn; the check is
+      // repeated while scenes play, but never spins: each scene plays once.
+      if (m_sceneRuns >= kSceneRunLimit) {
+        m_sceneRuns = 0;
+        m_state = 1002;
+        break;
+      }
+      m_state = 1005;
+      if (CTask* check = MakeFieldSceneCheck(this, 0, &m_sceneFlag)) SetNext(check, 1);
+      return;
+    case 1005:
+      if (m_sceneFlag == 0) {
+        m_sceneRuns = 0;
+        m_state = 1002;
+        break;
+      }
+      ++m_sceneRuns;
+      if (CWarYasenMap* map = GetWarYasenMap()) {
+        map->UpdateSideSight(0);
+        map->UpdateSideSight(3);
+      }
+      GetFieldView()->UpdateView(kFieldUpdateSight, nullptr, nullptr);
+      m_state = BattleOver() ? kYasenTaskEnd : 1004;
       break;
     default:
       m_state = kYasenTaskEnd;

@@ -55,6 +55,7 @@ class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
   CWarButaiList m_units{50};
   int m_sceneFlag = 0;
   int m_state = 1000;
+  int m_sceneRuns = 0;  // scenes played since the last unit's turn
 };
 
 // What the unit queue pushes for a unit's turn: the player's turn when the

@@ -11,6 +11,7 @@
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/FieldSceneCheck.h"
 #include "war/field/FieldView.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenButaiTurn.h"
@@ -237,16 +238,23 @@ void CWarYasenProcess::Run() {
         m_state = 1001;
         return;
       case 1012:
-        // The campaign's event scenes come with the campaign; outside it no
-        // scene plays and the result flag stays 0.
-        m_resultFlag = 0;
+        // A campaign battle's scenes after the day end; repeated while
+        // scenes play, never more often than there are scenes.
         m_state = 1013;
+        m_resultFlag = 0;
+        if (m_sceneRuns >= kSceneRunLimit) continue;
+        if (CTask* check = MakeFieldSceneCheck(this, 2, &m_resultFlag)) {
+          SetNext(check, 1);
+          return;
+        }
         continue;
       case 1013:
         if (m_resultFlag == 0) {
+          m_sceneRuns = 0;
           m_state = 1007;
           return;
         }
+        ++m_sceneRuns;
         GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
         m_state = (war->DecideResult() != 0 || !IsPlayed()) ? kYasenTaskEnd : 1012;
         if (m_state == kYasenTaskEnd) break;

@@ -34,6 +34,7 @@ class CWarYasenProcess : public CWarYasenBaseProcess {
 
   int m_state = 1000;
   int m_resultFlag = 0;
+  int m_sceneRuns = 0;  // scenes played since the day end
   int m_days = 0;
   bool m_finished = false;
 };

@@ -3,6 +3,8 @@
 // reinforcements arrive and lasting unit states wear off.
 #include "war/field/YasenTurnProcess.h"
 
+#include "war/field/FieldSceneCheck.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -434,19 +436,7 @@ void CWarYasenTurnProcess::AnnounceReinforcement(int k, CWarButaiList& list) {
   ShowMessage(FormatWorldMessage((k == 1 || k == 4) ? 19056 : 19057, {own, war->GetArmyKunshu(k)}), -1);
 }
 
-bool CWarYasenTurnProcess::PlayCampaignArrivalScene(int k) {
-  CWarManager* war = GetWarManager();
-  if (!war || war->GetCampaignBattle() != 5 || k != 1 || war->IsCampaignEvent(15)) return false;
-  CGameData* data = GetGameDataOfDoc();
-  if (!data) return false;
-  CBushou* first = data->GetBushou(218);
-  CBushou* second = data->GetBushou(198);
-  if (IsValidBushou(first)) ShowBushouSpeechEx(first, FormatWorldMessage(45010, {first}), 2);
-  if (IsValidBushou(second)) ShowBushouSpeechEx(second, FormatWorldMessage(45011, {second}), 1);
-  ShowMessage(FormatWorldMessage(45012), -1);
-  war->SetCampaignEvent(15);
-  return true;
-}
+bool CWarYasenTurnProcess::PlayCampaignArrivalScene(int k) { return PlayCampaignArrival(*this, k); }
 
 void CWarYasenTurnProcess::DismountReliefArmy(int k) {
   CWarManager* war = GetWarManager();

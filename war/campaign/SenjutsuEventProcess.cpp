@@ -1,0 +1,747 @@
+#include "war/campaign/SenjutsuEventProcess.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Scene.h"
+#include "app/TavoDoc.h"
+#include "duel/IkkiProcess.h"
+#include "engine/SoundManager.h"
+#include "events/EndingScenes.h"
+#include "war/WarButai.h"
+#include "war/WarManager.h"
+#include "war/WarWeather.h"
+#include "war/WarYasenMap.h"
+#include "war/campaign/CampaignScenes.h"
+#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldView.h"
+#include "war/field/WarYasenIdouCommand.h"
+#include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+
+namespace {
+
+// ---- the notation ----
+
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+  std::vector<std::string_view> out;
+  while (!text.empty()) {
+    const std::size_t at = text.find(sep);
+    std::string_view part = text.substr(0, at);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (!part.empty()) out.push_back(part);
+    if (at == std::string_view::npos) break;
+    text.remove_prefix(at + 1);
+  }
+  return out;
+}
+
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> out;
+  for (std::string_view n : Split(text, ',')) out.push_back(std::atoi(std::string(n).c_str()));
+  return out;
+}
+
+bool IsWater(int x, int y) {
+  CWarYasenMap* map = GetWarYasenMap();
+  const CWarMapCell* c = map ? map->GetCell(x, y) : nullptr;
+  return c && c->IsWater();
+}
+
+int Distance(const CWarButai* a, const CWarButai* b) {
+  return std::abs(a->GetPos().x - b->GetPos().x) + std::abs(a->GetPos().y - b->GetPos().y);
+}
+
+// One item of a scene's sequence.
+struct SceneItem {
+  enum Kind { kSpeech, kLabelled, kNarration, kPicture, kPictureMessage } kind = kNarration;
+  int officer = -1;
+  char label = 0;
+  int face = -1;
+  int placement = 0;
+  int message = 0;
+};
+
+std::vector<SceneItem> ParseSequence(const char* sequence) {
+  std::vector<SceneItem> items;
+  for (std::string_view part : Split(sequence ? sequence : "", ';')) {
+    SceneItem item;
+    const std::string text(part);
+    if (text[0] == 'N') {
+      item.kind = SceneItem::kNarration;
+      item.message = std::atoi(text.c_str() + 2);
+    } else if (text[0] == 'P' || text[0] == 'Q') {
+      item.kind = text[0] == 'P' ? SceneItem::kPicture : SceneItem::kPictureMessage;
+      item.face = std::atoi(text.c_str() + 1);
+    } else {
+      const char* p = text.c_str();
+      if (std::isalpha(static_cast<unsigned char>(*p))) {
+        item.kind = SceneItem::kLabelled;
+        item.label = *p++;
+        item.face = std::atoi(p);
+      } else {
+        item.kind = SceneItem::kSpeech;
+        item.officer = std::atoi(p);
+      }
+      const char* slash = std::strchr(p, '/');
+      const char* colon = std::strchr(p, ':');
+      if (!slash || !colon) continue;
+      item.placement = std::atoi(slash + 1);
+      item.message = std::atoi(colon + 1);
+    }
+    items.push_back(item);
+  }
+  return items;
+}
+
+CBushou* Officer(int id) {
+  CGameData* data = GetGameDataOfDoc();
+  CBushou* b = data && id >= 0 && id < kBushouCount ? data->GetBushou(id) : nullptr;
+  return IsValidBushou(b) ? b : nullptr;
+}
+
+// Where a speech stands: placement 1 low on the left, 2 high on the
+// right, the plain window low in the middle.
+int StyleOf(int placement) {
+  switch (placement) {
+    case 1:
+      return SCENE_STYLE_BOTTOM | SCENE_STYLE_LEFT;
+    case 2:
+      return SCENE_STYLE_TOP | SCENE_STYLE_RIGHT;
+    default:
+      return SCENE_STYLE_BOTTOM;
+  }
+}
+
+// A scene's words for the scene player: speeches, narration and pictures
+// in the sequence's order, sound 86 first unless the scene is silent.
+class CCampaignSceneDialogue : public CSceneDialogue {
+ public:
+  explicit CCampaignSceneDialogue(std::vector<SceneItem> items) : m_items(std::move(items)) {}
+  int GetLine(int code, CString& name, int& face, CString& text, int& style) override {
+    const SceneItem* item = Item(code, SCENE_OP_LINE);
+    if (!item) return 0;
+    text = FormatWorldMessage(item->message);
+    style = StyleOf(item->placement);
+    switch (item->kind) {
+      case SceneItem::kSpeech: {
+        // A speaker who is no officer is left out and the scene runs on.
+        CBushou* b = Officer(item->officer);
+        if (!b) return 0;
+        name = b->GetName();
+        face = b->GetFaceImageId();
+        return 1;
+      }
+      case SceneItem::kLabelled:
+        name = CampaignSceneLabel(item->label);
+        face = item->face;
+        return 1;
+      default:
+        name.Empty();
+        face = -1;
+        style = SCENE_STYLE_CENTRE;
+        return 1;
+    }
+  }
+  int GetCaption(int code, CString& text, int& face) override {
+    const SceneItem* item = Item(code, SCENE_OP_CAPTION);
+    if (!item) return 0;
+    text.Empty();
+    face = item->face;
+    return 1;
+  }
+  int GetSound(int code) override { return code == SCENE_OP_SOUND ? 86 : -1; }
+
+  // The op sequence of the items (lines 70 on, pictures 56 on), each
+  // cleared before the next.
+  std::string Ops(bool sound) {
+    std::string ops = sound ? "140" : "";
+    int line = SCENE_OP_LINE, caption = SCENE_OP_CAPTION;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+      const bool picture = m_items[i].kind == SceneItem::kPicture || m_items[i].kind == SceneItem::kPictureMessage;
+      const int op = picture ? caption++ : line++;
+      if (op > (picture ? 65 : 139)) break;  // more than the player's codes: the rest stays unsaid
+      m_codes.push_back(op);
+      if (!ops.empty()) ops += ", ";
+      ops += std::to_string(op) + ", 69";
+    }
+    return ops + (ops.empty() ? "1" : ", 1");
+  }
+
+ private:
+  const SceneItem* Item(int code, int) const {
+    for (std::size_t i = 0; i < m_codes.size(); ++i)
+      if (m_codes[i] == code) return &m_items[i];
+    return nullptr;
+  }
+  std::vector<SceneItem> m_items;
+  std::vector<int> m_codes;
+};
+
+void PlayItems(std::vector<SceneItem> items, bool sound) {
+  if (items.empty()) return;
+  CCampaignSceneDialogue dialogue(std::move(items));
+  const std::vector<SceneStep> table = BuildSceneTable(dialogue.Ops(sound).c_str());
+  CTableSceneScript script(table);
+  if (CTavoDoc* doc = GetActiveTavoDoc(); doc && doc->PlaySceneEx(&script, &dialogue, 0) != -1) return;
+  GetDocDisplay().PlayScene(nullptr, &script, &dialogue, true, 0);
+}
+
+// Plays a sequence through the scene player, over the view. A picture of
+// the picture window (an animation with its own sound) stands between two
+// parts of the scene.
+void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
+  std::vector<SceneItem> part;
+  for (const SceneItem& item : ParseSequence(sequence)) {
+    if (item.kind != SceneItem::kPicture) {
+      part.push_back(item);
+      continue;
+    }
+    const bool withSound = sound && !part.empty();
+    if (sound && part.empty()) PlaySE(86, 0);
+    PlayItems(std::move(part), withSound);
+    part.clear();
+    sound = false;
+    process.ShowPicture(item.face);
+  }
+  PlayItems(std::move(part), sound);
+}
+
+// Battle 5's first reinforcement comes with words of its own.
+constexpr const char* kArrivalSequence = "218/2:45010; 198/1:45011; N:45012";
+constexpr int kArrivalFlag = 15;
+
+}  // namespace
+
+// ---- construction ----
+
+CWarSenjutsuEventProcess::CWarSenjutsuEventProcess(int mode, int* resultFlag, CWarButai* challenger,
+                                                   CWarButai* challenged, CTask* parent)
+    : CWarYasenBaseProcess(parent),
+      m_mode(mode),
+      m_resultFlag(resultFlag),
+      m_challenger(challenger),
+      m_challenged(challenged),
+      m_duelA(NoneBushou()),
+      m_duelB(NoneBushou()) {}
+
+CWarSenjutsuEventProcess::~CWarSenjutsuEventProcess() = default;
+
+bool CWarSenjutsuEventProcess::Start() {
+  const bool due = CTask::Start();
+  if (!due && m_resultFlag) *m_resultFlag = 0;
+  m_started = due;
+  return due;
+}
+
+bool CWarSenjutsuEventProcess::IsAvailable(int) {
+  CWarManager* war = GetWarManager();
+  return war && war->IsCampaignBattle() && FindDueScene() != nullptr;
+}
+
+// ---- conditions ----
+
+CWarButai* CWarSenjutsuEventProcess::FindUnit(int id) const {
+  CWarManager* war = GetWarManager();
+  CBushou* b = Officer(id);
+  return war && b ? war->FindButaiOfBushou(b) : nullptr;
+}
+bool CWarSenjutsuEventProcess::IsUnitActive(int id) const {
+  const CWarButai* u = FindUnit(id);
+  return u && u->IsActive();
+}
+bool CWarSenjutsuEventProcess::IsUnitPlayerControlled(int id) const {
+  const CWarButai* u = FindUnit(id);
+  return u && u->TestMark(kMarkPlayer);
+}
+bool CWarSenjutsuEventProcess::IsOfficerOnWater(int id) const {
+  const CWarButai* u = FindUnit(id);
+  return u && IsWater(u->GetPos().x, u->GetPos().y);
+}
+bool CWarSenjutsuEventProcess::AreAdjacent(int a, int b) const {
+  const CWarButai* ua = FindUnit(a);
+  const CWarButai* ub = FindUnit(b);
+  return ua && ub && ua->IsActive() && ub->IsActive() && Distance(ua, ub) == 1;
+}
+bool CWarSenjutsuEventProcess::IsChallenger(int id) const {
+  return m_challenger && m_challenger->IsActive() && m_challenger == FindUnit(id);
+}
+bool CWarSenjutsuEventProcess::IsChallenged(int id) const {
+  return m_challenged && m_challenged->IsActive() && m_challenged == FindUnit(id);
+}
+bool CWarSenjutsuEventProcess::IsSceneDone(int n) const {
+  CWarManager* war = GetWarManager();
+  return war && war->IsCampaignEvent(n);
+}
+bool CWarSenjutsuEventProcess::IsDuelPair(int a, int b) const {
+  if (IsUnitPlayerControlled(a)) return m_mode == 1 && IsChallenger(a) && IsChallenged(b);
+  return m_mode == 0 && AreAdjacent(a, b) && !IsOfficerOnWater(a) && !IsOfficerOnWater(b);
+}
+
+namespace {
+
+bool HoldsTerm(const CWarSenjutsuEventProcess& p, const CampaignSceneRow& row, std::string_view term) {
+  CWarManager* war = GetWarManager();
+  if (term.front() == '!') return !HoldsTerm(p, row, term.substr(1));
+  if (term == "m0" || term == "m1" || term == "m2") return p.GetMode() == term[1] - '0';
+  if (term == "X") return row.test && row.test(p);
+  if (term == "MDA") return war->GetDefenderMorale() < war->GetAttackerMorale();
+  if (term == "MAD") return war->GetAttackerMorale() < war->GetDefenderMorale();
+  if (term[0] == 'T') {
+    const int days = war->GetDaysLeft();
+    if (term.substr(0, 3) == "T<=") return days <= std::atoi(std::string(term.substr(3)).c_str());
+    const int n = std::atoi(std::string(term.substr(2)).c_str());
+    return term[1] == '=' ? days == n : days < n;
+  }
+  const std::size_t colon = term.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view kind = term.substr(0, colon);
+  const std::vector<int> ids = Numbers(term.substr(colon + 1));
+  if (ids.empty()) return false;
+  const auto each = [&](auto test) {
+    for (int id : ids)
+      if (!test(id)) return false;
+    return true;
+  };
+  if (kind == "A") return each([&](int id) { return p.IsUnitActive(id); });
+  if (kind == "W") return each([&](int id) { return p.IsOfficerOnWater(id); });
+  if (kind == "P") return p.IsUnitPlayerControlled(ids[0]);
+  if (kind == "d") return p.IsSceneDone(ids[0]);
+  if (kind == "G") {
+    const CWarButai* u = p.FindUnit(ids[0]);
+    return u && u->IsOut();
+  }
+  if (kind == "I") {
+    const CWarButai* u = p.FindUnit(ids[0]);
+    if (!u || !u->IsActive()) return false;
+    for (int i = 0; i < kWarButaiSlots; ++i) {
+      const CWarButai* o = war->GetButai(i);
+      if (o != u && o->IsActive() && Distance(o, u) == 1) return false;
+    }
+    return true;
+  }
+  if (kind == "L") {
+    const CWarButai* a = war->GetLastAttacker();
+    const CWarButai* b = war->GetLastAttacked();
+    const CWarButai* u = p.FindUnit(ids[0]);
+    return a && b && u && (u == a || u == b);
+  }
+  if (ids.size() < 2) return false;
+  if (kind == "J") return p.AreAdjacent(ids[0], ids[1]);
+  if (kind == "D") return p.IsDuelPair(ids[0], ids[1]);
+  if (kind == "E") {
+    if (p.IsUnitPlayerControlled(ids[0])) return p.IsDuelPair(ids[0], ids[1]);
+    return p.AreAdjacent(ids[0], ids[1]) && !p.IsOfficerOnWater(ids[0]) && !p.IsOfficerOnWater(ids[1]);
+  }
+  if (kind == "R") {
+    const CBushou* b = Officer(ids[0]);
+    const CKunshu* k = b ? b->GetKunshu() : nullptr;
+    return IsValidKunshu(k) && k->GetRuler() && k->GetRuler() == Officer(ids[1]);
+  }
+  if (kind == "V") {
+    const CWarButai* seen = p.FindUnit(ids[0]);
+    const CWarButai* by = p.FindUnit(ids[1]);
+    return seen && by && seen->IsVisibleToUnit(by);
+  }
+  return false;
+}
+
+}  // namespace
+
+const CampaignSceneRow* CWarSenjutsuEventProcess::FindDueScene() const {
+  CWarManager* war = GetWarManager();
+  if (!war || !war->IsCampaignBattle()) return nullptr;
+  const int battle = war->GetCampaignBattle();
+  for (const CampaignSceneRow& row : CampaignSceneRows()) {
+    if (row.battle != battle || IsSceneDone(row.flag)) continue;
+    bool holds = true;
+    for (std::string_view term : Split(row.trigger, ';'))
+      if (!HoldsTerm(*this, row, term)) {
+        holds = false;
+        break;
+      }
+    if (holds) return &row;
+  }
+  return nullptr;
+}
+
+// ---- the steps ----
+
+void CWarSenjutsuEventProcess::Step() {
+  CWarManager* war = GetWarManager();
+  switch (m_state) {
+    case 1000:
+      if (m_resultFlag) *m_resultFlag = 0;
+      m_state = war && war->IsCampaignBattle() ? 1001 + war->GetCampaignBattle() : kYasenTaskEnd;
+      break;
+    case 1021:
+      m_state = 1022;
+      // Without both duelists there is no duel; the after part still follows.
+      if (!IsValidBushou(m_duelA) || !IsValidBushou(m_duelB)) return;
+      SetNext(new CIkkiProcess(this, m_duelA, m_duelB, &m_duel, &m_script), 1);
+      return;
+    case 1022: {
+      FinishScriptedDuel();
+      m_state = kYasenTaskEnd;
+      for (const CampaignSceneRow& row : CampaignSceneRows()) {
+        if (row.battle != war->GetCampaignBattle() || row.flag != m_sceneCode) continue;
+        PlaySequence(*this, row.after, false);
+        for (std::string_view e : Split(row.afterEffects ? row.afterEffects : "", ';')) ApplyEffect(e);
+        if (row.afterEffect) row.afterEffect(*this);
+        FinishScene(row.flag);
+        break;
+      }
+      break;
+    }
+    default:
+      if (m_state >= 1001 && m_state <= 1020) {
+        const CampaignSceneRow* row = FindDueScene();
+        if (!row) {
+          m_state = kYasenTaskEnd;
+          break;
+        }
+        PlayScene(*row);
+      } else if (m_state >= 1023 && m_state <= 1028) {
+        FireStep();
+        return;
+      }
+      break;
+  }
+  if (m_state <= kYasenTaskEnd) End();
+}
+
+void CWarSenjutsuEventProcess::End() {
+  if (CWarManager* war = GetWarManager(); war && m_started) {
+    war->SetLastAttack(nullptr, nullptr);
+    war->SetLastStandBy(nullptr);
+  }
+  SetNext(GetParent(), 0);
+}
+
+void CWarSenjutsuEventProcess::PlayScene(const CampaignSceneRow& row) {
+  bool sound = row.sound;
+  // Battle 6's fire wants fair weather and an east wind; the hermit on the
+  // field calls them up first.
+  if (row.battle == 6 && row.flag == 21 && IsUnitActive(233)) {
+    CWarWeather* w = GetWarManager()->GetWeather();
+    const int weather = w->GetWeather();
+    if (weather == kWeatherRain || weather == kWeatherHeavyRain || w->GetWind() < 1 || w->GetWind() > 3) {
+      PlaySequence(*this, "233/0:45060; 233/0:45061; N:45062", sound);
+      sound = false;
+      w->SetWeather(kWeatherFair);
+      w->SetWind(2);
+      GetFieldViewOfBattle()->UpdateView(kFieldUpdateWeather, nullptr, nullptr);
+    }
+  }
+  PlaySequence(*this, row.sequence, sound);
+  m_state = row.next;
+  for (std::string_view e : Split(row.effects ? row.effects : "", ';')) ApplyEffect(e);
+  if (row.effect) row.effect(*this);
+  m_sceneCode = row.next == 1021 ? row.flag : kNoScene;
+  // A scene with a duel ends after its after part.
+  if (row.next != 1021) FinishScene(row.flag);
+}
+
+void CWarSenjutsuEventProcess::ApplyEffect(std::string_view e) {
+  CWarManager* war = GetWarManager();
+  if (e.size() > 3 && (e.substr(0, 3) == "att" || e.substr(0, 3) == "def")) {
+    const int n = std::atoi(std::string(e.substr(4)).c_str());
+    const bool add = e[3] == '+';
+    if (e[0] == 'a')
+      add ? war->AddAttackerMorale(n) : (void)war->SubAttackerMorale(n);
+    else
+      add ? war->AddDefenderMorale(n) : (void)war->SubDefenderMorale(n);
+    return;
+  }
+  const std::size_t colon = e.find(':');
+  if (colon == std::string_view::npos) return;
+  const std::string_view kind = e.substr(0, colon);
+  const std::vector<int> ids = Numbers(e.substr(colon + 1));
+  if (ids.empty()) return;
+  CWarButai* u = FindUnit(ids[0]);
+  if (kind == "sw") {
+    SwitchSide(ids[0]);
+  } else if (kind == "wd") {
+    Withdraw(ids[0]);
+  } else if (kind == "dc") {
+    ToDefenceCity(ids[0]);
+  } else if (kind == "cf") {
+    if (u) u->SetMark(kMarkConfused);
+  } else if (kind == "unc") {
+    if (u) u->SetMark(kMarkAtWill | kMarkAtWillScene);
+  } else if (kind == "beat" && ids.size() == 2) {
+    CWarButai* beaten = FindUnit(ids[1]);
+    if (u && beaten && beaten->IsActive()) DefeatButai(u, beaten, NoneToshi(), 1, 0, 0, 0);
+  } else if (kind == "duel" && ids.size() == 3) {
+    SetupScriptedDuel(ids[0], ids[1], ids[2]);
+  }
+}
+
+// ---- effects ----
+
+void CWarSenjutsuEventProcess::FinishScene(int n) {
+  if (CWarManager* war = GetWarManager()) war->SetCampaignEvent(n);
+  if (m_resultFlag) *m_resultFlag = 1;
+}
+
+void CWarSenjutsuEventProcess::SwitchSide(int id) {
+  CWarManager* war = GetWarManager();
+  CWarButai* u = FindUnit(id);
+  if (!war || !u) return;
+  ReleaseCaptives(u, 0);
+  const bool defender = u->IsDefender();
+  CKunshu* force = defender ? war->GetAttackerKunshu() : war->GetDefenderKunshu();
+  CToshi* city = defender ? war->GetAttackCity() : war->GetDefenceCity();
+  const int kind = defender ? 0 : 3;
+  u->SetKunshu(force);
+  u->SetArmyKind(kind);
+  u->SetRole(kRoleButaichou);
+  u->GetBushou()->JoinKunshu(force, city, 3);
+  // Whatever it was told by its old side no longer binds it.
+  u->SetOrderUnit(nullptr);
+  u->ClearOrderPos();
+  u->ClearMark(kMarkInstructed | kMarkDelegated);
+  war->UpdatePlayerArmies();
+  u->ClearMark(kMarkConfused);
+  if (u->TestMark(kMarkProvoked)) {
+    u->ClearMark(kMarkProvoked);
+    u->SetProvoker(nullptr);
+    u->SetOrderUnit(nullptr);
+  }
+  u->ClearMark(kMarkAtWill | kMarkHeld | kMarkForcedMarch);
+  if (CWarYasenMap* map = GetWarYasenMap()) {
+    map->UpdateSideSight(0);
+    map->UpdateSideSight(3);
+  }
+  GetFieldViewOfBattle()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
+  if (!u->IsActive()) return;
+  // North, east, south, west: enemies lying in ambush beside it are found out.
+  static constexpr int kDx[4] = {0, 1, 0, -1}, kDy[4] = {-1, 0, 1, 0};
+  for (int d = 0; d < 4; ++d) {
+    CWarButai* o = war->GetButaiAt(u->GetPos().x + kDx[d], u->GetPos().y + kDy[d]);
+    if (!o || !o->IsActive() || o->IsConfused() || !CWarManager::AreEnemies(o, u) || !o->IsAmbushing()) continue;
+    o->ClearMark(kMarkAmbush);
+    ShowBushouSpeech(o->GetBushou(), FormatWorldMessage(20073, {o->GetBushou(), u->GetBushou()}));
+  }
+}
+
+void CWarSenjutsuEventProcess::Withdraw(int id) {
+  CWarManager* war = GetWarManager();
+  CWarButai* u = FindUnit(id);
+  if (!war || !u || !u->IsActive()) return;
+  DefeatButai(nullptr, u, war->GetButaiCity(u), 0, 1, 1, 0);
+}
+
+void CWarSenjutsuEventProcess::ToDefenceCity(int id) {
+  CWarManager* war = GetWarManager();
+  CWarButai* u = FindUnit(id);
+  if (!war || !u || !u->IsActive()) return;
+  DefeatButai(nullptr, u, war->GetDefenceCity(), 0, 1, 1, 0);
+}
+
+void CWarSenjutsuEventProcess::SetupScriptedDuel(int a, int b, int type) {
+  CWarButai* ua = FindUnit(a);
+  CWarButai* ub = FindUnit(b);
+  if (!ua || !ub) {
+    // Without both duelists the duel is not fought; the after part still
+    // follows.
+    m_duelA = m_duelB = NoneBushou();
+    return;
+  }
+  m_duelA = ua->GetBushou();
+  m_duelB = ub->GetBushou();
+  m_duel = IkkiRecord{};
+  m_duel.lifeA = ua->GetStamina();
+  m_duel.lifeB = ub->GetStamina();
+  m_duel.playerA = m_duel.playerB = 0;
+  m_script = IkkiScriptRecord{type == 0 ? 1 : 0, type == 1 ? 1 : 0, type == 2 ? 1 : 0};
+}
+
+void CWarSenjutsuEventProcess::FinishScriptedDuel() {
+  CWarManager* war = GetWarManager();
+  if (!war || !IsValidBushou(m_duelA) || !IsValidBushou(m_duelB)) return;
+  RaiseBuryoku(m_duelA, 1, 0);
+  RaiseBuryoku(m_duelB, 1, 0);
+  CWarButai* a = war->FindButaiOfBushou(m_duelA);
+  CWarButai* b = war->FindButaiOfBushou(m_duelB);
+  if (a) a->ClearMark(kMarkAmbush);
+  if (b) b->ClearMark(kMarkAmbush);
+  if (a) a->SetStamina(m_duel.lifeA);
+  if (b) b->SetStamina(m_duel.lifeB);
+}
+
+// ---- fire ----
+
+bool CWarSenjutsuEventProcess::IsFireable(int x, int y) const {
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!map || x < 0 || y < 0 || x >= kWarMapSize || y >= kWarMapSize) return false;
+  const CWarMapCell* c = map->GetCell(x, y);
+  return !c->IsBurning() && !c->IsWater() && c->GetTerrain() != kTerrainPeak;
+}
+
+void CWarSenjutsuEventProcess::AddFireCross(CWarMapNodeList& list, int x, int y) {
+  static constexpr int kDx[5] = {0, -1, 1, 0, 0}, kDy[5] = {-1, 0, 0, 1, 0};
+  for (int i = 0; i < 5; ++i)
+    if (IsFireable(x + kDx[i], y + kDy[i])) list.AddPos(x + kDx[i], y + kDy[i]);
+}
+
+namespace {
+enum FireCollection { kFireNoOwn, kFireAll, kFireAround };
+}
+
+void CWarSenjutsuEventProcess::CollectFireNoOwn() { CollectFire(kFireNoOwn, -1, -1); }
+void CWarSenjutsuEventProcess::CollectFireAll() { CollectFire(kFireAll, -1, -1); }
+void CWarSenjutsuEventProcess::CollectFireAround(int x, int y) { CollectFire(kFireAround, x, y); }
+
+void CWarSenjutsuEventProcess::CollectFire(int collection, int x, int y) {
+  CWarManager* war = GetWarManager();
+  CWarYasenMap* map = GetWarYasenMap();
+  m_fireCells.RemoveAll();
+  m_burningUnits.RemoveAll();
+  m_casualtyUnits.RemoveAll();
+  if (!war || !map) return;
+  std::vector<CWarMapPos> defenders;
+  for (int i = 0; i < kWarButaiSlots; ++i) {
+    CWarButai* u = war->GetButai(i);
+    if (!u->IsActive() || u->TestMark(kMarkBurning)) continue;
+    const CWarMapPos pos = u->GetPos();
+    const CWarMapCell* cell = map->GetCell(pos.x, pos.y);
+    if (!cell || cell->IsBurning()) continue;
+    if (u->IsAttacker()) {
+      m_casualtyUnits.AddTail(u);
+      const bool water = cell->IsWater();
+      if (water) m_burningUnits.AddTail(u);
+      if (collection == kFireAll && !water && cell->GetTerrain() != kTerrainPeak) m_fireCells.AddPos(pos.x, pos.y);
+      AddFireCross(m_fireCells, pos.x, pos.y);
+    } else {
+      defenders.push_back(pos);
+    }
+  }
+  if (collection == kFireAround) AddFireCross(m_fireCells, x, y);
+  for (const CWarMapPos& d : defenders)
+    while (m_fireCells.RemovePos(d.x, d.y)) {
+    }
+}
+
+void CWarSenjutsuEventProcess::Ignite() {
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!map) return;
+  for (int i = 0; i < m_fireCells.GetCount(); ++i) {
+    const CWarMapPos pos = static_cast<CWarMapNode*>(m_fireCells.GetAt(i))->GetPos();
+    map->GetCell(pos.x, pos.y)->SetBurning();
+  }
+  for (int i = 0; i < m_burningUnits.GetCount(); ++i) static_cast<CWarButai*>(m_burningUnits.GetAt(i))->SetMark(kMarkBurning);
+  GetFieldViewOfBattle()->UpdateView(kFieldUpdateFire, nullptr, nullptr);
+  PlaySE(23, 0);
+}
+
+void CWarSenjutsuEventProcess::StartFire(CWarButai* source, int collection, int x, int y, bool confuseAttackers) {
+  SetFireSource(source);
+  CollectFire(collection, x, y);
+  if (confuseAttackers) {
+    CWarManager* war = GetWarManager();
+    for (int i = 0; war && i < kWarButaiSlots; ++i)
+      if (CWarButai* u = war->GetButai(i); u->IsActive() && u->IsAttacker()) u->SetMark(kMarkConfused);
+  }
+  Ignite();
+  if (CWarManager* war = GetWarManager()) war->SetWeatherLock(3);
+  m_state = 1023;
+}
+
+void CWarSenjutsuEventProcess::FireStep() {
+  CWarManager* war = GetWarManager();
+  CWarYasenMap* map = GetWarYasenMap();
+  if (!war || !map) {
+    m_state = kYasenTaskEnd;
+    End();
+    return;
+  }
+  auto trapCheck = [&](int x, int y) {
+    const CWarMapCell* c = map->GetCell(x, y);
+    if (!c || c->GetTrapFlags() == 0) return false;
+    SetNext(new CWarYasenTrapCheckProcess(this, x, y), 1);
+    return true;
+  };
+  switch (m_state) {
+    case 1023:
+      m_workUnits.Assign(m_burningUnits);
+      m_state = 1024;
+      return;
+    case 1024:
+      while (!m_workUnits.IsEmpty()) {
+        auto* u = static_cast<CWarButai*>(m_workUnits.RemoveHead());
+        if (trapCheck(u->GetPos().x, u->GetPos().y)) return;
+      }
+      m_state = 1025;
+      return;
+    case 1025:
+      m_workCells.Assign(m_fireCells);
+      m_state = 1026;
+      return;
+    case 1026:
+      while (!m_workCells.IsEmpty()) {
+        const CWarMapPos pos = m_workCells.RemoveHeadPos();
+        if (trapCheck(pos.x, pos.y)) return;
+      }
+      m_state = 1027;
+      return;
+    case 1027:
+      m_workUnits2.Assign(m_casualtyUnits);
+      m_state = 1028;
+      return;
+    case 1028:
+      if (m_workUnits2.IsEmpty()) {
+        m_state = kYasenTaskEnd;
+        End();
+        return;
+      }
+      war->InflictCasualties(static_cast<CWarButai*>(m_workUnits2.RemoveHead()), m_fireSource, 0);
+      return;
+    default:
+      return;
+  }
+}
+
+// ---- the seams ----
+
+CampaignScenePlay MakeCampaignScenePlay(const char* sequence, bool sound) {
+  std::vector<SceneItem> items;
+  for (const SceneItem& item : ParseSequence(sequence))
+    if (item.kind != SceneItem::kPicture) items.push_back(item);
+  auto dialogue = std::make_unique<CCampaignSceneDialogue>(std::move(items));
+  CampaignScenePlay play;
+  play.table = BuildSceneTable(dialogue->Ops(sound).c_str());
+  play.dialogue = std::move(dialogue);
+  return play;
+}
+
+CTask* MakeSenjutsuEventProcess(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
+                                CWarButai* challenged) {
+  return new CWarSenjutsuEventProcess(mode, resultFlag, challenger, challenged, parent);
+}
+
+bool CheckChallengeScene(CTask* challenge, CWarButai* challenger, CWarButai* challenged) {
+  if (!challenge) return false;
+  CWarSenjutsuEventProcess probe(1, nullptr, challenger, challenged, challenge);
+  return probe.IsAvailable(-1);
+}
+
+bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind) {
+  CWarManager* war = GetWarManager();
+  if (!war || war->GetCampaignBattle() != 5 || armyKind != 1 || war->IsCampaignEvent(kArrivalFlag)) return false;
+  PlaySequence(process, kArrivalSequence, false);
+  war->SetCampaignEvent(kArrivalFlag);
+  return true;
+}
+
+void InstallCampaignScenes() {
+  SetFieldSceneCheckMaker(&MakeSenjutsuEventProcess);
+  SetCampaignArrivalScene(&PlayCampaignArrivalScene);
+}

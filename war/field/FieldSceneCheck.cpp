@@ -1,0 +1,20 @@
+#include "war/field/FieldSceneCheck.h"
+
+namespace {
+FieldSceneCheckMaker g_sceneCheck = nullptr;
+CampaignArrivalSceneFn g_arrivalScene = nullptr;
+}  // namespace
+
+void SetFieldSceneCheckMaker(FieldSceneCheckMaker maker) { g_sceneCheck = maker; }
+bool HasFieldSceneCheck() { return g_sceneCheck != nullptr; }
+
+CTask* MakeFieldSceneCheck(CTask* parent, int mode, int* resultFlag, CWarButai* challenger, CWarButai* challenged) {
+  if (resultFlag) *resultFlag = 0;
+  return g_sceneCheck ? g_sceneCheck(parent, mode, resultFlag, challenger, challenged) : nullptr;
+}
+
+void SetCampaignArrivalScene(CampaignArrivalSceneFn fn) { g_arrivalScene = fn; }
+
+bool PlayCampaignArrival(CWarProcess& process, int armyKind) {
+  return g_arrivalScene && g_arrivalScene(process, armyKind);
+}
