@@ -71,6 +71,8 @@ set(TAVO_UNITY_SKIP
   commands/player/PersonalDialogs.cpp
   duel/IkkiRules.cpp
   tests/app/ShellTest.cpp
+  tests/war/OperationsPlayerTest.cpp
+  tests/war/FieldStrategyDialogTest.cpp
   tests/app/StartupWiringTest.cpp
   tests/startup/NewItemEditorTest.cpp
   tests/commands/CourtTest.cpp

@@ -21,6 +21,7 @@
 #include "war/WarWeather.h"
 #include "war/campaign/CampaignScenes.h"
 #include "war/campaign/SenjutsuEventProcess.h"
+#include "war/field/FieldChallengeScene.h"
 #include "war/field/FieldSceneCheck.h"
 #include "war/field/WarYasenTrapProcess.h"
 #include "world/Item.h"
@@ -574,6 +575,34 @@ TEST_F(CampaignScenesTest, APlayersChallengeBecomesTheScriptedDuel) {
     EXPECT_EQ(scene.GetDuelRecord().lifeB, 40);
     EXPECT_EQ(scene.GetDuelRecord().playerA + scene.GetDuelRecord().playerB, 0) << "the computer fights both";
   }
+}
+
+// The field's challenge asks the installed check: the scene is its task,
+// and an ordinary pair gets none.
+TEST_F(CampaignScenesTest, TheFieldsChallengeReachesTheSceneThroughItsCheck) {
+  InstallCampaignScenes();
+  ASSERT_TRUE(HasFieldChallengeSceneCheck());
+  Battle(0, {80, 98});
+  Next(80, 98);
+  U(80)->SetMark(kMarkPlayer);
+  int handled = -1;
+  struct Args {
+    int* handled;
+    CWarButai *a, *b;
+  } args{&handled, U(80), U(98)};
+  const int steps = RunToEnd(
+      doc_.get(),
+      [](CTask* parent, void* p) -> CTask* {
+        auto* a = static_cast<Args*>(p);
+        return MakeFieldChallengeSceneCheck(parent, a->handled, a->a, a->b, nullptr);
+      },
+      &args, 2000);
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(U(98)->GetState(), kButaiCaptured);
+  int none = -1;
+  EXPECT_EQ(MakeFieldChallengeSceneCheck(root_.get(), &none, U(98), U(80), nullptr), nullptr)
+      << "the defender's challenge is no scene";
 }
 
 // Battle 2: two scenes due at once play in table order, one per check.

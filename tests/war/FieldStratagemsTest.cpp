@@ -627,9 +627,10 @@ TEST_F(FieldStratagemSweepTest, EveryComputerFormActsInSeededBattles) {
     for (int kind : wanted) m += acted.count(kind) ? 0 : 1;
     return m;
   };
-  // The first six battles of the order cover every form today; the rest
-  // of the forty are fought only while a form is still missing.
-  std::vector<int> order = {37, 10, 6, 4, 2, 0};
+  // The first battles of the order cover every form today (59 is the one
+  // where a defender holds an attacker with 困敵); the rest of the forty
+  // are fought only while a form is still missing.
+  std::vector<int> order = {59, 37, 10, 6, 4, 2, 0};
   for (int n = 0; n < 40; ++n)
     if (std::find(order.begin(), order.end(), n) == order.end()) order.push_back(n);
   int battles = 0;

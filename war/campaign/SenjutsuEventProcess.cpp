@@ -16,6 +16,7 @@
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/campaign/CampaignScenes.h"
+#include "war/field/FieldChallengeScene.h"
 #include "war/field/FieldSceneCheck.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenIdouCommand.h"
@@ -741,7 +742,18 @@ bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind) {
   return true;
 }
 
+namespace {
+// A challenge on a campaign field first asks whether a scene takes it over.
+CTask* MakeChallengeScene(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
+                          CWarCommand* challenge) {
+  CTask* asking = challenge ? static_cast<CTask*>(challenge) : parent;
+  if (!CheckChallengeScene(asking, challenger, challenged)) return nullptr;
+  return MakeSenjutsuEventProcess(parent, 1, handled, challenger, challenged);
+}
+}  // namespace
+
 void InstallCampaignScenes() {
   SetFieldSceneCheckMaker(&MakeSenjutsuEventProcess);
+  SetFieldChallengeSceneCheck(&MakeChallengeScene);
   SetCampaignArrivalScene(&PlayCampaignArrivalScene);
 }
