@@ -111,6 +111,15 @@ int CWarCommand::CollectUnitsOnCells(const CWarMapNodeList& cells, CWarButaiList
   return list.GetCount();
 }
 
+CWarButai* CWarCommand::FewestSoldiers(const CWarButaiList& list) {
+  CWarButai* fewest = nullptr;
+  for (CGameObject* o : list) {
+    auto* v = static_cast<CWarButai*>(o);
+    if (!fewest || v->GetHeishi() < fewest->GetHeishi()) fewest = v;
+  }
+  return fewest;
+}
+
 int CWarCommand::WarValueKeyedRandom(int n, int key1, int key2, int keyed) {
   if (!keyed) return RandomInt(n);
   std::uint32_t k1 = key1 == 0 ? 1u : static_cast<std::uint32_t>(key1);

@@ -40,6 +40,8 @@ class CWarCommand : public CWarProcess {
   static int CollectAlliesAround(CWarButaiList& list, const CWarButai* unit, bool skipConfused);
   CWarButai* PickRandomTarget(int targetKinds, int range) const;
   static int CollectUnitsOnCells(const CWarMapNodeList& cells, CWarButaiList& list);
+  // The unit with the fewest soldiers; equal counts keep the list's order.
+  static CWarButai* FewestSoldiers(const CWarButaiList& list);
 
   // ---- repeatable draws ----
   static int IsBattleRandomKeyed() { return CWarProcess::IsBattleRandomKeyed(); }

@@ -382,13 +382,7 @@ void CWarYasenAutoTotsugekiCommand::Run() {
     CWarButaiList units(50);
     if (CollectUnitsOnCells(m_cells, units) > 0) {
       CWarButai* target = m_unit->GetOrderUnit();
-      if (!target) {
-        // The fewest soldiers; equal counts keep the target set's order.
-        for (CGameObject* o : units) {
-          auto* v = static_cast<CWarButai*>(o);
-          if (!target || v->GetHeishi() < target->GetHeishi()) target = v;
-        }
-      }
+      if (!target) target = FewestSoldiers(units);
       m_unit->SetTargetPos(target->GetPos().x, target->GetPos().y);
       // A target two cells away or a unit unfit to charge drops the charge
       // at its start, and the computer's attack tries its next kind.

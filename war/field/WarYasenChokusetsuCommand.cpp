@@ -412,13 +412,7 @@ void CWarYasenAutoChokusetsuCommand::Run() {
     CWarButaiList units(50);
     if (CollectUnitsOnCells(m_cells, units) > 0) {
       CWarButai* target = m_unit->GetOpponent();
-      if (!target) {
-        // The fewest soldiers; equal counts keep the target set's order.
-        for (CGameObject* o : units) {
-          CWarButai* v = static_cast<CWarButai*>(o);
-          if (!target || v->GetHeishi() < target->GetHeishi()) target = v;
-        }
-      }
+      if (!target) target = FewestSoldiers(units);
       m_unit->SetTargetPos(target->GetPos().x, target->GetPos().y);
       // A target out of reach drops the strike at its start.
       SetNext(new CWarYasenChokusetsuCommand(this, m_unit, 0), 1);
