@@ -583,9 +583,7 @@ void CMainArmyDlg::OnOK() {
     CKunshu* force = GetSubjectForce();
     CKunshu* owner = IsValidToshi(m_pDestination) ? m_pDestination->GetKunshu() : NoneKunshu();
     if (!IsValidKunshu(owner)) owner = NoneKunshu();
-    // The army leaves the dialog's city, which need not be where the
-    // officer giving the order stands.
-    CToshi* home = IsValidToshi(m_pCity) ? m_pCity : NoneToshi();
+    CToshi* home = GetSubjectCity();
     if (AskOkCancel(GetMessageText(3023, 5, m_pSubject, force, owner, m_pDestination, home)))
       go = m_chosen.GetCount() < 2 || IsValidBushou(m_pAdvisor) ||
            AskOkCancel(GetMessageText(3020, 5, m_pSubject, force, owner, m_pDestination, home));
@@ -682,7 +680,7 @@ void CAlliedArmyDlg::OnOK() {
   CKunshu* owner = IsValidToshi(m_pDestination) ? m_pDestination->GetKunshu() : NoneKunshu();
   if (!IsValidKunshu(owner)) owner = NoneKunshu();
   const CString text = Format1(
-      GetMessageText(3033, 4, GetSubjectForce(), owner, m_pDestination, IsValidToshi(m_pCity) ? m_pCity : NoneToshi()), GetArmyKind().name);
+      GetMessageText(3033, 4, GetSubjectForce(), owner, m_pDestination, GetSubjectCity()), GetArmyKind().name);
   const bool go = AskOkCancel(text);
   m_busy = FALSE;
   if (go) Finish();

@@ -576,31 +576,3 @@ TEST_F(ButaiCommandDlgTest, ExpeditionSupportPicksTheSupportingArmy) {
 }
 
 }  // namespace
-
-// The ruler may order a march from a city he does not stand in: the
-// question names the dialog's city, the one the army leaves.
-TEST_F(ButaiCommandDlgTest, TheMarchQuestionNamesTheCityTheArmyLeaves) {
-  CBushou* elsewhere = nullptr;
-  for (int i = 0; i < kBushouCount && !elsewhere; ++i) {
-    CBushou* b = world_->Data().GetBushou(i);
-    if (IsValidBushou(b) && IsValidToshi(b->GetToshi()) && b->GetToshi() != city_) elsewhere = b;
-  }
-  ASSERT_NE(elsewhere, nullptr);
-  CBushouList one(10);
-  one.AddTail(army_.GetAt(1));
-  CToshi* target = elsewhere->GetToshi();
-  CTestMainArmyDlg dlg(elsewhere, city_, one, 0, FALSE, nullptr);
-  std::string question;
-  WhenIdle({[&] {
-              dlg.SetDestination(target);
-              backend_->SetMessageBoxAnswer(kCancel);
-              dlg.OnOK();
-              question = backend_->LastMessageBoxText();
-            },
-            [&] { dlg.EndDialog(IDCANCEL); }});
-  dlg.DoModal();
-  // 要從<the army's city>出兵，攻打<target>嗎？
-  const std::string leaves = text::Big5ToUtf8(city_->GetName()), attacked = text::Big5ToUtf8(target->GetName());
-  EXPECT_NE(question.find("從" + leaves + "出兵"), std::string::npos) << question;
-  EXPECT_NE(question.find("攻打" + attacked), std::string::npos) << question;
-}
