@@ -576,3 +576,30 @@ TEST_F(ButaiCommandDlgTest, ExpeditionSupportPicksTheSupportingArmy) {
 }
 
 }  // namespace
+
+// The ruler may order a march from a city he does not stand in, or the
+// defence of the city he is in: the question names where the army goes and
+// never the ruler's own city as where it leaves from.
+TEST_F(ButaiCommandDlgTest, TheMarchQuestionNamesWhereTheArmyGoes) {
+  CBushou* elsewhere = nullptr;
+  for (int i = 0; i < kBushouCount && !elsewhere; ++i) {
+    CBushou* b = world_->Data().GetBushou(i);
+    if (IsValidBushou(b) && IsValidToshi(b->GetToshi()) && b->GetToshi() != city_) elsewhere = b;
+  }
+  ASSERT_NE(elsewhere, nullptr);
+  CToshi* target = elsewhere->GetToshi();
+  CBushouList one(10);
+  one.AddTail(army_.GetAt(1));
+  CTestMainArmyDlg dlg(elsewhere, city_, one, 0, FALSE, nullptr);
+  std::string question;
+  WhenIdle({[&] {
+              dlg.SetDestination(city_);
+              backend_->SetMessageBoxAnswer(kCancel);
+              dlg.OnOK();
+              question = backend_->LastMessageBoxText();
+            },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_NE(question.find("前往" + text::Big5ToUtf8(city_->GetName())), std::string::npos) << question;
+  EXPECT_EQ(question.find(text::Big5ToUtf8(target->GetName())), std::string::npos) << question;
+}
