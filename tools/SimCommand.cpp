@@ -55,13 +55,13 @@ void PrintWars(const CSoakRun& run) {
   const PrisonerFateTally fates = run.PrisonerFates();
   std::printf("prisoners: %ld employed, %ld released, %ld executed\n", fates.employed, fates.released,
               fates.executed);
-  std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
-              run.forcesConquered);
   std::printf("siege strategies used:");
   for (int kind = 35; kind <= 59; ++kind)
     if (siegestrat::UseCount(kind) > 0)
       std::printf(" %s:%ld", Big5ToUtf8(CWarCommand::GetKindName(kind).GetString()).c_str(), siegestrat::UseCount(kind));
   std::printf("\n");
+  std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
+              run.forcesConquered);
 }
 
 int Fail(CSoakRun& run, const std::string& why) {
