@@ -631,10 +631,9 @@ void CSenjutsuSakusenProcess::Run() {
     case 1006: {
       const int side = m_state == 1005 ? 0 : 3;
       m_state = 1013;
-      // The player's own phase comes with the operations panels; until it
-      // is installed the record's plans stand.
-      const SakusenPlayerPhaseMaker maker = SetSakusenPlayerPhaseMaker(nullptr);
-      SetSakusenPlayerPhaseMaker(maker);
+      // The player's own phase, from the operations screen; a game without
+      // that screen (headless) keeps the record's plans.
+      const SakusenPlayerPhaseMaker maker = GetSakusenPlayerPhaseMaker();
       if (maker)
         if (CTask* phase = maker(this, side, war->TestCampaignMark(0x2) ? 1 : 0)) SetNext(phase, 1);
       return;

@@ -42,6 +42,8 @@ bool IsLoopSmallScreen() {
 }
 }  // namespace
 
+SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker() { return g_playerPhase; }
+
 SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker) {
   SakusenPlayerPhaseMaker old = g_playerPhase;
   g_playerPhase = maker;

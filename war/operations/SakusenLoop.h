@@ -16,6 +16,7 @@
 using SakusenPlayerPhaseMaker = CTask* (*)(CTask* parent, int side, int confirm);
 // Returns the previous maker.
 SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker);
+SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker();
 
 class CWarSakusenLoopProcess : public CWarSakusenProcess {
  public:
