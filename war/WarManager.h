@@ -388,8 +388,10 @@ class CWarManager : public CGameObject {
   void SetSiegeStanceFromOrder(CWarButai* u) const;
   int GetAttackerFrontClass() const { return FrontClass(0); }
   int GetDefenderFrontClass() const { return FrontClass(1); }
-  bool CanSiegeMelee(const CWarButai* a, const CWarButai* t) const;
-  bool CanSiegeShoot(const CWarButai* a, const CWarButai* t) const;
+  // Whether `actor` reaches `target` in close combat or with missiles in
+  // a siege (the target comes first).
+  bool CanSiegeMelee(const CWarButai* target, const CWarButai* actor) const;
+  bool CanSiegeShoot(const CWarButai* target, const CWarButai* actor) const;
   int CollectAttackerFront(CWarButaiList& list);
   int CollectDefenderFront(CWarButaiList& list);
   void SplitSiegeTargets(const CWarButai* striker, const CWarButaiList& from, CWarButaiList& reachable,

@@ -228,7 +228,8 @@ bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
       return kt == 0 || kt == 1;
     }
     if (a->GetArmyKind() == 3 && a->HasDefected()) return IsKind(kt, {0, 1, 2, 3, 7});
-    f = GetAttackerFrontClass();
+    // A loyal target is within reach only in its own side's front group.
+    f = GetDefenderFrontClass();
   } else if (t->IsDefender()) {
     if (!a->IsAttacker()) return false;
     if (t->GetArmyKind() == 3 && t->HasDefected()) {
@@ -236,7 +237,7 @@ bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
       return IsKind(kt, {0, 1, 2, 3, 7});
     }
     if (a->GetArmyKind() == 0 && a->HasDefected()) return kt == 0 || kt == 1;
-    f = GetDefenderFrontClass();
+    f = GetAttackerFrontClass();
   } else {
     return false;
   }

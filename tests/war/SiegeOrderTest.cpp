@@ -254,6 +254,50 @@ TEST_F(SiegeOrderTest, TheDefendersAllOutAttackLeavesTheGate) {
   EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
 }
 
+// An all-out attack meets the enemy's front whatever its group: the
+// defender's foot throw down on the attacker's foot from the wall and lose
+// nothing, but meet crossbowmen and siege engines hand to hand; the
+// attacker's foot climb a wall held only by crossbowmen instead of
+// battering the gate.
+struct FrontCase {
+  const char* what;
+  bool attackerActs;
+  int offTroop, defTroop;
+  bool actorLoses;
+};
+
+void PrintTo(const FrontCase& c, std::ostream* os) { *os << c.what; }
+
+class SiegeFrontTest : public SiegeOrderTest, public ::testing::WithParamInterface<FrontCase> {};
+
+TEST_P(SiegeFrontTest, AnAllOutAttackReachesTheEnemyFront) {
+  const FrontCase& c = GetParam();
+  War().SetFlag(kWarAutoBattle);
+  CWarButai* off = Off(0, c.offTroop, 4000, kRoleSoudaishou);
+  CWarButai* def = Def(0, c.defTroop, 4000, kRoleSoudaishou);
+  CWarButai* actor = c.attackerActs ? off : def;
+  CWarButai* enemy = c.attackerActs ? def : off;
+  if (c.attackerActs)
+    War().SetAttackerSiegeOrder(0);
+  else
+    War().SetDefenderSiegeOrder(0);
+  ASSERT_GT(Run([&](CTask* p) { return MakeWarCommand(kWarBattleSiege, 64, p, actor); }), 0);
+  EXPECT_LT(enemy->GetHeishi(), 4000);
+  EXPECT_EQ(actor->GetHeishi() < 4000, c.actorLoses);
+  EXPECT_EQ(War().GetDefenceCityWall(), 1000);  // nobody was left to batter the gate
+  EXPECT_TRUE(actor->HasActed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fronts, SiegeFrontTest,
+    ::testing::Values(FrontCase{"defenders_foot_on_foot", false, 0, 0, false},
+                      FrontCase{"defenders_foot_on_crossbows", false, 4, 0, true},
+                      FrontCase{"defenders_foot_on_towers", false, 5, 0, true},
+                      FrontCase{"defenders_crossbows_on_towers", false, 5, 4, true},
+                      FrontCase{"attackers_foot_on_foot", true, 0, 0, true},
+                      FrontCase{"attackers_foot_on_crossbows", true, 0, 4, true}),
+    [](const ::testing::TestParamInfo<FrontCase>& info) { return std::string(info.param.what); });
+
 // The whole side leaves: a unit that gets away goes to its city, one that
 // is caught falls to the enemy's leading officer.
 TEST_F(SiegeOrderTest, ARetreatTakesTheWholeSide) {

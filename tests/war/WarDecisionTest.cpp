@@ -244,4 +244,66 @@ TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose
   ruler->SetPlayerIndex(-1);
 }
 
+// The commendation after a defended siege: the three active units of the
+// winning side with the most merit, equal merit in slot order; one line
+// each, the names padded so that the merits stand in one column.
+TEST_F(WarDecisionTest, TheCommendationListsTheWinnersThreeBestInOneColumn) {
+  War().SetResult(9);
+  CWarButai* foe = Unit(Attacker(0), 0, 5, 5);
+  CBushou* player = Defender(0);
+  player->SetPlayerIndex(0);
+  CWarButai* chief = Unit(player, 3, 6, 9, kRoleSoudaishou);
+  CWarButai* third = Unit(Defender(1), 3, 7, 9);
+  CWarButai* gone = Unit(Defender(2), 3, 8, 9);
+  CWarButai* first = Unit(Defender(3), 3, 9, 9);
+  CWarButai* second = Unit(Defender(4), 4, 10, 9);
+  CWarButai* fourth = Unit(Defender(5), 3, 11, 9);
+  foe->SetMerit(900);  // the losing side
+  chief->SetMerit(100);
+  third->SetMerit(300);
+  gone->SetMerit(700);  // withdrew before the end
+  gone->SetState(kButaiWithdrawn);
+  first->SetMerit(533);
+  second->SetMerit(533);  // a tie: the later slot comes second
+  fourth->SetMerit(120);
+  // Names of two, four and three characters.
+  first->GetBushou()->SetSei("\xB1\x69");  // 張
+  first->GetBushou()->SetMei("\xA4\x54");  // 三
+  second->GetBushou()->SetSei("\xB1\x69\xB1\x69");
+  second->GetBushou()->SetMei("\xA4\x54\xA4\x54");
+  third->GetBushou()->SetSei("\xB1\x69");
+  third->GetBushou()->SetMei("\xA4\x54\xA4\x54");
+  GetDocDisplay().calls.clear();
+  ai_->CommendBestUnits();
+
+  EXPECT_EQ(first->GetMeritRank(), 1);
+  EXPECT_EQ(second->GetMeritRank(), 2);
+  EXPECT_EQ(third->GetMeritRank(), 3);
+  for (CWarButai* u : {foe, chief, gone, fourth}) EXPECT_EQ(u->GetMeritRank(), 0);
+
+  std::string list;  // Big5, as the message window gets it
+  for (const std::string& c : GetDocDisplay().calls)
+    if (c.rfind("message ", 0) == 0 && Utf8(c).find("首功") != std::string::npos) list = c.substr(8);
+  ASSERT_FALSE(list.empty());
+  std::vector<std::string> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = list.find('\n', at);
+    lines.push_back(list.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  const CWarButai* order[] = {first, second, third};
+  const std::string merit = "\xBE\xD4\xA5\x5C";  // 戰功
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(lines[i].find(order[i]->GetBushou()->GetName()), std::string::npos);
+    EXPECT_EQ(lines[i].substr(lines[i].size() - 5), i < 2 ? "  533" : "  300");
+    // A double-byte character is two columns wide, a single byte one: the
+    // same byte count puts the merit column at the same place.
+    EXPECT_EQ(lines[i].find(merit), lines[0].find(merit));
+    EXPECT_EQ(lines[i].size(), lines[0].size());
+  }
+}
+
 }  // namespace

@@ -11,10 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/MessageFormat.h"
+#include "engine/MessageManager.h"
 #include "resources/WarDialogTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "tests/war/WarTestSupport.h"
+#include "ui/VOCtrlDlg.h"
 #include "war/WarButaiListCtrl.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlg.h"
@@ -539,6 +542,31 @@ TEST_F(WarCommandDlgTest, WeatherAndWindAskBeforeTheyChoose) {
     EXPECT_EQ(doc.displayLog.size(), 1u);
     EXPECT_FALSE(dlg.GetButton(3064)->IsWindowEnabled());
   }
+}
+
+// The commendation list in the message window: names of two, four and
+// three characters, the merits in one column.
+class CommendationWindowTest : public DialogTest {};
+
+TEST_F(CommendationWindowTest, TheMeritsStandInOneColumn) {
+  struct Shot : CVOCtrlDlg {
+    using CVOCtrlDlg::CVOCtrlDlg;
+    void OnTick() override {
+      picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
+      EndDialog(IDCANCEL);
+    }
+    tavo::test::RgbImage picture;
+  };
+  const char* names[] = {"\xB1\x69\xA4\x54", "\xB1\x69\xB1\x69\xA4\x54\xA4\x54", "\xB1\x69\xA4\x54\xA4\x54"};
+  const int merits[] = {533, 533, 48};
+  CString text;
+  for (int i = 0; i < 3; ++i) {
+    if (i) text += "\n";
+    text += FormatMessageText(GetMessageText(static_cast<DWORD>(23134 + i), 0), {names[i], merits[i]});
+  }
+  Shot dlg(text, -1, nullptr);
+  dlg.DoModal();
+  EXPECT_EQ(tavo::test::CompareGolden("war_commendation_list", dlg.picture), "");
 }
 
 }  // namespace
