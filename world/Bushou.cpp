@@ -151,23 +151,6 @@ void CBushou::SetField(std::uint16_t& word, unsigned mask, int count, int v) {
   SetBitField16(&word, mask, v);
 }
 
-int CBushou::GetLoyalty() const {
-  if (IsKunshu()) return 100;
-  return IsServing() ? m_loyalty : 0;
-}
-
-CBushou* CBushou::GetRuler() const {
-  return (m_kunshu != NoneKunshu() && IsValidKunshu(m_kunshu)) ? m_kunshu->GetRuler() : NoneBushou();
-}
-
-BOOL CBushou::IsAlliedWith(const CBushou* other) const {
-  if (!IsValidBushou(this) || !IsValidBushou(other)) return FALSE;
-  if (!IsValidKunshu(m_kunshu) || !IsValidKunshu(other->m_kunshu)) return FALSE;
-  return m_kunshu->IsAllied(other->m_kunshu);
-}
-
-BOOL CBushou::HoldsEmperorRank() const { return IsKunshu() && IsValidKunshu(m_kunshu) && m_kunshu->HasTopRank(); }
-
 BOOL CBushou::IsSeniorTo(const CBushou* other) const {
   if (!IsValidBushou(other) || m_status == STATUS_KUNSHU) return TRUE;
   if (other->m_status == STATUS_KUNSHU) return FALSE;

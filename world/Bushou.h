@@ -439,8 +439,7 @@ class CBushou final : public CGameObject {
   BOOL UnpackAbilities(const BYTE* block);
   int GetChecksum() const;
 
-  // ---- Status, career values, moves, founding and death (BushouCareer.cpp;
-  // GetLoyalty, GetRuler, IsAlliedWith and HoldsEmperorRank in Bushou.cpp) ----
+  // ---- Status, career values, moves, founding and death (BushouCareer.cpp) ----
   // Status: codes 0-7; the setters below keep the force's strategist post.
   int GetStatus() const { return m_status; }
   void SetStatus(int code) {

@@ -127,6 +127,15 @@ void CBushou::ClearLobby() {
 
 BOOL CBushou::IsLobbiedBy(const CKunshu* k) const { return k && k != NoneKunshu() && k == m_lobbyKunshu; }
 
+int CBushou::GetLoyalty() const {
+  if (IsKunshu()) return 100;
+  return IsServing() ? m_loyalty : 0;
+}
+
+CBushou* CBushou::GetRuler() const {
+  return (m_kunshu != NoneKunshu() && IsValidKunshu(m_kunshu)) ? m_kunshu->GetRuler() : NoneBushou();
+}
+
 BOOL CBushou::HasRuler(const CBushou* ruler) const { return IsValidBushou(ruler) && ruler == GetRuler(); }
 
 const char* CBushou::GetRulerName() const {
@@ -158,9 +167,17 @@ BOOL CBushou::IsSameKunshu(const CBushou* other) const {
   return IsValidBushou(other) && IsValidKunshu(m_kunshu) && m_kunshu == other->m_kunshu;
 }
 
+BOOL CBushou::IsAlliedWith(const CBushou* other) const {
+  if (!IsValidBushou(this) || !IsValidBushou(other)) return FALSE;
+  if (!IsValidKunshu(m_kunshu) || !IsValidKunshu(other->m_kunshu)) return FALSE;
+  return m_kunshu->IsAllied(other->m_kunshu);
+}
+
 BOOL CBushou::IsAlliedWithKunshu(const CKunshu* k) const {
   return IsValidKunshu(k) && IsValidKunshu(m_kunshu) && m_kunshu->IsAllied(k);
 }
+
+BOOL CBushou::HoldsEmperorRank() const { return IsKunshu() && IsValidKunshu(m_kunshu) && m_kunshu->HasTopRank(); }
 
 BOOL CBushou::ClaimEmperorRank() {
   if (!IsKunshu() || !IsValidKunshu(m_kunshu)) return FALSE;

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Checks the game's layering from the build's own declarations.
+
+Each source folder builds one library, and its tavo_library(NAME DEPS ...)
+line in CMakeLists.txt names the libraries it may use. This script reads
+those lines and every `#include "folder/..."` of the sources, and reports:
+  - a library whose DEPS lead back to itself (a cycle of libraries);
+  - an include of another library's header that the including library's
+    DEPS, followed through, do not reach (a lower layer reaching up, or a
+    use the build does not declare).
+With --libs BUILD_DIR it also reads the built static libraries with nm and
+reports cycles among them: a library that leaves a symbol undefined which a
+library above it defines.
+Exit status 1 when anything is reported. --figures prints the counts only.
+"""
+import argparse
+import collections
+import glob
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+# Folders that are not game libraries: what they include is not checked.
+NOT_CHECKED = ("tests", "bench", "fuzz", "build", "scripts", "tools", "resources", "data")
+
+
+def read_libraries(root):
+    """{library: (folder, excluded regexes, [deps])} from every tavo_library call."""
+    libs = {}
+    for cm in glob.glob(os.path.join(root, "**", "CMakeLists.txt"), recursive=True):
+        rel = os.path.relpath(os.path.dirname(cm), root)
+        if rel.split(os.sep)[0] in NOT_CHECKED or rel == ".":
+            continue
+        text = re.sub(r"#.*", "", open(cm, encoding="utf-8").read())
+        m = re.search(r"tavo_library\((\w+)(.*?)\)", text, re.S)
+        if not m:
+            continue
+        words = m.group(2).split()
+        deps, excludes, section = [], [], None
+        for w in words:
+            if w in ("DEPS", "EXCLUDE", "BIG5"):
+                section = w
+            elif section == "DEPS" and w.startswith("tavo_"):
+                deps.append(w[len("tavo_"):])
+            elif section == "DEPS" and w == "lurnsnd":
+                deps.append("lurnsnd")
+            elif section == "EXCLUDE":
+                excludes.append(w.strip('"').replace("\\\\", "\\"))
+        # Extra links a folder adds after its library line.
+        for extra in re.finditer(r"target_link_libraries\(tavo_%s\s+(?:PUBLIC|PRIVATE)?([^)]*)\)" % m.group(1), text):
+            deps += [w[len("tavo_"):] for w in extra.group(1).split() if w.startswith("tavo_")]
+        libs[m.group(1)] = (rel.replace(os.sep, "/"), excludes, deps)
+    return libs
+
+
+def owner_of(path, libs):
+    """The library whose folder holds `path` (the deepest folder wins)."""
+    best = None
+    for name, (folder, excludes, _) in libs.items():
+        if path.startswith(folder + "/") and not any(re.search(e, "/" + path) for e in excludes):
+            if best is None or len(folder) > len(libs[best][0]):
+                best = name
+    return best
+
+
+def reach(libs):
+    """Every library each library may use, following DEPS through."""
+    out = {}
+    for name in libs:
+        seen, todo = set(), list(libs[name][2])
+        while todo:
+            d = todo.pop()
+            if d in seen or d not in libs:
+                continue
+            seen.add(d)
+            todo += libs[d][2]
+        out[name] = seen
+    return out
+
+
+def include_faults(root, libs, reachable):
+    inc = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+    faults = []
+    for name, (folder, _, _) in libs.items():
+        for path in glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True):
+            if not path.endswith((".h", ".cpp", ".c")):
+                continue
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            if owner_of(rel, libs) != name:
+                continue
+            for n, line in enumerate(open(path, encoding="utf-8", errors="replace"), 1):
+                m = inc.match(line)
+                if not m or not os.path.exists(os.path.join(root, m.group(1))):
+                    continue
+                target = owner_of(m.group(1), libs)
+                if target and target != name and target not in reachable[name]:
+                    faults.append(f"{rel}:{n}: includes {m.group(1)} of tavo_{target}, "
+                                  f"which tavo_{name}'s DEPS do not reach")
+    return sorted(faults)
+
+
+def sccs(adj):
+    index, low, stack, on, out, counter = {}, {}, [], set(), [], [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on.add(v)
+        for w in adj.get(v, ()):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            comp = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                comp.append(w)
+                if w == v:
+                    break
+            out.append(sorted(comp))
+
+    sys.setrecursionlimit(10000)
+    for v in list(adj):
+        if v not in index:
+            visit(v)
+    return [c for c in out if len(c) > 1]
+
+
+def link_cycles(build, libs):
+    defined, undefined = {}, collections.defaultdict(set)
+    for name in libs:
+        found = glob.glob(os.path.join(build, "**", f"libtavo_{name}.a"), recursive=True)
+        if not found:
+            continue
+        nm = subprocess.run(["nm", "-C", found[0]], capture_output=True, text=True, check=True).stdout
+        for line in nm.splitlines():
+            parts = line.split(" ", 2)
+            if len(parts) == 3 and parts[1] in "TDBR":
+                defined.setdefault(parts[2], set()).add(name)
+            elif line.strip().startswith("U "):
+                undefined[name].add(line.strip()[2:])
+    adj = collections.defaultdict(set)
+    ties = collections.defaultdict(set)
+    for name, symbols in undefined.items():
+        for s in symbols:
+            for d in defined.get(s, ()):
+                if d != name:
+                    adj[name].add(d)
+                    ties[(name, d)].add(s)
+    return sccs(adj), ties
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--root", default=ROOT)
+    ap.add_argument("--libs", metavar="BUILD_DIR", help="also check the built libraries for link cycles")
+    ap.add_argument("--figures", action="store_true", help="print the counts only")
+    a = ap.parse_args()
+    libs = read_libraries(a.root)
+    reachable = reach(libs)
+    dep_cycles = sccs({n: set(d for d in libs[n][2] if d in libs) for n in libs})
+    faults = include_faults(a.root, libs, reachable)
+    report = [f"libraries: {len(libs)}", f"cycles among the declared DEPS: {len(dep_cycles)}",
+              f"includes the DEPS do not reach: {len(faults)}"]
+    lines = [f"DEPS cycle: {' '.join(c)}" for c in dep_cycles] + faults
+    if a.libs:
+        cycles, ties = link_cycles(a.libs, libs)
+        report.append(f"cycles among the built libraries: {len(cycles)}")
+        for c in cycles:
+            lines.append(f"link cycle: {' '.join(c)}")
+            for x in c:
+                for y in c:
+                    if (x, y) in ties:
+                        lines.append(f"  tavo_{x} uses tavo_{y}: {', '.join(sorted(ties[(x, y)])[:5])}")
+    print("\n".join(report))
+    if lines and not a.figures:
+        print("\n".join(lines))
+    return 1 if lines else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
