@@ -123,14 +123,24 @@ void WrapSpeechParagraph(const char* p, std::size_t length, int bytes, std::stri
     int k = -1;
     for (int c = j; c > i && k < 0; --c)
       if (preferred(c) && width(i, c) * 2 >= bytes) k = c;
+    // A mark nearer the start still serves when the rest then fits on one
+    // line: better a short line than a word cut in two.
+    for (int c = j; c > i && k < 0; --c)
+      if (preferred(c) && width(c, n) <= bytes) k = c;
     if (k < 0) {
       for (int c = j; c > i && k < 0; --c)
         if (allowed(c)) k = c;
       if (k < 0) k = j;
-      // The paragraph's last line would hold a character or two: give it
-      // more while this line stays at least half full.
+      // The paragraph's last line would hold a character or two (its
+      // closing marks not counted): give it more while this line stays at
+      // least half full.
+      const auto body = [&](int from) {
+        int last = n;
+        while (last > from && chars[static_cast<std::size_t>(last - 1)].closing) --last;
+        return last > from ? width(from, last) : 0;
+      };
       if (width(k, n) <= bytes)
-        for (int c = k - 1; c > i && width(k, n) < kShortest; --c)
+        for (int c = k - 1; c > i && body(k) < kShortest; --c)
           if (allowed(c) && width(i, c) * 2 >= bytes) k = c;
     }
     out.append(p + chars[static_cast<std::size_t>(i)].offset, static_cast<std::size_t>(width(i, k)));
