@@ -34,3 +34,8 @@ CString FormatMessageText(const char* format, const MessageArg* args, std::size_
 // characters only (a double-byte character is never split). A closing
 // mark that would begin a line stays at the end of the one before.
 CString WrapPageText(const char* text, int bytes);
+// The same for words spoken in a box: a line breaks after a mark (，。！ and
+// the like) or before an opening quote when one lies in its back half, never
+// right after an opening quote, and a paragraph never ends on a line of one
+// or two characters when the line before can give some up.
+CString WrapSpeechText(const char* text, int bytes);

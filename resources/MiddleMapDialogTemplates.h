@@ -50,11 +50,11 @@ inline constexpr DialogControlTemplate kWarStatusControls[] = {
 };
 
 inline constexpr DialogTemplate kMiddleMapDialogTemplates[] = {
-    {394, 0, 0, 584, 472, WS_POPUP | DS_CENTER, kMiddleMapDialogFace, 9, "", kKunshuSelectControls,
+    {394, 0, 0, 584, 472, WS_POPUP | DS_CENTER, kMiddleMapDialogFace, 16, "", kKunshuSelectControls,
      static_cast<int>(sizeof kKunshuSelectControls / sizeof kKunshuSelectControls[0])},
-    {395, 0, 0, 560, 472, WS_POPUP | DS_CENTER, kMiddleMapDialogFace, 9, "", kToshiSelectControls,
+    {395, 0, 0, 560, 472, WS_POPUP | DS_CENTER, kMiddleMapDialogFace, 16, "", kToshiSelectControls,
      static_cast<int>(sizeof kToshiSelectControls / sizeof kToshiSelectControls[0])},
-    {222, 0, 0, 448, 464, WS_POPUP | DS_CENTER, kMiddleMapDialogFace, 9, "", kWarStatusControls,
+    {222, 0, 0, 448, 464, WS_POPUP | DS_CENTER, kMiddleMapDialogFace, 16, "", kWarStatusControls,
      static_cast<int>(sizeof kWarStatusControls / sizeof kWarStatusControls[0])},
 };
 inline constexpr int kMiddleMapDialogTemplateCount =

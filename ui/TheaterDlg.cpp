@@ -356,7 +356,7 @@ bool CTheaterDlg::ShowLine(int code) {
   int pages = 0;
   RECT largest{};
   // The balloon's text box lies beside the portrait, as in the speech window.
-  text = WrapPageText(text, right ? CBushouSpeechDlg::kMirroredLineBytes : CBushouSpeechDlg::kLineBytes);
+  text = WrapSpeechText(text, right ? CBushouSpeechDlg::kMirroredLineBytes : CBushouSpeechDlg::kLineBytes);
   CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kShadow, 0, kTextShade, nullptr);
   if (textImage) {
     m_pagesLeft = pages;

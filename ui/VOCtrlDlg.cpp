@@ -330,7 +330,7 @@ CBushouSpeechDlg::CBushouSpeechDlg(const char* name, int faceImage, const char* 
   SetName(name);
   if (IsMirrored()) m_frameImage = 244;
   // A line longer than the space beside the face goes on to the next one.
-  m_text = WrapPageText(m_text, IsMirrored() ? kMirroredLineBytes : kLineBytes);
+  m_text = WrapSpeechText(m_text, IsMirrored() ? kMirroredLineBytes : kLineBytes);
 }
 
 void CBushouSpeechDlg::SetName(const char* name) { m_name = name && *name ? name : " "; }

@@ -26,14 +26,13 @@ namespace {
 constexpr int kCancel = 2;
 constexpr int kCancelPicture = 3421;
 constexpr int kCancelHelp = 33077;
-// Big5 of 取消 and 攻擊 (the palette's attack opens the attack dialog).
+// Big5 of 取消.
 constexpr const char* kCancelCaption = "\xA8\xFA\xAE\xF8";
-constexpr const char* kAttackCaption = "\xA7\xF0\xC0\xBB";
 
 // The kinds behind the ids, for the plates' captions.
 int KindOf(int id) {
   static constexpr int kKinds[][2] = {
-      {3000, 13}, {3001, 4},  {3002, 31}, {3003, 32}, {3004, 60}, {3005, 61}, {3006, 62}, {3007, 20},
+      {3000, 13}, {3001, 30}, {3002, 31}, {3003, 32}, {3004, 60}, {3005, 61}, {3006, 62}, {3007, 20},
       {3008, 25}, {3009, 5},  {3010, 6},  {3011, 7},  {3012, 8},  {3013, 9},  {3014, 10}, {3015, 11},
       {3016, 12}, {3017, 14}, {3018, 15}, {3019, 16}, {3020, 17}, {3021, 18}, {3022, 19}, {3023, 21},
       {3024, 22}, {3025, 23}, {3026, 24}, {3027, 26}, {3028, 27}, {3029, 28}, {3030, 29}};
@@ -132,7 +131,6 @@ bool CWarButtonCommandDlg::AskSiegeCommand(int kind, int flag) {
 CString CWarButtonCommandDlg::GetCaption(int index) const {
   const int id = m_entries[index].id;
   if (id == kCancel) return kCancelCaption;
-  if (id == 3001) return kAttackCaption;
   if (id >= 3031 && id <= 3057) return CWarCommand::GetKindName(33 + id - 3031);
   return CWarCommand::GetKindName(KindOf(id));
 }

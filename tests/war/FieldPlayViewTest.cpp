@@ -20,6 +20,7 @@
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldCommandView.h"
 #include "war/field/YasenMainProcess.h"
 #include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldPlayInstall.h"
@@ -35,6 +36,18 @@ int g_paletteAsked = 0;
 int WaitFromPalette(CWarButai*, int) { return 103; }  // 待命
 int CancelPalette(CWarButai*, int) {
   ++g_paletteAsked;
+  return 2;
+}
+
+// The attack dialog's stand-in: notes whether a hover panel was still on
+// the screen when the dialog came up, then cancels.
+CWarYasenView* g_view = nullptr;
+int g_attackAsked = 0;
+bool g_panelOverDialog = false;
+int NoteHoverPanels(CWarButai*) {
+  ++g_attackAsked;
+  for (int k : {CWarYasenView::kPanelButai, CWarYasenView::kPanelCity, CWarYasenView::kPanelTerrain})
+    if (g_view && g_view->GetPanel(k) && g_view->GetPanel(k)->IsShown()) g_panelOverDialog = true;
   return 2;
 }
 
@@ -73,6 +86,8 @@ class FieldPlayViewTest : public ShellTest {
     SetFieldScreenSwitch(nullptr);
     CWarYasenView::SetPanelFactory(nullptr);
     SetYasenPaletteChooser(nullptr);
+    fieldview::SetAttackKindChooser(nullptr);
+    g_view = nullptr;
     SetPhaseFactory(SequencePhase::Title, nullptr);
     DestroyWarYasenMap();
     DestroyWarManager();
@@ -208,6 +223,34 @@ TEST_F(FieldPlayViewTest, ClicksOnTheScreenDrawThePathWalkAndOpenThePalette) {
   ClickCell(2, to);
   EXPECT_EQ(g_paletteAsked, 1);
   EXPECT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 1000));
+}
+
+// A click on an enemy under the mouse opens the attack dialog: the panels
+// that the mouse brought up beside the enemy are gone before it shows.
+TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
+  Open("/M800");
+  fieldview::SetAttackKindChooser(&NoteHoverPanels);
+  g_attackAsked = 0;
+  g_panelOverDialog = false;
+  // An enemy next to the player's unit, before the first day begins.
+  const CWarMapPos from = units_[0]->GetPos();
+  units_[3]->SetPos(from.x, from.y - 1);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  ASSERT_EQ(u, units_[0]);
+  ASSERT_TRUE(u->GetTargetSet().ContainsPos(from.x, from.y - 1));
+  g_view = View();
+  g_view->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  g_view->GetScrollOffset(s);
+  const POINT c = CWarYasenView::GetCenter(from.x, from.y - 1);
+  backend_->MouseMove(c.x - s.x, c.y - s.y);
+  RunUntil([] { return false; }, 60);
+  ASSERT_TRUE(g_view->GetPanel(CWarYasenView::kPanelButai)->IsShown()) << "the enemy's panel follows the mouse";
+  ClickCell(1, CWarMapPos(from.x, from.y - 1));
+  EXPECT_EQ(g_attackAsked, 1);
+  EXPECT_FALSE(g_panelOverDialog);
 }
 
 // When a command leaves the war decided the battle ends: its panels go, the

@@ -87,7 +87,9 @@ void CWarYasenKougekiCommand::Run() {
   CWarManager* war = GetWarManager();
   if (m_state == 1000) m_state = 1001;
   if (m_state == 1001) {
+    // The panels of the click on the enemy would stay over the attack dialog.
     fieldview::SetHoverInfo(false);
+    fieldview::HideHoverPanels();
     const CWarMapPos t = m_unit->GetTargetPos();
     m_target = war ? war->GetButaiAt(t.x, t.y) : nullptr;
     m_unit->ClearReachSet();

@@ -133,8 +133,13 @@ const ControlLayout* CWarYasenButaiPanelDlg::GetControlLayout() { return kUnitRo
 
 BOOL CWarYasenButaiPanelDlg::InitControls() {
   // Ids 3400-3406 in the order of the rows.
-  for (int i = 0; i < 7; ++i)
-    if (!MakeStatic(this, m_texts[static_cast<std::size_t>(i)], kUnitRows[i], kInitialUnit[i])) return FALSE;
+  // Dark ink: the panel's paper is pale, and the scheme's light text on it
+  // could hardly be read.
+  for (int i = 0; i < 7; ++i) {
+    CColorStatic& s = m_texts[static_cast<std::size_t>(i)];
+    if (!MakeStatic(this, s, kUnitRows[i], kInitialUnit[i])) return FALSE;
+    s.SetTextColor(RGB(24, 16, 8), FALSE);
+  }
   return TRUE;
 }
 
