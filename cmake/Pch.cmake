@@ -36,6 +36,11 @@ function(tavo_pch_group headers)
         list(APPEND list "$<$<COMPILE_LANGUAGE:CXX>:${h}>")
       endforeach()
       target_precompile_headers(${target} PRIVATE ${list})
+      # clang stamps the header with the time it was made and refuses it
+      # when a cache hands back a copy made at another time.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+      endif()
     else()
       target_precompile_headers(${target} REUSE_FROM ${owner})
     endif()
@@ -44,13 +49,14 @@ endfunction()
 
 if(TAVO_PCH)
   get_property(tavo_pch_libs GLOBAL PROPERTY TAVO_LIBRARIES)
-  if(NOT TAVO_TESTS)
-    tavo_pch_group("${TAVO_PCH_STD}" ${tavo_pch_libs})
+  if(TAVO_FUZZ)
+    # The readers' own builds of the kit, the battle records and the editor.
+    list(APPEND tavo_pch_libs tavo_fuzz_kit tavo_fuzz_senjutsu tavo_fuzz_editor)
   endif()
+  # The test support library is compiled as position-independent code, the
+  # test programs are not: it takes the libraries' header.
+  tavo_pch_group("${TAVO_PCH_STD}" ${tavo_pch_libs} tavo_testsupport)
   if(TAVO_TESTS)
-    # The support library is compiled as position-independent code, the
-    # programs are not: it takes the libraries' header.
-    tavo_pch_group("${TAVO_PCH_STD}" ${tavo_pch_libs} tavo_testsupport)
     set(tavo_pch_tests)
     foreach(dir IN LISTS TAVO_SOURCE_DIRS)
       list(APPEND tavo_pch_tests test_${dir})
