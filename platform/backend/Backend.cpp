@@ -44,6 +44,19 @@ Backend& Get() {
 
 void Set(std::unique_ptr<Backend> backend) { Slot() = std::move(backend); }
 
+namespace {
+void (*firstFrameHook)() = nullptr;
+}  // namespace
+
+void SetFirstFrameHook(void (*hook)()) { firstFrameHook = hook; }
+
+void FirstFramePresented() {
+  if (auto hook = firstFrameHook) {
+    firstFrameHook = nullptr;
+    hook();
+  }
+}
+
 void EndOnLostDisplay(const char* display) {
   std::fprintf(stderr, "%s: the display %s is gone; the game ends\n", program_invocation_short_name,
                display && *display ? display : "(unnamed)");

@@ -115,6 +115,11 @@ void Set(std::unique_ptr<Backend> backend);
 // itself is never half-written.
 [[noreturn]] void EndOnLostDisplay(const char* display);
 
+// Called once, right after the first picture went to a window a player can
+// see (never on a headless backend): start-up is timed to that moment.
+void SetFirstFrameHook(void (*hook)());
+void FirstFramePresented();
+
 std::unique_ptr<Backend> MakeNullBackend();
 std::unique_ptr<Backend> MakeSdlBackend();  // nullptr when SDL cannot start
 
