@@ -28,6 +28,7 @@ Backend& Get() {
       // their own backend).
       auto headless = std::make_unique<null::NullBackend>();
       headless->SetEndWhenStuck(true);
+      headless->SetShowsPictures(false);
       slot = std::move(headless);
     } else {
       slot = MakeSdlBackend();
@@ -35,6 +36,7 @@ Backend& Get() {
         std::fprintf(stderr, "tavo: no display, running headless\n");
         auto headless = std::make_unique<null::NullBackend>();
         headless->SetEndWhenStuck(true);
+        headless->SetShowsPictures(false);
         slot = std::move(headless);
       }
     }

@@ -98,6 +98,10 @@ class Backend {
   // True when the window system should draw its message boxes in the screen
   // (a real window; tests may ask for it) rather than ask MessageBox above.
   virtual bool DrawsMessageBoxes() const { return !IsHeadless(); }
+  // Whether anyone sees the presented pictures: a window, or a headless
+  // screen that is looked at (tests read it). Work done only to be seen,
+  // such as a movie's pictures, is left out when nobody does.
+  virtual bool ShowsPictures() const { return true; }
 };
 
 // The backend chosen at start: SDL unless TAVO_BACKEND=null (or SDL fails to
