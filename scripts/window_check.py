@@ -349,12 +349,13 @@ def first_frame(home, runs=7):
         def timed(cmd):
             walls, cpus = [], []
             for _ in range(runs):
-                before = os.times()
                 t0 = time.time()
-                r = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                r = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                _, status, usage = os.wait4(r.pid, 0)
+                r.returncode = os.waitstatus_to_exitcode(status)
                 walls.append(time.time() - t0)
-                after = os.times()
-                cpus.append(after.children_user - before.children_user + after.children_system - before.children_system)
+                # The child's own CPU, to the microsecond.
+                cpus.append(usage.ru_utime + usage.ru_stime)
                 if r.returncode != 0:
                     return None
             walls.sort()
