@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameDoc.h"
+#include "platform/backend/Backend.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/System.h"
 
@@ -61,6 +62,9 @@ BOOL CMovieCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 BOOL CMovieCtrl::Open(const char* fileName) {
   if (m_open) Close();
   if (!fileName || !*fileName || !m_hWnd) return FALSE;
+  // Nobody sees a headless screen: the movie runs its course (and its
+  // sound) without its pictures.
+  m_device.SetPicturesWanted(tavo::backend::Get().ShowsPictures());
   bool opened = false;
   for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) opened = m_device.Open(fileName);
   if (!opened) return FALSE;
@@ -86,8 +90,12 @@ BOOL CMovieCtrl::Play() {
   m_device.Play(::GetTickCount());
   SetTimer(kStepTimer, kStepMs, nullptr);
   // The first picture at once.
-  if (m_device.Advance(::GetTickCount()) == tavo::media::MovieDevice::Step::NewFrame) InvalidateRect(&m_picture, FALSE);
+  if (m_device.Advance(::GetTickCount()) == tavo::media::MovieDevice::Step::NewFrame) ShowNewPicture();
   return TRUE;
+}
+
+void CMovieCtrl::ShowNewPicture() {
+  if (!m_device.GetPicture().empty()) InvalidateRect(&m_picture, FALSE);
 }
 
 void CMovieCtrl::Stop() {
@@ -193,7 +201,7 @@ void CMovieCtrl::OnTimer(UINT_PTR id) {
   }
   switch (m_device.Advance(::GetTickCount())) {
     case tavo::media::MovieDevice::Step::NewFrame:
-      InvalidateRect(&m_picture, FALSE);
+      ShowNewPicture();
       break;
     case tavo::media::MovieDevice::Step::Finished: {
       KillTimer(kStepTimer);

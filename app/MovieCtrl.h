@@ -64,6 +64,9 @@ class CMovieCtrl : public CWnd {
   // Tells the parent; its answer. The parent may delete the control meanwhile.
   LRESULT NotifyParent(int code, LPARAM parameter);
   void MouseNotify(int code, CPoint pt);
+  // Repaints the picture's place for a new frame (none when the device
+  // makes no pictures).
+  void ShowNewPicture();
 
   tavo::media::MovieDevice m_device;
   int m_options = 0;

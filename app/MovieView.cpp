@@ -8,7 +8,9 @@
 #include "engine/GameFile.h"
 #include "engine/GraphicFactory.h"
 #include "engine/SoundManager.h"
+#include "platform/backend/Backend.h"
 #include "platform/gdi/DC.h"
+#include "platform/media/AudioBackend.h"
 #include "platform/mfc/FrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CTavoMovieView, CTavoView)
@@ -98,6 +100,14 @@ std::string FindMovieFile(const char* fileName) {
 
 // ---- the process ----
 
+namespace {
+// A movie nobody can see or hear (a headless program whose sound goes
+// nowhere) is left out as with "NM": the decoder is not even loaded.
+bool MovieReachesThePlayer() {
+  return tavo::backend::Get().ShowsPictures() || GetAudioBackendKind() != AudioBackendKind::Null;
+}
+}  // namespace
+
 bool CMovieProcess::Start() {
   StopSE(-1);
   StopBGM(-1);
@@ -105,7 +115,7 @@ bool CMovieProcess::Start() {
   if (!frame || !frame->SwitchView(RUNTIME_CLASS(CTavoMovieView))) return false;
   const std::string path = FindMovieFile(m_fileName.c_str());
   CTavoApp* app = GetTavoApp();
-  if (path.empty() || (app && app->m_noMovies)) return false;
+  if (path.empty() || (app && app->m_noMovies) || !MovieReachesThePlayer()) return false;
   auto* view = dynamic_cast<CTavoMovieView*>(GetView());
   return view && view->PlayMovieFile(path.c_str(), m_unskippable);
 }

@@ -5,12 +5,14 @@
 
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
+#include "platform/backend/Backend.h"
 #include "wiring/GameWiring.h"
 
 CTavoApp theApp;
 
 namespace {
-// With TAVO_QUIT_AT=title the program ends where the title would open:
+// With TAVO_QUIT_AT=title the program ends where the title would open, and
+// with TAVO_QUIT_AT=frame as soon as its first picture is in a window:
 // start-up can then be timed as a player gets it, from the shell.
 class CQuitAtTitle : public CGameProcess {
  public:
@@ -33,6 +35,14 @@ long PeakMemoryKiB() {
   std::fclose(f);
   return kib;
 }
+
+void QuitAtFirstFrame() {
+  std::fprintf(stderr, "tavo: peak memory %ld KiB\n", PeakMemoryKiB());
+  std::fflush(stderr);
+  // Nothing after the first picture is measured: the process ends there,
+  // and its window with it.
+  std::_Exit(0);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +52,7 @@ int main(int argc, char** argv) {
   const char* quitAt = std::getenv("TAVO_QUIT_AT");
   const bool measuring = quitAt && std::strcmp(quitAt, "title") == 0;
   if (measuring) SetPhaseFactory(SequencePhase::Title, &MakeQuitAtTitle);
+  if (quitAt && std::strcmp(quitAt, "frame") == 0) tavo::backend::SetFirstFrameHook(&QuitAtFirstFrame);
   const int result = RunGame(services, argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

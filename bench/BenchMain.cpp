@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "platform/backend/Backend.h"
 #include "tools/DataKit.h"
 #include "tools/MessageCompiler.h"
 
@@ -74,9 +76,21 @@ const std::filesystem::path& DataKit() {
   return dir;
 }
 
+int ShowOneSdlFrame() {
+  auto backend = tavo::backend::MakeSdlBackend();
+  if (!backend) return 1;
+  std::vector<std::uint16_t> pixels(800 * 600, 0x3DEF);
+  backend->SetMode(800, 600, false);
+  backend->Present(Surface{800, 600, 800 * 2, pixels.data()}, nullptr, 0);
+  return 0;
+}
+
 }  // namespace tavo::bench
 
 int main(int argc, char** argv) {
+  // The start-up benchmarks' reference: this program as SDL alone, opening
+  // an 800 x 600 window and showing one picture in it, then ending.
+  if (argc == 2 && std::strcmp(argv[1], "--sdl-window-reference") == 0) return tavo::bench::ShowOneSdlFrame();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tavo::bench::RatioReporter reporter;

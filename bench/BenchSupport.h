@@ -17,4 +17,8 @@ struct Ratio {
 // at the first call of a run; empty when it could not be written.
 const std::filesystem::path& DataKit();
 
+// SDL alone: opens an 800 x 600 window on the display, shows one picture
+// and answers the exit status (the reference of the first-frame figures).
+int ShowOneSdlFrame();
+
 }  // namespace tavo::bench

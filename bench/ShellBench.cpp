@@ -2,22 +2,22 @@
 // sequence reaches the title: in this process, and as the program itself
 // started from the shell, with the peak memory of each.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <sys/resource.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <filesystem>
-
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
+#include "bench/BenchSupport.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
 #include "platform/backend/null/NullBackend.h"
@@ -96,10 +96,20 @@ namespace {
 // The game program itself, started from the shell as a player starts it,
 // until it would show the title (TAVO_QUIT_AT=title), with the backend
 // given: wall time per start, the CPU time the program itself used per
-// start (cpu_ms) and the peak memory of that process alone.
-void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool movie) {
+// start (cpu_ms) and the peak memory of that process alone. With `window`
+// it runs on the X display of this process (DISPLAY) until its first
+// picture is in the window (TAVO_QUIT_AT=frame); with `sdlAlone` too, the
+// program is this one showing one picture through SDL alone, the floor no
+// work of the game's start can go under.
+void BM_ProgramStartUp(benchmark::State& state, const char* backend, bool movie, bool window, bool sdlAlone = false) {
+  const char* display = std::getenv("DISPLAY");
+  if (window && !(display && *display)) {
+    state.SkipWithError("no X display (run under Xvfb)");
+    return;
+  }
   const fs::path data = SampleData();
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "tavo";
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  const fs::path program = sdlAlone ? self : self.parent_path().parent_path() / "app" / "tavo";
   if (data.empty() || !fs::exists(program)) {
     state.SkipWithError("the program or its sample data is missing");
     return;
@@ -109,19 +119,29 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::vector<std::string> env = {"TAVO_QUIT_AT=title",
+  std::vector<std::string> env = {std::string("TAVO_QUIT_AT=") + (window ? "frame" : "title"),
                                   std::string("TAVO_BACKEND=") + backend,
                                   "TAVO_DATA=" + data.string(),
                                   "TAVO_HOME=" + root + "/home",
                                   "XDG_CONFIG_HOME=" + root + "/config",
-                                  "SDL_VIDEODRIVER=dummy",
-                                  "SDL_AUDIODRIVER=dummy",
                                   "PATH=/usr/bin:/bin"};
+  if (window) {
+    env.push_back(std::string("DISPLAY=") + display);
+  } else {
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+  }
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string arg0 = program.string(), arg1 = "/MW", arg2 = "/NM";
-  char* argv[] = {arg0.data(), arg1.data(), movie ? nullptr : arg2.data(), nullptr};
+  // The window is the 800 x 600 one the window check opens.
+  std::vector<std::string> args = {program.string(), "/MW"};
+  if (window) args.push_back("/M800");
+  if (!movie) args.push_back("/NM");
+  if (sdlAlone) args = {program.string(), "--sdl-window-reference"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   // The program writes its own peak (VmHWM) to its error output: the
   // kernel's figure for a child also counts this process's memory, which
   // the child shared until it started the program.
@@ -133,14 +153,15 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool
   double cpuSeconds = 0;  // the program's own, user and system
   for (auto _ : state) {
     pid_t pid = 0;
-    if (::posix_spawn(&pid, arg0.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+    if (::posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
       state.SkipWithError("the program could not be started");
       break;
     }
     int status = 0;
     rusage child{};
     if (::wait4(pid, &status, 0, &child) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the program did not end cleanly at the title");
+      state.SkipWithError(window ? "the program did not end cleanly at its first frame"
+                                 : "the program did not end cleanly at the title");
       break;
     }
     state.PauseTiming();
@@ -161,17 +182,30 @@ void BM_ProgramStartUpToTitle(benchmark::State& state, const char* backend, bool
   state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024.0;
   state.counters["cpu_ms"] = state.iterations() ? 1000.0 * cpuSeconds / static_cast<double>(state.iterations()) : 0.0;
 }
-BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headless, "null", true)
+BENCHMARK_CAPTURE(BM_ProgramStartUp, headless, "null", true, false)
     ->Name("StartUp/Program/Headless")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, headlessnm, "null", false)
+BENCHMARK_CAPTURE(BM_ProgramStartUp, headlessnm, "null", false, false)
     ->Name("StartUp/Program/HeadlessNoMovies")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramStartUpToTitle, sdl, "sdl", true)
+BENCHMARK_CAPTURE(BM_ProgramStartUp, sdl, "sdl", true, false)
     ->Name("StartUp/Program/SdlDummyVideo")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// Start to the first picture in a real window (the X display this program
+// runs on), as a player sees it.
+BENCHMARK_CAPTURE(BM_ProgramStartUp, firstframe, "sdl", true, true)
+    ->Name("StartUp/Program/FirstFrameInWindow")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramStartUp, sdlalone, "sdl", true, true, true)
+    ->Name("StartUp/Program/SdlAloneFirstFrame")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+const tavo::bench::Ratio kFirstFrameRatio("first frame in a window / SDL alone",
+                                          "StartUp/Program/FirstFrameInWindow/real_time",
+                                          "StartUp/Program/SdlAloneFirstFrame/real_time");
 
 }  // namespace

@@ -336,12 +336,52 @@ def title_at_rest(home, game_args=("/MW", "/M1024", "/NM")):
         sess.close()
 
 
+def first_frame(home, runs=7):
+    """Start to the first picture in a window (TAVO_QUIT_AT=frame ends the
+    game there): the median wall and CPU time of a few starts, beside the
+    same figures of SDL alone opening a window and showing one picture (the
+    benchmark program's reference), which no work of the game can undercut."""
+    sess = Session(1024, 768)
+    try:
+        env = dict(sess.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), TAVO_QUIT_AT="frame")
+        env.pop("TAVO_BACKEND", None)
+        bench = os.path.join(os.path.dirname(os.path.dirname(GAME)), "bench", "tavo_bench")
+        def timed(cmd):
+            walls, cpus = [], []
+            for _ in range(runs):
+                t0 = time.time()
+                r = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                _, status, usage = os.wait4(r.pid, 0)
+                r.returncode = os.waitstatus_to_exitcode(status)
+                walls.append(time.time() - t0)
+                # The child's own CPU, to the microsecond.
+                cpus.append(usage.ru_utime + usage.ru_stime)
+                if r.returncode != 0:
+                    return None
+            walls.sort()
+            cpus.sort()
+            return walls[len(walls) // 2], cpus[len(cpus) // 2]
+        game = timed([GAME, "/MW", "/M800"])
+        check(game is not None, "the game reaches its first frame in a window and ends there")
+        if game:
+            print("figure  start to first frame (/MW /M800): %.3f s wall, %.3f s CPU (median of %d)" % (game[0], game[1], runs))
+        if os.path.exists(bench):
+            bare = timed([bench, "--sdl-window-reference"])
+            if bare and game:
+                print("figure  SDL alone to its first frame: %.3f s wall, %.3f s CPU; the game takes %.2f x its wall, %.2f x its CPU"
+                      % (bare[0], bare[1], game[0] / bare[0], game[1] / bare[1]))
+        print("note  load average %.1f %.1f %.1f" % os.getloadavg())
+    finally:
+        sess.close()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     if not os.environ.get("TAVO_DATA"):
         print("TAVO_DATA must name a data set", file=sys.stderr)
         return 2
     with tempfile.TemporaryDirectory() as home:
+        first_frame(home)
         windowed(home)
         full_screen(home)
         title_at_rest(home)

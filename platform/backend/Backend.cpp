@@ -28,6 +28,7 @@ Backend& Get() {
       // their own backend).
       auto headless = std::make_unique<null::NullBackend>();
       headless->SetEndWhenStuck(true);
+      headless->SetShowsPictures(false);
       slot = std::move(headless);
     } else {
       slot = MakeSdlBackend();
@@ -35,6 +36,7 @@ Backend& Get() {
         std::fprintf(stderr, "tavo: no display, running headless\n");
         auto headless = std::make_unique<null::NullBackend>();
         headless->SetEndWhenStuck(true);
+        headless->SetShowsPictures(false);
         slot = std::move(headless);
       }
     }
@@ -43,6 +45,19 @@ Backend& Get() {
 }
 
 void Set(std::unique_ptr<Backend> backend) { Slot() = std::move(backend); }
+
+namespace {
+void (*firstFrameHook)() = nullptr;
+}  // namespace
+
+void SetFirstFrameHook(void (*hook)()) { firstFrameHook = hook; }
+
+void FirstFramePresented() {
+  if (auto hook = firstFrameHook) {
+    firstFrameHook = nullptr;
+    hook();
+  }
+}
 
 void EndOnLostDisplay(const char* display) {
   std::fprintf(stderr, "%s: the display %s is gone; the game ends\n", program_invocation_short_name,

@@ -98,6 +98,10 @@ class Backend {
   // True when the window system should draw its message boxes in the screen
   // (a real window; tests may ask for it) rather than ask MessageBox above.
   virtual bool DrawsMessageBoxes() const { return !IsHeadless(); }
+  // Whether anyone sees the presented pictures: a window, or a headless
+  // screen that is looked at (tests read it). Work done only to be seen,
+  // such as a movie's pictures, is left out when nobody does.
+  virtual bool ShowsPictures() const { return true; }
 };
 
 // The backend chosen at start: SDL unless TAVO_BACKEND=null (or SDL fails to
@@ -114,6 +118,11 @@ void Set(std::unique_ptr<Backend> backend);
 // temporary file, which the next writer of that file removes; the file
 // itself is never half-written.
 [[noreturn]] void EndOnLostDisplay(const char* display);
+
+// Called once, right after the first picture went to a window a player can
+// see (never on a headless backend): start-up is timed to that moment.
+void SetFirstFrameHook(void (*hook)());
+void FirstFramePresented();
 
 std::unique_ptr<Backend> MakeNullBackend();
 std::unique_ptr<Backend> MakeSdlBackend();  // nullptr when SDL cannot start

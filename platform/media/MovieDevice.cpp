@@ -325,7 +325,7 @@ MovieDevice::Step MovieDevice::Advance(std::uint32_t nowMs) {
       ff->av_frame_unref(m_impl->frame);
       continue;
     }
-    ConvertPicture();
+    if (m_picturesWanted) ConvertPicture();
     ff->av_frame_unref(m_impl->frame);
     ++m_framesShown;
     shown = true;

@@ -42,6 +42,9 @@ class MovieDevice {
   void SetDestinationSize(int width, int height);
   // Thousandths of the normal speed (1000), for the pictures.
   void SetSpeed(int thousandths);
+  // Without pictures (nobody sees them) frames are still decoded and timed
+  // as they come due, sound included, but never scaled into a picture.
+  void SetPicturesWanted(bool wanted) { m_picturesWanted = wanted; }
   bool SeekToStart();
   void Play(std::uint32_t nowMs);
   void Stop();
@@ -76,6 +79,7 @@ class MovieDevice {
   int m_destHeight = 0;
   int m_speed = 1000;
   bool m_playing = false;
+  bool m_picturesWanted = true;
   std::uint32_t m_startMs = 0;
   std::uint32_t m_lastProgressMs = 0;
   long long m_nextFrame = 0;  // frames taken from the stream since the start

@@ -19,8 +19,14 @@ namespace {
 constexpr const char* kFamily = "AR PL UMing TW";
 
 // Opens the face of a file whose family is kFamily, else face `fallback`.
+// The face at `fallback` is tried first: where the font was found, it is
+// the one, and the collection's other faces are never parsed.
 FT_Face OpenFace(FT_Library lib, const std::string& path, int fallback) {
   FT_Face face = nullptr;
+  if (FT_New_Face(lib, path.c_str(), fallback, &face) == 0) {
+    if (face->family_name && std::strcmp(face->family_name, kFamily) == 0) return face;
+    FT_Done_Face(face);
+  }
   if (FT_New_Face(lib, path.c_str(), -1, &face) != 0) return nullptr;
   long count = face->num_faces;
   FT_Done_Face(face);
@@ -33,20 +39,20 @@ FT_Face OpenFace(FT_Library lib, const std::string& path, int fallback) {
   return face;
 }
 
-// True when the file holds a face of kFamily.
-bool FileHasFamily(const char* path) {
+// The index of the file's first face of kFamily; -1 without one.
+int FaceOfFamily(const char* path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  if (!std::filesystem::is_regular_file(path, ec)) return -1;
   FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib) != 0) return false;
-  bool found = false;
+  if (FT_Init_FreeType(&lib) != 0) return -1;
+  int found = -1;
   FT_Face face = nullptr;
   if (FT_New_Face(lib, path, -1, &face) == 0) {
     const long count = face->num_faces;
     FT_Done_Face(face);
-    for (long i = 0; i < count && !found; ++i) {
+    for (long i = 0; i < count && found < 0; ++i) {
       if (FT_New_Face(lib, path, i, &face) != 0) continue;
-      found = face->family_name && std::strcmp(face->family_name, kFamily) == 0;
+      if (face->family_name && std::strcmp(face->family_name, kFamily) == 0) found = static_cast<int>(i);
       FT_Done_Face(face);
     }
   }
@@ -99,7 +105,11 @@ std::string LocateMainFont(int* faceIndex) {
   if (const char* env = std::getenv("TAVO_FONT"); env && *env) return env;
   // Where the font's package puts it: found there, the font catalogue
   // (tens of milliseconds to load) is never read.
-  if (const char* usual = "/usr/share/fonts/truetype/arphic/uming.ttc"; FileHasFamily(usual)) return usual;
+  const char* usual = "/usr/share/fonts/truetype/arphic/uming.ttc";
+  if (const int face = FaceOfFamily(usual); face >= 0) {
+    if (faceIndex) *faceIndex = face;
+    return usual;
+  }
   std::string path;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return path;

@@ -70,6 +70,7 @@ void PresentIfDue(bool force) {
     B().Present(s.screen, s.dirty.data(), static_cast<int>(s.dirty.size()));
   s.dirty.clear();
   s.dirtyAll = false;
+  if (!B().IsHeadless()) tavo::backend::FirstFramePresented();
 }
 
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {

@@ -134,6 +134,18 @@ TEST_F(MovieTest, NoMoviesSwitchDropsIt) {
   EXPECT_EQ(Exit(), 0);
 }
 
+// A headless program's screen is seen by nobody and its sound goes to the
+// null output: the movie is left out as with "NM", its decoder not loaded.
+TEST_F(MovieTest, NobodySeesOrHearsAHeadlessProgramSoItPlaysNoMovie) {
+  const bool loadedBefore = tavo::media::MovieLibrariesLoaded();
+  backend_->SetShowsPictures(false);
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  EXPECT_LT(TimeToTitle(1000), 1000u);
+  EXPECT_FALSE(Playing());
+  if (!loadedBefore) EXPECT_FALSE(tavo::media::MovieLibrariesLoaded());
+  EXPECT_EQ(Exit(), 0);
+}
+
 TEST_F(MovieTest, FoundInAnyLetterCaseOrBesideTheProgram) {
   const auto movie = tavo::test::KitMovieBytes("opening");
   UseMovies({{"movie/OPENING.AVI", movie}, {"Ending.Avi", movie}});

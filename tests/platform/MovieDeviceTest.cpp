@@ -73,6 +73,24 @@ TEST_F(MovieDeviceTest, PlaysEveryFrameAtItsRate) {
   EXPECT_EQ(NullAudioOpenStreams(), 0);
 }
 
+// Nobody to see them: the frames come and go at the same times, the sound
+// is queued as before, but no picture is made.
+TEST_F(MovieDeviceTest, WithoutPicturesItKeepsItsTimesAndSound) {
+  MovieDevice movie;
+  ASSERT_TRUE(movie.Open(Put("m.avi", tavo::test::KitMovieBytes("opening"))));
+  movie.SetDestinationSize(480, 360);
+  movie.SetPicturesWanted(false);
+  int frames = 0;
+  const std::uint32_t end = PlayOut(movie, 10, 10000, &frames);
+  EXPECT_EQ(frames, 60);
+  EXPECT_GE(end, 3990u);
+  EXPECT_LE(end, 4100u);
+  EXPECT_TRUE(movie.GetPicture().empty());
+  EXPECT_EQ(movie.GetPictureWidth(), 0);
+  ASSERT_TRUE(movie.HasSound());
+  EXPECT_FALSE(NullAudioLog().empty());
+}
+
 TEST_F(MovieDeviceTest, LateFramesAreDroppedAndTheStartComesBack) {
   MovieDevice movie;
   ASSERT_TRUE(movie.Open(Put("m.avi", tavo::test::KitMovieBytes("opening"))));

@@ -78,6 +78,9 @@ class NullBackend : public Backend {
   bool IsMinimized() const { return minimized_; }
   bool IsFlashing() const { return flashing_; }
   void SetDrawsMessageBoxes(bool draw) { drawsBoxes_ = draw; }
+  // A headless program's screen is looked at by nobody (a test's is).
+  void SetShowsPictures(bool shows) { showsPictures_ = shows; }
+  bool ShowsPictures() const override { return showsPictures_; }
   bool DrawsMessageBoxes() const override { return drawsBoxes_; }
   bool TextInputOn() const { return textInput_; }
   int CursorShape() const { return cursorShape_; }
@@ -103,7 +106,7 @@ class NullBackend : public Backend {
   bool keepGoing_ = false, endWhenStuck_ = false;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0, waits_ = 0;
-  bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false;
+  bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false, showsPictures_ = true;
   int cursorShape_ = 0;
   const std::uint32_t* cursorImage_ = nullptr;
   std::vector<RECT> lastRects_;
