@@ -13,6 +13,7 @@
 #include "bench/BenchSupport.h"
 #include "platform/backend/Backend.h"
 #include "tools/DataKit.h"
+#include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
 
 namespace tavo::bench {
@@ -75,6 +76,17 @@ const std::filesystem::path& DataKit() {
   }();
   return dir;
 }
+
+const std::string& ImageKit() {
+  static const std::string dir = [] {
+    std::string d = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-images").string();
+    tavo::tool::WriteImageKit(d, 1);
+    return d;
+  }();
+  return dir;
+}
+
+std::string InImageKit(const char* name, bool) { return ImageKit() + "/" + name; }
 
 int ShowOneSdlFrame() {
   auto backend = tavo::backend::MakeSdlBackend();

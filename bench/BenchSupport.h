@@ -17,6 +17,11 @@ struct Ratio {
 // at the first call of a run; empty when it could not be written.
 const std::filesystem::path& DataKit();
 
+// The kit's pictures alone, written beside the benchmark program at the
+// first call of a run; a file resolver that reads from there.
+const std::string& ImageKit();
+std::string InImageKit(const char* name, bool);
+
 // SDL alone: opens an 800 x 600 window on the display, shows one picture
 // and answers the exit status (the reference of the first-frame figures).
 int ShowOneSdlFrame();

@@ -139,18 +139,9 @@ void BM_ComposeOnto16(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeOnto16)->Name("Compose/Onto16")->Unit(benchmark::kMicrosecond);
 
-std::string g_kitDir;
-std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
-
 bool StartKit(benchmark::State& state) {
-  // The kit's pictures of this build, written once per run beside the program.
-  static const bool written = [] {
-    g_kitDir = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-images").string();
-    tavo::tool::WriteImageKit(g_kitDir, 1);
-    return true;
-  }();
-  (void)written;
-  SetGameFileResolver(&InKit);
+  tavo::bench::ImageKit();
+  SetGameFileResolver(&tavo::bench::InImageKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "platform/text/FontEngine.h"
@@ -27,17 +28,9 @@ void BM_LocateMainFont(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateMainFont)->Name("StartUp/Parts/LocateMainFont")->Unit(benchmark::kMillisecond);
 
-std::string g_kitDir;
-std::string InKit(const char* name, bool) { return g_kitDir + "/" + name; }
-
 void BM_GraphicManagerStart(benchmark::State& state) {
-  static const bool written = [] {
-    g_kitDir = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-images").string();
-    tavo::tool::WriteImageKit(g_kitDir, 1);
-    return true;
-  }();
-  (void)written;
-  SetGameFileResolver(&InKit);
+  tavo::bench::ImageKit();
+  SetGameFileResolver(&tavo::bench::InImageKit);
   for (auto _ : state) {
     CGraphicManager manager;
     if (!manager.Init()) {
