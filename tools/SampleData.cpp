@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -18,13 +19,42 @@ namespace tavo::tool {
 
 namespace {
 
-// Which build of the program wrote the set.
-std::string BuildStamp() {
+std::string FileStamp(const char* path) {
   struct stat st {};
-  if (::stat("/proc/self/exe", &st) != 0) return "unknown";
+  if (::stat(path, &st) != 0) return "unknown";
   std::ostringstream s;
   s << st.st_size << ':' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec;
   return s.str();
+}
+
+// Which build of the program wrote the set.
+std::string BuildStamp() { return FileStamp("/proc/self/exe"); }
+
+// Which builds of the named files wrote the set.
+std::string BuildStamp(const std::string& files) {
+  if (files.empty()) return BuildStamp();
+  std::string stamp;
+  std::size_t from = 0;
+  while (from <= files.size()) {
+    const std::size_t end = std::min(files.find('|', from), files.size());
+    if (end > from) stamp += FileStamp(files.substr(from, end - from).c_str()) + ' ';
+    from = end + 1;
+  }
+  return stamp;
+}
+
+// The newest change among the message sources, which are read as they
+// stand when a set is written.
+std::string SourcesStamp(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::file_time_type newest{};
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const auto t = entry.last_write_time(ec);
+    if (!ec && t > newest) newest = t;
+    ++count;
+  }
+  return std::to_string(count) + '@' + std::to_string(newest.time_since_epoch().count());
 }
 
 std::string ReadStamp(const std::filesystem::path& file) {
@@ -56,12 +86,13 @@ namespace {
 
 // Writes a set with `write` unless `dir` holds one from this build and key.
 template <class Write>
-std::string EnsureSet(const std::filesystem::path& dir, const std::string& key, Write write) {
+std::string EnsureSet(const std::filesystem::path& dir, const std::string& key, Write write,
+                      const std::string& builtBy = {}) {
   std::error_code ec;
   std::filesystem::create_directories(dir.parent_path(), ec);
   FolderLock lock(dir.string() + ".lock");
   if (!lock.Held()) return "cannot lock " + dir.string();
-  const std::string stamp = BuildStamp() + ' ' + key;
+  const std::string stamp = BuildStamp(builtBy) + ' ' + key;
   if (ReadStamp(dir / ".complete") == stamp) return {};
 
   // Written beside the folder and swapped in whole, so nobody sees half a set.
@@ -95,12 +126,16 @@ std::string EnsureStartupData(const std::filesystem::path& dir) {
   });
 }
 
-std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages) {
-  return EnsureSet(dir, "pictures " + std::to_string(seed), [&](const std::filesystem::path& fresh) {
-    std::string error = WriteImageKit(fresh, static_cast<std::uint32_t>(seed));
-    if (error.empty()) error = CompileMessageFiles(messages, fresh);
-    return error;
-  });
+std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages,
+                              const std::string& builtBy) {
+  return EnsureSet(
+      dir, "pictures " + std::to_string(seed) + ' ' + SourcesStamp(messages),
+      [&](const std::filesystem::path& fresh) {
+        std::string error = WriteImageKit(fresh, static_cast<std::uint32_t>(seed));
+        if (error.empty()) error = CompileMessageFiles(messages, fresh);
+        return error;
+      },
+      builtBy);
 }
 
 std::filesystem::path BesideThisProgram(const std::string& suffix) {

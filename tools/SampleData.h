@@ -13,8 +13,12 @@ namespace tavo::tool {
 // Returns an empty string or the reason it failed.
 std::string EnsureStartupData(const std::filesystem::path& dir);
 // The same for the pictures (seed `seed`) and the messages compiled from
-// `messages`: what the dialog tests draw with.
-std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages);
+// `messages`: what the dialog tests draw with. A set is made by the build
+// named by `builtBy` (the files whose sizes and times say which build it is,
+// separated by '|'; empty: this program) and holds the newest message
+// sources, so programs that share one set draw it once between them.
+std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages,
+                              const std::string& builtBy = {});
 // A folder beside this program named after it plus `suffix`: each program
 // keeps its own set, so one program's rebuild never replaces the set another
 // is reading.

@@ -38,9 +38,9 @@ inline SampleData& Data() {
 
 inline std::string InKit(const char* name, bool) { return (Data().dir / name).string(); }
 
-// Opens the kit beside the test program, written once per build of it (a
-// process that finds it made reads it; several at once wait for the one
-// writing); false on failure.
+// Opens the kit the test programs share, written once per build of the
+// libraries that draw it (a process that finds it made reads it; several at
+// once wait for the one writing); false on failure.
 inline bool EnsureSampleData() {
   SampleData& d = Data();
   if (d.ready) {
@@ -51,8 +51,10 @@ inline bool EnsureSampleData() {
     SetMessageManagers(d.messages.get(), nullptr);
     return true;
   }
-  d.dir = tavo::tool::BesideThisProgram("-picture-data");
-  if (!tavo::tool::EnsurePictureData(d.dir, 3, std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages").empty())
+  d.dir = std::filesystem::path(TAVO_TEST_BINARY_DIR) / "picture-data";
+  if (!tavo::tool::EnsurePictureData(d.dir, 3, std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages",
+                                     TAVO_KIT_BUILT_BY)
+           .empty())
     return false;
   SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) return false;
