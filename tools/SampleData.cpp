@@ -115,15 +115,18 @@ std::string EnsureSet(const std::filesystem::path& dir, const std::string& key, 
 
 }  // namespace
 
-std::string EnsureStartupData(const std::filesystem::path& dir) {
-  return EnsureSet(dir, "startup", [](const std::filesystem::path& fresh) {
-    std::string error = WriteImageKit(fresh, 1);
-    if (error.empty()) error = WriteSoundKit(fresh, 1);
-    if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), fresh);
-    if (error.empty()) error = WriteMovieKit(fresh, 1);
-    if (error.empty()) error = WriteHelpBooks(fresh, 1);
-    return error;
-  });
+std::string EnsureStartupData(const std::filesystem::path& dir, const std::string& builtBy) {
+  return EnsureSet(
+      dir, "startup " + SourcesStamp(MessageSourceDir()),
+      [](const std::filesystem::path& fresh) {
+        std::string error = WriteImageKit(fresh, 1);
+        if (error.empty()) error = WriteSoundKit(fresh, 1);
+        if (error.empty()) error = CompileMessageFiles(MessageSourceDir(), fresh);
+        if (error.empty()) error = WriteMovieKit(fresh, 1);
+        if (error.empty()) error = WriteHelpBooks(fresh, 1);
+        return error;
+      },
+      builtBy);
 }
 
 std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages,

@@ -11,7 +11,8 @@ namespace tavo::tool {
 // a rebuilt program writes the set anew). Several processes may ask at once:
 // one writes while the others wait, and the folder is replaced whole.
 // Returns an empty string or the reason it failed.
-std::string EnsureStartupData(const std::filesystem::path& dir);
+// `builtBy` as below.
+std::string EnsureStartupData(const std::filesystem::path& dir, const std::string& builtBy = {});
 // The same for the pictures (seed `seed`) and the messages compiled from
 // `messages`: what the dialog tests draw with. A set is made by the build
 // named by `builtBy` (the files whose sizes and times say which build it is,

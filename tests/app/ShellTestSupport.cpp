@@ -11,11 +11,11 @@ namespace shelltest {
 
 const std::filesystem::path& SampleData() {
   static const std::filesystem::path folder = [] {
-    // Beside the test program, inside the build tree, wherever it is run
-    // from; each program its own, so programs running at once never replace
-    // the set another is reading.
-    const auto dir = tavo::tool::BesideThisProgram("-sample-data");
-    EXPECT_EQ(tavo::tool::EnsureStartupData(dir), "");
+    // In the build tree, wherever the program is run from, and shared by
+    // the test programs: the game only reads its data folder, and the set
+    // is replaced only when the libraries that draw it were rebuilt.
+    const auto dir = std::filesystem::path(TAVO_TEST_BINARY_DIR) / "sample-data";
+    EXPECT_EQ(tavo::tool::EnsureStartupData(dir, TAVO_KIT_BUILT_BY), "");
     return dir;
   }();
   return folder;
