@@ -5,9 +5,81 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # library tavo_NAME. Include paths are rooted at the repository top, so code
 # includes "world/Bushou.h", "app/Task.h" and so on.
 # The BIG5 files (paths relative to the folder) write their texts in UTF-8:
-# the build compiles a copy whose plain string literals hold the same texts
-# in Big5 bytes, the game's text encoding (scripts/big5lit.py --source).
+# see tavo_big5() below.
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+
+# Big5 copies of headers, under their paths from the top: searched before
+# the source root, so `#include "resources/X.h"` reads the copy.
+set(TAVO_BIG5_INCLUDE ${CMAKE_BINARY_DIR}/big5inc)
+include_directories(BEFORE ${TAVO_BIG5_INCLUDE})
+
+# tavo_big5(NAME [SOURCES var] FILES file...)
+# The files (paths relative to the calling folder) write their texts in
+# UTF-8; the build compiles copies whose plain string literals hold the same
+# texts in Big5 bytes, the game's text encoding (scripts/big5lit.py --source).
+# A .cpp/.c in the list `var` is replaced by its copy (FOLDER/big5/FILE in the
+# build tree). A header's copy goes under TAVO_BIG5_INCLUDE; the target
+# tavo_NAME_big5h makes the copies, and every target that compiles waits for
+# it, so no file ever reads a header's UTF-8 original.
+function(tavo_big5 name)
+  cmake_parse_arguments(ARG "" "SOURCES" "FILES" ${ARGN})
+  set(converter ${PROJECT_SOURCE_DIR}/scripts/big5lit.py)
+  set(srcs)
+  if(ARG_SOURCES)
+    set(srcs ${${ARG_SOURCES}})
+  endif()
+  set(headers)
+  foreach(rel IN LISTS ARG_FILES)
+    set(in ${CMAKE_CURRENT_SOURCE_DIR}/${rel})
+    if(NOT EXISTS ${in})
+      message(FATAL_ERROR "tavo_big5(${name}): ${rel} does not exist")
+    endif()
+    if(rel MATCHES "\\.(h|hpp)$")
+      file(RELATIVE_PATH top ${PROJECT_SOURCE_DIR} ${in})
+      set(out ${TAVO_BIG5_INCLUDE}/${top})
+      list(APPEND headers ${out})
+    else()
+      set(out ${CMAKE_CURRENT_BINARY_DIR}/big5/${rel})
+      list(REMOVE_ITEM srcs ${in})
+      list(APPEND srcs ${out})
+    endif()
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${Python3_EXECUTABLE} ${converter} --source ${in} ${out}
+      DEPENDS ${in} ${converter}
+      COMMENT "Big5 texts of ${rel}" VERBATIM)
+  endforeach()
+  if(headers)
+    add_custom_target(tavo_${name}_big5h DEPENDS ${headers})
+    set_property(GLOBAL APPEND PROPERTY TAVO_BIG5_HEADER_TARGETS tavo_${name}_big5h)
+  endif()
+  if(ARG_SOURCES)
+    set(${ARG_SOURCES} ${srcs} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Once every folder is read: each target that compiles waits for the Big5
+# header copies (a header's copy must be there, and up to date, before any
+# file that includes it compiles).
+function(tavo_big5_header_order)
+  get_property(copies GLOBAL PROPERTY TAVO_BIG5_HEADER_TARGETS)
+  if(NOT copies)
+    return()
+  endif()
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        add_dependencies(${target} ${copies})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tavo_big5_header_order)
 
 # Keeps the target's sources named in TAVO_UNITY_SKIP out of the batches.
 # Called in the folder that made the target (source properties are per folder).
@@ -36,20 +108,9 @@ function(tavo_library name)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
-  set(converter ${PROJECT_SOURCE_DIR}/scripts/big5lit.py)
-  foreach(rel IN LISTS ARG_BIG5)
-    set(in ${CMAKE_CURRENT_SOURCE_DIR}/${rel})
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/big5/${rel})
-    if(NOT EXISTS ${in})
-      message(FATAL_ERROR "tavo_library(${name}): BIG5 source ${rel} does not exist")
-    endif()
-    list(REMOVE_ITEM srcs ${in})
-    add_custom_command(OUTPUT ${out}
-      COMMAND ${Python3_EXECUTABLE} ${converter} --source ${in} ${out}
-      DEPENDS ${in} ${converter}
-      COMMENT "Big5 texts of ${rel}" VERBATIM)
-    list(APPEND srcs ${out})
-  endforeach()
+  if(ARG_BIG5)
+    tavo_big5(${name} SOURCES srcs FILES ${ARG_BIG5})
+  endif()
   if(srcs)
     add_library(tavo_${name} STATIC ${srcs})
     tavo_unity_skip(tavo_${name})
