@@ -9,7 +9,7 @@
 
 namespace resources {
 
-inline constexpr const char* kAppDialogFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+inline constexpr const char* kAppDialogFace = "細明體";
 constexpr DWORD kAppButton = WS_VISIBLE | WS_TABSTOP;
 
 inline constexpr DialogControlTemplate kSettingsControls[] = {
@@ -31,15 +31,15 @@ inline constexpr DialogControlTemplate kSettingsControls[] = {
     {4896, "Button", 0, 0, 72, 32, kAppButton, "", 0},
     {7368, "Button", 0, 0, 0, 0, kAppButton, "", 0},
     {7369, "Button", 0, 0, 0, 0, kAppButton, "", 0},
-    {1, "Button", 0, 0, 72, 32, kAppButton | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
-    {2, "Button", 0, 0, 72, 32, kAppButton, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
+    {1, "Button", 0, 0, 72, 32, kAppButton | BS_DEFPUSHBUTTON, "確定", 0},
+    {2, "Button", 0, 0, 72, 32, kAppButton, "取消", 0},
 };
 inline constexpr DialogControlTemplate kVersionControls[] = {
     {1327, "Static", 0, 0, 256, 64, WS_VISIBLE, "", 0},
     {1002, "Static", 0, 0, 336, 20, WS_VISIBLE, "", 0},
     {1326, "Static", 0, 0, 336, 60, WS_VISIBLE, "", 0},
     {1341, "Static", 0, 0, 200, 20, WS_VISIBLE, "", 0},
-    {1, "Button", 0, 0, 72, 32, kAppButton | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
+    {1, "Button", 0, 0, 72, 32, kAppButton | BS_DEFPUSHBUTTON, "確定", 0},
 };
 #define TAVO_SLOT_BUTTONS                                                                                   \
   {2200, "Button", 16, 40, 188, 124, kAppButton, "", 0}, {2201, "Button", 208, 40, 188, 124, kAppButton, "", 0}, \

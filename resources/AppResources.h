@@ -6,7 +6,7 @@
 
 namespace resources {
 
-constexpr const char* kAppName = "\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9";  // 天樞記擴充強化版
+constexpr const char* kAppName = "天樞記擴充強化版";
 
 constexpr UINT IDD_LAUNCHER = 235;
 constexpr int IDC_LAUNCH_FULLSCREEN = 1344;
@@ -17,20 +17,14 @@ constexpr int kLauncherFrameImage = 8528;
 constexpr int kLauncherButtonImages[] = {8529, 8530, 8531};
 
 inline constexpr DialogControlTemplate kLauncherControls[] = {
-    {IDC_LAUNCH_FULLSCREEN, "Button", 30, 24, 240, 36, WS_VISIBLE | WS_TABSTOP,
-     "\xA5\xFE\xBF\xC3\xB9\xF5\xB9"
-     "C\xC0\xB8" /* 全螢幕遊戲 */,
-     0},
-    {IDC_LAUNCH_WINDOW, "Button", 30, 72, 240, 36, WS_VISIBLE | WS_TABSTOP,
-     "\xA5H\xB5\xF8\xB5\xA1\xB9"
-     "C\xC0\xB8" /* 以視窗遊戲 */,
-     0},
-    {IDC_LAUNCH_QUIT, "Button", 30, 120, 240, 36, WS_VISIBLE | WS_TABSTOP, "\xB5\xB2\xA7\xF4" /* 結束 */, 0},
+    {IDC_LAUNCH_FULLSCREEN, "Button", 30, 24, 240, 36, WS_VISIBLE | WS_TABSTOP, "全螢幕遊戲", 0},
+    {IDC_LAUNCH_WINDOW, "Button", 30, 72, 240, 36, WS_VISIBLE | WS_TABSTOP, "以視窗遊戲", 0},
+    {IDC_LAUNCH_QUIT, "Button", 30, 120, 240, 36, WS_VISIBLE | WS_TABSTOP, "結束", 0},
 };
 
 inline constexpr DialogTemplate kAppDialogs[] = {
-    {IDD_LAUNCHER, 0, 0, 300, 180, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER,
-     "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, kAppName, kLauncherControls, 3},
+    {IDD_LAUNCHER, 0, 0, 300, 180, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER, "細明體", 16, kAppName,
+     kLauncherControls, 3},
 };
 
 }  // namespace resources

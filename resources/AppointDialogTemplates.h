@@ -13,15 +13,15 @@ inline constexpr DialogControlTemplate kCouncilControls[] = {
 };
 
 inline constexpr DialogTemplate kAppointDialogTemplates[] = {
-    {330, 0, 0, 440, 280, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {331, 0, 0, 440, 304, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {332, 0, 0, 440, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {333, 0, 0, 440, 440, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {334, 0, 0, 440, 440, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {335, 0, 0, 440, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {336, 0, 0, 728, 480, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kCouncilControls,
+    {330, 0, 0, 440, 280, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {331, 0, 0, 440, 304, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {332, 0, 0, 440, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {333, 0, 0, 440, 440, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {334, 0, 0, 440, 440, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {335, 0, 0, 440, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {336, 0, 0, 728, 480, WS_POPUP | DS_CENTER, "細明體", 16, "", kCouncilControls,
      static_cast<int>(sizeof kCouncilControls / sizeof kCouncilControls[0])},
-    {337, 0, 0, 408, 360, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {337, 0, 0, 408, 360, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kAppointDialogTemplateCount =
     static_cast<int>(sizeof kAppointDialogTemplates / sizeof kAppointDialogTemplates[0]);

@@ -13,14 +13,14 @@ inline constexpr DialogControlTemplate kMarketControls[] = {
 };
 
 inline constexpr DialogTemplate kCommandDialogTemplates[] = {
-    {300, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {303, 0, 0, 528, 472, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {305, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {302, 0, 0, 552, 472, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {329, 0, 0, 528, 440, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {327, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kMarketControls,
+    {300, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {303, 0, 0, 528, 472, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {305, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {302, 0, 0, 552, 472, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {329, 0, 0, 528, 440, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {327, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", kMarketControls,
      static_cast<int>(sizeof kMarketControls / sizeof kMarketControls[0])},
-    {301, 0, 0, 320, 232, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {301, 0, 0, 320, 232, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kCommandDialogTemplateCount =
     static_cast<int>(sizeof kCommandDialogTemplates / sizeof kCommandDialogTemplates[0]);

@@ -21,8 +21,8 @@ inline constexpr DialogControlTemplate kToshiEditControls[] = {
 #undef TAVO_EDIT_SLIDER
 
 inline constexpr DialogTemplate kDetailDialogTemplates[] = {
-    {520, 0, 0, 432, 576, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {602, 0, 0, 600, 408, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kToshiEditControls,
+    {520, 0, 0, 432, 576, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {602, 0, 0, 600, 408, WS_POPUP | DS_CENTER, "細明體", 16, "", kToshiEditControls,
      static_cast<int>(sizeof kToshiEditControls / sizeof kToshiEditControls[0])},
 };
 inline constexpr int kDetailDialogTemplateCount =

@@ -9,7 +9,7 @@
 
 namespace resources {
 
-constexpr const char* kDialogFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+constexpr const char* kDialogFace = "細明體";
 constexpr DWORD kPopup = WS_POPUP;
 constexpr DWORD kVOCtrlStyle = WS_VISIBLE | 0x1;  // reports mouse actions
 
@@ -30,20 +30,19 @@ inline constexpr DialogControlTemplate kTheaterControls[] = {{1013, "VOCtrl", 0,
 inline constexpr DialogControlTemplate kTextInputControls[] = {
     {5020, "Edit", 32, 92, 112, 24, WS_VISIBLE | WS_TABSTOP, "", 0},
     {5021, "Static", 24, 44, 208, 32, WS_VISIBLE, "", 0},
-    {1, "Button", 80, 140, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
-    {2, "Button", 160, 140, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
+    {1, "Button", 80, 140, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "確定", 0},
+    {2, "Button", 160, 140, 72, 32, WS_VISIBLE | WS_TABSTOP, "取消", 0},
 };
 
 // 131: the list dialogs; the layout places every control.
 inline constexpr DialogControlTemplate kListDialogControls[] = {
     {6801, "SysTabControl32", 0, 0, 100, 24, WS_VISIBLE | WS_TABSTOP | 0x0100 /* buttons */, "", 0},
     {6800, "SysListView32", 0, 24, 100, 100,
-     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn rows */, "",
-     0},
-    {6802, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA5\xFE\xBF\xEF" /* 全選 */, 0},
-    {6803, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA5\xFE\xB2M" /* 全清 */, 0},
-    {1, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
-    {2, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
+     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn rows */, "", 0},
+    {6802, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "全選", 0},
+    {6803, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "全清", 0},
+    {1, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "確定", 0},
+    {2, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "取消", 0},
     {6804, "Static", 0, 0, 80, 20, WS_VISIBLE, "", 0},
 };
 

@@ -19,14 +19,14 @@ inline constexpr DialogControlTemplate kKyoudouControls[] = {
 };
 
 inline constexpr DialogTemplate kDiplomacyDialogTemplates[] = {
-    {315, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kShishaControls,
+    {315, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", kShishaControls,
      static_cast<int>(sizeof kShishaControls / sizeof kShishaControls[0])},
-    {316, 0, 0, 328, 268, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kDoumeiControls,
+    {316, 0, 0, 328, 268, WS_POPUP | DS_CENTER, "細明體", 16, "", kDoumeiControls,
      static_cast<int>(sizeof kDoumeiControls / sizeof kDoumeiControls[0])},
-    {317, 0, 0, 328, 268, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kKyoudouControls,
+    {317, 0, 0, 328, 268, WS_POPUP | DS_CENTER, "細明體", 16, "", kKyoudouControls,
      static_cast<int>(sizeof kKyoudouControls / sizeof kKyoudouControls[0])},
-    {318, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {319, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {318, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {319, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kDiplomacyDialogTemplateCount =
     static_cast<int>(sizeof kDiplomacyDialogTemplates / sizeof kDiplomacyDialogTemplates[0]);

@@ -61,20 +61,20 @@ inline constexpr DialogControlTemplate kHistoricalEditControls[] = {
 #undef TAVO_PAGE_SLIDER
 #undef TAVO_PAGE_TOGGLE
 
-#define TAVO_EDITOR_TEMPLATE(id, cx, cy, controls)                                                   \
-  {                                                                                                  \
-    id, 0, 0, cx, cy, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", controls, \
-        static_cast<int>(sizeof controls / sizeof controls[0])                                       \
+#define TAVO_EDITOR_TEMPLATE(id, cx, cy, controls)                      \
+  {                                                                     \
+    id, 0, 0, cx, cy, WS_POPUP | DS_CENTER, "細明體", 16, "", controls, \
+        static_cast<int>(sizeof controls / sizeof controls[0])          \
   }
 inline constexpr DialogTemplate kEditorDialogTemplates[] = {
     TAVO_EDITOR_TEMPLATE(600, 664, 480, kBushouEditControls),
     TAVO_EDITOR_TEMPLATE(609, 728, 540, kKaoSelectControls),
-    {612, 0, 0, 688, 320, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {613, 0, 0, 688, 224, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {612, 0, 0, 688, 320, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {613, 0, 0, 688, 224, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
     // The pages cover the start-up view's 1024 x 768 layout.
-    {607, 0, 0, 1024, 768, WS_CHILD, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kHistoricalListControls,
+    {607, 0, 0, 1024, 768, WS_CHILD, "細明體", 16, "", kHistoricalListControls,
      static_cast<int>(sizeof kHistoricalListControls / sizeof kHistoricalListControls[0])},
-    {610, 0, 0, 1024, 768, WS_CHILD, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kHistoricalEditControls,
+    {610, 0, 0, 1024, 768, WS_CHILD, "細明體", 16, "", kHistoricalEditControls,
      static_cast<int>(sizeof kHistoricalEditControls / sizeof kHistoricalEditControls[0])},
 };
 #undef TAVO_EDITOR_TEMPLATE

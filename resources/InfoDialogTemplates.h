@@ -10,7 +10,7 @@
 namespace resources {
 
 #define TAVO_INFO_TEMPLATE(id, w, h) \
-  {id, 0, 0, w, h, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0}
+  { id, 0, 0, w, h, WS_POPUP, "細明體", 16, "", nullptr, 0 }
 inline constexpr DialogTemplate kInfoDialogTemplates[] = {
     TAVO_INFO_TEMPLATE(191, 528, 476), TAVO_INFO_TEMPLATE(275, 544, 460), TAVO_INFO_TEMPLATE(276, 544, 420),
     TAVO_INFO_TEMPLATE(278, 384, 280), TAVO_INFO_TEMPLATE(279, 336, 200), TAVO_INFO_TEMPLATE(280, 384, 184),

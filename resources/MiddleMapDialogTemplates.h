@@ -7,7 +7,7 @@
 
 namespace resources {
 
-inline constexpr const char* kMiddleMapDialogFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+inline constexpr const char* kMiddleMapDialogFace = "細明體";
 constexpr DWORD kMapChild = WS_VISIBLE;
 
 inline constexpr DialogControlTemplate kKunshuSelectControls[] = {
@@ -23,7 +23,7 @@ inline constexpr DialogControlTemplate kKunshuSelectControls[] = {
     {6609, "Static", 472, 144, 72, 16, WS_VISIBLE, "", 0},
     {6610, "Static", 472, 168, 72, 16, WS_VISIBLE, "", 0},
     {6612, "Static", 472, 192, 72, 16, WS_VISIBLE, "", 0},
-    {2, "Button", 496, 384, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
+    {2, "Button", 496, 384, 72, 32, WS_VISIBLE | WS_TABSTOP, "取消", 0},
 };
 inline constexpr DialogControlTemplate kToshiSelectControls[] = {
     {6630, "TAVO_MiddleMapToshiCtrl", 8, 8, 400, 360, kMapChild, "", 0},
@@ -42,7 +42,7 @@ inline constexpr DialogControlTemplate kToshiSelectControls[] = {
     {6644, "Static", 488, 304, 56, 16, WS_VISIBLE, "", 0},
     {6645, "Static", 488, 328, 56, 16, WS_VISIBLE, "", 0},
     {6646, "Static", 488, 352, 56, 16, WS_VISIBLE, "", 0},
-    {2, "Button", 472, 384, 72, 32, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
+    {2, "Button", 472, 384, 72, 32, WS_VISIBLE | WS_TABSTOP, "取消", 0},
 };
 inline constexpr DialogControlTemplate kWarStatusControls[] = {
     {1323, "TAVO_MiddleMapInformationCtrl", 24, 24, 400, 360, kMapChild, "", 0},

@@ -58,11 +58,8 @@ inline constexpr DialogControlTemplate kEventReplayControls[] = {
 #undef TAVO_NI_SLIDER
 #undef TAVO_NI_PANEL
 
-#define TAVO_NI_PAGE(idd, controls)                                                                        \
-  {                                                                                                      \
-    idd, 0, 0, 1024, 768, WS_CHILD, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", controls,           \
-        static_cast<int>(sizeof controls / sizeof controls[0])                                           \
-  }
+#define TAVO_NI_PAGE(idd, controls) \
+  { idd, 0, 0, 1024, 768, WS_CHILD, "細明體", 16, "", controls, static_cast<int>(sizeof controls / sizeof controls[0]) }
 inline constexpr DialogTemplate kNewItemDialogTemplates[] = {
     TAVO_NI_PAGE(605, kNewItemListControls), TAVO_NI_PAGE(604, kNewItemEditControls),
     TAVO_NI_PAGE(606, kNewItemPictureControls), TAVO_NI_PAGE(611, kEventReplayControls)};

@@ -18,18 +18,18 @@ inline constexpr DialogControlTemplate kAmountControls[] = {
 };
 
 inline constexpr DialogTemplate kPersonalDialogTemplates[] = {
-    {351, 0, 0, 392, 268, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {352, 0, 0, 424, 348, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {353, 0, 0, 584, 372, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kItemPickerControls,
+    {351, 0, 0, 392, 268, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {352, 0, 0, 424, 348, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {353, 0, 0, 584, 372, WS_POPUP | DS_CENTER, "細明體", 16, "", kItemPickerControls,
      static_cast<int>(sizeof kItemPickerControls / sizeof kItemPickerControls[0])},
     // The interactions: 356 patrol, 357 letter, 358 gift, 359 visit.
-    {356, 0, 0, 272, 112, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {357, 0, 0, 272, 128, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {358, 0, 0, 272, 144, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {359, 0, 0, 272, 128, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {360, 0, 0, 280, 180, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {361, 0, 0, 280, 180, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {367, 0, 0, 280, 180, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kAmountControls,
+    {356, 0, 0, 272, 112, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {357, 0, 0, 272, 128, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {358, 0, 0, 272, 144, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {359, 0, 0, 272, 128, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {360, 0, 0, 280, 180, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {361, 0, 0, 280, 180, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {367, 0, 0, 280, 180, WS_POPUP | DS_CENTER, "細明體", 16, "", kAmountControls,
      static_cast<int>(sizeof kAmountControls / sizeof kAmountControls[0])},
 };
 inline constexpr int kPersonalDialogTemplateCount =

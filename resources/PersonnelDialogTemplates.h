@@ -21,13 +21,13 @@ inline constexpr DialogControlTemplate kTransportControls[] = {
 };
 
 inline constexpr DialogTemplate kPersonnelDialogTemplates[] = {
-    {310, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {311, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {326, 0, 0, 408, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {328, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {325, 0, 0, 408, 408, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kMoveControls,
+    {310, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {311, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {326, 0, 0, 408, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {328, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {325, 0, 0, 408, 408, WS_POPUP | DS_CENTER, "細明體", 16, "", kMoveControls,
      static_cast<int>(sizeof kMoveControls / sizeof kMoveControls[0])},
-    {323, 0, 0, 408, 320, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kTransportControls,
+    {323, 0, 0, 408, 320, WS_POPUP | DS_CENTER, "細明體", 16, "", kTransportControls,
      static_cast<int>(sizeof kTransportControls / sizeof kTransportControls[0])},
 };
 inline constexpr int kPersonnelDialogTemplateCount =

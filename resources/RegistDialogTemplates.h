@@ -97,9 +97,8 @@ inline constexpr DialogControlTemplate kRegisteredBushouEditControls[] = {
 #undef TAVO_REGIST_STATIC
 #undef TAVO_REGIST_EDIT
 
-#define TAVO_REGIST_PAGE(id, controls)                                                                     \
-  {id, 0, 0, 1024, 768, WS_CHILD, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", controls,                \
-   static_cast<int>(sizeof controls / sizeof controls[0])}
+#define TAVO_REGIST_PAGE(id, controls) \
+  { id, 0, 0, 1024, 768, WS_CHILD, "細明體", 16, "", controls, static_cast<int>(sizeof controls / sizeof controls[0]) }
 inline constexpr DialogTemplate kRegistDialogTemplates[] = {
     TAVO_REGIST_PAGE(259, kNewBushouRegistControls),
     TAVO_REGIST_PAGE(260, kNewBushouEditControls),

@@ -9,12 +9,12 @@
 namespace resources {
 
 inline constexpr DialogTemplate kServiceDialogTemplates[] = {
-    {350, 0, 0, 248, 112, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {362, 0, 0, 248, 112, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {363, 0, 0, 248, 184, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {364, 0, 0, 272, 112, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {365, 0, 0, 248, 184, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {366, 0, 0, 272, 128, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {350, 0, 0, 248, 112, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {362, 0, 0, 248, 112, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {363, 0, 0, 248, 184, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {364, 0, 0, 272, 112, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {365, 0, 0, 248, 184, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {366, 0, 0, 272, 128, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kServiceDialogTemplateCount =
     static_cast<int>(sizeof kServiceDialogTemplates / sizeof kServiceDialogTemplates[0]);

@@ -9,7 +9,7 @@
 
 namespace resources {
 
-inline constexpr const char* kStartupDialogFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+inline constexpr const char* kStartupDialogFace = "細明體";
 constexpr DWORD kStartupPageStyle = WS_CHILD;
 constexpr DWORD kStartupButton = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kStartupPicture = WS_VISIBLE;  // a plain visual-object control
@@ -24,8 +24,8 @@ inline constexpr DialogControlTemplate kTitleMenuControls[] = {
     {4007, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {4008, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {4004, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
-    {4005, "Button", 0, 0, 320, 32, kStartupButton, "\xA2\xDF\xA2\xFD\xA2\xF1\xA2\xEB\xA2\xF3\xA2\xE1\xA2\xFC\xA2\xE9\xA2\xFA\xA2\xFC", 0},  // ＱｕｉｃｋＳｔａｒｔ
-    {4006, "Button", 0, 0, 320, 32, kStartupButton, "\xA2\xDB\xA2\xFD\xA2\xF4\xA2\xFC\xA2\xF1\xA2\xE1\xA2\xFC\xA2\xE9\xA2\xFA\xA2\xFC", 0},  // ＭｕｌｔｉＳｔａｒｔ
+    {4005, "Button", 0, 0, 320, 32, kStartupButton, "ＱｕｉｃｋＳｔａｒｔ", 0},
+    {4006, "Button", 0, 0, 320, 32, kStartupButton, "ＭｕｌｔｉＳｔａｒｔ", 0},
     {7389, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
 };
 inline constexpr DialogControlTemplate kEditMenuControls[] = {
@@ -47,7 +47,7 @@ inline constexpr DialogControlTemplate kStandInPageControls[] = {
 // An editor's stand-in page: its name and a back button (返回).
 inline constexpr DialogControlTemplate kStandInEditorPageControls[] = {
     {7420, "Static", 0, 0, 400, 24, WS_VISIBLE, "", 0},
-    {7421, "Button", 0, 0, 96, 32, kStartupButton, "\xAA\xF0\xA6\x5E", 0},
+    {7421, "Button", 0, 0, 96, 32, kStartupButton, "返回", 0},
 };
 
 // The scenario page: seven rows, OK and back, the description and the two

@@ -12,13 +12,13 @@ inline constexpr DialogControlTemplate kCourtControls[] = {
 };
 
 inline constexpr DialogTemplate kStratagemDialogTemplates[] = {
-    {306, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {307, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {308, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {309, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {320, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", kCourtControls,
+    {306, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {307, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {308, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {309, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {320, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", kCourtControls,
      static_cast<int>(sizeof kCourtControls / sizeof kCourtControls[0])},
-    {324, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {324, 0, 0, 328, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kStratagemDialogTemplateCount =
     static_cast<int>(sizeof kStratagemDialogTemplates / sizeof kStratagemDialogTemplates[0]);

@@ -10,15 +10,14 @@ constexpr UINT IDD_TEST_DIALOG = 100;
 constexpr int IDC_TEST_RETRY = 1001;
 
 inline constexpr DialogControlTemplate kTestDialogControls[] = {
-    {IDOK, "Button", 20, 140, 80, 30, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "\xBDT\xA9w" /* 確定 */, 0},
-    {IDCANCEL, "Button", 120, 140, 80, 30, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8" /* 取消 */, 0},
+    {IDOK, "Button", 20, 140, 80, 30, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "確定", 0},
+    {IDCANCEL, "Button", 120, 140, 80, 30, WS_VISIBLE | WS_TABSTOP, "取消", 0},
     {IDC_TEST_RETRY, "Button", 220, 140, 60, 30, WS_VISIBLE | WS_TABSTOP, "Retry", 0},
     {1002, "Static", 20, 20, 260, 20, WS_VISIBLE, "Test", 0},
 };
 
 inline constexpr DialogTemplate kTestDialogs[] = {
-    {IDD_TEST_DIALOG, 200, 150, 300, 200, WS_POPUP | DS_MODALFRAME, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16,
-     "Test", kTestDialogControls, 4},
+    {IDD_TEST_DIALOG, 200, 150, 300, 200, WS_POPUP | DS_MODALFRAME, "細明體", 16, "Test", kTestDialogControls, 4},
 };
 
 }  // namespace resources

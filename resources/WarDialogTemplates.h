@@ -12,15 +12,15 @@
 namespace resources {
 
 inline constexpr DialogTemplate kWarDialogTemplates[] = {
-    {200, 0, 0, 160, 88, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {201, 0, 0, 160, 88, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {202, 0, 0, 160, 88, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {203, 0, 0, 160, 88, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {205, 0, 0, 160, 88, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {206, 0, 0, 304, 88, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {207, 0, 0, 160, 240, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {212, 0, 0, 576, 476, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {269, 0, 0, 472, 500, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
+    {200, 0, 0, 160, 88, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {201, 0, 0, 160, 88, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {202, 0, 0, 160, 88, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {203, 0, 0, 160, 88, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {205, 0, 0, 160, 88, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {206, 0, 0, 304, 88, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {207, 0, 0, 160, 240, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {212, 0, 0, 576, 476, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {269, 0, 0, 472, 500, WS_POPUP, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kWarDialogTemplateCount =
     static_cast<int>(sizeof kWarDialogTemplates / sizeof kWarDialogTemplates[0]);
