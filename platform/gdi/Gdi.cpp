@@ -60,7 +60,7 @@ HFONT StockFont() {
     font->log.lfHeight = -16;
     font->log.lfWeight = FW_NORMAL;
     font->log.lfCharSet = CHINESEBIG5_CHARSET;
-    std::memcpy(font->log.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9", 7);  // 細明體
+    std::memcpy(font->log.lfFaceName, "細明體", 7);
   }
   return font;
 }

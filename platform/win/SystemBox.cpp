@@ -34,13 +34,13 @@ struct Box {
 };
 
 std::vector<BoxButton> ButtonsFor(UINT type) {
-  static const char* const ok = "\xBD\x54\xA9\x77";      // 確定
-  static const char* const cancel = "\xA8\xFA\xAE\xF8";  // 取消
-  static const char* const yes = "\xAC\x4F";             // 是
-  static const char* const no = "\xA7\x5F";              // 否
-  static const char* const retry = "\xAD\xAB\xB8\xD5";   // 重試
-  static const char* const abort = "\xA4\xA4\xA4\xEE";   // 中止
-  static const char* const ignore = "\xB2\xA4\xB9\x4C";  // 略過
+  static const char* const ok = "確定";
+  static const char* const cancel = "取消";
+  static const char* const yes = "是";
+  static const char* const no = "否";
+  static const char* const retry = "重試";
+  static const char* const abort = "中止";
+  static const char* const ignore = "略過";
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
       return {{IDOK, ok}, {IDCANCEL, cancel}};
@@ -145,7 +145,7 @@ int RunBox(HWND owner, const char* text, const char* caption, UINT type) {
   Box box;
   box.text = text ? text : "";
   box.buttons = ButtonsFor(type);
-  box.font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */);
+  box.font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "細明體");
   if (!owner) {
     owner = MainWindow();
     if (owner) owner = GetLastActivePopup(owner);
