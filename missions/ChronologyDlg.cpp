@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <deque>
 
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
-#include "platform/text/Big5.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -21,25 +19,16 @@ IMPLEMENT_DYNAMIC(CChronologyDlg, CTavoDlg)
 
 namespace {
 
-const std::string& B5(const char* utf8) {
-  // The few fixed words of the dialog, converted once.
-  static std::deque<std::pair<const char*, std::string>> cache;
-  for (const auto& [key, text] : cache)
-    if (key == utf8) return text;
-  std::string out;
-  text::Utf8ToBig5(utf8, out);
-  cache.emplace_back(utf8, out);
-  return cache.back().second;
-}
-
 constexpr int kWorldEntries = 245;
 constexpr COLORREF kInkColour = RGB(24, 16, 8), kPaperColour = RGB(240, 232, 208);
 constexpr int kEndKey = 12999;  // later than every real date
 
 std::string DateText(int year, int month) {
   char buf[32];
-  if (month == 0) std::snprintf(buf, sizeof buf, "%d%s", year, B5("年").c_str());
-  else std::snprintf(buf, sizeof buf, "%d%s%2d%s", year, B5("年").c_str(), month, B5("月").c_str());
+  if (month == 0)
+    std::snprintf(buf, sizeof buf, "%d年", year);
+  else
+    std::snprintf(buf, sizeof buf, "%d年%2d月", year, month);
   return buf;
 }
 
@@ -102,7 +91,7 @@ ChronologyRows BuildChronologyRows(CBushou* officer) {
   std::string aText, wText;
   int a = kEndKey, w = kEndKey, aYear = 0, aMonth = 0, wYear = 0, wMonth = 0;
   int lastKey = -1;
-  const std::string& blank = B5("　");
+  const std::string blank = "　";
   for (;;) {
     if (ai >= own.size() && wi >= world.size() && aText.empty() && wText.empty()) break;
     if (aText.empty()) {
@@ -148,17 +137,16 @@ ChronologyRows BuildChronologyRows(CBushou* officer) {
 
 std::string ChronologyFileText(CBushou* officer) {
   if (!IsValidBushou(officer)) return {};
-  std::string text = std::string(officer->GetName()) + B5("　年表") + "\r\n\r\n";
+  std::string text = std::string(officer->GetName()) + "　年表" + "\r\n\r\n";
   int lastYear = 0, lastMonth = 0;
   char prefix[48];
   for (const Entry& e : OwnEntries(officer)) {
     if (e.year == lastYear && e.month == lastMonth)
       std::snprintf(prefix, sizeof prefix, "           ");
     else if (e.month == 0)
-      std::snprintf(prefix, sizeof prefix, "%3d%s    %s", e.year, B5("年").c_str(), B5("　").c_str());
+      std::snprintf(prefix, sizeof prefix, "%3d年    　", e.year);
     else
-      std::snprintf(prefix, sizeof prefix, "%3d%s%2d%s%s", e.year, B5("年").c_str(), e.month, B5("月").c_str(),
-                    B5("　").c_str());
+      std::snprintf(prefix, sizeof prefix, "%3d年%2d月　", e.year, e.month);
     lastYear = e.year, lastMonth = e.month;
     text += prefix;
     for (char c : e.text) {
@@ -243,7 +231,7 @@ BOOL CChronologyDlg::OnInitDialog() {
   m_name.SetBkMode(1, FALSE);
   m_name.SetTextColor(kInkColour, FALSE);
   for (CChronologyListBox* list : {&m_dates, &m_own, &m_world}) list->SetColors(kInkColour, kPaperColour, kInkColour, FALSE);
-  m_ok.SetWindowText("\xBDT\xA9w" /* 確定 */);
+  m_ok.SetWindowText("確定");
   m_ok.SetImage(3558, FALSE, TRUE);
   m_save.SetImage(3406, FALSE);
   Fill();
@@ -334,9 +322,8 @@ void CChronologyDlg::Save() {
   CString name;
   m_bushou->GetPlayerNote(name);
   if (name.IsEmpty()) name = CString(std::string(m_bushou->GetName()) + ".txt");
-  if (!GetDocDisplay().InputText(this, B5("年表的檔案名稱").c_str(), name, kChronologyNoteBytes, kChronologyNoteBytes - 1))
-    return;
-  if (!SaveChronology(m_bushou, name)) GetDocDisplay().ShowMessage(this, B5("開啟年表檔案失敗。").c_str(), -1, -1, INT_MAX);
+  if (!GetDocDisplay().InputText(this, "年表的檔案名稱", name, kChronologyNoteBytes, kChronologyNoteBytes - 1)) return;
+  if (!SaveChronology(m_bushou, name)) GetDocDisplay().ShowMessage(this, "開啟年表檔案失敗。", -1, -1, INT_MAX);
 }
 
 void ShowChronologyDialog(CTavoDoc& doc, CBushou* officer, CWnd* parent) {

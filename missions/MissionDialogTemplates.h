@@ -7,7 +7,7 @@
 
 namespace missions {
 
-inline constexpr const char* kMissionDialogFace = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+inline constexpr const char* kMissionDialogFace = "細明體";
 constexpr DWORD kShown = WS_VISIBLE;
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kList = WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
