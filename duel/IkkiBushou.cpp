@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::uint32_t kSkillDuel = 1u << 10;  // 單挑
-constexpr const char* kTigerFallback = "\xAA\xEA";  // 虎
+constexpr const char* kTigerFallback = "虎";
 constexpr int kTigerFace = 4239;
 // Two officers with a name in duelling: the finest of all, and one close
 // behind him.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kBeastName = "\xAA\xEA";  // 虎
+constexpr const char* kBeastName = "虎";
 constexpr int kBeastFace = 4239;
 constexpr int kBeastNameMessage = 24105;
 constexpr int kDuelMusic = 8;

@@ -340,10 +340,10 @@ void CIkkiView::RefreshPanels() {
 }
 
 CString CIkkiView::RoundLabelText(int round) {
-  static const char* const kNumbers[5] = {"\xB3\xFC", "\xB6\x4C", "\xB0\xD1", "\xB8\x76", "\xA5\xEE"};
+  static const char* const kNumbers[5] = {"壹", "貳", "參", "肆", "伍"};
   if (round < 0 || round > 4) return CString();
   // "%s／伍"
-  return FormatMessageText("%s\xA1\xFE\xA5\xEE", {kNumbers[round]});
+  return FormatMessageText("%s／伍", {kNumbers[round]});
 }
 
 void CIkkiView::ShowRoundLabel(int round) {
