@@ -21,13 +21,13 @@ CString ScenarioAgeText(int number, int year, int birthYear) {
   // EX劇本%1d(%03d年) / 劇本%03d(%03d年), then ---歲 / %3d歲
   CString text, age;
   if (IsExScenarioNumber(number))
-    text.Format("EX\xBC@\xA5\xBB%1d(%03d\xA6~)", number - 99, year);
+    text.Format("EX劇本%1d(%03d年)", number - 99, year);
   else
-    text.Format("\xBC@\xA5\xBB%03d(%03d\xA6~)", number + 1, year);
+    text.Format("劇本%03d(%03d年)", number + 1, year);
   if (year < birthYear)
-    age = "---\xB7\xB3";
+    age = "---歲";
   else
-    age.Format("%3d\xB7\xB3", year - birthYear + 1);
+    age.Format("%3d歲", year - birthYear + 1);
   return text + age;
 }
 

@@ -14,7 +14,7 @@ IMPLEMENT_DYNAMIC(CStartupMeishouCollectionDlg, CStartupCollectionDlg)
 
 namespace {
 constexpr int kClose = 2;
-constexpr const char* kUnknown = "\xA1H\xA1H\xA1H";  // ？？？
+constexpr const char* kUnknown = "？？？";
 constexpr int kPageSlot = 10, kPercentSlot = 11;
 
 CItem* ItemAt(int index) {

@@ -5,7 +5,7 @@ IMPLEMENT_DYNCREATE(CStartupItemShoyuuBushouListDlg, CListDlgBase)
 namespace {
 // 性別 武力 智力 政治 魅力 史實
 constexpr BYTE kColumns[] = {52, 12, 15, 18, 21, 177};
-constexpr ListTabDef kTabs[] = {{6, kColumns, "\xA9\xD2\xA6\xB3\xAAZ\xB1N"}};  // 所有武將
+constexpr ListTabDef kTabs[] = {{6, kColumns, "所有武將"}};
 constexpr ListTabSet kTabSet = {1, kTabs, 2};
 }  // namespace
 

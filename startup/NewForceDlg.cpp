@@ -178,7 +178,7 @@ void CStartupNewKunshuDlg::ChooseCity() {
   for (int c = 0; data && c < 54; ++c)
     if (CToshi* city = data->GetToshi(c); IsValidToshi(city) && !IsValidKunshu(city->GetKunshu())) unowned.AddTail(city);
   // 新勢力%d
-  const CString label = FormatMessageText("\xB7s\xB6\xD5\xA4O%d", {m_force + 1});
+  const CString label = FormatMessageText("新勢力%d", {m_force + 1});
   const CString prompt = FormatMessageText(GetMessageText(34109, 0), {label});
   int city = -1;
   if (!GetChoosers().city || !GetChoosers().city(unowned, prompt, &city)) return;

@@ -27,7 +27,7 @@ void CStartupOfficerPickDlg::OnOK() {
   auto* officer = dynamic_cast<CBushou*>(chosen.GetHead());
   if (!IsValidBushou(officer)) return;
   CString question;
-  question.Format("%s\xA5\x69\xA5\x48\xB6\xDC\xA1\x48", officer->GetName());  // %s可以嗎？
+  question.Format("%s可以嗎？", officer->GetName());
   if (s_confirm && s_confirm(question)) CBushouListDlg::OnOK();
 }
 

@@ -103,11 +103,11 @@ void CStartupRetsudenEditDlg::OnOK() {
   m_edit.GetWindowText(edited);
   const RetsudenLayout result = LayoutRetsuden(edited, laidOut);
   if (result == RetsudenLayout::TooManyLines) {
-    Refuse("\xA6\x43\xB6\xC7\xB3\xCC\xA6\x68\xA5\x7C\xA6\xE6\xA1" "C");  // 列傳最多四行。
+    Refuse("列傳最多四行。");
     return;
   }
   if (result != RetsudenLayout::Ok || !IsChineseRetsuden(laidOut)) {
-    Refuse("\xBD\xD0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6\x72\xB2\xD5\xA6\xA8\xAA\xBA\xA6\x43\xB6\xC7\xA1" "C");  // 請使用中文字組成的列傳。
+    Refuse("請使用中文字組成的列傳。");
     return;
   }
   m_retsuden = laidOut;

@@ -131,8 +131,8 @@ BOOL CStartupSelectKunshuDlg::OnInitDialog() {
     // S%d %3d年%2d月 %s, the EX scenarios as EXS%d
     const CString heading =
         IsExScenarioNumber(c.number)
-            ? FormatMessageText("EXS%d %3d\xA6~%2d\xA4\xEB %s", {c.number - 99, c.startYear, c.startMonth, c.title})
-            : FormatMessageText("S%d %3d\xA6~%2d\xA4\xEB %s", {c.number + 1, c.startYear, c.startMonth, c.title});
+            ? FormatMessageText("EXS%d %3d年%2d月 %s", {c.number - 99, c.startYear, c.startMonth, c.title})
+            : FormatMessageText("S%d %3d年%2d月 %s", {c.number + 1, c.startYear, c.startMonth, c.title});
     AddPanelText(kHeading, heading, 0, 20, 400, DT_CENTER);
   }
 
@@ -296,7 +296,7 @@ void CStartupSelectKunshuDlg::ShowOfficerPanel(CBushou* officer) {
   if (!IsValidBushou(officer)) return;
   CString text;
   officer->GetRetsuden(text);
-  AddPanelFreeText(kOfficerPanel, text.IsEmpty() ? "\xA1@" : text.GetString(), 39, 31);
+  AddPanelFreeText(kOfficerPanel, text.IsEmpty() ? "　" : text.GetString(), 39, 31);
   AddPanelText(kOfficerPanel, officer->GetName(), 105, 12, 64, DT_CENTER);
 }
 

@@ -48,7 +48,7 @@ ScenarioEntry EntryOf(const CScenarioInfo& info, const CString& fileName) {
   e.year = info.GetStartYear();
   e.month = info.GetStartMonth();
   // S%d %d年%d月 %s
-  e.label = FormatMessageText("S%d %d\xA6~%d\xA4\xEB %s", {e.number + 1, e.year, e.month, e.title});
+  e.label = FormatMessageText("S%d %d年%d月 %s", {e.number + 1, e.year, e.month, e.title});
   e.readable = true;
   return e;
 }
@@ -70,7 +70,7 @@ std::vector<ScenarioEntry> BuildScenarioList() {
       list[j] = EntryOf(info, FormatScenarioFileName(j));
     } else {
       // 劇本%d讀取失敗。
-      const CString text = FormatMessageText("\xBC@\xA5\xBB%d\xC5\xAA\xA8\xFA\xA5\xA2\xB1\xD1\xA1" "C", {j + 1});
+      const CString text = FormatMessageText("劇本%d讀取失敗。", {j + 1});
       ShowGameMessageBox(text, MB_OK, 0);
     }
   }
@@ -180,7 +180,7 @@ void CStartupScenarioDlg::ShowRows() {
     if (image == kAddedRowImage) {
       row.SetTextColor(kRowTextColor, FALSE);
       // %3d　%3d年　%s
-      row.SetWindowText(FormatMessageText("%3d\xA1@%3d\xA6~\xA1@%s", {e.number + 1, e.year, e.title}));
+      row.SetWindowText(FormatMessageText("%3d　%3d年　%s", {e.number + 1, e.year, e.title}));
       row.SetImage(image, FALSE, TRUE);
     } else {
       row.SetWindowText("");

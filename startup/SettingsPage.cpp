@@ -150,8 +150,8 @@ BOOL CStartupConfigDlg::OnInitDialog() {
     // S%d　%3d年%2d月　%s / EXS%d　%3d年%2d月　%s
     m_scenarioLine.SetText(
         IsExScenarioNumber(c.number)
-            ? FormatMessageText("EXS%d\xA1@%3d\xA6~%2d\xA4\xEB\xA1@%s", {c.number - 99, c.startYear, c.startMonth, c.title})
-            : FormatMessageText("S%d\xA1@%3d\xA6~%2d\xA4\xEB\xA1@%s", {c.number + 1, c.startYear, c.startMonth, c.title}));
+            ? FormatMessageText("EXS%d　%3d年%2d月　%s", {c.number - 99, c.startYear, c.startMonth, c.title})
+            : FormatMessageText("S%d　%3d年%2d月　%s", {c.number + 1, c.startYear, c.startMonth, c.title}));
   }
   CGameData* data = GetActiveTavoDoc() ? GetGameDataOfDoc() : nullptr;
   CBushou* officer = data ? data->GetBushou(m_officer) : nullptr;
@@ -161,14 +161,14 @@ BOOL CStartupConfigDlg::OnInitDialog() {
     CToshi* own = officer->GetToshi();
     if (IsValidToshi(own)) {
       // %s　%s　身份：%s　所在：%s
-      m_officerLine.SetText(FormatMessageText("%s\xA1@%s\xA1@\xA8\xAD\xA5\xF7\xA1G%s\xA1@\xA9\xD2\xA6\x62\xA1G%s",
+      m_officerLine.SetText(FormatMessageText("%s　%s　身份：%s　所在：%s",
                                               {officer->GetName(), officer->GetAzana(), status, own->GetName()}));
     } else {
       // A waiting officer stays in no city: the city given to the page.
       CToshi* given = data->GetToshi(m_city);
-      m_officerLine.SetText(FormatMessageText("%s\xA1@%s\xA1@\xA8\xAD\xA5\xF7\xA1G%s\xA1@\xA9\xD2\xA6\x62: %s",
-                                              {officer->GetName(), officer->GetAzana(), status,
-                                               IsValidToshi(given) ? given->GetName() : ""}));
+      m_officerLine.SetText(FormatMessageText(
+          "%s　%s　身份：%s　所在: %s",
+          {officer->GetName(), officer->GetAzana(), status, IsValidToshi(given) ? given->GetName() : ""}));
     }
   }
   // The starting checks are fixed; only music and sound follow the profile.

@@ -17,25 +17,28 @@ struct PageInfo {
 };
 // 選擇劇本 / 選擇君主 / 遊戲設定 / 選擇都市 / 寶物收藏 / 名所收藏
 constexpr PageInfo kPages[] = {
-    {251, 2932, "\xBF\xEF\xBE\xDC\xBC\x40\xA5\xBB"}, {252, 2934, "\xBF\xEF\xBE\xDC\xA7\x67\xA5\x44"},
-    {253, 2923, "\xB9\x43\xC0\xB8\xB3\x5D\xA9\x77"}, {256, 2935, "\xBF\xEF\xBE\xDC\xB3\xA3\xA5\xAB"},
-    {277, 2937, "\xC4\x5F\xAA\xAB\xA6\xAC\xC2\xC3"}, {286, 2937, "\xA6\x57\xA9\xD2\xA6\xAC\xC2\xC3"},
+    {251, 2932, "選擇劇本"},
+    {252, 2934, "選擇君主"},
+    {253, 2923, "遊戲設定"},
+    {256, 2935, "選擇都市"},
+    {277, 2937, "寶物收藏"},
+    {286, 2937, "名所收藏"},
     // 新武將登錄 / 新武將編輯 / 親子關係 / 選擇肖像
-    {259, 2929, "\xB7\x73\xAA\x5A\xB1\x4E\xB5\x6E\xBF\xFD"},
-    {260, 2929, "\xB7\x73\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
-    {261, 2937, "\xBF\xCB\xA4\x6C\xC3\xF6\xAB\x59"},
-    {262, 2937, "\xBF\xEF\xBE\xDC\xA8\x76\xB9\xB3"},
+    {259, 2929, "新武將登錄"},
+    {260, 2929, "新武將編輯"},
+    {261, 2937, "親子關係"},
+    {262, 2937, "選擇肖像"},
     // 新寶物一覽 / 新寶物編輯 / 選擇寶物圖
-    {605, 2929, "\xB7\x73\xC4\x5F\xAA\xAB\xA4\x40\xC4\xFD"},
-    {604, 2922, "\xB7\x73\xC4\x5F\xAA\xAB\xBD\x73\xBF\xE8"},
-    {606, 2937, "\xBF\xEF\xBE\xDC\xC4\x5F\xAA\xAB\xB9\xCF"},
+    {605, 2929, "新寶物一覽"},
+    {604, 2922, "新寶物編輯"},
+    {606, 2937, "選擇寶物圖"},
     // 史實武將一覽 / 史實武將編輯 / 登錄武將編輯 / 事件回顧
-    {607, 2938, "\xA5\x76\xB9\xEA\xAA\x5A\xB1\x4E\xA4\x40\xC4\xFD"},
-    {610, 2921, "\xA5\x76\xB9\xEA\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
-    {608, 2930, "\xB5\x6E\xBF\xFD\xAA\x5A\xB1\x4E\xBD\x73\xBF\xE8"},
-    {611, 2927, "\xA8\xC6\xA5\xF3\xA6\x5E\xC5\x55"},
+    {607, 2938, "史實武將一覽"},
+    {610, 2921, "史實武將編輯"},
+    {608, 2930, "登錄武將編輯"},
+    {611, 2927, "事件回顧"},
     // 戰術模式
-    {616, 2931, "\xBE\xD4\xB3\x4E\xBC\xD2\xA6\xA1"},
+    {616, 2931, "戰術模式"},
 };
 static_assert(sizeof kPages / sizeof kPages[0] == static_cast<std::size_t>(StartupPage::Count));
 const PageInfo& Info(StartupPage page) {

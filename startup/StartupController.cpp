@@ -349,23 +349,18 @@ int CStartupController::QuickStartMenu() {
   QuickStartUi& ui = GetQuickStartUi();
   if (!ui.select) return -1;
   // 劇本１ … 劇本７, 劇本ＥＸＥＸ, 取消 (the second entry has no digit)
-  static const char* const kScenarios[] = {"\xBC\x40\xA5\xBB\xA2\xB0", "\xBC\x40\xA5\xBB",
-                                           "\xBC\x40\xA5\xBB\xA2\xB2", "\xBC\x40\xA5\xBB\xA2\xB3",
-                                           "\xBC\x40\xA5\xBB\xA2\xB4", "\xBC\x40\xA5\xBB\xA2\xB5",
-                                           "\xBC\x40\xA5\xBB\xA2\xB6", "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xD3\xA2\xE6",
-                                           "\xA8\xFA\xAE\xF8"};
-  static const char* const kEx[] = {"\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB0", "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB1",
-                                    "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB2", "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB3",
-                                    "\xBC\x40\xA5\xBB\xA2\xD3\xA2\xE6\xA2\xB4", "\xA8\xFA\xAE\xF8"};
-  static const char* const kSpeeds[] = {"\xB5\x75", "\xB4\xB6\xB3\x71", "\xB5\x4C\xAD\xAD\xA4\x6A"};
-  int n = ui.select("\xBF\xEF\xBE\xDC\xBC\x40\xA5\xBB", kScenarios, 9);  // 選擇劇本
+  static const char* const kScenarios[] = {"劇本１", "劇本",   "劇本３",       "劇本４", "劇本５",
+                                           "劇本６", "劇本７", "劇本ＥＸＥＸ", "取消"};
+  static const char* const kEx[] = {"劇本ＥＸ１", "劇本ＥＸ２", "劇本ＥＸ３", "劇本ＥＸ４", "劇本ＥＸ５", "取消"};
+  static const char* const kSpeeds[] = {"短", "普通", "無限大"};
+  int n = ui.select("選擇劇本", kScenarios, 9);
   if (n < 0 || n >= 8) return -1;
   if (n == 7) {
-    const int ex = ui.select("\xBD\xD5\xB8\x60\xB0\x54\xAE\xA7", kEx, 6);  // 調節訊息
+    const int ex = ui.select("調節訊息", kEx, 6);
     if (ex < 0 || ex >= 5) return -1;
     n = 100 + ex;
   }
-  switch (ui.select("\xBD\xD5\xB8\x60\xAB\x48\xAE\xA7", kSpeeds, 3)) {  // 調節信息
+  switch (ui.select("調節信息", kSpeeds, 3)) {
     case 0:
       m_options.SetSpeedShort();
       break;
@@ -391,9 +386,7 @@ void CStartupController::QuickStartPick(bool several) {
   int picked[8] = {};
   int count = 0;
   QuickStartUi& ui = GetQuickStartUi();
-  const char* caption = several ? "\xBD\xD0\xBF\xEF\xBE\xDC\xBE\xE1\xA5\xF4\xAA\x5A\xB1\x4E\xA1\x5D\xB3\xCC\xA6\x68"
-                                  "\x38\xA6\x57\xAA\x5A\xB1\x4E\xA1\x5E"      // 請選擇擔任武將（最多8名武將）
-                                : "\xBD\xD0\xBF\xEF\xBE\xDC\xBE\xE1\xA5\xF4\xAA\x5A\xB1\x4E\xA1\x43";  // 請選擇擔任武將。
+  const char* caption = several ? "請選擇擔任武將（最多8名武將）" : "請選擇擔任武將。";
   if (!ui.pickOfficers ||
       !ui.pickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1, picked, &count) ||
       count <= 0) {

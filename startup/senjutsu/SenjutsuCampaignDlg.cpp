@@ -168,7 +168,7 @@ void CSenjutsuCampaignDlg::ShowBattle(int battle, int slot) {
   if (!b || slot < 0 || slot >= kSlots) return;
   for (int s = 0; s < kSlots; ++s) m_battles[s].SetCheck(s == slot ? 1 : 0);
   m_battle = battle;
-  m_year.SetText(FormatMessageText("%d\xA6~", {b->GetYear()}));  // %d年
+  m_year.SetText(FormatMessageText("%d年", {b->GetYear()}));
   m_battleName.SetText(b->GetBattleName());
   CString description;
   b->GetDescription(description);
@@ -194,7 +194,7 @@ void CSenjutsuCampaignDlg::ShowOfficer() {
   m_portrait.ShowWindow(SW_SHOW);
   m_portrait.Invalidate();
   m_name.SetText(m_bushou->GetName());
-  static const char* const kRoles[3] = {"\xA5\x44\xAB\xD3", "\xB0\xD1\xAD\x78", "\xB3\xA1\xB6\xA4\xAA\xF8"};  // 主帥 參軍 部隊長
+  static const char* const kRoles[3] = {"主帥", "參軍", "部隊長"};
   int role = 2;
   if (m_bushou == r.GetOffSoudaishou() || m_bushou == r.GetDefSoudaishou())
     role = 0;
