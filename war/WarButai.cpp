@@ -14,10 +14,10 @@ namespace {
 constexpr int kBaseMobility[8] = {8, 8, 10, 9, 8, 8, 8, 7};
 constexpr int kAttackRange[8] = {1, 1, 1, 1, 2, 1, 1, 1};
 constexpr int kOrderPriority[8] = {3, 2, 1, 4, 3, 6, 6, 5};
-const char* const kOrderStateNames[6] = {"\xA2w\xA2w" /* ── */, "\xA7\xF0\xC0\xBB" /* 攻擊 */, "\xA8\xBE\xA6u" /* 防守 */, "\xA6\xFB\xBE\xDA" /* 佔據 */, "\xAB\xDD\xA9R" /* 待命 */, "\xB2\xBE\xB0\xCA" /* 移動 */};
-const char* const kRoleNames[3] = {"\xA5" "D\xAB\xD3" /* 主帥 */, "\xB0\xD1\xADx" /* 參軍 */, "\xB3\xA1\xB6\xA4\xAA\xF8" /* 部隊長 */};
-const char* const kDelegationTexts[4] = {"\xA4\xA3\xA5i" /* 不可 */, "\xA9" "e\xA5\xF4\xA4\xA4" /* 委任中 */, "\xA9" "e\xA5\xF4\xA4\xA4" /* 委任中 */, "\xA5i" /* 可 */};
-const char* const kInstructed = "\xAB\xFC\xA5\xDC\xA7\xB9\xB2\xA6" /* 指示完畢 */;
+const char* const kOrderStateNames[6] = {"──", "攻擊", "防守", "佔據", "待命", "移動"};
+const char* const kRoleNames[3] = {"主帥", "參軍", "部隊長"};
+const char* const kDelegationTexts[4] = {"不可", "委任中", "委任中", "可"};
+const char* const kInstructed = "指示完畢";
 constexpr int kMaxMerit = 60000;
 constexpr int kMaxStratagemPoints = 999;
 

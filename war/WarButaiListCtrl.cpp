@@ -10,10 +10,7 @@ CWarButaiListCtrl::CWarButaiListCtrl(const ListTabDef* tabs, int tabCount, const
 namespace {
 constexpr const char* kDash3 = "---";
 // Big5 of 主帥, 參軍, 部隊長.
-const char* const kRoles[3] = {
-    "\xA5"
-    "D\xAB\xD3",
-    "\xB0\xD1\xADx", "\xB3\xA1\xB6\xA4\xAA\xF8"};
+const char* const kRoles[3] = {"主帥", "參軍", "部隊長"};
 bool IsArmyKind(int k) { return k >= 0 && k <= 5; }
 }  // namespace
 

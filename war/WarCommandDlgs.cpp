@@ -27,7 +27,7 @@ constexpr int kCancel = 2;
 constexpr int kCancelPicture = 3421;
 constexpr int kCancelHelp = 33077;
 // Big5 of 取消.
-constexpr const char* kCancelCaption = "\xA8\xFA\xAE\xF8";
+constexpr const char* kCancelCaption = "取消";
 
 // The kinds behind the ids, for the plates' captions.
 int KindOf(int id) {
@@ -262,7 +262,7 @@ void CWarShoukanDlg::AfterButtons() {
     LOGFONT lf{};
     lf.lfHeight = -12;
     lf.lfWeight = FW_NORMAL;
-    std::strcpy(lf.lfFaceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+    std::strcpy(lf.lfFaceName, "細明體");
     if (!m_smallFont.CreateFontIndirect(&lf)) return;
   }
   for (int i = 0; i < 4; ++i)

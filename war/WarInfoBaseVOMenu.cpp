@@ -24,13 +24,13 @@ constexpr int kSideGauge = 1842, kPlayerGauge = 1852;  // ten pictures each
 constexpr COLORREF kAbilityBar = RGB(248, 0, 0);
 constexpr int kAbilityBarMax = 106;
 
-const char* const kTextArmy = "%s\xADx";            // %s軍
-const char* const kTextUnits = "\xB3\xA1\xB6\xA4";  // 部隊
-const char* const kTextSoldiers = "\xA4h\xA7L";     // 士兵
-const char* const kTextFood = "\xADx\xC2\xB3";      // 軍糧
-const char* const kTextMorale = "\xA4h\xAE\xF0";    // 士氣
-const char* const kTextHas = "\xA1\xB3";            // ○
-const char* const kTextHasNot = "\xA2\xAE";         // ╳
+const char* const kTextArmy = "%s軍";
+const char* const kTextUnits = "部隊";
+const char* const kTextSoldiers = "士兵";
+const char* const kTextFood = "軍糧";
+const char* const kTextMorale = "士氣";
+const char* const kTextHas = "○";
+const char* const kTextHasNot = "╳";
 
 const VOMenuItem kNoItems[] = {{-1, 0, 0, 0}};
 

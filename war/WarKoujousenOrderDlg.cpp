@@ -21,10 +21,10 @@ constexpr int kOrderMarkPicture = 3367;
 constexpr int kOrderOkPicture = 3543, kOrderCancelPicture = 3513, kOrderAllOnPicture = 3414, kOrderAllOffPicture = 3415;
 constexpr int kOrderRowStep = 32;
 // Big5 of 確定, 取消, 全部委任 and 全部指揮: the plain faces carry no words.
-constexpr const char* kOrderOkCaption = "\xBD\x54\xA9\x77";
-constexpr const char* kOrderCancelCaption = "\xA8\xFA\xAE\xF8";
-constexpr const char* kOrderAllOnCaption = "\xA5\xFE\xB3\xA1\xA9\x65\xA5\xF4";
-constexpr const char* kOrderAllOffCaption = "\xA5\xFE\xB3\xA1\xAB\xFC\xB4\xA7";
+constexpr const char* kOrderOkCaption = "確定";
+constexpr const char* kOrderCancelCaption = "取消";
+constexpr const char* kOrderAllOnCaption = "全部委任";
+constexpr const char* kOrderAllOffCaption = "全部指揮";
 constexpr COLORREF kOrderRowText = RGB(248, 248, 248);
 
 std::vector<ControlLayout> MakeOrderLayout() {

@@ -14,11 +14,10 @@
 #include "world/Toshi.h"
 
 namespace {
-const char* const kArmyKindNames[6] = {"\xA5\xBF\xB3W\xADx" /* 正規軍 */, "\xBCW\xB4\xA9\xADx" /* 增援軍 */, "\xA6@\xA6P\xADx" /* 共同軍 */, "\xA5\xBF\xB3W\xADx" /* 正規軍 */, "\xB1\xCF\xB4\xA9\xADx" /* 救援軍 */, "\xA4\xE4\xB4\xA9\xADx" /* 支援軍 */};
-const char* const kArmyKindLongNames[6] = {"\xA7\xF0\xC0\xBB\xA4\xE8\xA5\xBF\xB3W\xADx" /* 攻擊方正規軍 */, "\xA7\xF0\xC0\xBB\xA4\xE8\xBCW\xB4\xA9\xADx" /* 攻擊方增援軍 */, "\xA7\xF0\xC0\xBB\xA4\xE8\xA6@\xA6P\xADx" /* 攻擊方共同軍 */,
-                                           "\xA8\xBE\xA6u\xA4\xE8\xA5\xBF\xB3W\xADx" /* 防守方正規軍 */, "\xA8\xBE\xA6u\xA4\xE8\xB1\xCF\xB4\xA9\xADx" /* 防守方救援軍 */, "\xA8\xBE\xA6u\xA4\xE8\xA4\xE4\xB4\xA9\xADx" /* 防守方支援軍 */};
-const char* const kPlanNames[7] = {"\xA5\xBF\xAD\xB1\xAC\xF0\xAF}" /* 正面突破 */, "\xA8\xB1\xB0j\xA1" "E\xA5k" /* 迂迴‧右 */, "\xA8\xB1\xB0j\xA1" "E\xA5\xAA" /* 迂迴‧左 */, "\xA5]\xB3\xF2" /* 包圍 */, "\xAA\xEF\xC0\xBB" /* 迎擊 */, "\xA9_\xC5\xA7" /* 奇襲 */,
-                                   "\xA6u\xAB\xB0" /* 守城 */};
+const char* const kArmyKindNames[6] = {"正規軍", "增援軍", "共同軍", "正規軍", "救援軍", "支援軍"};
+const char* const kArmyKindLongNames[6] = {"攻擊方正規軍", "攻擊方增援軍", "攻擊方共同軍",
+                                           "防守方正規軍", "防守方救援軍", "防守方支援軍"};
+const char* const kPlanNames[7] = {"正面突破", "迂迴‧右", "迂迴‧左", "包圍", "迎擊", "奇襲", "守城"};
 
 bool IsKind(int k) { return k >= 0 && k < kWarArmyKinds; }
 // Index of an arrival base: kinds 1, 2, 4, 5.

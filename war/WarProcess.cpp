@@ -21,10 +21,10 @@ namespace {
 
 CWarYasenViewSeam* g_yasenView = nullptr;
 
-constexpr const char* kWordWar = "\xAAZ\xA4O";              // 武力
-constexpr const char* kWordIntelligence = "\xB4\xBC\xA4O";  // 智力
-constexpr const char* kLabelFormat = "%s\xAA\xBA%s";        // %s的%s
-constexpr const char* kSoldier = "\xA4h\xA7L";              // 士兵
+constexpr const char* kWordWar = "武力";
+constexpr const char* kWordIntelligence = "智力";
+constexpr const char* kLabelFormat = "%s的%s";
+constexpr const char* kSoldier = "士兵";
 constexpr int kSoldierPicture = 4248;
 constexpr int kCampaignCaptiveBattle = 2;
 constexpr int kCampaignAnswerer = 271;

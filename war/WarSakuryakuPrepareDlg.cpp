@@ -26,8 +26,8 @@ constexpr int kPrepOkPicture = 3543, kPrepCancelPicture = 3513;
 constexpr int kPrepFirstStrategy = 5;
 constexpr int kPrepFeatureRiver = 4;
 // Big5 of 確定 and 取消: the plain faces carry no words.
-constexpr const char* kPrepOkCaption = "\xBD\x54\xA9\x77";
-constexpr const char* kPrepCancelCaption = "\xA8\xFA\xAE\xF8";
+constexpr const char* kPrepOkCaption = "確定";
+constexpr const char* kPrepCancelCaption = "取消";
 constexpr COLORREF kPrepText = RGB(248, 248, 248);
 
 constexpr ControlLayout kPrepLayout[] = {

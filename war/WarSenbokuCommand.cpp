@@ -266,11 +266,7 @@ bool CWarSenbokuCommand::CanGrow(const CWarButai* target) const {
 void CWarSenbokuCommand::Grow(CWarButai* target) {
   CBushou* t = OfficerOf(target);
   if (!t) return;
-  static const char* const kWords[4] = {"\xAAZ\xA4O" /* 武力 */, "\xB4\xBC\xA4O" /* 智力 */,
-                                        "\xAC"
-                                        "F\xAAv" /* 政治 */,
-                                        "\xBE"
-                                        "y\xA4O" /* 魅力 */};
+  static const char* const kWords[4] = {"武力", "智力", "政治", "魅力"};
   std::vector<int> open;
   for (int i = 0; i < 4; ++i)
     if (t->GetBaseAbility(i) < 100) open.push_back(i);

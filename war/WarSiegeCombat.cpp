@@ -27,7 +27,7 @@ CWarSiegeViewSeam* g_siegeView = nullptr;
 constexpr int kLinesPerPage = 10;
 constexpr int kSoundWallDown = 29;
 // "%-8s　：　%5d　→　%5d"
-constexpr const char* kLossLine = "%-8s\xA1@\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
+constexpr const char* kLossLine = "%-8s　：　%5d　→　%5d";
 
 std::vector<CWarButai*> Units(const CWarButaiList& group) {
   std::vector<CWarButai*> out;

@@ -25,14 +25,14 @@ constexpr int kAssassinPicture = 7699;
 constexpr int kEdictPicture = 7700;
 
 // "傳令", "士兵", "刺客"
-constexpr const char* kMessengerName = "\xB6\xC7\xA5O";
-constexpr const char* kSoldierName = "\xA4h\xA7L";
-constexpr const char* kAssassinName = "\xA8\xEB\xAB\xC8";
+constexpr const char* kMessengerName = "傳令";
+constexpr const char* kSoldierName = "士兵";
+constexpr const char* kAssassinName = "刺客";
 // "增援", "救援", "共同", "支援"
-constexpr const char* kReinforceWord = "\xBCW\xB4\xA9";
-constexpr const char* kRescueWord = "\xB1\xCF\xB4\xA9";
-constexpr const char* kJointWord = "\xA6@\xA6P";
-constexpr const char* kSupportWord = "\xA4\xE4\xB4\xA9";
+constexpr const char* kReinforceWord = "增援";
+constexpr const char* kRescueWord = "救援";
+constexpr const char* kJointWord = "共同";
+constexpr const char* kSupportWord = "支援";
 
 CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 bool OnSide(const CWarButai* u, int kind) { return u && (kind <= 2 ? u->IsAttacker() : u->IsDefender()); }

@@ -3,9 +3,8 @@
 #include "engine/Random.h"
 
 namespace {
-const char* const kWeatherNames[5] = {"\xB4\xB8" /* 晴 */, "\xB3\xB1" /* 陰 */, "\xAB" "B" /* 雨 */, "\xBB\xA8\xAB" "B" /* 豪雨 */, "\xB3\xB7" /* 雪 */};
-const char* const kWindNames[9] = {"\xA5_" /* 北 */, "\xAA" "F\xA5_" /* 東北 */, "\xAA" "F" /* 東 */, "\xAA" "F\xABn" /* 東南 */, "\xABn" /* 南 */,
-                                   "\xA6\xE8\xABn" /* 西南 */, "\xA6\xE8" /* 西 */, "\xA6\xE8\xA5_" /* 西北 */, "\xB5L\xAD\xB7" /* 無風 */};
+const char* const kWeatherNames[5] = {"晴", "陰", "雨", "豪雨", "雪"};
+const char* const kWindNames[9] = {"北", "東北", "東", "東南", "南", "西南", "西", "西北", "無風"};
 
 // Per season, the upper bounds of a draw 0-99 for 西北, 北, 東北, 東, 東南, 南,
 // 西南, 西; the rest is calm.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kSoldier = "\xA4h\xA7L";  // 士兵
+constexpr const char* kSoldier = "士兵";
 constexpr int kSoldierPicture = 4247;
 constexpr std::uint32_t kSkillForcedMarch = 0x800;
 constexpr int kSoundForcedMarch = 40;

@@ -210,9 +210,10 @@ void CWarYasenProcess::Run() {
         }
         if (war->IsCampaignBattle()) {
           // 沒有可以操作的部隊\n玩家失敗
-          ShowMessage("\xA8\x53\xA6\xB3\xA5\x69\xA5\x48\xBE\xDE\xA7\x40\xAA\xBA\xB3\xA1\xB6\xA4\n"
-                      "\xAA\xB1\xAE\x61\xA5\xA2\xB1\xD1",
-                      -1);
+          ShowMessage(
+              "沒有可以操作的部隊\n"
+              "玩家失敗",
+              -1);
           m_state = kYasenTaskEnd;
           break;
         }

@@ -48,10 +48,10 @@ void PlaceWindow(CWnd* w, int x, int y, SIZE size) {
 }
 
 const DialogTemplate kPanelTemplates[] = {
-    {204, 0, 0, kButtonSize.cx, kButtonSize.cy, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16, "", nullptr, 0},
-    {213, 0, 0, kUnitSize.cx, kUnitSize.cy, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9", 16, "", nullptr, 0},
-    {214, 0, 0, kCitySize.cx, kCitySize.cy, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9", 16, "", nullptr, 0},
-    {215, 0, 0, kTerrainSize.cx, kTerrainSize.cy, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9", 16, "", nullptr, 0},
+    {204, 0, 0, kButtonSize.cx, kButtonSize.cy, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {213, 0, 0, kUnitSize.cx, kUnitSize.cy, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {214, 0, 0, kCitySize.cx, kCitySize.cy, WS_POPUP, "細明體", 16, "", nullptr, 0},
+    {215, 0, 0, kTerrainSize.cx, kTerrainSize.cy, WS_POPUP, "細明體", 16, "", nullptr, 0},
 };
 
 }  // namespace

@@ -18,8 +18,8 @@
 namespace {
 
 // "攻擊方", "防守方"
-constexpr const char* kAttackerSide = "\xA7\xF0\xC0\xBB\xA4\xE8";
-constexpr const char* kDefenderSide = "\xA8\xBE\xA6\x75\xA4\xE8";
+constexpr const char* kAttackerSide = "攻擊方";
+constexpr const char* kDefenderSide = "防守方";
 
 CBushou* OrderOfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
 

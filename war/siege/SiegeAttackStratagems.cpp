@@ -25,8 +25,8 @@ constexpr int kWaitSpeech = 87;
 constexpr int kFloodFeature = 4;
 constexpr long long kCityStoreCap = 3000000;
 // "%s的民眾", "民"
-constexpr const char* kPeopleOf = "%s\xAA\xBA\xA5\xC1\xB2\xB3";
-constexpr const char* kVillager = "\xA5\xC1";
+constexpr const char* kPeopleOf = "%s的民眾";
+constexpr const char* kVillager = "民";
 
 bool Valid(const CBushou* b) { return b && IsValidBushou(b); }
 

@@ -42,12 +42,12 @@ constexpr std::array<std::array<int, 2>, 8> kStratagemResults{
 CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 
 // "混亂", "叛變", "叛亂", "埋伏", "治療", "回復"
-constexpr const char* kNameKonran = "\xB2V\xB6\xC3";
-constexpr const char* kNameHanpen = "\xABq\xC5\xDC";
-constexpr const char* kNameHanran = "\xABq\xB6\xC3";
-constexpr const char* kNameMaifuku = "\xAEI\xA5\xF1";
-constexpr const char* kNameChiryou = "\xAAv\xC0\xF8";
-constexpr const char* kNameKaifuku = "\xA6^\xB4_";
+constexpr const char* kNameKonran = "混亂";
+constexpr const char* kNameHanpen = "叛變";
+constexpr const char* kNameHanran = "叛亂";
+constexpr const char* kNameMaifuku = "埋伏";
+constexpr const char* kNameChiryou = "治療";
+constexpr const char* kNameKaifuku = "回復";
 
 }  // namespace
 

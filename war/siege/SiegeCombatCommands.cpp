@@ -27,20 +27,19 @@ constexpr int kHistoryMask = 15;
 
 // "攻擊：%8s：%5d　→　%5d\n防守：%8s：%5d　→　%5d"
 constexpr const char* kVolleyLines =
-    "\xA7\xF0\xC0\xBB\xA1G%8s\xA1G%5d\xA1@\xA1\xF7\xA1@%5d\n"
-    "\xA8\xBE\xA6u\xA1G%8s\xA1G%5d\xA1@\xA1\xF7\xA1@%5d";
+    "攻擊：%8s：%5d　→　%5d\n"
+    "防守：%8s：%5d　→　%5d";
 // "攻擊：%-8s" and "防守：%-8s", the separator of the extra font (Big5
 // 0x8140), then "%5d　→　%5d".
 constexpr const char* kClashLines =
-    "\xA7\xF0\xC0\xBB\xA1G%-8s\x81@%5d\xA1@\xA1\xF7\xA1@%5d\n"
-    "\xA8\xBE\xA6u\xA1G%-8s\x81@%5d\xA1@\xA1\xF7\xA1@%5d";
+    "攻擊：%-8s\x81@%5d　→　%5d\n"
+    "防守：%-8s\x81@%5d　→　%5d";
 // "%s防禦度"
-constexpr const char* kWallLabel = "%s\xA8\xBE\xBFm\xAB\xD7";
+constexpr const char* kWallLabel = "%s防禦度";
 // "%-10s：　%4d　→　%4d"
-constexpr const char* kWallLine = "%-10s\xA1G\xA1@%4d\xA1@\xA1\xF7\xA1@%4d";
+constexpr const char* kWallLine = "%-10s：　%4d　→　%4d";
 // "%-10s：　%5d　→　%5d" twice
-constexpr const char* kWallCounterLines =
-    "%-10s\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d\n%-10s\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
+constexpr const char* kWallCounterLines = "%-10s：　%5d　→　%5d\n%-10s：　%5d　→　%5d";
 
 CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 const char* NameOf(const CWarButai* u) {

@@ -28,7 +28,7 @@ constexpr int kWaitSpeech = 87;
 constexpr int kSoundDrums = 9;
 constexpr int kSoundSally = 30;
 // "間者"
-constexpr const char* kSpy = "\xB6\xA1\xAA\xCC";
+constexpr const char* kSpy = "間者";
 
 bool Valid(const CBushou* b) { return b && IsValidBushou(b); }
 

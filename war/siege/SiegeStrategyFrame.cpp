@@ -12,8 +12,8 @@ namespace siegestrat {
 
 namespace {
 // "%-8s　：　%5d　→　%5d" and its form without the colon.
-constexpr const char* kLossLine = "%-8s\xA1@\xA1G\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
-constexpr const char* kLossLineBare = "%-8s\xA1@%5d\xA1@\xA1\xF7\xA1@%5d";
+constexpr const char* kLossLine = "%-8s　：　%5d　→　%5d";
+constexpr const char* kLossLineBare = "%-8s　%5d　→　%5d";
 constexpr int kLinesPerWindow = 10;
 long g_uses[60] = {};
 }  // namespace

@@ -272,11 +272,10 @@ BOOL CWarKoujousenPanelDlg::GetControlHelpText(int id, CString& text) {
 
 void CWarKoujousenPanelDlg::RegisterTemplates() {
   static const DialogTemplate kTemplates[] = {
-      {kOffOrder, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "\xB2\xD3\xA9\xFA\xC5\xE9" /* 細明體 */, 16,
-       "", nullptr, 0},
-      {kDefOrder, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "\xB2\xD3\xA9\xFA\xC5\xE9", 16, "", nullptr, 0},
-      {kOffButai, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "\xB2\xD3\xA9\xFA\xC5\xE9", 16, "", nullptr, 0},
-      {kDefButai, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "\xB2\xD3\xA9\xFA\xC5\xE9", 16, "", nullptr, 0},
+      {kOffOrder, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "細明體", 16, "", nullptr, 0},
+      {kDefOrder, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "細明體", 16, "", nullptr, 0},
+      {kOffButai, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "細明體", 16, "", nullptr, 0},
+      {kDefButai, 0, 0, kLayoutSize.cx, kLayoutSize.cy, WS_CHILD | 0x40, "細明體", 16, "", nullptr, 0},
   };
   RegisterDialogTemplates(kTemplates, 4);
 }

@@ -80,7 +80,7 @@ void EnableControl(CWnd& w, bool on) {
   if (w.m_hWnd) w.EnableWindow(on ? TRUE : FALSE);
 }
 
-const char kFace[] = "\xB2\xD3\xA9\xFA\xC5\xE9";  // 細明體
+const char kFace[] = "細明體";
 const DialogTemplate kTemplates[] = {
     {208, 0, 0, kTrapSize.cx, kTrapSize.cy, WS_POPUP, kFace, 16, "", nullptr, 0},
     {209, 0, 0, kAttackPlanSize.cx, kAttackPlanSize.cy, WS_CHILD, kFace, 16, "", nullptr, 0},
