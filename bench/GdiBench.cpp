@@ -57,10 +57,10 @@ BENCHMARK(BM_StretchBlt8To16);
 // A dialog line of Big5 text drawn transparently into an 8-bit picture.
 void BM_DrawTextLine(benchmark::State& state) {
   Section dst(400, 32, 8);
-  HFONT f = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 136, 0, 0, 0, 0, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+  HFONT f = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 136, 0, 0, 0, 0, "細明體");
   HGDIOBJ old = SelectObject(dst.dc, f);
   SetBkMode(dst.dc, TRANSPARENT);
-  const char text[] = "\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9 Version 1.0";  // 天樞記擴充強化版
+  const char text[] = "天樞記擴充強化版 Version 1.0";
   RECT r{0, 0, 400, 32};
   for (auto _ : state) DrawText(dst.dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
   SelectObject(dst.dc, old);

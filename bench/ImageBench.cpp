@@ -342,13 +342,9 @@ void BM_MessageBalloon(benchmark::State& state) {
   palette.CreateFromEntries(entries, 256);
   CMessageDIB balloon;
   const char* text =
-      "\xA5"
-      "D\xA4\xBD\xA1"
-      "A\xBC\xC4\xADx\xA4w\xA6\xDC\xAB\xB0\xA4U\xA1"
-      "C"  // 主公，敵軍已至城下。
+      "主公，敵軍已至城下。"
       "\n"
-      "\xBD\xD0\xB3t\xA7@\xA8M\xC2_\xA1"
-      "C"  // 請速作決斷。
+      "請速作決斷。"
       "\nTurn 12";
   const DWORD style = CMessageDIB::kRounded | CMessageDIB::kShadow | CMessageDIB::kPointer |
                       CMessageDIB::kPointerBottom | CMessageDIB::kPointerNear;

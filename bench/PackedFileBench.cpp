@@ -25,9 +25,7 @@ using tavo::tool::Bytes;
 // Message-like text: Big5 words with repeats, some numbers, line breaks.
 Bytes SampleText() {
   std::mt19937 rng(3);
-  const char* words[] = {"\xBC\x42\xB3\xC6", "\xC3\xF6\xA6\x48", "\xB1i\xAD\xB8",
-                         "\xA6\xA8\xB3\xA3", "\xAAZ\xB1N",       "\xA7\xF0\xA5\xB4",
-                         "\xA1\x43",         "\xA1\x41",         "\n"};
+  const char* words[] = {"劉備", "關劣", "張飛", "成都", "武將", "攻打", "。", "，", "\n"};
   Bytes out;
   while (out.size() < (1u << 20)) {
     const std::string w = words[rng() % 9];

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Officers with names, so that unit lines find someone.
   for (int id = 0; id < 40; ++id) {
     CBushou* b = doc->data->GetBushou(id * 13);
-    b->SetSei("\xA7\x64");
+    b->SetSei("吳");
     b->RebuildName();
   }
   SetGameDoc(doc);
