@@ -342,7 +342,6 @@ void CIkkiView::RefreshPanels() {
 CString CIkkiView::RoundLabelText(int round) {
   static const char* const kNumbers[5] = {"壹", "貳", "參", "肆", "伍"};
   if (round < 0 || round > 4) return CString();
-  // "%s／伍"
   return FormatMessageText("%s／伍", {kNumbers[round]});
 }
 

@@ -177,7 +177,6 @@ void CStartupNewKunshuDlg::ChooseCity() {
   CGameData* data = GetGameDataOfDoc();
   for (int c = 0; data && c < 54; ++c)
     if (CToshi* city = data->GetToshi(c); IsValidToshi(city) && !IsValidKunshu(city->GetKunshu())) unowned.AddTail(city);
-  // 新勢力%d
   const CString label = FormatMessageText("新勢力%d", {m_force + 1});
   const CString prompt = FormatMessageText(GetMessageText(34109, 0), {label});
   int city = -1;

@@ -47,7 +47,6 @@ ScenarioEntry EntryOf(const CScenarioInfo& info, const CString& fileName) {
   e.number = info.GetNumber();
   e.year = info.GetStartYear();
   e.month = info.GetStartMonth();
-  // S%d %d年%d月 %s
   e.label = FormatMessageText("S%d %d年%d月 %s", {e.number + 1, e.year, e.month, e.title});
   e.readable = true;
   return e;
@@ -69,7 +68,6 @@ std::vector<ScenarioEntry> BuildScenarioList() {
     if (info.Read()) {
       list[j] = EntryOf(info, FormatScenarioFileName(j));
     } else {
-      // 劇本%d讀取失敗。
       const CString text = FormatMessageText("劇本%d讀取失敗。", {j + 1});
       ShowGameMessageBox(text, MB_OK, 0);
     }
@@ -179,7 +177,6 @@ void CStartupScenarioDlg::ShowRows() {
     const int image = ScenarioRowImage(e.number);
     if (image == kAddedRowImage) {
       row.SetTextColor(kRowTextColor, FALSE);
-      // %3d　%3d年　%s
       row.SetWindowText(FormatMessageText("%3d　%3d年　%s", {e.number + 1, e.year, e.title}));
       row.SetImage(image, FALSE, TRUE);
     } else {

@@ -160,7 +160,6 @@ BOOL CStartupConfigDlg::OnInitDialog() {
     officer->GetColumnText(130, status);
     CToshi* own = officer->GetToshi();
     if (IsValidToshi(own)) {
-      // %s　%s　身份：%s　所在：%s
       m_officerLine.SetText(FormatMessageText("%s　%s　身份：%s　所在：%s",
                                               {officer->GetName(), officer->GetAzana(), status, own->GetName()}));
     } else {

@@ -37,7 +37,6 @@ constexpr PageInfo kPages[] = {
     {610, 2921, "史實武將編輯"},
     {608, 2930, "登錄武將編輯"},
     {611, 2927, "事件回顧"},
-    // 戰術模式
     {616, 2931, "戰術模式"},
 };
 static_assert(sizeof kPages / sizeof kPages[0] == static_cast<std::size_t>(StartupPage::Count));

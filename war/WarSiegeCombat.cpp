@@ -26,7 +26,6 @@ CWarSiegeViewSeam* g_siegeView = nullptr;
 
 constexpr int kLinesPerPage = 10;
 constexpr int kSoundWallDown = 29;
-// "%-8s　：　%5d　→　%5d"
 constexpr const char* kLossLine = "%-8s　：　%5d　→　%5d";
 
 std::vector<CWarButai*> Units(const CWarButaiList& group) {

@@ -24,7 +24,6 @@ constexpr int kHurryPicture = 11;
 constexpr int kAssassinPicture = 7699;
 constexpr int kEdictPicture = 7700;
 
-// "傳令", "士兵", "刺客"
 constexpr const char* kMessengerName = "傳令";
 constexpr const char* kSoldierName = "士兵";
 constexpr const char* kAssassinName = "刺客";

@@ -17,7 +17,6 @@
 
 namespace {
 
-// "攻擊方", "防守方"
 constexpr const char* kAttackerSide = "攻擊方";
 constexpr const char* kDefenderSide = "防守方";
 

@@ -24,7 +24,6 @@ constexpr int kVillagerFace = 4244;
 constexpr int kWaitSpeech = 87;
 constexpr int kFloodFeature = 4;
 constexpr long long kCityStoreCap = 3000000;
-// "%s的民眾", "民"
 constexpr const char* kPeopleOf = "%s的民眾";
 constexpr const char* kVillager = "民";
 

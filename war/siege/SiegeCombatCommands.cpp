@@ -25,20 +25,15 @@ constexpr std::uint32_t kSkillCounterShot = 1u << 4;   // 回射
 constexpr std::uint32_t kSkillFireArrows = 1u << 14;   // 火箭
 constexpr int kHistoryMask = 15;
 
-// "攻擊：%8s：%5d　→　%5d\n防守：%8s：%5d　→　%5d"
 constexpr const char* kVolleyLines =
     "攻擊：%8s：%5d　→　%5d\n"
     "防守：%8s：%5d　→　%5d";
-// "攻擊：%-8s" and "防守：%-8s", the separator of the extra font (Big5
-// 0x8140), then "%5d　→　%5d".
+// Between name and figures, the separator of the extra font (Big5 0x8140).
 constexpr const char* kClashLines =
     "攻擊：%-8s\x81@%5d　→　%5d\n"
     "防守：%-8s\x81@%5d　→　%5d";
-// "%s防禦度"
 constexpr const char* kWallLabel = "%s防禦度";
-// "%-10s：　%4d　→　%4d"
 constexpr const char* kWallLine = "%-10s：　%4d　→　%4d";
-// "%-10s：　%5d　→　%5d" twice
 constexpr const char* kWallCounterLines = "%-10s：　%5d　→　%5d\n%-10s：　%5d　→　%5d";
 
 CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }

@@ -27,7 +27,6 @@ constexpr int kSpyFace = 4247;
 constexpr int kWaitSpeech = 87;
 constexpr int kSoundDrums = 9;
 constexpr int kSoundSally = 30;
-// "間者"
 constexpr const char* kSpy = "間者";
 
 bool Valid(const CBushou* b) { return b && IsValidBushou(b); }

@@ -11,7 +11,6 @@
 namespace siegestrat {
 
 namespace {
-// "%-8s　：　%5d　→　%5d" and its form without the colon.
 constexpr const char* kLossLine = "%-8s　：　%5d　→　%5d";
 constexpr const char* kLossLineBare = "%-8s　%5d　→　%5d";
 constexpr int kLinesPerWindow = 10;
