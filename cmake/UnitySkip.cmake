@@ -70,6 +70,7 @@ set(TAVO_UNITY_SKIP
   commands/player/PersonalCommands.cpp
   commands/player/PersonalDialogs.cpp
   duel/IkkiRules.cpp
+  duel/IkkiView.cpp
   tests/app/ShellTest.cpp
   tests/war/OperationsPlayerTest.cpp
   tests/war/FieldStrategyDialogTest.cpp

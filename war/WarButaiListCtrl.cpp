@@ -9,7 +9,6 @@ CWarButaiListCtrl::CWarButaiListCtrl(const ListTabDef* tabs, int tabCount, const
 
 namespace {
 constexpr const char* kDash3 = "---";
-// Big5 of 主帥, 參軍, 部隊長.
 const char* const kRoles[3] = {"主帥", "參軍", "部隊長"};
 bool IsArmyKind(int k) { return k >= 0 && k <= 5; }
 }  // namespace

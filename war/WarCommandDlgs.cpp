@@ -26,7 +26,6 @@ namespace {
 constexpr int kCancel = 2;
 constexpr int kCancelPicture = 3421;
 constexpr int kCancelHelp = 33077;
-// Big5 of 取消.
 constexpr const char* kCancelCaption = "取消";
 
 // The kinds behind the ids, for the plates' captions.

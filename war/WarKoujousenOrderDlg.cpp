@@ -20,7 +20,7 @@ constexpr int kOrderStyle = 0x11003;
 constexpr int kOrderMarkPicture = 3367;
 constexpr int kOrderOkPicture = 3543, kOrderCancelPicture = 3513, kOrderAllOnPicture = 3414, kOrderAllOffPicture = 3415;
 constexpr int kOrderRowStep = 32;
-// Big5 of 確定, 取消, 全部委任 and 全部指揮: the plain faces carry no words.
+// Button captions: the plain faces carry no words.
 constexpr const char* kOrderOkCaption = "確定";
 constexpr const char* kOrderCancelCaption = "取消";
 constexpr const char* kOrderAllOnCaption = "全部委任";

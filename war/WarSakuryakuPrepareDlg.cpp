@@ -25,7 +25,7 @@ constexpr int kPrepStyle = 0x11003;
 constexpr int kPrepOkPicture = 3543, kPrepCancelPicture = 3513;
 constexpr int kPrepFirstStrategy = 5;
 constexpr int kPrepFeatureRiver = 4;
-// Big5 of 確定 and 取消: the plain faces carry no words.
+// Button captions: the plain faces carry no words.
 constexpr const char* kPrepOkCaption = "確定";
 constexpr const char* kPrepCancelCaption = "取消";
 constexpr COLORREF kPrepText = RGB(248, 248, 248);
