@@ -28,7 +28,7 @@ inline constexpr DialogControlTemplate kKunshuSelectControls[] = {
 inline constexpr DialogControlTemplate kToshiSelectControls[] = {
     {6630, "TAVO_MiddleMapToshiCtrl", 8, 8, 400, 360, kMapChild, "", 0},
     {6631, "Static", 424, 12, 32, 16, WS_VISIBLE, "", 0},
-    {6633, "Static", 518, 8, 24, 24, WS_VISIBLE, "", 0},
+    {6633, "Static", 464, 8, 24, 24, WS_VISIBLE, "", 0},
     {6634, "Static", 472, 48, 64, 16, WS_VISIBLE, "", 0},
     {6635, "Static", 472, 72, 64, 16, WS_VISIBLE, "", 0},
     {6636, "Static", 520, 96, 24, 16, WS_VISIBLE, "", 0},

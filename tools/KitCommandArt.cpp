@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/KitArt.h"
 #include "tools/KitCanvas.h"
 
 namespace tavo::tool {
@@ -16,7 +17,7 @@ using namespace canvas;
 constexpr BYTE Tint(int hue, int light) { return static_cast<BYTE>(16 + (hue % 23) * 10 + light); }
 
 constexpr int kHeikaImage = 3362;
-constexpr int kHeikaW = 72, kHeikaH = 24;
+constexpr int kHeikaW = 72, kHeikaH = 24, kHeikaRows = 9;
 
 // A dialog frame: a dark lacquer body in a gold rim. Its top 24 rows are the
 // title bar's resting look: the dialog paints its bright bar over them only
@@ -79,22 +80,28 @@ void DrawHeikaSign(Canvas& c, int kind, int x, int y, BYTE ink) {
   }
 }
 
-// The troop-kind button: row k holds kind k in the four button states.
+// The troop-kind button: row k holds kind k in the four button states, its
+// sign and its name; the last row is the empty button of a row without an
+// officer.
 GraphicFilePicture HeikaButton() {
-  Canvas c(kHeikaW * 4, kHeikaH * 8, kClear);
-  for (int kind = 0; kind < 8; ++kind)
+  static const char* const kNames[8] = {"步兵", "藤甲兵", "騎兵", "鐵騎兵", "弩兵", "井闌", "霹靂車", "象兵"};
+  Canvas c(kHeikaW * 4, kHeikaH * kHeikaRows, kClear);
+  art::Canvas text{c.pic.pixels.data(), c.pic.width, c.pic.height, c.pic.width};
+  for (int kind = 0; kind < kHeikaRows; ++kind)
     for (int state = 0; state < 4; ++state) {
       const int x = state * kHeikaW, y = kind * kHeikaH;
-      const bool pressed = state == 1, focused = state == 2, disabled = state == 3;
-      const BYTE body = disabled ? kGrey : Tint(kind * 3, 6);
+      const bool pressed = state == 1, focused = state == 2, disabled = state == 3, empty = kind == 8;
+      const BYTE body = disabled || empty ? kGrey : Tint(kind * 3, 6);
       c.Fill(x, y, kHeikaW, kHeikaH, body);
       c.Frame(x, y, kHeikaW, kHeikaH, pressed ? kBrown : focused ? kPaper : kGold);
       c.Frame(x + 1, y + 1, kHeikaW - 2, kHeikaH - 2, kBrown);
+      if (empty) continue;
       const int shift = pressed ? 1 : 0;
-      DrawHeikaSign(c, kind, x + 6 + shift, y + 4 + shift, disabled ? kDarkGrey : kInk);
-      // Pips name the kind's number beside its sign.
-      for (int p = 0; p <= kind; ++p)
-        c.Fill(x + 32 + shift + (p % 4) * 8, y + 6 + shift + (p / 4) * 7, 5, 5, disabled ? kDarkGrey : kBrown);
+      const BYTE ink = disabled ? kDarkGrey : kInk;
+      DrawHeikaSign(c, kind, x + 5 + shift, y + 4 + shift, ink);
+      const int room = kHeikaW - 28;
+      const int tw = art::TextWidth(kNames[kind], 12);
+      art::DrawText(text, x + 27 + (room - tw) / 2 + shift, y + (kHeikaH - 12) / 2 + shift, kNames[kind], 12, ink);
     }
   return c.pic;
 }
@@ -261,7 +268,7 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
     case 28:
       return PictureShape{64, 64, 1, false};
     case kHeikaImage:
-      return PictureShape{kHeikaW * 4, kHeikaH * 8, 4, true};
+      return PictureShape{kHeikaW * 4, kHeikaH * kHeikaRows, 4, true};
     case 3234:
     case 3235:
     case 3236:

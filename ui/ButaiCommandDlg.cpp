@@ -90,14 +90,17 @@ int NextUsableHeika(const CBushou* officer, int kind, int mask) {
 
 // ------------------------------------------------------------------ troop-kind button and rows
 
-CPhasedSprite* CHeikaButton::LoadImage(int imageId) { return CreatePhasedSprite(imageId, 8, 4, true, 216); }
+CPhasedSprite* CHeikaButton::LoadImage(int imageId) { return CreatePhasedSprite(imageId, 9, 4, true, 216); }
 
 BOOL CHeikaButton::GetStatePhase(const DRAWITEMSTRUCT* item, int* row, int* column) {
   if (!CDIBButton::GetStatePhase(item, row, column)) return FALSE;
-  if (m_heika >= 0 && m_heika <= 7)
+  // Past the eight kinds lies the empty button of a row without an officer.
+  if (m_heika >= 0 && m_heika <= 7) {
     *row = m_heika;
-  else
+  } else {
+    *row = 8;
     *column = 3;
+  }
   return TRUE;
 }
 
@@ -124,7 +127,7 @@ void CUnitRow::Update(int flags) {
   if (flags & kRowName) Text(m_name, valid ? b->GetName() : "");
   if (flags & kRowWar) number(m_war, valid ? b->GetWar() : 0);
   if (flags & kRowTraining) number(m_training, valid ? b->GetTraining() : 0);
-  if (flags & kRowHeika) m_heika.SetHeika(valid ? WordOf(b).GetHeika() : 0, TRUE);
+  if (flags & kRowHeika) m_heika.SetHeika(valid ? WordOf(b).GetHeika() : -1, TRUE);
   if (flags & kRowIntelligence) number(m_intelligence, valid ? b->GetIntelligence() : 0);
   if (flags & kRowSoldiers) number(m_soldiers, valid ? b->GetSoldiers() : 0);
 }
@@ -368,15 +371,16 @@ const ControlLayout* CMainArmyDlg::GetControlLayout() {
   static const ControlLayout* table = [] {
     static LayoutBuilder b;
     b.Add(kKindPictureId, 170, 20, 144, 16);
-    b.Add(kDestinationButtonId, 8, 80, 72, 24);
-    b.Add(kChooseUnitsId, 8, 112, 72, 24);
-    b.Add(kCommanderButtonId, 8, 152, 72, 24);
-    b.Add(kAdvisorButtonId, 8, 184, 72, 24);
-    b.Add(kDestinationNameId, 88, 84, 32, 16);
-    b.Add(kCommanderNameId, 88, 156, 64, 16);
-    b.Add(kAdvisorNameId, 88, 188, 64, 16);
-    b.Add(kHomeNameId, 120, 224, 32, 16);
-    b.Add(kFoodId, 16, 248, 136, 32);
+    // The buttons start under the city's picture (16, 40, 64 x 64).
+    b.Add(kDestinationButtonId, 8, 112, 72, 24);
+    b.Add(kChooseUnitsId, 8, 144, 72, 24);
+    b.Add(kCommanderButtonId, 8, 176, 72, 24);
+    b.Add(kAdvisorButtonId, 8, 208, 72, 24);
+    b.Add(kDestinationNameId, 88, 116, 32, 16);
+    b.Add(kCommanderNameId, 88, 180, 64, 16);
+    b.Add(kAdvisorNameId, 88, 212, 64, 16);
+    b.Add(kHomeNameId, 120, 240, 32, 16);
+    b.Add(kFoodId, 16, 264, 136, 32);
     for (int i = 0; i < kRows; ++i) {
       const int y = 116 + 32 * i;
       b.Add(kFirstBadgeId + i, 168, y - 4, 24, 24);
@@ -622,7 +626,7 @@ const ControlLayout* CAlliedArmyDlg::GetControlLayout() {
   static const ControlLayout* table = [] {
     static LayoutBuilder b;
     b.Add(kKindPictureId, 170, 20, 144, 16);
-    b.Add(kChooseUnitsId, 8, 80, 72, 24);
+    b.Add(kChooseUnitsId, 8, 112, 72, 24);
     b.Add(kHomeNameId, 120, 160, 32, 16);
     b.Add(kFoodId, 16, 184, 136, 32);
     for (int i = 0; i < kRows; ++i) {

@@ -420,7 +420,8 @@ BOOL CCityCommandDlg::OnInitDialog() {
     GetImageSize(&s, m_badgeImage);
     CRect r(0, 0, s.cx, s.cy);
     AlignRect(&r, &client, 6);
-    r.OffsetRect(-20, 20);
+    // Left of the help and close buttons, above the cost line.
+    r.OffsetRect(-76, 20);
     CreatePictureStatic(m_badge, "", r, kBadgeId, m_badgeImage, 1);
   } else {
     m_badgeImage = -1;

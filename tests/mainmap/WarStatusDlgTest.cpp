@@ -7,11 +7,32 @@
 #include "engine/MessageManager.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace {
 
 // A click in the middle of the map (dialog coordinates).
 const CPoint kOnMap(200, 200);
+
+// Runs its steps one per timer tick from a hidden window, so they run
+// inside a modal loop the game opens.
+class CReportWatcher : public CWnd {
+ public:
+  void OnTimer(UINT_PTR) override {
+    if (next < steps.size()) steps[next++]();
+  }
+  std::vector<std::function<void()>> steps;
+  std::size_t next = 0;
+};
+
+// A game process that only reports.
+class CWarReportingProcess : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+};
 
 }  // namespace
 
@@ -142,4 +163,71 @@ TEST_F(WarStatusDlgTest, SideLabelFollowsThePlayersSide) {
                          nullptr);
   EXPECT_STREQ(repelled.GetSideLabel(), label);
   EXPECT_STREQ(repelled.GetResultText(), "\xB1\xD1\xA5\x5F" /* 敗北 */);
+}
+
+// A war the player did not watch is reported through the game's own call:
+// the window opens modal over the game with the cities as indexes, and its
+// first picture shows both sides' marks on the darkened map; they blink
+// until the clash follows.
+TEST_F(WarStatusDlgTest, UnwatchedWarReportShowsBothSidesThroughTheGamesCall) {
+  Open();
+  Speed(15);
+  int attacking = -1, defended = -1;
+  for (int i = 0; i < 54 && defended < 0; ++i) {
+    CKunshu* owner = data_->GetToshi(i)->GetKunshu();
+    if (!IsValidKunshu(owner)) continue;
+    if (attacking < 0)
+      attacking = i;
+    else if (owner != data_->GetToshi(attacking)->GetKunshu())
+      defended = i;
+  }
+  ASSERT_GE(defended, 0);
+  // Each step reads the report's state and the colour on screen at the
+  // attacker's mark; a few steps in, the report is turned to the clash.
+  struct Seen {
+    int blink, phase, attackerMark, defenderMark;
+    std::vector<std::uint8_t> mark;
+  };
+  std::vector<Seen> seen;
+  bool opened = false;
+  CReportWatcher watcher;
+  for (int i = 0; i < 10; ++i)
+    watcher.steps.push_back([&] {
+      auto* dlg = dynamic_cast<CWarStatusDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+      if (!dlg) return;
+      opened = true;
+      CMiddleMapInformationCtrl& map = dlg->GetMap();
+      map.UpdateWindow();
+      CRect at(At(attacking), CSize(4, 4));
+      at.OffsetRect(-2, -2);
+      map.ClientToScreen(&at);
+      seen.push_back({map.GetBlinkState(), map.GetWarPhase(), map.GetDimImage(attacking), map.GetDimImage(defended),
+                      ScreenPicture(at).pixels});
+      if (seen.size() == 8) dlg->OnLButtonDown(0, kOnMap);
+      if (seen.size() == 10) dlg->OnCancel();
+    });
+  ASSERT_TRUE(watcher.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+  watcher.SetTimer(1, 100);
+  CWarReportingProcess process(doc_);
+  process.DoShowWarStatusEx("", attacking, defended, -1, -1, -1, nullptr, 1);
+  watcher.DestroyWindow();
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(seen.size(), 10u);
+  std::vector<std::uint8_t> shown, hidden;
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].phase, 0);
+    const bool off = seen[i].blink == 2;
+    EXPECT_EQ(seen[i].attackerMark, off ? -1 : 268);
+    EXPECT_EQ(seen[i].defenderMark, off ? -1 : 278);
+    (off ? hidden : shown) = seen[i].mark;
+  }
+  // The first picture already holds the marks, and they blink.
+  EXPECT_NE(seen[0].blink, 2);
+  ASSERT_FALSE(shown.empty());
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_NE(shown, hidden);
+  // The clash hides them.
+  EXPECT_EQ(seen[9].phase, 1);
+  EXPECT_EQ(seen[9].attackerMark, -1);
 }
