@@ -5,6 +5,7 @@ set(TAVO_UNITY_SKIP
   war/campaign/SenjutsuEventProcess.cpp
   war/field/FieldSceneCheck.cpp
   world/Item.cpp
+  platform/backend/sdl/SdlXConnection.cpp
   world/Kunshu.cpp
   world/Toshi.cpp
   world/Shuu.cpp

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/sys/Files.h"
+#include "platform/sys/SignalWake.h"
 
 namespace tavo::sys {
 
@@ -22,7 +23,10 @@ std::map<std::string, int>& Held() {
 
 std::atomic<bool> raiseRequested{false};
 
-void OnRaiseSignal(int) { raiseRequested.store(true); }
+void OnRaiseSignal(int) {
+  raiseRequested.store(true);
+  WakeFromSignal();  // a window waiting for input sees the request at once
+}
 
 std::string LockPath(const std::string& className) {
   std::string safe;
@@ -46,6 +50,7 @@ bool AcquireInstanceLock(const std::string& className) {
     // The pid only serves the raise request; the lock itself still holds.
   }
   Held()[className] = fd;
+  SignalWakeFd();
   struct sigaction sa{};
   sa.sa_handler = OnRaiseSignal;
   sigemptyset(&sa.sa_mask);

@@ -1,5 +1,6 @@
 // The file layer and the registry store.
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +16,9 @@
 #include "platform/mfc/File.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/InstanceLock.h"
 #include "platform/sys/Registry.h"
+#include "platform/sys/SignalWake.h"
 #include "tests/platform/WinTestSupport.h"
 
 extern char** environ;
@@ -533,6 +536,29 @@ TEST_F(SysInstance, SecondInstanceFindsTheFirstThroughFindWindow) {
   EXPECT_EQ(RunSecondInstance(), 0);
   DestroyWindow(frame);
   EXPECT_EQ(RunSecondInstance(), 1);
+}
+
+// A game waiting for input with no timer due sleeps until an event comes:
+// a second instance's request to come forward must end that sleep, once.
+TEST_F(SysInstance, ARaiseRequestWakesTheWaitForInputOnce) {
+  ASSERT_TRUE(tavo::sys::AcquireInstanceLock("TavoWakeTest"));
+  const int fd = tavo::sys::SignalWakeFd();
+  ASSERT_GE(fd, 0);
+  auto readable = [fd] {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1;
+  };
+  tavo::sys::DrainSignalWake();
+  EXPECT_FALSE(readable());
+  // Two requests before the wait wakes are one raise.
+  ASSERT_TRUE(tavo::sys::RequestRaise(::getpid()));
+  ASSERT_EQ(std::raise(SIGUSR1), 0);
+  EXPECT_TRUE(readable());
+  tavo::sys::DrainSignalWake();
+  EXPECT_FALSE(readable());
+  EXPECT_TRUE(tavo::sys::TakeRaiseRequest());
+  EXPECT_FALSE(tavo::sys::TakeRaiseRequest());
+  tavo::sys::ReleaseInstanceLock("TavoWakeTest");
 }
 
 TEST(SysInstanceProbe, DISABLED_SecondProcessLooksForTheGame) {

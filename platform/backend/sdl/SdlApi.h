@@ -14,7 +14,7 @@ namespace tavo::backend::sdl {
           X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_GetError) X(SDL_GetNumAudioDevices)          \
               X(SDL_GetTicks) X(SDL_GetWindowFlags) X(SDL_GetWindowSurface) X(SDL_Init) X(SDL_InitSubSystem)           \
                   X(SDL_LockAudioDevice) X(SDL_LockSurface) X(SDL_MapRGB) X(SDL_MinimizeWindow) X(SDL_OpenAudioDevice) \
-                      X(SDL_PauseAudioDevice) X(SDL_PollEvent) X(SDL_Quit) X(SDL_QuitSubSystem) X(SDL_RaiseWindow)     \
+                      X(SDL_PauseAudioDevice) X(SDL_PollEvent) X(SDL_PumpEvents) X(SDL_HasEvents) X(SDL_Quit) X(SDL_QuitSubSystem) X(SDL_RaiseWindow)     \
                           X(SDL_RestoreWindow) X(SDL_SetCursor) X(SDL_SetHint) X(SDL_SetTextInputRect)                 \
                               X(SDL_SetWindowFullscreen) X(SDL_SetWindowPosition) X(SDL_SetWindowSize)                 \
                                   X(SDL_SetWindowTitle) X(SDL_ShowCursor) X(SDL_StartTextInput) X(SDL_StopTextInput)   \

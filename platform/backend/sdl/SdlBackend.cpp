@@ -4,15 +4,20 @@
 // factor that fits the desktop, letterboxed in black. Under a software X
 // server this keeps memory low and a full frame within a few milliseconds.
 #include <dlfcn.h>
+#include <poll.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/sdl/SdlApi.h"
+#include "platform/backend/sdl/SdlXConnection.h"
+#include "platform/sys/SignalWake.h"
 #include "platform/win/Window.h"
 
 namespace tavo::backend {
@@ -37,6 +42,48 @@ void CatchLostXDisplay() {
   auto set = reinterpret_cast<Handler (*)(Handler)>(::dlsym(x11, "XSetIOErrorHandler"));
   if (set) set(&OnXConnectionLost);
   ::dlclose(x11);  // SDL holds the library open
+}
+
+// SDL's SIGINT and SIGTERM handlers only leave a quit for the next pump of
+// events; ours runs theirs and then ends the wait for input, so that a game
+// sleeping until the next event sees the quit at once.
+struct sigaction sdlSigint{}, sdlSigterm{};
+
+void ChainedQuitSignal(int sig, siginfo_t* info, void* context) {
+  const struct sigaction& theirs = sig == SIGINT ? sdlSigint : sdlSigterm;
+  if (theirs.sa_flags & SA_SIGINFO) {
+    if (theirs.sa_sigaction) theirs.sa_sigaction(sig, info, context);
+  } else if (theirs.sa_handler != SIG_DFL && theirs.sa_handler != SIG_IGN) {
+    theirs.sa_handler(sig);
+  }
+  tavo::sys::WakeFromSignal();
+}
+
+// Only over a handler of SDL's (not the default, not ignored): where SDL was
+// told to leave signals alone, the program's own answer stands.
+void ChainQuitSignals() {
+  tavo::sys::SignalWakeFd();
+  for (auto [sig, saved] : {std::pair{SIGINT, &sdlSigint}, std::pair{SIGTERM, &sdlSigterm}}) {
+    struct sigaction now{};
+    if (::sigaction(sig, nullptr, &now) != 0) continue;
+    const bool handled = (now.sa_flags & SA_SIGINFO) ? now.sa_sigaction != nullptr
+                                                     : now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN;
+    if (!handled || ((now.sa_flags & SA_SIGINFO) && now.sa_sigaction == &ChainedQuitSignal)) continue;
+    *saved = now;
+    struct sigaction ours = now;
+    ours.sa_flags |= SA_SIGINFO;
+    ours.sa_sigaction = &ChainedQuitSignal;
+    ::sigaction(sig, &ours, nullptr);
+  }
+}
+
+// Puts SDL's handlers back before SDL_Quit, which removes only its own.
+void UnchainQuitSignals() {
+  for (auto [sig, saved] : {std::pair{SIGINT, &sdlSigint}, std::pair{SIGTERM, &sdlSigterm}}) {
+    struct sigaction now{};
+    if (::sigaction(sig, nullptr, &now) == 0 && (now.sa_flags & SA_SIGINFO) && now.sa_sigaction == &ChainedQuitSignal)
+      ::sigaction(sig, saved, nullptr);
+  }
 }
 
 int ToVirtualKey(SDL_Keycode k) {
@@ -99,6 +146,7 @@ class SdlBackend : public Backend {
     for (auto* c : cursors_)
       if (c) Sdl().SDL_FreeCursor(c);
     if (imageCursor_) Sdl().SDL_FreeCursor(imageCursor_);
+    UnchainQuitSignals();
     Sdl().SDL_Quit();
   }
 
@@ -127,6 +175,7 @@ class SdlBackend : public Backend {
     }
     Sdl().SDL_StopTextInput();
     CatchLostXDisplay();
+    ChainQuitSignals();
     start_ = Sdl().SDL_GetTicks();
     return true;
   }
@@ -204,10 +253,24 @@ class SdlBackend : public Backend {
   }
 
   void Wait(int timeoutMs) override {
-    // A signal from a second instance may need to be seen: never sleep
-    // more than half a second at a time.
-    int t = timeoutMs < 0 ? 500 : std::min(timeoutMs, 500);
-    Sdl().SDL_WaitEventTimeout(nullptr, t);
+    const int wake = tavo::sys::SignalWakeFd();
+    if (window_ && xFd_ == kUnknownFd) xFd_ = sdl::XConnectionFd(window_);
+    if (!window_ || xFd_ < 0 || wake < 0) {
+      // SDL's own wait, which a signal does not end: a raise request from a
+      // second instance is seen within half a second.
+      int t = timeoutMs < 0 ? 500 : std::min(timeoutMs, 500);
+      Sdl().SDL_WaitEventTimeout(nullptr, t);
+      return;
+    }
+    // On X the wait sleeps on the connection, as SDL's does, and on the
+    // signals' pipe besides, for exactly the time asked. Events read off the
+    // connection since the last pump (while a frame went out) are taken into
+    // SDL's queue first: they would not wake the sleep.
+    Sdl().SDL_PumpEvents();
+    if (Sdl().SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    pollfd fds[2] = {{xFd_, POLLIN, 0}, {wake, POLLIN, 0}};
+    ::poll(fds, 2, timeoutMs < 0 ? -1 : timeoutMs);
+    tavo::sys::DrainSignalWake();
   }
 
   void Present(const Surface& screen, const RECT* rects, int count) override {
@@ -433,6 +496,8 @@ class SdlBackend : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  static constexpr int kUnknownFd = -2;
+  int xFd_ = kUnknownFd;  // the X connection's socket, -1 when not on X
   SDL_Surface* out_ = nullptr;
   int outW_ = 0, outH_ = 0;
   Uint32 outFormat_ = 0;
