@@ -44,8 +44,9 @@ function(tavo_big5 name)
       list(REMOVE_ITEM big5_srcs ${in})
       list(APPEND big5_srcs ${out})
     endif()
+    file(RELATIVE_PATH line_name ${CMAKE_BINARY_DIR} ${in})
     add_custom_command(OUTPUT ${out}
-      COMMAND ${Python3_EXECUTABLE} ${converter} --source ${in} ${out}
+      COMMAND ${Python3_EXECUTABLE} ${converter} --source ${in} ${out} ${line_name}
       DEPENDS ${in} ${converter}
       COMMENT "Big5 texts of ${rel}" VERBATIM)
   endforeach()

@@ -8,13 +8,13 @@ texts are Big5 bytes at run time.
 prints a C++ literal holding the Big5 (cp950) bytes of each argument, with
 the text itself as a trailing comment.
 
-    scripts/big5lit.py --source IN.cpp OUT.cpp
+    scripts/big5lit.py --source IN.cpp OUT.cpp [NAME]
 
 is what the build runs over the sources a folder lists as BIG5 in its
 tavo_library() call: OUT is IN with every plain narrow string and character
 literal written in Big5 escapes, so those sources hold their texts as they
 read. Comments, prefixed literals (u8"", L"" …) and everything else pass
-unchanged; a `#line` keeps the compiler's messages on IN. A character Big5
+unchanged; a `#line` keeps the compiler's messages on IN (named NAME). A character Big5
 cannot hold stops the build and names its line."""
 import os
 import sys
@@ -132,8 +132,12 @@ def convert_source(text: str) -> str:
 
 
 def main(argv) -> int:
-    if len(argv) == 4 and argv[1] == "--source":
+    if len(argv) in (4, 5) and argv[1] == "--source":
         src, dst = argv[2], argv[3]
+        # The name the compiler's messages give the copy: the original's path
+        # as the build passes it (relative to the build folder, so the copy's
+        # bytes, and the compiler cache's key, are the same in every checkout).
+        name = argv[4] if len(argv) == 5 else os.path.abspath(src)
         with open(src, encoding="utf-8") as f:
             text = f.read()
         try:
@@ -141,7 +145,7 @@ def main(argv) -> int:
         except SourceError as e:
             print(f"{src}: {e}", file=sys.stderr)
             return 1
-        escaped = os.path.abspath(src).replace("\\", "\\\\").replace('"', '\\"')
+        escaped = name.replace("\\", "\\\\").replace('"', '\\"')
         result = f'#line 1 "{escaped}"\n' + body
         os.makedirs(os.path.dirname(os.path.abspath(dst)), exist_ok=True)
         tmp = dst + ".tmp"
