@@ -41,6 +41,7 @@ BOOL CGameFile::Open(const char* name, UINT flags) {
   if (!writing) {
     fp_ = tavo::sys::OpenRegularStream(path, &error_);
     if (!fp_) return FALSE;
+    if (flags & modeUnbuffered) std::setvbuf(fp_, nullptr, _IONBF, 0);
     path_ = path;
     return TRUE;
   }

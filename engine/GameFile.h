@@ -25,6 +25,10 @@ class CGameFile {
     modeRead = 1,    // always added by Open
     modeWrite = 2,   // with modeRead: reading and writing
     modeCreate = 4,  // created, or emptied when it exists
+    // Reading without a stream buffer: for a file held open for long that
+    // is read in large pieces (a picture file), where a buffer per file
+    // would be held for nothing.
+    modeUnbuffered = 8,
   };
   enum SeekPosition { begin = SEEK_SET, current = SEEK_CUR, end = SEEK_END };
 

@@ -44,7 +44,8 @@ BOOL CGraphicFile::Open(const char* name) {
   Close();
   m_error.clear();
   const std::string shown = name ? name : "(null)";
-  if (!CGameFile::Open(name, modeRead))
+  // Open as long as the game runs and read a picture at a time.
+  if (!CGameFile::Open(name, modeRead | modeUnbuffered))
     return Refuse(GetErrorText().empty() ? "cannot open " + shown : GetErrorText()), FALSE;
   const std::int64_t length = GetLength();
   BYTE head[4];

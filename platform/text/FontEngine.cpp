@@ -1,9 +1,13 @@
 #include "platform/text/FontEngine.h"
 
 #include <fontconfig/fontconfig.h>
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +18,64 @@
 
 namespace text {
 
+// A font file read piece by piece through its descriptor. FreeType's own
+// file stream maps the whole file, and every glyph drawn then brings the
+// pages around it into the process: megabytes of the 20 MB collection for
+// one screen of text. Read this way, only the tables FreeType keeps (the
+// character map, the metrics, the index of the bitmap strikes: under a
+// megabyte) stay in memory. One open face at a time reads through it, and
+// the file outlives that face.
+class StreamedFontFile {
+ public:
+  explicit StreamedFontFile(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+    size_ = fd_ >= 0 ? static_cast<unsigned long>(st.st_size) : 0;
+  }
+  ~StreamedFontFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  StreamedFontFile(const StreamedFontFile&) = delete;
+  StreamedFontFile& operator=(const StreamedFontFile&) = delete;
+
+  FT_Face Open(FT_Library lib, long index) {
+    if (fd_ < 0) return nullptr;
+    stream_ = FT_StreamRec{};
+    stream_.size = size_;
+    stream_.descriptor.value = fd_;
+    stream_.read = &Read;
+    stream_.close = nullptr;  // the descriptor is ours
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &stream_;
+    FT_Face face = nullptr;
+    return FT_Open_Face(lib, &args, index, &face) == 0 ? face : nullptr;
+  }
+
+ private:
+  // A count of 0 is a seek: 0 when the offset lies within the file.
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    const int fd = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count) {
+      const ssize_t n = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<unsigned long>(n);
+    }
+    return done;
+  }
+
+  int fd_ = -1;
+  unsigned long size_ = 0;
+  FT_StreamRec stream_{};
+};
+
 namespace {
 
 constexpr const char* kFamily = "AR PL UMing TW";
@@ -21,37 +83,39 @@ constexpr const char* kFamily = "AR PL UMing TW";
 // Opens the face of a file whose family is kFamily, else face `fallback`.
 // The face at `fallback` is tried first: where the font was found, it is
 // the one, and the collection's other faces are never parsed.
-FT_Face OpenFace(FT_Library lib, const std::string& path, int fallback) {
-  FT_Face face = nullptr;
-  if (FT_New_Face(lib, path.c_str(), fallback, &face) == 0) {
+FT_Face OpenFace(FT_Library lib, StreamedFontFile& file, int fallback) {
+  FT_Face face = file.Open(lib, fallback);
+  if (face) {
     if (face->family_name && std::strcmp(face->family_name, kFamily) == 0) return face;
     FT_Done_Face(face);
   }
-  if (FT_New_Face(lib, path.c_str(), -1, &face) != 0) return nullptr;
+  face = file.Open(lib, -1);
+  if (!face) return nullptr;
   long count = face->num_faces;
   FT_Done_Face(face);
   for (long i = 0; i < count; ++i) {
-    if (FT_New_Face(lib, path.c_str(), i, &face) != 0) continue;
+    face = file.Open(lib, i);
+    if (!face) continue;
     if (face->family_name && std::strcmp(face->family_name, kFamily) == 0) return face;
     FT_Done_Face(face);
   }
-  if (FT_New_Face(lib, path.c_str(), fallback, &face) != 0) return nullptr;
-  return face;
+  return file.Open(lib, fallback);
 }
 
 // The index of the file's first face of kFamily; -1 without one.
 int FaceOfFamily(const char* path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return -1;
+  StreamedFontFile file(path);
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) return -1;
   int found = -1;
-  FT_Face face = nullptr;
-  if (FT_New_Face(lib, path, -1, &face) == 0) {
+  if (FT_Face face = file.Open(lib, -1)) {
     const long count = face->num_faces;
     FT_Done_Face(face);
     for (long i = 0; i < count && found < 0; ++i) {
-      if (FT_New_Face(lib, path, i, &face) != 0) continue;
+      face = file.Open(lib, i);
+      if (!face) continue;
       if (face->family_name && std::strcmp(face->family_name, kFamily) == 0) found = static_cast<int>(i);
       FT_Done_Face(face);
     }
@@ -135,6 +199,7 @@ std::string LocateMainFont(int* faceIndex) {
 
 struct FontEngine::Impl {
   FT_Library lib = nullptr;
+  std::unique_ptr<StreamedFontFile> mainFile;  // read by `main` while it lives
   FT_Face main = nullptr;
   FT_Face extra = nullptr;
   std::vector<std::uint8_t> extraBytes;  // the face reads from these while it lives
@@ -151,8 +216,14 @@ struct FontEngine::Impl {
     }
     int index = 0;
     path = LocateMainFont(&index);
-    if (!path.empty()) main = OpenFace(lib, path, index);
-    if (!main) path.clear();
+    if (!path.empty()) {
+      mainFile = std::make_unique<StreamedFontFile>(path);
+      main = OpenFace(lib, *mainFile, index);
+    }
+    if (!main) {
+      mainFile.reset();
+      path.clear();
+    }
   }
 };
 

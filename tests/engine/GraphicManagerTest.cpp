@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -183,6 +185,30 @@ TEST_F(GraphicManagerTest, EntryTableReadsWithoutAHeapBuffer) {
   ASSERT_TRUE(file.ReadImage(3, pixels.data()));
   EXPECT_EQ(pixels[2], Pixel(1823, 2));
   EXPECT_FALSE(file.ReadImage(45, pixels.data()));
+}
+
+// Every picture file stays open while the game runs: a stream buffer for
+// each (4 KB apiece, some 160 files) would be held for reads that are whole
+// pictures anyway. Files opened side by side grow the heap by their entry
+// tables only, and still read right.
+TEST_F(GraphicManagerTest, OpenPictureFilesHoldNoReadBuffer) {
+  constexpr int kFiles = 64;
+  std::vector<std::unique_ptr<CGraphicFile>> files;
+  files.reserve(kFiles);
+  const std::size_t before = mallinfo2().uordblks;
+  for (int i = 0; i < kFiles; ++i) {
+    auto file = std::make_unique<CGraphicFile>();
+    ASSERT_TRUE(file->Open("G_SG.gd")) << file->GetError();
+    std::vector<BYTE> pixels(4);
+    ASSERT_TRUE(file->ReadImage(i % 45, pixels.data()));
+    EXPECT_EQ(pixels[2], Pixel(1820 + i % 45, 2));
+    BYTE head[4];
+    ASSERT_EQ(file->ReadAt(0, head, 4), 4u);
+    EXPECT_EQ(head[0], 45);
+    files.push_back(std::move(file));
+  }
+  const std::size_t grown = mallinfo2().uordblks - before;
+  EXPECT_LT(grown / kFiles, 4096u);
 }
 
 TEST_F(GraphicManagerTest, HitsMoveToTheFrontWithoutReading) {

@@ -272,3 +272,28 @@ TEST(TextFont, ExtraCharacterFontThatCannotBeReadIsRefused) {
     EXPECT_LE(g->rows, 16);
   }
 }
+
+// The font is read piece by piece, never mapped whole: a mapped collection
+// brings the pages around every glyph drawn into the process, megabytes for
+// one screen of text. Glyphs of the bitmap strikes and of the outlines both
+// come out whole and the file is never in the process's map.
+TEST(TextFont, MainFontIsReadWithoutMappingTheFile) {
+  auto& engine = text::FontEngine::Instance();
+  if (!engine.Available()) GTEST_SKIP() << "AR PL UMing TW is not installed";
+  const std::string path = engine.FontPath();
+  for (int px : {12, 16, 40}) {
+    for (char32_t u : {U'天', U'樞', U'A'}) {
+      const text::Glyph* g = engine.GetGlyph(u, px);
+      ASSERT_NE(g, nullptr) << px;
+      EXPECT_GT(g->width, 0);
+      EXPECT_GT(g->rows, 0);
+      EXPECT_LE(g->rows, px + 2);
+      int ink = 0;
+      for (BYTE b : g->pixels) ink += b;
+      EXPECT_GT(ink, 0) << px;
+    }
+  }
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) EXPECT_EQ(line.find(path), std::string::npos) << line;
+}
