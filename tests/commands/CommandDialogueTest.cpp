@@ -177,7 +177,7 @@ TEST(CommandDialogue, CourtRequests) {
   w.gunshi->SetGunshiValue(300);
   w.scope.display.answers = {1};
   EXPECT_EQ(food.SelectBranch(13), 1);
-  EXPECT_EQ(w.scope.display.Lines().back(), "choice|M15090 0 #3000 #7000 #300");
+  EXPECT_EQ(w.scope.display.Lines().back(), "choice|M15090 0 #3000 #7000 #300|3");
   w.MakePlayer(w.ruler, 2);
   w.scope.display.answers = {-1};
   EXPECT_EQ(food.SelectBranch(14), 1) << "a closed box refuses";

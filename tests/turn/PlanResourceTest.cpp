@@ -87,7 +87,7 @@ TEST(PlanResources, ForcesAndCitiesChosenByName) {
   EXPECT_EQ(CCommandPlan::ChooseToshiFromList(cities, "which city"), a);
   EXPECT_EQ(CCommandPlan::ChooseToshiFromList(CToshiList(10), "none"), NoneToshi());
   EXPECT_EQ(CCommandPlan::ChooseKunshuFromList(CKunshuList(10), "none"), NoneKunshu());
-  const std::vector<std::string> asked = {"choice|which force", "choice|which city"};
+  const std::vector<std::string> asked = {"choice|which force|2", "choice|which city|2"};
   EXPECT_EQ(scope.display.Lines(), asked);
 }
 
