@@ -92,8 +92,8 @@ int CTavoDoc::AskChoice(const char* prompt, const std::vector<std::string>& item
   if (items.empty()) return kNothingChosen;
   const auto chosen = [&](int index) { return index >= 0 && index < static_cast<int>(items.size()) ? index : kNothingChosen; };
   if (IsDocDisplayInstalled()) return chosen(GetDocDisplay().AskChoice(m_currentDialog, prompt, items, 4313, 3356));
-  RecordBounded(displayLog, std::string("choice|") + (prompt ? prompt : "") + "|" + std::to_string(items.size()));
-  return chosen(NextAnswer(0));
+  presented.Record({"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}});
+  return chosen(presented.NextAnswer(0));
 }
 
 int CTavoDoc::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
@@ -148,13 +148,8 @@ int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& office
   chosen.RemoveAll();
   if (GetDocListChooser() && IsDocDisplayInstalled())
     return SelectBushouList(chosen, officers, maxSelection, caption, nullptr, 0, nullptr, 3, nullptr);
-  RecordBounded(doc.displayLog, std::string("officers|") + (caption ? caption : "") + "|" +
-                                    std::to_string(officers.GetCount()) + "|" + std::to_string(maxSelection));
-  int i = -1;
-  if (!doc.displayScript.empty()) {
-    i = doc.displayScript.front();
-    doc.displayScript.pop_front();
-  }
+  doc.presented.Record({"officers", PresentedText(caption), {}, {officers.GetCount(), maxSelection}});
+  const int i = doc.presented.NextAnswer(-1);
   if (i < 0 || i >= officers.GetCount()) return 0;
   chosen.AddTail(officers.GetAt(i));
   return 1;
@@ -190,8 +185,8 @@ void CTavoDoc::OnReassignPlayers() {
   if (IsDocDisplayInstalled()) {
     index = GetDocDisplay().AskChoice(nullptr, caption, items, 4313, 3356);
   } else {
-    RecordBounded(displayLog, std::string("choice|") + caption + "|" + std::to_string(items.size()));
-    index = NextAnswer(static_cast<int>(items.size()) - 1);
+    presented.Record({"choice", PresentedText(caption), {}, {static_cast<long>(items.size())}});
+    index = presented.NextAnswer(static_cast<int>(items.size()) - 1);
   }
   if (index < 0 || index >= static_cast<int>(items.size())) return;
 

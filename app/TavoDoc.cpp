@@ -374,12 +374,8 @@ int ChooseThrough(CGameObjectList& chosen, const CGameObjectList& list, int maxS
     return g_listChooser->ChooseFromList(chosen, list, maxSelection, caption, ids, count, tabName, parent);
   CGameDocLink* doc = GetGameDoc();
   if (!doc) return 0;
-  doc->displayLog.push_back(std::string(what) + "|" + Text(caption) + "|" + std::to_string(list.GetCount()));
-  int i = 0;
-  if (!doc->displayScript.empty()) {
-    i = doc->displayScript.front();
-    doc->displayScript.pop_front();
-  }
+  doc->presented.Record({what, Text(caption), {}, {list.GetCount()}});
+  const int i = doc->presented.NextAnswer(0);
   if (i < 0 || i >= list.GetCount()) return 0;
   chosen.AddTail(list.GetAt(i));
   return 1;

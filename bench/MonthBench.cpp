@@ -48,7 +48,7 @@ void BM_MonthWithoutContests(benchmark::State& state) {
     r->SetMonth(3);
     r->SetElapsedMonths(12);
     SetRandomSeed(4242);
-    display.log.clear();
+    display.ClearRecord();
     MonthRoot root;
     root.SetNext(new CMonthlyProcess(&root), 1);
     state.ResumeTiming();

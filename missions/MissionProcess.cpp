@@ -144,7 +144,7 @@ bool CMissionProcess::AskYes(const CString& text) {
   // takes on a mission nobody chose.
   if (auto* headless = dynamic_cast<CHeadlessTurnDisplay*>(&TurnDisplay()))
     if (headless->answers.empty()) {
-      headless->log.push_back(std::string("ask: ") + text.GetString() + " -> (none)");
+      headless->Record({"yesno", std::string(text.GetString()) + " -> (none)"});
       return false;
     }
   return TurnDisplay().AskYesNo(text.GetString()) == 1;

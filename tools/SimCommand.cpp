@@ -66,7 +66,7 @@ void PrintWars(const CSoakRun& run) {
 
 int Fail(CSoakRun& run, const std::string& why) {
   std::fprintf(stderr, "sim: %s\n", why.c_str());
-  for (const std::string& line : run.Display().lastLines) std::fprintf(stderr, "  %s\n", line.c_str());
+  for (const std::string& line : run.Display().LastLines()) std::fprintf(stderr, "  %s\n", line.c_str());
   return 1;
 }
 

@@ -117,22 +117,34 @@ bool CSoakRun::ReachedEnding() const {
   return false;
 }
 
-void CSoakDisplay::Note(const std::string& kind, const char* text, const std::string& who) {
-  const std::string told = std::string(": ") + (text ? text : "");
+namespace {
+// The run's report names both kinds of question alike.
+std::string SoakKind(const std::string& kind) { return kind == "yesno" || kind == "okcancel" ? "ask" : kind; }
+}  // namespace
+
+void CSoakDisplay::OnRecorded(const PresentedEntry& entry) {
   // Numbers and names vary; the kind and the head of a line are what it
   // tells, whoever says it.
-  ++counts[(kind + told).substr(0, 40)];
-  lastLines.push_back(kind + who + told);
-  if (lastLines.size() > kKeptLines) lastLines.pop_front();
+  ++counts[(SoakKind(entry.kind) + ": " + entry.text.value_or("")).substr(0, 40)];
+}
+
+std::vector<std::string> CSoakDisplay::LastLines() const {
+  const std::vector<PresentedEntry>& all = Entries();
+  std::vector<std::string> lines;
+  for (std::size_t i = all.size() > kKeptLines ? all.size() - kKeptLines : 0; i < all.size(); ++i) {
+    const PresentedEntry& e = all[i];
+    lines.push_back(SoakKind(e.kind) + (e.who.empty() ? "" : " " + e.who) + ": " + e.text.value_or(""));
+  }
+  return lines;
 }
 
 void CSoakDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
-  Note("speech", text, " " + std::to_string(speaker ? speaker->GetId() : -1));
+  Record({"speech", PresentedText(text), PresentedSpeaker(speaker)});
 }
-void CSoakDisplay::ShowNamedSpeech(const char* name, int, const char* text) {
-  Note("named", text, std::string(" ") + (name ? name : ""));
+void CSoakDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
+  Record({"named", PresentedText(text), PresentedText(name), {faceImageId}});
 }
-void CSoakDisplay::ShowMessage(const char* text, int, int, int) { Note("message", text); }
+void CSoakDisplay::ShowMessage(const char* text, int, int, int) { Record({"message", PresentedText(text)}); }
 
 CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();
@@ -178,17 +190,17 @@ CSoakRun::~CSoakRun() {
 }
 
 // Headless, a box that would wait for a click only leaves its line.
-void CSoakRun::ShowMessage(const char* text, int, int, int) { m_display.Note("box", text); }
+void CSoakRun::ShowMessage(const char* text, int, int, int) { m_display.Record({"box", PresentedText(text)}); }
 void CSoakRun::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
   m_display.ShowNamedSpeech(name, faceImageId, text);
 }
 bool CSoakRun::AskYesNo(const char* text) {
-  m_display.Note("ask", text);
-  return true;
+  m_display.Record({"yesno", PresentedText(text)});
+  return m_display.NextAnswer(1) != 0;
 }
 bool CSoakRun::AskOkCancel(const char* text) {
-  m_display.Note("ask", text);
-  return true;
+  m_display.Record({"okcancel", PresentedText(text)});
+  return m_display.NextAnswer(1) != 0;
 }
 
 void CSoakRun::CountAction(const CCommandNode& node, CTask* action, bool started) {

@@ -26,20 +26,23 @@ class CTask;
 
 namespace tavo::tool {
 
-// Counts each kind of line told to it and keeps only the last ones, so a
-// century costs no more memory than a month.
-class CSoakDisplay : public CTurnDisplay {
+// Records what it is told as the headless runs do, and counts each kind of
+// line over the whole run, so a century costs no more memory than the
+// bounded record.
+class CSoakDisplay : public CTurnDisplay, public CPresentationRecorder {
  public:
   static constexpr std::size_t kKeptLines = 40;
   void ShowBushouSpeech(CBushou* speaker, const char* text) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
   using CTurnDisplay::ShowMessage;
   void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
-  // A line of `kind`, counted by its kind and text; `who` said it.
-  void Note(const std::string& kind, const char* text, const std::string& who = "");
+  // The last kKeptLines entries as the run reports them ("kind who: text").
+  std::vector<std::string> LastLines() const;
 
-  std::map<std::string, long> counts;  // by kind and text
-  std::deque<std::string> lastLines;
+  std::map<std::string, long> counts;  // by kind and the head of the text
+
+ protected:
+  void OnRecorded(const PresentedEntry& entry) override;
 };
 
 // What the plans of one command index did over the run: the actions they

@@ -6,15 +6,6 @@
 namespace {
 CTurnDisplay g_silent;
 CTurnDisplay* g_display = &g_silent;
-
-int NextAnswer(std::deque<int>& answers, int fallback) {
-  if (answers.empty()) return fallback;
-  const int a = answers.front();
-  answers.pop_front();
-  return a;
-}
-
-std::string Id(const CBushou* b) { return b ? std::to_string(b->GetId()) : "-"; }
 }  // namespace
 
 CTurnDisplay& TurnDisplay() { return *g_display; }
@@ -33,41 +24,30 @@ void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
 }
 
 bool CHeadlessTurnDisplay::AskYesNo(const char* text) {
-  RecordBounded(log, std::string("ask:") + (text ? text : ""));
-  return NextAnswer(answers, 1) == 1;
+  Record({"yesno", PresentedText(text)});
+  return NextAnswer(1) == 1;
 }
 
 bool CHeadlessTurnDisplay::AskOkCancel(const char* text) {
-  RecordBounded(log, std::string("okcancel:") + (text ? text : ""));
-  return NextAnswer(answers, 1) == 1;
+  Record({"okcancel", PresentedText(text)});
+  return NextAnswer(1) == 1;
 }
 
 int CHeadlessTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
-  RecordBounded(log, std::string("choice:") + (prompt ? prompt : ""));
-  if (!choicesByName.empty()) {
-    const std::string name = choicesByName.front();
-    choicesByName.pop_front();
-    for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i] == name) return static_cast<int>(i);
-  }
-  const int a = NextAnswer(answers, 0);
-  return (a >= 0 && a < static_cast<int>(items.size())) ? a : kNothingChosen;
+  Record({"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}});
+  return NextChoice(items, 0);
 }
 
 void CHeadlessTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
-  RecordBounded(log, "speech:" + Id(speaker) + ":" + (text ? text : ""));
+  Record({"speech", PresentedText(text), PresentedSpeaker(speaker)});
 }
 
 void CHeadlessTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  RecordBounded(
-      log, std::string("named:") + (name ? name : "") + ":" + std::to_string(faceImageId) + ":" + (text ? text : ""));
+  Record({"named", PresentedText(text), PresentedText(name), {faceImageId}});
 }
 
-void CHeadlessTurnDisplay::ShowMessage(const char* text, int, int, int) {
-  RecordBounded(log, std::string("message:") + (text ? text : ""));
-}
+void CHeadlessTurnDisplay::ShowMessage(const char* text, int, int, int) { Record({"message", PresentedText(text)}); }
 
 void CHeadlessTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
-  RecordBounded(log, "report:" + Id(officer) + ":" + std::to_string(oldMerit) + ":" + std::to_string(oldFame) + ":" +
-                         std::to_string(waitCode));
+  Record({"report", std::nullopt, PresentedSpeaker(officer), {oldMerit, oldFame, waitCode}});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/GameDocLink.h"
+#include "world/PresentationRecorder.h"
 
 class CBushou;
 class CToshi;
@@ -43,10 +44,11 @@ CTurnDisplay* SetTurnDisplay(CTurnDisplay* display);
 // Whether a display other than the silent default is installed.
 bool IsTurnDisplayInstalled();
 
-// Headless: every call becomes a line of the log ("ask:", "speech:",
-// "message:", "named:", "report:", "acting:"); questions take the next
-// scripted answer, Yes (or the first item) when the script is used up.
-class CHeadlessTurnDisplay : public CTurnDisplay {
+// Headless: every call becomes an entry of the record ("yesno",
+// "okcancel", "choice", "speech", "named", "message", "report"); questions
+// take the next scripted answer, Yes (or the first item) when the script
+// is used up, and choices first take a scripted item text.
+class CHeadlessTurnDisplay : public CTurnDisplay, public CPresentationRecorder {
  public:
   bool IsReturnToTitle() override { return returnToTitle; }
   void SetActingBushou(CBushou* officer) override;
@@ -60,9 +62,5 @@ class CHeadlessTurnDisplay : public CTurnDisplay {
   void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) override;
 
   bool returnToTitle = false;
-  std::deque<int> answers;
-  // Choices answered by the item's text, before the numbered answers.
-  std::deque<std::string> choicesByName;
-  std::vector<std::string> log;
   std::vector<CBushou*> actingLog;  // every officer made the acting one, in order
 };

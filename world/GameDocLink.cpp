@@ -91,48 +91,38 @@ void ShowPlainMessage(const char* text) {
   if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 0, -1, 0x7FFFFFFF);
 }
 
-int CGameDocLink::NextAnswer(int fallback) {
-  if (displayScript.empty()) return fallback;
-  int v = displayScript.front();
-  displayScript.pop_front();
-  return v;
-}
-
 bool CGameDocLink::AskYesNo(const char* text) {
-  RecordBounded(displayLog, std::string("yesno|") + (text ? text : ""));
-  return NextAnswer(1) != 0;
+  presented.Record({"yesno", PresentedText(text)});
+  return presented.NextAnswer(1) != 0;
 }
 
 bool CGameDocLink::AskOkCancel(const char* text) {
-  RecordBounded(displayLog, std::string("okcancel|") + (text ? text : ""));
-  return NextAnswer(1) != 0;
+  presented.Record({"okcancel", PresentedText(text)});
+  return presented.NextAnswer(1) != 0;
 }
 
 CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
   (void)columns, (void)columnCount;
-  RecordBounded(displayLog, std::string("choose|") + (caption ? caption : "") + "|" + std::to_string(list.GetCount()));
-  int i = NextAnswer(0);
+  presented.Record({"choose", PresentedText(caption), {}, {list.GetCount()}});
+  int i = presented.NextAnswer(0);
   return (i >= 0 && i < list.GetCount()) ? list.GetAt(i) : NoneBushou();
 }
 
 int CGameDocLink::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
-  RecordBounded(displayLog, std::string("input|") + (prompt ? prompt : "") + "|" + std::to_string(bufferSize) + "|" +
-                                std::to_string(maxInput));
-  if (NextAnswer(0) != 1) return 0;
-  if (!inputScript.empty()) {
-    text = inputScript.front().c_str();
-    inputScript.pop_front();
-  }
+  presented.Record({"input", PresentedText(prompt), {}, {bufferSize, maxInput}});
+  if (presented.NextAnswer(0) != 1) return 0;
+  std::string typed;
+  if (presented.NextText(typed)) text = typed.c_str();
   return 1;
 }
 
 int CGameDocLink::ChangeBGM(int piece) {
-  RecordBounded(displayLog, "bgm|" + std::to_string(piece));
+  presented.Record({"bgm", std::nullopt, {}, {piece}});
   int old = bgm;
   bgm = piece;
   return old;
 }
 
 void CGameDocLink::ShowChronology(CBushou* b) {
-  RecordBounded(displayLog, "chronology|" + std::to_string(b ? b->GetId() : -1));
+  presented.Record({"chronology", std::nullopt, {}, {b ? b->GetId() : -1}});
 }

@@ -10,19 +10,12 @@
 
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"
+#include "world/PresentationRecorder.h"
 #include "world/Presenter.h"
 
 class CGameData;
 class CBushouList;
 
-// What the recorders of display calls keep: the most recent entries, so a
-// long game cannot grow them without end.
-constexpr std::size_t kRecordLimit = 4096;
-template <class T>
-void RecordBounded(std::vector<T>& log, T entry) {
-  if (log.size() >= kRecordLimit) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kRecordLimit / 2));
-  log.push_back(std::move(entry));
-}
 class CKunshuSuccession;
 
 // What the world needs of the game document. The application's document
@@ -39,15 +32,15 @@ class CGameDocLink : public CPresenter {
   virtual void SetAllDirty() {}
   // Questions, lists, input, music and scenes. Until the dialogs and the
   // scene player exist (and in headless runs) these record each call in
-  // `displayLog` and answer from `displayScript`, front first; an empty
-  // script answers Yes/OK, the first entry of a list and Cancel to input.
+  // `presented` and answer from its script, front first; an empty script
+  // answers Yes/OK, the first entry of a list and Cancel to input.
   bool AskYesNo(const char* text) override;
   bool AskOkCancel(const char* text) override;
   // A single-choice officer list with extra columns; none for Cancel. The
   // script answers with an index into the list (-1 Cancel).
   virtual CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount);
   // Text input: 1 with the typed text for OK, 0 for Cancel. A script answer
-  // of 1 takes the next entry of `inputScript`.
+  // of 1 takes the script's next text.
   virtual int InputText(const char* prompt, CString& text, int bufferSize, int maxInput);
   // Changes the music and answers the piece that played before.
   virtual int ChangeBGM(int piece);
@@ -62,14 +55,10 @@ class CGameDocLink : public CPresenter {
   // scene's order and speaks its lines through ShowNamedSpeech.
   virtual void PlayCouncilScene(CKunshuSuccession& council);
 
-  std::vector<std::string> displayLog;
-  std::deque<int> displayScript;
-  std::deque<std::string> inputScript;
+  // The stand-in's record of what it was asked and its script of answers.
+  CPresentationRecorder presented;
   int bgm = 0;
   bool gameOver = false;
-
- protected:
-  int NextAnswer(int fallback);
 };
 
 // The game document: the cached one, else what the finder installed by the

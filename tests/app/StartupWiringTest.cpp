@@ -129,7 +129,7 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_TRUE(doc->AskOkCancel("Run?"));
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
-  EXPECT_TRUE(doc->displayLog.empty());  // the recorder was not asked
+  EXPECT_TRUE(doc->presented.Lines().empty());  // the recorder was not asked
 
   // The save tasks' results open the document's message window, and they
   // hold the frame's Close command through the application.
@@ -172,7 +172,7 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_TRUE(Seen());
   ASSERT_EQ(GetDocDisplay().calls.size(), 1u);
   EXPECT_EQ(GetDocDisplay().calls[0].rfind("message A", 0), 0u);
-  EXPECT_TRUE(doc->displayLog.empty());
+  EXPECT_TRUE(doc->presented.Lines().empty());
 
   // Game over is the document flag that returns to the title, which the
   // command phase reads.
@@ -191,10 +191,10 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
   ASSERT_FALSE(IsDocDisplayInstalled());
   CTavoDoc doc;
-  doc.displayScript = {0, 1};
+  doc.presented.answers = {0, 1};
   EXPECT_FALSE(doc.AskYesNo("a"));
   EXPECT_TRUE(doc.AskOkCancel("b"));
-  EXPECT_EQ(doc.displayLog.size(), 2u);
+  EXPECT_EQ(doc.presented.Lines().size(), 2u);
 }
 
 TEST(DocumentDisplay, ADepartedOfficerLeavesTheDocument) {

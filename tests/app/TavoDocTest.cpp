@@ -178,7 +178,7 @@ TEST_F(TavoDocTest, LaterWindowsOpenThroughTheirHooks) {
   doc_->SetTurnBushou(officer);
   // Unset: the chronology is noted, the menu commands open nothing.
   doc_->ShowChronology(officer);
-  EXPECT_EQ(doc_->displayLog.back(), "chronology|3");
+  EXPECT_EQ(doc_->presented.Lines().back(), "chronology|3");
   doc_->OnCmdMsg(33107, 0);
   doc_->OnCmdMsg(33108, 0);
 
@@ -203,7 +203,7 @@ TEST_F(TavoDocTest, LaterWindowsOpenThroughTheirHooks) {
 TEST_F(TavoDocTest, ReassignmentOffersWhatTheSlotsAllow) {
   // Not busy, or not allowed: nothing is asked.
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_TRUE(doc_->displayLog.empty());
+  EXPECT_TRUE(doc_->presented.Lines().empty());
   MakeReassignable();
   CBushou* first = nullptr;
   for (int id = 0; !first; ++id)
@@ -213,35 +213,35 @@ TEST_F(TavoDocTest, ReassignmentOffersWhatTheSlotsAllow) {
 
   // With free slots and players: all four entries; "add" with the first
   // candidate.
-  doc_->displayScript = {0, 0};
+  doc_->presented.answers = {0, 0};
   doc_->OnCmdMsg(34503, 0);
-  ASSERT_EQ(doc_->displayLog.size(), 2u);
-  EXPECT_NE(doc_->displayLog[0].find("|4"), std::string::npos);
+  ASSERT_EQ(doc_->presented.Lines().size(), 2u);
+  EXPECT_NE(doc_->presented.Lines()[0].find("|4"), std::string::npos);
   EXPECT_EQ(Players().size(), before.size() + 1);
   CBushou* added = Players().back();
   EXPECT_TRUE(added->IsActive());
 
   // Hand one officer back: the turn officer, which the running task hears of.
   doc_->SetTurnBushou(added);
-  doc_->displayLog.clear();
+  doc_->presented.ClearRecord();
   // The list holds the player officers in officer order.
-  doc_->displayScript = {1, added->GetId() > first->GetId() ? 1 : 0};
+  doc_->presented.answers = {1, added->GetId() > first->GetId() ? 1 : 0};
   doc_->OnCmdMsg(34503, 0);
   EXPECT_FALSE(added->IsPlayer());
   EXPECT_EQ(Players().size(), before.size());
 
   // All to the computer, after the OK of the question.
-  doc_->displayLog.clear();
-  doc_->displayScript = {2, 1};
+  doc_->presented.ClearRecord();
+  doc_->presented.answers = {2, 1};
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_EQ(doc_->displayLog.back().rfind("okcancel|", 0), 0u);
+  EXPECT_EQ(doc_->presented.Lines().back().rfind("okcancel|", 0), 0u);
   EXPECT_TRUE(Players().empty());
 
   // No players left: "add" and "stop" only; stop changes nothing.
-  doc_->displayLog.clear();
-  doc_->displayScript = {1};
+  doc_->presented.ClearRecord();
+  doc_->presented.answers = {1};
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_NE(doc_->displayLog[0].find("|2"), std::string::npos);
+  EXPECT_NE(doc_->presented.Lines()[0].find("|2"), std::string::npos);
   EXPECT_TRUE(Players().empty());
 }
 
@@ -252,10 +252,10 @@ TEST_F(TavoDocTest, EightPlayersLeaveNothingToAdd) {
     if (!IsValidBushou(b) || !b->IsActive() || b->IsPlayer()) continue;
     Data().GetPlayer(slot++)->SetBushou(b);
   }
-  doc_->displayScript = {0};  // the first entry is now "hand over one"
+  doc_->presented.answers = {0};  // the first entry is now "hand over one"
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_NE(doc_->displayLog[0].find("|3"), std::string::npos);
-  EXPECT_EQ(doc_->displayLog[1].rfind("officers|", 0), 0u);
+  EXPECT_NE(doc_->presented.Lines()[0].find("|3"), std::string::npos);
+  EXPECT_EQ(doc_->presented.Lines()[1].rfind("officers|", 0), 0u);
 }
 
 TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
@@ -271,7 +271,7 @@ TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
       {{}, 0, kNothingChosen},      // nothing to choose
   };
   for (const Case& c : cases) {
-    doc_->displayScript = {c.answer};
+    doc_->presented.answers = {c.answer};
     EXPECT_EQ(doc_->AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
   }
 }
@@ -281,7 +281,7 @@ TEST_F(TavoDocTest, RecordersKeepOnlyTheLatestCalls) {
   EXPECT_LE(GetDocDisplay().calls.size(), kRecordLimit);
   EXPECT_EQ(GetDocDisplay().calls.back(), "picture " + std::to_string(3 * kRecordLimit - 1));
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) doc_->AskYesNo("?");
-  EXPECT_LE(doc_->displayLog.size(), kRecordLimit);
+  EXPECT_LE(doc_->presented.Lines().size(), kRecordLimit);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ struct Court : World {
   }
   bool Said(int id) const {
     const std::string m = "M" + std::to_string(id);
-    return std::any_of(scope.display.log.begin(), scope.display.log.end(),
+    const std::vector<std::string> lines = scope.display.Lines();
+    return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(m) != std::string::npos; });
   }
   CItem* item;

@@ -316,7 +316,7 @@ TEST(CityPlans, TradeSellsOrBuysOnlyWorthwhileAmounts) {
 int CountSpeeches(const CHeadlessTurnDisplay& display, int id) {
   const std::string key = "M" + std::to_string(id);
   int n = 0;
-  for (const std::string& line : display.log) n += line.rfind("speech:", 0) == 0 && line.find(key) != std::string::npos;
+  for (const std::string& line : display.Lines()) n += line.rfind("speech|", 0) == 0 && line.find(key) != std::string::npos;
   return n;
 }
 
@@ -335,7 +335,7 @@ TEST(CityPlans, AHumanStrategistHearsTheProposalAndWhyItStands) {
   } choice;
   int agreed = 0, overruled = 0;
   for (int i = 0; i < 3; ++i) {
-    t.scope.display.log.clear();
+    t.scope.display.ClearRecord();
     t.scope.display.answers = {i};
     const int r = plan->AskStrategistToPickActor(s, choice, plan->GetWorkers());
     ASSERT_NE(r, 0);

@@ -177,11 +177,11 @@ TEST(CommandDialogue, CourtRequests) {
   w.gunshi->SetGunshiValue(300);
   w.scope.display.answers = {1};
   EXPECT_EQ(food.SelectBranch(13), 1);
-  EXPECT_EQ(w.scope.display.log.back(), "choice:M15090 0 #3000 #7000 #300");
+  EXPECT_EQ(w.scope.display.Lines().back(), "choice|M15090 0 #3000 #7000 #300|3");
   w.MakePlayer(w.ruler, 2);
   w.scope.display.answers = {-1};
   EXPECT_EQ(food.SelectBranch(14), 1) << "a closed box refuses";
-  EXPECT_EQ(w.scope.display.log.back(), "ask:M35036 0 #3000 #7000");
+  EXPECT_EQ(w.scope.display.Lines().back(), "yesno|M35036 0 #3000 #7000");
 
   CChouteiDialogue audience(w.gen[0]);
   std::string name;

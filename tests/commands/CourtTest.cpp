@@ -32,7 +32,7 @@ struct Court : World {
   }
   CRank* Rank(int id) { return doc.Data().GetRank(id); }
   bool HasPart(const std::string& part) const {
-    for (const std::string& s : scope.display.log)
+    for (const std::string& s : scope.display.Lines())
       if (s.find(part) != std::string::npos) return true;
     return false;
   }
@@ -94,7 +94,7 @@ TEST(Court, AComputerForceBuysItsRankWithoutAScene) {
   EXPECT_EQ(w.home->GetGold(), 49000) << "the ruler's city pays the court";
   EXPECT_EQ(w.force->GetCourtContribution(), 2);
   EXPECT_GE(w.ruler->GetFame(), fame + 200) << "the rank's fame";
-  EXPECT_EQ(w.scope.display.log, std::vector<std::string>{"message:M35100 0 19"}) << "the grant alone is announced";
+  EXPECT_EQ(w.scope.display.Lines(), std::vector<std::string>{"message|M35100 0 19"}) << "the grant alone is announced";
   // The contribution never passes 250.
   Court v;
   v.force->SetRank(v.Rank(3));
@@ -118,7 +118,7 @@ TEST(Court, ThePlayersForceIsAskedOneRequestAndTheAnswerDecides) {
     w.force->SetGunshi(nullptr);
     w.scope.display.answers = {yes, yes, yes, yes};
     ASSERT_TRUE(w.Run(new CChouteiAction(&w.root, w.ruler, w.gen[0], 5000), 80));
-    EXPECT_EQ(w.HasPart("message:M35100"), yes == 1);
+    EXPECT_EQ(w.HasPart("message|M35100"), yes == 1);
     EXPECT_EQ(w.force->GetRank() == w.Rank(19), yes == 1) << yes;
   }
 }

@@ -45,7 +45,7 @@ struct Diplo : World {
   }
   bool RunAction(CTask* action) { return action->RunCheck(-1) && Run(action); }
   bool Logged(const std::string& part) const {
-    const auto& log = scope.display.log;
+    const auto& log = scope.display.Lines();
     return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
   CKunshu* target;
@@ -252,7 +252,7 @@ TEST(DiplomacyAction, WithoutAViewTheProviderStillDecides) {
   ASSERT_EQ(a->GetSuccessChance(), 0);
   ASSERT_TRUE(w.RunAction(a));
   EXPECT_EQ(w.force->GetAlliancePeriod(w.target), 0);
-  EXPECT_TRUE(w.Logged("message:M35104"));
+  EXPECT_TRUE(w.Logged("message|M35104"));
 
   // A human strategist who cancels the three answers gives no advice.
   Diplo v;
@@ -282,8 +282,8 @@ TEST(DiplomacyAction, ForecastAndActionDrawTheSameNumber) {
     SetAbility(w.gunshi, ABILITY_INTELLIGENCE, 100);
     CDoumeiAction forecast(nullptr, w.ruler, w.envoy, w.target, 5000, 10);
     ASSERT_TRUE(forecast.ConsultStrategist());
-    const bool foretold = w.Logged(":M15000");
-    ASSERT_TRUE(foretold || w.Logged(":M15010"));
+    const bool foretold = w.Logged("|M15000");
+    ASSERT_TRUE(foretold || w.Logged("|M15010"));
     w.tGunshi->SetGunshiValue(0);  // the ruler answers alone
     ASSERT_TRUE(w.RunAction(new CDoumeiAction(&w.root, w.ruler, w.envoy, w.target, 5000, 10)));
     EXPECT_EQ(w.force->IsAllied(w.target) != 0, foretold) << friendship;
@@ -375,8 +375,8 @@ TEST(DiplomacyAction, AnAcceptedSurrenderAbsorbsTheForce) {
   EXPECT_FALSE(IsValidKunshu(w.target));
   EXPECT_EQ(w.foreign->GetKunshu(), w.force);
   EXPECT_EQ(w.tRuler->GetKunshu(), w.force);
-  EXPECT_TRUE(w.Logged("ask:M35034 0"));
-  EXPECT_TRUE(w.Logged("message:M35096"));
+  EXPECT_TRUE(w.Logged("yesno|M35034 0"));
+  EXPECT_TRUE(w.Logged("message|M35096"));
   CHistoryList hist;
   w.doc.Data().GetGameRecord()->CollectHistory(w.tRuler, hist);
   std::vector<std::string> texts;

@@ -215,8 +215,8 @@ TEST(DiplomacyCommand, AJointAttackAsksBeforeReplacingTheAgreedOne) {
     script.gold = 5000;
     script.before = [&](CDiplomacyDlg& d) { dynamic_cast<CKyoudouDlg&>(d).ChooseCity(q); };
     ASSERT_TRUE(w.Run(w.Command(33603)));
-    ASSERT_FALSE(w.scope.display.log.empty());
-    EXPECT_EQ(w.scope.display.log.front(), "ask:M15077 4 1");
+    ASSERT_FALSE(w.scope.display.Lines().empty());
+    EXPECT_EQ(w.scope.display.Lines().front(), "yesno|M15077 4 1");
     EXPECT_EQ(script.modes.size(), yes ? 1u : 0u) << "No ends the command before its dialog";
     EXPECT_EQ(w.force->GetAttackTarget(), yes ? q : p);
   }
@@ -232,7 +232,7 @@ TEST(DiplomacyCommand, BreakingATreatyOfAJointAttackIsConfirmed) {
     w.scope.display.answers = {yes};
     DiploScript script;
     ASSERT_TRUE(w.Run(w.Command(33605)));
-    EXPECT_EQ(w.scope.display.log.front(), "ask:M15026 4 1");
+    EXPECT_EQ(w.scope.display.Lines().front(), "yesno|M15026 4 1");
     EXPECT_EQ(w.force->IsAllied(w.target) != 0, yes == 0);
     EXPECT_EQ(w.target->GetJointKunshu(), yes ? NoneKunshu() : w.force) << "the pact goes with the treaty";
   }
@@ -282,7 +282,7 @@ TEST(DiplomacyCommand, OnTheSampleWorld) {
   ASSERT_TRUE(run(new CDoumeiAction(&root, ra, ra, b, 10000, 12)));
   EXPECT_EQ(a->GetAlliancePeriod(b), 12);
   EXPECT_EQ(b->GetAlliancePeriod(a), 12);
-  EXPECT_TRUE(scope.display.log.empty()) << "nobody watches";
+  EXPECT_TRUE(scope.display.Lines().empty()) << "nobody watches";
 
   // A player's ruler sends a gift from the menu.
   CBushou* rc = c->GetRulerBushou();

@@ -91,8 +91,8 @@ TEST(DiplomacyDialog, TheStrategistSpeaksOnNewChoicesOnly) {
   EXPECT_EQ(alliance.GetForecastCount(), 1) << "the sliders do not ask again";
   alliance.ChooseEnvoy(alliance.GetParticipants().GetAt(2));
   EXPECT_EQ(alliance.GetForecastCount(), 2);
-  const auto& log = w.scope.display.log;
-  EXPECT_TRUE(log.back().find(":M15000") != std::string::npos || log.back().find(":M15010") != std::string::npos);
+  const auto& log = w.scope.display.Lines();
+  EXPECT_TRUE(log.back().find("|M15000") != std::string::npos || log.back().find("|M15010") != std::string::npos);
 
   CShishaDlg gift(w.ruler, w.home, three, w.Forces({w.target, w.third}), nullptr);
   gift.InitChoice();

@@ -125,7 +125,7 @@ TEST(DomesticAction, TheComputerBuildsTheFiveDirectlyAndTheyWorkSilently) {
       EXPECT_EQ(w.city->GetPublicOrder() < order, c.ordersDown);
     }
     EXPECT_EQ(w.city->GetGold(), 980);
-    EXPECT_TRUE(w.scope.display.log.empty()) << w.scope.display.log.front();
+    EXPECT_TRUE(w.scope.display.Lines().empty()) << w.scope.display.Lines().front();
     EXPECT_TRUE(w.doc.shownMessages.empty());
   }
 }
@@ -134,7 +134,7 @@ TEST(DomesticAction, AHumanPartyHearsTheSpeechesAndReports) {
   World w;
   w.MakePlayer(w.gov);
   ASSERT_TRUE(w.Run(new CShougyouAction(&w.root, w.gov, w.List({w.gen[0]}))));
-  const auto& log = w.scope.display.log;
+  const auto& log = w.scope.display.Lines();
   EXPECT_TRUE(Logged(log, "M11013")) << "the best participant's closing line";
   EXPECT_TRUE(w.gov->TestPlayerFlag4000()) << "the leader's work mark";
   EXPECT_FALSE(w.gov->TestPlayerFlag1000());
@@ -186,6 +186,6 @@ TEST(DomesticAction, AHumanParticipantWhoSaysNoIsLeftOut) {
   EXPECT_FALSE(w.gen[1]->IsActionLocked());
   EXPECT_EQ(w.gov->GetIntimacy(w.gen[1]), 50);
   EXPECT_EQ(w.city->GetGold(), 990);
-  EXPECT_TRUE(Logged(w.scope.display.log, "M3006"));
-  EXPECT_TRUE(Logged(w.scope.display.log, "M3009"));
+  EXPECT_TRUE(Logged(w.scope.display.Lines(), "M3006"));
+  EXPECT_TRUE(Logged(w.scope.display.Lines(), "M3009"));
 }

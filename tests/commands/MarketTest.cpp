@@ -219,5 +219,5 @@ TEST(Market, TheComputerTradesSilently) {
   ASSERT_TRUE(w.Run(sell));
   EXPECT_EQ(w.city->GetFood(), 400);
   EXPECT_EQ(w.city->GetGold(), 1050);
-  EXPECT_TRUE(w.scope.display.log.empty());
+  EXPECT_TRUE(w.scope.display.Lines().empty());
 }

@@ -93,7 +93,7 @@ TEST(MilitaryAction, RecruitsCostGoldFoodPeopleAndOrder) {
     EXPECT_EQ(w.city->GetPopulation(), 399900) << "the people are counted in hundreds";
     EXPECT_EQ(w.city->GetReserveTroops(), 10011);
     EXPECT_TRUE(w.city->IsConscripted());
-    EXPECT_TRUE(w.scope.display.log.empty()) << "computer officers raise troops silently";
+    EXPECT_TRUE(w.scope.display.Lines().empty()) << "computer officers raise troops silently";
   }
   // The same month the city raises no more.
   Barracks w;
@@ -164,14 +164,14 @@ TEST(MilitaryAction, HumanOfficersHearOfTheirTroops) {
   Edit(w.gen[2], 4000, 60);
   ASSERT_TRUE(w.Run(new CChouheiAction(&w.root, w.gov, w.gen[0], 20, w.List({w.gen[1], w.gen[2]}))));
   const auto has = [&](const std::string& prefix) {
-    for (const std::string& s : w.scope.display.log)
+    for (const std::string& s : w.scope.display.Lines())
       if (s.rfind(prefix, 0) == 0) return true;
     return false;
   };
-  EXPECT_TRUE(has("speech:2:M3111")) << "the executor tells the player's governor";
-  EXPECT_TRUE(has("message:M3113")) << "an emptied unit";
+  EXPECT_TRUE(has("speech|2|M3111")) << "the executor tells the player's governor";
+  EXPECT_TRUE(has("message|M3113")) << "an emptied unit";
   int messages = 0;
-  for (const std::string& s : w.scope.display.log) messages += s.rfind("message:", 0) == 0;
+  for (const std::string& s : w.scope.display.Lines()) messages += s.rfind("message|", 0) == 0;
   EXPECT_EQ(messages, 1) << "no word for an unchanged unit";
 }
 
@@ -207,11 +207,11 @@ TEST(MilitaryAction, TrainingGain) {
       b->SetActionPoints(200);
     }
     w.gen[0]->SetIntimacy(w.gen[2], 80);
-    w.scope.display.log.clear();
+    w.scope.display.ClearRecord();
     ASSERT_TRUE(w.Run(new CKunrenAction(&w.root, w.gov, w.List({w.gen[0], w.gen[2]}))));
     const int gain = w.gen[0]->GetTraining() - 50;
     bool helper = false;
-    for (const std::string& s : w.scope.display.log) helper |= s.find("M25050") != std::string::npos;
+    for (const std::string& s : w.scope.display.Lines()) helper |= s.find("M25050") != std::string::npos;
     if (helper) {
       helped.insert(gain);
     } else {

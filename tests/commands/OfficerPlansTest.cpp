@@ -714,13 +714,13 @@ TEST(BefriendPlan, TheComputersVisitAsksTheHumanOfficer) {
     w.courtier->SetIntimacy(w.player, 100);
     w.scope.display.answers.push_back(answer);
     SetRandomSeed(16);
-    for (int i = 0; i < 40 && w.scope.display.log.empty(); ++i)
+    for (int i = 0; i < 40 && w.scope.display.Lines().empty(); ++i)
       ASSERT_TRUE(w.Run(new CBefriendPlan(&w.root, w.courtier)));
-    const std::vector<std::string>& log = w.scope.display.log;
+    const std::vector<std::string>& log = w.scope.display.Lines();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0].rfind("ask:M14037 40 41", 0), 0u) << "the player is asked to receive the visitor";
+    EXPECT_EQ(log[0].rfind("yesno|M14037 40 41", 0), 0u) << "the player is asked to receive the visitor";
     bool refusalSaid = false;
-    for (const std::string& line : log) refusalSaid |= line.rfind("message:M14053", 0) == 0;
+    for (const std::string& line : log) refusalSaid |= line.rfind("message|M14053", 0) == 0;
     EXPECT_EQ(refusalSaid, answer == 0);
   }
 }

@@ -34,14 +34,14 @@ struct Patrol : World {
     return std::find(m.begin(), m.end(), id) != m.end();
   }
   bool Asked() const {
-    for (const std::string& line : scope.display.log)
-      if (line.rfind("ask:", 0) == 0) return true;
+    for (const std::string& line : scope.display.Lines())
+      if (line.rfind("yesno|", 0) == 0) return true;
     return false;
   }
   // One patrol of `a` from a clean log; the encounters that opened.
   std::vector<int> Walk(CBushou* a) {
     doc.services.messages.clear();
-    scope.display.log.clear();
+    scope.display.ClearRecord();
     a->SetActionPoints(200);
     CPatrolAction* action = new CPatrolAction(&root, a);
     EXPECT_TRUE(action->RunCheck(-1));

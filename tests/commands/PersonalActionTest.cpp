@@ -46,7 +46,7 @@ struct Personal : World {
     return seen;
   }
   bool Logged(const std::string& part) const {
-    for (const std::string& line : scope.display.log)
+    for (const std::string& line : scope.display.Lines())
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
@@ -233,7 +233,7 @@ TEST(Property, DonationBonusAndTheTreasurysCap) {
   EXPECT_EQ(g->GetGold(), 1);
   EXPECT_EQ(g->GetMerit(), 1);
   EXPECT_EQ(g->GetFame(), 1);
-  EXPECT_TRUE(w.Logged("report:"));
+  EXPECT_TRUE(w.Logged("report|"));
 
   w.MakePlayer(w.ruler, 1);
   w.ruler->SetGold(5000);
@@ -324,7 +324,7 @@ TEST(ItemTrade, PricesForTheTraderAndBuying) {
   EXPECT_EQ(sword->GetHolder(), b);
   EXPECT_FALSE(sword->IsOnSale());
   EXPECT_EQ(b->GetGold(), 1000);
-  EXPECT_TRUE(w.Logged("message:M13099 3"));
+  EXPECT_TRUE(w.Logged("message|M13099 3"));
   EXPECT_FALSE(CBuyItemAction(nullptr, b, sword).RunCheck(-1)) << "held now";
 
   // A treasure that brings 商才 is paid at the trader's price.
@@ -384,7 +384,7 @@ TEST(Seek, CharismaHundredFindsTheFirstShuffledAndNobodyGives9056) {
   (void)u1;
 
   ASSERT_TRUE(w.RunChecked(new CTanbouAction(&w.root, s, w.home)));
-  EXPECT_TRUE(w.Logged("message:M9056"));
+  EXPECT_TRUE(w.Logged("message|M9056"));
   EXPECT_EQ(s->GetCharismaExp(), 6);
   EXPECT_FALSE(CTanbouAction(nullptr, w.gen[1], w.home).RunCheck(-1)) << "only for a player's officer";
 }
@@ -464,9 +464,9 @@ TEST(Tanren, TheComputersOwnLessonIsSilentAndPays) {
   }
   ListArg block[2] = {reinterpret_cast<ListArg>(best), reinterpret_cast<ListArg>(a)};
   EXPECT_EQ(TanrenWillingnessKey(block), GetTanrenWillingness(a, best));
-  const std::size_t logged = w.scope.display.log.size();
+  const std::size_t logged = w.scope.display.Lines().size();
   ASSERT_TRUE(w.RunChecked(new CTanrenAction(&w.root, a, best, kTanrenWar)));
-  EXPECT_EQ(w.scope.display.log.size(), logged) << "nobody of a player's is involved";
+  EXPECT_EQ(w.scope.display.Lines().size(), logged) << "nobody of a player's is involved";
   EXPECT_EQ(a->GetActionPoints(), 70);
   EXPECT_GT(a->GetWarExp(), 0);
 }

@@ -61,7 +61,7 @@ struct Personal : World {
     return a;
   }
   bool Logged(const std::string& part) const {
-    for (const std::string& line : scope.display.log)
+    for (const std::string& line : scope.display.Lines())
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
@@ -213,7 +213,7 @@ TEST(PersonalCommand, SeekingAndTheRememberedRecommendation) {
     return 1;
   };
   ASSERT_TRUE(w.Run(MakeRegisteredPlayerCommand(33743, &w.root, w.me, w.city)));
-  EXPECT_TRUE(w.Logged("message:M9056"));
+  EXPECT_TRUE(w.Logged("message|M9056"));
   EXPECT_EQ(w.me->GetActionPoints(), 160) << "finding nobody still costs";
   EXPECT_EQ(w.me->GetPrevCommand(), CMD_SEEK);
 

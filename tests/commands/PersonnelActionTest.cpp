@@ -20,14 +20,14 @@ void SetAbility(CBushou* b, int index, int v) {
 }
 constexpr int kWar = 0, kIntelligence = 1, kCharisma = 3;
 
-// Lines of the display log of one kind ("message:", "speech:", ...) that
+// Lines of the display log of one kind ("message|", "speech|", ...) that
 // hold `text`; speeches carry their speaker before the text.
 int Count(const std::vector<std::string>& log, const std::string& kindAndText) {
-  const std::size_t colon = kindAndText.find(':');
-  const std::string kind = kindAndText.substr(0, colon + 1), text = kindAndText.substr(colon + 1);
+  const std::size_t bar = kindAndText.find('|');
+  const std::string kind = kindAndText.substr(0, bar + 1), text = kindAndText.substr(bar + 1);
   return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
     if (l.rfind(kind, 0) != 0) return false;
-    const std::size_t at = kind == "speech:" ? l.find(':', kind.size()) + 1 : kind.size();
+    const std::size_t at = kind == "speech|" ? l.find('|', kind.size()) + 1 : kind.size();
     return l.compare(at, text.size(), text) == 0;
   }));
 }
@@ -41,7 +41,7 @@ struct Convoy : World {
     home->SetGold(100000);
     home->SetFood(100000);
   }
-  const std::vector<std::string>& Log() { return scope.display.log; }
+  std::vector<std::string> Log() const { return scope.display.Lines(); }
 };
 
 // A city Y of the other force next to its home X, governed by T (20).
@@ -143,8 +143,8 @@ TEST(TransportAction, AnEscortWhoIsNotAttackedLosesNothing) {
   ASSERT_TRUE(w.Run(new CYusouAction(&w.root, w.ruler, w.gen[0], w.home, ResourceTriple(10000, 20000, 0))));
   EXPECT_EQ(w.city->GetGold(), 40000);
   EXPECT_EQ(w.home->GetFood(), 120000);
-  EXPECT_EQ(Count(w.Log(), "message:M38012"), 1);
-  EXPECT_EQ(Count(w.Log(), "message:M3801"), 1) << "nothing else";
+  EXPECT_EQ(Count(w.Log(), "message|M38012"), 1);
+  EXPECT_EQ(Count(w.Log(), "message|M3801"), 1) << "nothing else";
 }
 
 TEST(TransportAction, AttackedConvoysLoseByTheEscortsWar) {
@@ -156,18 +156,18 @@ TEST(TransportAction, AttackedConvoysLoseByTheEscortsWar) {
     SetAbility(w.gen[0], kWar, 35);
     SetRandomSeed(seed);
     ASSERT_TRUE(w.Run(new CYusouAction(&w.root, w.ruler, w.gen[0], w.home, ResourceTriple(10000, 20000, 0))));
-    EXPECT_EQ(Count(w.Log(), "message:M38010"), 1);
+    EXPECT_EQ(Count(w.Log(), "message|M38010"), 1);
     EXPECT_EQ(w.city->GetGold(), 40000) << "the source always gives the full amount";
     EXPECT_EQ(w.city->GetFood(), 30000);
-    if (Count(w.Log(), "message:M38013")) {
+    if (Count(w.Log(), "message|M38013")) {
       sawRepelled = true;
       EXPECT_EQ(w.home->GetGold(), 110000);
-      EXPECT_EQ(Count(w.Log(), "message:M38011"), 0);
+      EXPECT_EQ(Count(w.Log(), "message|M38011"), 0);
     } else {
       sawLoss = true;
       EXPECT_EQ(w.home->GetGold(), 100000 + 9200);
       EXPECT_EQ(w.home->GetFood(), 100000 + 18400);
-      EXPECT_EQ(Count(w.Log(), "message:M38011"), 1);
+      EXPECT_EQ(Count(w.Log(), "message|M38011"), 1);
     }
   }
   EXPECT_TRUE(sawLoss && sawRepelled);
@@ -197,10 +197,10 @@ TEST(TransportAction, AComputerConvoyIsNoticedOnlyByAPlayersGovernorOrStrategist
     if (c.who == 3) w.MakePlayer(w.homeGen);
     SetAbility(w.gen[0], kIntelligence, 100);
     ASSERT_TRUE(w.Run(new CYusouAction(&w.root, w.ruler, w.gen[0], w.home, ResourceTriple(1000, 0, 0))));
-    EXPECT_EQ(Count(w.Log(), "speech:"), c.speeches);
-    EXPECT_EQ(Count(w.Log(), "message:M38021"), c.speeches);
-    EXPECT_EQ(Count(w.Log(), "speech:M38014"), c.who == 1 ? 1 : 0);
-    EXPECT_EQ(Count(w.Log(), "speech:M38017"), c.who == 2 ? 1 : 0);
+    EXPECT_EQ(Count(w.Log(), "speech|"), c.speeches);
+    EXPECT_EQ(Count(w.Log(), "message|M38021"), c.speeches);
+    EXPECT_EQ(Count(w.Log(), "speech|M38014"), c.who == 1 ? 1 : 0);
+    EXPECT_EQ(Count(w.Log(), "speech|M38017"), c.who == 2 ? 1 : 0);
   }
 }
 
@@ -229,8 +229,8 @@ TEST(MoveAction, AHumanOfficerMayRefuse) {
   ASSERT_TRUE(w.Run(new CIdouAction(&w.root, w.ruler, w.List({w.gen[0], w.gen[1]}), w.home)));
   EXPECT_EQ(w.gen[0]->GetToshi(), w.city);
   EXPECT_EQ(w.gen[1]->GetToshi(), w.home);
-  EXPECT_EQ(Count(w.scope.display.log, "speech:M4107"), 1);
-  EXPECT_EQ(Count(w.scope.display.log, "speech:M4109"), 1);
+  EXPECT_EQ(Count(w.scope.display.Lines(), "speech|M4107"), 1);
+  EXPECT_EQ(Count(w.scope.display.Lines(), "speech|M4109"), 1);
 }
 
 TEST(SummonAction, RulersFirstThenMeritAndOneArrivalMessage) {
@@ -246,7 +246,7 @@ TEST(SummonAction, RulersFirstThenMeritAndOneArrivalMessage) {
   EXPECT_EQ(w.gen[0]->GetToshi(), w.city);
   ASSERT_TRUE(w.Run(new CShoushuuAction(&w.root, w.ruler, w.List({w.gen[0], w.gen[1]}), w.home)));
   EXPECT_EQ(w.gen[0]->GetToshi(), w.home);
-  EXPECT_EQ(Count(w.scope.display.log, "message:M4112 1 0"), 1) << "from C, the first one's city, to H";
+  EXPECT_EQ(Count(w.scope.display.Lines(), "message|M4112 1 0"), 1) << "from C, the first one's city, to H";
 }
 
 TEST(WanderAction, ToAnotherCityWithoutAskingAnybody) {
@@ -257,8 +257,8 @@ TEST(WanderAction, ToAnotherCityWithoutAskingAnybody) {
   delete stay;
   ASSERT_TRUE(w.Run(new CRurouAction(&w.root, w.free, w.far)));
   EXPECT_EQ(w.free->GetToshi(), w.far);
-  EXPECT_EQ(Count(w.scope.display.log, "ask:"), 0);
-  EXPECT_EQ(Count(w.scope.display.log, "message:M4111 8 2"), 1);
+  EXPECT_EQ(Count(w.scope.display.Lines(), "yesno|"), 0);
+  EXPECT_EQ(Count(w.scope.display.Lines(), "message|M4111 8 2"), 1);
 }
 
 TEST(SearchAction, FindsAndPersuadesOrLeavesAFreeOfficer) {
@@ -271,7 +271,7 @@ TEST(SearchAction, FindsAndPersuadesOrLeavesAFreeOfficer) {
     SetAbility(w.gen[0], kCharisma, 100);
     SetRandomSeed(seed);
     ASSERT_TRUE(w.Run(new CSousakuAction(&w.root, w.ruler, w.gen[0])));
-    ASSERT_EQ(Count(w.scope.display.log, "message:M9053 20"), 1) << "charisma 100 always finds";
+    ASSERT_EQ(Count(w.scope.display.Lines(), "message|M9053 20"), 1) << "charisma 100 always finds";
     if (u->IsServing()) {
       joined = true;
       EXPECT_EQ(u->GetKunshu(), w.force);
@@ -281,7 +281,7 @@ TEST(SearchAction, FindsAndPersuadesOrLeavesAFreeOfficer) {
       EXPECT_TRUE(u->IsZaiya()) << "a refusing found officer stays free in the city";
       EXPECT_EQ(u->GetToshi(), w.city);
       EXPECT_TRUE(IsRecruitTarget(w.ruler, w.city, u)) << "so a later 錄用 can reach him";
-      EXPECT_EQ(Count(w.scope.display.log, "message:M9055"), 1);
+      EXPECT_EQ(Count(w.scope.display.Lines(), "message|M9055"), 1);
     }
   }
   EXPECT_TRUE(joined && refused);
@@ -293,7 +293,7 @@ TEST(SearchAction, NobodyToFindDrawsNothing) {
   SetAbility(w.gen[0], kCharisma, 100);
   const int merit = w.gen[0]->GetMerit();
   ASSERT_TRUE(w.Run(new CSousakuAction(&w.root, w.ruler, w.gen[0])));
-  EXPECT_EQ(Count(w.scope.display.log, "message:M9056"), 1);
+  EXPECT_EQ(Count(w.scope.display.Lines(), "message|M9056"), 1);
   EXPECT_EQ(w.gen[0]->GetMerit(), merit + 10);
 }
 
@@ -321,7 +321,7 @@ TEST(RecruitAction, AFreeOfficerJoinsInTheCity) {
   ASSERT_TRUE(w.Run(new CRokuyouAction(&w.root, w.ruler, w.gen[0], w.free)));
   EXPECT_EQ(w.free->GetKunshu(), w.force);
   EXPECT_EQ(w.free->GetToshi(), w.city);
-  EXPECT_EQ(Count(w.scope.display.log, "speech:M9012"), 1);
+  EXPECT_EQ(Count(w.scope.display.Lines(), "speech|M9012"), 1);
 }
 
 TEST(RecruitAction, AHumanOfficerOfAHandedOverCityChoosesToFollowOrStay) {
@@ -336,7 +336,7 @@ TEST(RecruitAction, AHumanOfficerOfAHandedOverCityChoosesToFollowOrStay) {
     w.ruler->SetIntimacy(t, 10);
     w.scope.display.answers = {answer};
     ASSERT_TRUE(w.Run(new CRokuyouAction(&w.root, w.ruler, w.gen[0], t)));
-    EXPECT_EQ(Count(w.scope.display.log, "choice:M13044"), 1);
+    EXPECT_EQ(Count(w.scope.display.Lines(), "choice|M13044"), 1);
     if (answer == 0) {
       EXPECT_EQ(h->GetKunshu(), w.force) << "the first item follows";
     } else {
@@ -380,7 +380,7 @@ TEST(PersonnelAction, ComputerPlansBuildEachActionDirectlyAndQuietly) {
     ASSERT_TRUE(action->RunCheck(-1));
     ASSERT_TRUE(w.Run(action));
     EXPECT_TRUE(c.done(w));
-    EXPECT_TRUE(w.scope.display.log.empty()) << "no player is concerned";
+    EXPECT_TRUE(w.scope.display.Lines().empty()) << "no player is concerned";
   }
 }
 
@@ -399,7 +399,7 @@ TEST(RecruitAction, AHumanRecruitIsAskedAndJoinsInAnAudience) {
     w.scope.display.answers = {answer};
     ASSERT_TRUE(w.Run(new CRokuyouAction(&w.root, w.ruler, w.gen[0], w.free)));
     SetJoinScenePlayer(old);
-    EXPECT_EQ(Count(w.scope.display.log, "ask:M9011 0"), 1);
+    EXPECT_EQ(Count(w.scope.display.Lines(), "yesno|M9011 0"), 1);
     if (answer == 1) {
       EXPECT_EQ(w.free->GetKunshu(), w.force);
       EXPECT_EQ(g_joinCast, (std::vector<CBushou*>{w.free, w.ruler, w.gunshi}));
@@ -407,7 +407,7 @@ TEST(RecruitAction, AHumanRecruitIsAskedAndJoinsInAnAudience) {
     } else {
       EXPECT_TRUE(w.free->IsZaiya());
       EXPECT_TRUE(g_joinCast.empty());
-      EXPECT_EQ(Count(w.scope.display.log, "message:M9042 8"), 1);
+      EXPECT_EQ(Count(w.scope.display.Lines(), "message|M9042 8"), 1);
     }
   }
 }

@@ -214,11 +214,11 @@ TEST(ShoushuuCommand, ReasonsLimitAndTheGovernorsQuestion) {
   dlg.SetChosen(w.List({w.gov, w.gen[0], w.gen[1], w.gen[2]}));
   EXPECT_EQ(dlg.GetChosen().GetCount(), 3);
   // The governor of C comes to H, which the ruler governs: he loses his post.
-  w.doc.displayScript = {0};
+  w.doc.presented.answers = {0};
   EXPECT_FALSE(dlg.ConfirmDisplaced(w.home)) << "Cancel goes back to the dialog";
   EXPECT_EQ(dlg.GetChosen().GetCount(), 3) << "with the choice unchanged";
   EXPECT_FALSE(dlg.IsAsking());
-  w.doc.displayScript = {1};
+  w.doc.presented.answers = {1};
   EXPECT_TRUE(dlg.ConfirmDisplaced(w.home));
 }
 
@@ -278,7 +278,7 @@ TEST(RokuyouCommand, TargetsAndTheAdvisersComment) {
   ASSERT_TRUE(w.Run(w.Command(33561, w.ruler, w.city)));
   EXPECT_EQ(targets, 2) << "the free officer of C and the acquainted vassal";
   EXPECT_EQ(consultations, 1);
-  EXPECT_EQ(Count(w.scope.display.log, "speech:5:M900"), 1) << "the strategist foretells the outcome";
+  EXPECT_EQ(Count(w.scope.display.Lines(), "speech|5|M900"), 1) << "the strategist foretells the outcome";
   EXPECT_EQ(w.free->GetKunshu(), w.force);
 }
 

@@ -276,7 +276,7 @@ TEST(PlayerCommand, OneCandidateIsPreselectedAndACancelEndsSilently) {
   ASSERT_TRUE(w.Run(cmd));
   EXPECT_EQ(script.runs, 1);
   EXPECT_EQ(w.city->GetGold(), 1000);
-  EXPECT_TRUE(w.scope.display.log.empty());
+  EXPECT_TRUE(w.scope.display.Lines().empty());
 }
 
 TEST(PlayerCommand, AnActionFailingItsCheckIsDiscardedOnce) {
@@ -345,8 +345,8 @@ TEST(PlayerCommand, SelectToshiAsksThePlayerForACity) {
   CToshiList cities(10);
   cities.AddTail(w.city);
   cities.AddTail(w.far);
-  w.doc.displayScript = {1};
+  w.doc.presented.answers = {1};
   EXPECT_EQ(cmd.SelectToshi(cities, "?", 3), w.far);
-  w.doc.displayScript = {-1};
+  w.doc.presented.answers = {-1};
   EXPECT_EQ(cmd.SelectToshi(cities, "?", 3), NoneToshi()) << "a cancel answers the none city";
 }

@@ -132,7 +132,7 @@ TEST(Production, ThroughTheDialog) {
   EXPECT_EQ(w.city->GetGold(), 5000 - 1200);
   EXPECT_TRUE(w.gen[2]->IsActionLocked());
   EXPECT_EQ(w.gov->GetIntimacy(w.gen[0]), 1);
-  EXPECT_FALSE(w.scope.display.log.empty()) << "a player's officer leads: speeches";
+  EXPECT_FALSE(w.scope.display.Lines().empty()) << "a player's officer leads: speeches";
 }
 
 TEST(Production, OneKindIsChosenAtOnceSeveralWaitForThePlayer) {
@@ -163,11 +163,11 @@ TEST(Production, TheComputerMakesEquipmentSilently) {
   c.city->SetTechnology(100);
   CBushou* receiver = c.gen[2];
   auto* action = new CSeisanAction(&c.root, c.gov, c.gen[1], receiver, c.Kind(0));
-  c.scope.display.log.clear();
+  c.scope.display.ClearRecord();
   ASSERT_TRUE(c.Run(action));
   EXPECT_NE(receiver->GetSoubiFlags() & 1u, 0u);
   EXPECT_EQ(c.city->GetGold(), 700);
-  EXPECT_TRUE(c.scope.display.log.empty());
+  EXPECT_TRUE(c.scope.display.Lines().empty());
 }
 
 TEST(Production, AGeneralProposesAndTheHumanGovernorApprovesInTheDialog) {

@@ -326,7 +326,7 @@ TEST(RulerAppointPlans, APlayersGeneralOnTheGovernorMissionTakesHisCityWhenHeOut
 
 int Count(const CHeadlessTurnDisplay& d, const std::string& prefix) {
   int n = 0;
-  for (const std::string& line : d.log) n += line.rfind(prefix, 0) == 0;
+  for (const std::string& line : d.Lines()) n += line.rfind(prefix, 0) == 0;
   return n;
 }
 
@@ -335,7 +335,7 @@ TEST(RulerAppointPlans, TheStrategistHasHisSayOnANewGovernor) {
     const char* pick;
     int result;
     const char* verdict;
-  } cases[] = {{"P", 2, "speech:0:M25104 0 5 7"}, {"A", 1, "speech:0:M25105 0 5 20 7"}};
+  } cases[] = {{"P", 2, "speech|0|M25104 0 5 7"}, {"A", 1, "speech|0|M25105 0 5 20 7"}};
   for (const Case& c : cases) {
     Appoint w;
     CBushou* a = w.General(20, "A", w.far);
@@ -349,13 +349,13 @@ TEST(RulerAppointPlans, TheStrategistHasHisSayOnANewGovernor) {
     ASSERT_NE(plan, nullptr);
     std::unique_ptr<CTask> action(plan->MakeAction());
     ASSERT_NE(action, nullptr);
-    w.scope.display.log.clear();
-    w.scope.display.choicesByName = {c.pick};
+    w.scope.display.ClearRecord();
+    w.scope.display.texts = {c.pick};
     CCouncilChoice unused;
     EXPECT_EQ(plan->AskStrategistToPickTarget(w.gunshi, unused, plan->GetCandidates()), c.result) << c.pick;
-    EXPECT_EQ(Count(w.scope.display, "speech:0:M25101 0 5 2"), 1);
-    EXPECT_EQ(Count(w.scope.display, "choice:M25102 2"), 1);
-    EXPECT_EQ(Count(w.scope.display, std::string("speech:5:M25103 5 0 ") + (c.result == 2 ? "7" : "20")), 1);
+    EXPECT_EQ(Count(w.scope.display, "speech|0|M25101 0 5 2"), 1);
+    EXPECT_EQ(Count(w.scope.display, "choice|M25102 2"), 1);
+    EXPECT_EQ(Count(w.scope.display, std::string("speech|5|M25103 5 0 ") + (c.result == 2 ? "7" : "20")), 1);
     EXPECT_EQ(Count(w.scope.display, c.verdict), 1) << c.pick;
   }
 }
@@ -426,10 +426,10 @@ TEST(RulerAppointPlans, TheStrategistHasHisSayOnACitysWork) {
     int result;
     std::string advice, verdict;
   } cases[] = {
-      {tech, 2, tech, "speech:0:M25109 0 5 '" + tech + "'"},
-      {admin, 1, admin, "speech:0:M25110 0 5 1 '" + tech + "'"},
+      {tech, 2, tech, "speech|0|M25109 0 5 '" + tech + "'"},
+      {admin, 1, admin, "speech|0|M25110 0 5 1 '" + tech + "'"},
       // Standing by is never offered: the first offered name stands in.
-      {GetCityPolicyMask(5).name, 1, admin, "speech:0:M25110 0 5 1 '" + tech + "'"},
+      {GetCityPolicyMask(5).name, 1, admin, "speech|0|M25110 0 5 1 '" + tech + "'"},
   };
   for (const Case& c : cases) {
     Appoint w;
@@ -441,12 +441,12 @@ TEST(RulerAppointPlans, TheStrategistHasHisSayOnACitysWork) {
     CCouncilChoice choice;
     choice.AddActor(w.gov);
     CCouncilPlan plan(&w.root, w.ruler);
-    w.scope.display.choicesByName = {c.pick};
+    w.scope.display.texts = {c.pick};
     CToshiList none(10);
     EXPECT_EQ(plan.AskStrategistToPickTarget(w.gunshi, choice, none), c.result) << c.pick;
-    EXPECT_EQ(Count(w.scope.display, "speech:0:M25106 0 5 1"), 1);
-    EXPECT_EQ(Count(w.scope.display, "choice:M25107 1"), 1);
-    EXPECT_EQ(Count(w.scope.display, "speech:5:M25108 5 0 '" + c.advice + "'"), 1) << c.pick;
+    EXPECT_EQ(Count(w.scope.display, "speech|0|M25106 0 5 1"), 1);
+    EXPECT_EQ(Count(w.scope.display, "choice|M25107 1"), 1);
+    EXPECT_EQ(Count(w.scope.display, "speech|5|M25108 5 0 '" + c.advice + "'"), 1) << c.pick;
     EXPECT_EQ(Count(w.scope.display, c.verdict), 1) << c.pick;
   }
 }

@@ -94,7 +94,7 @@ struct Front : World {
   int Asked(int id) const {
     const std::string key = "M" + std::to_string(id);
     int n = 0;
-    for (const std::string& s : scope.display.log) n += s.rfind("ask:", 0) == 0 && s.find(key) != std::string::npos;
+    for (const std::string& s : scope.display.Lines()) n += s.rfind("yesno|", 0) == 0 && s.find(key) != std::string::npos;
     return n;
   }
   ReinforcementCityChooser oldChooser;
@@ -224,12 +224,13 @@ TEST(ShutsuseiCommand, TheReinforcementCity) {
   g_picks.assign(30, NoneToshi());
   g_picks.push_back(y);
   w.scope.display.answers = {1};
-  w.scope.display.log.clear();
+  w.scope.display.ClearRecord();
   for (int i = 0; i < 30; ++i) w.scope.display.answers.push_back(0);
   EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), y);
   EXPECT_EQ(g_chooserCalls, 31);
-  EXPECT_EQ(std::count_if(w.scope.display.log.begin(), w.scope.display.log.end(),
-                          [](const std::string& line) { return line.rfind("okcancel:", 0) == 0; }),
+  const std::vector<std::string> lines = w.scope.display.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("okcancel|", 0) == 0; }),
             30);
   // No chooser at all: no support.
   SetReinforcementCityChooser(nullptr);
@@ -242,7 +243,7 @@ TEST(ShutsuseiCommand, TheReinforcementCity) {
   w.homeGen->SetStatusRaw(STATUS_TAISHU);
   w.gunshi->SetSoldiersRaw(0);
   EXPECT_EQ(cmd.CollectReinforcementCities(cities, w.foreign), 0);
-  w.scope.display.log.clear();
+  w.scope.display.ClearRecord();
   EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), NoneToshi());
-  EXPECT_TRUE(w.scope.display.log.empty()) << "nothing asked";
+  EXPECT_TRUE(w.scope.display.Lines().empty()) << "nothing asked";
 }

@@ -36,7 +36,7 @@ struct Rivals : World {
     foreign->SetDefence(300);
   }
   bool HasPart(const std::string& part) const {
-    for (const std::string& s : scope.display.log)
+    for (const std::string& s : scope.display.Lines())
       if (s.find(part) != std::string::npos) return true;
     return false;
   }
@@ -136,7 +136,7 @@ TEST(Stratagem, SabotageLowersTheDefenceNeverBelowZero) {
     EXPECT_GE(defence - r.foreign->GetDefence(), defence == 10 ? 10 : 40);
     EXPECT_LE(defence - r.foreign->GetDefence(), 49);
     EXPECT_GE(r.foreign->GetDefence(), 0);
-    EXPECT_TRUE(r.scope.display.log.empty()) << "computer officers against a computer force: no news";
+    EXPECT_TRUE(r.scope.display.Lines().empty()) << "computer officers against a computer force: no news";
   }
 }
 
@@ -157,8 +157,8 @@ TEST(Stratagem, AFailureCostsFriendshipOnlyWithAnAlly) {
     EXPECT_EQ(r.force->GetFriendship(r.rival), allied ? 59 : 60);
     EXPECT_EQ(r.rival->GetFriendship(r.force), allied ? 59 : 60);
     EXPECT_EQ(r.foreign->GetDefence(), 300);
-    EXPECT_TRUE(r.HasPart("speech:2:M8055")) << "the player's leader hears of the failure";
-    EXPECT_TRUE(r.HasPart("message:M8059"));
+    EXPECT_TRUE(r.HasPart("speech|2|M8055")) << "the player's leader hears of the failure";
+    EXPECT_TRUE(r.HasPart("message|M8059"));
   }
 }
 
@@ -280,7 +280,7 @@ TEST(Stratagem, EspionageRevealsTheCityAndWithTheSkillItsNeighbours) {
   EXPECT_EQ(EspionageChance(r.homeGen), 100);
   ASSERT_TRUE(r.Run(new CChouhouAction(&r.root, r.ruler, r.homeGen, r.foreign)));
   EXPECT_EQ(r.ruler->GetToshiKnowledge(r.foreign), 6);
-  EXPECT_TRUE(r.HasPart("message:M10041"));
+  EXPECT_TRUE(r.HasPart("message|M10041"));
   // Known fully now: no target any more, and an action built before fails
   // its check unpaid.
   EXPECT_FALSE(IsStratagemTarget(CMD_ESPIONAGE, r.ruler, r.foreign));
@@ -309,7 +309,7 @@ TEST(Stratagem, EspionageRevealsTheCityAndWithTheSkillItsNeighbours) {
   for (int i = 0; i < 3; ++i) revealed += s.ruler->GetToshiKnowledge(extra[i]) == 6;
   EXPECT_GE(revealed, 1);
   EXPECT_LE(revealed, 3);
-  EXPECT_TRUE(s.HasPart("message:M10042"));
+  EXPECT_TRUE(s.HasPart("message|M10042"));
 }
 
 TEST(Stratagem, EspionageCommandForAnyOfficerButNeverProposed) {

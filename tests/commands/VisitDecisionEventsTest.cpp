@@ -38,13 +38,12 @@ struct Decisions : World {
   }
   CGameRecord* Record() { return doc.Data().GetGameRecord(); }
   void SetAge(CBushou* b, int age) { b->SetBirthYear(Record()->GetYear() - age + 1); }
-  std::vector<std::string>& Log() { return scope.display.log; }
   // One visit of `me` to the target at that intimacy, as the command runs it.
   bool Visit(CBushou* target, int intimacy) {
     me->SetActionPoints(200);
     me->SetIntimacy(target, intimacy);
     target->ClearVisitedMarks();
-    Log().clear();
+    scope.display.ClearRecord();
     CTask* action = new CVisitAction(&root, me, target);
     if (!action->RunCheck(-1)) {
       delete action;
@@ -53,17 +52,21 @@ struct Decisions : World {
     return Run(action, 400);  // room for a duel against the beast
   }
   bool Logged(const std::string& line) const {
-    const auto& log = scope.display.log;
+    const auto& log = scope.display.Lines();
     return std::find(log.begin(), log.end(), line) != log.end();
   }
   bool Asked(int id, std::initializer_list<const CGameObject*> params = {}) const {
-    return Logged("ask:" + std::string(FormatWorldMessage(id, params).GetString()));
+    return Logged("yesno|" + std::string(FormatWorldMessage(id, params).GetString()));
   }
+  // A choice's line ends in its number of items.
   bool Chose(int id, std::initializer_list<const CGameObject*> params = {}) const {
-    return Logged("choice:" + std::string(FormatWorldMessage(id, params).GetString()));
+    const std::string head = "choice|" + std::string(FormatWorldMessage(id, params).GetString()) + "|";
+    for (const std::string& l : scope.display.Lines())
+      if (l.rfind(head, 0) == 0) return true;
+    return false;
   }
   bool Told(int id, std::initializer_list<const CGameObject*> params = {}) const {
-    for (const std::string& l : scope.display.log)
+    for (const std::string& l : scope.display.Lines())
       if (l.find(FormatWorldMessage(id, params).GetString()) != std::string::npos) return true;
     return false;
   }
@@ -114,7 +117,7 @@ TEST(VisitDecisions, TheHeirQuestionNamesTheBestThreeAndACancelNamesNobody) {
     CancellingDisplay cancelling;
     CTurnDisplay* old = nullptr;
     if (c.pick) {
-      w.scope.display.choicesByName.push_back(c.pick);
+      w.scope.display.texts.push_back(c.pick);
     } else {
       old = SetTurnDisplay(&cancelling);
     }
@@ -122,8 +125,8 @@ TEST(VisitDecisions, TheHeirQuestionNamesTheBestThreeAndACancelNamesNobody) {
     bool ran = false;
     for (int i = 0; i < 100 && !ran; ++i) {
       ASSERT_TRUE(w.Visit(w.ruler, 60));
-      ran = c.pick ? w.Chose(37140) : !cancelling.log.empty();
-      cancelling.log.clear();
+      ran = c.pick ? w.Chose(37140) : !cancelling.Lines().empty();
+      cancelling.ClearRecord();
     }
     if (old) SetTurnDisplay(old);
     ASSERT_TRUE(ran);
@@ -139,7 +142,7 @@ TEST(VisitDecisions, TheHeirQuestionNamesTheBestThreeAndACancelNamesNobody) {
         EXPECT_LE(after, 40);
       }
     }
-    w.scope.display.choicesByName.clear();
+    w.scope.display.texts.clear();
   }
 }
 
@@ -163,7 +166,7 @@ TEST(VisitDecisions, SlanderTakesTheAnsweredBranchOnly) {
       if (c.answer >= 0) w.scope.display.answers.assign(1, c.answer);
       ASSERT_TRUE(w.Visit(w.ruler, 60));
       ran = std::any_of(others, others + 8, [&](CBushou* b) { return w.Chose(37111, {b}); }) ||
-            !cancelling.log.empty();
+            !cancelling.Lines().empty();
     }
     if (old) SetTurnDisplay(old);
     ASSERT_TRUE(ran) << c.answer;

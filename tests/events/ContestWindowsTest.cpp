@@ -262,7 +262,7 @@ TEST_F(ContestWindowTest, HeadlessTheInstalledRankingSpeaksThroughTheTurnDisplay
   SetRankingWindow(nullptr);
   SetPoetryWindow(nullptr);
   int speeches = 0;
-  for (const std::string& l : display.log) speeches += l.rfind("speech:", 0) == 0;
+  for (const std::string& l : display.Lines()) speeches += l.rfind("speech|", 0) == 0;
   // The two opening lines, then at least the leader's pair and the farewell.
   EXPECT_GE(speeches, 6);
   for (const std::string& c : GetDocDisplay().calls) EXPECT_EQ(c.rfind("ranking", 0), std::string::npos) << c;

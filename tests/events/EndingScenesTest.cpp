@@ -284,7 +284,7 @@ CKunshuSuccession RunCouncil(Doc& doc, unsigned seed, std::deque<int> answers) {
     v->SetStrategyTendency(0);
   }
   doc.Data().GetBushou(6)->TakePlayerSlot(0);
-  doc.displayScript = std::move(answers);
+  doc.presented.answers = std::move(answers);
   SetRandomSeed(seed);
   CKunshuSuccession s(r, SUCCESSION_LEAVE);
   s.Run();

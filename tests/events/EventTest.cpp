@@ -226,7 +226,7 @@ TEST_F(EventTest, SceneMusicComesBackAfterTheScene) {
   } event(nullptr, 70);
   doc_.bgm = 3;
   event.Run();
-  EXPECT_EQ(doc_.displayLog, (std::vector<std::string>{"bgm|18", "bgm|3"}));
+  EXPECT_EQ(doc_.presented.Lines(), (std::vector<std::string>{"bgm|18", "bgm|3"}));
   EXPECT_EQ(event.GetState(), 0);
 }
 

@@ -165,14 +165,14 @@ TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
   CStateNamePhase phase(nullptr, force, 0);
   phase.SetStateName("\xA7\x64");
   // 1 takes the next typed name; 0 cancels; an empty script cancels too.
-  doc_.displayScript = {1, 1};
-  doc_.inputScript = {"ab", "\xB7\x73\xB0\xEA"};
+  doc_.presented.answers = {1, 1};
+  doc_.presented.texts = {"ab", "\xB7\x73\xB0\xEA"};
   EXPECT_EQ(phase.EnterStateName(), 1);
   EXPECT_STREQ(phase.GetStateName(), "\xB7\x73\xB0\xEA");
-  ASSERT_FALSE(display_.log.empty());
-  EXPECT_EQ(display_.log[0].rfind("message:", 0), 0u);
-  doc_.displayScript = {1};
-  doc_.inputScript = {"%s%n"};
+  ASSERT_FALSE(display_.Lines().empty());
+  EXPECT_EQ(display_.Lines()[0].rfind("message|", 0), 0u);
+  doc_.presented.answers = {1};
+  doc_.presented.texts = {"%s%n"};
   EXPECT_EQ(phase.EnterStateName(), 0);
   EXPECT_STREQ(phase.GetStateName(), "\xB7\x73\xB0\xEA");
 }

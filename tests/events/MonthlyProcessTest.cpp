@@ -11,6 +11,7 @@
 
 #include "engine/Random.h"
 #include "events/MonthlyProcess.h"
+#include "tests/support/PresentedTranscript.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -101,11 +102,11 @@ TEST_F(MonthTest, TwoYearsOfTheSampleScenarioFollowTheGoldenTrace) {
   std::string trace;
   for (int m = 0; m < 25; ++m) {
     log_.clear();
-    display_.log.clear();
+    display_.ClearRecord();
     doc_.shownMessages.clear();
     ASSERT_TRUE(RunMonth());
     for (const auto& l : log_) trace += l + "\n";
-    for (const auto& l : display_.log) trace += "  " + l + "\n";
+    for (const auto& l : TranscriptLines(display_)) trace += "  " + l + "\n";
     for (const auto& l : doc_.shownMessages) trace += "  shown:" + l + "\n";
   }
   EXPECT_EQ(Rec()->GetElapsedMonths(), 25);
@@ -309,10 +310,8 @@ TEST_F(MonthTest, JanuaryLocustsStrikeTheLowestFreeCities) {
 class CRawChoiceDisplay : public CHeadlessTurnDisplay {
  public:
   int AskChoice(const char* prompt, const std::vector<std::string>& items) override {
-    log.push_back(std::string("choice:") + prompt + " [" + items.at(0) + "|" + items.at(1) + "]");
-    const int a = answers.empty() ? 0 : answers.front();
-    if (!answers.empty()) answers.pop_front();
-    return a;
+    Record({"choice", std::string(prompt) + " [" + items.at(0) + "|" + items.at(1) + "]"});
+    return NextAnswer(0);
   }
 };
 
@@ -346,7 +345,7 @@ TEST_F(MonthTest, RevoltsFollowOrderFoodAndThePlayersChoice) {
     city->SetPopulation(200000);
     city->SetFood(c.food);
     raw.answers = {c.answer};
-    raw.log.clear();
+    raw.ClearRecord();
     const int demand = CMonthlyProcess::GetRevoltDemand(city);
     EXPECT_EQ(demand, 200000 * 60 / 500);
     EXPECT_EQ(m.process.ResolveRevolt(city), c.revolt ? 1 : 0);
@@ -354,13 +353,13 @@ TEST_F(MonthTest, RevoltsFollowOrderFoodAndThePlayersChoice) {
       EXPECT_EQ(city->GetFood(), c.food - demand);
     }
     if (c.food == 0) {
-      ASSERT_FALSE(raw.log.empty());
-      EXPECT_EQ(raw.log[0], "message:M17139 " + std::to_string(city->GetId()));
+      ASSERT_FALSE(raw.Lines().empty());
+      EXPECT_EQ(raw.Lines()[0], "message|M17139 " + std::to_string(city->GetId()));
     } else {
-      ASSERT_FALSE(raw.log.empty());
+      ASSERT_FALSE(raw.Lines().empty());
       // The prompt carries the food; the first item the demand.
-      EXPECT_NE(raw.log[0].find("M17140"), std::string::npos);
-      EXPECT_NE(raw.log[0].find(std::to_string(demand)), std::string::npos) << raw.log[0];
+      EXPECT_NE(raw.Lines()[0].find("M17140"), std::string::npos);
+      EXPECT_NE(raw.Lines()[0].find(std::to_string(demand)), std::string::npos) << raw.Lines()[0];
     }
   }
   // A city at order 80 or more never revolts.

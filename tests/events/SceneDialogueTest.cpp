@@ -75,7 +75,7 @@ TEST_F(SceneDialogueTest, ResignAsksAfterTheLastOfHisOwnAndGoesOn) {
   second.AddTail(c);
   CResignSceneDialogue dialogue(first, second, third, leaving_);
   EXPECT_EQ(dialogue.GetResult(), 0);
-  doc_.displayScript = {1};  // Yes: he leaves
+  doc_.presented.answers = {1};  // Yes: he leaves
   CResignSceneScript script(3);
   int result = -1;
   const auto lines = Run(script, dialogue, &result);
@@ -93,7 +93,7 @@ TEST_F(SceneDialogueTest, ResignAsksAfterTheLastOfHisOwnAndGoesOn) {
                        "scene-line 78 L B M13018 11 21",
                    }));
   EXPECT_EQ(result, 0);
-  ASSERT_EQ(doc_.displayLog.size(), 1u);  // one question only
+  ASSERT_EQ(doc_.presented.Lines().size(), 1u);  // one question only
 }
 
 TEST_F(SceneDialogueTest, ResignRefusedEndsWithHimStaying) {
@@ -101,7 +101,7 @@ TEST_F(SceneDialogueTest, ResignRefusedEndsWithHimStaying) {
   CBushouList first, none;
   first.AddTail(a);
   CResignSceneDialogue dialogue(first, none, none, leaving_);
-  doc_.displayScript = {0};  // No
+  doc_.presented.answers = {0};  // No
   CResignSceneScript script(1);
   int result = -1;
   const auto lines = Run(script, dialogue, &result);
@@ -212,17 +212,17 @@ TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
   first.AddTail(a);
   CResignSceneDialogue dialogue(first, none, none, leaving_);
   CResignSceneScript script(1);
-  doc_.displayScript = {0};
+  doc_.presented.answers = {0};
   CDocDisplay display;
   EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, false, 1), 1);
   EXPECT_EQ(display.calls.front(), "scene stage dim 1");
   EXPECT_EQ(display.calls.back(), "scene-end 1");
-  EXPECT_EQ(doc_.displayLog.size(), 1u);
+  EXPECT_EQ(doc_.presented.Lines().size(), 1u);
   EXPECT_EQ(display.PlayScene(nullptr, nullptr, &dialogue, true, 0), -1);
   // A long game plays scene after scene: the record keeps the recent ones.
   display.calls.assign(kRecordLimit, "older");
   CResignSceneScript again(1);
-  doc_.displayScript = {0};
+  doc_.presented.answers = {0};
   display.PlayScene(nullptr, &again, &dialogue, false, 1);
   EXPECT_LE(display.calls.size(), kRecordLimit);
   EXPECT_EQ(display.calls.back(), "scene-end 1");

@@ -15,6 +15,7 @@
 #include "duel/IkkiProcess.h"
 #include "engine/Random.h"
 #include "events/MonthlyTournament.h"
+#include "tests/support/PresentedTranscript.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -116,7 +117,7 @@ class TournamentTest : public ::testing::Test {
   }
   int Count(const std::string& head) {
     int n = 0;
-    for (const std::string& l : display_.log) n += l.rfind(head, 0) == 0 ? 1 : 0;
+    for (const std::string& l : display_.Lines()) n += l.rfind(head, 0) == 0 ? 1 : 0;
     return n;
   }
   bool Logged(const std::string& line) {
@@ -156,9 +157,9 @@ TEST_F(TournamentTest, NoTournamentOutOfSeasonOrWithoutEnoughOfficers) {
   EXPECT_TRUE(Prepare(phase));
   // Seven candidates besides the player: none, and nothing said.
   for (std::size_t i = 8; i < q.size(); ++i) q[i]->RemoveSkill(1024);
-  display_.log.clear();
+  display_.ClearRecord();
   EXPECT_FALSE(Prepare(phase));
-  EXPECT_TRUE(display_.log.empty());
+  EXPECT_TRUE(display_.Lines().empty());
   // A force of fewer than eight officers.
   for (int i = 0; i < kKunshuCount; ++i) {
     CKunshu* k = D().GetKunshu(i);
@@ -199,7 +200,7 @@ TEST_F(TournamentTest, InvitationsEnterTheStrongestPlayersAndAskTheOthersOnlyWhi
   ASSERT_TRUE(Prepare(phase));
   ASSERT_EQ(phase.GetEntrants().GetCount(), 8);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(phase.GetEntrants().GetAt(i), q[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(Count("choice:"), 8);
+  EXPECT_EQ(Count("choice|"), 8);
   for (int i = 1; i < 8; ++i) {
     q[static_cast<std::size_t>(i)]->SetPlayerIndex(-1);
     D().GetPlayer(i)->Reset();
@@ -223,14 +224,14 @@ TEST_F(TournamentTest, InvitationsEnterTheStrongestPlayersAndAskTheOthersOnlyWhi
   };
   for (const Case& c : {Case{0, true, true, false}, Case{2, false, true, false}, Case{1, false, false, true},
                         Case{7, false, false, true}}) {
-    display_.log.clear();
+    display_.ClearRecord();
     display_.answers = {c.answer, 0};  // the unfit player answers Cancel
     CTournamentPhase p(nullptr);
     ASSERT_TRUE(Prepare(p)) << c.answer;
     EXPECT_EQ(p.GetEntrants().Contains(q[0]) != 0, c.entered) << c.answer;
     EXPECT_EQ(p.GetDisplay() != 0, c.shown) << c.answer;
-    EXPECT_EQ(Count("choice:"), 1) << c.answer;
-    EXPECT_EQ(Count("okcancel:"), c.unfitAsked ? 1 : 0) << c.answer;
+    EXPECT_EQ(Count("choice|"), 1) << c.answer;
+    EXPECT_EQ(Count("okcancel|"), c.unfitAsked ? 1 : 0) << c.answer;
     EXPECT_EQ(p.GetEntrants().GetCount(), 8);
     EXPECT_FALSE(p.GetEntrants().Contains(unfit));
   }
@@ -299,7 +300,7 @@ TEST_F(TournamentTest, TheBracketFightsItsSevenMatchesAndReplaysDraws) {
   // The final's winner is champion, its loser runner-up.
   EXPECT_EQ(s[4]->GetTournamentWins(), 1);
   EXPECT_TRUE(Logged("runner-up " + std::to_string(s[3]->GetId())));
-  EXPECT_EQ(Count("message:M24029"), 3);
+  EXPECT_EQ(Count("message|M24029"), 3);
   // Flags: held in the player's force, he took part, and the final's two
   // when he is one of them.
   EXPECT_TRUE(q[0]->TestPlayerFlag1());
@@ -420,14 +421,14 @@ TEST_F(TournamentTest, TheCourtTournamentOfJuly190) {
     D().GetGameRecord()->SetYear(190);
     D().GetGameRecord()->SetMonth(7);
     MakePlayer(Qualified()[0], 0);
-    display_.log.clear();
+    display_.ClearRecord();
     log_.clear();
     display_.answers.clear();
     SetRandomSeed(1907);
     EXPECT_TRUE(RunTask(new CTournamentPhase(&root_)));
     std::string text;
     for (const std::string& l : log_) text += "log " + l + "\n";
-    for (const std::string& l : display_.log) text += l + "\n";
+    for (const std::string& l : TranscriptLines(display_)) text += l + "\n";
     return text;
   };
   const std::string first = run();

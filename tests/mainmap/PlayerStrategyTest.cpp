@@ -105,7 +105,7 @@ class PlayerStrategyTest : public ShellTest {
   }
   int AskCount() const {
     int n = 0;
-    for (const auto& line : display_.log) n += line.rfind("ask:", 0) == 0 ? 1 : 0;
+    for (const auto& line : display_.Lines()) n += line.rfind("yesno|", 0) == 0 ? 1 : 0;
     return n;
   }
 
@@ -190,13 +190,13 @@ TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
     officer_->SetTaishuValue(value);
     const int merit = officer_->GetMerit();
     const int intimacy = officer_->GetIntimacyRaw(ruler);
-    display_.log.clear();
+    display_.ClearRecord();
     strategy_->PraiseGovernor();
     const bool praised = value >= 1100;
     EXPECT_EQ(officer_->GetMerit(), praised ? std::min(merit + 200, 60000) : merit);
     EXPECT_EQ(officer_->GetIntimacyRaw(ruler) > intimacy, praised && intimacy < 50000);
     EXPECT_EQ(officer_->GetTaishuValue(), praised ? 1000 : 1099);
-    EXPECT_EQ(display_.log.size(), praised ? 2u : 0u);
+    EXPECT_EQ(display_.Lines().size(), praised ? 2u : 0u);
   }
 }
 

@@ -46,7 +46,7 @@ class ForceTaskTest : public MissionTest {
   // Judges a running mission and reports it: (verdict, reason).
   template <class Result>
   std::pair<int, int> Judge(CBushou* b) {
-    display_.log.clear();
+    display_.ClearRecord();
     Result r(b, nullptr);
     const int v = r.Judge();
     if (v == 1) r.OnSuccess();
@@ -685,7 +685,7 @@ TEST_F(ForceTaskTest, LeavingTheForceEndsEveryTaskWithItsOwnReport) {
       else
         s->SetPlayerFlag800();
       const int fame = s->GetFame();
-      display_.log.clear();
+      display_.ClearRecord();
       std::unique_ptr<CMissionResultProcess> p{CreateMissionResultProcess(s, nullptr)};
       ASSERT_TRUE(p) << r.code;
       EXPECT_EQ(p->Judge(), 2) << r.code;
@@ -730,7 +730,7 @@ TEST_F(ForceTaskTest, InterviewOfAFoodMissionFromOfferToRefusal) {
   EXPECT_EQ(ruler_->GetMissionCode(), kMissionRefused);
   EXPECT_EQ(c->GetLoyalty(), loyalty - 5) << "a refusing ruler costs his counterpart's loyalty";
   ruler_->ResetMission(0);
-  display_.log.clear();
+  display_.ClearRecord();
   display_.answers = {1};
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
   EXPECT_EQ(Ids(), (std::vector<int>{44001, 44002, 44004, 44011}));

@@ -77,8 +77,8 @@ class MissionTest : public ::testing::Test {
   // The message ids of the log, in order ("M43003 ..." anywhere in a line).
   std::vector<int> Ids() const {
     std::vector<int> ids;
-    for (const std::string& line : display_.log) {
-      const auto at = line.find(":M");
+    for (const std::string& line : display_.Lines()) {
+      const auto at = line.find("|M");
       if (at != std::string::npos) ids.push_back(std::stoi(line.substr(at + 2)));
     }
     return ids;

@@ -65,10 +65,10 @@ TEST_F(MissionTest, RefusedOfficerIsOfferedAgainOnlyInJanuaryAndJuly) {
   for (int month = 1; month <= 12; ++month) {
     Rec()->SetMonth(month);
     b->SetMissionCode(kMissionRefused);
-    display_.log.clear();
+    display_.ClearRecord();
     CRoot root;
     CMissionOrderProcess* p = CreateMissionOrderProcess(b, &root);
-    const bool tried = p != nullptr || !display_.log.empty();
+    const bool tried = p != nullptr || !display_.Lines().empty();
     EXPECT_EQ(tried, month == 1 || month == 7) << month;
     delete p;
   }
@@ -264,7 +264,7 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   EXPECT_EQ(b->GetPlayerMark(), 0);
 
   b->ResetMission(0);
-  display_.log.clear();
+  display_.ClearRecord();
   display_.answers = {1};
   RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
   ASSERT_EQ(b->GetMissionCode(), 0);
@@ -285,7 +285,7 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
 
   auto judge = [&](auto setup) {
     reassign();
-    display_.log.clear();
+    display_.ClearRecord();
     setup();
     CMissionResultProcess00 r(b, nullptr);
     const int v = r.Judge();
@@ -388,7 +388,7 @@ TEST_F(StrategistTest, OfferAndEveryReport) {
     officer_->SetMissionDueYear(dueYear);
     officer_->SetMissionDueMonth(dueMonth);
     officer_->SetStatus(status);
-    display_.log.clear();
+    display_.ClearRecord();
     setup();
     CMissionResultProcess05 r(officer_, nullptr);
     const int v = r.Judge();

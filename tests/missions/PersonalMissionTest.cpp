@@ -52,7 +52,7 @@ class PersonalMissionTest : public MissionFixture {
     b->SetMissionDueYear(202);
     b->SetMissionDueMonth(7);
     setup();
-    display_.log.clear();
+    display_.ClearRecord();
     R r(b, nullptr);
     const int v = r.Judge();
     if (v == 1) r.OnSuccess();
@@ -763,7 +763,7 @@ TEST_F(PersonalMissionTest, InterviewWithoutCounterpartUsesTheEnvoy) {
   EXPECT_EQ(ruler->GetMissionCode(), kMissionRefused);
   EXPECT_EQ(ruler->GetLoyalty(), loyalty);
 
-  display_.log.clear();
+  display_.ClearRecord();
   display_.answers = {1};
   CMissionOrderProcess24 q(ruler, nullptr);
   q.Announce();

@@ -121,10 +121,10 @@ TEST(GroupAction, HumanParticipantWhoRefuses) {
   auto* a = new CWorkAction(&c.root, CMD_CULTIVATE, c.gov, c.List({c.gov, c.gen[0], c.gen[1]}));
   ASSERT_TRUE(c.Run(a));
   // Only the human was asked; the leader never is.
-  ASSERT_EQ(c.scope.display.log.size(), 2u);
-  EXPECT_EQ(c.scope.display.log[0].rfind("ask:", 0), 0u);
-  EXPECT_EQ(c.scope.display.log[1],
-            "speech:3:\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6\xB6}\xBE\xC1\xA1"
+  ASSERT_EQ(c.scope.display.Lines().size(), 2u);
+  EXPECT_EQ(c.scope.display.Lines()[0].rfind("yesno|", 0), 0u);
+  EXPECT_EQ(c.scope.display.Lines()[1],
+            "speech|3|\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6\xB6}\xBE\xC1\xA1"
             "C");  // 拒絕執行開墾。
   EXPECT_EQ(c.gov->GetIntimacy(c.gen[1]), 45);
   EXPECT_EQ(c.gen[1]->GetIntimacy(c.gov), 45);
@@ -156,8 +156,8 @@ TEST(GroupAction, HumanApproverAnswers) {
     c.scope.display.answers = {k.answer};
     auto* a = new CWorkAction(&c.root, CMD_CULTIVATE, c.gen[0], c.gov, c.gen[1]);
     ASSERT_TRUE(c.Run(a));
-    ASSERT_EQ(c.scope.display.log.size(), 2u) << k.answer;
-    EXPECT_EQ(c.scope.display.log[1], "speech:1:" + k.speech);
+    ASSERT_EQ(c.scope.display.Lines().size(), 2u) << k.answer;
+    EXPECT_EQ(c.scope.display.Lines()[1], "speech|1|" + k.speech);
     EXPECT_EQ(c.gen[1]->GetActionPoints(), k.approved ? 150 : 200);
     EXPECT_EQ(c.gen[0]->GetIntimacy(c.gov), k.approved ? 20 : 19);
   }
@@ -170,7 +170,7 @@ TEST(GroupAction, ComputerApproverOfAnOpposedCommandRefusesQuietly) {
   // 20 + 25 - 50 < 0 %: never approved, and no one human is told.
   auto* a = new CWorkAction(&c.root, CMD_EXPEDITION, c.gen[0], c.gov, c.gen[1]);
   ASSERT_TRUE(c.Run(a));
-  EXPECT_TRUE(c.scope.display.log.empty());
+  EXPECT_TRUE(c.scope.display.Lines().empty());
   EXPECT_EQ(c.gen[1]->GetActionPoints(), 200);
 }
 
@@ -185,7 +185,7 @@ TEST(GroupAction, ExperienceOfTheLeaderHimself) {
   EXPECT_EQ(c.gov->GetFame(), 12);
   EXPECT_EQ(c.gov->GetMerit(), 12);
   EXPECT_EQ(c.gov->GetIntelligenceExp(), exp + 1);
-  EXPECT_EQ(c.scope.display.log.back(), "report:1:0:0:87");
+  EXPECT_EQ(c.scope.display.Lines().back(), "report|1|0|0|87");
 }
 
 namespace {
@@ -326,20 +326,20 @@ TEST(CommandNode, StrategistPicksAnActor) {
     int result;
     std::string last;
   };
-  const Case cases[] = {{"A", 2, "speech:1:M25062 1 5 2"}, {"B", 1, "speech:1:M25064 1 3"}};
+  const Case cases[] = {{"A", 2, "speech|1|M25062 1 5 2"}, {"B", 1, "speech|1|M25064 1 3"}};
   for (const Case& k : cases) {
-    c.scope.display.log.clear();
-    c.scope.display.choicesByName = {k.pick};
+    c.scope.display.ClearRecord();
+    c.scope.display.texts = {k.pick};
     EXPECT_EQ(plan.PickActorWithStrategist(s, actors, c.gen[0], "proposal", OtherChoice), k.result);
-    ASSERT_EQ(c.scope.display.log.size(), 4u);
-    EXPECT_EQ(c.scope.display.log[0], "speech:1:proposal");
-    EXPECT_EQ(c.scope.display.log.back(), k.last);
+    ASSERT_EQ(c.scope.display.Lines().size(), 4u);
+    EXPECT_EQ(c.scope.display.Lines()[0], "speech|1|proposal");
+    EXPECT_EQ(c.scope.display.Lines().back(), k.last);
   }
   // Too few others, or the strategist himself proposed: nobody is asked.
-  c.scope.display.log.clear();
+  c.scope.display.ClearRecord();
   EXPECT_EQ(plan.PickActorWithStrategist(s, c.List({c.gen[0], c.gen[1]}), c.gen[0], "p", OtherChoice), 0);
   EXPECT_EQ(plan.PickActorWithStrategist(s, actors, s, "p", OtherChoice), 0);
-  EXPECT_TRUE(c.scope.display.log.empty());
+  EXPECT_TRUE(c.scope.display.Lines().empty());
 }
 
 TEST(CommandNode, RewardOfAStrategistWhoseAnswerWasTaken) {

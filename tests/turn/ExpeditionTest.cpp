@@ -108,7 +108,8 @@ struct Front {
   }
   int Count(const std::string& prefix, int id) const {
     const std::string key = "M" + std::to_string(id);
-    return static_cast<int>(std::count_if(scope.display.log.begin(), scope.display.log.end(), [&](const std::string& s) {
+    const std::vector<std::string> lines = scope.display.Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& s) {
       return s.rfind(prefix, 0) == 0 && s.find(key) != std::string::npos;
     }));
   }
@@ -414,8 +415,8 @@ TEST(Expedition, SupportOfTheSecondCity) {
   EXPECT_EQ(r.supportLeader, gov->GetId());
   EXPECT_EQ(r.support.size(), 5u);
   for (const WarRequest::Unit& u : r.support) EXPECT_EQ(u.role, 0) << "no roles in the supporting army";
-  EXPECT_EQ(f.Count("message:", 3049), 0) << "a computer force is not told";
-  EXPECT_EQ(f.Count("message:", 3047), 1);
+  EXPECT_EQ(f.Count("message|", 3049), 0) << "a computer force is not told";
+  EXPECT_EQ(f.Count("message|", 3047), 1);
   EXPECT_EQ(f.force->GetFriendship(f.enemy), 35);
   EXPECT_EQ(ForcePlanWord::GetTargetKunshu(f.enemy->GetPlanWord()), f.force) << "the defender takes the attacker";
   EXPECT_LT(f.ruler->GetActionPoints(), 200);
@@ -438,9 +439,9 @@ TEST(Expedition, RefusingSupportersLeaveNoSupportingArmy) {
   ASSERT_EQ(WarRequestLog().size(), 1u);
   EXPECT_EQ(WarRequestLog()[0].supportLeader, -1);
   EXPECT_TRUE(WarRequestLog()[0].support.empty());
-  EXPECT_EQ(f.Count("message:", 3049), 0);
-  EXPECT_EQ(f.Count("speech:", 3031), 1) << "the human ruler asks";
-  EXPECT_EQ(f.Count("speech:", 3036), 1);
+  EXPECT_EQ(f.Count("message|", 3049), 0);
+  EXPECT_EQ(f.Count("speech|", 3031), 1) << "the human ruler asks";
+  EXPECT_EQ(f.Count("speech|", 3036), 1);
 }
 
 TEST(Expedition, PlayerForceHearsOfItsSupport) {
@@ -453,7 +454,7 @@ TEST(Expedition, PlayerForceHearsOfItsSupport) {
   SetRole(f.ruler, 2);
   auto* e = new CSupportedExpeditionAction(&f.root, f.ruler, f.List({f.ruler, f.gen[0]}), f.enemyCity, f.second);
   ASSERT_TRUE(f.Run(e));
-  EXPECT_EQ(f.Count("message:", 3049), 1);
+  EXPECT_EQ(f.Count("message|", 3049), 1);
   EXPECT_EQ(WarRequestLog().at(0).support.size(), 5u);
 }
 
@@ -468,9 +469,9 @@ TEST(Expedition, HumanOfficersConsentOrRefuse) {
                                              NoneToshi());
     f.scope.display.answers = {0};
     ASSERT_TRUE(f.Run(e));
-    EXPECT_EQ(f.Count("speech:", 3050), 1);
-    EXPECT_EQ(f.Count("speech:", 3074), 1);
-    EXPECT_EQ(f.Count("speech:", 3081), 1);
+    EXPECT_EQ(f.Count("speech|", 3050), 1);
+    EXPECT_EQ(f.Count("speech|", 3074), 1);
+    EXPECT_EQ(f.Count("speech|", 3081), 1);
     ASSERT_EQ(WarRequestLog().size(), 1u);
     EXPECT_EQ(WarRequestLog()[0].attack.size(), 2u);
     EXPECT_EQ(f.gen[1]->GetActionPoints(), 200);
@@ -487,10 +488,10 @@ TEST(Expedition, HumanOfficersConsentOrRefuse) {
                                              NoneToshi());
     f.scope.display.answers = {0};
     ASSERT_TRUE(f.Run(e));
-    EXPECT_EQ(f.Count("speech:", 3052), 1);
-    EXPECT_EQ(f.Count("speech:", 3077), 1);
-    EXPECT_EQ(f.Count("speech:", 3083), 1);
-    EXPECT_EQ(f.Count("message:", 3087), 1);
+    EXPECT_EQ(f.Count("speech|", 3052), 1);
+    EXPECT_EQ(f.Count("speech|", 3077), 1);
+    EXPECT_EQ(f.Count("speech|", 3083), 1);
+    EXPECT_EQ(f.Count("message|", 3087), 1);
     EXPECT_TRUE(WarRequestLog().empty());
     for (CBushou* b : f.All()) EXPECT_EQ(b->GetActionPoints(), 200);
     EXPECT_EQ(f.force->GetFriendship(f.enemy), 60);
@@ -503,7 +504,7 @@ TEST(Expedition, HumanOfficersConsentOrRefuse) {
     auto* e = new CSupportedExpeditionAction(&f.root, f.ruler, f.List({f.gen[0], f.gen[1]}), f.enemyCity,
                                              NoneToshi());
     ASSERT_TRUE(f.Run(e));
-    EXPECT_TRUE(f.scope.display.log.empty());
+    EXPECT_TRUE(f.scope.display.Lines().empty());
     EXPECT_TRUE(WarRequestLog().empty());
   }
 }
@@ -525,7 +526,7 @@ TEST(Expedition, HumanApproverReviewsTheProposal) {
                                              NoneToshi());
     f.scope.display.answers = {answer};
     ASSERT_TRUE(f.Run(e));
-    EXPECT_EQ(f.Count("speech:", 14006), 1);
+    EXPECT_EQ(f.Count("speech|", 14006), 1);
     EXPECT_EQ(WarRequestLog().size(), answer ? 1u : 0u);
     EXPECT_EQ(f.gen[1]->GetActionPoints(), answer ? 150 : 200);
   }
@@ -705,17 +706,17 @@ TEST(Expedition, AHumanStrategistPicksTheTarget) {
   auto* e = dynamic_cast<CSupportedExpeditionAction*>(action.get());
   CToshi* target = e->GetTargetToshi();
   // He agrees: the plan's own target.
-  f.scope.display.choicesByName = {target->GetName()};
+  f.scope.display.texts = {target->GetName()};
   EXPECT_EQ(plan.AskStrategistToPickTarget(strategist, choice, plan.GetTargets()), 2);
-  EXPECT_EQ(f.Count("speech:", 25098), 1);
+  EXPECT_EQ(f.Count("speech|", 25098), 1);
   // He picks another: told why the plan's target stands.
-  f.scope.display.choicesByName.clear();
+  f.scope.display.texts.clear();
   int asked = 0;
   for (int i = 0; i < 3 && asked == 0; ++i) {
     f.scope.display.answers = {i};
-    f.scope.display.log.clear();
+    f.scope.display.ClearRecord();
     const int r = plan.AskStrategistToPickTarget(strategist, choice, plan.GetTargets());
-    if (r == 1) asked = f.Count("speech:", 25099);
+    if (r == 1) asked = f.Count("speech|", 25099);
   }
   EXPECT_EQ(asked, 1);
   // Fewer than three targets: nothing to offer.

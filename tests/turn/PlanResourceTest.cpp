@@ -83,12 +83,12 @@ TEST(PlanResources, ForcesAndCitiesChosenByName) {
   cities.AddTail(b);
   scope.display.answers = {1};
   EXPECT_EQ(CCommandPlan::ChooseKunshuFromList(forces, "which force"), kb);
-  scope.display.choicesByName = {"A"};
+  scope.display.texts = {"A"};
   EXPECT_EQ(CCommandPlan::ChooseToshiFromList(cities, "which city"), a);
   EXPECT_EQ(CCommandPlan::ChooseToshiFromList(CToshiList(10), "none"), NoneToshi());
   EXPECT_EQ(CCommandPlan::ChooseKunshuFromList(CKunshuList(10), "none"), NoneKunshu());
-  const std::vector<std::string> asked = {"choice:which force", "choice:which city"};
-  EXPECT_EQ(scope.display.log, asked);
+  const std::vector<std::string> asked = {"choice|which force|2", "choice|which city|2"};
+  EXPECT_EQ(scope.display.Lines(), asked);
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ TEST_F(ListDlgTest, DocumentChoosersAnswerFromTheScriptHeadlessAndFromTheDialogs
   for (int i = 0; i < 3; ++i) cities.AddTail(world_->Data().GetToshi(i));
   CBushouList chosen(10);
   // Headless: the display script answers (an index, -1 Cancel).
-  world_->displayScript = {2, -1, 1};
+  world_->presented.answers = {2, -1, 1};
   EXPECT_EQ(SelectToshi(cities, "where", 3, nullptr, nullptr, nullptr), cities.GetAt(2));
   EXPECT_EQ(SelectToshi(cities, "where", 3, nullptr, nullptr, nullptr), NoneToshi());
   EXPECT_EQ(SelectBushouList(chosen, officers, 3, "who", nullptr, 0, nullptr, 4, nullptr), 0);  // not a list type
@@ -423,8 +423,8 @@ TEST_F(ListDlgTest, DocumentChoosersAnswerFromTheScriptHeadlessAndFromTheDialogs
   ASSERT_EQ(chosen.GetCount(), 1);
   EXPECT_EQ(chosen.GetHead(), officers.GetAt(1));
   EXPECT_EQ(SelectKunshu(CKunshuList(10), "which", 9, nullptr, nullptr, nullptr), NoneKunshu());
-  ASSERT_EQ(world_->displayLog.size(), 3u);
-  EXPECT_EQ(world_->displayLog[0], "select-toshi|where|3");
+  ASSERT_EQ(world_->presented.Lines().size(), 3u);
+  EXPECT_EQ(world_->presented.Lines()[0], "select-toshi|where|3");
 
   // In the game: the list dialog, with the caption and the custom tab.
   CDocDisplay shown;
@@ -464,9 +464,9 @@ TEST_F(ListDlgTest, TheDocumentChoosesOfficersOnTheListAndKeepsInformationReques
   SetGameDoc(world_.get());
   CBushouList officers = Officers(4);
   const int columns[] = {12, 15, 300};
-  doc.displayScript = {1};
+  doc.presented.answers = {1};
   EXPECT_EQ(doc.ChooseBushou("heir", officers, columns, 3), officers.GetAt(1));
-  ASSERT_EQ(doc.displayLog.size(), 1u);
+  ASSERT_EQ(doc.presented.Lines().size(), 1u);
 
   CDocDisplay shown;
   SetDocDisplay(&shown);

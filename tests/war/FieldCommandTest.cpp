@@ -505,13 +505,13 @@ TEST_F(FieldCommandTest, WithdrawingLeavesOnlyFromTheOwnRulersGround) {
   }
   // A player's unit is asked; no leaves it unacted with its sets back.
   u->SetMark(kMarkPlayer);
-  doc_->displayScript = {0};
+  doc_->presented.answers = {0};
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTettaiCommand(p, u); }));
   EXPECT_TRUE(u->IsActive());
   EXPECT_FALSE(u->HasActed());
   EXPECT_TRUE(u->HasReachCells());
-  EXPECT_EQ(doc_->displayLog.back(), "yesno|" + std::string(FormatWorldMessage(22000, {u->GetBushou(), attackCity_}).GetString()));
-  doc_->displayScript = {1};
+  EXPECT_EQ(doc_->presented.Lines().back(), "yesno|" + std::string(FormatWorldMessage(22000, {u->GetBushou(), attackCity_}).GetString()));
+  doc_->presented.answers = {1};
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTettaiCommand(p, u); }));
   EXPECT_FALSE(u->IsActive());
   EXPECT_EQ(u->GetState(), kButaiWithdrawn);

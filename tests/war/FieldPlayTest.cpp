@@ -369,7 +369,7 @@ TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
   }
   ASSERT_NE(turn, nullptr);
   EXPECT_EQ(root_->SendCommand(33204, 0, 0), 1);
-  ASSERT_EQ(display.log.size(), 1u);
+  ASSERT_EQ(display.Lines().size(), 1u);
   // The battle's tasks end at the next steps; none is deleted under its own
   // call (the sanitizer watches).
   for (int i = 0; i < 4; ++i) root_->Step();

@@ -311,15 +311,15 @@ TEST_F(FieldStratagemPickTest, AProbeForTheDialogLeavesTheUnitsHighlightAlone) {
 
 TEST_F(FieldStratagemPickTest, DivinationAndSummoningAskThePlayer) {
   user_->GetBushou()->AddSkill(kSkillDivination);
-  doc_->displayScript = {0};  // No
+  doc_->presented.answers = {0};  // No
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 28, p, user_, 0); }));
-  ASSERT_FALSE(doc_->displayLog.empty());
-  EXPECT_EQ(doc_->displayLog.back().rfind("yesno|", 0), 0u);
+  ASSERT_FALSE(doc_->presented.Lines().empty());
+  EXPECT_EQ(doc_->presented.Lines().back().rfind("yesno|", 0), 0u);
   EXPECT_FALSE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 200);
   EXPECT_TRUE(user_->HasReachCells());  // the turn goes on with its sets
 
-  doc_->displayScript = {1};  // Yes
+  doc_->presented.answers = {1};  // Yes
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 28, p, user_, 0); }));
   EXPECT_TRUE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 180);
@@ -327,11 +327,11 @@ TEST_F(FieldStratagemPickTest, DivinationAndSummoningAskThePlayer) {
   user_->ClearMark(kMarkActed);
   GiveTreasure(user_, 71);
   SetWarSummonDialog([](CWarButai*, int) { return 103; });
-  doc_->displayScript = {0};
+  doc_->presented.answers = {0};
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 29, p, user_, 0); }));
   EXPECT_FALSE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 180);
-  doc_->displayScript = {1};
+  doc_->presented.answers = {1};
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 29, p, user_, 0); }));
   EXPECT_TRUE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 80);

@@ -89,7 +89,7 @@ TEST_F(FieldStrategyDialogTest, TheListOffersWhatCanBeUsedAndCancelSpendsNothing
   EXPECT_EQ(Records(34), 1);
   EXPECT_FALSE(s->TestMark(kMarkStrategyUsed));
   // The field's cancel asks nothing (the siege's menu asks its question).
-  for (const std::string& line : war_->doc.displayLog) EXPECT_NE(line.rfind("yesno|", 0), 0u) << line;
+  for (const std::string& line : war_->doc.presented.Lines()) EXPECT_NE(line.rfind("yesno|", 0), 0u) << line;
 
   ASSERT_TRUE(RunList(s, {[&] { Press(3032); }}));
   EXPECT_EQ(Records(34), 0);
@@ -121,13 +121,13 @@ TEST_F(FieldStrategyDialogTest, TheWindCompassAndTheWeatherListAskForWhatThePlay
     const int chance = s->GetBushou()->GetIntelligence() / 2 + 45;
     for (int d = 30; d > 1 && !fieldstrategy::KeyedTest(chance, s, s); --d) w.SetDaysLeft(d);
     ASSERT_TRUE(fieldstrategy::KeyedTest(chance, s, s));
-    war_->doc.displayLog.clear();
-    war_->doc.displayScript = {1};  // yes to the question
+    war_->doc.presented.ClearRecord();
+    war_->doc.presented.answers = {1};  // yes to the question
     ASSERT_TRUE(RunList(s, {[&] { Press(r.strategy); }, [&] { Press(r.button); }}));
     bool asked = false;
-    for (const std::string& line : war_->doc.displayLog)
+    for (const std::string& line : war_->doc.presented.Lines())
       asked = asked || (line.rfind("yesno|", 0) == 0 && line.find(Big5(r.name)) != std::string::npos);
-    EXPECT_TRUE(asked) << (war_->doc.displayLog.empty() ? "" : war_->doc.displayLog.front());
+    EXPECT_TRUE(asked) << (war_->doc.presented.Lines().empty() ? "" : war_->doc.presented.Lines().front());
     EXPECT_EQ(wind ? w.GetWeather()->GetWind() : w.GetWeather()->GetWeather(), r.value);
     EXPECT_TRUE(s->TestMark(kMarkStrategyUsed));
   }

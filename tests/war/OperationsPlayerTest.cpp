@@ -123,7 +123,7 @@ class OperationsPlayerTest : public WarRulesTest {
   std::size_t Asked(int message) const {
     const std::string asked = "yesno|" + std::string(FormatWorldMessage(message).GetString());
     std::size_t n = 0;
-    for (const std::string& line : doc_->displayLog) n += line == asked;
+    for (const std::string& line : doc_->presented.Lines()) n += line == asked;
     return n;
   }
 
@@ -189,8 +189,8 @@ TEST_F(OperationsPlayerTest, EndingWithoutAStrategyAsksOnlyThePlanningOfficer) {
     War().ClearAllSakuryaku();
     if (c.prepared) War().AddSakuryaku(9, 0, -1, -1);
     host_ = std::make_unique<CHost>(doc_.get());
-    doc_->displayLog.clear();
-    doc_->displayScript = {c.answer};
+    doc_->presented.ClearRecord();
+    doc_->presented.answers = {c.answer};
     fake_->calls.clear();
     auto* phase = Begin<CWarSakusenAttackerPhase>(c.confirm);
     (void)phase;
@@ -199,7 +199,7 @@ TEST_F(OperationsPlayerTest, EndingWithoutAStrategyAsksOnlyThePlanningOfficer) {
     EXPECT_EQ(Asked(32073), c.asked) << c.confirm << c.prepared << c.answer;
     EXPECT_EQ(fake_->Has("close attack"), c.ends);
     if (!c.ends) {
-      doc_->displayScript = {1};
+      doc_->presented.answers = {1};
       Notice(sakusen::kNoticeAttackEnd);
       EXPECT_TRUE(host_->done);
     }
@@ -214,7 +214,7 @@ TEST_F(OperationsPlayerTest, InterceptionPlacedByHandAsksUntilAFreeDefenderCellI
   War().SetSelectedButai(defenceChief_);
   auto* phase = Begin<CWarSakusenDefenderPhase>(1);
   ASSERT_EQ(phase->GetState(), 1002);
-  doc_->displayScript = {0};  // No: the player places his units himself
+  doc_->presented.answers = {0};  // No: the player places his units himself
   Notice(sakusen::kNoticeIntercept);
   EXPECT_EQ(Asked(32070), 1u);
   EXPECT_EQ(War().GetDefencePlan(), kPlanIntercept);
@@ -321,15 +321,15 @@ TEST_F(OperationsPlayerTest, HoldingTheCityWithTrapsLaidRemovesThemOnYes) {
     War().SetDefencePlan(kPlanIntercept);
     host_ = std::make_unique<CHost>(doc_.get());
     Begin<CWarSakusenDefenderPhase>(1);
-    doc_->displayLog.clear();
-    doc_->displayScript = {answer};
+    doc_->presented.ClearRecord();
+    doc_->presented.answers = {answer};
     Notice(sakusen::kNoticeHoldCity);
     EXPECT_EQ(Asked(32075), 1u);
     EXPECT_EQ(War().GetDefencePlan(), kPlanHoldCity);
     EXPECT_EQ(TrapsOnMap(), answer ? 0 : 2) << answer;
     EXPECT_EQ(War().GetDefenderBudget(), answer ? 10 + 2 * cost : 10) << answer;
     EXPECT_EQ(defenceChief_->GetState(), kButaiOnField) << "the city's army comes back on";
-    doc_->displayScript = {1};
+    doc_->presented.answers = {1};
     Notice(sakusen::kNoticeDefenceEnd);
     EXPECT_TRUE(host_->done);
   }
@@ -346,7 +346,7 @@ TEST_F(OperationsPlayerTest, TheTitleScreenIsLeftForAtTheNextStepOnlyOnYes) {
   EXPECT_EQ(phase->GetState(), 1002);
   host_->SendParam(CWarSakusenPlayerPhase::kCommandToTitle);
   SetTurnDisplay(nullptr);
-  EXPECT_EQ(display.log.size(), 2u);
+  EXPECT_EQ(display.Lines().size(), 2u);
   // The handler only marks the way; the chain is replaced at the next step.
   EXPECT_EQ(phase->GetState(), 1010);
   EXPECT_EQ(host_->GetDeepest(), phase);

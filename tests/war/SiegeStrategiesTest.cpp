@@ -236,12 +236,12 @@ TEST_F(SiegeStrategiesTest, ConscriptionRefusedReopensTheStrategyMenu) {
   static int shown;
   shown = 0;
   SetSiegeMenuAnswer([](int idd, CWarButai*) { return idd == 203 && ++shown == 1 ? 125 : 2; });
-  doc_->displayScript = {0};
+  doc_->presented.answers = {0};
   CWarKoujousenDefAutoOrderProcess phase(root_.get(), 1, nullptr);
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 1), nullptr);
   EXPECT_EQ(shown, 2);
   shown = 0;
-  doc_->displayScript = {1};
+  doc_->presented.answers = {1};
   std::unique_ptr<CWarCommand> c(phase.RunStrategyMenu(staff, chief, 1));
   ASSERT_TRUE(c);
   EXPECT_EQ(c->GetKind(), 58);

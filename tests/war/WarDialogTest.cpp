@@ -509,18 +509,18 @@ TEST_F(WarCommandDlgTest, WeatherAndWindAskBeforeTheyChoose) {
   CGameDocLink& doc = war_->doc;
   {
     CWarHentenDlg dlg(nullptr);
-    doc.displayScript = {0};  // No
+    doc.presented.answers = {0};  // No
     const Shown s = Run(dlg, "war_weather_dialog", 3058);
     EXPECT_EQ(s.result, 2);
     EXPECT_EQ(s.client, CSize(304, 88));
     EXPECT_EQ(s.picture, "");
-    ASSERT_FALSE(doc.displayLog.empty());
-    EXPECT_EQ(doc.displayLog.back().rfind("yesno|", 0), 0u);
+    ASSERT_FALSE(doc.presented.Lines().empty());
+    EXPECT_EQ(doc.presented.Lines().back().rfind("yesno|", 0), 0u);
     EXPECT_FALSE(dlg.GetButton(3060)->IsWindowEnabled());  // the present weather
   }
   {
     CWarHentenDlg dlg(nullptr);
-    doc.displayScript = {1};
+    doc.presented.answers = {1};
     EXPECT_EQ(Run(dlg, nullptr, 3062).result, 104);
   }
   {
@@ -533,13 +533,13 @@ TEST_F(WarCommandDlgTest, WeatherAndWindAskBeforeTheyChoose) {
     EXPECT_FALSE(calm.GetButton(3067)->IsWindowEnabled());
     war.GetWeather()->SetWind(0);
     CWarFuukouDlg dlg(nullptr);
-    doc.displayScript = {1};
-    doc.displayLog.clear();
+    doc.presented.answers = {1};
+    doc.presented.ClearRecord();
     const Shown w = Run(dlg, nullptr, 3067);
     EXPECT_EQ(w.ids.size(), 10u);
     EXPECT_TRUE(w.pressEnabled);
     EXPECT_EQ(w.result, 104);
-    EXPECT_EQ(doc.displayLog.size(), 1u);
+    EXPECT_EQ(doc.presented.Lines().size(), 1u);
     EXPECT_FALSE(dlg.GetButton(3064)->IsWindowEnabled());
   }
 }

@@ -198,12 +198,12 @@ TEST_F(WarProcessTest, ListWindowCommandsAndOtherIds) {
   EXPECT_EQ(war.OnCommand(34005, 0, 0), 4);
   EXPECT_EQ(war.OnCommand(33000, 0, 0), -1001);
   // The confirmation asks through the document with message 4087.
-  doc_->displayScript.assign({0, 1});
-  doc_->displayLog.clear();
+  doc_->presented.answers.assign({0, 1});
+  doc_->presented.ClearRecord();
   EXPECT_FALSE(war.AskConfirm());
   EXPECT_TRUE(war.AskConfirm());
-  ASSERT_EQ(doc_->displayLog.size(), 2u);
-  EXPECT_EQ(Utf8(doc_->displayLog[0]), "okcancel|確定要回到標題畫面嗎？");
+  ASSERT_EQ(doc_->presented.Lines().size(), 2u);
+  EXPECT_EQ(Utf8(doc_->presented.Lines()[0]), "okcancel|確定要回到標題畫面嗎？");
 }
 
 // ---- repeatable draws ----

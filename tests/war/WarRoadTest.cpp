@@ -46,8 +46,8 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
   void SetUp() override {
     FieldTurnTest::SetUp();
     InstallWarRoad();
-    doc_->displayScript.clear();
-    doc_->displayLog.clear();
+    doc_->presented.answers.clear();
+    doc_->presented.ClearRecord();
     FreshWar();
   }
   void TearDown() override {
@@ -101,13 +101,13 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
     return list;
   }
   bool Asked(const std::string& utf8) const {
-    for (const std::string& s : doc_->displayLog)
+    for (const std::string& s : doc_->presented.Lines())
       if (Utf8(s).find(utf8) != std::string::npos) return true;
     return false;
   }
   int CountAsked(const std::string& utf8) const {
     int n = 0;
-    for (const std::string& s : doc_->displayLog) n += Utf8(s).find(utf8) != std::string::npos;
+    for (const std::string& s : doc_->presented.Lines()) n += Utf8(s).find(utf8) != std::string::npos;
     return n;
   }
   int UnitsOfKind(int k) {
@@ -358,7 +358,7 @@ TEST_F(WarRoadTest, PlayerDefenceAlwaysHasACommanderInChief) {
     static_cast<CBushou*>(o)->ClearWarCommander(), static_cast<CBushou*>(o)->ClearWarAdvisor();
   CBushouList army = Army(2);
   War().SetArmyToshi(0, attackCity_);
-  doc_->displayScript = {1};  // OK in the defence dialog
+  doc_->presented.answers = {1};  // OK in the defence dialog
   CWarOpeningProcess opening(root_.get(), army, army.GetHead(), CBushouList(50), NoneBushou(), defenceCity_);
   opening.DefendAsPlayer(ruler);
   EXPECT_EQ(opening.GetState(), 1007);
@@ -462,7 +462,7 @@ TEST_F(AlliedArmyTest, PlayerSupporterWhoDeclinesSees19027AndLeavesTheRefusalInH
   CBushou* ruler = partner_->GetRuler();
   ruler->SetPlayerIndex(0);
   partner_->SetAlliancePeriod(attacker_, 12);
-  doc_->displayScript = {0, 1};  // No to 19038, Yes to 19034
+  doc_->presented.answers = {0, 1};  // No to 19038, Yes to 19034
   CWarOpeningProcess opening(root_.get(), CBushouList(50), NoneBushou(), CBushouList(50), NoneBushou(), defenceCity_);
   CHistoryList history(50);
   const int before = ruler->CollectHistory(history);
@@ -489,7 +489,7 @@ TEST_F(WarRoadTest, ComputerLedArmyAsksEachPlayerOfficerAndNoCostsIntimacy) {
   five[3]->SetIntimacy(commander, 50);
   const int before = five[3]->GetIntimacy(commander);
   ASSERT_GE(before, 10);
-  doc_->displayScript = {1, 0};
+  doc_->presented.answers = {1, 0};
   CWarOpeningProcess opening(root_.get(), CBushouList(50), NoneBushou(), CBushouList(50), NoneBushou(), defenceCity_);
   opening.SetPartyKunshu(force);
   CBushouList army(50);

@@ -203,9 +203,9 @@ TEST_F(SiegeCombatTest, ASiegeOrderIsFollowedOrRefusedAtACostOfTenMerit) {
     w.SetAttackerSiegeOrder(r.order);
     u->SetMerit(r.merit);
     u->SetSiegeOrder(-1);
-    doc_->displayScript.clear();
-    doc_->displayScript.push_back(r.answer);
-    doc_->displayLog.clear();
+    doc_->presented.answers.clear();
+    doc_->presented.answers.push_back(r.answer);
+    doc_->presented.ClearRecord();
     GetDocDisplay().calls.clear();
     EXPECT_EQ(Host().AskSiegeOrder(u), r.followed) << r.name;
     EXPECT_EQ(u->GetMerit(), r.meritAfter) << r.name;
@@ -213,7 +213,7 @@ TEST_F(SiegeCombatTest, ASiegeOrderIsFollowedOrRefusedAtACostOfTenMerit) {
       EXPECT_EQ(u->GetSiegeOrder(), 4) << r.name;
     }
     // The commander's words and the question, as windows and questions.
-    EXPECT_EQ(GetDocDisplay().calls.size() + doc_->displayLog.size(), static_cast<std::size_t>(r.speeches)) << r.name;
+    EXPECT_EQ(GetDocDisplay().calls.size() + doc_->presented.Lines().size(), static_cast<std::size_t>(r.speeches)) << r.name;
   }
   (void)chief;
 

@@ -197,7 +197,7 @@ TEST_F(Career, DeathPassesTreasuresAndReleasesTheLastPlayer) {
   EXPECT_FALSE(o->IsPlayer());
   EXPECT_FALSE(IsValidPlayer(d.GetPlayer(0)));
   EXPECT_TRUE(doc.gameOver);
-  EXPECT_EQ(doc.displayLog.front(), "chronology|10");
+  EXPECT_EQ(doc.presented.Lines().front(), "chronology|10");
 }
 
 TEST_F(Career, DyingPlayerGoesOnWithACloseVassal) {

@@ -101,11 +101,11 @@ TEST_F(Succession, PlayerLeaderWhoVotedForHimselfIsNotAsked) {
   p->TakePlayerSlot(0);
   // The player's seat votes for himself: he is first in council order.
   CKunshuSuccession s(ruler, SUCCESSION_LEAVE);
-  doc.displayScript = {0, 1};  // list index 0 (himself), OK
+  doc.presented.answers = {0, 1};  // list index 0 (himself), OK
   s.Run();
   EXPECT_TRUE(s.ArePlayersInvolved());
   EXPECT_EQ(s.GetSuccessor(), p);
-  for (const auto& line : doc.displayLog) EXPECT_EQ(line.rfind("yesno", 0), std::string::npos) << line;
+  for (const auto& line : doc.presented.Lines()) EXPECT_EQ(line.rfind("yesno", 0), std::string::npos) << line;
 }
 
 TEST_F(Succession, PlayerLeaderDecliningHandsTheRuleToTheRunnerUp) {
@@ -115,7 +115,7 @@ TEST_F(Succession, PlayerLeaderDecliningHandsTheRuleToTheRunnerUp) {
   for (int i = 12; i < 15; ++i) Vassal(i, 100)->SetStrategyTendency(1);
   p->TakePlayerSlot(0);
   CKunshuSuccession s(ruler, SUCCESSION_LEAVE);
-  doc.displayScript = {1, 1, 0};  // the player votes for the second, then declines the rule
+  doc.presented.answers = {1, 1, 0};  // the player votes for the second, then declines the rule
   s.Run();
   EXPECT_EQ(s.GetVotes(p), 4);
   EXPECT_EQ(s.GetVotes(second), 1);
@@ -130,7 +130,7 @@ TEST_F(Succession, DeathPassesTreasuresLeavingKeepsThem) {
   ruler->ReceiveItem(item);
   CBushou* v = Vassal(10, 100);
   ruler->TakePlayerSlot(0);
-  doc.displayScript = {0, 1};  // the player names v and confirms
+  doc.presented.answers = {0, 1};  // the player names v and confirms
   ruler->Die(NoneBushou());
   EXPECT_EQ(f->GetRuler(), v);
   EXPECT_EQ(item->GetHolder(), v);

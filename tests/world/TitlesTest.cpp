@@ -71,8 +71,8 @@ TEST_F(Titles, ConferredTitleReplacesOnlyALowerOne) {
 }
 
 TEST_F(Titles, TypedTitleAndForceName) {
-  doc.displayScript = {1};
-  doc.inputScript = {""};
+  doc.presented.answers = {1};
+  doc.presented.texts = {""};
   EXPECT_EQ(InputPlayerTitle(p), 1);
   EXPECT_FALSE(p->HasPlayerTitle());
   EXPECT_EQ(doc.shownMessages.back(),
@@ -80,11 +80,11 @@ TEST_F(Titles, TypedTitleAndForceName) {
 
   // A bad name is refused and the dialog opens again from the start text;
   // Cancel leaves the force's name alone.
-  doc.displayScript = {1, 1};
-  doc.inputScript = {"abc", "\xA4@\xA4G"};
+  doc.presented.answers = {1, 1};
+  doc.presented.texts = {"abc", "\xA4@\xA4G"};
   EXPECT_EQ(InputKunshuName(f), 1);
   EXPECT_STREQ(f->GetCustomName(), "\xA4@\xA4G");
-  doc.displayScript = {0};
+  doc.presented.answers = {0};
   EXPECT_EQ(InputKunshuName(f), 0);
   EXPECT_STREQ(f->GetCustomName(), "\xA4@\xA4G");
 }

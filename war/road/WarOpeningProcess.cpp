@@ -114,7 +114,7 @@ void CWarOpeningProcess::Speak(CBushou* speaker, const CString& text) { ShowBush
 bool CWarOpeningProcess::ScriptSpent() const {
   if (IsDocDisplayInstalled()) return false;
   CGameDocLink* doc = GetGameDoc();
-  return !doc || doc->displayScript.empty();
+  return !doc || doc->presented.answers.empty();
 }
 void CWarOpeningProcess::PostToSequence(int request) { PostRequest(CWarSequenceProcess::kTypeCode, request); }
 

@@ -1,0 +1,62 @@
+// The one recorder of presented calls: the written form of its entries,
+// its script of numbers and texts, and its bound.
+#include "world/PresentationRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/Presenter.h"
+
+namespace {
+
+TEST(PresentationRecorder, WritesKindWhoTextAndNumbersInThatOrder) {
+  struct Case {
+    PresentedEntry entry;
+    const char* line;
+  } const cases[] = {
+      {{"yesno", "go?"}, "yesno|go?"},
+      {{"yesno", ""}, "yesno|"},  // an empty text still has its place
+      {{"speech", "hello", "3"}, "speech|3|hello"},
+      {{"named", "hi", "Liu", {12}}, "named|Liu|hi|12"},
+      {{"choice", "which", {}, {4}}, "choice|which|4"},
+      {{"bgm", std::nullopt, {}, {18}}, "bgm|18"},  // no text at all
+      {{"report", std::nullopt, "1", {0, 0, 87}}, "report|1|0|0|87"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatPresented(c.entry), c.line);
+}
+
+TEST(PresentationRecorder, ChoicesTakeANamedItemFirstThenNumbers) {
+  CPresentationRecorder r;
+  const std::vector<std::string> items = {"A", "B", "C"};
+  r.texts = {"C", "nobody"};
+  r.answers = {1, 7};
+  EXPECT_EQ(r.NextChoice(items, 0), 2);                // by its text
+  EXPECT_EQ(r.NextChoice(items, 0), 1);                // an unknown text falls to the number
+  EXPECT_EQ(r.NextChoice(items, 0), kNothingChosen);   // a number past the items
+  EXPECT_EQ(r.NextChoice(items, 0), 0);                // the script spent: the fallback
+  EXPECT_EQ(r.NextChoice({}, 0), kNothingChosen);      // nothing to choose
+  std::string text = "kept";
+  EXPECT_FALSE(r.NextText(text));
+  EXPECT_EQ(text, "kept");
+}
+
+// A view that counts over a whole run sees every entry, also those the
+// bounded record has let go.
+TEST(PresentationRecorder, KeepsTheLatestEntriesButReportsEveryOne) {
+  struct Counting : CPresentationRecorder {
+    long seen = 0;
+    void OnRecorded(const PresentedEntry&) override { ++seen; }
+  } r;
+  const long n = 3 * static_cast<long>(kRecordLimit);
+  for (long i = 0; i < n; ++i) r.Record({"bgm", std::nullopt, {}, {i}});
+  EXPECT_EQ(r.seen, n);
+  EXPECT_LE(r.Entries().size(), kRecordLimit);
+  EXPECT_EQ(r.Lines().back(), "bgm|" + std::to_string(n - 1));
+  r.ClearRecord();
+  EXPECT_TRUE(r.Lines().empty());
+}
+
+}  // namespace
