@@ -121,7 +121,7 @@ TEST_F(MainSequence, CommandPhaseResults) {
   StepUntil(5);  // nobody left to play
   EXPECT_EQ(g_seen, (Seen{"movie", "title", "startup", "command", "title"}));
   ASSERT_EQ(GetDocDisplay().calls.size(), 1u);
-  EXPECT_NE(GetDocDisplay().calls[0].find("\xA5\xFE\xA4\xA4\xB0\xEA"), std::string::npos);  // 全中國…
+  EXPECT_NE(GetDocDisplay().calls[0].find("全中國"), std::string::npos);  // 全中國…
 }
 
 TEST_F(MainSequence, RequestsAndTheBackToTitleFlag) {

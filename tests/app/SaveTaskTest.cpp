@@ -128,18 +128,15 @@ class SaveTaskTest : public ::testing::Test {
 
 // 該劇本數據無法使用\n%s檔案。 with the file name
 std::string ScenarioUnusable(const char* name) {
-  return std::string("\xB8\xD3\xBC@\xA5\xBB\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\n") + name +
-         "\xC0\xC9\xAE\xD7\xA1"
-         "C";
+  return std::string("該劇本數據無法使用\n") + name +
+         "檔案。";
 }
 const std::string kUnusable =
-    "\xB3o\xAD\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
-    "C";                                                                    // 這個儲存數據無法使用。
-const std::string kDamagedStart = "\xA6\xB3\xA5i\xAF\xE0\xBC\xC6\xBE\xDA";  // 有可能數據 (save)
-const std::string kScenarioDamagedStart = "\xA6\xB3\xA5i\xAF\xE0\xACO\xBC\xC6\xBE\xDA";  // 有可能是數據
+    "這個儲存數據無法使用。";
+const std::string kDamagedStart = "有可能數據";  // a save's
+const std::string kScenarioDamagedStart = "有可能是數據";
 const std::string kSaveDone =
-    "\xC0x\xA6s\xB5\xB2\xA7\xF4\xA1"
-    "C";  // 儲存結束。
+    "儲存結束。";
 
 TEST_F(SaveTaskTest, ScenarioLoadsAndASaveHasTheExtendedSize) {
   ASSERT_EQ(ReadFile("D_Sn001.gd").size(), 109060u);
@@ -170,7 +167,7 @@ TEST_F(SaveTaskTest, ScenarioLoadsAndASaveHasTheExtendedSize) {
   EXPECT_TRUE(header.IsExtended());
   EXPECT_EQ(info.scenarioValue, 1);
   EXPECT_EQ(info.year, 2026);
-  EXPECT_STREQ(info.name, "\xA5\xBC\xB3]\xA9w");  // 未設定: no player officer
+  EXPECT_STREQ(info.name, "未設定");  // no player officer
   EXPECT_EQ(info.status, 0);
 }
 
@@ -335,8 +332,7 @@ TEST_F(SaveTaskTest, BrokenScenariosAreRefused) {
   WriteFile("D_Sn002.gd", good);
   EXPECT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 1), 0);
   EXPECT_EQ(LastText(),
-            "\xBC@\xA5\xBB\xA7\xC7\xB8\xB9\xA4\xA3\xA6P\xA1"
-            "C");  // 劇本序號不同。
+            "劇本序號不同。");
   EXPECT_TRUE(Snapshot() == before);
 
   Bytes cut = good;
@@ -353,8 +349,7 @@ TEST_F(SaveTaskTest, BrokenScenariosAreRefused) {
 
   EXPECT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 8), 0);
   EXPECT_EQ(LastText(),
-            "\xB5L\xAAk\xA5\xB4\xB6}[D_Sn009.gd]\xC0\xC9\xAE\xD7\xA1"
-            "C");  // 無法打開[D_Sn009.gd]檔案。
+            "無法打開[D_Sn009.gd]檔案。");
   EXPECT_TRUE(Snapshot() == before);
 }
 
@@ -377,8 +372,7 @@ TEST_F(SaveTaskTest, MissingSlotReportsTheOpenFailure) {
   EXPECT_EQ(RunSlot(SLOT_LOAD, 2), 0);
   // 無法打開「D_Save03.gd」檔案。
   EXPECT_EQ(LastText(),
-            "\xB5L\xAAk\xA5\xB4\xB6}\xA1uD_Save03.gd\xA1v\xC0\xC9\xAE\xD7\xA1"
-            "C");
+            "無法打開「D_Save03.gd」檔案。");
   EXPECT_TRUE(Snapshot() == before);
 }
 
@@ -386,8 +380,7 @@ TEST_F(SaveTaskTest, FailedSaveIsReportedWithItsReasonAndKeepsTheOldFile) {
   ASSERT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 0), 1);
   // 無法製作「D_Save05.gd」檔案。 and the reason on the next line.
   const std::string cannotCreate =
-      "\xB5L\xAAk\xBBs\xA7@\xA1uD_Save05.gd\xA1v\xC0\xC9\xAE\xD7\xA1"
-      "C\n";
+      "無法製作「D_Save05.gd」檔案。\n";
   // A folder in the slot file's place cannot be replaced.
   std::filesystem::create_directories(UserPath("D_Save05.gd") + "/keep");
   EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
@@ -434,12 +427,11 @@ TEST_F(SaveTaskTest, SlotLoadDeletesTheLeftoverTemporarySave) {
 TEST_F(SaveTaskTest, SlotProbe) {
   CString text;
   EXPECT_FALSE(GetSaveSlotText(text, 6));
-  EXPECT_STREQ(text, "\xA5\xBC\xA8\xCF\xA5\xCE");  // 未使用
+  EXPECT_STREQ(text, "未使用");
   WriteFile("D_Save07.gd", Bytes(40, 'x'));
   EXPECT_FALSE(GetSaveSlotText(text, 6));
   EXPECT_STREQ(text,
-               "\xB8\xD3\xC0x\xA6s\xBC\xC6\xBE\xDA\xB5L\xAAk\xA8\xCF\xA5\xCE\xA1"
-               "C");  // 該儲存數據無法使用。
+               "該儲存數據無法使用。");
   ASSERT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 0), 1);
   ASSERT_EQ(RunSlot(SLOT_SAVE, 6), 1);
   EXPECT_TRUE(GetSaveSlotText(text, 6));

@@ -134,7 +134,7 @@ TEST(AppointCommand, ReasonsOfTheirOwn) {
     Office w;
     w.ruler->SetKunshu(NoneKunshu());
     w.home->SetKunshu(NoneKunshu());
-    EXPECT_EQ(std::string(w.Reason(33585)), "\xA1\xB0\xA8S\xA6\xB3\xA9\xD2\xC4\xDD\xA1" "C");
+    EXPECT_EQ(std::string(w.Reason(33585)), "※沒有所屬。");
   }
 }
 

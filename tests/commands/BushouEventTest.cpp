@@ -30,7 +30,7 @@ TEST(BushouEvent, StrategistAndRulersCity) {
   CPlainBushouEvent served(&w.root, 5, w.gen[0]);
   EXPECT_EQ(served.GetGunshi(), w.gunshi);
   EXPECT_EQ(served.GetRulerToshi(), w.home);
-  EXPECT_STREQ(served.GetName(), "\xA1\xB0\xA4\xA3\xA9\xFA\xA1]Main\xA1^");
+  EXPECT_STREQ(served.GetName(), "※不明（Main）");
   CPlainBushouEvent free(&w.root, 5, w.free);
   EXPECT_EQ(free.GetGunshi(), NoneBushou());
   EXPECT_EQ(free.GetRulerToshi(), NoneToshi());

@@ -100,7 +100,7 @@ struct Court : World {
   CKunshu* target;
 };
 
-const char kNoTarget[] = "\xB9\xEF\xB6\x48\xB6\xD5\xA4\x4F\xA4\xA3\xA6\x73\xA6\x62\xA1\x43";  // 對象勢力不存在。
+const char kNoTarget[] = "對象勢力不存在。";
 
 }  // namespace
 

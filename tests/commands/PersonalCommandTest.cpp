@@ -322,5 +322,5 @@ TEST(ItemTrade, TheDialogsShowAbilitiesWithAndWithoutTheSeal) {
   EXPECT_EQ(sell.GetGoldAfter(), 5000);
   sell.SetChosen(book);
   EXPECT_EQ(sell.GetAbilityText(1), " 70(   )");
-  EXPECT_EQ(sell.GetEffectText(), "\xB4\xBC\xA4O +5");  // 智力 +5
+  EXPECT_EQ(sell.GetEffectText(), "智力 +5");
 }

@@ -208,7 +208,7 @@ TEST(VisitEvents, ConditionBoundaries) {
          w.host->AddSkill(kTaming);
          w.MakeBeast(0);
          w.me->SetIntimacy(w.host, 200);
-         w.scope.display.texts = {"\xA4\xA3\xAD\x6E"};  // 不要
+         w.scope.display.texts = {"不要"};
        }},
       {"no sacred beast at 199", 30, kNever,
        [](Visits& w) {

@@ -89,7 +89,7 @@ TEST(IkkiBushou, TheBeastIsWrittenIntoTheFirstSpareRecord) {
   DuelWorld w;
   SetRandomSeed(5);
   CIkkiBushou beast(1);
-  beast.InitTiger("\xAA\xEA", 4239, 90, 100);
+  beast.InitTiger("虎", 4239, 90, 100);
   CBushou* spare = w.Data().GetExtraBushou(0);
   EXPECT_EQ(beast.GetOfficer(), spare);
   EXPECT_TRUE(beast.IsBeast());
@@ -100,7 +100,7 @@ TEST(IkkiBushou, TheBeastIsWrittenIntoTheFirstSpareRecord) {
   EXPECT_EQ(spare->GetFaceImageId(), 4239);
   // A name too long for the record falls back to the plain beast.
   beast.InitTiger("ABCDEFG", 3700, 50, 100);
-  EXPECT_STREQ(spare->GetSei(), "\xAA\xEA");
+  EXPECT_STREQ(spare->GetSei(), "虎");
   EXPECT_EQ(spare->GetFaceImageId(), 4239);
   EXPECT_FALSE(spare->HasSkill(1u << 10));  // strength 50 never gets it
 }
@@ -181,7 +181,7 @@ TEST(IkkiTables, FramesOfADuelistsAction) {
   CIkkiBushou a(0), beast(1);
   a.Init(w.Officer(0, 70), 100, 0);
   SetRandomSeed(1);
-  beast.InitTiger("\xAA\xEA", 4239, 80, 100);
+  beast.InitTiger("虎", 4239, 80, 100);
   int frames[50], sounds[50];
   std::fill(frames, frames + 50, -1);
   std::fill(sounds, sounds + 50, -1);

@@ -54,7 +54,7 @@ TEST(IkkiRules, CombinationChances) {
   EXPECT_EQ(IkkiMatchChance(p.a, 15), 10 + 6);  // below twice the length: no bonus
   EXPECT_GE(IkkiMatchChance(p.a, 0), 100);
   // The beast never matches a length-4 combination.
-  p.b.InitTiger("\xAA\xEA", 4239, 100, 100);
+  p.b.InitTiger("虎", 4239, 100, 100);
   p.b.SetLevel(10);
   EXPECT_EQ(IkkiMatchChance(p.b, 20), 0);
   SetRandomSeed(11);
@@ -69,7 +69,7 @@ TEST(IkkiRules, CombinationChances) {
 TEST(IkkiRules, TheBeastsQueuesHoldFewDodges) {
   Pair p;
   SetRandomSeed(12);
-  p.b.InitTiger("\xAA\xEA", 4239, 85, 100);
+  p.b.InitTiger("虎", 4239, 85, 100);
   int withDodge = 0;
   for (int i = 0; i < 400; ++i) {
     for (int strategy : {1, 2}) {

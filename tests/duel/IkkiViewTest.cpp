@@ -214,8 +214,8 @@ TEST_F(IkkiViewTest, LifeBarsAtTheirEdges) {
     }
   }
   // The round label through the checked formatter, none past the fifth.
-  EXPECT_EQ(std::string(CIkkiView::RoundLabelText(0)), "\xB3\xFC\xA1\xFE\xA5\xEE");
-  EXPECT_EQ(std::string(CIkkiView::RoundLabelText(4)), "\xA5\xEE\xA1\xFE\xA5\xEE");
+  EXPECT_EQ(std::string(CIkkiView::RoundLabelText(0)), "壹／伍");
+  EXPECT_EQ(std::string(CIkkiView::RoundLabelText(4)), "伍／伍");
   EXPECT_TRUE(CIkkiView::RoundLabelText(5).IsEmpty());
   EXPECT_TRUE(CIkkiView::RoundLabelText(-1).IsEmpty());
   // An action without frames adds nothing and marks nobody busy.
@@ -224,8 +224,8 @@ TEST_F(IkkiViewTest, LifeBarsAtTheirEdges) {
   EXPECT_EQ(view->PlayAction(&duel->A(), 34, 0), 0);
   EXPECT_FALSE(duel->A().IsBusy());
   // A second speech replaces the first; three pages stay six seconds.
-  view->Say(&duel->A(), "\xA4\x40");
-  view->Say(&duel->A(), "\xA4\x40\n\xA4\x47\n\xA4\x54\n\xA5\x7C\n\xA4\xAD\n\xA4\xBB\n\xA4\x43");
+  view->Say(&duel->A(), "一");
+  view->Say(&duel->A(), "一\n二\n三\n四\n五\n六\n七");
   CObList balloons;
   EXPECT_TRUE(view->GetVOList()->FindByFlags(&balloons, CIkkiView::kBalloonA, 2));
   EXPECT_EQ(balloons.GetCount(), 1);

@@ -102,7 +102,7 @@ TEST_F(ExchangeFilesTest, WithoutFilesEveryReaderAnswersMissingAndNothingChanges
 TEST_F(ExchangeFilesTest, TheSampleSetReadsAndWritesBackByteIdentical) {
   PutSample();
   ReadAll();
-  EXPECT_STREQ(B(520)->GetName(), "\xB1\x69\xBB\xB7");  // family name and given name
+  EXPECT_STREQ(B(520)->GetName(), "張遠");  // family name and given name
   EXPECT_EQ(B(520)->GetStatus(), STATUS_WAITING);
   EXPECT_EQ((ChainOf(520)), (std::vector<int>{72, 73}));
   EXPECT_EQ((ChainOf(523)), (std::vector<int>{74}));
@@ -238,7 +238,7 @@ TEST_F(ExchangeFilesTest, DamagedFilesAreRefusedWholeAndKeptAsBad) {
       {"NIText.gd", "used flag 255", [](Bytes& b) { b[78 * 2] = 255; }},
       {"NIText.gd", "description without a terminator", [](Bytes& b) { for (int i = 1; i < 78; ++i) b[i] = 0xA4; }},
       {"NIText.gd", "description of five lines", [](Bytes& b) {
-         const BYTE lines[] = "\xA4\x40\n\xA4\x40\n\xA4\x40\n\xA4\x40\n\xA4\x40";
+         const BYTE lines[] = "一\n一\n一\n一\n一";
          std::copy(std::begin(lines), std::end(lines), b.begin() + 78 * 4 + 1);
        }},
       {"NIText.gd", "description with a broken character", [](Bytes& b) { b[1] = 0xA4, b[2] = 0x01; }},
@@ -284,8 +284,8 @@ TEST_F(ExchangeFilesTest, LoopingAndStaleParentsAreClearedAndBloodlinesFollowThe
   setParent(520, 525);  // 520 -> 525 -> 522 -> 520
   setParent(526, 526 + 20);  // a free slot
   // Two historical officers whose parents loop; 531 hangs below them.
-  doc_.MakeBushou(5, "\xA5\xD2", STATUS_ZAIYA)->SetParentId(6);
-  doc_.MakeBushou(6, "\xA4\x41", STATUS_ZAIYA)->SetParentId(5);
+  doc_.MakeBushou(5, "甲", STATUS_ZAIYA)->SetParentId(6);
+  doc_.MakeBushou(6, "乙", STATUS_ZAIYA)->SetParentId(5);
   setParent(531, 5);
   for (int id = 520; id < 532; ++id) setLine(id, static_cast<unsigned>(id));  // every line wrong
   Put("NBData.gd", nb);
@@ -351,10 +351,10 @@ TEST(ExchangeNameRulesTest, NamePartsAndTexts) {
     bool bushou, itemName, itemText;
   };
   const Case cases[] = {
-      {"\xB1\x69", true, true, true},              // a common character
-      {"\xB1\x69\xBB\xB7", true, true, true},      // two
-      {"\xB1\x69\xBB\xB7\xA4\x40", false, true, true},
-      {"\xA1\x40", false, true, true},             // a symbol: not in a name
+      {"張", true, true, true},              // a common character
+      {"張遠", true, true, true},      // two
+      {"張遠一", false, true, true},
+      {"　", false, true, true},             // a symbol: not in a name
       {"\x81\x5B", true, false, false},            // the one user-defined mark names allow
       {"\xFA\x40", false, false, false},           // past the text range
       {"ab", false, false, true},

@@ -226,7 +226,7 @@ TEST_F(AnimationVOTest, DissolvingTextsAndPicturesById) {
   EXPECT_FALSE(text.SetText(nullptr, 0, 0, 0));
   text.SetFontHeight(-16);
   text.SetTextColor(RGB(255, 255, 0));
-  ASSERT_TRUE(text.SetText("\xA4\xD1\xA4U", 0, 0, 1));  // 天下: two 16-px characters, bold
+  ASSERT_TRUE(text.SetText("天下", 0, 0, 1));  // two 16-px characters, bold
   EXPECT_GE(text.GetImage()->GetWidth(), 32);
   EXPECT_EQ(text.GetPhase(), 0);
   text.StartDissolveOut();

@@ -21,7 +21,7 @@ TEST(FontCacheTest, MessageFontsDescribeTheThreeFaces) {
     EXPECT_EQ(d.height, heights[i]);
     EXPECT_EQ(d.weight, weights[i]);
     EXPECT_EQ(d.width, 0);
-    EXPECT_STREQ(d.faceName, "\xB2\xD3\xA9\xFA\xC5\xE9");  // 細明體
+    EXPECT_STREQ(d.faceName, "細明體");
     EXPECT_EQ(cache.GetFont(i), nullptr);                  // no font objects without a factory
   }
   FontDescription d;

@@ -118,7 +118,7 @@ TEST_F(GameFileTest, AFailedWriteKeepsTheTargetAndSaysWhy) {
   f.WriteBytes("new bytes", 9);
   EXPECT_FALSE(f.Close());
   EXPECT_EQ(f.GetWriteFailure(), tavo::sys::WriteFailure::DiskFull);
-  EXPECT_STREQ(DescribeWriteFailure(f.GetWriteFailure()), "\xBA\xCF\xBA\xD0\xAA\xC5\xB6\xA1\xA4\xA3\xA8\xAC\xA1" "C");
+  EXPECT_STREQ(DescribeWriteFailure(f.GetWriteFailure()), "磁碟空間不足。");
   EXPECT_EQ(Get("save.gd"), "old");
   int files = 0;
   for (auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();

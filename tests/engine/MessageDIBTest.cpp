@@ -16,8 +16,7 @@ namespace {
 
 // "甲乙": two double-byte characters, 32 x 16 pixels in the 16-pixel font.
 const char kTwo[] =
-    "\xA5\xD2\xA4"
-    "A";
+    "甲乙";
 
 // The data kit's palette 0: entry 10 is its ink (16, 16, 16), 11 its paper
 // (248, 248, 248).
@@ -320,7 +319,7 @@ TEST_F(TextFactoryTest, GoldenFrameStyles) {
       p[1] = static_cast<BYTE>(w >> 8);
     }
   // "將軍" and "Go!" in turn.
-  const char* texts[] = {"\xB1N\xADx", "Go!"};
+  const char* texts[] = {"將軍", "Go!"};
   const DWORD styles[] = {
       0,
       CMessageDIB::kOpaque,

@@ -290,16 +290,13 @@ TEST_F(MessageScriptTest, RunawayTextsEndWithTheErrorText) {
   auto m = Open({MakeBlock({{17, Bytes("\x01J") + Id16(17) + "!"}}), MakeBlock({{7, Bytes(12000, '\0') + "x"}})});
   ASSERT_TRUE(m);
   EXPECT_STREQ(m->BuildText(1007),
-               "\xA1"
-               "EErrorCode[1007]\xA1"
-               "E\xA1"
-               "E");  // ‧ErrorCode[1007]‧‧
+               "‧ErrorCode[1007]‧‧");
   // After 1,000 jumps the command is ignored and its id bytes are read on.
   EXPECT_EQ(std::string(m->BuildText(17)), "!");
 }
 
 TEST_F(MessageScriptTest, ObjectParameters) {
-  FakeObject liu(kMsgBushou, 3, "\xBC\x42\xB3\xC6");  // 劉備
+  FakeObject liu(kMsgBushou, 3, "劉備");
   FakeObject guan(kMsgBushou, 4, "Guan");
   FakeObject city(kMsgToshi, 9, "Xu");
   FakeObject dead(kMsgBushou, 5, "Dead", false);
@@ -311,24 +308,18 @@ TEST_F(MessageScriptTest, ObjectParameters) {
                             {5, Param(1)}})});
   ASSERT_TRUE(m);
   SetMessageManagers(m.get(), nullptr);
-  EXPECT_STREQ(GetMessageText(0, 2, &liu, &city), "\xBC\x42\xB3\xC6-Xu");
-  EXPECT_STREQ(GetMessageText(0, 2, &city, &liu), "\xBC\x42\xB3\xC6-Xu");
+  EXPECT_STREQ(GetMessageText(0, 2, &liu, &city), "劉備-Xu");
+  EXPECT_STREQ(GetMessageText(0, 2, &city, &liu), "劉備-Xu");
   EXPECT_STREQ(GetMessageText(1, 2, &liu, &guan), "40");
   EXPECT_STREQ(GetMessageText(2, 0), "0!");
   // An invalid officer is passed over; of seven, the fifth valid one is the last kept.
   EXPECT_STREQ(GetMessageText(3, 7, &dead, &liu, &liu, &liu, &liu, &guan, &liu), "Guan");
   const CMessageObject* none = CMessageManager::GetNoneObject(kMsgBushou);
   EXPECT_STREQ(GetMessageText(0, 2, none, &city),
-               "\xA1"
-               "EErrorCode[0]\xA1"
-               "E\xA1"
-               "E");
+               "‧ErrorCode[0]‧‧");
   // After a text the parameters are empty again.
   EXPECT_STREQ(GetMessageText(0, 0),
-               "\xA1"
-               "EErrorCode[0]\xA1"
-               "E\xA1"
-               "E");
+               "‧ErrorCode[0]‧‧");
   FakeWorld world;
   SetMessageWorld(&world);
   EXPECT_STREQ(GetMessageText(4, 1, &guan), "400,1");
@@ -357,15 +348,9 @@ TEST_F(MessageScriptTest, ScriptFunctionsAndAssignment) {
   EXPECT_STREQ(GetMessageText(3, 1, &city), "1,0");
   EXPECT_STREQ(GetMessageText(4, 1, &a), "30");
   EXPECT_STREQ(GetMessageText(5, 1, &a),
-               "\xA1"
-               "EErrorCode[5]\xA1"
-               "E\xA1"
-               "E");
+               "‧ErrorCode[5]‧‧");
   EXPECT_STREQ(GetMessageText(6, 2, &a, &b),
-               "\xA1"
-               "EErrorCode[6]\xA1"
-               "E\xA1"
-               "E");
+               "‧ErrorCode[6]‧‧");
 }
 
 TEST_F(MessageScriptTest, OfficerLinesAndMissingManagers) {
@@ -383,8 +368,7 @@ TEST_F(MessageScriptTest, BadFilesAreRefused) {
   // Block 0 larger than the block area.
   EXPECT_FALSE(Open({MakeBlock({{0, Bytes(6000, 'a')}})}));
   EXPECT_EQ(g_lastAlert,
-            "\xB5L\xAAk\xA5\xB4\xB6}\xB0T\xAE\xA7\xC0\xC9\xAE\xD7\xA1"
-            "C");  // 無法打開訊息檔案。
+            "無法打開訊息檔案。");
   // Counts and offsets outside their block make the message unknown.
   Bytes badCount = MakeBlock({{0, "ok"}});
   badCount[0] = '\x50';
@@ -421,16 +405,14 @@ TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {
   EXPECT_FALSE(CreateMessageManagers(general, lines));
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[1],
-            "\xAA\xEC\xB4\xC1\xA4\xC6\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1"
-            "C");  // 初期化訊息管理失敗。
+            "初期化訊息管理失敗。");
   write("M_Msg.gd", {MakeBlock({{0, "g"}})});
   alerts.clear();
   EXPECT_FALSE(CreateMessageManagers(general, lines));
   EXPECT_FALSE(general);
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[1],
-            "\xAA\xEC\xB4\xC1\xA4\xC6\xAAZ\xB1N\xB0T\xAE\xA7\xBA\xDE\xB2z\xA5\xA2\xB1\xD1\xA1"
-            "C");  // 初期化武將訊息管理失敗。
+            "初期化武將訊息管理失敗。");
   write("M_BFile.gd", {MakeBlock({}), MakeBlock({}), MakeBlock({{1, "line"}})});
   ASSERT_TRUE(CreateMessageManagers(general, lines));
   SetMessageManagers(general.get(), lines.get());

@@ -122,7 +122,7 @@ TEST(NumericHelpers, BitFields) {
 TEST(NumericHelpers, LineMeasures) {
   EXPECT_EQ(CountLines(""), 1);
   EXPECT_EQ(CountLines("ab\ncd\n"), 3);
-  EXPECT_EQ(LongestLineLength("\xA4\x40\nabc"), 3);
+  EXPECT_EQ(LongestLineLength("一\nabc"), 3);
   EXPECT_EQ(LongestLineLength("abcd\nab"), 4);
   EXPECT_EQ(LongestLineLength(""), 0);
 }

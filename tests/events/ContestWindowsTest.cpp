@@ -86,11 +86,11 @@ TEST_F(ContestWindowTest, RowsShowPlaceNameStatusCityFameAndTheMove) {
     const char* previous;
   };
   const Case cases[] = {
-      {"new in the list", {0, officers_[0], -1}, "1", "\xA1\xF4", "\xA1\xD0"},
-      {"kept his place", {3, officers_[3], 3}, "4", "\xA1\xF7", "4"},
-      {"fell", {4, officers_[4], 2}, "5", "\xA1\xF5", "3"},
-      {"rose", {5, officers_[5], 9}, "6", "\xA1\xF4", "10"},
-      {"shares the second place", {1, officers_[2], 0}, "2", "\xA1\xF5", "1"},
+      {"new in the list", {0, officers_[0], -1}, "1", "↑", "－"},
+      {"kept his place", {3, officers_[3], 3}, "4", "→", "4"},
+      {"fell", {4, officers_[4], 2}, "5", "↓", "3"},
+      {"rose", {5, officers_[5], 9}, "6", "↑", "10"},
+      {"shares the second place", {1, officers_[2], 0}, "2", "↓", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -103,7 +103,7 @@ TEST_F(ContestWindowTest, RowsShowPlaceNameStatusCityFameAndTheMove) {
     EXPECT_EQ(std::string(t[5]), c.arrow);
     EXPECT_EQ(std::string(t[6]), c.previous);
   }
-  EXPECT_EQ(std::string(CRankingDlg::RowTexts({2, homeless, -1})[3]), "\xA1\xD0\xA1\xD0");
+  EXPECT_EQ(std::string(CRankingDlg::RowTexts({2, homeless, -1})[3]), "－－");
   EXPECT_TRUE(CRankingDlg::RowTexts({-1, NoneBushou(), -1})[0].IsEmpty());
 }
 

@@ -254,7 +254,7 @@ TEST_F(EndingSceneTest, BattleFourChangesCaptionsWithoutClearingItsBalloons) {
   // Battle 9's second line is the unnamed general, with his own portrait.
   CCampaignEndDialogue09 nine;
   ASSERT_EQ(nine.GetLine(71, name, face, text, style), 1);
-  EXPECT_EQ(std::string(name), "\xAAZ\xB1N");
+  EXPECT_EQ(std::string(name), "武將");
   EXPECT_EQ(face, 4251);
   EXPECT_EQ(style, SCENE_STYLE_TOP | SCENE_STYLE_RIGHT);
 }

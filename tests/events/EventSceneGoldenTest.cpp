@@ -55,7 +55,7 @@ class EventSceneGoldenTest : public DialogTest {
 
 TEST_F(EventSceneGoldenTest, TheFeastPlaysOnItsStageWhileTheLadySpeaks) {
   // The court chain's lady, as the event sets her up.
-  CEventDialogue::Figure(0, "\xBA\x71\xAE\x56", 4245);
+  CEventDialogue::Figure(0, "歌姬", 4245);
   CEvent00SceneScriptA script;
   CWatchedDialogue<CEvent00DialogueA> dialogue;
   const auto shot = Shoot(script, dialogue, 74, -1, CRect(0, 0, 1024, 768));

@@ -134,19 +134,19 @@ TEST_F(PhaseTest, TheNameTestReadsOnlyTheName) {
     int ok;
     const char* verdict;  // Big5
   } cases[] = {
-      {"empty", "", 0, 0, "\xB6\xD5\xA4O\xA6W\xB5L\xAE\xC4\xA1" "C"},
-      {"13 bytes", std::string(13, '\xA4'), 13, 0, "\xB6\xD5\xA4O\xA6W\xB5L\xAE\xC4\xA1" "C"},
-      {"a half-width letter", "\xA5\xAAx", 3, 0,
-       "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA5" "b\xA7\xCE\xA4\xE5\xA6r\xA1" "C"},
-      {"a lone lead byte at the end", "\xA5\xAA\xA4", 3, 0,
-       "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xA4\xE5\xA6r\xA1" "C"},
+      {"empty", "", 0, 0, "勢力名無效。"},
+      {"13 bytes", std::string(13, '\xA4'), 13, 0, "勢力名無效。"},
+      {"a half-width letter", "左x", 3, 0,
+       "勢力名不能使用半形文字。"},
+      {"a lone lead byte at the end", "左\xA4", 3, 0,
+       "勢力名不能使用不正確的文字。"},
       {"a bad trail byte", "\xA5\x20", 2, 0,
-       "\xB6\xD5\xA4O\xA6W\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA3\xA5\xBF\xBDT\xAA\xBA\xA4\xE5\xA6r\xA1" "C"},
-      {"a full-width symbol", "\xA1\xB0", 2, 0,
-       "\xBD\xD0\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xB2\xD5\xA6\xA8\xB6\xD5\xA4O\xA6W\xA1" "C"},
-      {"the one allowed pair below the range", "\x81\x5B", 2, 1, "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C"},
-      {"two characters", "\xA7\x64\xB0\xEA", 4, 1, "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C"},
-      {"six characters", std::string(12, '\xA4'), 12, 1, "\xA5\xBF\xB1`\xAA\xBA\xB6\xD5\xA4O\xA6W\xA1" "C"},
+       "勢力名不能使用不正確的文字。"},
+      {"a full-width symbol", "※", 2, 0,
+       "請用中文字組成勢力名。"},
+      {"the one allowed pair below the range", "\x81\x5B", 2, 1, "正常的勢力名。"},
+      {"two characters", "吳國", 4, 1, "正常的勢力名。"},
+      {"six characters", std::string(12, '\xA4'), 12, 1, "正常的勢力名。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,18 +163,18 @@ TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
   CKunshu* force = ForceWith(5);
   ASSERT_TRUE(force);
   CStateNamePhase phase(nullptr, force, 0);
-  phase.SetStateName("\xA7\x64");
+  phase.SetStateName("吳");
   // 1 takes the next typed name; 0 cancels; an empty script cancels too.
   doc_.presented.answers = {1, 1};
-  doc_.presented.texts = {"ab", "\xB7\x73\xB0\xEA"};
+  doc_.presented.texts = {"ab", "新國"};
   EXPECT_EQ(phase.EnterStateName(), 1);
-  EXPECT_STREQ(phase.GetStateName(), "\xB7\x73\xB0\xEA");
+  EXPECT_STREQ(phase.GetStateName(), "新國");
   ASSERT_FALSE(display_.Lines().empty());
   EXPECT_EQ(display_.Lines()[0].rfind("message|", 0), 0u);
   doc_.presented.answers = {1};
   doc_.presented.texts = {"%s%n"};
   EXPECT_EQ(phase.EnterStateName(), 0);
-  EXPECT_STREQ(phase.GetStateName(), "\xB7\x73\xB0\xEA");
+  EXPECT_STREQ(phase.GetStateName(), "新國");
 }
 
 TEST_F(PhaseTest, AComputerRulerWhoseStrategistObjectsDeclines) {

@@ -146,7 +146,7 @@ TEST_F(MainMapPanelsTest, UnownedCityTextsAndWideNumbersStayInTheirItem) {
     if (data_->GetToshi(i)->IsUnowned() && !IsValidBushou(data_->GetToshi(i)->GetTaishu())) city = data_->GetToshi(i);
   ASSERT_NE(city, nullptr);
   std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(3, nullptr, city));
-  const CString dashes = "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0";
+  const CString dashes = "－－－－";
   EXPECT_EQ(panel->GetItemText(1202), dashes);
   EXPECT_EQ(panel->GetItemText(1203), dashes);
   EXPECT_EQ(panel->GetItemText(1222), CString("---"));
@@ -248,7 +248,7 @@ TEST_F(MainMapPanelsTest, FunctionPanelMarkersMarksAndLookSwitch) {
   std::unique_ptr<CKinouBaseVOMenu> none(MakeKinouVOMenu(4, NoneBushou(), home, 0));
   EXPECT_NE(dynamic_cast<CKinouKunshuVOMenu*>(none.get()), nullptr);
   EXPECT_EQ(none->GetItemText(1315), CString("---"));
-  EXPECT_EQ(none->GetItemText(1314), CString("\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0"));
+  EXPECT_EQ(none->GetItemText(1314), CString("－－－－"));
   EXPECT_TRUE(none->GetItemState(1400 + unknown->GetId(), 0));
 }
 

@@ -285,7 +285,7 @@ TEST_F(MiddleMapCtrlTest, InformationPictures) {
       ctrl.SetDim(TRUE);
       ctrl.SetWarToshi(data_->GetToshi(20), data_->GetToshi(21), data_->GetToshi(27), data_->GetToshi(35),
                        data_->GetToshi(19), data_->GetToshi(16));
-      ctrl.SetWarResult(1, "\xBC\xC4\xAD\x78" /* 敵軍 */, "\xB3\xD3\xA7\x51" /* 勝利 */, 292);
+      ctrl.SetWarResult(1, "敵軍", "勝利", 292);
       ctrl.SetWarPhase(c.warPhase, FALSE);
     }
     ctrl.SetHoverPoint(At(21));

@@ -97,13 +97,13 @@ TEST_F(WarStatusDlgTest, WarReportMovesFromTheSidesToTheClashToTheOutcome) {
   }
   ASSERT_GE(attacking, 0);
   if (defended < 0) defended = attacking == 0 ? 1 : 0;
-  CWarStatusDlg dlg("\xBC\xC4\xAD\x78\xA7\xF0\xA4\x55\xA4\x46\xAB\xB0\xA6\xC0\xA1\x43" /* 敵軍攻下了城池。 */,
+  CWarStatusDlg dlg("敵軍攻下了城池。",
                     data_->GetToshi(attacking), data_->GetToshi(defended), nullptr, nullptr, nullptr, nullptr, 1,
                     nullptr);
   CKunshu* defender = data_->GetToshi(defended)->GetKunshu();
   if (IsValidKunshu(defender) && defender->IsPlayerKunshu()) {
     // The attacker won: the player's side lost.
-    EXPECT_STREQ(dlg.GetResultText(), "\xB1\xD1\xA5\x5F" /* 敗北 */);
+    EXPECT_STREQ(dlg.GetResultText(), "敗北");
     EXPECT_EQ(dlg.GetResultEffect(), 12);
   }
   Show(dlg);
@@ -151,18 +151,18 @@ TEST_F(WarStatusDlgTest, SideLabelFollowsThePlayersSide) {
   ASSERT_GE(mine, 0);
   ASSERT_GE(theirs, 0);
   CString label;
-  label.Format("%s\xAD\x78", player->GetName());
+  label.Format("%s軍", player->GetName());
   // The player defends and holds: a victory under the player's banner.
   CWarStatusDlg held("", data_->GetToshi(theirs), data_->GetToshi(mine), nullptr, nullptr, nullptr, nullptr, 0,
                      nullptr);
   EXPECT_STREQ(held.GetSideLabel(), label);
-  EXPECT_STREQ(held.GetResultText(), "\xB3\xD3\xA7\x51" /* 勝利 */);
+  EXPECT_STREQ(held.GetResultText(), "勝利");
   EXPECT_EQ(held.GetResultEffect(), 11);
   // The player attacks and is thrown back.
   CWarStatusDlg repelled("", data_->GetToshi(mine), data_->GetToshi(theirs), nullptr, nullptr, nullptr, nullptr, 0,
                          nullptr);
   EXPECT_STREQ(repelled.GetSideLabel(), label);
-  EXPECT_STREQ(repelled.GetResultText(), "\xB1\xD1\xA5\x5F" /* 敗北 */);
+  EXPECT_STREQ(repelled.GetResultText(), "敗北");
 }
 
 // A war the player did not watch is reported through the game's own call:

@@ -160,8 +160,8 @@ TEST_F(MissionEstimateTest, DevelopedCitiesHeldItemsAndAbilityNames) {
   EXPECT_EQ(CountHeldItemsOfKind(ruler_, 3), kind3);
   EXPECT_EQ(CountHeldItemsOfKind(NoneBushou(), 3), 0);
 
-  EXPECT_STREQ(GetMissionAbilityName(0), "\xAA\x5A\xA4\x4F");  // 武力
-  EXPECT_STREQ(GetMissionAbilityName(3), "\xBE\x79\xA4\x4F");  // 魅力
+  EXPECT_STREQ(GetMissionAbilityName(0), "武力");
+  EXPECT_STREQ(GetMissionAbilityName(3), "魅力");
   EXPECT_STREQ(GetMissionAbilityName(4), SkillName(0));
   EXPECT_STREQ(GetMissionAbilityName(35), SkillName(31));
   EXPECT_STREQ(GetMissionAbilityName(36), "");

@@ -105,8 +105,8 @@ TEST_F(AppServices, StaticTextLetsClicksThroughToTheDialog) {
 TEST_F(AppServices, EveryMessageBoxGoesThroughTheApplicationHook) {
   {
     CBoxApp app;
-    EXPECT_EQ(AfxMessageBox("\xA7_" /* 否 */, MB_YESNO), IDNO);
-    EXPECT_EQ(app.lastText, "\xA7_");
+    EXPECT_EQ(AfxMessageBox("否", MB_YESNO), IDNO);
+    EXPECT_EQ(app.lastText, "否");
     EXPECT_EQ(app.lastType, MB_YESNO);
     EXPECT_EQ(backend_->MessageBoxCount(), 0);
   }

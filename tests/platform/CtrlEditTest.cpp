@@ -36,14 +36,14 @@ class CtrlEdit : public CtrlTest {
 TEST_F(CtrlEdit, RefusesInputBeyondItsByteLimitAndNeverKeepsHalfACharacter) {
   SendMessage(edit_, EM_LIMITTEXT, 5, 0);
   Type("ab\xE4\xB8\xAD");  // ab中: four bytes
-  EXPECT_EQ(Text(), "ab\xA4\xA4");
+  EXPECT_EQ(Text(), "ab中");
   Type("\xE6\x96\x87");  // 文: two more bytes do not fit in one
-  EXPECT_EQ(Text(), "ab\xA4\xA4");
+  EXPECT_EQ(Text(), "ab中");
   EXPECT_EQ(Log().Count(WM_COMMAND, EN_MAXTEXT), 1);
   EXPECT_EQ(backend_->Beeps(), 1);
   Type("c");
   EXPECT_EQ(Text(),
-            "ab\xA4\xA4"
+            "ab中"
             "c");
   EXPECT_EQ(Log().Count(WM_COMMAND, EN_CHANGE), 4);  // a, b, 中, c
 
@@ -57,15 +57,15 @@ TEST_F(CtrlEdit, RefusesInputBeyondItsByteLimitAndNeverKeepsHalfACharacter) {
   SetFocus(edit_);
   SendMessage(edit_, WM_CHAR, 0xA4, 1);
   SendMessage(edit_, WM_CHAR, 0xA4, 1);
-  EXPECT_EQ(Text(), "1\xA4\xA4");
+  EXPECT_EQ(Text(), "1中");
   // Text Big5 cannot hold is refused whole.
   Type("y\xF0\x9F\x98\x80");
-  EXPECT_EQ(Text(), "1\xA4\xA4");
+  EXPECT_EQ(Text(), "1中");
 }
 
 TEST_F(CtrlEdit, CaretSelectionAndDeletionMoveByWholeCharacters) {
   SetWindowText(edit_,
-                "a\xA4\xA4"
+                "a中"
                 "b");                   // a中b
   SendMessage(edit_, EM_SETSEL, 2, 2);  // inside 中: snapped to its start
   EXPECT_EQ(Sel(), (std::pair<int, int>{1, 1}));
@@ -77,12 +77,12 @@ TEST_F(CtrlEdit, CaretSelectionAndDeletionMoveByWholeCharacters) {
   WithKey(VK_SHIFT, VK_END);
   EXPECT_EQ(Sel(), (std::pair<int, int>{0, 2}));
   Type("\xE4\xB8\xAD");  // replaces the selection
-  EXPECT_EQ(Text(), "\xA4\xA4");
+  EXPECT_EQ(Text(), "中");
   Key(VK_LEFT);
   Key(VK_DELETE);
   EXPECT_EQ(Text(), "");
   // Ctrl+A selects everything; A alone selects nothing.
-  SetWindowText(edit_, "a\xA4\xA4" "b");
+  SetWindowText(edit_, "a中b");
   SendMessage(edit_, EM_SETSEL, 1, 1);
   Key('A');
   EXPECT_EQ(Sel(), (std::pair<int, int>{1, 1}));
@@ -110,10 +110,10 @@ TEST_F(CtrlEdit, ClickPlacesTheCaretAndTheMfcWrapperSpeaksForIt) {
   EXPECT_EQ(a, 2);
   EXPECT_EQ(b, 2);
   edit.SetSel(0, -1);
-  edit.ReplaceSel("\xA4\xA4\xA4\xA4");  // 中中: only whole characters that fit
+  edit.ReplaceSel("中中");  // only whole characters that fit
   CString text;
   edit.GetWindowText(text);
-  EXPECT_EQ(std::string(text.GetString()), "\xA4\xA4");
+  EXPECT_EQ(std::string(text.GetString()), "中");
   edit.UnsubclassWindow();
 }
 
@@ -144,7 +144,7 @@ TEST_F(CtrlEdit, MultiLineKeepsCrLfTakesReturnWhenAskedAndScrollsToTheCaret) {
     DestroyWindow(e);
   }
   HWND e = MakeControl(dialog, WC_EDIT, "", ES_MULTILINE | ES_WANTRETURN | WS_TABSTOP, 10, 10, 150, 50, 6001);
-  SetWindowText(e, "one\r\ntwo\r\n\xA4\xA4\xA4\xE5\r\nfour\r\nfive");
+  SetWindowText(e, "one\r\ntwo\r\n中文\r\nfour\r\nfive");
   EXPECT_EQ(SendMessage(e, EM_GETLINECOUNT, 0, 0), 5);
   EXPECT_EQ(SendMessage(e, EM_LINEINDEX, 2, 0), 10);
   EXPECT_EQ(SendMessage(e, EM_LINEFROMCHAR, 11, 0), 2);
@@ -165,7 +165,7 @@ TEST_F(CtrlEdit, MultiLineKeepsCrLfTakesReturnWhenAskedAndScrollsToTheCaret) {
   Drain();
   char buf[64];
   int n = GetWindowText(e, buf, sizeof buf);
-  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "one\r\ntwo\xA4\xA4\xA4\xE5\r\nfour\r\nfive");
+  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)), "one\r\ntwo中文\r\nfour\r\nfive");
   // Scrolling by lines stops at the ends.
   SendMessage(e, EM_LINESCROLL, 0, -10);
   EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
@@ -196,12 +196,12 @@ TEST_F(CtrlEdit, CompositionShowsAtTheCaretAndOnlyTypedTextIsKept) {
   Drain();
   const int empty = inkIn();  // the caret alone
   composing("\xE6\xBC\xA2");  // 漢, still being composed
-  EXPECT_EQ(tavo::win::GetComposition(), "\xBA\x7E");
+  EXPECT_EQ(tavo::win::GetComposition(), "漢");
   EXPECT_GT(inkIn(), empty);  // shown at the caret
   EXPECT_EQ(Text(), "");      // but not in the text
   composing("");
   Type("\xE6\xBC\xA2");
-  EXPECT_EQ(Text(), "\xBA\x7E");
+  EXPECT_EQ(Text(), "漢");
   EXPECT_EQ(tavo::win::GetComposition(), "");
 }
 

@@ -9,17 +9,16 @@ namespace {
 constexpr UINT kDialog = 950;
 
 const DialogControlTemplate kControls[] = {
-    {100, WC_STATIC, 10, 10, 50, 16, WS_VISIBLE, "\xA6W\xBA\xD9", 0},  // 名稱
+    {100, WC_STATIC, 10, 10, 50, 16, WS_VISIBLE, "名稱", 0},
     {101, WC_EDIT, 60, 8, 120, 20, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, "abc", 0},
-    {IDOK, WC_BUTTON, 200, 8, 50, 22, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "\xBDT\xA9w", 0},  // 確定
-    {IDCANCEL, WC_BUTTON, 260, 8, 50, 22, WS_VISIBLE | WS_TABSTOP, "\xA8\xFA\xAE\xF8", 0},           // 取消
-    {102, WC_BUTTON, 10, 36, 140, 72, WS_VISIBLE | BS_GROUPBOX, "\xBF\xEF\xB6\xB5", 0},              // 選項
-    {103, WC_BUTTON, 20, 52, 120, 16, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "\xA5\xD2", 0},     // 甲
+    {IDOK, WC_BUTTON, 200, 8, 50, 22, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "確定", 0},
+    {IDCANCEL, WC_BUTTON, 260, 8, 50, 22, WS_VISIBLE | WS_TABSTOP, "取消", 0},
+    {102, WC_BUTTON, 10, 36, 140, 72, WS_VISIBLE | BS_GROUPBOX, "選項", 0},
+    {103, WC_BUTTON, 20, 52, 120, 16, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "甲", 0},
     {104, WC_BUTTON, 20, 70, 120, 16, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON,
-     "\xA4"
-     "A",
+     "乙",
      0},                                                                                // 乙
-    {105, WC_BUTTON, 20, 88, 120, 16, WS_VISIBLE | BS_AUTORADIOBUTTON, "\xA4\xFE", 0},  // 丙
+    {105, WC_BUTTON, 20, 88, 120, 16, WS_VISIBLE | BS_AUTORADIOBUTTON, "丙", 0},
     {106, WC_LISTBOX, 160, 36, 100, 72, WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | LBS_NOTIFY, "", 0},
     {107, WC_SCROLLBAR, 270, 36, 16, 72, WS_VISIBLE | SBS_VERT, "", 0},
     {108, WC_COMBOBOX, 10, 114, 140, 100, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, "", 0},
@@ -29,7 +28,7 @@ const DialogControlTemplate kControls[] = {
      WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, "", 0},
 };
 const DialogTemplate kTemplate[] = {{kDialog, 0, 0, 320, 244, WS_POPUP | WS_VISIBLE | WS_BORDER,
-                                     "\xB2\xD3\xA9\xFA\xC5\xE9", 12, "", kControls,  // 細明體
+                                     "細明體", 12, "", kControls,
                                      static_cast<int>(std::size(kControls))}};
 
 using CtrlGolden = CtrlTest;
@@ -46,9 +45,7 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
   SendMessage(item(101), WM_CHAR, 0xA4, 1);
   SendMessage(item(103), BM_SETCHECK, BST_CHECKED, 0);
   SendMessage(item(104), BM_SETCHECK, BST_CHECKED, 0);
-  for (const char* s : {"\xBC"
-                        "B\xB3\xC6",
-                        "\xC3\xF6\xA6\xD0", "\xB1i\xAD\xB8"}) {  // 劉備 關羽 張飛
+  for (const char* s : {"劉備", "關羽", "張飛"}) {
     SendMessage(item(106), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessage(item(108), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   }
@@ -67,24 +64,22 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
               treeCtrl.SubclassWindow(item(111)));
   CTabCtrl* tab = &tabCtrl;
   tab->InsertItem(0,
-                  "\xAA\xAC\xBA"
-                  "A");                 // 狀態
-  tab->InsertItem(1, "\xADx\xA8\xC6");  // 軍事
+                  "狀態");
+  tab->InsertItem(1, "軍事");
   CListCtrl* list = &listCtrl;
-  list->InsertColumn(0, "\xAAZ\xB1N", LVCFMT_LEFT, 70);      // 武將
-  list->InsertColumn(1, "\xB6\xD5\xA4O", LVCFMT_RIGHT, 60);  // 勢力
+  list->InsertColumn(0, "武將", LVCFMT_LEFT, 70);
+  list->InsertColumn(1, "勢力", LVCFMT_RIGHT, 60);
   const char* names[] = {
-      "\xBC"
-      "B\xB3\xC6",
-      "\xC3\xF6\xA6\xD0", "\xB1i\xAD\xB8"};
+      "劉備",
+      "關羽", "張飛"};
   for (int i = 0; i < 3; ++i) {
     list->InsertItem(i, names[i]);
     list->SetItemText(i, 1, std::to_string(10 * (i + 1)).c_str());
   }
   list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   CTreeCtrl* tree = &treeCtrl;
-  HTREEITEM hist = tree->InsertItem("\xA5v\xB9\xEA\xAAZ\xB1N");  // 史實武將
-  tree->InsertItem("\xB5n\xBF\xFD\xAAZ\xB1N");                   // 登錄武將
+  HTREEITEM hist = tree->InsertItem("史實武將");
+  tree->InsertItem("登錄武將");
   HTREEITEM liu = tree->InsertItem(names[0], hist);
   tree->InsertItem(names[1], liu);
   tree->Expand(hist, TVE_EXPAND);
@@ -95,7 +90,7 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
   // A tooltip on the OK button, shown where the pointer rests.
   CToolTipCtrl tip;
   ASSERT_TRUE(tip.Create(&dlg));
-  tip.AddTool(CWnd::FromHandle(item(IDOK)), "\xC5\xE3\xA5\xDC");  // 顯示
+  tip.AddTool(CWnd::FromHandle(item(IDOK)), "顯示");
   MSG move{};
   move.hwnd = item(IDOK);
   move.message = WM_MOUSEMOVE;

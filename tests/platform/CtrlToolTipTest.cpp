@@ -91,7 +91,7 @@ TEST_F(CtrlToolTip, TextsAreCutTo79BytesWholeCharactersOnly) {
   tip_.Pop();
   // A fixed text: 78 single bytes then a double-byte character does not fit whole.
   std::string text(78, 'y');
-  text += "\xA4\xA4";
+  text += "中";
   tip_.UpdateTipText(text.c_str(), CWnd::FromHandle(button_));
   CString got;
   tip_.GetText(got, CWnd::FromHandle(button_));

@@ -13,13 +13,10 @@ using tavo::test::CompareGolden;
 
 namespace {
 
-const char kTitle[] = "\xA4\xD1\xBC\xCF\xB0O\xC2X\xA5R\xB1j\xA4\xC6\xAA\xA9";  // 天樞記擴充強化版
-const char kMing[] = "\xB2\xD3\xA9\xFA\xC5\xE9";                               // 細明體
-// 兵法云：知己知彼，百戰不殆。Sun Tzu, chapter 3.
+const char kTitle[] = "天樞記擴充強化版";
+const char kMing[] = "細明體";
 const char kProverb[] =
-    "\xA7L\xAAk\xA4\xAA\xA1G\xAA\xBE\xA4v\xAA\xBE\xA9\xBC\xA1"
-    "A\xA6\xCA\xBE\xD4\xA4\xA3\xACp\xA1"
-    "C"
+    "兵法云：知己知彼，百戰不殆。"
     "Sun Tzu, chapter 3.";
 
 HFONT MakeFont(int height, int weight = FW_NORMAL, bool underline = false) {
@@ -45,14 +42,14 @@ TEST(GdiGolden, TitleAndAsciiAtBothSizesBoldAndUnderlined) {
   Line(c.dc, 2, 16, FW_NORMAL, false, kTitle);
   Line(c.dc, 20, 16, FW_NORMAL, false, "ASCII 0123 gjpqy AZ");
   Line(c.dc, 38, 16, FW_BOLD, false, kTitle);
-  Line(c.dc, 56, 16, FW_NORMAL, true, "Underlined \xA4U\xB9\xBA");  // 下劃
+  Line(c.dc, 56, 16, FW_NORMAL, true, "Underlined 下劃");
   Line(c.dc, 76, 12, FW_NORMAL, false, kTitle);
   Line(c.dc, 90, 12, FW_NORMAL, false, "ASCII 0123 gjpqy AZ");
   Line(c.dc, 104, 12, FW_BOLD, true, "Bold and underlined 12 px");
   SetBkMode(c.dc, OPAQUE);
   SetBkColor(c.dc, RGB(40, 48, 40));
   SetTextColor(c.dc, RGB(248, 224, 0));
-  Line(c.dc, 122, 16, FW_BOLD, false, "\xA4\xD1 opaque \xFA\x40");  // 天 … and a user-defined character
+  Line(c.dc, 122, 16, FW_BOLD, false, "天 opaque \xFA\x40");  // and a user-defined character
   EXPECT_EQ(CompareGolden("text_title", c.Picture()), "");
 }
 
@@ -73,12 +70,12 @@ TEST(GdiGolden, DrawTextWrappingAndCentring) {
   SetTextColor(c.dc, RGB(0, 0, 0));
   DrawText(c.dc,
            "&OK "
-           "\xBDT\xA9w",
+           "確定",
            -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);  // 確定
   RECT calc{140, 6, 140, 6};
-  DrawText(c.dc, "\xA6W\n\xA6r", -1, &calc, DT_CALCRECT);  // 名 / 字
+  DrawText(c.dc, "名\n字", -1, &calc, DT_CALCRECT);
   FillSolidRect(c.dc, &calc, RGB(216, 112, 72));
-  DrawText(c.dc, "\xA6W\n\xA6r", -1, &calc, 0);
+  DrawText(c.dc, "名\n字", -1, &calc, 0);
   SelectObject(c.dc, old);
   DeleteObject(f);
   EXPECT_EQ(CompareGolden("drawtext_wrap", c.Picture()), "");

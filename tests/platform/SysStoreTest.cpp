@@ -350,7 +350,7 @@ TEST_F(SysRegistry, ValuesSurviveReopeningTheStore) {
   EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
   DWORD seed = 0x12345678;
   // Big5 text whose trail bytes include the backslash (0x5C).
-  const char name[] = "\xA5\x5C\xB1\x4E";
+  const char name[] = "功將";
   ASSERT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&seed), 4), ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueEx(key, "Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(name), sizeof name), ERROR_SUCCESS);
   const BYTE blob[] = {0, 1, 0xFF, '\n'};
@@ -488,7 +488,7 @@ TEST_F(SysRegistry, ProfileValuesLiveUnderRegistryKeyAndAppName) {
     app.SetRegistryKey("Lurn");
     EXPECT_EQ(app.GetProfileInt("Data", "MessageSpeed", 7), 7u);
     EXPECT_TRUE(app.WriteProfileInt("Data", "Rand", -5));
-    EXPECT_TRUE(app.WriteProfileString("Window", "CTavoDlg Pos", "\xA4\xA4"));
+    EXPECT_TRUE(app.WriteProfileString("Window", "CTavoDlg Pos", "中"));
     EXPECT_TRUE(app.WriteProfileString("Gone", "x", "y"));
     EXPECT_TRUE(app.WriteProfileString("Gone", nullptr, nullptr));
   }
@@ -496,7 +496,7 @@ TEST_F(SysRegistry, ProfileValuesLiveUnderRegistryKeyAndAppName) {
   CWinApp app("Tavo");
   app.SetRegistryKey("Lurn");
   EXPECT_EQ(static_cast<int>(app.GetProfileInt("Data", "Rand", 0)), -5);
-  EXPECT_EQ(app.GetProfileString("Window", "CTavoDlg Pos"), CString("\xA4\xA4"));
+  EXPECT_EQ(app.GetProfileString("Window", "CTavoDlg Pos"), CString("中"));
   EXPECT_EQ(app.GetProfileString("Gone", "x", "default"), CString("default"));
   std::string text = ReadText(tavo::sys::RegistryPath());
   EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]"), std::string::npos);

@@ -28,7 +28,7 @@ TEST_F(SystemBox, BeforeTheMainWindowTheScreenOpensInThePreparedModeWithTheCapti
     backend_->SetStuckHandler(nullptr);
     return true;
   });
-  EXPECT_EQ(MessageBox(nullptr, "\xA8\x53\xA6\xB3", "\xA4\xD1\xBC\xCF" /* 天樞 */, MB_OK), IDOK);
+  EXPECT_EQ(MessageBox(nullptr, "沒有", "天樞", MB_OK), IDOK);
   EXPECT_EQ(backend_->Title(), "\xE5\xA4\xA9\xE6\xA8\x9E");
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
@@ -66,7 +66,7 @@ TEST_F(SystemBox, ButtonsAndKeysAnswer) {
       c.answer(*backend_);
       return true;
     });
-    EXPECT_EQ(MessageBox(nullptr, "\xA8\x53\xA6\xB3", "tavo", c.type), c.expected) << c.type;
+    EXPECT_EQ(MessageBox(nullptr, "沒有", "tavo", c.type), c.expected) << c.type;
     EXPECT_EQ(tavo::win::CountWindows(), 0);
   }
   EXPECT_EQ(backend_->MessageBoxCount(), 0);  // never the backend's own box
@@ -92,7 +92,7 @@ TEST_F(SystemBox, ShowsChineseInTheGameFontOverTheOwner) {
   // 沒有ＣＤ，無法開始遊戲。
   EXPECT_EQ(
       MessageBox(owner,
-                 "\xA8\x53\xA6\xB3\xA2\xD1\xA2\xD2\xA1\x41\xB5\x4C\xAA\x6B\xB6\x7D\xA9\x6C\xB9\x43\xC0\xB8\xA1\x43",
+                 "沒有ＣＤ，無法開始遊戲。",
                  "tavo", MB_OK),
       IDOK);
   EXPECT_TRUE(IsWindowEnabled(owner));

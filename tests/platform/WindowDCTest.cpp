@@ -201,7 +201,7 @@ TEST_F(WindowDC, TypedTextArrivesAsBig5AndWhatBig5CannotHoldIsRefused) {
   backend_->Type("\xF0\x9F\x98\x80");  // an emoji: no Big5 code
   Drain();
   EXPECT_EQ(g_log.chars,
-            "\xA4\xA4"
+            "中"
             "a");  // 中a
 }
 
@@ -214,7 +214,7 @@ TEST_F(WindowDC, DialogControlsGetTheTemplateFont) {
   RegisterProc("FontProbe", FontProbeProc);
   static const DialogControlTemplate controls[] = {{100, "FontProbe", 0, 0, 10, 10, WS_VISIBLE, "", 0}};
   static const DialogTemplate dialog[] = {
-      {900, 0, 0, 100, 100, WS_POPUP, "\xB2\xD3\xA9\xFA\xC5\xE9", 12, "", controls, 1}};  // 細明體
+      {900, 0, 0, 100, 100, WS_POPUP, "細明體", 12, "", controls, 1}};
   RegisterDialogTemplates(dialog, 1);
   CDialog dlg;
   ASSERT_TRUE(dlg.Create(900));
@@ -252,9 +252,9 @@ TEST_F(WindowDC, GoldenFrameWithOverlappingChildrenAndAShapedPopup) {
     return h;
   };
   HWND frame = make("", RGB(64, 64, 64), WS_OVERLAPPED | WS_BORDER | WS_VISIBLE, 0, 0, 240, 160, nullptr);
-  make("\xA5\xAA", RGB(0, 96, 0), WS_CHILD | WS_VISIBLE, 20, 20, 120, 80, frame);                 // 左
-  make("\xA5\x6B", RGB(0, 0, 160), WS_CHILD | WS_VISIBLE, 90, 60, 120, 80, frame);                // 右
-  HWND popup = make("\xBC\x75", RGB(160, 0, 0), WS_POPUP | WS_VISIBLE, 120, 10, 100, 70, frame);  // 彈
+  make("左", RGB(0, 96, 0), WS_CHILD | WS_VISIBLE, 20, 20, 120, 80, frame);
+  make("右", RGB(0, 0, 160), WS_CHILD | WS_VISIBLE, 90, 60, 120, 80, frame);
+  HWND popup = make("彈", RGB(160, 0, 0), WS_POPUP | WS_VISIBLE, 120, 10, 100, 70, frame);
   SetWindowRgn(popup, CreateEllipticRgn(0, 0, 100, 70), TRUE);
   Drain();
   EXPECT_EQ(tavo::test::CompareGolden("window_frame", ScreenPicture(RECT{0, 0, 240, 160})), "");

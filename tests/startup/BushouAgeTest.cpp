@@ -19,10 +19,10 @@ TEST(ScenarioAgeTextTest, ShowsTheScenarioAndTheAgeAtItsStart) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 190, 200, "\xBC@\xA5\xBB" "001(190\xA6~)---\xB7\xB3"},
-      {0, 200, 200, "\xBC@\xA5\xBB" "001(200\xA6~)  1\xB7\xB3"},
-      {101, 186, 170, "EX\xBC@\xA5\xBB" "2(186\xA6~) 17\xB7\xB3"},
-      {10, 250, 150, "\xBC@\xA5\xBB" "011(250\xA6~)101\xB7\xB3"},
+      {0, 190, 200, "劇本001(190年)---歲"},
+      {0, 200, 200, "劇本001(200年)  1歲"},
+      {101, 186, 170, "EX劇本2(186年) 17歲"},
+      {10, 250, 150, "劇本011(250年)101歲"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
@@ -52,7 +52,7 @@ TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
   for (int count : {14, 15}) {
     SCOPED_TRACE(count);
     WriteScenarios(count);
-    CStartupBushouAgeDlg dlg("\xB1\x69\xA4\x54", 300, nullptr);  // a year past the slider's end
+    CStartupBushouAgeDlg dlg("張三", 300, nullptr);  // a year past the slider's end
     bool barShown = false;
     std::string first, afterStep, last;
     int clamped = -1;
@@ -74,10 +74,10 @@ TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
     EXPECT_EQ(dlg.GetScenarioCount(), count);
     EXPECT_EQ(barShown, count > 14);
     EXPECT_EQ(dlg.GetBirthYear(), 250);
-    EXPECT_EQ(first.rfind("\xBC@\xA5\xBB" "001(", 0), 0u);
+    EXPECT_EQ(first.rfind("劇本001(", 0), 0u);
     if (count == 15) {
-      EXPECT_EQ(afterStep.rfind("\xBC@\xA5\xBB" "003(", 0), 0u);  // entries 2-15
-      EXPECT_EQ(last.rfind("\xBC@\xA5\xBB" "015(", 0), 0u);  // the last entry, then nothing
+      EXPECT_EQ(afterStep.rfind("劇本003(", 0), 0u);  // entries 2-15
+      EXPECT_EQ(last.rfind("劇本015(", 0), 0u);  // the last entry, then nothing
       EXPECT_EQ(last.back(), '|');
       EXPECT_EQ(clamped, 1);
     } else {
@@ -89,7 +89,7 @@ TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
 
 TEST_F(BushouAgeTest, CancelKeepsTheYearGiven) {
   WriteScenarios(1);
-  CStartupBushouAgeDlg dlg("\xB1\x69\xA4\x54", 190, nullptr);
+  CStartupBushouAgeDlg dlg("張三", 190, nullptr);
   WhenIdle({[&] {
     dlg.GetSlider().SetPos(200);
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

@@ -48,7 +48,7 @@ TEST_F(ItemOwnerListTest, OneTabOfSixColumnsAndTheExtraButtonsOnlyForSeveral) {
     dlg.DoModal();
     EXPECT_EQ(dlg.HasButtons(), max > 1);
     EXPECT_EQ(extraShown, max > 1);
-    EXPECT_EQ(tab, "\xA9\xD2\xA6\xB3\xAAZ\xB1N");  // 所有武將
+    EXPECT_EQ(tab, "所有武將");
     EXPECT_EQ(columns, 6);
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(least.cx, 600);

@@ -167,7 +167,7 @@ TEST_F(NewForceDlgTest, OkWantsARulerAndACityAndTheOfficersRowIsReplacedWhole) {
   ASSERT_GE(g_citiesOffered.size(), 3u);
   EXPECT_EQ(std::vector<int>(g_citiesOffered.begin(), g_citiesOffered.begin() + 3), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(std::count(g_citiesOffered.begin(), g_citiesOffered.end(), 3), 0);  // owned
-  EXPECT_NE(g_prompt.find("\xB7s\xB6\xD5\xA4O" "2"), std::string::npos);  // 新勢力2
+  EXPECT_NE(g_prompt.find("新勢力2"), std::string::npos);
   EXPECT_EQ(afterNine.lastOfficer, "N");
   EXPECT_EQ(afterThree.lastOfficer, kNone);
   // The record: force 2 as chosen, force 1 untouched.

@@ -213,11 +213,11 @@ class NewGamePagesTest : public ShellTest {
 
 TEST(WrapPageTextTest, BreaksBetweenCharactersOnly) {
   // 中 x4 in lines of 5 bytes: two characters a line, never half of one.
-  EXPECT_STREQ(WrapPageText("\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", 5), "\xA4\xA4\xA4\xA4\n\xA4\xA4\xA4\xA4");
+  EXPECT_STREQ(WrapPageText("中中中中", 5), "中中\n中中");
   EXPECT_STREQ(WrapPageText("ab\ncdefg", 3), "ab\ncde\nfg");
   EXPECT_STREQ(WrapPageText("", 3), "");
   // A closing mark stays at the end of the line it closes.
-  EXPECT_STREQ(WrapPageText("\xA4\xA4\xA4\xA4\xA1\x43\xA4\xA4", 4), "\xA4\xA4\xA4\xA4\xA1\x43\n\xA4\xA4");
+  EXPECT_STREQ(WrapPageText("中中。中", 4), "中中。\n中");
 }
 
 TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
@@ -235,7 +235,7 @@ TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
   // S%d %d年%d月 %s
   const ScenarioEntry& first = page->GetEntry(0);
   CString label;
-  label.Format("S1 %d\xA6~%d\xA4\xEB %s", first.year, first.month, first.title.GetString());
+  label.Format("S1 %d年%d月 %s", first.year, first.month, first.title.GetString());
   EXPECT_STREQ(first.label, label);
 }
 
@@ -296,7 +296,7 @@ TEST_F(NewGamePagesTest, EXAndAddedScenariosFollowTheBuiltInOnesByNumber) {
   EXPECT_TRUE(page->GetRow(1).HasDrawText());
   CString text, expected;
   page->GetRow(1).GetWindowText(text);
-  expected.Format(" 11\xA1@%3d\xA6~\xA1@%s", added.year, added.title.GetString());
+  expected.Format(" 11　%3d年　%s", added.year, added.title.GetString());
   EXPECT_STREQ(text, expected);
   for (int k = 2; k < 7; ++k) {
     EXPECT_EQ(ScenarioRowImage(page->GetEntry(6 + k).number), 3054 + k);
@@ -402,12 +402,12 @@ TEST_F(NewGamePagesTest, TheSettingsPageFollowsTheProfilesMusicAndNamesTheOffice
   page->GetScenarioLine().GetWindowText(line);
   ASSERT_NE(Controller(), nullptr);
   const ScenarioChoice& choice = Controller()->Scenario();
-  expected.Format("S1\xA1@%3d\xA6~%2d\xA4\xEB\xA1@%s", choice.startYear, choice.startMonth, choice.title.GetString());
+  expected.Format("S1　%3d年%2d月　%s", choice.startYear, choice.startMonth, choice.title.GetString());
   EXPECT_STREQ(line, expected);
   page->GetOfficerLine().GetWindowText(line);
   CBushou* officer = Doc()->GetGameData()->GetBushou(inCity);
   EXPECT_EQ(line.Find(officer->GetName()), 0);
-  EXPECT_GE(line.Find("\xA9\xD2\xA6\x62\xA1G"), 0);  // 所在：
+  EXPECT_GE(line.Find("所在："), 0);
   ClickShaped(&page->GetBack(), [&] { return !page->IsWindowEnabled(); });
   EXPECT_FALSE(::IsBGMEnabled());  // back puts the music as it was
   if (waiting < 0) return;  // the sample world has no officer outside a city
@@ -415,7 +415,7 @@ TEST_F(NewGamePagesTest, TheSettingsPageFollowsTheProfilesMusicAndNamesTheOffice
   Doc()->NotifyTask(1, waiting, 0);
   ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
   SettingsPage()->GetOfficerLine().GetWindowText(line);
-  EXPECT_GE(line.Find("\xA9\xD2\xA6\x62: "), 0);  // 所在: 
+  EXPECT_GE(line.Find("所在: "), 0);
 }
 
 TEST_F(NewGamePagesTest, ANewGameChosenOnThePagesReachesTheFirstMonth) {
@@ -457,7 +457,7 @@ TEST_F(NewGamePagesTest, TheRulerPageListsOfficersByModeAndTakesExactlyOneChecke
   const ScenarioChoice& choice = Controller()->Scenario();
   const std::vector<CString> heading = page->GetPanelTexts(CStartupSelectKunshuDlg::kHeading);
   ASSERT_EQ(heading.size(), 1u);
-  EXPECT_STREQ(heading[0], FormatMessageText("S1 %3d\xA6~%2d\xA4\xEB %s", {choice.startYear, choice.startMonth, choice.title}));
+  EXPECT_STREQ(heading[0], FormatMessageText("S1 %3d年%2d月 %s", {choice.startYear, choice.startMonth, choice.title}));
 
   // Two checked officers: no panel, no OK; one: his name and OK.
   ClickRow(page, 2);
@@ -559,7 +559,7 @@ TEST_F(NewGamePagesTest, TheTreasureAlbumShowsNothingUncollectedAndPagesRoundBot
     const std::vector<CString> texts = page->GetPanelTexts(page->GetPanelId(k));
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_STREQ(texts[0], FormatMessageText("%d", {k + 1}));
-    EXPECT_STREQ(texts[1], "\xA1H\xA1H\xA1H");
+    EXPECT_STREQ(texts[1], "？？？");
   }
   EXPECT_EQ(page->GetPanelTexts(page->GetPageControl()), std::vector<CString>{"1/9"});
   EXPECT_EQ(Turn(page, page->GetPrevious(), 1), std::vector<int>{64});

@@ -13,7 +13,7 @@ namespace {
 // n copies of the double-byte character 中.
 std::string Chars(int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += "\xA4\xA4";
+  for (int i = 0; i < n; ++i) s += "中";
   return s;
 }
 
@@ -35,14 +35,14 @@ TEST(RetsudenLayoutTest, LaysOutLinesOfThirtySixBytesAndRefusesTheRest) {
       {"a trailing line end adds no line", Chars(72) + "\r\n", RetsudenLayout::Ok,
        Chars(18) + "\n" + Chars(18) + "\n" + Chars(18) + "\n" + Chars(18)},
       {"a fifth line", Chars(73), RetsudenLayout::TooManyLines, Chars(73)},
-      {"five short lines", "\xA4\xA4\n\xA4\xA4\n\xA4\xA4\n\xA4\xA4\n\xA4\xA4", RetsudenLayout::TooManyLines,
-       "\xA4\xA4\n\xA4\xA4\n\xA4\xA4\n\xA4\xA4\n\xA4\xA4"},
+      {"five short lines", "中\n中\n中\n中\n中", RetsudenLayout::TooManyLines,
+       "中\n中\n中\n中\n中"},
       {"a single-byte letter", Chars(3) + "a", RetsudenLayout::NotChinese, Chars(3) + "a"},
       {"a lead byte cut off", Chars(17) + "\xA4", RetsudenLayout::NotChinese, Chars(17) + "\xA4"},
       // A trail byte that is also a letter stays with its lead: no split
       // between the two bytes of a character at the line end.
-      {"trail bytes in the letter range", Chars(17) + "\xA4\x40\xA4\x41", RetsudenLayout::Ok,
-       Chars(17) + "\xA4\x40\n\xA4\x41"},
+      {"trail bytes in the letter range", Chars(17) + "一乙", RetsudenLayout::Ok,
+       Chars(17) + "一\n乙"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,7 +65,7 @@ class RetsudenEditTest : public DialogTest {
 
 TEST_F(RetsudenEditTest, ARefusedTextKeepsTheDialogOpenAndOkStoresTheLaidOutText) {
   const std::string stored = Chars(2) + "\n" + Chars(1);
-  CStartupRetsudenEditDlg dlg("\xB1\x69\xA4\x54", stored.c_str(), nullptr);  // 張三
+  CStartupRetsudenEditDlg dlg("張三", stored.c_str(), nullptr);
   std::string shown;
   bool openAfterRefusal = false;
   int selStart = -1, selEnd = -1;
@@ -95,7 +95,7 @@ TEST_F(RetsudenEditTest, ARefusedTextKeepsTheDialogOpenAndOkStoresTheLaidOutText
 }
 
 TEST_F(RetsudenEditTest, CancelKeepsTheStoredText) {
-  CStartupRetsudenEditDlg dlg("\xB1\x69\xA4\x54", "", nullptr);
+  CStartupRetsudenEditDlg dlg("張三", "", nullptr);
   WhenIdle({[&] {
     dlg.GetEdit().SetWindowText(Chars(3).c_str());
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

@@ -219,11 +219,11 @@ TEST_F(EditorStepsTest, ATreasureEditKeepsItsRecordAcrossThePictureChooser) {
   NewItemEditRecord typed;
   typed.filled = 1;
   typed.isNew = 1;
-  typed.name = "\xAF\xAB\xBC\x43";  // 神劍
+  typed.name = "神劍";
   typed.kind = 1;
   typed.picture = 6;
   typed.loyalty = 12;
-  typed.description = "\xA4\x40\xA7\xE2\xBC\x43";
+  typed.description = "一把劍";
   {
     NewItemEditRecord passed = typed;  // lives only for the call
     Doc()->NotifyTask(2, reinterpret_cast<LPARAM>(&passed), 0);
@@ -291,8 +291,8 @@ TEST_F(EditorStepsTest, ARegistrationWithAChangeWritesTheFourFiles) {
   ASSERT_NE(modified, nullptr);
   Doc()->NotifyTask(2, 0, 0);
   NewBushouEditRecord r;
-  r.sei = "\xA7\x64";  // 呂
-  r.mei = "\xA4\x40";  // 一
+  r.sei = "吳";
+  r.mei = "一";
   r.gender = 1;
   r.officer = -1;
   r.isNew = 1;
@@ -302,7 +302,7 @@ TEST_F(EditorStepsTest, ARegistrationWithAChangeWritesTheFourFiles) {
   const Shown& kao = Last(StartupPage::NewBushouKao);
   EXPECT_EQ(kao.chooserKind, 2);
   EXPECT_EQ(kao.chooserCurrent, 4210);
-  EXPECT_STREQ(kao.chooserName, "\xA7\x64\xA4\x40");
+  EXPECT_STREQ(kao.chooserName, "吳一");
   Doc()->NotifyTask(0, 4215, 0);
   const Shown& again = Last(StartupPage::NewBushouEdit);
   ASSERT_TRUE(again.bushou);

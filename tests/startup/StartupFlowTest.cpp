@@ -197,7 +197,7 @@ TEST_F(StartupFlowTest, ANewGameReadsTheExchangeFilesOfTheUserFolder) {
   Doc()->NotifyTask(1, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
   for (int id = 520; id < 532; ++id) EXPECT_EQ(Data()->GetBushou(id)->GetStatus(), STATUS_WAITING) << id;
-  EXPECT_STREQ(Data()->GetBushou(526)->GetName(), "\xBB\xAF\xBC\x73");
+  EXPECT_STREQ(Data()->GetBushou(526)->GetName(), "趙廣");
   EXPECT_EQ(Data()->GetItem(75)->GetHolder(), Data()->GetBushou(526));
   EXPECT_TRUE(Data()->GetNewBushou(0)->IsUsed());
   GetExchangeFileIo().read = nullptr;
@@ -299,8 +299,8 @@ TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
   // A registered officer of the loaded scenario, waiting for his debut.
   auto waitingOfficer = [&] {
     CBushou* b = Data()->GetBushou(520);
-    b->SetSei("\xA7\x64");  // 呂
-    b->SetMei("\xA4\x40");  // 一
+    b->SetSei("吳");
+    b->SetMei("一");
     b->SetStatusRaw(STATUS_WAITING);
     b->SetBirthYear(Data()->GetGameRecord()->GetStartYear() - 20);
     return 520;

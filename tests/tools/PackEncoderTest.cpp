@@ -25,8 +25,8 @@ TEST(PackEncoderTest, RoundTripsThroughTheReader) {
   }
   // 劉備字玄德，涿郡涿縣人。
   const Bytes big5 = FromText(
-      "\xBC\x42\xB3\xC6\xA6\x72\xA5\xC8\xBC\x77\xA1\x41\xB2\x5A\xAC\x51\xB2\x5A\xBF\xA4\xA4\x48\xA1\x43"
-      "\xBC\x42\xB3\xC6\xA6\x72\xA5\xC8\xBC\x77\xA1\x41");
+      "劉備字玄德，渚昨渚縣人。"
+      "劉備字玄德，");
   const std::vector<Bytes> entries = {
       {}, {0x42}, Bytes(100000, 0), Bytes(70000, 0xA4), random, big5, large, FromText("abcabcabcabcabcab")};
 
@@ -58,7 +58,7 @@ TEST(PackEncoderTest, FindsBackReferences) {
   // Repeated text shrinks well below the literal cost.
   Bytes text;
   for (int i = 0; i < 200; ++i)
-    for (char c : std::string("\xA1\x40 the same sentence again, ")) text.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string("　 the same sentence again, ")) text.push_back(static_cast<std::uint8_t>(c));
   const Bytes d2 = tavo::tool::MakeDictionary(std::vector<Bytes>{text});
   EXPECT_LT(tavo::tool::PackEntry(text, std::span<const std::uint8_t, 256>(d2.data(), 256)).size(), text.size() / 10);
 }

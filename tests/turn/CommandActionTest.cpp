@@ -124,8 +124,7 @@ TEST(GroupAction, HumanParticipantWhoRefuses) {
   ASSERT_EQ(c.scope.display.Lines().size(), 2u);
   EXPECT_EQ(c.scope.display.Lines()[0].rfind("yesno|", 0), 0u);
   EXPECT_EQ(c.scope.display.Lines()[1],
-            "speech|3|\xA9\xDA\xB5\xB4\xB0\xF5\xA6\xE6\xB6}\xBE\xC1\xA1"
-            "C");  // 拒絕執行開墾。
+            "speech|3|拒絕執行開墾。");
   EXPECT_EQ(c.gov->GetIntimacy(c.gen[1]), 45);
   EXPECT_EQ(c.gen[1]->GetIntimacy(c.gov), 45);
   EXPECT_EQ(c.gov->GetDislikedBushou(), c.gen[1]);

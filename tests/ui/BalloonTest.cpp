@@ -31,7 +31,7 @@ TEST_F(BalloonTest, SplitsTitleAndBody) {
       {"TabcMdef", "abc", "def"},
       {"preTabcMdefMore", "abc", "defMore"},
       // 'T' (0x54) and 'M' (0x4D) as second bytes of Big5 characters do not count.
-      {"\xA4\x54\xA5\x4D", "", "\xA4\x54\xA5\x4D"},
+      {"三仗", "", "三仗"},
   };
   for (const Case& c : cases) {
     CString title, body;

@@ -84,8 +84,8 @@ TEST_F(DetailDlgTest, ServiceDialogShowsWhatHeWouldStartWithAndAnswersByMode) {
   ASSERT_NE(applicant, nullptr);
   const int merit = applicant->GetFame() / 2;
   char salary[32], meritText[32];
-  std::snprintf(salary, sizeof salary, "0\xA1\xF7%5d", SalaryForGrade(GradeForMerit(merit)));
-  std::snprintf(meritText, sizeof meritText, "0\xA1\xF7%5d", merit);
+  std::snprintf(salary, sizeof salary, "0→%5d", SalaryForGrade(GradeForMerit(merit)));
+  std::snprintf(meritText, sizeof meritText, "0→%5d", merit);
 
   // The ruler decides (mode 1): two answers; Enter, Escape and the hidden
   // third answer do nothing.

@@ -57,20 +57,20 @@ TEST_F(MessageBoxTest, SizesTextsAndResultsOfTheHookKinds) {
     int result;
   } cases[] = {
       // Buttons are 72 x 32: kind 0 needs 72 + 24, kinds 1 and 2 need 144 + 32.
-      {MB_OK, kTenBytes, 120, 120, "\xC3\xF6\xB3\xAC" /* 關閉 */, "", {IDOK}, 0, IDOK},
+      {MB_OK, kTenBytes, 120, 120, "關閉", "", {IDOK}, 0, IDOK},
       {MB_OKCANCEL,
        kTenBytes,
        176,
        120,
-       "\xB0\xF5\xA6\xE6" /* 執行 */,
-       "\xA8\xFA\xAE\xF8" /* 取消 */,
+       "執行",
+       "取消",
        {IDOK, 1020},
        1,
        IDCANCEL},
-      {MB_YESNO, kTenBytes, 176, 120, "\xAC\x4F" /* 是 */, "\xA7\x5F" /* 否 */, {IDOK, 1020}, 0, IDYES},
-      {MB_YESNO, kThirtyBytes, 272, 120, "\xAC\x4F", "\xA7\x5F", {IDOK, 1020}, 1, IDNO},
-      {MB_OK, kThirtyBytes, 264, 120, "\xC3\xF6\xB3\xAC", "", {IDOK}, 0, IDOK},
-      {MB_OK, "A\nB\nC\nD", 48 + 48, 144, "\xC3\xF6\xB3\xAC", "", {IDOK}, 0, IDOK},
+      {MB_YESNO, kTenBytes, 176, 120, "是", "否", {IDOK, 1020}, 0, IDYES},
+      {MB_YESNO, kThirtyBytes, 272, 120, "是", "否", {IDOK, 1020}, 1, IDNO},
+      {MB_OK, kThirtyBytes, 264, 120, "關閉", "", {IDOK}, 0, IDOK},
+      {MB_OK, "A\nB\nC\nD", 48 + 48, 144, "關閉", "", {IDOK}, 0, IDOK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -139,7 +139,7 @@ TEST_F(MessageBoxTest, ButtonTextsAreFormatsWithoutArguments) {
 TEST_F(MessageBoxTest, Golden) {
   tavo::test::RgbImage picture;
   WhenIdle({[&] { picture = ScreenPicture(WindowRectOf(::GetActiveWindow())); }, Click(IDOK)});
-  ShowGameMessageBox("\xBD\xD0\xBF\xEF\xBE\xDC\xA1\x43" /* 請選擇。 */, MB_OKCANCEL, 0);
+  ShowGameMessageBox("請選擇。", MB_OKCANCEL, 0);
   EXPECT_EQ(tavo::test::CompareGolden("ui_message_box", picture), "");
 }
 

@@ -172,8 +172,8 @@ TEST_F(MessageWindowTest, SpeechGolden) {
       EndDialog(IDCANCEL);
     }
     tavo::test::RgbImage picture;
-  } dlg("\xB1\x69\xA4\x54" /* 張三 */, 3619,
-        "\xA7\xDA\xAD\xCC\xA4\x40\xB0\x5F\xA5\x58\xB0\x7D\xA7\x61\xA1\x49" /* 我們一起出陣吧！ */, -1, 0, nullptr);
+  } dlg("張三", 3619,
+        "我們一起出陣吧！", -1, 0, nullptr);
   dlg.DoModal();
   EXPECT_EQ(tavo::test::CompareGolden("ui_speech_window", dlg.picture), "");
 }
@@ -199,7 +199,7 @@ TEST_F(MessageWindowTest, ARefusedBackgroundStaysWithTheDocument) {
    public:
     BOOL OnBackgroundChanged(CDIB*) override { return FALSE; }
   } refusing;
-  CVOCtrlDlg dlg("\xA4@", 87, nullptr);
+  CVOCtrlDlg dlg("一", 87, nullptr);
   doc_->RegisterWindow(&refusing, dlg.GetControlId());
   CVisualObjectList list;
   EXPECT_FALSE(dlg.BuildContent(&list));

@@ -101,8 +101,8 @@ TEST_F(SelectDlgTest, SizesToTextsCaptionAndTiles) {
 
 TEST_F(SelectDlgTest, Golden) {
   tavo::test::RgbImage picture;
-  CSelectDlg dlg(Texts({"\xA5\x58\xB0\x7D" /* 出陣 */, "\xA8\xFA\xAE\xF8" /* 取消 */}),
-                 "\xBD\xD0\xBF\xEF\xBE\xDC" /* 請選擇 */, 4311, 3386, nullptr, nullptr);
+  CSelectDlg dlg(Texts({"出陣", "取消"}),
+                 "請選擇", 4311, 3386, nullptr, nullptr);
   WhenIdle({[&] { picture = ScreenPicture(WindowRectOf(::GetActiveWindow())); }, ClickItem(1)});
   EXPECT_EQ(dlg.DoModal(), 1);
   EXPECT_EQ(tavo::test::CompareGolden("ui_select_dialog", picture), "");

@@ -188,8 +188,8 @@ TEST_F(SettingsDlgTest, SettingsDialogGolden) {
             },
             Click(IDCANCEL)});
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_EQ(ok, "\xBDT\xA9w" /* 確定 */);
-  EXPECT_EQ(cancel, "\xA8\xFA\xAE\xF8" /* 取消 */);
+  EXPECT_EQ(ok, "確定");
+  EXPECT_EQ(cancel, "取消");
   EXPECT_EQ(tavo::test::CompareGolden("ui_settings_dialog", picture), "");
 }
 

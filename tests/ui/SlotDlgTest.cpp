@@ -28,7 +28,7 @@ std::string Resolve(const char* name, bool forWriting) {
 struct Slot {
   const char* magic = "TAVOPVERSION10";
   int scenario = 1, gameYear = 190, gameMonth = 3;
-  const char* name = "\xB1\x69\xA4\x54";  // 張三
+  const char* name = "張三";
   const char* comment = "";
   BYTE missions = 0, valuesHidden = 0, eventsOff = 0, status = 1;
 };
@@ -71,9 +71,9 @@ class SlotDlgTest : public DialogTest {
     Slot added;
     added.scenario = 103;
     added.missions = added.valuesHidden = added.eventsOff = 1;
-    added.comment = "\xA7\xF0\xA5\xB4\xA4\xA7\xAB\x65";  // 攻打之前
+    added.comment = "攻打之前";
     Slot used;
-    used.name = "\xA5\x71\xB0\xA8\xA5\xF2\xAA\xC5\xBE";  // 司馬仲空 and half of one more
+    used.name = "司馬仲空\xBE";  // and half of one more
     used.comment = "ABCDEFGHIJKLMNOPQRS\xA4";   // 19 bytes and half a character
     used.status = 200;                           // no such status: shows nothing
     ASSERT_TRUE(saves_.Put("D_Save02.gd", Header(bad)));
@@ -140,7 +140,7 @@ TEST_F(SlotDlgTest, LoadCancelChoosesNothing) {
 }
 
 TEST_F(SlotDlgTest, SaveAsksBeforeOverwritingAReadableSave) {
-  Record()->SetComment("\xA4\x40\xA4\x47  ");  // 一二 and blanks
+  Record()->SetComment("一二  ");  // 一二 and blanks
   CSaveDlg dlg(nullptr);
   CString shown;
   bool stillOpen = false, cancelEnabled = false;
@@ -154,7 +154,7 @@ TEST_F(SlotDlgTest, SaveAsksBeforeOverwritingAReadableSave) {
             },
             ClickSlot(1)});  // bad magic: overwritten without a question
   EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_EQ(shown, "\xA4\x40\xA4\x47");  // the record's comment without its blanks
+  EXPECT_EQ(shown, "一二");  // the record's comment without its blanks
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(cancelEnabled);
   EXPECT_EQ(dlg.GetSelectedSlot(), 1);
@@ -166,13 +166,13 @@ TEST_F(SlotDlgTest, SaveStoresTheCommentInWholeCharacters) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"\xA4\x40\xA4\x47\xA4\x54", "\xA4\x40\xA4\x47\xA4\x54"},
+      {"一二三", "一二三"},
       // 22 bytes of characters: the eleventh does not fit.
-      {"\xA4\x40\xA4\x47\xA4\x54\xA5\x7C\xA4\xAD\xA4\xBB\xA4\x43\xA4\x4B\xA4\x45\xA4\x51\xA4\x40",
-       "\xA4\x40\xA4\x47\xA4\x54\xA5\x7C\xA4\xAD\xA4\xBB\xA4\x43\xA4\x4B\xA4\x45\xA4\x51"},
+      {"一二三四五六七八九十一",
+       "一二三四五六七八九十"},
       // One byte in front: the tenth character would end at byte 21.
-      {"A\xA4\x40\xA4\x47\xA4\x54\xA5\x7C\xA4\xAD\xA4\xBB\xA4\x43\xA4\x4B\xA4\x45\xA4\x51",
-       "A\xA4\x40\xA4\x47\xA4\x54\xA5\x7C\xA4\xAD\xA4\xBB\xA4\x43\xA4\x4B\xA4\x45"},
+      {"A一二三四五六七八九十",
+       "A一二三四五六七八九"},
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -216,9 +216,9 @@ TEST(CutBig5, KeepsWholeCharacters) {
     const char* kept;
   } cases[] = {
       {"ABCDEFGHIJ", 9, "ABCDEFGHI"},
-      {"AB\xA4\x40", 3, "AB"},
-      {"AB\xA4\x40", 4, "AB\xA4\x40"},
-      {"\xA4\x40\xA4\x47\xA4", 5, "\xA4\x40\xA4\x47"},  // a lead byte without its trail
+      {"AB一", 3, "AB"},
+      {"AB一", 4, "AB一"},
+      {"一二\xA4", 5, "一二"},  // a lead byte without its trail
       {"\xA4", 9, ""},
       {"", 9, ""},
       {"ABC", 0, ""},

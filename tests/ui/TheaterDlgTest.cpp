@@ -106,11 +106,11 @@ class CWatchedTheater : public CTheaterDlg {
 };
 
 // 張飛 / 關羽 / 天子 in Big5, and short lines.
-constexpr const char* kLeftName = "\xB1\x69\xAD\xB8";
-constexpr const char* kRightName = "\xC3\xF6\xA6\xD0";
-constexpr const char* kWelcome = "\xC5\x77\xAA\xEF\xA8\xD3\xA8\xEC\xA6\xB9\xA6\x61\xA1\x49";  // 歡迎來到此地！
-constexpr const char* kThanks = "\xA6\x68\xC1\xC2\xA4\x6A\xA4\x48\xA1\x43";                   // 多謝大人。
-constexpr const char* kDecree = "\xA4\xD1\xA4\x6C\xA4\x55\xB6\x40\xA1\x43";                   // 天子下詔。
+constexpr const char* kLeftName = "張飛";
+constexpr const char* kRightName = "關羽";
+constexpr const char* kWelcome = "歡迎來到此地！";
+constexpr const char* kThanks = "多謝大人。";
+constexpr const char* kDecree = "天子下詔。";
 
 class TheaterDlgTest : public DialogTest {
  protected:

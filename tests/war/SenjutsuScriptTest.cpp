@@ -72,7 +72,7 @@ TEST(SenjutsuScriptTest, CompilesToTheBytesOfEachForm) {
       {"SetWana(2,10,9)", "1E 03 00 02 00 0A 00 09 FF 00"},
       {"SetOffShiki(70000)", "0A 01 11 70 FF 00"},
       {"SetOffShiki(4294967376)", "0A 01 00 50 FF 00"},
-      {"SetButaiYumi(271,\xA5\xD2)", "21 02 01 0F 00 00 FF 00"},
+      {"SetButaiYumi(271,甲)", "21 02 01 0F 00 00 FF 00"},
       {"Foo(1,2)", "31 02 00 01 00 02 FF 00"},
       {"a(1)", "31 01 00 01 FF 00"},
       {"// the battle of the ford\nSetOffShiki(80)", "0A 01 00 50 FF 00"},

@@ -381,7 +381,7 @@ TEST_F(SiegeViewGoldenTest, AnAssaultMidSceneUnderFireWithTheOrderPanel) {
   // burn in it (the composites bring no fires).
   ASSERT_EQ(view->PlayAttackScene(units_[0], units_[5], 0), 1);
   RunUntil([] { return false; }, 700);
-  view->OpenOffOrderPanel("\xA7\xF0\xAB\xB0\xA4\xE8\xC1\x60\xB1\x4E");  // 攻城方總將
+  view->OpenOffOrderPanel("攻城方總將");
   RunUntil([] { return false; }, 50);
   Shoot(view, "assault_fire_a_1024", 1024, 768);
 }
@@ -392,7 +392,7 @@ TEST_F(SiegeViewGoldenTest, TheVeilAndFireSetBWithADefenderUnitPanel) {
   view->ShowFireSetB();
   view->m_veil = 1;
   view->RefreshVeil();
-  view->OpenDefButaiPanel(units_[5], "\xA6\x75\xAB\xB0\xB3\xA1\xB6\xA4");  // 守城部隊
+  view->OpenDefButaiPanel(units_[5], "守城部隊");
   RunUntil([] { return false; }, 300);
   Shoot(view, "veil_fire_b_800", 800, 600);
 }

@@ -265,7 +265,7 @@ class WarMenuTest : public ShellTest {
 
 CString ForceArmy(const CKunshu* force) {
   CString s;
-  s.Format("%s\xADx", force->GetName());  // 軍
+  s.Format("%s軍", force->GetName());
   return s;
 }
 
@@ -300,10 +300,10 @@ TEST_F(WarMenuTest, ItemsShowTheWarAsATable) {
       {3265, "98765"},
       {3266, "72"},
       {3267, "45"},
-      {3208, "\xB3\xA1\xB6\xA4"},
-      {3211, "\xA4h\xA7L"},
-      {3214, "\xADx\xC2\xB3"},
-      {3217, "\xA4h\xAE\xF0"},
+      {3208, "部隊"},
+      {3211, "士兵"},
+      {3214, "軍糧"},
+      {3217, "士氣"},
       // No unit selected: the side's and the unit's items show nothing.
       {3219, ""},
       {3221, ""},
@@ -357,8 +357,8 @@ TEST_F(WarMenuTest, ItemsShowTheWarAsATable) {
       {3241, CString(CWarManager::GetArmyKindName(0)) + role},
       {3249, "3000"},
       {3250, "60"},
-      {3252, "\xA2\xAE"},
-      {3253, "\xA1\xB3"},  // ╳ ○
+      {3252, "╳"},
+      {3253, "○"},  // ╳ ○
   };
   for (const Row& r : sideRows) EXPECT_STREQ(info.GetItemText(r.id), r.text) << r.id;
   EXPECT_EQ(info.GetItemPicture(3220), -1);  // the attacker's headings are on the sheet

@@ -103,7 +103,7 @@ TEST_F(Career, CareerTables) {
   for (auto& s : salaries) EXPECT_EQ(SalaryForGrade(s[0]), s[1]);
   EXPECT_EQ(MeritForGrade(3), 5000);
   EXPECT_STREQ(GradeName(6), "");
-  EXPECT_STREQ(f->GetRuler()->GetGradeName(), "\xA1\xD0\xA1\xD0\xA1\xD0");  // －－－
+  EXPECT_STREQ(f->GetRuler()->GetGradeName(), "－－－");
 }
 
 TEST_F(Career, EnteringCitiesKeepsOneHead) {

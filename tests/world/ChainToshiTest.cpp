@@ -247,7 +247,7 @@ TEST(CityRecord, ScenarioRecordWithBadIdsReadsNone) {
   BYTE rec[kToshiScenarioRecordSize] = {};
   PutU16(rec, 12, 700);  // no such officer
   PutU16(rec, 14, 250);
-  const char name[] = "\xAA\xF8\xA6\x77\xA4";  // 長安 cut in the middle of a character
+  const char name[] = "長安\xA4";  // cut in the middle of a character
   std::memcpy(rec + 36, name, 5);
   rec[68] = 99;
   rec[73] = 255;
@@ -261,7 +261,7 @@ TEST(CityRecord, ScenarioRecordWithBadIdsReadsNone) {
   EXPECT_EQ(t->GetKunshu(), NoneKunshu());
   EXPECT_EQ(t->GetMeishou(), NoneMeishou());
   EXPECT_EQ(t->GetPopulation(), 25000);
-  EXPECT_STREQ(t->GetName(), "\xAA\xF8\xA6\x77");
+  EXPECT_STREQ(t->GetName(), "長安");
   EXPECT_EQ(doc.Data().GetToshiLinks(0)[0].neighbour, 7);
   EXPECT_EQ(doc.Data().GetToshiLinks(0)[0].spot, -1);
   EXPECT_EQ(doc.Data().GetToshiLinks(0)[1].neighbour, -1);

@@ -73,9 +73,9 @@ TEST_F(Values, SeasonalEventsAndNames) {
   a->SetTravellingMerchant();
   EXPECT_TRUE(a->HasMerchant());
   a->SetDelegation(5);
-  EXPECT_STREQ(a->GetDelegationName(), "\xAB\xDD\xA9R");  // 待命
+  EXPECT_STREQ(a->GetDelegationName(), "待命");
   a->SetDelegation(255);                                  // refused: the name stays
-  EXPECT_STREQ(a->GetDelegationName(), "\xAB\xDD\xA9R");
+  EXPECT_STREQ(a->GetDelegationName(), "待命");
   a->SetTokusan(7);
   EXPECT_EQ(a->GetTokusanPicture(), -1);
   struct Skill {
@@ -172,17 +172,17 @@ TEST_F(Values, ForceColumnsFollowTheCurrentPlayer) {
   EXPECT_EQ(g->GetColumnValue(7), 620 - 1);
   EXPECT_EQ(g->GetColumnValue(8), -1);
   g->GetColumnText(8, text);
-  EXPECT_STREQ(text, "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0");  // －－－－
+  EXPECT_STREQ(text, "－－－－");
   EXPECT_EQ(g->GetColumnValue(2), 0x7FFFFFFF);
   EXPECT_EQ(g->GetColumnValue(50), -1);
   EXPECT_EQ(g->GetColumnText(50, text), 0);
   EXPECT_EQ(g->GetColumnValue(14), 0);
   EXPECT_EQ(k->GetColumnValue(14), 1);
   g->GetColumnName(11, text);
-  EXPECT_STREQ(text, "\xBA\xE2\xAAk");  // 算法
+  EXPECT_STREQ(text, "算法");
   g->GetColumnName(62, text);
-  EXPECT_STREQ(text, "\xA5\xBC\xB3]\xA9w");                                           // 未設定
-  EXPECT_STREQ(KunshuListColumns[11].caption, "\xB6i\xA7\xF0\xA6\x61\xB6\xD5\xA4O");  // 進攻地勢力
+  EXPECT_STREQ(text, "未設定");
+  EXPECT_STREQ(KunshuListColumns[11].caption, "進攻地勢力");
   EXPECT_EQ(KunshuListColumns[kKunshuColumnCount].width, 0);
   EXPECT_EQ(GetKunshuColumnWidth(0), 5);
   EXPECT_EQ(KunshuListColumns[0].width, 3);

@@ -37,7 +37,7 @@ TEST_F(Map, NeighboursStopAtTheFirstEmptySlotAndBadIdsFromAFile) {
   EXPECT_EQ(T(0)->GetNeighbourSlot(NoneToshi()), -1);
   EXPECT_EQ(T(0)->GetRouteKindTo(T(1)), 2);
   EXPECT_EQ(T(0)->GetRouteKindTo(T(9)), 0);                       // no neighbour
-  EXPECT_STREQ(T(0)->GetRouteKindNameTo(T(3)), "\xAE\xFC\xA4W");  // 海上
+  EXPECT_STREQ(T(0)->GetRouteKindNameTo(T(3)), "海上");
   EXPECT_STREQ(T(0)->GetRouteKindName(6), "");
   EXPECT_EQ(T(0)->GetSpotId(0), 7);
   T(0)->SetRouteKind(1, 5);  // no such kind

@@ -31,8 +31,8 @@ TEST_F(OfficerColumns, RulersSortFirstAndShowNoCareer) {
     const char* text;
   };
   const Case cases[] = {
-      {28, 0, "---"},   {29, 60001, "-----"}, {7, 8, "\xA7g\xA5\x44"},  // 君主
-      {10, 101, "---"}, {24, 101, "---"},     {27, 101, "\xA1\xD0\xA1\xD0\xA1\xD0"},
+      {28, 0, "---"},   {29, 60001, "-----"}, {7, 8, "君主"},
+      {10, 101, "---"}, {24, 101, "---"},     {27, 101, "－－－"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ruler->GetColumnValue(c.column), c.value) << c.column;
@@ -49,28 +49,28 @@ TEST_F(OfficerColumns, WaitingRegisteredOfficerReadsAsFree) {
   CBushou* hist = doc.MakeBushou(30, "H", STATUS_WAITING);
   EXPECT_EQ(reg->GetColumnValue(130), 14);
   EXPECT_EQ(Text(reg, 130),
-            "\xA6\x62\xB3\xA5");  // 在野
+            "在野");
   EXPECT_EQ(hist->GetColumnValue(130), 12);
-  EXPECT_EQ(Text(hist, 130), "\xAB\xDD\xA9R");  // 待命
+  EXPECT_EQ(Text(hist, 130), "待命");
 }
 
 TEST_F(OfficerColumns, OutOfRangeAndCaptions) {
-  EXPECT_STREQ(ColumnCaption(178), "\xA5\xBC\xB3]\xA9w");  // 未設定
+  EXPECT_STREQ(ColumnCaption(178), "未設定");
   EXPECT_EQ(ColumnWidth(178), 0);
   EXPECT_EQ(ruler->GetColumnValue(178), -1);
   EXPECT_EQ(Text(ruler, 178), "");
   EXPECT_EQ(ruler->GetColumnValue(160), -1);
   EXPECT_STREQ(ColumnCaption(5),
-               "\xAB\xF7\xAD\xB5\x31");  // 拼音1, the list control says 拼音2
+               "拼音1");  // the list control says 拼音2
   EXPECT_EQ(ColumnWidth(28), 5);
-  EXPECT_STREQ(ColumnCaption(101), "\xA4}");          // 弓
-  EXPECT_STREQ(ColumnCaption(122), "\xB6H\xA7L");     // 象兵
-  EXPECT_STREQ(ColumnCaption(100), "\xB4I\xBB\xA8");  // 富豪
+  EXPECT_STREQ(ColumnCaption(101), "弓");
+  EXPECT_STREQ(ColumnCaption(122), "象兵");
+  EXPECT_STREQ(ColumnCaption(100), "富豪");
   EXPECT_EQ(BushouListColumns[28].width, 4);
   EXPECT_EQ(BushouListColumns[kBushouColumnCount].width, 0);
   CString name;
   ruler->GetColumnName(12, name);
-  EXPECT_STREQ(name, "\xAAZ\xA4O");  // 武力
+  EXPECT_STREQ(name, "武力");
 }
 
 TEST_F(OfficerColumns, BiographyIdsAndSleeperMonths) {
@@ -87,7 +87,7 @@ TEST_F(OfficerColumns, BiographyIdsAndSleeperMonths) {
   spy->PlantAsSleeper(f);
   EXPECT_EQ(spy->GetColumnValue(39), 6);
   EXPECT_EQ(spy->GetColumnValue(125), 0);
-  EXPECT_EQ(Text(spy, 125), "\xA2\xAE");  // ╳
+  EXPECT_EQ(Text(spy, 125), "╳");
 }
 
 }  // namespace
@@ -104,17 +104,17 @@ struct CityColumns : ::testing::Test {
 
 TEST_F(CityColumns, OwnerHeadAndGovernor) {
   EXPECT_EQ(c->GetColumnValue(3), -1);
-  EXPECT_EQ(Text(c, 3), "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0");  // －－－－
+  EXPECT_EQ(Text(c, 3), "－－－－");
   EXPECT_EQ(a->GetColumnValue(3), 44);
   CBushou* o = doc.MakeBushou(7, "O", STATUS_IPPAN, f, c);
   c->SetKunshu(f);
   EXPECT_EQ(c->GetColumnValue(35), -1);
-  EXPECT_EQ(Text(c, 35), "\xA1\xD0\xA1\xD0\xA1\xD0\xA1\xD0");
+  EXPECT_EQ(Text(c, 35), "－－－－");
   EXPECT_EQ(c->GetColumnValue(36), 620 - 7);
   EXPECT_EQ(Text(c, 36), o->GetName());
   EXPECT_EQ(c->GetColumnValue(100), -1);
   EXPECT_EQ(Text(c, 100), "");
-  EXPECT_STREQ(GetToshiColumnName(100), "\xA5\xBC\xB3]\xA9w");  // 未設定
+  EXPECT_STREQ(GetToshiColumnName(100), "未設定");
   EXPECT_EQ(GetToshiColumnWidth(55), 3);
 }
 

@@ -229,9 +229,9 @@ TEST(Officer, NamesAndBitFields) {
   CBushou* b = doc.Data().GetBushou(3);
   EXPECT_FALSE(b->SetSei("Toolong"));
   EXPECT_FALSE(b->SetSei(nullptr));
-  EXPECT_TRUE(b->SetSei("\xB1\x69"));  // 張
-  EXPECT_TRUE(b->SetMei("\xAD\xB8"));  // 飛
-  EXPECT_STREQ(b->GetName(), "\xB1\x69\xAD\xB8");
+  EXPECT_TRUE(b->SetSei("張"));
+  EXPECT_TRUE(b->SetMei("飛"));
+  EXPECT_STREQ(b->GetName(), "張飛");
   EXPECT_FALSE(b->SetReading("elevenbytes"));
   b->SetCalm(8);  // out of the field's count: refused
   EXPECT_EQ(b->GetCalm(), 0);
@@ -256,7 +256,7 @@ TEST(Officer, SpareRecordsValidityAndLookup) {
   EXPECT_EQ(GetBushouById(620), NoneBushou());
   EXPECT_EQ(GetBushouById(-1), NoneBushou());
   CBushou* tiger = d.GetExtraBushou(0);
-  tiger->InitSpare("\xAA\xEA", "", 3000);  // 虎
+  tiger->InitSpare("虎", "", 3000);
   EXPECT_EQ(tiger->GetFace(), 0);
   EXPECT_TRUE(IsValidBushou(tiger));
   EXPECT_FALSE(IsRecordLoading());

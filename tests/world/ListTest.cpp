@@ -62,7 +62,7 @@ TEST_F(Lists, StableSortBothModes) {
 }
 
 TEST_F(Lists, TextSortComparesUnsignedBytesAndPrefixesFirst) {
-  d.GetItem(0)->SetName("\xA4\x40");  // a Big5 text sorts after ASCII
+  d.GetItem(0)->SetName("一");  // a Big5 text sorts after ASCII
   d.GetItem(1)->SetName("ab");
   d.GetItem(2)->SetName("a");
   d.GetItem(3)->SetName("ab");

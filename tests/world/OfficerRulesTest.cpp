@@ -50,7 +50,7 @@ TEST_F(OfficerRules, RisesAreReportedToPlayersByMode) {
   b->AddIntelligenceExp(100, 1);
   ASSERT_EQ(doc.shownMessages.size(), 1u);
   // Message 4081 with "<name>的智力" and the new value, wait code 17.
-  EXPECT_EQ(doc.shownMessages[0], "M4081 'b\xAA\xBA\xB4\xBC\xA4O' #72|17|-1|0");
+  EXPECT_EQ(doc.shownMessages[0], "M4081 'b的智力' #72|17|-1|0");
   b->AddIntelligenceExp(100, 2);
   EXPECT_EQ(doc.shownMessages.size(), 1u);
 }
@@ -87,7 +87,7 @@ TEST_F(OfficerRules, TreasuresRaiseAbilitiesByTheBestOfAKind) {
 }
 
 TEST_F(OfficerRules, ConditionRecoveryAndAge) {
-  EXPECT_STREQ(b->GetHealthName(), "\xA8}\xA6n");  // 良好
+  EXPECT_STREQ(b->GetHealthName(), "良好");
   EXPECT_EQ(b->WorsenHealth(9), 7);
   EXPECT_EQ(b->ImproveHealth(), 6);
   EXPECT_EQ(b->CureHealth(), 0);

@@ -285,7 +285,7 @@ TEST(GameRecordFile, ChainsDatesRingAndBaseLayout) {
   r->MarkChainADate1();
   r->SetMissionRandomKey(0xDEAD);
   r->AddHistory(a, "x", 31, 1, 1);
-  r->SetComment("\xA1@");  // one full-width space
+  r->SetComment("　");  // one full-width space
   EXPECT_TRUE(r->HasComment());
   CBushouList order;
   order.AddTail(a);

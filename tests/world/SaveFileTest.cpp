@@ -82,7 +82,7 @@ TEST(SaveFile, HeaderOfAGameWithoutPlayerAndShortFiles) {
   EXPECT_EQ(info.gameMonth, 7);
   EXPECT_EQ(info.valuesHidden, 1);
   EXPECT_EQ(info.eventsOff, 0);
-  EXPECT_STREQ(info.name, "\xA5\xBC\xB3]\xA9w");  // 未設定
+  EXPECT_STREQ(info.name, "未設定");
   EXPECT_STREQ(info.comment, "a comment much longe");
   EXPECT_TRUE(header.IsMagicOk());
   EXPECT_TRUE(header.IsExtended());

@@ -37,7 +37,7 @@ TEST(History, DatesTextsAndRecords) {
   h->SetYear(200);
   CString text;
   h->GetColumnText(1, text);
-  EXPECT_EQ(text, "200\xA6~");
+  EXPECT_EQ(text, "200年");
   EXPECT_LT(h->GetSortDate(), 200 * 13 + 1);
   BYTE rec[kHistoryRecordSize] = {};
   h->WriteSaveExRecord(rec);
@@ -56,8 +56,8 @@ TEST(History, DatesTextsAndRecords) {
 TEST(TextFields, SettersCutAtCharacterBoundaries) {
   CWorldFixtureDoc doc;
   CToshi* t = doc.Data().GetToshi(0);
-  t->SetName("a\xAA\xF8\xA6\x77");  // ASCII then two Big5 characters: five bytes
-  EXPECT_STREQ(t->GetName(), "a\xAA\xF8");
+  t->SetName("a長安");  // ASCII then two Big5 characters: five bytes
+  EXPECT_STREQ(t->GetName(), "a長");
   CNewBushou* n = doc.Data().GetNewBushou(0);
   std::string full(149, 'b');
   n->SetText(full.c_str());
@@ -89,12 +89,11 @@ TEST(Ranks, HoldersColumnAndRecords) {
   CString text;
   d.GetRank(5)->GetColumnText(2, text);
   EXPECT_EQ(text,
-            "Wu\xA1"
-            "EShu");
+            "Wu‧Shu");
   EXPECT_EQ(d.GetRank(5)->GetColumnValue(2), 2);
   k3->SetRank(d.GetRank(20));
   d.GetRank(20)->GetColumnText(2, text);
-  EXPECT_EQ(text, "\xA1\xD0");
+  EXPECT_EQ(text, "－");
   EXPECT_EQ(d.GetRank(20)->GetColumnValue(2), -1);
   BYTE scen[kRankScenarioRecordSize] = {};
   PutU16(scen, 0, 1200);
@@ -128,10 +127,10 @@ TEST(Places, DisplayNameAndCampaignChains) {
   CSpot* s = d.GetSpot(40);
   s->ReadScenarioRecord(rec);
   EXPECT_EQ(s->GetToshi(), d.GetToshi(5));
-  EXPECT_EQ(s->GetDisplayName(), "Ye\xAA\xFE\xAA\xF1");
+  EXPECT_EQ(s->GetDisplayName(), "Ye附近");
   CSpot* lonely = d.GetSpot(41);
   lonely->ReadScenarioRecord(rec);
-  EXPECT_EQ(lonely->GetDisplayName(), "\xAA\xFE\xAA\xF1");
+  EXPECT_EQ(lonely->GetDisplayName(), "附近");
   rec[8] = 25;
   lonely->ReadScenarioRecord(rec);
   EXPECT_EQ(lonely->GetDisplayName(), "Ford");
@@ -156,7 +155,7 @@ TEST(Chronicle, TableIsChronologicalAndYearOnlyDatesComeFirst) {
   EXPECT_EQ(d.GetNenpyou(244)->GetMessageId(), 41244);
   CString text;
   first->GetColumnText(1, text);
-  EXPECT_EQ(text, "155\xA6~");
+  EXPECT_EQ(text, "155年");
   first->GetColumnText(4, text);
   EXPECT_EQ(text, "M41000");
   EXPECT_EQ(NoneNenpyou()->GetMessageId(), -1);
@@ -184,7 +183,7 @@ TEST(Provinces, OwnerAndColumns) {
   EXPECT_EQ(p->CountToshi(), 3);
   CString text;
   p->GetColumnText(5, text);
-  EXPECT_EQ(text, "\xA1\xD0\xA1\xD0");
+  EXPECT_EQ(text, "－－");
   EXPECT_EQ(p->GetColumnValue(4), 1);
   EXPECT_EQ(d.GetShuu(5)->GetOwnerKunshu(), NoneKunshu());
   rec[18] = 9;  // an unowned city
@@ -232,10 +231,7 @@ TEST(Equipment, TableProductionAndTexts) {
   CString text;
   FormatSpecialties(text, 0x63);
   EXPECT_EQ(text,
-            "\xC5K\xC4q\xA1"
-            "E\xA4\xEC\xA7\xF7\xA1"
-            "E\xB2\xB8\xB6\xC0\xA1"
-            "E\xB5v\xA5\xDB");
+            "鐵礦‧木材‧硫黃‧硝石");
   FormatSpecialties(text, 0);
   EXPECT_TRUE(text.IsEmpty());
   EXPECT_EQ(NoneSoubi()->GetPrice(), 0x7FFFFFFF);

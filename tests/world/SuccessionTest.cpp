@@ -61,8 +61,8 @@ TEST_F(Succession, ShortCouncilFillsSeatsWithSpares) {
   Vassal(10, 100), Vassal(11, 200), Vassal(12, 300);
   CKunshuSuccession s(ruler, SUCCESSION_LEAVE);
   s.Run();
-  EXPECT_STREQ(s.GetSeat(3)->GetName(), "\xA4\xE5\xA9x");  // 文官
-  EXPECT_STREQ(s.GetSeat(4)->GetName(), "\xAAZ\xB1N");     // 武將
+  EXPECT_STREQ(s.GetSeat(3)->GetName(), "文官");
+  EXPECT_STREQ(s.GetSeat(4)->GetName(), "武將");
   EXPECT_EQ(s.GetSeat(3), d.GetExtraBushou(0));
   EXPECT_TRUE(s.GetCandidates().Contains(s.GetSuccessor()));
   EXPECT_EQ(f->GetRuler(), s.GetSuccessor());

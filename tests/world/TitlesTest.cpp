@@ -20,20 +20,20 @@ TEST(NameRule, Cases) {
     int ok;
     const char* message;
   };
-  const char* const invalid = "\xA9m\xA6W\xB5L\xAE\xC4";  // 姓名無效
+  const char* const invalid = "姓名無效";
   const char* const half =
-      "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA5\x62\xA7\xCE\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1\x43";
+      "不能使用有半形文字的姓名。";
   const char* const wrong =
-      "\xA4\xA3\xAF\xE0\xA8\xCF\xA5\xCE\xA6\xB3\xA4\xA3\xA5\xBF\xBDT\xA4\xE5\xA6r\xAA\xBA\xA9m\xA6W\xA1\x43";
-  const char* const chinese = "\xA9m\xA6W\xA5u\xAF\xE0\xA8\xCF\xA5\xCE\xA4\xA4\xA4\xE5\xA6r\xA1\x43";
-  const char* const fine = "\xB4\xB6\xB3q\xAA\xBA\xA9m\xA6W\xA1\x43";  // 普通的姓名。
+      "不能使用有不正確文字的姓名。";
+  const char* const chinese = "姓名只能使用中文字。";
+  const char* const fine = "普通的姓名。";
   const Case cases[] = {
-      {"\xA4@\xA4G\xA4T\xA5|\xA4\xAD\xA4\xBB", 1, fine},             // six characters, 12 bytes
-      {"\xA4@\xA4G\xA4T\xA5|\xA4\xAD\xA4\xBB\xA4\x43", 0, invalid},  // seven
+      {"一二三四五六", 1, fine},             // six characters, 12 bytes
+      {"一二三四五六七", 0, invalid},  // seven
       {"", 0, invalid},
       {"abc", 0, half},
-      {"\xA4@\xA2\xB0", 0, chinese},  // a full-width digit
-      {"\xA4@\xA4", 0, wrong},        // odd length: the last lead byte meets the NUL
+      {"一１", 0, chinese},  // a full-width digit
+      {"一\xA4", 0, wrong},        // odd length: the last lead byte meets the NUL
       {"\xFF\xA4", 0, wrong},
       {"\x81[", 1, fine},
   };
@@ -55,7 +55,7 @@ struct Titles : ::testing::Test {
 
 TEST_F(Titles, ConferredTitleReplacesOnlyALowerOne) {
   ApplyBushouShougou(p, 3, 0);
-  EXPECT_EQ(std::string(p->GetTitleOrName()), std::string("\xA6\xBA\xAF\xAB") + p->GetName());  // 死神
+  EXPECT_EQ(std::string(p->GetTitleOrName()), std::string("死神") + p->GetName());
   EXPECT_EQ(p->GetShougouIndex(), 3);
   ApplyBushouShougou(p, 5, 0);
   EXPECT_EQ(p->GetShougouIndex(), 5);
@@ -76,17 +76,17 @@ TEST_F(Titles, TypedTitleAndForceName) {
   EXPECT_EQ(InputPlayerTitle(p), 1);
   EXPECT_FALSE(p->HasPlayerTitle());
   EXPECT_EQ(doc.shownMessages.back(),
-            "\xA8\xFA\xAE\xF8\xA4\x46\xBA\xD9\xB8\xB9\xA1\x43|0|-1|2147483647");  // 取消了稱號。
+            "取消了稱號。|0|-1|2147483647");
 
   // A bad name is refused and the dialog opens again from the start text;
   // Cancel leaves the force's name alone.
   doc.presented.answers = {1, 1};
-  doc.presented.texts = {"abc", "\xA4@\xA4G"};
+  doc.presented.texts = {"abc", "一二"};
   EXPECT_EQ(InputKunshuName(f), 1);
-  EXPECT_STREQ(f->GetCustomName(), "\xA4@\xA4G");
+  EXPECT_STREQ(f->GetCustomName(), "一二");
   doc.presented.answers = {0};
   EXPECT_EQ(InputKunshuName(f), 0);
-  EXPECT_STREQ(f->GetCustomName(), "\xA4@\xA4G");
+  EXPECT_STREQ(f->GetCustomName(), "一二");
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+# Test sources that write their texts as they read, in UTF-8: each is
+# compiled from a copy whose plain string literals hold the same texts in
+# Big5 bytes (scripts/big5lit.py --source), as the game's own BIG5 sources
+# are. A source whose plain literals must stay UTF-8 is not listed here.
+# Paths from the tests folder.
+set(TAVO_TEST_BIG5
+  app/MainSequenceTest.cpp
+  app/SaveTaskTest.cpp
+  commands/AppointCommandTest.cpp
+  commands/BushouEventTest.cpp
+  commands/DiplomacyCommandTest.cpp
+  commands/PersonalCommandTest.cpp
+  commands/VisitEventsTest.cpp
+  duel/IkkiBushouTest.cpp
+  duel/IkkiRulesTest.cpp
+  duel/IkkiViewTest.cpp
+  editor/ExchangeFilesTest.cpp
+  engine/AnimationVOTest.cpp
+  engine/FontCacheTest.cpp
+  engine/GameFileTest.cpp
+  engine/MessageDIBTest.cpp
+  engine/MessageFormatTest.cpp
+  engine/MessageScriptTest.cpp
+  engine/RandomTest.cpp
+  events/ContestWindowsTest.cpp
+  events/EndingScenesTest.cpp
+  events/EventSceneGoldenTest.cpp
+  events/MonthlyPhasesTest.cpp
+  mainmap/MainMapPanelsTest.cpp
+  mainmap/MiddleMapCtrlTest.cpp
+  mainmap/WarStatusDlgTest.cpp
+  missions/MissionEstimateTest.cpp
+  platform/AppServicesTest.cpp
+  platform/CtrlEditTest.cpp
+  platform/CtrlGoldenTest.cpp
+  platform/CtrlToolTipTest.cpp
+  platform/GdiGoldenTest.cpp
+  platform/SysStoreTest.cpp
+  platform/SystemBoxTest.cpp
+  platform/WindowDCTest.cpp
+  startup/BushouAgeTest.cpp
+  startup/ItemOwnerListTest.cpp
+  startup/NewForceDlgTest.cpp
+  startup/NewGamePagesTest.cpp
+  startup/RetsudenEditTest.cpp
+  startup/StartupEditorsTest.cpp
+  startup/StartupFlowTest.cpp
+  tools/PackEncoderTest.cpp
+  turn/CommandActionTest.cpp
+  turn/CommandTableTest.cpp
+  ui/BalloonTest.cpp
+  ui/DetailDlgTest.cpp
+  ui/MessageBoxTest.cpp
+  ui/MessageWindowTest.cpp
+  ui/SelectDlgTest.cpp
+  ui/SettingsDlgTest.cpp
+  ui/SlotDlgTest.cpp
+  ui/TheaterDlgTest.cpp
+  war/SenjutsuScriptTest.cpp
+  war/SiegeViewTest.cpp
+  war/WarMenuTest.cpp
+  world/CareerTest.cpp
+  world/ChainToshiTest.cpp
+  world/CityForceValuesTest.cpp
+  world/CityMapTest.cpp
+  world/ColumnsTest.cpp
+  world/KunshuBushouTest.cpp
+  world/ListTest.cpp
+  world/OfficerRulesTest.cpp
+  world/PlayerRecordTest.cpp
+  world/SaveFileTest.cpp
+  world/SmallKindsTest.cpp
+  world/SuccessionTest.cpp
+  world/TitlesTest.cpp
+)
