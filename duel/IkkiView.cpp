@@ -41,10 +41,62 @@ struct IntroPanel {
   int startX, startY, targetX, targetY, stepY;
 };
 constexpr IntroPanel kIntroPanels[7] = {
-    {7717, 1, 0x1000, 980, 100, 880, 0, 8},      {7720, 4, 0x20000, 1034, 335, 934, 235, 8},
-    {7716, 2, 0x2000, -100, 235, 0, 135, 8},     {7719, 6, 0x4000, 888, 735, 768, 535, 8},
-    {7718, 7, 0x8000, -120, 656, 0, 456, 8},     {7722, 3, 0x10000, 493, -392, 493, 218, 32},
-    {7721, 5, 0x40000, 113, -262, 113, 348, 32},
+    {.picture = 7717,
+     .layer = 1,
+     .flags = 0x1000,
+     .startX = 980,
+     .startY = 100,
+     .targetX = 880,
+     .targetY = 0,
+     .stepY = 8},
+    {.picture = 7720,
+     .layer = 4,
+     .flags = 0x20000,
+     .startX = 1034,
+     .startY = 335,
+     .targetX = 934,
+     .targetY = 235,
+     .stepY = 8},
+    {.picture = 7716,
+     .layer = 2,
+     .flags = 0x2000,
+     .startX = -100,
+     .startY = 235,
+     .targetX = 0,
+     .targetY = 135,
+     .stepY = 8},
+    {.picture = 7719,
+     .layer = 6,
+     .flags = 0x4000,
+     .startX = 888,
+     .startY = 735,
+     .targetX = 768,
+     .targetY = 535,
+     .stepY = 8},
+    {.picture = 7718,
+     .layer = 7,
+     .flags = 0x8000,
+     .startX = -120,
+     .startY = 656,
+     .targetX = 0,
+     .targetY = 456,
+     .stepY = 8},
+    {.picture = 7722,
+     .layer = 3,
+     .flags = 0x10000,
+     .startX = 493,
+     .startY = -392,
+     .targetX = 493,
+     .targetY = 218,
+     .stepY = 32},
+    {.picture = 7721,
+     .layer = 5,
+     .flags = 0x40000,
+     .startX = 113,
+     .startY = -262,
+     .targetX = 113,
+     .targetY = 348,
+     .stepY = 32},
 };
 // The panels of each intro set; set 0 stands for all of them.
 constexpr int kIntroSets[4][7] = {
@@ -53,8 +105,26 @@ constexpr int kIntroSets[4][7] = {
 struct Side {
   int portraitX, portraitY, faceX, faceY, nameX, warX, skillX, layerFigure, layerGlow, layerEffect;
 };
-constexpr Side kSides[2] = {{140, 192, 152, 204, 137, 248, 292, 17, 12, 18},
-                            {764, 512, 776, 524, 824, 793, 684, 24, 19, 25}};
+constexpr Side kSides[2] = {{.portraitX = 140,
+                             .portraitY = 192,
+                             .faceX = 152,
+                             .faceY = 204,
+                             .nameX = 137,
+                             .warX = 248,
+                             .skillX = 292,
+                             .layerFigure = 17,
+                             .layerGlow = 12,
+                             .layerEffect = 18},
+                            {.portraitX = 764,
+                             .portraitY = 512,
+                             .faceX = 776,
+                             .faceY = 524,
+                             .nameX = 824,
+                             .warX = 793,
+                             .skillX = 684,
+                             .layerFigure = 24,
+                             .layerGlow = 19,
+                             .layerEffect = 25}};
 constexpr int kPanelY = 100, kLifeBarY = 128;
 
 CVisualObject* TextVO(const char* text, int width, COLORREF colour, UINT align, int depth, DWORD flags, int x, int y) {
@@ -545,9 +615,11 @@ void CIkkiTournamentView::Rebuild() {
     bool animated, halfOpaque;
   };
   static constexpr Decoration kDecor[5] = {
-      {7724, 480, 280, 3, 0x10000, true, false},   {7723, 255, 343, 5, 0x40000, true, false},
-      {7727, 264, 592, 27, 0x1000000, false, true}, {7728, 352, 544, 28, 0x2000000, false, true},
-      {7725, 256, 444, 29, 0x4000000, false, false},
+      {.picture = 7724, .x = 480, .y = 280, .layer = 3, .flags = 0x10000, .animated = true, .halfOpaque = false},
+      {.picture = 7723, .x = 255, .y = 343, .layer = 5, .flags = 0x40000, .animated = true, .halfOpaque = false},
+      {.picture = 7727, .x = 264, .y = 592, .layer = 27, .flags = 0x1000000, .animated = false, .halfOpaque = true},
+      {.picture = 7728, .x = 352, .y = 544, .layer = 28, .flags = 0x2000000, .animated = false, .halfOpaque = true},
+      {.picture = 7725, .x = 256, .y = 444, .layer = 29, .flags = 0x4000000, .animated = false, .halfOpaque = false},
   };
   // Everything of the last bout goes; the arena stays, and what is missing
   // of it is put back.

@@ -120,25 +120,45 @@ int CEventDialogue::SelectBranch(int code) {
 // ---- the court chain of 192 ----
 
 namespace {
-constexpr Line k00A[] = {{70, 1, R, 27001}, {71, 3, L, 27002}, {72, 1, R, 27003}, {73, 1, R, 27004},
-                         {74, 3, L, 27005}, {75, 1, R, 27006}, {76, 3, L, 27007}, {77, 1, R, 27008}};
-constexpr Caption k00ACap[] = {{56, 27000}};
-constexpr Line k00B[] = {{78, 1, R, 27010}, {79, 3, L, 27011}, {80, 2, R, 27012},
-                         {81, 1, L, 27013}, {82, 2, R, 27014}, {83, 1, L, 27015}};
-constexpr Caption k00BCap[] = {{57, 27009}};
-constexpr Line k01[] = {{70, 1, R, 27017}, {71, 3, L, 27018}, {72, 0, R, 27019},
-                        {73, 1, L, 27020}, {74, 0, R, 27021}, {75, 1, L, 27022}};
-constexpr Caption k01Cap[] = {{56, 27016}, {57, 27023}};
-constexpr Line k02A[] = {{70, 3, L, 27025}, {71, 3, L, 27026}, {72, 2, R, 27027}, {73, 3, L, 27028},
-                         {74, 0, L, 27029}, {75, 2, R, 27030}, {76, 0, L, 27031}};
-constexpr Caption k02ACap[] = {{56, 27024}};
-constexpr Line k02B[] = {{77, 0, R, 27033}, {78, 3, L, 27034}, {79, 0, R, 27035}, {80, 3, L, 27036}, {81, 0, R, 27037}};
-constexpr Caption k02BCap[] = {{57, 27032}};
-constexpr Line k03A[] = {{70, 3, R, 27039}, {71, 0, L, 27040}, {72, 3, R, 27041}, {73, 0, L, 27042}};
-constexpr Caption k03ACap[] = {{56, 27038}, {57, 27043}};
-constexpr Line k03B[] = {{74, 0, R, 27044}, {75, 1, L, 27045}, {76, 0, R, 27046}, {77, 0, L, 27047},
-                         {78, 2, R, 27048}, {79, 0, L, 27049}, {80, 0, L, 27050}, {81, 2, R, 27051}};
-constexpr Caption k03BCap[] = {{57, 27043}, {58, 27052}};
+constexpr Line k00A[] = {
+    {.code = 70, .who = 1, .side = R, .message = 27001}, {.code = 71, .who = 3, .side = L, .message = 27002},
+    {.code = 72, .who = 1, .side = R, .message = 27003}, {.code = 73, .who = 1, .side = R, .message = 27004},
+    {.code = 74, .who = 3, .side = L, .message = 27005}, {.code = 75, .who = 1, .side = R, .message = 27006},
+    {.code = 76, .who = 3, .side = L, .message = 27007}, {.code = 77, .who = 1, .side = R, .message = 27008}};
+constexpr Caption k00ACap[] = {{.code = 56, .message = 27000}};
+constexpr Line k00B[] = {
+    {.code = 78, .who = 1, .side = R, .message = 27010}, {.code = 79, .who = 3, .side = L, .message = 27011},
+    {.code = 80, .who = 2, .side = R, .message = 27012}, {.code = 81, .who = 1, .side = L, .message = 27013},
+    {.code = 82, .who = 2, .side = R, .message = 27014}, {.code = 83, .who = 1, .side = L, .message = 27015}};
+constexpr Caption k00BCap[] = {{.code = 57, .message = 27009}};
+constexpr Line k01[] = {
+    {.code = 70, .who = 1, .side = R, .message = 27017}, {.code = 71, .who = 3, .side = L, .message = 27018},
+    {.code = 72, .who = 0, .side = R, .message = 27019}, {.code = 73, .who = 1, .side = L, .message = 27020},
+    {.code = 74, .who = 0, .side = R, .message = 27021}, {.code = 75, .who = 1, .side = L, .message = 27022}};
+constexpr Caption k01Cap[] = {{.code = 56, .message = 27016}, {.code = 57, .message = 27023}};
+constexpr Line k02A[] = {
+    {.code = 70, .who = 3, .side = L, .message = 27025}, {.code = 71, .who = 3, .side = L, .message = 27026},
+    {.code = 72, .who = 2, .side = R, .message = 27027}, {.code = 73, .who = 3, .side = L, .message = 27028},
+    {.code = 74, .who = 0, .side = L, .message = 27029}, {.code = 75, .who = 2, .side = R, .message = 27030},
+    {.code = 76, .who = 0, .side = L, .message = 27031}};
+constexpr Caption k02ACap[] = {{.code = 56, .message = 27024}};
+constexpr Line k02B[] = {{.code = 77, .who = 0, .side = R, .message = 27033},
+                         {.code = 78, .who = 3, .side = L, .message = 27034},
+                         {.code = 79, .who = 0, .side = R, .message = 27035},
+                         {.code = 80, .who = 3, .side = L, .message = 27036},
+                         {.code = 81, .who = 0, .side = R, .message = 27037}};
+constexpr Caption k02BCap[] = {{.code = 57, .message = 27032}};
+constexpr Line k03A[] = {{.code = 70, .who = 3, .side = R, .message = 27039},
+                         {.code = 71, .who = 0, .side = L, .message = 27040},
+                         {.code = 72, .who = 3, .side = R, .message = 27041},
+                         {.code = 73, .who = 0, .side = L, .message = 27042}};
+constexpr Caption k03ACap[] = {{.code = 56, .message = 27038}, {.code = 57, .message = 27043}};
+constexpr Line k03B[] = {
+    {.code = 74, .who = 0, .side = R, .message = 27044}, {.code = 75, .who = 1, .side = L, .message = 27045},
+    {.code = 76, .who = 0, .side = R, .message = 27046}, {.code = 77, .who = 0, .side = L, .message = 27047},
+    {.code = 78, .who = 2, .side = R, .message = 27048}, {.code = 79, .who = 0, .side = L, .message = 27049},
+    {.code = 80, .who = 0, .side = L, .message = 27050}, {.code = 81, .who = 2, .side = R, .message = 27051}};
+constexpr Caption k03BCap[] = {{.code = 57, .message = 27043}, {.code = 58, .message = 27052}};
 }  // namespace
 
 CEvent00DialogueA::CEvent00DialogueA() {
@@ -174,23 +194,42 @@ CEvent03DialogueB::CEvent03DialogueB() {
 
 namespace {
 // Members: #493, #80, #339, #236, extra 0 (the boy of the retreat).
-constexpr Line k04A[] = {{70, 3, R, 27056}, {71, 0, L, 27057}, {72, 3, R, 27058}, {73, 0, L, 27060},
-                         {74, 3, R, 27061}, {75, 0, L, 27062}, {76, 3, R, 27063}, {77, 0, L, 27065}};
-constexpr Caption k04Cap[] = {{56, 27064}, {57, 27066}};
-constexpr Line k04B[] = {{78, 0, L, 27067}, {79, 4, R, 27068}, {80, 0, L, 27069}, {81, 4, R, 27070}, {82, 0, L, 27071},
-                         {83, 4, R, 27072}, {84, 2, L, 27073}, {85, 1, L, 27074}, {86, 0, R, 27075}};
+constexpr Line k04A[] = {
+    {.code = 70, .who = 3, .side = R, .message = 27056}, {.code = 71, .who = 0, .side = L, .message = 27057},
+    {.code = 72, .who = 3, .side = R, .message = 27058}, {.code = 73, .who = 0, .side = L, .message = 27060},
+    {.code = 74, .who = 3, .side = R, .message = 27061}, {.code = 75, .who = 0, .side = L, .message = 27062},
+    {.code = 76, .who = 3, .side = R, .message = 27063}, {.code = 77, .who = 0, .side = L, .message = 27065}};
+constexpr Caption k04Cap[] = {{.code = 56, .message = 27064}, {.code = 57, .message = 27066}};
+constexpr Line k04B[] = {
+    {.code = 78, .who = 0, .side = L, .message = 27067}, {.code = 79, .who = 4, .side = R, .message = 27068},
+    {.code = 80, .who = 0, .side = L, .message = 27069}, {.code = 81, .who = 4, .side = R, .message = 27070},
+    {.code = 82, .who = 0, .side = L, .message = 27071}, {.code = 83, .who = 4, .side = R, .message = 27072},
+    {.code = 84, .who = 2, .side = L, .message = 27073}, {.code = 85, .who = 1, .side = L, .message = 27074},
+    {.code = 86, .who = 0, .side = R, .message = 27075}};
 // Members: #493, #80, #339, #236, #233, #228, extra 0.
-constexpr Line k05A[] = {{70, 0, L, 27077}, {71, 6, R, 27078}, {72, 0, L, 27079}};
-constexpr Caption k05ACap[] = {{56, 27076}, {57, 27080}};
-constexpr Line k05B[] = {{73, 0, L, 27081}, {74, 5, R, 27082}, {75, 0, L, 27083}, {76, 5, R, 27084}, {77, 0, L, 27085}};
-constexpr Caption k05BCap[] = {{57, 27080}, {58, 27086}};
-constexpr Line k06A[] = {{70, 6, R, 27088}, {71, 0, L, 27089}};
-constexpr Caption k06ACap[] = {{56, 27087}, {57, 27090}};
-constexpr Line k06B[] = {{72, 6, L, 27091}, {73, 4, R, 27092}, {74, 0, L, 27093}, {75, 4, R, 27094},
-                         {76, 0, L, 27095}, {77, 4, R, 27097}, {78, 0, L, 27098}, {79, 4, R, 27100},
-                         {80, 0, L, 27101}, {81, 4, R, 27102}, {82, 4, R, 27103}, {83, 4, R, 27104},
-                         {84, 0, L, 27105}, {85, 0, L, 27106}, {86, 4, R, 27107}, {87, 4, R, 27108}};
-constexpr Caption k06BCap[] = {{58, 27099}, {59, 27109}};
+constexpr Line k05A[] = {{.code = 70, .who = 0, .side = L, .message = 27077},
+                         {.code = 71, .who = 6, .side = R, .message = 27078},
+                         {.code = 72, .who = 0, .side = L, .message = 27079}};
+constexpr Caption k05ACap[] = {{.code = 56, .message = 27076}, {.code = 57, .message = 27080}};
+constexpr Line k05B[] = {{.code = 73, .who = 0, .side = L, .message = 27081},
+                         {.code = 74, .who = 5, .side = R, .message = 27082},
+                         {.code = 75, .who = 0, .side = L, .message = 27083},
+                         {.code = 76, .who = 5, .side = R, .message = 27084},
+                         {.code = 77, .who = 0, .side = L, .message = 27085}};
+constexpr Caption k05BCap[] = {{.code = 57, .message = 27080}, {.code = 58, .message = 27086}};
+constexpr Line k06A[] = {{.code = 70, .who = 6, .side = R, .message = 27088},
+                         {.code = 71, .who = 0, .side = L, .message = 27089}};
+constexpr Caption k06ACap[] = {{.code = 56, .message = 27087}, {.code = 57, .message = 27090}};
+constexpr Line k06B[] = {
+    {.code = 72, .who = 6, .side = L, .message = 27091}, {.code = 73, .who = 4, .side = R, .message = 27092},
+    {.code = 74, .who = 0, .side = L, .message = 27093}, {.code = 75, .who = 4, .side = R, .message = 27094},
+    {.code = 76, .who = 0, .side = L, .message = 27095}, {.code = 77, .who = 4, .side = R, .message = 27097},
+    {.code = 78, .who = 0, .side = L, .message = 27098}, {.code = 79, .who = 4, .side = R, .message = 27100},
+    {.code = 80, .who = 0, .side = L, .message = 27101}, {.code = 81, .who = 4, .side = R, .message = 27102},
+    {.code = 82, .who = 4, .side = R, .message = 27103}, {.code = 83, .who = 4, .side = R, .message = 27104},
+    {.code = 84, .who = 0, .side = L, .message = 27105}, {.code = 85, .who = 0, .side = L, .message = 27106},
+    {.code = 86, .who = 4, .side = R, .message = 27107}, {.code = 87, .who = 4, .side = R, .message = 27108}};
+constexpr Caption k06BCap[] = {{.code = 58, .message = 27099}, {.code = 59, .message = 27109}};
 }  // namespace
 
 CEvent04DialogueA::CEvent04DialogueA() {
@@ -223,44 +262,90 @@ CEvent06DialogueB::CEvent06DialogueB() {
 // ---- officer stories ----
 
 namespace {
-constexpr Line k07[] = {{70, 0, L, 26061}, {71, 2, R, 26062}, {72, 0, L, 26063}, {73, 2, R, 26064}, {74, 1, C, 26065}};
-constexpr Caption k07Cap[] = {{56, 26060}};
-constexpr Line k09[] = {{70, 1, L, 26066},    {71, 0, R, 26067},    {72, 0, R, 26069}, {73, 1, L, 26071},
-                        {74, 0, R, 26072, 2}, {75, 1, L, 26073, 2}, {76, 0, R, 26074}};
-constexpr Caption k09Cap[] = {{56, 26068}, {57, 26070}};
-constexpr Line k10[] = {{70, 2, L, 26075, 2, 0},
-                        {71, 0, R, 26076, 0, 2},
-                        {72, 2, L, 26077, 2, 0},
-                        {73, 0, R, 26078, 0, 2},
-                        {74, 2, L, 26079, 2, 0}};
+constexpr Line k07[] = {{.code = 70, .who = 0, .side = L, .message = 26061},
+                        {.code = 71, .who = 2, .side = R, .message = 26062},
+                        {.code = 72, .who = 0, .side = L, .message = 26063},
+                        {.code = 73, .who = 2, .side = R, .message = 26064},
+                        {.code = 74, .who = 1, .side = C, .message = 26065}};
+constexpr Caption k07Cap[] = {{.code = 56, .message = 26060}};
+constexpr Line k09[] = {{.code = 70, .who = 1, .side = L, .message = 26066},
+                        {.code = 71, .who = 0, .side = R, .message = 26067},
+                        {.code = 72, .who = 0, .side = R, .message = 26069},
+                        {.code = 73, .who = 1, .side = L, .message = 26071},
+                        {.code = 74, .who = 0, .side = R, .message = 26072, .p0 = 2},
+                        {.code = 75, .who = 1, .side = L, .message = 26073, .p0 = 2},
+                        {.code = 76, .who = 0, .side = R, .message = 26074}};
+constexpr Caption k09Cap[] = {{.code = 56, .message = 26068}, {.code = 57, .message = 26070}};
+constexpr Line k10[] = {{.code = 70, .who = 2, .side = L, .message = 26075, .p0 = 2, .p1 = 0},
+                        {.code = 71, .who = 0, .side = R, .message = 26076, .p0 = 0, .p1 = 2},
+                        {.code = 72, .who = 2, .side = L, .message = 26077, .p0 = 2, .p1 = 0},
+                        {.code = 73, .who = 0, .side = R, .message = 26078, .p0 = 0, .p1 = 2},
+                        {.code = 74, .who = 2, .side = L, .message = 26079, .p0 = 2, .p1 = 0}};
 // Members: #290, #516, #218, X.
-constexpr Line k11[] = {{70, 0, L, 26080, 0, 3}, {71, 3, R, 26081}, {72, 0, L, 26082},
-                        {73, 3, R, 26083},       {74, 0, L, 26084}, {75, 3, R, 26085}};
-constexpr Line k60A[] = {{71, 0, L, 39122}, {72, 1, R, 39123}, {73, 0, L, 39124},
-                         {74, 1, R, 39125}, {75, 0, L, 39126}, {76, 1, R, 39127}};
-constexpr Line k60B[] = {{78, 0, L, 39129}, {79, 1, R, 39130}, {80, 0, L, 39131},
-                         {81, 1, R, 39132}, {82, 0, L, 39133}, {83, 1, R, 39134}};
-constexpr Caption k60Cap[] = {{56, 0, 8581}};
-constexpr Line k68[] = {{71, 0, R, 40019}, {72, 1, L, 40020}, {73, 0, R, 40021}, {75, 1, L, 40023}, {76, 0, R, 40024}};
-constexpr Caption k68Cap[] = {{56, 40022}, {57, 40025}, {58, 0, 8581}};
+constexpr Line k11[] = {{.code = 70, .who = 0, .side = L, .message = 26080, .p0 = 0, .p1 = 3},
+                        {.code = 71, .who = 3, .side = R, .message = 26081},
+                        {.code = 72, .who = 0, .side = L, .message = 26082},
+                        {.code = 73, .who = 3, .side = R, .message = 26083},
+                        {.code = 74, .who = 0, .side = L, .message = 26084},
+                        {.code = 75, .who = 3, .side = R, .message = 26085}};
+constexpr Line k60A[] = {
+    {.code = 71, .who = 0, .side = L, .message = 39122}, {.code = 72, .who = 1, .side = R, .message = 39123},
+    {.code = 73, .who = 0, .side = L, .message = 39124}, {.code = 74, .who = 1, .side = R, .message = 39125},
+    {.code = 75, .who = 0, .side = L, .message = 39126}, {.code = 76, .who = 1, .side = R, .message = 39127}};
+constexpr Line k60B[] = {
+    {.code = 78, .who = 0, .side = L, .message = 39129}, {.code = 79, .who = 1, .side = R, .message = 39130},
+    {.code = 80, .who = 0, .side = L, .message = 39131}, {.code = 81, .who = 1, .side = R, .message = 39132},
+    {.code = 82, .who = 0, .side = L, .message = 39133}, {.code = 83, .who = 1, .side = R, .message = 39134}};
+constexpr Caption k60Cap[] = {{.code = 56, .message = 0, .picture = 8581}};
+constexpr Line k68[] = {{.code = 71, .who = 0, .side = R, .message = 40019},
+                        {.code = 72, .who = 1, .side = L, .message = 40020},
+                        {.code = 73, .who = 0, .side = R, .message = 40021},
+                        {.code = 75, .who = 1, .side = L, .message = 40023},
+                        {.code = 76, .who = 0, .side = R, .message = 40024}};
+constexpr Caption k68Cap[] = {
+    {.code = 56, .message = 40022}, {.code = 57, .message = 40025}, {.code = 58, .message = 0, .picture = 8581}};
 // Members: A (the city), #493, #339, #438, officer figure, commoner.
 constexpr Line k70A[] = {
-    {71, 4, R, 40034, 0}, {72, 1, L, 40035},  {73, 4, R, 40036, 0}, {74, 1, L, 40037},  {75, 4, R, 40038, 0},
-    {76, 1, L, 40039},    {79, 1, L, 40042},  {80, 2, R, 40043},    {81, 1, L, 40044},  {82, 2, R, 40045},
-    {83, 1, L, 40046},    {84, 2, R, 40047},  {85, 1, L, 40048, 0}, {86, 2, R, 40049},  {88, 5, R, 40051},
-    {89, 2, R, 40052},    {90, 3, L, 40053},  {91, 2, R, 40054},    {92, 3, L, 40055},  {93, 2, R, 40056},
-    {94, 3, L, 40057},    {95, 2, R, 40058},  {96, 3, L, 40059},    {98, 2, R, 40061},  {100, 2, R, 40063},
-    {101, 3, L, 40064},   {102, 2, R, 40065}, {104, 2, R, 40067},   {105, 1, L, 40068}, {107, 1, L, 40070}};
-constexpr Caption k70ACap[] = {{56, 40041}, {57, 40050, -1, 0}, {58, 40060},  {59, 40062},
-                               {60, 40066}, {61, 40069},        {62, 0, 8583}};
+    {.code = 71, .who = 4, .side = R, .message = 40034, .p0 = 0}, {.code = 72, .who = 1, .side = L, .message = 40035},
+    {.code = 73, .who = 4, .side = R, .message = 40036, .p0 = 0}, {.code = 74, .who = 1, .side = L, .message = 40037},
+    {.code = 75, .who = 4, .side = R, .message = 40038, .p0 = 0}, {.code = 76, .who = 1, .side = L, .message = 40039},
+    {.code = 79, .who = 1, .side = L, .message = 40042},          {.code = 80, .who = 2, .side = R, .message = 40043},
+    {.code = 81, .who = 1, .side = L, .message = 40044},          {.code = 82, .who = 2, .side = R, .message = 40045},
+    {.code = 83, .who = 1, .side = L, .message = 40046},          {.code = 84, .who = 2, .side = R, .message = 40047},
+    {.code = 85, .who = 1, .side = L, .message = 40048, .p0 = 0}, {.code = 86, .who = 2, .side = R, .message = 40049},
+    {.code = 88, .who = 5, .side = R, .message = 40051},          {.code = 89, .who = 2, .side = R, .message = 40052},
+    {.code = 90, .who = 3, .side = L, .message = 40053},          {.code = 91, .who = 2, .side = R, .message = 40054},
+    {.code = 92, .who = 3, .side = L, .message = 40055},          {.code = 93, .who = 2, .side = R, .message = 40056},
+    {.code = 94, .who = 3, .side = L, .message = 40057},          {.code = 95, .who = 2, .side = R, .message = 40058},
+    {.code = 96, .who = 3, .side = L, .message = 40059},          {.code = 98, .who = 2, .side = R, .message = 40061},
+    {.code = 100, .who = 2, .side = R, .message = 40063},         {.code = 101, .who = 3, .side = L, .message = 40064},
+    {.code = 102, .who = 2, .side = R, .message = 40065},         {.code = 104, .who = 2, .side = R, .message = 40067},
+    {.code = 105, .who = 1, .side = L, .message = 40068},         {.code = 107, .who = 1, .side = L, .message = 40070}};
+constexpr Caption k70ACap[] = {{.code = 56, .message = 40041},
+                               {.code = 57, .message = 40050, .p0 = 0},
+                               {.code = 58, .message = 40060},
+                               {.code = 59, .message = 40062},
+                               {.code = 60, .message = 40066},
+                               {.code = 61, .message = 40069},
+                               {.code = 62, .message = 0, .picture = 8583}};
 // Members: A (the city), #493, #339, #438, commoner.
 constexpr Line k70B[] = {
-    {109, 1, L, 40072}, {110, 2, R, 40073},    {111, 1, L, 40074}, {112, 2, R, 40075}, {113, 1, L, 40076},
-    {114, 2, R, 40077}, {115, 1, L, 40078, 0}, {117, 2, R, 40080}, {119, 4, R, 40082}, {120, 2, R, 40083},
-    {121, 3, L, 40084}, {122, 2, R, 40085},    {123, 3, L, 40086}, {124, 2, R, 40087}, {125, 3, L, 40088},
-    {126, 2, R, 40089}, {127, 3, L, 40090},    {129, 2, R, 40092}, {131, 2, R, 40094}, {132, 3, L, 40095},
-    {133, 2, R, 40096}, {135, 2, R, 40098},    {136, 1, L, 40099}, {138, 2, R, 40101}, {139, 1, L, 40102}};
-constexpr Caption k70BCap[] = {{56, 40081, -1, 0}, {57, 40091}, {58, 40093}, {59, 40097}, {60, 40100}, {61, 0, 8583}};
+    {.code = 109, .who = 1, .side = L, .message = 40072},          {.code = 110, .who = 2, .side = R, .message = 40073},
+    {.code = 111, .who = 1, .side = L, .message = 40074},          {.code = 112, .who = 2, .side = R, .message = 40075},
+    {.code = 113, .who = 1, .side = L, .message = 40076},          {.code = 114, .who = 2, .side = R, .message = 40077},
+    {.code = 115, .who = 1, .side = L, .message = 40078, .p0 = 0}, {.code = 117, .who = 2, .side = R, .message = 40080},
+    {.code = 119, .who = 4, .side = R, .message = 40082},          {.code = 120, .who = 2, .side = R, .message = 40083},
+    {.code = 121, .who = 3, .side = L, .message = 40084},          {.code = 122, .who = 2, .side = R, .message = 40085},
+    {.code = 123, .who = 3, .side = L, .message = 40086},          {.code = 124, .who = 2, .side = R, .message = 40087},
+    {.code = 125, .who = 3, .side = L, .message = 40088},          {.code = 126, .who = 2, .side = R, .message = 40089},
+    {.code = 127, .who = 3, .side = L, .message = 40090},          {.code = 129, .who = 2, .side = R, .message = 40092},
+    {.code = 131, .who = 2, .side = R, .message = 40094},          {.code = 132, .who = 3, .side = L, .message = 40095},
+    {.code = 133, .who = 2, .side = R, .message = 40096},          {.code = 135, .who = 2, .side = R, .message = 40098},
+    {.code = 136, .who = 1, .side = L, .message = 40099},          {.code = 138, .who = 2, .side = R, .message = 40101},
+    {.code = 139, .who = 1, .side = L, .message = 40102}};
+constexpr Caption k70BCap[] = {{.code = 56, .message = 40081, .p0 = 0}, {.code = 57, .message = 40091},
+                               {.code = 58, .message = 40093},          {.code = 59, .message = 40097},
+                               {.code = 60, .message = 40100},          {.code = 61, .message = 0, .picture = 8583}};
 }  // namespace
 
 CEvent07Dialogue::CEvent07Dialogue() {
@@ -319,116 +404,193 @@ CEvent70DialogueB::CEvent70DialogueB(CGameObject* city) {
 
 namespace {
 // Members: #271, #493, #80, emperor, then the figures.
-constexpr Line k52Court[] = {{80, 0, R, 38032},  {81, 3, L, 38033}, {82, 0, R, 38034}, {83, 3, L, 38035},
-                             {84, 0, R, 38036},  {85, 3, L, 38037}, {86, 0, R, 38038}, {87, 3, L, 38039},
-                             {89, 3, L, 38041},  {90, 1, R, 38042}, {92, 3, L, 38044}, {93, 0, R, 38045},
-                             {95, 3, L, 38047},  {97, 5, R, 38049}, {99, 0, L, 38051}, {101, 2, R, 38053},
-                             {102, 1, L, 38054}, {103, 2, R, 38055}};
+constexpr Line k52Court[] = {
+    {.code = 80, .who = 0, .side = R, .message = 38032},  {.code = 81, .who = 3, .side = L, .message = 38033},
+    {.code = 82, .who = 0, .side = R, .message = 38034},  {.code = 83, .who = 3, .side = L, .message = 38035},
+    {.code = 84, .who = 0, .side = R, .message = 38036},  {.code = 85, .who = 3, .side = L, .message = 38037},
+    {.code = 86, .who = 0, .side = R, .message = 38038},  {.code = 87, .who = 3, .side = L, .message = 38039},
+    {.code = 89, .who = 3, .side = L, .message = 38041},  {.code = 90, .who = 1, .side = R, .message = 38042},
+    {.code = 92, .who = 3, .side = L, .message = 38044},  {.code = 93, .who = 0, .side = R, .message = 38045},
+    {.code = 95, .who = 3, .side = L, .message = 38047},  {.code = 97, .who = 5, .side = R, .message = 38049},
+    {.code = 99, .who = 0, .side = L, .message = 38051},  {.code = 101, .who = 2, .side = R, .message = 38053},
+    {.code = 102, .who = 1, .side = L, .message = 38054}, {.code = 103, .who = 2, .side = R, .message = 38055}};
 // The same court with the opening before it (A) or the envoy after it (B).
-constexpr Line k52A[] = {{70, 0, L, 38022},  {71, 4, R, 38023},  {72, 0, L, 38024},  {73, 4, R, 38025},
-                         {74, 0, L, 38026},  {75, 4, R, 38027},  {76, 0, L, 38028},  {77, 4, R, 38029},
-                         {80, 0, R, 38032},  {81, 3, L, 38033},  {82, 0, R, 38034},  {83, 3, L, 38035},
-                         {84, 0, R, 38036},  {85, 3, L, 38037},  {86, 0, R, 38038},  {87, 3, L, 38039},
-                         {89, 3, L, 38041},  {90, 1, R, 38042},  {92, 3, L, 38044},  {93, 0, R, 38045},
-                         {95, 3, L, 38047},  {97, 5, R, 38049},  {99, 0, L, 38051},  {101, 2, R, 38053},
-                         {102, 1, L, 38054}, {103, 2, R, 38055}, {105, 0, L, 38057}, {106, 4, R, 38058}};
-constexpr Line k52B[] = {{80, 0, R, 38032},  {81, 3, L, 38033},  {82, 0, R, 38034},  {83, 3, L, 38035},
-                         {84, 0, R, 38036},  {85, 3, L, 38037},  {86, 0, R, 38038},  {87, 3, L, 38039},
-                         {89, 3, L, 38041},  {90, 1, R, 38042},  {92, 3, L, 38044},  {93, 0, R, 38045},
-                         {95, 3, L, 38047},  {97, 5, R, 38049},  {99, 0, L, 38051},  {101, 2, R, 38053},
-                         {102, 1, L, 38054}, {103, 2, R, 38055}, {108, 1, L, 38060}, {109, 4, R, 38061},
-                         {111, 1, L, 38063}, {112, 4, R, 38064}, {113, 1, L, 38065}, {114, 4, R, 38066}};
-constexpr Caption k52ACap[] = {{56, 38031}, {57, 38040}, {58, 38043}, {59, 38046},
-                               {60, 38048}, {61, 38050}, {62, 38052}, {63, 38056}};
-constexpr Caption k52BCap[] = {{56, 38059}, {57, 38040}, {58, 38043}, {59, 38046},
-                               {60, 38048}, {61, 38050}, {62, 38052}, {63, 38056}};
-constexpr Caption k52CCap[] = {{57, 38040}, {58, 38043}, {59, 38046}, {60, 38048},
-                               {61, 38050}, {62, 38052}, {63, 38056}};
+constexpr Line k52A[] = {
+    {.code = 70, .who = 0, .side = L, .message = 38022},  {.code = 71, .who = 4, .side = R, .message = 38023},
+    {.code = 72, .who = 0, .side = L, .message = 38024},  {.code = 73, .who = 4, .side = R, .message = 38025},
+    {.code = 74, .who = 0, .side = L, .message = 38026},  {.code = 75, .who = 4, .side = R, .message = 38027},
+    {.code = 76, .who = 0, .side = L, .message = 38028},  {.code = 77, .who = 4, .side = R, .message = 38029},
+    {.code = 80, .who = 0, .side = R, .message = 38032},  {.code = 81, .who = 3, .side = L, .message = 38033},
+    {.code = 82, .who = 0, .side = R, .message = 38034},  {.code = 83, .who = 3, .side = L, .message = 38035},
+    {.code = 84, .who = 0, .side = R, .message = 38036},  {.code = 85, .who = 3, .side = L, .message = 38037},
+    {.code = 86, .who = 0, .side = R, .message = 38038},  {.code = 87, .who = 3, .side = L, .message = 38039},
+    {.code = 89, .who = 3, .side = L, .message = 38041},  {.code = 90, .who = 1, .side = R, .message = 38042},
+    {.code = 92, .who = 3, .side = L, .message = 38044},  {.code = 93, .who = 0, .side = R, .message = 38045},
+    {.code = 95, .who = 3, .side = L, .message = 38047},  {.code = 97, .who = 5, .side = R, .message = 38049},
+    {.code = 99, .who = 0, .side = L, .message = 38051},  {.code = 101, .who = 2, .side = R, .message = 38053},
+    {.code = 102, .who = 1, .side = L, .message = 38054}, {.code = 103, .who = 2, .side = R, .message = 38055},
+    {.code = 105, .who = 0, .side = L, .message = 38057}, {.code = 106, .who = 4, .side = R, .message = 38058}};
+constexpr Line k52B[] = {
+    {.code = 80, .who = 0, .side = R, .message = 38032},  {.code = 81, .who = 3, .side = L, .message = 38033},
+    {.code = 82, .who = 0, .side = R, .message = 38034},  {.code = 83, .who = 3, .side = L, .message = 38035},
+    {.code = 84, .who = 0, .side = R, .message = 38036},  {.code = 85, .who = 3, .side = L, .message = 38037},
+    {.code = 86, .who = 0, .side = R, .message = 38038},  {.code = 87, .who = 3, .side = L, .message = 38039},
+    {.code = 89, .who = 3, .side = L, .message = 38041},  {.code = 90, .who = 1, .side = R, .message = 38042},
+    {.code = 92, .who = 3, .side = L, .message = 38044},  {.code = 93, .who = 0, .side = R, .message = 38045},
+    {.code = 95, .who = 3, .side = L, .message = 38047},  {.code = 97, .who = 5, .side = R, .message = 38049},
+    {.code = 99, .who = 0, .side = L, .message = 38051},  {.code = 101, .who = 2, .side = R, .message = 38053},
+    {.code = 102, .who = 1, .side = L, .message = 38054}, {.code = 103, .who = 2, .side = R, .message = 38055},
+    {.code = 108, .who = 1, .side = L, .message = 38060}, {.code = 109, .who = 4, .side = R, .message = 38061},
+    {.code = 111, .who = 1, .side = L, .message = 38063}, {.code = 112, .who = 4, .side = R, .message = 38064},
+    {.code = 113, .who = 1, .side = L, .message = 38065}, {.code = 114, .who = 4, .side = R, .message = 38066}};
+constexpr Caption k52ACap[] = {{.code = 56, .message = 38031}, {.code = 57, .message = 38040},
+                               {.code = 58, .message = 38043}, {.code = 59, .message = 38046},
+                               {.code = 60, .message = 38048}, {.code = 61, .message = 38050},
+                               {.code = 62, .message = 38052}, {.code = 63, .message = 38056}};
+constexpr Caption k52BCap[] = {{.code = 56, .message = 38059}, {.code = 57, .message = 38040},
+                               {.code = 58, .message = 38043}, {.code = 59, .message = 38046},
+                               {.code = 60, .message = 38048}, {.code = 61, .message = 38050},
+                               {.code = 62, .message = 38052}, {.code = 63, .message = 38056}};
+constexpr Caption k52CCap[] = {{.code = 57, .message = 38040}, {.code = 58, .message = 38043},
+                               {.code = 59, .message = 38046}, {.code = 60, .message = 38048},
+                               {.code = 61, .message = 38050}, {.code = 62, .message = 38052},
+                               {.code = 63, .message = 38056}};
 // Members: #292, #207, #514, #15.
-constexpr Line k57A[] = {{71, 1, R, 39001}, {72, 2, L, 39002}, {73, 1, R, 39003}, {74, 2, L, 39004}, {75, 1, R, 39005},
-                         {77, 0, L, 39007}, {78, 2, R, 39008}, {79, 0, L, 39009}, {80, 1, R, 39010}, {81, 0, L, 39011},
-                         {83, 0, L, 39013}, {85, 3, L, 39015}, {86, 0, R, 39016}, {87, 3, L, 39017}, {88, 0, R, 39018},
-                         {89, 3, L, 39019}, {90, 0, R, 39020}, {91, 0, L, 39021}, {92, 1, R, 39022}, {93, 0, L, 39023},
-                         {94, 1, R, 39024}};
-constexpr Caption k57ACap[] = {{56, 39006}, {57, 39014}, {58, 39036}};
+constexpr Line k57A[] = {
+    {.code = 71, .who = 1, .side = R, .message = 39001}, {.code = 72, .who = 2, .side = L, .message = 39002},
+    {.code = 73, .who = 1, .side = R, .message = 39003}, {.code = 74, .who = 2, .side = L, .message = 39004},
+    {.code = 75, .who = 1, .side = R, .message = 39005}, {.code = 77, .who = 0, .side = L, .message = 39007},
+    {.code = 78, .who = 2, .side = R, .message = 39008}, {.code = 79, .who = 0, .side = L, .message = 39009},
+    {.code = 80, .who = 1, .side = R, .message = 39010}, {.code = 81, .who = 0, .side = L, .message = 39011},
+    {.code = 83, .who = 0, .side = L, .message = 39013}, {.code = 85, .who = 3, .side = L, .message = 39015},
+    {.code = 86, .who = 0, .side = R, .message = 39016}, {.code = 87, .who = 3, .side = L, .message = 39017},
+    {.code = 88, .who = 0, .side = R, .message = 39018}, {.code = 89, .who = 3, .side = L, .message = 39019},
+    {.code = 90, .who = 0, .side = R, .message = 39020}, {.code = 91, .who = 0, .side = L, .message = 39021},
+    {.code = 92, .who = 1, .side = R, .message = 39022}, {.code = 93, .who = 0, .side = L, .message = 39023},
+    {.code = 94, .who = 1, .side = R, .message = 39024}};
+constexpr Caption k57ACap[] = {
+    {.code = 56, .message = 39006}, {.code = 57, .message = 39014}, {.code = 58, .message = 39036}};
 // Members: #292, #15.
-constexpr Line k57B[] = {{96, 1, L, 39026},  {97, 0, R, 39027},  {98, 1, L, 39028},
-                         {99, 0, R, 39029},  {100, 1, L, 39030}, {102, 1, L, 39032},
-                         {103, 0, R, 39033}, {104, 1, L, 39034}, {105, 0, R, 39035}};
-constexpr Caption k57BCap[] = {{56, 39036}};
+constexpr Line k57B[] = {
+    {.code = 96, .who = 1, .side = L, .message = 39026},  {.code = 97, .who = 0, .side = R, .message = 39027},
+    {.code = 98, .who = 1, .side = L, .message = 39028},  {.code = 99, .who = 0, .side = R, .message = 39029},
+    {.code = 100, .who = 1, .side = L, .message = 39030}, {.code = 102, .who = 1, .side = L, .message = 39032},
+    {.code = 103, .who = 0, .side = R, .message = 39033}, {.code = 104, .who = 1, .side = L, .message = 39034},
+    {.code = 105, .who = 0, .side = R, .message = 39035}};
+constexpr Caption k57BCap[] = {{.code = 56, .message = 39036}};
 // Members: #271, #493, #80, #339, soldier; c1-c5 the five rulers.
-constexpr Line k58A[] = {{70, 0, L, 39037},
-                         {71, 4, R, 39038},
-                         {73, 4, R, 39040},
-                         {74, 0, L, 39041},
-                         {75, 1, R, 39042},
-                         {76, 0, L, 39043},
-                         {77, 1, R, 39044},
-                         {79, 0, L, 39046},
-                         {80, 1, R, 39047},
-                         {81, 0, L, 39048},
-                         {82, 1, R, 39049},
-                         {83, 0, L, 39050},
-                         {84, 1, R, 39051, -1, -1, -1, 0},
-                         {85, 0, L, 39052, -1, -1, -1, 0},
-                         {86, 1, R, 39053, -1, -1, -1, 1},
-                         {87, 0, L, 39054, -1, -1, -1, 1},
-                         {88, 1, R, 39055, -1, -1, -1, 3},
-                         {89, 0, L, 39056, -1, -1, -1, 3},
-                         {90, 1, R, 39057, -1, -1, -1, 4},
-                         {91, 0, L, 39058, -1, -1, -1, 4},
-                         {92, 1, R, 39059, -1, -1, -1, 2},
-                         {93, 0, L, 39060, -1, -1, -1, 2},
-                         {94, 1, R, 39061},
-                         {95, 0, L, 39062},
-                         {97, 1, R, 39064},
-                         {98, 0, L, 39065},
-                         {99, 1, R, 39066},
-                         {100, 0, L, 39067},
-                         {102, 2, L, 39069},
-                         {103, 3, R, 39070},
-                         {104, 0, L, 39071},
-                         {105, 1, R, 39072},
-                         {106, 2, L, 39073},
-                         {107, 0, L, 39074}};
-constexpr Caption k58ACap[] = {{56, 39039}, {57, 39045}, {58, 39063}, {59, 39068}, {60, 39075}, {61, 0, 8579}};
+constexpr Line k58A[] = {{.code = 70, .who = 0, .side = L, .message = 39037},
+                         {.code = 71, .who = 4, .side = R, .message = 39038},
+                         {.code = 73, .who = 4, .side = R, .message = 39040},
+                         {.code = 74, .who = 0, .side = L, .message = 39041},
+                         {.code = 75, .who = 1, .side = R, .message = 39042},
+                         {.code = 76, .who = 0, .side = L, .message = 39043},
+                         {.code = 77, .who = 1, .side = R, .message = 39044},
+                         {.code = 79, .who = 0, .side = L, .message = 39046},
+                         {.code = 80, .who = 1, .side = R, .message = 39047},
+                         {.code = 81, .who = 0, .side = L, .message = 39048},
+                         {.code = 82, .who = 1, .side = R, .message = 39049},
+                         {.code = 83, .who = 0, .side = L, .message = 39050},
+                         {.code = 84, .who = 1, .side = R, .message = 39051, .need = 0},
+                         {.code = 85, .who = 0, .side = L, .message = 39052, .need = 0},
+                         {.code = 86, .who = 1, .side = R, .message = 39053, .need = 1},
+                         {.code = 87, .who = 0, .side = L, .message = 39054, .need = 1},
+                         {.code = 88, .who = 1, .side = R, .message = 39055, .need = 3},
+                         {.code = 89, .who = 0, .side = L, .message = 39056, .need = 3},
+                         {.code = 90, .who = 1, .side = R, .message = 39057, .need = 4},
+                         {.code = 91, .who = 0, .side = L, .message = 39058, .need = 4},
+                         {.code = 92, .who = 1, .side = R, .message = 39059, .need = 2},
+                         {.code = 93, .who = 0, .side = L, .message = 39060, .need = 2},
+                         {.code = 94, .who = 1, .side = R, .message = 39061},
+                         {.code = 95, .who = 0, .side = L, .message = 39062},
+                         {.code = 97, .who = 1, .side = R, .message = 39064},
+                         {.code = 98, .who = 0, .side = L, .message = 39065},
+                         {.code = 99, .who = 1, .side = R, .message = 39066},
+                         {.code = 100, .who = 0, .side = L, .message = 39067},
+                         {.code = 102, .who = 2, .side = L, .message = 39069},
+                         {.code = 103, .who = 3, .side = R, .message = 39070},
+                         {.code = 104, .who = 0, .side = L, .message = 39071},
+                         {.code = 105, .who = 1, .side = R, .message = 39072},
+                         {.code = 106, .who = 2, .side = L, .message = 39073},
+                         {.code = 107, .who = 0, .side = L, .message = 39074}};
+constexpr Caption k58ACap[] = {{.code = 56, .message = 39039}, {.code = 57, .message = 39045},
+                               {.code = 58, .message = 39063}, {.code = 59, .message = 39068},
+                               {.code = 60, .message = 39075}, {.code = 61, .message = 0, .picture = 8579}};
 // Members: #493, officer figure.
-constexpr Line k58B[] = {{127, 1, R, 39094}, {128, 0, L, 39095}};
-constexpr Caption k58BCap[] = {{56, 39096}};
+constexpr Line k58B[] = {{.code = 127, .who = 1, .side = R, .message = 39094},
+                         {.code = 128, .who = 0, .side = L, .message = 39095}};
+constexpr Caption k58BCap[] = {{.code = 56, .message = 39096}};
 // Members: #493, #80, #339, soldier.
-constexpr Line k58C[] = {{109, 3, R, 39076}, {110, 2, L, 39077}, {111, 1, R, 39078},
-                         {120, 1, L, 39087}, {121, 2, R, 39088}, {123, 0, L, 39090},
-                         {124, 1, R, 39091}, {125, 2, R, 39092}, {126, 0, L, 39093}};
-constexpr Caption k58CCap[] = {{56, 39089}};
+constexpr Line k58C[] = {
+    {.code = 109, .who = 3, .side = R, .message = 39076}, {.code = 110, .who = 2, .side = L, .message = 39077},
+    {.code = 111, .who = 1, .side = R, .message = 39078}, {.code = 120, .who = 1, .side = L, .message = 39087},
+    {.code = 121, .who = 2, .side = R, .message = 39088}, {.code = 123, .who = 0, .side = L, .message = 39090},
+    {.code = 124, .who = 1, .side = R, .message = 39091}, {.code = 125, .who = 2, .side = R, .message = 39092},
+    {.code = 126, .who = 0, .side = L, .message = 39093}};
+constexpr Caption k58CCap[] = {{.code = 56, .message = 39089}};
 // Members: #271, #493, #80, #339.
-constexpr Line k58D[] = {{113, 2, L, 39080}, {114, 3, R, 39081}, {115, 0, L, 39082},
-                         {116, 1, R, 39083}, {117, 2, L, 39084}, {118, 0, L, 39085}};
-constexpr Caption k58DCap[] = {{56, 39086}};
+constexpr Line k58D[] = {
+    {.code = 113, .who = 2, .side = L, .message = 39080}, {.code = 114, .who = 3, .side = R, .message = 39081},
+    {.code = 115, .who = 0, .side = L, .message = 39082}, {.code = 116, .who = 1, .side = R, .message = 39083},
+    {.code = 117, .who = 2, .side = L, .message = 39084}, {.code = 118, .who = 0, .side = L, .message = 39085}};
+constexpr Caption k58DCap[] = {{.code = 56, .message = 39086}};
 // Members: #93, #280.
-constexpr Line k59A[] = {{71, 0, R, 39098}, {72, 1, L, 39099}, {73, 0, R, 39100}, {74, 1, L, 39101},
-                         {75, 0, R, 39102}, {76, 1, L, 39103}, {78, 0, R, 39105}, {79, 1, L, 39106},
-                         {80, 0, R, 39107}, {82, 0, R, 39109}, {83, 1, L, 39110}};
-constexpr Caption k59ACap[] = {{56, 39108}, {57, 0, 8582}};
-constexpr Line k59B[] = {{84, 0, R, 39111}, {85, 1, L, 39112}, {86, 0, R, 39113}, {87, 1, L, 39114}, {88, 0, R, 39115},
-                         {89, 1, L, 39116}, {90, 0, R, 39117}, {91, 1, L, 39118}, {92, 0, R, 39119}};
-constexpr Caption k59BCap[] = {{56, 39120}, {57, 0, 8582}};
+constexpr Line k59A[] = {
+    {.code = 71, .who = 0, .side = R, .message = 39098}, {.code = 72, .who = 1, .side = L, .message = 39099},
+    {.code = 73, .who = 0, .side = R, .message = 39100}, {.code = 74, .who = 1, .side = L, .message = 39101},
+    {.code = 75, .who = 0, .side = R, .message = 39102}, {.code = 76, .who = 1, .side = L, .message = 39103},
+    {.code = 78, .who = 0, .side = R, .message = 39105}, {.code = 79, .who = 1, .side = L, .message = 39106},
+    {.code = 80, .who = 0, .side = R, .message = 39107}, {.code = 82, .who = 0, .side = R, .message = 39109},
+    {.code = 83, .who = 1, .side = L, .message = 39110}};
+constexpr Caption k59ACap[] = {{.code = 56, .message = 39108}, {.code = 57, .message = 0, .picture = 8582}};
+constexpr Line k59B[] = {
+    {.code = 84, .who = 0, .side = R, .message = 39111}, {.code = 85, .who = 1, .side = L, .message = 39112},
+    {.code = 86, .who = 0, .side = R, .message = 39113}, {.code = 87, .who = 1, .side = L, .message = 39114},
+    {.code = 88, .who = 0, .side = R, .message = 39115}, {.code = 89, .who = 1, .side = L, .message = 39116},
+    {.code = 90, .who = 0, .side = R, .message = 39117}, {.code = 91, .who = 1, .side = L, .message = 39118},
+    {.code = 92, .who = 0, .side = R, .message = 39119}};
+constexpr Caption k59BCap[] = {{.code = 56, .message = 39120}, {.code = 57, .message = 0, .picture = 8582}};
 // Members: A, #350.
-constexpr Line k63[] = {{71, 1, R, 39156, 0}, {72, 0, L, 39157, 0, 1}, {73, 1, R, 39158}, {74, 0, L, 39159, 0, 1}};
-constexpr Caption k63Cap[] = {{56, 0, 8581}};
+constexpr Line k63[] = {{.code = 71, .who = 1, .side = R, .message = 39156, .p0 = 0},
+                        {.code = 72, .who = 0, .side = L, .message = 39157, .p0 = 0, .p1 = 1},
+                        {.code = 73, .who = 1, .side = R, .message = 39158},
+                        {.code = 74, .who = 0, .side = L, .message = 39159, .p0 = 0, .p1 = 1}};
+constexpr Caption k63Cap[] = {{.code = 56, .message = 0, .picture = 8581}};
 // Members: A, B, #175, soldier.
-constexpr Line k67[] = {{71, 3, R, 40001},       {72, 0, L, 40002, 0},    {73, 2, R, 40003}, {74, 0, L, 40004, 0, 2},
-                        {75, 2, R, 40005},       {76, 0, L, 40006, 0, 2}, {77, 2, R, 40007}, {78, 0, L, 40008, 0, 2},
-                        {79, 2, R, 40009, 1},    {80, 0, L, 40010, 0, 1}, {81, 2, R, 40011}, {84, 0, L, 40014, 0, 2},
-                        {86, 0, L, 40016, 0, 2}, {87, 2, R, 40017}};
-constexpr Caption k67Cap[] = {{56, 40015, -1, 0}};
+constexpr Line k67[] = {{.code = 71, .who = 3, .side = R, .message = 40001},
+                        {.code = 72, .who = 0, .side = L, .message = 40002, .p0 = 0},
+                        {.code = 73, .who = 2, .side = R, .message = 40003},
+                        {.code = 74, .who = 0, .side = L, .message = 40004, .p0 = 0, .p1 = 2},
+                        {.code = 75, .who = 2, .side = R, .message = 40005},
+                        {.code = 76, .who = 0, .side = L, .message = 40006, .p0 = 0, .p1 = 2},
+                        {.code = 77, .who = 2, .side = R, .message = 40007},
+                        {.code = 78, .who = 0, .side = L, .message = 40008, .p0 = 0, .p1 = 2},
+                        {.code = 79, .who = 2, .side = R, .message = 40009, .p0 = 1},
+                        {.code = 80, .who = 0, .side = L, .message = 40010, .p0 = 0, .p1 = 1},
+                        {.code = 81, .who = 2, .side = R, .message = 40011},
+                        {.code = 84, .who = 0, .side = L, .message = 40014, .p0 = 0, .p1 = 2},
+                        {.code = 86, .who = 0, .side = L, .message = 40016, .p0 = 0, .p1 = 2},
+                        {.code = 87, .who = 2, .side = R, .message = 40017}};
+constexpr Caption k67Cap[] = {{.code = 56, .message = 40015, .p0 = 0}};
 // Members: #493, #80, #339, #311, #149, #404.
-constexpr Line k69[] = {{71, 0, L, 40027}, {72, 1, R, 40028}, {73, 2, R, 40029},
-                        {74, 3, R, 40030}, {75, 4, R, 40031}, {76, 5, R, 40032}};
+constexpr Line k69[] = {
+    {.code = 71, .who = 0, .side = L, .message = 40027}, {.code = 72, .who = 1, .side = R, .message = 40028},
+    {.code = 73, .who = 2, .side = R, .message = 40029}, {.code = 74, .who = 3, .side = R, .message = 40030},
+    {.code = 75, .who = 4, .side = R, .message = 40031}, {.code = 76, .who = 5, .side = R, .message = 40032}};
 // Members: A, messenger, soldier.
-constexpr Line k74[] = {{70, 2, R, 40158},    {71, 0, L, 40159, 0}, {73, 1, R, 40161}, {74, 0, L, 40162, 0, 1},
-                        {75, 1, R, 40163, 0}, {76, 0, L, 40164, 0}, {77, 1, R, 40165}, {78, 0, L, 40166, 0},
-                        {79, 1, R, 40167},    {80, 0, L, 40168, 0}, {81, 1, R, 40169}, {83, 0, L, 40171, 0}};
-constexpr Caption k74Cap[] = {{56, 40160}, {57, 40170}};
+constexpr Line k74[] = {{.code = 70, .who = 2, .side = R, .message = 40158},
+                        {.code = 71, .who = 0, .side = L, .message = 40159, .p0 = 0},
+                        {.code = 73, .who = 1, .side = R, .message = 40161},
+                        {.code = 74, .who = 0, .side = L, .message = 40162, .p0 = 0, .p1 = 1},
+                        {.code = 75, .who = 1, .side = R, .message = 40163, .p0 = 0},
+                        {.code = 76, .who = 0, .side = L, .message = 40164, .p0 = 0},
+                        {.code = 77, .who = 1, .side = R, .message = 40165},
+                        {.code = 78, .who = 0, .side = L, .message = 40166, .p0 = 0},
+                        {.code = 79, .who = 1, .side = R, .message = 40167},
+                        {.code = 80, .who = 0, .side = L, .message = 40168, .p0 = 0},
+                        {.code = 81, .who = 1, .side = R, .message = 40169},
+                        {.code = 83, .who = 0, .side = L, .message = 40171, .p0 = 0}};
+constexpr Caption k74Cap[] = {{.code = 56, .message = 40160}, {.code = 57, .message = 40170}};
 }  // namespace
 
 CEvent52DialogueA::CEvent52DialogueA() {
@@ -515,49 +677,100 @@ CEvent74Dialogue::CEvent74Dialogue(CBushou* a) {
 
 namespace {
 // Members: A, officer figure.
-constexpr Line k53A[] = {{71, 1, R, 38068},    {72, 0, L, 38069, 0}, {73, 1, R, 38070},
-                         {74, 0, L, 38071, 0}, {75, 1, R, 38072},    {77, 0, L, 38074, 0}};
-constexpr Caption k53ACap[] = {{56, 38073}};
+constexpr Line k53A[] = {
+    {.code = 71, .who = 1, .side = R, .message = 38068}, {.code = 72, .who = 0, .side = L, .message = 38069, .p0 = 0},
+    {.code = 73, .who = 1, .side = R, .message = 38070}, {.code = 74, .who = 0, .side = L, .message = 38071, .p0 = 0},
+    {.code = 75, .who = 1, .side = R, .message = 38072}, {.code = 77, .who = 0, .side = L, .message = 38074, .p0 = 0}};
+constexpr Caption k53ACap[] = {{.code = 56, .message = 38073}};
 // Members: A, B, commoner.
-constexpr Line k53B[] = {{78, 2, R, 38075, 1}, {79, 1, L, 38076, 1},    {80, 2, R, 38077, 1},   {81, 1, L, 38078, 1},
-                         {83, 1, R, 38080, 1}, {85, 0, L, 38082, 0, 1}, {86, 1, R, 38083, 1, 0}};
-constexpr Caption k53BCap[] = {{56, 38079, -1, 1}, {57, 38081}};
-constexpr Line k54[] = {{71, 1, R, 38085},    {72, 0, L, 38086, 0}, {73, 1, R, 38087},
-                        {74, 0, L, 38088, 0}, {75, 1, R, 38089},    {76, 0, L, 38090, 0},
-                        {77, 1, R, 38091},    {79, 0, L, 38093, 0}, {80, 0, L, 38094, 0}};
-constexpr Line k55[] = {{71, 1, R, 38099, 0}, {72, 0, L, 38100, 0}};
+constexpr Line k53B[] = {{.code = 78, .who = 2, .side = R, .message = 38075, .p0 = 1},
+                         {.code = 79, .who = 1, .side = L, .message = 38076, .p0 = 1},
+                         {.code = 80, .who = 2, .side = R, .message = 38077, .p0 = 1},
+                         {.code = 81, .who = 1, .side = L, .message = 38078, .p0 = 1},
+                         {.code = 83, .who = 1, .side = R, .message = 38080, .p0 = 1},
+                         {.code = 85, .who = 0, .side = L, .message = 38082, .p0 = 0, .p1 = 1},
+                         {.code = 86, .who = 1, .side = R, .message = 38083, .p0 = 1, .p1 = 0}};
+constexpr Caption k53BCap[] = {{.code = 56, .message = 38079, .p0 = 1}, {.code = 57, .message = 38081}};
+constexpr Line k54[] = {{.code = 71, .who = 1, .side = R, .message = 38085},
+                        {.code = 72, .who = 0, .side = L, .message = 38086, .p0 = 0},
+                        {.code = 73, .who = 1, .side = R, .message = 38087},
+                        {.code = 74, .who = 0, .side = L, .message = 38088, .p0 = 0},
+                        {.code = 75, .who = 1, .side = R, .message = 38089},
+                        {.code = 76, .who = 0, .side = L, .message = 38090, .p0 = 0},
+                        {.code = 77, .who = 1, .side = R, .message = 38091},
+                        {.code = 79, .who = 0, .side = L, .message = 38093, .p0 = 0},
+                        {.code = 80, .who = 0, .side = L, .message = 38094, .p0 = 0}};
+constexpr Line k55[] = {{.code = 71, .who = 1, .side = R, .message = 38099, .p0 = 0},
+                        {.code = 72, .who = 0, .side = L, .message = 38100, .p0 = 0}};
 // Members: #271, #260, #431, #264, #325, #62, #234, #117.
-constexpr Line k56[] = {{73, 0, L, 38105}, {74, 1, R, 38106}, {75, 0, L, 38107}, {76, 2, R, 38108}, {77, 0, L, 38109},
-                        {78, 3, R, 38110}, {79, 0, L, 38111}, {80, 4, R, 38112}, {81, 0, L, 38113}, {82, 5, R, 38114},
-                        {83, 0, L, 38115}, {84, 6, R, 38116}, {85, 0, L, 38117}, {86, 6, R, 38118}, {87, 7, L, 38119},
-                        {88, 6, R, 38120}, {89, 7, L, 38121}, {90, 6, R, 38122}, {91, 7, L, 38123}, {92, 0, L, 38124}};
-constexpr Caption k56Cap[] = {{56, 38125}, {57, 0, 8580}};
+constexpr Line k56[] = {
+    {.code = 73, .who = 0, .side = L, .message = 38105}, {.code = 74, .who = 1, .side = R, .message = 38106},
+    {.code = 75, .who = 0, .side = L, .message = 38107}, {.code = 76, .who = 2, .side = R, .message = 38108},
+    {.code = 77, .who = 0, .side = L, .message = 38109}, {.code = 78, .who = 3, .side = R, .message = 38110},
+    {.code = 79, .who = 0, .side = L, .message = 38111}, {.code = 80, .who = 4, .side = R, .message = 38112},
+    {.code = 81, .who = 0, .side = L, .message = 38113}, {.code = 82, .who = 5, .side = R, .message = 38114},
+    {.code = 83, .who = 0, .side = L, .message = 38115}, {.code = 84, .who = 6, .side = R, .message = 38116},
+    {.code = 85, .who = 0, .side = L, .message = 38117}, {.code = 86, .who = 6, .side = R, .message = 38118},
+    {.code = 87, .who = 7, .side = L, .message = 38119}, {.code = 88, .who = 6, .side = R, .message = 38120},
+    {.code = 89, .who = 7, .side = L, .message = 38121}, {.code = 90, .who = 6, .side = R, .message = 38122},
+    {.code = 91, .who = 7, .side = L, .message = 38123}, {.code = 92, .who = 0, .side = L, .message = 38124}};
+constexpr Caption k56Cap[] = {{.code = 56, .message = 38125}, {.code = 57, .message = 0, .picture = 8580}};
 // Members: A, #84.
-constexpr Line k61A[] = {{70, 0, L, 39135, 0, 1}, {71, 1, R, 39136},       {72, 0, L, 39137, 0, 1},
-                         {73, 1, R, 39138},       {74, 0, L, 39139, 0, 1}, {75, 1, R, 39140}};
-constexpr Line k61B[] = {{76, 1, R, 39141},       {77, 0, L, 39142, 0, 1}, {78, 1, R, 39143},
-                         {79, 0, L, 39144, 0, 1}, {81, 0, L, 39146, 0, 1}, {82, 1, R, 39147},
-                         {83, 0, L, 39148, 0, 1}, {84, 1, R, 39149}};
-constexpr Caption k61Cap[] = {{56, 0, 8581}};
+constexpr Line k61A[] = {{.code = 70, .who = 0, .side = L, .message = 39135, .p0 = 0, .p1 = 1},
+                         {.code = 71, .who = 1, .side = R, .message = 39136},
+                         {.code = 72, .who = 0, .side = L, .message = 39137, .p0 = 0, .p1 = 1},
+                         {.code = 73, .who = 1, .side = R, .message = 39138},
+                         {.code = 74, .who = 0, .side = L, .message = 39139, .p0 = 0, .p1 = 1},
+                         {.code = 75, .who = 1, .side = R, .message = 39140}};
+constexpr Line k61B[] = {{.code = 76, .who = 1, .side = R, .message = 39141},
+                         {.code = 77, .who = 0, .side = L, .message = 39142, .p0 = 0, .p1 = 1},
+                         {.code = 78, .who = 1, .side = R, .message = 39143},
+                         {.code = 79, .who = 0, .side = L, .message = 39144, .p0 = 0, .p1 = 1},
+                         {.code = 81, .who = 0, .side = L, .message = 39146, .p0 = 0, .p1 = 1},
+                         {.code = 82, .who = 1, .side = R, .message = 39147},
+                         {.code = 83, .who = 0, .side = L, .message = 39148, .p0 = 0, .p1 = 1},
+                         {.code = 84, .who = 1, .side = R, .message = 39149}};
+constexpr Caption k61Cap[] = {{.code = 56, .message = 0, .picture = 8581}};
 // Members: X, #84, soldier.
-constexpr Line k62[] = {{70, 2, R, 39150}, {71, 0, L, 39151, 0}, {72, 1, R, 39152}};
-constexpr Caption k62Cap[] = {{56, 39153}};
+constexpr Line k62[] = {{.code = 70, .who = 2, .side = R, .message = 39150},
+                        {.code = 71, .who = 0, .side = L, .message = 39151, .p0 = 0},
+                        {.code = 72, .who = 1, .side = R, .message = 39152}};
+constexpr Caption k62Cap[] = {{.code = 56, .message = 39153}};
 // Members: #454, #471, soldier.
-constexpr Line k71A[] = {{71, 2, R, 40104}, {72, 0, L, 40105}, {73, 2, R, 40106}, {74, 0, L, 40107}, {75, 2, R, 40108},
-                         {76, 0, L, 40109}, {77, 2, R, 40110}, {79, 0, L, 40112}, {80, 2, R, 40113}, {82, 1, L, 40115}};
-constexpr Caption k71ACap[] = {{56, 40111}, {57, 40114}};
+constexpr Line k71A[] = {
+    {.code = 71, .who = 2, .side = R, .message = 40104}, {.code = 72, .who = 0, .side = L, .message = 40105},
+    {.code = 73, .who = 2, .side = R, .message = 40106}, {.code = 74, .who = 0, .side = L, .message = 40107},
+    {.code = 75, .who = 2, .side = R, .message = 40108}, {.code = 76, .who = 0, .side = L, .message = 40109},
+    {.code = 77, .who = 2, .side = R, .message = 40110}, {.code = 79, .who = 0, .side = L, .message = 40112},
+    {.code = 80, .who = 2, .side = R, .message = 40113}, {.code = 82, .who = 1, .side = L, .message = 40115}};
+constexpr Caption k71ACap[] = {{.code = 56, .message = 40111}, {.code = 57, .message = 40114}};
 // Members: #471, officer figure.
-constexpr Line k71B[] = {{84, 1, R, 40117}, {85, 0, L, 40118}, {86, 1, R, 40119}, {87, 0, L, 40120}, {90, 0, R, 40123}};
-constexpr Caption k71BCap[] = {{56, 40121}, {57, 40122}};
+constexpr Line k71B[] = {{.code = 84, .who = 1, .side = R, .message = 40117},
+                         {.code = 85, .who = 0, .side = L, .message = 40118},
+                         {.code = 86, .who = 1, .side = R, .message = 40119},
+                         {.code = 87, .who = 0, .side = L, .message = 40120},
+                         {.code = 90, .who = 0, .side = R, .message = 40123}};
+constexpr Caption k71BCap[] = {{.code = 56, .message = 40121}, {.code = 57, .message = 40122}};
 // Members: #454, #471, messenger.
-constexpr Line k72[] = {{71, 2, R, 40125}, {72, 1, L, 40126}, {73, 2, R, 40127}, {74, 1, L, 40128}, {75, 2, R, 40129},
-                        {77, 2, R, 40131}, {78, 0, L, 40132}, {79, 2, R, 40133}, {80, 0, L, 40134}, {81, 2, R, 40135},
-                        {83, 0, L, 40137}, {84, 2, R, 40138}, {85, 1, L, 40139}};
-constexpr Caption k72Cap[] = {{56, 40130}, {57, 40136}};
-constexpr Line k73[] = {{71, 2, R, 40141}, {72, 0, L, 40142}, {73, 2, R, 40143}, {74, 0, L, 40144}, {75, 2, R, 40145},
-                        {76, 0, L, 40146}, {77, 2, R, 40147}, {79, 1, L, 40149}, {80, 2, R, 40150}, {81, 1, L, 40151},
-                        {82, 2, R, 40152}, {83, 1, L, 40153}, {84, 2, R, 40154}, {85, 1, L, 40155}, {86, 1, L, 40156}};
-constexpr Caption k73Cap[] = {{56, 40148}, {57, 40157}};
+constexpr Line k72[] = {
+    {.code = 71, .who = 2, .side = R, .message = 40125}, {.code = 72, .who = 1, .side = L, .message = 40126},
+    {.code = 73, .who = 2, .side = R, .message = 40127}, {.code = 74, .who = 1, .side = L, .message = 40128},
+    {.code = 75, .who = 2, .side = R, .message = 40129}, {.code = 77, .who = 2, .side = R, .message = 40131},
+    {.code = 78, .who = 0, .side = L, .message = 40132}, {.code = 79, .who = 2, .side = R, .message = 40133},
+    {.code = 80, .who = 0, .side = L, .message = 40134}, {.code = 81, .who = 2, .side = R, .message = 40135},
+    {.code = 83, .who = 0, .side = L, .message = 40137}, {.code = 84, .who = 2, .side = R, .message = 40138},
+    {.code = 85, .who = 1, .side = L, .message = 40139}};
+constexpr Caption k72Cap[] = {{.code = 56, .message = 40130}, {.code = 57, .message = 40136}};
+constexpr Line k73[] = {
+    {.code = 71, .who = 2, .side = R, .message = 40141}, {.code = 72, .who = 0, .side = L, .message = 40142},
+    {.code = 73, .who = 2, .side = R, .message = 40143}, {.code = 74, .who = 0, .side = L, .message = 40144},
+    {.code = 75, .who = 2, .side = R, .message = 40145}, {.code = 76, .who = 0, .side = L, .message = 40146},
+    {.code = 77, .who = 2, .side = R, .message = 40147}, {.code = 79, .who = 1, .side = L, .message = 40149},
+    {.code = 80, .who = 2, .side = R, .message = 40150}, {.code = 81, .who = 1, .side = L, .message = 40151},
+    {.code = 82, .who = 2, .side = R, .message = 40152}, {.code = 83, .who = 1, .side = L, .message = 40153},
+    {.code = 84, .who = 2, .side = R, .message = 40154}, {.code = 85, .who = 1, .side = L, .message = 40155},
+    {.code = 86, .who = 1, .side = L, .message = 40156}};
+constexpr Caption k73Cap[] = {{.code = 56, .message = 40148}, {.code = 57, .message = 40157}};
 }  // namespace
 
 CEvent53DialogueA::CEvent53DialogueA(CBushou* a) {
@@ -620,25 +833,63 @@ CEvent73Dialogue::CEvent73Dialogue() {
 
 namespace {
 // Members: A, B, #408, #400.
-constexpr Line k64A[] = {{71, 0, L, 39161, 0, 1}, {72, 1, R, 39162},       {73, 0, L, 39163, 0, 1}, {74, 1, R, 39164},
-                         {75, 0, L, 39165, 0, 1}, {76, 1, R, 39166},       {77, 0, L, 39167, 0, 1}, {78, 1, R, 39168},
-                         {79, 0, L, 39169, 0, 1}, {81, 0, L, 39171, 0, 1}, {82, 1, R, 39172},       {84, 2, R, 39174},
-                         {85, 3, R, 39175},       {86, 0, L, 39176, 0, 1}, {88, 0, L, 39178, 0, 1}, {89, 1, R, 39179}};
-constexpr Line k64B[] = {{81, 0, L, 39171, 0, 1}, {82, 1, R, 39172},       {84, 2, R, 39174}, {85, 3, R, 39175},
-                         {86, 0, L, 39176, 0, 1}, {91, 0, L, 39181, 0, 1}, {92, 1, R, 39182}, {93, 0, L, 39183, 0, 1},
-                         {94, 1, R, 39184},       {95, 0, L, 39185, 0, 1}, {96, 1, R, 39186}, {97, 0, L, 39187, 0, 1}};
-constexpr Caption k64Cap[] = {{56, 39173}, {57, 39177, -1, 0}, {58, 0, 8581}};
+constexpr Line k64A[] = {{.code = 71, .who = 0, .side = L, .message = 39161, .p0 = 0, .p1 = 1},
+                         {.code = 72, .who = 1, .side = R, .message = 39162},
+                         {.code = 73, .who = 0, .side = L, .message = 39163, .p0 = 0, .p1 = 1},
+                         {.code = 74, .who = 1, .side = R, .message = 39164},
+                         {.code = 75, .who = 0, .side = L, .message = 39165, .p0 = 0, .p1 = 1},
+                         {.code = 76, .who = 1, .side = R, .message = 39166},
+                         {.code = 77, .who = 0, .side = L, .message = 39167, .p0 = 0, .p1 = 1},
+                         {.code = 78, .who = 1, .side = R, .message = 39168},
+                         {.code = 79, .who = 0, .side = L, .message = 39169, .p0 = 0, .p1 = 1},
+                         {.code = 81, .who = 0, .side = L, .message = 39171, .p0 = 0, .p1 = 1},
+                         {.code = 82, .who = 1, .side = R, .message = 39172},
+                         {.code = 84, .who = 2, .side = R, .message = 39174},
+                         {.code = 85, .who = 3, .side = R, .message = 39175},
+                         {.code = 86, .who = 0, .side = L, .message = 39176, .p0 = 0, .p1 = 1},
+                         {.code = 88, .who = 0, .side = L, .message = 39178, .p0 = 0, .p1 = 1},
+                         {.code = 89, .who = 1, .side = R, .message = 39179}};
+constexpr Line k64B[] = {{.code = 81, .who = 0, .side = L, .message = 39171, .p0 = 0, .p1 = 1},
+                         {.code = 82, .who = 1, .side = R, .message = 39172},
+                         {.code = 84, .who = 2, .side = R, .message = 39174},
+                         {.code = 85, .who = 3, .side = R, .message = 39175},
+                         {.code = 86, .who = 0, .side = L, .message = 39176, .p0 = 0, .p1 = 1},
+                         {.code = 91, .who = 0, .side = L, .message = 39181, .p0 = 0, .p1 = 1},
+                         {.code = 92, .who = 1, .side = R, .message = 39182},
+                         {.code = 93, .who = 0, .side = L, .message = 39183, .p0 = 0, .p1 = 1},
+                         {.code = 94, .who = 1, .side = R, .message = 39184},
+                         {.code = 95, .who = 0, .side = L, .message = 39185, .p0 = 0, .p1 = 1},
+                         {.code = 96, .who = 1, .side = R, .message = 39186},
+                         {.code = 97, .who = 0, .side = L, .message = 39187, .p0 = 0, .p1 = 1}};
+constexpr Caption k64Cap[] = {{.code = 56, .message = 39173},
+                              {.code = 57, .message = 39177, .p0 = 0},
+                              {.code = 58, .message = 0, .picture = 8581}};
 // Members: R, #69, #370.
-constexpr Line k65[] = {{71, 1, L, 39189},    {73, 1, L, 39191},    {75, 1, L, 39193},       {76, 1, L, 39194},
-                        {77, 2, R, 39195},    {78, 1, L, 39196, 0}, {79, 2, R, 39197, 2, 0}, {82, 1, R, 39200},
-                        {83, 0, R, 39201, 0}, {85, 2, R, 39202},    {86, 1, L, 39203}};
-constexpr Caption k65Cap[] = {{56, 39190}, {57, 39192}, {58, 39199, -1, 0}};
+constexpr Line k65[] = {{.code = 71, .who = 1, .side = L, .message = 39189},
+                        {.code = 73, .who = 1, .side = L, .message = 39191},
+                        {.code = 75, .who = 1, .side = L, .message = 39193},
+                        {.code = 76, .who = 1, .side = L, .message = 39194},
+                        {.code = 77, .who = 2, .side = R, .message = 39195},
+                        {.code = 78, .who = 1, .side = L, .message = 39196, .p0 = 0},
+                        {.code = 79, .who = 2, .side = R, .message = 39197, .p0 = 2, .p1 = 0},
+                        {.code = 82, .who = 1, .side = R, .message = 39200},
+                        {.code = 83, .who = 0, .side = R, .message = 39201, .p0 = 0},
+                        {.code = 85, .who = 2, .side = R, .message = 39202},
+                        {.code = 86, .who = 1, .side = L, .message = 39203}};
+constexpr Caption k65Cap[] = {
+    {.code = 56, .message = 39190}, {.code = 57, .message = 39192}, {.code = 58, .message = 39199, .p0 = 0}};
 // Members: #493, #236.
-constexpr Line k66[] = {{71, 0, L, 39205}, {72, 1, R, 39206}, {73, 0, L, 39207}, {74, 1, R, 39208}, {75, 1, R, 39209},
-                        {76, 0, L, 39210}, {77, 1, R, 39211}, {78, 0, L, 39212}, {79, 1, R, 39213}, {80, 0, L, 39214},
-                        {81, 1, R, 39215}, {82, 0, L, 39216}, {84, 1, R, 39218}, {85, 0, L, 39219}, {86, 1, R, 39220},
-                        {87, 0, L, 39221}, {88, 1, R, 39222}};
-constexpr Caption k66Cap[] = {{56, 0, 8584}};
+constexpr Line k66[] = {
+    {.code = 71, .who = 0, .side = L, .message = 39205}, {.code = 72, .who = 1, .side = R, .message = 39206},
+    {.code = 73, .who = 0, .side = L, .message = 39207}, {.code = 74, .who = 1, .side = R, .message = 39208},
+    {.code = 75, .who = 1, .side = R, .message = 39209}, {.code = 76, .who = 0, .side = L, .message = 39210},
+    {.code = 77, .who = 1, .side = R, .message = 39211}, {.code = 78, .who = 0, .side = L, .message = 39212},
+    {.code = 79, .who = 1, .side = R, .message = 39213}, {.code = 80, .who = 0, .side = L, .message = 39214},
+    {.code = 81, .who = 1, .side = R, .message = 39215}, {.code = 82, .who = 0, .side = L, .message = 39216},
+    {.code = 84, .who = 1, .side = R, .message = 39218}, {.code = 85, .who = 0, .side = L, .message = 39219},
+    {.code = 86, .who = 1, .side = R, .message = 39220}, {.code = 87, .who = 0, .side = L, .message = 39221},
+    {.code = 88, .who = 1, .side = R, .message = 39222}};
+constexpr Caption k66Cap[] = {{.code = 56, .message = 0, .picture = 8584}};
 }  // namespace
 
 CEvent64DialogueA::CEvent64DialogueA(CBushou* a, CBushou* b) {

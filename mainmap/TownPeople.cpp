@@ -28,52 +28,142 @@ constexpr const char* kSoldier = "兵卒";
 
 using P = PeoplePathPoint;
 
-constexpr P kBigBird0[] = {{203, 768, 0, 2, 0}, {361, 638, 0, 2, 1}, {460, 481, 0, 2, 2}, {460, 481, 0, 4, 3},
-                           {918, 768, 0, -1, -1}};
-constexpr P kBigBird1[] = {{346, 768, 0, 2, 0}, {458, 628, 0, 2, 1}, {551, 461, 0, 2, 3}, {551, 461, 0, 4, 3},
-                           {1024, 733, 0, -1, -1}};
-constexpr P kFar0[] = {{1024, 24, 0, 12, 0}, {-38, 27, 0, -1, -1}};
-constexpr P kFar1[] = {{1040, 24, 0, 12, 0}, {-21, 27, 0, -1, -1}};
-constexpr P kFar2[] = {{1052, 26, 0, 12, 0}, {-10, 30, 0, -1, -1}};
-constexpr P kFar3[] = {{1069, 24, 0, 12, 0}, {-21, 20, 0, -1, -1}};
-constexpr P kFar4[] = {{1078, 25, 0, 12, 0}, {-13, 21, 0, -1, -1}};
-constexpr P kFar5[] = {{1091, 26, 0, 12, 0}, {0, 22, 0, -1, -1}};
-constexpr P kGroup0[] = {{0, 572, 2, 20, 0}, {208, 464, -1, 7, 0}, {288, 432, 0, 52, 1}, {796, 732, 0, -1, -1}};
-constexpr P kMid0[] = {{0, 450, 0, 4, 0}, {644, 463, 0, 2, 1}, {844, 543, 0, 2, 2}, {1048, 683, 0, -1, -1}};
-constexpr P kMid1[] = {{0, 473, 0, 4, 1}, {516, 521, 0, 2, 2}, {743, 628, 0, 2, 3}, {884, 768, 0, -1, -1}};
-constexpr P kMid2[] = {{0, 416, 0, 4, 1}, {469, 495, 0, 2, 2}, {637, 616, 0, 2, 3}, {724, 768, 0, -1, -1}};
-constexpr P kMid3[] = {{0, 540, 0, 8, 0}, {1048, 558, 0, -1, -1}};
-constexpr P kMid4[] = {{0, 633, 0, 4, 0}, {564, 620, 0, 4, 0}, {1048, 516, 0, -1, -1}};
-constexpr P kMid5[] = {{0, 343, 0, 2, 3}, {203, 518, 0, 2, 2}, {450, 590, 0, 4, 1}, {1048, 668, 0, -1, -1}};
-constexpr P kMid6[] = {{0, 380, 0, 2, 3}, {198, 575, 0, 2, 2}, {455, 668, 0, 2, 1}, {753, 703, 0, 2, 0},
-                       {1048, 700, 0, -1, -1}};
-constexpr P kNormal0[] = {{780, 212, 0, 4, 2}, {744, 248, 0, 7, 2}, {676, 280, -1, 2, 2}, {636, 292, 0, 34, 1},
-                          {996, 428, 0, -1, -1}};
-constexpr P kOke0[] = {{0, 324, 2, 22, 1},  {204, 468, 2, 1, 0},  {212, 460, -1, 7, 0}, {288, 428, 0, 32, 0},
-                       {620, 288, 0, 1, 3}, {620, 288, 0, 1, 1}, {620, 288, 0, 21, 3}, {396, 208, 0, -1, -1}};
-constexpr P kPolice0[] = {{203, 456, 0, 3, 2},  {179, 469, 0, 3, 3},  {160, 456, 0, 12, 2}, {61, 498, 0, 14, 0},
-                          {171, 446, 0, 9, 3},  {108, 402, 0, 9, 1},  {171, 446, 0, 9, 1},  {228, 499, 0, 15, 1},
-                          {336, 573, 0, 21, 3}, {179, 469, 0, 3, 0},  {203, 456, -1, 5, 0}, {203, 456, 0, -1, -1}};
-constexpr P kSmall0[] = {{1024, 321, 0, 4, 0}, {545, 417, 0, 2, 1}, {345, 497, 0, 2, 2}, {262, 617, 0, 2, 3},
-                         {344, 768, 0, -1, -1}};
-constexpr P kSmall1[] = {{1024, 377, 0, 6, 0}, {312, 463, 0, 2, 1}, {96, 544, 0, 2, 2}, {0, 607, 0, -1, -1}};
-constexpr P kSmall2[] = {{1024, 332, 0, 2, 0}, {738, 396, 0, 2, 1}, {471, 499, 0, 2, 2}, {321, 646, 0, 2, 3},
-                         {291, 768, 0, -1, -1}};
-constexpr P kSmall3[] = {{1024, 344, 0, 2, 0}, {800, 389, 0, 2, 1}, {590, 476, 0, 2, 2}, {450, 631, 0, 2, 3},
-                         {564, 768, 0, -1, -1}};
-constexpr P kSmall4[] = {{1024, 397, 0, 2, 1}, {819, 489, 0, 2, 0}, {494, 529, 0, 2, 1}, {206, 631, 0, 2, 2},
-                         {39, 768, 0, -1, -1}};
-constexpr P kSmall5[] = {{1024, 365, 0, 2, 1}, {806, 528, 0, 6, 0}, {0, 655, 0, -1, -1}};
-constexpr P kSmall6[] = {{1024, 398, 0, 2, 2}, {885, 578, 0, 2, 1}, {638, 683, 0, 2, 0}, {18, 768, 0, -1, -1}};
-constexpr P kSmall7[] = {{1024, 435, 0, 8, 0}, {0, 525, 0, -1, -1}};
-constexpr P kTenbin0[] = {{-45, 220, 13, 6, 0},  {10, 222, 13, 18, 0},  {167, 182, 13, 21, 1}, {331, 265, 13, 5, 2},
-                          {295, 280, 13, 12, 1}, {395, 319, 13, 9, 3},  {319, 285, 13, 9, 3},  {255, 236, 13, 9, 2},
-                          {178, 267, 13, 3, 1},  {201, 278, 13, 3, 0},  {220, 267, 13, 3, 3},  {203, 256, 13, 6, 0},
-                          {255, 236, 13, 6, 3},  {216, 207, 13, 6, 3},  {167, 182, 13, 36, 2}, {10, 222, 13, 6, 2},
-                          {-45, 220, 0, -1, -1}};
-constexpr P kTenbin1[] = {{-45, 220, 13, 6, 0},  {10, 222, 13, 18, 0}, {167, 182, 13, 21, 1}, {331, 265, 13, 5, 2},
-                          {295, 280, 13, 12, 1}, {395, 319, 13, 12, 1}, {495, 357, 13, 17, 0}, {634, 294, 0, 48, 1},
-                          {1024, 426, 0, -1, -1}};
+constexpr P kBigBird0[] = {{.x = 203, .y = 768, .depth = 0, .duration = 2, .row = 0},
+                           {.x = 361, .y = 638, .depth = 0, .duration = 2, .row = 1},
+                           {.x = 460, .y = 481, .depth = 0, .duration = 2, .row = 2},
+                           {.x = 460, .y = 481, .depth = 0, .duration = 4, .row = 3},
+                           {.x = 918, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kBigBird1[] = {{.x = 346, .y = 768, .depth = 0, .duration = 2, .row = 0},
+                           {.x = 458, .y = 628, .depth = 0, .duration = 2, .row = 1},
+                           {.x = 551, .y = 461, .depth = 0, .duration = 2, .row = 3},
+                           {.x = 551, .y = 461, .depth = 0, .duration = 4, .row = 3},
+                           {.x = 1024, .y = 733, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kFar0[] = {{.x = 1024, .y = 24, .depth = 0, .duration = 12, .row = 0},
+                       {.x = -38, .y = 27, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kFar1[] = {{.x = 1040, .y = 24, .depth = 0, .duration = 12, .row = 0},
+                       {.x = -21, .y = 27, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kFar2[] = {{.x = 1052, .y = 26, .depth = 0, .duration = 12, .row = 0},
+                       {.x = -10, .y = 30, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kFar3[] = {{.x = 1069, .y = 24, .depth = 0, .duration = 12, .row = 0},
+                       {.x = -21, .y = 20, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kFar4[] = {{.x = 1078, .y = 25, .depth = 0, .duration = 12, .row = 0},
+                       {.x = -13, .y = 21, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kFar5[] = {{.x = 1091, .y = 26, .depth = 0, .duration = 12, .row = 0},
+                       {.x = 0, .y = 22, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kGroup0[] = {{.x = 0, .y = 572, .depth = 2, .duration = 20, .row = 0},
+                         {.x = 208, .y = 464, .depth = -1, .duration = 7, .row = 0},
+                         {.x = 288, .y = 432, .depth = 0, .duration = 52, .row = 1},
+                         {.x = 796, .y = 732, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid0[] = {{.x = 0, .y = 450, .depth = 0, .duration = 4, .row = 0},
+                       {.x = 644, .y = 463, .depth = 0, .duration = 2, .row = 1},
+                       {.x = 844, .y = 543, .depth = 0, .duration = 2, .row = 2},
+                       {.x = 1048, .y = 683, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid1[] = {{.x = 0, .y = 473, .depth = 0, .duration = 4, .row = 1},
+                       {.x = 516, .y = 521, .depth = 0, .duration = 2, .row = 2},
+                       {.x = 743, .y = 628, .depth = 0, .duration = 2, .row = 3},
+                       {.x = 884, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid2[] = {{.x = 0, .y = 416, .depth = 0, .duration = 4, .row = 1},
+                       {.x = 469, .y = 495, .depth = 0, .duration = 2, .row = 2},
+                       {.x = 637, .y = 616, .depth = 0, .duration = 2, .row = 3},
+                       {.x = 724, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid3[] = {{.x = 0, .y = 540, .depth = 0, .duration = 8, .row = 0},
+                       {.x = 1048, .y = 558, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid4[] = {{.x = 0, .y = 633, .depth = 0, .duration = 4, .row = 0},
+                       {.x = 564, .y = 620, .depth = 0, .duration = 4, .row = 0},
+                       {.x = 1048, .y = 516, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid5[] = {{.x = 0, .y = 343, .depth = 0, .duration = 2, .row = 3},
+                       {.x = 203, .y = 518, .depth = 0, .duration = 2, .row = 2},
+                       {.x = 450, .y = 590, .depth = 0, .duration = 4, .row = 1},
+                       {.x = 1048, .y = 668, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kMid6[] = {{.x = 0, .y = 380, .depth = 0, .duration = 2, .row = 3},
+                       {.x = 198, .y = 575, .depth = 0, .duration = 2, .row = 2},
+                       {.x = 455, .y = 668, .depth = 0, .duration = 2, .row = 1},
+                       {.x = 753, .y = 703, .depth = 0, .duration = 2, .row = 0},
+                       {.x = 1048, .y = 700, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kNormal0[] = {{.x = 780, .y = 212, .depth = 0, .duration = 4, .row = 2},
+                          {.x = 744, .y = 248, .depth = 0, .duration = 7, .row = 2},
+                          {.x = 676, .y = 280, .depth = -1, .duration = 2, .row = 2},
+                          {.x = 636, .y = 292, .depth = 0, .duration = 34, .row = 1},
+                          {.x = 996, .y = 428, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kOke0[] = {{.x = 0, .y = 324, .depth = 2, .duration = 22, .row = 1},
+                       {.x = 204, .y = 468, .depth = 2, .duration = 1, .row = 0},
+                       {.x = 212, .y = 460, .depth = -1, .duration = 7, .row = 0},
+                       {.x = 288, .y = 428, .depth = 0, .duration = 32, .row = 0},
+                       {.x = 620, .y = 288, .depth = 0, .duration = 1, .row = 3},
+                       {.x = 620, .y = 288, .depth = 0, .duration = 1, .row = 1},
+                       {.x = 620, .y = 288, .depth = 0, .duration = 21, .row = 3},
+                       {.x = 396, .y = 208, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kPolice0[] = {{.x = 203, .y = 456, .depth = 0, .duration = 3, .row = 2},
+                          {.x = 179, .y = 469, .depth = 0, .duration = 3, .row = 3},
+                          {.x = 160, .y = 456, .depth = 0, .duration = 12, .row = 2},
+                          {.x = 61, .y = 498, .depth = 0, .duration = 14, .row = 0},
+                          {.x = 171, .y = 446, .depth = 0, .duration = 9, .row = 3},
+                          {.x = 108, .y = 402, .depth = 0, .duration = 9, .row = 1},
+                          {.x = 171, .y = 446, .depth = 0, .duration = 9, .row = 1},
+                          {.x = 228, .y = 499, .depth = 0, .duration = 15, .row = 1},
+                          {.x = 336, .y = 573, .depth = 0, .duration = 21, .row = 3},
+                          {.x = 179, .y = 469, .depth = 0, .duration = 3, .row = 0},
+                          {.x = 203, .y = 456, .depth = -1, .duration = 5, .row = 0},
+                          {.x = 203, .y = 456, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall0[] = {{.x = 1024, .y = 321, .depth = 0, .duration = 4, .row = 0},
+                         {.x = 545, .y = 417, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 345, .y = 497, .depth = 0, .duration = 2, .row = 2},
+                         {.x = 262, .y = 617, .depth = 0, .duration = 2, .row = 3},
+                         {.x = 344, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall1[] = {{.x = 1024, .y = 377, .depth = 0, .duration = 6, .row = 0},
+                         {.x = 312, .y = 463, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 96, .y = 544, .depth = 0, .duration = 2, .row = 2},
+                         {.x = 0, .y = 607, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall2[] = {{.x = 1024, .y = 332, .depth = 0, .duration = 2, .row = 0},
+                         {.x = 738, .y = 396, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 471, .y = 499, .depth = 0, .duration = 2, .row = 2},
+                         {.x = 321, .y = 646, .depth = 0, .duration = 2, .row = 3},
+                         {.x = 291, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall3[] = {{.x = 1024, .y = 344, .depth = 0, .duration = 2, .row = 0},
+                         {.x = 800, .y = 389, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 590, .y = 476, .depth = 0, .duration = 2, .row = 2},
+                         {.x = 450, .y = 631, .depth = 0, .duration = 2, .row = 3},
+                         {.x = 564, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall4[] = {{.x = 1024, .y = 397, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 819, .y = 489, .depth = 0, .duration = 2, .row = 0},
+                         {.x = 494, .y = 529, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 206, .y = 631, .depth = 0, .duration = 2, .row = 2},
+                         {.x = 39, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall5[] = {{.x = 1024, .y = 365, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 806, .y = 528, .depth = 0, .duration = 6, .row = 0},
+                         {.x = 0, .y = 655, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall6[] = {{.x = 1024, .y = 398, .depth = 0, .duration = 2, .row = 2},
+                         {.x = 885, .y = 578, .depth = 0, .duration = 2, .row = 1},
+                         {.x = 638, .y = 683, .depth = 0, .duration = 2, .row = 0},
+                         {.x = 18, .y = 768, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kSmall7[] = {{.x = 1024, .y = 435, .depth = 0, .duration = 8, .row = 0},
+                         {.x = 0, .y = 525, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kTenbin0[] = {{.x = -45, .y = 220, .depth = 13, .duration = 6, .row = 0},
+                          {.x = 10, .y = 222, .depth = 13, .duration = 18, .row = 0},
+                          {.x = 167, .y = 182, .depth = 13, .duration = 21, .row = 1},
+                          {.x = 331, .y = 265, .depth = 13, .duration = 5, .row = 2},
+                          {.x = 295, .y = 280, .depth = 13, .duration = 12, .row = 1},
+                          {.x = 395, .y = 319, .depth = 13, .duration = 9, .row = 3},
+                          {.x = 319, .y = 285, .depth = 13, .duration = 9, .row = 3},
+                          {.x = 255, .y = 236, .depth = 13, .duration = 9, .row = 2},
+                          {.x = 178, .y = 267, .depth = 13, .duration = 3, .row = 1},
+                          {.x = 201, .y = 278, .depth = 13, .duration = 3, .row = 0},
+                          {.x = 220, .y = 267, .depth = 13, .duration = 3, .row = 3},
+                          {.x = 203, .y = 256, .depth = 13, .duration = 6, .row = 0},
+                          {.x = 255, .y = 236, .depth = 13, .duration = 6, .row = 3},
+                          {.x = 216, .y = 207, .depth = 13, .duration = 6, .row = 3},
+                          {.x = 167, .y = 182, .depth = 13, .duration = 36, .row = 2},
+                          {.x = 10, .y = 222, .depth = 13, .duration = 6, .row = 2},
+                          {.x = -45, .y = 220, .depth = 0, .duration = -1, .row = -1}};
+constexpr P kTenbin1[] = {{.x = -45, .y = 220, .depth = 13, .duration = 6, .row = 0},
+                          {.x = 10, .y = 222, .depth = 13, .duration = 18, .row = 0},
+                          {.x = 167, .y = 182, .depth = 13, .duration = 21, .row = 1},
+                          {.x = 331, .y = 265, .depth = 13, .duration = 5, .row = 2},
+                          {.x = 295, .y = 280, .depth = 13, .duration = 12, .row = 1},
+                          {.x = 395, .y = 319, .depth = 13, .duration = 12, .row = 1},
+                          {.x = 495, .y = 357, .depth = 13, .duration = 17, .row = 0},
+                          {.x = 634, .y = 294, .depth = 0, .duration = 48, .row = 1},
+                          {.x = 1024, .y = 426, .depth = 0, .duration = -1, .row = -1}};
 
 struct PathRef {
   const P* points;

@@ -162,10 +162,11 @@ struct ExchangeFile {
   void (*reset)();
   int writeMessage;  // the file cannot be written
 };
-const ExchangeFile kExchangeFiles[] = {{"NBData.gd", 4090, &ResetRegisteredBushou, 4091},
-                                       {"NBText.gd", 4093, &ResetNewBushouRecords, 4094},
-                                       {"NIData.gd", 4095, &ClearNewItemNames, 4096},
-                                       {"NIText.gd", 4097, &ResetNewItemRecords, 4098}};
+const ExchangeFile kExchangeFiles[] = {
+    {.name = "NBData.gd", .message = 4090, .reset = &ResetRegisteredBushou, .writeMessage = 4091},
+    {.name = "NBText.gd", .message = 4093, .reset = &ResetNewBushouRecords, .writeMessage = 4094},
+    {.name = "NIData.gd", .message = 4095, .reset = &ClearNewItemNames, .writeMessage = 4096},
+    {.name = "NIText.gd", .message = 4097, .reset = &ResetNewItemRecords, .writeMessage = 4098}};
 
 class CExchangeReadTask : public CTask {
  public:

@@ -21,13 +21,13 @@ IMPLEMENT_DYNAMIC(CAlliedArmyDlg, CButaiCommandDlg)
 namespace {
 
 constexpr ArmyKindDef kArmyKinds[7] = {
-    {"攻擊方正規軍", 1, 1, 3235},
-    {"攻擊方增援軍", 0, 0, 3236},
-    {"攻擊方共同軍", 0, 0, 3234},
-    {"防守方正規軍", 1, 0, 3259},
-    {"防守方救援軍", 0, 0, 3257},
-    {"防守方支援軍", 0, 0, 3258},
-    {"", 0, 0, -1},
+    {.name = "攻擊方正規軍", .mainArmy = 1, .limitedChoice = 1, .image = 3235},
+    {.name = "攻擊方增援軍", .mainArmy = 0, .limitedChoice = 0, .image = 3236},
+    {.name = "攻擊方共同軍", .mainArmy = 0, .limitedChoice = 0, .image = 3234},
+    {.name = "防守方正規軍", .mainArmy = 1, .limitedChoice = 0, .image = 3259},
+    {.name = "防守方救援軍", .mainArmy = 0, .limitedChoice = 0, .image = 3257},
+    {.name = "防守方支援軍", .mainArmy = 0, .limitedChoice = 0, .image = 3258},
+    {.name = "", .mainArmy = 0, .limitedChoice = 0, .image = -1},
 };
 
 constexpr int kEmptyHeikaImage = 3362;

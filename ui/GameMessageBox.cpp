@@ -19,13 +19,29 @@ struct Kind {
   int escape;  // 0: Escape does nothing
 };
 const Kind kKinds[7] = {
-    {1, {3558, -1, -1}, {"CLOSE", "", ""}, {IDOK, 0, 0}, 0},
-    {2, {3543, 3513, -1}, {"OK", "CANCEL", ""}, {IDOK, IDCANCEL, 0}, IDCANCEL},
-    {2, {3562, 3541, -1}, {"YES", "NO", ""}, {IDYES, IDNO, 0}, 0},
-    {2, {3562, 3513, -1}, {"RETRY", "CANCEL", ""}, {IDRETRY, IDCANCEL, 0}, IDCANCEL},
-    {3, {3562, 3541, 3513}, {"YES", "NO", "CANCEL"}, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
-    {3, {3562, 3541, 3513}, {"ABORT", "RETRY", "IGNORE"}, {IDABORT, IDRETRY, IDIGNORE}, 0},
-    {0, {-1, -1, -1}, {"", "", ""}, {0, 0, 0}, IDCANCEL},
+    {.buttons = 1, .images = {3558, -1, -1}, .texts = {"CLOSE", "", ""}, .results = {IDOK, 0, 0}, .escape = 0},
+    {.buttons = 2,
+     .images = {3543, 3513, -1},
+     .texts = {"OK", "CANCEL", ""},
+     .results = {IDOK, IDCANCEL, 0},
+     .escape = IDCANCEL},
+    {.buttons = 2, .images = {3562, 3541, -1}, .texts = {"YES", "NO", ""}, .results = {IDYES, IDNO, 0}, .escape = 0},
+    {.buttons = 2,
+     .images = {3562, 3513, -1},
+     .texts = {"RETRY", "CANCEL", ""},
+     .results = {IDRETRY, IDCANCEL, 0},
+     .escape = IDCANCEL},
+    {.buttons = 3,
+     .images = {3562, 3541, 3513},
+     .texts = {"YES", "NO", "CANCEL"},
+     .results = {IDYES, IDNO, IDCANCEL},
+     .escape = IDCANCEL},
+    {.buttons = 3,
+     .images = {3562, 3541, 3513},
+     .texts = {"ABORT", "RETRY", "IGNORE"},
+     .results = {IDABORT, IDRETRY, IDIGNORE},
+     .escape = 0},
+    {.buttons = 0, .images = {-1, -1, -1}, .texts = {"", "", ""}, .results = {0, 0, 0}, .escape = IDCANCEL},
 };
 constexpr int kButtonIds[3] = {IDOK, 1020, 1021};
 constexpr int kTextId = 1018;

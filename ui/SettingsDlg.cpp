@@ -22,13 +22,19 @@ struct RadioRow {
   UINT help;
 };
 constexpr RadioRow kRadios[] = {
-    {CSettingsDlg::kKunshuMap, 3515, 0, 37050},    {CSettingsDlg::kKunshuList, 3527, 0, 37051},
-    {CSettingsDlg::kToshiMap, 3515, 1, 37052},     {CSettingsDlg::kToshiList, 3527, 1, 37053},
-    {CSettingsDlg::kSpeedFast, 3538, 2, 37054},    {CSettingsDlg::kSpeedNormal, 3518, 2, 37055},
-    {CSettingsDlg::kSpeedClick, 3540, 2, 37056},   {CSettingsDlg::kMusicOn, 3544, 3, 37057},
-    {CSettingsDlg::kMusicOff, 3542, 3, 37058},     {CSettingsDlg::kSoundOn, 3544, 4, 37059},
-    {CSettingsDlg::kSoundOff, 3542, 4, 37060},     {CSettingsDlg::kAnimationOn, 3544, 5, 37061},
-    {CSettingsDlg::kAnimationOff, 3542, 5, 37062},
+    {.id = CSettingsDlg::kKunshuMap, .image = 3515, .group = 0, .help = 37050},
+    {.id = CSettingsDlg::kKunshuList, .image = 3527, .group = 0, .help = 37051},
+    {.id = CSettingsDlg::kToshiMap, .image = 3515, .group = 1, .help = 37052},
+    {.id = CSettingsDlg::kToshiList, .image = 3527, .group = 1, .help = 37053},
+    {.id = CSettingsDlg::kSpeedFast, .image = 3538, .group = 2, .help = 37054},
+    {.id = CSettingsDlg::kSpeedNormal, .image = 3518, .group = 2, .help = 37055},
+    {.id = CSettingsDlg::kSpeedClick, .image = 3540, .group = 2, .help = 37056},
+    {.id = CSettingsDlg::kMusicOn, .image = 3544, .group = 3, .help = 37057},
+    {.id = CSettingsDlg::kMusicOff, .image = 3542, .group = 3, .help = 37058},
+    {.id = CSettingsDlg::kSoundOn, .image = 3544, .group = 4, .help = 37059},
+    {.id = CSettingsDlg::kSoundOff, .image = 3542, .group = 4, .help = 37060},
+    {.id = CSettingsDlg::kAnimationOn, .image = 3544, .group = 5, .help = 37061},
+    {.id = CSettingsDlg::kAnimationOff, .image = 3542, .group = 5, .help = 37062},
 };
 constexpr int kRadioCount = static_cast<int>(sizeof kRadios / sizeof kRadios[0]);
 

@@ -41,30 +41,51 @@ int KindOf(int id) {
 }
 
 const WarCommandEntry kMenuEntries[] = {
-    {3003, 105, 3482, 33147, -1}, {3007, 100, 3506, 33130, 20},
-    {3008, 101, 3465, 33135, 25}, {3000, 102, 3452, 33144, -1},
-    {3006, 108, 3487, 33150, -1}, {3002, 104, 3501, 33146, -1},
-    {3005, 107, 3446, 33149, -1}, {3004, 106, 3488, 33148, -1},
-    {3001, 103, 3500, 33145, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+    {.id = 3003, .result = 105, .picture = 3482, .message = 33147, .costKind = -1},
+    {.id = 3007, .result = 100, .picture = 3506, .message = 33130, .costKind = 20},
+    {.id = 3008, .result = 101, .picture = 3465, .message = 33135, .costKind = 25},
+    {.id = 3000, .result = 102, .picture = 3452, .message = 33144, .costKind = -1},
+    {.id = 3006, .result = 108, .picture = 3487, .message = 33150, .costKind = -1},
+    {.id = 3002, .result = 104, .picture = 3501, .message = 33146, .costKind = -1},
+    {.id = 3005, .result = 107, .picture = 3446, .message = 33149, .costKind = -1},
+    {.id = 3004, .result = 106, .picture = 3488, .message = 33148, .costKind = -1},
+    {.id = 3001, .result = 103, .picture = 3500, .message = 33145, .costKind = -1},
+    {.id = kCancel, .result = kCancel, .picture = kCancelPicture, .message = kCancelHelp, .costKind = -1},
 };
 const WarCommandEntry kAttackEntries[] = {
-    {3009, 100, 3425, 33151, -1}, {3010, 101, 3510, 33152, -1}, {3011, 102, 3440, 33153, -1},
-    {3012, 103, 3479, 33154, -1}, {3013, 104, 3504, 33155, -1}, {3014, 105, 3444, 33156, -1},
-    {3015, 106, 3505, -1, -1},    {3016, 107, 3448, -1, -1},    {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+    {.id = 3009, .result = 100, .picture = 3425, .message = 33151, .costKind = -1},
+    {.id = 3010, .result = 101, .picture = 3510, .message = 33152, .costKind = -1},
+    {.id = 3011, .result = 102, .picture = 3440, .message = 33153, .costKind = -1},
+    {.id = 3012, .result = 103, .picture = 3479, .message = 33154, .costKind = -1},
+    {.id = 3013, .result = 104, .picture = 3504, .message = 33155, .costKind = -1},
+    {.id = 3014, .result = 105, .picture = 3444, .message = 33156, .costKind = -1},
+    {.id = 3015, .result = 106, .picture = 3505, .message = -1, .costKind = -1},
+    {.id = 3016, .result = 107, .picture = 3448, .message = -1, .costKind = -1},
+    {.id = kCancel, .result = kCancel, .picture = kCancelPicture, .message = kCancelHelp, .costKind = -1},
 };
 const WarCommandEntry kStratagemEntries[] = {
-    {3017, 100, 3450, 33124, 14}, {3018, 101, 3459, 33125, 15}, {3019, 102, 3429, 33126, 16},
-    {3020, 103, 3419, 33127, 17}, {3021, 104, 3426, 33128, 18}, {3022, 105, 3490, 33129, 19},
-    {3023, 106, 3431, 33131, 21}, {3024, 107, 3476, 33132, 22}, {3025, 108, 3468, 33133, 23},
-    {3026, 109, 3493, 33134, 24}, {3027, 110, 3492, 33136, 26}, {3028, 111, 3422, 33137, 27},
-    {3029, 112, 3484, 33138, 28}, {3030, 113, 3491, 33139, 29}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+    {.id = 3017, .result = 100, .picture = 3450, .message = 33124, .costKind = 14},
+    {.id = 3018, .result = 101, .picture = 3459, .message = 33125, .costKind = 15},
+    {.id = 3019, .result = 102, .picture = 3429, .message = 33126, .costKind = 16},
+    {.id = 3020, .result = 103, .picture = 3419, .message = 33127, .costKind = 17},
+    {.id = 3021, .result = 104, .picture = 3426, .message = 33128, .costKind = 18},
+    {.id = 3022, .result = 105, .picture = 3490, .message = 33129, .costKind = 19},
+    {.id = 3023, .result = 106, .picture = 3431, .message = 33131, .costKind = 21},
+    {.id = 3024, .result = 107, .picture = 3476, .message = 33132, .costKind = 22},
+    {.id = 3025, .result = 108, .picture = 3468, .message = 33133, .costKind = 23},
+    {.id = 3026, .result = 109, .picture = 3493, .message = 33134, .costKind = 24},
+    {.id = 3027, .result = 110, .picture = 3492, .message = 33136, .costKind = 26},
+    {.id = 3028, .result = 111, .picture = 3422, .message = 33137, .costKind = 27},
+    {.id = 3029, .result = 112, .picture = 3484, .message = 33138, .costKind = 28},
+    {.id = 3030, .result = 113, .picture = 3491, .message = 33139, .costKind = 29},
+    {.id = kCancel, .result = kCancel, .picture = kCancelPicture, .message = kCancelHelp, .costKind = -1},
 };
 const WarCommandEntry kSummonEntries[] = {
-    {3072, 100, 3461, 33140, 29},
-    {3073, 101, 3455, 33141, 29},
-    {3074, 102, 3443, 33142, 29},
-    {3075, 103, 3498, 33143, 29},
-    {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+    {.id = 3072, .result = 100, .picture = 3461, .message = 33140, .costKind = 29},
+    {.id = 3073, .result = 101, .picture = 3455, .message = 33141, .costKind = 29},
+    {.id = 3074, .result = 102, .picture = 3443, .message = 33142, .costKind = 29},
+    {.id = 3075, .result = 103, .picture = 3498, .message = 33143, .costKind = 29},
+    {.id = kCancel, .result = kCancel, .picture = kCancelPicture, .message = kCancelHelp, .costKind = -1},
 };
 template <std::size_t N>
 constexpr int Count(const WarCommandEntry (&)[N]) {
@@ -284,19 +305,28 @@ const WarCommandEntry* StrategyEntries() {
 }
 
 const WarCommandEntry kWeatherEntries[] = {
-    {3058, 100, 3437, 33110, -1}, {3059, 101, 3462, 33111, -1}, {3060, 102, 3416, 33112, -1},
-    {3061, 103, 3435, 33113, -1}, {3062, 104, 3509, 33114, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+    {.id = 3058, .result = 100, .picture = 3437, .message = 33110, .costKind = -1},
+    {.id = 3059, .result = 101, .picture = 3462, .message = 33111, .costKind = -1},
+    {.id = 3060, .result = 102, .picture = 3416, .message = 33112, .costKind = -1},
+    {.id = 3061, .result = 103, .picture = 3435, .message = 33113, .costKind = -1},
+    {.id = 3062, .result = 104, .picture = 3509, .message = 33114, .costKind = -1},
+    {.id = kCancel, .result = kCancel, .picture = kCancelPicture, .message = kCancelHelp, .costKind = -1},
 };
 const int kWeatherValues[] = {0, 1, 2, 3, 4, -1};
 const ControlLayout kWeatherLayout[] = {{3058, 8, 8, 48, 48},   {3059, 56, 8, 48, 48},  {3060, 104, 8, 48, 48},
                                         {3061, 152, 8, 48, 48}, {3062, 200, 8, 48, 48}, {kCancel, 248, 8, 48, 48},
                                         {-1, 0, 0, 0, 0}};
 const WarCommandEntry kWindEntries[] = {
-    {3063, 100, 3441, 33122, -1}, {3064, 101, 3456, 33115, -1},
-    {3065, 102, 3442, 33116, -1}, {3066, 103, 3477, 33121, -1},
-    {3067, 104, 3473, 33123, -1}, {3068, 105, 3438, 33117, -1},
-    {3069, 106, 3474, 33120, -1}, {3070, 107, 3469, 33119, -1},
-    {3071, 108, 3475, 33118, -1}, {kCancel, kCancel, kCancelPicture, kCancelHelp, -1},
+    {.id = 3063, .result = 100, .picture = 3441, .message = 33122, .costKind = -1},
+    {.id = 3064, .result = 101, .picture = 3456, .message = 33115, .costKind = -1},
+    {.id = 3065, .result = 102, .picture = 3442, .message = 33116, .costKind = -1},
+    {.id = 3066, .result = 103, .picture = 3477, .message = 33121, .costKind = -1},
+    {.id = 3067, .result = 104, .picture = 3473, .message = 33123, .costKind = -1},
+    {.id = 3068, .result = 105, .picture = 3438, .message = 33117, .costKind = -1},
+    {.id = 3069, .result = 106, .picture = 3474, .message = 33120, .costKind = -1},
+    {.id = 3070, .result = 107, .picture = 3469, .message = 33119, .costKind = -1},
+    {.id = 3071, .result = 108, .picture = 3475, .message = 33118, .costKind = -1},
+    {.id = kCancel, .result = kCancel, .picture = kCancelPicture, .message = kCancelHelp, .costKind = -1},
 };
 const int kWindValues[] = {7, 0, 1, 6, 8, 2, 5, 4, 3, -1};
 const ControlLayout kWindLayout[] = {{3063, 8, 8, 48, 48},        {3064, 56, 8, 48, 48},   {3065, 104, 8, 48, 48},

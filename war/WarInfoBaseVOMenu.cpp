@@ -59,11 +59,18 @@ struct TextLayout {
   int first, last, width, align;
 };
 constexpr TextLayout kLayouts[] = {
-    {3205, 3205, 80, 2},  {3206, 3206, 80, 0}, {3208, 3208, 32, 0}, {3211, 3211, 32, 0}, {3214, 3214, 32, 0},
-    {3217, 3217, 32, 0},  {3213, 3213, 56, 2}, {3215, 3215, 56, 0}, {3216, 3216, 24, 2}, {3218, 3218, 24, 0},
-    {3219, 3219, 128, 1}, {3221, 3225, 80, 1}, {3227, 3229, 80, 1}, {3231, 3233, 80, 1}, {3239, 3239, 64, 1},
-    {3240, 3240, 32, 1},  {3241, 3241, 96, 1}, {3242, 3242, 64, 1}, {3244, 3244, 64, 1}, {3246, 3249, 64, 1},
-    {3250, 3251, 64, 1},  {3252, 3253, 16, 1}, {3258, 3267, 80, 1},
+    {.first = 3205, .last = 3205, .width = 80, .align = 2},  {.first = 3206, .last = 3206, .width = 80, .align = 0},
+    {.first = 3208, .last = 3208, .width = 32, .align = 0},  {.first = 3211, .last = 3211, .width = 32, .align = 0},
+    {.first = 3214, .last = 3214, .width = 32, .align = 0},  {.first = 3217, .last = 3217, .width = 32, .align = 0},
+    {.first = 3213, .last = 3213, .width = 56, .align = 2},  {.first = 3215, .last = 3215, .width = 56, .align = 0},
+    {.first = 3216, .last = 3216, .width = 24, .align = 2},  {.first = 3218, .last = 3218, .width = 24, .align = 0},
+    {.first = 3219, .last = 3219, .width = 128, .align = 1}, {.first = 3221, .last = 3225, .width = 80, .align = 1},
+    {.first = 3227, .last = 3229, .width = 80, .align = 1},  {.first = 3231, .last = 3233, .width = 80, .align = 1},
+    {.first = 3239, .last = 3239, .width = 64, .align = 1},  {.first = 3240, .last = 3240, .width = 32, .align = 1},
+    {.first = 3241, .last = 3241, .width = 96, .align = 1},  {.first = 3242, .last = 3242, .width = 64, .align = 1},
+    {.first = 3244, .last = 3244, .width = 64, .align = 1},  {.first = 3246, .last = 3249, .width = 64, .align = 1},
+    {.first = 3250, .last = 3251, .width = 64, .align = 1},  {.first = 3252, .last = 3253, .width = 16, .align = 1},
+    {.first = 3258, .last = 3267, .width = 80, .align = 1},
 };
 const TextLayout* FindLayout(int id) {
   for (const TextLayout& l : kLayouts)

@@ -6,250 +6,291 @@ namespace {
 using K = FieldKind;
 
 constexpr SaveField kInfo[] = {
-    {"scenario_number", 0, 2}, {"start_year", 2, 2},       {"start_month", 4, 2},
-    {"magic", 6, 24, K::Text}, {"title", 30, 25, K::Text}, {"description", 56, 201, K::Text},
+    {.name = "scenario_number", .offset = 0, .width = 2},
+    {.name = "start_year", .offset = 2, .width = 2},
+    {.name = "start_month", .offset = 4, .width = 2},
+    {.name = "magic", .offset = 6, .width = 24, .kind = K::Text},
+    {.name = "title", .offset = 30, .width = 25, .kind = K::Text},
+    {.name = "description", .offset = 56, .width = 201, .kind = K::Text},
 };
 
 constexpr SaveField kShuuScenario[] = {
-    {"name", 0, 5, K::Text},
-    {"reading", 6, 9, K::Text},
-    {"cities", 16, 1, K::Reference, SAVE_TABLE_TOSHI, -1, 6},
+    {.name = "name", .offset = 0, .width = 5, .kind = K::Text},
+    {.name = "reading", .offset = 6, .width = 9, .kind = K::Text},
+    {.name = "cities", .offset = 16, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI, .repeat = 6},
 };
-constexpr SaveField kShuuSave[] = {{"reserved", 0, 2, K::Bytes}};
+constexpr SaveField kShuuSave[] = {{.name = "reserved", .offset = 0, .width = 2, .kind = K::Bytes}};
 
 constexpr SaveField kBushou[] = {
-    {"own_skills", 0, 4},
-    {"face", 4, 2},
-    {"debut_year", 6, 2},
-    {"birth_year", 8, 2},
-    {"service_start_year", 10, 2},
-    {"merit", 12, 2, K::Number, kSaveTableCount, 60000},
-    {"fame", 14, 2, K::Number, kSaveTableCount, 60000},
-    {"soldiers", 16, 2},
-    {"bloodline", 18, 2},
-    {"parent_id", 20, 2},
-    {"personality_word", 22, 2},
-    {"condition_word", 24, 2},
-    {"state_word", 26, 2},
-    {"second_state_word", 28, 2},
-    {"linked_officer", 30, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"next_officer", 32, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"equipment", 34, 2},
-    {"previous_command", 36, 2},
-    {"duel_skills", 38, 2},
-    {"person_id", 40, 2},
-    {"action_points", 42, 2},
-    {"disliked_officer", 44, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"family_name", 46, 6, K::Text},
-    {"given_name", 52, 6, K::Text},
-    {"style_name", 58, 6, K::Text},
-    {"reading", 64, 12, K::Text},
-    {"status", 76, 1, K::Number, kSaveTableCount, 7},
-    {"force", 77, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"city", 78, 1, K::Reference, SAVE_TABLE_TOSHI},
-    {"base_war", 79, 1, K::Number, kSaveTableCount, 100},
-    {"base_intelligence", 80, 1, K::Number, kSaveTableCount, 100},
-    {"base_politics", 81, 1, K::Number, kSaveTableCount, 100},
-    {"base_charisma", 82, 1, K::Number, kSaveTableCount, 100},
-    {"war_experience", 83, 1},
-    {"intelligence_experience", 84, 1},
-    {"politics_experience", 85, 1},
-    {"charisma_experience", 86, 1},
-    {"loyalty", 87, 1, K::Number, kSaveTableCount, 100},
-    {"general_title", 88, 1, K::Reference, SAVE_TABLE_SHOUGUN},
-    {"grade", 89, 1, K::Number, kSaveTableCount, 5},
-    {"salary", 90, 1, K::Number, kSaveTableCount, 250},
-    {"training", 91, 1},
-    {"troop_kind", 92, 1, K::Number, kSaveTableCount, 7},
-    {"compatibility", 93, 1, K::Number, kSaveTableCount, 150},
-    {"sleeper_months", 94, 1, K::Number, kSaveTableCount, 6},
-    {"sleeper_force", 95, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"lobby_months", 96, 1, K::Number, kSaveTableCount, 6},
-    {"lobby_force", 97, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"first_treasure", 98, 1, K::Reference, SAVE_TABLE_ITEM},
-    {"dislike_months", 99, 1},
-    {"tournament_wins", 100, 1},
-    {"poetry_wins", 101, 1},
-    {"standing_order_word", 102, 4},
-    {"knowledge", 106, 1, K::Number, kSaveTableCount, 100, 4},
-    {"visited_marks", 110, 1},
-    {"learned_marks", 111, 1},
+    {.name = "own_skills", .offset = 0, .width = 4},
+    {.name = "face", .offset = 4, .width = 2},
+    {.name = "debut_year", .offset = 6, .width = 2},
+    {.name = "birth_year", .offset = 8, .width = 2},
+    {.name = "service_start_year", .offset = 10, .width = 2},
+    {.name = "merit", .offset = 12, .width = 2, .limit = 60000},
+    {.name = "fame", .offset = 14, .width = 2, .limit = 60000},
+    {.name = "soldiers", .offset = 16, .width = 2},
+    {.name = "bloodline", .offset = 18, .width = 2},
+    {.name = "parent_id", .offset = 20, .width = 2},
+    {.name = "personality_word", .offset = 22, .width = 2},
+    {.name = "condition_word", .offset = 24, .width = 2},
+    {.name = "state_word", .offset = 26, .width = 2},
+    {.name = "second_state_word", .offset = 28, .width = 2},
+    {.name = "linked_officer", .offset = 30, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},
+    {.name = "next_officer", .offset = 32, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},
+    {.name = "equipment", .offset = 34, .width = 2},
+    {.name = "previous_command", .offset = 36, .width = 2},
+    {.name = "duel_skills", .offset = 38, .width = 2},
+    {.name = "person_id", .offset = 40, .width = 2},
+    {.name = "action_points", .offset = 42, .width = 2},
+    {.name = "disliked_officer", .offset = 44, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},
+    {.name = "family_name", .offset = 46, .width = 6, .kind = K::Text},
+    {.name = "given_name", .offset = 52, .width = 6, .kind = K::Text},
+    {.name = "style_name", .offset = 58, .width = 6, .kind = K::Text},
+    {.name = "reading", .offset = 64, .width = 12, .kind = K::Text},
+    {.name = "status", .offset = 76, .width = 1, .limit = 7},
+    {.name = "force", .offset = 77, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_KUNSHU},
+    {.name = "city", .offset = 78, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI},
+    {.name = "base_war", .offset = 79, .width = 1, .limit = 100},
+    {.name = "base_intelligence", .offset = 80, .width = 1, .limit = 100},
+    {.name = "base_politics", .offset = 81, .width = 1, .limit = 100},
+    {.name = "base_charisma", .offset = 82, .width = 1, .limit = 100},
+    {.name = "war_experience", .offset = 83, .width = 1},
+    {.name = "intelligence_experience", .offset = 84, .width = 1},
+    {.name = "politics_experience", .offset = 85, .width = 1},
+    {.name = "charisma_experience", .offset = 86, .width = 1},
+    {.name = "loyalty", .offset = 87, .width = 1, .limit = 100},
+    {.name = "general_title", .offset = 88, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_SHOUGUN},
+    {.name = "grade", .offset = 89, .width = 1, .limit = 5},
+    {.name = "salary", .offset = 90, .width = 1, .limit = 250},
+    {.name = "training", .offset = 91, .width = 1},
+    {.name = "troop_kind", .offset = 92, .width = 1, .limit = 7},
+    {.name = "compatibility", .offset = 93, .width = 1, .limit = 150},
+    {.name = "sleeper_months", .offset = 94, .width = 1, .limit = 6},
+    {.name = "sleeper_force", .offset = 95, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_KUNSHU},
+    {.name = "lobby_months", .offset = 96, .width = 1, .limit = 6},
+    {.name = "lobby_force", .offset = 97, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_KUNSHU},
+    {.name = "first_treasure", .offset = 98, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_ITEM},
+    {.name = "dislike_months", .offset = 99, .width = 1},
+    {.name = "tournament_wins", .offset = 100, .width = 1},
+    {.name = "poetry_wins", .offset = 101, .width = 1},
+    {.name = "standing_order_word", .offset = 102, .width = 4},
+    {.name = "knowledge", .offset = 106, .width = 1, .limit = 100, .repeat = 4},
+    {.name = "visited_marks", .offset = 110, .width = 1},
+    {.name = "learned_marks", .offset = 111, .width = 1},
 };
 
 constexpr SaveField kKoutei[] = {
-    {"stored_value", 0, 2},
-    {"flags", 2, 2},
-    {"name", 4, 9, K::Text},
-    {"city", 14, 1, K::Reference, SAVE_TABLE_TOSHI},
+    {.name = "stored_value", .offset = 0, .width = 2},
+    {.name = "flags", .offset = 2, .width = 2},
+    {.name = "name", .offset = 4, .width = 9, .kind = K::Text},
+    {.name = "city", .offset = 14, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI},
 };
 
 constexpr SaveField kItem[] = {
-    {"skills", 0, 4},
-    {"holder", 4, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"trade", 6, 2},
-    {"name", 8, 15, K::Text},
-    {"kind", 24, 1},
-    {"picture", 25, 1},
-    {"loyalty_value", 26, 1},
-    {"effect", 27, 1},
-    {"next_treasure", 28, 1, K::Reference, SAVE_TABLE_ITEM},
+    {.name = "skills", .offset = 0, .width = 4},
+    {.name = "holder", .offset = 4, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},
+    {.name = "trade", .offset = 6, .width = 2},
+    {.name = "name", .offset = 8, .width = 15, .kind = K::Text},
+    {.name = "kind", .offset = 24, .width = 1},
+    {.name = "picture", .offset = 25, .width = 1},
+    {.name = "loyalty_value", .offset = 26, .width = 1},
+    {.name = "effect", .offset = 27, .width = 1},
+    {.name = "next_treasure", .offset = 28, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_ITEM},
 };
 
 // Scenarios hold all but the last field.
 constexpr SaveField kKunshu[] = {
-    {"ruler", 0, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"strategist", 2, 2, K::Reference, SAVE_TABLE_BUSHOU},
-    {"strategy_target", 4, 2},
-    {"production_flags", 6, 2},
-    {"flags", 8, 2},
-    {"custom_name", 10, 13, K::Text},
-    {"friendship", 24, 1, K::Number, kSaveTableCount, -1, 54},
-    {"alliance_period", 79, 1, K::Number, kSaveTableCount, -1, 54},
-    {"joint_force", 134, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"attack_target", 135, 1, K::Reference, SAVE_TABLE_TOSHI},
-    {"attack_target_force", 136, 1, K::Reference, SAVE_TABLE_KUNSHU},
-    {"joint_period", 137, 1},
-    {"court_rank", 138, 1, K::Reference, SAVE_TABLE_RANK},
-    {"strategy_policy", 139, 1},
-    {"court_contribution", 140, 1},
-    {"counters", 141, 1, K::Number, kSaveTableCount, -1, 4},
-    {"first_city", 145, 1, K::Reference, SAVE_TABLE_TOSHI},
+    {.name = "ruler", .offset = 0, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},
+    {.name = "strategist", .offset = 2, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},
+    {.name = "strategy_target", .offset = 4, .width = 2},
+    {.name = "production_flags", .offset = 6, .width = 2},
+    {.name = "flags", .offset = 8, .width = 2},
+    {.name = "custom_name", .offset = 10, .width = 13, .kind = K::Text},
+    {.name = "friendship", .offset = 24, .width = 1, .repeat = 54},
+    {.name = "alliance_period", .offset = 79, .width = 1, .repeat = 54},
+    {.name = "joint_force", .offset = 134, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_KUNSHU},
+    {.name = "attack_target", .offset = 135, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI},
+    {.name = "attack_target_force", .offset = 136, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_KUNSHU},
+    {.name = "joint_period", .offset = 137, .width = 1},
+    {.name = "court_rank", .offset = 138, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_RANK},
+    {.name = "strategy_policy", .offset = 139, .width = 1},
+    {.name = "court_contribution", .offset = 140, .width = 1},
+    {.name = "counters", .offset = 141, .width = 1, .repeat = 4},
+    {.name = "first_city", .offset = 145, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI},
     // A fallen force keeps no flag: all ones.
-    {"flag_number", 146, 1, K::Reference, kSaveTableCount, kKunshuCount},
-    {"force_plan_word", 148, 4},
+    {.name = "flag_number", .offset = 146, .width = 1, .kind = K::Reference, .limit = kKunshuCount},
+    {.name = "force_plan_word", .offset = 148, .width = 4},
 };
 
 constexpr SaveField kRankScenario[] = {
-    {"fame", 0, 2},
-    {"name", 2, 11, K::Text},
-    {"title_floor", 14, 1},
+    {.name = "fame", .offset = 0, .width = 2},
+    {.name = "name", .offset = 2, .width = 11, .kind = K::Text},
+    {.name = "title_floor", .offset = 14, .width = 1},
 };
 constexpr SaveField kRankSave[] = {
-    {"fame", 0, 2},
-    {"title_floor", 2, 1},
+    {.name = "fame", .offset = 0, .width = 2},
+    {.name = "title_floor", .offset = 2, .width = 1},
 };
 
 constexpr SaveField kSpot[] = {
-    {"name", 0, 7, K::Text},
-    {"field_number", 8, 1},
-    {"layout_number", 9, 1},
+    {.name = "name", .offset = 0, .width = 7, .kind = K::Text},
+    {.name = "field_number", .offset = 8, .width = 1},
+    {.name = "layout_number", .offset = 9, .width = 1},
 };
 
 constexpr SaveField kShougunScenario[] = {
-    {"name", 0, 5, K::Text},
-    {"value", 6, 1},
+    {.name = "name", .offset = 0, .width = 5, .kind = K::Text},
+    {.name = "value", .offset = 6, .width = 1},
 };
-constexpr SaveField kShougunSave[] = {{"value", 0, 1}};
+constexpr SaveField kShougunSave[] = {{.name = "value", .offset = 0, .width = 1}};
 
-#define TAVO_TOSHI_COMMON(o)                                                                                          \
-  {"gold", 0, 4, K::Number, kSaveTableCount, kResourceCap}, {"food", 4, 4, K::Number, kSaveTableCount, kResourceCap}, \
-      {"reserve_troops", 8, 4, K::Number, kSaveTableCount, kResourceCap},                                             \
-      {"first_officer", 12, 2, K::Reference, SAVE_TABLE_BUSHOU}, {"population_hundreds", 14, 2},                      \
-      {"development", 16, 2}, {"development_max", 18, 2, K::Number, kSaveTableCount, 1000}, {"commerce", 20, 2},      \
-      {"commerce_max", 22, 2, K::Number, kSaveTableCount, 1000},                                                      \
-      {"public_order", 24, 2, K::Number, kSaveTableCount, 100}, {"defence", 26, 2, K::Number, kSaveTableCount, 1000}, \
-      {"technology", 28, 2, K::Number, kSaveTableCount, 1000}, {"closed_routes", 30, 2}, {"event_flags", 32, 2},      \
-      {"more_flags", 34, 2}, {"owner", o, 1, K::Reference, SAVE_TABLE_KUNSHU}, {"tokusan", o + 1, 1},                 \
-      {"feature", o + 2, 1}, {"delegation", o + 3, 1, K::Number, kSaveTableCount, 5}, {"castle_type", o + 4, 1},      \
-      {"next_city", o + 5, 1, K::Reference, SAVE_TABLE_TOSHI}, {                                                      \
-    "landmark", o + 6, 1, K::Reference, kSaveTableCount, 30                                                           \
+#define TAVO_TOSHI_COMMON(o)                                                                                        \
+  {.name = "gold", .offset = 0, .width = 4, .limit = kResourceCap},                                                 \
+      {.name = "food", .offset = 4, .width = 4, .limit = kResourceCap},                                             \
+      {.name = "reserve_troops", .offset = 8, .width = 4, .limit = kResourceCap},                                   \
+      {.name = "first_officer", .offset = 12, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},       \
+      {.name = "population_hundreds", .offset = 14, .width = 2}, {.name = "development", .offset = 16, .width = 2}, \
+      {.name = "development_max", .offset = 18, .width = 2, .limit = 1000},                                         \
+      {.name = "commerce", .offset = 20, .width = 2},                                                               \
+      {.name = "commerce_max", .offset = 22, .width = 2, .limit = 1000},                                            \
+      {.name = "public_order", .offset = 24, .width = 2, .limit = 100},                                             \
+      {.name = "defence", .offset = 26, .width = 2, .limit = 1000},                                                 \
+      {.name = "technology", .offset = 28, .width = 2, .limit = 1000},                                              \
+      {.name = "closed_routes", .offset = 30, .width = 2}, {.name = "event_flags", .offset = 32, .width = 2},       \
+      {.name = "more_flags", .offset = 34, .width = 2},                                                             \
+      {.name = "owner", .offset = o, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_KUNSHU},                \
+      {.name = "tokusan", .offset = o + 1, .width = 1}, {.name = "feature", .offset = o + 2, .width = 1},           \
+      {.name = "delegation", .offset = o + 3, .width = 1, .limit = 5},                                              \
+      {.name = "castle_type", .offset = o + 4, .width = 1},                                                         \
+      {.name = "next_city", .offset = o + 5, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI}, {       \
+    .name = "landmark", .offset = o + 6, .width = 1, .kind = K::Reference, .limit = 30                              \
   }
 constexpr SaveField kToshiScenario[] = {
     TAVO_TOSHI_COMMON(68),
-    {"name", 36, 5, K::Text},
-    {"reading", 42, 7, K::Text},
-    {"neighbours", 50, 1, K::Reference, SAVE_TABLE_TOSHI, -1, 6},
-    {"route_kinds", 56, 1, K::Number, kSaveTableCount, 4, 6},
-    {"places", 62, 1, K::Reference, SAVE_TABLE_SPOT, -1, 6},
+    {.name = "name", .offset = 36, .width = 5, .kind = K::Text},
+    {.name = "reading", .offset = 42, .width = 7, .kind = K::Text},
+    {.name = "neighbours", .offset = 50, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_TOSHI, .repeat = 6},
+    {.name = "route_kinds", .offset = 56, .width = 1, .limit = 4, .repeat = 6},
+    {.name = "places", .offset = 62, .width = 1, .kind = K::Reference, .target = SAVE_TABLE_SPOT, .repeat = 6},
 };
 constexpr SaveField kToshiSave[] = {
     TAVO_TOSHI_COMMON(36),
-    {"city_plan_word", 44, 4},
+    {.name = "city_plan_word", .offset = 44, .width = 4},
 };
 #undef TAVO_TOSHI_COMMON
 
 #define TAVO_PLAYER_BASE                                                                                          \
-  {"gold", 0, 4}, {"officer", 4, 2, K::Reference, SAVE_TABLE_BUSHOU}, {"strategist_value", 6, 2},                 \
-      {"governor_value", 8, 2}, {"title_index", 10, 2}, {"city_marks", 12, 2, K::Number, kSaveTableCount, -1, 4}, \
-      {"reserved", 20, 4, K::Number, kSaveTableCount, -1, 3},                                                     \
-      {"intimacy", 32, 2, K::Number, kSaveTableCount, -1, 620},                                                   \
-      {"city_standing", 1272, 1, K::Number, kSaveTableCount, -1, 54},                                             \
-      {"city_knowledge", 1326, 1, K::Number, kSaveTableCount, -1, 54},                                            \
-      {"counters", 1380, 1, K::Number, kSaveTableCount, -1, 10}, {                                                \
-    "title", 1390, 17, K::Text                                                                                    \
+  {.name = "gold", .offset = 0, .width = 4},                                                                      \
+      {.name = "officer", .offset = 4, .width = 2, .kind = K::Reference, .target = SAVE_TABLE_BUSHOU},            \
+      {.name = "strategist_value", .offset = 6, .width = 2}, {.name = "governor_value", .offset = 8, .width = 2}, \
+      {.name = "title_index", .offset = 10, .width = 2},                                                          \
+      {.name = "city_marks", .offset = 12, .width = 2, .repeat = 4},                                              \
+      {.name = "reserved", .offset = 20, .width = 4, .repeat = 3},                                                \
+      {.name = "intimacy", .offset = 32, .width = 2, .repeat = 620},                                              \
+      {.name = "city_standing", .offset = 1272, .width = 1, .repeat = 54},                                        \
+      {.name = "city_knowledge", .offset = 1326, .width = 1, .repeat = 54},                                       \
+      {.name = "counters", .offset = 1380, .width = 1, .repeat = 10}, {                                           \
+    .name = "title", .offset = 1390, .width = 17, .kind = K::Text                                                 \
   }
 constexpr SaveField kPlayerBase[] = {TAVO_PLAYER_BASE};
 constexpr SaveField kPlayerEx[] = {
     TAVO_PLAYER_BASE,
-    {"mission_amount_0", 1408, 4},
-    {"mission_amount_1", 1412, 4},
-    {"mission_due", 1416, 2},
-    {"superior", 1418, 2, K::Reference1, SAVE_TABLE_BUSHOU},
-    {"mission_officer", 1420, 2, K::Reference1, SAVE_TABLE_BUSHOU},
-    {"mission_officer_2", 1422, 2, K::Reference1, SAVE_TABLE_BUSHOU},
-    {"flags", 1424, 2},
-    {"mission_amount_2", 1426, 2},
-    {"mission_code", 1428, 1},
-    {"mission_city", 1429, 1, K::Reference1, SAVE_TABLE_TOSHI},
-    {"mission_force", 1430, 1, K::Reference1, SAVE_TABLE_KUNSHU},
-    {"mission_province", 1431, 1, K::Reference1, SAVE_TABLE_SHUU},
-    {"mission_treasure", 1432, 1, K::Reference1, SAVE_TABLE_ITEM},
-    {"mission_rank", 1433, 1, K::Reference1, SAVE_TABLE_RANK},
-    {"mission_equipment", 1434, 1, K::Reference1, kSaveTableCount, 14},
-    {"mission_grade", 1435, 1},
-    {"mission_troop_kind", 1436, 1},
-    {"mission_skill", 1437, 1},
-    {"mission_amount_6", 1438, 1},
-    {"mission_amount_3", 1439, 1},
-    {"mission_treasure_kind", 1440, 1},
-    {"mission_amount_4", 1441, 1},
-    {"mission_amount_5", 1442, 1},
-    {"mission_base_status", 1443, 1},
-    {"mission_base_city", 1444, 1, K::Reference1, SAVE_TABLE_TOSHI},
-    {"city_sets", 1445, 28, K::Bytes},
-    {"mission_officer_set", 1473, 78, K::Bytes},
-    {"player_officer_set", 1551, 78, K::Bytes},
-    {"player_mark", 1629, 1},
-    {"counter", 1630, 1},
-    {"switch", 1631, 1},
-    {"landmark_set_2", 1632, 4},
-    {"landmark_set_1", 1636, 4},
-    {"byte_flags", 1640, 2},
+    {.name = "mission_amount_0", .offset = 1408, .width = 4},
+    {.name = "mission_amount_1", .offset = 1412, .width = 4},
+    {.name = "mission_due", .offset = 1416, .width = 2},
+    {.name = "superior", .offset = 1418, .width = 2, .kind = K::Reference1, .target = SAVE_TABLE_BUSHOU},
+    {.name = "mission_officer", .offset = 1420, .width = 2, .kind = K::Reference1, .target = SAVE_TABLE_BUSHOU},
+    {.name = "mission_officer_2", .offset = 1422, .width = 2, .kind = K::Reference1, .target = SAVE_TABLE_BUSHOU},
+    {.name = "flags", .offset = 1424, .width = 2},
+    {.name = "mission_amount_2", .offset = 1426, .width = 2},
+    {.name = "mission_code", .offset = 1428, .width = 1},
+    {.name = "mission_city", .offset = 1429, .width = 1, .kind = K::Reference1, .target = SAVE_TABLE_TOSHI},
+    {.name = "mission_force", .offset = 1430, .width = 1, .kind = K::Reference1, .target = SAVE_TABLE_KUNSHU},
+    {.name = "mission_province", .offset = 1431, .width = 1, .kind = K::Reference1, .target = SAVE_TABLE_SHUU},
+    {.name = "mission_treasure", .offset = 1432, .width = 1, .kind = K::Reference1, .target = SAVE_TABLE_ITEM},
+    {.name = "mission_rank", .offset = 1433, .width = 1, .kind = K::Reference1, .target = SAVE_TABLE_RANK},
+    {.name = "mission_equipment", .offset = 1434, .width = 1, .kind = K::Reference1, .limit = 14},
+    {.name = "mission_grade", .offset = 1435, .width = 1},
+    {.name = "mission_troop_kind", .offset = 1436, .width = 1},
+    {.name = "mission_skill", .offset = 1437, .width = 1},
+    {.name = "mission_amount_6", .offset = 1438, .width = 1},
+    {.name = "mission_amount_3", .offset = 1439, .width = 1},
+    {.name = "mission_treasure_kind", .offset = 1440, .width = 1},
+    {.name = "mission_amount_4", .offset = 1441, .width = 1},
+    {.name = "mission_amount_5", .offset = 1442, .width = 1},
+    {.name = "mission_base_status", .offset = 1443, .width = 1},
+    {.name = "mission_base_city", .offset = 1444, .width = 1, .kind = K::Reference1, .target = SAVE_TABLE_TOSHI},
+    {.name = "city_sets", .offset = 1445, .width = 28, .kind = K::Bytes},
+    {.name = "mission_officer_set", .offset = 1473, .width = 78, .kind = K::Bytes},
+    {.name = "player_officer_set", .offset = 1551, .width = 78, .kind = K::Bytes},
+    {.name = "player_mark", .offset = 1629, .width = 1},
+    {.name = "counter", .offset = 1630, .width = 1},
+    {.name = "switch", .offset = 1631, .width = 1},
+    {.name = "landmark_set_2", .offset = 1632, .width = 4},
+    {.name = "landmark_set_1", .offset = 1636, .width = 4},
+    {.name = "byte_flags", .offset = 1640, .width = 2},
 };
 #undef TAVO_PLAYER_BASE
 
-#define TAVO_GAMERECORD_COMMON                                                                                         \
-  {"stored_word", 0, 4}, {"random_key", 4, 4}, {"officer_turn_order", 8, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 620}, \
-      {"force_turn_order", 1248, 2, K::Reference, SAVE_TABLE_KUNSHU, -1, 54},                                          \
-      {"stored_table", 1374, 2, K::Number, kSaveTableCount, -1, 54}, {"scenario_flags", 1482, 2},                      \
-      {"option_flags", 1484, 2}, {"variant_flags", 1486, 2}, {"elapsed_months", 1488, 2}, {"rule_flags", 1490, 2},     \
-      {"event_done", 1492, 2, K::Number, kSaveTableCount, -1, 10},                                                     \
-      {"stored_officers", 1512, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 5},                                            \
-      {"ranking_officers", 1522, 2, K::Reference, SAVE_TABLE_BUSHOU, -1, 10},                                          \
-      {"ranking_scores", 1542, 2, K::Number, kSaveTableCount, -1, 10}, {"year", 1564, 2},                              \
-      {"scenario_number", 1566, 2}, {"start_year", 1568, 2}, {"start_month", 1570, 2}, {"drift_level", 1572, 1},       \
-      {"drift_range", 1573, 1}, {                                                                                      \
-    "month", 1574, 1, K::Number, kSaveTableCount, 12                                                                   \
+#define TAVO_GAMERECORD_COMMON                                                                                       \
+  {.name = "stored_word", .offset = 0, .width = 4}, {.name = "random_key", .offset = 4, .width = 4},                 \
+      {.name = "officer_turn_order",                                                                                 \
+       .offset = 8,                                                                                                  \
+       .width = 2,                                                                                                   \
+       .kind = K::Reference,                                                                                         \
+       .target = SAVE_TABLE_BUSHOU,                                                                                  \
+       .repeat = 620},                                                                                               \
+      {.name = "force_turn_order",                                                                                   \
+       .offset = 1248,                                                                                               \
+       .width = 2,                                                                                                   \
+       .kind = K::Reference,                                                                                         \
+       .target = SAVE_TABLE_KUNSHU,                                                                                  \
+       .repeat = 54},                                                                                                \
+      {.name = "stored_table", .offset = 1374, .width = 2, .repeat = 54},                                            \
+      {.name = "scenario_flags", .offset = 1482, .width = 2}, {.name = "option_flags", .offset = 1484, .width = 2},  \
+      {.name = "variant_flags", .offset = 1486, .width = 2}, {.name = "elapsed_months", .offset = 1488, .width = 2}, \
+      {.name = "rule_flags", .offset = 1490, .width = 2},                                                            \
+      {.name = "event_done", .offset = 1492, .width = 2, .repeat = 10},                                              \
+      {.name = "stored_officers",                                                                                    \
+       .offset = 1512,                                                                                               \
+       .width = 2,                                                                                                   \
+       .kind = K::Reference,                                                                                         \
+       .target = SAVE_TABLE_BUSHOU,                                                                                  \
+       .repeat = 5},                                                                                                 \
+      {.name = "ranking_officers",                                                                                   \
+       .offset = 1522,                                                                                               \
+       .width = 2,                                                                                                   \
+       .kind = K::Reference,                                                                                         \
+       .target = SAVE_TABLE_BUSHOU,                                                                                  \
+       .repeat = 10},                                                                                                \
+      {.name = "ranking_scores", .offset = 1542, .width = 2, .repeat = 10},                                          \
+      {.name = "year", .offset = 1564, .width = 2}, {.name = "scenario_number", .offset = 1566, .width = 2},         \
+      {.name = "start_year", .offset = 1568, .width = 2}, {.name = "start_month", .offset = 1570, .width = 2},       \
+      {.name = "drift_level", .offset = 1572, .width = 1}, {.name = "drift_range", .offset = 1573, .width = 1}, {    \
+    .name = "month", .offset = 1574, .width = 1, .limit = 12                                                         \
   }
 constexpr SaveField kGameRecord[] = {TAVO_GAMERECORD_COMMON};
 constexpr SaveField kGameRecordEx[] = {
     TAVO_GAMERECORD_COMMON,
-    {"story_a_officer", 1576, 2, K::Reference1, SAVE_TABLE_BUSHOU},
-    {"story_a_dates", 1578, 2, K::Number, kSaveTableCount, -1, 2},
-    {"story_b_officer", 1582, 2, K::Reference1, SAVE_TABLE_BUSHOU},
-    {"story_b_dates", 1584, 2, K::Number, kSaveTableCount, -1, 3},
-    {"history_ring_head", 1590, 2, K::Number, kSaveTableCount, kHistoryRingSize - 1},
-    {"history_ring_tail", 1592, 2, K::Number, kSaveTableCount, kHistoryRingSize - 1},
-    {"mission_key", 1594, 4},
+    {.name = "story_a_officer", .offset = 1576, .width = 2, .kind = K::Reference1, .target = SAVE_TABLE_BUSHOU},
+    {.name = "story_a_dates", .offset = 1578, .width = 2, .repeat = 2},
+    {.name = "story_b_officer", .offset = 1582, .width = 2, .kind = K::Reference1, .target = SAVE_TABLE_BUSHOU},
+    {.name = "story_b_dates", .offset = 1584, .width = 2, .repeat = 3},
+    {.name = "history_ring_head", .offset = 1590, .width = 2, .limit = kHistoryRingSize - 1},
+    {.name = "history_ring_tail", .offset = 1592, .width = 2, .limit = kHistoryRingSize - 1},
+    {.name = "mission_key", .offset = 1594, .width = 4},
 };
 #undef TAVO_GAMERECORD_COMMON
 
-constexpr SaveField kNewBushou[] = {{"used", 0, 1}, {"text", 1, 149, K::Text}};
-constexpr SaveField kNewItem[] = {{"used", 0, 1}, {"text", 1, 77, K::Text}};
+constexpr SaveField kNewBushou[] = {{.name = "used", .offset = 0, .width = 1},
+                                    {.name = "text", .offset = 1, .width = 149, .kind = K::Text}};
+constexpr SaveField kNewItem[] = {{.name = "used", .offset = 0, .width = 1},
+                                  {.name = "text", .offset = 1, .width = 77, .kind = K::Text}};
 constexpr SaveField kHistory[] = {
-    {"officer", 0, 2, K::Reference1, SAVE_TABLE_BUSHOU},
-    {"date", 2, 2},
-    {"text", 4, 73, K::Text},
+    {.name = "officer", .offset = 0, .width = 2, .kind = K::Reference1, .target = SAVE_TABLE_BUSHOU},
+    {.name = "date", .offset = 2, .width = 2},
+    {.name = "text", .offset = 4, .width = 73, .kind = K::Text},
 };
 }  // namespace
 

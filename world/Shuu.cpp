@@ -7,15 +7,23 @@
 
 namespace {
 const SoubiRow kSoubiTable[kSoubiCount] = {
-    {0, "弓", 300, 100, 0x02, 0x00, 0},      {1, "藤甲", 1000, 200, 0x10, 0x00, 0},
-    {2, "騎馬", 500, 0, 0x04, 0x00, 0},      {3, "馬鎧", 1000, 200, 0x05, 0x00, 0},
-    {4, "鐵甲", 800, 100, 0x09, 0x00, 0},    {5, "弩", 500, 300, 0x02, 0x00, 0},
-    {6, "連弩", 1200, 400, 0x02, 0x02, 0},   {7, "井闌", 1500, 600, 0x0A, 0x02, 0},
-    {8, "霹靂車", 2000, 700, 0x0A, 0x02, 0}, {9, "火炮", 3000, 900, 0x63, 0x02, 0},
-    {10, "象", 10000, 0, 0x11, 0x04, 2},     {11, "木獸", 4000, 1000, 0x63, 0x02, 0},
-    {12, "蒙衝", 1000, 0, 0x02, 0x00, 1},    {13, "樓船", 2500, 500, 0x03, 0x00, 1},
+    {.id = 0, .name = "弓", .price = 300, .tech = 100, .specialties = 0x02, .skills = 0x00, .scope = 0},
+    {.id = 1, .name = "藤甲", .price = 1000, .tech = 200, .specialties = 0x10, .skills = 0x00, .scope = 0},
+    {.id = 2, .name = "騎馬", .price = 500, .tech = 0, .specialties = 0x04, .skills = 0x00, .scope = 0},
+    {.id = 3, .name = "馬鎧", .price = 1000, .tech = 200, .specialties = 0x05, .skills = 0x00, .scope = 0},
+    {.id = 4, .name = "鐵甲", .price = 800, .tech = 100, .specialties = 0x09, .skills = 0x00, .scope = 0},
+    {.id = 5, .name = "弩", .price = 500, .tech = 300, .specialties = 0x02, .skills = 0x00, .scope = 0},
+    {.id = 6, .name = "連弩", .price = 1200, .tech = 400, .specialties = 0x02, .skills = 0x02, .scope = 0},
+    {.id = 7, .name = "井闌", .price = 1500, .tech = 600, .specialties = 0x0A, .skills = 0x02, .scope = 0},
+    {.id = 8, .name = "霹靂車", .price = 2000, .tech = 700, .specialties = 0x0A, .skills = 0x02, .scope = 0},
+    {.id = 9, .name = "火炮", .price = 3000, .tech = 900, .specialties = 0x63, .skills = 0x02, .scope = 0},
+    {.id = 10, .name = "象", .price = 10000, .tech = 0, .specialties = 0x11, .skills = 0x04, .scope = 2},
+    {.id = 11, .name = "木獸", .price = 4000, .tech = 1000, .specialties = 0x63, .skills = 0x02, .scope = 0},
+    {.id = 12, .name = "蒙衝", .price = 1000, .tech = 0, .specialties = 0x02, .skills = 0x00, .scope = 1},
+    {.id = 13, .name = "樓船", .price = 2500, .tech = 500, .specialties = 0x03, .skills = 0x00, .scope = 1},
 };
-const SoubiRow kNoneSoubiRow = {-1, "", 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, -1};
+const SoubiRow kNoneSoubiRow = {
+    .id = -1, .name = "", .price = 0x7FFFFFFF, .tech = 0x7FFFFFFF, .specialties = 0, .skills = 0, .scope = -1};
 const char* const kJoin = "‧";
 const char* const kNoCity = "－－";
 const char* const kAllCities = "全部都市";

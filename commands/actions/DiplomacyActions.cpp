@@ -1,5 +1,6 @@
 #include "commands/actions/DiplomacyActions.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,12 +174,15 @@ bool CDiplomacyAction::CheckGold(int gold) {
 
 const CDiplomacyAction::StepLines& CDiplomacyAction::GetStepLines() const {
   static constexpr StepLines kLines[5] = {
-      {14014, 15021, 15028, 15034, 15040, 15046}, {14015, 15022, 15029, 15035, 15041, 15047},
-      {14016, 15023, 15030, 15036, 15042, 15048}, {14017, 15024, 15031, 15037, 15043, 15049},
-      {14018, 15025, 15032, 15038, 15044, 15050},
+      {.approval = 14014, .request = 15021, .question = 15028, .consent = 15034, .refusal = 15040, .answer = 15046},
+      {.approval = 14015, .request = 15022, .question = 15029, .consent = 15035, .refusal = 15041, .answer = 15047},
+      {.approval = 14016, .request = 15023, .question = 15030, .consent = 15036, .refusal = 15042, .answer = 15048},
+      {.approval = 14017, .request = 15024, .question = 15031, .consent = 15037, .refusal = 15043, .answer = 15049},
+      {.approval = 14018, .request = 15025, .question = 15032, .consent = 15038, .refusal = 15044, .answer = 15050},
   };
   const int i = GetCommandIndex() - CMD_ENVOY;
-  return kLines[(i >= 0 && i < 5) ? i : 0];
+  if (i < 0 || i >= 5) throw std::out_of_range("not a diplomacy command: " + std::to_string(GetCommandIndex()));
+  return kLines[i];
 }
 
 int CDiplomacyAction::AskApproval() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -394,4 +395,12 @@ TEST(DiplomacyAction, AnAcceptedSurrenderAbsorbsTheForce) {
   ASSERT_TRUE(v.RunAction(new CKankokuAction(&v.root, v.ruler, v.envoy, v.target)));
   EXPECT_TRUE(IsValidKunshu(v.target));
   EXPECT_EQ(v.force->GetFriendship(v.target), 5);
+}
+
+TEST(DiplomacyAction, OnlyTheFiveMissionsHaveLines) {
+  Diplo w;
+  for (int index : {CMD_ENVOY - 1, CMD_BREAK_TREATY + 1, -1}) {
+    CDiplomacyAction stray(&w.root, index, w.ruler, w.envoy, w.target);
+    EXPECT_THROW(stray.AskApproval(), std::out_of_range) << index;
+  }
 }

@@ -48,9 +48,10 @@ struct CampaignSceneRow {
   bool sound;  // sound 86 before the first item
   const char* effects;
   void (*effect)(CWarSenjutsuEventProcess&);
-  const char* after;       // shown after the scripted duel
-  const char* afterEffects;
-  void (*afterEffect)(CWarSenjutsuEventProcess&);
+  // Only the scenes with a scripted duel have an after part.
+  const char* after = nullptr;  // shown after the scripted duel
+  const char* afterEffects = nullptr;
+  void (*afterEffect)(CWarSenjutsuEventProcess&) = nullptr;
   int next;  // 2, 1021 (a duel follows) or 1023 (a fire follows)
 };
 

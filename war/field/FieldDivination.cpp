@@ -26,10 +26,10 @@ struct Beast {
   int count, loops, frameMs, sound;
 };
 constexpr Beast kBeastShows[4] = {
-    {{1773, 1774, 1775, 1776}, 4, 8, 100, 74},
-    {{1777, 1778, 1779, 1780}, 4, 8, 140, 75},
-    {{1781, 1782, 1783, 1784, 1785}, 5, 6, 160, 76},
-    {{1786, 1787, 1788, 1789}, 4, 6, 200, 77},
+    {.pictures = {1773, 1774, 1775, 1776}, .count = 4, .loops = 8, .frameMs = 100, .sound = 74},
+    {.pictures = {1777, 1778, 1779, 1780}, .count = 4, .loops = 8, .frameMs = 140, .sound = 75},
+    {.pictures = {1781, 1782, 1783, 1784, 1785}, .count = 5, .loops = 6, .frameMs = 160, .sound = 76},
+    {.pictures = {1786, 1787, 1788, 1789}, .count = 4, .loops = 6, .frameMs = 200, .sound = 77},
 };
 
 CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }

@@ -155,7 +155,10 @@ void CWarYasenAutoOrderProcess::ChooseDefenderStance() {
   struct Counter {
     int objective, staffBase, staffPerDay, plainBase, plainPerDay;
   };
-  static constexpr Counter kCounters[3] = {{0, 90, 3, 30, 3}, {3, 150, 5, 30, 4}, {4, 150, 5, 30, 4}};
+  static constexpr Counter kCounters[3] = {
+      {.objective = 0, .staffBase = 90, .staffPerDay = 3, .plainBase = 30, .plainPerDay = 3},
+      {.objective = 3, .staffBase = 150, .staffPerDay = 5, .plainBase = 30, .plainPerDay = 4},
+      {.objective = 4, .staffBase = 150, .staffPerDay = 5, .plainBase = 30, .plainPerDay = 4}};
   for (const Counter& c : kCounters) {
     if (!HeldByAttacker(c.objective)) continue;
     const int chance = hasStaff ? wits + c.staffBase - c.staffPerDay * d : c.plainBase - c.plainPerDay * d;
