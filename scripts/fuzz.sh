@@ -10,7 +10,7 @@
 #
 # Corpus, seeds, data set and any crash file stay under build/fuzz/, which is
 # never committed. TAVO_FUZZ_PRESET=fuzz-check builds the targets without
-# optimisation into build/fuzz-check/ instead: a fraction of the compile time
+# optimisation into build/fuzz-check/ instead: less compile time
 # and the same branches to cover, which is all the seed check needs (the
 # test command uses it); the optimised fuzz preset is for fuzzing. The sample data set comes from tavo-tool: $TAVO_TOOL, else
 # the dev build's, else the fuzz build's (built on demand).
