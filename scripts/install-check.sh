@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the release build as a player would, into a temporary prefix with
+# scripts/install-check.sh [PRESET]
+# Installs a build (the release preset's unless another is named; the test
+# command checks the dev build it already has) as a player would, into a temporary prefix with
 # its own user folders, and takes it away again with the installed
 # uninstaller:
 #   1. the generated sample set, menu entries in the user's folders (a prefix
@@ -13,9 +15,10 @@
 # beside the prefix and one in the user folder stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/release
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target tavo tavo-tool unlurn rmlurn lurnsnd
+preset=${1:-release}
+build=build/$preset
+[ -f "$build/build.ninja" ] || cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)" --target tavo tavo-tool unlurn rmlurn lurnsnd
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

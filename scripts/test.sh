@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the dev preset (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test. Exits non-zero on any failure.
+# and runs every test; the centuries, the window check and the install check
+# run on that same build, so the only other build is the fuzz targets'.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -9,10 +11,10 @@ cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
-# than its first two bytes (builds the fuzz targets alone with clang, then
-# seconds; TAVO_FUZZ_SEEDS=0 skips it).
+# than its first two bytes (builds the fuzz targets alone with clang, without
+# optimisation, then seconds; TAVO_FUZZ_SEEDS=0 skips it).
 if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
-  scripts/fuzz.sh --check-seeds
+  TAVO_FUZZ_PRESET=fuzz-check scripts/fuzz.sh --check-seeds
 fi
 # The game in a real X window (an X server without a screen, Xvfb): the dev
 # build under the sanitizers, checked from screenshots by
@@ -34,27 +36,42 @@ if [ "${TAVO_WINDOW:-1}" != 0 ]; then
     echo "no X server to start: the window check is skipped" >&2
   fi
 fi
-# A century without a player for three seeds in the release build: every
-# invariant of the world after every month, a yearly save loaded back to the
-# same bytes, and active officers with two forces (or one that took the
-# land) left in year 100 (a few seconds once tavo-tool is built; TAVO_SOAK=0
-# skips it).
+# A century without a player for three seeds, in the dev build under the
+# sanitizers: every invariant of the world after every month, a yearly save
+# loaded back to the same bytes, and active officers with two forces (or one
+# that took the land) left in year 100; and seed 1's century to the game's
+# ending. The four run side by side, each with its own summary
+# (TAVO_SOAK=0 skips them).
 if [ "${TAVO_SOAK:-1}" != 0 ]; then
-  cmake --preset release
-  cmake --build --preset release -j "$jobs" --target tavo-tool
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:malloc_context_size=10"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  tool=build/dev/tools/tavo-tool
+  pids=()
   for seed in 1 2 3; do
-    out="build/release/sim-seed$seed.txt"
-    build/release/tools/tavo-tool sim --years 100 --peopled --seed "$seed" >"$out" || {
-      echo "the century of seed $seed failed (its summary: $out)" >&2
-      exit 1
+    TAVO_HOME="$PWD/build/dev/sim-home$seed" "$tool" sim --years 100 --peopled --seed "$seed" \
+      >"build/dev/sim-seed$seed.txt" 2>&1 &
+    pids+=($!)
+  done
+  TAVO_HOME="$PWD/build/dev/sim-home-united" "$tool" sim --years 100 --no-save --seed 1 \
+    >"build/dev/sim-united.txt" 2>&1 &
+  united=$!
+  failed=0
+  for i in 0 1 2; do
+    wait "${pids[$i]}" || {
+      tail -n 20 "build/dev/sim-seed$((i + 1)).txt" >&2
+      echo "the century of seed $((i + 1)) failed (its summary: build/dev/sim-seed$((i + 1)).txt)" >&2
+      failed=1
     }
   done
   # Seed 1's century ends with one force holding the land: the game's ending.
-  out="build/release/sim-united.txt"
-  build/release/tools/tavo-tool sim --years 100 --no-save --seed 1 >"$out" &&
-    grep -q "the game reaches its ending" "$out" || {
-    echo "seed 1's century did not reach the ending (its summary: $out)" >&2
-    exit 1
-  }
+  if ! wait "$united" || ! grep -q "the game reaches its ending" build/dev/sim-united.txt; then
+    tail -n 20 build/dev/sim-united.txt >&2
+    echo "seed 1's century did not reach the ending (its summary: build/dev/sim-united.txt)" >&2
+    failed=1
+  fi
+  [ "$failed" = 0 ] || exit 1
+  unset ASAN_OPTIONS UBSAN_OPTIONS
 fi
-scripts/install-check.sh  # install, start headless and uninstall the release build in a temporary prefix
+# Install, start headless and uninstall the dev build in a temporary prefix
+# (the install is the same for every preset; the sanitizers watch it too).
+scripts/install-check.sh dev
