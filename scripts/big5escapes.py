@@ -29,11 +29,33 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = [
     "app", "bench", "commands", "duel", "editor", "engine", "events", "fuzz",
     "lurnsnd", "mainmap", "missions", "platform", "resources", "startup",
-    "tools", "turn", "ui", "unlurn", "war", "wiring", "world",
+    "tests", "tools", "turn", "ui", "unlurn", "war", "wiring", "world",
 ]
 
-# Files whose escapes are bytes, not texts.
+# Files whose escapes are bytes, not texts: tests whose plain literals are
+# UTF-8 on purpose (typed input, window titles, messages to the terminal,
+# texts converted at run time) or that feed broken or raw bytes to a reader.
 ALLOWED = {
+    "tests/app/ShellTest.cpp",
+    "tests/commands/CommandDialogueTest.cpp",
+    "tests/commands/PersonalActionTest.cpp",
+    "tests/commands/PersonnelActionTest.cpp",
+    "tests/commands/PlayerCommandTest.cpp",
+    "tests/engine/GameFileTest.cpp",
+    "tests/engine/MessageScriptTest.cpp",
+    "tests/platform/CtrlEditTest.cpp",
+    "tests/platform/HeadlessEndTest.cpp",
+    "tests/platform/SystemBoxTest.cpp",
+    "tests/platform/TextTest.cpp",
+    "tests/platform/WinTreeTest.cpp",
+    "tests/platform/WindowDCTest.cpp",
+    "tests/startup/NewItemEditorTest.cpp",
+    "tests/ui/GameListCtrlTest.cpp",
+    "tests/ui/InfoWindowTest.cpp",
+    "tests/ui/TextInputTest.cpp",
+    "tests/unlurn/UninstallInfoTest.cpp",
+    "tests/war/WarDecisionTest.cpp",
+    "tests/war/WarDialogTest.cpp",
 }
 
 HEX = "0123456789abcdefABCDEF"
