@@ -9,16 +9,12 @@
 #   minutes, once the targets are built.
 #
 # Corpus, seeds, data set and any crash file stay under build/fuzz/, which is
-# never committed. TAVO_FUZZ_PRESET=fuzz-check builds the targets without
-# optimisation into build/fuzz-check/ instead: less compile time
-# and the same branches to cover, which is all the seed check needs (the
-# test command uses it); the optimised fuzz preset is for fuzzing. The sample data set comes from tavo-tool: $TAVO_TOOL, else
+# never committed. The sample data set comes from tavo-tool: $TAVO_TOOL, else
 # the dev build's, else the fuzz build's (built on demand).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-preset=${TAVO_FUZZ_PRESET:-fuzz}
-build=$root/build/$preset
+build=$root/build/fuzz
 targets_all=$(cd "$root/fuzz" && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')
 
 usage() {
@@ -46,17 +42,17 @@ mkdir -p "$build"
 # Runs started side by side build and make the data set one at a time.
 exec 9>"$build/.fuzz-lock"
 flock 9
-[ -f "$build/build.ninja" ] || cmake --preset "$preset" >/dev/null
+[ -f "$build/build.ninja" ] || cmake --preset fuzz >/dev/null
 # Only the targets (and the readers they link), not the whole game.
 # shellcheck disable=SC2086
-cmake --build --preset "$preset" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
+cmake --build --preset fuzz --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
 
 tool=${TAVO_TOOL:-}
 if [ -z "$tool" ]; then
   if [ -x "$root/build/dev/tools/tavo-tool" ]; then
     tool=$root/build/dev/tools/tavo-tool
   else
-    cmake --build --preset "$preset" --target tavo-tool >/dev/null
+    cmake --build --preset fuzz --target tavo-tool >/dev/null
     tool=$build/tools/tavo-tool
   fi
 fi

@@ -11,10 +11,10 @@ cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
-# than its first two bytes (builds the fuzz targets alone with clang, without
-# optimisation, then seconds; TAVO_FUZZ_SEEDS=0 skips it).
+# than its first two bytes (builds the fuzz targets alone with clang, then
+# seconds; TAVO_FUZZ_SEEDS=0 skips it).
 if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
-  TAVO_FUZZ_PRESET=fuzz-check scripts/fuzz.sh --check-seeds
+  scripts/fuzz.sh --check-seeds
 fi
 # The game in a real X window (an X server without a screen, Xvfb): the dev
 # build under the sanitizers, checked from screenshots by
