@@ -41,7 +41,7 @@ int CPresentationRecorder::NextChoice(const std::vector<std::string>& items, int
   return (a >= 0 && a < static_cast<int>(items.size())) ? a : kNothingChosen;
 }
 
-const std::vector<std::string> CPresentationRecorder::Lines() const {
+std::vector<std::string> CPresentationRecorder::Lines() const {
   std::vector<std::string> lines;
   lines.reserve(m_entries.size());
   for (const PresentedEntry& e : m_entries) lines.push_back(FormatPresented(e));

@@ -61,7 +61,7 @@ class CPresentationRecorder {
 
   const std::vector<PresentedEntry>& Entries() const { return m_entries; }
   // Every kept entry in its written form, oldest first.
-  const std::vector<std::string> Lines() const;
+  std::vector<std::string> Lines() const;
   void ClearRecord() { m_entries.clear(); }
 
   // The script: numbers answer questions and lists (1 Yes / OK, 0 No /

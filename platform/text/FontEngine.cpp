@@ -28,7 +28,9 @@ namespace text {
 class StreamedFontFile {
  public:
   explicit StreamedFontFile(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a path that is not a regular file is refused
+    // below rather than waited on; a regular file reads the same.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
     if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)) {
       ::close(fd_);

@@ -191,11 +191,28 @@ TEST_F(GraphicManagerTest, EntryTableReadsWithoutAHeapBuffer) {
 // each (4 KB apiece, some 160 files) would be held for reads that are whole
 // pictures anyway. Files opened side by side grow the heap by their entry
 // tables only, and still read right.
+}  // namespace
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's own count of what its allocator hands out.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+namespace {
+
+// The heap in use: under AddressSanitizer its own allocator holds it, and
+// the C library's figure stays still.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
 TEST_F(GraphicManagerTest, OpenPictureFilesHoldNoReadBuffer) {
   constexpr int kFiles = 64;
   std::vector<std::unique_ptr<CGraphicFile>> files;
   files.reserve(kFiles);
-  const std::size_t before = mallinfo2().uordblks;
+  const std::size_t before = HeapInUse();
   for (int i = 0; i < kFiles; ++i) {
     auto file = std::make_unique<CGraphicFile>();
     ASSERT_TRUE(file->Open("G_SG.gd")) << file->GetError();
@@ -207,7 +224,7 @@ TEST_F(GraphicManagerTest, OpenPictureFilesHoldNoReadBuffer) {
     EXPECT_EQ(head[0], 45);
     files.push_back(std::move(file));
   }
-  const std::size_t grown = mallinfo2().uordblks - before;
+  const std::size_t grown = HeapInUse() - before;
   EXPECT_LT(grown / kFiles, 4096u);
 }
 
