@@ -107,10 +107,10 @@ int ScenePageWaitMs() {
 
 namespace {
 
-std::string Side(int style) {
-  if (style & SCENE_STYLE_LEFT) return "L";
-  if (style & SCENE_STYLE_RIGHT) return "R";
-  return "C";
+long SceneSide(int style) {
+  if (style & SCENE_STYLE_LEFT) return 1;
+  if (style & SCENE_STYLE_RIGHT) return 2;
+  return 0;
 }
 
 // Holds a text for its pages; a page that waits for a click turns at once,
@@ -124,9 +124,13 @@ void HoldText(const char* text) {
 
 }  // namespace
 
+void RecordSceneStart(CPresentationRecorder& record, bool noStage, int dim) {
+  record.Record({"scene", std::string(noStage ? "overlay" : "stage"), {}, {dim}});
+}
+
 int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noStage, int dim,
-                      std::vector<std::string>& record) {
-  RecordBounded(record, std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
+                      CPresentationRecorder& record) {
+  RecordSceneStart(record, noStage, dim);
   SceneWait(1000);  // the set-up second
   // Steps at the dialog's 10 ms pace; a script that never ends is cut off
   // after an hour of game time.
@@ -149,30 +153,28 @@ int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noSta
       dialogue.OnSceneOp(op, &script);
     } else if (IsSceneBranchOp(op)) {
       const int answer = dialogue.SelectBranch(op);
-      RecordBounded(record, "scene-branch " + std::to_string(op) + " " + std::to_string(answer));
+      record.Record({"scene-branch", std::nullopt, {}, {op, answer}});
       if (answer >= 0 && answer <= 2) script.SeekOp(SCENE_OP_LABEL_0 + answer);
     } else if (IsSceneCaptionOp(op)) {
       CString text;
       int face = -1;
       if (dialogue.GetCaption(op, text, face) && (!text.IsEmpty() || face >= 0)) {
-        RecordBounded(record, "scene-caption " + std::to_string(op) + " " + std::to_string(face) + " " +
-                         std::string(text.GetString()));
+        record.Record({"scene-caption", std::string(text.GetString()), {}, {op, face}});
         if (!text.IsEmpty()) HoldText(text);
       }
     } else if (IsSceneLineOp(op)) {
       CString name, text;
       int face = -1, style = SCENE_STYLE_CENTRE;
       if (dialogue.GetLine(op, name, face, text, style)) {
-        RecordBounded(record, "scene-line " + std::to_string(op) + " " + Side(style) + " " + std::string(name.GetString()) +
-                         " " + std::string(text.GetString()));
+        record.Record({"scene-line", std::string(text.GetString()), std::string(name.GetString()), {op, SceneSide(style)}});
         HoldText(text);
       }
     } else if (IsSceneSoundOp(op)) {
-      RecordBounded(record, "scene-sound " + std::to_string(dialogue.GetSound(op)));
+      record.Record({"scene-sound", std::nullopt, {}, {dialogue.GetSound(op)}});
     }
     SceneWait(kTick);
   }
   if (!noStage) SceneWait(1000);  // the closing second after the stage has gone
-  RecordBounded(record, "scene-end " + std::to_string(dialogue.GetResult()));
+  record.Record({"scene-end", std::nullopt, {}, {dialogue.GetResult()}});
   return dialogue.GetResult();
 }

@@ -11,6 +11,7 @@
 
 #include "platform/mfc/String.h"
 #include "platform/win/Types.h"
+#include "world/PresentationRecorder.h"
 
 // Scene ops.
 enum : int {
@@ -146,9 +147,16 @@ inline bool IsSceneSoundOp(int op) { return op >= 140 && op <= 144; }
 // headless clock is moved forward, never waited on), lines and captions
 // hold for the message wait of each page, branches ask the provider (whose
 // questions the document answers from its display script). Each shown item
-// is appended to `record`. Returns the provider's result.
+// is recorded into `record`. Returns the provider's result.
+//
+// The scene's entries: "scene" (text "stage" or "overlay", the dim),
+// "scene-branch" (op, answer), "scene-caption" (text, op, face),
+// "scene-line" (text, who = the speaker's name, op, side: 0 centre, 1 left,
+// 2 right), "scene-sound" (sound) and "scene-end" (result).
 int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noStage, int dim,
-                      std::vector<std::string>& record);
+                      CPresentationRecorder& record);
+// Records the start of a scene, as every player of scenes does.
+void RecordSceneStart(CPresentationRecorder& record, bool noStage, int dim);
 // Lets `ms` pass on the game clock (the headless clock jumps ahead).
 void SceneWait(DWORD ms);
 // The message wait of the game record: 0x7FFFFFFF at speed 15 (a page waits

@@ -50,32 +50,41 @@ void CTavoDoc::OnBushouLeft(CBushou* bushou) {
   if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
 }
 
-void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { RecordBounded(calls, "message " + Text(text)); }
-void CDocDisplay::ShowBushouSpeech(CWnd*, CBushou*, const char* text, int, int) {
-  RecordBounded(calls, "speech " + Text(text));
+void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { Record({"message", PresentedText(text)}); }
+void CDocDisplay::ShowBushouSpeech(CWnd*, CBushou* bushou, const char* text, int, int) {
+  Record({"speech", PresentedText(text), PresentedSpeaker(bushou)});
 }
-void CDocDisplay::ShowNamedSpeech(CWnd*, const char* name, int, const char* text, int, int) {
-  RecordBounded(calls, "named-speech " + Text(name) + " " + Text(text));
+void CDocDisplay::ShowNamedSpeech(CWnd*, const char* name, int faceImage, const char* text, int, int) {
+  Record({"named", PresentedText(text), PresentedText(name), {faceImage}});
 }
 void CDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) {
-  RecordBounded(calls, "picture-message " + std::to_string(picture) + " " + Text(text));
+  Record({"picture-message", PresentedText(text), {}, {picture}});
 }
-void CDocDisplay::ShowPicture(int kind) { RecordBounded(calls, "picture " + std::to_string(kind)); }
-void CDocDisplay::ShowWarStatus(CObList*, int kind) { RecordBounded(calls, "war-status " + std::to_string(kind)); }
-void CDocDisplay::ShowWarStatusEx(const char* text, int, int, int, int, int, CBushou*, int) {
-  RecordBounded(calls, "war-status-ex " + Text(text));
+void CDocDisplay::ShowPicture(int kind) { Record({"picture", std::nullopt, {}, {kind}}); }
+void CDocDisplay::ShowWarStatus(CObList*, int kind) { Record({"war-status", std::nullopt, {}, {kind}}); }
+void CDocDisplay::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou*, int f) {
+  Record({"war-status-ex", PresentedText(text), {}, {a, b, c, d, e, f}});
+}
+void CDocDisplay::RecordChoice(const char* prompt, const std::vector<std::string>& items) {
+  Record({"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}});
+}
+void CDocDisplay::RecordInput(const char* prompt, int bufferSize, int maxInput) {
+  Record({"input", PresentedText(prompt), {}, {bufferSize, maxInput}});
 }
 int CDocDisplay::AskChoice(CWnd*, const char* prompt, const std::vector<std::string>& items, int, int) {
-  RecordBounded(calls, "choice " + Text(prompt) + " " + std::to_string(items.size()));
-  return items.empty() ? kNothingChosen : 0;
+  RecordChoice(prompt, items);
+  return NextChoice(items, 0);
 }
-int CDocDisplay::InputText(CWnd*, const char* prompt, CString&, int, int) {
-  RecordBounded(calls, "input " + Text(prompt));
-  return 0;
+int CDocDisplay::InputText(CWnd*, const char* prompt, CString& text, int bufferSize, int maxInput) {
+  RecordInput(prompt, bufferSize, maxInput);
+  if (NextAnswer(0) != 1) return 0;
+  std::string typed;
+  if (NextText(typed)) text = typed.c_str();
+  return 1;
 }
 int CDocDisplay::PlayScene(CView*, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) {
   if (!script || !dialogue) return -1;
-  return PlaySceneHeadless(*script, *dialogue, noStage, dim, calls);
+  return PlaySceneHeadless(*script, *dialogue, noStage, dim, *this);
 }
 
 void CTavoDoc::ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) {

@@ -11,6 +11,7 @@
 #include "app/GameDoc.h"
 #include "engine/SoundManager.h"
 #include "world/GameDocLink.h"
+#include "world/PresentationRecorder.h"
 
 class CGameData;
 class CMainSequenceProcess;
@@ -33,8 +34,15 @@ class CToshiList;
 // The windows the document's display operations build (message window,
 // speech windows, picture windows, scenes, war status). The dialog framework
 // installs the real ones; until then calls are recorded (headless runs read
-// the record) and nothing is shown.
-class CDocDisplay {
+// the record) and nothing is shown. The real ones record each call too.
+//
+// Each call is one entry: "message" (text), "speech" (text, who = the
+// officer's id), "named" (text, who = the name, the face image), "choice"
+// (prompt, the count of items), "input" (prompt, buffer size, most input),
+// "picture-message" (text, picture), "picture" (kind), "war-status" (kind),
+// "war-status-ex" (text, the five city indexes, the won flag) and the
+// scene's entries (app/Scene.h).
+class CDocDisplay : public CPresentationRecorder {
  public:
   virtual ~CDocDisplay() = default;
   virtual void ShowMessage(CWnd* parent, const char* text, int sound, int frameImage, int linesPerPage);
@@ -51,15 +59,19 @@ class CDocDisplay {
   virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
   // The choice menu over `items` with a caption, a frame image and a button
   // image: the chosen index, kNothingChosen when the menu closed without a
-  // choice (the stand-in answers 0, or nothing with no item).
+  // choice (the stand-in answers from its script, else 0, or nothing with
+  // no item).
   virtual int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
                         int buttonImage);
   // A line of text input: 1 with `text` for OK, 0 for Cancel (the stand-in
-  // cancels).
+  // answers from its script, else cancels).
   virtual int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput);
 
-  // Every call, as "operation text".
-  std::vector<std::string> calls;
+ protected:
+  // The entries of the two questions, for windows that answer them
+  // themselves.
+  void RecordChoice(const char* prompt, const std::vector<std::string>& items);
+  void RecordInput(const char* prompt, int bufferSize, int maxInput);
 };
 // Null restores the recording stand-in.
 void SetDocDisplay(CDocDisplay* display);

@@ -132,7 +132,7 @@ void CRankingDlg::ShowBalloon(int side, const CString& text) {
   }
   if (m_pControl) m_pControl->EndUpdate();
   m_side = side;
-  RecordBounded(GetDocDisplay().calls, std::string("balloon " + std::to_string(side) + " " + std::string(text.GetString())));
+  GetDocDisplay().Record({"balloon", std::string(text.GetString()), {}, {side}});
 }
 
 int CRankingDlg::Step() {
@@ -321,7 +321,7 @@ void ShowRanking(const RankingShow& show) {
     SpeakRankingBalloons(show);
     return;
   }
-  RecordBounded(GetDocDisplay().calls, std::string("ranking"));
+  GetDocDisplay().Record({"ranking", std::nullopt});
   CRankingDlg window(*show.rows, show.leader, show.blessed, show.riser, show.playerRiser, nullptr);
   window.DoModal();
 }
@@ -329,10 +329,10 @@ void ShowRanking(const RankingShow& show) {
 void ShowPoetry(const CBushouList& contestants, const std::array<int, 5>& totals, int winner) {
   std::array<CBushou*, 5> five{};
   for (int i = 0; i < 5 && i < contestants.GetCount(); ++i) five[static_cast<std::size_t>(i)] = contestants.GetAt(i);
-  std::string call = "poetry-board";
-  for (int t : totals) call += " " + std::to_string(t);
-  call += " winner " + std::to_string(winner);
-  RecordBounded(GetDocDisplay().calls, std::string(call));
+  PresentedEntry board{"poetry-board", std::nullopt};
+  for (int t : totals) board.numbers.push_back(t);
+  board.numbers.push_back(winner);
+  GetDocDisplay().Record(std::move(board));
   if (!GetActiveTavoDoc() || !IsDocDisplayInstalled()) return;
   CPoetryContestDlg window(five, totals, winner, nullptr);
   window.DoModal();

@@ -89,14 +89,14 @@ class CDialogDocDisplay : public CDocDisplay {
   }
   int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) override {
     if (!script || !dialogue) return -1;
-    RecordBounded(calls, std::string("scene ") + (noStage ? "overlay" : "stage") + " dim " + std::to_string(dim));
+    RecordSceneStart(*this, noStage, dim);
     CTheaterDlg window(script, dialogue, parent);
     if (noStage) window.SetOverlay(dim);
     return static_cast<int>(window.DoModal());
   }
   int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
                 int buttonImage) override {
-    CDocDisplay::AskChoice(parent, prompt, items, frameImage, buttonImage);
+    RecordChoice(prompt, items);
     std::vector<const char*> texts;
     for (const std::string& item : items) texts.push_back(item.c_str());
     CSelectDlg window(texts.data(), static_cast<int>(texts.size()), prompt, frameImage, buttonImage, nullptr, parent);
@@ -104,7 +104,7 @@ class CDialogDocDisplay : public CDocDisplay {
     return chosen >= 0 && chosen < static_cast<INT_PTR>(items.size()) ? static_cast<int>(chosen) : kNothingChosen;
   }
   int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput) override {
-    CDocDisplay::InputText(parent, prompt, text, bufferSize, maxInput);
+    RecordInput(prompt, bufferSize, maxInput);
     if (bufferSize < 1) return 0;
     std::vector<char> buffer(static_cast<std::size_t>(bufferSize), '\0');
     std::strncpy(buffer.data(), text.GetString(), buffer.size() - 1);

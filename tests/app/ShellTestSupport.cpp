@@ -40,7 +40,7 @@ void ShellTest::SetUp() {
   SetGameFileResolver(nullptr);
   UseData(shelltest::SampleData());
   GetPhaseLog().clear();
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
 }
 
 void ShellTest::TearDown() {

@@ -133,11 +133,11 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 
   // The save tasks' results open the document's message window, and they
   // hold the frame's Close command through the application.
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
   AnswerGameBox(backend_, 0);
   GetSaveTaskShell().showMessage("Saved", 87);
   EXPECT_TRUE(Seen());
-  EXPECT_EQ(GetDocDisplay().calls, std::vector<std::string>{"message Saved"});
+  EXPECT_EQ(GetDocDisplay().Lines(), std::vector<std::string>{"message|Saved"});
   EXPECT_TRUE(GetSaveTaskShell().enableClose(false));
   EXPECT_FALSE(app_->IsCloseEnabled());
   EXPECT_FALSE(GetSaveTaskShell().enableClose(true));
@@ -166,12 +166,12 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   officer->SetSei("A");
   officer->SetStatusRaw(STATUS_ZAIYA);
   ASSERT_TRUE(IsValidBushou(officer));
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
   AnswerGameBox(backend_, 0);
   TurnDisplay().ReportBushouPairChange(officer, 0, officer->GetFame() + 5, 87);
   EXPECT_TRUE(Seen());
-  ASSERT_EQ(GetDocDisplay().calls.size(), 1u);
-  EXPECT_EQ(GetDocDisplay().calls[0].rfind("message A", 0), 0u);
+  ASSERT_EQ(GetDocDisplay().Entries().size(), 1u);
+  EXPECT_EQ(GetDocDisplay().Lines()[0].rfind("message|A", 0), 0u);
   EXPECT_TRUE(doc->presented.Lines().empty());
 
   // Game over is the document flag that returns to the title, which the

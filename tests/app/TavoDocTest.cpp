@@ -59,7 +59,7 @@ class TavoDocTest : public PlatformTest {
     SetGameDoc(doc_.get());
     doc_->GetGameData()->InitRecordIds();
     ReadWholeBody(*doc_->GetGameData(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
   }
   void TearDown() override {
     SetPhaseFactory(SequencePhase::Movie, nullptr);
@@ -276,10 +276,52 @@ TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
   }
 }
 
+TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
+  CDocDisplay shown;
+  CBushou* officer = Data().GetBushou(7);
+  shown.ShowMessage(nullptr, "M", 0, -1, 0);
+  shown.ShowBushouSpeech(nullptr, officer, "S", 0, 0);
+  shown.ShowBushouSpeech(nullptr, nullptr, nullptr, 0, 0);
+  shown.ShowNamedSpeech(nullptr, "Guard", 3619, "N", 0, 1);
+  shown.ShowPictureMessage(nullptr, 12, "P", 0);
+  shown.ShowPicture(5);
+  shown.ShowWarStatus(nullptr, 8);
+  shown.ShowWarStatusEx("W", 1, 2, 3, 4, 5, officer, 1);
+  const std::vector<std::string> want = {
+      "message|M",       "speech|7|S",     "speech|-1|",      "named|Guard|N|3619",
+      "picture-message|P|12", "picture|5", "war-status|8", "war-status-ex|W|1|2|3|4|5|1"};
+  EXPECT_EQ(shown.Lines(), want);
+
+  // Unscripted, a choice takes the first item (nothing without an item) and
+  // an input cancels; scripted, both answer as the other recorders do.
+  EXPECT_EQ(shown.AskChoice(nullptr, "none", {}, 4313, 3356), kNothingChosen);
+  struct Case {
+    std::deque<int> answers;
+    std::deque<std::string> texts;
+    int chosen, input;
+    const char* typed;
+  } cases[] = {
+      {{}, {}, 0, 0, "old"},
+      {{2, 1}, {"", "new"}, 2, 1, "new"},       // an empty text names no item: the number answers
+      {{}, {"C", "new"}, 2, 1, "old"},          // a text names the item; the input then cancels
+      {{5, 1}, {}, kNothingChosen, 1, "old"},   // past the last item; OK without a text keeps it
+  };
+  for (const Case& c : cases) {
+    shown.ClearRecord();
+    shown.answers = c.answers;
+    shown.texts = c.texts;
+    CString text = "old";
+    EXPECT_EQ(shown.AskChoice(nullptr, "pick", {"A", "B", "C"}, 4313, 3356), c.chosen);
+    EXPECT_EQ(shown.InputText(nullptr, "name?", text, 13, 12), c.input);
+    EXPECT_STREQ(text, c.typed);
+    EXPECT_EQ(shown.Lines(), (std::vector<std::string>{"choice|pick|3", "input|name?|13|12"}));
+  }
+}
+
 TEST_F(TavoDocTest, RecordersKeepOnlyTheLatestCalls) {
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) CTavoDoc::ShowPicture(i);
-  EXPECT_LE(GetDocDisplay().calls.size(), kRecordLimit);
-  EXPECT_EQ(GetDocDisplay().calls.back(), "picture " + std::to_string(3 * kRecordLimit - 1));
+  EXPECT_LE(GetDocDisplay().Entries().size(), kRecordLimit);
+  EXPECT_EQ(GetDocDisplay().Lines().back(), "picture|" + std::to_string(3 * kRecordLimit - 1));
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) doc_->AskYesNo("?");
   EXPECT_LE(doc_->presented.Lines().size(), kRecordLimit);
 }

@@ -118,12 +118,12 @@ TEST(CommandDialogue, TheEnvoysSceneHasNoAdviceNorRefusal) {
   EXPECT_EQ(Line(notice, 72), "M15064 2 10 0 R");
 
   // The whole scene: greeting, reply, gift, thanks; no advice, accepted.
-  std::vector<std::string> record;
+  CPresentationRecorder record;
   CEnvoySceneScript3 script(w.tGunshi);
   EXPECT_EQ(PlaySceneHeadless(script, gift, false, 1, record), (1 << 16) | 2);
   std::vector<int> lines;
-  for (const std::string& s : record)
-    if (s.rfind("scene-line ", 0) == 0) lines.push_back(std::stoi(s.substr(11)));
+  for (const PresentedEntry& e : record.Entries())
+    if (e.kind == "scene-line") lines.push_back(static_cast<int>(e.numbers.at(0)));
   EXPECT_EQ(lines, (std::vector<int>{70, 71, 72, 75, 76}));
 }
 

@@ -62,11 +62,11 @@ struct Staged : Action {
     return PlaySceneHeadless(*script, *dialogue, false, 1, *record);
   }
   int* played;
-  std::vector<std::string>* record;
+  CPresentationRecorder* record;
 };
 
 template <class Action, class... Args>
-Staged<Action>* MakeStaged(int& played, std::vector<std::string>& record, Args... args) {
+Staged<Action>* MakeStaged(int& played, CPresentationRecorder& record, Args... args) {
   auto* a = new Staged<Action>(args...);
   a->played = &played;
   a->record = &record;
@@ -93,8 +93,13 @@ struct CancellingDisplay : CHeadlessTurnDisplay {
   int choices = 0;
 };
 
-bool Has(const std::vector<std::string>& record, const std::string& part) {
-  return std::any_of(record.begin(), record.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+// Whether an entry of `kind` whose numbers begin with `numbers` was recorded
+// (a scene line's op and side, a branch's op and answer).
+bool Has(const CPresentationRecorder& record, const std::string& kind, const std::vector<long>& numbers) {
+  return std::any_of(record.Entries().begin(), record.Entries().end(), [&](const PresentedEntry& e) {
+    return e.kind == kind && e.numbers.size() >= numbers.size() &&
+           std::equal(numbers.begin(), numbers.end(), e.numbers.begin());
+  });
 }
 
 }  // namespace
@@ -192,7 +197,7 @@ TEST(DiplomacyAction, TwoComputerForcesDecideWithoutAScene) {
   Diplo w;
   MakeWelcome(w);
   int played = 0;
-  std::vector<std::string> record;
+  CPresentationRecorder record;
   auto* a = MakeStaged<CDoumeiAction>(played, record, &w.root, w.ruler, w.envoy, w.target, 10000, 12);
   ASSERT_EQ(a->GetSuccessChance(), 100);
   ASSERT_TRUE(w.RunAction(a));
@@ -214,15 +219,15 @@ TEST(DiplomacyAction, AHumanStrategistsAdviceBinds) {
   w.MakePlayer(w.tRuler, 2);
   w.scope.display.answers = {0, 0};  // advice 0, then No
   int played = 0;
-  std::vector<std::string> record;
+  CPresentationRecorder record;
   auto* a = MakeStaged<CDoumeiAction>(played, record, &w.root, w.ruler, w.envoy, w.target, 1000, 12);
   ASSERT_TRUE(w.RunAction(a));
   EXPECT_EQ(played, 1);
-  EXPECT_TRUE(Has(record, "scene-branch 13 0"));
-  EXPECT_TRUE(Has(record, "scene-line 73 L"));
-  EXPECT_TRUE(Has(record, "scene-line 77 L"));
-  EXPECT_TRUE(Has(record, "scene-line 78 R"));
-  EXPECT_FALSE(Has(record, "scene-line 75"));
+  EXPECT_TRUE(Has(record, "scene-branch", {13, 0}));
+  EXPECT_TRUE(Has(record, "scene-line", {73, 1}));
+  EXPECT_TRUE(Has(record, "scene-line", {77, 1}));
+  EXPECT_TRUE(Has(record, "scene-line", {78, 2}));
+  EXPECT_FALSE(Has(record, "scene-line", {75}));
   EXPECT_EQ(w.force->GetAlliancePeriod(w.target), 12);
   EXPECT_EQ(w.tGunshi->GetGunshiValue(), 50) << "advice costs 100";
 
@@ -233,12 +238,12 @@ TEST(DiplomacyAction, AHumanStrategistsAdviceBinds) {
   MakeWelcome(v);
   v.scope.display.answers = {1};
   played = 0;
-  record.clear();
+  record.ClearRecord();
   auto* b = MakeStaged<CDoumeiAction>(played, record, &v.root, v.ruler, v.envoy, v.target, 1000, 12);
   ASSERT_TRUE(v.RunAction(b));
   EXPECT_EQ(played, 1);
-  EXPECT_TRUE(Has(record, "scene-line 74 L"));
-  EXPECT_TRUE(Has(record, "scene-line 77 L")) << "the computer ruler follows the advice";
+  EXPECT_TRUE(Has(record, "scene-line", {74, 1}));
+  EXPECT_TRUE(Has(record, "scene-line", {77, 1})) << "the computer ruler follows the advice";
   EXPECT_EQ(v.force->GetAlliancePeriod(v.target), 0);
   EXPECT_EQ(v.force->GetFriendship(v.target), 95);
 }

@@ -38,7 +38,7 @@ class ContestWindowTest : public DialogTest {
       if (IsValidBushou(b) && b->IsStatusIn(kStatusMaskActive) && IsValidToshi(b->GetToshi())) officers_.push_back(b);
     }
     ASSERT_EQ(officers_.size(), 12u);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
   }
   void TearDown() override {
     SetMessageWorld(nullptr);
@@ -61,8 +61,8 @@ class ContestWindowTest : public DialogTest {
   }
   std::vector<std::string> Balloons() const {
     std::vector<std::string> out;
-    for (const std::string& c : GetDocDisplay().calls)
-      if (c.rfind("balloon ", 0) == 0) out.push_back(c);
+    for (const std::string& c : GetDocDisplay().Lines())
+      if (c.rfind("balloon|", 0) == 0) out.push_back(c);
     return out;
   }
 
@@ -124,11 +124,11 @@ TEST_F(ContestWindowTest, TheDeitiesTakeTurnsInBalloonsAndTheBoardClosesAfterThe
   EXPECT_EQ(dlg.DoModal(), IDOK);
   const std::string gold = FormatMessageText(Text(17027, {player}).c_str(), {1000}).GetString();
   const std::vector<std::string> want = {
-      "balloon 0 " + Text(17021, {leader}),  "balloon 1 " + Text(17022, {leader}),
-      "balloon 0 " + Text(17023, {riser}),   "balloon 1 " + Text(17024, {riser}),
-      "balloon 1 " + Text(17025, {player}),  "balloon 0 " + gold,
-      "balloon 1 " + Text(17028, {blessed}), "balloon 0 " + Text(17029, {blessed}),
-      "balloon 0 " + Text(17031),            "balloon 1 " + Text(17032)};
+      "balloon|" + Text(17021, {leader}) + "|0",  "balloon|" + Text(17022, {leader}) + "|1",
+      "balloon|" + Text(17023, {riser}) + "|0",   "balloon|" + Text(17024, {riser}) + "|1",
+      "balloon|" + Text(17025, {player}) + "|1",  "balloon|" + gold + "|0",
+      "balloon|" + Text(17028, {blessed}) + "|1", "balloon|" + Text(17029, {blessed}) + "|0",
+      "balloon|" + Text(17031) + "|0",            "balloon|" + Text(17032) + "|1"};
   EXPECT_EQ(Balloons(), want);
   // The board alone for one wait, then each balloon for one.
   const auto wait = static_cast<DWORD>(world_->Data().GetGameRecord()->GetMessageWaitMs());
@@ -144,7 +144,7 @@ TEST_F(ContestWindowTest, MissingOfficersAreSkippedAndClicksOrEscapeCutBalloonsS
   const DWORD start = backend_->Ticks();
   EXPECT_EQ(dlg.DoModal(), IDOK);
   ASSERT_EQ(Balloons().size(), 4u);
-  EXPECT_EQ(Balloons()[2], "balloon 0 " + Text(17031));
+  EXPECT_EQ(Balloons()[2], "balloon|" + Text(17031) + "|0");
   const auto wait = static_cast<DWORD>(world_->Data().GetGameRecord()->GetMessageWaitMs());
   EXPECT_LT(backend_->Ticks() - start, 5u * wait);  // two waits of six cut short
 }
@@ -265,7 +265,7 @@ TEST_F(ContestWindowTest, HeadlessTheInstalledRankingSpeaksThroughTheTurnDisplay
   for (const std::string& l : display.Lines()) speeches += l.rfind("speech|", 0) == 0;
   // The two opening lines, then at least the leader's pair and the farewell.
   EXPECT_GE(speeches, 6);
-  for (const std::string& c : GetDocDisplay().calls) EXPECT_EQ(c.rfind("ranking", 0), std::string::npos) << c;
+  for (const PresentedEntry& e : GetDocDisplay().Entries()) EXPECT_NE(e.kind, "ranking");
 }
 
 }  // namespace

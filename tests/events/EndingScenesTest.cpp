@@ -106,16 +106,17 @@ class EndingSceneTest : public PlatformTest {
     for (int i = 0; i < 4; ++i) cast_.push_back(doc_.MakeBushou(11 + i, "Man", STATUS_IPPAN, force_, city_));
     cast_.insert(cast_.begin(), ruler_);
   }
-  std::vector<std::string> Play(CSceneScript& script, CSceneDialogue& dialogue, int* result = nullptr) {
-    std::vector<std::string> record;
+  std::vector<PresentedEntry> Play(CSceneScript& script, CSceneDialogue& dialogue, int* result = nullptr) {
+    CPresentationRecorder record;
     const int r = PlaySceneHeadless(script, dialogue, true, 0, record);
     if (result) *result = r;
-    return record;
+    return record.Entries();
   }
-  static std::vector<std::string> Only(const std::vector<std::string>& record, const char* prefix) {
+  // The written lines of the entries of one kind.
+  static std::vector<std::string> Only(const std::vector<PresentedEntry>& record, const char* kind) {
     std::vector<std::string> out;
-    for (const std::string& s : record)
-      if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    for (const PresentedEntry& e : record)
+      if (e.kind == kind) out.push_back(FormatPresented(e));
     return out;
   }
 
@@ -133,14 +134,14 @@ TEST_F(EndingSceneTest, EndingScenesSayTheirListedLinesUnderTheirStill) {
   int result = 0;
   const auto record = Play(script, dialogue, &result);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(record.front(), "scene overlay dim 0");
-  EXPECT_EQ(Only(record, "scene-caption"), (std::vector<std::string>{"scene-caption 56 3324 "}));
+  EXPECT_EQ(FormatPresented(record.front()), "scene|overlay|0");
+  EXPECT_EQ(Only(record, "scene-caption"), (std::vector<std::string>{"scene-caption||56|3324"}));
   const std::vector<std::string> lines = {
-      "scene-line 70 L Man M28002 11 10", "scene-line 71 R Lord M28003 10",  "scene-line 72 R Man M28004 12 10",
-      "scene-line 73 L Man M28005 13 10", "scene-line 74 R Lord M28006 10",  "scene-line 75 L Man M28007 11 10",
-      "scene-line 76 R Lord M28008 10"};
+      "scene-line|Man|M28002 11 10|70|1", "scene-line|Lord|M28003 10|71|2",  "scene-line|Man|M28004 12 10|72|2",
+      "scene-line|Man|M28005 13 10|73|1", "scene-line|Lord|M28006 10|74|2",  "scene-line|Man|M28007 11 10|75|1",
+      "scene-line|Lord|M28008 10|76|2"};
   EXPECT_EQ(Only(record, "scene-line"), lines);
-  EXPECT_EQ(record.back(), "scene-end 1");
+  EXPECT_EQ(FormatPresented(record.back()), "scene-end|1");
 
   // The stills of every scene, and each one's lines exactly its script's.
   const int stills[35] = {3324, 3325, 3275, 3289, 3275, 3277, 3276, 3277, 3279, 3280, 3282, 3283,
@@ -153,15 +154,19 @@ TEST_F(EndingSceneTest, EndingScenesSayTheirListedLinesUnderTheirStill) {
     int r = 0;
     const auto rec = Play(s, d, &r);
     EXPECT_EQ(r, 1);
-    EXPECT_EQ(Only(rec, "scene-caption"), (std::vector<std::string>{"scene-caption 56 " + std::to_string(stills[n - 1]) + " "}));
+    EXPECT_EQ(Only(rec, "scene-caption"), (std::vector<std::string>{"scene-caption||56|" + std::to_string(stills[n - 1])}));
     std::vector<int> codes;
     for (const SceneStep& row : s.GetTable())
       if (IsSceneLineOp(row.op)) codes.push_back(row.op);
-    const auto said = Only(rec, "scene-line");
+    std::vector<PresentedEntry> said;
+    for (const PresentedEntry& e : rec)
+      if (e.kind == "scene-line") said.push_back(e);
     ASSERT_EQ(said.size(), codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-      EXPECT_EQ(said[i].rfind("scene-line " + std::to_string(codes[i]) + " ", 0), 0u) << said[i];
-      EXPECT_NE(said[i].find(" M"), std::string::npos) << said[i];  // every line has its message
+      const std::string line = FormatPresented(said[i]);
+      ASSERT_FALSE(said[i].numbers.empty()) << line;
+      EXPECT_EQ(said[i].numbers[0], codes[i]) << line;
+      EXPECT_EQ(said[i].text.value_or("").rfind('M', 0), 0u) << line;  // every line has its message
     }
   }
 }
@@ -227,16 +232,16 @@ TEST_F(EndingSceneTest, BattleFourChangesCaptionsWithoutClearingItsBalloons) {
   CCampaignEndDialogue04 dialogue;
   const auto record = Play(script, dialogue);
   std::vector<std::string> shown;
-  for (const std::string& s : record)
-    if (s.rfind("scene-line", 0) == 0 || s.rfind("scene-caption", 0) == 0) shown.push_back(s);
+  for (const PresentedEntry& e : record)
+    if (e.kind == "scene-line" || e.kind == "scene-caption") shown.push_back(FormatPresented(e));
   const std::string none = NoneBushou()->GetName();
   const std::vector<std::string> want = {
-      "scene-caption 56 -1 M46000",           "scene-line 70 R " + none + " M46001",
-      "scene-line 71 L Host M46002",          "scene-caption 57 -1 M46003",
-      "scene-caption 58 8585 ",               "scene-line 72 R " + none + " M46004",
-      "scene-line 73 L Host M46005",          "scene-line 74 R " + none + " M46006",
-      "scene-line 75 L Host M46007",          "scene-caption 59 -1 M46008",
-      "scene-caption 60 -1 M46009",           "scene-caption 61 -1 M46010"};
+      "scene-caption|M46000|56|-1",           "scene-line|" + none + "|M46001|70|2",
+      "scene-line|Host|M46002|71|1",          "scene-caption|M46003|57|-1",
+      "scene-caption||58|8585",               "scene-line|" + none + "|M46004|72|2",
+      "scene-line|Host|M46005|73|1",          "scene-line|" + none + "|M46006|74|2",
+      "scene-line|Host|M46007|75|1",          "scene-caption|M46008|59|-1",
+      "scene-caption|M46009|60|-1",           "scene-caption|M46010|61|-1"};
   EXPECT_EQ(shown, want);
   // Between the picture caption 58 and line 72 no clear comes.
   const auto t = script.GetTable();
@@ -267,7 +272,7 @@ class CStageCouncilDoc : public CWorldFixtureDoc {
     CSuccessionSceneDialogue dialogue(&council);
     PlaySceneHeadless(script, dialogue, false, 1, record);
   }
-  std::vector<std::string> record;
+  CPresentationRecorder record;
 };
 
 // Builds a force of a ruler and six vassals, one of them a player's, in
@@ -307,9 +312,10 @@ TEST_F(SuccessionSceneTest, TheStagedCouncilCallsTheHooksInTheCouncilsOrder) {
     ASSERT_TRUE(IsValidBushou(b.GetSuccessor()));
     std::vector<std::string> said;
     std::vector<std::string> branches;
-    for (const std::string& s : staged.record) {
-      if (s.rfind("scene-line", 0) == 0) said.push_back(s.substr(s.find(' ', s.find(' ', 11) + 1) + 1));
-      if (s.rfind("scene-branch", 0) == 0) branches.push_back(s.substr(13));
+    // Each line as "name text", each branch as "op answer".
+    for (const PresentedEntry& e : staged.record.Entries()) {
+      if (e.kind == "scene-line") said.push_back(e.who + " " + e.text.value_or(""));
+      if (e.kind == "scene-branch") branches.push_back(std::to_string(e.numbers.at(0)) + " " + std::to_string(e.numbers.at(1)));
     }
     // The hooks of the first pass, then the tie test's negation.
     ASSERT_GE(branches.size(), 6u);
@@ -337,19 +343,19 @@ TEST_F(SuccessionSceneTest, TheStagedCouncilCallsTheHooksInTheCouncilsOrder) {
 TEST_F(SuccessionSceneTest, WithoutACouncilEveryBranchRunsOnToTheEnd) {
   CSuccessionSceneScript script(nullptr);
   CSuccessionSceneDialogue dialogue(nullptr);
-  std::vector<std::string> record;
+  CPresentationRecorder record;
   EXPECT_EQ(PlaySceneHeadless(script, dialogue, false, 1, record), 1);
   std::vector<int> branches;
-  for (const std::string& s : record)
-    if (s.rfind("scene-branch ", 0) == 0) {
-      EXPECT_EQ(s.substr(s.rfind(' ') + 1), "-1") << s;
-      branches.push_back(std::stoi(s.substr(13)));
+  for (const PresentedEntry& e : record.Entries())
+    if (e.kind == "scene-branch") {
+      EXPECT_EQ(e.numbers.at(1), -1) << FormatPresented(e);
+      branches.push_back(static_cast<int>(e.numbers.at(0)));
     }
   // Both passes of hooks, the tie and decision tests and the first seat of
   // each chain, whose goto leaves it.
   ASSERT_FALSE(branches.empty());
   EXPECT_EQ(branches.front(), 13);
-  EXPECT_EQ(record.back(), "scene-end 1");
+  EXPECT_EQ(record.Lines().back(), "scene-end|1");
   for (int code = 13; code <= 29; ++code) {
     CString name = "x", text = "y";
     int face = 3, style = 0;

@@ -20,6 +20,7 @@
 #include "events/HistoricalEvents.h"
 #include "events/MonthlyProcess.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/DocDisplayTranscript.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
@@ -66,7 +67,7 @@ class HistoricalEventsTest : public PlatformTest {
     Data().InitRecordIds();
     ReadWholeBody(Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
     SetWorldServices(&services_);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     InstallHistoricalEvents();
     SetRandomSeed(4242);
   }
@@ -121,7 +122,7 @@ class HistoricalEventsTest : public PlatformTest {
   }
   std::vector<std::string> Calls(const char* prefix) {
     std::vector<std::string> out;
-    for (const std::string& c : GetDocDisplay().calls)
+    for (const std::string& c : GetDocDisplay().Lines())
       if (c.rfind(prefix, 0) == 0) out.push_back(c);
     return out;
   }
@@ -168,7 +169,7 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
   bool coupChecked = false;
   for (int m = 0; m < 24; ++m) {
     monthLog.clear();
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     doc_->presented.ClearRecord();
     CHost month(doc_.get());
     month.Push(new CMonthlyProcess(&month));
@@ -197,7 +198,7 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
     }
     trace += std::to_string(Rec()->GetYear()) + "/" + std::to_string(Rec()->GetMonth()) + "\n";
     for (const auto& l : monthLog) trace += l + "\n";
-    for (const auto& l : GetDocDisplay().calls) trace += "  event:" + l + "\n";
+    for (const auto& l : DocDisplayLines(GetDocDisplay())) trace += "  event:" + l + "\n";
   }
   const std::vector<std::pair<int, int>> want = {{0, 19201}, {1, 19202}, {2, 19203}, {3, 19204}};
   EXPECT_EQ(fired, want);
@@ -409,7 +410,7 @@ TEST_F(HistoricalEventsTest, TheCapitalChainClosesWhenItsRulerHasLostTheCity) {
   Date(195, 6);
   ASSERT_TRUE(IsValidKunshu(f));
   EXPECT_FALSE(Passes(55));
-  EXPECT_EQ(Calls("message M38101").size(), 1u);
+  EXPECT_EQ(Calls("message|M38101").size(), 1u);
   EXPECT_TRUE(Rec()->IsEventDone(55));
   EXPECT_TRUE(Rec()->IsEventDone(56));
   // A remembered record that no longer holds an officer closes it the same way.
@@ -419,7 +420,7 @@ TEST_F(HistoricalEventsTest, TheCapitalChainClosesWhenItsRulerHasLostTheCity) {
   Rec()->SetChainBOfficer(Data().GetExtraBushou(0));
   EXPECT_FALSE(Passes(62));
   EXPECT_TRUE(Rec()->IsEventDone(62));
-  EXPECT_EQ(Calls("message M39154").size(), 1u);
+  EXPECT_EQ(Calls("message|M39154").size(), 1u);
 }
 
 TEST_F(HistoricalEventsTest, ARefusedFirstVisitEndsTheRetreatChain) {
@@ -435,7 +436,7 @@ TEST_F(HistoricalEventsTest, ARefusedFirstVisitEndsTheRetreatChain) {
   EXPECT_TRUE(Rec()->IsEventDone(4));
   EXPECT_TRUE(Rec()->IsEventDone(5));
   EXPECT_TRUE(Rec()->IsEventDone(6));
-  EXPECT_EQ(Calls("message M27064").size(), 1u);
+  EXPECT_EQ(Calls("message|M27064").size(), 1u);
   // December comes: the second visit never fires.
   Date(207, 12);
   EXPECT_FALSE(Passes(5));
@@ -529,17 +530,17 @@ TEST_F(HistoricalEventsTest, EveryEventReplaysItsScenesAndLeavesTheGameAsItWas) 
   for (int i = 0; kEventTitles[i].title; ++i) {
     const int n = kEventTitles[i].number;
     SCOPED_TRACE(n);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     doc_->presented.answers.clear();
     CHost host(doc_.get());
     host.Push(new CEventReplayProcess(&host, n));
     ASSERT_TRUE(host.RunToEnd());
     EXPECT_FALSE(IsEventTestMode());
-    const auto scenes = Calls("scene ");
-    const auto ends = Calls("scene-end");
+    const auto scenes = Calls("scene|");
+    const auto ends = Calls("scene-end|");
     EXPECT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.size(), ends.size());
-    EXPECT_FALSE(Calls("scene-line").empty());
+    EXPECT_FALSE(Calls("scene-line|").empty());
     EXPECT_TRUE(Save() == before) << "event " << n << " changed the game";
   }
 }

@@ -35,12 +35,12 @@ class SceneDialogueTest : public PlatformTest {
   }
   // The lines and branches of a headless run.
   std::vector<std::string> Run(CSceneScript& script, CSceneDialogue& dialogue, int* result = nullptr) {
-    std::vector<std::string> record;
+    CPresentationRecorder record;
     const int r = PlaySceneHeadless(script, dialogue, false, 1, record);
     if (result) *result = r;
     std::vector<std::string> out;
-    for (const std::string& s : record)
-      if (s.rfind("scene-line", 0) == 0 || s.rfind("scene-branch", 0) == 0) out.push_back(s);
+    for (const PresentedEntry& e : record.Entries())
+      if (e.kind == "scene-line" || e.kind == "scene-branch") out.push_back(FormatPresented(e));
     return out;
   }
 
@@ -80,17 +80,17 @@ TEST_F(SceneDialogueTest, ResignAsksAfterTheLastOfHisOwnAndGoesOn) {
   int result = -1;
   const auto lines = Run(script, dialogue, &result);
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "scene-line 70 R B M13000 20 11",
-                       "scene-line 71 R B M13003 20 11 10",
-                       "scene-branch 13 2",
-                       "scene-line 72 R B M13003 21 11 10",
-                       "scene-branch 14 0",
-                       "scene-line 76 L B M13007 11 21",  // the higher grade succeeds
-                       "scene-line 73 R B M13010 22 11",
-                       "scene-branch 15 2",
-                       "scene-branch 16 2",
-                       "scene-branch 17 2",
-                       "scene-line 78 L B M13018 11 21",
+                       "scene-line|B|M13000 20 11|70|2",
+                       "scene-line|B|M13003 20 11 10|71|2",
+                       "scene-branch|13|2",
+                       "scene-line|B|M13003 21 11 10|72|2",
+                       "scene-branch|14|0",
+                       "scene-line|B|M13007 11 21|76|1",  // the higher grade succeeds
+                       "scene-line|B|M13010 22 11|73|2",
+                       "scene-branch|15|2",
+                       "scene-branch|16|2",
+                       "scene-branch|17|2",
+                       "scene-line|B|M13018 11 21|78|1",
                    }));
   EXPECT_EQ(result, 0);
   ASSERT_EQ(doc_.presented.Lines().size(), 1u);  // one question only
@@ -105,8 +105,8 @@ TEST_F(SceneDialogueTest, ResignRefusedEndsWithHimStaying) {
   CResignSceneScript script(1);
   int result = -1;
   const auto lines = Run(script, dialogue, &result);
-  EXPECT_EQ(lines, (std::vector<std::string>{"scene-line 70 R B M13000 20 11", "scene-line 71 R B M13003 20 11 10",
-                                             "scene-branch 13 1", "scene-line 77 L B M13021 11 20"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"scene-line|B|M13000 20 11|70|2", "scene-line|B|M13003 20 11 10|71|2",
+                                             "scene-branch|13|1", "scene-line|B|M13021 11 20|77|1"}));
   EXPECT_EQ(result, 1);
 }
 
@@ -162,20 +162,20 @@ TEST_F(SceneDialogueTest, AudienceWithEachCommandDialogue) {
   } cases[] = {
       {"join",
        &join,
-       {"scene-line 71 L Lord M9034 10 30", "scene-line 72 R B M9035 30 10", "scene-branch 13 0",
-        "scene-line 73 L Lord M9036 10 30", "scene-line 74 R B M9037 30 10"}},
+       {"scene-line|Lord|M9034 10 30|71|1", "scene-line|B|M9035 30 10|72|2", "scene-branch|13|0",
+        "scene-line|Lord|M9036 10 30|73|1", "scene-line|B|M9037 30 10|74|2"}},
       {"strategist",
        &gunshi,
-       {"scene-line 71 L Lord M5009 10 30", "scene-line 72 R B M5010 30 10", "scene-branch 13 0",
-        "scene-line 73 L Lord M5011 10 30", "scene-line 74 R B M5012 30 10"}},
+       {"scene-line|Lord|M5009 10 30|71|1", "scene-line|B|M5010 30 10|72|2", "scene-branch|13|0",
+        "scene-line|Lord|M5011 10 30|73|1", "scene-line|B|M5012 30 10|74|2"}},
       {"governor",
        &governor,
-       {"scene-line 71 L Lord M5030 10 30 7", "scene-line 72 R B M5031 30 10 7", "scene-branch 13 0",
-        "scene-line 73 L Lord M5033 10 30 7", "scene-line 74 R B M5034 30 10 7"}},
+       {"scene-line|Lord|M5030 10 30 7|71|1", "scene-line|B|M5031 30 10 7|72|2", "scene-branch|13|0",
+        "scene-line|Lord|M5033 10 30 7|73|1", "scene-line|B|M5034 30 10 7|74|2"}},
       {"entering service",
        &enter,
-       {"scene-line 72 R B M13093 30 10", "scene-branch 13 0", "scene-line 73 L Lord M13094 10 30",
-        "scene-line 74 R B M13095 30 10"}},
+       {"scene-line|B|M13093 30 10|72|2", "scene-branch|13|0", "scene-line|Lord|M13094 10 30|73|1",
+        "scene-line|B|M13095 30 10|74|2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +191,7 @@ TEST_F(SceneDialogueTest, HeadlessSceneKeepsTheClockOfTheScript) {
   // five one-page lines for the message wait, and the closing second.
   CCourtSceneScript script;
   CSceneDialogue dialogue;
-  std::vector<std::string> record;
+  CPresentationRecorder record;
   const unsigned start = backend_->Ticks();
   EXPECT_EQ(PlaySceneHeadless(script, dialogue, false, 1, record), 1);
   const unsigned spent = backend_->Ticks() - start;
@@ -199,8 +199,8 @@ TEST_F(SceneDialogueTest, HeadlessSceneKeepsTheClockOfTheScript) {
   ASSERT_EQ(wait, 4000u);
   EXPECT_GE(spent, 1000u + 32 * 100 + 500 + 5 * wait + 1000);
   EXPECT_LT(spent, 1000u + 32 * 100 + 500 + 5 * wait + 1000 + 47 * 10 + 20);
-  EXPECT_EQ(record.front(), "scene stage dim 1");
-  EXPECT_EQ(record.back(), "scene-end 1");
+  EXPECT_EQ(record.Lines().front(), "scene|stage|1");
+  EXPECT_EQ(record.Lines().back(), "scene-end|1");
 }
 
 TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
@@ -215,17 +215,17 @@ TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
   doc_.presented.answers = {0};
   CDocDisplay display;
   EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, false, 1), 1);
-  EXPECT_EQ(display.calls.front(), "scene stage dim 1");
-  EXPECT_EQ(display.calls.back(), "scene-end 1");
+  EXPECT_EQ(display.Lines().front(), "scene|stage|1");
+  EXPECT_EQ(display.Lines().back(), "scene-end|1");
   EXPECT_EQ(doc_.presented.Lines().size(), 1u);
   EXPECT_EQ(display.PlayScene(nullptr, nullptr, &dialogue, true, 0), -1);
   // A long game plays scene after scene: the record keeps the recent ones.
-  display.calls.assign(kRecordLimit, "older");
+  for (std::size_t i = 0; i < kRecordLimit; ++i) display.Record({"older", std::nullopt});
   CResignSceneScript again(1);
   doc_.presented.answers = {0};
   display.PlayScene(nullptr, &again, &dialogue, false, 1);
-  EXPECT_LE(display.calls.size(), kRecordLimit);
-  EXPECT_EQ(display.calls.back(), "scene-end 1");
+  EXPECT_LE(display.Entries().size(), kRecordLimit);
+  EXPECT_EQ(display.Lines().back(), "scene-end|1");
 }
 
 }  // namespace

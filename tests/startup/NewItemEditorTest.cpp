@@ -189,7 +189,7 @@ class NewItemEditorTest : public ShellTest {
     box.GetSel(start, end);
     CString text;
     box.GetWindowText(text);
-    EXPECT_EQ(told.calls, std::vector<std::string>{"message " + reason});
+    EXPECT_EQ(told.Lines(), std::vector<std::string>{"message|" + reason});
     return Edit() == edit && ::GetFocus() == box.m_hWnd && start == 0 && end == text.GetLength();
   }
   bool OpenChooser() {
@@ -513,7 +513,7 @@ TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
   SetDocDisplay(shown);
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_STRNE(GetMessageText(42944, 0), "");
-  EXPECT_EQ(told.calls, std::vector<std::string>{std::string("message ") + GetMessageText(42944, 0)});
+  EXPECT_EQ(told.Lines(), std::vector<std::string>{std::string("message|") + GetMessageText(42944, 0)});
   for (int id = 72; id < 122; ++id) EXPECT_NE(std::string(Item(id)->GetName()), B5("山河圖")) << id;
   for (int id : filled) Item(id)->SetName("");
   EXPECT_EQ(ExitGame(), 0);

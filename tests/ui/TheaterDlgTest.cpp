@@ -314,15 +314,15 @@ TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   InstallDialogServices();
   SetDialogHost(&host_);
   CDocDisplay& display = GetDocDisplay();
-  display.calls.assign(kRecordLimit, "older");
+  for (std::size_t i = 0; i < kRecordLimit; ++i) display.Record({"older", std::nullopt});
   CTestScript script(-1, {});
   script.Op(70).Op(SCENE_OP_CLEAR_ALL).Done();
   CTestDialogue dialogue;
   dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
   EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, true, 0), 1);
-  EXPECT_LE(display.calls.size(), kRecordLimit);
-  EXPECT_EQ(display.calls.back(), "scene overlay dim 0");
-  display.calls.clear();
+  EXPECT_LE(display.Entries().size(), kRecordLimit);
+  EXPECT_EQ(display.Lines().back(), "scene|overlay|0");
+  display.ClearRecord();
   RemoveDialogServices();
   SetDialogHost(&host_);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/DocDisplayTranscript.h"
 #include "tests/war/FieldBattleHarness.h"
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
@@ -110,7 +111,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     SetRandomSeed(battle == 9 ? 1u : static_cast<std::uint32_t>(4000 + battle));
     GetNullFieldView()->ClearCalls();
     GetNullFieldView()->SetRecording(false);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
   }
 
   // The scenes that played, and what they showed.
@@ -120,10 +121,9 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     for (int n = 0; n < 64; ++n)
       if (War().IsCampaignEvent(n)) o << " " << n;
     o << "\n";
-    for (const std::string& c : Shown())
-      if (c.rfind("scene-line ", 0) == 0 || c.rfind("scene-caption ", 0) == 0 || c.rfind("scene-sound ", 0) == 0 ||
-          c.rfind("picture ", 0) == 0)
-        o << c << "\n";
+    for (const PresentedEntry& e : GetDocDisplay().Entries())
+      if (e.kind == "scene-line" || e.kind == "scene-caption" || e.kind == "scene-sound" || e.kind == "picture")
+        o << warrules::Utf8(DocDisplayLine(e)) << "\n";
     return o.str();
   }
 };

@@ -147,7 +147,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
       ++n;
       u->SetStamina(100);
     }
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
   }
   CWarButai* U(int id) { return War().FindButaiOfBushou(Data().GetBushou(id)); }
   void Next(int a, int b) {
@@ -191,16 +191,14 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
   // "picture N", "sound 86".
   std::vector<std::string> Played() const {
     std::vector<std::string> out;
-    for (const std::string& c : Shown()) {
-      if (c.rfind("scene-line ", 0) == 0) {
-        const std::size_t a = c.find(' ', 11);
-        out.push_back(c.substr(a + 1));
-      } else if (c.rfind("scene-caption ", 0) == 0) {
-        out.push_back("picture " + std::string(Split(c, ' ')[2]));
-      } else if (c.rfind("scene-sound ", 0) == 0) {
-        out.push_back("sound " + c.substr(12));
-      } else if (c.rfind("picture ", 0) == 0) {
-        out.push_back(c);
+    static const char* const kSides[] = {"C", "L", "R"};
+    for (const PresentedEntry& e : GetDocDisplay().Entries()) {
+      if (e.kind == "scene-line") {
+        out.push_back(std::string(kSides[e.numbers.at(1)]) + " " + Utf8(e.who) + " " + Utf8(e.text.value_or("")));
+      } else if (e.kind == "scene-caption") {
+        out.push_back("picture " + std::to_string(e.numbers.at(1)));
+      } else if (e.kind == "scene-sound" || e.kind == "picture") {
+        out.push_back((e.kind == "picture" ? "picture " : "sound ") + std::to_string(e.numbers.at(0)));
       }
     }
     return out;
@@ -358,7 +356,7 @@ class CampaignTableTest : public CampaignScenesTest {
     if (fx && fx->hold) fx->hold(*this);
     if (failX && fx && fx->fail) fx->fail(*this);
     for (const auto& [id, on] : water) Water(U(id), on);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     return mode;
   }
 };
@@ -845,7 +843,7 @@ TEST_F(CampaignScenesTest, TheReinforcementArrivesWithItsScene) {
   // The next arrival of the army is announced as any other.
   U(198)->SetState(kButaiWaiting);
   U(198)->SetArrivalDay(24);
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
   RunDayEnd();
   EXPECT_TRUE(Played().empty());
 }

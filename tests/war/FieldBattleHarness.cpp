@@ -173,7 +173,7 @@ void FieldBattleTest::Build(const BattleSetup& setup) {
   SetRandomSeed(setup.seed);
   GetNullFieldView()->ClearCalls();
   GetNullFieldView()->SetRecording(false);
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
 }
 
 std::string FieldBattleTest::DescribeSetup() const {

@@ -262,12 +262,12 @@ TEST_F(FieldPlayTest, TheOrderIsReportedOncePerChange) {
       u->ClearOrderPos();
     else
       u->SetOrderPos(r.orderX, r.orderY);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     CPlayRoot root(doc_.get());
     CWarYasenButaiProcess turn(&root, u);
     turn.ReportOrder();
     bool spoke = false;
-    for (const std::string& c : GetDocDisplay().calls) spoke = spoke || c.find("speech") != std::string::npos;
+    for (const PresentedEntry& e : GetDocDisplay().Entries()) spoke = spoke || e.kind == "speech" || e.kind == "named";
     EXPECT_EQ(spoke, r.shown);
     EXPECT_EQ(u->GetReportedOrder(), r.reported);
     EXPECT_EQ(u->GetPreviousReportedOrder(), r.before);

@@ -24,10 +24,10 @@ class COperationsSpeakers : public CDocDisplay {
  public:
   void ShowBushouSpeech(CWnd*, CBushou* bushou, const char* text, int, int) override {
     speakers.push_back(bushou ? bushou->GetId() : -1);
-    texts.push_back(Utf8(text ? text : ""));
+    said.push_back(Utf8(text ? text : ""));
   }
   std::vector<int> speakers;
-  std::vector<std::string> texts;
+  std::vector<std::string> said;
 };
 
 // The operations view as the loop sees it: notes what it was asked.
@@ -205,7 +205,7 @@ TEST_F(OperationsTest, WithoutStaffTheCommanderSpeaksEveryLineAndGuessesNothing)
     for (int id : speech_.speakers) EXPECT_EQ(id, chief->GetBushou()->GetId());
   }
   EXPECT_EQ(War().GetCouncilChoice(), 77) << "no staff, no guess";
-  for (const std::string& t : speech_.texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+  for (const std::string& t : speech_.said) EXPECT_EQ(t.find('%'), std::string::npos) << t;
 }
 
 TEST_F(OperationsTest, WithoutStaffTheEstimateNeverPassesFifty) {
@@ -231,11 +231,11 @@ TEST_F(OperationsTest, TheDefendersGuessIsStoredEvenWhenItIsNone) {
   War().ClearFlag(kWarDefenderKnowsPlan);
   std::set<int> seen;
   for (int i = 0; i < 60; ++i) {
-    speech_.texts.clear();
+    speech_.said.clear();
     Base().CouncilEnemyReport(defenceChief_, 2, 0);
     const int guess = War().GetCouncilChoice();
     seen.insert(guess);
-    ASSERT_EQ(speech_.texts.size(), guess == kPlanNone ? 2u : 3u);
+    ASSERT_EQ(speech_.said.size(), guess == kPlanNone ? 2u : 3u);
   }
   EXPECT_TRUE(seen.count(kPlanNone));
   EXPECT_GE(seen.size(), 3u);
@@ -253,12 +253,12 @@ TEST_F(OperationsTest, TheComputersSideHearsNoAnnouncement) {
   };
   announce(attackChief_, attackStaff_);
   announce(defenceChief_, defenceStaff_);
-  EXPECT_TRUE(speech_.texts.empty());
+  EXPECT_TRUE(speech_.said.empty());
   War().SetPlayerArmy(0);
   announce(attackChief_, attackStaff_);
   announce(defenceChief_, defenceStaff_);
   // 1 + 2 + (plan, prepared, closing) + 1 for the attacker only.
-  EXPECT_EQ(speech_.texts.size(), 7u);
+  EXPECT_EQ(speech_.said.size(), 7u);
 }
 
 // ---- the computer's plan choice ----
@@ -413,7 +413,7 @@ TEST_F(OperationsTest, AWarWithoutPlayersShowsNothing) {
   RunLoop();
   EXPECT_FALSE(g_shown);
   EXPECT_TRUE(g_view->refreshes.empty());
-  EXPECT_TRUE(speech_.texts.empty());
+  EXPECT_TRUE(speech_.said.empty());
   EXPECT_GE(War().GetAttackPlan(), kPlanFront);
   EXPECT_LE(War().GetAttackPlan(), kPlanSurround);
   EXPECT_GE(War().GetDefencePlan(), kPlanIntercept);
@@ -630,7 +630,7 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
     ReadWholeBody(Data(), BodyLayout::Scenario, ScenarioBody().data());
     SetRandomSeed(20261214);
     speech_.speakers.clear();
-    speech_.texts.clear();
+    speech_.said.clear();
     AttackTrace().clear();
     WarPhaseMakers makers;
     makers.operations = &MakeOperationsPhase;
@@ -678,8 +678,8 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
     leader->SetPlayerIndex(-1);
     EXPECT_TRUE(host.done);
     std::ostringstream speeches;
-    for (std::size_t i = 0; i < speech_.texts.size(); ++i)
-      speeches << "speech " << speech_.speakers[i] << ": " << speech_.texts[i] << "\n";
+    for (std::size_t i = 0; i < speech_.said.size(); ++i)
+      speeches << "speech " << speech_.speakers[i] << ": " << speech_.said[i] << "\n";
     const std::string trace = speeches.str() + AttackTrace();
     ASSERT_NE(AttackTrace().find("field battle"), std::string::npos) << "the war never reached its field battle";
     if (run == 0)
@@ -710,6 +710,6 @@ TEST_F(OperationsTest, ASideWithoutCommanderHearsNoCouncil) {
   War().SetPlayerArmy(0);
   Skills(attackStaff_->GetBushou(), 0x81, 100);
   RunLoop();
-  EXPECT_TRUE(speech_.texts.empty());
+  EXPECT_TRUE(speech_.said.empty());
   EXPECT_GE(War().GetAttackPlan(), kPlanFront);
 }

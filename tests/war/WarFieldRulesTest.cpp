@@ -62,7 +62,7 @@ TEST_F(FieldRulesTest, FiresBurnOutAndCatchAtTheTurnsFireStep) {
     c->SetBurning();
     CWarButai* u = nullptr;
     if (r.unitOnCell) u = Unit(Attacker(0), 0, 10, 10);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     for (int i = 0; i < 200 && c->IsBurning(); ++i) Host().BurnOut(10, 10, 1);
     EXPECT_FALSE(c->IsBurning()) << r.name;
     EXPECT_EQ(c->GetStructure(), kStructureNone) << r.name;
@@ -230,7 +230,7 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
     w.SetAttackerMorale(50);
     w.SetDefenderMorale(50);
     for (int k : r.taken) map.GetObjective(k)->SetOwner(0);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     EXPECT_EQ(Host().CheckPlanObjectives(1), r.awarded >= 0 ? 1 : 0) << r.name;
     EXPECT_EQ(w.GetAchievedPlan(), r.awarded >= 0 ? r.awarded : kPlanNone) << r.name;
     EXPECT_EQ(w.GetAttackerMorale(), std::min(100, 50 + r.morale)) << r.name;
@@ -238,7 +238,7 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
     // Paid once: a second check changes nothing and shows nothing more.
     EXPECT_EQ(Host().CheckPlanObjectives(1), r.awarded >= 0 ? 1 : 0) << r.name;
     EXPECT_EQ(w.GetAttackerMorale(), std::min(100, 50 + r.morale)) << r.name;
-    EXPECT_EQ(GetDocDisplay().calls.size(), r.awarded >= 0 ? 1u : 0u) << r.name;
+    EXPECT_EQ(GetDocDisplay().Entries().size(), r.awarded >= 0 ? 1u : 0u) << r.name;
   }
   // The announcement names the plan and both morales.
   EXPECT_EQ(War().GetAttackerMorale(), 50);
@@ -246,7 +246,7 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
   War().SetAttackPlan(kPlanFront);
   War().SetDaysLeft(10);
   for (int k : {0, 1, 2, 5}) GetWarYasenMap()->GetObjective(k)->SetOwner(0);
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
   Host().CheckPlanObjectives(1);
   const std::string text = Shown().at(0);
   EXPECT_NE(text.find(Utf8(CWarManager::GetPlanName(kPlanFront))), std::string::npos) << text;
@@ -254,9 +254,9 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
   EXPECT_NE(text.find("16"), std::string::npos) << text;
   // Silent without announce.
   War().ClearFlag(kWarPlanAchieved);
-  GetDocDisplay().calls.clear();
+  GetDocDisplay().ClearRecord();
   Host().CheckPlanObjectives(0);
-  EXPECT_TRUE(GetDocDisplay().calls.empty());
+  EXPECT_TRUE(GetDocDisplay().Entries().empty());
 }
 
 TEST_F(FieldRulesTest, ComputerAttackersMarchOnTheOpenObjectivesOfThePlan) {

@@ -173,7 +173,7 @@ TEST_F(StrategyTest, RumoursThinTheTargetByItsIntelligence) {
   for (const Row& r : rows) {
     t->GetBushou()->SetAbilityRaw(1, r.intelligence);
     t->SetHeishi(r.soldiers);
-    GetDocDisplay().calls.clear();
+    GetDocDisplay().ClearRecord();
     rumour.RumourWeakens(t);
     EXPECT_EQ(t->GetHeishi(), r.left) << r.intelligence;
     bool told = false;
