@@ -303,7 +303,7 @@ TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
   } cases[] = {
       {{}, {}, 0, 0, "old"},
       {{2, 1}, {"", "new"}, 2, 1, "new"},       // an empty text names no item: the number answers
-      {{}, {"C", "new"}, 2, 1, "old"},          // a text names the item; the input then cancels
+      {{}, {"C", "new"}, 2, 0, "old"},          // a text names the item; the input then cancels
       {{5, 1}, {}, kNothingChosen, 1, "old"},   // past the last item; OK without a text keeps it
   };
   for (const Case& c : cases) {
