@@ -234,12 +234,14 @@ TEST_F(EndingSceneTest, BattleFourChangesCaptionsWithoutClearingItsBalloons) {
   std::vector<std::string> shown;
   for (const PresentedEntry& e : record)
     if (e.kind == "scene-line" || e.kind == "scene-caption") shown.push_back(FormatPresented(e));
+  // The written form leaves out a speaker without a name.
   const std::string none = NoneBushou()->GetName();
+  const std::string noneWho = none.empty() ? none : none + "|";
   const std::vector<std::string> want = {
-      "scene-caption|M46000|56|-1",           "scene-line|" + none + "|M46001|70|2",
+      "scene-caption|M46000|56|-1",           "scene-line|" + noneWho + "M46001|70|2",
       "scene-line|Host|M46002|71|1",          "scene-caption|M46003|57|-1",
-      "scene-caption||58|8585",               "scene-line|" + none + "|M46004|72|2",
-      "scene-line|Host|M46005|73|1",          "scene-line|" + none + "|M46006|74|2",
+      "scene-caption||58|8585",               "scene-line|" + noneWho + "M46004|72|2",
+      "scene-line|Host|M46005|73|1",          "scene-line|" + noneWho + "M46006|74|2",
       "scene-line|Host|M46007|75|1",          "scene-caption|M46008|59|-1",
       "scene-caption|M46009|60|-1",           "scene-caption|M46010|61|-1"};
   EXPECT_EQ(shown, want);
