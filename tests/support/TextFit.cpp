@@ -14,7 +14,7 @@ class FontDC {
   FontDC() {
     dc_ = ::CreateCompatibleDC(nullptr);
     font_ = ::CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, CHINESEBIG5_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "\xB2\xD3\xA9\xFA\xC5\xE9");
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr);
     old_ = ::SelectObject(dc_, font_);
   }
   ~FontDC() {
