@@ -37,11 +37,11 @@ inline constexpr DialogControlTemplate kToshiSelectControls[] = {
     {6639, "Static", 472, 176, 72, 16, WS_VISIBLE, "", 0},
     {6640, "Static", 472, 224, 72, 16, WS_VISIBLE, "", 0},
     {6641, "Static", 472, 200, 72, 16, WS_VISIBLE, "", 0},
-    {6642, "Static", 488, 256, 56, 16, WS_VISIBLE, "", 0},
-    {6643, "Static", 488, 280, 56, 16, WS_VISIBLE, "", 0},
-    {6644, "Static", 488, 304, 56, 16, WS_VISIBLE, "", 0},
-    {6645, "Static", 488, 328, 56, 16, WS_VISIBLE, "", 0},
-    {6646, "Static", 488, 352, 56, 16, WS_VISIBLE, "", 0},
+    {6642, "Static", 488, 256, 64, 16, WS_VISIBLE, "", 0},
+    {6643, "Static", 488, 280, 64, 16, WS_VISIBLE, "", 0},
+    {6644, "Static", 488, 304, 64, 16, WS_VISIBLE, "", 0},
+    {6645, "Static", 488, 328, 64, 16, WS_VISIBLE, "", 0},
+    {6646, "Static", 488, 352, 64, 16, WS_VISIBLE, "", 0},
     {2, "Button", 472, 384, 72, 32, WS_VISIBLE | WS_TABSTOP, "取消", 0},
 };
 inline constexpr DialogControlTemplate kWarStatusControls[] = {

@@ -83,7 +83,12 @@ void CColorStatic::OnPaint() {
   dc.SetBkMode(TRANSPARENT);
   const DWORD align = GetStyle() & 0x3;  // SS_LEFT, SS_CENTER, SS_RIGHT
   UINT format = align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
-  if (GetStyle() & 0x200) format |= DT_SINGLELINE | DT_VCENTER;  // SS_CENTERIMAGE
+  if (GetStyle() & 0x200)
+    format |= DT_SINGLELINE | DT_VCENTER;  // SS_CENTERIMAGE
+  else if ((GetStyle() & 0x1F) != 0xB && (GetStyle() & 0x1F) != 0xC)
+    // Like any static that is neither simple nor SS_LEFTNOWORDWRAP, a text
+    // wider than the box goes on at its next line instead of being cut.
+    format |= DT_WORDBREAK;
   dc.DrawText(text, &r, format | DT_NOPREFIX);
   if (old) dc.SelectObject(old);
 }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "resources/CommandDialogTemplates.h"
+#include "tests/support/TextFit.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/ExpeditionRoleWord.h"
 #include "ui/ButaiCommandDlg.h"
@@ -346,6 +347,10 @@ TEST_F(ButaiCommandDlgTest, TheFoodLineCountsDaysOfTheHomeCitysFood) {
     dlg.DoModal();
     EXPECT_EQ(line, c.line) << c.soldiers;
     EXPECT_EQ(home, city_->GetName());
+    // The days go to the box's second line rather than past its edge.
+    EXPECT_EQ(tavo::test::TextsCut(tavo::test::BoxesOf(dlg.GetControlLayout()),
+                                   {{CButaiCommandDlg::kFoodId, line, true}}),
+              std::vector<std::string>{});
   }
   city_->SetFood(food);
 }

@@ -24,8 +24,11 @@ const DialogControlTemplate kHostControls[] = {
     {105, "LURN_ValueCtrl", 10, 140, 200, 16, WS_VISIBLE, "", 0},
     {106, "Static", 10, 170, 200, 20, WS_VISIBLE | SS_NOTIFY, "http://example.org/", 0},
     {107, WC_LISTBOX, 220, 10, 150, 80, WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, "", 0},
+    // Two lines high, a text too wide for one line: plain, and without word wrap (SS_LEFTNOWORDWRAP).
+    {108, "Static", 320, 140, 64, 32, WS_VISIBLE, "AAAA BBBB", 0},
+    {109, "Static", 320, 180, 64, 32, WS_VISIBLE | 0xC, "AAAA BBBB", 0},
 };
-const DialogTemplate kHost{kHostId, 100, 100, 400, 220, WS_POPUP | WS_VISIBLE, nullptr, 16, "", kHostControls, 7};
+const DialogTemplate kHost{kHostId, 100, 100, 400, 220, WS_POPUP | WS_VISIBLE, nullptr, 16, "", kHostControls, 9};
 
 class CHostDlg : public CDialog {
  public:
@@ -145,6 +148,32 @@ TEST_F(ControlsTest, ColorStaticColoursAndNumbers) {
   s.GetWindowText(text);
   EXPECT_STREQ(text, "-5");
   s.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, ColorStaticWrapsATextTooWideUnlessToldNotTo) {
+  // The word that does not fit goes on at the second line of a plain static;
+  // a static without word wrap keeps one line and cuts it.
+  const struct {
+    int id;
+    bool secondLine;
+  } cases[] = {{108, true}, {109, false}};
+  for (const auto& c : cases) {
+    CColorStatic s;
+    ASSERT_TRUE(s.SubclassDlgItem(c.id, &dlg_));
+    s.SetBkColor(RGB(0, 0, 0), FALSE);
+    s.SetTextColor(RGB(248, 248, 248), FALSE);
+    s.Invalidate(TRUE);
+    dlg_.UpdateWindow();
+    Drain();
+    int ink = 0;
+    for (int y = 16; y < 32; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const POINT p = Screen(c.id, x, y);
+        ink += ScreenAt(p.x, p.y) != RGB(0, 0, 0) ? 1 : 0;
+      }
+    EXPECT_EQ(ink > 0, c.secondLine) << c.id;
+    s.UnsubclassWindow();
+  }
 }
 
 TEST_F(ControlsTest, ColorListDrawsItsItemsInItsColours) {
