@@ -12,6 +12,7 @@
 #include "tools/AviWriter.h"
 #include "tools/HelpKit.h"
 #include "tools/ImageKit.h"
+#include "tools/KitArt.h"
 #include "tools/MessageCompiler.h"
 #include "tools/SoundKit.h"
 
@@ -92,7 +93,8 @@ std::string EnsureSet(const std::filesystem::path& dir, const std::string& key, 
   std::filesystem::create_directories(dir.parent_path(), ec);
   FolderLock lock(dir.string() + ".lock");
   if (!lock.Held()) return "cannot lock " + dir.string();
-  const std::string stamp = BuildStamp(builtBy) + ' ' + key;
+  // A set drawn with the team's id labels is another set than one without.
+  const std::string stamp = BuildStamp(builtBy) + ' ' + key + (art::LabelsWanted() ? " labelled" : "");
   if (ReadStamp(dir / ".complete") == stamp) return {};
 
   // Written beside the folder and swapped in whole, so nobody sees half a set.

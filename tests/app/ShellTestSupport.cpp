@@ -5,7 +5,7 @@
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
-#include "tools/SampleData.h"
+#include "tests/support/SharedKits.h"
 
 namespace shelltest {
 
@@ -14,8 +14,8 @@ const std::filesystem::path& SampleData() {
     // In the build tree, wherever the program is run from, and shared by
     // the test programs: the game only reads its data folder, and the set
     // is replaced only when the libraries that draw it were rebuilt.
-    const auto dir = std::filesystem::path(TAVO_TEST_BINARY_DIR) / "sample-data";
-    EXPECT_EQ(tavo::tool::EnsureStartupData(dir, TAVO_KIT_BUILT_BY), "");
+    std::filesystem::path dir;
+    EXPECT_EQ(tavo::test::SharedStartupKit(&dir), "");
     return dir;
   }();
   return folder;

@@ -1,7 +1,6 @@
 // The data kit's palettes and image files read back through the graphics
 // manager: every file opens, every picture has the size the kit meant.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
+#include "tests/support/SharedKits.h"
+#include "tests/support/TempFolder.h"
 #include "tools/ImageKit.h"
 
 namespace {
@@ -24,9 +25,11 @@ std::string Slurp(const std::filesystem::path& p) {
 }
 
 TEST(ImageKitTest, KitReadsBackWhole) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tavo_imagekit_" + std::to_string(::getpid()));
+  // The seed-3 image kit is the shared dialog kit, drawn once per build for
+  // every test program; it is drawn again below to compare.
+  std::filesystem::path dir;
+  ASSERT_EQ(tavo::test::SharedPictureKit(&dir), "");
   g_dir = dir.string();
-  ASSERT_EQ(tavo::tool::WriteImageKit(dir, 3), "");
   SetGameFileResolver(&InKit);
   ASSERT_TRUE(InitGraphicManager()) << GetGraphicManager().GetError();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
@@ -52,12 +55,12 @@ TEST(ImageKitTest, KitReadsBackWhole) {
   SetGameFileResolver(nullptr);
 
   // The same seed writes the same bytes; another seed other colours.
-  const auto again = dir / "again";
+  const tavo::test::TempFolder temp("tavo_imagekit");
+  const auto again = temp.Dir() / "again";
   ASSERT_EQ(tavo::tool::WriteImageKit(again, 3), "");
   EXPECT_EQ(Slurp(dir / "G_Btn03.gd"), Slurp(again / "G_Btn03.gd"));
   EXPECT_EQ(Slurp(dir / "P_Kao.gd"), Slurp(again / "P_Kao.gd"));
   EXPECT_NE(tavo::tool::MakePaletteFile(73, 3), tavo::tool::MakePaletteFile(73, 4));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

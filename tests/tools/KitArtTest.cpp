@@ -16,6 +16,8 @@
 
 #include "engine/GraphicFile.h"
 #include "engine/GraphicManager.h"
+#include "tests/support/SharedKits.h"
+#include "tests/support/TempFolder.h"
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
 #include "tools/KitMiddleMapArt.h"
@@ -61,18 +63,21 @@ bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
 }
 
 std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
+// The pictures and palettes of seed 1 are the shared start-up kit's: the
+// image kit is drawn once for every test program, not again here.
 class KitArtTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("tavo_kitart_" + std::to_string(::getpid()));
     ::unsetenv("TAVO_KIT_LABELS");
-    ASSERT_EQ(tavo::tool::WriteImageKit(dir_, 1), "");
+    ASSERT_EQ(tavo::test::SharedStartupKit(&dir_), "");
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   // Every picture of one file of the written set.
   static std::vector<GraphicFilePicture> ReadFile(const CImageTableRow& row) {
@@ -191,13 +196,16 @@ TEST_F(KitArtTest, ThreeByThreeFramesJoinWithoutSeams) {
 }
 
 TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
-  const fs::path again = dir_ / "again";
+  // Drawn again here, every file of the image kit is the shared kit's to the
+  // byte, whichever program of this build drew that one.
+  const tavo::test::TempFolder temp("tavo_kitart");
+  const fs::path again = temp.Dir() / "again";
   ASSERT_EQ(tavo::tool::WriteImageKit(again, 1), "");
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(dir_)) {
+  for (const auto& entry : fs::directory_iterator(again)) {
     if (!entry.is_regular_file()) continue;
     ++files;
-    EXPECT_EQ(Slurp(entry.path()), Slurp(again / entry.path().filename())) << entry.path().filename();
+    EXPECT_EQ(Slurp(entry.path()), Slurp(dir_ / entry.path().filename())) << entry.path().filename();
   }
   EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165 + 20);  // and the 20 field backgrounds
   // Another seed draws another world.

@@ -16,6 +16,7 @@
 #include "engine/MessageManager.h"
 #include "resources/DialogTemplates.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/SharedKits.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/SampleData.h"
@@ -51,11 +52,7 @@ inline bool EnsureSampleData() {
     SetMessageManagers(d.messages.get(), nullptr);
     return true;
   }
-  d.dir = std::filesystem::path(TAVO_TEST_BINARY_DIR) / "picture-data";
-  if (!tavo::tool::EnsurePictureData(d.dir, 3, std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages",
-                                     TAVO_KIT_BUILT_BY)
-           .empty())
-    return false;
+  if (!tavo::test::SharedPictureKit(&d.dir).empty()) return false;
   SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) return false;
   d.messages = std::make_unique<CMessageManager>((d.dir / "M_Msg.gd").string().c_str());
