@@ -57,6 +57,24 @@ void PressOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 void ExpectTitlePicture(CWnd* menu, int x, int y, int width, int height);
 
+// A picture static paints its picture alone, from its top left: the picture
+// must be as large as the static's place, or what lay there before shows
+// beside it or the picture is cut off.
+void ExpectPictureFillsItsPlace(CWnd* page, int id, int x, int y, int width, int height) {
+  RECT at, place;
+  ::GetWindowRect(page->m_hWnd, &at);
+  ::GetWindowRect(::GetDlgItem(page->m_hWnd, id), &place);
+  EXPECT_EQ(place.left - at.left, x);
+  EXPECT_EQ(place.top - at.top, y);
+  EXPECT_EQ(place.right - place.left, width);
+  EXPECT_EQ(place.bottom - place.top, height);
+  auto* picture = dynamic_cast<CDIBStatic*>(CWnd::FromHandlePermanent(::GetDlgItem(page->m_hWnd, id)));
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->GetSprite(), nullptr) << "picture " << id << " shows nothing";
+  EXPECT_EQ(picture->GetSprite()->GetWidth(), width) << "picture " << id;
+  EXPECT_EQ(picture->GetSprite()->GetHeight(), height) << "picture " << id;
+}
+
 // A root task that saves the running world into a slot.
 class SaveDriver : public CTask {
  public:
@@ -248,6 +266,7 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
   ASSERT_TRUE(ClickButton(menu, 4001));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
   CStartupLoadDlg* load = Page<CStartupLoadDlg>();
+  ExpectPictureFillsItsPlace(load, CLoadDlg::kPictureId, 376, 124, 276, 24);
   EXPECT_FALSE(load->GetSlotButton(0).IsWindowEnabled());
   ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
   Click(load, CSlotDlg::kFirstSlotId + 8);
