@@ -130,7 +130,6 @@ struct XPresenter::State {
   bool own = false;
   GC gc = nullptr;
   XImage image{};
-  bool handlerSet = false;
   XCalls x;
 
   void FreeGC() {
@@ -206,11 +205,10 @@ struct XPresenter::State {
     socklen_t len = sizeof size;
     if (::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, &len) == 0 && size < kSendBuffer)
       ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
-    if (!handlerSet) {
-      XErrorHandler before = x.setErrorHandler(&OnXError);
-      if (before != &OnXError) g_previousHandler = before;
-      handlerSet = true;
-    }
+    // Over whoever handles errors now (SDL's own handler), which gets all
+    // that is not ours.
+    XErrorHandler before = x.setErrorHandler(&OnXError);
+    if (before != &OnXError) g_previousHandler = before;
     own = true;
   }
 };
@@ -222,13 +220,8 @@ XPresenter::~XPresenter() = default;
 void XPresenter::Forget() {
   State& s = *state_;
   s.FreeGC();
-  // Hands errors back, unless someone set a handler over ours since.
-  if (s.handlerSet && s.x.Complete()) {
-    XErrorHandler now = s.x.setErrorHandler(g_previousHandler);
-    if (now != &OnXError) s.x.setErrorHandler(now);
-  }
-  s.handlerSet = false;
-  g_ourPuts.Clear();
+  // Our error handler stays: an answer to a copy already sent may still be
+  // on its way, and the library's own handler would end the game for it.
   s.surface = nullptr;
   s.pixels = nullptr;
   s.own = false;

@@ -28,7 +28,7 @@ class XPresenter {
 
   Result Put(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rects, int count);
   // Before the window goes (and before SDL shuts its video down): frees
-  // what was made on the window and hands X errors back.
+  // what was made on the window.
   void Forget();
 
  private:
