@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/PresentPlan.h"
 #include "platform/backend/sdl/SdlApi.h"
 #include "platform/backend/sdl/SdlXConnection.h"
 #include "platform/sys/SignalWake.h"
@@ -142,6 +143,7 @@ class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
     if (!sdl::Open()) return;  // nothing was made
+    xPresent_.Forget();
     if (window_) Sdl().SDL_DestroyWindow(window_);
     for (auto* c : cursors_)
       if (c) Sdl().SDL_FreeCursor(c);
@@ -288,23 +290,36 @@ class SdlBackend : public Backend {
     }
     if (SDL_MUSTLOCK(out)) Sdl().SDL_LockSurface(out);
     std::vector<SDL_Rect> changed;
-    if (whole_ || count <= 0) {
+    const bool whole = whole_ || count <= 0;
+    if (whole) {
       Sdl().SDL_FillRect(out, nullptr, Sdl().SDL_MapRGB(out->format, 0, 0, 0));
-      Convert(out, RECT{0, 0, width_, height_});
+      Convert(out, RECT{0, 0, width_, height_}, 0);
       whole_ = false;
     } else {
+      // Only what really changed goes to the window: an animation's frame
+      // redraws a large area around a few moving pixels.
+      const int tilesWide = (width_ + kTile - 1) / kTile;
+      marked_.assign(static_cast<std::size_t>(tilesWide) * ((height_ + kTile - 1) / kTile), 0);
       for (int i = 0; i < count; ++i) {
         RECT r{std::max<LONG>(rects[i].left, 0), std::max<LONG>(rects[i].top, 0),
                std::min<LONG>(rects[i].right, width_), std::min<LONG>(rects[i].bottom, height_)};
         if (r.right <= r.left || r.bottom <= r.top) continue;
-        Convert(out, r);
-        changed.push_back(OutRect(r));
+        Convert(out, r, tilesWide);
       }
+      for (const sdl::PutRect& t : sdl::MarkedTileRects(marked_, tilesWide, kTile, width_, height_))
+        changed.push_back(OutRect(RECT{t.x, t.y, t.x + t.w, t.y + t.h}));
     }
     if (SDL_MUSTLOCK(out)) Sdl().SDL_UnlockSurface(out);
-    if (changed.empty())
+    if (!whole && changed.empty()) return;  // the window already shows it
+    // A whole picture (the first, a new mode) goes by SDL's copy, through
+    // shared memory where the server has it; small changes by ours, which
+    // does not wait for the server.
+    using Put = sdl::XPresenter::Result;
+    const Put put =
+        whole ? Put::SdlWhole : xPresent_.Put(window_, out, changed.data(), static_cast<int>(changed.size()));
+    if (put == Put::SdlWhole)
       Sdl().SDL_UpdateWindowSurface(window_);
-    else
+    else if (put == Put::Sdl)
       Sdl().SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
@@ -375,13 +390,16 @@ class SdlBackend : public Backend {
   }
 
   // Converts one rectangle of the screen image into the window surface,
-  // each pixel k × k, clipped to the surface.
-  void Convert(SDL_Surface* out, const RECT& r) {
+  // each pixel k × k, clipped to the surface. With `tilesWide` (not 0) it
+  // marks in marked_ the tiles where a pixel differs from what the surface
+  // held.
+  void Convert(SDL_Surface* out, const RECT& r, int tilesWide) {
     const int k = Scale(), bpp = out->format->BytesPerPixel;
     const int x0 = Left(), y0 = Top();
     const int srcPitch = screen_.pitchBytes / 2;
     for (int y = r.top; y < r.bottom; ++y) {
       const std::uint16_t* src = screen_.pixels + static_cast<std::size_t>(y) * srcPitch;
+      unsigned char* marks = tilesWide ? marked_.data() + static_cast<std::size_t>(y / kTile) * tilesWide : nullptr;
       for (int dy = 0; dy < k; ++dy) {
         const int oy = y0 + y * k + dy;
         if (oy < 0 || oy >= out->h) continue;
@@ -396,18 +414,17 @@ class SdlBackend : public Backend {
         }
         for (int x = r.left; x < r.right; ++x) {
           const Uint32 v = table_[src[x] & 0x7FFF];
+          const auto v16 = static_cast<std::uint16_t>(v);
+          const void* bytes = bpp == 2 ? static_cast<const void*>(&v16) : static_cast<const void*>(&v);
           for (int dx = 0; dx < k; ++dx) {
             const int ox = x0 + x * k + dx;
             if (ox >= out->w) break;
             std::uint8_t* d = row + static_cast<std::size_t>(ox) * bpp;
+            if (marks && dx == 0 && std::memcmp(d, bytes, static_cast<std::size_t>(bpp)) != 0) marks[x / kTile] = 1;
             if (bpp == 4)
               std::memcpy(d, &v, 4);
-            else if (bpp == 2) {
-              const auto v16 = static_cast<std::uint16_t>(v);
-              std::memcpy(d, &v16, 2);
-            } else {
-              std::memcpy(d, &v, static_cast<std::size_t>(bpp));
-            }
+            else
+              std::memcpy(d, bytes, static_cast<std::size_t>(bpp));
           }
         }
       }
@@ -496,12 +513,15 @@ class SdlBackend : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  sdl::XPresenter xPresent_;
   static constexpr int kUnknownFd = -2;
   int xFd_ = kUnknownFd;  // the X connection's socket, -1 when not on X
   SDL_Surface* out_ = nullptr;
   int outW_ = 0, outH_ = 0;
   Uint32 outFormat_ = 0;
   std::vector<Uint32> table_;
+  static constexpr int kTile = 4;         // the grain of the changed parts sent
+  std::vector<unsigned char> marked_;     // changed tiles of the frame being made
   Surface screen_;
   bool whole_ = true, fullScreen_ = false;
   SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
