@@ -63,11 +63,6 @@ bool IsWallFight(const CWarButai* a, const CWarButai* t) {
          t->GetSiegeClass() == 0;
 }
 
-int SharePercent(std::int64_t a, std::int64_t b) {
-  if (a + b <= 0) return 50;
-  return static_cast<int>(std::clamp<std::int64_t>(a * 100 / (a + b), 1, 100));
-}
-
 }  // namespace
 
 // ---- 攻擊 ----
