@@ -1,9 +1,6 @@
 # Sources compiled alone, outside the batches: their file-local helpers share
 # a name with a neighbour's (paths from the top folder).
 set(TAVO_UNITY_SKIP
-  war/campaign/CampaignScenes.cpp
-  war/campaign/SenjutsuEventProcess.cpp
-  war/field/FieldSceneCheck.cpp
   world/Item.cpp
   platform/backend/sdl/SdlXConnection.cpp
   world/Kunshu.cpp
@@ -27,24 +24,7 @@ set(TAVO_UNITY_SKIP
   ui/MiddleMapCtrl.cpp
   events/MonthlyContests.cpp
   missions/MissionProcess.cpp
-  war/WarButaiListCtrl.cpp
-  war/WarManager.cpp
-  war/WarSakuryaku.cpp
-  war/WarTargetStratagems.cpp
-  war/siegeanim/SiegeTroopRows.cpp
-  war/field/SenjutsuEnding.cpp
   tools/KitCampaignArt.cpp
-  war/siege/SiegeStrategies.cpp
-  war/siege/SiegeAttackStratagems.cpp
-  war/siege/SiegeDefenceStratagems.cpp
-  war/siege/SiegeCombatCommands.cpp
-  war/siege/SiegeSupportCommands.cpp
-  war/siege/SiegeButaiTurn.cpp
-  war/siegeanim/SiegeAttackRowsEngines.cpp
-  war/siegeanim/SiegeAttackRowsInfantry.cpp
-  war/siegeanim/SiegeAttackRowsTowers.cpp
-  war/siegeanim/SiegeAttackRowsCrossbow.cpp
-  war/siegeanim/SiegeAttackRowsTurncoats.cpp
   commands/actions/CourtActions.cpp
   commands/actions/DiplomacyActions.cpp
   commands/actions/PatrolEncounters.cpp
@@ -66,15 +46,12 @@ set(TAVO_UNITY_SKIP
   commands/player/ProductionCommand.cpp
   commands/player/ServiceCommands.cpp
   commands/player/StratagemCommands.cpp
-  war/WarStrategyCommands.cpp
   commands/actions/PersonnelActions.cpp
   commands/player/PersonalCommands.cpp
   commands/player/PersonalDialogs.cpp
   duel/IkkiRules.cpp
   duel/IkkiView.cpp
   tests/app/ShellTest.cpp
-  tests/war/OperationsPlayerTest.cpp
-  tests/war/FieldStrategyDialogTest.cpp
   tests/app/StartupWiringTest.cpp
   tests/startup/NewItemEditorTest.cpp
   tests/commands/CourtTest.cpp
@@ -107,17 +84,7 @@ set(TAVO_UNITY_SKIP
   tools/SoakRun.cpp
   tools/AviWriter.cpp
   tests/tools/ToolCommandsTest.cpp
-  war/siegeanim/SiegeDefenceRowsInfantry.cpp
-  war/siegeanim/SiegeDefenceRowsMissiles.cpp
-  war/siegeanim/SiegeDefenceRowsCrossbow.cpp
-  war/siegeanim/SiegeDefenceRowsTurncoats.cpp
-  war/siegeanim/SiegeDefenceReferences.cpp
   tools/KitSiegeTroopArtDefence.cpp
-  tests/war/SiegeDefenceTest.cpp
-  war/field/WarYasenChokusetsuCommand.cpp
-  war/field/WarYasenIdouCommand.cpp
-  war/field/WarYasenOrderCommands.cpp
-  war/field/WarYasenTrapProcess.cpp
   ui/CommandDlg.cpp
   ui/EntityListDlg.cpp
   ui/SlotDlg.cpp
@@ -127,9 +94,7 @@ set(TAVO_UNITY_SKIP
   editor/NewBushouKaoDlg.cpp
   editor/NewBushouRelationDlg.cpp
   editor/RegisteredBushouEditDlg.cpp
-  war/field/FieldMissileCommands.cpp
-  war/field/FieldChargeCommand.cpp
-  war/field/FieldDuelCommand.cpp
-  war/road/InstallWarRoad.cpp
-  war/field/FieldStratagemList.cpp war/field/FieldOffensiveStratagems.cpp war/field/FieldSupportStratagems.cpp war/field/FieldDivination.cpp
+  tests/war/OperationsPlayerTest.cpp
+  tests/war/FieldStrategyDialogTest.cpp
+  tests/war/SiegeDefenceTest.cpp
 )

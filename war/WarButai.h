@@ -310,3 +310,8 @@ struct CWarTargetPick {
   CWarButai* unit = nullptr;
   CWarMapPos pos;
 };
+
+// The unit's officer; nullptr when there is no unit or it has none.
+inline CBushou* ButaiOfficer(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
+// The same, answering the empty officer in place of nullptr.
+inline CBushou* ButaiOfficerOrNone(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }

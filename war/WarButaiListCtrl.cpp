@@ -8,7 +8,7 @@ CWarButaiListCtrl::CWarButaiListCtrl(const ListTabDef* tabs, int tabCount, const
     : CGameListCtrl(kWarButaiColumns, 92, tabs, tabCount, tabSet) {}
 
 namespace {
-constexpr const char* kDash3 = "---";
+constexpr const char* kNoEntry = "---";
 const char* const kRoles[3] = {"主帥", "參軍", "部隊長"};
 bool IsArmyKind(int k) { return k >= 0 && k <= 5; }
 }  // namespace
@@ -16,13 +16,13 @@ bool IsArmyKind(int k) { return k >= 0 && k <= 5; }
 // The names are looked up from numbers a caller may take from anywhere (a
 // unit not yet placed has -1), so an index outside the table answers dashes
 // instead of reading past it.
-const char* GetArmyKindLongName(int kind) { return IsArmyKind(kind) ? CWarManager::GetArmyKindLongName(kind) : kDash3; }
-const char* GetArmyKindShortName(int kind) { return IsArmyKind(kind) ? CWarManager::GetArmyKindName(kind) : kDash3; }
-const char* GetRoleName(int role) { return role >= 0 && role <= 2 ? kRoles[role] : kDash3; }
+const char* GetArmyKindLongName(int kind) { return IsArmyKind(kind) ? CWarManager::GetArmyKindLongName(kind) : kNoEntry; }
+const char* GetArmyKindShortName(int kind) { return IsArmyKind(kind) ? CWarManager::GetArmyKindName(kind) : kNoEntry; }
+const char* GetRoleName(int role) { return role >= 0 && role <= 2 ? kRoles[role] : kNoEntry; }
 const char* GetButaiArmyKindLongName(const CWarButai* unit) {
-  return unit ? GetArmyKindLongName(unit->GetArmyKind()) : kDash3;
+  return unit ? GetArmyKindLongName(unit->GetArmyKind()) : kNoEntry;
 }
 const char* GetButaiArmyKindShortName(const CWarButai* unit) {
-  return unit ? GetArmyKindShortName(unit->GetArmyKind()) : kDash3;
+  return unit ? GetArmyKindShortName(unit->GetArmyKind()) : kNoEntry;
 }
-const char* GetButaiRoleName(const CWarButai* unit) { return unit ? GetRoleName(unit->GetRole()) : kDash3; }
+const char* GetButaiRoleName(const CWarButai* unit) { return unit ? GetRoleName(unit->GetRole()) : kNoEntry; }

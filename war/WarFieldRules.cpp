@@ -32,10 +32,6 @@ bool IsWetWeather(const CWarManager* war) {
 
 bool IsWaterTerrain(int t) { return t == kTerrainRiver || t == kTerrainSea || t == kTerrainShallows; }
 
-CWarMapCell* CellAt(int x, int y) {
-  CWarYasenMap* map = GetWarYasenMap();
-  return (map && CWarMapPos(x, y).IsValid()) ? map->GetCell(x, y) : nullptr;
-}
 
 // The three cells downwind of (x, y), by wind 0-7.
 constexpr std::array<std::array<std::array<int, 2>, 3>, 8> kDownwind = {{
@@ -131,7 +127,7 @@ void CWarProcess::SpreadFireFrom(int x, int y) {
 
 void CWarProcess::IgniteCell(int x, int y) {
   CWarManager* war = GetWarManager();
-  CWarMapCell* c = CellAt(x, y);
+  CWarMapCell* c = FieldCellAt(x, y);
   if (!war || !c) return;
   const bool wet = IsWetWeather(war);
   if (IsWaterTerrain(c->GetTerrain())) {
@@ -144,7 +140,7 @@ void CWarProcess::IgniteCell(int x, int y) {
 
 void CWarProcess::BurnOut(int x, int y, int announce) {
   CWarManager* war = GetWarManager();
-  CWarMapCell* c = CellAt(x, y);
+  CWarMapCell* c = FieldCellAt(x, y);
   if (!war || !c) return;
   const bool wet = IsWetWeather(war);
   if (IsWaterTerrain(c->GetTerrain())) {
@@ -192,7 +188,7 @@ int CWarProcess::CollectBurningTrapCells(CWarMapNodeList& cells) {
 }
 
 bool CWarProcess::SpringTrapAt(int x, int y) {
-  const CWarMapCell* c = CellAt(x, y);
+  const CWarMapCell* c = FieldCellAt(x, y);
   if (!c || c->GetTrapFlags() == 0 || !g_trapCheck) return false;
   CTask* check = g_trapCheck(QueueParent(), x, y);
   if (!check) return false;

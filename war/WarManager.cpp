@@ -35,7 +35,7 @@ int ArrivalSlot(int k) {
       return -1;
   }
 }
-CKunshu* OwnerOf(const CToshi* t) { return IsValidToshi(t) ? t->GetKunshu() : NoneKunshu(); }
+CKunshu* CityOwnerOrNone(const CToshi* t) { return IsValidToshi(t) ? t->GetKunshu() : NoneKunshu(); }
 }  // namespace
 
 bool IsSameSideKind(int k1, int k2) {
@@ -88,10 +88,10 @@ void CWarManager::SetArmyToshi(int k, CToshi* t) {
   if (ArrivalSlot(k) >= 0) SetArrivalBase(k, ComputeArrivalBase(m_armyToshi[k]));
 }
 
-CKunshu* CWarManager::GetAttackerKunshu() const { return OwnerOf(m_armyToshi[0]); }
-CKunshu* CWarManager::GetAttackerAllyKunshu() const { return OwnerOf(m_armyToshi[2]); }
-CKunshu* CWarManager::GetDefenderKunshu() const { return OwnerOf(m_armyToshi[3]); }
-CKunshu* CWarManager::GetDefenderAllyKunshu() const { return OwnerOf(m_armyToshi[5]); }
+CKunshu* CWarManager::GetAttackerKunshu() const { return CityOwnerOrNone(m_armyToshi[0]); }
+CKunshu* CWarManager::GetAttackerAllyKunshu() const { return CityOwnerOrNone(m_armyToshi[2]); }
+CKunshu* CWarManager::GetDefenderKunshu() const { return CityOwnerOrNone(m_armyToshi[3]); }
+CKunshu* CWarManager::GetDefenderAllyKunshu() const { return CityOwnerOrNone(m_armyToshi[5]); }
 CKunshu* CWarManager::GetArmyKunshu(int k) const {
   switch (k) {
     case 0:

@@ -9,6 +9,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
@@ -36,7 +37,6 @@ bool IsPlayerRun(const CWarButai* u) {
   return war && u && war->IsUnitUnderPlayer(u);
 }
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ CWarShoukanCommand::CWarShoukanCommand(CTask* parent, CWarButai* unit, int beast
     : CWarCommand(parent, kWarCommandSummon, unit), m_beast(beast), m_treasure(treasure ? treasure : NoneItem()) {}
 
 bool CWarShoukanCommand::Check(int) {
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficer(m_unit);
   if (!b || m_unit->GetStratagemPoints() < kCost || !b->HasItems()) return false;
   for (int beast = 0; beast < kBeasts; ++beast) {
     const CItem* item = BeastTreasure(beast);
@@ -82,16 +82,16 @@ bool CWarShoukanCommand::ConfirmSummon() {
   if (!IsValidItem(m_treasure)) return false;
   if (!IsPlayerRun(m_unit)) return true;
   CTavoDoc* doc = GetDocument();
-  return doc && doc->AskYesNo(FormatWorldMessage(20146, {OfficerOf(m_unit), m_treasure}));
+  return doc && doc->AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), m_treasure}));
 }
 
 void CWarShoukanCommand::AnnounceSummon() {
-  CBushou* b = OfficerOf(m_unit);
+  CBushou* b = ButaiOfficer(m_unit);
   ShowBushouSpeech(b, FormatWorldMessage(20147, {b, m_treasure}));
 }
 
 void CWarShoukanCommand::FinishSummon() {
-  CBushou* b = OfficerOf(m_unit);
+  CBushou* b = ButaiOfficer(m_unit);
   if (!b) return;
   const bool shown = m_unit->IsPlayerSide();
   if (m_loseTreasure) {
@@ -112,7 +112,7 @@ CWarSenbokuCommand::CWarSenbokuCommand(CTask* parent, CWarButai* unit)
     : CWarCommand(parent, kWarCommandDivination, unit) {}
 
 bool CWarSenbokuCommand::Check(int) {
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficer(m_unit);
   return b && b->HasSkill(kSkillSenboku) && m_unit->GetStratagemPoints() >= kCost;
 }
 
@@ -132,7 +132,7 @@ void CWarSenbokuCommand::FinishDivination() {
   RaiseChiryoku(Actor(), 1, 0);
 }
 
-CBushou* CWarSenbokuCommand::Actor() const { return OfficerOf(m_unit); }
+CBushou* CWarSenbokuCommand::Actor() const { return ButaiOfficer(m_unit); }
 
 CKunshu* CWarSenbokuCommand::EnemyForce() const {
   const CWarManager* war = GetWarManager();
@@ -155,13 +155,13 @@ void CWarSenbokuCommand::Tell(int id, std::initializer_list<const CGameObject*> 
 }
 
 bool CWarSenbokuCommand::CanDesert(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   return t && !t->IsKunshu();
 }
 
 void CWarSenbokuCommand::Desert(CWarButai* target) {
   CBushou* a = Actor();
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(a, 20097, {a, t});
   if (t->GetDuty() < RandomInt(4)) {
@@ -191,12 +191,12 @@ void CWarSenbokuCommand::Famine() {
 }
 
 bool CWarSenbokuCommand::CanSicken(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   return t && t->GetHealth() < 7;
 }
 
 void CWarSenbokuCommand::Sicken(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(Actor(), 20105, {Actor(), t});
   ShowPicture(kSicknessPicture);
@@ -236,27 +236,27 @@ void CWarSenbokuCommand::LowerSpirits() {
 }
 
 bool CWarSenbokuCommand::CanRefresh(const CWarButai* target) const { return target && target->GetStamina() < 100; }
-void CWarSenbokuCommand::SpeakRefresh(CWarButai* target) { Say(Actor(), 20112, {Actor(), OfficerOf(target)}); }
+void CWarSenbokuCommand::SpeakRefresh(CWarButai* target) { Say(Actor(), 20112, {Actor(), ButaiOfficer(target)}); }
 void CWarSenbokuCommand::Refresh(CWarButai* target) {
   if (!target) return;
   target->SetStamina(100);
-  Tell(20116, {Actor(), OfficerOf(target)});
+  Tell(20116, {Actor(), ButaiOfficer(target)});
 }
 
 bool CWarSenbokuCommand::CanCure(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   return t && t->GetHealth() > 0;
 }
-void CWarSenbokuCommand::SpeakCure(CWarButai* target) { Say(Actor(), 20117, {Actor(), OfficerOf(target)}); }
+void CWarSenbokuCommand::SpeakCure(CWarButai* target) { Say(Actor(), 20117, {Actor(), ButaiOfficer(target)}); }
 void CWarSenbokuCommand::Cure(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   t->SetHealth(0);
   Tell(20121, {Actor(), t});
 }
 
 bool CWarSenbokuCommand::CanGrow(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   if (!t) return false;
   for (int i = 0; i < 4; ++i)
     if (t->GetBaseAbility(i) < 100) return true;
@@ -264,7 +264,7 @@ bool CWarSenbokuCommand::CanGrow(const CWarButai* target) const {
 }
 
 void CWarSenbokuCommand::Grow(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   static const char* const kWords[4] = {"武力", "智力", "政治", "魅力"};
   std::vector<int> open;
@@ -279,11 +279,11 @@ void CWarSenbokuCommand::Grow(CWarButai* target) {
 }
 
 bool CWarSenbokuCommand::CanLengthenLife(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   return t && t->GetLifespan() < 7;
 }
 void CWarSenbokuCommand::LengthenLife(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(Actor(), 20127, {Actor(), t});
   t->SetLifespan(t->GetLifespan() + 1);
@@ -291,11 +291,11 @@ void CWarSenbokuCommand::LengthenLife(CWarButai* target) {
 }
 
 bool CWarSenbokuCommand::CanShortenLife(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   return t && t->GetLifespan() > 1;
 }
 void CWarSenbokuCommand::ShortenLife(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(Actor(), 20132, {Actor(), t});
   t->SetLifespan(t->GetLifespan() - 1);
@@ -306,7 +306,7 @@ bool CWarSenbokuCommand::CanFlood() const {
   const CWarManager* war = GetWarManager();
   return war && war->GetWeather()->IsHeavyRain();
 }
-void CWarSenbokuCommand::SpeakFlood(CWarButai* target) { Say(Actor(), 20137, {Actor(), OfficerOf(target)}); }
+void CWarSenbokuCommand::SpeakFlood(CWarButai* target) { Say(Actor(), 20137, {Actor(), ButaiOfficer(target)}); }
 
 void CWarSenbokuCommand::LoseSoldiers(CWarButai* target, int loss) {
   target->SetHeishi(target->GetHeishi() - loss);
@@ -314,7 +314,7 @@ void CWarSenbokuCommand::LoseSoldiers(CWarButai* target, int loss) {
 }
 
 void CWarSenbokuCommand::Flood(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   LoseSoldiers(target, target->GetHeishi() * 9 / 10);
   target->SetWounded(target->GetWounded() / 10);

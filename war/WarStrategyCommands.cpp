@@ -7,6 +7,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "war/WarButai.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -33,7 +34,6 @@ constexpr const char* kRescueWord = "救援";
 constexpr const char* kJointWord = "共同";
 constexpr const char* kSupportWord = "支援";
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 bool OnSide(const CWarButai* u, int kind) { return u && (kind <= 2 ? u->IsAttacker() : u->IsDefender()); }
 
 std::vector<CWarButai*> ActiveOf(int side) {  // side 0 attacker, 3 defender, -1 both
@@ -61,7 +61,7 @@ bool CWarStrategyCommand::HasRecord() const {
 bool CWarStrategyCommand::Check(int) { return HasRecord() && IsAvailable(); }
 
 int CWarStrategyCommand::OwnKind() const { return m_unit && m_unit->IsDefender() ? 3 : 0; }
-CBushou* CWarStrategyCommand::Actor() const { return OfficerOf(m_unit); }
+CBushou* CWarStrategyCommand::Actor() const { return ButaiOfficer(m_unit); }
 
 CBushou* CWarStrategyCommand::Leader(int kind) const {
   CWarManager* war = GetWarManager();
@@ -102,7 +102,7 @@ void CWarStrategyCommand::Assassin(int id, std::initializer_list<const CGameObje
 }
 
 void CWarStrategyCommand::Devastate(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   const int loss = target->GetHeishi() * 9 / 10;
   target->SetHeishi(target->GetHeishi() - loss);
@@ -113,10 +113,10 @@ void CWarStrategyCommand::Devastate(CWarButai* target) {
 
 // ---- 造謠 ----
 
-void CWarZouyouCommand::AnnounceRumour(CWarButai* target) { Say(Actor(), 21022, {Actor(), OfficerOf(target)}); }
+void CWarZouyouCommand::AnnounceRumour(CWarButai* target) { Say(Actor(), 21022, {Actor(), ButaiOfficer(target)}); }
 
 void CWarZouyouCommand::RumourWeakens(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   CWarManager* war = GetWarManager();
   if (!t || !war) return;
   const int other = target->IsAttacker() ? 3 : 0;
@@ -128,7 +128,7 @@ void CWarZouyouCommand::RumourWeakens(CWarButai* target) {
 }
 
 void CWarZouyouCommand::RumourDesertion(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(t, 21026, {t, Leader(OwnKind())});
   Say(Actor(), 21027, {Actor(), t});
@@ -254,7 +254,7 @@ void CWarSenninCommand::HealAll(const CWarButaiList& list) {
   CBushou* a = Actor();
   for (CGameObject* o : list) {
     auto* u = static_cast<CWarButai*>(o);
-    CBushou* b = OfficerOf(u);
+    CBushou* b = ButaiOfficer(u);
     if (!b) continue;
     const int amount = u->GetWounded();
     b->SetSoldiers(
@@ -315,7 +315,7 @@ CWarButai* CWarRakuraiCommand::PickStrikeTarget() {
 }
 
 void CWarRakuraiCommand::Strike(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Devastate(target);
   Say(t, 21068, {t, Actor()});
@@ -448,19 +448,19 @@ bool CWarAnsatsuCommand::IsAvailable() const {
 }
 
 void CWarAnsatsuCommand::AnnounceAssassination(CWarButai* target) {
-  Say(Actor(), 21094, {Actor(), OfficerOf(target)});
+  Say(Actor(), 21094, {Actor(), ButaiOfficer(target)});
   ShowPicture(kAssassinPicture);
 }
 
 void CWarAnsatsuCommand::AssassinationFails(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   Say(t, 21095, {t, Leader(OwnKind()), Force(OwnKind())});
   Assassin(21096, {Actor()});
   Say(Actor(), 21097, {Actor(), t});
 }
 
 void CWarAnsatsuCommand::AssassinationWorks(CWarButai* target) {
-  CBushou* t = OfficerOf(target);
+  CBushou* t = ButaiOfficer(target);
   Say(t, 21098, {t, Leader(OwnKind()), Force(OwnKind())});
   Assassin(21099, {t});
   Say(Actor(), 21100, {Actor(), t});
@@ -498,7 +498,7 @@ CKoutei* CWarSeishiCommand::EdictEmperor() {
 
 int CWarSeishiCommand::EdictChance(const CWarButai* unit) {
   const CWarManager* war = GetWarManager();
-  const CBushou* b = OfficerOf(unit);
+  const CBushou* b = ButaiOfficer(unit);
   if (!war || !b) return 0;
   const CKunshu* a = war->GetAttackerKunshu();
   const CKunshu* d = war->GetDefenderKunshu();

@@ -6,7 +6,9 @@
 #include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
 #include "war/WarButaiList.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -14,10 +16,8 @@
 
 namespace {
 
-constexpr int kSoundConfusion = 32;
 constexpr int kWaitAmbush = 32;
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 CBushou* RulerOf(const CKunshu* k) { return IsValidKunshu(k) ? k->GetRuler() : NoneBushou(); }
 bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
 
@@ -26,8 +26,8 @@ bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(
 // ---- shared ----
 
 CWarButai* CWarTargetStratagem::Target() const { return m_unit ? m_unit->GetOpponent() : nullptr; }
-CBushou* CWarTargetStratagem::ActorOfficer() const { return OfficerOf(m_unit); }
-CBushou* CWarTargetStratagem::TargetOfficer() const { return OfficerOf(Target()); }
+CBushou* CWarTargetStratagem::ActorOfficer() const { return ButaiOfficer(m_unit); }
+CBushou* CWarTargetStratagem::TargetOfficer() const { return ButaiOfficer(Target()); }
 
 void CWarTargetStratagem::Pay(int points) {
   if (!m_unit) return;
@@ -58,8 +58,8 @@ void CWarTargetStratagem::Befriend() {
 bool CWarKonranCommand::Check(int) { return m_unit && m_unit->GetStratagemPoints() >= 10; }
 
 int CWarKonranCommand::ConfusionChance(const CWarButai* actor, const CWarButai* target) {
-  const CBushou* a = OfficerOf(actor);
-  const CBushou* t = OfficerOf(target);
+  const CBushou* a = ButaiOfficer(actor);
+  const CBushou* t = ButaiOfficer(target);
   const CWarManager* war = GetWarManager();
   if (!a || !t || !war) return 0;
   const int ia = a->GetIntelligence(), it = t->GetIntelligence();
@@ -73,7 +73,7 @@ void CWarKonranCommand::ApplyConfusion() {
   CWarButai* target = Target();
   if (!target) return;
   target->SetMark(kMarkConfused);
-  if (IsShowingMessages()) ::PlaySE(kSoundConfusion, 0);
+  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundConfusion, 0);
   ShowBushouSpeech(ActorOfficer(), FormatWorldMessage(20033, {ActorOfficer(), TargetOfficer()}));
   ShowBushouSpeech(TargetOfficer(), FormatWorldMessage(20035, {TargetOfficer(), ActorOfficer()}));
   Reward(150);
@@ -206,7 +206,7 @@ void CWarKaifukuCommand::AnnounceRecovery() {
 }
 
 int CWarKaifukuCommand::RecoveryChance(const CWarButai* unit) {
-  const CBushou* b = OfficerOf(unit);
+  const CBushou* b = ButaiOfficer(unit);
   return b ? b->GetIntelligence() * 3 / 4 + 25 : 0;
 }
 

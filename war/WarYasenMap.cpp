@@ -577,6 +577,24 @@ CWarYasenMap* CreateWarYasenMap() {
   return g_map.get();
 }
 CWarYasenMap* GetWarYasenMap() { return g_map.get(); }
+
+CWarMapCell* FieldCellAt(int x, int y) {
+  CWarYasenMap* map = GetWarYasenMap();
+  return map && CWarMapPos(x, y).IsValid() ? map->GetCell(x, y) : nullptr;
+}
+
+int KeepFieldUnits(CWarMapNodeList& cells, const std::function<bool(const CWarButai*, const CWarMapPos&)>& keep) {
+  CWarManager* war = GetWarManager();
+  CWarMapNodeList kept(50);
+  CWarMapNodeList::NodePos at = cells.IsEmpty() ? 0 : 1;
+  while (war && at) {
+    const CWarMapPos p = cells.GetNextPos(at);
+    const CWarButai* v = war->GetButaiAt(p.x, p.y);
+    if (v && keep(v, p)) kept.AddPos(p.x, p.y);
+  }
+  cells.Assign(kept);
+  return cells.GetCount();
+}
 bool WarYasenMapExists() { return g_map != nullptr; }
 void DestroyWarYasenMap() { g_map.reset(); }
 

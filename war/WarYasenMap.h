@@ -4,6 +4,7 @@
 // cell entities and each side's sight grid, loaded from one entry of the
 // field-map archive.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,10 @@ class CWarYasenMap : public CObject {
 
 CWarYasenMap* CreateWarYasenMap();
 CWarYasenMap* GetWarYasenMap();
+// The cell of the current field map at (x, y); nullptr with no map or off it.
+CWarMapCell* FieldCellAt(int x, int y);
+// Keeps the cells of `cells` whose unit passes `keep`; answers how many stay.
+int KeepFieldUnits(CWarMapNodeList& cells, const std::function<bool(const CWarButai*, const CWarMapPos&)>& keep);
 bool WarYasenMapExists();
 void DestroyWarYasenMap();
 

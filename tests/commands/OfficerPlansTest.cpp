@@ -201,7 +201,7 @@ TEST(UprisingPlan, TheFreeOfficersHeKnowsDecideTheChance) {
 
 TEST(UprisingPlan, TakesTheTenClosestWhereverTheyStay) {
   Rising w(12);
-  CBushou* outsider = w.Make(70, STATUS_IPPAN, w.b, w.force);
+  w.Make(70, STATUS_IPPAN, w.b, w.force);  // one free officer in the other city
   CUprisingPlan plan(&w.root, w.leader);
   ASSERT_TRUE(plan.Start());
   EXPECT_EQ(plan.GetSupporters().GetCount(), 12) << "all free officers he knows, in either city";

@@ -42,8 +42,6 @@ class IkkiSakusenDlgTest : public ListTest {
   CDuelManager manager_;
 };
 
-}  // namespace
-
 TEST_F(IkkiSakusenDlgTest, ItAsksForTheDuelistsStrategyAndShowsItsFiveButtons) {
   CBushou* officer = Officers(1).GetHead() ? static_cast<CBushou*>(Officers(1).GetHead()) : nullptr;
   ASSERT_NE(officer, nullptr);
@@ -72,3 +70,5 @@ TEST_F(IkkiSakusenDlgTest, WithoutAValidDuelistThePromptStaysEmpty) {
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(std::string(dlg->GetItemText(CIkkiSakusenDlg::kPrompt).GetString()), "");
 }
+
+}  // namespace

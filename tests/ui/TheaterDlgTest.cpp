@@ -308,8 +308,6 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
   EXPECT_EQ(afterClear, 0);
 }
 
-}  // namespace
-
 TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   InstallDialogServices();
   SetDialogHost(&host_);
@@ -326,3 +324,5 @@ TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   RemoveDialogServices();
   SetDialogHost(&host_);
 }
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldAttackSupport.h"
@@ -19,8 +20,6 @@ using namespace fieldattack;
 namespace fieldcharge {
 
 constexpr int kSoundCharge = 19;
-constexpr int kSoundStrike = 18;
-constexpr int kWaitNotice = 32;
 constexpr int kPushedBackSpeech = 20011;
 constexpr int kConfusedMessage = 20004;
 constexpr int kAmbushSpeech = 20157;
@@ -177,7 +176,7 @@ void CWarYasenTotsugekiCommand::ApplyHit() {
 
 void CWarYasenTotsugekiCommand::BeginCounter() {
   fieldview::PlayStrike(m_target, m_unit);
-  if (IsShowingMessages()) ::PlaySE(kSoundStrike, 0);
+  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundStrike, 0);
 }
 
 bool CWarYasenTotsugekiCommand::TryPushBack() {
@@ -231,7 +230,7 @@ void CWarYasenTotsugekiCommand::ApplyCounter() {
   if (!t->IsConfused() && Soldiers(a) <= c * 3 / 2) {
     a->SetMark(kMarkConfused);
     m_bouts = 1;
-    ShowMessage(FormatWorldMessage(kConfusedMessage, {OfficerOf(a), OfficerOf(t)}), kWaitNotice);
+    ShowMessage(FormatWorldMessage(kConfusedMessage, {OfficerOf(a), OfficerOf(t)}), war_cue::kWaitNotice);
   }
   Refresh(a);
   m_state = --m_bouts >= 1 ? 1002 : 1008;

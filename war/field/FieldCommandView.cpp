@@ -8,7 +8,7 @@
 
 namespace fieldview {
 namespace {
-AttackKindChooser g_chooser = nullptr;
+AttackKindChooser g_attackKindChooser = nullptr;
 }  // namespace
 
 void ScrollToButai(CWarButai* unit) { GetFieldView()->ScrollToButai(unit); }
@@ -41,10 +41,10 @@ void OpenPanels() { GetFieldView()->OpenPanels(); }
 void ClosePanels() { GetFieldView()->ClosePanels(); }
 
 int ChooseAttackKind(CWarButai* unit) {
-  if (g_chooser) return g_chooser(unit);
+  if (g_attackKindChooser) return g_attackKindChooser(unit);
   CWarKougekiDlg dlg(unit, 1, nullptr);
   return static_cast<int>(dlg.DoModal());
 }
-void SetAttackKindChooser(AttackKindChooser chooser) { g_chooser = chooser; }
+void SetAttackKindChooser(AttackKindChooser chooser) { g_attackKindChooser = chooser; }
 
 }  // namespace fieldview

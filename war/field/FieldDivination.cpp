@@ -4,6 +4,8 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldView.h"
 #include "world/Bushou.h"
@@ -16,9 +18,7 @@ namespace {
 
 constexpr int kPlaguePicture = 7699;
 constexpr int kSpeechWait = 87;
-constexpr int kSoundThunder = 39;
 constexpr int kSoundWater = 24;
-constexpr int kSoundFire = 23;
 constexpr int kShortNotice = 32;
 
 struct Beast {
@@ -32,7 +32,6 @@ constexpr Beast kBeastShows[4] = {
     {.pictures = {1786, 1787, 1788, 1789}, .count = 4, .loops = 6, .frameMs = 200, .sound = 77},
 };
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 
 void PlaySound(CWarProcess* p, int sound) {
   if (p->IsShowingMessages()) ::PlaySE(sound, 0);
@@ -95,7 +94,7 @@ void CWarYasenSenbokuCommand::ChangeWeather() {
   sky->SetWeather(weather);
   sky->SetWind(wind);
   RefreshSky(this, m_unit);
-  CBushou* a = OfficerOf(m_unit);
+  CBushou* a = ButaiOfficer(m_unit);
   if (a) {
     const CString format = FormatWorldMessage(20143, {a});
     ShowBushouSpeech(a, FormatMessageText(format.GetString(), {CWarWeather::WeatherName(weather),
@@ -122,8 +121,8 @@ bool CWarYasenSenbokuCommand::StartOmen(int r) {
   if (r < 30) {
     CWarButai* t = PickRandomTarget(kTargetEnemy, range);
     if (!t || !CanSicken(t)) return false;
-    CBushou* a = OfficerOf(m_unit);
-    CBushou* b = OfficerOf(t);
+    CBushou* a = ButaiOfficer(m_unit);
+    CBushou* b = ButaiOfficer(t);
     ShowBushouSpeech(a, FormatWorldMessage(20105, {a, b}));
     ShowPictureMessage(kPlaguePicture, "", kSpeechWait);
     b->SetHealth(7);
@@ -171,7 +170,7 @@ bool CWarYasenSenbokuCommand::StartOmen(int r) {
     if (!t) return false;
     SpeakFlood(t);
     GetFieldView()->PlayRevealEffect(t);
-    PlaySound(this, kSoundThunder);
+    PlaySound(this, war_cue::kSoundLightning);
     m_chosen = t;
     m_state = 1020;
     return true;
@@ -269,7 +268,7 @@ CWarYasenShoukanCommand::CWarYasenShoukanCommand(CTask* parent, CWarButai* unit)
     : CWarShoukanCommand(parent, unit, -1, nullptr) {}
 
 int CWarYasenShoukanCommand::ComputerBeast(const CWarButai* unit) {
-  const CBushou* b = OfficerOf(unit);
+  const CBushou* b = ButaiOfficer(unit);
   CGameData* data = GetGameDataOfDoc();
   if (!b || !data) return -1;
   for (int beast = 0; beast < kBeasts; ++beast) {
@@ -372,7 +371,7 @@ int CWarYasenShoukanCommand::Storm(int state) {
         m_current = war->GetButaiAt(p.x, p.y);
         if (!m_current || !m_current->IsActive()) continue;
         GetFieldView()->PlayRevealEffect(m_current);
-        PlaySound(this, kSoundThunder);
+        PlaySound(this, war_cue::kSoundLightning);
         return 1008;
       }
       if (m_unit->IsPlayerSide()) {
@@ -386,7 +385,7 @@ int CWarYasenShoukanCommand::Storm(int state) {
       GetFieldView()->RecomputeSightAround(m_current);
       m_current->LoseHeishi(m_unit, m_current->GetHeishi() * 9 / 10, true);
       m_current->SetWounded(m_current->GetWounded() / 10);
-      if (CBushou* b = OfficerOf(m_current)) b->WorsenHealth(1);
+      if (CBushou* b = ButaiOfficer(m_current)) b->WorsenHealth(1);
       return 1007;
     }
     default:
@@ -424,7 +423,7 @@ int CWarYasenShoukanCommand::Blessing(int state) {
       if (Waiting()) return 1020;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
-        if (CBushou* b = OfficerOf(u)) {
+        if (CBushou* b = ButaiOfficer(u)) {
           const int room = b->GetMaxSoldiers() - b->GetSoldiers();
           if (room > 0) b->AddSoldiersMixTraining(room, 50);
         }
@@ -443,7 +442,7 @@ int CWarYasenShoukanCommand::Fire(int state) {
   switch (state) {
     case 1027:
       if (SideUnits(m_units, m_unit, true, [](const CWarButai* u) {
-            const CBushou* b = OfficerOf(u);
+            const CBushou* b = ButaiOfficer(u);
             return (b && b->GetHealth() > 0) || u->GetStamina() < 100 || u->GetWounded() > 0;
           }) == 0)
         return 1030;
@@ -453,7 +452,7 @@ int CWarYasenShoukanCommand::Fire(int state) {
       if (Waiting()) return 1028;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
-        if (CBushou* b = OfficerOf(u)) {
+        if (CBushou* b = ButaiOfficer(u)) {
           b->CureHealth();
           b->SetSoldiers(b->GetSoldiers() + u->GetWounded());
         }
@@ -470,7 +469,7 @@ int CWarYasenShoukanCommand::Fire(int state) {
         auto* u = static_cast<CWarButai*>(o);
         fieldview::PlayFireEffect(u->GetPos().x, u->GetPos().y, u);
       }
-      PlaySound(this, kSoundFire);
+      PlaySound(this, war_cue::kSoundFire);
       return 1031;
     case 1031: {
       if (Waiting()) return 1031;

@@ -9,6 +9,7 @@
 #include "duel/IkkiProcess.h"
 #include "engine/Random.h"
 #include "war/WarButaiList.h"
+#include "war/WarCues.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
 #include "war/field/FieldAttackSupport.h"
@@ -28,11 +29,10 @@ constexpr int kRefuseSpeech = 20020;
 constexpr int kRefuseMessage = 20022;
 constexpr int kLostHistory = 47066;
 constexpr int kWonHistory = 47067;
-constexpr int kHistoryMask = 15;
 constexpr int kTemperAppeal = 11000;
 constexpr int kSureAppeal = 16000;
 
-FieldChallengeSceneCheck g_sceneCheck = nullptr;
+FieldChallengeSceneCheck g_challengeSceneCheck = nullptr;
 
 int TemperChance(const CBushou* b) { return b->GetBravery() - 4 * b->GetCalm() + 28; }
 
@@ -40,11 +40,11 @@ int TemperChance(const CBushou* b) { return b->GetBravery() - 4 * b->GetCalm() +
 
 using namespace fieldduel;
 
-void SetFieldChallengeSceneCheck(FieldChallengeSceneCheck check) { g_sceneCheck = check; }
-bool HasFieldChallengeSceneCheck() { return g_sceneCheck != nullptr; }
+void SetFieldChallengeSceneCheck(FieldChallengeSceneCheck check) { g_challengeSceneCheck = check; }
+bool HasFieldChallengeSceneCheck() { return g_challengeSceneCheck != nullptr; }
 CTask* MakeFieldChallengeSceneCheck(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
                                     CWarCommand* challenge) {
-  return g_sceneCheck ? g_sceneCheck(parent, handled, challenger, challenged, challenge) : nullptr;
+  return g_challengeSceneCheck ? g_challengeSceneCheck(parent, handled, challenger, challenged, challenge) : nullptr;
 }
 
 // ---- the challenge ----
@@ -207,9 +207,9 @@ void CWarYasenIkkiCommand::FinishDuel() {
   CBushou* loser = r == 0 ? OfficerOf(t) : (r == 1 ? OfficerOf(a) : NoneBushou());
   CBushou* winner = m_record.winner ? m_record.winner : NoneBushou();
   if (IsValidBushou(winner) && winner->IsPlayer())
-    winner->AddHistory(FormatWorldMessage(kWonHistory, {winner, loser}), 0, kHistoryMask, -1, -1);
+    winner->AddHistory(FormatWorldMessage(kWonHistory, {winner, loser}), 0, war_cue::kDuelHistoryMask, -1, -1);
   if (IsValidBushou(loser) && loser->IsPlayer())
-    loser->AddHistory(FormatWorldMessage(kLostHistory, {loser, winner}), 0, kHistoryMask, -1, -1);
+    loser->AddHistory(FormatWorldMessage(kLostHistory, {loser, winner}), 0, war_cue::kDuelHistoryMask, -1, -1);
   if (r == 0) DefeatButai(a, t, NoneToshi(), 1, 0, 0, 0);
   if (r == 1) DefeatButai(t, a, NoneToshi(), 1, 0, 0, 0);
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, a);

@@ -20,11 +20,11 @@ using namespace fieldattack;
 
 namespace fieldattack {
 namespace {
-FieldAttackObserver g_observer = nullptr;
+FieldAttackObserver g_attackObserver = nullptr;
 }  // namespace
-void SetFieldAttackObserver(FieldAttackObserver observer) { g_observer = observer; }
+void SetFieldAttackObserver(FieldAttackObserver observer) { g_attackObserver = observer; }
 void NoteFieldAttack(const CWarButai* unit, int kind) {
-  if (g_observer) g_observer(unit, kind);
+  if (g_attackObserver) g_attackObserver(unit, kind);
 }
 }  // namespace fieldattack
 

@@ -5,6 +5,8 @@
 
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
@@ -13,13 +15,10 @@
 
 namespace {
 
-constexpr int kSoundFire = 23;
-constexpr int kSoundConfusion = 32;
 constexpr int kTroopRattan = 1;  // 藤甲兵
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
-int Intelligence(const CWarButai* u) {
-  const CBushou* b = OfficerOf(u);
+int OfficerIntelligence(const CWarButai* u) {
+  const CBushou* b = ButaiOfficer(u);
   return b ? b->GetIntelligence() : 0;
 }
 
@@ -47,20 +46,6 @@ void PayAndAct(CWarButai* u, int kind) {
 
 bool IsMarked(const CWarButai* u) { return u->TestMark(kMarkConfused | kMarkHeld | kMarkProvoked); }
 
-// Keeps the cells whose unit passes `keep`.
-template <class Keep>
-int KeepUnits(CWarMapNodeList& cells, Keep keep) {
-  CWarManager* war = GetWarManager();
-  CWarMapNodeList kept(50);
-  CWarMapNodeList::NodePos at = cells.IsEmpty() ? 0 : 1;
-  while (war && at) {
-    const CWarMapPos p = cells.GetNextPos(at);
-    CWarButai* v = war->GetButaiAt(p.x, p.y);
-    if (v && keep(v, p)) kept.AddPos(p.x, p.y);
-  }
-  cells.Assign(kept);
-  return cells.GetCount();
-}
 
 int EnemiesInRange(const CWarButai* u, CWarMapNodeList& out) {
   return ComputeStratagemCells(u, GetStratagemRange(u), kTargetEnemy, out);
@@ -71,23 +56,23 @@ int EnemiesInRange(const CWarButai* u, CWarMapNodeList& out) {
 // ---- chances ----
 
 int ChouhatsuChance(const CWarButai* user, const CWarButai* target) {
-  const CBushou* t = OfficerOf(target);
-  if (!OfficerOf(user) || !t) return 0;
-  const int ia = Intelligence(user), it = t->GetIntelligence();
+  const CBushou* t = ButaiOfficer(target);
+  if (!ButaiOfficer(user) || !t) return 0;
+  const int ia = OfficerIntelligence(user), it = t->GetIntelligence();
   return std::max(ia - 50, 0) / 8 + 2 * std::max(ia + 3 * std::max(5 - t->GetCalm(), 0) - it, 0);
 }
 
 int KontekiChance(const CWarButai* user, const CWarButai* target) {
-  const CBushou* t = OfficerOf(target);
-  if (!OfficerOf(user) || !t) return 0;
-  const int ia = Intelligence(user), it = t->GetIntelligence();
+  const CBushou* t = ButaiOfficer(target);
+  if (!ButaiOfficer(user) || !t) return 0;
+  const int ia = OfficerIntelligence(user), it = t->GetIntelligence();
   return std::max(ia - 50, 0) / 6 + 2 * std::max(4 * std::max(5 - t->GetBravery(), 0) + ia - it, 0) / 3;
 }
 
 int NaikouChance(const CWarButai* user, const CWarButai* target) {
-  const CBushou* t = OfficerOf(target);
-  if (!OfficerOf(user) || !t) return 0;
-  const int ia = Intelligence(user), it = t->GetIntelligence();
+  const CBushou* t = ButaiOfficer(target);
+  if (!ButaiOfficer(user) || !t) return 0;
+  const int ia = OfficerIntelligence(user), it = t->GetIntelligence();
   return std::max(ia - 50, 0) / 6 + 2 * std::max(4 * std::max(5 - t->GetCalm(), 0) + ia - it, 0) / 3;
 }
 
@@ -108,18 +93,18 @@ int KakeiChance(const CWarButai* user, int x, int y) {
   } else {
     base = c->GetFireChance();
   }
-  d = Intelligence(on);
+  d = OfficerIntelligence(on);
   const int e = (on && on->GetHeika() == kTroopRattan) ? 30 : 3;
-  int chance = base + Intelligence(user) / 2 - d / 2;
+  int chance = base + OfficerIntelligence(user) / 2 - d / 2;
   const CWarWeather* sky = war->GetWeather();
   if (sky->IsRain() || sky->IsSnow()) chance /= 2;
   return e + chance;
 }
 
 bool RollCounterPlot(const CWarButai* user, const CWarButai* target) {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   if (!t || !t->HasSkill(kSkillCounterPlot) || target->IsConfused()) return false;
-  return RandomPercent(t->GetIntelligence() - Intelligence(user) / 2 + 10);
+  return RandomPercent(t->GetIntelligence() - OfficerIntelligence(user) / 2 + 10);
 }
 
 // ---- shared steps ----
@@ -154,7 +139,7 @@ bool CWarYasenKakeiCommand::Check(int) {
 
 void CWarYasenKakeiCommand::Run() {
   CWarManager* war = GetWarManager();
-  CBushou* user = OfficerOf(m_unit);
+  CBushou* user = ButaiOfficer(m_unit);
   const CWarMapPos cell = m_unit->GetTargetPos();
   switch (m_state) {
     case 1000:
@@ -168,10 +153,10 @@ void CWarYasenKakeiCommand::Run() {
     case 1002: {
       war->SetFireAt(cell.x, cell.y);
       RedrawFire();
-      PlaySound(this, kSoundFire);
+      PlaySound(this, war_cue::kSoundFire);
       m_victim = war->GetButaiAt(cell.x, cell.y);
       Speak(this, user, 20027);
-      if (m_victim) Speak(this, OfficerOf(m_victim), 20028, user);
+      if (m_victim) Speak(this, ButaiOfficer(m_victim), 20028, user);
       m_unit->AddMerit(GetStratagemMerit(0));
       RaiseChiryoku(user, 1, 0);
       m_state = m_victim ? 1004 : 1005;
@@ -184,11 +169,11 @@ void CWarYasenKakeiCommand::Run() {
     case 1003: {
       CWarButai* target = war->GetButaiAt(cell.x, cell.y);
       if (target && RollCounterPlot(m_unit, target)) {
-        Speak(this, OfficerOf(target), 20023, user);
+        Speak(this, ButaiOfficer(target), 20023, user);
         const CWarMapPos own = m_unit->GetPos();
         war->SetFireAt(own.x, own.y);
         RedrawFire();
-        Speak(this, user, 20024, OfficerOf(target));
+        Speak(this, user, 20024, ButaiOfficer(target));
         m_victim = m_unit;
         m_state = 1004;
         if (const CWarMapCell* c = GetWarYasenMap()->GetCell(own.x, own.y); c && c->GetTrapFlags()) {
@@ -197,7 +182,7 @@ void CWarYasenKakeiCommand::Run() {
         }
       } else {
         Speak(this, user, 20025);
-        if (target) Speak(this, OfficerOf(target), 20026, user);
+        if (target) Speak(this, ButaiOfficer(target), 20026, user);
         m_state = 1005;
       }
       break;
@@ -257,9 +242,9 @@ void CWarYasenKonranCommand::Run() {
         if (!fieldview::IsAnimationDone()) return;
         const CWarMapPos p = m_unit->GetTargetPos();
         CWarButai* there = GetWarManager()->GetButaiAt(p.x, p.y);
-        Speak(this, OfficerOf(there ? there : target), 20029, ActorOfficer());
+        Speak(this, ButaiOfficer(there ? there : target), 20029, ActorOfficer());
         m_unit->SetMark(kMarkConfused);
-        PlaySound(this, kSoundConfusion);
+        PlaySound(this, war_cue::kSoundConfusion);
         Redraw(m_unit);
         Speak(this, ActorOfficer(), 20030, TargetOfficer());
         m_state = 1009;
@@ -279,7 +264,7 @@ void CWarYasenKonranCommand::Run() {
 // ---- 內訌 ----
 
 void CWarYasenNaikouCommand::Run() {
-  CBushou* user = OfficerOf(m_unit);
+  CBushou* user = ButaiOfficer(m_unit);
   CWarButai* target = TargetAtCell();
   for (;;) {
     switch (m_state) {
@@ -307,15 +292,15 @@ void CWarYasenNaikouCommand::Run() {
       }
       case 1004: {
         const CWarMapPos p = m_unit->GetTargetPos();
-        if (CWarButai* there = GetWarManager()->GetButaiAt(p.x, p.y)) Speak(this, user, 20039, OfficerOf(there));
+        if (CWarButai* there = GetWarManager()->GetButaiAt(p.x, p.y)) Speak(this, user, 20039, ButaiOfficer(there));
         m_unit->AddMerit(GetStratagemMerit(2));
         RaiseChiryoku(user, 1, 0);
         m_state = 1006;
         break;
       }
       case 1005:
-        Speak(this, OfficerOf(target), 20036, user);
-        Speak(this, user, 20037, OfficerOf(target));
+        Speak(this, ButaiOfficer(target), 20036, user);
+        Speak(this, user, 20037, ButaiOfficer(target));
         m_state = 1006;
         break;
       case 1006:
@@ -332,7 +317,7 @@ void CWarYasenNaikouCommand::Run() {
 // ---- 困敵 ----
 
 void CWarYasenKontekiCommand::Run() {
-  CBushou* user = OfficerOf(m_unit);
+  CBushou* user = ButaiOfficer(m_unit);
   CWarButai* target = TargetAtCell();
   for (;;) {
     switch (m_state) {
@@ -352,8 +337,8 @@ void CWarYasenKontekiCommand::Run() {
         if (!fieldview::IsAnimationDone()) return;
         target->SetMobility(0);
         target->SetMark(kMarkHeld);
-        Speak(this, OfficerOf(target), 20045, user);
-        Speak(this, user, 20044, OfficerOf(target));
+        Speak(this, ButaiOfficer(target), 20045, user);
+        Speak(this, user, 20044, ButaiOfficer(target));
         m_unit->AddMerit(GetStratagemMerit(3));
         RaiseChiryoku(user, 1, 0);
         m_state = 1009;
@@ -363,8 +348,8 @@ void CWarYasenKontekiCommand::Run() {
           m_state = 1006;
           break;
         }
-        Speak(this, OfficerOf(target), 20042, user);
-        Speak(this, user, 20043, OfficerOf(target));
+        Speak(this, ButaiOfficer(target), 20042, user);
+        Speak(this, user, 20043, ButaiOfficer(target));
         m_state = 1009;
         break;
       case 1006:
@@ -373,11 +358,11 @@ void CWarYasenKontekiCommand::Run() {
         return;
       case 1007:
         if (!fieldview::IsAnimationDone()) return;
-        Speak(this, OfficerOf(target), 20040, user);
+        Speak(this, ButaiOfficer(target), 20040, user);
         m_unit->SetMobility(0);
         m_unit->SetMark(kMarkHeld);
         Redraw(m_unit);
-        Speak(this, user, 20041, OfficerOf(target));
+        Speak(this, user, 20041, ButaiOfficer(target));
         m_state = 1009;
         break;
       case 1009:
@@ -405,7 +390,7 @@ void Provoke(CWarButai* victim, CWarButai* by) {
 }  // namespace
 
 void CWarYasenChouhatsuCommand::Run() {
-  CBushou* user = OfficerOf(m_unit);
+  CBushou* user = ButaiOfficer(m_unit);
   CWarButai* target = TargetAtCell();
   for (;;) {
     switch (m_state) {
@@ -418,7 +403,7 @@ void CWarYasenChouhatsuCommand::Run() {
         m_state = 1001;
         break;
       case 1001:
-        Speak(this, user, 20046, OfficerOf(target));
+        Speak(this, user, 20046, ButaiOfficer(target));
         m_state = RandomPercent(ChouhatsuChance(m_unit, target)) ? 1003 : 1006;
         break;
       case 1003:
@@ -429,8 +414,8 @@ void CWarYasenChouhatsuCommand::Run() {
         if (!fieldview::IsAnimationDone()) return;
         Provoke(target, m_unit);
         Redraw(target);
-        Speak(this, OfficerOf(target), 20055, user);
-        Speak(this, user, 20056, OfficerOf(target));
+        Speak(this, ButaiOfficer(target), 20055, user);
+        Speak(this, user, 20056, ButaiOfficer(target));
         m_unit->AddMerit(GetStratagemMerit(4));
         RaiseChiryoku(user, 1, 0);
         m_state = 1010;
@@ -441,16 +426,16 @@ void CWarYasenChouhatsuCommand::Run() {
           m_state = 1007;
           return;
         }
-        Speak(this, OfficerOf(target), 20053, user);
-        Speak(this, user, 20054, OfficerOf(target));
+        Speak(this, ButaiOfficer(target), 20053, user);
+        Speak(this, user, 20054, ButaiOfficer(target));
         m_state = 1010;
         break;
       case 1007:
         if (!fieldview::IsAnimationDone()) return;
-        Speak(this, OfficerOf(target), 20049, user);
+        Speak(this, ButaiOfficer(target), 20049, user);
         Provoke(m_unit, target);
         Redraw(m_unit);
-        Speak(this, user, 20052, OfficerOf(target));
+        Speak(this, user, 20052, ButaiOfficer(target));
         m_state = 1010;
         break;
       case 1010:
@@ -472,13 +457,13 @@ int CWarYasenKakeiSelectCommand::Narrow(CWarMapNodeList& out) {
 
 int CWarYasenKonranSelectCommand::Narrow(CWarMapNodeList& out) {
   EnemiesInRange(m_unit, out);
-  return KeepUnits(out, [](const CWarButai* v, const CWarMapPos&) { return !v->IsConfused(); });
+  return KeepFieldUnits(out, [](const CWarButai* v, const CWarMapPos&) { return !v->IsConfused(); });
 }
 
 int CWarYasenNaikouSelectCommand::Narrow(CWarMapNodeList& out) {
   ComputeStratagemCells(m_unit, 1, kTargetEnemy, out);
   const int kind = m_unit->GetArmyKind();
-  return KeepUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
     CWarButaiList allies(50);
     if (CollectAlliesAround(allies, v, false) == 0) return false;
     const CWarButai* one = allies.GetRandom();
@@ -488,12 +473,12 @@ int CWarYasenNaikouSelectCommand::Narrow(CWarMapNodeList& out) {
 
 int CWarYasenKontekiSelectCommand::Narrow(CWarMapNodeList& out) {
   EnemiesInRange(m_unit, out);
-  return KeepUnits(out, [](const CWarButai* v, const CWarMapPos&) { return !v->TestMark(kMarkHeld); });
+  return KeepFieldUnits(out, [](const CWarButai* v, const CWarMapPos&) { return !v->TestMark(kMarkHeld); });
 }
 
 int CWarYasenChouhatsuSelectCommand::Narrow(CWarMapNodeList& out) {
   EnemiesInRange(m_unit, out);
-  return KeepUnits(out, [](const CWarButai* v, const CWarMapPos&) { return !v->TestMark(kMarkProvoked); });
+  return KeepFieldUnits(out, [](const CWarButai* v, const CWarMapPos&) { return !v->TestMark(kMarkProvoked); });
 }
 
 // ---- the computer's choices ----
@@ -513,7 +498,7 @@ int CWarYasenAutoKakeiCommand::Collect(CWarMapNodeList& out) {
 
 int CWarYasenAutoKonranCommand::Collect(CWarMapNodeList& out) {
   EnemiesInRange(m_unit, out);
-  return KeepUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
     return !IsMarked(v) && KonranChance(m_unit, v) >= 40;
   });
 }
@@ -521,7 +506,7 @@ int CWarYasenAutoKonranCommand::Collect(CWarMapNodeList& out) {
 int CWarYasenAutoNaikouCommand::Collect(CWarMapNodeList& out) {
   ComputeStratagemCells(m_unit, 1, kTargetEnemy, out);
   const int kind = m_unit->GetArmyKind();
-  return KeepUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
     CWarButaiList allies(50);
     CollectAlliesAround(allies, v, false);
     bool seen = false;
@@ -533,15 +518,15 @@ int CWarYasenAutoNaikouCommand::Collect(CWarMapNodeList& out) {
 int CWarYasenAutoKontekiCommand::Collect(CWarMapNodeList& out) {
   EnemiesInRange(m_unit, out);
   const CWarYasenMap* map = GetWarYasenMap();
-  return KeepUnits(out, [&](const CWarButai* v, const CWarMapPos& p) {
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos& p) {
     return !IsMarked(v) && map->GetCell(p.x, p.y)->GetObjectiveIndex() == -1 && KontekiChance(m_unit, v) >= 40;
   });
 }
 
 int CWarYasenAutoChouhatsuCommand::Collect(CWarMapNodeList& out) {
   EnemiesInRange(m_unit, out);
-  const CBushou* b = OfficerOf(m_unit);
-  return KeepUnits(out, [&](const CWarButai* v, const CWarMapPos& p) {
+  const CBushou* b = ButaiOfficer(m_unit);
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos& p) {
     if (!p.IsValid() || IsMarked(v) || !b) return false;
     const int chance = ChouhatsuChance(m_unit, v);
     if (m_unit->IsOnWater() && b->HasSkill(kSkillSuigun) && chance >= 25) return true;

@@ -1,16 +1,16 @@
 #include "war/field/FieldSceneCheck.h"
 
 namespace {
-FieldSceneCheckMaker g_sceneCheck = nullptr;
+FieldSceneCheckMaker g_fieldSceneCheck = nullptr;
 CampaignArrivalSceneFn g_arrivalScene = nullptr;
 }  // namespace
 
-void SetFieldSceneCheckMaker(FieldSceneCheckMaker maker) { g_sceneCheck = maker; }
-bool HasFieldSceneCheck() { return g_sceneCheck != nullptr; }
+void SetFieldSceneCheckMaker(FieldSceneCheckMaker maker) { g_fieldSceneCheck = maker; }
+bool HasFieldSceneCheck() { return g_fieldSceneCheck != nullptr; }
 
 CTask* MakeFieldSceneCheck(CTask* parent, int mode, int* resultFlag, CWarButai* challenger, CWarButai* challenged) {
   if (resultFlag) *resultFlag = 0;
-  return g_sceneCheck ? g_sceneCheck(parent, mode, resultFlag, challenger, challenged) : nullptr;
+  return g_fieldSceneCheck ? g_fieldSceneCheck(parent, mode, resultFlag, challenger, challenged) : nullptr;
 }
 
 void SetCampaignArrivalScene(CampaignArrivalSceneFn fn) { g_arrivalScene = fn; }

@@ -13,8 +13,8 @@
 
 namespace {
 
-YasenStratagemChooser g_chooser = nullptr;
-YasenStratagemObserver g_observer = nullptr;
+YasenStratagemChooser g_stratagemChooser = nullptr;
+YasenStratagemObserver g_stratagemObserver = nullptr;
 
 // The kinds of the dialog's results 100-113 (110 is 修復, never in the
 // field: a cancel).
@@ -31,7 +31,7 @@ constexpr int kTryLists[2][2][kTryListLength] = {
 };
 
 int RunStratagemDialog(CWarButai* unit) {
-  if (g_chooser) return g_chooser(unit);
+  if (g_stratagemChooser) return g_stratagemChooser(unit);
   CWarKeibouDlg dlg(unit, 1, nullptr);
   return static_cast<int>(dlg.DoModal());
 }
@@ -73,8 +73,8 @@ void RestoreOrdinarySets(CWarButai* unit) {
 
 const int* GetStratagemTryList(bool defender, bool cautious) { return kTryLists[defender ? 1 : 0][cautious ? 1 : 0]; }
 
-void SetYasenStratagemChooser(YasenStratagemChooser chooser) { g_chooser = chooser; }
-void SetYasenStratagemObserver(YasenStratagemObserver observer) { g_observer = observer; }
+void SetYasenStratagemChooser(YasenStratagemChooser chooser) { g_stratagemChooser = chooser; }
+void SetYasenStratagemObserver(YasenStratagemObserver observer) { g_stratagemObserver = observer; }
 
 // ---- the player's list ----
 
@@ -144,7 +144,7 @@ void CWarYasenAutoKeibouCommand::Run() {
   for (int guard = 0; guard <= 2 * kTryListLength + 2; ++guard) {
     if (m_state <= 2 || !m_unit) break;
     if (m_state == 1015) {
-      if (g_observer && m_tried) g_observer(m_unit, m_tried, m_unit->HasActed());
+      if (g_stratagemObserver && m_tried) g_stratagemObserver(m_unit, m_tried, m_unit->HasActed());
       m_tried = 0;
       if (!m_unit->IsActive() || m_unit->HasActed()) {
         EndActedUnit(m_unit);
@@ -173,11 +173,10 @@ void CWarYasenAutoKeibouCommand::Run() {
 
 namespace {
 
-bool IsComputer(int flag) { return (flag & kYasenAutoForm) != 0; }
 
 template <class Player, class Computer>
 CWarCommand* MakeEither(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new Computer(p, u);
+  if (IsAutoForm(flag)) return new Computer(p, u);
   return new Player(p, u);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/field/FieldCommandView.h"
@@ -19,8 +20,6 @@ using namespace fieldstrategy;
 
 namespace {
 
-constexpr int kSoundLightning = 39;
-constexpr int kSoundConfused = 32;
 constexpr int kSoundIllusion = 78;
 constexpr int kIllusionPictures[3] = {1770, 1771, 1772};
 constexpr int kIllusionTitle = 7;
@@ -89,7 +88,7 @@ void CWarYasenRakuraiCommand::Run() {
         m_target = NextStrikeTarget();
         if (!m_target) break;
         GetFieldView()->PlayRevealEffect(m_target);
-        Sound(*this, kSoundLightning);
+        Sound(*this, war_cue::kSoundLightning);
         m_state = 1009;
         break;
       case 1009:
@@ -134,7 +133,7 @@ int CWarYasenGenjutsuCommand::GetAutoScore() {
 
 void CWarYasenGenjutsuCommand::Bewilder(CWarButai* target) {
   target->SetMark(kMarkConfused);
-  Sound(*this, kSoundConfused);
+  Sound(*this, war_cue::kSoundConfusion);
   target->ClearMark(kMarkAmbush);
   RefreshUnit(target);
   const int loss = target->GetHeishi() * (KeyedDraw(3, m_unit, target) + 9) / 100;

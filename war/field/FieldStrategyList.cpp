@@ -11,10 +11,10 @@
 
 namespace {
 
-FieldStrategyChooser g_chooser = nullptr;
+FieldStrategyChooser g_strategyChooser = nullptr;
 
 int AskStrategy(CWarButai* unit) {
-  if (g_chooser) return g_chooser(unit);
+  if (g_strategyChooser) return g_strategyChooser(unit);
   CWarSakuryakuDlg dlg(unit, 1, nullptr);
   return static_cast<int>(dlg.DoModal());
 }
@@ -25,7 +25,7 @@ bool CanLead(const CWarButai* u) {
 
 }  // namespace
 
-void SetFieldStrategyChooser(FieldStrategyChooser chooser) { g_chooser = chooser; }
+void SetFieldStrategyChooser(FieldStrategyChooser chooser) { g_strategyChooser = chooser; }
 
 // ---- the player's list ----
 

@@ -1,6 +1,7 @@
 // 治療, 回復, 埋伏 and 叛變 in the field battle.
 #include "war/field/FieldSupportStratagems.h"
 
+#include "war/WarButai.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldView.h"
 #include "world/Bushou.h"
@@ -8,26 +9,12 @@
 
 namespace {
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
-bool IsMarked(const CWarButai* u) { return u->TestMark(kMarkConfused | kMarkHeld | kMarkProvoked); }
+bool IsHeldByStratagem(const CWarButai* u) { return u->TestMark(kMarkConfused | kMarkHeld | kMarkProvoked); }
 bool LedByPlayer(const CWarButai* u) {
-  const CBushou* b = OfficerOf(u);
+  const CBushou* b = ButaiOfficer(u);
   return b && b->IsPlayer();
 }
 
-template <class Keep>
-int KeepUnits(CWarMapNodeList& cells, Keep keep) {
-  CWarManager* war = GetWarManager();
-  CWarMapNodeList kept(50);
-  CWarMapNodeList::NodePos at = cells.IsEmpty() ? 0 : 1;
-  while (war && at) {
-    const CWarMapPos p = cells.GetNextPos(at);
-    const CWarButai* v = war->GetButaiAt(p.x, p.y);
-    if (v && keep(v)) kept.AddPos(p.x, p.y);
-  }
-  cells.Assign(kept);
-  return cells.GetCount();
-}
 
 int InRange(const CWarButai* u, int filter, CWarMapNodeList& out) {
   return ComputeStratagemCells(u, GetStratagemRange(u), filter, out);
@@ -39,14 +26,14 @@ bool IsMaifukuTarget(const CWarButai* user, const CWarButai* v) {
   const int k = user->GetArmyKind();
   const int a = (k == 0 || k == 1) ? 3 : (k == 3 || k == 4) ? 0 : -1;
   if (a < 0 || (v->GetArmyKind() != a && v->GetArmyKind() != a + 1)) return false;
-  const CBushou* b = OfficerOf(v);
+  const CBushou* b = ButaiOfficer(v);
   return b && b->IsSleeperFor(user->GetKunshu());
 }
 
 bool IsHanpenTarget(const CWarButai* user, const CWarButai* v) {
   const int k = user->GetArmyKind();
   if (k != 0 && k != 3) return false;
-  const CBushou* b = OfficerOf(v);
+  const CBushou* b = ButaiOfficer(v);
   return v->GetArmyKind() == (k == 0 ? 3 : 0) && !v->IsAmbushing() && b && b->IsLobbiedBy(user->GetKunshu());
 }
 
@@ -180,8 +167,8 @@ void CWarYasenHanpenCommand::AfterDefection() {
     auto* v = static_cast<CWarButai*>(o);
     if (!v->IsAmbushing()) continue;
     v->ClearMark(kMarkAmbush);
-    if (CBushou* b = OfficerOf(v))
-      ShowBushouSpeech(b, FormatWorldMessage(20073, {b, OfficerOf(target)}));
+    if (CBushou* b = ButaiOfficer(v))
+      ShowBushouSpeech(b, FormatWorldMessage(20073, {b, ButaiOfficer(target)}));
   }
 }
 
@@ -189,36 +176,36 @@ void CWarYasenHanpenCommand::AfterDefection() {
 
 int CWarYasenChiryouSelectCommand::Narrow(CWarMapNodeList& out) {
   InRange(m_unit, kTargetAlly, out);
-  return KeepUnits(out, [](const CWarButai* v) { return v->GetWounded() > 0; });
+  return KeepFieldUnits(out, [](const CWarButai* v, const CWarMapPos&) { return v->GetWounded() > 0; });
 }
 
 int CWarYasenKaifukuSelectCommand::Narrow(CWarMapNodeList& out) {
   InRange(m_unit, kTargetAlly, out);
-  return KeepUnits(out, [](const CWarButai* v) { return IsMarked(v); });
+  return KeepFieldUnits(out, [](const CWarButai* v, const CWarMapPos&) { return IsHeldByStratagem(v); });
 }
 
 int CWarYasenMaifukuSelectCommand::Narrow(CWarMapNodeList& out) {
   InRange(m_unit, kTargetEnemy, out);
-  return KeepUnits(out, [&](const CWarButai* v) { return IsMaifukuTarget(m_unit, v); });
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) { return IsMaifukuTarget(m_unit, v); });
 }
 
 int CWarYasenHanpenSelectCommand::Narrow(CWarMapNodeList& out) {
   InRange(m_unit, kTargetEnemy, out);
-  return KeepUnits(out, [&](const CWarButai* v) { return IsHanpenTarget(m_unit, v); });
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) { return IsHanpenTarget(m_unit, v); });
 }
 
 // ---- the computer's choices ----
 
 int CWarYasenAutoChiryouCommand::Collect(CWarMapNodeList& out) {
   InRange(m_unit, kTargetAlly, out);
-  return KeepUnits(out, [](const CWarButai* v) { return v->GetWounded() > 500; });
+  return KeepFieldUnits(out, [](const CWarButai* v, const CWarMapPos&) { return v->GetWounded() > 500; });
 }
 
 int CWarYasenAutoKaifukuCommand::Collect(CWarMapNodeList& out) {
   InRange(m_unit, kTargetAlly, out);
   bool player = false;
-  KeepUnits(out, [&](const CWarButai* v) {
-    const bool keep = IsMarked(v);
+  KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) {
+    const bool keep = IsHeldByStratagem(v);
     player = player || (keep && LedByPlayer(v));
     return keep;
   });
@@ -240,10 +227,10 @@ CWarMapPos CWarYasenAutoKaifukuCommand::Pick(const CWarMapNodeList& cells) {
 
 int CWarYasenAutoMaifukuCommand::Collect(CWarMapNodeList& out) {
   InRange(m_unit, kTargetEnemy, out);
-  return KeepUnits(out, [&](const CWarButai* v) { return IsMaifukuTarget(m_unit, v); });
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) { return IsMaifukuTarget(m_unit, v); });
 }
 
 int CWarYasenAutoHanpenCommand::Collect(CWarMapNodeList& out) {
   InRange(m_unit, kTargetEnemy, out);
-  return KeepUnits(out, [&](const CWarButai* v) { return IsHanpenTarget(m_unit, v); });
+  return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos&) { return IsHanpenTarget(m_unit, v); });
 }

@@ -8,7 +8,7 @@
 namespace {
 
 CFieldView* g_view = nullptr;
-bool g_observer = false;
+bool g_fieldObserver = false;
 FieldScreenSwitch g_switch = nullptr;
 
 std::string Slot(const CWarButai* u) { return u ? "u" + std::to_string(u->GetSlot()) : "-"; }
@@ -26,8 +26,8 @@ void SetFieldScreenSwitch(FieldScreenSwitch show) { g_switch = show; }
 bool ShowFieldScreen() { return g_switch && g_switch(); }
 bool HasFieldScreenSwitch() { return g_switch != nullptr; }
 
-void SetFieldObserver(bool on) { g_observer = on; }
-bool IsFieldObserver() { return g_observer; }
+void SetFieldObserver(bool on) { g_fieldObserver = on; }
+bool IsFieldObserver() { return g_fieldObserver; }
 
 void CNullFieldView::Record(std::string line) {
   // A whole battle redraws thousands of times; keep the first part only.

@@ -38,6 +38,8 @@ enum FieldViewUpdate : int {
 // the player's (攻擊 4, 計謀 13, 規避 20, 強行 25, 策略 32) answers its
 // computer form for this flag; kinds with one form ignore it.
 constexpr int kYasenAutoForm = 2;
+// Whether a command maker's flag asks for the computer's form.
+inline bool IsAutoForm(int flag) { return (flag & kYasenAutoForm) != 0; }
 
 class CFieldView {
  public:

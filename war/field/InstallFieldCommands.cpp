@@ -10,57 +10,56 @@
 #include "war/field/FieldStrategies.h"
 #include "war/field/FieldStrategyList.h"
 #include "war/field/FieldStratagemList.h"
+#include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
 
 namespace {
 
-bool IsComputer(int flag) { return (flag & kYasenAutoForm) != 0; }
-
 CWarCommand* MakeMove(CTask* p, CWarButai* u, int) { return new CWarYasenIdouCommand(p, u); }
 CWarCommand* MakeAttack(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoKougekiCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoKougekiCommand(p, u);
   return new CWarYasenKougekiCommand(p, u);
 }
 CWarCommand* MakeMelee(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoChokusetsuCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoChokusetsuCommand(p, u);
   return new CWarYasenChokusetsuCommand(p, u, flag & 1);
 }
 CWarCommand* MakeArrows(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoKyuusenCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoKyuusenCommand(p, u);
   return new CWarYasenKyuusenCommand(p, u, 0);
 }
 CWarCommand* MakeFireArrows(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoKasenCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoKasenCommand(p, u);
   return new CWarYasenKasenCommand(p, u);
 }
 CWarCommand* MakeVolley(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoRanshaCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoRanshaCommand(p, u);
   return new CWarYasenRanshaCommand(p, u);
 }
 CWarCommand* MakeCharge(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoTotsugekiCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoTotsugekiCommand(p, u);
   return new CWarYasenTotsugekiCommand(p, u);
 }
 CWarCommand* MakeDuel(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoIkkiCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoIkkiCommand(p, u);
   return new CWarYasenIkkiCommand(p, u);
 }
 CWarCommand* MakeEvade(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoKihiCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoKihiCommand(p, u);
   return new CWarYasenKihiCommand(p, u);
 }
 CWarCommand* MakeForcedMarch(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoKyoukouCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoKyoukouCommand(p, u);
   return new CWarYasenKyoukouCommand(p, u);
 }
 CWarCommand* MakeAmbush(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoFukuheiCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoFukuheiCommand(p, u);
   return new CWarYasenFukuheiCommand(p, u);
 }
 CWarCommand* MakePutOutFire(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoMekkaCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoMekkaCommand(p, u);
   return new CWarYasenMekkaCommand(p, u);
 }
 CWarCommand* MakeStandBy(CTask* p, CWarButai* u, int) { return new CWarYasenTaimeiCommand(p, u); }
@@ -71,7 +70,7 @@ CWarCommand* MakeDelegate(CTask* p, CWarButai* u, int flag) { return new CWarYas
 CWarCommand* MakeOccupy(CTask* p, CWarButai* u, int) { return new CWarYasenSenryouCommand(p, u); }
 
 CWarCommand* MakeStrategyList(CTask* p, CWarButai* u, int flag) {
-  if (IsComputer(flag)) return new CWarYasenAutoSakuryakuCommand(p, u);
+  if (IsAutoForm(flag)) return new CWarYasenAutoSakuryakuCommand(p, u);
   return new CWarYasenSakuryakuCommand(p, u);
 }
 // 變天 and 風向 made here ask for their weather and wind when they run.

@@ -5,6 +5,8 @@
 
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
@@ -26,9 +28,7 @@ constexpr int kMeleeAttack[9][9] = {
 };
 bool IsClass(int c) { return c >= 0 && c < 9; }
 
-constexpr int kSoundStrike = 18;
 constexpr int kSoundAmbushStrike = 27;
-constexpr int kWaitNotice = 32;
 
 // The computer's attack kinds in try order; 0 stops.
 enum { kStop = 0 };
@@ -38,7 +38,6 @@ constexpr int kMissilesFirst[8] = {kFieldVolley, kFieldFireArrows, kFieldArrows,
                                    kFieldDuel,   kFieldMelee,      kStop,        kStop};
 constexpr int kHold[8] = {kFieldVolley, kFieldFireArrows, kFieldArrows, kFieldDuel, kStop, kStop, kStop, kStop};
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
 int Soldiers(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou()->GetSoldiers() : 0; }
 int War(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou()->GetWar() : 0; }
 int Training(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou()->GetTraining() : 0; }
@@ -134,7 +133,7 @@ void CWarYasenAutoKougekiCommand::ChooseNextKind() {
   CWarManager* war = GetWarManager();
   const CWarMapPos t = m_unit->GetTargetPos();
   m_target = war && t.IsValid() ? war->GetButaiAt(t.x, t.y) : nullptr;
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficerOrNone(m_unit);
   const int bravery = b->GetBravery();
   const CWarYasenMap* map = GetWarYasenMap();
   const CWarMapPos p = m_unit->GetPos();
@@ -256,12 +255,12 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
   if (m_single || a->IsConfused()) {
     m_participants.AddTail(a);
     Face(a, t);
-  } else if ((OfficerOf(t)->HasSkill(kSkillMusou) && !t->IsConfused()) || m_allyTarget) {
+  } else if ((ButaiOfficerOrNone(t)->HasSkill(kSkillMusou) && !t->IsConfused()) || m_allyTarget) {
     m_participants.AddTail(a);
     Face(a, t);
     CWarButaiList around(50);
     if (CollectEnemiesAround(around, t, true) > 1 && !m_allyTarget)
-      ShowBushouSpeech(OfficerOf(t), FormatWorldMessage(20172, {OfficerOf(t), OfficerOf(a)}));
+      ShowBushouSpeech(ButaiOfficerOrNone(t), FormatWorldMessage(20172, {ButaiOfficerOrNone(t), ButaiOfficerOrNone(a)}));
   } else {
     n = CollectEnemiesAround(m_participants, t, true);
     CBushou* friendOf = NoneBushou();
@@ -270,13 +269,13 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
       CWarButai* p = static_cast<CWarButai*>(o);
       Face(p, t);
       if (p == a) continue;
-      const int i = OfficerOf(a)->GetIntimacy(OfficerOf(p));
-      if (i > best) best = i, friendOf = OfficerOf(p);
+      const int i = ButaiOfficerOrNone(a)->GetIntimacy(ButaiOfficerOrNone(p));
+      if (i > best) best = i, friendOf = ButaiOfficerOrNone(p);
     }
     if (n < 1) n = 1;  // the striker stands apart: it still strikes alone
-    if (n > 1 && RandomPercent(best) && OfficerOf(a)->IsPlayer()) {
-      ShowBushouSpeech(OfficerOf(a), FormatWorldMessage(20166, {OfficerOf(a), friendOf, OfficerOf(t)}));
-      ShowBushouSpeech(friendOf, FormatWorldMessage(20169, {friendOf, OfficerOf(a), OfficerOf(t)}));
+    if (n > 1 && RandomPercent(best) && ButaiOfficerOrNone(a)->IsPlayer()) {
+      ShowBushouSpeech(ButaiOfficerOrNone(a), FormatWorldMessage(20166, {ButaiOfficerOrNone(a), friendOf, ButaiOfficerOrNone(t)}));
+      ShowBushouSpeech(friendOf, FormatWorldMessage(20169, {friendOf, ButaiOfficerOrNone(a), ButaiOfficerOrNone(t)}));
     }
   }
   ComputeDamage(a, t, n);
@@ -287,7 +286,7 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
     if (IsShowingMessages()) ::PlaySE(kSoundAmbushStrike, 0);
     a->ClearMark(kMarkAmbush);
   } else if (IsShowingMessages()) {
-    ::PlaySE(kSoundStrike, 0);
+    ::PlaySE(war_cue::kSoundStrike, 0);
   }
   fieldview::PlayGroupStrike(m_participants, a, t);
 }
@@ -295,7 +294,7 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
 void CWarYasenChokusetsuCommand::ApplyStrike() {
   CWarButai* a = m_unit;
   CWarButai* t = m_struck;
-  CBushou* tb = OfficerOf(t);
+  CBushou* tb = ButaiOfficerOrNone(t);
   const int w = 40 + tb->GetTraining() / 10 + RandomInt(tb->GetCharisma() / 10 + 1);
   int k = m_damage;
   if (t->IsConfused()) k = std::min(k * 3 / 2, Soldiers(t));
@@ -317,13 +316,13 @@ void CWarYasenChokusetsuCommand::ApplyStrike() {
 
 void CWarYasenChokusetsuCommand::BeginCounter() {
   fieldview::PlayStrike(m_struck, m_unit);
-  if (IsShowingMessages()) ::PlaySE(kSoundStrike, 0);
+  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundStrike, 0);
 }
 
 void CWarYasenChokusetsuCommand::ApplyCounter() {
   CWarButai* a = m_unit;
   CWarButai* t = m_struck;
-  CBushou* ab = OfficerOf(a);
+  CBushou* ab = ButaiOfficerOrNone(a);
   const int w = 40 + ab->GetTraining() / 10 + RandomInt(ab->GetCharisma() / 10 + 1);
   const int c = m_counter;
   fieldview::ShowDamage(a, -c);
@@ -339,20 +338,20 @@ void CWarYasenChokusetsuCommand::ApplyCounter() {
   }
   if (!t->IsConfused() && Soldiers(a) <= c * 3 / 2) {
     a->SetMark(kMarkConfused);
-    ShowMessage(FormatWorldMessage(20004, {ab, OfficerOf(t)}), kWaitNotice);
+    ShowMessage(FormatWorldMessage(20004, {ab, ButaiOfficerOrNone(t)}), war_cue::kWaitNotice);
   }
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, a);
   m_state = 1008;
 }
 
 void CWarYasenChokusetsuCommand::Conclude() {
-  RaiseBuryoku(OfficerOf(m_unit), 1, 0);
+  RaiseBuryoku(ButaiOfficerOrNone(m_unit), 1, 0);
   if (!m_allyTarget) m_unit->SetMark(kMarkActed);
 }
 
 void CWarYasenChokusetsuCommand::SpeakAfterAllyStrike() {
   if (!m_allyTarget) return;
-  CBushou* speaker = m_unit->IsActive() ? OfficerOf(m_unit) : OfficerOf(m_struck);
+  CBushou* speaker = m_unit->IsActive() ? ButaiOfficerOrNone(m_unit) : ButaiOfficerOrNone(m_struck);
   ShowBushouSpeech(speaker, FormatWorldMessage(20038, {speaker}));
 }
 

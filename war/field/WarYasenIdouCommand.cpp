@@ -3,6 +3,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
@@ -21,11 +22,6 @@ constexpr int kSoundForcedMarch = 40;
 // The step's sound by sprite kind: troop kinds 0-7, then the two boats.
 constexpr int kStepSound[10] = {34, 34, 33, 33, 34, 34, 34, 36, 35, 35};
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
-CWarMapCell* CellAt(int x, int y) {
-  CWarYasenMap* map = GetWarYasenMap();
-  return map && CWarMapPos(x, y).IsValid() ? map->GetCell(x, y) : nullptr;
-}
 void RefreshTargets(CWarButai* u) { u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy); }
 void ClearSets(CWarButai* u) {
   u->ClearReachSet();
@@ -34,7 +30,7 @@ void ClearSets(CWarButai* u) {
 }
 // A defender standing on an objective the attacker holds.
 bool OnLostObjective(const CWarButai* u) {
-  const CWarMapCell* c = CellAt(u->GetPos().x, u->GetPos().y);
+  const CWarMapCell* c = FieldCellAt(u->GetPos().x, u->GetPos().y);
   if (!u->IsDefender() || !c || c->GetObjectiveIndex() < 0) return false;
   const CWarObjective* o = GetWarYasenMap()->GetObjective(c->GetObjectiveIndex());
   return o && o->GetOwner() == 0;
@@ -67,7 +63,7 @@ void CWarYasenIdouCommand::PlanPath() {
 void CWarYasenIdouCommand::DetectTrap() {
   CWarManager* war = GetWarManager();
   const CWarMapPos p = NextCell();
-  const CWarMapCell* c = CellAt(p.x, p.y);
+  const CWarMapCell* c = FieldCellAt(p.x, p.y);
   if (!c || c->GetTrapFlags() == 0) {
     m_state = 1005;
     return;
@@ -103,13 +99,13 @@ void CWarYasenIdouCommand::EnterCell() {
 
 void CWarYasenIdouCommand::CheckAmbushCover() {
   if (!m_unit->IsAmbushing()) return;
-  const CWarMapCell* c = CellAt(m_unit->GetPos().x, m_unit->GetPos().y);
+  const CWarMapCell* c = FieldCellAt(m_unit->GetPos().x, m_unit->GetPos().y);
   const int t = c ? c->GetTerrain() : -1;
   if ((t == kTerrainForest || t == kTerrainMountain) && c->GetObjectiveIndex() == -1) return;
   m_unit->ClearMark(kMarkAmbush);
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
   if (m_unit->IsVisibleToPlayer())
-    ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20156, {OfficerOf(m_unit)}));
+    ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20156, {ButaiOfficerOrNone(m_unit)}));
 }
 
 void CWarYasenIdouCommand::FindAmbushers() {
@@ -137,7 +133,7 @@ bool CWarYasenIdouCommand::AmbusherStrike() {
     return false;
   }
   CWarButai* a = m_ambushers.RemoveHead();
-  ShowBushouSpeech(OfficerOf(a), FormatWorldMessage(20157, {OfficerOf(a), OfficerOf(m_unit)}));
+  ShowBushouSpeech(ButaiOfficerOrNone(a), FormatWorldMessage(20157, {ButaiOfficerOrNone(a), ButaiOfficerOrNone(m_unit)}));
   GetWarYasenMap()->SetSightValue(a->GetArmyKind(), a->GetPos().x, a->GetPos().y, 0);
   a->SetTargetPos(m_unit->GetPos().x, m_unit->GetPos().y);
   RefreshTargets(a);
@@ -156,8 +152,8 @@ void CWarYasenIdouCommand::CheckEnemyContact() {
   if (m_unit->IsAmbushing()) {
     if (CollectAdjacentEnemies(around, true) == 0) CollectAdjacentEnemies(around, false);
     CWarButai* finder = around.GetAt(RandomInt(around.GetCount()));
-    ShowBushouSpeech(OfficerOf(finder), FormatWorldMessage(20159, {OfficerOf(finder), OfficerOf(m_unit)}));
-    ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20160, {OfficerOf(m_unit), OfficerOf(finder)}));
+    ShowBushouSpeech(ButaiOfficerOrNone(finder), FormatWorldMessage(20159, {ButaiOfficerOrNone(finder), ButaiOfficerOrNone(m_unit)}));
+    ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20160, {ButaiOfficerOrNone(m_unit), ButaiOfficerOrNone(finder)}));
     m_unit->ClearMark(kMarkAmbush);
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
   }
@@ -172,8 +168,8 @@ void CWarYasenIdouCommand::CheckEnemyContact() {
       ClearSets(m_unit);
       hidden->SetTargetPos(at.x, at.y);
       RefreshTargets(hidden);
-      m_blocker = OfficerOf(hidden);
-      ShowBushouSpeech(m_blocker, FormatWorldMessage(20161, {m_blocker, OfficerOf(m_unit)}));
+      m_blocker = ButaiOfficerOrNone(hidden);
+      ShowBushouSpeech(m_blocker, FormatWorldMessage(20161, {m_blocker, ButaiOfficerOrNone(m_unit)}));
       m_unit->SetMark(kMarkActed);
       m_state = 1017;
       SetNext(new CWarYasenChokusetsuCommand(this, hidden, 1), 1);
@@ -245,7 +241,7 @@ void CWarYasenIdouCommand::FinishMove() {
   else
     war->RevealAroundForDefender(u);
   if (u->TestMark(kMarkForcedMarch) && u->GetForcedMarch() > 0) {
-    CBushou* b = OfficerOf(u);
+    CBushou* b = ButaiOfficerOrNone(u);
     const int t = (100 - b->GetTraining()) / 10;
     const int m = (100 - war->GetSideMorale(u)) / 10;
     const int s = m_steps / 3;
@@ -259,7 +255,7 @@ void CWarYasenIdouCommand::FinishMove() {
     }
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, u);
   }
-  if (OnLostObjective(u)) ShowBushouSpeech(OfficerOf(u), FormatWorldMessage(20165, {OfficerOf(u)}));
+  if (OnLostObjective(u)) ShowBushouSpeech(ButaiOfficerOrNone(u), FormatWorldMessage(20165, {ButaiOfficerOrNone(u)}));
 }
 
 bool CWarYasenIdouCommand::Advance() {
@@ -273,7 +269,7 @@ bool CWarYasenIdouCommand::Advance() {
       PlanPath();
       return true;
     case 1002: {
-      const CBushou* b = OfficerOf(m_unit);
+      const CBushou* b = ButaiOfficerOrNone(m_unit);
       if (m_unit->TestMark(kMarkEvading)) {
         const int chance = b->GetIntelligence() + (b->HasSkill(kSkillTeisatsu) ? 100 : 0);
         m_state = RandomPercent(chance) ? 1003 : 1005;
@@ -292,9 +288,9 @@ bool CWarYasenIdouCommand::Advance() {
         cell.AddPos(m_step.x, m_step.y);
         fieldview::UpdateView(fieldview::kUpdateTrapMarks, &cell, nullptr);
       }
-      ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20060, {OfficerOf(m_unit)}));
+      ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20060, {ButaiOfficerOrNone(m_unit)}));
       m_unit->AddMerit(CWarYasenKihiCommand::kMerit);
-      RaiseChiryoku(OfficerOf(m_unit), 1, 0);
+      RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
       m_state = 1005;
       return true;
     case 1005:
@@ -308,7 +304,7 @@ bool CWarYasenIdouCommand::Advance() {
     case 1007:
       EnterCell();
       if (m_unit->TestMark(kMarkBurning)) {
-        const CWarMapCell* c = CellAt(m_step.x, m_step.y);
+        const CWarMapCell* c = FieldCellAt(m_step.x, m_step.y);
         if (c && c->IsWater()) {
           m_unit->ClearMark(kMarkBurning);
           fieldview::UpdateView(fieldview::kUpdateFire, nullptr, nullptr);
@@ -318,7 +314,7 @@ bool CWarYasenIdouCommand::Advance() {
       CheckAmbushCover();
       m_state = 1012;
       {
-        const CWarMapCell* c = CellAt(m_step.x, m_step.y);
+        const CWarMapCell* c = FieldCellAt(m_step.x, m_step.y);
         if (m_unit->IsAttacker() && c && c->GetTrapFlags() != 0) {
           m_unit->SetMark(kMarkActed);
           SetNext(new CWarYasenTrapCheckProcess(this, m_unit), 1);
@@ -337,7 +333,7 @@ bool CWarYasenIdouCommand::Advance() {
     case 1015:
       if (m_unit->IsActive()) {
         m_unit->SetMark(kMarkActed);
-        ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20158, {OfficerOf(m_unit)}));
+        ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20158, {ButaiOfficerOrNone(m_unit)}));
         m_state = 1020;
       } else {
         m_state = 1019;
@@ -348,7 +344,7 @@ bool CWarYasenIdouCommand::Advance() {
       return m_state != 1017;
     case 1017:
       if (m_unit->IsActive()) {
-        ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20164, {OfficerOf(m_unit), m_blocker}));
+        ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20164, {ButaiOfficerOrNone(m_unit), m_blocker}));
         m_state = 1020;
       } else {
         m_state = 1019;
@@ -428,7 +424,7 @@ bool CWarYasenKihiCommand::Check(int) {
 void CWarYasenKihiCommand::Run() {
   m_unit->SetMark(kMarkEvading);
   if (m_unit->IsVisibleToPlayer())
-    ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20059, {OfficerOf(m_unit)}));
+    ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20059, {ButaiOfficerOrNone(m_unit)}));
   fieldview::SetHoverInfo(true);
   m_unit->UpdateReachSet();
   RefreshTargets(m_unit);
@@ -446,10 +442,10 @@ bool CWarYasenAutoKihiCommand::Start() {
     if (r && r->IsValid() && r->GetKind() >= 0 && r->GetKind() < kTrapKinds) ++f;
   }
   if (f <= 0) return false;
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficerOrNone(m_unit);
   const int scout = b->HasSkill(kSkillTeisatsu) ? 3 : b->GetIntelligence() / 30;
   const int room = m_unit->GetReachSet().GetCount() >= 25 ? 5 : 0;
-  const CWarMapCell* c = CellAt(m_unit->GetPos().x, m_unit->GetPos().y);
+  const CWarMapCell* c = FieldCellAt(m_unit->GetPos().x, m_unit->GetPos().y);
   const int floor = c ? c->GetEntryNumber() : -1;
   const int enemyGround = floor >= 11 && floor <= 20 ? 20 : 0;
   return !RandomPercent(100 - f - scout - room - enemyGround);
@@ -471,7 +467,7 @@ void CWarYasenTrapCheckProcess::Run() {
   if (m_state == 1000) {
     m_state = 1002;
     if (m_unit) fieldview::ScrollToButai(m_unit);
-    const CWarMapCell* c = CellAt(m_cell.x, m_cell.y);
+    const CWarMapCell* c = FieldCellAt(m_cell.x, m_cell.y);
     const int kind = c ? c->GetFirstTrap() : -1;
     CTask* child = nullptr;
     if (kind >= 0 && m_unit) {

@@ -6,6 +6,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
@@ -24,14 +25,9 @@ constexpr int kAmbushMerit = 50;
 constexpr int kFireCost = 5;
 constexpr int kFireMerit = 100;
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
 CWarMapCell* CellOf(const CWarButai* u) {
   CWarYasenMap* map = GetWarYasenMap();
   return map && u && u->GetPos().IsValid() ? map->GetCell(u->GetPos().x, u->GetPos().y) : nullptr;
-}
-CWarMapCell* CellAt(int x, int y) {
-  CWarYasenMap* map = GetWarYasenMap();
-  return map && CWarMapPos(x, y).IsValid() ? map->GetCell(x, y) : nullptr;
 }
 // The missile reach of the unit and the enemies it sees there.
 void RefreshSets(CWarButai* u) {
@@ -64,9 +60,9 @@ void CWarYasenTaimeiCommand::Rest() {
     u->SetMark(kMarkWaited);
     if (u->TestMark(kMarkPlayer) && u->GetMobility() < 15 && u->IsPlayerSide()) {
       if (u->TestMark(kMarkHeld))
-        ShowMessage(FormatWorldMessage(20002, {OfficerOf(u)}), -1);
+        ShowMessage(FormatWorldMessage(20002, {ButaiOfficerOrNone(u)}), -1);
       else
-        ShowMessage(FormatFilled(20003, {OfficerOf(u)}, {u->GetMobility() + 1}), -1);
+        ShowMessage(FormatFilled(20003, {ButaiOfficerOrNone(u)}, {u->GetMobility() + 1}), -1);
     }
     SetLastStandBy(u);
   }
@@ -107,7 +103,7 @@ bool CWarYasenTettaiCommand::Confirm() {
   CToshi* c = FloorCity();
   if (!IsValidToshi(c)) return false;
   const CWarManager* war = GetWarManager();
-  CBushou* o = OfficerOf(m_unit);
+  CBushou* o = ButaiOfficerOrNone(m_unit);
   CString question;
   if (war && c == war->GetButaiCity(m_unit))
     question = FormatWorldMessage(22000, {o, c});
@@ -153,7 +149,7 @@ bool CWarYasenFukuheiCommand::Check(int) {
 }
 
 int CWarYasenFukuheiCommand::GetChance() const {
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficerOrNone(m_unit);
   return b->GetIntelligence() / 3 + std::max(b->GetTraining() - 50, 0);
 }
 
@@ -163,13 +159,13 @@ void CWarYasenFukuheiCommand::Run() {
     m_state = RandomPercent(GetChance()) ? 1002 : 1003;
     if (m_state == 1002) {
       m_unit->SetMark(kMarkAmbush);
-      if (m_unit->IsPlayerSide()) ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20065, {OfficerOf(m_unit)}));
+      if (m_unit->IsPlayerSide()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20065, {ButaiOfficerOrNone(m_unit)}));
       m_unit->AddMerit(kAmbushMerit);
-      RaiseChiryoku(OfficerOf(m_unit), 1, 0);
+      RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
       m_state = 1004;
       return;
     }
-    if (m_unit->IsPlayerSide()) ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20064, {OfficerOf(m_unit)}));
+    if (m_unit->IsPlayerSide()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20064, {ButaiOfficerOrNone(m_unit)}));
     m_state = 1004;
   }
   if (m_state == 1004) {
@@ -206,7 +202,7 @@ bool CWarYasenMekkaCommand::Check(int) {
   m_unit->CopyTargetSet(around);
   for (CGameObject* o : around) {
     const CWarMapPos p = static_cast<CWarMapNode*>(o)->GetPos();
-    const CWarMapCell* c = CellAt(p.x, p.y);
+    const CWarMapCell* c = FieldCellAt(p.x, p.y);
     const CWarButai* v = war->GetButaiAt(p.x, p.y);
     if (c && (c->IsBurning() || (c->IsWater() && v && v->TestMark(kMarkBurning)))) burning.AddPos(p.x, p.y);
   }
@@ -216,9 +212,9 @@ bool CWarYasenMekkaCommand::Check(int) {
 
 int CWarYasenMekkaCommand::GetChance(int x, int y) const {
   const CWarManager* war = GetWarManager();
-  int p = OfficerOf(m_unit)->GetIntelligence() * 3 / 4;
+  int p = ButaiOfficerOrNone(m_unit)->GetIntelligence() * 3 / 4;
   p += (m_unit->GetPos() == CWarMapPos(x, y)) ? 10 : -5;
-  if (const CWarButai* v = war ? war->GetButaiAt(x, y) : nullptr) p += 2 * OfficerOf(v)->GetCalm();
+  if (const CWarButai* v = war ? war->GetButaiAt(x, y) : nullptr) p += 2 * ButaiOfficerOrNone(v)->GetCalm();
   const int w = war ? war->GetWeather()->GetWeather() : kWeatherFair;
   if (w == kWeatherRain) p += 10;
   if (w == kWeatherSnow) p += 5;
@@ -242,7 +238,7 @@ void CWarYasenMekkaCommand::Extinguish() {
   m_unit->CopyTargetSet(cells);
   for (CGameObject* o : cells) {
     const CWarMapPos p = static_cast<CWarMapNode*>(o)->GetPos();
-    CWarMapCell* c = CellAt(p.x, p.y);
+    CWarMapCell* c = FieldCellAt(p.x, p.y);
     if (!c) continue;
     if (c->IsWater()) {
       if (CWarButai* v = war ? war->GetButaiAt(p.x, p.y) : nullptr) v->ClearMark(kMarkBurning);
@@ -251,9 +247,9 @@ void CWarYasenMekkaCommand::Extinguish() {
     }
   }
   fieldview::UpdateView(fieldview::kUpdateFire, nullptr, nullptr);
-  if (m_unit->IsVisibleToPlayer()) ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20058, {OfficerOf(m_unit)}));
+  if (m_unit->IsVisibleToPlayer()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20058, {ButaiOfficerOrNone(m_unit)}));
   m_unit->AddMerit(kFireMerit);
-  RaiseChiryoku(OfficerOf(m_unit), 1, 0);
+  RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
 }
 
 void CWarYasenMekkaCommand::Run() {
@@ -266,7 +262,7 @@ void CWarYasenMekkaCommand::Run() {
   }
   if (m_state == 1003) {
     if (m_unit->IsVisibleToPlayer())
-      ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(20057, {OfficerOf(m_unit)}));
+      ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20057, {ButaiOfficerOrNone(m_unit)}));
     m_state = 1004;
   }
   if (m_state == 1004) {
@@ -321,7 +317,7 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
     const int x = static_cast<int>(a), y = static_cast<int>(b);
     if (!CWarMapPos(x, y).IsValid() || !war->IsAllyAt(x, y, m_unit)) return;
     m_chosen = war->GetButaiAt(x, y);
-    const CBushou* o = OfficerOf(m_chosen);
+    const CBushou* o = ButaiOfficerOrNone(m_chosen);
     if (m_chosen->TestMark(kMarkPlayer) && !o->IsWarCommander() && !o->IsPlayer()) m_state = 1002;
   } else if (code == 2) {
     if (m_mode == 1) {
@@ -390,7 +386,7 @@ void CWarYasenShijiCommand::OnNotify(int code, LPARAM a, LPARAM b) {
       m_state = 1003;
     }
   } else if (m_state == 1004) {
-    const CWarMapCell* c = CellAt(x, y);
+    const CWarMapCell* c = FieldCellAt(x, y);
     if (!c || c->GetTerrain() == kTerrainPeak) return;
     if (m_cell == CWarMapPos(x, y)) {
       m_state = 1006;
@@ -404,13 +400,13 @@ void CWarYasenShijiCommand::OnNotify(int code, LPARAM a, LPARAM b) {
 
 void CWarYasenShijiCommand::GiveOrder() {
   CWarManager* war = GetWarManager();
-  CBushou* o = OfficerOf(m_chosen);
-  const CWarMapCell* c = CellAt(m_cell.x, m_cell.y);
+  CBushou* o = ButaiOfficerOrNone(m_chosen);
+  const CWarMapCell* c = FieldCellAt(m_cell.x, m_cell.y);
   const char* name = c ? c->GetName() : "";
   CWarButai* there = war ? war->GetButaiAt(m_cell.x, m_cell.y) : nullptr;
   if (there && there->IsVisibleToPlayer() && CWarManager::AreEnemies(there, m_chosen)) {
     m_chosen->SetOpponent(there);
-    ShowMessage(FormatWorldMessage(22022, {o, OfficerOf(there)}), -1);
+    ShowMessage(FormatWorldMessage(22022, {o, ButaiOfficerOrNone(there)}), -1);
   } else if (c && c->GetObjectiveIndex() == -1) {
     if (m_cell == m_chosen->GetPos())
       ShowMessage(FormatWorldMessage(22025, {o}), -1);
@@ -445,7 +441,7 @@ void CWarYasenShijiCommand::Run() {
   }
   if (m_state == 1003) {
     fieldview::SetOrderPreview(false);
-    ShowMessage(FormatWorldMessage(22021, {OfficerOf(m_chosen)}), -1);
+    ShowMessage(FormatWorldMessage(22021, {ButaiOfficerOrNone(m_chosen)}), -1);
     m_state = 1004;
     return;
   }
@@ -487,7 +483,7 @@ bool CWarYasenSenryouCommand::Check(int) {
 
 int CWarYasenSenryouCommand::ComputePower(const CWarButai* unit) {
   const CWarManager* war = GetWarManager();
-  const CBushou* b = OfficerOf(unit);
+  const CBushou* b = ButaiOfficerOrNone(unit);
   int n = 0;
   for (int d = 0; war && unit && d < 4; ++d) {
     CWarMapPos p = unit->GetPos();
@@ -525,7 +521,7 @@ void CWarYasenSenryouCommand::Strike() {
     morale = 0;
   }
   fieldview::UpdateView(fieldview::kUpdateObjectives, nullptr, nullptr);
-  CBushou* o = OfficerOf(m_unit);
+  CBushou* o = ButaiOfficerOrNone(m_unit);
   if (morale < 1)
     ShowMessage(FormatWorldMessage(22007, {o}), 1);
   else
@@ -535,7 +531,7 @@ void CWarYasenSenryouCommand::Strike() {
 void CWarYasenSenryouCommand::Secure() {
   CWarManager* war = GetWarManager();
   if (CheckPlanObjectives(1)) m_unit->AddMerit(1000);
-  RaiseBuryoku(OfficerOf(m_unit), 1, 0);
+  RaiseBuryoku(ButaiOfficerOrNone(m_unit), 1, 0);
   m_unit->SetMark(kMarkActed);
   m_unit->ClearMark(kMarkAmbush);
   m_unit->SetMobility(0);

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "war/WarButaiList.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
@@ -34,15 +35,10 @@ constexpr TrapRow kTraps[5] = {
     {.speech = 21011, .neighbours = 4, .sound = 13, .destroyed = 21013, .chain = 21012, .moraleOnlyFirst = true,
      .picture = 2852, .lift = 104, .depthAdd = 49, .frameMs = 200},
 };
-constexpr int kSoundConfused = 32;
 constexpr int kEffectPictures = 5;
 
 bool IsChainKind(int kind) { return kind == kTrapFire || kind == kTrapPoison; }
 
-CWarMapCell* CellAt(int x, int y) {
-  CWarYasenMap* map = GetWarYasenMap();
-  return map && CWarMapPos(x, y).IsValid() ? map->GetCell(x, y) : nullptr;
-}
 
 }  // namespace
 
@@ -70,7 +66,7 @@ bool CWarYasenKindTrapProcess::Check(int) {
 }
 
 int CWarYasenKindTrapProcess::SpreadChance(int kind, int x, int y) {
-  const CWarMapCell* c = CellAt(x, y);
+  const CWarMapCell* c = FieldCellAt(x, y);
   const CWarManager* war = GetWarManager();
   if (!c) return 0;
   switch (kind) {
@@ -117,7 +113,7 @@ void CWarYasenKindTrapProcess::Apply() {
   CWarButai* staff = war->GetDefenderSangunButai();
   while (!m_area.IsEmpty()) {
     const CWarMapPos p = m_area.RemoveHeadPos();
-    CWarMapCell* c = CellAt(p.x, p.y);
+    CWarMapCell* c = FieldCellAt(p.x, p.y);
     if (!c) continue;
     if (m_kind == kTrapFire) {
       war->SetFireAt(p.x, p.y);
@@ -142,7 +138,7 @@ void CWarYasenKindTrapProcess::Apply() {
         default:
           war->InflictPoisonTrapLoss(u);
           u->SetMark(kMarkConfused);
-          if (IsShowingMessages()) ::PlaySE(kSoundConfused, 0);
+          if (IsShowingMessages()) ::PlaySE(war_cue::kSoundConfusion, 0);
           break;
       }
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool g_installed = false;
+bool g_fieldPlayInstalled = false;
 
 // One of the field panels as the view sees it.
 template <class Dlg>
@@ -79,7 +79,7 @@ void InstallFieldPlay() {
   RegisterFieldInfoLists();
   RegisterFieldPanelTemplates();
   CWarYasenView::SetPanelFactory(&MakePanel);
-  g_installed = true;
+  g_fieldPlayInstalled = true;
 }
 
-bool IsFieldPlayInstalled() { return g_installed; }
+bool IsFieldPlayInstalled() { return g_fieldPlayInstalled; }

@@ -9,7 +9,7 @@
 #include "war/road/WarSiegeFlowProcess.h"
 
 namespace {
-bool g_installed = false;
+bool g_warRoadInstalled = false;
 }
 
 void InstallWarRoad() {
@@ -22,6 +22,6 @@ void InstallWarRoad() {
   SetWarPhaseMakers(makers);
   SetWarArmyChooser(nullptr);
   SetWarTaskMaker(&MakeWarSequence);
-  g_installed = true;
+  g_warRoadInstalled = true;
 }
-bool IsWarRoadInstalled() { return g_installed; }
+bool IsWarRoadInstalled() { return g_warRoadInstalled; }

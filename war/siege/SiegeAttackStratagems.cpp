@@ -4,6 +4,8 @@
 
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeStratagems.h"
@@ -15,19 +17,16 @@
 namespace {
 
 using siegestrat::Loss;
-using siegestrat::OfficerOf;
 
 constexpr int kFloodPicture = 12;
 constexpr int kPlunderPicture = 7715;
 constexpr int kPeopleFace = 4242;
 constexpr int kVillagerFace = 4244;
-constexpr int kWaitSpeech = 87;
 constexpr int kFloodFeature = 4;
 constexpr long long kCityStoreCap = 3000000;
 constexpr const char* kPeopleOf = "%s的民眾";
 constexpr const char* kVillager = "民";
 
-bool Valid(const CBushou* b) { return b && IsValidBushou(b); }
 
 int ReduceByFactor(int value, int f) { return value < 20 ? value : (10 - f) * value / 10; }
 
@@ -76,7 +75,7 @@ void CWarKoujousenStratagem::Consume() {
 }
 
 void CWarKoujousenStratagem::Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
-  if (Valid(speaker)) ShowBushouSpeech(speaker, FormatWorldMessage(id, params));
+  if (siegestrat::ValidOfficer(speaker)) ShowBushouSpeech(speaker, FormatWorldMessage(id, params));
 }
 
 void CWarKoujousenStratagem::Named(const char* speaker, int face, int id,
@@ -226,7 +225,7 @@ void CWarKoujousenSuikouCommand::Step() {
     for (CGameObject* o : one) defenders.AddTail(o);
   }
   defenders.Shuffle(1);
-  CBushou* soaked = OfficerOf(static_cast<CWarButai*>(defenders.GetHead()));
+  CBushou* soaked = ButaiOfficer(static_cast<CWarButai*>(defenders.GetHead()));
   Say(soaked, 21129, {soaked, Chief(0), city, Ruler(0)});
   Say(Staff(0), 21130 + level, {Staff(0), Leader(3), city, Ruler(3)});
   AnnounceWall(before, war ? war->GetDefenceCityWall() : 0);
@@ -246,14 +245,14 @@ void CWarKoujousenSendouCommand::Step() {
   CToshi* city = DefenceCity();
   CBushou* staff = Staff(0);
   if (m_state == 1002) {
-    if (Valid(staff) && Ruler(3) && IsValidKunshu(Ruler(3)) && Ruler(0) && IsValidKunshu(Ruler(0)) && city &&
+    if (siegestrat::ValidOfficer(staff) && Ruler(3) && IsValidKunshu(Ruler(3)) && Ruler(0) && IsValidKunshu(Ruler(0)) && city &&
         IsValidToshi(city))
       Say(staff, 21134, {staff, Ruler(3), Ruler(0), city});
     m_state = 1003;
     return;
   }
   const int order = city && IsValidToshi(city) ? city->GetPublicOrder() : 0;
-  const int standing = Valid(staff) && staff->IsPlayer() && city ? staff->GetToshiReputation(city) : 0;
+  const int standing = siegestrat::ValidOfficer(staff) && staff->IsPlayer() && city ? staff->GetToshiReputation(city) : 0;
   if (!siegestrat::Roll(GetChance(siegestrat::StrategistInt(0), siegestrat::StrategistInt(3), order, standing))) {
     Say(staff, 21135, {staff, Ruler(3), Ruler(0), city});
     Consume();
@@ -297,8 +296,8 @@ void CWarKoujousenRyakudatsuCommand::Step() {
   CBushou* staff = Staff(0);
   const bool cityValid = city && IsValidToshi(city);
   if (m_state == 1002) {
-    if (Valid(staff) && cityValid) Say(staff, 21141, {staff, Leader(3), Ruler(3), Ruler(0), city});
-    ShowPictureMessage(kPlunderPicture, "", kWaitSpeech);
+    if (siegestrat::ValidOfficer(staff) && cityValid) Say(staff, 21141, {staff, Leader(3), Ruler(3), Ruler(0), city});
+    ShowPictureMessage(kPlunderPicture, "", war_cue::kWaitSpeech);
     m_state = 1003;
     return;
   }
@@ -329,7 +328,7 @@ void CWarKoujousenRyakudatsuCommand::Step() {
         FormatWorldMessage(21147, {Chief(0), Leader(3), RulerOfficer(0), Ruler(3), Ruler(0), city});
     ShowMessage(FormatMessageText(format.GetString(), {m_gold, m_food}), -1);
   }
-  if (Valid(Leader(3)) && Valid(Chief(0))) Say(Leader(3), 21148, {Leader(3), Chief(0), Ruler(3), Ruler(0), city});
+  if (siegestrat::ValidOfficer(Leader(3)) && siegestrat::ValidOfficer(Chief(0))) Say(Leader(3), 21148, {Leader(3), Chief(0), Ruler(3), Ruler(0), city});
   Reward(GetStrategyMerit(RecordKind()));
   RaiseButaiChiryoku(m_unit, 1, 0);
   Consume();
@@ -370,7 +369,7 @@ void CWarKoujousenChidouCommand::Step() {
       siegestrat::CollectArmy(attackers, 0, true);
       std::vector<Loss> own;
       siegestrat::LosePercent(static_cast<CWarButai*>(attackers.GetRandom()), RandomInt(4) + 2, &own);
-      CBushou* cries = OfficerOf(static_cast<CWarButai*>(defenders.GetRandom()));
+      CBushou* cries = ButaiOfficer(static_cast<CWarButai*>(defenders.GetRandom()));
       Say(cries, level == 3 ? 21152 : 21153, {cries, Chief(0), city, Ruler(0)});
       Say(Staff(0), 21154 + level, {Staff(0), Leader(3), Ruler(0), city, Ruler(3)});
       siegestrat::ShowLossReport(this, report);

@@ -12,6 +12,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
@@ -39,7 +40,6 @@ constexpr int kFirstSummonTreasure = 68;
 constexpr std::array<std::array<int, 2>, 8> kStratagemResults{
     {{101, 15}, {107, 22}, {108, 23}, {109, 24}, {110, 26}, {111, 27}, {112, 28}, {113, 29}}};
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 
 // "混亂", "叛變", "叛亂", "埋伏", "治療", "回復"
 constexpr const char* kNameKonran = "混亂";
@@ -200,7 +200,7 @@ CWarButai* CWarKoujousenButaiProcess::Pick(int (*list)(CWarButaiList&, const CWa
   if (!doc) return nullptr;
   std::vector<std::string> names;
   for (CGameObject* o : candidates) {
-    const CBushou* b = OfficerOf(static_cast<CWarButai*>(o));
+    const CBushou* b = ButaiOfficer(static_cast<CWarButai*>(o));
     names.push_back(b ? b->GetName() : "");
   }
   const int chosen = doc->AskChoice(caption, names);
@@ -240,7 +240,7 @@ CWarButai* CWarKoujousenButaiProcess::PickKaifukuTarget() {
 
 bool CWarKoujousenButaiProcess::ConfirmSenboku() {
   CTavoDoc* doc = GetDocument();
-  return doc && doc->AskYesNo(FormatWorldMessage(20095, {OfficerOf(m_unit)}));
+  return doc && doc->AskYesNo(FormatWorldMessage(20095, {ButaiOfficer(m_unit)}));
 }
 
 int CWarKoujousenButaiProcess::ChooseSummon() {
@@ -258,7 +258,7 @@ int CWarKoujousenButaiProcess::ChooseSummon() {
     std::vector<int> results;
     for (int i = 0; i < 4; ++i) {
       const CItem* item = data->GetItem(kFirstSummonTreasure + i);
-      if (IsValidItem(item) && item->GetHolder() == OfficerOf(m_unit)) {
+      if (IsValidItem(item) && item->GetHolder() == ButaiOfficer(m_unit)) {
         names.push_back(item->GetName());
         results.push_back(100 + i);
       }
@@ -268,13 +268,13 @@ int CWarKoujousenButaiProcess::ChooseSummon() {
   }
   if (result < 100 || result > 103) return 2;
   CItem* treasure = data->GetItem(kFirstSummonTreasure + result - 100);
-  return doc->AskYesNo(FormatWorldMessage(20146, {OfficerOf(m_unit), treasure})) ? result : 2;
+  return doc->AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), treasure})) ? result : 2;
 }
 
 CToshi* CWarKoujousenButaiProcess::ChooseRetreatCity() {
   CWarManager* war = GetWarManager();
   CTavoDoc* doc = GetDocument();
-  CBushou* officer = OfficerOf(m_unit);
+  CBushou* officer = ButaiOfficer(m_unit);
   if (!war || !doc || !officer) return NoneToshi();
   CToshiList cities;
   if (m_attacker)
@@ -299,7 +299,7 @@ CToshi* CWarKoujousenButaiProcess::ChooseRetreatCity() {
 }
 
 bool CWarKoujousenButaiProcess::ConfirmStandBy() {
-  CBushou* officer = OfficerOf(m_unit);
+  CBushou* officer = ButaiOfficer(m_unit);
   CTavoDoc* doc = GetDocument();
   return officer && doc && doc->AskYesNo(FormatWorldMessage(20001, {officer}));
 }
@@ -479,7 +479,7 @@ void CWarKoujousenButaiProcess::Run() {
       m_state = 1001;
       return;
     case 1001: {
-      CBushou* officer = OfficerOf(m_unit);
+      CBushou* officer = ButaiOfficer(m_unit);
       const CString text = FormatWorldMessage(22044, {officer});
       if (g_siegeButaiPanel) g_siegeButaiPanel(m_attacker, m_unit, text.GetString());
       if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->EnablePanels(1);

@@ -9,7 +9,9 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
 #include "war/WarButaiList.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "world/Bushou.h"
@@ -23,7 +25,6 @@ constexpr int kSoundFight = 30;
 constexpr int kSoundGate = 31;
 constexpr std::uint32_t kSkillCounterShot = 1u << 4;   // 回射
 constexpr std::uint32_t kSkillFireArrows = 1u << 14;   // 火箭
-constexpr int kHistoryMask = 15;
 
 constexpr const char* kVolleyLines =
     "攻擊：%8s：%5d　→　%5d\n"
@@ -36,16 +37,15 @@ constexpr const char* kWallLabel = "%s防禦度";
 constexpr const char* kWallLine = "%-10s：　%4d　→　%4d";
 constexpr const char* kWallCounterLines = "%-10s：　%5d　→　%5d\n%-10s：　%5d　→　%5d";
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 const char* NameOf(const CWarButai* u) {
-  const CBushou* b = OfficerOf(u);
+  const CBushou* b = ButaiOfficer(u);
   return b ? b->GetName() : "";
 }
 
 // The wounded a unit keeps of a loss: base + training / 10 + a draw on its
 // officer's charisma, in percent.
 int WoundRate(const CWarButai* u, int base) {
-  const CBushou* b = OfficerOf(u);
+  const CBushou* b = ButaiOfficer(u);
   const int training = b ? b->GetTraining() : 0;
   const int charisma = b ? b->GetCharisma() : 0;
   return base + training / 10 + RandomInt(std::max(charisma / 10 + 1, 1));
@@ -61,11 +61,6 @@ void AddWounded(CWarButai* u, std::int64_t loss, int rate) {
 bool IsWallFight(const CWarButai* a, const CWarButai* t) {
   return siegecmd::IsLoyalDefender(a) && a->GetSiegeClass() == 0 && siegecmd::IsLoyalAttacker(t) &&
          t->GetSiegeClass() == 0;
-}
-
-int SharePercent(std::int64_t a, std::int64_t b) {
-  if (a + b <= 0) return 50;
-  return static_cast<int>(std::clamp<std::int64_t>(a * 100 / (a + b), 1, 100));
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ int CWarKoujousenKougekiCommand::ChooseAttackMode() const {
   if (!war || !m_unit || !t || !war->GetWeather()) return 0;
   const int w = war->GetWeather()->GetWeather();
   const bool dry = w == kWeatherFair || w == kWeatherCloudy;
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficer(m_unit);
   const int kind = m_unit->GetHeika();
   const bool shoots = war->CanSiegeShoot(t, m_unit);
   if (kind == 6 && shoots) return dry && b && b->HasSoubi(kSoubiKahou) ? 5 : 4;
@@ -147,7 +142,7 @@ bool CWarKoujousenKyuusenCommand::Volley(CWarButai* s, CWarButai* t) {
   if (wiped) d = targetBefore;
   t->LoseHeishi(s, static_cast<int>(d), true);
   AddWounded(t, d, rate);
-  if (OfficerOf(s) && OfficerOf(t))
+  if (ButaiOfficer(s) && ButaiOfficer(t))
     ShowMessage(FormatMessageText(kVolleyLines, {NameOf(s), before, before, NameOf(t), targetBefore,
                                                  static_cast<int>(targetBefore - d)}),
                 -1);
@@ -155,8 +150,8 @@ bool CWarKoujousenKyuusenCommand::Volley(CWarButai* s, CWarButai* t) {
 }
 
 void CWarKoujousenKyuusenCommand::AfterVolley(CWarButai* w, CWarButai* l, bool markActed) {
-  if (!GetWarManager() || !OfficerOf(w) || !OfficerOf(l)) return;
-  RaiseBuryoku(OfficerOf(w), 1, 0);
+  if (!GetWarManager() || !ButaiOfficer(w) || !ButaiOfficer(l)) return;
+  RaiseBuryoku(ButaiOfficer(w), 1, 0);
   if (markActed) w->SetMark(kMarkActed);
   if (l->GetHeishi() <= 0) CaptureOrRetreat(w, l);
   SettleResult();
@@ -166,7 +161,7 @@ bool CWarKoujousenKyuusenCommand::CanCounterVolley() const {
   const CWarManager* war = GetWarManager();
   const CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
   if (!war || !t || m_mode > 1 || !t->IsActive()) return false;
-  const CBushou* b = OfficerOf(t);
+  const CBushou* b = ButaiOfficer(t);
   const int kind = t->GetHeika();
   return b && b->HasSkill(kSkillCounterShot) && (kind == 4 || kind == 5) && war->CanSiegeShoot(m_unit, t);
 }
@@ -179,8 +174,8 @@ void CWarKoujousenKyuusenCommand::Run() {
       m_state = 1001;
       return;
     case 1001: {
-      CBushou* a = OfficerOf(m_unit);
-      ShowBushouSpeech(a, FormatWorldMessage(m_mode <= 1 ? 22059 : 22058, {a, OfficerOf(t)}));
+      CBushou* a = ButaiOfficer(m_unit);
+      ShowBushouSpeech(a, FormatWorldMessage(m_mode <= 1 ? 22059 : 22058, {a, ButaiOfficer(t)}));
       m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
       return;
     }
@@ -245,7 +240,7 @@ void CWarKoujousenKyuusenCommand::Run() {
         m_state = 2;
         return;
       }
-      ShowBushouSpeech(OfficerOf(t), FormatWorldMessage(20010, {OfficerOf(t), OfficerOf(m_unit)}));
+      ShowBushouSpeech(ButaiOfficer(t), FormatWorldMessage(20010, {ButaiOfficer(t), ButaiOfficer(m_unit)}));
       m_state = siegecmd::IsShown(this) ? 1013 : 1016;
       return;
     case 1016:
@@ -293,8 +288,8 @@ void CWarKoujousenChokusetsuCommand::Clash() {
   const std::int64_t n = std::max<std::int64_t>((st + sa) * (8 + RandomInt(4)) / 100, 1);
   const std::int64_t x2 = x * x, y2 = y * y;
   const bool wall = IsWallFight(a, t);
-  const CBushou* ba = OfficerOf(a);
-  const CBushou* bt = OfficerOf(t);
+  const CBushou* ba = ButaiOfficer(a);
+  const CBushou* bt = ButaiOfficer(t);
 
   std::int64_t la = x2 * n / (x2 + y2);
   if (la > st) la = RandomInt(bt ? bt->GetWar() : 0) + 1;
@@ -336,9 +331,9 @@ void CWarKoujousenChokusetsuCommand::Clash() {
   AddWounded(t, lt, rt);
   if (5 * la >= 2 * sa) {
     a->SetMark(kMarkConfused);
-    if (OfficerOf(a)) ShowMessage(FormatWorldMessage(20004, {OfficerOf(a), OfficerOf(t)}), -1);
+    if (ButaiOfficer(a)) ShowMessage(FormatWorldMessage(20004, {ButaiOfficer(a), ButaiOfficer(t)}), -1);
   }
-  if (OfficerOf(a) && OfficerOf(t))
+  if (ButaiOfficer(a) && ButaiOfficer(t))
     ShowMessage(FormatMessageText(kClashLines, {NameOf(a), static_cast<int>(sa), a->GetHeishi(), NameOf(t),
                                                 static_cast<int>(st), t->GetHeishi()}),
                 -1);
@@ -346,8 +341,8 @@ void CWarKoujousenChokusetsuCommand::Clash() {
 
 void CWarKoujousenChokusetsuCommand::AfterClash() {
   CWarButai* a = m_unit;
-  if (!GetWarManager() || !OfficerOf(a)) return;
-  RaiseBuryoku(OfficerOf(a), 1, 0);
+  if (!GetWarManager() || !ButaiOfficer(a)) return;
+  RaiseBuryoku(ButaiOfficer(a), 1, 0);
   a->SetMark(kMarkActed);
   CWarButai* t = a->GetOpponent();
   if (!t) return;
@@ -374,7 +369,7 @@ void CWarKoujousenChokusetsuCommand::Run() {
       m_state = 1001;
       return;
     case 1001:
-      ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(22060, {OfficerOf(m_unit), OfficerOf(t)}));
+      ShowBushouSpeech(ButaiOfficer(m_unit), FormatWorldMessage(22060, {ButaiOfficer(m_unit), ButaiOfficer(t)}));
       m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
       return;
     case 1002:
@@ -430,8 +425,8 @@ bool CWarKoujousenIkkiCommand::HasTarget(const CWarButai* actor) {
 
 int CWarKoujousenIkkiCommand::ComputeDuelAppeal() const {
   const CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
-  const CBushou* c = OfficerOf(m_unit);
-  const CBushou* d = OfficerOf(t);
+  const CBushou* c = ButaiOfficer(m_unit);
+  const CBushou* d = ButaiOfficer(t);
   if (!c || !d) return 0;
   const int h = SharePercent(t->GetStamina(), m_unit->GetStamina());
   const int s = SharePercent(m_unit->GetHeishi(), t->GetHeishi());
@@ -447,7 +442,7 @@ bool CWarKoujousenIkkiCommand::AskController(CBushou* challenger, CBushou* defen
 
 int CWarKoujousenIkkiCommand::ComputerAnswer() {
   const CWarButai* t = m_unit->GetOpponent();
-  const CBushou* d = OfficerOf(t);
+  const CBushou* d = ButaiOfficer(t);
   if (!d) return 1007;
   if (t->IsConfused()) {
     const std::int64_t mine = m_unit->GetHeishi(), theirs = t->GetHeishi();
@@ -475,8 +470,8 @@ int CWarKoujousenIkkiCommand::ComputerAnswer() {
 
 void CWarKoujousenIkkiCommand::AfterDuel() {
   CWarButai* t = m_unit->GetOpponent();
-  CBushou* c = OfficerOf(m_unit);
-  CBushou* d = OfficerOf(t);
+  CBushou* c = ButaiOfficer(m_unit);
+  CBushou* d = ButaiOfficer(t);
   if (!c || !d) return;
   RaiseBuryoku(c, 1, 0);
   m_unit->SetMark(kMarkActed);
@@ -490,9 +485,9 @@ void CWarKoujousenIkkiCommand::AfterDuel() {
   CBushou* loser = r == 0 ? d : (r == 1 ? c : NoneBushou());
   CBushou* winner = m_record.winner ? m_record.winner : NoneBushou();
   if (IsValidBushou(winner) && winner->IsPlayer())
-    winner->AddHistory(FormatWorldMessage(47067, {winner, loser}), 0, kHistoryMask, -1, -1);
+    winner->AddHistory(FormatWorldMessage(47067, {winner, loser}), 0, war_cue::kDuelHistoryMask, -1, -1);
   if (IsValidBushou(loser) && loser->IsPlayer())
-    loser->AddHistory(FormatWorldMessage(47066, {loser, winner}), 0, kHistoryMask, -1, -1);
+    loser->AddHistory(FormatWorldMessage(47066, {loser, winner}), 0, war_cue::kDuelHistoryMask, -1, -1);
   if (r == 0) DefeatButai(m_unit, t, NoneToshi(), 1, 0, 0, 0);
   if (r == 1) DefeatButai(t, m_unit, NoneToshi(), 1, 0, 0, 0);
   siegecmd::Refresh(this);
@@ -502,8 +497,8 @@ void CWarKoujousenIkkiCommand::AfterDuel() {
 void CWarKoujousenIkkiCommand::Run() {
   CWarManager* war = GetWarManager();
   CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
-  CBushou* c = OfficerOf(m_unit);
-  CBushou* d = OfficerOf(t);
+  CBushou* c = ButaiOfficer(m_unit);
+  CBushou* d = ButaiOfficer(t);
   if (m_state > 2 && (!war || !c || !d)) m_state = 2;
   switch (m_state) {
     case 1000:
@@ -643,7 +638,7 @@ void CWarKoujousenHamonCommand::Run() {
       m_state = 1001;
       return;
     case 1001: {
-      CBushou* b = OfficerOf(m_unit);
+      CBushou* b = ButaiOfficer(m_unit);
       const CKunshu* force = war ? war->GetDefenderKunshu() : nullptr;
       CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
       ShowBushouSpeech(b, FormatWorldMessage(22063, {b, ruler, war ? war->GetDefenceCity() : nullptr}));
@@ -670,8 +665,8 @@ void CWarKoujousenHamonCommand::Run() {
       m_state = 1006;
       return;
     case 1006:
-      if (m_unit && OfficerOf(m_unit)) {
-        RaiseBuryoku(OfficerOf(m_unit), 1, 0);
+      if (m_unit && ButaiOfficer(m_unit)) {
+        RaiseBuryoku(ButaiOfficer(m_unit), 1, 0);
         m_unit->SetMark(kMarkActed);
         if (m_unit->GetHeishi() <= 0) CaptureOrRetreat(m_counter, m_unit);
       }

@@ -7,6 +7,8 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeProcess.h"
@@ -19,17 +21,14 @@
 namespace {
 
 using siegestrat::Loss;
-using siegestrat::OfficerOf;
 
 constexpr int kReportPicture = 7701;
 constexpr int kGranaryPicture = 7702;
 constexpr int kSpyFace = 4247;
-constexpr int kWaitSpeech = 87;
 constexpr int kSoundDrums = 9;
 constexpr int kSoundSally = 30;
 constexpr const char* kSpy = "間者";
 
-bool Valid(const CBushou* b) { return b && IsValidBushou(b); }
 
 void CollectSide(CWarButaiList& list, int side) {
   list.RemoveAll();
@@ -154,15 +153,15 @@ void CWarKoujousenGihouCommand::Step() {
   CBushou* s = Staff(3);
   CBushou* l = Leader(0);
   if (m_state == 1002) {
-    if (Valid(l) && Valid(s) && home && IsValidToshi(home) && Ruler(0) && IsValidKunshu(Ruler(0)))
+    if (siegestrat::ValidOfficer(l) && siegestrat::ValidOfficer(s) && home && IsValidToshi(home) && Ruler(0) && IsValidKunshu(Ruler(0)))
       Say(s, 21172, {s, l, home, Ruler(0)});
-    ShowPictureMessage(kReportPicture, "", kWaitSpeech);
+    ShowPictureMessage(kReportPicture, "", war_cue::kWaitSpeech);
     m_state = 1003;
     return;
   }
   if (siegestrat::Roll(GetChance(siegestrat::StrategistInt(3), siegestrat::StrategistInt(0)))) {
     Say(l, 21175, {l, Chief(3), home, Ruler(3)});
-    if (Valid(s) && Valid(l)) Say(s, 21176, {s, l, home, Ruler(0)});
+    if (siegestrat::ValidOfficer(s) && siegestrat::ValidOfficer(l)) Say(s, 21176, {s, l, home, Ruler(0)});
     Reward(GetStrategyMerit(RecordKind()));
     RaiseButaiChiryoku(m_unit, 1, 0);
     for (int i = 0; war && i < kWarButaiSlots; ++i) {
@@ -198,7 +197,7 @@ void CWarKoujousenShouryouCommand::Step() {
   switch (m_state) {
     case 1002:
       Say(s, 21177, {s, Ruler(0)});
-      ShowPictureMessage(kGranaryPicture, "", kWaitSpeech);
+      ShowPictureMessage(kGranaryPicture, "", war_cue::kWaitSpeech);
       m_state = 1003;
       return;
     case 1003: {
@@ -269,7 +268,7 @@ void CWarKoujousenKishuuCommand::Step() {
       if (siegecmd::AnimationsDone(this)) m_state = 1008;
       return;
     case 1008: {
-      const int level = siegestrat::RollLevel(Valid(s) ? s->GetIntelligence() : 0);
+      const int level = siegestrat::RollLevel(siegestrat::ValidOfficer(s) ? s->GetIntelligence() : 0);
       CWarButaiList targets;
       siegestrat::CollectArmy(targets, 0, true);
       targets.Shuffle(1);
@@ -399,7 +398,7 @@ void CWarKoujousenChouheiCommand::Step() {
     city->AddPopulation(r);
   }
   CBushou* s = Staff(3);
-  if (Valid(s)) {
+  if (siegestrat::ValidOfficer(s)) {
     const CString format = FormatWorldMessage(21193, {s, Leader(0), city});
     ShowBushouSpeech(s, FormatMessageText(format.GetString(), {placed}));
   }
@@ -415,15 +414,15 @@ long long CWarKoujousenNairanCommand::GetChance(int b, int e, int calm) {
   return siegestrat::Clamp((b - 50) / 6 + std::max(3LL * b / 2 - e, 0LL) - 7LL * calm);
 }
 
-bool CWarKoujousenNairanCommand::BothTargets() const { return Valid(m_first) && Valid(m_second); }
+bool CWarKoujousenNairanCommand::BothTargets() const { return siegestrat::ValidOfficer(m_first) && siegestrat::ValidOfficer(m_second); }
 
 void CWarKoujousenNairanCommand::PickTargets() {
   CollectSide(m_enemies, Enemy());
   CBushou* chief = Chief(Enemy());
   CBushou* staff = Staff(Enemy());
-  if (Valid(chief)) {
+  if (siegestrat::ValidOfficer(chief)) {
     m_first = chief;
-  } else if (Valid(staff)) {
+  } else if (siegestrat::ValidOfficer(staff)) {
     m_first = staff;
   } else if (m_enemies.GetCount() > 0) {
     int top = -1;
@@ -432,18 +431,18 @@ void CWarKoujousenNairanCommand::PickTargets() {
     for (CGameObject* o : m_enemies)
       if (static_cast<CWarButai*>(o)->GetBushou()->GetMerit() == top) best.AddTail(o);
     best.Shuffle(1);
-    m_first = OfficerOf(static_cast<CWarButai*>(best.GetHead()));
+    m_first = ButaiOfficer(static_cast<CWarButai*>(best.GetHead()));
   }
   if (m_enemies.GetCount() == 1) {
-    m_second = OfficerOf(static_cast<CWarButai*>(m_enemies.GetHead()));
-  } else if (Valid(staff) && staff != m_first) {
+    m_second = ButaiOfficer(static_cast<CWarButai*>(m_enemies.GetHead()));
+  } else if (siegestrat::ValidOfficer(staff) && staff != m_first) {
     m_second = staff;
   } else {
     CWarButaiList shuffled;
     shuffled.Assign(m_enemies);
     shuffled.Shuffle(1);
-    CBushou* head = OfficerOf(static_cast<CWarButai*>(shuffled.GetHead()));
-    CBushou* tail = OfficerOf(static_cast<CWarButai*>(shuffled.GetTail()));
+    CBushou* head = ButaiOfficer(static_cast<CWarButai*>(shuffled.GetHead()));
+    CBushou* tail = ButaiOfficer(static_cast<CWarButai*>(shuffled.GetTail()));
     m_second = head && head != m_first ? head : tail && tail != m_first ? tail : staff;
   }
 }

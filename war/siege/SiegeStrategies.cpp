@@ -6,17 +6,16 @@
 
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarWeather.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 
 namespace {
 
-using siegestrat::OfficerOf;
 
 constexpr int kSoundSpell = 78;
-constexpr int kSoundConfusion = 32;
-constexpr int kSoundLightning = 39;
 constexpr int kMonsterScene = 176;
 
 std::vector<CWarButai*> ActiveOfKinds(int first, int last) {
@@ -94,7 +93,7 @@ CWarButai* CWarKoujousenZouyouCommand::PickTarget() const {
 }
 
 int CWarKoujousenZouyouCommand::GetChance(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   CWarManager* war = GetWarManager();
   if (!t || !war || t->IsKunshu()) return 0;
   const int d = siegestrat::StaffInt(Side());
@@ -274,7 +273,7 @@ void CWarKoujousenRakuraiCommand::Step() {
       m_current = NextStrikeTarget();
       if (!m_current) return;
       if (siegecmd::Play(this, kSiegeSceneLightning, m_current)) {
-        ::PlaySE(kSoundLightning, 0);
+        ::PlaySE(war_cue::kSoundLightning, 0);
         m_state = 1004;
         return;
       }
@@ -296,7 +295,7 @@ void CWarKoujousenRakuraiCommand::Step() {
 // ---- 幻術 ----
 
 int CWarKoujousenGenjutsuCommand::GetChance(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   const CWarManager* war = GetWarManager();
   if (!t || !war) return 0;
   const int morale = Side() == 0 ? war->GetAttackerMorale() : war->GetDefenderMorale();
@@ -347,18 +346,18 @@ void CWarKoujousenGenjutsuCommand::Step() {
         auto* u = static_cast<CWarButai*>(o);
         u->SetMark(kMarkConfused);
         u->ClearMark(kMarkAmbush);
-        if (shown) ::PlaySE(kSoundConfusion, 0);
+        if (shown) ::PlaySE(war_cue::kSoundConfusion, 0);
         u->LoseHeishi(m_unit, IllusionLoss(u->GetHeishi(), RandomInt(3)), true);
       }
       if (m_list.GetCount() > 0) {
-        CBushou* t = OfficerOf(static_cast<CWarButai*>(m_list.GetRandom()));
+        CBushou* t = ButaiOfficer(static_cast<CWarButai*>(m_list.GetRandom()));
         Say(t, 21073, {t, Actor()});
         Say(Actor(), 21075, {Actor()});
         Reward(GetStrategyMerit(14));
       } else {
         const std::vector<CWarButai*> enemies = ActiveOfKinds(EnemySide(), EnemySide() + 2);
         if (!enemies.empty()) {
-          CBushou* t = OfficerOf(enemies[static_cast<std::size_t>(RandomInt(static_cast<int>(enemies.size())))]);
+          CBushou* t = ButaiOfficer(enemies[static_cast<std::size_t>(RandomInt(static_cast<int>(enemies.size())))]);
           Say(t, 21072, {t, Actor()});
         }
         Say(Actor(), 21074, {Actor()});
@@ -451,7 +450,7 @@ CWarButai* CWarKoujousenAnsatsuCommand::PickTarget() const {
 }
 
 int CWarKoujousenAnsatsuCommand::GetChance(const CWarButai* target) const {
-  const CBushou* t = OfficerOf(target);
+  const CBushou* t = ButaiOfficer(target);
   return t ? OwnInt() - std::max(t->GetIntelligence(), t->GetWar()) : 0;
 }
 

@@ -39,6 +39,8 @@ bool Roll(long long chance);
 long long Clamp(long long chance);
 // The officer of a unit, null without one.
 CBushou* OfficerOf(const CWarButai* u);
+// Whether an officer is there and valid.
+inline bool ValidOfficer(const CBushou* b) { return b && IsValidBushou(b); }
 
 // One unit's loss: soldiers before and after.
 struct Loss {

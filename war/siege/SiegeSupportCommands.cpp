@@ -9,6 +9,8 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeCommandSupport.h"
@@ -21,15 +23,11 @@
 
 namespace {
 
-constexpr int kSoundConfusion = 32;
 constexpr int kSoundRepair = 38;
-constexpr int kSoundLightning = 39;
-constexpr int kWaitNotice = 32;
 constexpr std::uint32_t kSkillCounterPlot = 1u << 5;  // 反計
 constexpr int kRepairEntry = 12;                       // 修復 in the stratagem tables
 constexpr int kSummonEntry = 15;
 
-CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 
 // The active units of the caster's side (own) or the other (enemy) that
 // pass the test, in slot order.
@@ -105,7 +103,7 @@ void CWarKoujousenTaimeiCommand::Run() {
       m_state = 1001;
       return;
     case 1001:
-      ShowBushouSpeech(OfficerOf(m_unit), FormatWorldMessage(22064, {OfficerOf(m_unit)}));
+      ShowBushouSpeech(ButaiOfficer(m_unit), FormatWorldMessage(22064, {ButaiOfficer(m_unit)}));
       m_state = 1002;
       return;
     case 1002:
@@ -128,7 +126,7 @@ CWarKoujousenShuufukuCommand::CWarKoujousenShuufukuCommand(CTask* parent, CWarBu
 
 bool CWarKoujousenShuufukuCommand::Check(int arg) {
   const CWarManager* war = GetWarManager();
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficer(m_unit);
   return CTask::Check(arg) && war && b && war->GetDefenceCityWall() < war->GetCastleDefence() &&
          !m_unit->IsAttacker() && b->HasSkill(kSkillShuufuku) && m_unit->GetStratagemPoints() >= kCost;
 }
@@ -144,7 +142,7 @@ int CWarKoujousenShuufukuCommand::Repair() {
   if (repaired >= start) amount = start - wall, repaired = start;
   war->SetDefenceCityWall(repaired);
   siegecmd::Refresh(this);
-  CBushou* b = OfficerOf(m_unit);
+  CBushou* b = ButaiOfficer(m_unit);
   ShowBushouSpeech(b, FormatWorldMessage(20089, {b}));
   const CString format = FormatWorldMessage(20090, {b, war->GetDefenceCity()});
   ShowMessage(FormatMessageText(format.GetString(), {amount, repaired}), -1);
@@ -302,7 +300,7 @@ CWarKoujousenMaifukuCommand::CWarKoujousenMaifukuCommand(CTask* parent, CWarButa
 
 int CWarKoujousenMaifukuCommand::ListTargets(CWarButaiList& list, const CWarButai* caster) {
   list.RemoveAll();
-  const CBushou* b = OfficerOf(caster);
+  const CBushou* b = ButaiOfficer(caster);
   CWarManager* war = GetWarManager();
   if (!war || !b) return 0;
   const int k = caster->GetArmyKind();
@@ -452,7 +450,7 @@ void CWarKoujousenKonranCommand::CounterConfuse() {
   CBushou* c = ActorOfficer();
   ShowBushouSpeech(t, FormatWorldMessage(20029, {t, c}));
   if (m_unit) m_unit->SetMark(kMarkConfused);
-  if (IsShowingMessages()) ::PlaySE(kSoundConfusion, 0);
+  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundConfusion, 0);
   ShowBushouSpeech(c, FormatWorldMessage(20030, {c, t}));
 }
 
@@ -556,7 +554,7 @@ void CWarKoujousenSenbokuCommand::ShiftWeather() {
   sky->SetWeather(((std::max(sky->GetWeather(), 0)) + a + 1) % 5);
   sky->SetWind(((std::max(sky->GetWind(), 0)) + b + 1) % 9);
   siegecmd::Play(this, kSiegeSceneSky);
-  CBushou* c = OfficerOf(m_unit);
+  CBushou* c = ButaiOfficer(m_unit);
   const CString format = FormatWorldMessage(20143, {c});
   ShowBushouSpeech(c, FormatMessageText(format.GetString(), {CWarWeather::WeatherName(sky->GetWeather()),
                                                              CWarWeather::WindName(sky->GetWind())}));
@@ -634,7 +632,7 @@ bool CWarKoujousenSenbokuCommand::RunOmen(int state) {
     case 1026: {
       // The castle fire is the attacker's omen only.
       if (!CanCrumbleWall()) return false;
-      CBushou* c = OfficerOf(m_unit);
+      CBushou* c = ButaiOfficer(m_unit);
       ShowBushouSpeech(c, FormatWorldMessage(20141, {c}));
       m_state = shown ? 1027 : 1029;
       return true;
@@ -681,7 +679,7 @@ void CWarKoujousenSenbokuCommand::Run() {
       m_state = 1031;
       return;
     case 1022:
-      if (siegecmd::Play(this, kSiegeSceneLightning, m_chosen)) ::PlaySE(kSoundLightning, 0);
+      if (siegecmd::Play(this, kSiegeSceneLightning, m_chosen)) ::PlaySE(war_cue::kSoundLightning, 0);
       m_state = 1023;
       return;
     case 1024:
@@ -694,7 +692,7 @@ void CWarKoujousenSenbokuCommand::Run() {
       m_state = 1028;
       return;
     case 1029: {
-      CBushou* c = OfficerOf(m_unit);
+      CBushou* c = ButaiOfficer(m_unit);
       if (war) war->SetDefenceCityWall(war->GetDefenceCityWall() * 9 / 10);
       ShowMessage(FormatWorldMessage(20142, {c}), -1);
       siegecmd::Refresh(this);
@@ -736,7 +734,7 @@ CWarKoujousenShoukanCommand::CWarKoujousenShoukanCommand(CTask* parent, CWarButa
 }
 
 bool CWarKoujousenShoukanCommand::Check(int arg) {
-  const CBushou* b = OfficerOf(m_unit);
+  const CBushou* b = ButaiOfficer(m_unit);
   if (!CTask::Check(arg) || !b || m_unit->GetStratagemPoints() < kCost || !GetDocument()) return false;
   return !IsValidItem(m_item) || m_item->GetHolder() == b;
 }
@@ -778,7 +776,7 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       m_current = static_cast<CWarButai*>(m_targets.RemoveHead());
       return shown ? 1018 : 1020;
     case 1018:
-      if (siegecmd::Play(this, kSiegeSceneLightning, m_current)) ::PlaySE(kSoundLightning, 0);
+      if (siegecmd::Play(this, kSiegeSceneLightning, m_current)) ::PlaySE(war_cue::kSoundLightning, 0);
       return 1019;
     case 1019:
       return siegecmd::AnimationsDone(this) ? 1020 : 1019;
@@ -788,7 +786,7 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       const int loss = s / 10 == 0 ? s - 1 : s - s / 10;
       if (loss > 0) m_current->LoseHeishi(m_unit, loss, true);
       m_current->SetWounded(m_current->GetWounded() / 10);
-      if (CBushou* b = OfficerOf(m_current)) b->WorsenHealth(1);
+      if (CBushou* b = ButaiOfficer(m_current)) b->WorsenHealth(1);
       ++m_effects;
       return 1017;
     }
@@ -829,9 +827,9 @@ int CWarKoujousenShoukanCommand::Blessing(int state) {
       Tell(20151);
       return 1029;
     case 1029: {
-      const CBushou* own = OfficerOf(m_unit);
+      const CBushou* own = ButaiOfficer(m_unit);
       auto under = [](const CWarButai* u) {
-        const CBushou* b = OfficerOf(u);
+        const CBushou* b = ButaiOfficer(u);
         return b && b->GetSoldiers() < b->GetMaxSoldiers();
       };
       m_targets.RemoveAll();
@@ -855,7 +853,7 @@ int CWarKoujousenShoukanCommand::Blessing(int state) {
     case 1032:
       for (CGameObject* o : m_targets) {
         auto* u = static_cast<CWarButai*>(o);
-        CBushou* b = OfficerOf(u);
+        CBushou* b = ButaiOfficer(u);
         if (b && b->GetSoldiers() < b->GetMaxSoldiers())
           b->AddSoldiersMixTraining(b->GetMaxSoldiers() - b->GetSoldiers(), 50);
         u->SetWounded(0);
@@ -877,7 +875,7 @@ int CWarKoujousenShoukanCommand::Fire(int state) {
   switch (state) {
     case 1036:
       Collect(m_targets, m_unit, false, [](const CWarButai* u) {
-        const CBushou* b = OfficerOf(u);
+        const CBushou* b = ButaiOfficer(u);
         return (b && b->GetHealth() != 0) || u->GetStamina() != 100 || u->GetWounded() > 0;
       });
       if (m_targets.IsEmpty()) return 1042;
@@ -897,7 +895,7 @@ int CWarKoujousenShoukanCommand::Fire(int state) {
     case 1039:
       for (CGameObject* o : m_targets) {
         auto* u = static_cast<CWarButai*>(o);
-        if (CBushou* b = OfficerOf(u)) {
+        if (CBushou* b = ButaiOfficer(u)) {
           b->CureHealth();
           b->SetSoldiers(b->GetSoldiers() + u->GetWounded());
         }
@@ -954,7 +952,7 @@ int CWarKoujousenShoukanCommand::Calm(int state) {
       for (CGameObject* o : m_targets) static_cast<CWarButai*>(o)->SetMark(kMarkConfused);
       ++m_effects;
       siegecmd::Refresh(this);
-      Tell(20155, kWaitNotice);
+      Tell(20155, war_cue::kWaitNotice);
       return 1011;
     default:
       return 1011;
@@ -962,7 +960,7 @@ int CWarKoujousenShoukanCommand::Calm(int state) {
 }
 
 void CWarKoujousenShoukanCommand::Finish() {
-  CBushou* b = OfficerOf(m_unit);
+  CBushou* b = ButaiOfficer(m_unit);
   if (!b) return;
   if (m_effects > 0) {
     Tell(20149);
@@ -983,7 +981,7 @@ void CWarKoujousenShoukanCommand::Run() {
   static constexpr int kEntrance[4] = {1012, 1022, 1033, 1043};
   static constexpr int kFirst[4] = {1015, 1025, 1036, 1046};
   CWarManager* war = GetWarManager();
-  if (m_state > 2 && (!war || !OfficerOf(m_unit))) m_state = 2;
+  if (m_state > 2 && (!war || !ButaiOfficer(m_unit))) m_state = 2;
   const bool shown = siegecmd::IsShown(this);
   const int beast = m_treasureId - kFirstBeastTreasure;
   switch (m_state) {
@@ -991,7 +989,7 @@ void CWarKoujousenShoukanCommand::Run() {
       m_state = 1001;
       return;
     case 1001: {
-      CBushou* c = OfficerOf(m_unit);
+      CBushou* c = ButaiOfficer(m_unit);
       ShowBushouSpeech(c, FormatWorldMessage(20147, {c, m_item}));
       m_effects = 0;
       m_state = 1002;

@@ -11,6 +11,7 @@
 #include "war/siegeanim/SiegeScriptText.h"
 
 namespace {
+namespace defence_crossbow {
 
 // ------------------------------------------------------------ frame lists
 
@@ -947,6 +948,7 @@ constexpr const SiegeMemberRow* kRows[] = {
     &kDefDohei3_03, &kDefDohei3_04, &kDefDohei3_05, &kDefDohei3_06, &kDefDohei3_07,
 };
 
+}  // namespace defence_crossbow
 }  // namespace
 
-std::span<const SiegeMemberRow* const> GetSiegeDefenceCrossbowRows() { return kRows; }
+std::span<const SiegeMemberRow* const> GetSiegeDefenceCrossbowRows() { return defence_crossbow::kRows; }

@@ -13,6 +13,7 @@
 #include "war/siegeanim/SiegeScriptText.h"
 
 namespace {
+namespace defence_infantry {
 
 // ------------------------------------------------------------ frame lists
 
@@ -1722,6 +1723,7 @@ constexpr const SiegeMemberRow* kRows[] = {
     &kDefHohei3_15, &kDefHohei3_16, &kDefHohei3_17, &kDefHoheiIshi1_01, &kDefHoheiIshi1_02,
 };
 
+}  // namespace defence_infantry
 }  // namespace
 
-std::span<const SiegeMemberRow* const> GetSiegeDefenceInfantryRows() { return kRows; }
+std::span<const SiegeMemberRow* const> GetSiegeDefenceInfantryRows() { return defence_infantry::kRows; }

@@ -11,6 +11,7 @@
 #include "war/siegeanim/SiegeScriptText.h"
 
 namespace {
+namespace defence_missiles {
 
 // ------------------------------------------------------------ frame lists
 
@@ -969,6 +970,7 @@ constexpr const SiegeMemberRow* kRows[] = {
     &kDefYa1_01, &kDefYa2_01, &kDefYa3_01, &kDefIshi1_01, &kDefIshi2_01, &kDefHekirekisha1_01, &kDefHekirekisha2_01,
 };
 
+}  // namespace defence_missiles
 }  // namespace
 
-std::span<const SiegeMemberRow* const> GetSiegeDefenceMissileRows() { return kRows; }
+std::span<const SiegeMemberRow* const> GetSiegeDefenceMissileRows() { return defence_missiles::kRows; }

@@ -11,6 +11,7 @@
 #include "war/siegeanim/SiegeScriptText.h"
 
 namespace {
+namespace defence_turncoats {
 
 // ------------------------------------------------------------ frame lists
 
@@ -1465,6 +1466,7 @@ constexpr const SiegeMemberRow* kRows[] = {
     &kDefNegaeriDohei1_06, &kDefNegaeriYa1_01,    &kDefNegaeriHekirekisha1_01, &kDefNegaeriIshi1_01,
 };
 
+}  // namespace defence_turncoats
 }  // namespace
 
-std::span<const SiegeMemberRow* const> GetSiegeDefenceTurncoatRows() { return kRows; }
+std::span<const SiegeMemberRow* const> GetSiegeDefenceTurncoatRows() { return defence_turncoats::kRows; }

@@ -543,7 +543,7 @@ class CCommandSeam final : public CSiegeCommandView {
 
 COrderSeam g_orderSeam;
 CCommandSeam g_commandSeam;
-bool g_installed = false;
+bool g_siegeViewInstalled = false;
 
 void OpenButaiPanel(bool attacker, CWarButai* unit, const char* text) {
   if (!g_shown) return;
@@ -587,7 +587,7 @@ void InstallSiegeView() {
   // A shown siege switches to this screen at its start instead of being
   // handed to the computer.
   SetKoujousenScreenSwitch(&ShowSiegeScreen);
-  g_installed = true;
+  g_siegeViewInstalled = true;
 }
 
 void UninstallSiegeView() {
@@ -597,7 +597,7 @@ void UninstallSiegeView() {
   SetSiegeButaiPicker(nullptr);
   SetSiegeStratagemDialog(nullptr);
   SetKoujousenScreenSwitch(nullptr);
-  g_installed = false;
+  g_siegeViewInstalled = false;
 }
 
-bool IsSiegeViewInstalled() { return g_installed; }
+bool IsSiegeViewInstalled() { return g_siegeViewInstalled; }
