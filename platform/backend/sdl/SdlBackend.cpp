@@ -162,6 +162,13 @@ class SdlBackend : public Backend {
     // behind it (SDL's default where GL exists) costs a software GL's
     // threads and tens of megabytes under a software X server, for nothing.
     Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Xlib writes its request buffer out whenever it fills (16 kB unless
+    // told otherwise, read when the display opens): a frame of changed tiles
+    // then leaves in several writes, each one waking the server and often
+    // handing it our core. Room for our largest such frame sends it in one.
+    // A value the player set stays.
+    static_assert(2 * sdl::kMaxSentBytes == 256 * 1024, "the buffer below is in kB");
+    ::setenv("XLIBBUFFERSIZE", "256", 0);
     if (Sdl().SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "SDL: %s\n", Sdl().SDL_GetError());
       return false;
