@@ -419,6 +419,20 @@ class SdlBackend : public Backend {
                         static_cast<std::size_t>(n) * bpp);
           continue;
         }
+        if (k == 1 && bpp == 4) {  // the common window: one 32-bit pixel a pixel
+          const int end = std::min(r.right, out->w - x0);
+          std::uint8_t* d = row + static_cast<std::size_t>(x0 + r.left) * 4;
+          for (int x = r.left; x < end; ++x, d += 4) {
+            const Uint32 v = table_[src[x] & 0x7FFF];
+            if (marks) {
+              Uint32 held;
+              std::memcpy(&held, d, 4);
+              if (held != v) marks[x / kTile] = 1;
+            }
+            std::memcpy(d, &v, 4);
+          }
+          continue;
+        }
         for (int x = r.left; x < r.right; ++x) {
           const Uint32 v = table_[src[x] & 0x7FFF];
           const auto v16 = static_cast<std::uint16_t>(v);
