@@ -25,6 +25,7 @@
 #include "engine/MessageScript.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "platform/backend/null/NullBackend.h"
 #include "platform/gdi/DC.h"
 #include "platform/media/MMSystem.h"
 #include "platform/mfc/Dialog.h"
@@ -453,6 +454,11 @@ BOOL CTavoApp::InitSubsystems() {
 
 BOOL CTavoApp::RunLauncher() {
   if (m_windowed || m_screenSize != 2) return TRUE;
+  // A program run headless from the shell has nobody to answer the
+  // launcher: it takes the launcher's first choice, full-screen play (the
+  // same as a window where nothing is shown), rather than wait for nobody.
+  const auto* headless = dynamic_cast<const tavo::backend::null::NullBackend*>(&tavo::backend::Get());
+  if (headless && headless->EndsWhenStuck()) return TRUE;
   for (;;) {
     const int choice = g_launcher();
     if (choice == resources::IDC_LAUNCH_FULLSCREEN) return TRUE;

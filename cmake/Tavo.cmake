@@ -1,4 +1,17 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The interpreter itself rather than a launcher in front of it (a version
+# manager's shim costs seconds a start, and the build starts Python often),
+# run without the site packages (-S) and the PYTHON* settings (-E): what the
+# build's scripts read is the standard library alone.
+if(NOT TAVO_PYTHON)
+  execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
+    OUTPUT_VARIABLE tavo_python OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE tavo_python_rc)
+  if(NOT tavo_python_rc EQUAL 0 OR NOT EXISTS "${tavo_python}")
+    set(tavo_python ${Python3_EXECUTABLE})
+  endif()
+  set(TAVO_PYTHON ${tavo_python} CACHE FILEPATH "The Python interpreter the build runs")
+endif()
+set(TAVO_PYTHON_RUN ${TAVO_PYTHON} -S -E)
 
 # tavo_library(NAME [DEPS lib...] [EXCLUDE regex...] [BIG5 file...])
 # Builds every .cpp under the calling folder (recursively) into the static
@@ -30,6 +43,9 @@ function(tavo_big5 name)
     set(big5_srcs)
   endif()
   set(headers)
+  set(triples)
+  set(ins)
+  set(outs)
   foreach(rel IN LISTS ARG_FILES)
     set(in ${CMAKE_CURRENT_SOURCE_DIR}/${rel})
     if(NOT EXISTS ${in})
@@ -45,11 +61,19 @@ function(tavo_big5 name)
       list(APPEND big5_srcs ${out})
     endif()
     file(RELATIVE_PATH line_name ${CMAKE_BINARY_DIR} ${in})
-    add_custom_command(OUTPUT ${out}
-      COMMAND ${Python3_EXECUTABLE} ${converter} --source ${in} ${out} ${line_name}
-      DEPENDS ${in} ${converter}
-      COMMENT "Big5 texts of ${rel}" VERBATIM)
+    list(APPEND triples ${in} ${out} ${line_name})
+    list(APPEND ins ${in})
+    list(APPEND outs ${out})
   endforeach()
+  # One run converts the whole list (an interpreter's start costs more than
+  # a file's conversion); a copy that comes out the same is not written, so
+  # what includes or compiles it is not built again.
+  if(outs)
+    add_custom_command(OUTPUT ${outs}
+      COMMAND ${TAVO_PYTHON_RUN} ${converter} --sources ${triples}
+      DEPENDS ${ins} ${converter}
+      COMMENT "Big5 texts of ${name}" VERBATIM)
+  endif()
   if(headers)
     add_custom_target(tavo_${name}_big5h DEPENDS ${headers})
     set_property(GLOBAL APPEND PROPERTY TAVO_BIG5_HEADER_TARGETS tavo_${name}_big5h)

@@ -15,8 +15,14 @@ tavo_library() call: OUT is IN with every plain narrow string and character
 literal written in Big5 escapes, so those sources hold their texts as they
 read. Comments, prefixed literals (u8"", L"" …) and everything else pass
 unchanged; a `#line` keeps the compiler's messages on IN (named NAME). A character Big5
-cannot hold stops the build and names its line."""
+cannot hold stops the build and names its line.
+
+    scripts/big5lit.py --sources IN OUT NAME [IN OUT NAME ...]
+
+converts many sources in one run (the build's one call per folder). A copy
+whose bytes would stay the same is not written again."""
 import os
+import re
 import sys
 
 HEX = "0123456789abcdefABCDEF"
@@ -76,20 +82,36 @@ def _body(body: str, quote: str, line: int) -> str:
     return "".join(out)
 
 
+# What the scan stops at: a comment's start or a quote. Everything between
+# passes as it stands, copied in one piece.
+_STOP = re.compile(r"//|/\*|[\"']")
+# A literal's body up to its closing quote: any character but the quote, a
+# backslash or a line end, or an escape (a backslash and what follows it).
+_BODY = {q: re.compile(r"(?:[^%s\\\n]|\\.)*" % q, re.S) for q in "\"'"}
+
+
 def convert_source(text: str) -> str:
     out = []
-    i, n, line = 0, len(text), 1
-    while i < n:
-        ch = text[i]
-        if text.startswith("//", i):
+    pos, n, line = 0, len(text), 1
+    while True:
+        m = _STOP.search(text, pos)
+        if not m:
+            out.append(text[pos:])
+            return "".join(out)
+        i = m.start()
+        out.append(text[pos:i])
+        line += text.count("\n", pos, i)
+        token = m.group()
+        if token == "//":
             j = text.find("\n", i)
             j = n if j < 0 else j
-        elif text.startswith("/*", i):
+        elif token == "/*":
             j = text.find("*/", i + 2)
             if j < 0:
                 raise SourceError(f"line {line}: comment without end")
             j += 2
-        elif ch in "\"'":
+        else:
+            ch = token
             # Prefixed and raw literals are left alone.
             k = i
             while k > 0 and (text[k - 1].isalnum() or text[k - 1] == "_"):
@@ -98,7 +120,7 @@ def convert_source(text: str) -> str:
             if prefix[:1].isdigit():
                 # A digit separator (1'000).
                 out.append(ch)
-                i += 1
+                pos = i + 1
                 continue
             if prefix.endswith("R"):
                 close = text.index("(", i)
@@ -106,53 +128,65 @@ def convert_source(text: str) -> str:
                 j = text.index(")" + delim + '"', close) + len(delim) + 2
                 out.append(text[i:j])
                 line += text.count("\n", i, j)
-                i = j
+                pos = j
                 continue
-            j = i + 1
-            while j < n and text[j] != ch:
-                if text[j] == "\n":
-                    raise SourceError(f"line {line}: literal without end")
-                j += 2 if text[j] == "\\" else 1
-            if j >= n:
+            j = _BODY[ch].match(text, i + 1).end()
+            if j >= n or text[j] != ch:
                 raise SourceError(f"line {line}: literal without end")
             body = text[i + 1 : j]
-            if prefix == "" and any(ord(c) >= 0x80 for c in body):
+            if prefix == "" and not body.isascii():
                 if ch == "'":
                     raise SourceError(f"line {line}: a character literal holds one byte, not {body!r}")
                 body = _body(body, ch, line)
             out.append(ch + body + ch)
-            i = j + 1
+            pos = j + 1
             continue
-        else:
-            j = i + 1
         out.append(text[i:j])
         line += text.count("\n", i, j)
-        i = j
-    return "".join(out)
+        pos = j
+
+
+def convert_file(src: str, dst: str, name: str) -> bool:
+    """Writes the copy of one source; False (and a message) on a text Big5
+    cannot hold. A copy whose bytes would not change is left as it is, so
+    nothing that reads it is compiled again."""
+    with open(src, encoding="utf-8") as f:
+        text = f.read()
+    try:
+        body = convert_source(text)
+    except SourceError as e:
+        print(f"{src}: {e}", file=sys.stderr)
+        return False
+    escaped = name.replace("\\", "\\\\").replace('"', '\\"')
+    result = (f'#line 1 "{escaped}"\n' + body).encode("utf-8")
+    try:
+        with open(dst, "rb") as f:
+            if f.read() == result:
+                return True
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(os.path.abspath(dst)), exist_ok=True)
+    tmp = dst + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(result)
+    os.replace(tmp, dst)
+    return True
 
 
 def main(argv) -> int:
     if len(argv) in (4, 5) and argv[1] == "--source":
-        src, dst = argv[2], argv[3]
         # The name the compiler's messages give the copy: the original's path
         # as the build passes it (relative to the build folder, so the copy's
         # bytes, and the compiler cache's key, are the same in every checkout).
-        name = argv[4] if len(argv) == 5 else os.path.abspath(src)
-        with open(src, encoding="utf-8") as f:
-            text = f.read()
-        try:
-            body = convert_source(text)
-        except SourceError as e:
-            print(f"{src}: {e}", file=sys.stderr)
-            return 1
-        escaped = name.replace("\\", "\\\\").replace('"', '\\"')
-        result = f'#line 1 "{escaped}"\n' + body
-        os.makedirs(os.path.dirname(os.path.abspath(dst)), exist_ok=True)
-        tmp = dst + ".tmp"
-        with open(tmp, "w", encoding="utf-8") as f:
-            f.write(result)
-        os.replace(tmp, dst)
-        return 0
+        name = argv[4] if len(argv) == 5 else os.path.abspath(argv[2])
+        return 0 if convert_file(argv[2], argv[3], name) else 1
+    if len(argv) >= 2 and argv[1] == "--sources" and (len(argv) - 2) % 3 == 0:
+        # IN OUT NAME, again and again: one start of the interpreter for a
+        # whole folder's sources.
+        ok = True
+        for k in range(2, len(argv), 3):
+            ok = convert_file(argv[k], argv[k + 1], argv[k + 2]) and ok
+        return 0 if ok else 1
     for arg in argv[1:]:
         print(f"{literal(arg)}  // {arg}")
     return 0

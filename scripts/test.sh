@@ -5,14 +5,42 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each stage's wall time and CPU time (user + system of all it ran) go to
+# standard error as the next begins, and a total at the end.
+stage_log=$(mktemp)
+trap 'rm -f "$stage_log"' EXIT
+stage() { # NAME (none: the end)
+  local now cpu
+  now=$(date +%s.%N)
+  # The shell's own `times` (not in a subshell): its finished children.
+  times >"$stage_log"
+  cpu=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$stage_log")
+  if [ -n "${stage_name:-}" ]; then
+    awk -v n="$stage_name" -v w="$now" -v w0="$stage_wall" -v c="$cpu" -v c0="$stage_cpu" \
+      'BEGIN { printf "test.sh: %s: %.0f s wall, %.0f CPU-s\n", n, w - w0, c - c0 }' >&2
+  else
+    start_wall=$now
+  fi
+  if [ -z "${1:-}" ]; then
+    awk -v w="$now" -v w0="$start_wall" -v c="$cpu" \
+      'BEGIN { printf "test.sh: all: %.0f s wall, %.0f CPU-s\n", w - w0, c }' >&2
+  fi
+  stage_name=${1:-}
+  stage_wall=$now
+  stage_cpu=$cpu
+}
+stage deps
 scripts/deps.sh
 jobs=$(nproc)
+stage build
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
+stage ctest
 ctest --preset dev -j "$jobs"
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
 # than its first two bytes (builds the fuzz targets alone with clang, then
 # seconds; TAVO_FUZZ_SEEDS=0 skips it).
+stage fuzz-seeds
 if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
   scripts/fuzz.sh --check-seeds
 fi
@@ -20,6 +48,7 @@ fi
 # build under the sanitizers, checked from screenshots by
 # scripts/window_check.py. Runs whenever the X tools are there or can be
 # installed (scripts/deps.sh window); TAVO_WINDOW=0 skips it.
+stage window
 if [ "${TAVO_WINDOW:-1}" != 0 ]; then
   scripts/deps.sh window || echo "the X tools could not be installed" >&2
   if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null; then
@@ -42,6 +71,7 @@ fi
 # that took the land) left in year 100; and seed 1's century to the game's
 # ending. The four run side by side, each with its own summary
 # (TAVO_SOAK=0 skips them).
+stage centuries
 if [ "${TAVO_SOAK:-1}" != 0 ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:malloc_context_size=10"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -74,4 +104,6 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
 fi
 # Install, start headless and uninstall the dev build in a temporary prefix
 # (the install is the same for every preset; the sanitizers watch it too).
+stage install
 scripts/install-check.sh dev
+stage

@@ -309,6 +309,19 @@ TEST_F(ShellTest, LauncherChoices) {
   EXPECT_EQ(app_->ExitInstance(), 0);
 }
 
+TEST_F(ShellTest, HeadlessProgramTakesTheLaunchersFullScreenWithoutAsking) {
+  // As the program runs headless from the shell: no input will come. Were
+  // the launcher shown, its quit button ends the start instead.
+  backend_->SetEndWhenStuck(true);
+  ClickLauncherButton(backend_, resources::IDC_LAUNCH_QUIT);
+  const bool started = Start({"/NM"});
+  backend_->SetEndWhenStuck(false);
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(app_->m_windowed);
+  EXPECT_EQ(app_->m_screenSize, 0);
+  EXPECT_TRUE(tavo::win::IsFullScreen());
+}
+
 TEST_F(ShellTest, BadOrMissingDataStopsStartUpWithStatusOneNamingTheFileAndTheReason) {
   namespace fs = std::filesystem;
   const std::string graphics = "初期化圖形管理級別失敗。";

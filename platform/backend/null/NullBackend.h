@@ -63,6 +63,8 @@ class NullBackend : public Backend {
   // A test that wants its timers to run on with no input to come.
   void SetKeepGoing(bool keep) { keepGoing_ = keep; }
   void SetEndWhenStuck(bool end) { endWhenStuck_ = end; }
+  // The program run headless from the shell: nobody is there to answer.
+  bool EndsWhenStuck() const { return endWhenStuck_; }
   // Describes what the program waits for (the window system installs it).
   static void SetWaitDescriber(std::string (*describe)());
   // Answers of the next message boxes (0 = the first button).
