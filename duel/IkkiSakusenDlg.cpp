@@ -35,9 +35,11 @@ const CInfoDlg::Control* CIkkiSakusenDlg::GetControls() const { return kControls
 BOOL CIkkiSakusenDlg::OnInitDialog() {
   CInfoDlg::OnInitDialog();
   if (auto* prompt = dynamic_cast<CColorStatic*>(GetDlgItem(kPrompt))) {
-    // Light on a dark band, so it reads over any frame.
+    // Light on a dark band, so it reads over any frame; centred in the band,
+    // as wide as the buttons under it, rather than against its edge.
     prompt->SetTextColor(RGB(248, 248, 248), FALSE);
     prompt->SetBkColor(RGB(72, 40, 24), FALSE);
+    prompt->ModifyStyle(0x3, SS_CENTER | SS_CENTERIMAGE);
   }
   if (IsValidIkkiBushou(m_duelist)) ShowPrompt();
   return TRUE;

@@ -152,6 +152,16 @@ bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);
 // dust, the wall pieces and the gate (their sizes, and their drawer).
 std::optional<PictureShape> GetSiegeViewArtShape(int id);
 bool DrawSiegeViewPicture(const PictureRequest& request, Canvas& canvas);
+// The siege gate's opening in the gate picture's own pixels; the gate
+// picture stands 8 pixels right of the gate house's left edge and fills it.
+inline constexpr int kSiegeGateLeft = 16, kSiegeGateWidth = 96, kSiegeGateArchTop = 56, kSiegeGateArchBase = 80;
+inline bool InSiegeGateOpening(int x, int y) {
+  const int half = kSiegeGateWidth / 2, dx = x - (kSiegeGateLeft + half);
+  if (dx < -half || dx >= half || y < kSiegeGateArchTop) return false;
+  if (y >= kSiegeGateArchBase) return true;
+  const int rx = half, ry = kSiegeGateArchBase - kSiegeGateArchTop, dy = kSiegeGateArchBase - y;
+  return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
+}
 std::optional<PictureShape> GetSiegeEffectShape(int id);
 bool DrawSiegeEffectPicture(const PictureRequest& request, Canvas& canvas);
 // The defenders' troops, catapults, turncoats, arrows and stones.

@@ -19,9 +19,9 @@ struct Piece {
 };
 constexpr Piece kPieces[] = {
     {740, 849, kPanelMarkerSize, kPanelMarkerSize, kButtonPhases, true},  // city markers, two looks
-    {850, 853, 24, 24, 1, true},  // position marks, centred 3 pixels up-left of the marker's middle
-    {854, 855, 48, 24, kButtonPhases, true},                               // top-row buttons
-    {856, 856, 44, 24, kButtonPhases, true},                               // officer information
+    {850, 853, 24, 24, 1, true},              // position marks, centred 3 pixels up-left of the marker's middle
+    {854, 855, 48, 24, kButtonPhases, true},  // top-row buttons
+    {856, 856, 44, 24, kButtonPhases, true},  // officer information
     {857, 857, 48, 24, kButtonPhases, true},
     {858, 858, 44, 24, kButtonPhases, true},
     {859, 860, 48, 24, kButtonPhases, true},
@@ -40,16 +40,16 @@ constexpr Piece kPieces[] = {
     {889, 889, 236, 188, 1, false},  // the realm map, second look
     {890, 890, 120, 212, 1, true},
     {891, 895, 96, 32, kButtonPhases, true},
-    {896, 896, 152, 224, 1, true},     // the information block's label sheet
-    {897, 897, 152, 360, 1, false},    // status backgrounds: strategist
-    {898, 899, 152, 324, 1, false},    // governor, ruler
-    {900, 901, 152, 306, 1, false},    // free officer, ordinary officer
-    {902, 902, 152, 136, 1, true},     // status label sheets: strategist
-    {903, 903, 152, 82, 1, true},      // ordinary officer
-    {904, 905, 152, 100, 1, true},     // ruler, governor
-    {906, 906, 152, 82, 1, true},      // free officer
-    {907, 907, 236, 188, 1, false},    // the realm map
-    {908, 908, 120, 60, 1, true},      // the operations view's small lists
+    {896, 896, 152, 224, 1, true},   // the information block's label sheet
+    {897, 897, 152, 360, 1, false},  // status backgrounds: strategist
+    {898, 899, 152, 324, 1, false},  // governor, ruler
+    {900, 901, 152, 306, 1, false},  // free officer, ordinary officer
+    {902, 902, 152, 136, 1, true},   // status label sheets: strategist
+    {903, 903, 152, 82, 1, true},    // ordinary officer
+    {904, 905, 152, 100, 1, true},   // ruler, governor
+    {906, 906, 152, 82, 1, true},    // free officer
+    {907, 907, 236, 188, 1, false},  // the realm map
+    {908, 908, 120, 60, 1, true},    // the operations view's small lists
     {909, 909, 120, 140, 1, true},
     {910, 911, 96, 32, kButtonPhases, true},
     {912, 912, 120, 100, 1, true},
@@ -63,18 +63,19 @@ const Piece* FindPiece(int id) {
 }
 
 // The command bar of each status along the bottom of the main map: its
-// frame, its group buttons (width of one phase, top row) and the city
-// picture's place on its raised left end.
+// frame, its group buttons (width of one phase, top row) and the place of
+// the city's name plate (its own picture, 64 x 16) on its raised left end.
 struct BarLook {
-  int frame, first, last, buttonW, buttonY, cityY;
+  int frame, first, last, buttonW, buttonY, cityX, cityY;
 };
 constexpr BarLook kBarLooks[] = {
-    {368, 369, 379, 52, 80, 80},    // ruler
-    {391, 392, 401, 40, 104, 42},   // governor
-    {351, 352, 360, 40, 128, 51},   // strategist
-    {380, 381, 390, 44, 112, 66},   // ordinary officer
-    {361, 362, 367, 56, 100, 55},   // free officer
+    {368, 369, 379, 52, 80, 16, 80},   // ruler
+    {391, 392, 401, 40, 104, 14, 51},  // strategist
+    {351, 352, 360, 40, 128, 19, 66},  // ordinary officer
+    {380, 381, 390, 44, 112, 26, 42},  // governor
+    {361, 362, 367, 56, 100, 15, 55},  // free officer
 };
+constexpr int kCityPlateW = 64, kCityPlateH = 16;
 constexpr int kBarWidth = 800, kBarButtonH = 40, kBarHeight = 240;
 
 // The command sub-menus: a framed board holds its items stacked 40 apart;
@@ -97,45 +98,210 @@ struct CommandWords {
 };
 constexpr CommandWords kCommandWords[] = {
     // ruler's bar and its unframed sub-menus
-    {369, "人事"}, {370, "任命"}, {371, "外交"}, {372, "軍事"}, {373, "內政"}, {374, "謀略"}, {375, "諜報"},
-    {376, "財產"}, {377, "交友"}, {378, "自身"}, {379, "結束"},
-    {491, "輸送"}, {490, "召喚"}, {463, "移動"}, {477, "搜索"}, {486, "登用"},
-    {488, "朝貢"}, {457, "破棄"}, {468, "勸降"}, {473, "共同"}, {452, "同盟"}, {479, "親善"},
-    {449, "買糧"}, {471, "賣糧"}, {472, "訓練"}, {487, "徵兵"}, {482, "出征"},
-    {459, "修補"}, {454, "技術"}, {478, "生產"}, {451, "治安"}, {481, "商業"}, {467, "開墾"},
-    {456, "破壞"}, {474, "伏兵"}, {475, "流言"}, {476, "拉攏"},
-    {466, "罷免"}, {450, "沒收"}, {465, "賞賜"}, {462, "評定"}, {480, "官爵"}, {483, "太守"}, {455, "軍師"},
-    {461, "俸祿"}, {458, "提取"}, {470, "捐獻"}, {489, "賣寶"}, {469, "買寶"},
-    {460, "拜訪"}, {492, "贈禮"}, {485, "書信"}, {453, "辭官"}, {464, "巡察"}, {484, "鍛鍊"},
+    {369, "人事"},
+    {370, "任命"},
+    {371, "外交"},
+    {372, "軍事"},
+    {373, "內政"},
+    {374, "謀略"},
+    {375, "諜報"},
+    {376, "財產"},
+    {377, "交友"},
+    {378, "自身"},
+    {379, "結束"},
+    {491, "輸送"},
+    {490, "召喚"},
+    {463, "移動"},
+    {477, "搜索"},
+    {486, "登用"},
+    {488, "朝貢"},
+    {457, "破棄"},
+    {468, "勸降"},
+    {473, "共同"},
+    {452, "同盟"},
+    {479, "親善"},
+    {449, "買糧"},
+    {471, "賣糧"},
+    {472, "訓練"},
+    {487, "徵兵"},
+    {482, "出征"},
+    {459, "修補"},
+    {454, "技術"},
+    {478, "生產"},
+    {451, "治安"},
+    {481, "商業"},
+    {467, "開墾"},
+    {456, "破壞"},
+    {474, "伏兵"},
+    {475, "流言"},
+    {476, "拉攏"},
+    {466, "罷免"},
+    {450, "沒收"},
+    {465, "賞賜"},
+    {462, "評定"},
+    {480, "官爵"},
+    {483, "太守"},
+    {455, "軍師"},
+    {461, "俸祿"},
+    {458, "提取"},
+    {470, "捐獻"},
+    {489, "賣寶"},
+    {469, "買寶"},
+    {460, "拜訪"},
+    {492, "贈禮"},
+    {485, "書信"},
+    {453, "辭官"},
+    {464, "巡察"},
+    {484, "鍛鍊"},
     // governor
-    {392, "人事"}, {393, "外交"}, {394, "軍事"}, {395, "內政"}, {396, "謀略"}, {397, "諜報"}, {398, "財產"},
-    {399, "交友"}, {400, "自身"}, {401, "結束"},
-    {537, "輸送"}, {514, "移動"}, {505, "朝貢"}, {511, "破棄"}, {517, "勸降"}, {522, "共同"}, {507, "同盟"},
-    {529, "親善"}, {502, "買糧"}, {520, "賣糧"}, {521, "訓練"}, {504, "徵兵"}, {531, "出征"}, {512, "修補"},
-    {509, "技術"}, {528, "生產"}, {503, "治安"}, {530, "商業"}, {516, "開墾"}, {510, "破壞"}, {523, "伏兵"},
-    {525, "流言"}, {527, "拉攏"}, {519, "捐獻"}, {536, "賣寶"}, {518, "買寶"}, {513, "拜訪"}, {538, "贈禮"},
-    {535, "書信"}, {524, "投奔"}, {506, "獨立"}, {508, "辭官"}, {532, "推薦"}, {533, "尋訪"}, {515, "巡察"},
+    {392, "人事"},
+    {393, "外交"},
+    {394, "軍事"},
+    {395, "內政"},
+    {396, "謀略"},
+    {397, "諜報"},
+    {398, "財產"},
+    {399, "交友"},
+    {400, "自身"},
+    {401, "結束"},
+    {537, "輸送"},
+    {514, "移動"},
+    {505, "朝貢"},
+    {511, "破棄"},
+    {517, "勸降"},
+    {522, "共同"},
+    {507, "同盟"},
+    {529, "親善"},
+    {502, "買糧"},
+    {520, "賣糧"},
+    {521, "訓練"},
+    {504, "徵兵"},
+    {531, "出征"},
+    {512, "修補"},
+    {509, "技術"},
+    {528, "生產"},
+    {503, "治安"},
+    {530, "商業"},
+    {516, "開墾"},
+    {510, "破壞"},
+    {523, "伏兵"},
+    {525, "流言"},
+    {527, "拉攏"},
+    {519, "捐獻"},
+    {536, "賣寶"},
+    {518, "買寶"},
+    {513, "拜訪"},
+    {538, "贈禮"},
+    {535, "書信"},
+    {524, "投奔"},
+    {506, "獨立"},
+    {508, "辭官"},
+    {532, "推薦"},
+    {533, "尋訪"},
+    {515, "巡察"},
     {534, "鍛鍊"},
     // strategist
-    {352, "人事"}, {353, "軍事"}, {354, "內政"}, {355, "謀略"}, {356, "諜報"}, {357, "財產"}, {358, "交友"},
-    {359, "自身"}, {360, "結束"},
-    {584, "輸送"}, {583, "召喚"}, {560, "移動"}, {576, "搜索"}, {581, "登用"}, {551, "朝貢"}, {556, "破棄"},
-    {563, "勸降"}, {568, "共同"}, {552, "同盟"}, {573, "親善"}, {548, "買糧"}, {566, "賣糧"}, {567, "訓練"},
-    {550, "徵兵"}, {575, "出征"}, {558, "修補"}, {554, "技術"}, {572, "生產"}, {549, "治安"}, {574, "商業"},
-    {562, "開墾"}, {555, "破壞"}, {569, "伏兵"}, {570, "流言"}, {571, "拉攏"}, {565, "捐獻"}, {582, "賣寶"},
-    {564, "買寶"}, {559, "拜訪"}, {585, "贈禮"}, {580, "書信"}, {557, "謀反"}, {553, "辭官"}, {577, "推薦"},
-    {578, "尋訪"}, {561, "巡察"}, {579, "鍛鍊"},
+    {352, "人事"},
+    {353, "軍事"},
+    {354, "內政"},
+    {355, "謀略"},
+    {356, "諜報"},
+    {357, "財產"},
+    {358, "交友"},
+    {359, "自身"},
+    {360, "結束"},
+    {584, "輸送"},
+    {583, "召喚"},
+    {560, "移動"},
+    {576, "搜索"},
+    {581, "登用"},
+    {551, "朝貢"},
+    {556, "破棄"},
+    {563, "勸降"},
+    {568, "共同"},
+    {552, "同盟"},
+    {573, "親善"},
+    {548, "買糧"},
+    {566, "賣糧"},
+    {567, "訓練"},
+    {550, "徵兵"},
+    {575, "出征"},
+    {558, "修補"},
+    {554, "技術"},
+    {572, "生產"},
+    {549, "治安"},
+    {574, "商業"},
+    {562, "開墾"},
+    {555, "破壞"},
+    {569, "伏兵"},
+    {570, "流言"},
+    {571, "拉攏"},
+    {565, "捐獻"},
+    {582, "賣寶"},
+    {564, "買寶"},
+    {559, "拜訪"},
+    {585, "贈禮"},
+    {580, "書信"},
+    {557, "謀反"},
+    {553, "辭官"},
+    {577, "推薦"},
+    {578, "尋訪"},
+    {561, "巡察"},
+    {579, "鍛鍊"},
     // ordinary officer
-    {381, "人事"}, {382, "外交"}, {383, "軍事"}, {384, "內政"}, {385, "謀略"}, {386, "諜報"}, {387, "財產"},
-    {388, "交友"}, {389, "自身"}, {390, "結束"},
-    {433, "輸送"}, {417, "移動"}, {422, "訓練"}, {415, "修補"}, {412, "技術"}, {426, "生產"}, {410, "治安"},
-    {428, "商業"}, {419, "開墾"}, {413, "破壞"}, {423, "伏兵"}, {424, "流言"}, {425, "拉攏"}, {421, "捐獻"},
-    {432, "賣寶"}, {420, "買寶"}, {416, "拜訪"}, {434, "贈禮"}, {431, "書信"}, {414, "謀反"}, {411, "辭官"},
-    {427, "推薦"}, {429, "尋訪"}, {418, "巡察"}, {430, "鍛鍊"},
+    {381, "人事"},
+    {382, "外交"},
+    {383, "軍事"},
+    {384, "內政"},
+    {385, "謀略"},
+    {386, "諜報"},
+    {387, "財產"},
+    {388, "交友"},
+    {389, "自身"},
+    {390, "結束"},
+    {433, "輸送"},
+    {417, "移動"},
+    {422, "訓練"},
+    {415, "修補"},
+    {412, "技術"},
+    {426, "生產"},
+    {410, "治安"},
+    {428, "商業"},
+    {419, "開墾"},
+    {413, "破壞"},
+    {423, "伏兵"},
+    {424, "流言"},
+    {425, "拉攏"},
+    {421, "捐獻"},
+    {432, "賣寶"},
+    {420, "買寶"},
+    {416, "拜訪"},
+    {434, "贈禮"},
+    {431, "書信"},
+    {414, "謀反"},
+    {411, "辭官"},
+    {427, "推薦"},
+    {429, "尋訪"},
+    {418, "巡察"},
+    {430, "鍛鍊"},
     // free officer
-    {362, "流浪"}, {363, "諜報"}, {364, "財產"}, {365, "交友"}, {366, "自身"}, {367, "結束"},
-    {447, "賣寶"}, {442, "買寶"}, {440, "拜訪"}, {448, "贈禮"}, {446, "書信"}, {443, "仕官"}, {439, "起兵"},
-    {438, "謀反"}, {444, "尋訪"}, {441, "巡察"}, {445, "鍛鍊"},
+    {362, "流浪"},
+    {363, "諜報"},
+    {364, "財產"},
+    {365, "交友"},
+    {366, "自身"},
+    {367, "結束"},
+    {447, "賣寶"},
+    {442, "買寶"},
+    {440, "拜訪"},
+    {448, "贈禮"},
+    {446, "書信"},
+    {443, "仕官"},
+    {439, "起兵"},
+    {438, "謀反"},
+    {444, "尋訪"},
+    {441, "巡察"},
+    {445, "鍛鍊"},
 };
 const char* CommandWordsOf(int image) {
   for (const CommandWords& w : kCommandWords)
@@ -164,7 +330,8 @@ bool IsRulerItem(int id) { return id >= 449 && id <= 492; }
 std::optional<PictureShape> GetCommandBarShape(int id) {
   // Tall enough for the help line under the buttons and for every row of
   // the city block that stands on the bar's right (the bar is bottom-aligned).
-  if (const BarLook* b = FindBar(id)) return PictureShape{kBarWidth, std::max(b->buttonY + kBarButtonH + 8, kBarHeight), 1, true};
+  if (const BarLook* b = FindBar(id))
+    return PictureShape{kBarWidth, std::max(b->buttonY + kBarButtonH + 8, kBarHeight), 1, true};
   if (const BarLook* b = FindBarOfButton(id))
     return PictureShape{b->buttonW * kButtonPhases, kBarButtonH, kButtonPhases, true};
   if (const SubBoard* s = FindSubBoard(id)) return PictureShape{124, 40 * s->items + 20, 1, true};
@@ -194,9 +361,7 @@ namespace {
 // The 54 flag colours: nine hues, each in six shades from light to dark, in
 // the order the game's flag numbers run.
 constexpr int kFlagRamps[9] = {kCrimson, kNavy, kLeaf, kGold, kPurple, kOrange, kTeal, kWood, kBlossom};
-std::uint8_t FlagShade(int flag, int lift) {
-  return Shade(kFlagRamps[flag % 9], 8 - flag / 9 + lift);
-}
+std::uint8_t FlagShade(int flag, int lift) { return Shade(kFlagRamps[flag % 9], 8 - flag / 9 + lift); }
 
 // Words on the buttons and sheets, by picture id.
 struct Words {
@@ -204,13 +369,12 @@ struct Words {
   const char* text;
 };
 constexpr Words kButtonWords[] = {
-    {854, "地圖"},     {855, "編輯"},     {856, "武將"},     {857, "版本"},     {858, "武將"},
-    {859, "一覽"},     {860, "檔案"},     {862, "武將"},     {863, "君主"},     {864, "武將"},
-    {865, "都市"},     {866, "武將"},     {870, "切換"},     {871, "武將編輯"}, {872, "都市編輯"},
-    {875, "說明"},     {876, "操作說明"}, {877, "版本資訊"}, {883, "官爵一覽"}, {884, "任務一覽"},
-    {885, "武將年表"}, {886, "武將一覽"}, {887, "君主一覽"}, {888, "都市一覽"}, {891, "存檔"},
-    {892, "讀檔"},     {893, "設定"},     {894, "回到標題"}, {895, "結束遊戲"},
-    {910, "部隊一覽"}, {911, "計略一覽"},
+    {854, "地圖"},     {855, "編輯"},     {856, "武將"},     {857, "版本"},     {858, "武將"},     {859, "一覽"},
+    {860, "檔案"},     {862, "武將"},     {863, "君主"},     {864, "武將"},     {865, "都市"},     {866, "武將"},
+    {870, "切換"},     {871, "武將編輯"}, {872, "都市編輯"}, {875, "說明"},     {876, "操作說明"}, {877, "版本資訊"},
+    {883, "官爵一覽"}, {884, "任務一覽"}, {885, "武將年表"}, {886, "武將一覽"}, {887, "君主一覽"}, {888, "都市一覽"},
+    {891, "存檔"},     {892, "讀檔"},     {893, "設定"},     {894, "回到標題"}, {895, "結束遊戲"}, {910, "部隊一覽"},
+    {911, "計略一覽"},
 };
 const char* ButtonWords(int id) {
   for (const Words& w : kButtonWords)
@@ -276,12 +440,12 @@ void DrawMarker(Canvas& all, int flag, bool look) {
     std::uint8_t edge = p == 1 ? Shade(kGold, 9) : kInkIndex;
     if (p == 3) body = Shade(kStone, 4), light = Shade(kStone, 5), edge = Shade(kStone, 2);
     if (!look) {
-      FillRect(c, 2 + s, 1 + s, 2, 14, edge);                    // pole
-      FillRect(c, 4 + s, 1 + s, 11, 9, edge);                    // flag outline
-      FillRect(c, 5 + s, 2 + s, 9, 7, body);                     // the cloth
-      FillRect(c, 5 + s, 2 + s, 9, 2, light);                    // its lit fold
+      FillRect(c, 2 + s, 1 + s, 2, 14, edge);                                // pole
+      FillRect(c, 4 + s, 1 + s, 11, 9, edge);                                // flag outline
+      FillRect(c, 5 + s, 2 + s, 9, 7, body);                                 // the cloth
+      FillRect(c, 5 + s, 2 + s, 9, 2, light);                                // its lit fold
       FillTriangle(c, 15 + s, 3 + s, 15 + s, 7 + s, 12 + s, 5 + s, kClear);  // swallowtail
-      FillRect(c, 1 + s, 14 + s, 4, 1, edge);                    // foot
+      FillRect(c, 1 + s, 14 + s, 4, 1, edge);                                // foot
     } else {
       FillEllipse(c, 8 + s, 8 + s, 7, 7, edge);
       FillEllipse(c, 8 + s, 8 + s, 6, 6, p == 3 ? body : Shade(kGold, 6));
@@ -376,7 +540,7 @@ void DrawSheetEdges(Canvas& c, bool top, bool bottom) {
   if (bottom) FillRect(c, 0, c.height - 2, c.width, 2, Shade(kGold, 3));
 }
 void DrawCommonSheet(Canvas& c) {
-  static constexpr Row kRows[] = {{39, "君主"},  {57, "太守"},  {82, "金"},    {100, "糧"},  {118, "人口"},
+  static constexpr Row kRows[] = {{39, "君主"},  {57, "太守"},  {82, "金"},    {100, "糧"},   {118, "人口"},
                                   {136, "開發"}, {154, "商業"}, {172, "治安"}, {190, "技術"}, {208, "防禦"}};
   DrawSheetEdges(c, true, false);
   // The frame of the owner's colour bar and of the feature picture.
@@ -469,8 +633,8 @@ void DrawCommandBar(Canvas& c, const BarLook& bar, int ramp, std::uint32_t seed)
   FillRect(c, 0, plaque, kPlaqueW, 2, gold);
   FillRect(c, kPlaqueW - 2, plaque, 2, strip - plaque + 2, dark);
   FillRect(c, 0, c.height - 2, c.width, 2, dark);
-  // The well of the city's picture, and a groove under the buttons.
-  Bevel(c, 12, bar.cityY - 4, kPlaqueW - 24, std::max(8, c.height - bar.cityY - 6), kGold, 1, true);
+  // The well the city's name plate sits in, and a groove under the buttons.
+  Bevel(c, bar.cityX - 3, bar.cityY - 3, kCityPlateW + 6, kCityPlateH + 6, kGold, 1, true);
   FillRect(c, kPlaqueW + 4, bar.buttonY + kBarButtonH + 2, c.width - kPlaqueW - 12, 1, Shade(kGold, 4));
   FillTriangle(c, kPlaqueW, strip, kPlaqueW + 10, strip, kPlaqueW, strip - 10, Shade(ramp, 2));
 }
@@ -517,8 +681,7 @@ bool DrawMainMapPanelPicture(const PictureRequest& r, Canvas& c) {
   } else if (id >= 902 && id <= 906) {
     static constexpr int kStatus[5] = {2, 3, 0, 1, 4};  // 902 strategist .. 906 free officer
     DrawStatusSheet(c, kStatus[id - 902]);
-  } else if (id == 867 || id == 873 || id == 874 || id == 882 || id == 890 || (id >= 908 && id <= 909) ||
-             id == 912) {
+  } else if (id == 867 || id == 873 || id == 874 || id == 882 || id == 890 || (id >= 908 && id <= 909) || id == 912) {
     DrawBoard(c, kLacquer, seed);
   } else if (id >= 913 && id <= 918) {
     static constexpr int kStatus[6] = {0, 0, 1, 2, 3, 4};  // 913 and 914 ruler, 915 governor ..

@@ -193,17 +193,15 @@ void WallPiece(Canvas& c, int stage, int ramp, std::uint32_t seed) {
 
 // The gate: an arch in the wall and two leaves, wood (band 0), banded with
 // iron (1) or plated (2); stage 0 whole, 1 cracked, 2 burst open.
+// The gate's leaves in the gate house's opening, nothing around them: the
+// gate house (drawn beneath) shows through everywhere else. Stage 1 is
+// cracked, stage 2 thrown open and splintered.
 void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
-  const int w = c.width, h = c.height;
-  Masonry(c, 0, 0, w, h, kStone, seed);
-  // The opening.
-  const int ox = 16, ow = w - 32, oy = 26;
-  for (int y = oy - 14; y < h; ++y)
-    for (int x = ox; x < ox + ow; ++x) {
-      const int dx = x - (ox + ow / 2), dy = y - oy;
-      if (dy < 0 && dx * dx * 196 / ((ow / 2) * (ow / 2)) + dy * dy > 196) continue;
-      c.Put(x, y, Shade(kStone, 0));
-    }
+  const int h = c.height;
+  const int ox = kSiegeGateLeft, ow = kSiegeGateWidth, top = kSiegeGateArchTop;
+  for (int y = top; y < h; ++y)
+    for (int x = ox; x < ox + ow; ++x)
+      if (InSiegeGateOpening(x, y)) c.Put(x, y, Shade(kStone, 0));
   const int leafRamp = band == 2 ? kStone : kWood;
   for (int leaf = 0; leaf < 2; ++leaf) {
     const int lx = ox + 2 + leaf * (ow / 2), lw = ow / 2 - 4;
@@ -211,30 +209,36 @@ void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
       // Thrown back: narrow, askew, splintered.
       const int nw = lw / 3;
       const int ax = leaf ? ox + ow - nw - 2 : ox + 2;
-      FillRect(c, ax, oy + 8, nw, h - oy - 10, Shade(leafRamp, 3));
+      FillRect(c, ax, kSiegeGateArchBase, nw, h - kSiegeGateArchBase - 2, Shade(leafRamp, 3));
       for (int s = 0; s < 5; ++s)
-        Line(c, ax + (leaf ? 0 : nw), oy + 14 + s * 14, ax + (leaf ? -10 : nw + 10), oy + 18 + s * 14, Shade(kWood, 5),
-             2);
+        Line(c, ax + (leaf ? 0 : nw), kSiegeGateArchBase + 6 + s * 16, ax + (leaf ? -10 : nw + 10),
+             kSiegeGateArchBase + 10 + s * 16, Shade(kWood, 5), 2);
       continue;
     }
-    Texture(c, lx, oy - 6, lw, h - oy + 6, leafRamp, 3, 5, seed + static_cast<std::uint32_t>(leaf), 6, 0, 0,
-            leafRamp == kWood);
-    for (int x = lx; x < lx + lw; x += 8) Line(c, x, oy - 6, x, h - 1, Shade(leafRamp, 2));
+    for (int y = top; y < h; ++y)
+      for (int x = lx; x < lx + lw; ++x) {
+        if (!InSiegeGateOpening(x, y) || !InSiegeGateOpening(x, y - 2)) continue;
+        const bool plank = (x - lx) % 8 == 0;
+        const int n = Noise(seed + static_cast<std::uint32_t>(leaf), x, y, 6) * 2 / 256;
+        c.Put(x, y, Shade(leafRamp, plank ? 2 : 3 + n));
+      }
     if (band >= 1)
-      for (int y : {oy + 6, oy + (h - oy) / 2, h - 14}) {
+      for (int y : {kSiegeGateArchBase + 4, kSiegeGateArchBase + (h - kSiegeGateArchBase) / 2, h - 14}) {
         FillRect(c, lx, y, lw, 4, Shade(kStone, 2));
         for (int x = lx + 3; x < lx + lw; x += 7) c.Put(x, y + 1, Shade(kStone, 8));
       }
     if (band == 2)
-      for (int y = oy; y < h - 4; y += 10)
+      for (int y = kSiegeGateArchBase; y < h - 4; y += 10)
         for (int x = lx + 4; x < lx + lw - 2; x += 10) FillEllipse(c, x, y, 1, 1, Shade(kGold, 7));
-    FillEllipse(c, leaf ? lx + 4 : lx + lw - 5, oy + (h - oy) / 2 + 8, 3, 3, Shade(kGold, 6));
+    FillEllipse(c, leaf ? lx + 4 : lx + lw - 5, kSiegeGateArchBase + (h - kSiegeGateArchBase) / 2, 3, 3,
+                Shade(kGold, 6));
   }
   if (stage == 1) {
-    Crack(c, ox + ow / 2 - 6, oy, (h - oy) / 6, seed + 3, Shade(kWood, 0));
-    Crack(c, ox + ow / 3, oy + 20, (h - oy) / 8, seed + 8, Shade(kWood, 0));
+    Crack(c, ox + ow / 2 - 6, kSiegeGateArchBase, (h - kSiegeGateArchBase) / 5, seed + 3, Shade(kWood, 0));
+    Crack(c, ox + ow / 3, kSiegeGateArchBase + 20, (h - kSiegeGateArchBase) / 7, seed + 8, Shade(kWood, 0));
     for (int s = 0; s < 6; ++s)
-      Line(c, ox + ow / 2, oy + 30 + s * 6, ox + ow / 2 + (s % 2 ? 14 : -14), oy + 26 + s * 6, Shade(kWood, 7), 1);
+      Line(c, ox + ow / 2, kSiegeGateArchBase + 30 + s * 6, ox + ow / 2 + (s % 2 ? 14 : -14),
+           kSiegeGateArchBase + 26 + s * 6, Shade(kWood, 7), 1);
   }
   if (stage == 2) {
     for (int b = 0; b < 10; ++b) {
@@ -382,7 +386,7 @@ std::optional<PictureShape> GetSiegeEffectShape(int id) {
   if (In(id, 7555, 7568)) return PictureShape{160, 112, 1, true};
   if (In(id, 7569, 7576)) return PictureShape{96, 96, 1, true};
   if (In(id, 7577, 7600)) return PictureShape{64, 64, 1, true};
-  if (In(id, 7601, 7606) || In(id, 7643, 7645)) return PictureShape{128, 128, 1, true};
+  if (In(id, 7601, 7606) || In(id, 7643, 7645)) return PictureShape{128, 176, 1, true};
   if (In(id, 7607, 7642)) return PictureShape{128, 112, 1, true};
   return std::nullopt;
 }

@@ -27,55 +27,53 @@ constexpr int kBackWallAt[4][2] = {{0, 72}, {336, 72}, {672, 84}, {624, 348}};
 constexpr int kFrontWallAt[4][2] = {{0, 204}, {288, 156}, {528, 120}, {708, 96}};
 constexpr int kFrontWallSize[4][2] = {{288, 120}, {240, 108}, {180, 96}, {316, 92}};
 
-// Castle kind of the pieces 7577-7600: 3, 1, 0, 2 in steps of six.
-constexpr int kKindOfBlock[4] = {3, 1, 0, 2};
-// Ground ramps by castle kind: grey stone, green hills, earthen, sand.
-constexpr int kGround[4] = {kStone, kGrass, kEarth, kSand};
+// The scene behind the battlements, one pattern over the whole screen so
+// that every castle and wall piece joins its neighbours: the city inside
+// above the wall's face, the face hanging from the battlements down to its
+// foot, and the field outside below it. Near the viewer (left of the gate)
+// the face reaches down to the ladders' feet; right of the gate house the
+// wall turns away, so the face there is short and the field where the
+// attackers stand comes up to it.
+constexpr int kWallCorner = 672;  // where the wall turns away, behind the gate house
+constexpr int kNearFoot = 460;    // the near face's foot: where the ladders stand
 
-// The scene's ground where a piece lies: trodden earth with the castle's
-// courtyard paving, the same pattern whichever piece draws it.
-void Ground(Canvas& c, int kind, int ox, int oy, std::uint32_t seed) {
-  const int ramp = kGround[std::clamp(kind, 0, 3)];
+// The battlement strips' lower edge at screen column x (they slope gently
+// and step up from one strip to the next).
+int BattlementFoot(int x) {
+  for (int k = 3; k >= 0; --k) {
+    if (x < kFrontWallAt[k][0] && k > 0) continue;
+    const int w = kFrontWallSize[k][0], h = kFrontWallSize[k][1];
+    return kFrontWallAt[k][1] + h - (x - kFrontWallAt[k][0]) * (h / 4) / std::max(w, 1);
+  }
+  return kFrontWallAt[0][1] + kFrontWallSize[0][1];
+}
+
+void Backdrop(Canvas& c, int ox, int oy, std::uint32_t seed) {
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       const int sx = x + ox, sy = y + oy;
-      const int n = Noise2(seed, sx, sy, 24);
-      int step = 3 + n * 4 / 256 + (sy > 500 ? 1 : 0);
-      // Paving stones inside the walls (upper right of the screen).
-      const bool inside = sx > 560 && sy < 460 + (sx - 560) / 3;
-      if (inside && ((sx % 40) < 2 || (sy % 24) < 2)) step = 2;
-      // Wheel ruts towards the gate.
-      if (!inside && std::abs((sy - 460) - (sx - 540) / 2) < 3 && sy > 460) step = 2;
-      c.Put(x, y, Shade(inside ? kStone : ramp, std::clamp(step, 1, 7)));
-    }
-}
-
-// Stone courses: a block pattern in a ramp, darker joints.
-void Courses(Canvas& c, int x0, int y0, int w, int h, int ramp, int lo, std::uint32_t seed) {
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      const int row = y / 12, shift = row % 2 ? 14 : 0;
-      const bool joint = y % 12 == 0 || (x + shift) % 28 == 0;
-      const int n = Noise(seed, x / 28 + row * 37, row, 1) * 2 / 256;
-      c.Put(x, y, Shade(ramp, joint ? lo : lo + 2 + n));
-    }
-}
-
-// A wall behind the scene: its face in the castle's stone, the walk on top.
-void BackWall(Canvas& c, int slot, int band, int ox, int oy, std::uint32_t seed) {
-  (void)slot;
-  const int ramp = band == 2 ? kStone : band == 1 ? kSand : kEarth;
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x) {
-      const int sx = x + ox, sy = y + oy;
-      // The wall's foot falls from upper right to lower left.
-      const int foot = 300 - (sx - 600) / 3;
-      const int top = foot - 90 - band * 20;
+      const int top = BattlementFoot(sx) - 6;
+      const int foot = sx < kWallCorner ? kNearFoot : top + 46;
       std::uint8_t colour;
-      if (sy < top) colour = Shade(kEarth, 3 + Noise(seed, sx, sy, 20) * 3 / 256);
-      else if (sy < top + 8) colour = Shade(ramp, 7);
-      else if (sy < foot) colour = Shade(ramp, (sy / 12 + (sx + (sy / 12) % 2 * 14) / 28) % 3 == 0 ? 3 : 5);
-      else colour = Shade(kEarth, 3 + Noise2(seed, sx, sy, 24) * 4 / 256);
+      if (sy < top) {
+        colour = Shade(kEarth, 2 + Noise(seed, sx, sy, 20) * 2 / 256);
+      } else if (sy < foot) {
+        // Stone courses; the far face (past the corner) a shade darker, and
+        // the corner itself an edge of shadow.
+        const int row = (sy - top) / 12, shift = row % 2 ? 14 : 0;
+        const bool joint = (sy - top) % 12 == 0 || (sx + shift) % 28 == 0;
+        int step = joint ? 3 : 5 + Noise(seed, sx / 28 + row * 37, row, 1) * 2 / 256;
+        if (sx >= kWallCorner) step -= 1;
+        if (sx >= kWallCorner - 4 && sx < kWallCorner) step = 2;
+        if (sy >= foot - 4) step = 3;  // the footing
+        colour = Shade(kSand, std::clamp(step, 1, 8));
+      } else {
+        const int n = Noise2(seed, sx, sy, 24);
+        int step = 4 + n * 3 / 256 + (sy > 600 ? 1 : 0);
+        // Wheel ruts towards the gate.
+        if (std::abs((sy - 620) - (sx - 620) / 3) < 3 && sy > 600) step = 3;
+        colour = Shade(kEarth, std::clamp(step, 1, 8));
+      }
       c.Put(x, y, colour);
     }
 }
@@ -104,20 +102,32 @@ void FrontWall(Canvas& c, int band, std::uint32_t seed) {
   Outline(c, Shade(ramp, 1));
 }
 
-// The gate house: a tower over the gate with a tiled roof.
+// The gate house: a square tower standing out in front of the wall, its
+// battlements on top, a name plaque, and the gate's opening exactly where
+// the gate picture lays its leaves (8 pixels in from the tower's left edge).
 void GateHouse(Canvas& c, int band, std::uint32_t seed) {
   const int ramp = band == 2 ? kStone : band == 1 ? kSand : kEarth;
-  const int w = c.width, h = c.height;
-  Courses(c, 16, h / 3, w - 32, h * 2 / 3 - 4, ramp, 2, seed);
-  // The gate's arch.
-  FillRect(c, w / 2 - 22, h - 60, 44, 56, Shade(kWood, 1));
-  FillEllipse(c, w / 2, h - 60, 22, 14, Shade(kWood, 1));
-  // The hall on top and its roof.
-  FillRect(c, 28, h / 3 - 34, w - 56, 34, Shade(kLacquer, 3));
-  for (int p = 0; p < 4; ++p) FillRect(c, 36 + p * (w - 72) / 3, h / 3 - 34, 4, 34, Shade(kLacquer, 1));
-  FillTriangle(c, 8, h / 3 - 30, w - 8, h / 3 - 30, w / 2, h / 3 - 70 - band * 6, Shade(kNavy, 2 + band));
-  Line(c, 8, h / 3 - 30, w - 8, h / 3 - 30, Shade(kNavy, 5), 2);
-  Outline(c, Shade(kNavy, 0));
+  const int body = kSiegeGateLeft + kSiegeGateWidth + 2 * 8 + 8;  // the opening with piers either side
+  const int h = c.height, merlon = 12, crest = 14;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < body; ++x) {
+      if (y < crest - 6 && (x / merlon) % 2 == 1) continue;  // crenels
+      if (InSiegeGateOpening(x - 8, y)) {
+        c.Put(x, y, Shade(kStone, 0));
+        continue;
+      }
+      const int row = y / 12, shift = row % 2 ? 10 : 0;
+      const bool joint = y % 12 == 0 || (x + shift) % 20 == 0;
+      int step = joint ? 2 : 4 + Noise(seed, (x + shift) / 20, row, 1) * 2 / 256;
+      if (y < crest) step = 6;
+      if (x < 3 || x >= body - 3) step = 2;
+      c.Put(x, y, Shade(ramp, std::clamp(step, 1, 8)));
+    }
+  // The plaque over the gate.
+  const int cx = 8 + kSiegeGateLeft + kSiegeGateWidth / 2;
+  FillRect(c, cx - 26, 22, 52, 24, Shade(kLacquer, 3));
+  Bevel(c, cx - 26, 22, 52, 24, kGold, 1, false);
+  Outline(c, Shade(ramp, 0));
 }
 
 // Hills or mountains far away, their foot clear.
@@ -154,7 +164,8 @@ void Sky(Canvas& c, int kind, int weather, std::uint32_t seed) {
   if (weather == 2 || weather == 3)
     for (int k = 0; k < (weather == 3 ? 500 : 220); ++k) {
       const std::uint32_t h = Hash(seed, static_cast<std::uint32_t>(k));
-      const int x = static_cast<int>(h % static_cast<std::uint32_t>(c.width)), y = static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.height));
+      const int x = static_cast<int>(h % static_cast<std::uint32_t>(c.width)),
+                y = static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.height));
       Line(c, x, y, x - 3, y + 9, Shade(kSnow, 6), 1);
     }
   if (weather == 4)
@@ -172,7 +183,7 @@ struct PanelButton {
   int ramp;
 };
 constexpr PanelButton kPanelButtons[] = {
-    {3494, "總攻", kCrimson}, {3495, "破門", kCrimson}, {3483, "策略", kPurple}, {3496, "待命", kNavy},
+    {3494, "總攻", kCrimson}, {3495, "破門", kCrimson}, {3483, "策略", kPurple},  {3496, "待命", kNavy},
     {3497, "撤退", kStone},   {3457, "個別", kWood},    {3460, "攻擊", kCrimson}, {3445, "單挑", kOrange},
     {3472, "破門", kCrimson}, {3453, "計略", kPurple},  {3499, "待命", kNavy},    {3502, "撤退", kStone},
 };
@@ -195,7 +206,6 @@ void SquareButton(Canvas c, int phase, const PanelButton& b, std::uint32_t seed)
   DrawText(c, (c.width - tw) / 2 + dy, (c.height - size) / 2 + dy, b.word, size,
            phase == 3 ? Shade(kStone, 6) : Shade(kSnow, 9), Shade(kNavy, 0));
 }
-
 
 }  // namespace
 
@@ -227,16 +237,15 @@ bool DrawSiegeViewPicture(const PictureRequest& r, Canvas& c) {
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(id), r.seed);
   FillRect(c, 0, 0, c.width, c.height, kClear);
   if (In(id, 7577, 7600)) {
-    const int block = (id - 7577) / 6, slot = (id - 7577) % 6;
-    // One ground pattern per castle kind, so that the pieces join.
-    Ground(c, kKindOfBlock[block], kCastleAt[slot][0], kCastleAt[slot][1], Hash(7577u + block, r.seed));
+    const int slot = (id - 7577) % 6;
+    Backdrop(c, kCastleAt[slot][0], kCastleAt[slot][1], Hash(7577u, r.seed));
   } else if (In(id, 7646, 7648)) {
     GateHouse(c, id - 7646, seed);
   } else if (In(id, 7649, 7660)) {
     FrontWall(c, (id - 7649) / 4, seed);
   } else if (In(id, 7661, 7672)) {
-    const int band = (id - 7661) / 4, slot = (id - 7661) % 4;
-    BackWall(c, slot, band, kBackWallAt[slot][0], kBackWallAt[slot][1], Hash(7661u + band, r.seed));
+    const int slot = (id - 7661) % 4;
+    Backdrop(c, kBackWallAt[slot][0], kBackWallAt[slot][1], Hash(7577u, r.seed));
   } else if (In(id, 7673, 7678)) {
     // Region 1: 7673-7674, region 0: 7675-7676, region 2: 7677-7678.
     static constexpr int kRegion[3] = {1, 0, 2};

@@ -11,6 +11,7 @@
 #include "war/WarMapNode.h"
 #include "war/WarProcess.h"
 #include "war/WarYasenMap.h"
+#include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
@@ -86,6 +87,10 @@ void CWarProcess::DefeatButai(CWarButai* victor, CWarButai* beaten, CToshi* city
       u->SetTargetPos(u->GetPos().x, u->GetPos().y);
     }
   }
+  // A shown siege draws its troops from the units still in the fight: the
+  // beaten unit's troops leave the picture with it.
+  if (war->TestFlag(kWarSiegeShown) && IsShowingMessages())
+    if (CWarKoujousenViewSeam* view = CWarKoujousenProcess::GetKoujousenView()) view->Refresh();
   war->UpdatePlayerArmies();
 }
 

@@ -9,6 +9,8 @@
 #include "tests/war/SiegeHarness.h"
 #include "war/WarCommand.h"
 #include "war/WarDialogSeams.h"
+#include "war/field/YasenTurnProcess.h"
+#include "war/road/WarDecisionProcess.h"
 
 namespace siegetest {
 namespace {
@@ -31,11 +33,21 @@ class CFutileStrategy : public CWarCommand {
 
 struct PanelCount : CWarKoujousenViewSeam {
   int off = 0, def = 0;
+  // At each refresh: the units the panels then count on either side, and
+  // how many texts had been shown by then.
+  struct Seen {
+    int attackers, defenders;
+    std::size_t shown;
+  };
+  std::vector<Seen> refreshes;
   void OpenOffOrderPanel(const char*) override { ++off; }
   void OpenDefOrderPanel(const char*) override { ++def; }
   void EnablePanels(int) override {}
   void ClosePanels() override {}
-  void Refresh() override {}
+  void Refresh() override {
+    if (CWarManager* war = GetWarManager())
+      refreshes.push_back({war->CountActiveAttackers(), war->CountActiveDefenders(), GetDocDisplay().Lines().size()});
+  }
 };
 
 class SiegeFlowTest : public SiegeTest {
@@ -196,6 +208,61 @@ TEST_F(SiegeFlowTest, AnOrderPhaseRunsAtMostThreeTimesADay) {
   EXPECT_FALSE(War().TestFlag(kWarDefenderStrategyUsed)) << "no strategy ran";
   EXPECT_EQ(War().GetDefenderSiegeOrder(), kSiegeIndividual);
   EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
+}
+
+// A relief army that reaches a shown siege at the day's end is on the
+// panels before its arrival is announced.
+TEST_F(SiegeFlowTest, ArrivingReliefIsCountedOnThePanelsBeforeItsArrivalIsTold) {
+  Off(0, 0, 3000, kRoleSoudaishou);
+  Def(0, 0, 3000, kRoleSoudaishou);
+  CWarButai* relief = SiegeUnit(Officer(defenceCity_->GetKunshu(), 5), 4, 0, 2000);
+  relief->SetState(kButaiWaiting);
+  relief->SetArrivalDay(kWarDays);
+  War().SetArmyToshi(4, defenceCity_);
+  CSiegeHost host(doc_.get());
+  // The shown siege's day end.
+  ASSERT_GE(RunTask(new CWarYasenTurnProcess(&host, 0, 0), host, 2000), 0);
+  ASSERT_TRUE(relief->IsActive());
+  std::size_t told = 0;
+  const std::vector<std::string> lines = GetDocDisplay().Lines();
+  for (std::size_t i = 0; i < lines.size() && !told; ++i)
+    if (warrules::Utf8(lines[i]).find("增援部隊抵達") != std::string::npos) told = i + 1;
+  ASSERT_GT(told, 0u) << "the arrival was told";
+  bool counted = false;
+  for (const PanelCount::Seen& seen : panels_.refreshes)
+    counted = counted || (seen.defenders == 2 && seen.shown < told);
+  EXPECT_TRUE(counted) << "the panels counted the relief before its arrival was told";
+}
+
+// A shown siege whose last attacking unit falls ends in this order: his
+// withdrawal, the winning leader's words on the outcome, and after the
+// siege the outcome told to the player; the picture loses his troops.
+TEST_F(SiegeFlowTest, AShownSiegeLostByItsLastAttackerEndsWithTheWinnersWordsAndTheOutcome) {
+  SetKoujousenScreenSwitch([] { return true; });
+  CWarButai* last = Off(0, 0, 3000, kRoleSoudaishou);
+  last->GetBushou()->SetPlayerIndex(0);
+  Def(0, 0, 3000, kRoleSoudaishou);
+  Begin(0);
+  ASSERT_TRUE(StepTo(1004));
+  last->GetBushou()->SetSoldiersRaw(0);
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(War().GetResult(), 8);
+  ASSERT_FALSE(panels_.refreshes.empty());
+  EXPECT_EQ(panels_.refreshes.back().attackers, 0) << "the fallen unit's troops left the picture";
+  CSiegeHost after(doc_.get());
+  ASSERT_GE(RunTask(MakeSiegeDecision(&after), after, 1000), 0);
+  std::vector<std::string> lines;
+  for (const std::string& c : GetDocDisplay().Lines()) lines.push_back(warrules::Utf8(c));
+  auto at = [&](const std::string& part) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  };
+  const int withdrew = at("撤退到"), words = at("全軍覆沒"), outcome = at("守住了");
+  EXPECT_GE(withdrew, 0);
+  EXPECT_GT(words, withdrew) << "the winner speaks after the withdrawal";
+  EXPECT_GT(outcome, words) << "the outcome is told last";
+  last->GetBushou()->SetPlayerIndex(-1);
 }
 
 // A shown siege with no siege view to show it on goes to the computer at its

@@ -1,14 +1,15 @@
 // The war's aftermath on the sample world: who moves, who escapes, who is
 // taken, how prisoners and captured rulers are decided, and the end of a
 // force that lost its last city.
-#include "tests/war/ChildHost.h"
 #include "engine/Random.h"
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
 #include "war/road/InstallWarRoad.h"
 #include "war/road/WarAftermathProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "world/Item.h"
+#include "world/Player.h"
 
 using namespace warrules;
 
@@ -170,6 +171,40 @@ TEST_F(WarAftermathTest, AskedPlayerPrisonerWhoRefusesIsAskedAgainUntilTheAnswer
   EXPECT_EQ(prisoner->GetToshi(), attackCity_);
   prisoner->SetPlayerIndex(-1);
   captorRuler->SetPlayerIndex(-1);
+}
+
+// A player's officer taken by a computer defender who won is always told
+// what became of him: employed, released or executed, by name.
+TEST_F(WarAftermathTest, PlayersCapturedOfficerHearsHisFate) {
+  CPlayer* slot = Data().GetPlayer(0);
+  ASSERT_NE(slot, nullptr);
+  slot->SetBushou(attacker_->GetRuler());
+  ASSERT_TRUE(attacker_->IsPlayerKunshu());
+  int told = 0;
+  for (int seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    CBushou* prisoner = Attacker(1);
+    if (prisoner->IsDead()) continue;
+    prisoner->MoveServingTo(attackCity_);
+    SetRandomSeed(seed);
+    GetDocDisplay().ClearRecord();
+    Block(8);
+    block_.armies[3].lists[1].AddTail(prisoner);
+    RunAftermath();
+    const std::string name = Utf8(prisoner->GetName());
+    bool heard = false;
+    for (const std::string& line : GetDocDisplay().Lines()) {
+      const std::string text = Utf8(line);
+      if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
+      heard = heard || text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||
+              text.find("處斬") != std::string::npos;
+    }
+    EXPECT_TRUE(heard) << "nothing told " << name << "'s fate";
+    told += heard;
+    if (prisoner->GetKunshu() == defender_) break;  // he serves the captor now
+  }
+  EXPECT_GT(told, 0);
+  slot->ReleaseSlot();
 }
 
 TEST_F(WarAftermathTest, ForceLosingItsLastCityEnds) {

@@ -3,8 +3,6 @@
 // reinforcements arrive and lasting unit states wear off.
 #include "war/field/YasenTurnProcess.h"
 
-#include "war/field/FieldSceneCheck.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -14,7 +12,9 @@
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldSceneCheck.h"
 #include "war/field/FieldView.h"
+#include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -387,6 +387,9 @@ void CWarYasenTurnProcess::ArriveArmy(int k) {
     if (waiting.Contains(o)) arrived.AddTail(o);
   const int c = arrived.GetCount();
   if (m_field && c > 0) GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
+  // A shown siege's panels count the newcomers before they are announced.
+  if (!m_field && !m_quiet && c > 0)
+    if (CWarKoujousenViewSeam* view = CWarKoujousenProcess::GetKoujousenView()) view->Refresh();
   if (before == 0 && c > 0) AnnounceArmyArrival(k, arrived);
   if (before > 0 && c > 0) AnnounceReinforcement(k, arrived);
   DismountReliefArmy(k);
