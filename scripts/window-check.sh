@@ -2,7 +2,9 @@
 # Runs the release game in a real X window (Xvfb) and checks from
 # screenshots what a player sees: the start-up notice in the game's own box,
 # a centred window that repaints when uncovered, full screen scaled by a
-# whole factor, and an idle game that neither burns CPU nor wakes up.
+# whole factor, an idle game that neither burns CPU nor wakes up, and the
+# tactics campaign's first battle: its operations screen at 1024 x 768 and
+# 800 x 600 (the panels' words, the system list) and its first field day.
 # Screenshots go to build/window-check/. Pass --no-build to skip the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

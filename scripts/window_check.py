@@ -2,7 +2,8 @@
 """Runs the release game under Xvfb and checks, from screenshots, what a
 player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
-letterboxed, and an idle game that does not wake up."""
+letterboxed, an idle game that does not wake up, and the tactics campaign's
+first battle: its operations screen at both sizes and its first field day."""
 import os, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -375,6 +376,82 @@ def first_frame(home, runs=7):
         sess.close()
 
 
+def click(sess, x, y):
+    """A left click at a point of the game window."""
+    wx, wy = sess.window_pos()
+    subprocess.run(["xdotool", "mousemove", "--sync", str(wx + x), str(wy + y), "sleep", "0.3", "mousedown", "1",
+                    "sleep", "0.15", "mouseup", "1"], env=sess.env, capture_output=True)
+
+
+def war_screens(home):
+    """The tactics campaign's first battle in a 1024 x 768 window: the
+    operations screen with its labelled panels, then the field's first day
+    with its status plate and its system list. Shots only where a screenshot
+    can judge: the panels stand apart and carry their words."""
+    sess = Session(1280, 1024)
+    try:
+        check(sess.start_game(["/MW", "/M1024", "/NM"], home), "the game opens a 1024 x 768 window")
+        for _ in range(3):  # two sound notices, then the logo's key
+            time.sleep(3)
+            sess.key("Return")
+        time.sleep(4)
+        game = (128, 128, 1152, 896)
+        # 編輯選單, then 戰役: the campaign page; 決定 starts the first battle.
+        for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3)):
+            click(sess, x, y)
+            time.sleep(wait)
+        ops = wait_still(sess, game) or sess.shot("ops")
+        ops.save_png(os.path.join(OUT, "operations-1024.png"))
+        # The right column's labels and the plates' words are lit text on
+        # lacquer: some gold ink stands where the side's armies are listed.
+        gold = sum(1 for row in ops.region(128 + 850, 128 + 96, 128 + 920, 128 + 240) for p in row
+                   if p[0] > 200 and p[1] > 160)
+        check(gold > 100, "the operations screen names its right column's values (%d ink pixels)" % gold)
+        # The system list drops clear of the other two buttons.
+        click(sess, 202, 12)
+        time.sleep(2)
+        sess.shot("operations-system-list")
+        click(sess, 202, 12)
+        time.sleep(1)
+        # 結束 ends the council, 是 confirms; the field's first day opens
+        # with its news, which a click closes.
+        for x, y, wait in ((984, 738, 3), (472, 415, 10), (512, 382, 4)):
+            click(sess, x, y)
+            time.sleep(wait)
+        field = wait_still(sess, game) or sess.shot("field")
+        field.save_png(os.path.join(OUT, "field-day-1024.png"))
+        lit = sum(1 for row in field.region(128, 128 + 300, 128 + 1024, 128 + 600) for p in row[::8] if p != (0, 0, 0))
+        check(lit > 10000, "the field battle shows its map (%d lit pixels)" % lit)
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
+def war_screens_800(home):
+    """The same battle's operations screen at 800 x 600: the information
+    page's title stands clear under the command menu's plate."""
+    sess = Session(1024, 768)
+    try:
+        check(sess.start_game(["/MW", "/M800", "/NM"], home), "the game opens an 800 x 600 window")
+        for _ in range(3):
+            time.sleep(3)
+            sess.key("Return")
+        time.sleep(4)
+        game = (112, 84, 912, 684)
+        # 編輯選單, 戰役, 決定; then the council's news and the staff
+        # officer's advice, each closed by a click on its box.
+        for x, y, wait in ((391, 243, 3), (491, 243, 4), (649, 550, 10), (400, 300, 3), (600, 300, 3)):
+            click(sess, x, y)
+            time.sleep(wait)
+        ops = wait_still(sess, game) or sess.shot("ops-800")
+        ops.save_png(os.path.join(OUT, "operations-800.png"))
+        title = sum(1 for row in ops.region(112 + 10, 84 + 61, 112 + 166, 84 + 79) for p in row if p[0] > 200 and p[1] > 200)
+        check(title > 60, "the page's title shows under the command menu at 800 x 600 (%d light pixels)" % title)
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     if not os.environ.get("TAVO_DATA"):
@@ -385,6 +462,8 @@ def main():
         windowed(home)
         full_screen(home)
         title_at_rest(home)
+        war_screens(home)
+        war_screens_800(home)
     print("screenshots in", OUT)
     if failures:
         print("%d check(s) failed" % len(failures))

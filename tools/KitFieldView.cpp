@@ -195,7 +195,9 @@ void Troop(Canvas c, int kind, int facing, int frame, int motion) {
   }
   const int men = ship ? 2 : 3;
   for (int m = 0; m < men; ++m) {
-    const int cx = 8 + m * 8 + (m == 1 ? 0 : 0) + dx * lean, base = c.height - 4 - (m == 1 ? 6 : 0) - bob - (ship ? 8 : 0);
+    // A low troop: the soldier count of the unit behind is written just
+    // above this unit's feet, so nothing reaches much higher than 20 pixels.
+    const int cx = 8 + m * 8 + dx * lean, base = c.height - 4 - (m == 1 ? 3 : 0) - bob - (ship ? 8 : 0);
     if (kind == 2 || kind == 3) {  // riders
       FillEllipse(c, cx, base - 4, 6, 3, Shade(kEarth, kind == 3 ? 2 : 4));
       FillEllipse(c, cx + (dx ? dx * 6 : 0), base - 7 + (dy < 0 ? -1 : 0), 2, 2, Shade(kEarth, 3));
@@ -212,7 +214,7 @@ void Troop(Canvas c, int kind, int facing, int frame, int motion) {
     if (kind == 4 || kind == 5 || kind == 6)
       Line(c, wx, body - 10, wx + (dx ? dx * 2 : 0), body - 2, Shade(kWood, 4));
     else
-      Line(c, wx, body + 1, wx + (dx ? dx * 3 : 0) + (motion == 1 ? dx * lean : 0), body - 14 - dy * 2,
+      Line(c, wx, body + 1, wx + (dx ? dx * 3 : 0) + (motion == 1 ? dx * lean : 0), body - 9 - dy * 2,
            Shade(kStone, 8));
   }
   Outline(c, Shade(kWood, 0));
@@ -311,19 +313,49 @@ void DrawWordButton(Canvas& c, const char* word) {
   }
 }
 
+// The battle commands' round plates (the field palette, the attack kinds,
+// the stratagem and summoning lists, the operations' trap kinds): the
+// dialogs write each command's name across the plate in black, so the
+// plate's face is pale, tinted by the command, inside a gilt rim.
+constexpr int kCommandPlateFirst = 3416, kCommandPlateLast = 3511;
+
+void DrawCommandPlate(Canvas& c, int id) {
+  const int w = c.width / 4;
+  const int ramp = static_cast<int>(Hash(static_cast<std::uint32_t>(id), 9) % kAccent);
+  FillRect(c, 0, 0, c.width, c.height, kClear);
+  for (int look = 0; look < 4; ++look) {
+    Canvas cell = c.Sub(look * w, 0, w, c.height);
+    const bool pressed = look == 1, focused = look == 2, disabled = look == 3;
+    const int rx = w / 2 - 2, ry = c.height / 2 - 2;
+    FillEllipse(cell, w / 2, c.height / 2, rx, ry, Shade(disabled ? kStone : kGold, focused ? 8 : pressed ? 3 : 5));
+    const int face = disabled || pressed ? 7 : 9;
+    FillEllipse(cell, w / 2, c.height / 2, rx - 4, ry - 4, Shade(disabled ? kStone : ramp, face));
+    // A band of the command's colour under the word, kept clear of it.
+    FillEllipse(cell, w / 2, c.height - 9, rx / 2, 2, Shade(disabled ? kStone : ramp, 5));
+  }
+}
+
 }  // namespace
 
 std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   if (const PanelFrame* p = FindPanelFrame(id)) return PictureShape{p->width, p->height, 1, false};
   if (id == kDelegateButton) return PictureShape{72 * 4, 32, 4, false};
   if (id == kStatusFrame) return PictureShape{424, 112, 1, false};
-  if (StatusButtonWord(id)) return PictureShape{56 * 4, 36, 4, false};
+  // The war menus place these three a few pixels apart in height and 52 to
+  // 56 apart across, and drop their lists 34 below the first: a button no
+  // wider than 50 and no taller than 24 neither touches its neighbour nor
+  // reaches into the list that opens under it.
+  if (StatusButtonWord(id)) return PictureShape{50 * 4, 24, 4, false};
   if (id >= 1922 && id <= 1926) return PictureShape{96, 64, 1, true};
   if (id >= 1928 && id <= 2727) return PictureShape{128, 48, 1, true};
   if (id >= 2728 && id <= 2730) return PictureShape{16, 32, 1, true};
   if (id >= 2731 && id <= 2733) return PictureShape{48 - 8 * (id - 2731), 24, 1, true};
   if (id >= 2734 && id <= 2737) return PictureShape{3 * 24, 36, 1, true};
-  if (id >= 2738 && id <= 2745) return PictureShape{16, 16, 1, true};
+  // The marks the view sets 61 pixels above a unit's cell (the ambush and
+  // the one status mark) are tall and clear above their tag, so the tag
+  // itself sits at the shoulder of this kit's low troops; the two set 24
+  // above the cell are tags alone.
+  if (id >= 2738 && id <= 2745) return PictureShape{16, id == 2738 || id == 2740 ? 16 : 44, 1, true};
   if (id == 2746) return PictureShape{3 * 20, 16, 1, true};
   if (id == 2747) return PictureShape{2 * 20, 20, 1, true};
   if (id >= 2748 && id <= 2777) return PictureShape{8, 12, 1, true};
@@ -340,6 +372,10 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
 
 bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
   const int id = r.id;
+  if (id >= kCommandPlateFirst && id <= kCommandPlateLast && r.shape.phases == 4) {
+    DrawCommandPlate(c, id);
+    return true;
+  }
   if (!GetFieldViewShape(r.fileName, id)) return false;
   if (const PanelFrame* p = FindPanelFrame(id)) {
     DrawPanelFrame(c, *p, r.seed);
@@ -393,19 +429,27 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
   }
   if (id >= 2734 && id <= 2737) {  // objective flags, three waving frames
     const int ramp = (id - 2734) % 2 == 1 ? kSnow : (id < 2736 ? kCrimson : kNavy);
+    // A short flag in the picture's lower half: the soldier count of a
+    // unit on the cell behind is written where a tall pole would stand.
     for (int f = 0; f < 3; ++f) {
       Canvas p = c.Sub(24 * f, 0, 24, c.height);
-      Line(p, 4, 2, 4, 35, Shade(kWood, 2), 2);
-      FillTriangle(p, 5, 3, 5, 17, 20 - f * 2, 8 + f, Shade(ramp, 6));
+      Line(p, 4, 17, 4, 35, Shade(kWood, 2), 2);
+      FillTriangle(p, 5, 17, 5, 27, 18 - f * 2, 21 + f, Shade(ramp, 6));
       Outline(p, Shade(kWood, 0));
     }
     return true;
   }
-  if (id >= 2738 && id <= 2745) {  // status icons
-    static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kSky, kTeal, kGold, kPurple, kLeaf};
-    FillEllipse(c, 8, 8, 7, 7, Shade(kRamps[id - 2738], 6));
-    FillEllipse(c, 8, 8, 3, 3, Shade(kSnow, 9));
-    Outline(c, Shade(kWood, 0));
+  if (id >= 2738 && id <= 2745) {  // status marks: a tag with the mark's word
+    // held, provoked, acted, in ambush, entrusted, on its own, confused,
+    // standing orders given
+    static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kLeaf, kTeal, kGold, kPurple, kCrimson};
+    static constexpr const char* kWords[8] = {"困", "挑", "畢", "伏", "委", "任", "亂", "令"};
+    const int k = id - 2738;
+    const int top = c.height - 16;
+    FillRect(c, 0, 0, c.width, c.height, kClear);
+    FillRect(c, 0, top, 16, 16, Shade(kRamps[k], 3));
+    FillRect(c, 1, top + 1, 14, 14, Shade(kRamps[k], 5));
+    DrawText(c, 2, top + 2, kWords[k], 12, Shade(kSnow, 9));
     return true;
   }
   if (id == 2746) {  // the selected unit's marker, bobbing
@@ -456,9 +500,10 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
       case 7:  // a sandbar
         FillEllipse(c, w / 2, h / 2 + 4, w / 2 - 2, h / 4, Shade(kSand, 7));
         break;
-      default:  // a camp
-        FillTriangle(c, 4, h - 2, w - 4, h - 2, w / 2, h / 4, Shade(kPaper, 7));
-        Line(c, w / 2, h / 4, w / 2, 2, Shade(kWood, 2));
+      default:  // a camp: a low tent with its pennant on the ridge (no tall
+                // pole, which would cross the soldier count of a unit behind)
+        FillTriangle(c, 4, h - 2, w - 4, h - 2, w / 2, h / 2, Shade(kPaper, 7));
+        FillTriangle(c, w / 2, h / 2 - 6, w / 2, h / 2, w / 2 + 8, h / 2 - 3, Shade(kCrimson, 6));
         break;
     }
     Outline(c, Shade(kWood, 0));

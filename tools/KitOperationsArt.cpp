@@ -61,6 +61,34 @@ void DrawBoard(Canvas& c, std::uint32_t seed) {
   // The legend beside the two markers the view sets at (258, 434/462).
   DrawText(c, 286, 438, "未佔領的據點", 12, Shade(kPaper, 9), kInkIndex);
   DrawText(c, 286, 466, "我軍佔領的據點", 12, Shade(kPaper, 9), kInkIndex);
+  // At 1024 x 768 the side's own armies stand in the right column (the
+  // information menu writes each value 80 wide from x 928): a row name
+  // before every value, and the attacker's army headings, which the
+  // defender's own heading pictures cover (907, 60; 862, 274; 862, 394).
+  const std::uint8_t ink = Shade(kGold, 8);
+  Texture(c, 842, 4, 178, 500, kLacquer, 0, 1, seed ^ 0x5a5au, 32, 0, 0, true);
+  Bevel(c, 842, 4, 178, 500, kGold, 2, false);
+  DrawText(c, 852, 14, "作戰方針", 16, ink, kInkIndex);
+  Bevel(c, 877, 36, 132, 22, kGold, 1, true);
+  auto heading = [&](int x, int y, const char* text) {
+    FillRect(c, x, y, 64, 24, Shade(kGold, 6));
+    FillRect(c, x + 1, y + 1, 62, 22, Shade(kCrimson, 3));
+    DrawText(c, x + (64 - TextWidth(text, 16)) / 2, y + 4, text, 16, kPaperIndex, kInkIndex);
+  };
+  heading(907, 60, "攻擊方");
+  heading(862, 274, "增援軍");
+  heading(862, 394, "共同軍");
+  auto row = [&](int y, const char* name) {
+    if (name) DrawText(c, 852, y, name, 16, ink, kInkIndex);
+    FillRect(c, 852, y + 17, 1010 - 852, 1, Shade(kGold, 3));
+  };
+  static const char* const kMain[5] = {"勢力", "總大將", "參軍", "部隊", "士兵"};
+  for (int i = 0; i < 5; ++i) row(100 + 30 * i, kMain[i]);
+  for (int top : {280, 400}) {
+    FillRect(c, 928, top + 17, 1010 - 928, 1, Shade(kGold, 3));
+    row(top + 30, "部隊");
+    row(top + 60, "士兵");
+  }
 }
 
 void DrawLowerFrame(Canvas& c, std::uint32_t seed) {
@@ -74,8 +102,10 @@ void DrawLowerFrame(Canvas& c, std::uint32_t seed) {
 void DrawSeal(Canvas& c) {
   FillRect(c, 2, 2, c.width - 4, c.height - 4, Shade(kCrimson, 3));
   Bevel(c, 2, 2, c.width - 4, c.height - 4, kGold, 2, false);
+  // The stratagem budget gauge (838, 538 on the screen) covers the seal's
+  // lower middle: the title stands above it.
   const char* title = "作戰會議";
-  DrawText(c, (c.width - TextWidth(title, 24)) / 2, (c.height - 24) / 2, title, 24, Shade(kGold, 8), kInkIndex);
+  DrawText(c, (c.width - TextWidth(title, 16)) / 2, 3, title, 16, Shade(kGold, 8), kInkIndex);
 }
 
 void DrawCouncilPlate(Canvas& c) {

@@ -126,6 +126,11 @@ void DrawBoard(Canvas& c, const tavo::tool::OpsBoard& b, std::uint32_t seed) {
       // the three buttons stand on the right.
       DrawText(c, 52, 19, "年", 16, ink, kInkIndex);
       DrawText(c, 100, 19, "月", 16, ink, kInkIndex);
+      // The battlefield's name is written centred in 21-85; a small tag
+      // after it says what the name is.
+      FillRect(c, 88, 41, 28, 15, Shade(kLacquer, 1));
+      FillRect(c, 88, 41, 28, 1, Shade(kGold, 5));
+      DrawText(c, 90, 42, "戰場", 12, ink, kInkIndex);
       FillRect(c, 19, 58 - 2, 150, 1, Shade(kGold, 3));
       break;
     case 1681:

@@ -215,12 +215,16 @@ void DrawWind(Canvas& c, int wind) {
 
 // ---- the information pages ----
 
+// The command menu's plate (60 high) lies over the top of every page, so
+// the title band stands just under it.
+constexpr int kPageTitleTop = 60;
+
 void PageBoard(Canvas& c, const char* title, std::uint32_t seed) {
   Texture(c, 0, 0, c.width, c.height, kLacquer, 0, 1, seed, 32, 0, 0, true);
   Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
-  Plate(c, 8, 8, c.width - 16, 32, Shade(kGold, 5));
-  FillRect(c, 9, 9, c.width - 18, 30, Shade(kLacquer, 3));
-  CentredText(c, 15, title, 18, kPaperIndex, kInkIndex);
+  Plate(c, 8, kPageTitleTop, c.width - 16, 20, Shade(kGold, 5));
+  FillRect(c, 9, kPageTitleTop + 1, c.width - 18, 18, Shade(kLacquer, 3));
+  CentredText(c, kPageTitleTop + 2, title, 16, kPaperIndex, kInkIndex);
 }
 
 void DrawWholeBattlePage(Canvas& c, std::uint32_t seed) {
@@ -236,7 +240,7 @@ void DrawWholeBattlePage(Canvas& c, std::uint32_t seed) {
 
 void DrawOwnArmyPage(Canvas& c, std::uint32_t seed) {
   PageBoard(c, "自軍情報", seed);
-  Label(c, 12, 72, "作戰方針", c.width - 12);
+  DrawText(c, 12, kPageTitleTop + 21, "作戰方針", 12, Shade(kGold, 8), kInkIndex);
   Bevel(c, 28, 94, 132, 20, kGold, 1, true);
   // The attacker's headings; the defender's pictures cover them.
   Canvas main = c.Sub(54, 120, 64, 24);

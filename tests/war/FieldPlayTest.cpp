@@ -368,7 +368,8 @@ TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
     if (turn && turn->GetState() != CWarYasenButaiProcess::kWaitState) turn = nullptr;
   }
   ASSERT_NE(turn, nullptr);
-  EXPECT_EQ(root_->SendCommand(33204, 0, 0), 1);
+  // The status menu's 系統 list sends 回到標題 as a one-argument notice.
+  root_->SendParam(33204);
   ASSERT_EQ(display.Lines().size(), 1u);
   // The battle's tasks end at the next steps; none is deleted under its own
   // call (the sanitizer watches).

@@ -242,6 +242,23 @@ TEST_F(WarTextFitTest, TheFieldAndPlanningPanelsHoldTheirLongestTexts) {
         << p.panel->GetRuntimeClass()->m_lpszClassName;
 }
 
+TEST_F(WarTextFitTest, TheSelectAndDelegatePanelsSayWhatToDoAboveTheirButton) {
+  // Two lines at most between the panel's top and its button (y 44), each
+  // as wide as the panel less its margins.
+  for (int variant : {0, 1}) {
+    const std::string hint = GetMessageText(static_cast<DWORD>(CWarYasenButtonPanelDlg::HintMessage(variant)), 0);
+    ASSERT_FALSE(hint.empty()) << variant;
+    int lines = 0;
+    for (std::size_t at = 0; at <= hint.size();) {
+      const std::size_t end = std::min(hint.find('\n', at), hint.size());
+      EXPECT_LE(TextWidth(hint.substr(at, end - at)), FieldPanelSize(CWarYasenButtonPanelDlg::kIDD).cx - 16) << variant;
+      ++lines;
+      at = end + 1;
+    }
+    EXPECT_LE(lines, 2) << variant;
+  }
+}
+
 TEST_F(WarTextFitTest, TheSiegeOrdersAndStratagemPreparationHoldTheirLongestTexts) {
   CWarKoujousenOrderDlg orders(0, nullptr);
   std::vector<BoxText> rows;

@@ -218,6 +218,9 @@ void CWarYasenIkkiCommand::FinishDuel() {
 void CWarYasenIkkiCommand::Run() {
   switch (m_state) {
     case 1000:
+      // The challenge speaks over the field: the hover panels would stand
+      // over the speech and stay after a refusal.
+      fieldview::HideHoverPanels();
       m_target = nullptr;
       Target();
       m_state = 1001;

@@ -225,6 +225,15 @@ int CWarYasenButaiProcess::OnCommand(int id, LPARAM b, LPARAM c) {
   return yes ? 1 : 0;
 }
 
+void CWarYasenButaiProcess::OnParam(int id) {
+  // Only while the turn waits for the player's click: a command that runs
+  // or a palette that is open keeps the battle's state its own.
+  if (id == 33204 && m_state == kWaitState)
+    OnCommand(id, 0, 0);
+  else if (id != 33204)
+    CWarYasenBaseProcess::OnParam(id);
+}
+
 void CWarYasenButaiProcess::GetCommandState(int id, int& enabled, CString& text) {
   CWarYasenBaseProcess::GetCommandState(id, enabled, text);
   if (id == 34000 || id == 34001) enabled = 1;

@@ -19,6 +19,9 @@ class CWarYasenButaiProcess : public CWarYasenBaseProcess {
   void OnNotify(int code, LPARAM a, LPARAM b) override;
   // 33204 asks whether to quit to the title; others go to the war's base.
   int OnCommand(int id, LPARAM b, LPARAM c) override;
+  // The status menu's items arrive as one-argument notices: its 回到標題
+  // (33204) takes the same question as the command.
+  void OnParam(int id) override;
   // 34000 and 34001 (the unit and stratagem lists) are open in a turn.
   void GetCommandState(int id, int& enabled, CString& text) override;
 

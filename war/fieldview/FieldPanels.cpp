@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/TavoDoc.h"
+#include "engine/MessageManager.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "war/WarButai.h"
 #include "war/WarButaiListCtrl.h"
@@ -27,6 +28,9 @@ constexpr const char* kInitialUnit[7] = {"－－－－", "－－－－－－", "
 
 // The short army-kind names.
 constexpr const char* kArmyShort[6] = {"正規軍", "增援軍", "共同軍", "正規軍", "救援軍", "支援軍"};
+
+// The ink of the panels drawn on pale paper.
+constexpr COLORREF kPaperInk = RGB(24, 16, 8);
 
 RECT RectOf(const ControlLayout& r) { return RECT{r.x, r.y, r.x + r.cx, r.y + r.cy}; }
 
@@ -138,7 +142,7 @@ BOOL CWarYasenButaiPanelDlg::InitControls() {
   for (int i = 0; i < 7; ++i) {
     CColorStatic& s = m_texts[static_cast<std::size_t>(i)];
     if (!MakeStatic(this, s, kUnitRows[i], kInitialUnit[i])) return FALSE;
-    s.SetTextColor(RGB(24, 16, 8), FALSE);
+    s.SetTextColor(kPaperInk, FALSE);
   }
   return TRUE;
 }
@@ -193,7 +197,12 @@ CWarYasenChikeiPanelDlg::CWarYasenChikeiPanelDlg(CWnd* parent) : CWarPanelDlg(43
 
 const ControlLayout* CWarYasenChikeiPanelDlg::GetControlLayout() { return kTerrainRows; }
 
-BOOL CWarYasenChikeiPanelDlg::InitControls() { return MakeStatic(this, m_name, kTerrainRows[0], "－－") ? TRUE : FALSE; }
+BOOL CWarYasenChikeiPanelDlg::InitControls() {
+  if (!MakeStatic(this, m_name, kTerrainRows[0], "－－")) return FALSE;
+  // Dark ink on the pale plate, as on the unit panel.
+  m_name.SetTextColor(kPaperInk, FALSE);
+  return TRUE;
+}
 
 void CWarYasenChikeiPanelDlg::Fill() {
   if (m_cell && m_name.m_hWnd) m_name.SetText(CellPanelName(m_cell).GetString());
@@ -210,7 +219,21 @@ CWarYasenButtonPanelDlg::CWarYasenButtonPanelDlg(int variant, CWnd* parent)
 
 const ControlLayout* CWarYasenButtonPanelDlg::GetControlLayout() { return kButtonRows; }
 
+int CWarYasenButtonPanelDlg::HintMessage(int variant) { return variant == 1 ? 33185 : 33186; }
+
+CString CWarYasenButtonPanelDlg::GetHint() const { return TextOf(m_hint); }
+
 BOOL CWarYasenButtonPanelDlg::InitControls() {
+  // Over the button, what the player is to do while the panel stands: pick
+  // one of the marked targets, or click the allies to entrust to the
+  // computer (and again to take them back).
+  const char* text = GetMessageText(static_cast<DWORD>(HintMessage(m_variant)), 0);
+  const CString hint = text ? text : "";
+  if (!m_hint.CreateStatic(hint.GetString(), WS_VISIBLE | SS_CENTER, RECT{8, 4, kButtonSize.cx - 8, 42}, this,
+                           static_cast<UINT>(-1)))
+    return FALSE;
+  m_hint.SetBkMode(TRANSPARENT, FALSE);
+  m_hint.SetTextColor(kPaperInk, FALSE);
   // The select panel's plain button writes its word over the picture; the
   // delegate panel's picture carries its own.
   const bool select = m_variant == 1;

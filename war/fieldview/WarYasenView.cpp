@@ -775,19 +775,26 @@ void CWarYasenView::PreviewOrder(int x, int y) {
 
 // ---------------------------------------------------------------- mouse
 
-void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
+CWarMapPos CWarYasenView::CellUnder(CPoint pt) {
   const POINT m = ToBackground(pt);
   CDIB* bg = GetBackground();
-  m_pressed = bg && m.x < bg->GetWidth() && m.y < bg->GetHeight() ? PixelToCell(m) : CWarMapPos();
+  if (!bg || m.x >= bg->GetWidth() || m.y >= bg->GetHeight()) return CWarMapPos();
+  // The status plate and the commanders' board lie over the map: a point
+  // on them is not on the cell hidden below, neither for a click nor for
+  // the hover panels.
+  if (m_list.HitTestMenu(m, true)) return CWarMapPos();
+  return PixelToCell(m);
+}
+
+void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
+  if (!HasWar()) return;
+  m_pressed = CellUnder(pt);
   CTavoVOMenuView::OnLButtonDown(flags, pt);
 }
 
 void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
   if (!HasWar()) return;
-  const POINT m = ToBackground(pt);
-  CDIB* bg = GetBackground();
-  const CWarMapPos cell = bg && m.x < bg->GetWidth() && m.y < bg->GetHeight() ? PixelToCell(m) : CWarMapPos();
+  const CWarMapPos cell = CellUnder(pt);
   if (cell.IsValid() && cell == m_pressed)
     if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
   CTavoVOMenuView::OnLButtonUp(flags, pt);
@@ -801,11 +808,14 @@ void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
 
 void CWarYasenView::OnMouseMove(UINT flags, CPoint pt) {
   if (!HasWar()) return;
-  const POINT m = ToBackground(pt);
-  CDIB* bg = GetBackground();
-  const CWarMapPos cell = bg && m.x < bg->GetWidth() && m.y < bg->GetHeight() ? PixelToCell(m) : CWarMapPos();
+  const CWarMapPos cell = CellUnder(pt);
   if (!(cell == m_hover)) {
-    if (!m_busy && !m_moveInProgress) {
+    // While a unit walks or an animation plays the cursor stays where it
+    // was; the hover panels then go, rather than name the cell the cursor
+    // was left on.
+    if (m_busy || m_moveInProgress) {
+      HideHoverPanels();
+    } else {
       BeginUpdate();
       m_hover = cell;
       RemoveByFlags(kFlagCursorTile);
@@ -821,9 +831,9 @@ void CWarYasenView::OnMouseMove(UINT flags, CPoint pt) {
         m_list.Reorder(m_arrow);
       }
       EndUpdate();
+      UpdateHoverPanels(pt);
+      if (m_orderPreview) PreviewOrder(m_hover.x, m_hover.y);
     }
-    UpdateHoverPanels(pt);
-    if (m_orderPreview) PreviewOrder(m_hover.x, m_hover.y);
   }
   CTavoVOMenuView::OnMouseMove(flags, pt);
 }

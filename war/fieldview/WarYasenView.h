@@ -246,6 +246,8 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
 
  private:
   void UpdateHoverPanels(POINT mouse);
+  // The map cell under a window point; none off the map or on a menu.
+  CWarMapPos CellUnder(CPoint pt);
   class CWarYasenUnitAnimationVO* AddUnitMotion(CWarButai* unit, int motion, int mode, int count, CWarMapPos target,
                                                 int interval, int layer, bool blend);
   void PlayShot(CWarButai* shooter, CWarButai* target, bool burning);

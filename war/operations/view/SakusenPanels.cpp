@@ -7,6 +7,7 @@
 #include "platform/mfc/DialogTemplate.h"
 #include "war/WarButai.h"
 #include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -339,18 +340,23 @@ CWarSakusenTrapDlg::CWarSakusenTrapDlg(CWarButai* staffUnit, CWnd* parent)
 const ControlLayout* CWarSakusenTrapDlg::GetControlLayout() { return kTrapLayout; }
 
 BOOL CWarSakusenTrapDlg::InitControls() {
-  for (std::size_t i = 0; i < m_radios.size(); ++i)
-    if (!m_radios[i].CreateButton("", WS_VISIBLE | WS_TABSTOP, RectOf(kTrapLayout[i]), this,
+  // Each plate says what it lays: the five traps by their names, then the
+  // lifting of traps.
+  for (std::size_t i = 0; i < m_radios.size(); ++i) {
+    const char* word = i < 5 ? CWarSakuryaku::GetSakuryakuName(static_cast<int>(i)) : "拆除";
+    if (!m_radios[i].CreateButton(word, WS_VISIBLE | WS_TABSTOP, RectOf(kTrapLayout[i]), this,
                                   static_cast<UINT>(kTrapRows[i].id)))
       return FALSE;
-  return m_leave.CreateButton("", WS_VISIBLE | WS_TABSTOP, RectOf(kTrapLayout[6]), this, 3082);
+  }
+  return m_leave.CreateButton("結束", WS_VISIBLE | WS_TABSTOP, RectOf(kTrapLayout[6]), this, 3082);
 }
 
 BOOL CWarSakusenTrapDlg::OnInitDialog() {
   CWarSakusenCommandPanelBase::OnInitDialog();
   for (std::size_t i = 0; i < m_radios.size(); ++i)
-    if (m_radios[i].m_hWnd) m_radios[i].SetImage(kTrapRows[i].picture, FALSE), m_radios[i].SetRegionMode(kPictureRegion, FALSE);
-  if (m_leave.m_hWnd) m_leave.SetImage(kTrapRows[6].picture, FALSE), m_leave.SetRegionMode(kPictureRegion, FALSE);
+    if (m_radios[i].m_hWnd)
+      m_radios[i].SetImage(kTrapRows[i].picture, FALSE, TRUE), m_radios[i].SetRegionMode(kPictureRegion, FALSE);
+  if (m_leave.m_hWnd) m_leave.SetImage(kTrapRows[6].picture, FALSE, TRUE), m_leave.SetRegionMode(kPictureRegion, FALSE);
   Update();
   SetWindowPos(nullptr, 224, 512, kTrapSize.cx, kTrapSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
