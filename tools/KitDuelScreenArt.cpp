@@ -18,28 +18,28 @@ struct Piece {
   bool sprite;
 };
 constexpr Piece kPieces[] = {
-    {245, 245, 88, 104, true},       // portrait frame
-    {7716, 7716, 124, 321, true},    // intro: left pillar
-    {7717, 7717, 144, 235, true},    // intro: top-right corner
-    {7718, 7718, 256, 312, true},    // intro: bottom-left corner
-    {7719, 7719, 256, 233, true},    // intro: bottom-right corner
-    {7720, 7720, 92, 300, true},     // intro: right pillar
-    {7721, 7721, 200, 48, true},     // A's pennant
-    {7722, 7722, 300, 48, true},     // B's pennant
-    {7723, 7723, 200, 48, true},     // the arena's pennant of A
-    {7724, 7724, 300, 48, true},     // ... of B
-    {7725, 7725, 512, 96, true},     // the arena's front rim
+    {245, 245, 88, 104, true},     // portrait frame
+    {7716, 7716, 124, 321, true},  // intro: left pillar
+    {7717, 7717, 144, 235, true},  // intro: top-right corner
+    {7718, 7718, 256, 312, true},  // intro: bottom-left corner
+    {7719, 7719, 256, 233, true},  // intro: bottom-right corner
+    {7720, 7720, 92, 300, true},   // intro: right pillar
+    {7721, 7721, 200, 48, true},   // A's pennant
+    {7722, 7722, 300, 48, true},   // B's pennant
+    {7723, 7723, 200, 48, true},   // the arena's pennant of A
+    {7724, 7724, 300, 48, true},   // ... of B
+    {7725, 7725, 512, 96, true},   // the arena's front rim
     {7726, 7726, 1024, 768, false},  // the arena
-    {7727, 7727, 496, 120, true},    // spectators
-    {7728, 7728, 320, 48, true},     // railing
-    {7729, 7729, 24, 24, true},      // duel-skill mark
-    {7730, 7732, 344, 8, false},     // life bars: healthy, ill, in danger
-    {7733, 7733, 776, 330, true},    // stage
-    {8511, 8511, 640, 448, false},   // bracket board
-    {8512, 8513, 204, 30, true},     // first bout: upper, lower won
-    {8514, 8515, 104, 54, true},     // semi-final: upper, lower won
-    {8516, 8517, 64, 102, true},     // final: upper, lower won
-    {8518, 8518, 104, 104, true},    // the champion's seal
+    {7727, 7727, 496, 120, true},  // spectators
+    {7728, 7728, 320, 48, true},   // railing
+    {7729, 7729, 24, 24, true},    // duel-skill mark
+    {7730, 7732, 344, 8, false},   // life bars: healthy, ill, in danger
+    {7733, 7733, 776, 330, true},  // stage
+    {8511, 8511, 640, 448, false},  // bracket board
+    {8512, 8513, 204, 30, true},   // first bout: upper, lower won
+    {8514, 8515, 104, 54, true},   // semi-final: upper, lower won
+    {8516, 8517, 64, 102, true},   // final: upper, lower won
+    {8518, 8518, 104, 104, true},  // the champion's seal
 };
 
 const Piece* FindPiece(int id) {
@@ -94,8 +94,7 @@ void Pennant(Canvas& c, bool left, int ramp, const char* word) {
   for (int x = 6; x < w - 4; ++x) {
     const int wave = static_cast<int>(3 * std::sin(x * 0.08));
     const int top = 6 + wave + (x * 10) / w, bottom = h - 6 + wave - (x * 10) / w;
-    for (int y = top; y < bottom; ++y)
-      c.Put(X(x), y, y - top < 3 || bottom - y <= 3 ? Shade(kGold, 7) : Shade(ramp, 4));
+    for (int y = top; y < bottom; ++y) c.Put(X(x), y, y - top < 3 || bottom - y <= 3 ? Shade(kGold, 7) : Shade(ramp, 4));
   }
   DrawText(c, left ? w - 46 : 22, h / 2 - 9, word, 18, Shade(kSnow, 9), Shade(ramp, 1));
 }
@@ -114,8 +113,8 @@ void Stage(Canvas& c, std::uint32_t seed) {
   // The header bar: names, war, life bars and the round.
   Texture(c, 0, 0, w, 56, kLacquer, 1, 2, seed, 16, 0, 0, true);
   Bevel(c, 0, 0, w, 56, kGold, 2, false);
-  FillRect(c, 8, 34, 344, 12, Shade(kStone, 0));    // A's life trough: 132-476 on the screen
-  FillRect(c, 424, 34, 344, 12, Shade(kStone, 0));  // B's: 548-892
+  FillRect(c, 8, 34, 344, 12, Shade(kStone, 0));   // A's life trough: 132-476 on the screen
+  FillRect(c, 424, 34, 344, 12, Shade(kStone, 0)); // B's: 548-892
   Bevel(c, 6, 32, 348, 16, kGold, 1, true);
   Bevel(c, 422, 32, 348, 16, kGold, 1, true);
   FillRect(c, 360, 28, 56, 22, Shade(kStone, 1));  // the round's plate under the label
@@ -172,8 +171,7 @@ void Rim(Canvas& c, std::uint32_t seed) {
   for (int x = 0; x < c.width; ++x) {
     const double dx = (x + 256 - 512) / 330.0;
     const int edge = static_cast<int>(380 + 150 * std::sqrt(std::max(0.0, 1 - dx * dx))) - 444;
-    for (int y = edge; y < edge + 14; ++y)
-      c.Put(x, y, Shade(kStone, 3 + Noise(seed, x, y, 8) / 100 + (y - edge < 3 ? 3 : 0)));
+    for (int y = edge; y < edge + 14; ++y) c.Put(x, y, Shade(kStone, 3 + Noise(seed, x, y, 8) / 100 + (y - edge < 3 ? 3 : 0)));
   }
 }
 

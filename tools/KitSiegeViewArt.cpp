@@ -164,8 +164,7 @@ void Sky(Canvas& c, int kind, int weather, std::uint32_t seed) {
   if (weather == 2 || weather == 3)
     for (int k = 0; k < (weather == 3 ? 500 : 220); ++k) {
       const std::uint32_t h = Hash(seed, static_cast<std::uint32_t>(k));
-      const int x = static_cast<int>(h % static_cast<std::uint32_t>(c.width)),
-                y = static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.height));
+      const int x = static_cast<int>(h % static_cast<std::uint32_t>(c.width)), y = static_cast<int>((h >> 12) % static_cast<std::uint32_t>(c.height));
       Line(c, x, y, x - 3, y + 9, Shade(kSnow, 6), 1);
     }
   if (weather == 4)
@@ -183,7 +182,7 @@ struct PanelButton {
   int ramp;
 };
 constexpr PanelButton kPanelButtons[] = {
-    {3494, "總攻", kCrimson}, {3495, "破門", kCrimson}, {3483, "策略", kPurple},  {3496, "待命", kNavy},
+    {3494, "總攻", kCrimson}, {3495, "破門", kCrimson}, {3483, "策略", kPurple}, {3496, "待命", kNavy},
     {3497, "撤退", kStone},   {3457, "個別", kWood},    {3460, "攻擊", kCrimson}, {3445, "單挑", kOrange},
     {3472, "破門", kCrimson}, {3453, "計略", kPurple},  {3499, "待命", kNavy},    {3502, "撤退", kStone},
 };
@@ -206,6 +205,7 @@ void SquareButton(Canvas c, int phase, const PanelButton& b, std::uint32_t seed)
   DrawText(c, (c.width - tw) / 2 + dy, (c.height - size) / 2 + dy, b.word, size,
            phase == 3 ? Shade(kStone, 6) : Shade(kSnow, 9), Shade(kNavy, 0));
 }
+
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The war's aftermath on the sample world: who moves, who escapes, who is
 // taken, how prisoners and captured rulers are decided, and the end of a
 // force that lost its last city.
-#include "engine/Random.h"
 #include "tests/war/ChildHost.h"
+#include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
 #include "war/road/InstallWarRoad.h"

@@ -3,6 +3,8 @@
 // reinforcements arrive and lasting unit states wear off.
 #include "war/field/YasenTurnProcess.h"
 
+#include "war/field/FieldSceneCheck.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
-#include "war/field/FieldSceneCheck.h"
 #include "war/field/FieldView.h"
 #include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
