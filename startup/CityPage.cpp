@@ -9,6 +9,23 @@
 
 IMPLEMENT_DYNAMIC(CStartupToshiSelectDlg, CStartupDlg)
 
+std::array<CString, 10> StartupCityFigures(CToshi* city) {
+  std::array<CString, 10> texts;
+  if (!IsValidToshi(city)) return texts;
+  texts[0] = city->GetName();
+  texts[1] = city->GetReading();
+  if (CKunshu* owner = city->GetKunshu(); IsValidKunshu(owner)) texts[2] = owner->GetName();
+  if (CBushou* governor = city->GetTaishu(); IsValidBushou(governor)) texts[3] = governor->GetName();
+  texts[4] = FormatMessageText("%4d/%4d", {city->GetDevelopment(), city->GetDevelopmentMax()});
+  texts[5] = FormatMessageText("%4d/%4d", {city->GetCommerce(), city->GetCommerceMax()});
+  // Technology has no cap of its own: it is always shown against 1000.
+  texts[6] = FormatMessageText("%4d/%4d", {city->GetTechnology(), 1000});
+  texts[7] = FormatMessageText("%7d", {city->GetGold()});
+  texts[8] = FormatMessageText("%7d", {city->GetFood()});
+  texts[9] = FormatMessageText("%7d", {city->GetPopulation()});
+  return texts;
+}
+
 CStartupToshiSelectDlg::CStartupToshiSelectDlg(CWnd* parent) : CStartupDlg(kFrameImage, -1, 0x2000, kIDD, parent) {}
 
 CStartupToshiSelectDlg::~CStartupToshiSelectDlg() = default;
@@ -55,22 +72,9 @@ CString CStartupToshiSelectDlg::GetFigure(int k) {
 }
 
 void CStartupToshiSelectDlg::ShowCity(CToshi* city) {
-  CString texts[kFigures];
-  if (IsValidToshi(city)) {
-    texts[0] = city->GetName();
-    texts[1] = city->GetReading();
-    if (CKunshu* owner = city->GetKunshu(); IsValidKunshu(owner)) texts[2] = owner->GetName();
-    if (CBushou* governor = city->GetTaishu(); IsValidBushou(governor)) texts[3] = governor->GetName();
-    texts[4] = FormatMessageText("%4d/%4d", {city->GetDevelopment(), city->GetDevelopmentMax()});
-    texts[5] = FormatMessageText("%4d/%4d", {city->GetCommerce(), city->GetCommerceMax()});
-    // Technology has no cap of its own: it is always shown against 1000.
-    texts[6] = FormatMessageText("%4d/%4d", {city->GetTechnology(), 1000});
-    texts[7] = FormatMessageText("%7d", {city->GetGold()});
-    texts[8] = FormatMessageText("%7d", {city->GetFood()});
-    texts[9] = FormatMessageText("%7d", {city->GetPopulation()});
-  }
+  const std::array<CString, kFigures> texts = StartupCityFigures(city);
   for (int k = 0; k < kFigures; ++k)
-    if (m_figures[k].m_hWnd) m_figures[k].SetText(texts[k]);
+    if (m_figures[k].m_hWnd) m_figures[k].SetText(texts[static_cast<std::size_t>(k)]);
 }
 
 BOOL CStartupToshiSelectDlg::OnCmdMsg(UINT id, int code) {

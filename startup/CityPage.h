@@ -2,12 +2,19 @@
 // The page on which a player whose registered officer stands in no city yet
 // picks the city he starts in: any city of the middle map, owned or not,
 // with its figures shown beside the map.
+#include <array>
+
 #include "startup/StartupView.h"
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
 #include "ui/MiddleMapCtrl.h"
 
 class CToshi;
+
+// A city's ten figures as the start-up pages show them: name, reading,
+// owner force, governor, development, commerce, technology, gold, food,
+// population; all empty for no city.
+std::array<CString, 10> StartupCityFigures(CToshi* city);
 
 class CStartupToshiSelectDlg : public CStartupDlg {
   DECLARE_DYNAMIC(CStartupToshiSelectDlg)
