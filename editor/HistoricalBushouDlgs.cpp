@@ -341,7 +341,7 @@ BOOL CHistoricalBushouEditDlg::OnCmdMsg(UINT id, int code) {
 
 namespace {
 CStartupDlg* MakeListPage(const StartupPageArgs& args) {
-  // The editor's own templates, over the stand-in pages' of the same ids.
+  // The editor's own templates.
   RegisterEditorTemplates();
   return new CHistoricalBushouListDlg(args.modified, args.editedBushou, nullptr);
 }

@@ -1,4 +1,3 @@
 #pragma once
-// Puts the registration pages' own templates over the stand-in pages' of
-// the same ids.
+// Registers the registration pages' templates.
 void RegisterRegistTemplates();

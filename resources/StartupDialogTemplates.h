@@ -1,8 +1,8 @@
 #pragma once
-// The templates of the start-up pages: the title menu, the editor menu and
-// the plain pages that stand in for the set-up pages still to come. Every
-// page is a child of the start-up view, sized by its size picture; the
-// menus place their controls by their layout tables.
+// The templates of the start-up pages: the title menu, the editor menu, the
+// new-game pages and the albums. Every page is a child of the start-up
+// view, sized by its size picture; the pages place their controls by their
+// layout tables.
 #include "platform/controls/Controls.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
@@ -39,15 +39,6 @@ inline constexpr DialogControlTemplate kEditMenuControls[] = {
     {7393, "Button", 0, 0, 108, 108, kStartupButton, "", 0},
     {7394, "Button", 0, 0, 100, 104, kStartupButton, "", 0},
     {7411, "Button", 0, 0, 108, 108, kStartupButton, "", 0},
-};
-// A stand-in page: its size picture and one line telling what it chose.
-inline constexpr DialogControlTemplate kStandInPageControls[] = {
-    {7420, "Static", 0, 0, 400, 24, WS_VISIBLE, "", 0},
-};
-// An editor's stand-in page: its name and a back button (返回).
-inline constexpr DialogControlTemplate kStandInEditorPageControls[] = {
-    {7420, "Static", 0, 0, 400, 24, WS_VISIBLE, "", 0},
-    {7421, "Button", 0, 0, 96, 32, kStartupButton, "返回", 0},
 };
 
 // The scenario page: seven rows, OK and back, the description and the two
@@ -102,6 +93,18 @@ inline constexpr DialogControlTemplate kRulerPageControls[] = {
     {4078, "VOCtrl", 0, 0, 408, 56, kStartupPicture, "", 0},
 };
 
+// The city page: the middle map, the ten figures of the chosen city, OK
+// and back.
+inline constexpr DialogControlTemplate kCityPageControls[] = {
+    {4952, "Static", 0, 0, 400, 360, kStartupMap, "", 0},  {4942, "Static", 0, 0, 32, 16, WS_VISIBLE, "", 0},
+    {4943, "Static", 0, 0, 56, 16, WS_VISIBLE, "", 0},     {4944, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},
+    {4945, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},     {4946, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4947, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},     {4948, "Static", 0, 0, 72, 16, WS_VISIBLE, "", 0},
+    {4949, "Static", 0, 0, 56, 16, WS_VISIBLE, "", 0},     {4950, "Static", 0, 0, 56, 16, WS_VISIBLE, "", 0},
+    {4951, "Static", 0, 0, 56, 16, WS_VISIBLE, "", 0},     {4940, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+    {4941, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
+};
+
 // The treasure album: eight panels, the page and the share, paging and close.
 inline constexpr DialogControlTemplate kItemCollectionControls[] = {
     {4708, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0}, {4709, "VOCtrl", 0, 0, 304, 136, kStartupPicture, "", 0},
@@ -126,15 +129,8 @@ inline constexpr DialogControlTemplate kMeishouCollectionControls[] = {
 inline constexpr DialogTemplate kStartupDialogTemplates[] = {
     TAVO_STARTUP_PAGE(250, kTitleMenuControls),   TAVO_STARTUP_PAGE(619, kEditMenuControls),
     TAVO_STARTUP_PAGE(251, kScenarioPageControls), TAVO_STARTUP_PAGE(252, kRulerPageControls),
-    TAVO_STARTUP_PAGE(253, kSettingsPageControls), TAVO_STARTUP_PAGE(256, kStandInPageControls),
+    TAVO_STARTUP_PAGE(253, kSettingsPageControls), TAVO_STARTUP_PAGE(256, kCityPageControls),
     TAVO_STARTUP_PAGE(277, kItemCollectionControls), TAVO_STARTUP_PAGE(286, kMeishouCollectionControls),
-    // The editors' pages until their dialogs come.
-    TAVO_STARTUP_PAGE(259, kStandInEditorPageControls), TAVO_STARTUP_PAGE(260, kStandInEditorPageControls),
-    TAVO_STARTUP_PAGE(261, kStandInEditorPageControls), TAVO_STARTUP_PAGE(262, kStandInEditorPageControls),
-    TAVO_STARTUP_PAGE(604, kStandInEditorPageControls), TAVO_STARTUP_PAGE(605, kStandInEditorPageControls),
-    TAVO_STARTUP_PAGE(606, kStandInEditorPageControls), TAVO_STARTUP_PAGE(607, kStandInEditorPageControls),
-    TAVO_STARTUP_PAGE(608, kStandInEditorPageControls), TAVO_STARTUP_PAGE(610, kStandInEditorPageControls),
-    TAVO_STARTUP_PAGE(611, kStandInEditorPageControls),
 };
 #undef TAVO_STARTUP_PAGE
 inline constexpr int kStartupDialogTemplateCount =

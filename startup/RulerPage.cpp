@@ -2,6 +2,7 @@
 
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
+#include "startup/CityPage.h"
 #include "startup/NewForceDlg.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
@@ -275,20 +276,15 @@ void CStartupSelectKunshuDlg::ShowForcePanel(CKunshu* force) {
 void CStartupSelectKunshuDlg::ShowCityPanel(CToshi* city) {
   ClearPanel(kPanel);
   if (!IsValidToshi(city)) return;
-  AddPanelText(kPanel, city->GetName(), 24, 40, 32, DT_LEFT);
-  AddPanelText(kPanel, city->GetReading(), 64, 40, 56, DT_LEFT);
-  if (CKunshu* owner = city->GetKunshu(); IsValidKunshu(owner)) AddPanelText(kPanel, owner->GetName(), 64, 64, 64, DT_LEFT);
-  if (CBushou* governor = city->GetTaishu(); IsValidBushou(governor))
-    AddPanelText(kPanel, governor->GetName(), 64, 88, 64, DT_LEFT);
-  AddPanelText(kPanel, FormatMessageText("%4d/%4d", {city->GetDevelopment(), city->GetDevelopmentMax()}), 192, 40, 72,
-          DT_LEFT);
-  AddPanelText(kPanel, FormatMessageText("%4d/%4d", {city->GetCommerce(), city->GetCommerceMax()}), 192, 64, 72,
-          DT_LEFT);
-  // Technology has no cap of its own: it is always shown against 1000.
-  AddPanelText(kPanel, FormatMessageText("%4d/%4d", {city->GetTechnology(), 1000}), 192, 88, 72, DT_LEFT);
-  AddPanelText(kPanel, FormatMessageText("%7d", {city->GetGold()}), 328, 40, 56, DT_LEFT);
-  AddPanelText(kPanel, FormatMessageText("%7d", {city->GetFood()}), 328, 64, 56, DT_LEFT);
-  AddPanelText(kPanel, FormatMessageText("%7d", {city->GetPopulation()}), 328, 88, 56, DT_LEFT);
+  // Where each of the city's figures goes on the panel, and its width.
+  struct Place {
+    int x, y, width;
+  };
+  static constexpr Place kPlaces[10] = {{24, 40, 32},  {64, 40, 56},  {64, 64, 64},  {64, 88, 64},  {192, 40, 72},
+                                        {192, 64, 72}, {192, 88, 72}, {328, 40, 56}, {328, 64, 56}, {328, 88, 56}};
+  const std::array<CString, 10> figures = StartupCityFigures(city);
+  for (std::size_t k = 0; k < figures.size(); ++k)
+    AddPanelText(kPanel, figures[k], kPlaces[k].x, kPlaces[k].y, kPlaces[k].width, DT_LEFT);
 }
 
 void CStartupSelectKunshuDlg::ShowOfficerPanel(CBushou* officer) {

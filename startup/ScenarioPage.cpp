@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/MessageFormat.h"
+#include "startup/CityPage.h"
 #include "startup/CollectionPages.h"
 #include "startup/RulerPage.h"
 #include "startup/SettingsPage.h"
@@ -238,6 +239,7 @@ void InstallNewGamePages() {
   SetStartupPageFactory(StartupPage::Scenario, &MakeScenarioPage);
   SetStartupPageFactory(StartupPage::Ruler, &MakeRulerPage);
   SetStartupPageFactory(StartupPage::Settings, &MakeSettingsPage);
+  SetStartupPageFactory(StartupPage::City, &MakeCityPage);
   SetStartupPageFactory(StartupPage::ItemCollection, &MakeItemCollectionPage);
   SetStartupPageFactory(StartupPage::MeishouCollection, &MakeMeishouCollectionPage);
 }

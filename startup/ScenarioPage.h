@@ -78,5 +78,5 @@ class CStartupScenarioDlg : public CStartupDlg {
 };
 
 CStartupDlg* MakeScenarioPage(const StartupPageArgs& args);
-// The new-game pages built so far, in place of their stand-ins.
+// The new-game pages (scenario, ruler, city, settings) and the albums.
 void InstallNewGamePages();

@@ -1,6 +1,7 @@
 #include "startup/StartupView.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/MainFrame.h"
 #include "app/Task.h"
@@ -10,7 +11,6 @@
 #include "engine/GraphicManager.h"
 #include "engine/MessageDIB.h"
 #include "engine/Sprite.h"
-#include "startup/StandInPages.h"
 #include "startup/TitleAnimation.h"
 #include "startup/TitleMenuDlg.h"
 #include "world/GameData.h"
@@ -23,6 +23,11 @@ namespace {
 constexpr COLORREF kPanelTextColor = RGB(0xF8, 0xF8, 0xF8);
 int g_nextBackground = -1;
 StartupPageFactory g_pageFactories[static_cast<int>(StartupPage::Count)] = {};
+
+// The size picture of each page, in the order of StartupPage.
+constexpr int kPageSizeImages[] = {2932, 2934, 2923, 2935, 2937, 2937, 2929, 2929, 2937,
+                                   2937, 2929, 2922, 2937, 2938, 2921, 2930, 2927, 2931};
+static_assert(sizeof kPageSizeImages / sizeof kPageSizeImages[0] == static_cast<std::size_t>(StartupPage::Count));
 
 // True at 800 x 600 play (the start-up pages then show the middle of
 // their 1024 x 768 layout).
@@ -55,6 +60,10 @@ void SetNextStartupBackground(int imageId) { g_nextBackground = imageId; }
 void SetStartupPageFactory(StartupPage page, StartupPageFactory factory) {
   const int i = static_cast<int>(page);
   if (i >= 0 && i < static_cast<int>(StartupPage::Count)) g_pageFactories[i] = factory;
+}
+
+bool HasEveryStartupPage() {
+  return std::all_of(std::begin(g_pageFactories), std::end(g_pageFactories), [](StartupPageFactory f) { return f; });
 }
 
 // ================================================================ CStartupDlg
@@ -349,16 +358,20 @@ bool CStartupView::ShowLoadDlg() {
 bool CStartupView::ShowPage(StartupPage page, const StartupPageArgs& args) {
   DestroyAllDialogs();
   const int i = static_cast<int>(page);
+  if (i < 0 || i >= static_cast<int>(StartupPage::Count)) return false;
   // A page whose dialog cannot be made is not shown: its step decides.
-  CStartupDlg* dialog = g_pageFactories[i] ? g_pageFactories[i](args) : new CStandInPage(page, args);
+  if (!g_pageFactories[i]) {
+    std::fprintf(stderr, "tavo: the start-up page %d has no dialog installed\n", i);
+    return false;
+  }
+  CStartupDlg* dialog = g_pageFactories[i](args);
   if (!dialog) return false;
-  const UINT idd = StandInPageIdd(page);
-  if (!dialog->m_hWnd && !dialog->CDialog::Create(idd, this)) {
+  if (!dialog->m_hWnd && !dialog->CDialog::Create(dialog->m_nIDHelp, this)) {
     delete dialog;
     return false;
   }
   m_page = dialog;
-  m_pageSizeImage = StandInPageSizeImage(page);
+  m_pageSizeImage = kPageSizeImages[i];
   return Place(m_page, m_pageSizeImage);
 }
 

@@ -117,10 +117,8 @@ struct StartupPageArgs {
   CBushou** campaignOfficer = nullptr;
 };
 
-// The pages whose dialogs are made by the factory installed for them. Until
-// a factory is installed a plain stand-in page takes the page's place: in
-// the new-game set-up it answers the default choice; an editor's page waits
-// for its back button.
+// The pages whose dialogs are made by the factory installed for them; a
+// page without a factory is not shown (and says so on the error stream).
 enum class StartupPage {
   Scenario,
   Ruler,
@@ -145,12 +143,11 @@ enum class StartupPage {
   Count
 };
 // A factory answers null when its dialog cannot be made; the page is then
-// not shown (the stand-in takes only the place of a missing factory).
+// not shown. The dialog is created from its own template.
 using StartupPageFactory = CStartupDlg* (*)(const StartupPageArgs& args);
 void SetStartupPageFactory(StartupPage page, StartupPageFactory factory);
-// Whether the stand-in pages answer by themselves (the running game) or
-// wait for an answer through the document (scripted tests).
-void SetStandInPagesAnswer(bool answer);
+// Whether every page has its dialog installed.
+bool HasEveryStartupPage();
 
 class CStartupView : public CTavoView {
   DECLARE_DYNCREATE(CStartupView)

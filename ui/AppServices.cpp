@@ -2,6 +2,7 @@
 #include "ui/AppServices.h"
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "app/TavoApp.h"
@@ -167,8 +168,15 @@ class CAppDialogHost : public CDialogHost {
 };
 CAppDialogHost g_host;
 
-// The link static's target through the desktop's opener (web addresses only).
+// The link static's target through the desktop's opener: a page of the
+// game's own (an absolute path, as the help books' pages) opens as the help
+// books do, anything else only as a web address.
 int OpenLink(const char* target) {
+  if (target && target[0] == '/') {
+    const std::filesystem::path page(target);
+    const auto opened = tavo::sys::ShellOpenFile(page.string(), page.parent_path().string());
+    return opened == tavo::sys::ShellResult::Opened ? 42 : 2;
+  }
   return static_cast<int>(reinterpret_cast<std::intptr_t>(::ShellExecute(nullptr, "open", target, nullptr, nullptr, 1)));
 }
 

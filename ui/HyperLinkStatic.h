@@ -22,6 +22,9 @@ class CHyperLinkStatic : public CWnd {
   COLORREF m_linkColor = RGB(0, 0, 255);
   BOOL IsVisited() const { return m_visited; }
   const CString& GetTarget() const { return m_target; }
+  // A target other than the text shown; an empty one is taken from the
+  // text at the first click.
+  void SetTarget(const char* target) { m_target = target ? target : ""; }
   // The text colour it draws with now; CLR_INVALID when it leaves the
   // colours to the dialog (a static that is not left, centred or right text).
   COLORREF GetDrawColor() const;

@@ -1,11 +1,16 @@
 #include "ui/SettingsDlg.h"
 
 #include <random>
+#include <string>
 
 #include "app/GameDoc.h"
+#include "app/HelpManager.h"
+#include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Shell.h"
 #include "platform/sys/System.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -210,7 +215,7 @@ CVersionDlg::CVersionDlg(CWnd* parent)
 
 const ControlLayout* CVersionDlg::GetControlLayout() {
   static const ControlLayout kLayout[] = {{kPicture, 56, 4, 256, 64},  {kVersion, 16, 76, 336, 20},
-                                          {kNotice, 16, 100, 336, 60}, {kExtra, 16, 164, 200, 20},
+                                          {kNotice, 16, 100, 336, 60}, {kLink, 16, 164, 200, 20},
                                           {IDOK, 148, 184, 72, 32},    {-1, 0, 0, 0, 0}};
   return kLayout;
 }
@@ -226,16 +231,23 @@ BOOL CVersionDlg::OnInitDialog() {
   m_picture.SubclassDlgItem(kPicture, this);
   m_version.SubclassDlgItem(kVersion, this);
   m_notice.SubclassDlgItem(kNotice, this);
-  m_extra.SubclassDlgItem(kExtra, this);
+  m_link.SubclassDlgItem(kLink, this);
   CTavoDlg::OnInitDialog();
   m_ok.SetImage(3558, FALSE, TRUE);
-  for (CColorStatic* s : {&m_version, &m_notice, &m_extra}) {
+  for (CColorStatic* s : {&m_version, &m_notice}) {
     s->SetTextColor(kTextColor, FALSE);
     s->SetBkMode(TRANSPARENT, FALSE);
   }
   m_version.SetText("Version  1.0");
   m_notice.SetText(GetMessageText(37064, 0));
   m_picture.SetImageId(241);
+  // The link opens the first help book at its contents, as the help
+  // command does.
+  m_link.SetWindowText(GetMessageText(37065, 0));
+  CTavoApp* app = GetTavoApp();
+  CHelpManager* help = app ? app->GetHelpManager(0) : nullptr;
+  const std::string book = help ? tavo::sys::HelpBookFolder(help->GetHelpFile().GetString()) : std::string();
+  if (!book.empty()) m_link.SetTarget(tavo::sys::FindFileNoCase(book, "index.html").value_or("").c_str());
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/GameDlg.h"
+#include "ui/HyperLinkStatic.h"
 
 class CGameDoc;
 class CGameRecord;
@@ -60,7 +61,7 @@ class CVersionDlg : public CTavoDlg {
   DECLARE_DYNAMIC(CVersionDlg)
  public:
   static constexpr UINT kIDD = 130;
-  static constexpr int kPicture = 1327, kVersion = 1002, kNotice = 1326, kExtra = 1341;
+  static constexpr int kPicture = 1327, kVersion = 1002, kNotice = 1326, kLink = 1341;
   static constexpr COLORREF kTextColor = RGB(0xF8, 0xF8, 0xF8);
 
   explicit CVersionDlg(CWnd* parent);
@@ -68,13 +69,15 @@ class CVersionDlg : public CTavoDlg {
   const ControlLayout* GetControlLayout() override;
   BOOL GetControlHelpText(int id, CString& text) override;
   BOOL OnInitDialog() override;
+  // The link to the first help book's start page.
+  CHyperLinkStatic& GetLink() { return m_link; }
 
  protected:
   CDIBButton m_ok;
   CDIBStatic m_picture;
   CColorStatic m_version;
   CColorStatic m_notice;
-  CColorStatic m_extra;
+  CHyperLinkStatic m_link;
 };
 
 // Command 33203 and 57664 of the running game: each runs its dialog

@@ -50,16 +50,27 @@ bool CSenjutsuScript::LoadAndRun(const char* fileName) {
   return ok;
 }
 
-bool CSenjutsuScript::Compile(const char* compiledName, const char* textName) {
-  if (!compiledName || !ReadFile(textName)) return false;
+bool CSenjutsuScript::Compile(const char* compiledName, const char* textName, std::string* reason) {
+  const auto fail = [&](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
+  if (!compiledName) return fail("no compiled file named");
+  if (!ReadFile(textName)) return fail(std::string("cannot read ") + (textName ? textName : "the text"));
   std::vector<std::uint8_t> code;
   const bool parsed = CompileText(m_text.data(), m_text.size(), code);
+  Release();
   m_text.clear();
-  if (!parsed) return false;
+  if (!parsed) return fail(std::string(textName) + " does not parse");
+  // The file is written beside and renamed over the old one, so a failed
+  // write leaves the old bytecode whole.
   CGameFile out;
-  if (!out.Open(compiledName, CGameFile::modeWrite | CGameFile::modeCreate)) return false;
-  out.WriteBytes(code.data(), static_cast<UINT>(code.size()));
-  return out.Close() != FALSE;
+  if (out.Open(compiledName, CGameFile::modeWrite | CGameFile::modeCreate)) {
+    out.WriteBytes(code.data(), static_cast<UINT>(code.size()));
+    if (out.Close()) return true;
+  }
+  const std::string error = out.GetErrorText();
+  return fail(std::string("cannot write ") + compiledName + (error.empty() ? "" : ": " + error));
 }
 
 // --- Compiler.

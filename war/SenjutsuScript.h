@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 class CSenjutsuMapData;
@@ -71,8 +72,9 @@ class CSenjutsuScript {
   bool LoadAndRun(const char* fileName);
   // Compiles the text file into the bytecode file without running it. False
   // when the text cannot be read, does not parse or the bytecode cannot be
-  // written (the old bytecode file then stays as it was).
-  bool Compile(const char* compiledName, const char* textName);
+  // written (the old bytecode file then stays as it was); `reason` then
+  // says which.
+  bool Compile(const char* compiledName, const char* textName, std::string* reason = nullptr);
   // The whole file into the text buffer; false when it cannot be opened,
   // a read fails, it is larger than kSenjutsuMaxFileBytes or comes short.
   bool ReadFile(const char* name);

@@ -149,6 +149,7 @@ constexpr GameService kServices[] = {
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
+    {"start-up pages", [] { return HasEveryStartupPage(); }, true},
     {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
     {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
     {"tactics campaign", [] { return HasSenjutsuCampaignMaker(); }, true},

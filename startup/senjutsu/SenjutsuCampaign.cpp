@@ -1,6 +1,8 @@
 #include "startup/senjutsu/SenjutsuCampaign.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,11 @@
 #include "app/SaveTask.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
+#include "engine/GameFile.h"
 #include "engine/MessageFormat.h"
 #include "engine/SoundManager.h"
 #include "platform/mfc/DialogTemplate.h"
+#include "platform/sys/Files.h"
 #include "startup/StartupController.h"
 #include "startup/StartupView.h"
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
@@ -214,6 +218,25 @@ bool LoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
   // data has no text. Nothing is written.
   if (record.LoadAndRun(TextScriptName(b->GetScriptFile()).c_str())) return true;
   return record.LoadAndRun(b->GetScriptFile());
+}
+
+bool CompileAndLoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
+  CSenjutsuBattle* b = Battle(battle);
+  if (!b) return false;
+  const char* compiled = b->GetScriptFile();
+  const std::string text = TextScriptName(compiled);
+  const std::string textPath = ResolveGameFileName(text.c_str(), false);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(textPath, error)) return record.LoadAndRun(compiled);
+  // The compiled file goes beside its text, where the reader finds it.
+  const std::string folder = std::filesystem::path(textPath).parent_path().string() + "/";
+  const std::string target = tavo::sys::FindFileNoCase(folder, compiled).value_or(folder + compiled);
+  std::string reason;
+  if (record.Compile(target.c_str(), textPath.c_str(), &reason)) return record.LoadAndRun(target.c_str());
+  std::fprintf(stderr, "tavo: %s is not compiled: %s\n", text.c_str(), reason.c_str());
+  // A text that does not parse leaves the old compiled file to run; one
+  // that does, but could not be written, runs compiled in memory.
+  return record.LoadAndRun(textPath.c_str()) || record.LoadAndRun(compiled);
 }
 
 bool CanStartSenjutsuBattle(const CSenjutsuMapData& record, const CBushou* officer) {

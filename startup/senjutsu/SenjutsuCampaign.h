@@ -18,6 +18,14 @@ constexpr int kSenjutsuNoBattle = 20;
 // Loads the battle's set-up: its text script compiled in memory when the
 // data holds it, else its compiled file. False when neither runs.
 bool LoadSenjutsuBattle(CSenjutsuMapData& record, int battle);
+// What the campaign page does for each battle as it opens: the text script
+// is compiled into the compiled file beside it (written whole or not at
+// all), and the compiled file is loaded. Without the text the compiled file
+// stays as it is and is loaded; when the text does not compile the old
+// compiled file is loaded; when the compiled file cannot be written (a
+// read-only data folder) the text is run compiled in memory. A failed
+// compile says why on the error stream. False when nothing runs.
+bool CompileAndLoadSenjutsuBattle(CSenjutsuMapData& record, int battle);
 // Whether the record can be fought with this officer: it loaded, and the
 // officer leads a unit of one of the two main armies.
 bool CanStartSenjutsuBattle(const CSenjutsuMapData& record, const CBushou* officer);

@@ -107,10 +107,9 @@ BOOL CSenjutsuCampaignDlg::OnInitDialog() {
   m_back.SubclassDlgItem(kBack, this);
   CStartupDlg::OnInitDialog();
 
-  // Each battle's set-up, compiled in memory from its text (nothing is
-  // written to the data folder).
+  // Each battle's text compiled into its compiled file, which is loaded.
   for (int b = 0; b < kSenjutsuBattleCount; ++b)
-    m_loaded[static_cast<std::size_t>(b)] = LoadSenjutsuBattle(*m_records[static_cast<std::size_t>(b)], b);
+    m_loaded[static_cast<std::size_t>(b)] = CompileAndLoadSenjutsuBattle(*m_records[static_cast<std::size_t>(b)], b);
 
   for (int k = 0; k < kChains; ++k) {
     m_tabs[k].SetImage(kTabImages[k], FALSE);

@@ -9,6 +9,8 @@
 #include "app/TavoDoc.h"
 #include "platform/sys/Shell.h"
 #include "tests/app/ShellTestSupport.h"
+#include "ui/AppServices.h"
+#include "ui/SettingsDlg.h"
 
 namespace {
 
@@ -20,6 +22,42 @@ INT_PTR Settings(CWnd*) {
 INT_PTR Version(CWnd*) {
   g_opened.push_back("version");
   return IDOK;
+}
+
+// What the version dialog's link showed and did, seen from inside the
+// dialog's own loop: the first pass clicks the link, the next closes.
+struct LinkVisit {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  int pass = 0;
+  CString text, target;
+  COLORREF before = CLR_INVALID, after = CLR_INVALID;
+  bool linkCursor = false;
+  std::size_t openedBefore = 0, openedAfter = 0;
+};
+LinkVisit g_visit;
+void ClickCentre(HWND w) {
+  RECT r;
+  ::GetWindowRect(w, &r);
+  g_visit.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+void VisitVersionLink(HWND, UINT, UINT_PTR timer, DWORD) {
+  auto* dialog = dynamic_cast<CVersionDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (!dialog) return;
+  CHyperLinkStatic& link = dialog->GetLink();
+  if (g_visit.pass++ == 0) {
+    link.GetWindowText(g_visit.text);
+    g_visit.target = link.GetTarget();
+    g_visit.before = link.GetDrawColor();
+    g_visit.linkCursor =
+        link.OnSetCursor(&link, HTCLIENT, WM_MOUSEMOVE) && ::GetCursor() == CHyperLinkStatic::GetLinkCursor();
+    g_visit.openedBefore = tavo::sys::ShellCallLog().size();
+    ClickCentre(link.m_hWnd);
+    return;
+  }
+  g_visit.after = link.GetDrawColor();
+  g_visit.openedAfter = tavo::sys::ShellCallLog().size();
+  ::KillTimer(nullptr, timer);
+  ClickCentre(::GetDlgItem(dialog->m_hWnd, IDOK));
 }
 
 class AppCommandsTest : public ShellTest {
@@ -71,6 +109,30 @@ TEST_F(AppCommandsTest, HelpSettingsAndVersionCommands) {
   EXPECT_TRUE(doc->OnCmdMsg(33203, 0));
   EXPECT_TRUE(app_->OnCmdMsg(ID_APP_ABOUT, 0));
   EXPECT_EQ(g_opened, (std::vector<std::string>{"settings", "version"}));
+  EXPECT_EQ(Exit(), 0);
+}
+
+// The version dialog's link, opened by the version command: in the link
+// colour with the link hand, a click opens the first help book at
+// its contents as the help command does and turns it to the visited colour.
+TEST_F(AppCommandsTest, TheVersionDialogsLinkOpensTheFirstHelpBook) {
+  InstallDialogServices();
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  g_visit = LinkVisit();
+  g_visit.backend = backend_;
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, &VisitVersionLink);
+  EXPECT_TRUE(app_->OnCmdMsg(ID_APP_ABOUT, 0));
+  ::KillTimer(nullptr, timer);
+  RemoveDialogServices();
+  EXPECT_EQ(g_visit.pass, 2);
+  EXPECT_FALSE(g_visit.text.IsEmpty());
+  ASSERT_FALSE(g_visit.target.IsEmpty());
+  EXPECT_EQ("file " + std::filesystem::canonical(g_visit.target.GetString()).string(), Page("Tavo_ttr", "index.html"));
+  EXPECT_EQ(g_visit.before, RGB(0, 0, 255));
+  EXPECT_TRUE(g_visit.linkCursor);
+  ASSERT_EQ(g_visit.openedAfter, g_visit.openedBefore + 1);
+  EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_ttr", "index.html"));
+  EXPECT_EQ(g_visit.after, RGB(128, 0, 128));
   EXPECT_EQ(Exit(), 0);
 }
 

@@ -10,31 +10,32 @@
 #include <vector>
 
 #include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
+#include "engine/SoundManager.h"
 #include "platform/sys/Files.h"
+#include "startup/CityPage.h"
 #include "startup/CollectionPages.h"
 #include "startup/NewGameOptions.h"
 #include "startup/RulerPage.h"
 #include "startup/ScenarioPage.h"
 #include "startup/SettingsPage.h"
-#include "startup/StandInPages.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
-#include "turn/CommandPhase.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
+#include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/AppServices.h"
-#include "engine/SoundManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
-#include "engine/MessageFormat.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
 
@@ -50,21 +51,17 @@ class NewGamePagesTest : public ShellTest {
     InstallDialogServices();
     InstallDocTurnDisplay();
     InstallStartup();
+    ScriptAllStartupPages();
     InstallNewGamePages();
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
-    SetStandInPagesAnswer(false);
   }
   void TearDown() override {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
-    SetStartupPageFactory(StartupPage::Scenario, nullptr);
-    SetStartupPageFactory(StartupPage::Ruler, nullptr);
-    SetStartupPageFactory(StartupPage::Settings, nullptr);
-    SetStartupPageFactory(StartupPage::ItemCollection, nullptr);
-    SetStartupPageFactory(StartupPage::MeishouCollection, nullptr);
-    SetStandInPagesAnswer(true);
+    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
+      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     RemoveDialogServices();
     SetTurnDisplay(nullptr);
   }
@@ -148,6 +145,37 @@ class NewGamePagesTest : public ShellTest {
   CStartupConfigDlg* SettingsPage() {
     auto* page = Page<CStartupConfigDlg>();
     return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  CStartupToshiSelectDlg* CityPage() {
+    auto* page = Page<CStartupToshiSelectDlg>();
+    return page && page->IsWindowEnabled() ? page : nullptr;
+  }
+  // A registered officer of the loaded scenario made to wait for his debut,
+  // in no city: he must be given one before the game starts.
+  int MakeWaitingOfficer() {
+    CGameData* data = Doc()->GetGameData();
+    CBushou* b = data->GetBushou(520);
+    b->SetSei("吳");
+    b->SetMei("一");
+    b->SetStatusRaw(STATUS_WAITING);
+    b->SetBirthYear(data->GetGameRecord()->GetStartYear() - 20);
+    return 520;
+  }
+  // Scenario 1 and a waiting registered officer: true once the city page waits.
+  CStartupToshiSelectDlg* ToCityPage(const char* screen = "/M1024") {
+    CStartupScenarioDlg* page = ToScenarioPage(screen);
+    if (!page) return nullptr;
+    ClickShaped(&page->GetRow(0), [&] { return page->GetSelectedIndex() == 0; });
+    ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
+    EXPECT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+    Doc()->NotifyTask(1, MakeWaitingOfficer(), 0);
+    EXPECT_TRUE(RunUntil([&] { return CityPage() != nullptr; }, 5000));
+    return CityPage();
+  }
+  std::vector<CString> Figures(CStartupToshiSelectDlg* page) {
+    std::vector<CString> out;
+    for (int k = 0; k < CStartupToshiSelectDlg::kFigures; ++k) out.push_back(page->GetFigure(k));
+    return out;
   }
   // Clicks row `row` of the ruler page's officer list.
   void ClickRow(CStartupSelectKunshuDlg* page, int row) {
@@ -436,6 +464,68 @@ TEST_F(NewGamePagesTest, ANewGameChosenOnThePagesReachesTheFirstMonth) {
   EXPECT_FALSE(::IsBGMEnabled());
 }
 
+// A waiting registered officer picks his city on the middle map: any city,
+// owned or not, shows its figures; OK takes the selected city only.
+TEST_F(NewGamePagesTest, TheCityPageShowsTheChosenCityAndTakesOnlyASelectedOne) {
+  WriteBuiltIns();
+  CStartupToshiSelectDlg* page = ToCityPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Figures(page), std::vector<CString>(10));
+  EXPECT_FALSE(page->GetOk().IsWindowEnabled());
+  EXPECT_TRUE(page->GetBack().IsWindowEnabled());
+  CGameData* data = Doc()->GetGameData();
+  int owned = -1, free = -1;
+  for (int c = 0; c < 54; ++c) {
+    EXPECT_TRUE(page->GetCityMap().IsToshiEnabled(c)) << c;
+    EXPECT_FALSE(page->GetCityMap().IsToshiSelected(c)) << c;
+    int& first = IsValidKunshu(data->GetToshi(c)->GetKunshu()) ? owned : free;
+    if (first < 0) first = c;
+  }
+  ASSERT_GE(owned, 0);
+  // An owned city: its name, reading, force, governor and figures.
+  CToshi* city = data->GetToshi(owned);
+  ClickCity(page->GetCityMap(), owned);
+  ASSERT_TRUE(page->GetCityMap().IsToshiSelected(owned));
+  EXPECT_TRUE(page->GetOk().IsWindowEnabled());
+  const std::vector<CString> shown = Figures(page);
+  EXPECT_STREQ(shown[0], city->GetName());
+  EXPECT_STREQ(shown[1], city->GetReading());
+  EXPECT_STREQ(shown[2], city->GetKunshu()->GetName());
+  EXPECT_STREQ(shown[3], IsValidBushou(city->GetTaishu()) ? city->GetTaishu()->GetName() : "");
+  CString expected;
+  expected.Format("%4d/%4d", city->GetDevelopment(), city->GetDevelopmentMax());
+  EXPECT_STREQ(shown[4], expected);
+  expected.Format("%4d/%4d", city->GetTechnology(), 1000);
+  EXPECT_STREQ(shown[6], expected);
+  expected.Format("%7d", city->GetPopulation());
+  EXPECT_STREQ(shown[9], expected);
+  // Clicked again the city is no longer selected: OK stays enabled but
+  // takes nothing.
+  ClickCity(page->GetCityMap(), owned);
+  EXPECT_FALSE(page->GetCityMap().IsToshiSelected(owned));
+  EXPECT_TRUE(page->GetOk().IsWindowEnabled());
+  ClickShaped(&page->GetOk(), [] { return false; });
+  EXPECT_EQ(CityPage(), page);
+  // Back leads to the ruler page, and the officer comes back here.
+  ClickShaped(&page->GetBack(), [&] { return !page->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return RulerPage() != nullptr; }, 5000));
+  Doc()->NotifyTask(1, MakeWaitingOfficer(), 0);
+  ASSERT_TRUE(RunUntil([&] { return CityPage() != nullptr; }, 5000));
+  page = CityPage();
+  // A city of no force can be chosen as well (the sample world may have none).
+  const int chosen = free >= 0 ? free : owned;
+  ClickCity(page->GetCityMap(), chosen);
+  EXPECT_STREQ(page->GetFigure(0), data->GetToshi(chosen)->GetName());
+  if (free >= 0) {
+    EXPECT_STREQ(page->GetFigure(2), "");
+  }
+  ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return SettingsPage() != nullptr; }, 5000));
+  CString line;
+  SettingsPage()->GetOfficerLine().GetWindowText(line);
+  EXPECT_GE(line.Find(data->GetToshi(chosen)->GetName()), 0) << line.GetString();
+}
+
 TEST_F(NewGamePagesTest, TheRulerPageListsOfficersByModeAndTakesExactlyOneCheckedOfficer) {
   WriteBuiltIns();
   ASSERT_TRUE(ToRulerPage());
@@ -643,5 +733,22 @@ TEST_P(NewGamePagesGoldenTest, ScenarioAndSettingsPages) {
             "");
 }
 INSTANTIATE_TEST_SUITE_P(BothScreens, NewGamePagesGoldenTest, ::testing::Bool());
+
+// The city page with a city chosen, at both screen sizes.
+class CityPageGoldenTest : public NewGamePagesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CityPageGoldenTest, ACityChosenOnTheMiddleMap) {
+  const bool small = GetParam();
+  const RECT whole{0, 0, small ? 800 : 1024, small ? 600 : 768};
+  WriteBuiltIns();
+  CStartupToshiSelectDlg* page = ToCityPage(small ? "/M800" : "/M1024");
+  ASSERT_NE(page, nullptr);
+  ClickCity(page->GetCityMap(), 5);
+  RunUntil([] { return false; }, 300);
+  page->UpdateWindow();
+  EXPECT_EQ(tavo::test::CompareGolden(small ? "startup_city_page_800" : "startup_city_page_1024", ScreenPicture(whole)),
+            "");
+}
+INSTANTIATE_TEST_SUITE_P(BothScreens, CityPageGoldenTest, ::testing::Bool());
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "platform/sys/Files.h"
-#include "startup/StandInPages.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/startup/ScriptedPages.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
@@ -74,7 +74,7 @@ CStartupDlg* RecordingPage(const StartupPageArgs& args) {
   if (args.newItemRecord) s.item = *args.newItemRecord;
   if (args.newBushouRecord) s.bushou = *args.newBushouRecord;
   g_shown.push_back(s);
-  return new CStandInPage(P, args);
+  return new CScriptedPage(P, args);
 }
 CStartupDlg* NoPage(const StartupPageArgs&) { return nullptr; }
 
@@ -91,6 +91,7 @@ class EditorStepsTest : public ShellTest {
     InstallStartup();
     InstallExchangeFiles();
     InstallEditorSteps();
+    ScriptAllStartupPages();
     g_shown.clear();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
@@ -125,8 +126,8 @@ class EditorStepsTest : public ShellTest {
     auto* page = view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
     return page && page->IsWindowEnabled() ? page : nullptr;
   }
-  CStandInPage* StandIn(StartupPage kind) {
-    auto* page = Page<CStandInPage>();
+  CScriptedPage* StandIn(StartupPage kind) {
+    auto* page = Page<CScriptedPage>();
     return page && page->GetPageKind() == kind ? page : nullptr;
   }
   // Waits for the page and answers it as its dialog would.
@@ -179,7 +180,7 @@ TEST_F(EditorStepsTest, EachEditorEntryOpensItsListAndReturnsToItsMenu) {
   ASSERT_TRUE(ToTitleMenu());
   ASSERT_TRUE(ClickButton(Page<CStartupTitleMenuDlg>(), 4002));  // new-officer registration
   ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::NewBushouRegist) != nullptr; }, 5000));
-  ASSERT_TRUE(ClickButton(StandIn(StartupPage::NewBushouRegist), CStandInPage::kBackButton));
+  ASSERT_TRUE(ClickButton(StandIn(StartupPage::NewBushouRegist), CScriptedPage::kBackButton));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000));
   ASSERT_TRUE(ClickButton(Page<CStartupTitleMenuDlg>(), 7389));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
@@ -193,7 +194,7 @@ TEST_F(EditorStepsTest, EachEditorEntryOpensItsListAndReturnsToItsMenu) {
     SCOPED_TRACE(e.button);
     ASSERT_TRUE(ClickButton(Page<CStartupEditMenuDlg>(), e.button));
     ASSERT_TRUE(RunUntil([&] { return StandIn(e.list) != nullptr; }, 5000));
-    ASSERT_TRUE(ClickButton(StandIn(e.list), CStandInPage::kBackButton));
+    ASSERT_TRUE(ClickButton(StandIn(e.list), CScriptedPage::kBackButton));
     ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
   }
   // Nothing changed, so nothing was written.

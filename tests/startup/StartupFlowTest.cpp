@@ -13,15 +13,17 @@
 #include "app/TavoDoc.h"
 #include "platform/sys/Files.h"
 #include "platform/win/WindowSystemImpl.h"
-#include "startup/StandInPages.h"
+#include "startup/CityPage.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
 #include "tools/ExchangeKit.h"
+#include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
@@ -102,7 +104,7 @@ class StartupFlowTest : public ShellTest {
     InstallDocTurnDisplay();
     InstallStartup();
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
-    SetStandInPagesAnswer(false);
+    ScriptAllStartupPages();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
@@ -111,7 +113,8 @@ class StartupFlowTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
-    SetStandInPagesAnswer(true);
+    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
+      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     RemoveDialogServices();
     SetTurnDisplay(nullptr);
   }
@@ -123,8 +126,8 @@ class StartupFlowTest : public ShellTest {
     CStartupView* view = View();
     return view ? dynamic_cast<D*>(view->GetCurrentPage()) : nullptr;
   }
-  CStandInPage* StandIn(StartupPage kind) {
-    auto* page = Page<CStandInPage>();
+  CScriptedPage* StandIn(StartupPage kind) {
+    auto* page = Page<CScriptedPage>();
     return page && page->GetPageKind() == kind && page->IsWindowEnabled() ? page : nullptr;
   }
   CStartupTitleMenuDlg* Menu() {
@@ -307,8 +310,9 @@ TEST_F(StartupFlowTest, TheEditorMenuFollowsAtOnceAndBacksOutToTheTitleMenu) {
 }
 
 // Every way back through the new-game pages, and a registered officer
-// still waiting, who must be given a city.
+// still waiting, who is given a city on the city page.
 TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
+  SetStartupPageFactory(StartupPage::City, &MakeCityPage);
   ASSERT_TRUE(ToTitleMenu());
   ASSERT_TRUE(ClickButton(Menu(), 4000));
   auto answer = [&](StartupPage page, int code, int value = 0) {
@@ -324,19 +328,37 @@ TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
     b->SetBirthYear(Data()->GetGameRecord()->GetStartYear() - 20);
     return 520;
   };
+  auto cityPage = [&] {
+    CStartupToshiSelectDlg* page = nullptr;
+    EXPECT_TRUE(RunUntil([&] { return (page = Page<CStartupToshiSelectDlg>()) && page->IsWindowEnabled(); }, 5000));
+    return page;
+  };
+  // City 5 chosen on the map, then OK.
+  auto chooseCity = [&] {
+    CStartupToshiSelectDlg* page = cityPage();
+    ASSERT_NE(page, nullptr);
+    const auto at = tavo::tool::GetMiddleMapCityPoint(5);
+    CPoint p(at.x, at.y);
+    page->GetCityMap().ClientToScreen(&p);
+    backend_->Click(p.x, p.y);
+    ASSERT_TRUE(RunUntil([&] { return page->GetOk().IsWindowEnabled() != FALSE; }, 100));
+    ASSERT_TRUE(ClickButton(page, CStartupToshiSelectDlg::kOk));
+  };
   answer(StartupPage::Scenario, 1);
   answer(StartupPage::Ruler, 0);  // back to the scenarios
   answer(StartupPage::Scenario, 1);
   EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
   answer(StartupPage::Ruler, 1, waitingOfficer());
-  answer(StartupPage::City, 1);  // back to the ruler choice
+  CStartupToshiSelectDlg* first = cityPage();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(ClickButton(first, CStartupToshiSelectDlg::kBack));  // back to the ruler choice
   EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
   answer(StartupPage::Ruler, 1, waitingOfficer());
-  answer(StartupPage::City, 0, 5);
+  chooseCity();
   answer(StartupPage::Settings, 1);  // back to the ruler choice
   EXPECT_TRUE(RunUntil([&] { return StandIn(StartupPage::Ruler) != nullptr; }, 5000));
   answer(StartupPage::Ruler, 1, waitingOfficer());
-  answer(StartupPage::City, 0, 5);
+  chooseCity();
   answer(StartupPage::Settings, 0);
   ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 5000));
   CBushou* me = Data()->GetBushou(520);
