@@ -17,22 +17,31 @@ struct PackedBitReader {
   int count = 0;
 
   void Refill() {
-    if (end - p < 8) file->SlideWindow(p, end);
-    if (end - p >= 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
-      // Bits past `count` are the stream's own next bits, so OR-ing the same
-      // bytes in again at the next refill changes nothing.
-      bits |= w >> count;
-      p += (63 - count) >> 3;
-      count |= 56;
-      return;
+    if (end - p < 8) [[unlikely]] {
+      // Values in and out: the reader's own fields never have their address
+      // taken, so the compiler keeps them in registers across the output
+      // stores of the unpacking loop.
+      const BYTE* from = p;
+      const BYTE* to = end;
+      file->SlideWindow(from, to);
+      p = from;
+      end = to;
+      if (end - p < 8) {
+        while (count <= 56 && p < end) {
+          bits |= static_cast<std::uint64_t>(*p++) << (56 - count);
+          count += 8;
+        }
+        return;
+      }
     }
-    while (count <= 56 && p < end) {
-      bits |= static_cast<std::uint64_t>(*p++) << (56 - count);
-      count += 8;
-    }
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    // Bits past `count` are the stream's own next bits, so OR-ing the same
+    // bytes in again at the next refill changes nothing.
+    bits |= w >> count;
+    p += (63 - count) >> 3;
+    count |= 56;
   }
 
   // -1 when the input has ended.
@@ -201,7 +210,9 @@ bool CPackedFile::LoadWindow(DWORD at, DWORD want) {
   return true;
 }
 
-bool CPackedFile::SlideWindow(const BYTE*& p, const BYTE*& end) {
+// Out of line: the unpacking loop stays small and keeps its reader in
+// registers.
+[[gnu::noinline]] bool CPackedFile::SlideWindow(const BYTE*& p, const BYTE*& end) {
   if (readFailed_ || window_.empty()) return false;
   const DWORD at = windowStart_ + static_cast<DWORD>(p - window_.data());
   if (at >= fileLength_ || windowStart_ + window_.size() >= fileLength_) return false;
