@@ -31,6 +31,7 @@ class CSaveSlotTask : public CTask {
   ~CSaveSlotTask() override;
   void Run() override;
   int OnEnd() override { return IsFileOpOk() ? 1 : 0; }
+  bool HasMoreSteps() const override { return true; }
   // The failure text of the workers (at most 511 bytes).
   CString& GetMessageBuffer() { return m_buffer; }
 
@@ -50,6 +51,7 @@ CString* GetTaskMessageBuffer(CTask* task);
 class CBodyLoadTask : public CTask {
  public:
   ~CBodyLoadTask() override;
+  bool HasMoreSteps() const override { return true; }
 
  protected:
   // The loader's own texts for its failures.
@@ -109,6 +111,7 @@ class CSaveTask : public CTask {
   bool Start() override;
   void Run() override;
   int OnEnd() override;
+  bool HasMoreSteps() const override { return true; }
 
  private:
   bool WriteFile();

@@ -32,6 +32,10 @@ class CTask : public CTypedObject {
   virtual void OnNotify(int /*code*/, LPARAM /*a*/, LPARAM /*b*/) {}
   virtual bool Check(int /*arg*/) { return true; }
   virtual void GetReasonText(int /*id*/, CString& /*text*/) {}
+  // True for a task that does its work a piece per step and never waits for
+  // input (a file read one table per step): the idle loop steps it again at
+  // once instead of at the next heartbeat.
+  virtual bool HasMoreSteps() const { return false; }
 
   // One step of the whole tree; called on the root once per idle call.
   int Step();

@@ -638,7 +638,7 @@ BOOL CTavoApp::StepIdle(LONG count) {
   const bool moved = deepest != m_lastDeepest || root->GetState() != m_lastState;
   m_lastDeepest = deepest;
   m_lastState = root->GetState();
-  return moved || deepest->HasPendingSwitch();
+  return moved || deepest->HasPendingSwitch() || deepest->HasMoreSteps();
 }
 
 int CTavoApp::OnExit() {

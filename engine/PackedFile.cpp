@@ -5,34 +5,43 @@
 #include <cstring>
 #include <string>
 
-
-namespace {
-
-// Reads the packed bit stream of one entry straight from the file's bytes,
-// most significant bit first. The pending bits sit at the top of `bits`;
-// refills take eight bytes at a time where the input allows.
-struct BitReader {
+// Reads the packed bit stream of one entry from the archive's window, most
+// significant bit first, moving the window on when its bytes run out. The
+// pending bits sit at the top of `bits`; refills take eight bytes at a time
+// where the window allows.
+struct PackedBitReader {
+  CPackedFile* file;
   const BYTE* p;
   const BYTE* end;
   std::uint64_t bits = 0;
   int count = 0;
 
   void Refill() {
-    if (end - p >= 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
-      // Bits past `count` are the stream's own next bits, so OR-ing the same
-      // bytes in again at the next refill changes nothing.
-      bits |= w >> count;
-      p += (63 - count) >> 3;
-      count |= 56;
-      return;
+    if (end - p < 8) [[unlikely]] {
+      // Values in and out: the reader's own fields never have their address
+      // taken, so the compiler keeps them in registers across the output
+      // stores of the unpacking loop.
+      const BYTE* from = p;
+      const BYTE* to = end;
+      file->SlideWindow(from, to);
+      p = from;
+      end = to;
+      if (end - p < 8) {
+        while (count <= 56 && p < end) {
+          bits |= static_cast<std::uint64_t>(*p++) << (56 - count);
+          count += 8;
+        }
+        return;
+      }
     }
-    while (count <= 56 && p < end) {
-      bits |= static_cast<std::uint64_t>(*p++) << (56 - count);
-      count += 8;
-    }
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    // Bits past `count` are the stream's own next bits, so OR-ing the same
+    // bytes in again at the next refill changes nothing.
+    bits |= w >> count;
+    p += (63 - count) >> 3;
+    count |= 56;
   }
 
   // -1 when the input has ended.
@@ -85,6 +94,19 @@ struct BitReader {
   }
 };
 
+namespace {
+
+// A window is never smaller than this (but for the file's end), so that
+// many small entries lying together are read at once ...
+constexpr DWORD kMinWindow = 64 * 1024;
+// ... and never larger than this: a longer entry moves it on as it goes.
+// An archive up to this size is read whole, once.
+constexpr DWORD kMaxWindow = 1024 * 1024;
+// The most packed bytes an entry of `size` bytes can take: each unpacked byte
+// costs at most 40 bits (a copy of three bytes is two codes of at most 60
+// bits), plus the eight bytes a refill reads ahead.
+std::uint64_t PackedBound(DWORD size) { return std::uint64_t{size} * 5 + 16; }
+
 }  // namespace
 
 CPackedFile::~CPackedFile() { Close(); }
@@ -97,8 +119,10 @@ bool CPackedFile::Fail(const std::string& why) {
 BOOL CPackedFile::Close() {
   entries_.clear();
   dictionary_.clear();
-  bytes_.clear();
-  bytes_.shrink_to_fit();
+  window_.clear();
+  window_.shrink_to_fit();
+  windowStart_ = 0;
+  readFailed_ = false;
   fileLength_ = 0;
   return CGameFile::Close();
 }
@@ -126,37 +150,79 @@ BOOL CPackedFile::Open(const char* name, UINT flags) {
   }
   const DWORD count = (firstData - packed::kFirstDataOffset) / packed::kEntrySize;
 
-  // The whole file in one read: header, dictionary, table and every entry.
-  std::vector<BYTE> bytes;
+  // The table and the dictionary only: each entry's data is read when the
+  // entry is unpacked.
   std::vector<Entry> entries;
   try {
-    bytes.resize(fileLength_);
     entries.resize(count);
     dictionary_.resize(256);
   } catch (const std::bad_alloc&) {
     Close();
     return Fail(shown + ": out of memory"), FALSE;
   }
-  if (ReadAt(0, bytes.data(), fileLength_) != fileLength_) {
+  if (ReadAt(packed::kDictionaryOffset, dictionary_.data(), 256) != 256) {
     Close();
-    return Fail(shown + ": cannot read the entry table"), FALSE;
+    return Fail(shown + ": cannot read the dictionary"), FALSE;
   }
-  auto be32 = [&](DWORD at) {
-    return (DWORD{bytes[at]} << 24) | (DWORD{bytes[at + 1]} << 16) | (DWORD{bytes[at + 2]} << 8) | bytes[at + 3];
-  };
-  for (DWORD i = 0; i < count; ++i) {
-    const DWORD at = packed::kTableOffset + packed::kEntrySize * i;
-    entries[i].size = be32(at + 4);
-    entries[i].offset = be32(at + 8);
-    if (entries[i].offset < firstData || entries[i].offset > fileLength_) {
+  std::vector<BYTE> table;
+  constexpr DWORD kRowsARead = 4096;
+  for (DWORD first = 0; first < count; first += kRowsARead) {
+    const DWORD rows = std::min(kRowsARead, count - first);
+    table.resize(std::size_t{rows} * packed::kEntrySize);
+    if (ReadAt(packed::kTableOffset + packed::kEntrySize * first, table.data(), static_cast<UINT>(table.size())) !=
+        table.size()) {
       Close();
-      return Fail(shown + ": an entry's data lies outside the file"), FALSE;
+      return Fail(shown + ": cannot read the entry table"), FALSE;
+    }
+    auto be32 = [&](std::size_t at) {
+      return (DWORD{table[at]} << 24) | (DWORD{table[at + 1]} << 16) | (DWORD{table[at + 2]} << 8) | table[at + 3];
+    };
+    for (DWORD r = 0; r < rows; ++r) {
+      Entry& e = entries[first + r];
+      e.size = be32(std::size_t{r} * packed::kEntrySize + 4);
+      e.offset = be32(std::size_t{r} * packed::kEntrySize + 8);
+      // Data that starts at the file's end holds no bits for a non-empty entry.
+      if (e.offset < firstData || e.offset > fileLength_ || (e.size > 0 && e.offset == fileLength_)) {
+        Close();
+        return Fail(shown + ": an entry's data lies outside the file"), FALSE;
+      }
     }
   }
-  std::memcpy(dictionary_.data(), bytes.data() + packed::kDictionaryOffset, 256);
   entries_ = std::move(entries);
-  bytes_ = std::move(bytes);
   return TRUE;
+}
+
+bool CPackedFile::LoadWindow(DWORD at, DWORD want) {
+  const DWORD n = std::min(want, fileLength_ - at);
+  try {
+    window_.resize(n);
+  } catch (const std::bad_alloc&) {
+    window_.clear();
+    readFailed_ = true;
+    return false;
+  }
+  windowStart_ = at;
+  if (ReadAt(at, window_.data(), n) != n) {
+    window_.clear();
+    readFailed_ = true;
+    return false;
+  }
+  return true;
+}
+
+// Out of line: the unpacking loop stays small and keeps its reader in
+// registers.
+[[gnu::noinline]] bool CPackedFile::SlideWindow(const BYTE*& p, const BYTE*& end) {
+  if (readFailed_ || window_.empty()) return false;
+  const DWORD at = windowStart_ + static_cast<DWORD>(p - window_.data());
+  if (at >= fileLength_ || windowStart_ + window_.size() >= fileLength_) return false;
+  if (!LoadWindow(at, kMaxWindow)) {
+    p = end = nullptr;
+    return false;
+  }
+  p = window_.data();
+  end = p + window_.size();
+  return true;
 }
 
 DWORD CPackedFile::GetEntrySize(int i) const {
@@ -195,17 +261,35 @@ DWORD CPackedFile::ReadEntry(int i, std::vector<BYTE>& out, DWORD limit) {
   return n;
 }
 
+std::string CPackedFile::Broken(int code) const {
+  if (readFailed_) return "the entry's data cannot be read";
+  return code == -1 ? "the entry's data ends early" : "the entry's data is damaged";
+}
+
 template <typename Grow>
 DWORD CPackedFile::Unpack(const Entry& e, Grow&& grow) {
   if (e.size == 0) return 0;
-  BitReader in{bytes_.data() + e.offset, bytes_.data() + bytes_.size()};
+  // The entry's data comes from the window when the window holds it (or as
+  // much of it as the file has); otherwise the window moves to it.
+  const std::uint64_t windowEnd = std::uint64_t{windowStart_} + window_.size();
+  const std::uint64_t bound = std::min<std::uint64_t>(PackedBound(e.size), kMaxWindow);
+  const bool held = !window_.empty() && e.offset >= windowStart_ && e.offset < windowEnd &&
+                    (windowEnd == fileLength_ || windowEnd - e.offset >= bound);
+  readFailed_ = false;
+  if (!held) {
+    const DWORD want =
+        fileLength_ <= kMaxWindow ? fileLength_ : static_cast<DWORD>(std::max<std::uint64_t>(bound, kMinWindow));
+    if (!(fileLength_ <= kMaxWindow ? LoadWindow(0, want) : LoadWindow(e.offset, want)))
+      return Fail("the entry's data cannot be read"), 0;
+  }
+  PackedBitReader in{this, window_.data() + (e.offset - windowStart_), window_.data() + window_.size()};
   const BYTE* dictionary = dictionary_.data();
   const DWORD size = e.size;
   DWORD pos = 0;
   BYTE* out = nullptr;
   while (pos < size) {
     const int code = in.Code();
-    if (code < 0) return Fail(code == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
+    if (code < 0) return Fail(Broken(code)), 0;
     if (code < 256) {
       out = grow(pos + 1);
       out[pos++] = dictionary[code];
@@ -213,8 +297,7 @@ DWORD CPackedFile::Unpack(const Entry& e, Grow&& grow) {
     }
     const DWORD distance = static_cast<DWORD>(code - 256);
     const int lengthCode = in.Code();
-    if (lengthCode < 0)
-      return Fail(lengthCode == -1 ? "the entry's data ends early" : "the entry's data is damaged"), 0;
+    if (lengthCode < 0) return Fail(Broken(lengthCode)), 0;
     const std::uint64_t length = static_cast<std::uint64_t>(lengthCode) + 3;
     if (distance == 0 || distance > pos) return Fail("a copy reaches before the start of the entry"), 0;
     if (length > size - pos) return Fail("a copy runs past the end of the entry"), 0;

@@ -51,15 +51,29 @@ class CPackedFile : public CGameFile {
     DWORD size;
   };
 
+  friend struct PackedBitReader;
+
   bool Fail(const std::string& why);
+  // Why a code could not be read (-1: the data ended; -2: no valid code).
+  std::string Broken(int code) const;
   template <typename Grow>
   DWORD Unpack(const Entry& e, Grow&& grow);
+  // Makes the window start at `at` and hold up to `want` bytes (fewer at the
+  // end of the file); false when the file cannot be read there.
+  bool LoadWindow(DWORD at, DWORD want);
+  // Moves the window on so that it starts at the byte `p` points to; false
+  // at the end of the file or when it cannot be read.
+  bool SlideWindow(const BYTE*& p, const BYTE*& end);
 
   std::vector<Entry> entries_;
   std::vector<BYTE> dictionary_;
-  // The whole file, read once at Open: unpacking an entry then costs no
-  // seek and no read, which matters for archives of many tiny entries.
-  std::vector<BYTE> bytes_;
+  // The part of the file last read: an entry is unpacked from here, and the
+  // window moves on through the file as its data runs on. Small archives
+  // fit whole, so their entries cost one read in all; a large (or padded)
+  // one costs only the bytes its entries really take.
+  std::vector<BYTE> window_;
+  DWORD windowStart_ = 0;
+  bool readFailed_ = false;
   std::string error_;
   DWORD fileLength_ = 0;
 };

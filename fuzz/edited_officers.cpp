@@ -1,7 +1,9 @@
 // The edited-officer file lies in the player's folder, where anything may
 // have replaced it. A table takes a file only whole: a short one leaves it
-// as it was; a whole one is written back byte for byte, and applying any
-// record leaves each officer's values in their ranges.
+// as it was; a whole one packs back byte for byte (what the save writes),
+// and applying any record leaves each officer's values in their ranges.
+// The save's own disk write is left to the unit tests: synced to disk for
+// every input, it held the target to a few runs a second.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -33,9 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   if (size < static_cast<std::size_t>(kEditedBushouFileSize) || std::memcmp(after.data(), bytes, after.size()) != 0)
     __builtin_trap();
-  if (!SaveEditedBushouFile(table, path.c_str())) __builtin_trap();
-  std::vector<std::uint8_t> written;
-  if (!tavo::sys::ReadWholeFile(path, written) || written != after) __builtin_trap();
   static auto* data = new CGameData;
   for (int id = 0; id < kEditedBushouCount; ++id) {
     if (!table.GetFlags(id)) continue;

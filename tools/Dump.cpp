@@ -2,7 +2,9 @@
 // the game record and every record of every table with its fields by name.
 #include "tools/Dump.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,8 +85,18 @@ std::string RecordJson(BodyLayout layout, SaveTable table, const std::uint8_t* r
 }  // namespace
 
 bool DumpSaveFile(const std::string& path, std::string& out, std::string& error) {
+  // Only three sizes are saves or scenarios: a file larger than the largest
+  // is refused before any of it is read.
+  constexpr std::uint64_t kLargest =
+      kSaveHeaderSize + static_cast<std::uint64_t>(std::max({kBaseBodySize, kExtendedBodySize, kScenarioBodySize}));
+  std::error_code ec;
+  const std::uint64_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kLargest) {
+    error = path + " has " + std::to_string(size) + " bytes, more than any save or scenario file";
+    return false;
+  }
   std::vector<std::uint8_t> bytes;
-  if (!tavo::sys::ReadWholeFile(path, bytes, &error)) return false;
+  if (!tavo::sys::ReadWholeFile(path, bytes, &error, kLargest)) return false;
   CSaveHeader header;
   if (!header.ReadFrom(bytes.data(), static_cast<int>(bytes.size()))) {
     error = path + " is no save or scenario file";

@@ -13,6 +13,7 @@
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
 #include "tools/KitWorld.h"
+#include "tools/PackEncoder.h"
 #include "war/WarMapPos.h"
 
 namespace tavo::tool {
@@ -113,9 +114,9 @@ std::string WriteFieldBackgrounds(const std::filesystem::path& dir, std::uint32_
     const std::string path = (std::filesystem::absolute(dir, ec) / name).string();
     const std::vector<std::uint8_t> bytes = PaintField(seed, field);
     CGameFile f;
-    if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return path + ": cannot be written";
+    if (!f.Open(path.c_str(), CGameFile::modeWrite | CGameFile::modeCreate)) return WriteFailureText(f, path);
     const bool wrote = f.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
-    if (!f.Close() || !wrote) return path + ": cannot be written";
+    if (!f.Close() || !wrote) return WriteFailureText(f, path);
   }
   return {};
 }

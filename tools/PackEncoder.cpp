@@ -124,6 +124,17 @@ Bytes Encode(std::span<const std::uint8_t> data, std::span<const std::uint8_t, 2
 
   Bytes out;
   BitWriter bits(out);
+  // Too short for any copy: every byte is a literal, and the match finder
+  // (whose table alone is 256 KiB) has nothing to find. Empty message
+  // blocks are many in a message file.
+  if (data.size() < kMinMatch) {
+    for (std::uint8_t b : data) {
+      if (literals) ++(*literals)[b];
+      bits.Code(codeOf[b]);
+    }
+    bits.Flush();
+    return out;
+  }
   MatchFinder finder(data, literalBits);
   std::size_t pos = 0;
   while (pos < data.size()) {

@@ -17,7 +17,10 @@ std::unique_ptr<Backend>& Slot() {
   static std::unique_ptr<Backend> backend;
   return backend;
 }
+bool g_noteFallback = true;
 }  // namespace
+
+void NoteFallbackToHeadless(bool on) { g_noteFallback = on; }
 
 Backend& Get() {
   auto& slot = Slot();
@@ -33,7 +36,7 @@ Backend& Get() {
     } else {
       slot = MakeSdlBackend();
       if (!slot) {
-        std::fprintf(stderr, "tavo: no display, running headless\n");
+        if (g_noteFallback) std::fprintf(stderr, "%s: no display, running headless\n", program_invocation_short_name);
         auto headless = std::make_unique<null::NullBackend>();
         headless->SetEndWhenStuck(true);
         headless->SetShowsPictures(false);

@@ -109,6 +109,11 @@ class Backend {
 Backend& Get();
 // Replaces the backend (tests and tools).
 void Set(std::unique_ptr<Backend> backend);
+// Whether falling back to headless for want of a display is noted on
+// standard error (on by default). A program that is as useful without a
+// window, such as the uninstaller whose boxes then go to standard error,
+// turns it off before the backend is first asked for.
+void NoteFallbackToHeadless(bool on);
 
 // The display went away under a running game (its X server ended): one line
 // on standard error, the settings gathered in memory written, and the

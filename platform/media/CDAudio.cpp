@@ -115,8 +115,8 @@ bool IsOpenHandle(const CDState& s, int handle) { return s.initialized && handle
 
 }  // namespace
 
-BOOL CDAudioInitialize() {
-  CDState& s = State();
+// Whether the machine can play sound at all.
+static bool HasAudioOutput() {
   WAVEFORMATEX f;
   f.wFormatTag = WAVE_FORMAT_PCM;
   f.nChannels = 2;
@@ -124,8 +124,16 @@ BOOL CDAudioInitialize() {
   f.wBitsPerSample = 16;
   f.nBlockAlign = 4;
   f.nAvgBytesPerSec = 22050 * 4;
-  s.initialized = waveOutOpen(nullptr, WAVE_MAPPER, &f, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
-  return s.initialized ? TRUE : FALSE;
+  f.cbSize = 0;
+  return waveOutOpen(nullptr, WAVE_MAPPER, &f, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
+}
+
+// The disc is there when its track files are, whether or not the machine has
+// a sound output: a machine without one has a drive that plays to nowhere,
+// and says so by failing to play, not by losing the disc.
+BOOL CDAudioInitialize() {
+  State().initialized = true;
+  return TRUE;
 }
 
 int CDAudioOpen(LPCSTR) {
@@ -138,7 +146,7 @@ int CDAudioOpen(LPCSTR) {
 BOOL CDAudioPlayTrack(int handle, int track, BOOL repeat) {
   CDState& s = State();
   if (!IsOpenHandle(s, handle)) return FALSE;
-  auto b = LoadTrack(track, repeat);
+  auto b = HasAudioOutput() ? LoadTrack(track, repeat) : nullptr;
   if (!b) {
     StopAll(s);
     return FALSE;

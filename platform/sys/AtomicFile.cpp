@@ -42,10 +42,11 @@ std::string BaseOf(const std::string& path) {
 }
 
 // Follows symbolic links to the path they finally name, which may not exist
-// yet (a link to a file still to be made).
-bool ResolveLinks(const std::string& path, std::string& out, int& err) {
+// yet; `followed` tells whether any link was on the way.
+bool ResolveLinks(const std::string& path, std::string& out, bool& followed, int& err) {
   std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
+  followed = false;
+  for (int hops = 0; hops < 40; ++hops, followed = true) {
     struct stat st{};
     if (::lstat(current.c_str(), &st) != 0) {
       if (errno != ENOENT) {
@@ -244,7 +245,8 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
   errno_ = 0;
   if (path.empty()) return Fail(ENOENT, std::string());
   int err = 0;
-  if (!ResolveLinks(path, target_, err)) return Fail(err, std::string());
+  bool throughLink = false;
+  if (!ResolveLinks(path, target_, throughLink, err)) return Fail(err, std::string());
   struct stat st{};
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
@@ -252,6 +254,9 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
     failure_ = WriteFailure::NotRegular;
     return false;
   }
+  // A link is written through only to a file that is there: a dangling one
+  // may name any place, and neither the file nor its folders are made for it.
+  if (!exists && throughLink) return Fail(ENOENT, "a link to a file that does not exist (" + target_ + ")");
   if (!exists && options.mustExist) return Fail(ENOENT, std::string());
   const std::string folder = FolderOf(target_);
   if (options.createFolders && !folder.empty()) CreateFolders(folder);

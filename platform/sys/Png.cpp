@@ -2,12 +2,29 @@
 
 #include <png.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/sys/Files.h"
 
 namespace tavo::sys {
 
 namespace {
 constexpr png_uint_32 kMaxSide = 8192;
+constexpr std::uint64_t kMaxFileBytes = 256u << 20;
+// Deflate, which packs a PNG's rows, never expands data more than 1032 times.
+constexpr std::uint64_t kMaxInflation = 1032;
+
+// The fewest bytes the rows of this picture unpack to: a filter byte per row
+// and its pixels at the file's own bit depth and channel count (from IHDR,
+// which libpng has already checked is there and sound).
+std::uint64_t MinimumRowBytes(const std::vector<std::uint8_t>& file, png_uint_32 width, png_uint_32 height) {
+  if (file.size() < 26) return 0;
+  const unsigned depth = file[24], colour = file[25];
+  const unsigned channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+  const std::uint64_t rowBits = std::uint64_t{width} * channels * depth;
+  return std::uint64_t{height} * (1 + (rowBits + 7) / 8);
+}
 
 bool Fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
@@ -35,12 +52,21 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string* error
 }
 
 bool ReadPng(const std::string& path, RgbImage& image, std::string* error) {
+  std::vector<std::uint8_t> file;
+  std::string why;
+  if (!ReadWholeFile(path, file, &why, kMaxFileBytes)) return Fail(error, "cannot read PNG " + why);
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return Fail(error, "cannot read PNG " + path);
+  if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return Fail(error, "cannot read PNG " + path);
   if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
     png_image_free(&png);
     return Fail(error, "PNG too large or empty: " + path);
+  }
+  // The header's size is believed only as far as the file's compressed rows
+  // could hold it, so a few bytes claiming a huge picture cost no memory.
+  if (MinimumRowBytes(file, png.width, png.height) > kMaxInflation * file.size()) {
+    png_image_free(&png);
+    return Fail(error, "PNG claims more pixels than the file can hold: " + path);
   }
   png.format = PNG_FORMAT_RGB;
   RgbImage out;

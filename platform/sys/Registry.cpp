@@ -41,7 +41,8 @@ struct Store {
   bool dirty = false;     // changes in memory not yet on disk
   std::string loadedFrom;
   struct stat stamp{};
-  std::string notice;  // a damaged store set aside, until the program has told the player
+  std::string notice;             // a damaged store set aside, until the program has told the player
+  bool writeFailureTold = false;  // a store that cannot be written is said once, not per change
 
   static bool SameStamp(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
@@ -303,13 +304,18 @@ bool Store::Write() {
   // The store goes back to the file it was read from, even when the
   // configuration folder changed while its changes waited.
   std::string path = loadedFrom.empty() ? tavo::sys::RegistryPath() : loadedFrom;
-  bool ok = tavo::sys::WriteFileAtomic(path, out);
+  std::string error;
+  bool ok = tavo::sys::WriteFileAtomic(path, out, &error);
   // After a failed write the file on disk is the old one; read it back so
   // memory and disk agree.
   if (!ok) {
+    if (!writeFailureTold)
+      std::fprintf(stderr, "%s: the settings cannot be stored: %s\n", program_invocation_short_name, error.c_str());
+    writeFailureTold = true;
     Load(path);
     return false;
   }
+  writeFailureTold = false;
   loadedFrom = path;
   ::stat(path.c_str(), &stamp);
   return true;
@@ -526,6 +532,8 @@ LONG RegSetValueEx(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, D
   if ((type == REG_SZ || type == REG_EXPAND_SZ) && (v.data.empty() || v.data.back() != 0)) v.data.push_back(0);
   std::string lower = Lower(n);
   auto it = std::find_if(k->values.begin(), k->values.end(), [&](const Value& o) { return Lower(o.name) == lower; });
+  // The same value again changes nothing on disk: the store is not rewritten.
+  if (it != k->values.end() && it->name == v.name && it->type == v.type && it->data == v.data) return ERROR_SUCCESS;
   if (it != k->values.end())
     *it = std::move(v);
   else

@@ -163,7 +163,10 @@ TEST_F(PackedFileTest, BadTablesAreRefused) {
   PutBE(pastEnd, 280, 276 + 12 * 1000);
   Bytes entryPastEnd = MakeArchive({{2, FromBits("0100")}, {2, FromBits("0100")}});
   PutBE(entryPastEnd, 292, 100000);
+  Bytes dataAtTheEnd = MakeArchive({{2, FromBits("0100")}, {2, FromBits("0100")}});
+  PutBE(dataAtTheEnd, 292, static_cast<std::uint32_t>(dataAtTheEnd.size()));
   const Case cases[] = {{"empty file", {}},
+                        {"entry's data starts at the end", dataAtTheEnd},
                         {"short file", Bytes(200, 0)},
                         {"count not whole", notMultiple},
                         {"data before the table", beforeTable},
@@ -175,6 +178,43 @@ TEST_F(PackedFileTest, BadTablesAreRefused) {
     EXPECT_EQ(file_.GetEntryCount(), 0);
   }
   EXPECT_TRUE(OpenBytes(good));
+}
+
+// Counts the bytes the reader takes from the file.
+class CountingPackedFile : public CPackedFile {
+ public:
+  UINT ReadBytes(void* buffer, UINT n) override {
+    const UINT got = CPackedFile::ReadBytes(buffer, n);
+    read += got;
+    return got;
+  }
+  std::uint64_t read = 0;
+};
+
+TEST_F(PackedFileTest, APaddedArchiveCostsWhatItsEntriesCost) {
+  // A long entry of alternating literals (two bits a byte, so its data runs
+  // through several windows) between two short ones, then 256 MiB of nothing.
+  std::string bits;
+  constexpr std::uint32_t kLong = 6u << 20;
+  for (std::uint32_t i = 0; i < kLong; ++i) bits += i % 2 ? "01" : "00";
+  ASSERT_TRUE(OpenBytes(MakeArchive({{2, FromBits("0100")}, {kLong, FromBits(bits)}, {2, FromBits("0001")}})));
+  file_.Close();
+  fs::resize_file(path_, std::uintmax_t{256} << 20);
+  CountingPackedFile file;
+  ASSERT_TRUE(file.Open(path_.c_str(), 1));
+  ASSERT_EQ(file.GetEntryCount(), 3);
+  for (int i : {2, 1, 0, 1, 2}) {
+    SCOPED_TRACE(i);
+    std::vector<BYTE> out;
+    ASSERT_EQ(file.ReadEntry(i, out, kLong), file.GetEntrySize(i)) << file.GetError();
+    if (i == 1) {
+      for (std::uint32_t k = 0; k < kLong; k += 4099) ASSERT_EQ(out[k], k % 2 ? 'B' : 'A') << k;
+    } else {
+      EXPECT_EQ(std::string(out.begin(), out.end()), i == 0 ? "BA" : "AB");
+    }
+  }
+  // The long entry (1.5 MiB packed) read twice, and a window or two besides.
+  EXPECT_LT(file.read, 8u << 20);
 }
 
 }  // namespace

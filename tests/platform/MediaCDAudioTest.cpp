@@ -47,9 +47,16 @@ class CDAudioTest : public ::testing::Test {
 TEST_F(CDAudioTest, NoTrackFilesMeansNoDisc) {
   std::filesystem::remove_all(dir_.path / "Music");
   EXPECT_EQ(OpenDisc(), -1);
+}
+
+TEST_F(CDAudioTest, WithoutASoundOutputTheDiscIsThereButPlaysNothing) {
   NullAudioSetPresent(false);
-  EXPECT_FALSE(CDAudioInitialize());
-  EXPECT_EQ(CDAudioOpen("TAVO"), -1);
+  const int h = OpenDisc();
+  ASSERT_NE(h, -1);
+  EXPECT_FALSE(CDAudioPlayTrack(h, 2, FALSE));
+  EXPECT_FALSE(CDAudioIsPlaying(h));
+  EXPECT_EQ(CountOpenWaveDevices(), 0);
+  NullAudioSetPresent(true);
 }
 
 TEST_F(CDAudioTest, PlaysRepeatsAndStops) {

@@ -17,6 +17,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/InstanceLock.h"
+#include "platform/sys/Png.h"
 #include "platform/sys/Registry.h"
 #include "platform/sys/SignalWake.h"
 #include "tests/platform/WinTestSupport.h"
@@ -177,12 +178,24 @@ TEST_F(SysFiles, ASymbolicLinkIsFollowedAndItsFileReplacedInItsOwnFolder) {
   EXPECT_TRUE(fs::is_symlink(home + "hop"));
   EXPECT_EQ(ReadText(elsewhere + "real.ini"), "new");
   EXPECT_EQ(Listing(elsewhere), std::vector<std::string>{"real.ini"});  // no temporary file left
+}
 
-  // A link to a file not made yet makes it.
+TEST_F(SysFiles, ADanglingLinkIsRefusedWithItsNameAndMakesNothing) {
+  const std::string home = root_ + "/home/";
+  const std::string elsewhere = root_ + "/elsewhere/";
+  fs::create_directories(elsewhere);
+  // To a file not made yet, and to one in folders that do not exist.
   fs::create_symlink("../elsewhere/later.ini", home + "later.ini");
-  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "later.ini", std::string("made")));
-  EXPECT_EQ(ReadText(elsewhere + "later.ini"), "made");
-  EXPECT_TRUE(fs::is_symlink(home + "later.ini"));
+  fs::create_symlink(root_ + "/nowhere/deeper/dl.gd", home + "dl.gd");
+  for (const char* name : {"later.ini", "dl.gd"}) {
+    std::string error;
+    EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + name, std::string("made"), &error)) << name;
+    EXPECT_NE(error.find(home + name), std::string::npos) << error;
+    EXPECT_NE(error.find("a link to a file that does not exist"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(home + name)) << name;
+  }
+  EXPECT_TRUE(Listing(elsewhere).empty());
+  EXPECT_FALSE(fs::exists(root_ + "/nowhere"));
 }
 
 TEST_F(SysFiles, FailedWritesTellDiskFullAndReadOnlyApartAndKeepTheOldFile) {
@@ -301,6 +314,35 @@ TEST_F(SysFiles, TheWriteCheckWritesARealBlock) {
   EXPECT_TRUE(Listing(root_ + "/home").empty());
 }
 
+TEST_F(SysFiles, APictureClaimingMoreThanItsFileCanHoldIsRefusedBeforeItsPixelsAreMade) {
+  const std::string path = root_ + "/home/shot.png";
+  tavo::sys::RgbImage small;
+  small.width = small.height = 2;
+  small.pixels.assign(12, 0x40);
+  ASSERT_TRUE(tavo::sys::WritePng(path, small));
+  tavo::sys::RgbImage back;
+  ASSERT_TRUE(tavo::sys::ReadPng(path, back));
+  EXPECT_EQ(back.pixels, small.pixels);
+  // The same file with a header claiming 8192 x 8192 (and its checksum
+  // mended, so the header itself reads as sound).
+  std::string bytes = ReadText(path);
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(v >> (24 - 8 * k));
+  };
+  put32(16, 8192);
+  put32(20, 8192);
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 12; i < 29; ++i) {
+    crc ^= static_cast<std::uint8_t>(bytes[i]);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  put32(29, ~crc);
+  WriteText(path, bytes);
+  std::string error;
+  EXPECT_FALSE(tavo::sys::ReadPng(path, back, &error));
+  EXPECT_NE(error.find("more pixels than the file can hold: " + path), std::string::npos) << error;
+}
+
 TEST_F(SysFiles, ReadsRefuseWhatIsNotARegularFileWithoutWaiting) {
   const std::string home = root_ + "/home/";
   ASSERT_EQ(::mkfifo((home + "fifo").c_str(), 0644), 0);
@@ -413,6 +455,43 @@ TEST_F(SysRegistry, InterruptedWriteKeepsThePreviousStore) {
   ASSERT_EQ(RegQueryValueEx(key, "Rand", nullptr, nullptr, reinterpret_cast<BYTE*>(&back), &size), ERROR_SUCCESS);
   EXPECT_EQ(back, 1u);  // memory follows the file that is really there
   RegCloseKey(key);
+}
+
+TEST_F(SysRegistry, SettingAValueItAlreadyHasLeavesTheFileAlone) {
+  HKEY key;
+  ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", &key), ERROR_SUCCESS);
+  DWORD v = 7;
+  ASSERT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+  struct stat before {
+  }, after{};
+  ASSERT_EQ(::stat(tavo::sys::RegistryPath().c_str(), &before), 0);
+  ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", &key), ERROR_SUCCESS);
+  EXPECT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+  ASSERT_EQ(::stat(tavo::sys::RegistryPath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // every write is a new file renamed over the old
+  v = 8;
+  EXPECT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+  ASSERT_EQ(::stat(tavo::sys::RegistryPath().c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  RegCloseKey(key);
+}
+
+TEST_F(SysRegistry, AStoreThatCannotBeWrittenIsSaidOnceWithItsNameAndReason) {
+  const std::string store = tavo::sys::RegistryPath();
+  fs::remove(store);
+  fs::create_directories(store);  // a folder where the store should be
+  tavo::sys::ReloadRegistry();
+  testing::internal::CaptureStderr();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", &key), ERROR_WRITE_FAULT);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(store), std::string::npos) << said;
+  EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_directory(store));
+  fs::remove(store);
 }
 
 TEST_F(SysRegistry, DamagedLinesAreSkippedNotTrusted) {

@@ -259,10 +259,13 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
   marked->SetSoldiersRaw(1);
 
 
-  // Exit from the menu, cancelled: the menu comes back, now with load.
+  // Exit from the menu, cancelled: the menu comes back, now with load. The
+  // new menu is told from the old by its window handle, which is never used
+  // twice: its object may well take the old one's freed memory.
   AnswerBox(kCancelButton);
+  const HWND oldMenu = menu->m_hWnd;
   ASSERT_TRUE(ClickButton(menu, 4004));
-  ASSERT_TRUE(RunUntil([&] { return g_box.seen && Menu() != nullptr && Menu() != menu; }, 3000));
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen && Menu() != nullptr && Menu()->m_hWnd != oldMenu; }, 3000));
   menu = Menu();
 
   ASSERT_TRUE(menu->GetButton(4001)->IsWindowEnabled());
@@ -273,7 +276,11 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
   EXPECT_FALSE(load->GetSlotButton(0).IsWindowEnabled());
   ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
   Click(load, CSlotDlg::kFirstSlotId + 8);
+  // The load reads a table a step without waiting on the heartbeat between
+  // them (the clock is the headless one: virtual milliseconds).
+  const std::uint32_t clicked = backend_->Ticks();
   ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
+  EXPECT_LT(backend_->Ticks() - clicked, 14 * CTavoApp::kHeartbeatMs);
   EXPECT_FALSE(PhaseSeen("monthly"));  // a loaded game goes on in its month
   EXPECT_EQ(marked->GetSoldiers(), 4321);
   AnswerBox(IDOK);
@@ -379,12 +386,15 @@ TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
   // directly, as the page would, for a slot that holds nothing.
   Doc()->NotifyTask(1, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
-  CStartupLoadDlg* first = Page<CStartupLoadDlg>();
+  // Pages are told apart by their window handles: a new page's object may
+  // take the freed memory of the old.
+  const HWND first = Page<CStartupLoadDlg>()->m_hWnd;
+  auto loadPage = [&] { return Page<CStartupLoadDlg>() ? Page<CStartupLoadDlg>()->m_hWnd : nullptr; };
   Doc()->NotifyTask(0, 9, 0);  // no such slot: the page stays
   RunUntil([] { return false; }, 100);
-  EXPECT_EQ(Page<CStartupLoadDlg>(), first);
+  EXPECT_EQ(loadPage(), first);
   Doc()->NotifyTask(0, 4, 0);
-  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr && Page<CStartupLoadDlg>() != first; }, 5000));
+  ASSERT_TRUE(RunUntil([&] { return loadPage() != nullptr && loadPage() != first; }, 5000));
   EXPECT_EQ(reasons.size(), 1u);
   EXPECT_FALSE(InCommandPhase());
   // Cancel goes back to the title menu.

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <vector>
 
+#include "platform/sys/Files.h"
 #include "tools/ImageKit.h"
 #include "tools/KitWorld.h"
 #include "war/WarMapPos.h"
@@ -52,6 +55,19 @@ TEST(KitFieldViewTest, EachCellsCentreShowsItsOwnGround) {
     // A dark margin lies outside the diamond.
     const int corner = pixel(2, 2);
     EXPECT_LT((corner >> 10) & 31, 8);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(KitFieldViewTest, AFailedWriteGivesTheSystemsReason) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tavo-kit-field-full-" + std::to_string(::getpid()));
+  using tavo::sys::WriteFaultPoint;
+  for (WriteFaultPoint where : {WriteFaultPoint::Create, WriteFaultPoint::Sync}) {
+    tavo::sys::InjectWriteFault(where, ENOSPC, 1);
+    const std::string error = tavo::tool::WriteFieldBackgrounds(dir, 1);
+    tavo::sys::InjectWriteFault(where, 0, 0);
+    EXPECT_NE(error.find("G_YMap00.gd"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   }
   std::filesystem::remove_all(dir);
 }

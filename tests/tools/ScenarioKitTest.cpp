@@ -166,6 +166,12 @@ TEST(ScenarioKit, DumpPrintsEveryRecordByName) {
   EXPECT_EQ(officers, 620u);
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string(500, 'x')));
   EXPECT_FALSE(tavo::tool::DumpSaveFile(path, json, error));
+  // A scenario padded far past any save's size is refused by its size alone,
+  // before a byte of it is read.
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, tavo::tool::BuildScenarioFile(0, 1)));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+  EXPECT_FALSE(tavo::tool::DumpSaveFile(path, json, error));
+  EXPECT_NE(error.find("1073741824 bytes, more than any save"), std::string::npos) << error;
   std::filesystem::remove(path);
 }
 

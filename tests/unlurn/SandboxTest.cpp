@@ -323,6 +323,22 @@ TEST_F(Sandbox, RunningGameBlocksTheRun) {
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
 }
 
+TEST_F(Sandbox, WithoutADisplayItSaysOnlyItsOwnBoxes) {
+  InstallPrograms();
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  // The first box (the question) goes to standard error and is answered no.
+  env_.erase("TAVO_BACKEND");
+  env_["DISPLAY"] = "";
+  env_["WAYLAND_DISPLAY"] = "";
+  ::unsetenv("TAVO_BACKEND");
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  ::setenv("TAVO_BACKEND", "null", 1);
+  EXPECT_EQ(said.find("no display"), std::string::npos) << said;
+  EXPECT_EQ(said.find("tavo:"), std::string::npos) << said;
+  EXPECT_NE(said, "");
+}
+
 TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");

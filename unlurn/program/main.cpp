@@ -2,6 +2,7 @@
 // uninstall-information file.
 #include <string>
 
+#include "platform/backend/Backend.h"
 #include "platform/sys/System.h"
 #include "unlurn/Unlurn.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     if (i > 1) run.commandLine += ' ';
     run.commandLine += argv[i];
   }
+  // Without a display its boxes go to standard error: that is no fault.
+  tavo::backend::NoteFallbackToHeadless(false);
   unlurn::SystemUi ui;
   return unlurn::RunUnlurn(run, ui);
 }
