@@ -21,16 +21,22 @@ struct Screen {
   }
 };
 
-std::unique_ptr<tavo::backend::Backend> OpenWindow(int w, int h, bool full) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) setenv("SDL_VIDEODRIVER", "dummy", 0);
-  auto backend = tavo::backend::MakeSdlBackend();
+// One window for the whole run, switched to each benchmark's mode as the
+// game switches its own: closing SDL and opening it again would leave the
+// X server without a client, and a server that resets then (Xvfb without
+// -noreset) refuses whoever connects during the reset.
+tavo::backend::Backend* OpenWindow(int w, int h, bool full) {
+  static const std::unique_ptr<tavo::backend::Backend> backend = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    return tavo::backend::MakeSdlBackend();
+  }();
   if (backend) backend->SetMode(w, h, full);
-  return backend;
+  return backend.get();
 }
 
 void Present(benchmark::State& state, int w, int h, bool full, RECT part) {
-  auto backend = OpenWindow(w, h, full);
+  tavo::backend::Backend* backend = OpenWindow(w, h, full);
   if (!backend) {
     state.SkipWithError("no SDL video");
     return;

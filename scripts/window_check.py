@@ -56,8 +56,10 @@ class Session:
     def __init__(self, width, height, manager=False):
         # The server picks a free display itself and writes its number to us.
         read, write = os.pipe()
+        # -noreset: a server resets whenever its last client leaves (the
+        # screenshot tools come and go) and drops whoever connects meanwhile.
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % (width, height),
-                                      "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=(write,))
+                                      "-nolisten", "tcp", "-noreset"], stderr=subprocess.DEVNULL, pass_fds=(write,))
         os.close(write)
         number = b""
         with os.fdopen(read, "rb") as pipe:

@@ -52,6 +52,32 @@ TEST_F(FieldBattleTest, ABattleRepeatsItself) {
   EXPECT_EQ(first.trace, second.trace);
 }
 
+// A shown day redraws what each turn changed: the whole view is rebuilt
+// once, at the day's start (both sides' sight is new then), and every unit's
+// turn refreshes only its own parts.
+TEST_F(FieldBattleTest, ADayRebuildsTheWholeViewOnlyAtItsStart) {
+  BattleSetup setup;
+  setup.attackers = setup.defenders = 25;
+  setup.traps = 4;
+  Build(setup);
+  ASSERT_FALSE(HasFatalFailure());
+  GetNullFieldView()->SetRecording(true);
+  for (int day = 0; day < 3; ++day) {
+    GetNullFieldView()->ClearCalls();
+    EXPECT_GT(FightOneDay(), 0);
+    int rebuilds = 0, refreshes = 0;
+    for (const std::string& call : GetNullFieldView()->Calls()) {
+      if (call.rfind("UpdateView ffffffff ", 0) == 0)
+        ++rebuilds;
+      else if (call.rfind("UpdateView ", 0) == 0)
+        ++refreshes;
+    }
+    EXPECT_EQ(rebuilds, 1) << "day " << day;
+    EXPECT_GT(refreshes, 25) << "day " << day;
+  }
+  GetNullFieldView()->SetRecording(false);
+}
+
 // A battle whose turns never end is stopped by the watchdog, not hung.
 TEST_F(FieldBattleTest, TheWatchdogStopsADayPastItsLimit) {
   Build(GoldenBattle(0));

@@ -118,12 +118,21 @@ bool CWarPhasedSizingStretchSprite::LoadPhase(int i) {
   // A phase never shrinks to nothing.
   const int w = std::max(1, static_cast<int>(static_cast<long long>(sw) * m_hNum / m_hDen));
   const int h = std::max(1, static_cast<int>(static_cast<long long>(sh) * m_vNum / m_vDen));
-  const CGamePalette* palette = FindImagePalette(m_ids[i]);
-  if (!palette) palette = m_palette ? m_palette : GetDefaultPalette();
-  // Both temporaries live on this frame, so every path frees them.
-  CStretchDIB stretched;
-  if (!stretched.StretchFromImage(w, h, palette, sw, sh, m_ids[i], m_loader)) return false;
-  if (!CopyFrom(&stretched)) return false;
+  if (m_stretched.size() != static_cast<std::size_t>(m_phaseCount)) {
+    m_stretched.clear();
+    m_stretched.resize(static_cast<std::size_t>(m_phaseCount));
+  }
+  Stretched& stretched = m_stretched[static_cast<std::size_t>(i)];
+  if (!stretched.picture || stretched.id != m_ids[i] || stretched.width != sw || stretched.height != sh ||
+      stretched.picture->GetWidth() != w || stretched.picture->GetHeight() != h) {
+    stretched = Stretched{};
+    const CGamePalette* palette = FindImagePalette(m_ids[i]);
+    if (!palette) palette = m_palette ? m_palette : GetDefaultPalette();
+    auto made = std::unique_ptr<CStretchDIB>(new (std::nothrow) CStretchDIB);
+    if (!made || !made->StretchFromImage(w, h, palette, sw, sh, m_ids[i], m_loader)) return false;
+    stretched = Stretched{m_ids[i], sw, sh, std::move(made)};
+  }
+  if (!CopyFrom(stretched.picture.get())) return false;
   m_loadedPhase = i;
   return true;
 }

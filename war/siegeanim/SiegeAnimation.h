@@ -5,6 +5,9 @@
 // Positions live in the 1024x768 battle space; in the 800x600 screen mode
 // they are scaled when handed to the visual object and the pictures are
 // stretched by the same ratios.
+#include <memory>
+#include <vector>
+
 #include "engine/AnimationVO.h"
 #include "engine/Sprite.h"
 
@@ -91,6 +94,13 @@ class CWarPhasedSizingStretchSprite : public CWarPhasedSizingSprite {
 
  private:
   int m_hNum = 1, m_hDen = 1, m_vNum = 1, m_vDen = 1;
+  // Each phase stretched once: a figure that switches pictures every tick
+  // (the turmoil) would otherwise stretch a picture every tick.
+  struct Stretched {
+    int id = -1, width = 0, height = 0;  // what was stretched (the picture: to what size)
+    std::unique_ptr<CStretchDIB> picture;
+  };
+  std::vector<Stretched> m_stretched;
 };
 
 // A frame sprite of the pictures with one reference for the caller, or null
