@@ -222,6 +222,16 @@ TEST(ShoushuuCommand, ReasonsLimitAndTheGovernorsQuestion) {
   EXPECT_TRUE(dlg.ConfirmDisplaced(w.home));
 }
 
+TEST(ShoushuuCommand, ACellKeepsTheWholeNameOfTheOfficersCity) {
+  Personnel w;
+  // Name padded to 8, a two-character status and a two-character city.
+  CShoushuuCellStatic cells;
+  const CString cell = PadBig5(cells.GetCellText(w.gov), cells.GetCellWidth());
+  const std::string city = w.gov->GetToshi()->GetName();
+  ASSERT_EQ(city.size(), 4u);
+  EXPECT_EQ(std::string(cell.GetString()).substr(cell.GetLength() - 4), city) << cell.GetString();
+}
+
 TEST(ShoushuuCommand, FromTheMenu) {
   Personnel w;
   w.MakePlayer(w.ruler);
