@@ -226,10 +226,12 @@ TEST(ShoushuuCommand, ACellKeepsTheWholeNameOfTheOfficersCity) {
   Personnel w;
   // Name padded to 8, a two-character status and a two-character city.
   CShoushuuCellStatic cells;
+  const char* const kBeiting = "\xA5_\xAB" "F";  // 北亭 in Big5
+  w.gov->GetToshi()->SetName(kBeiting);
   const CString cell = PadBig5(cells.GetCellText(w.gov), cells.GetCellWidth());
-  const std::string city = w.gov->GetToshi()->GetName();
-  ASSERT_EQ(city.size(), 4u);
-  EXPECT_EQ(std::string(cell.GetString()).substr(cell.GetLength() - 4), city) << cell.GetString();
+  const std::string text = cell.GetString();
+  ASSERT_GE(text.size(), 4u);
+  EXPECT_EQ(text.substr(text.size() - 4), kBeiting) << text;
 }
 
 TEST(ShoushuuCommand, FromTheMenu) {
