@@ -226,7 +226,8 @@ TEST(ShoushuuCommand, ACellKeepsTheWholeNameOfTheOfficersCity) {
   Personnel w;
   // Name padded to 8, a two-character status and a two-character city.
   CShoushuuCellStatic cells;
-  const char* const kBeiting = "\xA5_\xAB" "F";  // 北亭 in Big5
+  // Four bytes, as a two-character name is: a cell one short kept three.
+  const char* const kBeiting = "Beit";
   w.gov->GetToshi()->SetName(kBeiting);
   const CString cell = PadBig5(cells.GetCellText(w.gov), cells.GetCellWidth());
   const std::string text = cell.GetString();
