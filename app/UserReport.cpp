@@ -67,13 +67,11 @@ bool WriteUserReport() {
 
   OSVERSIONINFO os;
   GetVersionEx(&os);
+  // The system the game really runs on, by its own name: the version the
+  // game checks itself against is a stand-in and would name the wrong one.
   text += "\r\nOS : ";
-  if (os.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && os.dwMajorVersion == 4)
-    text += os.dwMinorVersion < 10 ? "Windows95" : "Windows98";
-  else if (os.dwPlatformId == VER_PLATFORM_WIN32_NT && os.dwMajorVersion >= 4)
-    text += "WindowsNT";
-  else
-    text += "不明";
+  const std::string system = tavo::sys::SystemName();
+  text += system.empty() ? std::string("不明") : system;
   text += Format("\r\n    dwMajorVersion : %5ld", static_cast<long>(os.dwMajorVersion)).str();
   text += Format("\r\n    dwMinorVersion : %5ld", static_cast<long>(os.dwMinorVersion)).str();
   text += Format("\r\n    dwBuildNumber  : %5ld", static_cast<long>(os.dwBuildNumber & 0xFFFF)).str();
@@ -85,22 +83,8 @@ bool WriteUserReport() {
   // 記憶體: %ldM
   text += Format("\r\n記憶體: %ldM\r\n", static_cast<long>(memory.dwTotalPhys >> 20)).str();
 
-  SYSTEM_INFO system;
-  GetSystemInfo(&system);
   text += "\r\nCPU : ";
-  switch (system.dwProcessorType) {
-    case PROCESSOR_INTEL_386:
-      text += "Intel386";
-      break;
-    case PROCESSOR_INTEL_486:
-      text += "Intel486";
-      break;
-    case PROCESSOR_INTEL_PENTIUM:
-      text += "Pentium";
-      break;
-    default:
-      break;
-  }
+  text += tavo::sys::ProcessorName();
 
   DEVMODE current;
   DesktopMode(current);

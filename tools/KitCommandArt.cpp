@@ -35,6 +35,29 @@ GraphicFilePicture Frame(int w, int h) {
   return c.pic;
 }
 
+// The army dialogs' words on their frames: column headings over the unit
+// rows, the names of the destination's figures, where the food comes from.
+struct FrameWord {
+  int x, y;
+  const char* text;  // UTF-8
+};
+// The dialogs' client area starts 16 pixels right of and 36 below the
+// frame picture's corner: a control at (x, y) stands at (x + 16, y + 36).
+constexpr FrameWord kMainArmyWords[] = {
+    {216, 130, "武將"}, {292, 130, "武力"}, {332, 130, "智力"}, {372, 130, "訓練"}, {420, 130, "兵士"},
+    {492, 130, "兵種"}, {32, 276, "兵糧"},  {32, 344, "都市"},  {32, 368, "君主"},  {32, 392, "武將"},
+    {32, 416, "兵士"},  {32, 440, "防禦"}};
+constexpr FrameWord kAlliedArmyWords[] = {
+    {192, 130, "武將"}, {268, 130, "武力"}, {308, 130, "智力"}, {348, 130, "訓練"}, {396, 130, "兵士"},
+    {468, 130, "兵種"}, {32, 196, "兵糧"},  {32, 280, "都市"},  {32, 304, "君主"},  {32, 328, "武將"},
+    {32, 352, "兵士"},  {32, 376, "防禦"}};
+
+template <std::size_t N>
+void DrawFrameWords(Canvas& c, const FrameWord (&words)[N]) {
+  art::Canvas text{c.pic.pixels.data(), c.pic.width, c.pic.height, c.pic.width};
+  for (const FrameWord& w : words) art::DrawText(text, w.x, w.y, w.text, 16, Tint(2, 8), kInk);
+}
+
 // The troop kinds' signs, drawn in a 20 x 16 box at (x, y).
 void DrawHeikaSign(Canvas& c, int kind, int x, int y, BYTE ink) {
   switch (kind) {
@@ -91,13 +114,15 @@ GraphicFilePicture HeikaButton() {
     for (int state = 0; state < 4; ++state) {
       const int x = state * kHeikaW, y = kind * kHeikaH;
       const bool pressed = state == 1, focused = state == 2, disabled = state == 3, empty = kind == 8;
-      const BYTE body = disabled || empty ? kGrey : Tint(kind * 3, 6);
+      // A kind the officer cannot change still reads as his kind: its own
+      // colour, darker, with light words.
+      const BYTE body = empty ? kGrey : Tint(kind * 3, disabled ? 3 : 6);
       c.Fill(x, y, kHeikaW, kHeikaH, body);
       c.Frame(x, y, kHeikaW, kHeikaH, pressed ? kBrown : focused ? kPaper : kGold);
       c.Frame(x + 1, y + 1, kHeikaW - 2, kHeikaH - 2, kBrown);
       if (empty) continue;
       const int shift = pressed ? 1 : 0;
-      const BYTE ink = disabled ? kDarkGrey : kInk;
+      const BYTE ink = disabled ? kPaper : kInk;
       DrawHeikaSign(c, kind, x + 5 + shift, y + 4 + shift, ink);
       const int room = kHeikaW - 28;
       const int tw = art::TextWidth(kNames[kind], 12);
@@ -288,6 +313,16 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
 }
 
 std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
+  if (id == 25 || id == 26) {
+    const auto size = *FrameSize(id);
+    Canvas c(size.first, size.second, kBrown);
+    c.pic = Frame(size.first, size.second);
+    if (id == 25)
+      DrawFrameWords(c, kMainArmyWords);
+    else
+      DrawFrameWords(c, kAlliedArmyWords);
+    return c.pic;
+  }
   if (const auto frame = FrameSize(id)) return Frame(frame->first, frame->second);
   switch (id) {
     case 19:

@@ -50,7 +50,7 @@ struct Button {
 };
 constexpr Button kButtons[] = {{3375, 72, 24, "肖像", kTeal},   {3384, 72, 32, "上一頁", kNavy},
                                {3385, 72, 32, "下一頁", kNavy}, {2993, 76, 36, "編輯", kTeal},
-                               {3078, 76, 36, "復原", kCrimson}};
+                               {3078, 76, 36, "解除", kCrimson}};
 
 // Skill labels 3587 + n in the order of n; equipment labels 3573-3586.
 constexpr const char* kSkillByLabel[32] = {"謾罵", "諜報", "調教", "富豪", "反計", "發明", "火箭", "評價",

@@ -29,7 +29,7 @@ struct TitleRow {
 };
 constexpr TitleRow kTitles[] = {{103, "武將資料"}, {104, "武將裝備"}, {106, "寶物資料"}, {108, "勢力資料"},
                                 {110, "情報地圖"}, {113, "武將列傳"}, {116, "武將特技"}, {117, "兵器資料"},
-                                {119, "都市資料"}, {97, "環境設定"},
+                                {119, "都市資料"}, {97, "環境設定"}, {214, "讀取進度"}, {215, "儲存進度"},
                                 // The list windows: looking through, and choosing.
                                 {189, "武將一覽"}, {190, "選擇武將"}, {192, "寶物一覽"}, {193, "選擇寶物"},
                                 {194, "勢力一覽"}, {195, "選擇勢力"}, {197, "官爵一覽"}, {198, "選擇官爵"},
@@ -241,7 +241,9 @@ void DrawInfoFrame(Canvas& c, int id, const char* title, std::uint32_t seed) {
   Bevel(c, 4, 4, c.width - 8, c.height - 8, kGold, 1, false);
   FillRect(c, 5, 35, c.width - 10, 1, Shade(kGold, 5));
   Bevel(c, 14, 38, c.width - 28, c.height - 52, kPaper, 1, true);
-  DrawText(c, 20, 10, title, 16, Shade(kGold, 8), Shade(kLacquer, 1));
+  // Within the band's top 24 rows: a window's title bar covers it whole
+  // (never half a line of it), a window without one shows it.
+  DrawText(c, 20, 4, title, 16, Shade(kGold, 8), Shade(kLacquer, 1));
 }
 
 void DrawInfoTitle(Canvas& c, int id, const char* title, std::uint32_t seed) {

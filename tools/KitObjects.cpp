@@ -1,6 +1,7 @@
 // Objects: treasures and equipment by kind, battle units, field marks,
 // stratagem effects and the large characters.
 #include <algorithm>
+#include <utility>
 
 #include "tools/KitArt.h"
 
@@ -8,8 +9,8 @@ namespace tavo::tool::art {
 
 namespace {
 
-// One drawing per treasure kind: sword, spear, bow, horse, book, seal,
-// mirror, pearl, armour, shield, zither, pot.
+// One drawing per treasure: sword, spear, bow, horse, book, seal, mirror,
+// pearl, armour, shield, zither, pot, map, holy beast.
 void DrawTreasure(Canvas& c, int kind, int variant) {
   const int w = c.width, h = c.height, cx = w / 2, cy = h / 2;
   const int metals[3] = {kStone, kGold, kSnow};
@@ -71,11 +72,40 @@ void DrawTreasure(Canvas& c, int kind, int variant) {
       FillRect(c, w / 8, cy - h / 8, w * 3 / 4, h / 4, Shade(kWood, 3));
       for (int k = 0; k < 5; ++k) Line(c, w / 8 + 2, cy - h / 10 + k * h / 24, w * 7 / 8 - 3, cy - h / 10 + k * h / 24, Shade(kPaper, 9));
       break;
-    default:  // pot
+    case 11:  // pot
       FillEllipse(c, cx, cy + h / 10, w / 4, h / 4, Shade(kTeal + variant % 2, 4));
       FillRect(c, cx - w / 10, cy - h / 4, w / 5, h / 6, Shade(kTeal + variant % 2, 3));
       FillEllipse(c, cx, cy + h / 10, w / 8, h / 10, Shade(kTeal, 6));
+      break;
+    case 12:  // map: an unrolled sheet with rivers and a walled town
+      FillRect(c, w / 6, h / 4, w * 2 / 3, h / 2, Shade(kPaper, 8));
+      FillRect(c, w / 6 - 3, h / 4 - 2, 4, h / 2 + 4, Shade(kWood, 3));
+      FillRect(c, w * 5 / 6 - 1, h / 4 - 2, 4, h / 2 + 4, Shade(kWood, 3));
+      for (int x = w / 6; x < w * 5 / 6; ++x) c.Put(x, cy + (x % 23 < 12 ? x % 23 : 23 - x % 23) / 3 - 2, Shade(kWater, 5));
+      FillRect(c, cx + w / 10, cy - h / 8, w / 10, h / 12, Shade(kCrimson + variant % 2, 4));
+      for (int x = w / 5; x < cx; x += 6) FillTriangle(c, x, cy - h / 12, x + 3, cy - h / 6, x + 6, cy - h / 12, Shade(kEarth, 3));
+      break;
+    default:  // holy beast: a horned, gold-maned creature
+      FillEllipse(c, cx, cy, w / 4, h / 7, Shade(kGold, 5 + variant % 3));
+      Line(c, cx + w / 5, cy - h / 10, cx + w / 3, cy - h / 3, Shade(kGold, 4), std::max(3, w / 10));
+      Line(c, cx + w / 3, cy - h / 3, cx + w / 3 + w / 12, cy - h / 3 - h / 8, Shade(kSnow, 8), 2);
+      for (int leg : {-w / 6, -w / 10, w / 10, w / 6}) Line(c, cx + leg, cy, cx + leg, cy + h / 3, Shade(kGold, 3), 2);
+      for (int k = 0; k < 4; ++k) Line(c, cx - w / 4, cy - h / 20, cx - w / 3 - k * 2, cy - h / 6 + k * 4, Shade(kCrimson, 5), 1);
   }
+}
+
+// The treasure pictures 0-71 by the kinds that may take them: famous
+// horses 0-4, weapons 5-23, maps 24-25, books 26-53, imperial seals 54-56,
+// treasures 57-67, holy beasts 68-71. Answers the drawing and its variant.
+std::pair<int, int> TreasureDrawing(int picture) {
+  static constexpr int kWeapons[5] = {0, 1, 2, 8, 9}, kTreasures[4] = {6, 7, 10, 11};
+  if (picture < 5) return {3, picture};
+  if (picture < 24) return {kWeapons[(picture - 5) % 5], (picture - 5) / 5};
+  if (picture < 26) return {12, picture - 24};
+  if (picture < 54) return {4, picture - 26};
+  if (picture < 57) return {5, picture - 54};
+  if (picture < 68) return {kTreasures[(picture - 57) % 4], (picture - 57) / 4};
+  return {13, picture - 68};
 }
 
 void DrawSoldier(Canvas c, int direction, int frame, int ramp, int kind) {
@@ -126,11 +156,11 @@ bool DrawObjectPicture(const PictureRequest& r, Canvas& c) {
   const PictureShape& s = r.shape;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (StartsWith(r.fileName, "G_Item")) {
-    // Treasures on a cloth: kind by the treasure's number.
-    const int index = r.id - 3088;
+    // Treasures on a cloth: what the picture's number stands for.
+    const auto [drawing, variant] = TreasureDrawing(r.id - 3088);
     Texture(c, 0, 0, c.width, c.height, kPaper, 5, 7, seed, 16);
     Bevel(c, 0, 0, c.width, c.height, kWood, 2, false);
-    DrawTreasure(c, index % 12, index / 12);
+    DrawTreasure(c, drawing, variant);
     return true;
   }
   if (StartsWith(r.fileName, "G_Soubi")) {

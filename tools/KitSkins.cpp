@@ -155,6 +155,12 @@ void DrawPanel(Canvas& c, int id, std::uint32_t seed) {
   DrawFrame(c, style, 96);
 }
 
+bool IsSettingsChoice(int id) {
+  for (int choice : {3515, 3527, 3538, 3518, 3540, 3544, 3542})
+    if (id == choice) return true;
+  return false;
+}
+
 }  // namespace
 
 // Buttons whose picture is all the player sees of them (the start-up
@@ -177,7 +183,7 @@ const char* PictureButtonLabel(int id) {
       {3561, "目標"},
       {3389, "勢力"},     {3390, "都市"},
       // The settings dialog's choices.
-      {3515, "地圖"},     {3527, "一覽"},     {3538, "快"},       {3518, "普通"},     {3540, "按鍵"},
+      {3515, "地圖"},     {3527, "一覽"},     {3538, "短"},       {3518, "普通"},     {3540, "無限"},
       {3544, "開"},       {3542, "關"},
       // The conscription dialog's sort headers.
       {3393, "姓名"},     {3399, "身份"},     {3392, "武力"},     {3394, "智力"},     {3395, "兵科"},
@@ -191,10 +197,12 @@ const char* PictureButtonLabel(int id) {
 }
 
 FrameStyle GetSkinFrameStyle(int id) {
-  // 3 x 3 frames of 24-pixel cells for balloons, messages and panels.
+  // 3 x 3 frames of 24-pixel cells for balloons, messages and panels. The
+  // choice menus (4313) write their question and choices in white: a dark
+  // lacquer body under them.
   static constexpr FrameStyle kStyles[4] = {{kPaper, kWood, 7, 11, false},
                                             {kPaper, kLacquer, 7, 12, false},
-                                            {kPaper, kGold, 7, 13, false},
+                                            {kLacquer, kGold, 7, 13, true},
                                             {kWood, kGold, 7, 14, false}};
   return kStyles[std::clamp(id - 4311, 0, 3)];
 }
@@ -225,11 +233,15 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
   }
   if (s.phases == 4 && !s.sprite) {
     const int ramps[3] = {kLacquer, kWood, kNavy};
-    const int ramp = ramps[Hash(static_cast<std::uint32_t>(r.id), 3) % 3];
+    // The settings dialog's choices: one look for all, and the chosen one
+    // (the checked phase) lit in crimson so the choice shows at a glance.
+    const bool choice = IsSettingsChoice(r.id);
+    const int ramp = choice ? kWood : ramps[Hash(static_cast<std::uint32_t>(r.id), 3) % 3];
     const char* label = PictureButtonLabel(r.id);
     for (int p = 0; p < 4; ++p) {
       Canvas phase = c.Sub(p * pw, 0, pw, s.height);
-      DrawButtonPhase(phase, p, ramp, Hash(static_cast<std::uint32_t>(r.id), r.seed));
+      DrawButtonPhase(phase, p, choice && p == 1 ? kCrimson : ramp, Hash(static_cast<std::uint32_t>(r.id), r.seed));
+      if (choice && p == 1) Bevel(phase, 0, 0, phase.width, phase.height, kGold, 2, false);
       if (label) DrawButtonLabel(phase, p, label);
     }
     return true;

@@ -54,8 +54,12 @@ constexpr const char* kTitleFirst[] = {"大", "上", "前", "後", "左", "右",
                                        "橫", "建", "振", "奮", "揚", "威", "昭", "龍", "虎", "鷹", "豹", "熊"};
 constexpr const char* kTitleSecond[] = {"將", "尉"};
 constexpr const char* kItemAdj[] = {"青", "赤", "白", "玄", "金", "銀", "雷", "風", "霜", "月", "星", "雲"};
-// One noun per treasure kind 0-11.
-constexpr const char* kItemNoun[12] = {"劍", "槍", "弓", "馬", "書", "印", "鏡", "珠", "甲", "盾", "琴", "壺"};
+// One noun per treasure kind 0-11: 名馬 武器 地圖 醫書 奇書 兵書 經書 史書
+// 論文 玉璽 寶物 聖獸.
+constexpr const char* kItemNoun[12] = {"馬", "劍", "圖", "醫經", "奇書", "兵法", "經", "史記", "論", "璽", "鏡", "麟"};
+// The treasure pictures each kind may take: first picture and count.
+constexpr int kItemPictures[12][2] = {{0, 5},   {5, 19},  {24, 2},  {26, 28}, {26, 28}, {26, 28},
+                                      {26, 28}, {26, 28}, {26, 28}, {54, 3},  {57, 11}, {68, 4}};
 
 constexpr int kForceCount = 14;
 constexpr int kOfficersUsed = 520;
@@ -462,7 +466,8 @@ void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
     PutText(body, r + 8, B5(name.c_str()), 15);
     Put32(body, r + 0, rnd.Chance(50) ? 1u << rnd.Int(32) : 0u);
     Put8(body, r + 24, static_cast<unsigned>(kind));
-    Put8(body, r + 25, static_cast<unsigned>(i));
+    const auto& pictures = kItemPictures[kind];
+    Put8(body, r + 25, static_cast<unsigned>(pictures[0] + (i / 12 + kind) % pictures[1]));
     Put8(body, r + 26, static_cast<unsigned>(rnd.Range(1, 10)));
     Put8(body, r + 27, static_cast<unsigned>(rnd.Range(1, 10)));
     // About half are held, in the holder's chain order; the summoning

@@ -192,7 +192,8 @@ BOOL CButaiCommandDlg::OnInitDialog() {
   CreateButton(m_chooseUnits, "", LayoutRect(kChooseUnitsId), kChooseUnitsId, kChooseUnitsImage);
   SetButtonImageText(m_chooseUnits, kChooseUnitsImage, 0);
   CreateStatic(m_food, "", LayoutRect(kFoodId), kFoodId);
-  m_food.ModifyStyle(SS_CENTERIMAGE, 0);  // the days may go to a second line
+  // The days go to a second line, under the end of the figures.
+  m_food.ModifyStyle(SS_CENTERIMAGE, SS_RIGHT);
   CreateStatic(m_homeName, "", LayoutRect(kHomeNameId), kHomeNameId);
   for (int i = 0; i < 5; ++i)
     CreateStatic(m_destination[i], "", LayoutRect(kDestinationBlockId + i), kDestinationBlockId + i);

@@ -1,5 +1,6 @@
 #include "ui/DIBButton.h"
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,22 @@ void CDIBButton::DrawText(CDC* dc, const DRAWITEMSTRUCT* item) {
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   CRect need(0, 0, r.Width(), r.Height());
   dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
+  // A word too wide for its button is tried in the small face first: one
+  // line of small text reads better than two lines spilling out.
+  CFont small;
+  if (need.Width() > r.Width() && font) {
+    LOGFONT lf{};
+    if (font->GetLogFont(&lf) && std::abs(lf.lfHeight) > 12) {
+      lf.lfHeight = -12;
+      lf.lfWidth = 0;
+      if (small.CreateFontIndirect(&lf)) {
+        dc->SelectObject(&small);
+        need = CRect(0, 0, r.Width(), r.Height());
+        dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
+        if (need.Width() > r.Width()) dc->SelectObject(font);
+      }
+    }
+  }
   if (need.Width() <= r.Width()) {
     dc->DrawText(text, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
   } else {

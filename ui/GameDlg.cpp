@@ -623,6 +623,7 @@ INT_PTR CTavoDlg::DoModal() {
 }
 
 BOOL CTavoDlg::Create(CWnd* parent, const RECT* rect) {
+  bool neverPlaced = false;
   if (rect) {
     SetInitialRect(rect);
   } else {
@@ -633,8 +634,13 @@ BOOL CTavoDlg::Create(CWnd* parent, const RECT* rect) {
     const int y = std::max(std::min(static_cast<int>(p.y), sh - static_cast<int>(s.cy)), 0);
     const CRect r(x, y, x + s.cx, y + s.cy);
     SetInitialRect(&r);
+    neverPlaced = s.cx <= 0 || s.cy <= 0;
   }
-  return CDialog::Create(m_idd, parent);
+  if (!CDialog::Create(m_idd, parent)) return FALSE;
+  // A window the player never placed opens in the middle, not over the
+  // date and the map's corner.
+  if (neverPlaced && m_hWnd) CenterWindow();
+  return TRUE;
 }
 
 BOOL CTavoDlg::OnCmdMsg(UINT id, int code) {

@@ -131,7 +131,8 @@ BOOL CSettingsDlg::OnInitDialog() {
   m_cancel.SetImage(3513, FALSE, TRUE);
   for (int i = 0; i < kRadioCount; ++i) m_radios[i].SetImage(kRadios[i].image);
   for (int i = 0; i < 5; ++i) {
-    m_labels[i].SetTextColor(RGB(0xF8, 0xF8, 0xF8), FALSE);
+    // Dark ink: the frame behind the captions is a light stone.
+    m_labels[i].SetTextColor(RGB(0x20, 0x18, 0x10), FALSE);
     m_labels[i].SetBkMode(TRANSPARENT, FALSE);
     m_labels[i].SetText(kLabels[i]);
   }

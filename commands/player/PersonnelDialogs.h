@@ -11,11 +11,13 @@
 #include "ui/DIBButton.h"
 #include "world/ResourceTriple.h"
 
-// 召集: name, status and city of an officer.
+// 召集: name, status and city of an officer. The cell holds the whole of
+// its 18 characters (8 + 1 + 4 + 1 + 4): one fewer cut a two-character city
+// name to its first character.
 class CShoushuuCellStatic : public CCommandRowStatic {
  public:
   CString GetCellText(CBushou* officer) override;
-  int GetCellWidth() override { return 17; }
+  int GetCellWidth() override { return 18; }
 };
 
 // 移動: name and status of an officer.

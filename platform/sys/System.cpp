@@ -1,12 +1,16 @@
 #include "platform/sys/System.h"
 
 #include <sys/sysinfo.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "platform/backend/Backend.h"
@@ -84,12 +88,58 @@ DWORD GetModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
   return static_cast<DWORD>(len);
 }
 
+namespace {
+// Only printable ASCII reaches the game's Big5 texts; runs of blanks become one.
+std::string Printable(const std::string& text, std::size_t limit = 96) {
+  std::string out;
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c > 0x7E) continue;
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += ch;
+    if (out.size() >= limit) break;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+}  // namespace
+
 BOOL GetVersionEx(OSVERSIONINFO* info) {
   if (!info) return FALSE;
-  info->dwMajorVersion = 4;
-  info->dwMinorVersion = 0;
-  info->dwBuildNumber = 1381;
+  unsigned major = 0, minor = 0, patch = 0;
+  struct utsname u{};
+  if (::uname(&u) == 0) std::sscanf(u.release, "%u.%u.%u", &major, &minor, &patch);
+  info->dwMajorVersion = major;
+  info->dwMinorVersion = minor;
+  info->dwBuildNumber = patch;
   info->dwPlatformId = VER_PLATFORM_WIN32_NT;
   std::strncpy(info->szCSDVersion, "tavo", sizeof info->szCSDVersion - 1);
   return TRUE;
 }
+
+namespace tavo::sys {
+
+std::string SystemName() {
+  struct utsname u{};
+  if (::uname(&u) != 0) return {};
+  return Printable(std::string(u.sysname) + " " + u.release + " " + u.machine);
+}
+
+std::string ProcessorName() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuinfo, line)) {
+    // x86 says "model name", others "Processor", "cpu model" or "uarch".
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string key = Printable(line.substr(0, colon));
+    if (key == "model name" || key == "Processor" || key == "cpu model" || key == "cpu" || key == "uarch") {
+      std::string name = Printable(line.substr(colon + 1));
+      if (!name.empty()) return name;
+    }
+  }
+  struct utsname u{};
+  return ::uname(&u) == 0 ? Printable(u.machine) : std::string();
+}
+
+}  // namespace tavo::sys

@@ -1,6 +1,8 @@
 #pragma once
 // Kernel services: clock, local time, memory and processor queries for the
 // environment report, the program file.
+#include <string>
+
 #include "platform/win/Types.h"
 
 // Milliseconds since start, monotonic (the backend's clock: virtual when
@@ -51,8 +53,8 @@ void GetSystemInfo(SYSTEM_INFO* info);
 // The program file's full path; returns its length (0 on failure).
 DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size);
 
-// The system version the game sees: the program runs on a Windows NT 4.0
-// stand-in (platform 2), which its start-up check accepts.
+// The system version the game sees: platform 2, which its start-up check
+// accepts, with the running kernel's version numbers.
 constexpr DWORD VER_PLATFORM_WIN32_WINDOWS = 1;
 constexpr DWORD VER_PLATFORM_WIN32_NT = 2;
 struct OSVERSIONINFO {
@@ -64,3 +66,11 @@ struct OSVERSIONINFO {
   char szCSDVersion[128] = {};
 };
 BOOL GetVersionEx(OSVERSIONINFO* info);
+
+namespace tavo::sys {
+// The running system and processor as a person would name them
+// ("Linux 6.1.0-18-amd64 x86_64", the processor's model name), printable
+// ASCII only; empty when the system does not say.
+std::string SystemName();
+std::string ProcessorName();
+}  // namespace tavo::sys

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
+#include "platform/sys/System.h"
 #include "resources/AppResources.h"
 #include "tests/app/ShellTestSupport.h"
 
@@ -134,7 +135,10 @@ TEST_F(ShellTest, StartsWindowedWritesTheReportAndStepsThroughTheLogoToTheTitle)
       ASSERT_TRUE(i > 0 && report[i - 1] == '\r') << "bare LF at " << i;
     }
   }
-  EXPECT_NE(report.find("\r\nOS : WindowsNT"), std::string::npos);
+  // The real system and processor, never the version the game checks against.
+  EXPECT_NE(report.find("\r\nOS : " + tavo::sys::SystemName() + "\r\n"), std::string::npos);
+  EXPECT_NE(report.find("\r\nCPU : " + tavo::sys::ProcessorName() + "\r\n"), std::string::npos);
+  EXPECT_EQ(report.find("WindowsNT"), std::string::npos);
   EXPECT_NE(report.find("\r\n\xA1\xB8  1024\xA1\xD1 768 True Color(32bit)"), std::string::npos);  // ☆ the mode in use
   EXPECT_NE(report.find("\r\n\r\n\xB5"
                         "e\xAD\xB1\xBC\xD2\xA6\xA1: \xB5\xF8\xB5\xA1"),

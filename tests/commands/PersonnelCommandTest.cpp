@@ -222,6 +222,19 @@ TEST(ShoushuuCommand, ReasonsLimitAndTheGovernorsQuestion) {
   EXPECT_TRUE(dlg.ConfirmDisplaced(w.home));
 }
 
+TEST(ShoushuuCommand, ACellKeepsTheWholeNameOfTheOfficersCity) {
+  Personnel w;
+  // Name padded to 8, a two-character status and a two-character city.
+  CShoushuuCellStatic cells;
+  // Four bytes, as a two-character name is: a cell one short kept three.
+  const char* const kBeiting = "Beit";
+  w.gov->GetToshi()->SetName(kBeiting);
+  const CString cell = PadBig5(cells.GetCellText(w.gov), cells.GetCellWidth());
+  const std::string text = cell.GetString();
+  ASSERT_GE(text.size(), 4u);
+  EXPECT_EQ(text.substr(text.size() - 4), kBeiting) << text;
+}
+
 TEST(ShoushuuCommand, FromTheMenu) {
   Personnel w;
   w.MakePlayer(w.ruler);

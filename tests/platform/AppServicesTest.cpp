@@ -130,6 +130,12 @@ TEST_F(AppServices, SystemQueriesAnswerForTheEnvironmentReport) {
   SYSTEM_INFO si;
   GetSystemInfo(&si);
   EXPECT_GE(si.dwNumberOfProcessors, 1u);
+  // The report names the machine it runs on, in plain printable text.
+  for (const std::string& name : {tavo::sys::SystemName(), tavo::sys::ProcessorName()}) {
+    EXPECT_FALSE(name.empty());
+    for (char c : name) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << name;
+  }
+  EXPECT_EQ(tavo::sys::SystemName().rfind("Linux ", 0), 0u);
   char path[512];
   ASSERT_GT(GetModuleFileName(nullptr, path, sizeof path), 0u);
   EXPECT_EQ(tavo::sys::ProgramFolder() + "test_platform", std::string(path));

@@ -292,7 +292,7 @@ TEST(KitButtonWords, EachCaptionButtonCarriesItsWord) {
     const char* word;
   } kCases[] = {
       // The settings dialog's choices.
-      {3515, "地圖"}, {3527, "一覽"}, {3538, "快"}, {3518, "普通"}, {3540, "按鍵"}, {3544, "開"}, {3542, "關"},
+      {3515, "地圖"}, {3527, "一覽"}, {3538, "短"}, {3518, "普通"}, {3540, "無限"}, {3544, "開"}, {3542, "關"},
       // The conscription dialog's sort headers.
       {3393, "姓名"}, {3399, "身份"}, {3392, "武力"}, {3394, "智力"}, {3395, "兵科"}, {3398, "訓練"}, {3396, "兵士"},
       // The chronology's save button.
