@@ -57,6 +57,34 @@ TEST_F(FieldDayEndTest, TheLastDayEndsTheWarBeforeAnythingElse) {
   EXPECT_FALSE(ShownContains("三十天"));
 }
 
+TEST_F(FieldDayEndTest, EachBattleEndsOnItsOwnResultTests) {
+  // The defending ruler's unit beside another main-army unit still fighting.
+  CBushou* ruler = defenceCity_->GetKunshu()->GetRuler();
+  ruler->SetSoldiersRaw(3000);
+  CWarButai* lord = Unit(ruler, 3, 12, 2, kRoleButaichou);
+  lord->SetStamina(100);
+  struct Row {
+    const char* what;
+    int field, lordState, wall, want;
+  } rows[] = {
+      {"field: the ruler withdrew", 1, kButaiWithdrawn, 100, 1},
+      {"siege: a withdrawn ruler does not end the siege", 0, kButaiWithdrawn, 100, kWarUndecided},
+      {"siege: the fallen wall", 0, kButaiOnField, 0, 4},
+      {"siege: the fallen wall before a withdrawn ruler", 0, kButaiWithdrawn, 0, 4},
+  };
+  for (const Row& r : rows) {
+    War().SetResult(kWarUndecided);
+    War().SetDaysLeft(20);
+    War().SetDefenceCityWall(r.wall);
+    War().ClearFlag(kWarFieldShown);
+    War().ClearFlag(kWarSiegeShown);
+    War().SetFlag(r.field ? kWarFieldShown : kWarSiegeShown);
+    lord->SetState(r.lordState);
+    RunDayEnd(r.field, 1);
+    EXPECT_EQ(War().GetResult(), r.want) << r.what;
+  }
+}
+
 TEST_F(FieldDayEndTest, DefendersOnTakenObjectivesCostTheAttackerMorale) {
   CWarYasenMap* map = GetWarYasenMap();
   for (int k : {1, 2}) map->GetObjective(k)->SetOwner(0);
@@ -122,8 +150,12 @@ TEST_F(FieldDayEndTest, NextWeatherDrawsOncePerDayEndWinterOrNot) {
       EXPECT_GE(w, 0);
       EXPECT_LE(w, 4);
       // Snow only in a northern winter; heavy rain never then from fair.
-      if (month == 5 || !northern) EXPECT_NE(w, kWeatherSnow) << today;
-      if (today <= 0 && (month == 5 || !northern)) EXPECT_EQ(w, r < 60 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3);
+      if (month == 5 || !northern) {
+        EXPECT_NE(w, kWeatherSnow) << today;
+      }
+      if (today <= 0 && (month == 5 || !northern)) {
+        EXPECT_EQ(w, r < 60 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3);
+      }
     }
   }
 }
@@ -462,6 +494,30 @@ TEST_F(FieldAutoTurnTest, PlannersWithoutObjectivesAnswerFalse) {
   chief_->SetYasenOrder(6);
   RunAutoTurn(chief_);
   EXPECT_TRUE(chief_->HasActed());
+}
+
+// Seeking an objective out of reach, the unit looks for an enemy within the
+// stratagem range of the nearest objective, walked around peaks: an enemy
+// two cells away but behind a peak is not near it.
+TEST_F(FieldAutoTurnTest, TheObjectivesAreaIsWalkedAroundPeaks) {
+  const struct {
+    const char* what;
+    bool peaks, found;
+  } rows[] = {{"open ground", false, true}, {"behind a peak", true, false}};
+  for (const auto& r : rows) {
+    Field(kTerrainPlain);
+    if (r.peaks)
+      for (int y = 0; y < 2; ++y) GetWarYasenMap()->GetCell(6, y)->SetTerrain(kTerrainPeak);
+    chief_->SetPos(10, 10);  // objective 0 at (5, 0) is the nearest, out of reach
+    chief_->ClearMark(kMarkMoved);
+    enemy_->SetPos(7, 0);
+    Prepare(chief_);
+    CWarYasenAutoButaiCommand probe(nullptr, chief_);
+    CWarMapPos near;
+    ASSERT_TRUE(probe.NearestObjective(near));
+    ASSERT_EQ(near, CWarMapPos(5, 0));
+    EXPECT_EQ(probe.SeekObjective(), r.found) << r.what;
+  }
 }
 
 TEST_F(FieldAutoTurnTest, AHuntingUnitMovesThenAttacks) {
