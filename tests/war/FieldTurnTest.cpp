@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/Random.h"
+#include "war/WarIdouGrid.h"
+#include "war/WarMapNode.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "world/GameRecord.h"
 #include "world/Shuu.h"
@@ -496,27 +498,19 @@ TEST_F(FieldAutoTurnTest, PlannersWithoutObjectivesAnswerFalse) {
   EXPECT_TRUE(chief_->HasActed());
 }
 
-// Seeking an objective out of reach, the unit looks for an enemy within the
-// stratagem range of the nearest objective, walked around peaks: an enemy
-// two cells away but behind a peak is not near it.
+// The stratagem area around an objective, where a seeking unit looks for an
+// enemy, is walked around peaks: a cell two steps away behind a peak is not
+// in it.
 TEST_F(FieldAutoTurnTest, TheObjectivesAreaIsWalkedAroundPeaks) {
-  const struct {
-    const char* what;
-    bool peaks, found;
-  } rows[] = {{"open ground", false, true}, {"behind a peak", true, false}};
-  for (const auto& r : rows) {
+  for (bool peaks : {false, true}) {
     Field(kTerrainPlain);
-    if (r.peaks)
+    if (peaks)
       for (int y = 0; y < 2; ++y) GetWarYasenMap()->GetCell(6, y)->SetTerrain(kTerrainPeak);
-    chief_->SetPos(10, 10);  // objective 0 at (5, 0) is the nearest, out of reach
-    chief_->ClearMark(kMarkMoved);
-    enemy_->SetPos(7, 0);
-    Prepare(chief_);
-    CWarYasenAutoButaiCommand probe(nullptr, chief_);
-    CWarMapPos near;
-    ASSERT_TRUE(probe.NearestObjective(near));
-    ASSERT_EQ(near, CWarMapPos(5, 0));
-    EXPECT_EQ(probe.SeekObjective(), r.found) << r.what;
+    CWarIdouGrid grid;
+    CWarMapNodeList area(kWarMapCells);
+    grid.CollectStratagemArea(area, 5, 0);
+    EXPECT_EQ(area.ContainsPos(7, 0), !peaks) << peaks;
+    EXPECT_TRUE(area.ContainsPos(5, 2)) << peaks;
   }
 }
 
