@@ -233,6 +233,33 @@ std::vector<int> CellsAround(int px, int py) {
   return cells;
 }
 
+// The defended city of a battle and its neighbour slots that lead over a
+// place, turned by the battle; enough for the attackers and every later
+// army the cast brings (kinds 1, 2, 4, 5).
+struct Ground {
+  int defended = -1;
+  std::vector<int> slots;
+};
+Ground FindGround(int battle, const KitWorld& world) {
+  int later = 0;
+  for (int k : {1, 2, 4, 5}) {
+    const auto& units = Casts()[static_cast<std::size_t>(battle)].units;
+    later += std::any_of(units.begin(), units.end(), [k](const CastUnit& u) { return u.kind == k; }) ? 1 : 0;
+  }
+  for (int step = 0; step < kToshiCount; ++step) {
+    const int d = (battle * 11 + 5 + step) % kToshiCount;
+    Ground g{d, {}};
+    for (int n = 0; n < kNeighbourSlots; ++n)
+      if (world.neighbour[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)] >= 0 &&
+          world.spot[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)] >= 0)
+        g.slots.push_back(n);
+    if (static_cast<int>(g.slots.size()) < 1 + later) continue;
+    std::rotate(g.slots.begin(), g.slots.begin() + battle % static_cast<int>(g.slots.size()), g.slots.end());
+    return g;
+  }
+  return {};
+}
+
 std::set<int> NamedOfficers() {
   std::set<int> named;
   for (const Cast& c : Casts()) {
@@ -280,23 +307,15 @@ Setup Plan(int battle, std::uint32_t seed) {
 
   // The defended city and its neighbours: the attackers come from the
   // first, the later armies from the next ones.
-  int later = 0;
-  for (int k : {1, 2, 4, 5}) later += count[k] > 0;
-  for (int step = 0; step < kToshiCount && s.spot < 0; ++step) {
-    const int d = (battle * 11 + 5 + step) % kToshiCount;
-    std::vector<int> slots;
-    for (int n = 0; n < kNeighbourSlots; ++n)
-      if (world.neighbour[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)] >= 0 &&
-          world.spot[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)] >= 0)
-        slots.push_back(n);
-    if (static_cast<int>(slots.size()) < 1 + later) continue;
-    std::rotate(slots.begin(), slots.begin() + battle % static_cast<int>(slots.size()), slots.end());
-    s.cities[3] = d;
-    s.cities[0] = world.neighbour[static_cast<std::size_t>(d)][static_cast<std::size_t>(slots[0])];
-    s.spot = world.spot[static_cast<std::size_t>(d)][static_cast<std::size_t>(slots[0])];
+  const Ground ground = FindGround(battle, world);
+  if (ground.defended >= 0) {
+    const auto& near = world.neighbour[static_cast<std::size_t>(ground.defended)];
+    s.cities[3] = ground.defended;
+    s.cities[0] = near[static_cast<std::size_t>(ground.slots[0])];
+    s.spot = world.spot[static_cast<std::size_t>(ground.defended)][static_cast<std::size_t>(ground.slots[0])];
     std::size_t next = 1;
     for (int k : {1, 2, 4, 5})
-      if (count[k]) s.cities[k] = world.neighbour[static_cast<std::size_t>(d)][static_cast<std::size_t>(slots[next++])];
+      if (count[k]) s.cities[k] = near[static_cast<std::size_t>(ground.slots[next++])];
   }
 
   for (Unit& u : s.units) {
@@ -360,6 +379,30 @@ std::string Line(const char* command, std::initializer_list<int> args) {
 }
 
 }  // namespace
+
+std::vector<CampaignPin> GetCampaignPins(std::uint32_t seed, int place) {
+  // The cells the scenes name: battle 8's two objectives the attackers
+  // cannot take, the cell where battle 11's bait stands, and battle 14's
+  // objective whose loss provokes the defender.
+  static const struct {
+    int battle;
+    CampaignPin pin;
+  } kPins[] = {
+      {8, {10, 10, true}},
+      {8, {15, 12, true}},
+      {11, {9, 10, false}},
+      {14, {10, 6, true}},
+  };
+  std::vector<CampaignPin> out;
+  const KitWorld& world = GetKitWorld(seed);
+  for (const auto& p : kPins) {
+    const Ground g = FindGround(p.battle, world);
+    if (g.defended < 0) continue;
+    if (world.spot[static_cast<std::size_t>(g.defended)][static_cast<std::size_t>(g.slots[0])] == place)
+      out.push_back(p.pin);
+  }
+  return out;
+}
 
 std::string BuildCampaignScript(int battle, std::uint32_t seed) {
   if (battle < 0 || battle >= kSenjutsuBattleCount) return {};

@@ -12,8 +12,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tavo::tool {
+
+// A cell of a place's battlefield that a campaign battle fought there names
+// in its scenes: passable land, with an objective on it when asked.
+struct CampaignPin {
+  int x, y;
+  bool objective;
+};
+std::vector<CampaignPin> GetCampaignPins(std::uint32_t seed, int place);
 
 // The script text (Big5 comments) of battle 0-19; empty outside.
 std::string BuildCampaignScript(int battle, std::uint32_t seed);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "tools/CampaignKit.h"
 #include "tools/DataKit.h"
 #include "tools/KitWorld.h"
 
@@ -24,7 +25,39 @@ void LayAround(FieldMapEntry& e, int px, int py, int first) {
   std::stable_sort(cells.begin(), cells.end(), [&](int a, int b) {
     return std::abs(a % kSize - px) + std::abs(a / kSize - py) < std::abs(b % kSize - px) + std::abs(b / kSize - py);
   });
-  for (int n = 0; n < 10 && n < static_cast<int>(cells.size()); ++n) e[static_cast<std::size_t>(cells[static_cast<std::size_t>(n)])].entry = first + n;
+  for (int n = 0; n < 10 && n < static_cast<int>(cells.size()); ++n)
+    e[static_cast<std::size_t>(cells[static_cast<std::size_t>(n)])].entry = first + n;
+}
+
+// The cells a campaign battle's scenes name become passable land; a pinned
+// objective is the nearest unpinned one of 0-5 moved there with its
+// structure (a fort where it stood on a bridge).
+void PinCampaignCells(FieldMapEntry& e, std::uint32_t seed, int place) {
+  std::vector<int> pinned;
+  for (const CampaignPin& pin : GetCampaignPins(seed, place)) {
+    FieldMapCell& c = e[static_cast<std::size_t>(pin.x + kSize * pin.y)];
+    if (!Passable(c) || c.terrain == kFieldRiver || c.terrain == kFieldShallows) {
+      c.terrain = kFieldPlain;
+      c.structure = -1;
+    }
+    if (!pin.objective || (c.objective >= 0 && c.objective < 6)) {
+      if (c.objective >= 0) pinned.push_back(c.objective);
+      continue;
+    }
+    int from = -1;
+    for (int i = 0; i < kSize * kSize; ++i) {
+      const int k = e[static_cast<std::size_t>(i)].objective;
+      if (k < 0 || k > 5 || std::count(pinned.begin(), pinned.end(), k)) continue;
+      const auto far = [&](int j) { return std::abs(j % kSize - pin.x) + std::abs(j / kSize - pin.y); };
+      if (from < 0 || far(i) < far(from)) from = i;
+    }
+    if (from < 0) continue;
+    FieldMapCell& old = e[static_cast<std::size_t>(from)];
+    c.objective = old.objective;
+    if (c.structure < 0) c.structure = old.structure > 1 ? old.structure : 6;
+    old.objective = -1;
+    pinned.push_back(c.objective);
+  }
 }
 
 // The map's edge, clockwise from the top-left corner.
@@ -56,6 +89,7 @@ FieldMapEntry BuildFieldMapEntry(std::uint32_t seed, int p) {
     e[static_cast<std::size_t>(site[0] + kSize * site[1])].objective = k;
   }
   e[static_cast<std::size_t>(plan.campX + kSize * plan.campY)].objective = 6;
+  PinCampaignCells(e, seed, p);
   LayAround(e, plan.homeX, plan.homeY, 1);
   LayAround(e, plan.campX, plan.campY, 11);
   // Neighbour n of the place's city comes in at the edge that faces it.

@@ -1,5 +1,6 @@
-// The strategies' pictures: the war drums of 鼓舞 and the flood of 水攻
-// (four frames each, shown in the framed picture window), and the still
+// The strategies' pictures: the war drums of 鼓舞, the relief column of 急援
+// and the flood of 水攻 (four frames each, shown in the framed picture
+// window), and the still
 // pictures of 聖旨, 偽報, 燒糧 and 掠奪 shown above their words.
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,45 @@ void DrawDrums(Canvas& c, int frame, std::uint32_t seed) {
       }
   }
   for (int i = 0; i < 7; ++i) Soldier(c, 18 + i * 48, 200, (frame + i) % 2 ? 10 : 0, i % 2 ? kNavy : kLacquer);
+}
+
+// A horseman at full gallop, facing right; the legs swing with the frame.
+void Rider(Canvas& c, int x, int y, int frame, int ramp) {
+  FillEllipse(c, x, y, 22, 9, Shade(kEarth, 3));
+  FillEllipse(c, x + 24, y - 10, 7, 5, Shade(kEarth, 3));
+  Line(c, x + 16, y - 4, x + 24, y - 12, Shade(kEarth, 3), 4);
+  for (int leg = 0; leg < 4; ++leg) {
+    const int lx = x - 14 + leg * 9, lean = (leg + frame) % 2 ? 7 : -7;
+    Line(c, lx, y + 6, lx + lean, y + 22, Shade(kEarth, 2), 2);
+  }
+  Line(c, x - 22, y - 2, x - 34, y + 6, Shade(kEarth, 1), 2);  // tail
+  FillRect(c, x - 4, y - 24, 10, 16, Shade(ramp, 5));
+  FillEllipse(c, x + 1, y - 28, 4, 5, Shade(kStone, 4));
+  Line(c, x + 6, y - 18, x + 26, y - 40, Shade(kWood, 4), 1);
+  FillTriangle(c, x + 24, y - 40, x + 29, y - 41, x + 28, y - 47, Shade(kStone, 8));
+}
+
+// 急援: the relief army rides hard down the valley road, banners high,
+// the column coming nearer frame by frame.
+void DrawRelief(Canvas& c, int frame, std::uint32_t seed) {
+  const int horizon = 96;
+  Sky(c, horizon, kSky, 5, 8, seed);
+  Hills(c, horizon, kPine, seed);
+  Texture(c, 0, horizon, c.width, c.height - horizon, kGrass, 4, 6, seed, 18);
+  // The road running from the far hills to the near right.
+  for (int y = horizon; y < c.height; ++y) {
+    const int half = 6 + (y - horizon) / 3, mid = 60 + (y - horizon) * 3 / 2;
+    FillRect(c, mid - half, y, 2 * half, 1, Shade(kSand, 5 + (Noise(seed, mid, y, 8) > 160 ? 1 : 0)));
+  }
+  // The column: far riders small on the road, the leaders large in front.
+  const int advance = frame * 14;
+  for (int i = 0; i < 5; ++i) {
+    const int x = 40 + i * 44 + advance - 30, y = 150 + i * 14 - (4 - i) * 2;
+    if (x > c.width - 20) continue;
+    for (int d = 0; d < 4; ++d) FillEllipse(c, x - 40 - d * 9, y + 20 - d, 8 - d, 5 - d / 2, Shade(kSand, 6 + d / 2));
+    Rider(c, x, y, frame + i, i % 2 ? kNavy : kCrimson);
+  }
+  for (int i = 0; i < 3; ++i) Flag(c, 14 + i * 40 + advance / 2, 84 + i * 6, frame + i, kCrimson);
 }
 
 // 水攻: the dam breaks and the river runs against the city walls.
@@ -240,17 +280,22 @@ void DrawPlunder(Canvas& c, std::uint32_t seed) {
 }  // namespace
 
 std::optional<PictureShape> GetStrategyArtShape(int id) {
-  if (In(id, 7703, 7706) || In(id, 7711, 7714)) return PictureShape{kFrameW, kFrameH, 1, false};
+  if (In(id, 7703, 7714)) return PictureShape{kFrameW, kFrameH, 1, false};
   if (In(id, 7700, 7702) || id == 7715) return PictureShape{kStillW, kStillH, 1, false};
   return std::nullopt;
 }
 
 bool DrawStrategyPicture(const PictureRequest& r, Canvas& c) {
   // The frames of one animation share their ground.
-  const std::uint32_t family = In(r.id, 7703, 7706) ? 1u : In(r.id, 7711, 7714) ? 2u : static_cast<std::uint32_t>(r.id);
+  const std::uint32_t family = In(r.id, 7703, 7706)   ? 1u
+                               : In(r.id, 7711, 7714) ? 2u
+                               : In(r.id, 7707, 7710) ? 3u
+                                                      : static_cast<std::uint32_t>(r.id);
   const std::uint32_t seed = Hash(family, r.seed);
   if (In(r.id, 7703, 7706)) {
     DrawDrums(c, r.id - 7703, seed);
+  } else if (In(r.id, 7707, 7710)) {
+    DrawRelief(c, r.id - 7707, seed);
   } else if (In(r.id, 7711, 7714)) {
     DrawFlood(c, r.id - 7711, seed);
   } else if (r.id == 7700) {

@@ -30,8 +30,6 @@ constexpr int kVictorHistory[3] = {47145, 47131, 47120};
 
 CBushou* RulerOf(const CKunshu* k) { return IsValidKunshu(k) ? k->GetRuler() : NoneBushou(); }
 
-bool IsRulerUnit(const CWarButai& u) { return u.HasBushou() && u.GetBushou()->IsKunshu(); }
-
 }  // namespace
 
 void CWarProcess::DefeatButai(CWarButai* victor, CWarButai* beaten, CToshi* city, int announce, int divideMerit,
@@ -188,15 +186,21 @@ int CWarProcess::ReleaseCaptives(CWarButai* unit, int announce) {
   return freed;
 }
 
-bool CWarProcess::NeedsNewDelegation(const CWarButai* beaten) const {
-  const CWarManager* war = GetWarManager();
-  if (!beaten || !war || !beaten->HasBushou() || beaten->GetBushou()->IsKunshu()) return false;
-  if (beaten->GetRole() != kRoleSoudaishou) return false;
+// The first active ally of the beaten unit that is entrusted to the computer.
+CWarButai* CWarProcess::FindEntrustedAlly(const CWarButai* beaten) const {
+  CWarManager* war = GetWarManager();
+  if (!beaten || !war) return nullptr;
   for (int slot = 0; slot < kWarButaiSlots; ++slot) {
-    const CWarButai* u = war->GetButai(slot);
-    if (u != beaten && u->IsActive() && CWarManager::AreAllies(u, beaten) && u->IsDelegated()) return true;
+    CWarButai* u = war->GetButai(slot);
+    if (u != beaten && u->IsActive() && CWarManager::AreAllies(u, beaten) && u->IsDelegated()) return u;
   }
-  return false;
+  return nullptr;
+}
+
+bool CWarProcess::NeedsNewDelegation(const CWarButai* beaten) const {
+  if (!beaten || !beaten->HasBushou() || beaten->GetBushou()->IsKunshu()) return false;
+  if (beaten->GetRole() != kRoleSoudaishou) return false;
+  return FindEntrustedAlly(beaten) != nullptr;
 }
 
 bool CWarProcess::StartDelegation(CWarButai* beaten) {
@@ -204,9 +208,13 @@ bool CWarProcess::StartDelegation(CWarButai* beaten) {
   if (!beaten || !war || !war->TestFlag(kWarFieldShown) || war->IsAutoBattle()) return false;
   const bool playerSide = beaten->IsAttacker() ? war->IsAttackerPlayerArmy() : war->IsDefenderPlayerArmy();
   if (!playerSide || !HasWarCommandMaker(kWarBattleField, kWarCommandDelegate)) return false;
+  // The delegation is reviewed by a unit still in the battle: the beaten
+  // commander is off the map.
+  CWarButai* entrusted = FindEntrustedAlly(beaten);
+  if (!entrusted) return false;
   ShowMessage(FormatWorldMessage(22017), -1);
   ShowMessage(FormatWorldMessage(22018), -1);
-  QueueChild(MakeWarCommand(kWarBattleField, kWarCommandDelegate, QueueParent(), beaten, 1));
+  QueueChild(MakeWarCommand(kWarBattleField, kWarCommandDelegate, QueueParent(), entrusted, 1));
   return true;
 }
 
@@ -266,29 +274,8 @@ int CWarProcess::DecideSiegeResult() {
   CWarManager* war = GetWarManager();
   if (!war) return kWarUndecided;
   if (war->GetResult() != kWarUndecided) return war->GetResult();
-  int result = kWarUndecided;
-  for (int slot = 0; slot < kWarButaiSlots && result == kWarUndecided; ++slot) {
-    const CWarButai* u = war->GetButai(slot);
-    if (!IsRulerUnit(*u) || (u->GetState() != kButaiCaptured && u->GetState() != kButaiOut)) continue;
-    if (u->GetArmyKind() == 0) result = 5;
-    if (u->GetArmyKind() == 3) result = 0;
-  }
-  if (result == kWarUndecided && war->GetAttackerMorale() == 0) result = 7;
-  if (result == kWarUndecided && war->GetDefenderMorale() == 0) result = 2;
-  if (result == kWarUndecided) {
-    bool kind0 = false, kind3 = false;
-    for (int slot = 0; slot < kWarButaiSlots; ++slot) {
-      const CWarButai* u = war->GetButai(slot);
-      if (!u->IsActive() || u->HasDefected()) continue;
-      kind0 |= u->GetArmyKind() == 0;
-      kind3 |= u->GetArmyKind() == 3;
-    }
-    if (!kind0)
-      result = 8;
-    else if (!kind3)
-      result = 3;
-  }
-  if (result == kWarUndecided && war->GetDaysLeft() == 0) result = 9;
+  // The siege has no ruler-withdrawn test: the fallen wall stands in its place.
+  int result = war->SharedResultTest();
   war->CheckWallBroken(result);
   if (result != kWarUndecided) war->SetResult(result);
   return result;

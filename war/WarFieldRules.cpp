@@ -201,12 +201,12 @@ bool CWarProcess::PlaceSakuryaku(int kind, int owner, int x, int y) {
   if (!war || kind < 0 || kind >= kSakuryakuKinds) return false;
   const int cost = GetSakuryakuKindCost(kind);
   const int budget = owner == 0 ? war->GetAttackerBudget() : war->GetDefenderBudget();
-  if (budget - cost < 0) return false;
+  // A war whose record slots are all in use buys nothing and takes nothing.
+  if (budget - cost < 0 || !war->AddSakuryaku(kind, owner, x, y)) return false;
   if (owner == 0)
     war->SetAttackerBudget(budget - cost);
   else
     war->SetDefenderBudget(budget - cost);
-  war->AddSakuryaku(kind, owner, x, y);
   return true;
 }
 

@@ -175,7 +175,7 @@ int CWarIdouGrid::GetSightSet(CWarMapNodeList& list, const CWarButai* unit) {
   return Collect(list, false);
 }
 
-int CWarIdouGrid::GetSightSetFrom(CWarMapNodeList& list, int x, int y) {
+int CWarIdouGrid::CollectStratagemArea(CWarMapNodeList& list, int x, int y) {
   list.RemoveAll();
   m_mode = kGridSight;
   m_unit = nullptr;

@@ -38,7 +38,9 @@ class CWarIdouGrid {
   int GetMode() const { return m_mode; }
 
   int GetSightSet(CWarMapNodeList& list, const CWarButai* unit);
-  int GetSightSetFrom(CWarMapNodeList& list, int x, int y);
+  // The cells within the stratagem range of (x, y) for no unit, counted in
+  // steps around the blocked cells.
+  int CollectStratagemArea(CWarMapNodeList& list, int x, int y);
   int GetReachSet(CWarMapNodeList& list, const CWarButai* unit, int x, int y, bool allowAllied);
   int GetTargetSet(CWarMapNodeList& list, const CWarButai* unit, int range, int kind);
   int GetPath(CWarMapNodeList& list, const CWarButai* unit, int x, int y, bool avoid);

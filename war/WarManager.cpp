@@ -274,7 +274,7 @@ CWarSakuryaku* CWarManager::GetSakuryaku(int i) {
   return (i >= 0 && i < kWarSakuryakuSlots) ? &m_sakuryaku[i] : nullptr;
 }
 
-void CWarManager::AddSakuryaku(int kind, int owner, int x, int y) {
+bool CWarManager::AddSakuryaku(int kind, int owner, int x, int y) {
   for (CWarSakuryaku& r : m_sakuryaku) {
     if (r.IsValid()) continue;
     r.SetKind(kind);
@@ -284,8 +284,9 @@ void CWarManager::AddSakuryaku(int kind, int owner, int x, int y) {
       r.SetOnMap();
       if (CWarYasenMap* map = GetWarYasenMap()) map->GetCell(x, y)->SetTrap(kind);
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 CWarSakuryaku* CWarManager::FindSakuryakuAt(int x, int y) {

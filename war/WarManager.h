@@ -174,7 +174,8 @@ class CWarManager : public CGameObject {
 
   // Stratagem records (owner 0 the attacker, 3 the defender).
   CWarSakuryaku* GetSakuryaku(int i);
-  void AddSakuryaku(int kind, int owner, int x, int y);
+  // False when every record slot is in use: nothing is added.
+  bool AddSakuryaku(int kind, int owner, int x, int y);
   CWarSakuryaku* FindSakuryakuAt(int x, int y);
   void ClearAllSakuryaku();
   void ClearUnlaidSakuryaku(int owner);
@@ -406,6 +407,9 @@ class CWarManager : public CGameObject {
   static bool IsAttackerVictory(int code) { return code >= 0 && code <= 4; }
   static bool IsDefenderVictory(int code) { return code >= 5 && code <= 9; }
   int DecideResult();
+  // The tests both battles share (a ruler lost, a morale gone, a main army
+  // gone, the days run out): the first code that fires, or undecided.
+  int SharedResultTest() const;
   int CheckWallBroken(int& result) const;
   bool IsAttackPlanAchieved(int plan) const;
   bool IsAttackPlanAchieved0() const { return IsAttackPlanAchieved(0); }

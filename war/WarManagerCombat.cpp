@@ -228,8 +228,9 @@ bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
       return kt == 0 || kt == 1;
     }
     if (a->GetArmyKind() == 3 && a->HasDefected()) return IsKind(kt, {0, 1, 2, 3, 7});
-    // A loyal target is within reach only in its own side's front group.
-    f = GetDefenderFrontClass();
+    // Loyal against loyal (callers pass the target first): the acting side
+    // reaches only the targets of its own front's class.
+    f = GetAttackerFrontClass();
   } else if (t->IsDefender()) {
     if (!a->IsAttacker()) return false;
     if (t->GetArmyKind() == 3 && t->HasDefected()) {
@@ -237,7 +238,7 @@ bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
       return IsKind(kt, {0, 1, 2, 3, 7});
     }
     if (a->GetArmyKind() == 0 && a->HasDefected()) return kt == 0 || kt == 1;
-    f = GetAttackerFrontClass();
+    f = GetDefenderFrontClass();
   } else {
     return false;
   }
@@ -315,31 +316,39 @@ bool CWarManager::CanCommandInSiege(const CWarButai* u) const {
   return IsUnitUnderPlayer(u);
 }
 
-int CWarManager::DecideResult() {
-  if (m_result != kWarUndecided) return 1;
+int CWarManager::SharedResultTest() const {
   for (const CWarButai& u : m_butai) {
     if (!u.HasBushou() || !u.GetBushou()->IsKunshu()) continue;
     if (u.GetState() != kButaiOut && u.GetState() != kButaiCaptured) continue;
-    if (u.GetArmyKind() == 0) return SetResult(5), 1;
-    if (u.GetArmyKind() == 3) return SetResult(0), 1;
+    if (u.GetArmyKind() == 0) return 5;
+    if (u.GetArmyKind() == 3) return 0;
   }
-  if (m_morale[0] == 0) return SetResult(7), 1;
-  if (m_morale[1] == 0) return SetResult(2), 1;
+  if (m_morale[0] == 0) return 7;
+  if (m_morale[1] == 0) return 2;
   bool kind0 = false, kind3 = false;
   for (const CWarButai& u : m_butai) {
     if (!u.IsActive() || u.HasDefected()) continue;
     kind0 |= u.GetArmyKind() == 0;
     kind3 |= u.GetArmyKind() == 3;
   }
-  if (!kind0) return SetResult(8), 1;
-  if (!kind3) return SetResult(3), 1;
-  if (m_daysLeft == 0) return SetResult(9), 1;
+  if (!kind0) return 8;
+  if (!kind3) return 3;
+  if (m_daysLeft == 0) return 9;
+  return kWarUndecided;
+}
+
+int CWarManager::DecideResult() {
+  if (m_result != kWarUndecided) return 1;
+  int result = SharedResultTest();
   for (const CWarButai& u : m_butai) {
+    if (result != kWarUndecided) break;
     if (!u.HasBushou() || !u.GetBushou()->IsKunshu() || u.GetState() != kButaiWithdrawn) continue;
-    if (u.GetArmyKind() == 0) return SetResult(6), 1;
-    if (u.GetArmyKind() == 3) return SetResult(1), 1;
+    if (u.GetArmyKind() == 0) result = 6;
+    if (u.GetArmyKind() == 3) result = 1;
   }
-  return 0;
+  if (result == kWarUndecided) return 0;
+  SetResult(result);
+  return 1;
 }
 
 int CWarManager::CheckWallBroken(int& result) const {

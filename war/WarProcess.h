@@ -111,8 +111,10 @@ class CWarProcess : public CGameProcess {
   void CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce);
   int ReleaseCaptives(CWarButai* unit, int announce);
   bool NeedsNewDelegation(const CWarButai* beaten) const;
-  // Kind 61 for the beaten commander: only in a shown field battle in which
-  // his side has a player; nothing without the field battle's maker.
+  CWarButai* FindEntrustedAlly(const CWarButai* beaten) const;
+  // Kind 61 in mode 1 for the beaten commander's first entrusted ally: only
+  // in a shown field battle in which his side has a player; nothing without
+  // the field battle's maker.
   bool StartDelegation(CWarButai* beaten);
   void Defect(CWarButai* unit, int atFieldSetUp);
   int DefectLobbiedUnits(int atFieldSetUp);

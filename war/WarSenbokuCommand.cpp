@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -199,7 +200,7 @@ void CWarSenbokuCommand::Sicken(CWarButai* target) {
   CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(Actor(), 20105, {Actor(), t});
-  ShowPicture(kSicknessPicture);
+  ShowPictureMessage(kSicknessPicture, "", war_cue::kWaitSpeech);
   t->SetHealth(7);
   Tell(20106, {Actor(), t});
 }

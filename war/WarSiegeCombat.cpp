@@ -50,6 +50,7 @@ int FieldPower(const CWarManager* war, const CWarButai* u) { return war ? war->G
 }  // namespace
 
 void SetWarSiegeViewSeam(CWarSiegeViewSeam* view) { g_siegeView = view; }
+CWarSiegeViewSeam* GetWarSiegeViewSeam() { return g_siegeView; }
 
 // ---- group sums ----
 

@@ -10,3 +10,4 @@ class CWarSiegeViewSeam {
   virtual void RefreshPanel() = 0;
 };
 void SetWarSiegeViewSeam(CWarSiegeViewSeam* view);
+CWarSiegeViewSeam* GetWarSiegeViewSeam();

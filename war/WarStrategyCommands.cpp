@@ -8,6 +8,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -449,7 +450,9 @@ bool CWarAnsatsuCommand::IsAvailable() const {
 
 void CWarAnsatsuCommand::AnnounceAssassination(CWarButai* target) {
   Say(Actor(), 21094, {Actor(), ButaiOfficer(target)});
-  ShowPicture(kAssassinPicture);
+  // A picture id, shown in the picture-message window (ShowPicture takes a
+  // kind of the small picture window).
+  ShowPictureMessage(kAssassinPicture, "", war_cue::kWaitSpeech);
 }
 
 void CWarAnsatsuCommand::AssassinationFails(CWarButai* target) {
@@ -512,7 +515,7 @@ void CWarSeishiCommand::AnnounceEdict() { Say(Actor(), 21107, {Actor(), EdictEmp
 void CWarSeishiCommand::AnnounceEdictArrival() {
   Messenger(21110, {Actor(), EdictEmperor()});
   Say(Actor(), 21111, {Actor(), Ruler(0), EdictEmperor()});
-  ShowPicture(kEdictPicture);
+  ShowPictureMessage(kEdictPicture, "", war_cue::kWaitSpeech);
 }
 
 int CWarSeishiCommand::ApplyEdict() {

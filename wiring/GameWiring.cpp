@@ -39,6 +39,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
+#include "war/WarSiegeCombat.h"
 #include "war/field/FieldSceneCheck.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
@@ -168,6 +169,7 @@ constexpr GameService kServices[] = {
     {"operations phase", [] { return IsOperationsInstalled(); }, false},
     {"operations screen", [] { return IsOperationsViewInstalled(); }, true},
     {"siege screen", [] { return IsSiegeViewInstalled(); }, true},
+    {"siege wall panel", [] { return GetWarSiegeViewSeam() != nullptr; }, true},
 };
 
 }  // namespace

@@ -113,6 +113,25 @@ TEST(CampaignScriptTest, EachBattleCanBeFoughtOnItsBattlefield) {
       EXPECT_LT(cell->GetObjectiveIndex(), 0);
       EXPECT_LT(cell->GetEntryNumber(), 0);
     }
+    // The cells the battle's scenes name: passable land, an objective where
+    // the scene speaks of one (held by the defender at the start).
+    static const struct {
+      int battle, x, y;
+      bool objective;
+    } kNamedCells[] = {{8, 10, 10, true}, {8, 15, 12, true}, {11, 9, 10, false}, {14, 10, 6, true}};
+    for (const auto& n : kNamedCells) {
+      if (n.battle != b) continue;
+      SCOPED_TRACE("cell " + std::to_string(n.x) + "," + std::to_string(n.y));
+      const CWarMapCell* cell = map->GetCell(n.x, n.y);
+      EXPECT_FALSE(cell->IsWater());
+      EXPECT_NE(cell->GetStoredTerrain(), kTerrainPeak);
+      if (!n.objective) continue;
+      const int k = cell->GetObjectiveIndex();
+      ASSERT_GE(k, 0);
+      EXPECT_LT(k, 6);
+      EXPECT_EQ(map->GetObjective(k)->GetOwner(), 1);
+      EXPECT_GT(cell->GetDurability(), 1);
+    }
     int traps = 0;
     for (int t = 0; t < kSenjutsuTraps && r.GetWanaKind(t) >= 0; ++t, ++traps) {
       CWarMapCell* cell = map->GetCell(r.GetWanaX(t), r.GetWanaY(t));

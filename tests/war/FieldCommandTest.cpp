@@ -130,15 +130,47 @@ TEST_F(FieldCommandTest, StrengthsStayAtLeastOneOnWater) {
   EXPECT_GE(melee.GetCounterDamage(), 1);
 }
 
+// A strength of 1 halves to 0 on water: the share goes wholly to the
+// striker (d is 0, read as 1), with no floor lifting the strength back.
+TEST_F(FieldCommandTest, AWeakDefenceOnWaterFallsToNothing) {
+  CWarButai* a = Unit(Officer(attackCity_->GetKunshu(), 0, 0), 0, 5, 5);
+  CWarButai* t = Unit(Officer(defenceCity_->GetKunshu(), 0, 0), 3, 5, 4);
+  GetWarYasenMap()->GetCell(5, 4)->SetTerrain(kTerrainRiver);
+  ASSERT_EQ(CWarYasenChokusetsuCommand::GetDefenceStrength(t, a), 1);
+  ASSERT_EQ(CWarYasenChokusetsuCommand::GetAttackStrength(t, a), 1);
+  CWarYasenChokusetsuCommand melee(root_.get(), a, 0);
+  for (std::uint32_t seed : {3u, 9u}) {
+    SetRandomSeed(seed);
+    melee.ComputeDamage(a, t, 1);
+    SetRandomSeed(seed);
+    const int h = 6000 * (RandomInt(4) + 8) / 100;
+    EXPECT_EQ(melee.GetDamage(), h * 99 * 99 / (1 + 99 * 99) * 130 / 100) << seed;
+  }
+}
+
 // ---- the melee strike as a task ----
+
+// The melee is offered for an aimed cell next to the unit; a target that
+// has left the cell meanwhile leaves nothing to strike.
+TEST_F(FieldCommandTest, TheMeleeAsksOnlyForItsAimedCell) {
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Defender(0), 3, 5, 4);
+  Aim(a, t);
+  t->SetPos(9, 9);
+  CWarYasenChokusetsuCommand melee(root_.get(), a, 0);
+  EXPECT_TRUE(melee.Check(-1));
+  melee.Run();
+  EXPECT_FALSE(a->HasActed());
+  EXPECT_EQ(t->GetHeishi(), 3000);
+}
 
 TEST_F(FieldCommandTest, MeleeStrikeTakesSoldiersCountersAndEndsTheAction) {
   struct Row {
     const char* name;
     bool targetConfused, attackerConfused, single, ambush, musou;
-    int strikers;         // enemies of the target around it, the attacker included
-    int participants;     // those who strike
-    bool counter;         // the attacker lost soldiers
+    int strikers;      // enemies of the target around it, the attacker included
+    int participants;  // those who strike
+    bool counter;      // the attacker lost soldiers
     bool acted;
   } rows[] = {
       {"one on one", false, false, false, false, false, 1, 1, true, true},

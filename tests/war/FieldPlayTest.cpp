@@ -351,9 +351,8 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
 
 TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
   SetYasenPlayerTurnMaker(&MakeYasenPlayerTurn);
-  CHeadlessTurnDisplay display;
-  display.answers = {1};
-  SetTurnDisplay(&display);
+  // A document with unsaved changes is asked the battle's own question.
+  doc_->SetModifiedFlag(TRUE);
   CWarButai* u = Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
   u->SetMark(kMarkPlayer);
   u->SetMobility(10);
@@ -368,9 +367,17 @@ TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
     if (turn && turn->GetState() != CWarYasenButaiProcess::kWaitState) turn = nullptr;
   }
   ASSERT_NE(turn, nullptr);
-  // The status menu's 系統 list sends 回到標題 as a one-argument notice.
+  // The status menu's 系統 list sends 回到標題 as a one-argument notice;
+  // cancelled, the battle goes on.
+  doc_->presented.answers = {0};
   root_->SendParam(33204);
-  ASSERT_EQ(display.Lines().size(), 1u);
+  EXPECT_EQ(turn->GetState(), CWarYasenButaiProcess::kWaitState);
+  doc_->presented.answers = {1};
+  EXPECT_EQ(root_->SendCommand(33204, 0, 0), 1);
+  const std::vector<std::string> asked = doc_->presented.Lines();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[0].find(FormatWorldMessage(4087).GetString()), std::string::npos) << asked[0];
+  EXPECT_NE(asked[1].find(FormatWorldMessage(4087).GetString()), std::string::npos) << asked[1];
   // The battle's tasks end at the next steps; none is deleted under its own
   // call (the sanitizer watches).
   for (int i = 0; i < 4; ++i) root_->Step();

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/Random.h"
+#include "war/WarIdouGrid.h"
+#include "war/WarMapNode.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "world/GameRecord.h"
 #include "world/Shuu.h"
@@ -55,6 +57,34 @@ TEST_F(FieldDayEndTest, TheLastDayEndsTheWarBeforeAnythingElse) {
   RunDayEnd(1, 1);
   EXPECT_EQ(War().GetResult(), 9);
   EXPECT_FALSE(ShownContains("三十天"));
+}
+
+TEST_F(FieldDayEndTest, EachBattleEndsOnItsOwnResultTests) {
+  // The defending ruler's unit beside another main-army unit still fighting.
+  CBushou* ruler = defenceCity_->GetKunshu()->GetRuler();
+  ruler->SetSoldiersRaw(3000);
+  CWarButai* lord = Unit(ruler, 3, 12, 2, kRoleButaichou);
+  lord->SetStamina(100);
+  struct Row {
+    const char* what;
+    int field, lordState, wall, want;
+  } rows[] = {
+      {"field: the ruler withdrew", 1, kButaiWithdrawn, 100, 1},
+      {"siege: a withdrawn ruler does not end the siege", 0, kButaiWithdrawn, 100, kWarUndecided},
+      {"siege: the fallen wall", 0, kButaiOnField, 0, 4},
+      {"siege: the fallen wall before a withdrawn ruler", 0, kButaiWithdrawn, 0, 4},
+  };
+  for (const Row& r : rows) {
+    War().SetResult(kWarUndecided);
+    War().SetDaysLeft(20);
+    War().SetDefenceCityWall(r.wall);
+    War().ClearFlag(kWarFieldShown);
+    War().ClearFlag(kWarSiegeShown);
+    War().SetFlag(r.field ? kWarFieldShown : kWarSiegeShown);
+    lord->SetState(r.lordState);
+    RunDayEnd(r.field, 1);
+    EXPECT_EQ(War().GetResult(), r.want) << r.what;
+  }
 }
 
 TEST_F(FieldDayEndTest, DefendersOnTakenObjectivesCostTheAttackerMorale) {
@@ -122,8 +152,12 @@ TEST_F(FieldDayEndTest, NextWeatherDrawsOncePerDayEndWinterOrNot) {
       EXPECT_GE(w, 0);
       EXPECT_LE(w, 4);
       // Snow only in a northern winter; heavy rain never then from fair.
-      if (month == 5 || !northern) EXPECT_NE(w, kWeatherSnow) << today;
-      if (today <= 0 && (month == 5 || !northern)) EXPECT_EQ(w, r < 60 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3);
+      if (month == 5 || !northern) {
+        EXPECT_NE(w, kWeatherSnow) << today;
+      }
+      if (today <= 0 && (month == 5 || !northern)) {
+        EXPECT_EQ(w, r < 60 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3);
+      }
     }
   }
 }
@@ -462,6 +496,22 @@ TEST_F(FieldAutoTurnTest, PlannersWithoutObjectivesAnswerFalse) {
   chief_->SetYasenOrder(6);
   RunAutoTurn(chief_);
   EXPECT_TRUE(chief_->HasActed());
+}
+
+// The stratagem area around an objective, where a seeking unit looks for an
+// enemy, is walked around peaks: a cell two steps away behind a peak is not
+// in it.
+TEST_F(FieldAutoTurnTest, TheObjectivesAreaIsWalkedAroundPeaks) {
+  for (bool peaks : {false, true}) {
+    Field(kTerrainPlain);
+    if (peaks)
+      for (int y = 0; y < 2; ++y) GetWarYasenMap()->GetCell(6, y)->SetTerrain(kTerrainPeak);
+    CWarIdouGrid grid;
+    CWarMapNodeList area(kWarMapCells);
+    grid.CollectStratagemArea(area, 5, 0);
+    EXPECT_EQ(area.ContainsPos(7, 0), !peaks) << peaks;
+    EXPECT_TRUE(area.ContainsPos(5, 2)) << peaks;
+  }
 }
 
 TEST_F(FieldAutoTurnTest, AHuntingUnitMovesThenAttacks) {

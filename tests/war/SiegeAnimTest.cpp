@@ -2,7 +2,10 @@
 // interpreter, the members' factories and the scenes of the bare stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DIB.h"
@@ -515,6 +518,18 @@ TEST_F(SiegeAnimTest, UnitsFallIntoTheirSixteenGroups) {
   EXPECT_EQ(groups[0].members.front(), "CWarKoujousenOffHoheiUnitVO1_01");
   EXPECT_EQ(groups[5].members.front(), "CWarKoujousenDefHoheiUnitVO1_16");
   EXPECT_EQ(groups[5].members.size(), 47u);
+  // The attacking cavalry spawn their eighteen figures: five, seven and six.
+  std::vector<std::string> cavalry;
+  for (const SiegeMemberRow* row : GetSiegeMemberRows())
+    if (std::string_view(row->name).starts_with("CWarKoujousenOffKiheiUnitVO")) cavalry.emplace_back(row->name);
+  std::vector<std::string> spawned = groups[1].members;
+  spawned.erase(std::remove_if(spawned.begin(), spawned.end(),
+                               [](const std::string& m) { return m.find("OffKiheiUnit") == std::string::npos; }),
+                spawned.end());
+  std::sort(cavalry.begin(), cavalry.end());
+  std::sort(spawned.begin(), spawned.end());
+  EXPECT_EQ(cavalry.size(), 18u);
+  EXPECT_EQ(spawned, cavalry);
 }
 
 }  // namespace

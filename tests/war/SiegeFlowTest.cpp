@@ -131,6 +131,22 @@ TEST_F(SiegeFlowTest, AConfusedDefendingCommanderSkipsHisOrdersButHisUnitsAct) {
   EXPECT_EQ(std::find(g_turns.begin(), g_turns.end(), "d" + std::to_string(chief->GetId())), g_turns.end());
 }
 
+// A siege whose wall outlasts the days ends for the defender when the last
+// day ends: every day end counts one day down.
+TEST_F(SiegeFlowTest, ASiegeThatRunsOutOfDaysGoesToTheDefender) {
+  defenceCity_->SetDefence(5000);
+  War().SetCastleDefence(defenceCity_->GetDefence());
+  Off(0, 0, 3000, kRoleSoudaishou);
+  Off(1, 0, 3000);
+  Def(0, 0, 2000, kRoleSoudaishou);
+  War().SetDaysLeft(3);
+  Begin(1);
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(War().GetDaysLeft(), 0);
+  EXPECT_EQ(War().GetResult(), 9);
+  EXPECT_EQ(War().GetSiegeResult(), 9);
+}
+
 // Mounted defenders fight on foot from the start; a waiting unit arrives at
 // the start of the day only in a siege without display, and fights on foot
 // too; the shown siege leaves that to its day end.

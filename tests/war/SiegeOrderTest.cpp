@@ -254,11 +254,52 @@ TEST_F(SiegeOrderTest, TheDefendersAllOutAttackLeavesTheGate) {
   EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
 }
 
-// An all-out attack meets the enemy's front whatever its group: the
-// defender's foot throw down on the attacker's foot from the wall and lose
-// nothing, but meet crossbowmen and siege engines hand to hand; the
-// attacker's foot climb a wall held only by crossbowmen instead of
-// battering the gate.
+// Close combat between loyal units: the acting unit leads foot, rattan or
+// crossbows, and the target's siege class is the front class of the acting
+// unit's own side. The first unit of each list acts or is the target.
+struct MeleeCase {
+  const char* what;
+  bool attackerActs;
+  std::vector<int> own, enemy;  // troop kinds
+  bool reaches;
+};
+
+void PrintTo(const MeleeCase& c, std::ostream* os) { *os << c.what; }
+
+class SiegeMeleeTest : public SiegeOrderTest, public ::testing::WithParamInterface<MeleeCase> {};
+
+TEST_P(SiegeMeleeTest, CloseCombatMeetsTheTargetsOfTheActingSidesFront) {
+  const MeleeCase& c = GetParam();
+  std::vector<CWarButai*> own, enemy;
+  for (std::size_t i = 0; i < c.own.size(); ++i)
+    own.push_back(c.attackerActs ? Off(static_cast<int>(i), c.own[i], 3000) : Def(static_cast<int>(i), c.own[i], 3000));
+  for (std::size_t i = 0; i < c.enemy.size(); ++i)
+    enemy.push_back(c.attackerActs ? Def(static_cast<int>(i), c.enemy[i], 3000)
+                                   : Off(static_cast<int>(i), c.enemy[i], 3000));
+  EXPECT_EQ(War().CanSiegeMelee(enemy[0], own[0]), c.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SiegeMeleeTest,
+    ::testing::Values(MeleeCase{"attackers_foot_on_foot", true, {0}, {0}, true},
+                      MeleeCase{"attackers_foot_on_a_wall_of_crossbows", true, {0}, {4}, false},
+                      MeleeCase{"attackers_foot_with_crossbows_behind_on_crossbows", true, {0, 4}, {4}, false},
+                      MeleeCase{"attackers_crossbows_alone_on_crossbows_beside_foot", true, {4}, {4, 0}, true},
+                      MeleeCase{"attackers_crossbows_behind_foot_on_foot", true, {4, 0}, {0}, true},
+                      MeleeCase{"attackers_rattan_on_foot", true, {1}, {0}, true},
+                      MeleeCase{"attackers_cavalry_never", true, {2}, {0}, false},
+                      MeleeCase{"attackers_towers_never", true, {5}, {5}, false},
+                      MeleeCase{"defenders_foot_on_foot", false, {0}, {0}, true},
+                      MeleeCase{"defenders_foot_on_crossbows_alone", false, {0}, {4}, false},
+                      MeleeCase{"defenders_foot_on_towers_alone", false, {0}, {5}, false},
+                      MeleeCase{"defenders_crossbows_alone_on_crossbows_beside_towers", false, {4}, {4, 5}, true},
+                      MeleeCase{"defenders_crossbows_alone_on_towers", false, {4}, {5}, false},
+                      MeleeCase{"defenders_catapults_never", false, {6}, {6}, false}),
+    [](const ::testing::TestParamInfo<MeleeCase>& info) { return std::string(info.param.what); });
+
+// An all-out attack meets the enemy's front where the two fronts are of one
+// class: the defender's foot throw down on the attacker's foot from the wall
+// and lose nothing; the attacker's foot climb against the defender's foot.
 struct FrontCase {
   const char* what;
   bool attackerActs;
@@ -288,15 +329,10 @@ TEST_P(SiegeFrontTest, AnAllOutAttackReachesTheEnemyFront) {
   EXPECT_TRUE(actor->HasActed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fronts, SiegeFrontTest,
-    ::testing::Values(FrontCase{"defenders_foot_on_foot", false, 0, 0, false},
-                      FrontCase{"defenders_foot_on_crossbows", false, 4, 0, true},
-                      FrontCase{"defenders_foot_on_towers", false, 5, 0, true},
-                      FrontCase{"defenders_crossbows_on_towers", false, 5, 4, true},
-                      FrontCase{"attackers_foot_on_foot", true, 0, 0, true},
-                      FrontCase{"attackers_foot_on_crossbows", true, 0, 4, true}),
-    [](const ::testing::TestParamInfo<FrontCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Fronts, SiegeFrontTest,
+                         ::testing::Values(FrontCase{"defenders_foot_on_foot", false, 0, 0, false},
+                                           FrontCase{"attackers_foot_on_foot", true, 0, 0, true}),
+                         [](const ::testing::TestParamInfo<FrontCase>& info) { return std::string(info.param.what); });
 
 // The whole side leaves: a unit that gets away goes to its city, one that
 // is caught falls to the enemy's leading officer.

@@ -24,6 +24,8 @@
 #include "war/WarCommand.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarProcess.h"
+#include "war/WarSiegeCombat.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeProcess.h"
@@ -46,6 +48,13 @@ class CSiegeSink : public CGameProcess {
   static inline std::vector<int> notices;
 };
 CTask* MakeSiegeSink(CTask* parent) { return new CSiegeSink(parent); }
+
+// A war task that only strikes the wall.
+class CWallBlows : public CWarProcess {
+ public:
+  using CWarProcess::CWarProcess;
+  void Run() override {}
+};
 
 class SiegeViewTest : public ShellTest {
  protected:
@@ -256,6 +265,28 @@ TEST_F(SiegeViewTest, TheSiegesSeamsReachTheShownViewAndHidingItClosesThePanels)
   EXPECT_FALSE(GetSiegeCommandView()->IsCurrent());
   EXPECT_NE(doc_->GetBackground(CWarKoujousenView::kBackgroundKey), castle);
   seam->OpenOffOrderPanel("nobody sees it");  // nothing to open it on
+}
+
+// The wall's blows redraw the shown siege's panel: the game's installer
+// gives the wall operations the view, current only while it is shown.
+TEST_F(SiegeViewTest, TheWallsBlowsRedrawTheShownSiegesPanel) {
+  Begin("/M1024");
+  BuildWar(0, {5}, {0});
+  CWarSiegeViewSeam* seam = GetWarSiegeViewSeam();
+  ASSERT_NE(seam, nullptr);
+  EXPECT_FALSE(seam->IsCurrent());
+  ASSERT_NE(Show(), nullptr);
+  EXPECT_TRUE(seam->IsCurrent());
+  CWallBlows host(doc_);
+  doc_->ShowWarButaiInfo(nullptr, nullptr);
+  EXPECT_EQ(host.DamageCityWall(499), 499);
+  EXPECT_EQ(doc_->GetInfoFocus(11), war_) << "the panel shows the war again";
+  doc_->ShowWarButaiInfo(nullptr, nullptr);
+  EXPECT_EQ(host.DamageCityWall(5), 1);  // the wall falls: the last of it goes
+  EXPECT_EQ(doc_->GetInfoFocus(11), war_);
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+  RunUntil([] { return false; }, 50);
+  EXPECT_FALSE(seam->IsCurrent());
 }
 
 TEST_F(SiegeViewTest, OrderPanelsShowWhatIsAvailableSideBySide) {

@@ -201,6 +201,13 @@ TEST_F(FieldRulesTest, TrapsBurnSpringAndAreBoughtFromTheBudgets) {
   EXPECT_FALSE(War().HasSakuryaku(kind, 3));
   EXPECT_STREQ(CWarProcess::GetSakuryakuKindName(kind), CWarSakuryaku::GetSakuryakuName(kind));
   EXPECT_EQ(CWarProcess::GetSakuryakuKindCost(nullptr), 0);
+
+  // With every record slot in use nothing is bought and the budget stays.
+  for (int i = 0; i < kWarSakuryakuSlots; ++i)
+    if (!War().GetSakuryaku(i)->IsValid()) War().AddSakuryaku(9, 3, -1, -1);
+  War().SetDefenderBudget(1000);
+  EXPECT_FALSE(Host().PlaceSakuryaku(kind, 3, 3, 6));
+  EXPECT_EQ(War().GetDefenderBudget(), 1000);
 }
 
 TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {

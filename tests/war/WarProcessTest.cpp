@@ -407,8 +407,9 @@ TEST_F(WarProcessTest, DelegationsQueueAndAreNeverLostToALaterSwitch) {
     std::vector<std::string> runs;
     bool switchFirst = false;
   } rows[] = {
-      {"a shown field battle", kWarFieldShown, true, {"61/0/1", "61/1/1", "host"}},
-      {"the switch set before the defeats", kWarFieldShown, true, {"61/0/1", "61/1/1", "host"}, true},
+      // The review runs for the entrusted unit, which is still in the battle.
+      {"a shown field battle", kWarFieldShown, true, {"61/2/1", "61/2/1", "host"}},
+      {"the switch set before the defeats", kWarFieldShown, true, {"61/2/1", "61/2/1", "host"}, true},
       {"no maker for kind 61", kWarFieldShown, false, {"host"}},
       {"resolved without display", kWarFieldShown | kWarAutoBattle, true, {"host"}},
       {"not a field battle", kWarSiegeShown, true, {"host"}},

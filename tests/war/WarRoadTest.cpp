@@ -605,6 +605,26 @@ TEST_F(AutoFieldTest, HoldingTheCityPostsTheSiegeWithoutASweep) {
   EXPECT_FALSE(War().TestFlag(kWarAutoField));
 }
 
+// Armies that never meet fight until the days run out: each day end counts
+// one day down, and the last ends the battle for the defender.
+TEST_F(AutoFieldTest, ABattleThatRunsOutOfDaysGoesToTheDefender) {
+  War().SetArmyToshi(0, attackCity_);
+  War().SetArmyToshi(3, defenceCity_);
+  attackCity_->SetFood(100000);
+  defenceCity_->SetFood(100000);
+  Lined(Attacker(0), 0, 0, 19, kRoleSoudaishou);
+  Lined(Defender(0), 3, 19, 0, kRoleSoudaishou);
+  War().SetAttackPlan(kPlanFront);
+  War().SetDefencePlan(kPlanIntercept);
+  War().SetAttackerMorale(70);
+  War().SetDefenderMorale(70);
+  War().SetDaysLeft(2);
+  Fight(0);
+  EXPECT_EQ(War().GetDaysLeft(), 0);
+  EXPECT_EQ(War().GetResult(), 9);
+  EXPECT_EQ(War().GetFieldResult(), 9);
+}
+
 TEST_F(AutoFieldTest, ContinuedBattleKeepsItsPlansAndLinesUpOnlyWaitingUnits) {
   War().SetArmyToshi(0, attackCity_);
   War().SetArmyToshi(3, defenceCity_);

@@ -1,8 +1,11 @@
 // The strategies' availability and effects on fixture wars of the sample
 // world.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/war/WarRulesFixture.h"
+#include "war/WarSenbokuCommand.h"
 #include "war/WarStrategyCommands.h"
 #include "world/Rank.h"
 
@@ -158,6 +161,29 @@ TEST_F(StrategyTest, MoraleStrikesAndTheEdict) {
     EXPECT_EQ(result, 2);
     EXPECT_EQ(w.GetAttackerMorale(), std::max(morale - 5, 0));
   }
+}
+
+// The assassin, the edict and the plague omen show their picture ids in the
+// picture-message window, not as a kind of the small picture window.
+TEST_F(StrategyTest, TheAssassinAndTheEdictShowTheirPictures) {
+  CWarButai* a = Unit(Defender(0), 3, 5, 5);
+  CWarButai* t = Unit(Attacker(0), 0, 5, 4);
+  const auto pictures = [] {
+    std::vector<std::string> out;
+    for (const PresentedEntry& e : GetDocDisplay().Entries())
+      if (e.kind == "picture" || e.kind == "picture-message")
+        out.push_back(e.kind + " " + std::to_string(e.numbers.at(0)));
+    return out;
+  };
+  GetDocDisplay().ClearRecord();
+  CWarAnsatsuCommand(&Host(), a).AnnounceAssassination(t);
+  EXPECT_EQ(pictures(), std::vector<std::string>{"picture-message 7699"});
+  GetDocDisplay().ClearRecord();
+  CWarSeishiCommand(&Host(), a).AnnounceEdictArrival();
+  EXPECT_EQ(pictures(), std::vector<std::string>{"picture-message 7700"});
+  GetDocDisplay().ClearRecord();
+  CWarSenbokuCommand(&Host(), a).Sicken(t);
+  EXPECT_EQ(pictures(), std::vector<std::string>{"picture-message 7699"});
 }
 
 TEST_F(StrategyTest, RumoursThinTheTargetByItsIntelligence) {

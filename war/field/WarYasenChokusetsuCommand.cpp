@@ -202,13 +202,12 @@ CWarButai* CWarYasenChokusetsuCommand::Target() const {
 bool CWarYasenChokusetsuCommand::Check(int) {
   if (!m_unit) return false;
   const CWarMapPos t = m_unit->GetTargetPos();
-  return t.IsValid() && m_unit->GetTargetSet().ContainsPos(t.x, t.y) && m_unit->GetPos().Distance(t) == 1 &&
-         Target() != nullptr;
+  // No side and no unit test: the step ends at once without a unit there.
+  return t.IsValid() && m_unit->GetTargetSet().ContainsPos(t.x, t.y) && m_unit->GetPos().Distance(t) == 1;
 }
 
 int CWarYasenChokusetsuCommand::GetDefenceStrength(const CWarButai* t, const CWarButai* a) {
-  const long long v =
-      Drill(t) * (MeleeDefenceBonus(GetCombatClass(t), GetCombatClass(a)) + 2 * War(t)) / 40 + 1;
+  const long long v = Drill(t) * (MeleeDefenceBonus(GetCombatClass(t), GetCombatClass(a)) + 2 * War(t)) / 40 + 1;
   return static_cast<int>(v);
 }
 
@@ -218,11 +217,11 @@ int CWarYasenChokusetsuCommand::GetAttackStrength(const CWarButai* t, const CWar
 }
 
 void CWarYasenChokusetsuCommand::ComputeDamage(const CWarButai* a, const CWarButai* t, int n) {
-  // Both strengths stay at least 1 after the water penalty, so that the
-  // share below never divides by zero.
-  const long long st = std::max(OnWater(GetDefenceStrength(t, a), t), 1LL);
-  const long long sa = std::max(OnWater(GetAttackStrength(t, a), a), 1LL);
-  long long d = 100 * st / (sa + st);
+  // The water penalty may halve a strength of 1 to 0; when both sides fall
+  // to 0 they are even, so that the share below never divides by zero.
+  const long long st = OnWater(GetDefenceStrength(t, a), t);
+  const long long sa = OnWater(GetAttackStrength(t, a), a);
+  long long d = sa + st > 0 ? 100 * st / (sa + st) : 50;
   if (d == 0) d = 1;
   const long long dd = d * d + (100 - d) * (100 - d);
   long long h = static_cast<long long>(Soldiers(a) + Soldiers(t)) * (RandomInt(4) + 8) / 100;

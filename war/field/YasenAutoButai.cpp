@@ -435,17 +435,12 @@ bool CWarYasenAutoButaiCommand::SeekObjective() {
     }
   CWarMapPos near;
   if (!NearestObjective(near)) return false;
-  // The stratagem range around it: 2, 1 in rain or snow, one more on
-  // mountains and in castles.
-  const CWarWeather* w = war->GetWeather();
-  int range = (w->IsRain() || w->IsHeavyRain() || w->IsSnow()) ? 1 : 2;
-  const int t = GetWarYasenMap()->GetCell(near.x, near.y)->GetTerrain();
-  if (t == kTerrainMountain || t == kTerrainCastle) ++range;
-  std::vector<CWarMapPos> area;
-  for (int y = 0; y < kWarMapSize; ++y)
-    for (int x = 0; x < kWarMapSize; ++x)
-      if (near.Distance(x, y) <= range) area.emplace_back(x, y);
-  for (CWarMapPos p : area) {
+  // The stratagem range around it, walked around blocked cells: a cell
+  // behind a peak is not near it.
+  CWarIdouGrid grid;
+  CWarMapNodeList area(kWarMapCells);
+  grid.CollectStratagemArea(area, near.x, near.y);
+  for (CWarMapPos p : Cells(area)) {
     if (!war->IsEnemyAt(p.x, p.y, m_unit)) continue;
     if (FindStagingCell(p)) {
       SetMoveTarget(p);

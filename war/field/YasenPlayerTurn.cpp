@@ -217,10 +217,8 @@ void CWarYasenButaiProcess::RightClick() {
 
 int CWarYasenButaiProcess::OnCommand(int id, LPARAM b, LPARAM c) {
   if (id != 33204) return CWarYasenBaseProcess::OnCommand(id, b, c);
-  // The main map's question: unsaved changes are named.
-  CTavoDoc* doc = GetDocument();
-  const bool modified = doc && doc->IsModified();
-  const bool yes = TurnDisplay().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0));
+  // The battle's own question, as the siege asks it.
+  const bool yes = AskConfirm();
   if (yes) m_state = kQuitState;
   return yes ? 1 : 0;
 }

@@ -3,8 +3,6 @@
 // reinforcements arrive and lasting unit states wear off.
 #include "war/field/YasenTurnProcess.h"
 
-#include "war/field/FieldSceneCheck.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldSceneCheck.h"
 #include "war/field/FieldView.h"
 #include "war/siege/SiegeProcess.h"
 #include "world/Bushou.h"
@@ -321,15 +320,8 @@ void CWarYasenTurnProcess::UnitsWithoutSoldiers() {
 }
 
 bool CWarYasenTurnProcess::ResultTests() {
-  CWarManager* war = GetWarManager();
-  bool decided = war->DecideResult() != 0;
-  if (!decided && !m_field) {
-    int result = war->GetResult();
-    if (war->CheckWallBroken(result)) {
-      war->SetResult(result);
-      decided = true;
-    }
-  }
+  // The field battle ends on a withdrawn ruler, the siege on its fallen wall.
+  const bool decided = m_field ? GetWarManager()->DecideResult() != 0 : DecideSiegeResult() != kWarUndecided;
   if (!decided) return false;
   m_state = kYasenTaskEnd;
   return true;

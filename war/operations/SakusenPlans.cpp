@@ -228,7 +228,7 @@ void CWarPlanProcess::BuyRecords(int category) {
     offered = true;
     if (RandomPercent(20)) continue;
     if (k == kBuySpy && EstimateIntelligence(GetSide()) != 2) continue;
-    PlaceSakuryaku(k, GetSide(), -1, -1);
+    if (!PlaceSakuryaku(k, GetSide(), -1, -1)) return;  // every record slot in use
   }
 }
 

@@ -110,7 +110,7 @@ void CWarYasenSetupProcess::BuyStratagems(int side) {
     if (GetSakuryakuKindCost(k) > budget()) continue;
     offered = true;
     if (RandomPercent(20)) continue;
-    PlaceSakuryaku(k, side, -1, -1);
+    if (!PlaceSakuryaku(k, side, -1, -1)) return;  // every record slot in use
   }
 }
 

@@ -388,8 +388,10 @@ std::vector<SiegeProblem> CheckSiegeTable() {
   }
   std::set<std::string> spawned;
   for (const SiegeUnitGroup& g : GetSiegeUnitGroups())
-    for (const std::string& m : g.members)
+    for (const std::string& m : g.members) {
       if (!spawned.insert(m).second) out.push_back({m, -1, std::string("spawned twice (group ") + g.name + ")"});
+      if (!names.count(m)) out.push_back({m, -1, std::string("spawned without a row (group ") + g.name + ")"});
+    }
   return out;
 }
 

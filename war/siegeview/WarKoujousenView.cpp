@@ -17,6 +17,7 @@
 #include "war/WarInfoBaseVOMenu.h"
 #include "war/WarManager.h"
 #include "war/WarMenuBaseVOMenu.h"
+#include "war/WarSiegeCombat.h"
 #include "war/WarWeather.h"
 #include "war/road/WarSiegeFlowProcess.h"
 #include "war/siegeanim/SiegeAnimation.h"
@@ -541,8 +542,18 @@ class CCommandSeam final : public CSiegeCommandView {
   bool AreAnimationsDone() const override { return !g_shown || g_shown->AreAnimationsDone(); }
 };
 
+// The wall operations redraw the panel that shows the wall.
+class CWallSeam final : public CWarSiegeViewSeam {
+ public:
+  bool IsCurrent() const override { return g_shown != nullptr; }
+  void RefreshPanel() override {
+    if (g_shown) g_shown->Refresh();
+  }
+};
+
 COrderSeam g_orderSeam;
 CCommandSeam g_commandSeam;
+CWallSeam g_wallSeam;
 bool g_siegeViewInstalled = false;
 
 void OpenButaiPanel(bool attacker, CWarButai* unit, const char* text) {
@@ -581,6 +592,7 @@ void InstallSiegeView() {
   CWarKoujousenPanelDlg::RegisterTemplates();
   SetKoujousenView(&g_orderSeam);
   SetSiegeCommandView(&g_commandSeam);
+  SetWarSiegeViewSeam(&g_wallSeam);
   SetSiegeButaiPanel(&OpenButaiPanel);
   SetSiegeButaiPicker(&PickButai);
   SetSiegeStratagemDialog(&AskStratagem);
@@ -593,6 +605,7 @@ void InstallSiegeView() {
 void UninstallSiegeView() {
   SetKoujousenView(nullptr);
   SetSiegeCommandView(nullptr);
+  SetWarSiegeViewSeam(nullptr);
   SetSiegeButaiPanel(nullptr);
   SetSiegeButaiPicker(nullptr);
   SetSiegeStratagemDialog(nullptr);
