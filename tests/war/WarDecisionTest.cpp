@@ -251,8 +251,9 @@ TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose
 // earns a tenth of it as merit; the pursuer earns nothing for the blow it
 // deals.
 TEST_F(WarDecisionTest, ThePursuersLossIsCreditedToItsTarget) {
-  CWarButai* x = Unit(Officer(attackCity_->GetKunshu(), 0, 100, 100, 9000), 0, 5, 5);
-  CWarButai* y = Unit(Officer(defenceCity_->GetKunshu(), 0, 10, 10, 9000), 3, 6, 5);
+  // A weak pursuer against a strong target that is not beaten.
+  CWarButai* x = Unit(Officer(attackCity_->GetKunshu(), 0, 10, 10, 9000), 0, 5, 5);
+  CWarButai* y = Unit(Officer(defenceCity_->GetKunshu(), 0, 100, 30, 9000), 3, 6, 5);
   x->GetBushou()->SetHealth(0);
   y->GetBushou()->SetHealth(0);
   x->SetMerit(0);
@@ -261,6 +262,7 @@ TEST_F(WarDecisionTest, ThePursuersLossIsCreditedToItsTarget) {
   ai_->Skirmish(x, y, false, false);
   const int lost = 9000 - x->GetBushou()->GetSoldiers();
   ASSERT_GT(lost, 0);
+  ASSERT_TRUE(y->IsActive());
   EXPECT_EQ(y->GetMerit(), lost / 10);
   EXPECT_EQ(x->GetMerit(), 0);
 }
