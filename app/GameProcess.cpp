@@ -140,8 +140,8 @@ int CGameProcess::DoPlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, 
 }
 void CGameProcess::DoShowPicture(int pictureNumber) { CTavoDoc::ShowPicture(pictureNumber); }
 void CGameProcess::DoShowWarStatus(CObList* units, int kind) { CTavoDoc::ShowWarStatus(units, kind); }
-void CGameProcess::DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f) {
-  CTavoDoc::ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
+void CGameProcess::DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
+  CTavoDoc::ShowWarStatusEx(text, a, b, c, d, e, g, f);
 }
 
 void CGameProcess::ShowReport(const CString& text, int sound) {

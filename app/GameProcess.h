@@ -47,7 +47,7 @@ class CGameProcess : public CTask {
   virtual int DoPlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim);
   virtual void DoShowPicture(int pictureNumber);
   virtual void DoShowWarStatus(CObList* units, int kind);
-  virtual void DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
+  virtual void DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f);
   virtual bool IsBusy() { return false; }
 
   // ---- access ----

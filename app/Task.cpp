@@ -37,8 +37,8 @@ CTask::CTask(CTask* parent) : document_(parent ? parent->document_ : nullptr), p
 
 CTask::~CTask() {
   // A root ends the whole chain below it; a child has already been unlinked
-  // by the Release that deletes it.
-  if (parent_ == nullptr) Release();
+  // by the Release that deletes it, as has a finished task its holder kept.
+  if (parent_ == nullptr && !orphaned_) Release();
   // Tasks held elsewhere outlive the chain they were on.
   if (child_) Detach(child_);
 }
@@ -60,6 +60,7 @@ void CTask::Reinit(CTask* parent) {
   refCount_ = 0;
   reasonId_ = -1;
   reasonText_ = nullptr;
+  orphaned_ = false;
 }
 
 // A task no root reaches (made, not yet started) follows its own children.
@@ -160,7 +161,7 @@ int CTask::Step() {
       if (t == u) {
         // Back to the parent.
         const int result = p->OnEnd();
-        p->Release();
+        p->EndInChain();
         t->childResult_ = result;
         break;
       }
@@ -173,7 +174,7 @@ int CTask::Step() {
       // Further up the chain: every task on the way ends, deepest first, and
       // the target keeps the result of the last one (its own direct child).
       t->childResult_ = p->OnEnd();
-      p->Release();
+      p->EndInChain();
       p = u;
     }
   }
@@ -231,6 +232,21 @@ bool CTask::CanRun(CString& text) {
   return false;
 }
 
+// A finished task leaves its parent's chain whoever else holds it: a
+// reference taken with AddRef keeps the object for its holder, never the
+// task running on in the chain (it would run again after its OnEnd, and
+// its second ending would take the holder's reference too).
+void CTask::EndInChain() {
+  if (Release() <= 0 || !parent_) return;
+  if (parent_->child_ == this) {
+    parent_->child_ = nullptr;
+    if (parent_->chainRoot_) parent_->chainRoot_->chainEnd_ = parent_;
+  }
+  chainRoot_ = nullptr;
+  parent_ = nullptr;
+  orphaned_ = true;
+}
+
 int CTask::Release() {
   if (!next_->IsInChainOf(this)) {
     // The reference on an outside target goes, and with it the pending
@@ -241,7 +257,9 @@ int CTask::Release() {
   }
   if (child_) child_->Release();
   const int count = --refCount_;
-  if (count == 0 && parent_) {
+  if (count == 0 && orphaned_) {
+    delete this;
+  } else if (count == 0 && parent_) {
     if (parent_->child_ == this) {
       parent_->child_ = nullptr;
       if (parent_->chainRoot_) parent_->chainRoot_->chainEnd_ = parent_;

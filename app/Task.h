@@ -97,6 +97,9 @@ class CTask : public CTypedObject {
  private:
   // Back to the state of a fresh child of `parent` (used by ReplaceChain).
   void Reinit(CTask* parent);
+  // Ends a task the step finished: its chain's reference goes, and a task
+  // still held elsewhere leaves the chain for good.
+  void EndInChain();
   // Marks `sub` and the tasks below it as on `root`'s chain and makes the
   // last of them the chain's end; Detach takes them off it.
   static void Attach(CTask* sub, CTask* root);
@@ -116,6 +119,9 @@ class CTask : public CTypedObject {
   int refCount_ = 0;
   int reasonId_ = -1;
   const char* reasonText_ = nullptr;
+  // Finished while held elsewhere: off every chain, deleted by the last
+  // Release.
+  bool orphaned_ = false;
 };
 
 // The application's main window; nullptr when there is no application.

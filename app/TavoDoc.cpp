@@ -62,8 +62,8 @@ void CDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) 
 }
 void CDocDisplay::ShowPicture(int kind) { Record({"picture", std::nullopt, {}, {kind}}); }
 void CDocDisplay::ShowWarStatus(CObList*, int kind) { Record({"war-status", std::nullopt, {}, {kind}}); }
-void CDocDisplay::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou*, int f) {
-  Record({"war-status-ex", PresentedText(text), {}, {a, b, c, d, e, f}});
+void CDocDisplay::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
+  Record({"war-status-ex", PresentedText(text), {}, {a, b, c, d, e, g, f}});
 }
 void CDocDisplay::RecordChoice(const char* prompt, const std::vector<std::string>& items) {
   Record({"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}});
@@ -110,8 +110,8 @@ void CTavoDoc::ShowWarStatus(CObList* units, int kind) {
   ShowPicture(kind);
   GetDocDisplay().ShowWarStatus(units, kind);
 }
-void CTavoDoc::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f) {
-  GetDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, bushou, f);
+void CTavoDoc::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
+  GetDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, g, f);
 }
 // Headless, the recorder needs no view: the scene plays on the clock alone.
 int CTavoDoc::PlayScene(CSceneScript* script, CSceneDialogue* dialogue) {

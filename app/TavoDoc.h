@@ -52,7 +52,7 @@ class CDocDisplay : public CPresentationRecorder {
   virtual void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound);
   virtual void ShowPicture(int kind);
   virtual void ShowWarStatus(CObList* units, int kind);
-  virtual void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
+  virtual void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f);
   // Plays a scene: a stage scene, or (noStage) an overlay over the view's
   // picture, darkened when dim is 1. The recorder plays it without a window
   // on the game clock and records what shows. Returns the scene's result.
@@ -279,7 +279,7 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
 
   static void ShowPicture(int kind);
   static void ShowWarStatus(CObList* units, int kind);
-  static void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, CBushou* bushou, int f);
+  static void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f);
   // The scene's result (the dialogue's); -1 without a view to play on.
   int PlayScene(CSceneScript* script, CSceneDialogue* dialogue);
   int PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim);

@@ -119,7 +119,10 @@ int EditGradeForMerit(int merit) {
   if (merit >= 500) return 1;
   return 0;
 }
-int EditServiceYearsMax(int year, int debutYear) { return std::clamp(year + 1 - debutYear, 1, 99); }
+int EditServiceYearsMax(int year, int debutYear) {
+  const int since = year + 1 - debutYear;
+  return since >= 0 && since <= 98 ? since : 99;
+}
 
 void CEditValueButton::SetValue(int value, BOOL) { SetState(value); }
 

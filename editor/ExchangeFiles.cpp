@@ -2,9 +2,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/MessageFormat.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
 #include "startup/StartupSteps.h"
@@ -101,20 +102,15 @@ bool CheckNIDataRecord(const BYTE* r) {
   return IsIdOrNone(GetU8(r, 28), 0xFF, kItemCount);
 }
 
-int LineCount(const CString& text) {
-  int lines = 1;
-  for (const char* p = text.GetString(); *p; ++p)
-    if (*p == '\n' && p[1]) ++lines;
-  return lines;
-}
-
+// A stored description is accepted as the treasure editor would have
+// stored it: its own characters, and four lines once laid out.
 bool CheckTextRecord(const BYTE* r, int textBytes, bool description) {
   if (r[0] > 1) return false;
   if (r[0] == 0) return true;
   const char* text = FieldText(r + 1, textBytes);
   if (!description) return IsBiographyText(text);
-  if (!IsItemText(text)) return false;
-  return LineCount(WrapPageText(text, kDescriptionLineBytes)) <= kDescriptionLines;
+  CString laidOut;
+  return IsItemText(text) && ReflowDescription(text, laidOut) == Reflow::Ok;
 }
 
 bool CheckRecord(Kind k, const BYTE* r) {
@@ -206,6 +202,41 @@ bool IsBushouNamePart(const char* text) {
 bool IsItemName(const char* text) { return WalkText(text, TextLead, NoByte); }
 bool IsItemText(const char* text) { return WalkText(text, TextLead, PlainByte); }
 bool IsBiographyText(const char* text) { return WalkText(text, AnyLead, PlainByte); }
+
+Reflow ReflowDescription(const char* typed, CString& out) {
+  std::vector<std::string> lines(1);
+  const auto* p = reinterpret_cast<const unsigned char*>(typed ? typed : "");
+  while (*p) {
+    if (p[0] == '\r' && p[1] == '\n') {
+      lines.emplace_back();
+      p += 2;
+      continue;
+    }
+    if (p[0] == '\n') {
+      lines.emplace_back();
+      ++p;
+      continue;
+    }
+    if (p[0] < 0x80 || p[1] == 0) {
+      out.Empty();
+      return Reflow::Invalid;
+    }
+    if (lines.back().size() >= static_cast<std::size_t>(kDescriptionLineBytes)) lines.emplace_back();
+    lines.back() += static_cast<char>(p[0]);
+    lines.back() += static_cast<char>(p[1]);
+    p += 2;
+  }
+  // A line break typed at the very end opens no line of its own.
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    joined += lines[i];
+    if (i + 1 < lines.size()) joined += '\n';
+  }
+  out = joined.c_str();
+  // The text record holds four lines.
+  return lines.size() > static_cast<std::size_t>(kDescriptionLines) ? Reflow::TooManyLines : Reflow::Ok;
+}
 
 int NewItemPictureAt(int kind, int index) {
   struct Range {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mfc/String.h"
 #include "platform/win/Types.h"
 
 class CBushou;
@@ -20,9 +21,9 @@ constexpr const char* kNIText = "NIText.gd";
 
 constexpr int kFirstNewBushou = 520;
 constexpr int kFirstNewItem = 72;
-// Bytes per line of a treasure's description box; a description fills at
-// most four lines.
-constexpr int kDescriptionLineBytes = 20;
+// Bytes per line of a treasure's description (nine characters); a
+// description fills at most four lines.
+constexpr int kDescriptionLineBytes = 18;
 constexpr int kDescriptionLines = 4;
 
 // Results the start-up controllers turn into messages.
@@ -52,6 +53,13 @@ bool IsBushouNamePart(const char* text);
 bool IsItemName(const char* text);
 bool IsItemText(const char* text);
 bool IsBiographyText(const char* text);
+
+// Lays a typed description out as the treasure window shows it: lines of
+// at most nine characters, each ended by "\n"; "\r\n" and "\n" end a
+// line. Any single byte but a line end is invalid. The editor stores what
+// it lays out, and the exchange reader accepts what it could have stored.
+enum class Reflow { Ok, Invalid, TooManyLines };
+Reflow ReflowDescription(const char* typed, CString& out);
 
 // The picture at `index` of the list a treasure kind allows, -1 past its
 // end; and whether a picture is in a kind's list.

@@ -228,7 +228,7 @@ CNewBushouEditDlg::CNewBushouEditDlg(int officer, const NewBushouEditRecord* rec
     m_isNew = record->isNew;
     m_startGender = record->startGender;
     m_gender = record->gender;
-    m_growth = NormalizeGrowthType(record->growthType);
+    m_growth = record->growthType;
     m_startGrowth = record->startGrowthType;
     m_birthYear = record->birthYear;
     for (int i = 0; i < 4; ++i) {
@@ -248,7 +248,7 @@ CNewBushouEditDlg::CNewBushouEditDlg(int officer, const NewBushouEditRecord* rec
     m_sei = b->GetSei(), m_mei = b->GetMei(), m_azana = b->GetAzana(), m_reading = b->GetReading();
     m_isNew = 0;
     m_gender = m_startGender = b->IsFemale() ? 1 : 0;
-    m_growth = m_startGrowth = NormalizeGrowthType(b->GetGrowthType());
+    m_growth = m_startGrowth = b->GetGrowthType();
     m_birthYear = b->GetBirthYear();
     bool adjusted = false;
     m_abilities = FixedNewBushouAbilities(b, &adjusted);

@@ -135,20 +135,23 @@ constexpr unsigned char kSkillChances[32][8] = {
 };
 }  // namespace
 
-int NormalizeGrowthType(int type) { return type >= 0 && type <= 7 ? type : 7; }
+bool IsGrowthType(int type) { return type >= 0 && type <= 7; }
 
 NewBushouAbilities DrawNewBushouAbilities(int type, bool bonus) {
-  type = NormalizeGrowthType(type);
   NewBushouAbilities a;
-  for (int i = 0; i < 4; ++i) {
-    a.lowest[i] = kGrowthRanges[type][i].low;
-    a.highest[i] = kGrowthRanges[type][i].high + RandomInt(6);
-  }
+  // A type outside the table gives 0 everywhere.
+  if (IsGrowthType(type))
+    for (int i = 0; i < 4; ++i) {
+      a.lowest[i] = kGrowthRanges[type][i].low;
+      a.highest[i] = kGrowthRanges[type][i].high + RandomInt(6);
+    }
   int pool = RandomInt(31) + 50;
   int span = 0;
   for (int i = 0; i < 4; ++i) {
     a.lowest[i] = std::max(a.lowest[i], 10);
-    a.highest[i] = std::min(a.highest[i], 99);
+    // The floor may lift the lowest past a highest of 0: the range then
+    // closes on the lowest rather than turning over.
+    a.highest[i] = std::max(std::min(a.highest[i], 99), a.lowest[i]);
     a.value[i] = a.lowest[i];
     span += a.highest[i] - a.lowest[i];
   }
@@ -189,7 +192,7 @@ int MoveNewBushouAbility(NewBushouAbilities& a, int i, int value) {
 }
 
 int NewBushouSkillChance(int bit, int type) {
-  return bit >= 0 && bit < 32 ? kSkillChances[bit][NormalizeGrowthType(type)] : 0;
+  return bit >= 0 && bit < 32 && IsGrowthType(type) ? kSkillChances[bit][type] : 0;
 }
 
 std::uint32_t DrawNewBushouSkills(int type) {

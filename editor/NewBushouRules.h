@@ -62,8 +62,9 @@ struct NewBushouAbilities {
   int pool = 0;
   int freePoints = 0;
 };
-// A type outside 0-7 reads as the plain type 7.
-int NormalizeGrowthType(int type);
+// Whether a growth type is one of the eight of the table (0-7). Outside
+// it the ranges and the skill chances are all 0.
+bool IsGrowthType(int type);
 NewBushouAbilities DrawNewBushouAbilities(int type, bool bonus);
 // An officer's own abilities, each held at 40-99; `adjusted` tells whether
 // one had to be moved.

@@ -99,41 +99,6 @@ int KindCategoryImage(int kind) {
 
 bool KindIsTraded(int kind) { return kind != 2 && kind != 3 && kind != 4 && kind != 9; }
 
-Reflow ReflowDescription(const char* typed, CString& out) {
-  std::vector<std::string> lines(1);
-  const auto* p = reinterpret_cast<const unsigned char*>(typed ? typed : "");
-  while (*p) {
-    if (p[0] == '\r' && p[1] == '\n') {
-      lines.emplace_back();
-      p += 2;
-      continue;
-    }
-    if (p[0] == '\n') {
-      lines.emplace_back();
-      ++p;
-      continue;
-    }
-    if (p[0] < 0x80 || p[1] == 0) {
-      out.Empty();
-      return Reflow::Invalid;
-    }
-    if (lines.back().size() >= static_cast<std::size_t>(kLineBytes)) lines.emplace_back();
-    lines.back() += static_cast<char>(p[0]);
-    lines.back() += static_cast<char>(p[1]);
-    p += 2;
-  }
-  // A line break typed at the very end opens no line of its own.
-  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  std::string joined;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    joined += lines[i];
-    if (i + 1 < lines.size()) joined += '\n';
-  }
-  out = joined.c_str();
-  // The text record holds four lines.
-  return lines.size() > static_cast<std::size_t>(kDescriptionLines) ? Reflow::TooManyLines : Reflow::Ok;
-}
-
 CString CheckName(const char* name, int self) {
   const std::size_t length = name ? std::strlen(name) : 0;
   if (length > 13) return FormatMessageText("寶物名無效：%s ( %d bytes).\n", {name, static_cast<int>(length)});

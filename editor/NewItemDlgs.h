@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "editor/EditRecords.h"
+#include "editor/ExchangeFiles.h"
 #include "startup/StartupView.h"
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
@@ -27,8 +28,7 @@ namespace newitem {
 constexpr int kFirst = 72;
 constexpr int kCount = 50;
 constexpr int kNoHolder = 620;
-constexpr int kDescriptionLines = 4;
-constexpr int kLineBytes = 18;
+constexpr int kDescriptionLines = exchange::kDescriptionLines;
 
 // The kinds the editor offers, in the order of their buttons.
 constexpr int kKinds[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10};
@@ -40,10 +40,9 @@ int KindCategoryImage(int kind);
 // Whether the kind may be bought and sold.
 bool KindIsTraded(int kind);
 
-enum class Reflow { Ok, Invalid, TooManyLines };
-// Lays the typed description out as the treasure window shows it: lines of
-// at most nine characters, each ended by "\n". "\r\n" and "\n" end a line.
-Reflow ReflowDescription(const char* typed, CString& out);
+// The description's layout is the exchange files' own.
+using exchange::Reflow;
+using exchange::ReflowDescription;
 
 // Empty when the name may be stored for treasure `self` (-1 a new one),
 // else the reason to show.

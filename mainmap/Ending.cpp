@@ -765,13 +765,14 @@ void CEndingView::OnSwitchView(int active) {
     doc->RemoveBackground(0xE900);
 }
 
-void CEndingView::TakeOverSnapshot() {
-  CGameDoc* doc = GetGameDocument();
+void CEndingView::TakeOverSnapshot() { TakeOverViewSnapshot(GetGameDocument(), kEndingSnapshotKey); }
+
+void TakeOverViewSnapshot(CGameDoc* doc, int key) {
   if (!doc) return;
-  CDIB* image = doc->GetBackground(kEndingSnapshotKey);
+  CDIB* image = doc->GetBackground(key);
   if (!image) return;
   image->AddRef();
-  doc->RemoveBackground(kEndingSnapshotKey);
+  doc->RemoveBackground(key);
   doc->SetBackground(image, 0xE900);
 }
 

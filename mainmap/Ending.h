@@ -116,5 +116,10 @@ class CEndingView : public CTavoView {
 // The document's background key the snapshot waits under.
 constexpr int kEndingSnapshotKey = 4599;
 
+// Makes the picture the document holds under `key` the view's background
+// (0xE900), taking it off `key`; nothing when there is none. The endings'
+// views open on the still that their process left there.
+void TakeOverViewSnapshot(CGameDoc* doc, int key);
+
 // Installs the ending phase and the check after each month's commands.
 void InstallEnding();

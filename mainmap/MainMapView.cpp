@@ -670,12 +670,19 @@ int CMainMapView::ReplaceVOs(int type, int object, int) {
       EndUpdate();
       return 0;
     }
+    // Every object of the entity's type, whatever entity it was bound to
+    // (a second key of 0 matches them all): a city's are bound to it anew.
     CObList found;
-    m_list.FindByKey(&found, type, type == 8 ? object : -1);
+    m_list.FindByKey(&found, type, 0);
     for (POSITION pos = found.GetHeadPosition(); pos;) {
       auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
       if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_pMenu) {
+        if (type == 8) item->SetKey(8, object);
         if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
+      }
+      if (auto* picture = dynamic_cast<CMainMapVO*>(o); picture && type == 8) {
+        picture->SetToshi(shown);
+        picture->Refresh();
       }
       result = 1;
     }

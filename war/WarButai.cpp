@@ -99,6 +99,8 @@ int CWarButai::GetAttackRange() const { return AttackRangeOf(GetHeika()); }
 int CWarButai::GetOrderPriority() const { return OrderPriorityOf(GetHeika()); }
 
 int CWarButai::GetEffectiveHeika() const {
+  // Without an officer the kind is -1, so the officer is read only when
+  // there is one.
   const int k = GetHeika();
   if ((k == 0 || k == 5 || k == 6) && m_bushou->HasSoubi(kSoubiMokujuu)) return k + 1;
   return k;

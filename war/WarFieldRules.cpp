@@ -45,26 +45,12 @@ constexpr std::array<std::array<std::array<int, 2>, 3>, 8> kDownwind = {{
     {{{1, 0}, {1, 1}, {0, 1}}},
 }};
 
-// The objectives whose fall achieves each attack plan 0-3.
-// -1 ends a row.
-constexpr int kPlanSets[4][5] = {{0, 1, 2, 5, -1}, {2, 3, 5, -1, -1}, {2, 4, 5, -1, -1}, {0, 1, 2, 3, 4}};
 // The order in which a computer-run attacker marches on them; without a
 // plan only on the centre.
 constexpr int kPlanOrders[5][5] = {
     {2, 0, 1, -1, -1}, {2, 3, -1, -1, -1}, {2, 4, -1, -1, -1}, {2, 0, 3, 4, 1}, {2, -1, -1, -1, -1}};
 constexpr int kPlanBaseMorale[4] = {40, 60, 60, 80};
 constexpr int kPlanDueDay[4] = {15, 20, 20, 25};
-
-bool IsPlanSetTaken(int plan) {
-  const CWarYasenMap* map = GetWarYasenMap();
-  if (!map || plan < 0 || plan > 3) return false;
-  for (int k : kPlanSets[plan]) {
-    if (k < 0) break;
-    const CWarObjective* o = map->GetObjective(k);
-    if (o && o->GetOwner() == 1) return false;
-  }
-  return true;
-}
 
 // The open objectives of the attacker's plan order, at most two.
 int OpenInPlanOrder(const CWarButai* unit, CWarObjective* out[2]) {
@@ -227,10 +213,10 @@ int CWarProcess::CheckPlanObjectives(int announce) {
   if (!war) return 0;
   if (war->TestFlag(kWarPlanAchieved)) return 1;
   const int plan = war->GetAttackPlan();
-  if (IsPlanSetTaken(plan)) AwardPlanMorale(plan, announce);
+  if (war->IsAttackPlanAchieved(plan)) AwardPlanMorale(plan, announce);
   if (!war->TestFlag(kWarPlanAchieved))
     for (int p : {3, 1, 2, 0})
-      if (IsPlanSetTaken(p)) {
+      if (war->IsAttackPlanAchieved(p)) {
         AwardPlanMorale(p, announce);
         break;
       }

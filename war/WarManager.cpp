@@ -9,8 +9,9 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
-#include "world/Spot.h"
+#include "world/Koutei.h"
 #include "world/Kunshu.h"
+#include "world/Spot.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -328,6 +329,13 @@ void CWarManager::RemoveTrapAt(int kind, int owner, int x, int y) {
       if (CWarMapCell* c = map->GetCell(x, y)) c->ClearTraps();
     return;
   }
+}
+
+bool CWarManager::CanDefenderCallEdict() const {
+  const CKunshu* force = GetDefenderKunshu();
+  if (!IsValidKunshu(force) || !force->HoldsKoutei() || force->HasTopRank()) return false;
+  const CKoutei* emperor = DocKoutei(0);
+  return IsValidKoutei(emperor) && !emperor->IsAbdicated();
 }
 
 bool CWarManager::CanSideUseSakuryaku(int kind, int k) const {

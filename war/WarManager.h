@@ -184,6 +184,10 @@ class CWarManager : public CGameObject {
   void RemoveTrapAt(int kind, int owner, int x, int y);
   bool CanAttackerUseSakuryaku(int kind) const { return CanSideUseSakuryaku(kind, 0); }
   bool CanDefenderUseSakuryaku(int kind) const { return CanSideUseSakuryaku(kind, 3); }
+  // Whether the defenders may call on an imperial edict (聖旨): their force
+  // holds the emperor's city, the emperor reigns, and the force does not
+  // hold the top court rank itself.
+  bool CanDefenderCallEdict() const;
 
   // Officer slots 0-7 of the field battle and the siege.
   CBushou* GetFieldBushou(int i) const;

@@ -358,11 +358,12 @@ int CWarManager::CheckWallBroken(int& result) const {
 }
 
 bool CWarManager::IsAttackPlanAchieved(int plan) const {
-  if (plan < 0 || plan > 3) return false;
+  // Without a field there is nothing to take, so no plan is achieved.
   const CWarYasenMap* map = GetWarYasenMap();
+  if (!map || plan < 0 || plan > 3) return false;
   for (int k : kPlanObjectives[plan]) {
     if (k < 0) continue;
-    const CWarObjective* o = map ? map->GetObjective(k) : nullptr;
+    const CWarObjective* o = map->GetObjective(k);
     if (o && o->GetOwner() == 1) return false;
   }
   return true;

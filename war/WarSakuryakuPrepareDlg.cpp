@@ -11,7 +11,6 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
-#include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
@@ -107,13 +106,8 @@ bool CWarSakuryakuPrepareDlg::IsSakuryakuAvailable(int kind, int side, const CWa
     case 18:
     case 31:
       return true;
-    case 19: {
-      if (!defender) return false;
-      const CKunshu* force = war->GetDefenderKunshu();
-      if (!IsValidKunshu(force) || !force->HoldsKoutei()) return false;
-      const CKoutei* emperor = DocKoutei(0);
-      return IsValidKoutei(emperor) && !emperor->IsAbdicated() && !force->HasTopRank();
-    }
+    case 19:
+      return defender && war->CanDefenderCallEdict();
     case 20:
     case 22:
       return attacker && skilled;

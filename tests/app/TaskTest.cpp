@@ -1,10 +1,11 @@
-#include "app/Task.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "app/Task.h"
 
 namespace {
 
@@ -344,6 +345,43 @@ TEST(Task, DestroyingTheRootEndsTheWholeChain) {
     log.lines.clear();
   }
   EXPECT_EQ(log.lines, (std::vector<std::string>{"root.deleted", "b.deleted", "a.deleted"}));
+}
+
+// A task someone else keeps with AddRef still ends for its chain: it
+// leaves its parent, the parent runs on, and the holder's reference keeps
+// the object until the holder lets it go.
+TEST(Task, AHeldTaskLeavesItsChainWhenItFinishesAndLivesForItsHolder) {
+  for (const bool twoLevels : {false, true}) {
+    SCOPED_TRACE(twoLevels ? "jump to the root" : "back to the parent");
+    Log log;
+    TestTask root(log, "root", static_cast<CGameDoc*>(nullptr));
+    root.Step();
+    auto* a = new TestTask(log, "a", &root);
+    root.SetNext(a, 1);
+    root.Step();
+    TestTask* held = a;
+    if (twoLevels) {
+      auto* b = new TestTask(log, "b", a);
+      a->SetNext(b, 1);
+      root.Step();
+      held = b;
+    }
+    held->AddRef();  // the holder's
+    held->onRun = nullptr;
+    (twoLevels ? static_cast<CTask*>(held) : a)->SetNext(&root, 0);
+    log.lines.clear();
+    root.Step();
+    root.Step();
+    EXPECT_EQ(root.GetChild(), nullptr);
+    EXPECT_EQ(root.GetDeepest(), &root);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), std::string(twoLevels ? "b.OnEnd" : "a.OnEnd")), 1);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), std::string(twoLevels ? "b.Run" : "a.Run")), 0);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), std::string("root.Run")), 2);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), std::string(twoLevels ? "b.deleted" : "a.deleted")), 0);
+    EXPECT_EQ(held->GetRefCount(), 1);
+    EXPECT_EQ(held->Release(), 0);
+    EXPECT_EQ(log.lines.back(), twoLevels ? "b.deleted" : "a.deleted");
+  }
 }
 
 TEST(Task, ReleasingATaskWithAnOutsideTargetDropsThePendingSwitch) {

@@ -286,10 +286,15 @@ TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
   shown.ShowPictureMessage(nullptr, 12, "P", 0);
   shown.ShowPicture(5);
   shown.ShowWarStatus(nullptr, 8);
-  shown.ShowWarStatusEx("W", 1, 2, 3, 4, 5, officer, 1);
-  const std::vector<std::string> want = {
-      "message|M",       "speech|7|S",     "speech|-1|",      "named|Guard|N|3619",
-      "picture-message|P|12", "picture|5", "war-status|8", "war-status-ex|W|1|2|3|4|5|1"};
+  shown.ShowWarStatusEx("W", 1, 2, 3, 4, 5, 6, 1);
+  const std::vector<std::string> want = {"message|M",
+                                         "speech|7|S",
+                                         "speech|-1|",
+                                         "named|Guard|N|3619",
+                                         "picture-message|P|12",
+                                         "picture|5",
+                                         "war-status|8",
+                                         "war-status-ex|W|1|2|3|4|5|6|1"};
   EXPECT_EQ(shown.Lines(), want);
 
   // Unscripted, a choice takes the first item (nothing without an item) and

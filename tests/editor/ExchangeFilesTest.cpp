@@ -255,6 +255,51 @@ TEST_F(ExchangeFilesTest, DamagedFilesAreRefusedWholeAndKeptAsBad) {
   }
 }
 
+// A description read from a file is laid out as the treasure editor lays
+// it out: nine characters a line, at most four lines. The reader takes a
+// text exactly when the editor would have stored it.
+TEST_F(ExchangeFilesTest, DescriptionsAreReadByTheEditorsOwnLayout) {
+  auto chars = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\xA4\x40";  // 一
+    return s;
+  };
+  std::vector<std::pair<std::string, bool>> cases = {
+      {chars(36), true},                                                              // four full lines
+      {chars(37), false},                                                             // a fifth line
+      {chars(10) + "\n" + chars(10) + "\n" + chars(10) + "\n" + chars(10), false},    // ten a line wrap to eight
+      {chars(9) + "\r\n" + chars(9) + "\n" + chars(9) + "\n" + chars(9), true},       // typed line ends
+      {chars(3) + "\n" + chars(3) + "\n" + chars(3) + "\n" + chars(3) + "\n", true},  // a closing line end
+      {"ab", false},                                                                  // the editor's "中文字" rule
+  };
+  // The sample's own descriptions, the longest first.
+  const Bytes& kit = sample_["NIText.gd"];
+  std::vector<std::string> kitTexts;
+  for (std::size_t r = 0; r < kit.size(); r += 78)
+    if (kit[r] == 1) kitTexts.emplace_back(reinterpret_cast<const char*>(kit.data() + r + 1));
+  ASSERT_FALSE(kitTexts.empty());
+  std::sort(kitTexts.begin(), kitTexts.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& t : kitTexts) cases.emplace_back(t, true);
+  for (const auto& [text, accepted] : cases) {
+    SCOPED_TRACE(text);
+    CString laidOut;
+    EXPECT_EQ(exchange::ReflowDescription(text.c_str(), laidOut) == exchange::Reflow::Ok, accepted);
+    Bytes bytes = sample_["NIText.gd"];
+    std::fill(bytes.begin() + 1, bytes.begin() + 78, 0);
+    bytes[0] = 1;
+    std::copy(text.begin(), text.end(), bytes.begin() + 1);
+    Put("NIText.gd", bytes);
+    EXPECT_EQ(exchange::ReadFile("NIText.gd"), accepted ? exchange::kDone : exchange::kRefused);
+  }
+  // The longest sample description, as both lay it out.
+  CString laidOut;
+  ASSERT_EQ(exchange::ReflowDescription(kitTexts.front().c_str(), laidOut), exchange::Reflow::Ok);
+  const std::string shown = laidOut.GetString();
+  EXPECT_EQ(shown.find('\n'), 18u) << "nine characters on the first line";
+  EXPECT_LE(std::count(shown.begin(), shown.end(), '\n'), 3);
+}
+
 TEST_F(ExchangeFilesTest, ADeadOrMissingHolderLeavesTheTreasureFree) {
   Bytes nb = sample_["NBData.gd"];
   nb[120 * 9 + 76] = 7;  // 529, who holds 76, is a free slot now

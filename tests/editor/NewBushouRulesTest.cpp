@@ -23,17 +23,22 @@ TEST(NewBushouRules, GrowthRangesAndPoolsStayInsideTheirBounds) {
     EXPECT_LE(a.pool, span);
     EXPECT_EQ(a.freePoints, a.pool);
   }
-  // A type from a broken file reads as the plain type: no inverted range,
-  // no negative pool.
+  // A type from a broken file is no type of the table: every range is 0,
+  // lifted to the floor of 10, so nothing is left to spread and no skill
+  // can be drawn.
   for (int type : {-1, 8, 200}) {
-    const NewBushouAbilities a = DrawNewBushouAbilities(type, false);
+    const NewBushouAbilities a = DrawNewBushouAbilities(type, true);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(a.lowest[i], 40) << type;
-      EXPECT_GE(a.highest[i], a.lowest[i]) << type;
+      EXPECT_EQ(a.lowest[i], 10) << type;
+      EXPECT_EQ(a.highest[i], 10) << type;
+      EXPECT_EQ(a.value[i], 10) << type;
     }
-    EXPECT_GE(a.pool, 0);
-    EXPECT_EQ(NewBushouSkillChance(28, type), 10);
+    EXPECT_EQ(a.pool, 0);
+    EXPECT_EQ(a.freePoints, 0);
+    for (int bit = 0; bit < 32; ++bit) EXPECT_EQ(NewBushouSkillChance(bit, type), 0) << type;
+    EXPECT_EQ(DrawNewBushouSkills(type), 0u);
   }
+  EXPECT_EQ(NewBushouSkillChance(28, 7), 10);
   EXPECT_EQ(NewBushouSkillChance(25, 3), 5);  // 聖痕 only for 魅力型
   EXPECT_EQ(NewBushouSkillChance(25, 7), 0);
 }

@@ -135,11 +135,16 @@ TEST_F(OfficerEditorTest, MeritSetsTheGradeAndTheGradeBoundsSoldiersAndSalary) {
   EXPECT_EQ(tavo::test::CompareGolden("editor_officer", picture), "");
 }
 
-TEST_F(OfficerEditorTest, ServiceYearsRangeIsNeverInverted) {
+TEST_F(OfficerEditorTest, ServiceYearsReachTheYearsSinceTheDebut) {
+  // The years since the debut when they lie in 0-98, else 99: a debut
+  // in the future gives the whole range.
   EXPECT_EQ(EditServiceYearsMax(200, 200), 1);
-  EXPECT_EQ(EditServiceYearsMax(200, 201), 1);
-  EXPECT_EQ(EditServiceYearsMax(200, 230), 1);
+  EXPECT_EQ(EditServiceYearsMax(200, 201), 0);
+  EXPECT_EQ(EditServiceYearsMax(200, 202), 99);
+  EXPECT_EQ(EditServiceYearsMax(200, 230), 99);
   EXPECT_EQ(EditServiceYearsMax(200, 150), 51);
+  EXPECT_EQ(EditServiceYearsMax(200, 103), 98);
+  EXPECT_EQ(EditServiceYearsMax(200, 102), 99);
   EXPECT_EQ(EditServiceYearsMax(200, 10), 99);
   // A grade out of the tables reads as none.
   EXPECT_EQ(EditGradeMostSoldiers(9), 0);

@@ -155,6 +155,29 @@ TEST_F(MainMapViewTest, TwoFocusChangesRebuildOnceForTheSecond) {
   }
 }
 
+// The document's change notice reaches every object of the entity's type,
+// whatever second key it carries: the date's items are keyed (10, 0).
+TEST_F(MainMapViewTest, AChangeNoticeReachesEveryObjectOfItsType) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  RunUntil([] { return false; }, 600);
+  CToshi* shown = view->GetShownToshi();
+  ASSERT_TRUE(IsValidToshi(shown));
+  struct Case {
+    int type, second, notice;
+  } cases[] = {{10, 0, 0}, {10, 0, -1}, {8, -1, shown->GetId()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto* o = new CVisualObject();
+    o->SetKey(c.type, c.second);
+    view->GetVOList()->Add(o);
+    EXPECT_EQ(view->ReplaceVOs(c.type, c.notice, 0), 1);
+    view->GetVOList()->Remove(o, true);
+  }
+  // A notice about another city leaves the town alone.
+  EXPECT_EQ(view->ReplaceVOs(8, (shown->GetId() + 1) % 54, 0), 0);
+}
+
 TEST_F(MainMapViewTest, StepCityWrapsAndSkipsUnknownCities) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);

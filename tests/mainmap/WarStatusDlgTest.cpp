@@ -209,7 +209,7 @@ TEST_F(WarStatusDlgTest, UnwatchedWarReportShowsBothSidesThroughTheGamesCall) {
   ASSERT_TRUE(watcher.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
   watcher.SetTimer(1, 100);
   CWarReportingProcess process(doc_);
-  process.DoShowWarStatusEx("", attacking, defended, -1, -1, -1, nullptr, 1);
+  process.DoShowWarStatusEx("", attacking, defended, -1, -1, -1, -1, 1);
   watcher.DestroyWindow();
   ASSERT_TRUE(opened);
   ASSERT_EQ(seen.size(), 10u);

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "mainmap/Ending.h"
 #include "platform/backend/null/NullBackend.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
@@ -21,6 +22,7 @@
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenMainProcess.h"
 #include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldPlayInstall.h"
@@ -272,6 +274,19 @@ TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldSho
   for (int k = 0; k < CWarYasenView::kPanelCount; ++k) EXPECT_EQ(view->GetPanel(k), nullptr) << "panel " << k;
   EXPECT_NE(dynamic_cast<CBattleEntry*>(doc_->GetRootTask()->GetDeepest()), nullptr) << "back to its parent";
   EXPECT_EQ(tavo::test::CompareGolden("field_play_ending_800", ScreenPicture(RECT{0, 0, 800, 600})), "");
+
+  // A campaign battle's ending plays on its own screen over a still of the
+  // field, handed over under its own key; the main game's ending is left
+  // alone.
+  CWarSenjutsuEndingProcess ending(doc_->GetRootTask()->GetDeepest());
+  ending.Run();
+  ending.Run();
+  RunUntil([] { return false; }, 60);
+  EXPECT_NE(dynamic_cast<CWarSenjutsuEndingView*>(doc_->GetMainView()), nullptr);
+  EXPECT_EQ(dynamic_cast<CEndingView*>(doc_->GetMainView()), nullptr);
+  EXPECT_EQ(doc_->GetBackground(kSenjutsuSnapshotKey), nullptr);
+  EXPECT_EQ(doc_->GetBackground(kEndingSnapshotKey), nullptr);
+  EXPECT_NE(doc_->GetBackground(0xE900), nullptr);
 }
 
 }  // namespace

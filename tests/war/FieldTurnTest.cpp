@@ -514,6 +514,30 @@ TEST_F(FieldAutoTurnTest, TheObjectivesAreaIsWalkedAroundPeaks) {
   }
 }
 
+// A provoked unit makes for its provoker's cell, and still for the cell
+// where it last stood once the provoker has left the field.
+TEST_F(FieldAutoTurnTest, AProvokedUnitMakesForItsProvokersCellEvenWhenItIsGone) {
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "provoker gone" : "provoker on the field");
+    Ran().clear();
+    chief_->ClearMark(kMarkActed | kMarkMoved);
+    chief_->SetPos(10, 12);
+    enemy_->SetPos(10, 6);
+    enemy_->SetState(kButaiOnField);
+    chief_->SetMark(kMarkProvoked);
+    chief_->SetProvoker(enemy_);
+    chief_->SetOrderUnit(enemy_);
+    chief_->SetOrderPos(10, 6);
+    if (gone) enemy_->SetState(kButaiWithdrawn);
+    Prepare(chief_);
+    RunAutoTurn(chief_);
+    ASSERT_FALSE(Ran().empty());
+    EXPECT_EQ(Ran().front().rfind("2/", 0), 0u) << ::testing::PrintToString(Ran());
+    EXPECT_LT(chief_->GetPos().Distance(CWarMapPos(10, 6)), 6);
+    EXPECT_TRUE(chief_->HasActed());
+  }
+}
+
 TEST_F(FieldAutoTurnTest, AHuntingUnitMovesThenAttacks) {
   chief_->SetYasenOrder(6);
   chief_->SetPos(10, 12);

@@ -7,14 +7,16 @@
 #include <set>
 #include <sstream>
 
-#include "tests/war/ChildHost.h"
 #include "engine/Random.h"
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/KitFieldMap.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/SakusenPlans.h"
 #include "war/operations/SakusenPlayerPhases.h"
 #include "war/road/WarSequenceProcess.h"
+#include "world/Koutei.h"
+#include "world/Kunshu.h"
 #include "world/Spot.h"
 
 using namespace warrules;
@@ -349,6 +351,41 @@ TEST_F(OperationsTest, TheStaffsCategoryAndWhatItBuys) {
   War().SetAttackerBudget(500);
   attack.BuyRecords(7);
   EXPECT_EQ(War().GetAttackerBudget(), 500);
+}
+
+// The computer defender buys an imperial edict only as the preparation
+// dialog would offer it: the emperor's city is his, the emperor reigns,
+// and he does not hold the top court rank.
+TEST_F(OperationsTest, AnEdictIsOfferedOnlyUnderAReigningEmperorsProtection) {
+  Armies(true, true);
+  War().SetDefenderBudget(500);
+  CKoutei* emperor = Data().GetKoutei(0);
+  ASSERT_TRUE(IsValidKoutei(emperor));
+  CKunshu* force = defenceCity_->GetKunshu();
+  CToshi* keptCity = emperor->GetToshi();
+  CRank* keptRank = force->GetRank();
+  struct Case {
+    const char* name;
+    bool holds, abdicated, topRank, offered;
+  } cases[] = {{"protector", true, false, false, true},
+               {"abdicated emperor", true, true, false, false},
+               {"top rank", true, false, true, false},
+               {"not his city", false, false, false, false}};
+  CWarDefencePlanProcess defence(root_.get(), 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    emperor->SetToshi(c.holds ? defenceCity_ : attackCity_);
+    if (c.abdicated)
+      emperor->SetAbdicated();
+    else
+      emperor->ClearFlagBits(0x4000);
+    force->SetRank(c.topRank ? Data().GetRank(0) : NoneRank());
+    EXPECT_EQ(War().CanDefenderCallEdict(), c.offered);
+    EXPECT_EQ(defence.IsOffered(19), c.offered);
+  }
+  emperor->SetToshi(keptCity);
+  emperor->ClearFlagBits(0x4000);
+  force->SetRank(keptRank);
 }
 
 TEST_F(OperationsTest, NoStaffBuysNothing) {

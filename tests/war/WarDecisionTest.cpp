@@ -41,9 +41,12 @@ class WarDecisionTest : public WarRulesTest {
     defenceCity_->GetServingBushou(serving);
     for (CGameObject* o : serving) static_cast<CBushou*>(o)->MoveServingTo(attackCity_);
   }
-  int RunFieldDecision() {
+  int RunFieldDecision() { return RunDecision<CWarYasenAfterProcess>(); }
+  int RunSiegeDecision() { return RunDecision<CWarKoujousenAfterProcess>(); }
+  template <class Decision>
+  int RunDecision() {
     CDecisionHost host(doc_.get());
-    host.child = new CWarYasenAfterProcess(&host);
+    host.child = new Decision(&host);
     for (int i = 0; i < 100 && !host.done; ++i) host.Step();
     EXPECT_TRUE(host.done);
     return host.result;
@@ -242,6 +245,76 @@ TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose
   EXPECT_EQ(d->GetBushou()->GetHeika(), 0);
   EXPECT_EQ(d->GetRole(), kRoleButaichou);
   ruler->SetPlayerIndex(-1);
+}
+
+// The pursuer's own loss in a skirmish is the target's doing: the target
+// earns a tenth of it as merit; the pursuer earns nothing for the blow it
+// deals.
+TEST_F(WarDecisionTest, ThePursuersLossIsCreditedToItsTarget) {
+  // A weak pursuer against a strong target that is not beaten.
+  CWarButai* x = Unit(Officer(attackCity_->GetKunshu(), 0, 10, 10, 9000), 0, 5, 5);
+  CWarButai* y = Unit(Officer(defenceCity_->GetKunshu(), 0, 100, 30, 9000), 3, 6, 5);
+  x->GetBushou()->SetHealth(0);
+  y->GetBushou()->SetHealth(0);
+  x->SetMerit(0);
+  y->SetMerit(0);
+  SetRandomSeed(77);
+  ai_->Skirmish(x, y, false, false);
+  const int lost = 9000 - x->GetBushou()->GetSoldiers();
+  ASSERT_GT(lost, 0);
+  ASSERT_TRUE(y->IsActive());
+  EXPECT_EQ(y->GetMerit(), lost / 10);
+  EXPECT_EQ(x->GetMerit(), 0);
+}
+
+// The chronicle lines of a siege seen from inside the city: after a held
+// city only free officers record it (47126), after a fallen one ordinary
+// and free officers (47125); rulers, governors and strategists never.
+TEST_F(WarDecisionTest, SiegeChronicleLinesGoToTheStatusesTheyAreWrittenFor) {
+  CBushou* foe = Attacker(0);
+  CBushou* guard = Defender(0);
+  CBushouList inside(50);
+  defenceCity_->GetServingBushou(inside);
+  std::vector<CBushou*> watchers;
+  for (CGameObject* o : inside) {
+    auto* b = static_cast<CBushou*>(o);
+    if (watchers.size() < 5 && !b->IsKunshu() && b != guard) watchers.push_back(b);
+  }
+  ASSERT_EQ(watchers.size(), 5u);
+  std::vector<int> kept;
+  for (CBushou* b : watchers) kept.push_back(b->GetStatus());
+  struct Case {
+    int result;
+    bool gets[5];  // by status 0-4
+  } cases[] = {{5, {false, false, false, false, true}},
+               {9, {false, false, false, false, true}},
+               {1, {false, false, false, true, true}},
+               {4, {false, false, false, true, true}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    Unit(foe, 0, 5, 5, kRoleSoudaishou);
+    Unit(guard, 3, 6, 5, kRoleSoudaishou);
+    int before[5];
+    for (int s = 0; s < 5; ++s) {
+      watchers[s]->SetStatusRaw(s);
+      Data().GetPlayer(s)->SetBushou(watchers[s]);
+      CHistoryList list(50);
+      before[s] = watchers[s]->CollectHistory(list);
+    }
+    War().SetResult(c.result);
+    RunSiegeDecision();
+    for (int s = 0; s < 5; ++s) {
+      CHistoryList list(50);
+      EXPECT_EQ(watchers[s]->CollectHistory(list) - before[s], c.gets[s] ? 1 : 0) << "status " << s;
+      Data().GetPlayer(s)->SetBushou(nullptr);
+      watchers[s]->SetPlayerIndex(-1);
+    }
+    DestroyWarManager();
+    CreateWarManager();
+    War().SetArmyToshi(0, attackCity_);
+    War().SetArmyToshi(3, defenceCity_);
+  }
+  for (std::size_t i = 0; i < watchers.size(); ++i) watchers[i]->SetStatusRaw(kept[i]);
 }
 
 // The commendation after a defended siege: the three active units of the

@@ -266,6 +266,24 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
   EXPECT_TRUE(GetDocDisplay().Entries().empty());
 }
 
+// The manager's plan test and the award ask one question: without a field
+// nothing was taken, with one a plan is achieved once the defender holds
+// none of its objectives.
+TEST_F(FieldRulesTest, PlanChecksAgreeWithAndWithoutAField) {
+  DestroyWarYasenMap();
+  War().ClearFlag(kWarPlanAchieved);
+  War().SetAttackPlan(kPlanFront);
+  for (int plan = 0; plan < 4; ++plan) EXPECT_FALSE(War().IsAttackPlanAchieved(plan)) << plan;
+  EXPECT_EQ(Host().CheckPlanObjectives(0), 0);
+  EXPECT_FALSE(War().TestFlag(kWarPlanAchieved));
+
+  CWarYasenMap& map = Field(kTerrainPlain);
+  for (int k : {2, 3, 5}) map.GetObjective(k)->SetOwner(0);
+  for (int plan = 0; plan < 4; ++plan) EXPECT_EQ(War().IsAttackPlanAchieved(plan), plan == 1) << plan;
+  EXPECT_EQ(Host().CheckPlanObjectives(0), 1);
+  EXPECT_EQ(War().GetAchievedPlan(), 1);
+}
+
 TEST_F(FieldRulesTest, ComputerAttackersMarchOnTheOpenObjectivesOfThePlan) {
   struct Row {
     const char* name;

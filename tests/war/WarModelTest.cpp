@@ -86,15 +86,68 @@ TEST(WarManager, BoundedValuesKeepTheirBoundsThroughEverySetter) {
     int expected;
   };
   const UnitRow unitRows[] = {
-      {"points 1500", [](CWarButai& b) { b.SetStratagemPoints(1500); return b.GetStratagemPoints(); }, 999},
-      {"points -3", [](CWarButai& b) { b.SetStratagemPoints(-3); return b.GetStratagemPoints(); }, 0},
-      {"merit 59990 + 100", [](CWarButai& b) { b.SetMerit(59990); return b.AddMerit(100); }, 60000},
-      {"merit + INT_MAX", [](CWarButai& b) { b.SetMerit(10); return b.AddMerit(0x7FFFFFFF); }, 60000},
-      {"merit 5 - 10", [](CWarButai& b) { b.SetMerit(5); return b.SubMerit(10); }, 0},
-      {"merit set 70000", [](CWarButai& b) { b.SetMerit(70000); return b.GetMerit(); }, 60000},
-      {"merit set -1", [](CWarButai& b) { b.SetMerit(-1); return b.GetMerit(); }, 0},
-      {"provocation 0 - 1", [](CWarButai& b) { b.SetProvocationDays(0); b.DecProvocationDays(); return b.GetProvocationDays(); }, 0},
-      {"provocation set -4", [](CWarButai& b) { b.SetProvocationDays(-4); return b.GetProvocationDays(); }, 0},
+      {"points 1500",
+       [](CWarButai& b) {
+         b.SetStratagemPoints(1500);
+         return b.GetStratagemPoints();
+       },
+       999},
+      {"points -3",
+       [](CWarButai& b) {
+         b.SetStratagemPoints(-3);
+         return b.GetStratagemPoints();
+       },
+       0},
+      {"merit 59990 + 100",
+       [](CWarButai& b) {
+         b.SetMerit(59990);
+         return b.AddMerit(100);
+       },
+       60000},
+      {"merit + INT_MAX",
+       [](CWarButai& b) {
+         b.SetMerit(10);
+         return b.AddMerit(0x7FFFFFFF);
+       },
+       60000},
+      {"merit 5 - 10",
+       [](CWarButai& b) {
+         b.SetMerit(5);
+         return b.SubMerit(10);
+       },
+       0},
+      {"merit set 70000",
+       [](CWarButai& b) {
+         b.SetMerit(70000);
+         return b.GetMerit();
+       },
+       60000},
+      {"merit set -1",
+       [](CWarButai& b) {
+         b.SetMerit(-1);
+         return b.GetMerit();
+       },
+       0},
+      {"provocation 0 - 1",
+       [](CWarButai& b) {
+         b.SetProvocationDays(0);
+         b.DecProvocationDays();
+         return b.GetProvocationDays();
+       },
+       0},
+      {"provocation set -4",
+       [](CWarButai& b) {
+         b.SetProvocationDays(-4);
+         return b.GetProvocationDays();
+       },
+       0},
+      {"effective troop kind without an officer", [](CWarButai& b) { return b.GetEffectiveHeika(); }, -1},
+      {"effective troop kind of the none officer",
+       [](CWarButai& b) {
+         b.SetBushou(nullptr);
+         return b.GetEffectiveHeika();
+       },
+       -1},
   };
   for (const UnitRow& r : unitRows) EXPECT_EQ(r.apply(u), r.expected) << r.what;
 }

@@ -33,10 +33,23 @@ void CWarSenjutsuEndingProcess::TakeSnapshot() {
     CRect client;
     view->GetClientRect(&client);
     if (CDIB* image = view->CreateSnapshot(client, true, true, 0x80000000))
-      doc->SetBackground(image, kEndingSnapshotKey);
+      doc->SetBackground(image, kSenjutsuSnapshotKey);
   }
-  if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CEndingView));
+  if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CWarSenjutsuEndingView));
 }
+
+IMPLEMENT_DYNCREATE(CWarSenjutsuEndingView, CTavoView)
+
+void CWarSenjutsuEndingView::OnSwitchView(int active) {
+  CGameDoc* doc = GetGameDocument();
+  if (!doc) return;
+  if (active)
+    LoadBackground();
+  else
+    doc->RemoveBackground(0xE900);
+}
+
+void CWarSenjutsuEndingView::LoadBackground() { TakeOverViewSnapshot(GetGameDocument(), kSenjutsuSnapshotKey); }
 
 void CWarSenjutsuEndingProcess::Run() {
   switch (m_state) {

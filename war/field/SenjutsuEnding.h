@@ -2,6 +2,7 @@
 // The end of a campaign battle: how it is announced, and the closing scene
 // of the battles that end a chain, played over a still of the battlefield.
 #include "app/GameProcess.h"
+#include "app/TavoView.h"
 
 class CWarProcess;
 
@@ -9,6 +10,19 @@ class CWarProcess;
 // messages naming the ruler of the player's side; any other result as a
 // war's result.
 void AnnounceCampaignEnd(CWarProcess& process);
+
+// The document's background key the battlefield's still waits under.
+constexpr int kSenjutsuSnapshotKey = 7409;
+
+// The screen a campaign battle's ending plays on: the battlefield as the
+// battle left it.
+class CWarSenjutsuEndingView : public CTavoView {
+  DECLARE_DYNCREATE(CWarSenjutsuEndingView)
+ public:
+  void OnSwitchView(int active) override;
+  BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+  void LoadBackground();
+};
 
 class CWarSenjutsuEndingProcess : public CGameProcess {
  public:

@@ -224,8 +224,9 @@ int CWarYasenAutoButaiCommand::Begin() {
   }
   if (u->TestMark(kMarkAtWill)) return 1015;
   if (u->TestMark(kMarkProvoked)) {
-    // The order cell is the provoker's (or where it was last seen).
-    if (!u->GetProvoker() || !u->GetProvoker()->IsActive()) return 1027;
+    // The order cell is the provoker's, where it was last seen, or the
+    // cell it stood on when it left the field: the unit still makes for it.
+    if (!u->GetOrderPos().IsValid()) return 1027;
     SetMoveTarget(u->GetOrderPos());
     m_start = u->GetPos();
     return PlanMoveToTarget() ? 1022 : 1024;

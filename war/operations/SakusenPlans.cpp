@@ -204,10 +204,7 @@ bool CWarPlanProcess::IsOffered(int k) const {
     CToshi* city = war->GetDefenceCity();
     if (!(IsValidToshi(city) && city->GetFeature() == kRiverCityFeature)) return false;
   }
-  if (!attacker && k == kBuyEdict) {
-    CKunshu* force = war->GetDefenderKunshu();
-    if (!(IsValidKunshu(force) && force->HoldsKoutei() && !force->HasTopRank())) return false;
-  }
+  if (!attacker && k == kBuyEdict && !war->CanDefenderCallEdict()) return false;
   return true;
 }
 

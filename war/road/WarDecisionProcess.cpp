@@ -20,6 +20,11 @@
 
 namespace {
 
+// Who may read the chronicle lines of a siege seen from inside the city:
+// free officers only, or ordinary and free officers (status bits).
+constexpr int kHistoryFreeOfficers = 1 << STATUS_ZAIYA;
+constexpr int kHistoryOrdinaryAndFreeOfficers = (1 << STATUS_IPPAN) | (1 << STATUS_ZAIYA);
+
 constexpr int kTroopKindsTurnedInfantry[] = {2, 3, 5, 7};
 bool TurnsInfantry(int kind) {
   return std::find(std::begin(kTroopKindsTurnedInfantry), std::end(kTroopKindsTurnedInfantry), kind) !=
@@ -374,12 +379,16 @@ void CWarSakusenAIProcess::Skirmish(CWarButai* x, CWarButai* y, bool targetIsRea
   int c = strength(by) * (volunteered ? 4 : 1);
   c = std::max(c, 1);
   const int d = (std::min(bx->GetSoldiers(), by->GetSoldiers()) + 1000) / 10;
-  auto hurt = [&](CWarButai* u, CBushou* officer, int loss, int woundedShare3) {
+  // `cause`, when given, is the enemy credited with the loss.
+  auto hurt = [&](CWarButai* u, CBushou* officer, int loss, int woundedShare3, CWarButai* cause = nullptr) {
     loss = std::max(0, loss);
-    officer->SetSoldiersRaw(officer->GetSoldiers() - loss);
+    if (cause)
+      u->LoseHeishi(cause, loss, true);
+    else
+      officer->SetSoldiersRaw(officer->GetSoldiers() - loss);
     u->SetWounded(u->GetWounded() + loss * woundedShare3 / 3);
   };
-  hurt(x, bx, std::min(d, bx->GetSoldiers() - 1), 3);
+  hurt(x, bx, std::min(d, bx->GetSoldiers() - 1), 3, y);
   if (by->GetWar() + by->GetIntelligence() / 2 >= 120 && RandomPercent(5)) {
     hurt(x, bx, std::min(10 * d, bx->GetSoldiers() - 1), 2);
     Speak(by, FormatWorldMessage(23039, {by, bx}));
@@ -939,7 +948,8 @@ void CWarSakusenAIProcess::ReportAutoBattles(int flag) {
                     IsValidToshi(war->GetArmyToshi(3)) ? war->GetArmyToshi(3)->GetId() : -1,
                     IsValidToshi(war->GetArmyToshi(1)) ? war->GetArmyToshi(1)->GetId() : -1,
                     IsValidToshi(war->GetArmyToshi(4)) ? war->GetArmyToshi(4)->GetId() : -1,
-                    IsValidToshi(war->GetArmyToshi(2)) ? war->GetArmyToshi(2)->GetId() : -1, nullptr, flag);
+                    IsValidToshi(war->GetArmyToshi(2)) ? war->GetArmyToshi(2)->GetId() : -1,
+                    IsValidToshi(war->GetArmyToshi(5)) ? war->GetArmyToshi(5)->GetId() : -1, flag);
 }
 
 CString CWarSakusenAIProcess::SoldierEstimate(std::int64_t soldiers) {
@@ -1118,7 +1128,8 @@ void CWarKoujousenAfterProcess::DefenderWon() {
     for (int i = 0; i < kPlayerCount; ++i) {
       CBushou* p = data->GetPlayerBushou(i);
       if (!IsValidBushou(p) || war->IsBushouInWar(p) || p->GetToshi() != city || !p->IsZaiya()) continue;
-      p->AddHistory(FormatWorldMessage(47126, {p, DecisionRuler(war->GetDefenderKunshu()), city}), 0, 15, -1, -1);
+      p->AddHistory(FormatWorldMessage(47126, {p, DecisionRuler(war->GetDefenderKunshu()), city}), 0,
+                    kHistoryFreeOfficers, -1, -1);
     }
   }
   CommendBestUnits();
@@ -1146,7 +1157,8 @@ void CWarKoujousenAfterProcess::AttackerWon() {
     for (int i = 0; i < kPlayerCount; ++i) {
       CBushou* p = data->GetPlayerBushou(i);
       if (!IsValidBushou(p) || war->IsBushouInWar(p) || p->GetToshi() != city) continue;
-      p->AddHistory(FormatWorldMessage(47125, {p, DecisionRuler(war->GetAttackerKunshu()), city}), 0, 15, -1, -1);
+      p->AddHistory(FormatWorldMessage(47125, {p, DecisionRuler(war->GetAttackerKunshu()), city}), 0,
+                    kHistoryOrdinaryAndFreeOfficers, -1, -1);
     }
   }
   CommendBestUnits();
