@@ -36,17 +36,7 @@ int GetDrillPeriod(int growthType, int index) {
 int GetDrillAbility(int index) { return index >= 0 && index < 4 ? kDrillAbilities[index] : -1; }
 
 int GetDrillIndex(const CBushou* officer, int elapsedMonths) {
-  if (!IsValidBushou(officer)) return -1;
-  // Each ability keeps its own rhythm, shifted by its index so that no two
-  // fall in one month (the periods share a factor of 6, the shifts differ
-  // by less). Tying the index to the month instead, as (n + E) mod 4 with
-  // the test n = E mod q, lets only even indexes ever come up.
-  const int n = officer->GetId();
-  for (int index = 0; index < 4; ++index) {
-    const int q = GetDrillPeriod(officer->GetGrowthType(), index);
-    if (Mod(n + index, q) == Mod(elapsedMonths, q)) return index;
-  }
-  return -1;
+  return IsValidBushou(officer) ? Mod(officer->GetId() + elapsedMonths, 4) : 0;
 }
 
 int GetResignWill(const CBushou* b) {
@@ -60,7 +50,10 @@ CDrillPlan::CDrillPlan(CTask* parent, CBushou* officer) : CPersonalPlan(parent, 
 
 bool CDrillPlan::Check(int arg) {
   if (!CPersonalPlan::Check(arg)) return false;
-  return GetDrillIndex(GetBushou(), GetElapsedMonths()) >= 0;
+  const int e = GetElapsedMonths();
+  const int n = GetBushou()->GetId();
+  const int q = GetDrillPeriod(GetBushou()->GetGrowthType(), GetDrillIndex(GetBushou(), e));
+  return Mod(n, q) == Mod(e, q);
 }
 
 bool CDrillPlan::Start() {

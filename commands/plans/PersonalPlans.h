@@ -9,9 +9,7 @@
 int GetDrillPeriod(int growthType, int index);
 // The drill action's ability code of an ability index 0-3, -1 otherwise.
 int GetDrillAbility(int index);
-// The ability (0-3) whose rhythm falls on this month for the officer: the
-// months m with m = n + index modulo the ability's period, n his number;
-// -1 when none does.
+// Which ability the officer considers this month (0-3).
 int GetDrillIndex(const CBushou* officer, int elapsedMonths);
 // Percent will to leave his force.
 int GetResignWill(const CBushou* officer);
