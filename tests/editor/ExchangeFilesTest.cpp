@@ -261,7 +261,7 @@ TEST_F(ExchangeFilesTest, DamagedFilesAreRefusedWholeAndKeptAsBad) {
 TEST_F(ExchangeFilesTest, DescriptionsAreReadByTheEditorsOwnLayout) {
   auto chars = [](int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "\xA4\x40";  // 一
+    for (int i = 0; i < n; ++i) s += "一";
     return s;
   };
   std::vector<std::pair<std::string, bool>> cases = {
