@@ -9,7 +9,7 @@ pkgs=(cmake ninja-build g++ clang lld pkg-config python3
 # "deps.sh window": also what scripts/window-check.sh needs (an X server
 # without a screen, screenshots, input, and a window manager for full screen).
 if [[ "${1:-}" == "window" ]]; then
-  pkgs+=(xvfb x11-apps x11-utils xdotool openbox)
+  pkgs+=(xvfb x11-apps x11-utils xdotool openbox dbus-daemon)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

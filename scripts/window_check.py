@@ -4,7 +4,7 @@ player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, an idle game that does not wake up, and the tactics campaign's
 first battle: its operations screen at both sizes and its first field day."""
-import os, struct, subprocess, sys, tempfile, time, zlib
+import os, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = os.environ.get("WINDOW_CHECK_GAME", os.path.join(ROOT, "build/release/app/tavo"))
@@ -454,6 +454,30 @@ def war_screens_800(home):
         sess.close()
 
 
+def bus_closed(home):
+    # The window check suppresses libdbus's own leak (no session bus, no
+    # dbus-launch: scripts/lsan-window.supp). With a session bus of our own
+    # the game must close what it opened: it exits with no leak reported and
+    # no suppression given, so the suppression hides nothing of ours.
+    if not shutil.which("dbus-daemon"):
+        print("note  no dbus-daemon: the session bus check is skipped")
+        return
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    sess = Session(1024, 768)
+    try:
+        address = bus.stdout.readline().strip()
+        sess.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        sess.env["LSAN_OPTIONS"] = ""
+        check(sess.start_game(["/MW", "/M800"], home), "the game opens a window on a session bus")
+        time.sleep(3)
+        sess.stop_game()
+    finally:
+        sess.close()
+        bus.terminate()
+        bus.wait()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     if not os.environ.get("TAVO_DATA"):
@@ -462,6 +486,7 @@ def main():
     with tempfile.TemporaryDirectory() as home:
         first_frame(home)
         windowed(home)
+        bus_closed(home)
         full_screen(home)
         title_at_rest(home)
         war_screens(home)
