@@ -20,15 +20,15 @@ constexpr int kPacketBudget = 256;
 // exists only after that.
 const MovieLibraries* ff = nullptr;
 
-struct SoundBuffer {
-  WAVEHDR header;
-  std::vector<char> data;
-  bool written = false;  // handed to the output (which holds only a few at a time)
-};
-
 }  // namespace
 
 struct MovieDevice::Impl {
+  struct SoundBuffer {
+    WAVEHDR header;
+    std::vector<char> data;
+    bool written = false;  // handed to the output (which holds only a few at a time)
+  };
+
   AVFormatContext* format = nullptr;
   AVCodecContext* video = nullptr;
   AVCodecContext* audio = nullptr;
@@ -260,7 +260,7 @@ void MovieDevice::QueueSound() {
   if (bytesPerMs && queued / bytesPerMs > kAudioAheadMs) return;
   const int room = ff->swr_get_out_samples(d.resampler, d.soundFrame->nb_samples);
   if (room <= 0) return;
-  auto buffer = std::make_unique<SoundBuffer>();
+  auto buffer = std::make_unique<Impl::SoundBuffer>();
   buffer->data.resize(static_cast<std::size_t>(room) * 2 * d.outChannels);
   uint8_t* out[1] = {reinterpret_cast<uint8_t*>(buffer->data.data())};
   const int n = ff->swr_convert(d.resampler, out, room, const_cast<const uint8_t**>(d.soundFrame->extended_data),

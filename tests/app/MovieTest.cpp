@@ -142,7 +142,9 @@ TEST_F(MovieTest, NobodySeesOrHearsAHeadlessProgramSoItPlaysNoMovie) {
   ASSERT_TRUE(Start({"/MW", "/M800"}));
   EXPECT_LT(TimeToTitle(1000), 1000u);
   EXPECT_FALSE(Playing());
-  if (!loadedBefore) EXPECT_FALSE(tavo::media::MovieLibrariesLoaded());
+  if (!loadedBefore) {
+    EXPECT_FALSE(tavo::media::MovieLibrariesLoaded());
+  }
   EXPECT_EQ(Exit(), 0);
 }
 

@@ -33,8 +33,6 @@ struct Desk : cmdtest::World {
   CToshi* p;
 };
 
-}  // namespace
-
 TEST(DiplomacyDialog, WhatIsPreselected) {
   Desk w;
   const CBushouList one = w.List({w.homeGen});
@@ -117,8 +115,6 @@ TEST(DiplomacyDialog, AJointAttackWaitsForACityOfTheChosenAlly) {
   EXPECT_FALSE(joint.CanExecute()) << "no action is built only to be discarded";
 }
 
-namespace {
-
 class DoumeiDialogTest : public ListTest {
  protected:
   void SetUp() override {
@@ -150,8 +146,6 @@ class DoumeiDialogTest : public ListTest {
   CBushouList officers_{50};
 };
 
-}  // namespace
-
 TEST_F(DoumeiDialogTest, APartnerOfFiftyMonthsLeavesTenMore) {
   CKunshuList forces(50);
   forces.AddTail(partner_);
@@ -174,3 +168,5 @@ TEST_F(DoumeiDialogTest, APartnerOfFiftyMonthsLeavesTenMore) {
   EXPECT_TRUE(executeEnabled);
   EXPECT_EQ(tavo::test::CompareGolden("commands_alliance_dialog", picture), "");
 }
+
+}  // namespace

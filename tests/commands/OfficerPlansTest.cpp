@@ -244,7 +244,9 @@ TEST(WanderPlan, ChoosesAReachableCityNearAndBig) {
     CWanderPlan plan(&w.root, z);
     CToshi* expected = c.to ? w.*c.to : nullptr;
     CToshi* chosen = plan.ChooseDestination();
-    if (expected) EXPECT_EQ(chosen, expected) << c.what;
+    if (expected) {
+      EXPECT_EQ(chosen, expected) << c.what;
+    }
     std::unique_ptr<CTask> action(plan.MakeAction());
     EXPECT_EQ(dynamic_cast<CRurouAction*>(action.get()) != nullptr, expected != nullptr) << c.what;
   }
@@ -518,7 +520,9 @@ TEST(DrillPlan, EachGrowthTypeHasItsRhythm) {
     w.SetMonth(c.elapsed);
     CDrillPlan plan(&w.root, o);
     EXPECT_EQ(plan.Start(), c.due) << c.growth << " in month " << c.elapsed;
-    if (c.due) EXPECT_EQ(plan.GetAbility(), c.ability) << c.growth << " in month " << c.elapsed;
+    if (c.due) {
+      EXPECT_EQ(plan.GetAbility(), c.ability) << c.growth << " in month " << c.elapsed;
+    }
   }
   for (int growth = -3; growth < 12; ++growth)
     for (int index = -2; index < 6; ++index) EXPECT_GT(GetDrillPeriod(growth, index), 0);

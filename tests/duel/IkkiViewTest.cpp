@@ -113,8 +113,6 @@ class IkkiViewTest : public ShellTest {
   dueltest::CRootTask root_;
 };
 
-}  // namespace
-
 // The duel of mode 0 on the screen: the same exchanges, damage and record
 // as without it, and pictures after the intro, of a move's words and of
 // the loser's fall.
@@ -305,3 +303,5 @@ TEST_F(IkkiViewTest, TheSmallScreenShowsTheMiddle) {
   duel->SetState(2);
   ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
 }
+
+}  // namespace

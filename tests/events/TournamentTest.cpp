@@ -134,8 +134,6 @@ class TournamentTest : public ::testing::Test {
   CRoot root_;
 };
 
-}  // namespace
-
 TEST_F(TournamentTest, NoTournamentOutOfSeasonOrWithoutEnoughOfficers) {
   struct When {
     int year, month;
@@ -372,7 +370,9 @@ TEST_F(TournamentTest, PrizesTitlesHealingAndExperience) {
     if (c.salary == 250) {
       // No rise is left: the prize is the host's treasure, or nothing.
       EXPECT_EQ(champion->GetSalary(), 250);
-      if (c.playerHost) EXPECT_EQ(champion->CountItems(), items);
+      if (c.playerHost) {
+        EXPECT_EQ(champion->CountItems(), items);
+      }
     } else {
       EXPECT_TRUE(champion->GetSalary() > c.salary || champion->CountItems() == items + 1);
     }
@@ -466,3 +466,5 @@ TEST_F(TournamentTest, AWatcherSeesTheBoutsAndGainsNothing) {
   EXPECT_FALSE(watcher->TestPlayerFlag4());
   EXPECT_FALSE(watcher->TestPlayerFlag8());
 }
+
+}  // namespace

@@ -55,8 +55,6 @@ class EndingTest : public ::testing::Test {
   CKunshu* force_ = nullptr;
 };
 
-}  // namespace
-
 TEST_F(EndingTest, AnOwnerlessCityMeansNoEnding) {
   CEndingProcess p(nullptr);
   EXPECT_EQ(p.FindUnifier(), force_);
@@ -186,3 +184,5 @@ TEST_F(EndingTest, EvaluateKeepsAtMostEightPlayers) {
   p.Evaluate();
   EXPECT_EQ(p.m_playerCount, 8);
 }
+
+}  // namespace

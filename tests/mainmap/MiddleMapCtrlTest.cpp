@@ -340,7 +340,9 @@ TEST_F(MiddleMapCtrlTest, RouteMarksShowOnlyClosedRoutes) {
   ASSERT_TRUE(closed);
   EXPECT_NE(cell(closed, row), cell(still, row));
   for (int other = 0; other < 31; ++other)
-    if (other != row) EXPECT_EQ(cell(closed, other), cell(still, other)) << other;
+    if (other != row) {
+      EXPECT_EQ(cell(closed, other), cell(still, other)) << other;
+    }
   for (CDIB* image : {still, open, closed}) image->Release();
   ctrl.DestroyWindow();
 }

@@ -248,10 +248,6 @@ TEST_F(WinTree, TextIsBig5AndTheMainWindowNamesTheHostWindow) {
   EXPECT_EQ(backend_->LastMessageBoxText(), "確定");
 }
 
-}  // namespace
-
-namespace {
-
 // Keeps 5 pixels of frame at the sides and 10 at the top and bottom.
 LRESULT WideFrameProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_NCCALCSIZE) {
@@ -261,8 +257,6 @@ LRESULT WideFrameProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   }
   return LogProc(h, m, w, l);
 }
-
-}  // namespace
 
 TEST_F(WinTree, FramesFollowStylesAndTheWindowsOwnNonClientSize) {
   struct Case {
@@ -319,3 +313,5 @@ TEST_F(WinTree, FramesFollowStylesAndTheWindowsOwnNonClientSize) {
       EXPECT_EQ(e.lParam, MAKELPARAM(102, 150));
     }
 }
+
+}  // namespace

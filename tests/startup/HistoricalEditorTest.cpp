@@ -169,7 +169,9 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   List()->Refill();
   // A dead historical officer is listed; a dead registered one is not.
   EXPECT_GE(List()->GetList().FindObject(dead), 0);
-  if (deadNewValid) EXPECT_LT(List()->GetList().FindObject(deadNew), 0);
+  if (deadNewValid) {
+    EXPECT_LT(List()->GetList().FindObject(deadNew), 0);
+  }
   EXPECT_STREQ(List()->GetList().GetTabName(CGameListCtrl::kCustomTab), "");
 
   // Nobody chosen: neither edit nor restore.

@@ -247,7 +247,9 @@ TEST(NewItemRulesTest, DescriptionsFlowIntoFourLinesOfNineCharacters) {
     SCOPED_TRACE(c.what);
     CString out;
     EXPECT_EQ(newitem::ReflowDescription(c.typed.c_str(), out), c.result);
-    if (c.result == newitem::Reflow::Ok) EXPECT_EQ(std::string(out.GetString()), c.stored);
+    if (c.result == newitem::Reflow::Ok) {
+      EXPECT_EQ(std::string(out.GetString()), c.stored);
+    }
   }
   EXPECT_EQ(std::string(newitem::CheckDescription(Chars(37).c_str()).GetString()), B5("說明最多四行。"));
   EXPECT_EQ(std::string(newitem::CheckDescription("\xA4\xA4" "a").GetString()), B5("說明只能使用中文字。"));
@@ -558,7 +560,9 @@ TEST_F(NewItemEditorTest, TheReplayListShowsTheSeenEventsInTableOrder) {
   EXPECT_EQ(Replay()->GetList().GetCurSel(), 1);
   EXPECT_TRUE(Replay()->GetButton(CEventReplayDlg::kReplay).IsWindowEnabled());
   record = DocGameRecord();
-  if (IsValidGameRecord(record)) EXPECT_EQ(record->IsEventDone(5), doneBefore);
+  if (IsValidGameRecord(record)) {
+    EXPECT_EQ(record->IsEventDone(5), doneBefore);
+  }
   EXPECT_FALSE(IsEventTestMode());
   ASSERT_TRUE(ClickUntilDisabled(Replay(), CEventReplayDlg::kCancel));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));

@@ -252,7 +252,9 @@ TEST_F(RegistEditorTest, NameRulesReadOnlyTheJoinedNames) {
                                        message, field);
     SCOPED_TRACE(text::Big5ToUtf8(std::string(c.sei) + "|" + c.mei + "|" + c.azana));
     EXPECT_EQ(ok != FALSE, c.message == nullptr);
-    if (c.message) EXPECT_EQ(std::string(message), B5(c.message));
+    if (c.message) {
+      EXPECT_EQ(std::string(message), B5(c.message));
+    }
     EXPECT_EQ(field, c.field);
   }
   // The registered-officer editor words the same faults its own way.
@@ -306,7 +308,9 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   wit.SetPos(99);
   edit->AbilityMoved(1);
   EXPECT_EQ(edit->GetAbilities().freePoints, std::max(0, pool - spent - (wit.GetPos() - 60)));
-  if (pool <= 25) EXPECT_EQ(wit.GetPos(), 60);  // nothing left: stays where it started
+  if (pool <= 25) {
+    EXPECT_EQ(wit.GetPos(), 60);  // nothing left: stays where it started
+  }
   SetNames(edit, "A", "備");
   EXPECT_TRUE(edit->GetDlgItem(CNewBushouEditDlg::kOk)->IsWindowEnabled());
   ASSERT_TRUE(Click(edit, CNewBushouEditDlg::kOk));
@@ -511,7 +515,9 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
     lone->SetBirthYear(hist->GetBirthYear() + g.gap);
     const char* why = nullptr;
     EXPECT_EQ(rel->CanAttach(t.ItemOf(hist->GetId()), lone, &why), g.refusal == nullptr) << g.gap;
-    if (g.refusal) EXPECT_EQ(std::string(why), B5(g.refusal));
+    if (g.refusal) {
+      EXPECT_EQ(std::string(why), B5(g.refusal));
+    }
   }
   g_notes.clear();
   rel->Attach(t.GetHistoricalRoot(), lone);

@@ -47,8 +47,6 @@ class DuelWindowTest : public ShellTest {
   CTavoDoc* doc_ = nullptr;
 };
 
-}  // namespace
-
 TEST_F(DuelWindowTest, ThePlayersStrategyComesFromTheWindowAndTheLastPressWins) {
   CGameData* data = doc_->GetGameData();
   CBushou* officers[2] = {};
@@ -80,3 +78,5 @@ TEST_F(DuelWindowTest, ThePlayersStrategyComesFromTheWindowAndTheLastPressWins) 
   EXPECT_EQ(duel->A().GetStrategy(), 3);
   EXPECT_EQ(Window(), nullptr);
 }
+
+}  // namespace

@@ -144,7 +144,9 @@ TEST_F(KitArtTest, EveryPortraitIsADifferentPerson) {
     // The registered officers' women's portraits read as women.
     const bool woman = (3619 + i >= 4209 && 3619 + i <= 4238) || (3619 + i >= 4288 && 3619 + i <= 4296);
     EXPECT_EQ(f.female, woman) << 3619 + i;
-    if (woman) EXPECT_EQ(f.beard, 0) << 3619 + i;
+    if (woman) {
+      EXPECT_EQ(f.beard, 0) << 3619 + i;
+    }
   }
   EXPECT_EQ(features.size(), 678u);
   // Neighbouring ids differ in every feature, so no two look like twins.

@@ -580,8 +580,6 @@ TEST_F(ButaiCommandDlgTest, ExpeditionSupportPicksTheSupportingArmy) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_expedition_support_dialog", picture), "");
 }
 
-}  // namespace
-
 // The ruler may order a march from a city he does not stand in, or the
 // defence of the city he is in: the question names where the army goes and
 // never the ruler's own city as where it leaves from.
@@ -608,3 +606,5 @@ TEST_F(ButaiCommandDlgTest, TheMarchQuestionNamesWhereTheArmyGoes) {
   EXPECT_NE(question.find("前往" + text::Big5ToUtf8(city_->GetName())), std::string::npos) << question;
   EXPECT_EQ(question.find(text::Big5ToUtf8(target->GetName())), std::string::npos) << question;
 }
+
+}  // namespace

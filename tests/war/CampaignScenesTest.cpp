@@ -386,7 +386,7 @@ const std::vector<RowFixture>& Fixtures() {
          t.SetObjective(0, 10, 10, 1);
          t.SetObjective(1, 15, 12, 1);
        },
-       [](T& t) { GetWarYasenMap()->GetObjective(1)->SetOwner(0); }},
+       [](T&) { GetWarYasenMap()->GetObjective(1)->SetOwner(0); }},
       {7, 23, {}, nullptr,
        [](T& t) {
          CWarButai* u = t.U(271);
@@ -419,7 +419,7 @@ const std::vector<RowFixture>& Fixtures() {
        },
        [](T& t) { t.Soldiers(130, 4000); }},
       {14, 44, {}, [](T& t) { t.SetObjective(0, 10, 6, 0); },
-       [](T& t) { GetWarYasenMap()->GetObjective(0)->SetOwner(1); }},
+       [](T&) { GetWarYasenMap()->GetObjective(0)->SetOwner(1); }},
       {14, 45, {},
        [](T& t) {
          t.Soldiers(62, 500);
@@ -510,7 +510,9 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
       EXPECT_EQ(War().GetAttackerMorale(), attMorale + att);
       EXPECT_EQ(War().GetDefenderMorale(), defMorale + def);
     }
-    if (row.next == 1023) EXPECT_EQ(War().GetWeatherLock(), 3) << "a fire settles the weather";
+    if (row.next == 1023) {
+      EXPECT_EQ(War().GetWeatherLock(), 3) << "a fire settles the weather";
+    }
     // The last attack and stand-by are spent by a check that ran.
     EXPECT_EQ(War().GetLastAttacker(), nullptr);
     EXPECT_EQ(War().GetLastStandBy(), nullptr);
@@ -528,8 +530,12 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
         // Another scene of the battle may hold instead; this one never.
         const int played = Check(mode);
         EXPECT_FALSE(War().IsCampaignEvent(row.flag));
-        if (played == 0) EXPECT_TRUE(Played().empty());
-        if (!expected.empty()) EXPECT_NE(Played(), expected);
+        if (played == 0) {
+          EXPECT_TRUE(Played().empty());
+        }
+        if (!expected.empty()) {
+          EXPECT_NE(Played(), expected);
+        }
       }
     }
   }

@@ -480,7 +480,9 @@ TEST_F(FieldCommandTest, TrapsGoOffSpreadChainAndDestroyOtherTraps) {
       EXPECT_EQ(Count(text), 1) << id;
     }
     // The speech of the walker is made once, never for a chained trap.
-    if (r.walker == 0) EXPECT_EQ(Count(FormatWorldMessage(21002 + 0, {u->GetBushou()})), r.traps[0][0] == kTrapFire);
+    if (r.walker == 0) {
+      EXPECT_EQ(Count(FormatWorldMessage(21002 + 0, {u->GetBushou()})), r.traps[0][0] == kTrapFire);
+    }
   }
 }
 
@@ -697,9 +699,12 @@ TEST_F(FieldCommandTest, OccupationWearsDownAndTakesTheObjective) {
     EXPECT_TRUE(u->HasActed());
     EXPECT_EQ(u->GetMobility(), 0);
     EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(22005).GetString(), {r.durability, r.left})), 1);
-    if (r.told == 22006)
+    if (r.told == 22006) {
       EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(22006, {u->GetBushou()}).GetString(), {54})), 1);
-    if (r.told == 22007) EXPECT_TRUE(ShownMessage(22007, {u->GetBushou()}));
+    }
+    if (r.told == 22007) {
+      EXPECT_TRUE(ShownMessage(22007, {u->GetBushou()}));
+    }
   }
 }
 

@@ -585,7 +585,9 @@ TEST_F(SiegePanelTest, TheDefendersRetreatAsksItsLord) {
     const std::string confirm = warrules::Utf8(doc_->presented.Lines()[2]);
     EXPECT_NE(confirm.find(c.asked), std::string::npos) << confirm;
     EXPECT_NE(confirm.find(warrules::Utf8(chosen->GetName())), std::string::npos) << confirm;
-    if (c.lord == 0) EXPECT_EQ(confirm.find("守衛的"), std::string::npos) << confirm;
+    if (c.lord == 0) {
+      EXPECT_EQ(confirm.find("守衛的"), std::string::npos) << confirm;
+    }
     doc_->presented.answers = {1, 0, 1};
     EXPECT_EQ(phase.ChooseRetreatCity(), chosen);
     doc_->presented.answers = {0};

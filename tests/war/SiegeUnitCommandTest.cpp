@@ -156,7 +156,7 @@ TEST_F(SiegeCommandTest, TheAttackChoosesItsWayByTroopAndWeather) {
   for (const Case& c : cases) {
     a->GetBushou()->SetHeika(c.heika);
     a->GetBushou()->SetOwnSkills(c.gear ? (1u << 14) : 0);
-    a->GetBushou()->SetEquipment(c.gear ? kSoubiKahou : 0);
+    a->GetBushou()->SetEquipment(c.gear ? static_cast<unsigned>(kSoubiKahou) : 0u);
     War().GetWeather()->SetWeather(c.weather);
     a->SetOpponent(t);
     CWarKoujousenKougekiCommand attack(nullptr, a, 0, nullptr);

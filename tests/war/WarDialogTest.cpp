@@ -189,8 +189,12 @@ TEST_F(WarDialogTest, QueryAvailableOverTheRegistry) {
     g_probes.made.clear();
     CWarCommandDlg dlg(CWarCommandDlg::kFrameImage, 0, CWarCommandDlg::kStyle, 200, unit, c.fieldMode, 1, nullptr, 0);
     EXPECT_EQ(dlg.QueryAvailable(c.id), c.answer);
-    if (c.makesNothing) EXPECT_TRUE(g_probes.made.empty());
-    if (!c.makesNothing) EXPECT_FALSE(g_probes.made.empty());
+    if (c.makesNothing) {
+      EXPECT_TRUE(g_probes.made.empty());
+    }
+    if (!c.makesNothing) {
+      EXPECT_FALSE(g_probes.made.empty());
+    }
     EXPECT_EQ(g_probes.alive, 0);
     EXPECT_EQ(g_probes.stepped, 0);
   }

@@ -223,8 +223,9 @@ TEST(WarYasenMap, GeneratedEntriesLoadWithTheirObjectivesAndEntries) {
     ASSERT_TRUE(map->TakeEntry(entry.data(), entry.size(), nullptr));
     for (int i = 0; i < kWarMapCells; ++i) {
       const CWarMapCell* c = map->GetCell(i % 20, i / 20);
-      if (c->GetEntryNumber() > 0)
+      if (c->GetEntryNumber() > 0) {
         EXPECT_TRUE(c->GetStoredTerrain() != kTerrainPeak && c->GetStoredTerrain() != kTerrainSea);
+      }
     }
     EXPECT_TRUE(map->GetObjective(6)->IsOnMap());
     EXPECT_EQ(map->GetObjective(6)->GetOwner(), 0);
