@@ -180,6 +180,19 @@ struct Relations : Map {
     CToshiRelationCache cache;
     return cache.GetBits(k, T(city), 0);
   }
+  // Force 0 holds 1-2; city 1 borders force 1's chain 10-13-14-15, city 2
+  // the unowned 20. Answers force 0.
+  CKunshu* BesideAChain() {
+    LinkToshi(d, 1, 2);
+    LinkToshi(d, 1, 10);
+    LinkToshi(d, 10, 13);
+    LinkToshi(d, 13, 14);
+    LinkToshi(d, 14, 15);
+    LinkToshi(d, 2, 20);
+    CKunshu* f = Force(0, {1, 2});
+    Force(1, {10, 13, 14, 15});
+    return f;
+  }
 };
 
 TEST_F(Relations, OneCityAmongForeignNeighbours) {
@@ -238,15 +251,7 @@ TEST_F(Relations, CutCitiesOfALine) {
 }
 
 TEST_F(Relations, LinkWhenABorderCityWouldJoinALargerTerritory) {
-  // F holds 1-2; city 1 borders G's chain 10-13-14-15.
-  LinkToshi(d, 1, 2);
-  LinkToshi(d, 1, 10);
-  LinkToshi(d, 10, 13);
-  LinkToshi(d, 13, 14);
-  LinkToshi(d, 14, 15);
-  LinkToshi(d, 2, 20);
-  CKunshu* f = Force(0, {1, 2});
-  Force(1, {10, 13, 14, 15});
+  CKunshu* f = BesideAChain();
   EXPECT_EQ(Bits(f, 1) & (RELATION_LINK | RELATION_CUT), RELATION_LINK);  // m 5, h 2
   EXPECT_EQ(Bits(f, 2) & (RELATION_LINK | RELATION_CUT), 0);              // 20 is unowned
 }
@@ -255,14 +260,8 @@ TEST_F(Relations, LinkWhenABorderCityWouldJoinALargerTerritory) {
 // of hands between two other forces refreshes the row as a load would, so a
 // game played on and the same game saved and loaded answer alike.
 TEST_F(Relations, AChangeOfHandsElsewhereRefreshesEveryRow) {
-  // G holds 1-2; city 1 borders H's chain 10-13-14-15; F sits apart in 30.
-  LinkToshi(d, 1, 2);
-  LinkToshi(d, 1, 10);
-  LinkToshi(d, 10, 13);
-  LinkToshi(d, 13, 14);
-  LinkToshi(d, 14, 15);
-  CKunshu* g = Force(0, {1, 2});
-  Force(1, {10, 13, 14, 15});
+  // G holds 1-2 beside H's chain; F sits apart in 30.
+  CKunshu* g = BesideAChain();
   CKunshu* f = Force(2, {30});
   EXPECT_EQ(Bits(g, 1), RELATION_OWN | RELATION_ADJACENT | RELATION_LINK);
   // F takes 10 from H: passing 1 to F's lone city joins nothing larger.
