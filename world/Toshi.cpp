@@ -143,9 +143,14 @@ void CToshi::SetKunshu(CKunshu* k) {
     }
   }
   if (CGameDocLink* doc = GetGameDoc()) doc->SetAllDirty();
-  CToshiRelationCache cache;
-  cache.MarkDirty(k);
-  cache.MarkDirty(old);
+  // Every force's row, not only the two owners': a border city's link and
+  // cut bits hang on the owners and territories beyond it, and a row kept
+  // from before a change elsewhere would answer otherwise than the rows a
+  // load computes afresh, so a loaded game would play on differently.
+  if (CGameData* data = GetGameDataOfDoc()) {
+    CToshiRelationCache cache;
+    for (int i = 0; i < kKunshuCount; ++i) cache.MarkDirty(data->GetKunshu(i));
+  }
 }
 
 void CToshi::MakeUnowned() { SetKunshu(NoneKunshu()); }

@@ -180,6 +180,19 @@ struct Relations : Map {
     CToshiRelationCache cache;
     return cache.GetBits(k, T(city), 0);
   }
+  // Force 0 holds 1-2; city 1 borders force 1's chain 10-13-14-15, city 2
+  // the unowned 20. Answers force 0.
+  CKunshu* BesideAChain() {
+    LinkToshi(d, 1, 2);
+    LinkToshi(d, 1, 10);
+    LinkToshi(d, 10, 13);
+    LinkToshi(d, 13, 14);
+    LinkToshi(d, 14, 15);
+    LinkToshi(d, 2, 20);
+    CKunshu* f = Force(0, {1, 2});
+    Force(1, {10, 13, 14, 15});
+    return f;
+  }
 };
 
 TEST_F(Relations, OneCityAmongForeignNeighbours) {
@@ -238,36 +251,30 @@ TEST_F(Relations, CutCitiesOfALine) {
 }
 
 TEST_F(Relations, LinkWhenABorderCityWouldJoinALargerTerritory) {
-  // F holds 1-2; city 1 borders G's chain 10-13-14-15.
-  LinkToshi(d, 1, 2);
-  LinkToshi(d, 1, 10);
-  LinkToshi(d, 10, 13);
-  LinkToshi(d, 13, 14);
-  LinkToshi(d, 14, 15);
-  LinkToshi(d, 2, 20);
-  CKunshu* f = Force(0, {1, 2});
-  Force(1, {10, 13, 14, 15});
+  CKunshu* f = BesideAChain();
   EXPECT_EQ(Bits(f, 1) & (RELATION_LINK | RELATION_CUT), RELATION_LINK);  // m 5, h 2
   EXPECT_EQ(Bits(f, 2) & (RELATION_LINK | RELATION_CUT), 0);              // 20 is unowned
 }
 
-TEST_F(Relations, RowsKeepTheirBitsUntilMarked) {
-  LinkToshi(d, 5, 6);
-  LinkToshi(d, 6, 7);
-  CKunshu* f = Force(0, {5});
-  CKunshu* g = Force(1, {7});
-  EXPECT_EQ(Bits(g, 6), RELATION_ADJACENT);
-  // F takes 6: F's and the former owner's rows are marked; G's is not, so
-  // it still answers what it knew until someone forces it.
-  T(6)->SetKunshu(f);
-  EXPECT_EQ(Bits(f, 6), RELATION_OWN | RELATION_ADJACENT);
-  EXPECT_EQ(Bits(g, 6), RELATION_ADJACENT);
+// A border city's link bit hangs on who holds the city beyond it: a change
+// of hands between two other forces refreshes the row as a load would, so a
+// game played on and the same game saved and loaded answer alike.
+TEST_F(Relations, AChangeOfHandsElsewhereRefreshesEveryRow) {
+  // G holds 1-2 beside H's chain; F sits apart in 30.
+  CKunshu* g = BesideAChain();
+  CKunshu* f = Force(2, {30});
+  EXPECT_EQ(Bits(g, 1), RELATION_OWN | RELATION_ADJACENT | RELATION_LINK);
+  // F takes 10 from H: passing 1 to F's lone city joins nothing larger.
+  T(10)->SetKunshu(f);
+  EXPECT_EQ(Bits(g, 1), RELATION_OWN | RELATION_ADJACENT);
+  d.RebuildAfterLoad();
+  EXPECT_EQ(Bits(g, 1), RELATION_OWN | RELATION_ADJACENT);
   CToshiRelationCache cache;
-  EXPECT_EQ(cache.GetBits(g, T(6), 1), RELATION_ADJACENT);
+  EXPECT_EQ(cache.GetBits(g, T(1), 1), RELATION_OWN | RELATION_ADJACENT);
   cache.MarkDirty(g);
-  EXPECT_TRUE(cache.IsAdjacent(g, T(6)));
-  EXPECT_TRUE(cache.IsOwn(f, T(5)));
-  EXPECT_FALSE(cache.IsCut(f, T(5)));
+  EXPECT_TRUE(cache.IsAdjacent(g, T(10)));
+  EXPECT_TRUE(cache.IsOwn(f, T(10)));
+  EXPECT_FALSE(cache.IsCut(g, T(2)));
   // The rows live with the game: dropping every holder loses nothing, and
   // the count never falls below 0.
   CToshiRelationCache::Release(5);
