@@ -201,7 +201,6 @@ void DrawBanner(Canvas& c, bool victory) {
     FillRect(c, pole + 4, 12, 44, 56, Shade(kLacquer, 4));
     FillRect(c, pole + 8, 16, 36, 48, Shade(kLacquer, 5));
     FillRect(c, pole + 4, 12, 44, 3, Shade(kGold, 7));
-    FillEllipse(c, pole + 26, 40, 10, 10, Shade(kGold, 7));
   } else {
     // A torn flag hanging from a broken pole.
     FillTriangle(c, pole + 4, 40, pole + 40, 52, pole + 4, 90, Shade(kStone, 4));
@@ -209,6 +208,14 @@ void DrawBanner(Canvas& c, bool victory) {
     FillRect(c, pole - 6, 30, 16, 3, kClear);
   }
   Outline(c, Shade(kWood, 0));
+  // The outcome in words, written down the flag's side of the pole: the
+  // report's last page says who won by this picture alone.
+  const char* words[2] = {victory ? "勝" : "敗", victory ? "利" : "北"};
+  for (int i = 0; i < 2; ++i) {
+    const int w = TextWidth(words[i], 22);
+    DrawText(c, pole + 26 - w / 2, (victory ? 16 : 40) + i * 26, words[i], 22,
+             victory ? Shade(kGold, 8) : Shade(kPaper, 8), Shade(kWood, 0));
+  }
 }
 
 void DrawOutcomeFrame(Canvas& c, int frame, bool attackerWon) {
