@@ -272,9 +272,9 @@ void CWarKoujousenSoukougekiCommand::ChooseScenes() {
   CWarManager* war = GetWarManager();
   const bool attacker = IsAttackerSide();
   const int front = attacker ? war->GetDefenderFrontClass() : war->GetAttackerFrontClass();
-  static constexpr int kAssault[3][3] = {{1, 2, 0}, {3, 4, 5}, {6, 7, 8}};
-  static constexpr int kDefence[3][3] = {{1, 2, 3}, {4, 5, 0}, {6, 7, 0}};
-  const int(&row)[3] = (attacker ? kAssault : kDefence)[std::clamp(front, 0, 2)];
+  // By side (attacker, defender) and front group: the scene numbers, 0 none.
+  static constexpr int kChain[2][3][3] = {{{1, 2, 0}, {3, 4, 5}, {6, 7, 8}}, {{1, 2, 3}, {4, 5, 0}, {6, 7, 0}}};
+  const int(&row)[3] = kChain[attacker ? 0 : 1][std::clamp(front, 0, 2)];
   m_scenes.clear();
   m_sceneStep = 0;
   for (int number : row)
