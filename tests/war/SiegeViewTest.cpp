@@ -471,12 +471,20 @@ class SiegeOrderSceneTest : public SiegeViewGoldenTest {
     recorder_.real = nullptr;
     SiegeViewGoldenTest::TearDown();
   }
-  // The siege on screen with the side's order panel open, its scenes noted.
-  CWarKoujousenView* OpenPanel(const char* size, bool attacker) {
-    CWarKoujousenView* view = Stage(size, 0, kWeatherFair);
-    if (!view) return nullptr;
+  // The scenes the commands ask of the installed view are noted from now.
+  void Record() {
     recorder_.real = GetSiegeCommandView();
     SetSiegeCommandView(&recorder_);
+  }
+  // The siege on screen with the side's order panel open, its scenes noted.
+  CWarKoujousenView* OpenPanel(const char* size, bool attacker) {
+    if (!Stage(size, 0, kWeatherFair)) return nullptr;
+    return OpenPanel(attacker);
+  }
+  CWarKoujousenView* OpenPanel(bool attacker) {
+    auto* view = dynamic_cast<CWarKoujousenView*>(doc_->GetMainView());
+    if (!view) return nullptr;
+    Record();
     CSiegeSink::start = [attacker](CTask* parent) -> CTask* {
       if (attacker) return new CWarKoujousenOffOrderProcess(parent);
       return new CWarKoujousenDefOrderProcess(parent);
@@ -532,6 +540,37 @@ TEST_F(SiegeOrderSceneTest, TheDefendersAllOutAttackThrowsDownFromTheWall) {
   ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarDefenderOrderGiven); }, 60000));
   EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{
                           {kSiegeSceneDefence, 1}, {kSiegeSceneDefence, 2}, {kSiegeSceneDefence, 3}}));
+}
+
+// Foot against foot: the first assault needs crossbows or catapults and is
+// passed without a wait; the ladders go up.
+TEST_F(SiegeOrderSceneTest, ASceneWithoutItsTroopsIsPassed) {
+  Begin("/M1024");
+  BuildWar(0, {0, 0}, {0});
+  ASSERT_NE(Show(), nullptr);
+  CWarKoujousenView* view = OpenPanel(true);
+  ASSERT_NE(view, nullptr);
+  Press(view, 4300);
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven); }, 60000));
+  EXPECT_NE(std::find(recorder_.asked.begin(), recorder_.asked.end(), std::make_tuple(kSiegeSceneAssault, 1, false)),
+            recorder_.asked.end());
+  EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{{kSiegeSceneAssault, 2}}));
+}
+
+// 挖牆 digs under the wall where the attackers' foot stand.
+TEST_F(SiegeOrderSceneTest, DiggingUnderTheWall) {
+  CWarKoujousenView* view = Stage("/M800", 1, kWeatherCloudy);
+  ASSERT_NE(view, nullptr);
+  Record();
+  war_->AddSakuryaku(48 - 28, 0, -1, -1);
+  CWarButai* staff = units_[1];
+  CSiegeSink::start = [staff](CTask* parent) -> CTask* {
+    CWarCommand* c = MakeWarCommand(kWarBattleSiege, 48, parent, staff, 0);
+    c->SetShowMessages(true);
+    return c;
+  };
+  ASSERT_TRUE(Into(kSiegeSceneDig, 0, 1500));
+  Shoot(view, "stratagem_digging_800", 800, 600);
 }
 
 TEST_F(SiegeOrderSceneTest, AllUnitsBreakTheGateInThreeWaves) {
