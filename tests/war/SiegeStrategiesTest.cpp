@@ -295,12 +295,14 @@ TEST_F(SiegeStrategiesTest, SeededSweepUsesEveryKind) {
       }
     std::multiset<int> before;
     for (int i = 0; i < kWarSakuryakuSlots; ++i)
-      if (War().GetSakuryaku(i)->IsValid()) before.insert(War().GetSakuryaku(i)->GetKind() * 10 + War().GetSakuryaku(i)->GetOwner());
+      if (War().GetSakuryaku(i)->IsValid())
+        before.insert(War().GetSakuryaku(i)->GetKind() * 10 + War().GetSakuryaku(i)->GetOwner());
     const SiegeOutcome out = Fight(20000);
     ASSERT_FALSE(out.watchdog) << out.trace;
     std::multiset<int> after;
     for (int i = 0; i < kWarSakuryakuSlots; ++i)
-      if (War().GetSakuryaku(i)->IsValid()) after.insert(War().GetSakuryaku(i)->GetKind() * 10 + War().GetSakuryaku(i)->GetOwner());
+      if (War().GetSakuryaku(i)->IsValid())
+        after.insert(War().GetSakuryaku(i)->GetKind() * 10 + War().GetSakuryaku(i)->GetOwner());
     int spent[2] = {0, 0};
     for (int key : before) {
       if (after.count(key)) continue;
@@ -369,8 +371,9 @@ struct SceneLog : CSiegeCommandView {
   std::vector<std::pair<int, int>> scenes;
   bool IsCurrent() const override { return true; }
   void Refresh() override {}
-  void Play(int scene, CWarButai*, CWarButai*, const CWarButaiList*, int flag) override {
+  bool Play(int scene, CWarButai*, CWarButai*, const CWarButaiList*, int flag) override {
     scenes.emplace_back(scene, flag);
+    return true;
   }
   bool AreAnimationsDone() const override { return true; }
 };

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -21,8 +23,8 @@
 #include "tests/support/Golden.h"
 #include "war/InstallWar.h"
 #include "war/WarButai.h"
-#include "war/WarCommand.h"
 #include "war/WarButaiList.h"
+#include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
 #include "war/WarSiegeCombat.h"
@@ -40,12 +42,19 @@
 namespace {
 
 // The running task of the siege: it notes the panels' notices.
+// A test may hand it a phase of the siege to run as its child.
 class CSiegeSink : public CGameProcess {
  public:
   using CGameProcess::CGameProcess;
-  void Run() override {}
+  void Run() override {
+    if (!start) return;
+    CTask* child = start(this);
+    start = nullptr;
+    SetNext(child, 1);
+  }
   void OnNotify(int code, LPARAM, LPARAM) override { notices.push_back(code); }
   static inline std::vector<int> notices;
+  static inline std::function<CTask*(CTask*)> start;
 };
 CTask* MakeSiegeSink(CTask* parent) { return new CSiegeSink(parent); }
 
@@ -62,6 +71,7 @@ class SiegeViewTest : public ShellTest {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &MakeSiegeSink);
     CSiegeSink::notices.clear();
+    CSiegeSink::start = nullptr;
     // The siege's commands as the game registers them: the panels ask them
     // what a unit can do.
     ClearWarCommandMakers();
@@ -336,7 +346,8 @@ TEST_F(SiegeViewTest, OrderPanelsShowWhatIsAvailableSideBySide) {
   // With a friendly neighbour the defender may retreat.
   CToshi* friendCity = nullptr;
   for (int n = 0; n < defence_->CountNeighbours() && !friendCity; ++n)
-    if (CToshi* near = defence_->GetNeighbour(n); IsValidToshi(near) && near != attack_ && !defence_->IsRouteClosed(near))
+    if (CToshi* near = defence_->GetNeighbour(n);
+        IsValidToshi(near) && near != attack_ && !defence_->IsRouteClosed(near))
       friendCity = near;
   ASSERT_NE(friendCity, nullptr);
   friendCity->SetKunshu(defence_->GetKunshu());
@@ -391,9 +402,9 @@ TEST_F(SiegeViewGoldenTest, ASiegeAtRestByCastleKindAndWeather) {
     int weather;
     const char* size;
     int w, h;
-  } shots[] = {{0, kWeatherFair, "/M1024", 1024, 768}, {1, kWeatherCloudy, "/M1024", 1024, 768},
-               {2, kWeatherFair, "/M1024", 1024, 768}, {3, kWeatherCloudy, "/M1024", 1024, 768},
-               {0, kWeatherRain, "/M800", 800, 600},   {1, kWeatherSnow, "/M800", 800, 600},
+  } shots[] = {{0, kWeatherFair, "/M1024", 1024, 768},    {1, kWeatherCloudy, "/M1024", 1024, 768},
+               {2, kWeatherFair, "/M1024", 1024, 768},    {3, kWeatherCloudy, "/M1024", 1024, 768},
+               {0, kWeatherRain, "/M800", 800, 600},      {1, kWeatherSnow, "/M800", 800, 600},
                {2, kWeatherHeavyRain, "/M800", 800, 600}, {3, kWeatherRain, "/M800", 800, 600}};
   for (const auto& s : shots) {
     CWarKoujousenView* view = Stage(s.size, s.kind, s.weather);
@@ -426,6 +437,151 @@ TEST_F(SiegeViewGoldenTest, TheVeilAndFireSetBWithADefenderUnitPanel) {
   view->OpenDefButaiPanel(units_[5], "守城部隊");
   RunUntil([] { return false; }, 300);
   Shoot(view, "veil_fire_b_800", 800, 600);
+}
+
+}  // namespace
+
+namespace {
+
+// The installed siege view with every scene the commands ask of it noted:
+// the scene, its number and whether it played.
+struct SceneRecorder : CSiegeCommandView {
+  CSiegeCommandView* real = nullptr;
+  std::vector<std::tuple<int, int, bool>> asked;
+  bool IsCurrent() const override { return real->IsCurrent(); }
+  void Refresh() override { real->Refresh(); }
+  bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) override {
+    const bool played = real->Play(scene, a, b, list, flag);
+    asked.emplace_back(scene, flag, played);
+    return played;
+  }
+  bool AreAnimationsDone() const override { return real->AreAnimationsDone(); }
+  bool IsDeveloperMode() const override { return real->IsDeveloperMode(); }
+  bool Saw(int scene, int flag) const {
+    return std::find(asked.begin(), asked.end(), std::make_tuple(scene, flag, true)) != asked.end();
+  }
+};
+
+// The side's all-unit orders given from the shown order panel: the order
+// plays its scenes on the siege screen, each one whose troops are there.
+class SiegeOrderSceneTest : public SiegeViewGoldenTest {
+ protected:
+  void TearDown() override {
+    if (recorder_.real) SetSiegeCommandView(recorder_.real);
+    recorder_.real = nullptr;
+    SiegeViewGoldenTest::TearDown();
+  }
+  // The scenes the commands ask of the installed view are noted from now.
+  void Record() {
+    recorder_.real = GetSiegeCommandView();
+    SetSiegeCommandView(&recorder_);
+  }
+  // The siege on screen with the side's order panel open, its scenes noted.
+  CWarKoujousenView* OpenPanel(const char* size, bool attacker) {
+    if (!Stage(size, 0, kWeatherFair)) return nullptr;
+    return OpenPanel(attacker);
+  }
+  CWarKoujousenView* OpenPanel(bool attacker) {
+    auto* view = dynamic_cast<CWarKoujousenView*>(doc_->GetMainView());
+    if (!view) return nullptr;
+    Record();
+    CSiegeSink::start = [attacker](CTask* parent) -> CTask* {
+      if (attacker) return new CWarKoujousenOffOrderProcess(parent);
+      return new CWarKoujousenDefOrderProcess(parent);
+    };
+    RunUntil([view] { return view->GetOpenPanel() && view->GetOpenPanel()->IsWindowEnabled(); }, 2000);
+    return view;
+  }
+  // The panel's button pressed as the player presses it.
+  static void Press(CWarKoujousenView* view, int id) {
+    CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsButtonShown(id)) << id;
+    panel->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(panel->GetButton(id)->m_hWnd));
+  }
+  // Runs until the scene has played and then the given time into it.
+  bool Into(int scene, int number, std::uint32_t ms) {
+    if (!RunUntil([&] { return recorder_.Saw(scene, number); }, 60000)) return false;
+    RunUntil([] { return false; }, ms);
+    return true;
+  }
+  std::vector<std::pair<int, int>> Played() const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& [scene, number, played] : recorder_.asked)
+      if (played && scene != kSiegeSceneIdle) out.emplace_back(scene, number);
+    return out;
+  }
+  SceneRecorder recorder_;
+};
+
+TEST_F(SiegeOrderSceneTest, TheAttackersAllOutAttackStormsTheWall) {
+  CWarKoujousenView* view = OpenPanel("/M1024", true);
+  ASSERT_NE(view, nullptr);
+  const int wall = war_->GetDefenceCityWall();
+  Press(view, 4300);
+  // Against foot on the wall: the crossbows and catapults shoot (1), then
+  // the cavalry charges and the foot climb their ladders (2).
+  ASSERT_TRUE(Into(kSiegeSceneAssault, 2, 900));
+  Shoot(view, "order_assault2_1024", 1024, 768);
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven) && !view->GetOpenPanel(); }, 60000));
+  RunUntil([] { return false; }, 500);
+  EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{{kSiegeSceneAssault, 1}, {kSiegeSceneAssault, 2}}));
+  EXPECT_LT(war_->GetDefenceCityWall(), wall) << "the siege towers batter the gate";
+}
+
+TEST_F(SiegeOrderSceneTest, TheDefendersAllOutAttackThrowsDownFromTheWall) {
+  CWarKoujousenView* view = OpenPanel("/M800", false);
+  ASSERT_NE(view, nullptr);
+  Press(view, 4310);
+  // Against the attackers' foot: catapults (1), crossbows (2) and foot (3)
+  // of the castle in turn.
+  ASSERT_TRUE(Into(kSiegeSceneDefence, 1, 900));
+  Shoot(view, "order_defence1_800", 800, 600);
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarDefenderOrderGiven); }, 60000));
+  EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{
+                          {kSiegeSceneDefence, 1}, {kSiegeSceneDefence, 2}, {kSiegeSceneDefence, 3}}));
+}
+
+// Foot against foot: the first assault needs crossbows or catapults and is
+// passed without a wait; the ladders go up.
+TEST_F(SiegeOrderSceneTest, ASceneWithoutItsTroopsIsPassed) {
+  Begin("/M1024");
+  BuildWar(0, {0, 0}, {0});
+  ASSERT_NE(Show(), nullptr);
+  CWarKoujousenView* view = OpenPanel(true);
+  ASSERT_NE(view, nullptr);
+  Press(view, 4300);
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven); }, 60000));
+  EXPECT_NE(std::find(recorder_.asked.begin(), recorder_.asked.end(), std::make_tuple(kSiegeSceneAssault, 1, false)),
+            recorder_.asked.end());
+  EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{{kSiegeSceneAssault, 2}}));
+}
+
+// 挖牆 digs under the wall where the attackers' foot stand.
+TEST_F(SiegeOrderSceneTest, DiggingUnderTheWall) {
+  CWarKoujousenView* view = Stage("/M800", 1, kWeatherCloudy);
+  ASSERT_NE(view, nullptr);
+  Record();
+  war_->AddSakuryaku(48 - 28, 0, -1, -1);
+  CWarButai* staff = units_[1];
+  CSiegeSink::start = [staff](CTask* parent) -> CTask* {
+    CWarCommand* c = MakeWarCommand(kWarBattleSiege, 48, parent, staff, 0);
+    c->SetShowMessages(true);
+    return c;
+  };
+  ASSERT_TRUE(Into(kSiegeSceneDig, 0, 1500));
+  Shoot(view, "stratagem_digging_800", 800, 600);
+}
+
+TEST_F(SiegeOrderSceneTest, AllUnitsBreakTheGateInThreeWaves) {
+  CWarKoujousenView* view = OpenPanel("/M1024", true);
+  ASSERT_NE(view, nullptr);
+  Press(view, 4301);
+  ASSERT_TRUE(Into(kSiegeSceneGateRush, 3, 900));
+  Shoot(view, "order_gate_rush3_1024", 1024, 768);
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven); }, 60000));
+  EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{
+                          {kSiegeSceneGateRush, 1}, {kSiegeSceneGateRush, 2}, {kSiegeSceneGateRush, 3}}));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "engine/SoundManager.h"
 #include "war/WarButai.h"
 #include "war/WarManager.h"
+#include "war/siege/SiegeCommandSupport.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
@@ -109,8 +111,24 @@ void CWarKoujousenOrderCommand::FollowerSpeaks(const CWarButaiList& units, int m
   const int intimacy = std::clamp(speaker->GetBushou()->GetIntimacy(acting), 0, 100);
   if (!RandomPercent(inverse ? 100 - intimacy : intimacy)) return;
   CWarManager* war = GetWarManager();
-  ShowBushouSpeech(speaker->GetBushou(),
-                   FormatWorldMessage(message, {speaker->GetBushou(), acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
+  ShowBushouSpeech(speaker->GetBushou(), FormatWorldMessage(message, {speaker->GetBushou(), acting, EnemyRuler(m_unit),
+                                                                      war->GetDefenceCity()}));
+}
+
+bool CWarKoujousenOrderCommand::StepScenes() {
+  if (m_sceneWaiting) {
+    if (!siegecmd::AnimationsDone(this)) return false;
+    siegecmd::Play(this, kSiegeSceneIdle);
+    m_sceneWaiting = false;
+  }
+  if (m_sceneStep >= m_scenes.size()) return true;
+  const ChainScene& c = m_scenes[m_sceneStep++];
+  if (c.soundFirst) ::PlaySE(c.sound, 0);
+  if (siegecmd::Play(this, c.scene, nullptr, nullptr, nullptr, c.number)) {
+    if (!c.soundFirst) ::PlaySE(c.sound, 0);
+    m_sceneWaiting = true;
+  }
+  return false;
 }
 
 void CWarKoujousenOrderCommand::Finish(bool orderGiven) {
@@ -186,7 +204,28 @@ void CWarKoujousenSoukougekiCommand::Step() {
     }
     case 1004:
       FollowerSpeaks(m_followers, IsAttackerSide() ? 22050 : 22051, false);
-      m_state = 1054;
+      m_state = siegecmd::IsAnimated(this) ? 1008 : 1054;
+      break;
+    case 1008:
+      if (siegecmd::IsDeveloperMode(this)) {
+        m_state = 1005;
+        break;
+      }
+      ChooseScenes();
+      m_state = 1009;
+      break;
+    case 1005:
+      siegecmd::Play(this, kSiegeSceneAskId);
+      m_state = 1006;
+      break;
+    case 1006:
+      // The developer's scene is all the order does: nobody is hurt.
+      if (!siegecmd::AnimationsDone(this)) break;
+      MarkActed(m_gate);
+      MarkActed(m_engaged);
+      return Finish(true);
+    case 1009:
+      if (StepScenes()) m_state = 1054;
       break;
     case 1054:
       m_state = m_gate.GetCount() ? 1055 : 1057;
@@ -227,6 +266,22 @@ void CWarKoujousenSoukougekiCommand::Step() {
   }
 }
 
+// The scenes by the enemy's front: what the attackers throw at the wall,
+// or what the wall throws down on them.
+void CWarKoujousenSoukougekiCommand::ChooseScenes() {
+  CWarManager* war = GetWarManager();
+  const bool attacker = IsAttackerSide();
+  const int front = attacker ? war->GetDefenderFrontClass() : war->GetAttackerFrontClass();
+  // By side (attacker, defender) and front group: the scene numbers, 0 none.
+  static constexpr int kChain[2][3][3] = {{{1, 2, 0}, {3, 4, 5}, {6, 7, 8}}, {{1, 2, 3}, {4, 5, 0}, {6, 7, 0}}};
+  const int(&row)[3] = kChain[attacker ? 0 : 1][std::clamp(front, 0, 2)];
+  m_scenes.clear();
+  m_sceneStep = 0;
+  for (int number : row)
+    if (number)
+      m_scenes.push_back({attacker ? kSiegeSceneAssault : kSiegeSceneDefence, number, siegecmd::kSoundFight, false});
+}
+
 // ---- 總破門 ----
 
 void CWarKoujousenSouhamonCommand::Step() {
@@ -262,7 +317,20 @@ void CWarKoujousenSouhamonCommand::Step() {
     }
     case 1004:
       FollowerSpeaks(m_gate, 22056, false);
-      m_state = 1014;
+      if (!siegecmd::IsAnimated(this)) {
+        m_state = 1014;
+        break;
+      }
+      // The rams, the catapults, then the foot at the gate; the catapults'
+      // blows are heard whether or not they are on the field.
+      m_scenes = {{kSiegeSceneGateRush, 1, siegecmd::kSoundGate, false},
+                  {kSiegeSceneGateRush, 2, siegecmd::kSoundGate, true},
+                  {kSiegeSceneGateRush, 3, siegecmd::kSoundGate, false}};
+      m_sceneStep = 0;
+      m_state = 1005;
+      break;
+    case 1005:
+      if (StepScenes()) m_state = 1014;
       break;
     case 1014: {
       int before = 0, after = 0;

@@ -3,6 +3,9 @@
 // all-out attack, break the gate, stand by and retreat. Each hands the
 // side's order to its units, fights what the order asks, marks the side's
 // order given and hands its log to the order phase.
+#include <cstddef>
+#include <vector>
+
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/siege/SiegeProcess.h"
@@ -34,8 +37,25 @@ class CWarKoujousenOrderCommand : public CWarCommand {
   // Ends the command: the order given (when marked), the log, the parent.
   void Finish(bool orderGiven);
   bool IsAttackerSide() const;
+
+  // One scene of an order's chain on the siege view: the scene's code and
+  // number, and the sound that goes with it, before it plays or once it has.
+  struct ChainScene {
+    int scene;
+    int number;
+    int sound;
+    bool soundFirst;
+  };
+  // Plays the chain one scene per step; a scene that played is waited for
+  // and followed by the idle scene, one whose troops are not on the field
+  // is passed. True once the chain is through.
+  bool StepScenes();
+
   CString* m_logTarget;
   int m_state = 1000;
+  std::vector<ChainScene> m_scenes;
+  std::size_t m_sceneStep = 0;
+  bool m_sceneWaiting = false;
 };
 
 // 總攻擊
@@ -52,6 +72,7 @@ class CWarKoujousenSoukougekiCommand : public CWarKoujousenOrderCommand {
 
  private:
   void BuildLists();
+  void ChooseScenes();
   CWarButaiList m_followers, m_front, m_gate, m_gateExposed, m_engaged, m_close, m_missile, m_sally;
   std::int64_t m_toEnemy = 0, m_toOwn = 0;
 };

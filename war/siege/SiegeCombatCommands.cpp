@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr int kSoundFight = 30;
-constexpr int kSoundGate = 31;
-constexpr std::uint32_t kSkillCounterShot = 1u << 4;   // 回射
-constexpr std::uint32_t kSkillFireArrows = 1u << 14;   // 火箭
+using siegecmd::kSoundFight;
+using siegecmd::kSoundGate;
+constexpr std::uint32_t kSkillCounterShot = 1u << 4;  // 回射
+constexpr std::uint32_t kSkillFireArrows = 1u << 14;  // 火箭
 
 constexpr const char* kVolleyLines =
     "攻擊：%8s：%5d　→　%5d\n"
@@ -259,8 +259,7 @@ void CWarKoujousenKyuusenCommand::Run() {
 
 // ---- 直接 ----
 
-CWarKoujousenChokusetsuCommand::CWarKoujousenChokusetsuCommand(CTask* parent, CWarButai* unit, int show,
-                                                               CString* log)
+CWarKoujousenChokusetsuCommand::CWarKoujousenChokusetsuCommand(CTask* parent, CWarButai* unit, int show, CString* log)
     : CWarCommand(parent, kSiegeMelee, unit), m_show(show), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
@@ -603,8 +602,7 @@ void CWarKoujousenHamonCommand::GateCounterAttack() {
   CWarButaiList sally;
   for (int i = 0; i < kWarButaiSlots; ++i) {
     CWarButai* u = war->GetButai(i);
-    if (u->IsActive() && siegecmd::IsLoyalDefender(u) && (u->GetHeika() == 0 || u->GetHeika() == 1))
-      sally.AddTail(u);
+    if (u->IsActive() && siegecmd::IsLoyalDefender(u) && (u->GetHeika() == 0 || u->GetHeika() == 1)) sally.AddTail(u);
   }
   if (sally.IsEmpty()) return;
   sally.Shuffle(1);

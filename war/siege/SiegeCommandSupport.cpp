@@ -28,7 +28,9 @@ void End(CWarProcess* task, CString* logTarget) {
 // through its display, and its children replace it when they end.
 CString* OwnLog(CWarProcess* task) { return const_cast<CString*>(&task->GetMessageLog()); }
 
-bool IsShown(const CWarProcess* task) { return task->IsShowingMessages() && g_siegeCommandView && g_siegeCommandView->IsCurrent(); }
+bool IsShown(const CWarProcess* task) {
+  return task->IsShowingMessages() && g_siegeCommandView && g_siegeCommandView->IsCurrent();
+}
 
 bool IsAnimated(const CWarProcess* task) {
   if (!IsShown(task)) return false;
@@ -41,12 +43,12 @@ void Refresh(const CWarProcess* task) {
 }
 
 bool Play(const CWarProcess* task, int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) {
-  if (!IsShown(task)) return false;
-  g_siegeCommandView->Play(scene, a, b, list, flag);
-  return true;
+  return IsShown(task) && g_siegeCommandView->Play(scene, a, b, list, flag);
 }
 
 bool AnimationsDone(const CWarProcess* task) { return !IsShown(task) || g_siegeCommandView->AreAnimationsDone(); }
+
+bool IsDeveloperMode(const CWarProcess* task) { return IsShown(task) && g_siegeCommandView->IsDeveloperMode(); }
 
 bool IsInside(const CWarButai* u) { return u && (u->IsDefender() != u->HasDefected()); }
 bool IsLoyalAttacker(const CWarButai* u) { return u && u->IsAttacker() && !u->HasDefected(); }

@@ -28,24 +28,28 @@ enum SiegeCommandKind : int {
 
 // The scenes the unit commands play on the siege view.
 enum SiegeCommandScene : int {
-  kSiegeSceneAttack = 0,       // a, b: shooter or striker and target; flag: fire
-  kSiegeSceneRest = 1,         // the rest scene after a fight
-  kSiegeSceneGateBreak = 2,    // a: the unit at the gate
-  kSiegeSceneEffect = 3,       // a: the unit the effect plays on; flag 0, 1 (B) or 2 (C)
-  kSiegeSceneEffectList = 4,   // list: the units; flag as above
-  kSiegeSceneLightning = 5,    // a: the unit struck
-  kSiegeSceneMonster = 6,      // flag: the beast's scene
+  kSiegeSceneAttack = 0,      // a, b: shooter or striker and target; flag: fire
+  kSiegeSceneRest = 1,        // the rest scene after a fight
+  kSiegeSceneGateBreak = 2,   // a: the unit at the gate
+  kSiegeSceneEffect = 3,      // a: the unit the effect plays on; flag 0, 1 (B) or 2 (C)
+  kSiegeSceneEffectList = 4,  // list: the units; flag as above
+  kSiegeSceneLightning = 5,   // a: the unit struck
+  kSiegeSceneMonster = 6,     // flag: the beast's scene
   kSiegeSceneIdle = 7,
-  kSiegeSceneFireA = 8,        // flag: on or off
-  kSiegeSceneFireB = 9,        // flag: on or off
-  kSiegeSceneVeil = 10,        // flag: on or off
-  kSiegeSceneSky = 11,         // the weather and the wind changed
-  kSiegeSceneDig = 12,         // the digging under the wall
-  kSiegeSceneFloodAttack = 13, // the flood against the wall
-  kSiegeSceneFeint = 14,       // flag: the feint's scene 1-4
-  kSiegeSceneEmptyFort = 15,   // flag: the empty fort's scene 1 or 2
-  kSiegeSceneSally = 16,       // flag: 0 the sally that works, 1 the one beaten back
-  kSiegeSceneRestless = 17,    // flag: 1 the attackers' camp in unrest, 0 the castle's
+  kSiegeSceneFireA = 8,         // flag: on or off
+  kSiegeSceneFireB = 9,         // flag: on or off
+  kSiegeSceneVeil = 10,         // flag: on or off
+  kSiegeSceneSky = 11,          // the weather and the wind changed
+  kSiegeSceneDig = 12,          // the digging under the wall
+  kSiegeSceneFloodAttack = 13,  // the flood against the wall
+  kSiegeSceneFeint = 14,        // flag: the feint's scene 1-4
+  kSiegeSceneEmptyFort = 15,    // flag: the empty fort's scene 1 or 2
+  kSiegeSceneSally = 16,        // flag: 0 the sally that works, 1 the one beaten back
+  kSiegeSceneRestless = 17,     // flag: 1 the attackers' camp in unrest, 0 the castle's
+  kSiegeSceneAssault = 18,      // flag: the attackers' all-out scene 1-8
+  kSiegeSceneDefence = 19,      // flag: the defenders' all-out scene 1-7
+  kSiegeSceneGateRush = 20,     // flag: the rush on the gate 1-3
+  kSiegeSceneAskId = 21,        // the developer's prompt for a scene id
 };
 
 // The siege view as the unit commands see it. The siege view installs it;
@@ -56,13 +60,22 @@ class CSiegeCommandView {
   // True while the siege view is the document's current view.
   virtual bool IsCurrent() const = 0;
   virtual void Refresh() = 0;
-  virtual void Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) = 0;
+  // Answers whether the scene played: a composite whose troops are not on
+  // the field plays nothing and leaves the screen as it was.
+  virtual bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) = 0;
   virtual bool AreAnimationsDone() const = 0;
+  // The developer's switch: the all-out attack asks for a scene id instead
+  // of playing its own scenes.
+  virtual bool IsDeveloperMode() const { return false; }
 };
 void SetSiegeCommandView(CSiegeCommandView* view);
 CSiegeCommandView* GetSiegeCommandView();
 
 namespace siegecmd {
+
+// The din of a fight and the blows on the gate.
+inline constexpr int kSoundFight = 30;
+inline constexpr int kSoundGate = 31;
 
 // The message switch from the show flag; the log is kept when a target is
 // given for it.
@@ -77,11 +90,13 @@ bool IsShown(const CWarProcess* task);
 // Shown, and the game settings do not switch battle animations off.
 bool IsAnimated(const CWarProcess* task);
 void Refresh(const CWarProcess* task);
-// Shown: the scene plays. Answers whether it did.
+// Shown: the scene plays. Answers whether it did (unshown: false).
 bool Play(const CWarProcess* task, int scene, CWarButai* a = nullptr, CWarButai* b = nullptr,
           const CWarButaiList* list = nullptr, int flag = 0);
 // Shown: whether the scenes ended; unshown at once.
 bool AnimationsDone(const CWarProcess* task);
+// Shown and the view in its developer mode.
+bool IsDeveloperMode(const CWarProcess* task);
 
 // Inside the castle: loyal defenders and attackers that changed sides.
 bool IsInside(const CWarButai* u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
@@ -10,16 +11,16 @@
 #include "ui/TextInputDlg.h"
 #include "war/WarButai.h"
 #include "war/WarCommandDlgs.h"
-#include "war/WarListDlg.h"
-#include "war/siege/SiegeButaiTurn.h"
-#include "war/siege/SiegeCommandSupport.h"
-#include "war/siege/SiegeProcess.h"
 #include "war/WarInfoBaseVOMenu.h"
+#include "war/WarListDlg.h"
 #include "war/WarManager.h"
 #include "war/WarMenuBaseVOMenu.h"
 #include "war/WarSiegeCombat.h"
 #include "war/WarWeather.h"
 #include "war/road/WarSiegeFlowProcess.h"
+#include "war/siege/SiegeButaiTurn.h"
+#include "war/siege/SiegeCommandSupport.h"
+#include "war/siege/SiegeProcess.h"
 #include "war/siegeanim/SiegeAnimation.h"
 #include "war/siegeview/SiegePanels.h"
 #include "world/Shuu.h"
@@ -41,10 +42,9 @@ class CWarKoujousenMenuVOMenu final : public CWarSenchuuMenuBaseVOMenu {
     return &kFrame;
   }
   const VOMenuItem* GetItemTable() override {
-    static const VOMenuItem kItems[] = {{3300, 19, 23, 0x7FFFFFF4}, {3301, 67, 23, 0x7FFFFFF4},
-                                        {3303, 19, 44, 0x7FFFFFF4}, {3304, 67, 65, 0x7FFFFFF4},
-                                        {3306, 67, 87, 0x7FFFFFF4}, {3308, 368, 21, 0x7FFFFFF2},
-                                        {3307, 352, 6, 0x7FFFFFF4}, {-1, 0, 0, 0}};
+    static const VOMenuItem kItems[] = {
+        {3300, 19, 23, 0x7FFFFFF4}, {3301, 67, 23, 0x7FFFFFF4},  {3303, 19, 44, 0x7FFFFFF4}, {3304, 67, 65, 0x7FFFFFF4},
+        {3306, 67, 87, 0x7FFFFFF4}, {3308, 368, 21, 0x7FFFFFF2}, {3307, 352, 6, 0x7FFFFFF4}, {-1, 0, 0, 0}};
     return kItems;
   }
   CMenuVO* CreateItemVO(const VOMenuItem& row, POINT origin) override {
@@ -71,9 +71,10 @@ class CWarKoujousenShikiVOMenu final : public CWarShikiVOMenu {
 
 // ---- the castle's pieces ----
 
-constexpr int kSky[4][5] = {
-    {7681, 7682, 7679, 7680, 7683}, {7696, 7697, 7694, 7695, 7698},
-    {7691, 7692, 7689, 7690, 7693}, {7686, 7687, 7684, 7685, 7688}};
+constexpr int kSky[4][5] = {{7681, 7682, 7679, 7680, 7683},
+                            {7696, 7697, 7694, 7695, 7698},
+                            {7691, 7692, 7689, 7690, 7693},
+                            {7686, 7687, 7684, 7685, 7688}};
 constexpr int kProvinceRegion[18] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 2, 1, 2, 2, 2, 2};
 constexpr int kScenery[3][2] = {{7675, 7676}, {7673, 7674}, {7677, 7678}};
 constexpr POINT kSceneryPos[2] = {{108, 0}, {720, 36}};
@@ -87,10 +88,10 @@ struct Piece {
   int slot;
   RECT rect;  // x, y, width, height
 };
-constexpr Piece kPieces[10] = {
-    {0, {0, 72, 888, 24}},    {1, {888, 72, 136, 144}}, {6, {0, 72, 336, 696}},    {7, {336, 72, 336, 552}},
-    {8, {672, 84, 240, 288}}, {2, {0, 540, 564, 228}},  {3, {564, 456, 72, 312}},  {4, {636, 216, 168, 552}},
-    {5, {804, 144, 220, 624}}, {9, {624, 348, 48, 108}}};
+constexpr Piece kPieces[10] = {{0, {0, 72, 888, 24}},    {1, {888, 72, 136, 144}},  {6, {0, 72, 336, 696}},
+                               {7, {336, 72, 336, 552}}, {8, {672, 84, 240, 288}},  {2, {0, 540, 564, 228}},
+                               {3, {564, 456, 72, 312}}, {4, {636, 216, 168, 552}}, {5, {804, 144, 220, 624}},
+                               {9, {624, 348, 48, 108}}};
 
 }  // namespace
 
@@ -176,8 +177,12 @@ CWarKoujousenPanelDlg* CWarKoujousenView::GetOpenPanel() const {
   return nullptr;
 }
 
-void CWarKoujousenView::OpenOffOrderPanel(const char* title) { OpenPanel(CWarKoujousenPanelDlg::kOffOrder, nullptr, title); }
-void CWarKoujousenView::OpenDefOrderPanel(const char* title) { OpenPanel(CWarKoujousenPanelDlg::kDefOrder, nullptr, title); }
+void CWarKoujousenView::OpenOffOrderPanel(const char* title) {
+  OpenPanel(CWarKoujousenPanelDlg::kOffOrder, nullptr, title);
+}
+void CWarKoujousenView::OpenDefOrderPanel(const char* title) {
+  OpenPanel(CWarKoujousenPanelDlg::kDefOrder, nullptr, title);
+}
 void CWarKoujousenView::OpenOffButaiPanel(CWarButai* unit, const char* title) {
   OpenPanel(CWarKoujousenPanelDlg::kOffButai, unit, title);
 }
@@ -471,74 +476,86 @@ class COrderSeam final : public CWarKoujousenViewSeam {
 };
 
 class CCommandSeam final : public CSiegeCommandView {
+  using Scene = int (CSiegeSceneBuilder::*)();
+  // The numbered scene (from 1) of a family; a number outside it plays nothing.
+  static bool Pick(int number, std::initializer_list<Scene> family) {
+    if (number < 1 || number > static_cast<int>(family.size())) return false;
+    return (g_shown->*family.begin()[number - 1])() != 0;
+  }
+
  public:
   bool IsCurrent() const override { return g_shown != nullptr; }
   void Refresh() override {
     if (g_shown) g_shown->Refresh();
   }
-  void Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) override {
+  bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) override {
     CWarKoujousenView* v = g_shown;
-    if (!v) return;
+    if (!v) return false;
     switch (scene) {
       case kSiegeSceneAttack:
-        v->PlayAttackScene(a, b, flag);
-        break;
+        return v->PlayAttackScene(a, b, flag) != 0;
       case kSiegeSceneRest:
-        v->PlayRestScene();
-        break;
+        return v->PlayRestScene() != 0;
       case kSiegeSceneGateBreak:
-        v->PlayGateBreakScene(a);
-        break;
+        return v->PlayGateBreakScene(a) != 0;
       case kSiegeSceneEffect:
-        flag == 2 ? v->PlayEffectOnButaiC(a) : flag == 1 ? v->PlayEffectOnButaiB(a) : v->PlayEffectOnButai(a);
-        break;
+        return (flag == 2   ? v->PlayEffectOnButaiC(a)
+                : flag == 1 ? v->PlayEffectOnButaiB(a)
+                            : v->PlayEffectOnButai(a)) != 0;
       case kSiegeSceneEffectList:
-        if (list) flag == 2 ? v->PlayEffectOnListC(*list) : v->PlayEffectOnList(*list);
-        break;
+        return list && (flag == 2 ? v->PlayEffectOnListC(*list) : v->PlayEffectOnList(*list)) != 0;
       case kSiegeSceneLightning:
-        v->PlayLightningOnButai(a);
-        break;
+        return v->PlayLightningOnButai(a) != 0;
       case kSiegeSceneMonster:
-        v->PlayMonsterScene(flag);
-        break;
+        return v->PlayMonsterScene(flag) != 0;
       case kSiegeSceneIdle:
-        v->PlayIdleScene();
-        break;
+        return v->PlayIdleScene() != 0;
       case kSiegeSceneFireA:
         flag ? v->ShowFireSetA() : v->HideFireSetA();
-        break;
+        return true;
       case kSiegeSceneFireB:
         flag ? v->ShowFireSetB() : v->HideFireSetB();
-        break;
+        return true;
       case kSiegeSceneVeil:
         v->m_veil = flag ? 1 : 0;
         v->RefreshVeil();
-        break;
+        return true;
       case kSiegeSceneSky:
         v->RefreshSky();
-        break;
+        return true;
       case kSiegeSceneDig:
-        v->PlayDiggingScene();
-        break;
+        return v->PlayDiggingScene() != 0;
       case kSiegeSceneFloodAttack:
-        v->PlayFloodScene();
-        break;
+        return v->PlayFloodScene() != 0;
       case kSiegeSceneFeint:
-        flag == 1 ? v->PlayFeintScene1() : flag == 2 ? v->PlayFeintScene2() : flag == 3 ? v->PlayFeintScene3() : v->PlayFeintScene4();
-        break;
+        return Pick(flag, {&CWarKoujousenView::PlayFeintScene1, &CWarKoujousenView::PlayFeintScene2,
+                           &CWarKoujousenView::PlayFeintScene3, &CWarKoujousenView::PlayFeintScene4});
       case kSiegeSceneEmptyFort:
-        flag == 1 ? v->PlayKuujouScene1() : v->PlayKuujouScene2();
-        break;
+        return (flag == 1 ? v->PlayKuujouScene1() : v->PlayKuujouScene2()) != 0;
       case kSiegeSceneSally:
-        flag == 0 ? v->PlayKishuuSceneA() : v->PlayKishuuSceneB();
-        break;
+        return (flag == 0 ? v->PlayKishuuSceneA() : v->PlayKishuuSceneB()) != 0;
       case kSiegeSceneRestless:
-        flag ? v->PlayUnrestSceneOff() : v->PlayUnrestSceneDef();
-        break;
+        return (flag ? v->PlayUnrestSceneOff() : v->PlayUnrestSceneDef()) != 0;
+      case kSiegeSceneAssault:
+        return Pick(flag, {&CWarKoujousenView::PlayAssaultScene1, &CWarKoujousenView::PlayAssaultScene2,
+                           &CWarKoujousenView::PlayAssaultScene3, &CWarKoujousenView::PlayAssaultScene4,
+                           &CWarKoujousenView::PlayAssaultScene5, &CWarKoujousenView::PlayAssaultScene6,
+                           &CWarKoujousenView::PlayAssaultScene7, &CWarKoujousenView::PlayAssaultScene8});
+      case kSiegeSceneDefence:
+        return Pick(flag, {&CWarKoujousenView::PlayDefenceScene1, &CWarKoujousenView::PlayDefenceScene2,
+                           &CWarKoujousenView::PlayDefenceScene3, &CWarKoujousenView::PlayDefenceScene4,
+                           &CWarKoujousenView::PlayDefenceScene5, &CWarKoujousenView::PlayDefenceScene6,
+                           &CWarKoujousenView::PlayDefenceScene7});
+      case kSiegeSceneGateRush:
+        return Pick(flag, {&CWarKoujousenView::PlayGateRushScene1, &CWarKoujousenView::PlayGateRushScene2,
+                           &CWarKoujousenView::PlayGateRushScene3});
+      case kSiegeSceneAskId:
+        return v->AskSceneId() != 0;
       default:
-        break;
+        return false;
     }
   }
+  bool IsDeveloperMode() const override { return g_shown && g_shown->m_developerMode != 0; }
   bool AreAnimationsDone() const override { return !g_shown || g_shown->AreAnimationsDone(); }
 };
 

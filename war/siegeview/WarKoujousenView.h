@@ -63,7 +63,7 @@ class CWarKoujousenView : public CTavoVOMenuView, public CSiegeSceneBuilder {
   int PlayAssaultScene8Fallback() { return PlayAssaultScene8(); }
 
   // ---- the picture ----
-  int ResetVOs();
+  int ResetVOs() override;
   bool LoadBackground();
   // The 1024x768 picture behind the castle (800x600 when small), with one
   // reference for the caller: a blank fill, the castle pieces of the kind
