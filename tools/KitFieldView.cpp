@@ -409,8 +409,8 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     Outline(c, Shade(kWood, 0));
     return true;
   }
-  if (id >= 1928 && id <= 2327) {  // fog and reach: the cell's diamond filled
-    Diamond(c, id, 1928, 0, Shade(kStone, 1), kClear, 1);
+  if (id >= 1928 && id <= 2327) {  // fog and reach: the cell's diamond filled, its colour the palette's
+    Diamond(c, id, 1928, 0, Shade(kAccent, 1), kClear, 1);
     return true;
   }
   if (id >= 2328 && id <= 2727) {
