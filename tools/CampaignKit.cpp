@@ -381,17 +381,15 @@ std::string Line(const char* command, std::initializer_list<int> args) {
 }  // namespace
 
 std::vector<CampaignPin> GetCampaignPins(std::uint32_t seed, int place) {
-  // The cells the scenes name: battle 8's two objectives the attackers
-  // cannot take, the cell where battle 11's bait stands, and battle 14's
-  // objective whose loss provokes the defender.
+  // The cells the scenes name: battle 7's two strongholds the attackers
+  // cannot take, the cell where battle 11's bait stands, battle 14's
+  // stronghold whose loss provokes the defender, and battle 17's defenders'
+  // base, where the attackers' commander is shot down as he nears it.
   static const struct {
     int battle;
     CampaignPin pin;
   } kPins[] = {
-      {8, {10, 10, true}},
-      {8, {15, 12, true}},
-      {11, {9, 10, false}},
-      {14, {10, 6, true}},
+      {7, {10, 10, true}}, {7, {15, 12, true}}, {11, {9, 10, false}}, {14, {10, 6, true}}, {17, {-1, -1, true}},
   };
   std::vector<CampaignPin> out;
   const KitWorld& world = GetKitWorld(seed);

@@ -17,7 +17,10 @@
 namespace tavo::tool {
 
 // A cell of a place's battlefield that a campaign battle fought there names
-// in its scenes: passable land, with an objective on it when asked.
+// in its scenes: passable land, with a stronghold (an objective of 0-5 on a
+// pass, castle or fort) on it when asked. A pin with x = -1 names no cell
+// but the defenders' base, objective 5, which then stands on a stronghold
+// at their own end of the field.
 struct CampaignPin {
   int x, y;
   bool objective;

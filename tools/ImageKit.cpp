@@ -271,6 +271,16 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
   };
   std::vector<std::uint8_t> out = {0x00, 0x03, 0x00, 0x01};  // version 0x0300, 256 entries
   const int accentHue = static_cast<int>(Hash(static_cast<std::uint32_t>(index), seed) % 360);
+  // Palettes that show one picture in two meanings give their accent ramp
+  // a fixed colour: the field's fog (94) is dark stone and the same cell
+  // marking a unit's reach (95) sky blue; the field cursor's diamond (96)
+  // is gold, the same diamond marking the player's own ground (97) violet.
+  static constexpr struct {
+    int palette, ramp;
+  } kFixedAccents[] = {{94, art::kStone}, {95, art::kSky}, {96, art::kGold}, {97, art::kPurple}};
+  int accentRamp = art::kAccent;
+  for (const auto& f : kFixedAccents)
+    if (f.palette == index) accentRamp = f.ramp;
   for (int i = 0; i < 256; ++i) {
     int rgb[3];
     std::uint8_t flags = 0;
@@ -298,8 +308,10 @@ std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed) {
         case 15:
           rgb[0] = rgb[1] = rgb[2] = 96;
           break;
-        default:
-          art::RampColour((i - kFirstTint) / 10, (i - kFirstTint) % 10, accentHue, rgb);
+        default: {
+          const int ramp = (i - kFirstTint) / 10;
+          art::RampColour(ramp == art::kAccent ? accentRamp : ramp, (i - kFirstTint) % 10, accentHue, rgb);
+        }
       }
     }
     for (int k = 0; k < 3; ++k) out.push_back(static_cast<std::uint8_t>(rgb[k]));

@@ -29,12 +29,40 @@ void LayAround(FieldMapEntry& e, int px, int py, int first) {
     e[static_cast<std::size_t>(cells[static_cast<std::size_t>(n)])].entry = first + n;
 }
 
+bool IsStronghold(int structure) { return structure >= 3 && structure <= 6; }  // 關, 城, 砦
+int Distance(int cell, int x, int y) { return std::abs(cell % kSize - x) + std::abs(cell / kSize - y); }
+
 // The cells a campaign battle's scenes name become passable land; a pinned
-// objective is the nearest unpinned one of 0-5 moved there with its
-// structure (a fort where it stood on a bridge).
-void PinCampaignCells(FieldMapEntry& e, std::uint32_t seed, int place) {
+// stronghold is the nearest unpinned objective of 0-5 moved there, keeping
+// its structure when that is a stronghold and a fort otherwise. A pinned
+// base becomes objective 5 by trading numbers with the objective nearest
+// the defended ground.
+void PinCampaignCells(FieldMapEntry& e, std::uint32_t seed, int place, const KitFieldPlan& plan) {
   std::vector<int> pinned;
+  const auto nearest = [&](int x, int y) {
+    int best = -1;
+    for (int i = 0; i < kSize * kSize; ++i) {
+      const int k = e[static_cast<std::size_t>(i)].objective;
+      if (k < 0 || k > 5 || std::count(pinned.begin(), pinned.end(), k)) continue;
+      if (best < 0 || Distance(i, x, y) < Distance(best, x, y)) best = i;
+    }
+    return best;
+  };
+  const auto fortify = [](FieldMapCell& c, int structure) {
+    if (!IsStronghold(c.structure)) c.structure = IsStronghold(structure) ? structure : 6;
+  };
   for (const CampaignPin& pin : GetCampaignPins(seed, place)) {
+    if (pin.x < 0) {
+      const int at = nearest(plan.homeX, plan.homeY);
+      if (at < 0) continue;
+      FieldMapCell& base = e[static_cast<std::size_t>(at)];
+      for (FieldMapCell& c : e)
+        if (c.objective == 5) c.objective = base.objective;
+      base.objective = 5;
+      fortify(base, base.structure);
+      pinned.push_back(5);
+      continue;
+    }
     FieldMapCell& c = e[static_cast<std::size_t>(pin.x + kSize * pin.y)];
     if (!Passable(c) || c.terrain == kFieldRiver || c.terrain == kFieldShallows) {
       c.terrain = kFieldPlain;
@@ -42,19 +70,14 @@ void PinCampaignCells(FieldMapEntry& e, std::uint32_t seed, int place) {
     }
     if (!pin.objective || (c.objective >= 0 && c.objective < 6)) {
       if (c.objective >= 0) pinned.push_back(c.objective);
+      if (pin.objective) fortify(c, c.structure);
       continue;
     }
-    int from = -1;
-    for (int i = 0; i < kSize * kSize; ++i) {
-      const int k = e[static_cast<std::size_t>(i)].objective;
-      if (k < 0 || k > 5 || std::count(pinned.begin(), pinned.end(), k)) continue;
-      const auto far = [&](int j) { return std::abs(j % kSize - pin.x) + std::abs(j / kSize - pin.y); };
-      if (from < 0 || far(i) < far(from)) from = i;
-    }
+    const int from = nearest(pin.x, pin.y);
     if (from < 0) continue;
     FieldMapCell& old = e[static_cast<std::size_t>(from)];
     c.objective = old.objective;
-    if (c.structure < 0) c.structure = old.structure > 1 ? old.structure : 6;
+    fortify(c, old.structure);
     old.objective = -1;
     pinned.push_back(c.objective);
   }
@@ -89,7 +112,7 @@ FieldMapEntry BuildFieldMapEntry(std::uint32_t seed, int p) {
     e[static_cast<std::size_t>(site[0] + kSize * site[1])].objective = k;
   }
   e[static_cast<std::size_t>(plan.campX + kSize * plan.campY)].objective = 6;
-  PinCampaignCells(e, seed, p);
+  PinCampaignCells(e, seed, p, plan);
   LayAround(e, plan.homeX, plan.homeY, 1);
   LayAround(e, plan.campX, plan.campY, 11);
   // Neighbour n of the place's city comes in at the edge that faces it.

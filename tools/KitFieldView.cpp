@@ -409,12 +409,22 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     Outline(c, Shade(kWood, 0));
     return true;
   }
-  if (id >= 1928 && id <= 2327) {  // fog and reach: the cell's diamond filled
-    Diamond(c, id, 1928, 0, Shade(kStone, 1), kClear, 1);
+  if (id >= 1928 && id <= 2327) {  // fog and reach: the cell's diamond filled, its colour the palette's
+    Diamond(c, id, 1928, 0, Shade(kAccent, 1), kClear, 1);
     return true;
   }
-  if (id >= 2328 && id <= 2727) {  // cursor and own ground: the diamond's rim
-    Diamond(c, id, 2328, -4, kClear, Shade(kGold, 8), 2);
+  if (id >= 2328 && id <= 2727) {
+    // The cursor and the player's own ground are one picture shown through
+    // two palettes, so it is drawn in the accent ramp alone: every other
+    // pixel of the diamond filled (a wash that lets the ground show through
+    // and meets the next cell's without a seam) inside a bright rim.
+    Diamond(c, id, 2328, -4, Shade(kAccent, 7), kClear, 1);
+    const int cell = id - 2328;
+    const POINT top = CWarMapPos(cell % 20, cell / 20).ToScreen();
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if ((x + top.x + y + top.y) % 2 != 0) c.Put(x, y, kClear);
+    Diamond(c, id, 2328, -4, kClear, Shade(kAccent, 9), 2);
     return true;
   }
   if (id >= 2728 && id <= 2730) {  // the order's goal: a pennant

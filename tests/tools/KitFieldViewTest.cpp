@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 
 #include "platform/sys/Files.h"
 #include "tools/ImageKit.h"
+#include "tools/KitArt.h"
 #include "tools/KitWorld.h"
 #include "war/WarMapPos.h"
 
@@ -57,6 +61,52 @@ TEST(KitFieldViewTest, EachCellsCentreShowsItsOwnGround) {
     EXPECT_LT((corner >> 10) & 31, 8);
   }
   std::filesystem::remove_all(dir);
+}
+
+// The field cursor and the player's own ground are one diamond shown
+// through palettes 96 and 97: drawn in the accent ramp alone, filled every
+// other pixel so that it washes its cell (not a bare rim), gold through the
+// cursor's palette and another colour through the ground's.
+TEST(KitFieldViewTest, TheCellDiamondsTakeTheirColourFromThePalette) {
+  using namespace tavo::tool::art;
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{7, 12}, std::pair{19, 19}, std::pair{19, 0}}) {
+    const int id = 2328 + x + 20 * y;
+    const auto pic = tavo::tool::MakePicture("G_YCur.gd", id, 1);
+    const POINT top = CWarMapPos(x, y).ToScreen(), centre = CWarMapPos(x, y).GetScreenCenter();
+    const int cx = centre.x - (top.x - 60), cy = centre.y - (top.y - 4);
+    int filled = 0, stray = 0;
+    for (int py = 0; py < pic.height; ++py)
+      for (int px = 0; px < pic.width; ++px) {
+        const int v = pic.pixels[static_cast<std::size_t>(py * pic.width + px)];
+        if (v != kClear && (v < Shade(kAccent, 0) || v > Shade(kAccent, 9))) ++stray;
+        if (std::abs(px - cx) <= 8 && std::abs(py - cy) <= 4 && v != kClear) ++filled;
+      }
+    EXPECT_EQ(stray, 0) << id;
+    EXPECT_GE(filled, 17 * 9 * 2 / 5) << id;
+    EXPECT_LE(filled, 17 * 9 * 3 / 5) << id;
+  }
+  const auto colour = [](int palette, int step) {
+    const auto file = tavo::tool::MakePaletteFile(palette, 1);
+    const std::size_t at = 4 + 4 * static_cast<std::size_t>(Shade(kAccent, step));
+    return std::array<int, 3>{file[at], file[at + 1], file[at + 2]};
+  };
+  const auto cursor = colour(96, 7), ground = colour(97, 7);
+  EXPECT_GT(cursor[0], cursor[2]);
+  EXPECT_GT(cursor[1], cursor[2]);  // gold
+  EXPECT_GT(ground[2], ground[1]);  // violet
+  EXPECT_GT(ground[0], ground[1]);
+  // The fog's cell and the same cell marking a unit's reach: one filled
+  // diamond in the accent, dark grey through the fog's palette and blue
+  // through the reach's, so the two never read alike.
+  const auto cell = tavo::tool::MakePicture("G_YGrid.gd", 1928 + 7 + 20 * 12, 1);
+  EXPECT_NE(std::count(cell.pixels.begin(), cell.pixels.end(), Shade(kAccent, 1)), 0);
+  EXPECT_EQ(std::count(cell.pixels.begin(), cell.pixels.end(), Shade(kAccent, 1)) +
+                std::count(cell.pixels.begin(), cell.pixels.end(), kClear),
+            static_cast<long>(cell.pixels.size()));
+  const auto fog = colour(94, 1), reach = colour(95, 1);
+  EXPECT_LT(std::abs(fog[0] - fog[2]), 8);
+  EXPECT_LT(fog[0], 96);
+  EXPECT_GT(reach[2], reach[0] + 40);
 }
 
 TEST(KitFieldViewTest, AFailedWriteGivesTheSystemsReason) {

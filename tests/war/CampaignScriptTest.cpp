@@ -2,6 +2,7 @@
 // its battle loads: a battle that can be fought on its battlefield.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -113,24 +114,68 @@ TEST(CampaignScriptTest, EachBattleCanBeFoughtOnItsBattlefield) {
       EXPECT_LT(cell->GetObjectiveIndex(), 0);
       EXPECT_LT(cell->GetEntryNumber(), 0);
     }
-    // The cells the battle's scenes name: passable land, an objective where
-    // the scene speaks of one (held by the defender at the start).
+    // The ground each scene's text speaks of: a stronghold (據點) held by
+    // the defenders on the cells battles 7 and 14 name, land for battle
+    // 11's bait, the defenders' base (本陣) on a stronghold at their own
+    // end in battle 17, a fort with room around it to besiege in battle 5
+    // (守將被團團圍困在砦中), water for battle 6's ships.
+    enum Ground { kLand, kStronghold, kBase, kFortToSurround, kWater };
     static const struct {
       int battle, x, y;
-      bool objective;
-    } kNamedCells[] = {{8, 10, 10, true}, {8, 15, 12, true}, {11, 9, 10, false}, {14, 10, 6, true}};
-    for (const auto& n : kNamedCells) {
-      if (n.battle != b) continue;
-      SCOPED_TRACE("cell " + std::to_string(n.x) + "," + std::to_string(n.y));
-      const CWarMapCell* cell = map->GetCell(n.x, n.y);
-      EXPECT_FALSE(cell->IsWater());
-      EXPECT_NE(cell->GetStoredTerrain(), kTerrainPeak);
-      if (!n.objective) continue;
-      const int k = cell->GetObjectiveIndex();
+      Ground ground;
+    } kSceneGround[] = {{7, 10, 10, kStronghold}, {7, 15, 12, kStronghold}, {11, 9, 10, kLand},
+                        {14, 10, 6, kStronghold}, {17, -1, -1, kBase},      {5, -1, -1, kFortToSurround},
+                        {6, -1, -1, kWater}};
+    const auto land = [&](int x, int y) {
+      const CWarMapCell* c = map->GetCell(x, y);
+      return c && !c->IsWater() && c->GetStoredTerrain() != kTerrainPeak && c->GetStoredTerrain() != kTerrainSea;
+    };
+    const auto stronghold = [&](int x, int y) {
+      const CWarMapCell* cell = map->GetCell(x, y);
+      const int k = cell->GetObjectiveIndex(), s = cell->GetStructure();
+      EXPECT_TRUE(land(x, y));
+      EXPECT_TRUE(s == kStructurePass || s == kStructurePass2 || s == kStructureCastle || s == kStructureFort) << s;
       ASSERT_GE(k, 0);
       EXPECT_LT(k, 6);
       EXPECT_EQ(map->GetObjective(k)->GetOwner(), 1);
       EXPECT_GT(cell->GetDurability(), 1);
+    };
+    for (const auto& n : kSceneGround) {
+      if (n.battle != b) continue;
+      SCOPED_TRACE("ground " + std::to_string(n.ground) + " at " + std::to_string(n.x) + "," + std::to_string(n.y));
+      int found = 0;
+      switch (n.ground) {
+        case kLand:
+          EXPECT_TRUE(land(n.x, n.y));
+          break;
+        case kStronghold:
+          stronghold(n.x, n.y);
+          break;
+        case kBase: {
+          // Nearer the defenders' main army than the attackers' camp.
+          const CWarMapPos base = map->GetObjective(5)->GetPos(), camp = map->GetObjective(kCampObjective)->GetPos();
+          stronghold(base.x, base.y);
+          for (int i = 0; i < kSenjutsuUnits; ++i) {
+            if (r.IsButaiUsed(i) && r.GetButaiBushou(i)->GetId() == r.GetDefSoudaishou()->GetId()) {
+              EXPECT_LT(std::abs(base.x - r.GetButaiX(i)) + std::abs(base.y - r.GetButaiY(i)),
+                        std::abs(base.x - camp.x) + std::abs(base.y - camp.y));
+            }
+          }
+          break;
+        }
+        case kFortToSurround:
+          for (int y = 0; y < kWarMapSize; ++y)
+            for (int x = 0; x < kWarMapSize; ++x)
+              if (map->GetCell(x, y)->GetStructure() == kStructureFort &&
+                  land(x - 1, y) + land(x + 1, y) + land(x, y - 1) + land(x, y + 1) >= 3)
+                ++found;
+          EXPECT_GT(found, 0);
+          break;
+        case kWater:
+          for (int i = 0; i < kWarMapCells; ++i) found += map->GetCell(i % kWarMapSize, i / kWarMapSize)->IsWater();
+          EXPECT_GT(found, 0);
+          break;
+      }
     }
     int traps = 0;
     for (int t = 0; t < kSenjutsuTraps && r.GetWanaKind(t) >= 0; ++t, ++traps) {

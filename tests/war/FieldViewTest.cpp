@@ -194,6 +194,49 @@ class FieldViewTest : public ShellTest {
 TEST_F(FieldViewTest, AReleaseOnTheCellPressedNotifiesThatCellAt1024) { CheckClicks("/M1024"); }
 TEST_F(FieldViewTest, AReleaseOnTheCellPressedNotifiesThatCellAt800) { CheckClicks("/M800"); }
 
+// The player's own ground is tinted: every cell whose floor value names a
+// city of his force, whichever side he leads (a neighbour's entry cells
+// too when that neighbour is his), and nothing without a player's army.
+// The tint lies under everything else on its cell and takes no click.
+TEST_F(FieldViewTest, ThePlayersOwnGroundIsTinted) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  CToshi* defence = war_->GetDefenceCity();
+  int n = 0;
+  while (n < defence->CountNeighbours() && defence->GetNeighbour(n) != war_->GetAttackCity()) ++n;
+  ASSERT_LT(n, defence->CountNeighbours());
+  GetWarYasenMap()->GetCell(0, 10)->SetEntryNumber(21 + 10 * n);  // the attacking city's own edge
+  using Cells = std::vector<std::pair<int, int>>;
+  Cells defenders, attackers{{0, 10}};
+  for (int i = 0; i < 10; ++i) defenders.push_back({6 + i, 0}), attackers.push_back({8 + i, 19});
+  const struct {
+    int army;
+    Cells cells;
+  } rows[] = {{-1, {}}, {3, defenders}, {0, attackers}, {5, {}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.army);
+    for (int k = 0; k < 6; ++k) war_->ClearPlayerArmy(k);
+    if (r.army >= 0) war_->SetPlayerArmy(r.army);
+    view->UpdateView(-1, nullptr, nullptr);
+    Cells tinted;
+    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagTerritory)) {
+      int key = 0;
+      EXPECT_EQ(o->GetKey(&key), static_cast<int>(CWarYasenView::kFlagTerritory));
+      const int x = (key & 0xFFFF) - 1, y = (key >> 16) - 1;
+      EXPECT_EQ(o->GetZ(), (x + y) * 30 + 1);
+      tinted.push_back({x, y});
+    }
+    std::sort(tinted.begin(), tinted.end());
+    Cells expected = r.cells;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tinted, expected);
+  }
+  view->CenterOn(CWarYasenView::GetCenter(12, 19), true);
+  CNoticeSink::notices.clear();
+  PressRelease(view, CWarYasenView::GetCenter(12, 19), CWarYasenView::GetCenter(12, 19));
+  EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:12,19"});
+}
+
 TEST_F(FieldViewTest, ScrollToButaiAt1024TestsOnlyTheWidth) {
   CWarYasenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);

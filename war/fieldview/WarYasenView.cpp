@@ -27,6 +27,7 @@
 #include "war/fieldview/FieldMenus.h"
 #include "war/fieldview/WarYasenAnimation.h"
 #include "world/Bushou.h"
+#include "world/Toshi.h"
 
 IMPLEMENT_DYNCREATE(CWarYasenView, CTavoVOMenuView)
 
@@ -314,6 +315,7 @@ void CWarYasenView::AddMapObjects() {
   RefreshAllFire();
   RefreshTrapCells(nullptr);
   RefreshWeather();
+  AddTerritoryTints();
   RefreshObjectiveFlags();
   RefreshVeil();
 }
@@ -637,6 +639,27 @@ void CWarYasenView::RefreshWeather() {
   if (!w) return;
   if (CVisualObject* o = MakeStill(Still(1922 + std::clamp(w->GetWeather(), 0, 4)), 0, 0, 2801, kFlagWeather, 0, 0))
     m_list.Add(o);
+}
+
+void CWarYasenView::AddTerritoryTints() {
+  RemoveByFlags(kFlagTerritory);
+  CWarYasenMap* map = GetWarYasenMap();
+  CWarManager* war = GetWarManager();
+  if (!map || !war) return;
+  const int kind = war->GetFirstPlayerArmyKind();
+  const CToshi* own = kind >= 0 ? war->GetArmyToshi(kind) : nullptr;
+  if (!IsValidToshi(own)) return;
+  for (int y = 0; y < kWarMapSize; ++y)
+    for (int x = 0; x < kWarMapSize; ++x) {
+      const int floor = map->GetCell(x, y)->GetEntryNumber();
+      if (floor == -1 || floor == 0) continue;
+      const CToshi* city = war->GetEntryToshi(floor);
+      if (!IsValidToshi(city) || city->GetKunshu() != own->GetKunshu()) continue;
+      const POINT g = CellToPixel(x, y);
+      if (CVisualObject* o = MakeStill(Still(2328 + x + 20 * y, 97), g.x - 60, g.y - 4, CellDepth(x, y, 1),
+                                       kFlagTerritory, static_cast<int>(kFlagTerritory), CellKey(x, y)))
+        m_list.Add(o);
+    }
 }
 
 void CWarYasenView::RefreshObjectiveFlags() {

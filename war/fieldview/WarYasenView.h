@@ -197,6 +197,8 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
   void RefreshAllFire();
   void RefreshTrapCells(const CWarMapNodeList* cells);
   void RefreshWeather();
+  // Tints every cell of the ground of the player's force (ResetVOs only).
+  void AddTerritoryTints();
   void RefreshObjectiveFlags();
   void RefreshVeil();
   void AddCursorTile(int x, int y);
