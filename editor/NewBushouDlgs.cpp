@@ -200,7 +200,16 @@ void CSkillPictureStatic::SetOwned(bool owned) {
 
 void CSkillPictureStatic::AdjustComposite(CDIB* canvas, const RECT& at) {
   if (m_owned || !canvas) return;
-  // Each channel halved, the picture's place only.
+  // A skill not owned goes grey on a dull dark board, the picture's place
+  // only; its words (near white in every channel) stay light, so they read
+  // where a darkened picture left dark on dark. `top` is full brightness on
+  // the channel's scale.
+  auto grey = [](int r, int g, int b, int top) {
+    const int words = top * 13 / 16;
+    if (std::min({r, g, b}) >= top * 7 / 8) return words;
+    const int l = (r * 77 + g * 150 + b * 29) >> 8;
+    return top / 6 + l * (top * 5 / 16) / top;
+  };
   const int bits = canvas->GetBitCount();
   for (int y = std::max<int>(at.top, 0); y < std::min<int>(at.bottom, canvas->GetHeight()); ++y)
     for (int x = std::max<int>(at.left, 0); x < std::min<int>(at.right, canvas->GetWidth()); ++x) {
@@ -209,10 +218,11 @@ void CSkillPictureStatic::AdjustComposite(CDIB* canvas, const RECT& at) {
       if (bits == 16) {
         std::uint16_t v;
         std::memcpy(&v, p, 2);
-        v = static_cast<std::uint16_t>((v >> 1) & 0x3DEF);  // RGB555
+        const int l = grey(v >> 10 & 31, v >> 5 & 31, v & 31, 31);  // RGB555
+        v = static_cast<std::uint16_t>(l << 10 | l << 5 | l);
         std::memcpy(p, &v, 2);
       } else if (bits == 24 || bits == 32) {
-        for (int k = 0; k < 3; ++k) p[k] = static_cast<BYTE>(p[k] >> 1);
+        p[0] = p[1] = p[2] = static_cast<BYTE>(grey(p[2], p[1], p[0], 255));  // BGR
       }
     }
 }

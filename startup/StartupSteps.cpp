@@ -173,7 +173,9 @@ class CExchangeReadTask : public CTask {
   CExchangeReadTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
   bool Start() override {
     m_result = g_exchange.read ? g_exchange.read(this, m_name) : 12;
-    return false;
+    // Done at once, but run one step so that the result reaches the parent:
+    // a task refused at its start ends without one.
+    return true;
   }
   void Run() override { SetNext(GetParent(), 0); }
   int OnEnd() override { return m_result; }
@@ -188,7 +190,9 @@ class CExchangeWriteTask : public CTask {
   CExchangeWriteTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
   bool Start() override {
     m_result = g_exchange.write ? g_exchange.write(this, m_name) : 13;
-    return false;
+    // Done at once, but run one step so that the result reaches the parent:
+    // a task refused at its start ends without one.
+    return true;
   }
   void Run() override { SetNext(GetParent(), 0); }
   int OnEnd() override { return m_result; }
@@ -461,6 +465,8 @@ void CEditorStep::Run() {
       break;
   }
 }
+
+bool CEditorStep::HasMoreSteps() const { return m_state != kListWait && m_state != 1001; }
 
 void CEditorStep::OnNotify(int code, LPARAM a, LPARAM) {
   if (m_state != kListWait) return;

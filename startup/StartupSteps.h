@@ -258,6 +258,9 @@ class CEditorStep : public CSimpleStartupStep {
   using CSimpleStartupStep::CSimpleStartupStep;
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
+  // Reading, writing and opening an edit wait for nobody: once the list has
+  // answered, the step runs on without a key or the heartbeat to wake it.
+  bool HasMoreSteps() const override;
   int IsModified() const { return m_modified; }
 
  protected:

@@ -75,12 +75,13 @@ void DrawPage(const PictureRequest& r, Canvas& c) {
   // The portrait's window.
   FillRect(c, 434, 410, 68, 84, Shade(kGold, 5));
   FillRect(c, 436, 412, 64, 80, Shade(kNavy, 1));
+  // The title under the battle list, inside the part that 800 x 600 play shows.
   const char* title = "戰術模式";
-  const int w = TextWidth(title, 24) + 48;
-  FillRect(c, 24, 20, w, 40, Shade(kGold, 6));
-  Texture(c, 26, 22, w - 4, 36, kLacquer, 2, 4, 7, 8, 0, 0, true);
-  Bevel(c, 26, 22, w - 4, 36, kLacquer, 2, false);
-  DrawText(c, 48, 28, title, 24, Shade(kGold, 9), kInkIndex);
+  const int w = TextWidth(title, 24) + 48, x = 128, y = 616;
+  FillRect(c, x, y, w, 40, Shade(kGold, 6));
+  Texture(c, x + 2, y + 2, w - 4, 36, kLacquer, 2, 4, 7, 8, 0, 0, true);
+  Bevel(c, x + 2, y + 2, w - 4, 36, kLacquer, 2, false);
+  DrawText(c, x + 24, y + 8, title, 24, Shade(kGold, 9), kInkIndex);
 }
 
 bool Draw(const PictureRequest& r, Canvas& canvas) {

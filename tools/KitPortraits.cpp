@@ -10,8 +10,9 @@ namespace tavo::tool::art {
 namespace {
 
 constexpr int kFaceShapes = 4, kSkins = 6, kBeards = 6, kHeadwear = 6, kRobes = 8;
-constexpr int kCombinations = kFaceShapes * kSkins * kBeards * kHeadwear * kRobes;
+constexpr int kCodes = kFaceShapes * kSkins * kBeards * kHeadwear;
 constexpr int kFirstPortraitId = 3619, kLastPortraitId = 4296;
+static_assert(kCodes >= kLastPortraitId - kFirstPortraitId + 1, "every portrait needs its own code");
 constexpr int kTigerFace = 4239;  // the beast the hunts meet
 
 constexpr int kRobeRamps[kRobes] = {kLacquer, kNavy, kTeal, kPurple, kLeaf, kOrange, kCrimson, kOlive};
@@ -20,16 +21,18 @@ constexpr int kSkinTones[kSkins][2] = {{kSkin, 7}, {kSkin, 6}, {kSkin, 5}, {kSki
 }  // namespace
 
 PortraitFeatures GetPortraitFeatures(int id) {
-  // A step coprime to the number of combinations walks through all of them
-  // without repeating; its digits change every feature from one id to the next.
+  // A step coprime to the number of codes walks through all of them without
+  // repeating, and its digits change every feature from one id to the next.
+  // The robe is a check digit over the others, so two portraits never differ
+  // by one feature alone: a skin tone a shade apart still brings another robe.
   const int index = id - kFirstPortraitId;
-  int n = static_cast<int>((static_cast<long>(index) * 2765 + 17) % kCombinations);
+  int n = static_cast<int>((static_cast<long>(index) * 2765 + 17) % kCodes);
   PortraitFeatures f;
   f.face = n % kFaceShapes, n /= kFaceShapes;
   f.skin = n % kSkins, n /= kSkins;
   f.beard = n % kBeards, n /= kBeards;
-  f.headwear = n % kHeadwear, n /= kHeadwear;
-  f.robe = n % kRobes;
+  f.headwear = n % kHeadwear;
+  f.robe = (f.face + f.skin + f.beard + f.headwear) % kRobes;
   const std::uint32_t h = Hash(static_cast<std::uint32_t>(id), 0xFACEu);
   f.grey = h % 5 == 0;
   f.brows = static_cast<int>((h >> 4) % 3);

@@ -268,6 +268,13 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
     }
     return true;
   }
+  if (r.id == 4317) {
+    // The lists' ground, tiled across dialogs of any size: it wraps without
+    // a seam, so no edge shows where one copy meets the next.
+    Texture(c, 0, 0, c.width, c.height, kPaper, 6, 7, Hash(static_cast<std::uint32_t>(r.id), r.seed), 16, c.width,
+            c.height, false);
+    return true;
+  }
   if (StartsWith(r.fileName, "G_M4Msg") || StartsWith(r.fileName, "G_M2BMsg") || StartsWith(r.fileName, "G_M50Sel") ||
       r.id == 4307 || r.id == 243 || r.id == 244) {
     DrawPanel(c, r.id, r.seed);

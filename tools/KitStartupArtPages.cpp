@@ -20,7 +20,8 @@ struct Label {
 };
 struct PageArt {
   int id;
-  const char* title;
+  const char* title;   // none on a page whose dialogs caption themselves
+  int titleX, titleY;  // inside the part that 800 x 600 play shows
   Rect boards[6];
   int boardCount;
   Label labels[20];
@@ -29,7 +30,7 @@ struct PageArt {
 
 // Settings: the history choices, then the game's own.
 constexpr PageArt kPages[] = {
-    {2923, "遊戲設定",
+    {2923, "遊戲設定", 136, 632,
      {{256, 96, 588, 88}, {128, 204, 332, 404}, {504, 204, 388, 404}},
      3,
      {{264, 108, "劇本"}, {264, 156, "武將"}, {140, 214, "史實設定"}, {140, 244, "血緣"}, {140, 288, "相性"},
@@ -38,16 +39,18 @@ constexpr PageArt kPages[] = {
       {516, 288, "都市決定"}, {516, 332, "訊息速度"}, {516, 376, "音樂"}, {516, 420, "音效"},
       {516, 464, "戰爭畫面"}, {516, 536, "隱藏能力"}, {516, 580, "嚴格模式"}},
      20},
-    {2932, "選擇劇本", {{180, 240, 348, 396}, {548, 359, 258, 144}}, 2, {{556, 335, "劇本說明"}}, 1},
-    {2934, "選擇君主",
+    {2932, "選擇劇本", 136, 100, {{180, 240, 348, 396}, {548, 359, 258, 144}}, 2, {{556, 335, "劇本說明"}}, 1},
+    {2934, "選擇君主", 136, 638,
      {{112, 148, 416, 376}, {521, 149, 390, 374}, {520, 628, 396, 52}}, 3, {}, 0},
-    {2935, "選擇都市",
+    {2935, "選擇都市", 136, 100,
      {{304, 132, 416, 376}, {304, 524, 416, 96}},
      2,
      {{328, 564, "勢力"}, {328, 588, "太守"}, {456, 540, "開發"}, {456, 564, "商業"}, {456, 588, "技術"},
       {592, 540, "金"}, {592, 564, "兵糧"}, {592, 588, "人口"}},
      8},
-    {2937, "收藏", {{200, 84, 624, 560}}, 1, {}, 0},
+    // The collections and the portrait and treasure choosers: one board
+    // under every grid they lay out, edge to edge of the 800 x 600 part.
+    {2937, nullptr, 0, 0, {{114, 84, 796, 574}}, 1, {}, 0},
 };
 
 const PageArt* PageOf(int id) {
@@ -135,8 +138,9 @@ void Labels(Canvas& c, const Label* labels, int count, int size = 16) {
     DrawText(c, labels[i].x, labels[i].y, labels[i].text, size, Shade(kGold, 8), kInkIndex);
 }
 
-void TitlePlate(Canvas& c, const char* text) {
-  const int w = TextWidth(text, 24) + 48, x = 24, y = 20;
+void TitlePlate(Canvas& c, const char* text, int x, int y) {
+  if (!text) return;
+  const int w = TextWidth(text, 24) + 48;
   FillRect(c, x, y, w, 40, Shade(kGold, 6));
   Texture(c, x + 2, y + 2, w - 4, 36, kLacquer, 2, 4, 7, 8, 0, 0, true);
   Bevel(c, x + 2, y + 2, w - 4, 36, kLacquer, 2, false);
@@ -159,7 +163,7 @@ bool DrawPages(const PictureRequest& r, Canvas& c) {
   if (const PageArt* page = PageOf(r.id)) {
     if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));
     for (int i = 0; i < page->boardCount; ++i) Board(c, page->boards[i], seed + static_cast<std::uint32_t>(i));
-    TitlePlate(c, page->title);
+    TitlePlate(c, page->title, page->titleX, page->titleY);
     Labels(c, page->labels, page->labelCount);
     return true;
   }

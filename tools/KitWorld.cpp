@@ -18,11 +18,13 @@ struct Glyph {
   const char* hanzi;
   const char* reading;
 };
-constexpr Glyph kCityFirst[] = {{"東", "dong"},  {"西", "xi"},  {"南", "nan"},   {"北", "bei"},
-                                {"上", "shang"}, {"下", "xia"}, {"長", "chang"}, {"平", "ping"},
-                                {"安", "an"},    {"新", "xin"}, {"清", "qing"},  {"白", "bai"}};
-constexpr Glyph kCitySecond[] = {{"陽", "yang"}, {"陵", "ling"}, {"城", "cheng"}, {"原", "yuan"},  {"川", "chuan"},
-                                 {"口", "kou"},  {"關", "guan"}, {"谷", "gu"},    {"江", "jiang"}, {"亭", "ting"}};
+// A city's reading fills a field of six letters, so each half of its name
+// is a syllable of three letters at most.
+constexpr Glyph kCityFirst[] = {{"西", "xi"},  {"南", "nan"}, {"北", "bei"}, {"下", "xia"},
+                                {"安", "an"},  {"新", "xin"}, {"白", "bai"}, {"高", "gao"},
+                                {"臨", "lin"}, {"河", "he"},  {"武", "wu"},  {"丹", "dan"}};
+constexpr Glyph kCitySecond[] = {{"陰", "yin"}, {"丘", "qiu"}, {"都", "du"}, {"邑", "yi"}, {"浦", "pu"},
+                                 {"口", "kou"}, {"門", "men"}, {"谷", "gu"}, {"湖", "hu"}, {"渠", "qu"}};
 constexpr Glyph kProvince[] = {{"雲", "yun"}, {"霞", "xia"},  {"松", "song"}, {"柏", "bo"},   {"梅", "mei"},
                                {"蘭", "lan"}, {"楓", "feng"}, {"竹", "zhu"},  {"泉", "quan"}, {"嵐", "lan"},
                                {"鶴", "he"},  {"龍", "long"}, {"虎", "hu"},   {"鳳", "feng"}, {"麟", "lin"},

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "platform/sys/Files.h"
@@ -827,6 +829,30 @@ void WriteThroughEntities(Bytes& body, const World& w, std::uint32_t seed) {
   record->WriteSaveRecord(body.data() + Rec(SAVE_TABLE_GAMERECORD, 0));
 }
 
+// An officer is one man in every scenario: his family, given and style
+// names and his reading are those the first scenario gives him, so a battle
+// set in another scenario opens under the commander its page names.
+constexpr std::size_t kNameFields = 46, kNameFieldsEnd = 76;
+
+const Bytes& FirstScenarioBody(std::uint32_t seed) {
+  static std::mutex guard;
+  static std::map<std::uint32_t, Bytes> built;
+  std::lock_guard<std::mutex> lock(guard);
+  auto it = built.find(seed);
+  if (it == built.end()) it = built.emplace(seed, BuildScenarioBody(0, seed)).first;
+  return it->second;
+}
+
+void TakeFirstScenarioNames(Bytes& body, std::uint32_t seed) {
+  const Bytes& names = FirstScenarioBody(seed);
+  for (int id = 0; id < kOfficersUsed; ++id) {
+    const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
+    std::copy(names.begin() + static_cast<std::ptrdiff_t>(r + kNameFields),
+              names.begin() + static_cast<std::ptrdiff_t>(r + kNameFieldsEnd),
+              body.begin() + static_cast<std::ptrdiff_t>(r + kNameFields));
+  }
+}
+
 }  // namespace
 
 std::vector<int> KitScenarioNumbers() {
@@ -861,6 +887,7 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   SetCityCustoms(body, w, extra);
   if (number == kCourtScenario) TrainCourtDuelists(body);
   WriteThroughEntities(body, w, seed);
+  if (number != 0) TakeFirstScenarioNames(body, seed);
   return body;
 }
 

@@ -709,13 +709,8 @@ TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   g_questions.clear();
   ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
-  bool back = RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000);
-  // The writing step waits for a key before the title comes back.
-  for (int k = 0; k < 5 && !back; ++k) {
-    backend_->PressKey(VK_RETURN);
-    back = RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 2000);
-  }
-  ASSERT_TRUE(back);
+  // The files are written and the title comes back with no key pressed.
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
   ASSERT_EQ(g_questions.size(), 1u);
   EXPECT_EQ(g_questions[0], B5("更新數據，可以嗎？"));
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,19 @@ TEST_F(KitArtTest, EveryPortraitIsADifferentPerson) {
     const int styleA = a.female ? a.hairstyle : a.beard, styleB = b.female ? b.hairstyle : b.beard;
     EXPECT_TRUE(a.face != b.face && a.skin != b.skin && styleA != styleB && a.headwear != b.headwear) << id;
   }
+  // Any two portraits differ in two features at least: faces 17 and 77 once
+  // differed by a skin tone a shade apart and read as one man.
+  std::vector<std::array<int, 5>> drawn;
+  for (int id = 3619; id <= 4296; ++id) {
+    const auto f = tavo::tool::art::GetPortraitFeatures(id);
+    drawn.push_back({f.face, f.skin, f.female ? 10 + f.hairstyle : f.beard, f.headwear, f.robe});
+  }
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+      int differ = 0;
+      for (std::size_t k = 0; k < 5; ++k) differ += drawn[i][k] != drawn[j][k];
+      ASSERT_GE(differ, 2) << "faces " << i << " and " << j;
+    }
 }
 
 // Lays a 3 x 3 frame out the way the game stretches it: corners once,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <queue>
 #include <set>
@@ -42,6 +43,24 @@ TEST(ScenarioKit, EveryScenarioTheGameNamesIsWrittenAndChecksOut) {
     EXPECT_TRUE(CheckBody(BodyLayout::Scenario, body.data(), &why)) << n << ": " << why;
     EXPECT_EQ(GetU16(Rec(body, SAVE_TABLE_INFO, 0), 0), static_cast<unsigned>(n));
     EXPECT_EQ(GetU16(Rec(body, SAVE_TABLE_GAMERECORD, 0), 1566), static_cast<unsigned>(n));
+  }
+}
+
+TEST(ScenarioKit, AnOfficerAndACityAreNamedAlikeInEveryScenario) {
+  // A campaign battle set in scenario 1 opens under the officer its page,
+  // read over scenario 0, names; and a city's reading fits the six bytes
+  // its record keeps.
+  const Bytes first = tavo::tool::BuildScenarioBody(0, 1);
+  for (int n : {1, 6, 104}) {
+    const Bytes other = tavo::tool::BuildScenarioBody(n, 1);
+    for (int id : {0, 17, 77, 387, 519})
+      EXPECT_EQ(std::memcmp(Rec(first, SAVE_TABLE_BUSHOU, id) + 46, Rec(other, SAVE_TABLE_BUSHOU, id) + 46, 30), 0)
+          << n << " " << id;
+  }
+  for (int c = 0; c < kToshiCount; ++c) {
+    const char* reading = reinterpret_cast<const char*>(Rec(first, SAVE_TABLE_TOSHI, c) + 42);
+    EXPECT_LE(strnlen(reading, 8), 6u) << c;
+    EXPECT_GE(strnlen(reading, 8), 3u) << c;
   }
 }
 
