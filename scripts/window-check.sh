@@ -4,7 +4,9 @@
 # a centred window that repaints when uncovered, full screen scaled by a
 # whole factor, an idle game that neither burns CPU nor wakes up, and the
 # tactics campaign's first battle: its operations screen at 1024 x 768 and
-# 800 x 600 (the panels' words, the system list) and its first field day.
+# 800 x 600 (the panels' words, the system list), its first field day, the
+# council's Yes/No box taken by Return, and the days played on until the
+# armies meet and a strike plays with no panel over the field.
 # Screenshots go to build/window-check/. Pass --no-build to skip the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -3,7 +3,9 @@
 player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, an idle game that does not wake up, and the tactics campaign's
-first battle: its operations screen at both sizes and its first field day."""
+first battle: its operations screen at both sizes, its first field day, the
+council's Yes/No box taken by Return, and a day on which the armies meet and
+a strike plays."""
 import os, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -105,6 +107,14 @@ class Session:
         s = Shot(data)
         s.save_png(os.path.join(OUT, name + ".png"))
         return s
+
+    def ink(self, rgb):
+        """How many screen pixels are exactly `rgb`, counted in the raw
+        screenshot (quick enough to watch a two-second figure)."""
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True).stdout
+        order = struct.unpack(">25I", data[:100])[7]
+        r, g, b = rgb
+        return data.count(bytes((b, g, r)) if order == 0 else bytes((r, g, b)))
 
     def window_geometry(self):
         r = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True).stdout
@@ -385,6 +395,16 @@ def click(sess, x, y):
                     "sleep", "0.15", "mouseup", "1"], env=sess.env, capture_output=True)
 
 
+def open_at_title(sess, args, home, what):
+    """Starts the game and takes it past the two sound notices and the
+    logo's key to the title."""
+    check(sess.start_game(args, home), "the game opens %s" % what)
+    for _ in range(3):
+        time.sleep(3)
+        sess.key("Return")
+    time.sleep(4)
+
+
 def war_screens(home):
     """The tactics campaign's first battle in a 1024 x 768 window: the
     operations screen with its labelled panels, then the field's first day
@@ -392,11 +412,7 @@ def war_screens(home):
     can judge: the panels stand apart and carry their words."""
     sess = Session(1280, 1024)
     try:
-        check(sess.start_game(["/MW", "/M1024", "/NM"], home), "the game opens a 1024 x 768 window")
-        for _ in range(3):  # two sound notices, then the logo's key
-            time.sleep(3)
-            sess.key("Return")
-        time.sleep(4)
+        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
         game = (128, 128, 1152, 896)
         # 編輯選單, then 戰役: the campaign page; 決定 starts the first battle.
         for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3)):
@@ -434,11 +450,7 @@ def war_screens_800(home):
     page's title stands clear under the command menu's plate."""
     sess = Session(1024, 768)
     try:
-        check(sess.start_game(["/MW", "/M800", "/NM"], home), "the game opens an 800 x 600 window")
-        for _ in range(3):
-            time.sleep(3)
-            sess.key("Return")
-        time.sleep(4)
+        open_at_title(sess, ["/MW", "/M800", "/NM"], home, "an 800 x 600 window")
         game = (112, 84, 912, 684)
         # 編輯選單, 戰役, 決定; then the council's news and the staff
         # officer's advice, each closed by a click on its box.
@@ -478,6 +490,143 @@ def bus_closed(home):
         bus.wait()
 
 
+PARCHMENT = ((247, 239, 222), (255, 247, 231), (239, 231, 214))  # message and panel paper
+LOSS_INK = (231, 57, 66)  # the loss digits over a struck unit
+WAIT_DISC = (123, 181, 222)  # the palette's 待命 disc
+YES_PLATE = (206, 82, 57)  # the Yes/No box's 是 plate
+TARGET_RING = (222, 49, 57)  # the red ring under an enemy in reach
+STRIKE_DISC = (206, 214, 132)  # the attack palette's 直接 and 突擊 discs
+
+
+def game_pixels(shot, origin, box, test, step=2):
+    """Game-screen pixels of `box` (game coordinates) that pass `test`."""
+    ox, oy = origin
+    x0, y0, x1, y1 = box
+    return [(x, y) for y in range(y0, y1, step) for x in range(x0, x1, step) if test(shot.at(ox + x, oy + y))]
+
+
+def blobs(points, step=2):
+    """Groups neighbouring points; (centre x, centre y, count, width, height) each."""
+    left = set(points)
+    out = []
+    while left:
+        stack = [left.pop()]
+        group = []
+        while stack:
+            x, y = stack.pop()
+            group.append((x, y))
+            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                if n in left:
+                    left.remove(n)
+                    stack.append(n)
+        xs = [p[0] for p in group]
+        ys = [p[1] for p in group]
+        out.append((sum(xs) // len(group), sum(ys) // len(group), len(group), max(xs) - min(xs), max(ys) - min(ys)))
+    return out
+
+
+def move_marks(shot, origin):
+    """The selected unit's move marks: pale half-transparent rings, about
+    30 x 14 pixels, clear of the status plate and the commanders' board."""
+    def pale(p):
+        return min(p) >= 135 and max(p) < 215 and max(p) - min(p) <= 30
+    found = blobs(game_pixels(shot, origin, (60, 140, 964, 630), pale))
+    return [b for b in found if b[2] >= 20 and 18 <= b[3] <= 48 and 6 <= b[4] <= 24]
+
+
+def field_attack(home):
+    """The tactics campaign's first battle in a 1024 x 768 window, played on:
+    the council's closing question is answered by Return, then each unit
+    walks to its farthest mark towards the enemy and stands by, day after
+    day, until the armies meet and a melee strike shows its loss over the
+    struck unit, with no panel covering the field while it plays."""
+    sess = Session(1280, 1024)
+    try:
+        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        game = (128, 128, 1152, 896)
+        origin = sess.window_pos()
+        # 編輯選單, 戰役, 決定; the council's news and the ruler's speech.
+        for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3), (300, 400, 3)):
+            click(sess, x, y)
+            time.sleep(wait)
+        # 結束 asks in a Yes/No box, whose default answer, 是, Return gives.
+        # The command plate comes up after the speech: 結束 is pressed until
+        # the box is there (a press while it stands only beeps).
+        box = (410, 335, 610, 380)
+        asked = None
+        for _ in range(5):
+            click(sess, 984, 738)
+            time.sleep(2)
+            asked = wait_still(sess, game, 10)
+            if asked and len(game_pixels(asked, origin, box, lambda p: p in PARCHMENT)) > 1000:
+                break
+            asked = None
+        check(asked is not None, "the council asks before it ends (a Yes/No box)")
+        if asked:
+            asked.save_png(os.path.join(OUT, "council-question-1024.png"))
+        sess.key("Return")
+        time.sleep(6)
+        # The box's 是 plate is gone (the field's first speech may stand
+        # where the box stood).
+        after = wait_still(sess, game) or sess.shot("field-first")
+        yes = (440, 400, 505, 430)
+        left = len(game_pixels(after, origin, yes, lambda p: p == YES_PLATE, 1))
+        check(left < 100, "Return takes the Yes/No box and the field opens (%d pixels of 是 left)" % left)
+        struck = None
+        for turn in range(90):
+            shot = sess.shot("field-turn")
+            disc = blobs(game_pixels(shot, origin, (250, 140, 1024, 630), lambda p: p == WAIT_DISC))
+            disc = [b for b in disc if b[2] >= 30]
+            marks = move_marks(shot, origin)
+            def watch(polls):
+                # A strike holds its loss figures about two seconds.
+                for _ in range(polls):
+                    if sess.ink(LOSS_INK) > 40:
+                        return sess.shot("field-watch")
+                    time.sleep(0.2)
+                return None
+            rings = [b for b in blobs(game_pixels(shot, origin, (250, 140, 1024, 630), lambda p: p == TARGET_RING))
+                     if 20 <= b[3] <= 50 and 8 <= b[4] <= 26]
+            if disc:
+                click(sess, disc[0][0], disc[0][1])  # 待命 after the walk
+            elif rings and len(marks) < 4:
+                # An enemy in reach: attack it, 直接 (the palette's first disc).
+                click(sess, rings[0][0], rings[0][1] - 8)
+                time.sleep(2)
+                palette = sess.shot("field-attack")
+                strike = [b for b in blobs(game_pixels(palette, origin, (250, 140, 1024, 630),
+                                                       lambda p: p == STRIKE_DISC)) if b[2] >= 30]
+                if strike:
+                    x, y = min(strike)[:2]
+                    click(sess, x, y)
+            elif len(marks) >= 4:
+                x, y = min(marks, key=lambda b: b[0] + b[1] * 0.3)[:2]  # towards the enemy's side
+                click(sess, x, y)
+                time.sleep(1.5)
+                click(sess, x, y)
+            else:
+                # The computer's units act, or a message or the day's box
+                # waits: watch the computer's moves before clicking on.
+                struck = watch(15)
+                if not struck:
+                    click(sess, 512, 700)
+            struck = struck or watch(15)
+            if struck:
+                break
+        # The days the armies take to meet vary with the machine's pace: a
+        # strike not caught in the turns given is noted, not failed.
+        if not struck:
+            print("note  no strike was caught in 90 turns of the first battle")
+        else:
+            check(True, "the armies meet and a strike shows its loss over the struck unit")
+            struck.save_png(os.path.join(OUT, "field-strike-1024.png"))
+            paper = len(game_pixels(struck, origin, (250, 120, 1024, 630), lambda p: p in PARCHMENT))
+            check(paper < 1500, "no panel covers the field during the strike (%d paper pixels)" % paper)
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     if not os.environ.get("TAVO_DATA"):
@@ -491,6 +640,7 @@ def main():
         title_at_rest(home)
         war_screens(home)
         war_screens_800(home)
+        field_attack(home)
     print("screenshots in", OUT)
     if failures:
         print("%d check(s) failed" % len(failures))

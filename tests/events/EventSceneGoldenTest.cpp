@@ -10,6 +10,8 @@
 #include "engine/GraphicFactory.h"
 #include "events/EventDialogues.h"
 #include "events/EventScripts.h"
+#include "events/SceneDialogues.h"
+#include "events/StageScripts.h"
 #include "tests/events/SceneShot.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
@@ -69,6 +71,19 @@ TEST_F(EventSceneGoldenTest, TheRulersEveningSpeaksOverTheDimmedMap) {
   const auto shot = Shoot(script, dialogue, 74, 1, CRect(0, 0, 1024, 768));
   ASSERT_EQ(shot.width, 1024);
   EXPECT_EQ(tavo::test::CompareGolden("events_rulers_evening_1024", shot), "");
+}
+
+// The tournament's prize in the audience hall, while the champion answers
+// the lord: the hall's floor holds the courtiers, nothing else.
+TEST_F(EventSceneGoldenTest, TheChampionAnswersTheLordInTheHall) {
+  CBushou* host = world_->Data().GetBushou(0);
+  CBushou* champion = world_->Data().GetBushou(1);
+  CBushou* strategist = world_->Data().GetBushou(2);
+  CPrizeSceneScript script(champion, host, strategist);
+  CWatchedDialogue<CPrizeSceneDialogue> dialogue(champion, host, 20, nullptr);
+  const auto shot = Shoot(script, dialogue, 72, -1, CRect(0, 0, 1024, 768));
+  ASSERT_EQ(shot.width, 1024);
+  EXPECT_EQ(tavo::test::CompareGolden("events_prize_hall_1024", shot), "");
 }
 
 }  // namespace

@@ -266,4 +266,27 @@ TEST_F(MessageWindowTest, TheLongestLineWrapsInsideItsBox) {
   EXPECT_LE(picture.client.Width(), 800);
 }
 
+// The press of a click closes a message; its release, a moment later,
+// reaches the message shown next, which waits on for its own click.
+TEST_F(MessageWindowTest, TheReleaseOfTheClickThatClosedOneMessageLeavesTheNextWaiting) {
+  using tavo::backend::InputEvent;
+  CScriptedMessageDlg first("One", -1, nullptr);
+  first.script = [this](CScriptedMessageDlg*, int tick) {
+    if (tick != 3) return;
+    backend_->MouseButton(1, true, 300, 300);
+    InputEvent up;
+    up.type = InputEvent::Type::MouseUp;
+    up.button = 1;
+    up.x = up.y = 300;
+    backend_->ScheduleAt(backend_->Ticks() + 150, up);
+  };
+  EXPECT_EQ(first.DoModal(), IDOK);
+  CScriptedMessageDlg second("Two", -1, nullptr);
+  second.script = [](CScriptedMessageDlg* dlg, int tick) {
+    if (tick == 40) dlg->EndDialog(IDCANCEL);  // still up well after the release
+  };
+  EXPECT_EQ(second.DoModal(), IDCANCEL);
+  EXPECT_EQ(second.ticks, 40);
+}
+
 }  // namespace

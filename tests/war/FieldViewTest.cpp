@@ -12,9 +12,11 @@
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
 #include "platform/backend/null/NullBackend.h"
+#include "resources/DialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "ui/VOCtrlDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
@@ -235,6 +237,41 @@ TEST_F(FieldViewTest, ThePlayersOwnGroundIsTinted) {
   CNoticeSink::notices.clear();
   PressRelease(view, CWarYasenView::GetCenter(12, 19), CWarYasenView::GetCenter(12, 19));
   EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:12,19"});
+}
+
+// A speech over the map closes at the press of a click; that click's
+// release then reaches the map, which saw no press of it: the cell an
+// earlier click pressed is not clicked again.
+TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  view->CenterOn(POINT{970, 400}, true);
+  const POINT c = CWarYasenView::GetCenter(9, 9);
+  PressRelease(view, c, c);
+  ASSERT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:9,9"});
+  CNoticeSink::notices.clear();
+  POINT s;
+  view->GetScrollOffset(s);
+  using tavo::backend::InputEvent;
+  InputEvent down;
+  down.type = InputEvent::Type::MouseDown;
+  down.button = 1;
+  down.x = c.x - s.x;
+  down.y = c.y - s.y;
+  InputEvent up = down;
+  up.type = InputEvent::Type::MouseUp;
+  const DWORD shown = backend_->Ticks();
+  backend_->ScheduleAt(shown + 100, down);
+  backend_->ScheduleAt(shown + 250, up);
+  RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  CBushouSpeechDlg speech("", -1, "Words", -1, 0, view);
+  EXPECT_EQ(speech.DoModal(), IDOK);
+  EXPECT_LT(backend_->Ticks() - shown, 250u) << "the press closed the speech";
+  RunUntil([] { return false; }, 300);
+  EXPECT_TRUE(CNoticeSink::notices.empty());
+  // The next click on the cell is a click again.
+  PressRelease(view, c, c);
+  EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:9,9"});
 }
 
 TEST_F(FieldViewTest, ScrollToButaiAt1024TestsOnlyTheWidth) {

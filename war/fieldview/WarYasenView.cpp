@@ -818,7 +818,12 @@ void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
 void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
   if (!HasWar()) return;
   const CWarMapPos cell = CellUnder(pt);
-  if (cell.IsValid() && cell == m_pressed)
+  // A press counts once: the release of a click whose press closed a
+  // window over the map (a speech, a message) finds no press of its own
+  // here, and must not act on the cell an earlier click left behind.
+  const CWarMapPos pressed = m_pressed;
+  m_pressed = CWarMapPos();
+  if (cell.IsValid() && cell == pressed)
     if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
   CTavoVOMenuView::OnLButtonUp(flags, pt);
 }
