@@ -325,8 +325,10 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     PutText(body, r + 46, B5(name.substr(0, bar).c_str()), 6);
     PutText(body, r + 52, B5(name.substr(bar + 1).c_str()), 6);
     if (rnd.Chance(70)) {
-      std::string azana = std::string(kGiven[rnd.Int(static_cast<int>(std::size(kGiven)))].hanzi) +
-                          kGiven[rnd.Int(static_cast<int>(std::size(kGiven)))].hanzi;
+      // One draw a statement, as for the treasures' names below.
+      const int second = rnd.Int(static_cast<int>(std::size(kGiven)));
+      const int first = rnd.Int(static_cast<int>(std::size(kGiven)));
+      std::string azana = std::string(kGiven[first].hanzi) + kGiven[second].hanzi;
       PutText(body, r + 58, B5(azana.c_str()), 6);
     }
     PutText(body, r + 64, reading, 12);
@@ -462,8 +464,11 @@ void WriteTreasures(Bytes& body, const World& w, KitRandom& rnd) {
     const int kind = i % 12;
     std::string name;
     do {
-      name = std::string(kItemAdj[rnd.Int(static_cast<int>(std::size(kItemAdj)))]) +
-             kItemAdj[rnd.Int(static_cast<int>(std::size(kItemAdj)))] + kItemNoun[kind];
+      // Drawn one statement at a time: the order of two draws inside one
+      // call is the compiler's choice, and the set must not depend on it.
+      const int second = rnd.Int(static_cast<int>(std::size(kItemAdj)));
+      const int first = rnd.Int(static_cast<int>(std::size(kItemAdj)));
+      name = std::string(kItemAdj[first]) + kItemAdj[second] + kItemNoun[kind];
     } while (!used.insert(name).second);
     PutText(body, r + 8, B5(name.c_str()), 15);
     Put32(body, r + 0, rnd.Chance(50) ? 1u << rnd.Int(32) : 0u);

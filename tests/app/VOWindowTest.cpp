@@ -203,11 +203,15 @@ TEST_F(VOWindowTest, ComposedWindowMatchesGolden) {
     return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
   };
   for (int i = 0; i < 40; ++i) {
+    // One draw a statement: the order of draws within one call is the
+    // compiler's choice.
     const int size = 16 + next(40);
-    const COLORREF color = RGB(next(256), next(256), next(256));
+    const int blue = next(256), green = next(256), red = next(256);
+    const COLORREF color = RGB(red, green, blue);
     auto* o = new CVisualObject;
     o->SetImage(votest::SpriteWithHole(size, size, color, RECT{size / 4, size / 4, size / 2, size / 2}));
-    o->SetPosition(next(340) - 20, next(260) - 20);
+    const int top = next(260) - 20, left = next(340) - 20;
+    o->SetPosition(left, top);
     o->SetZ(i % 7 == 6 ? -1 : next(10));
     doc_->GetVOList(0)->Add(o);
   }
