@@ -179,7 +179,7 @@ class CNewItemPictureDlg : public CStartupDlg {
   bool IsChosenShown() const;
 
   std::array<int, 72> m_table{};
-  int m_kind;
+  [[maybe_unused]] int m_kind;
   int m_count = 0;
   int m_chosen = -1;
   int m_first = 0;

@@ -39,7 +39,7 @@ class CStartupConfigDlg : public CStartupDlg {
   CDIBRadioButton m_choices[kChoiceButtons];
   CDIBButton m_ok, m_back;
   ScenarioChoice* m_choice;
-  int m_scenarioNumber;
+  [[maybe_unused]] int m_scenarioNumber;
   int m_officer;
   int m_city;
   CNewGameOptions* m_options;

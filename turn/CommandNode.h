@@ -40,7 +40,8 @@ class CCommandPlan : public CCommandNode {
  public:
   CCommandPlan(CTask* parent, int index, CBushou* officer) : CCommandNode(parent, index, officer) {}
   bool Check(int arg) override;
-  int IsBusy() const { return 1; }
+  // While a computer plan runs the game counts as busy.
+  bool IsBusy() override { return true; }
 
   virtual int CollectActorsForTarget(CGameObjectList& out, const CGameObjectList& actors, CGameObject* target) {
     (void)out, (void)actors, (void)target;

@@ -24,6 +24,7 @@ class CTurnProcessBase : public CMainMapProcess {
   void ShowNamedSpeech(const char* name, int face, const char* text) {
     TurnDisplay().ShowNamedSpeech(name, face, text);
   }
+  using CGameProcess::DoShowMessage;
   void DoShowMessage(const char* text) { TurnDisplay().ShowMessage(text); }
   int AskYesNoBox(const char* text) { return TurnDisplay().AskYesNo(text); }
   int AskOkCancelBox(const char* text) { return TurnDisplay().AskOkCancel(text); }

@@ -61,6 +61,7 @@ class CHyoujouCommandDlg : public CAppointCommandDlg {
   void InitChoice();
   // The player's operations on the row at i (0-9) of the page shown.
   void CyclePolicy(int row);
+  using CTavoDlg::SetTarget;
   bool SetTarget(int row, CToshi* target);
   void SortBy(int buttonId);
   // A scroll bar code with its thumb position; a mouse wheel delta.

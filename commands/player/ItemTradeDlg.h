@@ -20,6 +20,7 @@ class CItemPickerVOCtrl : public CImageVOCtrl {
   ~CItemPickerVOCtrl() override;
   // Takes over the dialog's control `id`; FALSE without the control or the
   // background picture.
+  using CImageVOCtrl::Create;
   BOOL Create(int id, CWnd* dialog, CGameDoc* doc, CBushou* buyer);
   // Keeps the first three of the list.
   void SetItems(const CItemList& list);
@@ -39,7 +40,7 @@ class CItemPickerVOCtrl : public CImageVOCtrl {
   void OnDestroy() override;
 
  private:
-  void Redraw();
+  void Redraw() override;
   void DrawFrame();
   void Release();
 

@@ -79,6 +79,7 @@ class CRokuyouDlg : public CSousakuDlg {
               CWnd* parent);
 
   void InitChoice() override;
+  using CTavoDlg::SetTarget;
   void SetTarget(CBushou* officer);
   CBushou* GetTarget() const { return m_target; }
   const CBushouList& GetTargets() const { return m_targets; }

@@ -103,6 +103,7 @@ class FieldPlayTest : public warrules::WarRulesTest {
     for (int i = 0; i < n && !root_->done; ++i) root_->Step();
   }
   // Steps until the turn waits again or ends.
+  using WarRulesTest::Settle;
   void Settle() {
     for (int i = 0; i < 400 && !root_->done; ++i) {
       root_->Step();

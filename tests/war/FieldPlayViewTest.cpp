@@ -174,6 +174,12 @@ class FieldPlayViewTest : public ShellTest {
     return turn && turn->GetState() == CWarYasenButaiProcess::kWaitState ? turn : nullptr;
   }
   CWarYasenView* View() { return dynamic_cast<CWarYasenView*>(doc_->GetMainView()); }
+  // The type of the task the game runs now, for a failure's message.
+  std::string DeepestName() {
+    CTask* root = doc_->GetRootTask();
+    CTask* deepest = root ? root->GetDeepest() : nullptr;
+    return deepest ? typeid(*deepest).name() : "no task";
+  }
   void ClickCell(int button, CWarMapPos cell) {
     CWarYasenView* view = View();
     POINT s;
@@ -194,7 +200,7 @@ TEST_F(FieldPlayViewTest, ClicksOnTheScreenDrawThePathWalkAndOpenThePalette) {
   Open("/M1024");
   ASSERT_TRUE(war_->IsAttackerPlayerArmy());
   ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000))
-      << "no player turn came: " << typeid(*doc_->GetRootTask()->GetDeepest()).name() << " hand-over "
+      << "no player turn came: " << DeepestName() << " hand-over "
       << war_->TestFlag(kWarFieldHandOver) << " result " << war_->GetResult() << " days " << war_->GetDaysLeft();
   ASSERT_NE(View(), nullptr) << "the battle shows the field screen";
   CWarYasenButaiProcess* turn = WaitingTurn();
@@ -266,7 +272,7 @@ TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldSho
   war_->SetResult(kDefenderWon);
   ClickCell(2, WaitingTurn()->GetButai()->GetPos());  // the palette: 待命
   ASSERT_TRUE(RunUntil([this] { return war_->GetFieldResult() == kDefenderWon; }, 3000))
-      << typeid(*doc_->GetRootTask()->GetDeepest()).name();
+      << DeepestName();
   RunUntil([] { return false; }, 60);
   EXPECT_FALSE(war_->TestFlag(kWarFieldShown));
   CWarYasenView* view = View();

@@ -186,7 +186,7 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
   void AddScreenEffect(const int* pictures, int count, int repeat, int interval, bool blend) override;
 
   // ---- the view's own ----
-  int ResetVOs();
+  int ResetVOs() override;
   void AddButai(CWarButai* unit);
   void RefreshAllButai();
   void AddSoldierCount(CWarButai* unit);

@@ -49,6 +49,7 @@ class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
   void HandOver();
   // Units without soldiers leave; true (and state 2) once the result is set.
   bool RemoveEmptyUnits();
+  using CWarProcess::Check;
   bool Check();
   void InfantryDefence();
   void StartOrderPhase(bool attacker);

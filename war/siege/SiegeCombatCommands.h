@@ -46,7 +46,7 @@ class CWarKoujousenKyuusenCommand : public CWarCommand {
  private:
   int m_state = 1000;
   int m_mode;
-  int m_show;
+  [[maybe_unused]] int m_show;
   CString* m_log;
 };
 
@@ -63,7 +63,7 @@ class CWarKoujousenChokusetsuCommand : public CWarCommand {
 
  private:
   int m_state = 1000;
-  int m_show;
+  [[maybe_unused]] int m_show;
   CString* m_log;
 };
 
@@ -110,7 +110,7 @@ class CWarKoujousenHamonCommand : public CWarCommand {
 
   CWarButai* m_counter = nullptr;
   int m_state = 1000;
-  int m_show;
+  [[maybe_unused]] int m_show;
   CString* m_log;
   int m_before = 0, m_after = 0;
   int m_soldiersBefore = 0, m_soldiersAfter = 0;
