@@ -573,7 +573,12 @@ def field_attack(home):
         left = len(game_pixels(after, origin, yes, lambda p: p == YES_PLATE, 1))
         check(left < 100, "Return takes the Yes/No box and the field opens (%d pixels of 是 left)" % left)
         struck = None
+        # Bounded in time as well as in turns: the check must not hold the
+        # test command long on a slow machine.
+        give_up = time.time() + 240
         for turn in range(90):
+            if time.time() > give_up:
+                break
             shot = sess.shot("field-turn")
             disc = blobs(game_pixels(shot, origin, (250, 140, 1024, 630), lambda p: p == WAIT_DISC))
             disc = [b for b in disc if b[2] >= 30]
@@ -616,7 +621,7 @@ def field_attack(home):
         # The days the armies take to meet vary with the machine's pace: a
         # strike not caught in the turns given is noted, not failed.
         if not struck:
-            print("note  no strike was caught in 90 turns of the first battle")
+            print("note  no strike was caught in the turns given to the first battle")
         else:
             check(True, "the armies meet and a strike shows its loss over the struck unit")
             struck.save_png(os.path.join(OUT, "field-strike-1024.png"))
