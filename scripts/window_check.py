@@ -82,10 +82,10 @@ class Session:
         if self.wm:
             time.sleep(1)
 
-    def start_game(self, args, home):
+    def start_game(self, args, home, tag=""):
         env = dict(self.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
         env.pop("TAVO_BACKEND", None)
-        self.log = open(os.path.join(OUT, "game-%s.log" % "-".join(a.strip("/") for a in args)), "w")
+        self.log = open(os.path.join(OUT, "game-%s%s.log" % ("-".join(a.strip("/") for a in args), tag)), "w")
         # A fresh X server now and then refuses the first client that comes
         # too early (the game then falls back to running headless): try again.
         for _ in range(3):
@@ -139,6 +139,10 @@ class Session:
             try:
                 code = self.game.wait(5)
                 check(code == 0, "SIGTERM ends the game cleanly (status %s)" % code)
+                if code != 0:
+                    self.log.flush()
+                    with open(self.log.name, encoding="utf-8", errors="replace") as f:
+                        print("".join(f.readlines()[-40:]))
             except subprocess.TimeoutExpired:
                 check(False, "SIGTERM ends the game within 5 s")
                 self.game.kill()
@@ -481,7 +485,7 @@ def bus_closed(home):
         address = bus.stdout.readline().strip()
         sess.env["DBUS_SESSION_BUS_ADDRESS"] = address
         sess.env["LSAN_OPTIONS"] = ""
-        check(sess.start_game(["/MW", "/M800"], home), "the game opens a window on a session bus")
+        check(sess.start_game(["/MW", "/M800"], home, "-bus"), "the game opens a window on a session bus")
         time.sleep(3)
         sess.stop_game()
     finally:
