@@ -550,8 +550,12 @@ bool CWarDefencePlanProcess::LayTrap(int kind) {
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
     for (Keyed& k : keyed) {
       const CWarMapPos& c = k.cell;
-      k.key = RandomInt(10) + ((c.x < 2 || c.x > 17) ? RandomInt(10) + 31 : 1) +
-              ((c.y < 2 || c.y > 17) ? RandomInt(10) + 30 : 0) + TerrainTerm(map->GetCell(c.x, c.y));
+      // The draws are taken one statement at a time: the operands of one
+      // sum may be evaluated in any order, and every build must draw alike.
+      k.key = RandomInt(10);
+      k.key += (c.x < 2 || c.x > 17) ? RandomInt(10) + 31 : 1;
+      k.key += (c.y < 2 || c.y > 17) ? RandomInt(10) + 30 : 0;
+      k.key += TerrainTerm(map->GetCell(c.x, c.y));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   } else {

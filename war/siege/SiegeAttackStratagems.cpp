@@ -368,7 +368,9 @@ void CWarKoujousenChidouCommand::Step() {
       CWarButaiList attackers;
       siegestrat::CollectArmy(attackers, 0, true);
       std::vector<Loss> own;
-      siegestrat::LosePercent(static_cast<CWarButai*>(attackers.GetRandom()), RandomInt(4) + 2, &own);
+      // One draw after the other, so every compiler plays the same siege.
+      CWarButai* hit = static_cast<CWarButai*>(attackers.GetRandom());
+      siegestrat::LosePercent(hit, RandomInt(4) + 2, &own);
       CBushou* cries = ButaiOfficer(static_cast<CWarButai*>(defenders.GetRandom()));
       Say(cries, level == 3 ? 21152 : 21153, {cries, Chief(0), city, Ruler(0)});
       Say(Staff(0), 21154 + level, {Staff(0), Leader(3), Ruler(0), city, Ruler(3)});
@@ -386,7 +388,8 @@ void CWarKoujousenChidouCommand::Step() {
       CWarButaiList attackers;
       siegestrat::CollectArmy(attackers, 0, true);
       std::vector<Loss> own;
-      siegestrat::LosePercent(static_cast<CWarButai*>(attackers.GetRandom()), RandomInt(4) + 5, &own);
+      CWarButai* hit = static_cast<CWarButai*>(attackers.GetRandom());
+      siegestrat::LosePercent(hit, RandomInt(4) + 5, &own);
       siegestrat::ShowLossReport(this, own, false);
       Consume();
     }

@@ -300,7 +300,9 @@ void CWarKoujousenKishuuCommand::Step() {
       CWarButaiList own;
       siegestrat::CollectArmy(own, 3, true);
       std::vector<Loss> report;
-      siegestrat::LosePercent(static_cast<CWarButai*>(own.GetRandom()), RandomInt(5) + 10, &report);
+      // One draw after the other, so every compiler plays the same siege.
+      CWarButai* hit = static_cast<CWarButai*>(own.GetRandom());
+      siegestrat::LosePercent(hit, RandomInt(5) + 10, &report);
       siegestrat::ShowLossReport(this, report);
       siegecmd::Refresh(this);
       Consume();
