@@ -582,6 +582,10 @@ void CTavoApp::PaceHeartbeat() {
     m_frameTime = now;
     m_framed = true;
   }
+  // The view's last animation has just stopped: a task that waited for it
+  // goes on a step a beat, with no frame or input left to wake it, so the
+  // beat keeps on for a still second as after motion.
+  if (m_frameDue != CAnimationVO::kNever && due == CAnimationVO::kNever) m_lastMotion = now;
   m_frameDue = due;
   // Input or a message (a paint is the loop's own) wakes it; so does motion.
   const UINT message = m_msgCur.message;

@@ -1,12 +1,17 @@
 // The program's own message loop on the virtual clock at the title: resting,
 // it wakes only for the scene's frames, and a key is answered the moment it
 // comes; the title menu's animations, moved by idle passes, keep their pace.
+// A task that waited for the view's last animation goes on with no input.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "app/TavoDoc.h"
+#include "app/TavoView.h"
+#include "engine/AnimationVO.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/System.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
@@ -103,6 +108,43 @@ TEST_F(TitlePaceTest, TheTitleAtRestWakesForItsFramesAndAnswersAKeyAtOnce) {
   std::printf("title at rest: %d waits, %d frames a second; title menu: %d waits, %d frames a second\n",
               rest1.waits - rest0.waits, rest1.frames - rest0.frames, menu1.waits - menu0.waits,
               menu1.frames - menu0.frames);
+}
+
+// In place of the title: waits for an animation of the view that changes
+// nothing on the screen, then goes on a step at a time, as a siege order
+// does once its scene is over.
+int g_afterScene = 0;
+class CAfterSceneTask : public CGameProcess {
+ public:
+  explicit CAfterSceneTask(CTask* parent) : CGameProcess(parent) {}
+  void Run() override {
+    auto* view = dynamic_cast<CTavoView*>(GetView());
+    if (!view) return;
+    if (m_state == 0) {
+      auto* unseen = new CAnimationVO(0, 2);  // two cycles of two frames, no picture
+      unseen->SetPhaseGrid(2, 1);
+      unseen->SetInterval(700);
+      view->GetVOList()->Add(unseen);
+      m_state = 1;
+    } else if (m_state == 1) {
+      if (view->NextFrameTick(::GetTickCount()) == CAnimationVO::kNever) m_state = 2;
+    } else if (g_afterScene < 10) {
+      ++g_afterScene;
+    }
+  }
+
+ private:
+  int m_state = 0;
+};
+CTask* MakeAfterScene(CTask* parent) { return new CAfterSceneTask(parent); }
+
+TEST_F(TitlePaceTest, ATaskWaitingForTheViewsLastAnimationGoesOnWithoutInput) {
+  g_afterScene = 0;
+  SetPhaseFactory(SequencePhase::Title, &MakeAfterScene);
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  backend_->ScheduleAt(backend_->Ticks() + 8000, InputEvent::Of(InputEvent::Type::Terminate));
+  app_->Run();
+  EXPECT_EQ(g_afterScene, 10) << "steps taken after the animation ended";
 }
 
 }  // namespace
