@@ -1,5 +1,6 @@
 #include "ui/DIBButton.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -57,6 +58,11 @@ void SetWindowRegionCopy(CWnd* wnd, const CRgn& region, BOOL redraw) {
 }
 
 namespace {
+// The face's painted rim, which a caption keeps clear of, and the smallest
+// face a long caption is shrunk to before it wraps.
+constexpr int kCaptionRim = 3;
+constexpr int kSmallestCaption = 10;
+
 void ReleaseSprite(CPhasedSprite*& s) {
   if (s) s->Release();
   s = nullptr;
@@ -90,23 +96,29 @@ void CDIBButton::DrawText(CDC* dc, const DRAWITEMSTRUCT* item) {
   CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
   const COLORREF oldColor = dc->SetTextColor(m_textColor);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
+  // The caption keeps off the face's rim: a word that would touch it is
+  // drawn smaller.
+  const int room = r.Width() - 2 * kCaptionRim;
   CRect need(0, 0, r.Width(), r.Height());
   dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
-  // A word too wide for its button is tried in the small face first: one
-  // line of small text reads better than two lines spilling out.
+  // A word too wide for its button is tried in smaller faces first, down to
+  // the smallest that still reads: one line of small text reads better than
+  // two lines spilling out.
   CFont small;
-  if (need.Width() > r.Width() && font) {
-    LOGFONT lf{};
-    if (font->GetLogFont(&lf) && std::abs(lf.lfHeight) > 12) {
-      lf.lfHeight = -12;
+  LOGFONT lf{};
+  if (need.Width() > room && font && font->GetLogFont(&lf)) {
+    for (int height = std::min<int>(std::abs(lf.lfHeight) - 1, 12); height >= kSmallestCaption; --height) {
+      lf.lfHeight = -height;
       lf.lfWidth = 0;
-      if (small.CreateFontIndirect(&lf)) {
-        dc->SelectObject(&small);
-        need = CRect(0, 0, r.Width(), r.Height());
-        dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
-        if (need.Width() > r.Width()) dc->SelectObject(font);
-      }
+      dc->SelectObject(font);  // the last smaller face goes before the next
+      small.DeleteObject();
+      if (!small.CreateFontIndirect(&lf)) break;
+      dc->SelectObject(&small);
+      need = CRect(0, 0, r.Width(), r.Height());
+      dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
+      if (need.Width() <= room) break;
     }
+    if (need.Width() > r.Width()) dc->SelectObject(font);
   }
   if (need.Width() <= r.Width()) {
     dc->DrawText(text, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
