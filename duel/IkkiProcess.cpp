@@ -157,7 +157,7 @@ void CIkkiProcess::Run() { Step(); }
 void CIkkiProcess::Step() {
   const bool shown = Shown();
   switch (m_state) {
-    case 1000:
+    case kOpen:
       if (m_mode != kIkkiHidden) {
         if (!m_view) m_view = MakeIkkiView();
         m_view->Open(m_mode, &m_a, &m_b);
@@ -167,28 +167,28 @@ void CIkkiProcess::Step() {
       m_rules.protectA = m_script.protectA, m_rules.protectB = m_script.protectB;
       m_rules.nobodyFalls = m_script.nobodyFalls;
       m_rules.trace = m_trace;
-      m_state = 1001;
+      m_state = kOpened;
       return;
-    case 1001:
-      m_state = 1002;
+    case kOpened:
+      m_state = kFirstIntroPanel;
       return;
-    case 1002:
+    case kFirstIntroPanel:
       if (shown) m_view->BringIntroPanels(1);
-      m_state = 1003;
+      m_state = kSecondIntroPanel;
       return;
-    case 1003:
-    case 1004:
-      if (shown && Waiting(!m_view->IntroPanelsInPlace(m_state - 1002))) return;
-      if (shown) m_view->BringIntroPanels(m_state - 1001);
+    case kSecondIntroPanel:
+    case kThirdIntroPanel:
+      if (shown && Waiting(!m_view->IntroPanelsInPlace(m_state - kFirstIntroPanel))) return;
+      if (shown) m_view->BringIntroPanels(m_state - kFirstIntroPanel + 1);
       ++m_state;
       return;
-    case 1005:
+    case kBuildStage:
       if (shown && Waiting(!m_view->IntroPanelsInPlace(0))) return;
       if (shown && m_mode != kIkkiTournament) m_view->PlaySound(72);
       if (shown) m_view->BuildStage();
-      m_state = 1006;
+      m_state = kComputeShares;
       return;
-    case 1006:
+    case kComputeShares:
       ComputeIkkiShares(m_a, m_b);
       m_waiting = false;
       m_round = m_exchange = 0;
@@ -196,26 +196,26 @@ void CIkkiProcess::Step() {
       if (shown) m_view->ShowRoundLabel(0);
       Trace("shares " + std::to_string(m_a.GetShare()) + "/" + std::to_string(m_b.GetShare()) + " lives " +
             std::to_string(m_a.GetLife()) + "/" + std::to_string(m_b.GetLife()));
-      m_state = 1007;
+      m_state = kWordsOfA;
       return;
-    case 1007:
-    case 1008:
+    case kWordsOfA:
+    case kWordsOfAAgain:
       Say(&m_a, 24000);
       Play(kIkkiActWords, &m_a, &m_b);
-      m_state = 1009;
+      m_state = kWordsOfB;
       return;
-    case 1009:
+    case kWordsOfB:
       if (shown && Waiting(m_view->IsSpeaking())) return;
       Say(&m_b, 24017);
       Play(kIkkiActWords, &m_b, &m_a);
-      m_state = 1012;
+      m_state = kWalk;
       return;
-    case 1012:
+    case kWalk:
       if (shown && Waiting(m_view->IsSpeaking())) return;
       if (shown) m_view->StartWalks();
-      m_state = 1013;
+      m_state = kMeet;
       return;
-    case 1013:
+    case kMeet:
       if (shown && Waiting(!m_view->WalksDone())) return;
       if (shown) {
         for (CIkkiBushou* d : {&m_a, &m_b}) {
@@ -226,33 +226,33 @@ void CIkkiProcess::Step() {
         m_view->ShowIdle();
         m_view->RefreshPanels();
       }
-      m_state = 1014;
+      m_state = kRoundStart;
       return;
-    case 1014:
+    case kRoundStart:
       m_exchange = 0;
       m_first = m_second = NoneIkkiBushou();
       m_queueA.clear();
       m_queueB.clear();
       if (shown) m_view->ShowRoundLabel(m_round);
-      m_state = 1010;
+      m_state = kAskStrategyA;
       return;
-    case 1010:
-      AskStrategy(m_a, 1011);
+    case kAskStrategyA:
+      AskStrategy(m_a, kAskStrategyB);
       return;
-    case 1011:
-      AskStrategy(m_b, m_script.nobodyFalls ? 1027 : 1015);
+    case kAskStrategyB:
+      AskStrategy(m_b, m_script.nobodyFalls ? kExhibitionQueues : kFillQueueA);
       return;
-    case 1015:
+    case kFillQueueA:
       Trace("round " + std::to_string(m_round + 1) + " strategies " + std::to_string(m_a.GetStrategy()) + "/" +
             std::to_string(m_b.GetStrategy()));
       FillIkkiQueue(m_a, m_b, m_queueA);
-      m_state = 1016;
+      m_state = kFillQueueB;
       return;
-    case 1016:
+    case kFillQueueB:
       FillIkkiQueue(m_b, m_a, m_queueB);
-      m_state = 1017;
+      m_state = kMatchQueues;
       return;
-    case 1017: {
+    case kMatchQueues: {
       MatchIkkiQueue(m_a, m_queueA);
       MatchIkkiQueue(m_b, m_queueB);
       std::string line = "queues";
@@ -260,68 +260,68 @@ void CIkkiProcess::Step() {
       line += " /";
       for (int m : m_queueB) line += " " + std::to_string(m);
       Trace(line);
-      m_state = 1018;
+      m_state = kPickFirstMover;
       return;
     }
-    case 1027: {
+    case kExhibitionQueues: {
       FillExhibitionQueues(m_queueA, m_queueB);
       std::string line = "exhibition round " + std::to_string(m_round + 1);
       for (int k = 0; k < 4; ++k) line += " " + std::to_string(m_queueA[k]) + ":" + std::to_string(m_queueB[k]);
       Trace(line);
-      m_state = 1018;
+      m_state = kPickFirstMover;
       return;
     }
-    case 1018: {
+    case kPickFirstMover: {
       const bool aFirst = IkkiAMovesFirst(m_a, m_b);
       m_first = aFirst ? &m_a : &m_b;
       m_second = aFirst ? &m_b : &m_a;
       m_rules.round = m_round;
-      m_state = 1019;
+      m_state = kFirstMoves;
       return;
     }
-    case 1019:
-    case 1021: {
-      CIkkiBushou* mover = m_state == 1019 ? m_first : m_second;
+    case kFirstMoves:
+    case kSecondMoves: {
+      CIkkiBushou* mover = m_state == kFirstMoves ? m_first : m_second;
       IkkiQueue& own = mover == &m_a ? m_queueA : m_queueB;
       IkkiQueue& other = mover == &m_a ? m_queueB : m_queueA;
       m_rules.Perform(mover, own.empty() ? kIkkiNothing : own.front(), other.empty() ? kIkkiNothing : other.front());
       ++m_state;
       return;
     }
-    case 1020:
-    case 1022: {
+    case kFirstTakesEffect:
+    case kSecondTakesEffect: {
       if (shown && Waiting(m_a.IsBusy() || m_b.IsBusy() || m_view->IsEffectPlaying())) return;
       ShowIdle();
-      CIkkiBushou* mover = m_state == 1020 ? m_first : m_second;
+      CIkkiBushou* mover = m_state == kFirstTakesEffect ? m_first : m_second;
       IkkiQueue& own = mover == &m_a ? m_queueA : m_queueB;
       m_rules.TakeEffect(mover, own.empty() ? kIkkiNothing : own.front());
-      m_state = m_a.GetLife() < 1 || m_b.GetLife() < 1 ? 1024 : m_state + 1;
+      m_state = m_a.GetLife() < 1 || m_b.GetLife() < 1 ? kEndRound : m_state + 1;
       return;
     }
-    case 1023:
+    case kEndExchange:
       ShowIdle();
       if (!m_queueA.empty()) m_queueA.erase(m_queueA.begin());
       if (!m_queueB.empty()) m_queueB.erase(m_queueB.begin());
       if (m_a.GetLife() < 1 || m_b.GetLife() < 1) {
-        m_state = 1024;
+        m_state = kEndRound;
         return;
       }
-      m_state = ++m_exchange >= 4 ? 1024 : 1018;
+      m_state = ++m_exchange >= 4 ? kEndRound : kPickFirstMover;
       return;
-    case 1024:
+    case kEndRound:
       ShowIdle();
       EndOfRound();
       return;
-    case 1025:
+    case kFall:
       if (shown && Waiting(m_view->IsSpeaking())) return;
       if (!WaitMs(1000)) return;
       if (m_winner != NoneIkkiBushou() && m_loser != NoneIkkiBushou() && shown) {
         m_view->PlaySound(m_mode == kIkkiTournament ? 14 : 73);
         m_view->Fall(m_loser);
       }
-      m_state = 1026;
+      m_state = kCloseDuel;
       return;
-    case 1026:
+    case kCloseDuel:
       if (shown && Waiting(!m_view->FallDone())) return;
       if (!WaitMs(1000)) return;
       Close();
@@ -364,7 +364,7 @@ void CIkkiProcess::EndOfRound() {
     m_winner = &m_a, m_loser = &m_b;
   }
   if (!decided) {
-    m_state = 1014;
+    m_state = kRoundStart;
     return;
   }
   m_outcome = m_winner == &m_a ? 0 : m_winner == &m_b ? 1 : 2;
@@ -372,7 +372,7 @@ void CIkkiProcess::EndOfRound() {
         (m_outcome == 2 ? std::string("draw") : m_outcome == 0 ? "A wins" : "B wins") + " lives " +
         std::to_string(m_a.GetLife()) + "/" + std::to_string(m_b.GetLife()));
   if (Shown()) ClosingWords();
-  m_state = 1025;
+  m_state = kFall;
 }
 
 void CIkkiProcess::ClosingWords() {
@@ -449,11 +449,11 @@ void CIkkiSakusenProcess::OnNotify(int code, LPARAM value, LPARAM) {
 void CIkkiSakusenProcess::Run() {
   CTavoDoc* doc = GetDocument();
   switch (m_state) {
-    case 1000:
+    case kOpenWindow:
       m_answered = false;
-      m_state = 1001;
+      m_state = kShowWindow;
       return;
-    case 1001:
+    case kShowWindow:
       m_windowOpen = false;
       if (doc) {
         doc->ShowIkkiBushouInfo(m_duelist, kWindowClass);
@@ -464,9 +464,9 @@ void CIkkiSakusenProcess::Run() {
         m_answer = ChooseIkkiStrategy(*m_duelist);
         m_answered = true;
       }
-      m_state = 1002;
+      m_state = kAwaitAnswer;
       return;
-    case 1002:
+    case kAwaitAnswer:
       if (!m_answered) {
         // A window closed under the question leaves the choice to the computer.
         if (!doc || !doc->FindInfoWindow(kWindowClass)) {
@@ -475,13 +475,13 @@ void CIkkiSakusenProcess::Run() {
         }
         return;
       }
-      m_state = 1003;
+      m_state = kHideWindow;
       return;
-    case 1003:
+    case kHideWindow:
       if (doc && m_windowOpen) doc->ShowInfoWindow(kWindowClass, false);
-      m_state = 1004;
+      m_state = kTakeAnswer;
       return;
-    case 1004:
+    case kTakeAnswer:
       m_duelist->SetStrategy(m_answer);
       m_state = 2;
       return;
@@ -494,7 +494,7 @@ void CIkkiSakusenProcess::Run() {
     case -1:
       return;
     default:
-      m_state = 1000;
+      m_state = kOpenWindow;
       return;
   }
 }

@@ -21,6 +21,39 @@ class CIkkiBaseProcess : public CGameProcess {
 
 class CIkkiProcess : public CIkkiBaseProcess {
  public:
+  // States of the duel: the opening (panels, stage, words, the walk to the
+  // meeting point), then per round the strategies, the moves queued and
+  // matched, and up to four exchanges of two moves, each move performed and
+  // then taking effect; the fall and the close end it.
+  static constexpr int kOpen = 1000;  // the view opens, the rules are set
+  static constexpr int kOpened = 1001;
+  static constexpr int kFirstIntroPanel = 1002;  // the first of three panels comes in
+  static constexpr int kSecondIntroPanel = 1003;
+  static constexpr int kThirdIntroPanel = 1004;
+  static constexpr int kBuildStage = 1005;
+  static constexpr int kComputeShares = 1006;
+  static constexpr int kWordsOfA = 1007;  // the first duelist's words
+  static constexpr int kWordsOfAAgain = 1008;
+  static constexpr int kWordsOfB = 1009;
+  static constexpr int kAskStrategyA = 1010;
+  static constexpr int kAskStrategyB = 1011;
+  static constexpr int kWalk = 1012;
+  static constexpr int kMeet = 1013;
+  static constexpr int kRoundStart = 1014;
+  static constexpr int kFillQueueA = 1015;
+  static constexpr int kFillQueueB = 1016;
+  static constexpr int kMatchQueues = 1017;
+  static constexpr int kPickFirstMover = 1018;
+  static constexpr int kFirstMoves = 1019;
+  static constexpr int kFirstTakesEffect = 1020;
+  static constexpr int kSecondMoves = 1021;
+  static constexpr int kSecondTakesEffect = 1022;
+  static constexpr int kEndExchange = 1023;
+  static constexpr int kEndRound = 1024;
+  static constexpr int kFall = 1025;  // the loser falls
+  static constexpr int kCloseDuel = 1026;
+  static constexpr int kExhibitionQueues = 1027;  // a bout where nobody falls
+
   static constexpr int kTypeCode = 37769;
   // The longest a wait on the screen may last (virtual milliseconds): a
   // screen that never reports its animation done cannot hold the duel.
@@ -78,7 +111,7 @@ class CIkkiProcess : public CIkkiBaseProcess {
 
   CIkkiBushou m_a{0};
   CIkkiBushou m_b{1};
-  int m_state = 1000;
+  int m_state = kOpen;
   int m_mode = kIkkiDuel;
   int m_round = 0;
   int m_exchange = 0;
@@ -104,6 +137,12 @@ class CIkkiProcess : public CIkkiBaseProcess {
 // the computer chooses when the window cannot open.
 class CIkkiSakusenProcess : public CIkkiBaseProcess {
  public:
+  static constexpr int kOpenWindow = 1000;
+  static constexpr int kShowWindow = 1001;
+  static constexpr int kAwaitAnswer = 1002;
+  static constexpr int kHideWindow = 1003;
+  static constexpr int kTakeAnswer = 1004;
+
   static constexpr const char* kWindowClass = "CIkkiSakusenDlg";
   CIkkiSakusenProcess(CTask* parent, CIkkiBushou* duelist);
   bool Start() override { return true; }
@@ -115,7 +154,7 @@ class CIkkiSakusenProcess : public CIkkiBaseProcess {
   bool IsAnswered() const { return m_answered; }
 
  private:
-  int m_state = 1000;
+  int m_state = kOpenWindow;
   CIkkiBushou* m_duelist;
   bool m_answered = false;
   int m_answer = 2;

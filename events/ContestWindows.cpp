@@ -136,13 +136,13 @@ void CRankingDlg::ShowBalloon(int side, const CString& text) {
 }
 
 int CRankingDlg::Step() {
-  if (m_balloonState == 1000) {
+  if (m_balloonState == kMakeBalloons) {
     const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
     m_balloons = RankingBalloons(show);
-    m_balloonState = 1003;
+    m_balloonState = kFirstBalloon;
     return 1;
   }
-  const std::size_t next = static_cast<std::size_t>(m_balloonState - 1003);
+  const std::size_t next = static_cast<std::size_t>(m_balloonState - kFirstBalloon);
   if (next >= m_balloons.size()) return 0;
   ShowBalloon(m_balloons[next].first, m_balloons[next].second);
   ++m_balloonState;
@@ -239,7 +239,7 @@ void CPoetryContestDlg::RaiseColumns() {
   }
   const bool allStopped = std::all_of(m_finished.begin(), m_finished.end(), [](bool f) { return f; });
   if (allStopped || k > kFullScore)
-    m_state = 1003;
+    m_state = kColumnsStopped;
   else
     ++m_rise;
 }
@@ -250,7 +250,7 @@ void CPoetryContestDlg::LightWinner() {
     ReplaceColumn(m_winner, CreateImageSprite(kWinnerImages[m_winnerStep % 4], true, kOwnPalette),
                   ColumnTop(total, total));
   }
-  if (++m_winnerStep >= 4) m_state = 1005;
+  if (++m_winnerStep >= 4) m_state = kWinnerLit;
 }
 
 void CPoetryContestDlg::OnTimer(UINT_PTR id) {
@@ -260,25 +260,25 @@ void CPoetryContestDlg::OnTimer(UINT_PTR id) {
   }
   if (m_pControl) m_pControl->BeginUpdate();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kOpening:
+      m_state = kStartRise;
       break;
-    case 1001:
+    case kStartRise:
       PlaySE(16, 0);
-      m_state = 1002;
+      m_state = kRaiseColumns;
       break;
-    case 1002:
+    case kRaiseColumns:
       RaiseColumns();
       break;
-    case 1003:
+    case kColumnsStopped:
       PlaySE(14, 0);
-      m_state = 1004;
+      m_state = kLightWinner;
       break;
-    case 1004:
+    case kLightWinner:
       LightWinner();
       break;
-    case 1005:
-      m_state = 1006;
+    case kWinnerLit:
+      m_state = kMayClose;
       break;
     default:
       break;
@@ -288,7 +288,7 @@ void CPoetryContestDlg::OnTimer(UINT_PTR id) {
 
 void CPoetryContestDlg::Close(int result) {
   // Until the winner is shown the board stays.
-  if (m_state == 1006) EndDialog(result);
+  if (m_state == kMayClose) EndDialog(result);
 }
 
 void CPoetryContestDlg::OnOK() { Close(IDOK); }

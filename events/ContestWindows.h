@@ -14,6 +14,11 @@
 class CRankingDlg : public CVOCtrlDlg {
   DECLARE_DYNAMIC(CRankingDlg)
  public:
+  // The balloon state: the balloons are made, then shown one by one from
+  // kFirstBalloon on.
+  static constexpr int kMakeBalloons = 1000;
+  static constexpr int kFirstBalloon = 1003;
+
   static constexpr int kControlId = 5000;
   // Flags of the window's objects.
   static constexpr DWORD kDeity = 0x8;
@@ -48,7 +53,7 @@ class CRankingDlg : public CVOCtrlDlg {
   CBushou* m_riser;
   CBushou* m_playerRiser;
   CVisualObjectList* m_pList = nullptr;
-  int m_balloonState = 1000;
+  int m_balloonState = kMakeBalloons;
   int m_side = -1;
   std::vector<std::pair<int, CString>> m_balloons;
 };
@@ -56,6 +61,16 @@ class CRankingDlg : public CVOCtrlDlg {
 class CPoetryContestDlg : public CTavoDlg {
   DECLARE_DYNAMIC(CPoetryContestDlg)
  public:
+  // The board's timer states: the columns rise to their totals, the winner's
+  // lights up, and only then may the board close.
+  static constexpr int kOpening = 1000;
+  static constexpr int kStartRise = 1001;
+  static constexpr int kRaiseColumns = 1002;
+  static constexpr int kColumnsStopped = 1003;
+  static constexpr int kLightWinner = 1004;
+  static constexpr int kWinnerLit = 1005;
+  static constexpr int kMayClose = 1006;
+
   static constexpr UINT kTemplate = 502;
   static constexpr UINT_PTR kTimerId = 66038;
   static constexpr int kTick = 50;
@@ -94,7 +109,7 @@ class CPoetryContestDlg : public CTavoDlg {
   std::array<CBushou*, 5> m_contestants;
   std::array<int, 5> m_totals;
   int m_winner;
-  int m_state = 1000;
+  int m_state = kOpening;
   int m_rise = 0;
   int m_winnerStep = 0;
   std::array<bool, 5> m_finished{};

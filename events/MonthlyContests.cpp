@@ -199,25 +199,25 @@ void CDipperPhase::Run() {
   if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
-    case 1000:
+    case kSetUp:
       SetUp();
-      m_state = 1002;
+      m_state = kBuildRanking;
       break;
-    case 1002:
+    case kBuildRanking:
       BuildRanking();
-      m_state = m_ranked.GetCount() == 10 ? 1001 : 2;
+      m_state = m_ranked.GetCount() == 10 ? kIntroduce : 2;
       break;
-    case 1001: {
+    case kIntroduce: {
       const CString intro = FormatWorldMessage(17017);
       if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowPictureMessage(3290, intro.GetString(), 87);
       else TurnDisplay().ShowMessage(intro.GetString());
       TurnDisplay().ShowMessage(FormatWorldMessage(17018).GetString());
       Speak(d->GetExtraBushou(1), FormatWorldMessage(17019));
       Speak(d->GetExtraBushou(0), FormatWorldMessage(17020));
-      m_state = 1004;
+      m_state = kShowRanking;
       break;
     }
-    case 1004: {
+    case kShowRanking: {
       Compare();
       std::string line = "dippers:";
       for (const RankingRow& r : m_rows)
@@ -228,10 +228,10 @@ void CDipperPhase::Run() {
       const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
       if (g_rankingWindow) g_rankingWindow(show);
       else SpeakRankingBalloons(show);
-      m_state = 1007;
+      m_state = kRewardPlayerRiser;
       break;
     }
-    case 1007:
+    case kRewardPlayerRiser:
       if (CBushou* p = m_playerRiser; IsValidBushou(p)) {
         const int lifespan = p->GetLifespan();
         if (p->GetAge() > lifespan * 6 + 35 && lifespan < 7) {
@@ -243,9 +243,9 @@ void CDipperPhase::Run() {
           MonthLog("dippers gold " + std::to_string(p->GetId()) + " " + std::to_string(g));
         }
       }
-      m_state = 1008;
+      m_state = kBless;
       break;
-    case 1008:
+    case kBless:
       if (CBushou* b = m_blessed; IsValidBushou(b)) {
         TurnDisplay().ShowMessage(
             FormatMessageText(FormatWorldMessage(17030, {b}).GetString(), {SkillName(25)}).GetString());
@@ -392,20 +392,20 @@ void CPoetryContestPhase::Run() {
   if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
-    case 1000:
+    case kFirstForce:
       m_index = 0;
-      m_state = 1002;
+      m_state = kHoldContest;
       break;
-    case 1002:
+    case kHoldContest:
       m_force = d ? d->GetKunshu(m_index) : nullptr;
-      m_state = 1004;
+      m_state = kNextForce;
       if (PrepareContest()) {
         MonthLog("poetry " + std::to_string(m_force->GetId()));
         SetNext(new CPoetryContestRun(this, m_force, m_contestants, m_judges, m_display), 1);
       }
       break;
-    case 1004:
-      m_state = ++m_index >= kKunshuCount ? 2 : 1002;
+    case kNextForce:
+      m_state = ++m_index >= kKunshuCount ? 2 : kHoldContest;
       break;
     default:
       m_state = kProcessFirstState;
@@ -545,14 +545,14 @@ void CPoetryContestRun::Run() {
   if (HandleEndStates(m_state)) return;
   // One recital with its three judgements per step.
   switch (m_state) {
-    case 1000:
+    case kWelcome:
       m_index = 0;
       m_host = m_force->GetRuler();
       m_totals.fill(0);
       Speak(m_host, FormatWorldMessage(17103, {m_host}));
-      m_state = 1001;
+      m_state = kRecital;
       break;
-    case 1001: {
+    case kRecital: {
       CBushou* c = m_contestants.GetAt(m_index);
       const int intro = m_index == 0 ? 17104 : m_index == 4 ? 17106 : 17107;
       Speak(m_host, FormatWorldMessage(intro, {m_host, c}));
@@ -565,10 +565,10 @@ void CPoetryContestRun::Run() {
       }
       m_totals[static_cast<std::size_t>(m_index)] = std::min(total, 100);
       if (c->GetIntimacy(m_host) == 0) c->SetIntimacy(m_host, 1);
-      m_state = ++m_index >= 5 ? 1011 : 1001;
+      m_state = ++m_index >= 5 ? kJudgeWinner : kRecital;
       break;
     }
-    case 1011: {
+    case kJudgeWinner: {
       Speak(m_host, FormatWorldMessage(17123, {m_host}));
       const int w = FindWinner();
       std::string line = "poetry totals:";

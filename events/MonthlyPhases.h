@@ -31,6 +31,11 @@ const char* TitleVerb(int kind);
 
 class CTitleAdvancePhase : public CSubPhase {
  public:
+  // Each force in turn: one whose title may advance gets its court debate.
+  static constexpr int kFirstForce = 1000;
+  static constexpr int kCheckForce = 1002;
+  static constexpr int kNextForce = 1004;
+
   explicit CTitleAdvancePhase(CTask* parent);
   bool Start() override;
   void Run() override;
@@ -45,6 +50,12 @@ class CTitleAdvancePhase : public CSubPhase {
 
 class CStateNamePhase : public CSubPhase {
  public:
+  // A player's force debates the new state name; a computer's announces it.
+  static constexpr int kPickProposer = 1000;
+  static constexpr int kDebate = 1002;
+  static constexpr int kAnnounce = 1010;
+  static constexpr int kApply = 1011;
+
   CStateNamePhase(CTask* parent, CKunshu* force, int kind);
   bool Start() override;
   void Run() override;
@@ -92,6 +103,14 @@ struct RankingRow {
 
 class CDipperPhase : public CSubPhase {
  public:
+  // The Dippers' board of the ten most famous officers.
+  static constexpr int kSetUp = 1000;
+  static constexpr int kIntroduce = 1001;
+  static constexpr int kBuildRanking = 1002;
+  static constexpr int kShowRanking = 1004;
+  static constexpr int kRewardPlayerRiser = 1007;  // a longer life or gold
+  static constexpr int kBless = 1008;              // the blessed officer's stigmata
+
   explicit CDipperPhase(CTask* parent);
   bool Start() override;
   void Run() override;
@@ -145,6 +164,11 @@ const char* GuestJudgeName(int i);
 
 class CPoetryContestPhase : public CSubPhase {
  public:
+  // Each force in turn holds its contest when it can.
+  static constexpr int kFirstForce = 1000;
+  static constexpr int kHoldContest = 1002;
+  static constexpr int kNextForce = 1004;
+
   explicit CPoetryContestPhase(CTask* parent);
   int GetTypeCode() const override { return kMonthlyTypeCode; }
   bool Start() override;
@@ -168,6 +192,11 @@ class CPoetryContestPhase : public CSubPhase {
 
 class CPoetryContestRun : public CSubPhase {
  public:
+  // The host's welcome, one recital per step, then the winner.
+  static constexpr int kWelcome = 1000;
+  static constexpr int kRecital = 1001;
+  static constexpr int kJudgeWinner = 1011;
+
   CPoetryContestRun(CTask* parent, CKunshu* force, const CBushouList& contestants, const CBushouList& judges,
                     int display);
   int GetTypeCode() const override { return kMonthlyTypeCode; }

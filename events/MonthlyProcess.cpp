@@ -138,45 +138,45 @@ void CMonthlyProcess::PushSubPhase(int which) {
 
 void CMonthlyProcess::Run() {
   if (HandleEndStates(m_state)) return;
-  if (m_state > 1029) {
+  if (m_state > kRefreshMapAtEnd) {
     m_state = kProcessFirstState;
     return;
   }
   const int state = m_state;
-  m_state = state == 1029 ? 2 : state + 1;
+  m_state = state == kRefreshMapAtEnd ? 2 : state + 1;
   switch (state) {
-    case 1000: RepairCities(); break;
-    case 1001: break;
-    case 1002: AdvanceMonth(); break;
-    case 1003: RefreshMainMap(); break;
-    case 1004:
+    case kRepairCities: RepairCities(); break;
+    case kSpareStep: break;
+    case kAdvanceMonth: AdvanceMonth(); break;
+    case kRefreshMap: RefreshMainMap(); break;
+    case kOldAgeDeaths:
       if (ProcessOldAgeDeaths() == 0) m_state = 2;
       break;
-    case 1005: BringOutWaitingOfficers(); break;
-    case 1006: RefreshOfficers(); break;
-    case 1007: ClearCityMarks(); break;
-    case 1008: ClearForceMarks(); break;
-    case 1009: CountDownCityKnowledge(); break;
-    case 1010: DecayIntimacy(); break;
-    case 1011: RewardLongService(); break;
-    case 1012: PushSubPhase(0); break;
-    case 1013: PushSubPhase(1); break;
-    case 1014: PushSubPhase(2); break;
-    case 1015: PushSubPhase(3); break;
-    case 1016: PromoteOfficers(); break;
-    case 1017: MoveLocusts(); break;
-    case 1018: EndLocusts(); break;
-    case 1019: MovePlague(); break;
-    case 1020: EndPlague(); break;
-    case 1021: RaiseDisasters(); break;
-    case 1022: UpdateMerchants(); break;
-    case 1023: GrowPopulation(); break;
-    case 1024: CollectTaxes(); break;
-    case 1025: Harvest(); break;
-    case 1026: UpdatePacts(); break;
-    case 1027: UpdateMarketRates(); break;
-    case 1028: MoveEmperor(); break;
-    case 1029: RefreshMainMap(); break;
+    case kBringOutWaitingOfficers: BringOutWaitingOfficers(); break;
+    case kRefreshOfficers: RefreshOfficers(); break;
+    case kClearCityMarks: ClearCityMarks(); break;
+    case kClearForceMarks: ClearForceMarks(); break;
+    case kCountDownCityKnowledge: CountDownCityKnowledge(); break;
+    case kDecayIntimacy: DecayIntimacy(); break;
+    case kRewardLongService: RewardLongService(); break;
+    case kDipperPhase: PushSubPhase(0); break;
+    case kTitlePhase: PushSubPhase(1); break;
+    case kTournamentPhase: PushSubPhase(2); break;
+    case kPoetryPhase: PushSubPhase(3); break;
+    case kPromoteOfficers: PromoteOfficers(); break;
+    case kMoveLocusts: MoveLocusts(); break;
+    case kEndLocusts: EndLocusts(); break;
+    case kMovePlague: MovePlague(); break;
+    case kEndPlague: EndPlague(); break;
+    case kRaiseDisasters: RaiseDisasters(); break;
+    case kUpdateMerchants: UpdateMerchants(); break;
+    case kGrowPopulation: GrowPopulation(); break;
+    case kCollectTaxes: CollectTaxes(); break;
+    case kHarvest: Harvest(); break;
+    case kUpdatePacts: UpdatePacts(); break;
+    case kUpdateMarketRates: UpdateMarketRates(); break;
+    case kMoveEmperor: MoveEmperor(); break;
+    case kRefreshMapAtEnd: RefreshMainMap(); break;
     default: break;
   }
 }

@@ -49,6 +49,39 @@ constexpr int kMonthlyTypeCode = 33769;
 
 class CMonthlyProcess : public CSubPhase {
  public:
+  // The month's work, one state per step in this order; the yearly
+  // sub-phases run as children.
+  static constexpr int kRepairCities = 1000;
+  static constexpr int kSpareStep = 1001;  // does nothing
+  static constexpr int kAdvanceMonth = 1002;
+  static constexpr int kRefreshMap = 1003;
+  static constexpr int kOldAgeDeaths = 1004;
+  static constexpr int kBringOutWaitingOfficers = 1005;
+  static constexpr int kRefreshOfficers = 1006;
+  static constexpr int kClearCityMarks = 1007;
+  static constexpr int kClearForceMarks = 1008;
+  static constexpr int kCountDownCityKnowledge = 1009;
+  static constexpr int kDecayIntimacy = 1010;
+  static constexpr int kRewardLongService = 1011;
+  static constexpr int kDipperPhase = 1012;  // the Dippers' fame ranking
+  static constexpr int kTitlePhase = 1013;
+  static constexpr int kTournamentPhase = 1014;
+  static constexpr int kPoetryPhase = 1015;
+  static constexpr int kPromoteOfficers = 1016;
+  static constexpr int kMoveLocusts = 1017;
+  static constexpr int kEndLocusts = 1018;
+  static constexpr int kMovePlague = 1019;
+  static constexpr int kEndPlague = 1020;
+  static constexpr int kRaiseDisasters = 1021;
+  static constexpr int kUpdateMerchants = 1022;
+  static constexpr int kGrowPopulation = 1023;
+  static constexpr int kCollectTaxes = 1024;
+  static constexpr int kHarvest = 1025;
+  static constexpr int kUpdatePacts = 1026;
+  static constexpr int kUpdateMarketRates = 1027;
+  static constexpr int kMoveEmperor = 1028;
+  static constexpr int kRefreshMapAtEnd = 1029;  // the last state
+
   explicit CMonthlyProcess(CTask* parent);
   int GetTypeCode() const override { return kMonthlyTypeCode; }
   bool Start() override;

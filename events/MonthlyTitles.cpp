@@ -169,14 +169,14 @@ void CTitleAdvancePhase::Run() {
   if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
-    case 1000:
+    case kFirstForce:
       m_index = 0;
       m_force = nullptr;
-      m_state = 1002;
+      m_state = kCheckForce;
       break;
-    case 1002: {
+    case kCheckForce: {
       m_force = d ? d->GetKunshu(m_index) : nullptr;
-      m_state = 1004;
+      m_state = kNextForce;
       const int kind = m_force && IsValidRank(m_force->GetRank()) ? FindAdvancement(m_force) : -1;
       if (kind >= 0) {
         MonthLog("title " + std::to_string(m_force->GetId()) + " kind " + std::to_string(kind));
@@ -184,8 +184,8 @@ void CTitleAdvancePhase::Run() {
       }
       break;
     }
-    case 1004:
-      m_state = ++m_index >= kKunshuCount ? 2 : 1002;
+    case kNextForce:
+      m_state = ++m_index >= kKunshuCount ? 2 : kCheckForce;
       break;
     default:
       m_state = kProcessFirstState;
@@ -228,7 +228,7 @@ bool CStateNamePhase::StrategistMaySpeak() const {
 void CStateNamePhase::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000: {
+    case kPickProposer: {
       // The proposer: the best politician, computer officers and the
       // higher-duty first.
       CBushouList sorted(50);
@@ -242,23 +242,23 @@ void CStateNamePhase::Run() {
       m_proposer = sorted.GetHead();
       m_opinion = -1;
       SetStateName(nullptr);
-      m_state = m_force->IsPlayerKunshu() ? 1002 : 1010;
+      m_state = m_force->IsPlayerKunshu() ? kDebate : kAnnounce;
       break;
     }
-    case 1002:
+    case kDebate:
       Debate();
       if (!Decide()) {
         m_state = 2;
         break;
       }
       NameState();
-      m_state = 1011;
+      m_state = kApply;
       break;
-    case 1010:
+    case kAnnounce:
       Announce();
-      m_state = 1011;
+      m_state = kApply;
       break;
-    case 1011:
+    case kApply:
       Apply();
       m_state = 2;
       break;

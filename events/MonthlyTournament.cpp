@@ -176,32 +176,32 @@ void CTournamentPhase::Run() {
   if (HandleEndStates(m_state)) return;
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
-    case 1000:
+    case kFirstForce:
       m_force = nullptr;
       m_index = 0;
       m_display = 0;
-      m_state = 1001;
+      m_state = kClearEntrants;
       break;
-    case 1001:
+    case kClearEntrants:
       m_entrants.RemoveAll();
       m_officers.RemoveAll();
       m_players.RemoveAll();
       m_display = 0;
-      m_state = 1002;
+      m_state = kLoadForce;
       break;
-    case 1002:
+    case kLoadForce:
       m_force = d ? d->GetKunshu(m_index) : nullptr;
-      m_state = 1003;
+      m_state = kHoldTournament;
       break;
-    case 1003:
-      m_state = 1004;
+    case kHoldTournament:
+      m_state = kNextForce;
       if (PrepareTournament()) {
         MonthLog("tournament " + std::to_string(m_force->GetId()) + (m_display ? " shown" : ""));
         SetNext(new CTournamentBouts(this, m_force, m_entrants, m_display), 1);
       }
       break;
-    case 1004:
-      m_state = ++m_index >= kKunshuCount ? 2 : 1001;
+    case kNextForce:
+      m_state = ++m_index >= kKunshuCount ? 2 : kClearEntrants;
       break;
     default:
       m_state = kProcessFirstState;
@@ -305,7 +305,7 @@ void CTournamentBouts::TakeResult(int result) {
       MonthLog("bout " + std::to_string(m_match + 1) + " drawn");
       m_rematch = true;
       ++m_rematches;
-      m_state = 1004;
+      m_state = kFightBout;
       return;
     }
     // Ten drawn rematches: the stronger goes on, so a match always ends.
@@ -330,7 +330,7 @@ void CTournamentBouts::TakeResult(int result) {
   for (CBushou* b : {m_a, m_b})
     if (IsValidBushou(b) && b->HasSkill(kSkillMedicine)) b->SetHealth(0);
   ShowBracket();
-  m_state = m_match < 7 ? 1001 : 1006;
+  m_state = m_match < 7 ? kNextMatch : kGivePrizes;
 }
 
 void CTournamentBouts::GivePrizes() {
@@ -373,7 +373,7 @@ void CTournamentBouts::GivePrizes() {
 void CTournamentBouts::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000:
+    case kOpenBracket:
       m_match = 0;
       if (m_display) {
         Speak(m_host, FormatWorldMessage(17083, {m_host}));
@@ -384,30 +384,30 @@ void CTournamentBouts::Run() {
         for (CBushou* b : m_slots) line += " " + Id(b);
         MonthLog(line);
       }
-      m_state = 1001;
+      m_state = kNextMatch;
       break;
-    case 1001:
-      m_state = 1002;
+    case kNextMatch:
+      m_state = kAnnounceMatch;
       break;
-    case 1002:
+    case kAnnounceMatch:
       m_a = m_b = m_winner = m_loser = NoneBushou();
       m_rematch = false;
       m_rematches = 0;
       if (m_display) TurnDisplay().ShowMessage(MatchTitle(m_match));
-      m_state = 1003;
+      m_state = kPickFighters;
       break;
-    case 1003:
+    case kPickFighters:
       Fighters(m_match, m_a, m_b);
-      m_state = 1004;
+      m_state = kFightBout;
       break;
-    case 1004:
-      m_state = 1005;
+    case kFightBout:
+      m_state = kTakeResult;
       PushBout();
       break;
-    case 1005:
+    case kTakeResult:
       TakeResult(GetChildResult());
       break;
-    case 1006:
+    case kGivePrizes:
       GivePrizes();
       m_state = 2;
       break;

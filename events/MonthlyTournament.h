@@ -20,6 +20,13 @@ const char* MatchTitle(int match);
 
 class CTournamentPhase : public CSubPhase {
  public:
+  // Each force in turn holds its tournament when it can.
+  static constexpr int kFirstForce = 1000;
+  static constexpr int kClearEntrants = 1001;
+  static constexpr int kLoadForce = 1002;
+  static constexpr int kHoldTournament = 1003;
+  static constexpr int kNextForce = 1004;
+
   explicit CTournamentPhase(CTask* parent);
   int GetTypeCode() const override { return kMonthlyTypeCode; }
   bool Start() override;
@@ -43,6 +50,15 @@ class CTournamentPhase : public CSubPhase {
 
 class CTournamentBouts : public CSubPhase {
  public:
+  // The bracket's seven matches; a drawn bout is fought again.
+  static constexpr int kOpenBracket = 1000;
+  static constexpr int kNextMatch = 1001;
+  static constexpr int kAnnounceMatch = 1002;
+  static constexpr int kPickFighters = 1003;
+  static constexpr int kFightBout = 1004;
+  static constexpr int kTakeResult = 1005;
+  static constexpr int kGivePrizes = 1006;
+
   // A draw is fought again at most this many times; then the stronger of
   // the two goes on.
   static constexpr int kMaxRematches = 10;

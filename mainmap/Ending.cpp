@@ -503,13 +503,13 @@ void CEndingProcess::TakeSnapshotAndSwitch() {
 void CEndingProcess::Run() {
   CBushou* r = m_ruler;
   switch (m_state) {
-    case 1000:
+    case kFindUnifier:
       if (CTavoDoc* doc = GetDocument()) doc->SetModifiedFlag(FALSE);
       m_force = FindUnifier();
       SetupFigures();
-      m_state = 1001;
+      m_state = kUnificationMessage;
       return;
-    case 1001: {
+    case kUnificationMessage: {
       const CMessageObject* rank = m_force->GetRank();
       const char* format = GetMessageText(28000, 2, m_force, rank);
       CGameRecord* rec = Data() ? Data()->GetGameRecord() : nullptr;
@@ -521,25 +521,25 @@ void CEndingProcess::Run() {
         ShowMessage(text, -1);
       }
       WriteFinalChronicle();
-      m_state = 1002;
+      m_state = kSwitchToEnding;
       return;
     }
-    case 1002:
+    case kSwitchToEnding:
       TakeSnapshotAndSwitch();
-      m_state = 1003;
+      m_state = kEvaluate;
       return;
-    case 1003:
+    case kEvaluate:
       Evaluate();
-      m_state = 1004;
+      m_state = kEndingMusic;
       return;
-    case 1004: {
+    case kEndingMusic: {
       const int music = HasServingPlayer() ? 22 : 23;
       EndingLog().push_back("bgm " + std::to_string(music));
       ::ChangeBGM(music, SOUND_LOOP);
-      m_state = 1005;
+      m_state = kRulerScene;
       return;
     }
-    case 1005: {
+    case kRulerScene: {
       CBushou* a = PickStatesman(0);
       CBushou* b = PickVeteran(a, 0);
       CBushou* c = PickAdvisor(a, b);
@@ -549,10 +549,10 @@ void CEndingProcess::Run() {
         Message(28016, {r}, {r});
         Scene(3, {r, a, c});
       }
-      m_state = 1006;
+      m_state = kStrategistScene;
       return;
     }
-    case 1006: {
+    case kStrategistScene: {
       CBushou* s = m_strategist;
       if (m_strategistClass != 0) {
         CBushou* x = PickStrategistFriend();
@@ -567,10 +567,10 @@ void CEndingProcess::Run() {
           Scene(6, {r, s, x});
         }
       }
-      m_state = 1007;
+      m_state = kGeneralScene;
       return;
     }
-    case 1007: {
+    case kGeneralScene: {
       CBushou* g = m_general;
       if (m_generalClass == 7) {
         Message(28038, {r, g}, {r, g});
@@ -580,10 +580,10 @@ void CEndingProcess::Run() {
         Message(28042, {r, g}, {r, g});
         Scene(8, {r, g, x});
       }
-      m_state = 1008;
+      m_state = kPlayerScenes;
       return;
     }
-    case 1008:
+    case kPlayerScenes:
       for (int i = 0; i < m_playerCount; ++i) {
         CBushou* o = m_players[i];
         CToshi* city = o->GetToshi();
@@ -612,13 +612,13 @@ void CEndingProcess::Run() {
             break;
         }
       }
-      m_state = 1009;
+      m_state = kPlayerFates;
       return;
-    case 1009:
+    case kPlayerFates:
       for (int i = 0; i < m_playerCount; ++i) RunFate(i);
-      m_state = 1010;
+      m_state = kVerdictScene;
       return;
-    case 1010: {
+    case kVerdictScene: {
       CBushou** f = m_figures;
       if (m_verdict == 33) {
         Message(36136, {r}, {r});
@@ -633,10 +633,10 @@ void CEndingProcess::Run() {
         Scene(35, {f[GENERAL1], f[SOLDIER1], f[SOLDIER2]});
         Message(36159, {r}, {r});
       }
-      m_state = 1011;
+      m_state = kEndingMovie;
       return;
     }
-    case 1011:
+    case kEndingMovie:
       m_state = 2;
       if (HasServingPlayer()) {
         CTavoDoc::SetGameClear(1);

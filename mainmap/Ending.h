@@ -29,6 +29,20 @@ std::vector<std::string>& EndingLog();
 
 class CEndingProcess : public CMainMapProcess {
  public:
+  // The ending, one stage per step.
+  static constexpr int kFindUnifier = 1000;
+  static constexpr int kUnificationMessage = 1001;  // the unifier's message and the chronicle
+  static constexpr int kSwitchToEnding = 1002;      // the last screen's picture, darkened
+  static constexpr int kEvaluate = 1003;
+  static constexpr int kEndingMusic = 1004;
+  static constexpr int kRulerScene = 1005;
+  static constexpr int kStrategistScene = 1006;
+  static constexpr int kGeneralScene = 1007;
+  static constexpr int kPlayerScenes = 1008;
+  static constexpr int kPlayerFates = 1009;
+  static constexpr int kVerdictScene = 1010;  // how the land judges the ruler
+  static constexpr int kEndingMovie = 1011;
+
   enum Figure {
     YOUNG_EMPEROR, SOLDIER1, SOLDIER2, GENERAL1, GENERAL2, ENVOY, CHILD,
     COMMONER1, COMMONER2, COMMONER3, COMMONER4, NEW_EMPEROR, EMPEROR, FIGURE_COUNT
@@ -101,7 +115,7 @@ class CEndingProcess : public CMainMapProcess {
   void TopFive(std::vector<CBushou*>& out);
   CGameData* Data() const;
 
-  int m_state = 1000;
+  int m_state = kFindUnifier;
 };
 
 // The screen the ending plays on: the darkened picture of the last screen.

@@ -103,14 +103,14 @@ void CPlayerStrategy::RemindOfVacantGovernors() {
 }
 
 void CPlayerStrategy::Run() {
-  if (m_state == 1000 || m_state < 0 || (m_state >= 3 && m_state <= 999)) m_state = 1001;
+  if (m_state == kStart || m_state < 0 || (m_state >= 3 && m_state <= 999)) m_state = kAwaitCommand;
   switch (m_state) {
-    case 1001:
+    case kAwaitCommand:
       return;
-    case 1002:
+    case kCommandDone:
       if (Check(-1)) {
         AfterCommand(GetChildResult() == 1);
-        m_state = 1001;
+        m_state = kAwaitCommand;
         return;
       }
       {
@@ -119,28 +119,28 @@ void CPlayerStrategy::Run() {
           m_state = 2;
           SetNext(GetParent(), 0);
         } else {
-          m_state = 1005;
+          m_state = kNoPlayerLeft;
         }
       }
       return;
-    case 1003:
+    case kLoadDone:
       if (GetChildResult() != 0) {
         if (CTavoDoc* doc = Doc()) doc->SetModifiedFlag(FALSE);
         ReplaceChain(new CMainSequenceRequest(sequence::kCommandPhase), 1);
       } else {
-        m_state = 1001;
+        m_state = kAwaitCommand;
       }
       return;
-    case 1006:
+    case kSaveDone:
       // A save clears the modified flag only when it worked.
       if (GetChildResult() != 0)
         if (CTavoDoc* doc = Doc()) doc->SetModifiedFlag(FALSE);
-      m_state = 1001;
+      m_state = kAwaitCommand;
       return;
-    case 1004:
+    case kQuitToStartup:
       ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
       return;
-    case 1005:
+    case kNoPlayerLeft:
       ReplaceChain(new CMainSequenceRequest(sequence::kLogo), 1);
       return;
     case 0:
@@ -151,7 +151,7 @@ void CPlayerStrategy::Run() {
       SetNext(GetParent(), 0);
       return;
     default:
-      m_state = 1001;
+      m_state = kAwaitCommand;
   }
 }
 
@@ -160,11 +160,11 @@ int CPlayerStrategy::OnEnd() {
   if (CMainMapView* view = GetMainMapView()) view->CloseCommandPanel(1);
   if (CTavoDoc* doc = Doc()) doc->CloseInfoWindows(0);
   switch (m_state) {
-    case 1003:
+    case kLoadDone:
       return 3;
-    case 1004:
+    case kQuitToStartup:
       return 7;
-    case 1005:
+    case kNoPlayerLeft:
       return 8;
     case 2:
       if (IsValidBushou(GetBushou())) GetBushou()->SetCommandMarked();
@@ -188,13 +188,13 @@ CTask* CPlayerStrategy::MakePlayerCommand(int id) {
 void CPlayerStrategy::CreateCommandTask(int commandId, CTask*& task) { task = MakePlayerCommand(commandId); }
 
 void CPlayerStrategy::OnParam(int id) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitCommand) return;
   if (CTask* command = MakePlayerCommand(id)) {
     if (command->RunCheck(-1)) {
       SetNext(command, 1);
       if (CTavoDoc* doc = Doc()) doc->CloseInfoWindows(1);
       m_rememberedCity = GetBushou()->GetToshi();
-      m_state = 1002;
+      m_state = kCommandDone;
     } else {
       CString reason;
       command->GetReason(reason);
@@ -316,18 +316,18 @@ CTask* CPlayerStrategy::MakeFileTask(int id) {
     case 33201: {
       const int slot = ChooseSlot(true);
       if (slot < 0) return nullptr;
-      m_state = 1006;
+      m_state = kSaveDone;
       return MakeSlotTask(SLOT_SAVE, slot);
     }
     case 33202: {
       if (modified && !TurnDisplay().AskYesNo(GetMessageText(4084, 0))) return nullptr;
       const int slot = ChooseSlot(false);
       if (slot < 0) return nullptr;
-      m_state = 1003;
+      m_state = kLoadDone;
       return MakeSlotTask(SLOT_LOAD, slot);
     }
     case 33204:
-      if (TurnDisplay().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = 1004;
+      if (TurnDisplay().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = kQuitToStartup;
       return nullptr;
     default:
       return nullptr;

@@ -20,6 +20,16 @@ bool IsPlayerCommandId(int id);
 
 class CPlayerStrategy : public CBushouStrategy {
  public:
+  // States of the officer's turn: the strategy waits for a command, then
+  // looks at how the command's, the save's or the load's task ended.
+  static constexpr int kStart = 1000;
+  static constexpr int kAwaitCommand = 1001;  // the map waits for the player's choice
+  static constexpr int kCommandDone = 1002;
+  static constexpr int kLoadDone = 1003;
+  static constexpr int kQuitToStartup = 1004;
+  static constexpr int kNoPlayerLeft = 1005;  // the logo, then the title
+  static constexpr int kSaveDone = 1006;
+
   CPlayerStrategy(CTask* parent, CBushou* officer);
   int GetTypeCode() const override { return 32770; }
   bool Check(int arg) override;
@@ -46,7 +56,7 @@ class CPlayerStrategy : public CBushouStrategy {
   void RemindOfVacantGovernors();
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
   CToshi* m_rememberedCity = nullptr;
 };
 

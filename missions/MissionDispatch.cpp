@@ -221,14 +221,14 @@ void CMissionSlotDispatcher::Run() {
   if (m_state == 2) BeforeReturn();
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000: m_slot = 0; m_state = 1001; break;
-    case 1001: {
+    case kFirstSlot: m_slot = 0; m_state = kSlotMission; break;
+    case kSlotMission: {
       CBushou* b = SlotOfficer(m_slot);
-      m_state = 1002;
+      m_state = kNextSlot;
       if (CTask* child = b ? MakeFor(b) : nullptr) SetNext(child, 1);
       break;
     }
-    case 1002: m_state = ++m_slot < 8 ? 1001 : 1003; break;
+    case kNextSlot: m_state = ++m_slot < 8 ? kSlotMission : kAllSlotsDone; break;
     default: m_state = 2; break;
   }
 }

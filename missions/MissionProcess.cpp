@@ -166,32 +166,32 @@ bool CMissionResultProcess::Check(int) { return IsValidBushou(m_bushou); }
 void CMissionResultProcess::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kJudge;
       break;
-    case 1001: {
+    case kJudge: {
       const int r = Judge();
-      m_state = r == 1 ? 1002 : r == 2 ? 1003 : 1005;
+      m_state = r == 1 ? kSuccess : r == 2 ? kFailure : kInProgress;
       break;
     }
-    case 1002:
+    case kSuccess:
       OnSuccess();
       m_success = 1;
-      m_state = 1004;
+      m_state = kAfterSuccess;
       break;
-    case 1003:
+    case kFailure:
       OnFailure();
-      m_state = 1006;
+      m_state = kResetMission;
       break;
-    case 1004:
+    case kAfterSuccess:
       OnAfterSuccess();
-      m_state = 1006;
+      m_state = kResetMission;
       break;
-    case 1005:
+    case kInProgress:
       OnInProgress();
       m_state = 2;
       break;
-    case 1006:
+    case kResetMission:
       m_bushou->ResetMission(0);
       if (m_success) m_bushou->SetPlayerSwitch();
       m_state = 2;
@@ -415,21 +415,21 @@ bool CMissionOrderProcess::Check(int) { return IsValidBushou(m_bushou); }
 void CMissionOrderProcess::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kAnnounce;
       break;
-    case 1001:
+    case kAnnounce:
       Announce();
-      m_state = 1002;
+      m_state = kAssign;
       break;
-    case 1002:
+    case kAssign:
       Assign();
-      m_state = 1003;
+      m_state = kConfirm;
       break;
-    case 1003:
-      m_state = Confirm() ? 1004 : 2;
+    case kConfirm:
+      m_state = Confirm() ? kAfterAssign : 2;
       break;
-    case 1004:
+    case kAfterAssign:
       AfterAssign();
       m_state = 2;
       break;

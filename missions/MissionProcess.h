@@ -97,6 +97,15 @@ class CMissionProcess : public CMainMapProcess {
 // ---- results ----
 class CMissionResultProcess : public CMissionProcess {
  public:
+  // The month's verdict on the mission: success, failure or still running.
+  static constexpr int kStart = 1000;
+  static constexpr int kJudge = 1001;
+  static constexpr int kSuccess = 1002;
+  static constexpr int kFailure = 1003;
+  static constexpr int kAfterSuccess = 1004;
+  static constexpr int kInProgress = 1005;    // no verdict yet: the mission goes on
+  static constexpr int kResetMission = 1006;  // the mission is over
+
   CMissionResultProcess(CBushou* officer, CTask* parent);
   bool Check(int arg) override;
   void Run() override;
@@ -167,6 +176,12 @@ class CMissionResultProcess : public CMissionProcess {
 // ---- orders ----
 class CMissionOrderProcess : public CMissionProcess {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kAnnounce = 1001;
+  static constexpr int kAssign = 1002;
+  static constexpr int kConfirm = 1003;  // only a confirmed order goes on
+  static constexpr int kAfterAssign = 1004;
+
   CMissionOrderProcess(int code, CBushou* officer, CTask* parent);
   bool Check(int arg) override;
   void Run() override;
@@ -281,6 +296,12 @@ CMissionResultProcess* CreateMissionResultProcess(CBushou* officer, CTask* paren
 // Works through the eight player slots, pushing one child per officer.
 class CMissionSlotDispatcher : public CMissionProcess {
  public:
+  // One player slot after another: each slot's officer gets his mission task.
+  static constexpr int kFirstSlot = 1000;
+  static constexpr int kSlotMission = 1001;
+  static constexpr int kNextSlot = 1002;
+  static constexpr int kAllSlotsDone = 1003;
+
   explicit CMissionSlotDispatcher(CTask* parent) : CMissionProcess(parent) {}
   void Run() override;
   int GetState() const { return m_state; }

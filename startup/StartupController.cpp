@@ -114,8 +114,8 @@ void CStartupController::LoadScenario(int number, int next) {
 
 void CStartupController::Run() {
   // A step whose screen went away cannot be answered any more.
-  const bool viewGone = m_state >= 1001 && m_state <= 1031 && !GetStartupView();
-  if (viewGone && m_state != 1021) {
+  const bool viewGone = m_state >= kQuickStartOne && m_state <= kCampaignDone && !GetStartupView();
+  if (viewGone && m_state != kStartNewGame) {
     Fatal();
     return;
   }
@@ -127,140 +127,140 @@ void CStartupController::Run() {
       [[fallthrough]];
     case 2:
       if (m_outcome == sequence::kLoadedGame && result == 0) {
-        m_state = 1009;
+        m_state = kLoadMenu;
         break;
       }
       SetNext(GetParent(), 0);
       break;
-    case 1001:
-    case 1002: {
+    case kQuickStartOne:
+    case kQuickStartSeveral: {
       const int n = QuickStartMenu();
       if ((n >= 0 && n <= 6) || (n >= 100 && n <= 104)) {
         m_quickScenario = n;
-        LoadScenario(n, m_state == 1001 ? 1003 : 1004);
+        LoadScenario(n, m_state == kQuickStartOne ? kQuickPickOne : kQuickPickSeveral);
       } else {
-        m_state = 1007;
+        m_state = kTitleMenu;
       }
       break;
     }
-    case 1003:
-    case 1004:
+    case kQuickPickOne:
+    case kQuickPickSeveral:
       if (result != 1) {
         Fatal();
         break;
       }
-      QuickStartPick(m_state == 1004);
+      QuickStartPick(m_state == kQuickPickSeveral);
       break;
-    case 1005:
-      LoadScenario(0, 1006);
+    case kLoadBaseWorld:
+      LoadScenario(0, kBaseWorldLoaded);
       break;
-    case 1006:
+    case kBaseWorldLoaded:
       if (result == 1)
-        m_state = 1007;
+        m_state = kTitleMenu;
       else
         Fatal();
       break;
-    case 1007:
-      m_state = 1008;
+    case kTitleMenu:
+      m_state = kTitleChosen;
       SetNext(new CTitleMenuStep(this), 1);
       break;
-    case 1008:
+    case kTitleChosen:
       switch (result) {
         case 12:
           m_options.Clear(CNewGameOptions::kFromEditor);
-          m_state = 1011;
+          m_state = kScenarioMenu;
           break;
         case 13:
-          m_state = 1009;
+          m_state = kLoadMenu;
           break;
         case 14:
-          LoadScenario(0, 1019);
+          LoadScenario(0, kRegisterOfficers);
           break;
         case 15:
         case 16:
-          m_state = 1007;
+          m_state = kTitleMenu;
           SetNext(new CCollectionPageStep(this, result == 15 ? 277 : 286), 1);
           break;
         case 17:
           PostExit();
-          m_state = 1007;
+          m_state = kTitleMenu;
           break;
         case 18:
-          m_state = 1001;
+          m_state = kQuickStartOne;
           break;
         case 19:
-          m_state = 1002;
+          m_state = kQuickStartSeveral;
           break;
         case 20:
-          m_state = 1022;
+          m_state = kEditorMenu;
           break;
         default:
           Fatal();
           break;
       }
       break;
-    case 1009:
-      m_state = 1010;
+    case kLoadMenu:
+      m_state = kLoadChosen;
       SetNext(new CStartupLoadStep(this, &m_saveSlot), 1);
       break;
-    case 1010:
+    case kLoadChosen:
       if (result == 12 && m_saveSlot >= 0 && m_saveSlot <= 8) {
         m_outcome = sequence::kLoadedGame;
         m_state = 2;
         SetNext(new CSaveSlotTask(this, SLOT_LOAD, m_saveSlot), 1);
       } else {
-        m_state = 1007;
+        m_state = kTitleMenu;
       }
       break;
-    case 1011:
-      m_state = 1012;
+    case kScenarioMenu:
+      m_state = kScenarioChosen;
       SetNext(new CScenarioChoiceStep(this, &m_scenario), 1);
       break;
-    case 1012:
+    case kScenarioChosen:
       if (result == 13) {
         m_newForces.Reset();
-        m_state = 1013;
+        m_state = kRulerMenu;
       } else {
-        m_state = m_options.Test(CNewGameOptions::kFromEditor) ? 1022 : 1007;
+        m_state = m_options.Test(CNewGameOptions::kFromEditor) ? kEditorMenu : kTitleMenu;
       }
       break;
-    case 1013:
+    case kRulerMenu:
       m_players.fill(kNoOfficer);
-      m_state = 1014;
+      m_state = kRulersChosen;
       SetNext(new CRulerChoiceStep(this, &m_players, &m_scenario, &m_newForces), 1);
       break;
-    case 1014:
+    case kRulersChosen:
       if (result == 13) {
         CGameData* data = Data();
         CBushou* b = data ? data->GetBushou(m_players[0]) : nullptr;
         const bool waitingNew = IsValidBushou(b) && !b->IsHistorical() && b->GetStatus() == STATUS_WAITING;
-        m_state = waitingNew ? 1015 : 1017;
+        m_state = waitingNew ? kCityMenu : kSettingsMenu;
       } else {
-        m_state = 1011;
+        m_state = kScenarioMenu;
       }
       break;
-    case 1015:
-      m_state = 1016;
+    case kCityMenu:
+      m_state = kCityChosen;
       SetNext(new CStartupCityStep(this, &m_cities), 1);
       break;
-    case 1016:
-      m_state = result == 12 ? 1017 : 1013;
+    case kCityChosen:
+      m_state = result == 12 ? kSettingsMenu : kRulerMenu;
       break;
-    case 1017:
-      m_state = 1018;
+    case kSettingsMenu:
+      m_state = kSettingsChosen;
       SetNext(new CNewGameSettingsStep(this, &m_scenario, m_players[0], m_cities[0], &m_options, &m_historical), 1);
       break;
-    case 1018:
-      m_state = result == 12 ? 1021 : 1013;
+    case kSettingsChosen:
+      m_state = result == 12 ? kStartNewGame : kRulerMenu;
       break;
-    case 1019:
-      m_state = 1020;
+    case kRegisterOfficers:
+      m_state = kOfficersRegistered;
       SetNext(new CNewBushouRegistStep(this), 1);
       break;
-    case 1020:
-      m_state = 1007;
+    case kOfficersRegistered:
+      m_state = kTitleMenu;
       break;
-    case 1021:
+    case kStartNewGame:
       if (!Record()) {
         // No world to start: the program closes rather than start an empty game.
         Fatal();
@@ -270,59 +270,59 @@ void CStartupController::Run() {
       m_outcome = sequence::kNewGame;
       m_state = 2;
       break;
-    case 1024:
-      m_state = 1025;
+    case kItemEditor:
+      m_state = kItemEditorDone;
       SetNext(new CNewItemEditorStep(this), 1);
       break;
-    case 1026:
-      m_state = 1027;
+    case kOfficerEditor:
+      m_state = kOfficerEditorDone;
       SetNext(new CEditedBushouStep(this), 1);
       break;
-    case 1028:
-      m_state = 1029;
+    case kEventReplay:
+      m_state = kEventReplayDone;
       SetNext(new CEventReplayStep(this), 1);
       break;
-    case 1030:
-      m_state = 1031;
+    case kCampaign:
+      m_state = kCampaignDone;
       if (g_campaignMaker)
         if (CTask* campaign = g_campaignMaker(this)) SetNext(campaign, 1);
       break;
-    case 1025:
-    case 1027:
-    case 1029:
-    case 1031:
-      m_state = 1022;
+    case kItemEditorDone:
+    case kOfficerEditorDone:
+    case kEventReplayDone:
+    case kCampaignDone:
+      m_state = kEditorMenu;
       break;
-    case 1022:
-      m_state = 1023;
+    case kEditorMenu:
+      m_state = kEditorChosen;
       SetNext(new CEditorMenuStep(this), 1);
       break;
-    case 1023:
+    case kEditorChosen:
       switch (result) {
         case 12:
           m_options.Set(CNewGameOptions::kFromEditor);
-          m_state = 1011;
+          m_state = kScenarioMenu;
           break;
         // Each editor, the event replay and the campaign get a fresh base
         // world, whatever its load reports.
         case 13:
-          LoadScenario(0, 1028);
+          LoadScenario(0, kEventReplay);
           break;
         case 14:
-          LoadScenario(0, 1030);
+          LoadScenario(0, kCampaign);
           break;
         case 15:
-          LoadScenario(0, 1024);
+          LoadScenario(0, kItemEditor);
           break;
         case 16:
-          LoadScenario(0, 1026);
+          LoadScenario(0, kOfficerEditor);
           break;
         case 17:
-          m_state = 1007;
+          m_state = kTitleMenu;
           break;
         case 18:
           PostExit();
-          m_state = 1022;
+          m_state = kEditorMenu;
           break;
         default:
           Fatal();
@@ -338,7 +338,7 @@ void CStartupController::Run() {
       }
       LoadOptionsFromProfile();
       ChangeBGM(0, 1);
-      m_state = 1005;
+      m_state = kLoadBaseWorld;
       break;
   }
 }
@@ -390,13 +390,13 @@ void CStartupController::QuickStartPick(bool several) {
   if (!ui.pickOfficers ||
       !ui.pickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1, picked, &count) ||
       count <= 0) {
-    m_state = 1007;
+    m_state = kTitleMenu;
     return;
   }
   m_players.fill(kNoOfficer);
   for (int i = 0; i < std::min(count, several ? 8 : 1); ++i)
     m_players[i] = (picked[i] >= 0 && picked[i] < 620) ? picked[i] : kNoOfficer;
-  m_state = 1021;
+  m_state = kStartNewGame;
 }
 
 // ============================================================ options

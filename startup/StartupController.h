@@ -64,6 +64,40 @@ QuickStartUi& GetQuickStartUi();
 
 class CStartupController : public CStartupStepTask {
  public:
+  // States: each menu step is pushed in one state and its answer read in the
+  // next; any other state starts afresh and loads the base world.
+  static constexpr int kQuickStartOne = 1001;      // the quick start with one officer
+  static constexpr int kQuickStartSeveral = 1002;  // with up to eight
+  static constexpr int kQuickPickOne = 1003;
+  static constexpr int kQuickPickSeveral = 1004;
+  static constexpr int kLoadBaseWorld = 1005;
+  static constexpr int kBaseWorldLoaded = 1006;
+  static constexpr int kTitleMenu = 1007;
+  static constexpr int kTitleChosen = 1008;
+  static constexpr int kLoadMenu = 1009;  // the saved game to go on with
+  static constexpr int kLoadChosen = 1010;
+  static constexpr int kScenarioMenu = 1011;
+  static constexpr int kScenarioChosen = 1012;
+  static constexpr int kRulerMenu = 1013;
+  static constexpr int kRulersChosen = 1014;
+  static constexpr int kCityMenu = 1015;  // a new officer's city
+  static constexpr int kCityChosen = 1016;
+  static constexpr int kSettingsMenu = 1017;
+  static constexpr int kSettingsChosen = 1018;
+  static constexpr int kRegisterOfficers = 1019;  // the new officers' register
+  static constexpr int kOfficersRegistered = 1020;
+  static constexpr int kStartNewGame = 1021;
+  static constexpr int kEditorMenu = 1022;
+  static constexpr int kEditorChosen = 1023;
+  static constexpr int kItemEditor = 1024;
+  static constexpr int kItemEditorDone = 1025;
+  static constexpr int kOfficerEditor = 1026;
+  static constexpr int kOfficerEditorDone = 1027;
+  static constexpr int kEventReplay = 1028;
+  static constexpr int kEventReplayDone = 1029;
+  static constexpr int kCampaign = 1030;
+  static constexpr int kCampaignDone = 1031;
+
   static constexpr int kNoOfficer = 620;
   static constexpr int kNoCity = 54;
 

@@ -43,7 +43,7 @@ void CSimpleStartupStep::Run() {
         m_state = 2;
         break;
       }
-      m_state = 1001;
+      m_state = kAwaitAnswer;
       break;
     }
     case 0:
@@ -62,21 +62,21 @@ bool CMenuStep::ShowPage(CStartupView& view) {
 }
 
 void CMenuStep::OnNotify(int code, LPARAM, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitAnswer) return;
   const int last = m_editor ? 6 : 8;
   if (code < 0 || code > last) return;
   m_result = 12 + code;
   const bool atOnce = m_editor ? (code == 5 || code == 6) : (code == 5 || code == 8);
-  m_state = atOnce ? 2 : 1002;
+  m_state = atOnce ? 2 : kStartMenuExit;
 }
 
 void CMenuStep::Run() {
   switch (m_state) {
-    case 1002:
+    case kStartMenuExit:
       if (CStartupView* view = GetStartupView()) view->StartMenuExit();
-      m_state = 1003;
+      m_state = kMenuExitRunning;
       break;
-    case 1003: {
+    case kMenuExitRunning: {
       CStartupView* view = GetStartupView();
       if (!view || !view->IsMenuExitRunning()) m_state = 2;
       break;
@@ -94,7 +94,7 @@ bool CScenarioChoiceStep::ShowPage(CStartupView& view) {
 }
 
 void CScenarioChoiceStep::OnNotify(int code, LPARAM, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitAnswer) return;
   if (code == 0) Answer(12);
   if (code == 1) Answer(13);
 }
@@ -102,7 +102,7 @@ void CScenarioChoiceStep::OnNotify(int code, LPARAM, LPARAM) {
 bool CStartupCityStep::ShowPage(CStartupView& view) { return view.ShowPage(StartupPage::City, {}); }
 
 void CStartupCityStep::OnNotify(int code, LPARAM a, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitAnswer) return;
   if (code == 0) {
     // A city outside the map counts as none.
     if (m_cities) (*m_cities)[0] = (a >= 0 && a < 54) ? static_cast<int>(a) : 54;
@@ -123,7 +123,7 @@ bool CNewGameSettingsStep::ShowPage(CStartupView& view) {
 }
 
 void CNewGameSettingsStep::OnNotify(int code, LPARAM, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitAnswer) return;
   if (code == 0) Answer(12);
   if (code == 1) Answer(13);
 }
@@ -131,7 +131,7 @@ void CNewGameSettingsStep::OnNotify(int code, LPARAM, LPARAM) {
 bool CStartupLoadStep::ShowPage(CStartupView& view) { return view.ShowLoadDlg(); }
 
 void CStartupLoadStep::OnNotify(int code, LPARAM a, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitAnswer) return;
   if (code == 0) {
     if (a < 0 || a > 8) return;  // no such slot: the page stays
     if (m_slot) *m_slot = static_cast<int>(a);
@@ -148,7 +148,7 @@ bool CCollectionPageStep::ShowPage(CStartupView& view) {
 }
 
 void CCollectionPageStep::OnNotify(int code, LPARAM, LPARAM) {
-  if (m_state == 1001 && code == 0) m_state = 2;
+  if (m_state == kAwaitAnswer && code == 0) m_state = 2;
 }
 
 // ============================================================ ruler choice
@@ -236,45 +236,45 @@ void ResetNewItemRecords() {
 void CRulerChoiceStep::Run() {
   switch (m_state) {
     case kProcessFirstState:
-      m_state = 1001;
+      m_state = kLoadScenario;
       break;
-    case 1001:
-      m_state = 1002;
+    case kLoadScenario:
+      m_state = kScenarioLoaded;
       SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, m_choice ? m_choice->number : 0), 1);
       break;
-    case 1002:
+    case kScenarioLoaded:
       if (GetChildResult() == 0) {
         m_result = 12;
         m_state = 2;
       } else {
-        m_state = 1003;
+        m_state = kReadFirstExchange;
       }
       break;
-    case 1003:
-    case 1005:
-    case 1007:
-    case 1009: {
-      const int i = (m_state - 1003) / 2;
+    case kReadFirstExchange:
+    case kReadFirstExchange + 2:
+    case kReadFirstExchange + 4:
+    case kReadLastExchange: {
+      const int i = (m_state - kReadFirstExchange) / 2;
       m_state += 1;
       SetNext(new CExchangeReadTask(this, kExchangeFiles[i].name), 1);
       break;
     }
-    case 1004:
-    case 1006:
-    case 1008:
-    case 1010: {
-      CheckRead(this, (m_state - 1004) / 2, GetChildResult());
-      if (m_state == 1010) {
+    case kCheckFirstExchange:
+    case kCheckFirstExchange + 2:
+    case kCheckFirstExchange + 4:
+    case kCheckLastExchange: {
+      CheckRead(this, (m_state - kCheckFirstExchange) / 2, GetChildResult());
+      if (m_state == kCheckLastExchange) {
         if (m_forces) FoundNewForces(*m_forces);
-        m_state = 1011;
+        m_state = kShowRulers;
       } else {
         m_state += 1;
       }
       break;
     }
-    case 1011: {
+    case kShowRulers: {
       CStartupView* view = GetStartupView();
-      m_state = view && ShowPage(*view) ? 1012 : 2;
+      m_state = view && ShowPage(*view) ? kAwaitRuler : 2;
       break;
     }
     default:
@@ -291,7 +291,7 @@ bool CRulerChoiceStep::ShowPage(CStartupView& view) {
 }
 
 void CRulerChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
-  if (m_state != 1012) return;
+  if (m_state != kAwaitRuler) return;
   switch (code) {
     case 0:
       m_result = 12;
@@ -306,7 +306,7 @@ void CRulerChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
       m_state = 2;
       break;
     case 2:
-      m_state = 1001;
+      m_state = kLoadScenario;
       break;
     default:
       break;
@@ -358,14 +358,14 @@ void CChooserStep::Run() {
       m_state = 2;
       return;
     }
-    m_state = 1001;
+    m_state = kAwaitAnswer;
     return;
   }
   CSimpleStartupStep::Run();
 }
 
 void CChooserStep::OnNotify(int code, LPARAM a, LPARAM) {
-  if (m_state != 1001 || (code != 0 && code != 1)) return;
+  if (m_state != kAwaitAnswer || (code != 0 && code != 1)) return;
   if (m_answer) *m_answer = static_cast<int>(a);
   Answer(code == 0 ? 12 : 13);
 }
@@ -466,7 +466,7 @@ void CEditorStep::Run() {
   }
 }
 
-bool CEditorStep::HasMoreSteps() const { return m_state != kListWait && m_state != 1001; }
+bool CEditorStep::HasMoreSteps() const { return m_state != kListWait && m_state != kAwaitAnswer; }
 
 void CEditorStep::OnNotify(int code, LPARAM a, LPARAM) {
   if (m_state != kListWait) return;
@@ -576,7 +576,7 @@ bool CEventReplayStep::ShowPage(CStartupView& view) {
 }
 
 void CEventReplayStep::OnNotify(int code, LPARAM a, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitAnswer) return;
   if (code == 0) {
     m_event = static_cast<int>(a);
     m_state = kReplayPlay;

@@ -29,9 +29,12 @@ class CStartupStepTask : public CGameProcess {
 // A message of the start-up in the message window, at message speed 7.
 void ShowStartupMessage(CGameProcess* process, int messageId);
 
-// The shape most steps share: show in 1000, wait in 1001, end in 0-2.
+// The shape most steps share: show the page in the first state, wait in
+// kAwaitAnswer, end in 0-2.
 class CSimpleStartupStep : public CStartupStepTask {
  public:
+  static constexpr int kAwaitAnswer = 1001;  // the page is up
+
   using CStartupStepTask::CStartupStepTask;
   void Run() override;
   int OnEnd() override { return m_result; }
@@ -51,6 +54,9 @@ class CSimpleStartupStep : public CStartupStepTask {
 // screen first lets the menu's bird fly off.
 class CMenuStep : public CSimpleStartupStep {
  public:
+  static constexpr int kStartMenuExit = 1002;  // the bird flies off
+  static constexpr int kMenuExitRunning = 1003;
+
   CMenuStep(CTask* parent, bool editor) : CSimpleStartupStep(parent), m_editor(editor) {}
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
@@ -135,6 +141,18 @@ class CCollectionPageStep : public CSimpleStartupStep {
 // forces, then lets the player choose his officer.
 class CRulerChoiceStep : public CSimpleStartupStep {
  public:
+  // The scenario is loaded again, the four exchange files are read (file i
+  // in kReadFirstExchange + 2i) and checked (in the state after), then the
+  // rulers are shown.
+  static constexpr int kLoadScenario = 1001;
+  static constexpr int kScenarioLoaded = 1002;
+  static constexpr int kReadFirstExchange = 1003;
+  static constexpr int kCheckFirstExchange = 1004;
+  static constexpr int kReadLastExchange = 1009;
+  static constexpr int kCheckLastExchange = 1010;
+  static constexpr int kShowRulers = 1011;
+  static constexpr int kAwaitRuler = 1012;
+
   CRulerChoiceStep(CTask* parent, std::array<int, 8>* players, ScenarioChoice* choice, NewForceSetup* forces)
       : CSimpleStartupStep(parent), m_players(players), m_choice(choice), m_forces(forces) {}
   void Run() override;

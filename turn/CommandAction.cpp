@@ -13,13 +13,13 @@
 // ---- CCommandAction ----
 
 void CCommandAction::Run() {
-  if (m_state < 0 || m_state > 1001 || (m_state >= 3 && m_state < 1000)) m_state = 1000;
+  if (m_state < 0 || m_state > kExecute || (m_state >= 3 && m_state < kBegin)) m_state = kBegin;
   switch (m_state) {
-    case 1000:
+    case kBegin:
       Begin();
-      m_state = 1001;
+      m_state = kExecute;
       [[fallthrough]];
-    case 1001:
+    case kExecute:
       if (Execute()) return;
       Finish();
       m_state = 0;

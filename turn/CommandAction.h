@@ -7,6 +7,10 @@
 
 class CCommandAction : public CCommand {
  public:
+  // States: Begin, then Execute while it runs a child.
+  static constexpr int kBegin = 1000;
+  static constexpr int kExecute = 1001;
+
   CCommandAction(CTask* parent, int index, CBushou* officer) : CCommand(parent, index, officer) {}
   explicit CCommandAction(CCommand* source) : CCommand(source) {}
   CCommandAction(CGameDoc* document, int index) : CCommand(document, index) {}
@@ -53,7 +57,7 @@ class CCommandAction : public CCommand {
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kBegin;
 };
 
 // Placing, moving and removing officers.

@@ -32,7 +32,7 @@ void CCommandNode::Run() {
     SetNext(GetParent(), 0);
     return;
   }
-  if (m_state != 1000) m_state = 1000;
+  if (m_state != kMakeAction) m_state = kMakeAction;
   CTask* a = MakeAction();
   if (!a) {
     m_state = 1;
@@ -51,7 +51,7 @@ void CCommandNode::Run() {
   }
   // Another action only after the running one has ended; a refused action
   // ends the node, so a node never makes the same refused action forever.
-  if (AfterAction() && m_state == 0) m_state = 1000;
+  if (AfterAction() && m_state == 0) m_state = kMakeAction;
 }
 
 // ---- CCommandPlan ----

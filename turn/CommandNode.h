@@ -9,6 +9,8 @@
 
 class CCommandNode : public CCommand {
  public:
+  static constexpr int kMakeAction = 1000;
+
   CCommandNode(CTask* parent, int index, CBushou* officer) : CCommand(parent, index, officer) {}
   explicit CCommandNode(CCommand* source) : CCommand(source) {}
   bool Check(int arg) override;
@@ -19,7 +21,7 @@ class CCommandNode : public CCommand {
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kMakeAction;
 };
 
 // Told of each task a command node makes: `started` when its check passed

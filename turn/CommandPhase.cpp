@@ -97,9 +97,9 @@ CKunshu* CCommandPhase::NextForce() {
 
 void CCommandPhase::Run() {
   switch (m_state) {
-    case 1000:
-    case 1001: {
-      m_state = 1002;
+    case kOrderForces:
+    case kOrderForcesAgain: {
+      m_state = kForceTurn;
       if (IsValidKunshu(GetCurrentForce())) return;
       if (!Record()->IsBushouOrderEmpty()) return;
       CKunshuList forces(50);
@@ -114,15 +114,15 @@ void CCommandPhase::Run() {
       if (players.SetPlayerBushou0(nullptr, 0) == 0) m_state = 1;
       return;
     }
-    case 1003:
+    case kNextForce:
       NextForce();
-      m_state = 1002;
+      m_state = kForceTurn;
       [[fallthrough]];
-    case 1002: {
+    case kForceTurn: {
       CKunshu* k = GetCurrentForce();
       if (IsValidKunshu(k)) {
         SetNext(new CForceTurnStrategy(this, k), 1);
-        m_state = 1003;
+        m_state = kNextForce;
       } else {
         SetNext(new CRemainingOfficersStrategy(this), 1);
         m_state = 0;
@@ -136,7 +136,7 @@ void CCommandPhase::Run() {
       SetNext(GetParent(), 0);
       return;
     default:
-      m_state = 1000;
+      m_state = kOrderForces;
   }
 }
 
@@ -149,12 +149,12 @@ CGameControlStrategy::CGameControlStrategy(CTask* parent, const CKunshuList& for
 
 void CGameControlStrategy::Run() {
   switch (m_state) {
-    case 1000:
-    case 1001:
+    case kMarkForces:
+    case kMarkForcesAgain:
       MarkForces(m_forces);
-      m_state = 1002;
+      m_state = kAssignBefriendOrders;
       return;
-    case 1002:
+    case kAssignBefriendOrders:
       AssignBefriendOrders();
       m_state = 2;
       SetNext(GetParent(), 0);
@@ -167,7 +167,7 @@ void CGameControlStrategy::Run() {
       SetNext(GetParent(), 0);
       return;
     default:
-      m_state = 1000;
+      m_state = kMarkForces;
   }
 }
 

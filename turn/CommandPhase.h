@@ -6,6 +6,11 @@
 
 class CCommandPhase : public CCommandTreeProcess {
  public:
+  static constexpr int kOrderForces = 1000;
+  static constexpr int kOrderForcesAgain = 1001;
+  static constexpr int kForceTurn = 1002;  // the current force's turn
+  static constexpr int kNextForce = 1003;  // a force's turn has ended
+
   static constexpr int kTypeCode = 32769;
   explicit CCommandPhase(CTask* parent) : CCommandTreeProcess(parent) {}
   int GetTypeCode() const override { return kTypeCode; }
@@ -20,11 +25,15 @@ class CCommandPhase : public CCommandTreeProcess {
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kOrderForces;
 };
 
 class CGameControlStrategy : public CStrategy {
  public:
+  static constexpr int kMarkForces = 1000;
+  static constexpr int kMarkForcesAgain = 1001;
+  static constexpr int kAssignBefriendOrders = 1002;
+
   CGameControlStrategy(CTask* parent, const CKunshuList& forces);
   void Run() override;
   static void MarkForces(const CKunshuList& forces);
@@ -33,7 +42,7 @@ class CGameControlStrategy : public CStrategy {
   static void SetBefriendOrder(CBushou* officer, CBushou* target);
 
  private:
-  int m_state = 1000;
+  int m_state = kMarkForces;
   CKunshuList m_forces{50};
 };
 

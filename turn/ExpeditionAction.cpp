@@ -357,17 +357,17 @@ void CSupportedExpeditionAction::RaiseSupport() {
 }
 
 int CSupportedExpeditionAction::Execute() {
-  if (m_execState != 0 && m_execState != 1 && m_execState != 2 && m_execState != 1002) m_execState = 1000;
-  if (m_execState == 1000) {
+  if (m_execState != 0 && m_execState != 1 && m_execState != 2 && m_execState != kStartWar) m_execState = kSendSupport;
+  if (m_execState == kSendSupport) {
     if (IsValidBushou(m_supportCommander) && !m_supportArmy.IsEmpty()) {
       auto* child = new CSupportArmyAction(this, m_supportCommander, m_supportArmy, m_target, &m_supportArmy);
-      m_execState = 1002;
+      m_execState = kStartWar;
       SetNext(child, 1);
       return 1;
     }
-    m_execState = 1002;
+    m_execState = kStartWar;
   }
-  if (m_execState == 1002) {
+  if (m_execState == kStartWar) {
     m_execState = 0;
     if (StartWar()) return 1;
   }

@@ -79,6 +79,10 @@ class CExpeditionAction : public CGroupCommandAction {
 
 class CSupportedExpeditionAction : public CExpeditionAction {
  public:
+  // States of Execute: the support army sets out first, then the war starts.
+  static constexpr int kSendSupport = 1000;
+  static constexpr int kStartWar = 1002;
+
   CSupportedExpeditionAction(CTask* parent, CBushou* leader, const CBushouList& army, CToshi* target,
                              CToshi* supportCity);
   CSupportedExpeditionAction(CTask* parent, CBushou* leader, CBushou* approver, const CBushouList& army,
@@ -103,7 +107,7 @@ class CSupportedExpeditionAction : public CExpeditionAction {
   // True when the war runs as the child.
   bool StartWar();
 
-  int m_execState = 1000;
+  int m_execState = kSendSupport;
   CToshi* m_supportCity;
   CBushou* m_supportCommander;
   CBushouList m_supportArmy{50};

@@ -202,10 +202,10 @@ CTask* CForceStrategy::MakeBushouStrategy(CBushou* officer) {
 
 void CForceStrategy::Run() {
   switch (m_state) {
-    case 1000:
-    case 1001: {
+    case kCollectOfficers:
+    case kCollectOfficersAgain: {
       if (IsValidBushou(GetCurrentBushou())) {
-        m_state = 1002;
+        m_state = kOfficerTurn;
         return;
       }
       CBushouList list(50);
@@ -217,19 +217,19 @@ void CForceStrategy::Run() {
       SortBushou(list);
       SetBushouOrder(list);
       BeforeBushou(list);
-      m_state = 1002;
+      m_state = kOfficerTurn;
       return;
     }
-    case 1003:
+    case kNextOfficer:
       NextBushou();
-      m_state = 1002;
+      m_state = kOfficerTurn;
       [[fallthrough]];
-    case 1002: {
+    case kOfficerTurn: {
       CBushou* b = GetCurrentBushou();
       if (IsValidBushou(b)) {
         if (CanBushouAct(b))
           if (CTask* s = MakeBushouStrategy(b)) SetNext(s, 1);
-        m_state = 1003;
+        m_state = kNextOfficer;
         return;
       }
       m_state = 0;
@@ -237,7 +237,7 @@ void CForceStrategy::Run() {
       SetNext(GetParent(), 0);
       return;
     }
-    case 1004:
+    case kEndWalk:
       AfterBushou();
       SetNext(GetParent(), 0);
       return;
@@ -247,7 +247,7 @@ void CForceStrategy::Run() {
       SetNext(GetParent(), 0);
       return;
     default:
-      m_state = 1000;
+      m_state = kCollectOfficers;
   }
 }
 
@@ -316,20 +316,20 @@ void CAiBushouStrategy::Run() {
   // bound keeps a list that never runs dry from holding the loop.
   for (int quietPhases = 0; quietPhases < 16; ++quietPhases) {
     switch (m_state) {
-      case 1000:
+      case kBegin:
         OnBegin();
         m_phase = 0;
         [[fallthrough]];
-      case 1002:
+      case kNextPhase:
         if (!GetCandidateCommands(m_list, m_count, m_phase)) {
           m_state = 0;
           continue;
         }
         m_cursor = 0;
-        m_state = 1001;
+        m_state = kTryEntries;
         ++m_phase;
         [[fallthrough]];
-      case 1001:
+      case kTryEntries:
         if (!CTask::RunCheck(-1)) {
           OnFinish();
           m_state = 0;
@@ -345,7 +345,7 @@ void CAiBushouStrategy::Run() {
           }
         }
         if (HasPendingSwitch()) return;
-        m_state = 1002;
+        m_state = kNextPhase;
         continue;
       case 0:
       case 1:
@@ -357,7 +357,7 @@ void CAiBushouStrategy::Run() {
         SetNext(GetParent(), 0);
         return;
       default:
-        m_state = 1000;
+        m_state = kBegin;
         return;
     }
   }

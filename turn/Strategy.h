@@ -33,6 +33,13 @@ class CStrategy : public CCommandTreeProcess {
 
 class CForceStrategy : public CStrategy {
  public:
+  // States of the walk over the officers.
+  static constexpr int kCollectOfficers = 1000;
+  static constexpr int kCollectOfficersAgain = 1001;
+  static constexpr int kOfficerTurn = 1002;  // the current officer's turn
+  static constexpr int kNextOfficer = 1003;  // his turn ended or was passed over
+  static constexpr int kEndWalk = 1004;
+
   CForceStrategy(CTask* parent, int kind) : CStrategy(parent, kind) {}
   void Run() override;
 
@@ -49,7 +56,7 @@ class CForceStrategy : public CStrategy {
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kCollectOfficers;
 };
 
 class CBushouStrategy : public CStrategy {
@@ -73,6 +80,12 @@ CBushou* GetActingBushou(const CTask* task = nullptr);
 
 class CAiBushouStrategy : public CBushouStrategy {
  public:
+  // States: try the current phase's entries one plan at a time, then ask for
+  // the next phase's list.
+  static constexpr int kBegin = 1000;
+  static constexpr int kTryEntries = 1001;
+  static constexpr int kNextPhase = 1002;
+
   CAiBushouStrategy(CTask* parent, int kind, CBushou* officer) : CBushouStrategy(parent, kind, officer) {}
   bool Check(int arg) override;
   void Run() override;
@@ -91,7 +104,7 @@ class CAiBushouStrategy : public CBushouStrategy {
   static bool OnePhase(const int* list, int n, const int*& out, int& count, int phase);
 
  private:
-  int m_state = 1000;
+  int m_state = kBegin;
   int m_cursor = 0;
   const int* m_list = nullptr;
   int m_count = 0;

@@ -133,7 +133,7 @@ void CChouteiAction::OnParticipantRefused(CBushou* p) {
 CTask* CChouteiAction::MakeRequestRunner() { return new CCourtRequestRunner(this, GetFirstParticipant(), m_rank); }
 
 int CChouteiAction::Execute() {
-  if (m_step == 1000) return GiftStep();
+  if (m_step == kGift) return GiftStep();
   RewardStep();
   return 0;
 }

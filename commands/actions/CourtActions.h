@@ -23,6 +23,9 @@ CRank* ChooseCourtRank(const CKunshu* force);
 
 class CChouteiAction : public CGroupCommandAction {
  public:
+  // The gift step; the rewards follow it.
+  static constexpr int kGift = 1000;
+
   CChouteiAction(CTask* parent, CBushou* leader, CBushou* envoy, int gift);
   CChouteiAction(CTask* parent, CBushou* leader, CBushou* approver, CBushou* envoy, int gift);
 
@@ -43,7 +46,7 @@ class CChouteiAction : public CGroupCommandAction {
   CKunshu* GetForce() const;
   CBushou* GetForceRuler() const;
 
-  int m_step = 1000;
+  int m_step = kGift;
   int m_gift;
   CRank* m_rank;
 };

@@ -433,6 +433,9 @@ CTask* CWinOverEvent::Execute() {
 
 class CHuntEvent : public CDecisionVisitEvent {
  public:
+  static constexpr int kOpening = 1000;
+  static constexpr int kAfterDuel = 1001;
+
   CHuntEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 26, a, b) {}
   const char* GetName() override { return "圍獵"; }
   bool Check(int arg) override;
@@ -446,7 +449,7 @@ class CHuntEvent : public CDecisionVisitEvent {
   CBushou* H() const { return A()->IsPlayer() ? A() : B(); }
   CBushou* O() const { return A()->IsPlayer() ? B() : A(); }
 
-  int m_step = 1000;
+  int m_step = kOpening;
   IkkiRecord m_duel;
   int m_fame = 0;
 };
@@ -461,9 +464,9 @@ bool CHuntEvent::Check(int arg) {
 
 CTask* CHuntEvent::Execute() {
   switch (m_step) {
-    case 1000:
+    case kOpening:
       return Opening();
-    case 1001:
+    case kAfterDuel:
       AfterDuel();
       m_step = 2;
       return this;
@@ -511,7 +514,7 @@ CTask* CHuntEvent::Opening() {
 CTask* CHuntEvent::Fight(int life) {
   CBushou* h = H();
   m_duel = IkkiRecord{NoneBushou(), life, 100, h->IsPlayer() ? 1 : 0, 0};
-  m_step = 1001;
+  m_step = kAfterDuel;
   if (CTask* duel = RunTigerDuel(this, h, &m_duel)) SetNext(duel, 1);
   return this;
 }
@@ -568,13 +571,15 @@ void CHuntEvent::ClosingTalk(CBushou* x, CBushou* y) {
 
 class CLessonEvent : public CDecisionVisitEvent {
  public:
+  static constexpr int kStartLesson = 1000;
+
   CLessonEvent(CTask* parent, CBushou* a, CBushou* b) : CDecisionVisitEvent(parent, 28, a, b) {}
   const char* GetName() override { return "鍛鍊"; }
   bool Check(int arg) override;
   CTask* Execute() override;
 
  private:
-  int m_step = 1000;
+  int m_step = kStartLesson;
 };
 
 bool CLessonEvent::Check(int arg) {
@@ -589,7 +594,7 @@ bool CLessonEvent::Check(int arg) {
 CTask* CLessonEvent::Execute() {
   CBushou* a = A();
   CBushou* b = B();
-  if (m_step == 1000) {
+  if (m_step == kStartLesson) {
     if (HumanPair()) {
       Say(a, 37148, {a, b});
       Say(b, 37151, {b, a});

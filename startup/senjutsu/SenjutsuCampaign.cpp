@@ -504,7 +504,7 @@ int CSenjutsuCampaignProcess::OnEnd() {
 void CSenjutsuCampaignProcess::AfterBattle() {
   CWarManager* war = GetWarManager();
   if (!war || !IsSenjutsuVictory(war->IsAttackerPlayerArmy(), war->IsDefenderPlayerArmy(), war->GetResult())) {
-    m_state = 1001;
+    m_state = kChooseBattle;
     return;
   }
   const int b = war->GetCampaignBattle();
@@ -512,56 +512,56 @@ void CSenjutsuCampaignProcess::AfterBattle() {
     ShowMessage(FormatWorldMessage(battle->GetClearedMessageId()).GetString(), -1);
   CTavoDoc::MarkSenjutsuCleared(b);
   if (b == 4 || b == 9 || b == 14 || b == 19) {
-    m_state = 1008;
+    m_state = kEnding;
     return;
   }
   m_battle = NextSenjutsuBattle(m_battle);
-  m_state = 1001;
+  m_state = kChooseBattle;
 }
 
 void CSenjutsuCampaignProcess::Run() {
   const int result = GetChildResult();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kChooseBattle;
       return;
-    case 1001:
+    case kChooseBattle:
       ::ChangeBGM(kMusicTitle, SOUND_LOOP);
       SwitchToStartupView();
       RecreateWar();
       ClearFocus();
-      m_state = 1002;
+      m_state = kBattleChosen;
       SetNext(new CCampaignChoiceStep(this, &m_battle, &m_bushou), 1);
       return;
-    case 1002:
+    case kBattleChosen:
       if (result == 12 && Battle(m_battle)) {
-        m_state = 1003;
+        m_state = kLoadScenario;
       } else {
         m_state = 2;
         break;
       }
       return;
-    case 1003:
-      m_state = 1004;
+    case kLoadScenario:
+      m_state = kSetUpWar;
       SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, Battle(m_battle)->GetScenarioNumber()), 1);
       return;
-    case 1004:
+    case kSetUpWar:
       ApplySenjutsuBattleAdjustments(m_battle);
       // A battle that cannot be set up goes back to the selection.
-      m_state = SetupSenjutsuWar(m_battle, m_bushou) ? 1005 : 1001;
+      m_state = SetupSenjutsuWar(m_battle, m_bushou) ? kOperations : kChooseBattle;
       return;
-    case 1005:
-      m_state = 1006;
+    case kOperations:
+      m_state = kFieldBattle;
       SetNext(new CSenjutsuSakusenProcess(this), 1);
       return;
-    case 1006:
-      m_state = 1007;
+    case kFieldBattle:
+      m_state = kAfterBattle;
       SetNext(new CWarYasenProcess(this), 1);
       return;
-    case 1007:
+    case kAfterBattle:
       AfterBattle();
       return;
-    case 1008:
+    case kEnding:
       m_state = 2;
       SetNext(new CWarSenjutsuEndingProcess(this), 1);
       return;
@@ -603,11 +603,11 @@ void CSenjutsuSakusenProcess::Run() {
   CWarManager* war = GetWarManager();
   if (!war) m_state = 2;
   switch (m_state) {
-    case 1000:
+    case kBegin:
       war->SetFlag(kWarOperations);
-      m_state = 1002;
+      m_state = kSelectPlayerArmy;
       return;
-    case 1002:
+    case kSelectPlayerArmy:
       for (int i = 0; i < kWarButaiSlots; ++i) {
         CWarButai* u = war->GetButai(i);
         if (u->HasBushou() && u->GetBushou()->IsPlayer()) {
@@ -615,21 +615,21 @@ void CSenjutsuSakusenProcess::Run() {
           break;
         }
       }
-      m_state = 1001;
+      m_state = kArriveArmies;
       return;
-    case 1001:
+    case kArriveArmies:
       for (int k : {1, 2, 4, 5}) war->ArriveWaitingButai(k, true, true);
-      m_state = 1003;
+      m_state = kShowOperations;
       return;
-    case 1003:
+    case kShowOperations:
       if (war->GetSelectedButai()) {
         if (CTavoApp* app = GetTavoApp(); app && app->m_screenSize == 1) war->SetFlag(kWarInfoPageBattle);
         if (const SakusenViewLink& link = GetSakusenViewLink(); link.show) link.show();
         war->SaveMusic(::ChangeBGM(kMusicOperations, SOUND_LOOP));
       }
-      m_state = 1004;
+      m_state = kOpeningDialogue;
       return;
-    case 1004: {
+    case kOpeningDialogue: {
       PlayOpening(war->GetCampaignBattle());
       CWarButai* u = war->GetSelectedButai();
       war->ClearCampaignMark(0x1);
@@ -640,20 +640,20 @@ void CSenjutsuSakusenProcess::Run() {
         war->ClearCampaignMark(0x2);
       if (u && u->IsAttacker()) {
         war->ClearCampaignMark(0x4);
-        m_state = 1005;
+        m_state = kAttackerPlans;
       } else {
         if (u && u->GetRole() == kRoleSangun)
           war->SetCampaignMark(0x4);
         else
           war->ClearCampaignMark(0x4);
-        m_state = 1006;
+        m_state = kDefenderPlans;
       }
       return;
     }
-    case 1005:
-    case 1006: {
-      const int side = m_state == 1005 ? 0 : 3;
-      m_state = 1013;
+    case kAttackerPlans:
+    case kDefenderPlans: {
+      const int side = m_state == kAttackerPlans ? 0 : 3;
+      m_state = kSendArmiesBack;
       // The player's own phase, from the operations screen; a game without
       // that screen (headless) keeps the record's plans.
       const SakusenPlayerPhaseMaker maker = GetSakusenPlayerPhaseMaker();
@@ -661,13 +661,13 @@ void CSenjutsuSakusenProcess::Run() {
         if (CTask* phase = maker(this, side, war->TestCampaignMark(0x2) ? 1 : 0)) SetNext(phase, 1);
       return;
     }
-    case 1013:
+    case kSendArmiesBack:
       for (int k : {1, 2, 4, 5}) war->SendArmyBack(k);
       RefreshView(sakusen::kRefreshInfoWindows);
       m_state = 2;
       break;
-    case 1014:
-      m_state = 1015;
+    case kQuitToStartup:
+      m_state = kQuitting;
       ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
       return;
     default:
@@ -679,7 +679,7 @@ void CSenjutsuSakusenProcess::Run() {
 
 int CSenjutsuSakusenProcess::OnCommand(int a, LPARAM b, LPARAM c) {
   if (a == kQuitCommand) {
-    if (AskConfirm()) m_state = 1014;
+    if (AskConfirm()) m_state = kQuitToStartup;
     return 1;
   }
   return CWarSakusenProcess::OnCommand(a, b, c);
@@ -687,7 +687,7 @@ int CSenjutsuSakusenProcess::OnCommand(int a, LPARAM b, LPARAM c) {
 
 void CSenjutsuSakusenProcess::OnParam(int a) {
   if (a == kQuitCommand) {
-    if (AskConfirm()) m_state = 1014;
+    if (AskConfirm()) m_state = kQuitToStartup;
     return;
   }
   CWarSakusenProcess::OnParam(a);
@@ -704,12 +704,12 @@ bool CCampaignChoiceStep::ShowPage(CStartupView& view) {
 
 void CCampaignChoiceStep::Run() {
   switch (m_state) {
-    case 1002:
-      m_state = 1003;
+    case kLoadOfficerScenario:
+      m_state = kChooseOfficer;
       SetNext(new CSaveSlotTask(this, SLOT_LOAD_SCENARIO, m_scenario), 1);
       return;
-    case 1003:
-      m_state = 1001;
+    case kChooseOfficer:
+      m_state = kAwaitAnswer;
       if (CStartupView* view = GetStartupView())
         if (auto* page = dynamic_cast<CSenjutsuCampaignDlg*>(view->GetPage())) page->ChooseOfficer();
       return;
@@ -729,7 +729,7 @@ void CCampaignChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
       break;
     case 2:
       m_scenario = static_cast<int>(a);
-      m_state = 1002;
+      m_state = kLoadOfficerScenario;
       break;
     default:
       break;

@@ -50,6 +50,19 @@ bool IsSenjutsuVictory(bool attackerPlayed, bool defenderPlayed, int result);
 
 class CSenjutsuCampaignProcess : public CGameProcess {
  public:
+  // Each battle: chosen on the selection page, its scenario loaded and its war
+  // set up, then operations and the field battle; a cleared chapter's last
+  // battle leads to its ending.
+  static constexpr int kStart = 1000;
+  static constexpr int kChooseBattle = 1001;
+  static constexpr int kBattleChosen = 1002;
+  static constexpr int kLoadScenario = 1003;
+  static constexpr int kSetUpWar = 1004;
+  static constexpr int kOperations = 1005;
+  static constexpr int kFieldBattle = 1006;
+  static constexpr int kAfterBattle = 1007;
+  static constexpr int kEnding = 1008;
+
   explicit CSenjutsuCampaignProcess(CTask* parent);
   ~CSenjutsuCampaignProcess() override;
   bool Start() override;
@@ -64,7 +77,7 @@ class CSenjutsuCampaignProcess : public CGameProcess {
   void ClearFocus();
   void AfterBattle();
 
-  int m_state = 1000;
+  int m_state = kStart;
   int m_battle = 0;
   CBushou* m_bushou;
 };
@@ -73,6 +86,17 @@ class CSenjutsuCampaignProcess : public CGameProcess {
 // dialogue plays and the player plans his side on the operations view.
 class CSenjutsuSakusenProcess : public CWarSakusenProcess {
  public:
+  static constexpr int kBegin = 1000;
+  static constexpr int kArriveArmies = 1001;
+  static constexpr int kSelectPlayerArmy = 1002;
+  static constexpr int kShowOperations = 1003;
+  static constexpr int kOpeningDialogue = 1004;
+  static constexpr int kAttackerPlans = 1005;  // the player's phase on the attacking side
+  static constexpr int kDefenderPlans = 1006;  // on the defending side
+  static constexpr int kSendArmiesBack = 1013;
+  static constexpr int kQuitToStartup = 1014;
+  static constexpr int kQuitting = 1015;
+
   explicit CSenjutsuSakusenProcess(CTask* parent);
   bool Start() override { return true; }
   void Run() override;
@@ -85,7 +109,7 @@ class CSenjutsuSakusenProcess : public CWarSakusenProcess {
 
  private:
   void Finish();
-  int m_state = 1000;
+  int m_state = kBegin;
 };
 
 // The selection page's step: shows the page, loads a battle's scenario
@@ -93,6 +117,10 @@ class CSenjutsuSakusenProcess : public CWarSakusenProcess {
 // chosen) or 11 (back).
 class CCampaignChoiceStep : public CSimpleStartupStep {
  public:
+  // Choosing another officer loads the battle's scenario first.
+  static constexpr int kLoadOfficerScenario = 1002;
+  static constexpr int kChooseOfficer = 1003;
+
   CCampaignChoiceStep(CTask* parent, int* battle, CBushou** officer)
       : CSimpleStartupStep(parent), m_battle(battle), m_officer(officer) {}
   void Run() override;

@@ -72,7 +72,7 @@ class StrategyCommandTest : public ShellTest {
   // Steps the turn until the strategy waits for the next choice again.
   bool RunCommand(int limit = 40) {
     for (int i = 0; i < limit; ++i) {
-      if (strategy_->GetState() == 1001 && !strategy_->GetChild()) return true;
+      if (strategy_->GetState() == CPlayerStrategy::kAwaitCommand && !strategy_->GetChild()) return true;
       root_->Step();
     }
     return false;

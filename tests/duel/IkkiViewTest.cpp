@@ -130,11 +130,17 @@ TEST_F(IkkiViewTest, ModeZeroOnTheScreenFightsAsWithoutIt) {
   EXPECT_TRUE(View()->IsKindOf(RUNTIME_CLASS(CIkkiView)));
   EXPECT_EQ(tavo::test::CompareGolden("duel_view_intro", Shot()), "");
   // A move's words while it strikes.
-  ASSERT_TRUE(Pump([&] { return (duel->GetState() == 1020 || duel->GetState() == 1022) && View()->IsSpeaking(); },
-                       200000));
+  ASSERT_TRUE(Pump(
+      [&] {
+        return (duel->GetState() == CIkkiProcess::kFirstTakesEffect ||
+                duel->GetState() == CIkkiProcess::kSecondTakesEffect) &&
+               View()->IsSpeaking();
+      },
+      200000));
   Pump([] { return false; }, 300);
   EXPECT_EQ(tavo::test::CompareGolden("duel_view_exchange", Shot()), "");
-  ASSERT_TRUE(Pump([&] { return duel->GetState() == 1026 && View() && View()->FallDone(); }, 400000));
+  ASSERT_TRUE(
+      Pump([&] { return duel->GetState() == CIkkiProcess::kCloseDuel && View() && View()->FallDone(); }, 400000));
   EXPECT_EQ(tavo::test::CompareGolden("duel_view_fall", Shot()), "");
   ASSERT_TRUE(Pump([&] { return !Running(); }, 100000));
   EXPECT_EQ(trace, GoldenTrace("duel-mode0.txt"));

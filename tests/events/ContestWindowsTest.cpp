@@ -154,7 +154,7 @@ TEST_F(ContestWindowTest, RankingBoardGolden) {
     using CRankingDlg::CRankingDlg;
     void OnTick() override {
       CRankingDlg::OnTick();
-      if (GetBalloonState() == 1004 && picture.pixels.empty()) {
+      if (GetBalloonState() == kFirstBalloon + 1 && picture.pixels.empty()) {
         picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
         EndDialog(IDCANCEL);
       }
@@ -187,12 +187,12 @@ TEST_F(ContestWindowTest, ThePoetryBoardStaysUntilTheWinnerIsLit) {
       if (id != kTimerId) return;
       ++ticks;
       // Enter and Escape before the end are ignored.
-      if (GetState() == 1004 && !tried) {
+      if (GetState() == kLightWinner && !tried) {
         tried = true;
         OnOK();
         OnCancel();
       }
-      if (GetState() == 1006 && !ended) {
+      if (GetState() == kMayClose && !ended) {
         ended = true;
         endTick = ticks;
         for (int i = 0; i < 5; ++i) tops.push_back(FindVOByFlags(GetList(), 16u << i)->GetY());
@@ -233,7 +233,7 @@ TEST_F(ContestWindowTest, PoetryBoardGolden) {
     using CPoetryContestDlg::CPoetryContestDlg;
     void OnTimer(UINT_PTR id) override {
       CPoetryContestDlg::OnTimer(id);
-      if (id == kTimerId && GetState() == 1006 && picture.pixels.empty()) {
+      if (id == kTimerId && GetState() == kMayClose && picture.pixels.empty()) {
         picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
         OnCancel();
       }

@@ -38,7 +38,7 @@ class EndingTest : public ::testing::Test {
   }
   // Runs the ending's steps from the start to its closing scene.
   std::vector<std::string> RunToVerdict(CEndingProcess& p) {
-    while (p.GetState() != 1011 && p.GetState() >= 1000) p.Run();
+    while (p.GetState() != CEndingProcess::kEndingMovie && p.GetState() >= 1000) p.Run();
     return EndingLog();
   }
   static std::vector<std::string> Only(const std::vector<std::string>& log, const char* prefix) {

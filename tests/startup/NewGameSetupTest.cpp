@@ -230,7 +230,7 @@ TEST(StartupController, WithoutAWorldOrAScreenTheProgramCloses) {
   EXPECT_EQ(noScreen.GetState(), 1);
   // No game record when the new game is to be finished: no outcome 4.
   CStartupController noWorld{static_cast<CTask*>(nullptr)};
-  noWorld.SetState(1021);
+  noWorld.SetState(CStartupController::kStartNewGame);
   noWorld.Run();
   EXPECT_EQ(noWorld.GetOutcome(), 0);
   noWorld.FinishNewGame();  // does nothing

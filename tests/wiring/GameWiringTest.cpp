@@ -37,7 +37,8 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
   const CGameServices game;
   WireGame(game);
-  // The month's view was once left to the tests alone.
+  // Leave out one service the running game needs, the month's main map:
+  // the start must refuse and name it.
   SetMonthlyMainMap(nullptr, nullptr);
   char name[] = "tavo";
   char* argv[] = {name, nullptr};

@@ -52,7 +52,7 @@ struct CampaignSceneRow {
   const char* after = nullptr;  // shown after the scripted duel
   const char* afterEffects = nullptr;
   void (*afterEffect)(CWarSenjutsuEventProcess&) = nullptr;
-  int next;  // 2, 1021 (a duel follows) or 1023 (a fire follows)
+  int next;  // 2, kScriptedDuel (a duel follows) or kFireGatherUnits (a fire follows)
 };
 
 std::span<const CampaignSceneRow> CampaignSceneRows();

@@ -378,17 +378,17 @@ const CampaignSceneRow* CWarSenjutsuEventProcess::FindDueScene() const {
 void CWarSenjutsuEventProcess::Step() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
+    case kStart:
       if (m_resultFlag) *m_resultFlag = 0;
-      m_state = war && war->IsCampaignBattle() ? 1001 + war->GetCampaignBattle() : kYasenTaskEnd;
+      m_state = war && war->IsCampaignBattle() ? kFirstBattleScenes + war->GetCampaignBattle() : kYasenTaskEnd;
       break;
-    case 1021:
-      m_state = 1022;
+    case kScriptedDuel:
+      m_state = kAfterDuel;
       // Without both duelists there is no duel; the after part still follows.
       if (!IsValidBushou(m_duelA) || !IsValidBushou(m_duelB)) return;
       SetNext(new CIkkiProcess(this, m_duelA, m_duelB, &m_duel, &m_script), 1);
       return;
-    case 1022: {
+    case kAfterDuel: {
       FinishScriptedDuel();
       m_state = kYasenTaskEnd;
       for (const CampaignSceneRow& row : CampaignSceneRows()) {
@@ -402,14 +402,14 @@ void CWarSenjutsuEventProcess::Step() {
       break;
     }
     default:
-      if (m_state >= 1001 && m_state <= 1020) {
+      if (m_state >= kFirstBattleScenes && m_state <= kLastBattleScenes) {
         const CampaignSceneRow* row = FindDueScene();
         if (!row) {
           m_state = kYasenTaskEnd;
           break;
         }
         PlayScene(*row);
-      } else if (m_state >= 1023 && m_state <= 1028) {
+      } else if (m_state >= kFireGatherUnits && m_state <= kFireCasualties) {
         FireStep();
         return;
       }
@@ -445,9 +445,9 @@ void CWarSenjutsuEventProcess::PlayScene(const CampaignSceneRow& row) {
   m_state = row.next;
   for (std::string_view e : Split(row.effects ? row.effects : "", ';')) ApplyEffect(e);
   if (row.effect) row.effect(*this);
-  m_sceneCode = row.next == 1021 ? row.flag : kNoScene;
+  m_sceneCode = row.next == kScriptedDuel ? row.flag : kNoScene;
   // A scene with a duel ends after its after part.
-  if (row.next != 1021) FinishScene(row.flag);
+  if (row.next != kScriptedDuel) FinishScene(row.flag);
 }
 
 void CWarSenjutsuEventProcess::ApplyEffect(std::string_view e) {
@@ -653,7 +653,7 @@ void CWarSenjutsuEventProcess::StartFire(CWarButai* source, int collection, int 
   }
   Ignite();
   if (CWarManager* war = GetWarManager()) war->SetWeatherLock(3);
-  m_state = 1023;
+  m_state = kFireGatherUnits;
 }
 
 void CWarSenjutsuEventProcess::FireStep() {
@@ -671,33 +671,33 @@ void CWarSenjutsuEventProcess::FireStep() {
     return true;
   };
   switch (m_state) {
-    case 1023:
+    case kFireGatherUnits:
       m_workUnits.Assign(m_burningUnits);
-      m_state = 1024;
+      m_state = kFireTrapUnits;
       return;
-    case 1024:
+    case kFireTrapUnits:
       while (!m_workUnits.IsEmpty()) {
         auto* u = static_cast<CWarButai*>(m_workUnits.RemoveHead());
         if (trapCheck(u->GetPos().x, u->GetPos().y)) return;
       }
-      m_state = 1025;
+      m_state = kFireGatherCells;
       return;
-    case 1025:
+    case kFireGatherCells:
       m_workCells.Assign(m_fireCells);
-      m_state = 1026;
+      m_state = kFireTrapCells;
       return;
-    case 1026:
+    case kFireTrapCells:
       while (!m_workCells.IsEmpty()) {
         const CWarMapPos pos = m_workCells.RemoveHeadPos();
         if (trapCheck(pos.x, pos.y)) return;
       }
-      m_state = 1027;
+      m_state = kFireGatherCasualties;
       return;
-    case 1027:
+    case kFireGatherCasualties:
       m_workUnits2.Assign(m_casualtyUnits);
-      m_state = 1028;
+      m_state = kFireCasualties;
       return;
-    case 1028:
+    case kFireCasualties:
       if (m_workUnits2.IsEmpty()) {
         m_state = kYasenTaskEnd;
         End();

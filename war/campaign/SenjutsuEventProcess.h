@@ -23,6 +23,20 @@ struct CampaignSceneRow;
 
 class CWarSenjutsuEventProcess : public CWarYasenBaseProcess {
  public:
+  // States: the battle's scene check (kFirstBattleScenes + the battle), then a
+  // scene's scripted duel and its after part, or its fire, one step per state.
+  static constexpr int kStart = 1000;
+  static constexpr int kFirstBattleScenes = 1001;
+  static constexpr int kLastBattleScenes = 1020;
+  static constexpr int kScriptedDuel = 1021;
+  static constexpr int kAfterDuel = 1022;
+  static constexpr int kFireGatherUnits = 1023;
+  static constexpr int kFireTrapUnits = 1024;  // the burning units' cells meet their traps
+  static constexpr int kFireGatherCells = 1025;
+  static constexpr int kFireTrapCells = 1026;  // the burning cells meet their traps
+  static constexpr int kFireGatherCasualties = 1027;
+  static constexpr int kFireCasualties = 1028;
+
   // No scene: the scene code at construction.
   static constexpr int kNoScene = 54;
 
@@ -95,7 +109,7 @@ class CWarSenjutsuEventProcess : public CWarYasenBaseProcess {
   int m_sceneCode = kNoScene;
   IkkiRecord m_duel;
   IkkiScriptRecord m_script;
-  int m_state = 1000;
+  int m_state = kStart;
   int* m_resultFlag;
   CWarButai* m_fireSource = nullptr;
   CWarButai* m_challenger;

@@ -106,7 +106,7 @@ void CWarYasenSenbokuCommand::ChangeWeather() {
 bool CWarYasenSenbokuCommand::StartOmen(int r) {
   const int range = GetStratagemRange(m_unit);
   m_omen = r;
-  m_state = 1031;
+  m_state = kFinish;
   if (r < 10) {
     CWarButai* t = PickRandomTarget(kTargetEnemy, range);
     if (!t || !CanDesert(t)) return false;
@@ -145,7 +145,7 @@ bool CWarYasenSenbokuCommand::StartOmen(int r) {
     r < 50 ? SpeakRefresh(ally) : SpeakCure(ally);
     GetFieldView()->PlayRecoverEffect(ally);
     m_chosen = ally;
-    m_state = 1020;
+    m_state = kOmenEffectPlaying;
     return true;
   }
   if (r < 80) {
@@ -172,7 +172,7 @@ bool CWarYasenSenbokuCommand::StartOmen(int r) {
     GetFieldView()->PlayRevealEffect(t);
     PlaySound(this, war_cue::kSoundLightning);
     m_chosen = t;
-    m_state = 1020;
+    m_state = kOmenEffectPlaying;
     return true;
   }
   if (r < 95) {
@@ -186,7 +186,7 @@ bool CWarYasenSenbokuCommand::StartOmen(int r) {
       GetFieldView()->PlayWaterEffect(u->GetPos().x, u->GetPos().y, u);
     }
     PlaySound(this, kSoundWater);
-    m_state = 1020;
+    m_state = kOmenEffectPlaying;
     return true;
   }
   return false;
@@ -208,7 +208,7 @@ void CWarYasenSenbokuCommand::FinishOmen() {
 void CWarYasenSenbokuCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!m_unit || !m_unit->HasBushou()) {
           m_state = 2;
           break;
@@ -220,26 +220,26 @@ void CWarYasenSenbokuCommand::Run() {
         }
         AnnounceDivination();
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1004;
+        m_state = kCastEffectPlaying;
         return;
-      case 1004:
+      case kCastEffectPlaying:
         if (Waiting()) return;
-        m_state = 1005;
+        m_state = kDrawOmen;
         break;
-      case 1005:
+      case kDrawOmen:
         m_omen = DrawOmen();
         if (!StartOmen(m_omen)) {
           ChangeWeather();
-          m_state = 1031;
+          m_state = kFinish;
         }
-        if (m_state == 1020) return;
+        if (m_state == kOmenEffectPlaying) return;
         break;
-      case 1020:
+      case kOmenEffectPlaying:
         if (Waiting()) return;
         FinishOmen();
-        m_state = 1031;
+        m_state = kFinish;
         break;
-      case 1031:
+      case kFinish:
         m_unit->ClearTargetSet();
         FinishDivination();
         m_state = 2;
@@ -254,7 +254,7 @@ void CWarYasenSenbokuCommand::Run() {
 bool CWarYasenAutoSenbokuCommand::Start() { return CWarCommand::Start() && !RandomPercent(95); }
 
 void CWarYasenAutoSenbokuCommand::Run() {
-  if (m_autoState == 1000) {
+  if (m_autoState == kPushCommand) {
     m_autoState = 2;
     SetNext(new CWarYasenSenbokuCommand(this, m_unit), 1);
     return;
@@ -287,7 +287,7 @@ void CWarYasenShoukanCommand::Run() {
   for (int guard = 0; guard < 64; ++guard) {
     if (m_state <= 2 || !war) break;
     switch (m_state) {
-      case 1000: {
+      case kStart: {
         ChooseBeast(1);
         if (m_beast < 0 && !war->IsUnitUnderPlayer(m_unit)) {
           // Nobody asks a computer-run officer: he calls the first beast
@@ -301,10 +301,10 @@ void CWarYasenShoukanCommand::Run() {
           break;
         }
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1004;
+        m_state = kCastEffectPlaying;
         return;
       }
-      case 1004: {
+      case kCastEffectPlaying: {
         if (Waiting()) return;
         AnnounceSummon();
         const Beast& b = kBeastShows[m_beast];
@@ -312,27 +312,27 @@ void CWarYasenShoukanCommand::Run() {
         fieldview::UpdateView(fieldview::kUpdateVeil, nullptr, nullptr);
         GetFieldView()->AddScreenEffect(b.pictures, b.count, b.loops, b.frameMs, false);
         PlaySound(this, b.sound);
-        m_state = 1005;
+        m_state = kBeastShowing;
         return;
       }
-      case 1005:
+      case kBeastShowing:
         if (Waiting()) return;
         GetFieldView()->HideVeil();
         fieldview::UpdateView(fieldview::kUpdateVeil, nullptr, nullptr);
-        m_state = m_beast == 0 ? 1006 : m_beast == 1 ? 1016 : m_beast == 2 ? 1027 : 1040;
+        m_state = m_beast == 0 ? kStormRain : m_beast == 1 ? kBlessWits : m_beast == 2 ? kFireRestore : kCalm;
         break;
-      case 1048:
+      case kFinish:
         SetLoseTreasure(m_effects > 0);
         FinishSummon();
         m_state = 2;
         break;
       default: {
         const int before = m_state;
-        if (m_state < 1016)
+        if (m_state < kBlessWits)
           m_state = Storm(m_state);
-        else if (m_state < 1027)
+        else if (m_state < kFireRestore)
           m_state = Blessing(m_state);
-        else if (m_state < 1040)
+        else if (m_state < kCalm)
           m_state = Fire(m_state);
         else
           m_state = Calm(m_state);
@@ -351,7 +351,7 @@ void CWarYasenShoukanCommand::Run() {
 int CWarYasenShoukanCommand::Storm(int state) {
   CWarManager* war = GetWarManager();
   switch (state) {
-    case 1006: {
+    case kStormRain: {
       if (!war->GetWeather()->IsHeavyRain()) {
         war->GetWeather()->SetWeather(kWeatherHeavyRain);
         RefreshSky(this, m_unit);
@@ -360,49 +360,49 @@ int CWarYasenShoukanCommand::Storm(int state) {
       // The range is taken in the downpour.
       m_unit->UpdateTargetSet(GetStratagemRange(m_unit), kTargetEnemy);
       m_unit->CopyTargetSet(m_cells);
-      if (m_cells.IsEmpty()) return 1048;
+      if (m_cells.IsEmpty()) return kFinish;
       ++m_effects;
       m_struck = m_cells.GetCount();
-      return 1007;
+      return kStormNextTarget;
     }
-    case 1007: {
+    case kStormNextTarget: {
       while (!m_cells.IsEmpty()) {
         const CWarMapPos p = m_cells.RemoveHeadPos();
         m_current = war->GetButaiAt(p.x, p.y);
         if (!m_current || !m_current->IsActive()) continue;
         GetFieldView()->PlayRevealEffect(m_current);
         PlaySound(this, war_cue::kSoundLightning);
-        return 1008;
+        return kStormStrike;
       }
       if (m_unit->IsPlayerSide()) {
         const CString format = FormatWorldMessage(20150, {m_treasure});
         ShowMessage(FormatMessageText(format.GetString(), {m_struck}), -1);
       }
-      return 1048;
+      return kFinish;
     }
-    case 1008: {
-      if (Waiting()) return 1008;
+    case kStormStrike: {
+      if (Waiting()) return kStormStrike;
       GetFieldView()->RecomputeSightAround(m_current);
       m_current->LoseHeishi(m_unit, m_current->GetHeishi() * 9 / 10, true);
       m_current->SetWounded(m_current->GetWounded() / 10);
       if (CBushou* b = ButaiOfficer(m_current)) b->WorsenHealth(1);
-      return 1007;
+      return kStormNextTarget;
     }
     default:
-      return 1048;
+      return kFinish;
   }
 }
 
 int CWarYasenShoukanCommand::Blessing(int state) {
   switch (state) {
-    case 1016:
+    case kBlessWits:
       if (SideUnits(m_units, m_unit, true,
                     [](const CWarButai* u) { return u->TestMark(kMarkConfused | kMarkHeld | kMarkProvoked); }) == 0)
-        return 1019;
+        return kBlessNumbers;
       for (CGameObject* o : m_units) GetFieldView()->PlayRecoverEffect(static_cast<CWarButai*>(o));
-      return 1017;
-    case 1017:
-      if (Waiting()) return 1017;
+      return kBlessWitsPlaying;
+    case kBlessWitsPlaying:
+      if (Waiting()) return kBlessWitsPlaying;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
         u->ClearMark(kMarkConfused | kMarkHeld | kMarkProvoked);
@@ -410,17 +410,17 @@ int CWarYasenShoukanCommand::Blessing(int state) {
       }
       ++m_effects;
       Tell(20151);
-      return 1019;
-    case 1019: {
+      return kBlessNumbers;
+    case kBlessNumbers: {
       CWarMapNodeList cells(50);
       m_unit->UpdateTargetSet(GetStratagemRange(m_unit), kTargetAlly);
       m_unit->CopyTargetSet(cells);
-      if (CollectUnitsOnCells(cells, m_units) == 0) return 1048;
+      if (CollectUnitsOnCells(cells, m_units) == 0) return kFinish;
       for (CGameObject* o : m_units) GetFieldView()->PlayRecoverEffect(static_cast<CWarButai*>(o));
-      return 1020;
+      return kBlessNumbersPlaying;
     }
-    case 1020:
-      if (Waiting()) return 1020;
+    case kBlessNumbersPlaying:
+      if (Waiting()) return kBlessNumbersPlaying;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
         if (CBushou* b = ButaiOfficer(u)) {
@@ -431,25 +431,25 @@ int CWarYasenShoukanCommand::Blessing(int state) {
       }
       ++m_effects;
       Tell(20152);
-      return 1048;
+      return kFinish;
     default:
-      return 1048;
+      return kFinish;
   }
 }
 
 int CWarYasenShoukanCommand::Fire(int state) {
   CWarManager* war = GetWarManager();
   switch (state) {
-    case 1027:
+    case kFireRestore:
       if (SideUnits(m_units, m_unit, true, [](const CWarButai* u) {
             const CBushou* b = ButaiOfficer(u);
             return (b && b->GetHealth() > 0) || u->GetStamina() < 100 || u->GetWounded() > 0;
           }) == 0)
-        return 1030;
+        return kFireFlames;
       for (CGameObject* o : m_units) GetFieldView()->PlayRecoverEffect(static_cast<CWarButai*>(o));
-      return 1028;
-    case 1028:
-      if (Waiting()) return 1028;
+      return kFireRestorePlaying;
+    case kFireRestorePlaying:
+      if (Waiting()) return kFireRestorePlaying;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
         if (CBushou* b = ButaiOfficer(u)) {
@@ -461,18 +461,18 @@ int CWarYasenShoukanCommand::Fire(int state) {
       }
       ++m_effects;
       Tell(20153);
-      return 1030;
-    case 1030:
-      if (SideUnits(m_units, m_unit, false, [](const CWarButai*) { return true; }) == 0) return 1033;
+      return kFireFlames;
+    case kFireFlames:
+      if (SideUnits(m_units, m_unit, false, [](const CWarButai*) { return true; }) == 0) return kFireTraps;
       fieldview::ScrollToButai(m_units.GetRandom());
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
         fieldview::PlayFireEffect(u->GetPos().x, u->GetPos().y, u);
       }
       PlaySound(this, war_cue::kSoundFire);
-      return 1031;
-    case 1031: {
-      if (Waiting()) return 1031;
+      return kFireFlamesPlaying;
+    case kFireFlamesPlaying: {
+      if (Waiting()) return kFireFlamesPlaying;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
         war->SetFireAt(u->GetPos().x, u->GetPos().y);
@@ -484,9 +484,9 @@ int CWarYasenShoukanCommand::Fire(int state) {
       CWarMapNodeList none(50);
       fieldview::UpdateView(fieldview::kUpdateFire, &none, nullptr);
       Tell(20154);
-      return 1033;
+      return kFireTraps;
     }
-    case 1033: {
+    case kFireTraps: {
       // Each burning trap is checked once, the cells collected anew
       // before each check (a sprung trap may set more on fire).
       CWarMapNodeList burning(50);
@@ -498,28 +498,28 @@ int CWarYasenShoukanCommand::Fire(int state) {
         m_trapCells.AddPos(p.x, p.y);
         if (SpringTrapAt(p.x, p.y)) return -1;  // back here after the check
       }
-      return 1048;
+      return kFinish;
     }
     default:
-      return 1048;
+      return kFinish;
   }
 }
 
 int CWarYasenShoukanCommand::Calm(int state) {
   CWarManager* war = GetWarManager();
   switch (state) {
-    case 1040:
+    case kCalm:
       if (war->GetWeather()->GetWind() != kWindNone) {
         war->GetWeather()->SetWind(kWindNone);
         ++m_effects;
       }
       if (SideUnits(m_units, m_unit, false,
                     [](const CWarButai* u) { return !(u->IsConfused() && u->TestMark(kMarkHeld)); }) == 0)
-        return 1048;
+        return kFinish;
       for (CGameObject* o : m_units) GetFieldView()->PlayStratagemEffect(static_cast<CWarButai*>(o));
-      return 1041;
-    case 1041:
-      if (Waiting()) return 1041;
+      return kCalmPlaying;
+    case kCalmPlaying:
+      if (Waiting()) return kCalmPlaying;
       for (CGameObject* o : m_units) {
         auto* u = static_cast<CWarButai*>(o);
         u->SetMark(kMarkConfused | kMarkHeld);
@@ -528,16 +528,16 @@ int CWarYasenShoukanCommand::Calm(int state) {
       }
       ++m_effects;
       Tell(20155, kShortNotice);
-      return 1048;
+      return kFinish;
     default:
-      return 1048;
+      return kFinish;
   }
 }
 
 bool CWarYasenAutoShoukanCommand::Start() { return CWarCommand::Start() && !RandomPercent(95); }
 
 void CWarYasenAutoShoukanCommand::Run() {
-  if (m_autoState == 1000) {
+  if (m_autoState == kPushCommand) {
     m_autoState = 2;
     SetNext(new CWarYasenShoukanCommand(this, m_unit), 1);
     return;

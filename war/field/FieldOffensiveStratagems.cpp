@@ -142,15 +142,15 @@ void CWarYasenKakeiCommand::Run() {
   CBushou* user = ButaiOfficer(m_unit);
   const CWarMapPos cell = m_unit->GetTargetPos();
   switch (m_state) {
-    case 1000:
+    case kStart:
       if (!war || !cell.IsValid()) {
         m_state = 2;
         break;
       }
       fieldview::ScrollToButai(m_unit);
-      m_state = RandomPercent(KakeiChance(m_unit, cell.x, cell.y)) ? 1002 : 1003;
+      m_state = RandomPercent(KakeiChance(m_unit, cell.x, cell.y)) ? kSetFire : kFailed;
       return;
-    case 1002: {
+    case kSetFire: {
       war->SetFireAt(cell.x, cell.y);
       RedrawFire();
       PlaySound(this, war_cue::kSoundFire);
@@ -159,14 +159,14 @@ void CWarYasenKakeiCommand::Run() {
       if (m_victim) Speak(this, ButaiOfficer(m_victim), 20028, user);
       m_unit->AddMerit(GetStratagemMerit(0));
       RaiseChiryoku(user, 1, 0);
-      m_state = m_victim ? 1004 : 1005;
+      m_state = m_victim ? kCasualties : kPay;
       if (const CWarMapCell* c = GetWarYasenMap()->GetCell(cell.x, cell.y); c && c->GetTrapFlags()) {
         SpringTrapAt(cell.x, cell.y);
         return;
       }
       break;
     }
-    case 1003: {
+    case kFailed: {
       CWarButai* target = war->GetButaiAt(cell.x, cell.y);
       if (target && RollCounterPlot(m_unit, target)) {
         Speak(this, ButaiOfficer(target), 20023, user);
@@ -175,7 +175,7 @@ void CWarYasenKakeiCommand::Run() {
         RedrawFire();
         Speak(this, user, 20024, ButaiOfficer(target));
         m_victim = m_unit;
-        m_state = 1004;
+        m_state = kCasualties;
         if (const CWarMapCell* c = GetWarYasenMap()->GetCell(own.x, own.y); c && c->GetTrapFlags()) {
           SpringTrapAt(own.x, own.y);
           return;
@@ -183,15 +183,15 @@ void CWarYasenKakeiCommand::Run() {
       } else {
         Speak(this, user, 20025);
         if (target) Speak(this, ButaiOfficer(target), 20026, user);
-        m_state = 1005;
+        m_state = kPay;
       }
       break;
     }
-    case 1004:
+    case kCasualties:
       if (m_victim && m_victim->IsActive()) war->InflictCasualties(m_victim, m_unit, 0);
-      m_state = 1005;
+      m_state = kPay;
       break;
-    case 1005:
+    case kPay:
       PayAndAct(m_unit, m_kind);
       m_state = 2;
       break;
@@ -207,38 +207,38 @@ void CWarYasenKonranCommand::Run() {
   CWarButai* target = Target();
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!target || !TargetOfficer()) {
           m_state = 2;
           break;
         }
         fieldview::ScrollToButai(m_unit);
-        m_state = RollConfusion() ? 1002 : 1005;
+        m_state = RollConfusion() ? kEffect : kFailed;
         break;
-      case 1002:
+      case kEffect:
         GetFieldView()->PlayStratagemEffect(target);
-        m_state = 1003;
+        m_state = kEffectPlaying;
         return;
-      case 1003:
+      case kEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         ApplyConfusion();
         Redraw(target);
-        m_state = 1009;
+        m_state = kPay;
         break;
-      case 1005:
+      case kFailed:
         if (RollCounterPlot(m_unit, target)) {
-          m_state = 1006;
+          m_state = kCounterEffect;
           break;
         }
         Speak(this, TargetOfficer(), 20031, ActorOfficer());
         Speak(this, ActorOfficer(), 20032, TargetOfficer());
-        m_state = 1009;
+        m_state = kPay;
         break;
-      case 1006:
+      case kCounterEffect:
         GetFieldView()->PlayStratagemEffect(m_unit);
-        m_state = 1007;
+        m_state = kCounterEffectPlaying;
         return;
-      case 1007: {
+      case kCounterEffectPlaying: {
         if (!fieldview::IsAnimationDone()) return;
         const CWarMapPos p = m_unit->GetTargetPos();
         CWarButai* there = GetWarManager()->GetButaiAt(p.x, p.y);
@@ -247,10 +247,10 @@ void CWarYasenKonranCommand::Run() {
         PlaySound(this, war_cue::kSoundConfusion);
         Redraw(m_unit);
         Speak(this, ActorOfficer(), 20030, TargetOfficer());
-        m_state = 1009;
+        m_state = kPay;
         break;
       }
-      case 1009:
+      case kPay:
         PayConfusion();
         m_state = 2;
         break;
@@ -268,42 +268,42 @@ void CWarYasenNaikouCommand::Run() {
   CWarButai* target = TargetAtCell();
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!target) {
           m_state = 2;
           break;
         }
         fieldview::ScrollToButai(m_unit);
-        m_state = RandomPercent(NaikouChance(m_unit, target)) ? 1002 : 1005;
+        m_state = RandomPercent(NaikouChance(m_unit, target)) ? kTurnOnAlly : kFailed;
         break;
-      case 1002: {
+      case kTurnOnAlly: {
         CWarButaiList allies(50);
         CWarButai* ally = CollectAlliesAround(allies, target, false) > 0 ? allies.GetRandom() : nullptr;
         if (!ally) {
           // Nobody stands beside it any more: the draw was wasted.
-          m_state = 1005;
+          m_state = kFailed;
           break;
         }
         target->SetTargetPos(ally->GetPos().x, ally->GetPos().y);
         target->UpdateTargetSet(1, kTargetAlly);
-        m_state = 1004;
+        m_state = kAfterClash;
         SetNext(new CWarYasenChokusetsuCommand(this, target, 0), 1);
         return;
       }
-      case 1004: {
+      case kAfterClash: {
         const CWarMapPos p = m_unit->GetTargetPos();
         if (CWarButai* there = GetWarManager()->GetButaiAt(p.x, p.y)) Speak(this, user, 20039, ButaiOfficer(there));
         m_unit->AddMerit(GetStratagemMerit(2));
         RaiseChiryoku(user, 1, 0);
-        m_state = 1006;
+        m_state = kPay;
         break;
       }
-      case 1005:
+      case kFailed:
         Speak(this, ButaiOfficer(target), 20036, user);
         Speak(this, user, 20037, ButaiOfficer(target));
-        m_state = 1006;
+        m_state = kPay;
         break;
-      case 1006:
+      case kPay:
         PayAndAct(m_unit, m_kind);
         m_state = 2;
         break;
@@ -321,19 +321,19 @@ void CWarYasenKontekiCommand::Run() {
   CWarButai* target = TargetAtCell();
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!target) {
           m_state = 2;
           break;
         }
         fieldview::ScrollToButai(m_unit);
-        m_state = RandomPercent(KontekiChance(m_unit, target)) ? 1002 : 1005;
+        m_state = RandomPercent(KontekiChance(m_unit, target)) ? kEffect : kFailed;
         break;
-      case 1002:
+      case kEffect:
         GetFieldView()->PlayStratagemEffect(target);
-        m_state = 1003;
+        m_state = kEffectPlaying;
         return;
-      case 1003:
+      case kEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         target->SetMobility(0);
         target->SetMark(kMarkHeld);
@@ -341,31 +341,31 @@ void CWarYasenKontekiCommand::Run() {
         Speak(this, user, 20044, ButaiOfficer(target));
         m_unit->AddMerit(GetStratagemMerit(3));
         RaiseChiryoku(user, 1, 0);
-        m_state = 1009;
+        m_state = kPay;
         break;
-      case 1005:
+      case kFailed:
         if (RollCounterPlot(m_unit, target)) {
-          m_state = 1006;
+          m_state = kCounterEffect;
           break;
         }
         Speak(this, ButaiOfficer(target), 20042, user);
         Speak(this, user, 20043, ButaiOfficer(target));
-        m_state = 1009;
+        m_state = kPay;
         break;
-      case 1006:
+      case kCounterEffect:
         GetFieldView()->PlayStratagemEffect(m_unit);
-        m_state = 1007;
+        m_state = kCounterEffectPlaying;
         return;
-      case 1007:
+      case kCounterEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         Speak(this, ButaiOfficer(target), 20040, user);
         m_unit->SetMobility(0);
         m_unit->SetMark(kMarkHeld);
         Redraw(m_unit);
         Speak(this, user, 20041, ButaiOfficer(target));
-        m_state = 1009;
+        m_state = kPay;
         break;
-      case 1009:
+      case kPay:
         PayAndAct(m_unit, m_kind);
         m_state = 2;
         break;
@@ -394,23 +394,23 @@ void CWarYasenChouhatsuCommand::Run() {
   CWarButai* target = TargetAtCell();
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!target) {
           m_state = 2;
           break;
         }
         fieldview::ScrollToButai(m_unit);
-        m_state = 1001;
+        m_state = kTaunt;
         break;
-      case 1001:
+      case kTaunt:
         Speak(this, user, 20046, ButaiOfficer(target));
-        m_state = RandomPercent(ChouhatsuChance(m_unit, target)) ? 1003 : 1006;
+        m_state = RandomPercent(ChouhatsuChance(m_unit, target)) ? kEffect : kFailed;
         break;
-      case 1003:
+      case kEffect:
         GetFieldView()->PlayStratagemEffect(target);
-        m_state = 1004;
+        m_state = kEffectPlaying;
         return;
-      case 1004:
+      case kEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         Provoke(target, m_unit);
         Redraw(target);
@@ -418,27 +418,27 @@ void CWarYasenChouhatsuCommand::Run() {
         Speak(this, user, 20056, ButaiOfficer(target));
         m_unit->AddMerit(GetStratagemMerit(4));
         RaiseChiryoku(user, 1, 0);
-        m_state = 1010;
+        m_state = kPay;
         break;
-      case 1006:
+      case kFailed:
         if (RollCounterPlot(m_unit, target)) {
           GetFieldView()->PlayStratagemEffect(m_unit);
-          m_state = 1007;
+          m_state = kCounterEffectPlaying;
           return;
         }
         Speak(this, ButaiOfficer(target), 20053, user);
         Speak(this, user, 20054, ButaiOfficer(target));
-        m_state = 1010;
+        m_state = kPay;
         break;
-      case 1007:
+      case kCounterEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         Speak(this, ButaiOfficer(target), 20049, user);
         Provoke(m_unit, target);
         Redraw(m_unit);
         Speak(this, user, 20052, ButaiOfficer(target));
-        m_state = 1010;
+        m_state = kPay;
         break;
-      case 1010:
+      case kPay:
         PayAndAct(m_unit, m_kind);
         m_state = 2;
         break;

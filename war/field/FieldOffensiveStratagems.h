@@ -19,6 +19,9 @@ int KakeiChance(const CWarButai* user, int x, int y);
 // The steps shared by the offensive stratagems' field commands.
 class CWarYasenPlotCommand : public CWarCommand {
  public:
+  // A plot starts here; each plot names the states that follow.
+  static constexpr int kStart = 1000;
+
   CWarYasenPlotCommand(CTask* parent, int kind, CWarButai* unit) : CWarCommand(parent, kind, unit) {}
   bool Check(int arg) override;
   int GetState() const { return m_state; }
@@ -26,11 +29,17 @@ class CWarYasenPlotCommand : public CWarCommand {
  protected:
   // The unit on the user's target cell.
   CWarButai* TargetAtCell() const;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenKakeiCommand : public CWarYasenPlotCommand {
  public:
+  // A failed fire may turn back on the plotter's own cell.
+  static constexpr int kSetFire = 1002;
+  static constexpr int kFailed = 1003;  // the target may counter the plot
+  static constexpr int kCasualties = 1004;
+  static constexpr int kPay = 1005;
+
   CWarYasenKakeiCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 14, unit) {}
   bool Check(int arg) override;
   void Run() override;
@@ -42,28 +51,55 @@ class CWarYasenKakeiCommand : public CWarYasenPlotCommand {
 
 class CWarYasenKonranCommand : public CWarKonranCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kEffect = 1002;
+  static constexpr int kEffectPlaying = 1003;
+  static constexpr int kFailed = 1005;  // the target may counter the plot
+  static constexpr int kCounterEffect = 1006;
+  static constexpr int kCounterEffectPlaying = 1007;
+  static constexpr int kPay = 1009;
+
   CWarYasenKonranCommand(CTask* parent, CWarButai* unit) : CWarKonranCommand(parent, unit) {}
   void Run() override;
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenNaikouCommand : public CWarYasenPlotCommand {
  public:
+  static constexpr int kTurnOnAlly = 1002;  // the target strikes its neighbour
+  static constexpr int kAfterClash = 1004;
+  static constexpr int kFailed = 1005;
+  static constexpr int kPay = 1006;
+
   CWarYasenNaikouCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 16, unit) {}
   void Run() override;
 };
 
 class CWarYasenKontekiCommand : public CWarYasenPlotCommand {
  public:
+  static constexpr int kEffect = 1002;
+  static constexpr int kEffectPlaying = 1003;
+  static constexpr int kFailed = 1005;  // the target may counter the plot
+  static constexpr int kCounterEffect = 1006;
+  static constexpr int kCounterEffectPlaying = 1007;
+  static constexpr int kPay = 1009;
+
   CWarYasenKontekiCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 17, unit) {}
   void Run() override;
 };
 
 class CWarYasenChouhatsuCommand : public CWarYasenPlotCommand {
  public:
+  static constexpr int kTaunt = 1001;
+  static constexpr int kEffect = 1003;
+  static constexpr int kEffectPlaying = 1004;
+  static constexpr int kFailed = 1006;  // the target may counter the plot
+  static constexpr int kCounterEffectPlaying = 1007;
+  static constexpr int kPay = 1010;
+
   CWarYasenChouhatsuCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 18, unit) {}
   void Run() override;
 };

@@ -45,21 +45,21 @@ void CWarYasenChiryouCommand::Run() {
   CWarButai* target = Target();
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!target || !TargetOfficer()) {
           m_state = 2;
           break;
         }
         AnnounceHealing();
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         return;
-      case 1003:
+      case kCastEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         GetFieldView()->PlayRecoverEffect(target);
-        m_state = 1005;
+        m_state = kRecoverEffectPlaying;
         return;
-      case 1005:
+      case kRecoverEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         ApplyHealing();
         PayHealing();
@@ -78,29 +78,29 @@ void CWarYasenKaifukuCommand::Run() {
   CWarButai* target = Target();
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (!target || !TargetOfficer()) {
           m_state = 2;
           break;
         }
         AnnounceRecovery();
-        m_state = RollRecovery() ? 1003 : 1006;
+        m_state = RollRecovery() ? kRecoverEffect : kRecoveryFailed;
         break;
-      case 1003:
+      case kRecoverEffect:
         GetFieldView()->PlayRecoverEffect(target);
-        m_state = 1004;
+        m_state = kRecoverEffectPlaying;
         return;
-      case 1004:
+      case kRecoverEffectPlaying:
         if (!fieldview::IsAnimationDone()) return;
         ApplyRecovery();
         fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, target);
-        m_state = 1007;
+        m_state = kPay;
         break;
-      case 1006:
+      case kRecoveryFailed:
         AnnounceRecoveryFailure();
-        m_state = 1007;
+        m_state = kPay;
         break;
-      case 1007:
+      case kPay:
         PayRecovery();
         m_state = 2;
         break;

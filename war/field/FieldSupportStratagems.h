@@ -9,21 +9,31 @@
 
 class CWarYasenChiryouCommand : public CWarChiryouCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+  static constexpr int kRecoverEffectPlaying = 1005;
+
   CWarYasenChiryouCommand(CTask* parent, CWarButai* unit) : CWarChiryouCommand(parent, unit) {}
   void Run() override;
   void OnHealed(CWarButai* unit, int amount) override;
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenKaifukuCommand : public CWarKaifukuCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kRecoverEffect = 1003;
+  static constexpr int kRecoverEffectPlaying = 1004;
+  static constexpr int kRecoveryFailed = 1006;
+  static constexpr int kPay = 1007;
+
   CWarYasenKaifukuCommand(CTask* parent, CWarButai* unit) : CWarKaifukuCommand(parent, unit) {}
   void Run() override;
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenMaifukuCommand : public CWarMaifukuCommand {

@@ -53,18 +53,18 @@ void CWarSenjutsuEndingView::LoadBackground() { TakeOverViewSnapshot(GetGameDocu
 
 void CWarSenjutsuEndingProcess::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kSnapshot;
       return;
-    case 1001:
+    case kSnapshot:
       TakeSnapshot();
-      m_state = 1002;
+      m_state = kPlayMusic;
       return;
-    case 1002:
+    case kPlayMusic:
       ::ChangeBGM(kChapterMusic, SOUND_LOOP);
-      m_state = 1003;
+      m_state = kEndScene;
       return;
-    case 1003: {
+    case kEndScene: {
       CWarManager* war = GetWarManager();
       const int battle = war ? war->GetCampaignBattle() : -1;
       if (battle == 4 || battle == 9 || battle == 14) {

@@ -26,6 +26,11 @@ class CWarSenjutsuEndingView : public CTavoView {
 
 class CWarSenjutsuEndingProcess : public CGameProcess {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kSnapshot = 1001;  // the last screen's picture
+  static constexpr int kPlayMusic = 1002;
+  static constexpr int kEndScene = 1003;  // a chapter's or the campaign's end
+
   static constexpr int kChapterMusic = 22;
   static constexpr int kFinalMusic = 21;
 
@@ -35,5 +40,5 @@ class CWarSenjutsuEndingProcess : public CGameProcess {
 
  private:
   void TakeSnapshot();
-  int m_state = 1000;
+  int m_state = kStart;
 };

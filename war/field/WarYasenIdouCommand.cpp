@@ -57,7 +57,7 @@ void CWarYasenIdouCommand::PlanPath() {
   m_unit->ClearTargetSet();
   m_unit->CopyPath(m_path);
   if (m_path.IsEmpty()) m_unit->SetTargetPos(m_unit->GetPos().x, m_unit->GetPos().y);
-  m_state = m_unit->GetTargetPos() == m_unit->GetPos() ? 1018 : 1002;
+  m_state = m_unit->GetTargetPos() == m_unit->GetPos() ? kContinueOrArrive : kTrapDetectionRoll;
 }
 
 void CWarYasenIdouCommand::DetectTrap() {
@@ -65,14 +65,14 @@ void CWarYasenIdouCommand::DetectTrap() {
   const CWarMapPos p = NextCell();
   const CWarMapCell* c = FieldCellAt(p.x, p.y);
   if (!c || c->GetTrapFlags() == 0) {
-    m_state = 1005;
+    m_state = kStep;
     return;
   }
   war->RemoveTrapAt(c->GetFirstTrap(), 3, p.x, p.y);
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
   fieldview::PlayMoveMark(p.x, p.y);
   m_step = p;
-  m_state = 1004;
+  m_state = kTrapFound;
 }
 
 void CWarYasenIdouCommand::StepToNextCell() {
@@ -115,21 +115,21 @@ void CWarYasenIdouCommand::FindAmbushers() {
     for (CGameObject* o : around)
       if (static_cast<CWarButai*>(o)->IsAmbushing()) m_ambushers.AddTail(o);
   if (m_ambushers.IsEmpty()) {
-    m_state = 1016;
+    m_state = kEnemyContact;
     return;
   }
   m_unit->ClearMark(kMarkAmbush);
-  m_state = 1014;
+  m_state = kAmbusherStrikes;
 }
 
 // Pushes the next ambusher's strike; false when no strike was pushed.
 bool CWarYasenIdouCommand::AmbusherStrike() {
   if (!m_unit->IsActive()) {
-    m_state = 1019;
+    m_state = kAbort;
     return false;
   }
   if (m_ambushers.IsEmpty()) {
-    m_state = 1015;
+    m_state = kAfterAmbush;
     return false;
   }
   CWarButai* a = m_ambushers.RemoveHead();
@@ -137,7 +137,7 @@ bool CWarYasenIdouCommand::AmbusherStrike() {
   GetWarYasenMap()->SetSightValue(a->GetArmyKind(), a->GetPos().x, a->GetPos().y, 0);
   a->SetTargetPos(m_unit->GetPos().x, m_unit->GetPos().y);
   RefreshTargets(a);
-  m_state = m_ambushers.IsEmpty() ? 1015 : 1014;
+  m_state = m_ambushers.IsEmpty() ? kAfterAmbush : kAmbusherStrikes;
   SetNext(new CWarYasenChokusetsuCommand(this, a, 1), 1);
   return true;
 }
@@ -145,7 +145,7 @@ bool CWarYasenIdouCommand::AmbusherStrike() {
 void CWarYasenIdouCommand::CheckEnemyContact() {
   CWarManager* war = GetWarManager();
   if (!HasAdjacentEnemy(false)) {
-    m_state = 1018;
+    m_state = kContinueOrArrive;
     return;
   }
   CWarButaiList around(50);
@@ -171,7 +171,7 @@ void CWarYasenIdouCommand::CheckEnemyContact() {
       m_blocker = ButaiOfficerOrNone(hidden);
       ShowBushouSpeech(m_blocker, FormatWorldMessage(20161, {m_blocker, ButaiOfficerOrNone(m_unit)}));
       m_unit->SetMark(kMarkActed);
-      m_state = 1017;
+      m_state = kBlocked;
       SetNext(new CWarYasenChokusetsuCommand(this, hidden, 1), 1);
       return;
     }
@@ -184,10 +184,10 @@ void CWarYasenIdouCommand::CheckEnemyContact() {
     RefreshTargets(m_unit);
     m_unit->ClearPath();
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
-    m_state = 1020;
+    m_state = kFinish;
     return;
   }
-  m_state = 1018;
+  m_state = kContinueOrArrive;
 }
 
 void CWarYasenIdouCommand::ContinueOrArrive() {
@@ -197,18 +197,18 @@ void CWarYasenIdouCommand::ContinueOrArrive() {
     m_unit->UpdateReachSet();
     RefreshTargets(m_unit);
     m_unit->ClearPath();
-    m_state = 1020;
+    m_state = kFinish;
   } else if (!m_unit->HasActed()) {
-    m_state = 1002;
+    m_state = kTrapDetectionRoll;
   } else {
     ClearSets(m_unit);
-    m_state = 1020;
+    m_state = kFinish;
   }
 }
 
 void CWarYasenIdouCommand::AbortMove() {
   if (m_unit->IsActive()) {
-    m_state = 1020;
+    m_state = kFinish;
     return;
   }
   if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(m_unit);
@@ -261,27 +261,27 @@ void CWarYasenIdouCommand::FinishMove() {
 bool CWarYasenIdouCommand::Advance() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
+    case kStart:
       fieldview::SetMoveInProgress(true);
-      m_state = 1001;
+      m_state = kPlanPath;
       return true;
-    case 1001:
+    case kPlanPath:
       PlanPath();
       return true;
-    case 1002: {
+    case kTrapDetectionRoll: {
       const CBushou* b = ButaiOfficerOrNone(m_unit);
       if (m_unit->TestMark(kMarkEvading)) {
         const int chance = b->GetIntelligence() + (b->HasSkill(kSkillTeisatsu) ? 100 : 0);
-        m_state = RandomPercent(chance) ? 1003 : 1005;
+        m_state = RandomPercent(chance) ? kDetectTrap : kStep;
       } else {
-        m_state = 1005;
+        m_state = kStep;
       }
       return true;
     }
-    case 1003:
+    case kDetectTrap:
       DetectTrap();
-      return m_state != 1004;
-    case 1004:
+      return m_state != kTrapFound;
+    case kTrapFound:
       if (!fieldview::IsAnimationDone()) return false;
       {
         CWarMapNodeList cell(50);
@@ -291,17 +291,17 @@ bool CWarYasenIdouCommand::Advance() {
       ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20060, {ButaiOfficerOrNone(m_unit)}));
       m_unit->AddMerit(CWarYasenKihiCommand::kMerit);
       RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
-      m_state = 1005;
+      m_state = kStep;
       return true;
-    case 1005:
+    case kStep:
       StepToNextCell();
-      m_state = 1006;
+      m_state = kStepAnimation;
       return false;
-    case 1006:
+    case kStepAnimation:
       if (!fieldview::IsButaiAnimationDone()) return false;
-      m_state = 1007;
+      m_state = kEnterCell;
       return true;
-    case 1007:
+    case kEnterCell:
       EnterCell();
       if (m_unit->TestMark(kMarkBurning)) {
         const CWarMapCell* c = FieldCellAt(m_step.x, m_step.y);
@@ -312,7 +312,7 @@ bool CWarYasenIdouCommand::Advance() {
       }
       ++m_steps;
       CheckAmbushCover();
-      m_state = 1012;
+      m_state = kAfterEnter;
       {
         const CWarMapCell* c = FieldCellAt(m_step.x, m_step.y);
         if (m_unit->IsAttacker() && c && c->GetTrapFlags() != 0) {
@@ -322,41 +322,41 @@ bool CWarYasenIdouCommand::Advance() {
         }
       }
       return true;
-    case 1012:
-      m_state = m_unit->IsActive() ? 1013 : 1019;
+    case kAfterEnter:
+      m_state = m_unit->IsActive() ? kFindAmbushers : kAbort;
       return true;
-    case 1013:
+    case kFindAmbushers:
       FindAmbushers();
       return true;
-    case 1014:
+    case kAmbusherStrikes:
       return !AmbusherStrike();
-    case 1015:
+    case kAfterAmbush:
       if (m_unit->IsActive()) {
         m_unit->SetMark(kMarkActed);
         ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20158, {ButaiOfficerOrNone(m_unit)}));
-        m_state = 1020;
+        m_state = kFinish;
       } else {
-        m_state = 1019;
+        m_state = kAbort;
       }
       return true;
-    case 1016:
+    case kEnemyContact:
       CheckEnemyContact();
-      return m_state != 1017;
-    case 1017:
+      return m_state != kBlocked;
+    case kBlocked:
       if (m_unit->IsActive()) {
         ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20164, {ButaiOfficerOrNone(m_unit), m_blocker}));
-        m_state = 1020;
+        m_state = kFinish;
       } else {
-        m_state = 1019;
+        m_state = kAbort;
       }
       return true;
-    case 1018:
+    case kContinueOrArrive:
       ContinueOrArrive();
       return true;
-    case 1019:
+    case kAbort:
       AbortMove();
       return true;
-    case 1020:
+    case kFinish:
       FinishMove();
       return true;
     default:
@@ -403,7 +403,7 @@ void CWarYasenKyoukouCommand::Run() {
 }
 
 void CWarYasenAutoKyoukouCommand::Run() {
-  if (m_autoState == 1000) {
+  if (m_autoState == kPushCommand) {
     m_autoState = 2;
     SetNext(new CWarYasenKyoukouCommand(this, m_unit), 1);
     return;
@@ -452,7 +452,7 @@ bool CWarYasenAutoKihiCommand::Start() {
 }
 
 void CWarYasenAutoKihiCommand::Run() {
-  if (m_autoState == 1000) {
+  if (m_autoState == kPushCommand) {
     m_autoState = 2;
     SetNext(new CWarYasenKihiCommand(this, m_unit), 1);
     return;
@@ -464,8 +464,8 @@ void CWarYasenAutoKihiCommand::Run() {
 
 void CWarYasenTrapCheckProcess::Run() {
   CWarManager* war = GetWarManager();
-  if (m_state == 1000) {
-    m_state = 1002;
+  if (m_state == kStart) {
+    m_state = kTrapDone;
     if (m_unit) fieldview::ScrollToButai(m_unit);
     const CWarMapCell* c = FieldCellAt(m_cell.x, m_cell.y);
     const int kind = c ? c->GetFirstTrap() : -1;
@@ -502,7 +502,7 @@ void CWarYasenTrapCheckProcess::Run() {
       return;
     }
   }
-  if (m_state == 1002) {
+  if (m_state == kTrapDone) {
     if (m_endMessage) ShowMessage(FormatWorldMessage(19052), -1);
     m_state = 2;
   }

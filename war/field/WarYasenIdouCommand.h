@@ -12,6 +12,27 @@ class CBushou;
 
 class CWarYasenIdouCommand : public CWarCommand {
  public:
+  // The walk, a cell at a time: a trap found on the way (by an evading unit),
+  // the step and its animation, the cell entered, ambushers' strikes and an
+  // enemy's contact, then on to the next cell or to the end.
+  static constexpr int kStart = 1000;
+  static constexpr int kPlanPath = 1001;
+  static constexpr int kTrapDetectionRoll = 1002;
+  static constexpr int kDetectTrap = 1003;
+  static constexpr int kTrapFound = 1004;
+  static constexpr int kStep = 1005;
+  static constexpr int kStepAnimation = 1006;
+  static constexpr int kEnterCell = 1007;
+  static constexpr int kAfterEnter = 1012;
+  static constexpr int kFindAmbushers = 1013;
+  static constexpr int kAmbusherStrikes = 1014;
+  static constexpr int kAfterAmbush = 1015;
+  static constexpr int kEnemyContact = 1016;
+  static constexpr int kBlocked = 1017;  // a hidden enemy on the path struck first
+  static constexpr int kContinueOrArrive = 1018;
+  static constexpr int kAbort = 1019;  // the unit fell on the way
+  static constexpr int kFinish = 1020;
+
   CWarYasenIdouCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
@@ -39,7 +60,7 @@ class CWarYasenIdouCommand : public CWarCommand {
   int m_steps = 0;
   CWarButaiList m_ambushers{50};
   CBushou* m_blocker = nullptr;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenKyoukouCommand : public CWarCommand {
@@ -61,30 +82,37 @@ class CWarYasenKihiCommand : public CWarCommand {
 
 class CWarYasenAutoKyoukouCommand : public CWarYasenKyoukouCommand {
  public:
+  static constexpr int kPushCommand = 1000;  // the forced march runs as the child
+
   using CWarYasenKyoukouCommand::CWarYasenKyoukouCommand;
   void Run() override;
 
  private:
-  int m_autoState = 1000;
+  int m_autoState = kPushCommand;
 };
 
 class CWarYasenAutoKihiCommand : public CWarYasenKihiCommand {
  public:
+  static constexpr int kPushCommand = 1000;  // the evasion runs as the child
+
   using CWarYasenKihiCommand::CWarYasenKihiCommand;
   bool Start() override;
   void Run() override;
 
  private:
-  int m_autoState = 1000;
+  int m_autoState = kPushCommand;
 };
 
 class CWarYasenTrapCheckProcess : public CWarYasenTrapProcess {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kTrapDone = 1002;  // the trap's process has run
+
   CWarYasenTrapCheckProcess(CTask* parent, CWarButai* unit) : CWarYasenTrapProcess(parent, unit) {}
   CWarYasenTrapCheckProcess(CTask* parent, int x, int y) : CWarYasenTrapProcess(parent, x, y) {}
   void Run() override;
 
  private:
   int m_endMessage = 0;
-  int m_state = 1000;
+  int m_state = kStart;
 };

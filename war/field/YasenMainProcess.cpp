@@ -159,53 +159,53 @@ void CWarYasenProcess::Run() {
   if (!war) m_state = kYasenTaskEnd;
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kOpen:
         ::ChangeBGM(ChooseBattleMusic(), SOUND_LOOP);
         fieldview::OpenPanels();
         war->SetFlag(kWarFieldShown);
         RecordFieldBattleHistory();
-        m_state = war->IsCampaignBattle() ? 1009 : 1001;
+        m_state = war->IsCampaignBattle() ? kBattleName : kSenseTraps;
         return;
-      case 1001:
+      case kSenseTraps:
         SenseTraps();
-        m_state = 1002;
+        m_state = kSurpriseRoll;
         continue;
-      case 1002:
+      case kSurpriseRoll:
         if (war->GetDefencePlan() == kPlanAmbush)
-          m_state = RandomPercent(GetSurpriseAttackChance()) ? 1003 : 1004;
+          m_state = RandomPercent(GetSurpriseAttackChance()) ? kSurpriseSucceeds : kSurpriseFails;
         else
-          m_state = 1006;
+          m_state = kDayMessage;
         return;
-      case 1003:
+      case kSurpriseSucceeds:
         SurpriseSucceeds();
-        m_state = 1005;
+        m_state = kEndSurprise;
         return;
-      case 1004:
+      case kSurpriseFails:
         SurpriseFails();
         EndTurnOfSurprise();
-        m_state = 1006;
+        m_state = kDayMessage;
         continue;
-      case 1005:
+      case kEndSurprise:
         EndTurnOfSurprise();
-        m_state = 1006;
+        m_state = kDayMessage;
         continue;
-      case 1006: {
+      case kDayMessage: {
         const CString format = FormatWorldMessage(19083);
         ShowMessage(FormatMessageText(format.GetString(), {31 - war->GetDaysLeft()}).GetString(), -1);
-        m_state = 1007;
+        m_state = kUnitTurns;
         continue;
       }
-      case 1007:
-        m_state = 1008;
+      case kUnitTurns:
+        m_state = kAfterUnitTurns;
         SetNext(new CWarYasenButaiTurnProcess(this), 1);
         return;
-      case 1008:
+      case kAfterUnitTurns:
         if (war->GetResult() != kWarUndecided) {
           m_state = kYasenTaskEnd;
           break;
         }
         if (IsPlayed()) {
-          m_state = 1014;
+          m_state = kDayEnd;
           return;
         }
         if (war->IsCampaignBattle()) {
@@ -224,24 +224,24 @@ void CWarYasenProcess::Run() {
         PostRequest(kWarSequenceType, kHandOverRequest);
         m_state = kYasenTaskEnd;
         break;
-      case 1009:
+      case kBattleName:
         // A campaign battle opens with its name over the field.
         GetFieldView()->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
         GetFieldView()->ShowBattleName();
-        m_state = 1010;
+        m_state = kBattleNameShowing;
         return;
-      case 1010:
-        if (GetFieldView()->IsBattleNameDone()) m_state = 1011;
+      case kBattleNameShowing:
+        if (GetFieldView()->IsBattleNameDone()) m_state = kRemoveBattleName;
         return;
-      case 1011:
+      case kRemoveBattleName:
         GetFieldView()->RemoveBattleName();
         GetFieldView()->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
-        m_state = 1001;
+        m_state = kSenseTraps;
         return;
-      case 1012:
+      case kScenes:
         // A campaign battle's scenes after the day end; repeated while
         // scenes play, never more often than there are scenes.
-        m_state = 1013;
+        m_state = kAfterScenes;
         m_resultFlag = 0;
         if (m_sceneRuns >= kSceneRunLimit) continue;
         if (CTask* check = MakeFieldSceneCheck(this, 2, &m_resultFlag)) {
@@ -249,25 +249,25 @@ void CWarYasenProcess::Run() {
           return;
         }
         continue;
-      case 1013:
+      case kAfterScenes:
         if (m_resultFlag == 0) {
           m_sceneRuns = 0;
-          m_state = 1007;
+          m_state = kUnitTurns;
           return;
         }
         ++m_sceneRuns;
         GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
-        m_state = (war->DecideResult() != 0 || !IsPlayed()) ? kYasenTaskEnd : 1012;
+        m_state = (war->DecideResult() != 0 || !IsPlayed()) ? kYasenTaskEnd : kScenes;
         if (m_state == kYasenTaskEnd) break;
         return;
-      case 1014:
-        m_state = 1015;
+      case kDayEnd:
+        m_state = kAfterDayEnd;
         SetNext(new CWarYasenTurnProcess(this, 1, 0), 1);
         return;
-      case 1015:
+      case kAfterDayEnd:
         ++m_days;
         GetFieldView()->UpdateView(kLayerTurnEnd, nullptr, nullptr);
-        m_state = war->GetResult() == kWarUndecided ? 1012 : kYasenTaskEnd;
+        m_state = war->GetResult() == kWarUndecided ? kScenes : kYasenTaskEnd;
         if (m_state == kYasenTaskEnd) break;
         return;
       default:

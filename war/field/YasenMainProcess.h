@@ -9,6 +9,26 @@
 
 class CWarYasenProcess : public CWarYasenBaseProcess {
  public:
+  // The shown field battle: the opening (a campaign battle's name first), the
+  // surprise attack of an ambush plan, then each day the units' turns, the
+  // day's end and a campaign battle's scenes.
+  static constexpr int kOpen = 1000;
+  static constexpr int kSenseTraps = 1001;
+  static constexpr int kSurpriseRoll = 1002;
+  static constexpr int kSurpriseSucceeds = 1003;
+  static constexpr int kSurpriseFails = 1004;
+  static constexpr int kEndSurprise = 1005;
+  static constexpr int kDayMessage = 1006;
+  static constexpr int kUnitTurns = 1007;  // the units' turns run as the child
+  static constexpr int kAfterUnitTurns = 1008;
+  static constexpr int kBattleName = 1009;
+  static constexpr int kBattleNameShowing = 1010;
+  static constexpr int kRemoveBattleName = 1011;
+  static constexpr int kScenes = 1012;
+  static constexpr int kAfterScenes = 1013;
+  static constexpr int kDayEnd = 1014;
+  static constexpr int kAfterDayEnd = 1015;
+
   explicit CWarYasenProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
   explicit CWarYasenProcess(CGameDoc* document) : CWarYasenBaseProcess(document) {}
   ~CWarYasenProcess() override;
@@ -32,7 +52,7 @@ class CWarYasenProcess : public CWarYasenBaseProcess {
   void Finish();
   bool IsPlayed() const;
 
-  int m_state = 1000;
+  int m_state = kOpen;
   int m_resultFlag = 0;
   int m_sceneRuns = 0;  // scenes played since the day end
   int m_days = 0;

@@ -73,91 +73,92 @@ void CWarSakusenLoopProcess::Run() {
 void CWarSakusenLoopProcess::Step() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
+    case kStart:
       war->SetFlag(kWarOperations);
-      m_state = 1001;
+      m_state = kSelectAttackerUnit;
       return;
-    case 1001:
+    case kSelectAttackerUnit:
       SelectShownUnit(true);
-      m_state = 1002;
+      m_state = kArriveAllies;
       return;
-    case 1002:
+    case kArriveAllies:
       for (int k : {1, 2, 4, 5}) war->ArriveWaitingButai(k, true, false);
-      m_state = 1003;
+      m_state = kEstimate;
       return;
-    case 1003:
+    case kEstimate:
       m_attackerLevel = EstimateIntelligence(0);
       m_defenderLevel = EstimateIntelligence(3);
       if (RollLearnEnemyPlan(0)) war->SetFlag(kWarAttackerKnowsPlan);
       if (RollLearnEnemyPlan(3)) war->SetFlag(kWarDefenderKnowsPlan);
-      m_state = 1004;
+      m_state = kDeployAttackers;
       return;
-    case 1004:
+    case kDeployAttackers:
       Deploy(true);
-      m_state = war->IsAttackerPlayerArmy() ? 1005 : 1009;
+      m_state = war->IsAttackerPlayerArmy() ? kShowAttackerView : kAttackerPlanPhase;
       return;
-    case 1005:
+    case kShowAttackerView:
       ShowView();
-      m_state = 1006;
+      m_state = kAttackerCouncil;
       return;
-    case 1006:
+    case kAttackerCouncil:
       m_state = OpenCouncil(true);
       return;
-    case 1007:
-    case 1016:
-      if (EntryAnimationDone()) m_state = m_state == 1007 ? 1008 : 1017;
+    case kAttackerEntryAnimation:
+    case kDefenderEntryAnimation:
+      if (EntryAnimationDone())
+        m_state = m_state == kAttackerEntryAnimation ? kAttackerEnemyReport : kDefenderEnemyReport;
       return;
-    case 1008:
+    case kAttackerEnemyReport:
       CouncilEnemyReport(Chief(true), m_attackerLevel, m_entryRevealed);
-      m_state = 1009;
+      m_state = kAttackerPlanPhase;
       return;
-    case 1009:
-      m_state = 1010;
+    case kAttackerPlanPhase:
+      m_state = kAttackerPlanChoice;
       PlanPhase(true);
       return;
-    case 1010:
+    case kAttackerPlanChoice:
       m_planBefore = war->GetAttackPlan();
-      m_state = 1011;
+      m_state = kAttackerAfterChoice;
       PlanChoice(true);
       return;
-    case 1011:
-      m_state = 1012;
+    case kAttackerAfterChoice:
+      m_state = kSelectDefenderUnit;
       AfterChoice(true);
       return;
-    case 1012:
+    case kSelectDefenderUnit:
       SelectShownUnit(false);
-      m_state = 1013;
+      m_state = kDeployDefenders;
       return;
-    case 1013:
+    case kDeployDefenders:
       Deploy(false);
-      m_state = war->IsDefenderPlayerArmy() ? 1014 : 1018;
+      m_state = war->IsDefenderPlayerArmy() ? kShowDefenderView : kDefenderPlanPhase;
       return;
-    case 1014:
+    case kShowDefenderView:
       ShowView();
       RefreshView(sakusen::kRefreshAll);
-      m_state = 1015;
+      m_state = kDefenderCouncil;
       return;
-    case 1015:
+    case kDefenderCouncil:
       m_state = OpenCouncil(false);
       return;
-    case 1017:
+    case kDefenderEnemyReport:
       CouncilEnemyReport(Chief(false), m_defenderLevel, m_entryRevealed);
-      m_state = 1018;
+      m_state = kDefenderPlanPhase;
       return;
-    case 1018:
-      m_state = 1019;
+    case kDefenderPlanPhase:
+      m_state = kDefenderPlanChoice;
       PlanPhase(false);
       return;
-    case 1019:
+    case kDefenderPlanChoice:
       m_planBefore = war->GetDefencePlan();
-      m_state = 1020;
+      m_state = kDefenderAfterChoice;
       PlanChoice(false);
       return;
-    case 1020:
-      m_state = 1021;
+    case kDefenderAfterChoice:
+      m_state = kPlaceArmies;
       AfterChoice(false);
       return;
-    case 1021:
+    case kPlaceArmies:
       PlaceArmies();
       m_state = 2;
       return;
@@ -213,7 +214,7 @@ int CWarSakusenLoopProcess::OpenCouncil(bool attacker) {
   CouncilOpening(chief);
   const int k = attacker ? 0 : 3;
   m_entryRevealed = RollRevealPlan(k, attacker ? m_attackerLevel : m_defenderLevel) ? 1 : 0;
-  const int next = attacker ? 1008 : 1017;
+  const int next = attacker ? kAttackerEnemyReport : kDefenderEnemyReport;
   if (!m_entryRevealed) return next;
   const CWarSakusenMapPos entry = GetEntryObjectivePos();
   CWarSakusenViewSeam* view = GetSakusenView();
@@ -222,7 +223,7 @@ int CWarSakusenLoopProcess::OpenCouncil(bool attacker) {
       !view->AddCellAnimation(kEntryPictures, kEntryFrames, entry.x, entry.y, kEntryFrameMs, false))
     return next;
   m_animationStart = GetTickCount();
-  return attacker ? 1007 : 1016;
+  return attacker ? kAttackerEntryAnimation : kDefenderEntryAnimation;
 }
 
 bool CWarSakusenLoopProcess::EntryAnimationDone() const {

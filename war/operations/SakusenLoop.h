@@ -20,6 +20,32 @@ SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker();
 
 class CWarSakusenLoopProcess : public CWarSakusenProcess {
  public:
+  // The attackers' council and plan, then the defenders'; a side the computer
+  // runs skips its view and council. The entry animation is the revealed
+  // entry point's.
+  static constexpr int kStart = 1000;
+  static constexpr int kSelectAttackerUnit = 1001;
+  static constexpr int kArriveAllies = 1002;
+  static constexpr int kEstimate = 1003;  // each side's guess at the other's wits
+  static constexpr int kDeployAttackers = 1004;
+  static constexpr int kShowAttackerView = 1005;
+  static constexpr int kAttackerCouncil = 1006;
+  static constexpr int kAttackerEntryAnimation = 1007;
+  static constexpr int kAttackerEnemyReport = 1008;
+  static constexpr int kAttackerPlanPhase = 1009;
+  static constexpr int kAttackerPlanChoice = 1010;
+  static constexpr int kAttackerAfterChoice = 1011;
+  static constexpr int kSelectDefenderUnit = 1012;
+  static constexpr int kDeployDefenders = 1013;
+  static constexpr int kShowDefenderView = 1014;
+  static constexpr int kDefenderCouncil = 1015;
+  static constexpr int kDefenderEntryAnimation = 1016;
+  static constexpr int kDefenderEnemyReport = 1017;
+  static constexpr int kDefenderPlanPhase = 1018;
+  static constexpr int kDefenderPlanChoice = 1019;
+  static constexpr int kDefenderAfterChoice = 1020;
+  static constexpr int kPlaceArmies = 1021;
+
   // How long the entry animation may hold the loop (7 frames of 250 ms).
   static constexpr int kEntryFrameMs = 250;
   static constexpr int kEntryFrames = 7;
@@ -59,7 +85,7 @@ class CWarSakusenLoopProcess : public CWarSakusenProcess {
   int m_defenderLevel = -1;
   int m_entryRevealed = 0;
   int m_planBefore = -1;
-  int m_state = 1000;
+  int m_state = kStart;
   unsigned m_animationStart = 0;
 };
 

@@ -119,11 +119,11 @@ void CWarSakusenAttackerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
   switch (code) {
     case kNoticeCell: {
-      if (m_state != 1002 || !CWarMapPos(static_cast<int>(a), static_cast<int>(b)).IsValid()) return;
+      if (m_state != kAwaitPlayer || !CWarMapPos(static_cast<int>(a), static_cast<int>(b)).IsValid()) return;
       CWarButai* u = war->GetButaiAt(static_cast<int>(a), static_cast<int>(b));
       if (!u || !u->HasBushou() || !u->IsAttacker()) return;
       war->SetSelectedButai(u);
-      m_state = 1003;
+      m_state = kUnitSelected;
       return;
     }
     case kNoticePageBattle:
@@ -135,13 +135,13 @@ void CWarSakusenAttackerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
     case kNoticeAttackPlan0 + 1:
     case kNoticeAttackPlan0 + 2:
     case kNoticeAttackPlan0 + 3:
-      m_state = 1004 + code - kNoticeAttackPlan0;
+      m_state = kFirstPlan + code - kNoticeAttackPlan0;
       return;
     case kNoticeAttackStrategy:
-      m_state = 1008;
+      m_state = kStrategies;
       return;
     case kNoticeAttackEnd:
-      m_state = 1009;
+      m_state = kEnd;
       return;
     default:
       return;
@@ -152,8 +152,8 @@ void CWarSakusenAttackerPhase::Step() {
   CWarManager* war = GetWarManager();
   CWarSakusenPanelSeam* panels = Panels();
   switch (m_state) {
-    case 1000:
-    case 1001:
+    case kOpenPanels:
+    case kOpenPanelsAgain:
       if (panels) {
         panels->ShowAttackPlanPanel();
         panels->CreateCellInfoPanel();
@@ -162,30 +162,30 @@ void CWarSakusenAttackerPhase::Step() {
         panels->UpdateCommandPanel();
       }
       RefreshView(kRefreshPlan);
-      m_state = 1002;
+      m_state = kAwaitPlayer;
       return;
-    case 1003:
+    case kUnitSelected:
       if (IsSmallMode()) RefreshView(kRefreshInfoPage);
       RefreshView(kRefreshSelected);
-      m_state = 1002;
+      m_state = kAwaitPlayer;
       return;
-    case 1004:
-    case 1005:
-    case 1006:
-    case 1007:
-      war->SetAttackPlan(m_state - 1004);
-      m_state = 1002;
+    case kFirstPlan:
+    case kFirstPlan + 1:
+    case kFirstPlan + 2:
+    case kFirstPlan + 3:
+      war->SetAttackPlan(m_state - kFirstPlan);
+      m_state = kAwaitPlayer;
       RefreshView(kRefreshPlan);
       if (panels) panels->UpdateCommandPanel();
       return;
-    case 1008:
-      m_state = 1002;
+    case kStrategies:
+      m_state = kAwaitPlayer;
       PrepareStrategies();
       RefreshView(kRefreshInfoWindows);
       return;
-    case 1009:
+    case kEnd:
       if (m_confirm && !HasStrategyRecord() && !Ask(kAskAttackUnprepared)) {
-        m_state = 1002;
+        m_state = kAwaitPlayer;
         return;
       }
       ClosePanels();
@@ -218,27 +218,27 @@ void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
   switch (code) {
     case kNoticeCell: {
       if (!CWarMapPos(x, y).IsValid()) return;
-      if (m_state == 1002) {
+      if (m_state == kAwaitPlayer) {
         CWarButai* u = war->GetButaiAt(x, y);
         if (u && u->HasBushou() && u->IsDefender()) {
           war->SetSelectedButai(u);
-          m_state = 1003;
+          m_state = kUnitSelected;
         }
       }
-      if (m_state == 1012) {
+      if (m_state == kAwaitTrapCell) {
         const int kind = war->GetOperationsCommand();
         const CWarMapCell* cell = GetWarYasenMap()->GetCell(x, y);
         if (kind == kTrapRemovalCommand) {
-          if (LaidTrapAt(x, y)) m_chosen.Set(x, y), m_state = 1013;
+          if (LaidTrapAt(x, y)) m_chosen.Set(x, y), m_state = kRemoveTrap;
         } else if (kind >= 0 && kind <= 4 && cell->CanLayTrap(kind) &&
                    war->GetDefenderBudget() >= CWarSakuryaku::GetSakuryakuCost(kind)) {
           // The budget is asked again at the click: it never falls below 0.
-          m_chosen.Set(x, y), m_state = 1014;
+          m_chosen.Set(x, y), m_state = kLayTrap;
         }
       }
-      if (m_state == 1008 && m_placing) {
+      if (m_state == kAwaitPlacement && m_placing) {
         m_placing->SetTargetPos(x, y);
-        m_state = 1009;
+        m_state = kPlaceChosenCell;
       }
       return;
     }
@@ -250,10 +250,10 @@ void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
     case kNoticeIntercept:
     case kNoticeAmbush:
     case kNoticeHoldCity:
-      m_state = 1004 + code - kNoticeIntercept;
+      m_state = kIntercept + code - kNoticeIntercept;
       return;
     case kNoticeTrapMode:
-      m_state = 1010;
+      m_state = kTrapMode;
       return;
     case kNoticeTrapKind0:
     case kNoticeTrapKind0 + 1:
@@ -262,24 +262,24 @@ void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
     case kNoticeTrapKind0 + 4:
       war->SetOperationsCommand(code - kNoticeTrapKind0);
       RefreshView(kRefreshTrapImpossible);
-      m_state = 1012;
+      m_state = kAwaitTrapCell;
       return;
     case kNoticeTrapRemoval:
       war->SetOperationsCommand(kTrapRemovalCommand);
       RefreshView(kRefreshTrapRemoval);
-      m_state = 1012;
+      m_state = kAwaitTrapCell;
       return;
     case kNoticeTrapLost:
     case kNoticeTrapLeave:
       war->SetOperationsCommand(-1);
       RefreshView(kRefreshTrapShadeOff);
-      m_state = code == kNoticeTrapLost ? 1015 : 1016;
+      m_state = code == kNoticeTrapLost ? kTrapLost : kLeaveTraps;
       return;
     case kNoticeDefenceStrategy:
-      m_state = 1017;
+      m_state = kStrategies;
       return;
     case kNoticeDefenceEnd:
-      m_state = 1018;
+      m_state = kEnd;
       return;
     default:
       return;
@@ -337,8 +337,8 @@ void CWarSakusenDefenderPhase::Step() {
   CWarManager* war = GetWarManager();
   CWarSakusenPanelSeam* panels = Panels();
   switch (m_state) {
-    case 1000:
-    case 1001:
+    case kOpenPanels:
+    case kOpenPanelsAgain:
       if (panels) {
         panels->ShowDefencePlanPanel(war->GetSelectedButai());
         panels->CreateCellInfoPanel();
@@ -348,14 +348,14 @@ void CWarSakusenDefenderPhase::Step() {
         panels->CreateTrapPanel();
       }
       RefreshView(kRefreshTraps | kRefreshSelected | kRefreshUnits);
-      m_state = 1002;
+      m_state = kAwaitPlayer;
       return;
-    case 1003:
+    case kUnitSelected:
       if (IsSmallMode()) RefreshView(kRefreshInfoPage);
       RefreshView(kRefreshSelected);
-      m_state = 1002;
+      m_state = kAwaitPlayer;
       return;
-    case 1004: {
+    case kIntercept: {
       m_placement.clear();
       for (int i = 0; i < kWarButaiSlots; ++i) {
         CWarButai* u = war->GetButai(i);
@@ -363,7 +363,7 @@ void CWarSakusenDefenderPhase::Step() {
       }
       // No army of the city to place: the order waits for another one.
       if (m_placement.empty()) {
-        m_state = 1002;
+        m_state = kAwaitPlayer;
         return;
       }
       std::stable_sort(m_placement.begin(), m_placement.end(),
@@ -377,7 +377,7 @@ void CWarSakusenDefenderPhase::Step() {
         EnablePlanPanels(true);
         if (panels) panels->UpdateCommandPanel();
         RefreshView(kRefreshUnits | kRefreshSelected);
-        m_state = 1002;
+        m_state = kAwaitPlayer;
         return;
       }
       std::stable_sort(m_placement.begin(), m_placement.end(),
@@ -385,18 +385,18 @@ void CWarSakusenDefenderPhase::Step() {
       EnablePlanPanels(false);
       war->SetFlag(kWarShadeForbidden);
       RefreshView(kRefreshBarred);
-      m_state = 1007;
+      m_state = kNextPlacement;
       return;
     }
-    case 1005:
+    case kAmbush:
       WithdrawMainArmy();
       war->SetDefencePlan(kPlanAmbush);
       BringOnMainArmy();
       RefreshView(kRefreshUnits | kRefreshSelected | kRefreshPlanName);
       if (panels) panels->UpdateCommandPanel();
-      m_state = 1002;
+      m_state = kAwaitPlayer;
       return;
-    case 1006: {
+    case kHoldCity: {
       bool traps = false;
       for (int i = 0; i < kWarSakuryakuSlots && !traps; ++i) traps = IsTrapRecord(war->GetSakuryaku(i));
       if (m_confirm && traps && Ask(kAskRemoveTraps)) RemoveAllTraps();
@@ -405,10 +405,10 @@ void CWarSakusenDefenderPhase::Step() {
       BringOnMainArmy();
       RefreshView(kRefreshTraps | kRefreshUnits | kRefreshSelected | kRefreshPlanName);
       if (panels) panels->UpdateCommandPanel();
-      m_state = 1002;
+      m_state = kAwaitPlayer;
       return;
     }
-    case 1007:
+    case kNextPlacement:
       if (m_placement.empty()) {
         m_placing = nullptr;
         ShowMessage(FormatWorldMessage(kPlacementDone), -1);
@@ -416,7 +416,7 @@ void CWarSakusenDefenderPhase::Step() {
         if (panels) panels->UpdateCommandPanel();
         war->ClearFlag(kWarShadeForbidden);
         RefreshView(kRefreshBarred);
-        m_state = 1002;
+        m_state = kAwaitPlayer;
         return;
       }
       m_placing = m_placement.front();
@@ -425,39 +425,39 @@ void CWarSakusenDefenderPhase::Step() {
       RefreshView(kRefreshBarred | kRefreshSelected | kRefreshUnits);
       if (IsSmallMode()) RefreshView(kRefreshInfoPage);
       ShowMessage(FormatWorldMessage(kPlaceUnit, {m_placing->GetBushou()}), -1);
-      m_state = 1008;
+      m_state = kAwaitPlacement;
       return;
-    case 1009: {
+    case kPlaceChosenCell: {
       const CWarMapPos at = m_placing ? m_placing->GetTargetPos() : CWarMapPos();
       const CWarMapCell* cell = at.IsValid() ? GetWarYasenMap()->GetCell(at.x, at.y) : nullptr;
       const int entry = cell ? cell->GetEntryNumber() : -1;
       if (!cell || entry < 0 || entry > 10 || war->IsButaiAt(at.x, at.y) || !m_placing->HasBushou()) {
-        m_state = 1008;  // the player clicks again
+        m_state = kAwaitPlacement;  // the player clicks again
         return;
       }
       war->PlaceArrivingButai(m_placing, at.x, at.y);
       RefreshView(kRefreshUnits | kRefreshSelected);
       m_placing->ClearTargetPos();
       m_placing = nullptr;
-      m_state = 1007;
+      m_state = kNextPlacement;
       return;
     }
-    case 1010:
-      m_state = 1011;
+    case kTrapMode:
+      m_state = kTrapPanelUp;
       if (panels) {
         panels->UpdateTrapPanel();
         panels->ShowTrapPanel();
       }
       EnablePlanPanels(false);
       return;
-    case 1013:
-      m_state = 1012;
+    case kRemoveTrap:
+      m_state = kAwaitTrapCell;
       RemoveTrap(m_chosen.x, m_chosen.y);
       RefreshView(kRefreshTraps | kRefreshTrapRemoval);
       if (panels) panels->UpdateTrapPanel();
       return;
-    case 1014: {
-      m_state = 1012;
+    case kLayTrap: {
+      m_state = kAwaitTrapCell;
       const int kind = war->GetOperationsCommand();
       const int cost = CWarSakuryaku::GetSakuryakuCost(kind);
       if (kind < 0 || kind > 4 || war->GetDefenderBudget() < cost) return;
@@ -468,24 +468,24 @@ void CWarSakusenDefenderPhase::Step() {
       if (panels) panels->UpdateTrapPanel();
       return;
     }
-    case 1015:
-      m_state = 1012;
+    case kTrapLost:
+      m_state = kAwaitTrapCell;
       return;
-    case 1016:
-      m_state = 1002;
+    case kLeaveTraps:
+      m_state = kAwaitPlayer;
       if (panels) panels->HideTrapPanel();
       EnablePlanPanels(true);
       if (panels) panels->UpdateCommandPanel();
       return;
-    case 1017:
-      m_state = 1002;
+    case kStrategies:
+      m_state = kAwaitPlayer;
       PrepareStrategies();
       if (panels) panels->UpdateCommandPanel();
       RefreshView(kRefreshInfoWindows);
       return;
-    case 1018:
+    case kEnd:
       if (m_confirm && !HasStrategyRecord() && !Ask(kAskDefenceUnprepared)) {
-        m_state = 1002;
+        m_state = kAwaitPlayer;
         return;
       }
       ClosePanels();

@@ -12,6 +12,13 @@
 
 class CWarSakusenPlayerPhase : public CWarSakusenProcess {
  public:
+  // The phase opens its panels and then waits for the player's notices; each
+  // notice names the state that answers it.
+  static constexpr int kOpenPanels = 1000;
+  static constexpr int kOpenPanelsAgain = 1001;
+  static constexpr int kAwaitPlayer = 1002;
+  static constexpr int kUnitSelected = 1003;
+
   // The menu's command that leaves the war for the title screen.
   static constexpr int kCommandToTitle = 33204;
 
@@ -42,22 +49,46 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
   bool HasStrategyRecord() const;
 
   int m_confirm;
-  int m_state = 1000;
+  int m_state = kOpenPanels;
 };
 
 class CWarSakusenAttackerPhase : public CWarSakusenPlayerPhase {
  public:
+  static constexpr int kFirstPlan = 1004;  // the four plans, kFirstPlan + the plan
+  static constexpr int kStrategies = 1008;
+  static constexpr int kEnd = 1009;  // the player ends his planning
+  static constexpr int kQuit = 1010;
+
   CWarSakusenAttackerPhase(CTask* parent, int confirm);
   void OnNotify(int code, LPARAM a, LPARAM b) override;
 
  protected:
   void Step() override;
-  int QuitState() const override { return 1010; }
+  int QuitState() const override { return kQuit; }
   void ClosePanels() override;
 };
 
 class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
  public:
+  // The intercept plan has the player place the city's army unit by unit;
+  // the trap panel lays and removes traps cell by cell.
+  static constexpr int kIntercept = 1004;
+  static constexpr int kAmbush = 1005;
+  static constexpr int kHoldCity = 1006;
+  static constexpr int kNextPlacement = 1007;
+  static constexpr int kAwaitPlacement = 1008;
+  static constexpr int kPlaceChosenCell = 1009;
+  static constexpr int kTrapMode = 1010;
+  static constexpr int kTrapPanelUp = 1011;
+  static constexpr int kAwaitTrapCell = 1012;
+  static constexpr int kRemoveTrap = 1013;
+  static constexpr int kLayTrap = 1014;
+  static constexpr int kTrapLost = 1015;
+  static constexpr int kLeaveTraps = 1016;
+  static constexpr int kStrategies = 1017;
+  static constexpr int kEnd = 1018;  // the player ends his planning
+  static constexpr int kQuit = 1019;
+
   CWarSakusenDefenderPhase(CTask* parent, int confirm);
   void OnNotify(int code, LPARAM a, LPARAM b) override;
 
@@ -67,7 +98,7 @@ class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
 
  protected:
   void Step() override;
-  int QuitState() const override { return 1019; }
+  int QuitState() const override { return kQuit; }
   void ClosePanels() override;
 
  private:

@@ -109,11 +109,11 @@ void CWarAftermathProcess::Load(const WarResultBlock& block) {
 
 void CWarAftermathProcess::Run() {
   switch (m_state) {
-    case 1000:
+    case kAnnounce:
       Announce();
-      m_state = 1001;
+      m_state = kClearCommanders;
       return;
-    case 1001:
+    case kClearCommanders:
       if (CGameData* data = GetGameDataOfDoc()) {
         for (int i = 0; i < kBushouCount; ++i) {
           CBushou* b = data->GetBushou(i);
@@ -123,41 +123,41 @@ void CWarAftermathProcess::Run() {
         }
       }
       if (IsValidToshi(m_defenceCity) && m_defenceCity->GetDefence() < 1) m_defenceCity->SetDefence(10);
-      m_state = 1002;
+      m_state = kBattleRecords;
       return;
-    case 1002:
+    case kBattleRecords:
       BattleRecords();
-      m_state = 1003;
+      m_state = kScatterDefenders;
       return;
-    case 1003:
+    case kScatterDefenders:
       if (AttackerWon()) Scatter(m_armies[3].lists[4]);
-      m_state = 1004;
+      m_state = kSendHome;
       return;
-    case 1004:
+    case kSendHome:
       for (WarArmyResult& a : m_armies)
         for (CGameObject* o : a.lists[3]) {
           auto* b = static_cast<CBushou*>(o);
           const auto id = reinterpret_cast<std::intptr_t>(b->GetUserData());
           if (id >= 0 && id < kToshiCount) b->MoveTo(DocToshi(static_cast<int>(id)));
         }
-      m_state = 1005;
+      m_state = kChangeHands;
       return;
-    case 1005:
+    case kChangeHands:
       if (AttackerWon()) {
         Scatter(m_armies[3].lists[0]);
         ChangeHands();
       }
-      m_state = 1006;
+      m_state = kPrisoners;
       return;
-    case 1006:
+    case kPrisoners:
       for (int k = 0; k < kWarArmyKinds; ++k) Prisoners(k);
-      m_state = 1007;
+      m_state = kFallen;
       return;
-    case 1007:
+    case kFallen:
       Fallen();
-      m_state = 1008;
+      m_state = kPendingRulers;
       return;
-    case 1008:
+    case kPendingRulers:
       PendingRulers();
       // A force left without a city cannot go on: it ends as any fallen force does.
       if (IsValidKunshu(m_defender) && m_defender->GetToshiCount() == 0) EndCitylessForce(m_defender);

@@ -17,6 +17,17 @@ class CToshi;
 
 class CWarAftermathProcess : public CWarProcess {
  public:
+  // The war's aftermath, one part per step.
+  static constexpr int kAnnounce = 1000;
+  static constexpr int kClearCommanders = 1001;
+  static constexpr int kBattleRecords = 1002;
+  static constexpr int kScatterDefenders = 1003;  // a won city's defenders scatter
+  static constexpr int kSendHome = 1004;          // officers go back to the cities they came from
+  static constexpr int kChangeHands = 1005;
+  static constexpr int kPrisoners = 1006;
+  static constexpr int kFallen = 1007;
+  static constexpr int kPendingRulers = 1008;
+
   explicit CWarAftermathProcess(CTask* parent);
   void Load(const WarResultBlock& block);
   bool Start() override { return true; }
@@ -58,7 +69,7 @@ class CWarAftermathProcess : public CWarProcess {
   void Die(CBushou* b);
   static bool HasOtherOfficer(const CBushou* ruler);
 
-  int m_state = 1000;
+  int m_state = kAnnounce;
   WarArmyResult m_armies[kWarArmyKinds];
   CKunshu* m_attacker;
   CKunshu* m_defender;

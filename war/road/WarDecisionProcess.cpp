@@ -969,11 +969,11 @@ CWarYasenAfterProcess::CWarYasenAfterProcess(CTask* parent) : CWarSakusenAIProce
 void CWarYasenAfterProcess::Run() {
   CWarManager* war = War();
   switch (m_state) {
-    case 1000:
+    case kAnnounce:
       if (!war->TestFlag(kWarAutomatic)) AnnounceResult();
-      m_state = 1001;
+      m_state = kSettle;
       return;
-    case 1001:
+    case kSettle:
       if (CWarManager::IsDefenderVictory(war->GetResult()))
         DefenderWon();
       else
@@ -1097,10 +1097,10 @@ CWarKoujousenAfterProcess::CWarKoujousenAfterProcess(CTask* parent) : CWarSakuse
 void CWarKoujousenAfterProcess::Run() {
   CWarManager* war = War();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kSettle;
       return;
-    case 1001:
+    case kSettle:
       if (CWarManager::IsDefenderVictory(war->GetResult()))
         DefenderWon();
       else

@@ -19,6 +19,8 @@ class CWarManager;
 
 class CWarSakusenAIProcess : public CWarProcess {
  public:
+  static constexpr int kStart = 1000;
+
   // Chasing and retreating sides: 0 the attackers, 1 the defenders.
   static constexpr int kAttackers = 0, kDefenders = 1;
 
@@ -89,11 +91,14 @@ class CWarSakusenAIProcess : public CWarProcess {
   void AbandonCityOfficers(CToshi* retreat);
   CString OutcomeLine(int result, bool siege) const;
 
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenAfterProcess : public CWarSakusenAIProcess {
  public:
+  static constexpr int kAnnounce = 1000;  // the result, unless the war runs by itself
+  static constexpr int kSettle = 1001;    // the winner's side is settled
+
   explicit CWarYasenAfterProcess(CTask* parent);
   void Run() override;
   int OnEnd() override { return m_result; }
@@ -109,6 +114,8 @@ class CWarYasenAfterProcess : public CWarSakusenAIProcess {
 
 class CWarKoujousenAfterProcess : public CWarSakusenAIProcess {
  public:
+  static constexpr int kSettle = 1001;  // the winner's side is settled
+
   explicit CWarKoujousenAfterProcess(CTask* parent);
   void Run() override;
 

@@ -122,17 +122,17 @@ void CWarOpeningProcess::PostToSequence(int request) { PostRequest(CWarSequenceP
 
 void CWarOpeningProcess::Run() {
   CWarManager* war = GetWarManager();
-  if (m_state == 1000) m_state = 1001;
+  if (m_state == kStart) m_state = kAttackArmy;
   switch (m_state) {
-    case 1001:
+    case kAttackArmy:
       if (!m_army[0].IsEmpty()) {
         war->SetArmyToshi(0, m_army[0].GetHead()->GetToshi());
         AddArmyButai(m_army[0], 0);
         MakeAllAcquainted(m_army[0]);
       }
-      m_state = 1002;
+      m_state = kReinforcements;
       return;
-    case 1002:
+    case kReinforcements:
       if (IsValidBushou(war->GetArmyBushou(1)) && !m_army[1].IsEmpty()) {
         CToshi* city = m_army[1].GetHead()->GetToshi();
         war->SetArmyToshi(1, city);
@@ -140,41 +140,41 @@ void CWarOpeningProcess::Run() {
         AddArmyButai(m_army[1], 1);
         MakeAllAcquainted(m_army[1]);
       }
-      m_state = 1003;
+      m_state = kJointArmy;
       return;
-    case 1003:
+    case kJointArmy:
       SetupJointArmy();
-      m_state = 1004;
+      m_state = kBattlefield;
       return;
-    case 1004: {
+    case kBattlefield: {
       CSpot* spot = IsValidToshi(m_target) ? m_target->GetSpotTo(war->GetAttackCity()) : nullptr;
       war->SetBattlefieldNumber(spot && spot->IsValid() ? spot->GetId() : -1);
       if (CWarYasenMap* map = GetWarYasenMap()) map->Load();
-      m_state = 1005;
+      m_state = kDeclareAttack;
       return;
     }
-    case 1005:
-      if (DeclareAttack()) m_state = 1006;
+    case kDeclareAttack:
+      if (DeclareAttack()) m_state = kSetupDefence;
       return;
-    case 1006:
-      if (SetupDefence()) m_state = 1007;
+    case kSetupDefence:
+      if (SetupDefence()) m_state = kRescueArmy;
       return;
-    case 1007:
+    case kRescueArmy:
       SetupRescueArmy();
-      m_state = 1008;
+      m_state = kSupportArmy;
       return;
-    case 1008:
+    case kSupportArmy:
       SetupSupportArmy();
-      m_state = 1009;
+      m_state = kSpareStep;
       return;
-    case 1009:
-      m_state = 1010;
+    case kSpareStep:
+      m_state = kStartingValues;
       return;
-    case 1010:
+    case kStartingValues:
       SetStartingValues();
-      m_state = 1011;
+      m_state = kParticipation;
       return;
-    case 1011:
+    case kParticipation:
       DecideParticipation();
       m_state = 2;
       return;
@@ -447,7 +447,7 @@ void CWarOpeningProcess::FixDefence(CBushou* commander) {
   war->SetArmyToshi(3, m_target);
   AddArmyButai(m_army[3], 3);
   MakeAllAcquainted(m_army[3]);
-  m_state = 1007;
+  m_state = kRescueArmy;
 }
 
 // ---- starting values ----

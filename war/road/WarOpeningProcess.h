@@ -35,6 +35,20 @@ WarArmyChooser SetWarArmyChooser(WarArmyChooser chooser);
 
 class CWarOpeningProcess : public CWarProcess {
  public:
+  // The armies are raised and the field set up, one part per step.
+  static constexpr int kStart = 1000;
+  static constexpr int kAttackArmy = 1001;
+  static constexpr int kReinforcements = 1002;
+  static constexpr int kJointArmy = 1003;
+  static constexpr int kBattlefield = 1004;  // the field map of the road between the cities
+  static constexpr int kDeclareAttack = 1005;
+  static constexpr int kSetupDefence = 1006;
+  static constexpr int kRescueArmy = 1007;
+  static constexpr int kSupportArmy = 1008;
+  static constexpr int kSpareStep = 1009;  // does nothing
+  static constexpr int kStartingValues = 1010;
+  static constexpr int kParticipation = 1011;
+
   CWarOpeningProcess(CTask* parent, const CBushouList& attack, CBushou* attackHead, const CBushouList& reinforcement,
                      CBushou* reinforcementHead, CToshi* target);
 
@@ -119,7 +133,7 @@ class CWarOpeningProcess : public CWarProcess {
   CBushou* m_decider;
   CBushou* m_commander;
   CKunshu* m_party;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // Officers of a list, sorted descending by key, equal keys in list order.

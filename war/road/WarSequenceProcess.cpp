@@ -93,7 +93,8 @@ int CWarSequenceProcess::OnEnd() {
 }
 
 void CWarSequenceProcess::TakeRequest() {
-  static constexpr int kStateOf[] = {1001, 1003, 1004, 1005, 1006, 1008, 1009, 1002, 1011};
+  static constexpr int kStateOf[] = {kOpening,    kOperations, kShownField,  kAutoField, kFieldDecision,
+                                     kShownSiege, kAutoSiege,  kUnownedCity, kEndOfWar};
   const int request = GetRequest();
   if (request == 0) return;
   if (request >= kRequestOpening && request <= kRequestEndOfWar) m_state = kStateOf[request - kRequestOpening];
@@ -112,51 +113,51 @@ void CWarSequenceProcess::Push(CTask* child, int next) {
 
 void CWarSequenceProcess::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       GetWarManager()->SetCampaignBattle(20);
-      m_state = 1001;
+      m_state = kOpening;
       return;
-    case 1001:
+    case kOpening:
       Push(new CWarOpeningProcess(this, m_attack, m_attackLeader, m_reinforcement, m_reinforcementLeader, m_target),
-           1003);
+           kOperations);
       return;
-    case 1002:
-      Push(new CWarUnownedCityProcess(this), 1011);
+    case kUnownedCity:
+      Push(new CWarUnownedCityProcess(this), kEndOfWar);
       return;
-    case 1003:
+    case kOperations:
       // Without the operations phase the battle goes to the computer.
       if (g_makers.operations) {
-        if (CTask* child = g_makers.operations(this)) return Push(child, 1004);
+        if (CTask* child = g_makers.operations(this)) return Push(child, kShownField);
       }
-      m_state = 1004;
+      m_state = kShownField;
       SetRequest(kRequestAutoField);
       return;
-    case 1004:
-      Push(g_makers.shownField ? g_makers.shownField(this) : nullptr, 1006);
+    case kShownField:
+      Push(g_makers.shownField ? g_makers.shownField(this) : nullptr, kFieldDecision);
       return;
-    case 1005:
-      Push(new CWarYasenSetupProcess(this, GetWarManager()->TestFlag(kWarFieldHandOver) ? 1 : 0), 1006);
+    case kAutoField:
+      Push(new CWarYasenSetupProcess(this, GetWarManager()->TestFlag(kWarFieldHandOver) ? 1 : 0), kFieldDecision);
       return;
-    case 1006:
+    case kFieldDecision:
       if (g_makers.fieldDecision) {
-        if (CTask* child = g_makers.fieldDecision(this)) return Push(child, 1007);
+        if (CTask* child = g_makers.fieldDecision(this)) return Push(child, kFieldDecided);
       }
       SetChildResult(kDecisionEndsWar);
-      m_state = 1007;
+      m_state = kFieldDecided;
       return;
-    case 1007: {
+    case kFieldDecided: {
       const int answer = GetChildResult();
-      m_state = answer == kDecisionShownSiege ? 1008 : answer == kDecisionAutoSiege ? 1009 : 1011;
+      m_state = answer == kDecisionShownSiege ? kShownSiege : answer == kDecisionAutoSiege ? kAutoSiege : kEndOfWar;
       return;
     }
-    case 1008:
-    case 1009:
-      Push(g_makers.siege ? g_makers.siege(this, m_state == 1009 ? 1 : 0) : nullptr, 1010);
+    case kShownSiege:
+    case kAutoSiege:
+      Push(g_makers.siege ? g_makers.siege(this, m_state == kAutoSiege ? 1 : 0) : nullptr, kSiegeDecision);
       return;
-    case 1010:
-      Push(g_makers.siegeDecision ? g_makers.siegeDecision(this) : nullptr, 1011);
+    case kSiegeDecision:
+      Push(g_makers.siegeDecision ? g_makers.siegeDecision(this) : nullptr, kEndOfWar);
       return;
-    case 1011:
+    case kEndOfWar:
       EndWar();
       return;
     default:

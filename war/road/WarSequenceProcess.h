@@ -15,6 +15,20 @@ struct WarResultBlock;
 
 class CWarSequenceProcess : public CGameProcess {
  public:
+  // The war's stages in order; a request above jumps to one (kStateOf).
+  static constexpr int kStart = 1000;
+  static constexpr int kOpening = 1001;
+  static constexpr int kUnownedCity = 1002;  // the war for a city nobody holds
+  static constexpr int kOperations = 1003;
+  static constexpr int kShownField = 1004;
+  static constexpr int kAutoField = 1005;
+  static constexpr int kFieldDecision = 1006;
+  static constexpr int kFieldDecided = 1007;
+  static constexpr int kShownSiege = 1008;
+  static constexpr int kAutoSiege = 1009;
+  static constexpr int kSiegeDecision = 1010;
+  static constexpr int kEndOfWar = 1011;
+
   static constexpr int kTypeCode = 36769;
 
   // Requests a task below the sequence may post to redirect it.
@@ -54,7 +68,7 @@ class CWarSequenceProcess : public CGameProcess {
   CBushouList m_reinforcement{50};
   CBushou* m_reinforcementLeader;
   CToshi* m_target;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // The phases that later parts of the war fill. Each maker builds the

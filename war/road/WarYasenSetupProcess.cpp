@@ -157,8 +157,8 @@ CWarButai* CWarYasenSetupProcess::TargetOf(CWarButai* x) const {
 
 int CWarYasenSetupProcess::Act(CWarButai* x) {
   CWarManager* war = GetWarManager();
-  if (!x->IsActive()) return 1013;
-  if (x->IsAttacker() && SpringTrap(x)) return 1013;
+  if (!x->IsActive()) return kAfterAction;
+  if (x->IsAttacker() && SpringTrap(x)) return kAfterAction;
   war->SetSelectedButai(x);
   const CWarMapPos pos = x->GetPos();
   const int fy = pos.y % 2 == 0 ? pos.y + 1 : pos.y - 1;
@@ -167,15 +167,15 @@ int CWarYasenSetupProcess::Act(CWarButai* x) {
     x->SetTargetPos(pos.x, fy);
     if (war->GetDaysLeft() % 5 == 0 && !front->IsConfused() && x->GetStratagemPoints() >= kConfusionCost &&
         x->GetBushou()->GetIntelligence() > x->GetBushou()->GetWar())
-      return 1011;
-    return 1010;
+      return kConfuse;
+    return kMelee;
   }
   if (!front && x->IsAttacker()) {
     CWarYasenMap* map = GetWarYasenMap();
     CWarObjective* ahead = map->GetObjectiveAt(pos.x, fy);
     if (ahead && ahead->IsHeldByEnemyOf(x)) {
       x->SetPos(pos.x, fy);
-      return 1012;
+      return kTakeObjective;
     }
     for (int i = 0; i < 6; ++i) {
       CWarObjective* o = map->GetObjective(i);
@@ -183,7 +183,7 @@ int CWarYasenSetupProcess::Act(CWarButai* x) {
       const CWarMapPos& c = o->GetPos();
       if (war->IsButaiAt(c.x, c.y)) continue;
       x->SetPos(c.x, c.y);
-      return 1012;
+      return kTakeObjective;
     }
   }
   // An ally in front, an empty front or nothing to take: strike the enemy's
@@ -198,9 +198,9 @@ int CWarYasenSetupProcess::Act(CWarButai* x) {
       if (u->IsActive() && CWarManager::AreEnemies(x, u) && (!chief || u->GetHeishi() > chief->GetHeishi())) chief = u;
     }
   }
-  if (!chief) return 1013;
+  if (!chief) return kAfterAction;
   x->SetTargetPos(chief->GetPos().x, chief->GetPos().y);
-  return 1010;
+  return kMelee;
 }
 
 void CWarYasenSetupProcess::Melee(CWarButai* x) {
@@ -275,21 +275,21 @@ void CWarYasenSetupProcess::Finish() {
 void CWarYasenSetupProcess::Run() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
+    case kStart:
       war->SetFlag(kWarAutoField);
-      m_state = 1001;
+      m_state = kLineUp;
       return;
-    case 1001:
+    case kLineUp:
       if (CWarYasenMap* map = GetWarYasenMap()) map->ReduceToObjectives();
       for (int k = 0; k < kWarArmyKinds; ++k) LineUp(k);
-      m_state = m_continued ? 1006 : 1003;
+      m_state = m_continued ? kRecordHistory : kAttackPlan;
       return;
-    case 1003:
+    case kAttackPlan:
       if (war->GetAttackPlan() == kPlanNone) war->SetAttackPlan(DrawAttackPlan());
       BuyStratagems(0);
-      m_state = 1004;
+      m_state = kDefencePlan;
       return;
-    case 1004: {
+    case kDefencePlan: {
       if (war->GetDefencePlan() == kPlanNone) war->SetDefencePlan(DrawDefencePlan());
       for (int i = 0; i < 5; ++i) {
         CWarMapNodeList sites(400);
@@ -298,12 +298,12 @@ void CWarYasenSetupProcess::Run() {
         PlaceSakuryaku(0, 3, site->GetPos().x, site->GetPos().y);
       }
       BuyStratagems(3);
-      m_state = 1005;
+      m_state = kApplyDefencePlan;
       return;
     }
-    case 1005: {
+    case kApplyDefencePlan: {
       const int plan = war->GetDefencePlan();
-      m_state = 1006;
+      m_state = kRecordHistory;
       if (plan == kPlanAmbush) {
         const bool worked = RandomPercent(GetSurpriseAttackChance());
         for (int i = 0; i < kWarButaiSlots; ++i) {
@@ -319,15 +319,15 @@ void CWarYasenSetupProcess::Run() {
       }
       return;
     }
-    case 1006:
+    case kRecordHistory:
       if (!m_continued) RecordFieldBattleHistory();
-      m_state = 1007;
+      m_state = kLobbiedDefect;
       return;
-    case 1007:
+    case kLobbiedDefect:
       DefectLobbiedUnits(1);
-      m_state = war->DecideResult() ? 1017 : 1008;
+      m_state = war->DecideResult() ? kFinish : kOrderUnits;
       return;
-    case 1008: {
+    case kOrderUnits: {
       std::vector<CWarButai*> units;
       for (int i = 0; i < kWarButaiSlots; ++i)
         if (war->GetButai(i)->IsActive()) units.push_back(war->GetButai(i));
@@ -336,46 +336,46 @@ void CWarYasenSetupProcess::Run() {
       });
       m_actions.RemoveAll();
       for (CWarButai* u : units) m_actions.AddTail(u);
-      m_state = 1009;
+      m_state = kNextUnit;
       return;
     }
-    case 1009:
+    case kNextUnit:
       m_current = m_actions.IsEmpty() ? nullptr : static_cast<CWarButai*>(m_actions.RemoveHead());
-      m_state = m_current ? Act(m_current) : 1013;
+      m_state = m_current ? Act(m_current) : kAfterAction;
       return;
-    case 1010:
+    case kMelee:
       Melee(m_current);
-      m_state = 1013;
+      m_state = kAfterAction;
       return;
-    case 1011:
+    case kConfuse:
       Confuse(m_current);
-      m_state = 1013;
+      m_state = kAfterAction;
       return;
-    case 1012:
+    case kTakeObjective:
       TakeObjective(m_current);
-      m_state = 1013;
+      m_state = kAfterAction;
       return;
-    case 1013:
+    case kAfterAction:
       if (war->DecideResult())
-        m_state = 1017;
+        m_state = kFinish;
       else
-        m_state = m_actions.IsEmpty() ? 1014 : 1009;
+        m_state = m_actions.IsEmpty() ? kDay : kNextUnit;
       return;
-    case 1014: {
-      m_state = 1015;
+    case kDay: {
+      m_state = kAfterDay;
       auto* day = new CWarYasenTurnProcess(this, 1, 1);
       day->SetShowMessages(false);
       SetNext(day, 1);
       return;
     }
-    case 1015:
-      m_state = war->DecideResult() ? 1017 : 1016;
+    case kAfterDay:
+      m_state = war->DecideResult() ? kFinish : kCheckMorale;
       return;
-    case 1016:
+    case kCheckMorale:
       CheckMorale();
-      m_state = 1008;
+      m_state = kOrderUnits;
       return;
-    case 1017:
+    case kFinish:
       Finish();
       return;
     default:

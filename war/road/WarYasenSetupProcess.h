@@ -13,6 +13,27 @@ const CString& GetAutoFieldBattleLog();
 
 class CWarYasenSetupProcess : public CWarProcess {
  public:
+  // The computer's field battle: the armies line up and plan, then each day
+  // every unit acts in turn (kNextUnit: Act picks melee, confusion or an
+  // objective) until the battle is decided.
+  static constexpr int kStart = 1000;
+  static constexpr int kLineUp = 1001;
+  static constexpr int kAttackPlan = 1003;
+  static constexpr int kDefencePlan = 1004;
+  static constexpr int kApplyDefencePlan = 1005;
+  static constexpr int kRecordHistory = 1006;
+  static constexpr int kLobbiedDefect = 1007;  // units lobbied before the battle go over
+  static constexpr int kOrderUnits = 1008;
+  static constexpr int kNextUnit = 1009;
+  static constexpr int kMelee = 1010;
+  static constexpr int kConfuse = 1011;
+  static constexpr int kTakeObjective = 1012;
+  static constexpr int kAfterAction = 1013;
+  static constexpr int kDay = 1014;  // the day's turn runs as the child
+  static constexpr int kAfterDay = 1015;
+  static constexpr int kCheckMorale = 1016;
+  static constexpr int kFinish = 1017;
+
   // The side lists the computer buys stratagems from, read cyclically.
   static const int kAttackerList[32];
   static const int kDefenderList[32];
@@ -45,5 +66,5 @@ class CWarYasenSetupProcess : public CWarProcess {
   CWarButaiList m_actions{50};
   CWarButai* m_current = nullptr;
   int m_continued;
-  int m_state = 1000;
+  int m_state = kStart;
 };

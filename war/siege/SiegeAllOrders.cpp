@@ -182,82 +182,82 @@ void CWarKoujousenSoukougekiCommand::BuildLists() {
 void CWarKoujousenSoukougekiCommand::Step() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kGiveOrder;
       break;
-    case 1001:
+    case kGiveOrder:
       if (GiveOrder() < 1) return Finish(true);
-      m_state = 1002;
+      m_state = kBuildLists;
       break;
-    case 1002:
+    case kBuildLists:
       BuildLists();
-      m_state = 1003;
+      m_state = kCommanderSpeaks;
       break;
-    case 1003: {
+    case kCommanderSpeaks: {
       CBushou* acting = OrderOfficerOf(m_unit);
       if (IsAttackerSide())
         ShowBushouSpeech(acting, FormatWorldMessage(22048, {acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
       else
         ShowBushouSpeech(acting, FormatWorldMessage(22049, {acting, EnemyRuler(m_unit)}));
-      m_state = 1004;
+      m_state = kFollowersSpeak;
       break;
     }
-    case 1004:
+    case kFollowersSpeak:
       FollowerSpeaks(m_followers, IsAttackerSide() ? 22050 : 22051, false);
-      m_state = siegecmd::IsAnimated(this) ? 1008 : 1054;
+      m_state = siegecmd::IsAnimated(this) ? kChooseScenes : kAfterScenes;
       break;
-    case 1008:
+    case kChooseScenes:
       if (siegecmd::IsDeveloperMode(this)) {
-        m_state = 1005;
+        m_state = kDeveloperScene;
         break;
       }
       ChooseScenes();
-      m_state = 1009;
+      m_state = kPlayScenes;
       break;
-    case 1005:
+    case kDeveloperScene:
       siegecmd::Play(this, kSiegeSceneAskId);
-      m_state = 1006;
+      m_state = kDeveloperScenePlaying;
       break;
-    case 1006:
+    case kDeveloperScenePlaying:
       // The developer's scene is all the order does: nobody is hurt.
       if (!siegecmd::AnimationsDone(this)) break;
       MarkActed(m_gate);
       MarkActed(m_engaged);
       return Finish(true);
-    case 1009:
-      if (StepScenes()) m_state = 1054;
+    case kPlayScenes:
+      if (StepScenes()) m_state = kAfterScenes;
       break;
-    case 1054:
-      m_state = m_gate.GetCount() ? 1055 : 1057;
+    case kAfterScenes:
+      m_state = m_gate.GetCount() ? kAttackGate : kExchangeLosses;
       break;
-    case 1055: {
+    case kAttackGate: {
       int before = 0, after = 0;
       AttackWall(m_gate, before, after);
       AnnounceWall(before, after);
       if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
-      m_state = 1056;
+      m_state = kAfterGate;
       break;
     }
-    case 1056:
+    case kAfterGate:
       MarkActed(m_gate);
       SettleResult();
       if (war->GetResult() != kWarUndecided || m_engaged.GetCount() == 0) return Finish(true);
-      m_state = 1057;
+      m_state = kExchangeLosses;
       break;
-    case 1057:
+    case kExchangeLosses:
       ExchangeLosses(m_front, m_engaged, m_close, m_missile, m_toEnemy, m_toOwn);
-      m_state = 1058;
+      m_state = kStrikeEnemy;
       break;
-    case 1058:
+    case kStrikeEnemy:
       StrikeGroup(m_toEnemy, m_front, m_close, m_missile);
       SettleResult();
-      m_state = war->GetResult() != kWarUndecided ? 1060 : 1059;
+      m_state = war->GetResult() != kWarUndecided ? kDone : kStrikeBack;
       break;
-    case 1059: {
+    case kStrikeBack: {
       CWarButaiList none;
       StrikeGroup(m_toOwn, m_close, m_front, none);
       SettleResult();
-      m_state = 1060;
+      m_state = kDone;
       break;
     }
     default:
@@ -287,16 +287,16 @@ void CWarKoujousenSoukougekiCommand::ChooseScenes() {
 void CWarKoujousenSouhamonCommand::Step() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kGiveOrder;
       break;
-    case 1001:
+    case kGiveOrder:
       // An order no unit takes is still the side's order of the day: the
       // refusers act on their own and the phase must not be asked again.
       if (GiveOrder() < 1) return Finish(true);
-      m_state = 1002;
+      m_state = kGatherUnits;
       break;
-    case 1002:
+    case kGatherUnits:
       for (int i = 0; i < kWarButaiSlots; ++i) {
         CWarButai* u = war->GetButai(i);
         if (!u->IsActive()) continue;
@@ -307,18 +307,18 @@ void CWarKoujousenSouhamonCommand::Step() {
           m_sally.AddTail(u);
         }
       }
-      m_state = 1003;
+      m_state = kCommanderSpeaks;
       break;
-    case 1003: {
+    case kCommanderSpeaks: {
       CBushou* acting = OrderOfficerOf(m_unit);
       ShowBushouSpeech(acting, FormatWorldMessage(22055, {acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
-      m_state = 1004;
+      m_state = kFollowersSpeak;
       break;
     }
-    case 1004:
+    case kFollowersSpeak:
       FollowerSpeaks(m_gate, 22056, false);
       if (!siegecmd::IsAnimated(this)) {
-        m_state = 1014;
+        m_state = kAttackGate;
         break;
       }
       // The rams, the catapults, then the foot at the gate; the catapults'
@@ -327,17 +327,17 @@ void CWarKoujousenSouhamonCommand::Step() {
                   {kSiegeSceneGateRush, 2, siegecmd::kSoundGate, true},
                   {kSiegeSceneGateRush, 3, siegecmd::kSoundGate, false}};
       m_sceneStep = 0;
-      m_state = 1005;
+      m_state = kPlayScenes;
       break;
-    case 1005:
-      if (StepScenes()) m_state = 1014;
+    case kPlayScenes:
+      if (StepScenes()) m_state = kAttackGate;
       break;
-    case 1014: {
+    case kAttackGate: {
       int before = 0, after = 0;
       AttackWall(m_gate, before, after);
       AnnounceWall(before, after);
       if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
-      m_state = 1015;
+      m_state = kDone;
       break;
     }
     default:
@@ -352,20 +352,20 @@ void CWarKoujousenSouhamonCommand::Step() {
 void CWarKoujousenZentaimeiCommand::Step() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kGiveOrder;
       break;
-    case 1001:
+    case kGiveOrder:
       if (GiveOrder() < 1) return Finish(true);
-      m_state = 1002;
+      m_state = kCommanderSpeaks;
       break;
-    case 1002: {
+    case kCommanderSpeaks: {
       CBushou* acting = OrderOfficerOf(m_unit);
       ShowBushouSpeech(acting, FormatWorldMessage(22077, {acting, EnemyRuler(m_unit), war->GetDefenceCity()}));
-      m_state = 1003;
+      m_state = kFollowersSpeak;
       break;
     }
-    case 1003: {
+    case kFollowersSpeak: {
       CWarButaiList standing;
       for (int i = 0; i < kWarButaiSlots; ++i) {
         CWarButai* u = war->GetButai(i);
@@ -373,7 +373,7 @@ void CWarKoujousenZentaimeiCommand::Step() {
           standing.AddTail(u);
       }
       FollowerSpeaks(standing, 22078, true);
-      m_state = 1004;
+      m_state = kDone;
       break;
     }
     default:

@@ -21,6 +21,8 @@ bool CanRetreatSafely(const CWarButai* unit);
 
 class CWarKoujousenOrderCommand : public CWarCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarKoujousenOrderCommand(CTask* parent, int kind, CWarButai* unit, int show, CString* log);
   bool Start() override;
   void Run() override;
@@ -52,7 +54,7 @@ class CWarKoujousenOrderCommand : public CWarCommand {
   bool StepScenes();
 
   CString* m_logTarget;
-  int m_state = 1000;
+  int m_state = kStart;
   std::vector<ChainScene> m_scenes;
   std::size_t m_sceneStep = 0;
   bool m_sceneWaiting = false;
@@ -61,6 +63,25 @@ class CWarKoujousenOrderCommand : public CWarCommand {
 // 總攻擊
 class CWarKoujousenSoukougekiCommand : public CWarKoujousenOrderCommand {
  public:
+  // The order and the speeches; the scenes (or, in developer mode, the one
+  // asked-for scene and nothing more); the gate force's blow at the wall; then
+  // the exchange with the enemy's front.
+  static constexpr int kGiveOrder = 1001;
+  static constexpr int kBuildLists = 1002;
+  static constexpr int kCommanderSpeaks = 1003;
+  static constexpr int kFollowersSpeak = 1004;
+  static constexpr int kDeveloperScene = 1005;
+  static constexpr int kDeveloperScenePlaying = 1006;
+  static constexpr int kChooseScenes = 1008;
+  static constexpr int kPlayScenes = 1009;
+  static constexpr int kAfterScenes = 1054;
+  static constexpr int kAttackGate = 1055;
+  static constexpr int kAfterGate = 1056;
+  static constexpr int kExchangeLosses = 1057;
+  static constexpr int kStrikeEnemy = 1058;
+  static constexpr int kStrikeBack = 1059;
+  static constexpr int kDone = 1060;
+
   CWarKoujousenSoukougekiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
       : CWarKoujousenOrderCommand(parent, 64, unit, show, log) {}
   const CWarButaiList& GetGateForce() const { return m_gate; }
@@ -80,6 +101,14 @@ class CWarKoujousenSoukougekiCommand : public CWarKoujousenOrderCommand {
 // 總破門
 class CWarKoujousenSouhamonCommand : public CWarKoujousenOrderCommand {
  public:
+  static constexpr int kGiveOrder = 1001;
+  static constexpr int kGatherUnits = 1002;
+  static constexpr int kCommanderSpeaks = 1003;
+  static constexpr int kFollowersSpeak = 1004;
+  static constexpr int kPlayScenes = 1005;
+  static constexpr int kAttackGate = 1014;
+  static constexpr int kDone = 1015;
+
   CWarKoujousenSouhamonCommand(CTask* parent, CWarButai* unit, int show, CString* log)
       : CWarKoujousenOrderCommand(parent, 65, unit, show, log) {}
 
@@ -93,6 +122,11 @@ class CWarKoujousenSouhamonCommand : public CWarKoujousenOrderCommand {
 // 全待命
 class CWarKoujousenZentaimeiCommand : public CWarKoujousenOrderCommand {
  public:
+  static constexpr int kGiveOrder = 1001;
+  static constexpr int kCommanderSpeaks = 1002;
+  static constexpr int kFollowersSpeak = 1003;
+  static constexpr int kDone = 1004;
+
   CWarKoujousenZentaimeiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
       : CWarKoujousenOrderCommand(parent, 66, unit, show, log) {}
 

@@ -60,8 +60,8 @@ void CWarKoujousenStratagem::Run() {
     siegecmd::End(this, m_log);
     return;
   }
-  if (m_state == 1000) {
-    m_state = 1002;
+  if (m_state == kStart) {
+    m_state = kAnnounce;
     return;
   }
   Step();
@@ -139,20 +139,20 @@ void CWarKoujousenWashouCommand::Step() {
   const int a = siegestrat::StrategistInt(0), d = siegestrat::StrategistInt(3);
   CToshi* city = DefenceCity();
   switch (m_state) {
-    case 1002:
+    case kAnnounce:
       Say(Staff(0), 21119, {Staff(0), city, Ruler(3)});
-      m_state = Animated() ? 1003 : 1006;
+      m_state = Animated() ? kDigScene : kRoll;
       return;
-    case 1003:
-      m_state = siegecmd::Play(this, kSiegeSceneDig) ? 1004 : 1006;
+    case kDigScene:
+      m_state = siegecmd::Play(this, kSiegeSceneDig) ? kDigScenePlaying : kRoll;
       return;
-    case 1004:
-      if (siegecmd::AnimationsDone(this)) m_state = 1006;
+    case kDigScenePlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kRoll;
       return;
-    case 1006:
-      m_state = siegestrat::Roll(3LL * a / 2 - d) ? 1007 : 1008;
+    case kRoll:
+      m_state = siegestrat::Roll(3LL * a / 2 - d) ? kSucceed : kFail;
       return;
-    case 1007: {
+    case kSucceed: {
       const int level = siegestrat::RollLevel(ActingInt());
       const int damage = WallDamage(level, RandomInt(level == 3 ? 20 : 10));
       Say(Leader(3), 21122, {Leader(3), Chief(0), city, Ruler(0)});
@@ -198,9 +198,9 @@ bool CWarKoujousenSuikouCommand::IsAvailable() const {
 void CWarKoujousenSuikouCommand::Step() {
   CWarManager* war = GetWarManager();
   CToshi* city = DefenceCity();
-  if (m_state == 1002) {
+  if (m_state == kAnnounce) {
     Say(Staff(0), 21127, {Staff(0), Leader(3), city, Ruler(3)});
-    m_state = 1003;
+    m_state = kResolve;
     return;
   }
   const int weather = war ? war->GetWeather()->GetWeather() : 0;
@@ -244,11 +244,11 @@ void CWarKoujousenSendouCommand::Step() {
   CWarManager* war = GetWarManager();
   CToshi* city = DefenceCity();
   CBushou* staff = Staff(0);
-  if (m_state == 1002) {
+  if (m_state == kAnnounce) {
     if (siegestrat::ValidOfficer(staff) && Ruler(3) && IsValidKunshu(Ruler(3)) && Ruler(0) && IsValidKunshu(Ruler(0)) && city &&
         IsValidToshi(city))
       Say(staff, 21134, {staff, Ruler(3), Ruler(0), city});
-    m_state = 1003;
+    m_state = kResolve;
     return;
   }
   const int order = city && IsValidToshi(city) ? city->GetPublicOrder() : 0;
@@ -295,10 +295,10 @@ void CWarKoujousenRyakudatsuCommand::Step() {
   CToshi* home = AttackCity();
   CBushou* staff = Staff(0);
   const bool cityValid = city && IsValidToshi(city);
-  if (m_state == 1002) {
+  if (m_state == kAnnounce) {
     if (siegestrat::ValidOfficer(staff) && cityValid) Say(staff, 21141, {staff, Leader(3), Ruler(3), Ruler(0), city});
     ShowPictureMessage(kPlunderPicture, "", war_cue::kWaitSpeech);
-    m_state = 1003;
+    m_state = kResolve;
     return;
   }
   const int population = cityValid ? city->GetPopulation() : 0;
@@ -340,23 +340,23 @@ void CWarKoujousenChidouCommand::Step() {
   CWarManager* war = GetWarManager();
   CToshi* city = DefenceCity();
   switch (m_state) {
-    case 1002:
+    case kAnnounce:
       Say(Staff(0), 21149, {Staff(0), city, Ruler(3)});
-      m_state = Animated() ? 1003 : 1006;
+      m_state = Animated() ? kDigScene : kRoll;
       return;
-    case 1003:
-      m_state = siegecmd::Play(this, kSiegeSceneDig) ? 1004 : 1006;
+    case kDigScene:
+      m_state = siegecmd::Play(this, kSiegeSceneDig) ? kDigScenePlaying : kRoll;
       return;
-    case 1004:
-      if (siegecmd::AnimationsDone(this)) m_state = 1006;
+    case kDigScenePlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kRoll;
       return;
-    case 1006: {
+    case kRoll: {
       const int wall = war ? war->GetDefenceCityWall() : 0;
-      m_state = siegestrat::Roll(GetChance(siegestrat::StrategistInt(0), wall, siegestrat::StrategistInt(3))) ? 1007
-                                                                                                               : 1008;
+      m_state = siegestrat::Roll(GetChance(siegestrat::StrategistInt(0), wall, siegestrat::StrategistInt(3))) ? kSucceed
+                                                                                                              : kFail;
       return;
     }
-    case 1007: {
+    case kSucceed: {
       const int level = siegestrat::RollLevel(siegestrat::StaffInt(0));
       const int base = 3 + 3 * level;
       CWarButaiList defenders;
@@ -402,41 +402,42 @@ void CWarKoujousenSeigekiCommand::Step() {
   CWarManager* war = GetWarManager();
   CToshi* city = DefenceCity();
   switch (m_state) {
-    case 1002:
+    case kAnnounce:
       Say(Staff(0), 21158, {Staff(0), city, Ruler(3)});
-      m_state = 1003;
+      m_state = kRoll;
       return;
-    case 1003: {
+    case kRoll: {
       const int days = war ? war->GetDaysLeft() : 0;
-      m_state = siegestrat::Roll(GetChance(siegestrat::StrategistInt(0), days, siegestrat::StrategistInt(3))) ? 1004
-                                                                                                              : 1006;
+      m_state = siegestrat::Roll(GetChance(siegestrat::StrategistInt(0), days, siegestrat::StrategistInt(3))) ? kFeint
+                                                                                                              : kFail;
       return;
     }
-    case 1004:
+    case kFeint:
       Say(Leader(3), 21161, {Leader(3), Chief(0), city, Ruler(0)});
       if (Animated()) siegecmd::Play(this, kSiegeSceneFeint, nullptr, nullptr, nullptr, 1);
-      m_state = 1005;
+      m_state = kRollStrength;
       return;
-    case 1005:
+    case kRollStrength:
       m_level = siegestrat::RollLevel(ActingInt());
       m_damage = RandomInt(6) + 10 + 5 * m_level;
       Say(Acting(), 21162 + m_level, {Acting(), Leader(3), city});
       m_feint = 2;
-      m_state = 1010;
+      m_state = kFeintScenes;
       return;
-    case 1010:
+    case kFeintScenes:
       // The three scenes of the feint play whenever the battle is shown.
       if (m_feint > 4) {
-        m_state = 1017;
+        m_state = kDamageWall;
         return;
       }
-      m_state = siegecmd::Play(this, kSiegeSceneFeint, nullptr, nullptr, nullptr, m_feint) ? 1011 : 1010;
+      m_state = siegecmd::Play(this, kSiegeSceneFeint, nullptr, nullptr, nullptr, m_feint) ? kFeintScenePlaying
+                                                                                           : kFeintScenes;
       ++m_feint;
       return;
-    case 1011:
-      if (siegecmd::AnimationsDone(this)) m_state = 1010;
+    case kFeintScenePlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kFeintScenes;
       return;
-    case 1017:
+    case kDamageWall:
       DamageWall(m_damage);
       Reward(GetStrategyMerit(RecordKind()));
       RaiseButaiChiryoku(m_unit, 1, 0);

@@ -104,10 +104,10 @@ int CWarKoujousenKougekiCommand::ChooseAttackMode() const {
 
 void CWarKoujousenKougekiCommand::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1004;
+    case kStart:
+      m_state = kChooseAttack;
       return;
-    case 1004: {
+    case kChooseAttack: {
       const int mode = ChooseAttackMode();
       m_state = 2;
       CWarCommand* child = nullptr;
@@ -170,35 +170,39 @@ void CWarKoujousenKyuusenCommand::Run() {
   CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
   const bool fire = m_mode == kKyuusenFireArrows || m_mode == kKyuusenFireStones;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kAnnounce;
       return;
-    case 1001: {
+    case kAnnounce: {
       CBushou* a = ButaiOfficer(m_unit);
       ShowBushouSpeech(a, FormatWorldMessage(m_mode <= 1 ? 22059 : 22058, {a, ButaiOfficer(t)}));
-      m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
+      m_state = siegecmd::IsAnimated(this) ? kVolleyScene : kVolley;
       return;
     }
-    case 1002:
-    case 1007:
-    case 1013: {
-      const int wait = m_state + 1, skip = m_state == 1002 ? 1005 : (m_state == 1007 ? 1010 : 1016);
+    case kVolleyScene:
+    case kSecondVolleyScene:
+    case kCounterScene: {
+      const int wait = m_state + 1, skip = m_state == kVolleyScene
+                                               ? kVolley
+                                               : (m_state == kSecondVolleyScene ? kSecondVolley : kCounterVolley);
       if (!siegecmd::IsAnimated(this)) {
         m_state = skip;
         return;
       }
       ::PlaySE(kSoundFight, 0);
-      if (m_state == 1013)
+      if (m_state == kCounterScene)
         siegecmd::Play(this, kSiegeSceneAttack, t, m_unit, nullptr, fire);
       else
         siegecmd::Play(this, kSiegeSceneAttack, m_unit, t, nullptr, fire);
       m_state = wait;
       return;
     }
-    case 1003:
-    case 1008:
-    case 1014: {
-      const int skip = m_state == 1003 ? 1005 : (m_state == 1008 ? 1010 : 1016);
+    case kVolleyScenePlaying:
+    case kSecondVolleyScenePlaying:
+    case kCounterScenePlaying: {
+      const int skip = m_state == kVolleyScenePlaying
+                           ? kVolley
+                           : (m_state == kSecondVolleyScenePlaying ? kSecondVolley : kCounterVolley);
       if (!siegecmd::IsShown(this)) {
         m_state = skip;
         return;
@@ -206,48 +210,48 @@ void CWarKoujousenKyuusenCommand::Run() {
       if (siegecmd::AnimationsDone(this)) m_state = m_state + 1;
       return;
     }
-    case 1004:
-      m_state = 1005;
+    case kVolleySceneDone:
+      m_state = kVolley;
       return;
-    case 1009:
-      m_state = 1010;
+    case kSecondVolleySceneDone:
+      m_state = kSecondVolley;
       return;
-    case 1015:
-      m_state = 1016;
+    case kCounterSceneDone:
+      m_state = kCounterVolley;
       return;
-    case 1005: {
+    case kVolley: {
       const bool wiped = Volley(m_unit, t);
-      m_state = wiped ? 1011 : 1006;
+      m_state = wiped ? kAfterVolley : kSecondVolleyCheck;
       return;
     }
-    case 1006:
+    case kSecondVolleyCheck:
       // The repeating crossbow shoots a second arrow volley.
       if (m_mode <= 1 && m_unit && m_unit->GetShotClass() == 2)
-        m_state = siegecmd::IsShown(this) ? 1007 : 1010;
+        m_state = siegecmd::IsShown(this) ? kSecondVolleyScene : kSecondVolley;
       else
-        m_state = 1011;
+        m_state = kAfterVolley;
       return;
-    case 1010:
+    case kSecondVolley:
       Volley(m_unit, t);
-      m_state = 1011;
+      m_state = kAfterVolley;
       return;
-    case 1011:
+    case kAfterVolley:
       AfterVolley(m_unit, t, true);
-      m_state = 1012;
+      m_state = kCounterCheck;
       return;
-    case 1012:
+    case kCounterCheck:
       if (!CanCounterVolley()) {
         m_state = 2;
         return;
       }
       ShowBushouSpeech(ButaiOfficer(t), FormatWorldMessage(20010, {ButaiOfficer(t), ButaiOfficer(m_unit)}));
-      m_state = siegecmd::IsShown(this) ? 1013 : 1016;
+      m_state = siegecmd::IsShown(this) ? kCounterScene : kCounterVolley;
       return;
-    case 1016:
+    case kCounterVolley:
       Volley(t, m_unit);
-      m_state = 1017;
+      m_state = kAfterCounter;
       return;
-    case 1017:
+    case kAfterCounter:
       AfterVolley(t, m_unit, false);
       m_state = 2;
       return;
@@ -364,37 +368,37 @@ void CWarKoujousenChokusetsuCommand::AfterClash() {
 void CWarKoujousenChokusetsuCommand::Run() {
   CWarButai* t = m_unit ? m_unit->GetOpponent() : nullptr;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kAnnounce;
       return;
-    case 1001:
+    case kAnnounce:
       ShowBushouSpeech(ButaiOfficer(m_unit), FormatWorldMessage(22060, {ButaiOfficer(m_unit), ButaiOfficer(t)}));
-      m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
+      m_state = siegecmd::IsAnimated(this) ? kAttackScene : kClash;
       return;
-    case 1002:
+    case kAttackScene:
       if (!siegecmd::IsShown(this)) {
-        m_state = 1005;
+        m_state = kClash;
         return;
       }
       ::PlaySE(kSoundFight, 0);
       siegecmd::Play(this, kSiegeSceneAttack, m_unit, t, nullptr, 0);
-      m_state = 1003;
+      m_state = kAttackScenePlaying;
       return;
-    case 1003:
+    case kAttackScenePlaying:
       if (!siegecmd::IsShown(this))
-        m_state = 1005;
+        m_state = kClash;
       else if (siegecmd::AnimationsDone(this))
-        m_state = 1004;
+        m_state = kRestScene;
       return;
-    case 1004:
+    case kRestScene:
       siegecmd::Play(this, kSiegeSceneRest);
-      m_state = 1005;
+      m_state = kClash;
       return;
-    case 1005:
+    case kClash:
       Clash();
-      m_state = 1006;
+      m_state = kAfterClash;
       return;
-    case 1006:
+    case kAfterClash:
       AfterClash();
       m_state = 2;
       return;
@@ -442,29 +446,29 @@ bool CWarKoujousenIkkiCommand::AskController(CBushou* challenger, CBushou* defen
 int CWarKoujousenIkkiCommand::ComputerAnswer() {
   const CWarButai* t = m_unit->GetOpponent();
   const CBushou* d = ButaiOfficer(t);
-  if (!d) return 1007;
+  if (!d) return kRefused;
   if (t->IsConfused()) {
     const std::int64_t mine = m_unit->GetHeishi(), theirs = t->GetHeishi();
     const int chance = mine < theirs / 5 ? 60 : (mine <= theirs / 2 ? 50 : 40);
-    if (!RandomPercent(chance)) return 1007;
+    if (!RandomPercent(chance)) return kRefused;
     m_acceptance = 2;
-    return 1006;
+    return kAccepted;
   }
   const int appeal = ComputeDuelAppeal();
   if (appeal >= 16000) {
     m_acceptance = 0;
-    return 1006;
+    return kAccepted;
   }
-  if (appeal <= 11000) return 1007;
+  if (appeal <= 11000) return kRefused;
   if (RandomPercent(d->GetBravery() - 4 * d->GetCalm() + 28)) {
     m_acceptance = 1;
-    return 1006;
+    return kAccepted;
   }
   if (RandomPercent((appeal - 11000) / 30)) {
     m_acceptance = 0;
-    return 1006;
+    return kAccepted;
   }
-  return 1007;
+  return kRefused;
 }
 
 void CWarKoujousenIkkiCommand::AfterDuel() {
@@ -500,53 +504,53 @@ void CWarKoujousenIkkiCommand::Run() {
   CBushou* d = ButaiOfficer(t);
   if (m_state > 2 && (!war || !c || !d)) m_state = 2;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kChallenge;
       return;
-    case 1001:
+    case kChallenge:
       ShowBushouSpeech(c, FormatWorldMessage(20012, {c, d}));
-      m_state = 1002;
+      m_state = kWhoAnswers;
       return;
-    case 1002:
+    case kWhoAnswers:
       if (t->TestMark(kMarkAtWill) || t->IsConfused() || t->TestMark(kMarkProvoked))
-        m_state = 1005;
+        m_state = kComputerAnswers;
       else if (d->IsPlayer())
-        m_state = 1003;
+        m_state = kPlayerAnswers;
       else if (war->IsUnitUnderPlayer(t))
-        m_state = 1004;
+        m_state = kControllerAnswers;
       else
-        m_state = 1005;
+        m_state = kComputerAnswers;
       return;
-    case 1003:
+    case kPlayerAnswers:
       if (AskController(c, d)) {
         m_acceptance = 0;
-        m_state = 1006;
+        m_state = kAccepted;
       } else {
-        m_state = 1007;
+        m_state = kRefused;
       }
       return;
-    case 1004:
+    case kControllerAnswers:
       if (ComputeDuelAppeal() > 11000 && RandomPercent(d->GetBravery() - 4 * d->GetCalm() + 28)) {
         m_acceptance = 1;
-        m_state = 1006;
+        m_state = kAccepted;
       } else if (AskController(c, d)) {
         m_acceptance = 0;
-        m_state = 1006;
+        m_state = kAccepted;
       } else {
-        m_state = 1007;
+        m_state = kRefused;
       }
       return;
-    case 1005:
+    case kComputerAnswers:
       m_state = ComputerAnswer();
       return;
-    case 1006: {
+    case kAccepted: {
       const int speech = 20014 + 2 * std::clamp(m_acceptance, 0, 2);
       ShowBushouSpeech(d, FormatWorldMessage(speech, {d, c}));
       ShowMessage(FormatWorldMessage(speech + 1, {d, c}), -1);
-      m_state = 1008;
+      m_state = kDuel;
       return;
     }
-    case 1007:
+    case kRefused:
       ShowBushouSpeech(d, FormatWorldMessage(20020, {d, c}));
       ShowMessage(FormatWorldMessage(20022, {d, c}), -1);
       RaiseBuryoku(c, 1, 0);
@@ -558,16 +562,16 @@ void CWarKoujousenIkkiCommand::Run() {
         war->SubDefenderMorale(1);
       m_state = 2;
       return;
-    case 1008:
+    case kDuel:
       m_record = IkkiRecord{};
       m_record.lifeA = m_unit->GetStamina();
       m_record.lifeB = t->GetStamina();
       m_record.playerA = war->IsUnitUnderPlayer(m_unit) && !m_unit->IsConfused() ? 1 : 0;
       m_record.playerB = war->IsUnitUnderPlayer(t) && !t->IsConfused() && m_acceptance != 1 ? 1 : 0;
-      m_state = 1009;
+      m_state = kAfterDuel;
       SetNext(new CIkkiProcess(this, c, d, &m_record, nullptr), 1);
       return;
-    case 1009:
+    case kAfterDuel:
       AfterDuel();
       m_state = 2;
       return;
@@ -632,37 +636,37 @@ void CWarKoujousenHamonCommand::Report() {
 void CWarKoujousenHamonCommand::Run() {
   CWarManager* war = GetWarManager();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kAnnounce;
       return;
-    case 1001: {
+    case kAnnounce: {
       CBushou* b = ButaiOfficer(m_unit);
       const CKunshu* force = war ? war->GetDefenderKunshu() : nullptr;
       CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
       ShowBushouSpeech(b, FormatWorldMessage(22063, {b, ruler, war ? war->GetDefenceCity() : nullptr}));
-      m_state = siegecmd::IsAnimated(this) ? 1002 : 1005;
+      m_state = siegecmd::IsAnimated(this) ? kGateScene : kBatterGate;
       return;
     }
-    case 1002:
+    case kGateScene:
       ::PlaySE(kSoundGate, 0);
       siegecmd::Play(this, kSiegeSceneGateBreak, m_unit);
-      m_state = 1003;
+      m_state = kGateScenePlaying;
       return;
-    case 1003:
-      if (siegecmd::AnimationsDone(this)) m_state = 1004;
+    case kGateScenePlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kRestScene;
       return;
-    case 1004:
+    case kRestScene:
       siegecmd::Play(this, kSiegeSceneRest);
-      m_state = 1005;
+      m_state = kBatterGate;
       return;
-    case 1005:
+    case kBatterGate:
       BatterGate();
       if (war && war->GetDefenceCityWall() > 0 && m_unit && m_unit->CanBreakGate()) GateCounterAttack();
       Report();
       siegecmd::Refresh(this);
-      m_state = 1006;
+      m_state = kAfterGate;
       return;
-    case 1006:
+    case kAfterGate:
       if (m_unit && ButaiOfficer(m_unit)) {
         RaiseBuryoku(ButaiOfficer(m_unit), 1, 0);
         m_unit->SetMark(kMarkActed);

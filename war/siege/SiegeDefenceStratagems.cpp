@@ -99,11 +99,11 @@ void CWarKoujousenKuujouCommand::Step() {
   CBushou* s = Staff(3);
   CBushou* c = Chief(3);
   CBushou* l = Leader(0);
-  if (m_state == 1002) {
+  if (m_state == kAnnounce) {
     Say(s, 21166, {s, l, city, Ruler(0)});
     // The empty fort shows its scenes whenever the battle is shown.
     siegecmd::Play(this, kSiegeSceneEmptyFort, nullptr, nullptr, nullptr, 1);
-    m_state = 1003;
+    m_state = kResolve;
     return;
   }
   const int units = war ? war->CountArmyButai(3, true) : 0;
@@ -152,11 +152,11 @@ void CWarKoujousenGihouCommand::Step() {
   CToshi* home = AttackCity();
   CBushou* s = Staff(3);
   CBushou* l = Leader(0);
-  if (m_state == 1002) {
+  if (m_state == kAnnounce) {
     if (siegestrat::ValidOfficer(l) && siegestrat::ValidOfficer(s) && home && IsValidToshi(home) && Ruler(0) && IsValidKunshu(Ruler(0)))
       Say(s, 21172, {s, l, home, Ruler(0)});
     ShowPictureMessage(kReportPicture, "", war_cue::kWaitSpeech);
-    m_state = 1003;
+    m_state = kResolve;
     return;
   }
   if (siegestrat::Roll(GetChance(siegestrat::StrategistInt(3), siegestrat::StrategistInt(0)))) {
@@ -195,31 +195,31 @@ void CWarKoujousenShouryouCommand::Step() {
   CBushou* s = Staff(3);
   CBushou* l = Leader(0);
   switch (m_state) {
-    case 1002:
+    case kAnnounce:
       Say(s, 21177, {s, Ruler(0)});
       ShowPictureMessage(kGranaryPicture, "", war_cue::kWaitSpeech);
-      m_state = 1003;
+      m_state = kRoll;
       return;
-    case 1003: {
+    case kRoll: {
       const int weather = war ? war->GetWeather()->GetWeather() : 0;
       const int units = war ? war->CountActiveAttackers() : 0;
       const long long chance =
           RawChance(weather, siegestrat::StrategistInt(3), units, siegestrat::StrategistInt(0));
-      m_state = siegestrat::Roll(chance) ? 1004 : 1008;
+      m_state = siegestrat::Roll(chance) ? kFireScene : kFail;
       return;
     }
-    case 1004:
+    case kFireScene:
       if (!Animated()) {
-        m_state = 1007;
+        m_state = kBurnFood;
         return;
       }
       siegecmd::Play(this, kSiegeSceneFireB, nullptr, nullptr, nullptr, 1);
-      m_state = siegecmd::Play(this, kSiegeSceneIdle) ? 1006 : 1007;
+      m_state = siegecmd::Play(this, kSiegeSceneIdle) ? kFireScenePlaying : kBurnFood;
       return;
-    case 1006:
-      if (siegecmd::AnimationsDone(this)) m_state = 1007;
+    case kFireScenePlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kBurnFood;
       return;
-    case 1007: {
+    case kBurnFood: {
       if (CToshi* home = AttackCity(); home && IsValidToshi(home)) {
         const int food = home->GetFood();
         home->SetFood(std::max(food - (RandomInt(1000) + food / 4), 0));
@@ -251,23 +251,25 @@ void CWarKoujousenKishuuCommand::Step() {
   CBushou* s = Staff(3);
   CBushou* l = Leader(0);
   switch (m_state) {
-    case 1002:
+    case kAnnounce:
       Say(s, 21182, {s, l, city, Ruler(0)});
-      m_state = 1003;
+      m_state = kRoll;
       return;
-    case 1003:
-      m_state = siegestrat::Roll(3LL * siegestrat::StrategistInt(3) / 2 - siegestrat::StrategistInt(0)) ? 1004 : 1009;
+    case kRoll:
+      m_state = siegestrat::Roll(3LL * siegestrat::StrategistInt(3) / 2 - siegestrat::StrategistInt(0)) ? kSally
+                                                                                                        : kFailedSally;
       return;
-    case 1004:
+    case kSally:
       if (Ruler(0) && IsValidKunshu(Ruler(0))) Say(s, 21185, {s, Ruler(0), city});
       Say(l, 21186, {l, Chief(3), city, Ruler(3)});
       if (m_show) ::PlaySE(kSoundSally, 0);
-      m_state = Animated() && siegecmd::Play(this, kSiegeSceneSally, nullptr, nullptr, nullptr, 0) ? 1005 : 1008;
+      m_state =
+          Animated() && siegecmd::Play(this, kSiegeSceneSally, nullptr, nullptr, nullptr, 0) ? kSallyPlaying : kStrike;
       return;
-    case 1005:
-      if (siegecmd::AnimationsDone(this)) m_state = 1008;
+    case kSallyPlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kStrike;
       return;
-    case 1008: {
+    case kStrike: {
       const int level = siegestrat::RollLevel(siegestrat::ValidOfficer(s) ? s->GetIntelligence() : 0);
       CWarButaiList targets;
       siegestrat::CollectArmy(targets, 0, true);
@@ -287,13 +289,14 @@ void CWarKoujousenKishuuCommand::Step() {
       Consume();
       return;
     }
-    case 1009:
+    case kFailedSally:
       Say(l, 21183, {l, Chief(3), city, Ruler(3)});
       if (m_show) ::PlaySE(kSoundSally, 0);
-      m_state = Animated() && siegecmd::Play(this, kSiegeSceneSally, nullptr, nullptr, nullptr, 1) ? 1010 : 1013;
+      m_state = Animated() && siegecmd::Play(this, kSiegeSceneSally, nullptr, nullptr, nullptr, 1) ? kFailedSallyPlaying
+                                                                                                   : kFailedSallyLosses;
       return;
-    case 1010:
-      if (siegecmd::AnimationsDone(this)) m_state = 1013;
+    case kFailedSallyPlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kFailedSallyLosses;
       return;
     default: {
       Say(s, 21184, {s, l, city, Ruler(0)});
@@ -385,7 +388,7 @@ int CWarKoujousenChouheiCommand::Distribute(int n) {
 void CWarKoujousenChouheiCommand::Step() {
   CWarManager* war = GetWarManager();
   CToshi* city = DefenceCity();
-  if (m_state != 1002 || !war || !city || !IsValidToshi(city)) {
+  if (m_state != kAnnounce || !war || !city || !IsValidToshi(city)) {
     Consume();
     return;
   }
@@ -453,7 +456,7 @@ void CWarKoujousenNairanCommand::Step() {
   CBushou* own = Staff(Own());
   const int e = Enemy();
   switch (m_state) {
-    case 1002:
+    case kAnnounce:
       PickTargets();
       Say(own, 21194, {own, Ruler(e)});
       if (BothTargets()) {
@@ -462,17 +465,17 @@ void CWarKoujousenNairanCommand::Step() {
         else
           Named(kSpy, kSpyFace, 21196, {m_first, m_second});
       }
-      m_state = 1003;
+      m_state = kRoll;
       return;
-    case 1003: {
+    case kRoll: {
       CBushou* rival = siegestrat::Strategist(e);
       const int calm = rival ? rival->GetCalm() : 0;
       m_state = siegestrat::Roll(GetChance(siegestrat::StrategistInt(Own()), siegestrat::StrategistInt(e), calm))
-                    ? 1010
-                    : 1012;
+                    ? kRevealPlot
+                    : kFail;
       return;
     }
-    case 1010:
+    case kRevealPlot:
       if (BothTargets()) {
         if (m_first == m_second)
           Say(m_first, 21200, {m_first, m_first, Chief(Own()), Ruler(Own())});
@@ -484,28 +487,29 @@ void CWarKoujousenNairanCommand::Step() {
         Named(kSpy, kSpyFace, 21203, {m_first, Ruler(Own()), Ruler(e)});
         Say(m_first, 21204, {m_first, Chief(Own()), Ruler(Own()), Ruler(e)});
       }
-      m_state = Animated() ? 1004 : 1011;
+      m_state = Animated() ? kEnemiesEffect : kLosses;
       return;
-    case 1004:
+    case kEnemiesEffect:
       CollectSide(m_enemies, e);
-      m_state = siegecmd::Play(this, kSiegeSceneEffectList, nullptr, nullptr, &m_enemies, 0) ? 1005 : 1006;
+      m_state = siegecmd::Play(this, kSiegeSceneEffectList, nullptr, nullptr, &m_enemies, 0) ? kEnemiesEffectPlaying
+                                                                                             : kRestlessScene;
       return;
-    case 1005:
-      if (siegecmd::AnimationsDone(this)) m_state = 1006;
+    case kEnemiesEffectPlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kRestlessScene;
       return;
-    case 1006:
+    case kRestlessScene:
       // An attacker stirs the castle; a defender the attackers' camp.
       if (siegecmd::Play(this, kSiegeSceneRestless, nullptr, nullptr, nullptr, Own() == 3 ? 1 : 0)) {
         ::PlaySE(kSoundDrums, 1);
-        m_state = 1007;
+        m_state = kRestlessScenePlaying;
       } else {
-        m_state = 1011;
+        m_state = kLosses;
       }
       return;
-    case 1007:
-      if (siegecmd::AnimationsDone(this)) m_state = 1011;
+    case kRestlessScenePlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kLosses;
       return;
-    case 1011: {
+    case kLosses: {
       if (m_show) ::StopSE(0);
       CWarManager* war = GetWarManager();
       std::vector<Loss> report;

@@ -19,6 +19,10 @@ class CToshi;
 
 class CWarKoujousenStratagem : public CWarCommand, public CSiegeLogged {
  public:
+  // A stratagem starts here and goes on to its announcement; 0-2 end it.
+  static constexpr int kStart = 1000;
+  static constexpr int kAnnounce = 1002;
+
   // side: 0 the attacker's stratagem, 3 the defender's, -1 either side's.
   CWarKoujousenStratagem(CTask* parent, int kind, CWarButai* unit, int side, int show, CString* log);
   void SetSiegeLog(int show, CString* log) override;
@@ -55,7 +59,7 @@ class CWarKoujousenStratagem : public CWarCommand, public CSiegeLogged {
   CBushou* Acting() const { return siegestrat::OfficerOf(m_unit); }
   int ActingInt() const;
 
-  int m_state = 1000;
+  int m_state = kStart;
   int m_side;
   int m_show;
   CString* m_log;
@@ -65,6 +69,12 @@ class CWarKoujousenStratagem : public CWarCommand, public CSiegeLogged {
 
 class CWarKoujousenWashouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kDigScene = 1003;
+  static constexpr int kDigScenePlaying = 1004;
+  static constexpr int kRoll = 1006;
+  static constexpr int kSucceed = 1007;
+  static constexpr int kFail = 1008;
+
   CWarKoujousenWashouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 48, u, 0, show, log) {}
   // The wall's damage at a success level, from a draw already made.
@@ -76,6 +86,8 @@ class CWarKoujousenWashouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenSuikouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kResolve = 1003;
+
   CWarKoujousenSuikouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 49, u, 0, show, log) {}
   static int GetChance(int weather, int a, int d);
@@ -89,6 +101,8 @@ class CWarKoujousenSuikouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenSendouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kResolve = 1003;
+
   CWarKoujousenSendouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 50, u, 0, show, log) {}
   // order: the city's public order; standing: the staff officer's standing
@@ -101,6 +115,8 @@ class CWarKoujousenSendouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenRyakudatsuCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kResolve = 1003;
+
   CWarKoujousenRyakudatsuCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 51, u, 0, show, log) {}
   // The plunder's factor 1, 2 or 4 (draws once unless the city is empty).
@@ -118,6 +134,12 @@ class CWarKoujousenRyakudatsuCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenChidouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kDigScene = 1003;
+  static constexpr int kDigScenePlaying = 1004;
+  static constexpr int kRoll = 1006;
+  static constexpr int kSucceed = 1007;
+  static constexpr int kFail = 1008;
+
   CWarKoujousenChidouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 52, u, 0, show, log) {}
   static long long GetChance(int a, int wall, int d) { return siegestrat::Clamp(3LL * a / 2 - wall / 50 - d); }
@@ -128,6 +150,15 @@ class CWarKoujousenChidouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenSeigekiCommand : public CWarKoujousenStratagem {
  public:
+  // Three feint scenes, then the wall takes the blow.
+  static constexpr int kRoll = 1003;
+  static constexpr int kFeint = 1004;
+  static constexpr int kRollStrength = 1005;  // how hard the feint strikes
+  static constexpr int kFail = 1006;
+  static constexpr int kFeintScenes = 1010;
+  static constexpr int kFeintScenePlaying = 1011;
+  static constexpr int kDamageWall = 1017;
+
   CWarKoujousenSeigekiCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 53, u, 0, show, log) {}
   static long long GetChance(int a, int days, int d) { return siegestrat::Clamp(static_cast<long long>(a) + 3LL * days - d); }
@@ -145,6 +176,8 @@ class CWarKoujousenSeigekiCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenKuujouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kResolve = 1003;
+
   CWarKoujousenKuujouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 54, u, 3, show, log) {}
   // units: the defender's main army's active units.
@@ -158,6 +191,8 @@ class CWarKoujousenKuujouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenGihouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kResolve = 1003;
+
   CWarKoujousenGihouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 55, u, 3, show, log) {}
   static long long GetChance(int a, int d) { return siegestrat::Clamp((static_cast<long long>(a) - d) / 2); }
@@ -168,6 +203,12 @@ class CWarKoujousenGihouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenShouryouCommand : public CWarKoujousenStratagem {
  public:
+  static constexpr int kRoll = 1003;
+  static constexpr int kFireScene = 1004;
+  static constexpr int kFireScenePlaying = 1006;
+  static constexpr int kBurnFood = 1007;
+  static constexpr int kFail = 1008;
+
   CWarKoujousenShouryouCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 56, u, 3, show, log) {}
   // Before clamping; units: the attackers' active units.
@@ -180,6 +221,15 @@ class CWarKoujousenShouryouCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenKishuuCommand : public CWarKoujousenStratagem {
  public:
+  // A sally that strikes, or one the attackers throw back.
+  static constexpr int kRoll = 1003;
+  static constexpr int kSally = 1004;
+  static constexpr int kSallyPlaying = 1005;
+  static constexpr int kStrike = 1008;
+  static constexpr int kFailedSally = 1009;
+  static constexpr int kFailedSallyPlaying = 1010;
+  static constexpr int kFailedSallyLosses = 1013;
+
   CWarKoujousenKishuuCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 57, u, 3, show, log) {}
 
@@ -209,6 +259,16 @@ class CWarKoujousenChouheiCommand : public CWarKoujousenStratagem {
 
 class CWarKoujousenNairanCommand : public CWarKoujousenStratagem {
  public:
+  // The plot revealed, the enemy's units and camp shaken, then its losses.
+  static constexpr int kRoll = 1003;
+  static constexpr int kEnemiesEffect = 1004;
+  static constexpr int kEnemiesEffectPlaying = 1005;
+  static constexpr int kRestlessScene = 1006;
+  static constexpr int kRestlessScenePlaying = 1007;
+  static constexpr int kRevealPlot = 1010;
+  static constexpr int kLosses = 1011;
+  static constexpr int kFail = 1012;
+
   CWarKoujousenNairanCommand(CTask* p, CWarButai* u, int show, CString* log)
       : CWarKoujousenStratagem(p, 59, u, -1, show, log) {}
   // calm: that of the enemy's strategist, 0 without one.

@@ -106,7 +106,7 @@ int CWarKoujousenZouyouCommand::GetChance(const CWarButai* target) const {
 
 void CWarKoujousenZouyouCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       m_target = PickTarget();
       // No enemy left to spread rumours among: the record goes for nothing.
       if (!m_target) {
@@ -115,17 +115,17 @@ void CWarKoujousenZouyouCommand::Step() {
       }
       AnnounceRumour(m_target);
       if (siegestrat::Roll(GetChance(m_target))) {
-        PlayThen(kSiegeSceneEffect, m_target, nullptr, 1, 1001, 1002);
+        PlayThen(kSiegeSceneEffect, m_target, nullptr, 1, kEffectPlaying, kDesertion);
       } else {
         RumourWeakens(m_target);
         siegecmd::Refresh(this);
         Finish();
       }
       return;
-    case 1001:
-      WaitThen(1002);
+    case kEffectPlaying:
+      WaitThen(kDesertion);
       return;
-    case 1002:
+    case kDesertion:
       RumourDesertion(m_target);
       Reward(GetStrategyMerit(7));
       siegecmd::Refresh(this);
@@ -172,19 +172,19 @@ void CWarKoujousenKobuCommand::Step() {
 
 void CWarKoujousenSenninCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       AnnounceHermitArts();
-      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, 1001, 1002);
+      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, kCasterEffectPlaying, kAlliesEffect);
       return;
-    case 1001:
-      WaitThen(1002);
+    case kCasterEffectPlaying:
+      WaitThen(kAlliesEffect);
       return;
-    case 1002:
+    case kAlliesEffect:
       CollectWoundedAllies(m_list);
-      PlayThen(kSiegeSceneEffectList, nullptr, &m_list, 2, 1003, 1004);
+      PlayThen(kSiegeSceneEffectList, nullptr, &m_list, 2, kAlliesEffectPlaying, kHealAllies);
       return;
-    case 1003:
-      WaitThen(1004);
+    case kAlliesEffectPlaying:
+      WaitThen(kHealAllies);
       return;
     default:
       HealAll(m_list);
@@ -199,12 +199,12 @@ void CWarKoujousenSenninCommand::Step() {
 
 void CWarKoujousenHentenCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       AnnounceWeather(m_weather);
-      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, 1001, 1002);
+      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, kCasterEffectPlaying, kChangeWeather);
       return;
-    case 1001:
-      WaitThen(1002);
+    case kCasterEffectPlaying:
+      WaitThen(kChangeWeather);
       return;
     default:
       if (siegestrat::Roll(OwnInt() / 2 + 45)) {
@@ -224,12 +224,12 @@ void CWarKoujousenHentenCommand::Step() {
 
 void CWarKoujousenFuukouCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       AnnounceWind();
-      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, 1001, 1002);
+      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, kCasterEffectPlaying, kChangeWind);
       return;
-    case 1001:
-      WaitThen(1002);
+    case kCasterEffectPlaying:
+      WaitThen(kChangeWind);
       return;
     default:
       if (siegestrat::Roll(OwnInt() / 2 + 45)) {
@@ -247,23 +247,23 @@ void CWarKoujousenFuukouCommand::Step() {
 
 void CWarKoujousenRakuraiCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       AnnounceLightning();
-      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, 1001, 1002);
+      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, kCasterEffectPlaying, kRollStrikes);
       return;
-    case 1001:
-      WaitThen(1002);
+    case kCasterEffectPlaying:
+      WaitThen(kRollStrikes);
       return;
-    case 1002:
+    case kRollStrikes:
       if (!siegestrat::Roll(OwnInt() / 2 + 45)) {
         AnnounceLightningEnd();
         Finish();
         return;
       }
       RollStrikes();
-      m_state = 1003;
+      m_state = kNextStrike;
       return;
-    case 1003:
+    case kNextStrike:
       if (GetStrikesLeft() <= 0) {
         Reward(GetStrategyMerit(13));
         Finish();
@@ -274,18 +274,18 @@ void CWarKoujousenRakuraiCommand::Step() {
       if (!m_current) return;
       if (siegecmd::Play(this, kSiegeSceneLightning, m_current)) {
         ::PlaySE(war_cue::kSoundLightning, 0);
-        m_state = 1004;
+        m_state = kLightningPlaying;
         return;
       }
-      m_state = 1005;
+      m_state = kStrike;
       return;
-    case 1004:
-      WaitThen(1005);
+    case kLightningPlaying:
+      WaitThen(kStrike);
       return;
-    case 1005:
+    case kStrike:
       Strike(m_current);
       siegecmd::Refresh(this);
-      m_state = 1003;
+      m_state = kNextStrike;
       return;
     default:
       Finish();
@@ -310,35 +310,35 @@ int CWarKoujousenGenjutsuCommand::IllusionLoss(int soldiers, int draw) {
 
 void CWarKoujousenGenjutsuCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       AnnounceIllusion();
-      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, 1001, 1002);
+      PlayThen(kSiegeSceneEffect, m_unit, nullptr, 0, kCasterEffectPlaying, kMonster);
       return;
-    case 1001:
-      WaitThen(1002);
+    case kCasterEffectPlaying:
+      WaitThen(kMonster);
       return;
-    case 1002:
+    case kMonster:
       if (siegecmd::Play(this, kSiegeSceneVeil, nullptr, nullptr, nullptr, 1)) {
         siegecmd::Play(this, kSiegeSceneMonster, nullptr, nullptr, nullptr, kMonsterScene);
         ::PlaySE(kSoundSpell, 0);
-        m_state = 1003;
+        m_state = kMonsterPlaying;
         return;
       }
-      m_state = 1004;
+      m_state = kConfuseEffect;
       return;
-    case 1003:
+    case kMonsterPlaying:
       if (!siegecmd::AnimationsDone(this)) return;
       siegecmd::Play(this, kSiegeSceneVeil, nullptr, nullptr, nullptr, 0);
-      m_state = 1004;
+      m_state = kConfuseEffect;
       return;
-    case 1004:
+    case kConfuseEffect:
       m_list.RemoveAll();
       for (CWarButai* u : ActiveOfKinds(EnemySide(), EnemySide() + 2))
         if (!u->IsConfused() && siegestrat::Roll(GetChance(u))) m_list.AddTail(u);
-      PlayThen(kSiegeSceneEffectList, nullptr, &m_list, 0, 1005, 1006);
+      PlayThen(kSiegeSceneEffectList, nullptr, &m_list, 0, kConfuseEffectPlaying, kConfuse);
       return;
-    case 1005:
-      WaitThen(1006);
+    case kConfuseEffectPlaying:
+      WaitThen(kConfuse);
       return;
     default: {
       const bool shown = Shown();
@@ -476,18 +476,18 @@ void CWarKoujousenAnsatsuCommand::Step() {
 
 void CWarKoujousenZoukeiCommand::Step() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       AnnounceExtraPoints();
       m_list.RemoveAll();
       for (CWarButai* u : ActiveOfKinds(Side(), Side() + 2))
         if (u->GetSiegeOrder() == 4) m_list.AddTail(u);
       if (m_list.GetCount() > 0)
-        PlayThen(kSiegeSceneEffectList, nullptr, &m_list, 2, 1001, 1002);
+        PlayThen(kSiegeSceneEffectList, nullptr, &m_list, 2, kEffectPlaying, kGainPoints);
       else
-        m_state = 1002;
+        m_state = kGainPoints;
       return;
-    case 1001:
-      WaitThen(1002);
+    case kEffectPlaying:
+      WaitThen(kGainPoints);
       return;
     default: {
       const CBushou* a = Actor();

@@ -13,6 +13,9 @@
 template <class Rule>
 class CWarKoujousenStrategy : public Rule, public CSiegeLogged {
  public:
+  // A strategy starts here; 0-2 end it.
+  static constexpr int kStart = 1000;
+
   CWarKoujousenStrategy(CTask* parent, CWarButai* unit, int show, CString* log)
       : Rule(parent, unit), m_show(show), m_log(log) {
     siegecmd::Begin(this, show, log);
@@ -64,13 +67,16 @@ class CWarKoujousenStrategy : public Rule, public CSiegeLogged {
     m_state = 2;
   }
 
-  int m_state = 1000;
+  int m_state = kStart;
   int m_show;
   CString* m_log;
 };
 
 class CWarKoujousenZouyouCommand : public CWarKoujousenStrategy<CWarZouyouCommand> {
  public:
+  static constexpr int kEffectPlaying = 1001;
+  static constexpr int kDesertion = 1002;
+
   using CWarKoujousenStrategy::CWarKoujousenStrategy;
   // The first of the enemy's main army by 110 - INT (a ruler 0), or of its
   // later armies when that is the ruler; null when the enemy has no unit.
@@ -110,6 +116,11 @@ class CWarKoujousenKobuCommand : public CWarKoujousenStrategy<CWarKobuCommand> {
 
 class CWarKoujousenSenninCommand : public CWarKoujousenStrategy<CWarSenninCommand> {
  public:
+  static constexpr int kCasterEffectPlaying = 1001;
+  static constexpr int kAlliesEffect = 1002;
+  static constexpr int kAlliesEffectPlaying = 1003;
+  static constexpr int kHealAllies = 1004;
+
   using CWarKoujousenStrategy::CWarKoujousenStrategy;
 
  protected:
@@ -121,6 +132,9 @@ class CWarKoujousenSenninCommand : public CWarKoujousenStrategy<CWarSenninComman
 
 class CWarKoujousenHentenCommand : public CWarKoujousenStrategy<CWarHentenCommand> {
  public:
+  static constexpr int kCasterEffectPlaying = 1001;
+  static constexpr int kChangeWeather = 1002;
+
   CWarKoujousenHentenCommand(CTask* parent, CWarButai* unit, int weather, int show, CString* log)
       : CWarKoujousenStrategy(parent, unit, show, log), m_weather(weather) {}
   int GetWeather() const { return m_weather; }
@@ -134,6 +148,9 @@ class CWarKoujousenHentenCommand : public CWarKoujousenStrategy<CWarHentenComman
 
 class CWarKoujousenFuukouCommand : public CWarKoujousenStrategy<CWarFuukouCommand> {
  public:
+  static constexpr int kCasterEffectPlaying = 1001;
+  static constexpr int kChangeWind = 1002;
+
   CWarKoujousenFuukouCommand(CTask* parent, CWarButai* unit, int wind, int show, CString* log)
       : CWarKoujousenStrategy(parent, unit, show, log), m_wind(wind) {}
   int GetWind() const { return m_wind; }
@@ -147,6 +164,12 @@ class CWarKoujousenFuukouCommand : public CWarKoujousenStrategy<CWarFuukouComman
 
 class CWarKoujousenRakuraiCommand : public CWarKoujousenStrategy<CWarRakuraiCommand> {
  public:
+  static constexpr int kCasterEffectPlaying = 1001;
+  static constexpr int kRollStrikes = 1002;
+  static constexpr int kNextStrike = 1003;
+  static constexpr int kLightningPlaying = 1004;
+  static constexpr int kStrike = 1005;
+
   using CWarKoujousenStrategy::CWarKoujousenStrategy;
 
  protected:
@@ -158,6 +181,13 @@ class CWarKoujousenRakuraiCommand : public CWarKoujousenStrategy<CWarRakuraiComm
 
 class CWarKoujousenGenjutsuCommand : public CWarKoujousenStrategy<CWarGenjutsuCommand> {
  public:
+  static constexpr int kCasterEffectPlaying = 1001;
+  static constexpr int kMonster = 1002;  // the illusion's monster scene
+  static constexpr int kMonsterPlaying = 1003;
+  static constexpr int kConfuseEffect = 1004;
+  static constexpr int kConfuseEffectPlaying = 1005;
+  static constexpr int kConfuse = 1006;
+
   using CWarKoujousenStrategy::CWarKoujousenStrategy;
   int GetChance(const CWarButai* target) const;
   // What a confused target loses: never all of its soldiers.
@@ -209,6 +239,9 @@ class CWarKoujousenAnsatsuCommand : public CWarKoujousenStrategy<CWarAnsatsuComm
 
 class CWarKoujousenZoukeiCommand : public CWarKoujousenStrategy<CWarZoukeiCommand> {
  public:
+  static constexpr int kEffectPlaying = 1001;
+  static constexpr int kGainPoints = 1002;
+
   using CWarKoujousenStrategy::CWarKoujousenStrategy;
 
  protected:

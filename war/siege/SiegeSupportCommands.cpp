@@ -82,7 +82,7 @@ void CWarKoujousenTettaiCommand::Retreat() {
 }
 
 void CWarKoujousenTettaiCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kRetreat) {
     Retreat();
     m_state = 2;
     return;
@@ -99,14 +99,14 @@ CWarKoujousenTaimeiCommand::CWarKoujousenTaimeiCommand(CTask* parent, CWarButai*
 
 void CWarKoujousenTaimeiCommand::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kSpeak;
       return;
-    case 1001:
+    case kSpeak:
       ShowBushouSpeech(ButaiOfficer(m_unit), FormatWorldMessage(22064, {ButaiOfficer(m_unit)}));
-      m_state = 1002;
+      m_state = kFinish;
       return;
-    case 1002:
+    case kFinish:
       if (m_unit) m_unit->SetMark(kMarkActed);
       SettleResult();
       m_state = 2;
@@ -163,15 +163,15 @@ void CWarKoujousenShuufukuCommand::Finish() {
 
 void CWarKoujousenShuufukuCommand::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kRepair;
       return;
-    case 1001:
+    case kRepair:
       Repair();
       siegecmd::Refresh(this);
-      m_state = 1002;
+      m_state = kFinish;
       return;
-    case 1002:
+    case kFinish:
       Finish();
       m_state = 2;
       return;
@@ -199,34 +199,35 @@ bool CWarKoujousenChiryouCommand::HasTarget(const CWarButai* caster) {
 void CWarKoujousenChiryouCommand::Run() {
   const bool shown = siegecmd::IsShown(this);
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kCasterEffect;
       return;
-    case 1001:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit) ? 1002 : 1007;
+    case kCasterEffect:
+      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit) ? kCasterEffectPlaying : kApplyHealing;
       return;
-    case 1002:
-    case 1005:
+    case kCasterEffectPlaying:
+    case kTargetEffectPlaying:
       if (!shown)
-        m_state = 1007;
+        m_state = kApplyHealing;
       else if (siegecmd::AnimationsDone(this))
         m_state = m_state + 1;
       return;
-    case 1003:
-      m_state = 1004;
+    case kCasterEffectDone:
+      m_state = kTargetEffect;
       return;
-    case 1004:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 2) ? 1005 : 1007;
+    case kTargetEffect:
+      m_state =
+          siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 2) ? kTargetEffectPlaying : kApplyHealing;
       return;
-    case 1006:
-      m_state = 1007;
+    case kTargetEffectDone:
+      m_state = kApplyHealing;
       return;
-    case 1007:
+    case kApplyHealing:
       ApplyHealing();
       siegecmd::Refresh(this);
-      m_state = 1008;
+      m_state = kPay;
       return;
-    case 1008:
+    case kPay:
       PayHealing();
       SettleResult();
       m_state = 2;
@@ -254,33 +255,34 @@ bool CWarKoujousenKaifukuCommand::HasTarget(const CWarButai* caster) {
 
 void CWarKoujousenKaifukuCommand::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kRoll;
       return;
-    case 1001:
+    case kRoll:
       // No chance at all while the target is still provoked.
       if (RollRecovery())
-        m_state = siegecmd::IsShown(this) ? 1003 : 1002;
+        m_state = siegecmd::IsShown(this) ? kTargetEffect : kApplyRecovery;
       else
-        m_state = 1005;
+        m_state = kRecoveryFailed;
       return;
-    case 1002:
+    case kApplyRecovery:
       ApplyRecovery();
       siegecmd::Refresh(this);
-      m_state = 1006;
+      m_state = kPay;
       return;
-    case 1003:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 2) ? 1004 : 1002;
+    case kTargetEffect:
+      m_state = siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 2) ? kTargetEffectPlaying
+                                                                                       : kApplyRecovery;
       return;
-    case 1004:
-      if (siegecmd::AnimationsDone(this)) m_state = 1002;
+    case kTargetEffectPlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kApplyRecovery;
       return;
-    case 1005:
+    case kRecoveryFailed:
       AnnounceRecoveryFailure();
       siegecmd::Refresh(this);
-      m_state = 1006;
+      m_state = kPay;
       return;
-    case 1006:
+    case kPay:
       PayRecovery();
       SettleResult();
       m_state = 2;
@@ -327,27 +329,27 @@ bool CWarKoujousenMaifukuCommand::HasTarget(const CWarButai* caster) {
 
 void CWarKoujousenMaifukuCommand::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kAnnounce;
       return;
-    case 1001:
+    case kAnnounce:
       AnnounceAmbush();
-      m_state = 1002;
+      m_state = kRoll;
       return;
-    case 1002:
-      m_state = RollAmbush() ? 1003 : 1004;
+    case kRoll:
+      m_state = RollAmbush() ? kApplyAmbush : kAmbushFailed;
       return;
-    case 1003:
+    case kApplyAmbush:
       ApplyAmbush();
       siegecmd::Refresh(this);
-      m_state = 1005;
+      m_state = kPay;
       return;
-    case 1004:
+    case kAmbushFailed:
       AnnounceAmbushSpeeches();
       siegecmd::Refresh(this);
-      m_state = 1005;
+      m_state = kPay;
       return;
-    case 1005:
+    case kPay:
       PayAmbush();
       SettleResult();
       m_state = 2;
@@ -392,24 +394,24 @@ void CWarKoujousenHanpenCommand::MarkDefected() {
 
 void CWarKoujousenHanpenCommand::Run() {
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kConfirm;
       return;
-    case 1001:
-      m_state = ConfirmDefection() ? 1002 : 1003;
+    case kConfirm:
+      m_state = ConfirmDefection() ? kDefect : kAnnounceAcceptance;
       return;
-    case 1002:
+    case kDefect:
       ApplyDefection();
       MarkDefected();
       siegecmd::Refresh(this);
-      m_state = 1004;
+      m_state = kPay;
       return;
-    case 1003:
+    case kAnnounceAcceptance:
       AnnounceAcceptance();
       siegecmd::Refresh(this);
-      m_state = 1004;
+      m_state = kPay;
       return;
-    case 1004:
+    case kPay:
       PayDefection();
       SettleResult();
       m_state = 2;
@@ -464,44 +466,46 @@ void CWarKoujousenKonranCommand::Fail() {
 void CWarKoujousenKonranCommand::Run() {
   const bool shown = siegecmd::IsShown(this);
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kRoll;
       return;
-    case 1001:
-      m_state = RollConfusion() ? (shown ? 1002 : 1004) : 1005;
+    case kRoll:
+      m_state = RollConfusion() ? (shown ? kTargetEffect : kConfuseTarget) : kNotConfused;
       return;
-    case 1002:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 1) ? 1003 : 1004;
+    case kTargetEffect:
+      m_state = siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 1) ? kTargetEffectPlaying
+                                                                                       : kConfuseTarget;
       return;
-    case 1003:
-    case 1008:
+    case kTargetEffectPlaying:
+    case kCounterEffectPlaying:
       if (!shown || siegecmd::AnimationsDone(this)) m_state = m_state + 1;
       return;
-    case 1004:
+    case kConfuseTarget:
       Succeed();
       siegecmd::Refresh(this);
-      m_state = 1011;
+      m_state = kPay;
       return;
-    case 1005:
-      m_state = 1006;
+    case kNotConfused:
+      m_state = kRollCounter;
       return;
-    case 1006:
-      m_state = RollCounter() ? (shown ? 1007 : 1009) : 1010;
+    case kRollCounter:
+      m_state = RollCounter() ? (shown ? kCounterEffect : kCounterConfuse) : kFail;
       return;
-    case 1007:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit, nullptr, nullptr, 1) ? 1008 : 1009;
+    case kCounterEffect:
+      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit, nullptr, nullptr, 1) ? kCounterEffectPlaying
+                                                                                     : kCounterConfuse;
       return;
-    case 1009:
+    case kCounterConfuse:
       CounterConfuse();
       siegecmd::Refresh(this);
-      m_state = 1011;
+      m_state = kPay;
       return;
-    case 1010:
+    case kFail:
       Fail();
       siegecmd::Refresh(this);
-      m_state = 1011;
+      m_state = kPay;
       return;
-    case 1011:
+    case kPay:
       PayConfusion();
       SettleResult();
       m_state = 2;
@@ -520,12 +524,13 @@ CWarKoujousenSenbokuCommand::CWarKoujousenSenbokuCommand(CTask* parent, CWarButa
 }
 
 int CWarKoujousenSenbokuCommand::OmenState(int r) {
-  static constexpr int kBounds[][2] = {{10, 1005}, {20, 1006}, {30, 1007}, {35, 1008}, {40, 1009},
-                                       {50, 1010}, {60, 1014}, {70, 1018}, {75, 1019}, {80, 1020},
-                                       {90, 1021}, {95, 1025}, {100, 1026}};
+  static constexpr int kBounds[][2] = {
+      {10, kOmenDesertion}, {20, kOmenFamine},  {30, kOmenSickness},   {35, kOmenRaiseSpirits}, {40, kOmenLowerSpirits},
+      {50, kOmenRefresh},   {60, kOmenCure},    {70, kOmenGrowth},     {75, kOmenLongerLife},   {80, kOmenShorterLife},
+      {90, kOmenFlood},     {95, kOmenWeather}, {100, kOmenCastleFire}};
   for (const auto& b : kBounds)
     if (r < b[0]) return b[1];
-  return 1025;
+  return kOmenWeather;
 }
 
 int CWarKoujousenSenbokuCommand::DrawOmen() { return OmenState(RandomInt(100)); }
@@ -566,75 +571,75 @@ bool CWarKoujousenSenbokuCommand::RunOmen(int state) {
   if (!war || !m_unit) return false;
   const bool shown = siegecmd::IsShown(this);
   switch (state) {
-    case 1005:
+    case kOmenDesertion:
       m_chosen = PickEnemyButai();
       if (!m_chosen || !CanDesert(m_chosen)) return false;
       Desert(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1006:
+    case kOmenFamine:
       if (!CanFamine()) return false;
       Famine();
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1007:
+    case kOmenSickness:
       m_chosen = PickEnemyButai();
       if (!m_chosen || !CanSicken(m_chosen)) return false;
       Sicken(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1008:
+    case kOmenRaiseSpirits:
       if (war->GetSideMorale(m_unit) >= 100) return false;
       RaiseSpirits();
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1009:
+    case kOmenLowerSpirits:
       if (!CanLowerSpirits()) return false;
       LowerSpirits();
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1010:
+    case kOmenRefresh:
       m_chosen = PickOwnButai();
       if (!m_chosen || !CanRefresh(m_chosen)) return false;
       SpeakRefresh(m_chosen);
-      m_state = shown ? 1011 : 1013;
+      m_state = shown ? kRefreshEffect : kRefresh;
       return true;
-    case 1014:
+    case kOmenCure:
       m_chosen = PickOwnButai();
       if (!m_chosen || !CanCure(m_chosen)) return false;
       SpeakCure(m_chosen);
-      m_state = shown ? 1015 : 1017;
+      m_state = shown ? kCureEffect : kCure;
       return true;
-    case 1018:
+    case kOmenGrowth:
       m_chosen = PickOwnButai();
       if (!m_chosen || !CanGrow(m_chosen)) return false;
       Grow(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1019:
+    case kOmenLongerLife:
       m_chosen = PickOwnButai();
       if (!m_chosen || !CanLengthenLife(m_chosen)) return false;
       LengthenLife(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1020:
+    case kOmenShorterLife:
       m_chosen = PickOwnButai();
       if (!m_chosen || !CanShortenLife(m_chosen)) return false;
       ShortenLife(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return true;
-    case 1021:
+    case kOmenFlood:
       m_chosen = PickEnemyButai();
       if (!m_chosen || !CanFlood()) return false;
       SpeakFlood(m_chosen);
-      m_state = shown ? 1022 : 1024;
+      m_state = shown ? kLightning : kFlood;
       return true;
-    case 1026: {
+    case kOmenCastleFire: {
       // The castle fire is the attacker's omen only.
       if (!CanCrumbleWall()) return false;
       CBushou* c = ButaiOfficer(m_unit);
       ShowBushouSpeech(c, FormatWorldMessage(20141, {c}));
-      m_state = shown ? 1027 : 1029;
+      m_state = shown ? kCastleFire : kWallCrumbles;
       return true;
     }
     default:
@@ -646,76 +651,76 @@ void CWarKoujousenSenbokuCommand::Run() {
   CWarManager* war = GetWarManager();
   const bool shown = siegecmd::IsShown(this);
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kAnnounce;
       return;
-    case 1001:
+    case kAnnounce:
       AnnounceDivination();
-      m_state = shown ? 1002 : 1004;
+      m_state = shown ? kCasterEffect : kDrawOmen;
       return;
-    case 1002:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit) ? 1003 : 1004;
+    case kCasterEffect:
+      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit) ? kCasterEffectPlaying : kDrawOmen;
       return;
-    case 1003:
-    case 1012:
-    case 1016:
-    case 1023:
-    case 1028:
+    case kCasterEffectPlaying:
+    case kRefreshEffectPlaying:
+    case kCureEffectPlaying:
+    case kLightningPlaying:
+    case kCastleFirePlaying:
       if (!shown || siegecmd::AnimationsDone(this)) m_state = m_state + 1;
       return;
-    case 1004:
+    case kDrawOmen:
       m_state = DrawOmen();
       return;
-    case 1011:
-    case 1015:
+    case kRefreshEffect:
+    case kCureEffect:
       m_state = siegecmd::Play(this, kSiegeSceneEffect, m_chosen, nullptr, nullptr, 2) ? m_state + 1 : m_state + 2;
       return;
-    case 1013:
+    case kRefresh:
       Refresh(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return;
-    case 1017:
+    case kCure:
       Cure(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return;
-    case 1022:
+    case kLightning:
       if (siegecmd::Play(this, kSiegeSceneLightning, m_chosen)) ::PlaySE(war_cue::kSoundLightning, 0);
-      m_state = 1023;
+      m_state = kLightningPlaying;
       return;
-    case 1024:
+    case kFlood:
       Flood(m_chosen);
-      m_state = 1031;
+      m_state = kFinish;
       return;
-    case 1027:
+    case kCastleFire:
       siegecmd::Play(this, kSiegeSceneFireA, nullptr, nullptr, nullptr, 1);
       siegecmd::Play(this, kSiegeSceneIdle);
-      m_state = 1028;
+      m_state = kCastleFirePlaying;
       return;
-    case 1029: {
+    case kWallCrumbles: {
       CBushou* c = ButaiOfficer(m_unit);
       if (war) war->SetDefenceCityWall(war->GetDefenceCityWall() * 9 / 10);
       ShowMessage(FormatWorldMessage(20142, {c}), -1);
       siegecmd::Refresh(this);
       siegecmd::Play(this, kSiegeSceneFireA, nullptr, nullptr, nullptr, 0);
       siegecmd::Play(this, kSiegeSceneRest);
-      m_state = 1031;
+      m_state = kFinish;
       return;
     }
-    case 1030:
+    case kShiftWeather:
       ShiftWeather();
-      m_state = 1031;
+      m_state = kFinish;
       return;
-    case 1031:
+    case kFinish:
       siegecmd::Refresh(this);
       FinishDivination();
       SettleResult();
       m_state = 2;
       return;
     default:
-      if (m_state >= 1005 && m_state <= 1026) {
+      if (m_state >= kOmenDesertion && m_state <= kOmenCastleFire) {
         // An omen whose condition fails, or that finds no unit, shifts the
         // weather instead.
-        if (!RunOmen(m_state)) m_state = 1030;
+        if (!RunOmen(m_state)) m_state = kShiftWeather;
         return;
       }
       if (m_state <= 2) siegecmd::End(this, m_log);
@@ -754,33 +759,33 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
   CWarManager* war = GetWarManager();
   const bool shown = siegecmd::IsShown(this);
   switch (state) {
-    case 1015:
+    case kStormRain:
       if (war->GetWeather()->GetWeather() != kWeatherHeavyRain) {
         war->GetWeather()->SetWeather(kWeatherHeavyRain);
         siegecmd::Play(this, kSiegeSceneSky);
         siegecmd::Refresh(this);
         ++m_effects;
       }
-      return 1016;
-    case 1016: {
+      return kStormTargets;
+    case kStormTargets: {
       siegecmd::CollectSide(m_targets, m_unit, true);
       const int n = CountActiveOfKind(m_unit->IsAttacker() ? 3 : 0);
       const int k = std::max(RandomInt(n), 8);
       m_targets.Shuffle(1);
       m_targets.Truncate(std::min(k, m_targets.GetCount()));
       m_targetCount = m_targets.GetCount();
-      return m_targets.IsEmpty() ? 1011 : 1017;
+      return m_targets.IsEmpty() ? kFinish : kStormNextTarget;
     }
-    case 1017:
-      if (m_targets.IsEmpty()) return 1021;
+    case kStormNextTarget:
+      if (m_targets.IsEmpty()) return kStormReport;
       m_current = static_cast<CWarButai*>(m_targets.RemoveHead());
-      return shown ? 1018 : 1020;
-    case 1018:
+      return shown ? kStormLightning : kStormStrike;
+    case kStormLightning:
       if (siegecmd::Play(this, kSiegeSceneLightning, m_current)) ::PlaySE(war_cue::kSoundLightning, 0);
-      return 1019;
-    case 1019:
-      return siegecmd::AnimationsDone(this) ? 1020 : 1019;
-    case 1020: {
+      return kStormLightningPlaying;
+    case kStormLightningPlaying:
+      return siegecmd::AnimationsDone(this) ? kStormStrike : kStormLightningPlaying;
+    case kStormStrike: {
       // Each struck unit keeps a tenth of its soldiers, at least one.
       const int s = m_current->GetHeishi();
       const int loss = s / 10 == 0 ? s - 1 : s - s / 10;
@@ -788,14 +793,14 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       m_current->SetWounded(m_current->GetWounded() / 10);
       if (CBushou* b = ButaiOfficer(m_current)) b->WorsenHealth(1);
       ++m_effects;
-      return 1017;
+      return kStormNextTarget;
     }
-    case 1021:
+    case kStormReport:
       siegecmd::Refresh(this);
       TellCount(20150, m_targetCount);
-      return 1011;
+      return kFinish;
     default:
-      return 1011;
+      return kFinish;
   }
 }
 
@@ -803,18 +808,18 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
 int CWarKoujousenShoukanCommand::Blessing(int state) {
   const bool shown = siegecmd::IsShown(this);
   switch (state) {
-    case 1025:
+    case kBlessWitsTargets:
       Collect(m_targets, m_unit, false, [](const CWarButai* u) { return IsHeldBack(u); });
-      if (m_targets.IsEmpty()) return 1029;
-      return shown ? 1026 : 1028;
-    case 1026:
-    case 1030:
+      if (m_targets.IsEmpty()) return kBlessNumbersTargets;
+      return shown ? kBlessWitsEffect : kBlessWits;
+    case kBlessWitsEffect:
+    case kBlessNumbersEffect:
       siegecmd::Play(this, kSiegeSceneEffectList, nullptr, nullptr, &m_targets, 2);
       return state + 1;
-    case 1027:
-    case 1031:
+    case kBlessWitsPlaying:
+    case kBlessNumbersPlaying:
       return siegecmd::AnimationsDone(this) ? state + 1 : state;
-    case 1028:
+    case kBlessWits:
       for (CGameObject* o : m_targets) {
         auto* u = static_cast<CWarButai*>(o);
         u->ClearMark(kMarkConfused);
@@ -825,8 +830,8 @@ int CWarKoujousenShoukanCommand::Blessing(int state) {
       ++m_effects;
       siegecmd::Refresh(this);
       Tell(20151);
-      return 1029;
-    case 1029: {
+      return kBlessNumbersTargets;
+    case kBlessNumbersTargets: {
       const CBushou* own = ButaiOfficer(m_unit);
       auto under = [](const CWarButai* u) {
         const CBushou* b = ButaiOfficer(u);
@@ -847,10 +852,10 @@ int CWarKoujousenShoukanCommand::Blessing(int state) {
         m_targets.Truncate(std::max(k, 0));
         if (self) m_targets.AddHead(m_unit);
       }
-      if (m_targets.IsEmpty()) return 1011;
-      return shown ? 1030 : 1032;
+      if (m_targets.IsEmpty()) return kFinish;
+      return shown ? kBlessNumbersEffect : kBlessNumbers;
     }
-    case 1032:
+    case kBlessNumbers:
       for (CGameObject* o : m_targets) {
         auto* u = static_cast<CWarButai*>(o);
         CBushou* b = ButaiOfficer(u);
@@ -861,9 +866,9 @@ int CWarKoujousenShoukanCommand::Blessing(int state) {
       ++m_effects;
       siegecmd::Refresh(this);
       Tell(20152);
-      return 1011;
+      return kFinish;
     default:
-      return 1011;
+      return kFinish;
   }
 }
 
@@ -873,26 +878,26 @@ int CWarKoujousenShoukanCommand::Fire(int state) {
   const bool shown = siegecmd::IsShown(this);
   const int fireScene = m_unit->IsAttacker() ? kSiegeSceneFireA : kSiegeSceneFireB;
   switch (state) {
-    case 1036:
+    case kFireTargets:
       Collect(m_targets, m_unit, false, [](const CWarButai* u) {
         const CBushou* b = ButaiOfficer(u);
         return (b && b->GetHealth() != 0) || u->GetStamina() != 100 || u->GetWounded() > 0;
       });
-      if (m_targets.IsEmpty()) return 1042;
-      return shown ? 1037 : 1039;
-    case 1037:
+      if (m_targets.IsEmpty()) return kFireBurnEnemy;
+      return shown ? kFireRestoreEffect : kFireRestore;
+    case kFireRestoreEffect:
       siegecmd::Play(this, kSiegeSceneEffectList, nullptr, nullptr, &m_targets, 2);
-      return 1038;
-    case 1038:
-    case 1041:
+      return kFireRestorePlaying;
+    case kFireRestorePlaying:
+    case kFireFlamesPlaying:
       if (!siegecmd::AnimationsDone(this)) return state;
-      if (state == 1041) {
+      if (state == kFireFlamesPlaying) {
         siegecmd::Play(this, fireScene, nullptr, nullptr, nullptr, 0);
         siegecmd::Play(this, kSiegeSceneIdle);
-        return 1042;
+        return kFireBurnEnemy;
       }
-      return 1039;
-    case 1039:
+      return kFireRestore;
+    case kFireRestore:
       for (CGameObject* o : m_targets) {
         auto* u = static_cast<CWarButai*>(o);
         if (CBushou* b = ButaiOfficer(u)) {
@@ -905,12 +910,12 @@ int CWarKoujousenShoukanCommand::Fire(int state) {
       ++m_effects;
       siegecmd::Refresh(this);
       Tell(20153);
-      return shown ? 1040 : 1042;
-    case 1040:
+      return shown ? kFireFlames : kFireBurnEnemy;
+    case kFireFlames:
       siegecmd::Play(this, fireScene, nullptr, nullptr, nullptr, 1);
       siegecmd::Play(this, kSiegeSceneIdle);
-      return 1041;
-    case 1042: {
+      return kFireFlamesPlaying;
+    case kFireBurnEnemy: {
       CWarButaiList enemies;
       if (siegecmd::CollectSide(enemies, m_unit, true) > 0) {
         for (CGameObject* o : enemies) war->InflictCasualties(static_cast<CWarButai*>(o), nullptr, 0);
@@ -920,10 +925,10 @@ int CWarKoujousenShoukanCommand::Fire(int state) {
         siegecmd::Refresh(this);
         Tell(20154);
       }
-      return 1011;
+      return kFinish;
     }
     default:
-      return 1011;
+      return kFinish;
   }
 }
 
@@ -932,30 +937,30 @@ int CWarKoujousenShoukanCommand::Calm(int state) {
   CWarManager* war = GetWarManager();
   const bool shown = siegecmd::IsShown(this);
   switch (state) {
-    case 1046:
+    case kCalmWind:
       if (war->GetWeather()->GetWind() != kWindNone) {
         war->GetWeather()->SetWind(kWindNone);
         ++m_effects;
       }
       siegecmd::Refresh(this);
-      return 1047;
-    case 1047:
+      return kCalmTargets;
+    case kCalmTargets:
       Collect(m_targets, m_unit, true, [](const CWarButai* u) { return !u->IsConfused(); });
-      if (m_targets.IsEmpty()) return 1011;
-      return shown ? 1048 : 1050;
-    case 1048:
+      if (m_targets.IsEmpty()) return kFinish;
+      return shown ? kCalmEffect : kCalmConfuse;
+    case kCalmEffect:
       siegecmd::Play(this, kSiegeSceneEffectList, nullptr, nullptr, &m_targets, 0);
-      return 1049;
-    case 1049:
-      return siegecmd::AnimationsDone(this) ? 1050 : 1049;
-    case 1050:
+      return kCalmEffectPlaying;
+    case kCalmEffectPlaying:
+      return siegecmd::AnimationsDone(this) ? kCalmConfuse : kCalmEffectPlaying;
+    case kCalmConfuse:
       for (CGameObject* o : m_targets) static_cast<CWarButai*>(o)->SetMark(kMarkConfused);
       ++m_effects;
       siegecmd::Refresh(this);
       Tell(20155, war_cue::kWaitNotice);
-      return 1011;
+      return kFinish;
     default:
-      return 1011;
+      return kFinish;
   }
 }
 
@@ -978,34 +983,34 @@ void CWarKoujousenShoukanCommand::Finish() {
 void CWarKoujousenShoukanCommand::Run() {
   static constexpr int kScene[4] = {172, 173, 174, 175};
   static constexpr int kSound[4] = {74, 75, 76, 77};
-  static constexpr int kEntrance[4] = {1012, 1022, 1033, 1043};
-  static constexpr int kFirst[4] = {1015, 1025, 1036, 1046};
+  static constexpr int kEntrance[4] = {kStormEntrance, kBlessingEntrance, kFireEntrance, kCalmEntrance};
+  static constexpr int kFirst[4] = {kStormRain, kBlessWitsTargets, kFireTargets, kCalmWind};
   CWarManager* war = GetWarManager();
   if (m_state > 2 && (!war || !ButaiOfficer(m_unit))) m_state = 2;
   const bool shown = siegecmd::IsShown(this);
   const int beast = m_treasureId - kFirstBeastTreasure;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kSpeak;
       return;
-    case 1001: {
+    case kSpeak: {
       CBushou* c = ButaiOfficer(m_unit);
       ShowBushouSpeech(c, FormatWorldMessage(20147, {c, m_item}));
       m_effects = 0;
-      m_state = 1002;
+      m_state = kCasterEffect;
       return;
     }
-    case 1002:
+    case kCasterEffect:
       siegecmd::Play(this, kSiegeSceneEffect, m_unit);
-      m_state = 1003;
+      m_state = kCasterEffectPlaying;
       return;
-    case 1003:
-      if (siegecmd::AnimationsDone(this)) m_state = 1004;
+    case kCasterEffectPlaying:
+      if (siegecmd::AnimationsDone(this)) m_state = kSummon;
       return;
-    case 1004:
-      m_state = beast >= 0 && beast < kBeasts ? kEntrance[beast] : 1011;
+    case kSummon:
+      m_state = beast >= 0 && beast < kBeasts ? kEntrance[beast] : kFinish;
       return;
-    case 1011:
+    case kFinish:
       Finish();
       m_state = 2;
       return;
@@ -1017,7 +1022,7 @@ void CWarKoujousenShoukanCommand::Run() {
     return;
   }
   if (beast < 0 || beast >= kBeasts) {
-    m_state = 1011;
+    m_state = kFinish;
     return;
   }
   const int entrance = kEntrance[beast];
