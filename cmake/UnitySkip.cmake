@@ -102,4 +102,5 @@ set(TAVO_UNITY_SKIP
   world/Services.cpp
   war/WarServices.cpp
   war/siege/SiegeScreen.cpp
+  war/field/FieldDialogs.cpp
 )

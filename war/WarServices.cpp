@@ -1,5 +1,6 @@
 #include "war/WarServices.h"
 
+#include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
 
 CWarServices& WarServices() {
@@ -8,4 +9,7 @@ CWarServices& WarServices() {
   return *war;
 }
 
-CWarServices HeadlessWarServices() { return {.siegeScreen = HeadlessSiegeScreen()}; }
+// The field's dialogs shown without a screen answer from the run's script.
+CWarServices HeadlessWarServices() {
+  return {.siegeScreen = HeadlessSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+}

@@ -4,11 +4,17 @@
 // it. WireGame builds it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
 
+class CFieldDialogs;
+class CFieldWatch;
 class CSiegeScreen;
 
 struct CWarServices {
   // The siege screen: its panels, scenes, pickers and menus.
   Service<CSiegeScreen> siegeScreen;
+  // A player-run unit's dialogs in a field battle.
+  Service<CFieldDialogs> fieldDialogs;
+  // What the computer's units try in a field battle (tests count it).
+  Service<CFieldWatch> fieldWatch;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

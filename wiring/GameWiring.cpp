@@ -41,6 +41,7 @@
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldSceneCheck.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
@@ -131,7 +132,9 @@ void InstallWindows() {
 }
 
 // The war's services where the game shows its windows.
-CWarServices GameWarServices() { return {.siegeScreen = GameSiegeScreen()}; }
+CWarServices GameWarServices() {
+  return {.siegeScreen = GameSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+}
 
 // The parts of the services object this run was wired with.
 struct CWiredParts {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "war/WarServices.h"
+#include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
 
 // Puts the headless twins of every part in the services object.
@@ -73,4 +74,48 @@ class CSiegeScreenTwin : public CSiegeScreen {
 
  private:
   CSiegeScreen& Base() const { return *base; }
+};
+
+// The field's dialogs: each shown as the game shows it, unless a test gives
+// its answer.
+class CFieldDialogsTwin : public CFieldDialogs {
+ public:
+  std::function<int(CWarButai* unit, int cancelFlag)> command;
+  std::function<int(CWarButai* unit)> attackKind;
+  std::function<int(CWarButai* unit)> stratagem;
+  std::function<int(CWarButai* unit)> strategy;
+  std::function<int(CWarButai* unit)> weather;
+  std::function<int(CWarButai* unit)> wind;
+
+  int ChooseCommand(CWarButai* unit, int cancelFlag) override {
+    return command ? command(unit, cancelFlag) : Game().ChooseCommand(unit, cancelFlag);
+  }
+  int ChooseAttackKind(CWarButai* unit) override {
+    return attackKind ? attackKind(unit) : Game().ChooseAttackKind(unit);
+  }
+  int ChooseStratagem(CWarButai* unit) override { return stratagem ? stratagem(unit) : Game().ChooseStratagem(unit); }
+  int ChooseStrategy(CWarButai* unit) override { return strategy ? strategy(unit) : Game().ChooseStrategy(unit); }
+  int ChooseWeather(CWarButai* unit) override { return weather ? weather(unit) : Game().ChooseWeather(unit); }
+  int ChooseWind(CWarButai* unit) override { return wind ? wind(unit) : Game().ChooseWind(unit); }
+
+ private:
+  static CFieldDialogs& Game() { return GameFieldDialogs(); }
+};
+
+// The field's watch: each call goes to the test's function where it gave one.
+class CFieldWatchTwin : public CFieldWatch {
+ public:
+  std::function<void(const CWarButai* unit, int kind)> attack;
+  std::function<void(const CWarButai* unit, int kind, bool acted)> stratagem;
+  std::function<void(const CWarButai* unit, int kind, bool made)> action;
+
+  void OnAttack(const CWarButai* unit, int kind) override {
+    if (attack) attack(unit, kind);
+  }
+  void OnStratagem(const CWarButai* unit, int kind, bool acted) override {
+    if (stratagem) stratagem(unit, kind, acted);
+  }
+  void OnAction(const CWarButai* unit, int kind, bool made) override {
+    if (action) action(unit, kind, made);
+  }
 };

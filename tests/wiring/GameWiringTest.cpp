@@ -52,12 +52,15 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
 TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CHeadlessTurnDisplay display;
   CSiegeScreenTwin siege;
-  const CWarServices war{.siegeScreen = siege};
+  CFieldDialogsTwin dialogs;
+  CFieldWatchTwin watch;
+  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
   WireGame(headless);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
+  EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
   UnwireGame(headless);
 }
 
