@@ -15,6 +15,7 @@
 #include "tools/DataKit.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
+#include "war/WarServices.h"
 
 namespace tavo::bench {
 namespace {
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
   // The start-up benchmarks' reference: this program as SDL alone, opening
   // an 800 x 600 window and showing one picture in it, then ending.
   if (argc == 2 && std::strcmp(argv[1], "--sdl-window-reference") == 0) return tavo::bench::ShowOneSdlFrame();
+  // The benchmarks play the game without its windows: the war reaches the
+  // headless twins of its screens.
+  CWarServices war = HeadlessWarServices();
+  Services().war = &war;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tavo::bench::RatioReporter reporter;

@@ -97,4 +97,10 @@ set(TAVO_UNITY_SKIP
   tests/war/OperationsPlayerTest.cpp
   tests/war/FieldStrategyDialogTest.cpp
   tests/war/SiegeDefenceTest.cpp
+  # The services object's small files: alone, so the batches of their
+  # neighbours stay as they were.
+  world/Services.cpp
+  war/WarServices.cpp
+  war/siege/SiegeScreen.cpp
+  war/field/FieldDialogs.cpp
 )

@@ -12,6 +12,7 @@
 #include "war/WarProcess.h"
 #include "war/WarYasenMap.h"
 #include "war/siege/SiegeProcess.h"
+#include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
@@ -87,8 +88,7 @@ void CWarProcess::DefeatButai(CWarButai* victor, CWarButai* beaten, CToshi* city
   }
   // A shown siege draws its troops from the units still in the fight: the
   // beaten unit's troops leave the picture with it.
-  if (war->TestFlag(kWarSiegeShown) && IsShowingMessages())
-    if (CWarKoujousenViewSeam* view = CWarKoujousenProcess::GetKoujousenView()) view->Refresh();
+  if (war->TestFlag(kWarSiegeShown) && IsShowingMessages()) CWarKoujousenProcess::Screen().Refresh();
   war->UpdatePlayerArmies();
 }
 

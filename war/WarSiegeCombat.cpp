@@ -2,8 +2,6 @@
 // exchange of losses between an attacking and a defending group, the loss
 // spread over a group with its result pages, and each unit's answer to its
 // commander's siege order.
-#include "war/WarSiegeCombat.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -16,13 +14,13 @@
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
+#include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {
-
-CWarSiegeViewSeam* g_siegeView = nullptr;
 
 constexpr int kLinesPerPage = 10;
 constexpr int kSoundWallDown = 29;
@@ -48,9 +46,6 @@ std::int64_t MulSat(std::int64_t a, std::int64_t b) {
 int FieldPower(const CWarManager* war, const CWarButai* u) { return war ? war->GetFieldAttackPower(u, nullptr) : 0; }
 
 }  // namespace
-
-void SetWarSiegeViewSeam(CWarSiegeViewSeam* view) { g_siegeView = view; }
-CWarSiegeViewSeam* GetWarSiegeViewSeam() { return g_siegeView; }
 
 // ---- group sums ----
 
@@ -95,8 +90,8 @@ int CWarProcess::DamageCityWall(int amount) {
   const int wall = war->GetDefenceCityWall();
   const int removed = std::clamp(amount, 0, std::max(wall, 0));
   war->SetDefenceCityWall(wall - removed);
-  if (IsShowingMessages() && g_siegeView && g_siegeView->IsCurrent()) {
-    g_siegeView->RefreshPanel();
+  if (CSiegeScreen& screen = *WarServices().siegeScreen; IsShowingMessages() && screen.IsCurrent()) {
+    screen.RefreshWallPanel();
     if (wall > 0 && wall - removed == 0) ::PlaySE(kSoundWallDown, 0);
   }
   return removed;

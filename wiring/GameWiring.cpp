@@ -1,6 +1,7 @@
 #include "wiring/GameWiring.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
@@ -8,16 +9,16 @@
 #include "app/TavoDoc.h"
 #include "commands/PlayerCommands.h"
 #include "commands/actions/VisitDecisionEvents.h"
+#include "commands/plans/CityPlans.h"
+#include "commands/plans/OfficerPlans.h"
+#include "commands/plans/PeoplePlans.h"
+#include "commands/plans/RulerPlans.h"
 #include "duel/IkkiProcess.h"
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
-#include "commands/plans/CityPlans.h"
-#include "commands/plans/OfficerPlans.h"
-#include "commands/plans/PeoplePlans.h"
-#include "commands/plans/RulerPlans.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/HistoricalEvents.h"
@@ -39,7 +40,8 @@
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommandDlgs.h"
-#include "war/WarSiegeCombat.h"
+#include "war/WarServices.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldSceneCheck.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
@@ -47,6 +49,7 @@
 #include "war/operations/view/WarSakusenView.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
+#include "world/Services.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ class CStagedEndingScenes : public CEndingScenes {
 };
 
 // What plays the game whatever shows it: the month, its events and
-// missions, the computer's plans and the stand-in war.
+// missions, the computer's plans and the war.
 void InstallLogic() {
   // The month: its processing, its events and the command phase.
   InstallMonthPhases();
@@ -128,6 +131,32 @@ void InstallWindows() {
   InstallSiegeView();
 }
 
+// The war's services where the game shows its windows.
+CWarServices GameWarServices() {
+  return {.siegeScreen = GameSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+}
+
+// The parts of the services object this run was wired with.
+struct CWiredParts {
+  std::optional<CWarServices> war;
+};
+CWiredParts& WiredParts() {
+  static CWiredParts parts;
+  return parts;
+}
+
+// Builds the services object: a run's own parts, else the game's screens,
+// or their headless twins in a run without windows. The presenter joins it
+// here in a later step.
+void WireServices(const CGameServices& services) {
+  CWiredParts& parts = WiredParts();
+  if (services.war)
+    parts.war.emplace(*services.war);
+  else
+    parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
+  Services().war = &*parts.war;
+}
+
 struct GameService {
   const char* name;
   bool (*present)();
@@ -136,7 +165,10 @@ struct GameService {
 
 // Every service the running game cannot go without. A seam left unset does
 // nothing, so a missing one would only show as a screen that never comes.
+// (The services object's parts need no row each: a part that leaves a
+// service out does not compile, and a part left out is the first row.)
 constexpr GameService kServices[] = {
+    {"war services", [] { return Services().war != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -169,13 +201,13 @@ constexpr GameService kServices[] = {
     {"operations phase", [] { return IsOperationsInstalled(); }, false},
     {"operations screen", [] { return IsOperationsViewInstalled(); }, true},
     {"siege screen", [] { return IsSiegeViewInstalled(); }, true},
-    {"siege wall panel", [] { return GetWarSiegeViewSeam() != nullptr; }, true},
 };
 
 }  // namespace
 
 void WireGame(const CGameServices& services) {
   if (services.answers) SetGameDoc(services.answers);
+  WireServices(services);
   InstallLogic();
   if (services.IsHeadless())
     SetTurnDisplay(services.display);

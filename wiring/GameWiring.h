@@ -11,8 +11,10 @@
 //      WireGame in GameWiring.cpp (the logic group runs headless too; the
 //      windows group only with the game's own windows), and its library to
 //      this folder's CMakeLists.txt;
-//   2. one row to kServices in GameWiring.cpp for each seam the running
-//      game must not go without, with a probe that reads the seam.
+//   2. its part of the services object (world/Services.h tells how), built
+//      in WireServices in GameWiring.cpp; until every subsystem has one,
+//      one row to kServices for each seam the running game must not go
+//      without, with a probe that reads the seam.
 // The wiring test then fails until both are there.
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "turn/CommandNode.h"
 #include "turn/Strategy.h"
 
+struct CWarServices;
 class CTurnDisplay;
 class CGameDocLink;
 class CWorldServices;
@@ -38,6 +41,9 @@ struct CGameServices {
   // officer weighs without an installed plan.
   NodeActionSink actionSink = nullptr;
   PlanRequestSink planRequestSink = nullptr;
+  // The war's services where a run brings its own twins; null: the game's
+  // screens, or their headless twins in a headless run.
+  const CWarServices* war = nullptr;
 
   bool IsHeadless() const { return display != nullptr; }
 };

@@ -48,7 +48,6 @@ class FieldAttacksTest : public warrules::WarRulesTest {
     GetNullFieldView()->ClearCalls();
   }
   void TearDown() override {
-    fieldview::SetAttackKindChooser(nullptr);
     SetFieldChallengeSceneCheck(nullptr);
     SetIkkiViewFactory(nullptr);
     WarRulesTest::TearDown();
@@ -182,7 +181,7 @@ TEST_F(FieldAttacksTest, ThePlayersAttackShootsThroughTheRegistry) {
   CWarButai* a = Make(Attacker(0), 0, 5, 5, kCrossbowKind);
   CWarButai* t = Make(Defender(0), 3, 5, 4, kFoot);
   static int choice;
-  fieldview::SetAttackKindChooser([](CWarButai*) { return choice; });
+  fieldDialogs_.attackKind = [](CWarButai*) { return choice; };
   choice = 102;  // fire arrows, without the skill
   Aim(a, t);
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
@@ -722,7 +721,7 @@ TEST_F(FieldBattleTest, ComputerBattlesUseEveryAttack) {
   }
   const int battles = static_cast<int>(numbers.size());
   Acts().clear();
-  fieldattack::SetFieldAttackObserver([](const CWarButai*, int kind) { ++Acts()[kind]; });
+  fieldWatch_.attack = [](const CWarButai*, int kind) { ++Acts()[kind]; };
   int watchdogs = 0;
   for (int n : numbers) {
     if (n != numbers.front()) {
@@ -768,7 +767,7 @@ TEST_F(FieldBattleTest, ComputerBattlesUseEveryAttack) {
     if (out.watchdog) ++watchdogs;
     EXPECT_FALSE(out.watchdog) << out.trace;
   }
-  fieldattack::SetFieldAttackObserver(nullptr);
+  fieldWatch_.attack = nullptr;
   std::string histogram;
   for (const auto& [kind, n] : Acts()) histogram += " " + std::to_string(kind) + ":" + std::to_string(n);
   std::printf("[ sweep ] %d battles, attacks by kind:%s, watchdog %d\n", battles, histogram.c_str(), watchdogs);

@@ -231,7 +231,7 @@ BattleOutcome FieldBattleTest::Fight(int dayStepLimit) {
   std::int64_t start[2] = {w.SumArmyHeishi(0, false) + w.SumArmyHeishi(1, false) + w.SumArmyHeishi(2, false),
                            w.SumArmyHeishi(3, false) + w.SumArmyHeishi(4, false) + w.SumArmyHeishi(5, false)};
   DayActions().clear();
-  SetYasenActionObserver(&NoteAction);
+  fieldWatch_.action = &NoteAction;
   CFieldHost host(doc_.get());
   auto* battle = new CWarYasenProcess(&host);
   host.child = battle;
@@ -254,7 +254,7 @@ BattleOutcome FieldBattleTest::Fight(int dayStepLimit) {
       stepsToday = 0;
     }
   }
-  SetYasenActionObserver(nullptr);
+  fieldWatch_.action = nullptr;
   std::int64_t end[2] = {0, 0};
   for (int i = 0; i < kWarButaiSlots; ++i) {
     const CWarButai* u = w.GetButai(i);

@@ -37,10 +37,6 @@ class FieldCommandTest : public warrules::WarRulesTest {
     InstallFieldCommands();
     Field(kTerrainPlain);
   }
-  void TearDown() override {
-    fieldview::SetAttackKindChooser(nullptr);
-    WarRulesTest::TearDown();
-  }
   // Runs a task as the child of a fresh root until it hands back; false
   // when it did not within the step limit.
   template <class Make>
@@ -752,12 +748,12 @@ TEST_F(FieldCommandTest, PlayerAttackRunsTheChosenKindOrIsCancelled) {
   CWarButai* t = Unit(Defender(0), 3, 5, 4);
   Aim(a, t);
   a->SetMobility(8);
-  fieldview::SetAttackKindChooser([](CWarButai*) { return 2; });
+  fieldDialogs_.attackKind = [](CWarButai*) { return 2; };
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
   EXPECT_FALSE(a->HasActed());
   EXPECT_TRUE(a->HasReachCells());
   EXPECT_EQ(t->GetHeishi(), 3000);
-  fieldview::SetAttackKindChooser([](CWarButai*) { return 100; });
+  fieldDialogs_.attackKind = [](CWarButai*) { return 100; };
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
   EXPECT_TRUE(a->HasActed());
   EXPECT_LT(t->GetHeishi(), 3000);

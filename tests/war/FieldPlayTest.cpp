@@ -60,15 +60,13 @@ class FieldPlayTest : public warrules::WarRulesTest {
     PaletteAsked().clear();
     g_attackKind = 100;
     g_attackAsked = 0;
-    SetYasenPaletteChooser(&ScriptedPalette);
-    fieldview::SetAttackKindChooser(&ScriptedAttack);
+    fieldDialogs_.command = &ScriptedPalette;
+    fieldDialogs_.attackKind = &ScriptedAttack;
     GetNullFieldView()->SetRecording(true);
     GetNullFieldView()->ClearCalls();
   }
   void TearDown() override {
     root_.reset();
-    SetYasenPaletteChooser(nullptr);
-    fieldview::SetAttackKindChooser(nullptr);
     WarRulesTest::TearDown();
   }
   void Sight() {

@@ -16,6 +16,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
@@ -72,6 +73,10 @@ CTask* MakeBattle(CTask* parent) { return new CBattleEntry(parent); }
 
 class FieldPlayViewTest : public ShellTest {
  protected:
+  // The palette and the attack dialog as a case answers them.
+  CFieldDialogsTwin fieldDialogs_;
+  CUseTwin<CFieldDialogs> useFieldDialogs_{WarServices().fieldDialogs, fieldDialogs_};
+
   void SetUp() override {
     ShellTest::SetUp();
     // The war's commands as the game installs them: without them the
@@ -79,7 +84,7 @@ class FieldPlayViewTest : public ShellTest {
     // whether an earlier test of the program had installed them.
     InstallWar();
     SetPhaseFactory(SequencePhase::Title, &MakeBattle);
-    SetYasenPaletteChooser(&CancelPalette);
+    fieldDialogs_.command = &CancelPalette;
     g_paletteAsked = 0;
   }
   void TearDown() override {
@@ -87,8 +92,6 @@ class FieldPlayViewTest : public ShellTest {
     SetYasenPlayerTurnMaker(nullptr);
     SetFieldScreenSwitch(nullptr);
     CWarYasenView::SetPanelFactory(nullptr);
-    SetYasenPaletteChooser(nullptr);
-    fieldview::SetAttackKindChooser(nullptr);
     g_view = nullptr;
     SetPhaseFactory(SequencePhase::Title, nullptr);
     DestroyWarYasenMap();
@@ -237,7 +240,7 @@ TEST_F(FieldPlayViewTest, ClicksOnTheScreenDrawThePathWalkAndOpenThePalette) {
 // that the mouse brought up beside the enemy are gone before it shows.
 TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   Open("/M800");
-  fieldview::SetAttackKindChooser(&NoteHoverPanels);
+  fieldDialogs_.attackKind = &NoteHoverPanels;
   g_attackAsked = 0;
   g_panelOverDialog = false;
   // An enemy next to the player's unit, before the first day begins.
@@ -266,7 +269,7 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
 // screen as it was left (the ending view) until the war moves on.
 TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldShown) {
   Open("/M800");
-  SetYasenPaletteChooser(&WaitFromPalette);
+  fieldDialogs_.command = &WaitFromPalette;
   ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
   constexpr int kDefenderWon = 5;
   war_->SetResult(kDefenderWon);

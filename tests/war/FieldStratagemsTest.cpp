@@ -40,7 +40,6 @@ class FieldStratagemsTest : public warrules::WarRulesTest {
     Field(kTerrainPlain);
   }
   void TearDown() override {
-    SetYasenStratagemChooser(nullptr);
     SetWarSummonDialog(nullptr);
     host_.reset();
     WarRulesTest::TearDown();
@@ -197,9 +196,9 @@ TEST_F(FieldStratagemsTest, AComputerUnitFreesAConfusedAllyAndStopsOnceItActed) 
   std::vector<std::pair<int, bool>> tried;
   static std::vector<std::pair<int, bool>>* s_tried = nullptr;
   s_tried = &tried;
-  SetYasenStratagemObserver([](const CWarButai*, int kind, bool acted) { s_tried->emplace_back(kind, acted); });
+  fieldWatch_.stratagem = [](const CWarButai*, int kind, bool acted) { s_tried->emplace_back(kind, acted); };
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 13, p, u, kYasenAutoForm); }));
-  SetYasenStratagemObserver(nullptr);
+  fieldWatch_.stratagem = nullptr;
   // 叛變, 埋伏, 混亂, 挑撥, 內訌 and 滅火 are dropped; 回復 acts and ends it.
   ASSERT_FALSE(tried.empty());
   EXPECT_EQ(tried.back(), (std::pair<int, bool>{24, true}));
@@ -234,7 +233,7 @@ class FieldStratagemPickTest : public FieldStratagemsTest {
     far_ = Place(false, 1, 40, 5, 9);   // out of it
     adjacent_ = Place(false, 2, 40, 6, 5);
     Sight();
-    SetYasenStratagemChooser([](CWarButai*) { return Choice(); });
+    fieldDialogs_.stratagem = [](CWarButai*) { return Choice(); };
   }
   CWarButai* user_ = nullptr;
   CWarButai* near_ = nullptr;
@@ -618,9 +617,9 @@ TEST_F(FieldStratagemSweepTest, EveryComputerFormActsInSeededBattles) {
   static std::map<int, int>* s_acted = nullptr;
   std::map<int, int> acted;
   s_acted = &acted;
-  SetYasenStratagemObserver([](const CWarButai*, int kind, bool done) {
+  fieldWatch_.stratagem = [](const CWarButai*, int kind, bool done) {
     if (done) ++(*s_acted)[kind];
-  });
+  };
   const std::set<int> wanted = {14, 15, 16, 17, 18, 22, 23, 24, 27, 28, 29};
   auto missing = [&] {
     int m = 0;
@@ -659,7 +658,7 @@ TEST_F(FieldStratagemSweepTest, EveryComputerFormActsInSeededBattles) {
     const fieldturn::BattleOutcome out = Fight(20000);
     EXPECT_FALSE(out.watchdog);
   }
-  SetYasenStratagemObserver(nullptr);
+  fieldWatch_.stratagem = nullptr;
   std::string histogram;
   for (auto& [kind, count] : acted) histogram += std::to_string(kind) + ":" + std::to_string(count) + " ";
   RecordProperty("histogram", histogram);

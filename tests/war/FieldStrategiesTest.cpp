@@ -31,9 +31,6 @@ class FieldStrategyTest : public warrules::WarRulesTest {
     War().SetDaysLeft(20);
   }
   void TearDown() override {
-    SetFieldStrategyChooser(nullptr);
-    SetFieldWeatherChooser(nullptr);
-    SetFieldWindChooser(nullptr);
     fieldHost_.reset();
     WarRulesTest::TearDown();
   }
@@ -204,20 +201,20 @@ TEST_F(FieldStrategyTest, TheListRunsTheChosenStrategyAndCancelSpendsNothing) {
   CWarButai* s = Staff(0, 5, 5, {34, 39});
   Unit(Defender(0), 3, 5, 15);
   s->SetMark(kMarkPlayer);
-  SetFieldStrategyChooser([](CWarButai*) { return 2; });
+  fieldDialogs_.strategy = [](CWarButai*) { return 2; };
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 32, p, s, 0); }));
   EXPECT_EQ(Records(34, 0), 1);
   EXPECT_FALSE(s->TestMark(kMarkStrategyUsed));
   EXPECT_FALSE(Said(21019, {s->GetBushou()}));
 
   // 變天 cancelled in the weather list: nothing spent, no mark.
-  SetFieldStrategyChooser([](CWarButai*) { return 106; });
-  SetFieldWeatherChooser([](CWarButai*) { return 2; });
+  fieldDialogs_.strategy = [](CWarButai*) { return 106; };
+  fieldDialogs_.weather = [](CWarButai*) { return 2; };
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 32, p, s, 0); }));
   EXPECT_EQ(Records(39, 0), 1);
   EXPECT_FALSE(s->TestMark(kMarkStrategyUsed));
 
-  SetFieldStrategyChooser([](CWarButai*) { return 101; });  // 神速
+  fieldDialogs_.strategy = [](CWarButai*) { return 101; };  // 神速
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 32, p, s, 0); }));
   EXPECT_EQ(Records(34, 0), 0);
   EXPECT_TRUE(s->TestMark(kMarkStrategyUsed));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
 #include "war/WarCommand.h"
 #include "war/WarDialogSeams.h"
@@ -31,7 +32,7 @@ class CFutileStrategy : public CWarCommand {
   void Run() override { SetNext(GetParent(), 0); }
 };
 
-struct PanelCount : CWarKoujousenViewSeam {
+struct PanelCount : CSiegeScreenTwin {
   int off = 0, def = 0;
   // At each refresh: the units the panels then count on either side, and
   // how many texts had been shown by then.
@@ -66,13 +67,10 @@ class SiegeFlowTest : public SiegeTest {
     g_turns.clear();
     g_realTurn = GetSiegeUnitTurnMaker();
     SetSiegeUnitTurnMaker(&RecordingTurn);
-    SetKoujousenView(&panels_);
   }
   void TearDown() override {
     host_.reset();
     SetSiegeUnitTurnMaker(g_realTurn);
-    SetKoujousenScreenSwitch(nullptr);
-    SetSiegeMenuAnswer(nullptr);
     SetWarCommandMaker(kWarBattleSiege, 47, nullptr);
     SiegeTest::TearDown();
   }
@@ -106,6 +104,7 @@ class SiegeFlowTest : public SiegeTest {
   std::unique_ptr<CSiegeHost> host_;
   CWarKoujousenFlowProcess* flow_ = nullptr;
   PanelCount panels_;
+  CUseTwin<CSiegeScreen> usePanels_{WarServices().siegeScreen, panels_};
 };
 
 // A defender whose commander is confused when his order phase comes gets
@@ -155,7 +154,7 @@ TEST_F(SiegeFlowTest, DefendersFightOnFootAndArriveDailyOnlyWithoutDisplay) {
     SCOPED_TRACE(automatic ? "automatic" : "shown");
     TearDown();
     SetUp();
-    SetKoujousenScreenSwitch([] { return true; });
+    panels_.show = [] { return true; };
     CWarButai* chief = Off(0, 3, 3000, kRoleSoudaishou);
     std::vector<CWarButai*> defenders;
     for (int troop = 0; troop < 8; ++troop)
@@ -181,7 +180,7 @@ TEST_F(SiegeFlowTest, DefendersFightOnFootAndArriveDailyOnlyWithoutDisplay) {
 // A result set while the defender gives his orders ends the siege: no unit
 // turn follows, and the automatic-decision mark is not set for a shown one.
 TEST_F(SiegeFlowTest, AResultSetInAnOrderPhaseEndsTheSiegeBeforeAnyUnitTurn) {
-  SetKoujousenScreenSwitch([] { return true; });
+  panels_.show = [] { return true; };
   Off(0, 0, 3000, kRoleSoudaishou);
   CWarButai* chief = Def(0, 0, 3000, kRoleSoudaishou);
   chief->GetBushou()->SetPlayerIndex(0);
@@ -204,10 +203,10 @@ TEST_F(SiegeFlowTest, AResultSetInAnOrderPhaseEndsTheSiegeBeforeAnyUnitTurn) {
 // nothing) runs again, three times a day at most; then his side acts unit by
 // unit.
 TEST_F(SiegeFlowTest, AnOrderPhaseRunsAtMostThreeTimesADay) {
-  SetKoujousenScreenSwitch([] { return true; });
+  panels_.show = [] { return true; };
   SetWarCommandMaker(kWarBattleSiege, 47,
                      [](CTask* p, CWarButai* u, int) -> CWarCommand* { return new CFutileStrategy(p, u); });
-  SetSiegeMenuAnswer([](int idd, CWarButai*) { return idd == 203 ? 100 + (47 - 33) : 2; });
+  panels_.menuAnswer = [](int idd, CWarButai*) { return idd == 203 ? 100 + (47 - 33) : 2; };
   Off(0, 0, 3000, kRoleSoudaishou);
   CWarButai* chief = Def(0, 0, 3000, kRoleSoudaishou);
   chief->GetBushou()->SetPlayerIndex(0);
@@ -254,7 +253,7 @@ TEST_F(SiegeFlowTest, ArrivingReliefIsCountedOnThePanelsBeforeItsArrivalIsTold) 
 // withdrawal, the winning leader's words on the outcome, and after the
 // siege the outcome told to the player; the picture loses his troops.
 TEST_F(SiegeFlowTest, AShownSiegeLostByItsLastAttackerEndsWithTheWinnersWordsAndTheOutcome) {
-  SetKoujousenScreenSwitch([] { return true; });
+  panels_.show = [] { return true; };
   CWarButai* last = Off(0, 0, 3000, kRoleSoudaishou);
   last->GetBushou()->SetPlayerIndex(0);
   Def(0, 0, 3000, kRoleSoudaishou);

@@ -68,7 +68,6 @@ void SiegeTest::SetUp() {
 }
 
 void SiegeTest::TearDown() {
-  SetKoujousenView(nullptr);
   SetWarOrderDialog(nullptr);
   warrules::WarRulesTest::TearDown();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
 #include "war/WarDialogSeams.h"
 
@@ -15,7 +16,7 @@ namespace siegetest {
 namespace {
 
 // The order panels as the siege view would show them.
-struct PanelView : CWarKoujousenViewSeam {
+struct PanelView : CSiegeScreenTwin {
   std::vector<std::string> calls;
   void OpenOffOrderPanel(const char* caption) override { calls.push_back("off|" + warrules::Utf8(caption)); }
   void OpenDefOrderPanel(const char* caption) override { calls.push_back("def|" + warrules::Utf8(caption)); }
@@ -372,17 +373,13 @@ class SiegePanelTest : public SiegeOrderTest {
   void SetUp() override {
     SiegeOrderTest::SetUp();
     if (HasFatalFailure()) return;
-    SetKoujousenView(&view_);
-  }
-  void TearDown() override {
-    SetSiegeMenuAnswer(nullptr);
-    SiegeOrderTest::TearDown();
   }
   // Steps the phase until it waits at its panel or has ended.
   void StepToPanel(CSiegeHost& host, CWarKoujousenOrderProcess* phase) {
     for (int i = 0; i < 50 && !host.done && phase->GetState() != 1006; ++i) host.Step();
   }
   PanelView view_;
+  CUseTwin<CSiegeScreen> useView_{WarServices().siegeScreen, view_};
 };
 
 TEST_F(SiegePanelTest, TheAttackersPanelGivesStandByOnlyWhenConfirmed) {
@@ -475,10 +472,10 @@ TEST_F(SiegePanelTest, ACancelledStrategyMenuIsConfirmed) {
   Def(0, 0, 3000, kRoleSoudaishou);
   static int shown;
   shown = 0;
-  SetSiegeMenuAnswer([](int idd, CWarButai*) {
+  view_.menuAnswer = [](int idd, CWarButai*) {
     ++shown;
     return idd == 203 ? 2 : 2;
-  });
+  };
   doc_->presented.answers = {0, 1};
   CWarKoujousenOffAutoOrderProcess phase(root_.get(), 1, nullptr);
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 0), nullptr);
@@ -490,7 +487,7 @@ TEST_F(SiegePanelTest, ACancelledStrategyMenuIsConfirmed) {
   // nothing, and a missing unit shows no menu.
   shown = 0;
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 1), nullptr);
-  SetSiegeMenuAnswer([](int, CWarButai*) { return ++shown == 1 ? 100 : 101; });
+  view_.menuAnswer = [](int, CWarButai*) { return ++shown == 1 ? 100 : 101; };
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 1), nullptr);
   shown = 0;
   EXPECT_EQ(phase.RunStrategyMenu(nullptr, chief, 0), nullptr);
@@ -508,7 +505,7 @@ TEST_F(SiegePanelTest, AShownDayWaitsForThePlayersPanel) {
   Def(1, 4, 3000);
   War().UpdatePlayerArmies();
   ASSERT_TRUE(War().IsAttackerCommandPlayer());
-  const KoujousenScreenSwitch old = SetKoujousenScreenSwitch([] { return true; });
+  view_.show = [] { return true; };
   CSiegeHost host(doc_.get());
   host.child = new CWarKoujousenFlowProcess(&host, 0);
   const auto panels = [&] {
@@ -531,7 +528,6 @@ TEST_F(SiegePanelTest, AShownDayWaitsForThePlayersPanel) {
   EXPECT_EQ(panels(), 2) << "the next day's panel";
   EXPECT_EQ(War().GetAttackerSiegeOrder(), 2);
   EXPECT_EQ(War().GetDaysLeft(), days - 1);
-  SetKoujousenScreenSwitch(old);
 }
 
 // The defender's retreat: a city is chosen and the defending lord confirms

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeStratagems.h"
@@ -233,9 +234,10 @@ TEST_F(SiegeStrategiesTest, ConscriptionRefusedReopensTheStrategyMenu) {
   Unit(true, 0, kRoleSoudaishou, 50);
   defenceCity_->SetPopulation(80000);
   War().AddSakuryaku(58 - 28, 3, -1, -1);
-  static int shown;
-  shown = 0;
-  SetSiegeMenuAnswer([](int idd, CWarButai*) { return idd == 203 && ++shown == 1 ? 125 : 2; });
+  int shown = 0;
+  CSiegeScreenTwin menus;
+  menus.menuAnswer = [&shown](int idd, CWarButai*) { return idd == 203 && ++shown == 1 ? 125 : 2; };
+  const CUseTwin<CSiegeScreen> use(WarServices().siegeScreen, menus);
   doc_->presented.answers = {0};
   CWarKoujousenDefAutoOrderProcess phase(root_.get(), 1, nullptr);
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 1), nullptr);
@@ -245,7 +247,6 @@ TEST_F(SiegeStrategiesTest, ConscriptionRefusedReopensTheStrategyMenu) {
   std::unique_ptr<CWarCommand> c(phase.RunStrategyMenu(staff, chief, 1));
   ASSERT_TRUE(c);
   EXPECT_EQ(c->GetKind(), 58);
-  SetSiegeMenuAnswer(nullptr);
 }
 
 // Computer sieges with records for every kind on both sides: each use
@@ -367,10 +368,9 @@ namespace {
 
 // The siege view as the stratagems see it: every scene asked is noted, and
 // scenes end at once.
-struct SceneLog : CSiegeCommandView {
+struct SceneLog : CSiegeScreenTwin {
   std::vector<std::pair<int, int>> scenes;
   bool IsCurrent() const override { return true; }
-  void Refresh() override {}
   bool Play(int scene, CWarButai*, CWarButai*, const CWarButaiList*, int flag) override {
     scenes.emplace_back(scene, flag);
     return true;
@@ -382,7 +382,7 @@ struct SceneLog : CSiegeCommandView {
 // scene, and 水攻 still shows its flood.
 TEST_F(SiegeStrategiesTest, ScenesKeptWithAnimationsOff) {
   SceneLog view;
-  SetSiegeCommandView(&view);
+  const CUseTwin<CSiegeScreen> use(WarServices().siegeScreen, view);
   War().ClearFlag(kWarAutoBattle);
   Data().GetGameRecord()->SetBattleAnimationOff();
   Unit(true, 0, kRoleSoudaishou, 60);
@@ -409,7 +409,6 @@ TEST_F(SiegeStrategiesTest, ScenesKeptWithAnimationsOff) {
   EXPECT_EQ(run(49), std::vector<int>{kSiegeSceneFloodAttack});
   Data().GetGameRecord()->ClearBattleAnimationOff();
   EXPECT_EQ(run(48), std::vector<int>{kSiegeSceneDig});
-  SetSiegeCommandView(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestServices.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/siege/InstallSiegeCommands.h"
@@ -34,7 +35,6 @@ class SiegeCommandTest : public warrules::WarRulesTest {
     War().SetDefenceCityWall(500);
   }
   void TearDown() override {
-    SetSiegeButaiPicker(nullptr);
     host_.reset();
     WarRulesTest::TearDown();
   }
@@ -610,12 +610,6 @@ TEST_F(SiegeTurnTest, AComputerTurnEndsWithItsCommandAndHandsItsLogUp) {
 
 // ---- the player's controller ----
 
-std::vector<std::string>* g_captions = nullptr;
-CWarButai* RecordCaption(const CWarButaiList&, const char* caption) {
-  if (g_captions) g_captions->push_back(Utf8(caption));
-  return nullptr;
-}
-
 TEST_F(SiegeTurnTest, ThePlayersPanelChoices) {
   CWarButai* a = Att(0, 3000);
   CWarButai* d = Def(0, 3000);
@@ -629,13 +623,16 @@ TEST_F(SiegeTurnTest, ThePlayersPanelChoices) {
 
   // The defection picker's caption names it by side.
   std::vector<std::string> captions;
-  g_captions = &captions;
-  SetSiegeButaiPicker(&RecordCaption);
+  CSiegeScreenTwin picker;
+  picker.pick = [&captions](const CWarButaiList&, const char* caption) -> CWarButai* {
+    captions.push_back(Utf8(caption));
+    return nullptr;
+  };
+  const CUseTwin<CSiegeScreen> use(WarServices().siegeScreen, picker);
   CWarKoujousenOffButaiProcess off(a, host_.get());
   CWarKoujousenDefButaiProcess def(d, host_.get());
   EXPECT_EQ(off.PickHanpenTarget(), nullptr);
   EXPECT_EQ(def.PickHanpenTarget(), nullptr);
-  g_captions = nullptr;
   ASSERT_EQ(captions.size(), 2u);
   EXPECT_NE(captions[0].find("叛亂"), std::string::npos);
   EXPECT_NE(captions[1].find("叛變"), std::string::npos);

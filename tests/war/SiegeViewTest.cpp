@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,13 +22,13 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "war/InstallWar.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
-#include "war/WarSiegeCombat.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeProcess.h"
@@ -67,6 +68,9 @@ class CWallBlows : public CWarProcess {
 
 class SiegeViewTest : public ShellTest {
  protected:
+  // The war reaches the game's siege screen, as where the game shows its
+  // windows.
+  CUseTwin<CSiegeScreen> useScreen_{WarServices().siegeScreen, GameSiegeScreen()};
   void SetUp() override {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &MakeSiegeSink);
@@ -79,7 +83,6 @@ class SiegeViewTest : public ShellTest {
     InstallSiegeView();
   }
   void TearDown() override {
-    UninstallSiegeView();
     DestroyWarManager();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
@@ -245,9 +248,8 @@ TEST_F(SiegeViewTest, TheSiegesSeamsReachTheShownViewAndHidingItClosesThePanels)
   BuildWar(1, {0, 2}, {0});
   CWarKoujousenView* view = Show();
   ASSERT_NE(view, nullptr);
-  CWarKoujousenViewSeam* seam = CWarKoujousenProcess::GetKoujousenView();
-  ASSERT_NE(seam, nullptr);
-  seam->OpenOffOrderPanel("order");
+  CSiegeScreen& screen = *WarServices().siegeScreen;
+  screen.OpenOffOrderPanel("order");
   ASSERT_NE(view->GetOpenPanel(), nullptr);
   EXPECT_EQ(view->GetOpenPanel()->GetKind(), CWarKoujousenPanelDlg::kOffOrder);
   // A unit panel replaces the order panel.
@@ -261,9 +263,8 @@ TEST_F(SiegeViewTest, TheSiegesSeamsReachTheShownViewAndHidingItClosesThePanels)
   EXPECT_EQ(r.left, (1024 - size.cx) / 2);
   EXPECT_EQ(r.top, (768 - size.cy) / 2);
   // The commands' scenes: stills only, so done at once.
-  ASSERT_NE(GetSiegeCommandView(), nullptr);
-  EXPECT_TRUE(GetSiegeCommandView()->IsCurrent());
-  GetSiegeCommandView()->Play(kSiegeSceneIdle, nullptr, nullptr, nullptr, 0);
+  EXPECT_TRUE(screen.IsCurrent());
+  screen.Play(kSiegeSceneIdle, nullptr, nullptr, nullptr, 0);
   EXPECT_TRUE(view->AreAnimationsDone());
 
   // Every screen's background has the same key: the main map's replaces it.
@@ -272,9 +273,9 @@ TEST_F(SiegeViewTest, TheSiegesSeamsReachTheShownViewAndHidingItClosesThePanels)
   RunUntil([] { return false; }, 50);
   EXPECT_EQ(view->GetOpenPanel(), nullptr);
   EXPECT_EQ(GetWarKoujousenView(), nullptr);
-  EXPECT_FALSE(GetSiegeCommandView()->IsCurrent());
+  EXPECT_FALSE(screen.IsCurrent());
   EXPECT_NE(doc_->GetBackground(CWarKoujousenView::kBackgroundKey), castle);
-  seam->OpenOffOrderPanel("nobody sees it");  // nothing to open it on
+  screen.OpenOffOrderPanel("nobody sees it");  // nothing to open it on
 }
 
 // The wall's blows redraw the shown siege's panel: the game's installer
@@ -282,11 +283,10 @@ TEST_F(SiegeViewTest, TheSiegesSeamsReachTheShownViewAndHidingItClosesThePanels)
 TEST_F(SiegeViewTest, TheWallsBlowsRedrawTheShownSiegesPanel) {
   Begin("/M1024");
   BuildWar(0, {5}, {0});
-  CWarSiegeViewSeam* seam = GetWarSiegeViewSeam();
-  ASSERT_NE(seam, nullptr);
-  EXPECT_FALSE(seam->IsCurrent());
+  CSiegeScreen& screen = *WarServices().siegeScreen;
+  EXPECT_FALSE(screen.IsCurrent());
   ASSERT_NE(Show(), nullptr);
-  EXPECT_TRUE(seam->IsCurrent());
+  EXPECT_TRUE(screen.IsCurrent());
   CWallBlows host(doc_);
   doc_->ShowWarButaiInfo(nullptr, nullptr);
   EXPECT_EQ(host.DamageCityWall(499), 499);
@@ -296,7 +296,7 @@ TEST_F(SiegeViewTest, TheWallsBlowsRedrawTheShownSiegesPanel) {
   EXPECT_EQ(doc_->GetInfoFocus(11), war_);
   ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
   RunUntil([] { return false; }, 50);
-  EXPECT_FALSE(seam->IsCurrent());
+  EXPECT_FALSE(screen.IsCurrent());
 }
 
 TEST_F(SiegeViewTest, OrderPanelsShowWhatIsAvailableSideBySide) {
@@ -443,20 +443,16 @@ TEST_F(SiegeViewGoldenTest, TheVeilAndFireSetBWithADefenderUnitPanel) {
 
 namespace {
 
-// The installed siege view with every scene the commands ask of it noted:
+// The game's siege screen with every scene the commands ask of it noted:
 // the scene, its number and whether it played.
-struct SceneRecorder : CSiegeCommandView {
-  CSiegeCommandView* real = nullptr;
+struct SceneRecorder : CSiegeScreenTwin {
+  SceneRecorder() { base = &GameSiegeScreen(); }
   std::vector<std::tuple<int, int, bool>> asked;
-  bool IsCurrent() const override { return real->IsCurrent(); }
-  void Refresh() override { real->Refresh(); }
   bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) override {
-    const bool played = real->Play(scene, a, b, list, flag);
+    const bool played = CSiegeScreenTwin::Play(scene, a, b, list, flag);
     asked.emplace_back(scene, flag, played);
     return played;
   }
-  bool AreAnimationsDone() const override { return real->AreAnimationsDone(); }
-  bool IsDeveloperMode() const override { return real->IsDeveloperMode(); }
   bool Saw(int scene, int flag) const {
     return std::find(asked.begin(), asked.end(), std::make_tuple(scene, flag, true)) != asked.end();
   }
@@ -467,15 +463,11 @@ struct SceneRecorder : CSiegeCommandView {
 class SiegeOrderSceneTest : public SiegeViewGoldenTest {
  protected:
   void TearDown() override {
-    if (recorder_.real) SetSiegeCommandView(recorder_.real);
-    recorder_.real = nullptr;
+    recording_.reset();
     SiegeViewGoldenTest::TearDown();
   }
-  // The scenes the commands ask of the installed view are noted from now.
-  void Record() {
-    recorder_.real = GetSiegeCommandView();
-    SetSiegeCommandView(&recorder_);
-  }
+  // The scenes the commands ask of the game's siege screen are noted from now.
+  void Record() { recording_.emplace(WarServices().siegeScreen, recorder_); }
   // The siege on screen with the side's order panel open, its scenes noted.
   CWarKoujousenView* OpenPanel(const char* size, bool attacker) {
     if (!Stage(size, 0, kWeatherFair)) return nullptr;
@@ -512,6 +504,7 @@ class SiegeOrderSceneTest : public SiegeViewGoldenTest {
     return out;
   }
   SceneRecorder recorder_;
+  std::optional<CUseTwin<CSiegeScreen>> recording_;
 };
 
 TEST_F(SiegeOrderSceneTest, TheAttackersAllOutAttackStormsTheWall) {

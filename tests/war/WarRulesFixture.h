@@ -13,6 +13,7 @@
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tools/Big5.h"
 #include "tools/MessageCompiler.h"
 #include "tools/ScenarioKit.h"
@@ -166,6 +167,11 @@ class WarSampleTest : public PlatformTest {
   std::unique_ptr<CTavoDoc> doc_;
   CToshi* attackCity_ = nullptr;
   CToshi* defenceCity_ = nullptr;
+  // The field's dialogs and watch as a case answers and counts them.
+  CFieldDialogsTwin fieldDialogs_;
+  CFieldWatchTwin fieldWatch_;
+  CUseTwin<CFieldDialogs> useFieldDialogs_{WarServices().fieldDialogs, fieldDialogs_};
+  CUseTwin<CFieldWatch> useFieldWatch_{WarServices().fieldWatch, fieldWatch_};
 };
 
 // The battle rules' fixture: a war task with a battle command under it, and

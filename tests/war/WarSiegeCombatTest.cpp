@@ -4,25 +4,21 @@
 #include <algorithm>
 #include <climits>
 
+#include "tests/support/TestServices.h"
 #include "tests/war/WarRulesFixture.h"
-#include "war/WarSiegeCombat.h"
 
 namespace warrules {
 namespace {
 
-class CFakeSiegeView : public CWarSiegeViewSeam {
+class CFakeSiegeView : public CSiegeScreenTwin {
  public:
   bool IsCurrent() const override { return true; }
-  void RefreshPanel() override { ++refreshed; }
+  void RefreshWallPanel() override { ++refreshed; }
   int refreshed = 0;
 };
 
 class SiegeCombatTest : public WarRulesTest {
  protected:
-  void TearDown() override {
-    SetWarSiegeViewSeam(nullptr);
-    WarRulesTest::TearDown();
-  }
   CWarButaiList Group(std::initializer_list<CWarButai*> units) {
     CWarButaiList list;
     for (CWarButai* u : units) list.AddTail(u);
@@ -59,7 +55,7 @@ TEST_F(SiegeCombatTest, TheWallTakesCappedBlowsAndPaysMerit) {
   // The last of the wall: only what stood is removed; the panel is redrawn
   // only with the switch on.
   CFakeSiegeView view;
-  SetWarSiegeViewSeam(&view);
+  const CUseTwin<CSiegeScreen> use(WarServices().siegeScreen, view);
   w.SetDefenceCityWall(40);
   int before = 0, after = 0;
   u->SetMerit(0);

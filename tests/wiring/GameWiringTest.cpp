@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "events/MonthlyProcess.h"
+#include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
+#include "war/WarServices.h"
+#include "war/siege/SiegeScreen.h"
+#include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
 
 namespace {
@@ -17,10 +21,20 @@ std::string Joined(const std::vector<std::string>& names) {
   return all;
 }
 
+// A part of the services object that could be built with a service left
+// out would leave the game to find it missing at the screen.
+template <class Part>
+concept BuiltEmpty = requires {
+  Part{};
+};
+static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
+
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
   WireGame(game);
   EXPECT_EQ(Joined(MissingServices(game)), "");
+  // The war reaches the game's own screens.
+  EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -30,8 +44,24 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   WireGame(headless);
   EXPECT_EQ(Joined(MissingServices(headless)), "");
   EXPECT_EQ(&TurnDisplay(), &display);
+  EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
+}
+
+TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
+  CHeadlessTurnDisplay display;
+  CSiegeScreenTwin siege;
+  CFieldDialogsTwin dialogs;
+  CFieldWatchTwin watch;
+  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch};
+  CGameServices headless;
+  headless.display = &display;
+  headless.war = &war;
+  WireGame(headless);
+  EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
+  EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
+  UnwireGame(headless);
 }
 
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
@@ -43,6 +73,19 @@ TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) 
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "monthly main map");
+  WireGame(game);
+}
+
+TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1NamingIt) {
+  const CGameServices game;
+  WireGame(game);
+  Services().war = nullptr;
+  EXPECT_EQ(Joined(MissingServices(game)), "war services;");
+  char name[] = "tavo";
+  char* argv[] = {name, nullptr};
+  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no war services");
+  // The war that reaches a part never wired stops there and names it.
+  EXPECT_DEATH(WarServices(), "the game has no war services");
   WireGame(game);
 }
 

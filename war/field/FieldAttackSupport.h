@@ -51,13 +51,8 @@ inline void Face(CWarButai* u, const CWarButai* towards) {
 // A crossbow unit holding the repeating crossbow shoots twice.
 inline bool ShootsTwice(const CWarButai* u) { return Heika(u) == kCrossbow && HasSoubi(u, kSoubiRenDo); }
 
-// Told when one of these attacks acted: the unit and the command kind
-// (6 arrows, 7 fire arrows, 8 volley, 9 charge, 10 duel challenge; -6 a
-// shot back; a challenge acts whether it is fought or refused; a duel
-// fought also tells 110). Tests count the forms
-// the computer uses with it; nothing listens in the game.
-using FieldAttackObserver = void (*)(const CWarButai* unit, int kind);
-void SetFieldAttackObserver(FieldAttackObserver observer);
+// Tells the field's watch (WarServices().fieldWatch->OnAttack) that one of
+// these attacks acted.
 void NoteFieldAttack(const CWarButai* unit, int kind);
 
 }  // namespace fieldattack

@@ -3,13 +3,12 @@
 // switches and panels are the view's too.
 #include "war/field/FieldCommandView.h"
 
-#include "war/WarCommandDlgs.h"
+#include "war/WarServices.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldView.h"
 
 namespace fieldview {
-namespace {
-AttackKindChooser g_attackKindChooser = nullptr;
-}  // namespace
+namespace {}  // namespace
 
 void ScrollToButai(CWarButai* unit) { GetFieldView()->ScrollToButai(unit); }
 void UpdateView(std::uint32_t flags, const CWarMapNodeList* cells, CWarButai* unit) {
@@ -40,11 +39,6 @@ void HideHoverPanels() { GetFieldView()->HideHoverPanels(); }
 void OpenPanels() { GetFieldView()->OpenPanels(); }
 void ClosePanels() { GetFieldView()->ClosePanels(); }
 
-int ChooseAttackKind(CWarButai* unit) {
-  if (g_attackKindChooser) return g_attackKindChooser(unit);
-  CWarKougekiDlg dlg(unit, 1, nullptr);
-  return static_cast<int>(dlg.DoModal());
-}
-void SetAttackKindChooser(AttackKindChooser chooser) { g_attackKindChooser = chooser; }
+int ChooseAttackKind(CWarButai* unit) { return WarServices().fieldDialogs->ChooseAttackKind(unit); }
 
 }  // namespace fieldview

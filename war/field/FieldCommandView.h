@@ -61,8 +61,5 @@ void ClosePanels();
 // The attack-type dialog for a player-run unit: 100-105 for melee, arrows,
 // fire arrows, volley, charge and duel; 2 on cancel.
 int ChooseAttackKind(CWarButai* unit);
-using AttackKindChooser = int (*)(CWarButai* unit);
-// Null restores the dialog.
-void SetAttackKindChooser(AttackKindChooser chooser);
 
 }  // namespace fieldview

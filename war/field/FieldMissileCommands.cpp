@@ -8,9 +8,11 @@
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldAttackSupport.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -19,13 +21,7 @@
 using namespace fieldattack;
 
 namespace fieldattack {
-namespace {
-FieldAttackObserver g_attackObserver = nullptr;
-}  // namespace
-void SetFieldAttackObserver(FieldAttackObserver observer) { g_attackObserver = observer; }
-void NoteFieldAttack(const CWarButai* unit, int kind) {
-  if (g_attackObserver) g_attackObserver(unit, kind);
-}
+void NoteFieldAttack(const CWarButai* unit, int kind) { WarServices().fieldWatch->OnAttack(unit, kind); }
 }  // namespace fieldattack
 
 namespace fieldmissile {

@@ -3,8 +3,9 @@
 #include "war/field/FieldStratagemList.h"
 
 #include "engine/Random.h"
-#include "war/WarCommandDlgs.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldDivination.h"
 #include "war/field/FieldOffensiveStratagems.h"
 #include "war/field/FieldSupportStratagems.h"
@@ -12,9 +13,6 @@
 #include "world/Bushou.h"
 
 namespace {
-
-YasenStratagemChooser g_stratagemChooser = nullptr;
-YasenStratagemObserver g_stratagemObserver = nullptr;
 
 // The kinds of the dialog's results 100-113 (110 is 修復, never in the
 // field: a cancel).
@@ -30,11 +28,7 @@ constexpr int kTryLists[2][2][kTryListLength] = {
      {22, 24, 27, 19, 29, 28, 21, 23, 15, 14, 16, 17, 18, 0, 0, 0}},
 };
 
-int RunStratagemDialog(CWarButai* unit) {
-  if (g_stratagemChooser) return g_stratagemChooser(unit);
-  CWarKeibouDlg dlg(unit, 1, nullptr);
-  return static_cast<int>(dlg.DoModal());
-}
+int RunStratagemDialog(CWarButai* unit) { return WarServices().fieldDialogs->ChooseStratagem(unit); }
 
 bool IsStillAbleToPlot(const CWarButai* u) {
   return u && !u->TestMark(kMarkForcedMarch) && !u->TestMark(kMarkEvading);
@@ -72,9 +66,6 @@ void RestoreOrdinarySets(CWarButai* unit) {
 }
 
 const int* GetStratagemTryList(bool defender, bool cautious) { return kTryLists[defender ? 1 : 0][cautious ? 1 : 0]; }
-
-void SetYasenStratagemChooser(YasenStratagemChooser chooser) { g_stratagemChooser = chooser; }
-void SetYasenStratagemObserver(YasenStratagemObserver observer) { g_stratagemObserver = observer; }
 
 // ---- the player's list ----
 
@@ -144,7 +135,7 @@ void CWarYasenAutoKeibouCommand::Run() {
   for (int guard = 0; guard <= 2 * kTryListLength + 2; ++guard) {
     if (m_state <= 2 || !m_unit) break;
     if (m_state == 1015) {
-      if (g_stratagemObserver && m_tried) g_stratagemObserver(m_unit, m_tried, m_unit->HasActed());
+      if (m_tried) WarServices().fieldWatch->OnStratagem(m_unit, m_tried, m_unit->HasActed());
       m_tried = 0;
       if (!m_unit->IsActive() || m_unit->HasActed()) {
         EndActedUnit(m_unit);

@@ -31,16 +31,6 @@ void RestoreOrdinarySets(CWarButai* unit);
 // stratagem kind or the end mark.
 const int* GetStratagemTryList(bool defender, bool cautious);
 
-// The stratagem dialog for a player-run unit: 100-113 for the stratagems
-// in the dialog's order, 2 on cancel. Null restores the dialog.
-using YasenStratagemChooser = int (*)(CWarButai* unit);
-void SetYasenStratagemChooser(YasenStratagemChooser chooser);
-
-// Told after each stratagem the computer's try list started (acted: the
-// unit carried it out); for traces of whole battles.
-using YasenStratagemObserver = void (*)(const CWarButai* unit, int kind, bool acted);
-void SetYasenStratagemObserver(YasenStratagemObserver observer);
-
 class CWarYasenKeibouCommand : public CWarCommand {
  public:
   CWarYasenKeibouCommand(CTask* parent, CWarButai* unit);

@@ -6,11 +6,12 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarButai.h"
-#include "war/WarCommandDlgs.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldStrategyFrame.h"
 #include "war/field/FieldView.h"
 #include "world/Bushou.h"
@@ -19,19 +20,8 @@ using namespace fieldstrategy;
 
 namespace {
 
-FieldTargetChooser g_weatherChooser = nullptr;
-FieldTargetChooser g_windChooser = nullptr;
-
-int AskWeather(CWarButai* unit) {
-  if (g_weatherChooser) return g_weatherChooser(unit);
-  CWarHentenDlg dlg(nullptr);
-  return static_cast<int>(dlg.DoModal());
-}
-int AskWind(CWarButai* unit) {
-  if (g_windChooser) return g_windChooser(unit);
-  CWarFuukouDlg dlg(nullptr);
-  return static_cast<int>(dlg.DoModal());
-}
+int AskWeather(CWarButai* unit) { return WarServices().fieldDialogs->ChooseWeather(unit); }
+int AskWind(CWarButai* unit) { return WarServices().fieldDialogs->ChooseWind(unit); }
 
 std::int64_t SumOf(const std::vector<CWarButai*>& units) {
   std::int64_t sum = 0;
@@ -48,9 +38,6 @@ int SideMorale(int side) {
 bool IsPlayerControlled(const CWarButai* u) { return u && u->TestMark(kMarkPlayer); }
 
 }  // namespace
-
-void SetFieldWeatherChooser(FieldTargetChooser chooser) { g_weatherChooser = chooser; }
-void SetFieldWindChooser(FieldTargetChooser chooser) { g_windChooser = chooser; }
 
 // ---- 連環 ----
 

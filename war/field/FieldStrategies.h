@@ -236,10 +236,3 @@ class CWarYasenSeishiCommand : public CWarSeishiCommand {
 // The field command of a strategy kind 33-47 (變天 and 風向 to be chosen),
 // null outside.
 CWarCommand* CreateFieldStrategy(int kind, CTask* parent, CWarButai* unit);
-
-// The weather and wind choices of a player's 變天 and 風向: the dialogs'
-// answers (100 + the button's row, 2 on cancel). Tests replace them; null
-// puts the dialogs back.
-using FieldTargetChooser = int (*)(CWarButai* unit);
-void SetFieldWeatherChooser(FieldTargetChooser chooser);
-void SetFieldWindChooser(FieldTargetChooser chooser);

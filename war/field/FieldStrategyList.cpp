@@ -5,27 +5,20 @@
 
 #include "engine/Random.h"
 #include "war/WarButai.h"
-#include "war/WarCommandDlgs.h"
+#include "war/WarServices.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldStrategies.h"
 #include "war/field/FieldStrategyFrame.h"
 
 namespace {
 
-FieldStrategyChooser g_strategyChooser = nullptr;
-
-int AskStrategy(CWarButai* unit) {
-  if (g_strategyChooser) return g_strategyChooser(unit);
-  CWarSakuryakuDlg dlg(unit, 1, nullptr);
-  return static_cast<int>(dlg.DoModal());
-}
+int AskStrategy(CWarButai* unit) { return WarServices().fieldDialogs->ChooseStrategy(unit); }
 
 bool CanLead(const CWarButai* u) {
   return u && u->HasBushou() && u->GetRole() == kRoleSangun && !u->TestMark(kMarkStrategyUsed | kMarkMoved);
 }
 
 }  // namespace
-
-void SetFieldStrategyChooser(FieldStrategyChooser chooser) { g_strategyChooser = chooser; }
 
 // ---- the player's list ----
 

@@ -33,8 +33,3 @@ class CWarYasenAutoSakuryakuCommand : public CWarCommand {
   int m_chosen = -1;
   int m_state = 1000;
 };
-
-// The strategy list of a player's staff officer: 100 + i for kind 33 + i,
-// 2 on cancel. Tests replace it; null puts the dialog back.
-using FieldStrategyChooser = int (*)(CWarButai* unit);
-void SetFieldStrategyChooser(FieldStrategyChooser chooser);

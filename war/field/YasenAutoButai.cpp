@@ -9,7 +9,9 @@
 #include "war/WarButaiList.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenButaiTurn.h"
 #include "world/Bushou.h"
@@ -51,13 +53,9 @@ const CWarObjective* ObjectiveOn(const CWarMapPos& p) {
   return (o && o->IsOnMap()) ? o : nullptr;
 }
 
-YasenActionObserver g_actionObserver = nullptr;
-
 bool IsOnOrderCell(const CWarButai* u) { return u->GetOrderPos().IsValid() && u->GetOrderPos() == u->GetPos(); }
 
 }  // namespace
-
-void SetYasenActionObserver(YasenActionObserver observer) { g_actionObserver = observer; }
 
 CWarYasenAutoButaiCommand::CWarYasenAutoButaiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 1, unit) {}
 
@@ -68,7 +66,7 @@ bool CWarYasenAutoButaiCommand::IsThinker() const {
 bool CWarYasenAutoButaiCommand::Push(int kind, int next) {
   m_state = next;
   CWarCommand* c = MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm);
-  if (g_actionObserver) g_actionObserver(m_unit, kind, c != nullptr);
+  WarServices().fieldWatch->OnAction(m_unit, kind, c != nullptr);
   if (!c) return false;
   SetNext(c, 1);
   return true;

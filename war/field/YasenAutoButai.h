@@ -62,8 +62,3 @@ class CWarYasenAutoButaiCommand : public CWarCommand {
   int m_state = 1000;
   bool m_standByTried = false;
 };
-
-// Told of every command the computer's turn asks for (made: a maker gave
-// one); for traces of whole battles.
-using YasenActionObserver = void (*)(const CWarButai* unit, int kind, bool made);
-void SetYasenActionObserver(YasenActionObserver observer);

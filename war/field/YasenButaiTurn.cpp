@@ -448,5 +448,4 @@ void InstallFieldTurn() {
   g_playerTurn = nullptr;
   SetFieldView(nullptr);
   SetFieldObserver(false);
-  SetYasenActionObserver(nullptr);
 }

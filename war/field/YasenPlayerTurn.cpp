@@ -9,11 +9,12 @@
 #include "engine/MessageManager.h"
 #include "turn/TurnDisplay.h"
 #include "war/WarCommand.h"
-#include "war/WarCommandDlgs.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/FieldDialogs.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/YasenButaiTurn.h"
@@ -22,13 +23,7 @@
 
 namespace {
 
-YasenPaletteChooser g_palette = nullptr;
-
-int RunPalette(CWarButai* unit, int cancelFlag) {
-  if (g_palette) return g_palette(unit, cancelFlag);
-  CWarButaiMenuDlg dlg(unit, nullptr, cancelFlag);
-  return static_cast<int>(dlg.DoModal());
-}
+int RunPalette(CWarButai* unit, int cancelFlag) { return WarServices().fieldDialogs->ChooseCommand(unit, cancelFlag); }
 
 // Palette result 100-108: the command's kind, the state that pushes it and
 // the state the turn resumes in when it ends.
@@ -54,8 +49,6 @@ const PaletteRow* RowOfState(int state) {
 }
 
 }  // namespace
-
-void SetYasenPaletteChooser(YasenPaletteChooser chooser) { g_palette = chooser; }
 
 CWarYasenButaiProcess::CWarYasenButaiProcess(CTask* parent, CWarButai* unit)
     : CWarYasenBaseProcess(parent), m_unit(unit) {}

@@ -50,10 +50,5 @@ class CWarYasenButaiProcess : public CWarYasenBaseProcess {
   int m_state = 1000;
 };
 
-// The command palette: the pressed command's result 100-108, or 2 on cancel.
-// Tests replace the dialog; null restores it.
-using YasenPaletteChooser = int (*)(CWarButai* unit, int cancelFlag);
-void SetYasenPaletteChooser(YasenPaletteChooser chooser);
-
 // The player's turn of a unit, for the unit queue's maker.
 CTask* MakeYasenPlayerTurn(CTask* parent, CWarButai* unit);

@@ -15,6 +15,7 @@
 #include "war/field/FieldSceneCheck.h"
 #include "war/field/FieldView.h"
 #include "war/siege/SiegeProcess.h"
+#include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -381,8 +382,7 @@ void CWarYasenTurnProcess::ArriveArmy(int k) {
   const int c = arrived.GetCount();
   if (m_field && c > 0) GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
   // A shown siege's panels count the newcomers before they are announced.
-  if (!m_field && !m_quiet && c > 0)
-    if (CWarKoujousenViewSeam* view = CWarKoujousenProcess::GetKoujousenView()) view->Refresh();
+  if (!m_field && !m_quiet && c > 0) CWarKoujousenProcess::Screen().Refresh();
   if (before == 0 && c > 0) AnnounceArmyArrival(k, arrived);
   if (before > 0 && c > 0) AnnounceReinforcement(k, arrived);
   DismountReliefArmy(k);

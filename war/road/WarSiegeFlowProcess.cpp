@@ -3,14 +3,13 @@
 #include "war/WarButai.h"
 #include "war/WarManager.h"
 #include "war/field/YasenTurnProcess.h"
+#include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
 #include "world/Chain.h"
 #include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
 namespace {
-
-KoujousenScreenSwitch g_screen = nullptr;
 
 CString& AutoSiegeLog() {
   static CString log;
@@ -27,13 +26,6 @@ constexpr std::uint32_t kBattleMarks = kMarkActed | kMarkAtWill | kMarkConfused 
 bool IsMountedKind(int heika) { return heika == 2 || heika == 3 || heika == 5 || heika == 7; }
 
 }  // namespace
-
-KoujousenScreenSwitch SetKoujousenScreenSwitch(KoujousenScreenSwitch show) {
-  const KoujousenScreenSwitch old = g_screen;
-  g_screen = show;
-  return old;
-}
-bool HasKoujousenScreenSwitch() { return g_screen != nullptr; }
 
 const CString& GetAutoSiegeLog() { return AutoSiegeLog(); }
 
@@ -96,12 +88,12 @@ void CWarKoujousenFlowProcess::HandOver() {
 
 void CWarKoujousenFlowProcess::Show() {
   if (IsAuto()) return;
-  if (!g_screen || !g_screen()) {
+  if (!Screen().Show()) {
     // No siege view to show it on: the computer fights it, silently.
     HandOver();
     return;
   }
-  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
+  Screen().Refresh();
   if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(m_music);
 }
 
@@ -211,7 +203,7 @@ void CWarKoujousenFlowProcess::Run() {
     case 1004:
       if (Check()) return;
       if (!IsAuto()) {
-        if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
+        Screen().Refresh();
       }
       war->ClearDefendersActed();
       war->ClearAttackersActed();

@@ -1,20 +1,12 @@
 #pragma once
 // CWarKoujousenFlowProcess: the siege of a war from its set-up to its
 // decision. It prepares the units, shows the siege view (unless the siege is
-// fought without display), then runs siege days until the war holds a
+// fought without display; where the siege screen does not show, the siege
+// is handed to the computer at its start), then runs siege days until the war holds a
 // result: the defender's order phase and units, the attacker's order phase
 // and units, the removal of units without soldiers and the day end.
 #include "platform/mfc/String.h"
 #include "war/siege/SiegeProcess.h"
-
-// The siege view's switch: makes the siege view the main frame's view (its
-// command menu open, drawn at once) and answers whether it shows. Without a
-// switch, or when it fails, a siege to be shown is handed to the computer at
-// its start and fought without display.
-using KoujousenScreenSwitch = bool (*)();
-// Returns the previous switch.
-KoujousenScreenSwitch SetKoujousenScreenSwitch(KoujousenScreenSwitch show);
-bool HasKoujousenScreenSwitch();
 
 // The log of the last siege fought (or finished) without display, for the
 // war report.

@@ -17,8 +17,10 @@
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarSenbokuCommand.h"
+#include "war/WarServices.h"
 #include "war/siege/SiegeCombatCommands.h"
 #include "war/siege/SiegeCommandSupport.h"
+#include "war/siege/SiegeScreen.h"
 #include "war/siege/SiegeSupportCommands.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -27,10 +29,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-SiegeButaiPicker g_siegePicker = nullptr;
-SiegeStratagemDialog g_siegeStratagemDialog = nullptr;
-SiegeButaiPanel g_siegeButaiPanel = nullptr;
 
 constexpr int kQuitCommand = 33204;
 constexpr int kFirstSummonTreasure = 68;
@@ -51,9 +49,29 @@ constexpr const char* kNameKaifuku = "回復";
 
 }  // namespace
 
-void SetSiegeButaiPicker(SiegeButaiPicker picker) { g_siegePicker = picker; }
-void SetSiegeStratagemDialog(SiegeStratagemDialog dialog) { g_siegeStratagemDialog = dialog; }
-void SetSiegeButaiPanel(SiegeButaiPanel panel) { g_siegeButaiPanel = panel; }
+CWarButai* AskSiegeButaiOfDocument(const CWarButaiList& candidates, const char* caption) {
+  CGameDocLink* doc = GetGameDoc();
+  if (!doc) return nullptr;
+  std::vector<std::string> names;
+  for (CGameObject* o : candidates) {
+    const CBushou* b = ButaiOfficer(static_cast<CWarButai*>(o));
+    names.push_back(b ? b->GetName() : "");
+  }
+  const int chosen = doc->AskChoice(caption, names);
+  if (chosen < 0 || chosen >= candidates.GetCount()) return nullptr;
+  return static_cast<CWarButai*>(candidates.GetAt(chosen));
+}
+
+int AskSiegeStratagemOfDocument(const int* offered, int count) {
+  CGameDocLink* doc = GetGameDoc();
+  if (!doc) return 2;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i)
+    for (const auto& entry : kStratagemResults)
+      if (entry[0] == offered[i]) names.push_back(CWarCommand::GetKindName(entry[1]).GetString());
+  const int chosen = doc->AskChoice(FormatWorldMessage(34087).GetString(), names);
+  return chosen >= 0 && chosen < count ? offered[chosen] : 2;
+}
 
 // ---- the computer's controllers ----
 
@@ -193,19 +211,7 @@ CWarKoujousenButaiProcess::CWarKoujousenButaiProcess(CWarButai* unit, CTask* par
 CWarButai* CWarKoujousenButaiProcess::Pick(int (*list)(CWarButaiList&, const CWarButai*), const char* caption) {
   CWarButaiList candidates;
   list(candidates, m_unit);
-  if (g_siegePicker) return g_siegePicker(candidates, caption);
-  // Until the unit list serves the siege, the document's choice names the
-  // candidates' officers.
-  CTavoDoc* doc = GetDocument();
-  if (!doc) return nullptr;
-  std::vector<std::string> names;
-  for (CGameObject* o : candidates) {
-    const CBushou* b = ButaiOfficer(static_cast<CWarButai*>(o));
-    names.push_back(b ? b->GetName() : "");
-  }
-  const int chosen = doc->AskChoice(caption, names);
-  if (chosen < 0 || chosen >= candidates.GetCount()) return nullptr;
-  return static_cast<CWarButai*>(candidates.GetAt(chosen));
+  return WarServices().siegeScreen->PickButai(candidates, caption);
 }
 
 namespace {
@@ -310,13 +316,11 @@ void CWarKoujousenButaiProcess::StartButaiCommand(CWarCommand* command) {
 }
 
 void CWarKoujousenButaiProcess::CloseButaiPanels() {
-  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+  WarServices().siegeScreen->ClosePanels();
   if (CTavoDoc* doc = GetDocument()) doc->CloseInfoWindows(false);
 }
 
-void CWarKoujousenButaiProcess::RefreshView() {
-  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
-}
+void CWarKoujousenButaiProcess::RefreshView() { WarServices().siegeScreen->Refresh(); }
 
 int CWarKoujousenButaiProcess::ListOfferedStratagems(int* results) const {
   int count = 0;
@@ -362,19 +366,7 @@ int CWarKoujousenButaiProcess::ListOfferedStratagems(int* results) const {
 void CWarKoujousenButaiProcess::RunStratagemDialog() {
   int offered[8];
   const int count = ListOfferedStratagems(offered);
-  int result = 2;
-  if (g_siegeStratagemDialog) {
-    result = g_siegeStratagemDialog(m_unit, offered, count);
-  } else if (CTavoDoc* doc = GetDocument()) {
-    // Until the stratagem dialog serves the siege, the document's choice
-    // lists the offered stratagems by name.
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i)
-      for (const auto& entry : kStratagemResults)
-        if (entry[0] == offered[i]) names.push_back(CWarCommand::GetKindName(entry[1]).GetString());
-    const int chosen = doc->AskChoice(FormatWorldMessage(34087).GetString(), names);
-    if (chosen >= 0 && chosen < count) result = offered[chosen];
-  }
+  const int result = WarServices().siegeScreen->AskStratagem(m_unit, offered, count);
   // A picked target, a yes, a summon or the repair goes on; a cancel in a
   // picker or question opens the dialog again.
   const int shift = m_attacker ? 1 : 0;
@@ -481,14 +473,15 @@ void CWarKoujousenButaiProcess::Run() {
     case 1001: {
       CBushou* officer = ButaiOfficer(m_unit);
       const CString text = FormatWorldMessage(22044, {officer});
-      if (g_siegeButaiPanel) g_siegeButaiPanel(m_attacker, m_unit, text.GetString());
-      if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->EnablePanels(1);
+      CSiegeScreen& screen = *WarServices().siegeScreen;
+      screen.OpenButaiPanel(m_attacker, m_unit, text.GetString());
+      screen.EnablePanels(1);
       m_state = 1007;
       return;
     }
     case 1002:
     case 1003: {
-      if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+      WarServices().siegeScreen->ClosePanels();
       CWarButai* t = m_state == 1002 ? PickAttackTarget() : PickIkkiTarget();
       if (!t) {
         m_state = 1001;
@@ -500,7 +493,7 @@ void CWarKoujousenButaiProcess::Run() {
       return;
     }
     case 1004:
-      if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+      WarServices().siegeScreen->ClosePanels();
       RunStratagemDialog();
       return;
     case 1005: {

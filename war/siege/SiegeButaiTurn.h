@@ -49,17 +49,13 @@ class CWarKoujousenOffAutoButaiProcess : public CWarKoujousenAutoButaiProcess {
       : CWarKoujousenAutoButaiProcess(parent, unit, true, show, log) {}
 };
 
-// ---- the player's dialogs of a unit's turn ----
-// The unit list in single-choice mode: the chosen unit, or null.
-using SiegeButaiPicker = CWarButai* (*)(const CWarButaiList& candidates, const char* caption);
-void SetSiegeButaiPicker(SiegeButaiPicker picker);
-// The stratagem dialog in siege mode: 101 混亂, 107 叛變, 108 埋伏, 109 回復,
-// 110 修復, 111 治療, 112 占卜, 113 召喚, 2 cancel.
-using SiegeStratagemDialog = int (*)(CWarButai* unit, const int* offered, int count);
-void SetSiegeStratagemDialog(SiegeStratagemDialog dialog);
-// The unit panel (IDD 266 attacker, 267 defender) with its announcement.
-using SiegeButaiPanel = void (*)(bool attacker, CWarButai* unit, const char* text);
-void SetSiegeButaiPanel(SiegeButaiPanel panel);
+// ---- the player's dialogs of a unit's turn, without windows ----
+// The document's choice among the candidates' officers: the chosen unit, or
+// null.
+CWarButai* AskSiegeButaiOfDocument(const CWarButaiList& candidates, const char* caption);
+// The document's choice among the offered stratagems by name: the chosen
+// result, or 2 (a cancel).
+int AskSiegeStratagemOfDocument(const int* offered, int count);
 
 class CWarKoujousenButaiProcess : public CWarKoujousenPlayerProcess {
  public:

@@ -2,15 +2,14 @@
 
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
+#include "war/siege/SiegeScreen.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 
 namespace {
-CSiegeCommandView* g_siegeCommandView = nullptr;
-}
-
-void SetSiegeCommandView(CSiegeCommandView* view) { g_siegeCommandView = view; }
-CSiegeCommandView* GetSiegeCommandView() { return g_siegeCommandView; }
+CSiegeScreen& Screen() { return *WarServices().siegeScreen; }
+}  // namespace
 
 namespace siegecmd {
 
@@ -28,9 +27,7 @@ void End(CWarProcess* task, CString* logTarget) {
 // through its display, and its children replace it when they end.
 CString* OwnLog(CWarProcess* task) { return const_cast<CString*>(&task->GetMessageLog()); }
 
-bool IsShown(const CWarProcess* task) {
-  return task->IsShowingMessages() && g_siegeCommandView && g_siegeCommandView->IsCurrent();
-}
+bool IsShown(const CWarProcess* task) { return task->IsShowingMessages() && Screen().IsCurrent(); }
 
 bool IsAnimated(const CWarProcess* task) {
   if (!IsShown(task)) return false;
@@ -39,16 +36,16 @@ bool IsAnimated(const CWarProcess* task) {
 }
 
 void Refresh(const CWarProcess* task) {
-  if (IsShown(task)) g_siegeCommandView->Refresh();
+  if (IsShown(task)) Screen().Refresh();
 }
 
 bool Play(const CWarProcess* task, int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) {
-  return IsShown(task) && g_siegeCommandView->Play(scene, a, b, list, flag);
+  return IsShown(task) && Screen().Play(scene, a, b, list, flag);
 }
 
-bool AnimationsDone(const CWarProcess* task) { return !IsShown(task) || g_siegeCommandView->AreAnimationsDone(); }
+bool AnimationsDone(const CWarProcess* task) { return !IsShown(task) || Screen().AreAnimationsDone(); }
 
-bool IsDeveloperMode(const CWarProcess* task) { return IsShown(task) && g_siegeCommandView->IsDeveloperMode(); }
+bool IsDeveloperMode(const CWarProcess* task) { return IsShown(task) && Screen().IsDeveloperMode(); }
 
 bool IsInside(const CWarButai* u) { return u && (u->IsDefender() != u->HasDefected()); }
 bool IsLoyalAttacker(const CWarButai* u) { return u && u->IsAttacker() && !u->HasDefected(); }

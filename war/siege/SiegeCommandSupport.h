@@ -52,25 +52,6 @@ enum SiegeCommandScene : int {
   kSiegeSceneAskId = 21,        // the developer's prompt for a scene id
 };
 
-// The siege view as the unit commands see it. The siege view installs it;
-// without it a siege runs unshown and its commands skip every scene.
-class CSiegeCommandView {
- public:
-  virtual ~CSiegeCommandView() = default;
-  // True while the siege view is the document's current view.
-  virtual bool IsCurrent() const = 0;
-  virtual void Refresh() = 0;
-  // Answers whether the scene played: a composite whose troops are not on
-  // the field plays nothing and leaves the screen as it was.
-  virtual bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) = 0;
-  virtual bool AreAnimationsDone() const = 0;
-  // The developer's switch: the all-out attack asks for a scene id instead
-  // of playing its own scenes.
-  virtual bool IsDeveloperMode() const { return false; }
-};
-void SetSiegeCommandView(CSiegeCommandView* view);
-CSiegeCommandView* GetSiegeCommandView();
-
 namespace siegecmd {
 
 // The din of a fight and the blows on the gate.

@@ -16,8 +16,10 @@
 #include "war/WarDialogSeams.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/field/YasenTurnProcess.h"
 #include "war/siege/SiegeAllOrders.h"
+#include "war/siege/SiegeScreen.h"
 #include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -26,14 +28,9 @@
 namespace {
 
 SiegeUnitTurnMaker g_turnMaker = nullptr;
-CWarKoujousenViewSeam* g_koujousenView = nullptr;
 SiegeConscriptionCheck g_conscription = nullptr;
-SiegeMenuAnswer g_menuAnswer = nullptr;
 
-template <class Dialog>
-int ShowMenu(Dialog& dlg, int idd, CWarButai* unit) {
-  return g_menuAnswer ? g_menuAnswer(idd, unit) : static_cast<int>(dlg.DoModal());
-}
+int ShowMenu(CDialog& dlg, int idd, CWarButai* unit) { return WarServices().siegeScreen->AnswerMenu(idd, unit, dlg); }
 
 CBushou* SiegeOfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }
 
@@ -77,9 +74,7 @@ CWarCommand* MakeAllRetreat(CTask* p, CWarButai* u, int) {
 
 void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker) { g_turnMaker = maker; }
 SiegeUnitTurnMaker GetSiegeUnitTurnMaker() { return g_turnMaker; }
-void SetKoujousenView(CWarKoujousenViewSeam* view) { g_koujousenView = view; }
 void SetSiegeConscriptionCheck(SiegeConscriptionCheck check) { g_conscription = check; }
-void SetSiegeMenuAnswer(SiegeMenuAnswer answer) { g_menuAnswer = answer; }
 
 void InstallSiege() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllAttack, &MakeAllAttack);
@@ -95,7 +90,7 @@ int CWarKoujousenProcess::SiegeShowFlag() {
   return war && !war->IsAutoBattle() ? 1 : 0;
 }
 
-CWarKoujousenViewSeam* CWarKoujousenProcess::GetKoujousenView() { return g_koujousenView; }
+CSiegeScreen& CWarKoujousenProcess::Screen() { return *WarServices().siegeScreen; }
 
 bool CWarKoujousenProcess::HasUsableStrategy(CWarButai* unit) {
   if (!unit) return false;
@@ -259,8 +254,7 @@ void CWarKoujousenAutoOrderProcess::Run() {
       return;
     }
   }
-  if (m_show)
-    if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->Refresh();
+  if (m_show) Screen().Refresh();
   if (m_logTarget) *m_logTarget += GetMessageLog() + m_childLog;
   SetNext(GetParent(), 0);
 }
@@ -363,7 +357,7 @@ void CWarKoujousenOrderProcess::Run() {
     SetNext(GetParent(), 0);
     return;
   }
-  CWarKoujousenViewSeam* view = GetKoujousenView();
+  CSiegeScreen& view = Screen();
   CWarButai* chief = m_attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai();
   switch (m_state) {
     case 1000:
@@ -371,13 +365,11 @@ void CWarKoujousenOrderProcess::Run() {
       break;
     case 1001: {
       const CString caption = FormatWorldMessage(22042, {SiegeOfficerOf(chief)});
-      if (view) {
-        if (m_attacker)
-          view->OpenOffOrderPanel(caption);
-        else
-          view->OpenDefOrderPanel(caption);
-        view->EnablePanels(1);
-      }
+      if (m_attacker)
+        view.OpenOffOrderPanel(caption);
+      else
+        view.OpenDefOrderPanel(caption);
+      view.EnablePanels(1);
       m_state = 1006;
       break;
     }
@@ -403,7 +395,7 @@ void CWarKoujousenOrderProcess::Run() {
       break;
     }
     case 1007:
-      if (view) view->Refresh();
+      view.Refresh();
       m_state = 2;
       break;
     case 1008:
@@ -441,7 +433,7 @@ void CWarKoujousenOrderProcess::StartOrderCommand(CWarCommand* command) {
   }
   m_state = 1007;
   SetNext(command, 1);
-  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+  Screen().ClosePanels();
   if (CTavoDoc* doc = GetDocument()) doc->CloseInfoWindows(false);
 }
 
@@ -456,7 +448,7 @@ void CWarKoujousenOrderProcess::AnnounceStrategy(CWarCommand* command) {
 
 void CWarKoujousenOrderProcess::RunStrategy() {
   CWarManager* war = GetWarManager();
-  if (CWarKoujousenViewSeam* view = GetKoujousenView()) view->ClosePanels();
+  Screen().ClosePanels();
   CWarButai* staff = m_attacker ? war->GetAttackerSangunButai() : war->GetDefenderSangunButai();
   CWarButai* chief = m_attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai();
   CWarCommand* command = RunStrategyMenu(staff, chief, 1);
@@ -504,8 +496,8 @@ void CWarKoujousenOrderProcess::RunRetreat() {
 
 void CWarKoujousenOrderProcess::RunIndividual() {
   CWarManager* war = GetWarManager();
-  CWarKoujousenViewSeam* view = GetKoujousenView();
-  if (view) view->ClosePanels();
+  CSiegeScreen& view = Screen();
+  view.ClosePanels();
   WarOrderChoice choice{};
   for (int i = 0; i < 25; ++i) choice.units[i] = 50, choice.marks[i] = 0;
   // Without the order list (a headless game) every unit stays commanded.
@@ -526,7 +518,7 @@ void CWarKoujousenOrderProcess::RunIndividual() {
     war->SetDefenderSiegeOrder(kSiegeIndividual);
     war->SetFlag(kWarDefenderOrderGiven);
   }
-  if (view) view->ClosePanels();
+  view.ClosePanels();
   m_state = 2;
 }
 

@@ -7,6 +7,7 @@
 #include "war/WarButaiList.h"
 #include "war/WarProcess.h"
 
+class CSiegeScreen;
 class CToshi;
 class CWarCommand;
 
@@ -28,30 +29,10 @@ using SiegeUnitTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit, bool playe
 void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker);
 SiegeUnitTurnMaker GetSiegeUnitTurnMaker();
 
-// The siege view as the siege's processes use it: the commanders' order
-// panels (their buttons notify the running task with the choice 0-5) and
-// the redraw after a change. The siege view installs it; until then a shown
-// siege plays no scene and opens no panel.
-class CWarKoujousenViewSeam {
- public:
-  virtual ~CWarKoujousenViewSeam() = default;
-  virtual void OpenOffOrderPanel(const char* caption) = 0;
-  virtual void OpenDefOrderPanel(const char* caption) = 0;
-  virtual void EnablePanels(int on) = 0;
-  virtual void ClosePanels() = 0;
-  virtual void Refresh() = 0;
-};
-void SetKoujousenView(CWarKoujousenViewSeam* view);
-
 // The conscription's question before its command is made (the strategy
 // menu's 徵兵); without it the command is made at once.
 using SiegeConscriptionCheck = bool (*)(CWarButai* unit);
 void SetSiegeConscriptionCheck(SiegeConscriptionCheck check);
-
-// The answer of the strategy (203), weather (206) or wind (207) dialog in
-// place of showing it; unset, the dialogs are shown. A scripted game sets it.
-using SiegeMenuAnswer = int (*)(int idd, CWarButai* unit);
-void SetSiegeMenuAnswer(SiegeMenuAnswer answer);
 
 class CWarKoujousenProcess : public CWarProcess {
  public:
@@ -60,8 +41,8 @@ class CWarKoujousenProcess : public CWarProcess {
 
   // 1 unless the battle runs without display.
   static int SiegeShowFlag();
-  // The siege view while it is the current view, else null.
-  static CWarKoujousenViewSeam* GetKoujousenView();
+  // The siege screen (WarServices().siegeScreen).
+  static CSiegeScreen& Screen();
 
   // Whether a siege strategy or stratagem (kinds 35-59) is open to the unit.
   bool HasUsableStrategy(CWarButai* unit);

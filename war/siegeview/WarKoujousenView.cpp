@@ -15,12 +15,12 @@
 #include "war/WarListDlg.h"
 #include "war/WarManager.h"
 #include "war/WarMenuBaseVOMenu.h"
-#include "war/WarSiegeCombat.h"
 #include "war/WarWeather.h"
 #include "war/road/WarSiegeFlowProcess.h"
 #include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeProcess.h"
+#include "war/siege/SiegeScreen.h"
 #include "war/siegeanim/SiegeAnimation.h"
 #include "war/siegeview/SiegePanels.h"
 #include "world/Shuu.h"
@@ -455,9 +455,23 @@ int CWarKoujousenView::AskSceneId() {
 
 namespace {
 
-// The siege tasks' view seam, served by the shown view.
-class COrderSeam final : public CWarKoujousenViewSeam {
+// The siege's screen as the war reaches it, served by the shown view.
+class CGameSiegeScreen final : public CSiegeScreen {
+  using Scene = int (CSiegeSceneBuilder::*)();
+  // The numbered scene (from 1) of a family; a number outside it plays nothing.
+  static bool Pick(int number, std::initializer_list<Scene> family) {
+    if (number < 1 || number > static_cast<int>(family.size())) return false;
+    return (g_shown->*family.begin()[number - 1])() != 0;
+  }
+
  public:
+  // A shown siege switches to this screen at its start instead of being
+  // handed to the computer.
+  bool Show() override { return ShowSiegeScreen(); }
+  bool IsCurrent() const override { return g_shown != nullptr; }
+  void Refresh() override {
+    if (g_shown) g_shown->Refresh();
+  }
   void OpenOffOrderPanel(const char* caption) override {
     if (g_shown) g_shown->OpenOffOrderPanel(caption);
   }
@@ -470,22 +484,15 @@ class COrderSeam final : public CWarKoujousenViewSeam {
   void ClosePanels() override {
     if (g_shown) g_shown->ClosePanels();
   }
-  void Refresh() override {
-    if (g_shown) g_shown->Refresh();
+  void OpenButaiPanel(bool attacker, CWarButai* unit, const char* text) override {
+    if (!g_shown) return;
+    if (attacker)
+      g_shown->OpenOffButaiPanel(unit, text);
+    else
+      g_shown->OpenDefButaiPanel(unit, text);
   }
-};
-
-class CCommandSeam final : public CSiegeCommandView {
-  using Scene = int (CSiegeSceneBuilder::*)();
-  // The numbered scene (from 1) of a family; a number outside it plays nothing.
-  static bool Pick(int number, std::initializer_list<Scene> family) {
-    if (number < 1 || number > static_cast<int>(family.size())) return false;
-    return (g_shown->*family.begin()[number - 1])() != 0;
-  }
-
- public:
-  bool IsCurrent() const override { return g_shown != nullptr; }
-  void Refresh() override {
+  // The wall operations redraw the panel that shows the wall.
+  void RefreshWallPanel() override {
     if (g_shown) g_shown->Refresh();
   }
   bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) override {
@@ -557,44 +564,24 @@ class CCommandSeam final : public CSiegeCommandView {
   }
   bool IsDeveloperMode() const override { return g_shown && g_shown->m_developerMode != 0; }
   bool AreAnimationsDone() const override { return !g_shown || g_shown->AreAnimationsDone(); }
-};
 
-// The wall operations redraw the panel that shows the wall.
-class CWallSeam final : public CWarSiegeViewSeam {
- public:
-  bool IsCurrent() const override { return g_shown != nullptr; }
-  void RefreshPanel() override {
-    if (g_shown) g_shown->Refresh();
+  // The unit list in single-choice mode.
+  CWarButai* PickButai(const CWarButaiList& candidates, const char* caption) override {
+    (void)caption;
+    CWarButaiListDlg dialog(&candidates, 1, nullptr);
+    if (dialog.DoModal() != IDOK) return nullptr;
+    return dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
   }
+  // The stratagem dialog in its siege form finds the offered stratagems itself.
+  int AskStratagem(CWarButai* unit, const int* offered, int count) override {
+    (void)offered, (void)count;
+    CWarKeibouDlg dialog(unit, 0, nullptr);
+    return static_cast<int>(dialog.DoModal());
+  }
+  int AnswerMenu(int, CWarButai*, CDialog& dialog) override { return static_cast<int>(dialog.DoModal()); }
 };
 
-COrderSeam g_orderSeam;
-CCommandSeam g_commandSeam;
-CWallSeam g_wallSeam;
-bool g_siegeViewInstalled = false;
-
-void OpenButaiPanel(bool attacker, CWarButai* unit, const char* text) {
-  if (!g_shown) return;
-  if (attacker)
-    g_shown->OpenOffButaiPanel(unit, text);
-  else
-    g_shown->OpenDefButaiPanel(unit, text);
-}
-
-// The unit list in single-choice mode.
-CWarButai* PickButai(const CWarButaiList& candidates, const char* caption) {
-  (void)caption;
-  CWarButaiListDlg dialog(&candidates, 1, nullptr);
-  if (dialog.DoModal() != IDOK) return nullptr;
-  return dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
-}
-
-// The stratagem dialog in its siege form finds the offered stratagems itself.
-int AskStratagem(CWarButai* unit, const int* offered, int count) {
-  (void)offered, (void)count;
-  CWarKeibouDlg dialog(unit, 0, nullptr);
-  return static_cast<int>(dialog.DoModal());
-}
+bool g_templatesRegistered = false;
 
 }  // namespace
 
@@ -605,29 +592,14 @@ bool ShowSiegeScreen() {
   return g_shown != nullptr;
 }
 
+CSiegeScreen& GameSiegeScreen() {
+  static CGameSiegeScreen screen;
+  return screen;
+}
+
 void InstallSiegeView() {
   CWarKoujousenPanelDlg::RegisterTemplates();
-  SetKoujousenView(&g_orderSeam);
-  SetSiegeCommandView(&g_commandSeam);
-  SetWarSiegeViewSeam(&g_wallSeam);
-  SetSiegeButaiPanel(&OpenButaiPanel);
-  SetSiegeButaiPicker(&PickButai);
-  SetSiegeStratagemDialog(&AskStratagem);
-  // A shown siege switches to this screen at its start instead of being
-  // handed to the computer.
-  SetKoujousenScreenSwitch(&ShowSiegeScreen);
-  g_siegeViewInstalled = true;
+  g_templatesRegistered = true;
 }
 
-void UninstallSiegeView() {
-  SetKoujousenView(nullptr);
-  SetSiegeCommandView(nullptr);
-  SetWarSiegeViewSeam(nullptr);
-  SetSiegeButaiPanel(nullptr);
-  SetSiegeButaiPicker(nullptr);
-  SetSiegeStratagemDialog(nullptr);
-  SetKoujousenScreenSwitch(nullptr);
-  g_siegeViewInstalled = false;
-}
-
-bool IsSiegeViewInstalled() { return g_siegeViewInstalled; }
+bool IsSiegeViewInstalled() { return g_templatesRegistered; }

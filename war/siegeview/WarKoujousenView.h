@@ -7,14 +7,15 @@
 // time, an order panel. The player never clicks the picture: everything
 // comes through the panels.
 //
-// The siege's tasks reach the view through the seams of war/siege (the
-// order panels and the redraw, the unit panel, the commands' scenes), which
-// the install function fills while the view is shown, so that tavo_war
-// never links this library.
+// The siege's tasks reach the view through the siege screen of the war's
+// services (war/siege/SiegeScreen.h: the order panels and the redraw, the
+// unit panel, the commands' scenes), which the wiring gives them, so that
+// tavo_war never links this library.
 #include "app/TavoView.h"
 #include "war/siegeview/SiegeSceneBuilder.h"
 
 class CDIB;
+class CSiegeScreen;
 class CToshi;
 class CVOMenu;
 class CWarButai;
@@ -127,9 +128,9 @@ CWarKoujousenView* GetWarKoujousenView();
 // opens its commander panel; false without a frame. The siege flow calls
 // it when a shown siege begins.
 bool ShowSiegeScreen();
-// Fills the siege's seams (order and unit panels, pickers, the commands'
-// scenes) and registers the panels' templates.
+// The siege screen the war reaches (WarServices().siegeScreen) where the
+// game shows its windows: the shown view's panels, scenes and dialogs.
+CSiegeScreen& GameSiegeScreen();
+// Registers the panels' templates.
 void InstallSiegeView();
-// Empties the seams again (a test that installed the view).
-void UninstallSiegeView();
 bool IsSiegeViewInstalled();

@@ -1,0 +1,121 @@
+#pragma once
+// The services object as the tests have it (world/Services.h). Every test
+// program starts with each part's headless twins in place
+// (tests/ServicesEnvironment.cpp), as a run without windows has them; a
+// test that watches or answers a service puts its own twin in for its
+// length with a CUseTwin, and the one before comes back after it.
+#include <functional>
+#include <type_traits>
+
+#include "war/WarServices.h"
+#include "war/field/FieldDialogs.h"
+#include "war/siege/SiegeScreen.h"
+
+// Puts the headless twins of every part in the services object.
+void UseHeadlessServices();
+
+// The twin in a part's place for the object's life.
+template <class Interface>
+class CUseTwin {
+ public:
+  CUseTwin(Service<Interface>& slot, std::type_identity_t<Interface>& twin) : m_slot(slot), m_before(slot) {
+    m_slot = Service<Interface>(twin);
+  }
+  ~CUseTwin() { m_slot = m_before; }
+  CUseTwin(const CUseTwin&) = delete;
+  CUseTwin& operator=(const CUseTwin&) = delete;
+
+ private:
+  Service<Interface>& m_slot;
+  Service<Interface> m_before;
+};
+
+// A siege screen that does what another does (the headless one unless a
+// test names the game's), unless a test overrides a call or gives one of
+// its answers.
+class CSiegeScreenTwin : public CSiegeScreen {
+ public:
+  // Where every call not overridden or answered goes.
+  CSiegeScreen* base = &HeadlessSiegeScreen();
+
+  // Show(): true stands for a siege screen that shows.
+  std::function<bool()> show;
+  // AnswerMenu(): the strategy (203), weather (206) or wind (207) dialog's
+  // result in place of showing it.
+  std::function<int(int idd, CWarButai* unit)> menuAnswer;
+  // PickButai().
+  std::function<CWarButai*(const CWarButaiList& candidates, const char* caption)> pick;
+
+  bool Show() override { return show ? show() : Base().Show(); }
+  bool IsCurrent() const override { return Base().IsCurrent(); }
+  void Refresh() override { Base().Refresh(); }
+  void OpenOffOrderPanel(const char* caption) override { Base().OpenOffOrderPanel(caption); }
+  void OpenDefOrderPanel(const char* caption) override { Base().OpenDefOrderPanel(caption); }
+  void EnablePanels(int on) override { Base().EnablePanels(on); }
+  void ClosePanels() override { Base().ClosePanels(); }
+  void OpenButaiPanel(bool attacker, CWarButai* unit, const char* text) override {
+    Base().OpenButaiPanel(attacker, unit, text);
+  }
+  void RefreshWallPanel() override { Base().RefreshWallPanel(); }
+  bool Play(int scene, CWarButai* a, CWarButai* b, const CWarButaiList* list, int flag) override {
+    return Base().Play(scene, a, b, list, flag);
+  }
+  bool AreAnimationsDone() const override { return Base().AreAnimationsDone(); }
+  bool IsDeveloperMode() const override { return Base().IsDeveloperMode(); }
+  CWarButai* PickButai(const CWarButaiList& candidates, const char* caption) override {
+    return pick ? pick(candidates, caption) : Base().PickButai(candidates, caption);
+  }
+  int AskStratagem(CWarButai* unit, const int* offered, int count) override {
+    return Base().AskStratagem(unit, offered, count);
+  }
+  int AnswerMenu(int idd, CWarButai* unit, CDialog& dialog) override {
+    return menuAnswer ? menuAnswer(idd, unit) : Base().AnswerMenu(idd, unit, dialog);
+  }
+
+ private:
+  CSiegeScreen& Base() const { return *base; }
+};
+
+// The field's dialogs: each shown as the game shows it, unless a test gives
+// its answer.
+class CFieldDialogsTwin : public CFieldDialogs {
+ public:
+  std::function<int(CWarButai* unit, int cancelFlag)> command;
+  std::function<int(CWarButai* unit)> attackKind;
+  std::function<int(CWarButai* unit)> stratagem;
+  std::function<int(CWarButai* unit)> strategy;
+  std::function<int(CWarButai* unit)> weather;
+  std::function<int(CWarButai* unit)> wind;
+
+  int ChooseCommand(CWarButai* unit, int cancelFlag) override {
+    return command ? command(unit, cancelFlag) : Game().ChooseCommand(unit, cancelFlag);
+  }
+  int ChooseAttackKind(CWarButai* unit) override {
+    return attackKind ? attackKind(unit) : Game().ChooseAttackKind(unit);
+  }
+  int ChooseStratagem(CWarButai* unit) override { return stratagem ? stratagem(unit) : Game().ChooseStratagem(unit); }
+  int ChooseStrategy(CWarButai* unit) override { return strategy ? strategy(unit) : Game().ChooseStrategy(unit); }
+  int ChooseWeather(CWarButai* unit) override { return weather ? weather(unit) : Game().ChooseWeather(unit); }
+  int ChooseWind(CWarButai* unit) override { return wind ? wind(unit) : Game().ChooseWind(unit); }
+
+ private:
+  static CFieldDialogs& Game() { return GameFieldDialogs(); }
+};
+
+// The field's watch: each call goes to the test's function where it gave one.
+class CFieldWatchTwin : public CFieldWatch {
+ public:
+  std::function<void(const CWarButai* unit, int kind)> attack;
+  std::function<void(const CWarButai* unit, int kind, bool acted)> stratagem;
+  std::function<void(const CWarButai* unit, int kind, bool made)> action;
+
+  void OnAttack(const CWarButai* unit, int kind) override {
+    if (attack) attack(unit, kind);
+  }
+  void OnStratagem(const CWarButai* unit, int kind, bool acted) override {
+    if (stratagem) stratagem(unit, kind, acted);
+  }
+  void OnAction(const CWarButai* unit, int kind, bool made) override {
+    if (action) action(unit, kind, made);
+  }
+};

@@ -1,0 +1,15 @@
+#include "war/WarServices.h"
+
+#include "war/field/FieldDialogs.h"
+#include "war/siege/SiegeScreen.h"
+
+CWarServices& WarServices() {
+  CWarServices* war = Services().war;
+  if (!war) MissingServicePart("war services");
+  return *war;
+}
+
+// The field's dialogs shown without a screen answer from the run's script.
+CWarServices HeadlessWarServices() {
+  return {.siegeScreen = HeadlessSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The war's part of the game's services (world/Services.h tells the
+// pattern): every screen, dialog and maker the war calls in a library above
+// it. WireGame builds it; tests take it from tests/support/TestServices.h.
+#include "world/Services.h"
+
+class CFieldDialogs;
+class CFieldWatch;
+class CSiegeScreen;
+
+struct CWarServices {
+  // The siege screen: its panels, scenes, pickers and menus.
+  Service<CSiegeScreen> siegeScreen;
+  // A player-run unit's dialogs in a field battle.
+  Service<CFieldDialogs> fieldDialogs;
+  // What the computer's units try in a field battle (tests count it).
+  Service<CFieldWatch> fieldWatch;
+};
+
+// The war's part as wired; a run that never wired it ends here, named.
+CWarServices& WarServices();
+
+// The war's services of a run without windows: each screen's headless twin.
+CWarServices HeadlessWarServices();
