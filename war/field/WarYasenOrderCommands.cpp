@@ -24,6 +24,7 @@ constexpr int kAmbushCost = 20;
 constexpr int kAmbushMerit = 50;
 constexpr int kFireCost = 5;
 constexpr int kFireMerit = 100;
+constexpr int kNothingEntrustedMessage = 33187;  // the delegate panel closed with no ally clicked
 
 CWarMapCell* CellOf(const CWarButai* u) {
   CWarYasenMap* map = GetWarYasenMap();
@@ -159,13 +160,15 @@ void CWarYasenFukuheiCommand::Run() {
     m_state = RandomPercent(GetChance()) ? 1002 : 1003;
     if (m_state == 1002) {
       m_unit->SetMark(kMarkAmbush);
-      if (m_unit->IsPlayerSide()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20065, {ButaiOfficerOrNone(m_unit)}));
+      if (m_unit->IsPlayerSide())
+        ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20065, {ButaiOfficerOrNone(m_unit)}));
       m_unit->AddMerit(kAmbushMerit);
       RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
       m_state = 1004;
       return;
     }
-    if (m_unit->IsPlayerSide()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20064, {ButaiOfficerOrNone(m_unit)}));
+    if (m_unit->IsPlayerSide())
+      ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20064, {ButaiOfficerOrNone(m_unit)}));
     m_state = 1004;
   }
   if (m_state == 1004) {
@@ -247,7 +250,8 @@ void CWarYasenMekkaCommand::Extinguish() {
     }
   }
   fieldview::UpdateView(fieldview::kUpdateFire, nullptr, nullptr);
-  if (m_unit->IsVisibleToPlayer()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20058, {ButaiOfficerOrNone(m_unit)}));
+  if (m_unit->IsVisibleToPlayer())
+    ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20058, {ButaiOfficerOrNone(m_unit)}));
   m_unit->AddMerit(kFireMerit);
   RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
 }
@@ -322,12 +326,16 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
   } else if (code == 2) {
     if (m_mode == 1) {
       bool any = false;
-      for (int i = 0; i < kWarButaiSlots && !any; ++i) any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
+      for (int i = 0; i < kWarButaiSlots && !any; ++i)
+        any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
       CTavoDoc* doc = GetDocument();
       if (any && doc && !doc->AskYesNo(FormatWorldMessage(22019).GetString())) return;
     } else {
       RefreshSets(m_unit);
       fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
+      // Closed without a click: say so, or the player takes the silence
+      // for a delegation made.
+      if (!m_changed) ShowMessage(FormatWorldMessage(kNothingEntrustedMessage), -1);
     }
     fieldview::ShowDelegatePanel(false);
     fieldview::SetHoverInfo(true);
@@ -353,6 +361,7 @@ void CWarYasenIninCommand::Run() {
     } else {
       m_chosen->SetMark(kMarkDelegated);
     }
+    m_changed = true;
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_chosen);
     m_state = 1001;
     return;
