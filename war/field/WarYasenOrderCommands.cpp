@@ -25,6 +25,7 @@ constexpr int kAmbushMerit = 50;
 constexpr int kFireCost = 5;
 constexpr int kFireMerit = 100;
 constexpr int kNothingEntrustedMessage = 33187;  // the delegate panel closed with no ally clicked
+constexpr int kTellNothingState = 1003;
 
 CWarMapCell* CellOf(const CWarButai* u) {
   CWarYasenMap* map = GetWarYasenMap();
@@ -316,7 +317,7 @@ bool CWarYasenIninCommand::Check(int) {
 
 void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
-  if (!war || m_state < 1001) return;
+  if (!war || m_state < 1001 || m_state == kTellNothingState) return;
   if (code == 0 && m_state == 1001) {
     const int x = static_cast<int>(a), y = static_cast<int>(b);
     if (!CWarMapPos(x, y).IsValid() || !war->IsAllyAt(x, y, m_unit)) return;
@@ -333,15 +334,15 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
     } else {
       RefreshSets(m_unit);
       fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
-      // Closed without a click: say so, or the player takes the silence
-      // for a delegation made.
-      if (!m_changed) ShowMessage(FormatWorldMessage(kNothingEntrustedMessage), -1);
     }
     fieldview::ShowDelegatePanel(false);
     fieldview::SetHoverInfo(true);
     fieldview::SetAllyMarks(false);
     fieldview::UpdateView(fieldview::kUpdateAllyMarks, nullptr, nullptr);
-    m_state = 2;
+    // Closed from the palette without a click: the next step says so, or the
+    // player takes the silence for a delegation made. Said from the step,
+    // not from inside the panel button's click, where its box never shows.
+    m_state = m_mode == 0 && !m_changed ? kTellNothingState : 2;
   }
 }
 
@@ -364,6 +365,11 @@ void CWarYasenIninCommand::Run() {
     m_changed = true;
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_chosen);
     m_state = 1001;
+    return;
+  }
+  if (m_state == kTellNothingState) {
+    ShowMessage(FormatWorldMessage(kNothingEntrustedMessage), -1);
+    m_state = 2;
     return;
   }
   if (m_state <= 2) SetNext(GetParent(), 0);
