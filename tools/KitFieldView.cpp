@@ -354,9 +354,10 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   if (id >= 2734 && id <= 2737) return PictureShape{3 * 24, 36, 1, true};
   // The marks the view sets 61 pixels above a unit's cell (the ambush and
   // the one status mark) are tall and clear above their tag, so the tag
-  // itself sits at the shoulder of this kit's low troops; the two set 24
-  // above the cell are tags alone.
-  if (id >= 2738 && id <= 2745) return PictureShape{16, id == 2738 || id == 2740 ? 16 : 44, 1, true};
+  // itself sits at the shoulder of this kit's low troops, just above the
+  // two set 24 above the cell (tags alone), so a unit that has acted and is
+  // entrusted shows both tags whole.
+  if (id >= 2738 && id <= 2745) return PictureShape{16, id == 2738 || id == 2740 ? 16 : 36, 1, true};
   if (id == 2746) return PictureShape{3 * 20, 16, 1, true};
   if (id == 2747) return PictureShape{2 * 20, 20, 1, true};
   if (id >= 2748 && id <= 2777) return PictureShape{8, 12, 1, true};

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/war/ChildHost.h"
 #include "engine/MessageFormat.h"
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "turn/TurnDisplay.h"
 #include "war/field/FieldCommandView.h"
@@ -234,6 +234,44 @@ TEST_F(FieldPlayTest, StandingByForAUnitThatActedEndsWithoutACommand) {
   EXPECT_TRUE(root_->done);
   EXPECT_EQ(u->GetStamina(), stamina) << "no rest was run";
   EXPECT_FALSE(u->TestMark(kMarkWaited));
+}
+
+// 委任 from the commander's palette: the delegate panel's button with no
+// ally clicked tells the player that nothing was entrusted; after a click it
+// ends quietly, and the turn stays open either way.
+TEST_F(FieldPlayTest, AnEmptyDelegationSaysSo) {
+  CWarButai* chief = Player();
+  CWarButai* ally = Unit(Attacker(1), 0, 5, 10);
+  ally->SetMark(kMarkPlayer);
+  Unit(Defender(0), 3, 18, 1);
+  const std::string nothing = Big5("沒有點選任何部隊，委任的部隊沒有變動。");
+  auto said = [&] {
+    int n = 0;
+    for (const std::string& c : GetDocDisplay().Lines()) n += c.find(nothing) != std::string::npos;
+    return n;
+  };
+  Begin(chief);
+  struct Row {
+    const char* name;
+    bool click;
+    int told;
+  } rows[] = {{"no ally clicked", false, 1}, {"an ally clicked", true, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    GetDocDisplay().ClearRecord();
+    PaletteAnswers() = {107};  // 委任
+    root_->SendNotify(1, 0, 0);
+    Steps(6);
+    if (r.click) {
+      root_->SendNotify(0, 5, 10);
+      Steps(4);
+    }
+    root_->SendNotify(2, 0, 0);  // the delegate panel's button
+    Settle();
+    EXPECT_EQ(said(), r.told);
+    EXPECT_EQ(ally->IsDelegated(), r.click);
+    EXPECT_FALSE(root_->done) << "the commander's turn stays open";
+  }
 }
 
 TEST_F(FieldPlayTest, TheOrderIsReportedOncePerChange) {

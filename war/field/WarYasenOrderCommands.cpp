@@ -24,6 +24,8 @@ constexpr int kAmbushCost = 20;
 constexpr int kAmbushMerit = 50;
 constexpr int kFireCost = 5;
 constexpr int kFireMerit = 100;
+constexpr int kNothingEntrustedMessage = 33187;  // the delegate panel closed with no ally clicked
+constexpr int kTellNothingState = 1003;
 
 CWarMapCell* CellOf(const CWarButai* u) {
   CWarYasenMap* map = GetWarYasenMap();
@@ -159,13 +161,15 @@ void CWarYasenFukuheiCommand::Run() {
     m_state = RandomPercent(GetChance()) ? 1002 : 1003;
     if (m_state == 1002) {
       m_unit->SetMark(kMarkAmbush);
-      if (m_unit->IsPlayerSide()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20065, {ButaiOfficerOrNone(m_unit)}));
+      if (m_unit->IsPlayerSide())
+        ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20065, {ButaiOfficerOrNone(m_unit)}));
       m_unit->AddMerit(kAmbushMerit);
       RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
       m_state = 1004;
       return;
     }
-    if (m_unit->IsPlayerSide()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20064, {ButaiOfficerOrNone(m_unit)}));
+    if (m_unit->IsPlayerSide())
+      ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20064, {ButaiOfficerOrNone(m_unit)}));
     m_state = 1004;
   }
   if (m_state == 1004) {
@@ -247,7 +251,8 @@ void CWarYasenMekkaCommand::Extinguish() {
     }
   }
   fieldview::UpdateView(fieldview::kUpdateFire, nullptr, nullptr);
-  if (m_unit->IsVisibleToPlayer()) ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20058, {ButaiOfficerOrNone(m_unit)}));
+  if (m_unit->IsVisibleToPlayer())
+    ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20058, {ButaiOfficerOrNone(m_unit)}));
   m_unit->AddMerit(kFireMerit);
   RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
 }
@@ -312,7 +317,7 @@ bool CWarYasenIninCommand::Check(int) {
 
 void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
-  if (!war || m_state < 1001) return;
+  if (!war || m_state < 1001 || m_state == kTellNothingState) return;
   if (code == 0 && m_state == 1001) {
     const int x = static_cast<int>(a), y = static_cast<int>(b);
     if (!CWarMapPos(x, y).IsValid() || !war->IsAllyAt(x, y, m_unit)) return;
@@ -322,7 +327,8 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
   } else if (code == 2) {
     if (m_mode == 1) {
       bool any = false;
-      for (int i = 0; i < kWarButaiSlots && !any; ++i) any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
+      for (int i = 0; i < kWarButaiSlots && !any; ++i)
+        any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
       CTavoDoc* doc = GetDocument();
       if (any && doc && !doc->AskYesNo(FormatWorldMessage(22019).GetString())) return;
     } else {
@@ -333,7 +339,10 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
     fieldview::SetHoverInfo(true);
     fieldview::SetAllyMarks(false);
     fieldview::UpdateView(fieldview::kUpdateAllyMarks, nullptr, nullptr);
-    m_state = 2;
+    // Closed from the palette without a click: the next step says so, or the
+    // player takes the silence for a delegation made. Said from the step,
+    // not from inside the panel button's click, where its box never shows.
+    m_state = m_mode == 0 && !m_changed ? kTellNothingState : 2;
   }
 }
 
@@ -353,8 +362,14 @@ void CWarYasenIninCommand::Run() {
     } else {
       m_chosen->SetMark(kMarkDelegated);
     }
+    m_changed = true;
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_chosen);
     m_state = 1001;
+    return;
+  }
+  if (m_state == kTellNothingState) {
+    ShowMessage(FormatWorldMessage(kNothingEntrustedMessage), -1);
+    m_state = 2;
     return;
   }
   if (m_state <= 2) SetNext(GetParent(), 0);

@@ -86,6 +86,7 @@ class CWarYasenIninCommand : public CWarCommand {
   CWarButai* m_chosen = nullptr;
   int m_mode;
   int m_state = 1000;
+  bool m_changed = false;  // an ally was entrusted or taken back in this run
 };
 
 class CWarYasenShijiCommand : public CWarCommand {
