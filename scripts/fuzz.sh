@@ -5,10 +5,9 @@
 # scripts/fuzz.sh --check-seeds [TARGET...]
 #   Runs every seed of each target (all by default) once, beside its first
 #   two bytes alone, and fails when the seed reaches no edge that those two
-#   bytes do not: a seed the target refuses at once fuzzes nothing. Seconds, not
-#   minutes, once the targets are built. The targets are the dev build's
-#   (which counts edges for this and has built the libraries already);
-#   TAVO_FUZZ_PRESET=fuzz checks the fuzz build's instead.
+#   bytes do not: a seed the target refuses at once fuzzes nothing. The
+#   targets are the dev build's (its readers' libraries count edges for this
+#   and are built already); TAVO_FUZZ_PRESET=fuzz checks the fuzz build's.
 #
 # Corpus, seeds, data set and any crash file stay under build/fuzz/, which is
 # never committed. The sample data set comes from tavo-tool: $TAVO_TOOL, else
