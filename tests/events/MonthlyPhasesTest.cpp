@@ -170,9 +170,11 @@ TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
   display_.texts = {"ab", "新國"};
   EXPECT_EQ(phase.EnterStateName(), 1);
   EXPECT_STREQ(phase.GetStateName(), "新國");
-  ASSERT_EQ(display_.Lines().size(), 2u);
+  // The first name is refused with a message, and the name asked again.
+  ASSERT_EQ(display_.Lines().size(), 3u);
   EXPECT_EQ(display_.Lines()[0].rfind("input|", 0), 0u);
   EXPECT_EQ(display_.Lines()[1].rfind("message|", 0), 0u);
+  EXPECT_EQ(display_.Lines()[2].rfind("input|", 0), 0u);
   display_.answers = {1};
   display_.texts = {"%s%n"};
   EXPECT_EQ(phase.EnterStateName(), 0);
