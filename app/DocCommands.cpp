@@ -88,19 +88,6 @@ void CTavoDoc::ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass
 
 // ---- questions and the windows of later subsystems ----
 
-int CTavoDoc::AskChoice(const char* prompt, const std::vector<std::string>& items) {
-  if (items.empty()) return kNothingChosen;
-  const auto chosen = [&](int index) { return index >= 0 && index < static_cast<int>(items.size()) ? index : kNothingChosen; };
-  if (IsDocDisplayInstalled()) return chosen(GetDocDisplay().AskChoice(m_currentDialog, prompt, items, 4313, 3356));
-  presented.Record({"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}});
-  return chosen(presented.NextAnswer(0));
-}
-
-int CTavoDoc::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
-  if (!IsDocDisplayInstalled()) return CGameDocLink::InputText(prompt, text, bufferSize, maxInput);
-  return GetDocDisplay().InputText(m_currentDialog, prompt, text, bufferSize, maxInput);
-}
-
 void CTavoDoc::ShowChronology(CBushou* bushou) {
   if (BushouDialog dialog = GetChronologyDialog())
     dialog(*this, bushou, nullptr);
@@ -183,9 +170,9 @@ void CTavoDoc::OnReassignPlayers() {
   const char* caption = kReassignCaption;
   int index = 0;
   if (IsDocDisplayInstalled()) {
-    index = GetDocDisplay().AskChoice(nullptr, caption, items, 4313, 3356);
+    index = Presenter().AskChoice(caption, items);
   } else {
-    presented.Record({"choice", PresentedText(caption), {}, {static_cast<long>(items.size())}});
+    presented.Record(CRecordingPresenter::ChoiceEntry(caption, items));
     index = presented.NextAnswer(static_cast<int>(items.size()) - 1);
   }
   if (index < 0 || index >= static_cast<int>(items.size())) return;
@@ -219,7 +206,7 @@ void CTavoDoc::OnReassignPlayers() {
       break;
     }
     case 2:
-      if (!AskOkCancel(kConfirmAll)) return;
+      if (!Presenter().AskOkCancel(kConfirmAll)) return;
       handedOver.CopyFrom(&players);
       break;
     default:

@@ -157,8 +157,8 @@ StartupHooks g_startupHooks;
 // window (the message box before a document exists) and keep the frame from
 // closing while a file is written.
 void SaveTaskMessage(const char* text, int waitCode) {
-  if (CTavoDoc* doc = GetActiveTavoDoc())
-    doc->ShowMessage2(text, waitCode, -1);
+  if (GetActiveTavoDoc())
+    Presenter().ShowMessage(text, waitCode, -1, 0);
   else
     AfxMessageBox(text, MB_OK);
 }

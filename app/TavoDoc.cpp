@@ -33,12 +33,6 @@ void SetDocDisplay(CDocDisplay* display) { g_display = display ? display : &g_re
 CDocDisplay& GetDocDisplay() { return *g_display; }
 bool IsDocDisplayInstalled() { return g_display != &g_recordingDisplay; }
 
-bool CTavoDoc::AskYesNo(const char* text) {
-  return IsDocDisplayInstalled() ? ::AskYesNo(text) : CGameDocLink::AskYesNo(text);
-}
-bool CTavoDoc::AskOkCancel(const char* text) {
-  return IsDocDisplayInstalled() ? ::AskOkCancel(text) : CGameDocLink::AskOkCancel(text);
-}
 void CTavoDoc::SetGameOver() {
   CGameDocLink::SetGameOver();
   SetDocFlag(0);
@@ -50,57 +44,21 @@ void CTavoDoc::OnBushouLeft(CBushou* bushou) {
   if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
 }
 
-void CDocDisplay::ShowMessage(CWnd*, const char* text, int, int, int) { Record({"message", PresentedText(text)}); }
-void CDocDisplay::ShowBushouSpeech(CWnd*, CBushou* bushou, const char* text, int, int) {
-  Record({"speech", PresentedText(text), PresentedSpeaker(bushou)});
-}
-void CDocDisplay::ShowNamedSpeech(CWnd*, const char* name, int faceImage, const char* text, int, int) {
-  Record({"named", PresentedText(text), PresentedText(name), {faceImage}});
-}
 void CDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) {
-  Record({"picture-message", PresentedText(text), {}, {picture}});
+  PresenterRecord().Record({"picture-message", PresentedText(text), {}, {picture}});
 }
-void CDocDisplay::ShowPicture(int kind) { Record({"picture", std::nullopt, {}, {kind}}); }
-void CDocDisplay::ShowWarStatus(CObList*, int kind) { Record({"war-status", std::nullopt, {}, {kind}}); }
+void CDocDisplay::ShowPicture(int kind) { PresenterRecord().Record({"picture", std::nullopt, {}, {kind}}); }
+void CDocDisplay::ShowWarStatus(CObList*, int kind) {
+  PresenterRecord().Record({"war-status", std::nullopt, {}, {kind}});
+}
 void CDocDisplay::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
-  Record({"war-status-ex", PresentedText(text), {}, {a, b, c, d, e, g, f}});
-}
-void CDocDisplay::RecordChoice(const char* prompt, const std::vector<std::string>& items) {
-  Record({"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}});
-}
-void CDocDisplay::RecordInput(const char* prompt, int bufferSize, int maxInput) {
-  Record({"input", PresentedText(prompt), {}, {bufferSize, maxInput}});
-}
-int CDocDisplay::AskChoice(CWnd*, const char* prompt, const std::vector<std::string>& items, int, int) {
-  RecordChoice(prompt, items);
-  return NextChoice(items, 0);
-}
-int CDocDisplay::InputText(CWnd*, const char* prompt, CString& text, int bufferSize, int maxInput) {
-  RecordInput(prompt, bufferSize, maxInput);
-  if (NextAnswer(0) != 1) return 0;
-  std::string typed;
-  if (NextText(typed)) text = typed.c_str();
-  return 1;
+  PresenterRecord().Record({"war-status-ex", PresentedText(text), {}, {a, b, c, d, e, g, f}});
 }
 int CDocDisplay::PlayScene(CView*, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) {
   if (!script || !dialogue) return -1;
-  return PlaySceneHeadless(*script, *dialogue, noStage, dim, *this);
+  return PlaySceneHeadless(*script, *dialogue, noStage, dim, PresenterRecord());
 }
 
-void CTavoDoc::ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) {
-  GetDocDisplay().ShowMessage(m_currentDialog, text, sound, frameImage, linesPerPage);
-}
-void CTavoDoc::ShowMessage2(const char* text, int sound, int frameImage) {
-  GetDocDisplay().ShowMessage(m_currentDialog, text, sound, frameImage, 0);
-}
-void CTavoDoc::ShowBushouSpeech(CBushou* bushou, const char* text, int sound, int placement) {
-  if (!text || !*text) return;
-  GetDocDisplay().ShowBushouSpeech(m_currentDialog, bushou, text, sound, placement);
-}
-void CTavoDoc::ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement) {
-  if (!text || !*text) return;
-  GetDocDisplay().ShowNamedSpeech(m_currentDialog, name, faceImage, text, sound, placement);
-}
 void CTavoDoc::ShowPictureMessage(int picture, const char* text, int sound) {
   GetDocDisplay().ShowPictureMessage(m_currentDialog, picture, text, sound);
 }

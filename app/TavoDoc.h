@@ -31,24 +31,18 @@ class CBushouList;
 class CKunshuList;
 class CToshiList;
 
-// The windows the document's display operations build (message window,
-// speech windows, picture windows, scenes, war status). The dialog framework
-// installs the real ones; until then calls are recorded (headless runs read
-// the record) and nothing is shown. The real ones record each call too.
+// The windows the document shows besides the presenter's (world/
+// Presenter.h): picture messages, pictures, scenes and the war status. The
+// dialog framework installs the real ones; until then each call is an
+// entry of the presenter's record (headless runs read it) and nothing is
+// shown. The real ones record each call too.
 //
-// Each call is one entry: "message" (text), "speech" (text, who = the
-// officer's id), "named" (text, who = the name, the face image), "choice"
-// (prompt, the count of items), "input" (prompt, buffer size, most input),
-// "picture-message" (text, picture), "picture" (kind), "war-status" (kind),
-// "war-status-ex" (text, the five city indexes, the won flag) and the
-// scene's entries (app/Scene.h).
-class CDocDisplay : public CPresentationRecorder {
+// The entries: "picture-message" (text, picture), "picture" (kind),
+// "war-status" (kind), "war-status-ex" (text, the five city indexes, the
+// won flag) and the scene's entries (app/Scene.h).
+class CDocDisplay {
  public:
   virtual ~CDocDisplay() = default;
-  virtual void ShowMessage(CWnd* parent, const char* text, int sound, int frameImage, int linesPerPage);
-  virtual void ShowBushouSpeech(CWnd* parent, CBushou* bushou, const char* text, int sound, int placement);
-  virtual void ShowNamedSpeech(CWnd* parent, const char* name, int faceImage, const char* text, int sound,
-                               int placement);
   virtual void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound);
   virtual void ShowPicture(int kind);
   virtual void ShowWarStatus(CObList* units, int kind);
@@ -57,28 +51,13 @@ class CDocDisplay : public CPresentationRecorder {
   // picture, darkened when dim is 1. The recorder plays it without a window
   // on the game clock and records what shows. Returns the scene's result.
   virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
-  // The choice menu over `items` with a caption, a frame image and a button
-  // image: the chosen index, kNothingChosen when the menu closed without a
-  // choice (the stand-in answers from its script, else 0, or nothing with
-  // no item).
-  virtual int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
-                        int buttonImage);
-  // A line of text input: 1 with `text` for OK, 0 for Cancel (the stand-in
-  // answers from its script, else cancels).
-  virtual int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput);
-
- protected:
-  // The entries of the two questions, for windows that answer them
-  // themselves.
-  void RecordChoice(const char* prompt, const std::vector<std::string>& items);
-  void RecordInput(const char* prompt, int bufferSize, int maxInput);
 };
 // Null restores the recording stand-in.
 void SetDocDisplay(CDocDisplay* display);
 CDocDisplay& GetDocDisplay();
-// True once real windows are installed: the document's questions then go to
-// the game's message box; while the recorder stands in (headless runs) they
-// are answered from the document's display script.
+// True once real windows are installed; while the recorder stands in
+// (headless runs) the document's questions are answered from the
+// presenter's script.
 bool IsDocDisplayInstalled();
 
 // The list dialogs behind the document's choosers. The dialog framework
@@ -206,11 +185,7 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   void ShowWarSakuryakuInfo(CGameObject* stratagem, const char* windowClass);
   void ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass);
 
-  // ---- questions and the windows of later subsystems (app/DocSeams.h) ----
-  // The choice menu over the texts: the chosen index; kNothingChosen with
-  // nothing to choose or when the menu closed without a choice.
-  int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
-  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override;
+  // ---- the windows of later subsystems (app/DocSeams.h) ----
   void ShowChronology(CBushou* bushou) override;
   void PlayCouncilScene(CKunshuSuccession& council) override;
   // Menu commands 33107 (the turn officer's missions), 33108 (his
@@ -240,24 +215,12 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   static void* GetAppFont(int n);
 
   // ---- display services ----
-  // The presenter's calls (world/Presenter.h) go to the windows of the
-  // installed CDocDisplay, over the current dialog.
-  void ShowMessage(const char* text, int sound, int frameImage, int linesPerPage) override;
-  void ShowMessage2(const char* text, int sound, int frameImage);
-  void ShowBushouSpeech(CBushou* bushou, const char* text, int sound, int placement = 0);
-  void ShowBushouSpeech(CBushou* bushou, const char* text) override {
-    ShowBushouSpeech(bushou, text, kPlainMessageWait, 0);
-  }
-  void ShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int placement);
+  // The picture message over the current dialog (the presenter,
+  // world/Presenter.h, shows messages, speeches and questions).
+  void ShowPictureMessage(int picture, const char* text, int sound);
   // The world's music changes go to the sound manager.
   // Scene music repeats until the caller restores the piece it replaced.
   int ChangeBGM(int piece) override { return ::ChangeBGM(piece, SOUND_LOOP); }
-  void ShowNamedSpeech(const char* name, int faceImage, const char* text) override {
-    ShowNamedSpeech(name, faceImage, text, kPlainMessageWait, 0);
-  }
-  void ShowPictureMessage(int picture, const char* text, int sound);
-  bool AskYesNo(const char* text) override;
-  bool AskOkCancel(const char* text) override;
   // Document flag 0: the main sequence returns to the title.
   void SetGameOver() override;
   // A departed officer stops being the current or the turn officer.

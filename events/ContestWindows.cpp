@@ -132,7 +132,7 @@ void CRankingDlg::ShowBalloon(int side, const CString& text) {
   }
   if (m_pControl) m_pControl->EndUpdate();
   m_side = side;
-  GetDocDisplay().Record({"balloon", std::string(text.GetString()), {}, {side}});
+  PresenterRecord().Record({"balloon", std::string(text.GetString()), {}, {side}});
 }
 
 int CRankingDlg::Step() {
@@ -321,7 +321,7 @@ void ShowRanking(const RankingShow& show) {
     SpeakRankingBalloons(show);
     return;
   }
-  GetDocDisplay().Record({"ranking", std::nullopt});
+  PresenterRecord().Record({"ranking", std::nullopt});
   CRankingDlg window(*show.rows, show.leader, show.blessed, show.riser, show.playerRiser, nullptr);
   window.DoModal();
 }
@@ -332,7 +332,7 @@ void ShowPoetry(const CBushouList& contestants, const std::array<int, 5>& totals
   PresentedEntry board{"poetry-board", std::nullopt};
   for (int t : totals) board.numbers.push_back(t);
   board.numbers.push_back(winner);
-  GetDocDisplay().Record(std::move(board));
+  PresenterRecord().Record(std::move(board));
   if (!GetActiveTavoDoc() || !IsDocDisplayInstalled()) return;
   CPoetryContestDlg window(five, totals, winner, nullptr);
   window.DoModal();

@@ -76,10 +76,10 @@ CGameRecord* CMonthlyProcess::Record() const {
 
 void CMonthlyProcess::Say(CBushou* speaker, const CString& text) {
   if (!IsValidBushou(speaker) || text.IsEmpty()) return;
-  TurnDisplay().ShowBushouSpeech(speaker, text.GetString());
+  Presenter().ShowBushouSpeech(speaker, text.GetString());
 }
 void CMonthlyProcess::Tell(const CString& text) {
-  if (!text.IsEmpty()) TurnDisplay().ShowMessage(text.GetString());
+  if (!text.IsEmpty()) Presenter().ShowMessage(text.GetString());
 }
 
 void CMonthlyProcess::Report(const CToshiList& cities, int kind, const char* what) {

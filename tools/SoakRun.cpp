@@ -138,14 +138,6 @@ std::vector<std::string> CSoakDisplay::LastLines() const {
   return lines;
 }
 
-void CSoakDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
-  Record({"speech", PresentedText(text), PresentedSpeaker(speaker)});
-}
-void CSoakDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  Record({"named", PresentedText(text), PresentedText(name), {faceImageId}});
-}
-void CSoakDisplay::ShowMessage(const char* text, int, int, int) { Record({"message", PresentedText(text)}); }
-
 CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();
   // The game as the program wires it, shown on the counting display, its
@@ -156,6 +148,7 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   m_services.actionSink = &CountAction;
   m_services.planRequestSink = &CountUnbuilt;
   WireGame(m_services);
+  SetPresenter(&m_display);
   const std::vector<std::uint8_t> body = BuildScenarioBody(scenario, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   g_counted = this;
@@ -186,21 +179,8 @@ CSoakRun::~CSoakRun() {
     SetWarPhaseMakers(m_realPhases);
     if (m_ownEnding) SetEndingCheck(nullptr);
   }
+  SetPresenter(nullptr);
   UnwireGame(m_services);
-}
-
-// Headless, a box that would wait for a click only leaves its line.
-void CSoakRun::ShowMessage(const char* text, int, int, int) { m_display.Record({"box", PresentedText(text)}); }
-void CSoakRun::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  m_display.ShowNamedSpeech(name, faceImageId, text);
-}
-bool CSoakRun::AskYesNo(const char* text) {
-  m_display.Record({"yesno", PresentedText(text)});
-  return m_display.NextAnswer(1) != 0;
-}
-bool CSoakRun::AskOkCancel(const char* text) {
-  m_display.Record({"okcancel", PresentedText(text)});
-  return m_display.NextAnswer(1) != 0;
 }
 
 void CSoakRun::CountAction(const CCommandNode& node, CTask* action, bool started) {

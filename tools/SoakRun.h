@@ -26,16 +26,12 @@ class CTask;
 
 namespace tavo::tool {
 
-// Records what it is told as the headless runs do, and counts each kind of
-// line over the whole run, so a century costs no more memory than the
-// bounded record.
-class CSoakDisplay : public CTurnDisplay, public CPresentationRecorder {
+// The run's turn display and presenter: records what it is told as the
+// headless runs do, and counts each kind of line over the whole run, so a
+// century costs no more memory than the bounded record.
+class CSoakDisplay : public CTurnDisplay, public CRecordingPresenter {
  public:
   static constexpr std::size_t kKeptLines = 40;
-  void ShowBushouSpeech(CBushou* speaker, const char* text) override;
-  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
-  using CTurnDisplay::ShowMessage;
-  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
   // The last kKeptLines entries as the run reports them ("kind who: text").
   std::vector<std::string> LastLines() const;
 
@@ -62,10 +58,6 @@ class CSoakRun : public CGameDocLink {
   CSoakRun& operator=(const CSoakRun&) = delete;
 
   CGameData* GetGameData() override { return m_data.get(); }
-  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
-  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
-  bool AskYesNo(const char* text) override;
-  bool AskOkCancel(const char* text) override;
 
   // One month as the main sequence plays it (monthly processing, the
   // month's events, the missions' orders and results, the command phase);

@@ -8,7 +8,7 @@
 #include "world/Toshi.h"
 
 // Without a document (before the game starts, or after it closed) the plain
-// display's answers stand.
+// display's values stand.
 
 bool CDocTurnDisplay::IsReturnToTitle() {
   CTavoDoc* doc = GetActiveTavoDoc();
@@ -41,40 +41,10 @@ CToshi* CDocTurnDisplay::GetFocusToshi() {
   return city && city->IsValid() ? city : nullptr;
 }
 
-bool CDocTurnDisplay::AskYesNo(const char* text) {
-  CTavoDoc* doc = GetActiveTavoDoc();
-  return doc ? doc->AskYesNo(text) : CTurnDisplay::AskYesNo(text);
-}
-
-bool CDocTurnDisplay::AskOkCancel(const char* text) {
-  CTavoDoc* doc = GetActiveTavoDoc();
-  if (!doc) return CTurnDisplay::AskOkCancel(text);
-  if (!IsDocDisplayInstalled()) return doc->AskOkCancel(text);
-  return ::AskOkCancel(text, true);
-}
-
-void CDocTurnDisplay::ShowBushouSpeech(CBushou* speaker, const char* text) {
-  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowBushouSpeech(speaker, text);
-}
-
-void CDocTurnDisplay::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowNamedSpeech(name, faceImageId, text);
-}
-
-void CDocTurnDisplay::ShowMessage(const char* text, int waitCode, int imageId, int limit) {
-  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowMessage(text, waitCode, imageId, limit);
-}
-
-int CDocTurnDisplay::AskChoice(const char* prompt, const std::vector<std::string>& items) {
-  CTavoDoc* doc = GetActiveTavoDoc();
-  return doc ? doc->AskChoice(prompt, items) : CTurnDisplay::AskChoice(prompt, items);
-}
-
 void CDocTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
-  CTavoDoc* doc = GetActiveTavoDoc();
-  if (!doc) return;
+  if (!GetActiveTavoDoc()) return;
   const CString text = BushouPairChangeText(officer, oldMerit, oldFame);
-  if (!text.IsEmpty()) doc->ShowMessage(text, waitCode, -1, 0x7FFFFFFF);
+  if (!text.IsEmpty()) Presenter().ShowMessage(text, waitCode, -1, 0x7FFFFFFF);
 }
 
 void InstallDocTurnDisplay() {

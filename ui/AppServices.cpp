@@ -54,30 +54,70 @@ int GameBox(const GameMessageBoxRequest& request) {
   return result == 0 ? -1 : result;
 }
 
-// The document's display operations as the game's windows. Each call is
+// The presenter as the game's windows: the message window, the speech
+// windows, the game's message box, the choice menu and the text input,
+// over the game document's current dialog. Each call is kept in the
+// presenter's record as well, as the recording twin keeps it.
+class CWindowPresenter : public CPresenter {
+ public:
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override {
+    PresenterRecord().Record(CRecordingPresenter::MessageEntry(text));
+    CVOCtrlDlg window(text, waitCode, Parent());
+    if (imageId != -1) window.SetBackgroundImage(imageId);
+    if (limit > 0) window.SetLinesPerPhase(limit);
+    window.DoModal();
+  }
+  void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
+    if (!text || !*text) return;
+    PresenterRecord().Record(CRecordingPresenter::SpeechEntry(speaker, text));
+    CBushouSpeechDlg window(speaker, text, waitCode, placement, Parent());
+    window.DoModal();
+  }
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode, int placement) override {
+    if (!text || !*text) return;
+    PresenterRecord().Record(CRecordingPresenter::NamedEntry(name, faceImageId, text));
+    CBushouSpeechDlg window(name, faceImageId, text, waitCode, placement, Parent());
+    window.DoModal();
+  }
+  bool AskYesNo(const char* text) override { return ::AskYesNo(text); }
+  bool AskOkCancel(const char* text, bool cancelDefault) override { return ::AskOkCancel(text, cancelDefault); }
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override {
+    if (items.empty()) return kNothingChosen;
+    PresenterRecord().Record(CRecordingPresenter::ChoiceEntry(prompt, items));
+    std::vector<const char*> texts;
+    for (const std::string& item : items) texts.push_back(item.c_str());
+    CSelectDlg window(texts.data(), static_cast<int>(texts.size()), prompt, kChoiceFrame, kChoiceButton, nullptr,
+                      Parent());
+    const INT_PTR chosen = window.DoModal();
+    return chosen >= 0 && chosen < static_cast<INT_PTR>(items.size()) ? static_cast<int>(chosen) : kNothingChosen;
+  }
+  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override {
+    PresenterRecord().Record(CRecordingPresenter::InputEntry(prompt, bufferSize, maxInput));
+    if (bufferSize < 1) return 0;
+    std::vector<char> buffer(static_cast<std::size_t>(bufferSize), '\0');
+    std::strncpy(buffer.data(), text.GetString(), buffer.size() - 1);
+    CTextInputDlg window(buffer.data(), static_cast<unsigned>(buffer.size()), maxInput, prompt, nullptr, Parent());
+    if (window.DoModal() != IDOK) return 0;
+    buffer.back() = '\0';
+    text = buffer.data();
+    return 1;
+  }
+
+ private:
+  // The choice menu's frame and button pictures.
+  static constexpr int kChoiceFrame = 4313;
+  static constexpr int kChoiceButton = 3356;
+  static CWnd* Parent() {
+    CTavoDoc* doc = GetActiveTavoDoc();
+    return doc ? doc->GetCurrentDialog() : nullptr;
+  }
+};
+CWindowPresenter g_presenter;
+
+// The document's other windows as the game's windows. Each call is
 // recorded as well, as the stand-in does.
 class CDialogDocDisplay : public CDocDisplay {
  public:
-  void ShowMessage(CWnd* parent, const char* text, int sound, int frameImage, int linesPerPage) override {
-    CDocDisplay::ShowMessage(parent, text, sound, frameImage, linesPerPage);
-    CVOCtrlDlg window(text, sound, parent);
-    if (frameImage != -1) window.SetBackgroundImage(frameImage);
-    if (linesPerPage > 0) window.SetLinesPerPhase(linesPerPage);
-    window.DoModal();
-  }
-  void ShowBushouSpeech(CWnd* parent, CBushou* bushou, const char* text, int sound, int placement) override {
-    if (!text || !*text) return;
-    CDocDisplay::ShowBushouSpeech(parent, bushou, text, sound, placement);
-    CBushouSpeechDlg window(bushou, text, sound, placement, parent);
-    window.DoModal();
-  }
-  void ShowNamedSpeech(CWnd* parent, const char* name, int faceImage, const char* text, int sound,
-                       int placement) override {
-    if (!text || !*text) return;
-    CDocDisplay::ShowNamedSpeech(parent, name, faceImage, text, sound, placement);
-    CBushouSpeechDlg window(name, faceImage, text, sound, placement, parent);
-    window.DoModal();
-  }
   void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound) override {
     CDocDisplay::ShowPictureMessage(parent, picture, text, sound);
     CPictureMessageDlg window(picture, text, sound, parent);
@@ -90,30 +130,10 @@ class CDialogDocDisplay : public CDocDisplay {
   }
   int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) override {
     if (!script || !dialogue) return -1;
-    RecordSceneStart(*this, noStage, dim);
+    RecordSceneStart(PresenterRecord(), noStage, dim);
     CTheaterDlg window(script, dialogue, parent);
     if (noStage) window.SetOverlay(dim);
     return static_cast<int>(window.DoModal());
-  }
-  int AskChoice(CWnd* parent, const char* prompt, const std::vector<std::string>& items, int frameImage,
-                int buttonImage) override {
-    RecordChoice(prompt, items);
-    std::vector<const char*> texts;
-    for (const std::string& item : items) texts.push_back(item.c_str());
-    CSelectDlg window(texts.data(), static_cast<int>(texts.size()), prompt, frameImage, buttonImage, nullptr, parent);
-    const INT_PTR chosen = window.DoModal();
-    return chosen >= 0 && chosen < static_cast<INT_PTR>(items.size()) ? static_cast<int>(chosen) : kNothingChosen;
-  }
-  int InputText(CWnd* parent, const char* prompt, CString& text, int bufferSize, int maxInput) override {
-    RecordInput(prompt, bufferSize, maxInput);
-    if (bufferSize < 1) return 0;
-    std::vector<char> buffer(static_cast<std::size_t>(bufferSize), '\0');
-    std::strncpy(buffer.data(), text.GetString(), buffer.size() - 1);
-    CTextInputDlg window(buffer.data(), static_cast<unsigned>(buffer.size()), maxInput, prompt, nullptr, parent);
-    if (window.DoModal() != IDOK) return 0;
-    buffer.back() = '\0';
-    text = buffer.data();
-    return 1;
   }
   void ShowWarStatus(CObList* units, int kind) override {
     CDocDisplay::ShowWarStatus(units, kind);
@@ -230,6 +250,7 @@ void InstallDialogServices() {
   SetGameMessageBox(&GameBox);
   SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
+  SetPresenter(&g_presenter);
   SetDialogHost(&g_host);
   SetInputMethodHook(&SwitchInputMethod);
   StartupHooks hooks;
@@ -251,6 +272,7 @@ void RemoveDialogServices() {
   SetGameMessageBox(nullptr);
   SetLauncher(nullptr);
   SetDocDisplay(nullptr);
+  SetPresenter(nullptr);
   SetDialogHost(nullptr);
   SetInputMethodHook(nullptr);
   SetStartupHooks(StartupHooks{});

@@ -104,7 +104,7 @@ void CWarHanpenCommand::AnnounceDefection() {
 bool CWarHanpenCommand::ConfirmDefection() {
   if (!IsPlayerOfficer(TargetOfficer())) return true;
   CTavoDoc* doc = GetDocument();
-  return doc && doc->AskYesNo(FormatWorldMessage(20067, {ActorOfficer(), TargetOfficer(), m_unit->GetKunshu()}));
+  return doc && Presenter().AskYesNo(FormatWorldMessage(20067, {ActorOfficer(), TargetOfficer(), m_unit->GetKunshu()}));
 }
 
 void CWarHanpenCommand::AnnounceAcceptance() {

@@ -88,17 +88,13 @@ CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, s
 }
 
 void ShowPlainMessage(const char* text) {
-  if (CGameDocLink* doc = GetGameDoc()) doc->ShowMessage(text, 0, -1, 0x7FFFFFFF);
+  if (GetGameDoc()) Presenter().ShowMessage(text, 0, -1, 0x7FFFFFFF);
 }
 
-bool CGameDocLink::AskYesNo(const char* text) {
-  presented.Record({"yesno", PresentedText(text)});
-  return presented.NextAnswer(1) != 0;
-}
-
-bool CGameDocLink::AskOkCancel(const char* text) {
-  presented.Record({"okcancel", PresentedText(text)});
-  return presented.NextAnswer(1) != 0;
+CGameDocLink::CGameDocLink() {
+  presented.ClearRecord();
+  presented.answers.clear();
+  presented.texts.clear();
 }
 
 CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
@@ -106,14 +102,6 @@ CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list
   presented.Record({"choose", PresentedText(caption), {}, {list.GetCount()}});
   int i = presented.NextAnswer(0);
   return (i >= 0 && i < list.GetCount()) ? list.GetAt(i) : NoneBushou();
-}
-
-int CGameDocLink::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
-  presented.Record({"input", PresentedText(prompt), {}, {bufferSize, maxInput}});
-  if (presented.NextAnswer(0) != 1) return 0;
-  std::string typed;
-  if (presented.NextText(typed)) text = typed.c_str();
-  return 1;
 }
 
 int CGameDocLink::ChangeBGM(int piece) {

@@ -19,9 +19,12 @@ class CBushouList;
 class CKunshuSuccession;
 
 // What the world needs of the game document. The application's document
-// derives from it; its messages, speeches and questions are the presenter's.
-class CGameDocLink : public CPresenter {
+// derives from it. Its messages, speeches and questions are the presenter's
+// (world/Presenter.h), not the document's.
+class CGameDocLink {
  public:
+  // A new document starts a new record, with nothing scripted.
+  CGameDocLink();
   virtual ~CGameDocLink() = default;
   virtual CGameData* GetGameData() = 0;
   // The officer whose turn it is, and the document's second officer
@@ -30,18 +33,14 @@ class CGameDocLink : public CPresenter {
   virtual CBushou* GetSecondBushou() { return nullptr; }
   // Full redraw of every view after the present step.
   virtual void SetAllDirty() {}
-  // Questions, lists, input, music and scenes. Until the dialogs and the
-  // scene player exist (and in headless runs) these record each call in
-  // `presented` and answer from its script, front first; an empty script
-  // answers Yes/OK, the first entry of a list and Cancel to input.
-  bool AskYesNo(const char* text) override;
-  bool AskOkCancel(const char* text) override;
+  // Lists, music and scenes. Until the dialogs and the scene player exist
+  // (and in headless runs) these record each call in `presented` and answer
+  // from its script, front first; an empty script answers the first entry
+  // of a list.
+  //
   // A single-choice officer list with extra columns; none for Cancel. The
   // script answers with an index into the list (-1 Cancel).
   virtual CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount);
-  // Text input: 1 with the typed text for OK, 0 for Cancel. A script answer
-  // of 1 takes the script's next text.
-  virtual int InputText(const char* prompt, CString& text, int bufferSize, int maxInput);
   // Changes the music and answers the piece that played before.
   virtual int ChangeBGM(int piece);
   // The officer's chronology, shown when a player's officer dies.
@@ -55,8 +54,10 @@ class CGameDocLink : public CPresenter {
   // scene's order and speaks its lines through ShowNamedSpeech.
   virtual void PlayCouncilScene(CKunshuSuccession& council);
 
-  // The stand-in's record of what it was asked and its script of answers.
-  CPresentationRecorder presented;
+  // The stand-ins' record of what they were asked and their script of
+  // answers: the presenter's recording twin, so one script answers the
+  // document's lists and the presenter's questions in the order asked.
+  CRecordingPresenter& presented = PresenterRecord();
   int bgm = 0;
   bool gameOver = false;
 };

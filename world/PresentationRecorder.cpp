@@ -47,3 +47,66 @@ std::vector<std::string> CPresentationRecorder::Lines() const {
   for (const PresentedEntry& e : m_entries) lines.push_back(FormatPresented(e));
   return lines;
 }
+
+PresentedEntry CRecordingPresenter::MessageEntry(const char* text) { return {"message", PresentedText(text)}; }
+PresentedEntry CRecordingPresenter::SpeechEntry(const CBushou* speaker, const char* text) {
+  return {"speech", PresentedText(text), PresentedSpeaker(speaker)};
+}
+PresentedEntry CRecordingPresenter::NamedEntry(const char* name, int faceImageId, const char* text) {
+  return {"named", PresentedText(text), PresentedText(name), {faceImageId}};
+}
+PresentedEntry CRecordingPresenter::ChoiceEntry(const char* prompt, const std::vector<std::string>& items) {
+  return {"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}};
+}
+PresentedEntry CRecordingPresenter::InputEntry(const char* prompt, int bufferSize, int maxInput) {
+  return {"input", PresentedText(prompt), {}, {bufferSize, maxInput}};
+}
+
+void CRecordingPresenter::ShowMessage(const char* text, int, int, int) { Record(MessageEntry(text)); }
+
+void CRecordingPresenter::ShowBushouSpeech(CBushou* speaker, const char* text, int, int) {
+  if (text && *text) Record(SpeechEntry(speaker, text));
+}
+
+void CRecordingPresenter::ShowNamedSpeech(const char* name, int faceImageId, const char* text, int, int) {
+  if (text && *text) Record(NamedEntry(name, faceImageId, text));
+}
+
+bool CRecordingPresenter::AskYesNo(const char* text) {
+  Record({"yesno", PresentedText(text)});
+  return NextAnswer(1) == 1;
+}
+
+bool CRecordingPresenter::AskOkCancel(const char* text, bool) {
+  Record({"okcancel", PresentedText(text)});
+  return NextAnswer(1) == 1;
+}
+
+int CRecordingPresenter::AskChoice(const char* prompt, const std::vector<std::string>& items) {
+  if (items.empty()) return kNothingChosen;
+  Record(ChoiceEntry(prompt, items));
+  return NextChoice(items, 0);
+}
+
+int CRecordingPresenter::InputText(const char* prompt, CString& text, int bufferSize, int maxInput) {
+  Record(InputEntry(prompt, bufferSize, maxInput));
+  if (NextAnswer(0) != 1) return 0;
+  std::string typed;
+  if (NextText(typed)) text = typed.c_str();
+  return 1;
+}
+
+namespace {
+CRecordingPresenter g_record;
+CPresenter* g_presenter = &g_record;
+}  // namespace
+
+CPresenter& Presenter() { return *g_presenter; }
+
+CPresenter* SetPresenter(CPresenter* presenter) {
+  CPresenter* old = g_presenter;
+  g_presenter = presenter ? presenter : &g_record;
+  return old == &g_record ? nullptr : old;
+}
+
+CRecordingPresenter& PresenterRecord() { return g_record; }

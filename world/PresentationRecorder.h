@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "world/Presenter.h"
+
 // What the recorders of display calls keep: the most recent entries, so a
 // long game cannot grow them without end.
 constexpr std::size_t kRecordLimit = 4096;
@@ -77,4 +79,31 @@ class CPresentationRecorder {
 
  private:
   std::vector<PresentedEntry> m_entries;
+};
+
+// The presenter's recording twin: each call one entry ("message" text,
+// "speech" officer and text, "named" name, face and text, "yesno" and
+// "okcancel" text, "choice" prompt and count of items, "input" prompt,
+// buffer size and most input), the questions answered from the script:
+// 1 is Yes / OK and any other number No / Cancel, Yes / OK while it is
+// used up, a choice by an item's text or its index
+// (the first item while used up), an input by 1 and the next text (Cancel
+// while used up).
+class CRecordingPresenter : public CPresenter, public CPresentationRecorder {
+ public:
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
+  void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override;
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode, int placement) override;
+  bool AskYesNo(const char* text) override;
+  bool AskOkCancel(const char* text, bool cancelDefault) override;
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override;
+  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override;
+
+  // The entries of the calls, for a presenter with windows that keeps the
+  // record as well.
+  static PresentedEntry MessageEntry(const char* text);
+  static PresentedEntry SpeechEntry(const CBushou* speaker, const char* text);
+  static PresentedEntry NamedEntry(const char* name, int faceImageId, const char* text);
+  static PresentedEntry ChoiceEntry(const char* prompt, const std::vector<std::string>& items);
+  static PresentedEntry InputEntry(const char* prompt, int bufferSize, int maxInput);
 };

@@ -1,13 +1,17 @@
 #pragma once
 // The one face of the game's message window, speech windows, Yes/No and
-// OK/Cancel boxes and choice menu, as every subsystem from the world up
-// calls them. The application's document implements it once (through its
-// windows); the turn display and the headless runs are presenters too, so a
-// line told is told the same way wherever it comes from.
+// OK/Cancel boxes, choice menu and text input, as every subsystem from the
+// world up calls it. The program installs one presenter over its windows;
+// until one is installed (the headless runs and the tests) the recording
+// twin stands in: it keeps one entry a call and answers the questions from
+// its script, so a line told is told the same way wherever it comes from.
 #include <string>
 #include <vector>
 
+#include "platform/mfc/String.h"
+
 class CBushou;
+class CRecordingPresenter;
 
 // What a choice menu answers when it was closed, failed or had no item to
 // offer: no item at all, never the first one.
@@ -20,28 +24,31 @@ class CPresenter {
  public:
   virtual ~CPresenter() = default;
   // Modal message window with a wait code, an image (-1 none) and a limit
-  // (0 none).
-  virtual void ShowMessage(const char* text, int waitCode, int imageId, int limit) {
-    (void)text, (void)waitCode, (void)imageId, (void)limit;
-  }
-  // Modal speech window of an officer, and under a given name and face.
-  virtual void ShowBushouSpeech(CBushou* speaker, const char* text) { (void)speaker, (void)text; }
-  virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-    (void)name, (void)faceImageId, (void)text;
-  }
-  // True for Yes / OK. Without a window the answer is Yes / OK.
-  virtual bool AskYesNo(const char* text) {
-    (void)text;
-    return true;
-  }
-  virtual bool AskOkCancel(const char* text) {
-    (void)text;
-    return true;
-  }
-  // The index of the chosen item; kNothingChosen when none was (without a
-  // window, the first item).
-  virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) {
-    (void)prompt;
-    return items.empty() ? kNothingChosen : 0;
-  }
+  // of lines a page (0 none).
+  virtual void ShowMessage(const char* text, int waitCode = kPlainMessageWait, int imageId = -1, int limit = 0) = 0;
+  // Modal speech window of an officer, and under a given name and face,
+  // with a wait code and the window's placement. An empty text shows
+  // nothing.
+  virtual void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode = kPlainMessageWait,
+                                int placement = 0) = 0;
+  virtual void ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode = kPlainMessageWait,
+                               int placement = 0) = 0;
+  // True for Yes / OK. The command phase's OK/Cancel boxes have Cancel as
+  // their default button.
+  virtual bool AskYesNo(const char* text) = 0;
+  virtual bool AskOkCancel(const char* text, bool cancelDefault = false) = 0;
+  // The index of the chosen item; kNothingChosen when none was, or with no
+  // item to choose.
+  virtual int AskChoice(const char* prompt, const std::vector<std::string>& items) = 0;
+  // A line of text input: 1 with `text` for OK, 0 for Cancel.
+  virtual int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) = 0;
 };
+
+// The installed presenter; the recording twin while none is.
+CPresenter& Presenter();
+// Installs the presenter (null restores the recording twin); returns the
+// one it replaces, null for the twin.
+CPresenter* SetPresenter(CPresenter* presenter);
+// The recording twin: the presenter of headless runs, and the record that
+// every presenter keeps of what it showed.
+CRecordingPresenter& PresenterRecord();

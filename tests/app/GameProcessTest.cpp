@@ -41,7 +41,7 @@ class GameProcessTest : public PlatformTest {
     ASSERT_TRUE(messages_->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
     SetMessageManagers(messages_.get(), nullptr);
     doc_ = std::make_unique<CTavoDoc>();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     doc_.reset();
@@ -66,14 +66,14 @@ TEST_F(GameProcessTest, ReportChangeNamesTheValueAndTheAmount) {
       {60, 60, ""},
   };
   for (const auto& c : cases) {
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     process.ReportChange(label.c_str(), c.newValue, c.oldValue, 87);
     if (!*c.text) {
-      EXPECT_TRUE(GetDocDisplay().Entries().empty());
+      EXPECT_TRUE(PresenterRecord().Entries().empty());
       continue;
     }
-    ASSERT_EQ(GetDocDisplay().Entries().size(), 1u) << c.text;
-    EXPECT_NE(GetDocDisplay().Lines()[0].find(Big5(c.text)), std::string::npos) << c.text;
+    ASSERT_EQ(PresenterRecord().Entries().size(), 1u) << c.text;
+    EXPECT_NE(PresenterRecord().Lines()[0].find(Big5(c.text)), std::string::npos) << c.text;
   }
 }
 
@@ -119,14 +119,14 @@ TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
   };
   int n = 0;
   for (const auto& c : cases) {
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     c.report();
     if (c.text.empty()) {
-      EXPECT_TRUE(GetDocDisplay().Entries().empty()) << "case " << n;
+      EXPECT_TRUE(PresenterRecord().Entries().empty()) << "case " << n;
     } else {
-      ASSERT_EQ(GetDocDisplay().Entries().size(), 1u) << "case " << n;
-      EXPECT_NE(GetDocDisplay().Lines()[0].find(c.text), std::string::npos)
-          << "case " << n << ": " << GetDocDisplay().Lines()[0];
+      ASSERT_EQ(PresenterRecord().Entries().size(), 1u) << "case " << n;
+      EXPECT_NE(PresenterRecord().Lines()[0].find(c.text), std::string::npos)
+          << "case " << n << ": " << PresenterRecord().Lines()[0];
     }
     ++n;
   }

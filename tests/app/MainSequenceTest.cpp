@@ -56,7 +56,7 @@ class MainSequence : public PlatformTest {
     SetPhaseFactory(SequencePhase::Ending, &Make<SequencePhase::Ending>);
     SetEndingCheck([](CTask*) { return g_ending; });
     doc_ = std::make_unique<CTavoDoc>();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     doc_.reset();
@@ -120,8 +120,8 @@ TEST_F(MainSequence, CommandPhaseResults) {
   g_results[SequencePhase::CommandPhase] = 5;
   StepUntil(5);  // nobody left to play
   EXPECT_EQ(g_seen, (Seen{"movie", "title", "startup", "command", "title"}));
-  ASSERT_EQ(GetDocDisplay().Entries().size(), 1u);
-  EXPECT_NE(GetDocDisplay().Lines()[0].find("全中國"), std::string::npos);  // 全中國…
+  ASSERT_EQ(PresenterRecord().Entries().size(), 1u);
+  EXPECT_NE(PresenterRecord().Lines()[0].find("全中國"), std::string::npos);  // 全中國…
 }
 
 TEST_F(MainSequence, RequestsAndTheBackToTitleFlag) {

@@ -40,7 +40,7 @@ void ShellTest::SetUp() {
   SetGameFileResolver(nullptr);
   UseData(shelltest::SampleData());
   GetPhaseLog().clear();
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
 }
 
 void ShellTest::TearDown() {

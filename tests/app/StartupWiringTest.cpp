@@ -119,25 +119,26 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   // The application's message box and the document's questions come up in
   // the game's box; the system box is never used.
   const int before = backend_->MessageBoxCount();
+  PresenterRecord().ClearRecord();
   AnswerGameBox(backend_, IDOK);
   EXPECT_EQ(AfxMessageBox("OK", MB_OK), IDOK);
   EXPECT_TRUE(Seen());
   AnswerGameBox(backend_, 1020);  // the second button: No
-  EXPECT_FALSE(doc->AskYesNo("Yes?"));
+  EXPECT_FALSE(Presenter().AskYesNo("Yes?"));
   EXPECT_TRUE(Seen());
   AnswerGameBox(backend_, IDOK);
-  EXPECT_TRUE(doc->AskOkCancel("Run?"));
+  EXPECT_TRUE(Presenter().AskOkCancel("Run?"));
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
   EXPECT_TRUE(doc->presented.Lines().empty());  // the recorder was not asked
 
   // The save tasks' results open the document's message window, and they
   // hold the frame's Close command through the application.
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   AnswerGameBox(backend_, 0);
   GetSaveTaskShell().showMessage("Saved", 87);
   EXPECT_TRUE(Seen());
-  EXPECT_EQ(GetDocDisplay().Lines(), std::vector<std::string>{"message|Saved"});
+  EXPECT_EQ(PresenterRecord().Lines(), std::vector<std::string>{"message|Saved"});
   EXPECT_TRUE(GetSaveTaskShell().enableClose(false));
   EXPECT_FALSE(app_->IsCloseEnabled());
   EXPECT_FALSE(GetSaveTaskShell().enableClose(true));
@@ -145,12 +146,12 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 
   // The command phase asks in the game's box too.
   AnswerGameBox(backend_, IDOK);
-  EXPECT_EQ(TurnDisplay().AskYesNo("Go?"), 1);
+  EXPECT_EQ(Presenter().AskYesNo("Go?"), 1);
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
   // Its OK/Cancel questions make Cancel the default: Enter cancels.
   AnswerGameBox(backend_, -1);
-  EXPECT_EQ(TurnDisplay().AskOkCancel("Give up?"), 0);
+  EXPECT_EQ(Presenter().AskOkCancel("Give up?", true), 0);
   EXPECT_TRUE(Seen());
 
   // The link statics point with the program's hand.
@@ -160,19 +161,18 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   // Its choices come up in the game's choice menu, and the merit and fame
   // of a deed in the message window.
   AnswerMenu(backend_, 1);
-  EXPECT_EQ(TurnDisplay().AskChoice("Who?", {"A", "B", "C"}), 1);
+  EXPECT_EQ(Presenter().AskChoice("Who?", {"A", "B", "C"}), 1);
   EXPECT_EQ(g_menu.shown, 3);
   CBushou* officer = doc->GetBushou(0);
   officer->SetSei("A");
   officer->SetStatusRaw(STATUS_ZAIYA);
   ASSERT_TRUE(IsValidBushou(officer));
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   AnswerGameBox(backend_, 0);
   TurnDisplay().ReportBushouPairChange(officer, 0, officer->GetFame() + 5, 87);
   EXPECT_TRUE(Seen());
-  ASSERT_EQ(GetDocDisplay().Entries().size(), 1u);
-  EXPECT_EQ(GetDocDisplay().Lines()[0].rfind("message|A", 0), 0u);
-  EXPECT_TRUE(doc->presented.Lines().empty());
+  ASSERT_EQ(PresenterRecord().Entries().size(), 1u);
+  EXPECT_EQ(PresenterRecord().Lines()[0].rfind("message|A", 0), 0u);
 
   // Game over is the document flag that returns to the title, which the
   // command phase reads.
@@ -191,9 +191,10 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
   ASSERT_FALSE(IsDocDisplayInstalled());
   CTavoDoc doc;
+  doc.presented.ClearRecord();
   doc.presented.answers = {0, 1};
-  EXPECT_FALSE(doc.AskYesNo("a"));
-  EXPECT_TRUE(doc.AskOkCancel("b"));
+  EXPECT_FALSE(Presenter().AskYesNo("a"));
+  EXPECT_TRUE(Presenter().AskOkCancel("b"));
   EXPECT_EQ(doc.presented.Lines().size(), 2u);
 }
 

@@ -59,7 +59,7 @@ class TavoDocTest : public PlatformTest {
     SetGameDoc(doc_.get());
     doc_->GetGameData()->InitRecordIds();
     ReadWholeBody(*doc_->GetGameData(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     SetPhaseFactory(SequencePhase::Movie, nullptr);
@@ -272,34 +272,34 @@ TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
   };
   for (const Case& c : cases) {
     doc_->presented.answers = {c.answer};
-    EXPECT_EQ(doc_->AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
+    EXPECT_EQ(Presenter().AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
   }
 }
 
 TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
+  // The presenter's twin and the document's other windows keep one record.
+  CRecordingPresenter& twin = PresenterRecord();
+  CPresenter& told = Presenter();
+  ASSERT_EQ(&told, &twin);
+  twin.ClearRecord();
   CDocDisplay shown;
   CBushou* officer = Data().GetBushou(7);
-  shown.ShowMessage(nullptr, "M", 0, -1, 0);
-  shown.ShowBushouSpeech(nullptr, officer, "S", 0, 0);
-  shown.ShowBushouSpeech(nullptr, nullptr, nullptr, 0, 0);
-  shown.ShowNamedSpeech(nullptr, "Guard", 3619, "N", 0, 1);
+  told.ShowMessage("M", 0, -1, 0);
+  told.ShowBushouSpeech(officer, "S", 0, 0);
+  told.ShowBushouSpeech(nullptr, nullptr, 0, 0);  // nothing to say: nothing shown
+  told.ShowNamedSpeech("Guard", 3619, "N", 0, 1);
   shown.ShowPictureMessage(nullptr, 12, "P", 0);
   shown.ShowPicture(5);
   shown.ShowWarStatus(nullptr, 8);
   shown.ShowWarStatusEx("W", 1, 2, 3, 4, 5, 6, 1);
-  const std::vector<std::string> want = {"message|M",
-                                         "speech|7|S",
-                                         "speech|-1|",
-                                         "named|Guard|N|3619",
-                                         "picture-message|P|12",
-                                         "picture|5",
-                                         "war-status|8",
-                                         "war-status-ex|W|1|2|3|4|5|6|1"};
-  EXPECT_EQ(shown.Lines(), want);
+  const std::vector<std::string> want = {
+      "message|M", "speech|7|S",   "named|Guard|N|3619",           "picture-message|P|12",
+      "picture|5", "war-status|8", "war-status-ex|W|1|2|3|4|5|6|1"};
+  EXPECT_EQ(twin.Lines(), want);
 
   // Unscripted, a choice takes the first item (nothing without an item) and
-  // an input cancels; scripted, both answer as the other recorders do.
-  EXPECT_EQ(shown.AskChoice(nullptr, "none", {}, 4313, 3356), kNothingChosen);
+  // an input cancels; scripted, both answer from the script.
+  EXPECT_EQ(told.AskChoice("none", {}), kNothingChosen);
   struct Case {
     std::deque<int> answers;
     std::deque<std::string> texts;
@@ -312,22 +312,22 @@ TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
       {{5, 1}, {}, kNothingChosen, 1, "old"},   // past the last item; OK without a text keeps it
   };
   for (const Case& c : cases) {
-    shown.ClearRecord();
-    shown.answers = c.answers;
-    shown.texts = c.texts;
+    twin.ClearRecord();
+    twin.answers = c.answers;
+    twin.texts = c.texts;
     CString text = "old";
-    EXPECT_EQ(shown.AskChoice(nullptr, "pick", {"A", "B", "C"}, 4313, 3356), c.chosen);
-    EXPECT_EQ(shown.InputText(nullptr, "name?", text, 13, 12), c.input);
+    EXPECT_EQ(told.AskChoice("pick", {"A", "B", "C"}), c.chosen);
+    EXPECT_EQ(told.InputText("name?", text, 13, 12), c.input);
     EXPECT_STREQ(text, c.typed);
-    EXPECT_EQ(shown.Lines(), (std::vector<std::string>{"choice|pick|3", "input|name?|13|12"}));
+    EXPECT_EQ(twin.Lines(), (std::vector<std::string>{"choice|pick|3", "input|name?|13|12"}));
   }
 }
 
 TEST_F(TavoDocTest, RecordersKeepOnlyTheLatestCalls) {
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) CTavoDoc::ShowPicture(i);
-  EXPECT_LE(GetDocDisplay().Entries().size(), kRecordLimit);
-  EXPECT_EQ(GetDocDisplay().Lines().back(), "picture|" + std::to_string(3 * kRecordLimit - 1));
-  for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) doc_->AskYesNo("?");
+  EXPECT_LE(PresenterRecord().Entries().size(), kRecordLimit);
+  EXPECT_EQ(PresenterRecord().Lines().back(), "picture|" + std::to_string(3 * kRecordLimit - 1));
+  for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) Presenter().AskYesNo("?");
   EXPECT_LE(doc_->presented.Lines().size(), kRecordLimit);
 }
 

@@ -11,6 +11,7 @@
 #include "app/Scene.h"
 #include "commands/actions/DiplomacyActions.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/HeadlessTurn.h"
 #include "world/GameRecord.h"
 #include "world/Koutei.h"
 
@@ -83,13 +84,13 @@ void MakeWelcome(Diplo& w) {
 
 // A player who closes every choice box.
 struct CancellingDisplay : CHeadlessTurnDisplay {
-  CancellingDisplay() { old = SetTurnDisplay(this); }
-  ~CancellingDisplay() override { SetTurnDisplay(old); }
+  CancellingDisplay() { old = InstallHeadlessTurn(this); }
+  ~CancellingDisplay() override { InstallHeadlessTurn(old); }
   int AskChoice(const char*, const std::vector<std::string>&) override {
     ++choices;
     return -1;
   }
-  CTurnDisplay* old;
+  CHeadlessTurnDisplay* old;
   int choices = 0;
 };
 

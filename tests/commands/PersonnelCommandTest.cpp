@@ -214,11 +214,11 @@ TEST(ShoushuuCommand, ReasonsLimitAndTheGovernorsQuestion) {
   dlg.SetChosen(w.List({w.gov, w.gen[0], w.gen[1], w.gen[2]}));
   EXPECT_EQ(dlg.GetChosen().GetCount(), 3);
   // The governor of C comes to H, which the ruler governs: he loses his post.
-  w.doc.presented.answers = {0};
+  w.scope.display.answers = {0};
   EXPECT_FALSE(dlg.ConfirmDisplaced(w.home)) << "Cancel goes back to the dialog";
   EXPECT_EQ(dlg.GetChosen().GetCount(), 3) << "with the choice unchanged";
   EXPECT_FALSE(dlg.IsAsking());
-  w.doc.presented.answers = {1};
+  w.scope.display.answers = {1};
   EXPECT_TRUE(dlg.ConfirmDisplaced(w.home));
 }
 

@@ -12,6 +12,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/HeadlessTurn.h"
 #include "turn/TurnDisplay.h"
 
 namespace {
@@ -23,7 +24,7 @@ class StrategyCommandTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
-    old_ = SetTurnDisplay(&display_);
+    old_ = InstallHeadlessTurn(&display_);
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
@@ -65,7 +66,7 @@ class StrategyCommandTest : public ShellTest {
   void TearDown() override {
     root_.reset();
     SetDomesticApprovalAsker(nullptr);
-    SetTurnDisplay(old_);
+    InstallHeadlessTurn(old_);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
@@ -79,7 +80,7 @@ class StrategyCommandTest : public ShellTest {
   }
 
   CHeadlessTurnDisplay display_;
-  CTurnDisplay* old_ = nullptr;
+  CHeadlessTurnDisplay* old_ = nullptr;
   CTavoDoc* doc_ = nullptr;
   CGameData* data_ = nullptr;
   CBushou* officer_ = nullptr;

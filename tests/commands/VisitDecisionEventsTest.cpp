@@ -13,6 +13,7 @@
 #include "duel/IkkiProcess.h"
 #include "engine/Random.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/HeadlessTurn.h"
 #include "world/GameRecord.h"
 #include "world/Player.h"
 
@@ -115,11 +116,11 @@ TEST(VisitDecisions, TheHeirQuestionNamesTheBestThreeAndACancelNamesNobody) {
   } cases[] = {{"S", 1}, {"G", 0}, {nullptr, -1}};
   for (const Case& c : cases) {
     CancellingDisplay cancelling;
-    CTurnDisplay* old = nullptr;
+    CHeadlessTurnDisplay* old = nullptr;
     if (c.pick) {
       w.scope.display.texts.push_back(c.pick);
     } else {
-      old = SetTurnDisplay(&cancelling);
+      old = InstallHeadlessTurn(&cancelling);
     }
     for (CBushou* b : best) w.me->SetIntimacy(b, 50);
     bool ran = false;
@@ -128,7 +129,7 @@ TEST(VisitDecisions, TheHeirQuestionNamesTheBestThreeAndACancelNamesNobody) {
       ran = c.pick ? w.Chose(37140) : !cancelling.Lines().empty();
       cancelling.ClearRecord();
     }
-    if (old) SetTurnDisplay(old);
+    if (old) InstallHeadlessTurn(old);
     ASSERT_TRUE(ran);
     for (int i = 0; i < 3; ++i) {
       const int after = w.me->GetIntimacy(best[i]);
@@ -160,7 +161,7 @@ TEST(VisitDecisions, SlanderTakesTheAnsweredBranchOnly) {
       w.me->SetIntimacy(b, 30);
     }
     CancellingDisplay cancelling;
-    CTurnDisplay* old = c.answer < 0 ? SetTurnDisplay(&cancelling) : nullptr;
+    CHeadlessTurnDisplay* old = c.answer < 0 ? InstallHeadlessTurn(&cancelling) : nullptr;
     bool ran = false;
     for (int i = 0; i < 100 && !ran; ++i) {
       if (c.answer >= 0) w.scope.display.answers.assign(1, c.answer);
@@ -168,7 +169,7 @@ TEST(VisitDecisions, SlanderTakesTheAnsweredBranchOnly) {
       ran = std::any_of(others, others + 8, [&](CBushou* b) { return w.Chose(37111, {b}); }) ||
             !cancelling.Lines().empty();
     }
-    if (old) SetTurnDisplay(old);
+    if (old) InstallHeadlessTurn(old);
     ASSERT_TRUE(ran) << c.answer;
     // Exactly one colleague was talked about; only he may have changed.
     int touched = 0;

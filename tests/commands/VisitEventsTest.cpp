@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/HeadlessTurn.h"
 #include "world/Item.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
@@ -72,7 +73,7 @@ struct Visits : World {
     for (CBushou* b : {ruler, gov, gen[0], gen[1], gen[2], gunshi, homeGen, farGen, free, doc.Data().GetBushou(10)})
       SetAge(b, 30);
   }
-  ~Visits() { SetTurnDisplay(&scope.display); }
+  ~Visits() { InstallHeadlessTurn(&scope.display); }
   static void SetAge(CBushou* b, int age) { b->SetBirthYear(CurrentGameYear() - age + 1); }
   // One visit of the player's officer, as the command's action runs it; the
   // events that ran.
@@ -454,7 +455,7 @@ TEST(VisitEvents, TheSacredBeastsChoices) {
     Visits w;
     ChoiceDisplay menu;
     menu.answer = c.answer;
-    SetTurnDisplay(&menu);
+    InstallHeadlessTurn(&menu);
     w.me->AddSkill(kStigmata);
     w.host->AddSkill(kTaming);
     w.me->SetAbilityRaw(0, 100);

@@ -10,6 +10,7 @@
 #include "engine/MessageFormat.h"
 #include "events/ContestWindows.h"
 #include "resources/ContestDialogTemplates.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
@@ -38,7 +39,7 @@ class ContestWindowTest : public DialogTest {
       if (IsValidBushou(b) && b->IsStatusIn(kStatusMaskActive) && IsValidToshi(b->GetToshi())) officers_.push_back(b);
     }
     ASSERT_EQ(officers_.size(), 12u);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     SetMessageWorld(nullptr);
@@ -61,7 +62,7 @@ class ContestWindowTest : public DialogTest {
   }
   std::vector<std::string> Balloons() const {
     std::vector<std::string> out;
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.rfind("balloon|", 0) == 0) out.push_back(c);
     return out;
   }
@@ -255,17 +256,17 @@ TEST_F(ContestWindowTest, HeadlessTheInstalledRankingSpeaksThroughTheTurnDisplay
   ASSERT_FALSE(IsDocDisplayInstalled());
   InstallContestWindows();
   CHeadlessTurnDisplay display;
-  SetTurnDisplay(&display);
+  InstallHeadlessTurn(&display);
   CDipperPhase phase(nullptr);
   for (int i = 0; i < 10; ++i) phase.Run();
-  SetTurnDisplay(nullptr);
+  InstallHeadlessTurn(nullptr);
   SetRankingWindow(nullptr);
   SetPoetryWindow(nullptr);
   int speeches = 0;
   for (const std::string& l : display.Lines()) speeches += l.rfind("speech|", 0) == 0;
   // The two opening lines, then at least the leader's pair and the farewell.
   EXPECT_GE(speeches, 6);
-  for (const PresentedEntry& e : GetDocDisplay().Entries()) EXPECT_NE(e.kind, "ranking");
+  for (const PresentedEntry& e : PresenterRecord().Entries()) EXPECT_NE(e.kind, "ranking");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class HistoricalEventsTest : public PlatformTest {
     Data().InitRecordIds();
     ReadWholeBody(Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
     SetWorldServices(&services_);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     InstallHistoricalEvents();
     SetRandomSeed(4242);
   }
@@ -122,7 +122,7 @@ class HistoricalEventsTest : public PlatformTest {
   }
   std::vector<std::string> Calls(const char* prefix) {
     std::vector<std::string> out;
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.rfind(prefix, 0) == 0) out.push_back(c);
     return out;
   }
@@ -169,7 +169,7 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
   bool coupChecked = false;
   for (int m = 0; m < 24; ++m) {
     monthLog.clear();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     doc_->presented.ClearRecord();
     CHost month(doc_.get());
     month.Push(new CMonthlyProcess(&month));
@@ -198,7 +198,7 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
     }
     trace += std::to_string(Rec()->GetYear()) + "/" + std::to_string(Rec()->GetMonth()) + "\n";
     for (const auto& l : monthLog) trace += l + "\n";
-    for (const auto& l : DocDisplayLines(GetDocDisplay())) trace += "  event:" + l + "\n";
+    for (const auto& l : DocDisplayLines(PresenterRecord())) trace += "  event:" + l + "\n";
   }
   const std::vector<std::pair<int, int>> want = {{0, 19201}, {1, 19202}, {2, 19203}, {3, 19204}};
   EXPECT_EQ(fired, want);
@@ -530,7 +530,7 @@ TEST_F(HistoricalEventsTest, EveryEventReplaysItsScenesAndLeavesTheGameAsItWas) 
   for (int i = 0; kEventTitles[i].title; ++i) {
     const int n = kEventTitles[i].number;
     SCOPED_TRACE(n);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     doc_->presented.answers.clear();
     CHost host(doc_.get());
     host.Push(new CEventReplayProcess(&host, n));

@@ -8,6 +8,7 @@
 
 #include "engine/Random.h"
 #include "events/MonthlyPhases.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -25,14 +26,14 @@ namespace {
 class PhaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTurnDisplay(&display_);
+    InstallHeadlessTurn(&display_);
     SetMonthLog(&log_);
     SetRandomSeed(777);
     ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
   }
   void TearDown() override {
     SetMonthLog(nullptr);
-    SetTurnDisplay(nullptr);
+    InstallHeadlessTurn(nullptr);
   }
   CGameData& D() { return doc_.Data(); }
   void MakePlayer(CBushou* b, int slot) {
@@ -165,14 +166,17 @@ TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
   CStateNamePhase phase(nullptr, force, 0);
   phase.SetStateName("吳");
   // 1 takes the next typed name; 0 cancels; an empty script cancels too.
-  doc_.presented.answers = {1, 1};
-  doc_.presented.texts = {"ab", "新國"};
+  display_.answers = {1, 1};
+  display_.texts = {"ab", "新國"};
   EXPECT_EQ(phase.EnterStateName(), 1);
   EXPECT_STREQ(phase.GetStateName(), "新國");
-  ASSERT_FALSE(display_.Lines().empty());
-  EXPECT_EQ(display_.Lines()[0].rfind("message|", 0), 0u);
-  doc_.presented.answers = {1};
-  doc_.presented.texts = {"%s%n"};
+  // The first name is refused with a message, and the name asked again.
+  ASSERT_EQ(display_.Lines().size(), 3u);
+  EXPECT_EQ(display_.Lines()[0].rfind("input|", 0), 0u);
+  EXPECT_EQ(display_.Lines()[1].rfind("message|", 0), 0u);
+  EXPECT_EQ(display_.Lines()[2].rfind("input|", 0), 0u);
+  display_.answers = {1};
+  display_.texts = {"%s%n"};
   EXPECT_EQ(phase.EnterStateName(), 0);
   EXPECT_STREQ(phase.GetStateName(), "新國");
 }

@@ -11,6 +11,7 @@
 
 #include "engine/Random.h"
 #include "events/MonthlyProcess.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/PresentedTranscript.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -35,13 +36,13 @@ class CRoot : public CTask {
 class MonthTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTurnDisplay(&display_);
+    InstallHeadlessTurn(&display_);
     SetMonthLog(&log_);
     SetRandomSeed(12345);
   }
   void TearDown() override {
     SetMonthLog(nullptr);
-    SetTurnDisplay(nullptr);
+    InstallHeadlessTurn(nullptr);
     CMonthlyProcess::SetDisasterCodeOverride(-1);
   }
   CGameData& D() { return doc_.Data(); }
@@ -318,7 +319,7 @@ class CRawChoiceDisplay : public CHeadlessTurnDisplay {
 TEST_F(MonthTest, RevoltsFollowOrderFoodAndThePlayersChoice) {
   LoadSample();
   CRawChoiceDisplay raw;
-  SetTurnDisplay(&raw);
+  InstallHeadlessTurn(&raw);
   CToshi* city = nullptr;
   for (int i = 0; i < kToshiCount && !city; ++i)
     if (IsValidKunshu(D().GetToshi(i)->GetKunshu()) && IsValidBushou(D().GetToshi(i)->GetTaishu()))

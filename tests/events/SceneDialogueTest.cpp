@@ -212,20 +212,24 @@ TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
   first.AddTail(a);
   CResignSceneDialogue dialogue(first, none, none, leaving_);
   CResignSceneScript script(1);
+  doc_.presented.ClearRecord();
   doc_.presented.answers = {0};
   CDocDisplay display;
+  CRecordingPresenter& record = PresenterRecord();
   EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, false, 1), 1);
-  EXPECT_EQ(display.Lines().front(), "scene|stage|1");
-  EXPECT_EQ(display.Lines().back(), "scene-end|1");
-  EXPECT_EQ(doc_.presented.Lines().size(), 1u);
+  EXPECT_EQ(record.Lines().front(), "scene|stage|1");
+  EXPECT_EQ(record.Lines().back(), "scene-end|1");
+  long asked = 0;
+  for (const std::string& line : record.Lines()) asked += line.rfind("yesno|", 0) == 0;
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(display.PlayScene(nullptr, nullptr, &dialogue, true, 0), -1);
   // A long game plays scene after scene: the record keeps the recent ones.
-  for (std::size_t i = 0; i < kRecordLimit; ++i) display.Record({"older", std::nullopt});
+  for (std::size_t i = 0; i < kRecordLimit; ++i) record.Record({"older", std::nullopt});
   CResignSceneScript again(1);
   doc_.presented.answers = {0};
   display.PlayScene(nullptr, &again, &dialogue, false, 1);
-  EXPECT_LE(display.Entries().size(), kRecordLimit);
-  EXPECT_EQ(display.Lines().back(), "scene-end|1");
+  EXPECT_LE(record.Entries().size(), kRecordLimit);
+  EXPECT_EQ(record.Lines().back(), "scene-end|1");
 }
 
 }  // namespace

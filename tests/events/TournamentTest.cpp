@@ -15,6 +15,7 @@
 #include "duel/IkkiProcess.h"
 #include "engine/Random.h"
 #include "events/MonthlyTournament.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/PresentedTranscript.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -71,7 +72,7 @@ CTask* ScriptedDuel(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, 
 class TournamentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTurnDisplay(&display_);
+    InstallHeadlessTurn(&display_);
     SetMonthLog(&log_);
     oldDuel_ = SetTournamentDuel(&ScriptedDuel);
     g_calls.clear();
@@ -85,7 +86,7 @@ class TournamentTest : public ::testing::Test {
   void TearDown() override {
     SetTournamentDuel(oldDuel_);
     SetMonthLog(nullptr);
-    SetTurnDisplay(nullptr);
+    InstallHeadlessTurn(nullptr);
   }
   CGameData& D() { return doc_.Data(); }
   void MakePlayer(CBushou* b, int slot) {

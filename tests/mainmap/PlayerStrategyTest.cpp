@@ -16,6 +16,7 @@
 #include "platform/sys/Files.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -72,7 +73,7 @@ class PlayerStrategyTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &MakeParkedTitle);
-    old_ = SetTurnDisplay(&display_);
+    old_ = InstallHeadlessTurn(&display_);
     g_slotResult = 1;
     g_slotsChosen = 0;
     InstallInfoWindows();  // as the program does before it makes the document
@@ -99,7 +100,7 @@ class PlayerStrategyTest : public ShellTest {
   void TearDown() override {
     root_.reset();
     SetInfoWindowKeeperFactory(nullptr);
-    SetTurnDisplay(old_);
+    InstallHeadlessTurn(old_);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
@@ -110,7 +111,7 @@ class PlayerStrategyTest : public ShellTest {
   }
 
   CHeadlessTurnDisplay display_;
-  CTurnDisplay* old_ = nullptr;
+  CHeadlessTurnDisplay* old_ = nullptr;
   CTavoDoc* doc_ = nullptr;
   CGameData* data_ = nullptr;
   CBushou* officer_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "engine/Random.h"
 #include "missions/MissionProcess.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -39,7 +40,7 @@ class CFixedResult : public CMissionResultProcess {
 class MissionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTurnDisplay(&display_);
+    InstallHeadlessTurn(&display_);
     SetRandomSeed(12345);
     ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
     Rec()->SetYear(200);
@@ -49,7 +50,7 @@ class MissionTest : public ::testing::Test {
     Rec()->SetMissionRandomKey(7);
     InstallMissions();
   }
-  void TearDown() override { SetTurnDisplay(nullptr); }
+  void TearDown() override { InstallHeadlessTurn(nullptr); }
   CGameData& D() { return doc_.Data(); }
   CGameRecord* Rec() { return D().GetGameRecord(); }
   CBushou* B(int id) { return D().GetBushou(id); }

@@ -14,6 +14,7 @@
 
 #include "engine/Random.h"
 #include "missions/MissionProcess.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -39,7 +40,7 @@ struct Tally {
 
 class MissionSoakTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetTurnDisplay(nullptr); }
+  void TearDown() override { InstallHeadlessTurn(nullptr); }
 
   template <class Make>
   void RunTask(Make make) {
@@ -126,7 +127,7 @@ class MissionSoakTest : public ::testing::Test {
   std::string Soak(unsigned seed) {
     CWorldFixtureDoc doc;
     CHeadlessTurnDisplay display;
-    SetTurnDisplay(&display);
+    InstallHeadlessTurn(&display);
     SetRandomSeed(seed);
     CGameData& d = doc.Data();
     ReadWholeBody(d, BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
@@ -182,7 +183,7 @@ class MissionSoakTest : public ::testing::Test {
         EXPECT_LE(dueNow, firstDue[i] + 3) << "code " << code << " moved more than once";
       }
     }
-    SetTurnDisplay(nullptr);
+    InstallHeadlessTurn(nullptr);
 
     std::ostringstream out;
     out << "code offered success failure extended\n";

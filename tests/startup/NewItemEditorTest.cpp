@@ -179,11 +179,10 @@ class NewItemEditorTest : public ShellTest {
   bool Refused(CImeEdit& box, const std::string& reason) {
     CNewItemEditDlg* edit = Edit();
     if (!edit) return false;
-    CDocDisplay* shown = &GetDocDisplay();
-    CDocDisplay told;
-    SetDocDisplay(&told);
+    CRecordingPresenter told;
+    CPresenter* shown = SetPresenter(&told);
     edit->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
-    SetDocDisplay(shown);
+    SetPresenter(shown);
     Settle();
     int start = -1, end = -1;
     box.GetSel(start, end);
@@ -508,11 +507,10 @@ TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
       Item(id)->SetName(B5("滿").c_str());
       filled.push_back(id);
     }
-  CDocDisplay* shown = &GetDocDisplay();
-  CDocDisplay told;
-  SetDocDisplay(&told);
+  CRecordingPresenter told;
+  CPresenter* shown = SetPresenter(&told);
   Edit()->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
-  SetDocDisplay(shown);
+  SetPresenter(shown);
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_STRNE(GetMessageText(42944, 0), "");
   EXPECT_EQ(told.Lines(), std::vector<std::string>{std::string("message|") + GetMessageText(42944, 0)});

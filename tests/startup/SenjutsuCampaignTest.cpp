@@ -132,7 +132,7 @@ class SenjutsuCampaignTest : public ShellTest {
   }
   bool Shown(int messageId) {
     const CString text = FormatWorldMessage(messageId);
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.find(text.GetString()) != std::string::npos) return true;
     return false;
   }

@@ -528,7 +528,7 @@ TEST_F(StartupFatalTest, AMissingScenarioClosesTheProgram) {
   ASSERT_TRUE(RunUntil([&] { return !app_->m_pMainWnd || !app_->m_pMainWnd->m_hWnd; }, 10000));
   ASSERT_NE(std::string(GetMessageText(4089, 0)), "");
   std::vector<std::string> shown;
-  for (const std::string& call : GetDocDisplay().Lines())
+  for (const std::string& call : PresenterRecord().Lines())
     for (int id : {4089, 4092})
       if (call.find(GetMessageText(id, 0)) != std::string::npos) shown.push_back(std::to_string(id));
   EXPECT_EQ(shown, (std::vector<std::string>{"4089", "4092"}));

@@ -44,19 +44,26 @@ void CWorldFixtureServices::WriteProfileInt(const char* key, int value) {
 CWorldFixtureDoc::CWorldFixtureDoc() : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();
   SetGameDoc(this);
+  SetPresenter(&presenter);
   m_data->GetGameRecord()->SetYear(200);
   m_data->GetGameRecord()->SetMonth(1);
 }
 
-CWorldFixtureDoc::~CWorldFixtureDoc() { SetGameDoc(nullptr); }
-
-void CWorldFixtureDoc::ShowNamedSpeech(const char* name, int faceImageId, const char* text) {
-  speeches.push_back(std::string(name) + "|" + std::to_string(faceImageId) + "|" + text);
+CWorldFixtureDoc::~CWorldFixtureDoc() {
+  if (&Presenter() == &presenter) SetPresenter(nullptr);
+  SetGameDoc(nullptr);
 }
 
-void CWorldFixtureDoc::ShowMessage(const char* text, int waitCode, int imageId, int limit) {
+void CWorldFixturePresenter::ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode,
+                                             int placement) {
+  speeches.push_back(std::string(name) + "|" + std::to_string(faceImageId) + "|" + text);
+  PresenterRecord().ShowNamedSpeech(name, faceImageId, text, waitCode, placement);
+}
+
+void CWorldFixturePresenter::ShowMessage(const char* text, int waitCode, int imageId, int limit) {
   shownMessages.push_back(std::string(text) + "|" + std::to_string(waitCode) + "|" + std::to_string(imageId) + "|" +
                           std::to_string(limit));
+  PresenterRecord().ShowMessage(text, waitCode, imageId, limit);
 }
 
 CBushou* CWorldFixtureDoc::MakeBushou(int id, const char* name, int status, CKunshu* kunshu, CToshi* toshi) {

@@ -23,6 +23,29 @@ class CWorldFixtureServices : public CWorldServices {
   std::vector<std::pair<std::string, int>> profile;
 };
 
+// The presenter of the fixture's document: the recording twin, also keeping
+// the wait codes, pictures and faces of the messages and named speeches.
+class CWorldFixturePresenter : public CPresenter {
+ public:
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
+  void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
+    PresenterRecord().ShowBushouSpeech(speaker, text, waitCode, placement);
+  }
+  void ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode, int placement) override;
+  bool AskYesNo(const char* text) override { return PresenterRecord().AskYesNo(text); }
+  bool AskOkCancel(const char* text, bool cancelDefault) override {
+    return PresenterRecord().AskOkCancel(text, cancelDefault);
+  }
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override {
+    return PresenterRecord().AskChoice(prompt, items);
+  }
+  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override {
+    return PresenterRecord().InputText(prompt, text, bufferSize, maxInput);
+  }
+  std::vector<std::string> speeches;       // "name|face|text"
+  std::vector<std::string> shownMessages;  // "text|wait|image|limit"
+};
+
 class CWorldFixtureDoc : public CGameDocLink {
  public:
   CWorldFixtureDoc();
@@ -30,8 +53,6 @@ class CWorldFixtureDoc : public CGameDocLink {
   CGameData* GetGameData() override { return m_data.get(); }
   CBushou* GetCurrentBushou() override { return current; }
   void SetAllDirty() override { ++dirtyCount; }
-  void ShowNamedSpeech(const char* name, int faceImageId, const char* text) override;
-  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
   CGameData& Data() { return *m_data; }
 
   // An officer with a short name, status, force and city (linked into the
@@ -43,8 +64,10 @@ class CWorldFixtureDoc : public CGameDocLink {
 
   CBushou* current = nullptr;
   int dirtyCount = 0;
-  std::vector<std::string> speeches;
-  std::vector<std::string> shownMessages;  // "text|wait|image|limit"
+  // Installed as the presenter while the document lives.
+  CWorldFixturePresenter presenter;
+  std::vector<std::string>& speeches = presenter.speeches;
+  std::vector<std::string>& shownMessages = presenter.shownMessages;
   CWorldFixtureServices services;
 
  private:

@@ -63,20 +63,6 @@ struct City {
 
 }  // namespace
 
-// A scripted answer that names no item, or a menu with none, is nothing
-// chosen, never the first item; the silent display chooses nothing too.
-TEST(HeadlessTurnDisplay, AnAnswerOutsideTheMenuIsNothingChosen) {
-  const std::vector<std::string> items = {"A", "B"};
-  CHeadlessTurnDisplay display;
-  display.answers = {1, -1, 2};
-  EXPECT_EQ(display.AskChoice("pick", items), 1);
-  EXPECT_EQ(display.AskChoice("pick", items), kNothingChosen);
-  EXPECT_EQ(display.AskChoice("pick", items), kNothingChosen);
-  EXPECT_EQ(display.AskChoice("pick", {}), kNothingChosen);
-  CTurnDisplay silent;
-  EXPECT_EQ(silent.AskChoice("pick", {}), kNothingChosen);
-}
-
 TEST(GroupAction, ApprovalChance) {
   City c;
   // Two computer officers of equal compatibility: intimacy 50.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Task.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/support/WorldFixture.h"
 #include "turn/CommandPhase.h"
 #include "turn/TurnDisplay.h"
@@ -61,8 +62,8 @@ inline bool RunBelow(CRootTask& root, CTask* task, int limit) {
 }
 
 struct DisplayScope {
-  DisplayScope() { SetTurnDisplay(&display); }
-  ~DisplayScope() { SetTurnDisplay(nullptr); }
+  DisplayScope() { InstallHeadlessTurn(&display); }
+  ~DisplayScope() { InstallHeadlessTurn(nullptr); }
   CHeadlessTurnDisplay display;
 };
 

@@ -39,23 +39,22 @@ TEST_F(DocQuestionsTest, AChoiceIsTheClickedItem) {
     menu->GetCaption().GetWindowText(caption);
     ClickOn(::GetDlgItem(menu->m_hWnd, CSelectDlg::kFirstButtonId + 2));
   }});
-  EXPECT_EQ(tavoDoc_->AskChoice("pick", {"A", "B", "C"}), 2);
+  EXPECT_EQ(Presenter().AskChoice("pick", {"A", "B", "C"}), 2);
   EXPECT_EQ(shown, 3);
   EXPECT_STREQ(caption, "pick");
-  // Nothing to choose: nothing opens and nothing is chosen, also where the
-  // menu itself is asked (its cancel is not the item of that number).
-  EXPECT_EQ(tavoDoc_->AskChoice("none", {}), kNothingChosen);
-  EXPECT_EQ(GetDocDisplay().AskChoice(nullptr, "none", {}, 4313, 3356), kNothingChosen);
+  // Nothing to choose: nothing opens and nothing is chosen (the menu's
+  // cancel is not the item of that number).
+  EXPECT_EQ(Presenter().AskChoice("none", {}), kNothingChosen);
 }
 
 TEST_F(DocQuestionsTest, TextInputAnswersOkWithTheTextOrCancel) {
   CString text;
   WhenIdle({[&] { backend_->Type("XY"); }, [&] { backend_->PressKey(VK_RETURN); }});
-  EXPECT_EQ(tavoDoc_->InputText("name?", text, 13, 12), 1);
+  EXPECT_EQ(Presenter().InputText("name?", text, 13, 12), 1);
   EXPECT_STREQ(text, "XY");
 
   WhenIdle({[&] { backend_->Type("Z"); }, [&] { backend_->PressKey(VK_ESCAPE); }});
-  EXPECT_EQ(tavoDoc_->InputText("name?", text, 13, 12), 0);
+  EXPECT_EQ(Presenter().InputText("name?", text, 13, 12), 0);
   EXPECT_STREQ(text, "XY");
 }
 

@@ -312,15 +312,16 @@ TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   InstallDialogServices();
   SetDialogHost(&host_);
   CDocDisplay& display = GetDocDisplay();
-  for (std::size_t i = 0; i < kRecordLimit; ++i) display.Record({"older", std::nullopt});
+  CRecordingPresenter& record = PresenterRecord();
+  for (std::size_t i = 0; i < kRecordLimit; ++i) record.Record({"older", std::nullopt});
   CTestScript script(-1, {});
   script.Op(70).Op(SCENE_OP_CLEAR_ALL).Done();
   CTestDialogue dialogue;
   dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
   EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, true, 0), 1);
-  EXPECT_LE(display.Entries().size(), kRecordLimit);
-  EXPECT_EQ(display.Lines().back(), "scene|overlay|0");
-  display.ClearRecord();
+  EXPECT_LE(record.Entries().size(), kRecordLimit);
+  EXPECT_EQ(record.Lines().back(), "scene|overlay|0");
+  record.ClearRecord();
   RemoveDialogServices();
   SetDialogHost(&host_);
 }

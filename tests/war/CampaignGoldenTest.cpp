@@ -111,7 +111,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     SetRandomSeed(battle == 9 ? 1u : static_cast<std::uint32_t>(4000 + battle));
     GetNullFieldView()->ClearCalls();
     GetNullFieldView()->SetRecording(false);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
 
   // The scenes that played, and what they showed.
@@ -121,7 +121,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     for (int n = 0; n < 64; ++n)
       if (War().IsCampaignEvent(n)) o << " " << n;
     o << "\n";
-    for (const PresentedEntry& e : GetDocDisplay().Entries())
+    for (const PresentedEntry& e : PresenterRecord().Entries())
       if (e.kind == "scene-line" || e.kind == "scene-caption" || e.kind == "scene-sound" || e.kind == "picture")
         o << warrules::Utf8(DocDisplayLine(e)) << "\n";
     return o.str();

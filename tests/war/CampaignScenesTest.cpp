@@ -147,7 +147,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
       ++n;
       u->SetStamina(100);
     }
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
   CWarButai* U(int id) { return War().FindButaiOfBushou(Data().GetBushou(id)); }
   void Next(int a, int b) {
@@ -192,7 +192,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
   std::vector<std::string> Played() const {
     std::vector<std::string> out;
     static const char* const kSides[] = {"C", "L", "R"};
-    for (const PresentedEntry& e : GetDocDisplay().Entries()) {
+    for (const PresentedEntry& e : PresenterRecord().Entries()) {
       if (e.kind == "scene-line") {
         out.push_back(std::string(kSides[e.numbers.at(1)]) + " " + Utf8(e.who) + " " + Utf8(e.text.value_or("")));
       } else if (e.kind == "scene-caption") {
@@ -356,7 +356,7 @@ class CampaignTableTest : public CampaignScenesTest {
     if (fx && fx->hold) fx->hold(*this);
     if (failX && fx && fx->fail) fx->fail(*this);
     for (const auto& [id, on] : water) Water(U(id), on);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     return mode;
   }
 };
@@ -849,7 +849,7 @@ TEST_F(CampaignScenesTest, TheReinforcementArrivesWithItsScene) {
   // The next arrival of the army is announced as any other.
   U(198)->SetState(kButaiWaiting);
   U(198)->SetArrivalDay(24);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   RunDayEnd();
   EXPECT_TRUE(Played().empty());
 }

@@ -99,7 +99,7 @@ class FieldAttacksTest : public warrules::WarRulesTest {
   int Count(int id, std::initializer_list<const CGameObject*> params) const {
     const CString text = FormatWorldMessage(id, params);
     int n = 0;
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.find(text.GetString()) != std::string::npos) ++n;
     return n;
   }

@@ -173,7 +173,7 @@ void FieldBattleTest::Build(const BattleSetup& setup) {
   SetRandomSeed(setup.seed);
   GetNullFieldView()->ClearCalls();
   GetNullFieldView()->SetRecording(false);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
 }
 
 std::string FieldBattleTest::DescribeSetup() const {

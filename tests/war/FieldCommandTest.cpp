@@ -64,7 +64,7 @@ class FieldCommandTest : public warrules::WarRulesTest {
   // Every shown text that is the given message.
   int Count(const CString& text) const {
     int n = 0;
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.find(text.GetString()) != std::string::npos) ++n;
     return n;
   }
@@ -196,7 +196,7 @@ TEST_F(FieldCommandTest, MeleeStrikeTakesSoldiersCountersAndEndsTheAction) {
     if (r.attackerConfused) a->SetMark(kMarkConfused);
     if (r.ambush) a->SetMark(kMarkAmbush);
     Aim(a, t);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
     auto* strike = new CWarYasenChokusetsuCommand(fieldHost_.get(), a, r.single ? 1 : 0);
     fieldHost_->child = strike;
@@ -361,7 +361,7 @@ TEST_F(FieldWalkTest, WalksAreCutShortByEnemiesTrapsAndTheirOwnPath) {
     u->CopyPath(path);
     ASSERT_EQ(path.GetCount(), 4);
     r.setUp(u);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     ASSERT_TRUE(Walk(u));
     EXPECT_EQ(u->GetPos(), r.end);
     EXPECT_EQ(u->HasActed(), r.acted);
@@ -462,7 +462,7 @@ TEST_F(FieldCommandTest, TrapsGoOffSpreadChainAndDestroyOtherTraps) {
     CWarButai* u = nullptr;
     if (r.walker == 0) u = Unit(Attacker(0), 0, 5, 9);
     if (r.walker == 1) u = Unit(Defender(0), 3, 5, 9);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     ASSERT_TRUE(RunTask([&](CTask* p) {
       return u ? new CWarYasenTrapCheckProcess(p, u) : new CWarYasenTrapCheckProcess(p, 5, 9);
     }));
@@ -509,7 +509,7 @@ TEST_F(FieldCommandTest, StandingByRestsOnlyAnUnmovedUnit) {
   // Held in place: told so, no rest figure.
   u->ClearMark(kMarkActed | kMarkWaited);
   u->SetMark(kMarkHeld);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTaimeiCommand(p, u); }));
   EXPECT_TRUE(ShownMessage(20002, {u->GetBushou()}));
   // After a move: mobility 0 and no rest.
@@ -574,7 +574,7 @@ TEST_F(FieldCommandTest, DelegateAndInstructByNotices) {
   EXPECT_FALSE(led->IsDelegated());
 
   auto instruct = [&](std::vector<std::array<int, 3>> notices) {
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     fieldHost_ = std::make_unique<CFieldHost>(doc_.get());
     fieldHost_->child = new CWarYasenShijiCommand(fieldHost_.get(), chief);
     StepRoot(3);
@@ -686,7 +686,7 @@ TEST_F(FieldCommandTest, OccupationWearsDownAndTakesTheObjective) {
     u->ClearMark(kMarkActed);
     u->SetMobility(8);
     Sight();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenSenryouCommand(p, u); }));
     EXPECT_EQ(o->GetDurability(), r.left);
     EXPECT_EQ(o->GetOwner(), r.owner);

@@ -299,12 +299,13 @@ TEST_F(FieldPlayTest, TheOrderIsReportedOncePerChange) {
       u->ClearOrderPos();
     else
       u->SetOrderPos(r.orderX, r.orderY);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     CPlayRoot root(doc_.get());
     CWarYasenButaiProcess turn(&root, u);
     turn.ReportOrder();
     bool spoke = false;
-    for (const PresentedEntry& e : GetDocDisplay().Entries()) spoke = spoke || e.kind == "speech" || e.kind == "named";
+    for (const PresentedEntry& e : PresenterRecord().Entries())
+      spoke = spoke || e.kind == "speech" || e.kind == "named";
     EXPECT_EQ(spoke, r.shown);
     EXPECT_EQ(u->GetReportedOrder(), r.reported);
     EXPECT_EQ(u->GetPreviousReportedOrder(), r.before);
@@ -406,6 +407,7 @@ TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
   ASSERT_NE(turn, nullptr);
   // The status menu's 系統 list sends 回到標題 as a one-argument notice;
   // cancelled, the battle goes on.
+  doc_->presented.ClearRecord();
   doc_->presented.answers = {0};
   root_->SendParam(33204);
   EXPECT_EQ(turn->GetState(), CWarYasenButaiProcess::kWaitState);

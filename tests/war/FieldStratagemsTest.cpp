@@ -536,7 +536,7 @@ TEST_F(FieldStratagemsTest, HealingOnItselfReturnsTheWoundedWithoutThanks) {
   for (const std::string& c : GetNullFieldView()->Calls()) shown = shown || c.find("ShowDamage") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(warrules::Utf8(FormatWorldMessage(20094, {u->GetBushou(), u->GetBushou()}).GetString()).empty(), false);
-  for (const std::string& c : GetDocDisplay().Lines())
+  for (const std::string& c : PresenterRecord().Lines())
     EXPECT_EQ(c.find(FormatWorldMessage(20094, {u->GetBushou(), u->GetBushou()}).GetString()), std::string::npos);
 }
 

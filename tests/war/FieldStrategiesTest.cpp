@@ -78,7 +78,7 @@ class FieldStrategyTest : public warrules::WarRulesTest {
   }
   bool Said(int id, std::initializer_list<const CGameObject*> params) const {
     const CString text = FormatWorldMessage(id, params);
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.find(text.GetString()) != std::string::npos) return true;
     return false;
   }
@@ -310,11 +310,11 @@ TEST_F(FieldStrategyTest, ARumourThatFailsStillCostsTheTargetAndNoTargetSpendsTh
   War().SetArmyToshi(0, attackCity_);
   War().SetArmyToshi(3, defenceCity_);
   CWarButai* s = Staff(0, 5, 5, {35, 45});
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   ASSERT_TRUE(RunKind(35, s));
   EXPECT_EQ(Records(35, 0), 0);
   EXPECT_TRUE(s->TestMark(kMarkStrategyUsed));
-  EXPECT_TRUE(GetDocDisplay().Entries().empty());
+  EXPECT_TRUE(PresenterRecord().Entries().empty());
   // Nor does 暗殺 reach anyone then; it is not even offered.
   s->ClearMark(kMarkStrategyUsed);
   EXPECT_FALSE(IsWarCommandAvailable(kWarBattleField, 45, s));
@@ -369,10 +369,10 @@ TEST_F(FieldStrategyTest, LightningNeverStrikesMoreThanTheUnitsLeft) {
     SetRandomSeed(seed);
     s->ClearMark(kMarkStrategyUsed);
     s->GetBushou()->SetSoldiersRaw(5000);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     ASSERT_TRUE(RunKind(41, s)) << seed;
     int struck = 0;
-    for (const std::string& c : GetDocDisplay().Lines())
+    for (const std::string& c : PresenterRecord().Lines())
       if (c.find(FormatWorldMessage(21068, {s->GetBushou(), s->GetBushou()}).GetString()) != std::string::npos)
         ++struck;
     EXPECT_LE(struck, 1) << seed;
@@ -508,7 +508,7 @@ TEST_F(FieldStrategyTest, TheComputerAsksForTheWeatherAndTheWindItWants) {
   } rows[] = {{kWeatherHeavyRain, 21054}, {kWeatherFair, 21057}, {kWeatherSnow, 21057}};
   for (const Row& r : rows) {
     War().GetWeather()->SetWeather(r.today);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     s->ClearMark(kMarkStrategyUsed);
     War().AddSakuryaku(39 - 28, 0, -1, -1);
     ASSERT_TRUE(RunKind(39, s));

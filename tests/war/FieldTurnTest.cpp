@@ -53,7 +53,7 @@ TEST_F(FieldDayEndTest, TheLastDayEndsTheWarBeforeAnythingElse) {
   // Quiet: the same result without the speech.
   War().SetResult(kWarUndecided);
   War().SetDaysLeft(1);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   RunDayEnd(1, 1);
   EXPECT_EQ(War().GetResult(), 9);
   EXPECT_FALSE(ShownContains("三十天"));
@@ -234,7 +234,7 @@ TEST_F(FieldDayEndTest, ArrivalsAnnounceAndCheerOnlyANewArmy) {
   CWarButai* second = Unit(Attacker(2), 1, -1, -1);
   second->SetState(kButaiWaiting);
   second->SetArrivalDay(24);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   RunDayEnd();
   EXPECT_TRUE(second->IsActive());
   EXPECT_EQ(w.GetAttackerMorale(), 55) << "no cheer for more of the same army";

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "tests/support/HeadlessTurn.h"
 #include "tests/war/ChildHost.h"
-#include "turn/TurnDisplay.h"
 #include "tests/war/WarRulesFixture.h"
+#include "turn/TurnDisplay.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/SakusenPlayerPhases.h"
 
@@ -341,11 +342,11 @@ TEST_F(OperationsPlayerTest, TheTitleScreenIsLeftForAtTheNextStepOnlyOnYes) {
   auto* phase = Begin<CWarSakusenAttackerPhase>(1);
   CHeadlessTurnDisplay display;
   display.answers = {0, 1};
-  SetTurnDisplay(&display);
+  InstallHeadlessTurn(&display);
   host_->SendParam(CWarSakusenPlayerPhase::kCommandToTitle);
   EXPECT_EQ(phase->GetState(), 1002);
   host_->SendParam(CWarSakusenPlayerPhase::kCommandToTitle);
-  SetTurnDisplay(nullptr);
+  InstallHeadlessTurn(nullptr);
   EXPECT_EQ(display.Lines().size(), 2u);
   // The handler only marks the way; the chain is replaced at the next step.
   EXPECT_EQ(phase->GetState(), 1010);

@@ -22,9 +22,9 @@
 using namespace warrules;
 
 // The speeches with their speakers, "id:text".
-class COperationsSpeakers : public CDocDisplay {
+class COperationsSpeakers : public CRecordingPresenter {
  public:
-  void ShowBushouSpeech(CWnd*, CBushou* bushou, const char* text, int, int) override {
+  void ShowBushouSpeech(CBushou* bushou, const char* text, int, int) override {
     speakers.push_back(bushou ? bushou->GetId() : -1);
     said.push_back(Utf8(text ? text : ""));
   }
@@ -87,7 +87,9 @@ class OperationsTest : public WarRulesTest {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
     Field(kTerrainPlain);
-    SetDocDisplay(&speech_);
+    // Windows stand installed; the speeches are noted.
+    SetDocDisplay(&windows_);
+    SetPresenter(&speech_);
     view_ = std::make_unique<COperationsFakeView>();
     g_view = view_.get();
     g_shown = false;
@@ -102,6 +104,7 @@ class OperationsTest : public WarRulesTest {
   void TearDown() override {
     SetSakusenViewLink({});
     SetSakusenPlayerPhaseMaker(nullptr);
+    SetPresenter(nullptr);
     SetDocDisplay(nullptr);
     g_view = nullptr;
     WarRulesTest::TearDown();
@@ -152,6 +155,7 @@ class OperationsTest : public WarRulesTest {
     return kinds;
   }
 
+  CDocDisplay windows_;
   COperationsSpeakers speech_;
   std::unique_ptr<COperationsFakeView> view_;
   std::unique_ptr<CWarSakusenProcess> base_;

@@ -59,7 +59,7 @@ class SenjutsuBattleEndTest : public FieldTurnTest {
     War().SetWeatherLock(30);
     attackCity_->SetFood(100000);
     defenceCity_->SetFood(100000);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     TermSound();
@@ -100,7 +100,7 @@ TEST_F(SenjutsuBattleEndTest, WithoutAPlayerArmyACampaignBattleIsLostWhereAWarHa
     w.SetCampaignBattle(r.campaign);
     Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
     Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     ASSERT_GE(fieldturn::RunToEnd(doc_.get(), &MakeBattle, nullptr, 5000), 0);
     EXPECT_EQ(w.TestFlag(kWarFieldHandOver), r.handOver);
     EXPECT_EQ(Count("沒有可以操作的部隊\n玩家失敗"), r.handOver ? 0 : 1);
@@ -152,7 +152,7 @@ TEST_F(SenjutsuBattleEndTest, TheEndOfACampaignBattleIsAnnouncedForThePlayersSid
   EXPECT_NE(shown[0].find("三十天"), std::string::npos);
   EXPECT_NE(shown[1].find(ruler), std::string::npos);
   EXPECT_NE(shown[2].find(ruler), std::string::npos);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   War().SetResult(1);
   AnnounceCampaignEnd(battle);
   EXPECT_EQ(Count("三十天"), 0);
@@ -176,11 +176,11 @@ TEST_F(SenjutsuBattleEndTest, AChainsLastBattleClosesWithItsSceneUnderItsMusic) 
     War().SetCampaignBattle(r.battle);
     ChangeBGM(0, SOUND_LOOP);
     g_tracks.clear();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     ASSERT_GE(fieldturn::RunToEnd(doc_.get(), &MakeEnding, nullptr, 200000), 0);
     EXPECT_EQ(GetSoundManager()->GetCurrentBGM(), r.lastMusic);
     EXPECT_EQ(g_tracks.empty() ? -1 : g_tracks.front(), GetBGMTrack(22)) << "the chapter's music first";
-    EXPECT_EQ(!GetDocDisplay().Entries().empty(), r.scene);
+    EXPECT_EQ(!PresenterRecord().Entries().empty(), r.scene);
   }
 }
 

@@ -47,7 +47,7 @@ struct PanelCount : CSiegeScreenTwin {
   void ClosePanels() override {}
   void Refresh() override {
     if (CWarManager* war = GetWarManager())
-      refreshes.push_back({war->CountActiveAttackers(), war->CountActiveDefenders(), GetDocDisplay().Lines().size()});
+      refreshes.push_back({war->CountActiveAttackers(), war->CountActiveDefenders(), PresenterRecord().Lines().size()});
   }
 };
 
@@ -239,7 +239,7 @@ TEST_F(SiegeFlowTest, ArrivingReliefIsCountedOnThePanelsBeforeItsArrivalIsTold) 
   ASSERT_GE(RunTask(new CWarYasenTurnProcess(&host, 0, 0), host, 2000), 0);
   ASSERT_TRUE(relief->IsActive());
   std::size_t told = 0;
-  const std::vector<std::string> lines = GetDocDisplay().Lines();
+  const std::vector<std::string> lines = PresenterRecord().Lines();
   for (std::size_t i = 0; i < lines.size() && !told; ++i)
     if (warrules::Utf8(lines[i]).find("增援部隊抵達") != std::string::npos) told = i + 1;
   ASSERT_GT(told, 0u) << "the arrival was told";
@@ -267,7 +267,7 @@ TEST_F(SiegeFlowTest, AShownSiegeLostByItsLastAttackerEndsWithTheWinnersWordsAnd
   CSiegeHost after(doc_.get());
   ASSERT_GE(RunTask(MakeSiegeDecision(&after), after, 1000), 0);
   std::vector<std::string> lines;
-  for (const std::string& c : GetDocDisplay().Lines()) lines.push_back(warrules::Utf8(c));
+  for (const std::string& c : PresenterRecord().Lines()) lines.push_back(warrules::Utf8(c));
   auto at = [&](const std::string& part) {
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);

@@ -139,7 +139,7 @@ void SiegeTest::Build(const SiegeSetup& setup) {
     attackers[attackers.size() - 1 - static_cast<std::size_t>(i)]->SetDefected(true);
   w.UpdatePlayerArmies();
   SetRandomSeed(setup.seed);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
 }
 
 int SiegeTest::RunTask(CTask* task, CSiegeHost& host, int limit) {
@@ -228,7 +228,7 @@ bool SiegeTest::Asked(const std::string& utf8) const {
 }
 
 bool SiegeTest::Said(const std::string& utf8) const {
-  for (const std::string& c : GetDocDisplay().Lines())
+  for (const std::string& c : PresenterRecord().Lines())
     if (warrules::Utf8(c).find(utf8) != std::string::npos) return true;
   return Asked(utf8);
 }

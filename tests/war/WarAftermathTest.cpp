@@ -187,13 +187,13 @@ TEST_F(WarAftermathTest, PlayersCapturedOfficerHearsHisFate) {
     if (prisoner->IsDead()) continue;
     prisoner->MoveServingTo(attackCity_);
     SetRandomSeed(seed);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     Block(8);
     block_.armies[3].lists[1].AddTail(prisoner);
     RunAftermath();
     const std::string name = Utf8(prisoner->GetName());
     bool heard = false;
-    for (const std::string& line : GetDocDisplay().Lines()) {
+    for (const std::string& line : PresenterRecord().Lines()) {
       const std::string text = Utf8(line);
       if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
       heard = heard || text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||

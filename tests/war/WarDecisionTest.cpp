@@ -346,7 +346,7 @@ TEST_F(WarDecisionTest, TheCommendationListsTheWinnersThreeBestInOneColumn) {
   second->GetBushou()->SetMei("\xA4\x54\xA4\x54");
   third->GetBushou()->SetSei("\xB1\x69");
   third->GetBushou()->SetMei("\xA4\x54\xA4\x54");
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   ai_->CommendBestUnits();
 
   EXPECT_EQ(first->GetMeritRank(), 1);
@@ -355,7 +355,7 @@ TEST_F(WarDecisionTest, TheCommendationListsTheWinnersThreeBestInOneColumn) {
   for (CWarButai* u : {foe, chief, gone, fourth}) EXPECT_EQ(u->GetMeritRank(), 0);
 
   std::string list;  // Big5, as the message window gets it
-  for (const PresentedEntry& e : GetDocDisplay().Entries())
+  for (const PresentedEntry& e : PresenterRecord().Entries())
     if (e.kind == "message" && e.text && Utf8(*e.text).find("首功") != std::string::npos) list = *e.text;
   ASSERT_FALSE(list.empty());
   std::vector<std::string> lines;

@@ -62,7 +62,7 @@ TEST_F(FieldRulesTest, FiresBurnOutAndCatchAtTheTurnsFireStep) {
     c->SetBurning();
     CWarButai* u = nullptr;
     if (r.unitOnCell) u = Unit(Attacker(0), 0, 10, 10);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     for (int i = 0; i < 200 && c->IsBurning(); ++i) Host().BurnOut(10, 10, 1);
     EXPECT_FALSE(c->IsBurning()) << r.name;
     EXPECT_EQ(c->GetStructure(), kStructureNone) << r.name;
@@ -237,7 +237,7 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
     w.SetAttackerMorale(50);
     w.SetDefenderMorale(50);
     for (int k : r.taken) map.GetObjective(k)->SetOwner(0);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     EXPECT_EQ(Host().CheckPlanObjectives(1), r.awarded >= 0 ? 1 : 0) << r.name;
     EXPECT_EQ(w.GetAchievedPlan(), r.awarded >= 0 ? r.awarded : kPlanNone) << r.name;
     EXPECT_EQ(w.GetAttackerMorale(), std::min(100, 50 + r.morale)) << r.name;
@@ -245,7 +245,7 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
     // Paid once: a second check changes nothing and shows nothing more.
     EXPECT_EQ(Host().CheckPlanObjectives(1), r.awarded >= 0 ? 1 : 0) << r.name;
     EXPECT_EQ(w.GetAttackerMorale(), std::min(100, 50 + r.morale)) << r.name;
-    EXPECT_EQ(GetDocDisplay().Entries().size(), r.awarded >= 0 ? 1u : 0u) << r.name;
+    EXPECT_EQ(PresenterRecord().Entries().size(), r.awarded >= 0 ? 1u : 0u) << r.name;
   }
   // The announcement names the plan and both morales.
   EXPECT_EQ(War().GetAttackerMorale(), 50);
@@ -253,7 +253,7 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
   War().SetAttackPlan(kPlanFront);
   War().SetDaysLeft(10);
   for (int k : {0, 1, 2, 5}) GetWarYasenMap()->GetObjective(k)->SetOwner(0);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   Host().CheckPlanObjectives(1);
   const std::string text = Shown().at(0);
   EXPECT_NE(text.find(Utf8(CWarManager::GetPlanName(kPlanFront))), std::string::npos) << text;
@@ -261,9 +261,9 @@ TEST_F(FieldRulesTest, PlanMoraleIsPaidOnceByPlanDayAndChoice) {
   EXPECT_NE(text.find("16"), std::string::npos) << text;
   // Silent without announce.
   War().ClearFlag(kWarPlanAchieved);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   Host().CheckPlanObjectives(0);
-  EXPECT_TRUE(GetDocDisplay().Entries().empty());
+  EXPECT_TRUE(PresenterRecord().Entries().empty());
 }
 
 // The manager's plan test and the award ask one question: without a field

@@ -132,14 +132,14 @@ TEST_F(WarProcessTest, TheGateShowsAndLogsByItsTwoSwitches) {
   };
   for (const Row& r : rows) {
     CIdleWar war(doc_.get());
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     EXPECT_EQ(war.SetShowMessages(r.show), 1) << r.name;
     EXPECT_EQ(war.SetLogging(r.logOn), 0) << r.name;
     if (r.logged)
       war.ShowLoggedMessage(r.text->c_str(), -1);
     else
       war.ShowMessage(r.text->c_str(), -1);
-    EXPECT_EQ(GetDocDisplay().Entries().size(), r.shown) << r.name;
+    EXPECT_EQ(PresenterRecord().Entries().size(), r.shown) << r.name;
     EXPECT_EQ(std::string(war.GetMessageLog().GetString()), r.log) << r.name;
     // The logged report leaves the log switch as it found it.
     EXPECT_EQ(war.IsLogging(), r.logOn) << r.name;
@@ -148,13 +148,13 @@ TEST_F(WarProcessTest, TheGateShowsAndLogsByItsTwoSwitches) {
   CIdleWar war(doc_.get());
   CBushou* b = Attacker(0);
   for (bool show : {false, true}) {
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     war.SetShowMessages(show);
     war.ShowBushouSpeech(b, oneLine.c_str());
     war.ShowNamedSpeech("x", 4248, oneLine.c_str());
     war.ShowPictureMessage(4248, oneLine.c_str(), -1);
     war.ShowPicture(3);
-    EXPECT_EQ(GetDocDisplay().Entries().size(), show ? 4u : 0u);
+    EXPECT_EQ(PresenterRecord().Entries().size(), show ? 4u : 0u);
   }
 }
 
@@ -169,26 +169,26 @@ TEST_F(WarProcessTest, RiseReportsFollowTheirModeAndTheGate) {
     CBushou* b = Attacker(0);
     b->SetPlayerIndex(r.player ? 0 : -1);
     b->SetExperienceRaw(0, 99);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     EXPECT_EQ(war.RaiseBuryoku(b, 1, r.mode), 1);
     EXPECT_EQ(b->GetBaseAbility(0), 61);
-    ASSERT_EQ(GetDocDisplay().Entries().size(), r.shown ? 1u : 0u) << r.player << " mode " << r.mode;
+    ASSERT_EQ(PresenterRecord().Entries().size(), r.shown ? 1u : 0u) << r.player << " mode " << r.mode;
     if (r.shown) {
-      EXPECT_EQ(Utf8(GetDocDisplay().Lines()[0]), "message|" + Utf8(b->GetName()) + "的武力現在是61。");
+      EXPECT_EQ(Utf8(PresenterRecord().Lines()[0]), "message|" + Utf8(b->GetName()) + "的武力現在是61。");
     }
   }
   // The intelligence report reads its own word; with the switch off nothing shows.
   CBushou* b = Attacker(1);
   b->SetExperienceRaw(1, 95);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   war.RaiseChiryoku(b, 10, 1);
-  ASSERT_EQ(GetDocDisplay().Entries().size(), 1u);
-  EXPECT_NE(Utf8(GetDocDisplay().Lines()[0]).find("的智力現在是61"), std::string::npos);
+  ASSERT_EQ(PresenterRecord().Entries().size(), 1u);
+  EXPECT_NE(Utf8(PresenterRecord().Lines()[0]).find("的智力現在是61"), std::string::npos);
   war.SetShowMessages(false);
   b->SetExperienceRaw(1, 95);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   war.RaiseChiryoku(b, 10, 1);
-  EXPECT_TRUE(GetDocDisplay().Entries().empty());
+  EXPECT_TRUE(PresenterRecord().Entries().empty());
   EXPECT_EQ(war.RaiseBuryoku(NoneBushou(), 50, 1), 0);
 }
 
@@ -334,13 +334,13 @@ TEST_F(WarProcessTest, EdgeCases) {
     CWarButai* r = Unit(ruler, 3, 9, 9, kRoleSoudaishou);
     r->SetState(kButaiWithdrawn);
     War().SetResult(0);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     war.AnnounceResult();
-    EXPECT_TRUE(GetDocDisplay().Entries().empty());
+    EXPECT_TRUE(PresenterRecord().Entries().empty());
     r->SetState(kButaiCaptured);
     war.AnnounceResult();
-    ASSERT_EQ(GetDocDisplay().Entries().size(), 1u);
-    EXPECT_NE(Utf8(GetDocDisplay().Lines()[0]).find("敵方的君主已被我軍擒獲"), std::string::npos);
+    ASSERT_EQ(PresenterRecord().Entries().size(), 1u);
+    EXPECT_NE(Utf8(PresenterRecord().Lines()[0]).find("敵方的君主已被我軍擒獲"), std::string::npos);
   }
 }
 
@@ -422,14 +422,14 @@ TEST_F(WarProcessTest, DelegationsQueueAndAreNeverLostToALaterSwitch) {
     for (CWarButai* u : {chief1, chief2}) u->SetState(kButaiOnField);
     w.UpdatePlayerArmies();
     g_log.runs.clear();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     CHost host(doc_.get());
     host.m_child = new CDoubleDefeat(&host, victor, chief1, chief2, r.switchFirst);
     for (int i = 0; i < 50 && !host.done; ++i) host.Step();
     EXPECT_TRUE(host.done) << r.name;
     EXPECT_EQ(g_log.runs, r.runs) << r.name;
     // The delegation's two texts per commander, only when one was pushed.
-    EXPECT_EQ(GetDocDisplay().Entries().size(), r.runs.size() == 3 ? 4u : 0u) << r.name;
+    EXPECT_EQ(PresenterRecord().Entries().size(), r.runs.size() == 3 ? 4u : 0u) << r.name;
   }
 }
 
@@ -595,7 +595,7 @@ TEST_F(WarProcessTest, ScriptedSkirmishLogsItsReports) {
 
   std::string trace = "# log\n" + Utf8(war.GetMessageLog().GetString());
   trace += "# display\n";
-  for (const std::string& c : DocDisplayLines(GetDocDisplay())) trace += Utf8(c) + "\n";
+  for (const std::string& c : DocDisplayLines(PresenterRecord())) trace += Utf8(c) + "\n";
   trace += "# chronicles\n";
   for (CBushou* b : {hero, turncoat->GetBushou()})
     for (const std::string& h : History(b)) trace += Utf8(b->GetName()) + ": " + h + "\n";

@@ -85,7 +85,7 @@ class WarSampleTest : public PlatformTest {
     SetGameDoc(doc_.get());
     Data().InitRecordIds();
     ReadWholeBody(Data(), BodyLayout::Scenario, ScenarioBody().data());
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     SetRandomSeed(4711);
     DestroyWarYasenMap();
     DestroyWarManager();
@@ -207,7 +207,7 @@ class WarRulesTest : public WarSampleTest {
   // The texts the display showed, in UTF-8.
   std::vector<std::string> Shown() const {
     std::vector<std::string> out;
-    for (const std::string& c : GetDocDisplay().Lines()) out.push_back(Utf8(c));
+    for (const std::string& c : PresenterRecord().Lines()) out.push_back(Utf8(c));
     return out;
   }
 

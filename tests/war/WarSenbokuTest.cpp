@@ -101,7 +101,7 @@ TEST_F(SenbokuTest, FortunesKeepTheirFloors) {
   // Growth names the ability that rose.
   CBushou* t = enemy->GetBushou();
   for (int i = 0; i < 4; ++i) t->SetBaseAbilityRaw(i, i == 2 ? 70 : 100);
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   ASSERT_TRUE(divine.CanGrow(enemy));
   divine.Grow(enemy);
   EXPECT_EQ(t->GetBaseAbility(2), 71);

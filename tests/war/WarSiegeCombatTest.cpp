@@ -72,9 +72,9 @@ TEST_F(SiegeCombatTest, TheWallTakesCappedBlowsAndPaysMerit) {
   Host().SetShowMessages(true);
 
   // The announcement: only for a change, with the city and both values.
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   Host().AnnounceWall(30, 30);
-  EXPECT_TRUE(GetDocDisplay().Entries().empty());
+  EXPECT_TRUE(PresenterRecord().Entries().empty());
   Host().AnnounceWall(130, 37);
   const std::vector<std::string> shown = Shown();
   ASSERT_EQ(shown.size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(SiegeCombatTest, LossesNeverExceedTheMenHeldAndTheBudgetGivesOnesInOrder)
     units.push_back(u);
     targets.AddTail(u);
   }
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   const CWarButaiList none;
   // Power 0: every loss is the even part 0, so the budget of 3 gives the
   // first three targets one man each.
@@ -202,14 +202,14 @@ TEST_F(SiegeCombatTest, ASiegeOrderIsFollowedOrRefusedAtACostOfTenMerit) {
     doc_->presented.answers.clear();
     doc_->presented.answers.push_back(r.answer);
     doc_->presented.ClearRecord();
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     EXPECT_EQ(Host().AskSiegeOrder(u), r.followed) << r.name;
     EXPECT_EQ(u->GetMerit(), r.meritAfter) << r.name;
     if (!r.followed) {
       EXPECT_EQ(u->GetSiegeOrder(), 4) << r.name;
     }
     // The commander's words and the question, as windows and questions.
-    EXPECT_EQ(GetDocDisplay().Entries().size() + doc_->presented.Lines().size(), static_cast<std::size_t>(r.speeches)) << r.name;
+    EXPECT_EQ(PresenterRecord().Entries().size(), static_cast<std::size_t>(r.speeches)) << r.name;
   }
   (void)chief;
 

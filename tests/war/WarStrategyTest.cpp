@@ -170,18 +170,18 @@ TEST_F(StrategyTest, TheAssassinAndTheEdictShowTheirPictures) {
   CWarButai* t = Unit(Attacker(0), 0, 5, 4);
   const auto pictures = [] {
     std::vector<std::string> out;
-    for (const PresentedEntry& e : GetDocDisplay().Entries())
+    for (const PresentedEntry& e : PresenterRecord().Entries())
       if (e.kind == "picture" || e.kind == "picture-message")
         out.push_back(e.kind + " " + std::to_string(e.numbers.at(0)));
     return out;
   };
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   CWarAnsatsuCommand(&Host(), a).AnnounceAssassination(t);
   EXPECT_EQ(pictures(), std::vector<std::string>{"picture-message 7699"});
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   CWarSeishiCommand(&Host(), a).AnnounceEdictArrival();
   EXPECT_EQ(pictures(), std::vector<std::string>{"picture-message 7700"});
-  GetDocDisplay().ClearRecord();
+  PresenterRecord().ClearRecord();
   CWarSenbokuCommand(&Host(), a).Sicken(t);
   EXPECT_EQ(pictures(), std::vector<std::string>{"picture-message 7699"});
 }
@@ -199,7 +199,7 @@ TEST_F(StrategyTest, RumoursThinTheTargetByItsIntelligence) {
   for (const Row& r : rows) {
     t->GetBushou()->SetAbilityRaw(1, r.intelligence);
     t->SetHeishi(r.soldiers);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     rumour.RumourWeakens(t);
     EXPECT_EQ(t->GetHeishi(), r.left) << r.intelligence;
     bool told = false;

@@ -1,5 +1,6 @@
 // The one recorder of presented calls: the written form of its entries,
-// its script of numbers and texts, and its bound.
+// its script of numbers and texts, and its bound; the presenter's recording
+// twin, and the presenter installed in its place.
 #include "world/PresentationRecorder.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,48 @@ TEST(PresentationRecorder, KeepsTheLatestEntriesButReportsEveryOne) {
   EXPECT_EQ(r.Lines().back(), "bgm|" + std::to_string(n - 1));
   r.ClearRecord();
   EXPECT_TRUE(r.Lines().empty());
+}
+
+// Every call of the presenter is one entry; the questions take the script,
+// Yes / OK and the first item once it is spent; a choice outside the menu
+// or among no item is nothing chosen; an input is 1 and a text, or Cancel.
+TEST(RecordingPresenter, RecordsEachCallAndAnswersFromTheScript) {
+  CRecordingPresenter twin;
+  CPresenter& p = twin;
+  twin.answers = {0, 0, 1, -1, 1};
+  twin.texts = {"B"};
+  const std::vector<std::string> items = {"A", "B"};
+  p.ShowMessage("m");
+  p.ShowBushouSpeech(nullptr, "s");
+  p.ShowBushouSpeech(nullptr, "");  // an empty speech shows nothing
+  p.ShowNamedSpeech("Liu", 12, "n", 3, 1);
+  EXPECT_FALSE(p.AskYesNo("y"));
+  EXPECT_FALSE(p.AskOkCancel("o", true));
+  EXPECT_EQ(p.AskChoice("c", items), 1);               // by the text "B"
+  EXPECT_EQ(p.AskChoice("c", items), 1);               // by the number
+  EXPECT_EQ(p.AskChoice("c", items), kNothingChosen);  // -1
+  EXPECT_EQ(p.AskChoice("c", {}), kNothingChosen);
+  CString text = "old";
+  twin.texts = {"typed"};
+  EXPECT_EQ(p.InputText("i", text, 13, 12), 1);
+  EXPECT_STREQ(text, "typed");
+  EXPECT_EQ(p.InputText("i", text, 13, 12), 0);  // the script spent: Cancel
+  EXPECT_TRUE(p.AskYesNo("y"));                  // and Yes
+  EXPECT_EQ(p.AskChoice("c", items), 0);         // and the first item
+  EXPECT_EQ(twin.Lines(), (std::vector<std::string>{"message|m", "speech|-1|s", "named|Liu|n|12", "yesno|y",
+                                                    "okcancel|o", "choice|c|2", "choice|c|2", "choice|c|2",
+                                                    "input|i|13|12", "input|i|13|12", "yesno|y", "choice|c|2"}));
+}
+
+// The twin stands in while no presenter is installed; installing one
+// answers the one it replaced.
+TEST(RecordingPresenter, StandsInWhileNoPresenterIsInstalled) {
+  ASSERT_EQ(&Presenter(), &PresenterRecord());
+  CRecordingPresenter own;
+  EXPECT_EQ(SetPresenter(&own), nullptr);
+  EXPECT_EQ(&Presenter(), &own);
+  EXPECT_EQ(SetPresenter(nullptr), &own);
+  EXPECT_EQ(&Presenter(), &PresenterRecord());
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// A headless turn display is the presenter of its test as well: what the
+// command phase tells and asks goes to its record and its script.
+#include "turn/TurnDisplay.h"
+#include "world/Presenter.h"
+
+// Installs `display` as the turn display and the presenter (null: the
+// defaults again); answers the headless display it replaces, null for none.
+inline CHeadlessTurnDisplay* InstallHeadlessTurn(CHeadlessTurnDisplay* display) {
+  static CHeadlessTurnDisplay* installed = nullptr;
+  CHeadlessTurnDisplay* old = installed;
+  installed = display;
+  SetTurnDisplay(display);
+  SetPresenter(display);
+  return old;
+}
