@@ -247,7 +247,7 @@ TEST_F(FieldPlayTest, AnEmptyDelegationSaysSo) {
   const std::string nothing = Big5("沒有點選任何部隊，委任的部隊沒有變動。");
   auto said = [&] {
     int n = 0;
-    for (const std::string& c : GetDocDisplay().Lines()) n += c.find(nothing) != std::string::npos;
+    for (const std::string& c : PresenterRecord().Lines()) n += c.find(nothing) != std::string::npos;
     return n;
   };
   Begin(chief);
@@ -258,7 +258,7 @@ TEST_F(FieldPlayTest, AnEmptyDelegationSaysSo) {
   } rows[] = {{"no ally clicked", false, 1}, {"an ally clicked", true, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    GetDocDisplay().ClearRecord();
+    PresenterRecord().ClearRecord();
     PaletteAnswers() = {107};  // 委任
     root_->SendNotify(1, 0, 0);
     Steps(6);
