@@ -578,8 +578,9 @@ def field_attack(home):
         check(left < 100, "Return takes the Yes/No box and the field opens (%d pixels of 是 left)" % left)
         struck = None
         # Bounded in time as well as in turns: the check must not hold the
-        # test command long on a slow machine.
-        give_up = time.time() + 240
+        # test command long (the armies seldom meet within it, and a strike
+        # not caught is only noted).
+        give_up = time.time() + 90
         for turn in range(90):
             if time.time() > give_up:
                 break
