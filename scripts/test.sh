@@ -36,6 +36,9 @@ stage build
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 stage ctest
+# The tests' home folder stands before any test runs: test_tools' leak scan
+# at exit has crashed when the folder was missing (not yet understood).
+mkdir -p build/dev/test-home
 ctest --preset dev -j "$jobs"
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
 # than its first two bytes (builds the fuzz targets alone with clang, then
