@@ -3,10 +3,11 @@
 #   Builds the fuzz targets (clang, libFuzzer), seeds TARGET's corpus when it
 #   is empty and runs TARGET for SECONDS on one core.
 # scripts/fuzz.sh --check-seeds [TARGET...]
-#   Runs every seed of each target (all by default) once, alone, and fails
-#   when a seed's coverage does not rise above that of its first two bytes
-#   alone: a seed the target refuses at once fuzzes nothing. Seconds, not
-#   minutes, once the targets are built.
+#   Runs every seed of each target (all by default) once, beside its first
+#   two bytes alone, and fails when the seed reaches no edge that those two
+#   bytes do not: a seed the target refuses at once fuzzes nothing. The
+#   targets are the dev build's (its readers' libraries count edges for this
+#   and are built already); TAVO_FUZZ_PRESET=fuzz checks the fuzz build's.
 #
 # Corpus, seeds, data set and any crash file stay under build/fuzz/, which is
 # never committed. The sample data set comes from tavo-tool: $TAVO_TOOL, else
@@ -14,6 +15,8 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Corpora, seeds and the sample data set live here; the targets in the
+# chosen preset's build.
 build=$root/build/fuzz
 targets_all=$(cd "$root/fuzz" && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')
 
@@ -28,11 +31,14 @@ if [ "${1:-}" = --check-seeds ]; then
   check=1
   shift
   targets=${*:-$targets_all}
+  preset=${TAVO_FUZZ_PRESET:-dev}
 else
   [ $# -eq 2 ] || usage
   targets=$1
   seconds=$2
+  preset=fuzz
 fi
+bin=$root/build/$preset
 for t in $targets; do
   [ -f "$root/fuzz/$t.cpp" ] || { echo "scripts/fuzz.sh: no target $t in fuzz/" >&2; exit 2; }
 done
@@ -42,18 +48,22 @@ mkdir -p "$build"
 # Runs started side by side build and make the data set one at a time.
 exec 9>"$build/.fuzz-lock"
 flock 9
-[ -f "$build/build.ninja" ] || cmake --preset fuzz >/dev/null
+# A dev build configured before it built the fuzz targets is configured again.
+if [ ! -f "$bin/build.ninja" ] ||
+  { [ "$preset" = dev ] && ! grep -q '^TAVO_FUZZ_CHECK:BOOL=ON$' "$bin/CMakeCache.txt"; }; then
+  cmake --preset "$preset" >/dev/null
+fi
 # Only the targets (and the readers they link), not the whole game.
 # shellcheck disable=SC2086
-cmake --build --preset fuzz --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
+cmake --build --preset "$preset" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
 
 tool=${TAVO_TOOL:-}
 if [ -z "$tool" ]; then
   if [ -x "$root/build/dev/tools/tavo-tool" ]; then
     tool=$root/build/dev/tools/tavo-tool
   else
-    cmake --build --preset fuzz --target tavo-tool >/dev/null
-    tool=$build/tools/tavo-tool
+    cmake --build --preset "$preset" --target tavo-tool >/dev/null
+    tool=$bin/tools/tavo-tool
   fi
 fi
 kit=$build/seed-data
@@ -254,9 +264,11 @@ maxlen_of() {
   esac
 }
 
-# Edges covered by the inputs in a folder, run once each.
+# Edges covered by the inputs in a folder, run once each. No leak scan at
+# the exit: the count is printed before it, and it was a third of each run.
 coverage() { # TARGET FOLDER MAXLEN
-  "$build/fuzz/fuzz_$1" -runs=0 -max_len="$3" -rss_limit_mb=4096 "$2" 2>&1 |
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$bin/fuzz/fuzz_$1" -runs=0 -max_len="$3" -rss_limit_mb=4096 "$2" 2>&1 |
     sed -n 's/.*INITED cov: \([0-9]*\).*/\1/p' | tail -1
 }
 
@@ -274,8 +286,11 @@ if [ $check = 1 ]; then
       two=$build/seed-check/two
       rm -rf "$one" "$two"
       mkdir -p "$one" "$two"
-      cp "$s" "$one/"
       head -c 2 "$s" >"$two/trivial"
+      # The seed beside its two bytes: what the seed reaches past them (an
+      # unoptimised build counts the helpers of a refusal too, so the seed
+      # alone may count fewer edges than a refused start and still go on).
+      cp "$s" "$two/trivial" "$one/"
       size=$(wc -c <"$s")
       full=$(coverage "$t" "$one" "$size")
       start=$(od -An -tx1 "$two/trivial" | tr -d ' \n')
@@ -285,9 +300,9 @@ if [ $check = 1 ]; then
         known="$known$start=$trivial "
       fi
       if [ -n "$full" ] && [ -n "$trivial" ] && [ "$full" -gt "$trivial" ]; then
-        echo "$t/$name: $full edges (its first two bytes: $trivial)"
+        echo "$t/$name: $full edges with its first two bytes (they alone: $trivial)"
       else
-        echo "$t/$name: ${full:-no} edges, no more than its first two bytes alone (${trivial:-no})" >&2
+        echo "$t/$name: ${full:-no} edges with its first two bytes, none past them alone (${trivial:-no})" >&2
         failed=1
       fi
     done
@@ -304,5 +319,5 @@ flock -u 9
 maxlen=$(maxlen_of "$target")
 [ "$maxlen" = 0 ] && maxlen= || maxlen=-max_len=$maxlen
 
-exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
+exec "$bin/fuzz/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
   -artifact_prefix="$crashes/" $maxlen "$corpus"

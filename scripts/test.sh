@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the dev preset (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test; the centuries, the window check and the install check
-# run on that same build, so the only other build is the fuzz targets'.
+# and runs every test; the seed check, the centuries, the window check and
+# the install check run on that same build, the only one.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,8 +41,8 @@ stage ctest
 mkdir -p build/dev/test-home
 ctest --preset dev -j "$jobs"
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
-# than its first two bytes (builds the fuzz targets alone with clang, then
-# seconds; TAVO_FUZZ_SEEDS=0 skips it).
+# than its first two bytes (the dev build's fuzz targets, which count their
+# edges; TAVO_FUZZ_SEEDS=0 skips it).
 stage fuzz-seeds
 if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
   scripts/fuzz.sh --check-seeds
