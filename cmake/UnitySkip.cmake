@@ -24,7 +24,6 @@ set(TAVO_UNITY_SKIP
   ui/MiddleMapCtrl.cpp
   events/MonthlyContests.cpp
   missions/MissionProcess.cpp
-  tools/KitCampaignArt.cpp
   commands/actions/CourtActions.cpp
   commands/actions/DiplomacyActions.cpp
   commands/actions/PatrolEncounters.cpp
@@ -84,7 +83,6 @@ set(TAVO_UNITY_SKIP
   tools/SoakRun.cpp
   tools/AviWriter.cpp
   tests/tools/ToolCommandsTest.cpp
-  tools/KitSiegeTroopArtDefence.cpp
   ui/CommandDlg.cpp
   ui/EntityListDlg.cpp
   ui/SlotDlg.cpp

@@ -6,6 +6,7 @@
 
 namespace tavo::tool {
 
+namespace kit_appoint_art {
 namespace {
 
 constexpr int kPolicyImage = 3364;
@@ -147,8 +148,10 @@ GraphicFilePicture PolicySprite() {
 }
 
 }  // namespace
+}  // namespace kit_appoint_art
 
 std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed) {
+  using namespace kit_appoint_art;
   if (auto s = FrameSize(id)) return Frame(id, *s, seed);
   if (const char* words = TitleWords(id)) return Title(words);
   if (id == kPolicyImage) return PolicySprite();
@@ -156,6 +159,7 @@ std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed) {
 }
 
 std::optional<PictureShape> GetAppointArtShape(int id) {
+  using namespace kit_appoint_art;
   if (auto s = FrameSize(id)) return PictureShape{s->w, s->h, 1, false};
   if (TitleWords(id)) return PictureShape{kTitleW, kTitleH, 1, true};
   if (id == kPolicyImage) return PictureShape{4 * kPolicyW, 6 * kPolicyH, 1, false};

@@ -9,6 +9,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_art {
 namespace {
 
 // Dark and light ends of each ramp; the steps between bend towards the
@@ -72,8 +73,10 @@ char32_t NextCodePoint(const char*& s) {
 }
 
 }  // namespace
+}  // namespace kit_art
 
 void RampColour(int ramp, int step, int accentHue, int rgb[3]) {
+  using namespace kit_art;
   if (ramp == kAccent) {
     const int light = 40 + step * 22;
     for (int k = 0; k < 3; ++k) {
@@ -91,6 +94,7 @@ void RampColour(int ramp, int step, int accentHue, int rgb[3]) {
 }
 
 std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
+  using namespace kit_art;
   std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u);
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
@@ -103,6 +107,7 @@ std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
 std::uint32_t Hash3(std::uint32_t a, std::uint32_t b, std::uint32_t c) { return Hash(Hash(a, b), c); }
 
 int Noise(std::uint32_t seed, int x, int y, int cell, int periodX, int periodY) {
+  using namespace kit_art;
   const int gx = FloorDiv(x, cell), gy = FloorDiv(y, cell);
   const int fx = Fade((x - gx * cell) * 256 / cell), fy = Fade((y - gy * cell) * 256 / cell);
   const int px = periodX > 0 ? periodX / cell : 0, py = periodY > 0 ? periodY / cell : 0;
@@ -118,15 +123,18 @@ int Noise(std::uint32_t seed, int x, int y, int cell, int periodX, int periodY) 
 }
 
 int Noise2(std::uint32_t seed, int x, int y, int cell, int periodX, int periodY) {
+  using namespace kit_art;
   const int fine = std::max(1, cell / 2);
   return (2 * Noise(seed, x, y, cell, periodX, periodY) + Noise(seed ^ 0x5bd1e995u, x, y, fine, periodX, periodY)) / 3;
 }
 
 Canvas Canvas::Sub(int x, int y, int w, int h) const {
+  using namespace kit_art;
   return Canvas{pixels + y * stride + x, std::min(w, width - x), std::min(h, height - y), stride};
 }
 
 void FillRect(Canvas& c, int x, int y, int w, int h, std::uint8_t colour) {
+  using namespace kit_art;
   for (int yy = std::max(0, y); yy < std::min(c.height, y + h); ++yy)
     for (int xx = std::max(0, x); xx < std::min(c.width, x + w); ++xx) c.pixels[yy * c.stride + xx] = colour;
 }
@@ -147,6 +155,7 @@ void Texture(Canvas& c, int x, int y, int w, int h, int ramp, int lo, int hi, st
 }
 
 void Bevel(Canvas& c, int x, int y, int w, int h, int ramp, int width, bool sunken) {
+  using namespace kit_art;
   for (int i = 0; i < width; ++i) {
     const std::uint8_t light = Shade(ramp, sunken ? 1 + i : 9 - i), dark = Shade(ramp, sunken ? 9 - i : 1 + i);
     FillRect(c, x + i, y + i, w - 2 * i, 1, light);
@@ -157,6 +166,7 @@ void Bevel(Canvas& c, int x, int y, int w, int h, int ramp, int width, bool sunk
 }
 
 void FillEllipse(Canvas& c, int cx, int cy, int rx, int ry, std::uint8_t colour) {
+  using namespace kit_art;
   if (rx <= 0 || ry <= 0) return;
   for (int y = -ry; y <= ry; ++y)
     for (int x = -rx; x <= rx; ++x)
@@ -165,6 +175,7 @@ void FillEllipse(Canvas& c, int cx, int cy, int rx, int ry, std::uint8_t colour)
 }
 
 void Line(Canvas& c, int x0, int y0, int x1, int y1, std::uint8_t colour, int thickness) {
+  using namespace kit_art;
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -182,6 +193,7 @@ void Line(Canvas& c, int x0, int y0, int x1, int y1, std::uint8_t colour, int th
 }
 
 void FillTriangle(Canvas& c, int x0, int y0, int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  using namespace kit_art;
   const int minY = std::max(0, std::min({y0, y1, y2})), maxY = std::min(c.height - 1, std::max({y0, y1, y2}));
   const int minX = std::max(0, std::min({x0, x1, x2})), maxX = std::min(c.width - 1, std::max({x0, x1, x2}));
   auto edge = [](int ax, int ay, int bx, int by, int px, int py) {
@@ -198,6 +210,7 @@ void FillTriangle(Canvas& c, int x0, int y0, int x1, int y1, int x2, int y2, std
 }
 
 void Outline(Canvas& c, std::uint8_t colour) {
+  using namespace kit_art;
   std::vector<std::uint8_t> mark(static_cast<std::size_t>(c.width) * c.height, 0);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
@@ -213,6 +226,7 @@ void Outline(Canvas& c, std::uint8_t colour) {
 }
 
 void DrawFrame(Canvas& c, const FrameStyle& s, int tile) {
+  using namespace kit_art;
   const int w = c.width, h = c.height, b = s.band;
   // Body: a texture that repeats every tile in both directions.
   const int lo = s.body == kPaper ? 7 : s.lacquer ? 3 : 5;
@@ -245,6 +259,7 @@ void DrawFrame(Canvas& c, const FrameStyle& s, int tile) {
 }
 
 int TextWidth(const char* utf8, int pixelSize) {
+  using namespace kit_art;
   int width = 0;
   for (const char* s = utf8; *s;) {
     const char32_t u = NextCodePoint(s);
@@ -254,6 +269,7 @@ int TextWidth(const char* utf8, int pixelSize) {
 }
 
 int DrawText(Canvas& c, int x, int y, const char* utf8, int pixelSize, std::uint8_t colour, std::uint8_t outline) {
+  using namespace kit_art;
   auto& font = text::FontEngine::Instance();
   if (!font.Available()) return 0;
   const text::CellMetrics m = text::MetricsFor(pixelSize);
@@ -281,11 +297,13 @@ int DrawText(Canvas& c, int x, int y, const char* utf8, int pixelSize, std::uint
 }
 
 bool LabelsWanted() {
+  using namespace kit_art;
   const char* v = std::getenv("TAVO_KIT_LABELS");
   return v && *v && std::strcmp(v, "0") != 0;
 }
 
 void DrawIdLabel(Canvas& c, int id) {
+  using namespace kit_art;
   const int digits = id >= 1000 ? 4 : id >= 100 ? 3 : id >= 10 ? 2 : 1;
   const int w = 4 * digits + 1, h = 7;
   FillRect(c, 0, 0, w, h, kPaperIndex);

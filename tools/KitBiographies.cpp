@@ -5,6 +5,7 @@
 
 namespace tavo::tool {
 
+namespace kit_biographies {
 namespace {
 
 // Four parts of a life, each chosen by the person's number.
@@ -49,10 +50,12 @@ const char* Pick(const char* const (&table)[N], int person, std::uint32_t salt) 
 }
 
 }  // namespace
+}  // namespace kit_biographies
 
 int BiographyMessageId(int person) { return (person / 50 + 1) * 1000 + person % 50; }
 
 std::string KitBiography(int person) {
+  using namespace kit_biographies;
   // One part a line: no line is longer than 15 characters, so the four
   // fit the biography window's box and the ruler page's panel as written.
   std::string text = Pick(kOrigins, person, 1);

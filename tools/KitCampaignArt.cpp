@@ -11,6 +11,7 @@
 
 namespace tavo::tool {
 
+namespace kit_campaign_art {
 namespace {
 using namespace art;
 
@@ -118,8 +119,10 @@ bool Draw(const PictureRequest& r, Canvas& canvas) {
   return true;
 }
 }  // namespace
+}  // namespace kit_campaign_art
 
 std::optional<PictureShape> GetCampaignArtShape(int id) {
+  using namespace kit_campaign_art;
   if (id == kPage) return PictureShape{1024, 768, 1, false};
   if (TabIndex(id) >= 0) return PictureShape{kTabW * 4, kTabH, 4, true};
   if (BattleOfImage(id) >= 0) return PictureShape{kBattleW * 4, kBattleH, 4, true};
@@ -128,7 +131,9 @@ std::optional<PictureShape> GetCampaignArtShape(int id) {
 }
 
 namespace art {
-bool DrawCampaignPicture(const PictureRequest& request, Canvas& canvas) { return Draw(request, canvas); }
+bool DrawCampaignPicture(const PictureRequest& request, Canvas& canvas) {
+  return kit_campaign_art::Draw(request, canvas);
+}
 }  // namespace art
 
 }  // namespace tavo::tool

@@ -10,6 +10,7 @@
 
 namespace tavo::tool {
 
+namespace kit_command_art {
 namespace {
 
 using namespace canvas;
@@ -285,8 +286,10 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
 }
 
 }  // namespace
+}  // namespace kit_command_art
 
 std::optional<PictureShape> GetCommandArtShape(int id) {
+  using namespace kit_command_art;
   if (const auto frame = FrameSize(id)) return PictureShape{frame->first, frame->second, 1, false};
   switch (id) {
     case 19:
@@ -313,6 +316,7 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
 }
 
 std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
+  using namespace kit_command_art;
   if (id == 25 || id == 26) {
     const auto size = *FrameSize(id);
     Canvas c(size.first, size.second, kBrown);

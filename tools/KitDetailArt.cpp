@@ -7,6 +7,7 @@
 
 namespace tavo::tool {
 
+namespace kit_detail_art {
 namespace {
 
 using namespace art;
@@ -85,8 +86,10 @@ void DrawLook(Canvas c, int look, int ramp, const char* words, std::uint32_t see
 }
 
 }  // namespace
+}  // namespace kit_detail_art
 
 std::optional<PictureShape> GetDetailArtShape(int id) {
+  using namespace kit_detail_art;
   if (const NamedRow* f = Find(kFrames, id)) return PictureShape{f->width, f->height, 1, false};
   if (const NamedRow* t = Find(kTitles, id)) return PictureShape{t->width, t->height, 1, false};
   if (Find(kAnswers, id)) return PictureShape{kAnswerW * kLooks, kAnswerH, kLooks, true};
@@ -101,6 +104,7 @@ std::optional<PictureShape> GetDetailArtShape(int id) {
 namespace tavo::tool::art {
 
 bool DrawDetailPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_detail_art;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (const NamedRow* f = Find(kFrames, r.id)) {
     DrawInfoFrame(c, r.id, f->text, r.seed);

@@ -6,6 +6,7 @@
 
 namespace tavo::tool {
 
+namespace kit_diplomacy_art {
 namespace {
 
 using namespace canvas;
@@ -52,13 +53,16 @@ GraphicFilePicture Frame(int w, int h) {
 }
 
 }  // namespace
+}  // namespace kit_diplomacy_art
 
 std::optional<PictureShape> GetDiplomacyArtShape(int id) {
+  using namespace kit_diplomacy_art;
   if (const auto frame = FrameSize(id)) return PictureShape{frame->first, frame->second, 1, false};
   return std::nullopt;
 }
 
 std::optional<GraphicFilePicture> MakeDiplomacyArt(int id, std::uint32_t) {
+  using namespace kit_diplomacy_art;
   if (const auto frame = FrameSize(id)) return Frame(frame->first, frame->second);
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_duel_art {
 namespace {
 
 constexpr int kFirstA = 7918, kFirstB = 8203, kPoses = 130;
@@ -171,8 +172,10 @@ void DrawEffect(Canvas& c, int k, bool left) {
 }
 
 }  // namespace
+}  // namespace kit_duel_art
 
 bool DrawDuelPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_duel_art;
   const int id = r.id;
   // The idle figures, ten steps of standing at the ready; the beast's stand
   // among its own poses, where its triumph shows it standing too.

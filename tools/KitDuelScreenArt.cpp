@@ -11,6 +11,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_duel_screen_art {
 namespace {
 
 struct Piece {
@@ -49,13 +50,16 @@ const Piece* FindPiece(int id) {
 }
 
 }  // namespace
+}  // namespace kit_duel_screen_art
 
 std::optional<PictureShape> GetDuelScreenArtShape(int id) {
+  using namespace kit_duel_screen_art;
   const Piece* p = FindPiece(id);
   if (!p) return std::nullopt;
   return PictureShape{p->width, p->height, 1, p->sprite};
 }
 
+namespace kit_duel_screen_art {
 namespace {
 
 void CentredText(Canvas& c, int y, const char* text, int size, std::uint8_t colour, std::uint8_t outline) {
@@ -234,8 +238,10 @@ void Seal(Canvas& c) {
 }
 
 }  // namespace
+}  // namespace kit_duel_screen_art
 
 bool DrawDuelScreenPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_duel_screen_art;
   const int id = r.id;
   if (!GetDuelScreenArtShape(id)) return false;
   const std::uint32_t seed = r.seed;

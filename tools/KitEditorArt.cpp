@@ -13,6 +13,7 @@
 
 namespace tavo::tool {
 
+namespace kit_editor_art {
 namespace {
 
 using namespace art;
@@ -134,8 +135,10 @@ void Board(Canvas& c, int x, int y, int w, int h, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_editor_art
 
 std::optional<PictureShape> GetEditorArtShape(int id) {
+  using namespace kit_editor_art;
   if (const Frame* f = Find(kFrames, id)) return PictureShape{f->w, f->h, 1, false};
   if (const Frame* t = Find(kTitles, id)) return PictureShape{t->w, t->h, 1, false};
   if (const Sheet* s = Find(kSheets, id))
@@ -153,6 +156,7 @@ std::optional<PictureShape> GetEditorArtShape(int id) {
 namespace tavo::tool::art {
 
 bool DrawEditorPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_editor_art;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (const Frame* f = Find(kFrames, r.id)) {
     DrawInfoFrame(c, r.id, f->title, r.seed);

@@ -10,6 +10,7 @@
 
 namespace tavo::tool {
 
+namespace kit_field_map {
 namespace {
 constexpr int kSize = kFieldCells;
 
@@ -93,8 +94,10 @@ std::vector<int> EdgeCells() {
   return edge;
 }
 }  // namespace
+}  // namespace kit_field_map
 
 FieldMapEntry BuildFieldMapEntry(std::uint32_t seed, int p) {
+  using namespace kit_field_map;
   const KitWorld& w = GetKitWorld(seed);
   const KitPlace& place = w.places[static_cast<std::size_t>(p)];
   const int field = place.fieldNumber;
@@ -139,6 +142,7 @@ FieldMapEntry BuildFieldMapEntry(std::uint32_t seed, int p) {
 }
 
 Bytes EncodeFieldMapEntry(const FieldMapEntry& entry) {
+  using namespace kit_field_map;
   Bytes out;
   out.reserve(6400);
   const auto put = [&](int v) {
@@ -155,17 +159,20 @@ Bytes EncodeFieldMapEntry(const FieldMapEntry& entry) {
 }
 
 std::vector<Bytes> BuildFieldMapArchive(std::uint32_t seed) {
+  using namespace kit_field_map;
   std::vector<Bytes> entries;
   for (int p = 0; p < kSpotCount; ++p) entries.push_back(EncodeFieldMapEntry(BuildFieldMapEntry(seed, p)));
   return entries;
 }
 
+namespace kit_field_map {
 namespace {
 std::string WriteFieldMaps(const std::filesystem::path& dir, std::uint32_t seed) {
   return WriteArchive((dir / "D_YMap.gd").string(), BuildFieldMapArchive(seed));
 }
 }  // namespace
+}  // namespace kit_field_map
 
-TAVO_DATAKIT_PART("field-maps", WriteFieldMaps);
+TAVO_DATAKIT_PART("field-maps", kit_field_map::WriteFieldMaps);
 
 }  // namespace tavo::tool

@@ -17,6 +17,7 @@
 #include "war/WarMapPos.h"
 
 namespace tavo::tool {
+namespace kit_field_view {
 namespace {
 
 constexpr int kWidth = 1940, kHeight = 768;
@@ -104,8 +105,10 @@ std::vector<std::uint8_t> PaintField(std::uint32_t seed, int field) {
 }
 
 }  // namespace
+}  // namespace kit_field_view
 
 std::string WriteFieldBackgrounds(const std::filesystem::path& dir, std::uint32_t seed) {
+  using namespace kit_field_view;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   for (int field = 0; field < kFields; ++field) {
@@ -126,6 +129,7 @@ std::string WriteFieldBackgrounds(const std::filesystem::path& dir, std::uint32_
 // ---------------------------------------------------------------- pictures
 
 namespace tavo::tool::art {
+namespace kit_field_view {
 namespace {
 
 using tavo::tool::PictureShape;
@@ -337,8 +341,10 @@ void DrawCommandPlate(Canvas& c, int id) {
 }
 
 }  // namespace
+}  // namespace kit_field_view
 
 std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
+  using namespace kit_field_view;
   if (const PanelFrame* p = FindPanelFrame(id)) return PictureShape{p->width, p->height, 1, false};
   if (id == kDelegateButton) return PictureShape{72 * 4, 32, 4, false};
   if (id == kStatusFrame) return PictureShape{424, 112, 1, false};
@@ -373,6 +379,7 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
 }
 
 bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_field_view;
   const int id = r.id;
   if (id >= kCommandPlateFirst && id <= kCommandPlateLast && r.shape.phases == 4) {
     DrawCommandPlate(c, id);

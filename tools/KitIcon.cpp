@@ -11,6 +11,7 @@
 #include "tools/KitArt.h"
 #include "tools/Tool.h"
 
+namespace kit_icon {
 namespace {
 
 int KitIconCommand(std::span<const std::string> args) {
@@ -48,3 +49,4 @@ int KitIconCommand(std::span<const std::string> args) {
 TAVO_TOOL_COMMAND("kiticon", "DIR [--seed N]", KitIconCommand);
 
 }  // namespace
+}  // namespace kit_icon

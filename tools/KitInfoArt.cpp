@@ -7,6 +7,7 @@
 
 namespace tavo::tool {
 
+namespace kit_info_art {
 namespace {
 
 using namespace art;
@@ -204,8 +205,10 @@ void DrawPanel(Canvas& c, const PanelRow& p, std::uint32_t seed) {
 void DrawBadge(Canvas& c, const BadgeRow& b, std::uint32_t seed) { DrawInfoBadge(c, b.id, b.name, b.ramp, seed); }
 
 }  // namespace
+}  // namespace kit_info_art
 
 std::optional<PictureShape> GetInfoArtShape(int id) {
+  using namespace kit_info_art;
   if (const FrameRow* f = FindFrame(id)) return PictureShape{f->width, f->height, 1, false};
   if (FindTitle(id)) return PictureShape{160, 24, 1, false};
   if (const PanelRow* p = FindPanel(id)) return PictureShape{p->width, 24, 1, false};
@@ -219,6 +222,7 @@ std::optional<PictureShape> GetInfoArtShape(int id) {
 namespace tavo::tool::art {
 
 void DrawInfoBadge(Canvas& c, int id, const char* name, int ramp, std::uint32_t seed) {
+  using namespace kit_info_art;
   const bool big = c.height >= 48;
   Texture(c, 0, 0, c.width, c.height, ramp, 4, 6, seed ^ static_cast<std::uint32_t>(id), 8);
   Bevel(c, 0, 0, c.width, c.height, ramp, 1, false);
@@ -234,6 +238,7 @@ void DrawInfoBadge(Canvas& c, int id, const char* name, int ramp, std::uint32_t 
 }
 
 void DrawInfoFrame(Canvas& c, int id, const char* title, std::uint32_t seed) {
+  using namespace kit_info_art;
   // A paper body inside a lacquered rim, the title band above.
   Texture(c, 0, 0, c.width, c.height, kPaper, 6, 8, Hash(static_cast<std::uint32_t>(id), seed), 32);
   Texture(c, 0, 0, c.width, 36, kLacquer, 2, 4, Hash(static_cast<std::uint32_t>(id), seed + 1), 24, 0, 0, true);
@@ -247,12 +252,14 @@ void DrawInfoFrame(Canvas& c, int id, const char* title, std::uint32_t seed) {
 }
 
 void DrawInfoTitle(Canvas& c, int id, const char* title, std::uint32_t seed) {
+  using namespace kit_info_art;
   Texture(c, 0, 0, c.width, c.height, kCrimson, 3, 5, seed ^ static_cast<std::uint32_t>(id), 24, 0, 0, true);
   Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
   DrawText(c, 16, (c.height - 16) / 2, title, 16, Shade(kGold, 9), Shade(kLacquer, 0));
 }
 
 bool DrawInfoPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_info_art;
   if (const FrameRow* f = FindFrame(r.id)) {
     DrawWindowFrame(c, *f, r.seed);
     return true;

@@ -7,6 +7,7 @@
 
 namespace tavo::tool {
 
+namespace kit_interaction_art {
 namespace {
 
 using art::Shade;
@@ -566,13 +567,16 @@ SceneDrawer FindDrawer(int id) {
 }
 
 }  // namespace
+}  // namespace kit_interaction_art
 
 std::optional<PictureShape> GetInteractionArtShape(int id) {
+  using namespace kit_interaction_art;
   if (!FindDrawer(id)) return std::nullopt;
   return PictureShape{kW, kH, 1, false};
 }
 
 std::optional<GraphicFilePicture> MakeInteractionArt(int id, std::uint32_t seed) {
+  using namespace kit_interaction_art;
   const SceneDrawer draw = FindDrawer(id);
   if (!draw) return std::nullopt;
   Picture p;

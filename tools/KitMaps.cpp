@@ -9,6 +9,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_maps {
 namespace {
 
 constexpr int kProvinceRamps[4] = {kGrass, kOlive, kLeaf, kSand};
@@ -96,12 +97,15 @@ void DrawFieldCell(Canvas& c, int x, int y, int w, int h, KitFieldCell cell, std
 }
 
 }  // namespace
+}  // namespace kit_maps
 
 std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province) {
+  using namespace kit_maps;
   return TerrainColour(w, mx, my, province);
 }
 
 bool DrawMapPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_maps;
   const KitWorld& w = GetKitWorld(r.seed);
   if (StartsWith(r.fileName, "G_M6TNam")) {
     // City name plates, one per city.

@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_middle_map_art {
 namespace {
 
 // How far a city's region reaches from its mark.
@@ -24,8 +25,10 @@ constexpr int kClashSize = 48;
 bool IsMark(int id) { return id >= 249 && id <= 288 && id != 282; }
 
 }  // namespace
+}  // namespace kit_middle_map_art
 
 int GetMiddleMapMaskValue(int x, int y) {
+  using namespace kit_middle_map_art;
   double best = 1e9, second = 1e9;
   int city = -1;
   for (const auto& row : MiddleMapToshiPositions) {
@@ -44,6 +47,7 @@ int GetMiddleMapMaskValue(int x, int y) {
 }
 
 std::optional<PictureShape> GetMiddleMapArtShape(int id) {
+  using namespace kit_middle_map_art;
   // The frames of the ruler and city choosers hold the map, the panel beside
   // it, the title band and the help line; 84 is the backdrop of the flag.
   if (id == 85) return PictureShape{608, 508, 1, false};
@@ -64,7 +68,10 @@ std::optional<PictureShape> GetMiddleMapArtShape(int id) {
 
 namespace tavo::tool::art {
 
+namespace kit_middle_map_art {
 namespace {
+
+using namespace tool::kit_middle_map_art;
 
 // The world point shown at a point of the middle map: the map is the world
 // bent so that each city of the world lies under its mark.
@@ -308,8 +315,10 @@ void DrawFlagPole(Canvas& c) {
 }
 
 }  // namespace
+}  // namespace kit_middle_map_art
 
 bool DrawMiddleMapPicture(const PictureRequest& request, Canvas& c) {
+  using namespace kit_middle_map_art;
   const int id = request.id;
   if (id == 84 || id == 85 || id == 88) {
     DrawChooserFrame(c, id, request.seed);

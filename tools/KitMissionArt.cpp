@@ -4,6 +4,7 @@
 
 namespace tavo::tool {
 
+namespace kit_mission_art {
 namespace {
 
 constexpr int kMissionFrame = 68, kChronologyFrame = 69;
@@ -75,14 +76,17 @@ GraphicFilePicture Title(const char* words) {
 }
 
 }  // namespace
+}  // namespace kit_mission_art
 
 std::optional<GraphicFilePicture> MakeMissionArt(int id, std::uint32_t seed) {
+  using namespace kit_mission_art;
   if (auto s = FrameSize(id)) return Frame(id, *s, seed);
   if (const char* words = TitleWords(id)) return Title(words);
   return std::nullopt;
 }
 
 std::optional<PictureShape> GetMissionArtShape(int id) {
+  using namespace kit_mission_art;
   if (auto s = FrameSize(id)) return PictureShape{s->w, s->h, 1, false};
   if (TitleWords(id)) return PictureShape{kTitleW, kTitleH, 1, true};
   return std::nullopt;

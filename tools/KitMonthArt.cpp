@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_month_art {
 namespace {
 
 using namespace canvas;
@@ -386,8 +387,10 @@ GraphicFilePicture Still(const StillLook& s, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_month_art
 
 std::optional<GraphicFilePicture> MakeMonthArt(int id, std::uint32_t seed) {
+  using namespace kit_month_art;
   if (const StillLook* still = FindStill(id)) return Still(*still, seed);
   switch (id) {
     case 3290:
@@ -433,6 +436,7 @@ std::optional<GraphicFilePicture> MakeMonthArt(int id, std::uint32_t seed) {
 }
 
 std::optional<PictureShape> GetMonthArtShape(int id) {
+  using namespace kit_month_art;
   const auto picture = MakeMonthArt(id, 0);
   if (!picture) return std::nullopt;
   const bool sprite = id == 3526 || id == 8510 || (id >= 8519 && id <= 8527);

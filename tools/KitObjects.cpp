@@ -7,6 +7,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_objects {
 namespace {
 
 // One drawing per treasure: sword, spear, bow, horse, book, seal, mirror,
@@ -151,8 +152,10 @@ constexpr const char* kLargeCharacters[] = {"天", "地", "人", "火", "水", "
                                             "勝", "敗", "攻", "守", "計", "謀", "軍", "令", "進", "退", "伏", "援"};
 
 }  // namespace
+}  // namespace kit_objects
 
 bool DrawObjectPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_objects;
   const PictureShape& s = r.shape;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (StartsWith(r.fileName, "G_Item")) {

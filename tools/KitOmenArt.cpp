@@ -7,6 +7,7 @@
 
 namespace tavo::tool {
 
+namespace kit_omen_art {
 namespace {
 
 using namespace canvas;
@@ -68,13 +69,16 @@ GraphicFilePicture CursedCamp(int w, int h, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_omen_art
 
 std::optional<GraphicFilePicture> MakeOmenArt(int id, std::uint32_t seed) {
+  using namespace kit_omen_art;
   if (id == kCursedCamp) return CursedCamp(400, 240, seed);
   return std::nullopt;
 }
 
 std::optional<PictureShape> GetOmenArtShape(int id) {
+  using namespace kit_omen_art;
   if (id != kCursedCamp) return std::nullopt;
   return PictureShape{400, 240, 1, false};
 }

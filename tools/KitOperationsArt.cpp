@@ -7,6 +7,7 @@
 
 namespace tavo::tool {
 
+namespace kit_operations_art {
 namespace {
 constexpr int kBoard = 1820, kLowerFrame = 1821, kSeal = 1831, kCouncilPlate = 1865;
 constexpr int kFirstArrow = 1880, kLastArrow = 1891;
@@ -15,8 +16,10 @@ constexpr int kSelected = 1896, kObjectiveHeld = 1897, kObjectiveTarget = 1898, 
 constexpr int kShade = 1900, kFirstTrap = 1901, kLastTrap = 1905, kFirstUnit = 1906, kLastUnit = 1921;
 constexpr int kArrowSize = 240;
 }  // namespace
+}  // namespace kit_operations_art
 
 std::optional<PictureShape> GetOperationsArtShape(int id) {
+  using namespace kit_operations_art;
   if (id >= 1790 && id <= 1819) return PictureShape{496, 496, 1, true};
   if (id == kBoard) return PictureShape{1024, 768, 1, false};
   if (id == kLowerFrame) return PictureShape{1024, 187, 1, false};
@@ -32,7 +35,10 @@ std::optional<PictureShape> GetOperationsArtShape(int id) {
 
 namespace tavo::tool::art {
 
+namespace kit_operations_art {
 namespace {
+
+using namespace tool::kit_operations_art;
 
 // The cell diamond inside a 24 x 24 picture, inset by `inset` pixels.
 void Diamond(Canvas& c, int ox, int oy, int inset, std::uint8_t colour) {
@@ -206,8 +212,10 @@ void DrawUnit(Canvas& c, int id) {
 }
 
 }  // namespace
+}  // namespace kit_operations_art
 
 bool DrawOperationsPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_operations_art;
   const int id = r.id;
   if (id < kBoard || id > kLastUnit || (id > kSeal && id < kCouncilPlate) || (id > kCouncilPlate && id < kFirstArrow) ||
       (id > kLowerFrame && id < kSeal))

@@ -6,6 +6,7 @@
 
 namespace tavo::tool {
 
+namespace kit_operations_panel_art {
 namespace {
 
 // A radio or button: its word, its size, whether the word runs down.
@@ -63,8 +64,10 @@ const OpsBoard* FindBoard(int id) {
 }
 
 }  // namespace
+}  // namespace kit_operations_panel_art
 
 std::optional<PictureShape> GetOperationsPanelShape(int id) {
+  using namespace kit_operations_panel_art;
   if (const OpsWord* w = FindWord(id)) return PictureShape{w->width * 4, w->height, 4, false};
   if (const OpsBoard* b = FindBoard(id)) return PictureShape{b->width, b->height, 1, false};
   return std::nullopt;
@@ -74,7 +77,10 @@ std::optional<PictureShape> GetOperationsPanelShape(int id) {
 
 namespace tavo::tool::art {
 
+namespace kit_operations_panel_art {
 namespace {
+
+using namespace tool::kit_operations_panel_art;
 
 // One character after another, for the pages' upright words.
 void DrawUpright(Canvas& c, int x, int y, const char* utf8, std::uint8_t colour, std::uint8_t outline) {
@@ -94,7 +100,7 @@ void DrawUpright(Canvas& c, int x, int y, const char* utf8, std::uint8_t colour,
 
 // Four looks: off, chosen, focused, disabled. A radio shows "chosen" while
 // its plan is the side's; a button shows it while pressed.
-void DrawWord(Canvas& c, const tavo::tool::OpsWord& w) {
+void DrawWord(Canvas& c, const OpsWord& w) {
   for (int look = 0; look < 4; ++look) {
     Canvas b = c.Sub(look * w.width, 0, w.width, w.height);
     const bool chosen = look == 1, focused = look == 2, disabled = look == 3;
@@ -115,7 +121,7 @@ void DrawWord(Canvas& c, const tavo::tool::OpsWord& w) {
   }
 }
 
-void DrawBoard(Canvas& c, const tavo::tool::OpsBoard& b, std::uint32_t seed) {
+void DrawBoard(Canvas& c, const OpsBoard& b, std::uint32_t seed) {
   Texture(c, 0, 0, c.width, c.height, kLacquer, 1, 3, seed ^ static_cast<std::uint32_t>(b.id), 16);
   Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
   const std::uint8_t ink = Shade(kGold, 8);
@@ -148,13 +154,15 @@ void DrawBoard(Canvas& c, const tavo::tool::OpsBoard& b, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_operations_panel_art
 
 bool DrawOperationsPanelPicture(const PictureRequest& r, Canvas& c) {
-  if (const tavo::tool::OpsWord* w = tavo::tool::FindWord(r.id)) {
+  using namespace kit_operations_panel_art;
+  if (const OpsWord* w = FindWord(r.id)) {
     DrawWord(c, *w);
     return true;
   }
-  if (const tavo::tool::OpsBoard* b = tavo::tool::FindBoard(r.id)) {
+  if (const OpsBoard* b = FindBoard(r.id)) {
     DrawBoard(c, *b, r.seed);
     return true;
   }

@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_panel_art {
 namespace {
 
 constexpr int kButtonPhases = 4;  // normal, hover, pressed, disabled
@@ -178,8 +179,10 @@ std::optional<PictureShape> GetCommandBarShape(int id) {
 }
 
 }  // namespace
+}  // namespace kit_panel_art
 
 std::optional<PictureShape> GetPanelArtShape(int id) {
+  using namespace kit_panel_art;
   if (auto bar = GetCommandBarShape(id)) return bar;
   const Piece* p = FindPiece(id);
   if (!p) return std::nullopt;
@@ -190,7 +193,10 @@ std::optional<PictureShape> GetPanelArtShape(int id) {
 
 namespace tavo::tool::art {
 
+namespace kit_panel_art {
 namespace {
+
+using namespace tool::kit_panel_art;
 
 // The 54 flag colours: nine hues, each in six shades from light to dark, in
 // the order the game's flag numbers run.
@@ -477,8 +483,10 @@ void DrawCommandBar(Canvas& c, const BarLook& bar, int ramp, std::uint32_t seed)
 }
 
 }  // namespace
+}  // namespace kit_panel_art
 
 bool DrawMainMapPanelPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_panel_art;
   const int id = r.id;
   if (!GetPanelArtShape(id)) return false;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(id), r.seed);

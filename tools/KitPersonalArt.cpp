@@ -4,6 +4,7 @@
 
 namespace tavo::tool {
 
+namespace kit_personal_art {
 namespace {
 
 using namespace canvas;
@@ -35,8 +36,10 @@ GraphicFilePicture Mark() {
 }
 
 }  // namespace
+}  // namespace kit_personal_art
 
 std::optional<PictureShape> GetPersonalArtShape(int id) {
+  using namespace kit_personal_art;
   if (id == kClothImage) return PictureShape{424, 200, 1, false};
   if (id == kMarkImage) return PictureShape{136, 184, 1, true};
   if (id >= kFirstTreasure && id <= kLastTreasure) return PictureShape{120, 120, 1, false};
@@ -44,6 +47,7 @@ std::optional<PictureShape> GetPersonalArtShape(int id) {
 }
 
 std::optional<GraphicFilePicture> MakePersonalArt(int id, std::uint32_t) {
+  using namespace kit_personal_art;
   if (id == kClothImage) return Cloth();
   if (id == kMarkImage) return Mark();
   return std::nullopt;

@@ -7,6 +7,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_portraits {
 namespace {
 
 constexpr int kFaceShapes = 4, kSkins = 6, kBeards = 6, kHeadwear = 6, kRobes = 8;
@@ -19,8 +20,10 @@ constexpr int kRobeRamps[kRobes] = {kLacquer, kNavy, kTeal, kPurple, kLeaf, kOra
 constexpr int kSkinTones[kSkins][2] = {{kSkin, 7}, {kSkin, 6}, {kSkin, 5}, {kSkinDark, 7}, {kSkinDark, 6}, {kSkin, 8}};
 
 }  // namespace
+}  // namespace kit_portraits
 
 PortraitFeatures GetPortraitFeatures(int id) {
+  using namespace kit_portraits;
   // A step coprime to the number of codes walks through all of them without
   // repeating, and its digits change every feature from one id to the next.
   // The robe is a check digit over the others, so two portraits never differ
@@ -49,6 +52,7 @@ PortraitFeatures GetPortraitFeatures(int id) {
 }
 
 void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
+  using namespace kit_portraits;
   const int w = c.width, h = c.height;
   const int cx = w / 2, cy = h / 2;
   // Background: a soft wash, darker at the bottom.
@@ -162,6 +166,7 @@ void DrawPortrait(Canvas& c, const PortraitFeatures& f, std::uint32_t seed) {
   Bevel(c, 0, 0, w, h, kWood, 1, true);
 }
 
+namespace kit_portraits {
 namespace {
 
 // The tiger the hunts meet: an orange face with a pale muzzle, black
@@ -205,8 +210,10 @@ void DrawTigerFace(Canvas& c, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_portraits
 
 bool DrawPortraitPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_portraits;
   if (!StartsWith(r.fileName, "Kaodata") || r.id < kFirstPortraitId || r.id > kLastPortraitId) return false;
   if (r.id == kTigerFace) {
     DrawTigerFace(c, Hash(static_cast<std::uint32_t>(r.id), r.seed));

@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_regist_art {
 namespace {
 
 using namespace art;
@@ -108,8 +109,10 @@ void Board(Canvas& c, const Rect& r, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_regist_art
 
 std::optional<PictureShape> GetRegistArtShape(int id) {
+  using namespace kit_regist_art;
   if (Find(kPages, id)) return PictureShape{1024, 768, 1, false};
   if (const Panel* p = Find(kPanels, id)) return PictureShape{p->w, p->h, 1, false};
   if (const Button* b = Find(kButtons, id)) return PictureShape{b->w * kLooks, b->h, kLooks, true};
@@ -122,6 +125,7 @@ std::optional<PictureShape> GetRegistArtShape(int id) {
 namespace tavo::tool::art {
 
 bool DrawRegistPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_regist_art;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (const Page* p = Find(kPages, r.id)) {
     if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));

@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_scene_art {
 namespace {
 
 // What a frame set shows: its first id, its frames and how it moves.
@@ -469,8 +470,10 @@ GraphicFilePicture DrawBalloon(int id, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_scene_art
 
 std::optional<PictureShape> KitScenePictureShape(int id) {
+  using namespace kit_scene_art;
   if (id == 243 || id == 244) return PictureShape{400, 176, 1, false};
   if (IsStage(id)) return PictureShape{kStageW, kStageH, 1, false};
   if (FindSet(id)) return PictureShape{kActorW, kActorH, 1, true};
@@ -482,6 +485,7 @@ std::optional<PictureShape> KitScenePictureShape(int id) {
 }
 
 std::optional<GraphicFilePicture> MakeKitScenePicture(int id, std::uint32_t seed) {
+  using namespace kit_scene_art;
   if (id == 243 || id == 244) return DrawBalloon(id, seed);
   if (IsStage(id)) return DrawStage(id, seed);
   if (const FrameSet* set = FindSet(id)) return DrawActor(id, *set, seed);

@@ -6,6 +6,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_scenes {
 namespace {
 
 constexpr const char* kProductName = "天樞記";
@@ -234,8 +235,10 @@ bool DrawTitlePiece(int id, std::uint32_t seed, Canvas& c) {
 }
 
 }  // namespace
+}  // namespace kit_scenes
 
 void DrawGameIcon(Canvas& c, std::uint32_t seed) {
+  using namespace kit_scenes;
   // The title's night: hills under the dipper, and the red seal of the
   // title's name large enough to read in a menu.
   DrawLandscape(c, 0, seed, false);
@@ -262,6 +265,7 @@ void DrawGameIcon(Canvas& c, std::uint32_t seed) {
 }
 
 bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_scenes;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   const PictureShape& s = r.shape;
   if (r.id == 242) {

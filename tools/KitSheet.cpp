@@ -15,6 +15,7 @@
 #include "tools/KitArt.h"
 #include "tools/Tool.h"
 
+namespace kit_sheet {
 namespace {
 
 constexpr int kSheetWidth = 2048;
@@ -108,3 +109,4 @@ int KitSheetCommand(std::span<const std::string> args) {
 TAVO_TOOL_COMMAND("kitsheet", "DATADIR OUT.png [PREFIX]", KitSheetCommand);
 
 }  // namespace
+}  // namespace kit_sheet

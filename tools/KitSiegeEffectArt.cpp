@@ -11,6 +11,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_siege_effect_art {
 namespace {
 
 bool In(int id, int first, int last) { return id >= first && id <= last; }
@@ -375,8 +376,10 @@ void Monster(Canvas& c, int id, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_siege_effect_art
 
 std::optional<PictureShape> GetSiegeEffectShape(int id) {
+  using namespace kit_siege_effect_art;
   if (In(id, 1710, 1715)) return PictureShape{128, 768, 1, true};
   if (In(id, 1716, 1769)) return PictureShape{128, 128, 1, true};
   if (In(id, 1770, 1789)) return PictureShape{320, 240, 1, true};
@@ -392,6 +395,7 @@ std::optional<PictureShape> GetSiegeEffectShape(int id) {
 }
 
 bool DrawSiegeEffectPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_siege_effect_art;
   const int id = r.id;
   if (!GetSiegeEffectShape(id)) return false;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(id), r.seed);

@@ -12,6 +12,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_siege_troop_art_attack {
 namespace {
 
 bool In(int id, int first, int last) { return id >= first && id <= last; }
@@ -265,8 +266,10 @@ void Stone(Canvas& c, int id) {
 }
 
 }  // namespace
+}  // namespace kit_siege_troop_art_attack
 
 std::optional<PictureShape> GetSiegeAttackArtShape(int id) {
+  using namespace kit_siege_troop_art_attack;
   if (In(id, 5880, 5881)) return PictureShape{48, id == 5880 ? 224 : 328, 1, true};
   if (id == 5882) return PictureShape{72, 40, 1, true};
   if (id == 5883) return PictureShape{104, 200, 1, true};
@@ -282,6 +285,7 @@ std::optional<PictureShape> GetSiegeAttackArtShape(int id) {
 }
 
 bool DrawSiegeAttackPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_siege_troop_art_attack;
   const int id = r.id;
   const std::optional<Figure> figure = FigureOf(id);
   if (!figure && !GetSiegeAttackArtShape(id)) return false;

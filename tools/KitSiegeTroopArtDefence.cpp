@@ -12,6 +12,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_siege_troop_art_defence {
 namespace {
 
 bool In(int id, int first, int last) { return id >= first && id <= last; }
@@ -220,8 +221,10 @@ std::optional<std::pair<int, bool>> ArrowAngle(int id) {
 bool IsTurmoil(int id, int base) { return In(id, base, base + 39); }
 
 }  // namespace
+}  // namespace kit_siege_troop_art_defence
 
 std::optional<PictureShape> GetSiegeDefenceShape(int id) {
+  using namespace kit_siege_troop_art_defence;
   if (id == 6416 || In(id, 6417, 6425)) return PictureShape{160, 72, 1, true};
   if (In(id, 5998, 7145)) return PictureShape{32, 48, 1, true};
   if (In(id, 7146, 7193) || In(id, 7260, 7278)) return PictureShape{96, 96, 1, true};
@@ -233,6 +236,7 @@ std::optional<PictureShape> GetSiegeDefenceShape(int id) {
 }
 
 bool DrawSiegeDefencePicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_siege_troop_art_defence;
   const int id = r.id;
   if (!GetSiegeDefenceShape(id)) return false;
   FillRect(c, 0, 0, c.width, c.height, kClear);

@@ -11,6 +11,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_siege_view_art {
 namespace {
 
 bool In(int id, int first, int last) { return id >= first && id <= last; }
@@ -208,8 +209,10 @@ void SquareButton(Canvas c, int phase, const PanelButton& b, std::uint32_t seed)
 
 
 }  // namespace
+}  // namespace kit_siege_view_art
 
 std::optional<PictureShape> GetSiegeViewArtShape(int id) {
+  using namespace kit_siege_view_art;
   if (In(id, 7577, 7600)) {
     const int slot = (id - 7577) % 6;
     return PictureShape{kCastleSize[slot][0], kCastleSize[slot][1], 1, false};
@@ -232,6 +235,7 @@ std::optional<PictureShape> GetSiegeViewArtShape(int id) {
 }
 
 bool DrawSiegeViewPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_siege_view_art;
   const int id = r.id;
   if (!GetSiegeViewArtShape(id)) return false;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(id), r.seed);

@@ -6,6 +6,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_skins {
 namespace {
 
 constexpr int kTile = kSkinTile;
@@ -162,11 +163,13 @@ bool IsSettingsChoice(int id) {
 }
 
 }  // namespace
+}  // namespace kit_skins
 
 // Buttons whose picture is all the player sees of them (the start-up
 // menus and pages, the proposal and approval faces of the command
 // dialogs draw no text over these): the word is part of the picture.
 const char* PictureButtonLabel(int id) {
+  using namespace kit_skins;
   static constexpr struct {
     int id;
     const char* label;
@@ -197,6 +200,7 @@ const char* PictureButtonLabel(int id) {
 }
 
 FrameStyle GetSkinFrameStyle(int id) {
+  using namespace kit_skins;
   // 3 x 3 frames of 24-pixel cells for balloons, messages and panels. The
   // choice menus (4313) write their question and choices in white: a dark
   // lacquer body under them.
@@ -208,6 +212,7 @@ FrameStyle GetSkinFrameStyle(int id) {
 }
 
 bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_skins;
   const PictureShape& s = r.shape;
   const int pw = s.width / s.phases;
   if (r.id >= 4311 && r.id <= 4314) {
@@ -290,6 +295,7 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
 }
 
 bool DrawPanelPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_skins;
   if (!r.shape.sprite) {
     DrawPanel(c, r.id, r.seed);
     return true;

@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_slot_art {
 namespace {
 
 using namespace canvas;
@@ -102,8 +103,10 @@ GraphicFilePicture DialogFrame(int w, int h, bool skin, std::uint32_t seed, int 
 }
 
 }  // namespace
+}  // namespace kit_slot_art
 
 std::optional<GraphicFilePicture> MakeSlotArt(const char* fileName, int id, std::uint32_t seed) {
+  using namespace kit_slot_art;
   (void)fileName;
   switch (id) {
     case 7734:
@@ -141,6 +144,7 @@ std::optional<GraphicFilePicture> MakeSlotArt(const char* fileName, int id, std:
 }
 
 std::optional<PictureShape> GetSlotArtShape(const char* fileName, int id) {
+  using namespace kit_slot_art;
   const auto picture = MakeSlotArt(fileName, id, 0);
   if (!picture) return std::nullopt;
   const bool slot = id == 7740 || id == 7741;

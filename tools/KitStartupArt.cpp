@@ -11,6 +11,7 @@
 
 namespace tavo::tool {
 
+namespace kit_startup_art {
 namespace {
 constexpr int kRowW = 328, kRowH = 44;
 constexpr int kChoiceW = 76, kChoiceH = 32;
@@ -118,8 +119,10 @@ bool DrawStartup(const art::PictureRequest& r, art::Canvas& canvas) {
   return true;
 }
 }  // namespace
+}  // namespace kit_startup_art
 
 std::optional<PictureShape> GetStartupArtShape(int id) {
+  using namespace kit_startup_art;
   if (IsRow(id)) return PictureShape{kRowW * 4, kRowH, 4, true};
   if (IsArrow(id)) return PictureShape{40 * 4, 32, 4, true};
   if (ChoiceText(id)) return PictureShape{kChoiceW * 4, kChoiceH, 4, true};
@@ -129,7 +132,9 @@ std::optional<PictureShape> GetStartupArtShape(int id) {
 }
 
 namespace art {
-bool DrawStartupPicture(const PictureRequest& request, Canvas& canvas) { return DrawStartup(request, canvas); }
+bool DrawStartupPicture(const PictureRequest& request, Canvas& canvas) {
+  return kit_startup_art::DrawStartup(request, canvas);
+}
 }  // namespace art
 
 }  // namespace tavo::tool

@@ -8,6 +8,7 @@
 
 namespace tavo::tool {
 
+namespace kit_startup_art_pages {
 namespace {
 using namespace art;
 
@@ -203,8 +204,10 @@ bool DrawPages(const PictureRequest& r, Canvas& c) {
   return false;
 }
 }  // namespace
+}  // namespace kit_startup_art_pages
 
 std::optional<PictureShape> GetStartupPageArtShape(int id) {
+  using namespace kit_startup_art_pages;
   if (PageOf(id)) return PictureShape{1024, 768, 1, false};
   if (IsTitleCloud(id)) return PictureShape{kCloudW, kCloudH, 1, true};
   if (id == kBirdImage) return PictureShape{kBirdW * 4, kBirdH, 4, true};
@@ -215,7 +218,9 @@ std::optional<PictureShape> GetStartupPageArtShape(int id) {
 }
 
 namespace art {
-bool DrawStartupPageArt(const PictureRequest& request, Canvas& canvas) { return DrawPages(request, canvas); }
+bool DrawStartupPageArt(const PictureRequest& request, Canvas& canvas) {
+  return kit_startup_art_pages::DrawPages(request, canvas);
+}
 }  // namespace art
 
 }  // namespace tavo::tool

@@ -10,6 +10,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_strategy_art {
 namespace {
 
 constexpr int kFrameW = 320, kFrameH = 240;  // fits the 368 x 288 framed window
@@ -278,14 +279,17 @@ void DrawPlunder(Canvas& c, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_strategy_art
 
 std::optional<PictureShape> GetStrategyArtShape(int id) {
+  using namespace kit_strategy_art;
   if (In(id, 7703, 7714)) return PictureShape{kFrameW, kFrameH, 1, false};
   if (In(id, 7700, 7702) || id == 7715) return PictureShape{kStillW, kStillH, 1, false};
   return std::nullopt;
 }
 
 bool DrawStrategyPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_strategy_art;
   // The frames of one animation share their ground.
   const std::uint32_t family = In(r.id, 7703, 7706)   ? 1u
                                : In(r.id, 7711, 7714) ? 2u

@@ -8,6 +8,7 @@
 
 namespace tavo::tool::art {
 
+namespace kit_towns {
 namespace {
 
 constexpr int kSeasonGround[4] = {kGrass, kLeaf, kOlive, kSnow};
@@ -382,8 +383,10 @@ struct PeopleGrid {
 };
 
 }  // namespace
+}  // namespace kit_towns
 
 bool DrawTownPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_towns;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (r.id >= 586 && r.id <= 606) {
     const int season = std::min(3, (r.id - 586) / 5), k = (r.id - 586) % 5;

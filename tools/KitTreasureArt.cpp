@@ -4,6 +4,7 @@
 
 namespace tavo::tool {
 
+namespace kit_treasure_art {
 namespace {
 
 using namespace art;
@@ -129,8 +130,10 @@ void Ring(Canvas& c, int width, std::uint8_t bright, std::uint8_t dim) {
 }
 
 }  // namespace
+}  // namespace kit_treasure_art
 
 std::optional<PictureShape> GetTreasureArtShape(int id) {
+  using namespace kit_treasure_art;
   if (Find(kPages, id)) return PictureShape{1024, 768, 1, false};
   if (const Panel* p = Find(kPanels, id)) return PictureShape{p->w, p->h, 1, false};
   if (const Plate* p = Find(kCategories, id)) return PictureShape{p->w, p->h, 1, false};
@@ -147,6 +150,7 @@ std::optional<PictureShape> GetTreasureArtShape(int id) {
 namespace tavo::tool::art {
 
 bool DrawTreasurePicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_treasure_art;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (const Page* p = Find(kPages, r.id)) {
     if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));

@@ -5,6 +5,7 @@
 
 namespace tavo::tool {
 
+namespace kit_war_dialog_art {
 namespace {
 
 using namespace art;
@@ -112,8 +113,10 @@ GraphicFilePicture Toggle(std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_war_dialog_art
 
 std::optional<GraphicFilePicture> MakeWarDialogArt(int id, std::uint32_t seed) {
+  using namespace kit_war_dialog_art;
   switch (id) {
     case kOrderFrame:
       return OrderFrame(seed);
@@ -131,6 +134,7 @@ std::optional<GraphicFilePicture> MakeWarDialogArt(int id, std::uint32_t seed) {
 }
 
 std::optional<PictureShape> GetWarDialogArtShape(int id) {
+  using namespace kit_war_dialog_art;
   switch (id) {
     case kOrderFrame:
       return PictureShape{kOrderW, kOrderH, 1, false};

@@ -7,6 +7,7 @@
 
 namespace tavo::tool {
 
+namespace kit_war_panel_art {
 namespace {
 
 struct Piece {
@@ -34,8 +35,10 @@ const Piece* FindPiece(int id) {
 }
 
 }  // namespace
+}  // namespace kit_war_panel_art
 
 std::optional<PictureShape> GetWarPanelArtShape(int id) {
+  using namespace kit_war_panel_art;
   const Piece* p = FindPiece(id);
   if (!p) return std::nullopt;
   return PictureShape{p->width, p->height, 1, p->sprite};
@@ -45,7 +48,10 @@ std::optional<PictureShape> GetWarPanelArtShape(int id) {
 
 namespace tavo::tool::art {
 
+namespace kit_war_panel_art {
 namespace {
+
+using namespace tool::kit_war_panel_art;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -278,8 +284,10 @@ void DrawUnitPage(Canvas& c, std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_war_panel_art
 
 bool DrawWarPanelPicture(const PictureRequest& r, Canvas& c) {
+  using namespace kit_war_panel_art;
   const int id = r.id;
   if (!FindPiece(id)) return false;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(id), r.seed);

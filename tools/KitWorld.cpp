@@ -12,6 +12,7 @@
 
 namespace tavo::tool {
 
+namespace kit_world {
 namespace {
 
 struct Glyph {
@@ -119,8 +120,10 @@ std::unique_ptr<KitWorld> Build(std::uint32_t seed) {
 }
 
 }  // namespace
+}  // namespace kit_world
 
 int KitWorld::Elevation(int mx, int my) const {
+  using namespace kit_world;
   int e = 90 + art::Noise2(seed, mx, my, 180) * 100 / 255;
   // Ranges of hills and mountains.
   const int ridge = art::Noise(seed ^ 0x3C6EF372u, mx, my, 110);
@@ -145,6 +148,7 @@ int KitWorld::Elevation(int mx, int my) const {
 }
 
 bool KitWorld::IsRiver(int mx, int my) const {
+  using namespace kit_world;
   for (int k = 0; k < kRivers; ++k) {
     if (mx < RiverSource(seed, k)) continue;
     const int width = 2 + (mx - RiverSource(seed, k)) / 300;
@@ -154,6 +158,7 @@ bool KitWorld::IsRiver(int mx, int my) const {
 }
 
 const KitWorld& GetKitWorld(std::uint32_t seed) {
+  using namespace kit_world;
   static std::mutex mutex;
   static std::map<std::uint32_t, std::unique_ptr<KitWorld>> worlds;
   std::lock_guard lock(mutex);
@@ -166,6 +171,7 @@ const KitWorld& GetKitWorld(std::uint32_t seed) {
 
 namespace tavo::tool {
 
+namespace kit_world {
 namespace {
 
 // The camp of each quarter and, opposite, the ground the defenders hold.
@@ -208,8 +214,10 @@ bool IsRiverCell(const KitFieldPlan& plan, std::uint32_t s, int field, int x, in
 int Near(int x, int y, int px, int py) { return std::abs(x - px) + std::abs(y - py); }
 
 }  // namespace
+}  // namespace kit_world
 
 KitFieldPlan GetKitFieldPlan(std::uint32_t seed, int field) {
+  using namespace kit_world;
   const std::uint32_t s = FieldHash(seed, field);
   KitFieldPlan plan;
   plan.campQuarter = static_cast<int>((s >> 4) % 4);
@@ -239,6 +247,7 @@ KitFieldPlan GetKitFieldPlan(std::uint32_t seed, int field) {
 }
 
 KitFieldCell GetKitFieldCell(std::uint32_t seed, int field, int x, int y) {
+  using namespace kit_world;
   // The plan of a field is asked for every cell: keep the last one.
   thread_local std::uint32_t cachedSeed = 0;
   thread_local int cachedField = -1;
