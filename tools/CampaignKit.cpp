@@ -463,7 +463,7 @@ std::string WriteCampaignScripts(const std::filesystem::path& dir, std::uint32_t
     const std::string code = SenjutsuBattleTable[b].scriptFile;
     const std::string text = code.substr(0, code.size() - 3) + ".txt";
     const std::string textPath = (dir / text).string(), codePath = (dir / code).string();
-    if (!sys::WriteFileAtomic(textPath, BuildCampaignScript(b, seed))) return "cannot write " + textPath;
+    if (std::string error; !sys::WriteFileAtomic(textPath, BuildCampaignScript(b, seed), &error)) return error;
     CSenjutsuScript compiler;
     if (!compiler.Compile(codePath.c_str(), textPath.c_str())) return "cannot compile " + textPath;
   }
