@@ -7,6 +7,7 @@
 #include "app/GameProcess.h"
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
+#include "commands/CommandServices.h"
 #include "commands/PlayerCommands.h"
 #include "commands/actions/VisitDecisionEvents.h"
 #include "commands/plans/CityPlans.h"
@@ -139,6 +140,7 @@ CWarServices GameWarServices() {
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
+  std::optional<CCommandServices> commands;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -155,6 +157,8 @@ void WireServices(const CGameServices& services) {
   else
     parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
   Services().war = &*parts.war;
+  parts.commands.emplace(services.IsHeadless() ? HeadlessCommandServices() : GameCommandServices());
+  Services().commands = &*parts.commands;
 }
 
 struct GameService {
@@ -169,6 +173,7 @@ struct GameService {
 // service out does not compile, and a part left out is the first row.)
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
+    {"command services", [] { return Services().commands != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},

@@ -158,17 +158,6 @@ class CRokuyouAction : public CGroupCommandAction {
   CToshi* m_formerCity;
 };
 
-// A human approver of a proposal decides in the command's own dialog; until
-// the dialogs are installed a Yes/No question asks.
-struct PersonnelApprovalAskers {
-  int (*move)(CIdouAction& action) = nullptr;
-  int (*summon)(CShoushuuAction& action) = nullptr;
-  int (*transport)(CYusouAction& action) = nullptr;
-  int (*search)(CSousakuAction& action) = nullptr;
-  int (*recruit)(CRokuyouAction& action) = nullptr;
-};
-PersonnelApprovalAskers SetPersonnelApprovalAskers(const PersonnelApprovalAskers& askers);
-
 // The audience in which a human officer joins his new lord; headless runs
 // may put their own in place.
 using JoinScenePlayer = void (*)(CBushou* newcomer, CBushou* ruler, CBushou* strategist);

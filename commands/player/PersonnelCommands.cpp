@@ -28,9 +28,11 @@ void FillCities(CToshiList& out, const std::function<bool(CToshi*)>& test) {
   }
 }
 
+}  // namespace
+
 // ---- the approvers' dialogs ----
 
-int AskMove(CIdouAction& action) {
+int AskMoveApprovalInDialog(CIdouAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CToshiList only;
@@ -40,7 +42,7 @@ int AskMove(CIdouAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
-int AskSummon(CShoushuuAction& action) {
+int AskSummonApprovalInDialog(CShoushuuAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CShoushuuDlg dlg(action.GetLeader(), action.GetDestination(), all, nullptr);
@@ -48,7 +50,7 @@ int AskSummon(CShoushuuAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
-int AskTransport(CYusouAction& action) {
+int AskTransportApprovalInDialog(CYusouAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CToshiList only;
@@ -58,7 +60,7 @@ int AskTransport(CYusouAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
-int AskSearch(CSousakuAction& action) {
+int AskSearchApprovalInDialog(CSousakuAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CSousakuDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
@@ -66,7 +68,7 @@ int AskSearch(CSousakuAction& action) {
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
 
-int AskRecruit(CRokuyouAction& action) {
+int AskRecruitApprovalInDialog(CRokuyouAction& action) {
   CBushouList all(50), only(50);
   action.GetAllParticipants(all);
   only.AddTail(action.GetTarget());
@@ -74,8 +76,6 @@ int AskRecruit(CRokuyouAction& action) {
   dlg.SetMode(2);
   return RunCommandDialog(dlg) == 1 ? 1 : 0;
 }
-
-}  // namespace
 
 void CPersonnelCommand::GetReasonText(int id, CString& text) {
   if (IsPersonnelReason(id))
@@ -228,11 +228,4 @@ void InstallPersonnelCommands() {
   RegisterPlayerCommand(33564, &Make<CShoushuuCommand>);
   RegisterPlayerCommand(33565, &Make<CYusouCommand>);
   RegisterPlayerCommand(33640, &Make<CRurouCommand>);
-  PersonnelApprovalAskers askers;
-  askers.move = &AskMove;
-  askers.summon = &AskSummon;
-  askers.transport = &AskTransport;
-  askers.search = &AskSearch;
-  askers.recruit = &AskRecruit;
-  SetPersonnelApprovalAskers(askers);
 }

@@ -32,11 +32,7 @@ struct Levy : World {
     }
     gen[1]->SetAbilityRaw(3, 90);
   }
-  ~Levy() {
-    SetDomesticApprovalAsker(nullptr);
-    SetKunrenApprovalAsker(nullptr);
-    SetChouheiApprovalAsker(nullptr);
-  }
+  GameApprovers approvers;
   CChouheiDlg* Dialog() {
     dlg = std::make_unique<CChouheiDlg>(gov, city, List({gov, gen[0], gen[1], gen[2]}),
                                         List({gov, gen[0], gen[1], gen[2]}), nullptr);

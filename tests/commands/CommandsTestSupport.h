@@ -5,10 +5,14 @@
 // strategist and a free officer; and the scripted command dialog.
 #include <functional>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
+#include "commands/player/ApprovalDialogs.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
 #include "commands/player/StratagemCommands.h"
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -81,6 +85,12 @@ struct DialogScript {
   CSoubi* soubi = nullptr;
   int shownProducers = -1;
   int shownSoubi = -1;
+};
+
+// The game's approver for the object's life: a human approver answers a
+// proposal in the command's own dialog.
+struct GameApprovers {
+  CUseTwin<CApprovalAskers> approvals{CommandServices().approvals, GameApprovalAskers()};
 };
 
 struct World {

@@ -76,7 +76,7 @@ struct Court : World {
     target = doc.Data().GetKunshu(1);
     home->SetGold(5000);
   }
-  ~Court() { SetDiplomacyApprovalAsker(nullptr); }
+  GameApprovers approvers;
   CTask* Command(int id, CBushou* officer = nullptr, CToshi* at = nullptr) {
     return MakeRegisteredPlayerCommand(id, &root, officer ? officer : ruler, at ? at : home);
   }
@@ -257,6 +257,7 @@ TEST(DiplomacyCommand, OnTheSampleWorld) {
   DisplayScope scope;
   LoadSampleWorld(doc);
   InstallPlayerCommands();
+  GameApprovers approvers;
   CGameData& d = doc.Data();
   std::vector<CKunshu*> forces;
   for (int i = 0; i < kKunshuCount; ++i)

@@ -54,10 +54,7 @@ struct Drill : World {
       b->SetTrainingRaw(40);
     }
   }
-  ~Drill() {
-    SetDomesticApprovalAsker(nullptr);
-    SetKunrenApprovalAsker(nullptr);
-  }
+  GameApprovers approvers;
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ int Count(const std::vector<std::string>& log, const std::string& prefix) {
 
 struct Personnel : World {
   Personnel() { InstallPlayerCommands(); }
-  ~Personnel() { SetPersonnelApprovalAskers({}); }
+  GameApprovers approvers;
   CTask* Command(int id, CBushou* officer, CToshi* where) {
     return MakeRegisteredPlayerCommand(id, &root, officer, where);
   }
@@ -316,6 +316,7 @@ TEST(PersonnelOnTheSampleWorld, ARulerTransportsWithinHisTerritory) {
   DisplayScope scope;
   LoadSampleWorld(doc);
   InstallPlayerCommands();
+  GameApprovers approvers;
   CGameData& d = doc.Data();
   // A ruler with a second city in the territory of his own.
   CBushou* ruler = nullptr;

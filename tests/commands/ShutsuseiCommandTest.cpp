@@ -69,6 +69,7 @@ CToshi* ScriptedCities(const CToshiList&, const char*, CBushou*) {
 // The world of the player commands with a foreign city X bordering the
 // home H and the governor's city C; officers with soldiers and food.
 struct Front : World {
+  GameApprovers approvers;
   Front() {
     CGameData& d = doc.Data();
     LinkToshi(d, 1, 3);
@@ -87,7 +88,6 @@ struct Front : World {
   }
   ~Front() {
     SetReinforcementCityChooser(oldChooser);
-    SetDomesticApprovalAsker(nullptr);
     SetWarTaskMaker(oldWar);
     WarRequestLog().clear();
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "commands/CommandServices.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
