@@ -1,6 +1,7 @@
 #include "commands/CommandServices.h"
 
 #include "commands/actions/ApprovalAskers.h"
+#include "commands/actions/CommandScenes.h"
 #include "commands/player/ApprovalDialogs.h"
 
 CCommandServices& CommandServices() {
@@ -9,6 +10,9 @@ CCommandServices& CommandServices() {
   return *commands;
 }
 
-CCommandServices GameCommandServices() { return {.approvals = GameApprovalAskers()}; }
+CCommandServices GameCommandServices() { return {.approvals = GameApprovalAskers(), .scenes = StagedCommandScenes()}; }
 
-CCommandServices HeadlessCommandServices() { return {.approvals = HeadlessApprovalAskers()}; }
+// The scenes play through the run's own turn display.
+CCommandServices HeadlessCommandServices() {
+  return {.approvals = HeadlessApprovalAskers(), .scenes = StagedCommandScenes()};
+}

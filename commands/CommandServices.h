@@ -5,10 +5,13 @@
 #include "world/Services.h"
 
 class CApprovalAskers;
+class CCommandScenes;
 
 struct CCommandServices {
   // A human approver's answer to a proposal put to him.
   Service<CApprovalAskers> approvals;
+  // The scenes a human party sees, and the tiger hunt's duel.
+  Service<CCommandScenes> scenes;
 };
 
 // The commands' part as wired; a run that never wired it ends here, named.

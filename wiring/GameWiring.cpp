@@ -9,7 +9,6 @@
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
 #include "commands/PlayerCommands.h"
-#include "commands/actions/VisitDecisionEvents.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
@@ -77,7 +76,6 @@ void InstallLogic() {
   InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
-  SetTigerDuel(&StartTigerDuel);
   // ... and develop, drill, supply and trade in their cities.
   InstallCityPlans();
   // ... and recruit, search, entice and scheme against their rivals.
@@ -181,7 +179,6 @@ constexpr GameService kServices[] = {
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
     {"campaign scenes", [] { return HasFieldSceneCheck(); }, false},
-    {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
     {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
+#include "commands/actions/CommandScenes.h"
 #include "engine/MessageFormat.h"
-#include "events/SceneDialogues.h"
-#include "events/StageScripts.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -25,17 +23,6 @@ constexpr int kHandOverPicture = 3323;
 constexpr int kGoldColumn = 4, kFoodColumn = 5, kTroopsColumn = 26;
 constexpr const char* kLineBreak = "\n";
 constexpr const char* kNameJoint = "‧";
-
-void PlayJoinSceneOnDocument(CBushou* newcomer, CBushou* ruler, CBushou* strategist) {
-  CAudienceSceneScript script(newcomer, ruler, strategist);
-  CJoinSceneDialogue dialogue(newcomer, ruler, strategist);
-  if (CTavoDoc* doc = GetActiveTavoDoc())
-    doc->PlayScene(&script, &dialogue);
-  else
-    GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
-}
-
-JoinScenePlayer g_joinScene = &PlayJoinSceneOnDocument;
 
 int ToshiGroupOf(const CToshi* city) {
   CGameData* d = GetGameDataOfDoc();
@@ -138,14 +125,6 @@ void AddHistoryNow(CBushou* b, const CString& text, int mask) {
 }
 
 }  // namespace
-
-JoinScenePlayer SetJoinScenePlayer(JoinScenePlayer player) {
-  const JoinScenePlayer old = g_joinScene;
-  g_joinScene = player ? player : &PlayJoinSceneOnDocument;
-  return old;
-}
-
-void PlayJoinScene(CBushou* newcomer, CBushou* ruler, CBushou* strategist) { g_joinScene(newcomer, ruler, strategist); }
 
 // ---- chances and tests ----
 
@@ -639,7 +618,7 @@ void CRokuyouAction::Accept(CBushou* p, int friendship) {
   if (t->IsPlayer()) {
     CGameDocLink* doc = GetGameDoc();
     const int previous = doc ? doc->ChangeBGM(kJoinMusic) : -1;
-    g_joinScene(t, ruler, IsValidKunshu(own) ? own->GetGunshi() : NoneBushou());
+    CommandServices().scenes->PlayJoin(t, ruler, IsValidKunshu(own) ? own->GetGunshi() : NoneBushou());
     if (doc) doc->ChangeBGM(previous);
   }
   CBushou* present = RulerOf(t->GetKunshu());

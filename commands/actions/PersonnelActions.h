@@ -157,10 +157,3 @@ class CRokuyouAction : public CGroupCommandAction {
   CKunshu* m_formerForce;
   CToshi* m_formerCity;
 };
-
-// The audience in which a human officer joins his new lord; headless runs
-// may put their own in place.
-using JoinScenePlayer = void (*)(CBushou* newcomer, CBushou* ruler, CBushou* strategist);
-JoinScenePlayer SetJoinScenePlayer(JoinScenePlayer player);
-// Plays that audience through the installed player.
-void PlayJoinScene(CBushou* newcomer, CBushou* ruler, CBushou* strategist);

@@ -15,17 +15,6 @@ int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler);
 using ServiceDetailAsker = int (*)(CBushou* asking, CBushou* shown, int mode);
 ServiceDetailAsker SetServiceDetailAsker(ServiceDetailAsker asker);
 
-// Stand-ins for the scenes of the two commands (tests, previews); without
-// them the court audience and the farewell are played. The farewell answers
-// non-zero when the friends hold him back; -1 (nothing could be shown) lets
-// him go.
-struct ServiceScenes {
-  void (*enterService)(CBushou* applicant, CBushou* ruler, CBushou* strategist) = nullptr;
-  int (*farewell)(CBushou* officer, const CBushouList& holders, const CBushouList& givers,
-                  const CBushouList& others) = nullptr;
-};
-ServiceScenes SetServiceScenes(const ServiceScenes& scenes);
-
 class CShikanAction : public CPersonalAction {
  public:
   CShikanAction(CTask* parent, CBushou* officer) : CPersonalAction(parent, CMD_ENTER_SERVICE, officer) {}

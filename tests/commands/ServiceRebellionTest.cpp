@@ -16,16 +16,12 @@ struct ServiceWorld : World {
   ServiceWorld() {
     SetRandomSeed(77);
     oldAsker = SetServiceDetailAsker(&Ask);
-    oldScenes = SetServiceScenes({});
     detailAnswers.clear();
     detailAsked = 0;
     farewellAnswer = -1;
     farewellShown = 0;
   }
-  ~ServiceWorld() {
-    SetServiceDetailAsker(oldAsker);
-    SetServiceScenes(oldScenes);
-  }
+  ~ServiceWorld() { SetServiceDetailAsker(oldAsker); }
   static int Ask(CBushou*, CBushou*, int) {
     ++detailAsked;
     if (detailAnswers.empty()) return -1;
@@ -49,7 +45,9 @@ struct ServiceWorld : World {
   static inline int farewellAnswer = -1;
   static inline int farewellShown = 0;
   ServiceDetailAsker oldAsker;
-  ServiceScenes oldScenes;
+  // The scenes as the game plays them unless a test gives its own.
+  CCommandScenesTwin scenes;
+  CUseTwin<CCommandScenes> useScenes{CommandServices().scenes, scenes};
 };
 
 }  // namespace
@@ -122,7 +120,7 @@ TEST(EnterService, AHumanRulerWhoClosesTheDialogRefusesAndUnownedCitiesHaveNobod
 TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
   ServiceWorld w;
   w.MakePlayer(w.homeGen);
-  SetServiceScenes({nullptr, &ServiceWorld::Farewell});
+  w.scenes.farewell = &ServiceWorld::Farewell;
   // Seven officers of his city; the ruler and five more are friends.
   CBushou* extra[3];
   for (int i = 0; i < 3; ++i) extra[i] = w.doc.MakeBushou(30 + i, "F", STATUS_IPPAN, w.force, w.home);
@@ -157,7 +155,7 @@ TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
 TEST(Resign, GiversPayBetweenThreeHundredAndAThousandAndNoFriendMeansNoScene) {
   ServiceWorld w;
   w.MakePlayer(w.homeGen);
-  SetServiceScenes({nullptr, &ServiceWorld::Farewell});
+  w.scenes.farewell = &ServiceWorld::Farewell;
   ServiceWorld::farewellAnswer = 0;
   w.gunshi->SetIntimacy(w.homeGen, 80);
   w.gunshi->SetDuty(9);
@@ -183,7 +181,7 @@ TEST(Resign, GiversPayBetweenThreeHundredAndAThousandAndNoFriendMeansNoScene) {
   // A free officer has nobody to hold him: no scene.
   ServiceWorld fresh;
   fresh.MakePlayer(fresh.homeGen);
-  SetServiceScenes({nullptr, &ServiceWorld::Farewell});
+  fresh.scenes.farewell = &ServiceWorld::Farewell;
   CGeyaAction alone(nullptr, fresh.homeGen);
   alone.Execute();
   EXPECT_EQ(ServiceWorld::farewellShown, 0);
@@ -413,9 +411,8 @@ TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
   w.gov->SetActionPoints(100);
   static int scenes = 0;
   scenes = 0;
-  const DefectionScenePlayer old = SetDefectionScenePlayer([](CHanpenAction&) { return ++scenes, 2; });
+  w.scenes.defection = [](CHanpenAction&) { return ++scenes, 2; };
   ASSERT_TRUE(w.RunChecked(new CHanpenAction(&w.root, w.gov, other)));
-  SetDefectionScenePlayer(old);
   EXPECT_EQ(scenes, 0);
   EXPECT_EQ(s->GetGunshiValue(), value);
   EXPECT_EQ(w.city->GetKunshu(), other);
@@ -475,10 +472,8 @@ TEST(Defection, AHumanPartyPlaysTheSceneAndAStrategistWhoAdvisesPays) {
   static int scenes = 0;
   scenes = 0;
   // The human strategist advises refusal; his word decides.
-  const DefectionScenePlayer old =
-      SetDefectionScenePlayer([](CHanpenAction&) { return ++scenes, MakeAnswerWord(1, 1); });
+  w.scenes.defection = [](CHanpenAction&) { return ++scenes, MakeAnswerWord(1, 1); };
   ASSERT_TRUE(w.RunChecked(new CHanpenAction(&w.root, w.gov, other)));
-  SetDefectionScenePlayer(old);
   EXPECT_EQ(scenes, 1);
   EXPECT_EQ(s->GetGunshiValue(), 200);
   EXPECT_EQ(w.city->GetKunshu(), w.force);

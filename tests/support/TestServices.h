@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "commands/CommandServices.h"
+#include "commands/actions/CommandScenes.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
@@ -119,4 +120,43 @@ class CFieldWatchTwin : public CFieldWatch {
   void OnAction(const CWarButai* unit, int kind, bool made) override {
     if (action) action(unit, kind, made);
   }
+};
+
+// The commands' scenes: each played as the game plays it, unless a test
+// gives its own.
+class CCommandScenesTwin : public CCommandScenes {
+ public:
+  std::function<void(CBushou* newcomer, CBushou* ruler, CBushou* strategist)> join;
+  std::function<void(CBushou* applicant, CBushou* ruler, CBushou* strategist)> enterService;
+  std::function<int(CBushou* officer, const CBushouList& holders, const CBushouList& givers, const CBushouList& others)>
+      farewell;
+  std::function<int(CHanpenAction& action)> defection;
+  std::function<CTask*(CTask* parent, CBushou* officer, IkkiRecord* record)> tigerDuel;
+
+  void PlayJoin(CBushou* newcomer, CBushou* ruler, CBushou* strategist) override {
+    if (join)
+      join(newcomer, ruler, strategist);
+    else
+      Staged().PlayJoin(newcomer, ruler, strategist);
+  }
+  void PlayEnterService(CGameProcess& stage, CBushou* applicant, CBushou* ruler, CBushou* strategist) override {
+    if (enterService)
+      enterService(applicant, ruler, strategist);
+    else
+      Staged().PlayEnterService(stage, applicant, ruler, strategist);
+  }
+  int PlayFarewell(CGameProcess& stage, CBushou* officer, const CBushouList& holders, const CBushouList& givers,
+                   const CBushouList& others) override {
+    return farewell ? farewell(officer, holders, givers, others)
+                    : Staged().PlayFarewell(stage, officer, holders, givers, others);
+  }
+  int PlayDefection(CHanpenAction& action) override {
+    return defection ? defection(action) : Staged().PlayDefection(action);
+  }
+  CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) override {
+    return tigerDuel ? tigerDuel(parent, officer, record) : Staged().StartTigerDuel(parent, officer, record);
+  }
+
+ private:
+  static CCommandScenes& Staged() { return StagedCommandScenes(); }
 };
