@@ -1,10 +1,11 @@
 #pragma once
 // The commands' part of the game's services (world/Services.h tells the
-// pattern): what the commands and their actions ask of the player. WireGame
-// builds it; tests take it from tests/support/TestServices.h.
+// pattern): what the commands and their actions ask of the player and
+// show him. WireGame builds it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
 
 class CApprovalAskers;
+class CCommandDialogs;
 class CCommandScenes;
 
 struct CCommandServices {
@@ -12,6 +13,8 @@ struct CCommandServices {
   Service<CApprovalAskers> approvals;
   // The scenes a human party sees, and the tiger hunt's duel.
   Service<CCommandScenes> scenes;
+  // The player's dialogs of the commands.
+  Service<CCommandDialogs> dialogs;
 };
 
 // The commands' part as wired; a run that never wired it ends here, named.

@@ -5,8 +5,8 @@
 
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
+#include "commands/player/CommandDialogs.h"
 #include "engine/Random.h"
-#include "ui/BushouDetailDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -16,10 +16,6 @@
 
 namespace {
 
-int AskDetailDialog(CBushou* asking, CBushou* shown, int mode) { return AskBushouDetail(asking, shown, mode, nullptr); }
-
-ServiceDetailAsker g_asker = &AskDetailDialog;
-
 void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
   if (!IsPlayerBushou(officer)) return;
   const CString text = FormatWorldMessage(id, params);
@@ -28,12 +24,6 @@ void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGam
 }
 
 }  // namespace
-
-ServiceDetailAsker SetServiceDetailAsker(ServiceDetailAsker asker) {
-  const ServiceDetailAsker old = g_asker;
-  g_asker = asker ? asker : &AskDetailDialog;
-  return old;
-}
 
 int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler) {
   if (!IsValidBushou(applicant) || !IsValidBushou(ruler)) return 0;
@@ -77,7 +67,7 @@ int CShikanAction::Execute() {
   // button is no opinion.
   m_advice = 2;
   if (IsPlayerBushou(s) && s->GetGunshiValue() >= 100) {
-    const int r = g_asker(ruler, a, 0);
+    const int r = CommandServices().dialogs->AskServiceDetail(ruler, a, 0);
     m_advice = (r == 0 || r == 1) ? r : 2;
   }
   if (m_advice != 2) {
@@ -88,7 +78,7 @@ int CShikanAction::Execute() {
 
   // A human ruler decides in the dialog; closing it refuses.
   if (IsPlayerBushou(ruler))
-    m_accepted = g_asker(ruler, a, 1) == 0;
+    m_accepted = CommandServices().dialogs->AskServiceDetail(ruler, a, 1) == 0;
   else if (m_advice != 2)
     m_accepted = m_advice == 0;
   else

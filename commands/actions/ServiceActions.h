@@ -8,13 +8,6 @@
 // intimacy with the ruler, weighed by the ruler's view of people.
 int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler);
 
-// The officer detail dialog a human strategist (mode 0: 0 accept, 1 refuse,
-// 2 no opinion) or ruler (mode 1: 0 accept, 1 refuse) answers; any other
-// result means the dialog was closed without a button. Tests install a
-// script; null restores the dialog.
-using ServiceDetailAsker = int (*)(CBushou* asking, CBushou* shown, int mode);
-ServiceDetailAsker SetServiceDetailAsker(ServiceDetailAsker asker);
-
 class CShikanAction : public CPersonalAction {
  public:
   CShikanAction(CTask* parent, CBushou* officer) : CPersonalAction(parent, CMD_ENTER_SERVICE, officer) {}

@@ -44,13 +44,10 @@ struct Levy : World {
 
 struct LevyScript {
   LevyScript() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~LevyScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~LevyScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     LevyScript* s = current;
     s->modes.push_back(dlg.GetMode());
@@ -62,7 +59,8 @@ struct LevyScript {
     return s->answer;
   }
   static inline LevyScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   int answer = 1;
   std::function<void(CChouheiDlg&)> play;
   std::vector<int> modes;

@@ -25,11 +25,11 @@ using namespace turntest;
 
 // The dialog script: what every command dialog answers.
 struct DialogScript {
-  DialogScript() { old = SetCommandDialogRunner(&Run); current = this; }
-  ~DialogScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
+  DialogScript() {
+    dialogTwin.city = &Run;
+    current = this;
   }
+  ~DialogScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     DialogScript* s = current;
     ++s->runs;
@@ -63,7 +63,8 @@ struct DialogScript {
     return dlg.GetMode() == 2 && s->approverAnswer >= 0 ? s->approverAnswer : s->answer;
   }
   static inline DialogScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   int answer = 1;
   int approverAnswer = -1;  // the approver's dialog, when it differs
   const CBushouList* pick = nullptr;

@@ -26,13 +26,10 @@ void SetAbility(CBushou* b, int index, int v) {
 // What the diplomacy dialogs answer, and what they offered.
 struct DiploScript {
   DiploScript() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~DiploScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~DiploScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     DiploScript* s = current;
     s->modes.push_back(dlg.GetMode());
@@ -54,7 +51,8 @@ struct DiploScript {
     return n < s->answers.size() ? s->answers[n] : 1;
   }
   static inline DiploScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::vector<int> answers;
   CKunshu* pickForce = nullptr;
   CBushou* pickEnvoy = nullptr;

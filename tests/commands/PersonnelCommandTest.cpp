@@ -19,19 +19,17 @@ namespace {
 // Answers every command dialog through a handler; 2 (cancel) without one.
 struct Script {
   Script() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~Script() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~Script() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     current->modes.push_back(dlg.GetMode());
     return current->handler ? current->handler(dlg) : 2;
   }
   static inline Script* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::function<int(CCityCommandDlg&)> handler;
   std::vector<int> modes;
 };

@@ -15,13 +15,12 @@ namespace {
 struct ServiceWorld : World {
   ServiceWorld() {
     SetRandomSeed(77);
-    oldAsker = SetServiceDetailAsker(&Ask);
+    dialogs.serviceDetail = &Ask;
     detailAnswers.clear();
     detailAsked = 0;
     farewellAnswer = -1;
     farewellShown = 0;
   }
-  ~ServiceWorld() { SetServiceDetailAsker(oldAsker); }
   static int Ask(CBushou*, CBushou*, int) {
     ++detailAsked;
     if (detailAnswers.empty()) return -1;
@@ -44,7 +43,8 @@ struct ServiceWorld : World {
   static inline int detailAsked = 0;
   static inline int farewellAnswer = -1;
   static inline int farewellShown = 0;
-  ServiceDetailAsker oldAsker;
+  CCommandDialogsTwin dialogs;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogs};
   // The scenes as the game plays them unless a test gives its own.
   CCommandScenesTwin scenes;
   CUseTwin<CCommandScenes> useScenes{CommandServices().scenes, scenes};

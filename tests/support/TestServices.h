@@ -9,6 +9,7 @@
 
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
+#include "commands/player/CommandDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
@@ -159,4 +160,33 @@ class CCommandScenesTwin : public CCommandScenes {
 
  private:
   static CCommandScenes& Staged() { return StagedCommandScenes(); }
+};
+
+// The commands' dialogs: each answered as by the dialogs in place when the
+// twin was made (the game's, or an enclosing test's twin), unless the test
+// gives its answer.
+class CCommandDialogsTwin : public CCommandDialogs {
+ public:
+  CCommandDialogs* base = CommandServices().dialogs.Get();
+  std::function<int(CCityCommandDlg& dlg)> city;
+  std::function<int(CCommandReportDlg& dlg)> personal;
+  std::function<int(CMainCommandDlg& dlg)> appoint;
+  std::function<CToshi*(const CToshiList& cities, const char* prompt, CBushou* officer)> reinforcementCity;
+  std::function<int(CBushou* asking, CBushou* shown, int mode)> serviceDetail;
+
+  int RunCityDialog(CCityCommandDlg& dlg) override { return city ? city(dlg) : Game().RunCityDialog(dlg); }
+  int RunPersonalDialog(CCommandReportDlg& dlg) override {
+    return personal ? personal(dlg) : Game().RunPersonalDialog(dlg);
+  }
+  int RunAppointDialog(CMainCommandDlg& dlg) override { return appoint ? appoint(dlg) : Game().RunAppointDialog(dlg); }
+  CToshi* ChooseReinforcementCity(const CToshiList& cities, const char* prompt, CBushou* officer) override {
+    return reinforcementCity ? reinforcementCity(cities, prompt, officer)
+                             : Game().ChooseReinforcementCity(cities, prompt, officer);
+  }
+  int AskServiceDetail(CBushou* asking, CBushou* shown, int mode) override {
+    return serviceDetail ? serviceDetail(asking, shown, mode) : Game().AskServiceDetail(asking, shown, mode);
+  }
+
+ private:
+  CCommandDialogs& Game() const { return *base; }
 };
