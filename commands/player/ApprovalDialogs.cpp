@@ -26,8 +26,7 @@ int AskDomesticInDialog(CDomesticAction& action) {
   CBushouList all(50);
   action.GetParticipants(all);
   CDomesticCommandDlg dlg(action.GetCommandIndex(), action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 // The approver of a proposed drill sees everyone chosen, read-only.
@@ -35,8 +34,7 @@ int AskKunrenInDialog(CKunrenAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CKunrenDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 // ... and of a proposed conscription sees the proposal's numbers.
@@ -45,8 +43,7 @@ int AskChouheiInDialog(CChouheiAction& action) {
   action.GetAllParticipants(all);
   CChouheiDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, action.GetEdited(), action.GetRecruits(),
                   action.GetPool(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 class CGameApprovalAskers final : public CApprovalAskers {

@@ -35,8 +35,7 @@ int AskCourtApprovalInDialog(CChouteiAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CChouteiDlg dlg(action.GetProposer(), action.GetExecutingToshi(), all, action.GetGift(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 CChouteiDlg::CChouteiDlg(CBushou* officer, CToshi* city, const CBushouList& participants, CWnd* parent)

@@ -63,8 +63,7 @@ int AskDiplomacyInDialog(CDiplomacyAction& action) {
   } else {
     dlg = std::make_unique<CKiyakuDlg>(leader, city, envoy, forces, nullptr);
   }
-  dlg->SetMode(2);
-  return RunCommandDialog(*dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(*dlg);
 }
 
 // ---- the shared part ----

@@ -157,3 +157,8 @@ BOOL CDomesticCommandDlg::GetControlHelpText(int id, CString& text) {
 }
 
 int RunCommandDialog(CCityCommandDlg& dlg) { return CommandServices().dialogs->RunCityDialog(dlg); }
+
+int RunApproverDialog(CCityCommandDlg& dlg) {
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}

@@ -76,3 +76,6 @@ class CDomesticCommandDlg : public CCityCommandDlg {
 
 // Runs a city command's dialog through the commands' dialogs (1 executes).
 int RunCommandDialog(CCityCommandDlg& dlg);
+// Shows a proposal to its human approver: the command's dialog read-only;
+// 1 approves.
+int RunApproverDialog(CCityCommandDlg& dlg);

@@ -38,16 +38,14 @@ int AskMoveApprovalInDialog(CIdouAction& action) {
   CToshiList only;
   only.AddTail(action.GetDestination());
   CIdouDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, only, action.GetCargo(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 int AskSummonApprovalInDialog(CShoushuuAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CShoushuuDlg dlg(action.GetLeader(), action.GetDestination(), all, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 int AskTransportApprovalInDialog(CYusouAction& action) {
@@ -56,16 +54,14 @@ int AskTransportApprovalInDialog(CYusouAction& action) {
   CToshiList only;
   only.AddTail(action.GetDestination());
   CYusouDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, only, action.GetAmounts(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 int AskSearchApprovalInDialog(CSousakuAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CSousakuDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 int AskRecruitApprovalInDialog(CRokuyouAction& action) {
@@ -73,8 +69,7 @@ int AskRecruitApprovalInDialog(CRokuyouAction& action) {
   action.GetAllParticipants(all);
   only.AddTail(action.GetTarget());
   CRokuyouDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, only, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 void CPersonnelCommand::GetReasonText(int id, CString& text) {

@@ -124,8 +124,7 @@ int AskStratagemApprovalInDialog(CStratagemAction& action) {
   targets.AddTail(action.GetTarget());
   CStratagemDlg dlg(action.GetCommandIndex(), action.GetProposer(), action.GetExecutingToshi(), all, targets,
                     nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 // ---- the dialog ----
