@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "commands/CommandServices.h"
 #include "platform/backend/Backend.h"
 #include "tools/DataKit.h"
 #include "tools/ImageKit.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   // headless twins of its screens.
   CWarServices war = HeadlessWarServices();
   Services().war = &war;
+  CCommandServices commands = HeadlessCommandServices();
+  Services().commands = &commands;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tavo::bench::RatioReporter reporter;

@@ -101,4 +101,9 @@ set(TAVO_UNITY_SKIP
   war/WarServices.cpp
   war/siege/SiegeScreen.cpp
   war/field/FieldDialogs.cpp
+  commands/CommandServices.cpp
+  commands/actions/ApprovalAskers.cpp
+  commands/actions/CommandScenes.cpp
+  commands/player/ApprovalDialogs.cpp
+  commands/player/CommandDialogs.cpp
 )

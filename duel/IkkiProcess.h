@@ -171,6 +171,6 @@ CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
 CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB);
 
 // Registers the duel's dialogs and hands the tournament its bouts. The
-// hunts reach the duel through StartTigerDuel, which the game's wiring
-// hands them.
+// hunts reach the duel through StartTigerDuel, which the commands' scenes
+// call.
 void InstallDuel();

@@ -7,8 +7,8 @@
 #include "app/GameProcess.h"
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
+#include "commands/CommandServices.h"
 #include "commands/PlayerCommands.h"
-#include "commands/actions/VisitDecisionEvents.h"
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
@@ -76,7 +76,6 @@ void InstallLogic() {
   InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
-  SetTigerDuel(&StartTigerDuel);
   // ... and develop, drill, supply and trade in their cities.
   InstallCityPlans();
   // ... and recruit, search, entice and scheme against their rivals.
@@ -139,6 +138,7 @@ CWarServices GameWarServices() {
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
+  std::optional<CCommandServices> commands;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -155,6 +155,8 @@ void WireServices(const CGameServices& services) {
   else
     parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
   Services().war = &*parts.war;
+  parts.commands.emplace(services.IsHeadless() ? HeadlessCommandServices() : GameCommandServices());
+  Services().commands = &*parts.commands;
 }
 
 struct GameService {
@@ -169,6 +171,7 @@ struct GameService {
 // service out does not compile, and a part left out is the first row.)
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
+    {"command services", [] { return Services().commands != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -176,7 +179,6 @@ constexpr GameService kServices[] = {
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
     {"campaign scenes", [] { return HasFieldSceneCheck(); }, false},
-    {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
     {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
 #include "commands/dialogue/CourtDialogues.h"
 #include "events/StageScripts.h"
 #include "world/Bushou.h"
@@ -19,8 +21,6 @@ constexpr int kCourtMusic = 5;
 constexpr int kContributionColumn = 26;
 constexpr int kLoyaltyColumn = 24;
 
-CourtApprovalAsker g_asker = nullptr;
-
 constexpr int kRequestList[] = {45, 46, 47, 48, 49, 50, 51, -1};
 
 CBushou* Valid(CBushou* b) { return IsValidBushou(b) ? b : NoneBushou(); }
@@ -36,12 +36,6 @@ int PlayCourtScene(CGameProcess& process, CSceneScript& script, CSceneDialogue& 
 }
 
 }  // namespace
-
-CourtApprovalAsker SetCourtApprovalAsker(CourtApprovalAsker asker) {
-  const CourtApprovalAsker old = g_asker;
-  g_asker = asker;
-  return old;
-}
 
 int GetCourtGain(const CBushou* envoy, const CKunshu* force, int gift) {
   if (!IsValidBushou(envoy)) return 0;
@@ -111,8 +105,8 @@ int CChouteiAction::AskApproval() {
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
     ShowBushouSpeech(proposer, FormatWorldMessage(14019, {proposer, approver}));
   if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
-  if (g_asker) return g_asker(*this) == 1 ? 1 : 0;
-  return AskYesNo(FormatWorldMessage(14019, {proposer, approver}));
+  const CString proposal = FormatWorldMessage(14019, {proposer, approver});
+  return CommandServices().approvals->AskCourt(*this, proposal) == 1 ? 1 : 0;
 }
 
 int CChouteiAction::AskParticipantConsent(CBushou* p) {

@@ -140,8 +140,3 @@ class CCourtGoldRequest : public CCourtRequest {
   CTask* Execute() override;
   int GetAmount() const;
 };
-
-// A human approver sees the court dialog with the proposer's gift; until the
-// dialogs are installed a Yes/No question asks.
-using CourtApprovalAsker = int (*)(CChouteiAction& action);
-CourtApprovalAsker SetCourtApprovalAsker(CourtApprovalAsker asker);

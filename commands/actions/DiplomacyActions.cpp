@@ -25,8 +25,6 @@ constexpr int kServingMask = 0x0F;  // ruler to general
 constexpr int kLeadersMask = 0x07;  // ruler, governor, strategist
 constexpr int kEveryoneMask = 0x1F;
 
-DiplomacyApprovalAsker g_asker = nullptr;
-
 CBushou* OrNone(CBushou* b) { return IsValidBushou(b) ? b : NoneBushou(); }
 
 // Calls f(slot, officer) for every player slot whose officer is valid.
@@ -63,12 +61,6 @@ void AddSidesHistory(CKunshu* own, CKunshu* other, int ownId, int otherId, int m
 }
 
 }  // namespace
-
-DiplomacyApprovalAsker SetDiplomacyApprovalAsker(DiplomacyApprovalAsker asker) {
-  const DiplomacyApprovalAsker old = g_asker;
-  g_asker = asker;
-  return old;
-}
 
 // ---- CDiplomacyAction ----
 
@@ -187,7 +179,7 @@ const CDiplomacyAction::StepLines& CDiplomacyAction::GetStepLines() const {
 
 int CDiplomacyAction::AskApproval() {
   const CString text = FormatWorldMessage(GetStepLines().approval, {GetLeader(), GetApprover(), GetTargetRuler()});
-  return AskProposalApproval<CDiplomacyAction>(*this, text, g_asker);
+  return AskProposalApproval<CDiplomacyAction>(*this, text, &CApprovalAskers::AskDiplomacy);
 }
 
 int CDiplomacyAction::AskParticipantConsent(CBushou* envoy) {

@@ -153,8 +153,3 @@ class CKiyakuAction : public CDiplomacyAction {
  private:
   int m_loyaltyLost = 0;
 };
-
-// A human approver of a proposed diplomacy sees the command's dialog with
-// the proposal's values; until it is installed a Yes/No question asks.
-using DiplomacyApprovalAsker = int (*)(CDiplomacyAction& action);
-DiplomacyApprovalAsker SetDiplomacyApprovalAsker(DiplomacyApprovalAsker asker);

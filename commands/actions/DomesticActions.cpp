@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
 #include "turn/CityPolicy.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -162,8 +164,6 @@ constexpr DomesticWork kWorks[] = {
          {.frame = 7, .title = 153, .chooserTitle = 29034, .dialogHelp = 29032, .buttonHelp = 29033, .valueWidth = 4}},
 };
 
-DomesticApprovalAsker g_approvalAsker = nullptr;
-
 }  // namespace
 
 const DomesticWork* FindDomesticWork(int index) {
@@ -194,12 +194,6 @@ int DomesticAmount(int ability, int standing, int r) {
   return 2 * (a * (b + 100) * 2 / 1300 + r + 5);
 }
 
-DomesticApprovalAsker SetDomesticApprovalAsker(DomesticApprovalAsker asker) {
-  DomesticApprovalAsker old = g_approvalAsker;
-  g_approvalAsker = asker;
-  return old;
-}
-
 CDomesticAction::CDomesticAction(CTask* parent, int index, CBushou* leader, const CBushouList& participants)
     : CGroupCommandAction(parent, index, leader, participants) {}
 
@@ -220,8 +214,8 @@ int CDomesticAction::AskApproval() {
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
     ShowBushouSpeech(proposer, FormatWorldMessage(Work().proposalMessage, {proposer, approver, city}));
   if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
-  if (g_approvalAsker) return g_approvalAsker(*this) == 1 ? 1 : 0;
-  return AskYesNo(FormatWorldMessage(Work().proposalMessage, {proposer, approver, city}));
+  const CString proposal = FormatWorldMessage(Work().proposalMessage, {proposer, approver, city});
+  return CommandServices().approvals->AskDomestic(*this, proposal) == 1 ? 1 : 0;
 }
 
 int CDomesticAction::AskParticipantConsent(CBushou* p) {

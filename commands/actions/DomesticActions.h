@@ -92,9 +92,3 @@ TAVO_DOMESTIC_ACTION(CChianAction, CMD_PUBLIC_ORDER)
 TAVO_DOMESTIC_ACTION(CShuuhoAction, CMD_REPAIR)
 TAVO_DOMESTIC_ACTION(CGijutsuAction, CMD_TECHNOLOGY)
 #undef TAVO_DOMESTIC_ACTION
-
-// A human approver sees the command's dialog in the approver's mode:
-// execute approves. The player commands install the dialog; without one a
-// Yes/No question asks.
-using DomesticApprovalAsker = int (*)(CDomesticAction& action);
-DomesticApprovalAsker SetDomesticApprovalAsker(DomesticApprovalAsker asker);

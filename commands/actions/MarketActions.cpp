@@ -11,8 +11,6 @@
 
 namespace {
 
-MarketApprovalAsker g_marketAsker = nullptr;
-
 bool Trades(const CBushou* officer) { return IsValidBushou(officer) && officer->HasSkill(kSkillTrade); }
 
 }  // namespace
@@ -32,12 +30,6 @@ int SellGainForFood(int food, int rate) { return MaxInt(food, 0) / MaxInt(rate, 
 
 int SellFoodForGold(int gold, int rate) {
   return static_cast<int>(std::min<long long>(static_cast<long long>(MaxInt(gold, 0)) * MaxInt(rate, 0), INT32_MAX));
-}
-
-MarketApprovalAsker SetMarketApprovalAsker(MarketApprovalAsker asker) {
-  MarketApprovalAsker old = g_marketAsker;
-  g_marketAsker = asker;
-  return old;
 }
 
 CMarketAction::CMarketAction(CTask* parent, int index, CBushou* leader, CBushou* executor, int amount)
@@ -61,7 +53,7 @@ bool CMarketAction::IsHumanInvolved(CBushou* executor) const {
 
 int CMarketAction::AskApproval() {
   const CString proposal = FormatWorldMessage(GetLines().proposal, {GetLeader(), GetApprover(), GetExecutingToshi()});
-  return AskProposalApproval<CMarketAction>(*this, proposal, g_marketAsker);
+  return AskProposalApproval<CMarketAction>(*this, proposal, &CApprovalAskers::AskMarket);
 }
 
 int CMarketAction::AskParticipantConsent(CBushou* executor) {

@@ -77,8 +77,3 @@ class CMarketSellAction : public CMarketAction {
  protected:
   const Lines& GetLines() const override;
 };
-
-// A human approver of a trade sees the trade dialog read-only: 1 approves.
-// The player commands install it; without one a Yes/No question asks.
-using MarketApprovalAsker = int (*)(CMarketAction& action);
-MarketApprovalAsker SetMarketApprovalAsker(MarketApprovalAsker asker);

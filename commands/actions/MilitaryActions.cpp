@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
 #include "engine/Random.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr int kReserveCap = 3000000;
-KunrenApprovalAsker g_kunrenAsker = nullptr;
-ChouheiApprovalAsker g_chouheiAsker = nullptr;
 
 // The officer list column of the training, and the city list column of
 // the public order.
@@ -88,18 +88,6 @@ int MixTraining(int c1, int t1, int c2, int t2) {
                           n);
 }
 
-KunrenApprovalAsker SetKunrenApprovalAsker(KunrenApprovalAsker asker) {
-  const KunrenApprovalAsker old = g_kunrenAsker;
-  g_kunrenAsker = asker;
-  return old;
-}
-
-ChouheiApprovalAsker SetChouheiApprovalAsker(ChouheiApprovalAsker asker) {
-  const ChouheiApprovalAsker old = g_chouheiAsker;
-  g_chouheiAsker = asker;
-  return old;
-}
-
 // ---- CKunrenAction ----
 
 CKunrenAction::CKunrenAction(CTask* parent, CBushou* leader, const CBushouList& participants)
@@ -137,8 +125,8 @@ int CKunrenAction::AskApproval() {
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
     ShowBushouSpeech(proposer, FormatWorldMessage(14009, {proposer, approver}));
   if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
-  if (g_kunrenAsker) return g_kunrenAsker(*this) == 1 ? 1 : 0;
-  return AskYesNo(FormatWorldMessage(14009, {proposer, approver}));
+  const CString proposal = FormatWorldMessage(14009, {proposer, approver});
+  return CommandServices().approvals->AskKunren(*this, proposal) == 1 ? 1 : 0;
 }
 
 void CKunrenAction::Begin() {
@@ -212,8 +200,8 @@ int CChouheiAction::AskApproval() {
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
     ShowBushouSpeech(proposer, FormatWorldMessage(id, {proposer, approver, GetExecutingToshi()}));
   if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
-  if (g_chouheiAsker) return g_chouheiAsker(*this) == 1 ? 1 : 0;
-  return AskYesNo(FormatWorldMessage(id, {proposer, approver, GetExecutingToshi()}));
+  const CString proposal = FormatWorldMessage(id, {proposer, approver, GetExecutingToshi()});
+  return CommandServices().approvals->AskChouhei(*this, proposal) == 1 ? 1 : 0;
 }
 
 void CChouheiAction::ExecuteParticipant(CBushou* executor) {

@@ -76,10 +76,3 @@ class CChouheiAction : public CGroupCommandAction {
   int m_pool = 0;
   CBushouList m_edited{50};
 };
-
-// A human approver of a proposal sees the command's dialog read-only; until
-// the dialogs are installed a Yes/No question asks.
-using KunrenApprovalAsker = int (*)(CKunrenAction& action);
-KunrenApprovalAsker SetKunrenApprovalAsker(KunrenApprovalAsker asker);
-using ChouheiApprovalAsker = int (*)(CChouheiAction& action);
-ChouheiApprovalAsker SetChouheiApprovalAsker(ChouheiApprovalAsker asker);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/TavoDoc.h"
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
+#include "commands/actions/CommandScenes.h"
 #include "engine/MessageFormat.h"
-#include "events/SceneDialogues.h"
-#include "events/StageScripts.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -17,25 +17,12 @@
 
 namespace {
 
-PersonnelApprovalAskers g_askers;
-
 constexpr int kJoinMusic = 18;
 constexpr int kHandOverPicture = 3323;
 // The city list columns whose captions name gold, food and reserve troops.
 constexpr int kGoldColumn = 4, kFoodColumn = 5, kTroopsColumn = 26;
 constexpr const char* kLineBreak = "\n";
 constexpr const char* kNameJoint = "‧";
-
-void PlayJoinSceneOnDocument(CBushou* newcomer, CBushou* ruler, CBushou* strategist) {
-  CAudienceSceneScript script(newcomer, ruler, strategist);
-  CJoinSceneDialogue dialogue(newcomer, ruler, strategist);
-  if (CTavoDoc* doc = GetActiveTavoDoc())
-    doc->PlayScene(&script, &dialogue);
-  else
-    GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
-}
-
-JoinScenePlayer g_joinScene = &PlayJoinSceneOnDocument;
 
 int ToshiGroupOf(const CToshi* city) {
   CGameData* d = GetGameDataOfDoc();
@@ -123,13 +110,14 @@ void MoveRefusal(CCommandAction& action, CBushou* leader, CBushou* p, CToshi* ci
 // The proposer's words to the approver, then the approver's decision: in
 // the command's dialog when he is human.
 template <class A>
-int DecideProposal(A& action, int speech, const CGameObject* object, int (*asker)(A&)) {
+int DecideProposal(A& action, int speech, const CGameObject* object, int (CApprovalAskers::*ask)(A&, const CString&)) {
   CBushou* proposer = action.GetProposer();
   CBushou* approver = action.GetApprover();
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
     action.ShowBushouSpeech(proposer, FormatWorldMessage(speech, {proposer, approver, object}));
-  if (IsPlayerBushou(approver) && asker) return asker(action) == 1 ? 1 : 0;
-  return action.CGroupCommandAction::AskApproval();
+  if (!IsPlayerBushou(approver)) return action.CGroupCommandAction::AskApproval();
+  const CString proposal = FormatWorldMessage(speech, {proposer, approver, object});
+  return ((*CommandServices().approvals).*ask)(action, proposal) == 1 ? 1 : 0;
 }
 
 void AddHistoryNow(CBushou* b, const CString& text, int mask) {
@@ -137,20 +125,6 @@ void AddHistoryNow(CBushou* b, const CString& text, int mask) {
 }
 
 }  // namespace
-
-PersonnelApprovalAskers SetPersonnelApprovalAskers(const PersonnelApprovalAskers& askers) {
-  const PersonnelApprovalAskers old = g_askers;
-  g_askers = askers;
-  return old;
-}
-
-JoinScenePlayer SetJoinScenePlayer(JoinScenePlayer player) {
-  const JoinScenePlayer old = g_joinScene;
-  g_joinScene = player ? player : &PlayJoinSceneOnDocument;
-  return old;
-}
-
-void PlayJoinScene(CBushou* newcomer, CBushou* ruler, CBushou* strategist) { g_joinScene(newcomer, ruler, strategist); }
 
 // ---- chances and tests ----
 
@@ -239,7 +213,7 @@ void CIdouAction::OnParticipantRefused(CBushou* p) {
   MoveRefusal(*this, GetLeader(), p, GetExecutingToshi(), m_destination);
 }
 
-int CIdouAction::AskApproval() { return DecideProposal(*this, 14024, m_destination, g_askers.move); }
+int CIdouAction::AskApproval() { return DecideProposal(*this, 14024, m_destination, &CApprovalAskers::AskMove); }
 
 void CIdouAction::Begin() {
   PayCosts();
@@ -288,7 +262,7 @@ void CShoushuuAction::OnParticipantRefused(CBushou* p) {
   MoveRefusal(*this, GetLeader(), p, p->GetToshi(), m_destination);
 }
 
-int CShoushuuAction::AskApproval() { return DecideProposal(*this, 14025, m_destination, g_askers.summon); }
+int CShoushuuAction::AskApproval() { return DecideProposal(*this, 14025, m_destination, &CApprovalAskers::AskSummon); }
 
 void CShoushuuAction::FilterParticipants(CBushouList& list) {
   std::vector<CBushou*> order;
@@ -376,7 +350,7 @@ void CYusouAction::OnParticipantRefused(CBushou* p) {
   ShowBushouSpeech(leader, FormatWorldMessage(38008, {leader, p, GetExecutingToshi(), m_destination}));
 }
 
-int CYusouAction::AskApproval() { return DecideProposal(*this, 14026, m_destination, g_askers.transport); }
+int CYusouAction::AskApproval() { return DecideProposal(*this, 14026, m_destination, &CApprovalAskers::AskTransport); }
 
 void CYusouAction::ExecuteParticipant(CBushou* p) {
   CToshi* from = GetExecutingToshi();
@@ -488,7 +462,9 @@ void CSousakuAction::OnParticipantRefused(CBushou* p) {
   ShowBushouSpeech(leader, FormatWorldMessage(9050, {leader, p}));
 }
 
-int CSousakuAction::AskApproval() { return DecideProposal(*this, 14013, GetExecutingToshi(), g_askers.search); }
+int CSousakuAction::AskApproval() {
+  return DecideProposal(*this, 14013, GetExecutingToshi(), &CApprovalAskers::AskSearch);
+}
 
 void CSousakuAction::ExecuteParticipant(CBushou* p) {
   CToshi* e = GetExecutingToshi();
@@ -590,7 +566,7 @@ void CRokuyouAction::OnParticipantRefused(CBushou* p) {
   ShowBushouSpeech(leader, FormatWorldMessage(9007, {leader, p}));
 }
 
-int CRokuyouAction::AskApproval() { return DecideProposal(*this, 14012, m_target, g_askers.recruit); }
+int CRokuyouAction::AskApproval() { return DecideProposal(*this, 14012, m_target, &CApprovalAskers::AskRecruit); }
 
 void CRokuyouAction::ExecuteParticipant(CBushou* p) {
   CBushou* leader = GetLeader();
@@ -642,7 +618,7 @@ void CRokuyouAction::Accept(CBushou* p, int friendship) {
   if (t->IsPlayer()) {
     CGameDocLink* doc = GetGameDoc();
     const int previous = doc ? doc->ChangeBGM(kJoinMusic) : -1;
-    g_joinScene(t, ruler, IsValidKunshu(own) ? own->GetGunshi() : NoneBushou());
+    CommandServices().scenes->PlayJoin(t, ruler, IsValidKunshu(own) ? own->GetGunshi() : NoneBushou());
     if (doc) doc->ChangeBGM(previous);
   }
   CBushou* present = RulerOf(t->GetKunshu());

@@ -157,21 +157,3 @@ class CRokuyouAction : public CGroupCommandAction {
   CKunshu* m_formerForce;
   CToshi* m_formerCity;
 };
-
-// A human approver of a proposal decides in the command's own dialog; until
-// the dialogs are installed a Yes/No question asks.
-struct PersonnelApprovalAskers {
-  int (*move)(CIdouAction& action) = nullptr;
-  int (*summon)(CShoushuuAction& action) = nullptr;
-  int (*transport)(CYusouAction& action) = nullptr;
-  int (*search)(CSousakuAction& action) = nullptr;
-  int (*recruit)(CRokuyouAction& action) = nullptr;
-};
-PersonnelApprovalAskers SetPersonnelApprovalAskers(const PersonnelApprovalAskers& askers);
-
-// The audience in which a human officer joins his new lord; headless runs
-// may put their own in place.
-using JoinScenePlayer = void (*)(CBushou* newcomer, CBushou* ruler, CBushou* strategist);
-JoinScenePlayer SetJoinScenePlayer(JoinScenePlayer player);
-// Plays that audience through the installed player.
-void PlayJoinScene(CBushou* newcomer, CBushou* ruler, CBushou* strategist);

@@ -10,8 +10,6 @@
 
 namespace {
 
-ProductionApprovalAsker g_productionAsker = nullptr;
-
 CSoubi* SoubiOfKind(int kind) {
   CGameData* data = CCommandTreeProcess::Data();
   return data ? data->GetSoubi(kind) : NoneSoubi();
@@ -87,12 +85,6 @@ int SetProducibleSoubi(CSoubiList& list, const CToshi* city, const CBushouList& 
   return list.GetCount();
 }
 
-ProductionApprovalAsker SetProductionApprovalAsker(ProductionApprovalAsker asker) {
-  ProductionApprovalAsker old = g_productionAsker;
-  g_productionAsker = asker;
-  return old;
-}
-
 CSeisanAction::CSeisanAction(CTask* parent, CBushou* leader, CBushou* producer, CBushou* receiver, CSoubi* soubi)
     : CGroupCommandAction(parent, CMD_PRODUCE, leader, producer),
       m_receiver(receiver ? receiver : NoneBushou()),
@@ -113,7 +105,7 @@ int CSeisanAction::IsParticipantEligible(CBushou* producer, int arg) {
 
 int CSeisanAction::AskApproval() {
   const CString proposal = FormatWorldMessageEx(14003, {SoubiText()}, {}, {GetLeader(), GetApprover()});
-  return AskProposalApproval<CSeisanAction>(*this, proposal, g_productionAsker);
+  return AskProposalApproval<CSeisanAction>(*this, proposal, &CApprovalAskers::AskProduction);
 }
 
 int CSeisanAction::AskParticipantConsent(CBushou* producer) {

@@ -44,8 +44,3 @@ class CSeisanAction : public CGroupCommandAction {
   CBushou* m_receiver;
   CSoubi* m_soubi;
 };
-
-// A human approver sees the production dialog read-only: 1 approves. The
-// player commands install it; without one a Yes/No question asks.
-using ProductionApprovalAsker = int (*)(CSeisanAction& action);
-ProductionApprovalAsker SetProductionApprovalAsker(ProductionApprovalAsker asker);

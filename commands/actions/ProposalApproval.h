@@ -1,15 +1,17 @@
 #pragma once
 // How a group action's approver answers a proposal: the proposer states it
 // when a player's officer is involved; a computer approver decides by the
-// keyed chance; a human approver answers in the command's dialog when one is
-// installed, else with a Yes/No question.
+// keyed chance; a human approver answers through the commands' approver
+// (`ask` names his question for this action).
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
 #include "turn/CommandAction.h"
 
 template <class Action>
-int AskProposalApproval(Action& action, const CString& proposal, int (*asker)(Action&)) {
+int AskProposalApproval(Action& action, const CString& proposal, int (CApprovalAskers::*ask)(Action&, const CString&)) {
   CBushou* proposer = action.GetLeader();
   CBushou* approver = action.GetApprover();
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer)) action.ShowBushouSpeech(proposer, proposal);
-  if (!IsPlayerBushou(approver) || !asker) return action.CGroupCommandAction::AskApproval();
-  return asker(action) == 1 ? 1 : 0;
+  if (!IsPlayerBushou(approver)) return action.CGroupCommandAction::AskApproval();
+  return ((*CommandServices().approvals).*ask)(action, proposal) == 1 ? 1 : 0;
 }

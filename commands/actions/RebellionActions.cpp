@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "commands/actions/RebellionDialogue.h"
+#include "commands/CommandServices.h"
+#include "commands/actions/CommandScenes.h"
 #include "commands/actions/StratagemActions.h"
-#include "events/StageScripts.h"
 #include "engine/Random.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -14,9 +14,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-DefectionScenePlayer g_defectionScene = nullptr;
-constexpr int kDefectionMusic = 5;
 
 void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
   if (!IsPlayerBushou(officer)) return;
@@ -432,12 +429,6 @@ int GetHanpenChance(const CBushou* g, const CKunshu* target) {
   return std::max(100 - own->GetFriendship(target), 0) * 5;
 }
 
-DefectionScenePlayer SetDefectionScenePlayer(DefectionScenePlayer player) {
-  const DefectionScenePlayer old = g_defectionScene;
-  g_defectionScene = player;
-  return old;
-}
-
 CHanpenAction::CHanpenAction(CTask* parent, CBushou* officer, CKunshu* target)
     : CPersonalAction(parent, CMD_DEFECT, officer),
       m_target(target ? target : NoneKunshu()),
@@ -484,19 +475,7 @@ int CHanpenAction::Negotiate() {
   CBushou* g = GetBushou();
   if (!IsPlayerBushou(g) && !IsPlayerBushou(GetConsentingOfficer()) && !IsPlayerBushou(GetAdvisingStrategist()))
     return (GetTargetConsent() << 16) | 2;
-  if (g_defectionScene) return g_defectionScene(*this);
-  TurnDisplay().ChangeBGM(kDefectionMusic, 1);
-  CEnvoySceneScript1 script(GetAdvisingStrategist());
-  CDefectionDialogue dialogue(g, GetConsentingOfficer(), GetAdvisingStrategist());
-  int word = PlayScene(&script, &dialogue);
-  TurnDisplay().ChangeBGM(GetSeasonBGM(), 1);
-  if (word == -1) {
-    // Nothing could be shown: the two sides still answer.
-    dialogue.SelectBranch(kSceneDecisionAdviser);
-    dialogue.SelectBranch(kSceneDecisionDecider);
-    word = dialogue.GetResult();
-  }
-  return word;
+  return CommandServices().scenes->PlayDefection(*this);
 }
 
 int CHanpenAction::Execute() {

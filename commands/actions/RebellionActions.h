@@ -110,9 +110,3 @@ class CHanpenAction : public CPersonalAction {
   CKunshu* m_own;
   int m_accepted = 0;
 };
-
-// The negotiation a human party of a defection takes part in; returns the
-// answer word (advice in the low half, the ruler's answer in the high one).
-// Without a scene player the action asks the two sides itself.
-using DefectionScenePlayer = int (*)(CHanpenAction& action);
-DefectionScenePlayer SetDefectionScenePlayer(DefectionScenePlayer player);

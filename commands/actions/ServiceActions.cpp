@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/CommandScenes.h"
+#include "commands/player/CommandDialogs.h"
 #include "engine/Random.h"
-#include "events/SceneDialogues.h"
-#include "events/StageScripts.h"
-#include "ui/BushouDetailDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -16,14 +16,6 @@
 
 namespace {
 
-constexpr int kEnterServiceMusic = 18;
-constexpr int kFarewellMusic = 21;
-
-int AskDetailDialog(CBushou* asking, CBushou* shown, int mode) { return AskBushouDetail(asking, shown, mode, nullptr); }
-
-ServiceDetailAsker g_asker = &AskDetailDialog;
-ServiceScenes g_scenes;
-
 void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
   if (!IsPlayerBushou(officer)) return;
   const CString text = FormatWorldMessage(id, params);
@@ -32,18 +24,6 @@ void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGam
 }
 
 }  // namespace
-
-ServiceDetailAsker SetServiceDetailAsker(ServiceDetailAsker asker) {
-  const ServiceDetailAsker old = g_asker;
-  g_asker = asker ? asker : &AskDetailDialog;
-  return old;
-}
-
-ServiceScenes SetServiceScenes(const ServiceScenes& scenes) {
-  const ServiceScenes old = g_scenes;
-  g_scenes = scenes;
-  return old;
-}
 
 int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler) {
   if (!IsValidBushou(applicant) || !IsValidBushou(ruler)) return 0;
@@ -87,7 +67,7 @@ int CShikanAction::Execute() {
   // button is no opinion.
   m_advice = 2;
   if (IsPlayerBushou(s) && s->GetGunshiValue() >= 100) {
-    const int r = g_asker(ruler, a, 0);
+    const int r = CommandServices().dialogs->AskServiceDetail(ruler, a, 0);
     m_advice = (r == 0 || r == 1) ? r : 2;
   }
   if (m_advice != 2) {
@@ -98,7 +78,7 @@ int CShikanAction::Execute() {
 
   // A human ruler decides in the dialog; closing it refuses.
   if (IsPlayerBushou(ruler))
-    m_accepted = g_asker(ruler, a, 1) == 0;
+    m_accepted = CommandServices().dialogs->AskServiceDetail(ruler, a, 1) == 0;
   else if (m_advice != 2)
     m_accepted = m_advice == 0;
   else
@@ -112,15 +92,7 @@ int CShikanAction::Execute() {
     return 0;
   }
   if (IsPlayerBushou(a)) {
-    if (g_scenes.enterService) {
-      g_scenes.enterService(a, ruler, s);
-    } else {
-      TurnDisplay().ChangeBGM(kEnterServiceMusic, 1);
-      CCourtSceneScript script;
-      CEnterServiceSceneDialogue dialogue(a, ruler, s);
-      PlayScene(&script, &dialogue);
-      TurnDisplay().ChangeBGM(GetSeasonBGM(), 1);
-    }
+    CommandServices().scenes->PlayEnterService(*this, a, ruler, s);
   } else if (IsPlayerBushou(ruler) || IsPlayerBushou(s)) {
     ShowBushouSpeech(a, FormatWorldMessage(13095, {a, ruler}));
   }
@@ -165,16 +137,7 @@ int CGeyaAction::Execute() {
   if (IsPlayerBushou(b)) {
     SortFriends(b);
     if (m_holders.GetCount() + m_givers.GetCount() + m_others.GetCount() > 0) {
-      int stays = -1;
-      if (g_scenes.farewell) {
-        stays = g_scenes.farewell(b, m_holders, m_givers, m_others);
-      } else {
-        TurnDisplay().ChangeBGM(kFarewellMusic, 1);
-        CResignSceneScript script(m_holders.GetCount() + m_givers.GetCount() + m_others.GetCount());
-        CResignSceneDialogue dialogue(m_holders, m_givers, m_others, b);
-        stays = PlayScene(&script, &dialogue);
-        TurnDisplay().ChangeBGM(GetSeasonBGM(), 1);
-      }
+      const int stays = CommandServices().scenes->PlayFarewell(*this, b, m_holders, m_givers, m_others);
       // Only a real answer holds him back; a scene that could not be shown
       // lets him go.
       if (stays > 0) return 0;

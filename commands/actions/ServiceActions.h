@@ -8,24 +8,6 @@
 // intimacy with the ruler, weighed by the ruler's view of people.
 int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler);
 
-// The officer detail dialog a human strategist (mode 0: 0 accept, 1 refuse,
-// 2 no opinion) or ruler (mode 1: 0 accept, 1 refuse) answers; any other
-// result means the dialog was closed without a button. Tests install a
-// script; null restores the dialog.
-using ServiceDetailAsker = int (*)(CBushou* asking, CBushou* shown, int mode);
-ServiceDetailAsker SetServiceDetailAsker(ServiceDetailAsker asker);
-
-// Stand-ins for the scenes of the two commands (tests, previews); without
-// them the court audience and the farewell are played. The farewell answers
-// non-zero when the friends hold him back; -1 (nothing could be shown) lets
-// him go.
-struct ServiceScenes {
-  void (*enterService)(CBushou* applicant, CBushou* ruler, CBushou* strategist) = nullptr;
-  int (*farewell)(CBushou* officer, const CBushouList& holders, const CBushouList& givers,
-                  const CBushouList& others) = nullptr;
-};
-ServiceScenes SetServiceScenes(const ServiceScenes& scenes);
-
 class CShikanAction : public CPersonalAction {
  public:
   CShikanAction(CTask* parent, CBushou* officer) : CPersonalAction(parent, CMD_ENTER_SERVICE, officer) {}

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -12,8 +14,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-StratagemApprovalAsker g_asker = nullptr;
 
 constexpr CStratagemAction::Texts kTexts[4] = {
     {.index = CMD_WIN_OVER,
@@ -72,12 +72,6 @@ CBushou* RulerOf(const CKunshu* force) { return IsValidKunshu(force) ? force->Ge
 constexpr int kRulerOrStrategist = 0x05, kGovernor = 0x02, kGovernorOrGeneral = 0x0A;
 
 }  // namespace
-
-StratagemApprovalAsker SetStratagemApprovalAsker(StratagemApprovalAsker asker) {
-  const StratagemApprovalAsker old = g_asker;
-  g_asker = asker;
-  return old;
-}
 
 // ---- targets ----
 
@@ -223,8 +217,8 @@ int CStratagemAction::AskApproval() {
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
     ShowBushouSpeech(proposer, FormatWorldMessage(t.proposal, {proposer, approver, m_target}));
   if (!IsPlayerBushou(approver)) return CGroupCommandAction::AskApproval();
-  if (g_asker) return g_asker(*this) == 1 ? 1 : 0;
-  return AskYesNo(FormatWorldMessage(t.proposal, {proposer, approver, m_target}));
+  const CString proposal = FormatWorldMessage(t.proposal, {proposer, approver, m_target});
+  return CommandServices().approvals->AskStratagem(*this, proposal) == 1 ? 1 : 0;
 }
 
 int CStratagemAction::AskParticipantConsent(CBushou* p) {

@@ -144,8 +144,3 @@ class CChouhouAction : public CStratagemAction {
   void Carry(CBushou* participant) override;
   CString AdviceText(int id, CBushou* strategist, CBushou* participant) override;
 };
-
-// A human approver sees the command's dialog read-only; until the dialogs
-// are installed a Yes/No question asks.
-using StratagemApprovalAsker = int (*)(CStratagemAction& action);
-StratagemApprovalAsker SetStratagemApprovalAsker(StratagemApprovalAsker asker);

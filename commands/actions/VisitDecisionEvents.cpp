@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/CommandScenes.h"
 #include "commands/actions/PersonnelActions.h"
 #include "commands/actions/TanrenAction.h"
 #include "engine/Random.h"
@@ -13,11 +15,11 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
-#include "world/GameRecord.h"
 #include "world/GameObjectList.h"
+#include "world/GameRecord.h"
 #include "world/Item.h"
-#include "world/KunshuSuccession.h"
 #include "world/Kunshu.h"
+#include "world/KunshuSuccession.h"
 #include "world/Player.h"
 #include "world/Shougou.h"
 #include "world/Toshi.h"
@@ -411,7 +413,7 @@ CTask* CWinOverEvent::Execute() {
     CBushou* strategist = IsValidKunshu(force) && IsValidBushou(force->GetGunshi()) ? force->GetGunshi() : NoneBushou();
     CGameDocLink* doc = GetGameDoc();
     const int previous = doc ? doc->ChangeBGM(kAudienceMusic) : -1;
-    PlayJoinScene(a, ruler, strategist);
+    CommandServices().scenes->PlayJoin(a, ruler, strategist);
     if (doc) doc->ChangeBGM(previous);
     if (a->IsPlayer()) AddHistoryNow(a, 47030, {a, b, r, RulerOf(a)}, kServingMask);
     PlaceBushouInCity(b, a, city, 0);
@@ -515,7 +517,7 @@ CTask* CHuntEvent::Fight(int life) {
   CBushou* h = H();
   m_duel = IkkiRecord{NoneBushou(), life, 100, h->IsPlayer() ? 1 : 0, 0};
   m_step = kAfterDuel;
-  if (CTask* duel = RunTigerDuel(this, h, &m_duel)) SetNext(duel, 1);
+  if (CTask* duel = CommandServices().scenes->StartTigerDuel(this, h, &m_duel)) SetNext(duel, 1);
   return this;
 }
 
@@ -608,24 +610,7 @@ CTask* CLessonEvent::Execute() {
   return nullptr;
 }
 
-TigerDuelRunner g_tigerDuel = nullptr;
-
 }  // namespace
-
-TigerDuelRunner SetTigerDuel(TigerDuelRunner runner) {
-  const TigerDuelRunner old = g_tigerDuel;
-  g_tigerDuel = runner;
-  return old;
-}
-
-TigerDuelRunner GetTigerDuel() { return g_tigerDuel; }
-
-CTask* RunTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) {
-  if (g_tigerDuel) return g_tigerDuel(parent, officer, record);
-  // Without a duel nobody fights: the officer does not get the beast.
-  if (record) record->winner = NoneBushou();
-  return nullptr;
-}
 
 int LessonSubject(const CBushou* a) {
   static constexpr int kSubjects[4] = {kTanrenWar, kTanrenIntelligence, kTanrenPolitics, kTanrenCharisma};

@@ -9,15 +9,6 @@ class CBushou;
 class CEvent;
 class CTask;
 
-// The duel of an officer against a tiger. The runner answers the duel task
-// to push below `parent` (it writes the record when it ends), or null when
-// it settled the duel at once. The duel installs it; without one no duel is
-// fought and the record has no winner. Answers the runner it replaced.
-using TigerDuelRunner = CTask* (*)(CTask* parent, CBushou* officer, IkkiRecord* record);
-TigerDuelRunner SetTigerDuel(TigerDuelRunner runner);
-TigerDuelRunner GetTigerDuel();
-CTask* RunTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
-
 // The event of a visit number 19, 20, 21, 23, 24, 26 or 28 between A and
 // B, with the runner as parent; null for any other number.
 CEvent* MakeVisitDecisionEvent(CTask* runner, int number, CBushou* a, CBushou* b);

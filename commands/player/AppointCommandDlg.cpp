@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/TavoDoc.h"
+#include "commands/CommandServices.h"
 #include "commands/actions/AppointActions.h"
+#include "commands/player/CommandDialogs.h"
 #include "commands/player/CommandLayout.h"
 #include "commands/player/ParticipantChoice.h"
 #include "commands/player/PlayerCommand.h"
@@ -17,8 +19,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-AppointDialogRunner g_runner = nullptr;
 
 constexpr int kOfficerColumns = 8;  // ids 6752-6759
 
@@ -81,13 +81,7 @@ int AppointLoyaltyKey(ListArg* block) {
   return MaxInt(100 - b->GetLoyalty(), 0) * 272800 + c * 4960 + MaxInt(8 - b->GetStatus(), 0) * 620 + IdKey(b);
 }
 
-AppointDialogRunner SetAppointDialogRunner(AppointDialogRunner runner) {
-  const AppointDialogRunner old = g_runner;
-  g_runner = runner;
-  return old;
-}
-
-int RunAppointDialog(CMainCommandDlg& dlg) { return g_runner ? g_runner(dlg) : static_cast<int>(dlg.DoModal()); }
+int RunAppointDialog(CMainCommandDlg& dlg) { return CommandServices().dialogs->RunAppointDialog(dlg); }
 
 // ---- the officer panel ----
 

@@ -237,7 +237,5 @@ class CShougunCommandDlg : public CAppointCommandDlg {
   CColorStatic m_rulerName, m_rank, m_highest;
 };
 
-// Runs an appointment dialog modally: DoModal unless a runner is installed.
-using AppointDialogRunner = int (*)(CMainCommandDlg& dlg);
-AppointDialogRunner SetAppointDialogRunner(AppointDialogRunner runner);
+// Runs an appointment dialog through the commands' dialogs.
 int RunAppointDialog(CMainCommandDlg& dlg);

@@ -25,17 +25,18 @@ CString Number(int value) {
   return s;
 }
 
-int AskInDialog(CChouteiAction& action) {
+CTask* MakeCommand(CTask* strategy, CBushou* officer, CToshi* city) {
+  return new CChouteiCommand(strategy, officer, city);
+}
+
+}  // namespace
+
+int AskCourtApprovalInDialog(CChouteiAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CChouteiDlg dlg(action.GetProposer(), action.GetExecutingToshi(), all, action.GetGift(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
-
-CTask* MakeCommand(CTask* strategy, CBushou* officer, CToshi* city) { return new CChouteiCommand(strategy, officer, city); }
-
-}  // namespace
 
 CChouteiDlg::CChouteiDlg(CBushou* officer, CToshi* city, const CBushouList& participants, CWnd* parent)
     : CChouteiDlg(officer, city, participants, 0, parent) {}
@@ -199,7 +200,4 @@ CTask* CChouteiCommand::MakeWith(CBushouList& participants, bool proposal) {
 CTask* CChouteiCommand::MakeDirectAction(CBushouList& participants) { return MakeWith(participants, false); }
 CTask* CChouteiCommand::MakeProposal(CBushouList& participants) { return MakeWith(participants, true); }
 
-void InstallCourtCommand() {
-  RegisterPlayerCommand(33606, &MakeCommand);
-  SetCourtApprovalAsker(&AskInDialog);
-}
+void InstallCourtCommand() { RegisterPlayerCommand(33606, &MakeCommand); }

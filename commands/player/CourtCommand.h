@@ -6,6 +6,8 @@
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
 
+class CChouteiAction;
+
 class CChouteiDlg : public CCityCommandDlg {
  public:
   static constexpr UINT kIDD = 320;
@@ -57,5 +59,8 @@ class CChouteiCommand : public CCityCommand {
   CTask* MakeWith(CBushouList& participants, bool proposal);
 };
 
-// Registers 朝廷 with the menus and the approver's dialog.
+// Registers 朝廷 with the menus.
 void InstallCourtCommand();
+
+// The court dialog read-only for a human approver of a proposal: 1 approves.
+int AskCourtApprovalInDialog(CChouteiAction& action);

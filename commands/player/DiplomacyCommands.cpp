@@ -39,6 +39,8 @@ bool PlainReason(int id, std::initializer_list<int> ids, CString& text) {
   return false;
 }
 
+}  // namespace
+
 // The approver of a proposal sees the dialog with the proposal's values.
 int AskDiplomacyInDialog(CDiplomacyAction& action) {
   CBushouList envoy(50);
@@ -61,11 +63,8 @@ int AskDiplomacyInDialog(CDiplomacyAction& action) {
   } else {
     dlg = std::make_unique<CKiyakuDlg>(leader, city, envoy, forces, nullptr);
   }
-  dlg->SetMode(2);
-  return RunCommandDialog(*dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(*dlg);
 }
-
-}  // namespace
 
 // ---- the shared part ----
 
@@ -233,5 +232,4 @@ void InstallDiplomacyCommands() {
   RegisterPlayerCommand(33603, &Make<CKyoudouCommand>);
   RegisterPlayerCommand(33604, &Make<CKankokuCommand>);
   RegisterPlayerCommand(33605, &Make<CKiyakuCommand>);
-  SetDiplomacyApprovalAsker(&AskDiplomacyInDialog);
 }

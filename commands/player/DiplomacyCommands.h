@@ -5,6 +5,7 @@
 #include "commands/player/PlayerCommand.h"
 
 class CCityCommandDlg;
+class CDiplomacyAction;
 
 class CDiplomacyCommand : public CCityCommand {
  public:
@@ -86,5 +87,9 @@ class CKiyakuCommand : public CDiplomacyCommand {
   CTask* MakeWith(CBushouList& participants, bool proposal) override;
 };
 
-// Registers the five menu ids and the approver's dialog of a proposal.
+// Registers the five menu ids.
 void InstallDiplomacyCommands();
+
+// The envoy's dialog with the proposal's values, read-only for a human
+// approver: 1 approves.
+int AskDiplomacyInDialog(CDiplomacyAction& action);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/CommandServices.h"
 #include "commands/actions/DomesticActions.h"
+#include "commands/player/CommandDialogs.h"
 #include "commands/player/ParticipantChoice.h"
 #include "engine/MessageFormat.h"
 #include "world/Bushou.h"
@@ -11,8 +13,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-CommandDialogRunner g_runner = nullptr;
 
 const DomesticDialogLook& LookOf(int index) { return GetDomesticWork(index).look; }
 
@@ -156,10 +156,9 @@ BOOL CDomesticCommandDlg::GetControlHelpText(int id, CString& text) {
   return CCityCommandDlg::GetControlHelpText(id, text);
 }
 
-CommandDialogRunner SetCommandDialogRunner(CommandDialogRunner runner) {
-  CommandDialogRunner old = g_runner;
-  g_runner = runner;
-  return old;
-}
+int RunCommandDialog(CCityCommandDlg& dlg) { return CommandServices().dialogs->RunCityDialog(dlg); }
 
-int RunCommandDialog(CCityCommandDlg& dlg) { return g_runner ? g_runner(dlg) : static_cast<int>(dlg.DoModal()); }
+int RunApproverDialog(CCityCommandDlg& dlg) {
+  dlg.SetMode(2);
+  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+}

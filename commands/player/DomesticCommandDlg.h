@@ -74,7 +74,8 @@ class CDomesticCommandDlg : public CCityCommandDlg {
   CColorStatic m_value, m_spare, m_gold;
 };
 
-// Runs a command dialog modally: DoModal unless a runner is installed.
-using CommandDialogRunner = int (*)(CCityCommandDlg& dlg);
-CommandDialogRunner SetCommandDialogRunner(CommandDialogRunner runner);
+// Runs a city command's dialog through the commands' dialogs (1 executes).
 int RunCommandDialog(CCityCommandDlg& dlg);
+// Shows a proposal to its human approver: the command's dialog read-only;
+// 1 approves.
+int RunApproverDialog(CCityCommandDlg& dlg);

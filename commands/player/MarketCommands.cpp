@@ -72,6 +72,5 @@ int AskMarketApprovalInDialog(CMarketAction& action) {
   action.GetAllParticipants(all);
   auto dlg = MakeDialog(action.GetCommandIndex(), action.GetLeader(), action.GetExecutingToshi(), all,
                         action.GetAmount());
-  dlg->SetMode(2);
-  return RunCommandDialog(*dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(*dlg);
 }

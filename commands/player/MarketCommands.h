@@ -28,6 +28,5 @@ class CMarketSellCommand : public CMarketCommand {
       : CMarketCommand(parent, CMD_MARKET_SELL, officer, city) {}
 };
 
-// The trade dialog read-only for a human approver (installed with the
-// player commands).
+// The trade dialog read-only for a human approver: 1 approves.
 int AskMarketApprovalInDialog(CMarketAction& action);

@@ -1,23 +1,13 @@
 #include "commands/player/PersonalCommand.h"
 
+#include "commands/CommandServices.h"
+#include "commands/player/CommandDialogs.h"
 #include "commands/player/CommandReportDlg.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Toshi.h"
 
-namespace {
-
-PersonalDialogRunner g_runner = nullptr;
-
-}  // namespace
-
-PersonalDialogRunner SetPersonalDialogRunner(PersonalDialogRunner runner) {
-  PersonalDialogRunner old = g_runner;
-  g_runner = runner;
-  return old;
-}
-
-int RunPersonalDialog(CCommandReportDlg& dlg) { return g_runner ? g_runner(dlg) : static_cast<int>(dlg.DoModal()); }
+int RunPersonalDialog(CCommandReportDlg& dlg) { return CommandServices().dialogs->RunPersonalDialog(dlg); }
 
 bool CPersonalCommand::Check(int arg) {
   if (!CPlayerCommand::Check(arg)) return false;

@@ -15,8 +15,6 @@ class CPersonalCommand : public CPlayerCommand {
   void GetReasonText(int id, CString& text) override;
 };
 
-// Runs a personal command's dialog modally (1 executes). Tests install a
-// runner that answers in place of the player; null restores DoModal.
-using PersonalDialogRunner = int (*)(CCommandReportDlg& dlg);
-PersonalDialogRunner SetPersonalDialogRunner(PersonalDialogRunner runner);
+// Runs a personal command's dialog through the commands' dialogs (1
+// executes).
 int RunPersonalDialog(CCommandReportDlg& dlg);

@@ -28,54 +28,49 @@ void FillCities(CToshiList& out, const std::function<bool(CToshi*)>& test) {
   }
 }
 
+}  // namespace
+
 // ---- the approvers' dialogs ----
 
-int AskMove(CIdouAction& action) {
+int AskMoveApprovalInDialog(CIdouAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CToshiList only;
   only.AddTail(action.GetDestination());
   CIdouDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, only, action.GetCargo(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
-int AskSummon(CShoushuuAction& action) {
+int AskSummonApprovalInDialog(CShoushuuAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CShoushuuDlg dlg(action.GetLeader(), action.GetDestination(), all, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
-int AskTransport(CYusouAction& action) {
+int AskTransportApprovalInDialog(CYusouAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CToshiList only;
   only.AddTail(action.GetDestination());
   CYusouDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, only, action.GetAmounts(), nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
-int AskSearch(CSousakuAction& action) {
+int AskSearchApprovalInDialog(CSousakuAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CSousakuDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
-int AskRecruit(CRokuyouAction& action) {
+int AskRecruitApprovalInDialog(CRokuyouAction& action) {
   CBushouList all(50), only(50);
   action.GetAllParticipants(all);
   only.AddTail(action.GetTarget());
   CRokuyouDlg dlg(action.GetLeader(), action.GetExecutingToshi(), all, only, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
-
-}  // namespace
 
 void CPersonnelCommand::GetReasonText(int id, CString& text) {
   if (IsPersonnelReason(id))
@@ -228,11 +223,4 @@ void InstallPersonnelCommands() {
   RegisterPlayerCommand(33564, &Make<CShoushuuCommand>);
   RegisterPlayerCommand(33565, &Make<CYusouCommand>);
   RegisterPlayerCommand(33640, &Make<CRurouCommand>);
-  PersonnelApprovalAskers askers;
-  askers.move = &AskMove;
-  askers.summon = &AskSummon;
-  askers.transport = &AskTransport;
-  askers.search = &AskSearch;
-  askers.recruit = &AskRecruit;
-  SetPersonnelApprovalAskers(askers);
 }

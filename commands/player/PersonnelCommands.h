@@ -7,6 +7,12 @@
 #include "world/GameObjectList.h"
 #include "world/Toshi.h"
 
+class CIdouAction;
+class CRokuyouAction;
+class CShoushuuAction;
+class CSousakuAction;
+class CYusouAction;
+
 // Shows the family's own reasons (no destination, nobody to summon,
 // nothing to send) as their messages.
 class CPersonnelCommand : public CCityCommand {
@@ -92,5 +98,13 @@ class CYusouCommand : public CPersonnelCommand {
   CToshiList m_targets;
 };
 
-// Registers the personnel commands' menu ids and the approvers' dialogs.
+// Registers the personnel commands' menu ids.
 void InstallPersonnelCommands();
+
+// Each command's dialog with the proposal in it, read-only for a human
+// approver: 1 approves.
+int AskMoveApprovalInDialog(CIdouAction& action);
+int AskSummonApprovalInDialog(CShoushuuAction& action);
+int AskTransportApprovalInDialog(CYusouAction& action);
+int AskSearchApprovalInDialog(CSousakuAction& action);
+int AskRecruitApprovalInDialog(CRokuyouAction& action);

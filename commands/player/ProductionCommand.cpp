@@ -141,8 +141,7 @@ int AskProductionApprovalInDialog(CSeisanAction& action) {
   CSoubiList soubi(10);
   soubi.AddTail(action.GetSoubi());
   CSeisanDlg dlg(action.GetLeader(), action.GetExecutingToshi(), producers, receivers, soubi, nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
 
 // ---- the dialog ----

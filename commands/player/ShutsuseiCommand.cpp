@@ -1,6 +1,7 @@
 #include "commands/player/ShutsuseiCommand.h"
 
-#include "app/TavoDoc.h"
+#include "commands/CommandServices.h"
+#include "commands/player/CommandDialogs.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "turn/ExpeditionAction.h"
 #include "ui/ButaiCommandDlg.h"
@@ -11,11 +12,6 @@
 #include "world/ToshiMap.h"
 
 namespace {
-
-CToshi* ChooseInGame(const CToshiList& cities, const char* prompt, CBushou* officer) {
-  return ::SelectToshi(cities, prompt, 6, officer, GetActiveTavoDoc(), nullptr);
-}
-ReinforcementCityChooser g_chooser = &ChooseInGame;
 
 // A city with a general or strategist who could march.
 bool HasMarchingOfficer(const CToshi* city) {
@@ -29,12 +25,6 @@ bool HasMarchingOfficer(const CToshi* city) {
 }
 
 }  // namespace
-
-ReinforcementCityChooser SetReinforcementCityChooser(ReinforcementCityChooser chooser) {
-  const ReinforcementCityChooser old = g_chooser;
-  g_chooser = chooser;
-  return old;
-}
 
 CShutsuseiCommand::CShutsuseiCommand(CTask* parent, CBushou* officer, CToshi* city)
     : CCityCommand(parent, CMD_EXPEDITION, officer, city) {}
@@ -98,14 +88,13 @@ CToshi* CShutsuseiCommand::ChooseReinforcementCity(CToshi* target) {
   if (AskYesNoBox(FormatWorldMessage(3029, {target, GetExecToshi()})) != 1) return NoneToshi();
   if (cities.GetCount() == 1) return cities.GetAt(0);
   // The player chooses until he picks a city or gives the support up.
-  while (g_chooser) {
-    CToshi* pick = g_chooser(cities, "請決定要派遣增援軍的都市。",
-                             GetBushou());  // 請決定要派遣增援軍的都市。
+  for (;;) {
+    CToshi* pick = CommandServices().dialogs->ChooseReinforcementCity(cities, "請決定要派遣增援軍的都市。",
+                                                                      GetBushou());  // 請決定要派遣增援軍的都市。
     if (IsValidToshi(pick) && cities.Contains(pick)) return pick;
     // OK gives up the support; Cancel (the default) chooses again.
     if (AskOkCancelBox(FormatWorldMessage(3030)) == 1) return NoneToshi();
   }
-  return NoneToshi();
 }
 
 CTask* CShutsuseiCommand::MakeWith(CBushouList& participants, bool proposal) {

@@ -23,8 +23,3 @@ class CShutsuseiCommand : public CCityCommand {
   CTask* MakeWith(CBushouList& participants, bool proposal);
   CToshiList m_targets{10};
 };
-
-// The player's choice among the reinforcement cities (none when he
-// cancels); the game's city chooser unless a test installs its own.
-using ReinforcementCityChooser = CToshi* (*)(const CToshiList& cities, const char* prompt, CBushou* officer);
-ReinforcementCityChooser SetReinforcementCityChooser(ReinforcementCityChooser chooser);

@@ -106,8 +106,15 @@ CString Number(int value) {
   return s;
 }
 
+template <class T>
+CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
+  return new T(strategy, officer, city);
+}
+
+}  // namespace
+
 // A human approver of a proposal sees the dialog with the proposal's pair.
-int AskInDialog(CStratagemAction& action) {
+int AskStratagemApprovalInDialog(CStratagemAction& action) {
   CBushouList all(50);
   action.GetAllParticipants(all);
   CBushouList officers(620);
@@ -117,16 +124,8 @@ int AskInDialog(CStratagemAction& action) {
   targets.AddTail(action.GetTarget());
   CStratagemDlg dlg(action.GetCommandIndex(), action.GetProposer(), action.GetExecutingToshi(), all, targets,
                     nullptr);
-  dlg.SetMode(2);
-  return RunCommandDialog(dlg) == 1 ? 1 : 0;
+  return RunApproverDialog(dlg);
 }
-
-template <class T>
-CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
-  return new T(strategy, officer, city);
-}
-
-}  // namespace
 
 // ---- the dialog ----
 
@@ -426,6 +425,5 @@ void InstallStratagemCommands() {
   RegisterPlayerCommand(33543, &Make<CMaifukuCommand>);
   RegisterPlayerCommand(33544, &Make<CHakaiCommand>);
   RegisterPlayerCommand(33620, &Make<CChouhouCommand>);
-  SetStratagemApprovalAsker(&AskInDialog);
   InstallCourtCommand();
 }

@@ -100,6 +100,9 @@ class CChouhouCommand : public CStratagemCommand {
   CTask* MakeProposal(CBushouList& participants) override;
 };
 
-// Registers 攏絡, 流言, 埋伏, 破壞 and 諜報 with the menus and the approval of a
-// human approver in the command's dialog.
+// Registers 攏絡, 流言, 埋伏, 破壞 and 諜報 with the menus.
 void InstallStratagemCommands();
+
+// The stratagem dialog with the proposal's pair, read-only for a human
+// approver: 1 approves.
+int AskStratagemApprovalInDialog(CStratagemAction& action);

@@ -21,13 +21,10 @@ namespace {
 
 struct AppointScript {
   AppointScript() {
-    old = SetAppointDialogRunner(&Run);
+    dialogTwin.appoint = &Run;
     current = this;
   }
-  ~AppointScript() {
-    SetAppointDialogRunner(old);
-    current = nullptr;
-  }
+  ~AppointScript() { current = nullptr; }
   static int Run(CMainCommandDlg& dlg) {
     AppointScript* s = current;
     ++s->runs;
@@ -35,7 +32,8 @@ struct AppointScript {
     return s->answer;
   }
   static inline AppointScript* current = nullptr;
-  AppointDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::function<void(CMainCommandDlg&)> play;
   int answer = 1;
   int runs = 0;

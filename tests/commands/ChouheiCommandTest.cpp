@@ -32,11 +32,7 @@ struct Levy : World {
     }
     gen[1]->SetAbilityRaw(3, 90);
   }
-  ~Levy() {
-    SetDomesticApprovalAsker(nullptr);
-    SetKunrenApprovalAsker(nullptr);
-    SetChouheiApprovalAsker(nullptr);
-  }
+  GameApprovers approvers;
   CChouheiDlg* Dialog() {
     dlg = std::make_unique<CChouheiDlg>(gov, city, List({gov, gen[0], gen[1], gen[2]}),
                                         List({gov, gen[0], gen[1], gen[2]}), nullptr);
@@ -48,13 +44,10 @@ struct Levy : World {
 
 struct LevyScript {
   LevyScript() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~LevyScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~LevyScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     LevyScript* s = current;
     s->modes.push_back(dlg.GetMode());
@@ -66,7 +59,8 @@ struct LevyScript {
     return s->answer;
   }
   static inline LevyScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   int answer = 1;
   std::function<void(CChouheiDlg&)> play;
   std::vector<int> modes;

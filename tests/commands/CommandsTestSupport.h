@@ -5,10 +5,14 @@
 // strategist and a free officer; and the scripted command dialog.
 #include <functional>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
+#include "commands/player/ApprovalDialogs.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
 #include "commands/player/StratagemCommands.h"
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -21,11 +25,11 @@ using namespace turntest;
 
 // The dialog script: what every command dialog answers.
 struct DialogScript {
-  DialogScript() { old = SetCommandDialogRunner(&Run); current = this; }
-  ~DialogScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
+  DialogScript() {
+    dialogTwin.city = &Run;
+    current = this;
   }
+  ~DialogScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     DialogScript* s = current;
     ++s->runs;
@@ -59,7 +63,8 @@ struct DialogScript {
     return dlg.GetMode() == 2 && s->approverAnswer >= 0 ? s->approverAnswer : s->answer;
   }
   static inline DialogScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   int answer = 1;
   int approverAnswer = -1;  // the approver's dialog, when it differs
   const CBushouList* pick = nullptr;
@@ -81,6 +86,12 @@ struct DialogScript {
   CSoubi* soubi = nullptr;
   int shownProducers = -1;
   int shownSoubi = -1;
+};
+
+// The game's approver for the object's life: a human approver answers a
+// proposal in the command's own dialog.
+struct GameApprovers {
+  CUseTwin<CApprovalAskers> approvals{CommandServices().approvals, GameApprovalAskers()};
 };
 
 struct World {

@@ -26,13 +26,10 @@ void SetAbility(CBushou* b, int index, int v) {
 // What the diplomacy dialogs answer, and what they offered.
 struct DiploScript {
   DiploScript() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~DiploScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~DiploScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     DiploScript* s = current;
     s->modes.push_back(dlg.GetMode());
@@ -54,7 +51,8 @@ struct DiploScript {
     return n < s->answers.size() ? s->answers[n] : 1;
   }
   static inline DiploScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::vector<int> answers;
   CKunshu* pickForce = nullptr;
   CBushou* pickEnvoy = nullptr;
@@ -76,7 +74,7 @@ struct Court : World {
     target = doc.Data().GetKunshu(1);
     home->SetGold(5000);
   }
-  ~Court() { SetDiplomacyApprovalAsker(nullptr); }
+  GameApprovers approvers;
   CTask* Command(int id, CBushou* officer = nullptr, CToshi* at = nullptr) {
     return MakeRegisteredPlayerCommand(id, &root, officer ? officer : ruler, at ? at : home);
   }
@@ -257,6 +255,7 @@ TEST(DiplomacyCommand, OnTheSampleWorld) {
   DisplayScope scope;
   LoadSampleWorld(doc);
   InstallPlayerCommands();
+  GameApprovers approvers;
   CGameData& d = doc.Data();
   std::vector<CKunshu*> forces;
   for (int i = 0; i < kKunshuCount; ++i)

@@ -159,8 +159,8 @@ TEST(DomesticAction, HumanApproverAnswersInTheDialogInTheApproversMode) {
     script.answer = answer;
     CBushou* proposer = w.gen[0];
     proposer->SetIntimacy(w.gov, 60);
-    // The dialog comes from the player commands' install.
-    InstallPlayerCommands();
+    // The dialog is the game's approver's.
+    GameApprovers approvers;
     ASSERT_TRUE(w.Run(new CChianAction(&w.root, proposer, w.gov, w.List({proposer, w.gen[1]}))));
     ASSERT_EQ(script.modes, std::vector<int>{2});
     EXPECT_EQ(script.initiallyChosen, 2) << "everybody is chosen";
@@ -172,7 +172,6 @@ TEST(DomesticAction, HumanApproverAnswersInTheDialogInTheApproversMode) {
       EXPECT_EQ(proposer->GetActionPoints(), 200);
       EXPECT_EQ(proposer->GetIntimacy(w.gov), 59);
     }
-    SetDomesticApprovalAsker(nullptr);
   }
 }
 

@@ -15,16 +15,14 @@ namespace {
 
 struct Script {
   Script() {
-    old = SetPersonalDialogRunner(&Run);
+    dialogTwin.personal = &Run;
     current = this;
   }
-  ~Script() {
-    SetPersonalDialogRunner(old);
-    current = nullptr;
-  }
+  ~Script() { current = nullptr; }
   static int Run(CCommandReportDlg& dlg) { return current->answer(dlg); }
   static inline Script* current = nullptr;
-  PersonalDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::function<int(CCommandReportDlg&)> answer = [](CCommandReportDlg&) { return 2; };
 };
 

@@ -15,13 +15,10 @@ namespace {
 
 struct DrillScript {
   DrillScript() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~DrillScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~DrillScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     DrillScript* s = current;
     s->modes.push_back(dlg.GetMode());
@@ -37,7 +34,8 @@ struct DrillScript {
     return n < s->answers.size() ? s->answers[n] : s->answer;
   }
   static inline DrillScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   int answer = 1;
   std::vector<int> answers;  // per dialog, before `answer`
   const CBushouList* pick = nullptr;
@@ -54,10 +52,7 @@ struct Drill : World {
       b->SetTrainingRaw(40);
     }
   }
-  ~Drill() {
-    SetDomesticApprovalAsker(nullptr);
-    SetKunrenApprovalAsker(nullptr);
-  }
+  GameApprovers approvers;
 };
 
 }  // namespace

@@ -25,10 +25,7 @@ struct Market : World {
     SetRates(3, 12);
     if (humanGovernor) MakePlayer(gov);
   }
-  ~Market() {
-    SetDomesticApprovalAsker(nullptr);
-    SetMarketApprovalAsker(nullptr);
-  }
+  GameApprovers approvers;
   void SetRates(int buy, int sell) {
     CGameRecord* r = doc.Data().GetGameRecord();
     r->SetDriftLevel(buy);

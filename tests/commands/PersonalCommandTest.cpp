@@ -23,19 +23,17 @@ namespace {
 // Answers every personal dialog in place of the player.
 struct PersonalScript {
   PersonalScript() {
-    old = SetPersonalDialogRunner(&Run);
+    dialogTwin.personal = &Run;
     current = this;
   }
-  ~PersonalScript() {
-    SetPersonalDialogRunner(old);
-    current = nullptr;
-  }
+  ~PersonalScript() { current = nullptr; }
   static int Run(CCommandReportDlg& dlg) {
     ++current->runs;
     return current->answer(dlg);
   }
   static inline PersonalScript* current = nullptr;
-  PersonalDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::function<int(CCommandReportDlg&)> answer = [](CCommandReportDlg&) { return 2; };
   int runs = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "commands/actions/PersonnelActions.h"
@@ -394,11 +395,13 @@ TEST(RecruitAction, AHumanRecruitIsAskedAndJoinsInAnAudience) {
     World w;
     w.MakePlayer(w.free);
     g_joinCast.clear();
-    const JoinScenePlayer old = SetJoinScenePlayer(&RecordJoin);
+    CCommandScenesTwin scenes;
+    scenes.join = &RecordJoin;
+    std::optional<CUseTwin<CCommandScenes>> use(std::in_place, CommandServices().scenes, scenes);
     w.doc.bgm = 5;
     w.scope.display.answers = {answer};
     ASSERT_TRUE(w.Run(new CRokuyouAction(&w.root, w.ruler, w.gen[0], w.free)));
-    SetJoinScenePlayer(old);
+    use.reset();
     EXPECT_EQ(Count(w.scope.display.Lines(), "yesno|M9011 0"), 1);
     if (answer == 1) {
       EXPECT_EQ(w.free->GetKunshu(), w.force);

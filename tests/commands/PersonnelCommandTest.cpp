@@ -19,19 +19,17 @@ namespace {
 // Answers every command dialog through a handler; 2 (cancel) without one.
 struct Script {
   Script() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~Script() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~Script() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     current->modes.push_back(dlg.GetMode());
     return current->handler ? current->handler(dlg) : 2;
   }
   static inline Script* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   std::function<int(CCityCommandDlg&)> handler;
   std::vector<int> modes;
 };
@@ -44,7 +42,7 @@ int Count(const std::vector<std::string>& log, const std::string& prefix) {
 
 struct Personnel : World {
   Personnel() { InstallPlayerCommands(); }
-  ~Personnel() { SetPersonnelApprovalAskers({}); }
+  GameApprovers approvers;
   CTask* Command(int id, CBushou* officer, CToshi* where) {
     return MakeRegisteredPlayerCommand(id, &root, officer, where);
   }
@@ -316,6 +314,7 @@ TEST(PersonnelOnTheSampleWorld, ARulerTransportsWithinHisTerritory) {
   DisplayScope scope;
   LoadSampleWorld(doc);
   InstallPlayerCommands();
+  GameApprovers approvers;
   CGameData& d = doc.Data();
   // A ruler with a second city in the territory of his own.
   CBushou* ruler = nullptr;

@@ -39,7 +39,7 @@ Answer Query(int id, CTask* parent, CBushou* officer, CToshi* city) {
 
 struct Installed {
   Installed() { InstallPlayerCommands(); }
-  ~Installed() { SetDomesticApprovalAsker(nullptr); }
+  GameApprovers approvers;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // dialog's narrowing choices and the action, for the player and the computer.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/actions/MarketActions.h"
@@ -20,7 +22,10 @@ constexpr std::uint32_t kInvention = 2;
 
 struct Workshop : World {
   explicit Workshop(bool install = true, bool humanGovernor = true) {
-    if (install) InstallPlayerCommands();
+    if (install) {
+      InstallPlayerCommands();
+      approvers.emplace();
+    }
     // H (iron) and C (nothing of its own) share a territory; F has wood alone.
     home->SetTokusan(kIron);
     city->SetTokusan(kNothing);
@@ -32,11 +37,7 @@ struct Workshop : World {
     }
     if (humanGovernor) MakePlayer(gov);
   }
-  ~Workshop() {
-    SetDomesticApprovalAsker(nullptr);
-    SetMarketApprovalAsker(nullptr);
-    SetProductionApprovalAsker(nullptr);
-  }
+  std::optional<GameApprovers> approvers;
   CSoubi* Kind(int k) { return doc.Data().GetSoubi(k); }
   int Reason(CBushou* officer, CToshi* where, bool* enabled = nullptr) {
     CTask* t = MakeRegisteredPlayerCommand(33504, &root, officer, where);

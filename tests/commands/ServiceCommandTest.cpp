@@ -21,12 +21,11 @@ int AnswerExecute(CCommandReportDlg& dlg) {
 struct Commands : World {
   Commands() {
     InstallPlayerCommands();
-    old = SetPersonalDialogRunner(&AnswerExecute);
+    dialogTwin.personal = &AnswerExecute;
     empty = doc.MakeToshi(4, "E");
     wanderer = doc.MakeBushou(40, "W", STATUS_ZAIYA, nullptr, empty);
     wanderer->SetActionPoints(200);
   }
-  ~Commands() { SetPersonalDialogRunner(old); }
   std::pair<bool, int> Query(int id, CBushou* officer) {
     MakePlayer(officer);
     CTask* t = MakeRegisteredPlayerCommand(id, &root, officer, officer->GetToshi());
@@ -34,7 +33,8 @@ struct Commands : World {
     delete t;
     return r;
   }
-  PersonalDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   CToshi* empty;
   CBushou* wanderer;
 };

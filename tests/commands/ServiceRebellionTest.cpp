@@ -12,19 +12,14 @@ using namespace cmdtest;
 
 namespace {
 
-struct Service : World {
-  Service() {
+struct ServiceWorld : World {
+  ServiceWorld() {
     SetRandomSeed(77);
-    oldAsker = SetServiceDetailAsker(&Ask);
-    oldScenes = SetServiceScenes({});
+    dialogs.serviceDetail = &Ask;
     detailAnswers.clear();
     detailAsked = 0;
     farewellAnswer = -1;
     farewellShown = 0;
-  }
-  ~Service() {
-    SetServiceDetailAsker(oldAsker);
-    SetServiceScenes(oldScenes);
   }
   static int Ask(CBushou*, CBushou*, int) {
     ++detailAsked;
@@ -48,14 +43,17 @@ struct Service : World {
   static inline int detailAsked = 0;
   static inline int farewellAnswer = -1;
   static inline int farewellShown = 0;
-  ServiceDetailAsker oldAsker;
-  ServiceScenes oldScenes;
+  CCommandDialogsTwin dialogs;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogs};
+  // The scenes as the game plays them unless a test gives its own.
+  CCommandScenesTwin scenes;
+  CUseTwin<CCommandScenes> useScenes{CommandServices().scenes, scenes};
 };
 
 }  // namespace
 
 TEST(EnterService, AcceptanceFollowsTheRulersViewOfPeople) {
-  Service w;
+  ServiceWorld w;
   struct Case {
     int tendency, intimacy, fame, chance;
   } cases[] = {{0, 50, 0, 100}, {2, 50, 0, 100}, {0, 0, 0, 50}, {2, 0, 0, 50},
@@ -70,7 +68,7 @@ TEST(EnterService, AcceptanceFollowsTheRulersViewOfPeople) {
 }
 
 TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
-  Service w;
+  ServiceWorld w;
   w.ruler->SetPersonnelTendency(0);
   w.MakePlayer(w.free, 2);
   w.free->SetIntimacy(w.ruler, 100);
@@ -78,7 +76,7 @@ TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
   const int value = w.gunshi->GetGunshiValue();
   auto* a = new CShikanAction(&w.root, w.free);
   ASSERT_TRUE(w.RunChecked(a));
-  EXPECT_EQ(Service::detailAsked, 0);
+  EXPECT_EQ(ServiceWorld::detailAsked, 0);
   EXPECT_EQ(w.gunshi->GetGunshiValue(), value);
   EXPECT_TRUE(w.free->IsServing());
   EXPECT_EQ(w.free->GetKunshu(), w.force);
@@ -90,23 +88,23 @@ TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
   applicant->SetIntimacy(w.ruler, 100);
   w.MakePlayer(w.gunshi, 1);
   w.gunshi->SetGunshiValue(300);
-  Service::detailAnswers = {1};
+  ServiceWorld::detailAnswers = {1};
   ASSERT_TRUE(w.RunChecked(new CShikanAction(&w.root, applicant)));
   EXPECT_EQ(w.gunshi->GetGunshiValue(), 200);
   EXPECT_TRUE(applicant->IsZaiya());
 
   // Closing the dialog is no opinion: no cost, the ruler's own judgement.
-  Service::detailAnswers = {-1};
+  ServiceWorld::detailAnswers = {-1};
   ASSERT_TRUE(w.RunChecked(new CShikanAction(&w.root, applicant)));
   EXPECT_EQ(w.gunshi->GetGunshiValue(), 200);
   EXPECT_TRUE(applicant->IsServing());
 }
 
 TEST(EnterService, AHumanRulerWhoClosesTheDialogRefusesAndUnownedCitiesHaveNobodyToServe) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.ruler);
   w.free->SetActionPoints(100);
-  Service::detailAnswers = {-1};
+  ServiceWorld::detailAnswers = {-1};
   ASSERT_TRUE(w.RunChecked(new CShikanAction(&w.root, w.free)));
   EXPECT_TRUE(w.free->IsZaiya());
   EXPECT_EQ(w.free->GetActionPoints(), 100 - GetLeaderCost(CMD_ENTER_SERVICE));
@@ -120,9 +118,9 @@ TEST(EnterService, AHumanRulerWhoClosesTheDialogRefusesAndUnownedCitiesHaveNobod
 }
 
 TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.homeGen);
-  SetServiceScenes({nullptr, &Service::Farewell});
+  w.scenes.farewell = &ServiceWorld::Farewell;
   // Seven officers of his city; the ruler and five more are friends.
   CBushou* extra[3];
   for (int i = 0; i < 3; ++i) extra[i] = w.doc.MakeBushou(30 + i, "F", STATUS_IPPAN, w.force, w.home);
@@ -136,14 +134,14 @@ TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
   w.gunshi->SetDuty(12);
   w.gunshi->SetLoyalty(95);
   for (CBushou* b : extra) b->SetDuty(0);
-  Service::farewellAnswer = 1;
+  ServiceWorld::farewellAnswer = 1;
   auto* held = new CGeyaAction(&w.root, w.homeGen);
   ASSERT_TRUE(w.RunChecked(held));
-  EXPECT_EQ(Service::farewellShown, 1);
+  EXPECT_EQ(ServiceWorld::farewellShown, 1);
   EXPECT_TRUE(w.homeGen->IsServing());  // held back
 
   CGeyaAction look(nullptr, w.homeGen);
-  Service::farewellAnswer = -1;  // nothing shown: he leaves
+  ServiceWorld::farewellAnswer = -1;  // nothing shown: he leaves
   const int gold = w.homeGen->GetGold();
   look.Execute();
   EXPECT_EQ(look.GetHolders().GetCount(), 2);  // the ruler and the loyal strategist
@@ -155,10 +153,10 @@ TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
 }
 
 TEST(Resign, GiversPayBetweenThreeHundredAndAThousandAndNoFriendMeansNoScene) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.homeGen);
-  SetServiceScenes({nullptr, &Service::Farewell});
-  Service::farewellAnswer = 0;
+  w.scenes.farewell = &ServiceWorld::Farewell;
+  ServiceWorld::farewellAnswer = 0;
   w.gunshi->SetIntimacy(w.homeGen, 80);
   w.gunshi->SetDuty(9);
   w.gunshi->SetLoyalty(10);
@@ -181,17 +179,17 @@ TEST(Resign, GiversPayBetweenThreeHundredAndAThousandAndNoFriendMeansNoScene) {
   EXPECT_GT(given, 0);
 
   // A free officer has nobody to hold him: no scene.
-  Service fresh;
+  ServiceWorld fresh;
   fresh.MakePlayer(fresh.homeGen);
-  SetServiceScenes({nullptr, &Service::Farewell});
+  fresh.scenes.farewell = &ServiceWorld::Farewell;
   CGeyaAction alone(nullptr, fresh.homeGen);
   alone.Execute();
-  EXPECT_EQ(Service::farewellShown, 0);
+  EXPECT_EQ(ServiceWorld::farewellShown, 0);
   EXPECT_TRUE(fresh.homeGen->IsZaiya());
 }
 
 TEST(Resign, ARulerHandsHisForceOnAndLosesHisStanding) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.ruler);
   w.ruler->SetToshiReputation(w.home, 70);
   CGeyaAction leave(nullptr, w.ruler);
@@ -203,7 +201,7 @@ TEST(Resign, ARulerHandsHisForceOnAndLosesHisStanding) {
 }
 
 TEST(RaiseArmy, StandingAboveFiftyBringsGoldAndFoodAndFollowersNeedAReason) {
-  Service w;
+  ServiceWorld w;
   CToshi* empty = w.doc.MakeToshi(4, "E");
   empty->SetGold(0);
   empty->SetFood(0);
@@ -242,7 +240,7 @@ TEST(RaiseArmy, StandingAboveFiftyBringsGoldAndFoodAndFollowersNeedAReason) {
 }
 
 TEST(RaiseArmy, TheCheckRefusesOwnedCitiesTooManyOrUnfitFollowersAndAFullWorld) {
-  Service w;
+  ServiceWorld w;
   CToshi* empty = w.doc.MakeToshi(4, "E");
   CBushou* leader = w.doc.MakeBushou(40, "Y", STATUS_ZAIYA, nullptr, empty);
   leader->SetActionPoints(100);
@@ -271,7 +269,7 @@ TEST(RaiseArmy, TheCheckRefusesOwnedCitiesTooManyOrUnfitFollowersAndAFullWorld) 
 }
 
 TEST(Independence, AGovernorTakesHisCityButNeverTheForcesLastOne) {
-  Service w;
+  ServiceWorld w;
   w.gov->SetActionPoints(100);
   for (CBushou* g : w.gen) g->SetIntimacy(w.gov, 0);
   ASSERT_TRUE(w.RunChecked(new CDokuritsuAction(&w.root, w.gov, CBushouList(1))));
@@ -289,7 +287,7 @@ TEST(Independence, AGovernorTakesHisCityButNeverTheForcesLastOne) {
 }
 
 TEST(Rebellion, StrengthDeathAndLossTables) {
-  Service w;
+  ServiceWorld w;
   w.gen[0]->SetBaseWar(80);
   w.gen[0]->SetSoldiersRaw(2500);
   w.gen[0]->SetTrainingRaw(30);
@@ -308,7 +306,7 @@ TEST(Rebellion, StrengthDeathAndLossTables) {
 }
 
 TEST(Rebellion, ALoneRebelAgainstNobodyWinsAndFoundsAForce) {
-  Service w;
+  ServiceWorld w;
   CToshi* quiet = w.doc.MakeToshi(4, "Q2");
   quiet->SetKunshu(w.force);
   CBushou* rebel = w.doc.MakeBushou(70, "B", STATUS_IPPAN, w.force, quiet);
@@ -321,7 +319,7 @@ TEST(Rebellion, ALoneRebelAgainstNobodyWinsAndFoundsAForce) {
 }
 
 TEST(Rebellion, AVictoryWithoutAFreeForceRecordLeavesTheCityToItsForce) {
-  Service w;
+  ServiceWorld w;
   CToshi* quiet = w.doc.MakeToshi(4, "Q2");
   quiet->SetKunshu(w.force);
   CBushou* rebel = w.doc.MakeBushou(70, "B", STATUS_IPPAN, w.force, quiet);
@@ -337,7 +335,7 @@ TEST(Rebellion, AVictoryWithoutAFreeForceRecordLeavesTheCityToItsForce) {
 }
 
 TEST(Rebellion, InTheRulersSeatTheRulerDiesAndTheRebelRulesHisForce) {
-  Service w;
+  ServiceWorld w;
   w.homeGen->SetBaseWar(100);
   w.homeGen->SetSoldiersRaw(10000);
   w.ruler->SetSoldiersRaw(0);
@@ -357,7 +355,7 @@ TEST(Rebellion, InTheRulersSeatTheRulerDiesAndTheRebelRulesHisForce) {
 TEST(Rebellion, ADefeatedRebelDiesOrIsThrownOutWithHisFiveClosestFollowers) {
   int died = 0, thrown = 0;
   for (int seed = 1; seed <= 12; ++seed) {
-    Service w;
+    ServiceWorld w;
     SetRandomSeed(seed);
     CBushou* rebel = w.gen[0];
     rebel->SetActionPoints(100);
@@ -390,7 +388,7 @@ TEST(Rebellion, ADefeatedRebelDiesOrIsThrownOutWithHisFiveClosestFollowers) {
 }
 
 TEST(Defection, ChanceFollowsFriendshipAndAlliances) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   struct Case {
     int friendship, chance;
@@ -404,7 +402,7 @@ TEST(Defection, ChanceFollowsFriendshipAndAlliances) {
 }
 
 TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   CBushou* s = w.doc.MakeBushou(90, "D", STATUS_GUNSHI, other, w.foreign);
   other->SetGunshi(s);
@@ -413,9 +411,8 @@ TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
   w.gov->SetActionPoints(100);
   static int scenes = 0;
   scenes = 0;
-  const DefectionScenePlayer old = SetDefectionScenePlayer([](CHanpenAction&) { return ++scenes, 2; });
+  w.scenes.defection = [](CHanpenAction&) { return ++scenes, 2; };
   ASSERT_TRUE(w.RunChecked(new CHanpenAction(&w.root, w.gov, other)));
-  SetDefectionScenePlayer(old);
   EXPECT_EQ(scenes, 0);
   EXPECT_EQ(s->GetGunshiValue(), value);
   EXPECT_EQ(w.city->GetKunshu(), other);
@@ -424,7 +421,7 @@ TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
 }
 
 TEST(Defection, ARefusedHumanGovernorIsToldAndPays) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   w.MakePlayer(w.gov);
   w.gov->SetActionPoints(100);
@@ -436,7 +433,7 @@ TEST(Defection, ARefusedHumanGovernorIsToldAndPays) {
 }
 
 TEST(DefectionDialogue, LinesOfBothSidesAndNoStrategistMeansNoAdvice) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   CBushou* target = other->GetRuler();
   CDefectionDialogue d(w.gov, target, NoneBushou());
@@ -464,7 +461,7 @@ TEST(DefectionDialogue, LinesOfBothSidesAndNoStrategistMeansNoAdvice) {
 }
 
 TEST(Defection, AHumanPartyPlaysTheSceneAndAStrategistWhoAdvisesPays) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   CBushou* s = w.doc.MakeBushou(90, "D", STATUS_GUNSHI, other, w.foreign);
   other->SetGunshi(s);
@@ -475,10 +472,8 @@ TEST(Defection, AHumanPartyPlaysTheSceneAndAStrategistWhoAdvisesPays) {
   static int scenes = 0;
   scenes = 0;
   // The human strategist advises refusal; his word decides.
-  const DefectionScenePlayer old =
-      SetDefectionScenePlayer([](CHanpenAction&) { return ++scenes, MakeAnswerWord(1, 1); });
+  w.scenes.defection = [](CHanpenAction&) { return ++scenes, MakeAnswerWord(1, 1); };
   ASSERT_TRUE(w.RunChecked(new CHanpenAction(&w.root, w.gov, other)));
-  SetDefectionScenePlayer(old);
   EXPECT_EQ(scenes, 1);
   EXPECT_EQ(s->GetGunshiValue(), 200);
   EXPECT_EQ(w.city->GetKunshu(), w.force);

@@ -23,13 +23,10 @@ namespace {
 // them and the target.
 struct ArmyScript {
   ArmyScript() {
-    old = SetCommandDialogRunner(&Run);
+    dialogTwin.city = &Run;
     current = this;
   }
-  ~ArmyScript() {
-    SetCommandDialogRunner(old);
-    current = nullptr;
-  }
+  ~ArmyScript() { current = nullptr; }
   static int Run(CCityCommandDlg& dlg) {
     ArmyScript* s = current;
     s->modes.push_back(dlg.GetMode());
@@ -48,7 +45,8 @@ struct ArmyScript {
     return s->answer;
   }
   static inline ArmyScript* current = nullptr;
-  CommandDialogRunner old;
+  CCommandDialogsTwin dialogTwin;
+  CUseTwin<CCommandDialogs> useDialogs{CommandServices().dialogs, dialogTwin};
   int answer = 1;
   std::vector<CBushou*> units;
   CToshi* target = nullptr;
@@ -69,6 +67,7 @@ CToshi* ScriptedCities(const CToshiList&, const char*, CBushou*) {
 // The world of the player commands with a foreign city X bordering the
 // home H and the governor's city C; officers with soldiers and food.
 struct Front : World {
+  GameApprovers approvers;
   Front() {
     CGameData& d = doc.Data();
     LinkToshi(d, 1, 3);
@@ -82,12 +81,10 @@ struct Front : World {
     oldWar = SetWarTaskMaker(&MakeStandInWar);
     g_picks.clear();
     g_chooserCalls = 0;
-    oldChooser = SetReinforcementCityChooser(&ScriptedCities);
+    cities.reinforcementCity = &ScriptedCities;
     InstallPlayerCommands();
   }
   ~Front() {
-    SetReinforcementCityChooser(oldChooser);
-    SetDomesticApprovalAsker(nullptr);
     SetWarTaskMaker(oldWar);
     WarRequestLog().clear();
   }
@@ -97,7 +94,8 @@ struct Front : World {
     for (const std::string& s : scope.display.Lines()) n += s.rfind("yesno|", 0) == 0 && s.find(key) != std::string::npos;
     return n;
   }
-  ReinforcementCityChooser oldChooser;
+  CCommandDialogsTwin cities;
+  CUseTwin<CCommandDialogs> useCities{CommandServices().dialogs, cities};
   WarTaskMaker oldWar;
 };
 
@@ -232,11 +230,6 @@ TEST(ShutsuseiCommand, TheReinforcementCity) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.rfind("okcancel|", 0) == 0; }),
             30);
-  // No chooser at all: no support.
-  SetReinforcementCityChooser(nullptr);
-  w.scope.display.answers = {1};
-  EXPECT_EQ(cmd.ChooseReinforcementCity(w.foreign), NoneToshi());
-
   // Without officers who could march, or outside the group, a city never
   // stands by.
   yGen->SetSoldiersRaw(0);

@@ -3,6 +3,8 @@
 // player strategy, the dialog answered by a script.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "commands/PlayerCommands.h"
@@ -32,6 +34,7 @@ class StrategyCommandTest : public ShellTest {
     data_ = doc_->GetGameData();
     ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
     InstallPlayerCommands();
+    approvers_.emplace();
     // A governor with at least three serving officers beside him.
     for (int i = 0; i < kBushouCount && !officer_; ++i) {
       CBushou* b = data_->GetBushou(i);
@@ -65,7 +68,7 @@ class StrategyCommandTest : public ShellTest {
   }
   void TearDown() override {
     root_.reset();
-    SetDomesticApprovalAsker(nullptr);
+    approvers_.reset();
     InstallHeadlessTurn(old_);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
@@ -87,6 +90,7 @@ class StrategyCommandTest : public ShellTest {
   CToshi* city_ = nullptr;
   CBushouList others_{50};
   std::unique_ptr<CRoot> root_;
+  std::optional<GameApprovers> approvers_;
   CPlayerStrategy* strategy_ = nullptr;
 };
 

@@ -286,7 +286,9 @@ TEST(VisitDecisions, TheLastOfAForceAssassinatedEndsItForTheMission) {
 
 TEST(VisitDecisions, AnAcceptedInvitationMovesTheVisitorToHisHostsForce) {
   static int scenes = 0;
-  const JoinScenePlayer old = SetJoinScenePlayer([](CBushou*, CBushou*, CBushou*) { ++scenes; });
+  CCommandScenesTwin twin;
+  twin.join = [](CBushou*, CBushou*, CBushou*) { ++scenes; };
+  CUseTwin<CCommandScenes> use(CommandServices().scenes, twin);
   for (int answer : {1, 0}) {
     Decisions w;
     scenes = 0;
@@ -313,7 +315,6 @@ TEST(VisitDecisions, AnAcceptedInvitationMovesTheVisitorToHisHostsForce) {
       EXPECT_GT(w.me->GetCharismaExp(), 0);
     }
   }
-  SetJoinScenePlayer(old);
 }
 
 namespace {
@@ -360,11 +361,13 @@ TEST(VisitDecisions, TheTigerComesMoreOftenWhereOrderIsLow) {
 TEST(VisitDecisions, ATamerWhoDeclinesIsNeverForcedToFight) {
   static int duels = 0;
   static int lastLife = 0;
-  const TigerDuelRunner old = SetTigerDuel([](CTask*, CBushou*, IkkiRecord* r) -> CTask* {
+  CCommandScenesTwin scenes;
+  scenes.tigerDuel = [](CTask*, CBushou*, IkkiRecord* r) -> CTask* {
     ++duels;
     lastLife = r->lifeA;
     return nullptr;
-  });
+  };
+  CUseTwin<CCommandScenes> use(CommandServices().scenes, scenes);
   struct Case {
     std::uint32_t skill;
     int charisma;
@@ -390,7 +393,6 @@ TEST(VisitDecisions, ATamerWhoDeclinesIsNeverForcedToFight) {
       }
     }
   }
-  SetTigerDuel(old);
 }
 
 namespace {
@@ -413,9 +415,11 @@ struct ScriptedDuel : CTask {
 
 TEST(VisitDecisions, TheHuntWaitsForItsDuelAndReadsTheOutcome) {
   static bool win = true;
-  const TigerDuelRunner old = SetTigerDuel([](CTask* parent, CBushou* officer, IkkiRecord* r) -> CTask* {
+  CCommandScenesTwin scenes;
+  scenes.tigerDuel = [](CTask* parent, CBushou* officer, IkkiRecord* r) -> CTask* {
     return new ScriptedDuel(parent, win ? officer : NoneBushou(), r);
-  });
+  };
+  CUseTwin<CCommandScenes> use(CommandServices().scenes, scenes);
   for (bool w1 : {true, false}) {
     win = w1;
     HuntWorld w;
@@ -438,16 +442,17 @@ TEST(VisitDecisions, TheHuntWaitsForItsDuelAndReadsTheOutcome) {
       EXPECT_TRUE(w.Told(18119, {w.me}));
     }
   }
-  SetTigerDuel(old);
 }
 
 TEST(VisitDecisions, AComputerGuestsHuntPutsTheHumanHostInTheFight) {
   static CBushou* fighter = nullptr;
-  const TigerDuelRunner old = SetTigerDuel([](CTask*, CBushou* officer, IkkiRecord* r) -> CTask* {
+  CCommandScenesTwin scenes;
+  scenes.tigerDuel = [](CTask*, CBushou* officer, IkkiRecord* r) -> CTask* {
     fighter = officer;
     r->winner = officer;
     return nullptr;
-  });
+  };
+  CUseTwin<CCommandScenes> use(CommandServices().scenes, scenes);
   HuntWorld w;
   CBushou* guest = w.gen[1];
   guest->AddSkill(kDuel);
@@ -467,16 +472,13 @@ TEST(VisitDecisions, AComputerGuestsHuntPutsTheHumanHostInTheFight) {
   }
   EXPECT_EQ(fighter, w.me);
   EXPECT_EQ(w.me->GetTigersKilled(), tigers + 1);
-  SetTigerDuel(old);
 }
 
 // The hunt on the game's own duel: it fights the beast (written into the
 // first spare record) without a screen, and what the hunt tells and counts
 // follows the duel's record.
 TEST(VisitDecisions, TheHuntFightsTheBeastOnTheDuel) {
-  const TigerDuelRunner old = SetTigerDuel(nullptr);
   InstallDuel();
-  SetTigerDuel(&StartTigerDuel);
   int won = 0, lost = 0;
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     HuntWorld w;
@@ -496,16 +498,6 @@ TEST(VisitDecisions, TheHuntFightsTheBeastOnTheDuel) {
     (killed ? won : lost) += 1;
   }
   EXPECT_GT(won + lost, 0);
-  SetTigerDuel(old);
-}
-
-TEST(VisitDecisions, WithoutADuelNobodyGetsTheBeast) {
-  Decisions w;
-  const TigerDuelRunner old = SetTigerDuel(nullptr);
-  IkkiRecord r{w.me, 100, 100, 1, 0};
-  EXPECT_EQ(RunTigerDuel(&w.root, w.me, &r), nullptr);
-  EXPECT_EQ(r.winner, NoneBushou());
-  SetTigerDuel(old);
 }
 
 TEST(VisitDecisions, TheLessonsSubjectTurnsWithTheMonths) {

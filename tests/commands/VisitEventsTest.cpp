@@ -132,15 +132,16 @@ TEST(VisitEvents, TheMenusVisitRunsAnEvent) {
   InstallPlayerCommands();
   static CBushou* pick = nullptr;
   pick = w.free;
-  const PersonalDialogRunner old = SetPersonalDialogRunner([](CCommandReportDlg& d) {
+  CCommandDialogsTwin dialogs;
+  dialogs.personal = [](CCommandReportDlg& d) {
     auto& dlg = dynamic_cast<CInteractionDlg&>(d);
     dlg.InitChoice();
     dlg.SetChosen(pick);
     return 1;
-  });
+  };
+  CUseTwin<CCommandDialogs> use(CommandServices().dialogs, dialogs);
   w.me->SetIntimacy(w.free, 15);
   EXPECT_TRUE(w.Run(MakeRegisteredPlayerCommand(33723, &w.root, w.me, w.me->GetToshi())));
-  SetPersonalDialogRunner(old);
   EXPECT_TRUE(w.Shown(18010));
   EXPECT_GE(w.me->GetIntimacy(w.free), 25);
   EXPECT_LE(w.me->GetIntimacy(w.free), 27);

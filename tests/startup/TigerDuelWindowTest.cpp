@@ -24,7 +24,6 @@ class DuelWindowTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     InstallInfoWindows();
     InstallDuel();
-    SetTigerDuel(&StartTigerDuel);
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
@@ -33,7 +32,6 @@ class DuelWindowTest : public ShellTest {
   void TearDown() override {
     // The duel asks again next round: its window goes before the program.
     if (doc_) doc_->CloseInfoWindows(false);
-    SetTigerDuel(nullptr);
     SetInfoWindowKeeperFactory(nullptr);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();

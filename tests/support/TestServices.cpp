@@ -6,4 +6,7 @@ void UseHeadlessServices() {
   static std::optional<CWarServices> war;
   war.emplace(HeadlessWarServices());
   Services().war = &*war;
+  static std::optional<CCommandServices> commands;
+  commands.emplace(HeadlessCommandServices());
+  Services().commands = &*commands;
 }

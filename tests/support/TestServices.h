@@ -7,6 +7,9 @@
 #include <functional>
 #include <type_traits>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/CommandScenes.h"
+#include "commands/player/CommandDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
@@ -118,4 +121,72 @@ class CFieldWatchTwin : public CFieldWatch {
   void OnAction(const CWarButai* unit, int kind, bool made) override {
     if (action) action(unit, kind, made);
   }
+};
+
+// The commands' scenes: each played as the game plays it, unless a test
+// gives its own.
+class CCommandScenesTwin : public CCommandScenes {
+ public:
+  std::function<void(CBushou* newcomer, CBushou* ruler, CBushou* strategist)> join;
+  std::function<void(CBushou* applicant, CBushou* ruler, CBushou* strategist)> enterService;
+  std::function<int(CBushou* officer, const CBushouList& holders, const CBushouList& givers, const CBushouList& others)>
+      farewell;
+  std::function<int(CHanpenAction& action)> defection;
+  std::function<CTask*(CTask* parent, CBushou* officer, IkkiRecord* record)> tigerDuel;
+
+  void PlayJoin(CBushou* newcomer, CBushou* ruler, CBushou* strategist) override {
+    if (join)
+      join(newcomer, ruler, strategist);
+    else
+      Staged().PlayJoin(newcomer, ruler, strategist);
+  }
+  void PlayEnterService(CGameProcess& stage, CBushou* applicant, CBushou* ruler, CBushou* strategist) override {
+    if (enterService)
+      enterService(applicant, ruler, strategist);
+    else
+      Staged().PlayEnterService(stage, applicant, ruler, strategist);
+  }
+  int PlayFarewell(CGameProcess& stage, CBushou* officer, const CBushouList& holders, const CBushouList& givers,
+                   const CBushouList& others) override {
+    return farewell ? farewell(officer, holders, givers, others)
+                    : Staged().PlayFarewell(stage, officer, holders, givers, others);
+  }
+  int PlayDefection(CHanpenAction& action) override {
+    return defection ? defection(action) : Staged().PlayDefection(action);
+  }
+  CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) override {
+    return tigerDuel ? tigerDuel(parent, officer, record) : Staged().StartTigerDuel(parent, officer, record);
+  }
+
+ private:
+  static CCommandScenes& Staged() { return StagedCommandScenes(); }
+};
+
+// The commands' dialogs: each answered as by the dialogs in place when the
+// twin was made (the game's, or an enclosing test's twin), unless the test
+// gives its answer.
+class CCommandDialogsTwin : public CCommandDialogs {
+ public:
+  CCommandDialogs* base = CommandServices().dialogs.Get();
+  std::function<int(CCityCommandDlg& dlg)> city;
+  std::function<int(CCommandReportDlg& dlg)> personal;
+  std::function<int(CMainCommandDlg& dlg)> appoint;
+  std::function<CToshi*(const CToshiList& cities, const char* prompt, CBushou* officer)> reinforcementCity;
+  std::function<int(CBushou* asking, CBushou* shown, int mode)> serviceDetail;
+
+  int RunCityDialog(CCityCommandDlg& dlg) override { return city ? city(dlg) : Game().RunCityDialog(dlg); }
+  int RunPersonalDialog(CCommandReportDlg& dlg) override {
+    return personal ? personal(dlg) : Game().RunPersonalDialog(dlg);
+  }
+  int RunAppointDialog(CMainCommandDlg& dlg) override { return appoint ? appoint(dlg) : Game().RunAppointDialog(dlg); }
+  CToshi* ChooseReinforcementCity(const CToshiList& cities, const char* prompt, CBushou* officer) override {
+    return reinforcementCity ? reinforcementCity(cities, prompt, officer)
+                             : Game().ChooseReinforcementCity(cities, prompt, officer);
+  }
+  int AskServiceDetail(CBushou* asking, CBushou* shown, int mode) override {
+    return serviceDetail ? serviceDetail(asking, shown, mode) : Game().AskServiceDetail(asking, shown, mode);
+  }
+
+ private:
+  CCommandDialogs& Game() const { return *base; }
 };

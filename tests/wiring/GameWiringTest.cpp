@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandServices.h"
+#include "commands/actions/ApprovalAskers.h"
+#include "commands/player/ApprovalDialogs.h"
 #include "events/MonthlyProcess.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
@@ -28,6 +31,7 @@ concept BuiltEmpty = requires {
   Part{};
 };
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
+static_assert(!BuiltEmpty<CCommandServices>, "the commands' part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -35,6 +39,8 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(Joined(MissingServices(game)), "");
   // The war reaches the game's own screens.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
+  // A human approver answers in the command's dialog.
+  EXPECT_EQ(CommandServices().approvals.Get(), &GameApprovalAskers());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -45,6 +51,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(Joined(MissingServices(headless)), "");
   EXPECT_EQ(&TurnDisplay(), &display);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
+  EXPECT_EQ(CommandServices().approvals.Get(), &HeadlessApprovalAskers());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -86,6 +93,15 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no war services");
   // The war that reaches a part never wired stops there and names it.
   EXPECT_DEATH(WarServices(), "the game has no war services");
+  WireGame(game);
+}
+
+TEST(GameWiringDeathTest, TheCommandsWithoutTheirPartStopTheStartNamingIt) {
+  const CGameServices game;
+  WireGame(game);
+  Services().commands = nullptr;
+  EXPECT_EQ(Joined(MissingServices(game)), "command services;");
+  EXPECT_DEATH(CommandServices(), "the game has no command services");
   WireGame(game);
 }
 

@@ -1,0 +1,22 @@
+#include "commands/CommandServices.h"
+
+#include "commands/actions/ApprovalAskers.h"
+#include "commands/actions/CommandScenes.h"
+#include "commands/player/ApprovalDialogs.h"
+#include "commands/player/CommandDialogs.h"
+
+CCommandServices& CommandServices() {
+  CCommandServices* commands = Services().commands;
+  if (!commands) MissingServicePart("command services");
+  return *commands;
+}
+
+CCommandServices GameCommandServices() {
+  return {.approvals = GameApprovalAskers(), .scenes = StagedCommandScenes(), .dialogs = GameCommandDialogs()};
+}
+
+// The scenes play through the run's own turn display; the dialogs, shown
+// without a screen, answer from the run's script.
+CCommandServices HeadlessCommandServices() {
+  return {.approvals = HeadlessApprovalAskers(), .scenes = StagedCommandScenes(), .dialogs = GameCommandDialogs()};
+}

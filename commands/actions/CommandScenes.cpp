@@ -1,0 +1,76 @@
+#include "commands/actions/CommandScenes.h"
+
+#include "app/GameProcess.h"
+#include "app/TavoDoc.h"
+#include "commands/actions/RebellionActions.h"
+#include "commands/actions/RebellionDialogue.h"
+#include "duel/IkkiProcess.h"
+#include "events/SceneDialogues.h"
+#include "events/StageScripts.h"
+#include "turn/CommandTreeProcess.h"
+#include "turn/TurnDisplay.h"
+#include "world/Bushou.h"
+#include "world/GameDocLink.h"
+#include "world/GameObjectList.h"
+
+namespace {
+
+constexpr int kEnterServiceMusic = 18;
+constexpr int kFarewellMusic = 21;
+constexpr int kDefectionMusic = 5;
+
+class CStagedCommandScenes final : public CCommandScenes {
+ public:
+  void PlayJoin(CBushou* newcomer, CBushou* ruler, CBushou* strategist) override {
+    CAudienceSceneScript script(newcomer, ruler, strategist);
+    CJoinSceneDialogue dialogue(newcomer, ruler, strategist);
+    if (CTavoDoc* doc = GetActiveTavoDoc())
+      doc->PlayScene(&script, &dialogue);
+    else
+      GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
+  }
+
+  void PlayEnterService(CGameProcess& stage, CBushou* applicant, CBushou* ruler, CBushou* strategist) override {
+    TurnDisplay().ChangeBGM(kEnterServiceMusic, 1);
+    CCourtSceneScript script;
+    CEnterServiceSceneDialogue dialogue(applicant, ruler, strategist);
+    stage.PlayScene(&script, &dialogue);
+    TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
+  }
+
+  int PlayFarewell(CGameProcess& stage, CBushou* officer, const CBushouList& holders, const CBushouList& givers,
+                   const CBushouList& others) override {
+    TurnDisplay().ChangeBGM(kFarewellMusic, 1);
+    CResignSceneScript script(holders.GetCount() + givers.GetCount() + others.GetCount());
+    CResignSceneDialogue dialogue(holders, givers, others, officer);
+    const int stays = stage.PlayScene(&script, &dialogue);
+    TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
+    return stays;
+  }
+
+  int PlayDefection(CHanpenAction& action) override {
+    TurnDisplay().ChangeBGM(kDefectionMusic, 1);
+    CEnvoySceneScript1 script(action.GetAdvisingStrategist());
+    CDefectionDialogue dialogue(action.GetBushou(), action.GetConsentingOfficer(), action.GetAdvisingStrategist());
+    int word = action.PlayScene(&script, &dialogue);
+    TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
+    if (word == -1) {
+      // Nothing could be shown: the two sides still answer.
+      dialogue.SelectBranch(kSceneDecisionAdviser);
+      dialogue.SelectBranch(kSceneDecisionDecider);
+      word = dialogue.GetResult();
+    }
+    return word;
+  }
+
+  CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record) override {
+    return ::StartTigerDuel(parent, officer, record);
+  }
+};
+
+}  // namespace
+
+CCommandScenes& StagedCommandScenes() {
+  static CStagedCommandScenes scenes;
+  return scenes;
+}
