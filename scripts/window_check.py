@@ -637,20 +637,50 @@ def field_attack(home):
         sess.close()
 
 
+CHECKS = [first_frame, windowed, bus_closed, full_screen, title_at_rest, war_screens, war_screens_800, field_attack]
+# The longest first, so the others fill the time beside it.
+SLOWEST_FIRST = [field_attack, war_screens, war_screens_800, windowed, full_screen, first_frame, bus_closed,
+                 title_at_rest]
+
+
+def run_alone(names):
+    with tempfile.TemporaryDirectory() as home:
+        for check_fn in CHECKS:
+            if check_fn.__name__ in names:
+                check_fn(home)
+    return 1 if failures else 0
+
+
+def run_side_by_side(jobs):
+    """Each check mostly waits for the game's screens, so several run at
+    once, each in its own X server and home; their reports are printed in
+    the usual order as they come in."""
+    import concurrent.futures
+    def one(check_fn):
+        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--only", check_fn.__name__],
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        return r.returncode, r.stdout
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        done = {f: pool.submit(one, f) for f in SLOWEST_FIRST}
+        for check_fn in CHECKS:
+            code, out = done[check_fn].result()
+            print(out, end="", flush=True)
+            if code != 0:
+                failures.append(check_fn.__name__)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     if not os.environ.get("TAVO_DATA"):
         print("TAVO_DATA must name a data set", file=sys.stderr)
         return 2
-    with tempfile.TemporaryDirectory() as home:
-        first_frame(home)
-        windowed(home)
-        bus_closed(home)
-        full_screen(home)
-        title_at_rest(home)
-        war_screens(home)
-        war_screens_800(home)
-        field_attack(home)
+    if len(sys.argv) == 3 and sys.argv[1] == "--only":
+        return run_alone(sys.argv[2].split(","))
+    jobs = int(os.environ.get("WINDOW_CHECK_JOBS", "0")) or min(3, len(os.sched_getaffinity(0)))
+    if jobs > 1:
+        run_side_by_side(jobs)
+    else:
+        run_alone([f.__name__ for f in CHECKS])
     print("screenshots in", OUT)
     if failures:
         print("%d check(s) failed" % len(failures))

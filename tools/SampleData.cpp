@@ -45,12 +45,14 @@ std::string BuildStamp(const std::string& files) {
 }
 
 // The newest change among the message sources, which are read as they
-// stand when a set is written.
+// stand when a set is written. The texts live in subfolders and an editor
+// may rewrite a file in place, which leaves its folder's time alone: every
+// file counts.
 std::string SourcesStamp(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::file_time_type newest{};
   std::size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
     const auto t = entry.last_write_time(ec);
     if (!ec && t > newest) newest = t;
     ++count;
@@ -141,6 +143,13 @@ std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const 
         return error;
       },
       builtBy);
+}
+
+std::string EnsureMessageData(const std::filesystem::path& dir, const std::filesystem::path& messages,
+                              const std::string& builtBy) {
+  return EnsureSet(
+      dir, "messages " + SourcesStamp(messages),
+      [&](const std::filesystem::path& fresh) { return CompileMessageFiles(messages, fresh); }, builtBy);
 }
 
 std::filesystem::path BesideThisProgram(const std::string& suffix) {

@@ -20,6 +20,9 @@ std::string EnsureStartupData(const std::filesystem::path& dir, const std::strin
 // sources, so programs that share one set draw it once between them.
 std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const std::filesystem::path& messages,
                               const std::string& builtBy = {});
+// The same for the messages compiled from `messages` alone.
+std::string EnsureMessageData(const std::filesystem::path& dir, const std::filesystem::path& messages,
+                              const std::string& builtBy = {});
 // A folder beside this program named after it plus `suffix`: each program
 // keeps its own set, so one program's rebuild never replaces the set another
 // is reading.

@@ -9,9 +9,9 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/SharedKits.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/Big5.h"
-#include "tools/MessageCompiler.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
@@ -34,9 +34,8 @@ class GameProcessTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    const std::filesystem::path dir = root_ + "/messages";
-    std::filesystem::create_directories(dir);
-    ASSERT_EQ(tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", dir), "");
+    std::filesystem::path dir;
+    ASSERT_EQ(tavo::test::SharedMessageKit(&dir), "");
     messages_ = std::make_unique<CMessageManager>((dir / "M_Msg.gd").string().c_str());
     ASSERT_TRUE(messages_->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
     SetMessageManagers(messages_.get(), nullptr);

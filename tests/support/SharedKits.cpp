@@ -15,4 +15,10 @@ std::string SharedPictureKit(std::filesystem::path* folder) {
                                  TAVO_KIT_BUILT_BY);
 }
 
+std::string SharedMessageKit(std::filesystem::path* folder) {
+  *folder = std::filesystem::path(TAVO_TEST_BINARY_DIR) / "message-data";
+  return tool::EnsureMessageData(*folder, std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages",
+                                 TAVO_KIT_BUILT_BY);
+}
+
 }  // namespace tavo::test

@@ -13,5 +13,7 @@ namespace tavo::test {
 std::string SharedStartupKit(std::filesystem::path* folder);
 // The dialog tests' set (images and palettes of seed 3, our messages).
 std::string SharedPictureKit(std::filesystem::path* folder);
+// The game's own messages alone, compiled from data/messages.
+std::string SharedMessageKit(std::filesystem::path* folder);
 
 }  // namespace tavo::test

@@ -13,6 +13,7 @@
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/SharedKits.h"
 #include "tests/support/TestServices.h"
 #include "tools/Big5.h"
 #include "tools/MessageCompiler.h"
@@ -54,18 +55,14 @@ class CRulesHost : public CWarCommand {
 // forces as attacker and city under attack.
 class WarSampleTest : public PlatformTest {
  protected:
-  // The message files and the sample world are made once for all cases.
+  // The message files are the build's shared set and the sample world is
+  // drawn once per program: every suite built on this fixture reads them.
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/tavo-war-sample-XXXXXX";
-    if (!::mkdtemp(tmpl)) return;
-    if (tavo::tool::CompileMessageFiles(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "messages", tmpl).empty())
-      MessageFolder() = tmpl;
-    ScenarioBody() = tavo::tool::BuildScenarioBody(0, 1);
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    if (!MessageFolder().empty()) std::filesystem::remove_all(MessageFolder(), ec);
-    MessageFolder().clear();
+    if (MessageFolder().empty()) {
+      std::filesystem::path folder;
+      if (tavo::test::SharedMessageKit(&folder).empty()) MessageFolder() = folder.string();
+    }
+    if (ScenarioBody().empty()) ScenarioBody() = tavo::tool::BuildScenarioBody(0, 1);
   }
   static std::string& MessageFolder() {
     static std::string folder;
