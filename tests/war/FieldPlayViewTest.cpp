@@ -17,6 +17,9 @@
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/war/WarRulesFixture.h"
+#include "ui/AppServices.h"
+#include "ui/VOCtrlDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
@@ -26,6 +29,7 @@
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenMainProcess.h"
 #include "war/field/YasenPlayerTurn.h"
+#include "war/fieldview/FieldPanels.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
 #include "world/Bushou.h"
@@ -299,3 +303,69 @@ TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldSho
 }
 
 }  // namespace
+
+// 委任 closed with no ally clicked, and 指示's first prompt: each message
+// window comes up active and on top of the field and its panels, and waits
+// there for the player's click.
+TEST_F(FieldPlayViewTest, TheDelegationAndInstructionMessagesShowOverTheField) {
+  InstallDialogServices();
+  struct Restore {
+    ~Restore() { RemoveDialogServices(); }
+  } restore;
+  Open("/M1024");
+  // What the screen held each time the game waited for a click.
+  struct Seen {
+    bool onTop = false;
+    std::string said;
+  };
+  std::vector<Seen> seen;
+  backend_->SetStuckHandler([&] {
+    HWND a = ::GetActiveWindow();
+    auto* box = dynamic_cast<CVOCtrlDlg*>(CWnd::FromHandlePermanent(a));
+    if (!box) return false;
+    CRect r;
+    box->GetWindowRect(&r);
+    const HWND top = ::WindowFromPoint(r.CenterPoint());
+    Seen s;
+    s.onTop = box->IsWindowVisible() && (top == a || ::IsChild(a, top));
+    s.said = PresenterRecord().Lines().empty() ? "" : PresenterRecord().Lines().back();
+    seen.push_back(s);
+    backend_->Click(r.CenterPoint().x, r.CenterPoint().y);
+    return true;
+  });
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+  CWarButai* chief = WaitingTurn()->GetButai();
+  ASSERT_EQ(chief, units_[0]);
+  DocGameRecord()->SetMessageSpeed(15);  // each message now waits for a click
+  // The button of the panel the command put up, as the player presses it.
+  auto pressPanelButton = [] {
+    HWND panel = nullptr;
+    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
+      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    ASSERT_NE(panel, nullptr);
+    ::SendMessage(panel, WM_COMMAND, MAKEWPARAM(CWarYasenButtonPanelDlg::kButton, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton)));
+  };
+  const struct Row {
+    const char* name;
+    int palette;
+    const char* said;
+  } rows[] = {{"委任, then 結束 with nothing clicked", 107, "沒有點選任何部隊"},
+              {"指示", 106, "請選擇要下達指示的委任部隊"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    seen.clear();
+    static int s_palette;
+    s_palette = r.palette;
+    fieldDialogs_.command = [](CWarButai*, int) { return s_palette; };
+    ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+    ClickCell(2, chief->GetPos());
+    RunUntil([&] { return !seen.empty(); }, 60);
+    if (r.palette == 107) pressPanelButton();
+    ASSERT_TRUE(RunUntil([&] { return !seen.empty(); }, 120000)) << DeepestName();
+    EXPECT_TRUE(seen[0].onTop);
+    EXPECT_NE(seen[0].said.find(warrules::Big5(r.said)), std::string::npos) << seen[0].said;
+    if (r.palette == 106) pressPanelButton();
+  }
+  backend_->SetStuckHandler(nullptr);
+}
