@@ -5,6 +5,7 @@
 #include "world/Services.h"
 
 class CFieldDialogs;
+class CFieldScreen;
 class CFieldWatch;
 class CSiegeScreen;
 
@@ -15,6 +16,9 @@ struct CWarServices {
   Service<CFieldDialogs> fieldDialogs;
   // What the computer's units try in a field battle (tests count it).
   Service<CFieldWatch> fieldWatch;
+  // The field screen: the switch to it, the view the battle draws on and
+  // the player's unit turns.
+  Service<CFieldScreen> fieldScreen;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

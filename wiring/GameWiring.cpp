@@ -133,7 +133,10 @@ void InstallWindows() {
 
 // The war's services where the game shows its windows.
 CWarServices GameWarServices() {
-  return {.siegeScreen = GameSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+  return {.siegeScreen = GameSiegeScreen(),
+          .fieldDialogs = GameFieldDialogs(),
+          .fieldWatch = UnwatchedField(),
+          .fieldScreen = GameFieldScreen()};
 }
 
 // The parts of the services object this run was wired with.
@@ -196,7 +199,7 @@ constexpr GameService kServices[] = {
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
-    {"field screen", [] { return HasFieldScreenSwitch(); }, true},
+    {"field screen", [] { return IsFieldViewInstalled(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
     {"operations phase", [] { return IsOperationsInstalled(); }, false},
     {"operations screen", [] { return IsOperationsViewInstalled(); }, true},

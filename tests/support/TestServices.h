@@ -9,6 +9,7 @@
 
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
+#include "war/field/FieldScreen.h"
 #include "war/siege/SiegeScreen.h"
 
 // Puts the headless twins of every part in the services object.
@@ -118,4 +119,26 @@ class CFieldWatchTwin : public CFieldWatch {
   void OnAction(const CWarButai* unit, int kind, bool made) override {
     if (action) action(unit, kind, made);
   }
+};
+
+// The field screen: the base's (the headless one unless a test names the
+// game's), unless a test gives the view, the player's turn or watches.
+class CFieldScreenTwin : public CFieldScreen {
+ public:
+  CFieldScreen* base = &HeadlessFieldScreen();
+  // The view the battle's tasks draw on in place of the base's.
+  CFieldView* view = nullptr;
+  // MakePlayerTurn() (MakeYasenPlayerTurn plays the player's turn as the
+  // game does).
+  std::function<CTask*(CTask* parent, CWarButai* unit)> playerTurn;
+  // True: computer-run units fight whole battles headless.
+  bool observed = false;
+
+  bool Show() override { return base->Show(); }
+  bool IsCurrent() const override { return base->IsCurrent(); }
+  CFieldView& View() override { return view ? *view : base->View(); }
+  CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override {
+    return playerTurn ? playerTurn(parent, unit) : base->MakePlayerTurn(parent, unit);
+  }
+  bool IsObserved() const override { return observed || base->IsObserved(); }
 };

@@ -105,7 +105,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     }
     w.UpdatePlayerArmies();
     w.AssignActionOrder();
-    SetFieldObserver(true);
+    fieldScreen_.observed = true;
     // Battle 9's seed is one under which a scene comes due (the old man's
     // plea and the duel that follows).
     SetRandomSeed(battle == 9 ? 1u : static_cast<std::uint32_t>(4000 + battle));

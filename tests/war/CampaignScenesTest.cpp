@@ -816,7 +816,7 @@ TEST_F(CampaignScenesTest, TheQueuesRecheckStopsAtItsLimit) {
     return new CAlways(parent, flag);
   });
   Battle(0, {80, 98});
-  SetFieldObserver(true);  // no player's side: the queue runs under the observer
+  fieldScreen_.observed = true;  // no player's side: the queue runs under the observer
   const int steps = RunToEnd(
       doc_.get(), [](CTask* parent, void*) -> CTask* { return new CWarYasenButaiTurnProcess(parent); }, nullptr,
       20000);

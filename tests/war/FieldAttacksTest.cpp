@@ -436,7 +436,9 @@ TEST_F(FieldAttacksTest, APeerlessTargetFacesTheChargerAlone) {
     SCOPED_TRACE(confused ? "confused" : "steady");
     Restart();
     ChargeView view;
-    SetFieldView(&view);
+    CFieldScreenTwin fieldScreen;
+    CUseTwin<CFieldScreen> useFieldScreen(WarServices().fieldScreen, fieldScreen);
+    fieldScreen.view = &view;
     CWarButai* a = Make(Attacker(0), 0, 5, 5, kHorse);
     CWarButai* t = Make(DefenderOf(0, 60, 20000), 3, 5, 4, kFoot, kPeerless);
     Make(Attacker(1), 0, 4, 4, kFoot);
@@ -444,7 +446,7 @@ TEST_F(FieldAttacksTest, APeerlessTargetFacesTheChargerAlone) {
     Aim(a, t, 1);
     SetRandomSeed(2);
     ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTotsugekiCommand(p, a); }));
-    SetFieldView(nullptr);
+    fieldScreen.view = nullptr;
     ASSERT_FALSE(view.sizes.empty());
     EXPECT_EQ(view.sizes.front(), confused ? 2 : 1);
     EXPECT_EQ(*std::max_element(view.sizes.begin(), view.sizes.end()), confused ? 2 : 1);

@@ -325,8 +325,11 @@ class FieldShownBattleTest : public FieldPlayTest {
     attackCity_->SetFood(100000);
     defenceCity_->SetFood(100000);
   }
+  // The headless field screen; a case that plays the player's turns says so.
+  CFieldScreenTwin fieldScreen_;
+  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, fieldScreen_};
+
   void TearDown() override {
-    SetYasenPlayerTurnMaker(nullptr);
     SetTurnDisplay(nullptr);
     FieldPlayTest::TearDown();
   }
@@ -388,7 +391,7 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
 }
 
 TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
-  SetYasenPlayerTurnMaker(&MakeYasenPlayerTurn);
+  fieldScreen_.playerTurn = &MakeYasenPlayerTurn;
   // A document with unsaved changes is asked the battle's own question.
   doc_->SetModifiedFlag(TRUE);
   CWarButai* u = Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);

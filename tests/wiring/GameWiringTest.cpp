@@ -9,6 +9,8 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "war/WarServices.h"
+#include "war/field/FieldScreen.h"
+#include "war/fieldview/WarYasenView.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
@@ -35,6 +37,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(Joined(MissingServices(game)), "");
   // The war reaches the game's own screens.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
+  EXPECT_EQ(WarServices().fieldScreen.Get(), &GameFieldScreen());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -45,6 +48,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(Joined(MissingServices(headless)), "");
   EXPECT_EQ(&TurnDisplay(), &display);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
+  EXPECT_EQ(WarServices().fieldScreen.Get(), &HeadlessFieldScreen());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -54,13 +58,15 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CSiegeScreenTwin siege;
   CFieldDialogsTwin dialogs;
   CFieldWatchTwin watch;
-  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch};
+  CFieldScreenTwin field;
+  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .fieldScreen = field};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
   WireGame(headless);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
   EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
+  EXPECT_EQ(WarServices().fieldScreen.Get(), &field);
   UnwireGame(headless);
 }
 

@@ -3,22 +3,21 @@
 // day end.
 #include "war/field/YasenButaiTurn.h"
 
-#include "war/field/FieldSceneCheck.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "engine/Random.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenAutoButai.h"
 #include "world/Bushou.h"
 #include "world/Toshi.h"
 
 namespace {
-
-YasenPlayerTurnMaker g_playerTurn = nullptr;
 
 int CityFood(const CToshi* c) { return IsValidToshi(c) ? c->GetFood() : 0; }
 
@@ -55,10 +54,8 @@ CWarMapPos ObjectiveCell(int i) {
 
 }  // namespace
 
-void SetYasenPlayerTurnMaker(YasenPlayerTurnMaker maker) { g_playerTurn = maker; }
-
 bool IsFieldBattlePlayed() {
-  if (IsFieldObserver()) return true;
+  if (WarServices().fieldScreen->IsObserved()) return true;
   const CWarManager* war = GetWarManager();
   return war && (war->HasPlayerAttackerUnit(false) || war->HasPlayerDefenderUnit(false));
 }
@@ -423,7 +420,7 @@ void CWarYasenButaiTurnProcess::NextUnit() {
   view->UpdateView(kFieldUpdateActing, nullptr, u);
   m_state = 1003;
   CTask* turn = nullptr;
-  if (u->CanTakePlayerCommand() && g_playerTurn) turn = g_playerTurn(this, u);
+  if (u->CanTakePlayerCommand()) turn = WarServices().fieldScreen->MakePlayerTurn(this, u);
   if (!turn) turn = new CWarYasenAutoButaiCommand(this, u);
   SetNext(turn, 1);
 }
@@ -442,10 +439,4 @@ void CWarYasenButaiTurnProcess::AfterTurn() {
   }
   GetFieldView()->UpdateView(kFieldUpdateSight, nullptr, nullptr);
   m_state = BattleOver() ? kYasenTaskEnd : 1004;
-}
-
-void InstallFieldTurn() {
-  g_playerTurn = nullptr;
-  SetFieldView(nullptr);
-  SetFieldObserver(false);
 }

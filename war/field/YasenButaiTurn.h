@@ -58,15 +58,6 @@ class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
   int m_sceneRuns = 0;  // scenes played since the last unit's turn
 };
 
-// What the unit queue pushes for a unit's turn: the player's turn when the
-// unit takes orders (nothing until the screen fills it: then the computer
-// plays the turn), else the computer's.
-using YasenPlayerTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit);
-void SetYasenPlayerTurnMaker(YasenPlayerTurnMaker maker);
-
-// Some side has a player's unit on the field, or the observer switch is on.
+// Some side has a player's unit on the field, or the field screen is
+// observed.
 bool IsFieldBattlePlayed();
-
-// Puts the field battle's day back to its start-up state: no player turn
-// maker, the null screen, the observer switch off.
-void InstallFieldTurn();

@@ -9,9 +9,11 @@
 #include "engine/SoundManager.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenButaiTurn.h"
@@ -59,7 +61,7 @@ bool CWarYasenProcess::Start() {
   war->SetSelectedButai(units.front());
   if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(units.front());
   // Headless there is no screen to switch to and the battle runs on.
-  return HasFieldScreenSwitch() ? ShowFieldScreen() : true;
+  return WarServices().fieldScreen->Show();
 }
 
 int CWarYasenProcess::ChooseBattleMusic() {
