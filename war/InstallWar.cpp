@@ -55,6 +55,5 @@ void InstallWar() {
   InstallSiege();
   InstallSiegeCommands();
   InstallWarRoad();
-  InstallCampaignScenes();
   InstallOperations();
 }

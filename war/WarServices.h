@@ -5,6 +5,7 @@
 #include "world/Services.h"
 
 class CFieldDialogs;
+class CFieldHooks;
 class CFieldScreen;
 class CFieldWatch;
 class CSiegeScreen;
@@ -19,6 +20,8 @@ struct CWarServices {
   // The field screen: the switch to it, the view the battle draws on and
   // the player's unit turns.
   Service<CFieldScreen> fieldScreen;
+  // The trap check and the campaign's scenes the field battle pushes.
+  Service<CFieldHooks> fieldHooks;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

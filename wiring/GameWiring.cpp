@@ -42,7 +42,7 @@
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
@@ -136,7 +136,8 @@ CWarServices GameWarServices() {
   return {.siegeScreen = GameSiegeScreen(),
           .fieldDialogs = GameFieldDialogs(),
           .fieldWatch = UnwatchedField(),
-          .fieldScreen = GameFieldScreen()};
+          .fieldScreen = GameFieldScreen(),
+          .fieldHooks = GameFieldHooks()};
 }
 
 // The parts of the services object this run was wired with.
@@ -178,7 +179,6 @@ constexpr GameService kServices[] = {
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
-    {"campaign scenes", [] { return HasFieldSceneCheck(); }, false},
     {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
     {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},

@@ -14,7 +14,6 @@
 #include "war/SenjutsuScript.h"
 #include "war/WarWeather.h"
 #include "war/campaign/SenjutsuEventProcess.h"
-#include "war/field/FieldSceneCheck.h"
 #include "world/Spot.h"
 
 namespace fieldturn {
@@ -28,16 +27,6 @@ std::filesystem::path CampaignTrace(int battle) {
 
 class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    FieldBattleTest::SetUp();
-    InstallCampaignScenes();
-  }
-  void TearDown() override {
-    SetFieldSceneCheckMaker(nullptr);
-    SetCampaignArrivalScene(nullptr);
-    FieldBattleTest::TearDown();
-  }
-
   // The battle as its set-up script lays it out on the kit's world: the
   // armies' cities and rulers, every unit where the script puts it (later
   // armies waiting for their day), the sides' morale.

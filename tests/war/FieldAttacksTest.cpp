@@ -16,7 +16,6 @@
 #include "tests/war/WarRulesFixture.h"
 #include "war/WarCommandDlgs.h"
 #include "war/field/FieldAttackSupport.h"
-#include "war/field/FieldChallengeScene.h"
 #include "war/field/FieldChargeCommand.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldDuelCommand.h"
@@ -39,6 +38,10 @@ enum { kFoot = 0, kRattan = 1, kHorse = 2, kHeavyHorse = 3, kCrossbowKind = 4 };
 
 class FieldAttacksTest : public warrules::WarRulesTest {
  protected:
+  // The game's trap check and scenes, unless a case stands in for a scene.
+  CFieldHooksTwin fieldHooks_;
+  CUseTwin<CFieldHooks> useFieldHooks_{WarServices().fieldHooks, fieldHooks_};
+
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
@@ -48,7 +51,6 @@ class FieldAttacksTest : public warrules::WarRulesTest {
     GetNullFieldView()->ClearCalls();
   }
   void TearDown() override {
-    SetFieldChallengeSceneCheck(nullptr);
     SetIkkiViewFactory(nullptr);
     WarRulesTest::TearDown();
   }
@@ -675,9 +677,9 @@ TEST_F(FieldDuelTest, ASceneMayTakeTheChallengeOver) {
     }
     int* m_handled;
   };
-  SetFieldChallengeSceneCheck([](CTask* parent, int* handled, CWarButai*, CWarButai*, CWarCommand*) -> CTask* {
+  fieldHooks_.challengeScene = [](CTask* parent, int* handled, CWarButai*, CWarButai*, CWarCommand*) -> CTask* {
     return new CSceneStub(parent, handled);
-  });
+  };
   Pair(60, 60, 3000, 3000, 100, 100);
   Challenge();
   EXPECT_TRUE(a_->HasActed());

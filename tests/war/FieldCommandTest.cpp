@@ -12,7 +12,6 @@
 #include "engine/MessageFormat.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/InstallWar.h"
-#include "war/WarFieldRules.h"
 #include "war/WarSakuryaku.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldMemory.h"

@@ -9,6 +9,7 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "war/WarServices.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/siege/SiegeScreen.h"
@@ -38,6 +39,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   // The war reaches the game's own screens.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
   EXPECT_EQ(WarServices().fieldScreen.Get(), &GameFieldScreen());
+  EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -49,6 +51,8 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(&TurnDisplay(), &display);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
   EXPECT_EQ(WarServices().fieldScreen.Get(), &HeadlessFieldScreen());
+  // The campaign's scenes play headless too.
+  EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -59,7 +63,9 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CFieldDialogsTwin dialogs;
   CFieldWatchTwin watch;
   CFieldScreenTwin field;
-  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .fieldScreen = field};
+  CFieldHooksTwin hooks;
+  const CWarServices war{
+      .siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .fieldScreen = field, .fieldHooks = hooks};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
@@ -67,6 +73,7 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
   EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
   EXPECT_EQ(WarServices().fieldScreen.Get(), &field);
+  EXPECT_EQ(WarServices().fieldHooks.Get(), &hooks);
   UnwireGame(headless);
 }
 

@@ -12,9 +12,10 @@
 #include "war/WarCues.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/field/FieldAttackSupport.h"
-#include "war/field/FieldChallengeScene.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/FieldHooks.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
@@ -32,20 +33,11 @@ constexpr int kWonHistory = 47067;
 constexpr int kTemperAppeal = 11000;
 constexpr int kSureAppeal = 16000;
 
-FieldChallengeSceneCheck g_challengeSceneCheck = nullptr;
-
 int TemperChance(const CBushou* b) { return b->GetBravery() - 4 * b->GetCalm() + 28; }
 
 }  // namespace fieldduel
 
 using namespace fieldduel;
-
-void SetFieldChallengeSceneCheck(FieldChallengeSceneCheck check) { g_challengeSceneCheck = check; }
-bool HasFieldChallengeSceneCheck() { return g_challengeSceneCheck != nullptr; }
-CTask* MakeFieldChallengeSceneCheck(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
-                                    CWarCommand* challenge) {
-  return g_challengeSceneCheck ? g_challengeSceneCheck(parent, handled, challenger, challenged, challenge) : nullptr;
-}
 
 // ---- the challenge ----
 
@@ -227,7 +219,7 @@ void CWarYasenIkkiCommand::Run() {
       return;
     case 1001: {
       m_state = 1002;
-      if (CTask* scene = MakeFieldChallengeSceneCheck(this, &m_sceneHandled, m_unit, m_target, this)) {
+      if (CTask* scene = WarServices().fieldHooks->MakeChallengeScene(this, &m_sceneHandled, m_unit, m_target, this)) {
         SetNext(scene, 1);
         return;
       }

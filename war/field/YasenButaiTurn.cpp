@@ -10,7 +10,7 @@
 #include "war/WarManager.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenAutoButai.h"
@@ -351,7 +351,9 @@ void CWarYasenButaiTurnProcess::Step() {
         break;
       }
       m_state = 1005;
-      if (CTask* check = MakeFieldSceneCheck(this, 0, &m_sceneFlag)) SetNext(check, 1);
+      m_sceneFlag = 0;
+      if (CTask* check = WarServices().fieldHooks->MakeSceneCheck(this, 0, &m_sceneFlag, nullptr, nullptr))
+        SetNext(check, 1);
       return;
     case 1005:
       if (m_sceneFlag == 0) {

@@ -12,7 +12,7 @@
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/SenjutsuEnding.h"
@@ -246,7 +246,7 @@ void CWarYasenProcess::Run() {
         m_state = kAfterScenes;
         m_resultFlag = 0;
         if (m_sceneRuns >= kSceneRunLimit) continue;
-        if (CTask* check = MakeFieldSceneCheck(this, 2, &m_resultFlag)) {
+        if (CTask* check = WarServices().fieldHooks->MakeSceneCheck(this, 2, &m_resultFlag, nullptr, nullptr)) {
           SetNext(check, 1);
           return;
         }

@@ -8,11 +8,11 @@
 
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
-#include "war/WarFieldRules.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/FieldView.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/siege/SiegeScreen.h"
@@ -432,7 +432,9 @@ void CWarYasenTurnProcess::AnnounceReinforcement(int k, CWarButaiList& list) {
   ShowMessage(FormatWorldMessage((k == 1 || k == 4) ? 19056 : 19057, {own, war->GetArmyKunshu(k)}), -1);
 }
 
-bool CWarYasenTurnProcess::PlayCampaignArrivalScene(int k) { return PlayCampaignArrival(*this, k); }
+bool CWarYasenTurnProcess::PlayCampaignArrivalScene(int k) {
+  return WarServices().fieldHooks->PlayArrivalScene(*this, k);
+}
 
 void CWarYasenTurnProcess::DismountReliefArmy(int k) {
   CWarManager* war = GetWarManager();
