@@ -484,9 +484,9 @@ TEST_F(FieldDuelTest, TheAppealDecidesAtItsThresholds) {
     int warA, warT, soldiersA, soldiersT, staminaA, staminaT, appeal, state;
     bool draws;
   } const rows[] = {
-      {45, 55, 4500, 5500, 100, 100, 11000, 1009, false},
-      {40, 60, 6000, 4000, 25, 100, 16000, 1008, false},
-      {50, 50, 5000, 5000, 100, 100, 10500, 1009, false},
+      {45, 55, 4500, 5500, 100, 100, 11000, CWarYasenIkkiCommand::kRefused, false},
+      {40, 60, 6000, 4000, 25, 100, 16000, CWarYasenIkkiCommand::kAccepted, false},
+      {50, 50, 5000, 5000, 100, 100, 10500, CWarYasenIkkiCommand::kRefused, false},
       {40, 60, 4500, 5500, 100, 100, 11650, -1, true},
   };
   for (const Row& r : rows) {
@@ -503,7 +503,7 @@ TEST_F(FieldDuelTest, TheAppealDecidesAtItsThresholds) {
       if (r.state != -1) {
         EXPECT_EQ(state, r.state);
       }
-      if (state == 1008 && !r.draws) {
+      if (state == CWarYasenIkkiCommand::kAccepted && !r.draws) {
         EXPECT_EQ(decide.GetAcceptance(), 0);
       }
       // Whether the answer drew from the stream.
@@ -545,7 +545,7 @@ TEST_F(FieldDuelTest, AConfusedOfficerAcceptsByTheSoldierRatio) {
       const int draw = RandomInt(100);
       SetRandomSeed(seed);
       CWarYasenIkkiCommand c(nullptr, a_);
-      EXPECT_EQ(c.DecideByComputer() == 1008, draw < r.chance) << seed;
+      EXPECT_EQ(c.DecideByComputer() == CWarYasenIkkiCommand::kAccepted, draw < r.chance) << seed;
       if (draw < r.chance) {
         EXPECT_EQ(c.GetAcceptance(), 2);
       }

@@ -379,8 +379,8 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
     root_ = std::make_unique<CPlayRoot>(doc_.get());
     auto* battle = new CWarYasenProcess(root_.get());
     root_->child = battle;
-    for (int i = 0; i < 20 && battle->GetState() < 1006; ++i) root_->Step();
-    ASSERT_GE(battle->GetState(), 1006);
+    for (int i = 0; i < 20 && battle->GetState() < CWarYasenProcess::kDayMessage; ++i) root_->Step();
+    ASSERT_GE(battle->GetState(), CWarYasenProcess::kDayMessage);
     if (CWarYasenProcess::GetSurpriseAttackChance() == 0 && r.works) GTEST_SKIP() << "no chance on this field";
     EXPECT_EQ(a->IsConfused(), r.works);
     EXPECT_EQ(d->IsConfused(), !r.works);

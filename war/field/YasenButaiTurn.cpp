@@ -333,32 +333,32 @@ bool CWarYasenButaiTurnProcess::BattleOver() const {
 
 void CWarYasenButaiTurnProcess::Step() {
   switch (m_state) {
-    case 1000:
+    case kDayStart:
       DayStart();
       break;
-    case 1002:
+    case kNextUnitTurn:
       NextUnit();
       break;
-    case 1003:
+    case kAfterTurn:
       AfterTurn();
       break;
-    case 1004:
+    case kSceneCheck:
       // A campaign battle's scenes may play after any turn; the check is
       // repeated while scenes play, but never spins: each scene plays once.
       if (m_sceneRuns >= kSceneRunLimit) {
         m_sceneRuns = 0;
-        m_state = 1002;
+        m_state = kNextUnitTurn;
         break;
       }
-      m_state = 1005;
+      m_state = kAfterSceneCheck;
       m_sceneFlag = 0;
       if (CTask* check = WarServices().fieldHooks->MakeSceneCheck(this, 0, &m_sceneFlag, nullptr, nullptr))
         SetNext(check, 1);
       return;
-    case 1005:
+    case kAfterSceneCheck:
       if (m_sceneFlag == 0) {
         m_sceneRuns = 0;
-        m_state = 1002;
+        m_state = kNextUnitTurn;
         break;
       }
       ++m_sceneRuns;
@@ -367,7 +367,7 @@ void CWarYasenButaiTurnProcess::Step() {
         map->UpdateSideSight(3);
       }
       GetFieldView()->UpdateView(kFieldUpdateSight, nullptr, nullptr);
-      m_state = BattleOver() ? kYasenTaskEnd : 1004;
+      m_state = BattleOver() ? kYasenTaskEnd : kSceneCheck;
       break;
     default:
       m_state = kYasenTaskEnd;
@@ -400,7 +400,7 @@ void CWarYasenButaiTurnProcess::DayStart() {
     m_state = kYasenTaskEnd;
     return;
   }
-  m_state = 1002;
+  m_state = kNextUnitTurn;
   SetNext(new CWarYasenAutoOrderProcess(this), 1);
 }
 
@@ -420,7 +420,7 @@ void CWarYasenButaiTurnProcess::NextUnit() {
   u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
   u->ClearPath();
   view->UpdateView(kFieldUpdateActing, nullptr, u);
-  m_state = 1003;
+  m_state = kAfterTurn;
   CTask* turn = nullptr;
   if (u->CanTakePlayerCommand()) turn = WarServices().fieldScreen->MakePlayerTurn(this, u);
   if (!turn) turn = new CWarYasenAutoButaiCommand(this, u);
@@ -440,5 +440,5 @@ void CWarYasenButaiTurnProcess::AfterTurn() {
     map->UpdateSideSight(3);
   }
   GetFieldView()->UpdateView(kFieldUpdateSight, nullptr, nullptr);
-  m_state = BattleOver() ? kYasenTaskEnd : 1004;
+  m_state = BattleOver() ? kYasenTaskEnd : kSceneCheck;
 }

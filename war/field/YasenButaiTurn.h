@@ -11,6 +11,8 @@ class CWarObjective;
 // for every unit the player has not given orders.
 class CWarYasenAutoOrderProcess : public CWarYasenBaseProcess {
  public:
+  static constexpr int kIssueOrders = 1000;
+
   explicit CWarYasenAutoOrderProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
   void Run() override;
   static void IssueDailyOrders();
@@ -36,11 +38,19 @@ class CWarYasenAutoOrderProcess : public CWarYasenBaseProcess {
  private:
   static void OrderLaterAttackers(int armyKind);
   static void OrderLaterDefenders(int armyKind);
-  int m_state = 1000;
+  int m_state = kIssueOrders;
 };
 
 class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
  public:
+  // The day's unit queue: the computer's daily orders, then each unit's
+  // turn in action order, each followed by a campaign battle's scenes.
+  static constexpr int kDayStart = 1000;
+  static constexpr int kNextUnitTurn = 1002;
+  static constexpr int kAfterTurn = 1003;
+  static constexpr int kSceneCheck = 1004;
+  static constexpr int kAfterSceneCheck = 1005;
+
   explicit CWarYasenButaiTurnProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
   void Run() override { Step(); }
   void Step();
@@ -54,7 +64,7 @@ class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
 
   CWarButaiList m_units{50};
   int m_sceneFlag = 0;
-  int m_state = 1000;
+  int m_state = kDayStart;
   int m_sceneRuns = 0;  // scenes played since the last unit's turn
 };
 
