@@ -57,7 +57,6 @@ void BuildAutoWar(tavo::bench::CWarBenchDoc& doc) {
 void BM_AutoFieldBattleOf50Units(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
   InstallFieldCommands();
-  InstallFieldTurn();
   long long steps = 0;
   int days = 0, result = -1;
   for (auto _ : state) {

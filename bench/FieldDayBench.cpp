@@ -11,7 +11,9 @@
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
@@ -22,7 +24,19 @@
 
 namespace {
 
+// The headless field screen, watched: no side of the day's war is a
+// player's, and the queue still runs.
+class CWatchedFieldScreen final : public CFieldScreen {
+ public:
+  bool Show() override { return Headless().Show(); }
+  bool IsCurrent() const override { return Headless().IsCurrent(); }
+  CFieldView& View() override { return Headless().View(); }
+  CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override { return Headless().MakePlayerTurn(parent, unit); }
+  bool IsObserved() const override { return true; }
 
+ private:
+  static CFieldScreen& Headless() { return HeadlessFieldScreen(); }
+};
 
 // A war of 50 units, 25 a side, facing each other across the middle of the
 // kit's battlefield, every unit computer-run.
@@ -79,8 +93,9 @@ int RunTask(CTask* (*make)(CTask*)) {
 void BM_FieldDayOf50Units(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
   InstallFieldCommands();
-  InstallFieldTurn();
-  SetFieldObserver(true);
+  CWatchedFieldScreen watched;
+  const Service<CFieldScreen> before = WarServices().fieldScreen;
+  WarServices().fieldScreen = watched;
   GetNullFieldView()->SetRecording(false);
   int steps = 0;
   for (auto _ : state) {
@@ -92,7 +107,7 @@ void BM_FieldDayOf50Units(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(steps);
   state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
-  InstallFieldTurn();
+  WarServices().fieldScreen = before;
   ClearWarCommandMakers();
   DestroyWarYasenMap();
   DestroyWarManager();

@@ -3,12 +3,10 @@
 #include "ui/BushouInfoDlg.h"
 #include "war/WarButai.h"
 #include "war/WarManager.h"
-#include "war/WarProcess.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
 #include "war/campaign/SenjutsuEventProcess.h"
 #include "war/field/InstallFieldCommands.h"
-#include "war/field/YasenButaiTurn.h"
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/road/InstallWarRoad.h"
@@ -53,12 +51,9 @@ void InstallWar() {
   SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
-  InstallWarProcess();
   InstallFieldCommands();
-  InstallFieldTurn();
   InstallSiege();
   InstallSiegeCommands();
   InstallWarRoad();
-  InstallCampaignScenes();
   InstallOperations();
 }

@@ -10,7 +10,10 @@
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
 #include "war/WarProcess.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldScreen.h"
+#include "war/field/FieldView.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
@@ -76,8 +79,8 @@ void CWarProcess::DefeatButai(CWarButai* victor, CWarButai* beaten, CToshi* city
 
   if (field) {
     if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateSideSight(beaten->GetArmyKind());
-    if (CWarYasenViewSeam* view = GetYasenView())
-      view->UpdateView(CWarYasenViewSeam::kLayerCells | CWarYasenViewSeam::kLayerUnits, &seen);
+    if (CFieldScreen& screen = *WarServices().fieldScreen; screen.IsCurrent())
+      screen.View().UpdateView(kFieldUpdateArea | kFieldUpdateFire, &seen, nullptr);
     if (NeedsNewDelegation(beaten)) StartDelegation(beaten);
     for (int slot = 0; slot < kWarButaiSlots; ++slot) {
       CWarButai* u = war->GetButai(slot);

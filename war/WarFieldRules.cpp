@@ -3,8 +3,6 @@
 // records bought from the sides' budgets, the morale the attacker's plan
 // pays once its objectives fall, the objective a computer-run attacker
 // marches on and the chance of the defender's surprise attack.
-#include "war/WarFieldRules.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,13 +14,13 @@
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldHooks.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
 namespace {
-
-WarTrapCheckMaker g_trapCheck = nullptr;
 
 // Rain and snow slow fire; heavy rain is handled on its own.
 bool IsWetWeather(const CWarManager* war) {
@@ -66,9 +64,6 @@ int OpenInPlanOrder(const CWarButai* unit, CWarObjective* out[2]) {
 }
 
 }  // namespace
-
-void SetWarTrapCheckMaker(WarTrapCheckMaker maker) { g_trapCheck = maker; }
-bool HasWarTrapCheckMaker() { return g_trapCheck != nullptr; }
 
 // ---- fire ----
 
@@ -175,8 +170,8 @@ int CWarProcess::CollectBurningTrapCells(CWarMapNodeList& cells) {
 
 bool CWarProcess::SpringTrapAt(int x, int y) {
   const CWarMapCell* c = FieldCellAt(x, y);
-  if (!c || c->GetTrapFlags() == 0 || !g_trapCheck) return false;
-  CTask* check = g_trapCheck(QueueParent(), x, y);
+  if (!c || c->GetTrapFlags() == 0) return false;
+  CTask* check = WarServices().fieldHooks->MakeTrapCheck(QueueParent(), x, y);
   if (!check) return false;
   QueueChild(check);
   return true;

@@ -19,8 +19,6 @@
 
 namespace {
 
-CWarYasenViewSeam* g_yasenView = nullptr;
-
 constexpr const char* kWordWar = "武力";
 constexpr const char* kWordIntelligence = "智力";
 constexpr const char* kLabelFormat = "%s的%s";
@@ -87,9 +85,6 @@ class CWarChildQueue : public CGameProcess {
   CTask* m_final = nullptr;
   CWarProcess* m_owner;
 };
-
-void SetWarYasenViewSeam(CWarYasenViewSeam* view) { g_yasenView = view; }
-void InstallWarProcess() { g_yasenView = nullptr; }
 
 CWarProcess::CWarProcess(CTask* parent) : CGameProcess(parent) {}
 CWarProcess::CWarProcess(CGameDoc* document) : CGameProcess(document) {}
@@ -160,11 +155,7 @@ void CWarProcess::DoShowWarStatus(CObList* units, int kind) {
   if (IsShowingMessages()) CGameProcess::DoShowWarStatus(units, kind);
 }
 
-// ---- views and questions ----
-
-CWarYasenViewSeam* CWarProcess::GetYasenView() const {
-  return g_yasenView && g_yasenView->IsCurrent() ? g_yasenView : nullptr;
-}
+// ---- questions ----
 
 bool CWarProcess::AskConfirm() {
   CTavoDoc* doc = GetDocument();

@@ -22,20 +22,6 @@ class CWarChildQueue;
 class CWarObjective;
 class CWarSakuryaku;
 
-// The field-battle view as the war's operations see it. The field battle
-// installs it; without it nothing is redrawn.
-class CWarYasenViewSeam {
- public:
-  static constexpr int kLayerCells = 0x2000000;
-  static constexpr int kLayerUnits = 0x40000000;
-  virtual ~CWarYasenViewSeam() = default;
-  // True while the field-battle view is the document's current view.
-  virtual bool IsCurrent() const = 0;
-  // Refreshes the layers; kLayerCells redraws the cells of `cells`.
-  virtual void UpdateView(int layers, const CWarMapNodeList* cells) = 0;
-};
-void SetWarYasenViewSeam(CWarYasenViewSeam* view);
-
 class CWarProcess : public CGameProcess {
  public:
   static constexpr std::uint8_t kShowMessages = 1;
@@ -67,8 +53,7 @@ class CWarProcess : public CGameProcess {
   void DoShowPicture(int pictureNumber) override;
   void DoShowWarStatus(CObList* units, int kind) override;
 
-  // ---- views and questions ----
-  CWarYasenViewSeam* GetYasenView() const;
+  // ---- questions ----
   // Message 4087 with OK and Cancel: true for OK.
   bool AskConfirm();
 
@@ -170,7 +155,3 @@ class CWarProcess : public CGameProcess {
   CString m_log;
   CWarChildQueue* m_queue = nullptr;
 };
-
-// The war processes start without a field view; the field battle installs
-// its view and the command makers of its kinds (as the siege does its own).
-void InstallWarProcess();

@@ -1,6 +1,8 @@
 #include "war/WarServices.h"
 
 #include "war/field/FieldDialogs.h"
+#include "war/field/FieldHooks.h"
+#include "war/field/FieldScreen.h"
 #include "war/siege/SiegeScreen.h"
 
 CWarServices& WarServices() {
@@ -9,7 +11,12 @@ CWarServices& WarServices() {
   return *war;
 }
 
-// The field's dialogs shown without a screen answer from the run's script.
+// The field's dialogs shown without a screen answer from the run's script;
+// the field's hooks are the game's: the campaign's battles play headless too.
 CWarServices HeadlessWarServices() {
-  return {.siegeScreen = HeadlessSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+  return {.siegeScreen = HeadlessSiegeScreen(),
+          .fieldDialogs = GameFieldDialogs(),
+          .fieldWatch = UnwatchedField(),
+          .fieldScreen = HeadlessFieldScreen(),
+          .fieldHooks = GameFieldHooks()};
 }

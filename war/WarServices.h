@@ -5,6 +5,8 @@
 #include "world/Services.h"
 
 class CFieldDialogs;
+class CFieldHooks;
+class CFieldScreen;
 class CFieldWatch;
 class CSiegeScreen;
 
@@ -15,6 +17,11 @@ struct CWarServices {
   Service<CFieldDialogs> fieldDialogs;
   // What the computer's units try in a field battle (tests count it).
   Service<CFieldWatch> fieldWatch;
+  // The field screen: the switch to it, the view the battle draws on and
+  // the player's unit turns.
+  Service<CFieldScreen> fieldScreen;
+  // The trap check and the campaign's scenes the field battle pushes.
+  Service<CFieldHooks> fieldHooks;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

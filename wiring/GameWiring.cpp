@@ -42,7 +42,7 @@
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
@@ -132,7 +132,11 @@ void InstallWindows() {
 
 // The war's services where the game shows its windows.
 CWarServices GameWarServices() {
-  return {.siegeScreen = GameSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+  return {.siegeScreen = GameSiegeScreen(),
+          .fieldDialogs = GameFieldDialogs(),
+          .fieldWatch = UnwatchedField(),
+          .fieldScreen = GameFieldScreen(),
+          .fieldHooks = GameFieldHooks()};
 }
 
 // The parts of the services object this run was wired with.
@@ -178,7 +182,6 @@ constexpr GameService kServices[] = {
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
-    {"campaign scenes", [] { return HasFieldSceneCheck(); }, false},
     {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
@@ -198,7 +201,7 @@ constexpr GameService kServices[] = {
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
-    {"field screen", [] { return HasFieldScreenSwitch(); }, true},
+    {"field screen", [] { return IsFieldViewInstalled(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
     {"operations phase", [] { return IsOperationsInstalled(); }, false},
     {"operations screen", [] { return IsOperationsViewInstalled(); }, true},

@@ -12,6 +12,8 @@
 #include "commands/player/CommandDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
+#include "war/field/FieldHooks.h"
+#include "war/field/FieldScreen.h"
 #include "war/siege/SiegeScreen.h"
 
 // Puts the headless twins of every part in the services object.
@@ -189,4 +191,57 @@ class CCommandDialogsTwin : public CCommandDialogs {
 
  private:
   CCommandDialogs& Game() const { return *base; }
+// The field screen: the base's (the headless one unless a test names the
+// game's), unless a test gives the view, the player's turn or watches.
+class CFieldScreenTwin : public CFieldScreen {
+ public:
+  CFieldScreen* base = &HeadlessFieldScreen();
+  // The view the battle's tasks draw on in place of the base's.
+  CFieldView* view = nullptr;
+  // MakePlayerTurn() (MakeYasenPlayerTurn plays the player's turn as the
+  // game does).
+  std::function<CTask*(CTask* parent, CWarButai* unit)> playerTurn;
+  // True: computer-run units fight whole battles headless.
+  bool observed = false;
+
+  bool Show() override { return base->Show(); }
+  bool IsCurrent() const override { return base->IsCurrent(); }
+  CFieldView& View() override { return view ? *view : base->View(); }
+  CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override {
+    return playerTurn ? playerTurn(parent, unit) : base->MakePlayerTurn(parent, unit);
+  }
+  bool IsObserved() const override { return observed || base->IsObserved(); }
+};
+
+// The field's hooks: the game's (the trap check and the campaign's scenes),
+// unless a test gives its own maker.
+class CFieldHooksTwin : public CFieldHooks {
+ public:
+  std::function<CTask*(CTask* parent, int x, int y)> trapCheck;
+  std::function<CTask*(CTask* parent, int mode, int* resultFlag, CWarButai* challenger, CWarButai* challenged)>
+      sceneCheck;
+  std::function<CTask*(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
+                       CWarCommand* challenge)>
+      challengeScene;
+  std::function<bool(CWarProcess& process, int armyKind)> arrivalScene;
+
+  CTask* MakeTrapCheck(CTask* parent, int x, int y) override {
+    return trapCheck ? trapCheck(parent, x, y) : Game().MakeTrapCheck(parent, x, y);
+  }
+  CTask* MakeSceneCheck(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
+                        CWarButai* challenged) override {
+    return sceneCheck ? sceneCheck(parent, mode, resultFlag, challenger, challenged)
+                      : Game().MakeSceneCheck(parent, mode, resultFlag, challenger, challenged);
+  }
+  CTask* MakeChallengeScene(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
+                            CWarCommand* challenge) override {
+    return challengeScene ? challengeScene(parent, handled, challenger, challenged, challenge)
+                          : Game().MakeChallengeScene(parent, handled, challenger, challenged, challenge);
+  }
+  bool PlayArrivalScene(CWarProcess& process, int armyKind) override {
+    return arrivalScene ? arrivalScene(process, armyKind) : Game().PlayArrivalScene(process, armyKind);
+  }
+
+ private:
+  static CFieldHooks& Game() { return GameFieldHooks(); }
 };

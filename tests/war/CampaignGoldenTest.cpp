@@ -14,7 +14,6 @@
 #include "war/SenjutsuScript.h"
 #include "war/WarWeather.h"
 #include "war/campaign/SenjutsuEventProcess.h"
-#include "war/field/FieldSceneCheck.h"
 #include "world/Spot.h"
 
 namespace fieldturn {
@@ -28,16 +27,6 @@ std::filesystem::path CampaignTrace(int battle) {
 
 class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    FieldBattleTest::SetUp();
-    InstallCampaignScenes();
-  }
-  void TearDown() override {
-    SetFieldSceneCheckMaker(nullptr);
-    SetCampaignArrivalScene(nullptr);
-    FieldBattleTest::TearDown();
-  }
-
   // The battle as its set-up script lays it out on the kit's world: the
   // armies' cities and rulers, every unit where the script puts it (later
   // armies waiting for their day), the sides' morale.
@@ -105,7 +94,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     }
     w.UpdatePlayerArmies();
     w.AssignActionOrder();
-    SetFieldObserver(true);
+    fieldScreen_.observed = true;
     // Battle 9's seed is one under which a scene comes due (the old man's
     // plea and the duel that follows).
     SetRandomSeed(battle == 9 ? 1u : static_cast<std::uint32_t>(4000 + battle));

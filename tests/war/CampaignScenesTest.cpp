@@ -21,8 +21,7 @@
 #include "war/WarWeather.h"
 #include "war/campaign/CampaignScenes.h"
 #include "war/campaign/SenjutsuEventProcess.h"
-#include "war/field/FieldChallengeScene.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/WarYasenTrapProcess.h"
 #include "world/Item.h"
 #include "world/Spot.h"
@@ -100,15 +99,9 @@ const BattleWorld& WorldOf(int battle) {
 
 class CampaignScenesTest : public fieldturn::FieldTurnTest {
  protected:
-  void SetUp() override {
-    fieldturn::FieldTurnTest::SetUp();
-    InstallCampaignScenes();
-  }
-  void TearDown() override {
-    SetFieldSceneCheckMaker(nullptr);
-    SetCampaignArrivalScene(nullptr);
-    fieldturn::FieldTurnTest::TearDown();
-  }
+  // The game's scenes, unless a case stands in for the check.
+  CFieldHooksTwin fieldHooks_;
+  CUseTwin<CFieldHooks> useFieldHooks_{WarServices().fieldHooks, fieldHooks_};
 
   // The battle's world and war: its cities, the bare field, and a unit for
   // every officer the row names in the army the battle's set-up gives him,
@@ -581,11 +574,9 @@ TEST_F(CampaignScenesTest, APlayersChallengeBecomesTheScriptedDuel) {
   }
 }
 
-// The field's challenge asks the installed check: the scene is its task,
-// and an ordinary pair gets none.
+// The field's challenge asks the war's hooks: the scene is their task, and
+// an ordinary pair gets none.
 TEST_F(CampaignScenesTest, TheFieldsChallengeReachesTheSceneThroughItsCheck) {
-  InstallCampaignScenes();
-  ASSERT_TRUE(HasFieldChallengeSceneCheck());
   Battle(0, {80, 98});
   Next(80, 98);
   U(80)->SetMark(kMarkPlayer);
@@ -598,14 +589,14 @@ TEST_F(CampaignScenesTest, TheFieldsChallengeReachesTheSceneThroughItsCheck) {
       doc_.get(),
       [](CTask* parent, void* p) -> CTask* {
         auto* a = static_cast<Args*>(p);
-        return MakeFieldChallengeSceneCheck(parent, a->handled, a->a, a->b, nullptr);
+        return WarServices().fieldHooks->MakeChallengeScene(parent, a->handled, a->a, a->b, nullptr);
       },
       &args, 2000);
   EXPECT_GT(steps, 0);
   EXPECT_EQ(handled, 1);
   EXPECT_EQ(U(98)->GetState(), kButaiCaptured);
   int none = -1;
-  EXPECT_EQ(MakeFieldChallengeSceneCheck(root_.get(), &none, U(98), U(80), nullptr), nullptr)
+  EXPECT_EQ(WarServices().fieldHooks->MakeChallengeScene(root_.get(), &none, U(98), U(80), nullptr), nullptr)
       << "the defender's challenge is no scene";
 }
 
@@ -803,7 +794,7 @@ TEST_F(CampaignScenesTest, TheFireSweepsTheAttackersAndSparesTheDefenders) {
 TEST_F(CampaignScenesTest, TheQueuesRecheckStopsAtItsLimit) {
   static int made = 0;
   made = 0;
-  SetFieldSceneCheckMaker([](CTask* parent, int, int* flag, CWarButai*, CWarButai*) -> CTask* {
+  fieldHooks_.sceneCheck = [](CTask* parent, int, int* flag, CWarButai*, CWarButai*) -> CTask* {
     struct CAlways : public CTask {
       CAlways(CTask* p, int* f) : CTask(p), flag(f) {}
       void Run() override {
@@ -814,9 +805,9 @@ TEST_F(CampaignScenesTest, TheQueuesRecheckStopsAtItsLimit) {
     };
     ++made;
     return new CAlways(parent, flag);
-  });
+  };
   Battle(0, {80, 98});
-  SetFieldObserver(true);  // no player's side: the queue runs under the observer
+  fieldScreen_.observed = true;  // no player's side: the queue runs under the observer
   const int steps = RunToEnd(
       doc_.get(), [](CTask* parent, void*) -> CTask* { return new CWarYasenButaiTurnProcess(parent); }, nullptr,
       20000);

@@ -16,7 +16,6 @@
 #include "tests/war/WarRulesFixture.h"
 #include "war/WarCommandDlgs.h"
 #include "war/field/FieldAttackSupport.h"
-#include "war/field/FieldChallengeScene.h"
 #include "war/field/FieldChargeCommand.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldDuelCommand.h"
@@ -39,6 +38,10 @@ enum { kFoot = 0, kRattan = 1, kHorse = 2, kHeavyHorse = 3, kCrossbowKind = 4 };
 
 class FieldAttacksTest : public warrules::WarRulesTest {
  protected:
+  // The game's trap check and scenes, unless a case stands in for a scene.
+  CFieldHooksTwin fieldHooks_;
+  CUseTwin<CFieldHooks> useFieldHooks_{WarServices().fieldHooks, fieldHooks_};
+
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
@@ -48,7 +51,6 @@ class FieldAttacksTest : public warrules::WarRulesTest {
     GetNullFieldView()->ClearCalls();
   }
   void TearDown() override {
-    SetFieldChallengeSceneCheck(nullptr);
     SetIkkiViewFactory(nullptr);
     WarRulesTest::TearDown();
   }
@@ -436,7 +438,9 @@ TEST_F(FieldAttacksTest, APeerlessTargetFacesTheChargerAlone) {
     SCOPED_TRACE(confused ? "confused" : "steady");
     Restart();
     ChargeView view;
-    SetFieldView(&view);
+    CFieldScreenTwin fieldScreen;
+    CUseTwin<CFieldScreen> useFieldScreen(WarServices().fieldScreen, fieldScreen);
+    fieldScreen.view = &view;
     CWarButai* a = Make(Attacker(0), 0, 5, 5, kHorse);
     CWarButai* t = Make(DefenderOf(0, 60, 20000), 3, 5, 4, kFoot, kPeerless);
     Make(Attacker(1), 0, 4, 4, kFoot);
@@ -444,7 +448,7 @@ TEST_F(FieldAttacksTest, APeerlessTargetFacesTheChargerAlone) {
     Aim(a, t, 1);
     SetRandomSeed(2);
     ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTotsugekiCommand(p, a); }));
-    SetFieldView(nullptr);
+    fieldScreen.view = nullptr;
     ASSERT_FALSE(view.sizes.empty());
     EXPECT_EQ(view.sizes.front(), confused ? 2 : 1);
     EXPECT_EQ(*std::max_element(view.sizes.begin(), view.sizes.end()), confused ? 2 : 1);
@@ -480,9 +484,9 @@ TEST_F(FieldDuelTest, TheAppealDecidesAtItsThresholds) {
     int warA, warT, soldiersA, soldiersT, staminaA, staminaT, appeal, state;
     bool draws;
   } const rows[] = {
-      {45, 55, 4500, 5500, 100, 100, 11000, 1009, false},
-      {40, 60, 6000, 4000, 25, 100, 16000, 1008, false},
-      {50, 50, 5000, 5000, 100, 100, 10500, 1009, false},
+      {45, 55, 4500, 5500, 100, 100, 11000, CWarYasenIkkiCommand::kRefused, false},
+      {40, 60, 6000, 4000, 25, 100, 16000, CWarYasenIkkiCommand::kAccepted, false},
+      {50, 50, 5000, 5000, 100, 100, 10500, CWarYasenIkkiCommand::kRefused, false},
       {40, 60, 4500, 5500, 100, 100, 11650, -1, true},
   };
   for (const Row& r : rows) {
@@ -499,7 +503,7 @@ TEST_F(FieldDuelTest, TheAppealDecidesAtItsThresholds) {
       if (r.state != -1) {
         EXPECT_EQ(state, r.state);
       }
-      if (state == 1008 && !r.draws) {
+      if (state == CWarYasenIkkiCommand::kAccepted && !r.draws) {
         EXPECT_EQ(decide.GetAcceptance(), 0);
       }
       // Whether the answer drew from the stream.
@@ -541,7 +545,7 @@ TEST_F(FieldDuelTest, AConfusedOfficerAcceptsByTheSoldierRatio) {
       const int draw = RandomInt(100);
       SetRandomSeed(seed);
       CWarYasenIkkiCommand c(nullptr, a_);
-      EXPECT_EQ(c.DecideByComputer() == 1008, draw < r.chance) << seed;
+      EXPECT_EQ(c.DecideByComputer() == CWarYasenIkkiCommand::kAccepted, draw < r.chance) << seed;
       if (draw < r.chance) {
         EXPECT_EQ(c.GetAcceptance(), 2);
       }
@@ -673,9 +677,9 @@ TEST_F(FieldDuelTest, ASceneMayTakeTheChallengeOver) {
     }
     int* m_handled;
   };
-  SetFieldChallengeSceneCheck([](CTask* parent, int* handled, CWarButai*, CWarButai*, CWarCommand*) -> CTask* {
+  fieldHooks_.challengeScene = [](CTask* parent, int* handled, CWarButai*, CWarButai*, CWarCommand*) -> CTask* {
     return new CSceneStub(parent, handled);
-  });
+  };
   Pair(60, 60, 3000, 3000, 100, 100);
   Challenge();
   EXPECT_TRUE(a_->HasActed());

@@ -169,7 +169,7 @@ void FieldBattleTest::Build(const BattleSetup& setup) {
   }
   w.UpdatePlayerArmies();
   w.AssignActionOrder();
-  SetFieldObserver(true);
+  fieldScreen_.observed = true;
   SetRandomSeed(setup.seed);
   GetNullFieldView()->ClearCalls();
   GetNullFieldView()->SetRecording(false);

@@ -12,7 +12,6 @@
 #include "engine/MessageFormat.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/InstallWar.h"
-#include "war/WarFieldRules.h"
 #include "war/WarSakuryaku.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldMemory.h"
@@ -643,7 +642,8 @@ TEST_F(FieldCommandTest, ReviewsAfterATrapAreNeverLost) {
     int reviews = 0;
     for (int i = 0; i < 200 && !fieldHost_->done; ++i) {
       fieldHost_->Step();
-      if (auto* r = dynamic_cast<CWarYasenIninCommand*>(fieldHost_->GetDeepest()); r && r->GetState() == 1001) {
+      if (auto* r = dynamic_cast<CWarYasenIninCommand*>(fieldHost_->GetDeepest());
+          r && r->GetState() == CWarYasenIninCommand::kPickAlly) {
         ++reviews;
         fieldHost_->SendNotify(2, 0, 0);
       }

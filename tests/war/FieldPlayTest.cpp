@@ -325,8 +325,11 @@ class FieldShownBattleTest : public FieldPlayTest {
     attackCity_->SetFood(100000);
     defenceCity_->SetFood(100000);
   }
+  // The headless field screen; a case that plays the player's turns says so.
+  CFieldScreenTwin fieldScreen_;
+  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, fieldScreen_};
+
   void TearDown() override {
-    SetYasenPlayerTurnMaker(nullptr);
     SetTurnDisplay(nullptr);
     FieldPlayTest::TearDown();
   }
@@ -376,8 +379,8 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
     root_ = std::make_unique<CPlayRoot>(doc_.get());
     auto* battle = new CWarYasenProcess(root_.get());
     root_->child = battle;
-    for (int i = 0; i < 20 && battle->GetState() < 1006; ++i) root_->Step();
-    ASSERT_GE(battle->GetState(), 1006);
+    for (int i = 0; i < 20 && battle->GetState() < CWarYasenProcess::kDayMessage; ++i) root_->Step();
+    ASSERT_GE(battle->GetState(), CWarYasenProcess::kDayMessage);
     if (CWarYasenProcess::GetSurpriseAttackChance() == 0 && r.works) GTEST_SKIP() << "no chance on this field";
     EXPECT_EQ(a->IsConfused(), r.works);
     EXPECT_EQ(d->IsConfused(), !r.works);
@@ -388,7 +391,7 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
 }
 
 TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
-  SetYasenPlayerTurnMaker(&MakeYasenPlayerTurn);
+  fieldScreen_.playerTurn = &MakeYasenPlayerTurn;
   // A document with unsaved changes is asked the battle's own question.
   doc_->SetModifiedFlag(TRUE);
   CWarButai* u = Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);

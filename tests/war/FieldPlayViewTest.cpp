@@ -80,6 +80,9 @@ class FieldPlayViewTest : public ShellTest {
   // The palette and the attack dialog as a case answers them.
   CFieldDialogsTwin fieldDialogs_;
   CUseTwin<CFieldDialogs> useFieldDialogs_{WarServices().fieldDialogs, fieldDialogs_};
+  // The field screen as the game has it: the switch, the shown view and
+  // the player's unit turns.
+  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, GameFieldScreen()};
 
   void SetUp() override {
     ShellTest::SetUp();
@@ -93,8 +96,6 @@ class FieldPlayViewTest : public ShellTest {
   }
   void TearDown() override {
     // The seams the test installed stay with this test.
-    SetYasenPlayerTurnMaker(nullptr);
-    SetFieldScreenSwitch(nullptr);
     CWarYasenView::SetPanelFactory(nullptr);
     g_view = nullptr;
     SetPhaseFactory(SequencePhase::Title, nullptr);

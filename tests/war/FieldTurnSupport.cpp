@@ -91,7 +91,6 @@ void FieldTurnTest::SetUp() {
   Ran().clear();
   Unavailable().clear();
   Idle().clear();
-  InstallFieldTurn();
   GetNullFieldView()->ClearCalls();
   GetNullFieldView()->SetRecording(true);
   warrules::WarRulesTest::SetUp();
@@ -100,7 +99,6 @@ void FieldTurnTest::SetUp() {
 void FieldTurnTest::TearDown() {
   warrules::WarRulesTest::TearDown();
   ClearWarCommandMakers();
-  InstallFieldTurn();
 }
 
 void FieldTurnTest::RunDayEnd(int field, int quiet) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestServices.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenAutoButai.h"
@@ -47,6 +48,10 @@ int RunToEnd(CGameDoc* doc, CTask* (*make)(CTask* parent, void* arg), void* arg,
 
 class FieldTurnTest : public warrules::WarRulesTest {
  protected:
+  // The headless field screen; a case that has no player's side watches.
+  CFieldScreenTwin fieldScreen_;
+  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, fieldScreen_};
+
   void SetUp() override;
   void TearDown() override;
   // Runs one day end (field flag, quiet flag) to its end.

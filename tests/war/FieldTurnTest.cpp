@@ -355,7 +355,7 @@ TEST_F(FieldOrdersTest, ADayWithoutUnitsEndsAtOnce) {
 }
 
 TEST_F(FieldOrdersTest, EveryUnitActsOnceInActionOrderEvenWithoutCommands) {
-  SetFieldObserver(true);
+  fieldScreen_.observed = true;
   CWarButai* third = Unit(Defender(1), 3, 3, 3);
   War().AssignActionOrder();
   const int steps = RunToEnd(
@@ -364,7 +364,7 @@ TEST_F(FieldOrdersTest, EveryUnitActsOnceInActionOrderEvenWithoutCommands) {
   for (CWarButai* u : {chief_, enemy_, third}) EXPECT_TRUE(u->HasActed()) << u->GetSlot();
   EXPECT_EQ(GetNullFieldView()->Calls().empty(), false);
   // Without the observer and without a player nobody is left to fight for.
-  SetFieldObserver(false);
+  fieldScreen_.observed = false;
   EXPECT_FALSE(IsFieldBattlePlayed());
 }
 

@@ -16,6 +16,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "ui/VOCtrlDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
@@ -49,6 +50,9 @@ CTask* MakeNoticeSink(CTask* parent) { return new CNoticeSink(parent); }
 
 class FieldViewTest : public ShellTest {
  protected:
+  // The field screen as the game has it: the shown view is the one drawn on.
+  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, GameFieldScreen()};
+
   void SetUp() override {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &MakeNoticeSink);
@@ -58,8 +62,6 @@ class FieldViewTest : public ShellTest {
     // The menus and panels a test installed stay with that test.
     CWarYasenView::SetMenuFactory(nullptr);
     CWarYasenView::SetPanelFactory(nullptr);
-    SetFieldScreenSwitch(nullptr);
-    SetYasenPlayerTurnMaker(nullptr);
     DestroyWarYasenMap();
     DestroyWarManager();
     SetPhaseFactory(SequencePhase::Title, nullptr);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "tests/war/WarRulesFixture.h"
-#include "war/WarFieldRules.h"
 #include "war/WarSakuryaku.h"
 
 namespace warrules {
@@ -166,16 +165,18 @@ TEST_F(FieldRulesTest, TrapsBurnSpringAndAreBoughtFromTheBudgets) {
   EXPECT_EQ(cells.GetHeadPos().x, 7);  // row by row
   EXPECT_EQ(cells.GetHeadPos().y, 3);
 
-  // Without the field battle's check nothing is sprung; with it, only on a
-  // trap cell.
+  // A check that makes no task springs nothing; one that makes it springs
+  // only a trap cell.
   struct Row {
     bool maker;
     int x, y;
     bool sprung;
   } rows[] = {{false, 8, 8, false}, {true, 4, 4, false}, {true, -1, 4, false}, {true, 8, 8, true}};
+  CFieldHooksTwin hooks;
+  CUseTwin<CFieldHooks> useHooks(WarServices().fieldHooks, hooks);
   for (const Row& r : rows) {
     g_checks.clear();
-    SetWarTrapCheckMaker(r.maker ? &MakeTrapCheck : nullptr);
+    hooks.trapCheck = [&r](CTask* parent, int x, int y) { return r.maker ? MakeTrapCheck(parent, x, y) : nullptr; };
     CSpringHost host(doc_.get());
     g_sprung = false;
     host.m_child = new CSpringStep(&host, r.x, r.y);
@@ -184,7 +185,6 @@ TEST_F(FieldRulesTest, TrapsBurnSpringAndAreBoughtFromTheBudgets) {
     EXPECT_EQ(g_sprung, r.sprung) << r.x << "," << r.y;
     EXPECT_EQ(g_checks.size(), r.sprung ? 1u : 0u);
   }
-  SetWarTrapCheckMaker(nullptr);
 
   // Records are bought while the owner's budget covers the cost.
   const int kind = 0;

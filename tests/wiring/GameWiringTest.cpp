@@ -12,6 +12,9 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "war/WarServices.h"
+#include "war/field/FieldHooks.h"
+#include "war/field/FieldScreen.h"
+#include "war/fieldview/WarYasenView.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
@@ -41,6 +44,8 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
   // A human approver answers in the command's dialog.
   EXPECT_EQ(CommandServices().approvals.Get(), &GameApprovalAskers());
+  EXPECT_EQ(WarServices().fieldScreen.Get(), &GameFieldScreen());
+  EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -52,6 +57,9 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(&TurnDisplay(), &display);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
   EXPECT_EQ(CommandServices().approvals.Get(), &HeadlessApprovalAskers());
+  EXPECT_EQ(WarServices().fieldScreen.Get(), &HeadlessFieldScreen());
+  // The campaign's scenes play headless too.
+  EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -61,13 +69,18 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CSiegeScreenTwin siege;
   CFieldDialogsTwin dialogs;
   CFieldWatchTwin watch;
-  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch};
+  CFieldScreenTwin field;
+  CFieldHooksTwin hooks;
+  const CWarServices war{
+      .siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .fieldScreen = field, .fieldHooks = hooks};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
   WireGame(headless);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
   EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
+  EXPECT_EQ(WarServices().fieldScreen.Get(), &field);
+  EXPECT_EQ(WarServices().fieldHooks.Get(), &hooks);
   UnwireGame(headless);
 }
 

@@ -16,10 +16,10 @@
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/campaign/CampaignScenes.h"
-#include "war/field/FieldChallengeScene.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenIdouCommand.h"
+#include "war/field/WarYasenTrapProcess.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -743,17 +743,30 @@ bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind) {
 }
 
 namespace {
-// A challenge on a campaign field first asks whether a scene takes it over.
-CTask* MakeChallengeScene(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
-                          CWarCommand* challenge) {
-  CTask* asking = challenge ? static_cast<CTask*>(challenge) : parent;
-  if (!CheckChallengeScene(asking, challenger, challenged)) return nullptr;
-  return MakeSenjutsuEventProcess(parent, 1, handled, challenger, challenged);
-}
+
+// The field battle's own trap check, and the campaign's scenes on its field.
+class CGameFieldHooks final : public CFieldHooks {
+ public:
+  CTask* MakeTrapCheck(CTask* parent, int x, int y) override { return new CWarYasenTrapCheckProcess(parent, x, y); }
+  CTask* MakeSceneCheck(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
+                        CWarButai* challenged) override {
+    return MakeSenjutsuEventProcess(parent, mode, resultFlag, challenger, challenged);
+  }
+  // A challenge on a campaign field first asks whether a scene takes it over.
+  CTask* MakeChallengeScene(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
+                            CWarCommand* challenge) override {
+    CTask* asking = challenge ? static_cast<CTask*>(challenge) : parent;
+    if (!CheckChallengeScene(asking, challenger, challenged)) return nullptr;
+    return MakeSenjutsuEventProcess(parent, 1, handled, challenger, challenged);
+  }
+  bool PlayArrivalScene(CWarProcess& process, int armyKind) override {
+    return PlayCampaignArrivalScene(process, armyKind);
+  }
+};
+
 }  // namespace
 
-void InstallCampaignScenes() {
-  SetFieldSceneCheckMaker(&MakeSenjutsuEventProcess);
-  SetFieldChallengeSceneCheck(&MakeChallengeScene);
-  SetCampaignArrivalScene(&PlayCampaignArrivalScene);
+CFieldHooks& GameFieldHooks() {
+  static CGameFieldHooks hooks;
+  return hooks;
 }

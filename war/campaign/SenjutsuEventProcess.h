@@ -134,8 +134,7 @@ struct CampaignScenePlay {
 };
 CampaignScenePlay MakeCampaignScenePlay(const char* sequence, bool sound);
 
-// The scene check as the field battle pushes it (installed by
-// InstallCampaignScenes).
+// The scene check as the field battle pushes it (GameFieldHooks()).
 CTask* MakeSenjutsuEventProcess(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
                                 CWarButai* challenged);
 // The duel challenge's check (mode 1): whether a scene is due for this
@@ -145,5 +144,3 @@ bool CheckChallengeScene(CTask* challenge, CWarButai* challenger, CWarButai* cha
 // The arrival scene of a campaign battle's later army (battle 5's first
 // reinforcement); true when it played.
 bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind);
-// Fills the field battle's scene seams.
-void InstallCampaignScenes();

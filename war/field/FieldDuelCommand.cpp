@@ -12,9 +12,10 @@
 #include "war/WarCues.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/field/FieldAttackSupport.h"
-#include "war/field/FieldChallengeScene.h"
 #include "war/field/FieldCommandView.h"
+#include "war/field/FieldHooks.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
@@ -32,20 +33,11 @@ constexpr int kWonHistory = 47067;
 constexpr int kTemperAppeal = 11000;
 constexpr int kSureAppeal = 16000;
 
-FieldChallengeSceneCheck g_challengeSceneCheck = nullptr;
-
 int TemperChance(const CBushou* b) { return b->GetBravery() - 4 * b->GetCalm() + 28; }
 
 }  // namespace fieldduel
 
 using namespace fieldduel;
-
-void SetFieldChallengeSceneCheck(FieldChallengeSceneCheck check) { g_challengeSceneCheck = check; }
-bool HasFieldChallengeSceneCheck() { return g_challengeSceneCheck != nullptr; }
-CTask* MakeFieldChallengeSceneCheck(CTask* parent, int* handled, CWarButai* challenger, CWarButai* challenged,
-                                    CWarCommand* challenge) {
-  return g_challengeSceneCheck ? g_challengeSceneCheck(parent, handled, challenger, challenged, challenge) : nullptr;
-}
 
 // ---- the challenge ----
 
@@ -96,9 +88,9 @@ void CWarYasenIkkiCommand::Challenge() {
 
 void CWarYasenIkkiCommand::RouteAnswer() {
   if (!IsDuelistPlayerRun(m_target, 1))
-    m_state = 1007;
+    m_state = kDecideByComputer;
   else
-    m_state = OfficerOf(m_target)->IsPlayer() ? 1005 : 1006;
+    m_state = OfficerOf(m_target)->IsPlayer() ? kAskDefender : kAskControllingPlayer;
 }
 
 void CWarYasenIkkiCommand::AskDefender() {
@@ -106,48 +98,48 @@ void CWarYasenIkkiCommand::AskDefender() {
   const bool yes =
       doc && Presenter().AskYesNo(FormatWorldMessage(kChallengeQuestion, {OfficerOf(m_unit), OfficerOf(m_target)}));
   if (yes) m_acceptance = 0;
-  m_state = yes ? 1008 : 1009;
+  m_state = yes ? kAccepted : kRefused;
 }
 
 void CWarYasenIkkiCommand::AskControllingPlayer() {
   if (ComputeDuelAppeal() > kTemperAppeal && RandomPercent(TemperChance(OfficerOf(m_target)))) {
     m_acceptance = 1;
-    m_state = 1008;
+    m_state = kAccepted;
     return;
   }
-  m_state = 1005;
+  m_state = kAskDefender;
 }
 
 int CWarYasenIkkiCommand::DecideByComputer() {
   const CWarButai* t = Target();
-  if (!t) return m_state = 1009;
+  if (!t) return m_state = kRefused;
   if (t->IsConfused()) {
     const long long sa = Soldiers(m_unit), st = Soldiers(t);
     const int chance = sa < st / 5 ? 60 : (sa > st / 2 ? 40 : 50);
     if (RandomPercent(chance)) {
       m_acceptance = 2;
-      m_state = 1008;
+      m_state = kAccepted;
     } else {
-      m_state = 1009;
+      m_state = kRefused;
     }
     return m_state;
   }
   const int p = ComputeDuelAppeal();
   if (p >= kSureAppeal) {
     m_acceptance = 0;
-    m_state = 1008;
+    m_state = kAccepted;
   } else if (p > kTemperAppeal) {
     if (RandomPercent(TemperChance(OfficerOf(t)))) {
       m_acceptance = 1;
-      m_state = 1008;
+      m_state = kAccepted;
     } else if (RandomPercent((p - kTemperAppeal) / 30)) {
       m_acceptance = 0;
-      m_state = 1008;
+      m_state = kAccepted;
     } else {
-      m_state = 1009;
+      m_state = kRefused;
     }
   } else {
-    m_state = 1009;
+    m_state = kRefused;
   }
   return m_state;
 }
@@ -217,23 +209,23 @@ void CWarYasenIkkiCommand::FinishDuel() {
 
 void CWarYasenIkkiCommand::Run() {
   switch (m_state) {
-    case 1000:
+    case kStart:
       // The challenge speaks over the field: the hover panels would stand
       // over the speech and stay after a refusal.
       fieldview::HideHoverPanels();
       m_target = nullptr;
       Target();
-      m_state = 1001;
+      m_state = kChallengeSceneCheck;
       return;
-    case 1001: {
-      m_state = 1002;
-      if (CTask* scene = MakeFieldChallengeSceneCheck(this, &m_sceneHandled, m_unit, m_target, this)) {
+    case kChallengeSceneCheck: {
+      m_state = kSpeakChallenge;
+      if (CTask* scene = WarServices().fieldHooks->MakeChallengeScene(this, &m_sceneHandled, m_unit, m_target, this)) {
         SetNext(scene, 1);
         return;
       }
       break;
     }
-    case 1002:
+    case kSpeakChallenge:
       if (m_sceneHandled) {
         m_unit->SetMark(kMarkActed);
         m_state = 2;
@@ -242,28 +234,28 @@ void CWarYasenIkkiCommand::Run() {
       Challenge();
       RouteAnswer();
       return;
-    case 1005:
+    case kAskDefender:
       AskDefender();
       return;
-    case 1006:
+    case kAskControllingPlayer:
       AskControllingPlayer();
       return;
-    case 1007:
+    case kDecideByComputer:
       DecideByComputer();
       return;
-    case 1008:
+    case kAccepted:
       AnnounceAcceptance();
-      m_state = 1010;
+      m_state = kDuel;
       return;
-    case 1009:
+    case kRefused:
       Refuse();
       m_state = 2;
       break;
-    case 1010:
-      m_state = 1011;
+    case kDuel:
+      m_state = kAfterDuel;
       StartDuel();
       return;
-    case 1011:
+    case kAfterDuel:
       FinishDuel();
       m_state = 2;
       break;
@@ -306,7 +298,7 @@ CWarButai* CWarYasenAutoIkkiCommand::PickOpponent() {
 }
 
 void CWarYasenAutoIkkiCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_state = 2;
     if (CWarButai* opponent = PickOpponent()) {
       m_unit->SetTargetPos(opponent->GetPos().x, opponent->GetPos().y);

@@ -10,6 +10,20 @@
 
 class CWarYasenIkkiCommand : public CWarCommand {
  public:
+  // The challenge: a campaign scene may take it over; else it is spoken and
+  // answered by the challenged side's player, the player over him or the
+  // computer, and an accepted one is fought.
+  static constexpr int kStart = 1000;
+  static constexpr int kChallengeSceneCheck = 1001;
+  static constexpr int kSpeakChallenge = 1002;
+  static constexpr int kAskDefender = 1005;
+  static constexpr int kAskControllingPlayer = 1006;
+  static constexpr int kDecideByComputer = 1007;
+  static constexpr int kAccepted = 1008;
+  static constexpr int kRefused = 1009;
+  static constexpr int kDuel = 1010;
+  static constexpr int kAfterDuel = 1011;
+
   CWarYasenIkkiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 10, unit) {}
   bool Check(int arg) override;
   void Run() override;
@@ -25,7 +39,7 @@ class CWarYasenIkkiCommand : public CWarCommand {
   // Set by a campaign scene that took the challenge over.
   int* GetSceneHandledFlag() { return &m_sceneHandled; }
   // The computer's answer for the challenged officer: the acceptance kind
-  // is set and the next state answered (1008 accepted, 1009 refused).
+  // is set and the next state answered (kAccepted or kRefused).
   int DecideByComputer();
   int GetState() const { return m_state; }
 
@@ -44,13 +58,15 @@ class CWarYasenIkkiCommand : public CWarCommand {
   int m_acceptance = -1;
   // Owned here until the duel below has ended: the duel writes into it.
   IkkiRecord m_record;
-  int m_state = 1000;
+  int m_state = kStart;
   int m_sceneHandled = 0;
   CWarButai* m_target = nullptr;
 };
 
 class CWarYasenAutoIkkiCommand : public CWarCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarYasenAutoIkkiCommand(CTask* parent, CWarButai* unit) : CWarCommand(parent, 10, unit) {}
   // Whether to try a challenge this time at all.
   bool Start() override;
@@ -62,5 +78,5 @@ class CWarYasenAutoIkkiCommand : public CWarCommand {
 
  private:
   CWarMapNodeList m_cells{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };

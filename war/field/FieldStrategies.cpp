@@ -62,20 +62,20 @@ int CWarYasenRenkanCommand::GetAutoScore() {
 void CWarYasenRenkanCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         Say(Actor(), 21014, {Actor()});
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         break;
-      case 1003:
+      case kCastEffectPlaying:
         if (!EffectsDone()) return;
         m_list.RemoveAll();
         for (CWarButai* t : Active(OtherSide(SideOf(m_unit))))
           if (PassesChain(t)) m_list.AddTail(t);
         PlayStratagemEffects(m_list);
-        m_state = 1006;
+        m_state = kTargetEffectsPlaying;
         break;
-      case 1006: {
+      case kTargetEffectsPlaying: {
         if (!EffectsDone()) return;
         for (CGameObject* o : m_list) {
           auto* t = static_cast<CWarButai*>(o);
@@ -126,19 +126,19 @@ int CWarYasenShinsokuCommand::GetAutoScore() {
 void CWarYasenShinsokuCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         Say(Actor(), 21019, {Actor()});
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         break;
-      case 1003:
+      case kCastEffectPlaying:
         if (!EffectsDone()) return;
         m_list.RemoveAll();
         for (CWarButai* u : Active(SideOf(m_unit))) m_list.AddTail(u);
         PlayRecoverEffects(m_list);
-        m_state = 1006;
+        m_state = kTargetEffectsPlaying;
         break;
-      case 1006:
+      case kTargetEffectsPlaying:
         if (!EffectsDone()) return;
         for (CGameObject* o : m_list) Hasten(static_cast<CWarButai*>(o));
         Say(Actor(), 21020, {Actor()});
@@ -200,30 +200,30 @@ int CWarYasenZouyouCommand::GetAutoScore() {
 void CWarYasenZouyouCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         m_target = PickTarget();
         // No enemy left to slander: the record goes as on a failure.
         if (!m_target) {
-          m_state = 1008;
+          m_state = kFinish;
           break;
         }
         AnnounceRumour(m_target);
         if (KeyedTest(GetChance(m_unit, m_target), m_unit, m_target)) {
           GetFieldView()->PlayStratagemEffect(m_target);
-          m_state = 1005;
+          m_state = kDesertionEffectPlaying;
         } else {
           RumourWeakens(m_target);
           RefreshUnit(m_target);
-          m_state = 1008;
+          m_state = kFinish;
         }
         break;
-      case 1005:
+      case kDesertionEffectPlaying:
         if (!EffectsDone()) return;
         RumourDesertion(m_target);
         Reward(*this, m_unit, GetStrategyMerit(7));
-        m_state = 1008;
+        m_state = kFinish;
         break;
-      case 1008:
+      case kFinish:
         Finish(*this);
         SetNext(GetParent(), 0);
         return;
@@ -256,7 +256,7 @@ int CWarYasenManbaCommand::GetAutoScore() {
 void CWarYasenManbaCommand::RewardLevel(int level) { Reward(*this, m_unit, 100 * level); }
 
 void CWarYasenManbaCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     AnnounceInsult();
     if (KeyedTest(GetChance(), m_unit, GetOpponent()))
       InsultStrong();
@@ -295,16 +295,16 @@ int CWarYasenKobuCommand::RestoreOrder(int chance) { return CollectRestorable(m_
 void CWarYasenKobuCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         AnnounceInspire();
         if (KeyedTest(GetChance(), m_unit, m_unit))
           InspireStrong();
         else
           Inspire();
         PlayRecoverEffects(m_list);
-        m_state = 1006;
+        m_state = kRecoverEffectsPlaying;
         break;
-      case 1006:
+      case kRecoverEffectsPlaying:
         if (!EffectsDone()) return;
         RestoreUnits(m_list);
         for (CGameObject* o : m_list) RefreshUnit(static_cast<CWarButai*>(o));
@@ -331,18 +331,18 @@ int CWarYasenSenninCommand::GetAutoScore() {
 void CWarYasenSenninCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         AnnounceHermitArts();
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         break;
-      case 1003:
+      case kCastEffectPlaying:
         if (!EffectsDone()) return;
         CollectWoundedAllies(m_list);
         PlayRecoverEffects(m_list);
-        m_state = 1006;
+        m_state = kRecoverEffectsPlaying;
         break;
-      case 1006:
+      case kRecoverEffectsPlaying:
         if (!EffectsDone()) return;
         HealAll(m_list);
         fieldview::UpdateView(fieldview::kUpdateSight, nullptr, nullptr);
@@ -382,7 +382,7 @@ void CWarYasenHentenCommand::Run() {
   }
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (m_weather < 0) {
           if (IsPlayerControlled(m_unit)) {
             const int answer = AskWeather(m_unit);
@@ -399,9 +399,9 @@ void CWarYasenHentenCommand::Run() {
         }
         AnnounceWeather(m_weather);
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         break;
-      case 1003: {
+      case kCastEffectPlaying: {
         if (!EffectsDone()) return;
         if (!KeyedTest(GetChance(), m_unit, m_unit)) {
           AnnounceWeatherEnd();
@@ -466,7 +466,7 @@ void CWarYasenFuukouCommand::Run() {
   }
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         if (m_wind == kChooseWind) {
           if (IsPlayerControlled(m_unit)) {
             const int wind = WindOfAnswer(AskWind(m_unit));
@@ -485,32 +485,32 @@ void CWarYasenFuukouCommand::Run() {
         }
         AnnounceWind();
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1004;
+        m_state = kCastEffectPlaying;
         break;
-      case 1004:
+      case kCastEffectPlaying:
         if (!EffectsDone()) return;
         if (!KeyedTest(GetChance(), m_unit, m_unit)) {
           AnnounceWindEnd();
-          m_state = 1010;
+          m_state = kFinish;
           break;
         }
         SetWind(m_wind);
         Reward(*this, m_unit, GetStrategyMerit(12));
         BurnAfterWind();
         CollectBurningTrapCells(m_cells);
-        m_state = 1009;
+        m_state = kTrapChecks;
         break;
-      case 1009: {
+      case kTrapChecks: {
         // One trap check a step, each run as a child before the next.
         if (m_cells.IsEmpty()) {
-          m_state = 1010;
+          m_state = kFinish;
           break;
         }
         const CWarMapPos p = m_cells.RemoveHeadPos();
         if (SpringTrapAt(p.x, p.y)) return;
         break;
       }
-      case 1010:
+      case kFinish:
         Finish(*this);
         SetNext(GetParent(), 0);
         return;

@@ -18,6 +18,10 @@ class CWarFieldOnlyStrategy : public CWarStrategyCommand {
 // ---- 連環 (33): enemies on water held in place ----
 class CWarYasenRenkanCommand : public CWarFieldOnlyStrategy {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+  static constexpr int kTargetEffectsPlaying = 1006;  // the targets' effects play, then the strategy works on them
+
   CWarYasenRenkanCommand(CTask* parent, CWarButai* unit) : CWarFieldOnlyStrategy(parent, 33, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -27,12 +31,16 @@ class CWarYasenRenkanCommand : public CWarFieldOnlyStrategy {
 
  private:
   CWarButaiList m_list{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 神速 (34): the own side's mobility doubled ----
 class CWarYasenShinsokuCommand : public CWarFieldOnlyStrategy {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+  static constexpr int kTargetEffectsPlaying = 1006;  // the targets' effects play, then the strategy works on them
+
   CWarYasenShinsokuCommand(CTask* parent, CWarButai* unit) : CWarFieldOnlyStrategy(parent, 34, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -40,12 +48,16 @@ class CWarYasenShinsokuCommand : public CWarFieldOnlyStrategy {
 
  private:
   CWarButaiList m_list{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 造謠 (35) ----
 class CWarYasenZouyouCommand : public CWarZouyouCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kDesertionEffectPlaying = 1005;
+  static constexpr int kFinish = 1008;
+
   CWarYasenZouyouCommand(CTask* parent, CWarButai* unit) : CWarZouyouCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -54,12 +66,14 @@ class CWarYasenZouyouCommand : public CWarZouyouCommand {
 
  private:
   CWarButai* m_target = nullptr;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 謾罵 (36) ----
 class CWarYasenManbaCommand : public CWarManbaCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarYasenManbaCommand(CTask* parent, CWarButai* unit) : CWarManbaCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -71,12 +85,15 @@ class CWarYasenManbaCommand : public CWarManbaCommand {
 
  private:
   void RewardLevel(int level);
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 鼓舞 (37) ----
 class CWarYasenKobuCommand : public CWarKobuCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kRecoverEffectsPlaying = 1006;
+
   CWarYasenKobuCommand(CTask* parent, CWarButai* unit) : CWarKobuCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -90,12 +107,16 @@ class CWarYasenKobuCommand : public CWarKobuCommand {
  private:
   void RewardLevel(int level);
   CWarButaiList m_list{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 仙術 (38) ----
 class CWarYasenSenninCommand : public CWarSenninCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+  static constexpr int kRecoverEffectsPlaying = 1006;
+
   CWarYasenSenninCommand(CTask* parent, CWarButai* unit) : CWarSenninCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -104,12 +125,15 @@ class CWarYasenSenninCommand : public CWarSenninCommand {
 
  private:
   CWarButaiList m_list{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 變天 (39): weather -1 asks the player or decides for the computer ----
 class CWarYasenHentenCommand : public CWarHentenCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+
   CWarYasenHentenCommand(CTask* parent, CWarButai* unit, int weather)
       : CWarHentenCommand(parent, unit), m_weather(weather) {}
   void Run() override;
@@ -119,12 +143,16 @@ class CWarYasenHentenCommand : public CWarHentenCommand {
 
  private:
   int m_weather;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 風向 (40): wind 9 asks the player or draws for the computer ----
 class CWarYasenFuukouCommand : public CWarFuukouCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1004;
+  static constexpr int kTrapChecks = 1009;  // the burning traps are sprung, one a step
+  static constexpr int kFinish = 1010;
   static constexpr int kChooseWind = 9;
   CWarYasenFuukouCommand(CTask* parent, CWarButai* unit, int wind) : CWarFuukouCommand(parent, unit), m_wind(wind) {}
   void Run() override;
@@ -138,12 +166,18 @@ class CWarYasenFuukouCommand : public CWarFuukouCommand {
   void BurnAfterWind();
   int m_wind;
   CWarMapNodeList m_cells{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 落雷 (41) ----
 class CWarYasenRakuraiCommand : public CWarRakuraiCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+  static constexpr int kNextStrike = 1007;  // the next of the rolled strikes
+  static constexpr int kStrikeEffectPlaying = 1009;
+  static constexpr int kFinish = 1012;
+
   CWarYasenRakuraiCommand(CTask* parent, CWarButai* unit) : CWarRakuraiCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -151,12 +185,17 @@ class CWarYasenRakuraiCommand : public CWarRakuraiCommand {
 
  private:
   CWarButai* m_target = nullptr;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 幻術 (42) ----
 class CWarYasenGenjutsuCommand : public CWarGenjutsuCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kCastEffectPlaying = 1003;
+  static constexpr int kIllusionPlaying = 1005;
+  static constexpr int kTargetEffectsPlaying = 1008;  // the targets' effects play, then the strategy works on them
+
   CWarYasenGenjutsuCommand(CTask* parent, CWarButai* unit) : CWarGenjutsuCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -165,12 +204,14 @@ class CWarYasenGenjutsuCommand : public CWarGenjutsuCommand {
  private:
   void Bewilder(CWarButai* target);
   CWarButaiList m_list{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 反間 (43) ----
 class CWarYasenHankanCommand : public CWarHankanCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarYasenHankanCommand(CTask* parent, CWarButai* unit) : CWarHankanCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -179,12 +220,14 @@ class CWarYasenHankanCommand : public CWarHankanCommand {
   int GetChance(const CBushou* opponent) const;
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 急援 (44) ----
 class CWarYasenKyuuenCommand : public CWarKyuuenCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarYasenKyuuenCommand(CTask* parent, CWarButai* unit) : CWarKyuuenCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -193,12 +236,14 @@ class CWarYasenKyuuenCommand : public CWarKyuuenCommand {
  private:
   bool Call(int armyKind);
   int m_success = 0;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 暗殺 (45) ----
 class CWarYasenAnsatsuCommand : public CWarAnsatsuCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarYasenAnsatsuCommand(CTask* parent, CWarButai* unit) : CWarAnsatsuCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
@@ -207,30 +252,35 @@ class CWarYasenAnsatsuCommand : public CWarAnsatsuCommand {
 
  private:
   CWarButai* m_target = nullptr;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 增計 (46) ----
 class CWarYasenZoukeiCommand : public CWarZoukeiCommand {
  public:
+  static constexpr int kStart = 1000;
+  static constexpr int kRecoverEffectsPlaying = 1004;
+
   CWarYasenZoukeiCommand(CTask* parent, CWarButai* unit) : CWarZoukeiCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
 
  private:
   CWarButaiList m_list{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // ---- 聖旨 (47) ----
 class CWarYasenSeishiCommand : public CWarSeishiCommand {
  public:
+  static constexpr int kStart = 1000;
+
   CWarYasenSeishiCommand(CTask* parent, CWarButai* unit) : CWarSeishiCommand(parent, unit) {}
   void Run() override;
   int GetAutoScore() override;
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // The field command of a strategy kind 33-47 (變天 and 風向 to be chosen),

@@ -63,25 +63,25 @@ int CWarYasenRakuraiCommand::GetAutoScore() {
 void CWarYasenRakuraiCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         AnnounceLightning();
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         break;
-      case 1003:
+      case kCastEffectPlaying:
         if (!EffectsDone()) return;
         if (!KeyedTest(GetChance(), m_unit, m_unit)) {
           AnnounceLightningEnd();
-          m_state = 1012;
+          m_state = kFinish;
           break;
         }
         RollStrikes();
-        m_state = 1007;
+        m_state = kNextStrike;
         break;
-      case 1007:
+      case kNextStrike:
         if (GetStrikesLeft() <= 0) {
           Reward(*this, m_unit, GetStrategyMerit(13));
-          m_state = 1012;
+          m_state = kFinish;
           break;
         }
         // A strike whose side has nobody left falls on nothing.
@@ -89,16 +89,16 @@ void CWarYasenRakuraiCommand::Run() {
         if (!m_target) break;
         GetFieldView()->PlayRevealEffect(m_target);
         Sound(*this, war_cue::kSoundLightning);
-        m_state = 1009;
+        m_state = kStrikeEffectPlaying;
         break;
-      case 1009:
+      case kStrikeEffectPlaying:
         if (!EffectsDone()) return;
         GetFieldView()->RecomputeSightAround(m_target);
         Strike(m_target);
         RefreshUnit(m_target);
-        m_state = 1007;
+        m_state = kNextStrike;
         break;
-      case 1012:
+      case kFinish:
         Finish(*this);
         SetNext(GetParent(), 0);
         return;
@@ -143,20 +143,20 @@ void CWarYasenGenjutsuCommand::Bewilder(CWarButai* target) {
 void CWarYasenGenjutsuCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         AnnounceIllusion();
         GetFieldView()->PlayCastEffect(m_unit);
-        m_state = 1003;
+        m_state = kCastEffectPlaying;
         break;
-      case 1003:
+      case kCastEffectPlaying:
         if (!EffectsDone()) return;
         GetFieldView()->ShowVeil();
         fieldview::UpdateView(fieldview::kUpdateVeil, nullptr, nullptr);
         GetFieldView()->AddScreenEffect(kIllusionPictures, 3, 8, 140, false);
         Sound(*this, kSoundIllusion);
-        m_state = 1005;
+        m_state = kIllusionPlaying;
         break;
-      case 1005:
+      case kIllusionPlaying:
         if (!EffectsDone()) return;
         GetFieldView()->HideVeil();
         fieldview::UpdateView(fieldview::kUpdateVeil, nullptr, nullptr);
@@ -164,9 +164,9 @@ void CWarYasenGenjutsuCommand::Run() {
         for (CWarButai* t : Active(OtherSide(SideOf(m_unit))))
           if (!t->IsConfused() && KeyedTest(GetChance(m_unit, t), m_unit, t)) m_list.AddTail(t);
         PlayStratagemEffects(m_list);
-        m_state = 1008;
+        m_state = kTargetEffectsPlaying;
         break;
-      case 1008: {
+      case kTargetEffectsPlaying: {
         if (!EffectsDone()) return;
         for (CGameObject* o : m_list) Bewilder(static_cast<CWarButai*>(o));
         if (m_list.GetCount() > 0) {
@@ -215,7 +215,7 @@ int CWarYasenHankanCommand::GetAutoScore() {
 }
 
 void CWarYasenHankanCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     AnnounceDiscord();
     if (RandomPercent(GetChance(GetOpponent()))) {
       DiscordWorks();
@@ -263,7 +263,7 @@ bool CWarYasenKyuuenCommand::Call(int armyKind) {
 }
 
 void CWarYasenKyuuenCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     PlanHurry();
     if (IsReinforcementHastened() && Call(OwnKind() + 1)) m_success = 1;
     if (IsAllyHastened() && Call(OwnKind() + 2)) m_success = 1;
@@ -302,7 +302,7 @@ int CWarYasenAnsatsuCommand::GetAutoScore() {
 }
 
 void CWarYasenAnsatsuCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_target = PickTarget();
     // Nobody to reach: the record goes as on a failure.
     if (m_target) {
@@ -334,14 +334,14 @@ int CWarYasenZoukeiCommand::GetAutoScore() {
 void CWarYasenZoukeiCommand::Run() {
   for (;;) {
     switch (m_state) {
-      case 1000:
+      case kStart:
         AnnounceExtraPoints();
         m_list.RemoveAll();
         for (CWarButai* u : Active(SideOf(m_unit))) m_list.AddTail(u);
         PlayRecoverEffects(m_list);
-        m_state = 1004;
+        m_state = kRecoverEffectsPlaying;
         break;
-      case 1004: {
+      case kRecoverEffectsPlaying: {
         if (!EffectsDone()) return;
         const int bonus = Intelligence(m_unit) / 2;
         for (CGameObject* o : m_list) {
@@ -371,7 +371,7 @@ int CWarYasenSeishiCommand::GetAutoScore() {
 }
 
 void CWarYasenSeishiCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     AnnounceEdict();
     AnnounceEdictArrival();
     ApplyEdict();

@@ -4,12 +4,10 @@
 
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
+#include "war/WarServices.h"
+#include "war/field/FieldScreen.h"
 
 namespace {
-
-CFieldView* g_view = nullptr;
-bool g_fieldObserver = false;
-FieldScreenSwitch g_switch = nullptr;
 
 std::string Slot(const CWarButai* u) { return u ? "u" + std::to_string(u->GetSlot()) : "-"; }
 
@@ -19,15 +17,7 @@ CNullFieldView* GetNullFieldView() {
   static CNullFieldView view;
   return &view;
 }
-CFieldView* GetFieldView() { return g_view ? g_view : GetNullFieldView(); }
-void SetFieldView(CFieldView* view) { g_view = view; }
-
-void SetFieldScreenSwitch(FieldScreenSwitch show) { g_switch = show; }
-bool ShowFieldScreen() { return g_switch && g_switch(); }
-bool HasFieldScreenSwitch() { return g_switch != nullptr; }
-
-void SetFieldObserver(bool on) { g_fieldObserver = on; }
-bool IsFieldObserver() { return g_fieldObserver; }
+CFieldView* GetFieldView() { return &WarServices().fieldScreen->View(); }
 
 void CNullFieldView::Record(std::string line) {
   // A whole battle redraws thousands of times; keep the first part only.

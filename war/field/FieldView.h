@@ -4,9 +4,10 @@
 // their pictures fire-and-poll: they start a motion or an effect, then step
 // until IsAnimationDone / IsButaiAnimationDone answers true.
 //
-// The screen installs itself with SetFieldView; until it does (and in every
-// headless run) GetFieldView answers the null form, which records each call
-// and answers "done" at once, so the battle runs on with nothing drawn.
+// The tasks draw on the field screen's view (WarServices().fieldScreen);
+// while none is shown (and in every headless run) that is the null form,
+// which records each call and answers "done" at once, so the battle runs on
+// with nothing drawn.
 #include <string>
 #include <vector>
 
@@ -159,21 +160,7 @@ class CNullFieldView : public CFieldView {
   bool m_recording = true;
 };
 
-// The installed screen, or the shared null form when none is installed.
+// The view of the war's field screen (WarServices().fieldScreen->View()).
 CFieldView* GetFieldView();
+// The shared null form.
 CNullFieldView* GetNullFieldView();
-// Null puts the null form back.
-void SetFieldView(CFieldView* view);
-
-// Shows the field screen in the main window (false when there is none, as
-// in every headless run); the screen installs the switch.
-using FieldScreenSwitch = bool (*)();
-void SetFieldScreenSwitch(FieldScreenSwitch show);
-bool ShowFieldScreen();
-bool HasFieldScreenSwitch();
-
-// Test-only observer switch (off in the game): with it on, the unit queue
-// and the field battle's main process go on when no side is under a
-// player's control, so computer-run units fight whole battles headless.
-void SetFieldObserver(bool on);
-bool IsFieldObserver();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "war/WarCommand.h"
-#include "war/WarFieldRules.h"
 #include "war/field/FieldChargeCommand.h"
 #include "war/field/FieldDuelCommand.h"
 #include "war/field/FieldMissileCommands.h"
@@ -81,8 +80,6 @@ void SetStrategyMakers(std::integer_sequence<int, Kinds...>) {
   (SetWarCommandMaker(kWarBattleField, 33 + Kinds, &MakeStrategy<33 + Kinds>), ...);
 }
 
-CTask* MakeTrapCheck(CTask* parent, int x, int y) { return new CWarYasenTrapCheckProcess(parent, x, y); }
-
 }  // namespace
 
 void InstallFieldCommands() {
@@ -105,6 +102,5 @@ void InstallFieldCommands() {
   SetWarCommandMaker(kWarBattleField, kFieldOccupy, &MakeOccupy);
   SetWarCommandMaker(kWarBattleField, 32, &MakeStrategyList);
   SetStrategyMakers(std::make_integer_sequence<int, 15>{});
-  SetWarTrapCheckMaker(&MakeTrapCheck);
   InstallFieldStratagems();
 }

@@ -25,7 +25,6 @@ constexpr int kAmbushMerit = 50;
 constexpr int kFireCost = 5;
 constexpr int kFireMerit = 100;
 constexpr int kNothingEntrustedMessage = 33187;  // the delegate panel closed with no ally clicked
-constexpr int kTellNothingState = 1003;
 
 CWarMapCell* CellOf(const CWarButai* u) {
   CWarYasenMap* map = GetWarYasenMap();
@@ -317,13 +316,13 @@ bool CWarYasenIninCommand::Check(int) {
 
 void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
-  if (!war || m_state < 1001 || m_state == kTellNothingState) return;
-  if (code == 0 && m_state == 1001) {
+  if (!war || m_state < kPickAlly || m_state == kTellNothingState) return;
+  if (code == 0 && m_state == kPickAlly) {
     const int x = static_cast<int>(a), y = static_cast<int>(b);
     if (!CWarMapPos(x, y).IsValid() || !war->IsAllyAt(x, y, m_unit)) return;
     m_chosen = war->GetButaiAt(x, y);
     const CBushou* o = ButaiOfficerOrNone(m_chosen);
-    if (m_chosen->TestMark(kMarkPlayer) && !o->IsWarCommander() && !o->IsPlayer()) m_state = 1002;
+    if (m_chosen->TestMark(kMarkPlayer) && !o->IsWarCommander() && !o->IsPlayer()) m_state = kToggleAlly;
   } else if (code == 2) {
     if (m_mode == 1) {
       bool any = false;
@@ -347,15 +346,15 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
 }
 
 void CWarYasenIninCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kOpenPanel) {
     fieldview::ShowDelegatePanel(true);
     fieldview::SetHoverInfo(true);
     fieldview::SetAllyMarks(true);
     fieldview::UpdateView(fieldview::kUpdateAllyMarks, nullptr, nullptr);
-    m_state = 1001;
+    m_state = kPickAlly;
     return;
   }
-  if (m_state == 1002) {
+  if (m_state == kToggleAlly) {
     if (m_chosen->IsDelegated()) {
       m_chosen->ClearMark(kMarkDelegated | kMarkInstructed);
       m_chosen->ClearOrderPos();
@@ -364,7 +363,7 @@ void CWarYasenIninCommand::Run() {
     }
     m_changed = true;
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_chosen);
-    m_state = 1001;
+    m_state = kPickAlly;
     return;
   }
   if (m_state == kTellNothingState) {

@@ -76,6 +76,13 @@ class CWarYasenAutoMekkaCommand : public CWarYasenMekkaCommand {
 
 class CWarYasenIninCommand : public CWarCommand {
  public:
+  // The delegate panel opens and the turn waits for clicks on allies, each
+  // entrusting or taking back the one clicked, until the panel closes.
+  static constexpr int kOpenPanel = 1000;
+  static constexpr int kPickAlly = 1001;
+  static constexpr int kToggleAlly = 1002;
+  static constexpr int kTellNothingState = 1003;  // closed with nothing entrusted
+
   CWarYasenIninCommand(CTask* parent, CWarButai* unit, int mode);
   bool Check(int arg) override;
   void Run() override;
@@ -85,7 +92,7 @@ class CWarYasenIninCommand : public CWarCommand {
  private:
   CWarButai* m_chosen = nullptr;
   int m_mode;
-  int m_state = 1000;
+  int m_state = kOpenPanel;
   bool m_changed = false;  // an ally was entrusted or taken back in this run
 };
 

@@ -93,14 +93,14 @@ void CWarYasenAutoButaiCommand::Step() {
         return;
       }
       m_standByTried = true;
-      m_state = 1027;
+      m_state = kStandBy;
     }
     switch (m_state) {
-      case 1000:
-      case 1001:
+      case kFirstLook:
+      case kFirstLookAgain:
         m_state = Begin();
         break;
-      case 1002: {
+      case kStaffStrategyCheck: {
         bool records = false;
         const int owner = m_unit->IsAttacker() ? 0 : 3;
         for (int i = 0; i < kWarSakuryakuSlots && !records; ++i) {
@@ -108,86 +108,87 @@ void CWarYasenAutoButaiCommand::Step() {
           records = r && r->IsValid() && r->GetOwner() == owner &&
                     (CWarSakuryaku::GetSakuryakuClass(r->GetKind()) & kSakuryakuField) != 0;
         }
-        m_state = (m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && records) ? 1029 : 1003;
+        const bool strategy = m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && records;
+        m_state = strategy ? kStaffStrategy : kDecideAction;
         break;
       }
-      case 1003:
+      case kDecideAction:
         m_state = DecideAction();
         break;
-      case 1004:
-        if (Push(kKindStratagem, 1005)) return;
+      case kTryStratagem:
+        if (Push(kKindStratagem, kAfterStratagem)) return;
         break;
-      case 1005:
-        m_state = m_unit->HasActed() ? kYasenTaskEnd : 1008;
+      case kAfterStratagem:
+        m_state = m_unit->HasActed() ? kYasenTaskEnd : kDispatch;
         break;
-      case 1006:
-        if (Push(kKindEvade, 1008)) return;
+      case kEvade:
+        if (Push(kKindEvade, kDispatch)) return;
         break;
-      case 1007:
-        if (Push(kKindForcedMarch, 1008)) return;
+      case kForcedMarch:
+        if (Push(kKindForcedMarch, kDispatch)) return;
         break;
-      case 1008:
+      case kDispatch:
         m_state = Dispatch();
         break;
-      case 1015:
+      case kRetreatPoint:
         m_state = RetreatPoint();
         break;
-      case 1016:
+      case kAdvanceToTake:
         if (m_unit->TestMark(kMarkMoved))
-          m_state = 1024;
+          m_state = kAttack;
         else if (AdvanceToTake())
-          m_state = 1022;
+          m_state = kMoveToTarget;
         else
-          m_state = CanOccupyHere() ? 1031 : DefaultChoice();
+          m_state = CanOccupyHere() ? kOccupy : DefaultChoice();
         break;
-      case 1017:
-        m_state = m_unit->TestMark(kMarkMoved) ? 1024 : SeekObjective() ? 1022 : DefaultChoice();
+      case kSeekObjective:
+        m_state = m_unit->TestMark(kMarkMoved) ? kAttack : SeekObjective() ? kMoveToTarget : DefaultChoice();
         break;
-      case 1018:
-        m_state = m_unit->TestMark(kMarkMoved) ? 1024 : HuntEnemy() ? 1022 : DefaultChoice();
+      case kHuntEnemy:
+        m_state = m_unit->TestMark(kMarkMoved) ? kAttack : HuntEnemy() ? kMoveToTarget : DefaultChoice();
         break;
-      case 1019:
-        m_state = PursueOrderUnit() ? 1022 : 1023;
+      case kPursueOrderUnit:
+        m_state = PursueOrderUnit() ? kMoveToTarget : kAfterMove;
         break;
-      case 1020:
-        m_state = PressOn() ? 1022 : 1023;
+      case kPressOn:
+        m_state = PressOn() ? kMoveToTarget : kAfterMove;
         break;
-      case 1021:
-        m_state = FollowPlayerOrders() ? 1022 : 1023;
+      case kFollowPlayerOrders:
+        m_state = FollowPlayerOrders() ? kMoveToTarget : kAfterMove;
         break;
-      case 1022:
+      case kMoveToTarget:
         m_start = m_unit->GetPos();
         if (PlanMoveToTarget() && !(m_unit->GetTargetPos() == m_unit->GetPos())) {
-          if (Push(kKindMove, 1023)) return;
+          if (Push(kKindMove, kAfterMove)) return;
         }
-        m_state = 1023;
+        m_state = kAfterMove;
         break;
-      case 1023:
+      case kAfterMove:
         m_state = AfterMoving();
         if (m_state < 0) return;  // the retreat was pushed
         break;
-      case 1024:
+      case kAttack:
         if (Push(kKindAttack, kYasenTaskEnd)) return;
         break;
-      case 1025:
-        if (Push(kKindStratagem, 1026)) return;
+      case kFallbackStratagem:
+        if (Push(kKindStratagem, kAfterFallbackStratagem)) return;
         break;
-      case 1026:
-        m_state = m_unit->HasActed() ? kYasenTaskEnd : 1024;
+      case kAfterFallbackStratagem:
+        m_state = m_unit->HasActed() ? kYasenTaskEnd : kAttack;
         break;
-      case 1027:
+      case kStandBy:
         if (Push(kKindStandBy, kYasenTaskEnd)) return;
         break;
-      case 1028:
+      case kPushRetreat:
         if (Push(kKindRetreat, kYasenTaskEnd)) return;
         break;
-      case 1029:
-        if (Push(kKindStrategy, 1030)) return;
+      case kStaffStrategy:
+        if (Push(kKindStrategy, kAfterStaffStrategy)) return;
         break;
-      case 1030:
-        m_state = war->DecideResult() ? kYasenTaskEnd : 1003;
+      case kAfterStaffStrategy:
+        m_state = war->DecideResult() ? kYasenTaskEnd : kDecideAction;
         break;
-      case 1031:
+      case kOccupy:
         if (Push(kKindOccupy, kYasenTaskEnd)) return;
         break;
       default:
@@ -220,44 +221,46 @@ int CWarYasenAutoButaiCommand::Begin() {
     u->SetMark(kMarkActed);
     return kYasenTaskEnd;
   }
-  if (u->TestMark(kMarkAtWill)) return 1015;
+  if (u->TestMark(kMarkAtWill)) return kRetreatPoint;
   if (u->TestMark(kMarkProvoked)) {
     // The order cell is the provoker's, where it was last seen, or the
     // cell it stood on when it left the field: the unit still makes for it.
-    if (!u->GetOrderPos().IsValid()) return 1027;
+    if (!u->GetOrderPos().IsValid()) return kStandBy;
     SetMoveTarget(u->GetOrderPos());
     m_start = u->GetPos();
-    return PlanMoveToTarget() ? 1022 : 1024;
+    return PlanMoveToTarget() ? kMoveToTarget : kAttack;
   }
   (void)war;
   if (u->TestMark(kMarkMoved)) return kYasenTaskEnd;
-  return u->TestMark(kMarkInstructed) ? 1021 : 1002;
+  return u->TestMark(kMarkInstructed) ? kFollowPlayerOrders : kStaffStrategyCheck;
 }
 
 int CWarYasenAutoButaiCommand::DecideAction() {
   CWarButai* u = m_unit;
-  if (u->GetYasenOrder() == 2) return NeedsForcedMarch() ? 1007 : 1008;
-  if (CanOccupyHere()) return 1031;
+  if (u->GetYasenOrder() == 2) return NeedsForcedMarch() ? kForcedMarch : kDispatch;
+  if (CanOccupyHere()) return kOccupy;
   const CBushou* b = u->GetBushou();
   if (IsEnemyWithinReach()) {
-    if (ObjectiveOn(u->GetPos())) return HasTargets() ? 1024 : 1025;
+    if (ObjectiveOn(u->GetPos())) return HasTargets() ? kAttack : kFallbackStratagem;
     const bool tries =
         (u->IsAttacker() && b->GetIntelligence() > 70 && IsThinker()) || (u->IsDefender() && IsThinker());
-    if (tries && HasUsableStratagem(u)) return 1004;
+    if (tries && HasUsableStratagem(u)) return kTryStratagem;
   }
   if (HasTargets()) {
     const int reach = u->GetAttackRange();
-    if (reach == 1 && b->GetWar() > 50 && b->GetWar() > b->GetIntelligence()) return 1024;
-    if (reach == 2 && IsThinker()) return 1024;
+    if (reach == 1 && b->GetWar() > 50 && b->GetWar() > b->GetIntelligence()) return kAttack;
+    if (reach == 2 && IsThinker()) return kAttack;
   }
-  return HasTargets() ? 1008 : 1006;
+  return HasTargets() ? kDispatch : kEvade;
 }
 
-int CWarYasenAutoButaiCommand::DefaultChoice() { return (IsThinker() && HasUsableStratagem(m_unit)) ? 1025 : 1024; }
+int CWarYasenAutoButaiCommand::DefaultChoice() {
+  return (IsThinker() && HasUsableStratagem(m_unit)) ? kFallbackStratagem : kAttack;
+}
 
 int CWarYasenAutoButaiCommand::March() {
-  if (IsOnOrderCell(m_unit)) return 1023;
-  return AdvanceToOrderCell() ? 1022 : 1025;
+  if (IsOnOrderCell(m_unit)) return kAfterMove;
+  return AdvanceToOrderCell() ? kMoveToTarget : kFallbackStratagem;
 }
 
 int CWarYasenAutoButaiCommand::Dispatch() {
@@ -265,17 +268,17 @@ int CWarYasenAutoButaiCommand::Dispatch() {
   const bool main = k == 0, later = k == 1 || k == 2, defender = k >= 3 && k <= 5;
   switch (m_unit->GetYasenOrder()) {
     case 1:
-      return main ? 1019 : DefaultChoice();
+      return main ? kPursueOrderUnit : DefaultChoice();
     case 2:
       return later ? DefaultChoice() : March();
     case 3:
-      return (main || later) ? 1016 : DefaultChoice();
+      return (main || later) ? kAdvanceToTake : DefaultChoice();
     case 5:
-      return k == 3 ? 1017 : DefaultChoice();
+      return k == 3 ? kSeekObjective : DefaultChoice();
     case 6:
-      return 1018;
+      return kHuntEnemy;
     case 7:
-      return main ? 1017 : defender ? 1020 : DefaultChoice();
+      return main ? kSeekObjective : defender ? kPressOn : DefaultChoice();
     default:
       return DefaultChoice();
   }
@@ -291,7 +294,7 @@ int CWarYasenAutoButaiCommand::RetreatPoint() {
     CWarMapPos rally;
     if (CWarYasenAutoOrderProcess::FindRallyCell(k, rally)) m_unit->SetOrderPos(rally.x, rally.y);
   }
-  return m_unit->GetOrderPos().IsValid() ? March() : 1027;
+  return m_unit->GetOrderPos().IsValid() ? March() : kStandBy;
 }
 
 int CWarYasenAutoButaiCommand::AfterMoving() {
@@ -300,13 +303,13 @@ int CWarYasenAutoButaiCommand::AfterMoving() {
   // A unit moves at most once a day.
   if (!(u->GetPos() == m_start) && m_start.IsValid()) u->SetMark(kMarkMoved);
   if (u->GetYasenOrder() != 2 && !u->TestMark(kMarkAtWill)) {
-    if (CanOccupyHere()) return 1031;
-    if (u->GetPos() == m_start) return 1024;
+    if (CanOccupyHere()) return kOccupy;
+    if (u->GetPos() == m_start) return kAttack;
     if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(u);
     u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
     const int moves = u->UpdateReachSet();
     GetFieldView()->UpdateView(kFieldUpdateActing, nullptr, u);
-    return moves >= 2 ? 1016 : 1024;
+    return moves >= 2 ? kAdvanceToTake : kAttack;
   }
   CWarCommand* retreat = MakeWarCommand(kWarBattleField, kKindRetreat, this, u, kYasenAutoForm);
   if (retreat && retreat->Check(-1)) {

@@ -12,6 +12,36 @@ class CWarObjective;
 
 class CWarYasenAutoButaiCommand : public CWarCommand {
  public:
+  // The computer's turn of a unit: its first look, the staff officer's
+  // strategy, the choice of action and of where to move, then the command
+  // pushed for it (each push names the state the turn goes on in).
+  static constexpr int kFirstLook = 1000;
+  static constexpr int kFirstLookAgain = 1001;
+  static constexpr int kStaffStrategyCheck = 1002;
+  static constexpr int kDecideAction = 1003;
+  static constexpr int kTryStratagem = 1004;
+  static constexpr int kAfterStratagem = 1005;
+  static constexpr int kEvade = 1006;
+  static constexpr int kForcedMarch = 1007;
+  static constexpr int kDispatch = 1008;  // by the unit's standing order
+  static constexpr int kRetreatPoint = 1015;
+  static constexpr int kAdvanceToTake = 1016;
+  static constexpr int kSeekObjective = 1017;
+  static constexpr int kHuntEnemy = 1018;
+  static constexpr int kPursueOrderUnit = 1019;
+  static constexpr int kPressOn = 1020;
+  static constexpr int kFollowPlayerOrders = 1021;
+  static constexpr int kMoveToTarget = 1022;
+  static constexpr int kAfterMove = 1023;
+  static constexpr int kAttack = 1024;
+  static constexpr int kFallbackStratagem = 1025;  // a thinker's stratagem when no move serves
+  static constexpr int kAfterFallbackStratagem = 1026;
+  static constexpr int kStandBy = 1027;
+  static constexpr int kPushRetreat = 1028;
+  static constexpr int kStaffStrategy = 1029;
+  static constexpr int kAfterStaffStrategy = 1030;
+  static constexpr int kOccupy = 1031;
+
   CWarYasenAutoButaiCommand(CTask* parent, CWarButai* unit);
   void Run() override { Step(); }
   void Step();
@@ -59,6 +89,6 @@ class CWarYasenAutoButaiCommand : public CWarCommand {
   void SetMoveTarget(const CWarMapPos& p);
 
   CWarMapPos m_start;
-  int m_state = 1000;
+  int m_state = kFirstLook;
   bool m_standByTried = false;
 };

@@ -3,22 +3,21 @@
 // day end.
 #include "war/field/YasenButaiTurn.h"
 
-#include "war/field/FieldSceneCheck.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "engine/Random.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldHooks.h"
+#include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenAutoButai.h"
 #include "world/Bushou.h"
 #include "world/Toshi.h"
 
 namespace {
-
-YasenPlayerTurnMaker g_playerTurn = nullptr;
 
 int CityFood(const CToshi* c) { return IsValidToshi(c) ? c->GetFood() : 0; }
 
@@ -55,10 +54,8 @@ CWarMapPos ObjectiveCell(int i) {
 
 }  // namespace
 
-void SetYasenPlayerTurnMaker(YasenPlayerTurnMaker maker) { g_playerTurn = maker; }
-
 bool IsFieldBattlePlayed() {
-  if (IsFieldObserver()) return true;
+  if (WarServices().fieldScreen->IsObserved()) return true;
   const CWarManager* war = GetWarManager();
   return war && (war->HasPlayerAttackerUnit(false) || war->HasPlayerDefenderUnit(false));
 }
@@ -336,30 +333,32 @@ bool CWarYasenButaiTurnProcess::BattleOver() const {
 
 void CWarYasenButaiTurnProcess::Step() {
   switch (m_state) {
-    case 1000:
+    case kDayStart:
       DayStart();
       break;
-    case 1002:
+    case kNextUnitTurn:
       NextUnit();
       break;
-    case 1003:
+    case kAfterTurn:
       AfterTurn();
       break;
-    case 1004:
+    case kSceneCheck:
       // A campaign battle's scenes may play after any turn; the check is
       // repeated while scenes play, but never spins: each scene plays once.
       if (m_sceneRuns >= kSceneRunLimit) {
         m_sceneRuns = 0;
-        m_state = 1002;
+        m_state = kNextUnitTurn;
         break;
       }
-      m_state = 1005;
-      if (CTask* check = MakeFieldSceneCheck(this, 0, &m_sceneFlag)) SetNext(check, 1);
+      m_state = kAfterSceneCheck;
+      m_sceneFlag = 0;
+      if (CTask* check = WarServices().fieldHooks->MakeSceneCheck(this, 0, &m_sceneFlag, nullptr, nullptr))
+        SetNext(check, 1);
       return;
-    case 1005:
+    case kAfterSceneCheck:
       if (m_sceneFlag == 0) {
         m_sceneRuns = 0;
-        m_state = 1002;
+        m_state = kNextUnitTurn;
         break;
       }
       ++m_sceneRuns;
@@ -368,7 +367,7 @@ void CWarYasenButaiTurnProcess::Step() {
         map->UpdateSideSight(3);
       }
       GetFieldView()->UpdateView(kFieldUpdateSight, nullptr, nullptr);
-      m_state = BattleOver() ? kYasenTaskEnd : 1004;
+      m_state = BattleOver() ? kYasenTaskEnd : kSceneCheck;
       break;
     default:
       m_state = kYasenTaskEnd;
@@ -401,7 +400,7 @@ void CWarYasenButaiTurnProcess::DayStart() {
     m_state = kYasenTaskEnd;
     return;
   }
-  m_state = 1002;
+  m_state = kNextUnitTurn;
   SetNext(new CWarYasenAutoOrderProcess(this), 1);
 }
 
@@ -421,9 +420,9 @@ void CWarYasenButaiTurnProcess::NextUnit() {
   u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
   u->ClearPath();
   view->UpdateView(kFieldUpdateActing, nullptr, u);
-  m_state = 1003;
+  m_state = kAfterTurn;
   CTask* turn = nullptr;
-  if (u->CanTakePlayerCommand() && g_playerTurn) turn = g_playerTurn(this, u);
+  if (u->CanTakePlayerCommand()) turn = WarServices().fieldScreen->MakePlayerTurn(this, u);
   if (!turn) turn = new CWarYasenAutoButaiCommand(this, u);
   SetNext(turn, 1);
 }
@@ -441,11 +440,5 @@ void CWarYasenButaiTurnProcess::AfterTurn() {
     map->UpdateSideSight(3);
   }
   GetFieldView()->UpdateView(kFieldUpdateSight, nullptr, nullptr);
-  m_state = BattleOver() ? kYasenTaskEnd : 1004;
-}
-
-void InstallFieldTurn() {
-  g_playerTurn = nullptr;
-  SetFieldView(nullptr);
-  SetFieldObserver(false);
+  m_state = BattleOver() ? kYasenTaskEnd : kSceneCheck;
 }

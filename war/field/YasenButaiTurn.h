@@ -11,6 +11,8 @@ class CWarObjective;
 // for every unit the player has not given orders.
 class CWarYasenAutoOrderProcess : public CWarYasenBaseProcess {
  public:
+  static constexpr int kIssueOrders = 1000;
+
   explicit CWarYasenAutoOrderProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
   void Run() override;
   static void IssueDailyOrders();
@@ -36,11 +38,19 @@ class CWarYasenAutoOrderProcess : public CWarYasenBaseProcess {
  private:
   static void OrderLaterAttackers(int armyKind);
   static void OrderLaterDefenders(int armyKind);
-  int m_state = 1000;
+  int m_state = kIssueOrders;
 };
 
 class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
  public:
+  // The day's unit queue: the computer's daily orders, then each unit's
+  // turn in action order, each followed by a campaign battle's scenes.
+  static constexpr int kDayStart = 1000;
+  static constexpr int kNextUnitTurn = 1002;
+  static constexpr int kAfterTurn = 1003;
+  static constexpr int kSceneCheck = 1004;
+  static constexpr int kAfterSceneCheck = 1005;
+
   explicit CWarYasenButaiTurnProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
   void Run() override { Step(); }
   void Step();
@@ -54,19 +64,10 @@ class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
 
   CWarButaiList m_units{50};
   int m_sceneFlag = 0;
-  int m_state = 1000;
+  int m_state = kDayStart;
   int m_sceneRuns = 0;  // scenes played since the last unit's turn
 };
 
-// What the unit queue pushes for a unit's turn: the player's turn when the
-// unit takes orders (nothing until the screen fills it: then the computer
-// plays the turn), else the computer's.
-using YasenPlayerTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit);
-void SetYasenPlayerTurnMaker(YasenPlayerTurnMaker maker);
-
-// Some side has a player's unit on the field, or the observer switch is on.
+// Some side has a player's unit on the field, or the field screen is
+// observed.
 bool IsFieldBattlePlayed();
-
-// Puts the field battle's day back to its start-up state: no player turn
-// maker, the null screen, the observer switch off.
-void InstallFieldTurn();

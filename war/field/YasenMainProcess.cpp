@@ -9,9 +9,11 @@
 #include "engine/SoundManager.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
+#include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenButaiTurn.h"
@@ -59,7 +61,7 @@ bool CWarYasenProcess::Start() {
   war->SetSelectedButai(units.front());
   if (CWarYasenMap* map = GetWarYasenMap()) map->UpdateButaiSideSight(units.front());
   // Headless there is no screen to switch to and the battle runs on.
-  return HasFieldScreenSwitch() ? ShowFieldScreen() : true;
+  return WarServices().fieldScreen->Show();
 }
 
 int CWarYasenProcess::ChooseBattleMusic() {
@@ -244,7 +246,7 @@ void CWarYasenProcess::Run() {
         m_state = kAfterScenes;
         m_resultFlag = 0;
         if (m_sceneRuns >= kSceneRunLimit) continue;
-        if (CTask* check = MakeFieldSceneCheck(this, 2, &m_resultFlag)) {
+        if (CTask* check = WarServices().fieldHooks->MakeSceneCheck(this, 2, &m_resultFlag, nullptr, nullptr)) {
           SetNext(check, 1);
           return;
         }

@@ -30,16 +30,17 @@ int RunPalette(CWarButai* unit, int cancelFlag) { return WarServices().fieldDial
 struct PaletteRow {
   int kind, state, after;
 };
+using Turn = CWarYasenButaiProcess;
 constexpr PaletteRow kPalette[] = {
-    {kFieldEvade, 1007, 1017},       // 規避
-    {kFieldForcedMarch, 1008, 1017}, // 強行
-    {13, 1009, 1017},                // 計謀
-    {kFieldStandBy, 1010, 1017},     // 待命
-    {kFieldWithdraw, 1011, 1017},    // 撤退
-    {32, 1012, 1017},                // 策略
-    {kFieldInstruct, 1013, 1002},    // 指示: acts on other units, the turn stays open
-    {kFieldDelegate, 1014, 1002},    // 委任: likewise
-    {kFieldOccupy, 1015, 1017},      // 佔領
+    {kFieldEvade, Turn::kEvade, Turn::kAfterCommand},              // 規避
+    {kFieldForcedMarch, Turn::kForcedMarch, Turn::kAfterCommand},  // 強行
+    {13, Turn::kStratagem, Turn::kAfterCommand},                   // 計謀
+    {kFieldStandBy, Turn::kStandBy, Turn::kAfterCommand},          // 待命
+    {kFieldWithdraw, Turn::kWithdraw, Turn::kAfterCommand},        // 撤退
+    {32, Turn::kStrategy, Turn::kAfterCommand},                    // 策略
+    {kFieldInstruct, Turn::kInstruct, Turn::kWaitState},           // 指示: acts on other units, the turn stays open
+    {kFieldDelegate, Turn::kDelegate, Turn::kWaitState},           // 委任: likewise
+    {kFieldOccupy, Turn::kOccupy, Turn::kAfterCommand},            // 佔領
 };
 
 const PaletteRow* RowOfState(int state) {
@@ -69,39 +70,39 @@ void CWarYasenButaiProcess::RestoreSets() {
 
 void CWarYasenButaiProcess::Step() {
   switch (m_state) {
-    case 1000:
+    case kShowName:
       fieldview::SetHoverInfo(true);
       GetFieldView()->ShowButaiName(m_unit);
       ReportOrder();
       m_state = kWaitState;
       break;
-    case 1001:
+    case kReportOrder:
       ReportOrder();
       m_state = kWaitState;
       break;
     case kWaitState:
       break;
-    case 1003:
-      PushCommand(kFieldMove, 0, 1017);
+    case kWalk:
+      PushCommand(kFieldMove, 0, kAfterCommand);
       break;
-    case 1004:
-      PushCommand(kFieldAttack, 0, 1017);
+    case kAttack:
+      PushCommand(kFieldAttack, 0, kAfterCommand);
       break;
-    case 1005:
-    case 1006:
-      OpenPalette(m_state == 1005 ? 1 : 0);
+    case kOpenPalette:
+    case kReopenPalette:
+      OpenPalette(m_state == kOpenPalette ? 1 : 0);
       break;
-    case 1010:
+    case kStandBy:
       if (m_unit->HasActed()) {
         m_state = kYasenTaskEnd;
         break;
       }
-      PushCommand(kFieldStandBy, 0, 1017);
+      PushCommand(kFieldStandBy, 0, kAfterCommand);
       break;
-    case 1016:
+    case kBackToWait:
       m_state = kWaitState;
       break;
-    case 1017:
+    case kAfterCommand:
       AfterCommand();
       break;
     case kQuitState:
@@ -163,11 +164,11 @@ void CWarYasenButaiProcess::AfterCommand() {
     return;
   }
   if (HasUsableStratagem(m_unit) || ProbeCommand(kFieldWithdraw) || ProbeCommand(kFieldOccupy)) {
-    m_state = 1006;
+    m_state = kReopenPalette;
     return;
   }
   m_unit->SetMark(kMarkActed);
-  m_state = 1010;
+  m_state = kStandBy;
 }
 
 void CWarYasenButaiProcess::OnNotify(int code, LPARAM a, LPARAM b) {
@@ -187,14 +188,14 @@ void CWarYasenButaiProcess::LeftClick(int x, int y) {
   CWarButai* there = war->GetButaiAt(x, y);
   if (there && there->IsVisibleToKind(m_unit->GetArmyKind())) {
     if (there == m_unit)
-      m_state = 1005;
+      m_state = kOpenPalette;
     else if (CWarManager::AreEnemies(m_unit, there))
-      m_state = 1004;
+      m_state = kAttack;
     return;
   }
   if (m_unit->IsInReachSet(x, y)) {
     if (!m_unit->GetPath().IsEmpty()) {
-      m_state = 1003;
+      m_state = kWalk;
       return;
     }
     m_unit->UpdatePath(x, y, 1);
@@ -205,7 +206,7 @@ void CWarYasenButaiProcess::LeftClick(int x, int y) {
 void CWarYasenButaiProcess::RightClick() {
   HideHover();
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
-  m_state = 1005;
+  m_state = kOpenPalette;
 }
 
 int CWarYasenButaiProcess::OnCommand(int id, LPARAM b, LPARAM c) {

@@ -32,8 +32,29 @@ class CWarYasenButaiProcess : public CWarYasenBaseProcess {
   int GetState() const { return m_state; }
   CWarButai* GetButai() const { return m_unit; }
 
-  // The palette's results and the states they lead to.
+  // The turn: the unit's name and standing order, then the wait for a
+  // click; a click walks, attacks or opens the command palette, whose
+  // result pushes its command; after a command the turn decides whether
+  // the unit goes on.
+  static constexpr int kShowName = 1000;
+  static constexpr int kReportOrder = 1001;
   static constexpr int kWaitState = 1002;
+  static constexpr int kWalk = 1003;
+  static constexpr int kAttack = 1004;
+  static constexpr int kOpenPalette = 1005;    // the palette may be cancelled
+  static constexpr int kReopenPalette = 1006;  // after a command: cancelled only before a move
+  // The palette's results and the states they lead to.
+  static constexpr int kEvade = 1007;
+  static constexpr int kForcedMarch = 1008;
+  static constexpr int kStratagem = 1009;
+  static constexpr int kStandBy = 1010;
+  static constexpr int kWithdraw = 1011;
+  static constexpr int kStrategy = 1012;
+  static constexpr int kInstruct = 1013;
+  static constexpr int kDelegate = 1014;
+  static constexpr int kOccupy = 1015;
+  static constexpr int kBackToWait = 1016;
+  static constexpr int kAfterCommand = 1017;
   static constexpr int kQuitState = 1018;
 
  private:
@@ -47,7 +68,7 @@ class CWarYasenButaiProcess : public CWarYasenBaseProcess {
   bool ProbeCommand(int kind);
 
   CWarButai* m_unit;
-  int m_state = 1000;
+  int m_state = kShowName;
 };
 
 // The player's turn of a unit, for the unit queue's maker.

@@ -8,11 +8,11 @@
 
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
-#include "war/WarFieldRules.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
-#include "war/field/FieldSceneCheck.h"
+#include "war/field/FieldHooks.h"
 #include "war/field/FieldView.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/siege/SiegeScreen.h"
@@ -90,7 +90,7 @@ void CWarYasenTurnProcess::Step() {
     SetNext(GetParent(), 0);
     return;
   }
-  if (m_state == 1000) m_state = 1001;
+  if (m_state == kDayEndStart) m_state = kDaysLeft;
   RunPhases();
   if (m_state <= kYasenTaskEnd) SetNext(GetParent(), 0);
 }
@@ -98,83 +98,83 @@ void CWarYasenTurnProcess::Step() {
 void CWarYasenTurnProcess::RunPhases() {
   for (;;) {
     switch (m_state) {
-      case 1001:
+      case kDaysLeft:
         if (Days()) return;
-        m_state = 1002;
+        m_state = kOccupiedObjectives;
         break;
-      case 1002:
+      case kOccupiedObjectives:
         if (m_field && OccupiedObjectives()) return;
-        m_state = 1003;
+        m_state = kSupplies;
         break;
-      case 1003:
+      case kSupplies:
         if (Supplies()) return;
-        m_state = 1004;
+        m_state = kNextWeather;
         break;
-      case 1004:
+      case kNextWeather:
         Weather();
-        m_state = 1005;
+        m_state = kFireSpreads;
         break;
-      case 1005:
+      case kFireSpreads:
         if (m_field) Fire();
-        m_state = 1006;
+        m_state = kTrapsInFire;
         break;
-      case 1006:
+      case kTrapsInFire:
         // One trap per step; the step ends either way.
-        if (!TrapsInFire()) m_state = 1008;
+        if (!TrapsInFire()) m_state = kConfusion;
         return;
-      case 1008:
+      case kConfusion:
         Confusion();
-        m_state = 1009;
+        m_state = kUnitsWithoutSoldiers;
         break;
-      case 1009:
+      case kUnitsWithoutSoldiers:
         UnitsWithoutSoldiers();
-        m_state = 1010;
+        m_state = kResultTests;
         // A defeat may have pushed the delegation review: it runs before
         // the next phase does.
         if (HasPendingSwitch()) return;
         break;
-      case 1010:
+      case kResultTests:
         if (ResultTests()) return;
-        m_state = 1011;
+        m_state = kSiegeUnrest;
         break;
-      case 1011:
+      case kSiegeUnrest:
         if (!m_field) SiegeUnrest();
-        m_state = 1012;
+        m_state = kDailyStamina;
         break;
-      case 1012:
+      case kDailyStamina:
         Stamina();
-        m_state = 1013;
+        m_state = kReinforcementArrival;
         break;
-      case 1013:
-      case 1014:
-      case 1015:
-      case 1016: {
+      case kReinforcementArrival:
+      case kJointArmyArrival:
+      case kReliefArrival:
+      case kSupportArrival: {
         static constexpr int kKinds[4] = {1, 2, 4, 5};
-        ArriveArmy(kKinds[m_state - 1013]);
+        ArriveArmy(kKinds[m_state - kReinforcementArrival]);
         ++m_state;
         break;
       }
-      case 1017:
+      case kActionOrder:
         ActionOrder();
-        m_state = 1018;
+        m_state = kDailyMarks;
         break;
-      case 1018:
+      case kDailyMarks:
         DailyMarks();
-        m_state = 1019;
+        m_state = kDailyMobility;
         break;
-      case 1019:
+      case kDailyMobility:
         if (m_field) Mobility();
-        m_state = 1020;
+        m_state = kHealOnObjectives;
         break;
-      case 1020:
+      case kHealOnObjectives:
         if (m_field) HealOnObjectives();
-        m_state = 1021;
+        m_state = kUncontrolledUnits;
         break;
-      case 1021:
+      case kUncontrolledUnits:
         if (m_field) UncontrolledUnits();
-        m_state = 1022;
+        m_state = kNewDay;
         break;
-      case 1022:
+      case kNewDay:
         NewDay();
         m_state = kYasenTaskEnd;
         return;
@@ -432,7 +432,9 @@ void CWarYasenTurnProcess::AnnounceReinforcement(int k, CWarButaiList& list) {
   ShowMessage(FormatWorldMessage((k == 1 || k == 4) ? 19056 : 19057, {own, war->GetArmyKunshu(k)}), -1);
 }
 
-bool CWarYasenTurnProcess::PlayCampaignArrivalScene(int k) { return PlayCampaignArrival(*this, k); }
+bool CWarYasenTurnProcess::PlayCampaignArrivalScene(int k) {
+  return WarServices().fieldHooks->PlayArrivalScene(*this, k);
+}
 
 void CWarYasenTurnProcess::DismountReliefArmy(int k) {
   CWarManager* war = GetWarManager();

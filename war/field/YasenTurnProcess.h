@@ -25,6 +25,32 @@ class CWarYasenBaseProcess : public CWarProcess {
 // the undisplayed field battle (1, 1) and the siege flow (0, automatic).
 class CWarYasenTurnProcess : public CWarProcess {
  public:
+  // The day end's phases in their order; a phase that shows something ends
+  // the step and the next step goes on with the phase after it.
+  static constexpr int kDayEndStart = 1000;
+  static constexpr int kDaysLeft = 1001;
+  static constexpr int kOccupiedObjectives = 1002;
+  static constexpr int kSupplies = 1003;
+  static constexpr int kNextWeather = 1004;
+  static constexpr int kFireSpreads = 1005;
+  static constexpr int kTrapsInFire = 1006;  // one burning trap a step
+  static constexpr int kConfusion = 1008;
+  static constexpr int kUnitsWithoutSoldiers = 1009;
+  static constexpr int kResultTests = 1010;
+  static constexpr int kSiegeUnrest = 1011;
+  static constexpr int kDailyStamina = 1012;
+  // The later armies arrive one a phase: armies 1, 2, 4 and 5.
+  static constexpr int kReinforcementArrival = 1013;
+  static constexpr int kJointArmyArrival = 1014;
+  static constexpr int kReliefArrival = 1015;
+  static constexpr int kSupportArrival = 1016;
+  static constexpr int kActionOrder = 1017;
+  static constexpr int kDailyMarks = 1018;
+  static constexpr int kDailyMobility = 1019;
+  static constexpr int kHealOnObjectives = 1020;
+  static constexpr int kUncontrolledUnits = 1021;
+  static constexpr int kNewDay = 1022;
+
   CWarYasenTurnProcess(CTask* parent, int field, int quiet);
   bool Start() override { return true; }
   void Run() override { Step(); }
@@ -80,7 +106,7 @@ class CWarYasenTurnProcess : public CWarProcess {
   int m_field;
   int m_quiet;
   CWarMapNodeList m_burningTraps{50};
-  int m_state = 1000;
+  int m_state = kDayEndStart;
 };
 
 // ---- filters and the sort key over the stratagem-record list ----

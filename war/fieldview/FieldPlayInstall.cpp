@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "war/WarYasenMap.h"
-#include "war/field/YasenButaiTurn.h"
-#include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldInfoLists.h"
 #include "war/fieldview/FieldPanels.h"
 #include "war/fieldview/WarYasenView.h"
@@ -75,7 +73,6 @@ CWarYasenPanel* MakePanel(CWarYasenView*, int kind) {
 }  // namespace
 
 void InstallFieldPlay() {
-  SetYasenPlayerTurnMaker(&MakeYasenPlayerTurn);
   RegisterFieldInfoLists();
   RegisterFieldPanelTemplates();
   CWarYasenView::SetPanelFactory(&MakePanel);

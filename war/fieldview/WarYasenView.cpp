@@ -24,6 +24,8 @@
 #include "war/WarSakuryaku.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldScreen.h"
+#include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldMenus.h"
 #include "war/fieldview/WarYasenAnimation.h"
 #include "world/Bushou.h"
@@ -162,8 +164,6 @@ CWarYasenView::~CWarYasenView() {
   ClearAll();
   if (g_shown == this) {
     g_shown = nullptr;
-    SetFieldView(nullptr);
-    SetWarYasenViewSeam(nullptr);
   }
 }
 
@@ -176,8 +176,6 @@ void CWarYasenView::OnSwitchView(int active) {
   if (!doc) return;
   if (active) {
     g_shown = this;
-    SetFieldView(this);
-    SetWarYasenViewSeam(this);
     SetEdgeScroll(1);
     LoadBackground();
     ResetVOs();
@@ -188,8 +186,6 @@ void CWarYasenView::OnSwitchView(int active) {
   ClearAll();
   if (g_shown == this) {
     g_shown = nullptr;
-    SetFieldView(nullptr);
-    SetWarYasenViewSeam(nullptr);
   }
 }
 
@@ -1388,13 +1384,27 @@ void CWarYasenView::RemoveBattleName() {
 // ---------------------------------------------------------------- install
 
 namespace {
-bool SwitchToFieldView() {
-  CMainFrame* frame = GetMainFrame();
-  return frame && frame->SwitchView(RUNTIME_CLASS(CWarYasenView));
-}
+
+// The field screen as the war reaches it, served by the shown view.
+class CGameFieldScreen final : public CFieldScreen {
+ public:
+  bool Show() override {
+    CMainFrame* frame = GetMainFrame();
+    return frame && frame->SwitchView(RUNTIME_CLASS(CWarYasenView));
+  }
+  bool IsCurrent() const override { return g_shown != nullptr; }
+  CFieldView& View() override { return g_shown ? static_cast<CFieldView&>(*g_shown) : *GetNullFieldView(); }
+  CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override { return MakeYasenPlayerTurn(parent, unit); }
+  bool IsObserved() const override { return false; }
+};
+
 }  // namespace
 
-void InstallFieldView() {
-  SetFieldScreenSwitch(&SwitchToFieldView);
-  CWarYasenView::SetMenuFactory(&MakeFieldViewMenu);
+CFieldScreen& GameFieldScreen() {
+  static CGameFieldScreen screen;
+  return screen;
 }
+
+void InstallFieldView() { CWarYasenView::SetMenuFactory(&MakeFieldViewMenu); }
+
+bool IsFieldViewInstalled() { return static_cast<bool>(MenuMaker()); }

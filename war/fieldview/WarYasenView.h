@@ -19,14 +19,14 @@
 //   kNoticeAnimationEnded (32773): animations ended in an idle step.
 // The status menu's buttons send their command id through SendTaskParam.
 //
-// The field tasks reach the view through war/field/FieldView.h
-// (GetFieldView()) and war/field/FieldCommandView.h, so that tavo_war never
-// links this library: every operation a task calls is a CFieldView virtual.
+// The field tasks reach the view through the war's field screen
+// (GameFieldScreen() below, war/field/FieldScreen.h) and
+// war/field/FieldCommandView.h, so that tavo_war never links this library:
+// every operation a task calls is a CFieldView virtual.
 #include <functional>
 
 #include "app/TavoView.h"
 #include "war/WarMapPos.h"
-#include "war/WarProcess.h"
 #include "war/field/FieldView.h"
 
 class CWarButai;
@@ -34,6 +34,7 @@ class CWarButaiList;
 class CWarManager;
 class CWarMapNodeList;
 class CVOMenu;
+class CFieldScreen;
 
 // A modeless panel of the field view (unit, city and terrain information,
 // the select and delegate buttons). The panels' own windows come with the
@@ -55,7 +56,7 @@ class CWarYasenPanel {
   virtual void FillButai(CWarButai* unit) { (void)unit; }
 };
 
-class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYasenViewSeam {
+class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   DECLARE_DYNCREATE(CWarYasenView)
  public:
   // ---- notices ----
@@ -156,9 +157,8 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
                      bool blend) override;
   bool IsAnimationDone() override;
   bool IsButaiAnimationDone() override;
-  // The war operations' redraws (a beaten unit's cells).
-  bool IsCurrent() const override;
-  void UpdateView(int layers, const CWarMapNodeList* cells) override { UpdateView(layers, cells, nullptr); }
+  // True while this view is the document's current view.
+  bool IsCurrent() const;
   // The player's turn and the commands' marks and switches.
   void RefreshMoveMarks(CWarButai* unit) override;
   void RefreshTargetMarks(CWarButai* unit) override;
@@ -270,5 +270,10 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView, public CWarYase
 
 // The field view of the running program (null until the game installs it).
 CWarYasenView* GetWarYasenView();
-// Installs the view's maker into the main frame and the field tasks' seams.
+// The field screen as the game shows it: the switch to this view, the view
+// while it is current, and the player's unit turns.
+CFieldScreen& GameFieldScreen();
+// Installs the view's menus.
 void InstallFieldView();
+// True while the view's menus are installed.
+bool IsFieldViewInstalled();
