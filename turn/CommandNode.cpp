@@ -250,7 +250,7 @@ T* ChooseFromNames(const CGameObjectList& list, const char* prompt, T* none) {
   std::vector<std::string> names;
   for (CGameObject* o : list) names.emplace_back(static_cast<T*>(o)->GetName());
   if (names.empty()) return none;
-  const int i = Presenter().AskChoice(prompt, names);
+  const int i = Services().presenter->AskChoice(prompt, names);
   return i >= 0 && i < list.GetCount() ? static_cast<T*>(list.GetAt(i)) : none;
 }
 }  // namespace

@@ -168,7 +168,7 @@ CWarYasenViewSeam* CWarProcess::GetYasenView() const {
 
 bool CWarProcess::AskConfirm() {
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskOkCancel(FormatWorldMessage(4087));
+  return doc && Services().presenter->AskOkCancel(FormatWorldMessage(4087));
 }
 
 // ---- chances ----

@@ -49,6 +49,7 @@
 #include "war/operations/view/WarSakusenView.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
+#include "world/PresentationRecorder.h"
 #include "world/Services.h"
 
 namespace {
@@ -102,7 +103,8 @@ void InstallWindows() {
   InstallSenjutsuCampaign();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
-  // The command phase speaks and asks through the document ...
+  // The command phase's music, acting officer and reports through the
+  // document ...
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
@@ -146,8 +148,7 @@ CWiredParts& WiredParts() {
 }
 
 // Builds the services object: a run's own parts, else the game's screens,
-// or their headless twins in a run without windows. The presenter joins it
-// here in a later step.
+// or their headless twins in a run without windows.
 void WireServices(const CGameServices& services) {
   CWiredParts& parts = WiredParts();
   if (services.war)
@@ -155,6 +156,10 @@ void WireServices(const CGameServices& services) {
   else
     parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
   Services().war = &*parts.war;
+  if (services.presenter)
+    Services().presenter = *services.presenter;
+  else
+    Services().presenter = services.IsHeadless() ? PresenterRecord() : GameWindowPresenter();
 }
 
 struct GameService {
@@ -169,6 +174,7 @@ struct GameService {
 // service out does not compile, and a part left out is the first row.)
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
+    {"presenter", [] { return Services().presenter.Get() != &UnwiredPresenter(); }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -219,6 +225,8 @@ void WireGame(const CGameServices& services) {
 }
 
 void UnwireGame(const CGameServices& services) {
+  // A run's own presenter ends with the run.
+  if (services.presenter) Services().presenter = PresenterRecord();
   if (services.planRequestSink) SetPlanRequestSink(nullptr);
   if (services.actionSink) SetNodeActionSink(nullptr);
   if (services.texts) SetWorldServices(nullptr);

@@ -22,6 +22,7 @@
 #include "turn/CommandNode.h"
 #include "turn/Strategy.h"
 
+class CPresenter;
 struct CWarServices;
 class CTurnDisplay;
 class CGameDocLink;
@@ -30,8 +31,9 @@ class CWorldServices;
 // What a run of the game is given. Everything left null is the game's own:
 // its windows, its document and its message files.
 struct CGameServices {
-  // Speeches, messages and the command phase's questions. Non-null makes
-  // the run headless: no window of the game is installed.
+  // The command phase's return-to-title flag, music, acting officer and
+  // merit-and-fame reports. Non-null makes the run headless: no window of
+  // the game is installed.
   CTurnDisplay* display = nullptr;
   // The document the world asks its questions of (Yes/No, lists, input).
   CGameDocLink* answers = nullptr;
@@ -44,6 +46,9 @@ struct CGameServices {
   // The war's services where a run brings its own twins; null: the game's
   // screens, or their headless twins in a headless run.
   const CWarServices* war = nullptr;
+  // Messages, speeches and questions where a run brings its own presenter;
+  // null: the game's windows, or the recording twin in a headless run.
+  CPresenter* presenter = nullptr;
 
   bool IsHeadless() const { return display != nullptr; }
 };

@@ -29,6 +29,7 @@
 //     the same part with their twins from tests/support/TestServices.h.
 #include <string>
 
+class CPresenter;
 struct CWarServices;
 
 // A service a part must be given: built only from a reference, never null.
@@ -45,11 +46,18 @@ class Service {
   Interface* m_service;
 };
 
+// The presenter of a services object nobody wired: each call ends the
+// program, naming the presenter (world/Presenter.h has the interface).
+CPresenter& UnwiredPresenter();
+
 struct CServices {
   // The war: its screens, dialogs and makers.
   CWarServices* war = nullptr;
-  // The presenter (speeches, messages, questions) joins here next, then
-  // the turn's, the commands', the events' and the other subsystems' parts.
+  // Messages, speeches and questions: the game's windows, or the recording
+  // twin (PresenterRecord()) of a run without them.
+  Service<CPresenter> presenter = UnwiredPresenter();
+  // The turn's, the commands', the events' and the other subsystems' parts
+  // join here next.
 };
 
 // The services the game was wired with.

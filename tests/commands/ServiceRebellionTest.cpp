@@ -12,8 +12,8 @@ using namespace cmdtest;
 
 namespace {
 
-struct Service : World {
-  Service() {
+struct ServiceWorld : World {
+  ServiceWorld() {
     SetRandomSeed(77);
     oldAsker = SetServiceDetailAsker(&Ask);
     oldScenes = SetServiceScenes({});
@@ -22,7 +22,7 @@ struct Service : World {
     farewellAnswer = -1;
     farewellShown = 0;
   }
-  ~Service() {
+  ~ServiceWorld() {
     SetServiceDetailAsker(oldAsker);
     SetServiceScenes(oldScenes);
   }
@@ -55,7 +55,7 @@ struct Service : World {
 }  // namespace
 
 TEST(EnterService, AcceptanceFollowsTheRulersViewOfPeople) {
-  Service w;
+  ServiceWorld w;
   struct Case {
     int tendency, intimacy, fame, chance;
   } cases[] = {{0, 50, 0, 100}, {2, 50, 0, 100}, {0, 0, 0, 50}, {2, 0, 0, 50},
@@ -70,7 +70,7 @@ TEST(EnterService, AcceptanceFollowsTheRulersViewOfPeople) {
 }
 
 TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
-  Service w;
+  ServiceWorld w;
   w.ruler->SetPersonnelTendency(0);
   w.MakePlayer(w.free, 2);
   w.free->SetIntimacy(w.ruler, 100);
@@ -78,7 +78,7 @@ TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
   const int value = w.gunshi->GetGunshiValue();
   auto* a = new CShikanAction(&w.root, w.free);
   ASSERT_TRUE(w.RunChecked(a));
-  EXPECT_EQ(Service::detailAsked, 0);
+  EXPECT_EQ(ServiceWorld::detailAsked, 0);
   EXPECT_EQ(w.gunshi->GetGunshiValue(), value);
   EXPECT_TRUE(w.free->IsServing());
   EXPECT_EQ(w.free->GetKunshu(), w.force);
@@ -90,23 +90,23 @@ TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
   applicant->SetIntimacy(w.ruler, 100);
   w.MakePlayer(w.gunshi, 1);
   w.gunshi->SetGunshiValue(300);
-  Service::detailAnswers = {1};
+  ServiceWorld::detailAnswers = {1};
   ASSERT_TRUE(w.RunChecked(new CShikanAction(&w.root, applicant)));
   EXPECT_EQ(w.gunshi->GetGunshiValue(), 200);
   EXPECT_TRUE(applicant->IsZaiya());
 
   // Closing the dialog is no opinion: no cost, the ruler's own judgement.
-  Service::detailAnswers = {-1};
+  ServiceWorld::detailAnswers = {-1};
   ASSERT_TRUE(w.RunChecked(new CShikanAction(&w.root, applicant)));
   EXPECT_EQ(w.gunshi->GetGunshiValue(), 200);
   EXPECT_TRUE(applicant->IsServing());
 }
 
 TEST(EnterService, AHumanRulerWhoClosesTheDialogRefusesAndUnownedCitiesHaveNobodyToServe) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.ruler);
   w.free->SetActionPoints(100);
-  Service::detailAnswers = {-1};
+  ServiceWorld::detailAnswers = {-1};
   ASSERT_TRUE(w.RunChecked(new CShikanAction(&w.root, w.free)));
   EXPECT_TRUE(w.free->IsZaiya());
   EXPECT_EQ(w.free->GetActionPoints(), 100 - GetLeaderCost(CMD_ENTER_SERVICE));
@@ -120,9 +120,9 @@ TEST(EnterService, AHumanRulerWhoClosesTheDialogRefusesAndUnownedCitiesHaveNobod
 }
 
 TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.homeGen);
-  SetServiceScenes({nullptr, &Service::Farewell});
+  SetServiceScenes({nullptr, &ServiceWorld::Farewell});
   // Seven officers of his city; the ruler and five more are friends.
   CBushou* extra[3];
   for (int i = 0; i < 3; ++i) extra[i] = w.doc.MakeBushou(30 + i, "F", STATUS_IPPAN, w.force, w.home);
@@ -136,14 +136,14 @@ TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
   w.gunshi->SetDuty(12);
   w.gunshi->SetLoyalty(95);
   for (CBushou* b : extra) b->SetDuty(0);
-  Service::farewellAnswer = 1;
+  ServiceWorld::farewellAnswer = 1;
   auto* held = new CGeyaAction(&w.root, w.homeGen);
   ASSERT_TRUE(w.RunChecked(held));
-  EXPECT_EQ(Service::farewellShown, 1);
+  EXPECT_EQ(ServiceWorld::farewellShown, 1);
   EXPECT_TRUE(w.homeGen->IsServing());  // held back
 
   CGeyaAction look(nullptr, w.homeGen);
-  Service::farewellAnswer = -1;  // nothing shown: he leaves
+  ServiceWorld::farewellAnswer = -1;  // nothing shown: he leaves
   const int gold = w.homeGen->GetGold();
   look.Execute();
   EXPECT_EQ(look.GetHolders().GetCount(), 2);  // the ruler and the loyal strategist
@@ -155,10 +155,10 @@ TEST(Resign, FriendsAboveFiftyAtMostFiveInThreeGroups) {
 }
 
 TEST(Resign, GiversPayBetweenThreeHundredAndAThousandAndNoFriendMeansNoScene) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.homeGen);
-  SetServiceScenes({nullptr, &Service::Farewell});
-  Service::farewellAnswer = 0;
+  SetServiceScenes({nullptr, &ServiceWorld::Farewell});
+  ServiceWorld::farewellAnswer = 0;
   w.gunshi->SetIntimacy(w.homeGen, 80);
   w.gunshi->SetDuty(9);
   w.gunshi->SetLoyalty(10);
@@ -181,17 +181,17 @@ TEST(Resign, GiversPayBetweenThreeHundredAndAThousandAndNoFriendMeansNoScene) {
   EXPECT_GT(given, 0);
 
   // A free officer has nobody to hold him: no scene.
-  Service fresh;
+  ServiceWorld fresh;
   fresh.MakePlayer(fresh.homeGen);
-  SetServiceScenes({nullptr, &Service::Farewell});
+  SetServiceScenes({nullptr, &ServiceWorld::Farewell});
   CGeyaAction alone(nullptr, fresh.homeGen);
   alone.Execute();
-  EXPECT_EQ(Service::farewellShown, 0);
+  EXPECT_EQ(ServiceWorld::farewellShown, 0);
   EXPECT_TRUE(fresh.homeGen->IsZaiya());
 }
 
 TEST(Resign, ARulerHandsHisForceOnAndLosesHisStanding) {
-  Service w;
+  ServiceWorld w;
   w.MakePlayer(w.ruler);
   w.ruler->SetToshiReputation(w.home, 70);
   CGeyaAction leave(nullptr, w.ruler);
@@ -203,7 +203,7 @@ TEST(Resign, ARulerHandsHisForceOnAndLosesHisStanding) {
 }
 
 TEST(RaiseArmy, StandingAboveFiftyBringsGoldAndFoodAndFollowersNeedAReason) {
-  Service w;
+  ServiceWorld w;
   CToshi* empty = w.doc.MakeToshi(4, "E");
   empty->SetGold(0);
   empty->SetFood(0);
@@ -242,7 +242,7 @@ TEST(RaiseArmy, StandingAboveFiftyBringsGoldAndFoodAndFollowersNeedAReason) {
 }
 
 TEST(RaiseArmy, TheCheckRefusesOwnedCitiesTooManyOrUnfitFollowersAndAFullWorld) {
-  Service w;
+  ServiceWorld w;
   CToshi* empty = w.doc.MakeToshi(4, "E");
   CBushou* leader = w.doc.MakeBushou(40, "Y", STATUS_ZAIYA, nullptr, empty);
   leader->SetActionPoints(100);
@@ -271,7 +271,7 @@ TEST(RaiseArmy, TheCheckRefusesOwnedCitiesTooManyOrUnfitFollowersAndAFullWorld) 
 }
 
 TEST(Independence, AGovernorTakesHisCityButNeverTheForcesLastOne) {
-  Service w;
+  ServiceWorld w;
   w.gov->SetActionPoints(100);
   for (CBushou* g : w.gen) g->SetIntimacy(w.gov, 0);
   ASSERT_TRUE(w.RunChecked(new CDokuritsuAction(&w.root, w.gov, CBushouList(1))));
@@ -289,7 +289,7 @@ TEST(Independence, AGovernorTakesHisCityButNeverTheForcesLastOne) {
 }
 
 TEST(Rebellion, StrengthDeathAndLossTables) {
-  Service w;
+  ServiceWorld w;
   w.gen[0]->SetBaseWar(80);
   w.gen[0]->SetSoldiersRaw(2500);
   w.gen[0]->SetTrainingRaw(30);
@@ -308,7 +308,7 @@ TEST(Rebellion, StrengthDeathAndLossTables) {
 }
 
 TEST(Rebellion, ALoneRebelAgainstNobodyWinsAndFoundsAForce) {
-  Service w;
+  ServiceWorld w;
   CToshi* quiet = w.doc.MakeToshi(4, "Q2");
   quiet->SetKunshu(w.force);
   CBushou* rebel = w.doc.MakeBushou(70, "B", STATUS_IPPAN, w.force, quiet);
@@ -321,7 +321,7 @@ TEST(Rebellion, ALoneRebelAgainstNobodyWinsAndFoundsAForce) {
 }
 
 TEST(Rebellion, AVictoryWithoutAFreeForceRecordLeavesTheCityToItsForce) {
-  Service w;
+  ServiceWorld w;
   CToshi* quiet = w.doc.MakeToshi(4, "Q2");
   quiet->SetKunshu(w.force);
   CBushou* rebel = w.doc.MakeBushou(70, "B", STATUS_IPPAN, w.force, quiet);
@@ -337,7 +337,7 @@ TEST(Rebellion, AVictoryWithoutAFreeForceRecordLeavesTheCityToItsForce) {
 }
 
 TEST(Rebellion, InTheRulersSeatTheRulerDiesAndTheRebelRulesHisForce) {
-  Service w;
+  ServiceWorld w;
   w.homeGen->SetBaseWar(100);
   w.homeGen->SetSoldiersRaw(10000);
   w.ruler->SetSoldiersRaw(0);
@@ -357,7 +357,7 @@ TEST(Rebellion, InTheRulersSeatTheRulerDiesAndTheRebelRulesHisForce) {
 TEST(Rebellion, ADefeatedRebelDiesOrIsThrownOutWithHisFiveClosestFollowers) {
   int died = 0, thrown = 0;
   for (int seed = 1; seed <= 12; ++seed) {
-    Service w;
+    ServiceWorld w;
     SetRandomSeed(seed);
     CBushou* rebel = w.gen[0];
     rebel->SetActionPoints(100);
@@ -390,7 +390,7 @@ TEST(Rebellion, ADefeatedRebelDiesOrIsThrownOutWithHisFiveClosestFollowers) {
 }
 
 TEST(Defection, ChanceFollowsFriendshipAndAlliances) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   struct Case {
     int friendship, chance;
@@ -404,7 +404,7 @@ TEST(Defection, ChanceFollowsFriendshipAndAlliances) {
 }
 
 TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   CBushou* s = w.doc.MakeBushou(90, "D", STATUS_GUNSHI, other, w.foreign);
   other->SetGunshi(s);
@@ -424,7 +424,7 @@ TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
 }
 
 TEST(Defection, ARefusedHumanGovernorIsToldAndPays) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   w.MakePlayer(w.gov);
   w.gov->SetActionPoints(100);
@@ -436,7 +436,7 @@ TEST(Defection, ARefusedHumanGovernorIsToldAndPays) {
 }
 
 TEST(DefectionDialogue, LinesOfBothSidesAndNoStrategistMeansNoAdvice) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   CBushou* target = other->GetRuler();
   CDefectionDialogue d(w.gov, target, NoneBushou());
@@ -464,7 +464,7 @@ TEST(DefectionDialogue, LinesOfBothSidesAndNoStrategistMeansNoAdvice) {
 }
 
 TEST(Defection, AHumanPartyPlaysTheSceneAndAStrategistWhoAdvisesPays) {
-  Service w;
+  ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
   CBushou* s = w.doc.MakeBushou(90, "D", STATUS_GUNSHI, other, w.foreign);
   other->SetGunshi(s);

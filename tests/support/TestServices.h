@@ -14,6 +14,12 @@
 // Puts the headless twins of every part in the services object.
 void UseHeadlessServices();
 
+// The dialog framework's services as the game installs them, the presenter
+// over the game's windows among them; RemoveGameDialogs takes them away and
+// gives the presenter before back its place.
+void UseGameDialogs();
+void RemoveGameDialogs();
+
 // The twin in a part's place for the object's life.
 template <class Interface>
 class CUseTwin {

@@ -8,10 +8,12 @@
 #include "events/MonthlyProcess.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
+#include "ui/AppServices.h"
 #include "war/WarServices.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
+#include "world/PresentationRecorder.h"
 
 namespace {
 
@@ -33,8 +35,10 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
   WireGame(game);
   EXPECT_EQ(Joined(MissingServices(game)), "");
-  // The war reaches the game's own screens.
+  // The war reaches the game's own screens, and every line is told in the
+  // game's windows.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
+  EXPECT_EQ(Services().presenter.Get(), &GameWindowPresenter());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -45,6 +49,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(Joined(MissingServices(headless)), "");
   EXPECT_EQ(&TurnDisplay(), &display);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
+  EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -58,10 +63,14 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
+  headless.presenter = &display;
   WireGame(headless);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
   EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
+  EXPECT_EQ(Services().presenter.Get(), &display);
+  // The run's own presenter goes with it.
   UnwireGame(headless);
+  EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
 }
 
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
@@ -80,12 +89,15 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   const CGameServices game;
   WireGame(game);
   Services().war = nullptr;
-  EXPECT_EQ(Joined(MissingServices(game)), "war services;");
+  Services().presenter = UnwiredPresenter();
+  EXPECT_EQ(Joined(MissingServices(game)), "war services;presenter;");
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no war services");
-  // The war that reaches a part never wired stops there and names it.
+  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no presenter");
+  // What reaches a part never wired stops there and names it.
   EXPECT_DEATH(WarServices(), "the game has no war services");
+  EXPECT_DEATH(Services().presenter->ShowMessage("told"), "the game has no presenter");
   WireGame(game);
 }
 
