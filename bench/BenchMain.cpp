@@ -15,6 +15,7 @@
 #include "tools/DataKit.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
+#include "turn/TurnServices.h"
 #include "war/WarServices.h"
 #include "world/PresentationRecorder.h"
 
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
   // headless twins of its screens, and what is told is recorded.
   CWarServices war = HeadlessWarServices();
   Services().war = &war;
+  CTurnServices turn = HeadlessTurnServices();
+  Services().turn = &turn;
   Services().presenter = PresenterRecord();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -35,7 +35,9 @@
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
+#include "turn/PlanWatch.h"
 #include "turn/TurnDisplay.h"
+#include "turn/TurnServices.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
@@ -141,6 +143,7 @@ CWarServices GameWarServices() {
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
+  std::optional<CTurnServices> turn;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -156,6 +159,10 @@ void WireServices(const CGameServices& services) {
   else
     parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
   Services().war = &*parts.war;
+  CTurnServices turn = HeadlessTurnServices();
+  if (services.planWatch) turn.planWatch = *services.planWatch;
+  parts.turn.emplace(turn);
+  Services().turn = &*parts.turn;
   if (services.presenter)
     Services().presenter = *services.presenter;
   else
@@ -174,6 +181,7 @@ struct GameService {
 // service out does not compile, and a part left out is the first row.)
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
+    {"turn services", [] { return Services().turn != nullptr; }, false},
     {"presenter", [] { return Services().presenter.Get() != &UnwiredPresenter(); }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
@@ -220,15 +228,13 @@ void WireGame(const CGameServices& services) {
   else
     InstallWindows();
   if (services.texts) SetWorldServices(services.texts);
-  if (services.actionSink) SetNodeActionSink(services.actionSink);
-  if (services.planRequestSink) SetPlanRequestSink(services.planRequestSink);
 }
 
 void UnwireGame(const CGameServices& services) {
   // A run's own presenter ends with the run.
   if (services.presenter) Services().presenter = PresenterRecord();
-  if (services.planRequestSink) SetPlanRequestSink(nullptr);
-  if (services.actionSink) SetNodeActionSink(nullptr);
+  // A run's own watch ends with the run.
+  if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
   if (services.texts) SetWorldServices(nullptr);
   if (services.display) SetTurnDisplay(nullptr);
   if (services.answers) SetGameDoc(nullptr);

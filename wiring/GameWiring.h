@@ -22,6 +22,7 @@
 #include "turn/CommandNode.h"
 #include "turn/Strategy.h"
 
+class CPlanWatch;
 class CPresenter;
 struct CWarServices;
 class CTurnDisplay;
@@ -39,10 +40,9 @@ struct CGameServices {
   CGameDocLink* answers = nullptr;
   // Message texts, where a run has no message files.
   CWorldServices* texts = nullptr;
-  // Watchers a tool adds: every action a plan builds, every command an
-  // officer weighs without an installed plan.
-  NodeActionSink actionSink = nullptr;
-  PlanRequestSink planRequestSink = nullptr;
+  // What a tool watches of the computer's plans: every action a plan
+  // builds, every command an officer weighs without an installed plan.
+  CPlanWatch* planWatch = nullptr;
   // The war's services where a run brings its own twins; null: the game's
   // screens, or their headless twins in a headless run.
   const CWarServices* war = nullptr;

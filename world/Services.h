@@ -30,6 +30,7 @@
 #include <string>
 
 class CPresenter;
+struct CTurnServices;
 struct CWarServices;
 
 // A service a part must be given: built only from a reference, never null.
@@ -56,8 +57,10 @@ struct CServices {
   // Messages, speeches and questions: the game's windows, or the recording
   // twin (PresenterRecord()) of a run without them.
   Service<CPresenter> presenter = UnwiredPresenter();
-  // The turn's, the commands', the events' and the other subsystems' parts
-  // join here next.
+  // The turn: the command phase's and the computer plans' services.
+  CTurnServices* turn = nullptr;
+  // The commands', the events' and the other subsystems' parts join here
+  // next.
 };
 
 // The services the game was wired with.

@@ -9,6 +9,9 @@ void UseHeadlessServices() {
   static std::optional<CWarServices> war;
   war.emplace(HeadlessWarServices());
   Services().war = &*war;
+  static std::optional<CTurnServices> turn;
+  turn.emplace(HeadlessTurnServices());
+  Services().turn = &*turn;
   Services().presenter = PresenterRecord();
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "turn/PlanWatch.h"
+#include "turn/TurnServices.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
@@ -106,6 +108,20 @@ class CFieldDialogsTwin : public CFieldDialogs {
 
  private:
   static CFieldDialogs& Game() { return GameFieldDialogs(); }
+};
+
+// The plans' watch: each call goes to the test's function where it gave one.
+class CPlanWatchTwin : public CPlanWatch {
+ public:
+  std::function<void(const CCommandNode& node, CTask* action, bool started)> action;
+  std::function<void(const PlanRequest& request)> unbuilt;
+
+  void OnAction(const CCommandNode& node, CTask* a, bool started) override {
+    if (action) action(node, a, started);
+  }
+  void OnUnbuiltPlan(const PlanRequest& request) override {
+    if (unbuilt) unbuilt(request);
+  }
 };
 
 // The field's watch: each call goes to the test's function where it gave one.

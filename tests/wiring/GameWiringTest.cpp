@@ -30,6 +30,7 @@ concept BuiltEmpty = requires {
   Part{};
 };
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
+static_assert(!BuiltEmpty<CTurnServices>, "the turn's part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -59,18 +60,22 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CSiegeScreenTwin siege;
   CFieldDialogsTwin dialogs;
   CFieldWatchTwin watch;
+  CPlanWatchTwin plans;
   const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
   headless.presenter = &display;
+  headless.planWatch = &plans;
   WireGame(headless);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
   EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
   EXPECT_EQ(Services().presenter.Get(), &display);
-  // The run's own presenter goes with it.
+  EXPECT_EQ(TurnServices().planWatch.Get(), &plans);
+  // The run's own presenter and watch go with it.
   UnwireGame(headless);
   EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
+  EXPECT_EQ(TurnServices().planWatch.Get(), &UnwatchedPlans());
 }
 
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
@@ -89,14 +94,16 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   const CGameServices game;
   WireGame(game);
   Services().war = nullptr;
+  Services().turn = nullptr;
   Services().presenter = UnwiredPresenter();
-  EXPECT_EQ(Joined(MissingServices(game)), "war services;presenter;");
+  EXPECT_EQ(Joined(MissingServices(game)), "war services;turn services;presenter;");
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no war services");
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no presenter");
   // What reaches a part never wired stops there and names it.
   EXPECT_DEATH(WarServices(), "the game has no war services");
+  EXPECT_DEATH(TurnServices(), "the game has no turn services");
   EXPECT_DEATH(Services().presenter->ShowMessage("told"), "the game has no presenter");
   WireGame(game);
 }
