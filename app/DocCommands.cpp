@@ -170,7 +170,7 @@ void CTavoDoc::OnReassignPlayers() {
   const char* caption = kReassignCaption;
   int index = 0;
   if (IsDocDisplayInstalled()) {
-    index = Presenter().AskChoice(caption, items);
+    index = Services().presenter->AskChoice(caption, items);
   } else {
     presented.Record(CRecordingPresenter::ChoiceEntry(caption, items));
     index = presented.NextAnswer(static_cast<int>(items.size()) - 1);
@@ -206,7 +206,7 @@ void CTavoDoc::OnReassignPlayers() {
       break;
     }
     case 2:
-      if (!Presenter().AskOkCancel(kConfirmAll)) return;
+      if (!Services().presenter->AskOkCancel(kConfirmAll)) return;
       handedOver.CopyFrom(&players);
       break;
     default:

@@ -116,16 +116,16 @@ void CGameProcess::GetCommandState(int commandId, int& enabled, CString& text) {
 }
 
 void CGameProcess::DoShowMessage(const char* text, int sound) {
-  if (GetDocument()) Presenter().ShowMessage(text, sound, -1, 0x7FFFFFFF);
+  if (GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 0x7FFFFFFF);
 }
 void CGameProcess::DoShowMessage2(const char* text, int sound) {
-  if (GetDocument()) Presenter().ShowMessage(text, sound, -1, 0);
+  if (GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 0);
 }
 void CGameProcess::DoShowNamedSpeech(const char* name, int faceImage, const char* text, int sound, int flag) {
-  if (GetDocument()) Presenter().ShowNamedSpeech(name, faceImage, text, sound, flag);
+  if (GetDocument()) Services().presenter->ShowNamedSpeech(name, faceImage, text, sound, flag);
 }
 void CGameProcess::DoShowBushouSpeech(CBushou* bushou, const char* text, int sound, int flag) {
-  if (GetDocument()) Presenter().ShowBushouSpeech(bushou, text, sound, flag);
+  if (GetDocument()) Services().presenter->ShowBushouSpeech(bushou, text, sound, flag);
 }
 void CGameProcess::DoShowPictureMessage(int picture, const char* text, int sound) {
   if (CTavoDoc* doc = GetDocument()) doc->ShowPictureMessage(picture, text, sound);

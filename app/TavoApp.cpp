@@ -158,7 +158,7 @@ StartupHooks g_startupHooks;
 // closing while a file is written.
 void SaveTaskMessage(const char* text, int waitCode) {
   if (GetActiveTavoDoc())
-    Presenter().ShowMessage(text, waitCode, -1, 0);
+    Services().presenter->ShowMessage(text, waitCode, -1, 0);
   else
     AfxMessageBox(text, MB_OK);
 }

@@ -16,7 +16,9 @@
 #include "tools/DataKit.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
+#include "turn/TurnServices.h"
 #include "war/WarServices.h"
+#include "world/PresentationRecorder.h"
 
 namespace tavo::bench {
 namespace {
@@ -106,11 +108,14 @@ int main(int argc, char** argv) {
   // an 800 x 600 window and showing one picture in it, then ending.
   if (argc == 2 && std::strcmp(argv[1], "--sdl-window-reference") == 0) return tavo::bench::ShowOneSdlFrame();
   // The benchmarks play the game without its windows: the war reaches the
-  // headless twins of its screens.
+  // headless twins of its screens, and what is told is recorded.
   CWarServices war = HeadlessWarServices();
   Services().war = &war;
   CCommandServices commands = HeadlessCommandServices();
   Services().commands = &commands;
+  CTurnServices turn = HeadlessTurnServices();
+  Services().turn = &turn;
+  Services().presenter = PresenterRecord();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tavo::bench::RatioReporter reporter;

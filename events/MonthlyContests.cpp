@@ -47,7 +47,7 @@ constexpr const char* kTooFew = "由於人數不足，\n漢詩大會取消。";
 bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
 
 void Speak(CBushou* speaker, const CString& text) {
-  if (IsValidBushou(speaker) && !text.IsEmpty()) Presenter().ShowBushouSpeech(speaker, text.GetString());
+  if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
 
 int Year() {
@@ -211,8 +211,8 @@ void CDipperPhase::Run() {
       const CString intro = FormatWorldMessage(17017);
       if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowPictureMessage(3290, intro.GetString(), 87);
       else
-        Presenter().ShowMessage(intro.GetString());
-      Presenter().ShowMessage(FormatWorldMessage(17018).GetString());
+        Services().presenter->ShowMessage(intro.GetString());
+      Services().presenter->ShowMessage(FormatWorldMessage(17018).GetString());
       Speak(d->GetExtraBushou(1), FormatWorldMessage(17019));
       Speak(d->GetExtraBushou(0), FormatWorldMessage(17020));
       m_state = kShowRanking;
@@ -248,7 +248,7 @@ void CDipperPhase::Run() {
       break;
     case kBless:
       if (CBushou* b = m_blessed; IsValidBushou(b)) {
-        Presenter().ShowMessage(
+        Services().presenter->ShowMessage(
             FormatMessageText(FormatWorldMessage(17030, {b}).GetString(), {SkillName(25)}).GetString());
         b->AddSkill(kStigmata);
         MonthLog("dippers bless " + std::to_string(b->GetId()));
@@ -349,7 +349,7 @@ bool CPoetryContestPhase::PrepareContest() {
       adviser = byMerit.GetHead();
     }
     Speak(adviser, FormatWorldMessage(17097, {adviser, ruler}));
-    if (!Presenter().AskYesNo(FormatWorldMessage(17098).GetString())) {
+    if (!Services().presenter->AskYesNo(FormatWorldMessage(17098).GetString())) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
       ruler->SetPlayerFlag20();
       MonthLog("poetry declined " + std::to_string(m_force->GetId()));
@@ -360,8 +360,9 @@ bool CPoetryContestPhase::PrepareContest() {
     auto* b = static_cast<CBushou*>(e);
     if (IsPoetryQualified(b)) {
       if (m_contestants.GetCount() >= 5) continue;
-      Presenter().ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17099, {b}).GetString());
-      const int answer = Presenter().AskChoice(FormatWorldMessage(17100, {b}).GetString(), {kJoin, kDecline, kWatch});
+      Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17099, {b}).GetString());
+      const int answer =
+          Services().presenter->AskChoice(FormatWorldMessage(17100, {b}).GetString(), {kJoin, kDecline, kWatch});
       if (answer == 0) {
         m_contestants.AddTail(b);
         m_display = 1;
@@ -369,13 +370,14 @@ bool CPoetryContestPhase::PrepareContest() {
         Spectate(b);
       } else {
         // Anything but joining or watching is a polite refusal.
-        Presenter().ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17080, {b}).GetString());
+        Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait,
+                                              FormatWorldMessage(17080, {b}).GetString());
       }
     } else if (m_display) {
       Spectate(b);
     } else {
-      Presenter().ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17101, {b}).GetString());
-      if (Presenter().AskYesNo(FormatWorldMessage(17102, {b}).GetString())) Spectate(b);
+      Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17101, {b}).GetString());
+      if (Services().presenter->AskYesNo(FormatWorldMessage(17102, {b}).GetString())) Spectate(b);
     }
   }
   for (CGameObject* e : candidates) {
@@ -383,7 +385,7 @@ bool CPoetryContestPhase::PrepareContest() {
     m_contestants.AddTail(e);
   }
   if (m_contestants.GetCount() < 5) {
-    Presenter().ShowMessage(kTooFew);
+    Services().presenter->ShowMessage(kTooFew);
     return false;
   }
   return true;
@@ -501,7 +503,7 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
     else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
     RestoreMonthMusic(music);
   } else {
-    Presenter().ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());
+    Services().presenter->ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());
   }
   w->AddMerit(500);
   w->AddFame(500);
@@ -511,7 +513,7 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
   TurnDisplay().ReportBushouPairChange(w, merit, fame, 87);
   if (prize.reportGold) {
     const CString goldText = ObjectChangeText(w, kGoldColumn, gold);
-    if (!goldText.IsEmpty()) Presenter().ShowMessage(goldText.GetString(), 87, -1, 0);
+    if (!goldText.IsEmpty()) Services().presenter->ShowMessage(goldText.GetString(), 87, -1, 0);
   }
   w->AddLoyalty(5 + RandomInt(2));
   prize.treasure = t;

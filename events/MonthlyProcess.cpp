@@ -76,10 +76,10 @@ CGameRecord* CMonthlyProcess::Record() const {
 
 void CMonthlyProcess::Say(CBushou* speaker, const CString& text) {
   if (!IsValidBushou(speaker) || text.IsEmpty()) return;
-  Presenter().ShowBushouSpeech(speaker, text.GetString());
+  Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
 void CMonthlyProcess::Tell(const CString& text) {
-  if (!text.IsEmpty()) Presenter().ShowMessage(text.GetString());
+  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
 }
 
 void CMonthlyProcess::Report(const CToshiList& cities, int kind, const char* what) {

@@ -106,7 +106,7 @@ constexpr int kCeremonialTreasure = 55;
 bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
 
 void Speak(CBushou* speaker, const CString& text) {
-  if (IsValidBushou(speaker) && !text.IsEmpty()) Presenter().ShowBushouSpeech(speaker, text.GetString());
+  if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
 
 int RankId(const CKunshu* force) {
@@ -277,7 +277,7 @@ void CStateNamePhase::Debate() {
   if (IsPlayerOfficer(m_strategist)) {
     const CString text = FormatMessageText(FormatWorldMessage(17041, {m_ruler, m_newRank}).GetString(),
                                            {TitleVerb(m_kind), m_strategist->GetGunshiValue()});
-    const int answer = Presenter().AskChoice(text.GetString(), {kFor, kAgainst, kNoPetition});
+    const int answer = Services().presenter->AskChoice(text.GetString(), {kFor, kAgainst, kNoPetition});
     m_opinion = answer >= 0 && answer <= 2 ? answer : 2;
   } else {
     m_opinion = m_strategist->GetDuty() > 12 ? 1 : 0;
@@ -291,7 +291,8 @@ void CStateNamePhase::Debate() {
 bool CStateNamePhase::Decide() {
   bool accept;
   if (IsPlayerOfficer(m_ruler))
-    accept = Presenter().AskYesNo(FormatWorldMessage(GetTitleKind(m_kind).question, {m_newRank}).GetString()) != 0;
+    accept =
+        Services().presenter->AskYesNo(FormatWorldMessage(GetTitleKind(m_kind).question, {m_newRank}).GetString()) != 0;
   else
     accept = m_opinion != 1;
   Speak(m_ruler, FormatWorldMessage(accept ? 17049 : 17050, {m_ruler, m_proposer, m_newRank}));
@@ -309,14 +310,14 @@ void CStateNamePhase::NameState() {
   if (StrategistMaySpeak() && IsPlayerOfficer(m_strategist) && m_strategist->GetGunshiValue() >= 100) {
     const CString text =
         FormatMessageText(FormatWorldMessage(17052, {}).GetString(), {m_strategist->GetGunshiValue()});
-    if (Presenter().AskChoice(text.GetString(), {kPetition, kNoPetition}) == 0 && EnterStateName()) {
+    if (Services().presenter->AskChoice(text.GetString(), {kPetition, kNoPetition}) == 0 && EnterStateName()) {
       Speak(m_strategist, FormatMessageText(FormatWorldMessage(17056, {m_strategist, m_ruler}).GetString(), {m_name}));
       m_strategist->SubGunshiValue(100);
     }
   }
   if (IsPlayerOfficer(m_ruler)) {
     const CString text = FormatWorldMessage(17057, {});
-    if (Presenter().AskChoice(text.GetString(), {kChange, m_name}) == 0) EnterStateName();
+    if (Services().presenter->AskChoice(text.GetString(), {kChange, m_name}) == 0) EnterStateName();
   }
   Speak(m_ruler, FormatMessageText(FormatWorldMessage(17058, {m_ruler}).GetString(), {m_name}));
   m_force->SetCustomName(m_name);
@@ -342,7 +343,7 @@ int CStateNamePhase::EnterStateName() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     CString text = m_name;
     // A cancelled entry, or a script that has run dry, leaves no name.
-    if (!Presenter().InputText(FormatWorldMessage(17055, {}).GetString(), text, 13, 12)) {
+    if (!Services().presenter->InputText(FormatWorldMessage(17055, {}).GetString(), text, 13, 12)) {
       SetStateName(kept);
       return 0;
     }
@@ -350,7 +351,7 @@ int CStateNamePhase::EnterStateName() {
     CString verdict;
     if (text.GetLength() <= 12 && ValidateStateName(verdict)) return 1;
     if (text.GetLength() > 12) verdict = kNameInvalid;
-    Presenter().ShowMessage(verdict.GetString());
+    Services().presenter->ShowMessage(verdict.GetString());
     SetStateName(kept);
   }
   return 0;
@@ -422,7 +423,7 @@ void CStateNamePhase::Apply() {
   const CString announcement = FormatWorldMessage(k.announcement, {m_force, m_newRank});
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowPictureMessage(k.picture, announcement.GetString(), 87);
   else
-    Presenter().ShowMessage(announcement.GetString());
+    Services().presenter->ShowMessage(announcement.GetString());
   m_force->SetRank(m_newRank);
   if (m_kind == 3 && IsValidKoutei(d->GetKoutei(0))) d->GetKoutei(0)->SetAbdicated();
   CGameRecord* r = d->GetGameRecord();

@@ -46,9 +46,11 @@ constexpr const char* kMatchTitles[7] = {"預賽第一場", "預賽第二場",  
 bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(); }
 
 void Speak(CBushou* speaker, const CString& text) {
-  if (IsValidBushou(speaker) && !text.IsEmpty()) Presenter().ShowBushouSpeech(speaker, text.GetString());
+  if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
-void Messenger(const CString& text) { Presenter().ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString()); }
+void Messenger(const CString& text) {
+  Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString());
+}
 
 int Year() {
   CGameData* d = GetGameDataOfDoc();
@@ -129,7 +131,7 @@ bool CTournamentPhase::PrepareTournament() {
       adviser = byMerit.GetHead();
     }
     Speak(adviser, FormatWorldMessage(17075, {adviser, ruler}));
-    if (!Presenter().AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString(), true)) {
+    if (!Services().presenter->AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString(), true)) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
       ruler->SetPlayerFlag2();
       MonthLog("tournament declined " + std::to_string(m_force->GetId()));
@@ -143,7 +145,8 @@ bool CTournamentPhase::PrepareTournament() {
       // Once eight players have accepted nobody else is asked.
       if (m_entrants.GetCount() >= 8) break;
       Messenger(FormatWorldMessage(17078, {b}));
-      const int answer = Presenter().AskChoice(FormatWorldMessage(17079, {b}).GetString(), {kJoin, kDecline, kWatch});
+      const int answer =
+          Services().presenter->AskChoice(FormatWorldMessage(17079, {b}).GetString(), {kJoin, kDecline, kWatch});
       if (answer == 0) {
         m_entrants.AddTail(b);
         m_display = 1;
@@ -155,7 +158,7 @@ bool CTournamentPhase::PrepareTournament() {
       }
     } else if (!m_display) {
       Messenger(FormatWorldMessage(17081, {b}));
-      if (Presenter().AskOkCancel(FormatWorldMessage(17082, {b}).GetString(), true)) m_display = 1;
+      if (Services().presenter->AskOkCancel(FormatWorldMessage(17082, {b}).GetString(), true)) m_display = 1;
     }
   }
   for (CGameObject* e : candidates) {
@@ -163,7 +166,7 @@ bool CTournamentPhase::PrepareTournament() {
     m_entrants.AddTail(e);
   }
   if (m_entrants.GetCount() < 8) {
-    Presenter().ShowMessage(kTooFew);
+    Services().presenter->ShowMessage(kTooFew);
     MonthLog("tournament too few " + std::to_string(m_force->GetId()));
     return false;
   }
@@ -278,7 +281,7 @@ bool CTournamentBouts::ShowBout() {
     }
     return true;
   }
-  return Presenter().AskYesNo(FormatWorldMessage(17086, {m_a, m_b}).GetString());
+  return Services().presenter->AskYesNo(FormatWorldMessage(17086, {m_a, m_b}).GetString());
 }
 
 void CTournamentBouts::PushBout() {
@@ -298,7 +301,7 @@ void CTournamentBouts::PushBout() {
 void CTournamentBouts::TakeResult(int result) {
   if (result == 2 || result < 0 || result > 2) {
     if (m_rematches < kMaxRematches) {
-      if (m_display) Presenter().ShowMessage(FormatWorldMessage(24029, {m_a, m_b}).GetString());
+      if (m_display) Services().presenter->ShowMessage(FormatWorldMessage(24029, {m_a, m_b}).GetString());
       MonthLog("bout " + std::to_string(m_match + 1) + " drawn");
       m_rematch = true;
       ++m_rematches;
@@ -351,7 +354,7 @@ void CTournamentBouts::GivePrizes() {
     second->AddFame(200);
     second->AddGold(400);
     if (second->GetIntimacy(host) == 0) second->SetIntimacy(host, 1);
-    Presenter().ShowMessage(FormatWorldMessage(17095, {second}).GetString());
+    Services().presenter->ShowMessage(FormatWorldMessage(17095, {second}).GetString());
     second->AddLoyalty(3 + RandomInt(2));
     MonthLog("runner-up " + Id(second));
   }
@@ -390,7 +393,7 @@ void CTournamentBouts::Run() {
       m_a = m_b = m_winner = m_loser = NoneBushou();
       m_rematch = false;
       m_rematches = 0;
-      if (m_display) Presenter().ShowMessage(MatchTitle(m_match));
+      if (m_display) Services().presenter->ShowMessage(MatchTitle(m_match));
       m_state = kPickFighters;
       break;
     case kPickFighters:

@@ -322,7 +322,7 @@ int CMonthlyProcess::ResolveRevolt(CToshi* city) {
       const CString prompt = FormatMessageText(FormatWorldMessage(17140, {city}).GetString(), {city->GetFood()});
       // 勸說（需要軍糧%d） / 鎮壓
       const CString persuade = FormatMessageText("勸說（需要軍糧%d）", {demand});
-      const int answer = Presenter().AskChoice(prompt.GetString(), {persuade.GetString(), "鎮壓"});
+      const int answer = Services().presenter->AskChoice(prompt.GetString(), {persuade.GetString(), "鎮壓"});
       // An answer outside the two items counts as suppression.
       decision = answer == 0 ? 0 : 1;
     } else {

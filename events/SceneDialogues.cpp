@@ -22,7 +22,7 @@ int SpeakSceneLine(CBushou* speaker, int messageId, std::initializer_list<const 
 bool AskSceneQuestion(int messageId, std::initializer_list<const CGameObject*> params) {
   const CString text = FormatWorldMessage(messageId, params);
   CGameDocLink* doc = GetGameDoc();
-  return doc ? Presenter().AskYesNo(text) : true;
+  return doc ? Services().presenter->AskYesNo(text) : true;
 }
 
 // ---- leaving service ----

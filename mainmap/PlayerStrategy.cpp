@@ -73,7 +73,7 @@ bool CPlayerStrategy::Start() {
   CBushou* officer = GetBushou();
   if (CTavoDoc* doc = Doc()) doc->SetFocusToshi(officer->GetToshi());
   view->StartPlayerTurn(officer);
-  if (const char* text = GetMessageText(25041, 1, officer); text && *text) Presenter().ShowMessage(text);
+  if (const char* text = GetMessageText(25041, 1, officer); text && *text) Services().presenter->ShowMessage(text);
   if (officer->IsKunshu()) RemindOfVacantGovernors();
   return true;
 }
@@ -98,7 +98,7 @@ void CPlayerStrategy::RemindOfVacantGovernors() {
     }
     if (!best) continue;
     if (const char* text = GetMessageText(25040, 3, best, ruler, city); text && *text)
-      Presenter().ShowBushouSpeech(best, text);
+      Services().presenter->ShowBushouSpeech(best, text);
   }
 }
 
@@ -206,7 +206,7 @@ void CPlayerStrategy::OnParam(int id) {
   CTavoDoc* doc = Doc();
   switch (id) {
     case 33001:
-      if (Presenter().AskYesNo(GetMessageText(10044, 0))) {
+      if (Services().presenter->AskYesNo(GetMessageText(10044, 0))) {
         if (doc) doc->SetModifiedFlag(TRUE);
         m_state = 0;
       }
@@ -320,14 +320,14 @@ CTask* CPlayerStrategy::MakeFileTask(int id) {
       return MakeSlotTask(SLOT_SAVE, slot);
     }
     case 33202: {
-      if (modified && !Presenter().AskYesNo(GetMessageText(4084, 0))) return nullptr;
+      if (modified && !Services().presenter->AskYesNo(GetMessageText(4084, 0))) return nullptr;
       const int slot = ChooseSlot(false);
       if (slot < 0) return nullptr;
       m_state = kLoadDone;
       return MakeSlotTask(SLOT_LOAD, slot);
     }
     case 33204:
-      if (Presenter().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = kQuitToStartup;
+      if (Services().presenter->AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = kQuitToStartup;
       return nullptr;
     default:
       return nullptr;
@@ -355,7 +355,7 @@ void CPlayerStrategy::PraiseGovernor() {
   CTavoDoc* doc = Doc();
   CToshi* city = doc ? doc->GetFocusToshi() : NoneToshi();
   if (const char* text = GetMessageText(25138, 3, ruler, officer, city); text && *text)
-    Presenter().ShowBushouSpeech(ruler, text);
+    Services().presenter->ShowBushouSpeech(ruler, text);
   const int oldMerit = officer->GetMerit();
   const int oldFame = officer->GetFame();
   officer->AddMerit(200);

@@ -322,8 +322,8 @@ void CChronologyDlg::Save() {
   CString name;
   m_bushou->GetPlayerNote(name);
   if (name.IsEmpty()) name = CString(std::string(m_bushou->GetName()) + ".txt");
-  if (!Presenter().InputText("年表的檔案名稱", name, kChronologyNoteBytes, kChronologyNoteBytes - 1)) return;
-  if (!SaveChronology(m_bushou, name)) Presenter().ShowMessage("開啟年表檔案失敗。", -1, -1, INT_MAX);
+  if (!Services().presenter->InputText("年表的檔案名稱", name, kChronologyNoteBytes, kChronologyNoteBytes - 1)) return;
+  if (!SaveChronology(m_bushou, name)) Services().presenter->ShowMessage("開啟年表檔案失敗。", -1, -1, INT_MAX);
 }
 
 void ShowChronologyDialog(CTavoDoc& doc, CBushou* officer, CWnd* parent) {

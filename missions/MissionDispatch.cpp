@@ -35,7 +35,7 @@ void NoOffer(CBushou* officer) {
   ::PlaySE(kMissionSoundInterview, 0);
   CBushou* counterpart = CMissionProcess::GetCounterpart(officer);
   CKunshu* place = PickNeighbourKunshu(officer);
-  CPresenter& display = Presenter();
+  CPresenter& display = *Services().presenter;
   auto say = [&](CBushou* who, int id, CBushou* other) {
     const CString text = FormatWorldMessage(id, {who, other, place});
     if (!text.IsEmpty()) display.ShowBushouSpeech(who, text.GetString());

@@ -130,13 +130,13 @@ bool CMissionProcess::HandleEndStates(int& state) {
 }
 
 void CMissionProcess::Say(CBushou* speaker, const CString& text) {
-  if (IsValidBushou(speaker) && !text.IsEmpty()) Presenter().ShowBushouSpeech(speaker, text.GetString());
+  if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
 void CMissionProcess::Tell(const CString& text) {
-  if (!text.IsEmpty()) Presenter().ShowMessage(text.GetString());
+  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
 }
 void CMissionProcess::Envoy(const CString& text) {
-  if (!text.IsEmpty()) Presenter().ShowNamedSpeech("使者", 4249, text.GetString());
+  if (!text.IsEmpty()) Services().presenter->ShowNamedSpeech("使者", 4249, text.GetString());
 }
 
 bool CMissionProcess::AskYes(const CString& text) {
@@ -147,7 +147,7 @@ bool CMissionProcess::AskYes(const CString& text) {
       headless->Record({"yesno", std::string(text.GetString()) + " -> (none)"});
       return false;
     }
-  return Presenter().AskYesNo(text.GetString()) == 1;
+  return Services().presenter->AskYesNo(text.GetString()) == 1;
 }
 
 void CMissionProcess::PlaySound(int effect) { ::PlaySE(effect, 0); }
@@ -214,7 +214,7 @@ namespace {
 void ShowWithSound(const CString& text, int effect) {
   ::EnableBGM(FALSE);
   ::PlaySE(effect, 0);
-  if (!text.IsEmpty()) Presenter().ShowMessage(text.GetString());
+  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
   CGameRecord* r = CMissionProcess::Record();
   if (r && r->IsBGMEnabled()) ::EnableBGM(TRUE);
 }

@@ -108,7 +108,7 @@ void ShowStartupText(const char* text) {
   if (!doc) return;
   const int old = IsValidGameRecord(record) ? record->GetMessageSpeed() : -1;
   if (old >= 0) record->SetMessageSpeed(7);
-  Presenter().ShowMessage(text, -1, -1, -1);
+  Services().presenter->ShowMessage(text, -1, -1, -1);
   if (old >= 0) record->SetMessageSpeed(old);
 }
 

@@ -145,10 +145,9 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   m_services.display = &m_display;
   m_services.answers = this;
   m_services.texts = &g_numberedTexts;
-  m_services.actionSink = &CountAction;
-  m_services.planRequestSink = &CountUnbuilt;
+  m_services.planWatch = this;
+  m_services.presenter = &m_display;
   WireGame(m_services);
-  SetPresenter(&m_display);
   const std::vector<std::uint8_t> body = BuildScenarioBody(scenario, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   g_counted = this;
@@ -179,7 +178,6 @@ CSoakRun::~CSoakRun() {
     SetWarPhaseMakers(m_realPhases);
     if (m_ownEnding) SetEndingCheck(nullptr);
   }
-  SetPresenter(nullptr);
   UnwireGame(m_services);
 }
 

@@ -13,6 +13,7 @@
 #include "app/GameProcess.h"
 #include "turn/CommandNode.h"
 #include "turn/ExpeditionAction.h"
+#include "turn/PlanWatch.h"
 #include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
 #include "war/road/WarAftermathProcess.h"
@@ -48,7 +49,7 @@ struct PlanActionCount {
   long started = 0;
 };
 
-class CSoakRun : public CGameDocLink {
+class CSoakRun : public CGameDocLink, public CPlanWatch {
  public:
   // The scenario generated for `seed`, the random stream started from it.
   // The generated scenario `scenario` (0 unless asked).
@@ -98,6 +99,8 @@ class CSoakRun : public CGameDocLink {
  private:
   static void CountAction(const CCommandNode& node, CTask* action, bool started);
   static void CountUnbuilt(const PlanRequest& request);
+  void OnAction(const CCommandNode& node, CTask* action, bool started) override { CountAction(node, action, started); }
+  void OnUnbuiltPlan(const PlanRequest& request) override { CountUnbuilt(request); }
   static CTask* MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
   static CTask* MakeCountedAftermath(CTask* parent, const WarResultBlock& block);
   friend class CCountedWar;

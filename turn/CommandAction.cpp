@@ -86,7 +86,7 @@ int CCommandAction::ResolveNegotiation() {
 }
 
 int CCommandAction::ShowThreeChoices(const std::vector<std::string>& items, const char* prompt) {
-  return Presenter().AskChoice(prompt, items);
+  return Services().presenter->AskChoice(prompt, items);
 }
 
 void CCommandAction::ShowCommonerText(const char* text, int portrait) {

@@ -1,8 +1,9 @@
 #include "turn/CommandNode.h"
 
-#include "turn/CommandTreeProcess.h"
-
 #include "platform/mfc/Collections.h"
+#include "turn/CommandTreeProcess.h"
+#include "turn/PlanWatch.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -14,16 +15,6 @@
 #include "world/ToshiRelationCache.h"
 
 // ---- CCommandNode ----
-
-namespace {
-NodeActionSink g_actionSink = nullptr;
-}  // namespace
-
-NodeActionSink SetNodeActionSink(NodeActionSink sink) {
-  NodeActionSink old = g_actionSink;
-  g_actionSink = sink;
-  return old;
-}
 
 bool CCommandNode::Check(int arg) { return CCommand::Check(arg) && IsValidToshi(GetBushou()->GetToshi()); }
 
@@ -40,7 +31,7 @@ void CCommandNode::Run() {
     return;
   }
   const bool started = a->RunCheck(-1);
-  if (g_actionSink) g_actionSink(*this, a, started);
+  TurnServices().planWatch->OnAction(*this, a, started);
   if (started) {
     SetNext(a, 1);
     m_state = 0;
@@ -250,7 +241,7 @@ T* ChooseFromNames(const CGameObjectList& list, const char* prompt, T* none) {
   std::vector<std::string> names;
   for (CGameObject* o : list) names.emplace_back(static_cast<T*>(o)->GetName());
   if (names.empty()) return none;
-  const int i = Presenter().AskChoice(prompt, names);
+  const int i = Services().presenter->AskChoice(prompt, names);
   return i >= 0 && i < list.GetCount() ? static_cast<T*>(list.GetAt(i)) : none;
 }
 }  // namespace

@@ -24,12 +24,6 @@ class CCommandNode : public CCommand {
   int m_state = kMakeAction;
 };
 
-// Told of each task a command node makes: `started` when its check passed
-// and it runs, else it is dropped at once. The headless runner counts what
-// every plan does with it. Returns the previous sink.
-using NodeActionSink = void (*)(const CCommandNode& node, CTask* action, bool started);
-NodeActionSink SetNodeActionSink(NodeActionSink sink);
-
 // Receives a plan's choice: its actors, then its target.
 class CPlanChoice {
  public:

@@ -20,12 +20,14 @@ class CGameRecord;
 class CTurnProcessBase : public CMainMapProcess {
  public:
   using CMainMapProcess::CMainMapProcess;
-  void ShowBushouSpeech(CBushou* speaker, const char* text) { Presenter().ShowBushouSpeech(speaker, text); }
-  void ShowNamedSpeech(const char* name, int face, const char* text) { Presenter().ShowNamedSpeech(name, face, text); }
+  void ShowBushouSpeech(CBushou* speaker, const char* text) { Services().presenter->ShowBushouSpeech(speaker, text); }
+  void ShowNamedSpeech(const char* name, int face, const char* text) {
+    Services().presenter->ShowNamedSpeech(name, face, text);
+  }
   using CGameProcess::DoShowMessage;
-  void DoShowMessage(const char* text) { Presenter().ShowMessage(text); }
-  int AskYesNoBox(const char* text) { return Presenter().AskYesNo(text); }
-  int AskOkCancelBox(const char* text) { return Presenter().AskOkCancel(text, true); }
+  void DoShowMessage(const char* text) { Services().presenter->ShowMessage(text); }
+  int AskYesNoBox(const char* text) { return Services().presenter->AskYesNo(text); }
+  int AskOkCancelBox(const char* text) { return Services().presenter->AskOkCancel(text, true); }
   void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
     TurnDisplay().ReportBushouPairChange(officer, oldMerit, oldFame, waitCode);
   }

@@ -44,7 +44,7 @@ CToshi* CDocTurnDisplay::GetFocusToshi() {
 void CDocTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {
   if (!GetActiveTavoDoc()) return;
   const CString text = BushouPairChangeText(officer, oldMerit, oldFame);
-  if (!text.IsEmpty()) Presenter().ShowMessage(text, waitCode, -1, 0x7FFFFFFF);
+  if (!text.IsEmpty()) Services().presenter->ShowMessage(text, waitCode, -1, 0x7FFFFFFF);
 }
 
 void InstallDocTurnDisplay() {

@@ -5,6 +5,8 @@
 #include "turn/CityPolicy.h"
 #include "turn/CommandNode.h"
 #include "turn/CommandTable.h"
+#include "turn/PlanWatch.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
@@ -85,7 +87,6 @@ std::map<std::pair<int, int>, PlanFactory>& Factories() {
   return f;
 }
 
-PlanRequestSink g_requestSink = nullptr;
 PlayerStrategyMaker g_playerMaker = nullptr;
 
 // The plan of a factory's index: the registered class, else a plan that
@@ -93,7 +94,7 @@ PlayerStrategyMaker g_playerMaker = nullptr;
 CCommandPlan* MakeFactoryPlan(CTask* parent, int kind, int index, CBushou* officer) {
   auto it = Factories().find({kind, index});
   if (it != Factories().end()) return it->second(parent, officer);
-  if (g_requestSink) g_requestSink({kind, index, IsValidBushou(officer) ? officer->GetId() : -1});
+  TurnServices().planWatch->OnUnbuiltPlan({kind, index, IsValidBushou(officer) ? officer->GetId() : -1});
   return new CPendingPlan(parent, index, officer);
 }
 
@@ -133,12 +134,6 @@ void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory) {
     Factories()[{strategyKind, index}] = factory;
   else
     Factories().erase({strategyKind, index});
-}
-
-PlanRequestSink SetPlanRequestSink(PlanRequestSink sink) {
-  PlanRequestSink old = g_requestSink;
-  g_requestSink = sink;
-  return old;
 }
 
 PlayerStrategyMaker SetPlayerStrategyMaker(PlayerStrategyMaker maker) {

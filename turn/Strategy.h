@@ -170,8 +170,5 @@ struct PlanRequest {
   int index;
   int officerId;
 };
-using PlanRequestSink = void (*)(const PlanRequest& request);
-// Returns the previous sink.
-PlanRequestSink SetPlanRequestSink(PlanRequestSink sink);
 using PlayerStrategyMaker = CTask* (*)(CTask* parent, CBushou* officer);
 PlayerStrategyMaker SetPlayerStrategyMaker(PlayerStrategyMaker maker);

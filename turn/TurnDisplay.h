@@ -42,7 +42,7 @@ bool IsTurnDisplayInstalled();
 // Headless: the presenter's recording twin with the command phase's own
 // calls, so that one record keeps both in the order made: a report is a
 // "report" entry, each officer made the acting one joins `actingLog`.
-// Install it as the presenter too (SetPresenter) to record what is told.
+// Make it the services' presenter too to record what is told.
 class CHeadlessTurnDisplay : public CTurnDisplay, public CRecordingPresenter {
  public:
   bool IsReturnToTitle() override { return returnToTitle; }

@@ -112,7 +112,6 @@ class CWindowPresenter : public CPresenter {
     return doc ? doc->GetCurrentDialog() : nullptr;
   }
 };
-CWindowPresenter g_presenter;
 
 // The document's other windows as the game's windows. Each call is
 // recorded as well, as the stand-in does.
@@ -243,6 +242,11 @@ void InstallSchemes() {
 
 }  // namespace
 
+CPresenter& GameWindowPresenter() {
+  static CWindowPresenter presenter;
+  return presenter;
+}
+
 void InstallDialogServices() {
   InstallListChooser();
   InstallMapChoosers();
@@ -250,7 +254,6 @@ void InstallDialogServices() {
   SetGameMessageBox(&GameBox);
   SetLauncher(&RunLauncherDialog);
   SetDocDisplay(&g_display);
-  SetPresenter(&g_presenter);
   SetDialogHost(&g_host);
   SetInputMethodHook(&SwitchInputMethod);
   StartupHooks hooks;
@@ -272,7 +275,6 @@ void RemoveDialogServices() {
   SetGameMessageBox(nullptr);
   SetLauncher(nullptr);
   SetDocDisplay(nullptr);
-  SetPresenter(nullptr);
   SetDialogHost(nullptr);
   SetInputMethodHook(nullptr);
   SetStartupHooks(StartupHooks{});

@@ -1,10 +1,16 @@
 #pragma once
 // The dialog framework's pieces put into the application's seams: the game
-// message box behind the application's message-box hook, the message,
-// speech and picture windows behind the document's display operations, the
-// dialog host answered by the application and its document, and the
-// start-up steps that register the owner-drawn control classes and install
-// their colour schemes. The program calls this before the application
-// starts; RemoveDialogServices puts the stand-ins back.
+// message box behind the application's message-box hook, the picture
+// windows behind the document's display operations, the dialog host
+// answered by the application and its document, and the start-up steps
+// that register the owner-drawn control classes and install their colour
+// schemes. The program calls this before the application starts;
+// RemoveDialogServices puts the stand-ins back.
 void InstallDialogServices();
 void RemoveDialogServices();
+
+class CPresenter;
+// The presenter over the game's windows: the message window, the speech
+// windows, the game's message box, the choice menu and the text input.
+// WireGame puts it in the services where the game shows its windows.
+CPresenter& GameWindowPresenter();

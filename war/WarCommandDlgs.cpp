@@ -404,7 +404,7 @@ bool CWarTargetDlg::Confirm(int index) {
   const CString question(
       (at == std::string::npos ? format : format.substr(0, at) + name + format.substr(at + 2)).c_str());
   CGameDocLink* doc = GetGameDoc();
-  return doc && Presenter().AskYesNo(question);
+  return doc && Services().presenter->AskYesNo(question);
 }
 
 CWarHentenDlg::CWarHentenDlg(CWnd* parent)

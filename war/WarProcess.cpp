@@ -159,7 +159,7 @@ void CWarProcess::DoShowWarStatus(CObList* units, int kind) {
 
 bool CWarProcess::AskConfirm() {
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskOkCancel(FormatWorldMessage(4087));
+  return doc && Services().presenter->AskOkCancel(FormatWorldMessage(4087));
 }
 
 // ---- chances ----

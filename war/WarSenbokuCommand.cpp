@@ -71,7 +71,7 @@ void CWarShoukanCommand::ChooseBeast(int field) {
       const CItem* item = BeastTreasure(beast);
       names.push_back(IsValidItem(item) ? item->GetName() : "");
     }
-    const int chosen = Presenter().AskChoice(FormatWorldMessage(20145).GetString(), names);
+    const int chosen = Services().presenter->AskChoice(FormatWorldMessage(20145).GetString(), names);
     if (chosen >= 0 && chosen < kBeasts) result = 100 + chosen;
   }
   if (result < 100 || result > 103) return;
@@ -83,7 +83,7 @@ bool CWarShoukanCommand::ConfirmSummon() {
   if (!IsValidItem(m_treasure)) return false;
   if (!IsPlayerRun(m_unit)) return true;
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), m_treasure}));
+  return doc && Services().presenter->AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), m_treasure}));
 }
 
 void CWarShoukanCommand::AnnounceSummon() {
@@ -120,7 +120,7 @@ bool CWarSenbokuCommand::Check(int) {
 bool CWarSenbokuCommand::ConfirmDivination() {
   if (!IsPlayerRun(m_unit) || !m_unit->CanTakePlayerCommand()) return true;
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskYesNo(FormatWorldMessage(20095, {Actor()}));
+  return doc && Services().presenter->AskYesNo(FormatWorldMessage(20095, {Actor()}));
 }
 
 void CWarSenbokuCommand::AnnounceDivination() { Say(Actor(), 20096, {Actor()}); }

@@ -300,7 +300,7 @@ int CWarCommand::AskSiegeOrder(CWarButai* unit) {
   if (speech) {
     ShowBushouSpeech(commander, FormatWorldMessage(speech, {commander, officer, city}));
     CTavoDoc* doc = GetDocument();
-    yes = doc && Presenter().AskYesNo(FormatWorldMessage(question, {commander}));
+    yes = doc && Services().presenter->AskYesNo(FormatWorldMessage(question, {commander}));
   }
   if (yes) {
     war->SetSiegeStanceFromOrder(unit);

@@ -104,7 +104,8 @@ void CWarHanpenCommand::AnnounceDefection() {
 bool CWarHanpenCommand::ConfirmDefection() {
   if (!IsPlayerOfficer(TargetOfficer())) return true;
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskYesNo(FormatWorldMessage(20067, {ActorOfficer(), TargetOfficer(), m_unit->GetKunshu()}));
+  return doc && Services().presenter->AskYesNo(
+                    FormatWorldMessage(20067, {ActorOfficer(), TargetOfficer(), m_unit->GetKunshu()}));
 }
 
 void CWarHanpenCommand::AnnounceAcceptance() {

@@ -35,7 +35,9 @@
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
+#include "turn/PlanWatch.h"
 #include "turn/TurnDisplay.h"
+#include "turn/TurnServices.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
@@ -49,6 +51,7 @@
 #include "war/operations/view/WarSakusenView.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
+#include "world/PresentationRecorder.h"
 #include "world/Services.h"
 
 namespace {
@@ -101,7 +104,8 @@ void InstallWindows() {
   InstallSenjutsuCampaign();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
-  // The command phase speaks and asks through the document ...
+  // The command phase's music, acting officer and reports through the
+  // document ...
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
@@ -143,6 +147,7 @@ CWarServices GameWarServices() {
 struct CWiredParts {
   std::optional<CWarServices> war;
   std::optional<CCommandServices> commands;
+  std::optional<CTurnServices> turn;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -150,8 +155,7 @@ CWiredParts& WiredParts() {
 }
 
 // Builds the services object: a run's own parts, else the game's screens,
-// or their headless twins in a run without windows. The presenter joins it
-// here in a later step.
+// or their headless twins in a run without windows.
 void WireServices(const CGameServices& services) {
   CWiredParts& parts = WiredParts();
   if (services.war)
@@ -161,6 +165,14 @@ void WireServices(const CGameServices& services) {
   Services().war = &*parts.war;
   parts.commands.emplace(services.IsHeadless() ? HeadlessCommandServices() : GameCommandServices());
   Services().commands = &*parts.commands;
+  CTurnServices turn = HeadlessTurnServices();
+  if (services.planWatch) turn.planWatch = *services.planWatch;
+  parts.turn.emplace(turn);
+  Services().turn = &*parts.turn;
+  if (services.presenter)
+    Services().presenter = *services.presenter;
+  else
+    Services().presenter = services.IsHeadless() ? PresenterRecord() : GameWindowPresenter();
 }
 
 struct GameService {
@@ -176,6 +188,8 @@ struct GameService {
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
     {"command services", [] { return Services().commands != nullptr; }, false},
+    {"turn services", [] { return Services().turn != nullptr; }, false},
+    {"presenter", [] { return Services().presenter.Get() != &UnwiredPresenter(); }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -219,13 +233,13 @@ void WireGame(const CGameServices& services) {
   else
     InstallWindows();
   if (services.texts) SetWorldServices(services.texts);
-  if (services.actionSink) SetNodeActionSink(services.actionSink);
-  if (services.planRequestSink) SetPlanRequestSink(services.planRequestSink);
 }
 
 void UnwireGame(const CGameServices& services) {
-  if (services.planRequestSink) SetPlanRequestSink(nullptr);
-  if (services.actionSink) SetNodeActionSink(nullptr);
+  // A run's own presenter ends with the run.
+  if (services.presenter) Services().presenter = PresenterRecord();
+  // A run's own watch ends with the run.
+  if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
   if (services.texts) SetWorldServices(nullptr);
   if (services.display) SetTurnDisplay(nullptr);
   if (services.answers) SetGameDoc(nullptr);

@@ -22,6 +22,8 @@
 #include "turn/CommandNode.h"
 #include "turn/Strategy.h"
 
+class CPlanWatch;
+class CPresenter;
 struct CWarServices;
 class CTurnDisplay;
 class CGameDocLink;
@@ -30,20 +32,23 @@ class CWorldServices;
 // What a run of the game is given. Everything left null is the game's own:
 // its windows, its document and its message files.
 struct CGameServices {
-  // Speeches, messages and the command phase's questions. Non-null makes
-  // the run headless: no window of the game is installed.
+  // The command phase's return-to-title flag, music, acting officer and
+  // merit-and-fame reports. Non-null makes the run headless: no window of
+  // the game is installed.
   CTurnDisplay* display = nullptr;
   // The document the world asks its questions of (Yes/No, lists, input).
   CGameDocLink* answers = nullptr;
   // Message texts, where a run has no message files.
   CWorldServices* texts = nullptr;
-  // Watchers a tool adds: every action a plan builds, every command an
-  // officer weighs without an installed plan.
-  NodeActionSink actionSink = nullptr;
-  PlanRequestSink planRequestSink = nullptr;
+  // What a tool watches of the computer's plans: every action a plan
+  // builds, every command an officer weighs without an installed plan.
+  CPlanWatch* planWatch = nullptr;
   // The war's services where a run brings its own twins; null: the game's
   // screens, or their headless twins in a headless run.
   const CWarServices* war = nullptr;
+  // Messages, speeches and questions where a run brings its own presenter;
+  // null: the game's windows, or the recording twin in a headless run.
+  CPresenter* presenter = nullptr;
 
   bool IsHeadless() const { return display != nullptr; }
 };

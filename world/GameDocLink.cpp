@@ -88,7 +88,7 @@ CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, s
 }
 
 void ShowPlainMessage(const char* text) {
-  if (GetGameDoc()) Presenter().ShowMessage(text, 0, -1, 0x7FFFFFFF);
+  if (GetGameDoc()) Services().presenter->ShowMessage(text, 0, -1, 0x7FFFFFFF);
 }
 
 CGameDocLink::CGameDocLink() {

@@ -22,7 +22,7 @@ int HeirKey(ListArg* block) {
 int SeatKey(ListArg* block) { return SeatScore(ListElement<CBushou>(block)); }
 
 void Speak(CBushou* b, const CString& text) {
-  if (CGameDocLink* d = Doc()) Presenter().ShowNamedSpeech(b->GetName(), b->GetFaceImageId(), text);
+  if (CGameDocLink* d = Doc()) Services().presenter->ShowNamedSpeech(b->GetName(), b->GetFaceImageId(), text);
 }
 
 // The list dialog of a required choice: it opens again until the player
@@ -33,7 +33,7 @@ CBushou* PickConfirmed(const CBushouList& list, int captionId, const CGameObject
   const CString caption = FormatWorldMessage(captionId, {captionParam});
   for (int round = 0; round < kPickRounds; ++round) {
     CBushou* b = d->ChooseBushou(caption, list, kHeirColumns, 8);
-    if (IsValidBushou(b) && Presenter().AskOkCancel(FormatWorldMessage(confirmId, {b}))) return b;
+    if (IsValidBushou(b) && Services().presenter->AskOkCancel(FormatWorldMessage(confirmId, {b}))) return b;
   }
   return NoneBushou();
 }
@@ -75,7 +75,7 @@ struct RulerMusic {
 
 void ShowForceFallPicture(CKunshu* force) {
   if (IsValidKunshu(force))
-    if (CGameDocLink* d = Doc()) Presenter().ShowMessage(FormatWorldMessage(23131, {force}), 87, 3301, 0);
+    if (CGameDocLink* d = Doc()) Services().presenter->ShowMessage(FormatWorldMessage(23131, {force}), 87, 3301, 0);
 }
 }  // namespace
 
@@ -201,7 +201,7 @@ void CKunshuSuccession::PlayerNamesHeir() {
     CString ask;
     ask.Format("%s，\n接受成為%s的繼承人嗎？",  // %s，\n接受成為%s的繼承人嗎？
                pick->GetName(), m_oldRuler->GetName());
-    if (!Doc() || Presenter().AskOkCancel(ask)) break;
+    if (!Doc() || Services().presenter->AskOkCancel(ask)) break;
   }
   m_successor = IsValidBushou(pick) ? pick : m_candidates.GetAt(0);
   Speak(m_successor, FormatWorldMessage(25030, {m_successor, m_oldRuler}));
@@ -419,7 +419,7 @@ int CKunshuSuccession::Decide() {
   CGameDocLink* d = Doc();
   const CString ask =
       runnerUps == 1 ? FormatWorldMessage(25024, {leader, runnerUp}) : FormatWorldMessage(25025, {leader});
-  if (!d || Presenter().AskYesNo(ask)) {
+  if (!d || Services().presenter->AskYesNo(ask)) {
     m_successor = leader;
     return 1;
   }
@@ -516,7 +516,7 @@ int CKunshuSuccession::SuccessorLine(SceneLine& line) {
 // and speaks each line as a named speech.
 void CGameDocLink::PlayCouncilScene(CKunshuSuccession& c) {
   auto speak = [](int has, const SceneLine& l) {
-    if (has) Presenter().ShowNamedSpeech(l.name, l.faceImageId, l.text);
+    if (has) Services().presenter->ShowNamedSpeech(l.name, l.faceImageId, l.text);
   };
   SceneLine l;
   speak(c.OpeningLine(l), l);
@@ -591,9 +591,9 @@ BOOL ChoosePlayerSuccessor(CBushou* o) {
   CBushou* pick = NoneBushou();
   const CString caption = FormatWorldMessage(34083, {o});
   for (int round = 0; round < kPickRounds && !IsValidBushou(pick); ++round) {
-    if (!Presenter().AskYesNo(FormatWorldMessage(25001, {o}))) return FALSE;
+    if (!Services().presenter->AskYesNo(FormatWorldMessage(25001, {o}))) return FALSE;
     CBushou* b = d->ChooseBushou(caption, candidates, kHeirColumns, 8);
-    if (IsValidBushou(b) && Presenter().AskOkCancel(FormatWorldMessage(25002, {b}))) pick = b;
+    if (IsValidBushou(b) && Services().presenter->AskOkCancel(FormatWorldMessage(25002, {b}))) pick = b;
   }
   if (!IsValidBushou(pick) || !o->IsPlayer()) return FALSE;
   o->PassPlayerSlotTo(pick);
@@ -627,8 +627,8 @@ void ReportDeathAndDie(CBushou* b) {
   if (ConcernsPlayer(b)) {
     const CString format = FormatWorldMessage(25000, {b, b->GetToshi(), b->GetRuler()});
     if (CGameDocLink* d = Doc())
-      Presenter().ShowMessage(FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87, ruler ? 3303 : 3302,
-                              0);
+      Services().presenter->ShowMessage(FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87,
+                                        ruler ? 3303 : 3302, 0);
   }
   b->Die(NoneBushou());
 }

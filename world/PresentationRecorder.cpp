@@ -96,17 +96,7 @@ int CRecordingPresenter::InputText(const char* prompt, CString& text, int buffer
   return 1;
 }
 
-namespace {
-CRecordingPresenter g_record;
-CPresenter* g_presenter = &g_record;
-}  // namespace
-
-CPresenter& Presenter() { return *g_presenter; }
-
-CPresenter* SetPresenter(CPresenter* presenter) {
-  CPresenter* old = g_presenter;
-  g_presenter = presenter ? presenter : &g_record;
-  return old == &g_record ? nullptr : old;
+CRecordingPresenter& PresenterRecord() {
+  static CRecordingPresenter record;
+  return record;
 }
-
-CRecordingPresenter& PresenterRecord() { return g_record; }

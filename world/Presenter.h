@@ -1,14 +1,16 @@
 #pragma once
 // The one face of the game's message window, speech windows, Yes/No and
 // OK/Cancel boxes, choice menu and text input, as every subsystem from the
-// world up calls it. The program installs one presenter over its windows;
-// until one is installed (the headless runs and the tests) the recording
-// twin stands in: it keeps one entry a call and answers the questions from
-// its script, so a line told is told the same way wherever it comes from.
+// world up calls it: Services().presenter->ShowMessage(...). WireGame puts
+// the game's windows there; a run without them (the headless runs and the
+// tests) has the recording twin, which keeps one entry a call and answers
+// the questions from its script, so a line told is told the same way
+// wherever it comes from.
 #include <string>
 #include <vector>
 
 #include "platform/mfc/String.h"
+#include "world/Services.h"
 
 class CBushou;
 class CRecordingPresenter;
@@ -44,11 +46,6 @@ class CPresenter {
   virtual int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) = 0;
 };
 
-// The installed presenter; the recording twin while none is.
-CPresenter& Presenter();
-// Installs the presenter (null restores the recording twin); returns the
-// one it replaces, null for the twin.
-CPresenter* SetPresenter(CPresenter* presenter);
-// The recording twin: the presenter of headless runs, and the record that
-// every presenter keeps of what it showed.
+// The recording twin: the presenter of runs without windows, and the
+// record that every presenter keeps of what it showed.
 CRecordingPresenter& PresenterRecord();

@@ -29,6 +29,8 @@
 //     the same part with their twins from tests/support/TestServices.h.
 #include <string>
 
+class CPresenter;
+struct CTurnServices;
 struct CWarServices;
 struct CCommandServices;
 
@@ -46,13 +48,21 @@ class Service {
   Interface* m_service;
 };
 
+// The presenter of a services object nobody wired: each call ends the
+// program, naming the presenter (world/Presenter.h has the interface).
+CPresenter& UnwiredPresenter();
+
 struct CServices {
   // The war: its screens, dialogs and makers.
   CWarServices* war = nullptr;
   // The commands: the approvers' answers, the scenes and the dialogs.
   CCommandServices* commands = nullptr;
-  // The presenter (speeches, messages, questions) joins here next, then
-  // the turn's, the commands', the events' and the other subsystems' parts.
+  // Messages, speeches and questions: the game's windows, or the recording
+  // twin (PresenterRecord()) of a run without them.
+  Service<CPresenter> presenter = UnwiredPresenter();
+  // The turn: the command phase's and the computer plans' services.
+  CTurnServices* turn = nullptr;
+  // The events' and the other subsystems' parts join here next.
 };
 
 // The services the game was wired with.

@@ -40,7 +40,7 @@ int InputInto(CString& text, const CString& prompt, int bufferSize) {
   if (!doc) return 0;
   CString buffer = text;
   CutTo(buffer, bufferSize);
-  if (Presenter().InputText(prompt, buffer, bufferSize, bufferSize - 1) != 1) return 0;
+  if (Services().presenter->InputText(prompt, buffer, bufferSize, bufferSize - 1) != 1) return 0;
   CutTo(buffer, bufferSize - 1);
   text = buffer;
   return 1;

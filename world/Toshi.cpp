@@ -132,7 +132,7 @@ void CToshi::SetKunshu(CKunshu* k) {
     if (valid && emperor->GetToshi() == this) {
       CGameDocLink* doc = GetGameDoc();
       CString speech = FormatWorldMessage(23072, {k->GetRuler(), k, emperor});
-      if (doc) Presenter().ShowNamedSpeech(emperor->GetName(), 4240, speech);
+      if (doc) Services().presenter->ShowNamedSpeech(emperor->GetName(), 4240, speech);
       CGameRecord* rec = data->GetGameRecord(0);
       for (int s = 0; s < kPlayerCount; ++s) {
         CBushou* pb = data->GetPlayerBushou(s);

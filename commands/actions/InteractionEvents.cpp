@@ -58,7 +58,7 @@ CTask* CLetterEvent::Execute() {
     CKunshu* force = a->GetKunshu();
     ShowMessage(FormatWorldMessage(2000, {a, b, IsValidKunshu(force) ? force->GetRuler() : nullptr, a->GetToshi()}), -1);
     ShowBushouSpeech(a, FormatWorldMessage(2003, {a, b}));
-    accepted = Presenter().AskYesNo(FormatWorldMessage(32076).GetString()) == 1;
+    accepted = Services().presenter->AskYesNo(FormatWorldMessage(32076).GetString()) == 1;
   }
   int k = 3, m = 3;
   if (accepted) {

@@ -70,12 +70,12 @@ class CEncounter : public CPatrolEncounter {
   CString Text(int id) const { return FormatWorldMessage(id, {GetBushou()}); }
   void Says(int id) { ShowBushouSpeech(GetBushou(), Text(id)); }
   void Figure(const char* name, int portrait, const CString& text) { ShowNamedSpeech(name, portrait, text); }
-  static bool Box(const CString& text) { return Presenter().AskYesNo(text.GetString()) == 1; }
+  static bool Box(const CString& text) { return Services().presenter->AskYesNo(text.GetString()) == 1; }
   // A choice list; the value of the chosen item, -1 when nothing was chosen.
   static int Choose(const CString& prompt, const std::vector<CString>& items, const std::vector<int>& values) {
     std::vector<std::string> texts;
     for (const CString& item : items) texts.emplace_back(item.GetString());
-    const int i = Presenter().AskChoice(prompt.GetString(), texts);
+    const int i = Services().presenter->AskChoice(prompt.GetString(), texts);
     return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)] : -1;
   }
   // A good deed seen by all: fame, merit and the strategist's regard.

@@ -83,13 +83,13 @@ class CDecisionVisitEvent : public CVisitEvent {
   // They run in the command phase, so they speak and ask through the turn
   // display as the visit itself does.
   void Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
-    Presenter().ShowBushouSpeech(speaker, FormatWorldMessage(id, params).GetString());
+    Services().presenter->ShowBushouSpeech(speaker, FormatWorldMessage(id, params).GetString());
   }
   void Tell(int id, std::initializer_list<const CGameObject*> params) {
-    Presenter().ShowMessage(FormatWorldMessage(id, params).GetString());
+    Services().presenter->ShowMessage(FormatWorldMessage(id, params).GetString());
   }
   bool AskYes(int id, std::initializer_list<const CGameObject*> params) {
-    return Presenter().AskYesNo(FormatWorldMessage(id, params).GetString()) == 1;
+    return Services().presenter->AskYesNo(FormatWorldMessage(id, params).GetString()) == 1;
   }
   void GrowCloser(int base) { A()->AddIntimacy(B(), base + Random(3)); }
   void GainCharisma(CBushou* b) { b->AddCharismaExp(5 + Random(3), 2); }
@@ -140,7 +140,7 @@ CTask* CSuccessionEvent::Execute() {
   items.emplace_back(FormatWorldMessage(37141).GetString());
   // Only a candidate's own line names him; the last line, a cancel or
   // anything else names nobody.
-  const int pick = Presenter().AskChoice(FormatWorldMessage(37140).GetString(), items);
+  const int pick = Services().presenter->AskChoice(FormatWorldMessage(37140).GetString(), items);
   if (pick < 0 || pick >= n) {
     Say(b, 37146, {b, a});
   } else {
@@ -192,7 +192,7 @@ CTask* CSlanderEvent::Execute() {
                                           FormatWorldMessage(37114).GetString()};
   // The answers are worth 0 (speak ill), 1 (speak well), 2 (stay out of
   // it); a cancelled question takes none of them.
-  switch (Presenter().AskChoice(FormatWorldMessage(37111, {x}).GetString(), items)) {
+  switch (Services().presenter->AskChoice(FormatWorldMessage(37111, {x}).GetString(), items)) {
     case 0:
       Say(a, 37115, {a, b, x});
       x->SubMerit(100);
@@ -547,7 +547,7 @@ void CHuntEvent::AfterDuel() {
   if (beast && h->HasSkill(kSkillStigma)) {
     h->ReceiveItem(beast);
     received = true;
-    Presenter().ShowNamedSpeech(kTigerName, kTigerFace, FormatWorldMessage(18101, {h}).GetString());
+    Services().presenter->ShowNamedSpeech(kTigerName, kTigerFace, FormatWorldMessage(18101, {h}).GetString());
     ShowPictureMessage(beast->GetImageId(), FormatWorldMessage(18102, {h, beast}), 87);
     if (::HoldsAllSeijuu(h)) ApplyBushouShougou(h, 5, 0);
   } else {

@@ -160,7 +160,7 @@ class CLongevityEvent : public CPairVisitEvent {
     bool bought = false;
     if (a->GetGold() > 9999 && a->IsPlayer()) {
       const CString question = FormattedNumbers(FormatWorldMessage(37075), 10000, a->GetGold());
-      bought = Presenter().AskYesNo(question.GetString()) == 1;
+      bought = Services().presenter->AskYesNo(question.GetString()) == 1;
     }
     if (bought) {
       if (Human()) {
@@ -491,7 +491,7 @@ CTask* CSeijuuGiftEvent::Execute() {
   values.push_back(3);
   // A menu that was closed without a choice answers no item: nothing is
   // taken, and the surplus is spent all the same.
-  const int index = Presenter().AskChoice(prompt.GetString(), items);
+  const int index = Services().presenter->AskChoice(prompt.GetString(), items);
   const int value =
       index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : -1;
 
@@ -570,7 +570,7 @@ CTask* CSoubiGiftEvent::Execute() {
   CBushou* b = B();
   const int penalty = Surplus();
   Say(b, 37154, {b, a});
-  if (Presenter().AskYesNo("會見鐵匠嗎？") != 1) {
+  if (Services().presenter->AskYesNo("會見鐵匠嗎？") != 1) {
     // %s決定返回\n自己的都市了。
     ShowMessage(Formatted("%s決定返回\n自己的都市了。", a->GetName()), -1);
     GainCharisma();
@@ -585,7 +585,8 @@ CTask* CSoubiGiftEvent::Execute() {
   const int fee = 2 * kind->GetPrice();
   if (a->GetGold() < fee) {
     Smith(37168);
-  } else if (Presenter().AskYesNo(FormattedNumbers(FormatWorldMessage(37160), fee, a->GetGold()).GetString()) == 1) {
+  } else if (Services().presenter->AskYesNo(
+                 FormattedNumbers(FormatWorldMessage(37160), fee, a->GetGold()).GetString()) == 1) {
     Smith(37161);
     Smith(37162, 19);
     Smith(37163);

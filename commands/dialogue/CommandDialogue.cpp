@@ -20,7 +20,7 @@ CBushou* Valid(CBushou* b) { return IsValidBushou(b) ? b : NoneBushou(); }
 
 }  // namespace
 
-int AskDialogueYesNo(const char* text) { return Presenter().AskYesNo(text) == 1 ? 1 : 0; }
+int AskDialogueYesNo(const char* text) { return Services().presenter->AskYesNo(text) == 1 ? 1 : 0; }
 
 // ---- CCommandDialogue ----
 
@@ -110,7 +110,7 @@ int CConsultDialogue::AskThreeAnswers(const char* prompt) {
   const CString a = FormatWorldMessageEx(15087, {}, {100});
   const CString b = FormatWorldMessageEx(15088, {}, {100});
   const CString c = FormatWorldMessage(15089);
-  const int v = Presenter().AskChoice(prompt, {a.GetString(), b.GetString(), c.GetString()});
+  const int v = Services().presenter->AskChoice(prompt, {a.GetString(), b.GetString(), c.GetString()});
   return (v == 0 || v == 1) ? v : 2;
 }
 

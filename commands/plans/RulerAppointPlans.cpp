@@ -486,7 +486,7 @@ int CCouncilPlan::AskStrategistToPickTarget(CBushou* s, CPlanChoice& choice, con
     offered.push_back(v);
     names.emplace_back(GetCityPolicyMask(v).name);
   }
-  int i = Presenter().AskChoice(FormatWorldMessage(25107, {k}), names);
+  int i = Services().presenter->AskChoice(FormatWorldMessage(25107, {k}), names);
   if (i < 0 || i >= static_cast<int>(offered.size())) i = 0;
   const int picked = offered[i];
   ShowBushouSpeech(s, FormatWorldMessageEx(25108, {GetCityPolicyMask(picked).name}, {}, {s, a}));

@@ -470,7 +470,7 @@ bool CKiyakuDlg::ConfirmBreak() {
   }
   if (!IsValidToshi(pact)) return true;
   m_confirming = true;
-  const bool ok = Presenter().AskYesNo(FormatWorldMessage(15026, {pact, m_target})) == 1;
+  const bool ok = Services().presenter->AskYesNo(FormatWorldMessage(15026, {pact, m_target})) == 1;
   m_confirming = false;
   return ok;
 }

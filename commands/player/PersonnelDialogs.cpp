@@ -370,7 +370,7 @@ bool COfficerListDlg::ConfirmDisplaced(CToshi* destination) {
   const CString text = FormatMessageText(format.GetString(), {MessageArg(names)});
   m_asking = true;
   CGameDocLink* doc = GetGameDoc();
-  const bool ok = !doc || Presenter().AskOkCancel(text.GetString());
+  const bool ok = !doc || Services().presenter->AskOkCancel(text.GetString());
   m_asking = false;
   return ok;
 }

@@ -9,7 +9,7 @@
 #include "app/TavoDoc.h"
 #include "platform/sys/Shell.h"
 #include "tests/app/ShellTestSupport.h"
-#include "ui/AppServices.h"
+#include "tests/support/TestServices.h"
 #include "ui/SettingsDlg.h"
 
 namespace {
@@ -116,14 +116,14 @@ TEST_F(AppCommandsTest, HelpSettingsAndVersionCommands) {
 // colour with the link hand, a click opens the first help book at
 // its contents as the help command does and turns it to the visited colour.
 TEST_F(AppCommandsTest, TheVersionDialogsLinkOpensTheFirstHelpBook) {
-  InstallDialogServices();
+  UseGameDialogs();
   ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
   g_visit = LinkVisit();
   g_visit.backend = backend_;
   const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, &VisitVersionLink);
   EXPECT_TRUE(app_->OnCmdMsg(ID_APP_ABOUT, 0));
   ::KillTimer(nullptr, timer);
-  RemoveDialogServices();
+  RemoveGameDialogs();
   EXPECT_EQ(g_visit.pass, 2);
   EXPECT_FALSE(g_visit.text.IsEmpty());
   ASSERT_FALSE(g_visit.target.IsEmpty());

@@ -9,9 +9,9 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageObject.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/DialogHost.h"
 #include "ui/GameMessageBox.h"
 #include "ui/HyperLinkStatic.h"
@@ -85,12 +85,12 @@ class StartupWiring : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallDocTurnDisplay();
   }
   void TearDown() override {
     ShellTest::TearDown();
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
 };
@@ -124,10 +124,10 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_EQ(AfxMessageBox("OK", MB_OK), IDOK);
   EXPECT_TRUE(Seen());
   AnswerGameBox(backend_, 1020);  // the second button: No
-  EXPECT_FALSE(Presenter().AskYesNo("Yes?"));
+  EXPECT_FALSE(Services().presenter->AskYesNo("Yes?"));
   EXPECT_TRUE(Seen());
   AnswerGameBox(backend_, IDOK);
-  EXPECT_TRUE(Presenter().AskOkCancel("Run?"));
+  EXPECT_TRUE(Services().presenter->AskOkCancel("Run?"));
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
   EXPECT_TRUE(doc->presented.Lines().empty());  // the recorder was not asked
@@ -146,12 +146,12 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 
   // The command phase asks in the game's box too.
   AnswerGameBox(backend_, IDOK);
-  EXPECT_EQ(Presenter().AskYesNo("Go?"), 1);
+  EXPECT_EQ(Services().presenter->AskYesNo("Go?"), 1);
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
   // Its OK/Cancel questions make Cancel the default: Enter cancels.
   AnswerGameBox(backend_, -1);
-  EXPECT_EQ(Presenter().AskOkCancel("Give up?", true), 0);
+  EXPECT_EQ(Services().presenter->AskOkCancel("Give up?", true), 0);
   EXPECT_TRUE(Seen());
 
   // The link statics point with the program's hand.
@@ -161,7 +161,7 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   // Its choices come up in the game's choice menu, and the merit and fame
   // of a deed in the message window.
   AnswerMenu(backend_, 1);
-  EXPECT_EQ(Presenter().AskChoice("Who?", {"A", "B", "C"}), 1);
+  EXPECT_EQ(Services().presenter->AskChoice("Who?", {"A", "B", "C"}), 1);
   EXPECT_EQ(g_menu.shown, 3);
   CBushou* officer = doc->GetBushou(0);
   officer->SetSei("A");
@@ -193,8 +193,8 @@ TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
   CTavoDoc doc;
   doc.presented.ClearRecord();
   doc.presented.answers = {0, 1};
-  EXPECT_FALSE(Presenter().AskYesNo("a"));
-  EXPECT_TRUE(Presenter().AskOkCancel("b"));
+  EXPECT_FALSE(Services().presenter->AskYesNo("a"));
+  EXPECT_TRUE(Services().presenter->AskOkCancel("b"));
   EXPECT_EQ(doc.presented.Lines().size(), 2u);
 }
 

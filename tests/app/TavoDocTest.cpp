@@ -272,14 +272,14 @@ TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
   };
   for (const Case& c : cases) {
     doc_->presented.answers = {c.answer};
-    EXPECT_EQ(Presenter().AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
+    EXPECT_EQ(Services().presenter->AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
   }
 }
 
 TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
   // The presenter's twin and the document's other windows keep one record.
   CRecordingPresenter& twin = PresenterRecord();
-  CPresenter& told = Presenter();
+  CPresenter& told = *Services().presenter;
   ASSERT_EQ(&told, &twin);
   twin.ClearRecord();
   CDocDisplay shown;
@@ -327,7 +327,7 @@ TEST_F(TavoDocTest, RecordersKeepOnlyTheLatestCalls) {
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) CTavoDoc::ShowPicture(i);
   EXPECT_LE(PresenterRecord().Entries().size(), kRecordLimit);
   EXPECT_EQ(PresenterRecord().Lines().back(), "picture|" + std::to_string(3 * kRecordLimit - 1));
-  for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) Presenter().AskYesNo("?");
+  for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) Services().presenter->AskYesNo("?");
   EXPECT_LE(doc_->presented.Lines().size(), kRecordLimit);
 }
 

@@ -17,6 +17,7 @@
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PersonalPlans.h"
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
@@ -740,12 +741,13 @@ TEST(OfficerPlans, ASampleWorldMonthAsksForNoMissingOfficerPlan) {
   DisplayScope scope;
   InstallOfficerPlans();
   g_requests.clear();
-  const PlanRequestSink old = SetPlanRequestSink(&RecordRequest);
+  CPlanWatchTwin watch;
+  watch.unbuilt = &RecordRequest;
+  const CUseTwin<CPlanWatch> watching(TurnServices().planWatch, watch);
   SetRandomSeed(23);
   doc.Data().GetGameRecord()->SetElapsedMonths(30);
   PhaseRun run;
   const bool ended = run.RunToEnd();
-  SetPlanRequestSink(old);
   const std::pair<int, int> ours[] = {
       {STRATEGY_ZAIYA, CMD_WANDER},    {STRATEGY_ZAIYA, CMD_RAISE_ARMY},  {STRATEGY_ZAIYA, CMD_ENTER_SERVICE},
       {STRATEGY_IPPAN, CMD_MOVE},      {STRATEGY_IPPAN, CMD_AI_PROPOSE},  {STRATEGY_TAISHU, CMD_MOVE},

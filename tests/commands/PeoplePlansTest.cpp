@@ -12,6 +12,7 @@
 #include "commands/plans/CityPlans.h"
 #include "commands/plans/PeoplePlans.h"
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/CommandTable.h"
 #include "turn/Strategy.h"
@@ -260,12 +261,13 @@ TEST(CityAndPeoplePlans, ASampleWorldMonthAsksForNoMissingCityPlan) {
   }
   EXPECT_GT(targeted, 0);
   g_requests.clear();
-  const PlanRequestSink old = SetPlanRequestSink(&RecordRequest);
+  CPlanWatchTwin watch;
+  watch.unbuilt = &RecordRequest;
+  const CUseTwin<CPlanWatch> watching(TurnServices().planWatch, watch);
   SetRandomSeed(17);
   doc.Data().GetGameRecord()->SetElapsedMonths(30);
   PhaseRun run;
   const bool ended = run.RunToEnd();
-  SetPlanRequestSink(old);
   const int ours[] = {2, 3, 4, 5, 7, 9, 12, 13, 14, 15, 16, 17, 54, 55, 56, 58};
   for (int index : ours) RegisterPlanFactory(STRATEGY_FORCE, index, nullptr);
   EXPECT_TRUE(ended);

@@ -11,6 +11,7 @@
 #include "commands/plans/RulerPlans.h"
 #include "engine/Random.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "turn/CommandTreeProcess.h"
 #include "turn/Strategy.h"
@@ -334,12 +335,13 @@ TEST(RulerPlans, ASampleWorldMonthAsksForNoMissingRulerPlan) {
   DisplayScope scope;
   InstallRulerPlans();
   g_requests.clear();
-  const PlanRequestSink old = SetPlanRequestSink(&RecordRequest);
+  CPlanWatchTwin watch;
+  watch.unbuilt = &RecordRequest;
+  const CUseTwin<CPlanWatch> watching(TurnServices().planWatch, watch);
   SetRandomSeed(23);
   doc.Data().GetGameRecord()->SetElapsedMonths(60);
   PhaseRun run;
   const bool ended = run.RunToEnd();
-  SetPlanRequestSink(old);
   const int ours[] = {20, 21, 22, 23, 25, 29, 30, 31, 32, 33, 34, 35, 36, 57};
   for (int index : ours) RegisterPlanFactory(STRATEGY_KUNSHU, index, nullptr);
   EXPECT_TRUE(ended);

@@ -22,7 +22,7 @@
 #include "tests/duel/DuelTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
-#include "ui/AppServices.h"
+#include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -258,7 +258,7 @@ TEST_F(IkkiViewTest, TheTournamentViewRebuiltTwice) {
 // The bracket: empty, after the first bouts, complete; and results that do
 // not fit the bracket count as bouts not fought.
 TEST_F(IkkiViewTest, TheBracketShowsTheBoutsFought) {
-  InstallDialogServices();
+  UseGameDialogs();
   Open();
   std::array<CBushou*, 8> entrants{};
   for (int k = 0; k < 8; ++k) entrants[static_cast<std::size_t>(k)] = Officer(k, 70);

@@ -11,8 +11,8 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/KitMiddleMapArt.h"
-#include "ui/AppServices.h"
 #include "ui/MiddleMapCtrl.h"
 #include "world/GameData.h"
 #include "world/Kunshu.h"
@@ -70,11 +70,11 @@ class MiddleMapDialogTest : public MiddleMapCtrlTest {
   // The game's dialogs, as the program installs them before it starts.
   void SetUp() override {
     MiddleMapCtrlTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
   }
   void TearDown() override {
     MiddleMapCtrlTest::TearDown();
-    RemoveDialogServices();
+    RemoveGameDialogs();
   }
   template <class Dlg>
   void Show(Dlg& dlg) {

@@ -16,8 +16,8 @@
 #include "mainmap/PlayerStrategy.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/ToshiEditDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -44,7 +44,7 @@ class OfficerEditorCommandTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     // The game's dialogs, as the program wires them before it starts.
-    InstallDialogServices();
+    UseGameDialogs();
     InstallOfficerEditors();
     ASSERT_TRUE(Start({"/MW", "/M800"}));
     doc_ = app_->GetTavoDoc();
@@ -71,7 +71,7 @@ class OfficerEditorCommandTest : public ShellTest {
     GetPlayerEditors() = {};
     SetInfoWindowKeeperFactory(nullptr);
     ShellTest::TearDown();
-    RemoveDialogServices();
+    RemoveGameDialogs();
   }
   void Click(CWnd* dlg, int id) {
     RECT r;

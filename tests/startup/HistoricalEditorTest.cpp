@@ -23,9 +23,9 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -55,7 +55,7 @@ class HistoricalEditorTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallStartup();
     InstallExchangeFiles();
     InstallEditorSteps();
@@ -73,7 +73,7 @@ class HistoricalEditorTest : public ShellTest {
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

@@ -27,11 +27,11 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -48,7 +48,7 @@ class NewGamePagesTest : public ShellTest {
     std::vector<std::string> omit;
     for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
     UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit));
-    InstallDialogServices();
+    UseGameDialogs();
     InstallDocTurnDisplay();
     InstallStartup();
     ScriptAllStartupPages();
@@ -62,7 +62,7 @@ class NewGamePagesTest : public ShellTest {
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   // Writes scenario `number` under a file name of its own choosing.

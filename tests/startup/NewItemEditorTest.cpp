@@ -25,10 +25,10 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -74,7 +74,7 @@ class NewItemEditorTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallStartup();
     InstallExchangeFiles();
     InstallEditorSteps();
@@ -95,7 +95,7 @@ class NewItemEditorTest : public ShellTest {
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
@@ -180,9 +180,10 @@ class NewItemEditorTest : public ShellTest {
     CNewItemEditDlg* edit = Edit();
     if (!edit) return false;
     CRecordingPresenter told;
-    CPresenter* shown = SetPresenter(&told);
-    edit->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
-    SetPresenter(shown);
+    {
+      const CUseTwin<CPresenter> inPlace(Services().presenter, told);
+      edit->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
+    }
     Settle();
     int start = -1, end = -1;
     box.GetSel(start, end);
@@ -508,9 +509,10 @@ TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
       filled.push_back(id);
     }
   CRecordingPresenter told;
-  CPresenter* shown = SetPresenter(&told);
-  Edit()->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
-  SetPresenter(shown);
+  {
+    const CUseTwin<CPresenter> inPlace(Services().presenter, told);
+    Edit()->SendMessage(WM_COMMAND, MAKEWPARAM(CNewItemEditDlg::kOk, BN_CLICKED), 0);
+  }
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_STRNE(GetMessageText(42944, 0), "");
   EXPECT_EQ(told.Lines(), std::vector<std::string>{std::string("message|") + GetMessageText(42944, 0)});

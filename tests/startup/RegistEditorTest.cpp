@@ -13,28 +13,28 @@
 #include "app/VOCtrl.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
+#include "editor/HistoricalBushouDlgs.h"
 #include "editor/NewBushouDlgs.h"
 #include "editor/NewBushouKaoDlg.h"
 #include "editor/NewBushouRelationDlg.h"
-#include "editor/HistoricalBushouDlgs.h"
-#include "editor/RegisteredBushouEditDlg.h"
 #include "editor/NewBushouRules.h"
 #include "editor/OfficerEditors.h"
+#include "editor/RegisteredBushouEditDlg.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
 #include "startup/NewGameOptions.h"
 #include "startup/StartupController.h"
-#include "startup/StartupSteps.h"
 #include "startup/StartupInstall.h"
+#include "startup/StartupSteps.h"
 #include "startup/StartupView.h"
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -72,7 +72,7 @@ class RegistEditorTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallStartup();
     InstallExchangeFiles();
     InstallEditorSteps();
@@ -95,7 +95,7 @@ class RegistEditorTest : public ShellTest {
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

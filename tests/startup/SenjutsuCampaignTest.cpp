@@ -22,13 +22,13 @@
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
 #include "tools/PackEncoder.h"
 #include "tools/SampleData.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "war/SenjutsuMapData.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
@@ -73,7 +73,7 @@ class SenjutsuCampaignTest : public ShellTest {
     for (const auto& entry : std::filesystem::directory_iterator(CampaignFiles()))
       std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
     UseData(data);
-    InstallDialogServices();
+    UseGameDialogs();
     // Messages are recorded, not shown in windows that wait for a click.
     SetDocDisplay(nullptr);
     InstallDocTurnDisplay();
@@ -86,7 +86,7 @@ class SenjutsuCampaignTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetStartupPageFactory(StartupPage::Campaign, nullptr);
     SetSenjutsuCampaignMaker(nullptr);
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

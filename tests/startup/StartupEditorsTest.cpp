@@ -20,10 +20,10 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/startup/ScriptedPages.h"
+#include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -87,7 +87,7 @@ class EditorStepsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallStartup();
     InstallExchangeFiles();
     InstallEditorSteps();
@@ -104,7 +104,7 @@ class EditorStepsTest : public ShellTest {
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   void RecordPages() {

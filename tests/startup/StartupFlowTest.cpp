@@ -9,8 +9,9 @@
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
-#include "editor/ExchangeFiles.h"
 #include "app/TavoDoc.h"
+#include "editor/ExchangeFiles.h"
+#include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
 #include "platform/win/WindowSystemImpl.h"
 #include "startup/CityPage.h"
@@ -22,14 +23,13 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
-#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
-#include "engine/MessageManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -100,7 +100,7 @@ class StartupFlowTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallDocTurnDisplay();
     InstallStartup();
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
@@ -115,7 +115,7 @@ class StartupFlowTest : public ShellTest {
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
-    RemoveDialogServices();
+    RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

@@ -17,8 +17,8 @@
 #include "startup/TitleMenuDlg.h"
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
-#include "ui/AppServices.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class TitlePaceTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     InstallStartup();
     // The base scenario: without it the start-up ends after the title.
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
@@ -62,7 +62,7 @@ class TitlePaceTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    RemoveDialogServices();
+    RemoveGameDialogs();
   }
 };
 

@@ -2,6 +2,7 @@
 // A headless turn display is the presenter of its test as well: what the
 // command phase tells and asks goes to its record and its script.
 #include "turn/TurnDisplay.h"
+#include "world/PresentationRecorder.h"
 #include "world/Presenter.h"
 
 // Installs `display` as the turn display and the presenter (null: the
@@ -11,6 +12,6 @@ inline CHeadlessTurnDisplay* InstallHeadlessTurn(CHeadlessTurnDisplay* display) 
   CHeadlessTurnDisplay* old = installed;
   installed = display;
   SetTurnDisplay(display);
-  SetPresenter(display);
+  Services().presenter = display ? static_cast<CPresenter&>(*display) : PresenterRecord();
   return old;
 }

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "ui/AppServices.h"
+#include "world/PresentationRecorder.h"
+
 void UseHeadlessServices() {
   static std::optional<CWarServices> war;
   war.emplace(HeadlessWarServices());
@@ -9,4 +12,24 @@ void UseHeadlessServices() {
   static std::optional<CCommandServices> commands;
   commands.emplace(HeadlessCommandServices());
   Services().commands = &*commands;
+  static std::optional<CTurnServices> turn;
+  turn.emplace(HeadlessTurnServices());
+  Services().turn = &*turn;
+  Services().presenter = PresenterRecord();
+}
+
+namespace {
+std::optional<Service<CPresenter>> g_presenterBefore;
+}  // namespace
+
+void UseGameDialogs() {
+  InstallDialogServices();
+  if (!g_presenterBefore) g_presenterBefore.emplace(Services().presenter);
+  Services().presenter = GameWindowPresenter();
+}
+
+void RemoveGameDialogs() {
+  RemoveDialogServices();
+  if (g_presenterBefore) Services().presenter = *g_presenterBefore;
+  g_presenterBefore.reset();
 }

@@ -10,6 +10,8 @@
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
 #include "commands/player/CommandDialogs.h"
+#include "turn/PlanWatch.h"
+#include "turn/TurnServices.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldHooks.h"
@@ -18,6 +20,12 @@
 
 // Puts the headless twins of every part in the services object.
 void UseHeadlessServices();
+
+// The dialog framework's services as the game installs them, the presenter
+// over the game's windows among them; RemoveGameDialogs takes them away and
+// gives the presenter before back its place.
+void UseGameDialogs();
+void RemoveGameDialogs();
 
 // The twin in a part's place for the object's life.
 template <class Interface>
@@ -105,6 +113,20 @@ class CFieldDialogsTwin : public CFieldDialogs {
 
  private:
   static CFieldDialogs& Game() { return GameFieldDialogs(); }
+};
+
+// The plans' watch: each call goes to the test's function where it gave one.
+class CPlanWatchTwin : public CPlanWatch {
+ public:
+  std::function<void(const CCommandNode& node, CTask* action, bool started)> action;
+  std::function<void(const PlanRequest& request)> unbuilt;
+
+  void OnAction(const CCommandNode& node, CTask* a, bool started) override {
+    if (action) action(node, a, started);
+  }
+  void OnUnbuiltPlan(const PlanRequest& request) override {
+    if (unbuilt) unbuilt(request);
+  }
 };
 
 // The field's watch: each call goes to the test's function where it gave one.

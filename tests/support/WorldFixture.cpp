@@ -44,15 +44,11 @@ void CWorldFixtureServices::WriteProfileInt(const char* key, int value) {
 CWorldFixtureDoc::CWorldFixtureDoc() : m_data(std::make_unique<CGameData>()) {
   m_data->InitRecordIds();
   SetGameDoc(this);
-  SetPresenter(&presenter);
   m_data->GetGameRecord()->SetYear(200);
   m_data->GetGameRecord()->SetMonth(1);
 }
 
-CWorldFixtureDoc::~CWorldFixtureDoc() {
-  if (&Presenter() == &presenter) SetPresenter(nullptr);
-  SetGameDoc(nullptr);
-}
+CWorldFixtureDoc::~CWorldFixtureDoc() { SetGameDoc(nullptr); }
 
 void CWorldFixturePresenter::ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode,
                                              int placement) {

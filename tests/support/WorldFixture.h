@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestServices.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 
 class CWorldFixtureServices : public CWorldServices {
  public:
@@ -64,7 +66,7 @@ class CWorldFixtureDoc : public CGameDocLink {
 
   CBushou* current = nullptr;
   int dirtyCount = 0;
-  // Installed as the presenter while the document lives.
+  // The presenter while the document lives.
   CWorldFixturePresenter presenter;
   std::vector<std::string>& speeches = presenter.speeches;
   std::vector<std::string>& shownMessages = presenter.shownMessages;
@@ -72,6 +74,7 @@ class CWorldFixtureDoc : public CGameDocLink {
 
  private:
   std::unique_ptr<CGameData> m_data;
+  CUseTwin<CPresenter> m_presenterInPlace{Services().presenter, presenter};
 };
 
 // Map links: each direction takes the first free slot of its row.

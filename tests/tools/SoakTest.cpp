@@ -202,7 +202,7 @@ TEST(SoakRun, APhasePastItsStepLimitFailsNamingTheMonth) {
 
 TEST(SoakRun, TheDisplayCountsLinesAndKeepsOnlyTheLast) {
   CSoakRun run(1);
-  for (int i = 0; i < 500; ++i) Presenter().ShowMessage(i % 2 ? "odd" : "even");
+  for (int i = 0; i < 500; ++i) Services().presenter->ShowMessage(i % 2 ? "odd" : "even");
   EXPECT_EQ(run.Display().LastLines().size(), tavo::tool::CSoakDisplay::kKeptLines);
   EXPECT_EQ(run.Display().LastLines().back(), "message: odd");
   EXPECT_EQ(run.Display().counts["message: even"], 250);

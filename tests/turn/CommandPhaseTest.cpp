@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/CommandNode.h"
 #include "world/Bushou.h"
@@ -23,10 +24,10 @@ void RecordRequest(const PlanRequest& r) { g_requests.push_back(r); }
 struct RequestScope {
   RequestScope() {
     g_requests.clear();
-    old = SetPlanRequestSink(RecordRequest);
+    watch.unbuilt = RecordRequest;
   }
-  ~RequestScope() { SetPlanRequestSink(old); }
-  PlanRequestSink old;
+  CPlanWatchTwin watch;
+  CUseTwin<CPlanWatch> watching{TurnServices().planWatch, watch};
 };
 
 std::vector<int> Ids(const std::vector<CBushou*>& officers) {

@@ -5,12 +5,12 @@
 
 #include "platform/mfc/Dialog.h"
 #include "platform/sys/Shell.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ColorCtrl.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
-#include "ui/AppServices.h"
 #include "ui/HyperLinkStatic.h"
 
 namespace {
@@ -248,7 +248,7 @@ TEST_F(ControlsTest, LinkOpensOrBeeps) {
 TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   CHyperLinkStatic link;
   ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
-  InstallDialogServices();
+  UseGameDialogs();
   SetDialogHost(&host_);
   tavo::sys::SetShellRecording(1);
   tavo::sys::ShellCallLog().clear();
@@ -265,7 +265,7 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   EXPECT_EQ(backend_->Beeps(), beeps + 1);
   EXPECT_EQ(tavo::sys::ShellCallLog().size(), 1u);
   tavo::sys::SetShellRecording(-1);
-  RemoveDialogServices();
+  RemoveGameDialogs();
   SetDialogHost(&host_);
   other.UnsubclassWindow();
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/TavoDoc.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/AppServices.h"
 #include "ui/SelectDlg.h"
 #include "ui/TextInputDlg.h"
 
@@ -14,12 +14,12 @@ class DocQuestionsTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    InstallDialogServices();
+    UseGameDialogs();
     tavoDoc_ = std::make_unique<CTavoDoc>();
   }
   void TearDown() override {
     tavoDoc_.reset();
-    RemoveDialogServices();
+    RemoveGameDialogs();
     DialogTest::TearDown();
   }
   template <class D>
@@ -39,22 +39,22 @@ TEST_F(DocQuestionsTest, AChoiceIsTheClickedItem) {
     menu->GetCaption().GetWindowText(caption);
     ClickOn(::GetDlgItem(menu->m_hWnd, CSelectDlg::kFirstButtonId + 2));
   }});
-  EXPECT_EQ(Presenter().AskChoice("pick", {"A", "B", "C"}), 2);
+  EXPECT_EQ(Services().presenter->AskChoice("pick", {"A", "B", "C"}), 2);
   EXPECT_EQ(shown, 3);
   EXPECT_STREQ(caption, "pick");
   // Nothing to choose: nothing opens and nothing is chosen (the menu's
   // cancel is not the item of that number).
-  EXPECT_EQ(Presenter().AskChoice("none", {}), kNothingChosen);
+  EXPECT_EQ(Services().presenter->AskChoice("none", {}), kNothingChosen);
 }
 
 TEST_F(DocQuestionsTest, TextInputAnswersOkWithTheTextOrCancel) {
   CString text;
   WhenIdle({[&] { backend_->Type("XY"); }, [&] { backend_->PressKey(VK_RETURN); }});
-  EXPECT_EQ(Presenter().InputText("name?", text, 13, 12), 1);
+  EXPECT_EQ(Services().presenter->InputText("name?", text, 13, 12), 1);
   EXPECT_STREQ(text, "XY");
 
   WhenIdle({[&] { backend_->Type("Z"); }, [&] { backend_->PressKey(VK_ESCAPE); }});
-  EXPECT_EQ(Presenter().InputText("name?", text, 13, 12), 0);
+  EXPECT_EQ(Services().presenter->InputText("name?", text, 13, 12), 0);
   EXPECT_STREQ(text, "XY");
 }
 

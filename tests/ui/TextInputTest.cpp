@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 #include "ui/TextInputDlg.h"
 
@@ -95,7 +95,7 @@ TEST_F(TextInputTest, InputMethodFollowsTheFocus) {
 }
 
 TEST_F(TextInputTest, InstalledInputMethodFollowsTheLineAndTypedChineseArrivesAsBig5) {
-  InstallDialogServices();
+  UseGameDialogs();
   char buffer[16] = "";
   CTextInputDlg dlg(buffer, sizeof buffer, 14, "", nullptr, nullptr);
   bool onInEdit = false, onOnButton = true;
@@ -108,7 +108,7 @@ TEST_F(TextInputTest, InstalledInputMethodFollowsTheLineAndTypedChineseArrivesAs
               backend_->PressKey(VK_RETURN);
             }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
-  RemoveDialogServices();
+  RemoveGameDialogs();
   EXPECT_TRUE(onInEdit);
   EXPECT_FALSE(onOnButton);
   EXPECT_EQ(beeps, 1);                       // refused whole, with a beep

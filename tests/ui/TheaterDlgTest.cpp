@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
-#include "app/TavoDoc.h"
-#include "ui/AppServices.h"
 #include "ui/TheaterDlg.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -309,7 +309,7 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
 }
 
 TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
-  InstallDialogServices();
+  UseGameDialogs();
   SetDialogHost(&host_);
   CDocDisplay& display = GetDocDisplay();
   CRecordingPresenter& record = PresenterRecord();
@@ -322,7 +322,7 @@ TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   EXPECT_LE(record.Entries().size(), kRecordLimit);
   EXPECT_EQ(record.Lines().back(), "scene|overlay|0");
   record.ClearRecord();
-  RemoveDialogServices();
+  RemoveGameDialogs();
   SetDialogHost(&host_);
 }
 

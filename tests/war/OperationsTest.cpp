@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/KitFieldMap.h"
@@ -89,7 +91,7 @@ class OperationsTest : public WarRulesTest {
     Field(kTerrainPlain);
     // Windows stand installed; the speeches are noted.
     SetDocDisplay(&windows_);
-    SetPresenter(&speech_);
+    presenterInPlace_.emplace(Services().presenter, speech_);
     view_ = std::make_unique<COperationsFakeView>();
     g_view = view_.get();
     g_shown = false;
@@ -104,7 +106,7 @@ class OperationsTest : public WarRulesTest {
   void TearDown() override {
     SetSakusenViewLink({});
     SetSakusenPlayerPhaseMaker(nullptr);
-    SetPresenter(nullptr);
+    presenterInPlace_.reset();
     SetDocDisplay(nullptr);
     g_view = nullptr;
     WarRulesTest::TearDown();
@@ -157,6 +159,7 @@ class OperationsTest : public WarRulesTest {
 
   CDocDisplay windows_;
   COperationsSpeakers speech_;
+  std::optional<CUseTwin<CPresenter>> presenterInPlace_;
   std::unique_ptr<COperationsFakeView> view_;
   std::unique_ptr<CWarSakusenProcess> base_;
   CWarButai* attackChief_ = nullptr;

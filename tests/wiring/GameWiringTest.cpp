@@ -11,6 +11,7 @@
 #include "events/MonthlyProcess.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
+#include "ui/AppServices.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
@@ -18,6 +19,7 @@
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
+#include "world/PresentationRecorder.h"
 
 namespace {
 
@@ -35,17 +37,20 @@ concept BuiltEmpty = requires {
 };
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
 static_assert(!BuiltEmpty<CCommandServices>, "the commands' part names every service it is given");
+static_assert(!BuiltEmpty<CTurnServices>, "the turn's part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
   WireGame(game);
   EXPECT_EQ(Joined(MissingServices(game)), "");
-  // The war reaches the game's own screens.
+  // The war reaches the game's own screens, and every line is told in the
+  // game's windows.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
   // A human approver answers in the command's dialog.
   EXPECT_EQ(CommandServices().approvals.Get(), &GameApprovalAskers());
   EXPECT_EQ(WarServices().fieldScreen.Get(), &GameFieldScreen());
   EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
+  EXPECT_EQ(Services().presenter.Get(), &GameWindowPresenter());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -60,6 +65,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(WarServices().fieldScreen.Get(), &HeadlessFieldScreen());
   // The campaign's scenes play headless too.
   EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
+  EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -71,17 +77,25 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CFieldWatchTwin watch;
   CFieldScreenTwin field;
   CFieldHooksTwin hooks;
+  CPlanWatchTwin plans;
   const CWarServices war{
       .siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .fieldScreen = field, .fieldHooks = hooks};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
+  headless.presenter = &display;
+  headless.planWatch = &plans;
   WireGame(headless);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &siege);
   EXPECT_EQ(WarServices().fieldWatch.Get(), &watch);
   EXPECT_EQ(WarServices().fieldScreen.Get(), &field);
   EXPECT_EQ(WarServices().fieldHooks.Get(), &hooks);
+  EXPECT_EQ(Services().presenter.Get(), &display);
+  EXPECT_EQ(TurnServices().planWatch.Get(), &plans);
+  // The run's own presenter and watch go with it.
   UnwireGame(headless);
+  EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
+  EXPECT_EQ(TurnServices().planWatch.Get(), &UnwatchedPlans());
 }
 
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
@@ -100,12 +114,17 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   const CGameServices game;
   WireGame(game);
   Services().war = nullptr;
-  EXPECT_EQ(Joined(MissingServices(game)), "war services;");
+  Services().turn = nullptr;
+  Services().presenter = UnwiredPresenter();
+  EXPECT_EQ(Joined(MissingServices(game)), "war services;turn services;presenter;");
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no war services");
-  // The war that reaches a part never wired stops there and names it.
+  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no presenter");
+  // What reaches a part never wired stops there and names it.
   EXPECT_DEATH(WarServices(), "the game has no war services");
+  EXPECT_DEATH(TurnServices(), "the game has no turn services");
+  EXPECT_DEATH(Services().presenter->ShowMessage("told"), "the game has no presenter");
   WireGame(game);
 }
 

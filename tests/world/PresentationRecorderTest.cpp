@@ -1,14 +1,14 @@
 // The one recorder of presented calls: the written form of its entries,
 // its script of numbers and texts, and its bound; the presenter's recording
 // twin, and the presenter installed in its place.
-#include "world/PresentationRecorder.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/TestServices.h"
+#include "world/PresentationRecorder.h"
 #include "world/Presenter.h"
 
 namespace {
@@ -91,15 +91,17 @@ TEST(RecordingPresenter, RecordsEachCallAndAnswersFromTheScript) {
                                                     "input|i|13|12", "input|i|13|12", "yesno|y", "choice|c|2"}));
 }
 
-// The twin stands in while no presenter is installed; installing one
-// answers the one it replaced.
-TEST(RecordingPresenter, StandsInWhileNoPresenterIsInstalled) {
-  ASSERT_EQ(&Presenter(), &PresenterRecord());
+// A test starts with the twin as its presenter; a twin of its own stands
+// in for its length and gives the place back.
+TEST(RecordingPresenter, IsThePresenterOfARunWithoutWindows) {
+  ASSERT_EQ(Services().presenter.Get(), &PresenterRecord());
   CRecordingPresenter own;
-  EXPECT_EQ(SetPresenter(&own), nullptr);
-  EXPECT_EQ(&Presenter(), &own);
-  EXPECT_EQ(SetPresenter(nullptr), &own);
-  EXPECT_EQ(&Presenter(), &PresenterRecord());
+  {
+    const CUseTwin<CPresenter> inPlace(Services().presenter, own);
+    Services().presenter->ShowMessage("m");
+    EXPECT_EQ(own.Lines(), std::vector<std::string>{"message|m"});
+  }
+  EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ void CWarYasenIkkiCommand::RouteAnswer() {
 
 void CWarYasenIkkiCommand::AskDefender() {
   CTavoDoc* doc = GetDocument();
-  const bool yes =
-      doc && Presenter().AskYesNo(FormatWorldMessage(kChallengeQuestion, {OfficerOf(m_unit), OfficerOf(m_target)}));
+  const bool yes = doc && Services().presenter->AskYesNo(
+                              FormatWorldMessage(kChallengeQuestion, {OfficerOf(m_unit), OfficerOf(m_target)}));
   if (yes) m_acceptance = 0;
   m_state = yes ? kAccepted : kRefused;
 }

@@ -113,7 +113,7 @@ bool CWarYasenTettaiCommand::Confirm() {
   else
     question = FormatWorldMessage(o->GetStatus() == STATUS_TAISHU ? 22001 : 22000, {o, c});
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskYesNo(question.GetString());
+  return doc && Services().presenter->AskYesNo(question.GetString());
 }
 
 void CWarYasenTettaiCommand::Run() {
@@ -329,7 +329,7 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
       for (int i = 0; i < kWarButaiSlots && !any; ++i)
         any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
       CTavoDoc* doc = GetDocument();
-      if (any && doc && !Presenter().AskYesNo(FormatWorldMessage(22019).GetString())) return;
+      if (any && doc && !Services().presenter->AskYesNo(FormatWorldMessage(22019).GetString())) return;
     } else {
       RefreshSets(m_unit);
       fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);

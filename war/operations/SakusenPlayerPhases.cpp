@@ -77,7 +77,7 @@ void CWarSakusenPlayerPhase::OnParam(int id) {
   // The main map's question: unsaved changes are named.
   CTavoDoc* doc = GetDocument();
   const bool modified = doc && doc->IsModified();
-  if (Presenter().AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = QuitState();
+  if (Services().presenter->AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = QuitState();
 }
 
 CWarSakusenPanelSeam* CWarSakusenPlayerPhase::Panels() {
@@ -97,7 +97,8 @@ void CWarSakusenPlayerPhase::PrepareStrategies() {
 
 bool CWarSakusenPlayerPhase::Ask(int message, const CGameObject* param) const {
   CGameDocLink* doc = GetGameDoc();
-  return doc && Presenter().AskYesNo(param ? FormatWorldMessage(message, {param}) : FormatWorldMessage(message));
+  return doc &&
+         Services().presenter->AskYesNo(param ? FormatWorldMessage(message, {param}) : FormatWorldMessage(message));
 }
 
 bool CWarSakusenPlayerPhase::HasStrategyRecord() const {

@@ -44,7 +44,8 @@ int DefaultFateAsker(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int wil
   CGameDocLink* doc = GetGameDoc();
   if (!doc) return CWarAftermathProcess::kRelease;
   const std::vector<std::string> answers = {"0", "1", "2"};
-  const int pick = Presenter().AskChoice(FormatWorldMessage(23074, {prisoner, ruler, prisoner->GetRuler()}), answers);
+  const int pick =
+      Services().presenter->AskChoice(FormatWorldMessage(23074, {prisoner, ruler, prisoner->GetRuler()}), answers);
   return pick >= 0 && pick <= 2 ? pick : CWarAftermathProcess::kRelease;
 }
 
@@ -377,7 +378,7 @@ bool CWarAftermathProcess::AskPlayerPrisoner(CBushou* prisoner, CBushou* ruler) 
   const int was = SetShowMessages(true);
   ShowBushouSpeech(ruler, FormatWorldMessage(23082, {ruler, prisoner}));
   CGameDocLink* doc = GetGameDoc();
-  const bool agrees = doc && Presenter().AskOkCancel(FormatWorldMessage(23086, {ruler, prisoner}));
+  const bool agrees = doc && Services().presenter->AskOkCancel(FormatWorldMessage(23086, {ruler, prisoner}));
   ShowBushouSpeech(prisoner, FormatWorldMessage(agrees ? 23087 : 23102, {prisoner, ruler}));
   SetShowMessages(was != 0);
   return agrees;

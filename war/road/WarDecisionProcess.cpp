@@ -62,7 +62,7 @@ int ChooseGarrison(CBushou* chooser, CToshi* city, const CBushouList& candidates
     return 1;
   }
   CGameDocLink* doc = GetGameDoc();
-  if (!doc || !Presenter().AskOkCancel(CWarManager::GetArmyKindLongName(3))) return 0;
+  if (!doc || !Services().presenter->AskOkCancel(CWarManager::GetArmyKindLongName(3))) return 0;
   chosen.Assign(candidates);
   return 1;
 }
@@ -105,7 +105,7 @@ void CWarSakusenAIProcess::Speak(CBushou* speaker, const CString& text) {
 
 bool CWarSakusenAIProcess::Ask(const CString& text) {
   CGameDocLink* doc = GetGameDoc();
-  return doc && Presenter().AskYesNo(text);
+  return doc && Services().presenter->AskYesNo(text);
 }
 
 int CWarSakusenAIProcess::CollectIdleOfficers(CBushouList& out) const {

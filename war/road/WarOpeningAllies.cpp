@@ -68,7 +68,7 @@ ConsentIds ConsentOf(int armyKind) {
 // Headless stand-in of the army dialogs: OK takes the best candidates.
 int ScriptedArmyChoice(const WarArmyChoice& choice, CBushouList& chosen) {
   CGameDocLink* doc = GetGameDoc();
-  if (!doc || !Presenter().AskOkCancel(CWarManager::GetArmyKindLongName(choice.mode))) return 0;
+  if (!doc || !Services().presenter->AskOkCancel(CWarManager::GetArmyKindLongName(choice.mode))) return 0;
   CBushouList ranked(50);
   ranked.Assign(*choice.candidates);
   SortOfficers(ranked, [](CBushou* b) { return CWarOpeningProcess::OfficerScore(b); });

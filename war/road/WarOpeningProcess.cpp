@@ -107,7 +107,7 @@ int CWarOpeningProcess::StrategyFactor(int tendency) {
 
 bool CWarOpeningProcess::Ask(const CString& text) {
   CGameDocLink* doc = GetGameDoc();
-  return doc && Presenter().AskYesNo(text);
+  return doc && Services().presenter->AskYesNo(text);
 }
 void CWarOpeningProcess::Tell(const CString& text) { ShowMessage(text, -1); }
 void CWarOpeningProcess::Speak(CBushou* speaker, const CString& text) { ShowBushouSpeech(speaker, text); }

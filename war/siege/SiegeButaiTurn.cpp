@@ -57,7 +57,7 @@ CWarButai* AskSiegeButaiOfDocument(const CWarButaiList& candidates, const char* 
     const CBushou* b = ButaiOfficer(static_cast<CWarButai*>(o));
     names.push_back(b ? b->GetName() : "");
   }
-  const int chosen = Presenter().AskChoice(caption, names);
+  const int chosen = Services().presenter->AskChoice(caption, names);
   if (chosen < 0 || chosen >= candidates.GetCount()) return nullptr;
   return static_cast<CWarButai*>(candidates.GetAt(chosen));
 }
@@ -69,7 +69,7 @@ int AskSiegeStratagemOfDocument(const int* offered, int count) {
   for (int i = 0; i < count; ++i)
     for (const auto& entry : kStratagemResults)
       if (entry[0] == offered[i]) names.push_back(CWarCommand::GetKindName(entry[1]).GetString());
-  const int chosen = Presenter().AskChoice(FormatWorldMessage(34087).GetString(), names);
+  const int chosen = Services().presenter->AskChoice(FormatWorldMessage(34087).GetString(), names);
   return chosen >= 0 && chosen < count ? offered[chosen] : 2;
 }
 
@@ -246,7 +246,7 @@ CWarButai* CWarKoujousenButaiProcess::PickKaifukuTarget() {
 
 bool CWarKoujousenButaiProcess::ConfirmSenboku() {
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskYesNo(FormatWorldMessage(20095, {ButaiOfficer(m_unit)}));
+  return doc && Services().presenter->AskYesNo(FormatWorldMessage(20095, {ButaiOfficer(m_unit)}));
 }
 
 int CWarKoujousenButaiProcess::ChooseSummon() {
@@ -269,12 +269,12 @@ int CWarKoujousenButaiProcess::ChooseSummon() {
         results.push_back(100 + i);
       }
     }
-    const int chosen = Presenter().AskChoice(FormatWorldMessage(20145).GetString(), names);
+    const int chosen = Services().presenter->AskChoice(FormatWorldMessage(20145).GetString(), names);
     if (chosen >= 0 && chosen < static_cast<int>(results.size())) result = results[static_cast<std::size_t>(chosen)];
   }
   if (result < 100 || result > 103) return 2;
   CItem* treasure = data->GetItem(kFirstSummonTreasure + result - 100);
-  return Presenter().AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), treasure})) ? result : 2;
+  return Services().presenter->AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), treasure})) ? result : 2;
 }
 
 CToshi* CWarKoujousenButaiProcess::ChooseRetreatCity() {
@@ -301,13 +301,13 @@ CToshi* CWarKoujousenButaiProcess::ChooseRetreatCity() {
     question = FormatWorldMessage(22002, {officer, governor, city});
   else
     question = FormatWorldMessage(22000, {officer, city});
-  return Presenter().AskYesNo(question.GetString()) ? city : NoneToshi();
+  return Services().presenter->AskYesNo(question.GetString()) ? city : NoneToshi();
 }
 
 bool CWarKoujousenButaiProcess::ConfirmStandBy() {
   CBushou* officer = ButaiOfficer(m_unit);
   CTavoDoc* doc = GetDocument();
-  return officer && doc && Presenter().AskYesNo(FormatWorldMessage(20001, {officer}));
+  return officer && doc && Services().presenter->AskYesNo(FormatWorldMessage(20001, {officer}));
 }
 
 void CWarKoujousenButaiProcess::StartButaiCommand(CWarCommand* command) {

@@ -440,7 +440,7 @@ int CWarKoujousenIkkiCommand::ComputeDuelAppeal() const {
 
 bool CWarKoujousenIkkiCommand::AskController(CBushou* challenger, CBushou* defender) {
   CTavoDoc* doc = GetDocument();
-  return doc && Presenter().AskYesNo(FormatWorldMessage(20013, {challenger, defender}));
+  return doc && Services().presenter->AskYesNo(FormatWorldMessage(20013, {challenger, defender}));
 }
 
 int CWarKoujousenIkkiCommand::ComputerAnswer() {

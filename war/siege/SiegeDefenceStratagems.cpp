@@ -339,7 +339,7 @@ bool CWarKoujousenChouheiCommand::ConfirmConscription() {
   auto* doc = dynamic_cast<CTavoDoc*>(GetGameDoc());
   if (!doc) return false;
   const CString format = FormatWorldMessage(21192, {war ? war->GetDefenceCity() : nullptr});
-  return Presenter().AskYesNo(FormatMessageText(format.GetString(), {ConscriptionFoodCost()}));
+  return Services().presenter->AskYesNo(FormatMessageText(format.GetString(), {ConscriptionFoodCost()}));
 }
 
 bool CWarKoujousenChouheiCommand::ConscriptOrderBefore(const CWarButai* a, const CWarButai* b) {

@@ -120,7 +120,7 @@ CWarCommand* CWarKoujousenProcess::RunStrategyMenu(CWarButai* unit, CWarButai* p
       CBushou* a = SiegeOfficerOf(unit);
       CBushou* b = SiegeOfficerOf(partner);
       CTavoDoc* doc = GetDocument();
-      if (!doc || !Presenter().AskYesNo(FormatWorldMessage(22068, {a, b}))) continue;
+      if (!doc || !Services().presenter->AskYesNo(FormatWorldMessage(22068, {a, b}))) continue;
       ShowBushouSpeech(a, FormatWorldMessage(22069, {a, b}));
       ShowBushouSpeech(b, FormatWorldMessage(22070, {b, a}));
       return nullptr;
@@ -464,7 +464,7 @@ void CWarKoujousenOrderProcess::RunStrategy() {
 void CWarKoujousenOrderProcess::RunStandBy() {
   CWarManager* war = GetWarManager();
   CTavoDoc* doc = GetDocument();
-  if (!doc || !Presenter().AskYesNo(FormatWorldMessage(22076))) {
+  if (!doc || !Services().presenter->AskYesNo(FormatWorldMessage(22076))) {
     m_state = 1001;
     return;
   }
@@ -479,7 +479,7 @@ void CWarKoujousenOrderProcess::RunRetreat() {
   CToshi* city = NoneToshi();
   if (m_attacker) {
     CTavoDoc* doc = GetDocument();
-    if (!doc || !Presenter().AskYesNo(FormatWorldMessage(22080))) {
+    if (!doc || !Services().presenter->AskYesNo(FormatWorldMessage(22080))) {
       m_state = 1001;
       return;
     }
@@ -525,7 +525,7 @@ void CWarKoujousenOrderProcess::RunIndividual() {
 CToshi* CWarKoujousenOrderProcess::ChooseRetreatCity() {
   CWarManager* war = GetWarManager();
   CTavoDoc* doc = GetDocument();
-  if (!war || !doc || !Presenter().AskYesNo(FormatWorldMessage(22080))) return NoneToshi();
+  if (!war || !doc || !Services().presenter->AskYesNo(FormatWorldMessage(22080))) return NoneToshi();
   CToshiList cities;
   war->GetFriendlyNeighbours(cities);
   CBushou* player = war->GetControllingPlayerBushou(war->GetDefenderSoudaishouButai());
@@ -547,7 +547,7 @@ CToshi* CWarKoujousenOrderProcess::ChooseRetreatCity() {
     question = FormatWorldMessage(22083, {governor, chosen});
   else
     question = FormatWorldMessage(22084, {chosen});
-  return Presenter().AskYesNo(question) ? chosen : NoneToshi();
+  return Services().presenter->AskYesNo(question) ? chosen : NoneToshi();
 }
 
 // ---- one side's unit turns ----

@@ -1,0 +1,26 @@
+#include "turn/TurnServices.h"
+
+#include "turn/PlanWatch.h"
+
+namespace {
+
+class CUnwatchedPlans : public CPlanWatch {
+ public:
+  void OnAction(const CCommandNode&, CTask*, bool) override {}
+  void OnUnbuiltPlan(const PlanRequest&) override {}
+};
+
+}  // namespace
+
+CPlanWatch& UnwatchedPlans() {
+  static CUnwatchedPlans unwatched;
+  return unwatched;
+}
+
+CTurnServices& TurnServices() {
+  CTurnServices* turn = Services().turn;
+  if (!turn) MissingServicePart("turn services");
+  return *turn;
+}
+
+CTurnServices HeadlessTurnServices() { return {.planWatch = UnwatchedPlans()}; }
