@@ -213,6 +213,8 @@ class CCommandDialogsTwin : public CCommandDialogs {
 
  private:
   CCommandDialogs& Game() const { return *base; }
+};
+
 // The field screen: the base's (the headless one unless a test names the
 // game's), unless a test gives the view, the player's turn or watches.
 class CFieldScreenTwin : public CFieldScreen {
