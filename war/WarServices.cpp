@@ -1,5 +1,6 @@
 #include "war/WarServices.h"
 
+#include "war/WarDialogs.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
 
@@ -11,5 +12,8 @@ CWarServices& WarServices() {
 
 // The field's dialogs shown without a screen answer from the run's script.
 CWarServices HeadlessWarServices() {
-  return {.siegeScreen = HeadlessSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+  return {.siegeScreen = HeadlessSiegeScreen(),
+          .fieldDialogs = GameFieldDialogs(),
+          .fieldWatch = UnwatchedField(),
+          .warDialogs = HeadlessWarDialogs()};
 }

@@ -7,6 +7,7 @@
 class CFieldDialogs;
 class CFieldWatch;
 class CSiegeScreen;
+class CWarDialogs;
 
 struct CWarServices {
   // The siege screen: its panels, scenes, pickers and menus.
@@ -15,6 +16,8 @@ struct CWarServices {
   Service<CFieldDialogs> fieldDialogs;
   // What the computer's units try in a field battle (tests count it).
   Service<CFieldWatch> fieldWatch;
+  // The siege's order list, the strategy preparation and the summon dialog.
+  Service<CWarDialogs> warDialogs;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

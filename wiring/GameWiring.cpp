@@ -116,9 +116,6 @@ void InstallWindows() {
   SetEndingScenes(&endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
   InstallExpeditionDialogs();
-  // The war's player dialogs: the summoning, the siege's orders and the
-  // strategy preparation.
-  InstallWarDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
   // Shown field battles play on the field screen.
@@ -133,7 +130,10 @@ void InstallWindows() {
 
 // The war's services where the game shows its windows.
 CWarServices GameWarServices() {
-  return {.siegeScreen = GameSiegeScreen(), .fieldDialogs = GameFieldDialogs(), .fieldWatch = UnwatchedField()};
+  return {.siegeScreen = GameSiegeScreen(),
+          .fieldDialogs = GameFieldDialogs(),
+          .fieldWatch = UnwatchedField(),
+          .warDialogs = GameWarDialogs()};
 }
 
 // The parts of the services object this run was wired with.
@@ -194,7 +194,6 @@ constexpr GameService kServices[] = {
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
-    {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return HasFieldScreenSwitch(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},

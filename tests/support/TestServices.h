@@ -7,6 +7,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "war/WarDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"
@@ -117,5 +118,26 @@ class CFieldWatchTwin : public CFieldWatch {
   }
   void OnAction(const CWarButai* unit, int kind, bool made) override {
     if (action) action(unit, kind, made);
+  }
+};
+
+// The war's player dialogs: each answered as another answers it (the
+// headless one unless a test names the game's), unless a test gives its
+// answer.
+class CWarDialogsTwin : public CWarDialogs {
+ public:
+  CWarDialogs* base = &HeadlessWarDialogs();
+  std::function<int(int side, WarOrderChoice* choice)> siegeOrders;
+  std::function<int(int side, bool campaign)> prepare;
+  std::function<int(CWarButai* actor, int field)> beast;
+
+  int ChooseSiegeOrders(int side, WarOrderChoice* choice) override {
+    return siegeOrders ? siegeOrders(side, choice) : base->ChooseSiegeOrders(side, choice);
+  }
+  int PrepareStrategies(int side, bool campaign) override {
+    return prepare ? prepare(side, campaign) : base->PrepareStrategies(side, campaign);
+  }
+  int ChooseBeast(CWarButai* actor, int field) override {
+    return beast ? beast(actor, field) : base->ChooseBeast(actor, field);
   }
 };

@@ -9,7 +9,6 @@
 #include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
 #include "war/WarCommand.h"
-#include "war/WarDialogSeams.h"
 #include "war/field/YasenTurnProcess.h"
 #include "war/road/WarDecisionProcess.h"
 

@@ -10,7 +10,6 @@
 #include "engine/Random.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
-#include "war/WarDialogSeams.h"
 
 namespace siegetest {
 namespace {
@@ -425,20 +424,21 @@ TEST_F(SiegePanelTest, TheDefendersPanelHasNoGateAndOrdersUnitsOneByOne) {
   host.Step();
   EXPECT_EQ(phase->GetState(), 1006);
   // Individual orders, cancelled: back at the panel.
-  static WarOrderChoice picked;
-  SetWarOrderDialog([](int, WarOrderChoice*) { return 2; });
+  CWarDialogsTwin dialogs;
+  CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, dialogs);
+  dialogs.siegeOrders = [](int, WarOrderChoice*) { return 2; };
   phase->OnNotify(5, 0, 0);
   StepToPanel(host, phase);
   EXPECT_EQ(phase->GetState(), 1006);
   // Confirmed with the second unit delegated.
-  picked = {};
+  WarOrderChoice picked{};
   for (int i = 0; i < 25; ++i) picked.units[i] = 50;
   picked.units[0] = chief->GetSlot(), picked.marks[0] = 0;
   picked.units[1] = other->GetSlot(), picked.marks[1] = 1;
-  SetWarOrderDialog([](int side, WarOrderChoice* c) {
+  dialogs.siegeOrders = [&picked](int side, WarOrderChoice* c) {
     *c = picked;
     return side == 0 ? 1 : 2;
-  });
+  };
   phase->OnNotify(5, 0, 0);
   for (int i = 0; i < 20 && !host.done; ++i) host.Step();
   EXPECT_TRUE(host.done);

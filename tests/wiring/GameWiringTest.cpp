@@ -8,6 +8,7 @@
 #include "events/MonthlyProcess.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
+#include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
@@ -35,6 +36,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(Joined(MissingServices(game)), "");
   // The war reaches the game's own screens.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
+  EXPECT_EQ(WarServices().warDialogs.Get(), &GameWarDialogs());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -54,7 +56,8 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CSiegeScreenTwin siege;
   CFieldDialogsTwin dialogs;
   CFieldWatchTwin watch;
-  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch};
+  CWarDialogsTwin warDialogs;
+  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .warDialogs = warDialogs};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;

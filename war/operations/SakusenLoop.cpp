@@ -7,8 +7,9 @@
 #include "platform/sys/System.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
-#include "war/WarDialogSeams.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/YasenMainProcess.h"
 #include "war/operations/SakusenPlans.h"
@@ -284,7 +285,7 @@ void CWarSakusenLoopProcess::PlanChoice(bool attacker) {
       prepared |= r->IsValid() && r->GetOwner() == side && !r->IsSet();
     }
     if (prepared) {
-      if (WarPrepareDialog dialog = GetWarPrepareDialog()) dialog(side, war->IsCampaignBattle());
+      WarServices().warDialogs->PrepareStrategies(side, war->IsCampaignBattle());
       RefreshView(sakusen::kRefreshInfoWindows);
     }
     // The staff has planned already: the player's phase only adjusts it.

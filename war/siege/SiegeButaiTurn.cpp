@@ -38,7 +38,6 @@ constexpr int kFirstSummonTreasure = 68;
 constexpr std::array<std::array<int, 2>, 8> kStratagemResults{
     {{101, 15}, {107, 22}, {108, 23}, {109, 24}, {110, 26}, {111, 27}, {112, 28}, {113, 29}}};
 
-
 // "混亂", "叛變", "叛亂", "埋伏", "治療", "回復"
 constexpr const char* kNameKonran = "混亂";
 constexpr const char* kNameHanpen = "叛變";
@@ -253,26 +252,11 @@ int CWarKoujousenButaiProcess::ChooseSummon() {
   CTavoDoc* doc = GetDocument();
   CGameData* data = GetGameDataOfDoc();
   if (!doc || !data) return 2;
-  int result = 2;
-  if (HasWarSummonDialog()) {
-    // The dialog's own choice through the shared command.
-    CWarShoukanCommand probe(nullptr, m_unit, -1, nullptr);
-    probe.ChooseBeast(0);
-    if (probe.GetBeast() >= 0) result = 100 + probe.GetBeast();
-  } else {
-    std::vector<std::string> names;
-    std::vector<int> results;
-    for (int i = 0; i < 4; ++i) {
-      const CItem* item = data->GetItem(kFirstSummonTreasure + i);
-      if (IsValidItem(item) && item->GetHolder() == ButaiOfficer(m_unit)) {
-        names.push_back(item->GetName());
-        results.push_back(100 + i);
-      }
-    }
-    const int chosen = Presenter().AskChoice(FormatWorldMessage(20145).GetString(), names);
-    if (chosen >= 0 && chosen < static_cast<int>(results.size())) result = results[static_cast<std::size_t>(chosen)];
-  }
-  if (result < 100 || result > 103) return 2;
+  // The dialog's own choice through the shared command.
+  CWarShoukanCommand probe(nullptr, m_unit, -1, nullptr);
+  probe.ChooseBeast(0);
+  if (probe.GetBeast() < 0) return 2;
+  const int result = 100 + probe.GetBeast();
   CItem* treasure = data->GetItem(kFirstSummonTreasure + result - 100);
   return Presenter().AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), treasure})) ? result : 2;
 }

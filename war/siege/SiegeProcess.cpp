@@ -13,7 +13,7 @@
 #include "engine/Random.h"
 #include "war/WarButai.h"
 #include "war/WarCommandDlgs.h"
-#include "war/WarDialogSeams.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
@@ -500,9 +500,7 @@ void CWarKoujousenOrderProcess::RunIndividual() {
   view.ClosePanels();
   WarOrderChoice choice{};
   for (int i = 0; i < 25; ++i) choice.units[i] = 50, choice.marks[i] = 0;
-  // Without the order list (a headless game) every unit stays commanded.
-  WarOrderDialog dialog = GetWarOrderDialog();
-  if (dialog && dialog(m_attacker ? 1 : 0, &choice) != 1) {
+  if (WarServices().warDialogs->ChooseSiegeOrders(m_attacker ? 1 : 0, &choice) != 1) {
     m_state = 1001;
     return;
   }
