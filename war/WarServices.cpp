@@ -2,7 +2,10 @@
 
 #include "war/WarDialogs.h"
 #include "war/field/FieldDialogs.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeSound.h"
 
 CWarServices& WarServices() {
   CWarServices* war = Services().war;
@@ -15,5 +18,8 @@ CWarServices HeadlessWarServices() {
   return {.siegeScreen = HeadlessSiegeScreen(),
           .fieldDialogs = GameFieldDialogs(),
           .fieldWatch = UnwatchedField(),
-          .warDialogs = HeadlessWarDialogs()};
+          .warDialogs = HeadlessWarDialogs(),
+          .siegeMakers = SiegeCommandMakers(),
+          .siegeSound = GameSiegeSound(),
+          .siegeCastle = RunningWarCastle()};
 }

@@ -8,6 +8,9 @@ class CFieldDialogs;
 class CFieldWatch;
 class CSiegeScreen;
 class CWarDialogs;
+class CSiegeMakers;
+class CSiegeSound;
+class CSiegeCastleState;
 
 struct CWarServices {
   // The siege screen: its panels, scenes, pickers and menus.
@@ -18,6 +21,11 @@ struct CWarServices {
   Service<CFieldWatch> fieldWatch;
   // The siege's order list, the strategy preparation and the summon dialog.
   Service<CWarDialogs> warDialogs;
+  // The siege's unit turns and the conscription's question.
+  Service<CSiegeMakers> siegeMakers;
+  // The siege animations' sounds and the castle their gate and wall show.
+  Service<CSiegeSound> siegeSound;
+  Service<const CSiegeCastleState> siegeCastle;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

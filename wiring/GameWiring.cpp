@@ -47,6 +47,9 @@
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
+#include "war/siege/SiegeMakers.h"
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeSound.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
 #include "world/Services.h"
@@ -133,7 +136,10 @@ CWarServices GameWarServices() {
   return {.siegeScreen = GameSiegeScreen(),
           .fieldDialogs = GameFieldDialogs(),
           .fieldWatch = UnwatchedField(),
-          .warDialogs = GameWarDialogs()};
+          .warDialogs = GameWarDialogs(),
+          .siegeMakers = SiegeCommandMakers(),
+          .siegeSound = GameSiegeSound(),
+          .siegeCastle = RunningWarCastle()};
 }
 
 // The parts of the services object this run was wired with.

@@ -10,7 +10,10 @@
 #include "war/WarDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeSound.h"
 
 // Puts the headless twins of every part in the services object.
 void UseHeadlessServices();
@@ -140,4 +143,40 @@ class CWarDialogsTwin : public CWarDialogs {
   int ChooseBeast(CWarButai* actor, int field) override {
     return beast ? beast(actor, field) : base->ChooseBeast(actor, field);
   }
+};
+
+// The siege's makers: each call goes to the siege's own unless a test
+// gives its function.
+class CSiegeMakersTwin : public CSiegeMakers {
+ public:
+  std::function<CTask*(CTask* parent, CWarButai* unit, bool player, int show, CString* log)> unitTurn;
+  std::function<bool(CWarButai* unit)> conscription;
+
+  CTask* MakeUnitTurn(CTask* parent, CWarButai* unit, bool player, int show, CString* log) override {
+    return unitTurn ? unitTurn(parent, unit, player, show, log)
+                    : SiegeCommandMakers().MakeUnitTurn(parent, unit, player, show, log);
+  }
+  bool ConfirmConscription(CWarButai* unit) override {
+    return conscription ? conscription(unit) : SiegeCommandMakers().ConfirmConscription(unit);
+  }
+};
+
+// The siege animations' sound: each effect to the test's function.
+class CSiegeSoundTwin : public CSiegeSound {
+ public:
+  std::function<void(int effect)> play;
+  void Play(int effect) override {
+    if (play) play(effect);
+  }
+};
+
+// The castle the siege's gate and wall show: the test's band and kind, or
+// the running war's while `fixed` is false.
+class CSiegeCastleTwin : public CSiegeCastleState {
+ public:
+  bool fixed = true;
+  int band = 0;
+  int kind = 0;
+  int GetCastleDefenceBand() const override { return fixed ? band : RunningWarCastle().GetCastleDefenceBand(); }
+  int GetCastleKind() const override { return fixed ? kind : RunningWarCastle().GetCastleKind(); }
 };

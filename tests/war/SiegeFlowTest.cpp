@@ -17,10 +17,9 @@ namespace {
 
 // Who got a unit turn, in order: "a<slot>" or "d<slot>".
 std::vector<std::string> g_turns;
-SiegeUnitTurnMaker g_realTurn = nullptr;
 CTask* RecordingTurn(CTask* parent, CWarButai* unit, bool player, int show, CString* log) {
   g_turns.push_back((unit->IsAttacker() ? "a" : "d") + std::to_string(unit->GetId()));
-  return g_realTurn ? g_realTurn(parent, unit, player, show, log) : nullptr;
+  return SiegeCommandMakers().MakeUnitTurn(parent, unit, player, show, log);
 }
 
 // A strategy that comes to nothing: it ends at once and marks nothing.
@@ -64,12 +63,10 @@ class SiegeFlowTest : public SiegeTest {
     defenceCity_->SetFood(100000);
     defenceCity_->SetDefence(1000);
     g_turns.clear();
-    g_realTurn = GetSiegeUnitTurnMaker();
-    SetSiegeUnitTurnMaker(&RecordingTurn);
+    makers_.unitTurn = &RecordingTurn;
   }
   void TearDown() override {
     host_.reset();
-    SetSiegeUnitTurnMaker(g_realTurn);
     SetWarCommandMaker(kWarBattleSiege, 47, nullptr);
     SiegeTest::TearDown();
   }
@@ -101,6 +98,8 @@ class SiegeFlowTest : public SiegeTest {
     return host_->done;
   }
   std::unique_ptr<CSiegeHost> host_;
+  CSiegeMakersTwin makers_;
+  CUseTwin<CSiegeMakers> useMakers_{WarServices().siegeMakers, makers_};
   CWarKoujousenFlowProcess* flow_ = nullptr;
   PanelCount panels_;
   CUseTwin<CSiegeScreen> usePanels_{WarServices().siegeScreen, panels_};

@@ -57,7 +57,16 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CFieldDialogsTwin dialogs;
   CFieldWatchTwin watch;
   CWarDialogsTwin warDialogs;
-  const CWarServices war{.siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .warDialogs = warDialogs};
+  CSiegeMakersTwin siegeMakers;
+  CSiegeSoundTwin siegeSound;
+  CSiegeCastleTwin siegeCastle;
+  const CWarServices war{.siegeScreen = siege,
+                         .fieldDialogs = dialogs,
+                         .fieldWatch = watch,
+                         .warDialogs = warDialogs,
+                         .siegeMakers = siegeMakers,
+                         .siegeSound = siegeSound,
+                         .siegeCastle = siegeCastle};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;

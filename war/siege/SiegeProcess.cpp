@@ -19,6 +19,7 @@
 #include "war/WarServices.h"
 #include "war/field/YasenTurnProcess.h"
 #include "war/siege/SiegeAllOrders.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
@@ -26,9 +27,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-SiegeUnitTurnMaker g_turnMaker = nullptr;
-SiegeConscriptionCheck g_conscription = nullptr;
 
 int ShowMenu(CDialog& dlg, int idd, CWarButai* unit) { return WarServices().siegeScreen->AnswerMenu(idd, unit, dlg); }
 
@@ -71,10 +69,6 @@ CWarCommand* MakeAllRetreat(CTask* p, CWarButai* u, int) {
 }
 
 }  // namespace
-
-void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker) { g_turnMaker = maker; }
-SiegeUnitTurnMaker GetSiegeUnitTurnMaker() { return g_turnMaker; }
-void SetSiegeConscriptionCheck(SiegeConscriptionCheck check) { g_conscription = check; }
 
 void InstallSiege() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllAttack, &MakeAllAttack);
@@ -130,7 +124,7 @@ CWarCommand* CWarKoujousenProcess::RunStrategyMenu(CWarButai* unit, CWarButai* p
       continue;
     }
     if (result == 125) {
-      if (g_conscription && !g_conscription(unit)) continue;
+      if (!WarServices().siegeMakers->ConfirmConscription(unit)) continue;
       return MakeSiege(58, this, unit, 0, show);
     }
     if ((result >= 102 && result <= 105) || (result >= 108 && result <= 124) || result == 126)
@@ -581,8 +575,9 @@ void CWarKoujousenTurnProcess::Run() {
     CWarButai* unit = m_units.RemoveHead();
     if (!unit || !unit->IsActive() || unit->IsConfused() || unit->HasActed()) return;
     const bool player = !war->IsAutoBattle() && war->IsUnitUnderPlayer(unit) && !unit->IsSiegeDelegated();
-    if (SiegeUnitTurnMaker maker = GetSiegeUnitTurnMaker())
-      if (CTask* turn = maker(this, unit, player, SiegeShowFlag(), player ? nullptr : &m_childLog)) SetNext(turn, 1);
+    if (CTask* turn = WarServices().siegeMakers->MakeUnitTurn(this, unit, player, SiegeShowFlag(),
+                                                              player ? nullptr : &m_childLog))
+      SetNext(turn, 1);
     return;
   }
   if (m_logTarget) *m_logTarget += GetMessageLog() + m_turnLogs + m_childLog;

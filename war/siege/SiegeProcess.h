@@ -21,19 +21,6 @@ enum SiegeButaiAction { kSiegeActionAllAttack = 0, kSiegeActionAllGate = 1, kSie
 // The all-unit orders' command kinds.
 enum : int { kSiegeKindAllAttack = 64, kSiegeKindAllGate = 65, kSiegeKindAllStandBy = 66, kSiegeKindAllRetreat = 67 };
 
-// ---- the unit turn's maker ----
-// The controller of one unit's turn. player: the player's controller (the
-// unit panel), else the computer's; show and log as the siege's tasks take
-// them (log may be null). Without a maker a unit's turn does nothing.
-using SiegeUnitTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit, bool player, int show, CString* log);
-void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker);
-SiegeUnitTurnMaker GetSiegeUnitTurnMaker();
-
-// The conscription's question before its command is made (the strategy
-// menu's 徵兵); without it the command is made at once.
-using SiegeConscriptionCheck = bool (*)(CWarButai* unit);
-void SetSiegeConscriptionCheck(SiegeConscriptionCheck check);
-
 class CWarKoujousenProcess : public CWarProcess {
  public:
   using CWarProcess::CWarProcess;
