@@ -2,6 +2,9 @@
 
 #include "war/WarDialogs.h"
 #include "war/field/FieldDialogs.h"
+#include "war/operations/OperationsScreen.h"
+#include "war/road/WarPhaseMakers.h"
+#include "war/road/WarRoadDialogs.h"
 #include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeanim/SiegeMembers.h"
@@ -21,5 +24,8 @@ CWarServices HeadlessWarServices() {
           .warDialogs = HeadlessWarDialogs(),
           .siegeMakers = SiegeCommandMakers(),
           .siegeSound = GameSiegeSound(),
-          .siegeCastle = RunningWarCastle()};
+          .siegeCastle = RunningWarCastle(),
+          .operationsScreen = HeadlessOperationsScreen(),
+          .roadDialogs = HeadlessWarRoadDialogs(),
+          .phaseMakers = WarRoadPhaseMakers()};
 }

@@ -11,6 +11,9 @@ class CWarDialogs;
 class CSiegeMakers;
 class CSiegeSound;
 class CSiegeCastleState;
+class COperationsScreen;
+class CWarRoadDialogs;
+class CWarPhaseMakers;
 
 struct CWarServices {
   // The siege screen: its panels, scenes, pickers and menus.
@@ -26,6 +29,12 @@ struct CWarServices {
   // The siege animations' sounds and the castle their gate and wall show.
   Service<CSiegeSound> siegeSound;
   Service<const CSiegeCastleState> siegeCastle;
+  // The operations screen and the players' phases on it.
+  Service<COperationsScreen> operationsScreen;
+  // The opening's army dialogs and the aftermath's prisoner dialog.
+  Service<CWarRoadDialogs> roadDialogs;
+  // The war sequence's phases after the opening.
+  Service<CWarPhaseMakers> phaseMakers;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

@@ -47,6 +47,8 @@
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
+#include "war/road/WarPhaseMakers.h"
+#include "war/road/WarRoadDialogs.h"
 #include "war/siege/SiegeMakers.h"
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeSound.h"
@@ -139,7 +141,10 @@ CWarServices GameWarServices() {
           .warDialogs = GameWarDialogs(),
           .siegeMakers = SiegeCommandMakers(),
           .siegeSound = GameSiegeSound(),
-          .siegeCastle = RunningWarCastle()};
+          .siegeCastle = RunningWarCastle(),
+          .operationsScreen = GameOperationsScreen(),
+          .roadDialogs = GameWarRoadDialogs(),
+          .phaseMakers = WarRoadPhaseMakers()};
 }
 
 // The parts of the services object this run was wired with.

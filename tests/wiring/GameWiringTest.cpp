@@ -60,13 +60,19 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CSiegeMakersTwin siegeMakers;
   CSiegeSoundTwin siegeSound;
   CSiegeCastleTwin siegeCastle;
+  COperationsScreenTwin operationsScreen;
+  CWarRoadDialogsTwin roadDialogs;
+  CWarPhaseMakersTwin phaseMakers;
   const CWarServices war{.siegeScreen = siege,
                          .fieldDialogs = dialogs,
                          .fieldWatch = watch,
                          .warDialogs = warDialogs,
                          .siegeMakers = siegeMakers,
                          .siegeSound = siegeSound,
-                         .siegeCastle = siegeCastle};
+                         .siegeCastle = siegeCastle,
+                         .operationsScreen = operationsScreen,
+                         .roadDialogs = roadDialogs,
+                         .phaseMakers = phaseMakers};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;

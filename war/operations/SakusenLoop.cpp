@@ -12,13 +12,13 @@
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/YasenMainProcess.h"
+#include "war/operations/OperationsScreen.h"
 #include "war/operations/SakusenPlans.h"
 #include "war/road/WarSequenceProcess.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
 namespace {
-SakusenPlayerPhaseMaker g_playerPhase = nullptr;
 bool g_installed = false;
 
 constexpr int kMusicOperations = 7;
@@ -43,22 +43,9 @@ bool IsLoopSmallScreen() {
 }
 }  // namespace
 
-SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker() { return g_playerPhase; }
-
-SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker) {
-  SakusenPlayerPhaseMaker old = g_playerPhase;
-  g_playerPhase = maker;
-  return old;
-}
-
 CTask* MakeOperationsPhase(CTask* parent) { return new CWarSakusenLoopProcess(parent); }
 
-void InstallOperations() {
-  SetOperationsPhaseMaker(&MakeOperationsPhase);
-  // The battle the operations prepare is the shown one.
-  if (!GetWarPhaseMakers().shownField) SetShownFieldBattleMaker(&MakeShownFieldBattle);
-  g_installed = true;
-}
+void InstallOperations() { g_installed = true; }
 bool IsOperationsInstalled() { return g_installed; }
 
 CWarSakusenLoopProcess::CWarSakusenLoopProcess(CTask* parent) : CWarSakusenProcess(-1, parent) {}
@@ -206,7 +193,7 @@ void CWarSakusenLoopProcess::ShowView() {
   CWarButai* selected = war->GetSelectedButai();
   if (!selected || !selected->HasBushou()) return;
   if (IsLoopSmallScreen()) war->SetFlag(kWarInfoPageBattle);
-  if (const SakusenViewLink& link = GetSakusenViewLink(); link.show) link.show();
+  WarServices().operationsScreen->Show();
   if (CGameDocLink* doc = GetGameDoc()) war->SaveMusic(doc->ChangeBGM(kMusicOperations));
 }
 
@@ -241,11 +228,9 @@ void CWarSakusenLoopProcess::PushPlanProcess(bool attacker, int mode) {
 }
 
 void CWarSakusenLoopProcess::PushPlayerPhase(int side, int confirm, bool plan) {
-  if (g_playerPhase) {
-    if (CTask* child = g_playerPhase(this, side, confirm)) {
-      SetNext(child, 1);
-      return;
-    }
+  if (CTask* child = WarServices().operationsScreen->MakePlayerPhase(this, side, confirm)) {
+    SetNext(child, 1);
+    return;
   }
   const bool attacker = side == 0;
   if (plan) PushPlanProcess(attacker, StaffUnit(attacker) ? 0 : 3);

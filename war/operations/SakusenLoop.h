@@ -10,14 +10,6 @@
 
 #include "war/operations/SakusenProcess.h"
 
-// The players' own phases, made by the operations screen when it installs
-// itself. A game without that screen plans a player's side as it plans the
-// computer's.
-using SakusenPlayerPhaseMaker = CTask* (*)(CTask* parent, int side, int confirm);
-// Returns the previous maker.
-SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker);
-SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker();
-
 class CWarSakusenLoopProcess : public CWarSakusenProcess {
  public:
   // The attackers' council and plan, then the defenders'; a side the computer
