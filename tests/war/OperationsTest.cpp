@@ -506,19 +506,19 @@ TEST_F(OperationsTest, TheEntryAnimationHoldsTheLoopAtMostItsLength) {
     CSequenceRoot root(doc_.get());
     auto* loop = new CWarSakusenLoopProcess(&root);
     root.child = loop;
-    while (loop->GetState() < 1007) root.Step();
-    if (loop->GetState() != 1007) {
+    while (loop->GetState() < CWarSakusenLoopProcess::kAttackerEntryAnimation) root.Step();
+    if (loop->GetState() != CWarSakusenLoopProcess::kAttackerEntryAnimation) {
       for (int i = 0; i < 2000 && !root.done; ++i) root.Step();
       continue;
     }
     for (int i = 0; i < 20; ++i) root.Step();
-    EXPECT_EQ(loop->GetState(), 1007);
+    EXPECT_EQ(loop->GetState(), CWarSakusenLoopProcess::kAttackerEntryAnimation);
     backend_->Advance(7 * 250 - 1);
     root.Step();
-    EXPECT_EQ(loop->GetState(), 1007);
+    EXPECT_EQ(loop->GetState(), CWarSakusenLoopProcess::kAttackerEntryAnimation);
     backend_->Advance(1);
     root.Step();
-    EXPECT_EQ(loop->GetState(), 1008);
+    EXPECT_EQ(loop->GetState(), CWarSakusenLoopProcess::kAttackerEnemyReport);
     for (int i = 0; i < 2000 && !root.done; ++i) root.Step();
     break;
   }
@@ -532,7 +532,7 @@ TEST_F(OperationsTest, TheEntryAnimationHoldsTheLoopAtMostItsLength) {
     for (int i = 0; i < 2000 && !root.done; ++i) {
       root.Step();
       if (!root.done) {
-        ASSERT_NE(loop->GetState(), 1007);
+        ASSERT_NE(loop->GetState(), CWarSakusenLoopProcess::kAttackerEntryAnimation);
       }
     }
   }
@@ -588,7 +588,7 @@ int g_shownField = 0;
 std::vector<int> g_sieges;
 CTask* HoldingLoop(CTask* parent) {
   auto* loop = new CWarSakusenLoopProcess(parent);
-  loop->SetState(1021);
+  loop->SetState(CWarSakusenLoopProcess::kPlaceArmies);
   return loop;
 }
 using CHost = wartest::CChildHost<CGameProcess>;
@@ -608,7 +608,7 @@ TEST_F(OperationsTest, HoldingTheCityTakesTheWarToTheSiegeInsteadOfTheField) {
   WarArmy army;
   CHost host(doc_.get());
   auto* sequence = new CWarSequenceProcess(&host, &army, nullptr, defenceCity_);
-  sequence->SetState(1003);
+  sequence->SetState(CWarSequenceProcess::kOperations);
   host.child = sequence;
   for (int i = 0; i < 200 && !host.done; ++i) host.Step();
   useMakers.reset();

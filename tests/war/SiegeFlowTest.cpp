@@ -113,15 +113,15 @@ TEST_F(SiegeFlowTest, AConfusedDefendingCommanderSkipsHisOrdersButHisUnitsAct) {
   CWarButai* other = Def(1, 1, 3000);
   War().SetDefenderSiegeOrder(0);
   Begin(1);
-  ASSERT_TRUE(StepTo(1007));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDefenderOrders));
   chief->SetMark(kMarkConfused);
   host_->Step();
-  ASSERT_EQ(flow_->GetState(), 1008);
+  ASSERT_EQ(flow_->GetState(), CWarKoujousenFlowProcess::kDefenderOrdered);
   host_->Step();
-  EXPECT_EQ(flow_->GetState(), 1009) << "no order phase ran in between";
+  EXPECT_EQ(flow_->GetState(), CWarKoujousenFlowProcess::kDefenderUnits) << "no order phase ran in between";
   EXPECT_EQ(War().GetDefenderSiegeOrder(), kSiegeIndividual);
   EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
-  ASSERT_TRUE(StepTo(1011));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kAttackerOrders));
   const std::string otherTurn = "d" + std::to_string(other->GetId());
   EXPECT_NE(std::find(g_turns.begin(), g_turns.end(), otherTurn), g_turns.end())
       << "the confused commander's unit is skipped, the others act";
@@ -161,7 +161,7 @@ TEST_F(SiegeFlowTest, DefendersFightOnFootAndArriveDailyOnlyWithoutDisplay) {
     late->SetState(kButaiWaiting);
     late->SetArrivalDay(kWarDays);
     Begin(automatic);
-    ASSERT_TRUE(StepTo(1004));
+    ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDayStart));
     EXPECT_EQ(War().TestFlag(kWarSiegeShown), automatic == 0);
     for (int troop = 0; troop < 8; ++troop) {
       const bool mounted = troop == 2 || troop == 3 || troop == 5 || troop == 7;
@@ -169,7 +169,7 @@ TEST_F(SiegeFlowTest, DefendersFightOnFootAndArriveDailyOnlyWithoutDisplay) {
     }
     EXPECT_EQ(chief->GetHeika(), 3) << "the attacker keeps his horses";
     EXPECT_EQ(late->GetState(), kButaiWaiting);
-    ASSERT_TRUE(StepTo(1002));
+    ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDefections));
     EXPECT_EQ(late->GetState(), automatic ? kButaiOnField : kButaiWaiting);
     EXPECT_EQ(late->GetHeika(), automatic ? 0 : 7);
   }
@@ -216,7 +216,7 @@ TEST_F(SiegeFlowTest, AnOrderPhaseRunsAtMostThreeTimesADay) {
     host_->SendNotify(2, 0, 0);  // strategy
   }
   // On to the defender's units (his own, whose turns wait for him).
-  ASSERT_TRUE(StepTo(1010));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDefenderUnitsDone));
   EXPECT_EQ(panels_.def, 3);
   EXPECT_FALSE(War().TestFlag(kWarDefenderStrategyUsed)) << "no strategy ran";
   EXPECT_EQ(War().GetDefenderSiegeOrder(), kSiegeIndividual);
@@ -256,7 +256,7 @@ TEST_F(SiegeFlowTest, AShownSiegeLostByItsLastAttackerEndsWithTheWinnersWordsAnd
   last->GetBushou()->SetPlayerIndex(0);
   Def(0, 0, 3000, kRoleSoudaishou);
   Begin(0);
-  ASSERT_TRUE(StepTo(1004));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDayStart));
   last->GetBushou()->SetSoldiersRaw(0);
   ASSERT_TRUE(Finish());
   EXPECT_EQ(War().GetResult(), 8);
@@ -284,7 +284,7 @@ TEST_F(SiegeFlowTest, AShownSiegeWithoutItsViewIsHandedOverAtItsStart) {
   Off(0, 0, 3000, kRoleSoudaishou);
   Def(0, 0, 3000, kRoleSoudaishou);
   Begin(0);
-  ASSERT_TRUE(StepTo(1004));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDayStart));
   EXPECT_TRUE(War().TestFlag(kWarSiegeHandOver));
   EXPECT_TRUE(War().IsAutoBattle());
   EXPECT_FALSE(War().TestFlag(kWarSiegeShown));

@@ -64,6 +64,9 @@ class CWarKoujousenPlayerProcess : public CWarKoujousenProcess {
 // ---- the computer's order phase ----
 class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
  public:
+  // The order is chosen at the start; its command runs as the child.
+  static constexpr int kStart = 1000;
+
   CWarKoujousenAutoOrderProcess(CTask* parent, bool attacker, int show, CString* log);
   bool Start() override { return true; }
   void Run() override;
@@ -77,7 +80,7 @@ class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
 
  protected:
   bool m_attacker;
-  int m_state = 1000;
+  int m_state = kStart;
   int m_show;
   CString* m_logTarget;
   // What the order's command logged.
@@ -97,6 +100,25 @@ class CWarKoujousenDefAutoOrderProcess : public CWarKoujousenAutoOrderProcess {
 // ---- the player's order phase ----
 class CWarKoujousenOrderProcess : public CWarKoujousenPlayerProcess {
  public:
+  // The commander's order panel and the order it starts.
+  static constexpr int kStart = 1000;
+  static constexpr int kOpenPanel = 1001;
+  // The panel's choices: the attacker's and the defender's buttons in
+  // another order.
+  static constexpr int kOffStrategy = 1002;
+  static constexpr int kOffStandBy = 1003;
+  static constexpr int kOffRetreat = 1004;
+  static constexpr int kOffIndividual = 1005;
+  static constexpr int kDefRetreat = 1002;
+  static constexpr int kDefStrategy = 1003;
+  static constexpr int kDefIndividual = 1004;
+  static constexpr int kDefStandBy = 1005;
+  static constexpr int kAwaitPanel = 1006;  // the panel's notice moves on
+  static constexpr int kOrderDone = 1007;
+  static constexpr int kQuitToStartup = 1008;
+  static constexpr int kStartAllAttack = 1010;
+  static constexpr int kStartAllGate = 1011;
+
   CWarKoujousenOrderProcess(CTask* parent, bool attacker);
   bool Start() override { return true; }
   void Run() override;
@@ -117,7 +139,7 @@ class CWarKoujousenOrderProcess : public CWarKoujousenPlayerProcess {
   void RunIndividual();
 
   bool m_attacker;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 class CWarKoujousenOffOrderProcess : public CWarKoujousenOrderProcess {
  public:
@@ -131,6 +153,10 @@ class CWarKoujousenDefOrderProcess : public CWarKoujousenOrderProcess {
 // ---- one side's unit turns ----
 class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
  public:
+  // The side's units are listed at the start, then each takes its turn.
+  static constexpr int kStart = 1000;
+  static constexpr int kNextUnit = 1001;
+
   // side 1 the attacker's units, 0 the defender's.
   CWarKoujousenTurnProcess(CTask* parent, int side, CString* log);
   bool Start() override { return true; }
@@ -139,7 +165,7 @@ class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButaiList m_units;
   CString* m_logTarget;
   int m_side;
