@@ -10,6 +10,8 @@
 
 #include "war/operations/SakusenProcess.h"
 
+class CWarMapPos;
+
 class CWarSakusenLoopProcess : public CWarSakusenProcess {
  public:
   // The attackers' council and plan, then the defenders'; a side the computer
