@@ -27,6 +27,7 @@
 #include "platform/win/Window.h"
 #include "tools/ImageKit.h"
 #include "tools/Tool.h"
+#include "war/WarServices.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
 
@@ -158,7 +159,9 @@ int Render(std::span<const std::string> args) {
   }
   const int width = size, height = size == 800 ? 600 : 768;
   tavo::win::PrepareScreenMode(width, height, false);
-  SetSiegeCastleState(&castle);
+  Service<const CSiegeCastleState>& source = WarServices().siegeCastle;
+  const Service<const CSiegeCastleState> before = source;
+  source = castle;
   int status = 0;
   {
     CSiegeStage stage;
@@ -194,7 +197,7 @@ int Render(std::span<const std::string> args) {
       std::printf("%s%s\n", name, stage.AreAnimationsDone() ? " (done)" : "");
     }
   }
-  SetSiegeCastleState(nullptr);
+  source = before;
   TermGraphicManager();
   return status;
 }
@@ -205,7 +208,18 @@ TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | render DATADIR SCENE OUTDIR [o
 
 int tavo::tool::SiegeAnimCommand(std::span<const std::string> args) {
   if (args.empty()) return Usage();
-  if (args[0] == "check") return Check(args.subspan(1));
-  if (args[0] == "render") return Render(args.subspan(1));
-  return Usage();
+  // The game is not wired here: the stage takes its castle and its sound
+  // from the war's part of a run without windows.
+  CWarServices war = HeadlessWarServices();
+  CWarServices* before = Services().war;
+  Services().war = &war;
+  int status = 2;
+  if (args[0] == "check")
+    status = Check(args.subspan(1));
+  else if (args[0] == "render")
+    status = Render(args.subspan(1));
+  else
+    status = Usage();
+  Services().war = before;
+  return status;
 }

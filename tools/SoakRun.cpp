@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "mainmap/Ending.h"
 #include "war/WarManager.h"
+#include "war/road/WarPhaseMakers.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -96,6 +97,22 @@ class CCountedWar : public CTask {
   std::vector<bool> m_forces;
 };
 
+// The war's own phases, its aftermath counted first.
+class CCountedPhases final : public CWarPhaseMakers {
+ public:
+  CTask* MakeOperations(CTask* parent) override { return Real().MakeOperations(parent); }
+  CTask* MakeShownField(CTask* parent) override { return Real().MakeShownField(parent); }
+  CTask* MakeFieldDecision(CTask* parent) override { return Real().MakeFieldDecision(parent); }
+  CTask* MakeSiege(CTask* parent, int automatic) override { return Real().MakeSiege(parent, automatic); }
+  CTask* MakeSiegeDecision(CTask* parent) override { return Real().MakeSiegeDecision(parent); }
+  CTask* MakeAftermath(CTask* parent, const WarResultBlock& block) override {
+    return CSoakRun::MakeCountedAftermath(parent, block);
+  }
+
+ private:
+  static CWarPhaseMakers& Real() { return WarRoadPhaseMakers(); }
+};
+
 CTask* CSoakRun::MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
   return new CCountedWar(parent, attack, support, target);
 }
@@ -108,7 +125,7 @@ CTask* CSoakRun::MakeCountedAftermath(CTask* parent, const WarResultBlock& block
   const std::vector<const CKunshu*> now = Owners(*run->GetGameData());
   for (std::size_t t = 0; t < now.size() && t < run->m_ownersAtWar.size(); ++t)
     run->citiesChangedBeforeAftermath += now[t] != run->m_ownersAtWar[t];
-  return run->m_realPhases.aftermath ? run->m_realPhases.aftermath(parent, block) : nullptr;
+  return WarRoadPhaseMakers().MakeAftermath(parent, block);
 }
 
 bool CSoakRun::ReachedEnding() const {
@@ -147,16 +164,15 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   m_services.texts = &g_numberedTexts;
   m_services.planWatch = this;
   m_services.presenter = &m_display;
+  static CCountedPhases countedPhases;
+  m_war.phaseMakers = countedPhases;
+  m_services.war = &m_war;
   WireGame(m_services);
   const std::vector<std::uint8_t> body = BuildScenarioBody(scenario, seed);
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   g_counted = this;
   // The real war, counted.
   m_realWar = SetWarTaskMaker(&MakeCountedWar);
-  m_realPhases = GetWarPhaseMakers();
-  WarPhaseMakers counted = m_realPhases;
-  counted.aftermath = &MakeCountedAftermath;
-  SetWarPhaseMakers(counted);
   m_ownEnding = !HasEndingCheck();
   if (m_ownEnding) SetEndingCheck(&LandUnified);
   SetRandomSeed(seed);
@@ -175,7 +191,6 @@ CSoakRun::~CSoakRun() {
   if (g_counted == this) {
     g_counted = nullptr;
     SetWarTaskMaker(m_realWar);
-    SetWarPhaseMakers(m_realPhases);
     if (m_ownEnding) SetEndingCheck(nullptr);
   }
   UnwireGame(m_services);

@@ -16,6 +16,7 @@
 #include "turn/PlanWatch.h"
 #include "turn/Strategy.h"
 #include "turn/TurnDisplay.h"
+#include "war/WarServices.h"
 #include "war/road/WarAftermathProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "wiring/GameWiring.h"
@@ -104,12 +105,14 @@ class CSoakRun : public CGameDocLink, public CPlanWatch {
   static CTask* MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
   static CTask* MakeCountedAftermath(CTask* parent, const WarResultBlock& block);
   friend class CCountedWar;
+  friend class CCountedPhases;
 
   std::unique_ptr<CGameData> m_data;
   CSoakDisplay m_display;
   CGameServices m_services;
   WarTaskMaker m_realWar = nullptr;
-  WarPhaseMakers m_realPhases;
+  // The war's services of a run without windows, its aftermaths counted.
+  CWarServices m_war = HeadlessWarServices();
   bool m_ownEnding = false;
   // The owner of each city when the running war began.
   std::vector<const CKunshu*> m_ownersAtWar;

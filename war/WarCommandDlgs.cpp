@@ -8,7 +8,7 @@
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
-#include "war/WarDialogSeams.h"
+#include "war/WarDialogs.h"
 #include "war/WarKoujousenOrderDlg.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
@@ -423,35 +423,38 @@ int CWarFuukouDlg::GetCurrent() const {
 }
 const char* CWarFuukouDlg::GetValueName(int value) const { return CWarWeather::WindName(value); }
 
-int ShowWarSummonDialog(CWarButai* actor, int fieldMode) {
-  CWarShoukanDlg dlg(actor, fieldMode, nullptr);
-  return static_cast<int>(dlg.DoModal());
-}
+namespace {
 
-int ShowWarOrderDialog(int side, WarOrderChoice* choice) {
-  CWarKoujousenOrderDlg dlg(side, nullptr);
-  const int result = static_cast<int>(dlg.DoModal());
-  if (result == IDOK && choice)
-    for (int row = 0; row < CWarKoujousenOrderDlg::kRows; ++row) {
-      choice->units[row] = dlg.GetRowButai(row);
-      choice->marks[row] = dlg.GetRowMark(row);
+// Each dialog is shown modally and its result answered.
+class CGameWarDialogs final : public CWarDialogs {
+ public:
+  int ChooseSiegeOrders(int side, WarOrderChoice* choice) override {
+    CWarKoujousenOrderDlg dlg(side, nullptr);
+    const int result = static_cast<int>(dlg.DoModal());
+    if (result == IDOK && choice)
+      for (int row = 0; row < CWarKoujousenOrderDlg::kRows; ++row) {
+        choice->units[row] = dlg.GetRowButai(row);
+        choice->marks[row] = dlg.GetRowMark(row);
+      }
+    return result == IDOK ? 1 : 2;
+  }
+  int PrepareStrategies(int side, bool campaign) override {
+    if (campaign) {
+      CWarSakuryakuPrepareCampaignDlg dlg(side, nullptr);
+      return dlg.DoModal() == IDOK ? 1 : 2;
     }
-  return result == IDOK ? 1 : 2;
-}
-
-int ShowWarPrepareDialog(int side, bool campaign) {
-  if (campaign) {
-    CWarSakuryakuPrepareCampaignDlg dlg(side, nullptr);
+    CWarSakuryakuPrepareDlg dlg(side, nullptr);
     return dlg.DoModal() == IDOK ? 1 : 2;
   }
-  CWarSakuryakuPrepareDlg dlg(side, nullptr);
-  return dlg.DoModal() == IDOK ? 1 : 2;
-}
+  int ChooseBeast(CWarButai* actor, int field) override {
+    CWarShoukanDlg dlg(actor, field, nullptr);
+    return static_cast<int>(dlg.DoModal());
+  }
+};
 
-void InstallWarDialogs() {
-  SetWarSummonDialog(&ShowWarSummonDialog);
-  SetWarOrderDialog(&ShowWarOrderDialog);
-  SetWarPrepareDialog(&ShowWarPrepareDialog);
-}
+}  // namespace
 
-bool AreWarDialogsInstalled() { return HasWarSummonDialog() && GetWarOrderDialog() && GetWarPrepareDialog(); }
+CWarDialogs& GameWarDialogs() {
+  static CGameWarDialogs dialogs;
+  return dialogs;
+}

@@ -167,11 +167,6 @@ class CWarFuukouDlg : public CWarTargetDlg {
 
 // The war's player dialogs as the shown game opens them: the summoning
 // asks for its beast, the siege's order phase for its delegation marks, the
-// operations phase for the prepared strategies. A headless game installs
-// none of them and keeps its own answers.
-struct WarOrderChoice;
-int ShowWarSummonDialog(CWarButai* actor, int fieldMode);
-int ShowWarOrderDialog(int side, WarOrderChoice* choice);
-int ShowWarPrepareDialog(int side, bool campaign);
-void InstallWarDialogs();
-bool AreWarDialogsInstalled();
+// operations phase for the prepared strategies.
+class CWarDialogs;
+CWarDialogs& GameWarDialogs();

@@ -12,7 +12,9 @@
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCues.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -21,8 +23,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-WarSummonDialog g_summonDialog = nullptr;
 
 constexpr int kSummonMerit = 100;
 constexpr int kDivinationMerit = 50;
@@ -38,11 +38,7 @@ bool IsPlayerRun(const CWarButai* u) {
   return war && u && war->IsUnitUnderPlayer(u);
 }
 
-
 }  // namespace
-
-void SetWarSummonDialog(WarSummonDialog dialog) { g_summonDialog = dialog; }
-bool HasWarSummonDialog() { return g_summonDialog != nullptr; }
 
 // ---- summon ----
 
@@ -61,19 +57,7 @@ bool CWarShoukanCommand::Check(int) {
 
 void CWarShoukanCommand::ChooseBeast(int field) {
   if (!IsPlayerRun(m_unit)) return;
-  int result = -1;
-  if (g_summonDialog) {
-    result = g_summonDialog(m_unit, field);
-  } else if (CTavoDoc* doc = GetDocument()) {
-    // Until the summon dialog exists the document's choice names the beasts.
-    std::vector<std::string> names;
-    for (int beast = 0; beast < kBeasts; ++beast) {
-      const CItem* item = BeastTreasure(beast);
-      names.push_back(IsValidItem(item) ? item->GetName() : "");
-    }
-    const int chosen = Services().presenter->AskChoice(FormatWorldMessage(20145).GetString(), names);
-    if (chosen >= 0 && chosen < kBeasts) result = 100 + chosen;
-  }
+  const int result = WarServices().warDialogs->ChooseBeast(m_unit, field);
   if (result < 100 || result > 103) return;
   m_beast = result - 100;
   m_treasure = BeastTreasure(m_beast);

@@ -44,11 +44,6 @@ class CWarShoukanCommand : public CWarCommand {
   int m_loseTreasure = 0;
 };
 
-// The summon dialog; until it is built the document's choice answers.
-using WarSummonDialog = int (*)(CWarButai* actor, int field);
-void SetWarSummonDialog(WarSummonDialog dialog);
-bool HasWarSummonDialog();
-
 class CWarSenbokuCommand : public CWarCommand {
  public:
   static constexpr int kCost = 20;

@@ -1,9 +1,16 @@
 #include "war/WarServices.h"
 
+#include "war/WarDialogs.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
+#include "war/operations/OperationsScreen.h"
+#include "war/road/WarPhaseMakers.h"
+#include "war/road/WarRoadDialogs.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeSound.h"
 
 CWarServices& WarServices() {
   CWarServices* war = Services().war;
@@ -18,5 +25,12 @@ CWarServices HeadlessWarServices() {
           .fieldDialogs = GameFieldDialogs(),
           .fieldWatch = UnwatchedField(),
           .fieldScreen = HeadlessFieldScreen(),
-          .fieldHooks = GameFieldHooks()};
+          .fieldHooks = GameFieldHooks(),
+          .warDialogs = HeadlessWarDialogs(),
+          .siegeMakers = SiegeCommandMakers(),
+          .siegeSound = GameSiegeSound(),
+          .siegeCastle = RunningWarCastle(),
+          .operationsScreen = HeadlessOperationsScreen(),
+          .roadDialogs = HeadlessWarRoadDialogs(),
+          .phaseMakers = WarRoadPhaseMakers()};
 }

@@ -9,6 +9,13 @@ class CFieldHooks;
 class CFieldScreen;
 class CFieldWatch;
 class CSiegeScreen;
+class CWarDialogs;
+class CSiegeMakers;
+class CSiegeSound;
+class CSiegeCastleState;
+class COperationsScreen;
+class CWarRoadDialogs;
+class CWarPhaseMakers;
 
 struct CWarServices {
   // The siege screen: its panels, scenes, pickers and menus.
@@ -22,6 +29,19 @@ struct CWarServices {
   Service<CFieldScreen> fieldScreen;
   // The trap check and the campaign's scenes the field battle pushes.
   Service<CFieldHooks> fieldHooks;
+  // The siege's order list, the strategy preparation and the summon dialog.
+  Service<CWarDialogs> warDialogs;
+  // The siege's unit turns and the conscription's question.
+  Service<CSiegeMakers> siegeMakers;
+  // The siege animations' sounds and the castle their gate and wall show.
+  Service<CSiegeSound> siegeSound;
+  Service<const CSiegeCastleState> siegeCastle;
+  // The operations screen and the players' phases on it.
+  Service<COperationsScreen> operationsScreen;
+  // The opening's army dialogs and the aftermath's prisoner dialog.
+  Service<CWarRoadDialogs> roadDialogs;
+  // The war sequence's phases after the opening.
+  Service<CWarPhaseMakers> phaseMakers;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

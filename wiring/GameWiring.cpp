@@ -49,6 +49,11 @@
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
+#include "war/road/WarPhaseMakers.h"
+#include "war/road/WarRoadDialogs.h"
+#include "war/siege/SiegeMakers.h"
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeSound.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "world/GameDocLink.h"
 #include "world/PresentationRecorder.h"
@@ -119,9 +124,6 @@ void InstallWindows() {
   SetEndingScenes(&endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
   InstallExpeditionDialogs();
-  // The war's player dialogs: the summoning, the siege's orders and the
-  // strategy preparation.
-  InstallWarDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
   // Shown field battles play on the field screen.
@@ -140,7 +142,14 @@ CWarServices GameWarServices() {
           .fieldDialogs = GameFieldDialogs(),
           .fieldWatch = UnwatchedField(),
           .fieldScreen = GameFieldScreen(),
-          .fieldHooks = GameFieldHooks()};
+          .fieldHooks = GameFieldHooks(),
+          .warDialogs = GameWarDialogs(),
+          .siegeMakers = SiegeCommandMakers(),
+          .siegeSound = GameSiegeSound(),
+          .siegeCastle = RunningWarCastle(),
+          .operationsScreen = GameOperationsScreen(),
+          .roadDialogs = GameWarRoadDialogs(),
+          .phaseMakers = WarRoadPhaseMakers()};
 }
 
 // The parts of the services object this run was wired with.
@@ -213,7 +222,6 @@ constexpr GameService kServices[] = {
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
-    {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
     {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return IsFieldViewInstalled(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},

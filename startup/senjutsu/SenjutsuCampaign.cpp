@@ -22,10 +22,12 @@
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenMainProcess.h"
+#include "war/operations/OperationsScreen.h"
 #include "war/operations/SakusenLoop.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -624,7 +626,7 @@ void CSenjutsuSakusenProcess::Run() {
     case kShowOperations:
       if (war->GetSelectedButai()) {
         if (CTavoApp* app = GetTavoApp(); app && app->m_screenSize == 1) war->SetFlag(kWarInfoPageBattle);
-        if (const SakusenViewLink& link = GetSakusenViewLink(); link.show) link.show();
+        WarServices().operationsScreen->Show();
         war->SaveMusic(::ChangeBGM(kMusicOperations, SOUND_LOOP));
       }
       m_state = kOpeningDialogue;
@@ -656,9 +658,9 @@ void CSenjutsuSakusenProcess::Run() {
       m_state = kSendArmiesBack;
       // The player's own phase, from the operations screen; a game without
       // that screen (headless) keeps the record's plans.
-      const SakusenPlayerPhaseMaker maker = GetSakusenPlayerPhaseMaker();
-      if (maker)
-        if (CTask* phase = maker(this, side, war->TestCampaignMark(0x2) ? 1 : 0)) SetNext(phase, 1);
+      if (CTask* phase =
+              WarServices().operationsScreen->MakePlayerPhase(this, side, war->TestCampaignMark(0x2) ? 1 : 0))
+        SetNext(phase, 1);
       return;
     }
     case kSendArmiesBack:

@@ -12,11 +12,18 @@
 #include "commands/player/CommandDialogs.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
+#include "war/WarDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
+#include "war/operations/OperationsScreen.h"
+#include "war/road/WarPhaseMakers.h"
+#include "war/road/WarRoadDialogs.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
+#include "war/siegeanim/SiegeMembers.h"
+#include "war/siegeanim/SiegeSound.h"
 
 // Puts the headless twins of every part in the services object.
 void UseHeadlessServices();
@@ -268,4 +275,128 @@ class CFieldHooksTwin : public CFieldHooks {
 
  private:
   static CFieldHooks& Game() { return GameFieldHooks(); }
+};
+
+// The war's player dialogs: each answered as another answers it (the
+// headless one unless a test names the game's), unless a test gives its
+// answer.
+class CWarDialogsTwin : public CWarDialogs {
+ public:
+  CWarDialogs* base = &HeadlessWarDialogs();
+  std::function<int(int side, WarOrderChoice* choice)> siegeOrders;
+  std::function<int(int side, bool campaign)> prepare;
+  std::function<int(CWarButai* actor, int field)> beast;
+
+  int ChooseSiegeOrders(int side, WarOrderChoice* choice) override {
+    return siegeOrders ? siegeOrders(side, choice) : base->ChooseSiegeOrders(side, choice);
+  }
+  int PrepareStrategies(int side, bool campaign) override {
+    return prepare ? prepare(side, campaign) : base->PrepareStrategies(side, campaign);
+  }
+  int ChooseBeast(CWarButai* actor, int field) override {
+    return beast ? beast(actor, field) : base->ChooseBeast(actor, field);
+  }
+};
+
+// The siege's makers: each call goes to the siege's own unless a test
+// gives its function.
+class CSiegeMakersTwin : public CSiegeMakers {
+ public:
+  std::function<CTask*(CTask* parent, CWarButai* unit, bool player, int show, CString* log)> unitTurn;
+  std::function<bool(CWarButai* unit)> conscription;
+
+  CTask* MakeUnitTurn(CTask* parent, CWarButai* unit, bool player, int show, CString* log) override {
+    return unitTurn ? unitTurn(parent, unit, player, show, log)
+                    : SiegeCommandMakers().MakeUnitTurn(parent, unit, player, show, log);
+  }
+  bool ConfirmConscription(CWarButai* unit) override {
+    return conscription ? conscription(unit) : SiegeCommandMakers().ConfirmConscription(unit);
+  }
+};
+
+// The siege animations' sound: each effect to the test's function.
+class CSiegeSoundTwin : public CSiegeSound {
+ public:
+  std::function<void(int effect)> play;
+  void Play(int effect) override {
+    if (play) play(effect);
+  }
+};
+
+// The castle the siege's gate and wall show: the test's band and kind, or
+// the running war's while `fixed` is false.
+class CSiegeCastleTwin : public CSiegeCastleState {
+ public:
+  bool fixed = true;
+  int band = 0;
+  int kind = 0;
+  int GetCastleDefenceBand() const override { return fixed ? band : RunningWarCastle().GetCastleDefenceBand(); }
+  int GetCastleKind() const override { return fixed ? kind : RunningWarCastle().GetCastleKind(); }
+};
+
+// The operations screen: each call goes to the test's function where it
+// gave one, else to another screen (the headless one unless a test names
+// the game's).
+class COperationsScreenTwin : public COperationsScreen {
+ public:
+  COperationsScreen* base = &HeadlessOperationsScreen();
+  std::function<CWarSakusenViewSeam*()> current;
+  std::function<bool()> show;
+  std::function<CTask*(CTask* parent, int side, int confirm)> playerPhase;
+
+  CWarSakusenViewSeam* Current() override { return current ? current() : base->Current(); }
+  bool Show() override { return show ? show() : base->Show(); }
+  CTask* MakePlayerPhase(CTask* parent, int side, int confirm) override {
+    return playerPhase ? playerPhase(parent, side, confirm) : base->MakePlayerPhase(parent, side, confirm);
+  }
+};
+
+// The war road's dialogs: answered as another answers them (the headless
+// one unless a test names the game's), unless a test gives its answer.
+class CWarRoadDialogsTwin : public CWarRoadDialogs {
+ public:
+  CWarRoadDialogs* base = &HeadlessWarRoadDialogs();
+  std::function<int(const WarArmyChoice& choice, CBushouList& chosen)> army;
+  std::function<int(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int willing, int recruitable)> fate;
+
+  int ChooseArmy(const WarArmyChoice& choice, CBushouList& chosen) override {
+    return army ? army(choice, chosen) : base->ChooseArmy(choice, chosen);
+  }
+  int AskPrisonerFate(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int willing, int recruitable) override {
+    return fate ? fate(captor, ruler, prisoner, willing, recruitable)
+                : base->AskPrisonerFate(captor, ruler, prisoner, willing, recruitable);
+  }
+};
+
+// The war sequence's phases: each maker the test gives, else the base's;
+// with no base (`base = nullptr`) a maker not given makes nothing and the
+// phase takes its simplest outcome.
+class CWarPhaseMakersTwin : public CWarPhaseMakers {
+ public:
+  CWarPhaseMakers* base = &WarRoadPhaseMakers();
+  std::function<CTask*(CTask* parent)> operations;
+  std::function<CTask*(CTask* parent)> shownField;
+  std::function<CTask*(CTask* parent)> fieldDecision;
+  std::function<CTask*(CTask* parent, int automatic)> siege;
+  std::function<CTask*(CTask* parent)> siegeDecision;
+  std::function<CTask*(CTask* parent, const WarResultBlock& block)> aftermath;
+
+  CTask* MakeOperations(CTask* parent) override {
+    return operations ? operations(parent) : base ? base->MakeOperations(parent) : nullptr;
+  }
+  CTask* MakeShownField(CTask* parent) override {
+    return shownField ? shownField(parent) : base ? base->MakeShownField(parent) : nullptr;
+  }
+  CTask* MakeFieldDecision(CTask* parent) override {
+    return fieldDecision ? fieldDecision(parent) : base ? base->MakeFieldDecision(parent) : nullptr;
+  }
+  CTask* MakeSiege(CTask* parent, int automatic) override {
+    return siege ? siege(parent, automatic) : base ? base->MakeSiege(parent, automatic) : nullptr;
+  }
+  CTask* MakeSiegeDecision(CTask* parent) override {
+    return siegeDecision ? siegeDecision(parent) : base ? base->MakeSiegeDecision(parent) : nullptr;
+  }
+  CTask* MakeAftermath(CTask* parent, const WarResultBlock& block) override {
+    return aftermath ? aftermath(parent, block) : base ? base->MakeAftermath(parent, block) : nullptr;
+  }
 };

@@ -40,7 +40,6 @@ class FieldStratagemsTest : public warrules::WarRulesTest {
     Field(kTerrainPlain);
   }
   void TearDown() override {
-    SetWarSummonDialog(nullptr);
     host_.reset();
     WarRulesTest::TearDown();
   }
@@ -325,7 +324,9 @@ TEST_F(FieldStratagemPickTest, DivinationAndSummoningAskThePlayer) {
 
   user_->ClearMark(kMarkActed);
   GiveTreasure(user_, 71);
-  SetWarSummonDialog([](CWarButai*, int) { return 103; });
+  CWarDialogsTwin dialogs;
+  dialogs.beast = [](CWarButai*, int) { return 103; };
+  CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, dialogs);
   doc_->presented.answers = {0};
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 29, p, user_, 0); }));
   EXPECT_FALSE(user_->HasActed());

@@ -1,6 +1,7 @@
 // The player's operations phase on the operations screen of the running
 // program: its panels and menus pressed with the mouse, what each allows,
 // and how they look at both screen sizes.
+#include "tests/support/TestServices.h"
 #include "tests/war/OperationsViewFixture.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/SakusenPlayerPhases.h"
@@ -20,11 +21,7 @@ class OperationsPanelsTest : public OperationsViewTest {
     OperationsViewTest::SetUp();
     InstallOperationsView();
   }
-  void TearDown() override {
-    OperationsViewTest::TearDown();
-    SetSakusenViewLink({});
-    SetSakusenPlayerPhaseMaker(nullptr);
-  }
+  CUseTwin<COperationsScreen> useScreen_{WarServices().operationsScreen, GameOperationsScreen()};
   CWarSakusenView* View() { return dynamic_cast<CWarSakusenView*>(doc_->GetMainView()); }
   // The side's player phase, started as the operations loop starts it.
   CWarSakusenPlayerPhase* StartPhase(int side, int confirm) {

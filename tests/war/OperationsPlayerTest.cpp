@@ -72,7 +72,8 @@ class OperationsPlayerTest : public WarRulesTest {
     Field(kTerrainPlain);
     fake_ = std::make_unique<CPanelsFake>();
     g_fake = fake_.get();
-    SetSakusenViewLink({[]() -> CWarSakusenViewSeam* { return g_fake; }, []() { return true; }});
+    screen_.current = []() -> CWarSakusenViewSeam* { return g_fake; };
+    screen_.show = [] { return true; };
     War().SetAttackPlan(kPlanFront);
     War().SetDefencePlan(kPlanIntercept);
     War().SetOperationsCommand(-1);
@@ -80,7 +81,6 @@ class OperationsPlayerTest : public WarRulesTest {
   }
   void TearDown() override {
     host_.reset();
-    SetSakusenViewLink({});
     g_fake = nullptr;
     WarRulesTest::TearDown();
   }
@@ -129,6 +129,8 @@ class OperationsPlayerTest : public WarRulesTest {
   }
 
   std::unique_ptr<CPanelsFake> fake_;
+  COperationsScreenTwin screen_;
+  CUseTwin<COperationsScreen> useScreen_{WarServices().operationsScreen, screen_};
   std::unique_ptr<CHost> host_;
   CWarButai* attackChief_ = nullptr;
   CWarButai* attackStaff_ = nullptr;

@@ -95,17 +95,12 @@ class OperationsTest : public WarRulesTest {
     view_ = std::make_unique<COperationsFakeView>();
     g_view = view_.get();
     g_shown = false;
-    SetSakusenViewLink({[]() -> CWarSakusenViewSeam* { return g_shown ? g_view : nullptr; },
-                        []() { return g_shown = true; }});
+    screen_.current = []() -> CWarSakusenViewSeam* { return g_shown ? g_view : nullptr; };
+    screen_.show = [] { return g_shown = true; };
     War().SetAttackPlan(kPlanNone);
     War().SetDefencePlan(kPlanNone);
-    // A war without the operations screen (another test's program may have
-    // installed it).
-    SetSakusenPlayerPhaseMaker(nullptr);
   }
   void TearDown() override {
-    SetSakusenViewLink({});
-    SetSakusenPlayerPhaseMaker(nullptr);
     presenterInPlace_.reset();
     SetDocDisplay(nullptr);
     g_view = nullptr;
@@ -161,6 +156,9 @@ class OperationsTest : public WarRulesTest {
   COperationsSpeakers speech_;
   std::optional<CUseTwin<CPresenter>> presenterInPlace_;
   std::unique_ptr<COperationsFakeView> view_;
+  // The operations screen: the fake view; no player's phase of its own.
+  COperationsScreenTwin screen_;
+  CUseTwin<COperationsScreen> useScreen_{WarServices().operationsScreen, screen_};
   std::unique_ptr<CWarSakusenProcess> base_;
   CWarButai* attackChief_ = nullptr;
   CWarButai* attackStaff_ = nullptr;
@@ -510,19 +508,19 @@ TEST_F(OperationsTest, TheEntryAnimationHoldsTheLoopAtMostItsLength) {
     CSequenceRoot root(doc_.get());
     auto* loop = new CWarSakusenLoopProcess(&root);
     root.child = loop;
-    while (loop->GetState() < 1007) root.Step();
-    if (loop->GetState() != 1007) {
+    while (loop->GetState() < CWarSakusenLoopProcess::kAttackerEntryAnimation) root.Step();
+    if (loop->GetState() != CWarSakusenLoopProcess::kAttackerEntryAnimation) {
       for (int i = 0; i < 2000 && !root.done; ++i) root.Step();
       continue;
     }
     for (int i = 0; i < 20; ++i) root.Step();
-    EXPECT_EQ(loop->GetState(), 1007);
+    EXPECT_EQ(loop->GetState(), CWarSakusenLoopProcess::kAttackerEntryAnimation);
     backend_->Advance(7 * 250 - 1);
     root.Step();
-    EXPECT_EQ(loop->GetState(), 1007);
+    EXPECT_EQ(loop->GetState(), CWarSakusenLoopProcess::kAttackerEntryAnimation);
     backend_->Advance(1);
     root.Step();
-    EXPECT_EQ(loop->GetState(), 1008);
+    EXPECT_EQ(loop->GetState(), CWarSakusenLoopProcess::kAttackerEnemyReport);
     for (int i = 0; i < 2000 && !root.done; ++i) root.Step();
     break;
   }
@@ -536,7 +534,7 @@ TEST_F(OperationsTest, TheEntryAnimationHoldsTheLoopAtMostItsLength) {
     for (int i = 0; i < 2000 && !root.done; ++i) {
       root.Step();
       if (!root.done) {
-        ASSERT_NE(loop->GetState(), 1007);
+        ASSERT_NE(loop->GetState(), CWarSakusenLoopProcess::kAttackerEntryAnimation);
       }
     }
   }
@@ -592,7 +590,7 @@ int g_shownField = 0;
 std::vector<int> g_sieges;
 CTask* HoldingLoop(CTask* parent) {
   auto* loop = new CWarSakusenLoopProcess(parent);
-  loop->SetState(1021);
+  loop->SetState(CWarSakusenLoopProcess::kPlaceArmies);
   return loop;
 }
 using CHost = wartest::CChildHost<CGameProcess>;
@@ -601,20 +599,21 @@ using CHost = wartest::CChildHost<CGameProcess>;
 TEST_F(OperationsTest, HoldingTheCityTakesTheWarToTheSiegeInsteadOfTheField) {
   Armies(true, true);
   War().SetDefencePlan(kPlanHoldCity);
-  WarPhaseMakers makers;
+  CWarPhaseMakersTwin makers;
+  makers.base = nullptr;
   makers.operations = &HoldingLoop;
   makers.shownField = [](CTask*) -> CTask* { return ++g_shownField, nullptr; };
   makers.siege = [](CTask*, int automatic) -> CTask* { return g_sieges.push_back(automatic), nullptr; };
-  const WarPhaseMakers old = SetWarPhaseMakers(makers);
+  std::optional<CUseTwin<CWarPhaseMakers>> useMakers(std::in_place, WarServices().phaseMakers, makers);
   g_shownField = 0;
   g_sieges.clear();
   WarArmy army;
   CHost host(doc_.get());
   auto* sequence = new CWarSequenceProcess(&host, &army, nullptr, defenceCity_);
-  sequence->SetState(1003);
+  sequence->SetState(CWarSequenceProcess::kOperations);
   host.child = sequence;
   for (int i = 0; i < 200 && !host.done; ++i) host.Step();
-  SetWarPhaseMakers(old);
+  useMakers.reset();
   EXPECT_TRUE(host.done);
   EXPECT_EQ(g_shownField, 0);
   EXPECT_EQ(g_sieges, std::vector<int>{0});
@@ -676,10 +675,11 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
     speech_.speakers.clear();
     speech_.said.clear();
     AttackTrace().clear();
-    WarPhaseMakers makers;
+    CWarPhaseMakersTwin makers;
+    makers.base = nullptr;
     makers.operations = &MakeOperationsPhase;
     makers.shownField = &NoteOperationsOutcome;
-    const WarPhaseMakers old = SetWarPhaseMakers(makers);
+    std::optional<CUseTwin<CWarPhaseMakers>> useMakers(std::in_place, WarServices().phaseMakers, makers);
     // The player leads four officers; his staff is the computer's.
     WarArmy attack;
     for (int i = 0; i < 4; ++i) {
@@ -703,7 +703,7 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
     ASSERT_TRUE(CreateWarYasenMap()->TakeEntry(entry.data(), entry.size(), nullptr));
     // The player's own phase, driven as its panels would: he picks the
     // encircling, then ends the phase.
-    SetSakusenPlayerPhaseMaker(&MakeSakusenPlayerPhase);
+    screen_.playerPhase = &MakeSakusenPlayerPhase;
     CTraceHost host(doc_.get());
     host.child = MakeWarSequence(&host, &attack, nullptr, defenceCity_);
     int phases = 0;
@@ -716,8 +716,8 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
       host.Step();
       host.SendNotify(sakusen::kNoticeAttackEnd, 0, 0);
     }
-    SetSakusenPlayerPhaseMaker(nullptr);
-    SetWarPhaseMakers(old);
+    screen_.playerPhase = nullptr;
+    useMakers.reset();
     EXPECT_EQ(phases, 1) << "the player's own phase, once";
     leader->SetPlayerIndex(-1);
     EXPECT_TRUE(host.done);

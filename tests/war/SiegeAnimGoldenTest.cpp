@@ -5,16 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/DIB.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
-#include "war/siegeanim/SiegeStage.h"
 #include "tests/war/SiegeStagePicture.h"
+#include "war/siegeanim/SiegeStage.h"
 
 namespace {
-
-struct Castle final : CSiegeCastleState {
-  int GetCastleDefenceBand() const override { return 1; }
-  int GetCastleKind() const override { return 0; }
-};
 
 class SiegeAnimGoldenTest : public PlatformTest {
  protected:
@@ -22,11 +18,7 @@ class SiegeAnimGoldenTest : public PlatformTest {
     PlatformTest::SetUp();
     ASSERT_TRUE(uitest::EnsureSampleData());
     SetGameFileResolver(&uitest::InKit);
-    SetSiegeCastleState(&castle_);
-  }
-  void TearDown() override {
-    SetSiegeCastleState(nullptr);
-    PlatformTest::TearDown();
+    castle_.band = 1;
   }
 
   // The breach with both fire sets after `ticks` ticks, as RGB.
@@ -42,7 +34,8 @@ class SiegeAnimGoldenTest : public PlatformTest {
     return SiegeStagePicture(stage, width, height);
   }
 
-  Castle castle_;
+  CSiegeCastleTwin castle_;
+  CUseTwin<const CSiegeCastleState> useCastle_{WarServices().siegeCastle, castle_};
 };
 
 TEST_F(SiegeAnimGoldenTest, TheBreachAndBothFireSetsAtTickThirty) {

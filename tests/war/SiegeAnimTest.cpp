@@ -10,6 +10,7 @@
 
 #include "engine/DIB.h"
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/war/WarTestSupport.h"
 #include "war/siegeanim/SiegeAnimation.h"
@@ -32,17 +33,6 @@ Pt Of(POINT p) { return {p.x, p.y}; }
 
 std::vector<std::pair<int, int>> g_sounds;  // (effect, tick) as played
 int g_tick = 0;
-BOOL RecordSound(int effect, UINT) {
-  g_sounds.emplace_back(effect, g_tick);
-  return TRUE;
-}
-
-struct CastleState final : CSiegeCastleState {
-  int band = 0;
-  int kind = 0;
-  int GetCastleDefenceBand() const override { return band; }
-  int GetCastleKind() const override { return kind; }
-};
 
 class SiegeAnimTest : public PlatformTest {
  protected:
@@ -51,16 +41,10 @@ class SiegeAnimTest : public PlatformTest {
     ASSERT_TRUE(uitest::EnsureSampleData());
     SetGameFileResolver(&uitest::InKit);
     Screen(1024);
-    SetSiegeCastleState(&castle_);
-    SetSiegeSoundPlayer(&RecordSound);
+    sound_.play = [](int effect) { g_sounds.emplace_back(effect, g_tick); };
     g_sounds.clear();
     g_tick = 0;
     SetRandomSeed(7);
-  }
-  void TearDown() override {
-    SetSiegeSoundPlayer(nullptr);
-    SetSiegeCastleState(nullptr);
-    PlatformTest::TearDown();
   }
   static void Screen(int width) { tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false); }
 
@@ -82,7 +66,10 @@ class SiegeAnimTest : public PlatformTest {
     for (int i = 0; i < n; ++i, ++g_tick) o->TickNow();
   }
 
-  CastleState castle_;
+  CSiegeCastleTwin castle_;
+  CUseTwin<const CSiegeCastleState> useCastle_{WarServices().siegeCastle, castle_};
+  CSiegeSoundTwin sound_;
+  CUseTwin<CSiegeSound> useSound_{WarServices().siegeSound, sound_};
 };
 
 // A member with a script of its own, for the interpreter's cases.
@@ -234,7 +221,7 @@ TEST_F(SiegeAnimTest, TheFirstInfantryFigureInScenesZeroThirteenAndReady) {
 
 TEST_F(SiegeAnimTest, TheGateShowsTheCastleDefenceBandOfTheRunningWar) {
   // The war manager's own castle, not a test source.
-  SetSiegeCastleState(nullptr);
+  castle_.fixed = false;
   wartest::WarWorld world;
   struct Case {
     int defence, still, cracked, broken;
@@ -261,7 +248,7 @@ TEST_F(SiegeAnimTest, TheGateShowsTheCastleDefenceBandOfTheRunningWar) {
 }
 
 TEST_F(SiegeAnimTest, AWallPieceOfAKindTwoCastleInBandOneFallsAsItsOwnPictures) {
-  SetSiegeCastleState(nullptr);
+  castle_.fixed = false;
   wartest::WarWorld world;
   world.War().SetCastleDefence(450);
   CToshi* city = world.Data().GetToshi(3);
@@ -279,7 +266,7 @@ TEST_F(SiegeAnimTest, AWallPieceOfAKindTwoCastleInBandOneFallsAsItsOwnPictures) 
   EXPECT_EQ(shown, (std::vector<int>{7620, 7622}));
   EXPECT_EQ(At(w), P(192, 384));
   EXPECT_TRUE(w->IsFinished());
-  SetSiegeCastleState(&castle_);
+  castle_.fixed = true;
   castle_.kind = 0;
   castle_.band = 2;
   auto other = Make("CWarKoujousenBrokenWallVO2_01", 7);

@@ -17,10 +17,11 @@
 
 #include "engine/DIB.h"
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/war/SiegeStagePicture.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
-#include "tests/war/SiegeStagePicture.h"
 
 namespace siege_attack_test {
 
@@ -29,15 +30,6 @@ Pt At(const CVisualObject* o) { return {o->GetX(), o->GetY()}; }
 
 std::vector<std::pair<int, int>> g_sounds;  // (effect, tick)
 int g_tick = 0;
-BOOL RecordSound(int effect, UINT) {
-  g_sounds.emplace_back(effect, g_tick);
-  return TRUE;
-}
-
-struct Castle final : CSiegeCastleState {
-  int GetCastleDefenceBand() const override { return 1; }
-  int GetCastleKind() const override { return 0; }
-};
 
 // Every attacking group, and the group of the tower that came over.
 const std::vector<int> kAttacking = {0, 1, 2, 3, 4, 8, 9, 10, 15};
@@ -49,16 +41,11 @@ class SiegeAttackTest : public PlatformTest {
     ASSERT_TRUE(uitest::EnsureSampleData());
     SetGameFileResolver(&uitest::InKit);
     tavo::win::SetScreenMode(1024, 768, false);
-    SetSiegeCastleState(&castle_);
-    SetSiegeSoundPlayer(&RecordSound);
+    castle_.band = 1;
+    sound_.play = [](int effect) { g_sounds.emplace_back(effect, g_tick); };
     g_sounds.clear();
     g_tick = 0;
     SetRandomSeed(11);
-  }
-  void TearDown() override {
-    SetSiegeSoundPlayer(nullptr);
-    SetSiegeCastleState(nullptr);
-    PlatformTest::TearDown();
   }
 
   static const SiegeMemberRow& Row(const std::string& name) {
@@ -82,7 +69,10 @@ class SiegeAttackTest : public PlatformTest {
     return o->GetImage() ? o->GetImage()->GetLoaderKey() : -1;
   }
 
-  Castle castle_;
+  CSiegeCastleTwin castle_;
+  CUseTwin<const CSiegeCastleState> useCastle_{WarServices().siegeCastle, castle_};
+  CSiegeSoundTwin sound_;
+  CUseTwin<CSiegeSound> useSound_{WarServices().siegeSound, sound_};
 };
 
 std::string Name(const char* group, int set, int member) {

@@ -13,26 +13,18 @@
 
 #include "engine/DIB.h"
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/war/SiegeStagePicture.h"
 #include "war/siegeanim/SiegeAnimation.h"
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeStage.h"
 #include "war/siegeanim/SiegeValidator.h"
-#include "tests/war/SiegeStagePicture.h"
 
 namespace {
 
 std::vector<std::pair<int, int>> g_sounds;  // (effect, tick) as played
 int g_tick = 0;
-BOOL RecordSound(int effect, UINT) {
-  g_sounds.emplace_back(effect, g_tick);
-  return TRUE;
-}
-
-struct Castle final : CSiegeCastleState {
-  int GetCastleDefenceBand() const override { return 1; }
-  int GetCastleKind() const override { return 0; }
-};
 
 // The defending groups: wall infantry, crossbowmen, catapults and the four
 // turncoat groups whose rows live here.
@@ -68,16 +60,11 @@ class SiegeDefenceTest : public PlatformTest {
     ASSERT_TRUE(uitest::EnsureSampleData());
     SetGameFileResolver(&uitest::InKit);
     Screen(1024);
-    SetSiegeCastleState(&castle_);
-    SetSiegeSoundPlayer(&RecordSound);
+    castle_.band = 1;
+    sound_.play = [](int effect) { g_sounds.emplace_back(effect, g_tick); };
     g_sounds.clear();
     g_tick = 0;
     SetRandomSeed(11);
-  }
-  void TearDown() override {
-    SetSiegeSoundPlayer(nullptr);
-    SetSiegeCastleState(nullptr);
-    PlatformTest::TearDown();
   }
   static void Screen(int width) { tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false); }
 
@@ -117,7 +104,10 @@ class SiegeDefenceTest : public PlatformTest {
     return name;
   }
 
-  Castle castle_;
+  CSiegeCastleTwin castle_;
+  CUseTwin<const CSiegeCastleState> useCastle_{WarServices().siegeCastle, castle_};
+  CSiegeSoundTwin sound_;
+  CUseTwin<CSiegeSound> useSound_{WarServices().siegeSound, sound_};
 };
 
 // --------------------------------------------------------------- the table

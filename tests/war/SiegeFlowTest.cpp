@@ -9,7 +9,6 @@
 #include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
 #include "war/WarCommand.h"
-#include "war/WarDialogSeams.h"
 #include "war/field/YasenTurnProcess.h"
 #include "war/road/WarDecisionProcess.h"
 
@@ -18,10 +17,9 @@ namespace {
 
 // Who got a unit turn, in order: "a<slot>" or "d<slot>".
 std::vector<std::string> g_turns;
-SiegeUnitTurnMaker g_realTurn = nullptr;
 CTask* RecordingTurn(CTask* parent, CWarButai* unit, bool player, int show, CString* log) {
   g_turns.push_back((unit->IsAttacker() ? "a" : "d") + std::to_string(unit->GetId()));
-  return g_realTurn ? g_realTurn(parent, unit, player, show, log) : nullptr;
+  return SiegeCommandMakers().MakeUnitTurn(parent, unit, player, show, log);
 }
 
 // A strategy that comes to nothing: it ends at once and marks nothing.
@@ -65,12 +63,10 @@ class SiegeFlowTest : public SiegeTest {
     defenceCity_->SetFood(100000);
     defenceCity_->SetDefence(1000);
     g_turns.clear();
-    g_realTurn = GetSiegeUnitTurnMaker();
-    SetSiegeUnitTurnMaker(&RecordingTurn);
+    makers_.unitTurn = &RecordingTurn;
   }
   void TearDown() override {
     host_.reset();
-    SetSiegeUnitTurnMaker(g_realTurn);
     SetWarCommandMaker(kWarBattleSiege, 47, nullptr);
     SiegeTest::TearDown();
   }
@@ -102,6 +98,8 @@ class SiegeFlowTest : public SiegeTest {
     return host_->done;
   }
   std::unique_ptr<CSiegeHost> host_;
+  CSiegeMakersTwin makers_;
+  CUseTwin<CSiegeMakers> useMakers_{WarServices().siegeMakers, makers_};
   CWarKoujousenFlowProcess* flow_ = nullptr;
   PanelCount panels_;
   CUseTwin<CSiegeScreen> usePanels_{WarServices().siegeScreen, panels_};
@@ -115,15 +113,15 @@ TEST_F(SiegeFlowTest, AConfusedDefendingCommanderSkipsHisOrdersButHisUnitsAct) {
   CWarButai* other = Def(1, 1, 3000);
   War().SetDefenderSiegeOrder(0);
   Begin(1);
-  ASSERT_TRUE(StepTo(1007));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDefenderOrders));
   chief->SetMark(kMarkConfused);
   host_->Step();
-  ASSERT_EQ(flow_->GetState(), 1008);
+  ASSERT_EQ(flow_->GetState(), CWarKoujousenFlowProcess::kDefenderOrdered);
   host_->Step();
-  EXPECT_EQ(flow_->GetState(), 1009) << "no order phase ran in between";
+  EXPECT_EQ(flow_->GetState(), CWarKoujousenFlowProcess::kDefenderUnits) << "no order phase ran in between";
   EXPECT_EQ(War().GetDefenderSiegeOrder(), kSiegeIndividual);
   EXPECT_TRUE(War().TestFlag(kWarDefenderOrderGiven));
-  ASSERT_TRUE(StepTo(1011));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kAttackerOrders));
   const std::string otherTurn = "d" + std::to_string(other->GetId());
   EXPECT_NE(std::find(g_turns.begin(), g_turns.end(), otherTurn), g_turns.end())
       << "the confused commander's unit is skipped, the others act";
@@ -163,7 +161,7 @@ TEST_F(SiegeFlowTest, DefendersFightOnFootAndArriveDailyOnlyWithoutDisplay) {
     late->SetState(kButaiWaiting);
     late->SetArrivalDay(kWarDays);
     Begin(automatic);
-    ASSERT_TRUE(StepTo(1004));
+    ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDayStart));
     EXPECT_EQ(War().TestFlag(kWarSiegeShown), automatic == 0);
     for (int troop = 0; troop < 8; ++troop) {
       const bool mounted = troop == 2 || troop == 3 || troop == 5 || troop == 7;
@@ -171,7 +169,7 @@ TEST_F(SiegeFlowTest, DefendersFightOnFootAndArriveDailyOnlyWithoutDisplay) {
     }
     EXPECT_EQ(chief->GetHeika(), 3) << "the attacker keeps his horses";
     EXPECT_EQ(late->GetState(), kButaiWaiting);
-    ASSERT_TRUE(StepTo(1002));
+    ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDefections));
     EXPECT_EQ(late->GetState(), automatic ? kButaiOnField : kButaiWaiting);
     EXPECT_EQ(late->GetHeika(), automatic ? 0 : 7);
   }
@@ -218,7 +216,7 @@ TEST_F(SiegeFlowTest, AnOrderPhaseRunsAtMostThreeTimesADay) {
     host_->SendNotify(2, 0, 0);  // strategy
   }
   // On to the defender's units (his own, whose turns wait for him).
-  ASSERT_TRUE(StepTo(1010));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDefenderUnitsDone));
   EXPECT_EQ(panels_.def, 3);
   EXPECT_FALSE(War().TestFlag(kWarDefenderStrategyUsed)) << "no strategy ran";
   EXPECT_EQ(War().GetDefenderSiegeOrder(), kSiegeIndividual);
@@ -258,7 +256,7 @@ TEST_F(SiegeFlowTest, AShownSiegeLostByItsLastAttackerEndsWithTheWinnersWordsAnd
   last->GetBushou()->SetPlayerIndex(0);
   Def(0, 0, 3000, kRoleSoudaishou);
   Begin(0);
-  ASSERT_TRUE(StepTo(1004));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDayStart));
   last->GetBushou()->SetSoldiersRaw(0);
   ASSERT_TRUE(Finish());
   EXPECT_EQ(War().GetResult(), 8);
@@ -286,7 +284,7 @@ TEST_F(SiegeFlowTest, AShownSiegeWithoutItsViewIsHandedOverAtItsStart) {
   Off(0, 0, 3000, kRoleSoudaishou);
   Def(0, 0, 3000, kRoleSoudaishou);
   Begin(0);
-  ASSERT_TRUE(StepTo(1004));
+  ASSERT_TRUE(StepTo(CWarKoujousenFlowProcess::kDayStart));
   EXPECT_TRUE(War().TestFlag(kWarSiegeHandOver));
   EXPECT_TRUE(War().IsAutoBattle());
   EXPECT_FALSE(War().TestFlag(kWarSiegeShown));

@@ -5,7 +5,6 @@
 
 #include "engine/Random.h"
 #include "war/InstallWar.h"
-#include "war/WarDialogSeams.h"
 
 namespace siegetest {
 
@@ -67,10 +66,7 @@ void SiegeTest::SetUp() {
   warrules::WarRulesTest::SetUp();
 }
 
-void SiegeTest::TearDown() {
-  SetWarOrderDialog(nullptr);
-  warrules::WarRulesTest::TearDown();
-}
+void SiegeTest::TearDown() { warrules::WarRulesTest::TearDown(); }
 
 void SiegeTest::PickCastle(int kind) {
   for (int i = 0; i < kToshiCount; ++i) {

@@ -10,7 +10,6 @@
 #include "engine/Random.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/SiegeHarness.h"
-#include "war/WarDialogSeams.h"
 
 namespace siegetest {
 namespace {
@@ -390,7 +389,7 @@ TEST_F(SiegePanelTest, TheAttackersPanelGivesStandByOnlyWhenConfirmed) {
   auto* phase = new CWarKoujousenOffOrderProcess(&host);
   host.child = phase;
   StepToPanel(host, phase);
-  ASSERT_EQ(phase->GetState(), 1006);
+  ASSERT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
   ASSERT_GE(view_.calls.size(), 2u);
   EXPECT_EQ(view_.calls[0].rfind("off|", 0), 0u);
   EXPECT_NE(view_.calls[0].find(warrules::Utf8(chief->GetBushou()->GetName())), std::string::npos);
@@ -400,7 +399,7 @@ TEST_F(SiegePanelTest, TheAttackersPanelGivesStandByOnlyWhenConfirmed) {
   phase->OnNotify(3, 0, 0);
   StepToPanel(host, phase);
   EXPECT_TRUE(Asked("全軍待命嗎"));
-  EXPECT_EQ(phase->GetState(), 1006);
+  EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
   EXPECT_FALSE(War().TestFlag(kWarAttackerOrderGiven));
   // Accepted: the order runs and the phase ends.
   doc_->presented.answers = {1, 1, 1, 1};
@@ -423,22 +422,23 @@ TEST_F(SiegePanelTest, TheDefendersPanelHasNoGateAndOrdersUnitsOneByOne) {
   EXPECT_EQ(view_.calls[0].rfind("def|", 0), 0u);
   phase->OnNotify(1, 0, 0);  // no gate button
   host.Step();
-  EXPECT_EQ(phase->GetState(), 1006);
+  EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
   // Individual orders, cancelled: back at the panel.
-  static WarOrderChoice picked;
-  SetWarOrderDialog([](int, WarOrderChoice*) { return 2; });
+  CWarDialogsTwin dialogs;
+  CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, dialogs);
+  dialogs.siegeOrders = [](int, WarOrderChoice*) { return 2; };
   phase->OnNotify(5, 0, 0);
   StepToPanel(host, phase);
-  EXPECT_EQ(phase->GetState(), 1006);
+  EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
   // Confirmed with the second unit delegated.
-  picked = {};
+  WarOrderChoice picked{};
   for (int i = 0; i < 25; ++i) picked.units[i] = 50;
   picked.units[0] = chief->GetSlot(), picked.marks[0] = 0;
   picked.units[1] = other->GetSlot(), picked.marks[1] = 1;
-  SetWarOrderDialog([](int side, WarOrderChoice* c) {
+  dialogs.siegeOrders = [&picked](int side, WarOrderChoice* c) {
     *c = picked;
     return side == 0 ? 1 : 2;
-  });
+  };
   phase->OnNotify(5, 0, 0);
   for (int i = 0; i < 20 && !host.done; ++i) host.Step();
   EXPECT_TRUE(host.done);
@@ -457,10 +457,10 @@ TEST_F(SiegePanelTest, QuittingAsksFirst) {
   StepToPanel(host, phase);
   doc_->presented.answers = {0};
   EXPECT_EQ(phase->OnCommand(33204, 0, 0), 1);
-  EXPECT_EQ(phase->GetState(), 1006);
+  EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
   doc_->presented.answers = {1};
   phase->OnCommand(33204, 0, 0);
-  EXPECT_EQ(phase->GetState(), 1008);
+  EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kQuitToStartup);
 }
 
 // The staff officer's strategy menu opened for the computer's commander:

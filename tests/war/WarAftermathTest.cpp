@@ -27,10 +27,6 @@ class WarAftermathTest : public WarRulesTest {
     doc_->presented.answers.clear();
     doc_->presented.ClearRecord();
   }
-  void TearDown() override {
-    SetPrisonerFateAsker(nullptr);
-    WarRulesTest::TearDown();
-  }
   // A block for the result: the attackers came back, the city's officers
   // stayed out of the battle.
   void Block(int result) {
@@ -260,9 +256,12 @@ TEST_F(WarAftermathTest, ComputerWarsEndWholeAndTheCityChangesHandsOnlyOnAWin) {
         return r;
       }
     };
-    WarPhaseMakers makers = GetWarPhaseMakers();
+    // The war's own phases with the aftermath watched; the battle goes to
+    // the computer.
+    CWarPhaseMakersTwin makers;
+    makers.operations = [](CTask*) -> CTask* { return nullptr; };
     makers.aftermath = &Probe::Make;
-    SetWarPhaseMakers(makers);
+    CUseTwin<CWarPhaseMakers> useMakers(WarServices().phaseMakers, makers);
     Probe::Last() = -2;
     CAftermathHost host(doc_.get());
     host.child = MakeWarSequence(&host, &attack, nullptr, defenceCity_);
@@ -284,7 +283,6 @@ TEST_F(WarAftermathTest, ComputerWarsEndWholeAndTheCityChangesHandsOnlyOnAWin) {
     const auto faults = tavo::tool::CheckWorldInvariants(Data(), 10);
     EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
   }
-  SetWarPhaseMakers(WarPhaseMakers{});
   EXPECT_GT(taken, 0) << "no war was won by the attacker";
   EXPECT_LT(taken, 4) << "no war was won by the defender";
 }

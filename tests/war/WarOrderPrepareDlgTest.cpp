@@ -11,11 +11,11 @@
 
 #include "resources/WarDialogTemplates.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "tests/war/WarTestSupport.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
-#include "war/WarDialogSeams.h"
 #include "war/WarKoujousenOrderDlg.h"
 #include "war/WarSakuryakuPrepareDlg.h"
 #include "war/WarSenbokuCommand.h"
@@ -34,9 +34,6 @@ class WarPlayerDlgTest : public ListTest {
     war_ = std::make_unique<wartest::WarWorld>();
   }
   void TearDown() override {
-    SetWarSummonDialog(nullptr);
-    SetWarOrderDialog(nullptr);
-    SetWarPrepareDialog(nullptr);
     ClearWarCommandMakers();
     war_.reset();
     ListTest::TearDown();
@@ -162,11 +159,9 @@ TEST_F(WarPlayerDlgTest, OrderMarksFollowTheScrollAndTheAllButtons) {
   EXPECT_EQ(std::string(help).rfind(Big5("這支部隊交給電腦委任"), 0), 0u);
 }
 
-// The order phase's seam: OK hands back the rows, cancel nothing.
+// The order list as the siege asks it: OK hands back the rows, cancel nothing.
 TEST_F(WarPlayerDlgTest, OrderSeamHandsBackTheRows) {
   const std::vector<CWarButai*> units = PlayerUnits(2, 0);
-  InstallWarDialogs();
-  ASSERT_NE(GetWarOrderDialog(), nullptr);
   WarOrderChoice choice{};
   WhenIdle({[&] {
     auto* dlg = dynamic_cast<CWarKoujousenOrderDlg*>(CWnd::FromHandle(::GetActiveWindow()));
@@ -174,7 +169,7 @@ TEST_F(WarPlayerDlgTest, OrderSeamHandsBackTheRows) {
     Click(*dlg, CWarKoujousenOrderDlg::kMarkId + 1);
     Click(*dlg, CWarKoujousenOrderDlg::kOkId);
   }});
-  EXPECT_EQ(GetWarOrderDialog()(1, &choice), 1);
+  EXPECT_EQ(GameWarDialogs().ChooseSiegeOrders(1, &choice), 1);
   EXPECT_EQ(choice.units[0], units[1]->GetId());
   EXPECT_EQ(choice.units[1], units[0]->GetId());
   EXPECT_EQ(choice.units[2], CWarKoujousenOrderDlg::kNoUnit);
@@ -386,7 +381,7 @@ TEST_F(WarPrepareDlgTest, HelpTextsNameTheSelectedStrategyAndItsCost) {
   EXPECT_EQ(chosen.find('{'), std::string::npos);
 }
 
-// ---- the summon dialog through the summoning's seam ----
+// ---- the summon dialog as the summoning asks it ----
 
 TEST_F(WarPlayerDlgTest, ShownSummoningAsksTheSummonDialog) {
   CWarButai* u = PlayerUnits(1, 0)[0];
@@ -394,8 +389,7 @@ TEST_F(WarPlayerDlgTest, ShownSummoningAsksTheSummonDialog) {
   ASSERT_TRUE(IsValidItem(beast));
   if (IsValidBushou(beast->GetHolder())) beast->GetHolder()->RemoveItem(beast);
   u->GetBushou()->AddItem(beast);
-  InstallWarDialogs();
-  ASSERT_TRUE(AreWarDialogsInstalled());
+  CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, GameWarDialogs());
   CWarShoukanCommand summon(nullptr, u, -1, nullptr);
   std::vector<int> shown;
   WhenIdle({[&] {

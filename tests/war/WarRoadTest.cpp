@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/InstallWar.h"
 #include "war/road/InstallWarRoad.h"
@@ -46,13 +47,11 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
   void SetUp() override {
     FieldTurnTest::SetUp();
     InstallWarRoad();
+    // The war's own phases, but the battle goes to the computer.
+    phases_.operations = [](CTask*) -> CTask* { return nullptr; };
     doc_->presented.answers.clear();
     doc_->presented.ClearRecord();
     FreshWar();
-  }
-  void TearDown() override {
-    SetWarPhaseMakers(WarPhaseMakers{});
-    FieldTurnTest::TearDown();
   }
   void FreshWar() {
     DestroyWarYasenMap();
@@ -151,6 +150,8 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
     city->GetServingBushou(list);
     for (CGameObject* o : list) static_cast<CBushou*>(o)->SetSoldiersRaw(soldiers);
   }
+  CWarPhaseMakersTwin phases_;
+  CUseTwin<CWarPhaseMakers> usePhases_{WarServices().phaseMakers, phases_};
 };
 
 // ---- the sequence ----
@@ -704,9 +705,10 @@ TEST_F(WarRoadTest, SequencePlaysTheSavedMusicAgainOnlyWhenOneWasSaved) {
   CMusicProbe probe(&Data());
   for (bool saved : {false, true}) {
     SetGameDoc(&probe);
-    WarPhaseMakers makers;
+    CWarPhaseMakersTwin makers;
+    makers.base = nullptr;
     if (saved) makers.fieldDecision = &SaveTrackSeven;
-    SetWarPhaseMakers(makers);
+    CUseTwin<CWarPhaseMakers> useMakers(WarServices().phaseMakers, makers);
     probe.bgm = 3;
     WarArmy attack;
     CBushouList army = Army(2, 6000);
@@ -754,9 +756,10 @@ TEST_F(WarRoadTest, ComputerWarRunsToItsFieldResultTheSameEveryTime) {
     ReadWholeBody(Data(), BodyLayout::Scenario, ScenarioBody().data());
     SetRandomSeed(20261213);
     Trace().clear();
-    WarPhaseMakers makers;
+    CWarPhaseMakersTwin makers;
+    makers.base = nullptr;
     makers.fieldDecision = &NoteFieldResult;
-    SetWarPhaseMakers(makers);
+    CUseTwin<CWarPhaseMakers> useMakers(WarServices().phaseMakers, makers);
     WarArmy attack;
     CBushouList army = Army(4, 6000);
     attack.officers.Assign(army);

@@ -1,5 +1,5 @@
-// Without the summon dialog (a headless game) the summoning names its
-// beasts through the document's choice.
+// A headless game's summoning names its beasts through the document's
+// choice.
 #include "tests/war/WarRulesFixture.h"
 #include "war/WarSenbokuCommand.h"
 #include "world/Item.h"
@@ -10,8 +10,6 @@ namespace {
 using SummonChoiceTest = WarRulesTest;
 
 TEST_F(SummonChoiceTest, HeadlessSummoningAsksTheDocument) {
-  SetWarSummonDialog(nullptr);
-  ASSERT_FALSE(HasWarSummonDialog());
   CWarButai* u = Unit(Attacker(0), 0, 5, 5);
   u->GetBushou()->SetPlayerIndex(0);
   CItem* beast = Data().GetItem(CWarShoukanCommand::kFirstBeastTreasure + 2);

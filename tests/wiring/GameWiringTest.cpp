@@ -12,6 +12,7 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
+#include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
@@ -51,6 +52,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(WarServices().fieldScreen.Get(), &GameFieldScreen());
   EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
   EXPECT_EQ(Services().presenter.Get(), &GameWindowPresenter());
+  EXPECT_EQ(WarServices().warDialogs.Get(), &GameWarDialogs());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -78,8 +80,25 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
   CFieldScreenTwin field;
   CFieldHooksTwin hooks;
   CPlanWatchTwin plans;
-  const CWarServices war{
-      .siegeScreen = siege, .fieldDialogs = dialogs, .fieldWatch = watch, .fieldScreen = field, .fieldHooks = hooks};
+  CWarDialogsTwin warDialogs;
+  CSiegeMakersTwin siegeMakers;
+  CSiegeSoundTwin siegeSound;
+  CSiegeCastleTwin siegeCastle;
+  COperationsScreenTwin operationsScreen;
+  CWarRoadDialogsTwin roadDialogs;
+  CWarPhaseMakersTwin phaseMakers;
+  const CWarServices war{.siegeScreen = siege,
+                         .fieldDialogs = dialogs,
+                         .fieldWatch = watch,
+                         .fieldScreen = field,
+                         .fieldHooks = hooks,
+                         .warDialogs = warDialogs,
+                         .siegeMakers = siegeMakers,
+                         .siegeSound = siegeSound,
+                         .siegeCastle = siegeCastle,
+                         .operationsScreen = operationsScreen,
+                         .roadDialogs = roadDialogs,
+                         .phaseMakers = phaseMakers};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;

@@ -7,17 +7,18 @@
 #include "platform/sys/System.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
-#include "war/WarDialogSeams.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/YasenMainProcess.h"
+#include "war/operations/OperationsScreen.h"
 #include "war/operations/SakusenPlans.h"
 #include "war/road/WarSequenceProcess.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
 namespace {
-SakusenPlayerPhaseMaker g_playerPhase = nullptr;
 bool g_installed = false;
 
 constexpr int kMusicOperations = 7;
@@ -42,22 +43,9 @@ bool IsLoopSmallScreen() {
 }
 }  // namespace
 
-SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker() { return g_playerPhase; }
-
-SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker) {
-  SakusenPlayerPhaseMaker old = g_playerPhase;
-  g_playerPhase = maker;
-  return old;
-}
-
 CTask* MakeOperationsPhase(CTask* parent) { return new CWarSakusenLoopProcess(parent); }
 
-void InstallOperations() {
-  SetOperationsPhaseMaker(&MakeOperationsPhase);
-  // The battle the operations prepare is the shown one.
-  if (!GetWarPhaseMakers().shownField) SetShownFieldBattleMaker(&MakeShownFieldBattle);
-  g_installed = true;
-}
+void InstallOperations() { g_installed = true; }
 bool IsOperationsInstalled() { return g_installed; }
 
 CWarSakusenLoopProcess::CWarSakusenLoopProcess(CTask* parent) : CWarSakusenProcess(-1, parent) {}
@@ -205,7 +193,7 @@ void CWarSakusenLoopProcess::ShowView() {
   CWarButai* selected = war->GetSelectedButai();
   if (!selected || !selected->HasBushou()) return;
   if (IsLoopSmallScreen()) war->SetFlag(kWarInfoPageBattle);
-  if (const SakusenViewLink& link = GetSakusenViewLink(); link.show) link.show();
+  WarServices().operationsScreen->Show();
   if (CGameDocLink* doc = GetGameDoc()) war->SaveMusic(doc->ChangeBGM(kMusicOperations));
 }
 
@@ -240,11 +228,9 @@ void CWarSakusenLoopProcess::PushPlanProcess(bool attacker, int mode) {
 }
 
 void CWarSakusenLoopProcess::PushPlayerPhase(int side, int confirm, bool plan) {
-  if (g_playerPhase) {
-    if (CTask* child = g_playerPhase(this, side, confirm)) {
-      SetNext(child, 1);
-      return;
-    }
+  if (CTask* child = WarServices().operationsScreen->MakePlayerPhase(this, side, confirm)) {
+    SetNext(child, 1);
+    return;
   }
   const bool attacker = side == 0;
   if (plan) PushPlanProcess(attacker, StaffUnit(attacker) ? 0 : 3);
@@ -284,7 +270,7 @@ void CWarSakusenLoopProcess::PlanChoice(bool attacker) {
       prepared |= r->IsValid() && r->GetOwner() == side && !r->IsSet();
     }
     if (prepared) {
-      if (WarPrepareDialog dialog = GetWarPrepareDialog()) dialog(side, war->IsCampaignBattle());
+      WarServices().warDialogs->PrepareStrategies(side, war->IsCampaignBattle());
       RefreshView(sakusen::kRefreshInfoWindows);
     }
     // The staff has planned already: the player's phase only adjusts it.

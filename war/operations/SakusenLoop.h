@@ -10,13 +10,7 @@
 
 #include "war/operations/SakusenProcess.h"
 
-// The players' own phases, made by the operations screen when it installs
-// itself. A game without that screen plans a player's side as it plans the
-// computer's.
-using SakusenPlayerPhaseMaker = CTask* (*)(CTask* parent, int side, int confirm);
-// Returns the previous maker.
-SakusenPlayerPhaseMaker SetSakusenPlayerPhaseMaker(SakusenPlayerPhaseMaker maker);
-SakusenPlayerPhaseMaker GetSakusenPlayerPhaseMaker();
+class CWarMapPos;
 
 class CWarSakusenLoopProcess : public CWarSakusenProcess {
  public:

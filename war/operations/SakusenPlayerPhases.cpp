@@ -10,8 +10,9 @@
 #include "turn/TurnDisplay.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
-#include "war/WarDialogSeams.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -92,7 +93,7 @@ bool CWarSakusenPlayerPhase::IsSmallMode() {
 void CWarSakusenPlayerPhase::SwitchPage() { RefreshView(kRefreshInfoPage); }
 
 void CWarSakusenPlayerPhase::PrepareStrategies() {
-  if (WarPrepareDialog dialog = GetWarPrepareDialog()) dialog(GetSide(), GetWarManager()->IsCampaignBattle());
+  WarServices().warDialogs->PrepareStrategies(GetSide(), GetWarManager()->IsCampaignBattle());
 }
 
 bool CWarSakusenPlayerPhase::Ask(int message, const CGameObject* param) const {

@@ -8,7 +8,9 @@
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
+#include "war/operations/OperationsScreen.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
@@ -16,7 +18,12 @@
 #include "world/Toshi.h"
 
 namespace {
-SakusenViewLink g_viewLink;
+class CHeadlessOperationsScreen final : public COperationsScreen {
+ public:
+  CWarSakusenViewSeam* Current() override { return nullptr; }
+  bool Show() override { return false; }
+  CTask* MakePlayerPhase(CTask*, int, int) override { return nullptr; }
+};
 
 constexpr std::uint32_t kSkillSpy = 0x1;    // 諜報
 constexpr std::uint32_t kSkillScout = 0x80;  // 偵察
@@ -34,12 +41,10 @@ CBushou* StaffOf(bool attacker) {
 }
 }  // namespace
 
-SakusenViewLink SetSakusenViewLink(const SakusenViewLink& link) {
-  SakusenViewLink old = g_viewLink;
-  g_viewLink = link;
-  return old;
+COperationsScreen& HeadlessOperationsScreen() {
+  static CHeadlessOperationsScreen screen;
+  return screen;
 }
-const SakusenViewLink& GetSakusenViewLink() { return g_viewLink; }
 
 CWarSakusenProcess::CWarSakusenProcess(int side, CTask* parent) : CWarProcess(parent), m_side(side) {}
 
@@ -50,9 +55,7 @@ void CWarSakusenProcess::GetCommandState(int commandId, int& enabled, CString& t
   if (commandId == kCommandUnitList) enabled = 1;
 }
 
-CWarSakusenViewSeam* CWarSakusenProcess::GetSakusenView() {
-  return g_viewLink.current ? g_viewLink.current() : nullptr;
-}
+CWarSakusenViewSeam* CWarSakusenProcess::GetSakusenView() { return WarServices().operationsScreen->Current(); }
 void CWarSakusenProcess::RefreshView(std::uint32_t flags) {
   if (CWarSakusenViewSeam* view = GetSakusenView()) view->Refresh(flags);
 }

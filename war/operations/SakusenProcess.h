@@ -35,8 +35,8 @@ constexpr std::uint32_t kRefreshTrapShadeOff = 0x80000000u;
 }  // namespace sakusen
 
 // The operations view as the operations tasks drive it. The view lives in
-// a library of its own and installs itself; without it (and in every
-// headless run) nothing is shown and every wait ends at once.
+// a library of its own; the operations screen (OperationsScreen.h) hands it
+// over while it is on screen.
 class CWarSakusenViewSeam {
  public:
   virtual ~CWarSakusenViewSeam() = default;
@@ -46,15 +46,6 @@ class CWarSakusenViewSeam {
   virtual bool AddCellAnimation(const int* pictures, int count, int x, int y, int interval, bool blend) = 0;
   virtual bool IsCellAnimationDone() = 0;
 };
-struct SakusenViewLink {
-  // The view when it is the document's current view, else null.
-  CWarSakusenViewSeam* (*current)() = nullptr;
-  // Switches the main frame to the view; false when it cannot.
-  bool (*show)() = nullptr;
-};
-// Returns the previous link.
-SakusenViewLink SetSakusenViewLink(const SakusenViewLink& link);
-const SakusenViewLink& GetSakusenViewLink();
 
 class CWarSakusenProcess : public CWarProcess {
  public:

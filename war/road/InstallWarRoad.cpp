@@ -2,25 +2,34 @@
 
 #include "turn/ExpeditionAction.h"
 #include "war/field/YasenMainProcess.h"
+#include "war/operations/SakusenLoop.h"
 #include "war/road/WarAftermathProcess.h"
 #include "war/road/WarDecisionProcess.h"
 #include "war/road/WarOpeningProcess.h"
+#include "war/road/WarPhaseMakers.h"
 #include "war/road/WarSequenceProcess.h"
 #include "war/road/WarSiegeFlowProcess.h"
 
 namespace {
 bool g_warRoadInstalled = false;
+
+class CWarRoadPhaseMakers final : public CWarPhaseMakers {
+ public:
+  CTask* MakeOperations(CTask* parent) override { return MakeOperationsPhase(parent); }
+  CTask* MakeShownField(CTask* parent) override { return MakeShownFieldBattle(parent); }
+  CTask* MakeFieldDecision(CTask* parent) override { return ::MakeFieldDecision(parent); }
+  CTask* MakeSiege(CTask* parent, int automatic) override { return MakeKoujousenFlow(parent, automatic); }
+  CTask* MakeSiegeDecision(CTask* parent) override { return ::MakeSiegeDecision(parent); }
+  CTask* MakeAftermath(CTask* parent, const WarResultBlock& block) override { return MakeWarAftermath(parent, block); }
+};
+}  // namespace
+
+CWarPhaseMakers& WarRoadPhaseMakers() {
+  static CWarRoadPhaseMakers makers;
+  return makers;
 }
 
 void InstallWarRoad() {
-  WarPhaseMakers makers;
-  makers.shownField = &MakeShownFieldBattle;
-  makers.siege = &MakeKoujousenFlow;
-  makers.fieldDecision = &MakeFieldDecision;
-  makers.siegeDecision = &MakeSiegeDecision;
-  makers.aftermath = &MakeWarAftermath;
-  SetWarPhaseMakers(makers);
-  SetWarArmyChooser(nullptr);
   SetWarTaskMaker(&MakeWarSequence);
   g_warRoadInstalled = true;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The war road: the war sequence and its opening, the attack on an unowned
 // city, the field battle fought without display and the siege. Installing
-// it makes the sequence the expedition's war and sets the phases built so
-// far; the others keep their simplest outcome.
+// it makes the sequence the expedition's war.
 void InstallWarRoad();
 // True once installed.
 bool IsWarRoadInstalled();

@@ -9,6 +9,8 @@
 #include "engine/Random.h"
 #include "ui/BushouDetailDlg.h"
 #include "war/WarButaiList.h"
+#include "war/WarServices.h"
+#include "war/road/WarRoadDialogs.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -32,35 +34,11 @@ CToshiList OwnNeighbours(const CToshi* city, const CKunshu* owner, bool openRout
   return out;
 }
 
-// The prisoner dialog, or headless the scripted choice among the three.
-int DefaultFateAsker(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int willing, int recruitable) {
-  (void)captor;
-  if (IsDocDisplayInstalled()) {
-    CWnd* parent = nullptr;
-    if (CMainFrame* frame = GetMainFrame()) parent = frame;
-    CWarBushouDetailDlg dlg(ruler, ruler, prisoner, willing, recruitable, parent);
-    return static_cast<int>(dlg.DoModal());
-  }
-  CGameDocLink* doc = GetGameDoc();
-  if (!doc) return CWarAftermathProcess::kRelease;
-  const std::vector<std::string> answers = {"0", "1", "2"};
-  const int pick =
-      Services().presenter->AskChoice(FormatWorldMessage(23074, {prisoner, ruler, prisoner->GetRuler()}), answers);
-  return pick >= 0 && pick <= 2 ? pick : CWarAftermathProcess::kRelease;
-}
-
-PrisonerFateAsker g_fateAsker = nullptr;
 PrisonerFateTally g_fates;
 
 }  // namespace
 
 const PrisonerFateTally& GetPrisonerFateTally() { return g_fates; }
-
-PrisonerFateAsker SetPrisonerFateAsker(PrisonerFateAsker asker) {
-  PrisonerFateAsker old = g_fateAsker;
-  g_fateAsker = asker;
-  return old;
-}
 
 CTask* MakeWarAftermath(CTask* parent, const WarResultBlock& block) {
   auto* task = new CWarAftermathProcess(parent);
@@ -395,11 +373,11 @@ int CWarAftermathProcess::PlayerDecides(CBushou* prisoner, CKunshu* captor) {
   const bool recruitable = IsRecruitable(prisoner);
   const bool willing = prisoner->IsPlayer() ? recruitable : ChanceToServe(prisoner, captor);
   GetToKnow(ruler, prisoner);
-  PrisonerFateAsker ask = g_fateAsker ? g_fateAsker : &DefaultFateAsker;
   // The dialog is shown again until its answer can stand; a dialog that
   // cannot open (or a script that runs dry on refusals) releases him.
   for (int round = 0; round < 16; ++round) {
-    const int answer = ask(captor, ruler, prisoner, willing ? 1 : 0, recruitable ? 1 : 0);
+    const int answer =
+        WarServices().roadDialogs->AskPrisonerFate(captor, ruler, prisoner, willing ? 1 : 0, recruitable ? 1 : 0);
     if (answer == kRelease) return kRelease;
     if (answer == kExecute) {
       if (prisoner->IsPlayer()) {

@@ -95,12 +95,6 @@ class CWarAftermathProcess : public CWarProcess {
 // The war sequence's aftermath maker: copies the block before it returns.
 CTask* MakeWarAftermath(CTask* parent, const WarResultBlock& block);
 
-// How a player decides on a prisoner: the prisoner dialog when the game has
-// its windows; headless, the document's scripted choice. Answers 0-2.
-using PrisonerFateAsker = int (*)(CKunshu* captor, CBushou* ruler, CBushou* prisoner, int willing, int recruitable);
-// Returns the previous; null restores the default.
-PrisonerFateAsker SetPrisonerFateAsker(PrisonerFateAsker asker);
-
 // Every prisoner's fate since the program started, for the soak's figures.
 struct PrisonerFateTally {
   long employed = 0;

@@ -9,7 +9,9 @@
 #include "turn/ExpeditionAction.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/road/WarOpeningProcess.h"
+#include "war/road/WarRoadDialogs.h"
 #include "war/road/WarRoadTexts.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -20,8 +22,6 @@
 
 namespace {
 CBushou* AllyRuler(const CKunshu* k) { return IsValidKunshu(k) ? k->GetRuler() : NoneBushou(); }
-
-WarArmyChooser g_chooser = nullptr;
 
 // Whether any player officer belongs to one of the forces (or, with
 // `leaders`, is a ruler or strategist of any force).
@@ -65,50 +65,7 @@ ConsentIds ConsentOf(int armyKind) {
   }
 }
 
-// Headless stand-in of the army dialogs: OK takes the best candidates.
-int ScriptedArmyChoice(const WarArmyChoice& choice, CBushouList& chosen) {
-  CGameDocLink* doc = GetGameDoc();
-  if (!doc || !Services().presenter->AskOkCancel(CWarManager::GetArmyKindLongName(choice.mode))) return 0;
-  CBushouList ranked(50);
-  ranked.Assign(*choice.candidates);
-  SortOfficers(ranked, [](CBushou* b) { return CWarOpeningProcess::OfficerScore(b); });
-  const int limit = choice.mode == 3 ? 10 : 5;
-  for (CGameObject* o : ranked)
-    if (chosen.GetCount() < limit) chosen.AddTail(o);
-  return 1;
-}
-
-// The game's unit dialogs.
-int DialogArmyChoice(const WarArmyChoice& c, CBushouList& chosen) {
-  CWnd* parent = GetMainFrameWnd();
-  std::unique_ptr<CButaiCommandDlg> dlg;
-  switch (c.mode) {
-    case 3:
-      dlg = std::make_unique<CDefenceArmyDlg>(c.commander, c.target, *c.candidates, 0, parent);
-      break;
-    case 2:
-      dlg = std::make_unique<CJointArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, c.second, parent);
-      break;
-    case 4:
-      dlg = std::make_unique<CReliefArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, parent);
-      break;
-    default:
-      dlg =
-          std::make_unique<CSupportArmyDlg>(c.commander, c.source, *c.candidates, c.target, c.first, c.second, parent);
-      break;
-  }
-  if (dlg->DoModal() != IDOK) return 0;
-  chosen.Assign(dlg->GetChosen());
-  ApplyWarRoles(chosen, c.mode == 3);
-  return 1;
-}
 }  // namespace
-
-WarArmyChooser SetWarArmyChooser(WarArmyChooser chooser) {
-  WarArmyChooser old = g_chooser;
-  g_chooser = chooser;
-  return old;
-}
 
 int CWarOpeningProcess::RunArmyChoice(int mode, CBushou* commander, CToshi* source, CBushouList& chosen) {
   CWarManager* war = GetWarManager();
@@ -139,8 +96,7 @@ int CWarOpeningProcess::RunArmyChoice(int mode, CBushou* commander, CToshi* sour
   choice.first = &first;
   choice.second = &second;
   chosen.RemoveAll();
-  if (g_chooser) return g_chooser(choice, chosen);
-  return IsDocDisplayInstalled() ? DialogArmyChoice(choice, chosen) : ScriptedArmyChoice(choice, chosen);
+  return WarServices().roadDialogs->ChooseArmy(choice, chosen);
 }
 
 bool CWarOpeningProcess::IsInteriorFor(const CToshi* city, const CKunshu* party) const {

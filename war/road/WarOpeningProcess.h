@@ -30,8 +30,6 @@ struct WarArmyChoice {
   const OtherArmy* first = nullptr;
   const OtherArmy* second = nullptr;
 };
-using WarArmyChooser = int (*)(const WarArmyChoice& choice, CBushouList& chosen);
-WarArmyChooser SetWarArmyChooser(WarArmyChooser chooser);
 
 class CWarOpeningProcess : public CWarProcess {
  public:

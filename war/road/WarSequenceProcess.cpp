@@ -6,8 +6,10 @@
 #include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/road/WarOpeningProcess.h"
+#include "war/road/WarPhaseMakers.h"
 #include "war/road/WarUnownedCityProcess.h"
 #include "war/road/WarYasenSetupProcess.h"
 #include "world/Bushou.h"
@@ -15,28 +17,9 @@
 #include "world/Toshi.h"
 
 namespace {
-WarPhaseMakers g_makers;
-
 // Answers of a phase that is not there yet.
 constexpr int kDecisionEndsWar = 11, kDecisionShownSiege = 12, kDecisionAutoSiege = 13;
 }  // namespace
-
-WarPhaseMakers SetWarPhaseMakers(const WarPhaseMakers& makers) {
-  WarPhaseMakers old = g_makers;
-  g_makers = makers;
-  return old;
-}
-const WarPhaseMakers& GetWarPhaseMakers() { return g_makers; }
-WarPhaseMaker SetShownFieldBattleMaker(WarPhaseMaker maker) {
-  WarPhaseMaker old = g_makers.shownField;
-  g_makers.shownField = maker;
-  return old;
-}
-WarPhaseMaker SetOperationsPhaseMaker(WarPhaseMaker maker) {
-  WarPhaseMaker old = g_makers.operations;
-  g_makers.operations = maker;
-  return old;
-}
 
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
   if (!attack || !IsValidToshi(target)) return nullptr;
@@ -126,22 +109,18 @@ void CWarSequenceProcess::Step() {
       return;
     case kOperations:
       // Without the operations phase the battle goes to the computer.
-      if (g_makers.operations) {
-        if (CTask* child = g_makers.operations(this)) return Push(child, kShownField);
-      }
+      if (CTask* child = WarServices().phaseMakers->MakeOperations(this)) return Push(child, kShownField);
       m_state = kShownField;
       SetRequest(kRequestAutoField);
       return;
     case kShownField:
-      Push(g_makers.shownField ? g_makers.shownField(this) : nullptr, kFieldDecision);
+      Push(WarServices().phaseMakers->MakeShownField(this), kFieldDecision);
       return;
     case kAutoField:
       Push(new CWarYasenSetupProcess(this, GetWarManager()->TestFlag(kWarFieldHandOver) ? 1 : 0), kFieldDecision);
       return;
     case kFieldDecision:
-      if (g_makers.fieldDecision) {
-        if (CTask* child = g_makers.fieldDecision(this)) return Push(child, kFieldDecided);
-      }
+      if (CTask* child = WarServices().phaseMakers->MakeFieldDecision(this)) return Push(child, kFieldDecided);
       SetChildResult(kDecisionEndsWar);
       m_state = kFieldDecided;
       return;
@@ -152,10 +131,10 @@ void CWarSequenceProcess::Step() {
     }
     case kShownSiege:
     case kAutoSiege:
-      Push(g_makers.siege ? g_makers.siege(this, m_state == kAutoSiege ? 1 : 0) : nullptr, kSiegeDecision);
+      Push(WarServices().phaseMakers->MakeSiege(this, m_state == kAutoSiege ? 1 : 0), kSiegeDecision);
       return;
     case kSiegeDecision:
-      Push(g_makers.siegeDecision ? g_makers.siegeDecision(this) : nullptr, kEndOfWar);
+      Push(WarServices().phaseMakers->MakeSiegeDecision(this), kEndOfWar);
       return;
     case kEndOfWar:
       EndWar();
@@ -177,7 +156,5 @@ void CWarSequenceProcess::EndWar() {
     if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(war->GetSavedMusic());
   }
   m_state = 2;
-  if (g_makers.aftermath) {
-    if (CTask* child = g_makers.aftermath(this, block)) SetNext(child, 1);
-  }
+  if (CTask* child = WarServices().phaseMakers->MakeAftermath(this, block)) SetNext(child, 1);
 }

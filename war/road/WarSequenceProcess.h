@@ -71,30 +71,5 @@ class CWarSequenceProcess : public CGameProcess {
   int m_state = kStart;
 };
 
-// The phases that later parts of the war fill. Each maker builds the
-// phase's task as a child of the sequence; without one (or when it makes
-// nothing) the sequence goes on as the phase's simplest outcome: the
-// operations phase hands the battle to the computer, the shown battle and
-// the sieges end at once, the decisions end the war and the aftermath
-// changes nothing.
-using WarPhaseMaker = CTask* (*)(CTask* parent);
-using WarSiegeMaker = CTask* (*)(CTask* parent, int automatic);
-using WarAftermathMaker = CTask* (*)(CTask* parent, const WarResultBlock& block);
-struct WarPhaseMakers {
-  WarPhaseMaker operations = nullptr;     // the operations phase
-  WarPhaseMaker shownField = nullptr;     // the field battle on the field view
-  WarPhaseMaker fieldDecision = nullptr;  // answers 11, 12 or 13
-  WarSiegeMaker siege = nullptr;          // shown (0) or automatic (1)
-  WarPhaseMaker siegeDecision = nullptr;
-  WarAftermathMaker aftermath = nullptr;  // copies the block before it returns
-};
-// Returns the previous set.
-WarPhaseMakers SetWarPhaseMakers(const WarPhaseMakers& makers);
-const WarPhaseMakers& GetWarPhaseMakers();
-// The shown field battle alone; returns the previous maker.
-WarPhaseMaker SetShownFieldBattleMaker(WarPhaseMaker maker);
-// The operations phase alone; returns the previous maker.
-WarPhaseMaker SetOperationsPhaseMaker(WarPhaseMaker maker);
-
 // The expedition's war maker for this sequence (a WarTaskMaker).
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);

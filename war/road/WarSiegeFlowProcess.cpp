@@ -169,9 +169,9 @@ void CWarKoujousenFlowProcess::AfterOrderPhase(bool attacker) {
     war->SetFlag(given);
   }
   if (war->TestFlag(given))
-    m_state = attacker ? 1013 : 1009;
+    m_state = attacker ? kAttackerUnits : kDefenderUnits;
   else
-    m_state = attacker ? 1011 : 1007;
+    m_state = attacker ? kAttackerOrders : kDefenderOrders;
 }
 
 void CWarKoujousenFlowProcess::Finish() {
@@ -192,82 +192,82 @@ void CWarKoujousenFlowProcess::Run() {
     return;
   }
   switch (m_state) {
-    case 1000:
+    case kStart:
       Prepare();
-      m_state = 1003;
+      m_state = kShow;
       return;
-    case 1003:
+    case kShow:
       Show();
-      m_state = 1004;
+      m_state = kDayStart;
       return;
-    case 1004:
+    case kDayStart:
       if (Check()) return;
       if (!IsAuto()) {
         Screen().Refresh();
       }
       war->ClearDefendersActed();
       war->ClearAttackersActed();
-      m_state = 1001;
+      m_state = kArrivals;
       return;
-    case 1001:
+    case kArrivals:
       if (IsAuto()) {
         for (int k = 0; k < kWarArmyKinds; ++k) war->ArriveWaitingButai(k, false, false);
         InfantryDefence();
       }
-      m_state = 1002;
+      m_state = kDefections;
       return;
-    case 1002:
-      m_state = 1005;
+    case kDefections:
+      m_state = kActionOrder;
       if (IsAuto()) {
         DefectLobbiedUnits(0);
         SettleResult();
         if (war->GetResult() != kWarUndecided) m_state = 2;
       }
       return;
-    case 1005:
+    case kActionOrder:
       war->AssignActionOrder();
-      m_state = 1006;
+      m_state = kClearOrders;
       return;
-    case 1006:
+    case kClearOrders:
       war->ClearFlag(kWarAttackerOrderGiven | kWarDefenderOrderGiven | kWarDefenderStrategyUsed);
       m_phaseRuns[0] = m_phaseRuns[1] = 0;
-      m_state = 1007;
+      m_state = kDefenderOrders;
       return;
-    case 1007:
-    case 1011:
+    case kDefenderOrders:
+    case kAttackerOrders:
       if (Check()) return;
       m_state += 1;
-      StartOrderPhase(m_state == 1012);
+      StartOrderPhase(m_state == kAttackerOrdered);
       return;
-    case 1008:
-    case 1012:
-      AfterOrderPhase(m_state == 1012);
+    case kDefenderOrdered:
+    case kAttackerOrdered:
+      AfterOrderPhase(m_state == kAttackerOrdered);
       return;
-    case 1009:
-    case 1013:
+    case kDefenderUnits:
+    case kAttackerUnits:
       if (Check()) return;
       m_state += 1;
-      SetNext(new CWarKoujousenTurnProcess(this, m_state == 1014 ? 1 : 0, &m_siegeLog), 1);
+      SetNext(new CWarKoujousenTurnProcess(this, m_state == kDayEnd ? 1 : 0, &m_siegeLog), 1);
       return;
-    case 1010:
+    case kDefenderUnitsDone:
       if (war->GetResult() != kWarUndecided) {
         m_state = 2;
         return;
       }
       SwitchToAutoIfNoPlayer();
       war->ClearFlag(kWarAttackerOrderGiven | kWarAttackerStrategyUsed);
-      m_state = 1011;
+      m_state = kAttackerOrders;
       return;
-    case 1014:
+    case kDayEnd:
       if (RemoveEmptyUnits()) return;
       SwitchToAutoIfNoPlayer();
-      m_state = 1015;
+      m_state = kDayEnded;
       SetNext(new CWarYasenTurnProcess(this, 0, IsAuto() ? 1 : 0), 1);
       return;
-    case 1015:
+    case kDayEnded:
       // The day end has run.
       ++m_days;
-      m_state = 1004;
+      m_state = kDayStart;
       return;
     default:
       Finish();

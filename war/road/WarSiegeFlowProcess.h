@@ -18,6 +18,26 @@ class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
   // (a strategy, then the order), the third ends a side that never orders.
   static constexpr int kOrderPhaseRuns = 3;
 
+  // The set-up, then each day: the arrivals, the defections, the action
+  // order, each side's order phase and units (the defender first) and the
+  // day end. Each side's three states follow one another.
+  static constexpr int kStart = 1000;
+  static constexpr int kArrivals = 1001;
+  static constexpr int kDefections = 1002;
+  static constexpr int kShow = 1003;
+  static constexpr int kDayStart = 1004;
+  static constexpr int kActionOrder = 1005;
+  static constexpr int kClearOrders = 1006;
+  static constexpr int kDefenderOrders = 1007;
+  static constexpr int kDefenderOrdered = 1008;
+  static constexpr int kDefenderUnits = 1009;
+  static constexpr int kDefenderUnitsDone = 1010;
+  static constexpr int kAttackerOrders = 1011;
+  static constexpr int kAttackerOrdered = 1012;
+  static constexpr int kAttackerUnits = 1013;
+  static constexpr int kDayEnd = 1014;
+  static constexpr int kDayEnded = 1015;
+
   // automatic 1: fought without display; 0: shown.
   CWarKoujousenFlowProcess(CTask* parent, int automatic);
   bool Start() override { return true; }
@@ -48,7 +68,7 @@ class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
   void AfterOrderPhase(bool attacker);
   void Finish();
 
-  int m_state = 1000;
+  int m_state = kStart;
   int m_automatic;
   int m_music = -1;
   int m_days = 0;

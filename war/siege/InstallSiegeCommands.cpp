@@ -4,9 +4,10 @@
 #include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCombatCommands.h"
 #include "war/siege/SiegeCommandSupport.h"
-#include "war/siege/SiegeSupportCommands.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeStratagems.h"
 #include "war/siege/SiegeStrategies.h"
+#include "war/siege/SiegeSupportCommands.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
@@ -27,7 +28,20 @@ CWarCommand* MakeSummon(CTask* p, CWarButai* u, int treasure) {
   return new CWarKoujousenShoukanCommand(p, u, treasure, 1, nullptr);
 }
 
+class CSiegeCommandMakers final : public CSiegeMakers {
+ public:
+  CTask* MakeUnitTurn(CTask* parent, CWarButai* unit, bool player, int show, CString* log) override {
+    return MakeSiegeButaiTurn(parent, unit, player, show, log);
+  }
+  bool ConfirmConscription(CWarButai*) override { return CWarKoujousenChouheiCommand::ConfirmConscription(); }
+};
+
 }  // namespace
+
+CSiegeMakers& SiegeCommandMakers() {
+  static CSiegeCommandMakers makers;
+  return makers;
+}
 
 void InstallSiegeCommands() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeAttack, &Make<CWarKoujousenKougekiCommand>);
@@ -44,7 +58,6 @@ void InstallSiegeCommands() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeShoukan, &MakeSummon);
   SetWarCommandMaker(kWarBattleSiege, kSiegeStandBy, &Make<CWarKoujousenTaimeiCommand>);
   SetWarCommandMaker(kWarBattleSiege, kSiegeRetreat, &MakeRetreat);
-  SetSiegeUnitTurnMaker(&MakeSiegeButaiTurn);
   InstallSiegeStrategies();
   InstallSiegeStratagems();
 }

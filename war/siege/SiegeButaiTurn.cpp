@@ -38,7 +38,6 @@ constexpr int kFirstSummonTreasure = 68;
 constexpr std::array<std::array<int, 2>, 8> kStratagemResults{
     {{101, 15}, {107, 22}, {108, 23}, {109, 24}, {110, 26}, {111, 27}, {112, 28}, {113, 29}}};
 
-
 // "混亂", "叛變", "叛亂", "埋伏", "治療", "回復"
 constexpr const char* kNameKonran = "混亂";
 constexpr const char* kNameHanpen = "叛變";
@@ -82,7 +81,7 @@ CWarKoujousenAutoButaiProcess::CWarKoujousenAutoButaiProcess(CTask* parent, CWar
 }
 
 void CWarKoujousenAutoButaiProcess::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     CWarCommand* command = ChooseCommand();
     m_state = 2;
     if (command) SetNext(command, 1);
@@ -253,26 +252,11 @@ int CWarKoujousenButaiProcess::ChooseSummon() {
   CTavoDoc* doc = GetDocument();
   CGameData* data = GetGameDataOfDoc();
   if (!doc || !data) return 2;
-  int result = 2;
-  if (HasWarSummonDialog()) {
-    // The dialog's own choice through the shared command.
-    CWarShoukanCommand probe(nullptr, m_unit, -1, nullptr);
-    probe.ChooseBeast(0);
-    if (probe.GetBeast() >= 0) result = 100 + probe.GetBeast();
-  } else {
-    std::vector<std::string> names;
-    std::vector<int> results;
-    for (int i = 0; i < 4; ++i) {
-      const CItem* item = data->GetItem(kFirstSummonTreasure + i);
-      if (IsValidItem(item) && item->GetHolder() == ButaiOfficer(m_unit)) {
-        names.push_back(item->GetName());
-        results.push_back(100 + i);
-      }
-    }
-    const int chosen = Services().presenter->AskChoice(FormatWorldMessage(20145).GetString(), names);
-    if (chosen >= 0 && chosen < static_cast<int>(results.size())) result = results[static_cast<std::size_t>(chosen)];
-  }
-  if (result < 100 || result > 103) return 2;
+  // The dialog's own choice through the shared command.
+  CWarShoukanCommand probe(nullptr, m_unit, -1, nullptr);
+  probe.ChooseBeast(0);
+  if (probe.GetBeast() < 0) return 2;
+  const int result = 100 + probe.GetBeast();
   CItem* treasure = data->GetItem(kFirstSummonTreasure + result - 100);
   return Services().presenter->AskYesNo(FormatWorldMessage(20146, {ButaiOfficer(m_unit), treasure})) ? result : 2;
 }
@@ -369,53 +353,53 @@ void CWarKoujousenButaiProcess::RunStratagemDialog() {
   const int result = WarServices().siegeScreen->AskStratagem(m_unit, offered, count);
   // A picked target, a yes, a summon or the repair goes on; a cancel in a
   // picker or question opens the dialog again.
-  const int shift = m_attacker ? 1 : 0;
+  const int shift = m_attacker ? kAttackerShift : 0;
   auto go = [this](CWarButai* target, int state) {
-    if (!target) return;  // stays in 1004
+    if (!target) return;  // stays in kStratagemDialog
     m_unit->SetSiegeOrder(kSiegeActionStratagem);
     m_unit->SetOpponent(target);
     m_state = state;
   };
   switch (result) {
     case 101:
-      go(PickKonranTarget(), 1012 + shift);
+      go(PickKonranTarget(), kKonran + shift);
       return;
     case 107:
-      go(PickHanpenTarget(), 1013 + shift);
+      go(PickHanpenTarget(), kHanpen + shift);
       return;
     case 108:
-      go(PickMaifukuTarget(), 1014 + shift);
+      go(PickMaifukuTarget(), kMaifuku + shift);
       return;
     case 109:
-      go(PickKaifukuTarget(), 1017);
+      go(PickKaifukuTarget(), kKaifuku);
       return;
     case 110:
       if (m_attacker) {
-        m_state = 1001;
+        m_state = kOpenPanel;
       } else {
         m_unit->SetSiegeOrder(kSiegeActionStratagem);
-        m_state = 1015;
+        m_state = kShuufuku;
       }
       return;
     case 111:
-      go(PickChiryouTarget(), 1016);
+      go(PickChiryouTarget(), kChiryou);
       return;
     case 112:
       if (ConfirmSenboku()) {
         m_unit->SetSiegeOrder(kSiegeActionStratagem);
-        m_state = 1018;
+        m_state = kSenboku;
       }
       return;
     case 113: {
       const int summon = ChooseSummon();
       if (summon >= 100 && summon <= 103) {
         m_unit->SetSiegeOrder(kSiegeActionStratagem);
-        m_state = 1019 + summon - 100;
+        m_state = kFirstSummon + summon - 100;
       }
       return;
     }
     default:
-      m_state = 1001;
+      m_state = kOpenPanel;
       return;
   }
 }
@@ -423,41 +407,42 @@ void CWarKoujousenButaiProcess::RunStratagemDialog() {
 CWarCommand* CWarKoujousenButaiProcess::MakeStateCommand(int state) {
   CWarButai* u = m_unit;
   switch (state) {
-    case 1008:
+    case kAttack:
       return new CWarKoujousenKougekiCommand(this, u, 1, nullptr);
-    case 1009:
+    case kDuel:
       return new CWarKoujousenIkkiCommand(this, u, 1, nullptr);
-    case 1016:
+    case kChiryou:
       return new CWarKoujousenChiryouCommand(this, u, 1, nullptr);
-    case 1017:
+    case kKaifuku:
       return new CWarKoujousenKaifukuCommand(this, u, 1, nullptr);
-    case 1018:
+    case kSenboku:
       return new CWarKoujousenSenbokuCommand(this, u, 1, nullptr);
-    case 1019:
-    case 1020:
-    case 1021:
-    case 1022:
-      return new CWarKoujousenShoukanCommand(this, u, kFirstSummonTreasure + state - 1019, 1, nullptr);
+    case kFirstSummon:
+    case kFirstSummon + 1:
+    case kFirstSummon + 2:
+    case kLastSummon:
+      return new CWarKoujousenShoukanCommand(this, u, kFirstSummonTreasure + state - kFirstSummon, 1, nullptr);
     default:
       break;
   }
-  // The states 1010-1015 differ by side: the attacker's panel has the gate.
+  // The states from the stand-by to the repair differ by side: the
+  // attacker's panel has the gate.
   CToshi* city = m_retreatCity;
-  const int s = m_attacker ? state - 1 : state;
+  const int s = m_attacker ? state - kAttackerShift : state;
   switch (s) {
-    case 1009:
+    case kAttackerGate - kAttackerShift:
       return new CWarKoujousenHamonCommand(this, u, 1, nullptr);
-    case 1010:
+    case kStandBy:
       return new CWarKoujousenTaimeiCommand(this, u, 1, nullptr);
-    case 1011:
+    case kRetreat:
       return new CWarKoujousenTettaiCommand(this, u, city, 1, nullptr);
-    case 1012:
+    case kKonran:
       return new CWarKoujousenKonranCommand(this, u, 1, nullptr);
-    case 1013:
+    case kHanpen:
       return new CWarKoujousenHanpenCommand(this, u, 1, nullptr);
-    case 1014:
+    case kMaifuku:
       return new CWarKoujousenMaifukuCommand(this, u, 1, nullptr);
-    case 1015:
+    case kShuufuku:
       return new CWarKoujousenShuufukuCommand(this, u, 1, nullptr);
     default:
       return nullptr;
@@ -467,68 +452,68 @@ CWarCommand* CWarKoujousenButaiProcess::MakeStateCommand(int state) {
 void CWarKoujousenButaiProcess::Run() {
   if (!m_unit || !GetWarManager()) m_state = m_state > 2 ? 2 : m_state;
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kOpenPanel;
       return;
-    case 1001: {
+    case kOpenPanel: {
       CBushou* officer = ButaiOfficer(m_unit);
       const CString text = FormatWorldMessage(22044, {officer});
       CSiegeScreen& screen = *WarServices().siegeScreen;
       screen.OpenButaiPanel(m_attacker, m_unit, text.GetString());
       screen.EnablePanels(1);
-      m_state = 1007;
+      m_state = kAwaitPanel;
       return;
     }
-    case 1002:
-    case 1003: {
+    case kPickAttackTarget:
+    case kPickDuelTarget: {
       WarServices().siegeScreen->ClosePanels();
-      CWarButai* t = m_state == 1002 ? PickAttackTarget() : PickIkkiTarget();
+      CWarButai* t = m_state == kPickAttackTarget ? PickAttackTarget() : PickIkkiTarget();
       if (!t) {
-        m_state = 1001;
+        m_state = kOpenPanel;
         return;
       }
       m_unit->SetSiegeOrder(kSiegeActionAttack);
       m_unit->SetOpponent(t);
-      m_state = m_state == 1002 ? 1008 : 1009;
+      m_state = m_state == kPickAttackTarget ? kAttack : kDuel;
       return;
     }
-    case 1004:
+    case kStratagemDialog:
       WarServices().siegeScreen->ClosePanels();
       RunStratagemDialog();
       return;
-    case 1005: {
+    case kChooseRetreatCity: {
       CToshi* city = ChooseRetreatCity();
       if (!IsValidToshi(city)) {
-        m_state = 1001;
+        m_state = kOpenPanel;
         return;
       }
       m_retreatCity = city;
-      m_state = m_attacker ? 1012 : 1011;
+      m_state = kRetreat + (m_attacker ? kAttackerShift : 0);
       return;
     }
-    case 1006:
+    case kAskStandBy:
       if (!ConfirmStandBy()) {
-        m_state = 1001;
+        m_state = kOpenPanel;
         return;
       }
       if (!m_attacker) m_unit->SetSiegeOrder(kSiegeActionStandBy);
-      m_state = 1011 - (m_attacker ? 0 : 1);
+      m_state = kStandBy + (m_attacker ? kAttackerShift : 0);
       return;
-    case 1007:
+    case kAwaitPanel:
       return;  // the panel's notice moves on
-    case 1023:
+    case kCommandDone:
       RefreshView();
       m_state = 2;
       return;
-    case 1024:
+    case kQuitToStartup:
       ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
       return;
     default:
       break;
   }
-  if (m_state >= 1008 && m_state <= 1022) {
+  if (m_state >= kAttack && m_state <= kLastSummon) {
     CWarCommand* command = MakeStateCommand(m_state);
-    m_state = 1023;
+    m_state = kCommandDone;
     if (command) StartButaiCommand(command);
     return;
   }
@@ -536,9 +521,12 @@ void CWarKoujousenButaiProcess::Run() {
 }
 
 void CWarKoujousenButaiProcess::OnNotify(int code, LPARAM, LPARAM) {
-  if (m_state != 1007) return;
-  static constexpr int kDefender[5] = {1002, 1003, 1004, 1006, 1005};
-  static constexpr int kAttacker[6] = {1002, 1003, 1010, 1004, 1006, 1005};
+  if (m_state != kAwaitPanel) return;
+  // The panel's buttons in order; the attacker's third is the gate.
+  static constexpr int kDefender[5] = {kPickAttackTarget, kPickDuelTarget, kStratagemDialog, kAskStandBy,
+                                       kChooseRetreatCity};
+  static constexpr int kAttacker[6] = {kPickAttackTarget, kPickDuelTarget, kAttackerGate,
+                                       kStratagemDialog,  kAskStandBy,     kChooseRetreatCity};
   if (m_attacker) {
     if (code < 0 || code > 5) return;
     if (code == 2) m_unit->SetSiegeOrder(kSiegeActionGate);
@@ -552,7 +540,7 @@ void CWarKoujousenButaiProcess::OnNotify(int code, LPARAM, LPARAM) {
 int CWarKoujousenButaiProcess::OnCommand(int id, LPARAM b, LPARAM c) {
   if (id == kQuitCommand) {
     const bool yes = AskConfirm();
-    if (yes) m_state = 1024;
+    if (yes) m_state = kQuitToStartup;
     return yes ? 1 : 0;
   }
   return CWarProcess::OnCommand(id, b, c);

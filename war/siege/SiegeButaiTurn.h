@@ -12,6 +12,9 @@ class CWarCommand;
 
 class CWarKoujousenAutoButaiProcess : public CWarKoujousenProcess {
  public:
+  // The turn chooses its command at the start and ends with it.
+  static constexpr int kStart = 1000;
+
   CWarKoujousenAutoButaiProcess(CTask* parent, CWarButai* unit, bool attacker, int show, CString* log);
   bool Start() override { return true; }
   void Run() override;
@@ -31,7 +34,7 @@ class CWarKoujousenAutoButaiProcess : public CWarKoujousenProcess {
   CWarCommand* Probe();
   CWarCommand* Direct(CWarCommand* command);
 
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButai* m_unit;
   bool m_attacker;
   int m_show;
@@ -59,6 +62,35 @@ int AskSiegeStratagemOfDocument(const int* offered, int count);
 
 class CWarKoujousenButaiProcess : public CWarKoujousenPlayerProcess {
  public:
+  // The player's unit turn: the panel, then the choice's picker or question.
+  static constexpr int kStart = 1000;
+  static constexpr int kOpenPanel = 1001;
+  static constexpr int kPickAttackTarget = 1002;
+  static constexpr int kPickDuelTarget = 1003;
+  static constexpr int kStratagemDialog = 1004;
+  static constexpr int kChooseRetreatCity = 1005;
+  static constexpr int kAskStandBy = 1006;
+  static constexpr int kAwaitPanel = 1007;  // the panel's notice moves on
+  // The states that start a command. The stand-by up to the repair come one
+  // state later on the attacker's side, whose panel has the gate.
+  static constexpr int kAttack = 1008;
+  static constexpr int kDuel = 1009;
+  static constexpr int kAttackerGate = 1010;
+  static constexpr int kStandBy = 1010;
+  static constexpr int kRetreat = 1011;
+  static constexpr int kKonran = 1012;
+  static constexpr int kHanpen = 1013;
+  static constexpr int kMaifuku = 1014;
+  static constexpr int kShuufuku = 1015;
+  static constexpr int kAttackerShift = 1;
+  static constexpr int kChiryou = 1016;
+  static constexpr int kKaifuku = 1017;
+  static constexpr int kSenboku = 1018;
+  static constexpr int kFirstSummon = 1019;  // ... 1022 for the fourth beast
+  static constexpr int kLastSummon = 1022;
+  static constexpr int kCommandDone = 1023;
+  static constexpr int kQuitToStartup = 1024;
+
   CWarKoujousenButaiProcess(CWarButai* unit, CTask* parent, bool attacker);
   bool Start() override { return true; }
   void Run() override;
@@ -91,10 +123,10 @@ class CWarKoujousenButaiProcess : public CWarKoujousenPlayerProcess {
   CWarButai* Pick(int (*list)(CWarButaiList&, const CWarButai*), const char* caption);
   // A stratagem dialog's result, with its picker or question.
   void RunStratagemDialog();
-  // The command of a state 1008-1022.
+  // The command of a state kAttack-kLastSummon.
   CWarCommand* MakeStateCommand(int state);
 
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButai* m_unit;
   bool m_attacker;
   // The city the player chose to retreat to.

@@ -67,8 +67,6 @@ CWarCommand* MakeKishuu(CTask* p, CWarButai* u, int) { return new CWarKoujousenK
 CWarCommand* MakeChouhei(CTask* p, CWarButai* u, int) { return new CWarKoujousenChouheiCommand(p, u, 1, nullptr); }
 CWarCommand* MakeNairan(CTask* p, CWarButai* u, int) { return new CWarKoujousenNairanCommand(p, u, 1, nullptr); }
 
-bool AskConscription(CWarButai*) { return CWarKoujousenChouheiCommand::ConfirmConscription(); }
-
 }  // namespace
 
 void InstallSiegeStratagems() {
@@ -84,7 +82,6 @@ void InstallSiegeStratagems() {
   SetWarCommandMaker(kWarBattleSiege, 57, &MakeKishuu);
   SetWarCommandMaker(kWarBattleSiege, 58, &MakeChouhei);
   SetWarCommandMaker(kWarBattleSiege, 59, &MakeNairan);
-  SetSiegeConscriptionCheck(&AskConscription);
 }
 
 // ---- 空城 ----

@@ -13,12 +13,13 @@
 #include "engine/Random.h"
 #include "war/WarButai.h"
 #include "war/WarCommandDlgs.h"
-#include "war/WarDialogSeams.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
 #include "war/field/YasenTurnProcess.h"
 #include "war/siege/SiegeAllOrders.h"
+#include "war/siege/SiegeMakers.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
@@ -26,9 +27,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-SiegeUnitTurnMaker g_turnMaker = nullptr;
-SiegeConscriptionCheck g_conscription = nullptr;
 
 int ShowMenu(CDialog& dlg, int idd, CWarButai* unit) { return WarServices().siegeScreen->AnswerMenu(idd, unit, dlg); }
 
@@ -71,10 +69,6 @@ CWarCommand* MakeAllRetreat(CTask* p, CWarButai* u, int) {
 }
 
 }  // namespace
-
-void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker) { g_turnMaker = maker; }
-SiegeUnitTurnMaker GetSiegeUnitTurnMaker() { return g_turnMaker; }
-void SetSiegeConscriptionCheck(SiegeConscriptionCheck check) { g_conscription = check; }
 
 void InstallSiege() {
   SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllAttack, &MakeAllAttack);
@@ -130,7 +124,7 @@ CWarCommand* CWarKoujousenProcess::RunStrategyMenu(CWarButai* unit, CWarButai* p
       continue;
     }
     if (result == 125) {
-      if (g_conscription && !g_conscription(unit)) continue;
+      if (!WarServices().siegeMakers->ConfirmConscription(unit)) continue;
       return MakeSiege(58, this, unit, 0, show);
     }
     if ((result >= 102 && result <= 105) || (result >= 108 && result <= 124) || result == 126)
@@ -247,7 +241,7 @@ CWarKoujousenAutoOrderProcess::CWarKoujousenAutoOrderProcess(CTask* parent, bool
 }
 
 void CWarKoujousenAutoOrderProcess::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_state = 2;
     if (CWarCommand* c = ChooseOrder()) {
       SetNext(c, 1);
@@ -342,12 +336,6 @@ CWarCommand* CWarKoujousenAutoOrderProcess::ChooseAllOrder() {
 
 // ---- the player's order phase ----
 
-namespace {
-// Internal states past the table's: a panel choice that starts an order.
-constexpr int kStartAllAttack = 1010;
-constexpr int kStartAllGate = 1011;
-}  // namespace
-
 CWarKoujousenOrderProcess::CWarKoujousenOrderProcess(CTask* parent, bool attacker)
     : CWarKoujousenPlayerProcess(parent), m_attacker(attacker) {}
 
@@ -360,31 +348,31 @@ void CWarKoujousenOrderProcess::Run() {
   CSiegeScreen& view = Screen();
   CWarButai* chief = m_attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai();
   switch (m_state) {
-    case 1000:
-      m_state = 1001;
+    case kStart:
+      m_state = kOpenPanel;
       break;
-    case 1001: {
+    case kOpenPanel: {
       const CString caption = FormatWorldMessage(22042, {SiegeOfficerOf(chief)});
       if (m_attacker)
         view.OpenOffOrderPanel(caption);
       else
         view.OpenDefOrderPanel(caption);
       view.EnablePanels(1);
-      m_state = 1006;
+      m_state = kAwaitPanel;
       break;
     }
-    case 1006:
+    case kAwaitPanel:
       break;
-    case 1002:
+    case kOffStrategy:  // kDefRetreat
       m_attacker ? RunStrategy() : RunRetreat();
       break;
-    case 1003:
+    case kOffStandBy:  // kDefStrategy
       m_attacker ? RunStandBy() : RunStrategy();
       break;
-    case 1004:
+    case kOffRetreat:  // kDefIndividual
       m_attacker ? RunRetreat() : RunIndividual();
       break;
-    case 1005:
+    case kOffIndividual:  // kDefStandBy
       m_attacker ? RunIndividual() : RunStandBy();
       break;
     case kStartAllAttack:
@@ -394,11 +382,11 @@ void CWarKoujousenOrderProcess::Run() {
       StartOrderCommand(MakeSideOrderCommand(order, chief, nullptr, 1, nullptr));
       break;
     }
-    case 1007:
+    case kOrderDone:
       view.Refresh();
       m_state = 2;
       break;
-    case 1008:
+    case kQuitToStartup:
       ReplaceChain(new CMainSequenceRequest(sequence::kStartup), 1);
       break;
     default:
@@ -409,10 +397,11 @@ void CWarKoujousenOrderProcess::Run() {
 }
 
 void CWarKoujousenOrderProcess::OnNotify(int code, LPARAM, LPARAM) {
-  if (m_state != 1006) return;
-  static constexpr int kOff[] = {kStartAllAttack, kStartAllGate, 1002, 1003, 1004, 1005};
+  if (m_state != kAwaitPanel) return;
+  static constexpr int kOff[] = {kStartAllAttack, kStartAllGate, kOffStrategy,
+                                 kOffStandBy,     kOffRetreat,   kOffIndividual};
   // The defender's panel has no gate button.
-  static constexpr int kDef[] = {kStartAllAttack, -1, 1003, 1005, 1002, 1004};
+  static constexpr int kDef[] = {kStartAllAttack, -1, kDefStrategy, kDefStandBy, kDefRetreat, kDefIndividual};
   if (code < 0 || code > 5) return;
   const int next = m_attacker ? kOff[code] : kDef[code];
   if (next > 0) m_state = next;
@@ -420,7 +409,7 @@ void CWarKoujousenOrderProcess::OnNotify(int code, LPARAM, LPARAM) {
 
 int CWarKoujousenOrderProcess::OnCommand(int a, LPARAM b, LPARAM c) {
   if (a == 33204) {
-    if (AskConfirm()) m_state = 1008;
+    if (AskConfirm()) m_state = kQuitToStartup;
     return 1;
   }
   return CWarProcess::OnCommand(a, b, c);
@@ -428,10 +417,10 @@ int CWarKoujousenOrderProcess::OnCommand(int a, LPARAM b, LPARAM c) {
 
 void CWarKoujousenOrderProcess::StartOrderCommand(CWarCommand* command) {
   if (!command) {
-    m_state = 1001;
+    m_state = kOpenPanel;
     return;
   }
-  m_state = 1007;
+  m_state = kOrderDone;
   SetNext(command, 1);
   Screen().ClosePanels();
   if (CTavoDoc* doc = GetDocument()) doc->CloseInfoWindows(false);
@@ -453,7 +442,7 @@ void CWarKoujousenOrderProcess::RunStrategy() {
   CWarButai* chief = m_attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai();
   CWarCommand* command = RunStrategyMenu(staff, chief, 1);
   if (!command) {
-    m_state = 1001;
+    m_state = kOpenPanel;
     return;
   }
   command->SetShowMessages(true);
@@ -465,7 +454,7 @@ void CWarKoujousenOrderProcess::RunStandBy() {
   CWarManager* war = GetWarManager();
   CTavoDoc* doc = GetDocument();
   if (!doc || !Services().presenter->AskYesNo(FormatWorldMessage(22076))) {
-    m_state = 1001;
+    m_state = kOpenPanel;
     return;
   }
   CWarButai* chief = m_attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai();
@@ -480,13 +469,13 @@ void CWarKoujousenOrderProcess::RunRetreat() {
   if (m_attacker) {
     CTavoDoc* doc = GetDocument();
     if (!doc || !Services().presenter->AskYesNo(FormatWorldMessage(22080))) {
-      m_state = 1001;
+      m_state = kOpenPanel;
       return;
     }
   } else {
     city = ChooseRetreatCity();
     if (!IsValidToshi(city)) {
-      m_state = 1001;
+      m_state = kOpenPanel;
       return;
     }
   }
@@ -500,10 +489,8 @@ void CWarKoujousenOrderProcess::RunIndividual() {
   view.ClosePanels();
   WarOrderChoice choice{};
   for (int i = 0; i < 25; ++i) choice.units[i] = 50, choice.marks[i] = 0;
-  // Without the order list (a headless game) every unit stays commanded.
-  WarOrderDialog dialog = GetWarOrderDialog();
-  if (dialog && dialog(m_attacker ? 1 : 0, &choice) != 1) {
-    m_state = 1001;
+  if (WarServices().warDialogs->ChooseSiegeOrders(m_attacker ? 1 : 0, &choice) != 1) {
+    m_state = kOpenPanel;
     return;
   }
   for (int row = 0; row < 25; ++row) {
@@ -560,7 +547,7 @@ CWarKoujousenTurnProcess::CWarKoujousenTurnProcess(CTask* parent, int side, CStr
 
 void CWarKoujousenTurnProcess::Run() {
   CWarManager* war = GetWarManager();
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     std::vector<CWarButai*> units;
     for (int i = 0; war && i < kWarButaiSlots; ++i) {
       CWarButai* u = war->GetButai(i);
@@ -569,10 +556,10 @@ void CWarKoujousenTurnProcess::Run() {
     std::stable_sort(units.begin(), units.end(),
                      [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
     for (CWarButai* u : units) m_units.AddTail(u);
-    m_state = 1001;
+    m_state = kNextUnit;
     return;
   }
-  if (m_state == 1001) {
+  if (m_state == kNextUnit) {
     m_turnLogs += m_childLog;
     m_childLog = CString();
     if (!war || war->GetResult() != kWarUndecided || m_units.GetCount() == 0) {
@@ -583,8 +570,9 @@ void CWarKoujousenTurnProcess::Run() {
     CWarButai* unit = m_units.RemoveHead();
     if (!unit || !unit->IsActive() || unit->IsConfused() || unit->HasActed()) return;
     const bool player = !war->IsAutoBattle() && war->IsUnitUnderPlayer(unit) && !unit->IsSiegeDelegated();
-    if (SiegeUnitTurnMaker maker = GetSiegeUnitTurnMaker())
-      if (CTask* turn = maker(this, unit, player, SiegeShowFlag(), player ? nullptr : &m_childLog)) SetNext(turn, 1);
+    if (CTask* turn = WarServices().siegeMakers->MakeUnitTurn(this, unit, player, SiegeShowFlag(),
+                                                              player ? nullptr : &m_childLog))
+      SetNext(turn, 1);
     return;
   }
   if (m_logTarget) *m_logTarget += GetMessageLog() + m_turnLogs + m_childLog;

@@ -21,19 +21,6 @@ enum SiegeButaiAction { kSiegeActionAllAttack = 0, kSiegeActionAllGate = 1, kSie
 // The all-unit orders' command kinds.
 enum : int { kSiegeKindAllAttack = 64, kSiegeKindAllGate = 65, kSiegeKindAllStandBy = 66, kSiegeKindAllRetreat = 67 };
 
-// ---- the unit turn's maker ----
-// The controller of one unit's turn. player: the player's controller (the
-// unit panel), else the computer's; show and log as the siege's tasks take
-// them (log may be null). Without a maker a unit's turn does nothing.
-using SiegeUnitTurnMaker = CTask* (*)(CTask* parent, CWarButai* unit, bool player, int show, CString* log);
-void SetSiegeUnitTurnMaker(SiegeUnitTurnMaker maker);
-SiegeUnitTurnMaker GetSiegeUnitTurnMaker();
-
-// The conscription's question before its command is made (the strategy
-// menu's 徵兵); without it the command is made at once.
-using SiegeConscriptionCheck = bool (*)(CWarButai* unit);
-void SetSiegeConscriptionCheck(SiegeConscriptionCheck check);
-
 class CWarKoujousenProcess : public CWarProcess {
  public:
   using CWarProcess::CWarProcess;
@@ -77,6 +64,9 @@ class CWarKoujousenPlayerProcess : public CWarKoujousenProcess {
 // ---- the computer's order phase ----
 class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
  public:
+  // The order is chosen at the start; its command runs as the child.
+  static constexpr int kStart = 1000;
+
   CWarKoujousenAutoOrderProcess(CTask* parent, bool attacker, int show, CString* log);
   bool Start() override { return true; }
   void Run() override;
@@ -90,7 +80,7 @@ class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
 
  protected:
   bool m_attacker;
-  int m_state = 1000;
+  int m_state = kStart;
   int m_show;
   CString* m_logTarget;
   // What the order's command logged.
@@ -110,6 +100,25 @@ class CWarKoujousenDefAutoOrderProcess : public CWarKoujousenAutoOrderProcess {
 // ---- the player's order phase ----
 class CWarKoujousenOrderProcess : public CWarKoujousenPlayerProcess {
  public:
+  // The commander's order panel and the order it starts.
+  static constexpr int kStart = 1000;
+  static constexpr int kOpenPanel = 1001;
+  // The panel's choices: the attacker's and the defender's buttons in
+  // another order.
+  static constexpr int kOffStrategy = 1002;
+  static constexpr int kOffStandBy = 1003;
+  static constexpr int kOffRetreat = 1004;
+  static constexpr int kOffIndividual = 1005;
+  static constexpr int kDefRetreat = 1002;
+  static constexpr int kDefStrategy = 1003;
+  static constexpr int kDefIndividual = 1004;
+  static constexpr int kDefStandBy = 1005;
+  static constexpr int kAwaitPanel = 1006;  // the panel's notice moves on
+  static constexpr int kOrderDone = 1007;
+  static constexpr int kQuitToStartup = 1008;
+  static constexpr int kStartAllAttack = 1010;
+  static constexpr int kStartAllGate = 1011;
+
   CWarKoujousenOrderProcess(CTask* parent, bool attacker);
   bool Start() override { return true; }
   void Run() override;
@@ -130,7 +139,7 @@ class CWarKoujousenOrderProcess : public CWarKoujousenPlayerProcess {
   void RunIndividual();
 
   bool m_attacker;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 class CWarKoujousenOffOrderProcess : public CWarKoujousenOrderProcess {
  public:
@@ -144,6 +153,10 @@ class CWarKoujousenDefOrderProcess : public CWarKoujousenOrderProcess {
 // ---- one side's unit turns ----
 class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
  public:
+  // The side's units are listed at the start, then each takes its turn.
+  static constexpr int kStart = 1000;
+  static constexpr int kNextUnit = 1001;
+
   // side 1 the attacker's units, 0 the defender's.
   CWarKoujousenTurnProcess(CTask* parent, int side, CString* log);
   bool Start() override { return true; }
@@ -152,7 +165,7 @@ class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
   int GetState() const { return m_state; }
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButaiList m_units;
   CString* m_logTarget;
   int m_side;

@@ -11,6 +11,8 @@
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "platform/win/Window.h"
+#include "war/WarServices.h"
+#include "war/siegeanim/SiegeSound.h"
 
 IMPLEMENT_DYNCREATE(CWarPhasedSizingSprite, CSprite)
 IMPLEMENT_DYNCREATE(CWarPhasedSizingStretchSprite, CWarPhasedSizingSprite)
@@ -19,16 +21,19 @@ IMPLEMENT_DYNCREATE(CWarKoujousenIdouUnitAnimationVO, CWarKoujousenUnitAnimation
 
 namespace {
 
-SiegeSoundFn g_sound = nullptr;
+void PlaySiegeSound(int effect) { WarServices().siegeSound->Play(effect); }
 
-void PlaySiegeSound(int effect) {
-  if (g_sound)
-    g_sound(effect, 0);
-  else
-    PlaySE(effect, 0);
-}
+class CGameSiegeSound final : public CSiegeSound {
+ public:
+  void Play(int effect) override { PlaySE(effect, 0); }
+};
 
 }  // namespace
+
+CSiegeSound& GameSiegeSound() {
+  static CGameSiegeSound sound;
+  return sound;
+}
 
 bool IsSiegeSmallScreen() {
   if (CTavoApp* app = GetTavoApp(); app && app->m_screenSize != 2) return app->m_screenSize == 1;
@@ -39,8 +44,6 @@ POINT ScaleSiegePoint(int x, int y) {
   if (!IsSiegeSmallScreen()) return {x, y};
   return {x * 800 / 1024, y * 600 / 768};
 }
-
-void SetSiegeSoundPlayer(SiegeSoundFn fn) { g_sound = fn; }
 
 // ---------------------------------------------------------- frame sprites
 

@@ -51,11 +51,6 @@ bool IsSiegeSmallScreen();
 // (x * 800 / 1024, y * 600 / 768) in the 800x600 mode, else unchanged.
 POINT ScaleSiegePoint(int x, int y);
 
-// The sound a script asks for goes here (the game's PlaySE unless a test
-// listens); null restores the default.
-using SiegeSoundFn = BOOL (*)(int effect, UINT flags);
-void SetSiegeSoundPlayer(SiegeSoundFn fn);
-
 // ------------------------------------------------------------ frame sprites
 
 class CWarPhasedSizingSprite : public CSprite {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "war/WarServices.h"
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeScriptText.h"
 
@@ -266,7 +267,7 @@ SiegeCreateMode GateMode(int s) {
 }
 
 int Band() {
-  const int band = GetSiegeCastleState().GetCastleDefenceBand();
+  const int band = WarServices().siegeCastle->GetCastleDefenceBand();
   return band < 0 ? 0 : band > 2 ? 2 : band;
 }
 
@@ -285,7 +286,7 @@ constexpr auto kWallLists = [] {
 
 template <int Member>
 SiegeFrameList WallFrames(int) {
-  const auto& list = kWallLists[Member][Band()][GetSiegeCastleState().GetCastleKind() == 2 ? 1 : 0];
+  const auto& list = kWallLists[Member][Band()][WarServices().siegeCastle->GetCastleKind() == 2 ? 1 : 0];
   return {list.data(), 3};
 }
 

@@ -15,7 +15,6 @@ std::span<const SiegeMemberRow* const> GetSiegeTroopRows();
 
 namespace {
 
-// The running war's castle; a siege without a war shows the weakest gate.
 class CWarManagerCastleState final : public CSiegeCastleState {
  public:
   int GetCastleDefenceBand() const override {
@@ -29,14 +28,12 @@ class CWarManagerCastleState final : public CSiegeCastleState {
   }
 };
 
-const CWarManagerCastleState g_warState;
-const CSiegeCastleState* g_castleState = nullptr;
-
 }  // namespace
 
-void SetSiegeCastleState(const CSiegeCastleState* state) { g_castleState = state; }
-
-const CSiegeCastleState& GetSiegeCastleState() { return g_castleState ? *g_castleState : g_warState; }
+const CSiegeCastleState& RunningWarCastle() {
+  static const CWarManagerCastleState castle;
+  return castle;
+}
 
 // ------------------------------------------------------------------- rows
 

@@ -46,7 +46,9 @@ struct SiegeSceneChoice {
   SiegeFrameList frames;
 };
 
-// The state of the siege that the gate and the wall pieces show.
+// The state of the siege that the gate and the wall pieces show. The war
+// reaches it as WarServices().siegeCastle; a run with windows and one
+// without show the running war's, RunningWarCastle().
 class CSiegeCastleState {
  public:
   // 0 up to 300 castle defence, 1 up to 600, 2 above.
@@ -57,9 +59,8 @@ class CSiegeCastleState {
  protected:
   ~CSiegeCastleState() = default;
 };
-// The war manager's state unless another source is set (null restores it).
-void SetSiegeCastleState(const CSiegeCastleState* state);
-const CSiegeCastleState& GetSiegeCastleState();
+// The running war's castle; a siege without a war shows the weakest gate.
+const CSiegeCastleState& RunningWarCastle();
 
 struct SiegeMemberRow {
   const char* name;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "war/WarServices.h"
 #include "war/siegeanim/SiegeReference.h"
 #include "war/siegeanim/SiegeScriptText.h"
 
@@ -358,9 +359,10 @@ std::vector<SiegeProblem> CheckSiegeMemberRow(const SiegeMemberRow& row) {
   }
   // Members that follow the siege are checked in every state; the caller's
   // castle source is put back afterwards.
-  const CSiegeCastleState* before = &GetSiegeCastleState();
+  Service<const CSiegeCastleState>& source = WarServices().siegeCastle;
+  const Service<const CSiegeCastleState> before = source;
   EveryCastle castle;
-  SetSiegeCastleState(&castle);
+  source = castle;
   for (castle.band = 0; castle.band < 3; ++castle.band)
     for (castle.kind = 0; castle.kind <= 2; castle.kind += 2) {
       Checker checker(row, out);
@@ -369,7 +371,7 @@ std::vector<SiegeProblem> CheckSiegeMemberRow(const SiegeMemberRow& row) {
         checker.Problem(-1,
                         "still picture " + std::to_string(row.stillBySiege()) + " is outside the member's pictures");
     }
-  SetSiegeCastleState(before);
+  source = before;
   // The same slip shows in every state: keep one account of it.
   std::vector<SiegeProblem> unique;
   for (auto& p : out)

@@ -20,6 +20,7 @@
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
+#include "war/operations/OperationsScreen.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/SakusenPlayerPhases.h"
 #include "war/operations/view/SakusenMenus.h"
@@ -712,17 +713,26 @@ int CWarSakusenView::ReplaceVOs(int, int, int) {
 // ---------------------------------------------------------------- install
 
 namespace {
-CWarSakusenViewSeam* ShownView() { return g_shownView; }
-bool ShowView() {
-  CMainFrame* frame = GetMainFrame();
-  return frame && frame->SwitchView(RUNTIME_CLASS(CWarSakusenView));
-}
+class CGameOperationsScreen final : public COperationsScreen {
+ public:
+  CWarSakusenViewSeam* Current() override { return g_shownView; }
+  bool Show() override {
+    CMainFrame* frame = GetMainFrame();
+    return frame && frame->SwitchView(RUNTIME_CLASS(CWarSakusenView));
+  }
+  CTask* MakePlayerPhase(CTask* parent, int side, int confirm) override {
+    return MakeSakusenPlayerPhase(parent, side, confirm);
+  }
+};
 }  // namespace
 
+COperationsScreen& GameOperationsScreen() {
+  static CGameOperationsScreen screen;
+  return screen;
+}
+
 void InstallOperationsView() {
-  SetSakusenViewLink({&ShownView, &ShowView});
   RegisterSakusenPanelTemplates();
-  SetSakusenPlayerPhaseMaker(&MakeSakusenPlayerPhase);
   g_viewInstalled = true;
 }
 bool IsOperationsViewInstalled() { return g_viewInstalled; }

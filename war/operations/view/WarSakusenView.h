@@ -162,4 +162,7 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, publ
 
 // Points the operations tasks at the view (the frame makes it on first use).
 void InstallOperationsView();
+// The operations screen the war reaches where the game shows its windows.
+class COperationsScreen;
+COperationsScreen& GameOperationsScreen();
 bool IsOperationsViewInstalled();
