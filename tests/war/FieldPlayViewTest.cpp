@@ -309,9 +309,9 @@ TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldSho
 // window comes up active and on top of the field and its panels, and waits
 // there for the player's click.
 TEST_F(FieldPlayViewTest, TheDelegationAndInstructionMessagesShowOverTheField) {
-  InstallDialogServices();
+  UseGameDialogs();
   struct Restore {
-    ~Restore() { RemoveDialogServices(); }
+    ~Restore() { RemoveGameDialogs(); }
   } restore;
   Open("/M1024");
   // What the screen held each time the game waited for a click.
