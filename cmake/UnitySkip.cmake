@@ -103,4 +103,7 @@ set(TAVO_UNITY_SKIP
   war/WarServices.cpp
   war/siege/SiegeScreen.cpp
   war/field/FieldDialogs.cpp
+  events/EventServices.cpp
+  events/EventScreens.cpp
+  wiring/EventParts.cpp
 )

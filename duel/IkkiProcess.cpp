@@ -514,7 +514,4 @@ CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int 
   return duel;
 }
 
-void InstallDuel() {
-  SetTournamentDuel(&StartTournamentBout);
-  RegisterIkkiDialogs();
-}
+void InstallDuel() { RegisterIkkiDialogs(); }

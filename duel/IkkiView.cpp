@@ -828,5 +828,4 @@ void InstallDuelView() {
   SetIkkiViewFactory(&MakeIkkiScreen);
   // The tournament's bracket opens on the same kind of board.
   RegisterIkkiTournamentDialog();
-  SetTournamentBracket(&ShowTournamentBracket);
 }

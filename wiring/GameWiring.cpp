@@ -48,6 +48,7 @@
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
 #include "war/siegeview/WarKoujousenView.h"
+#include "wiring/EventParts.h"
 #include "world/GameDocLink.h"
 #include "world/Services.h"
 
@@ -106,8 +107,6 @@ void InstallWindows() {
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
-  // The month shows the main map and draws its city and date again.
-  SetMonthlyMainMap(&ShowMainMapView, &RefreshMainMapView);
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
   // ... and the boards of the Dippers' ranking and the poetry contest.
@@ -139,6 +138,7 @@ CWarServices GameWarServices() {
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
+  std::optional<CEventServices> events;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -155,6 +155,8 @@ void WireServices(const CGameServices& services) {
   else
     parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
   Services().war = &*parts.war;
+  parts.events.emplace(services.IsHeadless() ? HeadlessEventServices() : GameEventServices());
+  Services().events = &*parts.events;
 }
 
 struct GameService {
@@ -169,6 +171,7 @@ struct GameService {
 // service out does not compile, and a part left out is the first row.)
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
+    {"event services", [] { return Services().events != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -177,7 +180,6 @@ constexpr GameService kServices[] = {
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
     {"campaign scenes", [] { return HasFieldSceneCheck(); }, false},
     {"tiger duel", [] { return GetTigerDuel() != nullptr; }, false},
-    {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
@@ -190,7 +192,6 @@ constexpr GameService kServices[] = {
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"ending scenes", [] { return HasEndingScenes(); }, true},
     {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},
-    {"monthly main map", [] { return HasMonthlyMainMap(); }, true},
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},

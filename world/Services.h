@@ -30,6 +30,7 @@
 #include <string>
 
 struct CWarServices;
+struct CEventServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -48,6 +49,8 @@ class Service {
 struct CServices {
   // The war: its screens, dialogs and makers.
   CWarServices* war = nullptr;
+  // The events: the month's main map, the contests' boards, the tournament.
+  CEventServices* events = nullptr;
   // The presenter (speeches, messages, questions) joins here next, then
   // the turn's, the commands', the events' and the other subsystems' parts.
 };

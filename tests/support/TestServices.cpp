@@ -2,8 +2,13 @@
 
 #include <optional>
 
+#include "wiring/EventParts.h"
+
 void UseHeadlessServices() {
   static std::optional<CWarServices> war;
   war.emplace(HeadlessWarServices());
   Services().war = &*war;
+  static std::optional<CEventServices> events;
+  events.emplace(HeadlessEventServices());
+  Services().events = &*events;
 }

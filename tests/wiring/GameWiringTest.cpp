@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/DocSeams.h"
+#include "duel/IkkiTournamentDlg.h"
+#include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
@@ -28,6 +31,7 @@ concept BuiltEmpty = requires {
   Part{};
 };
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
+static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -35,6 +39,8 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(Joined(MissingServices(game)), "");
   // The war reaches the game's own screens.
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
+  // A shown tournament's bracket opens on the duel's board.
+  EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -45,6 +51,8 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(Joined(MissingServices(headless)), "");
   EXPECT_EQ(&TurnDisplay(), &display);
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
+  EXPECT_EQ(EventServices().mainMap.Get(), &HeadlessMonthMap());
+  EXPECT_EQ(EventServices().tournament.Get(), &HeadlessTournamentDuels());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -67,12 +75,12 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
   const CGameServices game;
   WireGame(game);
-  // Leave out one service the running game needs, the month's main map:
-  // the start must refuse and name it.
-  SetMonthlyMainMap(nullptr, nullptr);
+  // Leave out one service the running game needs, the succession council's
+  // scene: the start must refuse and name it.
+  SetCouncilScenePlayer(nullptr);
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
-  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "monthly main map");
+  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "council scene");
   WireGame(game);
 }
 
@@ -86,6 +94,15 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "the game has no war services");
   // The war that reaches a part never wired stops there and names it.
   EXPECT_DEATH(WarServices(), "the game has no war services");
+  WireGame(game);
+}
+
+TEST(GameWiringDeathTest, TheEventsWithoutTheirPartStopTheStartNamingIt) {
+  const CGameServices game;
+  WireGame(game);
+  Services().events = nullptr;
+  EXPECT_EQ(Joined(MissingServices(game)), "event services;");
+  EXPECT_DEATH(EventServices(), "the game has no event services");
   WireGame(game);
 }
 
