@@ -106,4 +106,5 @@ set(TAVO_UNITY_SKIP
   events/EventServices.cpp
   events/EventScreens.cpp
   wiring/EventParts.cpp
+  mainmap/MainMapServices.cpp
 )

@@ -2,7 +2,10 @@
 
 #include "duel/IkkiTournamentDlg.h"
 #include "events/ContestWindows.h"
+#include "events/EndingScenes.h"
 #include "events/EventScreens.h"
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
 
 namespace {
@@ -19,6 +22,12 @@ CMonthMap& GameMonthMap() {
   return map;
 }
 
+// The ending's scenes, each with its own words over the last screen.
+class CStagedEndingScenes final : public CEndingScenes {
+ public:
+  void PlayScene(int scene, const std::vector<CBushou*>& cast) override { PlayEndingScene(scene, cast); }
+};
+
 }  // namespace
 
 CEventServices GameEventServices() {
@@ -28,4 +37,9 @@ CEventServices GameEventServices() {
 // The tournament's bouts are fought on the duel all the same, unseen.
 CEventServices HeadlessEventServices() {
   return {.mainMap = HeadlessMonthMap(), .contests = HeadlessContestBoards(), .tournament = HeadlessTournamentDuels()};
+}
+
+CMainMapServices GameMainMapServices() {
+  static CStagedEndingScenes endingScenes;
+  return {.parts = GameMainMapParts(), .endingScenes = endingScenes};
 }

@@ -54,12 +54,6 @@
 
 namespace {
 
-// The ending's scenes, each with its own words over the last screen.
-class CStagedEndingScenes : public CEndingScenes {
- public:
-  void PlayScene(int scene, const std::vector<CBushou*>& cast) override { PlayEndingScene(scene, cast); }
-};
-
 // What plays the game whatever shows it: the month, its events and
 // missions, the computer's plans and the war.
 void InstallLogic() {
@@ -89,7 +83,6 @@ void InstallLogic() {
 // The game's windows: the opening, the title and set-up, the dialogs, the
 // main map and what the player sees of the month.
 void InstallWindows() {
-  static CStagedEndingScenes endingScenes;
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   InstallNewGamePages();
@@ -112,7 +105,6 @@ void InstallWindows() {
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
   // ... the ending's scenes and the succession council on the stage.
-  SetEndingScenes(&endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
   InstallExpeditionDialogs();
   // The war's player dialogs: the summoning, the siege's orders and the
@@ -139,6 +131,7 @@ CWarServices GameWarServices() {
 struct CWiredParts {
   std::optional<CWarServices> war;
   std::optional<CEventServices> events;
+  std::optional<CMainMapServices> mainMap;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -157,6 +150,8 @@ void WireServices(const CGameServices& services) {
   Services().war = &*parts.war;
   parts.events.emplace(services.IsHeadless() ? HeadlessEventServices() : GameEventServices());
   Services().events = &*parts.events;
+  parts.mainMap.emplace(services.IsHeadless() ? HeadlessMainMapServices() : GameMainMapServices());
+  Services().mainMap = &*parts.mainMap;
 }
 
 struct GameService {
@@ -172,6 +167,7 @@ struct GameService {
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
     {"event services", [] { return Services().events != nullptr; }, false},
+    {"main map services", [] { return Services().mainMap != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -190,7 +186,6 @@ constexpr GameService kServices[] = {
     {"tactics campaign", [] { return HasSenjutsuCampaignMaker(); }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
-    {"ending scenes", [] { return HasEndingScenes(); }, true},
     {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},

@@ -31,6 +31,7 @@
 
 struct CWarServices;
 struct CEventServices;
+struct CMainMapServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -51,6 +52,8 @@ struct CServices {
   CWarServices* war = nullptr;
   // The events: the month's main map, the contests' boards, the tournament.
   CEventServices* events = nullptr;
+  // The main map: its panels and town pictures, and the ending's scenes.
+  CMainMapServices* mainMap = nullptr;
   // The presenter (speeches, messages, questions) joins here next, then
   // the turn's, the commands', the events' and the other subsystems' parts.
 };

@@ -11,4 +11,7 @@ void UseHeadlessServices() {
   static std::optional<CEventServices> events;
   events.emplace(HeadlessEventServices());
   Services().events = &*events;
+  static std::optional<CMainMapServices> mainMap;
+  mainMap.emplace(HeadlessMainMapServices());
+  Services().mainMap = &*mainMap;
 }

@@ -9,6 +9,9 @@
 #include "duel/IkkiTournamentDlg.h"
 #include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapPanels.h"
+#include "mainmap/MainMapView.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "war/WarServices.h"
@@ -32,6 +35,7 @@ concept BuiltEmpty = requires {
 };
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
 static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service it is given");
+static_assert(!BuiltEmpty<CMainMapServices>, "the main map's part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -41,6 +45,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(WarServices().siegeScreen.Get(), &GameSiegeScreen());
   // A shown tournament's bracket opens on the duel's board.
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
+  EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -53,6 +58,8 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(WarServices().siegeScreen.Get(), &HeadlessSiegeScreen());
   EXPECT_EQ(EventServices().mainMap.Get(), &HeadlessMonthMap());
   EXPECT_EQ(EventServices().tournament.Get(), &HeadlessTournamentDuels());
+  EXPECT_EQ(MainMapServices().parts.Get(), &PlainMainMapParts());
+  EXPECT_EQ(MainMapServices().endingScenes.Get(), &UnplayedEndingScenes());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -103,6 +110,15 @@ TEST(GameWiringDeathTest, TheEventsWithoutTheirPartStopTheStartNamingIt) {
   Services().events = nullptr;
   EXPECT_EQ(Joined(MissingServices(game)), "event services;");
   EXPECT_DEATH(EventServices(), "the game has no event services");
+  WireGame(game);
+}
+
+TEST(GameWiringDeathTest, TheMainMapWithoutItsPartStopsTheStartNamingIt) {
+  const CGameServices game;
+  WireGame(game);
+  Services().mainMap = nullptr;
+  EXPECT_EQ(Joined(MissingServices(game)), "main map services;");
+  EXPECT_DEATH(MainMapServices(), "the game has no main map services");
   WireGame(game);
 }
 
