@@ -107,4 +107,5 @@ set(TAVO_UNITY_SKIP
   events/EventScreens.cpp
   wiring/EventParts.cpp
   mainmap/MainMapServices.cpp
+  duel/DuelServices.cpp
 )

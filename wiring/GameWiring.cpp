@@ -13,6 +13,7 @@
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
 #include "commands/plans/RulerPlans.h"
+#include "duel/DuelServices.h"
 #include "duel/IkkiProcess.h"
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
@@ -132,6 +133,7 @@ struct CWiredParts {
   std::optional<CWarServices> war;
   std::optional<CEventServices> events;
   std::optional<CMainMapServices> mainMap;
+  std::optional<CDuelServices> duel;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -152,6 +154,8 @@ void WireServices(const CGameServices& services) {
   Services().events = &*parts.events;
   parts.mainMap.emplace(services.IsHeadless() ? HeadlessMainMapServices() : GameMainMapServices());
   Services().mainMap = &*parts.mainMap;
+  parts.duel.emplace(services.IsHeadless() ? HeadlessDuelServices() : CDuelServices{.screens = GameDuelScreens()});
+  Services().duel = &*parts.duel;
 }
 
 struct GameService {
@@ -168,6 +172,7 @@ constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
     {"event services", [] { return Services().events != nullptr; }, false},
     {"main map services", [] { return Services().mainMap != nullptr; }, false},
+    {"duel services", [] { return Services().duel != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -191,7 +196,6 @@ constexpr GameService kServices[] = {
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"war dialogs", [] { return AreWarDialogsInstalled(); }, true},
-    {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return HasFieldScreenSwitch(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
     {"operations phase", [] { return IsOperationsInstalled(); }, false},

@@ -32,6 +32,7 @@
 struct CWarServices;
 struct CEventServices;
 struct CMainMapServices;
+struct CDuelServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -54,6 +55,8 @@ struct CServices {
   CEventServices* events = nullptr;
   // The main map: its panels and town pictures, and the ending's scenes.
   CMainMapServices* mainMap = nullptr;
+  // The duel: the screen a shown duel plays on.
+  CDuelServices* duel = nullptr;
   // The presenter (speeches, messages, questions) joins here next, then
   // the turn's, the commands', the events' and the other subsystems' parts.
 };

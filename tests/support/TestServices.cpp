@@ -14,4 +14,7 @@ void UseHeadlessServices() {
   static std::optional<CMainMapServices> mainMap;
   mainMap.emplace(HeadlessMainMapServices());
   Services().mainMap = &*mainMap;
+  static std::optional<CDuelServices> duel;
+  duel.emplace(HeadlessDuelServices());
+  Services().duel = &*duel;
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "duel/DuelServices.h"
+#include "duel/IkkiViewLink.h"
 #include "events/EventScreens.h"
 #include "events/EventServices.h"
 #include "mainmap/MainMapServices.h"
@@ -178,4 +180,14 @@ class CTournamentDuelsTwin : public CTournamentDuels {
     else
       base->ShowBracket(slots, winners);
   }
+};
+
+// The duel's screens: each made as by the screens in place when the twin
+// was made, unless a test makes its own.
+class CDuelScreensTwin : public CDuelScreens {
+ public:
+  CDuelScreens* base = DuelServices().screens.Get();
+  std::function<std::unique_ptr<CIkkiViewLink>()> make;
+
+  std::unique_ptr<CIkkiViewLink> Make() override { return make ? make() : base->Make(); }
 };

@@ -7,6 +7,7 @@
 
 #include "app/DocSeams.h"
 #include "duel/IkkiTournamentDlg.h"
+#include "duel/IkkiView.h"
 #include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/Ending.h"
@@ -36,6 +37,7 @@ concept BuiltEmpty = requires {
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
 static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service it is given");
 static_assert(!BuiltEmpty<CMainMapServices>, "the main map's part names every service it is given");
+static_assert(!BuiltEmpty<CDuelServices>, "the duel's part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -46,6 +48,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   // A shown tournament's bracket opens on the duel's board.
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
+  EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -60,6 +63,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(EventServices().tournament.Get(), &HeadlessTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &PlainMainMapParts());
   EXPECT_EQ(MainMapServices().endingScenes.Get(), &UnplayedEndingScenes());
+  EXPECT_EQ(DuelServices().screens.Get(), &HeadlessDuelScreens());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -119,6 +123,15 @@ TEST(GameWiringDeathTest, TheMainMapWithoutItsPartStopsTheStartNamingIt) {
   Services().mainMap = nullptr;
   EXPECT_EQ(Joined(MissingServices(game)), "main map services;");
   EXPECT_DEATH(MainMapServices(), "the game has no main map services");
+  WireGame(game);
+}
+
+TEST(GameWiringDeathTest, TheDuelWithoutItsPartStopsTheStartNamingIt) {
+  const CGameServices game;
+  WireGame(game);
+  Services().duel = nullptr;
+  EXPECT_EQ(Joined(MissingServices(game)), "duel services;");
+  EXPECT_DEATH(DuelServices(), "the game has no duel services");
   WireGame(game);
 }
 
