@@ -108,30 +108,27 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   WireGame(game);
 }
 
-TEST(GameWiringDeathTest, TheEventsWithoutTheirPartStopTheStartNamingIt) {
+// Each part left out stops the start by its name, and code that reaches it
+// anyway ends the program naming it.
+TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
+  struct Row {
+    const char* name;
+    void (*leaveOut)();
+    void (*reach)();
+  };
+  const Row rows[] = {
+      {"event services", [] { Services().events = nullptr; }, [] { EventServices(); }},
+      {"main map services", [] { Services().mainMap = nullptr; }, [] { MainMapServices(); }},
+      {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
+  };
   const CGameServices game;
-  WireGame(game);
-  Services().events = nullptr;
-  EXPECT_EQ(Joined(MissingServices(game)), "event services;");
-  EXPECT_DEATH(EventServices(), "the game has no event services");
-  WireGame(game);
-}
-
-TEST(GameWiringDeathTest, TheMainMapWithoutItsPartStopsTheStartNamingIt) {
-  const CGameServices game;
-  WireGame(game);
-  Services().mainMap = nullptr;
-  EXPECT_EQ(Joined(MissingServices(game)), "main map services;");
-  EXPECT_DEATH(MainMapServices(), "the game has no main map services");
-  WireGame(game);
-}
-
-TEST(GameWiringDeathTest, TheDuelWithoutItsPartStopsTheStartNamingIt) {
-  const CGameServices game;
-  WireGame(game);
-  Services().duel = nullptr;
-  EXPECT_EQ(Joined(MissingServices(game)), "duel services;");
-  EXPECT_DEATH(DuelServices(), "the game has no duel services");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WireGame(game);
+    row.leaveOut();
+    EXPECT_EQ(Joined(MissingServices(game)), std::string(row.name) + ";");
+    EXPECT_DEATH(row.reach(), std::string("the game has no ") + row.name);
+  }
   WireGame(game);
 }
 
