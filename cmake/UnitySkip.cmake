@@ -108,4 +108,5 @@ set(TAVO_UNITY_SKIP
   wiring/EventParts.cpp
   mainmap/MainMapServices.cpp
   duel/DuelServices.cpp
+  startup/StartupServices.cpp
 )

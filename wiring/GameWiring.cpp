@@ -33,6 +33,7 @@
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
+#include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
@@ -134,6 +135,7 @@ struct CWiredParts {
   std::optional<CEventServices> events;
   std::optional<CMainMapServices> mainMap;
   std::optional<CDuelServices> duel;
+  std::optional<CStartupServices> startup;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -156,6 +158,9 @@ void WireServices(const CGameServices& services) {
   Services().mainMap = &*parts.mainMap;
   parts.duel.emplace(services.IsHeadless() ? HeadlessDuelServices() : CDuelServices{.screens = GameDuelScreens()});
   Services().duel = &*parts.duel;
+  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices()
+                                              : CStartupServices{.campaign = GameSenjutsuCampaign()});
+  Services().startup = &*parts.startup;
 }
 
 struct GameService {
@@ -173,6 +178,7 @@ constexpr GameService kServices[] = {
     {"event services", [] { return Services().events != nullptr; }, false},
     {"main map services", [] { return Services().mainMap != nullptr; }, false},
     {"duel services", [] { return Services().duel != nullptr; }, false},
+    {"startup services", [] { return Services().startup != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -188,7 +194,6 @@ constexpr GameService kServices[] = {
     {"start-up pages", [] { return HasEveryStartupPage(); }, true},
     {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
     {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
-    {"tactics campaign", [] { return HasSenjutsuCampaignMaker(); }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},

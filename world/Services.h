@@ -33,6 +33,7 @@ struct CWarServices;
 struct CEventServices;
 struct CMainMapServices;
 struct CDuelServices;
+struct CStartupServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -57,6 +58,8 @@ struct CServices {
   CMainMapServices* mainMap = nullptr;
   // The duel: the screen a shown duel plays on.
   CDuelServices* duel = nullptr;
+  // The start-up: the tactics campaign behind the editor menu.
+  CStartupServices* startup = nullptr;
   // The presenter (speeches, messages, questions) joins here next, then
   // the turn's, the commands', the events' and the other subsystems' parts.
 };

@@ -22,6 +22,7 @@
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
 #include "tools/PackEncoder.h"
@@ -85,7 +86,6 @@ class SenjutsuCampaignTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetStartupPageFactory(StartupPage::Campaign, nullptr);
-    SetSenjutsuCampaignMaker(nullptr);
     RemoveDialogServices();
     SetTurnDisplay(nullptr);
   }
@@ -136,6 +136,8 @@ class SenjutsuCampaignTest : public ShellTest {
       if (c.find(text.GetString()) != std::string::npos) return true;
     return false;
   }
+  // The campaign the editor menu runs.
+  CUseTwin<CStartupCampaign> useCampaign_{StartupServices().campaign, GameSenjutsuCampaign()};
 };
 
 std::string ReadBytes(const std::filesystem::path& file) {

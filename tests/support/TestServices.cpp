@@ -17,4 +17,7 @@ void UseHeadlessServices() {
   static std::optional<CDuelServices> duel;
   duel.emplace(HeadlessDuelServices());
   Services().duel = &*duel;
+  static std::optional<CStartupServices> startup;
+  startup.emplace(HeadlessStartupServices());
+  Services().startup = &*startup;
 }

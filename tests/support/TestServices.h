@@ -12,6 +12,7 @@
 #include "events/EventScreens.h"
 #include "events/EventServices.h"
 #include "mainmap/MainMapServices.h"
+#include "startup/StartupServices.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/siege/SiegeScreen.h"

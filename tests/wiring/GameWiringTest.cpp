@@ -38,6 +38,7 @@ static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it 
 static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service it is given");
 static_assert(!BuiltEmpty<CMainMapServices>, "the main map's part names every service it is given");
 static_assert(!BuiltEmpty<CDuelServices>, "the duel's part names every service it is given");
+static_assert(!BuiltEmpty<CStartupServices>, "the start-up's part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -120,6 +121,7 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
       {"event services", [] { Services().events = nullptr; }, [] { EventServices(); }},
       {"main map services", [] { Services().mainMap = nullptr; }, [] { MainMapServices(); }},
       {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
+      {"startup services", [] { Services().startup = nullptr; }, [] { StartupServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {
