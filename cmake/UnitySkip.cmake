@@ -106,4 +106,10 @@ set(TAVO_UNITY_SKIP
   commands/actions/CommandScenes.cpp
   commands/player/ApprovalDialogs.cpp
   commands/player/CommandDialogs.cpp
+  events/EventServices.cpp
+  events/EventScreens.cpp
+  wiring/EventParts.cpp
+  mainmap/MainMapServices.cpp
+  duel/DuelServices.cpp
+  startup/StartupServices.cpp
 )

@@ -1,11 +1,12 @@
 #include "duel/IkkiProcess.h"
 
 #include "app/TavoDoc.h"
+#include "duel/DuelServices.h"
 #include "duel/IkkiSakusenDlg.h"
 #include "duel/IkkiTables.h"
 #include "duel/IkkiViewLink.h"
-#include "events/MonthlyTournament.h"
 #include "engine/Random.h"
+#include "events/MonthlyTournament.h"
 #include "platform/sys/System.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -159,7 +160,7 @@ void CIkkiProcess::Step() {
   switch (m_state) {
     case kOpen:
       if (m_mode != kIkkiHidden) {
-        if (!m_view) m_view = MakeIkkiView();
+        if (!m_view) m_view = DuelServices().screens->Make();
         m_view->Open(m_mode, &m_a, &m_b);
       }
       m_rules.a = &m_a, m_rules.b = &m_b;
@@ -514,7 +515,4 @@ CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int 
   return duel;
 }
 
-void InstallDuel() {
-  SetTournamentDuel(&StartTournamentBout);
-  RegisterIkkiDialogs();
-}
+void InstallDuel() { RegisterIkkiDialogs(); }

@@ -170,7 +170,7 @@ CTask* StartTigerDuel(CTask* parent, CBushou* officer, IkkiRecord* record);
 // unseen without a game window); lives of -1 keep the duel's own.
 CTask* StartTournamentBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB);
 
-// Registers the duel's dialogs and hands the tournament its bouts. The
-// hunts reach the duel through StartTigerDuel, which the commands' scenes
-// call.
+// Registers the duel's dialogs. The hunts reach the duel through
+// StartTigerDuel, which the commands' scenes call; the tournament through
+// the events' services.
 void InstallDuel();

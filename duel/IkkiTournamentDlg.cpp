@@ -1,9 +1,11 @@
 #include "duel/IkkiTournamentDlg.h"
 
+#include "app/Task.h"
 #include "app/TavoDoc.h"
 #include "app/VOCtrl.h"
-#include "app/Task.h"
+#include "duel/IkkiProcess.h"
 #include "engine/GraphicFactory.h"
+#include "events/EventScreens.h"
 #include "platform/mfc/WinApp.h"
 #include "resources/ContestDialogTemplates.h"
 #include "world/Bushou.h"
@@ -130,4 +132,32 @@ void ShowTournamentBracket(const std::array<CBushou*, 8>& slots, const std::arra
   if (!frame) return;
   CIkkiTournamentDlg dlg(slots, winners, frame);
   dlg.DoModal();
+}
+
+namespace {
+
+class CDuelTournament final : public CTournamentDuels {
+ public:
+  explicit CDuelTournament(bool shown) : m_shown(shown) {}
+  CTask* StartBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB) override {
+    return StartTournamentBout(parent, a, b, mode, lifeA, lifeB);
+  }
+  void ShowBracket(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners) override {
+    if (m_shown) ShowTournamentBracket(slots, winners);
+  }
+
+ private:
+  bool m_shown;
+};
+
+}  // namespace
+
+CTournamentDuels& GameTournamentDuels() {
+  static CDuelTournament duels(true);
+  return duels;
+}
+
+CTournamentDuels& HeadlessTournamentDuels() {
+  static CDuelTournament duels(false);
+  return duels;
 }

@@ -48,3 +48,9 @@ void RegisterIkkiTournamentDialog();
 // The bracket shown over the game until a click closes it (the tournament's
 // board; nothing without a game window).
 void ShowTournamentBracket(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners);
+
+// The tournament's bouts fought on the duel: the game's show the bracket
+// between the matches; those of a run without windows show nothing.
+class CTournamentDuels;
+CTournamentDuels& GameTournamentDuels();
+CTournamentDuels& HeadlessTournamentDuels();

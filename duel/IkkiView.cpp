@@ -825,8 +825,19 @@ std::unique_ptr<CIkkiViewLink> MakeIkkiScreen() {
 }
 
 void InstallDuelView() {
-  SetIkkiViewFactory(&MakeIkkiScreen);
   // The tournament's bracket opens on the same kind of board.
   RegisterIkkiTournamentDialog();
-  SetTournamentBracket(&ShowTournamentBracket);
+}
+
+CDuelScreens& GameDuelScreens() {
+  // Without the game's frame and document the duel is recorded only.
+  class CShown final : public CDuelScreens {
+   public:
+    std::unique_ptr<CIkkiViewLink> Make() override {
+      if (std::unique_ptr<CIkkiViewLink> screen = MakeIkkiScreen()) return screen;
+      return HeadlessDuelScreens().Make();
+    }
+  };
+  static CShown screens;
+  return screens;
 }

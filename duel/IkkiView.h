@@ -156,6 +156,10 @@ class CIkkiTournamentView : public CIkkiView {
 // The screen a shown duel plays on, in the game's frame; null where there
 // is no frame to show it in.
 std::unique_ptr<CIkkiViewLink> MakeIkkiScreen();
+// The game's duel screens: the duel screen where the game shows its
+// windows, else the recording form.
+class CDuelScreens;
+CDuelScreens& GameDuelScreens();
 
 // Shown duels play on the duel screen.
 void InstallDuelView();

@@ -5,8 +5,6 @@
 
 namespace {
 
-IkkiViewFactory g_factory = nullptr;
-
 // "A" or "B", or "-" for a duelist the screen does not show.
 std::string Side(const CIkkiBushou* d) {
   if (!IsValidIkkiBushou(d)) return "-";
@@ -46,11 +44,11 @@ void CIkkiNullView::RefreshWar(CIkkiBushou* d) { Note("war " + Side(d)); }
 
 void CIkkiNullView::Fall(CIkkiBushou* loser) { Note("fall " + Side(loser)); }
 
-void SetIkkiViewFactory(IkkiViewFactory factory) { g_factory = factory; }
-bool HasIkkiViewFactory() { return g_factory != nullptr; }
-
-std::unique_ptr<CIkkiViewLink> MakeIkkiView() {
-  if (g_factory)
-    if (std::unique_ptr<CIkkiViewLink> view = g_factory()) return view;
-  return std::make_unique<CIkkiNullView>();
+CDuelScreens& HeadlessDuelScreens() {
+  class CRecorded final : public CDuelScreens {
+   public:
+    std::unique_ptr<CIkkiViewLink> Make() override { return std::make_unique<CIkkiNullView>(); }
+  };
+  static CRecorded screens;
+  return screens;
 }

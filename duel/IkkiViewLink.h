@@ -92,9 +92,12 @@ class CIkkiNullView : public CIkkiViewLink {
   void Note(std::string line);
 };
 
-// The screen a duel shows on, made for each shown duel. Unset: the
-// recording form.
-using IkkiViewFactory = std::unique_ptr<CIkkiViewLink> (*)();
-void SetIkkiViewFactory(IkkiViewFactory factory);
-bool HasIkkiViewFactory();
-std::unique_ptr<CIkkiViewLink> MakeIkkiView();
+// The screen a duel shows on, made for each shown duel; the duel reaches it
+// as DuelServices().screens.
+class CDuelScreens {
+ public:
+  virtual ~CDuelScreens() = default;
+  virtual std::unique_ptr<CIkkiViewLink> Make() = 0;
+};
+// A run without windows: the recording form.
+CDuelScreens& HeadlessDuelScreens();

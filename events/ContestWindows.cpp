@@ -7,6 +7,7 @@
 #include "engine/GraphicFactory.h"
 #include "engine/PhasedImage.h"
 #include "engine/SoundManager.h"
+#include "events/EventScreens.h"
 #include "platform/mfc/WinApp.h"
 #include "resources/ContestDialogTemplates.h"
 #include "world/Bushou.h"
@@ -315,7 +316,7 @@ void CPoetryContestDlg::OnDestroy() {
 
 namespace {
 
-void ShowRanking(const RankingShow& show) {
+void ShowRankingBoard(const RankingShow& show) {
   CTavoDoc* doc = GetActiveTavoDoc();
   if (!doc || !IsDocDisplayInstalled()) {
     SpeakRankingBalloons(show);
@@ -326,7 +327,7 @@ void ShowRanking(const RankingShow& show) {
   window.DoModal();
 }
 
-void ShowPoetry(const CBushouList& contestants, const std::array<int, 5>& totals, int winner) {
+void ShowPoetryBoard(const CBushouList& contestants, const std::array<int, 5>& totals, int winner) {
   std::array<CBushou*, 5> five{};
   for (int i = 0; i < 5 && i < contestants.GetCount(); ++i) five[static_cast<std::size_t>(i)] = contestants.GetAt(i);
   PresentedEntry board{"poetry-board", std::nullopt};
@@ -338,10 +339,21 @@ void ShowPoetry(const CBushouList& contestants, const std::array<int, 5>& totals
   window.DoModal();
 }
 
+class CGameContestBoards final : public CContestBoards {
+ public:
+  void ShowRanking(const RankingShow& show) override { ShowRankingBoard(show); }
+  void ShowPoetry(const CBushouList& contestants, const std::array<int, 5>& totals, int winner) override {
+    ShowPoetryBoard(contestants, totals, winner);
+  }
+};
+
 }  // namespace
 
 void InstallContestWindows() {
   RegisterDialogTemplates(resources::kContestDialogTemplates, resources::kContestDialogTemplateCount);
-  SetRankingWindow(&ShowRanking);
-  SetPoetryWindow(&ShowPoetry);
+}
+
+CContestBoards& GameContestBoards() {
+  static CGameContestBoards boards;
+  return boards;
 }

@@ -117,7 +117,11 @@ class CPoetryContestDlg : public CTavoDlg {
   CVOCtrl* m_pControl = nullptr;
 };
 
-// Puts both windows into the monthly contests: they open over the game's
-// own windows, and where those are not installed (headless runs) the
-// contests speak and record through the document's display instead.
+// Registers both windows' dialog templates.
 void InstallContestWindows();
+
+// The game's boards of the monthly contests: they open over the game's own
+// windows, and where those are not installed the contests speak and record
+// through the document's display instead.
+class CContestBoards;
+CContestBoards& GameContestBoards();

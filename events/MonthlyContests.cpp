@@ -9,6 +9,8 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "events/EventScreens.h"
+#include "events/EventServices.h"
 #include "events/MonthlyPhases.h"
 #include "events/SceneDialogues.h"
 #include "events/StageScripts.h"
@@ -24,9 +26,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-RankingWindow g_rankingWindow = nullptr;
-PoetryWindow g_poetryWindow = nullptr;
 
 constexpr const char* kNorthDipper = "北斗";
 constexpr const char* kSouthDipper = "南斗";
@@ -70,9 +69,6 @@ void GainLetters(CBushou* b, int mode) {
 }
 
 }  // namespace
-
-void SetRankingWindow(RankingWindow window) { g_rankingWindow = window; }
-void SetPoetryWindow(PoetryWindow window) { g_poetryWindow = window; }
 
 // ---- the Dippers ----
 
@@ -227,8 +223,7 @@ void CDipperPhase::Run() {
                   (r.previous < 0 ? "(new)" : "(" + std::to_string(r.previous + 1) + ")");
       MonthLog(line);
       const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
-      if (g_rankingWindow) g_rankingWindow(show);
-      else SpeakRankingBalloons(show);
+      EventServices().contests->ShowRanking(show);
       m_state = kRewardPlayerRiser;
       break;
     }
@@ -581,7 +576,7 @@ void CPoetryContestRun::Run() {
       MonthLog(line);
       if (w >= 0) {
         m_winner = m_contestants.GetAt(w);
-        if (m_display && g_poetryWindow) g_poetryWindow(m_contestants, m_totals, w);
+        if (m_display) EventServices().contests->ShowPoetry(m_contestants, m_totals, w);
         GivePrize();
         for (CGameObject* e : m_contestants) GainLetters(static_cast<CBushou*>(e), 0);
       }

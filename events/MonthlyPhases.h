@@ -138,8 +138,8 @@ class CDipperPhase : public CSubPhase {
   CBushou* m_playerRiser = nullptr;
 };
 
-// The ranking window: the rows and the four named officers. Until the
-// window is installed the balloons it would show go to the turn display.
+// The ranking window's show: the rows and the four named officers. Where no
+// board is shown the balloons it would show go to the turn display.
 struct RankingShow {
   const std::array<RankingRow, 10>* rows;
   CBushou* leader;
@@ -147,8 +147,6 @@ struct RankingShow {
   CBushou* riser;
   CBushou* playerRiser;
 };
-using RankingWindow = void (*)(const RankingShow& show);
-void SetRankingWindow(RankingWindow window);
 // The balloons of the ranking, in order: {side (0 南斗, 1 北斗), text}.
 std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show);
 // The same lines as speeches of the two deities, where no board is shown.
@@ -226,7 +224,3 @@ class CPoetryContestRun : public CSubPhase {
   int m_base = 0;
   CBushou* m_winner = nullptr;
 };
-
-// The contest window: the five contestants, their totals and the winner.
-using PoetryWindow = void (*)(const CBushouList& contestants, const std::array<int, 5>& totals, int winner);
-void SetPoetryWindow(PoetryWindow window);

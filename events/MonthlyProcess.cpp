@@ -5,9 +5,11 @@
 #include <array>
 
 #include "app/TavoDoc.h"
-#include "events/MonthlyPhases.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "events/EventScreens.h"
+#include "events/EventServices.h"
+#include "events/MonthlyPhases.h"
 #include "platform/win/Window.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -26,8 +28,6 @@ CTask* MakeTitlePhase(CTask* parent) { return new CTitleAdvancePhase(parent); }
 CTask* MakePoetryPhase(CTask* parent) { return new CPoetryContestPhase(parent); }
 // The tournament's maker comes with the month's phases (InstallMonthPhases).
 std::array<SubPhaseMaker, 4> g_subPhaseMakers{&MakeDipperPhase, &MakeTitlePhase, nullptr, &MakePoetryPhase};
-MainMapSwitch g_switchView = nullptr;
-MainMapRefresh g_refreshMap = nullptr;
 std::vector<std::string>* g_monthLog = nullptr;
 
 constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
@@ -39,11 +39,6 @@ constexpr int kSkillMedicine = 0x10000000;
 void SetMonthlySubPhaseMaker(int which, SubPhaseMaker maker) {
   if (which >= 0 && which < static_cast<int>(g_subPhaseMakers.size())) g_subPhaseMakers[which] = maker;
 }
-void SetMonthlyMainMap(MainMapSwitch switchView, MainMapRefresh refresh) {
-  g_switchView = switchView;
-  g_refreshMap = refresh;
-}
-bool HasMonthlyMainMap() { return g_switchView && g_refreshMap; }
 void SetMonthLog(std::vector<std::string>* log) { g_monthLog = log; }
 void MonthLog(const std::string& line) {
   if (g_monthLog) g_monthLog->push_back(line);
@@ -113,7 +108,7 @@ CMonthlyProcess::CMonthlyProcess(CTask* parent) : CSubPhase(parent) {
 bool CMonthlyProcess::Start() {
   // Without a main map to show (headless, or a failed switch) the month
   // still runs: dropping it would stop the calendar.
-  if (g_switchView) g_switchView();
+  EventServices().mainMap->Show();
   CGameRecord* r = Record();
   if (!r) return false;
   m_year = r->GetYear();
@@ -207,7 +202,7 @@ int CMonthlyProcess::GetSeasonMusic() {
 
 void CMonthlyProcess::RefreshMainMap() {
   TurnDisplay().ChangeBGM(GetSeasonMusic(), 1);
-  if (g_refreshMap) g_refreshMap();
+  EventServices().mainMap->Refresh();
 }
 
 // ---- bookkeeping ----

@@ -183,13 +183,6 @@ class CMonthlyProcess : public CSubPhase {
 using SubPhaseMaker = CTask* (*)(CTask* parent);
 void SetMonthlySubPhaseMaker(int which, SubPhaseMaker maker);
 
-// The main-map view the month switches to and redraws. The main map
-// installs these; without them (headless) the month runs all the same.
-using MainMapSwitch = bool (*)();
-using MainMapRefresh = void (*)();
-void SetMonthlyMainMap(MainMapSwitch switchView, MainMapRefresh refresh);
-bool HasMonthlyMainMap();
-
 // A month log for tests and tools: one line per notable outcome. Null
 // switches it off.
 void SetMonthLog(std::vector<std::string>* log);

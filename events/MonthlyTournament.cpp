@@ -10,6 +10,8 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "events/EventScreens.h"
+#include "events/EventServices.h"
 #include "events/SceneDialogues.h"
 #include "events/StageScripts.h"
 #include "turn/TurnDisplay.h"
@@ -22,9 +24,6 @@
 #include "world/Shougou.h"
 
 namespace {
-
-TournamentDuelMaker g_duelMaker = nullptr;
-TournamentBracket g_bracket = nullptr;
 
 constexpr std::uint32_t kSkillSingleCombat = 1024;  // 單挑
 constexpr std::uint32_t kSkillMedicine = 0x10000000;  // 醫術
@@ -76,18 +75,6 @@ void SortByStrength(CBushouList& list) {
 }
 
 const char* MatchTitle(int match) { return kMatchTitles[std::clamp(match, 0, 6)]; }
-
-TournamentDuelMaker SetTournamentDuel(TournamentDuelMaker maker) {
-  const TournamentDuelMaker old = g_duelMaker;
-  g_duelMaker = maker;
-  return old;
-}
-TournamentDuelMaker GetTournamentDuel() { return g_duelMaker; }
-TournamentBracket SetTournamentBracket(TournamentBracket bracket) {
-  const TournamentBracket old = g_bracket;
-  g_bracket = bracket;
-  return old;
-}
 
 CTask* MakeTournamentPhase(CTask* parent) { return new CTournamentPhase(parent); }
 
@@ -269,7 +256,7 @@ CBushou* CTournamentBouts::GetRunnerUp() const {
 }
 
 void CTournamentBouts::ShowBracket() {
-  if (m_display && g_bracket) g_bracket(m_slots, m_winners);
+  if (m_display) EventServices().tournament->ShowBracket(m_slots, m_winners);
 }
 
 bool CTournamentBouts::ShowBout() {
@@ -289,7 +276,7 @@ void CTournamentBouts::PushBout() {
   const int life = m_rematch ? kRematchLife : -1;
   MonthLog("bout " + std::to_string(m_match + 1) + ": " + Id(m_a) + " vs " + Id(m_b) + (shown ? " shown" : "") +
            (m_rematch ? " rematch" : ""));
-  CTask* duel = g_duelMaker ? g_duelMaker(this, m_a, m_b, shown ? kDuelShown : kDuelHidden, life, life) : nullptr;
+  CTask* duel = EventServices().tournament->StartBout(this, m_a, m_b, shown ? kDuelShown : kDuelHidden, life, life);
   if (duel) {
     SetNext(duel, 1);
     return;

@@ -100,17 +100,5 @@ class CTournamentBouts : public CSubPhase {
   int m_rematches = 0;
 };
 
-// The duel of a bout, pushed below the bouts: mode 2 on the tournament
-// screen, 3 without display; lives of -1 leave the duel's own. The task
-// hands back 0 (A won), 1 (B won) or 2 (a draw). The duel installs it.
-using TournamentDuelMaker = CTask* (*)(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB);
-TournamentDuelMaker SetTournamentDuel(TournamentDuelMaker maker);
-TournamentDuelMaker GetTournamentDuel();
-
-// The bracket: the eight slots and each match's winning slot (-1 not yet).
-// The duel's board installs it; without it the bracket is not shown.
-using TournamentBracket = void (*)(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners);
-TournamentBracket SetTournamentBracket(TournamentBracket bracket);
-
 // The maker the month's sub-phase slot takes.
 CTask* MakeTournamentPhase(CTask* parent);

@@ -10,6 +10,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
+#include "mainmap/MainMapServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -21,9 +22,6 @@
 IMPLEMENT_DYNCREATE(CEndingView, CTavoView)
 
 namespace {
-
-CEndingScenes g_recordingScenes;
-CEndingScenes* g_scenes = nullptr;
 
 struct FigureRow {
   const char* name;
@@ -49,9 +47,14 @@ void SortByKey(std::vector<CBushou*>& list, const std::vector<long long>& keys) 
 
 }  // namespace
 
-void CEndingScenes::PlayScene(int, const std::vector<CBushou*>&) {}
-void SetEndingScenes(CEndingScenes* scenes) { g_scenes = scenes; }
-bool HasEndingScenes() { return g_scenes != nullptr; }
+CEndingScenes& UnplayedEndingScenes() {
+  class CUnplayed final : public CEndingScenes {
+   public:
+    void PlayScene(int, const std::vector<CBushou*>&) override {}
+  };
+  static CUnplayed scenes;
+  return scenes;
+}
 std::vector<std::string>& EndingLog() {
   static std::vector<std::string> log;
   return log;
@@ -470,7 +473,7 @@ void CEndingProcess::Scene(int scene, std::initializer_list<CBushou*> cast) {
     line += " " + std::to_string(Id(b));
   }
   EndingLog().push_back(line);
-  (g_scenes ? *g_scenes : g_recordingScenes).PlayScene(scene, std::vector<CBushou*>(cast));
+  MainMapServices().endingScenes->PlayScene(scene, std::vector<CBushou*>(cast));
 }
 
 void CEndingProcess::WriteFinalChronicle() {

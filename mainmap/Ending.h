@@ -15,15 +15,15 @@ class CKunshu;
 class CGameData;
 class CMessageObject;
 
-// The 35 ending scenes. The scene work installs the staged scenes; until
-// then each is recorded with its cast.
+// The 35 ending scenes, reached as MainMapServices().endingScenes. Each is
+// recorded with its cast (EndingLog) whoever plays it.
 class CEndingScenes {
  public:
   virtual ~CEndingScenes() = default;
-  virtual void PlayScene(int scene, const std::vector<CBushou*>& cast);
+  virtual void PlayScene(int scene, const std::vector<CBushou*>& cast) = 0;
 };
-void SetEndingScenes(CEndingScenes* scenes);
-bool HasEndingScenes();
+// A run without windows: the scenes are recorded only.
+CEndingScenes& UnplayedEndingScenes();
 // What the ending showed, in order: "message N" and "scene N: id id …".
 std::vector<std::string>& EndingLog();
 

@@ -20,7 +20,6 @@ class CMainMapTurnDisplay : public CDocTurnDisplay {
 void InstallMainMap() {
   static CMainMapTurnDisplay display;
   SetTurnDisplay(&display);
-  InstallMainMapPanels();
   InstallPlayerStrategy();
   InstallEnding();
 }

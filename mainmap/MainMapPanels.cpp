@@ -706,6 +706,9 @@ class CPanelParts : public CMainMapParts {
     return MakeKinouVOMenu(status, officer, city, page);
   }
   CVOMenu* MakeLookMenu() override { return new CLookVOMenu; }
+  CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) override {
+    return MakeTownLayerPicture(layer, arg, city, officer);
+  }
   void SetPanelCity(CVOMenu* panel, CToshi* city) override {
     if (auto* p = dynamic_cast<CCommandBaseVOMenu*>(panel)) p->SetToshi(city);
   }
@@ -713,7 +716,7 @@ class CPanelParts : public CMainMapParts {
 
 }  // namespace
 
-void InstallMainMapPanels() {
+CMainMapParts& GameMainMapParts() {
   static CPanelParts parts;
-  SetMainMapParts(&parts);
+  return parts;
 }

@@ -146,5 +146,6 @@ class CLookVOMenu : public CVOMenu {
   BOOL GetItemState(int commandId, int group) override;
 };
 
-// Puts the panels and the town pictures into the main map view.
-void InstallMainMapPanels();
+class CMainMapParts;
+// The game's panels and town pictures of the main map view.
+CMainMapParts& GameMainMapParts();

@@ -12,6 +12,7 @@
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
 #include "mainmap/MainMapCityVO.h"
+#include "mainmap/MainMapServices.h"
 #include "mainmap/TownPeople.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/sys/System.h"
@@ -86,33 +87,44 @@ int CountIds(const int* ids, int n) {
 // The frame picture of the city-name title's plate.
 constexpr int kTitlePlateImage = 4311;
 
-CMainMapParts g_standIn;
-CMainMapParts* g_parts = nullptr;
-
 bool HeldKey(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
 
 }  // namespace
 
-CVOMenu* CMainMapParts::MakeCommandPanel(int status, CBushou*, CToshi*) {
-  const int s = status >= 0 && status <= 4 ? status : 3;
-  return new CPlainPanel(kCommandIds[s], CountIds(kCommandIds[s], 9), 8, 96, 24);
-}
-CVOMenu* CMainMapParts::MakeFunctionPanel(int, CBushou*, CToshi*, int page) {
-  static constexpr int kPages[2][4] = {{33101, 33102, 33103, 33410}, {33201, 33202, 33204, 33410}};
-  return new CPlainPanel(kPages[page & 1], 4, 8, 400, 24);
-}
-CVOMenu* CMainMapParts::MakeLookMenu() {
-  static constexpr int kLook[] = {1910};
-  return new CPlainPanel(kLook, 1, 8, 8, 0);
-}
-CVisualObject* CMainMapParts::MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) {
+CVisualObject* MakeTownLayerPicture(int layer, int arg, CToshi* city, CBushou* officer) {
   CMainMapVO* o = MakeMainMapVO(layer, arg, city, officer);
   if (o) o->Refresh();
   return o;
 }
 
-void SetMainMapParts(CMainMapParts* parts) { g_parts = parts; }
-CMainMapParts& MainMapParts() { return g_parts ? *g_parts : g_standIn; }
+namespace {
+
+class CPlainMainMapParts final : public CMainMapParts {
+ public:
+  CVOMenu* MakeCommandPanel(int status, CBushou*, CToshi*) override {
+    const int s = status >= 0 && status <= 4 ? status : 3;
+    return new CPlainPanel(kCommandIds[s], CountIds(kCommandIds[s], 9), 8, 96, 24);
+  }
+  CVOMenu* MakeFunctionPanel(int, CBushou*, CToshi*, int page) override {
+    static constexpr int kPages[2][4] = {{33101, 33102, 33103, 33410}, {33201, 33202, 33204, 33410}};
+    return new CPlainPanel(kPages[page & 1], 4, 8, 400, 24);
+  }
+  CVOMenu* MakeLookMenu() override {
+    static constexpr int kLook[] = {1910};
+    return new CPlainPanel(kLook, 1, 8, 8, 0);
+  }
+  CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) override {
+    return MakeTownLayerPicture(layer, arg, city, officer);
+  }
+  void SetPanelCity(CVOMenu*, CToshi*) override {}
+};
+
+}  // namespace
+
+CMainMapParts& PlainMainMapParts() {
+  static CPlainMainMapParts parts;
+  return parts;
+}
 
 bool IsPanelCommandForView(int id) {
   return id == 1305 || id == 1306 || id == 1910 || id == 33410 || (id >= 1400 && id <= 1453);
@@ -190,7 +202,7 @@ void CMainMapView::ShowCommandPanel(CBushou* officer, int immediate) {
   (void)immediate;
   if (!IsValidBushou(officer) || !officer->IsPlayer()) return;
   DisableMenus();
-  m_commandPanel = MainMapParts().MakeCommandPanel(officer->GetStatus(), officer, GetShownToshi());
+  m_commandPanel = MainMapServices().parts->MakeCommandPanel(officer->GetStatus(), officer, GetShownToshi());
   m_commandOfficer = officer;
   if (m_commandPanel) m_commandPanel->Open();
   if (!m_lookMenu) ShowLookMenu();
@@ -228,7 +240,7 @@ void CMainMapView::ShowFunctionPanel(int page, CBushou* officer) {
     DisableMenus();
   }
   const int status = IsValidBushou(officer) ? officer->GetStatus() : 0;
-  m_functionPanel = MainMapParts().MakeFunctionPanel(status, officer, GetShownToshi(), page);
+  m_functionPanel = MainMapServices().parts->MakeFunctionPanel(status, officer, GetShownToshi(), page);
   m_functionOfficer = officer;
   m_functionPage = page;
   if (m_functionPanel) m_functionPanel->Open();
@@ -254,7 +266,7 @@ void CMainMapView::RefreshFunctionPanel(CBushou* officer, int flip) {
 
 void CMainMapView::ShowLookMenu() {
   DisableMenus();
-  m_lookMenu = MainMapParts().MakeLookMenu();
+  m_lookMenu = MainMapServices().parts->MakeLookMenu();
   if (m_lookMenu) m_lookMenu->Open();
   EnableMenus();
 }
@@ -272,7 +284,7 @@ void CMainMapView::CloseLookMenu() {
 void CMainMapView::SetCommandPanelCity(CToshi* city) {
   if (!m_commandPanel) return;
   BeginUpdate();
-  MainMapParts().SetPanelCity(m_commandPanel, city);
+  MainMapServices().parts->SetPanelCity(m_commandPanel, city);
   CObList items;
   m_list.FindByKey(&items, 8, -1);
   for (POSITION pos = items.GetHeadPosition(); pos;) {
@@ -359,7 +371,7 @@ void CMainMapView::BuildTown(bool withPeople) {
   };
   CBushou* player = GetPlayerBushou();
   for (const Layer& l : kLayers) {
-    CVisualObject* o = MainMapParts().MakeTownPicture(l.layer, l.arg, city, player);
+    CVisualObject* o = MainMapServices().parts->MakeTownPicture(l.layer, l.arg, city, player);
     if (!o) continue;
     o->SetKey(8, IsValidToshi(city) ? city->GetId() : -1);
     o->SetPosition(l.x, l.y);

@@ -10,25 +10,26 @@ class CBushou;
 class CToshi;
 class CKunshu;
 
-// The panels and town pictures the view places. The town pictures are the
-// city's layers; the main-map panels work installs the real panels, until
-// then plain stand-ins serve.
+// The panels and town pictures the view places, reached as
+// MainMapServices().parts. The town pictures are the city's layers.
 class CMainMapParts {
  public:
   virtual ~CMainMapParts() = default;
   // status: 0 ruler .. 4 free officer.
-  virtual CVOMenu* MakeCommandPanel(int status, CBushou* officer, CToshi* city);
-  virtual CVOMenu* MakeFunctionPanel(int status, CBushou* officer, CToshi* city, int page);
-  virtual CVOMenu* MakeLookMenu();
+  virtual CVOMenu* MakeCommandPanel(int status, CBushou* officer, CToshi* city) = 0;
+  virtual CVOMenu* MakeFunctionPanel(int status, CBushou* officer, CToshi* city, int page) = 0;
+  virtual CVOMenu* MakeLookMenu() = 0;
   // One town picture (layer 0 fields .. 11 panorama, see BuildTown) for the
   // city, or null.
-  virtual CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer);
-  // The panel's city changed (the stand-in keeps it).
-  virtual void SetPanelCity(CVOMenu* panel, CToshi* city) { (void)panel, (void)city; }
+  virtual CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) = 0;
+  // The panel's city changed.
+  virtual void SetPanelCity(CVOMenu* panel, CToshi* city) = 0;
 };
-// Null restores the stand-ins.
-void SetMainMapParts(CMainMapParts* parts);
-CMainMapParts& MainMapParts();
+// A run without windows: plain panels of the commands' ids, which keep
+// their city, over the same town pictures.
+CMainMapParts& PlainMainMapParts();
+// The city's town picture of a layer, drawn.
+CVisualObject* MakeTownLayerPicture(int layer, int arg, CToshi* city, CBushou* officer);
 
 class CMainMapView : public CTavoVOMenuView {
   DECLARE_DYNCREATE(CMainMapView)

@@ -8,6 +8,7 @@
 #include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "startup/StartupServices.h"
 #include "startup/StartupView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -56,12 +57,6 @@ int NewForceSetup::GetCity(int force) const { return InRange(force, kForces) ? m
 int NewForceSetup::GetOfficer(int force, int place) const {
   return InRange(force, kForces) && InRange(place, kPlaces) ? m_officers[force][place] : 620;
 }
-
-namespace {
-SenjutsuCampaignMaker g_campaignMaker = nullptr;
-}  // namespace
-void SetSenjutsuCampaignMaker(SenjutsuCampaignMaker maker) { g_campaignMaker = maker; }
-bool HasSenjutsuCampaignMaker() { return g_campaignMaker != nullptr; }
 
 QuickStartUi& GetQuickStartUi() {
   static QuickStartUi ui;
@@ -284,8 +279,7 @@ void CStartupController::Run() {
       break;
     case kCampaign:
       m_state = kCampaignDone;
-      if (g_campaignMaker)
-        if (CTask* campaign = g_campaignMaker(this)) SetNext(campaign, 1);
+      if (CTask* campaign = StartupServices().campaign->Make(this)) SetNext(campaign, 1);
       break;
     case kItemEditorDone:
     case kOfficerEditorDone:

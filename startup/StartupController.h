@@ -169,11 +169,5 @@ class CStartupController : public CStartupStepTask {
   bool m_forcePass = false;  // the last pass places without waiting for parents
 };
 
-// The tactics campaign, run from the editor menu. It lives in a library of
-// its own; until it is installed the campaign entry returns to the menu.
-using SenjutsuCampaignMaker = CTask* (*)(CTask* parent);
-void SetSenjutsuCampaignMaker(SenjutsuCampaignMaker maker);
-bool HasSenjutsuCampaignMaker();
-
 // The main sequence's start-up phase and its title phase.
 CTask* MakeStartupController(CTask* parent);

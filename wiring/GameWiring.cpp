@@ -13,6 +13,7 @@
 #include "commands/plans/OfficerPlans.h"
 #include "commands/plans/PeoplePlans.h"
 #include "commands/plans/RulerPlans.h"
+#include "duel/DuelServices.h"
 #include "duel/IkkiProcess.h"
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
@@ -32,6 +33,7 @@
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
+#include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
@@ -55,17 +57,12 @@
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeSound.h"
 #include "war/siegeview/WarKoujousenView.h"
+#include "wiring/EventParts.h"
 #include "world/GameDocLink.h"
 #include "world/PresentationRecorder.h"
 #include "world/Services.h"
 
 namespace {
-
-// The ending's scenes, each with its own words over the last screen.
-class CStagedEndingScenes : public CEndingScenes {
- public:
-  void PlayScene(int scene, const std::vector<CBushou*>& cast) override { PlayEndingScene(scene, cast); }
-};
 
 // What plays the game whatever shows it: the month, its events and
 // missions, the computer's plans and the war.
@@ -95,7 +92,6 @@ void InstallLogic() {
 // The game's windows: the opening, the title and set-up, the dialogs, the
 // main map and what the player sees of the month.
 void InstallWindows() {
-  static CStagedEndingScenes endingScenes;
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   InstallNewGamePages();
@@ -114,14 +110,11 @@ void InstallWindows() {
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
-  // The month shows the main map and draws its city and date again.
-  SetMonthlyMainMap(&ShowMainMapView, &RefreshMainMapView);
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
   // ... the ending's scenes and the succession council on the stage.
-  SetEndingScenes(&endingScenes);
   SetCouncilScenePlayer(&PlayCouncilOnStage);
   InstallExpeditionDialogs();
   // Shown duels play on the duel screen.
@@ -157,6 +150,10 @@ struct CWiredParts {
   std::optional<CWarServices> war;
   std::optional<CCommandServices> commands;
   std::optional<CTurnServices> turn;
+  std::optional<CEventServices> events;
+  std::optional<CMainMapServices> mainMap;
+  std::optional<CDuelServices> duel;
+  std::optional<CStartupServices> startup;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -182,6 +179,15 @@ void WireServices(const CGameServices& services) {
     Services().presenter = *services.presenter;
   else
     Services().presenter = services.IsHeadless() ? PresenterRecord() : GameWindowPresenter();
+  parts.events.emplace(services.IsHeadless() ? HeadlessEventServices() : GameEventServices());
+  Services().events = &*parts.events;
+  parts.mainMap.emplace(services.IsHeadless() ? HeadlessMainMapServices() : GameMainMapServices());
+  Services().mainMap = &*parts.mainMap;
+  parts.duel.emplace(services.IsHeadless() ? HeadlessDuelServices() : CDuelServices{.screens = GameDuelScreens()});
+  Services().duel = &*parts.duel;
+  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices()
+                                              : CStartupServices{.campaign = GameSenjutsuCampaign()});
+  Services().startup = &*parts.startup;
 }
 
 struct GameService {
@@ -199,13 +205,16 @@ constexpr GameService kServices[] = {
     {"command services", [] { return Services().commands != nullptr; }, false},
     {"turn services", [] { return Services().turn != nullptr; }, false},
     {"presenter", [] { return Services().presenter.Get() != &UnwiredPresenter(); }, false},
+    {"event services", [] { return Services().events != nullptr; }, false},
+    {"main map services", [] { return Services().mainMap != nullptr; }, false},
+    {"duel services", [] { return Services().duel != nullptr; }, false},
+    {"startup services", [] { return Services().startup != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
     {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
-    {"tournament bouts", [] { return GetTournamentDuel() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
@@ -213,16 +222,12 @@ constexpr GameService kServices[] = {
     {"start-up pages", [] { return HasEveryStartupPage(); }, true},
     {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
     {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
-    {"tactics campaign", [] { return HasSenjutsuCampaignMaker(); }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
-    {"ending scenes", [] { return HasEndingScenes(); }, true},
     {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},
-    {"monthly main map", [] { return HasMonthlyMainMap(); }, true},
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
-    {"duel screen", [] { return HasIkkiViewFactory(); }, true},
     {"field screen", [] { return IsFieldViewInstalled(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
     {"operations phase", [] { return IsOperationsInstalled(); }, false},

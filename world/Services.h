@@ -33,6 +33,10 @@ class CPresenter;
 struct CTurnServices;
 struct CWarServices;
 struct CCommandServices;
+struct CEventServices;
+struct CMainMapServices;
+struct CDuelServices;
+struct CStartupServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -62,7 +66,14 @@ struct CServices {
   Service<CPresenter> presenter = UnwiredPresenter();
   // The turn: the command phase's and the computer plans' services.
   CTurnServices* turn = nullptr;
-  // The events' and the other subsystems' parts join here next.
+  // The events: the month's main map, the contests' boards, the tournament.
+  CEventServices* events = nullptr;
+  // The main map: its panels and town pictures, and the ending's scenes.
+  CMainMapServices* mainMap = nullptr;
+  // The duel: the screen a shown duel plays on.
+  CDuelServices* duel = nullptr;
+  // The start-up: the tactics campaign behind the editor menu.
+  CStartupServices* startup = nullptr;
 };
 
 // The services the game was wired with.

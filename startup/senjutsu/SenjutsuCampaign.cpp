@@ -16,6 +16,7 @@
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/sys/Files.h"
 #include "startup/StartupController.h"
+#include "startup/StartupServices.h"
 #include "startup/StartupView.h"
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "war/SenjutsuMapData.h"
@@ -744,6 +745,14 @@ CTask* MakeSenjutsuCampaign(CTask* parent) { return new CSenjutsuCampaignProcess
 
 void InstallSenjutsuCampaign() {
   RegisterSenjutsuCampaignTemplate();
-  SetSenjutsuCampaignMaker(&MakeSenjutsuCampaign);
   SetStartupPageFactory(StartupPage::Campaign, &MakeSenjutsuCampaignPage);
+}
+
+CStartupCampaign& GameSenjutsuCampaign() {
+  class CCampaign final : public CStartupCampaign {
+   public:
+    CTask* Make(CTask* parent) override { return MakeSenjutsuCampaign(parent); }
+  };
+  static CCampaign campaign;
+  return campaign;
 }

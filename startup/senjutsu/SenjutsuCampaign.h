@@ -136,5 +136,8 @@ class CCampaignChoiceStep : public CSimpleStartupStep {
 };
 
 CTask* MakeSenjutsuCampaign(CTask* parent);
-// Puts the campaign behind the editor menu and registers its page.
+// Registers the campaign's page behind the editor menu.
 void InstallSenjutsuCampaign();
+// The campaign the editor menu's entry runs.
+class CStartupCampaign;
+CStartupCampaign& GameSenjutsuCampaign();

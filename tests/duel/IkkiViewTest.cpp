@@ -24,6 +24,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
+#include "ui/AppServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/SaveFile.h"
@@ -46,7 +47,6 @@ class IkkiViewTest : public ShellTest {
     InstallDuelView();
   }
   void TearDown() override {
-    SetIkkiViewFactory(nullptr);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
@@ -110,7 +110,8 @@ class IkkiViewTest : public ShellTest {
   tavo::test::RgbImage Shot() { return ScreenPicture(CRect(0, 0, 1024, 768)); }
 
   CTavoDoc* doc_ = nullptr;
-  dueltest::CRootTask root_;
+  dueltest::CRootTask root_;  // Shown duels play on the duel screen.
+  CUseTwin<CDuelScreens> useScreens_{DuelServices().screens, GameDuelScreens()};
 };
 
 // The duel of mode 0 on the screen: the same exchanges, damage and record

@@ -11,6 +11,7 @@
 #include "events/ContestWindows.h"
 #include "resources/ContestDialogTemplates.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
@@ -255,13 +256,12 @@ namespace {
 TEST_F(ContestWindowTest, HeadlessTheInstalledRankingSpeaksThroughTheTurnDisplay) {
   ASSERT_FALSE(IsDocDisplayInstalled());
   InstallContestWindows();
+  CUseTwin use(EventServices().contests, GameContestBoards());
   CHeadlessTurnDisplay display;
   InstallHeadlessTurn(&display);
   CDipperPhase phase(nullptr);
   for (int i = 0; i < 10; ++i) phase.Run();
   InstallHeadlessTurn(nullptr);
-  SetRankingWindow(nullptr);
-  SetPoetryWindow(nullptr);
   int speeches = 0;
   for (const std::string& l : display.Lines()) speeches += l.rfind("speech|", 0) == 0;
   // The two opening lines, then at least the leader's pair and the farewell.

@@ -13,6 +13,7 @@
 #include "events/MonthlyProcess.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/PresentedTranscript.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -489,9 +490,10 @@ TEST_F(MonthTest, AMonthRunsWhenTheMainMapCannotBeShown) {
   LoadSample();
   Rec()->SetElapsedMonths(5);
   const int month = Rec()->GetMonth();
-  SetMonthlyMainMap([] { return false; }, nullptr);
+  CMonthMapTwin map;
+  map.show = [] { return false; };
+  CUseTwin use(EventServices().mainMap, map);
   const bool ran = RunMonth();
-  SetMonthlyMainMap(nullptr, nullptr);
   ASSERT_TRUE(ran);
   EXPECT_EQ(Rec()->GetElapsedMonths(), 6);
   EXPECT_EQ(Rec()->GetMonth(), month % 12 + 1);

@@ -17,6 +17,7 @@
 #include "events/MonthlyTournament.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/PresentedTranscript.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -74,7 +75,7 @@ class TournamentTest : public ::testing::Test {
   void SetUp() override {
     InstallHeadlessTurn(&display_);
     SetMonthLog(&log_);
-    oldDuel_ = SetTournamentDuel(&ScriptedDuel);
+    duels_.bout = &ScriptedDuel;
     g_calls.clear();
     g_results.clear();
     SetRandomSeed(190);
@@ -84,7 +85,6 @@ class TournamentTest : public ::testing::Test {
     force_ = D().GetKunshu(kCourtForce);
   }
   void TearDown() override {
-    SetTournamentDuel(oldDuel_);
     SetMonthLog(nullptr);
     InstallHeadlessTurn(nullptr);
   }
@@ -130,7 +130,8 @@ class TournamentTest : public ::testing::Test {
   CWorldFixtureDoc doc_;
   CHeadlessTurnDisplay display_;
   std::vector<std::string> log_;
-  TournamentDuelMaker oldDuel_ = nullptr;
+  CTournamentDuelsTwin duels_;
+  CUseTwin<CTournamentDuels> useDuels_{EventServices().tournament, duels_};
   CKunshu* force_ = nullptr;
   CRoot root_;
 };
@@ -416,7 +417,7 @@ TEST_F(TournamentTest, TheHostsTreasureGoesToAChampionWithoutRoomForARise) {
 // itself without display: the player's officer enters, the bracket, the
 // bouts and the prizes as a golden text, the same on every run.
 TEST_F(TournamentTest, TheCourtTournamentOfJuly190) {
-  SetTournamentDuel(&StartTournamentBout);
+  duels_.bout = nullptr;
   auto run = [&] {
     ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(kCourtScenario, 1).data());
     D().GetGameRecord()->SetYear(190);

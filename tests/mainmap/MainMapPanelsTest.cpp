@@ -15,6 +15,7 @@
 #include "mainmap/MainMapView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -32,10 +33,8 @@ class MainMapPanelsTest : public ShellTest {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &MakeParkedTitle);
     CParkedTitle::params.clear();
-    InstallMainMapPanels();
   }
   void TearDown() override {
-    SetMainMapParts(nullptr);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
@@ -97,6 +96,8 @@ class MainMapPanelsTest : public ShellTest {
 
   CTavoDoc* doc_ = nullptr;
   CGameData* data_ = nullptr;
+  // The panels the game shows.
+  CUseTwin<CMainMapParts> useParts_{MainMapServices().parts, GameMainMapParts()};
 };
 
 TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {

@@ -1,7 +1,8 @@
 // The main map in the running program on the sample world: the town, its
 // refresh after focus changes, the right-click turn end and the look mode.
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/Files.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -40,7 +42,6 @@ class MainMapViewTest : public ShellTest {
   }
   void TearDown() override {
     SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetMainMapParts(nullptr);
     ShellTest::TearDown();
   }
 
@@ -311,14 +312,14 @@ TEST_F(MainMapViewTest, EndingShowsTheDarkenedTownAndItsReferencesBalance) {
 
 // A town with its people, banners and name title, in autumn.
 TEST_F(MainMapViewTest, TownGolden1024) {
-  InstallMainMapPanels();  // the panels the game shows
+  CUseTwin use(MainMapServices().parts, GameMainMapParts());  // the panels the game shows
   CMainMapView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_1024", ShootTown(view, CRect(0, 0, 1024, 768))), "");
 }
 
 TEST_F(MainMapViewTest, TownGolden800) {
-  InstallMainMapPanels();  // the panels the game shows
+  CUseTwin use(MainMapServices().parts, GameMainMapParts());  // the panels the game shows
   CMainMapView* view = Open("/M800");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(tavo::test::CompareGolden("mainmap_town_800", ShootTown(view, CRect(0, 0, 800, 600))), "");

@@ -85,7 +85,6 @@ class SenjutsuCampaignTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetStartupPageFactory(StartupPage::Campaign, nullptr);
-    SetSenjutsuCampaignMaker(nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
@@ -136,6 +135,8 @@ class SenjutsuCampaignTest : public ShellTest {
       if (c.find(text.GetString()) != std::string::npos) return true;
     return false;
   }
+  // The campaign the editor menu runs.
+  CUseTwin<CStartupCampaign> useCampaign_{StartupServices().campaign, GameSenjutsuCampaign()};
 };
 
 std::string ReadBytes(const std::filesystem::path& file) {

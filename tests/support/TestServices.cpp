@@ -4,6 +4,7 @@
 
 #include "ui/AppServices.h"
 #include "world/PresentationRecorder.h"
+#include "wiring/EventParts.h"
 
 void UseHeadlessServices() {
   static std::optional<CWarServices> war;
@@ -16,6 +17,18 @@ void UseHeadlessServices() {
   turn.emplace(HeadlessTurnServices());
   Services().turn = &*turn;
   Services().presenter = PresenterRecord();
+  static std::optional<CEventServices> events;
+  events.emplace(HeadlessEventServices());
+  Services().events = &*events;
+  static std::optional<CMainMapServices> mainMap;
+  mainMap.emplace(HeadlessMainMapServices());
+  Services().mainMap = &*mainMap;
+  static std::optional<CDuelServices> duel;
+  duel.emplace(HeadlessDuelServices());
+  Services().duel = &*duel;
+  static std::optional<CStartupServices> startup;
+  startup.emplace(HeadlessStartupServices());
+  Services().startup = &*startup;
 }
 
 namespace {

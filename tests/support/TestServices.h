@@ -10,6 +10,12 @@
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
 #include "commands/player/CommandDialogs.h"
+#include "duel/DuelServices.h"
+#include "duel/IkkiViewLink.h"
+#include "events/EventScreens.h"
+#include "events/EventServices.h"
+#include "mainmap/MainMapServices.h"
+#include "startup/StartupServices.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
 #include "war/WarDialogs.h"
@@ -399,4 +405,71 @@ class CWarPhaseMakersTwin : public CWarPhaseMakers {
   CTask* MakeAftermath(CTask* parent, const WarResultBlock& block) override {
     return aftermath ? aftermath(parent, block) : base ? base->MakeAftermath(parent, block) : nullptr;
   }
+};
+
+// The month's main map: shown as by the map in place when the twin was made
+// (the headless one unless a test wired the game's), unless a test gives
+// its own.
+class CMonthMapTwin : public CMonthMap {
+ public:
+  CMonthMap* base = EventServices().mainMap.Get();
+  std::function<bool()> show;
+  std::function<void()> refresh;
+
+  bool Show() override { return show ? show() : base->Show(); }
+  void Refresh() override {
+    if (refresh)
+      refresh();
+    else
+      base->Refresh();
+  }
+};
+
+// The contests' boards, likewise.
+class CContestBoardsTwin : public CContestBoards {
+ public:
+  CContestBoards* base = EventServices().contests.Get();
+  std::function<void(const RankingShow& show)> ranking;
+  std::function<void(const CBushouList& contestants, const std::array<int, 5>& totals, int winner)> poetry;
+
+  void ShowRanking(const RankingShow& show) override {
+    if (ranking)
+      ranking(show);
+    else
+      base->ShowRanking(show);
+  }
+  void ShowPoetry(const CBushouList& contestants, const std::array<int, 5>& totals, int winner) override {
+    if (poetry)
+      poetry(contestants, totals, winner);
+    else
+      base->ShowPoetry(contestants, totals, winner);
+  }
+};
+
+// The tournament's bouts and bracket, likewise.
+class CTournamentDuelsTwin : public CTournamentDuels {
+ public:
+  CTournamentDuels* base = EventServices().tournament.Get();
+  std::function<CTask*(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB)> bout;
+  std::function<void(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners)> bracket;
+
+  CTask* StartBout(CTask* parent, CBushou* a, CBushou* b, int mode, int lifeA, int lifeB) override {
+    return bout ? bout(parent, a, b, mode, lifeA, lifeB) : base->StartBout(parent, a, b, mode, lifeA, lifeB);
+  }
+  void ShowBracket(const std::array<CBushou*, 8>& slots, const std::array<int, 7>& winners) override {
+    if (bracket)
+      bracket(slots, winners);
+    else
+      base->ShowBracket(slots, winners);
+  }
+};
+
+// The duel's screens: each made as by the screens in place when the twin
+// was made, unless a test makes its own.
+class CDuelScreensTwin : public CDuelScreens {
+ public:
+  CDuelScreens* base = DuelServices().screens.Get();
+  std::function<std::unique_ptr<CIkkiViewLink>()> make;
+
+  std::unique_ptr<CIkkiViewLink> Make() override { return make ? make() : base->Make(); }
 };

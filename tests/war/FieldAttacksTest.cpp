@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "duel/IkkiViewLink.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/FieldBattleHarness.h"
 #include "tests/war/WarRulesFixture.h"
@@ -51,7 +52,6 @@ class FieldAttacksTest : public warrules::WarRulesTest {
     GetNullFieldView()->ClearCalls();
   }
   void TearDown() override {
-    SetIkkiViewFactory(nullptr);
     WarRulesTest::TearDown();
   }
   // A fresh war on a fresh world.
@@ -627,10 +627,11 @@ TEST_F(FieldDuelTest, ThePlayerAnswersAChallenge) {
       CIkkiNullView::Open(mode, a, b);
     }
   };
-  SetIkkiViewFactory([]() -> std::unique_ptr<CIkkiViewLink> { return std::make_unique<CountingView>(); });
+  CDuelScreensTwin screens;
+  screens.make = []() -> std::unique_ptr<CIkkiViewLink> { return std::make_unique<CountingView>(); };
+  CUseTwin use(DuelServices().screens, screens);
   for (int answer : {0, 1}) {
     Restart();
-    SetIkkiViewFactory([]() -> std::unique_ptr<CIkkiViewLink> { return std::make_unique<CountingView>(); });
     opened = 0;
     Pair(95, 30, 3000, 3000, 100, 100);
     t_->SetMark(kMarkPlayer);

@@ -8,7 +8,14 @@
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
 #include "commands/player/ApprovalDialogs.h"
+#include "app/DocSeams.h"
+#include "duel/IkkiTournamentDlg.h"
+#include "duel/IkkiView.h"
+#include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapPanels.h"
+#include "mainmap/MainMapView.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
@@ -39,6 +46,10 @@ concept BuiltEmpty = requires {
 static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
 static_assert(!BuiltEmpty<CCommandServices>, "the commands' part names every service it is given");
 static_assert(!BuiltEmpty<CTurnServices>, "the turn's part names every service it is given");
+static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service it is given");
+static_assert(!BuiltEmpty<CMainMapServices>, "the main map's part names every service it is given");
+static_assert(!BuiltEmpty<CDuelServices>, "the duel's part names every service it is given");
+static_assert(!BuiltEmpty<CStartupServices>, "the start-up's part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -53,6 +64,10 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
   EXPECT_EQ(Services().presenter.Get(), &GameWindowPresenter());
   EXPECT_EQ(WarServices().warDialogs.Get(), &GameWarDialogs());
+  // A shown tournament's bracket opens on the duel's board.
+  EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
+  EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
+  EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -68,6 +83,11 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   // The campaign's scenes play headless too.
   EXPECT_EQ(WarServices().fieldHooks.Get(), &GameFieldHooks());
   EXPECT_EQ(Services().presenter.Get(), &PresenterRecord());
+  EXPECT_EQ(EventServices().mainMap.Get(), &HeadlessMonthMap());
+  EXPECT_EQ(EventServices().tournament.Get(), &HeadlessTournamentDuels());
+  EXPECT_EQ(MainMapServices().parts.Get(), &PlainMainMapParts());
+  EXPECT_EQ(MainMapServices().endingScenes.Get(), &UnplayedEndingScenes());
+  EXPECT_EQ(DuelServices().screens.Get(), &HeadlessDuelScreens());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -120,12 +140,12 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
   const CGameServices game;
   WireGame(game);
-  // Leave out one service the running game needs, the month's main map:
-  // the start must refuse and name it.
-  SetMonthlyMainMap(nullptr, nullptr);
+  // Leave out one service the running game needs, the succession council's
+  // scene: the start must refuse and name it.
+  SetCouncilScenePlayer(nullptr);
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
-  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "monthly main map");
+  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "council scene");
   WireGame(game);
 }
 
@@ -153,6 +173,31 @@ TEST(GameWiringDeathTest, TheCommandsWithoutTheirPartStopTheStartNamingIt) {
   Services().commands = nullptr;
   EXPECT_EQ(Joined(MissingServices(game)), "command services;");
   EXPECT_DEATH(CommandServices(), "the game has no command services");
+  WireGame(game);
+}
+
+// Each part left out stops the start by its name, and code that reaches it
+// anyway ends the program naming it.
+TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
+  struct Row {
+    const char* name;
+    void (*leaveOut)();
+    void (*reach)();
+  };
+  const Row rows[] = {
+      {"event services", [] { Services().events = nullptr; }, [] { EventServices(); }},
+      {"main map services", [] { Services().mainMap = nullptr; }, [] { MainMapServices(); }},
+      {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
+      {"startup services", [] { Services().startup = nullptr; }, [] { StartupServices(); }},
+  };
+  const CGameServices game;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WireGame(game);
+    row.leaveOut();
+    EXPECT_EQ(Joined(MissingServices(game)), std::string(row.name) + ";");
+    EXPECT_DEATH(row.reach(), std::string("the game has no ") + row.name);
+  }
   WireGame(game);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The events' part of the game's services (world/Services.h tells the
+// pattern): the screens the month's events show. WireGame builds it; tests
+// take it from tests/support/TestServices.h.
+#include "world/Services.h"
+
+class CContestBoards;
+class CMonthMap;
+class CTournamentDuels;
+
+struct CEventServices {
+  // The main map the month switches to and redraws.
+  Service<CMonthMap> mainMap;
+  // The boards of the Dippers' ranking and the poetry contest.
+  Service<CContestBoards> contests;
+  // The tournament's bouts, fought as duels, and its bracket.
+  Service<CTournamentDuels> tournament;
+};
+
+// The events' part as wired; a run that never wired it ends here, named.
+CEventServices& EventServices();

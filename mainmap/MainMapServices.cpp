@@ -1,0 +1,14 @@
+#include "mainmap/MainMapServices.h"
+
+#include "mainmap/Ending.h"
+#include "mainmap/MainMapView.h"
+
+CMainMapServices& MainMapServices() {
+  CMainMapServices* mainMap = Services().mainMap;
+  if (!mainMap) MissingServicePart("main map services");
+  return *mainMap;
+}
+
+CMainMapServices HeadlessMainMapServices() {
+  return {.parts = PlainMainMapParts(), .endingScenes = UnplayedEndingScenes()};
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The main map's part of the game's services (world/Services.h tells the
+// pattern): the view's panels and town pictures, and the ending's scenes.
+// WireGame builds it; tests take it from tests/support/TestServices.h.
+#include "world/Services.h"
+
+class CEndingScenes;
+class CMainMapParts;
+
+struct CMainMapServices {
+  // The panels and town pictures the main map view places.
+  Service<CMainMapParts> parts;
+  // The ending's scenes.
+  Service<CEndingScenes> endingScenes;
+};
+
+// The main map's part as wired; a run that never wired it ends here, named.
+CMainMapServices& MainMapServices();
+
+// The main map's services of a run without windows: plain panels, and
+// ending scenes recorded only.
+CMainMapServices HeadlessMainMapServices();
