@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "commands/CommandServices.h"
 #include "platform/backend/Backend.h"
 #include "tools/DataKit.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
-#include "turn/TurnServices.h"
-#include "war/WarServices.h"
+#include "wiring/GameWiring.h"
 #include "world/PresentationRecorder.h"
 
 namespace tavo::bench {
@@ -109,13 +107,7 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--sdl-window-reference") == 0) return tavo::bench::ShowOneSdlFrame();
   // The benchmarks play the game without its windows: the war reaches the
   // headless twins of its screens, and what is told is recorded.
-  CWarServices war = HeadlessWarServices();
-  Services().war = &war;
-  CCommandServices commands = HeadlessCommandServices();
-  Services().commands = &commands;
-  CTurnServices turn = HeadlessTurnServices();
-  Services().turn = &turn;
-  Services().presenter = PresenterRecord();
+  WireHeadlessServiceParts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tavo::bench::RatioReporter reporter;

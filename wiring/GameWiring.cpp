@@ -237,6 +237,25 @@ constexpr GameService kServices[] = {
 
 }  // namespace
 
+void WireHeadlessServiceParts() {
+  CWiredParts& parts = WiredParts();
+  parts.war.emplace(HeadlessWarServices());
+  Services().war = &*parts.war;
+  parts.commands.emplace(HeadlessCommandServices());
+  Services().commands = &*parts.commands;
+  parts.turn.emplace(HeadlessTurnServices());
+  Services().turn = &*parts.turn;
+  Services().presenter = PresenterRecord();
+  parts.events.emplace(HeadlessEventServices());
+  Services().events = &*parts.events;
+  parts.mainMap.emplace(HeadlessMainMapServices());
+  Services().mainMap = &*parts.mainMap;
+  parts.duel.emplace(HeadlessDuelServices());
+  Services().duel = &*parts.duel;
+  parts.startup.emplace(HeadlessStartupServices());
+  Services().startup = &*parts.startup;
+}
+
 void WireGame(const CGameServices& services) {
   if (services.answers) SetGameDoc(services.answers);
   WireServices(services);

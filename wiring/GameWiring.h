@@ -59,6 +59,11 @@ void WireGame(const CGameServices& services);
 // ending, so the next one starts as the first did).
 void UnwireGame(const CGameServices& services);
 
+// Puts the headless twins of every part in the services object, and the
+// recording presenter, and nothing else: what a program that plays parts of
+// the game without WireGame (the tests, the benchmarks) starts from.
+void WireHeadlessServiceParts();
+
 // The services the wired game lacks, by name; empty when it is whole. A
 // headless run needs only those of the logic group.
 std::vector<std::string> MissingServices(const CGameServices& services);
