@@ -6,7 +6,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/backend/null/NullBackend.h"
@@ -24,6 +26,10 @@ class PlatformTest : public ::testing::Test {
     root_ = tmpl;
     std::filesystem::create_directories(root_ + "/home");
     std::filesystem::create_directories(root_ + "/data");
+    for (std::size_t i = 0; i < kHomeVariables.size(); ++i) {
+      const char* value = ::getenv(kHomeVariables[i]);
+      saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
     ::setenv("TAVO_HOME", (root_ + "/home").c_str(), 1);
     ::setenv("TAVO_DATA", (root_ + "/data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
@@ -38,6 +44,14 @@ class PlatformTest : public ::testing::Test {
     tavo::sys::ReloadRegistry();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
+    // The next test (and the program's exit) must not find its home in a
+    // folder that is gone.
+    for (std::size_t i = 0; i < kHomeVariables.size(); ++i) {
+      if (saved_[i])
+        ::setenv(kHomeVariables[i], saved_[i]->c_str(), 1);
+      else
+        ::unsetenv(kHomeVariables[i]);
+    }
   }
   // Runs the queue until it is empty (painting included), never waiting.
   static void Drain() {
@@ -72,5 +86,8 @@ class PlatformTest : public ::testing::Test {
     return RGB(expand((p >> 10) & 0x1F), expand((p >> 5) & 0x1F), expand(p & 0x1F));
   }
   std::string root_;
+  static constexpr std::array<const char*, 4> kHomeVariables{"TAVO_HOME", "TAVO_DATA", "XDG_CONFIG_HOME",
+                                                             "XDG_DATA_HOME"};
+  std::array<std::optional<std::string>, 4> saved_;
   tavo::backend::null::NullBackend* backend_ = nullptr;
 };
