@@ -15,4 +15,27 @@ CStartupCampaign& NoStartupCampaign() {
   return campaign;
 }
 
-CStartupServices HeadlessStartupServices() { return {.campaign = NoStartupCampaign()}; }
+CCampaignOfficerChooser& NoCampaignOfficerChooser() {
+  class CNone final : public CCampaignOfficerChooser {
+   public:
+    CBushou* Choose(const CGameObjectList&, CWnd*) override { return nullptr; }
+  };
+  static CNone chooser;
+  return chooser;
+}
+
+CExchangeFiles& NoExchangeFiles() {
+  class CNone final : public CExchangeFiles {
+   public:
+    int Read(CTask*, const char*) override { return 12; }
+    int Write(CTask*, const char*) override { return 13; }
+  };
+  static CNone files;
+  return files;
+}
+
+CStartupServices HeadlessStartupServices() {
+  return {.campaign = NoStartupCampaign(),
+          .officerChooser = NoCampaignOfficerChooser(),
+          .exchangeFiles = NoExchangeFiles()};
+}

@@ -6,6 +6,7 @@
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
 #include "startup/StartupController.h"
+#include "startup/StartupServices.h"
 #include "startup/StartupView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -154,8 +155,6 @@ void CCollectionPageStep::OnNotify(int code, LPARAM, LPARAM) {
 // ============================================================ ruler choice
 
 namespace {
-ExchangeFileIo g_exchange;
-
 struct ExchangeFile {
   const char* name;
   int message;  // the file cannot be read
@@ -172,7 +171,7 @@ class CExchangeReadTask : public CTask {
  public:
   CExchangeReadTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
   bool Start() override {
-    m_result = g_exchange.read ? g_exchange.read(this, m_name) : 12;
+    m_result = StartupServices().exchangeFiles->Read(this, m_name);
     // Done at once, but run one step so that the result reaches the parent:
     // a task refused at its start ends without one.
     return true;
@@ -189,7 +188,7 @@ class CExchangeWriteTask : public CTask {
  public:
   CExchangeWriteTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
   bool Start() override {
-    m_result = g_exchange.write ? g_exchange.write(this, m_name) : 13;
+    m_result = StartupServices().exchangeFiles->Write(this, m_name);
     // Done at once, but run one step so that the result reaches the parent:
     // a task refused at its start ends without one.
     return true;
@@ -209,8 +208,6 @@ void CheckRead(CGameProcess* step, int file, int result) {
   kExchangeFiles[file].reset();
 }
 }  // namespace
-
-ExchangeFileIo& GetExchangeFileIo() { return g_exchange; }
 
 void ResetRegisteredBushou() {
   CGameData* data = GetGameDataOfDoc();

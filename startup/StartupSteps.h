@@ -170,15 +170,8 @@ class CRulerChoiceStep : public CSimpleStartupStep {
 // Founds each complete entry of the new-force set-up in the world.
 void FoundNewForces(const NewForceSetup& forces);
 
-// The exchange files of registered officers and treasures. Their readers
-// and writers come with the data editors; until then no file is read (every
-// reader reports "nothing there", 12) and no file can be written (13).
-struct ExchangeFileIo {
-  int (*read)(CTask* parent, const char* fileName) = nullptr;
-  int (*write)(CTask* parent, const char* fileName) = nullptr;
-};
-ExchangeFileIo& GetExchangeFileIo();
-// What an unusable exchange file clears.
+// What an unusable exchange file clears (the files themselves are read and
+// written through the start-up's services).
 void ResetRegisteredBushou();
 void ResetNewBushouRecords();
 void ClearNewItemNames();

@@ -35,6 +35,7 @@
 #include "startup/StartupInstall.h"
 #include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
+#include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
@@ -95,8 +96,6 @@ void InstallWindows() {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   InstallNewGamePages();
-  // A new game reads the registered officers and treasures players exchange.
-  InstallExchangeFiles();
   // The editors' edits of one officer or treasure, and the event replay.
   InstallEditorSteps();
   // The officer editors, their lists and the edited-officer file.
@@ -145,6 +144,14 @@ CWarServices GameWarServices() {
           .phaseMakers = WarRoadPhaseMakers()};
 }
 
+// The start-up's services where the game shows its windows: the tactics
+// campaign and its officer list, and the exchange files players trade.
+CStartupServices GameStartupServices() {
+  return {.campaign = GameSenjutsuCampaign(),
+          .officerChooser = GameCampaignOfficerChooser(),
+          .exchangeFiles = GameExchangeFiles()};
+}
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -185,8 +192,7 @@ void WireServices(const CGameServices& services) {
   Services().mainMap = &*parts.mainMap;
   parts.duel.emplace(services.IsHeadless() ? HeadlessDuelServices() : CDuelServices{.screens = GameDuelScreens()});
   Services().duel = &*parts.duel;
-  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices()
-                                              : CStartupServices{.campaign = GameSenjutsuCampaign()});
+  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices() : GameStartupServices());
   Services().startup = &*parts.startup;
 }
 

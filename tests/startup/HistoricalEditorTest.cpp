@@ -53,11 +53,12 @@ bool AnswerHistoricalYes(const char* text) {
 
 class HistoricalEditorTest : public ShellTest {
  protected:
+  // The exchange files as the game reads and writes them.
+  CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallExchangeFiles();
     InstallEditorSteps();
     InstallOfficerEditors();
     g_historicalQuestions.clear();
@@ -72,7 +73,6 @@ class HistoricalEditorTest : public ShellTest {
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
-    GetExchangeFileIo() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -70,11 +70,12 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 class RegistEditorTest : public ShellTest {
  protected:
+  // The exchange files as the game reads and writes them.
+  CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallExchangeFiles();
     InstallEditorSteps();
     InstallOfficerEditors();
     g_questions.clear();
@@ -94,7 +95,6 @@ class RegistEditorTest : public ShellTest {
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
-    GetExchangeFileIo() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

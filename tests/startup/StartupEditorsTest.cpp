@@ -85,11 +85,13 @@ constexpr StartupPage kRecorded[] = {StartupPage::NewBushouRegist, StartupPage::
 
 class EditorStepsTest : public ShellTest {
  protected:
+  // The exchange files as the game reads and writes them.
+  CExchangeFilesTwin files_;
+  CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, files_};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallExchangeFiles();
     InstallEditorSteps();
     ScriptAllStartupPages();
     g_shown.clear();
@@ -103,7 +105,6 @@ class EditorStepsTest : public ShellTest {
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
-    GetExchangeFileIo() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
@@ -320,7 +321,7 @@ TEST_F(EditorStepsTest, ARegistrationWithAChangeWritesTheFourFiles) {
   }
 
   // Writers that fail: each file's message, and the menu still comes back.
-  GetExchangeFileIo().write = [](CTask*, const char*) { return 13; };
+  files_.write = [](const char*) { return 13; };
   ASSERT_TRUE(ClickButton(Page<CStartupTitleMenuDlg>(), 4002));
   Answer(StartupPage::NewBushouRegist, 4);  // relations: a stand-in, left
   ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::NewBushouRelation) != nullptr; }, 5000));

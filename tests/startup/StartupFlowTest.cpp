@@ -208,7 +208,8 @@ TEST_F(StartupFlowTest, NewGameFromTheTitleReachesTheFirstMonth) {
 }
 
 TEST_F(StartupFlowTest, ANewGameReadsTheExchangeFilesOfTheUserFolder) {
-  InstallExchangeFiles();
+  CExchangeFilesTwin files;
+  CUseTwin<CExchangeFiles> useFiles(StartupServices().exchangeFiles, files);
   for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + name, bytes));
   CStartupTitleMenuDlg* menu = ToTitleMenu();
@@ -221,7 +222,7 @@ TEST_F(StartupFlowTest, ANewGameReadsTheExchangeFilesOfTheUserFolder) {
   EXPECT_STREQ(Data()->GetBushou(526)->GetName(), "趙廣");
   EXPECT_EQ(Data()->GetItem(75)->GetHolder(), Data()->GetBushou(526));
   EXPECT_TRUE(Data()->GetNewBushou(0)->IsUsed());
-  GetExchangeFileIo().read = nullptr;
+  files.read = [](const char*) { return 12; };  // nothing there any more
   Doc()->NotifyTask(0, 0, 0);  // back to the scenarios
   ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 5000));
   Doc()->NotifyTask(0, 0, 0);  // and to the title menu

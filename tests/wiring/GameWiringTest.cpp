@@ -68,6 +68,8 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
   EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
+  // A new game reads the officers and treasures players trade.
+  EXPECT_EQ(StartupServices().exchangeFiles.Get(), &GameExchangeFiles());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
