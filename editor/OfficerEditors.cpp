@@ -14,7 +14,10 @@ void InstallOfficerEditors() {
   PlayerEditors& editors = GetPlayerEditors();
   editors.bushou = &RunBushouEditor;
   editors.toshi = &RunToshiEditorList;
-  InstallHistoricalBushouPages();
-  InstallNewItemPages();
-  InstallNewBushouPages();
+}
+
+void AddEditorPages(CStartupPages& pages) {
+  AddHistoricalBushouPages(pages);
+  AddNewItemPages(pages);
+  AddNewBushouPages(pages);
 }

@@ -1,5 +1,7 @@
 #include "startup/StartupServices.h"
 
+#include "startup/StartupView.h"
+
 CStartupServices& StartupServices() {
   CStartupServices* startup = Services().startup;
   if (!startup) MissingServicePart("startup services");
@@ -34,8 +36,20 @@ CExchangeFiles& NoExchangeFiles() {
   return files;
 }
 
+CQuickStartDialogs& NoQuickStartDialogs() {
+  class CNone final : public CQuickStartDialogs {
+   public:
+    int Select(const char*, const char* const*, int) override { return -1; }
+    bool PickOfficers(const char*, const int*, int, int, int*, int*) override { return false; }
+  };
+  static CNone dialogs;
+  return dialogs;
+}
+
 CStartupServices HeadlessStartupServices() {
   return {.campaign = NoStartupCampaign(),
           .officerChooser = NoCampaignOfficerChooser(),
-          .exchangeFiles = NoExchangeFiles()};
+          .exchangeFiles = NoExchangeFiles(),
+          .pages = NoStartupPages(),
+          .quickStart = NoQuickStartDialogs()};
 }

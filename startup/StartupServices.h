@@ -1,13 +1,15 @@
 #pragma once
 // The start-up's part of the game's services (world/Services.h tells the
 // pattern): the tactics campaign run from the editor menu and the
-// campaign page's officer list, and the exchange files the data editors
-// read and write, each from a library above the start-up. WireGame builds
+// campaign page's officer list, the exchange files the data editors read
+// and write, and the start-up pages' dialogs, most from libraries above
+// the start-up. WireGame builds
 // it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
 
 class CBushou;
 class CGameObjectList;
+class CStartupPages;
 class CTask;
 class CWnd;
 
@@ -46,6 +48,19 @@ class CExchangeFiles {
 // and none can be written (13).
 CExchangeFiles& NoExchangeFiles();
 
+// How a quick start asks for its scenario and message speed, and the
+// officers it lets the player pick.
+class CQuickStartDialogs {
+ public:
+  virtual ~CQuickStartDialogs() = default;
+  // Index of the chosen entry (-1 cancelled).
+  virtual int Select(const char* caption, const char* const* entries, int count) = 0;
+  // Officer ids picked from `ids` (at most `max`); false on cancel.
+  virtual bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) = 0;
+};
+// A run without windows cancels every quick start.
+CQuickStartDialogs& NoQuickStartDialogs();
+
 struct CStartupServices {
   // The tactics campaign behind the editor menu.
   Service<CStartupCampaign> campaign;
@@ -53,6 +68,10 @@ struct CStartupServices {
   Service<CCampaignOfficerChooser> officerChooser;
   // The exchange files a new game and the editors read and write.
   Service<CExchangeFiles> exchangeFiles;
+  // The dialog of each start-up page (startup/StartupView.h).
+  Service<const CStartupPages> pages;
+  // The quick start's menus and officer lists.
+  Service<CQuickStartDialogs> quickStart;
 };
 
 // The start-up's part as wired; a run that never wired it ends here, named.

@@ -30,6 +30,7 @@
 #include "mainmap/MainMapView.h"
 #include "missions/MissionProcess.h"
 #include "platform/mfc/WinApp.h"
+#include "startup/OfficerPickDlg.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
@@ -95,13 +96,10 @@ void InstallLogic() {
 void InstallWindows() {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
-  InstallNewGamePages();
   // The editors' edits of one officer or treasure, and the event replay.
   InstallEditorSteps();
   // The officer editors, their lists and the edited-officer file.
   InstallOfficerEditors();
-  // The tactics campaign behind the editor menu.
-  InstallSenjutsuCampaign();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase's music, acting officer and reports through the
@@ -144,12 +142,28 @@ CWarServices GameWarServices() {
           .phaseMakers = WarRoadPhaseMakers()};
 }
 
+// Every start-up page's dialog: the new game's, the editors' and the
+// tactics campaign's.
+const CStartupPages& GameStartupPages() {
+  static const CStartupPages pages = [] {
+    CStartupPages table;
+    AddNewGamePages(table);
+    AddEditorPages(table);
+    AddCampaignPage(table);
+    return table;
+  }();
+  return pages;
+}
+
 // The start-up's services where the game shows its windows: the tactics
-// campaign and its officer list, and the exchange files players trade.
+// campaign and its officer list, the exchange files players trade, the
+// pages and the quick start's dialogs.
 CStartupServices GameStartupServices() {
   return {.campaign = GameSenjutsuCampaign(),
           .officerChooser = GameCampaignOfficerChooser(),
-          .exchangeFiles = GameExchangeFiles()};
+          .exchangeFiles = GameExchangeFiles(),
+          .pages = GameStartupPages(),
+          .quickStart = GameQuickStartDialogs()};
 }
 
 // The parts of the services object this run was wired with.
@@ -225,7 +239,6 @@ constexpr GameService kServices[] = {
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
-    {"start-up pages", [] { return HasEveryStartupPage(); }, true},
     {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
     {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},

@@ -308,7 +308,7 @@ BOOL CSenjutsuCampaignDlg::OnCmdMsg(UINT id, int code) {
 }
 
 CStartupDlg* MakeSenjutsuCampaignPage(const StartupPageArgs& args) {
+  // The page's own template.
+  RegisterDialogTemplates(kTemplate, 1);
   return new CSenjutsuCampaignDlg(args.campaignBattle, args.campaignOfficer, nullptr);
 }
-
-void RegisterSenjutsuCampaignTemplate() { RegisterDialogTemplates(kTemplate, 1); }

@@ -74,4 +74,3 @@ class CCampaignOfficerChooser;
 CCampaignOfficerChooser& GameCampaignOfficerChooser();
 
 CStartupDlg* MakeSenjutsuCampaignPage(const StartupPageArgs& args);
-void RegisterSenjutsuCampaignTemplate();

@@ -72,6 +72,9 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 class NewItemEditorTest : public ShellTest {
  protected:
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   // The exchange files as the game reads and writes them.
   CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
   void SetUp() override {
@@ -80,6 +83,7 @@ class NewItemEditorTest : public ShellTest {
     InstallStartup();
     InstallEditorSteps();
     InstallOfficerEditors();
+    AddEditorPages(pages_);
     g_questions.clear();
     g_holderChoice = -1;
     g_newItemAsk = &AnswerYes;
@@ -92,8 +96,6 @@ class NewItemEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);

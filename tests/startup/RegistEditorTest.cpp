@@ -70,6 +70,9 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 class RegistEditorTest : public ShellTest {
  protected:
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   // The exchange files as the game reads and writes them.
   CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
   void SetUp() override {
@@ -78,6 +81,7 @@ class RegistEditorTest : public ShellTest {
     InstallStartup();
     InstallEditorSteps();
     InstallOfficerEditors();
+    AddEditorPages(pages_);
     g_questions.clear();
     g_notes.clear();
     g_answer = true;
@@ -92,8 +96,6 @@ class RegistEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     GetStartupEditorHooks() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);

@@ -62,6 +62,9 @@ const std::filesystem::path& CampaignFiles() {
 
 class SenjutsuCampaignTest : public ShellTest {
  protected:
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   void SetUp() override {
     ShellTest::SetUp();
     // The sample pictures and texts, with the campaign's own files.
@@ -78,13 +81,12 @@ class SenjutsuCampaignTest : public ShellTest {
     SetDocDisplay(nullptr);
     InstallDocTurnDisplay();
     InstallStartup();
-    InstallSenjutsuCampaign();
+    AddCampaignPage(pages_);
   }
   void TearDown() override {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    SetStartupPageFactory(StartupPage::Campaign, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -496,3 +496,19 @@ class CCampaignOfficerChooserTwin : public CCampaignOfficerChooser {
   std::function<CBushou*(const CGameObjectList& units)> choose;
   CBushou* Choose(const CGameObjectList& units, CWnd*) override { return choose ? choose(units) : nullptr; }
 };
+
+// The quick start's menus and officer lists: the test's answers (a menu
+// not answered is cancelled, as is an officer list).
+class CQuickStartDialogsTwin : public CQuickStartDialogs {
+ public:
+  std::function<int(const char* caption, const char* const* entries, int count)> select;
+  std::function<bool(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount)>
+      pickOfficers;
+
+  int Select(const char* caption, const char* const* entries, int count) override {
+    return select ? select(caption, entries, count) : -1;
+  }
+  bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) override {
+    return pickOfficers && pickOfficers(caption, ids, count, max, picked, pickedCount);
+  }
+};
