@@ -10,7 +10,6 @@
 
 void InstallOfficerEditors() {
   RegisterEditorTemplates();
-  InstallEditedBushouFile();
   PlayerEditors& editors = GetPlayerEditors();
   editors.bushou = &RunBushouEditor;
   editors.toshi = &RunToshiEditorList;

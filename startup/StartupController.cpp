@@ -707,10 +707,7 @@ void CStartupController::RemoveNewItems() {
     if (CItem* item = data->GetItem(id); IsValidItem(item)) item->SetName("");
 }
 
-void CStartupController::ApplyEditedBushouFile() {
-  const StartupEditorHooks& hooks = GetStartupEditorHooks();
-  if (hooks.applyEditedBushou) hooks.applyEditedBushou(Data());
-}
+void CStartupController::ApplyEditedBushouFile() { StartupServices().editedBushou->Apply(Data()); }
 
 void CStartupController::InitAbilityKnowledge() {
   static constexpr int kTargets[8][4] = {{95, 70, 70, 70}, {70, 95, 70, 70}, {70, 70, 95, 70}, {70, 70, 70, 95},

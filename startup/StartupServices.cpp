@@ -1,5 +1,6 @@
 #include "startup/StartupServices.h"
 
+#include "startup/StartupSteps.h"
 #include "startup/StartupView.h"
 
 CStartupServices& StartupServices() {
@@ -51,5 +52,7 @@ CStartupServices HeadlessStartupServices() {
           .officerChooser = NoCampaignOfficerChooser(),
           .exchangeFiles = NoExchangeFiles(),
           .pages = NoStartupPages(),
-          .quickStart = NoQuickStartDialogs()};
+          .quickStart = NoQuickStartDialogs(),
+          .editSteps = NoStartupEditSteps(),
+          .editedBushou = NoEditedBushouFiles()};
 }

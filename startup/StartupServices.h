@@ -2,13 +2,15 @@
 // The start-up's part of the game's services (world/Services.h tells the
 // pattern): the tactics campaign run from the editor menu and the
 // campaign page's officer list, the exchange files the data editors read
-// and write, and the start-up pages' dialogs, most from libraries above
-// the start-up. WireGame builds
+// and write, the start-up pages' dialogs and the editors' edits, most from
+// libraries above the start-up. WireGame builds
 // it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
 
 class CBushou;
+class CEditedBushouFiles;
 class CGameObjectList;
+class CStartupEditSteps;
 class CStartupPages;
 class CTask;
 class CWnd;
@@ -72,6 +74,10 @@ struct CStartupServices {
   Service<const CStartupPages> pages;
   // The quick start's menus and officer lists.
   Service<CQuickStartDialogs> quickStart;
+  // The editors' edits and event replay, and the edited-officer file
+  // (startup/StartupSteps.h).
+  Service<CStartupEditSteps> editSteps;
+  Service<CEditedBushouFiles> editedBushou;
 };
 
 // The start-up's part as wired; a run that never wired it ends here, named.

@@ -18,6 +18,7 @@
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
 #include "events/ContestWindows.h"
@@ -96,9 +97,7 @@ void InstallLogic() {
 void InstallWindows() {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
-  // The editors' edits of one officer or treasure, and the event replay.
-  InstallEditorSteps();
-  // The officer editors, their lists and the edited-officer file.
+  // The officer editors of the player's turn and their templates.
   InstallOfficerEditors();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
@@ -157,13 +156,15 @@ const CStartupPages& GameStartupPages() {
 
 // The start-up's services where the game shows its windows: the tactics
 // campaign and its officer list, the exchange files players trade, the
-// pages and the quick start's dialogs.
+// pages, the quick start's dialogs and the editors.
 CStartupServices GameStartupServices() {
   return {.campaign = GameSenjutsuCampaign(),
           .officerChooser = GameCampaignOfficerChooser(),
           .exchangeFiles = GameExchangeFiles(),
           .pages = GameStartupPages(),
-          .quickStart = GameQuickStartDialogs()};
+          .quickStart = GameQuickStartDialogs(),
+          .editSteps = GameStartupEditSteps(),
+          .editedBushou = GameEditedBushouFiles()};
 }
 
 // The parts of the services object this run was wired with.
@@ -239,8 +240,6 @@ constexpr GameService kServices[] = {
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
-    {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
-    {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},

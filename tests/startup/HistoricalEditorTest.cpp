@@ -53,6 +53,9 @@ bool AnswerHistoricalYes(const char* text) {
 
 class HistoricalEditorTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
+  CUseTwin<CEditedBushouFiles> useEditedBushou_{StartupServices().editedBushou, GameEditedBushouFiles()};
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
@@ -62,7 +65,6 @@ class HistoricalEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallEditorSteps();
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_historicalQuestions.clear();
@@ -74,7 +76,6 @@ class HistoricalEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    GetStartupEditorHooks() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -11,6 +11,7 @@
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/NewItemDlgs.h"
 #include "editor/OfficerEditors.h"
@@ -72,6 +73,9 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 class NewItemEditorTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
+  CUseTwin<CEditedBushouFiles> useEditedBushou_{StartupServices().editedBushou, GameEditedBushouFiles()};
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
@@ -81,7 +85,6 @@ class NewItemEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallEditorSteps();
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_questions.clear();
@@ -96,7 +99,6 @@ class NewItemEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    GetStartupEditorHooks() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

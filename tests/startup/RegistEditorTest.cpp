@@ -12,6 +12,7 @@
 #include "app/TavoDoc.h"
 #include "app/VOCtrl.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/HistoricalBushouDlgs.h"
 #include "editor/NewBushouDlgs.h"
@@ -70,6 +71,9 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 class RegistEditorTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
+  CUseTwin<CEditedBushouFiles> useEditedBushou_{StartupServices().editedBushou, GameEditedBushouFiles()};
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
@@ -79,7 +83,6 @@ class RegistEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallEditorSteps();
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_questions.clear();
@@ -96,7 +99,6 @@ class RegistEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    GetStartupEditorHooks() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

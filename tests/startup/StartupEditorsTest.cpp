@@ -85,6 +85,8 @@ constexpr StartupPage kRecorded[] = {StartupPage::NewBushouRegist, StartupPage::
 
 class EditorStepsTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
@@ -95,7 +97,6 @@ class EditorStepsTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallEditorSteps();
     pages_ = ScriptedStartupPages();
     g_shown.clear();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
@@ -105,7 +106,6 @@ class EditorStepsTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    GetStartupEditorHooks() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
