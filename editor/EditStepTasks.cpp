@@ -27,19 +27,23 @@ bool IsReplayEvent(int number) {
 }
 }  // namespace
 
-void InstallEditorSteps() {
-  StartupEditorHooks& hooks = GetStartupEditorHooks();
-  hooks.newBushouEdit = [](CTask* parent, int id) -> CTask* { return new CNewBushouEditStepTask(parent, id); };
-  hooks.newBushouRelation = [](CTask* parent) -> CTask* { return new CNewBushouRelationStepTask(parent); };
-  hooks.newItemEdit = [](CTask* parent, int id) -> CTask* { return new CNewItemEditStepTask(parent, id); };
-  hooks.historicalBushouEdit = [](CTask* parent, int id) -> CTask* {
-    return new CHistoricalBushouEditStepTask(parent, id);
+CStartupEditSteps& GameStartupEditSteps() {
+  class CEdits final : public CStartupEditSteps {
+   public:
+    CTask* MakeNewBushouEdit(CTask* parent, int id) override { return new CNewBushouEditStepTask(parent, id); }
+    CTask* MakeNewBushouRelation(CTask* parent) override { return new CNewBushouRelationStepTask(parent); }
+    CTask* MakeNewItemEdit(CTask* parent, int id) override { return new CNewItemEditStepTask(parent, id); }
+    CTask* MakeHistoricalBushouEdit(CTask* parent, int id) override {
+      return new CHistoricalBushouEditStepTask(parent, id);
+    }
+    CTask* MakeRegisteredBushouEdit(CTask* parent, int id) override {
+      return new CRegisteredBushouEditStepTask(parent, id);
+    }
+    bool ShowMainMap() override { return ShowMainMapView(); }
+    CTask* MakeEventReplay(CTask* parent, int number) override {
+      return IsReplayEvent(number) ? new CEventReplayProcess(parent, number) : nullptr;
+    }
   };
-  hooks.registeredBushouEdit = [](CTask* parent, int id) -> CTask* {
-    return new CRegisteredBushouEditStepTask(parent, id);
-  };
-  hooks.showMainMap = &ShowMainMapView;
-  hooks.eventReplay = [](CTask* parent, int number) -> CTask* {
-    return IsReplayEvent(number) ? new CEventReplayProcess(parent, number) : nullptr;
-  };
+  static CEdits edits;
+  return edits;
 }

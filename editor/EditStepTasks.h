@@ -142,5 +142,6 @@ class CNewBushouRelationStepTask : public CEditStepTask<NewBushouRelationTraits>
   explicit CNewBushouRelationStepTask(CTask* parent) : CEditStepTask(parent) {}
 };
 
-// Puts the edits and the event replay into the start-up's editor steps.
-void InstallEditorSteps();
+// The edits and the event replay the start-up's editor steps make in the
+// game.
+CStartupEditSteps& GameStartupEditSteps();

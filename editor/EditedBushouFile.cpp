@@ -234,12 +234,14 @@ void ApplyEditedBushouRecords(CGameData& data) {
   }
 }
 
-void InstallEditedBushouFile() {
-  StartupEditorHooks& hooks = GetStartupEditorHooks();
-  hooks.editedBushouFile = []() -> std::unique_ptr<CEditedBushouFile> {
-    return std::make_unique<CHistoricalEditTable>();
+CEditedBushouFiles& GameEditedBushouFiles() {
+  class CFiles final : public CEditedBushouFiles {
+   public:
+    std::unique_ptr<CEditedBushouFile> MakeTable() override { return std::make_unique<CHistoricalEditTable>(); }
+    void Apply(CGameData* data) override {
+      if (data) ApplyEditedBushouRecords(*data);
+    }
   };
-  hooks.applyEditedBushou = [](CGameData* data) {
-    if (data) ApplyEditedBushouRecords(*data);
-  };
+  static CFiles files;
+  return files;
 }

@@ -122,7 +122,7 @@ std::string EditedBushouWritePath();
 // historical officers. Nothing is written.
 void ApplyEditedBushouRecords(CGameData& data);
 
-// The historical-officer editor's table (its start-up controller keeps it
-// for the editor's run) and the new game's application, put into the
-// start-up's editor hooks.
-void InstallEditedBushouFile();
+// The historical-officer editor's table (its start-up step keeps it for the
+// editor's run) and the new game's application, as the game has them.
+class CEditedBushouFiles;
+CEditedBushouFiles& GameEditedBushouFiles();

@@ -8,6 +8,7 @@
 
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
+#include "startup/StartupServices.h"
 #include "startup/StartupSteps.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -371,7 +372,12 @@ int WriteFile(const char* name) {
 
 }  // namespace exchange
 
-void InstallExchangeFiles() {
-  GetExchangeFileIo().read = [](CTask*, const char* name) { return exchange::ReadFile(name); };
-  GetExchangeFileIo().write = [](CTask*, const char* name) { return exchange::WriteFile(name); };
+CExchangeFiles& GameExchangeFiles() {
+  class CFiles final : public CExchangeFiles {
+   public:
+    int Read(CTask*, const char* name) override { return exchange::ReadFile(name); }
+    int Write(CTask*, const char* name) override { return exchange::WriteFile(name); }
+  };
+  static CFiles files;
+  return files;
 }

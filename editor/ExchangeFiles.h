@@ -74,5 +74,6 @@ void RepairNewBushouFamilies();
 
 }  // namespace exchange
 
-// Puts the readers and writers into the start-up steps.
-void InstallExchangeFiles();
+// The readers and writers the start-up steps use in the game.
+class CExchangeFiles;
+CExchangeFiles& GameExchangeFiles();

@@ -351,7 +351,6 @@ CStartupDlg* MakeEditPage(const StartupPageArgs& args) {
 }
 }  // namespace
 
-void InstallHistoricalBushouPages() {
-  SetStartupPageFactory(StartupPage::HistoricalBushouList, &MakeListPage);
-  SetStartupPageFactory(StartupPage::HistoricalBushouEdit, &MakeEditPage);
+void AddHistoricalBushouPages(CStartupPages& pages) {
+  pages.Set(StartupPage::HistoricalBushouList, &MakeListPage).Set(StartupPage::HistoricalBushouEdit, &MakeEditPage);
 }

@@ -113,5 +113,5 @@ class CHistoricalBushouEditDlg : public CStartupDlg {
   CDIBStatic m_face;
 };
 
-// Puts the two pages into the start-up view.
-void InstallHistoricalBushouPages();
+// Puts the two pages into the start-up pages.
+void AddHistoricalBushouPages(CStartupPages& pages);

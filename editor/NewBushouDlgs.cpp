@@ -652,10 +652,9 @@ CStartupDlg* MakeEditPage(const StartupPageArgs& args) {
 }
 }  // namespace
 
-void InstallNewBushouPages() {
-  SetStartupPageFactory(StartupPage::NewBushouRegist, &MakeRegistPage);
-  SetStartupPageFactory(StartupPage::NewBushouEdit, &MakeEditPage);
-  InstallNewBushouKaoPage();
-  InstallNewBushouRelationPage();
-  InstallRegisteredBushouEditPage();
+void AddNewBushouPages(CStartupPages& pages) {
+  pages.Set(StartupPage::NewBushouRegist, &MakeRegistPage).Set(StartupPage::NewBushouEdit, &MakeEditPage);
+  AddNewBushouKaoPage(pages);
+  AddNewBushouRelationPage(pages);
+  AddRegisteredBushouEditPage(pages);
 }

@@ -150,5 +150,5 @@ class CNewBushouEditDlg : public CStartupDlg {
 // The skill picture of each skill bit.
 int NewBushouSkillPicture(int bit);
 
-// Puts the registration's pages into the start-up view.
-void InstallNewBushouPages();
+// Puts the registration's pages into the start-up pages.
+void AddNewBushouPages(CStartupPages& pages);

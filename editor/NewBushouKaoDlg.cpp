@@ -220,4 +220,4 @@ CStartupDlg* MakeKaoPage(const StartupPageArgs& args) {
 }
 }  // namespace
 
-void InstallNewBushouKaoPage() { SetStartupPageFactory(StartupPage::NewBushouKao, &MakeKaoPage); }
+void AddNewBushouKaoPage(CStartupPages& pages) { pages.Set(StartupPage::NewBushouKao, &MakeKaoPage); }

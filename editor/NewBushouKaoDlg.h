@@ -59,5 +59,5 @@ class CNewBushouKaoDlg : public CStartupDlg {
   CDIBStatic m_caption;
 };
 
-// Puts the chooser into the start-up view.
-void InstallNewBushouKaoPage();
+// Puts the chooser into the start-up pages.
+void AddNewBushouKaoPage(CStartupPages& pages);

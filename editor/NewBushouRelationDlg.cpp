@@ -402,4 +402,4 @@ CStartupDlg* MakeRelationPage(const StartupPageArgs&) {
 }
 }  // namespace
 
-void InstallNewBushouRelationPage() { SetStartupPageFactory(StartupPage::NewBushouRelation, &MakeRelationPage); }
+void AddNewBushouRelationPage(CStartupPages& pages) { pages.Set(StartupPage::NewBushouRelation, &MakeRelationPage); }

@@ -87,5 +87,5 @@ class CNewBushouRelationDlg : public CStartupDlg {
   HTREEITEM m_dragItem = nullptr;
 };
 
-// Puts the relation page into the start-up view.
-void InstallNewBushouRelationPage();
+// Puts the relation page into the start-up pages.
+void AddNewBushouRelationPage(CStartupPages& pages);

@@ -779,10 +779,9 @@ CStartupDlg* MakeEventReplayPage(const StartupPageArgs& args) {
 }
 }  // namespace
 
-void InstallNewItemPages() {
-  RegisterNewItemTemplates();
-  SetStartupPageFactory(StartupPage::NewItemList, &MakeNewItemListPage);
-  SetStartupPageFactory(StartupPage::NewItemEdit, &MakeNewItemEditPage);
-  SetStartupPageFactory(StartupPage::NewItemPicture, &MakeNewItemPicturePage);
-  SetStartupPageFactory(StartupPage::EventReplay, &MakeEventReplayPage);
+void AddNewItemPages(CStartupPages& pages) {
+  pages.Set(StartupPage::NewItemList, &MakeNewItemListPage)
+      .Set(StartupPage::NewItemEdit, &MakeNewItemEditPage)
+      .Set(StartupPage::NewItemPicture, &MakeNewItemPicturePage)
+      .Set(StartupPage::EventReplay, &MakeEventReplayPage);
 }

@@ -209,5 +209,5 @@ class CEventReplayDlg : public CStartupDlg {
   CDIBButton m_replay, m_cancel;
 };
 
-// Puts the new-treasure pages and the event replay list into the start-up view.
-void InstallNewItemPages();
+// Puts the new-treasure pages and the event replay list into the start-up pages.
+void AddNewItemPages(CStartupPages& pages);

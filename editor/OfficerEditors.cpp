@@ -10,11 +10,13 @@
 
 void InstallOfficerEditors() {
   RegisterEditorTemplates();
-  InstallEditedBushouFile();
   PlayerEditors& editors = GetPlayerEditors();
   editors.bushou = &RunBushouEditor;
   editors.toshi = &RunToshiEditorList;
-  InstallHistoricalBushouPages();
-  InstallNewItemPages();
-  InstallNewBushouPages();
+}
+
+void AddEditorPages(CStartupPages& pages) {
+  AddHistoricalBushouPages(pages);
+  AddNewItemPages(pages);
+  AddNewBushouPages(pages);
 }

@@ -3,6 +3,9 @@
 // system commands, the historical-officer editor of the start-up's editor
 // menu, and the edited-officer file a new game applies.
 
-// Puts them into the player's turn, the start-up's pages and the start-up's
-// editor hooks.
+// Puts them into the player's turn.
 void InstallOfficerEditors();
+
+// The editors' start-up pages: the lists, edit dialogs and choosers.
+class CStartupPages;
+void AddEditorPages(CStartupPages& pages);

@@ -392,6 +392,6 @@ CStartupDlg* MakeRegisteredEditPage(const StartupPageArgs& args) {
 }
 }  // namespace
 
-void InstallRegisteredBushouEditPage() {
-  SetStartupPageFactory(StartupPage::RegisteredBushouEdit, &MakeRegisteredEditPage);
+void AddRegisteredBushouEditPage(CStartupPages& pages) {
+  pages.Set(StartupPage::RegisteredBushouEdit, &MakeRegisteredEditPage);
 }

@@ -77,5 +77,5 @@ class CRegisteredBushouEditDlg : public CStartupDlg {
   CRegisteredPersonnelButton m_personnel;
 };
 
-// Puts the dialog into the start-up view.
-void InstallRegisteredBushouEditPage();
+// Puts the dialog into the start-up pages.
+void AddRegisteredBushouEditPage(CStartupPages& pages);

@@ -1,7 +1,7 @@
 #include "startup/OfficerPickDlg.h"
 
 #include "app/Task.h"
-#include "startup/StartupController.h"
+#include "startup/StartupServices.h"
 #include "ui/GameMessageBox.h"
 #include "ui/SelectDlg.h"
 #include "world/Bushou.h"
@@ -37,7 +37,7 @@ int SelectEntry(const char* caption, const char* const* entries, int count) {
   return static_cast<int>(dialog.DoModal());
 }
 
-bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) {
+bool PickFromList(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) {
   CGameData* data = GetGameDataOfDoc();
   if (!data) return false;
   CBushouList officers;
@@ -63,7 +63,16 @@ bool PickOfficers(const char* caption, const int* ids, int count, int max, int* 
 }
 }  // namespace
 
-void InstallQuickStartDialogs() {
-  GetQuickStartUi().select = &SelectEntry;
-  GetQuickStartUi().pickOfficers = &PickOfficers;
+CQuickStartDialogs& GameQuickStartDialogs() {
+  class CDialogs final : public CQuickStartDialogs {
+   public:
+    int Select(const char* caption, const char* const* entries, int count) override {
+      return SelectEntry(caption, entries, count);
+    }
+    bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) override {
+      return PickFromList(caption, ids, count, max, picked, pickedCount);
+    }
+  };
+  static CDialogs dialogs;
+  return dialogs;
 }

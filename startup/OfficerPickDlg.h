@@ -18,4 +18,5 @@ class CStartupOfficerPickDlg : public CBushouListDlg {
 };
 
 // The quick-start menus and officer lists of the running game.
-void InstallQuickStartDialogs();
+class CQuickStartDialogs;
+CQuickStartDialogs& GameQuickStartDialogs();

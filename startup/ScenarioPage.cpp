@@ -235,11 +235,11 @@ BOOL CStartupScenarioDlg::OnCmdMsg(UINT id, int code) {
 
 CStartupDlg* MakeScenarioPage(const StartupPageArgs& args) { return new CStartupScenarioDlg(args.scenario, nullptr); }
 
-void InstallNewGamePages() {
-  SetStartupPageFactory(StartupPage::Scenario, &MakeScenarioPage);
-  SetStartupPageFactory(StartupPage::Ruler, &MakeRulerPage);
-  SetStartupPageFactory(StartupPage::Settings, &MakeSettingsPage);
-  SetStartupPageFactory(StartupPage::City, &MakeCityPage);
-  SetStartupPageFactory(StartupPage::ItemCollection, &MakeItemCollectionPage);
-  SetStartupPageFactory(StartupPage::MeishouCollection, &MakeMeishouCollectionPage);
+void AddNewGamePages(CStartupPages& pages) {
+  pages.Set(StartupPage::Scenario, &MakeScenarioPage)
+      .Set(StartupPage::Ruler, &MakeRulerPage)
+      .Set(StartupPage::Settings, &MakeSettingsPage)
+      .Set(StartupPage::City, &MakeCityPage)
+      .Set(StartupPage::ItemCollection, &MakeItemCollectionPage)
+      .Set(StartupPage::MeishouCollection, &MakeMeishouCollectionPage);
 }

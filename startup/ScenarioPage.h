@@ -79,4 +79,4 @@ class CStartupScenarioDlg : public CStartupDlg {
 
 CStartupDlg* MakeScenarioPage(const StartupPageArgs& args);
 // The new-game pages (scenario, ruler, city, settings) and the albums.
-void InstallNewGamePages();
+void AddNewGamePages(CStartupPages& pages);

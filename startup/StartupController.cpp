@@ -58,11 +58,6 @@ int NewForceSetup::GetOfficer(int force, int place) const {
   return InRange(force, kForces) && InRange(place, kPlaces) ? m_officers[force][place] : 620;
 }
 
-QuickStartUi& GetQuickStartUi() {
-  static QuickStartUi ui;
-  return ui;
-}
-
 // ============================================================ the controller
 
 CStartupController::CStartupController(CTask* parent) : CStartupStepTask(parent) {
@@ -340,21 +335,20 @@ void CStartupController::Run() {
 // ============================================================ quick start
 
 int CStartupController::QuickStartMenu() {
-  QuickStartUi& ui = GetQuickStartUi();
-  if (!ui.select) return -1;
+  CQuickStartDialogs& ui = *StartupServices().quickStart;
   // 劇本１ … 劇本７, 劇本ＥＸＥＸ, 取消 (the second entry has no digit)
   static const char* const kScenarios[] = {"劇本１", "劇本",   "劇本３",       "劇本４", "劇本５",
                                            "劇本６", "劇本７", "劇本ＥＸＥＸ", "取消"};
   static const char* const kEx[] = {"劇本ＥＸ１", "劇本ＥＸ２", "劇本ＥＸ３", "劇本ＥＸ４", "劇本ＥＸ５", "取消"};
   static const char* const kSpeeds[] = {"短", "普通", "無限大"};
-  int n = ui.select("選擇劇本", kScenarios, 9);
+  int n = ui.Select("選擇劇本", kScenarios, 9);
   if (n < 0 || n >= 8) return -1;
   if (n == 7) {
-    const int ex = ui.select("調節訊息", kEx, 6);
+    const int ex = ui.Select("調節訊息", kEx, 6);
     if (ex < 0 || ex >= 5) return -1;
     n = 100 + ex;
   }
-  switch (ui.select("調節信息", kSpeeds, 3)) {
+  switch (ui.Select("調節信息", kSpeeds, 3)) {
     case 0:
       m_options.SetSpeedShort();
       break;
@@ -379,10 +373,9 @@ void CStartupController::QuickStartPick(bool several) {
   }
   int picked[8] = {};
   int count = 0;
-  QuickStartUi& ui = GetQuickStartUi();
   const char* caption = several ? "請選擇擔任武將（最多8名武將）" : "請選擇擔任武將。";
-  if (!ui.pickOfficers ||
-      !ui.pickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1, picked, &count) ||
+  if (!StartupServices().quickStart->PickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1,
+                                                  picked, &count) ||
       count <= 0) {
     m_state = kTitleMenu;
     return;
@@ -714,10 +707,7 @@ void CStartupController::RemoveNewItems() {
     if (CItem* item = data->GetItem(id); IsValidItem(item)) item->SetName("");
 }
 
-void CStartupController::ApplyEditedBushouFile() {
-  const StartupEditorHooks& hooks = GetStartupEditorHooks();
-  if (hooks.applyEditedBushou) hooks.applyEditedBushou(Data());
-}
+void CStartupController::ApplyEditedBushouFile() { StartupServices().editedBushou->Apply(Data()); }
 
 void CStartupController::InitAbilityKnowledge() {
   static constexpr int kTargets[8][4] = {{95, 70, 70, 70}, {70, 95, 70, 70}, {70, 70, 95, 70}, {70, 70, 70, 95},

@@ -50,18 +50,6 @@ class NewForceSetup {
   int m_officers[kForces][kPlaces];
 };
 
-// The way a quick start asks for its scenario and message speed, and the
-// officers it lets the player pick; the running game shows selection
-// dialogs and officer lists, tests answer in their place.
-struct QuickStartUi {
-  // Index of the chosen entry (-1 cancelled).
-  int (*select)(const char* caption, const char* const* entries, int count) = nullptr;
-  // Officer ids picked from `ids` (at most `max`); false on cancel.
-  bool (*pickOfficers)(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) =
-      nullptr;
-};
-QuickStartUi& GetQuickStartUi();
-
 class CStartupController : public CStartupStepTask {
  public:
   // States: each menu step is pushed in one state and its answer read in the

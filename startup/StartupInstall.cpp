@@ -3,7 +3,6 @@
 #include "app/GameProcess.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "resources/StartupDialogTemplates.h"
-#include "startup/OfficerPickDlg.h"
 #include "startup/StartupController.h"
 #include "startup/TitleView.h"
 
@@ -12,5 +11,4 @@ void InstallStartup() {
   RegisterDialogTemplates(resources::kStartupModalTemplates, resources::kStartupModalTemplateCount);
   SetPhaseFactory(SequencePhase::Title, &MakeTitleProcess);
   SetPhaseFactory(SequencePhase::Startup, &MakeStartupController);
-  InstallQuickStartDialogs();
 }

@@ -6,6 +6,7 @@
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
 #include "startup/StartupController.h"
+#include "startup/StartupServices.h"
 #include "startup/StartupView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -154,8 +155,6 @@ void CCollectionPageStep::OnNotify(int code, LPARAM, LPARAM) {
 // ============================================================ ruler choice
 
 namespace {
-ExchangeFileIo g_exchange;
-
 struct ExchangeFile {
   const char* name;
   int message;  // the file cannot be read
@@ -172,7 +171,7 @@ class CExchangeReadTask : public CTask {
  public:
   CExchangeReadTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
   bool Start() override {
-    m_result = g_exchange.read ? g_exchange.read(this, m_name) : 12;
+    m_result = StartupServices().exchangeFiles->Read(this, m_name);
     // Done at once, but run one step so that the result reaches the parent:
     // a task refused at its start ends without one.
     return true;
@@ -189,7 +188,7 @@ class CExchangeWriteTask : public CTask {
  public:
   CExchangeWriteTask(CTask* parent, const char* name) : CTask(parent), m_name(name) {}
   bool Start() override {
-    m_result = g_exchange.write ? g_exchange.write(this, m_name) : 13;
+    m_result = StartupServices().exchangeFiles->Write(this, m_name);
     // Done at once, but run one step so that the result reaches the parent:
     // a task refused at its start ends without one.
     return true;
@@ -209,8 +208,6 @@ void CheckRead(CGameProcess* step, int file, int result) {
   kExchangeFiles[file].reset();
 }
 }  // namespace
-
-ExchangeFileIo& GetExchangeFileIo() { return g_exchange; }
 
 void ResetRegisteredBushou() {
   CGameData* data = GetGameDataOfDoc();
@@ -386,9 +383,29 @@ bool CNewItemPictureStep::ShowPage(CStartupView& view) {
   return view.ShowPage(StartupPage::NewItemPicture, args);
 }
 
-StartupEditorHooks& GetStartupEditorHooks() {
-  static StartupEditorHooks hooks;
-  return hooks;
+CStartupEditSteps& NoStartupEditSteps() {
+  class CNone final : public CStartupEditSteps {
+   public:
+    CTask* MakeNewBushouEdit(CTask*, int) override { return nullptr; }
+    CTask* MakeNewBushouRelation(CTask*) override { return nullptr; }
+    CTask* MakeNewItemEdit(CTask*, int) override { return nullptr; }
+    CTask* MakeHistoricalBushouEdit(CTask*, int) override { return nullptr; }
+    CTask* MakeRegisteredBushouEdit(CTask*, int) override { return nullptr; }
+    bool ShowMainMap() override { return false; }
+    CTask* MakeEventReplay(CTask*, int) override { return nullptr; }
+  };
+  static CNone edits;
+  return edits;
+}
+
+CEditedBushouFiles& NoEditedBushouFiles() {
+  class CNone final : public CEditedBushouFiles {
+   public:
+    std::unique_ptr<CEditedBushouFile> MakeTable() override { return nullptr; }
+    void Apply(CGameData*) override {}
+  };
+  static CNone files;
+  return files;
 }
 
 namespace {
@@ -493,16 +510,16 @@ bool CNewBushouRegistStep::ShowPage(CStartupView& view) {
 }
 
 CTask* CNewBushouRegistStep::MakeEdit(int code, LPARAM value) {
-  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  CStartupEditSteps& edits = *StartupServices().editSteps;
   switch (code) {
     case 2:
-      return hooks.newBushouEdit ? hooks.newBushouEdit(this, -1) : nullptr;
+      return edits.MakeNewBushouEdit(this, -1);
     case 3:
       // Only a registered officer can be edited here.
-      if (value < 520 || value >= 620 || !hooks.newBushouEdit) return nullptr;
-      return hooks.newBushouEdit(this, static_cast<int>(value));
+      if (value < 520 || value >= 620) return nullptr;
+      return edits.MakeNewBushouEdit(this, static_cast<int>(value));
     case 4:
-      return hooks.newBushouRelation ? hooks.newBushouRelation(this) : nullptr;
+      return edits.MakeNewBushouRelation(this);
     default:
       return nullptr;
   }
@@ -515,11 +532,10 @@ bool CNewItemEditorStep::ShowPage(CStartupView& view) {
 }
 
 CTask* CNewItemEditorStep::MakeEdit(int code, LPARAM value) {
-  const StartupEditorHooks& hooks = GetStartupEditorHooks();
-  if (!hooks.newItemEdit) return nullptr;
-  if (code == 2) return hooks.newItemEdit(this, -1);
+  CStartupEditSteps& edits = *StartupServices().editSteps;
+  if (code == 2) return edits.MakeNewItemEdit(this, -1);
   // Only a new treasure's slot can be edited here.
-  if (code == 3 && value >= 72 && value < 122) return hooks.newItemEdit(this, static_cast<int>(value));
+  if (code == 3 && value >= 72 && value < 122) return edits.MakeNewItemEdit(this, static_cast<int>(value));
   return nullptr;
 }
 
@@ -535,8 +551,7 @@ bool CEditedBushouStep::ShowPage(CStartupView& view) {
 }
 
 void CEditedBushouStep::Opened() {
-  const StartupEditorHooks& hooks = GetStartupEditorHooks();
-  m_table = hooks.editedBushouFile ? hooks.editedBushouFile() : nullptr;
+  m_table = StartupServices().editedBushou->MakeTable();
   if (m_table) m_table->Open();
 }
 
@@ -546,14 +561,14 @@ CTask* CEditedBushouStep::MakeEdit(int code, LPARAM value) {
   if (code != 2 || value < 0 || value >= 620 || !data) return nullptr;
   CBushou* b = data->GetBushou(static_cast<int>(value));
   if (!IsValidBushou(b)) return nullptr;  // the list comes back as it was
-  const StartupEditorHooks& hooks = GetStartupEditorHooks();
+  CStartupEditSteps& edits = *StartupServices().editSteps;
   const int id = static_cast<int>(value);
   if (b->IsHistorical()) {
-    if (!hooks.historicalBushouEdit) return nullptr;
-    m_historical = id;
-    return hooks.historicalBushouEdit(this, id);
+    CTask* edit = edits.MakeHistoricalBushouEdit(this, id);
+    if (edit) m_historical = id;
+    return edit;
   }
-  return hooks.registeredBushouEdit ? hooks.registeredBushouEdit(this, id) : nullptr;
+  return edits.MakeRegisteredBushouEdit(this, id);
 }
 
 void CEditedBushouStep::EditEnded(int result) {
@@ -592,10 +607,10 @@ void CEventReplayStep::Run() {
         m_savedSpeed = record->GetMessageSpeed();
         record->SetMessageSpeed(7);
       }
-      const StartupEditorHooks& hooks = GetStartupEditorHooks();
+      CStartupEditSteps& edits = *StartupServices().editSteps;
       m_state = kReplayBack;
-      if (hooks.showMainMap) hooks.showMainMap();
-      if (CTask* replay = hooks.eventReplay ? hooks.eventReplay(this, m_event) : nullptr) SetNext(replay, 1);
+      edits.ShowMainMap();
+      if (CTask* replay = edits.MakeEventReplay(this, m_event)) SetNext(replay, 1);
       break;
     }
     case kReplayBack: {

@@ -170,15 +170,8 @@ class CRulerChoiceStep : public CSimpleStartupStep {
 // Founds each complete entry of the new-force set-up in the world.
 void FoundNewForces(const NewForceSetup& forces);
 
-// The exchange files of registered officers and treasures. Their readers
-// and writers come with the data editors; until then no file is read (every
-// reader reports "nothing there", 12) and no file can be written (13).
-struct ExchangeFileIo {
-  int (*read)(CTask* parent, const char* fileName) = nullptr;
-  int (*write)(CTask* parent, const char* fileName) = nullptr;
-};
-ExchangeFileIo& GetExchangeFileIo();
-// What an unusable exchange file clears.
+// What an unusable exchange file clears (the files themselves are read and
+// written through the start-up's services).
 void ResetRegisteredBushou();
 void ResetNewBushouRecords();
 void ClearNewItemNames();
@@ -247,25 +240,37 @@ class CEditedBushouFile {
 
 // What the editor steps start that comes with the data editors: the edit
 // of one officer or treasure (an id, -1 for a new one), each ending with 12
-// when something was stored and 13 when nothing was; the edited-officer
-// table; and the replay of one event on the main map. A missing edit
-// leaves the list as it was.
-struct StartupEditorHooks {
-  CTask* (*newBushouEdit)(CTask* parent, int id) = nullptr;
-  CTask* (*newBushouRelation)(CTask* parent) = nullptr;
-  CTask* (*newItemEdit)(CTask* parent, int id) = nullptr;
-  CTask* (*historicalBushouEdit)(CTask* parent, int id) = nullptr;
-  CTask* (*registeredBushouEdit)(CTask* parent, int id) = nullptr;
-  std::unique_ptr<CEditedBushouFile> (*editedBushouFile)() = nullptr;
-  // A new game's historical officers take the edits of the edited-officer
-  // file (when the option asks for them).
-  void (*applyEditedBushou)(CGameData* data) = nullptr;
+// when something was stored and 13 when nothing was, and the replay of one
+// event on the main map. An edit that is not made (null) leaves the list as
+// it was.
+class CStartupEditSteps {
+ public:
+  virtual ~CStartupEditSteps() = default;
+  virtual CTask* MakeNewBushouEdit(CTask* parent, int id) = 0;
+  virtual CTask* MakeNewBushouRelation(CTask* parent) = 0;
+  virtual CTask* MakeNewItemEdit(CTask* parent, int id) = 0;
+  virtual CTask* MakeHistoricalBushouEdit(CTask* parent, int id) = 0;
+  virtual CTask* MakeRegisteredBushouEdit(CTask* parent, int id) = 0;
   // Switches the frame to the main map; false when it could not.
-  bool (*showMainMap)() = nullptr;
+  virtual bool ShowMainMap() = 0;
   // The replay of an event (null for a number without one).
-  CTask* (*eventReplay)(CTask* parent, int number) = nullptr;
+  virtual CTask* MakeEventReplay(CTask* parent, int number) = 0;
 };
-StartupEditorHooks& GetStartupEditorHooks();
+// A run without the editors makes no edit and replays no event.
+CStartupEditSteps& NoStartupEditSteps();
+
+// The edited-officer file of the historical-officer editor.
+class CEditedBushouFiles {
+ public:
+  virtual ~CEditedBushouFiles() = default;
+  // The table the editor keeps for its run (null: the editor has none).
+  virtual std::unique_ptr<CEditedBushouFile> MakeTable() = 0;
+  // A new game's historical officers take the edits of the file (when the
+  // option asks for them).
+  virtual void Apply(CGameData* data) = 0;
+};
+// A run without the editors keeps no table and applies no edit.
+CEditedBushouFiles& NoEditedBushouFiles();
 
 // An editor of the start-up: reads the exchange files it needs, shows its
 // list, runs the edits the list asks for, and on closing writes the files

@@ -11,6 +11,7 @@
 #include "engine/GraphicManager.h"
 #include "engine/MessageDIB.h"
 #include "engine/Sprite.h"
+#include "startup/StartupServices.h"
 #include "startup/TitleAnimation.h"
 #include "startup/TitleMenuDlg.h"
 #include "world/GameData.h"
@@ -22,7 +23,6 @@ IMPLEMENT_DYNCREATE(CStartupView, CTavoView)
 namespace {
 constexpr COLORREF kPanelTextColor = RGB(0xF8, 0xF8, 0xF8);
 int g_nextBackground = -1;
-StartupPageFactory g_pageFactories[static_cast<int>(StartupPage::Count)] = {};
 
 // The size picture of each page, in the order of StartupPage.
 constexpr int kPageSizeImages[] = {2932, 2934, 2923, 2935, 2937, 2937, 2929, 2929, 2937,
@@ -57,13 +57,24 @@ CDIB* CropImage16(int imageId, int x, int y, int width, int height) {
 
 void SetNextStartupBackground(int imageId) { g_nextBackground = imageId; }
 
-void SetStartupPageFactory(StartupPage page, StartupPageFactory factory) {
-  const int i = static_cast<int>(page);
-  if (i >= 0 && i < static_cast<int>(StartupPage::Count)) g_pageFactories[i] = factory;
+CStartupPages& CStartupPages::Set(StartupPage page, StartupPageFactory factory) {
+  const auto i = static_cast<std::size_t>(page);
+  if (i < m_factories.size()) m_factories[i] = factory;
+  return *this;
 }
 
-bool HasEveryStartupPage() {
-  return std::all_of(std::begin(g_pageFactories), std::end(g_pageFactories), [](StartupPageFactory f) { return f; });
+StartupPageFactory CStartupPages::Get(StartupPage page) const {
+  const auto i = static_cast<std::size_t>(page);
+  return i < m_factories.size() ? m_factories[i] : nullptr;
+}
+
+bool CStartupPages::HasEvery() const {
+  return std::all_of(m_factories.begin(), m_factories.end(), [](StartupPageFactory f) { return f != nullptr; });
+}
+
+const CStartupPages& NoStartupPages() {
+  static const CStartupPages none;
+  return none;
 }
 
 // ================================================================ CStartupDlg
@@ -360,11 +371,12 @@ bool CStartupView::ShowPage(StartupPage page, const StartupPageArgs& args) {
   const int i = static_cast<int>(page);
   if (i < 0 || i >= static_cast<int>(StartupPage::Count)) return false;
   // A page whose dialog cannot be made is not shown: its step decides.
-  if (!g_pageFactories[i]) {
+  const StartupPageFactory make = StartupServices().pages->Get(page);
+  if (!make) {
     std::fprintf(stderr, "tavo: the start-up page %d has no dialog installed\n", i);
     return false;
   }
-  CStartupDlg* dialog = g_pageFactories[i](args);
+  CStartupDlg* dialog = make(args);
   if (!dialog) return false;
   if (!dialog->m_hWnd && !dialog->CDialog::Create(dialog->m_nIDHelp, this)) {
     delete dialog;

@@ -117,7 +117,7 @@ struct StartupPageArgs {
   CBushou** campaignOfficer = nullptr;
 };
 
-// The pages whose dialogs are made by the factory installed for them; a
+// The pages, each made by its factory in the start-up's table of pages; a
 // page without a factory is not shown (and says so on the error stream).
 enum class StartupPage {
   Scenario,
@@ -145,9 +145,24 @@ enum class StartupPage {
 // A factory answers null when its dialog cannot be made; the page is then
 // not shown. The dialog is created from its own template.
 using StartupPageFactory = CStartupDlg* (*)(const StartupPageArgs& args);
-void SetStartupPageFactory(StartupPage page, StartupPageFactory factory);
-// Whether every page has its dialog installed.
-bool HasEveryStartupPage();
+
+// Which factory makes each page. The new game's pages come with the
+// start-up, the editors' with the editors and the campaign's with the
+// campaign; WireGame puts the table together and the view reads it from the
+// start-up's services.
+class CStartupPages {
+ public:
+  CStartupPages& Set(StartupPage page, StartupPageFactory factory);
+  // Null for a page without a factory.
+  StartupPageFactory Get(StartupPage page) const;
+  // Whether every page has its dialog.
+  bool HasEvery() const;
+
+ private:
+  std::array<StartupPageFactory, static_cast<std::size_t>(StartupPage::Count)> m_factories{};
+};
+// The table of a run without windows: no page has a dialog.
+const CStartupPages& NoStartupPages();
 
 class CStartupView : public CTavoView {
   DECLARE_DYNCREATE(CStartupView)

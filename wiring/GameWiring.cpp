@@ -18,6 +18,7 @@
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
 #include "events/ContestWindows.h"
@@ -30,11 +31,13 @@
 #include "mainmap/MainMapView.h"
 #include "missions/MissionProcess.h"
 #include "platform/mfc/WinApp.h"
+#include "startup/OfficerPickDlg.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
 #include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
+#include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
@@ -94,15 +97,8 @@ void InstallLogic() {
 void InstallWindows() {
   SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
-  InstallNewGamePages();
-  // A new game reads the registered officers and treasures players exchange.
-  InstallExchangeFiles();
-  // The editors' edits of one officer or treasure, and the event replay.
-  InstallEditorSteps();
-  // The officer editors, their lists and the edited-officer file.
+  // The officer editors of the player's turn and their templates.
   InstallOfficerEditors();
-  // The tactics campaign behind the editor menu.
-  InstallSenjutsuCampaign();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
   // The command phase's music, acting officer and reports through the
@@ -145,6 +141,32 @@ CWarServices GameWarServices() {
           .phaseMakers = WarRoadPhaseMakers()};
 }
 
+// Every start-up page's dialog: the new game's, the editors' and the
+// tactics campaign's.
+const CStartupPages& GameStartupPages() {
+  static const CStartupPages pages = [] {
+    CStartupPages table;
+    AddNewGamePages(table);
+    AddEditorPages(table);
+    AddCampaignPage(table);
+    return table;
+  }();
+  return pages;
+}
+
+// The start-up's services where the game shows its windows: the tactics
+// campaign and its officer list, the exchange files players trade, the
+// pages, the quick start's dialogs and the editors.
+CStartupServices GameStartupServices() {
+  return {.campaign = GameSenjutsuCampaign(),
+          .officerChooser = GameCampaignOfficerChooser(),
+          .exchangeFiles = GameExchangeFiles(),
+          .pages = GameStartupPages(),
+          .quickStart = GameQuickStartDialogs(),
+          .editSteps = GameStartupEditSteps(),
+          .editedBushou = GameEditedBushouFiles()};
+}
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -185,8 +207,7 @@ void WireServices(const CGameServices& services) {
   Services().mainMap = &*parts.mainMap;
   parts.duel.emplace(services.IsHeadless() ? HeadlessDuelServices() : CDuelServices{.screens = GameDuelScreens()});
   Services().duel = &*parts.duel;
-  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices()
-                                              : CStartupServices{.campaign = GameSenjutsuCampaign()});
+  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices() : GameStartupServices());
   Services().startup = &*parts.startup;
 }
 
@@ -219,9 +240,6 @@ constexpr GameService kServices[] = {
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
-    {"start-up pages", [] { return HasEveryStartupPage(); }, true},
-    {"editor steps", [] { return GetStartupEditorHooks().newItemEdit != nullptr; }, true},
-    {"officer editors", [] { return GetStartupEditorHooks().applyEditedBushou != nullptr; }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
     {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},

@@ -743,10 +743,7 @@ void CCampaignChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
 
 CTask* MakeSenjutsuCampaign(CTask* parent) { return new CSenjutsuCampaignProcess(parent); }
 
-void InstallSenjutsuCampaign() {
-  RegisterSenjutsuCampaignTemplate();
-  SetStartupPageFactory(StartupPage::Campaign, &MakeSenjutsuCampaignPage);
-}
+void AddCampaignPage(CStartupPages& pages) { pages.Set(StartupPage::Campaign, &MakeSenjutsuCampaignPage); }
 
 CStartupCampaign& GameSenjutsuCampaign() {
   class CCampaign final : public CStartupCampaign {

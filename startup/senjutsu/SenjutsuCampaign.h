@@ -136,8 +136,9 @@ class CCampaignChoiceStep : public CSimpleStartupStep {
 };
 
 CTask* MakeSenjutsuCampaign(CTask* parent);
-// Registers the campaign's page behind the editor menu.
-void InstallSenjutsuCampaign();
+// Puts the campaign's page behind the editor menu into the start-up pages.
+class CStartupPages;
+void AddCampaignPage(CStartupPages& pages);
 // The campaign the editor menu's entry runs.
 class CStartupCampaign;
 CStartupCampaign& GameSenjutsuCampaign();

@@ -4,6 +4,7 @@
 #include "engine/MessageFormat.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "resources/StartupDialogTemplates.h"
+#include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "war/WarButaiList.h"
 #include "war/WarListDlg.h"
@@ -41,15 +42,6 @@ const DialogTemplate kTemplate[] = {
      static_cast<int>(sizeof kControls / sizeof kControls[0])},
 };
 
-SenjutsuOfficerChooser g_chooser = nullptr;
-
-CBushou* ChooseWithList(const CGameObjectList& units, CWnd* parent) {
-  CSenjutsuWarButaiListDlg dialog(&units, 1, parent);
-  if (dialog.DoModal() != 1) return nullptr;
-  auto* unit = dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
-  return unit && unit->HasBushou() ? unit->GetBushou() : nullptr;
-}
-
 CSenjutsuBattle* CampaignBattle(int b) {
   CGameData* data = GetGameDataOfDoc();
   return data && b >= 0 && b < kSenjutsuBattleCount ? data->GetSenjutsuBattle(b) : nullptr;
@@ -59,7 +51,20 @@ bool IsCleared(int b) { return b >= 0 && b < kSenjutsuBattleCount && CTavoDoc::I
 
 }  // namespace
 
-void SetSenjutsuOfficerChooser(SenjutsuOfficerChooser chooser) { g_chooser = chooser; }
+CCampaignOfficerChooser& GameCampaignOfficerChooser() {
+  // The war's unit list, one unit chosen.
+  class CListChooser final : public CCampaignOfficerChooser {
+   public:
+    CBushou* Choose(const CGameObjectList& units, CWnd* parent) override {
+      CSenjutsuWarButaiListDlg dialog(&units, 1, parent);
+      if (dialog.DoModal() != 1) return nullptr;
+      auto* unit = dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
+      return unit && unit->HasBushou() ? unit->GetBushou() : nullptr;
+    }
+  };
+  static CListChooser chooser;
+  return chooser;
+}
 
 CSenjutsuCampaignDlg::CSenjutsuCampaignDlg(int* battle, CBushou** officer, CWnd* parent)
     : CStartupDlg(kBackground, -1, kStyle, kIDD, parent),
@@ -257,7 +262,7 @@ void CSenjutsuCampaignDlg::ChooseOfficer() {
   for (int i = 0; i < kWarButaiSlots; ++i)
     if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->GetArmyKind() == kind) units.AddTail(u);
   const int battle = m_battle;
-  CBushou* chosen = g_chooser ? g_chooser(units, this) : ChooseWithList(units, this);
+  CBushou* chosen = StartupServices().officerChooser->Choose(units, this);
   // A click that reached the page as the list closed may have chosen
   // another battle: the officer belongs to the battle he was chosen for.
   if (IsValidBushou(chosen) && m_battle == battle) {
@@ -303,7 +308,7 @@ BOOL CSenjutsuCampaignDlg::OnCmdMsg(UINT id, int code) {
 }
 
 CStartupDlg* MakeSenjutsuCampaignPage(const StartupPageArgs& args) {
+  // The page's own template.
+  RegisterDialogTemplates(kTemplate, 1);
   return new CSenjutsuCampaignDlg(args.campaignBattle, args.campaignOfficer, nullptr);
 }
-
-void RegisterSenjutsuCampaignTemplate() { RegisterDialogTemplates(kTemplate, 1); }

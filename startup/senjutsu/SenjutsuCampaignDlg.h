@@ -69,11 +69,8 @@ class CSenjutsuCampaignDlg : public CStartupDlg {
   CBushou* m_bushou;
 };
 
-// Which officer list a chooser gets: the units the player may lead.
-// Answers the chosen unit's officer, or null when the player cancels.
-using SenjutsuOfficerChooser = CBushou* (*)(const CGameObjectList& units, CWnd* parent);
-// Null puts back the war's unit list dialog.
-void SetSenjutsuOfficerChooser(SenjutsuOfficerChooser chooser);
+// The campaign page's officer list in the game: the war's unit list.
+class CCampaignOfficerChooser;
+CCampaignOfficerChooser& GameCampaignOfficerChooser();
 
 CStartupDlg* MakeSenjutsuCampaignPage(const StartupPageArgs& args);
-void RegisterSenjutsuCampaignTemplate();

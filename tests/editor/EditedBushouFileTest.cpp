@@ -31,7 +31,6 @@ class EditedBushouFileTest : public ::testing::Test {
     BuildFullWorld(doc_);
   }
   void TearDown() override {
-    GetStartupEditorHooks() = {};
     std::filesystem::remove_all(home_);
     if (oldHome_.empty())
       ::unsetenv("TAVO_HOME");
@@ -188,7 +187,6 @@ TEST_F(EditedBushouFileTest, ANewGameAppliesEveryRecordWithAFlagByte) {
 }
 
 TEST_F(EditedBushouFileTest, TheHistoricalEditorKeepsUneditedValuesAndWritesTheEditsBack) {
-  InstallEditedBushouFile();
   CGameData& d = doc_.Data();
   const int war30 = d.GetBushou(30)->GetBaseWar();
   const int war31 = d.GetBushou(31)->GetBaseWar();
@@ -196,7 +194,7 @@ TEST_F(EditedBushouFileTest, TheHistoricalEditorKeepsUneditedValuesAndWritesTheE
   Record(file, 30, 0x01, 88);
   Put(file);
 
-  auto table = GetStartupEditorHooks().editedBushouFile();
+  auto table = GameEditedBushouFiles().MakeTable();
   table->Open();
   // The edited officer plays with his edit and carries the mark.
   EXPECT_EQ(d.GetBushou(30)->GetBaseWar(), 88);

@@ -53,13 +53,20 @@ bool AnswerHistoricalYes(const char* text) {
 
 class HistoricalEditorTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
+  CUseTwin<CEditedBushouFiles> useEditedBushou_{StartupServices().editedBushou, GameEditedBushouFiles()};
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
+  // The exchange files as the game reads and writes them.
+  CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallExchangeFiles();
-    InstallEditorSteps();
     InstallOfficerEditors();
+    AddEditorPages(pages_);
     g_historicalQuestions.clear();
     g_historicalAsk = &AnswerHistoricalYes;
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
@@ -69,10 +76,6 @@ class HistoricalEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
-    GetStartupEditorHooks() = {};
-    GetExchangeFileIo() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

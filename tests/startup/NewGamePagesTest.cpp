@@ -43,6 +43,9 @@ namespace {
 
 class NewGamePagesTest : public ShellTest {
  protected:
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   void SetUp() override {
     ShellTest::SetUp();
     std::vector<std::string> omit;
@@ -51,8 +54,8 @@ class NewGamePagesTest : public ShellTest {
     UseGameDialogs();
     InstallDocTurnDisplay();
     InstallStartup();
-    ScriptAllStartupPages();
-    InstallNewGamePages();
+    pages_ = ScriptedStartupPages();
+    AddNewGamePages(pages_);
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
   }
   void TearDown() override {
@@ -60,8 +63,6 @@ class NewGamePagesTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -12,6 +12,7 @@
 #include "app/TavoDoc.h"
 #include "app/VOCtrl.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/HistoricalBushouDlgs.h"
 #include "editor/NewBushouDlgs.h"
@@ -70,13 +71,20 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 class RegistEditorTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
+  CUseTwin<CEditedBushouFiles> useEditedBushou_{StartupServices().editedBushou, GameEditedBushouFiles()};
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
+  // The exchange files as the game reads and writes them.
+  CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallExchangeFiles();
-    InstallEditorSteps();
     InstallOfficerEditors();
+    AddEditorPages(pages_);
     g_questions.clear();
     g_notes.clear();
     g_answer = true;
@@ -91,10 +99,6 @@ class RegistEditorTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
-    GetStartupEditorHooks() = {};
-    GetExchangeFileIo() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -19,8 +19,8 @@ CStartupDlg* MakeScripted(const StartupPageArgs& args) {
   return new CScriptedPage(static_cast<StartupPage>(P), args);
 }
 template <int... P>
-void ScriptEach(std::integer_sequence<int, P...>) {
-  (SetStartupPageFactory(static_cast<StartupPage>(P), &MakeScripted<P>), ...);
+void ScriptEach(CStartupPages& pages, std::integer_sequence<int, P...>) {
+  (pages.Set(static_cast<StartupPage>(P), &MakeScripted<P>), ...);
 }
 }  // namespace
 
@@ -37,7 +37,9 @@ BOOL CScriptedPage::OnCmdMsg(UINT id, int code) {
   return CStartupDlg::OnCmdMsg(id, code);
 }
 
-void ScriptAllStartupPages() {
+CStartupPages ScriptedStartupPages() {
   RegisterDialogTemplates(kTemplate, 1);
-  ScriptEach(std::make_integer_sequence<int, static_cast<int>(StartupPage::Count)>());
+  CStartupPages pages;
+  ScriptEach(pages, std::make_integer_sequence<int, static_cast<int>(StartupPage::Count)>());
+  return pages;
 }

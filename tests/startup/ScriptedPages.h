@@ -20,6 +20,6 @@ class CScriptedPage : public CStartupDlg {
 
 // The pages of the editors, whose back button answers code 1.
 bool IsEditorPage(StartupPage page);
-// Installs the scripted page as the dialog of every start-up page (a test
-// then installs the real dialogs it drives over it).
-void ScriptAllStartupPages();
+// The scripted page as the dialog of every start-up page (a test then puts
+// the real dialogs it drives over it).
+CStartupPages ScriptedStartupPages();

@@ -62,6 +62,9 @@ const std::filesystem::path& CampaignFiles() {
 
 class SenjutsuCampaignTest : public ShellTest {
  protected:
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   void SetUp() override {
     ShellTest::SetUp();
     // The sample pictures and texts, with the campaign's own files.
@@ -78,13 +81,12 @@ class SenjutsuCampaignTest : public ShellTest {
     SetDocDisplay(nullptr);
     InstallDocTurnDisplay();
     InstallStartup();
-    InstallSenjutsuCampaign();
+    AddCampaignPage(pages_);
   }
   void TearDown() override {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    SetStartupPageFactory(StartupPage::Campaign, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
@@ -280,21 +282,17 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
 // fourth chain is offered and the player may lead another officer: the
 // page loads the battle's scenario, lists the battle's units of the
 // player's side, and the chosen officer is the one who starts the battle.
-CBushou* g_other = nullptr;
-CBushou* PickAnotherOfficer(const CGameObjectList& units, CWnd*) {
-  for (int i = 0; i < units.GetCount(); ++i) {
-    auto* u = static_cast<CWarButai*>(units.GetElement(i));
-    if (u->GetBushou() != g_other && u->GetBushou()->GetId() != 271) {
-      g_other = u->GetBushou();
-      return g_other;
-    }
-  }
-  return nullptr;
-}
-
 TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer) {
-  SetSenjutsuOfficerChooser(&PickAnotherOfficer);
-  g_other = nullptr;
+  CBushou* other = nullptr;
+  CCampaignOfficerChooserTwin chooser;
+  chooser.choose = [&](const CGameObjectList& units) -> CBushou* {
+    for (int i = 0; i < units.GetCount(); ++i) {
+      auto* u = static_cast<CWarButai*>(units.GetElement(i));
+      if (u->GetBushou() != other && u->GetBushou()->GetId() != 271) return other = u->GetBushou();
+    }
+    return nullptr;
+  };
+  CUseTwin<CCampaignOfficerChooser> useChooser(StartupServices().officerChooser, chooser);
   CSenjutsuCampaignDlg* page = ToCampaignPage();
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->GetTab(3).IsWindowVisible());
@@ -310,12 +308,12 @@ TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer)
   EXPECT_EQ(ShownButtons(page), std::vector<bool>(5, true));
   ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowVisible());
   ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowEnabled());
-  ASSERT_TRUE(ClickShaped(&page->GetChooseOfficerButton(), [&] { return g_other != nullptr; }));
+  ASSERT_TRUE(ClickShaped(&page->GetChooseOfficerButton(), [&] { return other != nullptr; }));
   ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
-  ASSERT_NE(g_other, nullptr);
-  EXPECT_EQ(page->GetChosenBushou(), g_other);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(page->GetChosenBushou(), other);
   EXPECT_TRUE(page->GetStart().IsWindowEnabled());
-  const int officer = g_other->GetId();
+  const int officer = other->GetId();
   ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
   ASSERT_TRUE(RunUntil([&] {
     CWarManager* war = GetWarManager();
@@ -325,7 +323,6 @@ TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer)
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->GetBushou()->GetId(), officer);
   EXPECT_EQ(Doc()->GetGameData()->GetPlayer(0)->GetBushou()->GetId(), officer);
-  SetSenjutsuOfficerChooser(nullptr);
 }
 
 }  // namespace

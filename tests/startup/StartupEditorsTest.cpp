@@ -85,13 +85,19 @@ constexpr StartupPage kRecorded[] = {StartupPage::NewBushouRegist, StartupPage::
 
 class EditorStepsTest : public ShellTest {
  protected:
+  // The editors' edits as the game makes them.
+  CUseTwin<CStartupEditSteps> useEdits_{StartupServices().editSteps, GameStartupEditSteps()};
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
+  // The exchange files as the game reads and writes them.
+  CExchangeFilesTwin files_;
+  CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, files_};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    InstallExchangeFiles();
-    InstallEditorSteps();
-    ScriptAllStartupPages();
+    pages_ = ScriptedStartupPages();
     g_shown.clear();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
@@ -100,21 +106,17 @@ class EditorStepsTest : public ShellTest {
     ShellTest::TearDown();
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
-    GetStartupEditorHooks() = {};
-    GetExchangeFileIo() = {};
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
   void RecordPages() {
-    SetStartupPageFactory(StartupPage::NewBushouRegist, &RecordingPage<StartupPage::NewBushouRegist>);
-    SetStartupPageFactory(StartupPage::NewBushouEdit, &RecordingPage<StartupPage::NewBushouEdit>);
-    SetStartupPageFactory(StartupPage::NewBushouKao, &RecordingPage<StartupPage::NewBushouKao>);
-    SetStartupPageFactory(StartupPage::NewItemList, &RecordingPage<StartupPage::NewItemList>);
-    SetStartupPageFactory(StartupPage::NewItemEdit, &RecordingPage<StartupPage::NewItemEdit>);
-    SetStartupPageFactory(StartupPage::NewItemPicture, &RecordingPage<StartupPage::NewItemPicture>);
-    SetStartupPageFactory(StartupPage::EventReplay, &RecordingPage<StartupPage::EventReplay>);
+    pages_.Set(StartupPage::NewBushouRegist, &RecordingPage<StartupPage::NewBushouRegist>);
+    pages_.Set(StartupPage::NewBushouEdit, &RecordingPage<StartupPage::NewBushouEdit>);
+    pages_.Set(StartupPage::NewBushouKao, &RecordingPage<StartupPage::NewBushouKao>);
+    pages_.Set(StartupPage::NewItemList, &RecordingPage<StartupPage::NewItemList>);
+    pages_.Set(StartupPage::NewItemEdit, &RecordingPage<StartupPage::NewItemEdit>);
+    pages_.Set(StartupPage::NewItemPicture, &RecordingPage<StartupPage::NewItemPicture>);
+    pages_.Set(StartupPage::EventReplay, &RecordingPage<StartupPage::EventReplay>);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CGameData* Data() { return Doc()->GetGameData(); }
@@ -250,7 +252,7 @@ TEST_F(EditorStepsTest, ATreasureEditKeepsItsRecordAcrossThePictureChooser) {
   EXPECT_EQ(Last(StartupPage::NewItemEdit).item->picture, 14);
 
   // A chooser that cannot be made: the edit comes back as it was.
-  SetStartupPageFactory(StartupPage::NewItemPicture, &NoPage);
+  pages_.Set(StartupPage::NewItemPicture, &NoPage);
   const std::size_t pictures = g_shown.size();
   NewItemEditRecord passed = *Last(StartupPage::NewItemEdit).item;
   Doc()->NotifyTask(2, reinterpret_cast<LPARAM>(&passed), 0);
@@ -320,7 +322,7 @@ TEST_F(EditorStepsTest, ARegistrationWithAChangeWritesTheFourFiles) {
   }
 
   // Writers that fail: each file's message, and the menu still comes back.
-  GetExchangeFileIo().write = [](CTask*, const char*) { return 13; };
+  files_.write = [](const char*) { return 13; };
   ASSERT_TRUE(ClickButton(Page<CStartupTitleMenuDlg>(), 4002));
   Answer(StartupPage::NewBushouRegist, 4);  // relations: a stand-in, left
   ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::NewBushouRelation) != nullptr; }, 5000));

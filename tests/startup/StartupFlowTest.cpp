@@ -98,13 +98,16 @@ class SaveDriver : public CTask {
 
 class StartupFlowTest : public ShellTest {
  protected:
+  // The start-up pages' dialogs for the test's length.
+  CStartupPages pages_;
+  CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallDocTurnDisplay();
     InstallStartup();
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
-    ScriptAllStartupPages();
+    pages_ = ScriptedStartupPages();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
@@ -113,8 +116,6 @@ class StartupFlowTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
-    for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
-      SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
@@ -208,7 +209,8 @@ TEST_F(StartupFlowTest, NewGameFromTheTitleReachesTheFirstMonth) {
 }
 
 TEST_F(StartupFlowTest, ANewGameReadsTheExchangeFilesOfTheUserFolder) {
-  InstallExchangeFiles();
+  CExchangeFilesTwin files;
+  CUseTwin<CExchangeFiles> useFiles(StartupServices().exchangeFiles, files);
   for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + name, bytes));
   CStartupTitleMenuDlg* menu = ToTitleMenu();
@@ -221,7 +223,7 @@ TEST_F(StartupFlowTest, ANewGameReadsTheExchangeFilesOfTheUserFolder) {
   EXPECT_STREQ(Data()->GetBushou(526)->GetName(), "趙廣");
   EXPECT_EQ(Data()->GetItem(75)->GetHolder(), Data()->GetBushou(526));
   EXPECT_TRUE(Data()->GetNewBushou(0)->IsUsed());
-  GetExchangeFileIo().read = nullptr;
+  files.read = [](const char*) { return 12; };  // nothing there any more
   Doc()->NotifyTask(0, 0, 0);  // back to the scenarios
   ASSERT_TRUE(RunUntil([&] { return StandIn(StartupPage::Scenario) != nullptr; }, 5000));
   Doc()->NotifyTask(0, 0, 0);  // and to the title menu
@@ -319,7 +321,7 @@ TEST_F(StartupFlowTest, TheEditorMenuFollowsAtOnceAndBacksOutToTheTitleMenu) {
 // Every way back through the new-game pages, and a registered officer
 // still waiting, who is given a city on the city page.
 TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
-  SetStartupPageFactory(StartupPage::City, &MakeCityPage);
+  pages_.Set(StartupPage::City, &MakeCityPage);
   ASSERT_TRUE(ToTitleMenu());
   ASSERT_TRUE(ClickButton(Menu(), 4000));
   auto answer = [&](StartupPage page, int code, int value = 0) {
@@ -409,28 +411,28 @@ TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
 // the menus, the players in the order of the choice, the rest none.
 TEST_F(StartupFlowTest, QuickStartWithSeveralOfficersFillsThePlayersInOrder) {
   ASSERT_TRUE(ToTitleMenu());
-  const QuickStartUi kept = GetQuickStartUi();
-  static std::vector<std::string> captions;
-  captions.clear();
-  GetQuickStartUi().select = [](const char* caption, const char* const*, int) {
+  std::vector<std::string> captions;
+  int first = -1;
+  CQuickStartDialogsTwin dialogs;
+  dialogs.select = [&](const char* caption, const char* const*, int) {
     captions.push_back(caption);
     return captions.size() == 1 ? 0 : 2;  // the first scenario, unlimited messages
   };
-  static int g_first = -1;
-  g_first = -1;
-  GetQuickStartUi().pickOfficers = [](const char*, const int* ids, int count, int max, int* picked, int* n) {
+  dialogs.pickOfficers = [&](const char*, const int* ids, int count, int max, int* picked, int* n) {
     if (count < 3 || max != 8) return false;
     picked[0] = ids[2];
     picked[1] = ids[0];
-    g_first = ids[2];
+    first = ids[2];
     *n = 2;
     return true;
   };
-  Doc()->NotifyTask(7, 0, 0);  // the hidden multi-start button
-  ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 10000));
-  GetQuickStartUi() = kept;
+  {
+    CUseTwin<CQuickStartDialogs> useDialogs(StartupServices().quickStart, dialogs);
+    Doc()->NotifyTask(7, 0, 0);  // the hidden multi-start button
+    ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 10000));
+  }
   EXPECT_EQ(captions.size(), 2u);
-  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), Data()->GetBushou(g_first));
+  EXPECT_EQ(Data()->GetPlayer(0)->GetBushou(), Data()->GetBushou(first));
   EXPECT_TRUE(IsValidBushou(Data()->GetPlayer(1)->GetBushou()));
   EXPECT_FALSE(IsValidBushou(Data()->GetPlayer(2)->GetBushou()));
   EXPECT_EQ(Data()->GetGameRecord()->GetMessageSpeed(), 15);

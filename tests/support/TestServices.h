@@ -12,6 +12,7 @@
 #include "commands/player/CommandDialogs.h"
 #include "duel/DuelServices.h"
 #include "duel/IkkiViewLink.h"
+#include "editor/ExchangeFiles.h"
 #include "events/EventScreens.h"
 #include "events/EventServices.h"
 #include "mainmap/MainMapServices.h"
@@ -472,4 +473,42 @@ class CDuelScreensTwin : public CDuelScreens {
   std::function<std::unique_ptr<CIkkiViewLink>()> make;
 
   std::unique_ptr<CIkkiViewLink> Make() override { return make ? make() : base->Make(); }
+};
+
+// The exchange files: read and written as the game does, unless a test
+// gives its own reader or writer.
+class CExchangeFilesTwin : public CExchangeFiles {
+ public:
+  std::function<int(const char* fileName)> read;
+  std::function<int(const char* fileName)> write;
+
+  int Read(CTask* parent, const char* fileName) override {
+    return read ? read(fileName) : GameExchangeFiles().Read(parent, fileName);
+  }
+  int Write(CTask* parent, const char* fileName) override {
+    return write ? write(fileName) : GameExchangeFiles().Write(parent, fileName);
+  }
+};
+
+// The campaign page's officer list: the test's choice.
+class CCampaignOfficerChooserTwin : public CCampaignOfficerChooser {
+ public:
+  std::function<CBushou*(const CGameObjectList& units)> choose;
+  CBushou* Choose(const CGameObjectList& units, CWnd*) override { return choose ? choose(units) : nullptr; }
+};
+
+// The quick start's menus and officer lists: the test's answers (a menu
+// not answered is cancelled, as is an officer list).
+class CQuickStartDialogsTwin : public CQuickStartDialogs {
+ public:
+  std::function<int(const char* caption, const char* const* entries, int count)> select;
+  std::function<bool(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount)>
+      pickOfficers;
+
+  int Select(const char* caption, const char* const* entries, int count) override {
+    return select ? select(caption, entries, count) : -1;
+  }
+  bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) override {
+    return pickOfficers && pickOfficers(caption, ids, count, max, picked, pickedCount);
+  }
 };

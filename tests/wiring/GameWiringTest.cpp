@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DocSeams.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
 #include "commands/player/ApprovalDialogs.h"
-#include "app/DocSeams.h"
 #include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
 #include "events/EventServices.h"
@@ -16,6 +16,7 @@
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
+#include "startup/StartupView.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
@@ -68,6 +69,10 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
   EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
+  // A new game reads the officers and treasures players trade, and every
+  // start-up page has its dialog.
+  EXPECT_EQ(StartupServices().exchangeFiles.Get(), &GameExchangeFiles());
+  EXPECT_TRUE(StartupServices().pages->HasEvery());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
