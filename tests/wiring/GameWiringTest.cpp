@@ -19,10 +19,12 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
+#include "ui/ButaiCommandDlg.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
@@ -68,6 +70,8 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
   EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
+  EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
+  EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &GameExpeditionDialogs());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -88,6 +92,9 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(MainMapServices().parts.Get(), &PlainMainMapParts());
   EXPECT_EQ(MainMapServices().endingScenes.Get(), &UnplayedEndingScenes());
   EXPECT_EQ(DuelServices().screens.Get(), &HeadlessDuelScreens());
+  // The computer's expeditions go to the war without windows too.
+  EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
+  EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &HeadlessExpeditionDialogs());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
