@@ -6,6 +6,7 @@
 #include "app/MainSequence.h"
 #include "engine/Random.h"
 #include "mainmap/Ending.h"
+#include "turn/TurnServices.h"
 #include "war/WarManager.h"
 #include "war/road/WarPhaseMakers.h"
 #include "tools/ScenarioKit.h"
@@ -73,7 +74,7 @@ class CCountedWar : public CTask {
       m_forces.clear();
       for (int k = 0; k < kKunshuCount; ++k) m_forces.push_back(IsValidKunshu(d.GetKunshu(k)));
       ++run->warsFought;
-      if (CTask* war = run->m_realWar(this, m_attack, m_support, m_target)) {
+      if (CTask* war = run->m_realWar->MakeWar(this, m_attack, m_support, m_target)) {
         SetNext(war, 1);
         return;
       }
@@ -113,7 +114,7 @@ class CCountedPhases final : public CWarPhaseMakers {
   static CWarPhaseMakers& Real() { return WarRoadPhaseMakers(); }
 };
 
-CTask* CSoakRun::MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
+CTask* CSoakRun::MakeWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
   return new CCountedWar(parent, attack, support, target);
 }
 
@@ -172,7 +173,8 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   ReadWholeBody(*m_data, BodyLayout::Scenario, body.data());
   g_counted = this;
   // The real war, counted.
-  m_realWar = SetWarTaskMaker(&MakeCountedWar);
+  m_realWar = TurnServices().war.Get();
+  TurnServices().war = *this;
   m_ownEnding = !HasEndingCheck();
   if (m_ownEnding) SetEndingCheck(&LandUnified);
   SetRandomSeed(seed);
@@ -190,7 +192,7 @@ PrisonerFateTally CSoakRun::PrisonerFates() const {
 CSoakRun::~CSoakRun() {
   if (g_counted == this) {
     g_counted = nullptr;
-    SetWarTaskMaker(m_realWar);
+    TurnServices().war = *m_realWar;
     if (m_ownEnding) SetEndingCheck(nullptr);
   }
   UnwireGame(m_services);

@@ -50,7 +50,7 @@ struct PlanActionCount {
   long started = 0;
 };
 
-class CSoakRun : public CGameDocLink, public CPlanWatch {
+class CSoakRun : public CGameDocLink, public CPlanWatch, public CExpeditionWar {
  public:
   // The scenario generated for `seed`, the random stream started from it.
   // The generated scenario `scenario` (0 unless asked).
@@ -102,7 +102,8 @@ class CSoakRun : public CGameDocLink, public CPlanWatch {
   static void CountUnbuilt(const PlanRequest& request);
   void OnAction(const CCommandNode& node, CTask* action, bool started) override { CountAction(node, action, started); }
   void OnUnbuiltPlan(const PlanRequest& request) override { CountUnbuilt(request); }
-  static CTask* MakeCountedWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
+  // The war as the game runs it, counted.
+  CTask* MakeWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) override;
   static CTask* MakeCountedAftermath(CTask* parent, const WarResultBlock& block);
   friend class CCountedWar;
   friend class CCountedPhases;
@@ -110,7 +111,7 @@ class CSoakRun : public CGameDocLink, public CPlanWatch {
   std::unique_ptr<CGameData> m_data;
   CSoakDisplay m_display;
   CGameServices m_services;
-  WarTaskMaker m_realWar = nullptr;
+  CExpeditionWar* m_realWar = nullptr;
   // The war's services of a run without windows, its aftermaths counted.
   CWarServices m_war = HeadlessWarServices();
   bool m_ownEnding = false;

@@ -3,9 +3,11 @@
 #include "engine/Random.h"
 #include "turn/ExpeditionPlan.h"
 #include "turn/Strategy.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"
 
@@ -47,10 +49,6 @@ class CStandInWar : public CTask {
   CToshi* m_target;
 };
 
-// The war road installs the real war; tests install the stand-in.
-WarTaskMaker g_warMaker = nullptr;
-ExpeditionDialogs g_dialogs;
-
 int SupportKeyOf(ListArg* block) { return SupportKey(ListElement<CBushou>(block)); }
 int HasHalfSoldiers(ListArg* block) {
   const CBushou* b = ListElement<CBushou>(block);
@@ -81,17 +79,43 @@ CTask* MakeStandInWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* 
   return new CStandInWar(parent, attack, support, target);
 }
 
-WarTaskMaker SetWarTaskMaker(WarTaskMaker maker) {
-  const WarTaskMaker old = g_warMaker;
-  g_warMaker = maker;
-  return old;
-}
-WarTaskMaker GetWarTaskMaker() { return g_warMaker; }
+namespace {
 
-ExpeditionDialogs SetExpeditionDialogs(const ExpeditionDialogs& dialogs) {
-  const ExpeditionDialogs old = g_dialogs;
-  g_dialogs = dialogs;
-  return old;
+class CStandInWarMaker final : public CExpeditionWar {
+ public:
+  CTask* MakeWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) override {
+    return MakeStandInWar(parent, attack, support, target);
+  }
+};
+
+class CHeadlessExpeditionDialogs final : public CExpeditionDialogs {
+ public:
+  int Review(CBushou* proposer, CBushou* approver, CToshi*, const CBushouList&, CToshi* target) override {
+    return Services().presenter->AskYesNo(FormatWorldMessage(14006, {proposer, approver, target})) ? 1 : 0;
+  }
+  int ChooseSupport(CBushou*, CToshi*, const CBushouList& candidates, CToshi*, const CBushouList&,
+                    CBushouList& chosen) override {
+    if (!Services().presenter->AskYesNo("要派出增援軍嗎？")) return 0;
+    PickSupportArmy(chosen, candidates);
+    for (CGameObject* o : chosen) {
+      ExpeditionRoleWord w = ExpeditionRoleWord::FromBushou(static_cast<CBushou*>(o));
+      w.SetRole(ExpeditionRoleWord::kNoRole);
+      w.StoreIn(o);
+    }
+    return 1;
+  }
+};
+
+}  // namespace
+
+CExpeditionWar& StandInWar() {
+  static CStandInWarMaker war;
+  return war;
+}
+
+CExpeditionDialogs& HeadlessExpeditionDialogs() {
+  static CHeadlessExpeditionDialogs dialogs;
+  return dialogs;
 }
 
 // ---- helpers ----
@@ -274,8 +298,7 @@ int CSupportedExpeditionAction::AskApproval() {
   if (!approver->IsPlayer()) return CExpeditionAction::AskApproval();
   CBushouList all(50);
   GetAllParticipants(all);
-  if (g_dialogs.review) return g_dialogs.review(proposer, GetExecutingToshi(), all, m_target) == 1 ? 1 : 0;
-  return AskYesNo(FormatWorldMessage(14006, {proposer, approver, m_target}));
+  return TurnServices().expeditionDialogs->Review(proposer, approver, GetExecutingToshi(), all, m_target) == 1 ? 1 : 0;
 }
 
 bool CSupportedExpeditionAction::Start() {
@@ -316,20 +339,10 @@ void CSupportedExpeditionAction::RaiseSupport() {
     ShowBushouSpeech(leader, FormatWorldMessage(3031, {leader, c, GetTargetKunshu(), city, m_supportCity, m_target}));
   CBushouList chosen(50);
   if (c->IsPlayer()) {
-    int ok = 0;
     CBushouList main(50);
     GetParticipants(main);
-    if (g_dialogs.chooseSupport) {
-      ok = g_dialogs.chooseSupport(c, m_supportCity, candidates, m_target, main, chosen);
-    } else if (AskYesNo("要派出增援軍嗎？")) {
-      PickSupportArmy(chosen, candidates);
-      for (CGameObject* o : chosen) {
-        ExpeditionRoleWord w = ExpeditionRoleWord::FromBushou(static_cast<CBushou*>(o));
-        w.SetRole(ExpeditionRoleWord::kNoRole);
-        w.StoreIn(o);
-      }
-      ok = 1;
-    }
+    const int ok =
+        TurnServices().expeditionDialogs->ChooseSupport(c, m_supportCity, candidates, m_target, main, chosen);
     if (ok) {
       m_supportArmy.Assign(chosen);
       m_supportCommander = c;
@@ -398,7 +411,7 @@ bool CSupportedExpeditionAction::StartWar() {
     m_support->officers.Assign(m_supportArmy);
     ApplyWarRoles(m_support->officers, 0);
   }
-  CTask* war = g_warMaker ? g_warMaker(this, m_attack.get(), m_support.get(), m_target) : nullptr;
+  CTask* war = TurnServices().war->MakeWar(this, m_attack.get(), m_support.get(), m_target);
   if (!war) return false;
   SetNext(war, 1);
   return true;

@@ -16,18 +16,19 @@ struct WarArmy {
   CBushouList officers{50};
 };
 
-// The war behind the expedition. The maker builds the war task as a child of
+// The war behind the expedition. MakeWar builds the war task as a child of
 // the expedition (parent) with the attacking army, the supporting army or
 // null, and the target city; both armies stay owned by the expedition until
-// the war has ended. Without a maker, or when it makes nothing, the
-// expedition goes straight to its end.
-using WarTaskMaker = CTask* (*)(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
-// Returns the previous maker.
-WarTaskMaker SetWarTaskMaker(WarTaskMaker maker);
-WarTaskMaker GetWarTaskMaker();
+// the war has ended. When it makes nothing, the expedition goes straight to
+// its end. The war road gives the game's (GameExpeditionWar()).
+class CExpeditionWar {
+ public:
+  virtual ~CExpeditionWar() = default;
+  virtual CTask* MakeWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) = 0;
+};
 
-// A stand-in war for tests of the expedition: it records the request and
-// ends without touching the world.
+// A stand-in war for a run without the war's model and for tests of the
+// expedition: it records the request and ends without touching the world.
 struct WarRequest {
   int year = 0, month = 0;
   int targetCity = -1;
@@ -41,18 +42,22 @@ struct WarRequest {
 };
 std::vector<WarRequest>& WarRequestLog();
 CTask* MakeStandInWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
+CExpeditionWar& StandInWar();
 
 // The human sides of an expedition. The review shows a proposed expedition
 // to a human approver (1 approves); the support choice lets a human
 // commander of the supporting city pick its army (1 on OK, the officers in
-// `chosen`). Until the dialogs are installed the review is a Yes/No question
-// and the support choice takes the computer's pick after a Yes.
-struct ExpeditionDialogs {
-  int (*review)(CBushou* proposer, CToshi* city, const CBushouList& army, CToshi* target) = nullptr;
-  int (*chooseSupport)(CBushou* commander, CToshi* supportCity, const CBushouList& candidates, CToshi* target,
-                       const CBushouList& mainArmy, CBushouList& chosen) = nullptr;
+// `chosen`). The game's windows give theirs (GameExpeditionDialogs()).
+class CExpeditionDialogs {
+ public:
+  virtual ~CExpeditionDialogs() = default;
+  virtual int Review(CBushou* proposer, CBushou* approver, CToshi* city, const CBushouList& army, CToshi* target) = 0;
+  virtual int ChooseSupport(CBushou* commander, CToshi* supportCity, const CBushouList& candidates, CToshi* target,
+                            const CBushouList& mainArmy, CBushouList& chosen) = 0;
 };
-ExpeditionDialogs SetExpeditionDialogs(const ExpeditionDialogs& dialogs);
+// Without windows the review is a Yes/No question and the support choice
+// takes the computer's pick after a Yes.
+CExpeditionDialogs& HeadlessExpeditionDialogs();
 
 class CExpeditionAction : public CGroupCommandAction {
  public:

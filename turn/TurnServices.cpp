@@ -1,5 +1,6 @@
 #include "turn/TurnServices.h"
 
+#include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 
 namespace {
@@ -23,4 +24,6 @@ CTurnServices& TurnServices() {
   return *turn;
 }
 
-CTurnServices HeadlessTurnServices() { return {.planWatch = UnwatchedPlans()}; }
+CTurnServices HeadlessTurnServices() {
+  return {.planWatch = UnwatchedPlans(), .war = StandInWar(), .expeditionDialogs = HeadlessExpeditionDialogs()};
+}

@@ -6,14 +6,21 @@
 #include "world/Services.h"
 
 class CPlanWatch;
+class CExpeditionWar;
+class CExpeditionDialogs;
 
 struct CTurnServices {
   // What a tool watches of the plans (the soak counts them).
   Service<CPlanWatch> planWatch;
+  // The war an expedition hands its armies to.
+  Service<CExpeditionWar> war;
+  // A human approver's review of an expedition, a human supporter's army.
+  Service<CExpeditionDialogs> expeditionDialogs;
 };
 
 // The turn's part as wired; a run that never wired it ends here, named.
 CTurnServices& TurnServices();
 
-// The turn's services of a run without windows.
+// The turn's services of a run without windows and without the war: the
+// stand-in war records each expedition's request and ends.
 CTurnServices HeadlessTurnServices();

@@ -821,30 +821,30 @@ BOOL CExpeditionSupportDlg::GetControlHelpText(int id, CString& text) {
 
 namespace {
 
-int ReviewExpedition(CBushou* proposer, CToshi* city, const CBushouList& army, CToshi* target) {
-  CToshiList targets(10);
-  if (IsValidToshi(target)) targets.AddTail(target);
-  CExpeditionCommandDlg dlg(proposer, city, army, targets, nullptr);
-  return dlg.DoModal() == IDOK ? 1 : 0;
-}
-
-int ChooseSupportArmy(CBushou* commander, CToshi* city, const CBushouList& candidates, CToshi* target,
-                      const CBushouList& mainArmy, CBushouList& chosen) {
-  OtherArmy main;
-  main.armyKind = 0;
-  main.city = mainArmy.IsEmpty() ? NoneToshi() : mainArmy.GetAt(0)->GetToshi();
-  main.officers.Assign(mainArmy);
-  CExpeditionSupportDlg dlg(commander, city, candidates, target, &main, nullptr);
-  if (dlg.DoModal() != IDOK) return 0;
-  chosen.Assign(dlg.GetChosen());
-  return 1;
-}
+class CGameExpeditionDialogs final : public CExpeditionDialogs {
+ public:
+  int Review(CBushou* proposer, CBushou*, CToshi* city, const CBushouList& army, CToshi* target) override {
+    CToshiList targets(10);
+    if (IsValidToshi(target)) targets.AddTail(target);
+    CExpeditionCommandDlg dlg(proposer, city, army, targets, nullptr);
+    return dlg.DoModal() == IDOK ? 1 : 0;
+  }
+  int ChooseSupport(CBushou* commander, CToshi* city, const CBushouList& candidates, CToshi* target,
+                    const CBushouList& mainArmy, CBushouList& chosen) override {
+    OtherArmy main;
+    main.armyKind = 0;
+    main.city = mainArmy.IsEmpty() ? NoneToshi() : mainArmy.GetAt(0)->GetToshi();
+    main.officers.Assign(mainArmy);
+    CExpeditionSupportDlg dlg(commander, city, candidates, target, &main, nullptr);
+    if (dlg.DoModal() != IDOK) return 0;
+    chosen.Assign(dlg.GetChosen());
+    return 1;
+  }
+};
 
 }  // namespace
 
-void InstallExpeditionDialogs() {
-  ExpeditionDialogs d;
-  d.review = &ReviewExpedition;
-  d.chooseSupport = &ChooseSupportArmy;
-  SetExpeditionDialogs(d);
+CExpeditionDialogs& GameExpeditionDialogs() {
+  static CGameExpeditionDialogs dialogs;
+  return dialogs;
 }

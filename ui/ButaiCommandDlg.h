@@ -7,6 +7,8 @@
 
 #include "ui/CommandDlg.h"
 
+class CExpeditionDialogs;
+
 // One row of the army kinds; kinds outside 0-6 read as the empty last row.
 struct ArmyKindDef {
   const char* name;
@@ -289,5 +291,5 @@ class CExpeditionSupportDlg : public CAlliedArmyDlg {
   BOOL GetControlHelpText(int id, CString& text) override;
 };
 
-// Opens these two for the expedition's human approvers and supporters.
-void InstallExpeditionDialogs();
+// These two for the expedition's human approvers and supporters.
+CExpeditionDialogs& GameExpeditionDialogs();

@@ -54,6 +54,7 @@
 #include "war/fieldview/WarYasenView.h"
 #include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/road/WarPhaseMakers.h"
 #include "war/road/WarRoadDialogs.h"
 #include "war/siege/SiegeMakers.h"
@@ -112,7 +113,6 @@ void InstallWindows() {
   InstallContestWindows();
   // ... the ending's scenes and the succession council on the stage.
   SetCouncilScenePlayer(&PlayCouncilOnStage);
-  InstallExpeditionDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
   // Shown field battles play on the field screen.
@@ -167,6 +167,18 @@ CStartupServices GameStartupServices() {
           .editedBushou = GameEditedBushouFiles()};
 }
 
+// The turn's services where the game shows its windows.
+CTurnServices GameTurnServices() {
+  return {.planWatch = UnwatchedPlans(), .war = GameExpeditionWar(), .expeditionDialogs = GameExpeditionDialogs()};
+}
+
+// ... and where it plays without them: the expeditions go to the war all the same.
+CTurnServices HeadlessGameTurnServices() {
+  CTurnServices turn = HeadlessTurnServices();
+  turn.war = GameExpeditionWar();
+  return turn;
+}
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -193,7 +205,7 @@ void WireServices(const CGameServices& services) {
   Services().war = &*parts.war;
   parts.commands.emplace(services.IsHeadless() ? HeadlessCommandServices() : GameCommandServices());
   Services().commands = &*parts.commands;
-  CTurnServices turn = HeadlessTurnServices();
+  CTurnServices turn = services.IsHeadless() ? HeadlessGameTurnServices() : GameTurnServices();
   if (services.planWatch) turn.planWatch = *services.planWatch;
   parts.turn.emplace(turn);
   Services().turn = &*parts.turn;
@@ -235,7 +247,6 @@ constexpr GameService kServices[] = {
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
-    {"war", [] { return GetWarTaskMaker() != nullptr; }, false},
     {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},

@@ -78,16 +78,12 @@ struct Front : World {
     for (CBushou* b : {ruler, gov, gen[0], gen[1], gen[2], gunshi, homeGen, farGen}) b->SetSoldiersRaw(6000);
     for (CToshi* t : {home, city, far}) t->SetFood(20000);
     WarRequestLog().clear();
-    oldWar = SetWarTaskMaker(&MakeStandInWar);
     g_picks.clear();
     g_chooserCalls = 0;
     cities.reinforcementCity = &ScriptedCities;
     InstallPlayerCommands();
   }
-  ~Front() {
-    SetWarTaskMaker(oldWar);
-    WarRequestLog().clear();
-  }
+  ~Front() { WarRequestLog().clear(); }
   int Asked(int id) const {
     const std::string key = "M" + std::to_string(id);
     int n = 0;
@@ -96,7 +92,7 @@ struct Front : World {
   }
   CCommandDialogsTwin cities;
   CUseTwin<CCommandDialogs> useCities{CommandServices().dialogs, cities};
-  WarTaskMaker oldWar;
+  CUseTwin<CExpeditionWar> war{TurnServices().war, StandInWar()};
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "events/EventServices.h"
 #include "mainmap/MainMapServices.h"
 #include "startup/StartupServices.h"
+#include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
 #include "war/WarDialogs.h"
@@ -140,6 +141,17 @@ class CPlanWatchTwin : public CPlanWatch {
   }
   void OnUnbuiltPlan(const PlanRequest& request) override {
     if (unbuilt) unbuilt(request);
+  }
+};
+
+// The expedition's war: the test's maker where it gave one (a maker that
+// answers null makes no war), else the stand-in war.
+class CExpeditionWarTwin : public CExpeditionWar {
+ public:
+  std::function<CTask*(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target)> make;
+
+  CTask* MakeWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) override {
+    return make ? make(parent, attack, support, target) : StandInWar().MakeWar(parent, attack, support, target);
   }
 };
 

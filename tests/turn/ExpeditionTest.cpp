@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/ExpeditionPlan.h"
@@ -123,15 +124,12 @@ struct Front {
   CKunshu *force, *enemy;
 };
 
+// The stand-in war records each request, unless a test gives its maker.
 struct WarLogScope {
-  WarLogScope() {
-    WarRequestLog().clear();
-    SetWarTaskMaker(&MakeStandInWar);
-  }
-  ~WarLogScope() {
-    WarRequestLog().clear();
-    SetWarTaskMaker(&MakeStandInWar);
-  }
+  WarLogScope() { WarRequestLog().clear(); }
+  ~WarLogScope() { WarRequestLog().clear(); }
+  CExpeditionWarTwin war;
+  CUseTwin<CExpeditionWar> useWar{TurnServices().war, war};
 };
 
 void SetRole(CBushou* b, int role, int heika = 0) {
@@ -535,12 +533,11 @@ TEST(Expedition, HumanApproverReviewsTheProposal) {
 TEST(Expedition, WithoutAWarTheMarchEnds) {
   WarLogScope wars;
   Front f;
-  SetWarTaskMaker(nullptr);
+  wars.war.make = [](CTask*, WarArmy*, WarArmy*, CToshi*) -> CTask* { return nullptr; };
   SetRole(f.ruler, 2);
   auto* e = new CSupportedExpeditionAction(&f.root, f.ruler, f.List({f.ruler, f.gen[0]}), f.enemyCity, NoneToshi());
   ASSERT_TRUE(f.Run(e));
   EXPECT_EQ(f.force->GetFriendship(f.enemy), 35);
-  SetWarTaskMaker([](CTask*, WarArmy*, WarArmy*, CToshi*) -> CTask* { return nullptr; });
   for (CBushou* b : {f.ruler, f.gen[0]}) {
     b->ClearActionLocked();
     b->SetActionPoints(200);
@@ -653,7 +650,7 @@ TEST(Expedition, TwoYearsOfComputerWars) {
   } live;
   MonthCheck check;
   g_check = &check;
-  SetWarTaskMaker(&CheckedWar);
+  wars.war.make = &CheckedWar;
   SetRandomSeed(2024);
   CGameData& d = doc.Data();
   // The sample scenario's officers lead thin units; until the computer

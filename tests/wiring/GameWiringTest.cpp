@@ -20,10 +20,12 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
+#include "ui/ButaiCommandDlg.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
@@ -73,6 +75,8 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   // start-up page has its dialog.
   EXPECT_EQ(StartupServices().exchangeFiles.Get(), &GameExchangeFiles());
   EXPECT_TRUE(StartupServices().pages->HasEvery());
+  EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
+  EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &GameExpeditionDialogs());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -93,6 +97,9 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(MainMapServices().parts.Get(), &PlainMainMapParts());
   EXPECT_EQ(MainMapServices().endingScenes.Get(), &UnplayedEndingScenes());
   EXPECT_EQ(DuelServices().screens.Get(), &HeadlessDuelScreens());
+  // The computer's expeditions go to the war without windows too.
+  EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
+  EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &HeadlessExpeditionDialogs());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }

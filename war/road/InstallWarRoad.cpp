@@ -22,6 +22,13 @@ class CWarRoadPhaseMakers final : public CWarPhaseMakers {
   CTask* MakeSiegeDecision(CTask* parent) override { return ::MakeSiegeDecision(parent); }
   CTask* MakeAftermath(CTask* parent, const WarResultBlock& block) override { return MakeWarAftermath(parent, block); }
 };
+
+class CWarSequenceMaker final : public CExpeditionWar {
+ public:
+  CTask* MakeWar(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) override {
+    return MakeWarSequence(parent, attack, support, target);
+  }
+};
 }  // namespace
 
 CWarPhaseMakers& WarRoadPhaseMakers() {
@@ -29,8 +36,10 @@ CWarPhaseMakers& WarRoadPhaseMakers() {
   return makers;
 }
 
-void InstallWarRoad() {
-  SetWarTaskMaker(&MakeWarSequence);
-  g_warRoadInstalled = true;
+CExpeditionWar& GameExpeditionWar() {
+  static CWarSequenceMaker war;
+  return war;
 }
+
+void InstallWarRoad() { g_warRoadInstalled = true; }
 bool IsWarRoadInstalled() { return g_warRoadInstalled; }

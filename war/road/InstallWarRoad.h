@@ -1,7 +1,10 @@
 #pragma once
 // The war road: the war sequence and its opening, the attack on an unowned
-// city, the field battle fought without display and the siege. Installing
-// it makes the sequence the expedition's war.
+// city, the field battle fought without display and the siege.
+class CExpeditionWar;
+
 void InstallWarRoad();
 // True once installed.
 bool IsWarRoadInstalled();
+// The expedition's war in the game: the war sequence.
+CExpeditionWar& GameExpeditionWar();

@@ -71,5 +71,5 @@ class CWarSequenceProcess : public CGameProcess {
   int m_state = kStart;
 };
 
-// The expedition's war maker for this sequence (a WarTaskMaker).
+// The war sequence of an expedition (GameExpeditionWar() makes it).
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);
