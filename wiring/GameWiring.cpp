@@ -43,6 +43,7 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
+#include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
@@ -142,7 +143,8 @@ CWarServices GameWarServices() {
           .siegeCastle = RunningWarCastle(),
           .operationsScreen = GameOperationsScreen(),
           .roadDialogs = GameWarRoadDialogs(),
-          .phaseMakers = WarRoadPhaseMakers()};
+          .phaseMakers = WarRoadPhaseMakers(),
+          .commandMakers = WarCommandMakers()};
 }
 
 // The parts of the services object this run was wired with.

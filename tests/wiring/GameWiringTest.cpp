@@ -19,6 +19,7 @@
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
+#include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
@@ -118,7 +119,8 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
                          .siegeCastle = siegeCastle,
                          .operationsScreen = operationsScreen,
                          .roadDialogs = roadDialogs,
-                         .phaseMakers = phaseMakers};
+                         .phaseMakers = phaseMakers,
+                         .commandMakers = WarCommandMakers()};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;
