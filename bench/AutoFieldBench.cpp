@@ -10,7 +10,6 @@
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
 #include "war/road/WarYasenSetupProcess.h"
 #include "world/Bushou.h"
@@ -56,7 +55,6 @@ void BuildAutoWar(tavo::bench::CWarBenchDoc& doc) {
 // A whole field battle of 50 units fought without display, to its result.
 void BM_AutoFieldBattleOf50Units(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
-  InstallFieldCommands();
   long long steps = 0;
   int days = 0, result = -1;
   for (auto _ : state) {

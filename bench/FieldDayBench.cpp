@@ -15,7 +15,6 @@
 #include "war/WarYasenMap.h"
 #include "war/field/FieldScreen.h"
 #include "war/field/FieldView.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenButaiTurn.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -92,7 +91,6 @@ int RunTask(CTask* (*make)(CTask*)) {
 // One day: every unit's turn in action order, then the day end.
 void BM_FieldDayOf50Units(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
-  InstallFieldCommands();
   CWatchedFieldScreen watched;
   const Service<CFieldScreen> before = WarServices().fieldScreen;
   WarServices().fieldScreen = watched;
@@ -108,7 +106,6 @@ void BM_FieldDayOf50Units(benchmark::State& state) {
   benchmark::DoNotOptimize(steps);
   state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
   WarServices().fieldScreen = before;
-  ClearWarCommandMakers();
   DestroyWarYasenMap();
   DestroyWarManager();
 }

@@ -70,7 +70,6 @@ void BuildSiege(tavo::bench::CWarBenchDoc& doc) {
 // A whole automatic siege, day after day until its result.
 void BM_SiegeOf50UnitsToItsEnd(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
-  ClearWarCommandMakers();
   InstallWar();
   long long steps = 0, days = 0;
   for (auto _ : state) {
@@ -85,7 +84,6 @@ void BM_SiegeOf50UnitsToItsEnd(benchmark::State& state) {
   }
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
   state.counters["days"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
-  ClearWarCommandMakers();
   DestroyWarManager();
 }
 BENCHMARK(BM_SiegeOf50UnitsToItsEnd)->Unit(benchmark::kMicrosecond);

@@ -44,7 +44,6 @@ bool RaiseArmy(tavo::bench::CWarBenchDoc& doc, WarArmy& army, CToshi*& target) {
 
 void BM_WarWithoutDisplay(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
-  ClearWarCommandMakers();
   InstallWar();
   WarArmy army;
   CToshi* target = nullptr;
@@ -62,7 +61,6 @@ void BM_WarWithoutDisplay(benchmark::State& state) {
     while (!root.done && steps < 100000000) root.Step(), ++steps;
   }
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-  ClearWarCommandMakers();
 }
 BENCHMARK(BM_WarWithoutDisplay)->Unit(benchmark::kMillisecond);
 const tavo::bench::Ratio kWarRatio("war without display / soak month", "BM_WarWithoutDisplay", "BM_SoakMonth");

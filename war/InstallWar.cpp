@@ -2,15 +2,19 @@
 
 #include "ui/BushouInfoDlg.h"
 #include "war/WarButai.h"
+#include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
 #include "war/campaign/SenjutsuEventProcess.h"
+#include "war/field/FieldStratagemList.h"
 #include "war/field/InstallFieldCommands.h"
+#include "war/operations/SakusenLoop.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
-#include "war/road/InstallWarRoad.h"
-#include "war/operations/SakusenLoop.h"
+#include "war/siege/SiegeStratagems.h"
+#include "war/siege/SiegeStrategies.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -45,15 +49,26 @@ CWarMapNode* NoneWarMapNode() { return &TheNoneNode(); }
 bool IsValidWarButai(const CWarButai* p) { return p && p != NoneWarButai() && p->IsValid(); }
 bool IsValidWarSakuryaku(const CWarSakuryaku* p) { return p && p != NoneWarSakuryaku() && p->IsValid(); }
 
+const CWarCommandMakers& WarCommandMakers() {
+  static const CWarCommandMakers makers = [] {
+    CWarCommandMakers m;
+    AddFieldCommandMakers(m);
+    AddFieldStratagemMakers(m);
+    AddSiegeAllOrderMakers(m);
+    AddSiegeCommandMakers(m);
+    AddSiegeStrategyMakers(m);
+    AddSiegeStratagemMakers(m);
+    return m;
+  }();
+  return makers;
+}
+
 void InstallWar() {
   SetNoneObjectOfType(TYPE_WARMANAGER, NoneWarManager());
   SetNoneObjectOfType(TYPE_WARBUTAI, NoneWarButai());
   SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
-  InstallFieldCommands();
-  InstallSiege();
-  InstallSiegeCommands();
   InstallWarRoad();
   InstallOperations();
 }

@@ -1,19 +1,16 @@
 #include "war/WarCommand.h"
 
-#include <array>
-
 #include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
+#include "war/WarServices.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
 
 namespace {
-
-std::array<std::array<WarCommandMaker, kWarCommandKinds + 1>, 2> g_makers{};
 
 bool IsMakerSlot(int battle, int kind) {
   return (battle == kWarBattleField || battle == kWarBattleSiege) && kind >= 1 && kind <= kWarCommandKinds;
@@ -140,17 +137,19 @@ bool CWarCommand::WarButaiKeyedPercent(int p, const CWarButai* a, const CWarButa
   return keyed ? WarButaiKeyedRandom(100, a, b, 1) < p : RandomPercent(p);
 }
 
-// ---- registry ----
+// ---- makers ----
 
-void SetWarCommandMaker(int battle, int kind, WarCommandMaker maker) {
-  if (IsMakerSlot(battle, kind)) g_makers[static_cast<std::size_t>(battle)][static_cast<std::size_t>(kind)] = maker;
+void CWarCommandMakers::Set(int battle, int kind, WarCommandMaker maker) {
+  if (IsMakerSlot(battle, kind)) m_makers[battle][kind] = maker;
 }
-bool HasWarCommandMaker(int battle, int kind) {
-  return IsMakerSlot(battle, kind) && g_makers[static_cast<std::size_t>(battle)][static_cast<std::size_t>(kind)];
+WarCommandMaker CWarCommandMakers::Get(int battle, int kind) const {
+  return IsMakerSlot(battle, kind) ? m_makers[battle][kind] : nullptr;
 }
+
+bool HasWarCommandMaker(int battle, int kind) { return WarServices().commandMakers->Get(battle, kind) != nullptr; }
 CWarCommand* MakeWarCommand(int battle, int kind, CTask* parent, CWarButai* unit, int flag) {
-  if (!HasWarCommandMaker(battle, kind)) return nullptr;
-  return g_makers[static_cast<std::size_t>(battle)][static_cast<std::size_t>(kind)](parent, unit, flag);
+  const WarCommandMaker maker = WarServices().commandMakers->Get(battle, kind);
+  return maker ? maker(parent, unit, flag) : nullptr;
 }
 bool IsWarCommandAvailable(int battle, int kind, CWarButai* unit) {
   CWarCommand* c = MakeWarCommand(battle, kind, nullptr, unit, 0);
@@ -159,4 +158,3 @@ bool IsWarCommandAvailable(int battle, int kind, CWarButai* unit) {
   delete c;  // made only for the question
   return ok;
 }
-void ClearWarCommandMakers() { g_makers = {}; }

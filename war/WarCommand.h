@@ -3,7 +3,7 @@
 // command kind (1-67) and the unit that acts; the targeting scans around a
 // unit and the repeatable random draws of the battles. The front-ends of the
 // field battle and of the siege are reached through one registry of command
-// makers, by battle and kind, which those battles fill at start-up.
+// makers, by battle and kind, which those battles' files fill.
 #include <cstdint>
 
 #include "war/WarProcess.h"
@@ -89,16 +89,31 @@ class CWarCommand : public CWarProcess {
   CWarButai* m_unit;
 };
 
-// ---- the registry of front-end makers ----
+// ---- the table of front-end makers ----
 // flag: the maker's extra argument (1 for a delegation after a defeat). The
 // siege's command dialogs ask with it too: the treasure 68-71 of a
 // summoning (kind 29), the target weather 0-4 of kind 39, the target wind
 // 0-8 of kind 40; a siege maker of those kinds reads its target from it.
 using WarCommandMaker = CWarCommand* (*)(CTask* parent, CWarButai* unit, int flag);
-void SetWarCommandMaker(int battle, int kind, WarCommandMaker maker);
+
+// The maker of each battle's command kinds; a slot outside field or siege
+// and kinds 1-67 holds nothing and takes nothing.
+class CWarCommandMakers {
+ public:
+  void Set(int battle, int kind, WarCommandMaker maker);
+  // Null when the kind has no maker.
+  WarCommandMaker Get(int battle, int kind) const;
+
+ private:
+  WarCommandMaker m_makers[2][kWarCommandKinds + 1] = {};
+};
+
+// Every battle command's maker, the field's and the siege's, built once.
+const CWarCommandMakers& WarCommandMakers();
+
+// The makers in the war's services (WarCommandMakers() in a wired game).
 bool HasWarCommandMaker(int battle, int kind);
 // Null when the kind has no maker.
 CWarCommand* MakeWarCommand(int battle, int kind, CTask* parent, CWarButai* unit, int flag = 0);
 // A command made without parent only to ask Check(-1): false without maker.
 bool IsWarCommandAvailable(int battle, int kind, CWarButai* unit);
-void ClearWarCommandMakers();

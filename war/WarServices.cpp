@@ -1,5 +1,6 @@
 #include "war/WarServices.h"
 
+#include "war/WarCommand.h"
 #include "war/WarDialogs.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldHooks.h"
@@ -32,5 +33,6 @@ CWarServices HeadlessWarServices() {
           .siegeCastle = RunningWarCastle(),
           .operationsScreen = HeadlessOperationsScreen(),
           .roadDialogs = HeadlessWarRoadDialogs(),
-          .phaseMakers = WarRoadPhaseMakers()};
+          .phaseMakers = WarRoadPhaseMakers(),
+          .commandMakers = WarCommandMakers()};
 }

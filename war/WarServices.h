@@ -16,6 +16,7 @@ class CSiegeCastleState;
 class COperationsScreen;
 class CWarRoadDialogs;
 class CWarPhaseMakers;
+class CWarCommandMakers;
 
 struct CWarServices {
   // The siege screen: its panels, scenes, pickers and menus.
@@ -42,6 +43,8 @@ struct CWarServices {
   Service<CWarRoadDialogs> roadDialogs;
   // The war sequence's phases after the opening.
   Service<CWarPhaseMakers> phaseMakers;
+  // The battle commands' makers by battle and kind.
+  Service<const CWarCommandMakers> commandMakers;
 };
 
 // The war's part as wired; a run that never wired it ends here, named.

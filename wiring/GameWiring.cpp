@@ -46,6 +46,7 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "war/InstallWar.h"
+#include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
@@ -138,7 +139,8 @@ CWarServices GameWarServices() {
           .siegeCastle = RunningWarCastle(),
           .operationsScreen = GameOperationsScreen(),
           .roadDialogs = GameWarRoadDialogs(),
-          .phaseMakers = WarRoadPhaseMakers()};
+          .phaseMakers = WarRoadPhaseMakers(),
+          .commandMakers = WarCommandMakers()};
 }
 
 // Every start-up page's dialog: the new game's, the editors' and the

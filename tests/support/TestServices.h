@@ -20,6 +20,7 @@
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
+#include "war/WarCommand.h"
 #include "war/WarDialogs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
@@ -56,6 +57,20 @@ class CUseTwin {
  private:
   Service<Interface>& m_slot;
   Service<Interface> m_before;
+};
+
+// The war's command makers a test sets kind by kind, in the war's part for
+// the object's life: none at first, or a copy of the table it is given
+// (WarCommandMakers() for the game's).
+class CCommandMakersTwin : public CWarCommandMakers {
+ public:
+  explicit CCommandMakersTwin(const CWarCommandMakers& from = CWarCommandMakers())
+      : CWarCommandMakers(from), m_use(WarServices().commandMakers, *this) {}
+  // Every maker from `from` in place of those set.
+  void Reset(const CWarCommandMakers& from = CWarCommandMakers()) { CWarCommandMakers::operator=(from); }
+
+ private:
+  CUseTwin<const CWarCommandMakers> m_use;
 };
 
 // A siege screen that does what another does (the headless one unless a

@@ -23,7 +23,6 @@
 #include "war/field/FieldMemory.h"
 #include "war/field/FieldMissileCommands.h"
 #include "war/field/FieldView.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 
 namespace fieldattacks {
@@ -46,7 +45,6 @@ class FieldAttacksTest : public warrules::WarRulesTest {
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallFieldCommands();
     Field(kTerrainPlain);
     GetNullFieldView()->SetRecording(true);
     GetNullFieldView()->ClearCalls();

@@ -7,7 +7,6 @@
 
 #include "engine/Random.h"
 #include "tools/KitFieldMap.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/YasenMainProcess.h"
 #include "world/GameRecord.h"
 #include "world/Spot.h"
@@ -72,7 +71,7 @@ BattleSetup GoldenBattle(int n) {
 
 void FieldBattleTest::SetUp() {
   FieldTurnTest::SetUp();
-  InstallFieldCommands();
+  makers_.Reset(WarCommandMakers());
 }
 
 void FieldBattleTest::Build(const BattleSetup& setup) {

@@ -15,7 +15,6 @@
 #include "war/WarSakuryaku.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldMemory.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
@@ -33,7 +32,6 @@ class FieldCommandTest : public warrules::WarRulesTest {
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallFieldCommands();
     Field(kTerrainPlain);
   }
   // Runs a task as the child of a fresh root until it hands back; false

@@ -13,7 +13,6 @@
 #include "turn/TurnDisplay.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldView.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/YasenButaiTurn.h"
 #include "war/field/YasenMainProcess.h"
@@ -53,7 +52,6 @@ class FieldPlayTest : public warrules::WarRulesTest {
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallFieldCommands();
     Field(kTerrainPlain);
     War().SetFlag(kWarFieldShown);
     PaletteAnswers().clear();

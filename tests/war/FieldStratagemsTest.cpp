@@ -19,7 +19,6 @@
 #include "war/field/FieldDivination.h"
 #include "war/field/FieldOffensiveStratagems.h"
 #include "war/field/FieldSupportStratagems.h"
-#include "war/field/InstallFieldCommands.h"
 #include "world/Item.h"
 #include "world/Toshi.h"
 
@@ -36,7 +35,6 @@ class FieldStratagemsTest : public warrules::WarRulesTest {
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallFieldCommands();
     Field(kTerrainPlain);
   }
   void TearDown() override {

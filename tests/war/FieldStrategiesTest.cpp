@@ -14,7 +14,6 @@
 #include "war/field/FieldStrategies.h"
 #include "war/field/FieldStrategyFrame.h"
 #include "war/field/FieldStrategyList.h"
-#include "war/field/InstallFieldCommands.h"
 #include "world/Rank.h"
 
 namespace fieldstrategytest {
@@ -26,7 +25,6 @@ class FieldStrategyTest : public warrules::WarRulesTest {
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallFieldCommands();
     Field(kTerrainPlain);
     War().SetDaysLeft(20);
   }

@@ -12,7 +12,6 @@
 #include "war/WarCommand.h"
 #include "war/WarWeather.h"
 #include "war/field/FieldStrategyFrame.h"
-#include "war/field/InstallFieldCommands.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -27,14 +26,11 @@ class FieldStrategyDialogTest : public ListTest {
     RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
     war_ = std::make_unique<wartest::WarWorld>();
     war_->Map("");
-    ClearWarCommandMakers();
-    InstallFieldCommands();
     // The game's own texts: the questions name the value pressed.
     fixtureTexts_ = SetWorldServices(&gameTexts_);
   }
   void TearDown() override {
     SetWorldServices(fixtureTexts_);
-    ClearWarCommandMakers();
     war_.reset();
     ListTest::TearDown();
   }

@@ -50,8 +50,8 @@ void CStandInCommand::Run() {
   SetNext(GetParent(), 0);
 }
 
-void RegisterStandIns(std::initializer_list<int> kinds) {
-  for (int k : kinds) SetWarCommandMaker(kWarBattleField, k, StandIns().at(k));
+void RegisterStandIns(CWarCommandMakers& makers, std::initializer_list<int> kinds) {
+  for (int k : kinds) makers.Set(kWarBattleField, k, StandIns().at(k));
 }
 void SetStandInAvailable(int kind, bool available) {
   if (available)
@@ -87,7 +87,6 @@ int RunToEnd(CGameDoc* doc, CTask* (*make)(CTask*, void*), void* arg, int limit)
 }
 
 void FieldTurnTest::SetUp() {
-  ClearWarCommandMakers();
   Ran().clear();
   Unavailable().clear();
   Idle().clear();
@@ -96,10 +95,7 @@ void FieldTurnTest::SetUp() {
   warrules::WarRulesTest::SetUp();
 }
 
-void FieldTurnTest::TearDown() {
-  warrules::WarRulesTest::TearDown();
-  ClearWarCommandMakers();
-}
+void FieldTurnTest::TearDown() { warrules::WarRulesTest::TearDown(); }
 
 void FieldTurnTest::RunDayEnd(int field, int quiet) {
   struct Args {

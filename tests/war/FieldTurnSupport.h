@@ -29,7 +29,7 @@ class CStandInCommand : public CWarCommand {
   int m_flag;
 };
 // Registers the stand-in for the kinds (field battle).
-void RegisterStandIns(std::initializer_list<int> kinds);
+void RegisterStandIns(CWarCommandMakers& makers, std::initializer_list<int> kinds);
 void SetStandInAvailable(int kind, bool available);
 void SetStandInIdle(int kind, bool idle);
 
@@ -51,6 +51,8 @@ class FieldTurnTest : public warrules::WarRulesTest {
   // The headless field screen; a case that has no player's side watches.
   CFieldScreenTwin fieldScreen_;
   CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, fieldScreen_};
+  // No command has a maker until a case registers its stand-ins.
+  CCommandMakersTwin makers_;
 
   void SetUp() override;
   void TearDown() override;

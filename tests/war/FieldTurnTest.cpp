@@ -374,7 +374,7 @@ class FieldAutoTurnTest : public FieldDayEndTest {
  protected:
   void SetUp() override {
     FieldDayEndTest::SetUp();
-    RegisterStandIns({2, 4, 13, 14, 20, 25, 30, 31, 32, 62});
+    RegisterStandIns(makers_, {2, 4, 13, 14, 20, 25, 30, 31, 32, 62});
   }
   void Prepare(CWarButai* u) {
     GetWarYasenMap()->UpdateSideSight(0);
@@ -396,7 +396,7 @@ TEST_F(FieldAutoTurnTest, AConfusedUnitOnlyLosesItsTurn) {
 }
 
 TEST_F(FieldAutoTurnTest, UnregisteredCommandsAreDroppedAndTheUnitStandsBy) {
-  ClearWarCommandMakers();
+  makers_.Reset();
   chief_->SetYasenOrder(6);
   Prepare(chief_);
   RunAutoTurn(chief_);
@@ -416,8 +416,8 @@ TEST_F(FieldAutoTurnTest, AnAttackerOnATargetObjectiveOccupiesFirst) {
 }
 
 TEST_F(FieldAutoTurnTest, StratagemsAreTriedByWitsAboveSeventy) {
-  SetWarCommandMaker(kWarBattleField, 14, nullptr);
-  RegisterStandIns({14});
+  makers_.Set(kWarBattleField, 14, nullptr);
+  RegisterStandIns(makers_, {14});
   struct Row {
     int war, intelligence;
     bool tries;

@@ -11,7 +11,6 @@
 #include "engine/SoundManager.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/WarManager.h"
-#include "war/field/InstallFieldCommands.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenMainProcess.h"
 #include "world/Bushou.h"
@@ -53,7 +52,7 @@ class SenjutsuBattleEndTest : public FieldTurnTest {
   void SetUp() override {
     FieldTurnTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallFieldCommands();
+    makers_.Reset(WarCommandMakers());
     Field(kTerrainPlain);
     War().SetDaysLeft(30);
     War().SetWeatherLock(30);

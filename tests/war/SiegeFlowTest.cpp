@@ -67,7 +67,6 @@ class SiegeFlowTest : public SiegeTest {
   }
   void TearDown() override {
     host_.reset();
-    SetWarCommandMaker(kWarBattleSiege, 47, nullptr);
     SiegeTest::TearDown();
   }
   CWarButai* Off(int n, int troop, int soldiers, int role = kRoleButaichou) {
@@ -202,8 +201,9 @@ TEST_F(SiegeFlowTest, AResultSetInAnOrderPhaseEndsTheSiegeBeforeAnyUnitTurn) {
 // unit.
 TEST_F(SiegeFlowTest, AnOrderPhaseRunsAtMostThreeTimesADay) {
   panels_.show = [] { return true; };
-  SetWarCommandMaker(kWarBattleSiege, 47,
-                     [](CTask* p, CWarButai* u, int) -> CWarCommand* { return new CFutileStrategy(p, u); });
+  CCommandMakersTwin makers(WarCommandMakers());
+  makers.Set(kWarBattleSiege, 47,
+             [](CTask* p, CWarButai* u, int) -> CWarCommand* { return new CFutileStrategy(p, u); });
   panels_.menuAnswer = [](int idd, CWarButai*) { return idd == 203 ? 100 + (47 - 33) : 2; };
   Off(0, 0, 3000, kRoleSoudaishou);
   CWarButai* chief = Def(0, 0, 3000, kRoleSoudaishou);

@@ -61,7 +61,6 @@ void CSiegeHost::Run() {
 }
 
 void SiegeTest::SetUp() {
-  ClearWarCommandMakers();
   InstallWar();
   warrules::WarRulesTest::SetUp();
 }

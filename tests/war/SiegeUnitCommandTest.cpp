@@ -10,7 +10,6 @@
 #include "tests/support/TestServices.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
-#include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCombatCommands.h"
 #include "war/siege/SiegeCommandSupport.h"
@@ -30,7 +29,6 @@ class SiegeCommandTest : public warrules::WarRulesTest {
   void SetUp() override {
     WarRulesTest::SetUp();
     if (HasFatalFailure()) return;
-    InstallSiegeCommands();
     War().SetCastleDefence(500);
     War().SetDefenceCityWall(500);
   }

@@ -78,7 +78,6 @@ class SiegeViewTest : public ShellTest {
     CSiegeSink::start = nullptr;
     // The siege's commands as the game registers them: the panels ask them
     // what a unit can do.
-    ClearWarCommandMakers();
     InstallWar();
     InstallSiegeView();
   }

@@ -15,6 +15,7 @@
 #include "engine/MessageManager.h"
 #include "resources/WarDialogTemplates.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "tests/war/WarTestSupport.h"
 #include "ui/VOCtrlDlg.h"
@@ -58,9 +59,9 @@ CWarCommand* MakeProbe(CTask*, CWarButai* unit, int flag) {
   return new CProbeCommand(K, unit, flag);
 }
 template <std::size_t... K>
-void RegisterProbes(std::index_sequence<K...>) {
-  (SetWarCommandMaker(kWarBattleField, static_cast<int>(K), &MakeProbe<static_cast<int>(K)>), ...);
-  (SetWarCommandMaker(kWarBattleSiege, static_cast<int>(K), &MakeProbe<static_cast<int>(K)>), ...);
+void RegisterProbes(CWarCommandMakers& makers, std::index_sequence<K...>) {
+  (makers.Set(kWarBattleField, static_cast<int>(K), &MakeProbe<static_cast<int>(K)>), ...);
+  (makers.Set(kWarBattleSiege, static_cast<int>(K), &MakeProbe<static_cast<int>(K)>), ...);
 }
 
 std::set<int> AllKinds() {
@@ -76,12 +77,10 @@ class WarDialogTest : public ListTest {
     tavo::win::SetScreenMode(1024, 768, false);
     RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
     war_ = std::make_unique<wartest::WarWorld>();
-    ClearWarCommandMakers();
-    RegisterProbes(std::make_index_sequence<kWarCommandKinds + 1>());
+    RegisterProbes(makers_, std::make_index_sequence<kWarCommandKinds + 1>());
     g_probes = ProbeLog();
   }
   void TearDown() override {
-    ClearWarCommandMakers();
     war_.reset();
     ListTest::TearDown();
   }
@@ -94,6 +93,8 @@ class WarDialogTest : public ListTest {
     return u;
   }
   std::unique_ptr<wartest::WarWorld> war_;
+  // Every kind of both battles made as a probe.
+  CCommandMakersTwin makers_;
 };
 
 TEST_F(WarDialogTest, UnitListTablesAndNames) {
@@ -205,7 +206,7 @@ TEST_F(WarDialogTest, QueryAvailableOverTheRegistry) {
   war_->Unit(war_->Officer(1), 0, 4, 4)->SetMark(kMarkDelegated);
   EXPECT_EQ(field.QueryAvailable(3004), 1);
   // A command nobody can make is not available.
-  ClearWarCommandMakers();
+  makers_.Reset();
   EXPECT_EQ(field.QueryAvailable(3009), 0);
   EXPECT_EQ(field.QueryAvailable(3002), 0);
 

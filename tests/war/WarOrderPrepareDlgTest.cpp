@@ -34,7 +34,6 @@ class WarPlayerDlgTest : public ListTest {
     war_ = std::make_unique<wartest::WarWorld>();
   }
   void TearDown() override {
-    ClearWarCommandMakers();
     war_.reset();
     ListTest::TearDown();
   }

@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/DocDisplayTranscript.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/Big5.h"
 #include "tools/MessageCompiler.h"
@@ -93,14 +94,10 @@ class CHost : public CGameProcess {
 class WarProcessTest : public warrules::WarSampleTest {
  protected:
   void SetUp() override {
-    ClearWarCommandMakers();
     g_log = MakerLog();
     WarSampleTest::SetUp();
   }
-  void TearDown() override {
-    WarSampleTest::TearDown();
-    ClearWarCommandMakers();
-  }
+  void TearDown() override { WarSampleTest::TearDown(); }
   std::vector<std::string> History(const CBushou* b) {
     CHistoryList list;
     b->CollectHistory(list);
@@ -108,6 +105,8 @@ class WarProcessTest : public warrules::WarSampleTest {
     for (CGameObject* o : list) out.push_back(Utf8(static_cast<CHistory*>(o)->GetTextPtr()));
     return out;
   }
+  // No command has a maker until a case sets it.
+  CCommandMakersTwin makers_;
 };
 
 // ---- the gate ----
@@ -349,7 +348,7 @@ TEST_F(WarProcessTest, KindsWithoutAMakerAreUnavailable) {
   CWarButai* u = Unit(Attacker(0), 0, 3, 3);
   EXPECT_EQ(war.HasUsableStratagem(u), 0);
   EXPECT_EQ(MakeWarCommand(kWarBattleField, 15, nullptr, u), nullptr);
-  SetWarCommandMaker(kWarBattleField, 15, &MakeTestCommand<15>);
+  makers_.Set(kWarBattleField, 15, &MakeTestCommand<15>);
   EXPECT_EQ(war.HasUsableStratagem(u), 1);
   EXPECT_FALSE(IsWarCommandAvailable(kWarBattleSiege, 15, u));
   g_log.available = false;
@@ -361,8 +360,8 @@ TEST_F(WarProcessTest, KindsWithoutAMakerAreUnavailable) {
     u->ClearMark(mark);
   }
   // Makers outside the table are refused.
-  SetWarCommandMaker(kWarBattleField, 0, &MakeTestCommand<0>);
-  SetWarCommandMaker(2, 15, &MakeTestCommand<15>);
+  makers_.Set(kWarBattleField, 0, &MakeTestCommand<0>);
+  makers_.Set(2, 15, &MakeTestCommand<15>);
   EXPECT_FALSE(HasWarCommandMaker(kWarBattleField, 0));
   EXPECT_FALSE(HasWarCommandMaker(2, 15));
   // Names: the two attacks share theirs; a unit's turn has none.
@@ -415,8 +414,8 @@ TEST_F(WarProcessTest, DelegationsQueueAndAreNeverLostToALaterSwitch) {
       {"not a field battle", kWarSiegeShown, true, {"host"}},
   };
   for (const Row& r : rows) {
-    ClearWarCommandMakers();
-    if (r.maker) SetWarCommandMaker(kWarBattleField, kWarCommandDelegate, &MakeTestCommand<61>);
+    makers_.Reset();
+    if (r.maker) makers_.Set(kWarBattleField, kWarCommandDelegate, &MakeTestCommand<61>);
     w.ClearFlag(kWarFieldShown | kWarSiegeShown | kWarAutoBattle);
     w.SetFlag(r.flags);
     for (CWarButai* u : {chief1, chief2}) u->SetState(kButaiOnField);

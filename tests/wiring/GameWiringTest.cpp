@@ -21,6 +21,7 @@
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
+#include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
@@ -130,7 +131,8 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
                          .siegeCastle = siegeCastle,
                          .operationsScreen = operationsScreen,
                          .roadDialogs = roadDialogs,
-                         .phaseMakers = phaseMakers};
+                         .phaseMakers = phaseMakers,
+                         .commandMakers = WarCommandMakers()};
   CGameServices headless;
   headless.display = &display;
   headless.war = &war;

@@ -173,18 +173,17 @@ CWarCommand* MakeEither(CTask* p, CWarButai* u, int flag) {
 
 }  // namespace
 
-void InstallFieldStratagems() {
-  SetWarCommandMaker(kWarBattleField, kFieldStratagem, &MakeEither<CWarYasenKeibouCommand, CWarYasenAutoKeibouCommand>);
-  SetWarCommandMaker(kWarBattleField, 14, &MakeEither<CWarYasenKakeiSelectCommand, CWarYasenAutoKakeiCommand>);
-  SetWarCommandMaker(kWarBattleField, 15, &MakeEither<CWarYasenKonranSelectCommand, CWarYasenAutoKonranCommand>);
-  SetWarCommandMaker(kWarBattleField, 16, &MakeEither<CWarYasenNaikouSelectCommand, CWarYasenAutoNaikouCommand>);
-  SetWarCommandMaker(kWarBattleField, 17, &MakeEither<CWarYasenKontekiSelectCommand, CWarYasenAutoKontekiCommand>);
-  SetWarCommandMaker(kWarBattleField, 18,
-                     &MakeEither<CWarYasenChouhatsuSelectCommand, CWarYasenAutoChouhatsuCommand>);
-  SetWarCommandMaker(kWarBattleField, 22, &MakeEither<CWarYasenHanpenSelectCommand, CWarYasenAutoHanpenCommand>);
-  SetWarCommandMaker(kWarBattleField, 23, &MakeEither<CWarYasenMaifukuSelectCommand, CWarYasenAutoMaifukuCommand>);
-  SetWarCommandMaker(kWarBattleField, 24, &MakeEither<CWarYasenKaifukuSelectCommand, CWarYasenAutoKaifukuCommand>);
-  SetWarCommandMaker(kWarBattleField, 27, &MakeEither<CWarYasenChiryouSelectCommand, CWarYasenAutoChiryouCommand>);
-  SetWarCommandMaker(kWarBattleField, 28, &MakeEither<CWarYasenSenbokuCommand, CWarYasenAutoSenbokuCommand>);
-  SetWarCommandMaker(kWarBattleField, 29, &MakeEither<CWarYasenShoukanCommand, CWarYasenAutoShoukanCommand>);
+void AddFieldStratagemMakers(CWarCommandMakers& makers) {
+  makers.Set(kWarBattleField, kFieldStratagem, &MakeEither<CWarYasenKeibouCommand, CWarYasenAutoKeibouCommand>);
+  makers.Set(kWarBattleField, 14, &MakeEither<CWarYasenKakeiSelectCommand, CWarYasenAutoKakeiCommand>);
+  makers.Set(kWarBattleField, 15, &MakeEither<CWarYasenKonranSelectCommand, CWarYasenAutoKonranCommand>);
+  makers.Set(kWarBattleField, 16, &MakeEither<CWarYasenNaikouSelectCommand, CWarYasenAutoNaikouCommand>);
+  makers.Set(kWarBattleField, 17, &MakeEither<CWarYasenKontekiSelectCommand, CWarYasenAutoKontekiCommand>);
+  makers.Set(kWarBattleField, 18, &MakeEither<CWarYasenChouhatsuSelectCommand, CWarYasenAutoChouhatsuCommand>);
+  makers.Set(kWarBattleField, 22, &MakeEither<CWarYasenHanpenSelectCommand, CWarYasenAutoHanpenCommand>);
+  makers.Set(kWarBattleField, 23, &MakeEither<CWarYasenMaifukuSelectCommand, CWarYasenAutoMaifukuCommand>);
+  makers.Set(kWarBattleField, 24, &MakeEither<CWarYasenKaifukuSelectCommand, CWarYasenAutoKaifukuCommand>);
+  makers.Set(kWarBattleField, 27, &MakeEither<CWarYasenChiryouSelectCommand, CWarYasenAutoChiryouCommand>);
+  makers.Set(kWarBattleField, 28, &MakeEither<CWarYasenSenbokuCommand, CWarYasenAutoSenbokuCommand>);
+  makers.Set(kWarBattleField, 29, &MakeEither<CWarYasenShoukanCommand, CWarYasenAutoShoukanCommand>);
 }

@@ -161,6 +161,6 @@ class CWarYasenAutoVariant : public Command {
   int m_variant = 1000;
 };
 
-// Registers the stratagem list and every stratagem's front-ends with the
-// field battle's command makers (the computer's forms for kYasenAutoForm).
-void InstallFieldStratagems();
+// Puts every stratagem's front-ends in the war's table of makers (the
+// computer's forms for kYasenAutoForm).
+void AddFieldStratagemMakers(CWarCommandMakers& makers);

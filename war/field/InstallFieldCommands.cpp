@@ -76,31 +76,30 @@ CWarCommand* MakeStrategyList(CTask* p, CWarButai* u, int flag) {
 template <int Kind>
 CWarCommand* MakeStrategy(CTask* p, CWarButai* u, int) { return CreateFieldStrategy(Kind, p, u); }
 template <int... Kinds>
-void SetStrategyMakers(std::integer_sequence<int, Kinds...>) {
-  (SetWarCommandMaker(kWarBattleField, 33 + Kinds, &MakeStrategy<33 + Kinds>), ...);
+void SetStrategyMakers(CWarCommandMakers& makers, std::integer_sequence<int, Kinds...>) {
+  (makers.Set(kWarBattleField, 33 + Kinds, &MakeStrategy<33 + Kinds>), ...);
 }
 
 }  // namespace
 
-void InstallFieldCommands() {
-  SetWarCommandMaker(kWarBattleField, kFieldMove, &MakeMove);
-  SetWarCommandMaker(kWarBattleField, kFieldAttack, &MakeAttack);
-  SetWarCommandMaker(kWarBattleField, kFieldMelee, &MakeMelee);
-  SetWarCommandMaker(kWarBattleField, kFieldArrows, &MakeArrows);
-  SetWarCommandMaker(kWarBattleField, kFieldFireArrows, &MakeFireArrows);
-  SetWarCommandMaker(kWarBattleField, kFieldVolley, &MakeVolley);
-  SetWarCommandMaker(kWarBattleField, kFieldCharge, &MakeCharge);
-  SetWarCommandMaker(kWarBattleField, kFieldDuel, &MakeDuel);
-  SetWarCommandMaker(kWarBattleField, kFieldEvade, &MakeEvade);
-  SetWarCommandMaker(kWarBattleField, kFieldForcedMarch, &MakeForcedMarch);
-  SetWarCommandMaker(kWarBattleField, kFieldAmbush, &MakeAmbush);
-  SetWarCommandMaker(kWarBattleField, kFieldPutOutFire, &MakePutOutFire);
-  SetWarCommandMaker(kWarBattleField, kFieldStandBy, &MakeStandBy);
-  SetWarCommandMaker(kWarBattleField, kFieldWithdraw, &MakeWithdraw);
-  SetWarCommandMaker(kWarBattleField, kFieldInstruct, &MakeInstruct);
-  SetWarCommandMaker(kWarBattleField, kFieldDelegate, &MakeDelegate);
-  SetWarCommandMaker(kWarBattleField, kFieldOccupy, &MakeOccupy);
-  SetWarCommandMaker(kWarBattleField, 32, &MakeStrategyList);
-  SetStrategyMakers(std::make_integer_sequence<int, 15>{});
-  InstallFieldStratagems();
+void AddFieldCommandMakers(CWarCommandMakers& makers) {
+  makers.Set(kWarBattleField, kFieldMove, &MakeMove);
+  makers.Set(kWarBattleField, kFieldAttack, &MakeAttack);
+  makers.Set(kWarBattleField, kFieldMelee, &MakeMelee);
+  makers.Set(kWarBattleField, kFieldArrows, &MakeArrows);
+  makers.Set(kWarBattleField, kFieldFireArrows, &MakeFireArrows);
+  makers.Set(kWarBattleField, kFieldVolley, &MakeVolley);
+  makers.Set(kWarBattleField, kFieldCharge, &MakeCharge);
+  makers.Set(kWarBattleField, kFieldDuel, &MakeDuel);
+  makers.Set(kWarBattleField, kFieldEvade, &MakeEvade);
+  makers.Set(kWarBattleField, kFieldForcedMarch, &MakeForcedMarch);
+  makers.Set(kWarBattleField, kFieldAmbush, &MakeAmbush);
+  makers.Set(kWarBattleField, kFieldPutOutFire, &MakePutOutFire);
+  makers.Set(kWarBattleField, kFieldStandBy, &MakeStandBy);
+  makers.Set(kWarBattleField, kFieldWithdraw, &MakeWithdraw);
+  makers.Set(kWarBattleField, kFieldInstruct, &MakeInstruct);
+  makers.Set(kWarBattleField, kFieldDelegate, &MakeDelegate);
+  makers.Set(kWarBattleField, kFieldOccupy, &MakeOccupy);
+  makers.Set(kWarBattleField, 32, &MakeStrategyList);
+  SetStrategyMakers(makers, std::make_integer_sequence<int, 15>{});
 }

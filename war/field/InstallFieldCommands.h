@@ -1,5 +1,7 @@
 #pragma once
-// Registers the field battle's move, attack, melee and unit-order commands
-// with the war's command registry (the computer's forms when the maker's
-// flag carries kYasenAutoForm) and the trap check with the field rules.
-void InstallFieldCommands();
+class CWarCommandMakers;
+
+// Puts the field battle's move, attack, melee, unit-order and strategy
+// commands in the war's table of makers (the computer's forms when the
+// maker's flag carries kYasenAutoForm).
+void AddFieldCommandMakers(CWarCommandMakers& makers);

@@ -43,21 +43,19 @@ CSiegeMakers& SiegeCommandMakers() {
   return makers;
 }
 
-void InstallSiegeCommands() {
-  SetWarCommandMaker(kWarBattleSiege, kSiegeAttack, &Make<CWarKoujousenKougekiCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeMelee, &Make<CWarKoujousenChokusetsuCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeDuel, &Make<CWarKoujousenIkkiCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeGate, &Make<CWarKoujousenHamonCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeKonran, &Make<CWarKoujousenKonranCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeHanpen, &Make<CWarKoujousenHanpenCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeMaifuku, &Make<CWarKoujousenMaifukuCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeKaifuku, &Make<CWarKoujousenKaifukuCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeShuufuku, &Make<CWarKoujousenShuufukuCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeChiryou, &Make<CWarKoujousenChiryouCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeSenboku, &Make<CWarKoujousenSenbokuCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeShoukan, &MakeSummon);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeStandBy, &Make<CWarKoujousenTaimeiCommand>);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeRetreat, &MakeRetreat);
-  InstallSiegeStrategies();
-  InstallSiegeStratagems();
+void AddSiegeCommandMakers(CWarCommandMakers& makers) {
+  makers.Set(kWarBattleSiege, kSiegeAttack, &Make<CWarKoujousenKougekiCommand>);
+  makers.Set(kWarBattleSiege, kSiegeMelee, &Make<CWarKoujousenChokusetsuCommand>);
+  makers.Set(kWarBattleSiege, kSiegeDuel, &Make<CWarKoujousenIkkiCommand>);
+  makers.Set(kWarBattleSiege, kSiegeGate, &Make<CWarKoujousenHamonCommand>);
+  makers.Set(kWarBattleSiege, kSiegeKonran, &Make<CWarKoujousenKonranCommand>);
+  makers.Set(kWarBattleSiege, kSiegeHanpen, &Make<CWarKoujousenHanpenCommand>);
+  makers.Set(kWarBattleSiege, kSiegeMaifuku, &Make<CWarKoujousenMaifukuCommand>);
+  makers.Set(kWarBattleSiege, kSiegeKaifuku, &Make<CWarKoujousenKaifukuCommand>);
+  makers.Set(kWarBattleSiege, kSiegeShuufuku, &Make<CWarKoujousenShuufukuCommand>);
+  makers.Set(kWarBattleSiege, kSiegeChiryou, &Make<CWarKoujousenChiryouCommand>);
+  makers.Set(kWarBattleSiege, kSiegeSenboku, &Make<CWarKoujousenSenbokuCommand>);
+  makers.Set(kWarBattleSiege, kSiegeShoukan, &MakeSummon);
+  makers.Set(kWarBattleSiege, kSiegeStandBy, &Make<CWarKoujousenTaimeiCommand>);
+  makers.Set(kWarBattleSiege, kSiegeRetreat, &MakeRetreat);
 }

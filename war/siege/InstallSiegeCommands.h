@@ -1,4 +1,5 @@
 #pragma once
-// Registers the siege unit commands by kind with the war's command makers
-// and the unit turn with the siege's order phases.
-void InstallSiegeCommands();
+class CWarCommandMakers;
+
+// Puts the siege's unit commands by kind in the war's table of makers.
+void AddSiegeCommandMakers(CWarCommandMakers& makers);

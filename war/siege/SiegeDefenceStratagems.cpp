@@ -69,19 +69,19 @@ CWarCommand* MakeNairan(CTask* p, CWarButai* u, int) { return new CWarKoujousenN
 
 }  // namespace
 
-void InstallSiegeStratagems() {
-  SetWarCommandMaker(kWarBattleSiege, 48, &MakeWashou);
-  SetWarCommandMaker(kWarBattleSiege, 49, &MakeSuikou);
-  SetWarCommandMaker(kWarBattleSiege, 50, &MakeSendou);
-  SetWarCommandMaker(kWarBattleSiege, 51, &MakeRyakudatsu);
-  SetWarCommandMaker(kWarBattleSiege, 52, &MakeChidou);
-  SetWarCommandMaker(kWarBattleSiege, 53, &MakeSeigeki);
-  SetWarCommandMaker(kWarBattleSiege, 54, &MakeKuujou);
-  SetWarCommandMaker(kWarBattleSiege, 55, &MakeGihou);
-  SetWarCommandMaker(kWarBattleSiege, 56, &MakeShouryou);
-  SetWarCommandMaker(kWarBattleSiege, 57, &MakeKishuu);
-  SetWarCommandMaker(kWarBattleSiege, 58, &MakeChouhei);
-  SetWarCommandMaker(kWarBattleSiege, 59, &MakeNairan);
+void AddSiegeStratagemMakers(CWarCommandMakers& makers) {
+  makers.Set(kWarBattleSiege, 48, &MakeWashou);
+  makers.Set(kWarBattleSiege, 49, &MakeSuikou);
+  makers.Set(kWarBattleSiege, 50, &MakeSendou);
+  makers.Set(kWarBattleSiege, 51, &MakeRyakudatsu);
+  makers.Set(kWarBattleSiege, 52, &MakeChidou);
+  makers.Set(kWarBattleSiege, 53, &MakeSeigeki);
+  makers.Set(kWarBattleSiege, 54, &MakeKuujou);
+  makers.Set(kWarBattleSiege, 55, &MakeGihou);
+  makers.Set(kWarBattleSiege, 56, &MakeShouryou);
+  makers.Set(kWarBattleSiege, 57, &MakeKishuu);
+  makers.Set(kWarBattleSiege, 58, &MakeChouhei);
+  makers.Set(kWarBattleSiege, 59, &MakeNairan);
 }
 
 // ---- 空城 ----

@@ -70,11 +70,11 @@ CWarCommand* MakeAllRetreat(CTask* p, CWarButai* u, int) {
 
 }  // namespace
 
-void InstallSiege() {
-  SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllAttack, &MakeAllAttack);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllGate, &MakeAllGate);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllStandBy, &MakeAllStandBy);
-  SetWarCommandMaker(kWarBattleSiege, kSiegeKindAllRetreat, &MakeAllRetreat);
+void AddSiegeAllOrderMakers(CWarCommandMakers& makers) {
+  makers.Set(kWarBattleSiege, kSiegeKindAllAttack, &MakeAllAttack);
+  makers.Set(kWarBattleSiege, kSiegeKindAllGate, &MakeAllGate);
+  makers.Set(kWarBattleSiege, kSiegeKindAllStandBy, &MakeAllStandBy);
+  makers.Set(kWarBattleSiege, kSiegeKindAllRetreat, &MakeAllRetreat);
 }
 
 // ---- the base ----

@@ -10,6 +10,7 @@
 class CSiegeScreen;
 class CToshi;
 class CWarCommand;
+class CWarCommandMakers;
 
 // A side's order of the day.
 enum SiegeSideOrder { kSiegeAllAttack = 0, kSiegeAllGate = 1, kSiegeAllStandBy = 2, kSiegeAllRetreat = 3,
@@ -174,5 +175,5 @@ class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
   CString m_turnLogs;
 };
 
-// Registers the siege's all-unit orders and the unit-turn seam.
-void InstallSiege();
+// Puts the siege's all-unit orders in the war's table of makers.
+void AddSiegeAllOrderMakers(CWarCommandMakers& makers);

@@ -287,6 +287,5 @@ class CWarKoujousenNairanCommand : public CWarKoujousenStratagem {
   CWarButaiList m_enemies{50};
 };
 
-// Registers kinds 48-59 with the siege's command makers and the
-// conscription's question with the strategy menu.
-void InstallSiegeStratagems();
+// Puts kinds 48-59 in the war's table of makers.
+void AddSiegeStratagemMakers(CWarCommandMakers& makers);

@@ -66,20 +66,20 @@ CWarCommand* MakeSeishi(CTask* p, CWarButai* u, int) { return new CWarKoujousenS
 
 }  // namespace
 
-void InstallSiegeStrategies() {
-  SetWarCommandMaker(kWarBattleSiege, 35, &MakeZouyou);
-  SetWarCommandMaker(kWarBattleSiege, 36, &MakeManba);
-  SetWarCommandMaker(kWarBattleSiege, 37, &MakeKobu);
-  SetWarCommandMaker(kWarBattleSiege, 38, &MakeSennin);
-  SetWarCommandMaker(kWarBattleSiege, 39, &MakeHenten);
-  SetWarCommandMaker(kWarBattleSiege, 40, &MakeFuukou);
-  SetWarCommandMaker(kWarBattleSiege, 41, &MakeRakurai);
-  SetWarCommandMaker(kWarBattleSiege, 42, &MakeGenjutsu);
-  SetWarCommandMaker(kWarBattleSiege, 43, &MakeHankan);
-  SetWarCommandMaker(kWarBattleSiege, 44, &MakeKyuuen);
-  SetWarCommandMaker(kWarBattleSiege, 45, &MakeAnsatsu);
-  SetWarCommandMaker(kWarBattleSiege, 46, &MakeZoukei);
-  SetWarCommandMaker(kWarBattleSiege, 47, &MakeSeishi);
+void AddSiegeStrategyMakers(CWarCommandMakers& makers) {
+  makers.Set(kWarBattleSiege, 35, &MakeZouyou);
+  makers.Set(kWarBattleSiege, 36, &MakeManba);
+  makers.Set(kWarBattleSiege, 37, &MakeKobu);
+  makers.Set(kWarBattleSiege, 38, &MakeSennin);
+  makers.Set(kWarBattleSiege, 39, &MakeHenten);
+  makers.Set(kWarBattleSiege, 40, &MakeFuukou);
+  makers.Set(kWarBattleSiege, 41, &MakeRakurai);
+  makers.Set(kWarBattleSiege, 42, &MakeGenjutsu);
+  makers.Set(kWarBattleSiege, 43, &MakeHankan);
+  makers.Set(kWarBattleSiege, 44, &MakeKyuuen);
+  makers.Set(kWarBattleSiege, 45, &MakeAnsatsu);
+  makers.Set(kWarBattleSiege, 46, &MakeZoukei);
+  makers.Set(kWarBattleSiege, 47, &MakeSeishi);
 }
 
 // ---- 造謠 ----

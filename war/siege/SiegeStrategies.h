@@ -259,5 +259,5 @@ class CWarKoujousenSeishiCommand : public CWarKoujousenStrategy<CWarSeishiComman
   void Step() override;
 };
 
-// Registers kinds 35-47 with the siege's command makers.
-void InstallSiegeStrategies();
+// Puts kinds 35-47 in the war's table of makers.
+void AddSiegeStrategyMakers(CWarCommandMakers& makers);
