@@ -1,6 +1,5 @@
 #include "events/Event.h"
 
-#include <array>
 #include <bitset>
 
 #include "app/TavoDoc.h"
@@ -34,22 +33,6 @@ void RestoreDoneFlags() {
   }
   g_keptValid = false;
 }
-
-// Stands for an event whose class is not built yet: it never fires.
-class CStandInEvent : public CHistoricalEvent {
- public:
-  using CHistoricalEvent::CHistoricalEvent;
-  bool Check(int arg) override { return CheckCommon(arg) == 1; }
-  CTask* Execute() override { return nullptr; }
-};
-
-CEvent* MakeStandIn(CTask* parent, int number) { return new CStandInEvent(parent, number); }
-
-struct Makers {
-  EventMaker monthly = nullptr;
-  EventMaker replay = nullptr;
-};
-std::array<Makers, kEventCount> g_makers{};
 
 // "※不明"
 constexpr const char* kUnknownName = "※不明";
@@ -146,26 +129,6 @@ void CEventListProcess::Run() {
   SetNext(GetParent(), 0);
 }
 
-// ---- makers ----
-
-void SetEventMaker(int number, EventMaker monthly, EventMaker replay) {
-  if (!IsEventNumber(number)) return;
-  g_makers[static_cast<std::size_t>(number)] = {monthly, replay};
-}
-
-CEvent* MakeMonthlyEvent(CTask* parent, int number) {
-  if (!IsEventNumber(number)) return nullptr;
-  const Makers& m = g_makers[static_cast<std::size_t>(number)];
-  return (m.monthly ? m.monthly : &MakeStandIn)(parent, number);
-}
-
-CEvent* MakeReplayEvent(CTask* parent, int number) {
-  if (!IsEventNumber(number)) return nullptr;
-  const Makers& m = g_makers[static_cast<std::size_t>(number)];
-  EventMaker maker = m.replay ? m.replay : m.monthly ? m.monthly : &MakeStandIn;
-  return maker(parent, number);
-}
-
 // ---- the monthly trigger ----
 
 const int MonthlyEventList[27] = {0,  1,  2,  3,  4,  5,  6,  52, 53, 54, 55, 56, 57, 58,
@@ -179,7 +142,7 @@ void CEventReplayProcess::Run() {
   if (m_state == kProcessFirstState) {
     SetEventTestMode(1);
     m_state = kProcessFirstState + 1;
-    if (CEvent* event = MakeReplayEvent(this, m_number)) {
+    if (CEvent* event = MakeEvent(m_number)) {
       SetNext(event, 1);
       return;
     }

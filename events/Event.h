@@ -90,11 +90,11 @@ class CEventListProcess : public CMainMapProcess {
 };
 
 // Builds the event of one number for the monthly trigger (its one-argument
-// form) or for the replay (with the none officers); null when it cannot.
+// form) or for the replay (with the none officers); null when it cannot. A
+// number without an event of its own gets a stand-in whose check always
+// fails, and the month never builds the events that need a visit's, a
+// letter's or a patrol's officers.
 using EventMaker = CEvent* (*)(CTask* parent, int number);
-// The events subsystem installs its makers here; a number without one gets
-// a stand-in whose check always fails. Null restores the stand-in.
-void SetEventMaker(int number, EventMaker monthly, EventMaker replay = nullptr);
 CEvent* MakeMonthlyEvent(CTask* parent, int number);
 CEvent* MakeReplayEvent(CTask* parent, int number);
 
@@ -113,6 +113,7 @@ class CEventReplayProcess : public CGameProcess {
  public:
   CEventReplayProcess(CTask* parent, int number) : CGameProcess(parent), m_number(number) {}
   void Run() override;
+  virtual CEvent* MakeEvent(int number) { return MakeReplayEvent(this, number); }
 
  private:
   int m_number;

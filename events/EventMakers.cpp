@@ -1,6 +1,8 @@
 // The numbered events by number: the month builds each with its
 // one-argument form; the replay builds the officer events with the none
 // officers.
+#include <array>
+
 #include "events/HistoricalEvents.h"
 
 namespace {
@@ -27,14 +29,40 @@ constexpr Maker kMakers[] = {
 
 // The events that exist only with the officers of a visit, a letter or a
 // patrol: the month never builds them.
-bool OnlyWithOfficers(int n) {
+constexpr bool OnlyWithOfficers(int n) {
   return n == 7 || n == 9 || n == 10 || n == 11 || n == 59 || n == 60 || n == 68 || n == 71;
 }
 
 CEvent* MakeNothing(CTask*, int) { return nullptr; }
 
+// Stands for a number without an event of its own: it never fires.
+class CStandInEvent : public CHistoricalEvent {
+ public:
+  using CHistoricalEvent::CHistoricalEvent;
+  bool Check(int arg) override { return CheckCommon(arg) == 1; }
+  CTask* Execute() override { return nullptr; }
+};
+
+CEvent* MakeStandIn(CTask* parent, int number) { return new CStandInEvent(parent, number); }
+
+struct Makers {
+  EventMaker monthly = &MakeStandIn;
+  EventMaker replay = &MakeStandIn;
+};
+
+constexpr std::array<Makers, kEventCount> kByNumber = [] {
+  std::array<Makers, kEventCount> byNumber{};
+  for (const Maker& m : kMakers)
+    byNumber[static_cast<std::size_t>(m.number)] = {OnlyWithOfficers(m.number) ? &MakeNothing : m.make, m.make};
+  return byNumber;
+}();
+
 }  // namespace
 
-void InstallHistoricalEvents() {
-  for (const Maker& m : kMakers) SetEventMaker(m.number, OnlyWithOfficers(m.number) ? &MakeNothing : m.make, m.make);
+CEvent* MakeMonthlyEvent(CTask* parent, int number) {
+  return IsEventNumber(number) ? kByNumber[static_cast<std::size_t>(number)].monthly(parent, number) : nullptr;
+}
+
+CEvent* MakeReplayEvent(CTask* parent, int number) {
+  return IsEventNumber(number) ? kByNumber[static_cast<std::size_t>(number)].replay(parent, number) : nullptr;
 }

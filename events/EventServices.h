@@ -5,6 +5,7 @@
 #include "world/Services.h"
 
 class CContestBoards;
+class CMonthWatch;
 class CMonthMap;
 class CTournamentDuels;
 
@@ -15,6 +16,8 @@ struct CEventServices {
   Service<CContestBoards> contests;
   // The tournament's bouts, fought as duels, and its bracket.
   Service<CTournamentDuels> tournament;
+  // What a tool or a test watches of the month.
+  Service<CMonthWatch> monthWatch;
 };
 
 // The events' part as wired; a run that never wired it ends here, named.

@@ -7,9 +7,6 @@
 class CBushou;
 class CKunshu;
 
-// Fills the event makers of the month and of the replay.
-void InstallHistoricalEvents();
-
 // The number of rulers among officers 15, 17, 494, 292 and 486, with the
 // five answers in that order.
 int RulerCountOfFive(int answers[5]);

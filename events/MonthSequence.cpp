@@ -3,7 +3,6 @@
 #include "app/GameProcess.h"
 #include "events/Event.h"
 #include "events/MonthlyProcess.h"
-#include "events/MonthlyTournament.h"
 #include "turn/CommandPhase.h"
 
 namespace {
@@ -15,6 +14,4 @@ void InstallMonthPhases() {
   SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
   SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
   SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
-  // Every second July the players' forces hold their tournaments.
-  SetMonthlySubPhaseMaker(2, &MakeTournamentPhase);
 }

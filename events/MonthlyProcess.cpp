@@ -9,7 +9,9 @@
 #include "engine/Random.h"
 #include "events/EventScreens.h"
 #include "events/EventServices.h"
+#include "events/MonthWatch.h"
 #include "events/MonthlyPhases.h"
+#include "events/MonthlyTournament.h"
 #include "platform/win/Window.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -26,9 +28,8 @@ namespace {
 CTask* MakeDipperPhase(CTask* parent) { return new CDipperPhase(parent); }
 CTask* MakeTitlePhase(CTask* parent) { return new CTitleAdvancePhase(parent); }
 CTask* MakePoetryPhase(CTask* parent) { return new CPoetryContestPhase(parent); }
-// The tournament's maker comes with the month's phases (InstallMonthPhases).
-std::array<SubPhaseMaker, 4> g_subPhaseMakers{&MakeDipperPhase, &MakeTitlePhase, nullptr, &MakePoetryPhase};
-std::vector<std::string>* g_monthLog = nullptr;
+constexpr std::array<SubPhaseMaker, 4> kSubPhaseMakers{&MakeDipperPhase, &MakeTitlePhase, &MakeTournamentPhase,
+                                                       &MakePoetryPhase};
 
 constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
 
@@ -36,13 +37,7 @@ constexpr int kSkillMedicine = 0x10000000;
 
 }  // namespace
 
-void SetMonthlySubPhaseMaker(int which, SubPhaseMaker maker) {
-  if (which >= 0 && which < static_cast<int>(g_subPhaseMakers.size())) g_subPhaseMakers[which] = maker;
-}
-void SetMonthLog(std::vector<std::string>* log) { g_monthLog = log; }
-void MonthLog(const std::string& line) {
-  if (g_monthLog) g_monthLog->push_back(line);
-}
+void MonthLog(const std::string& line) { EventServices().monthWatch->OnLine(line); }
 CTask* MakeMonthlyProcess(CTask* parent) { return new CMonthlyProcess(parent); }
 
 int SwitchMonthMusic(int piece) {
@@ -126,9 +121,7 @@ bool CMonthlyProcess::Start() {
 }
 
 void CMonthlyProcess::PushSubPhase(int which) {
-  SubPhaseMaker maker = g_subPhaseMakers[static_cast<std::size_t>(which)];
-  if (!maker) return;
-  if (CTask* child = maker(this)) SetNext(child, 1);
+  if (CTask* child = kSubPhaseMakers[static_cast<std::size_t>(which)](this)) SetNext(child, 1);
 }
 
 void CMonthlyProcess::Run() {

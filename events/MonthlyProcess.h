@@ -153,9 +153,6 @@ class CMonthlyProcess : public CSubPhase {
   static bool IsPactReportable(const CKunshu* force, const CKunshu* partner);
   void AddPactHistory(CKunshu* force, CKunshu* other);
 
-  // The quarterly draw: a test may fix it (-1 draws).
-  static void SetDisasterCodeOverride(int code);
-
  protected:
   CGameData* Data() const;
   CGameRecord* Record() const;
@@ -178,14 +175,11 @@ class CMonthlyProcess : public CSubPhase {
 };
 
 // The yearly sub-phases the month pushes (0 the fame ranking, 1 titles,
-// 2 the tournament, 3 the poetry contest). Each subsystem installs its
-// maker; a missing maker pushes nothing that month.
+// 2 the tournament, 3 the poetry contest).
 using SubPhaseMaker = CTask* (*)(CTask* parent);
-void SetMonthlySubPhaseMaker(int which, SubPhaseMaker maker);
 
-// A month log for tests and tools: one line per notable outcome. Null
-// switches it off.
-void SetMonthLog(std::vector<std::string>* log);
+// One notable outcome of the month, for what watches it
+// (EventServices().monthWatch).
 void MonthLog(const std::string& line);
 
 // A ceremony's music, played once; the piece that played before comes

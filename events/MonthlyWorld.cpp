@@ -7,6 +7,8 @@
 
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "events/EventServices.h"
+#include "events/MonthWatch.h"
 #include "events/MonthlyProcess.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -20,8 +22,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-int g_disasterCodeOverride = -1;
 
 constexpr unsigned kFlood = 0x0001;
 constexpr unsigned kTyphoon = 0x0002;
@@ -54,12 +54,7 @@ void SortByMerit(CBushouList& list) {
 
 }  // namespace
 
-void CMonthlyProcess::SetDisasterCodeOverride(int code) { g_disasterCodeOverride = code; }
-
-int CMonthlyProcess::DrawDisasterCode() {
-  const int c = RandomInt(100) + 1;
-  return g_disasterCodeOverride > 0 ? g_disasterCodeOverride : c;
-}
+int CMonthlyProcess::DrawDisasterCode() { return EventServices().monthWatch->FixDisasterCode(RandomInt(100) + 1); }
 
 // ---- calamities ----
 

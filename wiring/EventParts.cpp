@@ -4,6 +4,7 @@
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/EventScreens.h"
+#include "events/MonthWatch.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
@@ -31,12 +32,18 @@ class CStagedEndingScenes final : public CEndingScenes {
 }  // namespace
 
 CEventServices GameEventServices() {
-  return {.mainMap = GameMonthMap(), .contests = GameContestBoards(), .tournament = GameTournamentDuels()};
+  return {.mainMap = GameMonthMap(),
+          .contests = GameContestBoards(),
+          .tournament = GameTournamentDuels(),
+          .monthWatch = UnwatchedMonth()};
 }
 
 // The tournament's bouts are fought on the duel all the same, unseen.
 CEventServices HeadlessEventServices() {
-  return {.mainMap = HeadlessMonthMap(), .contests = HeadlessContestBoards(), .tournament = HeadlessTournamentDuels()};
+  return {.mainMap = HeadlessMonthMap(),
+          .contests = HeadlessContestBoards(),
+          .tournament = HeadlessTournamentDuels(),
+          .monthWatch = UnwatchedMonth()};
 }
 
 CMainMapServices GameMainMapServices() {

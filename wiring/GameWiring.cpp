@@ -23,7 +23,6 @@
 #include "editor/OfficerEditors.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
-#include "events/HistoricalEvents.h"
 #include "events/MonthSequence.h"
 #include "events/MonthlyProcess.h"
 #include "events/MonthlyTournament.h"
@@ -74,8 +73,6 @@ namespace {
 void InstallLogic() {
   // The month: its processing, its events and the command phase.
   InstallMonthPhases();
-  // The historical and story events the month and the replay build.
-  InstallHistoricalEvents();
   // The monthly offer and judging of the player officers' missions.
   InstallMissions();
   // The computer rulers' own plans.

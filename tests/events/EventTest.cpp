@@ -3,8 +3,10 @@
 // game's event-done flags as they were.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/Scene.h"
@@ -50,6 +52,18 @@ class CProbeList : public CEventListProcess {
   CEvent* MakeEvent(int number) override { return MakeProbe(this, number); }
 };
 
+// The month's trigger and the replay with probes for their events.
+class CProbeTrigger : public CMonthlyEventTrigger {
+ public:
+  using CMonthlyEventTrigger::CMonthlyEventTrigger;
+  CEvent* MakeEvent(int number) override { return MakeProbe(this, number); }
+};
+class CProbeReplay : public CEventReplayProcess {
+ public:
+  using CEventReplayProcess::CEventReplayProcess;
+  CEvent* MakeEvent(int number) override { return MakeProbe(this, number); }
+};
+
 // A root that pushes one child and keeps what it answered.
 class CHost : public CGameProcess {
  public:
@@ -85,10 +99,7 @@ class CHost : public CGameProcess {
 class EventTest : public ::testing::Test {
  protected:
   void SetUp() override { g_log = Log{}; }
-  void TearDown() override {
-    SetEventTestMode(0);
-    for (int n = 0; n < kEventCount; ++n) SetEventMaker(n, nullptr);
-  }
+  void TearDown() override { SetEventTestMode(0); }
   CWorldFixtureDoc doc_;
 };
 
@@ -151,12 +162,10 @@ TEST_F(EventTest, RandomOfZeroAndOneIsZero) {
 }
 
 TEST_F(EventTest, TriggerWithEventsSwitchedOffTriesAllAndFiresNothing) {
-  for (int n : MonthlyEventList)
-    if (IsEventNumber(n)) SetEventMaker(n, &MakeProbe);
   g_log.passing = {0, 4, 66};
   doc_.Data().GetGameRecord()->SetEventsOff();
   CHost host;
-  host.Adopt<CMonthlyEventTrigger>();
+  host.Adopt<CProbeTrigger>();
   ASSERT_TRUE(host.RunToEnd());
   EXPECT_EQ(g_log.made, 26);
   EXPECT_TRUE(g_log.checked.empty());  // every check stops at the switch
@@ -164,11 +173,9 @@ TEST_F(EventTest, TriggerWithEventsSwitchedOffTriesAllAndFiresNothing) {
 }
 
 TEST_F(EventTest, TriggerFiresTheEarliestPassingEventOnly) {
-  for (int n : MonthlyEventList)
-    if (IsEventNumber(n)) SetEventMaker(n, &MakeProbe);
   g_log.passing = {4, 66};
   CHost host;
-  auto* trigger = host.Adopt<CMonthlyEventTrigger>();
+  auto* trigger = host.Adopt<CProbeTrigger>();
   EXPECT_EQ(trigger->GetTypeCode(), 34769);
   ASSERT_TRUE(host.RunToEnd());
   EXPECT_EQ(g_log.executed, (std::vector<int>{4}));
@@ -176,22 +183,45 @@ TEST_F(EventTest, TriggerFiresTheEarliestPassingEventOnly) {
   EXPECT_TRUE(doc_.Data().GetGameRecord()->IsEventDone(4));
 }
 
-TEST_F(EventTest, StandInsNeverFire) {
+TEST_F(EventTest, MakersByNumber) {
   CHost host;
-  host.Adopt<CMonthlyEventTrigger>();
-  ASSERT_TRUE(host.RunToEnd());
-  EXPECT_EQ(host.result, 1);
-  for (int n = 0; n < kEventCount; ++n) EXPECT_FALSE(doc_.Data().GetGameRecord()->IsEventDone(n));
+  // A number without an event of its own: a stand-in that never passes.
+  for (int n : {8, 12, 51}) {
+    for (auto make : {&MakeMonthlyEvent, &MakeReplayEvent}) {
+      std::unique_ptr<CEvent> e(make(&host, n));
+      ASSERT_NE(e, nullptr) << n;
+      EXPECT_EQ(e->GetEventNumber(), n);
+      EXPECT_FALSE(e->Check(-1)) << n;
+    }
+  }
+  // The events that need a visit's, a letter's or a patrol's officers:
+  // the replay builds them, the month never does.
+  for (int n : {7, 9, 10, 11, 59, 60, 68, 71}) {
+    EXPECT_EQ(std::unique_ptr<CEvent>(MakeMonthlyEvent(&host, n)), nullptr) << n;
+    std::unique_ptr<CEvent> e(MakeReplayEvent(&host, n));
+    ASSERT_NE(e, nullptr) << n;
+    EXPECT_EQ(e->GetEventNumber(), n);
+  }
+  for (int n : {-1, kEventCount}) {
+    EXPECT_EQ(MakeMonthlyEvent(&host, n), nullptr);
+    EXPECT_EQ(MakeReplayEvent(&host, n), nullptr);
+  }
+  // Every number the month tries has its own event.
+  std::unique_ptr<CEvent> standIn(MakeMonthlyEvent(&host, 8));
+  for (int n : MonthlyEventList) {
+    if (!IsEventNumber(n)) continue;
+    std::unique_ptr<CEvent> e(MakeMonthlyEvent(&host, n));
+    ASSERT_NE(e, nullptr) << n;
+    EXPECT_NE(typeid(*e), typeid(*standIn)) << n;
+  }
 }
 
 TEST_F(EventTest, ReplayLeavesTheDoneFlagsOfTheGame) {
   CGameRecord* record = doc_.Data().GetGameRecord();
   record->SetEventDone(53);
-  SetEventMaker(54, &MakeProbe);
-  SetEventMaker(53, &MakeProbe);
   for (int n : {54, 53}) {
     CHost host;
-    host.Adopt<CEventReplayProcess>(n);
+    host.Adopt<CProbeReplay>(n);
     ASSERT_TRUE(host.RunToEnd());
   }
   // Both ran (conditions pass in the test mode), and the game's flags are back.

@@ -21,6 +21,7 @@
 #include "events/MonthlyProcess.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/DocDisplayTranscript.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
@@ -68,14 +69,11 @@ class HistoricalEventsTest : public PlatformTest {
     ReadWholeBody(Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
     SetWorldServices(&services_);
     PresenterRecord().ClearRecord();
-    InstallHistoricalEvents();
     SetRandomSeed(4242);
   }
   void TearDown() override {
     SetEventTestMode(0);
-    for (int n = 0; n < kEventCount; ++n) SetEventMaker(n, nullptr);
     SetWorldServices(nullptr);
-    SetMonthLog(nullptr);
     doc_.reset();
     PlatformTest::TearDown();
   }
@@ -161,8 +159,9 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
   for (int id : {22, 475, 476, 515}) ASSERT_EQ(B(id)->GetToshi(), ruler->GetToshi()) << id;
   ASSERT_EQ(B(388)->GetParentId(), 387);
   MakePlayer(B(22), 0);
-  std::vector<std::string> monthLog;
-  SetMonthLog(&monthLog);
+  CMonthWatchTwin watch;
+  CUseTwin<CMonthWatch> useWatch(EventServices().monthWatch, watch);
+  std::vector<std::string>& monthLog = watch.lines;
 
   std::string trace;
   std::vector<std::pair<int, int>> fired;  // (event, year * 100 + month)

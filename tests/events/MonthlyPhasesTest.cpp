@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "events/MonthlyPhases.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -27,14 +28,10 @@ class PhaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallHeadlessTurn(&display_);
-    SetMonthLog(&log_);
     SetRandomSeed(777);
     ReadWholeBody(D(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
   }
-  void TearDown() override {
-    SetMonthLog(nullptr);
-    InstallHeadlessTurn(nullptr);
-  }
+  void TearDown() override { InstallHeadlessTurn(nullptr); }
   CGameData& D() { return doc_.Data(); }
   void MakePlayer(CBushou* b, int slot) {
     b->SetPlayerIndex(slot);
@@ -54,7 +51,9 @@ class PhaseTest : public ::testing::Test {
 
   CWorldFixtureDoc doc_;
   CHeadlessTurnDisplay display_;
-  std::vector<std::string> log_;
+  CMonthWatchTwin watch_;
+  CUseTwin<CMonthWatch> useWatch_{EventServices().monthWatch, watch_};
+  std::vector<std::string>& log_ = watch_.lines;
 };
 
 TEST_F(PhaseTest, TheFirstTitleThatHoldsIsTaken) {

@@ -38,14 +38,9 @@ class MonthTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallHeadlessTurn(&display_);
-    SetMonthLog(&log_);
     SetRandomSeed(12345);
   }
-  void TearDown() override {
-    SetMonthLog(nullptr);
-    InstallHeadlessTurn(nullptr);
-    CMonthlyProcess::SetDisasterCodeOverride(-1);
-  }
+  void TearDown() override { InstallHeadlessTurn(nullptr); }
   CGameData& D() { return doc_.Data(); }
   CGameRecord* Rec() { return D().GetGameRecord(); }
   void LoadSample() {
@@ -60,7 +55,8 @@ class MonthTest : public ::testing::Test {
     CRoot root;
     auto* month = new CMonthlyProcess(&root);
     root.SetNext(month, 1);
-    for (int i = 0; i < 200; ++i) {
+    // A July's tournament fights its bouts as duels, many steps each.
+    for (int i = 0; i < 20000; ++i) {
       root.Step();
       if (!root.GetChild()) return true;
     }
@@ -79,7 +75,9 @@ class MonthTest : public ::testing::Test {
 
   CWorldFixtureDoc doc_;
   CHeadlessTurnDisplay display_;
-  std::vector<std::string> log_;
+  CMonthWatchTwin watch_;
+  CUseTwin<CMonthWatch> useWatch_{EventServices().monthWatch, watch_};
+  std::vector<std::string>& log_ = watch_.lines;
 };
 
 std::string Slurp(const std::string& path) {
@@ -263,7 +261,7 @@ TEST_F(MonthTest, TheQuarterlyDrawPicksTheCalamities) {
     // Every owned city is restless, so a revolt draw always finds some.
     for (int i = 0; i < kToshiCount; ++i) D().GetToshi(i)->SetPublicOrder(0);
     log_.clear();
-    CMonthlyProcess::SetDisasterCodeOverride(c.code);
+    watch_.disasterCode = c.code;
     Month m(200, c.month == 1 ? 12 : c.month - 1, Rec());
     m.process.AdvanceMonth();
     m.process.RaiseDisasters();

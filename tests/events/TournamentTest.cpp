@@ -74,7 +74,6 @@ class TournamentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallHeadlessTurn(&display_);
-    SetMonthLog(&log_);
     duels_.bout = &ScriptedDuel;
     g_calls.clear();
     g_results.clear();
@@ -84,10 +83,7 @@ class TournamentTest : public ::testing::Test {
     D().GetGameRecord()->SetMonth(7);
     force_ = D().GetKunshu(kCourtForce);
   }
-  void TearDown() override {
-    SetMonthLog(nullptr);
-    InstallHeadlessTurn(nullptr);
-  }
+  void TearDown() override { InstallHeadlessTurn(nullptr); }
   CGameData& D() { return doc_.Data(); }
   void MakePlayer(CBushou* b, int slot) {
     b->SetPlayerIndex(slot);
@@ -129,7 +125,9 @@ class TournamentTest : public ::testing::Test {
 
   CWorldFixtureDoc doc_;
   CHeadlessTurnDisplay display_;
-  std::vector<std::string> log_;
+  CMonthWatchTwin watch_;
+  CUseTwin<CMonthWatch> useWatch_{EventServices().monthWatch, watch_};
+  std::vector<std::string>& log_ = watch_.lines;
   CTournamentDuelsTwin duels_;
   CUseTwin<CTournamentDuels> useDuels_{EventServices().tournament, duels_};
   CKunshu* force_ = nullptr;

@@ -5,7 +5,9 @@
 // test that watches or answers a service puts its own twin in for its
 // length with a CUseTwin, and the one before comes back after it.
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
@@ -15,6 +17,7 @@
 #include "editor/ExchangeFiles.h"
 #include "events/EventScreens.h"
 #include "events/EventServices.h"
+#include "events/MonthWatch.h"
 #include "mainmap/MainMapServices.h"
 #include "startup/StartupServices.h"
 #include "turn/ExpeditionAction.h"
@@ -490,6 +493,17 @@ class CTournamentDuelsTwin : public CTournamentDuels {
     else
       base->ShowBracket(slots, winners);
   }
+};
+
+// The month's watch: the lines it noted, and the calamity code a test fixes
+// (0 or less keeps the draw).
+class CMonthWatchTwin : public CMonthWatch {
+ public:
+  std::vector<std::string> lines;
+  int disasterCode = -1;
+
+  void OnLine(const std::string& line) override { lines.push_back(line); }
+  int FixDisasterCode(int drawn) override { return disasterCode > 0 ? disasterCode : drawn; }
 };
 
 // The duel's screens: each made as by the screens in place when the twin
