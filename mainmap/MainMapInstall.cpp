@@ -20,6 +20,5 @@ class CMainMapTurnDisplay : public CDocTurnDisplay {
 void InstallMainMap() {
   static CMainMapTurnDisplay display;
   SetTurnDisplay(&display);
-  InstallPlayerStrategy();
   InstallEnding();
 }

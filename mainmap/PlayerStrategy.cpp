@@ -30,7 +30,10 @@ constexpr int kPlayerCommandIds[] = {
     33700, 33701, 33702, 33703, 33704, 33720, 33721, 33722, 33723, 33740, 33741, 33742, 33743, 33744,
     33745, 33746, 33747, 33748, 33749, 33750};
 
-CTask* MakePlayer(CTask* parent, CBushou* officer) { return new CPlayerStrategy(parent, officer); }
+class CGamePlayerTurns final : public CPlayerTurns {
+ public:
+  CTask* MakeTurn(CTask* parent, CBushou* officer) override { return new CPlayerStrategy(parent, officer); }
+};
 
 CTavoDoc* Doc() { return GetActiveTavoDoc(); }
 
@@ -56,7 +59,10 @@ PlayerEditors& GetPlayerEditors() {
   return editors;
 }
 
-void InstallPlayerStrategy() { SetPlayerStrategyMaker(&MakePlayer); }
+CPlayerTurns& GamePlayerTurns() {
+  static CGamePlayerTurns turns;
+  return turns;
+}
 
 CPlayerStrategy::CPlayerStrategy(CTask* parent, CBushou* officer)
     : CBushouStrategy(parent, STRATEGY_PLAYER, officer), m_rememberedCity(NoneToshi()) {}

@@ -70,5 +70,5 @@ struct PlayerEditors {
 };
 PlayerEditors& GetPlayerEditors();
 
-// Installs the player's turn into the command phase.
-void InstallPlayerStrategy();
+// The player's turns of the command phase, on the main map.
+CPlayerTurns& GamePlayerTurns();

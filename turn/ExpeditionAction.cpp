@@ -88,6 +88,11 @@ class CStandInWarMaker final : public CExpeditionWar {
   }
 };
 
+class CWarRoleChoices final : public CUnitChoices {
+ public:
+  void Apply(const CBushouList& officers, int mainArmy) override { ApplyWarRoles(officers, mainArmy); }
+};
+
 class CHeadlessExpeditionDialogs final : public CExpeditionDialogs {
  public:
   int Review(CBushou* proposer, CBushou* approver, CToshi*, const CBushouList&, CToshi* target) override {
@@ -111,6 +116,11 @@ class CHeadlessExpeditionDialogs final : public CExpeditionDialogs {
 CExpeditionWar& StandInWar() {
   static CStandInWarMaker war;
   return war;
+}
+
+CUnitChoices& ExpeditionWarRoles() {
+  static CWarRoleChoices roles;
+  return roles;
 }
 
 CExpeditionDialogs& HeadlessExpeditionDialogs() {
@@ -455,7 +465,4 @@ int CSupportArmyAction::Execute() {
 
 // ---- installation ----
 
-void InstallExpedition() {
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, &MakeExpeditionPlan);
-  SetUnitChoiceApplier(&ApplyWarRoles);
-}
+void InstallExpedition() { RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, &MakeExpeditionPlan); }

@@ -147,11 +147,12 @@ int ChooseHeika(const CBushou* officer);
 // `mainArmy` the first commander and the first advisor keep their roles,
 // otherwise nobody gets one.
 void ApplyWarRoles(const CBushouList& army, int mainArmy);
+// The unit dialogs' choices applied so (the game's and the headless runs').
+CUnitChoices& ExpeditionWarRoles();
 // A general or strategist who serves and leads soldiers.
 int IsSupportCandidate(ListArg* block);
 int IsServingWithSoldiers(ListArg* block);
 int SupportKey(const CBushou* officer);
 
-// Makes the computer's expedition plan the plan of command 6 and the war
-// roles the unit dialogs' applier.
+// Makes the computer's expedition plan the plan of command 6.
 void InstallExpedition();

@@ -2,10 +2,6 @@
 
 #include "world/Bushou.h"
 
-namespace {
-UnitChoiceApplier g_applier = nullptr;
-}
-
 ExpeditionRoleWord ExpeditionRoleWord::Of(const CGameObject* officer) {
   if (!officer) return ExpeditionRoleWord();
   return ExpeditionRoleWord(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(officer->GetUserData())));
@@ -30,14 +26,4 @@ int IsKunshuOrTaishu(ListArg* block) {
 
 int HasCommanderRole(ListArg* block) {
   return ExpeditionRoleWord::Of(ListElement<CBushou>(block)).IsCommander() ? 1 : 0;
-}
-
-UnitChoiceApplier SetUnitChoiceApplier(UnitChoiceApplier applier) {
-  const UnitChoiceApplier previous = g_applier;
-  g_applier = applier;
-  return previous;
-}
-
-void ApplyUnitChoices(const CBushouList& officers, int mainArmy) {
-  if (g_applier) g_applier(officers, mainArmy);
 }

@@ -40,9 +40,11 @@ class ExpeditionRoleWord {
 int IsKunshuOrTaishu(ListArg* block);
 int HasCommanderRole(ListArg* block);
 
-// Hands the chosen officers' troop kinds and roles over to the expedition:
-// the expedition action installs the applier; until it does, the words
-// stay in the officers' slots for whoever builds the war.
-using UnitChoiceApplier = void (*)(const CBushouList& officers, int mainArmy);
-UnitChoiceApplier SetUnitChoiceApplier(UnitChoiceApplier applier);
-void ApplyUnitChoices(const CBushouList& officers, int mainArmy);
+// Hands the chosen officers' troop kinds and roles over to the expedition
+// when a unit dialog is confirmed (the expedition's own: ExpeditionWarRoles()
+// in turn/ExpeditionAction.h).
+class CUnitChoices {
+ public:
+  virtual ~CUnitChoices() = default;
+  virtual void Apply(const CBushouList& officers, int mainArmy) = 0;
+};

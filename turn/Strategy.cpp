@@ -87,8 +87,6 @@ std::map<std::pair<int, int>, PlanFactory>& Factories() {
   return f;
 }
 
-PlayerStrategyMaker g_playerMaker = nullptr;
-
 // The plan of a factory's index: the registered class, else a plan that
 // records the request and ends.
 CCommandPlan* MakeFactoryPlan(CTask* parent, int kind, int index, CBushou* officer) {
@@ -98,7 +96,7 @@ CCommandPlan* MakeFactoryPlan(CTask* parent, int kind, int index, CBushou* offic
   return new CPendingPlan(parent, index, officer);
 }
 
-// A human-controlled officer's turn until the player strategy exists.
+// A human-controlled officer's turn where nobody plays it.
 class CPlayerTurnStandIn : public CBushouStrategy {
  public:
   CPlayerTurnStandIn(CTask* parent, CBushou* officer) : CBushouStrategy(parent, STRATEGY_PLAYER, officer) {}
@@ -136,10 +134,16 @@ void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory) {
     Factories().erase({strategyKind, index});
 }
 
-PlayerStrategyMaker SetPlayerStrategyMaker(PlayerStrategyMaker maker) {
-  PlayerStrategyMaker old = g_playerMaker;
-  g_playerMaker = maker;
-  return old;
+namespace {
+class CStandInPlayerTurns final : public CPlayerTurns {
+ public:
+  CTask* MakeTurn(CTask* parent, CBushou* officer) override { return new CPlayerTurnStandIn(parent, officer); }
+};
+}  // namespace
+
+CPlayerTurns& StandInPlayerTurns() {
+  static CStandInPlayerTurns turns;
+  return turns;
 }
 
 // ---- CStrategy ----
@@ -176,8 +180,7 @@ int CForceStrategy::CanBushouAct(CBushou* officer) {
 
 CTask* CForceStrategy::MakeBushouStrategy(CBushou* officer) {
   if (officer->IsPlayer()) {
-    if (g_playerMaker) return g_playerMaker(this, officer);
-    return new CPlayerTurnStandIn(this, officer);
+    return TurnServices().playerTurns->MakeTurn(this, officer);
   }
   switch (officer->GetStatus()) {
     case STATUS_KUNSHU:

@@ -157,11 +157,9 @@ struct RolePriorityList {
 };
 RolePriorityList GetRolePriorityList(int kind, int phase);
 
-// Seams for what later work builds. A plan factory makes the plan of one
-// command index for the strategy of a kind (STRATEGY_FORCE for the shared
-// factory); until one is registered, the request is recorded and a plan that
-// ends at once stands in. The player strategy maker makes a human-controlled
-// officer's turn; until it is set, a stand-in marks him as having acted.
+// A plan factory makes the plan of one command index for the strategy of a
+// kind (STRATEGY_FORCE for the shared factory); until one is registered, the
+// request is recorded and a plan that ends at once stands in.
 using PlanFactory = CCommandPlan* (*)(CTask* parent, CBushou* officer);
 // A null factory takes the index's registration back.
 void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory);
@@ -170,5 +168,12 @@ struct PlanRequest {
   int index;
   int officerId;
 };
-using PlayerStrategyMaker = CTask* (*)(CTask* parent, CBushou* officer);
-PlayerStrategyMaker SetPlayerStrategyMaker(PlayerStrategyMaker maker);
+
+// A human-controlled officer's turn: the main map gives the game's
+// (GamePlayerTurns()); without windows a stand-in marks him as having acted.
+class CPlayerTurns {
+ public:
+  virtual ~CPlayerTurns() = default;
+  virtual CTask* MakeTurn(CTask* parent, CBushou* officer) = 0;
+};
+CPlayerTurns& StandInPlayerTurns();

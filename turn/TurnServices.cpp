@@ -2,6 +2,7 @@
 
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
+#include "turn/Strategy.h"
 
 namespace {
 
@@ -25,5 +26,9 @@ CTurnServices& TurnServices() {
 }
 
 CTurnServices HeadlessTurnServices() {
-  return {.planWatch = UnwatchedPlans(), .war = StandInWar(), .expeditionDialogs = HeadlessExpeditionDialogs()};
+  return {.planWatch = UnwatchedPlans(),
+          .war = StandInWar(),
+          .expeditionDialogs = HeadlessExpeditionDialogs(),
+          .unitChoices = ExpeditionWarRoles(),
+          .playerTurns = StandInPlayerTurns()};
 }

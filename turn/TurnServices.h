@@ -8,6 +8,8 @@
 class CPlanWatch;
 class CExpeditionWar;
 class CExpeditionDialogs;
+class CUnitChoices;
+class CPlayerTurns;
 
 struct CTurnServices {
   // What a tool watches of the plans (the soak counts them).
@@ -16,11 +18,16 @@ struct CTurnServices {
   Service<CExpeditionWar> war;
   // A human approver's review of an expedition, a human supporter's army.
   Service<CExpeditionDialogs> expeditionDialogs;
+  // What a confirmed unit dialog does with its officers' choices.
+  Service<CUnitChoices> unitChoices;
+  // A human-controlled officer's turn in the command phase.
+  Service<CPlayerTurns> playerTurns;
 };
 
 // The turn's part as wired; a run that never wired it ends here, named.
 CTurnServices& TurnServices();
 
 // The turn's services of a run without windows and without the war: the
-// stand-in war records each expedition's request and ends.
+// stand-in war records each expedition's request and ends, a player's
+// officer is marked as having acted.
 CTurnServices HeadlessTurnServices();

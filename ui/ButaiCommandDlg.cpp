@@ -10,6 +10,7 @@
 #include "turn/CommandTable.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/ExpeditionRoleWord.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
@@ -333,7 +334,7 @@ BOOL CButaiCommandDlg::AskOkCancel(const char* text) {
 }
 
 void CButaiCommandDlg::Finish() {
-  if (m_apply) ApplyUnitChoices(m_chosen, GetArmyKind().mainArmy);
+  if (m_apply) TurnServices().unitChoices->Apply(m_chosen, GetArmyKind().mainArmy);
   EndDialog(IDOK);
 }
 

@@ -28,6 +28,7 @@
 #include "events/MonthlyTournament.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
+#include "mainmap/PlayerStrategy.h"
 #include "missions/MissionProcess.h"
 #include "platform/mfc/WinApp.h"
 #include "startup/OfficerPickDlg.h"
@@ -168,7 +169,11 @@ CStartupServices GameStartupServices() {
 
 // The turn's services where the game shows its windows.
 CTurnServices GameTurnServices() {
-  return {.planWatch = UnwatchedPlans(), .war = GameExpeditionWar(), .expeditionDialogs = GameExpeditionDialogs()};
+  return {.planWatch = UnwatchedPlans(),
+          .war = GameExpeditionWar(),
+          .expeditionDialogs = GameExpeditionDialogs(),
+          .unitChoices = ExpeditionWarRoles(),
+          .playerTurns = GamePlayerTurns()};
 }
 
 // ... and where it plays without them: the expeditions go to the war all the same.

@@ -173,6 +173,20 @@ class CExpeditionWarTwin : public CExpeditionWar {
   }
 };
 
+// The unit dialogs' choices: to the test's function where it gave one,
+// else applied as the expedition applies them.
+class CUnitChoicesTwin : public CUnitChoices {
+ public:
+  std::function<void(const CBushouList& officers, int mainArmy)> apply;
+
+  void Apply(const CBushouList& officers, int mainArmy) override {
+    if (apply)
+      apply(officers, mainArmy);
+    else
+      ExpeditionWarRoles().Apply(officers, mainArmy);
+  }
+};
+
 // The field's watch: each call goes to the test's function where it gave one.
 class CFieldWatchTwin : public CFieldWatch {
  public:

@@ -644,7 +644,6 @@ TEST(Expedition, TwoYearsOfComputerWars) {
     Live() { InstallExpedition(); }
     ~Live() {
       RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, nullptr);
-      SetUnitChoiceApplier(nullptr);
       g_check = nullptr;
     }
   } live;

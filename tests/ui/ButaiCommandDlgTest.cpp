@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "resources/CommandDialogTemplates.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TextFit.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/ExpeditionRoleWord.h"
@@ -72,7 +73,7 @@ class ButaiCommandDlgTest : public ListTest {
     RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
     SetGameDoc(world_.get());
     g_applied.clear();
-    SetUnitChoiceApplier(&RecordApply);
+    choices_.apply = &RecordApply;
     // A city with at least `n` serving officers of its owner, none a ruler.
     for (int i = 0; i < kBushouCount && army_.GetCount() < 3; ++i) {
       CBushou* b = world_->Data().GetBushou(i);
@@ -100,10 +101,6 @@ class ButaiCommandDlgTest : public ListTest {
     }
     city_ = army_.GetHead()->GetToshi();
   }
-  void TearDown() override {
-    SetUnitChoiceApplier(nullptr);
-    ListTest::TearDown();
-  }
   static int Role(CBushou* b) { return ExpeditionRoleWord::Of(b).GetRole(); }
   static int Heika(CBushou* b) { return ExpeditionRoleWord::Of(b).GetHeika(); }
   static std::string TextOf(CWnd& w) {
@@ -130,6 +127,9 @@ class ButaiCommandDlgTest : public ListTest {
   }
   CBushouList army_{10};
   CToshi* city_ = nullptr;
+  // A confirmed dialog's choices are recorded, not applied.
+  CUnitChoicesTwin choices_;
+  CUseTwin<CUnitChoices> useChoices_{TurnServices().unitChoices, choices_};
 };
 
 TEST_F(ButaiCommandDlgTest, OneCandidateIsChosenLeadsAloneAndMarchesAfterOneQuestion) {

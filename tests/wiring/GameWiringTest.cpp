@@ -17,6 +17,7 @@
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
 #include "startup/StartupView.h"
+#include "mainmap/PlayerStrategy.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
@@ -26,8 +27,8 @@
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
-#include "war/road/InstallWarRoad.h"
 #include "war/fieldview/WarYasenView.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
@@ -78,6 +79,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_TRUE(StartupServices().pages->HasEvery());
   EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
   EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &GameExpeditionDialogs());
+  EXPECT_EQ(TurnServices().playerTurns.Get(), &GamePlayerTurns());
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
@@ -101,6 +103,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   // The computer's expeditions go to the war without windows too.
   EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
   EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &HeadlessExpeditionDialogs());
+  EXPECT_EQ(TurnServices().playerTurns.Get(), &StandInPlayerTurns());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
