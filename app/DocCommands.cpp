@@ -2,6 +2,7 @@
 // questions and the menu commands that open windows of other subsystems.
 #include <algorithm>
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
@@ -88,29 +89,15 @@ void CTavoDoc::ShowIkkiBushouInfo(CGameObject* duellist, const char* windowClass
 
 // ---- questions and the windows of later subsystems ----
 
-void CTavoDoc::ShowChronology(CBushou* bushou) {
-  if (BushouDialog dialog = GetChronologyDialog())
-    dialog(*this, bushou, nullptr);
-  else
-    CGameDocLink::ShowChronology(bushou);
-}
+void CTavoDoc::ShowChronology(CBushou* bushou) { AppServices().officerDialogs->ShowChronology(*this, bushou, nullptr); }
 
-void CTavoDoc::PlayCouncilScene(CKunshuSuccession& council) {
-  if (CouncilScenePlayer player = GetCouncilScenePlayer())
-    player(*this, council);
-  else
-    CGameDocLink::PlayCouncilScene(council);
-}
+void CTavoDoc::PlayCouncilScene(CKunshuSuccession& council) { AppServices().councilScene->Play(*this, council); }
 
 // ---- menu commands ----
 
-void CTavoDoc::OnBushouMissions() {
-  if (BushouDialog dialog = GetBushouMissionDialog()) dialog(*this, m_turnBushou, AfxGetMainWnd());
-}
+void CTavoDoc::OnBushouMissions() { AppServices().officerDialogs->ShowMissions(*this, m_turnBushou, AfxGetMainWnd()); }
 
-void CTavoDoc::OnChronology() {
-  if (BushouDialog dialog = GetChronologyDialog()) dialog(*this, m_turnBushou, AfxGetMainWnd());
-}
+void CTavoDoc::OnChronology() { AppServices().officerDialogs->ShowChronology(*this, m_turnBushou, AfxGetMainWnd()); }
 
 namespace {
 
@@ -133,7 +120,7 @@ constexpr const char* kConfirmAll = "由電腦處置全部武將，\n觀看結�
 int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& officers, int maxSelection,
                    const char* caption) {
   chosen.RemoveAll();
-  if (GetDocListChooser() && IsDocDisplayInstalled())
+  if (IsDocDisplayInstalled())
     return SelectBushouList(chosen, officers, maxSelection, caption, nullptr, 0, nullptr, 3, nullptr);
   doc.presented.Record({"officers", PresentedText(caption), {}, {officers.GetCount(), maxSelection}});
   const int i = doc.presented.NextAnswer(-1);

@@ -1,22 +1,40 @@
 #include "app/DocSeams.h"
 
+#include "app/TavoDoc.h"
 #include "world/GameObject.h"
 
 namespace {
-CouncilScenePlayer g_councilScene = nullptr;
-BushouDialog g_chronology = nullptr;
-BushouDialog g_missions = nullptr;
-InfoWindowKeeperFactory g_keeperFactory = nullptr;
-
 bool InRange(int typeCode) { return typeCode >= 0 && typeCode < CInfoWindowKeeper::kTypeCodes; }
+
+class CSpokenCouncilScene : public CCouncilScene {
+ public:
+  void Play(CTavoDoc& doc, CKunshuSuccession& council) override { doc.CGameDocLink::PlayCouncilScene(council); }
+};
+
+class CUnshownOfficerDialogs : public COfficerDialogs {
+ public:
+  void ShowChronology(CTavoDoc& doc, CBushou* officer, CWnd*) override { doc.CGameDocLink::ShowChronology(officer); }
+  void ShowMissions(CTavoDoc&, CBushou*, CWnd*) override {}
+};
+
+class CUnshownInfoWindows : public CInfoWindows {
+ public:
+  std::unique_ptr<CInfoWindowKeeper> MakeKeeper() override { return std::make_unique<CInfoWindowKeeper>(); }
+};
 }  // namespace
 
-void SetCouncilScenePlayer(CouncilScenePlayer player) { g_councilScene = player; }
-CouncilScenePlayer GetCouncilScenePlayer() { return g_councilScene; }
-void SetChronologyDialog(BushouDialog dialog) { g_chronology = dialog; }
-BushouDialog GetChronologyDialog() { return g_chronology; }
-void SetBushouMissionDialog(BushouDialog dialog) { g_missions = dialog; }
-BushouDialog GetBushouMissionDialog() { return g_missions; }
+CCouncilScene& SpokenCouncilScene() {
+  static CSpokenCouncilScene scene;
+  return scene;
+}
+COfficerDialogs& UnshownOfficerDialogs() {
+  static CUnshownOfficerDialogs dialogs;
+  return dialogs;
+}
+CInfoWindows& UnshownInfoWindows() {
+  static CUnshownInfoWindows windows;
+  return windows;
+}
 
 CWnd* CInfoWindowKeeper::Open(const char*, bool) { return nullptr; }
 void CInfoWindowKeeper::Close(const char*) {}
@@ -39,11 +57,4 @@ void CInfoWindowKeeper::ClearChanges() {
 }
 void CInfoWindowKeeper::ResetChanges() {
   for (bool& changed : m_changed) changed = false;
-}
-
-void SetInfoWindowKeeperFactory(InfoWindowKeeperFactory factory) { g_keeperFactory = factory; }
-std::unique_ptr<CInfoWindowKeeper> MakeInfoWindowKeeper() {
-  if (g_keeperFactory)
-    if (auto keeper = g_keeperFactory()) return keeper;
-  return std::make_unique<CInfoWindowKeeper>();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Windows of later subsystems that the document opens: each is one hook the
-// subsystem installs at start-up. Until then the document answers as the
-// notes say, so the game goes on without them.
+// Windows of later subsystems that the document opens: each an interface in
+// the application's services (app/ApplicationServices.h), the subsystem's
+// own in the game and the twin named here in a run without windows.
 #include <memory>
 
 #include "platform/win/Types.h"
@@ -13,28 +13,32 @@ class CBushouList;
 class CGameObject;
 class CKunshuSuccession;
 
-// The succession council's scene over the main view. Unset: the council's
-// lines are spoken one by one as named speeches.
-using CouncilScenePlayer = void (*)(CTavoDoc& doc, CKunshuSuccession& council);
-void SetCouncilScenePlayer(CouncilScenePlayer player);
-CouncilScenePlayer GetCouncilScenePlayer();
+// The succession council's scene over the main view.
+class CCouncilScene {
+ public:
+  virtual ~CCouncilScene() = default;
+  virtual void Play(CTavoDoc& doc, CKunshuSuccession& council) = 0;
+};
+// Without a scene: the council's lines are spoken one by one as named
+// speeches.
+CCouncilScene& SpokenCouncilScene();
 
-// An officer's chronology (on his death, and the menu's chronology
-// command), modal over `parent`. Unset: the request is only noted.
-using BushouDialog = void (*)(CTavoDoc& doc, CBushou* bushou, CWnd* parent);
-void SetChronologyDialog(BushouDialog dialog);
-BushouDialog GetChronologyDialog();
-
-// An officer's missions (the menu's mission command). Unset: nothing opens.
-void SetBushouMissionDialog(BushouDialog dialog);
-BushouDialog GetBushouMissionDialog();
-
+// An officer's windows the document opens, modal over `parent`.
+class COfficerDialogs {
+ public:
+  virtual ~COfficerDialogs() = default;
+  // His chronology (on his death, and the menu's chronology command).
+  virtual void ShowChronology(CTavoDoc& doc, CBushou* officer, CWnd* parent) = 0;
+  // His missions (the menu's mission command).
+  virtual void ShowMissions(CTavoDoc& doc, CBushou* officer, CWnd* parent) = 0;
+};
+// Without windows: the chronology is only noted, the missions open nothing.
+COfficerDialogs& UnshownOfficerDialogs();
 
 // The keeper of the modeless information windows: for each entity type
 // code (0-26) the object the windows show and whether it changed since the
 // last idle pass. This base keeps the focus objects and the marks and opens
-// no window; the information-window subsystem installs the keeper that
-// opens them.
+// no window; the information-window subsystem's keeper opens them.
 class CInfoWindowKeeper {
  public:
   static constexpr int kTypeCodes = 27;
@@ -66,7 +70,11 @@ class CInfoWindowKeeper {
   bool m_changed[kTypeCodes] = {};
 };
 
-// Makes the keeper of a new document. Unset: the base keeper.
-using InfoWindowKeeperFactory = std::unique_ptr<CInfoWindowKeeper> (*)();
-void SetInfoWindowKeeperFactory(InfoWindowKeeperFactory factory);
-std::unique_ptr<CInfoWindowKeeper> MakeInfoWindowKeeper();
+// Makes the keeper of each new document.
+class CInfoWindows {
+ public:
+  virtual ~CInfoWindows() = default;
+  virtual std::unique_ptr<CInfoWindowKeeper> MakeKeeper() = 0;
+};
+// Without windows: the base keeper, which opens none.
+CInfoWindows& UnshownInfoWindows();

@@ -75,11 +75,15 @@ int StoredScenarioNumber(const std::vector<BYTE>& body) {
   return static_cast<int>(GetU16(body.data() + where.offset, 1566));
 }
 
+// Every file task begins at the same state.
+constexpr int kFirstState = 1000;
+static_assert(kLoadClearHistory == kFirstState && kScenarioLoadBegin == kFirstState && kSaveBegin == kFirstState);
+
 // One state of the framework's convention: 0 and 1 become 2, and any other
-// value below 1000 but 2 and 3 restarts at 1000.
+// value below the first state but 2 and 3 restarts at the first state.
 int NormaliseState(int state) {
   if (state == 0 || state == 1) return 2;
-  if (state < 1000 && state != 2 && state != 3) return 1000;
+  if (state < kFirstState && state != 2 && state != 3) return kFirstState;
   return state;
 }
 
@@ -233,26 +237,26 @@ void CLoadTask::Run() {
     PutMessage(GetParent(), kLoadDamaged, m_fileName);
     ClearFileOpOk();
     m_state = 2;
-  } else if (m_state == 1000) {
+  } else if (m_state == kLoadClearHistory) {
     if (!data) {
       m_state = 3;
       return;
     }
     data->GetGameRecord()->ClearHistory();
-    m_state = 1001;
-  } else if (m_state >= 1001 && m_state <= 1014) {
-    const auto table = static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - 1001));
+    m_state = kLoadFirstTable;
+  } else if (m_state >= kLoadFirstTable && m_state <= kLoadLastTable) {
+    const auto table = static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - kLoadFirstTable));
     if (!data || !ReadBodyTable(*data, layout, table, m_body.data())) {
       m_state = 3;
       return;
     }
-    m_state = (!m_extended && table == SAVE_TABLE_GAMERECORD) ? 1015 : m_state + 1;
-  } else if (m_state == 1015) {
+    m_state = (!m_extended && table == SAVE_TABLE_GAMERECORD) ? kLoadRebuild : m_state + 1;
+  } else if (m_state == kLoadRebuild) {
     if (data) data->RebuildAfterLoad();
     SetFileOpOk();
     m_state = 2;
   } else {
-    m_state = 1000;
+    m_state = kLoadClearHistory;
   }
 }
 
@@ -286,32 +290,32 @@ void CScenarioLoadTask::Run() {
     PutMessage(GetParent(), kScenarioDamaged, m_fileName);
     ClearFileOpOk();
     m_state = 2;
-  } else if (m_state == 1000) {
-    m_state = data ? 1001 : 3;
-  } else if (m_state == 1001) {
-    m_state = 1002;  // the information record is the scenario list's
-  } else if (m_state >= 1002 && m_state <= 1012) {
-    const auto table = static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - 1002));
+  } else if (m_state == kScenarioLoadBegin) {
+    m_state = data ? kScenarioLoadInfo : 3;
+  } else if (m_state == kScenarioLoadInfo) {
+    m_state = kScenarioLoadFirstTable;  // the information record is the scenario list's
+  } else if (m_state >= kScenarioLoadFirstTable && m_state <= kScenarioLoadLastTable) {
+    const auto table = static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - kScenarioLoadFirstTable));
     if (!data || !ReadBodyTable(*data, BodyLayout::Scenario, table, m_body.data())) {
       m_state = 3;
       return;
     }
     ++m_state;
-  } else if (m_state == 1013) {
+  } else if (m_state == kScenarioClearNewOfficers) {
     for (int i = 0; data && i < kNewBushouCount; ++i) data->GetNewBushou(i)->Clear();
-    m_state = 1014;
-  } else if (m_state == 1014) {
+    m_state = kScenarioClearNewItems;
+  } else if (m_state == kScenarioClearNewItems) {
     for (int i = 0; data && i < kNewItemCount; ++i) data->GetNewItem(i)->Clear();
-    m_state = 1015;
-  } else if (m_state == 1015) {
+    m_state = kScenarioClearHistory;
+  } else if (m_state == kScenarioClearHistory) {
     for (int i = 0; data && i < kHistoryCount; ++i) data->GetHistory(i)->Clear();
-    m_state = 1016;
-  } else if (m_state == 1016) {
+    m_state = kScenarioRebuild;
+  } else if (m_state == kScenarioRebuild) {
     if (data) data->RebuildAfterLoad();
     SetFileOpOk();
     m_state = 2;
   } else {
-    m_state = 1000;
+    m_state = kScenarioLoadBegin;
   }
 }
 
@@ -345,16 +349,16 @@ void CSaveTask::Run() {
     SetNext(GetParent(), 0);
   } else if (m_state == 3) {
     m_state = 2;
-  } else if (m_state == 1000) {
-    m_state = data ? 1001 : 3;
-  } else if (m_state >= 1001 && m_state <= 1014) {
+  } else if (m_state == kSaveBegin) {
+    m_state = data ? kSaveFirstTable : 3;
+  } else if (m_state >= kSaveFirstTable && m_state <= kSaveLastTable) {
     if (!data) {
       m_state = 3;
       return;
     }
-    WriteBodyTable(*data, static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - 1001)), m_body.data());
+    WriteBodyTable(*data, static_cast<SaveTable>(SAVE_TABLE_SHUU + (m_state - kSaveFirstTable)), m_body.data());
     ++m_state;
-  } else if (m_state == 1015) {
+  } else if (m_state == kSaveWriteFile) {
     // The file is written before "done" is shown, so the player never reads
     // it for a save that did not reach the disk.
     if (WriteFile()) {
@@ -363,7 +367,7 @@ void CSaveTask::Run() {
     }
     m_state = 2;
   } else {
-    m_state = 1000;
+    m_state = kSaveBegin;
   }
 }
 

@@ -46,6 +46,32 @@ class CSaveSlotTask : public CTask {
 // The buffer of a slot task parent; null for any other parent.
 CString* GetTaskMessageBuffer(CTask* task);
 
+// The file tasks' states: each starts at its first state and goes on one
+// table a step. States below them are the framework's (2 ends the task, 3
+// reports the damage and ends it).
+// The save load: the history cleared, tables Shuu to the game record (to
+// the last table in an extended file), then the world rebuilt.
+constexpr int kLoadClearHistory = 1000;
+constexpr int kLoadFirstTable = 1001;
+constexpr int kLoadLastTable = 1014;
+constexpr int kLoadRebuild = 1015;
+// The scenario load: the information record (the scenario list's), tables
+// Shuu to the game record, the new officers, new items and history
+// cleared, then the world rebuilt.
+constexpr int kScenarioLoadBegin = 1000;
+constexpr int kScenarioLoadInfo = 1001;
+constexpr int kScenarioLoadFirstTable = 1002;
+constexpr int kScenarioLoadLastTable = 1012;
+constexpr int kScenarioClearNewOfficers = 1013;
+constexpr int kScenarioClearNewItems = 1014;
+constexpr int kScenarioClearHistory = 1015;
+constexpr int kScenarioRebuild = 1016;
+// The save: every table packed, then the file written.
+constexpr int kSaveBegin = 1000;
+constexpr int kSaveFirstTable = 1001;
+constexpr int kSaveLastTable = 1014;
+constexpr int kSaveWriteFile = 1015;
+
 // What the two loaders share: the file's body read whole and checked
 // before any of it reaches the world, and the record-load flag from then on.
 class CBodyLoadTask : public CTask {
@@ -73,7 +99,8 @@ class CBodyLoadTask : public CTask {
 
   CString m_comment;
   CString m_fileName;
-  int m_state = 1000;
+  // The loader's state; both loaders begin at 1000.
+  int m_state = kLoadClearHistory;
   std::vector<BYTE> m_body;
   bool m_extended = false;
 
@@ -117,5 +144,5 @@ class CSaveTask : public CTask {
   bool WriteFile();
   CString m_fileName;
   std::vector<BYTE> m_body;
-  int m_state = 1000;
+  int m_state = kSaveBegin;
 };

@@ -1,5 +1,6 @@
 #include "app/TavoDoc.h"
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/LogoView.h"
 #include "app/MainFrame.h"
@@ -11,10 +12,10 @@
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
 #include "world/GameRecord.h"
-#include "world/Kunshu.h"
-#include "world/Toshi.h"
 #include "world/Item.h"
+#include "world/Kunshu.h"
 #include "world/Rank.h"
+#include "world/Toshi.h"
 
 IMPLEMENT_DYNCREATE(CTavoDoc, CGameDoc)
 
@@ -22,16 +23,12 @@ IMPLEMENT_DYNCREATE(CTavoDoc, CGameDoc)
 
 namespace {
 
-CDocDisplay g_recordingDisplay;
-CDocDisplay* g_display = &g_recordingDisplay;
-
 std::string Text(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-void SetDocDisplay(CDocDisplay* display) { g_display = display ? display : &g_recordingDisplay; }
-CDocDisplay& GetDocDisplay() { return *g_display; }
-bool IsDocDisplayInstalled() { return g_display != &g_recordingDisplay; }
+CDocDisplay& GetDocDisplay() { return *AppServices().display; }
+bool IsDocDisplayInstalled() { return AppServices().display->ShowsWindows(); }
 
 void CTavoDoc::SetGameOver() {
   CGameDocLink::SetGameOver();
@@ -101,7 +98,7 @@ CTavoDoc::CTavoDoc()
       m_focusToshi(NoneToshi()),
       m_currentBushou(NoneBushou()) {
   m_root = std::make_unique<CMainSequenceProcess>(this);
-  m_infoWindows = MakeInfoWindowKeeper();
+  m_infoWindows = AppServices().infoWindows->MakeKeeper();
   SetGameDocFinder(&FindTavoDoc);
 }
 
@@ -329,16 +326,13 @@ BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
 
 namespace {
 
-CDocListChooser* g_listChooser = nullptr;
-CDocMapChooser* g_mapChooser = nullptr;
-
 // The chooser of a list's kind: the dialog when installed, else the
 // document's display script (an index into the list, -1 Cancel).
 int ChooseThrough(CGameObjectList& chosen, const CGameObjectList& list, int maxSelection, const char* caption,
                   const BYTE* ids, int count, const char* tabName, CWnd* parent, const char* what) {
   chosen.RemoveAll();
-  if (g_listChooser && IsDocDisplayInstalled())
-    return g_listChooser->ChooseFromList(chosen, list, maxSelection, caption, ids, count, tabName, parent);
+  if (IsDocDisplayInstalled())
+    return AppServices().listChooser->ChooseFromList(chosen, list, maxSelection, caption, ids, count, tabName, parent);
   CGameDocLink* doc = GetGameDoc();
   if (!doc) return 0;
   doc->presented.Record({what, Text(caption), {}, {list.GetCount()}});
@@ -376,8 +370,9 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
   // Type 0 chooses on the middle map when its dialogs are installed;
   // otherwise (and headless) as the list chooser does.
   T* picked = none;
-  if (type == 0 && g_mapChooser && IsDocDisplayInstalled()) {
-    if (CGameObject* on = g_mapChooser->ChooseOnMap(list, caption, parent, options)) picked = static_cast<T*>(on);
+  if (type == 0 && IsDocDisplayInstalled()) {
+    if (CGameObject* on = AppServices().mapChooser->ChooseOnMap(list, caption, parent, options))
+      picked = static_cast<T*>(on);
   } else {
     CGameObjectList chosen(list.GetTypeCode(), 10);
     const int ok = ChooseThrough(chosen, list, 1, caption, nullptr, 0, nullptr, parent, what);
@@ -389,18 +384,14 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
 
 }  // namespace
 
-void SetDocListChooser(CDocListChooser* chooser) { g_listChooser = chooser; }
-void SetDocMapChooser(CDocMapChooser* chooser) { g_mapChooser = chooser; }
-CDocListChooser* GetDocListChooser() { return g_listChooser; }
-
 CBushou* CTavoDoc::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
-  if (!g_listChooser || !IsDocDisplayInstalled()) return CGameDocLink::ChooseBushou(caption, list, columns, columnCount);
+  if (!IsDocDisplayInstalled()) return CGameDocLink::ChooseBushou(caption, list, columns, columnCount);
   std::vector<BYTE> ids;
   for (int i = 0; columns && i < columnCount; ++i)
     if (columns[i] >= 0 && columns[i] < 256) ids.push_back(static_cast<BYTE>(columns[i]));
   CBushouList chosen(10);
-  const int ok = g_listChooser->ChooseFromList(chosen, list, 1, caption, ids.empty() ? nullptr : ids.data(),
-                                               static_cast<int>(ids.size()), "候選", nullptr);
+  const int ok = AppServices().listChooser->ChooseFromList(chosen, list, 1, caption, ids.empty() ? nullptr : ids.data(),
+                                                           static_cast<int>(ids.size()), "候選", nullptr);
   return ok == 1 && !chosen.IsEmpty() ? chosen.GetHead() : NoneBushou();
 }
 

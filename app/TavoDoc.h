@@ -51,18 +51,21 @@ class CDocDisplay {
   // picture, darkened when dim is 1. The recorder plays it without a window
   // on the game clock and records what shows. Returns the scene's result.
   virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
+  // True where the display shows real windows; while it only records
+  // (headless runs) the document's questions are answered from the
+  // presenter's script.
+  virtual bool ShowsWindows() const { return false; }
 };
-// Null restores the recording stand-in.
-void SetDocDisplay(CDocDisplay* display);
+// The display that only records: the one of a run without windows.
+CDocDisplay& RecordingDocDisplay();
+// The display in the services (app/ApplicationServices.h).
 CDocDisplay& GetDocDisplay();
-// True once real windows are installed; while the recorder stands in
-// (headless runs) the document's questions are answered from the
-// presenter's script.
+// True where the display in the services shows real windows.
 bool IsDocDisplayInstalled();
 
-// The list dialogs behind the document's choosers. The dialog framework
-// installs them; until then (and in headless runs) the choosers answer
-// from the document's display script.
+// The list dialogs behind the document's choosers, the dialog framework's
+// in the game. Where the display shows no windows the choosers answer from
+// the document's display script and never ask them.
 class CDocListChooser {
  public:
   virtual ~CDocListChooser() = default;
@@ -72,12 +75,9 @@ class CDocListChooser {
   virtual int ChooseFromList(CGameObjectList& chosen, const CGameObjectList& list, int maxSelection,
                              const char* caption, const BYTE* ids, int count, const char* tabName, CWnd* parent) = 0;
 };
-// Null removes the dialogs again.
-void SetDocListChooser(CDocListChooser* chooser);
-CDocListChooser* GetDocListChooser();
 
 // The middle-map dialogs behind the force and city choosers of map kind,
-// installed by the dialog framework like the list dialogs. Answers the
+// the dialog framework's like the list dialogs. Answers the
 // chosen force or city among `list` (a force or a city list), or null
 // after a cancel. `options` holds the dialog's display options: kMapAnimate
 // runs the map's animation, kMapMarkUngoverned (cities only) marks the
@@ -90,7 +90,6 @@ class CDocMapChooser {
   virtual CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent,
                                    int options) = 0;
 };
-void SetDocMapChooser(CDocMapChooser* chooser);
 
 class CTavoDoc : public CGameDoc, public CGameDocLink {
   DECLARE_DYNCREATE(CTavoDoc)

@@ -467,3 +467,11 @@ void PlayCouncilOnStage(CTavoDoc& doc, CKunshuSuccession& council) {
   // Without a view to play over, the council still has to decide.
   if (doc.PlayScene(&script, &dialogue) == -1) doc.CGameDocLink::PlayCouncilScene(council);
 }
+
+CCouncilScene& StagedCouncilScene() {
+  struct CStagedCouncilScene : CCouncilScene {
+    void Play(CTavoDoc& doc, CKunshuSuccession& council) override { PlayCouncilOnStage(doc, council); }
+  };
+  static CStagedCouncilScene scene;
+  return scene;
+}

@@ -170,3 +170,6 @@ int PlayCampaignEndScene(int battle);
 // The succession council on the stage; where no scene can be shown the
 // council runs its hooks in the scene's order and speaks its lines.
 void PlayCouncilOnStage(CTavoDoc& doc, CKunshuSuccession& council);
+// ... as the application's council scene.
+class CCouncilScene;
+CCouncilScene& StagedCouncilScene();

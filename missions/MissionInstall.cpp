@@ -17,7 +17,22 @@ CMissionResultProcess* MakeResult(CBushou* officer, CTask* parent) {
 }
 CTask* MakeOrderPhase(CTask* parent) { return new CMissionOrderDispatcher(parent); }
 CTask* MakeResultPhase(CTask* parent) { return new CMissionResultDispatcher(parent); }
+
+class CMissionOfficerDialogs : public COfficerDialogs {
+ public:
+  void ShowChronology(CTavoDoc& doc, CBushou* officer, CWnd* parent) override {
+    ShowChronologyDialog(doc, officer, parent);
+  }
+  void ShowMissions(CTavoDoc& doc, CBushou* officer, CWnd* parent) override {
+    ShowBushouMissionDialog(doc, officer, parent);
+  }
+};
 }  // namespace
+
+COfficerDialogs& MissionOfficerDialogs() {
+  static CMissionOfficerDialogs dialogs;
+  return dialogs;
+}
 
 void InstallMissions() {
   RegisterMissionCode(0, &MakeOrder<CMissionOrderProcess00>, &MakeResult<CMissionResultProcess00>);
@@ -27,6 +42,4 @@ void InstallMissions() {
   SetPhaseFactory(SequencePhase::MissionOrders, &MakeOrderPhase);
   SetPhaseFactory(SequencePhase::MissionResults, &MakeResultPhase);
   RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);
-  SetBushouMissionDialog(&ShowBushouMissionDialog);
-  SetChronologyDialog(&ShowChronologyDialog);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
@@ -389,8 +390,7 @@ void CMissionResultProcess::OnInProgress() {
 }
 
 void CMissionResultProcess::ShowChronology() {
-  if (BushouDialog dialog = GetChronologyDialog())
-    if (CTavoDoc* doc = GetDocument()) dialog(*doc, m_bushou, nullptr);
+  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowChronology(*doc, m_bushou, nullptr);
 }
 
 void CMissionResultProcess::ReportPair(int oldMerit, int oldFame) {
@@ -478,8 +478,7 @@ bool CMissionOrderProcess::AskAcceptance(const CString& question, const CString&
 }
 
 void CMissionOrderProcess::ShowMissionDialog() {
-  if (BushouDialog dialog = GetBushouMissionDialog())
-    if (CTavoDoc* doc = GetDocument()) dialog(*doc, m_bushou, nullptr);
+  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowMissions(*doc, m_bushou, nullptr);
 }
 
 void CMissionOrderProcess::Withdraw() {

@@ -339,3 +339,6 @@ class CMissionResultDispatcher : public CMissionSlotDispatcher {
 
 // Registers codes 0 and 5 and fills the main sequence's two mission phases.
 void InstallMissions();
+// An officer's chronology and missions as the game's windows.
+class COfficerDialogs;
+COfficerDialogs& MissionOfficerDialogs();

@@ -1,4 +1,3 @@
-#include "ui/MiddleMapCtrl.h"
 #include "ui/AppServices.h"
 
 #include <cstring>
@@ -11,31 +10,33 @@
 #include "engine/Palette.h"
 #include "platform/sys/Shell.h"
 #include "resources/AppDialogTemplates.h"
-#include "resources/Cursors.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
-#include "resources/StratagemDialogTemplates.h"
-#include "resources/WarDialogTemplates.h"
-#include "resources/DiplomacyDialogTemplates.h"
-#include "resources/PersonnelDialogTemplates.h"
+#include "resources/Cursors.h"
 #include "resources/DialogTemplates.h"
+#include "resources/DiplomacyDialogTemplates.h"
 #include "resources/MiddleMapDialogTemplates.h"
 #include "resources/PersonalDialogTemplates.h"
+#include "resources/PersonnelDialogTemplates.h"
 #include "resources/ServiceDialogTemplates.h"
+#include "resources/StratagemDialogTemplates.h"
+#include "resources/WarDialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
+#include "ui/GameListCtrl.h"
 #include "ui/GameMessageBox.h"
-#include "ui/TheaterDlg.h"
-#include "ui/ListDlgBase.h"
 #include "ui/HyperLinkStatic.h"
-#include "ui/InfoWindowManager.h"
 #include "ui/InfoDlg.h"
-#include "ui/SettingsDlg.h"
+#include "ui/InfoWindowManager.h"
 #include "ui/LauncherDlg.h"
+#include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
+#include "ui/MiddleMapCtrl.h"
 #include "ui/SelectDlg.h"
+#include "ui/SettingsDlg.h"
 #include "ui/TextInputDlg.h"
+#include "ui/TheaterDlg.h"
 #include "ui/VOCtrlDlg.h"
 #include "ui/WarStatusDlg.h"
 #include "world/GameData.h"
@@ -134,6 +135,7 @@ class CDialogDocDisplay : public CDocDisplay {
     if (noStage) window.SetOverlay(dim);
     return static_cast<int>(window.DoModal());
   }
+  bool ShowsWindows() const override { return true; }
   void ShowWarStatus(CObList* units, int kind) override {
     CDocDisplay::ShowWarStatus(units, kind);
     if (!units || units->IsEmpty()) return;
@@ -157,7 +159,6 @@ class CDialogDocDisplay : public CDocDisplay {
     window.DoModal();
   }
 };
-CDialogDocDisplay g_display;
 
 // The dialogs' view of the application: the active game document, its
 // current dialog, the application fonts and the frame's Close command.
@@ -247,13 +248,16 @@ CPresenter& GameWindowPresenter() {
   return presenter;
 }
 
+CDocDisplay& GameDocDisplay() {
+  static CDialogDocDisplay display;
+  return display;
+}
+
 void InstallDialogServices() {
-  InstallListChooser();
-  InstallMapChoosers();
-  InstallInfoWindows();
+  RegisterListBitmaps();
+  RegisterInfoDialogs();
   SetGameMessageBox(&GameBox);
   SetLauncher(&RunLauncherDialog);
-  SetDocDisplay(&g_display);
   SetDialogHost(&g_host);
   SetInputMethodHook(&SwitchInputMethod);
   StartupHooks hooks;
@@ -269,12 +273,8 @@ void InstallDialogServices() {
 }
 
 void RemoveDialogServices() {
-  SetDocListChooser(nullptr);
-  SetDocMapChooser(nullptr);
-  SetInfoWindowKeeperFactory(nullptr);
   SetGameMessageBox(nullptr);
   SetLauncher(nullptr);
-  SetDocDisplay(nullptr);
   SetDialogHost(nullptr);
   SetInputMethodHook(nullptr);
   SetStartupHooks(StartupHooks{});

@@ -1,7 +1,6 @@
 #pragma once
 // The dialog framework's pieces put into the application's seams: the game
-// message box behind the application's message-box hook, the picture
-// windows behind the document's display operations, the dialog host
+// message box behind the application's message-box hook, the dialog host
 // answered by the application and its document, and the start-up steps
 // that register the owner-drawn control classes and install their colour
 // schemes. The program calls this before the application starts;
@@ -14,3 +13,8 @@ class CPresenter;
 // windows, the game's message box, the choice menu and the text input.
 // WireGame puts it in the services where the game shows its windows.
 CPresenter& GameWindowPresenter();
+
+class CDocDisplay;
+// The document's picture messages, pictures, scenes and war status as the
+// game's windows.
+CDocDisplay& GameDocDisplay();

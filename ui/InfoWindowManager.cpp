@@ -282,7 +282,10 @@ void RegisterInfoDialogs() {
   (void)kClasses;
 }
 
-void InstallInfoWindows() {
-  RegisterInfoDialogs();
-  SetInfoWindowKeeperFactory([] { return std::unique_ptr<CInfoWindowKeeper>(new CInfoWindowManager); });
+CInfoWindows& GameInfoWindows() {
+  struct CManagedInfoWindows : CInfoWindows {
+    std::unique_ptr<CInfoWindowKeeper> MakeKeeper() override { return std::make_unique<CInfoWindowManager>(); }
+  };
+  static CManagedInfoWindows windows;
+  return windows;
 }

@@ -73,6 +73,6 @@ class CInfoWindowManager : public CInfoWindowKeeper {
   std::vector<CTavoDlg*> m_refreshed;
 };
 
-// Makes the document's keeper the information-window manager (the program
-// calls it at start-up).
-void InstallInfoWindows();
+// The information-window manager as each document's keeper (the program
+// registers the windows' classes at start-up: RegisterInfoDialogs).
+CInfoWindows& GameInfoWindows();

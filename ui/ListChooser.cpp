@@ -43,7 +43,4 @@ CDialogListChooser g_chooser;
 
 }  // namespace
 
-void InstallListChooser() {
-  RegisterListBitmaps();
-  SetDocListChooser(&g_chooser);
-}
+CDocListChooser& GameListChooser() { return g_chooser; }

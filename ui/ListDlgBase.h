@@ -101,6 +101,7 @@ int CollectKunshuSoubi(CKunshu* force, CSoubiList& list);
 int CollectKunshuToshi(CKunshu* force, CToshiList& list);
 // The officer whose turn it is, as the information lists see it.
 CBushou* GetListTurnBushou();
-// Puts the list dialogs behind the document's choosers (and registers the
-// list bitmaps); the dialog services call it at start-up.
-void InstallListChooser();
+// The list dialogs behind the document's choosers (the dialog services
+// register the list bitmaps at start-up).
+class CDocListChooser;
+CDocListChooser& GameListChooser();

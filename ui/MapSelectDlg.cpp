@@ -400,4 +400,4 @@ CMapChooser g_mapChooser;
 
 }  // namespace
 
-void InstallMapChoosers() { SetDocMapChooser(&g_mapChooser); }
+CDocMapChooser& GameMapChooser() { return g_mapChooser; }

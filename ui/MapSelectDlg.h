@@ -130,5 +130,6 @@ class CToshiSelectDlg : public CMapSelectDlgBase {
   CToshi* m_chosen;
 };
 
-// Installs the two dialogs as the document's middle-map choosers.
-void InstallMapChoosers();
+// The two dialogs as the document's middle-map choosers.
+class CDocMapChooser;
+CDocMapChooser& GameMapChooser();

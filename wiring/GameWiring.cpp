@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
 #include "app/MovieView.h"
@@ -45,6 +46,9 @@
 #include "turn/TurnServices.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
+#include "ui/InfoWindowManager.h"
+#include "ui/ListDlgBase.h"
+#include "ui/MapSelectDlg.h"
 #include "war/InstallWar.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
@@ -110,8 +114,6 @@ void InstallWindows() {
   InstallPlayerCommands();
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
-  // ... the ending's scenes and the succession council on the stage.
-  SetCouncilScenePlayer(&PlayCouncilOnStage);
   // Shown duels play on the duel screen.
   InstallDuelView();
   // Shown field battles play on the field screen.
@@ -183,6 +185,16 @@ CTurnServices HeadlessGameTurnServices() {
   return turn;
 }
 
+// The application's services where the game shows its windows.
+CAppServices GameAppServices() {
+  return {.display = GameDocDisplay(),
+          .listChooser = GameListChooser(),
+          .mapChooser = GameMapChooser(),
+          .councilScene = StagedCouncilScene(),
+          .officerDialogs = MissionOfficerDialogs(),
+          .infoWindows = GameInfoWindows()};
+}
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -192,6 +204,7 @@ struct CWiredParts {
   std::optional<CMainMapServices> mainMap;
   std::optional<CDuelServices> duel;
   std::optional<CStartupServices> startup;
+  std::optional<CAppServices> app;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -225,6 +238,8 @@ void WireServices(const CGameServices& services) {
   Services().duel = &*parts.duel;
   parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices() : GameStartupServices());
   Services().startup = &*parts.startup;
+  parts.app.emplace(services.IsHeadless() ? HeadlessAppServices() : GameAppServices());
+  Services().app = &*parts.app;
 }
 
 struct GameService {
@@ -246,6 +261,7 @@ constexpr GameService kServices[] = {
     {"main map services", [] { return Services().mainMap != nullptr; }, false},
     {"duel services", [] { return Services().duel != nullptr; }, false},
     {"startup services", [] { return Services().startup != nullptr; }, false},
+    {"app services", [] { return Services().app != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -257,10 +273,6 @@ constexpr GameService kServices[] = {
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
-    {"council scene", [] { return GetCouncilScenePlayer() != nullptr; }, true},
-    {"document display", [] { return IsDocDisplayInstalled(); }, true},
-    {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
-    {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
     {"field screen", [] { return IsFieldViewInstalled(); }, true},
     {"field play", [] { return IsFieldPlayInstalled(); }, true},
     {"operations phase", [] { return IsOperationsInstalled(); }, false},
@@ -287,6 +299,8 @@ void WireHeadlessServiceParts() {
   Services().duel = &*parts.duel;
   parts.startup.emplace(HeadlessStartupServices());
   Services().startup = &*parts.startup;
+  parts.app.emplace(HeadlessAppServices());
+  Services().app = &*parts.app;
 }
 
 void WireGame(const CGameServices& services) {

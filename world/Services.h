@@ -37,6 +37,7 @@ struct CEventServices;
 struct CMainMapServices;
 struct CDuelServices;
 struct CStartupServices;
+struct CAppServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -74,6 +75,8 @@ struct CServices {
   CDuelServices* duel = nullptr;
   // The start-up: the tactics campaign behind the editor menu.
   CStartupServices* startup = nullptr;
+  // The application: the document's windows and choosers.
+  CAppServices* app = nullptr;
 };
 
 // The services the game was wired with.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/AppointActions.h"
@@ -405,14 +406,13 @@ void CItemCommandDlg::ShowItem() {
 }
 
 bool CItemCommandDlg::ChooseItem(int captionId) {
-  CDocListChooser* chooser = GetDocListChooser();
-  if (!chooser) return false;
+  CDocListChooser& chooser = *AppServices().listChooser;
   CItemList chosen(10);
   static constexpr BYTE kColumns[] = {1, 2, 8, 9, 10, 11};
   const CString caption = FormatWorldMessage(captionId);
   const bool tab = m_command == CMD_CONFISCATE;
-  if (!chooser->ChooseFromList(chosen, m_items, 1, caption, tab ? kColumns : nullptr, tab ? 6 : 0, GetCommandName(),
-                               this))
+  if (!chooser.ChooseFromList(chosen, m_items, 1, caption, tab ? kColumns : nullptr, tab ? 6 : 0, GetCommandName(),
+                              this))
     return false;
   return SetItem(chosen.GetHead());
 }

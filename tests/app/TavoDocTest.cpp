@@ -10,6 +10,7 @@
 #include "app/TavoDoc.h"
 #include "app/VOWindow.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -63,10 +64,6 @@ class TavoDocTest : public PlatformTest {
   }
   void TearDown() override {
     SetPhaseFactory(SequencePhase::Movie, nullptr);
-    SetInfoWindowKeeperFactory(nullptr);
-    SetCouncilScenePlayer(nullptr);
-    SetChronologyDialog(nullptr);
-    SetBushouMissionDialog(nullptr);
     doc_.reset();
     PlatformTest::TearDown();
   }
@@ -144,7 +141,9 @@ TEST_F(TavoDocTest, ChangedFocusesRebuildTheMainViewOncePerPassOfficersFirst) {
 }
 
 TEST_F(TavoDocTest, InformationWindowsGoThroughTheKeeper) {
-  SetInfoWindowKeeperFactory([] { return std::unique_ptr<CInfoWindowKeeper>(new CRecordingKeeper); });
+  CInfoWindowsTwin keepers;
+  keepers.make = [] { return std::unique_ptr<CInfoWindowKeeper>(new CRecordingKeeper); };
+  const CUseTwin<CInfoWindows> useKeepers(AppServices().infoWindows, keepers);
   doc_ = std::make_unique<CTavoDoc>();
   SetGameDoc(doc_.get());
   g_keeperCalls.clear();
@@ -176,20 +175,23 @@ std::vector<std::string> g_hooks;
 TEST_F(TavoDocTest, LaterWindowsOpenThroughTheirHooks) {
   CBushou* officer = Data().GetBushou(3);
   doc_->SetTurnBushou(officer);
-  // Unset: the chronology is noted, the menu commands open nothing.
+  // Without windows: the chronology is noted, the missions open nothing.
   doc_->ShowChronology(officer);
   EXPECT_EQ(doc_->presented.Lines().back(), "chronology|3");
   doc_->OnCmdMsg(33107, 0);
-  doc_->OnCmdMsg(33108, 0);
+  EXPECT_EQ(doc_->presented.Lines().back(), "chronology|3");
 
   g_hooks.clear();
-  SetChronologyDialog([](CTavoDoc& doc, CBushou* b, CWnd* parent) {
+  COfficerDialogsTwin dialogs;
+  dialogs.chronology = [](CTavoDoc& doc, CBushou* b, CWnd* parent) {
     g_hookDoc = &doc;
     g_hooks.push_back("chronology " + std::to_string(b->GetId()) + (parent ? " framed" : ""));
-  });
-  SetBushouMissionDialog(
-      [](CTavoDoc&, CBushou* b, CWnd*) { g_hooks.push_back("missions " + std::to_string(b->GetId())); });
-  SetCouncilScenePlayer([](CTavoDoc&, CKunshuSuccession&) { g_hooks.push_back("council"); });
+  };
+  dialogs.missions = [](CTavoDoc&, CBushou* b, CWnd*) { g_hooks.push_back("missions " + std::to_string(b->GetId())); };
+  CCouncilSceneTwin scene;
+  scene.play = [](CTavoDoc&, CKunshuSuccession&) { g_hooks.push_back("council"); };
+  const CUseTwin<COfficerDialogs> useDialogs(AppServices().officerDialogs, dialogs);
+  const CUseTwin<CCouncilScene> useScene(AppServices().councilScene, scene);
   doc_->ShowChronology(officer);
   EXPECT_TRUE(doc_->OnCmdMsg(33107, 0));
   EXPECT_TRUE(doc_->OnCmdMsg(33108, 0));

@@ -69,7 +69,6 @@ class OfficerEditorCommandTest : public ShellTest {
     ::KillTimer(nullptr, g_editorTimer);
     root_.reset();
     GetPlayerEditors() = {};
-    SetInfoWindowKeeperFactory(nullptr);
     ShellTest::TearDown();
     RemoveGameDialogs();
   }

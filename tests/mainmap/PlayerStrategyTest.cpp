@@ -17,9 +17,11 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/TestServices.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
+#include "ui/InfoDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/MiddleMapInfoDlg.h"
 #include "world/Bushou.h"
@@ -76,7 +78,7 @@ class PlayerStrategyTest : public ShellTest {
     old_ = InstallHeadlessTurn(&display_);
     g_slotResult = 1;
     g_slotsChosen = 0;
-    InstallInfoWindows();  // as the program does before it makes the document
+    RegisterInfoDialogs();  // as the program does before it makes the document
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
@@ -99,7 +101,6 @@ class PlayerStrategyTest : public ShellTest {
   }
   void TearDown() override {
     root_.reset();
-    SetInfoWindowKeeperFactory(nullptr);
     InstallHeadlessTurn(old_);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
@@ -110,6 +111,8 @@ class PlayerStrategyTest : public ShellTest {
     return n;
   }
 
+  // The information-window manager keeps the document's windows.
+  CUseTwin<CInfoWindows> useInfoWindows_{AppServices().infoWindows, GameInfoWindows()};
   CHeadlessTurnDisplay display_;
   CHeadlessTurnDisplay* old_ = nullptr;
   CTavoDoc* doc_ = nullptr;

@@ -78,7 +78,7 @@ class SenjutsuCampaignTest : public ShellTest {
     UseData(data);
     UseGameDialogs();
     // Messages are recorded, not shown in windows that wait for a click.
-    SetDocDisplay(nullptr);
+    AppServices().display = RecordingDocDisplay();
     InstallDocTurnDisplay();
     InstallStartup();
     AddCampaignPage(pages_);

@@ -11,6 +11,8 @@
 #include "duel/IkkiSakusenDlg.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/TestServices.h"
+#include "ui/InfoDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -22,7 +24,7 @@ class DuelWindowTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
-    InstallInfoWindows();
+    RegisterInfoDialogs();
     InstallDuel();
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
@@ -32,7 +34,6 @@ class DuelWindowTest : public ShellTest {
   void TearDown() override {
     // The duel asks again next round: its window goes before the program.
     if (doc_) doc_->CloseInfoWindows(false);
-    SetInfoWindowKeeperFactory(nullptr);
     SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
@@ -42,6 +43,8 @@ class DuelWindowTest : public ShellTest {
     ASSERT_NE(button, nullptr);
     window->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
   }
+  // The information-window manager keeps the document's windows.
+  CUseTwin<CInfoWindows> useInfoWindows_{AppServices().infoWindows, GameInfoWindows()};
   CTavoDoc* doc_ = nullptr;
 };
 

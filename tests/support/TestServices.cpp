@@ -2,24 +2,37 @@
 
 #include <optional>
 
+#include "app/ApplicationServices.h"
+#include "app/TavoDoc.h"
 #include "ui/AppServices.h"
-#include "world/PresentationRecorder.h"
+#include "ui/InfoWindowManager.h"
+#include "ui/ListDlgBase.h"
+#include "ui/MapSelectDlg.h"
 #include "wiring/GameWiring.h"
+#include "world/PresentationRecorder.h"
 
 void UseHeadlessServices() { WireHeadlessServiceParts(); }
 
 namespace {
 std::optional<Service<CPresenter>> g_presenterBefore;
+std::optional<CAppServices> g_appBefore;
 }  // namespace
 
 void UseGameDialogs() {
   InstallDialogServices();
   if (!g_presenterBefore) g_presenterBefore.emplace(Services().presenter);
   Services().presenter = GameWindowPresenter();
+  if (!g_appBefore) g_appBefore.emplace(AppServices());
+  AppServices().display = GameDocDisplay();
+  AppServices().listChooser = GameListChooser();
+  AppServices().mapChooser = GameMapChooser();
+  AppServices().infoWindows = GameInfoWindows();
 }
 
 void RemoveGameDialogs() {
   RemoveDialogServices();
   if (g_presenterBefore) Services().presenter = *g_presenterBefore;
   g_presenterBefore.reset();
+  if (g_appBefore) AppServices() = *g_appBefore;
+  g_appBefore.reset();
 }

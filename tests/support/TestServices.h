@@ -9,6 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/ApplicationServices.h"
+#include "app/DocSeams.h"
+#include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
 #include "commands/player/CommandDialogs.h"
@@ -41,7 +44,8 @@
 void UseHeadlessServices();
 
 // The dialog framework's services as the game installs them, the presenter
-// over the game's windows among them; RemoveGameDialogs takes them away and
+// and the document's display and choosers over the game's windows among
+// them; RemoveGameDialogs takes them away and
 // gives the presenter before back its place.
 void UseGameDialogs();
 void RemoveGameDialogs();
@@ -566,4 +570,51 @@ class CQuickStartDialogsTwin : public CQuickStartDialogs {
   bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) override {
     return pickOfficers && pickOfficers(caption, ids, count, max, picked, pickedCount);
   }
+};
+// The document's display that records each call as the one of a run
+// without windows does, but stands for one that shows them: the document
+// asks its choosers, and the screens open their windows.
+class CShownDocDisplay : public CDocDisplay {
+ public:
+  bool ShowsWindows() const override { return true; }
+};
+
+// The officer dialogs: each call to the test's function where it gave one,
+// else as a run without windows shows them.
+class COfficerDialogsTwin : public COfficerDialogs {
+ public:
+  std::function<void(CTavoDoc& doc, CBushou* officer, CWnd* parent)> chronology;
+  std::function<void(CTavoDoc& doc, CBushou* officer, CWnd* parent)> missions;
+
+  void ShowChronology(CTavoDoc& doc, CBushou* officer, CWnd* parent) override {
+    if (chronology)
+      chronology(doc, officer, parent);
+    else
+      UnshownOfficerDialogs().ShowChronology(doc, officer, parent);
+  }
+  void ShowMissions(CTavoDoc& doc, CBushou* officer, CWnd* parent) override {
+    if (missions)
+      missions(doc, officer, parent);
+    else
+      UnshownOfficerDialogs().ShowMissions(doc, officer, parent);
+  }
+};
+
+// The council's scene, likewise.
+class CCouncilSceneTwin : public CCouncilScene {
+ public:
+  std::function<void(CTavoDoc& doc, CKunshuSuccession& council)> play;
+  void Play(CTavoDoc& doc, CKunshuSuccession& council) override {
+    if (play)
+      play(doc, council);
+    else
+      SpokenCouncilScene().Play(doc, council);
+  }
+};
+
+// The information windows' keeper: the test's where it gives one.
+class CInfoWindowsTwin : public CInfoWindows {
+ public:
+  std::function<std::unique_ptr<CInfoWindowKeeper>()> make;
+  std::unique_ptr<CInfoWindowKeeper> MakeKeeper() override { return make ? make() : UnshownInfoWindows().MakeKeeper(); }
 };

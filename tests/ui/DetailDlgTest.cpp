@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouDetailDlg.h"
 #include "ui/EntityListDlg.h"
@@ -468,8 +470,8 @@ TEST_F(ToshiEditDlgTest, TheCityEditorEditsTheChosenCityUntilTheListCloses) {
   SetGameDoc(world_.get());
   // Headless, the editor opens nothing.
   EXPECT_EQ(RunToshiEditor(&doc, nullptr), 0);
-  CDocDisplay shown;
-  SetDocDisplay(&shown);
+  CShownDocDisplay shown;
+  std::optional<CUseTwin<CDocDisplay>> useDisplay(std::in_place, AppServices().display, shown);
   CToshi* chosen = nullptr;
   int gold = -1;
   WhenIdle({[&] {
@@ -498,7 +500,7 @@ TEST_F(ToshiEditDlgTest, TheCityEditorEditsTheChosenCityUntilTheListCloses) {
               ClickOn(Item(list, IDCANCEL));
             }});
   EXPECT_EQ(RunToshiEditor(&doc, nullptr), 1);
-  SetDocDisplay(nullptr);
+  useDisplay.reset();
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(chosen->GetGold(), gold);
   EXPECT_TRUE(doc.IsModified());

@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/TavoDoc.h"
 #include "platform/mfc/WinApp.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouListDlg.h"
 #include "ui/EntityListDlg.h"
+#include "ui/ListDlgBase.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
@@ -427,9 +430,9 @@ TEST_F(ListDlgTest, DocumentChoosersAnswerFromTheScriptHeadlessAndFromTheDialogs
   EXPECT_EQ(world_->presented.Lines()[0], "select-toshi|where|3");
 
   // In the game: the list dialog, with the caption and the custom tab.
-  CDocDisplay shown;
-  SetDocDisplay(&shown);
-  ::InstallListChooser();
+  CShownDocDisplay shown;
+  std::optional<CUseTwin<CDocDisplay>> useDisplay(std::in_place, AppServices().display, shown);
+  std::optional<CUseTwin<CDocListChooser>> useChooser(std::in_place, AppServices().listChooser, GameListChooser());
   const BYTE ids[] = {12, 15};
   bool customFirst = false;
   WhenIdle({[&] {
@@ -447,8 +450,8 @@ TEST_F(ListDlgTest, DocumentChoosersAnswerFromTheScriptHeadlessAndFromTheDialogs
             },
             [] {}});
   EXPECT_EQ(SelectBushouList(chosen, officers, 3, "who", ids, 2, "x", 3, nullptr), 1);
-  SetDocListChooser(nullptr);
-  SetDocDisplay(nullptr);
+  useChooser.reset();
+  useDisplay.reset();
   EXPECT_TRUE(customFirst);
   ASSERT_EQ(chosen.GetCount(), 2);
   EXPECT_EQ(chosen.GetAt(0), officers.GetAt(0));
@@ -468,9 +471,9 @@ TEST_F(ListDlgTest, TheDocumentChoosesOfficersOnTheListAndKeepsInformationReques
   EXPECT_EQ(doc.ChooseBushou("heir", officers, columns, 3), officers.GetAt(1));
   ASSERT_EQ(doc.presented.Lines().size(), 1u);
 
-  CDocDisplay shown;
-  SetDocDisplay(&shown);
-  InstallListChooser();
+  CShownDocDisplay shown;
+  std::optional<CUseTwin<CDocDisplay>> useDisplay(std::in_place, AppServices().display, shown);
+  std::optional<CUseTwin<CDocListChooser>> useChooser(std::in_place, AppServices().listChooser, GameListChooser());
   int tab = -1;
   std::string tabName;
   WhenIdle({[&] {
@@ -482,8 +485,8 @@ TEST_F(ListDlgTest, TheDocumentChoosesOfficersOnTheListAndKeepsInformationReques
             },
             [] {}});
   CBushou* chosen = doc.ChooseBushou("heir", officers, columns, 3);
-  SetDocListChooser(nullptr);
-  SetDocDisplay(nullptr);
+  useChooser.reset();
+  useDisplay.reset();
   EXPECT_EQ(chosen, officers.GetAt(2));
   EXPECT_EQ(tab, CGameListCtrl::kCustomTab);
   EXPECT_EQ(tabName, Big5("候選"));

@@ -90,7 +90,7 @@ class OperationsTest : public WarRulesTest {
     if (HasFatalFailure()) return;
     Field(kTerrainPlain);
     // Windows stand installed; the speeches are noted.
-    SetDocDisplay(&windows_);
+    displayInPlace_.emplace(AppServices().display, windows_);
     presenterInPlace_.emplace(Services().presenter, speech_);
     view_ = std::make_unique<COperationsFakeView>();
     g_view = view_.get();
@@ -102,7 +102,7 @@ class OperationsTest : public WarRulesTest {
   }
   void TearDown() override {
     presenterInPlace_.reset();
-    SetDocDisplay(nullptr);
+    displayInPlace_.reset();
     g_view = nullptr;
     WarRulesTest::TearDown();
   }
@@ -152,7 +152,8 @@ class OperationsTest : public WarRulesTest {
     return kinds;
   }
 
-  CDocDisplay windows_;
+  CShownDocDisplay windows_;
+  std::optional<CUseTwin<CDocDisplay>> displayInPlace_;
   COperationsSpeakers speech_;
   std::optional<CUseTwin<CPresenter>> presenterInPlace_;
   std::unique_ptr<COperationsFakeView> view_;

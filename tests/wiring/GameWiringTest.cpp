@@ -157,12 +157,12 @@ TEST(GameWiring, ARunBringsItsOwnTwinsInTheServices) {
 TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) {
   const CGameServices game;
   WireGame(game);
-  // Leave out one service the running game needs, the succession council's
-  // scene: the start must refuse and name it.
-  SetCouncilScenePlayer(nullptr);
+  // Leave out one part the running game needs, the application's: the
+  // start must refuse and name it.
+  Services().app = nullptr;
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
-  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "council scene");
+  EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "app services");
   WireGame(game);
 }
 

@@ -1,0 +1,47 @@
+#include "app/ApplicationServices.h"
+
+#include "app/DocSeams.h"
+#include "app/TavoDoc.h"
+#include "world/GameObjectList.h"
+
+namespace {
+
+// Never asked where the display shows no windows: the document answers
+// from its script.
+class CUnshownListChooser : public CDocListChooser {
+ public:
+  int ChooseFromList(CGameObjectList& chosen, const CGameObjectList&, int, const char*, const BYTE*, int, const char*,
+                     CWnd*) override {
+    chosen.RemoveAll();
+    return 0;
+  }
+};
+
+class CUnshownMapChooser : public CDocMapChooser {
+ public:
+  CGameObject* ChooseOnMap(const CGameObjectList&, const char*, CWnd*, int) override { return nullptr; }
+};
+
+}  // namespace
+
+CAppServices& AppServices() {
+  CAppServices* app = Services().app;
+  if (!app) MissingServicePart("app services");
+  return *app;
+}
+
+CDocDisplay& RecordingDocDisplay() {
+  static CDocDisplay display;
+  return display;
+}
+
+CAppServices HeadlessAppServices() {
+  static CUnshownListChooser listChooser;
+  static CUnshownMapChooser mapChooser;
+  return {.display = RecordingDocDisplay(),
+          .listChooser = listChooser,
+          .mapChooser = mapChooser,
+          .councilScene = SpokenCouncilScene(),
+          .officerDialogs = UnshownOfficerDialogs(),
+          .infoWindows = UnshownInfoWindows()};
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The application's part of the game's services (world/Services.h tells the
+// pattern): the windows and choosers the document shows above the
+// application. WireGame builds it; tests take it from
+// tests/support/TestServices.h.
+#include "world/Services.h"
+
+class CCouncilScene;
+class CDocDisplay;
+class CDocListChooser;
+class CDocMapChooser;
+class CInfoWindows;
+class COfficerDialogs;
+
+struct CAppServices {
+  // The document's picture messages, pictures, scenes and war status.
+  Service<CDocDisplay> display;
+  // The list dialogs behind the document's choosers ...
+  Service<CDocListChooser> listChooser;
+  // ... and the middle-map dialogs behind the force and city choosers.
+  Service<CDocMapChooser> mapChooser;
+  // The succession council's scene.
+  Service<CCouncilScene> councilScene;
+  // An officer's chronology and missions.
+  Service<COfficerDialogs> officerDialogs;
+  // The keeper of each new document's information windows.
+  Service<CInfoWindows> infoWindows;
+};
+
+// The application's part as wired; a run that never wired it ends here,
+// named.
+CAppServices& AppServices();
+
+// The application's services of a run without windows: the recording
+// display, choosers that choose nothing (the document answers its
+// questions from its script there and never asks them), the spoken
+// council, the noted chronology and the keeper that opens no window.
+CAppServices HeadlessAppServices();
