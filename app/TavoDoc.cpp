@@ -85,10 +85,6 @@ int CTavoDoc::PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int di
 
 // ---- the document ----
 
-namespace {
-CGameDocLink* FindTavoDoc() { return GetActiveTavoDoc(); }
-}  // namespace
-
 CTavoDoc* GetActiveTavoDoc() {
   CWnd* main = AfxGetMainWnd();
   auto* frame = dynamic_cast<CFrameWnd*>(main);
@@ -102,7 +98,6 @@ CTavoDoc::CTavoDoc()
       m_currentBushou(NoneBushou()) {
   m_root = std::make_unique<CMainSequenceProcess>(this);
   m_infoWindows = MakeInfoWindowKeeper();
-  SetGameDocFinder(&FindTavoDoc);
 }
 
 CTavoDoc::~CTavoDoc() {

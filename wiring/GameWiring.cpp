@@ -5,6 +5,7 @@
 
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
+#include "app/GameWorldServices.h"
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
@@ -61,6 +62,8 @@
 #include "world/GameDocLink.h"
 #include "world/PresentationRecorder.h"
 #include "world/Services.h"
+#include "world/WorldServices.h"
+#include "world/WorldShell.h"
 
 namespace {
 
@@ -145,6 +148,9 @@ CWarServices GameWarServices() {
           .phaseMakers = WarRoadPhaseMakers()};
 }
 
+// The world's services where the game runs its application.
+CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -154,6 +160,7 @@ struct CWiredParts {
   std::optional<CMainMapServices> mainMap;
   std::optional<CDuelServices> duel;
   std::optional<CStartupServices> startup;
+  std::optional<CWorldServices> world;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -188,6 +195,9 @@ void WireServices(const CGameServices& services) {
   parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices()
                                               : CStartupServices{.campaign = GameSenjutsuCampaign()});
   Services().startup = &*parts.startup;
+  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
+  if (services.texts) parts.world->texts = *services.texts;
+  Services().world = &*parts.world;
 }
 
 struct GameService {
@@ -209,6 +219,7 @@ constexpr GameService kServices[] = {
     {"main map services", [] { return Services().mainMap != nullptr; }, false},
     {"duel services", [] { return Services().duel != nullptr; }, false},
     {"startup services", [] { return Services().startup != nullptr; }, false},
+    {"world services", [] { return Services().world != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -254,6 +265,14 @@ void WireHeadlessServiceParts() {
   Services().duel = &*parts.duel;
   parts.startup.emplace(HeadlessStartupServices());
   Services().startup = &*parts.startup;
+  parts.world.emplace(HeadlessWorldServices());
+  Services().world = &*parts.world;
+}
+
+void WireApplicationParts() {
+  CWiredParts& parts = WiredParts();
+  parts.world.emplace(GameWorldServices());
+  Services().world = &*parts.world;
 }
 
 void WireGame(const CGameServices& services) {
@@ -264,7 +283,6 @@ void WireGame(const CGameServices& services) {
     SetTurnDisplay(services.display);
   else
     InstallWindows();
-  if (services.texts) SetWorldServices(services.texts);
 }
 
 void UnwireGame(const CGameServices& services) {
@@ -272,7 +290,7 @@ void UnwireGame(const CGameServices& services) {
   if (services.presenter) Services().presenter = PresenterRecord();
   // A run's own watch ends with the run.
   if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
-  if (services.texts) SetWorldServices(nullptr);
+  if (services.texts && Services().world) Services().world->texts = HeadlessWorldTexts();
   if (services.display) SetTurnDisplay(nullptr);
   if (services.answers) SetGameDoc(nullptr);
 }

@@ -37,6 +37,7 @@ struct CEventServices;
 struct CMainMapServices;
 struct CDuelServices;
 struct CStartupServices;
+struct CWorldServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -74,6 +75,8 @@ struct CServices {
   CDuelServices* duel = nullptr;
   // The start-up: the tactics campaign behind the editor menu.
   CStartupServices* startup = nullptr;
+  // The world: its texts, profile values and the application's shell.
+  CWorldServices* world = nullptr;
 };
 
 // The services the game was wired with.

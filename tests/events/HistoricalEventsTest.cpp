@@ -31,6 +31,7 @@
 #include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class HistoricalEventsTest : public PlatformTest {
     SetGameDoc(doc_.get());
     Data().InitRecordIds();
     ReadWholeBody(Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
-    SetWorldServices(&services_);
+    WorldServices().texts = services_;
     PresenterRecord().ClearRecord();
     InstallHistoricalEvents();
     SetRandomSeed(4242);
@@ -74,7 +75,7 @@ class HistoricalEventsTest : public PlatformTest {
   void TearDown() override {
     SetEventTestMode(0);
     for (int n = 0; n < kEventCount; ++n) SetEventMaker(n, nullptr);
-    SetWorldServices(nullptr);
+    WorldServices().texts = HeadlessWorldTexts();
     SetMonthLog(nullptr);
     doc_.reset();
     PlatformTest::TearDown();

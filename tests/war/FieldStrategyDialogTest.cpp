@@ -14,6 +14,7 @@
 #include "war/field/FieldStrategyFrame.h"
 #include "war/field/InstallFieldCommands.h"
 #include "world/Bushou.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ class FieldStrategyDialogTest : public ListTest {
     ClearWarCommandMakers();
     InstallFieldCommands();
     // The game's own texts: the questions name the value pressed.
-    fixtureTexts_ = SetWorldServices(&gameTexts_);
+    fixtureTexts_ = WorldServices().texts;
+    WorldServices().texts = gameTexts_;
   }
   void TearDown() override {
-    SetWorldServices(fixtureTexts_);
+    WorldServices().texts = fixtureTexts_;
     ClearWarCommandMakers();
     war_.reset();
     ListTest::TearDown();
@@ -73,8 +75,8 @@ class FieldStrategyDialogTest : public ListTest {
     return n;
   }
   std::unique_ptr<wartest::WarWorld> war_;
-  CWorldServices gameTexts_;
-  CWorldServices* fixtureTexts_ = nullptr;
+  CWorldTexts gameTexts_;
+  Service<CWorldTexts> fixtureTexts_ = HeadlessWorldTexts();
 };
 
 TEST_F(FieldStrategyDialogTest, TheListOffersWhatCanBeUsedAndCancelSpendsNothing) {
