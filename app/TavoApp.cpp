@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/GameProcess.h"
+#include "app/GameWorldServices.h"
 #include "app/HelpManager.h"
 #include "app/MainFrame.h"
 #include "app/MovieCtrl.h"
@@ -40,6 +41,7 @@
 #include "world/MessageWorld.h"
 #include "world/ScenarioInfo.h"
 #include "world/ToshiRelationCache.h"
+#include "world/WorldShell.h"
 
 IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
 IMPLEMENT_DYNAMIC(CTavoApp, CGameApp)
@@ -89,7 +91,7 @@ constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法
 constexpr const char* kSettingsSetAside = "設定檔已損壞，已另存為下列檔案，本次以預設設定開始。";
 
 // The world's profile values live in the application's "Data" section.
-class CAppWorldServices : public CWorldServices {
+class CAppWorldTexts : public CWorldTexts {
  public:
   int ReadProfileInt(const char* key, int defaultValue) override {
     CTavoApp* app = GetTavoApp();
@@ -99,7 +101,15 @@ class CAppWorldServices : public CWorldServices {
     if (CTavoApp* app = GetTavoApp()) app->WriteDataValue(key, value);
   }
 };
-CAppWorldServices g_worldServices;
+
+// The world's document is the active one; the scenario reader's failures
+// go to the game's message box with its OK button.
+class CGameWorldShell : public CWorldShell {
+ public:
+  CGameDocLink* FindDocument() override { return GetActiveTavoDoc(); }
+  SaveClock Now() override { return MachineClock(); }
+  void ShowScenarioMessage(const char* text) override { AfxMessageBox(text, MB_OK); }
+};
 
 CWnd* HookMainFrame() { return AfxGetMainWnd(); }
 CGameDoc* HookActiveDoc() { return GetActiveTavoDoc(); }
@@ -166,10 +176,17 @@ bool SaveTaskEnableClose(bool enable) {
   CTavoApp* app = GetTavoApp();
   return app ? app->EnableClose(enable ? TRUE : FALSE) != FALSE : true;
 }
-// The scenario reader's failures: the game's message box with its OK button.
-void ScenarioMessage(const char* text) { AfxMessageBox(text, MB_OK); }
-
 }  // namespace
+
+CWorldTexts& GameWorldTexts() {
+  static CAppWorldTexts texts;
+  return texts;
+}
+
+CWorldShell& GameWorldShell() {
+  static CGameWorldShell shell;
+  return shell;
+}
 
 void SetLauncher(LauncherFn fn) { g_launcher = fn ? fn : &DefaultLauncher; }
 void SetGameMessageBox(GameMessageBoxFn fn) { g_gameMessageBox = fn; }
@@ -365,7 +382,6 @@ void CTavoCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
 
 CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   m_iconId = 128;
-  SetWorldServices(&g_worldServices);
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = &HookMainFrame;
   hooks.activeGameDocument = &HookActiveDoc;
@@ -374,7 +390,6 @@ CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   SetFontObjectFactory(&MakeGdiFont, &ReleaseGdiFont);
   GetSaveTaskShell().showMessage = &SaveTaskMessage;
   GetSaveTaskShell().enableClose = &SaveTaskEnableClose;
-  SetScenarioMessageSink(&ScenarioMessage);
 }
 
 CTavoApp::~CTavoApp() {
@@ -386,13 +401,11 @@ CTavoApp::~CTavoApp() {
   SetFontObjectFactory(nullptr, nullptr);
   SetMessageWorld(nullptr);
   if (GetSaveTaskShell().showMessage == &SaveTaskMessage) GetSaveTaskShell() = SaveTaskShell{};
-  SetScenarioMessageSink(nullptr);
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = nullptr;
   hooks.activeGameDocument = nullptr;
   SetMessageScriptAlert(nullptr);
   SetGraphicMessageHook(nullptr);
-  if (&WorldServices() == &g_worldServices) SetWorldServices(nullptr);
 }
 
 CString CTavoApp::GetEudcFontFile() {

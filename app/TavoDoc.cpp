@@ -82,10 +82,6 @@ int CTavoDoc::PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int di
 
 // ---- the document ----
 
-namespace {
-CGameDocLink* FindTavoDoc() { return GetActiveTavoDoc(); }
-}  // namespace
-
 CTavoDoc* GetActiveTavoDoc() {
   CWnd* main = AfxGetMainWnd();
   auto* frame = dynamic_cast<CFrameWnd*>(main);
@@ -99,7 +95,6 @@ CTavoDoc::CTavoDoc()
       m_currentBushou(NoneBushou()) {
   m_root = std::make_unique<CMainSequenceProcess>(this);
   m_infoWindows = AppServices().infoWindows->MakeKeeper();
-  SetGameDocFinder(&FindTavoDoc);
 }
 
 CTavoDoc::~CTavoDoc() {

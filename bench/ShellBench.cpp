@@ -24,6 +24,7 @@
 #include "platform/sys/Registry.h"
 #include "platform/win/Window.h"
 #include "tools/SampleData.h"
+#include "wiring/GameWiring.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void BM_StartUpToTitle(benchmark::State& state, bool movie) {
     tavo::win::ResetWindowSystem();
     tavo::backend::null::Install();
     GetPhaseLog().clear();
+    WireApplicationParts();
     {
       CTavoApp app;
       app.m_argc = movie ? 2 : 3;
@@ -80,6 +82,7 @@ void BM_StartUpToTitle(benchmark::State& state, bool movie) {
     TermGraphicManager();
     TermSound();
   }
+  WireHeadlessServiceParts();
   tavo::win::ResetWindowSystem();
   fs::remove_all(root);
   rusage usage{};

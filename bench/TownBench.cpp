@@ -22,6 +22,7 @@
 #include "platform/win/Window.h"
 #include "tools/SampleData.h"
 #include "tools/ScenarioKit.h"
+#include "wiring/GameWiring.h"
 #include "world/GameData.h"
 
 namespace {
@@ -68,6 +69,7 @@ void BM_TownRebuild(benchmark::State& state) {
   SetPhaseFactory(SequencePhase::Title, &MakeWaitingTitle);
   char a0[] = "tavo", a1[] = "/MW", a2[] = "/M1024";
   char* argv[] = {a0, a1, a2, nullptr};
+  WireApplicationParts();
   {
     CTavoApp app;
     app.m_argc = 3;
@@ -97,6 +99,7 @@ void BM_TownRebuild(benchmark::State& state) {
     app.ExitInstance();
   }
   SetPhaseFactory(SequencePhase::Title, nullptr);
+  WireHeadlessServiceParts();
   TermGraphicManager();
   TermSound();
   std::error_code ec;

@@ -11,12 +11,14 @@
 
 #include "editor/EditedBushouFile.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "platform/sys/Files.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
+  fuzz::UseHeadlessWorld();
   return 0;
 }
 

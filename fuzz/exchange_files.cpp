@@ -8,6 +8,7 @@
 
 #include "editor/ExchangeFiles.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "platform/sys/Files.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -25,6 +26,7 @@ FuzzDoc* g_doc = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
+  fuzz::UseHeadlessWorld();
   g_doc = new FuzzDoc;
   g_doc->data->InitRecordIds();
   SetGameDoc(g_doc);

@@ -15,6 +15,7 @@
 
 #include "engine/GraphicManager.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "platform/sys/Files.h"
 #include "tools/ImageKit.h"
 
@@ -27,6 +28,7 @@ std::map<std::string, std::vector<std::uint8_t>> g_original;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
+  fuzz::UseHeadlessWorld();
   for (const char* name : kPaletteFileNames) g_names.emplace_back(name);
   for (const CImageTableRow* row = kImageTableRows; row->name; ++row) g_names.emplace_back(row->name);
   // A sample data set made already (TAVO_FUZZ_KIT) is copied: drawing the

@@ -13,6 +13,7 @@
 
 #include "app/SaveTask.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "platform/sys/Files.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -36,13 +37,11 @@ class FuzzLoad : public CBodyLoadTask {
   bool Extended() const { return m_extended; }
 };
 
-void Quiet(const char*) {}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
-  SetScenarioMessageSink(&Quiet);
+  fuzz::UseHeadlessWorld();
   return 0;
 }
 

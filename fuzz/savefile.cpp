@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "fuzz/FuzzServices.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
@@ -21,6 +22,7 @@ class FuzzDoc : public CGameDocLink {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   static FuzzDoc* doc = [] {
+    fuzz::UseHeadlessWorld();
     auto* d = new FuzzDoc;
     d->data->InitRecordIds();
     SetGameDoc(d);

@@ -5,16 +5,13 @@
 #include <cstring>
 
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "platform/sys/Files.h"
 #include "world/ScenarioInfo.h"
 
-namespace {
-void Quiet(const char*) {}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
-  SetScenarioMessageSink(&Quiet);
+  fuzz::UseHeadlessWorld();
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "war/SenjutsuMapData.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -42,6 +43,7 @@ void CheckRecord(const CSenjutsuMapData& r) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
+  fuzz::UseHeadlessWorld();
   auto* doc = new FuzzDoc;
   doc->data->InitRecordIds();
   // Officers with names, so that unit lines find someone.

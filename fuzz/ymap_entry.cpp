@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "war/WarYasenMap.h"
 
 namespace {
@@ -24,6 +25,7 @@ void CheckSound(const CWarYasenMap& map, bool taken) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::UsePrivateFolders();
+  fuzz::UseHeadlessWorld();
   return 0;
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 // Without the message files a line would be empty; its number stands for
 // it, so the display counts each message apart.
-class CNumberedTexts : public CWorldServices {
+class CNumberedTexts : public CWorldTexts {
  public:
   bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*>,
                       std::initializer_list<const char*>, std::initializer_list<LONG>) override {

@@ -1,3 +1,9 @@
 #include "tools/Tool.h"
+#include "wiring/GameWiring.h"
 
-int main(int argc, char** argv) { return tavo::tool::Main(argc, argv); }
+int main(int argc, char** argv) {
+  // Every command reads the game's files and texts through the headless
+  // parts of the services; `sim` wires the whole game over them.
+  WireHeadlessServiceParts();
+  return tavo::tool::Main(argc, argv);
+}

@@ -6,6 +6,7 @@
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
+#include "app/GameWorldServices.h"
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
@@ -70,6 +71,8 @@
 #include "world/GameDocLink.h"
 #include "world/PresentationRecorder.h"
 #include "world/Services.h"
+#include "world/WorldServices.h"
+#include "world/WorldShell.h"
 
 namespace {
 
@@ -195,6 +198,9 @@ CAppServices GameAppServices() {
           .infoWindows = GameInfoWindows()};
 }
 
+// The world's services where the game runs its application.
+CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -205,6 +211,7 @@ struct CWiredParts {
   std::optional<CDuelServices> duel;
   std::optional<CStartupServices> startup;
   std::optional<CAppServices> app;
+  std::optional<CWorldServices> world;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -240,6 +247,9 @@ void WireServices(const CGameServices& services) {
   Services().startup = &*parts.startup;
   parts.app.emplace(services.IsHeadless() ? HeadlessAppServices() : GameAppServices());
   Services().app = &*parts.app;
+  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
+  if (services.texts) parts.world->texts = *services.texts;
+  Services().world = &*parts.world;
 }
 
 struct GameService {
@@ -262,6 +272,7 @@ constexpr GameService kServices[] = {
     {"duel services", [] { return Services().duel != nullptr; }, false},
     {"startup services", [] { return Services().startup != nullptr; }, false},
     {"app services", [] { return Services().app != nullptr; }, false},
+    {"world services", [] { return Services().world != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -301,6 +312,14 @@ void WireHeadlessServiceParts() {
   Services().startup = &*parts.startup;
   parts.app.emplace(HeadlessAppServices());
   Services().app = &*parts.app;
+  parts.world.emplace(HeadlessWorldServices());
+  Services().world = &*parts.world;
+}
+
+void WireApplicationParts() {
+  CWiredParts& parts = WiredParts();
+  parts.world.emplace(GameWorldServices());
+  Services().world = &*parts.world;
 }
 
 void WireGame(const CGameServices& services) {
@@ -311,7 +330,6 @@ void WireGame(const CGameServices& services) {
     SetTurnDisplay(services.display);
   else
     InstallWindows();
-  if (services.texts) SetWorldServices(services.texts);
 }
 
 void UnwireGame(const CGameServices& services) {
@@ -319,7 +337,7 @@ void UnwireGame(const CGameServices& services) {
   if (services.presenter) Services().presenter = PresenterRecord();
   // A run's own watch ends with the run.
   if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
-  if (services.texts) SetWorldServices(nullptr);
+  if (services.texts && Services().world) Services().world->texts = HeadlessWorldTexts();
   if (services.display) SetTurnDisplay(nullptr);
   if (services.answers) SetGameDoc(nullptr);
 }

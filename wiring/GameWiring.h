@@ -27,7 +27,7 @@ class CPresenter;
 struct CWarServices;
 class CTurnDisplay;
 class CGameDocLink;
-class CWorldServices;
+class CWorldTexts;
 
 // What a run of the game is given. Everything left null is the game's own:
 // its windows, its document and its message files.
@@ -39,7 +39,7 @@ struct CGameServices {
   // The document the world asks its questions of (Yes/No, lists, input).
   CGameDocLink* answers = nullptr;
   // Message texts, where a run has no message files.
-  CWorldServices* texts = nullptr;
+  CWorldTexts* texts = nullptr;
   // What a tool watches of the computer's plans: every action a plan
   // builds, every command an officer weighs without an installed plan.
   CPlanWatch* planWatch = nullptr;
@@ -63,6 +63,12 @@ void UnwireGame(const CGameServices& services);
 // recording presenter, and nothing else: what a program that plays parts of
 // the game without WireGame (the tests, the benchmarks) starts from.
 void WireHeadlessServiceParts();
+
+// Puts the parts the game's application gives below the screens (its
+// settings, its document, its message boxes) in the services object, the
+// other parts as they are: what a test or benchmark that starts the
+// application in its own process adds to the headless parts.
+void WireApplicationParts();
 
 // The services the wired game lacks, by name; empty when it is whole. A
 // headless run needs only those of the logic group.

@@ -9,33 +9,27 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
+#include "world/WorldServices.h"
+#include "world/WorldShell.h"
 
 namespace world_state {
 CGameDocLink* gameDoc = nullptr;
 }
 
 namespace {
-GameDocFinder g_finder = nullptr;
-
-// Profile values stay in memory until the application installs its services.
-CWorldServices g_defaultServices;
-CWorldServices* g_services = &g_defaultServices;
+// Profile values of a run without the application's registry.
 std::map<std::string, int> g_profile;
 }  // namespace
 
 CGameDocLink* FindGameDoc() {
   if (world_state::gameDoc) return world_state::gameDoc;
-  if (g_finder) {
-    if (CGameDocLink* found = g_finder()) world_state::gameDoc = found;
-  }
+  if (CGameDocLink* found = WorldServices().shell->FindDocument()) world_state::gameDoc = found;
   return world_state::gameDoc;
 }
-
-void SetGameDocFinder(GameDocFinder finder) { g_finder = finder; }
 void SetGameDoc(CGameDocLink* doc) { world_state::gameDoc = doc; }
 
-bool CWorldServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
-                                    std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) {
+bool CWorldTexts::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
+                                 std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) {
   text.Empty();
   const DWORD messageId = static_cast<DWORD>(id);
   if (!((messageId & 0x80000000u) ? GetBushouMessageManager() : GetMessageManager())) return false;
@@ -53,27 +47,25 @@ bool CWorldServices::GetMessageText(int id, CString& text, std::initializer_list
   return !text.IsEmpty();
 }
 
-int CWorldServices::ReadProfileInt(const char* key, int defaultValue) {
+int CWorldTexts::ReadProfileInt(const char* key, int defaultValue) {
   auto it = g_profile.find(key ? key : "");
   return it == g_profile.end() ? defaultValue : it->second;
 }
 
-void CWorldServices::WriteProfileInt(const char* key, int value) { g_profile[key ? key : ""] = value; }
+void CWorldTexts::WriteProfileInt(const char* key, int value) { g_profile[key ? key : ""] = value; }
 
 void MarkItemCollected(const CItem* item) {
   if (!GetGameDoc() || !IsValidItem(item) || item->GetId() < 0) return;
   char key[16];
   std::snprintf(key, sizeof key, "Item%d", item->GetId() / 32);
-  const unsigned bits = static_cast<unsigned>(WorldServices().ReadProfileInt(key, 0)) | (1u << (item->GetId() % 32));
-  WorldServices().WriteProfileInt(key, static_cast<int>(bits));
+  CWorldTexts& texts = *WorldServices().texts;
+  const unsigned bits = static_cast<unsigned>(texts.ReadProfileInt(key, 0)) | (1u << (item->GetId() % 32));
+  texts.WriteProfileInt(key, static_cast<int>(bits));
 }
 
-CWorldServices& WorldServices() { return *g_services; }
-
-CWorldServices* SetWorldServices(CWorldServices* services) {
-  CWorldServices* old = g_services;
-  g_services = services ? services : &g_defaultServices;
-  return old;
+CWorldTexts& HeadlessWorldTexts() {
+  static CWorldTexts texts;
+  return texts;
 }
 
 CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params) {
@@ -83,7 +75,7 @@ CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> par
 CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
                              std::initializer_list<const CGameObject*> params) {
   CString text;
-  if (!WorldServices().GetMessageText(id, text, params, texts, numbers)) text.Empty();
+  if (!WorldServices().texts->GetMessageText(id, text, params, texts, numbers)) text.Empty();
   return text;
 }
 

@@ -62,16 +62,14 @@ class CGameDocLink {
   bool gameOver = false;
 };
 
-// The game document: the cached one, else what the finder installed by the
-// application answers; null before the document exists. Inline: every
+// The game document: the cached one, else the one the world's shell finds
+// open in the application; null before the document exists. Inline: every
 // entity reaches the world through it.
 namespace world_state {
 extern CGameDocLink* gameDoc;
 }
 CGameDocLink* FindGameDoc();
 inline CGameDocLink* GetGameDoc() { return world_state::gameDoc ? world_state::gameDoc : FindGameDoc(); }
-using GameDocFinder = CGameDocLink* (*)();
-void SetGameDocFinder(GameDocFinder finder);
 // Sets (or with null, forgets) the cached document directly.
 void SetGameDoc(CGameDocLink* doc);
 // The document's container; null without a document.
@@ -80,12 +78,13 @@ inline CGameData* GetGameDataOfDoc() {
   return doc ? doc->GetGameData() : nullptr;
 }
 
-// Services of the message, profile and event subsystems the world calls.
-// By default texts come from the installed message managers and profile
-// values stay in memory.
-class CWorldServices {
+// The message texts and profile values the world reads (the world's part of
+// the services holds them, world/WorldServices.h). This base is the twin of
+// a run without windows: texts come from the installed message managers and
+// profile values stay in memory.
+class CWorldTexts {
  public:
-  virtual ~CWorldServices() = default;
+  virtual ~CWorldTexts() = default;
   // Formats numbered message `id` with entity parameters and up to five
   // texts and numbers; false when there is no text (no message manager, or
   // the message is empty).
@@ -94,9 +93,8 @@ class CWorldServices {
   virtual int ReadProfileInt(const char* key, int defaultValue);
   virtual void WriteProfileInt(const char* key, int value);
 };
-CWorldServices& WorldServices();
-// Installs the services (null restores the stand-in); returns the previous.
-CWorldServices* SetWorldServices(CWorldServices* services);
+// The texts of a run without windows (profile values in memory).
+CWorldTexts& HeadlessWorldTexts();
 
 // Sets the treasure's bit among the profile's collected treasures ("Item%d",
 // 32 a value); nothing without a document or for an invalid treasure.

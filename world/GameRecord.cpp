@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/WorldServices.h"
 
 namespace {
 int AddCap(int v, int n, int cap) { return static_cast<int>(std::min<long long>(static_cast<long long>(v) + n, cap)); }
@@ -107,13 +108,13 @@ int CGameRecord::SubDriftRange(int n) {
 }
 
 int CGameRecord::GetMessageSpeed() const {
-  int v = WorldServices().ReadProfileInt(kProfileMessageSpeed, 7);
+  int v = WorldServices().texts->ReadProfileInt(kProfileMessageSpeed, 7);
   return (v >= 0 && v <= 15) ? v : 7;
 }
 
 int CGameRecord::SetMessageSpeed(int speed) {
   if (speed < 0 || speed > 15) return 0;
-  WorldServices().WriteProfileInt(kProfileMessageSpeed, speed);
+  WorldServices().texts->WriteProfileInt(kProfileMessageSpeed, speed);
   return 1;
 }
 
@@ -124,14 +125,14 @@ int CGameRecord::GetMessageWaitMs() const {
 }
 
 BOOL CGameRecord::TestConfig(unsigned bit) const {
-  unsigned v = static_cast<unsigned>(WorldServices().ReadProfileInt(kProfileConfigFlag, 3)) & 0xFFFF;
+  unsigned v = static_cast<unsigned>(WorldServices().texts->ReadProfileInt(kProfileConfigFlag, 3)) & 0xFFFF;
   return (v & bit) != 0;
 }
 
 void CGameRecord::SetConfig(unsigned bit, bool on) {
-  unsigned v = static_cast<unsigned>(WorldServices().ReadProfileInt(kProfileConfigFlag, 3)) & 0xFFFF;
+  unsigned v = static_cast<unsigned>(WorldServices().texts->ReadProfileInt(kProfileConfigFlag, 3)) & 0xFFFF;
   v = on ? (v | bit) : (v & ~bit);
-  WorldServices().WriteProfileInt(kProfileConfigFlag, static_cast<int>(v & 0xFFFF));
+  WorldServices().texts->WriteProfileInt(kProfileConfigFlag, static_cast<int>(v & 0xFFFF));
 }
 
 int CGameRecord::SetKunshuOrder(const CKunshuList& list) {

@@ -9,6 +9,8 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/SaveSchema.h"
+#include "world/WorldServices.h"
+#include "world/WorldShell.h"
 
 const char kMagicExtended[15] = "TAVOPVERSION10";
 const char kMagicBase[15] = "TAVO VERSION10";
@@ -153,14 +155,6 @@ int Transform(const char* keyText, BYTE* body, int length, bool scramble) {
     if (i - kWindowStart >= kWindowLength) body[i] = t[body[i]];
   return length;
 }
-
-SaveClock MachineClock() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-SaveClockSource g_clock = nullptr;
 
 unsigned ReadField(const BYTE* rec, int offset, int width) {
   switch (width) {
@@ -323,10 +317,11 @@ bool CheckBody(BodyLayout layout, const BYTE* body, std::string* reason) {
 int ScrambleBody(const char* keyText, BYTE* body, int length) { return Transform(keyText, body, length, true); }
 int UnscrambleBody(const char* keyText, BYTE* body, int length) { return Transform(keyText, body, length, false); }
 
-SaveClockSource SetSaveClockSource(SaveClockSource source) {
-  SaveClockSource old = g_clock;
-  g_clock = source;
-  return old;
+SaveClock MachineClock() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 CSaveHeader::CSaveHeader() {
@@ -354,7 +349,7 @@ void CSaveHeader::Fill() {
     hidden = record->IsValuesHidden() ? 1 : 0;
     eventsOff = record->IsEventsOff() ? 1 : 0;
   }
-  const SaveClock now = g_clock ? g_clock() : MachineClock();
+  const SaveClock now = WorldServices().shell->Now();
   PutU16(m_slot, 0, static_cast<std::uint32_t>(scenario + 1));
   PutU16(m_slot, 2, static_cast<std::uint32_t>(year));
   const int clock[6] = {now.year, now.month, now.day, now.hour, now.minute, now.second};

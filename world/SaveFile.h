@@ -94,12 +94,13 @@ struct SaveSlotInfo {
   BYTE status = 0;
 };
 
-// The local date and time of writing; tests fix it.
+// The local date and time of writing (the world's shell gives it: tests
+// fix it).
 struct SaveClock {
   int year, month, day, hour, minute, second;
 };
-using SaveClockSource = SaveClock (*)();
-SaveClockSource SetSaveClockSource(SaveClockSource source);  // null restores the machine's clock
+// The machine's local date and time.
+SaveClock MachineClock();
 
 class CSaveHeader {
  public:

@@ -4,25 +4,18 @@
 
 #include "engine/GameFile.h"
 #include "platform/sys/Files.h"
-#include "platform/win/Window.h"
 #include "world/RecordIo.h"
+#include "world/WorldServices.h"
+#include "world/WorldShell.h"
 
 namespace {
-void PlatformMessageBox(const char* text) { ::MessageBox(nullptr, text, nullptr, MB_OK); }
-ScenarioMessageSink g_sink = nullptr;
-
+// The reader's two failure messages go to the shell's message box.
 void Report(const char* format, const char* fileName) {
   CString text;
   text.Format(format, fileName);
-  (g_sink ? g_sink : PlatformMessageBox)(text);
+  WorldServices().shell->ShowScenarioMessage(text);
 }
 }  // namespace
-
-ScenarioMessageSink SetScenarioMessageSink(ScenarioMessageSink sink) {
-  ScenarioMessageSink old = g_sink;
-  g_sink = sink;
-  return old;
-}
 
 std::vector<CString> FindScenarioFiles() {
   std::vector<CString> names;

@@ -7,11 +7,6 @@
 #include "platform/win/Types.h"
 #include "world/SaveFile.h"
 
-// Where the reader's two failure messages go (the game's message box, OK
-// button); the stand-in is the platform's message box.
-using ScenarioMessageSink = void (*)(const char* text);
-ScenarioMessageSink SetScenarioMessageSink(ScenarioMessageSink sink);  // null restores the stand-in
-
 // The scenario files of the user and data folders ("D_Sn???.gd"), full
 // paths sorted by name, each name once.
 std::vector<CString> FindScenarioFiles();

@@ -38,6 +38,7 @@ struct CMainMapServices;
 struct CDuelServices;
 struct CStartupServices;
 struct CAppServices;
+struct CWorldServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -77,6 +78,8 @@ struct CServices {
   CStartupServices* startup = nullptr;
   // The application: the document's windows and choosers.
   CAppServices* app = nullptr;
+  // The world: its texts, profile values and the application's shell.
+  CWorldServices* world = nullptr;
 };
 
 // The services the game was wired with.

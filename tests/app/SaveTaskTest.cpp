@@ -6,12 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SaveTask.h"
 #include "engine/GameFile.h"
 #include "platform/sys/Files.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "world/SaveSchema.h"
@@ -77,7 +79,8 @@ class SaveTaskTest : public ::testing::Test {
   void SetUp() override {
     g_shown.clear();
     GetSaveTaskShell().showMessage = RecordMessage;
-    oldClock_ = SetSaveClockSource(FixedClock);
+    shell_.now = FixedClock;
+    clock_.emplace(WorldServices().shell, shell_);
     // A user folder of this test's own, so that parallel tests never meet.
     const char* home = std::getenv("TAVO_HOME");
     oldHome_ = home ? home : "";
@@ -90,7 +93,7 @@ class SaveTaskTest : public ::testing::Test {
   }
   void TearDown() override {
     GetSaveTaskShell().showMessage = nullptr;
-    SetSaveClockSource(oldClock_);
+    clock_.reset();
     std::filesystem::remove_all(tavo::sys::UserFolder());
     if (oldHome_.empty())
       ::unsetenv("TAVO_HOME");
@@ -122,7 +125,8 @@ class SaveTaskTest : public ::testing::Test {
   std::string LastText() const { return g_shown.empty() ? std::string() : g_shown.back().text; }
 
   CWorldFixtureDoc doc_;
-  SaveClockSource oldClock_ = nullptr;
+  CWorldShellTwin shell_;
+  std::optional<CUseTwin<CWorldShell>> clock_;
   std::string oldHome_;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
 #include "tests/support/SharedKits.h"
+#include "tests/support/TestServices.h"
+#include "wiring/GameWiring.h"
 
 namespace shelltest {
 
@@ -48,6 +50,7 @@ void ShellTest::TearDown() {
     if (app_->m_pMainWnd && app_->m_pMainWnd->m_hWnd) app_->m_pMainWnd->DestroyWindow();
     app_.reset();
   }
+  UseHeadlessServices();
   TermGraphicManager();
   TermSound();
   PlatformTest::TearDown();
@@ -56,6 +59,7 @@ void ShellTest::TearDown() {
 void ShellTest::UseData(const std::filesystem::path& folder) { ::setenv("TAVO_DATA", folder.c_str(), 1); }
 
 bool ShellTest::Start(std::vector<std::string> switches) {
+  WireApplicationParts();
   app_ = std::make_unique<CTavoApp>();
   args_ = {"tavo"};
   for (auto& s : switches) args_.push_back(s);

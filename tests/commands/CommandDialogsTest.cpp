@@ -17,6 +17,7 @@
 #include "world/Kunshu.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ class CommandDialogsTest : public ListTest {
     RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
     SetGameDoc(world_.get());
     // The dialogs read the compiled message texts, as in the game.
-    oldServices_ = SetWorldServices(&services_);
+    oldServices_ = WorldServices().texts;
+    WorldServices().texts = services_;
     // A governor's city with three more serving officers of his force.
     for (int i = 0; i < kBushouCount && !gov_; ++i) {
       CBushou* b = world_->Data().GetBushou(i);
@@ -87,7 +89,7 @@ class CommandDialogsTest : public ListTest {
     city_->SetPublicOrder(55);
   }
   void TearDown() override {
-    SetWorldServices(oldServices_);
+    WorldServices().texts = oldServices_;
     ListTest::TearDown();
   }
   std::function<void()> Capture(tavo::test::RgbImage& picture, CTavoDlg& dlg) {
@@ -98,8 +100,8 @@ class CommandDialogsTest : public ListTest {
     if (w) w->GetWindowText(t);
     return std::string(static_cast<const char*>(t));
   }
-  CWorldServices services_;
-  CWorldServices* oldServices_ = nullptr;
+  CWorldTexts services_;
+  Service<CWorldTexts> oldServices_ = HeadlessWorldTexts();
   CBushou* gov_ = nullptr;
   CToshi* city_ = nullptr;
   CBushouList others_{10};

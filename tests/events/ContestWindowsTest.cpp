@@ -22,6 +22,7 @@
 #include "world/MessageWorld.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ContestWindowTest : public DialogTest {
     DialogTest::SetUp();
     RegisterDialogTemplates(resources::kContestDialogTemplates, resources::kContestDialogTemplateCount);
     world_ = std::make_unique<CWorldFixtureDoc>();
-    SetWorldServices(&texts_);
+    WorldServices().texts = texts_;
     InstallWorldMessageWorld();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
     for (int i = 0; i < kBushouCount && officers_.size() < 12; ++i) {
@@ -44,7 +45,7 @@ class ContestWindowTest : public DialogTest {
   }
   void TearDown() override {
     SetMessageWorld(nullptr);
-    SetWorldServices(nullptr);
+    WorldServices().texts = HeadlessWorldTexts();
     world_.reset();
     DialogTest::TearDown();
   }
@@ -68,7 +69,7 @@ class ContestWindowTest : public DialogTest {
     return out;
   }
 
-  CWorldServices texts_;
+  CWorldTexts texts_;
   std::unique_ptr<CWorldFixtureDoc> world_;
   std::vector<CBushou*> officers_;
 };

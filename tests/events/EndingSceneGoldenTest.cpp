@@ -19,6 +19,7 @@
 #include "world/GameData.h"
 #include "world/MessageWorld.h"
 #include "world/SaveFile.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class EndingSceneGoldenTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     world_ = std::make_unique<CWorldFixtureDoc>();
-    SetWorldServices(&texts_);
+    WorldServices().texts = texts_;
     InstallWorldMessageWorld();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
     for (int i = 0; i < kBushouCount && cast_.size() < 3; ++i)
@@ -36,7 +37,7 @@ class EndingSceneGoldenTest : public DialogTest {
   }
   void TearDown() override {
     SetMessageWorld(nullptr);
-    SetWorldServices(nullptr);
+    WorldServices().texts = HeadlessWorldTexts();
     world_.reset();
     DialogTest::TearDown();
   }
@@ -54,7 +55,7 @@ class EndingSceneGoldenTest : public DialogTest {
     return shot;
   }
 
-  CWorldServices texts_;
+  CWorldTexts texts_;
   std::unique_ptr<CWorldFixtureDoc> world_;
   std::vector<CBushou*> cast_;
 };

@@ -20,6 +20,7 @@
 #include "world/GameData.h"
 #include "world/MessageWorld.h"
 #include "world/SaveFile.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ class EventSceneGoldenTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     world_ = std::make_unique<CWorldFixtureDoc>();
-    SetWorldServices(&texts_);
+    WorldServices().texts = texts_;
     InstallWorldMessageWorld();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
     tavo::win::SetScreenMode(1024, 768, false);
   }
   void TearDown() override {
     SetMessageWorld(nullptr);
-    SetWorldServices(nullptr);
+    WorldServices().texts = HeadlessWorldTexts();
     world_.reset();
     DialogTest::TearDown();
   }
@@ -51,7 +52,7 @@ class EventSceneGoldenTest : public DialogTest {
     return shot;
   }
 
-  CWorldServices texts_;
+  CWorldTexts texts_;
   std::unique_ptr<CWorldFixtureDoc> world_;
 };
 

@@ -32,6 +32,7 @@
 #include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ class HistoricalEventsTest : public PlatformTest {
     SetGameDoc(doc_.get());
     Data().InitRecordIds();
     ReadWholeBody(Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
-    SetWorldServices(&services_);
+    WorldServices().texts = services_;
     PresenterRecord().ClearRecord();
     SetRandomSeed(4242);
   }
   void TearDown() override {
     SetEventTestMode(0);
-    SetWorldServices(nullptr);
+    WorldServices().texts = HeadlessWorldTexts();
     doc_.reset();
     PlatformTest::TearDown();
   }

@@ -23,6 +23,7 @@
 #include "world/SaveFile.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ class MissionDialogTest : public DialogTest {
     InstallMissions();
     world_ = std::make_unique<CWorldFixtureDoc>();
     // The real message texts, not the fixture's ids.
-    oldServices_ = SetWorldServices(nullptr);
+    oldServices_ = WorldServices().texts;
+    WorldServices().texts = HeadlessWorldTexts();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
     world_->Data().GetGameRecord()->SetYear(200);
     world_->Data().GetGameRecord()->SetMonth(3);
@@ -50,7 +52,7 @@ class MissionDialogTest : public DialogTest {
     b_->ResetMission(0);
   }
   void TearDown() override {
-    SetWorldServices(oldServices_);
+    WorldServices().texts = oldServices_;
     world_.reset();
     DialogTest::TearDown();
   }
@@ -74,7 +76,7 @@ class MissionDialogTest : public DialogTest {
   }
 
   std::unique_ptr<CWorldFixtureDoc> world_;
-  CWorldServices* oldServices_ = nullptr;
+  Service<CWorldTexts> oldServices_ = HeadlessWorldTexts();
   CBushou* b_ = nullptr;
 };
 

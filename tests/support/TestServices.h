@@ -39,6 +39,8 @@
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeSound.h"
+#include "world/WorldServices.h"
+#include "world/WorldShell.h"
 
 // Puts the headless twins of every part in the services object.
 void UseHeadlessServices();
@@ -617,4 +619,21 @@ class CInfoWindowsTwin : public CInfoWindows {
  public:
   std::function<std::unique_ptr<CInfoWindowKeeper>()> make;
   std::unique_ptr<CInfoWindowKeeper> MakeKeeper() override { return make ? make() : UnshownInfoWindows().MakeKeeper(); }
+};
+// The world's shell: the headless one's answers, unless a test finds the
+// document, fixes the clock or keeps the scenario messages.
+class CWorldShellTwin : public CWorldShell {
+ public:
+  std::function<CGameDocLink*()> find;
+  std::function<SaveClock()> now;
+  std::function<void(const char* text)> message;
+
+  CGameDocLink* FindDocument() override { return find ? find() : HeadlessWorldShell().FindDocument(); }
+  SaveClock Now() override { return now ? now() : HeadlessWorldShell().Now(); }
+  void ShowScenarioMessage(const char* text) override {
+    if (message)
+      message(text);
+    else
+      HeadlessWorldShell().ShowScenarioMessage(text);
+  }
 };

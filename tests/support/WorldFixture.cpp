@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-CWorldFixtureServices::CWorldFixtureServices() { SetWorldServices(this); }
-CWorldFixtureServices::~CWorldFixtureServices() { SetWorldServices(nullptr); }
+#include "world/WorldServices.h"
+
+CWorldFixtureServices::CWorldFixtureServices() { WorldServices().texts = *this; }
+CWorldFixtureServices::~CWorldFixtureServices() { WorldServices().texts = HeadlessWorldTexts(); }
 
 bool CWorldFixtureServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
                                            std::initializer_list<const char*> texts,

@@ -11,7 +11,7 @@
 #include "world/GameDocLink.h"
 #include "world/Presenter.h"
 
-class CWorldFixtureServices : public CWorldServices {
+class CWorldFixtureServices : public CWorldTexts {
  public:
   CWorldFixtureServices();
   ~CWorldFixtureServices() override;

@@ -35,11 +35,11 @@ class SettingsDlgTest : public DialogTest {
     delete game_;
   }
   static void Store(int speed, int flags) {
-    WorldServices().WriteProfileInt("MessageSpeed", speed);
-    WorldServices().WriteProfileInt("ConfigFlag", flags);
+    WorldServices().texts->WriteProfileInt("MessageSpeed", speed);
+    WorldServices().texts->WriteProfileInt("ConfigFlag", flags);
   }
-  static int Speed() { return WorldServices().ReadProfileInt("MessageSpeed", -1); }
-  static int Flags() { return WorldServices().ReadProfileInt("ConfigFlag", -1); }
+  static int Speed() { return WorldServices().texts->ReadProfileInt("MessageSpeed", -1); }
+  static int Flags() { return WorldServices().texts->ReadProfileInt("ConfigFlag", -1); }
   static CSettingsDlg* Active() {
     return dynamic_cast<CSettingsDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
   }

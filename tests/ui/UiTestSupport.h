@@ -23,6 +23,7 @@
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 #include "world/GameDocLink.h"
+#include "world/WorldServices.h"
 
 namespace uitest {
 
@@ -126,12 +127,13 @@ class DialogTest : public PlatformTest {
   template <class Dialog>
   static tavo::test::RgbImage DialogPicture(Dialog& dlg) {
     // The help line reads the game's own texts, not a fixture's message ids.
-    CWorldServices gameTexts;
-    CWorldServices* fixture = SetWorldServices(&gameTexts);
+    CWorldTexts gameTexts;
+    Service<CWorldTexts> fixture = WorldServices().texts;
+    WorldServices().texts = gameTexts;
     dlg.UpdateHelpLine(static_cast<int>(dlg.GetIDD()));
     dlg.Invalidate(TRUE);
     dlg.UpdateWindow();
-    SetWorldServices(fixture);
+    WorldServices().texts = fixture;
     return ScreenPicture(WindowRectOf(dlg.m_hWnd));
   }
 

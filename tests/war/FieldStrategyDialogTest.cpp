@@ -13,6 +13,7 @@
 #include "war/WarWeather.h"
 #include "war/field/FieldStrategyFrame.h"
 #include "world/Bushou.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ class FieldStrategyDialogTest : public ListTest {
     war_ = std::make_unique<wartest::WarWorld>();
     war_->Map("");
     // The game's own texts: the questions name the value pressed.
-    fixtureTexts_ = SetWorldServices(&gameTexts_);
+    fixtureTexts_ = WorldServices().texts;
+    WorldServices().texts = gameTexts_;
   }
   void TearDown() override {
-    SetWorldServices(fixtureTexts_);
+    WorldServices().texts = fixtureTexts_;
     war_.reset();
     ListTest::TearDown();
   }
@@ -69,8 +71,8 @@ class FieldStrategyDialogTest : public ListTest {
     return n;
   }
   std::unique_ptr<wartest::WarWorld> war_;
-  CWorldServices gameTexts_;
-  CWorldServices* fixtureTexts_ = nullptr;
+  CWorldTexts gameTexts_;
+  Service<CWorldTexts> fixtureTexts_ = HeadlessWorldTexts();
 };
 
 TEST_F(FieldStrategyDialogTest, TheListOffersWhatCanBeUsedAndCancelSpendsNothing) {

@@ -22,6 +22,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Item.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -151,10 +152,11 @@ TEST_F(WarPlayerDlgTest, OrderMarksFollowTheScrollAndTheAllButtons) {
     EXPECT_EQ(dlg.GetRowMark(r), 1);
   }
   CString help;
-  CWorldServices gameTexts;
-  CWorldServices* fixture = SetWorldServices(&gameTexts);
+  CWorldTexts gameTexts;
+  Service<CWorldTexts> fixture = WorldServices().texts;
+  WorldServices().texts = gameTexts;
   EXPECT_TRUE(dlg.GetControlHelpText(CWarKoujousenOrderDlg::kMarkId, help));
-  SetWorldServices(fixture);
+  WorldServices().texts = fixture;
   EXPECT_EQ(std::string(help).rfind(Big5("這支部隊交給電腦委任"), 0), 0u);
 }
 
@@ -363,8 +365,9 @@ TEST_F(WarPrepareDlgTest, OkReplacesUnlaidRecordsKeepsTrapsAndRefundsWhatDoesNot
 TEST_F(WarPrepareDlgTest, HelpTextsNameTheSelectedStrategyAndItsCost) {
   CWarSakuryakuPrepareDlg dlg(0, nullptr);
   std::string none, chosen;
-  CWorldServices gameTexts;
-  CWorldServices* fixture = SetWorldServices(&gameTexts);
+  CWorldTexts gameTexts;
+  Service<CWorldTexts> fixture = WorldServices().texts;
+  WorldServices().texts = gameTexts;
   Run(dlg, {[&] {
         CString t;
         dlg.GetControlHelpText(CWarSakuryakuPrepareDlg::kOfferId, t);
@@ -374,7 +377,7 @@ TEST_F(WarPrepareDlgTest, HelpTextsNameTheSelectedStrategyAndItsCost) {
         chosen = std::string(t);
         dlg.EndDialog(IDCANCEL);
       }});
-  SetWorldServices(fixture);
+  WorldServices().texts = fixture;
   EXPECT_EQ(none.rfind(Big5("從左邊的列表中選擇"), 0), 0u);
   EXPECT_NE(chosen.find(std::to_string(CWarSakuryaku::GetSakuryakuCost(18))), std::string::npos);
   EXPECT_EQ(chosen.find('{'), std::string::npos);

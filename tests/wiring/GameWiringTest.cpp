@@ -33,6 +33,7 @@
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
 #include "world/PresentationRecorder.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
       {"main map services", [] { Services().mainMap = nullptr; }, [] { MainMapServices(); }},
       {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
       {"startup services", [] { Services().startup = nullptr; }, [] { StartupServices(); }},
+      {"world services", [] { Services().world = nullptr; }, [] { WorldServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {

@@ -2,6 +2,7 @@
 // the container's accessors.
 #include <gtest/gtest.h>
 
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -196,7 +197,9 @@ CGameDocLink* FindFixtureDoc() {
 TEST(GameDoc, FinderResultIsCachedOnceFound) {
   CWorldFixtureDoc doc;
   SetGameDoc(nullptr);
-  SetGameDocFinder(FindFixtureDoc);
+  CWorldShellTwin shell;
+  shell.find = FindFixtureDoc;
+  CUseTwin<CWorldShell> finder(WorldServices().shell, shell);
   g_finderCalls = 0;
   EXPECT_EQ(GetGameDoc(), nullptr);  // nothing found yet: asked again next time
   g_found = &doc;
@@ -204,7 +207,6 @@ TEST(GameDoc, FinderResultIsCachedOnceFound) {
   g_found = nullptr;
   EXPECT_EQ(GetGameDoc(), &doc);
   EXPECT_EQ(g_finderCalls, 2);
-  SetGameDocFinder(nullptr);
 }
 
 // The record sizes and counts of each body layout add up to the bodies the

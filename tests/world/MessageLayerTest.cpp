@@ -10,6 +10,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tools/MessageCompiler.h"
 #include "world/MessageWorld.h"
+#include "world/WorldServices.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ TEST_F(MessageLayer, OfficerFormatsAsAParameter) {
   EXPECT_STREQ(GetMessageText(1, 2, t, father), "cao:3000200");
   // The world's own texts come from the same files once no one else
   // answers them.
-  SetWorldServices(nullptr);
+  WorldServices().texts = HeadlessWorldTexts();
   EXPECT_EQ(std::string(FormatWorldMessageEx(2, {"gold"}, {7}, {t}).GetString()), "gold=7,ye");
   EXPECT_EQ(std::string(FormatWorldMessage(3).GetString()), "");
   SetMessageManagers(nullptr, nullptr);

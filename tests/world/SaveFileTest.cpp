@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "world/Kunshu.h"
@@ -123,7 +124,9 @@ TEST(ScenarioInfo, ReadsTheInformationRecordOnly) {
   std::memcpy(notScenario.data(), kMagicExtended, sizeof kMagicExtended);
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(save, notScenario));
   g_boxes.clear();
-  ScenarioMessageSink old = SetScenarioMessageSink(RecordBox);
+  CWorldShellTwin shell;
+  shell.message = RecordBox;
+  CUseTwin<CWorldShell> boxes(WorldServices().shell, shell);
 
   CScenarioInfo info(scenario.c_str());
   EXPECT_TRUE(info.Read());
@@ -143,7 +146,6 @@ TEST(ScenarioInfo, ReadsTheInformationRecordOnly) {
   ASSERT_EQ(g_boxes.size(), 1u);
   EXPECT_NE(g_boxes[0].find("none.gd"), std::string::npos);
 
-  SetScenarioMessageSink(old);
   std::filesystem::remove_all(dir);
 }
 
