@@ -22,6 +22,10 @@ class CEditStepTask : public CStartupStepTask {
  public:
   using Record = typename Traits::Record;
   static constexpr bool kChooser = !std::is_same_v<Record, NoEditRecord>;
+  // The dialog is up; it asked for its chooser; the chooser runs.
+  static constexpr int kAwaitEdit = 1001;
+  static constexpr int kStartChooser = 1002;
+  static constexpr int kChooserRunning = 1003;
 
   explicit CEditStepTask(CTask* parent, int id = -1) : CStartupStepTask(parent), m_id(id) {}
   void Run() override;
@@ -54,17 +58,17 @@ void CEditStepTask<Traits>::Run() {
       }
       // The dialog has made its own copy.
       m_kept.reset();
-      m_state = 1001;
+      m_state = kAwaitEdit;
       break;
     }
-    case 1002:
+    case kStartChooser:
       if constexpr (kChooser) {
         m_chosen = -1;
-        m_state = 1003;
+        m_state = kChooserRunning;
         SetNext(Traits::MakeChooser(this, *m_kept, &m_chosen), 1);
       }
       break;
-    case 1003:
+    case kChooserRunning:
       if constexpr (kChooser)
         if (GetChildResult() == 12) Traits::TakeChoice(*m_kept, m_chosen);
       m_state = kProcessFirstState;
@@ -81,11 +85,11 @@ void CEditStepTask<Traits>::Run() {
 
 template <class Traits>
 void CEditStepTask<Traits>::OnNotify(int code, LPARAM a, LPARAM) {
-  if (m_state != 1001) return;
+  if (m_state != kAwaitEdit) return;
   if (code == 2 && kChooser && a) {
     // The record lives only for the call: copy it now.
     if constexpr (kChooser) m_kept = *reinterpret_cast<const Record*>(a);
-    m_state = 1002;
+    m_state = kStartChooser;
     return;
   }
   // A chooser asked for without a record cannot keep the edit: nothing is stored.

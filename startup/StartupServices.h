@@ -2,8 +2,8 @@
 // The start-up's part of the game's services (world/Services.h tells the
 // pattern): the tactics campaign run from the editor menu and the
 // campaign page's officer list, the exchange files the data editors read
-// and write, the start-up pages' dialogs and the editors' edits, most from
-// libraries above the start-up. WireGame builds
+// and write, the start-up pages' dialogs, the quick start's menus and the
+// editors' edits, most from libraries above the start-up. WireGame builds
 // it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
 

@@ -408,19 +408,6 @@ CEditedBushouFiles& NoEditedBushouFiles() {
   return files;
 }
 
-namespace {
-enum EditorState {
-  kReading = 1100,
-  kReadDone = 1101,
-  kList = 1200,
-  kListWait = 1201,
-  kEditing = 1210,
-  kEditDone = 1211,
-  kWriting = 1300,
-  kWriteDone = 1301,
-};
-}  // namespace
-
 void CEditorStep::Run() {
   switch (m_state) {
     case kProcessFirstState:
@@ -579,10 +566,6 @@ void CEditedBushouStep::EditEnded(int result) {
 void CEditedBushouStep::Written() {
   if (m_table) m_table->Save();
 }
-
-namespace {
-enum ReplayState { kReplayPlay = 1004, kReplayBack = 1002 };
-}  // namespace
 
 bool CEventReplayStep::ShowPage(CStartupView& view) {
   StartupPageArgs args;

@@ -278,6 +278,17 @@ CEditedBushouFiles& NoEditedBushouFiles();
 // reported and the editor goes on.
 class CEditorStep : public CSimpleStartupStep {
  public:
+  // Each file read (and its result checked), the list shown and answered,
+  // an edit run, each file written on closing.
+  static constexpr int kReading = 1100;
+  static constexpr int kReadDone = 1101;
+  static constexpr int kList = 1200;
+  static constexpr int kListWait = 1201;
+  static constexpr int kEditing = 1210;
+  static constexpr int kEditDone = 1211;
+  static constexpr int kWriting = 1300;
+  static constexpr int kWriteDone = 1301;
+
   using CSimpleStartupStep::CSimpleStartupStep;
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
@@ -363,6 +374,10 @@ class CEditedBushouStep : public CEditorStep {
 // chosen one played on the main map in the test mode.
 class CEventReplayStep : public CSimpleStartupStep {
  public:
+  // The chosen event plays on the main map; the list comes back after it.
+  static constexpr int kReplayPlay = 1004;
+  static constexpr int kReplayBack = 1002;
+
   using CSimpleStartupStep::CSimpleStartupStep;
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;

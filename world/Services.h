@@ -74,7 +74,7 @@ struct CServices {
   CMainMapServices* mainMap = nullptr;
   // The duel: the screen a shown duel plays on.
   CDuelServices* duel = nullptr;
-  // The start-up: the tactics campaign behind the editor menu.
+  // The start-up: its pages, the editors and the tactics campaign.
   CStartupServices* startup = nullptr;
   // The application: the document's windows and choosers.
   CAppServices* app = nullptr;
