@@ -48,9 +48,7 @@
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldHooks.h"
-#include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
-#include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
 #include "war/road/WarPhaseMakers.h"
 #include "war/road/WarRoadDialogs.h"
@@ -120,14 +118,6 @@ void InstallWindows() {
   InstallExpeditionDialogs();
   // Shown duels play on the duel screen.
   InstallDuelView();
-  // Shown field battles play on the field screen.
-  InstallFieldView();
-  // The player's unit turns of a shown field battle.
-  InstallFieldPlay();
-  // The operations phase's councils and plans on the operations screen.
-  InstallOperationsView();
-  // Shown sieges play on the siege screen.
-  InstallSiegeView();
 }
 
 // The war's services where the game shows its windows.
@@ -230,11 +220,6 @@ constexpr GameService kServices[] = {
     {"document display", [] { return IsDocDisplayInstalled(); }, true},
     {"chronology dialog", [] { return GetChronologyDialog() != nullptr; }, true},
     {"mission dialog", [] { return GetBushouMissionDialog() != nullptr; }, true},
-    {"field screen", [] { return IsFieldViewInstalled(); }, true},
-    {"field play", [] { return IsFieldPlayInstalled(); }, true},
-    {"operations phase", [] { return IsOperationsInstalled(); }, false},
-    {"operations screen", [] { return IsOperationsViewInstalled(); }, true},
-    {"siege screen", [] { return IsSiegeViewInstalled(); }, true},
 };
 
 }  // namespace

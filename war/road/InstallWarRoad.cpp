@@ -11,8 +11,6 @@
 #include "war/road/WarSiegeFlowProcess.h"
 
 namespace {
-bool g_warRoadInstalled = false;
-
 class CWarRoadPhaseMakers final : public CWarPhaseMakers {
  public:
   CTask* MakeOperations(CTask* parent) override { return MakeOperationsPhase(parent); }
@@ -29,8 +27,4 @@ CWarPhaseMakers& WarRoadPhaseMakers() {
   return makers;
 }
 
-void InstallWarRoad() {
-  SetWarTaskMaker(&MakeWarSequence);
-  g_warRoadInstalled = true;
-}
-bool IsWarRoadInstalled() { return g_warRoadInstalled; }
+void InstallWarRoad() { SetWarTaskMaker(&MakeWarSequence); }

@@ -3,5 +3,3 @@
 // city, the field battle fought without display and the siege. Installing
 // it makes the sequence the expedition's war.
 void InstallWarRoad();
-// True once installed.
-bool IsWarRoadInstalled();
