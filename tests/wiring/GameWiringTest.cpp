@@ -16,6 +16,7 @@
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
+#include "platform/mfc/DialogTemplate.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
@@ -25,7 +26,9 @@
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
 #include "war/fieldview/WarYasenView.h"
+#include "war/operations/view/SakusenPanels.h"
 #include "war/siege/SiegeScreen.h"
+#include "war/siegeview/SiegePanels.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
 #include "world/PresentationRecorder.h"
@@ -69,6 +72,10 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
   EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
+  // The war's screens come with their panels' templates.
+  for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
+                  CWarSakusenAttackPlanDlg::kIDD, CWarKoujousenPanelDlg::kOffOrder})
+    EXPECT_NE(FindDialogTemplate(id), nullptr) << id;
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
