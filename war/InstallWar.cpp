@@ -9,7 +9,6 @@
 #include "war/campaign/SenjutsuEventProcess.h"
 #include "war/field/FieldStratagemList.h"
 #include "war/field/InstallFieldCommands.h"
-#include "war/operations/SakusenLoop.h"
 #include "war/road/InstallWarRoad.h"
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
@@ -69,6 +68,4 @@ void InstallWar() {
   SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
   SetWarButaiOfficerReader(&ReadWarButaiOfficer);
-  InstallWarRoad();
-  InstallOperations();
 }

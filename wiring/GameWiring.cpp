@@ -56,9 +56,7 @@
 #include "war/WarServices.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldHooks.h"
-#include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
-#include "war/operations/SakusenLoop.h"
 #include "war/operations/view/WarSakusenView.h"
 #include "war/road/InstallWarRoad.h"
 #include "war/road/WarPhaseMakers.h"
@@ -119,14 +117,6 @@ void InstallWindows() {
   InstallContestWindows();
   // Shown duels play on the duel screen.
   InstallDuelView();
-  // Shown field battles play on the field screen.
-  InstallFieldView();
-  // The player's unit turns of a shown field battle.
-  InstallFieldPlay();
-  // The operations phase's councils and plans on the operations screen.
-  InstallOperationsView();
-  // Shown sieges play on the siege screen.
-  InstallSiegeView();
 }
 
 // The war's services where the game shows its windows.
@@ -284,11 +274,6 @@ constexpr GameService kServices[] = {
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
     {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
     {"ending check", [] { return HasEndingCheck(); }, true},
-    {"field screen", [] { return IsFieldViewInstalled(); }, true},
-    {"field play", [] { return IsFieldPlayInstalled(); }, true},
-    {"operations phase", [] { return IsOperationsInstalled(); }, false},
-    {"operations screen", [] { return IsOperationsViewInstalled(); }, true},
-    {"siege screen", [] { return IsSiegeViewInstalled(); }, true},
 };
 
 }  // namespace

@@ -109,10 +109,9 @@ class FieldPlayViewTest : public ShellTest {
   void Open(const char* size) {
     ASSERT_TRUE(Start({"/MW", size}));
     doc_ = app_->GetTavoDoc();
-    // The shell under test is not wired as the game is: install the field
-    // screen and the player's side as InstallWindows does.
-    InstallFieldView();
-    InstallFieldPlay();
+    // The view's menus and panels as the game's field screen gives them
+    // (an earlier case may have taken them away).
+    UseFieldViewMenusAndPanels();
     ASSERT_TRUE(mainmaptest::LoadSampleScenario());
     data_ = doc_->GetGameData();
     BuildWar();

@@ -55,6 +55,10 @@ class FieldViewTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
+    // The bare view, whatever the game's field screen gave it: a case that
+    // shoots the screen as the game has it puts its menus and panels in.
+    CWarYasenView::SetMenuFactory(nullptr);
+    CWarYasenView::SetPanelFactory(nullptr);
     SetPhaseFactory(SequencePhase::Title, &MakeNoticeSink);
     CNoticeSink::notices.clear();
   }
@@ -569,9 +573,8 @@ class FieldViewGoldenTest : public FieldViewTest {
     RunUntil([] { return false; }, 60);
   }
   void Shoot(const char* size, int w, int h, const char* name) {
-    // The screen as the game installs it: its menus and its panels.
-    InstallFieldView();
-    InstallFieldPlay();
+    // The screen as the game has it: its menus and its panels.
+    UseFieldViewMenusAndPanels();
     CWarYasenView* view = Open(size);
     ASSERT_NE(view, nullptr);
     Stage(view);

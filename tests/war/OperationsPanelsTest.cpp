@@ -15,11 +15,11 @@ CTask* PushPhase(CTask* parent) { return MakeSakusenPlayerPhase(parent, g_side, 
 
 class OperationsPanelsTest : public OperationsViewTest {
  protected:
-  // The operations screen as the game installs it: the panels' templates
-  // and the players' phases.
+  // The operations screen as the game has it: the panels' templates (each
+  // case starts without them) and the players' phases.
   void SetUp() override {
     OperationsViewTest::SetUp();
-    InstallOperationsView();
+    RegisterSakusenPanelTemplates();
   }
   CUseTwin<COperationsScreen> useScreen_{WarServices().operationsScreen, GameOperationsScreen()};
   CWarSakusenView* View() { return dynamic_cast<CWarSakusenView*>(doc_->GetMainView()); }

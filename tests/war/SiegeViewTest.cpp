@@ -79,7 +79,8 @@ class SiegeViewTest : public ShellTest {
     // The siege's commands as the game registers them: the panels ask them
     // what a unit can do.
     InstallWar();
-    InstallSiegeView();
+    // The panels' templates, as the game's siege screen registers them.
+    CWarKoujousenPanelDlg::RegisterTemplates();
   }
   void TearDown() override {
     DestroyWarManager();

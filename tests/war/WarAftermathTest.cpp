@@ -226,7 +226,6 @@ TEST_F(WarAftermathTest, ForceLosingItsLastCityEnds) {
 // exactly when the attacker won, nobody of the beaten force stays serving in
 // a taken city, and the world stays whole.
 TEST_F(WarAftermathTest, ComputerWarsEndWholeAndTheCityChangesHandsOnlyOnAWin) {
-  InstallWarRoad();
   int taken = 0;
   for (int seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);

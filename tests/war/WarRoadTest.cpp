@@ -46,7 +46,6 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
  protected:
   void SetUp() override {
     FieldTurnTest::SetUp();
-    InstallWarRoad();
     // The war's own phases, but the battle goes to the computer.
     phases_.operations = [](CTask*) -> CTask* { return nullptr; };
     doc_->presented.answers.clear();

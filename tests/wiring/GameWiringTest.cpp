@@ -18,6 +18,7 @@
 #include "mainmap/MainMapView.h"
 #include "startup/StartupView.h"
 #include "mainmap/PlayerStrategy.h"
+#include "platform/mfc/DialogTemplate.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
@@ -29,7 +30,9 @@
 #include "war/field/FieldScreen.h"
 #include "war/fieldview/WarYasenView.h"
 #include "war/road/InstallWarRoad.h"
+#include "war/operations/view/SakusenPanels.h"
 #include "war/siege/SiegeScreen.h"
+#include "war/siegeview/SiegePanels.h"
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/GameWiring.h"
 #include "world/PresentationRecorder.h"
@@ -81,6 +84,10 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
   EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &GameExpeditionDialogs());
   EXPECT_EQ(TurnServices().playerTurns.Get(), &GamePlayerTurns());
+  // The war's screens come with their panels' templates.
+  for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
+                  CWarSakusenAttackPlanDlg::kIDD, CWarKoujousenPanelDlg::kOffOrder})
+    EXPECT_NE(FindDialogTemplate(id), nullptr) << id;
 }
 
 TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {

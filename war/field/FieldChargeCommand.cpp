@@ -167,11 +167,11 @@ void CWarYasenTotsugekiCommand::ApplyHit() {
     m_bouts = 1;
   }
   if (--m_bouts < 1) {
-    m_state = 1008;
+    m_state = kConclude;
     return;
   }
   Refresh(t);
-  m_state = 1005;
+  m_state = kCounter;
 }
 
 void CWarYasenTotsugekiCommand::BeginCounter() {
@@ -233,7 +233,7 @@ void CWarYasenTotsugekiCommand::ApplyCounter() {
     ShowMessage(FormatWorldMessage(kConfusedMessage, {OfficerOf(a), OfficerOf(t)}), war_cue::kWaitNotice);
   }
   Refresh(a);
-  m_state = --m_bouts >= 1 ? 1002 : 1008;
+  m_state = --m_bouts >= 1 ? kNextBout : kConclude;
 }
 
 void CWarYasenTotsugekiCommand::DefeatAndAdvance(CWarButai* victor, CWarButai* loser) {
@@ -295,7 +295,7 @@ void CWarYasenTotsugekiCommand::SpeakAfterAmbush(CWarButai* victim) {
 
 void CWarYasenTotsugekiCommand::Run() {
   CWarButai* a = m_unit;
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_target = UnitAt(a->GetTargetPos());
     // An empty target cell leaves nothing to charge: the unit has not acted.
     if (!m_target || !m_target->HasBushou()) {
@@ -305,58 +305,58 @@ void CWarYasenTotsugekiCommand::Run() {
     NoteFieldAttack(a, 9);
     DrawBouts();
     BeginBout();
-    m_state = 1003;
+    m_state = kBoutPlaying;
   }
-  if (m_state == 1002) {
+  if (m_state == kNextBout) {
     BeginBout();
-    m_state = 1003;
+    m_state = kBoutPlaying;
   }
-  if (m_state == 1003) {
+  if (m_state == kBoutPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
     ::StopSE(0);
-    m_state = 1004;
+    m_state = kApplyHit;
   }
-  if (m_state == 1004) ApplyHit();
-  if (m_state == 1005) {
+  if (m_state == kApplyHit) ApplyHit();
+  if (m_state == kCounter) {
     BeginCounter();
-    m_state = 1006;
+    m_state = kCounterPlaying;
   }
-  if (m_state == 1006) {
+  if (m_state == kCounterPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
-    m_state = 1007;
+    m_state = kApplyCounter;
   }
-  if (m_state == 1007) {
+  if (m_state == kApplyCounter) {
     ApplyCounter();
-    if (m_state == 1002) return;  // the next bout at the next step
+    if (m_state == kNextBout) return;  // the next bout at the next step
   }
-  if (m_state == 1008) {
+  if (m_state == kConclude) {
     Conclude();
-    m_state = 1010;
+    m_state = kTrapUnderTarget;
     if (CheckTrapUnder(a)) return;
   }
-  if (m_state == 1010) {
-    m_state = 1011;
+  if (m_state == kTrapUnderTarget) {
+    m_state = kFindChargerAmbushers;
     if (CheckTrapUnder(m_target)) return;
   }
-  if (m_state == 1011) m_state = CollectAmbushers(a) > 0 ? 1012 : 1014;
-  if (m_state == 1012) {
+  if (m_state == kFindChargerAmbushers) m_state = CollectAmbushers(a) > 0 ? kSpringOnCharger : kFindTargetAmbushers;
+  if (m_state == kSpringOnCharger) {
     const bool pushed = SpringAmbusher(a);
-    m_state = !m_ambushers.IsEmpty() && a->IsActive() ? 1012 : 1013;
+    m_state = !m_ambushers.IsEmpty() && a->IsActive() ? kSpringOnCharger : kAfterChargerAmbush;
     if (pushed) return;
-    if (m_state == 1012) m_state = 1013;  // a victim gone springs nobody
+    if (m_state == kSpringOnCharger) m_state = kAfterChargerAmbush;  // a victim gone springs nobody
   }
-  if (m_state == 1013) {
+  if (m_state == kAfterChargerAmbush) {
     SpeakAfterAmbush(a);
-    m_state = CollectAmbushers(m_target) > 0 ? 1015 : 2;
+    m_state = CollectAmbushers(m_target) > 0 ? kSpringOnTarget : 2;
   }
-  if (m_state == 1014) m_state = CollectAmbushers(m_target) > 0 ? 1015 : 2;
-  if (m_state == 1015) {
+  if (m_state == kFindTargetAmbushers) m_state = CollectAmbushers(m_target) > 0 ? kSpringOnTarget : 2;
+  if (m_state == kSpringOnTarget) {
     const bool pushed = SpringAmbusher(m_target);
-    m_state = !m_ambushers.IsEmpty() && m_target->IsActive() ? 1015 : 1016;
+    m_state = !m_ambushers.IsEmpty() && m_target->IsActive() ? kSpringOnTarget : kAfterTargetAmbush;
     if (pushed) return;
-    if (m_state == 1015) m_state = 1016;
+    if (m_state == kSpringOnTarget) m_state = kAfterTargetAmbush;
   }
-  if (m_state == 1016) {
+  if (m_state == kAfterTargetAmbush) {
     SpeakAfterAmbush(m_target);
     m_state = 2;
   }
@@ -376,7 +376,7 @@ bool CWarYasenAutoTotsugekiCommand::Start() {
 }
 
 void CWarYasenAutoTotsugekiCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_state = 2;
     CWarButaiList units(50);
     if (CollectUnitsOnCells(m_cells, units) > 0) {

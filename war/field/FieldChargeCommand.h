@@ -26,6 +26,25 @@ class CWarYasenTotsugekiCommand : public CWarCommand {
   int GetBoutsLeft() const { return m_bouts; }
   const CWarButaiList& GetParticipants() const { return m_participants; }
 
+  // Bout after bout the charge strikes and is struck back; then traps
+  // under the charger and its target are checked and the ambushers around
+  // each spring in turn.
+  static constexpr int kStart = 1000;
+  static constexpr int kNextBout = 1002;
+  static constexpr int kBoutPlaying = 1003;
+  static constexpr int kApplyHit = 1004;
+  static constexpr int kCounter = 1005;
+  static constexpr int kCounterPlaying = 1006;
+  static constexpr int kApplyCounter = 1007;
+  static constexpr int kConclude = 1008;
+  static constexpr int kTrapUnderTarget = 1010;
+  static constexpr int kFindChargerAmbushers = 1011;
+  static constexpr int kSpringOnCharger = 1012;
+  static constexpr int kAfterChargerAmbush = 1013;
+  static constexpr int kFindTargetAmbushers = 1014;
+  static constexpr int kSpringOnTarget = 1015;
+  static constexpr int kAfterTargetAmbush = 1016;
+
  private:
   void BeginBout();
   void ApplyHit();
@@ -47,7 +66,7 @@ class CWarYasenTotsugekiCommand : public CWarCommand {
   int m_bout = 0;
   CWarButaiList m_participants{50};
   CWarButaiList m_ambushers{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenAutoTotsugekiCommand : public CWarCommand {
@@ -58,6 +77,8 @@ class CWarYasenAutoTotsugekiCommand : public CWarCommand {
   void Run() override;
 
  private:
+  static constexpr int kStart = 1000;
+
   CWarMapNodeList m_cells{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };

@@ -162,34 +162,34 @@ bool CWarYasenKyuusenCommand::Conclude() {
 }
 
 void CWarYasenKyuusenCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_target = UnitAt(m_unit->GetTargetPos());
     if (m_returnFire)
       ShowBushouSpeech(OfficerOf(m_unit),
                        FormatWorldMessage(kReturnFireSpeech, {OfficerOf(m_unit), OfficerOf(m_target)}));
     BeginShot(m_target);
-    m_state = 1002;
+    m_state = kFirstShotPlaying;
   }
-  if (m_state == 1002) {
+  if (m_state == kFirstShotPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
     ::StopSE(0);
-    m_state = 1003;
+    m_state = kFirstHit;
   }
-  if (m_state == 1003) m_state = ApplyHit(m_target) ? 1004 : 1007;
-  if (m_state == 1004) {
+  if (m_state == kFirstHit) m_state = ApplyHit(m_target) ? kSecondShot : kConclude;
+  if (m_state == kSecondShot) {
     BeginShot(m_target);
-    m_state = 1005;
+    m_state = kSecondShotPlaying;
   }
-  if (m_state == 1005) {
+  if (m_state == kSecondShotPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
     ::StopSE(0);
-    m_state = 1006;
+    m_state = kSecondHit;
   }
-  if (m_state == 1006) {
+  if (m_state == kSecondHit) {
     ApplyHit(m_target);  // never a third shot
-    m_state = 1007;
+    m_state = kConclude;
   }
-  if (m_state == 1007) {
+  if (m_state == kConclude) {
     m_state = 2;
     if (Conclude()) return;  // the shot back runs first
   }
@@ -235,31 +235,31 @@ bool CWarYasenKasenCommand::Conclude() {
 }
 
 void CWarYasenKasenCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_target = UnitAt(m_unit->GetTargetPos());
     BeginShot(m_target);
-    m_state = 1002;
+    m_state = kFirstShotPlaying;
   }
-  if (m_state == 1002) {
+  if (m_state == kFirstShotPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
     ::StopSE(0);
-    m_state = 1003;
+    m_state = kFirstHit;
   }
-  if (m_state == 1003) m_state = ApplyHit(m_target) ? 1004 : 1007;
-  if (m_state == 1004) {
+  if (m_state == kFirstHit) m_state = ApplyHit(m_target) ? kSecondShot : kConclude;
+  if (m_state == kSecondShot) {
     BeginShot(m_target);
-    m_state = 1005;
+    m_state = kSecondShotPlaying;
   }
-  if (m_state == 1005) {
+  if (m_state == kSecondShotPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
     ::StopSE(0);
-    m_state = 1006;
+    m_state = kSecondHit;
   }
-  if (m_state == 1006) {
+  if (m_state == kSecondHit) {
     ApplyHit(m_target);
-    m_state = 1007;
+    m_state = kConclude;
   }
-  if (m_state == 1007) {
+  if (m_state == kConclude) {
     m_state = 2;
     if (Conclude()) return;
   }
@@ -309,49 +309,49 @@ void CWarYasenRanshaCommand::FinishTarget() {
   CWarButai* done = static_cast<CWarButai*>(m_targets.RemoveHead());
   // A friend caught in the volley is offered the answer too; its own start
   // refuses it, since the shooter is no enemy of it.
-  m_state = PushReturnFire(done) ? 1009 : 1010;
+  m_state = PushReturnFire(done) ? kVolleyAnswered : kVolleyNextOrEnd;
 }
 
 void CWarYasenRanshaCommand::Run() {
   for (int guard = 0; guard < 64; ++guard) {
-    if (m_state == 1000) {
+    if (m_state == kStart) {
       CollectTargets(m_unit, UnitAt(m_unit->GetTargetPos()), m_targets);
       BeginShot(Head());
-      m_state = 1003;
+      m_state = kVolleyShotPlaying;
     }
-    if (m_state == 1002) {
+    if (m_state == kVolleyNextTarget) {
       BeginShot(Head());
-      m_state = 1003;
+      m_state = kVolleyShotPlaying;
     }
-    if (m_state == 1003) {
+    if (m_state == kVolleyShotPlaying) {
       if (!fieldview::IsButaiAnimationDone()) return;
       ::StopSE(0);
-      m_state = 1004;
+      m_state = kVolleyHit;
     }
-    if (m_state == 1004) m_state = ApplyHit(Head()) ? 1005 : 1008;
-    if (m_state == 1005) {
+    if (m_state == kVolleyHit) m_state = ApplyHit(Head()) ? kVolleySecondShot : kVolleyTargetDone;
+    if (m_state == kVolleySecondShot) {
       BeginShot(Head());
-      m_state = 1006;
+      m_state = kVolleySecondShotPlaying;
     }
-    if (m_state == 1006) {
+    if (m_state == kVolleySecondShotPlaying) {
       if (!fieldview::IsButaiAnimationDone()) return;
       ::StopSE(0);
-      m_state = 1007;
+      m_state = kVolleySecondHit;
     }
-    if (m_state == 1007) {
+    if (m_state == kVolleySecondHit) {
       ApplyHit(Head());
-      m_state = 1008;
+      m_state = kVolleyTargetDone;
     }
-    if (m_state == 1008) {
+    if (m_state == kVolleyTargetDone) {
       FinishTarget();
-      if (m_state == 1009) return;  // the shot back runs first
+      if (m_state == kVolleyAnswered) return;  // the shot back runs first
     }
-    if (m_state == 1009) m_state = m_unit->IsActive() ? 1010 : 2;
-    if (m_state == 1010) {
+    if (m_state == kVolleyAnswered) m_state = m_unit->IsActive() ? kVolleyNextOrEnd : 2;
+    if (m_state == kVolleyNextOrEnd) {
       CWarManager* war = GetWarManager();
       if (!m_targets.IsEmpty() && war && war->DecideResult() == 0 && m_unit->IsActive()) {
         m_later = 1;
-        m_state = 1002;
+        m_state = kVolleyNextTarget;
         continue;
       }
       m_state = 2;
@@ -384,7 +384,7 @@ CWarButai* CWarYasenAutoMissileCommand::Pick(CWarButaiList& units) {
 }
 
 void CWarYasenAutoMissileCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_state = 2;
     CWarButaiList units(50);
     if (CollectUnitsOnCells(m_cells, units) > 0) {

@@ -31,8 +31,18 @@ class CWarYasenMissileCommand : public CWarCommand {
   virtual bool IsFire() const { return false; }
   virtual bool IsVolley() const { return false; }
 
+  // The states of a one-target shot (arrows, fire arrows): a hit may shoot
+  // again once.
+  static constexpr int kStart = 1000;
+  static constexpr int kFirstShotPlaying = 1002;
+  static constexpr int kFirstHit = 1003;
+  static constexpr int kSecondShot = 1004;
+  static constexpr int kSecondShotPlaying = 1005;
+  static constexpr int kSecondHit = 1006;
+  static constexpr int kConclude = 1007;
+
   int m_damage = 0;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenKyuusenCommand : public CWarYasenMissileCommand {
@@ -91,6 +101,19 @@ class CWarYasenRanshaCommand : public CWarYasenMissileCommand {
   int ComputeDamage(const CWarButai* target) override;
   bool IsVolley() const override { return true; }
 
+  // The volley's states: each target of the list in turn is shot (twice at
+  // most), may shoot back, then the next one is taken while the battle and
+  // the shooter last.
+  static constexpr int kVolleyNextTarget = 1002;
+  static constexpr int kVolleyShotPlaying = 1003;
+  static constexpr int kVolleyHit = 1004;
+  static constexpr int kVolleySecondShot = 1005;
+  static constexpr int kVolleySecondShotPlaying = 1006;
+  static constexpr int kVolleySecondHit = 1007;
+  static constexpr int kVolleyTargetDone = 1008;
+  static constexpr int kVolleyAnswered = 1009;
+  static constexpr int kVolleyNextOrEnd = 1010;
+
  private:
   CWarButai* Head() const { return static_cast<CWarButai*>(m_targets.GetHead()); }
   void FinishTarget();
@@ -118,8 +141,10 @@ class CWarYasenAutoMissileCommand : public CWarCommand {
   virtual CWarButai* Pick(CWarButaiList& units);
   virtual CWarCommand* MakeShot() = 0;
 
+  static constexpr int kStart = 1000;
+
   CWarMapNodeList m_cells{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenAutoKyuusenCommand : public CWarYasenAutoMissileCommand {

@@ -79,8 +79,8 @@ int CWarYasenKeibouCommand::KindOfResult(int result) {
 }
 
 void CWarYasenKeibouCommand::Run() {
-  if (m_state == 1000) {
-    m_state = 1001;
+  if (m_state == kStart) {
+    m_state = kAsked;
     const int result = RunStratagemDialog(m_unit);
     fieldview::SetHoverInfo(true);
     m_kind = KindOfResult(result);
@@ -89,19 +89,19 @@ void CWarYasenKeibouCommand::Run() {
       m_state = 2;
     } else {
       // One state per front-end (1008 and 1013 are never used).
-      m_state = result <= 105 ? 1002 + result - 100 : 1003 + result - 100;
+      m_state = result <= 105 ? kFirstFrontEnd + result - 100 : kFirstFrontEnd + 1 + result - 100;
       return;
     }
   }
-  if (m_state >= 1002 && m_state <= 1016) {
+  if (m_state >= kFirstFrontEnd && m_state <= kLastFrontEnd) {
     CWarCommand* front = MakeWarCommand(kWarBattleField, m_kind, this, m_unit, 0);
-    m_state = 1017;
+    m_state = kAfterFrontEnd;
     if (front) {
       SetNext(front, 1);
       return;
     }
   }
-  if (m_state == 1017) {
+  if (m_state == kAfterFrontEnd) {
     if (m_unit->HasActed())
       EndActedUnit(m_unit);
     else
@@ -134,14 +134,14 @@ void CWarYasenAutoKeibouCommand::Run() {
   // Each entry is tried at most once, so the walk ends within a list.
   for (int guard = 0; guard <= 2 * kTryListLength + 2; ++guard) {
     if (m_state <= 2 || !m_unit) break;
-    if (m_state == 1015) {
+    if (m_state == kAfterTry) {
       if (m_tried) WarServices().fieldWatch->OnStratagem(m_unit, m_tried, m_unit->HasActed());
       m_tried = 0;
       if (!m_unit->IsActive() || m_unit->HasActed()) {
         EndActedUnit(m_unit);
         m_state = 2;
       } else {
-        m_state = IsStillAbleToPlot(m_unit) ? 1001 : 2;
+        m_state = IsStillAbleToPlot(m_unit) ? kChooseNext : 2;
       }
       continue;
     }
@@ -150,7 +150,7 @@ void CWarYasenAutoKeibouCommand::Run() {
       m_state = 2;
       continue;
     }
-    m_state = 1015;
+    m_state = kAfterTry;
     m_tried = kind;
     if (CWarCommand* c = MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm)) {
       SetNext(c, 1);

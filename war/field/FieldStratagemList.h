@@ -40,8 +40,16 @@ class CWarYasenKeibouCommand : public CWarCommand {
   // The stratagem kind of a dialog result; 0 for cancel and 修復.
   static int KindOfResult(int result);
 
+  // The stratagem dialog is asked; the chosen stratagem's front-end runs
+  // (one state each from kFirstFrontEnd) and the unit's turn goes on after.
+  static constexpr int kStart = 1000;
+  static constexpr int kAsked = 1001;
+  static constexpr int kFirstFrontEnd = 1002;
+  static constexpr int kLastFrontEnd = 1016;
+  static constexpr int kAfterFrontEnd = 1017;
+
  private:
-  int m_state = 1000;
+  int m_state = kStart;
   int m_kind = 0;
 };
 
@@ -54,10 +62,16 @@ class CWarYasenAutoKeibouCommand : public CWarCommand {
   int ChooseNext();
   int GetPosition() const { return m_position; }
 
+  // Entry after entry of the try list is made and tried (kAfterTry) until
+  // the unit acts or can plot no more.
+  static constexpr int kStart = 1000;
+  static constexpr int kChooseNext = 1001;
+  static constexpr int kAfterTry = 1015;
+
  private:
   int m_position = 0;
   int m_tried = 0;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 // The player's pick of a target cell for the field command `Command`.
@@ -79,16 +93,16 @@ class CWarYasenSelect : public Command {
   }
   void Run() override {
     switch (m_pick) {
-      case 1000:
-      case 1001:
+      case kPickStart:
+      case kPickShow:
         fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, this->m_unit);
         fieldview::ShowSelectPanel(true);
-        m_pick = 1002;
+        m_pick = kPickWait;
         return;
-      case 1002:
+      case kPickWait:
         return;
-      case 1003:
-        m_pick = 1004;
+      case kPicked:
+        m_pick = kPickDone;
         this->SetNext(new Command(this, this->m_unit), 1);
         return;
       default:
@@ -96,14 +110,14 @@ class CWarYasenSelect : public Command {
     }
   }
   void OnNotify(int code, LPARAM a, LPARAM b) override {
-    if (m_pick != 1002) return;
+    if (m_pick != kPickWait) return;
     if (code == 0) {
       const int x = static_cast<int>(a), y = static_cast<int>(b);
       if (!this->m_unit->GetTargetSet().ContainsPos(x, y)) return;
       this->m_unit->SetTargetPos(x, y);
       if (m_setsOpponent) this->m_unit->SetOpponent(GetWarManager()->GetButaiAt(x, y));
       fieldview::ShowSelectPanel(false);
-      m_pick = 1003;
+      m_pick = kPicked;
     } else if (code == 2) {
       fieldview::ShowSelectPanel(false);
       RestoreOrdinarySets(this->m_unit);
@@ -112,6 +126,14 @@ class CWarYasenSelect : public Command {
   }
   int GetPickState() const { return m_pick; }
 
+  // The select panel shows and the pick waits for a cell of the target
+  // set; the command runs on the picked cell.
+  static constexpr int kPickStart = 1000;
+  static constexpr int kPickShow = 1001;
+  static constexpr int kPickWait = 1002;
+  static constexpr int kPicked = 1003;
+  static constexpr int kPickDone = 1004;
+
  protected:
   // The cells the player may pick now.
   virtual int Narrow(CWarMapNodeList& out) = 0;
@@ -119,7 +141,7 @@ class CWarYasenSelect : public Command {
  private:
   CWarMapNodeList m_cells{50};
   bool m_setsOpponent;
-  int m_pick = 1000;
+  int m_pick = kPickStart;
 };
 
 // The computer's choice of a target cell for `Command`: the candidates
@@ -138,7 +160,7 @@ class CWarYasenAutoVariant : public Command {
     return Collect(m_candidates) > 0;
   }
   void Run() override {
-    if (m_variant == 1000) {
+    if (m_variant == kVariantStart) {
       m_variant = 2;
       this->SetNext(new Command(this, this->m_unit), 1);
       const CWarMapPos p = Pick(m_candidates);
@@ -157,8 +179,10 @@ class CWarYasenAutoVariant : public Command {
 
  private:
   CWarMapNodeList m_candidates{50};
+  static constexpr int kVariantStart = 1000;
+
   bool m_setsOpponent;
-  int m_variant = 1000;
+  int m_variant = kVariantStart;
 };
 
 // Puts every stratagem's front-ends in the war's table of makers (the

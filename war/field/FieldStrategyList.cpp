@@ -25,11 +25,11 @@ bool CanLead(const CWarButai* u) {
 bool CWarYasenSakuryakuCommand::Check(int) { return CanLead(m_unit); }
 
 void CWarYasenSakuryakuCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     const int answer = AskStrategy(m_unit);
     if (answer >= 100 && answer <= 114) {
       if (CWarCommand* c = CreateFieldStrategy(33 + answer - 100, this, m_unit)) {
-        m_state = 1017;
+        m_state = kAfterStrategy;
         SetNext(c, 1);
         return;
       }
@@ -67,9 +67,9 @@ CWarCommand* CWarYasenAutoSakuryakuCommand::CreateStrategyCommand(int recordKind
 }
 
 void CWarYasenAutoSakuryakuCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_chosen = ChooseStrategy();
-    m_state = 1018;
+    m_state = kAfterStrategy;
     if (CWarCommand* c = CreateStrategyCommand(m_chosen)) {
       SetNext(c, 1);
       return;

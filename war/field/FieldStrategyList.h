@@ -12,8 +12,12 @@ class CWarYasenSakuryakuCommand : public CWarCommand {
   bool Check(int arg) override;
   void Run() override;
 
+  // The strategy list is asked; the chosen strategy runs (kAfterStrategy).
+  static constexpr int kStart = 1000;
+  static constexpr int kAfterStrategy = 1017;
+
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenAutoSakuryakuCommand : public CWarCommand {
@@ -29,7 +33,11 @@ class CWarYasenAutoSakuryakuCommand : public CWarCommand {
   CWarCommand* CreateStrategyCommand(int recordKind);
   int GetChosen() const { return m_chosen; }
 
+  // The best strategy is chosen; it runs (kAfterStrategy) or nothing does.
+  static constexpr int kStart = 1000;
+  static constexpr int kAfterStrategy = 1018;
+
  private:
   int m_chosen = -1;
-  int m_state = 1000;
+  int m_state = kStart;
 };

@@ -84,8 +84,8 @@ bool CWarYasenKougekiCommand::Check(int) {
 
 void CWarYasenKougekiCommand::Run() {
   CWarManager* war = GetWarManager();
-  if (m_state == 1000) m_state = 1001;
-  if (m_state == 1001) {
+  if (m_state == kStart) m_state = kAskKind;
+  if (m_state == kAskKind) {
     // The panels of the click on the enemy would stay over the attack dialog.
     fieldview::SetHoverInfo(false);
     fieldview::HideHoverPanels();
@@ -95,7 +95,7 @@ void CWarYasenKougekiCommand::Run() {
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
     const int r = fieldview::ChooseAttackKind(m_unit);
     if (r >= 100 && r <= 105) {
-      m_state = 1002 + (r - 100);
+      m_state = kFirstKind + (r - 100);
     } else {
       fieldview::SetHoverInfo(true);
       m_unit->UpdateReachSet();
@@ -103,9 +103,9 @@ void CWarYasenKougekiCommand::Run() {
       m_state = 2;
     }
   }
-  if (m_state >= 1002 && m_state <= 1007) {
-    const int kind = kFieldMelee + (m_state - 1002);
-    m_state = 1008;
+  if (m_state >= kFirstKind && m_state <= kLastKind) {
+    const int kind = kFieldMelee + (m_state - kFirstKind);
+    m_state = kAfterAttack;
     CWarCommand* child = kind == kFieldMelee ? new CWarYasenChokusetsuCommand(this, m_unit, 0)
                                              : MakeWarCommand(kWarBattleField, kind, this, m_unit, 0);
     if (child) {
@@ -113,7 +113,7 @@ void CWarYasenKougekiCommand::Run() {
       return;
     }
   }
-  if (m_state == 1008) {
+  if (m_state == kAfterAttack) {
     if (m_unit->HasActed()) {
       SetLastAttack(m_unit, m_target);
       m_unit->SetMobility(0);
@@ -148,27 +148,27 @@ void CWarYasenAutoKougekiCommand::ChooseNextKind() {
   else
     seq = kChargeFirst;
   const int kind = seq[m_try++];
-  m_state = kind == kStop ? 2 : 1002 + (kind - kFieldMelee);
+  m_state = kind == kStop ? 2 : kFirstKind + (kind - kFieldMelee);
 }
 
 void CWarYasenAutoKougekiCommand::Run() {
   for (int guard = 0; guard < 16; ++guard) {
-    if (m_state == 1000) m_state = 1001;
-    if (m_state == 1001) ChooseNextKind();
-    if (m_state >= 1002 && m_state <= 1007) {
-      const int kind = kFieldMelee + (m_state - 1002);
-      m_state = 1009;
+    if (m_state == kStart) m_state = kChooseKind;
+    if (m_state == kChooseKind) ChooseNextKind();
+    if (m_state >= kFirstKind && m_state <= kLastKind) {
+      const int kind = kFieldMelee + (m_state - kFirstKind);
+      m_state = kAfterAttack;
       CWarCommand* child = kind == kFieldMelee
                                ? new CWarYasenAutoChokusetsuCommand(this, m_unit)
                                : MakeWarCommand(kWarBattleField, kind, this, m_unit, kYasenAutoForm);
       // A variant with nothing to do is dropped at its start; this step
-      // then runs again at once in state 1009.
+      // then runs again at once in kAfterAttack.
       if (child) {
         SetNext(child, 1);
         return;
       }
     }
-    if (m_state == 1009) {
+    if (m_state == kAfterAttack) {
       if (m_unit && m_unit->HasActed())
         SetLastAttack(m_unit, m_target);
       else
@@ -179,7 +179,7 @@ void CWarYasenAutoKougekiCommand::Run() {
         m_unit->ClearTargetSet();
         m_state = 2;
       } else {
-        m_state = 1001;
+        m_state = kChooseKind;
         continue;
       }
     }
@@ -306,11 +306,11 @@ void CWarYasenChokusetsuCommand::ApplyStrike() {
   t->SetWounded(wounded);
   if (Soldiers(t) < 1) {
     DefeatButai(a, t, NoneToshi(), 1, 0, 1, 0);
-    m_state = m_single ? 2 : 1008;
+    m_state = m_single ? 2 : kConclude;
     return;
   }
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, t);
-  m_state = m_single ? 2 : 1005;
+  m_state = m_single ? 2 : kCounter;
 }
 
 void CWarYasenChokusetsuCommand::BeginCounter() {
@@ -332,7 +332,7 @@ void CWarYasenChokusetsuCommand::ApplyCounter() {
   a->SetWounded(before + c * w / 100);
   if (Soldiers(a) < 1) {
     DefeatButai(t, a, NoneToshi(), 1, 0, 1, 0);
-    m_state = 1009;
+    m_state = kSpeak;
     return;
   }
   if (!t->IsConfused() && Soldiers(a) <= c * 3 / 2) {
@@ -340,7 +340,7 @@ void CWarYasenChokusetsuCommand::ApplyCounter() {
     ShowMessage(FormatWorldMessage(20004, {ab, ButaiOfficerOrNone(t)}), war_cue::kWaitNotice);
   }
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, a);
-  m_state = 1008;
+  m_state = kConclude;
 }
 
 void CWarYasenChokusetsuCommand::Conclude() {
@@ -355,41 +355,41 @@ void CWarYasenChokusetsuCommand::SpeakAfterAllyStrike() {
 }
 
 void CWarYasenChokusetsuCommand::Run() {
-  if (m_state == 1000) m_state = 1001;
-  if (m_state == 1001) {
+  if (m_state == kStart) m_state = kFindTarget;
+  if (m_state == kFindTarget) {
     m_struck = Target();
     if (!m_struck || !m_unit) {
       SetNext(GetParent(), 0);
       return;
     }
     m_allyTarget = CWarManager::AreAllies(m_unit, m_struck) ? 1 : 0;
-    m_state = 1002;
+    m_state = kStrike;
   }
-  if (m_state == 1002) {
+  if (m_state == kStrike) {
     BeginStrike();
-    m_state = 1003;
+    m_state = kStrikePlaying;
   }
-  if (m_state == 1003) {
+  if (m_state == kStrikePlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
     ::StopSE(0);
-    m_state = 1004;
+    m_state = kApplyStrike;
     return;
   }
-  if (m_state == 1004) ApplyStrike();
-  if (m_state == 1005) {
+  if (m_state == kApplyStrike) ApplyStrike();
+  if (m_state == kCounter) {
     BeginCounter();
-    m_state = 1006;
+    m_state = kCounterPlaying;
   }
-  if (m_state == 1006) {
+  if (m_state == kCounterPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
-    m_state = 1007;
+    m_state = kApplyCounter;
   }
-  if (m_state == 1007) ApplyCounter();
-  if (m_state == 1008) {
+  if (m_state == kApplyCounter) ApplyCounter();
+  if (m_state == kConclude) {
     Conclude();
-    m_state = 1009;
+    m_state = kSpeak;
   }
-  if (m_state == 1009) {
+  if (m_state == kSpeak) {
     SpeakAfterAllyStrike();
     m_state = 2;
   }
@@ -407,7 +407,7 @@ bool CWarYasenAutoChokusetsuCommand::Start() {
 }
 
 void CWarYasenAutoChokusetsuCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     m_state = 2;
     CWarButaiList units(50);
     if (CollectUnitsOnCells(m_cells, units) > 0) {

@@ -42,8 +42,17 @@ class CWarYasenKougekiCommand : public CWarCommand {
   bool Check(int arg) override;
   void Run() override;
 
+  // The attack dialog is asked for a kind; the kind's command (melee,
+  // arrows, fire arrows, volley, charge, duel: one state each from
+  // kFirstKind) runs, and what the unit did is noted after it.
+  static constexpr int kStart = 1000;
+  static constexpr int kAskKind = 1001;
+  static constexpr int kFirstKind = 1002;
+  static constexpr int kLastKind = 1007;
+  static constexpr int kAfterAttack = 1008;
+
  private:
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButai* m_target = nullptr;
 };
 
@@ -56,9 +65,17 @@ class CWarYasenAutoKougekiCommand : public CWarCommand {
   void ChooseNextKind();
   int GetState() const { return m_state; }
 
+  // The next kind of the unit's list is chosen (one state each from
+  // kFirstKind) and tried until the unit has acted or the list stops.
+  static constexpr int kStart = 1000;
+  static constexpr int kChooseKind = 1001;
+  static constexpr int kFirstKind = 1002;
+  static constexpr int kLastKind = 1007;
+  static constexpr int kAfterAttack = 1009;
+
  private:
   int m_try = 0;
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButai* m_target = nullptr;
 };
 
@@ -77,6 +94,19 @@ class CWarYasenChokusetsuCommand : public CWarCommand {
   int GetCounterDamage() const { return m_counter; }
   const CWarButaiList& GetParticipants() const { return m_participants; }
 
+  // The strike plays and lands, the struck unit strikes back unless the
+  // strike was single or beat it, then the striker is credited.
+  static constexpr int kStart = 1000;
+  static constexpr int kFindTarget = 1001;
+  static constexpr int kStrike = 1002;
+  static constexpr int kStrikePlaying = 1003;
+  static constexpr int kApplyStrike = 1004;
+  static constexpr int kCounter = 1005;
+  static constexpr int kCounterPlaying = 1006;
+  static constexpr int kApplyCounter = 1007;
+  static constexpr int kConclude = 1008;
+  static constexpr int kSpeak = 1009;
+
  private:
   CWarButai* Target() const;
   void BeginStrike();
@@ -91,7 +121,7 @@ class CWarYasenChokusetsuCommand : public CWarCommand {
   int m_single;
   int m_allyTarget = 0;
   CWarButaiList m_participants{50};
-  int m_state = 1000;
+  int m_state = kStart;
   CWarButai* m_struck = nullptr;
 };
 
@@ -104,6 +134,8 @@ class CWarYasenAutoChokusetsuCommand : public CWarCommand {
   void Run() override;
 
  private:
+  static constexpr int kStart = 1000;
+
   CWarMapNodeList m_cells{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };

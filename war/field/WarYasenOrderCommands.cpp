@@ -117,16 +117,16 @@ bool CWarYasenTettaiCommand::Confirm() {
 }
 
 void CWarYasenTettaiCommand::Run() {
-  if (m_state == 1000 || m_state == 1001) {
-    m_state = 1002;
+  if (m_state == kStart || m_state == kAsk) {
+    m_state = kWithdraw;
     if (!Confirm()) {
       fieldview::SetHoverInfo(true);
       RefreshSets(m_unit);
       fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
       m_state = 1;
     }
-    if (m_state == 1002) return;
-  } else if (m_state == 1002) {
+    if (m_state == kWithdraw) return;
+  } else if (m_state == kWithdraw) {
     DefeatButai(nullptr, m_unit, FloorCity(), 1, 1, 1, 0);
     m_state = 2;
   }
@@ -155,23 +155,23 @@ int CWarYasenFukuheiCommand::GetChance() const {
 }
 
 void CWarYasenFukuheiCommand::Run() {
-  if (m_state == 1000) m_state = 1001;
-  if (m_state == 1001) {
-    m_state = RandomPercent(GetChance()) ? 1002 : 1003;
-    if (m_state == 1002) {
+  if (m_state == kStart) m_state = kTry;
+  if (m_state == kTry) {
+    m_state = RandomPercent(GetChance()) ? kHidden : kFailed;
+    if (m_state == kHidden) {
       m_unit->SetMark(kMarkAmbush);
       if (m_unit->IsPlayerSide())
         ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20065, {ButaiOfficerOrNone(m_unit)}));
       m_unit->AddMerit(kAmbushMerit);
       RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
-      m_state = 1004;
+      m_state = kPay;
       return;
     }
     if (m_unit->IsPlayerSide())
       ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20064, {ButaiOfficerOrNone(m_unit)}));
-    m_state = 1004;
+    m_state = kPay;
   }
-  if (m_state == 1004) {
+  if (m_state == kPay) {
     m_unit->SetStratagemPoints(m_unit->GetStratagemPoints() - kAmbushCost);
     m_unit->SetMark(kMarkActed);
     m_state = 2;
@@ -184,7 +184,7 @@ bool CWarYasenAutoFukuheiCommand::Start() {
 }
 
 void CWarYasenAutoFukuheiCommand::Run() {
-  if (m_autoState == 1000) {
+  if (m_autoState == kStart) {
     m_autoState = 2;
     SetNext(new CWarYasenFukuheiCommand(this, m_unit), 1);
     return;
@@ -232,7 +232,7 @@ void CWarYasenMekkaCommand::Decide() {
     if (RandomPercent(GetChance(p.x, p.y))) done.AddPos(p.x, p.y);
   }
   m_unit->SetTargetSet(done);
-  m_state = done.GetCount() > 0 ? 1002 : 1003;
+  m_state = done.GetCount() > 0 ? kPutOut : kFailed;
 }
 
 void CWarYasenMekkaCommand::Extinguish() {
@@ -257,19 +257,19 @@ void CWarYasenMekkaCommand::Extinguish() {
 }
 
 void CWarYasenMekkaCommand::Run() {
-  if (m_state == 1000) m_state = 1001;
-  if (m_state == 1001) Decide();
-  if (m_state == 1002) {
+  if (m_state == kStart) m_state = kTry;
+  if (m_state == kTry) Decide();
+  if (m_state == kPutOut) {
     Extinguish();
-    m_state = 1004;
+    m_state = kPay;
     return;
   }
-  if (m_state == 1003) {
+  if (m_state == kFailed) {
     if (m_unit->IsVisibleToPlayer())
       ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20057, {ButaiOfficerOrNone(m_unit)}));
-    m_state = 1004;
+    m_state = kPay;
   }
-  if (m_state == 1004) {
+  if (m_state == kPay) {
     m_unit->SetStratagemPoints(m_unit->GetStratagemPoints() - kFireCost);
     m_unit->SetMark(kMarkActed);
     m_state = 2;
@@ -295,7 +295,7 @@ int CWarYasenAutoMekkaCommand::CollectTargets() {
 bool CWarYasenAutoMekkaCommand::Start() { return CWarCommand::Start() && CollectTargets() > 0; }
 
 void CWarYasenAutoMekkaCommand::Run() {
-  if (m_autoState == 1000) {
+  if (m_autoState == kStart) {
     m_autoState = 2;
     SetNext(new CWarYasenMekkaCommand(this, m_unit), 1);
     m_unit->SetTargetSet(m_candidates);
@@ -385,29 +385,29 @@ bool CWarYasenShijiCommand::Check(int) {
 
 void CWarYasenShijiCommand::OnNotify(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
-  if (!war || m_state < 1001) return;
+  if (!war || m_state < kAskUnit) return;
   if (code == 2) {
     if (fieldview::IsOrderPreview()) fieldview::SetOrderPreview(false);
-    m_state = 1007;
+    m_state = kClose;
     return;
   }
   if (code != 0) return;
   const int x = static_cast<int>(a), y = static_cast<int>(b);
-  if (m_state == 1002) {
+  if (m_state == kPickUnit) {
     m_cell.Set(x, y);
     if (CWarMapPos(x, y).IsValid() && war->IsAllyAt(x, y, m_unit) && war->GetButaiAt(x, y)->IsDelegated()) {
       m_chosen = war->GetButaiAt(x, y);
-      m_state = 1003;
+      m_state = kUnitPicked;
     }
-  } else if (m_state == 1004) {
+  } else if (m_state == kPickCell) {
     const CWarMapCell* c = FieldCellAt(x, y);
     if (!c || c->GetTerrain() == kTerrainPeak) return;
     if (m_cell == CWarMapPos(x, y)) {
-      m_state = 1006;
+      m_state = kGiveOrder;
     } else {
       m_cell.Set(x, y);
       m_chosen->ClearPath();
-      m_state = 1005;
+      m_state = kCellPicked;
     }
   }
 }
@@ -442,38 +442,38 @@ void CWarYasenShijiCommand::GiveOrder() {
 }
 
 void CWarYasenShijiCommand::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     fieldview::ShowSelectPanel(true);
-    m_state = 1001;
+    m_state = kAskUnit;
   }
-  if (m_state == 1001) {
+  if (m_state == kAskUnit) {
     ShowMessage(FormatWorldMessage(22020), -1);
     fieldview::SetHoverInfo(true);
     fieldview::SetOrderPreview(true);
-    m_state = 1002;
+    m_state = kPickUnit;
     return;
   }
-  if (m_state == 1003) {
+  if (m_state == kUnitPicked) {
     fieldview::SetOrderPreview(false);
     ShowMessage(FormatWorldMessage(22021, {ButaiOfficerOrNone(m_chosen)}), -1);
-    m_state = 1004;
+    m_state = kPickCell;
     return;
   }
-  if (m_state == 1005) {
+  if (m_state == kCellPicked) {
     m_chosen->ClearReachSet();
     m_chosen->ClearTargetSet();
     m_chosen->UpdatePath(m_cell.x, m_cell.y, 1);
     m_chosen->SetTargetPos(m_cell.x, m_cell.y);
     fieldview::UpdateView(fieldview::kUpdateOrderPath, nullptr, m_chosen);
-    m_state = 1004;
+    m_state = kPickCell;
     return;
   }
-  if (m_state == 1006) {
+  if (m_state == kGiveOrder) {
     GiveOrder();
-    m_state = 1001;
+    m_state = kAskUnit;
     return;
   }
-  if (m_state == 1007) {
+  if (m_state == kClose) {
     fieldview::ShowSelectPanel(false);
     fieldview::SetHoverInfo(true);
     RefreshSets(m_unit);
@@ -562,7 +562,7 @@ void CWarYasenSenryouCommand::Secure() {
 }
 
 void CWarYasenSenryouCommand::Run() {
-  if (m_state == 1000 && m_unit && CellOf(m_unit) && CellOf(m_unit)->GetObjectiveIndex() >= 0) {
+  if (m_state == kStart && m_unit && CellOf(m_unit) && CellOf(m_unit)->GetObjectiveIndex() >= 0) {
     Strike();
     Secure();
   }

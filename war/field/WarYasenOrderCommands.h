@@ -18,6 +18,11 @@ class CWarYasenTaimeiCommand : public CWarCommand {
 
 class CWarYasenTettaiCommand : public CWarCommand {
  public:
+  // The player is asked first; the unit leaves the field on the next step.
+  static constexpr int kStart = 1000;
+  static constexpr int kAsk = 1001;
+  static constexpr int kWithdraw = 1002;
+
   CWarYasenTettaiCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
@@ -25,18 +30,25 @@ class CWarYasenTettaiCommand : public CWarCommand {
 
  private:
   CToshi* FloorCity() const;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenFukuheiCommand : public CWarCommand {
  public:
+  // The unit tries to hide; hidden or not it pays for the try.
+  static constexpr int kStart = 1000;
+  static constexpr int kTry = 1001;
+  static constexpr int kHidden = 1002;
+  static constexpr int kFailed = 1003;
+  static constexpr int kPay = 1004;
+
   CWarYasenFukuheiCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
   int GetChance() const;
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenAutoFukuheiCommand : public CWarYasenFukuheiCommand {
@@ -46,11 +58,18 @@ class CWarYasenAutoFukuheiCommand : public CWarYasenFukuheiCommand {
   void Run() override;
 
  private:
-  int m_autoState = 1000;
+  int m_autoState = kStart;
 };
 
 class CWarYasenMekkaCommand : public CWarCommand {
  public:
+  // Each burning cell around is tried; whether any went out, the unit pays.
+  static constexpr int kStart = 1000;
+  static constexpr int kTry = 1001;
+  static constexpr int kPutOut = 1002;
+  static constexpr int kFailed = 1003;
+  static constexpr int kPay = 1004;
+
   CWarYasenMekkaCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
@@ -59,7 +78,7 @@ class CWarYasenMekkaCommand : public CWarCommand {
  private:
   void Decide();
   void Extinguish();
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenAutoMekkaCommand : public CWarYasenMekkaCommand {
@@ -71,7 +90,7 @@ class CWarYasenAutoMekkaCommand : public CWarYasenMekkaCommand {
 
  private:
   CWarMapNodeList m_candidates{50};
-  int m_autoState = 1000;
+  int m_autoState = kStart;
 };
 
 class CWarYasenIninCommand : public CWarCommand {
@@ -98,6 +117,18 @@ class CWarYasenIninCommand : public CWarCommand {
 
 class CWarYasenShijiCommand : public CWarCommand {
  public:
+  // The select panel opens; the player clicks a delegated ally, then a cell
+  // (a new cell draws the path, the same cell again gives the order) and
+  // may order another ally until the panel closes.
+  static constexpr int kStart = 1000;
+  static constexpr int kAskUnit = 1001;
+  static constexpr int kPickUnit = 1002;
+  static constexpr int kUnitPicked = 1003;
+  static constexpr int kPickCell = 1004;
+  static constexpr int kCellPicked = 1005;
+  static constexpr int kGiveOrder = 1006;
+  static constexpr int kClose = 1007;
+
   CWarYasenShijiCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
@@ -108,7 +139,7 @@ class CWarYasenShijiCommand : public CWarCommand {
   void GiveOrder();
   CWarButai* m_chosen = nullptr;
   CWarMapPos m_cell;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarYasenSenryouCommand : public CWarCommand {
@@ -123,6 +154,7 @@ class CWarYasenSenryouCommand : public CWarCommand {
  private:
   void Strike();
   void Secure();
+  static constexpr int kStart = 1000;
   int m_power = 0;
-  int m_state = 1000;
+  int m_state = kStart;
 };

@@ -165,9 +165,9 @@ void CWarYasenKindTrapProcess::Apply() {
   const std::uint32_t flags = fieldview::kUpdateTrapMarks | (m_kind == kTrapFire ? fieldview::kUpdateFire : 0u);
   fieldview::UpdateView(flags, &redraw, nullptr);
   if (IsChainKind(m_kind))
-    m_state = m_chain.IsEmpty() ? 1005 : 1004;
+    m_state = m_chain.IsEmpty() ? kChainDone : kAfterApply;
   else
-    m_state = 1004;
+    m_state = kAfterApply;
 }
 
 void CWarYasenKindTrapProcess::Finish() {
@@ -180,28 +180,28 @@ void CWarYasenKindTrapProcess::Finish() {
 }
 
 void CWarYasenKindTrapProcess::Run() {
-  if (m_state == 1000) m_state = 1001;
-  if (m_state == 1001) {
+  if (m_state == kStart) m_state = kGoOff;
+  if (m_state == kGoOff) {
     GoOff();
-    m_state = 1002;
+    m_state = kEffectPlaying;
   }
-  if (m_state == 1002) {
+  if (m_state == kEffectPlaying) {
     if (!fieldview::IsAnimationDone()) return;
-    m_state = 1003;
+    m_state = kApply;
     return;
   }
-  if (m_state == 1003) {
+  if (m_state == kApply) {
     Apply();
     return;
   }
   const bool chainKind = IsChainKind(m_kind);
-  if (chainKind && m_state == 1004) {
+  if (chainKind && m_state == kAfterApply) {
     ShowMessage(FormatWorldMessage(kTraps[m_kind].chain), -1);
     m_chained = 1;
     m_cell = m_chain.RemoveHeadPos();
-    m_state = 1001;
+    m_state = kGoOff;
     return;
   }
-  if ((chainKind && m_state == 1005) || (!chainKind && m_state == 1004)) Finish();
+  if ((chainKind && m_state == kChainDone) || (!chainKind && m_state == kAfterApply)) Finish();
   if (m_state <= 2) SetNext(GetParent(), 0);
 }

@@ -41,13 +41,23 @@ class CWarYasenKindTrapProcess : public CWarYasenTrapProcess {
   // The spread chance of a neighbour in percent.
   static int SpreadChance(int kind, int x, int y);
 
+  // The trap goes off, its effect plays and it strikes; a kind that
+  // spreads goes off again on each cell of its chain (kAfterApply) before
+  // the end (kChainDone), any other kind ends at kAfterApply.
+  static constexpr int kStart = 1000;
+  static constexpr int kGoOff = 1001;
+  static constexpr int kEffectPlaying = 1002;
+  static constexpr int kApply = 1003;
+  static constexpr int kAfterApply = 1004;
+  static constexpr int kChainDone = 1005;
+
  private:
   void GoOff();
   void Apply();
   void Finish();
   int m_kind;
   CWarMapNodeList m_area{50};
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 #define TAVO_TRAP_CLASS(Name, Kind)                                                             \

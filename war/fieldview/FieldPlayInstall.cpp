@@ -4,12 +4,11 @@
 
 #include "war/WarYasenMap.h"
 #include "war/fieldview/FieldInfoLists.h"
+#include "war/fieldview/FieldMenus.h"
 #include "war/fieldview/FieldPanels.h"
 #include "war/fieldview/WarYasenView.h"
 
 namespace {
-
-bool g_fieldPlayInstalled = false;
 
 // One of the field panels as the view sees it.
 template <class Dlg>
@@ -72,11 +71,9 @@ CWarYasenPanel* MakePanel(CWarYasenView*, int kind) {
 
 }  // namespace
 
-void InstallFieldPlay() {
+void UseFieldViewMenusAndPanels() {
+  CWarYasenView::SetMenuFactory(&MakeFieldViewMenu);
   RegisterFieldInfoLists();
   RegisterFieldPanelTemplates();
   CWarYasenView::SetPanelFactory(&MakePanel);
-  g_fieldPlayInstalled = true;
 }
-
-bool IsFieldPlayInstalled() { return g_fieldPlayInstalled; }

@@ -1,8 +1,7 @@
 #pragma once
-// The player's side of a shown field battle: the field view makes its
-// panels from the field panels, and the war's two information lists are
-// known by name. The game installs it with its windows; the player's unit
-// turns come with the game's field screen (GameFieldScreen()), and headless
-// battles leave every turn to the computer.
-void InstallFieldPlay();
-bool IsFieldPlayInstalled();
+// The field view as the player sees it: its status and commanders' menus,
+// its panels made from the field panels, and the war's two information
+// lists known by name. The game's field screen (GameFieldScreen()) puts
+// them in place when it is first asked for, with the player's unit turns;
+// headless battles have neither and leave every turn to the computer.
+void UseFieldViewMenusAndPanels();

@@ -27,6 +27,7 @@
 #include "war/field/FieldScreen.h"
 #include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldMenus.h"
+#include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenAnimation.h"
 #include "world/Bushou.h"
 #include "world/Toshi.h"
@@ -1388,6 +1389,7 @@ namespace {
 // The field screen as the war reaches it, served by the shown view.
 class CGameFieldScreen final : public CFieldScreen {
  public:
+  CGameFieldScreen() { UseFieldViewMenusAndPanels(); }
   bool Show() override {
     CMainFrame* frame = GetMainFrame();
     return frame && frame->SwitchView(RUNTIME_CLASS(CWarYasenView));
@@ -1404,7 +1406,3 @@ CFieldScreen& GameFieldScreen() {
   static CGameFieldScreen screen;
   return screen;
 }
-
-void InstallFieldView() { CWarYasenView::SetMenuFactory(&MakeFieldViewMenu); }
-
-bool IsFieldViewInstalled() { return static_cast<bool>(MenuMaker()); }

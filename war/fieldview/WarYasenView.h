@@ -271,9 +271,6 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
 // The field view of the running program (null until the game installs it).
 CWarYasenView* GetWarYasenView();
 // The field screen as the game shows it: the switch to this view, the view
-// while it is current, and the player's unit turns.
+// while it is current, and the player's unit turns. Asked for the first
+// time, it gives the view its menus and panels.
 CFieldScreen& GameFieldScreen();
-// Installs the view's menus.
-void InstallFieldView();
-// True while the view's menus are installed.
-bool IsFieldViewInstalled();

@@ -19,8 +19,6 @@
 #include "world/GameDocLink.h"
 
 namespace {
-bool g_installed = false;
-
 constexpr int kMusicOperations = 7;
 constexpr int kEntryPictures[] = {1899, 1898, 1899, 1898, 1899, 1898, 1899};
 
@@ -44,9 +42,6 @@ bool IsLoopSmallScreen() {
 }  // namespace
 
 CTask* MakeOperationsPhase(CTask* parent) { return new CWarSakusenLoopProcess(parent); }
-
-void InstallOperations() { g_installed = true; }
-bool IsOperationsInstalled() { return g_installed; }
 
 CWarSakusenLoopProcess::CWarSakusenLoopProcess(CTask* parent) : CWarSakusenProcess(-1, parent) {}
 

@@ -85,6 +85,3 @@ class CWarSakusenLoopProcess : public CWarSakusenProcess {
 
 // The operations phase as the war sequence's maker.
 CTask* MakeOperationsPhase(CTask* parent);
-// Sets the war sequence's operations phase (after the war road's install).
-void InstallOperations();
-bool IsOperationsInstalled();

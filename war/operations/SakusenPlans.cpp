@@ -149,7 +149,7 @@ int PurchaseEntry(int side, int category, int entry) {
 CWarPlanProcess::CWarPlanProcess(int side, CTask* parent, int mode) : CWarSakusenProcess(side, parent), m_mode(mode) {}
 
 void CWarPlanProcess::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     Work();
     m_state = 2;
   }

@@ -48,8 +48,11 @@ class CWarPlanProcess : public CWarSakusenProcess {
   CBushou* Staff() const;
 
  private:
+  // The whole work is done in the first step.
+  static constexpr int kStart = 1000;
+
   int m_mode;
-  int m_state = 1000;
+  int m_state = kStart;
 };
 
 class CWarAttackPlanProcess : public CWarPlanProcess {

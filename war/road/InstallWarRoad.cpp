@@ -11,8 +11,6 @@
 #include "war/road/WarSiegeFlowProcess.h"
 
 namespace {
-bool g_warRoadInstalled = false;
-
 class CWarRoadPhaseMakers final : public CWarPhaseMakers {
  public:
   CTask* MakeOperations(CTask* parent) override { return MakeOperationsPhase(parent); }
@@ -40,6 +38,3 @@ CExpeditionWar& GameExpeditionWar() {
   static CWarSequenceMaker war;
   return war;
 }
-
-void InstallWarRoad() { g_warRoadInstalled = true; }
-bool IsWarRoadInstalled() { return g_warRoadInstalled; }

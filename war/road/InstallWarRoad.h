@@ -3,8 +3,5 @@
 // city, the field battle fought without display and the siege.
 class CExpeditionWar;
 
-void InstallWarRoad();
-// True once installed.
-bool IsWarRoadInstalled();
 // The expedition's war in the game: the war sequence.
 CExpeditionWar& GameExpeditionWar();

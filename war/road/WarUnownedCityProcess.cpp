@@ -15,7 +15,7 @@ constexpr int kSeaRoute = 3;
 }  // namespace
 
 void CWarUnownedCityProcess::Run() {
-  if (m_state == 1000) {
+  if (m_state == kStart) {
     Resolve();
     m_state = 2;
     return;

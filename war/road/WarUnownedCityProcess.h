@@ -13,6 +13,8 @@ class CWarUnownedCityProcess : public CWarProcess {
   bool Start() override { return true; }
   void Run() override;
   int GetState() const { return m_state; }
+  // The attack is resolved in the first step.
+  static constexpr int kStart = 1000;
 
   // The city's resistance against the attacking force.
   static std::int64_t CityResistance(const CToshi* city, const CKunshu* attacker);
@@ -24,5 +26,5 @@ class CWarUnownedCityProcess : public CWarProcess {
   int Resolve();
 
  private:
-  int m_state = 1000;
+  int m_state = kStart;
 };

@@ -465,6 +465,7 @@ class CGameSiegeScreen final : public CSiegeScreen {
   }
 
  public:
+  CGameSiegeScreen() { CWarKoujousenPanelDlg::RegisterTemplates(); }
   // A shown siege switches to this screen at its start instead of being
   // handed to the computer.
   bool Show() override { return ShowSiegeScreen(); }
@@ -581,8 +582,6 @@ class CGameSiegeScreen final : public CSiegeScreen {
   int AnswerMenu(int, CWarButai*, CDialog& dialog) override { return static_cast<int>(dialog.DoModal()); }
 };
 
-bool g_templatesRegistered = false;
-
 }  // namespace
 
 bool ShowSiegeScreen() {
@@ -596,10 +595,3 @@ CSiegeScreen& GameSiegeScreen() {
   static CGameSiegeScreen screen;
   return screen;
 }
-
-void InstallSiegeView() {
-  CWarKoujousenPanelDlg::RegisterTemplates();
-  g_templatesRegistered = true;
-}
-
-bool IsSiegeViewInstalled() { return g_templatesRegistered; }

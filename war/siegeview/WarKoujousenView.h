@@ -129,8 +129,6 @@ CWarKoujousenView* GetWarKoujousenView();
 // it when a shown siege begins.
 bool ShowSiegeScreen();
 // The siege screen the war reaches (WarServices().siegeScreen) where the
-// game shows its windows: the shown view's panels, scenes and dialogs.
+// game shows its windows: the shown view's panels, scenes and dialogs. Its
+// panels' templates are registered when it is first asked for.
 CSiegeScreen& GameSiegeScreen();
-// Registers the panels' templates.
-void InstallSiegeView();
-bool IsSiegeViewInstalled();

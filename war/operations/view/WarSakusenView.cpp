@@ -34,7 +34,6 @@ IMPLEMENT_DYNCREATE(CWarSakusenView, CTavoVOMenuView)
 
 namespace {
 CWarSakusenView* g_shownView = nullptr;
-bool g_viewInstalled = false;
 
 constexpr int kShade = 1900;
 constexpr int kCursorFirst = 1892, kCursorPhases = 4;
@@ -715,6 +714,7 @@ int CWarSakusenView::ReplaceVOs(int, int, int) {
 namespace {
 class CGameOperationsScreen final : public COperationsScreen {
  public:
+  CGameOperationsScreen() { RegisterSakusenPanelTemplates(); }
   CWarSakusenViewSeam* Current() override { return g_shownView; }
   bool Show() override {
     CMainFrame* frame = GetMainFrame();
@@ -730,9 +730,3 @@ COperationsScreen& GameOperationsScreen() {
   static CGameOperationsScreen screen;
   return screen;
 }
-
-void InstallOperationsView() {
-  RegisterSakusenPanelTemplates();
-  g_viewInstalled = true;
-}
-bool IsOperationsViewInstalled() { return g_viewInstalled; }

@@ -160,9 +160,8 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, publ
   CWarSakusenMapPos m_pressCell;
 };
 
-// Points the operations tasks at the view (the frame makes it on first use).
-void InstallOperationsView();
-// The operations screen the war reaches where the game shows its windows.
+// The operations screen the war reaches where the game shows its windows
+// (the frame makes the view on first use); its panels' templates are
+// registered when it is first asked for.
 class COperationsScreen;
 COperationsScreen& GameOperationsScreen();
-bool IsOperationsViewInstalled();
