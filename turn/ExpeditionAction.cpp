@@ -442,7 +442,4 @@ int CSupportArmyAction::Execute() {
 
 // ---- installation ----
 
-void InstallExpedition() {
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, &MakeExpeditionPlan);
-  SetUnitChoiceApplier(&ApplyWarRoles);
-}
+void InstallExpedition() { SetUnitChoiceApplier(&ApplyWarRoles); }

@@ -159,12 +159,10 @@ RolePriorityList GetRolePriorityList(int kind, int phase);
 
 // Seams for what later work builds. A plan factory makes the plan of one
 // command index for the strategy of a kind (STRATEGY_FORCE for the shared
-// factory); until one is registered, the request is recorded and a plan that
-// ends at once stands in. The player strategy maker makes a human-controlled
+// factory; turn/PlanMakers.h has the table); where none is, the request is
+// recorded and a plan that ends at once stands in. The player strategy maker makes a human-controlled
 // officer's turn; until it is set, a stand-in marks him as having acted.
 using PlanFactory = CCommandPlan* (*)(CTask* parent, CBushou* officer);
-// A null factory takes the index's registration back.
-void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory);
 struct PlanRequest {
   int strategyKind;
   int index;

@@ -5,11 +5,14 @@
 // tests/support/TestServices.h.
 #include "world/Services.h"
 
+class CPlanMakers;
 class CPlanWatch;
 
 struct CTurnServices {
   // What a tool watches of the plans (the soak counts them).
   Service<CPlanWatch> planWatch;
+  // The computer's plans by command.
+  Service<const CPlanMakers> planMakers;
 };
 
 // The turn's part as wired; a run that never wired it ends here, named.

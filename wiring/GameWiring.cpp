@@ -8,11 +8,7 @@
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
-#include "commands/PlayerCommands.h"
-#include "commands/plans/CityPlans.h"
-#include "commands/plans/OfficerPlans.h"
-#include "commands/plans/PeoplePlans.h"
-#include "commands/plans/RulerPlans.h"
+#include "commands/plans/ComputerPlans.h"
 #include "duel/DuelServices.h"
 #include "duel/IkkiProcess.h"
 #include "duel/IkkiView.h"
@@ -70,20 +66,12 @@ void InstallLogic() {
   InstallMonthPhases();
   // The monthly offer and judging of the player officers' missions.
   InstallMissions();
-  // The computer rulers' own plans.
-  InstallRulerPlans();
   // The computer's forces march on their neighbours.
   InstallExpedition();
   // The war's model: its manager, units, records and field map.
   InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
-  // ... and develop, drill, supply and trade in their cities.
-  InstallCityPlans();
-  // ... and recruit, search, entice and scheme against their rivals.
-  InstallPeoplePlans();
-  // ... and their officers seek service, wander, move, rebel and train.
-  InstallOfficerPlans();
 }
 
 // The game's windows: the opening, the title and set-up, the dialogs, the
@@ -107,8 +95,6 @@ void InstallWindows() {
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
-  // ... whose command menus make the player commands.
-  InstallPlayerCommands();
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
   // ... the ending's scenes and the succession council on the stage.
@@ -170,6 +156,7 @@ void WireServices(const CGameServices& services) {
   Services().commands = &*parts.commands;
   CTurnServices turn = HeadlessTurnServices();
   if (services.planWatch) turn.planWatch = *services.planWatch;
+  turn.planMakers = ComputerPlanMakers();
   parts.turn.emplace(turn);
   Services().turn = &*parts.turn;
   if (services.presenter)

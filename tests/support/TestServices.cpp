@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "commands/PlayerCommands.h"
 #include "ui/AppServices.h"
-#include "world/PresentationRecorder.h"
 #include "wiring/GameWiring.h"
+#include "world/PresentationRecorder.h"
 
 void UseHeadlessServices() { WireHeadlessServiceParts(); }
+
+void UsePlayerCommands() { MainMapServices().playerCommands = PlayerCommandMakers(); }
 
 namespace {
 std::optional<Service<CPresenter>> g_presenterBefore;

@@ -8,9 +8,11 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/ExpeditionPlan.h"
+#include "turn/PlanMakers.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
@@ -646,10 +648,11 @@ TEST(Expedition, TwoYearsOfComputerWars) {
   struct Live {
     Live() { InstallExpedition(); }
     ~Live() {
-      RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, nullptr);
       SetUnitChoiceApplier(nullptr);
       g_check = nullptr;
     }
+    const CPlanTable plans{ExpeditionPlans()};
+    const CUseTwin<const CPlanMakers> planning{TurnServices().planMakers, plans};
   } live;
   MonthCheck check;
   g_check = &check;
