@@ -147,6 +147,6 @@ int IsSupportCandidate(ListArg* block);
 int IsServingWithSoldiers(ListArg* block);
 int SupportKey(const CBushou* officer);
 
-// Makes the computer's expedition plan the plan of command 6 and the war
-// roles the unit dialogs' applier.
+// Makes the war roles the unit dialogs' applier (the expedition's plan is
+// in the plans' table, ExpeditionPlans()).
 void InstallExpedition();
