@@ -8,6 +8,7 @@
 
 #include "app/Task.h"
 #include "commands/PlayerCommands.h"
+#include "mainmap/MainMapServices.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
@@ -38,7 +39,7 @@ void BM_CommandMenuSweep(benchmark::State& state) {
   const std::vector<std::uint8_t> body = tavo::tool::BuildScenarioBody(0, 1);
   SweepDoc doc;
   ReadWholeBody(*doc.data, BodyLayout::Scenario, body.data());
-  InstallPlayerCommands();
+  MainMapServices().playerCommands = PlayerCommandMakers();
   CBushou* officer = nullptr;
   for (int i = 0; i < kBushouCount && !officer; ++i)
     if (doc.data->GetBushou(i)->IsKunshu()) officer = doc.data->GetBushou(i);

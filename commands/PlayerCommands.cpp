@@ -3,6 +3,7 @@
 #include "commands/player/AppointCommands.h"
 #include "commands/player/ChouheiCommand.h"
 #include "commands/player/CommandMenuGroups.h"
+#include "commands/player/CourtCommand.h"
 #include "commands/player/DiplomacyCommands.h"
 #include "commands/player/DomesticCommands.h"
 #include "commands/player/InteractionCommands.h"
@@ -25,32 +26,19 @@ CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
 
 }  // namespace
 
-void InstallPlayerCommands() {
-  RegisterPlayerCommand(33500, &Make<CNaiseiMenuGroup>);
-  RegisterPlayerCommand(33501, &Make<CKaikonCommand>);
-  RegisterPlayerCommand(33502, &Make<CShougyouCommand>);
-  RegisterPlayerCommand(33503, &Make<CChianCommand>);
-  RegisterPlayerCommand(33504, &Make<CSeisanCommand>);
-  RegisterPlayerCommand(33505, &Make<CShuuhoCommand>);
-  RegisterPlayerCommand(33506, &Make<CGijutsuCommand>);
-  RegisterPlayerCommand(33520, &Make<CGunjiMenuGroup>);
-  RegisterPlayerCommand(33525, &Make<CMarketSellCommand>);
-  RegisterPlayerCommand(33526, &Make<CMarketBuyCommand>);
-  RegisterPlayerCommand(33521, &Make<CShutsuseiCommand>);
-  RegisterPlayerCommand(33522, &Make<CChouheiCommand>);
-  RegisterPlayerCommand(33524, &Make<CKunrenCommand>);
-  RegisterPlayerCommand(33540, &Make<CKeiryakuMenuGroup>);
-  RegisterPlayerCommand(33560, &Make<CJinjiMenuGroup>);
-  RegisterPlayerCommand(33580, &Make<CNinmenMenuGroup>);
-  RegisterPlayerCommand(33600, &Make<CGaikouMenuGroup>);
-  RegisterPlayerCommand(33700, &Make<CZaisanMenuGroup>);
-  RegisterPlayerCommand(33720, &Make<CKouyuuMenuGroup>);
-  RegisterPlayerCommand(33740, &Make<CJikoMenuGroup>);
-  InstallAppointCommands();
-  InstallPersonalCommands();
-  InstallStratagemCommands();
-  InstallDiplomacyCommands();
-  InstallPersonnelCommands();
-  InstallInteractionCommands();
-  InstallServiceCommands();
+const CPlayerCommandMakers& PlayerCommandMakers() {
+  static constexpr PlayerCommandEntry kMenus[] = {
+      {33500, &Make<CNaiseiMenuGroup>},  {33501, &Make<CKaikonCommand>},     {33502, &Make<CShougyouCommand>},
+      {33503, &Make<CChianCommand>},     {33504, &Make<CSeisanCommand>},     {33505, &Make<CShuuhoCommand>},
+      {33506, &Make<CGijutsuCommand>},   {33520, &Make<CGunjiMenuGroup>},    {33525, &Make<CMarketSellCommand>},
+      {33526, &Make<CMarketBuyCommand>}, {33521, &Make<CShutsuseiCommand>},  {33522, &Make<CChouheiCommand>},
+      {33524, &Make<CKunrenCommand>},    {33540, &Make<CKeiryakuMenuGroup>}, {33560, &Make<CJinjiMenuGroup>},
+      {33580, &Make<CNinmenMenuGroup>},  {33600, &Make<CGaikouMenuGroup>},   {33700, &Make<CZaisanMenuGroup>},
+      {33720, &Make<CKouyuuMenuGroup>},  {33740, &Make<CJikoMenuGroup>},
+  };
+  static const CPlayerCommandTable commands{
+      kMenus,           AppointCommands(),   PersonalCommands(),  StratagemCommands(),
+      CourtCommands(),  DiplomacyCommands(), PersonnelCommands(), InteractionCommands(),
+      ServiceCommands()};
+  return commands;
 }

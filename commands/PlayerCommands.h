@@ -1,4 +1,6 @@
 #pragma once
-// Fills the player strategy's command registry with the commands built so
-// far and lets a human approver answer a proposal in the command's dialog.
-void InstallPlayerCommands();
+// Every player command by its menu id: the menus' groups and the commands
+// they open. WireGame gives the table to the player's turn.
+#include "mainmap/PlayerCommandMakers.h"
+
+const CPlayerCommandMakers& PlayerCommandMakers();

@@ -2,6 +2,7 @@
 
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
+#include "mainmap/PlayerCommandMakers.h"
 
 CMainMapServices& MainMapServices() {
   CMainMapServices* mainMap = Services().mainMap;
@@ -10,5 +11,5 @@ CMainMapServices& MainMapServices() {
 }
 
 CMainMapServices HeadlessMainMapServices() {
-  return {.parts = PlainMainMapParts(), .endingScenes = UnplayedEndingScenes()};
+  return {.parts = PlainMainMapParts(), .endingScenes = UnplayedEndingScenes(), .playerCommands = NoPlayerCommands()};
 }

@@ -6,17 +6,20 @@
 
 class CEndingScenes;
 class CMainMapParts;
+class CPlayerCommandMakers;
 
 struct CMainMapServices {
   // The panels and town pictures the main map view places.
   Service<CMainMapParts> parts;
   // The ending's scenes.
   Service<CEndingScenes> endingScenes;
+  // The player's commands by id.
+  Service<const CPlayerCommandMakers> playerCommands;
 };
 
 // The main map's part as wired; a run that never wired it ends here, named.
 CMainMapServices& MainMapServices();
 
-// The main map's services of a run without windows: plain panels, and
-// ending scenes recorded only.
+// The main map's services of a run without windows: plain panels, ending
+// scenes recorded only, and no player commands.
 CMainMapServices HeadlessMainMapServices();

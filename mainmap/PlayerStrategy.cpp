@@ -5,6 +5,7 @@
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
+#include "mainmap/MainMapServices.h"
 #include "mainmap/MainMapView.h"
 #include "ui/SlotDlg.h"
 #include "ui/ToshiEditDlg.h"
@@ -17,11 +18,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-std::map<int, PlayerCommandMaker>& Makers() {
-  static std::map<int, PlayerCommandMaker> m;
-  return m;
-}
 
 constexpr int kPlayerCommandIds[] = {
     33500, 33501, 33502, 33503, 33504, 33505, 33506, 33520, 33521, 33522, 33524, 33525, 33526, 33540,
@@ -44,8 +40,20 @@ int RankKey(CBushou* b) {
 
 }  // namespace
 
-void RegisterPlayerCommand(int id, PlayerCommandMaker maker) {
-  if (IsPlayerCommandId(id)) Makers()[id] = maker;
+CPlayerCommandTable::CPlayerCommandTable(std::initializer_list<std::span<const PlayerCommandEntry>> lists) {
+  for (std::span<const PlayerCommandEntry> list : lists)
+    for (const PlayerCommandEntry& e : list)
+      if (IsPlayerCommandId(e.id)) m_makers[e.id] = e.make;
+}
+
+PlayerCommandMaker CPlayerCommandTable::Find(int id) const {
+  auto it = m_makers.find(id);
+  return it == m_makers.end() ? nullptr : it->second;
+}
+
+const CPlayerCommandMakers& NoPlayerCommands() {
+  static const CPlayerCommandTable none{};
+  return none;
 }
 
 bool IsPlayerCommandId(int id) {
@@ -181,9 +189,8 @@ int CPlayerStrategy::OnEnd() {
 }
 
 CTask* MakeRegisteredPlayerCommand(int id, CTask* parent, CBushou* officer, CToshi* city) {
-  auto it = Makers().find(id);
-  if (it == Makers().end() || !it->second) return nullptr;
-  return it->second(parent, officer, city ? city : NoneToshi());
+  PlayerCommandMaker make = MainMapServices().playerCommands->Find(id);
+  return make ? make(parent, officer, city ? city : NoneToshi()) : nullptr;
 }
 
 CTask* CPlayerStrategy::MakePlayerCommand(int id) {

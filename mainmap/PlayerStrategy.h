@@ -3,17 +3,15 @@
 // waits; every panel choice comes back as a command id. Player command ids
 // make command objects that run as children; system ids open windows,
 // save, load, quit or end the turn.
+#include "mainmap/PlayerCommandMakers.h"
 #include "turn/Strategy.h"
 
 class CToshi;
 class CWnd;
 class CTavoDoc;
 
-// Makes the command object of a player command id (the command issues
-// register theirs; until then an id makes nothing).
-using PlayerCommandMaker = CTask* (*)(CTask* strategy, CBushou* officer, CToshi* city);
-void RegisterPlayerCommand(int id, PlayerCommandMaker maker);
-// The command object of an id through the registry (null for ids without one).
+// The command object of an id through MainMapServices().playerCommands
+// (null for ids without one).
 CTask* MakeRegisteredPlayerCommand(int id, CTask* parent, CBushou* officer, CToshi* city);
 // Whether the id is one of the player command ids at all (33523 is not).
 bool IsPlayerCommandId(int id);

@@ -462,7 +462,3 @@ int CSupportArmyAction::Execute() {
   if (m_parentArmy) GetParticipants(*m_parentArmy);
   return 0;
 }
-
-// ---- installation ----
-
-void InstallExpedition() { RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, &MakeExpeditionPlan); }

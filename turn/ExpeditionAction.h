@@ -153,6 +153,3 @@ CUnitChoices& ExpeditionWarRoles();
 int IsSupportCandidate(ListArg* block);
 int IsServingWithSoldiers(ListArg* block);
 int SupportKey(const CBushou* officer);
-
-// Makes the computer's expedition plan the plan of command 6.
-void InstallExpedition();

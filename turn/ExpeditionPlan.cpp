@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "turn/ExpeditionAction.h"
+#include "turn/PlanMakers.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -115,6 +116,11 @@ int CommanderKey(const CBushou* b) { return b->IsKunshu() ? 550 : b->IsTaishu() 
 int AdvisorKey(const CBushou* b) { return b->IsGunshi() ? 110 : b->IsIppan() ? b->GetIntelligence() : 0; }
 
 CCommandPlan* MakeExpeditionPlan(CTask* parent, CBushou* officer) { return new CExpeditionPlan(parent, officer); }
+
+std::span<const PlanEntry> ExpeditionPlans() {
+  static constexpr PlanEntry kPlans[] = {{STRATEGY_FORCE, CMD_EXPEDITION, &MakeExpeditionPlan}};
+  return kPlans;
+}
 
 CExpeditionPlan::CExpeditionPlan(CTask* parent, CBushou* officer) : CActionPlan(parent, CMD_EXPEDITION, officer) {}
 

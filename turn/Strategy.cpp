@@ -1,10 +1,9 @@
 #include "turn/Strategy.h"
 
-#include <map>
-
 #include "turn/CityPolicy.h"
 #include "turn/CommandNode.h"
 #include "turn/CommandTable.h"
+#include "turn/PlanMakers.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
 #include "world/Bushou.h"
@@ -82,16 +81,11 @@ bool In(const int (&a)[N], int index) {
   return false;
 }
 
-std::map<std::pair<int, int>, PlanFactory>& Factories() {
-  static std::map<std::pair<int, int>, PlanFactory> f;
-  return f;
-}
 
 // The plan of a factory's index: the registered class, else a plan that
 // records the request and ends.
 CCommandPlan* MakeFactoryPlan(CTask* parent, int kind, int index, CBushou* officer) {
-  auto it = Factories().find({kind, index});
-  if (it != Factories().end()) return it->second(parent, officer);
+  if (PlanFactory make = TurnServices().planMakers->Find(kind, index)) return make(parent, officer);
   TurnServices().planWatch->OnUnbuiltPlan({kind, index, IsValidBushou(officer) ? officer->GetId() : -1});
   return new CPendingPlan(parent, index, officer);
 }
@@ -125,13 +119,6 @@ RolePriorityList GetRolePriorityList(int kind, int phase) {
     default:
       return {nullptr, 0};
   }
-}
-
-void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory) {
-  if (factory)
-    Factories()[{strategyKind, index}] = factory;
-  else
-    Factories().erase({strategyKind, index});
 }
 
 namespace {

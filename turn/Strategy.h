@@ -158,11 +158,10 @@ struct RolePriorityList {
 RolePriorityList GetRolePriorityList(int kind, int phase);
 
 // A plan factory makes the plan of one command index for the strategy of a
-// kind (STRATEGY_FORCE for the shared factory); until one is registered, the
-// request is recorded and a plan that ends at once stands in.
+// kind (STRATEGY_FORCE for the shared factory; turn/PlanMakers.h has the
+// table); where none is, the request is recorded and a plan that ends at
+// once stands in.
 using PlanFactory = CCommandPlan* (*)(CTask* parent, CBushou* officer);
-// A null factory takes the index's registration back.
-void RegisterPlanFactory(int strategyKind, int index, PlanFactory factory);
 struct PlanRequest {
   int strategyKind;
   int index;

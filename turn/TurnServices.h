@@ -5,6 +5,7 @@
 // tests/support/TestServices.h.
 #include "world/Services.h"
 
+class CPlanMakers;
 class CPlanWatch;
 class CExpeditionWar;
 class CExpeditionDialogs;
@@ -14,6 +15,8 @@ class CPlayerTurns;
 struct CTurnServices {
   // What a tool watches of the plans (the soak counts them).
   Service<CPlanWatch> planWatch;
+  // The computer's plans by command.
+  Service<const CPlanMakers> planMakers;
   // The war an expedition hands its armies to.
   Service<CExpeditionWar> war;
   // A human approver's review of an expedition, a human supporter's army.

@@ -1,5 +1,6 @@
 #include "wiring/EventParts.h"
 
+#include "commands/PlayerCommands.h"
 #include "duel/IkkiTournamentDlg.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
@@ -48,5 +49,5 @@ CEventServices HeadlessEventServices() {
 
 CMainMapServices GameMainMapServices() {
   static CStagedEndingScenes endingScenes;
-  return {.parts = GameMainMapParts(), .endingScenes = endingScenes};
+  return {.parts = GameMainMapParts(), .endingScenes = endingScenes, .playerCommands = PlayerCommandMakers()};
 }

@@ -10,11 +10,7 @@
 #include "app/MovieView.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
-#include "commands/PlayerCommands.h"
-#include "commands/plans/CityPlans.h"
-#include "commands/plans/OfficerPlans.h"
-#include "commands/plans/PeoplePlans.h"
-#include "commands/plans/RulerPlans.h"
+#include "commands/plans/ComputerPlans.h"
 #include "duel/DuelServices.h"
 #include "duel/IkkiProcess.h"
 #include "duel/IkkiView.h"
@@ -81,20 +77,10 @@ void InstallLogic() {
   InstallMonthPhases();
   // The monthly offer and judging of the player officers' missions.
   InstallMissions();
-  // The computer rulers' own plans.
-  InstallRulerPlans();
-  // The computer's forces march on their neighbours.
-  InstallExpedition();
   // The war's model: its manager, units, records and field map.
   InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
-  // ... and develop, drill, supply and trade in their cities.
-  InstallCityPlans();
-  // ... and recruit, search, entice and scheme against their rivals.
-  InstallPeoplePlans();
-  // ... and their officers seek service, wander, move, rebel and train.
-  InstallOfficerPlans();
 }
 
 // The game's windows: the opening, the title and set-up, the dialogs, the
@@ -111,8 +97,6 @@ void InstallWindows() {
   InstallDocTurnDisplay();
   // ... over the main map, where the player's officers take their turns.
   InstallMainMap();
-  // ... whose command menus make the player commands.
-  InstallPlayerCommands();
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
   // Shown duels play on the duel screen.
@@ -165,6 +149,7 @@ CStartupServices GameStartupServices() {
 // The turn's services where the game shows its windows.
 CTurnServices GameTurnServices() {
   return {.planWatch = UnwatchedPlans(),
+          .planMakers = ComputerPlanMakers(),
           .war = GameExpeditionWar(),
           .expeditionDialogs = GameExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
@@ -174,6 +159,7 @@ CTurnServices GameTurnServices() {
 // ... and where it plays without them: the expeditions go to the war all the same.
 CTurnServices HeadlessGameTurnServices() {
   CTurnServices turn = HeadlessTurnServices();
+  turn.planMakers = ComputerPlanMakers();
   turn.war = GameExpeditionWar();
   return turn;
 }

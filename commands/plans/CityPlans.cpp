@@ -507,14 +507,17 @@ CTask* CTransportPlan::MakeAction() {
 
 // ---- registration ----
 
-void InstallCityPlans() {
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_PUBLIC_ORDER, &MakePlanOf<CPublicOrderPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_PRODUCE, &MakePlanOf<CProducePlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_REPAIR, &MakePlanOf<CRepairPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_TECHNOLOGY, &MakePlanOf<CTechnologyPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_CONSCRIPT, &MakePlanOf<CConscriptPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_TRAIN, &MakePlanOf<CTrainPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_DOMESTIC, &MakePlanOf<CDomesticPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_TRADE, &MakePlanOf<CTradePlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_TRANSPORT, &MakePlanOf<CTransportPlan>);
+std::span<const PlanEntry> CityPlans() {
+  static constexpr PlanEntry kPlans[] = {
+      {STRATEGY_FORCE, CMD_PUBLIC_ORDER, &MakePlanOf<CPublicOrderPlan>},
+      {STRATEGY_FORCE, CMD_PRODUCE, &MakePlanOf<CProducePlan>},
+      {STRATEGY_FORCE, CMD_REPAIR, &MakePlanOf<CRepairPlan>},
+      {STRATEGY_FORCE, CMD_TECHNOLOGY, &MakePlanOf<CTechnologyPlan>},
+      {STRATEGY_FORCE, CMD_CONSCRIPT, &MakePlanOf<CConscriptPlan>},
+      {STRATEGY_FORCE, CMD_TRAIN, &MakePlanOf<CTrainPlan>},
+      {STRATEGY_FORCE, CMD_AI_DOMESTIC, &MakePlanOf<CDomesticPlan>},
+      {STRATEGY_FORCE, CMD_AI_TRADE, &MakePlanOf<CTradePlan>},
+      {STRATEGY_FORCE, CMD_AI_TRANSPORT, &MakePlanOf<CTransportPlan>},
+  };
+  return kPlans;
 }

@@ -3,7 +3,10 @@
 // raising technology, making equipment and the composite development work;
 // raising, drilling and feeding the army, trading with merchants and moving
 // stock between the force's cities.
+#include <span>
+
 #include "turn/CommandNode.h"
+#include "turn/PlanMakers.h"
 #include "world/ResourceTriple.h"
 
 class CSoubi;
@@ -161,5 +164,5 @@ CCommandPlan* MakePlanOf(CTask* parent, CBushou* officer) {
   return new Plan(parent, officer);
 }
 
-// Registers the plans with the shared plan factory.
-void InstallCityPlans();
+// The city plans of the shared plan factory, by command.
+std::span<const PlanEntry> CityPlans();

@@ -371,16 +371,19 @@ CTask* CGovernorRebelPlan::MakeAction() {
 
 // ---- installation ----
 
-void InstallOfficerPlans() {
-  RegisterPlanFactory(STRATEGY_ZAIYA, CMD_WANDER, &MakePlanOf<CWanderPlan>);
-  RegisterPlanFactory(STRATEGY_ZAIYA, CMD_RAISE_ARMY, &MakePlanOf<CUprisingPlan>);
-  RegisterPlanFactory(STRATEGY_ZAIYA, CMD_ENTER_SERVICE, &MakePlanOf<CSeekServicePlan>);
-  RegisterPlanFactory(STRATEGY_IPPAN, CMD_MOVE, &MakePlanOf<CFrontMovePlan>);
-  RegisterPlanFactory(STRATEGY_IPPAN, CMD_AI_PROPOSE, &MakePlanOf<CProposalPlan>);
-  RegisterPlanFactory(STRATEGY_TAISHU, CMD_MOVE, &MakePlanOf<CFrontMovePlan>);
-  RegisterPlanFactory(STRATEGY_TAISHU, CMD_AI_REVOLT, &MakePlanOf<CGovernorRebelPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_DRILL, &MakePlanOf<CDrillPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_RESIGN, &MakePlanOf<CResignPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_REBEL, &MakePlanOf<CRebellionPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_BEFRIEND, &MakePlanOf<CBefriendPlan>);
+std::span<const PlanEntry> OfficerPlans() {
+  static constexpr PlanEntry kPlans[] = {
+      {STRATEGY_ZAIYA, CMD_WANDER, &MakePlanOf<CWanderPlan>},
+      {STRATEGY_ZAIYA, CMD_RAISE_ARMY, &MakePlanOf<CUprisingPlan>},
+      {STRATEGY_ZAIYA, CMD_ENTER_SERVICE, &MakePlanOf<CSeekServicePlan>},
+      {STRATEGY_IPPAN, CMD_MOVE, &MakePlanOf<CFrontMovePlan>},
+      {STRATEGY_IPPAN, CMD_AI_PROPOSE, &MakePlanOf<CProposalPlan>},
+      {STRATEGY_TAISHU, CMD_MOVE, &MakePlanOf<CFrontMovePlan>},
+      {STRATEGY_TAISHU, CMD_AI_REVOLT, &MakePlanOf<CGovernorRebelPlan>},
+      {STRATEGY_FORCE, CMD_DRILL, &MakePlanOf<CDrillPlan>},
+      {STRATEGY_FORCE, CMD_RESIGN, &MakePlanOf<CResignPlan>},
+      {STRATEGY_FORCE, CMD_REBEL, &MakePlanOf<CRebellionPlan>},
+      {STRATEGY_FORCE, CMD_AI_BEFRIEND, &MakePlanOf<CBefriendPlan>},
+  };
+  return kPlans;
 }

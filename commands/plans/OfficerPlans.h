@@ -4,7 +4,10 @@
 // strong general or governor moving to the front; a general proposing city
 // work to his commander; a discontented governor going over to another
 // force with his city or declaring himself independent.
+#include <span>
+
 #include "turn/CommandNode.h"
+#include "turn/PlanMakers.h"
 
 // Particular officers of the scenario data who never take service.
 int NeverSeeksService(const CBushou* officer);
@@ -86,5 +89,5 @@ int CollectFreeFollowers(CBushouList& out, CBushou* leader);
 // the leader, closest first.
 void KeepClosest(CBushouList& list, CBushou* leader, int n);
 
-// Registers the role plans and the personal plans with the plan factories.
-void InstallOfficerPlans();
+// The role plans and the personal plans, by strategy kind and command.
+std::span<const PlanEntry> OfficerPlans();

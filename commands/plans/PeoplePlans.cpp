@@ -313,12 +313,15 @@ CTask* CEnticePlan::MakeAction() {
 
 // ---- registration ----
 
-void InstallPeoplePlans() {
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_WIN_OVER, &MakePlanOf<CWinOverPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_RUMOR, &MakePlanOf<CRumorPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AMBUSH, &MakePlanOf<CAmbushPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_SABOTAGE, &MakePlanOf<CSabotagePlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_RECRUIT, &MakePlanOf<CRecruitPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_SEARCH, &MakePlanOf<CSearchPlan>);
-  RegisterPlanFactory(STRATEGY_FORCE, CMD_AI_ENTICE, &MakePlanOf<CEnticePlan>);
+std::span<const PlanEntry> PeoplePlans() {
+  static constexpr PlanEntry kPlans[] = {
+      {STRATEGY_FORCE, CMD_WIN_OVER, &MakePlanOf<CWinOverPlan>},
+      {STRATEGY_FORCE, CMD_RUMOR, &MakePlanOf<CRumorPlan>},
+      {STRATEGY_FORCE, CMD_AMBUSH, &MakePlanOf<CAmbushPlan>},
+      {STRATEGY_FORCE, CMD_SABOTAGE, &MakePlanOf<CSabotagePlan>},
+      {STRATEGY_FORCE, CMD_RECRUIT, &MakePlanOf<CRecruitPlan>},
+      {STRATEGY_FORCE, CMD_SEARCH, &MakePlanOf<CSearchPlan>},
+      {STRATEGY_FORCE, CMD_AI_ENTICE, &MakePlanOf<CEnticePlan>},
+  };
+  return kPlans;
 }

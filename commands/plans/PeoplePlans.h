@@ -3,7 +3,10 @@
 // searching for hidden talent, enticing the officers of the force it holds a
 // grudge against, and the four stratagems against the city its city is set
 // to work against.
+#include <span>
+
 #include "turn/CommandNode.h"
+#include "turn/PlanMakers.h"
 
 // The shared frame: the actors, the officer targets, and the actor and
 // target the choice settles on.
@@ -101,5 +104,5 @@ class CEnticePlan : public CPeoplePlan {
   CString OtherChoiceText(CBushou*, CBushou*) override { return CString(); }
 };
 
-// Registers the plans with the shared plan factory.
-void InstallPeoplePlans();
+// The people plans of the shared plan factory, by command.
+std::span<const PlanEntry> PeoplePlans();

@@ -499,13 +499,16 @@ int CCouncilPlan::AskStrategistToPickTarget(CBushou* s, CPlanChoice& choice, con
   return 1;
 }
 
-void InstallRulerAppointPlans() {
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_STIPEND, &MakePlanOf<CStipendPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_CONFISCATE, &MakePlanOf<CConfiscatePlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_BESTOW, &MakePlanOf<CGrantItemPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_APPOINT_STRATEGIST, &MakePlanOf<CStrategistPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_APPOINT_GOVERNOR, &MakePlanOf<CGovernorPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_DISMISS, &MakePlanOf<CDismissPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_GENERAL_RANK, &MakePlanOf<CGeneralTitlePlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_COUNCIL, &MakePlanOf<CCouncilPlan>);
+std::span<const PlanEntry> RulerAppointPlans() {
+  static constexpr PlanEntry kPlans[] = {
+      {STRATEGY_KUNSHU, CMD_STIPEND, &MakePlanOf<CStipendPlan>},
+      {STRATEGY_KUNSHU, CMD_CONFISCATE, &MakePlanOf<CConfiscatePlan>},
+      {STRATEGY_KUNSHU, CMD_BESTOW, &MakePlanOf<CGrantItemPlan>},
+      {STRATEGY_KUNSHU, CMD_APPOINT_STRATEGIST, &MakePlanOf<CStrategistPlan>},
+      {STRATEGY_KUNSHU, CMD_APPOINT_GOVERNOR, &MakePlanOf<CGovernorPlan>},
+      {STRATEGY_KUNSHU, CMD_DISMISS, &MakePlanOf<CDismissPlan>},
+      {STRATEGY_KUNSHU, CMD_GENERAL_RANK, &MakePlanOf<CGeneralTitlePlan>},
+      {STRATEGY_KUNSHU, CMD_COUNCIL, &MakePlanOf<CCouncilPlan>},
+  };
+  return kPlans;
 }

@@ -4,8 +4,10 @@
 // strategist, his governors, the general titles, the stipends and what each
 // governed city is told to work at.
 #include <cstdint>
+#include <span>
 
 #include "turn/CommandNode.h"
+#include "turn/PlanMakers.h"
 
 class CItem;
 
@@ -126,5 +128,5 @@ class CCouncilPlan : public CAppointPlan {
   CToshiList m_governed{10};
 };
 
-// Registers the appointment plans with the ruler's strategy.
-void InstallRulerAppointPlans();
+// The appointment plans of the ruler's strategy, by command.
+std::span<const PlanEntry> RulerAppointPlans();

@@ -511,12 +511,14 @@ int CRulerMovePlan::AfterAction() {
   return !m_surplus.IsEmpty() && !m_deficit.IsEmpty() ? 1 : 0;
 }
 
-void InstallRulerPlans() {
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_MOVE, &MakePlanOf<CRulerMovePlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_AI_DIPLOMACY, &MakePlanOf<CRulerDiplomacyPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_COURT, &MakePlanOf<CRulerCourtPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_BREAK_TREATY, &MakePlanOf<CBreakAlliancePlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_DEMAND_SURRENDER, &MakePlanOf<CSurrenderDemandPlan>);
-  RegisterPlanFactory(STRATEGY_KUNSHU, CMD_JOINT_ATTACK, &MakePlanOf<CJointAttackPlan>);
-  InstallRulerAppointPlans();
+std::span<const PlanEntry> RulerPlans() {
+  static constexpr PlanEntry kPlans[] = {
+      {STRATEGY_KUNSHU, CMD_MOVE, &MakePlanOf<CRulerMovePlan>},
+      {STRATEGY_KUNSHU, CMD_AI_DIPLOMACY, &MakePlanOf<CRulerDiplomacyPlan>},
+      {STRATEGY_KUNSHU, CMD_COURT, &MakePlanOf<CRulerCourtPlan>},
+      {STRATEGY_KUNSHU, CMD_BREAK_TREATY, &MakePlanOf<CBreakAlliancePlan>},
+      {STRATEGY_KUNSHU, CMD_DEMAND_SURRENDER, &MakePlanOf<CSurrenderDemandPlan>},
+      {STRATEGY_KUNSHU, CMD_JOINT_ATTACK, &MakePlanOf<CJointAttackPlan>},
+  };
+  return kPlans;
 }

@@ -2,7 +2,10 @@
 // The computer ruler's own plans: envoys to the court, treaties broken,
 // surrender demanded, allies called to a joint attack, alliances sought and
 // gifts sent, and officers and stocks moved to where the force needs them.
+#include <span>
+
 #include "turn/CommandNode.h"
+#include "turn/PlanMakers.h"
 #include "world/ResourceTriple.h"
 
 // The terms a ruler offers a force for an alliance: gold and months.
@@ -125,5 +128,5 @@ class CRulerMovePlan : public CActionPlan {
   int m_lastBalance = 0;
 };
 
-// Registers the ruler's plans with his strategy.
-void InstallRulerPlans();
+// The ruler's plans of his strategy, by command (the appointments apart).
+std::span<const PlanEntry> RulerPlans();

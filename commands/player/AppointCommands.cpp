@@ -300,13 +300,11 @@ CTask* CBosshuuCommand::MakeAction() {
   return new CBosshuuAction(this, GetBushou(), dlg.GetHolder(), dlg.GetItem());
 }
 
-void InstallAppointCommands() {
-  RegisterPlayerCommand(33581, &Make<CHourokuCommand>);
-  RegisterPlayerCommand(33582, &Make<CGunshiCommand>);
-  RegisterPlayerCommand(33583, &Make<CTaishuCommand>);
-  RegisterPlayerCommand(33584, &Make<CKaikoCommand>);
-  RegisterPlayerCommand(33585, &Make<CShougunCommand>);
-  RegisterPlayerCommand(33586, &Make<CHyoujouCommand>);
-  RegisterPlayerCommand(33587, &Make<CJuyoCommand>);
-  RegisterPlayerCommand(33588, &Make<CBosshuuCommand>);
+std::span<const PlayerCommandEntry> AppointCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33581, &Make<CHourokuCommand>}, {33582, &Make<CGunshiCommand>},  {33583, &Make<CTaishuCommand>},
+      {33584, &Make<CKaikoCommand>},   {33585, &Make<CShougunCommand>}, {33586, &Make<CHyoujouCommand>},
+      {33587, &Make<CJuyoCommand>},    {33588, &Make<CBosshuuCommand>},
+  };
+  return kCommands;
 }

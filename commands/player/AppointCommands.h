@@ -3,7 +3,10 @@
 // can be given from the city the map is focused on, collects whom (and
 // what) it may be applied to, opens its dialog and builds its action with
 // the player's choice.
+#include <span>
+
 #include "commands/player/PlayerCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 
 class CAppointCommand : public CPlayerCommand {
  public:
@@ -119,5 +122,5 @@ class CBosshuuCommand : public CPlayerCommand {
   CItemList m_items{10};
 };
 
-// Registers the 任免 commands with the player strategy.
-void InstallAppointCommands();
+// The 任免 commands by their menu ids.
+std::span<const PlayerCommandEntry> AppointCommands();

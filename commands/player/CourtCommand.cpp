@@ -200,4 +200,7 @@ CTask* CChouteiCommand::MakeWith(CBushouList& participants, bool proposal) {
 CTask* CChouteiCommand::MakeDirectAction(CBushouList& participants) { return MakeWith(participants, false); }
 CTask* CChouteiCommand::MakeProposal(CBushouList& participants) { return MakeWith(participants, true); }
 
-void InstallCourtCommand() { RegisterPlayerCommand(33606, &MakeCommand); }
+std::span<const PlayerCommandEntry> CourtCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {{33606, &MakeCommand}};
+  return kCommands;
+}

@@ -1,6 +1,9 @@
 #pragma once
 // 朝廷: the player sends an envoy with a gift of 1000-10000 gold to court.
+#include <span>
+
 #include "commands/player/PlayerCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 #include "ui/ColorCtrl.h"
 #include "ui/CommandDlg.h"
 #include "ui/CustomSlider.h"
@@ -59,8 +62,8 @@ class CChouteiCommand : public CCityCommand {
   CTask* MakeWith(CBushouList& participants, bool proposal);
 };
 
-// Registers 朝廷 with the menus.
-void InstallCourtCommand();
+// 朝廷 by its menu id.
+std::span<const PlayerCommandEntry> CourtCommands();
 
 // The court dialog read-only for a human approver of a proposal: 1 approves.
 int AskCourtApprovalInDialog(CChouteiAction& action);

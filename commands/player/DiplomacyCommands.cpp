@@ -226,10 +226,10 @@ CTask* CKiyakuCommand::MakeWith(CBushouList& participants, bool proposal) {
   return new CKiyakuAction(this, GetBushou(), dlg.GetEnvoy(), dlg.GetTarget());
 }
 
-void InstallDiplomacyCommands() {
-  RegisterPlayerCommand(33601, &Make<CShishaCommand>);
-  RegisterPlayerCommand(33602, &Make<CDoumeiCommand>);
-  RegisterPlayerCommand(33603, &Make<CKyoudouCommand>);
-  RegisterPlayerCommand(33604, &Make<CKankokuCommand>);
-  RegisterPlayerCommand(33605, &Make<CKiyakuCommand>);
+std::span<const PlayerCommandEntry> DiplomacyCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33601, &Make<CShishaCommand>},  {33602, &Make<CDoumeiCommand>}, {33603, &Make<CKyoudouCommand>},
+      {33604, &Make<CKankokuCommand>}, {33605, &Make<CKiyakuCommand>},
+  };
+  return kCommands;
 }

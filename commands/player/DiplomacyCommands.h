@@ -2,7 +2,10 @@
 // 外交: the player's envoy, alliance, joint-attack, surrender and
 // treaty-breaking commands. Each finds the forces (and cities) it may be
 // given against, lets the player choose in its dialog and sends the envoy.
+#include <span>
+
 #include "commands/player/PlayerCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 
 class CCityCommandDlg;
 class CDiplomacyAction;
@@ -87,8 +90,8 @@ class CKiyakuCommand : public CDiplomacyCommand {
   CTask* MakeWith(CBushouList& participants, bool proposal) override;
 };
 
-// Registers the five menu ids.
-void InstallDiplomacyCommands();
+// The five commands by their menu ids.
+std::span<const PlayerCommandEntry> DiplomacyCommands();
 
 // The envoy's dialog with the proposal's values, read-only for a human
 // approver: 1 approves.

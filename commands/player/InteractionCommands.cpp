@@ -264,9 +264,12 @@ CTask* CPatrolCommand::MakeAction() {
   return new CPatrolAction(this, GetBushou());
 }
 
-void InstallInteractionCommands() {
-  RegisterPlayerCommand(33721, &Make<CLetterCommand>);
-  RegisterPlayerCommand(33722, &Make<CGiftCommand>);
-  RegisterPlayerCommand(33723, &Make<CVisitCommand>);
-  RegisterPlayerCommand(33742, &Make<CPatrolCommand>);
+std::span<const PlayerCommandEntry> InteractionCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33721, &Make<CLetterCommand>},
+      {33722, &Make<CGiftCommand>},
+      {33723, &Make<CVisitCommand>},
+      {33742, &Make<CPatrolCommand>},
+  };
+  return kCommands;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The interaction commands of the friends and self menus: 書信, 贈與 and
 // 拜訪 another officer, 巡察 one's own city; their dialogs.
+#include <span>
+
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/PersonalCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
 #include "world/GameObjectList.h"
@@ -123,5 +126,5 @@ class CPatrolCommand : public CPersonalCommand {
   CTask* MakeAction() override;
 };
 
-// Registers the commands' menu ids.
-void InstallInteractionCommands();
+// The commands by their menu ids.
+std::span<const PlayerCommandEntry> InteractionCommands();

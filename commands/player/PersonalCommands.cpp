@@ -169,12 +169,11 @@ CTask* CSellItemCommand::MakeAction() {
   return new CSellItemAction(this, GetBushou(), dlg.GetChosen());
 }
 
-void InstallPersonalCommands() {
-  RegisterPlayerCommand(33701, &Make<CSellItemCommand>);
-  RegisterPlayerCommand(33702, &Make<CBuyItemCommand>);
-  RegisterPlayerCommand(33703, &Make<CEnzouCommand>);
-  RegisterPlayerCommand(33704, &Make<CRyoushutsuCommand>);
-  RegisterPlayerCommand(33741, &Make<CTanrenCommand>);
-  RegisterPlayerCommand(33743, &Make<CTanbouCommand>);
-  RegisterPlayerCommand(33744, &Make<CSuisenCommand>);
+std::span<const PlayerCommandEntry> PersonalCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33701, &Make<CSellItemCommand>},   {33702, &Make<CBuyItemCommand>}, {33703, &Make<CEnzouCommand>},
+      {33704, &Make<CRyoushutsuCommand>}, {33741, &Make<CTanrenCommand>},  {33743, &Make<CTanbouCommand>},
+      {33744, &Make<CSuisenCommand>},
+  };
+  return kCommands;
 }

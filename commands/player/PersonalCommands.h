@@ -1,7 +1,10 @@
 #pragma once
 // The personal commands of the property and self menus: 買 and 賣 a
 // treasure, 捐贈 and 領出 gold, 鍛鍊, 探訪 and 推薦.
+#include <span>
+
 #include "commands/player/PersonalCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 #include "world/GameObjectList.h"
 
 class CEnzouCommand : public CPersonalCommand {
@@ -76,5 +79,5 @@ class CSellItemCommand : public CPersonalCommand {
 // The treasures the merchants offer this month and nobody holds.
 int CollectOfferedItems(CItemList& list);
 
-// Registers the commands' menu ids.
-void InstallPersonalCommands();
+// The commands by their menu ids.
+std::span<const PlayerCommandEntry> PersonalCommands();

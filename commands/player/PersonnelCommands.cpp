@@ -216,11 +216,10 @@ CTask* CYusouCommand::MakeWith(CBushouList& participants, bool proposal) {
   return new CYusouAction(this, GetBushou(), dlg.GetEscort(), dlg.GetDestination(), dlg.Cargo().GetCargo());
 }
 
-void InstallPersonnelCommands() {
-  RegisterPlayerCommand(33561, &Make<CRokuyouCommand>);
-  RegisterPlayerCommand(33562, &Make<CSousakuCommand>);
-  RegisterPlayerCommand(33563, &Make<CIdouCommand>);
-  RegisterPlayerCommand(33564, &Make<CShoushuuCommand>);
-  RegisterPlayerCommand(33565, &Make<CYusouCommand>);
-  RegisterPlayerCommand(33640, &Make<CRurouCommand>);
+std::span<const PlayerCommandEntry> PersonnelCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33561, &Make<CRokuyouCommand>},  {33562, &Make<CSousakuCommand>}, {33563, &Make<CIdouCommand>},
+      {33564, &Make<CShoushuuCommand>}, {33565, &Make<CYusouCommand>},   {33640, &Make<CRurouCommand>},
+  };
+  return kCommands;
 }

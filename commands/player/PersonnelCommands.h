@@ -2,7 +2,10 @@
 // The personnel commands (錄用, 搜索, 移動, 召集, 輸送) and the free
 // officer's 流浪: each checks what it can reach, opens its dialog and
 // builds the action with the player's choice.
+#include <span>
+
 #include "commands/player/PlayerCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 #include "world/Bushou.h"
 #include "world/GameObjectList.h"
 #include "world/Toshi.h"
@@ -98,8 +101,8 @@ class CYusouCommand : public CPersonnelCommand {
   CToshiList m_targets;
 };
 
-// Registers the personnel commands' menu ids.
-void InstallPersonnelCommands();
+// The personnel commands by their menu ids.
+std::span<const PlayerCommandEntry> PersonnelCommands();
 
 // Each command's dialog with the proposal in it, read-only for a human
 // approver: 1 approves.

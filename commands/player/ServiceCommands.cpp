@@ -334,11 +334,10 @@ CTask* CHanpenCommand::MakeAction() {
   return new CHanpenAction(this, GetBushou(), dlg.GetChosen());
 }
 
-void InstallServiceCommands() {
-  RegisterPlayerCommand(33745, &Make<CGeyaCommand>);
-  RegisterPlayerCommand(33746, &Make<CHanpanCommand>);
-  RegisterPlayerCommand(33747, &Make<CKigiCommand>);
-  RegisterPlayerCommand(33748, &Make<CShikanCommand>);
-  RegisterPlayerCommand(33749, &Make<CDokuritsuCommand>);
-  RegisterPlayerCommand(33750, &Make<CHanpenCommand>);
+std::span<const PlayerCommandEntry> ServiceCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33745, &Make<CGeyaCommand>},   {33746, &Make<CHanpanCommand>},    {33747, &Make<CKigiCommand>},
+      {33748, &Make<CShikanCommand>}, {33749, &Make<CDokuritsuCommand>}, {33750, &Make<CHanpenCommand>},
+  };
+  return kCommands;
 }

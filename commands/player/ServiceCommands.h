@@ -1,9 +1,12 @@
 #pragma once
 // The player's 仕官, 下野, 起義, 獨立, 反叛 and 叛變: their checks, their
 // dialogs and the actions they build.
+#include <span>
+
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/PersonalCommand.h"
+#include "mainmap/PlayerCommandMakers.h"
 #include "world/GameObjectList.h"
 
 // A dialog that only says what the officer is about to do.
@@ -150,4 +153,5 @@ class CHanpenCommand : public CPersonalCommand {
 // Every officer who may follow the officer into a new force.
 int CollectFollowerCandidates(CBushou* officer, CBushouList& out);
 
-void InstallServiceCommands();
+// The commands by their menu ids.
+std::span<const PlayerCommandEntry> ServiceCommands();

@@ -419,11 +419,10 @@ CRyuugenCommand::CRyuugenCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCo
 CMaifukuCommand::CMaifukuCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCommand(p, CMD_AMBUSH, o, c) {}
 CHakaiCommand::CHakaiCommand(CTask* p, CBushou* o, CToshi* c) : CStratagemCommand(p, CMD_SABOTAGE, o, c) {}
 
-void InstallStratagemCommands() {
-  RegisterPlayerCommand(33541, &Make<CRourakuCommand>);
-  RegisterPlayerCommand(33542, &Make<CRyuugenCommand>);
-  RegisterPlayerCommand(33543, &Make<CMaifukuCommand>);
-  RegisterPlayerCommand(33544, &Make<CHakaiCommand>);
-  RegisterPlayerCommand(33620, &Make<CChouhouCommand>);
-  InstallCourtCommand();
+std::span<const PlayerCommandEntry> StratagemCommands() {
+  static constexpr PlayerCommandEntry kCommands[] = {
+      {33541, &Make<CRourakuCommand>}, {33542, &Make<CRyuugenCommand>}, {33543, &Make<CMaifukuCommand>},
+      {33544, &Make<CHakaiCommand>},   {33620, &Make<CChouhouCommand>},
+  };
+  return kCommands;
 }

@@ -2,9 +2,12 @@
 // 計謀: the player sends one officer against one target of another force —
 // 攏絡 and 埋伏 against an officer, 流言 and 破壞 against a city — while the
 // force's strategist foretells the outcome; 諜報 sends one to spy on a city.
+#include <span>
+
 #include "commands/player/PlayerCommand.h"
-#include "ui/CommandDlg.h"
+#include "mainmap/PlayerCommandMakers.h"
 #include "ui/ColorCtrl.h"
+#include "ui/CommandDlg.h"
 #include "ui/DIBButton.h"
 
 class CStratagemAction;
@@ -100,8 +103,8 @@ class CChouhouCommand : public CStratagemCommand {
   CTask* MakeProposal(CBushouList& participants) override;
 };
 
-// Registers 攏絡, 流言, 埋伏, 破壞 and 諜報 with the menus.
-void InstallStratagemCommands();
+// 攏絡, 流言, 埋伏, 破壞 and 諜報 by their menu ids.
+std::span<const PlayerCommandEntry> StratagemCommands();
 
 // The stratagem dialog with the proposal's pair, read-only for a human
 // approver: 1 approves.

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/AppointActions.h"
 #include "commands/player/AppointCommandDlg.h"
 #include "commands/player/AppointCommands.h"
 #include "commands/player/CouncilDlg.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "world/Item.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
@@ -41,7 +41,7 @@ struct AppointScript {
 
 struct Office : World {
   Office() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     MakePlayer(ruler);
   }
   CString Reason(int id, int& reasonId) {

@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ChouheiCommand.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -18,7 +18,7 @@ namespace {
 
 struct Levy : World {
   Levy() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     city->SetPopulation(400000);
     city->SetGold(5000);
     city->SetFood(50000);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DiplomacyActions.h"
 #include "commands/player/DiplomacyCommandDlg.h"
 #include "commands/player/DiplomacyCommands.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -69,7 +69,7 @@ struct DiploScript {
 // is the other party.
 struct Court : World {
   Court() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     MakePlayer(ruler);
     target = doc.Data().GetKunshu(1);
     home->SetGold(5000);
@@ -254,7 +254,7 @@ TEST(DiplomacyCommand, OnTheSampleWorld) {
   CWorldFixtureDoc doc;
   DisplayScope scope;
   LoadSampleWorld(doc);
-  InstallPlayerCommands();
+  UsePlayerCommands();
   GameApprovers approvers;
   CGameData& d = doc.Data();
   std::vector<CKunshu*> forces;

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "commands/PlayerCommands.h"
 #include "commands/player/InteractionCommands.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -28,7 +28,7 @@ struct Script {
 
 struct Commands : World {
   Commands() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     MakePlayer(gen[0]);
     me = gen[0];
     me->SetGold(1000);

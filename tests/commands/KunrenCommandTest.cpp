@@ -2,12 +2,12 @@
 // choice the dialog offers, the approver's read-only dialog and the reasons.
 #include <gtest/gtest.h>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/KunrenCommand.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -46,7 +46,7 @@ struct DrillScript {
 
 struct Drill : World {
   Drill() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     for (CBushou* b : {gov, gen[0], gen[1], gen[2]}) {
       b->SetSoldiersRaw(5000);
       b->SetTrainingRaw(40);

@@ -3,12 +3,12 @@
 // computer would.
 #include <gtest/gtest.h>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/actions/MarketActions.h"
 #include "commands/player/MarketCommands.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "world/GameRecord.h"
 
 using namespace cmdtest;
@@ -17,7 +17,7 @@ namespace {
 
 struct Market : World {
   explicit Market(bool humanGovernor = true) {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     for (CToshi* t : {home, city}) {
       t->SetTravellingMerchant();
       t->SetFood(5000);

@@ -739,7 +739,8 @@ TEST(OfficerPlans, ASampleWorldMonthAsksForNoMissingOfficerPlan) {
   CWorldFixtureDoc doc;
   LoadSampleWorld(doc);
   DisplayScope scope;
-  InstallOfficerPlans();
+  const CPlanTable plans{OfficerPlans()};
+  const CUseTwin<const CPlanMakers> planning(TurnServices().planMakers, plans);
   g_requests.clear();
   CPlanWatchTwin watch;
   watch.unbuilt = &RecordRequest;
@@ -749,12 +750,11 @@ TEST(OfficerPlans, ASampleWorldMonthAsksForNoMissingOfficerPlan) {
   PhaseRun run;
   const bool ended = run.RunToEnd();
   const std::pair<int, int> ours[] = {
-      {STRATEGY_ZAIYA, CMD_WANDER},    {STRATEGY_ZAIYA, CMD_RAISE_ARMY},  {STRATEGY_ZAIYA, CMD_ENTER_SERVICE},
-      {STRATEGY_IPPAN, CMD_MOVE},      {STRATEGY_IPPAN, CMD_AI_PROPOSE},  {STRATEGY_TAISHU, CMD_MOVE},
-      {STRATEGY_TAISHU, CMD_AI_REVOLT}, {STRATEGY_FORCE, CMD_DRILL},      {STRATEGY_FORCE, CMD_RESIGN},
-      {STRATEGY_FORCE, CMD_REBEL},     {STRATEGY_FORCE, CMD_AI_BEFRIEND},
+      {STRATEGY_ZAIYA, CMD_WANDER},     {STRATEGY_ZAIYA, CMD_RAISE_ARMY},  {STRATEGY_ZAIYA, CMD_ENTER_SERVICE},
+      {STRATEGY_IPPAN, CMD_MOVE},       {STRATEGY_IPPAN, CMD_AI_PROPOSE},  {STRATEGY_TAISHU, CMD_MOVE},
+      {STRATEGY_TAISHU, CMD_AI_REVOLT}, {STRATEGY_FORCE, CMD_DRILL},       {STRATEGY_FORCE, CMD_RESIGN},
+      {STRATEGY_FORCE, CMD_REBEL},      {STRATEGY_FORCE, CMD_AI_BEFRIEND},
   };
-  for (auto [kind, index] : ours) RegisterPlanFactory(kind, index, nullptr);
   EXPECT_TRUE(ended);
   for (const PlanRequest& r : g_requests)
     for (auto [kind, index] : ours)

@@ -243,8 +243,8 @@ TEST(CityAndPeoplePlans, ASampleWorldMonthAsksForNoMissingCityPlan) {
   CWorldFixtureDoc doc;
   LoadSampleWorld(doc);
   DisplayScope scope;
-  InstallCityPlans();
-  InstallPeoplePlans();
+  const CPlanTable plans{CityPlans(), PeoplePlans()};
+  const CUseTwin<const CPlanMakers> planning(TurnServices().planMakers, plans);
   // The council gives the cities set to work against another their target
   // in play; the generated world has none, so they are given here.
   CGameData& d = doc.Data();
@@ -269,7 +269,6 @@ TEST(CityAndPeoplePlans, ASampleWorldMonthAsksForNoMissingCityPlan) {
   PhaseRun run;
   const bool ended = run.RunToEnd();
   const int ours[] = {2, 3, 4, 5, 7, 9, 12, 13, 14, 15, 16, 17, 54, 55, 56, 58};
-  for (int index : ours) RegisterPlanFactory(STRATEGY_FORCE, index, nullptr);
   EXPECT_TRUE(ended);
   for (const PlanRequest& r : g_requests)
     for (int index : ours) EXPECT_NE(r.index, index) << "officer " << r.officerId;

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/PropertyActions.h"
 #include "commands/actions/SeekActions.h"
 #include "commands/actions/TanrenAction.h"
@@ -13,6 +12,7 @@
 #include "commands/player/PersonalDialogs.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
 
@@ -40,7 +40,7 @@ struct PersonalScript {
 
 struct Personal : World {
   Personal() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     MakePlayer(gen[0]);
     me = gen[0];
   }

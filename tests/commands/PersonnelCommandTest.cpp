@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/PersonnelActions.h"
 #include "commands/player/PersonnelCommands.h"
 #include "commands/player/PersonnelDialogs.h"
 #include "engine/Random.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -41,7 +41,7 @@ int Count(const std::vector<std::string>& log, const std::string& prefix) {
 }
 
 struct Personnel : World {
-  Personnel() { InstallPlayerCommands(); }
+  Personnel() { UsePlayerCommands(); }
   GameApprovers approvers;
   CTask* Command(int id, CBushou* officer, CToshi* where) {
     return MakeRegisteredPlayerCommand(id, &root, officer, where);
@@ -313,7 +313,7 @@ TEST(PersonnelOnTheSampleWorld, ARulerTransportsWithinHisTerritory) {
   CWorldFixtureDoc doc;
   DisplayScope scope;
   LoadSampleWorld(doc);
-  InstallPlayerCommands();
+  UsePlayerCommands();
   GameApprovers approvers;
   CGameData& d = doc.Data();
   // A ruler with a second city in the territory of his own.

@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/player/CommandMenuGroups.h"
 #include "commands/player/DomesticCommands.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -38,7 +38,7 @@ Answer Query(int id, CTask* parent, CBushou* officer, CToshi* city) {
 }
 
 struct Installed {
-  Installed() { InstallPlayerCommands(); }
+  Installed() { UsePlayerCommands(); }
   GameApprovers approvers;
 };
 

@@ -4,13 +4,13 @@
 
 #include <optional>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/actions/MarketActions.h"
 #include "commands/actions/ProductionAction.h"
 #include "commands/player/ProductionCommand.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "world/Shuu.h"
 
 using namespace cmdtest;
@@ -23,7 +23,7 @@ constexpr std::uint32_t kInvention = 2;
 struct Workshop : World {
   explicit Workshop(bool install = true, bool humanGovernor = true) {
     if (install) {
-      InstallPlayerCommands();
+      UsePlayerCommands();
       approvers.emplace();
     }
     // H (iron) and C (nothing of its own) share a territory; F has wood alone.

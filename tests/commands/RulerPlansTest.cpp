@@ -8,6 +8,7 @@
 #include "commands/actions/CourtActions.h"
 #include "commands/actions/DiplomacyActions.h"
 #include "commands/actions/PersonnelActions.h"
+#include "commands/plans/RulerAppointPlans.h"
 #include "commands/plans/RulerPlans.h"
 #include "engine/Random.h"
 #include "tests/commands/CommandsTestSupport.h"
@@ -333,7 +334,8 @@ TEST(RulerPlans, ASampleWorldMonthAsksForNoMissingRulerPlan) {
   CWorldFixtureDoc doc;
   LoadSampleWorld(doc);
   DisplayScope scope;
-  InstallRulerPlans();
+  const CPlanTable plans{RulerPlans(), RulerAppointPlans()};
+  const CUseTwin<const CPlanMakers> planning(TurnServices().planMakers, plans);
   g_requests.clear();
   CPlanWatchTwin watch;
   watch.unbuilt = &RecordRequest;
@@ -343,7 +345,6 @@ TEST(RulerPlans, ASampleWorldMonthAsksForNoMissingRulerPlan) {
   PhaseRun run;
   const bool ended = run.RunToEnd();
   const int ours[] = {20, 21, 22, 23, 25, 29, 30, 31, 32, 33, 34, 35, 36, 57};
-  for (int index : ours) RegisterPlanFactory(STRATEGY_KUNSHU, index, nullptr);
   EXPECT_TRUE(ended);
   for (const PlanRequest& r : g_requests)
     for (int index : ours) EXPECT_FALSE(r.strategyKind == STRATEGY_KUNSHU && r.index == index) << "officer " << r.officerId;

@@ -2,12 +2,12 @@
 // actions their dialogs build.
 #include <gtest/gtest.h>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/RebellionActions.h"
 #include "commands/actions/ServiceActions.h"
 #include "commands/player/ServiceCommands.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 
 using namespace cmdtest;
 
@@ -20,7 +20,7 @@ int AnswerExecute(CCommandReportDlg& dlg) {
 
 struct Commands : World {
   Commands() {
-    InstallPlayerCommands();
+    UsePlayerCommands();
     dialogTwin.personal = &AnswerExecute;
     empty = doc.MakeToshi(4, "E");
     wanderer = doc.MakeBushou(40, "W", STATUS_ZAIYA, nullptr, empty);

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <deque>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "commands/player/ShutsuseiCommand.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/TestServices.h"
 #include "turn/ExpeditionAction.h"
 #include "ui/ButaiCommandDlg.h"
 #include "world/ToshiMap.h"
@@ -81,7 +81,7 @@ struct Front : World {
     g_picks.clear();
     g_chooserCalls = 0;
     cities.reinforcementCity = &ScriptedCities;
-    InstallPlayerCommands();
+    UsePlayerCommands();
   }
   ~Front() { WarRequestLog().clear(); }
   int Asked(int id) const {

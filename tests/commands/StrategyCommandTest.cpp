@@ -7,7 +7,6 @@
 
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
-#include "commands/PlayerCommands.h"
 #include "commands/actions/DomesticActions.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
@@ -15,6 +14,7 @@
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 
 namespace {
@@ -33,7 +33,7 @@ class StrategyCommandTest : public ShellTest {
     ASSERT_TRUE(mainmaptest::LoadSampleScenario());
     data_ = doc_->GetGameData();
     ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
-    InstallPlayerCommands();
+    UsePlayerCommands();
     approvers_.emplace();
     // A governor with at least three serving officers beside him.
     for (int i = 0; i < kBushouCount && !officer_; ++i) {

@@ -10,13 +10,13 @@
 #include <map>
 #include <string>
 
-#include "commands/PlayerCommands.h"
 #include "commands/actions/InteractionActions.h"
 #include "commands/player/InteractionCommands.h"
 #include "engine/Random.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/TestServices.h"
 #include "world/Item.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
@@ -129,7 +129,7 @@ struct Visits : World {
 // friend in the dialog, and the visit brings the talk of the day.
 TEST(VisitEvents, TheMenusVisitRunsAnEvent) {
   Visits w;
-  InstallPlayerCommands();
+  UsePlayerCommands();
   static CBushou* pick = nullptr;
   pick = w.free;
   CCommandDialogsTwin dialogs;

@@ -11,6 +11,7 @@
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/VOMenu.h"
+#include "mainmap/MainMapServices.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
@@ -143,18 +144,17 @@ TEST_F(PlayerStrategyTest, RestAsksAndEndsTheTurnOnlyOnOk) {
 }
 
 TEST_F(PlayerStrategyTest, IdsWithoutACommandDoNothing) {
-  // 重組 has no player command, and a registered id makes nothing until its
-  // command exists.
+  // 重組 has no player command: a table leaves it out.
   EXPECT_FALSE(IsPlayerCommandId(33523));
-  RegisterPlayerCommand(33523, &MakeNothingCommand);
-  RegisterPlayerCommand(33501, &MakeNothingCommand);
+  static constexpr PlayerCommandEntry kCommands[] = {{33523, &MakeNothingCommand}, {33501, &MakeNothingCommand}};
+  const CPlayerCommandTable commands{kCommands};
+  const CUseTwin<const CPlayerCommandMakers> using_(MainMapServices().playerCommands, commands);
   g_made = 0;
   root_->SendParam(33523);
   root_->SendParam(33501);
   EXPECT_EQ(g_made, 1);
   EXPECT_EQ(strategy_->GetState(), 1001);
   EXPECT_EQ(root_->GetDeepest(), strategy_);
-  RegisterPlayerCommand(33501, nullptr);
 }
 
 TEST_F(PlayerStrategyTest, LoadWhileModifiedAsksThenRestartsAtTheCommandPhase) {

@@ -560,7 +560,12 @@ TEST_F(NewItemEditorTest, TheReplayListShowsTheSeenEventsInTableOrder) {
   CGameRecord* record = DocGameRecord();
   const BOOL doneBefore = IsValidGameRecord(record) && record->IsEventDone(5);
   ASSERT_TRUE(ClickUntilDisabled(Replay(), CEventReplayDlg::kReplay));
-  ASSERT_TRUE(RunUntil([&] { return Replay() != nullptr; }, 20000));
+  // The event plays its scene: a click takes each of its lines on.
+  for (int i = 0; i < 200 && !Replay(); ++i) {
+    backend_->Click(400, 300);
+    RunUntil([&] { return Replay() != nullptr; }, 200);
+  }
+  ASSERT_NE(Replay(), nullptr);
   EXPECT_EQ(Replay()->GetList().GetCurSel(), 1);
   EXPECT_TRUE(Replay()->GetButton(CEventReplayDlg::kReplay).IsWindowEnabled());
   record = DocGameRecord();

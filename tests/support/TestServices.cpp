@@ -8,10 +8,14 @@
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
+#include "commands/PlayerCommands.h"
+#include "ui/AppServices.h"
 #include "wiring/GameWiring.h"
 #include "world/PresentationRecorder.h"
 
 void UseHeadlessServices() { WireHeadlessServiceParts(); }
+
+void UsePlayerCommands() { MainMapServices().playerCommands = PlayerCommandMakers(); }
 
 namespace {
 std::optional<Service<CPresenter>> g_presenterBefore;

@@ -52,6 +52,10 @@ void UseHeadlessServices();
 void UseGameDialogs();
 void RemoveGameDialogs();
 
+// The player's commands as the game has them, from now on (a run without
+// windows has none).
+void UsePlayerCommands();
+
 // The twin in a part's place for the object's life.
 template <class Interface>
 class CUseTwin {

@@ -12,6 +12,7 @@
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/ExpeditionPlan.h"
+#include "turn/PlanMakers.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
@@ -641,11 +642,11 @@ TEST(Expedition, TwoYearsOfComputerWars) {
   LoadSampleWorld(doc);
   DisplayScope scope;
   struct Live {
-    Live() { InstallExpedition(); }
     ~Live() {
-      RegisterPlanFactory(STRATEGY_FORCE, CMD_EXPEDITION, nullptr);
       g_check = nullptr;
     }
+    const CPlanTable plans{ExpeditionPlans()};
+    const CUseTwin<const CPlanMakers> planning{TurnServices().planMakers, plans};
   } live;
   MonthCheck check;
   g_check = &check;
