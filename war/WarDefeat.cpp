@@ -125,7 +125,7 @@ void CWarProcess::WithdrawAndLoseMorale(CWarButai* unit) {
   LoseMoraleByRole(unit);
 }
 
-int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce) {
+int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce, bool releaseCaptives) {
   if (!unit) return 0;
   if (!IsValidToshi(city)) return 0;
   unit->SetState(kButaiWithdrawn);
@@ -139,7 +139,7 @@ int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce) {
     }
     ShowLoggedMessage(FormatWorldMessage(20009, {b, city}), -1);
   }
-  ReleaseCaptives(unit, announce);
+  if (releaseCaptives) ReleaseCaptives(unit, announce);
   return 1;
 }
 
