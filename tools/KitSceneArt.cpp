@@ -20,6 +20,7 @@ struct FrameSet {
   Pose pose;
   Role role;
 };
+// clang-format off
 constexpr FrameSet kSets[] = {
     {956, 20, Pose::Walk, Role::Aide},      {976, 13, Pose::Gesture, Role::Lord},
     {989, 13, Pose::Bow, Role::Lord},       {1028, 13, Pose::Gesture, Role::Lord},
@@ -31,6 +32,8 @@ constexpr FrameSet kSets[] = {
     {1214, 15, Pose::Bow, Role::Visitor},   {1229, 13, Pose::Walk, Role::Visitor},
     {1242, 13, Pose::Bow, Role::Visitor},   {1255, 16, Pose::Walk, Role::Visitor},
     {1271, 16, Pose::Bow, Role::Visitor},   {1532, 1, Pose::Stand, Role::Guard},
+    // The tournament's host as he hands out the prize.
+    {1015, 13, Pose::Gesture, Role::Lord},
     // The events' casts: the court of 192 (the minister, the lady, the
     // general, the tyrant and the palace guards) and the visits to the
     // retreat (the ruler, his companions, the sage and his brother).
@@ -57,6 +60,7 @@ constexpr FrameSet kSets[] = {
     {1611, 4, Pose::Walk, Role::Lord},       {1615, 12, Pose::Kneel, Role::Lord},
     {1636, 1, Pose::Stand, Role::Lord},      {1637, 1, Pose::Stand, Role::Lord},
 };
+// clang-format on
 constexpr int kActorW = 64, kActorH = 112;
 constexpr int kStageW = 640, kStageH = 320;
 // The bottom panel doubles as the ruler's command bar: the board fills the

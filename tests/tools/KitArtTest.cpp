@@ -23,6 +23,7 @@
 #include "tools/KitArt.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/KitPortraits.h"
+#include "tools/KitSceneArt.h"
 #include "tools/KitWorld.h"
 
 namespace {
@@ -113,8 +114,11 @@ TEST_F(KitArtTest, NoPictureShowsItsIdUnlessTheTeamAsks) {
   // With labels asked for, the matcher finds them: on a button, a sprite,
   // a portrait and the logo.
   ::setenv("TAVO_KIT_LABELS", "1", 1);
-  for (const auto& [file, id] : {std::pair{"G_Btn03.gd", 3543}, {"G_KUNIT0.gd", 4400}, {"Kaodata.gd", 3619},
-                                 {"G_M9Logo.gd", 242}, {"G_Btn03.gd", 3516}})
+  for (const auto& [file, id] : {std::pair{"G_Btn03.gd", 3543},
+                                 {"G_KUNIT0.gd", 4400},
+                                 {"Kaodata.gd", 3619},
+                                 {"G_M9Logo.gd", 242},
+                                 {"G_Btn03.gd", 3516}})
     EXPECT_TRUE(ShowsNumber(tavo::tool::MakePicture(file, id, 1), id, 1)) << id;
   ::unsetenv("TAVO_KIT_LABELS");
   const auto sprite = tavo::tool::MakePicture("G_KUNIT0.gd", 4400, 1);
@@ -225,7 +229,8 @@ TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
   }
   EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165 + 20);  // and the 20 field backgrounds
   // Another seed draws another world.
-  EXPECT_NE(tavo::tool::MakePicture("G_MMapCh.gd", 246, 1).pixels, tavo::tool::MakePicture("G_MMapCh.gd", 246, 2).pixels);
+  EXPECT_NE(tavo::tool::MakePicture("G_MMapCh.gd", 246, 1).pixels,
+            tavo::tool::MakePicture("G_MMapCh.gd", 246, 2).pixels);
 }
 
 TEST_F(KitArtTest, TheMiddleMapPutsEachCitysOwnLandUnderItsMark) {
@@ -293,7 +298,8 @@ int CountInk(const GraphicFilePicture& pic, int phase, std::uint8_t ink) {
   const int w = pic.width / 4;
   int n = 0;
   for (int y = 0; y < pic.height; ++y)
-    for (int x = phase * w; x < (phase + 1) * w; ++x) n += pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == ink;
+    for (int x = phase * w; x < (phase + 1) * w; ++x)
+      n += pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == ink;
   return n;
 }
 
@@ -308,9 +314,21 @@ TEST(KitButtonWords, EachCaptionButtonCarriesItsWord) {
     const char* word;
   } kCases[] = {
       // The settings dialog's choices.
-      {3515, "地圖"}, {3527, "一覽"}, {3538, "短"}, {3518, "普通"}, {3540, "無限"}, {3544, "開"}, {3542, "關"},
+      {3515, "地圖"},
+      {3527, "一覽"},
+      {3538, "短"},
+      {3518, "普通"},
+      {3540, "無限"},
+      {3544, "開"},
+      {3542, "關"},
       // The conscription dialog's sort headers.
-      {3393, "姓名"}, {3399, "身份"}, {3392, "武力"}, {3394, "智力"}, {3395, "兵科"}, {3398, "訓練"}, {3396, "兵士"},
+      {3393, "姓名"},
+      {3399, "身份"},
+      {3392, "武力"},
+      {3394, "智力"},
+      {3395, "兵科"},
+      {3398, "訓練"},
+      {3396, "兵士"},
       // The chronology's save button.
       {3406, "存檔"},
   };
@@ -344,9 +362,25 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
     int id;
     const char* word;
   } kCases[] = {
-      {164, "開墾"}, {177, "商業"}, {148, "治安"}, {157, "修補"}, {153, "技術"}, {174, "生產"}, {167, "訓練"},
-      {149, "徵兵"}, {179, "搜索"}, {181, "登用"}, {182, "召喚"}, {159, "流浪"}, {161, "移動"}, {183, "輸送"},
-      {175, "親善"}, {173, "攏絡"}, {172, "流言"}, {169, "埋伏"}, {155, "破壞"},
+      {164, "開墾"},
+      {177, "商業"},
+      {148, "治安"},
+      {157, "修補"},
+      {153, "技術"},
+      {174, "生產"},
+      {167, "訓練"},
+      {149, "徵兵"},
+      {179, "搜索"},
+      {181, "登用"},
+      {182, "召喚"},
+      {159, "流浪"},
+      {161, "移動"},
+      {183, "輸送"},
+      {175, "親善"},
+      {173, "攏絡"},
+      {172, "流言"},
+      {169, "埋伏"},
+      {155, "破壞"},
       // The settings dialog's own tab.
       {97, "環境設定"},
   };
@@ -392,8 +426,9 @@ TEST(KitHoldIcons, TheHeldColumnIsNotTheGoOnMarkMoved) {
     ASSERT_EQ(icon.width, 32);
     const int w = icon.width / 2, h = icon.height;
     auto at = [&](int column, int x, int y) {
-      return x < 0 || y < 0 || x >= w || y >= h ? BYTE{0}
-                                                : icon.pixels[static_cast<std::size_t>(y) * icon.width + column * w + x];
+      return x < 0 || y < 0 || x >= w || y >= h
+                 ? BYTE{0}
+                 : icon.pixels[static_cast<std::size_t>(y) * icon.width + column * w + x];
     };
     // Shapes (the clear key is 0) compared under every small shift.
     int fewest = w * h;
@@ -417,4 +452,21 @@ TEST(KitHoldIcons, TheHeldColumnIsNotTheGoOnMarkMoved) {
     const auto body = std::max_element(held.begin(), held.end(), [](auto& a, auto& b) { return a.second < b.second; });
     EXPECT_EQ(go.count(body->first), 0u);
   }
+}
+
+// The tournament's award: the host is recast as a gesturing lord (1015) while
+// he hands out the prize. Every frame of each set the award plays is a
+// standing figure, not a stray picture on the hall floor.
+TEST(KitSceneArt, EveryFrameOfTheAwardsCastIsAFigure) {
+  struct Set {
+    int base, frames;
+  };
+  for (const Set& set : {Set{1255, 16}, Set{976, 13}, Set{956, 20}, Set{1532, 1}, Set{1015, 13}, Set{1271, 16}})
+    for (int id = set.base; id < set.base + set.frames; ++id) {
+      SCOPED_TRACE(id);
+      const auto shape = tavo::tool::KitScenePictureShape(id);
+      ASSERT_TRUE(shape.has_value());
+      EXPECT_EQ(shape->width, 64);
+      EXPECT_EQ(shape->height, 112);
+    }
 }
