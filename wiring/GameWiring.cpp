@@ -154,7 +154,8 @@ CAppServices GameAppServices() {
           .mapChooser = GameMapChooser(),
           .councilScene = StagedCouncilScene(),
           .officerDialogs = MissionOfficerDialogs(),
-          .infoWindows = GameInfoWindows()};
+          .infoWindows = GameInfoWindows(),
+          .windows = GameAppWindows()};
 }
 
 // The parts of the services object this run was wired with.

@@ -27,6 +27,7 @@ void UseGameDialogs() {
   AppServices().listChooser = GameListChooser();
   AppServices().mapChooser = GameMapChooser();
   AppServices().infoWindows = GameInfoWindows();
+  AppServices().windows = GameAppWindows();
 }
 
 void RemoveGameDialogs() {

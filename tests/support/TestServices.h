@@ -7,6 +7,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
 #include "app/TavoDoc.h"
@@ -524,4 +525,19 @@ class CInfoWindowsTwin : public CInfoWindows {
  public:
   std::function<std::unique_ptr<CInfoWindowKeeper>()> make;
   std::unique_ptr<CInfoWindowKeeper> MakeKeeper() override { return make ? make() : UnshownInfoWindows().MakeKeeper(); }
+};
+
+// The application's windows: the settings and version dialogs the test
+// gives, everything else as another's (the plain ones unless a test names
+// the game's).
+class CAppWindowsTwin : public CAppWindows {
+ public:
+  CAppWindows* base = &PlainAppWindows();
+  std::function<INT_PTR(CWnd* parent)> settings;
+  std::function<INT_PTR(CWnd* parent)> version;
+
+  int ShowMessageBox(const GameMessageBoxRequest& request) override { return base->ShowMessageBox(request); }
+  int RunLauncher() override { return base->RunLauncher(); }
+  INT_PTR RunSettings(CWnd* parent) override { return settings ? settings(parent) : base->RunSettings(parent); }
+  INT_PTR RunVersion(CWnd* parent) override { return version ? version(parent) : base->RunVersion(parent); }
 };
