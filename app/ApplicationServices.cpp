@@ -1,5 +1,6 @@
 #include "app/ApplicationServices.h"
 
+#include "app/AppWindows.h"
 #include "app/DocSeams.h"
 #include "app/TavoDoc.h"
 #include "world/GameObjectList.h"
@@ -43,5 +44,6 @@ CAppServices HeadlessAppServices() {
           .mapChooser = mapChooser,
           .councilScene = SpokenCouncilScene(),
           .officerDialogs = UnshownOfficerDialogs(),
-          .infoWindows = UnshownInfoWindows()};
+          .infoWindows = UnshownInfoWindows(),
+          .windows = PlainAppWindows()};
 }

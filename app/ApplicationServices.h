@@ -5,6 +5,7 @@
 // tests/support/TestServices.h.
 #include "world/Services.h"
 
+class CAppWindows;
 class CCouncilScene;
 class CDocDisplay;
 class CDocListChooser;
@@ -25,6 +26,9 @@ struct CAppServices {
   Service<COfficerDialogs> officerDialogs;
   // The keeper of each new document's information windows.
   Service<CInfoWindows> infoWindows;
+  // The game's message box, the launcher, and the settings and version
+  // dialogs.
+  Service<CAppWindows> windows;
 };
 
 // The application's part as wired; a run that never wired it ends here,
@@ -34,5 +38,6 @@ CAppServices& AppServices();
 // The application's services of a run without windows: the recording
 // display, choosers that choose nothing (the document answers its
 // questions from its script there and never asks them), the spoken
-// council, the noted chronology and the keeper that opens no window.
+// council, the noted chronology, the keeper that opens no window and the
+// plain application windows.
 CAppServices HeadlessAppServices();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppWindows.h"
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/GameWorldServices.h"
 #include "app/HelpManager.h"
@@ -47,8 +49,6 @@ IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
 IMPLEMENT_DYNAMIC(CTavoApp, CGameApp)
 
 namespace {
-
-GameMessageBoxFn g_gameMessageBox = nullptr;
 
 constexpr const char* kEudcKey = "EUDC\\932";
 constexpr const char* kEudcValue = "SystemDefaultEUDCFont";
@@ -138,7 +138,14 @@ int DefaultLauncher() {
   return static_cast<int>(dialog.DoModal());
 }
 
-LauncherFn g_launcher = &DefaultLauncher;
+// The application's windows without the dialog framework.
+class CPlainAppWindows : public CAppWindows {
+ public:
+  int ShowMessageBox(const GameMessageBoxRequest&) override { return -1; }
+  int RunLauncher() override { return DefaultLauncher(); }
+  INT_PTR RunSettings(CWnd*) override { return 0; }
+  INT_PTR RunVersion(CWnd*) override { return 0; }
+};
 
 void NoTimerWork(HWND, UINT, UINT_PTR, DWORD) {}
 
@@ -188,8 +195,10 @@ CWorldShell& GameWorldShell() {
   return shell;
 }
 
-void SetLauncher(LauncherFn fn) { g_launcher = fn ? fn : &DefaultLauncher; }
-void SetGameMessageBox(GameMessageBoxFn fn) { g_gameMessageBox = fn; }
+CAppWindows& PlainAppWindows() {
+  static CPlainAppWindows windows;
+  return windows;
+}
 void SetStartupHooks(const StartupHooks& hooks) { g_startupHooks = hooks; }
 std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
   if (!text || !*text) return std::nullopt;
@@ -329,13 +338,6 @@ BOOL CGameApp::EnableClose(BOOL enable) {
   return old;
 }
 
-namespace {
-AppDialogs g_appDialogs;
-}  // namespace
-
-void SetAppDialogs(const AppDialogs& dialogs) { g_appDialogs = dialogs; }
-const AppDialogs& GetAppDialogs() { return g_appDialogs; }
-
 BOOL CTavoApp::OnCmdMsg(UINT id, int code) {
   if (code == 0 && id == ID_APP_ABOUT) {
     OnAppAbout();
@@ -347,9 +349,7 @@ BOOL CTavoApp::OnCmdMsg(UINT id, int code) {
 int CTavoApp::ShowHelpContext() { return m_help[0] ? m_help[0]->ShowContext(1) : 0; }
 int CTavoApp::ShowHelpFinder() { return m_help[1] ? m_help[1]->ShowFinder() : 0; }
 
-void CTavoApp::OnAppAbout() {
-  if (g_appDialogs.version) g_appDialogs.version(nullptr);
-}
+void CTavoApp::OnAppAbout() { AppServices().windows->RunVersion(nullptr); }
 
 BOOL CGameApp::OnCmdMsg(UINT id, int code) {
   // The exit command is greyed while closing is disabled (a modal dialog runs).
@@ -473,7 +473,7 @@ BOOL CTavoApp::RunLauncher() {
   const auto* headless = dynamic_cast<const tavo::backend::null::NullBackend*>(&tavo::backend::Get());
   if (headless && headless->EndsWhenStuck()) return TRUE;
   for (;;) {
-    const int choice = g_launcher();
+    const int choice = AppServices().windows->RunLauncher();
     if (choice == resources::IDC_LAUNCH_FULLSCREEN) return TRUE;
     if (choice != resources::IDC_LAUNCH_WINDOW) return FALSE;
     m_windowed = TRUE;
@@ -674,7 +674,7 @@ int CTavoApp::OnExit() {
 
 int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
   CMainFrame* frame = GetMainFrame();
-  if (g_gameMessageBox && IsGraphicManagerReady() && frame && GetTavoDoc()) {
+  if (IsGraphicManagerReady() && frame && GetTavoDoc()) {
     static constexpr int kOkImages[] = {3543};
     static constexpr int kOkCancelImages[] = {3543, 3513};
     static constexpr int kYesNoImages[] = {3562, 3541};
@@ -701,7 +701,7 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
         request.position = frame->GetLastMousePos();
         request.frameImage = 4313;
       }
-      const int result = g_gameMessageBox(request);
+      const int result = AppServices().windows->ShowMessageBox(request);
       if (result != -1) return result;
     }
   }

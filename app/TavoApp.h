@@ -204,9 +204,8 @@ void GetProgramFolder(CString& path);
 void WriteEudcFontValue(const char* path);
 void DeleteEudcFontValue();
 
-// Seams the dialog framework fills once it exists. The game message box:
-// kind 0 OK, 1 OK/Cancel, 2 Yes/No; returns the button's result (IDOK …) or
-// -1 when it cannot be shown, in which case the system box is used.
+// What the game message box shows (app/AppWindows.h): kind 0 OK, 1
+// OK/Cancel, 2 Yes/No.
 struct GameMessageBoxRequest {
   const char* text;
   int kind;
@@ -216,15 +215,6 @@ struct GameMessageBoxRequest {
   POINT position;         // (-1, -1) centred
   int defaultButton = 0;  // the button Enter presses: 0 the first, 1 the second
 };
-using GameMessageBoxFn = int (*)(const GameMessageBoxRequest& request);
-void SetGameMessageBox(GameMessageBoxFn fn);
-
-// The launcher dialog: returns the id of the button chosen (full screen,
-// window, quit). The dialog framework installs its picture-button dialog;
-// until then a plain dialog with the same buttons runs.
-using LauncherFn = int (*)();
-void SetLauncher(LauncherFn fn);
-
 // Start-up steps the dialog framework fills: the owner-drawn control classes
 // (before the templates are read), the default colour schemes of those
 // controls (once the main window exists) and their removal at exit.
@@ -234,15 +224,6 @@ struct StartupHooks {
   void (*clearControlSchemes)() = nullptr;
 };
 void SetStartupHooks(const StartupHooks& hooks);
-
-// The application's own dialogs, which the dialog framework supplies. Each
-// runs modally and answers the dialog's result; 0 while none is installed.
-struct AppDialogs {
-  INT_PTR (*settings)(CWnd* parent) = nullptr;  // command 33203
-  INT_PTR (*version)(CWnd* parent) = nullptr;   // command 57664
-};
-void SetAppDialogs(const AppDialogs& dialogs);
-const AppDialogs& GetAppDialogs();
 
 // Runs messages (painting, timers, input) for the given time instead of
 // sleeping: the frame's close wait and the screen transitions use it.

@@ -1,5 +1,6 @@
 #include "app/TavoDoc.h"
 
+#include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/LogoView.h"
@@ -296,7 +297,7 @@ BOOL CTavoDoc::OnCmdMsg(UINT id, int code) {
       SendTaskParam(33001);
       return TRUE;
     case 33203:  // the settings
-      if (GetAppDialogs().settings) GetAppDialogs().settings(nullptr);
+      AppServices().windows->RunSettings(nullptr);
       return TRUE;
     case 33301:  // the help books
     case 33302:

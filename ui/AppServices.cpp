@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/AppWindows.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
@@ -54,6 +55,15 @@ int GameBox(const GameMessageBoxRequest& request) {
   const int result = ShowGameMessageBox(request.text, type, 0, atPoint ? &request.position : nullptr);
   return result == 0 ? -1 : result;
 }
+
+// The application's windows as the dialog framework's.
+class CGameAppWindows : public CAppWindows {
+ public:
+  int ShowMessageBox(const GameMessageBoxRequest& request) override { return GameBox(request); }
+  int RunLauncher() override { return RunLauncherDialog(); }
+  INT_PTR RunSettings(CWnd* parent) override { return RunSettingsDialog(parent); }
+  INT_PTR RunVersion(CWnd* parent) override { return RunVersionDialog(parent); }
+};
 
 // The presenter as the game's windows: the message window, the speech
 // windows, the game's message box, the choice menu and the text input,
@@ -248,6 +258,11 @@ CPresenter& GameWindowPresenter() {
   return presenter;
 }
 
+CAppWindows& GameAppWindows() {
+  static CGameAppWindows windows;
+  return windows;
+}
+
 CDocDisplay& GameDocDisplay() {
   static CDialogDocDisplay display;
   return display;
@@ -256,8 +271,6 @@ CDocDisplay& GameDocDisplay() {
 void InstallDialogServices() {
   RegisterListBitmaps();
   RegisterInfoDialogs();
-  SetGameMessageBox(&GameBox);
-  SetLauncher(&RunLauncherDialog);
   SetDialogHost(&g_host);
   SetInputMethodHook(&SwitchInputMethod);
   StartupHooks hooks;
@@ -265,19 +278,12 @@ void InstallDialogServices() {
   hooks.installControlSchemes = &InstallSchemes;
   hooks.clearControlSchemes = &ClearAtExit;
   SetStartupHooks(hooks);
-  AppDialogs dialogs;
-  dialogs.settings = &RunSettingsDialog;
-  dialogs.version = &RunVersionDialog;
-  SetAppDialogs(dialogs);
   SetShellOpenHook(&OpenLink);
 }
 
 void RemoveDialogServices() {
-  SetGameMessageBox(nullptr);
-  SetLauncher(nullptr);
   SetDialogHost(nullptr);
   SetInputMethodHook(nullptr);
   SetStartupHooks(StartupHooks{});
-  SetAppDialogs(AppDialogs{});
   SetShellOpenHook(nullptr);
 }

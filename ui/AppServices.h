@@ -1,7 +1,7 @@
 #pragma once
-// The dialog framework's pieces put into the application's seams: the game
-// message box behind the application's message-box hook, the dialog host
-// answered by the application and its document, and the start-up steps
+// The dialog framework's pieces put into the application's seams: the
+// dialog host answered by the application and its document, and the
+// start-up steps
 // that register the owner-drawn control classes and install their colour
 // schemes. The program calls this before the application starts;
 // RemoveDialogServices puts the stand-ins back.
@@ -13,6 +13,11 @@ class CPresenter;
 // windows, the game's message box, the choice menu and the text input.
 // WireGame puts it in the services where the game shows its windows.
 CPresenter& GameWindowPresenter();
+
+class CAppWindows;
+// The game's message box, the launcher, and the settings and version
+// dialogs as the dialog framework's.
+CAppWindows& GameAppWindows();
 
 class CDocDisplay;
 // The document's picture messages, pictures, scenes and war status as the

@@ -171,7 +171,8 @@ CAppServices GameAppServices() {
           .mapChooser = GameMapChooser(),
           .councilScene = StagedCouncilScene(),
           .officerDialogs = MissionOfficerDialogs(),
-          .infoWindows = GameInfoWindows()};
+          .infoWindows = GameInfoWindows(),
+          .windows = GameAppWindows()};
 }
 
 // The world's services where the game runs its application.

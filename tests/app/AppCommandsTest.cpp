@@ -69,7 +69,6 @@ class AppCommandsTest : public ShellTest {
     g_opened.clear();
   }
   void TearDown() override {
-    SetAppDialogs(AppDialogs{});
     tavo::sys::SetShellRecording(-1);
     ShellTest::TearDown();
   }
@@ -102,10 +101,10 @@ TEST_F(AppCommandsTest, HelpSettingsAndVersionCommands) {
   ASSERT_TRUE(RunUntil([] { return !tavo::sys::ShellCallLog().empty(); }, 2000));
   EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_trb", "index.html"));
 
-  AppDialogs dialogs;
-  dialogs.settings = &Settings;
-  dialogs.version = &Version;
-  SetAppDialogs(dialogs);
+  CAppWindowsTwin windows;
+  windows.settings = &Settings;
+  windows.version = &Version;
+  const CUseTwin<CAppWindows> useWindows(AppServices().windows, windows);
   EXPECT_TRUE(doc->OnCmdMsg(33203, 0));
   EXPECT_TRUE(app_->OnCmdMsg(ID_APP_ABOUT, 0));
   EXPECT_EQ(g_opened, (std::vector<std::string>{"settings", "version"}));

@@ -31,6 +31,7 @@ void UseGameDialogs() {
   AppServices().listChooser = GameListChooser();
   AppServices().mapChooser = GameMapChooser();
   AppServices().infoWindows = GameInfoWindows();
+  AppServices().windows = GameAppWindows();
 }
 
 void RemoveGameDialogs() {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
 #include "app/TavoDoc.h"
@@ -640,4 +641,19 @@ class CWorldShellTwin : public CWorldShell {
     else
       HeadlessWorldShell().ShowScenarioMessage(text);
   }
+};
+
+// The application's windows: the settings and version dialogs the test
+// gives, everything else as another's (the plain ones unless a test names
+// the game's).
+class CAppWindowsTwin : public CAppWindows {
+ public:
+  CAppWindows* base = &PlainAppWindows();
+  std::function<INT_PTR(CWnd* parent)> settings;
+  std::function<INT_PTR(CWnd* parent)> version;
+
+  int ShowMessageBox(const GameMessageBoxRequest& request) override { return base->ShowMessageBox(request); }
+  int RunLauncher() override { return base->RunLauncher(); }
+  INT_PTR RunSettings(CWnd* parent) override { return settings ? settings(parent) : base->RunSettings(parent); }
+  INT_PTR RunVersion(CWnd* parent) override { return version ? version(parent) : base->RunVersion(parent); }
 };

@@ -3,11 +3,15 @@
 // document's command that opens the settings.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/SoundManager.h"
 #include "resources/AppDialogTemplates.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/AppServices.h"
 #include "ui/SettingsDlg.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -136,9 +140,7 @@ TEST_F(SettingsDlgTest, SampleEffectIsMostlyTheFirst) {
 }
 
 TEST_F(SettingsDlgTest, DocumentCommandOpensTheSettings) {
-  AppDialogs dialogs;
-  dialogs.settings = &RunSettingsDialog;
-  SetAppDialogs(dialogs);
+  std::optional<CUseTwin<CAppWindows>> useWindows(std::in_place, AppServices().windows, GameAppWindows());
   UINT opened = 0;
   WhenIdle({[&] {
               if (CSettingsDlg* d = Active()) opened = d->GetIDD();
@@ -146,7 +148,7 @@ TEST_F(SettingsDlgTest, DocumentCommandOpensTheSettings) {
             Click(IDCANCEL)});
   EXPECT_TRUE(game_->OnCmdMsg(33203, 0));
   EXPECT_EQ(opened, CSettingsDlg::kIDD);
-  SetAppDialogs(AppDialogs{});
+  useWindows.reset();
   EXPECT_TRUE(game_->OnCmdMsg(33203, 0));  // no dialog to open: nothing happens
 }
 
