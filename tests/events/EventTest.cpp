@@ -212,7 +212,9 @@ TEST_F(EventTest, MakersByNumber) {
     if (!IsEventNumber(n)) continue;
     std::unique_ptr<CEvent> e(MakeMonthlyEvent(&host, n));
     ASSERT_NE(e, nullptr) << n;
-    EXPECT_NE(typeid(*e), typeid(*standIn)) << n;
+    const CEvent& made = *e;
+    const CEvent& none = *standIn;
+    EXPECT_NE(typeid(made), typeid(none)) << n;
   }
 }
 
