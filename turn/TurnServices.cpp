@@ -3,6 +3,7 @@
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/Strategy.h"
+#include "turn/TurnDisplay.h"
 
 namespace {
 
@@ -30,5 +31,6 @@ CTurnServices HeadlessTurnServices() {
           .war = StandInWar(),
           .expeditionDialogs = HeadlessExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
-          .playerTurns = StandInPlayerTurns()};
+          .playerTurns = StandInPlayerTurns(),
+          .display = PlainTurnDisplay()};
 }

@@ -36,7 +36,6 @@
 #include "startup/StartupInstall.h"
 #include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
-#include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnDisplay.h"
@@ -107,10 +106,7 @@ void InstallWindows() {
   InstallSenjutsuCampaign();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
-  // The command phase's music, acting officer and reports through the
-  // document ...
-  InstallDocTurnDisplay();
-  // ... over the main map, where the player's officers take their turns.
+  // The main map, where the player's officers take their turns ...
   InstallMainMap();
   // ... whose command menus make the player commands.
   InstallPlayerCommands();
@@ -152,7 +148,8 @@ CTurnServices GameTurnServices() {
           .war = GameExpeditionWar(),
           .expeditionDialogs = GameExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
-          .playerTurns = GamePlayerTurns()};
+          .playerTurns = GamePlayerTurns(),
+          .display = GameTurnDisplay()};
 }
 
 // ... and where it plays without them: the expeditions go to the war all the same.
@@ -190,6 +187,7 @@ void WireServices(const CGameServices& services) {
   Services().commands = &*parts.commands;
   CTurnServices turn = services.IsHeadless() ? HeadlessGameTurnServices() : GameTurnServices();
   if (services.planWatch) turn.planWatch = *services.planWatch;
+  if (services.display) turn.display = *services.display;
   parts.turn.emplace(turn);
   Services().turn = &*parts.turn;
   if (services.presenter)
@@ -231,7 +229,6 @@ constexpr GameService kServices[] = {
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
-    {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
@@ -276,10 +273,7 @@ void WireGame(const CGameServices& services) {
   if (services.answers) SetGameDoc(services.answers);
   WireServices(services);
   InstallLogic();
-  if (services.IsHeadless())
-    SetTurnDisplay(services.display);
-  else
-    InstallWindows();
+  if (!services.IsHeadless()) InstallWindows();
   if (services.texts) SetWorldServices(services.texts);
 }
 
@@ -289,7 +283,7 @@ void UnwireGame(const CGameServices& services) {
   // A run's own watch ends with the run.
   if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
   if (services.texts) SetWorldServices(nullptr);
-  if (services.display) SetTurnDisplay(nullptr);
+  if (services.display && Services().turn) Services().turn->display = PlainTurnDisplay();
   if (services.answers) SetGameDoc(nullptr);
 }
 

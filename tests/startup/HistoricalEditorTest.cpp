@@ -25,7 +25,6 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
-#include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -74,7 +73,6 @@ class HistoricalEditorTest : public ShellTest {
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CGameData* Data() { return Doc()->GetGameData(); }

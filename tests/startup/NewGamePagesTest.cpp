@@ -43,13 +43,15 @@ namespace {
 
 class NewGamePagesTest : public ShellTest {
  protected:
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     std::vector<std::string> omit;
     for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
     UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit));
     UseGameDialogs();
-    InstallDocTurnDisplay();
     InstallStartup();
     ScriptAllStartupPages();
     InstallNewGamePages();
@@ -63,7 +65,6 @@ class NewGamePagesTest : public ShellTest {
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   // Writes scenario `number` under a file name of its own choosing.
   void WriteScenario(int number, const std::string& name = "") {

@@ -34,7 +34,6 @@
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
-#include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -96,7 +95,6 @@ class RegistEditorTest : public ShellTest {
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CGameData* Data() { return Doc()->GetGameData(); }

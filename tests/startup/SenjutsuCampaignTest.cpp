@@ -62,6 +62,9 @@ const std::filesystem::path& CampaignFiles() {
 
 class SenjutsuCampaignTest : public ShellTest {
  protected:
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     // The sample pictures and texts, with the campaign's own files.
@@ -76,7 +79,6 @@ class SenjutsuCampaignTest : public ShellTest {
     UseGameDialogs();
     // Messages are recorded, not shown in windows that wait for a click.
     SetDocDisplay(nullptr);
-    InstallDocTurnDisplay();
     InstallStartup();
     InstallSenjutsuCampaign();
   }
@@ -86,7 +88,6 @@ class SenjutsuCampaignTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetStartupPageFactory(StartupPage::Campaign, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CStartupView* View() { return Doc() ? dynamic_cast<CStartupView*>(Doc()->GetMainView()) : nullptr; }

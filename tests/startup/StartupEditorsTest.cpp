@@ -23,7 +23,6 @@
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
-#include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -105,7 +104,6 @@ class EditorStepsTest : public ShellTest {
     GetStartupEditorHooks() = {};
     GetExchangeFileIo() = {};
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   void RecordPages() {
     SetStartupPageFactory(StartupPage::NewBushouRegist, &RecordingPage<StartupPage::NewBushouRegist>);

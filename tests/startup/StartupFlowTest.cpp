@@ -98,10 +98,12 @@ class SaveDriver : public CTask {
 
 class StartupFlowTest : public ShellTest {
  protected:
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
-    InstallDocTurnDisplay();
     InstallStartup();
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
     ScriptAllStartupPages();
@@ -116,7 +118,6 @@ class StartupFlowTest : public ShellTest {
     for (int p = 0; p < static_cast<int>(StartupPage::Count); ++p)
       SetStartupPageFactory(static_cast<StartupPage>(p), nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CStartupView* View() { return dynamic_cast<CStartupView*>(Doc()->GetMainView()); }
