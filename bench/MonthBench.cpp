@@ -11,6 +11,7 @@
 #include "events/MonthlyProcess.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
+#include "turn/TurnServices.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
@@ -38,7 +39,7 @@ class MonthRoot : public CTask {
 void BM_MonthWithoutContests(benchmark::State& state) {
   const std::vector<std::uint8_t> body = tavo::tool::BuildScenarioBody(0, 1);
   CHeadlessTurnDisplay display;
-  SetTurnDisplay(&display);
+  TurnServices().display = display;
   for (auto _ : state) {
     state.PauseTiming();
     MonthDoc doc;
@@ -55,7 +56,7 @@ void BM_MonthWithoutContests(benchmark::State& state) {
     for (int i = 0; i < 200 && (i == 0 || root.GetChild()); ++i) root.Step();
     benchmark::DoNotOptimize(r->GetMonth());
   }
-  SetTurnDisplay(nullptr);
+  TurnServices().display = PlainTurnDisplay();
 }
 BENCHMARK(BM_MonthWithoutContests)->Unit(benchmark::kMicrosecond);
 

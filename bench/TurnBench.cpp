@@ -12,6 +12,7 @@
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/TurnDisplay.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/RecordIo.h"
@@ -93,7 +94,7 @@ void BM_CommandPhaseMonth(benchmark::State& state, bool crowded) {
   }
   state.SetLabel(std::to_string(forces) + " forces, " + std::to_string(active) + " active officers");
   CHeadlessTurnDisplay display;
-  SetTurnDisplay(&display);
+  TurnServices().display = display;
   long steps = 0;
   std::size_t acted = 0;
   for (auto _ : state) {
@@ -109,7 +110,7 @@ void BM_CommandPhaseMonth(benchmark::State& state, bool crowded) {
     } while (root.GetChild());
     acted = display.actingLog.size();
   }
-  SetTurnDisplay(nullptr);
+  TurnServices().display = PlainTurnDisplay();
   state.counters["steps/month"] = benchmark::Counter(static_cast<double>(steps) / state.iterations());
   state.counters["officers_acting"] = static_cast<double>(acted);
   state.counters["forces"] = forces;

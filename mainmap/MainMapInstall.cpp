@@ -17,8 +17,9 @@ class CMainMapTurnDisplay : public CDocTurnDisplay {
 
 }  // namespace
 
-void InstallMainMap() {
+CTurnDisplay& GameTurnDisplay() {
   static CMainMapTurnDisplay display;
-  SetTurnDisplay(&display);
-  InstallEnding();
+  return display;
 }
+
+void InstallMainMap() { InstallEnding(); }

@@ -154,8 +154,12 @@ class CMainMapView : public CTavoVOMenuView {
 // The player command ids a panel item sends to the running task.
 bool IsPanelCommandForView(int id);
 
-// The main map's screen for the command phase and the player's turn.
+// The main map's ending check and screen.
 void InstallMainMap();
+// The command phase's display over the main map (the game's document, its
+// music and its message window).
+class CTurnDisplay;
+CTurnDisplay& GameTurnDisplay();
 
 // The month's view: the main map made the active view (true without a frame,
 // as in a run without a window), and its city and date drawn again.

@@ -46,8 +46,3 @@ void CDocTurnDisplay::ReportBushouPairChange(CBushou* officer, int oldMerit, int
   const CString text = BushouPairChangeText(officer, oldMerit, oldFame);
   if (!text.IsEmpty()) Services().presenter->ShowMessage(text, waitCode, -1, 0x7FFFFFFF);
 }
-
-void InstallDocTurnDisplay() {
-  static CDocTurnDisplay display;
-  SetTurnDisplay(&display);
-}

@@ -15,6 +15,3 @@ class CDocTurnDisplay : public CTurnDisplay {
   // The merit-and-fame report in the document's message window.
   void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) override;
 };
-
-// Installs the program's turn display (the headless one stays for tests).
-void InstallDocTurnDisplay();

@@ -1,22 +1,15 @@
 #include "turn/TurnDisplay.h"
 
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
-namespace {
-CTurnDisplay g_silent;
-CTurnDisplay* g_display = &g_silent;
-}  // namespace
+CTurnDisplay& TurnDisplay() { return *TurnServices().display; }
 
-CTurnDisplay& TurnDisplay() { return *g_display; }
-
-CTurnDisplay* SetTurnDisplay(CTurnDisplay* display) {
-  CTurnDisplay* old = g_display;
-  g_display = display ? display : &g_silent;
-  return old == &g_silent ? nullptr : old;
+CTurnDisplay& PlainTurnDisplay() {
+  static CTurnDisplay plain;
+  return plain;
 }
-
-bool IsTurnDisplayInstalled() { return g_display != &g_silent; }
 
 void CHeadlessTurnDisplay::SetActingBushou(CBushou* officer) {
   CTurnDisplay::SetActingBushou(officer);

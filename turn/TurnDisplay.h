@@ -1,9 +1,9 @@
 #pragma once
 // What the command phase asks of the document and its display: the return-
 // to-title flag, the main-map view, music, the acting officer and focused
-// city and the merit-and-fame reports. The application shell fills it at
-// start-up. Messages, speeches and questions are the presenter's
-// (world/Presenter.h).
+// city and the merit-and-fame reports. The turn's part of the services
+// holds it (the main map gives the game's). Messages, speeches and
+// questions are the presenter's (world/Presenter.h).
 #include <deque>
 #include <string>
 #include <vector>
@@ -33,11 +33,10 @@ class CTurnDisplay {
   CToshi* m_focus = nullptr;
 };
 
+// The display in the turn's part of the services.
 CTurnDisplay& TurnDisplay();
-// Installs the display (null restores the silent default); returns the old.
-CTurnDisplay* SetTurnDisplay(CTurnDisplay* display);
-// Whether a display other than the silent default is installed.
-bool IsTurnDisplayInstalled();
+// The display of a run that shows nothing: its plain values stand.
+CTurnDisplay& PlainTurnDisplay();
 
 // Headless: the presenter's recording twin with the command phase's own
 // calls, so that one record keeps both in the order made: a report is a

@@ -4,6 +4,7 @@
 #include "turn/PlanMakers.h"
 #include "turn/PlanWatch.h"
 #include "turn/Strategy.h"
+#include "turn/TurnDisplay.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ CTurnServices HeadlessTurnServices() {
           .war = StandInWar(),
           .expeditionDialogs = HeadlessExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
-          .playerTurns = StandInPlayerTurns()};
+          .playerTurns = StandInPlayerTurns(),
+          .display = PlainTurnDisplay()};
 }
 
 CPlanTable::CPlanTable(std::initializer_list<std::span<const PlanEntry>> lists) {

@@ -11,6 +11,7 @@ class CExpeditionWar;
 class CExpeditionDialogs;
 class CUnitChoices;
 class CPlayerTurns;
+class CTurnDisplay;
 
 struct CTurnServices {
   // What a tool watches of the plans (the soak counts them).
@@ -25,6 +26,9 @@ struct CTurnServices {
   Service<CUnitChoices> unitChoices;
   // A human-controlled officer's turn in the command phase.
   Service<CPlayerTurns> playerTurns;
+  // The command phase's return-to-title flag, music, acting officer and
+  // reports.
+  Service<CTurnDisplay> display;
 };
 
 // The turn's part as wired; a run that never wired it ends here, named.
@@ -32,5 +36,5 @@ CTurnServices& TurnServices();
 
 // The turn's services of a run without windows and without the war: the
 // stand-in war records each expedition's request and ends, a player's
-// officer is marked as having acted.
+// officer is marked as having acted, and the display shows nothing.
 CTurnServices HeadlessTurnServices();

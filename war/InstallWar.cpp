@@ -9,7 +9,6 @@
 #include "war/campaign/SenjutsuEventProcess.h"
 #include "war/field/FieldStratagemList.h"
 #include "war/field/InstallFieldCommands.h"
-#include "war/road/InstallWarRoad.h"
 #include "war/siege/InstallSiegeCommands.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/siege/SiegeStratagems.h"

@@ -36,7 +36,6 @@
 #include "startup/StartupServices.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
-#include "turn/DocTurnDisplay.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnDisplay.h"
@@ -92,10 +91,7 @@ void InstallWindows() {
   InstallOfficerEditors();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
-  // The command phase's music, acting officer and reports through the
-  // document ...
-  InstallDocTurnDisplay();
-  // ... over the main map, where the player's officers take their turns.
+  // The main map, where the player's officers take their turns ...
   InstallMainMap();
   // ... and the boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
@@ -153,7 +149,8 @@ CTurnServices GameTurnServices() {
           .war = GameExpeditionWar(),
           .expeditionDialogs = GameExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
-          .playerTurns = GamePlayerTurns()};
+          .playerTurns = GamePlayerTurns(),
+          .display = GameTurnDisplay()};
 }
 
 // ... and where it plays without them: the expeditions go to the war all the same.
@@ -208,6 +205,7 @@ void WireServices(const CGameServices& services) {
   Services().commands = &*parts.commands;
   CTurnServices turn = services.IsHeadless() ? HeadlessGameTurnServices() : GameTurnServices();
   if (services.planWatch) turn.planWatch = *services.planWatch;
+  if (services.display) turn.display = *services.display;
   parts.turn.emplace(turn);
   Services().turn = &*parts.turn;
   if (services.presenter)
@@ -255,7 +253,6 @@ constexpr GameService kServices[] = {
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
     {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
     {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
-    {"turn display", [] { return IsTurnDisplayInstalled(); }, false},
     {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
     {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
     {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
@@ -298,10 +295,7 @@ void WireGame(const CGameServices& services) {
   if (services.answers) SetGameDoc(services.answers);
   WireServices(services);
   InstallLogic();
-  if (services.IsHeadless())
-    SetTurnDisplay(services.display);
-  else
-    InstallWindows();
+  if (!services.IsHeadless()) InstallWindows();
 }
 
 void UnwireGame(const CGameServices& services) {
@@ -310,7 +304,7 @@ void UnwireGame(const CGameServices& services) {
   // A run's own watch ends with the run.
   if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
   if (services.texts && Services().world) Services().world->texts = HeadlessWorldTexts();
-  if (services.display) SetTurnDisplay(nullptr);
+  if (services.display && Services().turn) Services().turn->display = PlainTurnDisplay();
   if (services.answers) SetGameDoc(nullptr);
 }
 

@@ -19,9 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "turn/CommandNode.h"
-#include "turn/Strategy.h"
-
 class CPlanWatch;
 class CPresenter;
 struct CWarServices;

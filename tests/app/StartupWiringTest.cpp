@@ -83,15 +83,16 @@ void AnswerMenu(tavo::backend::null::NullBackend* backend, int item) {
 
 class StartupWiring : public ShellTest {
  protected:
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
-    InstallDocTurnDisplay();
   }
   void TearDown() override {
     ShellTest::TearDown();
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
 };
 

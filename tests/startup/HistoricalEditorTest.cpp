@@ -25,7 +25,6 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
-#include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -77,7 +76,6 @@ class HistoricalEditorTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CGameData* Data() { return Doc()->GetGameData(); }

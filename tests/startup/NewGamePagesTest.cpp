@@ -46,13 +46,15 @@ class NewGamePagesTest : public ShellTest {
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     std::vector<std::string> omit;
     for (int n : tavo::tool::KitScenarioNumbers()) omit.push_back(FormatScenarioFileName(n).GetString());
     UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit));
     UseGameDialogs();
-    InstallDocTurnDisplay();
     InstallStartup();
     pages_ = ScriptedStartupPages();
     AddNewGamePages(pages_);
@@ -64,7 +66,6 @@ class NewGamePagesTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   // Writes scenario `number` under a file name of its own choosing.
   void WriteScenario(int number, const std::string& name = "") {

@@ -29,7 +29,6 @@
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
-#include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -100,7 +99,6 @@ class NewItemEditorTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CGameData* Data() { return Doc()->GetGameData(); }

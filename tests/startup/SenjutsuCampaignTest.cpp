@@ -65,6 +65,9 @@ class SenjutsuCampaignTest : public ShellTest {
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     // The sample pictures and texts, with the campaign's own files.
@@ -79,7 +82,6 @@ class SenjutsuCampaignTest : public ShellTest {
     UseGameDialogs();
     // Messages are recorded, not shown in windows that wait for a click.
     AppServices().display = RecordingDocDisplay();
-    InstallDocTurnDisplay();
     InstallStartup();
     AddCampaignPage(pages_);
   }
@@ -88,7 +90,6 @@ class SenjutsuCampaignTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CStartupView* View() { return Doc() ? dynamic_cast<CStartupView*>(Doc()->GetMainView()) : nullptr; }

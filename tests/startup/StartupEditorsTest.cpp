@@ -23,7 +23,6 @@
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
-#include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -107,7 +106,6 @@ class EditorStepsTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Title, nullptr);
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   void RecordPages() {
     pages_.Set(StartupPage::NewBushouRegist, &RecordingPage<StartupPage::NewBushouRegist>);

@@ -101,10 +101,12 @@ class StartupFlowTest : public ShellTest {
   // The start-up pages' dialogs for the test's length.
   CStartupPages pages_;
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
+  // The command phase's display through the game's document.
+  CDocTurnDisplay docDisplay_;
+  CUseTwin<CTurnDisplay> useDocDisplay_{TurnServices().display, docDisplay_};
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
-    InstallDocTurnDisplay();
     InstallStartup();
     SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
     pages_ = ScriptedStartupPages();
@@ -117,7 +119,6 @@ class StartupFlowTest : public ShellTest {
     SetPhaseFactory(SequencePhase::Startup, nullptr);
     SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     RemoveGameDialogs();
-    SetTurnDisplay(nullptr);
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
   CStartupView* View() { return dynamic_cast<CStartupView*>(Doc()->GetMainView()); }

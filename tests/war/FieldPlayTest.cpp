@@ -10,7 +10,6 @@
 #include "engine/MessageFormat.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
-#include "turn/TurnDisplay.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
@@ -327,10 +326,6 @@ class FieldShownBattleTest : public FieldPlayTest {
   CFieldScreenTwin fieldScreen_;
   CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, fieldScreen_};
 
-  void TearDown() override {
-    SetTurnDisplay(nullptr);
-    FieldPlayTest::TearDown();
-  }
   // Runs the battle under a fresh root until the root gets control back or
   // the step limit passes.
   CWarYasenProcess* Run(int limit) {

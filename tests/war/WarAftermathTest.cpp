@@ -5,7 +5,6 @@
 #include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
-#include "war/road/InstallWarRoad.h"
 #include "war/road/WarAftermathProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "world/Item.h"

@@ -10,7 +10,6 @@
 #include "tests/support/TestServices.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/InstallWar.h"
-#include "war/road/InstallWarRoad.h"
 #include "war/road/WarOpeningProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "war/road/WarUnownedCityProcess.h"
