@@ -651,12 +651,19 @@ def tournament_screens(home):
         # figures): only the box looked at has to.
         def area(x0, y0, x1, y1):
             return (origin[0] + x0, origin[1] + y0, origin[0] + x1, origin[1] + y1)
-        # 新遊戲, 第二劇本, 決定; 石綸 in the list, 決定; 短 messages, 決定;
-        # then 結束 and 是 close June.
+        # 新遊戲, 第二劇本, 決定; 石綸 in the list, 決定; 短 messages, 決定.
         for x, y, wait in ((403, 328, 3), (355, 346, 1), (692, 609, 5), (567, 408, 1), (789, 654, 3), (669, 340, 1),
-                           (764, 654, 8), (613, 659, 3), (470, 414, 2)):
+                           (764, 654, 8)):
             click(sess, x, y)
             time.sleep(wait)
+        # 結束 asks whether June is over (pressed until the main map has
+        # come and the box is there); 是 closes it.
+        for _ in range(15):
+            click(sess, 613, 659)
+            time.sleep(2)
+            if sess.shot("tournament-month").at(origin[0] + 445, origin[1] + 405) == YES_PLATE:
+                break
+        click(sess, 470, 414)
         # The question stands in light ink on the choice box's dark band.
         def question(shot):
             return len(game_pixels(shot, origin, (436, 326, 596, 346), lambda p: min(p) > 200, 1))
