@@ -6,7 +6,9 @@
 # tactics campaign's first battle: its operations screen at 1024 x 768 and
 # 800 x 600 (the panels' words, the system list), its first field day, the
 # council's Yes/No box taken by Return, and the days played on until the
-# armies meet and a strike plays with no panel over the field.
+# armies meet and a strike plays with no panel over the field; and a
+# governor's July tournament: its invitation, its bracket and his bout's
+# strategy palette.
 # Screenshots go to build/window-check/. Pass --no-build to skip the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

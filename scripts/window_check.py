@@ -5,7 +5,8 @@ repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, an idle game that does not wake up, and the tactics campaign's
 first battle: its operations screen at both sizes, its first field day, the
 council's Yes/No box taken by Return, and a day on which the armies meet and
-a strike plays."""
+a strike plays; and a governor's July tournament, from its invitation to his
+first bout's strategy palette."""
 import os, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -637,10 +638,86 @@ def field_attack(home):
         sess.close()
 
 
-CHECKS = [first_frame, windowed, bus_closed, full_screen, title_at_rest, war_screens, war_screens_800, field_attack]
+def tournament_screens(home):
+    """A governor's July in a 1024 x 768 window: 石綸 of the second
+    scenario serves a force of ten duellists, so June's end brings the
+    martial-arts tournament. Its invitation's question, the bracket's lines
+    and the first bout's strategy palette are judged from screenshots."""
+    sess = Session(1280, 1024)
+    try:
+        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        origin = sess.window_pos()
+        # The main map and the duel screen never stand still (birds, idle
+        # figures): only the box looked at has to.
+        def area(x0, y0, x1, y1):
+            return (origin[0] + x0, origin[1] + y0, origin[0] + x1, origin[1] + y1)
+        # 新遊戲, 第二劇本, 決定; 石綸 in the list, 決定; 短 messages, 決定.
+        for x, y, wait in ((403, 328, 3), (355, 346, 1), (692, 609, 5), (567, 408, 1), (789, 654, 3), (669, 340, 1),
+                           (764, 654, 8)):
+            click(sess, x, y)
+            time.sleep(wait)
+        # 結束 asks whether June is over (pressed until the main map has
+        # come and the box is there); 是 closes it.
+        for _ in range(15):
+            click(sess, 613, 659)
+            time.sleep(2)
+            if sess.shot("tournament-month").at(origin[0] + 445, origin[1] + 405) == YES_PLATE:
+                break
+        click(sess, 470, 414)
+        # The question stands in light ink on the choice box's dark band.
+        def question(shot):
+            return len(game_pixels(shot, origin, (436, 326, 596, 346), lambda p: min(p) > 200, 1))
+        asked = wait_for(sess, area(420, 316, 604, 452), lambda shot: question(shot) > 100, 30)
+        check(asked is not None, "July's tournament asks 要參加武術大會嗎？ in readable ink")
+        if not asked:
+            return
+        asked.save_png(os.path.join(OUT, "tournament-invitation-1024.png"))
+        click(sess, 511, 364)  # 參加
+        # The bracket: eight name plates and the light cords between them.
+        plates = ((228, 222), (228, 318), (228, 558))
+        def bracket(shot):
+            return all(shot.at(origin[0] + x, origin[1] + y) == (74, 24, 16) for x, y in plates)
+        board = wait_for(sess, area(196, 162, 828, 604), bracket, 30)
+        check(board is not None, "the tournament shows its bracket")
+        if not board:
+            return
+        board.save_png(os.path.join(OUT, "tournament-bracket-1024.png"))
+        cords = len(game_pixels(board, origin, (350, 215, 720, 575),
+                                lambda p: p[0] > 225 and p[1] > 205 and p[2] > 150, 1))
+        check(cords > 1000, "the bracket's lines stand out on the board (%d light pixels)" % cords)
+        # On to the player's bout: the bracket closes at a click, and the
+        # others' bouts are not watched (否 to each question).
+        def palette(shot):
+            return shot.at(origin[0] + 430, origin[1] + 299) == (74, 41, 24)
+        bout = None
+        give_up = time.time() + 150
+        while bout is None and time.time() < give_up:
+            shot = sess.shot("tournament-turn")
+            if palette(shot):
+                bout = wait_still(sess, area(404, 276, 620, 492), 10)
+            elif shot.at(origin[0] + 445, origin[1] + 405) == YES_PLATE:
+                click(sess, 551, 414)
+            elif bracket(shot):
+                click(sess, 511, 400)
+            time.sleep(1)
+        check(bout is not None, "the player's bout asks for his strategy")
+        if not bout:
+            return
+        bout.save_png(os.path.join(OUT, "tournament-bout-1024.png"))
+        ink = [x for x, _ in game_pixels(bout, origin, (420, 292, 604, 308), lambda p: min(p) > 200, 1)]
+        check(ink and min(ink) - 420 >= 8 and 604 - max(ink) >= 8,
+              "the strategy palette's title keeps clear of its band's edges (%s)"
+              % ("ink from x %d to %d" % (min(ink), max(ink)) if ink else "no ink"))
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
+CHECKS = [first_frame, windowed, bus_closed, full_screen, title_at_rest, war_screens, war_screens_800, field_attack,
+          tournament_screens]
 # The longest first, so the others fill the time beside it.
-SLOWEST_FIRST = [field_attack, war_screens, war_screens_800, windowed, full_screen, first_frame, bus_closed,
-                 title_at_rest]
+SLOWEST_FIRST = [field_attack, war_screens, tournament_screens, war_screens_800, windowed, full_screen, first_frame,
+                 bus_closed, title_at_rest]
 
 
 def run_alone(names):

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/GraphicFactory.h"
 #include "events/EventDialogues.h"
@@ -74,17 +75,23 @@ TEST_F(EventSceneGoldenTest, TheRulersEveningSpeaksOverTheDimmedMap) {
   EXPECT_EQ(tavo::test::CompareGolden("events_rulers_evening_1024", shot), "");
 }
 
-// The tournament's prize in the audience hall, while the champion answers
-// the lord: the hall's floor holds the courtiers, nothing else.
+// The tournament's prize in the audience hall (lord 0, champion 1, the
+// lord's strategist 2, a rise of 20), stopped at two of its lines. While the
+// champion answers the lord, the hall's floor holds the courtiers,
+// nothing else; as the lord names the prize he stands gesturing among them
+// (his gesture is a frame set of its own, which once drew a picture on the
+// floor).
 TEST_F(EventSceneGoldenTest, TheChampionAnswersTheLordInTheHall) {
-  CBushou* host = world_->Data().GetBushou(0);
-  CBushou* champion = world_->Data().GetBushou(1);
-  CBushou* strategist = world_->Data().GetBushou(2);
-  CPrizeSceneScript script(champion, host, strategist);
-  CWatchedDialogue<CPrizeSceneDialogue> dialogue(champion, host, 20, nullptr);
-  const auto shot = Shoot(script, dialogue, 72, -1, CRect(0, 0, 1024, 768));
-  ASSERT_EQ(shot.width, 1024);
-  EXPECT_EQ(tavo::test::CompareGolden("events_prize_hall_1024", shot), "");
+  for (const auto& [line, golden] :
+       {std::pair{72, "events_prize_hall_1024"}, std::pair{73, "events_prize_named_1024"}}) {
+    SCOPED_TRACE(golden);
+    CPrizeSceneScript script(world_->Data().GetBushou(1), world_->Data().GetBushou(0), world_->Data().GetBushou(2));
+    CWatchedDialogue<CPrizeSceneDialogue> dialogue(world_->Data().GetBushou(1), world_->Data().GetBushou(0), 20,
+                                                   nullptr);
+    const auto shot = Shoot(script, dialogue, line, -1, CRect(0, 0, 1024, 768));
+    ASSERT_EQ(shot.width, 1024);
+    EXPECT_EQ(tavo::test::CompareGolden(golden, shot), "");
+  }
 }
 
 }  // namespace
