@@ -18,6 +18,7 @@
 #include "app/TavoView.h"
 #include "app/UserReport.h"
 #include "app/VOCtrl.h"
+#include "engine/EngineAlerts.h"
 #include "engine/FontCache.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
@@ -144,7 +145,12 @@ void NoTimerWork(HWND, UINT, UINT_PTR, DWORD) {}
 
 // The font cache's entries become GDI fonts: dialogs, lists and text sprites
 // take them as CFont objects.
-void* MakeGdiFont(const FontDescription& description) {
+class CGdiFontObjects : public CFontObjects {
+ public:
+  void* Create(const FontDescription& description) override;
+  void Release(void* font) override { delete static_cast<CFont*>(font); }
+};
+void* CGdiFontObjects::Create(const FontDescription& description) {
   LOGFONT lf;
   lf.lfHeight = description.height;
   lf.lfWidth = description.width;
@@ -159,7 +165,6 @@ void* MakeGdiFont(const FontDescription& description) {
   if (!font->CreateFontIndirect(&lf)) return nullptr;
   return font.release();
 }
-void ReleaseGdiFont(void* font) { delete static_cast<CFont*>(font); }
 
 StartupHooks g_startupHooks;
 
@@ -186,6 +191,23 @@ CWorldTexts& GameWorldTexts() {
 CWorldShell& GameWorldShell() {
   static CGameWorldShell shell;
   return shell;
+}
+
+CEngineAlerts& GameEngineAlerts() {
+  // The message files' and the image cache's failures: the game's message
+  // box with its error icon.
+  class CGameEngineAlerts : public CEngineAlerts {
+   public:
+    void ShowMessageFailure(const char* text) override { ShowFailure(text); }
+    void ShowGraphicFailure(const char* text) override { ShowFailure(text); }
+  };
+  static CGameEngineAlerts alerts;
+  return alerts;
+}
+
+CFontObjects& GameFontObjects() {
+  static CGdiFontObjects fonts;
+  return fonts;
 }
 
 void SetLauncher(LauncherFn fn) { g_launcher = fn ? fn : &DefaultLauncher; }
@@ -385,9 +407,6 @@ CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = &HookMainFrame;
   hooks.activeGameDocument = &HookActiveDoc;
-  SetMessageScriptAlert(&ShowFailure);
-  SetGraphicMessageHook(&ShowFailure);
-  SetFontObjectFactory(&MakeGdiFont, &ReleaseGdiFont);
   GetSaveTaskShell().showMessage = &SaveTaskMessage;
   GetSaveTaskShell().enableClose = &SaveTaskEnableClose;
 }
@@ -398,14 +417,10 @@ CTavoApp::~CTavoApp() {
   m_bushouMessages.reset();
   m_fonts.reset();
   SetDefaultMessageFont(nullptr);
-  SetFontObjectFactory(nullptr, nullptr);
-  SetMessageWorld(nullptr);
   if (GetSaveTaskShell().showMessage == &SaveTaskMessage) GetSaveTaskShell() = SaveTaskShell{};
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = nullptr;
   hooks.activeGameDocument = nullptr;
-  SetMessageScriptAlert(nullptr);
-  SetGraphicMessageHook(nullptr);
 }
 
 CString CTavoApp::GetEudcFontFile() {
@@ -460,8 +475,6 @@ BOOL CTavoApp::InitSubsystems() {
     return FALSE;
   }
   SetMessageManagers(m_messages.get(), m_bushouMessages.get());
-  // The message scripts ask the world for officers, relations and the date.
-  InstallWorldMessageWorld();
   return TRUE;
 }
 
@@ -665,7 +678,6 @@ int CTavoApp::OnExit() {
   SetMessageManagers(nullptr, nullptr);
   m_messages.reset();
   m_bushouMessages.reset();
-  SetMessageWorld(nullptr);
   if (g_startupHooks.clearControlSchemes) g_startupHooks.clearControlSchemes();
   CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
   DeleteEudcFontValue();

@@ -21,6 +21,9 @@
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
+#include "engine/EngineServices.h"
+#include "engine/MessageObject.h"
+#include "engine/SoundManager.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/HistoricalEvents.h"
@@ -60,6 +63,7 @@
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/EventParts.h"
 #include "world/GameDocLink.h"
+#include "world/MessageWorld.h"
 #include "world/PresentationRecorder.h"
 #include "world/Services.h"
 #include "world/WorldServices.h"
@@ -151,6 +155,14 @@ CWarServices GameWarServices() {
 // The world's services where the game runs its application.
 CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
 
+// The engine's services where the game runs its application.
+CEngineServices GameEngineServices() {
+  return {.alerts = GameEngineAlerts(),
+          .fonts = GameFontObjects(),
+          .messageWorld = WorldMessageWorld(),
+          .soundLibraries = SoundLibraries()};
+}
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -161,7 +173,15 @@ struct CWiredParts {
   std::optional<CDuelServices> duel;
   std::optional<CStartupServices> startup;
   std::optional<CWorldServices> world;
+  std::optional<CEngineServices> engine;
 };
+
+// The engine's part lives in the engine; the services object refers to it.
+void PlaceEngine(CWiredParts& parts, const CEngineServices& engine) {
+  parts.engine.emplace(engine);
+  PlaceEngineServices(&*parts.engine);
+  Services().engine = &*parts.engine;
+}
 CWiredParts& WiredParts() {
   static CWiredParts parts;
   return parts;
@@ -198,6 +218,7 @@ void WireServices(const CGameServices& services) {
   parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
+  PlaceEngine(parts, services.IsHeadless() ? HeadlessEngineServices() : GameEngineServices());
 }
 
 struct GameService {
@@ -220,6 +241,7 @@ constexpr GameService kServices[] = {
     {"duel services", [] { return Services().duel != nullptr; }, false},
     {"startup services", [] { return Services().startup != nullptr; }, false},
     {"world services", [] { return Services().world != nullptr; }, false},
+    {"engine services", [] { return Services().engine != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -267,12 +289,14 @@ void WireHeadlessServiceParts() {
   Services().startup = &*parts.startup;
   parts.world.emplace(HeadlessWorldServices());
   Services().world = &*parts.world;
+  PlaceEngine(parts, HeadlessEngineServices());
 }
 
 void WireApplicationParts() {
   CWiredParts& parts = WiredParts();
   parts.world.emplace(GameWorldServices());
   Services().world = &*parts.world;
+  PlaceEngine(parts, GameEngineServices());
 }
 
 void WireGame(const CGameServices& services) {

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/DocSeams.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
 #include "commands/player/ApprovalDialogs.h"
-#include "app/DocSeams.h"
 #include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
+#include "engine/EngineServices.h"
 #include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/Ending.h"
@@ -191,6 +192,12 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
       {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
       {"startup services", [] { Services().startup = nullptr; }, [] { StartupServices(); }},
       {"world services", [] { Services().world = nullptr; }, [] { WorldServices(); }},
+      {"engine services",
+       [] {
+         Services().engine = nullptr;
+         PlaceEngineServices(nullptr);
+       },
+       [] { EngineServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {
