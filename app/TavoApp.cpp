@@ -20,6 +20,7 @@
 #include "app/TavoView.h"
 #include "app/UserReport.h"
 #include "app/VOCtrl.h"
+#include "engine/EngineAlerts.h"
 #include "engine/FontCache.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
@@ -151,7 +152,12 @@ void NoTimerWork(HWND, UINT, UINT_PTR, DWORD) {}
 
 // The font cache's entries become GDI fonts: dialogs, lists and text sprites
 // take them as CFont objects.
-void* MakeGdiFont(const FontDescription& description) {
+class CGdiFontObjects : public CFontObjects {
+ public:
+  void* Create(const FontDescription& description) override;
+  void Release(void* font) override { delete static_cast<CFont*>(font); }
+};
+void* CGdiFontObjects::Create(const FontDescription& description) {
   LOGFONT lf;
   lf.lfHeight = description.height;
   lf.lfWidth = description.width;
@@ -166,7 +172,6 @@ void* MakeGdiFont(const FontDescription& description) {
   if (!font->CreateFontIndirect(&lf)) return nullptr;
   return font.release();
 }
-void ReleaseGdiFont(void* font) { delete static_cast<CFont*>(font); }
 
 StartupHooks g_startupHooks;
 
@@ -199,6 +204,24 @@ CAppWindows& PlainAppWindows() {
   static CPlainAppWindows windows;
   return windows;
 }
+
+CEngineAlerts& GameEngineAlerts() {
+  // The message files' and the image cache's failures: the game's message
+  // box with its error icon.
+  class CGameEngineAlerts : public CEngineAlerts {
+   public:
+    void ShowMessageFailure(const char* text) override { ShowFailure(text); }
+    void ShowGraphicFailure(const char* text) override { ShowFailure(text); }
+  };
+  static CGameEngineAlerts alerts;
+  return alerts;
+}
+
+CFontObjects& GameFontObjects() {
+  static CGdiFontObjects fonts;
+  return fonts;
+}
+
 void SetStartupHooks(const StartupHooks& hooks) { g_startupHooks = hooks; }
 std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
   if (!text || !*text) return std::nullopt;
@@ -385,9 +408,6 @@ CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = &HookMainFrame;
   hooks.activeGameDocument = &HookActiveDoc;
-  SetMessageScriptAlert(&ShowFailure);
-  SetGraphicMessageHook(&ShowFailure);
-  SetFontObjectFactory(&MakeGdiFont, &ReleaseGdiFont);
   GetSaveTaskShell().showMessage = &SaveTaskMessage;
   GetSaveTaskShell().enableClose = &SaveTaskEnableClose;
 }
@@ -398,14 +418,10 @@ CTavoApp::~CTavoApp() {
   m_bushouMessages.reset();
   m_fonts.reset();
   SetDefaultMessageFont(nullptr);
-  SetFontObjectFactory(nullptr, nullptr);
-  SetMessageWorld(nullptr);
   if (GetSaveTaskShell().showMessage == &SaveTaskMessage) GetSaveTaskShell() = SaveTaskShell{};
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = nullptr;
   hooks.activeGameDocument = nullptr;
-  SetMessageScriptAlert(nullptr);
-  SetGraphicMessageHook(nullptr);
 }
 
 CString CTavoApp::GetEudcFontFile() {
@@ -460,8 +476,6 @@ BOOL CTavoApp::InitSubsystems() {
     return FALSE;
   }
   SetMessageManagers(m_messages.get(), m_bushouMessages.get());
-  // The message scripts ask the world for officers, relations and the date.
-  InstallWorldMessageWorld();
   return TRUE;
 }
 
@@ -665,7 +679,6 @@ int CTavoApp::OnExit() {
   SetMessageManagers(nullptr, nullptr);
   m_messages.reset();
   m_bushouMessages.reset();
-  SetMessageWorld(nullptr);
   if (g_startupHooks.clearControlSchemes) g_startupHooks.clearControlSchemes();
   CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
   DeleteEudcFontValue();

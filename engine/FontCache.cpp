@@ -3,18 +3,22 @@
 #include <cstring>
 #include <new>
 
-namespace {
+#include "engine/EngineServices.h"
 
-FontObjectFactory g_create = nullptr;
-FontObjectRelease g_release = nullptr;
+namespace {
 
 constexpr const char* kDefaultFace = "細明體";
 
 }  // namespace
 
-void SetFontObjectFactory(FontObjectFactory create, FontObjectRelease release) {
-  g_create = create;
-  g_release = release;
+CFontObjects& HeadlessFontObjects() {
+  class CNoFontObjects : public CFontObjects {
+   public:
+    void* Create(const FontDescription&) override { return nullptr; }
+    void Release(void*) override {}
+  };
+  static CNoFontObjects none;
+  return none;
 }
 
 CFontCache::~CFontCache() { Destroy(); }
@@ -46,14 +50,14 @@ BOOL CFontCache::Create() {
   }
   for (int i = 0; i < GetSize(); ++i) {
     GetLogFont(i, entries_[i].description);
-    if (g_create) entries_[i].font = g_create(entries_[i].description);
+    entries_[i].font = EngineServices().fonts->Create(entries_[i].description);
   }
   return TRUE;
 }
 
 void CFontCache::Destroy() {
   for (auto& e : entries_) {
-    if (e.font && g_release) g_release(e.font);
+    if (e.font) EngineServices().fonts->Release(e.font);
     e.font = nullptr;
   }
   entries_.clear();

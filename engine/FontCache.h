@@ -1,8 +1,8 @@
 #pragma once
 // CFontCache: the application's list of fonts, handed out by index to
 // dialogs, lists and text sprites. Each entry keeps its description; the font
-// object itself comes from a factory that the text layer installs (until then
-// the entries have descriptions and no font object).
+// object itself comes from the text layer's font objects in the engine's
+// part of the services (a run without windows has descriptions only).
 #include <cstdint>
 #include <vector>
 
@@ -19,11 +19,17 @@ struct FontDescription {
   char faceName[32] = {};
 };
 
-// Seam filled by the text layer: makes a font object for a description (null
+// What the text layer gives: makes a font object for a description (null
 // when refused) and releases one.
-using FontObjectFactory = void* (*)(const FontDescription& description);
-using FontObjectRelease = void (*)(void* font);
-void SetFontObjectFactory(FontObjectFactory create, FontObjectRelease release);
+class CFontObjects {
+ public:
+  virtual ~CFontObjects() = default;
+  virtual void* Create(const FontDescription& description) = 0;
+  virtual void Release(void* font) = 0;
+};
+
+// The font objects of a run without windows: none is made.
+CFontObjects& HeadlessFontObjects();
 
 class CFontCache {
  public:

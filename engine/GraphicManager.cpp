@@ -9,6 +9,8 @@
 #include <new>
 
 #include "engine/DIB.h"
+#include "engine/EngineAlerts.h"
+#include "engine/EngineServices.h"
 #include "engine/GameFile.h"
 #include "engine/Palette.h"
 
@@ -402,9 +404,6 @@ const char* const kPaletteFileNames[216] = {
 
 namespace {
 
-void DefaultMessage(const char* text) { std::fprintf(stderr, "%s\n", text); }
-GraphicMessageFn g_message = &DefaultMessage;
-
 void PinHook(int id, bool lock) { GetGraphicManager().PinImage(id, lock); }
 DWORD SizeHook(int id) {
   const SIZE s = GetGraphicManager().GetImageSize(id);
@@ -412,8 +411,6 @@ DWORD SizeHook(int id) {
 }
 
 }  // namespace
-
-void SetGraphicMessageHook(GraphicMessageFn fn) { g_message = fn ? fn : &DefaultMessage; }
 
 // --- CGraphicManager ---------------------------------------------------------
 
@@ -493,7 +490,7 @@ bool CGraphicManager::AllocateCache() {
       request -= kCacheStep;
       char text[128];
       std::snprintf(text, sizeof text, "CGraphicManager確保〔%1d〕Byte的記憶體失敗。", static_cast<int>(request));
-      g_message(text);
+      EngineServices().alerts->ShowGraphicFailure(text);
       m_error = "cannot allocate the image cache";
       m_capacity = m_free = 0;
       return false;

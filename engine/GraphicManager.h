@@ -124,8 +124,3 @@ CGamePalette* GetDefaultPalette();
 bool IsValidImageId(int id);
 bool IsValidPaletteIndex(int index);
 BYTE* GetConversionBuffer();
-
-// The one message of the manager (the cache could not be had) goes here;
-// the default writes to standard error. Big5 text.
-using GraphicMessageFn = void (*)(const char* text);
-void SetGraphicMessageHook(GraphicMessageFn fn);

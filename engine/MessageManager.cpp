@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/EngineServices.h"
 #include "engine/Random.h"
 
 namespace {
@@ -45,7 +46,6 @@ const CNoneObject g_none[kMsgObjectTypes] = {CNoneObject(0), CNoneObject(1), CNo
                                              CNoneObject(6), CNoneObject(7), CNoneObject(8)};
 
 const CMessageWorld g_defaultWorld;
-const CMessageWorld* g_world = nullptr;
 
 CMessageManager* g_general = nullptr;
 CMessageManager* g_officerLines = nullptr;
@@ -54,8 +54,8 @@ bool IsValidObject(const CMessageObject* o) { return o && o->IsValid(); }
 
 }  // namespace
 
-void SetMessageWorld(const CMessageWorld* world) { g_world = world; }
-const CMessageWorld& GetMessageWorld() { return g_world ? *g_world : g_defaultWorld; }
+const CMessageWorld& GetMessageWorld() { return *EngineServices().messageWorld; }
+const CMessageWorld& HeadlessMessageWorld() { return g_defaultWorld; }
 
 const CMessageObject* CMessageManager::GetNoneObject(int typeCode) {
   if (typeCode < 0 || typeCode >= kMsgObjectTypes) return nullptr;

@@ -105,6 +105,7 @@ class CMessageWorld {
   }
 };
 
-// The world in use (null: the defaults above).
-void SetMessageWorld(const CMessageWorld* world);
+// The world in use: the engine's part of the services holds it.
 const CMessageWorld& GetMessageWorld();
+// The world of a run without one: the defaults above.
+const CMessageWorld& HeadlessMessageWorld();

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "engine/EngineAlerts.h"
+#include "engine/EngineServices.h"
+
 namespace {
 
 constexpr const char* kOpenFailed = "無法打開訊息檔案。";
@@ -13,11 +16,7 @@ constexpr const char* kNoOutput = "無法確保記憶體(stringmessagebuffer)";
 constexpr const char* kInfiniteLoop = "無限循環";
 constexpr const char* kErrorText = "‧ErrorCode[%d]‧‧";
 
-MessageScriptAlert g_alert = nullptr;
-
-void Alert(const char* text) {
-  if (g_alert) g_alert(text);
-}
+void Alert(const char* text) { EngineServices().alerts->ShowMessageFailure(text); }
 
 const char g_emptyText[1] = {0};
 
@@ -28,7 +27,6 @@ struct ScriptError {
 
 }  // namespace
 
-void SetMessageScriptAlert(MessageScriptAlert alert) { g_alert = alert; }
 void ReportMessageScriptFailure(const char* text) { Alert(text); }
 
 const char* CMessageScript::EmptyText() { return g_emptyText; }

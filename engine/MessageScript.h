@@ -16,9 +16,8 @@
 #include "engine/PackedFile.h"
 #include "platform/win/Types.h"
 
-// Where Open's failure texts go; the application installs its message box.
-using MessageScriptAlert = void (*)(const char* text);
-void SetMessageScriptAlert(MessageScriptAlert alert);
+// Shows one of Open's failure texts through the engine's alerts (the
+// application's message box).
 void ReportMessageScriptFailure(const char* text);
 
 class CMessageScript {

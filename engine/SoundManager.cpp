@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/EngineServices.h"
 #include "lurnsnd/LurnSnd.h"
 #include "platform/media/CDAudio.h"
 #include "platform/media/MediaPath.h"
@@ -16,15 +17,13 @@ const SoundLibraryCalls kLibraries = {
     WaveStart,         WaveStop,         WaveTerminate,
 };
 
-const SoundLibraryCalls* g_calls = &kLibraries;
 CSoundManager* g_manager = nullptr;
 
-const SoundLibraryCalls& Lib() { return *g_calls; }
+const SoundLibraryCalls& Lib() { return *EngineServices().soundLibraries; }
 
 }  // namespace
 
-void SetSoundLibraryCalls(const SoundLibraryCalls* calls) { g_calls = calls ? calls : &kLibraries; }
-const SoundLibraryCalls& GetSoundLibraryCalls() { return *g_calls; }
+const SoundLibraryCalls& SoundLibraries() { return kLibraries; }
 
 int GetBGMTrack(int bgmId) { return bgmId >= 0 && bgmId < kBGMCount ? bgmId + 2 : 0; }
 

@@ -8,8 +8,8 @@
 
 #include "platform/win/Types.h"
 
-// The two outside libraries as the sound code calls them. Tests put their
-// own table in place; nullptr restores the real libraries.
+// The two outside libraries as the sound code calls them, through the
+// engine's part of the services: tests put their own table in place.
 struct SoundLibraryCalls {
   BOOL (*CDAudioInitialize)();
   int (*CDAudioOpen)(LPCSTR discId);
@@ -27,8 +27,8 @@ struct SoundLibraryCalls {
   void (*WaveStop)();
   void (*WaveTerminate)();
 };
-void SetSoundLibraryCalls(const SoundLibraryCalls* calls);
-const SoundLibraryCalls& GetSoundLibraryCalls();
+// The real libraries.
+const SoundLibraryCalls& SoundLibraries();
 
 // The disc identifier handed to the CD-audio library.
 inline constexpr const char* kMusicDiscId = "TAVO";

@@ -16,6 +16,7 @@
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ bool OpenInput(CGameFile& file, const std::uint8_t* data, std::size_t size, std:
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::UseHeadlessEngine();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

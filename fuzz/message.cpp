@@ -13,6 +13,7 @@
 
 #include "engine/MessageManager.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 
 namespace {
 
@@ -67,6 +68,11 @@ class Thing : public CMessageObject {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::UseHeadlessEngine();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

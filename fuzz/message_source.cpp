@@ -9,8 +9,14 @@
 
 #include "engine/MessageManager.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
 #include "tools/MessageCompiler.h"
 #include "tools/PackEncoder.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::UseHeadlessEngine();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view source(reinterpret_cast<const char*>(data), size);

@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzServices.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::UseHeadlessEngine();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::Put("archive.gd", data, size);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/EngineAlerts.h"
+#include "engine/EngineServices.h"
 #include "engine/MessageManager.h"
 #include "tools/Big5.h"
 #include "tools/DataKit.h"
@@ -40,7 +42,14 @@ int MsgCommand(std::span<const std::string> args) {
   const MessageFileInfo& info = (id & 0x80000000ul) ? kMessageFiles[1] : kMessageFiles[0];
   const std::string path = (FromHere(args[0]) / info.fileName).string();
   g_alert.clear();
-  SetMessageScriptAlert([](const char* text) { g_alert = text; });
+  // The message file's failure is said on standard error, in UTF-8.
+  class CKeptAlert : public CEngineAlerts {
+   public:
+    void ShowMessageFailure(const char* text) override { g_alert = text; }
+    void ShowGraphicFailure(const char* text) override { g_alert = text; }
+  };
+  static CKeptAlert kept;
+  EngineServices().alerts = kept;
   CMessageManager manager(path.c_str());
   if (!manager.Open(info.highestBlock, kMessageBlockArea, kMessageBufferSize)) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), Big5ToUtf8(g_alert).c_str());

@@ -19,6 +19,9 @@
 #include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
+#include "engine/EngineServices.h"
+#include "engine/MessageObject.h"
+#include "engine/SoundManager.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/MonthSequence.h"
@@ -62,6 +65,7 @@
 #include "war/siegeview/WarKoujousenView.h"
 #include "wiring/EventParts.h"
 #include "world/GameDocLink.h"
+#include "world/MessageWorld.h"
 #include "world/PresentationRecorder.h"
 #include "world/Services.h"
 #include "world/WorldServices.h"
@@ -175,6 +179,14 @@ CAppServices GameAppServices() {
 // The world's services where the game runs its application.
 CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
 
+// The engine's services where the game runs its application.
+CEngineServices GameEngineServices() {
+  return {.alerts = GameEngineAlerts(),
+          .fonts = GameFontObjects(),
+          .messageWorld = WorldMessageWorld(),
+          .soundLibraries = SoundLibraries()};
+}
+
 // The parts of the services object this run was wired with.
 struct CWiredParts {
   std::optional<CWarServices> war;
@@ -186,7 +198,15 @@ struct CWiredParts {
   std::optional<CStartupServices> startup;
   std::optional<CAppServices> app;
   std::optional<CWorldServices> world;
+  std::optional<CEngineServices> engine;
 };
+
+// The engine's part lives in the engine; the services object refers to it.
+void PlaceEngine(CWiredParts& parts, const CEngineServices& engine) {
+  parts.engine.emplace(engine);
+  PlaceEngineServices(&*parts.engine);
+  Services().engine = &*parts.engine;
+}
 CWiredParts& WiredParts() {
   static CWiredParts parts;
   return parts;
@@ -225,6 +245,7 @@ void WireServices(const CGameServices& services) {
   parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
+  PlaceEngine(parts, services.IsHeadless() ? HeadlessEngineServices() : GameEngineServices());
 }
 
 struct GameService {
@@ -248,6 +269,7 @@ constexpr GameService kServices[] = {
     {"startup services", [] { return Services().startup != nullptr; }, false},
     {"app services", [] { return Services().app != nullptr; }, false},
     {"world services", [] { return Services().world != nullptr; }, false},
+    {"engine services", [] { return Services().engine != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -283,12 +305,14 @@ void WireHeadlessServiceParts() {
   Services().app = &*parts.app;
   parts.world.emplace(HeadlessWorldServices());
   Services().world = &*parts.world;
+  PlaceEngine(parts, HeadlessEngineServices());
 }
 
 void WireApplicationParts() {
   CWiredParts& parts = WiredParts();
   parts.world.emplace(GameWorldServices());
   Services().world = &*parts.world;
+  PlaceEngine(parts, GameEngineServices());
 }
 
 void WireGame(const CGameServices& services) {

@@ -62,7 +62,7 @@ void UnwireGame(const CGameServices& services);
 void WireHeadlessServiceParts();
 
 // Puts the parts the game's application gives below the screens (its
-// settings, its document, its message boxes) in the services object, the
+// settings, its document, its message boxes and fonts) in the services object, the
 // other parts as they are: what a test or benchmark that starts the
 // application in its own process adds to the headless parts.
 void WireApplicationParts();

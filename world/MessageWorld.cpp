@@ -130,8 +130,7 @@ LONG CWorldMessageWorld::GetRecordValue(MessageRecordValue value) const {
 
 LONG CWorldMessageWorld::KeyedRandom(LONG n, LONG key1, LONG key2) const { return ::KeyedRandom(n, key1, key2); }
 
-const CMessageWorld& InstallWorldMessageWorld() {
+const CMessageWorld& WorldMessageWorld() {
   static const CWorldMessageWorld world;
-  SetMessageWorld(&world);
   return world;
 }

@@ -17,5 +17,6 @@ class CWorldMessageWorld : public CMessageWorld {
   LONG KeyedRandom(LONG n, LONG key1, LONG key2) const override;
 };
 
-// Installs the world's answers (SetMessageWorld) and returns them.
-const CMessageWorld& InstallWorldMessageWorld();
+// The world's answers to the messages' parameters, as the game puts them in
+// the engine's part of the services.
+const CMessageWorld& WorldMessageWorld();

@@ -29,6 +29,8 @@
 //     the same part with their twins from tests/support/TestServices.h.
 #include <string>
 
+#include "engine/Service.h"
+
 class CPresenter;
 struct CTurnServices;
 struct CWarServices;
@@ -39,20 +41,7 @@ struct CDuelServices;
 struct CStartupServices;
 struct CAppServices;
 struct CWorldServices;
-
-// A service a part must be given: built only from a reference, never null.
-template <class Interface>
-class Service {
- public:
-  // Not explicit: a part is written as {.siegeScreen = GameSiegeScreen()}.
-  Service(Interface& service) : m_service(&service) {}
-  Interface* operator->() const { return m_service; }
-  Interface& operator*() const { return *m_service; }
-  Interface* Get() const { return m_service; }
-
- private:
-  Interface* m_service;
-};
+struct CEngineServices;
 
 // The presenter of a services object nobody wired: each call ends the
 // program, naming the presenter (world/Presenter.h has the interface).
@@ -80,6 +69,8 @@ struct CServices {
   CAppServices* app = nullptr;
   // The world: its texts, profile values and the application's shell.
   CWorldServices* world = nullptr;
+  // The engine's part, kept in the engine below the world (EngineServices()).
+  CEngineServices* engine = nullptr;
 };
 
 // The services the game was wired with.

@@ -7,6 +7,7 @@
 #include "app/GameProcess.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
+#include "engine/MessageManager.h"
 #include "engine/MessageObject.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/TestServices.h"
@@ -186,7 +187,8 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 
   doc->SetDocFlag(1);  // quit without the confirmation
   EXPECT_EQ(Exit(), 0);
-  EXPECT_EQ(dynamic_cast<const CWorldMessageWorld*>(&GetMessageWorld()), nullptr);
+  // The message files close with the application.
+  EXPECT_EQ(GetMessageManager(), nullptr);
 }
 
 TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/FontCache.h"
+#include "tests/support/EngineTwins.h"
 
 namespace {
 
@@ -31,18 +32,19 @@ TEST(FontCacheTest, MessageFontsDescribeTheThreeFaces) {
 
 TEST(FontCacheTest, FactoryMakesAndReleasesFontObjects) {
   static int token;
-  SetFontObjectFactory(
-      [](const FontDescription&) -> void* {
-        ++g_made;
-        return &token;
-      },
-      [](void*) { ++g_released; });
+  CFontObjectsTwin fonts;
+  fonts.create = [](const FontDescription&) -> void* {
+    ++g_made;
+    return &token;
+  };
+  fonts.release = [](void*) { ++g_released; };
+  EngineServices().fonts = fonts;
   {
     CMessageFontCache cache;
     ASSERT_TRUE(cache.Create());
     EXPECT_EQ(cache.GetFont(2), &token);
   }
-  SetFontObjectFactory(nullptr, nullptr);
+  EngineServices().fonts = HeadlessFontObjects();
   EXPECT_EQ(g_made, 3);
   EXPECT_EQ(g_released, 3);
 }

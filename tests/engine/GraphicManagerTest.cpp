@@ -14,6 +14,7 @@
 #include "engine/HeapBuffer.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/ImageTestData.h"
 
 namespace {
@@ -27,7 +28,8 @@ void RecordMessage(const char* text) { g_message = text; }
 class GraphicManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetGraphicMessageHook(&RecordMessage);
+    alerts_.graphic = RecordMessage;
+    EngineServices().alerts = alerts_;
     CHeapBuffer::SetBlockLimit(0);
     g_message.clear();
     Build({});
@@ -35,7 +37,7 @@ class GraphicManagerTest : public ::testing::Test {
   void TearDown() override {
     TermGraphicManager();
     imagetest::RemoveDataFolder();
-    SetGraphicMessageHook(nullptr);
+    EngineServices().alerts = HeadlessEngineAlerts();
     CHeapBuffer::SetBlockLimit(0);
   }
 
@@ -69,6 +71,8 @@ class GraphicManagerTest : public ::testing::Test {
     }
     EXPECT_LE(next, m.GetCacheBase() + m.GetCapacity());
   }
+
+  CEngineAlertsTwin alerts_;
 };
 
 TEST_F(GraphicManagerTest, InitAndQueries) {

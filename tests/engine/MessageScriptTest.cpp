@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineServices.h"
 #include "engine/GameFile.h"
 #include "engine/MessageManager.h"
+#include "tests/support/EngineTwins.h"
 
 namespace fs = std::filesystem;
 
@@ -119,12 +121,13 @@ std::string g_lastAlert;
 class MessageScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMessageScriptAlert([](const char* text) { g_lastAlert = text; });
+    alerts_.message = [](const char* text) { g_lastAlert = text; };
+    EngineServices().alerts = alerts_;
     g_lastAlert.clear();
   }
   void TearDown() override {
-    SetMessageScriptAlert(nullptr);
-    SetMessageWorld(nullptr);
+    EngineServices().alerts = HeadlessEngineAlerts();
+    EngineServices().messageWorld = HeadlessMessageWorld();
     SetMessageManagers(nullptr, nullptr);
     std::remove(path_.c_str());
   }
@@ -137,6 +140,7 @@ class MessageScriptTest : public ::testing::Test {
     return m;
   }
   std::string path_ = (fs::temp_directory_path() / ("tavo_msg_" + std::to_string(::getpid()))).string();
+  CEngineAlertsTwin alerts_;
 };
 
 TEST_F(MessageScriptTest, TextsAndIds) {
@@ -201,7 +205,7 @@ TEST_F(MessageScriptTest, ExpressionsRunLeftToRight) {
   EXPECT_STREQ(m->BuildText(3), "-9");
   // A value without text is written unsigned.
   FakeWorld world;
-  SetMessageWorld(&world);
+  EngineServices().messageWorld = world;
   EXPECT_STREQ(m->BuildText(4), "4294967286");
 }
 
@@ -321,7 +325,7 @@ TEST_F(MessageScriptTest, ObjectParameters) {
   EXPECT_STREQ(GetMessageText(0, 0),
                "‧ErrorCode[0]‧‧");
   FakeWorld world;
-  SetMessageWorld(&world);
+  EngineServices().messageWorld = world;
   EXPECT_STREQ(GetMessageText(4, 1, &guan), "400,1");
   // An object without attribute is a reference, written as a number.
   EXPECT_STRNE(GetMessageText(5, 1, &guan), "");
@@ -340,7 +344,7 @@ TEST_F(MessageScriptTest, ScriptFunctionsAndAssignment) {
   })});
   ASSERT_TRUE(m);
   FakeWorld world;
-  SetMessageWorld(&world);
+  EngineServices().messageWorld = world;
   SetMessageManagers(m.get(), nullptr);
   EXPECT_STREQ(GetMessageText(0, 0), "190");
   EXPECT_STREQ(GetMessageText(1, 2, &a, &b), "1");
@@ -399,7 +403,7 @@ TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {
   std::vector<std::string> alerts;
   static std::vector<std::string>* seen;
   seen = &alerts;
-  SetMessageScriptAlert([](const char* text) { seen->push_back(text); });
+  alerts_.message = [](const char* text) { seen->push_back(text); };
   std::unique_ptr<CMessageManager> general, lines;
 
   EXPECT_FALSE(CreateMessageManagers(general, lines));

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineServices.h"
 #include "engine/SoundManager.h"
 #include "lurnsnd/LurnSnd.h"
 
@@ -76,11 +77,11 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_fake = FakeLibraries{};
-    SetSoundLibraryCalls(&kFake);
+    EngineServices().soundLibraries = kFake;
   }
   void TearDown() override {
     TermSound();
-    SetSoundLibraryCalls(nullptr);
+    EngineServices().soundLibraries = SoundLibraries();
   }
   // Starts the manager and forgets the start-up calls.
   void Init() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TavoDoc.h"
+#include "engine/EngineServices.h"
 #include "engine/MessageFormat.h"
 #include "events/ContestWindows.h"
 #include "resources/ContestDialogTemplates.h"
@@ -34,7 +35,7 @@ class ContestWindowTest : public DialogTest {
     RegisterDialogTemplates(resources::kContestDialogTemplates, resources::kContestDialogTemplateCount);
     world_ = std::make_unique<CWorldFixtureDoc>();
     WorldServices().texts = texts_;
-    InstallWorldMessageWorld();
+    EngineServices().messageWorld = WorldMessageWorld();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
     for (int i = 0; i < kBushouCount && officers_.size() < 12; ++i) {
       CBushou* b = world_->Data().GetBushou(i);
@@ -44,7 +45,7 @@ class ContestWindowTest : public DialogTest {
     PresenterRecord().ClearRecord();
   }
   void TearDown() override {
-    SetMessageWorld(nullptr);
+    EngineServices().messageWorld = HeadlessMessageWorld();
     WorldServices().texts = HeadlessWorldTexts();
     world_.reset();
     DialogTest::TearDown();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineServices.h"
 #include "engine/GraphicFactory.h"
 #include "events/EndingScenes.h"
 #include "tests/events/SceneShot.h"
@@ -29,14 +30,14 @@ class EndingSceneGoldenTest : public DialogTest {
     DialogTest::SetUp();
     world_ = std::make_unique<CWorldFixtureDoc>();
     WorldServices().texts = texts_;
-    InstallWorldMessageWorld();
+    EngineServices().messageWorld = WorldMessageWorld();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
     for (int i = 0; i < kBushouCount && cast_.size() < 3; ++i)
       if (IsValidBushou(world_->Data().GetBushou(i))) cast_.push_back(world_->Data().GetBushou(i));
     tavo::win::SetScreenMode(1024, 768, false);
   }
   void TearDown() override {
-    SetMessageWorld(nullptr);
+    EngineServices().messageWorld = HeadlessMessageWorld();
     WorldServices().texts = HeadlessWorldTexts();
     world_.reset();
     DialogTest::TearDown();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/EngineServices.h"
 #include "engine/GraphicFactory.h"
 #include "events/EventDialogues.h"
 #include "events/EventScripts.h"
@@ -31,12 +32,12 @@ class EventSceneGoldenTest : public DialogTest {
     DialogTest::SetUp();
     world_ = std::make_unique<CWorldFixtureDoc>();
     WorldServices().texts = texts_;
-    InstallWorldMessageWorld();
+    EngineServices().messageWorld = WorldMessageWorld();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(1, 1).data());
     tavo::win::SetScreenMode(1024, 768, false);
   }
   void TearDown() override {
-    SetMessageWorld(nullptr);
+    EngineServices().messageWorld = HeadlessMessageWorld();
     WorldServices().texts = HeadlessWorldTexts();
     world_.reset();
     DialogTest::TearDown();

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/EngineServices.h"
 #include "engine/MessageManager.h"
 #include "tools/Big5.h"
 #include "tools/KitBiographies.h"
@@ -52,10 +53,10 @@ class MessageCompilerTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("tavo_msgc_" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "src" / "M_Msg");
     fs::create_directories(dir_ / "src" / "M_BFile");
-    SetMessageWorld(&world_);
+    EngineServices().messageWorld = world_;
   }
   void TearDown() override {
-    SetMessageWorld(nullptr);
+    EngineServices().messageWorld = HeadlessMessageWorld();
     fs::remove_all(dir_);
   }
   std::string Compile(const std::string& msg, const std::string& bfile = "") {

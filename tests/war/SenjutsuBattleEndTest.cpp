@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineServices.h"
 #include "engine/SoundManager.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/WarManager.h"
@@ -62,7 +63,7 @@ class SenjutsuBattleEndTest : public FieldTurnTest {
   }
   void TearDown() override {
     TermSound();
-    SetSoundLibraryCalls(nullptr);
+    EngineServices().soundLibraries = SoundLibraries();
     FieldTurnTest::TearDown();
   }
   int Count(const std::string& utf8) const {
@@ -161,7 +162,7 @@ TEST_F(SenjutsuBattleEndTest, TheEndOfACampaignBattleIsAnnouncedForThePlayersSid
 // The chains' last battles close with their scene, the last of all under
 // music 21, the others under 22; any other battle has no closing scene.
 TEST_F(SenjutsuBattleEndTest, AChainsLastBattleClosesWithItsSceneUnderItsMusic) {
-  SetSoundLibraryCalls(&kRecordingLibrary);
+  EngineServices().soundLibraries = kRecordingLibrary;
   InitSound(nullptr);  // music only: the fake has no wave device
   ASSERT_TRUE(HasBGMDevice());
   EnableBGM(TRUE);

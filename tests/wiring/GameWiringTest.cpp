@@ -11,6 +11,7 @@
 #include "commands/player/ApprovalDialogs.h"
 #include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
+#include "engine/EngineServices.h"
 #include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
 #include "mainmap/Ending.h"
@@ -215,6 +216,12 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
       {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
       {"startup services", [] { Services().startup = nullptr; }, [] { StartupServices(); }},
       {"world services", [] { Services().world = nullptr; }, [] { WorldServices(); }},
+      {"engine services",
+       [] {
+         Services().engine = nullptr;
+         PlaceEngineServices(nullptr);
+       },
+       [] { EngineServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {

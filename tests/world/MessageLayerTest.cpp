@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/EngineServices.h"
 #include "engine/MessageManager.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/MessageCompiler.h"
@@ -31,11 +32,11 @@ struct MessageLayer : ::testing::Test {
     manager = std::make_unique<CMessageManager>((dir / "M_Msg.gd").string().c_str());
     ASSERT_TRUE(manager->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
     SetMessageManagers(manager.get(), nullptr);
-    InstallWorldMessageWorld();
+    EngineServices().messageWorld = WorldMessageWorld();
   }
   void TearDown() override {
     SetMessageManagers(nullptr, nullptr);
-    SetMessageWorld(nullptr);
+    EngineServices().messageWorld = HeadlessMessageWorld();
     fs::remove_all(dir);
   }
   fs::path dir;

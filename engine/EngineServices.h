@@ -1,0 +1,34 @@
+#pragma once
+// The engine's part of the game's services (world/Services.h tells the
+// pattern): what the engine calls in the libraries above it. The services
+// object lives in the world, above the engine, so the part is kept here and
+// the services object refers to it. WireGame alone places it; tests take it
+// from tests/support/TestServices.h.
+#include "engine/Service.h"
+
+class CEngineAlerts;
+class CFontObjects;
+class CMessageWorld;
+struct SoundLibraryCalls;
+
+struct CEngineServices {
+  // Where the message files' and the image cache's failures are shown.
+  Service<CEngineAlerts> alerts;
+  // The font objects behind the font cache's entries.
+  Service<CFontObjects> fonts;
+  // The world's answers to the messages' entity parameters.
+  Service<const CMessageWorld> messageWorld;
+  // The CD-audio and wave libraries the music and the effects play through.
+  Service<const SoundLibraryCalls> soundLibraries;
+};
+
+// The engine's part as placed; a run that never placed it ends here, named.
+CEngineServices& EngineServices();
+
+// The engine's services of a run without windows: failures on standard
+// error, no font objects, no world behind the messages, the real sound
+// libraries.
+CEngineServices HeadlessEngineServices();
+
+// Where WireGame puts the engine's part (null: none).
+void PlaceEngineServices(CEngineServices* part);
