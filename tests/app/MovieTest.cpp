@@ -23,10 +23,9 @@ class MovieTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
+    phases_->Add(SequencePhase::Movie, &MakeOpeningMovie);
   }
   void TearDown() override {
-    SetPhaseFactory(SequencePhase::Movie, nullptr);
     ShellTest::TearDown();
   }
   CTavoMovieView* MovieView() {

@@ -39,10 +39,9 @@ class MiddleMapCtrlTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
   }
   void TearDown() override {
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
   void Open() {

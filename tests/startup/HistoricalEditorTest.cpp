@@ -65,6 +65,7 @@ class HistoricalEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_historicalQuestions.clear();
@@ -74,8 +75,6 @@ class HistoricalEditorTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -54,15 +54,13 @@ class NewGamePagesTest : public ShellTest {
     UseGameDialogs();
     InstallDocTurnDisplay();
     InstallStartup();
+    AddStartupPhases(*phases_);
     pages_ = ScriptedStartupPages();
     AddNewGamePages(pages_);
-    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
+    phases_->Add(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
-    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -85,6 +85,7 @@ class NewItemEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_questions.clear();
@@ -97,8 +98,6 @@ class NewItemEditorTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -83,6 +83,7 @@ class RegistEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_questions.clear();
@@ -97,8 +98,6 @@ class RegistEditorTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -81,12 +81,11 @@ class SenjutsuCampaignTest : public ShellTest {
     AppServices().display = RecordingDocDisplay();
     InstallDocTurnDisplay();
     InstallStartup();
+    AddStartupPhases(*phases_);
     AddCampaignPage(pages_);
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -97,6 +97,7 @@ class EditorStepsTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     pages_ = ScriptedStartupPages();
     g_shown.clear();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
@@ -104,8 +105,6 @@ class EditorStepsTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }

@@ -106,16 +106,14 @@ class StartupFlowTest : public ShellTest {
     UseGameDialogs();
     InstallDocTurnDisplay();
     InstallStartup();
-    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
+    AddStartupPhases(*phases_);
+    phases_->Add(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
     pages_ = ScriptedStartupPages();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
-    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     RemoveGameDialogs();
     SetTurnDisplay(nullptr);
   }
@@ -515,11 +513,10 @@ class StartupFatalTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     InstallStartup();
+    AddStartupPhases(*phases_);
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
   }
 };
 
