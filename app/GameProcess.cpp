@@ -47,7 +47,6 @@ constexpr std::array<PhaseInfo, static_cast<std::size_t>(SequencePhase::Count)> 
     {"ending", 1},
 }};
 
-
 // 全中國迎接了和平的到來。
 constexpr const char* kPeaceText = "全中國迎接了和平的到來。";
 

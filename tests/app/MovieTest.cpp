@@ -25,9 +25,6 @@ class MovieTest : public ShellTest {
     ShellTest::SetUp();
     phases_->Add(SequencePhase::Movie, &MakeOpeningMovie);
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-  }
   CTavoMovieView* MovieView() {
     CTavoDoc* doc = app_ ? app_->GetTavoDoc() : nullptr;
     return doc ? dynamic_cast<CTavoMovieView*>(doc->GetMainView()) : nullptr;

@@ -5,14 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <optional>
-
 #include "app/TavoApp.h"
-#include "tests/support/TestServices.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/TestServices.h"
 
 namespace shelltest {
 

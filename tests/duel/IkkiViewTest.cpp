@@ -46,9 +46,6 @@ class IkkiViewTest : public ShellTest {
     phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     InstallDuelView();
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-  }
   // The program parked at its title, holding the duel tests' sample world.
   void Open(const char* size = "/M1024") {
     ASSERT_TRUE(Start({"/MW", size}));

@@ -34,9 +34,6 @@ class MainMapPanelsTest : public ShellTest {
     phases_->Add(SequencePhase::Title, &MakeParkedTitle);
     CParkedTitle::params.clear();
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-  }
 
   CMainMapView* Open(const char* size = "/M1024") {
     EXPECT_TRUE(Start({"/MW", size}));

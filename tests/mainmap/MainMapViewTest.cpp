@@ -40,9 +40,6 @@ class MainMapViewTest : public ShellTest {
     phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     CParked::params.clear();
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-  }
 
   // The program at its parked title with the sample scenario loaded and
   // the main map shown.

@@ -41,9 +41,6 @@ class MiddleMapCtrlTest : public ShellTest {
     ShellTest::SetUp();
     phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-  }
   void Open() {
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();

@@ -515,9 +515,6 @@ class StartupFatalTest : public ShellTest {
     InstallStartup();
     AddStartupPhases(*phases_);
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-  }
 };
 
 TEST_F(StartupFatalTest, AMissingScenarioClosesTheProgram) {
