@@ -2,6 +2,7 @@
 
 #include "app/AppWindows.h"
 #include "app/DocSeams.h"
+#include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "world/GameObjectList.h"
 
@@ -36,6 +37,11 @@ CDocDisplay& RecordingDocDisplay() {
   return display;
 }
 
+const CSequencePhases& NoSequencePhases() {
+  static const CSequencePhases none;
+  return none;
+}
+
 CAppServices HeadlessAppServices() {
   static CUnshownListChooser listChooser;
   static CUnshownMapChooser mapChooser;
@@ -45,5 +51,6 @@ CAppServices HeadlessAppServices() {
           .councilScene = SpokenCouncilScene(),
           .officerDialogs = UnshownOfficerDialogs(),
           .infoWindows = UnshownInfoWindows(),
-          .windows = PlainAppWindows()};
+          .windows = PlainAppWindows(),
+          .phases = NoSequencePhases()};
 }

@@ -12,6 +12,7 @@ class CDocListChooser;
 class CDocMapChooser;
 class CInfoWindows;
 class COfficerDialogs;
+class CSequencePhases;
 
 struct CAppServices {
   // The document's picture messages, pictures, scenes and war status.
@@ -29,6 +30,8 @@ struct CAppServices {
   // The game's message box, the launcher, and the settings and version
   // dialogs.
   Service<CAppWindows> windows;
+  // The main sequence's phases and its ending check (app/SequencePhases.h).
+  Service<const CSequencePhases> phases;
 };
 
 // The application's part as wired; a run that never wired it ends here,
@@ -39,5 +42,6 @@ CAppServices& AppServices();
 // display, choosers that choose nothing (the document answers its
 // questions from its script there and never asks them), the spoken
 // council, the noted chronology, the keeper that opens no window and the
-// plain application windows.
+// plain application windows; no phase in the table (each a stand-in) and
+// no ending.
 CAppServices HeadlessAppServices();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ApplicationServices.h"
 #include "app/ChangeReport.h"
 #include "app/LogoView.h"
 #include "app/MainFrame.h"
@@ -46,20 +47,11 @@ constexpr std::array<PhaseInfo, static_cast<std::size_t>(SequencePhase::Count)> 
     {"ending", 1},
 }};
 
-std::array<PhaseFactory, static_cast<std::size_t>(SequencePhase::Count)> g_factories{};
-EndingCheck g_endingCheck = nullptr;
-
 // 全中國迎接了和平的到來。
 constexpr const char* kPeaceText = "全中國迎接了和平的到來。";
 
 }  // namespace
 
-void SetPhaseFactory(SequencePhase phase, PhaseFactory factory) {
-  g_factories[static_cast<std::size_t>(phase)] = factory;
-}
-bool HasPhaseFactory(SequencePhase phase) { return g_factories[static_cast<std::size_t>(phase)] != nullptr; }
-void SetEndingCheck(EndingCheck check) { g_endingCheck = check; }
-bool HasEndingCheck() { return g_endingCheck != nullptr; }
 std::vector<std::string>& GetPhaseLog() {
   static std::vector<std::string> log;
   return log;
@@ -203,7 +195,8 @@ void CMainSequenceProcess::Push(CTask* child, int nextState) {
 
 void CMainSequenceProcess::PushPhase(SequencePhase phase, int nextState) {
   const auto i = static_cast<std::size_t>(phase);
-  CTask* child = g_factories[i] ? g_factories[i](this) : nullptr;
+  const PhaseFactory maker = AppServices().phases->Maker(phase);
+  CTask* child = maker ? maker(this) : nullptr;
   if (!child) child = new CPhaseStandIn(this, kPhases[i].name, kPhases[i].result);
   Push(child, nextState);
 }
@@ -211,7 +204,8 @@ void CMainSequenceProcess::PushPhase(SequencePhase phase, int nextState) {
 void CMainSequenceProcess::Branch() {
   const SequenceBranch& branch = FindSequenceBranch(GetChildResult());
   if (branch.peace) ShowMessage(kPeaceText, -1);
-  m_state = branch.askEnding && g_endingCheck && g_endingCheck(this) ? sequence::kEnding : branch.next;
+  const EndingCheck ended = AppServices().phases->endingCheck;
+  m_state = branch.askEnding && ended && ended(this) ? sequence::kEnding : branch.next;
 }
 
 void CMainSequenceProcess::Run() {

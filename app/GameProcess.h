@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainSequence.h"
+#include "app/SequencePhases.h"
 #include "app/Task.h"
 
 class CTavoDoc;
@@ -102,15 +103,6 @@ class CMainMapProcess : public CGameProcess {
   CMainMapView* GetMainMapView() const;
 };
 
-// Each phase of the main sequence is made by the factory its subsystem
-// installs.
-using PhaseFactory = CTask* (*)(CTask* parent);
-void SetPhaseFactory(SequencePhase phase, PhaseFactory factory);
-bool HasPhaseFactory(SequencePhase phase);
-// Whether the game has reached its end (a fresh ending process's check).
-using EndingCheck = bool (*)(CTask* parent);
-void SetEndingCheck(EndingCheck check);
-bool HasEndingCheck();
 // The phases the stand-ins ran, in order (names like "title").
 std::vector<std::string>& GetPhaseLog();
 

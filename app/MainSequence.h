@@ -6,9 +6,10 @@
 // start-up controller's outcomes and `tavo-tool sim` all read it here.
 #include <cstddef>
 
-// The subsystems the main sequence pushes. Each is made by a factory that
-// its subsystem installs; until then a stand-in records the call and
-// finishes at once with a fixed result.
+// The subsystems the main sequence pushes. Each is made by the maker its
+// subsystem adds to the table of phases (app/SequencePhases.h); a phase the
+// table leaves out is a stand-in that records the call and finishes at
+// once with a fixed result.
 enum class SequencePhase {
   Movie,           // "opening.avi"
   Title,           // title screen

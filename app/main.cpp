@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
 #include "platform/backend/Backend.h"
@@ -51,7 +52,10 @@ int main(int argc, char** argv) {
   WireGame(services);
   const char* quitAt = std::getenv("TAVO_QUIT_AT");
   const bool measuring = quitAt && std::strcmp(quitAt, "title") == 0;
-  if (measuring) SetPhaseFactory(SequencePhase::Title, &MakeQuitAtTitle);
+  // The measured run's title ends the program as soon as it comes.
+  static CSequencePhases measuredPhases = *AppServices().phases;
+  measuredPhases.Add(SequencePhase::Title, &MakeQuitAtTitle);
+  if (measuring) AppServices().phases = measuredPhases;
   if (quitAt && std::strcmp(quitAt, "frame") == 0) tavo::backend::SetFirstFrameHook(&QuitAtFirstFrame);
   const int result = RunGame(services, argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its

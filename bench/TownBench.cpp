@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
@@ -66,7 +67,10 @@ void BM_TownRebuild(benchmark::State& state) {
   tavo::sys::ReloadRegistry();
   tavo::win::ResetWindowSystem();
   tavo::backend::null::Install();
-  SetPhaseFactory(SequencePhase::Title, &MakeWaitingTitle);
+  // Only the title, which waits: the main sequence parks there.
+  static CSequencePhases phases;
+  phases.Add(SequencePhase::Title, &MakeWaitingTitle);
+  AppServices().phases = phases;
   char a0[] = "tavo", a1[] = "/MW", a2[] = "/M1024";
   char* argv[] = {a0, a1, a2, nullptr};
   WireApplicationParts();
@@ -98,7 +102,6 @@ void BM_TownRebuild(benchmark::State& state) {
     if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
     app.ExitInstance();
   }
-  SetPhaseFactory(SequencePhase::Title, nullptr);
   WireHeadlessServiceParts();
   TermGraphicManager();
   TermSound();

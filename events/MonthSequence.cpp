@@ -10,8 +10,8 @@ CTask* MakeCommandPhase(CTask* parent) { return new CCommandPhase(parent); }
 CTask* MakeMonthlyEvents(CTask* parent) { return new CMonthlyEventTrigger(parent); }
 }  // namespace
 
-void InstallMonthPhases() {
-  SetPhaseFactory(SequencePhase::Monthly, &MakeMonthlyProcess);
-  SetPhaseFactory(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
-  SetPhaseFactory(SequencePhase::CommandPhase, &MakeCommandPhase);
+void AddMonthPhases(CSequencePhases& phases) {
+  phases.Add(SequencePhase::Monthly, &MakeMonthlyProcess);
+  phases.Add(SequencePhase::MonthlyEvents, &MakeMonthlyEvents);
+  phases.Add(SequencePhase::CommandPhase, &MakeCommandPhase);
 }

@@ -3,4 +3,5 @@
 // the command phase make: the monthly processing, the month's event trigger
 // and the command phase. The game and the headless runner install the same
 // ones, so a whole game without a screen plays the month the game plays.
-void InstallMonthPhases();
+class CSequencePhases;
+void AddMonthPhases(CSequencePhases& phases);

@@ -5,6 +5,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MovieView.h"
+#include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
 #include "engine/MessageFormat.h"
@@ -787,7 +788,7 @@ bool GameHasEnded(CTask* parent) {
 }
 }  // namespace
 
-void InstallEnding() {
-  SetPhaseFactory(SequencePhase::Ending, &MakeEnding);
-  SetEndingCheck(&GameHasEnded);
+void AddEndingPhase(CSequencePhases& phases) {
+  phases.Add(SequencePhase::Ending, &MakeEnding);
+  phases.endingCheck = &GameHasEnded;
 }

@@ -135,5 +135,6 @@ constexpr int kEndingSnapshotKey = 4599;
 // views open on the still that their process left there.
 void TakeOverViewSnapshot(CGameDoc* doc, int key);
 
-// Installs the ending phase and the check after each month's commands.
-void InstallEnding();
+// Adds the ending phase and the check after each month's commands.
+class CSequencePhases;
+void AddEndingPhase(CSequencePhases& phases);

@@ -1,7 +1,6 @@
 // What the main map gives the rest of the program at start-up.
 #include "app/MainFrame.h"
 #include "app/GameProcess.h"
-#include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
@@ -21,5 +20,3 @@ CTurnDisplay& GameTurnDisplay() {
   static CMainMapTurnDisplay display;
   return display;
 }
-
-void InstallMainMap() { InstallEnding(); }

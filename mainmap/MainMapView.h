@@ -154,8 +154,6 @@ class CMainMapView : public CTavoVOMenuView {
 // The player command ids a panel item sends to the running task.
 bool IsPanelCommandForView(int id);
 
-// The main map's ending check and screen.
-void InstallMainMap();
 // The command phase's display over the main map (the game's document, its
 // music and its message window).
 class CTurnDisplay;

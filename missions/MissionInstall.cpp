@@ -1,4 +1,5 @@
 #include "app/DocSeams.h"
+#include "app/SequencePhases.h"
 #include "missions/ChronologyDlg.h"
 #include "missions/ForceTaskCodes.h"
 #include "missions/MissionCodes.h"
@@ -34,12 +35,15 @@ COfficerDialogs& MissionOfficerDialogs() {
   return dialogs;
 }
 
+void AddMissionPhases(CSequencePhases& phases) {
+  phases.Add(SequencePhase::MissionOrders, &MakeOrderPhase);
+  phases.Add(SequencePhase::MissionResults, &MakeResultPhase);
+}
+
 void InstallMissions() {
   RegisterMissionCode(0, &MakeOrder<CMissionOrderProcess00>, &MakeResult<CMissionResultProcess00>);
   RegisterMissionCode(5, &MakeOrder<CMissionOrderProcess05>, &MakeResult<CMissionResultProcess05>);
   InstallPersonalMissions();
   InstallForceTaskMissions();
-  SetPhaseFactory(SequencePhase::MissionOrders, &MakeOrderPhase);
-  SetPhaseFactory(SequencePhase::MissionResults, &MakeResultPhase);
   RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);
 }

@@ -337,8 +337,11 @@ class CMissionResultDispatcher : public CMissionSlotDispatcher {
   void BeforeReturn() override { RenewMissionKey(); }
 };
 
-// Registers codes 0 and 5 and fills the main sequence's two mission phases.
+// Registers codes 0 and 5.
 void InstallMissions();
+// The main sequence's two mission phases: the orders and the results.
+class CSequencePhases;
+void AddMissionPhases(CSequencePhases& phases);
 // An officer's chronology and missions as the game's windows.
 class COfficerDialogs;
 COfficerDialogs& MissionOfficerDialogs();

@@ -1,6 +1,6 @@
 #include "startup/StartupInstall.h"
 
-#include "app/GameProcess.h"
+#include "app/SequencePhases.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "resources/StartupDialogTemplates.h"
 #include "startup/StartupController.h"
@@ -9,6 +9,9 @@
 void InstallStartup() {
   RegisterDialogTemplates(resources::kStartupDialogTemplates, resources::kStartupDialogTemplateCount);
   RegisterDialogTemplates(resources::kStartupModalTemplates, resources::kStartupModalTemplateCount);
-  SetPhaseFactory(SequencePhase::Title, &MakeTitleProcess);
-  SetPhaseFactory(SequencePhase::Startup, &MakeStartupController);
+}
+
+void AddStartupPhases(CSequencePhases& phases) {
+  phases.Add(SequencePhase::Title, &MakeTitleProcess);
+  phases.Add(SequencePhase::Startup, &MakeStartupController);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Puts the title and the start-up into the main sequence and registers the
-// start-up pages' templates; the program calls it before the application
-// starts.
+// Registers the start-up pages' templates; the program calls it before the
+// application starts.
 void InstallStartup();
+// The title and the start-up, as the main sequence's phases.
+class CSequencePhases;
+void AddStartupPhases(CSequencePhases& phases);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/MainSequence.h"
 #include "engine/Random.h"
@@ -175,8 +176,12 @@ CSoakRun::CSoakRun(std::uint32_t seed, int scenario) : m_data(std::make_unique<C
   // The real war, counted.
   m_realWar = TurnServices().war.Get();
   TurnServices().war = *this;
-  m_ownEnding = !HasEndingCheck();
-  if (m_ownEnding) SetEndingCheck(&LandUnified);
+  // A run without windows has no ending of its own: it ends when one ruler
+  // holds the land.
+  m_phasesBefore = AppServices().phases.Get();
+  m_phases = *m_phasesBefore;
+  if (!m_phases.endingCheck) m_phases.endingCheck = &LandUnified;
+  AppServices().phases = m_phases;
   SetRandomSeed(seed);
 }
 
@@ -193,7 +198,7 @@ CSoakRun::~CSoakRun() {
   if (g_counted == this) {
     g_counted = nullptr;
     TurnServices().war = *m_realWar;
-    if (m_ownEnding) SetEndingCheck(nullptr);
+    AppServices().phases = *m_phasesBefore;
   }
   UnwireGame(m_services);
 }

@@ -114,7 +114,10 @@ class CSoakRun : public CGameDocLink, public CPlanWatch, public CExpeditionWar {
   CExpeditionWar* m_realWar = nullptr;
   // The war's services of a run without windows, its aftermaths counted.
   CWarServices m_war = HeadlessWarServices();
-  bool m_ownEnding = false;
+  // The phases the run plays with, its ending among them, and the table
+  // it found, back in place after it.
+  CSequencePhases m_phases;
+  const CSequencePhases* m_phasesBefore = nullptr;
   // The owner of each city when the running war began.
   std::vector<const CKunshu*> m_ownersAtWar;
   bool m_aftermathSeen = false;

@@ -8,6 +8,7 @@
 #include "app/GameProcess.h"
 #include "app/GameWorldServices.h"
 #include "app/MovieView.h"
+#include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
 #include "commands/plans/ComputerPlans.h"
@@ -76,8 +77,6 @@ namespace {
 // What plays the game whatever shows it: the month, its events and
 // missions, the computer's plans and the war.
 void InstallLogic() {
-  // The month: its processing, its events and the command phase.
-  InstallMonthPhases();
   // The monthly offer and judging of the player officers' missions.
   InstallMissions();
   // The war's model: its manager, units, records and field map.
@@ -89,15 +88,12 @@ void InstallLogic() {
 // The game's windows: the opening, the title and set-up, the dialogs, the
 // main map and what the player sees of the month.
 void InstallWindows() {
-  SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
   InstallStartup();
   // The officer editors of the player's turn and their templates.
   InstallOfficerEditors();
   // The dialog framework's message box, windows, host and control classes.
   InstallDialogServices();
-  // The main map, where the player's officers take their turns ...
-  InstallMainMap();
-  // ... and the boards of the Dippers' ranking and the poetry contest.
+  // The boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
   // Shown duels play on the duel screen.
   InstallDuelView();
@@ -165,6 +161,37 @@ CTurnServices HeadlessGameTurnServices() {
   return turn;
 }
 
+// The phases that play the game whatever shows it: the month, its events
+// and the command phase, and the missions.
+const CSequencePhases& LogicSequencePhases() {
+  static const CSequencePhases phases = [] {
+    CSequencePhases table;
+    AddMonthPhases(table);
+    AddMissionPhases(table);
+    return table;
+  }();
+  return phases;
+}
+
+// ... and with them the opening, the title and start-up, and the ending.
+const CSequencePhases& GameSequencePhases() {
+  static const CSequencePhases phases = [] {
+    CSequencePhases table = LogicSequencePhases();
+    table.Add(SequencePhase::Movie, &MakeOpeningMovie);
+    AddStartupPhases(table);
+    AddEndingPhase(table);
+    return table;
+  }();
+  return phases;
+}
+
+// The application's services where the game plays without windows.
+CAppServices HeadlessGameAppServices() {
+  CAppServices app = HeadlessAppServices();
+  app.phases = LogicSequencePhases();
+  return app;
+}
+
 // The application's services where the game shows its windows.
 CAppServices GameAppServices() {
   return {.display = GameDocDisplay(),
@@ -173,7 +200,8 @@ CAppServices GameAppServices() {
           .councilScene = StagedCouncilScene(),
           .officerDialogs = MissionOfficerDialogs(),
           .infoWindows = GameInfoWindows(),
-          .windows = GameAppWindows()};
+          .windows = GameAppWindows(),
+          .phases = GameSequencePhases()};
 }
 
 // The world's services where the game runs its application.
@@ -240,7 +268,7 @@ void WireServices(const CGameServices& services) {
   Services().duel = &*parts.duel;
   parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices() : GameStartupServices());
   Services().startup = &*parts.startup;
-  parts.app.emplace(services.IsHeadless() ? HeadlessAppServices() : GameAppServices());
+  parts.app.emplace(services.IsHeadless() ? HeadlessGameAppServices() : GameAppServices());
   Services().app = &*parts.app;
   parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
@@ -270,17 +298,37 @@ constexpr GameService kServices[] = {
     {"app services", [] { return Services().app != nullptr; }, false},
     {"world services", [] { return Services().world != nullptr; }, false},
     {"engine services", [] { return Services().engine != nullptr; }, false},
-    {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
-    {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
-    {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
-    {"mission results", [] { return HasPhaseFactory(SequencePhase::MissionResults); }, false},
-    {"command phase", [] { return HasPhaseFactory(SequencePhase::CommandPhase); }, false},
-    {"opening movie", [] { return HasPhaseFactory(SequencePhase::Movie); }, true},
-    {"title", [] { return HasPhaseFactory(SequencePhase::Title); }, true},
-    {"start-up", [] { return HasPhaseFactory(SequencePhase::Startup); }, true},
-    {"ending", [] { return HasPhaseFactory(SequencePhase::Ending); }, true},
-    {"ending check", [] { return HasEndingCheck(); }, true},
 };
+
+struct GamePhase {
+  const char* name;
+  SequencePhase phase;
+  bool windowsOnly;
+};
+
+// Every phase the main sequence must have made by its library: a phase the
+// table leaves out would be played by a stand-in that does nothing.
+constexpr GamePhase kPhases[] = {
+    {"monthly processing", SequencePhase::Monthly, false},
+    {"monthly events", SequencePhase::MonthlyEvents, false},
+    {"mission orders", SequencePhase::MissionOrders, false},
+    {"mission results", SequencePhase::MissionResults, false},
+    {"command phase", SequencePhase::CommandPhase, false},
+    {"opening movie", SequencePhase::Movie, true},
+    {"title", SequencePhase::Title, true},
+    {"start-up", SequencePhase::Startup, true},
+    {"ending", SequencePhase::Ending, true},
+};
+
+// The phases of the application's part this run misses, by name, and the
+// ending check where the game shows its windows.
+void AddMissingPhases(bool headless, std::vector<std::string>& missing) {
+  if (!Services().app) return;  // named already as the part left out
+  const CSequencePhases& phases = *AppServices().phases;
+  for (const GamePhase& p : kPhases)
+    if (!(p.windowsOnly && headless) && !phases.Has(p.phase)) missing.emplace_back(p.name);
+  if (!headless && !phases.endingCheck) missing.emplace_back("ending check");
+}
 
 }  // namespace
 
@@ -336,6 +384,7 @@ std::vector<std::string> MissingServices(const CGameServices& services) {
   std::vector<std::string> missing;
   for (const GameService& s : kServices)
     if (!(s.windowsOnly && services.IsHeadless()) && !s.present()) missing.emplace_back(s.name);
+  AddMissingPhases(services.IsHeadless(), missing);
   return missing;
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "app/GameProcess.h"
 #include "app/TavoDoc.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/TestServices.h"
 
 namespace {
 
@@ -45,24 +47,23 @@ class MainSequence : public PlatformTest {
     g_results.clear();
     g_seen.clear();
     g_ending = false;
-    SetPhaseFactory(SequencePhase::Movie, &Make<SequencePhase::Movie>);
-    SetPhaseFactory(SequencePhase::Title, &Make<SequencePhase::Title>);
-    SetPhaseFactory(SequencePhase::Startup, &Make<SequencePhase::Startup>);
-    SetPhaseFactory(SequencePhase::Monthly, &Make<SequencePhase::Monthly>);
-    SetPhaseFactory(SequencePhase::MonthlyEvents, &Make<SequencePhase::MonthlyEvents>);
-    SetPhaseFactory(SequencePhase::MissionOrders, &Make<SequencePhase::MissionOrders>);
-    SetPhaseFactory(SequencePhase::MissionResults, &Make<SequencePhase::MissionResults>);
-    SetPhaseFactory(SequencePhase::CommandPhase, &Make<SequencePhase::CommandPhase>);
-    SetPhaseFactory(SequencePhase::Ending, &Make<SequencePhase::Ending>);
-    SetEndingCheck([](CTask*) { return g_ending; });
+    phases_.emplace();
+    phases_->Add(SequencePhase::Movie, &Make<SequencePhase::Movie>);
+    phases_->Add(SequencePhase::Title, &Make<SequencePhase::Title>);
+    phases_->Add(SequencePhase::Startup, &Make<SequencePhase::Startup>);
+    phases_->Add(SequencePhase::Monthly, &Make<SequencePhase::Monthly>);
+    phases_->Add(SequencePhase::MonthlyEvents, &Make<SequencePhase::MonthlyEvents>);
+    phases_->Add(SequencePhase::MissionOrders, &Make<SequencePhase::MissionOrders>);
+    phases_->Add(SequencePhase::MissionResults, &Make<SequencePhase::MissionResults>);
+    phases_->Add(SequencePhase::CommandPhase, &Make<SequencePhase::CommandPhase>);
+    phases_->Add(SequencePhase::Ending, &Make<SequencePhase::Ending>);
+    phases_->endingCheck = [](CTask*) { return g_ending; };
     doc_ = std::make_unique<CTavoDoc>();
     PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     doc_.reset();
-    for (int p = 0; p < static_cast<int>(SequencePhase::Count); ++p)
-      SetPhaseFactory(static_cast<SequencePhase>(p), nullptr);
-    SetEndingCheck(nullptr);
+    phases_.reset();
     PlatformTest::TearDown();
   }
   // Steps until `count` phases have started.
@@ -71,6 +72,7 @@ class MainSequence : public PlatformTest {
   }
   CMainSequenceProcess* Root() { return doc_->GetRootTask(); }
 
+  std::optional<CSequencePhasesTwin> phases_;
   std::unique_ptr<CTavoDoc> doc_;
 };
 

@@ -23,11 +23,7 @@ class MovieTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Movie, &MakeOpeningMovie);
-  }
-  void TearDown() override {
-    SetPhaseFactory(SequencePhase::Movie, nullptr);
-    ShellTest::TearDown();
+    phases_->Add(SequencePhase::Movie, &MakeOpeningMovie);
   }
   CTavoMovieView* MovieView() {
     CTavoDoc* doc = app_ ? app_->GetTavoDoc() : nullptr;

@@ -43,6 +43,7 @@ void ShellTest::SetUp() {
   UseData(shelltest::SampleData());
   GetPhaseLog().clear();
   PresenterRecord().ClearRecord();
+  phases_.emplace(*AppServices().phases);
 }
 
 void ShellTest::TearDown() {
@@ -50,6 +51,7 @@ void ShellTest::TearDown() {
     if (app_->m_pMainWnd && app_->m_pMainWnd->m_hWnd) app_->m_pMainWnd->DestroyWindow();
     app_.reset();
   }
+  phases_.reset();
   UseHeadlessServices();
   TermGraphicManager();
   TermSound();

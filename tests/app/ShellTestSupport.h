@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/TavoApp.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/TestServices.h"
 
 namespace shelltest {
 
@@ -34,6 +36,9 @@ class ShellTest : public PlatformTest {
   // Closes the main window (answering the confirmation) and exits.
   int Exit();
 
+  // The main sequence's phases for the test's length: those wired before
+  // it, and any the test adds.
+  std::optional<CSequencePhasesTwin> phases_;
   std::unique_ptr<CTavoApp> app_;
   std::vector<std::string> args_;
   std::vector<char*> argv_;

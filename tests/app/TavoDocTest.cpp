@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
@@ -63,7 +64,7 @@ class TavoDocTest : public PlatformTest {
     PresenterRecord().ClearRecord();
   }
   void TearDown() override {
-    SetPhaseFactory(SequencePhase::Movie, nullptr);
+    phases_.reset();
     doc_.reset();
     PlatformTest::TearDown();
   }
@@ -76,11 +77,13 @@ class TavoDocTest : public PlatformTest {
   }
   // The reassignment runs only while the game is busy and the view allows it.
   void MakeReassignable() {
-    SetPhaseFactory(SequencePhase::Movie, &MakeBusy);
+    phases_.emplace();
+    phases_->Add(SequencePhase::Movie, &MakeBusy);
     for (int i = 0; i < 5 && !doc_->GetRootTask()->QueryBusy(); ++i) doc_->OnIdleStep();
     ASSERT_TRUE(doc_->GetRootTask()->QueryBusy());
     doc_->SetReassignAllowed(1);
   }
+  std::optional<CSequencePhasesTwin> phases_;
   std::unique_ptr<CTavoDoc> doc_;
 };
 

@@ -25,7 +25,7 @@ class StrategyCommandTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     old_ = InstallHeadlessTurn(&display_);
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
@@ -70,7 +70,6 @@ class StrategyCommandTest : public ShellTest {
     root_.reset();
     approvers_.reset();
     InstallHeadlessTurn(old_);
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
   // Steps the turn until the strategy waits for the next choice again.

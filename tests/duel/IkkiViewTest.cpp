@@ -43,12 +43,8 @@ class IkkiViewTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     InstallDuelView();
-  }
-  void TearDown() override {
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    ShellTest::TearDown();
   }
   // The program parked at its title, holding the duel tests' sample world.
   void Open(const char* size = "/M1024") {

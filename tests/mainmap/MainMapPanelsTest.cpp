@@ -31,12 +31,8 @@ class MainMapPanelsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &MakeParkedTitle);
     CParkedTitle::params.clear();
-  }
-  void TearDown() override {
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    ShellTest::TearDown();
   }
 
   CMainMapView* Open(const char* size = "/M1024") {

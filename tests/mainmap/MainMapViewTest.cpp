@@ -37,12 +37,8 @@ class MainMapViewTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     CParked::params.clear();
-  }
-  void TearDown() override {
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    ShellTest::TearDown();
   }
 
   // The program at its parked title with the sample scenario loaded and

@@ -39,11 +39,7 @@ class MiddleMapCtrlTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
-  }
-  void TearDown() override {
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    ShellTest::TearDown();
+    phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
   }
   void Open() {
     ASSERT_TRUE(Start({"/MW", "/M1024"}));

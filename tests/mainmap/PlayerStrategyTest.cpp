@@ -75,7 +75,7 @@ class PlayerStrategyTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &MakeParkedTitle);
     old_ = InstallHeadlessTurn(&display_);
     g_slotResult = 1;
     g_slotsChosen = 0;
@@ -103,7 +103,6 @@ class PlayerStrategyTest : public ShellTest {
   void TearDown() override {
     root_.reset();
     InstallHeadlessTurn(old_);
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
   int AskCount() const {

@@ -64,6 +64,7 @@ class HistoricalEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_historicalQuestions.clear();
@@ -73,8 +74,6 @@ class HistoricalEditorTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

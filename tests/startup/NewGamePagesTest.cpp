@@ -56,15 +56,13 @@ class NewGamePagesTest : public ShellTest {
     UseData(shelltest::SampleDataWithout(std::filesystem::path(root_) / "data", omit));
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     pages_ = ScriptedStartupPages();
     AddNewGamePages(pages_);
-    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
+    phases_->Add(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
-    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     RemoveGameDialogs();
   }
   // Writes scenario `number` under a file name of its own choosing.

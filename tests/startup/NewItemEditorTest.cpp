@@ -84,6 +84,7 @@ class NewItemEditorTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     InstallOfficerEditors();
     AddEditorPages(pages_);
     g_questions.clear();
@@ -96,8 +97,6 @@ class NewItemEditorTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

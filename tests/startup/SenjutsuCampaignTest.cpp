@@ -83,12 +83,11 @@ class SenjutsuCampaignTest : public ShellTest {
     // Messages are recorded, not shown in windows that wait for a click.
     AppServices().display = RecordingDocDisplay();
     InstallStartup();
+    AddStartupPhases(*phases_);
     AddCampaignPage(pages_);
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }

@@ -96,6 +96,7 @@ class EditorStepsTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     pages_ = ScriptedStartupPages();
     g_shown.clear();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
@@ -103,8 +104,6 @@ class EditorStepsTest : public ShellTest {
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
   }
   void RecordPages() {

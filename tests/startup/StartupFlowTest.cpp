@@ -108,16 +108,14 @@ class StartupFlowTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
-    SetPhaseFactory(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
+    AddStartupPhases(*phases_);
+    phases_->Add(SequencePhase::CommandPhase, [](CTask* parent) -> CTask* { return new CCommandPhase(parent); });
     pages_ = ScriptedStartupPages();
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
-    SetPhaseFactory(SequencePhase::CommandPhase, nullptr);
     RemoveGameDialogs();
   }
   CTavoDoc* Doc() { return app_->GetTavoDoc(); }
@@ -516,11 +514,7 @@ class StartupFatalTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     InstallStartup();
-  }
-  void TearDown() override {
-    ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
+    AddStartupPhases(*phases_);
   }
 };
 

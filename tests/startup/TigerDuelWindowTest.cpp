@@ -23,7 +23,7 @@ class DuelWindowTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
+    phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
     RegisterInfoDialogs();
     InstallDuel();
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
@@ -34,7 +34,6 @@ class DuelWindowTest : public ShellTest {
   void TearDown() override {
     // The duel asks again next round: its window goes before the program.
     if (doc_) doc_->CloseInfoWindows(false);
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
   CWnd* Window() { return doc_->FindInfoWindow(CIkkiSakusenProcess::kWindowClass); }

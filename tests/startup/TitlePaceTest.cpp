@@ -54,14 +54,13 @@ class TitlePaceTest : public ShellTest {
     ShellTest::SetUp();
     UseGameDialogs();
     InstallStartup();
+    AddStartupPhases(*phases_);
     // The base scenario: without it the start-up ends after the title.
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
   void TearDown() override {
     ShellTest::TearDown();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
-    SetPhaseFactory(SequencePhase::Startup, nullptr);
     RemoveGameDialogs();
   }
 };
@@ -140,7 +139,7 @@ CTask* MakeAfterScene(CTask* parent) { return new CAfterSceneTask(parent); }
 
 TEST_F(TitlePaceTest, ATaskWaitingForTheViewsLastAnimationGoesOnWithoutInput) {
   g_afterScene = 0;
-  SetPhaseFactory(SequencePhase::Title, &MakeAfterScene);
+  phases_->Add(SequencePhase::Title, &MakeAfterScene);
   ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
   backend_->ScheduleAt(backend_->Ticks() + 8000, InputEvent::Of(InputEvent::Type::Terminate));
   app_->Run();

@@ -38,6 +38,14 @@ void RemoveGameDialogs() {
   RemoveDialogServices();
   if (g_presenterBefore) Services().presenter = *g_presenterBefore;
   g_presenterBefore.reset();
-  if (g_appBefore) AppServices() = *g_appBefore;
+  // Only what UseGameDialogs changed: a twin put in the part since then
+  // (the phases') may be gone.
+  if (g_appBefore) {
+    AppServices().display = g_appBefore->display;
+    AppServices().listChooser = g_appBefore->listChooser;
+    AppServices().mapChooser = g_appBefore->mapChooser;
+    AppServices().infoWindows = g_appBefore->infoWindows;
+    AppServices().windows = g_appBefore->windows;
+  }
   g_appBefore.reset();
 }

@@ -12,6 +12,7 @@
 #include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
+#include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/CommandScenes.h"
@@ -85,6 +86,19 @@ class CCommandMakersTwin : public CWarCommandMakers {
 
  private:
   CUseTwin<const CWarCommandMakers> m_use;
+};
+
+// The main sequence's phases a test sets, in the application's part for
+// the object's life: none at first (each phase a stand-in, no ending), or
+// a copy of the table it is given (*AppServices().phases for the wired
+// one's).
+class CSequencePhasesTwin : public CSequencePhases {
+ public:
+  explicit CSequencePhasesTwin(const CSequencePhases& from = CSequencePhases())
+      : CSequencePhases(from), m_use(AppServices().phases, *this) {}
+
+ private:
+  CUseTwin<const CSequencePhases> m_use;
 };
 
 // A siege screen that does what another does (the headless one unless a

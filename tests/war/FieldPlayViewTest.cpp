@@ -90,7 +90,7 @@ class FieldPlayViewTest : public ShellTest {
     // computer's units could only wait, and the battle would depend on
     // whether an earlier test of the program had installed them.
     InstallWar();
-    SetPhaseFactory(SequencePhase::Title, &MakeBattle);
+    phases_->Add(SequencePhase::Title, &MakeBattle);
     fieldDialogs_.command = &CancelPalette;
     g_paletteAsked = 0;
   }
@@ -98,7 +98,6 @@ class FieldPlayViewTest : public ShellTest {
     // The seams the test installed stay with this test.
     CWarYasenView::SetPanelFactory(nullptr);
     g_view = nullptr;
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     DestroyWarYasenMap();
     DestroyWarManager();
     ShellTest::TearDown();

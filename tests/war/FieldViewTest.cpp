@@ -59,7 +59,7 @@ class FieldViewTest : public ShellTest {
     // shoots the screen as the game has it puts its menus and panels in.
     CWarYasenView::SetMenuFactory(nullptr);
     CWarYasenView::SetPanelFactory(nullptr);
-    SetPhaseFactory(SequencePhase::Title, &MakeNoticeSink);
+    phases_->Add(SequencePhase::Title, &MakeNoticeSink);
     CNoticeSink::notices.clear();
   }
   void TearDown() override {
@@ -68,7 +68,6 @@ class FieldViewTest : public ShellTest {
     CWarYasenView::SetPanelFactory(nullptr);
     DestroyWarYasenMap();
     DestroyWarManager();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
 

@@ -55,14 +55,13 @@ class OperationsViewTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &MakeOperationsSink);
+    phases_->Add(SequencePhase::Title, &MakeOperationsSink);
     COperationsSink::notices.clear();
     COperationsSink::push = nullptr;
   }
   void TearDown() override {
     DestroyWarYasenMap();
     DestroyWarManager();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
 

@@ -73,7 +73,7 @@ class SiegeViewTest : public ShellTest {
   CUseTwin<CSiegeScreen> useScreen_{WarServices().siegeScreen, GameSiegeScreen()};
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &MakeSiegeSink);
+    phases_->Add(SequencePhase::Title, &MakeSiegeSink);
     CSiegeSink::notices.clear();
     CSiegeSink::start = nullptr;
     // The siege's commands as the game registers them: the panels ask them
@@ -84,7 +84,6 @@ class SiegeViewTest : public ShellTest {
   }
   void TearDown() override {
     DestroyWarManager();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
 

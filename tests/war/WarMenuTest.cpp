@@ -126,7 +126,7 @@ class WarMenuTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetPhaseFactory(SequencePhase::Title, &MakeParkedBattle);
+    phases_->Add(SequencePhase::Title, &MakeParkedBattle);
     CParkedBattle::params.clear();
   }
   void TearDown() override {
@@ -135,7 +135,6 @@ class WarMenuTest : public ShellTest {
     shiki_.reset();
     menu_.reset();
     DestroyWarManager();
-    SetPhaseFactory(SequencePhase::Title, nullptr);
     ShellTest::TearDown();
   }
 

@@ -113,6 +113,11 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
   EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &HeadlessExpeditionDialogs());
   EXPECT_EQ(TurnServices().playerTurns.Get(), &StandInPlayerTurns());
+  // The month plays as the game's does; no title comes, and the run ends
+  // where its caller stops it.
+  EXPECT_TRUE(AppServices().phases->Has(SequencePhase::MissionResults));
+  EXPECT_FALSE(AppServices().phases->Has(SequencePhase::Title));
+  EXPECT_EQ(AppServices().phases->endingCheck, nullptr);
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -199,6 +204,31 @@ TEST(GameWiringDeathTest, TheCommandsWithoutTheirPartStopTheStartNamingIt) {
   Services().commands = nullptr;
   EXPECT_EQ(Joined(MissingServices(game)), "command services;");
   EXPECT_DEATH(CommandServices(), "the game has no command services");
+  WireGame(game);
+}
+
+// A phase the table leaves out stops the start by its name: the windows'
+// phases and the ending check only where the game shows its windows.
+TEST(GameWiring, APhaseLeftOutOfTheTableStopsTheStartNamingIt) {
+  const CGameServices game;
+  WireGame(game);
+  {
+    CSequencePhasesTwin phases(*AppServices().phases);
+    phases.Remove(SequencePhase::Movie);
+    phases.Remove(SequencePhase::CommandPhase);
+    phases.endingCheck = nullptr;
+    EXPECT_EQ(Joined(MissingServices(game)), "command phase;opening movie;ending check;");
+  }
+  CHeadlessTurnDisplay display;
+  CGameServices headless;
+  headless.display = &display;
+  WireGame(headless);
+  {
+    CSequencePhasesTwin phases(*AppServices().phases);
+    phases.Remove(SequencePhase::Monthly);
+    EXPECT_EQ(Joined(MissingServices(headless)), "monthly processing;");
+  }
+  UnwireGame(headless);
   WireGame(game);
 }
 
