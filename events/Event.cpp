@@ -77,7 +77,7 @@ void CEvent::Run() {
 // ---- CHistoricalEvent ----
 
 void CHistoricalEvent::DoShowMessage(const char* text, int sound) {
-  if (CTavoDoc* doc = GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 3);
+  if (GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 3);
 }
 
 int CHistoricalEvent::CheckCommon(int arg) {

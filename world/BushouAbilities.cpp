@@ -97,7 +97,7 @@ void CBushou::ReportAbilityRise(int value, int column, int mode) const {
   label.Format("%s的%s", GetName(), ColumnCaption(column));
   CString text = FormatWorldMessageEx(4081, {label.GetString()}, {value});
   if (text.IsEmpty()) return;
-  if (CGameDocLink* doc = GetGameDoc()) Services().presenter->ShowMessage(text, 17, -1, 0);
+  if (GetGameDoc()) Services().presenter->ShowMessage(text, 17, -1, 0);
 }
 
 int CBushou::Known(int a) const {

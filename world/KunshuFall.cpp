@@ -15,7 +15,7 @@ void CKunshu::Destroy() {
     if (!IsValidBushou(p->GetMissionBushou())) p->SetMissionBushou(m_ruler);
   }
   if (IsValidKunshu(this) && IsValidBushou(m_ruler))
-    if (CGameDocLink* doc = GetGameDoc())
+    if (GetGameDoc())
       Services().presenter->ShowMessage(FormatWorldMessage(25039, {m_ruler}), 87, 3304, 0);
   Dissolve();
 }

@@ -22,7 +22,7 @@ int HeirKey(ListArg* block) {
 int SeatKey(ListArg* block) { return SeatScore(ListElement<CBushou>(block)); }
 
 void Speak(CBushou* b, const CString& text) {
-  if (CGameDocLink* d = Doc()) Services().presenter->ShowNamedSpeech(b->GetName(), b->GetFaceImageId(), text);
+  if (Doc()) Services().presenter->ShowNamedSpeech(b->GetName(), b->GetFaceImageId(), text);
 }
 
 // The list dialog of a required choice: it opens again until the player
@@ -75,7 +75,7 @@ struct RulerMusic {
 
 void ShowForceFallPicture(CKunshu* force) {
   if (IsValidKunshu(force))
-    if (CGameDocLink* d = Doc()) Services().presenter->ShowMessage(FormatWorldMessage(23131, {force}), 87, 3301, 0);
+    if (Doc()) Services().presenter->ShowMessage(FormatWorldMessage(23131, {force}), 87, 3301, 0);
 }
 }  // namespace
 
@@ -626,7 +626,7 @@ void ReportDeathAndDie(CBushou* b) {
   RulerMusic music(ruler);
   if (ConcernsPlayer(b)) {
     const CString format = FormatWorldMessage(25000, {b, b->GetToshi(), b->GetRuler()});
-    if (CGameDocLink* d = Doc())
+    if (Doc())
       Services().presenter->ShowMessage(FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87,
                                         ruler ? 3303 : 3302, 0);
   }

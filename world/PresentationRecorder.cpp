@@ -7,9 +7,10 @@ std::string PresentedSpeaker(const CBushou* speaker) { return std::to_string(spe
 
 std::string FormatPresented(const PresentedEntry& entry) {
   std::string line = entry.kind;
-  if (!entry.who.empty()) line += "|" + entry.who;
-  if (entry.text) line += "|" + *entry.text;
-  for (long n : entry.numbers) line += "|" + std::to_string(n);
+  // Appended piece by piece: g++ 12 warns falsely about "|" + a temporary.
+  if (!entry.who.empty()) line.append("|").append(entry.who);
+  if (entry.text) line.append("|").append(*entry.text);
+  for (long n : entry.numbers) line.append("|").append(std::to_string(n));
   return line;
 }
 
