@@ -1,6 +1,7 @@
 #include "app/ApplicationServices.h"
 
 #include "app/AppWindows.h"
+#include "app/ControlSetup.h"
 #include "app/DocSeams.h"
 #include "app/TavoDoc.h"
 #include "world/GameObjectList.h"
@@ -18,6 +19,13 @@ class CUnshownListChooser : public CDocListChooser {
   }
 };
 
+class CNoControlSetup : public CControlSetup {
+ public:
+  void RegisterControlClasses() override {}
+  void InstallControlSchemes() override {}
+  void ClearControlSchemes() override {}
+};
+
 class CUnshownMapChooser : public CDocMapChooser {
  public:
   CGameObject* ChooseOnMap(const CGameObjectList&, const char*, CWnd*, int) override { return nullptr; }
@@ -29,6 +37,11 @@ CAppServices& AppServices() {
   CAppServices* app = Services().app;
   if (!app) MissingServicePart("app services");
   return *app;
+}
+
+CControlSetup& NoControlSetup() {
+  static CNoControlSetup setup;
+  return setup;
 }
 
 CDocDisplay& RecordingDocDisplay() {
@@ -45,5 +58,6 @@ CAppServices HeadlessAppServices() {
           .councilScene = SpokenCouncilScene(),
           .officerDialogs = UnshownOfficerDialogs(),
           .infoWindows = UnshownInfoWindows(),
-          .windows = PlainAppWindows()};
+          .windows = PlainAppWindows(),
+          .controls = NoControlSetup()};
 }

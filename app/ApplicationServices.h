@@ -6,6 +6,7 @@
 #include "world/Services.h"
 
 class CAppWindows;
+class CControlSetup;
 class CCouncilScene;
 class CDocDisplay;
 class CDocListChooser;
@@ -29,6 +30,8 @@ struct CAppServices {
   // The game's message box, the launcher, and the settings and version
   // dialogs.
   Service<CAppWindows> windows;
+  // The dialog framework's control classes and colour schemes.
+  Service<CControlSetup> controls;
 };
 
 // The application's part as wired; a run that never wired it ends here,
@@ -38,6 +41,6 @@ CAppServices& AppServices();
 // The application's services of a run without windows: the recording
 // display, choosers that choose nothing (the document answers its
 // questions from its script there and never asks them), the spoken
-// council, the noted chronology, the keeper that opens no window and the
-// plain application windows.
+// council, the noted chronology, the keeper that opens no window, the
+// plain application windows and no control setup.
 CAppServices HeadlessAppServices();

@@ -10,6 +10,7 @@
 
 #include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
+#include "app/ControlSetup.h"
 #include "app/GameProcess.h"
 #include "app/GameWorldServices.h"
 #include "app/HelpManager.h"
@@ -168,8 +169,6 @@ void* MakeGdiFont(const FontDescription& description) {
 }
 void ReleaseGdiFont(void* font) { delete static_cast<CFont*>(font); }
 
-StartupHooks g_startupHooks;
-
 // The save and load tasks show their results in the document's message
 // window (the message box before a document exists) and keep the frame from
 // closing while a file is written.
@@ -199,7 +198,6 @@ CAppWindows& PlainAppWindows() {
   static CPlainAppWindows windows;
   return windows;
 }
-void SetStartupHooks(const StartupHooks& hooks) { g_startupHooks = hooks; }
 std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
   if (!text || !*text) return std::nullopt;
   const char* end = text + std::strlen(text);
@@ -417,7 +415,7 @@ CString CTavoApp::GetEudcFontFile() {
 
 BOOL CTavoApp::InitInstance() {
   // The owner-drawn control classes the dialog templates name.
-  if (g_startupHooks.registerControlClasses) g_startupHooks.registerControlClasses();
+  AppServices().controls->RegisterControlClasses();
   return CGameApp::InitInstance();
 }
 
@@ -566,7 +564,7 @@ BOOL CTavoApp::OnMainWindowCreated() {
   }
   // The edge-scroll arrows and the link hand are the program's own cursors.
   resources::RegisterGameCursors();
-  if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
+  AppServices().controls->InstallControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);
   if (m_pMainWnd && m_pMainWnd->m_hWnd && ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr))
@@ -666,7 +664,7 @@ int CTavoApp::OnExit() {
   m_messages.reset();
   m_bushouMessages.reset();
   SetMessageWorld(nullptr);
-  if (g_startupHooks.clearControlSchemes) g_startupHooks.clearControlSchemes();
+  AppServices().controls->ClearControlSchemes();
   CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
   DeleteEudcFontValue();
   return 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppWindows.h"
+#include "app/ControlSetup.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
@@ -207,7 +208,8 @@ int OpenLink(const char* target) {
     const auto opened = tavo::sys::ShellOpenFile(page.string(), page.parent_path().string());
     return opened == tavo::sys::ShellResult::Opened ? 42 : 2;
   }
-  return static_cast<int>(reinterpret_cast<std::intptr_t>(::ShellExecute(nullptr, "open", target, nullptr, nullptr, 1)));
+  return static_cast<int>(
+      reinterpret_cast<std::intptr_t>(::ShellExecute(nullptr, "open", target, nullptr, nullptr, 1)));
 }
 
 // The framework's window templates and the owner-drawn control classes they
@@ -251,6 +253,13 @@ void InstallSchemes() {
   if (CWinApp* app = AfxGetApp()) CHyperLinkStatic::SetLinkCursor(app->LoadCursor(resources::kLinkCursor));
 }
 
+class CGameControlSetup : public CControlSetup {
+ public:
+  void RegisterControlClasses() override { ::RegisterControlClasses(); }
+  void InstallControlSchemes() override { InstallSchemes(); }
+  void ClearControlSchemes() override { ClearAtExit(); }
+};
+
 }  // namespace
 
 CPresenter& GameWindowPresenter() {
@@ -263,6 +272,11 @@ CAppWindows& GameAppWindows() {
   return windows;
 }
 
+CControlSetup& GameControlSetup() {
+  static CGameControlSetup setup;
+  return setup;
+}
+
 CDocDisplay& GameDocDisplay() {
   static CDialogDocDisplay display;
   return display;
@@ -273,17 +287,11 @@ void InstallDialogServices() {
   RegisterInfoDialogs();
   SetDialogHost(&g_host);
   SetInputMethodHook(&SwitchInputMethod);
-  StartupHooks hooks;
-  hooks.registerControlClasses = &RegisterControlClasses;
-  hooks.installControlSchemes = &InstallSchemes;
-  hooks.clearControlSchemes = &ClearAtExit;
-  SetStartupHooks(hooks);
   SetShellOpenHook(&OpenLink);
 }
 
 void RemoveDialogServices() {
   SetDialogHost(nullptr);
   SetInputMethodHook(nullptr);
-  SetStartupHooks(StartupHooks{});
   SetShellOpenHook(nullptr);
 }

@@ -1,10 +1,8 @@
 #pragma once
 // The dialog framework's pieces put into the application's seams: the
-// dialog host answered by the application and its document, and the
-// start-up steps
-// that register the owner-drawn control classes and install their colour
-// schemes. The program calls this before the application starts;
-// RemoveDialogServices puts the stand-ins back.
+// dialog host answered by the application and its document. The program
+// calls this before the application starts; RemoveDialogServices puts the
+// stand-ins back.
 void InstallDialogServices();
 void RemoveDialogServices();
 
@@ -23,3 +21,8 @@ class CDocDisplay;
 // The document's picture messages, pictures, scenes and war status as the
 // game's windows.
 CDocDisplay& GameDocDisplay();
+
+class CControlSetup;
+// The window templates, the owner-drawn control classes they name and
+// those controls' colour schemes as the dialog framework's.
+CControlSetup& GameControlSetup();

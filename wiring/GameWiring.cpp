@@ -90,7 +90,7 @@ void InstallWindows() {
   InstallStartup();
   // The officer editors of the player's turn and their templates.
   InstallOfficerEditors();
-  // The dialog framework's message box, windows, host and control classes.
+  // The dialog framework's host, input method and link opener.
   InstallDialogServices();
   // The command phase's music, acting officer and reports through the
   // document ...
@@ -172,7 +172,8 @@ CAppServices GameAppServices() {
           .councilScene = StagedCouncilScene(),
           .officerDialogs = MissionOfficerDialogs(),
           .infoWindows = GameInfoWindows(),
-          .windows = GameAppWindows()};
+          .windows = GameAppWindows(),
+          .controls = GameControlSetup()};
 }
 
 // The world's services where the game runs its application.

@@ -32,6 +32,7 @@ void UseGameDialogs() {
   AppServices().mapChooser = GameMapChooser();
   AppServices().infoWindows = GameInfoWindows();
   AppServices().windows = GameAppWindows();
+  AppServices().controls = GameControlSetup();
 }
 
 void RemoveGameDialogs() {
