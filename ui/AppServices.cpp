@@ -25,6 +25,7 @@
 #include "resources/WarDialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
+#include "ui/Desktop.h"
 #include "ui/DialogHost.h"
 #include "ui/GameListCtrl.h"
 #include "ui/GameMessageBox.h"
@@ -233,11 +234,15 @@ void RegisterControlClasses() {
 }
 
 // The desktop's input method opens over the edit line that has the focus.
-void SwitchInputMethod(bool open) {
-  RECT area{};
-  if (HWND focus = ::GetFocus()) ::GetWindowRect(focus, &area);
-  tavo::win::EnableTextInput(open, area);
-}
+class CGameDesktop : public CDesktop {
+ public:
+  void SwitchInputMethod(bool open) override {
+    RECT area{};
+    if (HWND focus = ::GetFocus()) ::GetWindowRect(focus, &area);
+    tavo::win::EnableTextInput(open, area);
+  }
+  int OpenLink(const char* target) override { return ::OpenLink(target); }
+};
 
 // At exit: the control schemes go, and the window classes registered at
 // start-up with them.
@@ -277,6 +282,11 @@ CControlSetup& GameControlSetup() {
   return setup;
 }
 
+CDesktop& GameDesktop() {
+  static CGameDesktop desktop;
+  return desktop;
+}
+
 CDocDisplay& GameDocDisplay() {
   static CDialogDocDisplay display;
   return display;
@@ -286,12 +296,6 @@ void InstallDialogServices() {
   RegisterListBitmaps();
   RegisterInfoDialogs();
   SetDialogHost(&g_host);
-  SetInputMethodHook(&SwitchInputMethod);
-  SetShellOpenHook(&OpenLink);
 }
 
-void RemoveDialogServices() {
-  SetDialogHost(nullptr);
-  SetInputMethodHook(nullptr);
-  SetShellOpenHook(nullptr);
-}
+void RemoveDialogServices() { SetDialogHost(nullptr); }

@@ -26,3 +26,8 @@ class CControlSetup;
 // The window templates, the owner-drawn control classes they name and
 // those controls' colour schemes as the dialog framework's.
 CControlSetup& GameControlSetup();
+
+class CDesktop;
+// The desktop's input method over the focused edit line and its opener of
+// a link's target (a page of the game's own, or a web address).
+CDesktop& GameDesktop();

@@ -43,9 +43,11 @@
 #include "turn/TurnServices.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
+#include "ui/Desktop.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
+#include "ui/UiServices.h"
 #include "war/InstallWar.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
@@ -190,6 +192,7 @@ struct CWiredParts {
   std::optional<CStartupServices> startup;
   std::optional<CAppServices> app;
   std::optional<CWorldServices> world;
+  std::optional<CUiServices> ui;
 };
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -228,6 +231,9 @@ void WireServices(const CGameServices& services) {
   parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
+  parts.ui.emplace(
+      CUiServices{.unitOfficers = WarUnitOfficers(), .desktop = services.IsHeadless() ? NoDesktop() : GameDesktop()});
+  Services().ui = &*parts.ui;
 }
 
 struct GameService {
@@ -251,6 +257,7 @@ constexpr GameService kServices[] = {
     {"startup services", [] { return Services().startup != nullptr; }, false},
     {"app services", [] { return Services().app != nullptr; }, false},
     {"world services", [] { return Services().world != nullptr; }, false},
+    {"ui services", [] { return Services().ui != nullptr; }, false},
     {"monthly processing", [] { return HasPhaseFactory(SequencePhase::Monthly); }, false},
     {"monthly events", [] { return HasPhaseFactory(SequencePhase::MonthlyEvents); }, false},
     {"mission orders", [] { return HasPhaseFactory(SequencePhase::MissionOrders); }, false},
@@ -287,6 +294,8 @@ void WireHeadlessServiceParts() {
   Services().app = &*parts.app;
   parts.world.emplace(HeadlessWorldServices());
   Services().world = &*parts.world;
+  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(), .desktop = NoDesktop()});
+  Services().ui = &*parts.ui;
 }
 
 void WireApplicationParts() {

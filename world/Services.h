@@ -39,6 +39,7 @@ struct CDuelServices;
 struct CStartupServices;
 struct CAppServices;
 struct CWorldServices;
+struct CUiServices;
 
 // A service a part must be given: built only from a reference, never null.
 template <class Interface>
@@ -80,6 +81,8 @@ struct CServices {
   CAppServices* app = nullptr;
   // The world: its texts, profile values and the application's shell.
   CWorldServices* world = nullptr;
+  // The dialog framework: a battle unit's officer and the desktop.
+  CUiServices* ui = nullptr;
 };
 
 // The services the game was wired with.

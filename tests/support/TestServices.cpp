@@ -8,6 +8,7 @@
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
+#include "ui/UiServices.h"
 #include "commands/PlayerCommands.h"
 #include "ui/AppServices.h"
 #include "wiring/GameWiring.h"
@@ -20,6 +21,7 @@ void UsePlayerCommands() { MainMapServices().playerCommands = PlayerCommandMaker
 namespace {
 std::optional<Service<CPresenter>> g_presenterBefore;
 std::optional<CAppServices> g_appBefore;
+std::optional<CUiServices> g_uiBefore;
 }  // namespace
 
 void UseGameDialogs() {
@@ -33,6 +35,8 @@ void UseGameDialogs() {
   AppServices().infoWindows = GameInfoWindows();
   AppServices().windows = GameAppWindows();
   AppServices().controls = GameControlSetup();
+  if (!g_uiBefore) g_uiBefore.emplace(UiServices());
+  UiServices().desktop = GameDesktop();
 }
 
 void RemoveGameDialogs() {
@@ -41,4 +45,6 @@ void RemoveGameDialogs() {
   g_presenterBefore.reset();
   if (g_appBefore) AppServices() = *g_appBefore;
   g_appBefore.reset();
+  if (g_uiBefore) UiServices() = *g_uiBefore;
+  g_uiBefore.reset();
 }

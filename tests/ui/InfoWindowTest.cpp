@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <optional>
 
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
 #include "war/InstallWar.h"
@@ -516,6 +518,7 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   ASSERT_NE(officer, nullptr);
   g_unit = world_->Data().GetToshi(0);  // any entity stands for the unit here
   g_unitOfficer = officer;
+  std::optional<CUseTwin<CUnitOfficers>> none(std::in_place, UiServices().unitOfficers, NoUnitOfficers());
   auto* equipment = Open<CWarButaiSoubiInfoDlg>(RUNTIME_CLASS(CWarButaiSoubiInfoDlg), g_unit, 12);
   auto* skills = Open<CWarButaiSkillInfoDlg>(RUNTIME_CLASS(CWarButaiSkillInfoDlg), g_unit, 12);
   ASSERT_NE(equipment, nullptr);
@@ -523,7 +526,8 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   // Without the war model's reader: the none officer.
   EXPECT_STREQ(equipment->GetItemText(4740), "---");
   EXPECT_STREQ(skills->GetItemText(4760), "");
-  SetWarButaiOfficerReader([](CGameObject* unit) { return unit == g_unit ? g_unitOfficer : nullptr; });
+  none.reset();
+  CUnitOfficersTwin reader([](CGameObject* unit) { return unit == g_unit ? g_unitOfficer : nullptr; });
   manager_->Update(FALSE);
   manager_->MarkTypeChanged(12, TRUE);
   EXPECT_STREQ(equipment->GetItemText(4740), officer->GetName());
@@ -532,7 +536,6 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   manager_->SetFocus(12, world_->Data().GetToshi(1));
   manager_->MarkTypeChanged(12, TRUE);
   EXPECT_STREQ(equipment->GetItemText(4740), "---");
-  SetWarButaiOfficerReader(nullptr);
 }
 
 TEST_F(InfoWindowTest, WithTheWarModelTheBattleUnitWindowsShowItsOfficer) {
@@ -548,7 +551,6 @@ TEST_F(InfoWindowTest, WithTheWarModelTheBattleUnitWindowsShowItsOfficer) {
   ASSERT_NE(skills, nullptr);
   EXPECT_STREQ(equipment->GetItemText(4740), officer->GetName());
   EXPECT_STREQ(skills->GetItemText(4760), officer->GetName());
-  SetWarButaiOfficerReader(nullptr);
   DestroyWarManager();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
 #include "ui/InfoWindowManager.h"
@@ -43,7 +44,6 @@ class WarButaiInfoTest : public ListTest {
     manager_.reset();
     g_unitManager = nullptr;
     if (main_.m_hWnd) main_.DestroyWindow();
-    SetWarButaiOfficerReader(nullptr);
     DestroyWarManager();
     ListTest::TearDown();
   }
@@ -142,7 +142,7 @@ TEST_F(WarButaiInfoTest, NoUnitOrADeadOfficerShowsTheEmptyWindow) {
   auto* dlg = Open<CWarButaiInfoDlg>(RUNTIME_CLASS(CWarButaiInfoDlg), u);
   ASSERT_NE(dlg, nullptr);
   ASSERT_STRNE(dlg->GetItemText(4902), "");
-  SetWarButaiOfficerReader([](CGameObject*) -> CBushou* { return NoneBushou(); });  // he died
+  CUnitOfficersTwin dead([](CGameObject*) -> CBushou* { return NoneBushou(); });  // he died
   for (CGameObject* target : {static_cast<CGameObject*>(u), static_cast<CGameObject*>(nullptr)}) {
     dlg->SetTargetObject(target);
     EXPECT_EQ(dlg->GetShown(), nullptr);
