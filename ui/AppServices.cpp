@@ -198,7 +198,6 @@ class CAppDialogHost : public CDialogHost {
     return app ? app->EnableClose(enable) : CDialogHost::EnableClose(enable);
   }
 };
-CAppDialogHost g_host;
 
 // The link static's target through the desktop's opener: a page of the
 // game's own (an absolute path, as the help books' pages) opens as the help
@@ -282,6 +281,11 @@ CControlSetup& GameControlSetup() {
   return setup;
 }
 
+CDialogHost& GameDialogHost() {
+  static CAppDialogHost host;
+  return host;
+}
+
 CDesktop& GameDesktop() {
   static CGameDesktop desktop;
   return desktop;
@@ -295,7 +299,4 @@ CDocDisplay& GameDocDisplay() {
 void InstallDialogServices() {
   RegisterListBitmaps();
   RegisterInfoDialogs();
-  SetDialogHost(&g_host);
 }
-
-void RemoveDialogServices() { SetDialogHost(nullptr); }

@@ -1,10 +1,7 @@
 #pragma once
-// The dialog framework's pieces put into the application's seams: the
-// dialog host answered by the application and its document. The program
-// calls this before the application starts; RemoveDialogServices puts the
-// stand-ins back.
+// The list dialogs' pictures and the information windows, registered
+// before the application starts.
 void InstallDialogServices();
-void RemoveDialogServices();
 
 class CPresenter;
 // The presenter over the game's windows: the message window, the speech
@@ -26,6 +23,11 @@ class CControlSetup;
 // The window templates, the owner-drawn control classes they name and
 // those controls' colour schemes as the dialog framework's.
 CControlSetup& GameControlSetup();
+
+class CDialogHost;
+// The dialogs' view of the application: the active game document, its
+// current dialog, the application fonts and the frame's Close command.
+CDialogHost& GameDialogHost();
 
 class CDesktop;
 // The desktop's input method over the focused edit line and its opener of

@@ -5,6 +5,7 @@
 #include "world/Services.h"
 
 class CDesktop;
+class CDialogHost;
 class CUnitOfficers;
 
 struct CUiServices {
@@ -12,6 +13,8 @@ struct CUiServices {
   Service<CUnitOfficers> unitOfficers;
   // The desktop's input method and its opener of a link's target.
   Service<CDesktop> desktop;
+  // The application and its document as the dialogs see them.
+  Service<CDialogHost> dialogHost;
 };
 
 // The dialog framework's part as wired; a run that never wired it ends

@@ -44,6 +44,7 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "ui/Desktop.h"
+#include "ui/DialogHost.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
@@ -92,7 +93,7 @@ void InstallWindows() {
   InstallStartup();
   // The officer editors of the player's turn and their templates.
   InstallOfficerEditors();
-  // The dialog framework's host, input method and link opener.
+  // The list dialogs' pictures and the information windows.
   InstallDialogServices();
   // The command phase's music, acting officer and reports through the
   // document ...
@@ -231,8 +232,9 @@ void WireServices(const CGameServices& services) {
   parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
-  parts.ui.emplace(
-      CUiServices{.unitOfficers = WarUnitOfficers(), .desktop = services.IsHeadless() ? NoDesktop() : GameDesktop()});
+  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
+                               .desktop = services.IsHeadless() ? NoDesktop() : GameDesktop(),
+                               .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost()});
   Services().ui = &*parts.ui;
 }
 
@@ -294,7 +296,8 @@ void WireHeadlessServiceParts() {
   Services().app = &*parts.app;
   parts.world.emplace(HeadlessWorldServices());
   Services().world = &*parts.world;
-  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(), .desktop = NoDesktop()});
+  parts.ui.emplace(
+      CUiServices{.unitOfficers = WarUnitOfficers(), .desktop = NoDesktop(), .dialogHost = PlainDialogHost()});
   Services().ui = &*parts.ui;
 }
 

@@ -37,10 +37,10 @@ void UseGameDialogs() {
   AppServices().controls = GameControlSetup();
   if (!g_uiBefore) g_uiBefore.emplace(UiServices());
   UiServices().desktop = GameDesktop();
+  UiServices().dialogHost = GameDialogHost();
 }
 
 void RemoveGameDialogs() {
-  RemoveDialogServices();
   if (g_presenterBefore) Services().presenter = *g_presenterBefore;
   g_presenterBefore.reset();
   if (g_appBefore) AppServices() = *g_appBefore;

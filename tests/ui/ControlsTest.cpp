@@ -240,7 +240,7 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   CHyperLinkStatic link;
   ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
   UseGameDialogs();
-  SetDialogHost(&host_);
+  UiServices().dialogHost = host_;
   tavo::sys::SetShellRecording(1);
   tavo::sys::ShellCallLog().clear();
   link.OnClicked();
@@ -257,7 +257,6 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   EXPECT_EQ(tavo::sys::ShellCallLog().size(), 1u);
   tavo::sys::SetShellRecording(-1);
   RemoveGameDialogs();
-  SetDialogHost(&host_);
   other.UnsubclassWindow();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
 #include "ui/Desktop.h"
+#include "ui/DialogHost.h"
 #include "ui/UiServices.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
@@ -93,6 +94,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   // the desktop; a unit's window asks the war's model for its officer.
   EXPECT_EQ(AppServices().controls.Get(), &GameControlSetup());
   EXPECT_EQ(UiServices().desktop.Get(), &GameDesktop());
+  EXPECT_EQ(UiServices().dialogHost.Get(), &GameDialogHost());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
   // The war's screens come with their panels' templates.
   for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
@@ -124,6 +126,7 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(TurnServices().playerTurns.Get(), &StandInPlayerTurns());
   EXPECT_EQ(AppServices().controls.Get(), &NoControlSetup());
   EXPECT_EQ(UiServices().desktop.Get(), &NoDesktop());
+  EXPECT_EQ(UiServices().dialogHost.Get(), &PlainDialogHost());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
