@@ -6,6 +6,7 @@
 
 class CDesktop;
 class CDialogHost;
+class CInfoRequests;
 class CUnitOfficers;
 
 struct CUiServices {
@@ -15,6 +16,8 @@ struct CUiServices {
   Service<CDesktop> desktop;
   // The application and its document as the dialogs see them.
   Service<CDialogHost> dialogHost;
+  // Where a list's information variant sends a clicked object.
+  Service<CInfoRequests> infoRequests;
 };
 
 // The dialog framework's part as wired; a run that never wired it ends

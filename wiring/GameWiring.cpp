@@ -45,6 +45,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "ui/Desktop.h"
 #include "ui/DialogHost.h"
+#include "ui/InfoRequests.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
@@ -234,7 +235,8 @@ void WireServices(const CGameServices& services) {
   Services().world = &*parts.world;
   parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
                                .desktop = services.IsHeadless() ? NoDesktop() : GameDesktop(),
-                               .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost()});
+                               .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost(),
+                               .infoRequests = DocumentInfoRequests()});
   Services().ui = &*parts.ui;
 }
 
@@ -296,8 +298,10 @@ void WireHeadlessServiceParts() {
   Services().app = &*parts.app;
   parts.world.emplace(HeadlessWorldServices());
   Services().world = &*parts.world;
-  parts.ui.emplace(
-      CUiServices{.unitOfficers = WarUnitOfficers(), .desktop = NoDesktop(), .dialogHost = PlainDialogHost()});
+  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
+                               .desktop = NoDesktop(),
+                               .dialogHost = PlainDialogHost(),
+                               .infoRequests = DocumentInfoRequests()});
   Services().ui = &*parts.ui;
 }
 

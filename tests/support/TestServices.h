@@ -29,6 +29,7 @@
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
 #include "ui/Desktop.h"
+#include "ui/InfoRequests.h"
 #include "ui/UiServices.h"
 #include "ui/UnitOfficers.h"
 #include "war/WarCommand.h"
@@ -88,6 +89,21 @@ class CUnitOfficersTwin : public CUnitOfficers {
  private:
   std::function<CBushou*(CGameObject*)> m_read;
   CUseTwin<CUnitOfficers> m_use;
+};
+
+// A list's information request as the test answers it, in the dialogs'
+// part for the object's life.
+class CInfoRequestsTwin : public CInfoRequests {
+ public:
+  using Answer = std::function<void(int typeCode, CGameObject* object, const char* windowClass)>;
+  explicit CInfoRequestsTwin(Answer answer) : m_answer(std::move(answer)), m_use(UiServices().infoRequests, *this) {}
+  void RequestInfo(int typeCode, CGameObject* object, const char* windowClass) override {
+    m_answer(typeCode, object, windowClass);
+  }
+
+ private:
+  Answer m_answer;
+  CUseTwin<CInfoRequests> m_use;
 };
 
 // The desktop as a record, in the dialogs' part for the object's life: each

@@ -77,12 +77,12 @@ class InfoWindowTest : public ListTest {
     manager_->main = &main_;
     g_manager = manager_.get();
     // The list windows' clicks go to this manager, as the document sends them.
-    oldRequest_ = SetListInfoRequest([](int type, CGameObject* object, const char* windowClass) {
+    infoRequests_.emplace([](int type, CGameObject* object, const char* windowClass) {
       g_manager->ShowInfo(type, object, CRuntimeClass::FromName(windowClass));
     });
   }
   void TearDown() override {
-    SetListInfoRequest(oldRequest_);
+    infoRequests_.reset();
     manager_.reset();
     g_manager = nullptr;
     if (main_.m_hWnd) main_.DestroyWindow();
@@ -116,7 +116,7 @@ class InfoWindowTest : public ListTest {
 
   CWnd main_;
   std::unique_ptr<CTestManager> manager_;
-  ListInfoRequest oldRequest_ = nullptr;
+  std::optional<CInfoRequestsTwin> infoRequests_;
 };
 
 TEST_F(InfoWindowTest, ManagerKeepsOneWindowPerClassAndRefreshesChangedTypes) {

@@ -2,6 +2,8 @@
 // it, over the generated sample world with a war under way.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
@@ -34,13 +36,13 @@ class WarButaiInfoTest : public ListTest {
     manager_ = std::make_unique<CUnitTestManager>();
     manager_->main = &main_;
     g_unitManager = manager_.get();
-    oldRequest_ = SetListInfoRequest([](int type, CGameObject* object, const char* windowClass) {
+    infoRequests_.emplace([](int type, CGameObject* object, const char* windowClass) {
       g_unitManager->ShowInfo(type, object, CRuntimeClass::FromName(windowClass));
     });
     war_ = CreateWarManager();
   }
   void TearDown() override {
-    SetListInfoRequest(oldRequest_);
+    infoRequests_.reset();
     manager_.reset();
     g_unitManager = nullptr;
     if (main_.m_hWnd) main_.DestroyWindow();
@@ -83,7 +85,7 @@ class WarButaiInfoTest : public ListTest {
 
   CWnd main_;
   std::unique_ptr<CUnitTestManager> manager_;
-  ListInfoRequest oldRequest_ = nullptr;
+  std::optional<CInfoRequestsTwin> infoRequests_;
   CWarManager* war_ = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "ui/ButaiCommandDlg.h"
 #include "ui/Desktop.h"
 #include "ui/DialogHost.h"
+#include "ui/InfoRequests.h"
 #include "ui/UiServices.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
@@ -95,6 +96,7 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(AppServices().controls.Get(), &GameControlSetup());
   EXPECT_EQ(UiServices().desktop.Get(), &GameDesktop());
   EXPECT_EQ(UiServices().dialogHost.Get(), &GameDialogHost());
+  EXPECT_EQ(UiServices().infoRequests.Get(), &DocumentInfoRequests());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
   // The war's screens come with their panels' templates.
   for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
