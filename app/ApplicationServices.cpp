@@ -1,6 +1,7 @@
 #include "app/ApplicationServices.h"
 
 #include "app/AppWindows.h"
+#include "app/ControlSetup.h"
 #include "app/DocSeams.h"
 #include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
@@ -19,6 +20,13 @@ class CUnshownListChooser : public CDocListChooser {
   }
 };
 
+class CNoControlSetup : public CControlSetup {
+ public:
+  void RegisterControlClasses() override {}
+  void InstallControlSchemes() override {}
+  void ClearControlSchemes() override {}
+};
+
 class CUnshownMapChooser : public CDocMapChooser {
  public:
   CGameObject* ChooseOnMap(const CGameObjectList&, const char*, CWnd*, int) override { return nullptr; }
@@ -30,6 +38,11 @@ CAppServices& AppServices() {
   CAppServices* app = Services().app;
   if (!app) MissingServicePart("app services");
   return *app;
+}
+
+CControlSetup& NoControlSetup() {
+  static CNoControlSetup setup;
+  return setup;
 }
 
 CDocDisplay& RecordingDocDisplay() {
@@ -52,5 +65,6 @@ CAppServices HeadlessAppServices() {
           .officerDialogs = UnshownOfficerDialogs(),
           .infoWindows = UnshownInfoWindows(),
           .windows = PlainAppWindows(),
-          .phases = NoSequencePhases()};
+          .phases = NoSequencePhases(),
+          .controls = NoControlSetup()};
 }

@@ -6,6 +6,7 @@
 #include "world/Services.h"
 
 class CAppWindows;
+class CControlSetup;
 class CCouncilScene;
 class CDocDisplay;
 class CDocListChooser;
@@ -32,6 +33,8 @@ struct CAppServices {
   Service<CAppWindows> windows;
   // The main sequence's phases and its ending check (app/SequencePhases.h).
   Service<const CSequencePhases> phases;
+  // The dialog framework's control classes and colour schemes.
+  Service<CControlSetup> controls;
 };
 
 // The application's part as wired; a run that never wired it ends here,
@@ -41,7 +44,7 @@ CAppServices& AppServices();
 // The application's services of a run without windows: the recording
 // display, choosers that choose nothing (the document answers its
 // questions from its script there and never asks them), the spoken
-// council, the noted chronology, the keeper that opens no window and the
-// plain application windows; no phase in the table (each a stand-in) and
-// no ending.
+// council, the noted chronology, the keeper that opens no window, the
+// plain application windows and no control setup; no phase in the table
+// (each a stand-in) and no ending.
 CAppServices HeadlessAppServices();

@@ -10,6 +10,7 @@
 
 #include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
+#include "app/ControlSetup.h"
 #include "app/GameProcess.h"
 #include "app/GameWorldServices.h"
 #include "app/HelpManager.h"
@@ -173,8 +174,6 @@ void* CGdiFontObjects::Create(const FontDescription& description) {
   return font.release();
 }
 
-StartupHooks g_startupHooks;
-
 // The save and load tasks show their results in the document's message
 // window (the message box before a document exists) and keep the frame from
 // closing while a file is written.
@@ -222,7 +221,6 @@ CFontObjects& GameFontObjects() {
   return fonts;
 }
 
-void SetStartupHooks(const StartupHooks& hooks) { g_startupHooks = hooks; }
 std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
   if (!text || !*text) return std::nullopt;
   const char* end = text + std::strlen(text);
@@ -433,7 +431,7 @@ CString CTavoApp::GetEudcFontFile() {
 
 BOOL CTavoApp::InitInstance() {
   // The owner-drawn control classes the dialog templates name.
-  if (g_startupHooks.registerControlClasses) g_startupHooks.registerControlClasses();
+  AppServices().controls->RegisterControlClasses();
   return CGameApp::InitInstance();
 }
 
@@ -580,7 +578,7 @@ BOOL CTavoApp::OnMainWindowCreated() {
   }
   // The edge-scroll arrows and the link hand are the program's own cursors.
   resources::RegisterGameCursors();
-  if (g_startupHooks.installControlSchemes) g_startupHooks.installControlSchemes();
+  AppServices().controls->InstallControlSchemes();
   ApplySoundConfigFlag(GetConfigFlags());
   CToshiRelationCache::AddRef(1);
   if (m_pMainWnd && m_pMainWnd->m_hWnd && ::SetTimer(m_pMainWnd->m_hWnd, kHeartbeatTimer, kHeartbeatMs, nullptr))
@@ -679,7 +677,7 @@ int CTavoApp::OnExit() {
   SetMessageManagers(nullptr, nullptr);
   m_messages.reset();
   m_bushouMessages.reset();
-  if (g_startupHooks.clearControlSchemes) g_startupHooks.clearControlSchemes();
+  AppServices().controls->ClearControlSchemes();
   CToshiRelationCache::Release(CToshiRelationCache::GetRefCount());
   DeleteEudcFontValue();
   return 0;

@@ -215,15 +215,6 @@ struct GameMessageBoxRequest {
   POINT position;         // (-1, -1) centred
   int defaultButton = 0;  // the button Enter presses: 0 the first, 1 the second
 };
-// Start-up steps the dialog framework fills: the owner-drawn control classes
-// (before the templates are read), the default colour schemes of those
-// controls (once the main window exists) and their removal at exit.
-struct StartupHooks {
-  void (*registerControlClasses)() = nullptr;
-  void (*installControlSchemes)() = nullptr;
-  void (*clearControlSchemes)() = nullptr;
-};
-void SetStartupHooks(const StartupHooks& hooks);
 
 // Runs messages (painting, timers, input) for the given time instead of
 // sleeping: the frame's close wait and the screen transitions use it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppWindows.h"
+#include "app/ControlSetup.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
@@ -24,6 +25,7 @@
 #include "resources/WarDialogTemplates.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
+#include "ui/Desktop.h"
 #include "ui/DialogHost.h"
 #include "ui/GameListCtrl.h"
 #include "ui/GameMessageBox.h"
@@ -196,7 +198,6 @@ class CAppDialogHost : public CDialogHost {
     return app ? app->EnableClose(enable) : CDialogHost::EnableClose(enable);
   }
 };
-CAppDialogHost g_host;
 
 // The link static's target through the desktop's opener: a page of the
 // game's own (an absolute path, as the help books' pages) opens as the help
@@ -207,7 +208,8 @@ int OpenLink(const char* target) {
     const auto opened = tavo::sys::ShellOpenFile(page.string(), page.parent_path().string());
     return opened == tavo::sys::ShellResult::Opened ? 42 : 2;
   }
-  return static_cast<int>(reinterpret_cast<std::intptr_t>(::ShellExecute(nullptr, "open", target, nullptr, nullptr, 1)));
+  return static_cast<int>(
+      reinterpret_cast<std::intptr_t>(::ShellExecute(nullptr, "open", target, nullptr, nullptr, 1)));
 }
 
 // The framework's window templates and the owner-drawn control classes they
@@ -231,11 +233,15 @@ void RegisterControlClasses() {
 }
 
 // The desktop's input method opens over the edit line that has the focus.
-void SwitchInputMethod(bool open) {
-  RECT area{};
-  if (HWND focus = ::GetFocus()) ::GetWindowRect(focus, &area);
-  tavo::win::EnableTextInput(open, area);
-}
+class CGameDesktop : public CDesktop {
+ public:
+  void SwitchInputMethod(bool open) override {
+    RECT area{};
+    if (HWND focus = ::GetFocus()) ::GetWindowRect(focus, &area);
+    tavo::win::EnableTextInput(open, area);
+  }
+  int OpenLink(const char* target) override { return ::OpenLink(target); }
+};
 
 // At exit: the control schemes go, and the window classes registered at
 // start-up with them.
@@ -251,6 +257,13 @@ void InstallSchemes() {
   if (CWinApp* app = AfxGetApp()) CHyperLinkStatic::SetLinkCursor(app->LoadCursor(resources::kLinkCursor));
 }
 
+class CGameControlSetup : public CControlSetup {
+ public:
+  void RegisterControlClasses() override { ::RegisterControlClasses(); }
+  void InstallControlSchemes() override { InstallSchemes(); }
+  void ClearControlSchemes() override { ClearAtExit(); }
+};
+
 }  // namespace
 
 CPresenter& GameWindowPresenter() {
@@ -263,6 +276,21 @@ CAppWindows& GameAppWindows() {
   return windows;
 }
 
+CControlSetup& GameControlSetup() {
+  static CGameControlSetup setup;
+  return setup;
+}
+
+CDialogHost& GameDialogHost() {
+  static CAppDialogHost host;
+  return host;
+}
+
+CDesktop& GameDesktop() {
+  static CGameDesktop desktop;
+  return desktop;
+}
+
 CDocDisplay& GameDocDisplay() {
   static CDialogDocDisplay display;
   return display;
@@ -271,19 +299,4 @@ CDocDisplay& GameDocDisplay() {
 void InstallDialogServices() {
   RegisterListBitmaps();
   RegisterInfoDialogs();
-  SetDialogHost(&g_host);
-  SetInputMethodHook(&SwitchInputMethod);
-  StartupHooks hooks;
-  hooks.registerControlClasses = &RegisterControlClasses;
-  hooks.installControlSchemes = &InstallSchemes;
-  hooks.clearControlSchemes = &ClearAtExit;
-  SetStartupHooks(hooks);
-  SetShellOpenHook(&OpenLink);
-}
-
-void RemoveDialogServices() {
-  SetDialogHost(nullptr);
-  SetInputMethodHook(nullptr);
-  SetStartupHooks(StartupHooks{});
-  SetShellOpenHook(nullptr);
 }

@@ -1,12 +1,7 @@
 #pragma once
-// The dialog framework's pieces put into the application's seams: the
-// dialog host answered by the application and its document, and the
-// start-up steps
-// that register the owner-drawn control classes and install their colour
-// schemes. The program calls this before the application starts;
-// RemoveDialogServices puts the stand-ins back.
+// The list dialogs' pictures and the information windows, registered
+// before the application starts.
 void InstallDialogServices();
-void RemoveDialogServices();
 
 class CPresenter;
 // The presenter over the game's windows: the message window, the speech
@@ -23,3 +18,18 @@ class CDocDisplay;
 // The document's picture messages, pictures, scenes and war status as the
 // game's windows.
 CDocDisplay& GameDocDisplay();
+
+class CControlSetup;
+// The window templates, the owner-drawn control classes they name and
+// those controls' colour schemes as the dialog framework's.
+CControlSetup& GameControlSetup();
+
+class CDialogHost;
+// The dialogs' view of the application: the active game document, its
+// current dialog, the application fonts and the frame's Close command.
+CDialogHost& GameDialogHost();
+
+class CDesktop;
+// The desktop's input method over the focused edit line and its opener of
+// a link's target (a page of the game's own, or a web address).
+CDesktop& GameDesktop();

@@ -1,6 +1,8 @@
 #include "ui/BushouInfoDlg.h"
 
 #include "ui/CustomSlider.h"
+#include "ui/UiServices.h"
+#include "ui/UnitOfficers.h"
 #include "world/Bushou.h"
 #include "world/GameObjectList.h"
 #include "world/Item.h"
@@ -387,14 +389,8 @@ IMPLEMENT_DYNCREATE(CWarButaiSoubiInfoDlg, CBushouHeikaItemInfoDlg)
 IMPLEMENT_DYNCREATE(CWarButaiSkillInfoDlg, CBushouSkillInfoDlg)
 IMPLEMENT_DYNCREATE(CWarButaiRetsudenInfoDlg, CBushouRetsudenInfoDlg)
 
-namespace {
-WarButaiOfficerReader g_unitOfficer = nullptr;
-}  // namespace
-
-void SetWarButaiOfficerReader(WarButaiOfficerReader reader) { g_unitOfficer = reader; }
-
 CBushou* GetWarButaiOfficer(CGameObject* unit) {
-  CBushou* b = unit && g_unitOfficer ? g_unitOfficer(unit) : nullptr;
+  CBushou* b = unit ? UiServices().unitOfficers->OfficerOf(unit) : nullptr;
   return b && IsValidBushou(b) ? b : NoneBushou();
 }
 

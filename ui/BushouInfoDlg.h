@@ -74,11 +74,9 @@ class CBushouRetsudenInfoDlg : public CInfoDlg {
   const Control* GetControls() const override;
 };
 
-// The officer of a battle unit (type 12). The war model installs the
-// reader; until then, and for a unit without a valid officer, the windows
-// below show the none officer.
-using WarButaiOfficerReader = CBushou* (*)(CGameObject* unit);
-void SetWarButaiOfficerReader(WarButaiOfficerReader reader);
+// The officer of a battle unit (type 12), as the war's model reads it
+// (ui/UnitOfficers.h); for a unit without a valid officer the windows below
+// show the none officer.
 CBushou* GetWarButaiOfficer(CGameObject* unit);
 
 // The same windows for the officer of the focus battle unit.

@@ -2,8 +2,8 @@
 // What the dialogs need of the application and its document: the document
 // that keeps the visual objects of dialog controls, the current dialog, the
 // application fonts, the frame's Close command and the explanation balloon.
-// The application fills this at start-up; until it does, a plain host with
-// no document answers.
+// One of the dialog framework's services (ui/UiServices.h): the game's own
+// is GameDialogHost() (ui/AppServices.h).
 #include "platform/gdi/DC.h"
 
 class CGameDoc;
@@ -39,6 +39,7 @@ class CDialogHost {
   BOOL m_closeEnabled = TRUE;
 };
 
+// The host in the dialogs' part of the services.
 CDialogHost& GetDialogHost();
-// Installs the host (null: the plain one). The caller keeps it alive.
-void SetDialogHost(CDialogHost* host);
+// Without the application: a plain host with no document.
+CDialogHost& PlainDialogHost();

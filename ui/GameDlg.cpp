@@ -9,6 +9,7 @@
 #include "engine/GraphicManager.h"
 #include "platform/mfc/WinApp.h"
 #include "ui/DialogHost.h"
+#include "ui/UiServices.h"
 
 IMPLEMENT_DYNAMIC(CGameDlg, CDialog)
 IMPLEMENT_DYNAMIC(CTavoDlg, CGameDlg)
@@ -20,9 +21,6 @@ constexpr COLORREF kModalBorder[8] = {RGB(64, 56, 40), RGB(80, 88, 80), RGB(136,
                                       RGB(0, 0, 0),    RGB(40, 48, 40), RGB(112, 112, 104), RGB(136, 136, 128)};
 constexpr COLORREF kPlainBorder[8] = {RGB(72, 72, 56), RGB(88, 96, 96),    RGB(0, 0, 0),    RGB(88, 96, 96),
                                       RGB(0, 0, 0),    RGB(168, 168, 168), RGB(72, 72, 56), RGB(168, 168, 168)};
-
-CDialogHost g_plainHost;
-CDialogHost* g_host = &g_plainHost;
 
 SIZE ImageSizeOf(int id) {
   SIZE s{};
@@ -53,8 +51,12 @@ int DrawWhole(CDC* dc, int id, int x, int y) {
 
 }  // namespace
 
-CDialogHost& GetDialogHost() { return *g_host; }
-void SetDialogHost(CDialogHost* host) { g_host = host ? host : &g_plainHost; }
+CDialogHost& GetDialogHost() { return *UiServices().dialogHost; }
+
+CDialogHost& PlainDialogHost() {
+  static CDialogHost host;
+  return host;
+}
 
 void SplitHelpText(const CString& text, CString* helpLine, CString* toolTip) {
   const int nl = text.Find('\n');

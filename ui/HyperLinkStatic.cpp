@@ -1,14 +1,12 @@
 #include "ui/HyperLinkStatic.h"
 
 #include "ui/DIBButton.h"
+#include "ui/Desktop.h"
+#include "ui/UiServices.h"
 
 namespace {
 HCURSOR g_linkCursor = nullptr;
-int NoShell(const char*) { return 2; }  // "file not found"
-ShellOpenFn g_shellOpen = &NoShell;
 }  // namespace
-
-void SetShellOpenHook(ShellOpenFn fn) { g_shellOpen = fn ? fn : &NoShell; }
 
 CHyperLinkStatic::~CHyperLinkStatic() = default;
 
@@ -26,7 +24,7 @@ COLORREF CHyperLinkStatic::GetDrawColor() const {
 
 void CHyperLinkStatic::OnClicked() {
   if (m_target.IsEmpty()) GetWindowText(m_target);
-  if (g_shellOpen(m_target) <= 32) {
+  if (UiServices().desktop->OpenLink(m_target) <= 32) {
     ::MessageBeep(0);
     return;
   }

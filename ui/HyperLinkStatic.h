@@ -5,11 +5,6 @@
 #include "platform/gdi/DC.h"
 #include "platform/mfc/Wnd.h"
 
-// The shell's "open" verb; a result of 32 or less is a failure. The
-// application installs the real opener; until then nothing opens.
-using ShellOpenFn = int (*)(const char* target);
-void SetShellOpenHook(ShellOpenFn fn);
-
 class CHyperLinkStatic : public CWnd {
  public:
   CHyperLinkStatic() = default;

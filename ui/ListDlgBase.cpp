@@ -4,6 +4,8 @@
 
 #include "app/TavoDoc.h"
 #include "ui/DialogHost.h"
+#include "ui/InfoRequests.h"
+#include "ui/UiServices.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Item.h"
@@ -15,7 +17,12 @@ IMPLEMENT_DYNAMIC(CListDlgBase, CTavoDlg)
 
 namespace {
 
-void DefaultInfoRequest(int typeCode, CGameObject* object, const char* windowClass) {
+class CDocumentInfoRequests : public CInfoRequests {
+ public:
+  void RequestInfo(int typeCode, CGameObject* object, const char* windowClass) override;
+};
+
+void CDocumentInfoRequests::RequestInfo(int typeCode, CGameObject* object, const char* windowClass) {
   CTavoDoc* doc = GetActiveTavoDoc();
   if (!doc || !object) return;
   switch (typeCode) {
@@ -39,8 +46,6 @@ void DefaultInfoRequest(int typeCode, CGameObject* object, const char* windowCla
   }
 }
 
-ListInfoRequest g_infoRequest = &DefaultInfoRequest;
-
 // Dark ink: the prompt stands on the cream of the frame, where white is lost.
 constexpr COLORREF kCaptionText = RGB(24, 16, 8);
 constexpr COLORREF kTabText = RGB(248, 248, 248);
@@ -49,14 +54,13 @@ constexpr int kButtonW = 72, kButtonH = 32, kInset = 8, kCaptionH = 20;
 
 }  // namespace
 
-ListInfoRequest SetListInfoRequest(ListInfoRequest request) {
-  ListInfoRequest old = g_infoRequest;
-  g_infoRequest = request ? request : &DefaultInfoRequest;
-  return old;
+CInfoRequests& DocumentInfoRequests() {
+  static CDocumentInfoRequests requests;
+  return requests;
 }
 
 void RequestListInfo(int typeCode, CGameObject* object, const char* windowClass) {
-  g_infoRequest(typeCode, object, windowClass);
+  UiServices().infoRequests->RequestInfo(typeCode, object, windowClass);
 }
 
 CBushou* GetListTurnBushou() {

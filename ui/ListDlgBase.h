@@ -87,11 +87,8 @@ class CListDlgBase : public CTavoDlg {
   COLORREF m_borderColors[8] = {};
 };
 
-// Where the information variants send a clicked object: the document's
-// information operation of its kind, with the window class to open. The
-// application's document answers by default; tests install their own.
-using ListInfoRequest = void (*)(int typeCode, CGameObject* object, const char* windowClass);
-ListInfoRequest SetListInfoRequest(ListInfoRequest request);
+// Where the information variants send a clicked object: the information
+// requests of the dialogs' services (ui/InfoRequests.h).
 void RequestListInfo(int typeCode, CGameObject* object, const char* windowClass);
 // What the information lists of a force or a city hold, as they show it;
 // each answers the count (0 for a null or none target).

@@ -4,17 +4,15 @@
 #include <cstring>
 
 #include "engine/MessageManager.h"
+#include "ui/Desktop.h"
 #include "ui/GameMessageBox.h"
+#include "ui/UiServices.h"
 
 IMPLEMENT_DYNAMIC(CTextInputDlg, CTavoDlg)
 
 namespace {
-void NoInputMethod(bool) {}
-InputMethodFn g_inputMethod = &NoInputMethod;
 int g_nextContext = 1;
 }  // namespace
-
-void SetInputMethodHook(InputMethodFn fn) { g_inputMethod = fn ? fn : &NoInputMethod; }
 
 CImeEdit::CImeEdit() : m_context(g_nextContext++) {}
 
@@ -28,7 +26,7 @@ void CImeEdit::OnSetFocus(CWnd* old) {
   CEdit::OnSetFocus(old);
   if (m_attached && !m_open) {
     m_open = TRUE;
-    g_inputMethod(true);
+    UiServices().desktop->SwitchInputMethod(true);
   }
 }
 
@@ -36,12 +34,12 @@ void CImeEdit::OnKillFocus(CWnd* next) {
   CEdit::OnKillFocus(next);
   if (m_open) {
     m_open = FALSE;
-    g_inputMethod(false);
+    UiServices().desktop->SwitchInputMethod(false);
   }
 }
 
 void CImeEdit::OnDestroy() {
-  if (m_open) g_inputMethod(false);
+  if (m_open) UiServices().desktop->SwitchInputMethod(false);
   m_open = FALSE;
   m_attached = FALSE;
   m_context = 0;

@@ -4,12 +4,8 @@
 #include "platform/mfc/Controls.h"
 #include "ui/GameDlg.h"
 
-// The input method behind an edit line: the platform's text input is turned
-// on while such a line has the focus. The application installs the real
-// switch; until then nothing is switched.
-using InputMethodFn = void (*)(bool open);
-void SetInputMethodHook(InputMethodFn fn);
-
+// An edit line with the desktop's input method behind it (ui/Desktop.h):
+// the text input is turned on while the line has the focus.
 class CImeEdit : public CEdit {
  public:
   CImeEdit();

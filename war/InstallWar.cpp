@@ -1,6 +1,6 @@
 #include "war/InstallWar.h"
 
-#include "ui/BushouInfoDlg.h"
+#include "ui/UnitOfficers.h"
 #include "war/WarButai.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
@@ -34,11 +34,19 @@ CWarManager& TheNoneManager() {
   return none;
 }
 
-CBushou* ReadWarButaiOfficer(CGameObject* unit) {
-  if (!unit || unit->GetTypeCode() != TYPE_WARBUTAI) return NoneBushou();
-  return static_cast<CWarButai*>(unit)->GetBushou();
-}
+class CWarUnitOfficers : public CUnitOfficers {
+ public:
+  CBushou* OfficerOf(CGameObject* unit) override {
+    if (!unit || unit->GetTypeCode() != TYPE_WARBUTAI) return NoneBushou();
+    return static_cast<CWarButai*>(unit)->GetBushou();
+  }
+};
 }  // namespace
+
+CUnitOfficers& WarUnitOfficers() {
+  static CWarUnitOfficers officers;
+  return officers;
+}
 
 CWarManager* NoneWarManager() { return &TheNoneManager(); }
 CWarButai* NoneWarButai() { return &TheNoneButai(); }
@@ -66,5 +74,4 @@ void InstallWar() {
   SetNoneObjectOfType(TYPE_WARBUTAI, NoneWarButai());
   SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
   SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
-  SetWarButaiOfficerReader(&ReadWarButaiOfficer);
 }

@@ -4,6 +4,7 @@ class CWarManager;
 class CWarButai;
 class CWarSakuryaku;
 class CWarMapNode;
+class CUnitOfficers;
 
 // One fixed instance per war kind; a reference to nothing holds these.
 CWarManager* NoneWarManager();
@@ -16,3 +17,6 @@ bool IsValidWarSakuryaku(const CWarSakuryaku* p);
 // Registers the war model with the world and the windows that show it; every
 // later part of the war registers from here.
 void InstallWar();
+
+// A battle unit's officer as the information windows ask for it.
+CUnitOfficers& WarUnitOfficers();

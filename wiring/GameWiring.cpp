@@ -46,9 +46,13 @@
 #include "turn/TurnServices.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
+#include "ui/Desktop.h"
+#include "ui/DialogHost.h"
+#include "ui/InfoRequests.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
+#include "ui/UiServices.h"
 #include "war/InstallWar.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
@@ -91,7 +95,7 @@ void InstallWindows() {
   InstallStartup();
   // The officer editors of the player's turn and their templates.
   InstallOfficerEditors();
-  // The dialog framework's message box, windows, host and control classes.
+  // The list dialogs' pictures and the information windows.
   InstallDialogServices();
   // The boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
@@ -201,7 +205,8 @@ CAppServices GameAppServices() {
           .officerDialogs = MissionOfficerDialogs(),
           .infoWindows = GameInfoWindows(),
           .windows = GameAppWindows(),
-          .phases = GameSequencePhases()};
+          .phases = GameSequencePhases(),
+          .controls = GameControlSetup()};
 }
 
 // The world's services where the game runs its application.
@@ -227,6 +232,7 @@ struct CWiredParts {
   std::optional<CAppServices> app;
   std::optional<CWorldServices> world;
   std::optional<CEngineServices> engine;
+  std::optional<CUiServices> ui;
 };
 
 // The engine's part lives in the engine; the services object refers to it.
@@ -274,6 +280,11 @@ void WireServices(const CGameServices& services) {
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
   PlaceEngine(parts, services.IsHeadless() ? HeadlessEngineServices() : GameEngineServices());
+  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
+                               .desktop = services.IsHeadless() ? NoDesktop() : GameDesktop(),
+                               .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost(),
+                               .infoRequests = DocumentInfoRequests()});
+  Services().ui = &*parts.ui;
 }
 
 struct GameService {
@@ -298,6 +309,7 @@ constexpr GameService kServices[] = {
     {"app services", [] { return Services().app != nullptr; }, false},
     {"world services", [] { return Services().world != nullptr; }, false},
     {"engine services", [] { return Services().engine != nullptr; }, false},
+    {"ui services", [] { return Services().ui != nullptr; }, false},
 };
 
 struct GamePhase {
@@ -354,6 +366,11 @@ void WireHeadlessServiceParts() {
   parts.world.emplace(HeadlessWorldServices());
   Services().world = &*parts.world;
   PlaceEngine(parts, HeadlessEngineServices());
+  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
+                               .desktop = NoDesktop(),
+                               .dialogHost = PlainDialogHost(),
+                               .infoRequests = DocumentInfoRequests()});
+  Services().ui = &*parts.ui;
 }
 
 void WireApplicationParts() {

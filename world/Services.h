@@ -42,6 +42,7 @@ struct CStartupServices;
 struct CAppServices;
 struct CWorldServices;
 struct CEngineServices;
+struct CUiServices;
 
 // The presenter of a services object nobody wired: each call ends the
 // program, naming the presenter (world/Presenter.h has the interface).
@@ -71,6 +72,8 @@ struct CServices {
   CWorldServices* world = nullptr;
   // The engine's part, kept in the engine below the world (EngineServices()).
   CEngineServices* engine = nullptr;
+  // The dialog framework: a battle unit's officer and the desktop.
+  CUiServices* ui = nullptr;
 };
 
 // The services the game was wired with.

@@ -8,6 +8,7 @@
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
 #include "ui/MapSelectDlg.h"
+#include "ui/UiServices.h"
 #include "commands/PlayerCommands.h"
 #include "ui/AppServices.h"
 #include "wiring/GameWiring.h"
@@ -20,6 +21,7 @@ void UsePlayerCommands() { MainMapServices().playerCommands = PlayerCommandMaker
 namespace {
 std::optional<Service<CPresenter>> g_presenterBefore;
 std::optional<CAppServices> g_appBefore;
+std::optional<CUiServices> g_uiBefore;
 }  // namespace
 
 void UseGameDialogs() {
@@ -32,10 +34,13 @@ void UseGameDialogs() {
   AppServices().mapChooser = GameMapChooser();
   AppServices().infoWindows = GameInfoWindows();
   AppServices().windows = GameAppWindows();
+  AppServices().controls = GameControlSetup();
+  if (!g_uiBefore) g_uiBefore.emplace(UiServices());
+  UiServices().desktop = GameDesktop();
+  UiServices().dialogHost = GameDialogHost();
 }
 
 void RemoveGameDialogs() {
-  RemoveDialogServices();
   if (g_presenterBefore) Services().presenter = *g_presenterBefore;
   g_presenterBefore.reset();
   // Only what UseGameDialogs changed: a twin put in the part since then
@@ -48,4 +53,6 @@ void RemoveGameDialogs() {
     AppServices().windows = g_appBefore->windows;
   }
   g_appBefore.reset();
+  if (g_uiBefore) UiServices() = *g_uiBefore;
+  g_uiBefore.reset();
 }

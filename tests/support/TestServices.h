@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/AppWindows.h"
@@ -28,6 +29,10 @@
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
+#include "ui/Desktop.h"
+#include "ui/InfoRequests.h"
+#include "ui/UiServices.h"
+#include "ui/UnitOfficers.h"
 #include "war/WarCommand.h"
 #include "war/WarDialogs.h"
 #include "war/WarServices.h"
@@ -72,6 +77,52 @@ class CUseTwin {
  private:
   Service<Interface>& m_slot;
   Service<Interface> m_before;
+};
+
+// A battle unit's officer as the test reads it, in the dialogs' part for
+// the object's life.
+class CUnitOfficersTwin : public CUnitOfficers {
+ public:
+  explicit CUnitOfficersTwin(std::function<CBushou*(CGameObject*)> read)
+      : m_read(std::move(read)), m_use(UiServices().unitOfficers, *this) {}
+  CBushou* OfficerOf(CGameObject* unit) override { return m_read(unit); }
+
+ private:
+  std::function<CBushou*(CGameObject*)> m_read;
+  CUseTwin<CUnitOfficers> m_use;
+};
+
+// A list's information request as the test answers it, in the dialogs'
+// part for the object's life.
+class CInfoRequestsTwin : public CInfoRequests {
+ public:
+  using Answer = std::function<void(int typeCode, CGameObject* object, const char* windowClass)>;
+  explicit CInfoRequestsTwin(Answer answer) : m_answer(std::move(answer)), m_use(UiServices().infoRequests, *this) {}
+  void RequestInfo(int typeCode, CGameObject* object, const char* windowClass) override {
+    m_answer(typeCode, object, windowClass);
+  }
+
+ private:
+  Answer m_answer;
+  CUseTwin<CInfoRequests> m_use;
+};
+
+// The desktop as a record, in the dialogs' part for the object's life: each
+// switch of the input method, and each link opened with the given answer.
+class CDesktopTwin : public CDesktop {
+ public:
+  CDesktopTwin() : m_use(UiServices().desktop, *this) {}
+  void SwitchInputMethod(bool open) override { switches.push_back(open); }
+  int OpenLink(const char* target) override {
+    links.emplace_back(target ? target : "");
+    return answer;
+  }
+  std::vector<bool> switches;
+  std::vector<std::string> links;
+  int answer = 2;  // "file not found"
+
+ private:
+  CUseTwin<CDesktop> m_use;
 };
 
 // The war's command makers a test sets kind by kind, in the war's part for

@@ -213,35 +213,26 @@ TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {
   EXPECT_EQ(CCustomSlider::SchemeColor(0), kSys3DFace);
 }
 
-int g_opened = 0;
-int g_answer = 0;
-int Opener(const char*) {
-  ++g_opened;
-  return g_answer;
-}
-
 TEST_F(ControlsTest, LinkOpensOrBeeps) {
   CHyperLinkStatic link;
   ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
-  SetShellOpenHook(&Opener);
-  g_opened = 0;
-  g_answer = 2;
+  CDesktopTwin desktop;
+  desktop.answer = 2;
   const POINT p = Screen(106, 5, 5);
   const int beeps = backend_->Beeps();
   backend_->Click(p.x, p.y);
   Drain();
-  EXPECT_EQ(g_opened, 1);
+  EXPECT_EQ(desktop.links.size(), 1u);
   EXPECT_EQ(backend_->Beeps(), beeps + 1);
   EXPECT_EQ(link.GetDrawColor(), RGB(0, 0, 255));
-  g_answer = 42;
+  desktop.answer = 42;
   backend_->Click(p.x, p.y);
   Drain();
   EXPECT_EQ(link.GetDrawColor(), RGB(128, 0, 128));
   EXPECT_STREQ(link.GetTarget(), "http://example.org/");
   backend_->Click(p.x, p.y);  // a visited link opens again
   Drain();
-  EXPECT_EQ(g_opened, 3);
-  SetShellOpenHook(nullptr);
+  EXPECT_EQ(desktop.links.size(), 3u);
   link.UnsubclassWindow();
 }
 
@@ -249,7 +240,7 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   CHyperLinkStatic link;
   ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
   UseGameDialogs();
-  SetDialogHost(&host_);
+  UiServices().dialogHost = host_;
   tavo::sys::SetShellRecording(1);
   tavo::sys::ShellCallLog().clear();
   link.OnClicked();
@@ -266,7 +257,6 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   EXPECT_EQ(tavo::sys::ShellCallLog().size(), 1u);
   tavo::sys::SetShellRecording(-1);
   RemoveGameDialogs();
-  SetDialogHost(&host_);
   other.UnsubclassWindow();
 }
 

@@ -230,13 +230,12 @@ TEST_F(GameDlgTest, KeptDialogLeavesItsManagerAndDeletesItself) {
     void OnKeptDialogClosed(CTavoDlg* dialog) override { closed.push_back(dialog); }
     std::vector<CTavoDlg*> closed;
   } host;
-  SetDialogHost(&host);
+  CUseTwin<CDialogHost> useHost(UiServices().dialogHost, host);
   auto* kept = new CTestDlg(6, 0);
   kept->m_bKept = TRUE;
   Open(*kept);
   kept->DestroyWindow();  // deletes it; the sanitizer watches
   EXPECT_EQ(host.closed, (std::vector<CTavoDlg*>{kept}));
-  SetDialogHost(&host_);
 }
 
 // A classic title bar on a 128 x 128 frame, in a dialog frame of either kind.

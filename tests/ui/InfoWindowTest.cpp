@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <optional>
 
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
 #include "war/InstallWar.h"
@@ -75,12 +77,12 @@ class InfoWindowTest : public ListTest {
     manager_->main = &main_;
     g_manager = manager_.get();
     // The list windows' clicks go to this manager, as the document sends them.
-    oldRequest_ = SetListInfoRequest([](int type, CGameObject* object, const char* windowClass) {
+    infoRequests_.emplace([](int type, CGameObject* object, const char* windowClass) {
       g_manager->ShowInfo(type, object, CRuntimeClass::FromName(windowClass));
     });
   }
   void TearDown() override {
-    SetListInfoRequest(oldRequest_);
+    infoRequests_.reset();
     manager_.reset();
     g_manager = nullptr;
     if (main_.m_hWnd) main_.DestroyWindow();
@@ -114,7 +116,7 @@ class InfoWindowTest : public ListTest {
 
   CWnd main_;
   std::unique_ptr<CTestManager> manager_;
-  ListInfoRequest oldRequest_ = nullptr;
+  std::optional<CInfoRequestsTwin> infoRequests_;
 };
 
 TEST_F(InfoWindowTest, ManagerKeepsOneWindowPerClassAndRefreshesChangedTypes) {
@@ -516,6 +518,7 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   ASSERT_NE(officer, nullptr);
   g_unit = world_->Data().GetToshi(0);  // any entity stands for the unit here
   g_unitOfficer = officer;
+  std::optional<CUseTwin<CUnitOfficers>> none(std::in_place, UiServices().unitOfficers, NoUnitOfficers());
   auto* equipment = Open<CWarButaiSoubiInfoDlg>(RUNTIME_CLASS(CWarButaiSoubiInfoDlg), g_unit, 12);
   auto* skills = Open<CWarButaiSkillInfoDlg>(RUNTIME_CLASS(CWarButaiSkillInfoDlg), g_unit, 12);
   ASSERT_NE(equipment, nullptr);
@@ -523,7 +526,8 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   // Without the war model's reader: the none officer.
   EXPECT_STREQ(equipment->GetItemText(4740), "---");
   EXPECT_STREQ(skills->GetItemText(4760), "");
-  SetWarButaiOfficerReader([](CGameObject* unit) { return unit == g_unit ? g_unitOfficer : nullptr; });
+  none.reset();
+  CUnitOfficersTwin reader([](CGameObject* unit) { return unit == g_unit ? g_unitOfficer : nullptr; });
   manager_->Update(FALSE);
   manager_->MarkTypeChanged(12, TRUE);
   EXPECT_STREQ(equipment->GetItemText(4740), officer->GetName());
@@ -532,7 +536,6 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
   manager_->SetFocus(12, world_->Data().GetToshi(1));
   manager_->MarkTypeChanged(12, TRUE);
   EXPECT_STREQ(equipment->GetItemText(4740), "---");
-  SetWarButaiOfficerReader(nullptr);
 }
 
 TEST_F(InfoWindowTest, WithTheWarModelTheBattleUnitWindowsShowItsOfficer) {
@@ -548,7 +551,6 @@ TEST_F(InfoWindowTest, WithTheWarModelTheBattleUnitWindowsShowItsOfficer) {
   ASSERT_NE(skills, nullptr);
   EXPECT_STREQ(equipment->GetItemText(4740), officer->GetName());
   EXPECT_STREQ(skills->GetItemText(4760), officer->GetName());
-  SetWarButaiOfficerReader(nullptr);
   DestroyWarManager();
 }
 

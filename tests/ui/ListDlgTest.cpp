@@ -32,12 +32,13 @@ class ListDlgTest : public ListTest {
   void SetUp() override {
     ListTest::SetUp();
     g_infoCalls.clear();
-    SetListInfoRequest(&RecordInfo);
+    infoRequests_.emplace(&RecordInfo);
   }
   void TearDown() override {
-    SetListInfoRequest(nullptr);
+    infoRequests_.reset();
     ListTest::TearDown();
   }
+  std::optional<CInfoRequestsTwin> infoRequests_;
   // Input queued for the modal loop (no pumping from inside a step).
   void PushClickRow(CListCtrl& list, int row) {
     const POINT p = RowPoint(list, row);

@@ -12,9 +12,6 @@
 
 namespace {
 
-std::vector<bool> g_ime;
-void RecordIme(bool open) { g_ime.push_back(open); }
-
 class TextInputTest : public DialogTest {
  protected:
   static CTextInputDlg* Active() {
@@ -77,8 +74,7 @@ TEST_F(TextInputTest, NamesMustBeDoubleByteOnly) {
 }
 
 TEST_F(TextInputTest, InputMethodFollowsTheFocus) {
-  g_ime.clear();
-  SetInputMethodHook(&RecordIme);
+  CDesktopTwin desktop;
   char buffer[8] = "";
   CTextInputDlg dlg(buffer, sizeof buffer, 7, "", nullptr, nullptr);
   bool openInEdit = false, openOnButton = true;
@@ -88,10 +84,9 @@ TEST_F(TextInputTest, InputMethodFollowsTheFocus) {
               backend_->PressKey(VK_ESCAPE);
             }});
   dlg.DoModal();
-  SetInputMethodHook(nullptr);
   EXPECT_TRUE(openInEdit);
   EXPECT_FALSE(openOnButton);
-  EXPECT_EQ(g_ime, (std::vector<bool>{true, false}));
+  EXPECT_EQ(desktop.switches, (std::vector<bool>{true, false}));
 }
 
 TEST_F(TextInputTest, InstalledInputMethodFollowsTheLineAndTypedChineseArrivesAsBig5) {

@@ -310,7 +310,7 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
 
 TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   UseGameDialogs();
-  SetDialogHost(&host_);
+  UiServices().dialogHost = host_;
   CDocDisplay& display = GetDocDisplay();
   CRecordingPresenter& record = PresenterRecord();
   for (std::size_t i = 0; i < kRecordLimit; ++i) record.Record({"older", std::nullopt});
@@ -323,7 +323,6 @@ TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   EXPECT_EQ(record.Lines().back(), "scene|overlay|0");
   record.ClearRecord();
   RemoveGameDialogs();
-  SetDialogHost(&host_);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "resources/DialogTemplates.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/SharedKits.h"
+#include "tests/support/TestServices.h"
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/SampleData.h"
@@ -95,10 +97,10 @@ class DialogTest : public PlatformTest {
     doc_ = new CGameDoc;
     doc_->m_bAutoDelete = FALSE;
     host_.m_pDocument = doc_;
-    SetDialogHost(&host_);
+    useHost_.emplace(UiServices().dialogHost, host_);
   }
   void TearDown() override {
-    SetDialogHost(nullptr);
+    useHost_.reset();
     if (script_ && script_->m_hWnd) script_->DestroyWindow();
     script_.reset();
     PlatformTest::TearDown();
@@ -139,5 +141,6 @@ class DialogTest : public PlatformTest {
 
   CGameDoc* doc_ = nullptr;
   CDialogHost host_;
+  std::optional<CUseTwin<CDialogHost>> useHost_;
   std::unique_ptr<CScriptWnd> script_;
 };

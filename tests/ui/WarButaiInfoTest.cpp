@@ -2,7 +2,10 @@
 // it, over the generated sample world with a war under way.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
 #include "ui/InfoWindowManager.h"
@@ -33,17 +36,16 @@ class WarButaiInfoTest : public ListTest {
     manager_ = std::make_unique<CUnitTestManager>();
     manager_->main = &main_;
     g_unitManager = manager_.get();
-    oldRequest_ = SetListInfoRequest([](int type, CGameObject* object, const char* windowClass) {
+    infoRequests_.emplace([](int type, CGameObject* object, const char* windowClass) {
       g_unitManager->ShowInfo(type, object, CRuntimeClass::FromName(windowClass));
     });
     war_ = CreateWarManager();
   }
   void TearDown() override {
-    SetListInfoRequest(oldRequest_);
+    infoRequests_.reset();
     manager_.reset();
     g_unitManager = nullptr;
     if (main_.m_hWnd) main_.DestroyWindow();
-    SetWarButaiOfficerReader(nullptr);
     DestroyWarManager();
     ListTest::TearDown();
   }
@@ -83,7 +85,7 @@ class WarButaiInfoTest : public ListTest {
 
   CWnd main_;
   std::unique_ptr<CUnitTestManager> manager_;
-  ListInfoRequest oldRequest_ = nullptr;
+  std::optional<CInfoRequestsTwin> infoRequests_;
   CWarManager* war_ = nullptr;
 };
 
@@ -142,7 +144,7 @@ TEST_F(WarButaiInfoTest, NoUnitOrADeadOfficerShowsTheEmptyWindow) {
   auto* dlg = Open<CWarButaiInfoDlg>(RUNTIME_CLASS(CWarButaiInfoDlg), u);
   ASSERT_NE(dlg, nullptr);
   ASSERT_STRNE(dlg->GetItemText(4902), "");
-  SetWarButaiOfficerReader([](CGameObject*) -> CBushou* { return NoneBushou(); });  // he died
+  CUnitOfficersTwin dead([](CGameObject*) -> CBushou* { return NoneBushou(); });  // he died
   for (CGameObject* target : {static_cast<CGameObject*>(u), static_cast<CGameObject*>(nullptr)}) {
     dlg->SetTargetObject(target);
     EXPECT_EQ(dlg->GetShown(), nullptr);

@@ -637,7 +637,6 @@ TEST(InstallWar, NoneObjectsAndTheUnitOfficerReader) {
   CWarButai* u = w.Unit(w.Officer(0), 0, 1, 1);
   EXPECT_EQ(GetWarButaiOfficer(u), u->GetBushou());
   EXPECT_EQ(GetWarButaiOfficer(w.Data().GetToshi(0)), NoneBushou());
-  SetWarButaiOfficerReader(nullptr);
 }
 
 }  // namespace

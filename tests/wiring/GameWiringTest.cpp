@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlSetup.h"
 #include "app/DocSeams.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
@@ -24,8 +25,13 @@
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
 #include "ui/ButaiCommandDlg.h"
+#include "ui/Desktop.h"
+#include "ui/DialogHost.h"
+#include "ui/InfoRequests.h"
+#include "ui/UiServices.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
+#include "war/InstallWar.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
@@ -60,6 +66,7 @@ static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service
 static_assert(!BuiltEmpty<CMainMapServices>, "the main map's part names every service it is given");
 static_assert(!BuiltEmpty<CDuelServices>, "the duel's part names every service it is given");
 static_assert(!BuiltEmpty<CStartupServices>, "the start-up's part names every service it is given");
+static_assert(!BuiltEmpty<CUiServices>, "the dialogs' part names every service it is given");
 
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
@@ -85,6 +92,13 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
   EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &GameExpeditionDialogs());
   EXPECT_EQ(TurnServices().playerTurns.Get(), &GamePlayerTurns());
+  // The dialogs set up their controls, and their edit lines and links reach
+  // the desktop; a unit's window asks the war's model for its officer.
+  EXPECT_EQ(AppServices().controls.Get(), &GameControlSetup());
+  EXPECT_EQ(UiServices().desktop.Get(), &GameDesktop());
+  EXPECT_EQ(UiServices().dialogHost.Get(), &GameDialogHost());
+  EXPECT_EQ(UiServices().infoRequests.Get(), &DocumentInfoRequests());
+  EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
   // The war's screens come with their panels' templates.
   for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
                   CWarSakusenAttackPlanDlg::kIDD, CWarKoujousenPanelDlg::kOffOrder})
@@ -118,6 +132,10 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_TRUE(AppServices().phases->Has(SequencePhase::MissionResults));
   EXPECT_FALSE(AppServices().phases->Has(SequencePhase::Title));
   EXPECT_EQ(AppServices().phases->endingCheck, nullptr);
+  EXPECT_EQ(AppServices().controls.Get(), &NoControlSetup());
+  EXPECT_EQ(UiServices().desktop.Get(), &NoDesktop());
+  EXPECT_EQ(UiServices().dialogHost.Get(), &PlainDialogHost());
+  EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -252,6 +270,7 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
          PlaceEngineServices(nullptr);
        },
        [] { EngineServices(); }},
+      {"ui services", [] { Services().ui = nullptr; }, [] { UiServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {
