@@ -477,3 +477,20 @@ TEST(KitSceneArt, EveryFrameOfTheAwardsCastIsAFigure) {
       EXPECT_TRUE(shape.sprite);
     }
 }
+
+// A command bar's city plate that stands above the strip hangs on a
+// signboard: under the board the map shows between its posts, so the
+// plate's place never reads as an empty box.
+TEST(KitCommandFrames, TheCityPlateHangsOnASignboard) {
+  struct Bar {
+    int frame, cityY, strip;
+  };
+  for (const Bar& bar : {Bar{380, 42, 104}, Bar{391, 51, 96}, Bar{351, 66, 120}, Bar{361, 55, 92}}) {
+    SCOPED_TRACE(bar.frame);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(bar.frame), bar.frame, 1);
+    auto at = [&](int x, int y) { return pic.pixels[static_cast<std::size_t>(y) * pic.width + x]; };
+    EXPECT_NE(at(60, bar.cityY - 6), 0) << "the board round the plate";
+    EXPECT_EQ(at(60, bar.strip - 3), 0) << "the map under the board";
+    EXPECT_NE(at(17, bar.strip - 3), 0) << "a post";
+  }
+}
