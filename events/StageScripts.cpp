@@ -323,12 +323,14 @@ std::span<const SceneStep> SuccessionSceneTable() {
 // The emperor receives the ruler and grants the title (label 0), or the
 // ruler proclaims it alone (label 1); the people and the soldiers cheer.
 std::vector<SceneStep> BuildAccession() {
+  // The people and the soldiers stand on the floor either side of the throne.
+  constexpr int kPeopleX = 150, kSoldierX = 536, kCrowdY = 200;
   TableWriter t;
   t.Actors();
   t.Actor(0, 0, 496, 166, 2);
   t.Actor(1, 0, 52, 128, 2);
-  t.Actor(2, 0, 128, 300, 1);
-  t.Actor(3, 0, 400, 300, 1);
+  t.Actor(2, 0, kPeopleX, kCrowdY, 1);
+  t.Actor(3, 0, kSoldierX, kCrowdY, 1);
   t.Op(13);
   t.Op(SCENE_OP_LABEL_0);
   t.Op(kCast0);
@@ -338,6 +340,7 @@ std::vector<SceneStep> BuildAccession() {
   t.Line(72);
   t.Clear();
   t.Op(kCast0 + 1);
+  t.Walk(1, 0, 13, 52, 52, 128, 2);  // the emperor hands down the title
   t.Line(73);
   t.Clear();
   t.Op(SCENE_OP_GOTO_JOIN);
@@ -349,6 +352,12 @@ std::vector<SceneStep> BuildAccession() {
   t.Op(SCENE_OP_GOTO_JOIN);
   t.Op(SCENE_OP_JOIN);
   t.Op(kCast0 + 4);
+  // The people and the soldiers raise their arms together.
+  for (int f = 0; f < 18; ++f) {
+    t.Actors(TableWriter::kFrameWait);
+    t.Actor(2, f, kPeopleX, kCrowdY, 1);
+    t.Actor(3, f, kSoldierX, kCrowdY, 1);
+  }
   t.Line(75);
   t.Clear();
   t.Line(76);

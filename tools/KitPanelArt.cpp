@@ -464,22 +464,29 @@ void DrawFunctionFrame(Canvas& c, int status, std::uint32_t seed) {
 }
 
 // The command bar: a grained strip along the bottom of the screen holding
-// the group buttons, raised at its left end into a plaque that frames the
-// city's picture; above the strip the map shows through.
+// the group buttons. Where the city's name plate stands above the strip, it
+// hangs on a signboard held up by two posts, the map showing between them,
+// so the plate's place never reads as an empty box; above the strip the map
+// shows through.
 void DrawCommandBar(Canvas& c, const BarLook& bar, int ramp, std::uint32_t seed) {
   constexpr int kPlaqueW = 112;
   const int strip = bar.buttonY - 8, plaque = std::min(strip, bar.cityY - 8);
+  const int board = std::min(strip, bar.cityY + kCityPlateH + 8);
   Texture(c, 0, strip, c.width, c.height - strip, ramp, 1, 2, seed, 32, 0, 0, true);
-  Texture(c, 0, plaque, kPlaqueW, strip - plaque, ramp, 1, 2, seed, 32, 0, 0, true);
+  Texture(c, 0, plaque, kPlaqueW, board - plaque, ramp, 1, 2, seed, 32, 0, 0, true);
   const std::uint8_t gold = Shade(kGold, 7), dark = Shade(kGold, 2);
-  FillRect(c, kPlaqueW, strip, c.width - kPlaqueW, 2, gold);
+  for (int x : {14, kPlaqueW - 22}) {
+    FillRect(c, x, board, 8, strip - board, Shade(ramp, 1));
+    FillRect(c, x + 6, board, 2, strip - board, dark);
+  }
+  FillRect(c, 0, strip, c.width, 2, gold);
   FillRect(c, 0, plaque, kPlaqueW, 2, gold);
-  FillRect(c, kPlaqueW - 2, plaque, 2, strip - plaque + 2, dark);
+  FillRect(c, kPlaqueW - 2, plaque, 2, board - plaque, dark);
+  if (board < strip) FillRect(c, 0, board - 2, kPlaqueW, 2, dark);
   FillRect(c, 0, c.height - 2, c.width, 2, dark);
   // The well the city's name plate sits in, and a groove under the buttons.
   Bevel(c, bar.cityX - 3, bar.cityY - 3, kCityPlateW + 6, kCityPlateH + 6, kGold, 1, true);
   FillRect(c, kPlaqueW + 4, bar.buttonY + kBarButtonH + 2, c.width - kPlaqueW - 12, 1, Shade(kGold, 4));
-  FillTriangle(c, kPlaqueW, strip, kPlaqueW + 10, strip, kPlaqueW, strip - 10, Shade(ramp, 2));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 // What a frame set shows: its first id, its frames and how it moves.
 enum class Pose { Walk, Bow, Gesture, Kneel, Stand };
-enum class Role { Visitor, Lord, Aide, Guard, HeirA, HeirB, HeirC, Colleague, Lady };
+enum class Role { Visitor, Lord, Aide, Guard, HeirA, HeirB, HeirC, Colleague, Lady, Emperor };
 struct FrameSet {
   int base;
   int frames;
@@ -34,6 +34,12 @@ constexpr FrameSet kSets[] = {
     {1271, 16, Pose::Bow, Role::Visitor},   {1532, 1, Pose::Stand, Role::Guard},
     // The tournament's host as he hands out the prize.
     {1015, 13, Pose::Gesture, Role::Lord},
+    // The title's proclamation: the ruler walking up (to the emperor, or
+    // alone), the emperor coming forward and granting the title, and the
+    // people and the soldiers cheering.
+    {1067, 10, Pose::Walk, Role::Lord},      {1077, 10, Pose::Walk, Role::Lord},
+    {1289, 8, Pose::Walk, Role::Emperor},    {1297, 14, Pose::Gesture, Role::Emperor},
+    {1311, 18, Pose::Gesture, Role::Guard},  {1329, 18, Pose::Gesture, Role::Colleague},
     // The events' casts: the court of 192 (the minister, the lady, the
     // general, the tyrant and the palace guards) and the visits to the
     // retreat (the ruler, his companions, the sage and his brother).
@@ -161,6 +167,8 @@ Rgb RobeOf(Role role) {
       return {128, 88, 48};
     case Role::Lady:
       return {216, 112, 152};
+    case Role::Emperor:
+      return {224, 184, 48};
   }
   return {128, 128, 128};
 }
@@ -222,7 +230,12 @@ GraphicFilePicture DrawActor(int id, const FrameSet& set, std::uint32_t seed) {
       break;
     case Role::Aide:
       c.Rect(hx - 4, hy - 19, 12, 9, ink);
-      break;  // scholar's cap
+      break;             // scholar's cap
+    case Role::Emperor:  // the flat-topped crown with its bead strings
+      c.Rect(hx - 4, hy - 18, 12, 8, ink);
+      c.Rect(hx - 12, hy - 21, 28, 3, ink);
+      for (int x : {hx - 11, hx - 7, hx + 11, hx + 15}) c.Rect(x, hy - 18, 1, 7, trim);
+      break;
     default:
       c.Rect(hx - 2, hy - 18, 8, 6, dark);
       break;  // topknot

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "engine/EngineServices.h"
@@ -43,14 +44,15 @@ class EventSceneGoldenTest : public DialogTest {
     DialogTest::TearDown();
   }
   template <class Dialogue>
-  tavo::test::RgbImage Shoot(CSceneScript& script, Dialogue& dialogue, int line, int overlay, const CRect& area) {
+  tavo::test::RgbImage Shoot(CSceneScript& script, Dialogue& dialogue, int line, int overlay, const CRect& area,
+                             int result = 1) {
     CShotTheater dlg(&script, &dialogue, nullptr);
     if (overlay >= 0) dlg.SetOverlay(overlay);
     tavo::test::RgbImage shot;
     dlg.watch = [&](CShotTheater* d) {
       if (shot.width == 0 && dialogue.lastLine == line && d->HasText()) shot = ScreenPicture(area);
     };
-    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(dlg.DoModal(), result);
     return shot;
   }
 
@@ -90,6 +92,24 @@ TEST_F(EventSceneGoldenTest, TheChampionAnswersTheLordInTheHall) {
     CWatchedDialogue<CPrizeSceneDialogue> dialogue(world_->Data().GetBushou(1), world_->Data().GetBushou(0), 20,
                                                    nullptr);
     const auto shot = Shoot(script, dialogue, line, -1, CRect(0, 0, 1024, 768));
+    ASSERT_EQ(shot.width, 1024);
+    EXPECT_EQ(tavo::test::CompareGolden(golden, shot), "");
+  }
+}
+
+// The title's proclamation in the palace, the first ruler raised to a rank:
+// granted by the emperor (kind 0), the people and the soldiers cheer with
+// the ruler and the emperor on the stage; proclaimed alone (kind 2), the
+// ruler comes forward by himself. Each is a standing figure, none a picture
+// lying on the floor.
+TEST_F(EventSceneGoldenTest, TheTitleIsProclaimedInThePalace) {
+  for (const auto& [kind, line, golden] :
+       {std::tuple{0, 75, "events_accession_granted_1024"}, std::tuple{2, 74, "events_accession_alone_1024"}}) {
+    SCOPED_TRACE(golden);
+    CBushou* ruler = world_->Data().GetKunshu(0)->GetRuler();
+    CAccessionSceneScript script(kind != 2);
+    CWatchedDialogue<CAccessionSceneDialogue> dialogue(ruler, world_->Data().GetRank(3), kind, 1);
+    const auto shot = Shoot(script, dialogue, line, -1, CRect(0, 0, 1024, 768), kind != 2 ? 0 : 1);
     ASSERT_EQ(shot.width, 1024);
     EXPECT_EQ(tavo::test::CompareGolden(golden, shot), "");
   }

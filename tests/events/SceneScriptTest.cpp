@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/Scene.h"
+#include "engine/GraphicManager.h"
 #include "engine/Random.h"
+#include "events/EventScripts.h"
 #include "events/StageScripts.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/WorldFixture.h"
+#include "tools/ImageKit.h"
 #include "world/Bushou.h"
 
 namespace {
@@ -232,6 +236,61 @@ TEST_F(SceneScriptTest, SuccessionCastsDrawAnewEachTime) {
   script.OnCastOp(41);
   EXPECT_EQ(script.GetActorBase(4), 1175);
   EXPECT_EQ(script.GetActorBase(5), -1);
+}
+
+// Every frame an actor row shows, under the casts played before it, is a
+// standing figure in the data kit: a set the kit lacks falls to another
+// drawer and shows as a picture lying on the stage's floor.
+TEST_F(SceneScriptTest, EveryFrameOnAStageIsAFigureOfTheKit) {
+  CWorldFixtureDoc doc;
+  CBushou* a = doc.MakeBushou(5, "A", 3);
+  CBushou* b = doc.MakeBushou(6, "B", 3);
+  std::vector<std::pair<const char*, std::unique_ptr<CSceneScript>>> scripts;
+  auto add = [&](const char* name, CSceneScript* script) { scripts.emplace_back(name, script); };
+  add("envoy 1", new CEnvoySceneScript1(a));
+  add("envoy 2", new CEnvoySceneScript2(a));
+  add("envoy 3", new CEnvoySceneScript3(a));
+  add("court", new CCourtSceneScript());
+  add("court request", new CCourtRequestSceneScript(a));
+  add("resignation", new CResignSceneScript(5));
+  add("succession", new CSuccessionSceneScript(nullptr));
+  add("audience", new CAudienceSceneScript(a, b, b));
+  add("accession", new CAccessionSceneScript(1));
+  add("prize", new CPrizeSceneScript(a, b, b));
+  add("event 00A", new CEvent00SceneScriptA());
+  add("event 00B", new CEvent00SceneScriptB());
+  add("event 01", new CEvent01SceneScript());
+  add("event 02A", new CEvent02SceneScriptA());
+  add("event 02B", new CEvent02SceneScriptB());
+  add("event 03A", new CEvent03SceneScriptA());
+  add("event 03B", new CEvent03SceneScriptB());
+  add("event 04A", new CEvent04SceneScriptA());
+  add("event 04B", new CEvent04SceneScriptB());
+  add("event 05A", new CEvent05SceneScriptA());
+  add("event 05B", new CEvent05SceneScriptB());
+  add("event 06A", new CEvent06SceneScriptA());
+  add("event 06B", new CEvent06SceneScriptB());
+  for (auto& [name, script] : scripts) {
+    SCOPED_TRACE(name);
+    int shown = 0;
+    for (const SceneStep& row : script->GetTable()) {
+      if (IsSceneCastOp(row.op)) script->OnCastOp(row.op);
+      if (row.op != SCENE_OP_ACTORS) continue;
+      for (int k = 0; k < kSceneActorCount; ++k) {
+        const int base = script->GetActorBase(k);
+        if (row.actor[k].image == -1 || base == -1) continue;
+        const int id = base + row.actor[k].image;
+        const CImageTableRow* file = nullptr;
+        for (const CImageTableRow* r = kImageTableRows; r->name; ++r)
+          if (id >= r->firstId && id <= r->lastId) file = r;
+        ASSERT_NE(file, nullptr) << id;
+        const auto shape = tavo::tool::GetPictureShape(file->name, id);
+        EXPECT_TRUE(shape.width == 64 && shape.height == 112 && shape.sprite) << "actor " << k << " picture " << id;
+        ++shown;
+      }
+    }
+    EXPECT_GT(shown, 0);
+  }
 }
 
 }  // namespace

@@ -454,19 +454,43 @@ TEST(KitHoldIcons, TheHeldColumnIsNotTheGoOnMarkMoved) {
   }
 }
 
-// The tournament's award: the host is recast as a gesturing lord (1015) while
-// he hands out the prize. Every frame of each set the award plays is a
-// standing figure, not a stray picture on the hall floor.
+// The staged scenes' casts, every frame each plays: a standing figure of the
+// actors' size as the kit draws it, not a stray picture on the floor. The
+// tournament's award recasts its host as a gesturing lord (1015); the title's
+// proclamation brings the ruler, the emperor, the people and the soldiers.
 TEST(KitSceneArt, EveryFrameOfTheAwardsCastIsAFigure) {
   struct Set {
+    const char* scene;
     int base, frames;
   };
-  for (const Set& set : {Set{1255, 16}, Set{976, 13}, Set{956, 20}, Set{1532, 1}, Set{1015, 13}, Set{1271, 16}})
+  static constexpr Set kCasts[] = {
+      {"award", 1255, 16},    {"award", 976, 13},      {"award", 956, 20},      {"award", 1532, 1},
+      {"award", 1015, 13},    {"award", 1271, 16},     {"accession", 1067, 10}, {"accession", 1077, 10},
+      {"accession", 1289, 8}, {"accession", 1297, 14}, {"accession", 1311, 18}, {"accession", 1329, 18},
+  };
+  for (const Set& set : kCasts)
     for (int id = set.base; id < set.base + set.frames; ++id) {
-      SCOPED_TRACE(id);
-      const auto shape = tavo::tool::KitScenePictureShape(id);
-      ASSERT_TRUE(shape.has_value());
-      EXPECT_EQ(shape->width, 64);
-      EXPECT_EQ(shape->height, 112);
+      SCOPED_TRACE(testing::Message() << set.scene << " " << id);
+      const auto shape = tavo::tool::GetPictureShape(FileOf(id), id);
+      EXPECT_EQ(shape.width, 64);
+      EXPECT_EQ(shape.height, 112);
+      EXPECT_TRUE(shape.sprite);
     }
+}
+
+// A command bar's city plate that stands above the strip hangs on a
+// signboard: under the board the map shows between its posts, so the
+// plate's place never reads as an empty box.
+TEST(KitCommandFrames, TheCityPlateHangsOnASignboard) {
+  struct Bar {
+    int frame, cityY, strip;
+  };
+  for (const Bar& bar : {Bar{380, 42, 104}, Bar{391, 51, 96}, Bar{351, 66, 120}, Bar{361, 55, 92}}) {
+    SCOPED_TRACE(bar.frame);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(bar.frame), bar.frame, 1);
+    auto at = [&](int x, int y) { return pic.pixels[static_cast<std::size_t>(y) * pic.width + x]; };
+    EXPECT_NE(at(60, bar.cityY - 6), 0) << "the board round the plate";
+    EXPECT_EQ(at(60, bar.strip - 3), 0) << "the map under the board";
+    EXPECT_NE(at(17, bar.strip - 3), 0) << "a post";
+  }
 }
