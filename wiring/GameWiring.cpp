@@ -293,10 +293,9 @@ struct GameService {
   bool windowsOnly;  // needed only where the game shows its windows
 };
 
-// Every service the running game cannot go without. A seam left unset does
-// nothing, so a missing one would only show as a screen that never comes.
-// (The services object's parts need no row each: a part that leaves a
-// service out does not compile, and a part left out is the first row.)
+// The parts of the services object, each named when a run was wired
+// without it. A service inside a part needs no row: a part built without
+// one does not compile.
 constexpr GameService kServices[] = {
     {"war services", [] { return Services().war != nullptr; }, false},
     {"command services", [] { return Services().commands != nullptr; }, false},
