@@ -125,7 +125,7 @@ void CWarProcess::WithdrawAndLoseMorale(CWarButai* unit) {
   LoseMoraleByRole(unit);
 }
 
-int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce, bool releaseCaptives) {
+int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce) {
   if (!unit) return 0;
   if (!IsValidToshi(city)) return 0;
   unit->SetState(kButaiWithdrawn);
@@ -139,7 +139,7 @@ int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce, bool
     }
     ShowLoggedMessage(FormatWorldMessage(20009, {b, city}), -1);
   }
-  if (releaseCaptives) ReleaseCaptives(unit, announce);
+  ReleaseCaptives(unit, announce);
   return 1;
 }
 

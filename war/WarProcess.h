@@ -90,9 +90,7 @@ class CWarProcess : public CGameProcess {
   void CaptureOrRetreat(CWarButai* victor, CWarButai* beaten);
   void LoseMoraleByRole(CWarButai* beaten);
   void WithdrawAndLoseMorale(CWarButai* unit);
-  // A unit that withdraws in the battle frees its prisoners; at the war's
-  // end the winners take theirs home for the aftermath to judge.
-  int WithdrawButai(CWarButai* unit, CToshi* city, int announce, bool releaseCaptives = true);
+  int WithdrawButai(CWarButai* unit, CToshi* city, int announce);
   int WithdrawToArmyCity(CWarButai* unit, int announce);
   void CaptureButai(CWarButai* unit, CBushou* captor, int announce);
   void CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce);

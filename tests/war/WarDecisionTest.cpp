@@ -1,8 +1,8 @@
 // The decisions after a battle on the sample world: retreat city, pursuit
 // and its skirmishes, the hold rule, and the three roads out of the field
 // battle (the war ends, a shown siege, a siege without display).
-#include "engine/Random.h"
 #include "tests/war/ChildHost.h"
+#include "engine/Random.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/road/WarDecisionProcess.h"
 #include "world/Item.h"
@@ -320,47 +320,6 @@ TEST_F(WarDecisionTest, SiegeChronicleLinesGoToTheStatusesTheyAreWrittenFor) {
 // The commendation after a defended siege: the three active units of the
 // winning side with the most merit, equal merit in slot order; one line
 // each, the names padded so that the merits stand in one column.
-// The winners' army that goes home at the war's end takes its prisoners
-// with it: a captured ruler is the captor army's prisoner in the war's
-// result, whose fate the aftermath decides and tells, not freed unsaid.
-struct PrisonerCase {
-  bool siege;
-  int result, captorKind, captiveKind;
-};
-class WarPrisonerTest : public WarDecisionTest, public ::testing::WithParamInterface<PrisonerCase> {};
-
-TEST_P(WarPrisonerTest, WinnersLeavingAtTheEndKeepTheirPrisoners) {
-  const PrisonerCase c = GetParam();
-  CToshi* home = c.captorKind == 4 ? defenceCity_ : attackCity_;
-  CToshi* captorCity = home;  // another city of the captor's force where there is one
-  for (int i = 0; i < kToshiCount; ++i)
-    if (CToshi* t = Data().GetToshi(i); t != home && IsValidToshi(t) && t->GetKunshu() == home->GetKunshu())
-      captorCity = t;
-  War().SetArmyToshi(c.captorKind, captorCity);
-  CBushou* captor = c.captorKind == 4 ? Defender(0) : Attacker(0);
-  CBushou* ruler = (c.captiveKind == 0 ? attackCity_ : defenceCity_)->GetKunshu()->GetRuler();
-  ASSERT_TRUE(IsValidBushou(ruler));
-  CWarButai* holder = Unit(captor, c.captorKind, 5, 5, kRoleSoudaishou);
-  CWarButai* captive = Unit(ruler, c.captiveKind, 6, 5, kRoleSoudaishou);
-  captive->SetState(kButaiCaptured);
-  captive->SetCaptor(captor);
-  captive->SetPos(-1, -1);
-  War().SetResult(c.result);
-  c.siege ? RunSiegeDecision() : RunFieldDecision();
-
-  EXPECT_EQ(holder->GetState(), kButaiWithdrawn);
-  EXPECT_EQ(captive->GetState(), kButaiCaptured);
-  WarResultBlock block;
-  War().CollectWarResult(block);
-  EXPECT_TRUE(block.armies[c.captorKind].lists[1].Contains(ruler));
-  for (int k = 0; k < kWarArmyKinds; ++k) EXPECT_FALSE(block.armies[k].lists[3].Contains(ruler)) << k;
-}
-
-// A defending relief army after a won field battle; the attacker's
-// reinforcement after a won siege.
-INSTANTIATE_TEST_SUITE_P(Armies, WarPrisonerTest,
-                         ::testing::Values(PrisonerCase{false, 6, 4, 0}, PrisonerCase{true, 1, 1, 3}));
-
 TEST_F(WarDecisionTest, TheCommendationListsTheWinnersThreeBestInOneColumn) {
   War().SetResult(9);
   CWarButai* foe = Unit(Attacker(0), 0, 5, 5);
