@@ -6,6 +6,7 @@
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
 #include "commands/actions/CommandScenes.h"
+#include "commands/actions/ProposalApproval.h"
 #include "engine/MessageFormat.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -112,12 +113,8 @@ void MoveRefusal(CCommandAction& action, CBushou* leader, CBushou* p, CToshi* ci
 template <class A>
 int DecideProposal(A& action, int speech, const CGameObject* object, int (CApprovalAskers::*ask)(A&, const CString&)) {
   CBushou* proposer = action.GetProposer();
-  CBushou* approver = action.GetApprover();
-  if (IsPlayerBushou(approver) || IsPlayerBushou(proposer))
-    action.ShowBushouSpeech(proposer, FormatWorldMessage(speech, {proposer, approver, object}));
-  if (!IsPlayerBushou(approver)) return action.CGroupCommandAction::AskApproval();
-  const CString proposal = FormatWorldMessage(speech, {proposer, approver, object});
-  return ((*CommandServices().approvals).*ask)(action, proposal) == 1 ? 1 : 0;
+  const CString proposal = FormatWorldMessage(speech, {proposer, action.GetApprover(), object});
+  return AskProposalApproval(action, proposer, proposal, ask);
 }
 
 void AddHistoryNow(CBushou* b, const CString& text, int mask) {

@@ -8,10 +8,16 @@
 #include "turn/CommandAction.h"
 
 template <class Action>
-int AskProposalApproval(Action& action, const CString& proposal, int (CApprovalAskers::*ask)(Action&, const CString&)) {
-  CBushou* proposer = action.GetLeader();
+int AskProposalApproval(Action& action, CBushou* proposer, const CString& proposal,
+                        int (CApprovalAskers::*ask)(Action&, const CString&)) {
   CBushou* approver = action.GetApprover();
   if (IsPlayerBushou(approver) || IsPlayerBushou(proposer)) action.ShowBushouSpeech(proposer, proposal);
   if (!IsPlayerBushou(approver)) return action.CGroupCommandAction::AskApproval();
   return ((*CommandServices().approvals).*ask)(action, proposal) == 1 ? 1 : 0;
+}
+
+// The same, proposed by the action's leader.
+template <class Action>
+int AskProposalApproval(Action& action, const CString& proposal, int (CApprovalAskers::*ask)(Action&, const CString&)) {
+  return AskProposalApproval(action, action.GetLeader(), proposal, ask);
 }
