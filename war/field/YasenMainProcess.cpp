@@ -17,6 +17,7 @@
 #include "war/field/FieldView.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenButaiTurn.h"
+#include "war/road/WarSequenceProcess.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// The war sequence's type code: it takes the hand-over request.
-constexpr int kWarSequenceType = 36769;
-constexpr int kHandOverRequest = 1004;
 constexpr int kSkillChouhou = 0x1;  // 諜報
 constexpr int kSkillTeisatsuBit = 0x80;  // 偵察
 constexpr int kLayerTurnEnd = 0x10000;
@@ -223,7 +221,7 @@ void CWarYasenProcess::Run() {
         // from the day reached.
         GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
         war->SetFlag(kWarFieldHandOver);
-        PostRequest(kWarSequenceType, kHandOverRequest);
+        PostRequest(CWarSequenceProcess::kTypeCode, CWarSequenceProcess::kRequestAutoField);
         m_state = kYasenTaskEnd;
         break;
       case kBattleName:
