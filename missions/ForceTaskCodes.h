@@ -10,9 +10,6 @@
 
 class CSoubi;
 
-// Registers the codes above with the factories.
-void InstallForceTaskMissions();
-
 // A result with the member pattern's failure reason.
 class CReasonedResultProcess : public CMissionResultProcess {
  public:

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
 #include "missions/MissionProcess.h"
+#include "missions/MissionServices.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -14,14 +15,11 @@
 
 namespace {
 
-struct CodeClasses {
-  MissionOrderMaker order = nullptr;
-  MissionResultMaker result = nullptr;
-};
-CodeClasses g_codes[kMissionCodeCount];
+// The makers of a code as wired.
+const MissionCodeMakers& CodeMakers(int code) { return MissionServices().codes->byCode[code]; }
 
 bool IsCandidate(int code, CBushou* officer) {
-  MissionOrderMaker make = g_codes[code].order;
+  MissionOrderMaker make = CodeMakers(code).order;
   if (!make) return false;
   CMissionOrderProcess* p = make(officer, nullptr);
   if (!p) return false;
@@ -57,11 +55,6 @@ void NoOffer(CBushou* officer) {
 }
 
 }  // namespace
-
-void RegisterMissionCode(int code, MissionOrderMaker order, MissionResultMaker result) {
-  if (code < 0 || code >= kMissionCodeCount) return;
-  g_codes[code] = {order, result};
-}
 
 int FindMissionCode(const std::vector<int>& list, int code) {
   return std::find(list.begin(), list.end(), code) != list.end() ? code : kMissionNone;
@@ -195,14 +188,15 @@ CMissionOrderProcess* CreateMissionOrderProcess(CBushou* officer, CTask* parent)
   const int chosen = ChooseMissionCode(officer, candidates);
   officer->SetPlayerMark(chosen);
   officer->ClearPlayerSwitch();
-  MissionOrderMaker make = (chosen >= 0 && chosen < kMissionCodeCount) ? g_codes[chosen].order : nullptr;
+  MissionOrderMaker make = (chosen >= 0 && chosen < kMissionCodeCount) ? CodeMakers(chosen).order : nullptr;
   return make ? make(officer, parent) : nullptr;
 }
 
 CMissionResultProcess* CreateMissionResultProcess(CBushou* officer, CTask* parent) {
   const int code = officer->GetMissionCode();
-  if (code < 0 || code >= kMissionCodeCount || !g_codes[code].result) return nullptr;
-  return g_codes[code].result(officer, parent);
+  if (code < 0 || code >= kMissionCodeCount) return nullptr;
+  MissionResultMaker make = CodeMakers(code).result;
+  return make ? make(officer, parent) : nullptr;
 }
 
 // ---- the dispatchers ----

@@ -275,13 +275,22 @@ using MissionOrderMaker = CMissionOrderProcess* (*)(CBushou* officer, CTask* par
 using MissionResultMaker = CMissionResultProcess* (*)(CBushou* officer, CTask* parent);
 // A code's classes; a code without an order maker is never a candidate, one
 // without a result maker is never judged.
-void RegisterMissionCode(int code, MissionOrderMaker order, MissionResultMaker result);
+struct MissionCodeMakers {
+  MissionOrderMaker order = nullptr;
+  MissionResultMaker result = nullptr;
+};
+// The makers of every code, by code. The dispatch reads the table in the
+// missions' part (missions/MissionServices.h).
+struct CMissionCodes {
+  MissionCodeMakers byCode[kMissionCodeCount] = {};
+};
 template <class Order, class Result>
-void RegisterMissionClasses(int code) {
-  RegisterMissionCode(
-      code, [](CBushou* officer, CTask* parent) -> CMissionOrderProcess* { return new Order(officer, parent); },
-      [](CBushou* officer, CTask* parent) -> CMissionResultProcess* { return new Result(officer, parent); });
+constexpr MissionCodeMakers MissionClasses() {
+  return {[](CBushou* officer, CTask* parent) -> CMissionOrderProcess* { return new Order(officer, parent); },
+          [](CBushou* officer, CTask* parent) -> CMissionResultProcess* { return new Result(officer, parent); }};
 }
+// Every code the game offers and judges.
+const CMissionCodes& MissionCodes();
 
 int FindMissionCode(const std::vector<int>& list, int code);
 int FindMissionCodePair(const std::vector<int>& list, int a, int b);
@@ -337,8 +346,8 @@ class CMissionResultDispatcher : public CMissionSlotDispatcher {
   void BeforeReturn() override { RenewMissionKey(); }
 };
 
-// Registers codes 0 and 5.
-void InstallMissions();
+// The missions' dialogs: the order's mission dialog and the chronology.
+void RegisterMissionTemplates();
 // The main sequence's two mission phases: the orders and the results.
 class CSequencePhases;
 void AddMissionPhases(CSequencePhases& phases);

@@ -417,6 +417,3 @@ class CMissionResultProcess25 : public CMemberResultProcess {
   void OnFailure() override;
   void OnAfterSuccess() override { RewardWar(); }
 };
-
-// Registers the codes of this file with the mission factories.
-void InstallPersonalMissions();

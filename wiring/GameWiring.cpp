@@ -32,6 +32,7 @@
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "missions/MissionProcess.h"
+#include "missions/MissionServices.h"
 #include "platform/mfc/WinApp.h"
 #include "startup/OfficerPickDlg.h"
 #include "startup/ScenarioPage.h"
@@ -81,8 +82,8 @@ namespace {
 // What plays the game whatever shows it: the month, its events and
 // missions, the computer's plans and the war.
 void InstallLogic() {
-  // The monthly offer and judging of the player officers' missions.
-  InstallMissions();
+  // The dialogs of the player officers' missions.
+  RegisterMissionTemplates();
   // The war's model: its manager, units, records and field map.
   InstallWar();
   // The duels: an officer against the beast on a hunt.
@@ -233,6 +234,7 @@ struct CWiredParts {
   std::optional<CWorldServices> world;
   std::optional<CEngineServices> engine;
   std::optional<CUiServices> ui;
+  std::optional<CMissionServices> missions;
 };
 
 // The engine's part lives in the engine; the services object refers to it.
@@ -285,6 +287,8 @@ void WireServices(const CGameServices& services) {
                                .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost(),
                                .infoRequests = DocumentInfoRequests()});
   Services().ui = &*parts.ui;
+  parts.missions.emplace(CMissionServices{.codes = MissionCodes()});
+  Services().missions = &*parts.missions;
 }
 
 struct GameService {
@@ -309,6 +313,7 @@ constexpr GameService kServices[] = {
     {"world services", [] { return Services().world != nullptr; }, false},
     {"engine services", [] { return Services().engine != nullptr; }, false},
     {"ui services", [] { return Services().ui != nullptr; }, false},
+    {"mission services", [] { return Services().missions != nullptr; }, false},
 };
 
 struct GamePhase {
@@ -370,6 +375,8 @@ void WireHeadlessServiceParts() {
                                .dialogHost = PlainDialogHost(),
                                .infoRequests = DocumentInfoRequests()});
   Services().ui = &*parts.ui;
+  parts.missions.emplace(CMissionServices{.codes = MissionCodes()});
+  Services().missions = &*parts.missions;
 }
 
 void WireApplicationParts() {

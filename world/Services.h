@@ -43,6 +43,7 @@ struct CAppServices;
 struct CWorldServices;
 struct CEngineServices;
 struct CUiServices;
+struct CMissionServices;
 
 // The presenter of a services object nobody wired: each call ends the
 // program, naming the presenter (world/Presenter.h has the interface).
@@ -74,6 +75,8 @@ struct CServices {
   CEngineServices* engine = nullptr;
   // The dialog framework: a battle unit's officer and the desktop.
   CUiServices* ui = nullptr;
+  // The missions: the makers of each mission code.
+  CMissionServices* missions = nullptr;
 };
 
 // The services the game was wired with.

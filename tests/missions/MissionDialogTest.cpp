@@ -38,7 +38,6 @@ class MissionDialogTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     RegisterDialogTemplates(missions::kMissionDialogTemplates, missions::kMissionDialogTemplateCount);
-    InstallMissions();
     world_ = std::make_unique<CWorldFixtureDoc>();
     // The real message texts, not the fixture's ids.
     oldServices_ = WorldServices().texts;

@@ -11,7 +11,9 @@
 
 #include "engine/Random.h"
 #include "missions/MissionProcess.h"
+#include "missions/MissionServices.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -48,7 +50,6 @@ class MissionTest : public ::testing::Test {
     Rec()->SetElapsedMonths(5);
     Rec()->SetRuleFlags(8);
     Rec()->SetMissionRandomKey(7);
-    InstallMissions();
   }
   void TearDown() override { InstallHeadlessTurn(nullptr); }
   CGameData& D() { return doc_.Data(); }
@@ -61,10 +62,11 @@ class MissionTest : public ::testing::Test {
     b->ResetMission(0);
     return b;
   }
-  // Leaves only `codes` with the factories, so an offer is among them.
-  static void OnlyCodes(std::initializer_list<int> codes) {
+  // Leaves only `codes` with their makers for the test's length, so an
+  // offer is among them.
+  void OnlyCodes(std::initializer_list<int> codes) {
     for (int c = 0; c < kMissionCodeCount; ++c)
-      if (std::find(codes.begin(), codes.end(), c) == codes.end()) RegisterMissionCode(c, nullptr, nullptr);
+      if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes_.byCode[c] = {};
   }
   // Runs a task below a root to its end.
   template <class Make>
@@ -95,6 +97,9 @@ class MissionTest : public ::testing::Test {
 
   CWorldFixtureDoc doc_;
   CHeadlessTurnDisplay display_;
+  // The game's codes, narrowed by OnlyCodes.
+  CMissionCodes codes_ = MissionCodes();
+  CUseTwin<const CMissionCodes> useCodes_{MissionServices().codes, codes_};
 };
 
 }  // namespace mission_test

@@ -137,7 +137,6 @@ class MissionSoakTest : public ::testing::Test {
     rec->SetElapsedMonths(2);
     rec->SetRuleFlags(8);
     rec->SetMissionRandomKey(seed);
-    InstallMissions();
     const std::vector<CBushou*> players = ChoosePlayers(d);
     EXPECT_EQ(players.size(), 8u);
 

@@ -20,6 +20,7 @@
 #include "mainmap/MainMapView.h"
 #include "startup/StartupView.h"
 #include "mainmap/PlayerStrategy.h"
+#include "missions/MissionServices.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
@@ -271,6 +272,7 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
        },
        [] { EngineServices(); }},
       {"ui services", [] { Services().ui = nullptr; }, [] { UiServices(); }},
+      {"mission services", [] { Services().missions = nullptr; }, [] { MissionServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {
