@@ -8,11 +8,14 @@
 #include "editor/NewBushouDlgs.h"
 #include "mainmap/PlayerStrategy.h"
 
-void InstallOfficerEditors() {
-  RegisterEditorTemplates();
-  PlayerEditors& editors = GetPlayerEditors();
-  editors.bushou = &RunBushouEditor;
-  editors.toshi = &RunToshiEditorList;
+CPlayerEditors& GamePlayerEditors() {
+  class CGame final : public CPlayerEditors {
+   public:
+    int EditBushou(CTavoDoc* doc, CWnd* parent) override { return RunBushouEditor(doc, parent); }
+    int EditToshi(CTavoDoc* doc, CWnd* parent) override { return RunToshiEditorList(doc, parent); }
+  };
+  static CGame editors;
+  return editors;
 }
 
 void AddEditorPages(CStartupPages& pages) {

@@ -3,8 +3,9 @@
 // system commands, the historical-officer editor of the start-up's editor
 // menu, and the edited-officer file a new game applies.
 
-// Puts them into the player's turn.
-void InstallOfficerEditors();
+// The in-game officer and city editors the main map's part holds.
+class CPlayerEditors;
+CPlayerEditors& GamePlayerEditors();
 
 // The editors' start-up pages: the lists, edit dialogs and choosers.
 class CStartupPages;

@@ -3,6 +3,7 @@
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerCommandMakers.h"
+#include "mainmap/PlayerStrategy.h"
 
 CMainMapServices& MainMapServices() {
   CMainMapServices* mainMap = Services().mainMap;
@@ -11,5 +12,8 @@ CMainMapServices& MainMapServices() {
 }
 
 CMainMapServices HeadlessMainMapServices() {
-  return {.parts = PlainMainMapParts(), .endingScenes = UnplayedEndingScenes(), .playerCommands = NoPlayerCommands()};
+  return {.parts = PlainMainMapParts(),
+          .endingScenes = UnplayedEndingScenes(),
+          .playerCommands = NoPlayerCommands(),
+          .editors = PlainPlayerEditors()};
 }

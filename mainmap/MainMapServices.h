@@ -7,6 +7,7 @@
 class CEndingScenes;
 class CMainMapParts;
 class CPlayerCommandMakers;
+class CPlayerEditors;
 
 struct CMainMapServices {
   // The panels and town pictures the main map view places.
@@ -15,11 +16,13 @@ struct CMainMapServices {
   Service<CEndingScenes> endingScenes;
   // The player's commands by id.
   Service<const CPlayerCommandMakers> playerCommands;
+  // The officer and city editors of the system menu (mainmap/PlayerStrategy.h).
+  Service<CPlayerEditors> editors;
 };
 
 // The main map's part as wired; a run that never wired it ends here, named.
 CMainMapServices& MainMapServices();
 
 // The main map's services of a run without windows: plain panels, ending
-// scenes recorded only, and no player commands.
+// scenes recorded only, no player commands and the plain editors.
 CMainMapServices HeadlessMainMapServices();

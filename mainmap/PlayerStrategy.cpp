@@ -62,8 +62,13 @@ bool IsPlayerCommandId(int id) {
   return false;
 }
 
-PlayerEditors& GetPlayerEditors() {
-  static PlayerEditors editors;
+CPlayerEditors& PlainPlayerEditors() {
+  class CPlain final : public CPlayerEditors {
+   public:
+    int EditBushou(CTavoDoc*, CWnd*) override { return 0; }
+    int EditToshi(CTavoDoc* doc, CWnd* parent) override { return RunToshiEditor(doc, parent); }
+  };
+  static CPlain editors;
   return editors;
 }
 
@@ -241,13 +246,11 @@ void CPlayerStrategy::OnParam(int id) {
       return;
     case 33311:
     case 33312: {
-      const PlayerEditors& editors = GetPlayerEditors();
-      if (id == 33311 && editors.bushou)
-        editors.bushou(doc, nullptr);
-      else if (id == 33312 && editors.toshi)
-        editors.toshi(doc, nullptr);
-      else if (id == 33312)
-        RunToshiEditor(doc, nullptr);
+      CPlayerEditors& editors = *MainMapServices().editors;
+      if (id == 33311)
+        editors.EditBushou(doc, nullptr);
+      else
+        editors.EditToshi(doc, nullptr);
       if (CMainMapView* view = GetMainMapView()) view->RefreshAfterEdit();
       return;
     }

@@ -58,15 +58,18 @@ class CPlayerStrategy : public CBushouStrategy {
   CToshi* m_rememberedCity = nullptr;
 };
 
-// The editors of the system commands 33311 (officers) and 33312 (cities):
-// each runs its list and edit dialogs until the list is closed and answers
-// how many edits were confirmed. The data editors install theirs; without
-// them 33311 does nothing and 33312 runs the plain city list.
-struct PlayerEditors {
-  int (*bushou)(CTavoDoc* doc, CWnd* parent) = nullptr;
-  int (*toshi)(CTavoDoc* doc, CWnd* parent) = nullptr;
+// The editors of the system commands 33311 (officers) and 33312 (cities),
+// in the main map's part: each runs its list and edit dialogs until the
+// list is closed and answers how many edits were confirmed. The game's are
+// the data editors' (GamePlayerEditors(), editor/OfficerEditors.h).
+class CPlayerEditors {
+ public:
+  virtual ~CPlayerEditors() = default;
+  virtual int EditBushou(CTavoDoc* doc, CWnd* parent) = 0;
+  virtual int EditToshi(CTavoDoc* doc, CWnd* parent) = 0;
 };
-PlayerEditors& GetPlayerEditors();
+// Without the data editors: no officer editor, and the plain city list.
+CPlayerEditors& PlainPlayerEditors();
 
 // The player's turns of the command phase, on the main map.
 CPlayerTurns& GamePlayerTurns();

@@ -2,6 +2,7 @@
 
 #include "commands/PlayerCommands.h"
 #include "duel/IkkiTournamentDlg.h"
+#include "editor/OfficerEditors.h"
 #include "events/ContestWindows.h"
 #include "events/EndingScenes.h"
 #include "events/EventScreens.h"
@@ -49,5 +50,8 @@ CEventServices HeadlessEventServices() {
 
 CMainMapServices GameMainMapServices() {
   static CStagedEndingScenes endingScenes;
-  return {.parts = GameMainMapParts(), .endingScenes = endingScenes, .playerCommands = PlayerCommandMakers()};
+  return {.parts = GameMainMapParts(),
+          .endingScenes = endingScenes,
+          .playerCommands = PlayerCommandMakers(),
+          .editors = GamePlayerEditors()};
 }

@@ -17,6 +17,7 @@
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditSubDlgs.h"
 #include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
@@ -94,8 +95,8 @@ void InstallLogic() {
 // main map and what the player sees of the month.
 void InstallWindows() {
   InstallStartup();
-  // The officer editors of the player's turn and their templates.
-  InstallOfficerEditors();
+  // The officer editors' dialog templates.
+  RegisterEditorTemplates();
   // The list dialogs' pictures and the information windows.
   InstallDialogServices();
   // The boards of the Dippers' ranking and the poetry contest.

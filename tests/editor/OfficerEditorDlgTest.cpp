@@ -8,8 +8,6 @@
 #include "editor/BushouEditDlg.h"
 #include "editor/EditListDlgs.h"
 #include "editor/EditSubDlgs.h"
-#include "editor/OfficerEditors.h"
-#include "mainmap/PlayerStrategy.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/InfoWindowManager.h"
@@ -29,7 +27,6 @@ class OfficerEditorTest : public ListTest {
     ASSERT_TRUE(main_.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr));
   }
   void TearDown() override {
-    GetPlayerEditors() = {};
     if (main_.m_hWnd) main_.DestroyWindow();
     ListTest::TearDown();
   }

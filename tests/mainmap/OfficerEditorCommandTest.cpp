@@ -10,6 +10,7 @@
 #include "app/TavoDoc.h"
 #include "editor/BushouEditDlg.h"
 #include "editor/EditListDlgs.h"
+#include "editor/EditSubDlgs.h"
 #include "editor/OfficerEditors.h"
 #include "engine/MessageManager.h"
 #include "mainmap/MainMapView.h"
@@ -41,11 +42,13 @@ T* ActiveDialog() {
 
 class OfficerEditorCommandTest : public ShellTest {
  protected:
+  // The data editors, as the game's main map has them.
+  CUseTwin<CPlayerEditors> useEditors_{MainMapServices().editors, GamePlayerEditors()};
   void SetUp() override {
     ShellTest::SetUp();
     // The game's dialogs, as the program wires them before it starts.
     UseGameDialogs();
-    InstallOfficerEditors();
+    RegisterEditorTemplates();
     ASSERT_TRUE(Start({"/MW", "/M800"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
@@ -68,7 +71,6 @@ class OfficerEditorCommandTest : public ShellTest {
   void TearDown() override {
     ::KillTimer(nullptr, g_editorTimer);
     root_.reset();
-    GetPlayerEditors() = {};
     ShellTest::TearDown();
     RemoveGameDialogs();
   }

@@ -10,6 +10,7 @@
 
 #include "app/TavoDoc.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditSubDlgs.h"
 #include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/HistoricalBushouDlgs.h"
@@ -65,7 +66,7 @@ class HistoricalEditorTest : public ShellTest {
     UseGameDialogs();
     InstallStartup();
     AddStartupPhases(*phases_);
-    InstallOfficerEditors();
+    RegisterEditorTemplates();
     AddEditorPages(pages_);
     g_historicalQuestions.clear();
     g_historicalAsk = &AnswerHistoricalYes;

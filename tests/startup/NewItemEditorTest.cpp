@@ -11,6 +11,7 @@
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditSubDlgs.h"
 #include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/NewItemDlgs.h"
@@ -85,7 +86,7 @@ class NewItemEditorTest : public ShellTest {
     UseGameDialogs();
     InstallStartup();
     AddStartupPhases(*phases_);
-    InstallOfficerEditors();
+    RegisterEditorTemplates();
     AddEditorPages(pages_);
     g_questions.clear();
     g_holderChoice = -1;

@@ -12,6 +12,7 @@
 #include "app/TavoDoc.h"
 #include "app/VOCtrl.h"
 #include "editor/EditStepTasks.h"
+#include "editor/EditSubDlgs.h"
 #include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/HistoricalBushouDlgs.h"
@@ -83,7 +84,7 @@ class RegistEditorTest : public ShellTest {
     UseGameDialogs();
     InstallStartup();
     AddStartupPhases(*phases_);
-    InstallOfficerEditors();
+    RegisterEditorTemplates();
     AddEditorPages(pages_);
     g_questions.clear();
     g_notes.clear();

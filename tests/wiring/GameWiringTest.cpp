@@ -12,6 +12,7 @@
 #include "commands/player/ApprovalDialogs.h"
 #include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
+#include "editor/OfficerEditors.h"
 #include "engine/EngineServices.h"
 #include "events/EventServices.h"
 #include "events/MonthlyProcess.h"
@@ -20,6 +21,7 @@
 #include "mainmap/MainMapView.h"
 #include "startup/StartupView.h"
 #include "mainmap/PlayerStrategy.h"
+#include "missions/MissionProcess.h"
 #include "missions/MissionServices.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "tests/support/TestServices.h"
@@ -85,6 +87,9 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   // A shown tournament's bracket opens on the duel's board.
   EXPECT_EQ(EventServices().tournament.Get(), &GameTournamentDuels());
   EXPECT_EQ(MainMapServices().parts.Get(), &GameMainMapParts());
+  // The system menu opens the data editors, and every mission code is offered.
+  EXPECT_EQ(MainMapServices().editors.Get(), &GamePlayerEditors());
+  EXPECT_EQ(MissionServices().codes.Get(), &MissionCodes());
   EXPECT_EQ(DuelServices().screens.Get(), &GameDuelScreens());
   // A new game reads the officers and treasures players trade, and every
   // start-up page has its dialog.
