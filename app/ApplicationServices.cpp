@@ -3,6 +3,7 @@
 #include "app/AppWindows.h"
 #include "app/ControlSetup.h"
 #include "app/DocSeams.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "world/GameObjectList.h"
@@ -45,16 +46,6 @@ CControlSetup& NoControlSetup() {
   return setup;
 }
 
-CDocDisplay& RecordingDocDisplay() {
-  static CDocDisplay display;
-  return display;
-}
-
-const CSequencePhases& NoSequencePhases() {
-  static const CSequencePhases none;
-  return none;
-}
-
 CAppServices HeadlessAppServices() {
   static CUnshownListChooser listChooser;
   static CUnshownMapChooser mapChooser;
@@ -65,6 +56,6 @@ CAppServices HeadlessAppServices() {
           .officerDialogs = UnshownOfficerDialogs(),
           .infoWindows = UnshownInfoWindows(),
           .windows = PlainAppWindows(),
-          .phases = NoSequencePhases(),
+          .phases = StandInSequencePhases(),
           .controls = NoControlSetup()};
 }

@@ -45,6 +45,6 @@ CAppServices& AppServices();
 // display, choosers that choose nothing (the document answers its
 // questions from its script there and never asks them), the spoken
 // council, the noted chronology, the keeper that opens no window, the
-// plain application windows and no control setup; no phase in the table
-// (each a stand-in) and no ending.
+// plain application windows and no control setup; each phase a stand-in
+// and no ending.
 CAppServices HeadlessAppServices();

@@ -120,7 +120,7 @@ constexpr const char* kConfirmAll = "由電腦處置全部武將，\n觀看結�
 int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& officers, int maxSelection,
                    const char* caption) {
   chosen.RemoveAll();
-  if (IsDocDisplayInstalled())
+  if (AppServices().display->ShowsWindows())
     return SelectBushouList(chosen, officers, maxSelection, caption, nullptr, 0, nullptr, 3, nullptr);
   doc.presented.Record({"officers", PresentedText(caption), {}, {officers.GetCount(), maxSelection}});
   const int i = doc.presented.NextAnswer(-1);
@@ -156,7 +156,7 @@ void CTavoDoc::OnReassignPlayers() {
   offer(kStop, 3);
   const char* caption = kReassignCaption;
   int index = 0;
-  if (IsDocDisplayInstalled()) {
+  if (AppServices().display->ShowsWindows()) {
     index = Services().presenter->AskChoice(caption, items);
   } else {
     presented.Record(CRecordingPresenter::ChoiceEntry(caption, items));

@@ -1,6 +1,8 @@
 #include "app/GameProcess.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "app/ApplicationServices.h"
 #include "app/ChangeReport.h"
@@ -10,6 +12,7 @@
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
 #include "engine/MessageManager.h"
+#include "world/Services.h"
 
 namespace {
 
@@ -47,10 +50,34 @@ constexpr std::array<PhaseInfo, static_cast<std::size_t>(SequencePhase::Count)> 
     {"ending", 1},
 }};
 
+template <SequencePhase P>
+CTask* MakeStandIn(CTask* parent) {
+  const PhaseInfo& info = kPhases[static_cast<std::size_t>(P)];
+  return new CPhaseStandIn(parent, info.name, info.result);
+}
+template <std::size_t... I>
+constexpr std::array<PhaseFactory, sizeof...(I)> StandInMakers(std::index_sequence<I...>) {
+  return {&MakeStandIn<static_cast<SequencePhase>(I)>...};
+}
+constexpr auto kStandIns = StandInMakers(std::make_index_sequence<kPhases.size()>());
+
 // 全中國迎接了和平的到來。
 constexpr const char* kPeaceText = "全中國迎接了和平的到來。";
 
 }  // namespace
+
+CSequencePhases WithStandIns(CSequencePhases table) {
+  for (std::size_t i = 0; i < kStandIns.size(); ++i) {
+    const auto phase = static_cast<SequencePhase>(i);
+    if (!table.Has(phase)) table.Add(phase, kStandIns[i]);
+  }
+  return table;
+}
+
+const CSequencePhases& StandInSequencePhases() {
+  static const CSequencePhases phases = WithStandIns(CSequencePhases());
+  return phases;
+}
 
 std::vector<std::string>& GetPhaseLog() {
   static std::vector<std::string> log;
@@ -196,9 +223,8 @@ void CMainSequenceProcess::Push(CTask* child, int nextState) {
 void CMainSequenceProcess::PushPhase(SequencePhase phase, int nextState) {
   const auto i = static_cast<std::size_t>(phase);
   const PhaseFactory maker = AppServices().phases->Maker(phase);
-  CTask* child = maker ? maker(this) : nullptr;
-  if (!child) child = new CPhaseStandIn(this, kPhases[i].name, kPhases[i].result);
-  Push(child, nextState);
+  if (!maker) MissingServicePart((std::string(kPhases[i].name) + " phase").c_str());
+  Push(maker(this), nextState);
 }
 
 void CMainSequenceProcess::Branch() {

@@ -7,9 +7,9 @@
 #include <cstddef>
 
 // The subsystems the main sequence pushes. Each is made by the maker its
-// subsystem adds to the table of phases (app/SequencePhases.h); a phase the
-// table leaves out is a stand-in that records the call and finishes at
-// once with a fixed result.
+// subsystem adds to the table of phases (app/SequencePhases.h); a run
+// without windows may have a stand-in play a phase, one that records the
+// call and finishes at once with a fixed result.
 enum class SequencePhase {
   Movie,           // "opening.avi"
   Title,           // title screen

@@ -3,8 +3,10 @@
 // root task pushes, and the check after each month's commands whether the
 // game has ended. Each library that makes phases gives a function that
 // adds its own; the wiring puts the filled table in the application's part
-// (app/ApplicationServices.h). A phase the table leaves out is played by a
-// stand-in that finishes at once (app/GameProcess.cpp).
+// (app/ApplicationServices.h). The game's table leaves no phase out (the
+// start refuses one that does); a phase missing when its turn comes ends
+// the program, named. Runs without windows and the tests have the phases
+// nobody made played by stand-ins, which they ask for (WithStandIns).
 #include <array>
 #include <cstddef>
 
@@ -32,5 +34,9 @@ class CSequencePhases {
   std::array<PhaseFactory, static_cast<std::size_t>(SequencePhase::Count)> m_makers{};
 };
 
-// A table with no phase and no ending check.
-const CSequencePhases& NoSequencePhases();
+// `table` with each phase it leaves out played by a stand-in that finishes
+// at once with a fixed result, noting the phase it stood for in the phase
+// log (GetPhaseLog(), app/GameProcess.h).
+CSequencePhases WithStandIns(CSequencePhases table);
+// Every phase a stand-in, and no ending check.
+const CSequencePhases& StandInSequencePhases();

@@ -28,9 +28,6 @@ std::string Text(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-CDocDisplay& GetDocDisplay() { return *AppServices().display; }
-bool IsDocDisplayInstalled() { return AppServices().display->ShowsWindows(); }
-
 void CTavoDoc::SetGameOver() {
   CGameDocLink::SetGameOver();
   SetDocFlag(0);
@@ -42,43 +39,28 @@ void CTavoDoc::OnBushouLeft(CBushou* bushou) {
   if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
 }
 
-void CDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) {
-  PresenterRecord().Record({"picture-message", PresentedText(text), {}, {picture}});
-}
-void CDocDisplay::ShowPicture(int kind) { PresenterRecord().Record({"picture", std::nullopt, {}, {kind}}); }
-void CDocDisplay::ShowWarStatus(CObList*, int kind) {
-  PresenterRecord().Record({"war-status", std::nullopt, {}, {kind}});
-}
-void CDocDisplay::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
-  PresenterRecord().Record({"war-status-ex", PresentedText(text), {}, {a, b, c, d, e, g, f}});
-}
-int CDocDisplay::PlayScene(CView*, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) {
-  if (!script || !dialogue) return -1;
-  return PlaySceneHeadless(*script, *dialogue, noStage, dim, PresenterRecord());
-}
-
 void CTavoDoc::ShowPictureMessage(int picture, const char* text, int sound) {
-  GetDocDisplay().ShowPictureMessage(m_currentDialog, picture, text, sound);
+  AppServices().display->ShowPictureMessage(m_currentDialog, picture, text, sound);
 }
-void CTavoDoc::ShowPicture(int kind) { GetDocDisplay().ShowPicture(kind); }
+void CTavoDoc::ShowPicture(int kind) { AppServices().display->ShowPicture(kind); }
 void CTavoDoc::ShowWarStatus(CObList* units, int kind) {
   if (!units || units->IsEmpty()) return;
   ShowPicture(kind);
-  GetDocDisplay().ShowWarStatus(units, kind);
+  AppServices().display->ShowWarStatus(units, kind);
 }
 void CTavoDoc::ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
-  GetDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, g, f);
+  AppServices().display->ShowWarStatusEx(text, a, b, c, d, e, g, f);
 }
 // Headless, the recorder needs no view: the scene plays on the clock alone.
 int CTavoDoc::PlayScene(CSceneScript* script, CSceneDialogue* dialogue) {
   CView* view = GetMainView();
-  if (!view && IsDocDisplayInstalled()) return -1;
-  return GetDocDisplay().PlayScene(view, script, dialogue, false, 1);
+  if (!view && AppServices().display->ShowsWindows()) return -1;
+  return AppServices().display->PlayScene(view, script, dialogue, false, 1);
 }
 int CTavoDoc::PlaySceneEx(CSceneScript* script, CSceneDialogue* dialogue, int dim) {
   CView* view = GetMainView();
-  if (!view && IsDocDisplayInstalled()) return -1;
-  return GetDocDisplay().PlayScene(view, script, dialogue, true, dim);
+  if (!view && AppServices().display->ShowsWindows()) return -1;
+  return AppServices().display->PlayScene(view, script, dialogue, true, dim);
 }
 
 // ---- the document ----
@@ -327,7 +309,7 @@ namespace {
 int ChooseThrough(CGameObjectList& chosen, const CGameObjectList& list, int maxSelection, const char* caption,
                   const BYTE* ids, int count, const char* tabName, CWnd* parent, const char* what) {
   chosen.RemoveAll();
-  if (IsDocDisplayInstalled())
+  if (AppServices().display->ShowsWindows())
     return AppServices().listChooser->ChooseFromList(chosen, list, maxSelection, caption, ids, count, tabName, parent);
   CGameDocLink* doc = GetGameDoc();
   if (!doc) return 0;
@@ -366,7 +348,7 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
   // Type 0 chooses on the middle map when its dialogs are installed;
   // otherwise (and headless) as the list chooser does.
   T* picked = none;
-  if (type == 0 && IsDocDisplayInstalled()) {
+  if (type == 0 && AppServices().display->ShowsWindows()) {
     if (CGameObject* on = AppServices().mapChooser->ChooseOnMap(list, caption, parent, options))
       picked = static_cast<T*>(on);
   } else {
@@ -381,7 +363,7 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
 }  // namespace
 
 CBushou* CTavoDoc::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
-  if (!IsDocDisplayInstalled()) return CGameDocLink::ChooseBushou(caption, list, columns, columnCount);
+  if (!AppServices().display->ShowsWindows()) return CGameDocLink::ChooseBushou(caption, list, columns, columnCount);
   std::vector<BYTE> ids;
   for (int i = 0; columns && i < columnCount; ++i)
     if (columns[i] >= 0 && columns[i] < 256) ids.push_back(static_cast<BYTE>(columns[i]));

@@ -33,9 +33,9 @@ class CToshiList;
 
 // The windows the document shows besides the presenter's (world/
 // Presenter.h): picture messages, pictures, scenes and the war status. The
-// dialog framework installs the real ones; until then each call is an
-// entry of the presenter's record (headless runs read it) and nothing is
-// shown. The real ones record each call too.
+// game's display (ui/) opens its windows and keeps the presenter's record
+// of each call; a run without them has the recording twin
+// (app/RecordingDocDisplay.h), which only keeps the record.
 //
 // The entries: "picture-message" (text, picture), "picture" (kind),
 // "war-status" (kind), "war-status-ex" (text, the five city indexes, the
@@ -43,25 +43,20 @@ class CToshiList;
 class CDocDisplay {
  public:
   virtual ~CDocDisplay() = default;
-  virtual void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound);
-  virtual void ShowPicture(int kind);
-  virtual void ShowWarStatus(CObList* units, int kind);
-  virtual void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f);
+  virtual void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound) = 0;
+  virtual void ShowPicture(int kind) = 0;
+  virtual void ShowWarStatus(CObList* units, int kind) = 0;
+  virtual void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) = 0;
   // Plays a scene: a stage scene, or (noStage) an overlay over the view's
-  // picture, darkened when dim is 1. The recorder plays it without a window
-  // on the game clock and records what shows. Returns the scene's result.
-  virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim);
+  // picture, darkened when dim is 1. The recording twin plays it without a
+  // window on the game clock and records what shows. Returns the scene's
+  // result.
+  virtual int PlayScene(CView* parent, CSceneScript* script, CSceneDialogue* dialogue, bool noStage, int dim) = 0;
   // True where the display shows real windows; while it only records
   // (headless runs) the document's questions are answered from the
   // presenter's script.
-  virtual bool ShowsWindows() const { return false; }
+  virtual bool ShowsWindows() const = 0;
 };
-// The display that only records: the one of a run without windows.
-CDocDisplay& RecordingDocDisplay();
-// The display in the services (app/ApplicationServices.h).
-CDocDisplay& GetDocDisplay();
-// True where the display in the services shows real windows.
-bool IsDocDisplayInstalled();
 
 // The list dialogs behind the document's choosers, the dialog framework's
 // in the game. Where the display shows no windows the choosers answer from

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "editor/EditListDlgs.h"
 #include "editor/EditSubDlgs.h"
@@ -395,7 +396,7 @@ CEditBushouDlg::SubDialogs& CEditBushouDlg::GetSubDialogs() {
 }
 
 int RunBushouEditor(CTavoDoc* doc, CWnd* parent) {
-  if (!doc || !IsDocDisplayInstalled()) return 0;
+  if (!doc || !AppServices().display->ShowsWindows()) return 0;
   int edited = 0;
   // One officer after another until the player closes the list.
   for (;;) {
@@ -417,7 +418,7 @@ int RunBushouEditor(CTavoDoc* doc, CWnd* parent) {
 }
 
 int RunToshiEditorList(CTavoDoc* doc, CWnd* parent) {
-  if (!doc || !IsDocDisplayInstalled()) return 0;
+  if (!doc || !AppServices().display->ShowsWindows()) return 0;
   int edited = 0;
   for (;;) {
     CToshiList cities(10);

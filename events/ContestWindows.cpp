@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "engine/PhasedImage.h"
@@ -318,7 +319,7 @@ namespace {
 
 void ShowRankingBoard(const RankingShow& show) {
   CTavoDoc* doc = GetActiveTavoDoc();
-  if (!doc || !IsDocDisplayInstalled()) {
+  if (!doc || !AppServices().display->ShowsWindows()) {
     SpeakRankingBalloons(show);
     return;
   }
@@ -334,7 +335,7 @@ void ShowPoetryBoard(const CBushouList& contestants, const std::array<int, 5>& t
   for (int t : totals) board.numbers.push_back(t);
   board.numbers.push_back(winner);
   PresenterRecord().Record(std::move(board));
-  if (!GetActiveTavoDoc() || !IsDocDisplayInstalled()) return;
+  if (!GetActiveTavoDoc() || !AppServices().display->ShowsWindows()) return;
   CPoetryContestDlg window(five, totals, winner, nullptr);
   window.DoModal();
 }

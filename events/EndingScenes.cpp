@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/SoundManager.h"
 #include "events/StageScripts.h"
@@ -439,7 +440,7 @@ int CSuccessionSceneDialogue::SelectBranch(int code) {
 namespace {
 int PlayOverlay(CSceneScript& script, CSceneDialogue& dialogue) {
   if (CTavoDoc* doc = GetActiveTavoDoc()) return doc->PlaySceneEx(&script, &dialogue, 0);
-  return GetDocDisplay().PlayScene(nullptr, &script, &dialogue, true, 0);
+  return AppServices().display->PlayScene(nullptr, &script, &dialogue, true, 0);
 }
 }  // namespace
 

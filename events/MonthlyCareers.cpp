@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ApplicationServices.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -28,7 +29,7 @@ constexpr int kCeremonyMusic = 18;
 // Plays a month scene on the document, or headless on the recorder.
 int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue) {
   if (CTavoDoc* doc = GetActiveTavoDoc()) return doc->PlayScene(&script, &dialogue);
-  return GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
+  return AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
 }
 
 // Treasures bound to an officer: his horse or weapon is never handed

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ApplicationServices.h"
 #include "app/ChangeReport.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
@@ -495,7 +496,7 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
     CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
     CPrizeSceneDialogue dialogue(w, host, r, t);
     if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-    else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
+    else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
     RestoreMonthMusic(music);
   } else {
     Services().presenter->ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/ApplicationServices.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -403,7 +404,7 @@ void CStateNamePhase::Announce() {
   CAccessionSceneScript script(m_kind == 0 || m_kind == 1 || m_kind == 3);
   CAccessionSceneDialogue dialogue(m_ruler, m_newRank, m_kind, grant ? 1 : 0);
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-  else GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
+  else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
   RestoreMonthMusic(music);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/ApplicationServices.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
@@ -314,7 +315,7 @@ void CPlayerStrategy::GetCommandState(int commandId, int& enabled, CString& text
 }
 
 int CPlayerStrategy::ChooseSlot(bool save) {
-  if (!IsDocDisplayInstalled()) return -1;
+  if (!AppServices().display->ShowsWindows()) return -1;
   if (save) {
     CSaveDlg dlg(nullptr);
     return dlg.DoModal() == IDOK ? dlg.GetSelectedSlot() : -1;

@@ -6,6 +6,7 @@
 
 #include "app/AppWindows.h"
 #include "app/ControlSetup.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/TavoApp.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicManager.h"
@@ -127,16 +128,16 @@ class CWindowPresenter : public CPresenter {
 };
 
 // The document's other windows as the game's windows. Each call is
-// recorded as well, as the stand-in does.
+// recorded as well, as the recording twin records it.
 class CDialogDocDisplay : public CDocDisplay {
  public:
   void ShowPictureMessage(CWnd* parent, int picture, const char* text, int sound) override {
-    CDocDisplay::ShowPictureMessage(parent, picture, text, sound);
+    RecordingDocDisplay().ShowPictureMessage(parent, picture, text, sound);
     CPictureMessageDlg window(picture, text, sound, parent);
     window.DoModal();
   }
   void ShowPicture(int kind) override {
-    CDocDisplay::ShowPicture(kind);
+    RecordingDocDisplay().ShowPicture(kind);
     CPictureDlg window(kind, nullptr);
     window.DoModal();
   }
@@ -149,7 +150,7 @@ class CDialogDocDisplay : public CDocDisplay {
   }
   bool ShowsWindows() const override { return true; }
   void ShowWarStatus(CObList* units, int kind) override {
-    CDocDisplay::ShowWarStatus(units, kind);
+    RecordingDocDisplay().ShowWarStatus(units, kind);
     if (!units || units->IsEmpty()) return;
     // The month's reports hand their cities over as plain objects.
     CToshiList cities(10);
@@ -162,7 +163,7 @@ class CDialogDocDisplay : public CDocDisplay {
   // reinforcement, the defender's relief, the joint attacker, the
   // defender's support); `f` is set when the attacker won.
   void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) override {
-    CDocDisplay::ShowWarStatusEx(text, a, b, c, d, e, g, f);
+    RecordingDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, g, f);
     CTavoDoc* doc = GetActiveTavoDoc();
     CGameData* data = doc ? doc->GetGameData() : nullptr;
     auto city = [&](int i) { return data && i >= 0 && i < 54 ? data->GetToshi(i) : NoneToshi(); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MessageDIB.h"
@@ -300,7 +301,7 @@ int CBushouDetailDlg::GetHelpMessage(int id) {
 }
 
 int AskBushouDetail(CBushou* asking, CBushou* shown, int mode, CWnd* parent) {
-  if (!IsDocDisplayInstalled()) return -1;
+  if (!AppServices().display->ShowsWindows()) return -1;
   CBushouDetailDlg dlg(asking, shown, mode, parent);
   return static_cast<int>(dlg.DoModal());
 }

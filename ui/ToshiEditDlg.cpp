@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "engine/PhasedImage.h"
@@ -215,13 +216,13 @@ int CToshiEditDlg::GetHelpMessage(int id) {
 }
 
 int EditToshi(CToshi* city, CWnd* parent) {
-  if (!IsDocDisplayInstalled() || !IsValidToshi(city)) return 0;
+  if (!AppServices().display->ShowsWindows() || !IsValidToshi(city)) return 0;
   CToshiEditDlg dlg(city, parent);
   return dlg.DoModal() == IDOK ? 1 : 0;
 }
 
 int RunToshiEditor(CTavoDoc* doc, CWnd* parent) {
-  if (!doc || !IsDocDisplayInstalled()) return 0;
+  if (!doc || !AppServices().display->ShowsWindows()) return 0;
   CToshiList cities(10);
   cities.SetAll();
   int edited = 0;

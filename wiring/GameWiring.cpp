@@ -191,10 +191,22 @@ const CSequencePhases& GameSequencePhases() {
   return phases;
 }
 
+// ... and where it plays without windows: the opening, the title and
+// start-up, and the ending played by stand-ins.
+const CSequencePhases& HeadlessSequencePhases() {
+  static const CSequencePhases phases = [] {
+    CSequencePhases table = LogicSequencePhases();
+    for (SequencePhase p : {SequencePhase::Movie, SequencePhase::Title, SequencePhase::Startup, SequencePhase::Ending})
+      table.Add(p, StandInSequencePhases().Maker(p));
+    return table;
+  }();
+  return phases;
+}
+
 // The application's services where the game plays without windows.
 CAppServices HeadlessGameAppServices() {
   CAppServices app = HeadlessAppServices();
-  app.phases = LogicSequencePhases();
+  app.phases = HeadlessSequencePhases();
   return app;
 }
 
@@ -324,7 +336,7 @@ struct GamePhase {
 };
 
 // Every phase the main sequence must have made by its library: a phase the
-// table leaves out would be played by a stand-in that does nothing.
+// table leaves out would end the game when its turn came.
 constexpr GamePhase kPhases[] = {
     {"monthly processing", SequencePhase::Monthly, false},
     {"monthly events", SequencePhase::MonthlyEvents, false},

@@ -1,5 +1,6 @@
 #include "commands/actions/CommandScenes.h"
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/TavoDoc.h"
 #include "commands/actions/RebellionActions.h"
@@ -27,7 +28,7 @@ class CStagedCommandScenes final : public CCommandScenes {
     if (CTavoDoc* doc = GetActiveTavoDoc())
       doc->PlayScene(&script, &dialogue);
     else
-      GetDocDisplay().PlayScene(nullptr, &script, &dialogue, false, 1);
+      AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
   }
 
   void PlayEnterService(CGameProcess& stage, CBushou* applicant, CBushou* ruler, CBushou* strategist) override {

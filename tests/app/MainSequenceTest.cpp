@@ -156,6 +156,30 @@ TEST_F(MainSequence, RequestsAndTheBackToTitleFlag) {
   EXPECT_EQ(g_seen.back(), "startup");
 }
 
+using MainSequenceDeathTest = MainSequence;
+
+// The phases a test's table leaves out are played by stand-ins that note
+// their names and answer at once; a phase missing from the table when its
+// turn comes ends the program naming it, with no stand-in behind it.
+TEST_F(MainSequenceDeathTest, StandInsPlayOnlyWhereAskedForAndAMissingPhaseEndsTheProgram) {
+  GetPhaseLog().clear();
+  phases_.emplace();
+  phases_->Add(SequencePhase::Movie, &Make<SequencePhase::Movie>);
+  for (int i = 0; i < 20; ++i) doc_->OnIdleStep();
+  EXPECT_EQ(g_seen, Seen{"movie"});
+  // The start-up's stand-in answers "the player quit": back to the title.
+  ASSERT_GE(GetPhaseLog().size(), 3u);
+  EXPECT_EQ(Seen(GetPhaseLog().begin(), GetPhaseLog().begin() + 3), (Seen{"title", "startup", "title"}));
+
+  phases_->Remove(SequencePhase::Title);
+  doc_ = std::make_unique<CTavoDoc>();
+  EXPECT_DEATH(
+      {
+        for (int i = 0; i < 20; ++i) doc_->OnIdleStep();
+      },
+      "the game has no title phase");
+}
+
 // A state the table does not hold sends the game back to its opening movie,
 // so every state a row or a branch leads to must have its row.
 TEST(MainSequenceTable, EveryStateARowOrABranchLeadsToHasItsRow) {

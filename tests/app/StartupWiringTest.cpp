@@ -4,6 +4,7 @@
 // see the application's document, fonts and Close command.
 #include <gtest/gtest.h>
 
+#include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
@@ -192,7 +193,7 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 }
 
 TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
-  ASSERT_FALSE(IsDocDisplayInstalled());
+  ASSERT_FALSE(AppServices().display->ShowsWindows());
   CTavoDoc doc;
   doc.presented.ClearRecord();
   doc.presented.answers = {0, 1};

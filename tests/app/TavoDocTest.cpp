@@ -8,6 +8,7 @@
 
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/TavoDoc.h"
 #include "app/VOWindow.h"
 #include "tests/platform/WinTestSupport.h"
@@ -287,7 +288,7 @@ TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
   CPresenter& told = *Services().presenter;
   ASSERT_EQ(&told, &twin);
   twin.ClearRecord();
-  CDocDisplay shown;
+  CRecordingDocDisplay shown;
   CBushou* officer = Data().GetBushou(7);
   told.ShowMessage("M", 0, -1, 0);
   told.ShowBushouSpeech(officer, "S", 0, 0);

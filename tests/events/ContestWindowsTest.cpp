@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/EngineServices.h"
 #include "engine/MessageFormat.h"
@@ -256,7 +257,7 @@ namespace {
 // Without the game's windows (a headless run) the installed boards leave the
 // deities speaking through the turn display, line by line.
 TEST_F(ContestWindowTest, HeadlessTheInstalledRankingSpeaksThroughTheTurnDisplay) {
-  ASSERT_FALSE(IsDocDisplayInstalled());
+  ASSERT_FALSE(AppServices().display->ShowsWindows());
   InstallContestWindows();
   CUseTwin use(EventServices().contests, GameContestBoards());
   CHeadlessTurnDisplay display;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Scene.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/TavoDoc.h"
 #include "events/SceneDialogues.h"
 #include "events/StageScripts.h"
@@ -214,7 +215,7 @@ TEST_F(SceneDialogueTest, RecordingDisplayPlaysWithoutAWindow) {
   CResignSceneScript script(1);
   doc_.presented.ClearRecord();
   doc_.presented.answers = {0};
-  CDocDisplay display;
+  CRecordingDocDisplay display;
   CRecordingPresenter& record = PresenterRecord();
   EXPECT_EQ(display.PlayScene(nullptr, &script, &dialogue, false, 1), 1);
   EXPECT_EQ(record.Lines().front(), "scene|stage|1");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "platform/sys/Files.h"

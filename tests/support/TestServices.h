@@ -13,6 +13,7 @@
 #include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
@@ -140,13 +141,14 @@ class CCommandMakersTwin : public CWarCommandMakers {
 };
 
 // The main sequence's phases a test sets, in the application's part for
-// the object's life: none at first (each phase a stand-in, no ending), or
-// a copy of the table it is given (*AppServices().phases for the wired
-// one's).
+// the object's life: a copy of the table it is given (*AppServices().phases
+// for the wired one's; none by default, and no ending) with a stand-in for
+// each phase that table leaves out. A phase the test removes afterwards is
+// missing, as in a game whose table lacks it.
 class CSequencePhasesTwin : public CSequencePhases {
  public:
   explicit CSequencePhasesTwin(const CSequencePhases& from = CSequencePhases())
-      : CSequencePhases(from), m_use(AppServices().phases, *this) {}
+      : CSequencePhases(WithStandIns(from)), m_use(AppServices().phases, *this) {}
 
  private:
   CUseTwin<const CSequencePhases> m_use;
@@ -646,7 +648,7 @@ class CQuickStartDialogsTwin : public CQuickStartDialogs {
 // The document's display that records each call as the one of a run
 // without windows does, but stands for one that shows them: the document
 // asks its choosers, and the screens open their windows.
-class CShownDocDisplay : public CDocDisplay {
+class CShownDocDisplay : public CRecordingDocDisplay {
  public:
   bool ShowsWindows() const override { return true; }
 };

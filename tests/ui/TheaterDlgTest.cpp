@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/GraphicFactory.h"
 #include "tests/support/TestServices.h"
@@ -311,7 +312,7 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
 TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   UseGameDialogs();
   UiServices().dialogHost = host_;
-  CDocDisplay& display = GetDocDisplay();
+  CDocDisplay& display = *AppServices().display;
   CRecordingPresenter& record = PresenterRecord();
   for (std::size_t i = 0; i < kRecordLimit; ++i) record.Record({"older", std::nullopt});
   CTestScript script(-1, {});

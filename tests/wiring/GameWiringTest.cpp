@@ -133,10 +133,10 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(TurnServices().war.Get(), &GameExpeditionWar());
   EXPECT_EQ(TurnServices().expeditionDialogs.Get(), &HeadlessExpeditionDialogs());
   EXPECT_EQ(TurnServices().playerTurns.Get(), &StandInPlayerTurns());
-  // The month plays as the game's does; no title comes, and the run ends
-  // where its caller stops it.
+  // The month plays as the game's does; a stand-in plays the title, and
+  // the run ends where its caller stops it.
   EXPECT_TRUE(AppServices().phases->Has(SequencePhase::MissionResults));
-  EXPECT_FALSE(AppServices().phases->Has(SequencePhase::Title));
+  EXPECT_EQ(AppServices().phases->Maker(SequencePhase::Title), StandInSequencePhases().Maker(SequencePhase::Title));
   EXPECT_EQ(AppServices().phases->endingCheck, nullptr);
   EXPECT_EQ(AppServices().controls.Get(), &NoControlSetup());
   EXPECT_EQ(UiServices().desktop.Get(), &NoDesktop());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "duel/IkkiProcess.h"
@@ -192,7 +193,7 @@ void PlayItems(std::vector<SceneItem> items, bool sound) {
   const std::vector<SceneStep> table = BuildSceneTable(dialogue.Ops(sound).c_str());
   CTableSceneScript script(table);
   if (CTavoDoc* doc = GetActiveTavoDoc(); doc && doc->PlaySceneEx(&script, &dialogue, 0) != -1) return;
-  GetDocDisplay().PlayScene(nullptr, &script, &dialogue, true, 0);
+  AppServices().display->PlayScene(nullptr, &script, &dialogue, true, 0);
 }
 
 // Plays a sequence through the scene player, over the view. A picture of

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/Task.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -55,7 +56,7 @@ int TendencyTerm(int tendency) {
 // kinds 0, 1, 4 and 6 only); headless, OK keeps every candidate.
 int ChooseGarrison(CBushou* chooser, CToshi* city, const CBushouList& candidates, CBushouList& chosen) {
   chosen.RemoveAll();
-  if (IsDocDisplayInstalled()) {
+  if (AppServices().display->ShowsWindows()) {
     CDefenceArmyDlg dlg(chooser, city, candidates, 1, GetMainFrameWnd());
     if (dlg.DoModal() != IDOK) return 0;
     chosen.Assign(dlg.GetChosen());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
@@ -112,7 +113,7 @@ bool CWarOpeningProcess::Ask(const CString& text) {
 void CWarOpeningProcess::Tell(const CString& text) { ShowMessage(text, -1); }
 void CWarOpeningProcess::Speak(CBushou* speaker, const CString& text) { ShowBushouSpeech(speaker, text); }
 bool CWarOpeningProcess::ScriptSpent() const {
-  if (IsDocDisplayInstalled()) return false;
+  if (AppServices().display->ShowsWindows()) return false;
   CGameDocLink* doc = GetGameDoc();
   return !doc || doc->presented.answers.empty();
 }
