@@ -134,16 +134,12 @@ class Session:
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env, capture_output=True)
         subprocess.run(["xdotool", "key", name], env=self.env, capture_output=True)
 
-    def stop_game(self, known_fault=None):
+    def stop_game(self):
         if self.game and self.game.poll() is None:
             self.game.terminate()  # SIGTERM ends the game at once, without its question
             try:
                 code = self.game.wait(5)
-                if code != 0 and known_fault:
-                    # A fault already known and being mended: said, not failed.
-                    print("note: SIGTERM ended the game with status %s: %s" % (code, known_fault))
-                else:
-                    check(code == 0, "SIGTERM ends the game cleanly (status %s)" % code)
+                check(code == 0, "SIGTERM ends the game cleanly (status %s)" % code)
                 if code != 0:
                     self.log.flush()
                     with open(self.log.name, encoding="utf-8", errors="replace") as f:
@@ -712,8 +708,7 @@ def tournament_screens(home):
         check(ink and min(ink) - 420 >= 8 and 604 - max(ink) >= 8,
               "the strategy palette's title keeps clear of its band's edges (%s)"
               % ("ink from x %d to %d" % (min(ink), max(ink)) if ink else "no ink"))
-        sess.stop_game(known_fault="ended during a bout, the sanitizer build finds the strategy palette's "
-                       "information window never freed")
+        sess.stop_game()
     finally:
         sess.close()
 

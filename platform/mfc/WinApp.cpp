@@ -43,7 +43,7 @@ int AfxWinMain(int argc, char** argv) {
   // User-defined characters draw from the data set's extra-character font.
   text::FontEngine::Instance().LoadExtraFontFromFolder(tavo::sys::DataFolder());
   if (!app->InitApplication() || !app->InitInstance()) {
-    if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();
+    app->EndMainWindow();
     return app->ExitInstance();
   }
   return app->Run();
@@ -83,13 +83,24 @@ int CWinApp::Run() {
     }
     // Then messages; GetMessage waits (without spinning) when none are there.
     do {
-      if (!PumpMessage()) return ExitInstance();
+      if (!PumpMessage()) {
+        EndMainWindow();
+        return ExitInstance();
+      }
       if (IsIdleMessage(&m_msgCur)) {
         idle = TRUE;
         count = 0;
       }
     } while (::PeekMessage(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE));
   }
+}
+
+// A loop ended from outside (a signal) leaves the main window standing. It
+// goes now, while every window still hears its messages: its document and
+// the windows it owns are freed with it, not left to the program's static
+// destructors, by which time no window object is told of its end.
+void CWinApp::EndMainWindow() {
+  if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->DestroyWindow();
 }
 
 BOOL CWinApp::OnIdle(LONG count) {

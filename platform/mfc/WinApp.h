@@ -32,6 +32,8 @@ class CWinApp : public CCmdTarget {
   // Called while the queue is empty; return true for more calls.
   virtual BOOL OnIdle(LONG count);
   virtual int ExitInstance();
+  // Destroys the main window (and with it what it owns) if it still stands.
+  void EndMainWindow();
   virtual BOOL PreTranslateMessage(MSG* msg);
   virtual BOOL PumpMessage();
   virtual BOOL IsIdleMessage(MSG* msg);

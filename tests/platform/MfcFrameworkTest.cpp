@@ -189,6 +189,45 @@ TEST_F(MfcDocView, TemplateBuildsDocumentFrameAndViewAndPanesSwitch) {
   EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
 }
 
+// A document and a popup of its frame that report their end, as the game's
+// document and its kept information windows do.
+bool g_docFreed = false;
+bool g_popupFreed = false;
+
+class CEndingDoc : public CDocument {
+  DECLARE_DYNCREATE(CEndingDoc)
+ public:
+  ~CEndingDoc() override { g_docFreed = true; }
+};
+IMPLEMENT_DYNCREATE(CEndingDoc, CDocument)
+
+class CSelfFreeingPopup : public CWnd {
+ protected:
+  void PostNcDestroy() override { delete this; }
+
+ public:
+  ~CSelfFreeingPopup() override { g_popupFreed = true; }
+};
+
+TEST_F(MfcDocView, LoopEndedFromOutsideTakesFrameDocumentAndOwnedWindowsWithIt) {
+  g_docFreed = g_popupFreed = false;
+  CWinApp app("Tavo");
+  app.AddDocTemplate(
+      new CSingleDocTemplate(128, RUNTIME_CLASS(CEndingDoc), RUNTIME_CLASS(CPaneFrame), RUNTIME_CLASS(CPaneView)));
+  app.OnFileNew();
+  ASSERT_NE(app.m_pMainWnd, nullptr);
+  auto* popup = new CSelfFreeingPopup;
+  ASSERT_TRUE(
+      popup->CreateEx(0, AfxFrameOrViewClass(), "", WS_POPUP | WS_VISIBLE, CRect(10, 10, 60, 60), app.m_pMainWnd, 0));
+  backend_->Push(tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Terminate));
+  app.Run();
+  // Ended while the window layer still delivers every window's last message.
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+  EXPECT_TRUE(g_popupFreed);
+  EXPECT_TRUE(g_docFreed);
+}
+
 // ---- the loop and the screen ----
 
 class CCountingApp : public CWinApp {

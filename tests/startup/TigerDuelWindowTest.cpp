@@ -42,22 +42,27 @@ class DuelWindowTest : public ShellTest {
     ASSERT_NE(button, nullptr);
     window->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
   }
+  // The player's officer against the next one, from the parked title.
+  CIkkiProcess* StartDuel() {
+    CGameData* data = doc_->GetGameData();
+    CBushou* officers[2] = {};
+    for (int i = 0, n = 0; i < kBushouCount && n < 2; ++i)
+      if (IsValidBushou(data->GetBushou(i))) officers[n++] = data->GetBushou(i);
+    officers[0]->TakePlayerSlot(0);
+    officers[0]->SetPlayerIndex(0);
+    CTask* parked = doc_->GetRootTask()->GetDeepest();
+    auto* duel = new CIkkiProcess(parked, officers[0], officers[1], &record_, nullptr);
+    parked->SetNext(duel, 1);
+    return duel;
+  }
   // The information-window manager keeps the document's windows.
   CUseTwin<CInfoWindows> useInfoWindows_{AppServices().infoWindows, GameInfoWindows()};
   CTavoDoc* doc_ = nullptr;
+  IkkiRecord record_{nullptr, 100, 100, 1, 0};
 };
 
 TEST_F(DuelWindowTest, ThePlayersStrategyComesFromTheWindowAndTheLastPressWins) {
-  CGameData* data = doc_->GetGameData();
-  CBushou* officers[2] = {};
-  for (int i = 0, n = 0; i < kBushouCount && n < 2; ++i)
-    if (IsValidBushou(data->GetBushou(i))) officers[n++] = data->GetBushou(i);
-  officers[0]->TakePlayerSlot(0);
-  officers[0]->SetPlayerIndex(0);
-  IkkiRecord record{nullptr, 100, 100, 1, 0};
-  CTask* parked = doc_->GetRootTask()->GetDeepest();
-  auto* duel = new CIkkiProcess(parked, officers[0], officers[1], &record, nullptr);
-  parked->SetNext(duel, 1);
+  CIkkiProcess* duel = StartDuel();
   ASSERT_TRUE(RunUntil([&] { return Window() != nullptr; }, 20000));
   CWnd* window = Window();
   auto* dlg = dynamic_cast<CIkkiSakusenDlg*>(window);
@@ -77,6 +82,21 @@ TEST_F(DuelWindowTest, ThePlayersStrategyComesFromTheWindowAndTheLastPressWins) 
   ASSERT_TRUE(RunUntil([&] { return duel->GetState() != state; }, 5000));
   EXPECT_EQ(duel->A().GetStrategy(), 3);
   EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(DuelWindowTest, EndedFromOutsideDuringTheBoutTheProgramLeavesNoWindowBehind) {
+  StartDuel();
+  ASSERT_TRUE(RunUntil([&] { return Window() != nullptr; }, 20000));
+  const auto* window = dynamic_cast<CTavoDlg*>(Window());
+  ASSERT_NE(window, nullptr);
+  // A signal while the strategy window waits: the loop ends with no
+  // question, and the frame, the document and the window go with it.
+  backend_->Push(tavo::backend::InputEvent::Of(tavo::backend::InputEvent::Type::Terminate));
+  app_->Run();
+  doc_ = nullptr;
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  EXPECT_EQ(tavo::win::CountWindows(), 0);
+  EXPECT_EQ(CInfoWindowManager::OwnerOf(window), nullptr);
 }
 
 }  // namespace
