@@ -120,6 +120,14 @@ TEST_F(SiegeCommandTest, AHeavyClashConfusesTheStrikerAndTheLoserLeaves) {
   // The report goes through the checked formatter: names and numbers.
   EXPECT_EQ(CountShown("攻擊："), 1);
   EXPECT_EQ(CountShown("防守："), 1);
+  // Name and figures stand apart by a colon the font draws, not by a
+  // user-defined character that shows as a box.
+  for (const std::string& s : Shown()) {
+    if (s.find("攻擊：") == std::string::npos) continue;
+    int colons = 0;
+    for (std::size_t at = s.find("："); at != std::string::npos; at = s.find("：", at + 1)) ++colons;
+    EXPECT_EQ(colons, 4) << s;
+  }
 }
 
 TEST_F(SiegeCommandTest, AHardBlowOnABigGroupIsDealtInFull) {

@@ -29,10 +29,11 @@ constexpr std::uint32_t kSkillFireArrows = 1u << 14;  // 火箭
 constexpr const char* kVolleyLines =
     "攻擊：%8s：%5d　→　%5d\n"
     "防守：%8s：%5d　→　%5d";
-// Between name and figures, the separator of the extra font (Big5 0x8140).
+// Between name and figures a plain colon: the user-defined separator meant
+// for this place has no glyph in any font the game carries and drew as a box.
 constexpr const char* kClashLines =
-    "攻擊：%-8s\x81@%5d　→　%5d\n"
-    "防守：%-8s\x81@%5d　→　%5d";
+    "攻擊：%-8s：%5d　→　%5d\n"
+    "防守：%-8s：%5d　→　%5d";
 constexpr const char* kWallLabel = "%s防禦度";
 constexpr const char* kWallLine = "%-10s：　%4d　→　%4d";
 constexpr const char* kWallCounterLines = "%-10s：　%5d　→　%5d\n%-10s：　%5d　→　%5d";

@@ -566,10 +566,10 @@ class CGameSiegeScreen final : public CSiegeScreen {
   bool IsDeveloperMode() const override { return g_shown && g_shown->m_developerMode != 0; }
   bool AreAnimationsDone() const override { return !g_shown || g_shown->AreAnimationsDone(); }
 
-  // The unit list in single-choice mode.
+  // The unit list in single-choice mode, its caption saying what is chosen.
   CWarButai* PickButai(const CWarButaiList& candidates, const char* caption) override {
-    (void)caption;
     CWarButaiListDlg dialog(&candidates, 1, nullptr);
+    dialog.SetCaption(caption, FALSE);
     if (dialog.DoModal() != IDOK) return nullptr;
     return dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
   }
