@@ -160,8 +160,8 @@ TEST(SoakRun, TheFarFutureBoxDoesNotWait) {
   EXPECT_EQ(backend.MessageBoxCount(), 1);
 }
 
-// A phase with no maker installed would pass as a stand-in that does
-// nothing: every phase of the month must be the game's own.
+// A stand-in plays only the phases a run without windows has no window
+// for: every phase of the month must be the game's own.
 TEST(SoakRun, EveryPhaseOfTheMonthIsTheGamesOwn) {
   CSoakRun run(1);
   GetPhaseLog().clear();

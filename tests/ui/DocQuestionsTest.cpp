@@ -2,11 +2,14 @@
 // the choice menu and the text input answer what the player did.
 #include <gtest/gtest.h>
 
+#include "app/ApplicationServices.h"
+#include "app/RecordingDocDisplay.h"
 #include "app/TavoDoc.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/SelectDlg.h"
 #include "ui/TextInputDlg.h"
+#include "ui/VOCtrlDlg.h"
 
 namespace {
 
@@ -56,6 +59,35 @@ TEST_F(DocQuestionsTest, TextInputAnswersOkWithTheTextOrCancel) {
   WhenIdle({[&] { backend_->Type("Z"); }, [&] { backend_->PressKey(VK_ESCAPE); }});
   EXPECT_EQ(Services().presenter->InputText("name?", text, 13, 12), 0);
   EXPECT_STREQ(text, "XY");
+}
+
+// The game's display opens its windows and keeps the same record of each
+// call as the recording twin does (a war status without cities or with an
+// unknown city opens nothing, but is recorded all the same).
+TEST_F(DocQuestionsTest, TheGamesDisplayKeepsTheRecordingTwinsRecord) {
+  CDocDisplay& shown = *AppServices().display;
+  ASSERT_TRUE(shown.ShowsWindows());
+  EXPECT_FALSE(RecordingDocDisplay().ShowsWindows());
+  CRecordingPresenter& record = PresenterRecord();
+  auto calls = [&](CDocDisplay& display) {
+    record.ClearRecord();
+    display.ShowPictureMessage(nullptr, 3619, "P", 87);
+    display.ShowPicture(9);
+    display.ShowWarStatus(nullptr, 8);
+    display.ShowWarStatusEx("W", -1, 2, 3, 4, 5, 6, 1);
+    return record.Lines();
+  };
+  const std::vector<std::string> recorded = calls(RecordingDocDisplay());
+  bool pictureMessageShown = false;
+  WhenIdle({[&] {
+    auto* window = Active<CPictureMessageDlg>();
+    pictureMessageShown = window != nullptr;
+    if (window) window->EndDialog(IDOK);
+  }});
+  EXPECT_EQ(calls(shown), recorded);
+  EXPECT_TRUE(pictureMessageShown);
+  EXPECT_EQ(recorded.size(), 4u);
+  record.ClearRecord();
 }
 
 }  // namespace
