@@ -107,6 +107,9 @@ class FieldPlayViewTest : public ShellTest {
   // field battle in which the player leads the attackers.
   void Open(const char* size) {
     ASSERT_TRUE(Start({"/MW", size}));
+    // The mouse on the status plate, wherever an earlier case left it: the
+    // view follows the mouse onto the map when it scrolls.
+    backend_->MouseMove(100, 50);
     doc_ = app_->GetTavoDoc();
     // The view's menus and panels as the game's field screen gives them
     // (an earlier case may have taken them away).

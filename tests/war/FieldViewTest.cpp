@@ -3,6 +3,7 @@
 // unit sprites and their marks, the waits, and the animated objects' ticks.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ class FieldViewTest : public ShellTest {
   // three defenders on a plain field, shown on the field screen.
   CWarYasenView* Open(const char* size) {
     EXPECT_TRUE(Start({"/MW", size}));
+    // The mouse on the status plate, wherever an earlier case left it: the
+    // view follows the mouse onto the map when it scrolls.
+    backend_->MouseMove(100, 50);
     doc_ = app_->GetTavoDoc();
     EXPECT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
     EXPECT_TRUE(mainmaptest::LoadSampleScenario());
@@ -279,6 +283,108 @@ TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:9,9"});
 }
 
+// The hover panels stand beside the cell under the mouse, over other
+// cells: the mouse on a panel is on the cell below it, for the hover and
+// for a click alike, and a window that takes the input from the map (a
+// speech) takes the panels away.
+TEST_F(FieldViewTest, TheHoverPanelsLeaveTheMouseToTheMap) {
+  UseFieldViewMenusAndPanels();
+  RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  view->m_hoverInfo = 1;
+  view->CenterOn(CWarYasenView::GetCenter(9, 9), true);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  view->GetScrollOffset(s);
+  const auto hoverOn = [&](CWarButai* u) {
+    const POINT c = CWarYasenView::GetCenter(u->GetPos().x, u->GetPos().y);
+    backend_->MouseMove(c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 30);
+    ASSERT_TRUE(view->GetPanel(CWarYasenView::kPanelButai)->IsShown());
+  };
+  // A point of the screen on a shown panel, over a cell of the map.
+  const auto onPanel = [&](CWarMapPos& cell) {
+    CRect client;
+    view->GetClientRect(&client);
+    for (int y = 0; y < client.Height(); y += 8)
+      for (int x = 0; x < client.Width(); x += 8) {
+        POINT screen{x, y};
+        view->ClientToScreen(&screen);
+        const HWND hit = ::WindowFromPoint(screen);
+        if (!hit || hit == view->m_hWnd || ::IsChild(view->m_hWnd, hit)) continue;
+        cell = CWarYasenView::PixelToCell(POINT{x + s.x, y + s.y});
+        if (cell.IsValid() && !view->GetMenuList().HitTestMenu(POINT{x + s.x, y + s.y}, true)) return POINT{x, y};
+      }
+    return POINT{-1, -1};
+  };
+  hoverOn(units_[1]);
+  CWarMapPos below;
+  POINT p = onPanel(below);
+  ASSERT_GE(p.x, 0) << "a panel stands over the map";
+  CNoticeSink::notices.clear();
+  backend_->MouseButton(1, true, p.x, p.y);
+  backend_->MouseButton(1, false, p.x, p.y);
+  RunUntil([] { return false; }, 30);
+  EXPECT_EQ(CNoticeSink::notices,
+            std::vector<std::string>{"0:" + std::to_string(below.x) + "," + std::to_string(below.y)});
+  hoverOn(units_[1]);
+  p = onPanel(below);
+  ASSERT_GE(p.x, 0);
+  backend_->MouseMove(p.x, p.y);
+  RunUntil([] { return false; }, 30);
+  EXPECT_EQ(view->GetHoverCell(), below) << "the cell under the mouse, not the one the panel was for";
+
+  DocGameRecord()->SetMessageSpeed(15);  // the speech waits for a click
+  hoverOn(units_[1]);
+  int waited = 0;
+  backend_->SetStuckHandler([&] {
+    if (waited++) return false;
+    for (int k : {CWarYasenView::kPanelButai, CWarYasenView::kPanelCity, CWarYasenView::kPanelTerrain})
+      EXPECT_FALSE(view->GetPanel(k)->IsShown()) << "panel " << k << " over the speech";
+    CRect r;
+    ::GetWindowRect(::GetActiveWindow(), &r);
+    backend_->Click(r.CenterPoint().x, r.CenterPoint().y);
+    return true;
+  });
+  CBushouSpeechDlg speech("", -1, "Words", -1, 0, view);
+  EXPECT_EQ(speech.DoModal(), IDOK);
+  backend_->SetStuckHandler(nullptr);
+  EXPECT_EQ(waited, 1);
+}
+
+// Beside a cell near the screen's edge the panels' usual side may lie over
+// the status plate or the commanders' board: they take another side.
+TEST_F(FieldViewTest, TheHoverPanelsStandClearOfTheMenus) {
+  UseFieldViewMenusAndPanels();
+  CWarYasenView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  view->m_hoverInfo = 1;
+  view->CenterOn(CWarYasenView::GetCenter(3, 0), true);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  view->GetScrollOffset(s);
+  int shown = 0;
+  for (POINT mouse : {POINT{536, 308}, POINT{524, 296}, POINT{548, 320}}) {
+    backend_->MouseMove(mouse.x, mouse.y);
+    RunUntil([] { return false; }, 10);
+    for (HWND w = ::GetTopWindow(nullptr); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+      if (!::IsWindowVisible(w) || w == ::GetAncestorTopLevel(view->m_hWnd)) continue;
+      ++shown;
+      CRect r;
+      ::GetWindowRect(w, &r);
+      for (int y = r.top; y < r.bottom; y += 4)
+        for (int x = r.left; x < r.right; x += 4) {
+          POINT c{x, y};
+          view->ScreenToClient(&c);
+          ASSERT_EQ(view->GetMenuList().HitTestMenu(POINT{c.x + s.x, c.y + s.y}, true), nullptr)
+              << "a panel over a menu for the mouse at " << mouse.x << "," << mouse.y;
+        }
+    }
+  }
+  EXPECT_GE(shown, 3);
+}
+
 TEST_F(FieldViewTest, ScrollToButaiAt1024TestsOnlyTheWidth) {
   CWarYasenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
@@ -344,6 +450,34 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
     }
     EXPECT_EQ(xs, k.xs) << k.soldiers;
   }
+
+  // The figures lie above every sprite, flag and mark of the map, the unit
+  // nearest the viewer included, still in the cells' order among
+  // themselves, and under the weather.
+  u->GetBushou()->SetSoldiersRaw(3700);
+  units_[3]->SetPos(u->GetPos().x + 1, u->GetPos().y + 1);  // one row nearer, over the figures
+  war_->SetSelectedButai(units_[3]);
+  units_[3]->SetMark(kMarkActed);
+  view->UpdateView(-1, nullptr, nullptr);
+  int over = 0;
+  for (DWORD flags : {CWarYasenView::kFlagUnit, CWarYasenView::kFlagSelected, CWarYasenView::kFlagObjective})
+    for (CVisualObject* o : Objects(view, flags)) over = std::max(over, o->GetZ());
+  std::map<CWarButai*, int> lowest;
+  for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
+    int key2 = 0;
+    o->GetKey(&key2);
+    for (CWarButai* w : units_)
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(w)) &&
+          o->GetY() == CWarYasenView::GetCenter(w->GetPos().x, w->GetPos().y).y - 4) {
+        lowest[w] = lowest.count(w) ? std::min(lowest[w], o->GetZ()) : o->GetZ();
+        EXPECT_LT(o->GetZ(), 2801) << "under the weather";
+      } else if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(w))) {
+        over = std::max(over, o->GetZ());
+      }
+  }
+  ASSERT_EQ(lowest.size(), units_.size());
+  for (const auto& [unit, z] : lowest) EXPECT_GT(z, over) << unit->GetBushou()->GetName();
+  EXPECT_GT(lowest[units_[3]], lowest[u]) << "the nearer unit's figures over the farther's";
 
   // Colour columns by side, role and army kind.
   struct Column {

@@ -129,9 +129,43 @@ CString CellPanelCity(const CWarMapCell* cell) {
   return IsValidToshi(city) ? CString(city->GetName()) : CString();
 }
 
+// ---- the panels over the map ----
+
+LRESULT CWarYasenHoverPanelDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return PassToMap(msg, wParam, lParam);
+    default:
+      return CWarPanelDlg::WindowProc(msg, wParam, lParam);
+  }
+}
+
+LRESULT CWarYasenHoverPanelDlg::PassToMap(UINT msg, WPARAM wParam, LPARAM lParam) {
+  CWnd* map = m_pParentWnd;
+  if (!map || !map->m_hWnd || !::IsWindowEnabled(::GetAncestorTopLevel(map->m_hWnd))) {
+    ShowWindow(SW_HIDE);
+    return 0;
+  }
+  POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ClientToScreen(&p);
+  map->ScreenToClient(&p);
+  // The map sees a press, whatever the panel's window class made of it.
+  if (msg == WM_LBUTTONDBLCLK) msg = WM_LBUTTONDOWN;
+  if (msg == WM_RBUTTONDBLCLK) msg = WM_RBUTTONDOWN;
+  return map->SendMessage(msg, wParam, MAKELPARAM(p.x, p.y));
+}
+
 // ---- the unit panel ----
 
-CWarYasenButaiPanelDlg::CWarYasenButaiPanelDlg(CWnd* parent) : CWarPanelDlg(4300, -1, 0x2000, kIDD, parent) {}
+CWarYasenButaiPanelDlg::CWarYasenButaiPanelDlg(CWnd* parent) : CWarYasenHoverPanelDlg(4300, -1, 0x2000, kIDD, parent) {}
 
 const ControlLayout* CWarYasenButaiPanelDlg::GetControlLayout() { return kUnitRows; }
 
@@ -168,7 +202,7 @@ CString CWarYasenButaiPanelDlg::GetText(int id) const {
 
 // ---- the city panel ----
 
-CWarYasenToshiPanelDlg::CWarYasenToshiPanelDlg(CWnd* parent) : CWarPanelDlg(4301, -1, 0x2000, kIDD, parent) {}
+CWarYasenToshiPanelDlg::CWarYasenToshiPanelDlg(CWnd* parent) : CWarYasenHoverPanelDlg(4301, -1, 0x2000, kIDD, parent) {}
 
 const ControlLayout* CWarYasenToshiPanelDlg::GetControlLayout() { return kCityRows; }
 
@@ -193,7 +227,8 @@ CString CWarYasenToshiPanelDlg::GetText(int id) const {
 
 // ---- the terrain panel ----
 
-CWarYasenChikeiPanelDlg::CWarYasenChikeiPanelDlg(CWnd* parent) : CWarPanelDlg(4302, -1, 0x2000, kIDD, parent) {}
+CWarYasenChikeiPanelDlg::CWarYasenChikeiPanelDlg(CWnd* parent)
+    : CWarYasenHoverPanelDlg(4302, -1, 0x2000, kIDD, parent) {}
 
 const ControlLayout* CWarYasenChikeiPanelDlg::GetControlLayout() { return kTerrainRows; }
 

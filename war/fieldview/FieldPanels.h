@@ -25,7 +25,21 @@ CString CellPanelName(const CWarMapCell* cell);
 // The city the cell's floor belongs to, or "" without one.
 CString CellPanelCity(const CWarMapCell* cell);
 
-class CWarYasenButaiPanelDlg : public CWarPanelDlg {
+// A panel that follows the mouse over the map never takes the mouse: its
+// moves and clicks are the map's, so that the cell named and the cell
+// clicked are always the one under the pointer (the view then moves the
+// panel off it). While a window over the field holds the input (a speech,
+// a question) the panel goes instead.
+class CWarYasenHoverPanelDlg : public CWarPanelDlg {
+ public:
+  using CWarPanelDlg::CWarPanelDlg;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  LRESULT PassToMap(UINT msg, WPARAM wParam, LPARAM lParam);
+};
+
+class CWarYasenButaiPanelDlg : public CWarYasenHoverPanelDlg {
  public:
   static constexpr UINT kIDD = 213;
   explicit CWarYasenButaiPanelDlg(CWnd* parent);
@@ -43,7 +57,7 @@ class CWarYasenButaiPanelDlg : public CWarPanelDlg {
   int m_ownSide = 0;
 };
 
-class CWarYasenToshiPanelDlg : public CWarPanelDlg {
+class CWarYasenToshiPanelDlg : public CWarYasenHoverPanelDlg {
  public:
   static constexpr UINT kIDD = 214;
   explicit CWarYasenToshiPanelDlg(CWnd* parent);
@@ -59,7 +73,7 @@ class CWarYasenToshiPanelDlg : public CWarPanelDlg {
   const CWarMapCell* m_cell = nullptr;
 };
 
-class CWarYasenChikeiPanelDlg : public CWarPanelDlg {
+class CWarYasenChikeiPanelDlg : public CWarYasenHoverPanelDlg {
  public:
   static constexpr UINT kIDD = 215;
   explicit CWarYasenChikeiPanelDlg(CWnd* parent);

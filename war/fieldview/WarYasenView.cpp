@@ -13,6 +13,7 @@
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MenuVO.h"
 #include "engine/SoundManager.h"
 #include "engine/Sprite.h"
 #include "platform/sys/Files.h"
@@ -228,6 +229,16 @@ int CWarYasenView::OnIdle() { return CTavoVOMenuView::OnIdle(); }
 void CWarYasenView::OnScrolled(int, int) {
   // Every move of the visible area rebuilds the view, and the rebuild opens
   // the menus at the new place; moving them again would take them off it.
+  // The map moved under the pointer: the cursor and the panels beside the
+  // cell it left would name a cell no longer under it.
+  if (!HasWar()) return;
+  HideHoverPanels();
+  POINT cursor;
+  CRect client;
+  GetClientRect(&client);
+  if (!::GetCursorPos(&cursor)) return;
+  ScreenToClient(&cursor);
+  if (client.PtInRect(CPoint(cursor.x, cursor.y))) HoverAt(CPoint(cursor.x, cursor.y), true);
 }
 
 // ---------------------------------------------------------------- objects
@@ -406,7 +417,7 @@ void CWarYasenView::AddSoldierCount(CWarButai* u) {
   const int n = CountDigits(u->GetBushou() ? u->GetBushou()->GetSoldiers() : 0, digits);
   const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
   for (int p = n; p >= 1; --p)
-    if (CVisualObject* o = MakeStill(Still(2768 + digits[p - 1]), c.x + 23 - 9 * p, c.y - 4, CellDepth(x, y, 28),
+    if (CVisualObject* o = MakeStill(Still(2768 + digits[p - 1]), c.x + 23 - 9 * p, c.y - 4, FigureDepth(x, y),
                                      kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
       m_list.Add(o);
 }
@@ -831,10 +842,20 @@ void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
   CWnd::OnRButtonUp(flags, pt);
 }
 
+void CWarYasenView::OnKillFocus(CWnd* next) {
+  HideHoverPanels();
+  CTavoVOMenuView::OnKillFocus(next);
+}
+
 void CWarYasenView::OnMouseMove(UINT flags, CPoint pt) {
   if (!HasWar()) return;
+  HoverAt(pt, false);
+  CTavoVOMenuView::OnMouseMove(flags, pt);
+}
+
+void CWarYasenView::HoverAt(CPoint pt, bool moved) {
   const CWarMapPos cell = CellUnder(pt);
-  if (!(cell == m_hover)) {
+  if (!(cell == m_hover) || moved) {
     // While a unit walks or an animation plays the cursor stays where it
     // was; the hover panels then go, rather than name the cell the cursor
     // was left on.
@@ -860,7 +881,6 @@ void CWarYasenView::OnMouseMove(UINT flags, CPoint pt) {
       if (m_orderPreview) PreviewOrder(m_hover.x, m_hover.y);
     }
   }
-  CTavoVOMenuView::OnMouseMove(flags, pt);
 }
 
 void CWarYasenView::UpdateHoverPanels(POINT mouse) {
@@ -884,18 +904,54 @@ void CWarYasenView::UpdateHoverPanels(POINT mouse) {
   const int floor = map->GetCell(x, y)->GetEntryNumber();
   CWarYasenPanel* cellPanel = floor != -1 && floor != 0 ? cityPanel : terrainPanel;
   const SIZE ps = cellPanel->GetFrameSize();
-  const int px = left ? X + static_cast<int>(cell.cx) / 2 : X - static_cast<int>(cell.cx) / 2 - static_cast<int>(ps.cx);
-  const int py = upper ? Y + static_cast<int>(cell.cy) : Y - static_cast<int>(ps.cy);
-  cellPanel->FillCell(x, y);
-  cellPanel->MoveTo(px, py);
-  cellPanel->Show(true);
   CWarButai* u = war->GetButaiAt(x, y);
-  if (u && IsShownOnMap(u)) {
-    const SIZE us = unitPanel->GetFrameSize();
+  const bool withUnit = u && IsShownOnMap(u);
+  const int uh = withUnit ? static_cast<int>(unitPanel->GetFrameSize().cy) : 0;
+  // Beside the cell on the side away from the nearer screen edges; where
+  // that would cover the status plate or the commanders' board (or leave
+  // the screen), on another side of the cell.
+  const int pw = static_cast<int>(ps.cx), ph = static_cast<int>(ps.cy);
+  struct Place {
+    int x, y;
+    bool below;
+  };
+  const auto placed = [&](bool right, bool below) {
+    return Place{right ? X + static_cast<int>(cell.cx) / 2 : X - static_cast<int>(cell.cx) / 2 - pw,
+                 below ? Y + static_cast<int>(cell.cy) : Y - ph, below};
+  };
+  Place at = placed(left, upper);
+  for (int k = 0; k < 4; ++k) {
+    const Place p = placed((k & 1) ? !left : left, (k & 2) ? !upper : upper);
+    if (IsClearOfMenus(CRect(p.x, p.below ? p.y : p.y - uh, p.x + pw, p.below ? p.y + ph + uh : p.y + ph))) {
+      at = p;
+      break;
+    }
+  }
+  cellPanel->FillCell(x, y);
+  cellPanel->MoveTo(at.x, at.y);
+  cellPanel->Show(true);
+  if (withUnit) {
     unitPanel->FillButai(u);
-    unitPanel->MoveTo(px, upper ? py + static_cast<int>(ps.cy) : py - static_cast<int>(us.cy));
+    unitPanel->MoveTo(at.x, at.below ? at.y + ph : at.y - uh);
     unitPanel->Show(true);
   }
+}
+
+bool CWarYasenView::IsClearOfMenus(const CRect& r) {
+  CRect client;
+  GetClientRect(&client);
+  if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom) return false;
+  POINT s;
+  GetScrollOffset(s);
+  CRect onMap = r;
+  onMap.OffsetRect(s.x, s.y);
+  for (POSITION pos = m_list.GetHeadPosition(); pos;)
+    if (auto* item = dynamic_cast<CMenuVO*>(m_list.GetNext(pos))) {
+      CRect m, both;
+      item->GetRect(&m);
+      if (both.IntersectRect(m, onMap)) return false;
+    }
+  return true;
 }
 
 // ---------------------------------------------------------------- panels and menus

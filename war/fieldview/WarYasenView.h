@@ -107,7 +107,13 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   ~CWarYasenView() override;
 
   // The depth of a cell's object: (x + y) * 30 + layer.
-  static int CellDepth(int x, int y, int layer) { return (x + y) * 30 + layer; }
+  static constexpr int CellDepth(int x, int y, int layer) { return (x + y) * 30 + layer; }
+  // The depth of a unit's soldier figures: above every unit, flag and mark
+  // of the map (a unit one row nearer would otherwise cover the figures of
+  // the unit behind it), still in the cells' order among themselves, and
+  // under the weather, the veil and the pop-up numbers.
+  static constexpr int kFigureBase = 30 * 2 * (kWarMapSize - 1) + 30;
+  static constexpr int FigureDepth(int x, int y) { return kFigureBase + CellDepth(x, y, 28); }
   // ((y + 1) << 16) | (x + 1).
   static int CellKey(int x, int y) { return ((y + 1) & 0xFFFF) << 16 | ((x + 1) & 0xFFFF); }
   // 0 up to x + y = 13, 1 up to 25, 2 beyond.
@@ -222,6 +228,9 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   void OnLButtonUp(UINT flags, CPoint pt) override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
+  // A window that takes the input from the map (a speech, a question, a
+  // palette) takes the focus: the hover panels go with it.
+  void OnKillFocus(CWnd* next) override;
   void OnSwitchView(int active) override;
   void OnDestroy() override;
   int OnIdle() override;
@@ -248,6 +257,12 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
 
  private:
   void UpdateHoverPanels(POINT mouse);
+  // Whether a rectangle of the window lies inside it and clear of its menus.
+  bool IsClearOfMenus(const CRect& r);
+  // The pointer at a window point: the hover cell, the cursor and the hover
+  // panels follow it (`moved`: the map moved under it, so even the same
+  // cell is placed again).
+  void HoverAt(CPoint pt, bool moved);
   // The map cell under a window point; none off the map or on a menu.
   CWarMapPos CellUnder(CPoint pt);
   class CWarYasenUnitAnimationVO* AddUnitMotion(CWarButai* unit, int motion, int mode, int count, CWarMapPos target,
