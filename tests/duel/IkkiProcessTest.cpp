@@ -177,6 +177,39 @@ TEST(IkkiProcess, AnExhibitionIsDrawnAfterFiveRounds) {
   }
 }
 
+// A drawn duel on the screen ends with the two speeches only: the one with
+// more life speaks first, the pair chosen by how far apart the lives are;
+// nobody strikes the closing blow and nobody falls.
+TEST(IkkiProcess, AShownDrawEndsWithTheTwoSpeechesOnly) {
+  DuelWorld w;
+  for (unsigned seed : {1u, 2u, 3u, 5u, 8u}) {
+    SetRandomSeed(seed);
+    IkkiScriptRecord script{0, 0, 1};
+    IkkiRecord record{nullptr, 100, 100, 0, 0};
+    std::vector<std::string> calls;
+    auto* duel = new CIkkiProcess(&w.root, w.Officer(0, 80), w.Officer(1, 78), &record, &script);
+    duel->SetView(Keep(&calls));
+    ASSERT_TRUE(w.Run(duel));
+    ASSERT_EQ(w.root.GetChildResult(), 2) << seed;
+    const bool bFirst = record.lifeB > record.lifeA;
+    const int gap = std::abs(record.lifeA - record.lifeB);
+    const int firstId = gap <= 20 ? 24061 : gap > 40 ? 24077 : 24068;
+    const int secondId = gap <= 20 ? 24066 : gap > 40 ? 24081 : 24072;
+    std::vector<std::string> speeches;
+    for (const std::string& c : calls) {
+      EXPECT_NE(c.rfind("fall", 0), 0u) << seed;
+      EXPECT_NE(c, "action 2 A on B") << seed;
+      EXPECT_NE(c, "action 2 B on A") << seed;
+      if (c.rfind("say", 0) == 0) speeches.push_back(c);
+    }
+    ASSERT_GE(speeches.size(), 2u) << seed;
+    const std::string first = std::string("say ") + (bFirst ? "B " : "A ") + std::to_string(firstId);
+    const std::string second = std::string("say ") + (bFirst ? "A " : "B ") + std::to_string(secondId);
+    EXPECT_EQ(speeches[speeches.size() - 2].rfind(first, 0), 0u) << speeches[speeches.size() - 2];
+    EXPECT_EQ(speeches.back().rfind(second, 0), 0u) << speeches.back();
+  }
+}
+
 TEST(IkkiProcess, AnUnknownStateEndsTheDuelAsADraw) {
   DuelWorld w;
   SetRandomSeed(4);

@@ -299,3 +299,31 @@ TEST_F(WarAftermathTest, RecruitChanceTable) {
 }
 
 }  // namespace
+
+// The outcome lines of those who fought name the army they fought in; for
+// the ruler whose army it was they say he led it.
+TEST_F(WarAftermathTest, TheOutcomeLinesSayTheRulerLedHisOwnArmy) {
+  CBushou* ar = attacker_->GetRuler();
+  CBushou* dr = defender_->GetRuler();
+  CBushou* officer = Attacker(0);
+  const std::string a = Utf8(ar->GetName()), d = Utf8(dr->GetName()), city = Utf8(defenceCity_->GetName());
+  struct Case {
+    int id;
+    CBushou* speaker;
+    CBushou* own;
+    CBushou* enemy;
+    std::string want;
+  };
+  const Case cases[] = {
+      {47069, officer, ar, dr, "參與" + a + "軍攻打" + d + "，未能取勝。"},
+      {47069, ar, ar, dr, "率軍攻打" + d + "，未能取勝。"},
+      {47070, officer, ar, dr, "參與" + a + "軍攻打" + d + "，攻下了" + city + "。"},
+      {47070, ar, ar, dr, "率軍攻打" + d + "，攻下了" + city + "。"},
+      {47064, dr, dr, ar, "率軍守" + city + "，敗給了" + a + "，城池失守。"},
+      {47064, officer, dr, ar, "參與" + d + "軍守" + city + "，敗給了" + a + "，城池失守。"},
+      {47065, dr, dr, ar, "率軍出戰，擊退了" + a + "的進攻。"},
+      {47065, officer, dr, ar, "參與" + d + "軍出戰，擊退了" + a + "的進攻。"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Utf8(FormatWorldMessage(c.id, {c.speaker, c.own, c.enemy, defenceCity_}).str()), c.want) << c.id;
+}
