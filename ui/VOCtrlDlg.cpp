@@ -205,6 +205,7 @@ BOOL CVOCtrlDlg::OnInitDialog() {
   m_wait = 0;
   m_held = FALSE;
   m_capturePending = TRUE;
+  m_drawn = FALSE;
   m_pControl = AttachVOControl(this, m_pDocument, m_controlId, &m_notify);
   if (m_pControl) {
     if (!BuildContent(m_pDocument->GetOrCreateVOList(m_controlId)))
@@ -259,7 +260,13 @@ void CVOCtrlDlg::OnTimer(UINT_PTR id) {
   EndDialog(IDOK);
 }
 
+void CVOCtrlDlg::OnPaint() {
+  CTavoDlg::OnPaint();
+  m_drawn = TRUE;
+}
+
 void CVOCtrlDlg::Press(CPoint pt) {
+  if (!m_drawn) return;
   CVisualObject* icon = FindVOByFlags(GetList(), kVOFlagHoldIcon);
   if (icon && m_pControl) {
     POINT p = pt;

@@ -102,6 +102,7 @@ class CVOCtrlDlg : public CTavoDlg {
   void OnLButtonDblClk(UINT flags, CPoint pt) override;
   void OnActivate(UINT state, CWnd* other, BOOL minimized) override;
   void OnDestroy() override;
+  void OnPaint() override;
 
  protected:
   // The message wait of the game, at least one tick.
@@ -116,6 +117,10 @@ class CVOCtrlDlg : public CTavoDlg {
   BOOL m_held = FALSE;
   COLORREF m_textColor = 0;
   BOOL m_capturePending = FALSE;
+  // Drawn on the screen once: a press that reaches the window before was
+  // aimed at what stood there before it (the window it followed, which
+  // closed by itself as the player clicked), and is not this window's.
+  BOOL m_drawn = FALSE;
   int m_phaseCount = 0;
   int m_currentPhase = 0;
   CRect m_textRect{0, 0, 0, 0};

@@ -289,4 +289,27 @@ TEST_F(MessageWindowTest, TheReleaseOfTheClickThatClosedOneMessageLeavesTheNextW
   EXPECT_EQ(second.ticks, 40);
 }
 
+// A message that closes by itself as the player clicks: the click waits in
+// the input queue until the next message is up, and is not that message's
+// (the player never saw it); its own click closes it.
+TEST_F(MessageWindowTest, AClickGivenBeforeAMessageShowedLeavesItWaiting) {
+  using tavo::backend::InputEvent;
+  CScriptedMessageDlg first("One", -1, nullptr);
+  CRect shown;
+  first.script = [&](CScriptedMessageDlg* dlg, int tick) {
+    if (tick == 1) dlg->GetWindowRect(&shown);
+  };
+  EXPECT_EQ(first.DoModal(), IDOK);
+  // Where the next message (as large) stands.
+  const CPoint at = shown.CenterPoint();
+  for (InputEvent::Type t : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp})
+    backend_->Push(InputEvent::Mouse(t, at.x, at.y, 1));
+  CScriptedMessageDlg second("Two", -1, nullptr);
+  second.script = [this](CScriptedMessageDlg*, int tick) {
+    if (tick == 10) backend_->Click(300, 300);
+  };
+  EXPECT_EQ(second.DoModal(), IDOK);
+  EXPECT_EQ(second.ticks, 11) << "closed by its own click, at the tick after it";
+}
+
 }  // namespace
