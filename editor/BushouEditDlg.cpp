@@ -7,6 +7,7 @@
 #include "editor/EditListDlgs.h"
 #include "editor/EditSubDlgs.h"
 #include "engine/MessageManager.h"
+#include "startup/StartupServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -81,26 +82,6 @@ const C::Caption kCaptions[] = {{396, 20, "身份"},
                                 {396, 328, "金"},
                                 {396, 360, "軍師"},
                                 {0, 0, nullptr}};
-
-BOOL DefaultChooseFace(int face, CWnd* parent, int* chosen, CBushou** holder) {
-  CKaoSelectDlg dlg(face, parent);
-  if (dlg.DoModal() != IDOK) return FALSE;
-  *chosen = dlg.GetSelectedFace();
-  *holder = dlg.GetFaceHolder();
-  return TRUE;
-}
-BOOL DefaultEditSkills(const char* name, std::uint32_t* bits, CWnd* parent) {
-  CEditFlagsDlg dlg(name, *bits, parent);
-  if (dlg.DoModal() != IDOK) return FALSE;
-  *bits = dlg.GetBits();
-  return TRUE;
-}
-BOOL DefaultEditSoubi(const char* name, unsigned* bits, CWnd* parent) {
-  CEditChoiceDlg dlg(name, *bits, parent);
-  if (dlg.DoModal() != IDOK) return FALSE;
-  *bits = dlg.GetBits();
-  return TRUE;
-}
 
 int CurrentYear() {
   CGameRecord* record = DocGameRecord();
@@ -310,7 +291,7 @@ BOOL CEditBushouDlg::OnCmdMsg(UINT id, int code) {
   if (n == kPortraitButton && code == BN_CLICKED) {
     int chosen = m_face;
     CBushou* holder = NoneBushou();
-    if (GetSubDialogs().chooseFace(m_face, this, &chosen, &holder)) {
+    if (StartupServices().editorQuestions->ChooseFace(m_face, this, &chosen, &holder)) {
       m_face = chosen;
       m_holder = holder ? holder : NoneBushou();
       ShowFace();
@@ -321,10 +302,10 @@ BOOL CEditBushouDlg::OnCmdMsg(UINT id, int code) {
     const CString name = m_officer->GetName();
     if (n == kSkills) {
       std::uint32_t bits = m_skills;
-      if (GetSubDialogs().editSkills(name, &bits, this)) m_skills = bits;
+      if (StartupServices().editorQuestions->EditSkills(name, &bits, this)) m_skills = bits;
     } else {
       unsigned bits = m_soubi;
-      if (GetSubDialogs().editSoubi(name, &bits, this)) m_soubi = bits & 0x3FFFu;
+      if (StartupServices().editorQuestions->EditSoubi(name, &bits, this)) m_soubi = bits & 0x3FFFu;
     }
     return TRUE;
   }
@@ -388,11 +369,6 @@ int CEditBushouDlg::GetHelpMessage(int id) {
   for (const auto& h : kHelp)
     if (h.id == id) return h.message;
   return -1;
-}
-
-CEditBushouDlg::SubDialogs& CEditBushouDlg::GetSubDialogs() {
-  static SubDialogs dialogs{&DefaultChooseFace, &DefaultEditSkills, &DefaultEditSoubi};
-  return dialogs;
 }
 
 int RunBushouEditor(CTavoDoc* doc, CWnd* parent) {

@@ -69,16 +69,6 @@ class CEditBushouDlg : public CInfoDlg {
   std::uint32_t GetSkillBits() const { return m_skills; }
   unsigned GetSoubiBits() const { return m_soubi; }
 
-  // What the sub-dialogs' buttons run; a test may put its own answers here.
-  struct SubDialogs {
-    // Returns TRUE after OK with the chosen face and its holder.
-    BOOL (*chooseFace)(int face, CWnd* parent, int* chosen, CBushou** holder) = nullptr;
-    BOOL (*editSkills)(const char* name, std::uint32_t* bits, CWnd* parent) = nullptr;
-    BOOL (*editSoubi)(const char* name, unsigned* bits, CWnd* parent) = nullptr;
-  };
-
-  static SubDialogs& GetSubDialogs();
-
   void SetTargetObject(CGameObject*) override {}
   int GetHelpMessage(int id) override;
   BOOL OnInitDialog() override;

@@ -5,16 +5,14 @@
 
 #include "editor/EditSubDlgs.h"
 #include "engine/GraphicFactory.h"
+#include "startup/StartupServices.h"
 #include "startup/StartupSteps.h"
-#include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 
 namespace {
-
-bool AskOnBox(const char* text) { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
 
 // 字 性別 武力 智力 政治 魅力 編輯 史實
 constexpr BYTE kListColumns[] = {4, 52, 12, 15, 18, 21, 176, 177};
@@ -26,8 +24,6 @@ bool IsEdited(const CBushou* b) { return b->GetUserData() != nullptr; }
 bool IsListed(const CBushou* b) { return IsValidBushou(b) && (b->IsHistorical() || !b->IsDead()); }
 
 }  // namespace
-
-bool (*g_historicalAsk)(const char* text) = &AskOnBox;
 
 // ---------------------------------------------------------------- the list
 
@@ -114,11 +110,11 @@ BOOL CHistoricalBushouListDlg::OnCmdMsg(UINT id, int code) {
       }
       return TRUE;
     case kOk:
-      if (m_changed && *m_changed && !g_historicalAsk("更新數據，可以嗎？")) return TRUE;
+      if (m_changed && *m_changed && !StartupServices().editorQuestions->Ask("更新數據，可以嗎？")) return TRUE;
       Answer(0);
       return TRUE;
     case kCancel:
-      if (m_changed && *m_changed && !g_historicalAsk("取消修改史實武將，可以嗎？")) return TRUE;
+      if (m_changed && *m_changed && !StartupServices().editorQuestions->Ask("取消修改史實武將，可以嗎？")) return TRUE;
       Answer(1);
       return TRUE;
     default:
@@ -287,7 +283,7 @@ void CHistoricalBushouEditDlg::Store() {
     Answer(1);
     return;
   }
-  if (!g_historicalAsk("更新史實武將數據，\n可以嗎？")) return;
+  if (!StartupServices().editorQuestions->Ask("更新史實武將數據，\n可以嗎？")) return;
   if (!b) {
     Answer(1);
     return;

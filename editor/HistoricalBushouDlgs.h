@@ -14,9 +14,6 @@
 class CBushou;
 class CEditedBushouFile;
 
-// The list's questions; tests answer them in the player's place.
-extern bool (*g_historicalAsk)(const char* text);
-
 class CHistoricalBushouListDlg : public CStartupDlg {
  public:
   static constexpr UINT kIDD = 607;

@@ -7,28 +7,22 @@
 #include "editor/EditSubDlgs.h"
 #include "editor/NewBushouKaoDlg.h"
 #include "editor/NewBushouRelationDlg.h"
-#include "editor/RegisteredBushouEditDlg.h"
 #include "editor/RegistTemplates.h"
+#include "editor/RegisteredBushouEditDlg.h"
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/Random.h"
-#include "ui/GameMessageBox.h"
+#include "startup/StartupServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
 
 namespace {
-bool AskOnBox(const char* text) { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
-void TellOnBox(const char* text) { ShowGameMessageBox(text, MB_OK, 0); }
-
 // 字 性別 雙親武將 武力 智力 政治 魅力
 constexpr BYTE kListColumns[] = {4, 52, 37, 12, 15, 18, 21};
 }  // namespace
-
-bool (*g_registAsk)(const char* text) = &AskOnBox;
-void (*g_registTell)(const char* text) = &TellOnBox;
 
 // ---------------------------------------------------------------- the list
 
@@ -119,7 +113,7 @@ void CNewBushouRegistDlg::DeleteChosen() {
     CString question;
     question.Format("要刪除的武將%s有%d個孩子，\n先解除他們的親子關係，\n然後再刪除武將，可以嗎？", s->GetName(),
                     static_cast<int>(children.size()));
-    if (!g_registAsk(question)) return;
+    if (!StartupServices().editorQuestions->Ask(question)) return;
   }
   s->DropAllItems();
   s->SetStatusDead();
@@ -149,11 +143,11 @@ BOOL CNewBushouRegistDlg::OnCmdMsg(UINT id, int code) {
       Answer(4);
       break;
     case kOk:
-      if (m_modified && *m_modified && !g_registAsk("更新數據，可以嗎？")) break;
+      if (m_modified && *m_modified && !StartupServices().editorQuestions->Ask("更新數據，可以嗎？")) break;
       Answer(0);
       break;
     case kCancel:
-      if (m_modified && *m_modified && !g_registAsk("取消新武將的登錄，可以嗎？")) break;
+      if (m_modified && *m_modified && !StartupServices().editorQuestions->Ask("取消新武將的登錄，可以嗎？")) break;
       Answer(1);
       break;
     default:
@@ -549,7 +543,7 @@ void CNewBushouEditDlg::Store() {
       Answer(1);
       return;
     }
-    if (!g_registAsk("改變登錄武將的數據，可以嗎？")) return;
+    if (!StartupServices().editorQuestions->Ask("改變登錄武將的數據，可以嗎？")) return;
   }
   EnableWindow(FALSE);
   if (!m_officer) target->Clear();

@@ -16,11 +16,6 @@
 
 class CBushou;
 
-// The registration dialogs' questions (Yes/No) and notes (OK only); tests
-// answer them in the player's place.
-extern bool (*g_registAsk)(const char* text);
-extern void (*g_registTell)(const char* text);
-
 // What both officer editors do when they store: the officer written into
 // is the edited one, else the first free slot; none (its reason told) when
 // no slot or no portrait `face` is free, so nothing is ever written into the

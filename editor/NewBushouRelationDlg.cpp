@@ -5,6 +5,7 @@
 #include "editor/NewBushouDlgs.h"
 #include "editor/NewBushouRules.h"
 #include "editor/RegistTemplates.h"
+#include "startup/StartupServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -224,7 +225,7 @@ void CNewBushouRelationDlg::Attach(HTREEITEM item, CBushou* officer) {
   const char* why = nullptr;
   if (!officer || std::find(m_waiting.begin(), m_waiting.end(), officer->GetId()) == m_waiting.end()) return;
   if (!CanAttach(item, officer, &why)) {
-    g_registTell(why);
+    StartupServices().editorQuestions->Tell(why);
     return;
   }
   m_tree.Insert(officer, item);
@@ -282,7 +283,7 @@ void CNewBushouRelationDlg::Store() {
     Answer(1);
     return;
   }
-  if (!g_registAsk("改變血緣設定嗎？")) return;
+  if (!StartupServices().editorQuestions->Ask("改變血緣設定嗎？")) return;
   EnableWindow(FALSE);
   std::array<bool, 100> settled{};
   for (bool progress = true; progress;) {
@@ -307,7 +308,7 @@ void CNewBushouRelationDlg::Store() {
 }
 
 void CNewBushouRelationDlg::Leave() {
-  if (TakeParentMap() != m_initial && !g_registAsk("取消血緣設定，可以嗎？")) return;
+  if (TakeParentMap() != m_initial && !StartupServices().editorQuestions->Ask("取消血緣設定，可以嗎？")) return;
   Answer(1);
 }
 

@@ -14,8 +14,7 @@
 #include "events/Event.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "resources/NewItemDialogTemplates.h"
-#include "startup/ItemOwnerListDlg.h"
-#include "ui/GameMessageBox.h"
+#include "startup/StartupServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -24,23 +23,6 @@
 #include "world/NewBushou.h"
 
 namespace {
-
-bool AskNewItemQuestion(const char* text) { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
-
-bool IsHolderCandidate(const CBushou* b) { return IsValidBushou(b) && (b->GetId() < 520 || !b->IsDead()); }
-
-int ChooseHolderInList() {
-  CGameData* data = GetGameDataOfDoc();
-  if (!data) return -1;
-  CBushouList candidates(10);
-  for (int id = 0; id < 620; ++id)
-    if (CBushou* b = data->GetBushou(id); IsHolderCandidate(b)) candidates.AddTail(b);
-  CStartupItemShoyuuBushouListDlg dlg(&candidates, 1, nullptr);
-  dlg.SetCaption(GetMessageText(42044, 0), FALSE);
-  if (dlg.DoModal() != IDOK) return -1;
-  auto* chosen = dynamic_cast<CBushou*>(dlg.GetSelectedObject());
-  return IsHolderCandidate(chosen) ? chosen->GetId() : -1;
-}
 
 CItem* ItemOf(int id) {
   CGameData* data = GetGameDataOfDoc();
@@ -79,9 +61,6 @@ CString WindowText(CWnd& w) {
 
 }  // namespace
 
-bool (*g_newItemAsk)(const char* text) = &AskNewItemQuestion;
-int (*g_newItemChooseHolder)() = &ChooseHolderInList;
-
 // ---------------------------------------------------------------- rules
 
 namespace newitem {
@@ -98,6 +77,8 @@ int KindCategoryImage(int kind) {
 }
 
 bool KindIsTraded(int kind) { return kind != 2 && kind != 3 && kind != 4 && kind != 9; }
+
+bool IsHolderCandidate(const CBushou* b) { return IsValidBushou(b) && (b->GetId() < 520 || !b->IsDead()); }
 
 CString CheckName(const char* name, int self) {
   const std::size_t length = name ? std::strlen(name) : 0;
@@ -242,11 +223,11 @@ BOOL CNewItemListDlg::OnCmdMsg(UINT id, int code) {
       if (m_delete.IsWindowEnabled()) Delete();
       return TRUE;
     case kOk:
-      if (m_changed && *m_changed && !g_newItemAsk("更新數據，可以嗎？")) return TRUE;
+      if (m_changed && *m_changed && !StartupServices().editorQuestions->Ask("更新數據，可以嗎？")) return TRUE;
       Answer(0);
       return TRUE;
     case kCancel:
-      if (m_changed && *m_changed && !g_newItemAsk("取消登錄新寶物，可以嗎？")) return TRUE;
+      if (m_changed && *m_changed && !StartupServices().editorQuestions->Ask("取消登錄新寶物，可以嗎？")) return TRUE;
       Answer(1);
       return TRUE;
     default:
@@ -403,7 +384,7 @@ void CNewItemEditDlg::SelectKind(int kind, bool force) {
 void CNewItemEditDlg::SetHolder(int officer) {
   CGameData* data = GetGameDataOfDoc();
   CBushou* b = data && officer >= 0 && officer < 620 ? data->GetBushou(officer) : nullptr;
-  m_holder = IsHolderCandidate(b) ? officer : newitem::kNoHolder;
+  m_holder = newitem::IsHolderCandidate(b) ? officer : newitem::kNoHolder;
   if (CWnd* w = GetDlgItem(kHolderName)) w->SetWindowText(m_holder != newitem::kNoHolder ? b->GetName() : "");
   m_noHolderButton.EnableWindow(m_holder != newitem::kNoHolder ? TRUE : FALSE);
 }
@@ -476,7 +457,7 @@ void CNewItemEditDlg::Store() {
       Answer(1);
       return;
     }
-    if (!g_newItemAsk("更新登錄寶物數據，\n可以嗎？")) return;
+    if (!StartupServices().editorQuestions->Ask("更新登錄寶物數據，\n可以嗎？")) return;
   }
   // Every slot taken (the list offers no new treasure then, but a slot may
   // have filled while this edit was open): nothing is stored.
@@ -547,7 +528,7 @@ BOOL CNewItemEditDlg::OnCmdMsg(UINT id, int code) {
       Answer(2, reinterpret_cast<LPARAM>(&m_record));
       return TRUE;
     case kHolderButton:
-      if (const int chosen = g_newItemChooseHolder(); chosen >= 0) SetHolder(chosen);
+      if (const int chosen = StartupServices().editorQuestions->ChooseHolder(); chosen >= 0) SetHolder(chosen);
       return TRUE;
     case kNoHolderButton:
       SetHolder(newitem::kNoHolder);

@@ -15,13 +15,8 @@
 #include "ui/GameListCtrl.h"
 #include "ui/TextInputDlg.h"
 
+class CBushou;
 class CItem;
-
-// The editor's questions and the holder's choice; tests answer them in the
-// player's place. The chooser answers an officer id, or -1 when the player
-// chose nobody.
-extern bool (*g_newItemAsk)(const char* text);
-extern int (*g_newItemChooseHolder)();
 
 namespace newitem {
 
@@ -39,6 +34,9 @@ bool KindHasEffect(int kind);
 int KindCategoryImage(int kind);
 // Whether the kind may be bought and sold.
 bool KindIsTraded(int kind);
+// Whether an officer may hold a new treasure: every historical officer, and
+// every registered one still in use.
+bool IsHolderCandidate(const CBushou* b);
 
 // The description's layout is the exchange files' own.
 using exchange::Reflow;

@@ -9,6 +9,7 @@
 #include "engine/GraphicManager.h"
 #include "startup/BushouAgeDlg.h"
 #include "startup/RetsudenEditDlg.h"
+#include "startup/StartupServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -285,7 +286,7 @@ void CRegisteredBushouEditDlg::Store() {
       Answer(1);
       return;
     }
-    if (!g_registAsk("更新登錄武將數據，\n可以嗎？")) return;
+    if (!StartupServices().editorQuestions->Ask("更新登錄武將數據，\n可以嗎？")) return;
   }
   RegisteredBushouEditRecord r;
   FillRecord(r);

@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
+#include "startup/StartupServices.h"
 #include "ui/EntityListDlg.h"
 #include "ui/MapSelectDlg.h"
 #include "world/Bushou.h"
@@ -60,11 +61,6 @@ bool ChooseCityOnMap(const CToshiList& candidates, const char* prompt, int* city
   return true;
 }
 }  // namespace
-
-CStartupNewKunshuDlg::Choosers& CStartupNewKunshuDlg::GetChoosers() {
-  static Choosers choosers{&ChooseOfficersInList, &ChooseCityOnMap};
-  return choosers;
-}
 
 CStartupNewKunshuDlg::CStartupNewKunshuDlg(NewForceSetup* forces, int force, CWnd* parent)
     : CTavoDlg(2933, 187, kDlgTitleBar | kDlgTitleButtons, kIDD, parent), m_forces(forces), m_force(force) {
@@ -167,7 +163,7 @@ void CStartupNewKunshuDlg::Refresh() {
 void CStartupNewKunshuDlg::ChooseRuler() {
   CBushouList candidates, chosen;
   GetRulerCandidates(candidates);
-  if (!GetChoosers().officers || !GetChoosers().officers(candidates, 1, chosen) || chosen.IsEmpty()) return;
+  if (!StartupServices().newForce->ChooseOfficers(candidates, 1, chosen) || chosen.IsEmpty()) return;
   if (CBushou* b = chosen.GetHead(); IsValidBushou(b)) m_work.SetRuler(m_force, b->GetId());
   Refresh();
 }
@@ -180,7 +176,7 @@ void CStartupNewKunshuDlg::ChooseCity() {
   const CString label = FormatMessageText("新勢力%d", {m_force + 1});
   const CString prompt = FormatMessageText(GetMessageText(34109, 0), {label});
   int city = -1;
-  if (!GetChoosers().city || !GetChoosers().city(unowned, prompt, &city)) return;
+  if (!StartupServices().newForce->ChooseCity(unowned, prompt, &city)) return;
   // Cities chosen for the other new forces stay open: each is founded
   // only if the city is still free when its turn comes.
   if (city >= 0 && city < 54) m_work.SetCity(m_force, city);
@@ -190,7 +186,7 @@ void CStartupNewKunshuDlg::ChooseCity() {
 void CStartupNewKunshuDlg::ChooseOfficers() {
   CBushouList candidates, chosen;
   GetOfficerCandidates(candidates);
-  if (!GetChoosers().officers || !GetChoosers().officers(candidates, NewForceSetup::kPlaces, chosen)) return;
+  if (!StartupServices().newForce->ChooseOfficers(candidates, NewForceSetup::kPlaces, chosen)) return;
   for (int p = 0; p < NewForceSetup::kPlaces; ++p) {
     CBushou* b = p < chosen.GetCount() ? chosen.GetAt(p) : nullptr;
     m_work.SetOfficer(m_force, p, IsValidBushou(b) ? b->GetId() : 620);
@@ -230,7 +226,20 @@ BOOL CStartupNewKunshuDlg::OnCmdMsg(UINT id, int code) {
   }
 }
 
-int RunNewForceDialog(NewForceSetup* forces, int force) {
-  CStartupNewKunshuDlg dialog(forces, force, nullptr);
-  return dialog.DoModal() == IDOK ? 1 : 2;
+CNewForceDialogs& GameNewForceDialogs() {
+  class CDialogs final : public CNewForceDialogs {
+   public:
+    int Run(NewForceSetup* forces, int force) override {
+      CStartupNewKunshuDlg dialog(forces, force, nullptr);
+      return dialog.DoModal() == IDOK ? 1 : 2;
+    }
+    bool ChooseOfficers(const CBushouList& candidates, int max, CBushouList& chosen) override {
+      return ChooseOfficersInList(candidates, max, chosen);
+    }
+    bool ChooseCity(const CToshiList& candidates, const char* prompt, int* city) override {
+      return ChooseCityOnMap(candidates, prompt, city);
+    }
+  };
+  static CDialogs dialogs;
+  return dialogs;
 }

@@ -35,14 +35,6 @@ class CStartupNewKunshuDlg : public CTavoDlg {
   CDIBButton& GetButton(int id);
   CString GetShownText(int id);
 
-  // The choosers behind the three buttons; tests answer in their place.
-  // Each returns false when the player cancelled.
-  struct Choosers {
-    bool (*officers)(const CBushouList& candidates, int max, CBushouList& chosen) = nullptr;
-    bool (*city)(const CToshiList& candidates, const char* prompt, int* city) = nullptr;
-  };
-  static Choosers& GetChoosers();
-
  private:
   void Refresh();
   void ChooseRuler();
@@ -57,5 +49,6 @@ class CStartupNewKunshuDlg : public CTavoDlg {
   int m_force;
 };
 
-// Runs the dialog for force 0-2 of the set-up: 1 after OK or clear, 2 after cancel.
-int RunNewForceDialog(NewForceSetup* forces, int force);
+// The new-force dialog and its choosers as the running game shows them.
+class CNewForceDialogs;
+CNewForceDialogs& GameNewForceDialogs();

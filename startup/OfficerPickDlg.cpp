@@ -8,12 +8,6 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
-namespace {
-bool AskOnBox(const char* text) { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
-}  // namespace
-
-bool (*CStartupOfficerPickDlg::s_confirm)(const char* text) = &AskOnBox;
-
 BOOL CStartupOfficerPickDlg::OnInitDialog() {
   m_list.SetCustomTab(kColumns, 9, "");
   return CBushouListDlg::OnInitDialog();
@@ -28,7 +22,8 @@ void CStartupOfficerPickDlg::OnOK() {
   if (!IsValidBushou(officer)) return;
   CString question;
   question.Format("%s可以嗎？", officer->GetName());
-  if (s_confirm && s_confirm(question)) CBushouListDlg::OnOK();
+  // Yes takes him; No keeps the list open.
+  if (StartupServices().quickStart->Confirm(question)) CBushouListDlg::OnOK();
 }
 
 namespace {
@@ -72,6 +67,7 @@ CQuickStartDialogs& GameQuickStartDialogs() {
     bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) override {
       return PickFromList(caption, ids, count, max, picked, pickedCount);
     }
+    bool Confirm(const char* text) override { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
   };
   static CDialogs dialogs;
   return dialogs;

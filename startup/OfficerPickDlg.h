@@ -13,8 +13,6 @@ class CStartupOfficerPickDlg : public CBushouListDlg {
   BOOL OnInitDialog() override;
   void OnOK() override;
   const CGameObjectList& GetChosen() const { return m_chosen; }
-  // The confirmation; Yes takes the officer. Tests may answer in its place.
-  static bool (*s_confirm)(const char* text);
 };
 
 // The quick-start menus and officer lists of the running game.

@@ -6,10 +6,11 @@
 #include "startup/NewForceDlg.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
+#include "startup/StartupServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameRecord.h"
 #include "world/GameObjectList.h"
+#include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
@@ -70,8 +71,6 @@ bool IsInChosenForce(const CBushou* b) {
 
 int RankKey(const CBushou* b) { return b->GetColumnValue(41) + 54 * b->GetColumnValue(130); }
 }  // namespace ruler_page
-
-int (*CStartupSelectKunshuDlg::s_runNewForce)(NewForceSetup* forces, int force) = &RunNewForceDialog;
 
 CStartupSelectKunshuDlg::CStartupSelectKunshuDlg(ScenarioChoice* choice, NewForceSetup* forces, CWnd* parent)
     : CStartupDlg(2934, -1, 0x2000, kIDD, parent), m_choice(choice), m_forces(forces) {}
@@ -321,7 +320,8 @@ BOOL CStartupSelectKunshuDlg::OnCmdMsg(UINT id, int code) {
     case kNewForce:
     case kNewForce + 1:
     case kNewForce + 2:
-      if (m_forces && s_runNewForce && s_runNewForce(m_forces, cid - kNewForce) == 1) Answer(2);
+      // The new-force dialog behind buttons 4072-4074.
+      if (m_forces && StartupServices().newForce->Run(m_forces, cid - kNewForce) == 1) Answer(2);
       return TRUE;
     default:
       return CStartupDlg::OnCmdMsg(id, code);

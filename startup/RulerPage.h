@@ -59,9 +59,6 @@ class CStartupSelectKunshuDlg : public CStartupDlg {
   // What a click on the maps does.
   void ChooseCity(int city);
   void ChooseForce(int force);
-  // The modal new-force dialog behind buttons 4072-4074; tests answer in
-  // its place (1 after OK or clear, 2 after cancel).
-  static int (*s_runNewForce)(NewForceSetup* forces, int force);
 
  private:
   void SetMode(int mode);

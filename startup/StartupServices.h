@@ -5,14 +5,19 @@
 // and write, the start-up pages' dialogs, the quick start's menus and the
 // editors' edits, most from libraries above the start-up. WireGame builds
 // it; tests take it from tests/support/TestServices.h.
+#include <cstdint>
+
 #include "world/Services.h"
 
 class CBushou;
+class CBushouList;
 class CEditedBushouFiles;
 class CGameObjectList;
 class CStartupEditSteps;
 class CStartupPages;
 class CTask;
+class CToshiList;
+class NewForceSetup;
 class CWnd;
 
 // The tactics campaign: the task pushed below the start-up for it, or null
@@ -59,9 +64,47 @@ class CQuickStartDialogs {
   virtual int Select(const char* caption, const char* const* entries, int count) = 0;
   // Officer ids picked from `ids` (at most `max`); false on cancel.
   virtual bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) = 0;
+  // The question before the one officer chosen is taken: true for Yes.
+  virtual bool Confirm(const char* text) = 0;
 };
 // A run without windows cancels every quick start.
 CQuickStartDialogs& NoQuickStartDialogs();
+
+// The questions the editors put to the player: a Yes/No question, a note,
+// and the choosers their buttons open.
+class CEditorQuestions {
+ public:
+  virtual ~CEditorQuestions() = default;
+  // True for Yes.
+  virtual bool Ask(const char* text) = 0;
+  // A note closed with OK.
+  virtual void Tell(const char* text) = 0;
+  // A new treasure's holder: an officer id, or -1 when nobody was chosen.
+  virtual int ChooseHolder() = 0;
+  // An officer's portrait, starting at `face`: true after OK, with the face
+  // chosen and the officer who has it (null when nobody).
+  virtual bool ChooseFace(int face, CWnd* parent, int* chosen, CBushou** holder) = 0;
+  // An officer's skills and equipment: true after OK, with the bits set.
+  virtual bool EditSkills(const char* name, std::uint32_t* bits, CWnd* parent) = 0;
+  virtual bool EditSoubi(const char* name, unsigned* bits, CWnd* parent) = 0;
+};
+// A run without windows answers No, tells nobody and chooses nothing.
+CEditorQuestions& NoEditorQuestions();
+
+// The ruler page's new-force dialog and the choosers behind its buttons.
+class CNewForceDialogs {
+ public:
+  virtual ~CNewForceDialogs() = default;
+  // The dialog for force 0-2 of the set-up: 1 after OK or clear, 2 after
+  // cancel.
+  virtual int Run(NewForceSetup* forces, int force) = 0;
+  // Officers from `candidates` (at most `max`), or a city: false when the
+  // player cancelled.
+  virtual bool ChooseOfficers(const CBushouList& candidates, int max, CBushouList& chosen) = 0;
+  virtual bool ChooseCity(const CToshiList& candidates, const char* prompt, int* city) = 0;
+};
+// A run without windows cancels the dialog and every chooser.
+CNewForceDialogs& NoNewForceDialogs();
 
 struct CStartupServices {
   // The tactics campaign behind the editor menu.
@@ -78,6 +121,10 @@ struct CStartupServices {
   // (startup/StartupSteps.h).
   Service<CStartupEditSteps> editSteps;
   Service<CEditedBushouFiles> editedBushou;
+  // The editors' questions and choosers.
+  Service<CEditorQuestions> editorQuestions;
+  // The ruler page's new-force dialog.
+  Service<CNewForceDialogs> newForce;
 };
 
 // The start-up's part as wired; a run that never wired it ends here, named.

@@ -19,6 +19,7 @@
 #include "editor/EditStepTasks.h"
 #include "editor/EditSubDlgs.h"
 #include "editor/EditedBushouFile.h"
+#include "editor/EditorQuestions.h"
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
 #include "engine/EngineServices.h"
@@ -35,6 +36,7 @@
 #include "missions/MissionProcess.h"
 #include "missions/MissionServices.h"
 #include "platform/mfc/WinApp.h"
+#include "startup/NewForceDlg.h"
 #include "startup/OfficerPickDlg.h"
 #include "startup/ScenarioPage.h"
 #include "startup/StartupController.h"
@@ -145,7 +147,9 @@ CStartupServices GameStartupServices() {
           .pages = GameStartupPages(),
           .quickStart = GameQuickStartDialogs(),
           .editSteps = GameStartupEditSteps(),
-          .editedBushou = GameEditedBushouFiles()};
+          .editedBushou = GameEditedBushouFiles(),
+          .editorQuestions = GameEditorQuestions(),
+          .newForce = GameNewForceDialogs()};
 }
 
 // The turn's services where the game shows its windows.

@@ -8,7 +8,9 @@
 #include "editor/BushouEditDlg.h"
 #include "editor/EditListDlgs.h"
 #include "editor/EditSubDlgs.h"
+#include "editor/EditorQuestions.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/InfoWindowManager.h"
 #include "world/GameRecord.h"
@@ -31,6 +33,8 @@ class OfficerEditorTest : public ListTest {
     ListTest::TearDown();
   }
   CWnd main_;
+  // The portrait, skill and equipment dialogs as the game opens them.
+  CUseTwin<CEditorQuestions> useQuestions_{StartupServices().editorQuestions, GameEditorQuestions()};
   CGameRecord* Record() { return world_->Data().GetGameRecord(); }
   CBushou* Find(const std::function<bool(CBushou*)>& test) {
     for (int i = 0; i < kBushouCount; ++i)

@@ -33,8 +33,6 @@
 
 namespace {
 
-std::vector<std::string> g_historicalQuestions;
-
 // Presses OK in the game's closing question once it shows.
 tavo::backend::null::NullBackend* g_closeBackend = nullptr;
 UINT_PTR g_closeTimer = 0;
@@ -45,10 +43,6 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   RECT r;
   ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
   g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-bool AnswerHistoricalYes(const char* text) {
-  g_historicalQuestions.emplace_back(text);
-  return true;
 }
 
 class HistoricalEditorTest : public ShellTest {
@@ -61,6 +55,8 @@ class HistoricalEditorTest : public ShellTest {
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   // The exchange files as the game reads and writes them.
   CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
+  // The player's answers: Yes to every question.
+  CEditorQuestionsTwin questions_;
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
@@ -68,8 +64,6 @@ class HistoricalEditorTest : public ShellTest {
     AddStartupPhases(*phases_);
     RegisterEditorTemplates();
     AddEditorPages(pages_);
-    g_historicalQuestions.clear();
-    g_historicalAsk = &AnswerHistoricalYes;
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
   }
@@ -196,7 +190,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   ASSERT_TRUE(EditOfficer(5));
   ASSERT_TRUE(ClickUntilDisabled(Edit(), CHistoricalBushouEditDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  EXPECT_TRUE(g_historicalQuestions.empty());
+  EXPECT_TRUE(questions_.asked.empty());
   EXPECT_EQ(b->GetUserData(), nullptr);
 
   // An edit: the tendency buttons step round, a value changes, OK asks.
@@ -219,7 +213,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
   ASSERT_TRUE(ClickUntilDisabled(edit, CHistoricalBushouEditDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  ASSERT_EQ(g_historicalQuestions.size(), 1u);
+  ASSERT_EQ(questions_.asked.size(), 1u);
   const int edited = war == 99 ? 98 : 99;
   EXPECT_EQ(b->GetBaseWar(), edited);
   EXPECT_EQ(b->GetUserData(), reinterpret_cast<void*>(1));
@@ -231,7 +225,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   // with the edit.
   ASSERT_TRUE(ClickUntilDisabled(List(), CHistoricalBushouListDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
-  EXPECT_EQ(g_historicalQuestions.size(), 2u);
+  EXPECT_EQ(questions_.asked.size(), 2u);
   CEditedBushouTable table;
   ASSERT_TRUE(table.Load());
   EXPECT_EQ(table.GetFlags(5), 1);

@@ -9,6 +9,7 @@
 
 #include "resources/StartupDialogTemplates.h"
 #include "startup/NewForceDlg.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "world/Bushou.h"
@@ -56,13 +57,12 @@ class NewForceDlgTest : public DialogTest {
     CBushou* owner = world_->MakeBushou(10, "K", STATUS_KUNSHU, nullptr, Data().GetToshi(3));
     world_->MakeKunshu(0, owner, Data().GetToshi(3));
     Data().GetGameRecord()->SetStartYear(200);
-    saved_ = CStartupNewKunshuDlg::GetChoosers();
-    CStartupNewKunshuDlg::GetChoosers() = {&PickOfficers, &PickCity};
+    dialogs_.officers = &PickOfficers;
+    dialogs_.city = &PickCity;
     g_pick.clear();
     g_city = -1;
   }
   void TearDown() override {
-    CStartupNewKunshuDlg::GetChoosers() = saved_;
     world_.reset();
     DialogTest::TearDown();
   }
@@ -93,7 +93,7 @@ class NewForceDlgTest : public DialogTest {
   void Click(CStartupNewKunshuDlg& dlg, int id) { dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
   std::unique_ptr<CWorldFixtureDoc> world_;
-  CStartupNewKunshuDlg::Choosers saved_;
+  CNewForceDialogsTwin dialogs_;
 };
 
 TEST_F(NewForceDlgTest, OnlyRegisteredOfficersOfAgeAndNoneTakenElsewhere) {

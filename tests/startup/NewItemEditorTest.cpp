@@ -52,14 +52,6 @@ std::string Chars(int n) {
   return s;
 }
 
-std::vector<std::string> g_questions;
-int g_holderChoice = -1;
-bool AnswerYes(const char* text) {
-  g_questions.emplace_back(text);
-  return true;
-}
-int ChooseHolder() { return g_holderChoice; }
-
 tavo::backend::null::NullBackend* g_closeBackend = nullptr;
 UINT_PTR g_closeTimer = 0;
 void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
@@ -81,6 +73,8 @@ class NewItemEditorTest : public ShellTest {
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   // The exchange files as the game reads and writes them.
   CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
+  // The player's answers: Yes to every question.
+  CEditorQuestionsTwin questions_;
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
@@ -88,10 +82,6 @@ class NewItemEditorTest : public ShellTest {
     AddStartupPhases(*phases_);
     RegisterEditorTemplates();
     AddEditorPages(pages_);
-    g_questions.clear();
-    g_holderChoice = -1;
-    g_newItemAsk = &AnswerYes;
-    g_newItemChooseHolder = &ChooseHolder;
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", tavo::tool::BuildScenarioFile(0, 7)));
     for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
       ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + name, bytes));
@@ -369,13 +359,13 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   for (int id = 520; id < 620 && registered < 0; ++id)
     if (IsValidBushou(data->GetBushou(id)) && !data->GetBushou(id)->IsDead()) registered = id;
   ASSERT_GE(registered, 0);
-  g_holderChoice = registered;
+  questions_.holder = registered;
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kHolderButton));
   EXPECT_EQ(edit->GetHolder(), registered);
   EXPECT_TRUE(edit->GetButton(CNewItemEditDlg::kNoHolderButton).IsWindowEnabled());
   const int slot = newitem::FirstFreeSlot();
   ASSERT_TRUE(Ok());
-  EXPECT_TRUE(g_questions.empty());  // a new treasure is stored without a question
+  EXPECT_TRUE(questions_.asked.empty());  // a new treasure is stored without a question
   CItem* made = Item(slot);
   ASSERT_TRUE(IsValidItem(made));
   EXPECT_EQ(std::string(made->GetName()), B5("龍鱗寶刀"));
@@ -394,7 +384,7 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   // OK without a change stores nothing and asks nothing.
   ASSERT_TRUE(EditItem(slot));
   ASSERT_TRUE(Ok());
-  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(questions_.asked.empty());
   // A chosen picture and a description of four full lines.
   ASSERT_TRUE(EditItem(slot));
   ASSERT_TRUE(OpenChooser());
@@ -402,19 +392,19 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_TRUE(LeaveChooser(CNewItemPictureDlg::kOk));
   Edit()->GetDescriptionEdit().SetWindowText(Chars(36).c_str());
   ASSERT_TRUE(Ok());
-  ASSERT_EQ(g_questions.size(), 1u);
-  g_questions.clear();
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  questions_.asked.clear();
   EXPECT_EQ(made->GetPicture(), 8);
 
   // Another holder: asked, and the chains follow at once.
   CBushou* oldHolder = Item(sampleItem)->GetHolder();
   const int other = registered == oldHolder->GetId() ? 0 : registered;
   ASSERT_TRUE(EditItem(sampleItem));
-  g_holderChoice = other;
+  questions_.holder = other;
   ASSERT_TRUE(Click(Edit(), CNewItemEditDlg::kHolderButton));
   ASSERT_TRUE(Ok());
-  ASSERT_EQ(g_questions.size(), 1u);
-  EXPECT_EQ(g_questions[0], B5("更新登錄寶物數據，\n可以嗎？"));
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  EXPECT_EQ(questions_.asked[0], B5("更新登錄寶物數據，\n可以嗎？"));
   EXPECT_EQ(HeldBy(oldHolder->GetId(), sampleItem), 0);
   EXPECT_EQ(HeldBy(other, sampleItem), 1);
   // Deleting it takes it from the chain that holds it now.
@@ -429,7 +419,7 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   // Closing asks and writes the treasure files; the holder's link is in them.
   ASSERT_TRUE(ClickUntilDisabled(List(), CNewItemListDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
-  EXPECT_EQ(g_questions.back(), B5("更新數據，可以嗎？"));
+  EXPECT_EQ(questions_.asked.back(), B5("更新數據，可以嗎？"));
   const std::vector<BYTE> written = exchange::PackFile(exchange::kNIData);
   std::vector<BYTE> onDisk;
   ASSERT_TRUE(tavo::sys::ReadWholeFile(tavo::sys::UserFolder() + exchange::kNIData, onDisk));

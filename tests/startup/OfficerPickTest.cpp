@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/OfficerPickDlg.h"
+#include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 
 namespace {
@@ -24,8 +25,9 @@ bool Record(const char* text) {
 
 TEST_F(OfficerPickTest, TheQuestionNamesTheOfficerAndNoKeepsTheListOpen) {
   CBushouList officers = Officers(5);
-  auto* const keep = CStartupOfficerPickDlg::s_confirm;
-  CStartupOfficerPickDlg::s_confirm = &Record;
+  CQuickStartDialogsTwin dialogs;
+  dialogs.confirm = &Record;
+  CUseTwin<CQuickStartDialogs> use{StartupServices().quickStart, dialogs};
   g_asked.clear();
   g_yes = false;
   CStartupOfficerPickDlg dlg(&officers, 1, nullptr);
@@ -39,7 +41,6 @@ TEST_F(OfficerPickTest, TheQuestionNamesTheOfficerAndNoKeepsTheListOpen) {
             },
             [&] {}});
   EXPECT_EQ(dlg.DoModal(), IDOK);
-  CStartupOfficerPickDlg::s_confirm = keep;
   EXPECT_TRUE(openAfterNo);
   ASSERT_EQ(g_asked.size(), 2u);
   const std::string name = static_cast<CBushou*>(officers.GetAt(2))->GetName();

@@ -42,15 +42,6 @@
 
 namespace registtest {
 
-std::vector<std::string> g_questions;
-bool g_answer = true;
-std::vector<std::string> g_notes;
-bool Ask(const char* text) {
-  g_questions.emplace_back(text);
-  return g_answer;
-}
-void Tell(const char* text) { g_notes.emplace_back(text); }
-
 std::string B5(const char* utf8) {
   std::string out;
   text::Utf8ToBig5(utf8, out);
@@ -79,6 +70,8 @@ class RegistEditorTest : public ShellTest {
   CUseTwin<const CStartupPages> usePages_{StartupServices().pages, pages_};
   // The exchange files as the game reads and writes them.
   CUseTwin<CExchangeFiles> useFiles_{StartupServices().exchangeFiles, GameExchangeFiles()};
+  // The player's answers: Yes to every question unless a test says No.
+  CEditorQuestionsTwin questions_;
   void SetUp() override {
     ShellTest::SetUp();
     UseGameDialogs();
@@ -86,11 +79,6 @@ class RegistEditorTest : public ShellTest {
     AddStartupPhases(*phases_);
     RegisterEditorTemplates();
     AddEditorPages(pages_);
-    g_questions.clear();
-    g_notes.clear();
-    g_answer = true;
-    g_registAsk = &Ask;
-    g_registTell = &Tell;
     const auto file = tavo::tool::BuildScenarioFile(0, 7);
     ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + "D_Sn001.gd", file));
     for (const auto& [name, bytes] : tavo::tool::BuildExchangeSample())
@@ -324,7 +312,7 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   RunUntil([] { return false; }, 100);
   const tavo::test::RgbImage editPicture = ScreenPicture(CRect(0, 0, 800, 600));
   ASSERT_TRUE(PressOk());
-  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(questions_.asked.empty());
   EXPECT_EQ(InUse(), before + 1);
   CBushou* made = Data()->GetBushou(slot);
   EXPECT_EQ(made->GetStatus(), STATUS_WAITING);
@@ -337,7 +325,7 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   // Again without a change: nothing asked, nothing stored.
   ASSERT_TRUE(EditOfficer(slot));
   ASSERT_TRUE(PressOk());
-  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(questions_.asked.empty());
 
   // War 100 shows as 99, with the note, and the sliders wait for a draw.
   made->SetBaseWar(100);
@@ -348,10 +336,10 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   EXPECT_EQ(edit->GetAbilities().pool, 0);
   EXPECT_FALSE(edit->GetSlider(CNewBushouEditDlg::kFirstAbility).IsWindowEnabled());
   ASSERT_TRUE(PressOk());
-  ASSERT_EQ(g_questions.size(), 1u);
-  EXPECT_EQ(g_questions[0], B5("改變登錄武將的數據，可以嗎？"));
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  EXPECT_EQ(questions_.asked[0], B5("改變登錄武將的數據，可以嗎？"));
   EXPECT_EQ(made->GetBaseWar(), 99);
-  g_questions.clear();
+  questions_.asked.clear();
 
   // Deleting: without children nothing is asked; with two the question
   // names him and two, and the children stand alone after.
@@ -362,16 +350,16 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   const std::vector<int> children = Children(parent->GetId());
   ASSERT_TRUE(Choose(slot));
   ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
-  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(questions_.asked.empty());
   EXPECT_TRUE(made->IsDead());
   ASSERT_TRUE(Choose(parent->GetId()));
   const std::string name = parent->GetName();
   ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
-  ASSERT_EQ(g_questions.size(), 1u);
+  ASSERT_EQ(questions_.asked.size(), 1u);
   CString expected;
   expected.Format(B5("要刪除的武將%s有%d個孩子，\n先解除他們的親子關係，\n然後再刪除武將，可以嗎？").c_str(), name.c_str(),
                   static_cast<int>(children.size()));
-  EXPECT_EQ(g_questions[0], std::string(expected));
+  EXPECT_EQ(questions_.asked[0], std::string(expected));
   EXPECT_TRUE(parent->IsDead());
   for (int c : children) {
     EXPECT_EQ(Data()->GetBushou(c)->GetParentId(), kNoParent);
@@ -380,13 +368,13 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   EXPECT_EQ(InUse(), before - 1);
 
   // Leaving after a change asks.
-  g_questions.clear();
-  g_answer = false;
+  questions_.asked.clear();
+  questions_.answer = false;
   ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kCancel));
-  ASSERT_EQ(g_questions.size(), 1u);
-  EXPECT_EQ(g_questions[0], B5("取消新武將的登錄，可以嗎？"));
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  EXPECT_EQ(questions_.asked[0], B5("取消新武將的登錄，可以嗎？"));
   EXPECT_NE(List(), nullptr);
-  g_answer = true;
+  questions_.answer = true;
   ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
   EXPECT_EQ(tavo::test::CompareGolden("regist_list", listPicture), "");
@@ -521,10 +509,10 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
       EXPECT_EQ(std::string(why), B5(g.refusal));
     }
   }
-  g_notes.clear();
+  questions_.told.clear();
   rel->Attach(t.GetHistoricalRoot(), lone);
-  ASSERT_EQ(g_notes.size(), 1u);
-  EXPECT_EQ(g_notes[0], B5("選擇對象外的項目。"));
+  ASSERT_EQ(questions_.told.size(), 1u);
+  EXPECT_EQ(questions_.told[0], B5("選擇對象外的項目。"));
   // A sixth child is refused.
   HTREEITEM parentItem = t.ItemOf(hist->GetId());
   std::vector<CBushou*> moved;
@@ -541,10 +529,10 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
     moved.push_back(b);
   }
   ASSERT_EQ(t.CountChildren(parentItem), 5);
-  g_notes.clear();
+  questions_.told.clear();
   rel->Attach(parentItem, lone);
-  ASSERT_EQ(g_notes.size(), 1u);
-  EXPECT_EQ(g_notes[0], B5("已經設定了5個孩子。"));
+  ASSERT_EQ(questions_.told.size(), 1u);
+  EXPECT_EQ(questions_.told[0], B5("已經設定了5個孩子。"));
   // A three-generation family from the historical officer down: child,
   // grandchild (lone) under the first moved.
   lone->SetBirthYear(hist->GetBirthYear() + 40);
@@ -553,10 +541,10 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
   // Detaching the child takes the grandchild along.
   rel->Detach(t.ItemOf(moved[1]->GetId()));
   EXPECT_EQ(t.ItemOf(moved[1]->GetId()), nullptr);
-  g_questions.clear();
+  questions_.asked.clear();
   ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
-  ASSERT_EQ(g_questions.size(), 1u);
-  EXPECT_EQ(g_questions[0], B5("改變血緣設定嗎？"));
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  EXPECT_EQ(questions_.asked[0], B5("改變血緣設定嗎？"));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_EQ(moved[0]->GetParentId(), hist->GetId());
   EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
@@ -580,16 +568,16 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
   EXPECT_EQ(lone->GetBloodline(), moved[0]->GetId());
   // OK without a change asks nothing; Cancel after one asks.
   ASSERT_TRUE(OpenRelation());
-  g_questions.clear();
+  questions_.asked.clear();
   ASSERT_TRUE(ClickUntilDisabled(Relation(), CNewBushouRelationDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  EXPECT_TRUE(g_questions.empty());
+  EXPECT_TRUE(questions_.asked.empty());
   ASSERT_TRUE(OpenRelation());
   rel = Relation();
   rel->Detach(rel->GetTree().ItemOf(loneId));
   ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kCancel));
-  ASSERT_EQ(g_questions.size(), 1u);
-  EXPECT_EQ(g_questions[0], B5("取消血緣設定，可以嗎？"));
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  EXPECT_EQ(questions_.asked[0], B5("取消血緣設定，可以嗎？"));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
   EXPECT_EQ(tavo::test::CompareGolden("regist_relation", picture), "");
@@ -631,10 +619,10 @@ TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOffi
         EXPECT_EQ(tavo::test::CompareGolden("regist_registered_800", ScreenPicture(CRect(0, 0, 800, 600))), "");
       }
       // Without a change OK stores nothing and asks nothing.
-      g_questions.clear();
+      questions_.asked.clear();
       ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
       ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
-      EXPECT_TRUE(g_questions.empty());
+      EXPECT_TRUE(questions_.asked.empty());
     }
     // An edit sets him waiting and empties his reading, whatever he had.
     lone->SetStatusRaw(STATUS_ZAIYA);
@@ -645,8 +633,8 @@ TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOffi
     const int war = edit->GetSlider(7182).GetPos();
     ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
     ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
-    ASSERT_EQ(g_questions.size(), 1u);
-    EXPECT_EQ(g_questions[0], B5("更新登錄武將數據，\n可以嗎？"));
+    ASSERT_EQ(questions_.asked.size(), 1u);
+    EXPECT_EQ(questions_.asked[0], B5("更新登錄武將數據，\n可以嗎？"));
     EXPECT_EQ(lone->GetStatus(), STATUS_WAITING);
     EXPECT_STREQ(lone->GetReading(), "");
     EXPECT_EQ(lone->GetBaseWar(), war);
@@ -709,12 +697,12 @@ TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
   rel->Attach(rel->GetTree().ItemOf(ids[1]), Data()->GetBushou(ids[2]));
   ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  g_questions.clear();
+  questions_.asked.clear();
   ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
   // The files are written and the title comes back with no key pressed.
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
-  ASSERT_EQ(g_questions.size(), 1u);
-  EXPECT_EQ(g_questions[0], B5("更新數據，可以嗎？"));
+  ASSERT_EQ(questions_.asked.size(), 1u);
+  EXPECT_EQ(questions_.asked[0], B5("更新數據，可以嗎？"));
 
   // What the program holds is forgotten; the next start reads the files.
   ResetRegisteredBushou();

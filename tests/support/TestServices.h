@@ -644,6 +644,62 @@ class CQuickStartDialogsTwin : public CQuickStartDialogs {
   bool PickOfficers(const char* caption, const int* ids, int count, int max, int* picked, int* pickedCount) override {
     return pickOfficers && pickOfficers(caption, ids, count, max, picked, pickedCount);
   }
+  // The question before an officer is taken: No unless answered.
+  std::function<bool(const char* text)> confirm;
+  bool Confirm(const char* text) override { return confirm && confirm(text); }
+};
+
+// The editors' questions as the player answers them, in the start-up's part
+// for the object's life: each question and note kept, every question
+// answered `answer`, the holder chosen `holder`; the portrait, skill and
+// equipment choosers cancelled unless the test gives its answer.
+class CEditorQuestionsTwin : public CEditorQuestions {
+ public:
+  CEditorQuestionsTwin() : m_use(StartupServices().editorQuestions, *this) {}
+  std::vector<std::string> asked;
+  std::vector<std::string> told;
+  bool answer = true;
+  int holder = -1;
+  std::function<bool(int face, int* chosen, CBushou** holder)> face;
+  std::function<bool(const char* name, std::uint32_t* bits)> skills;
+  std::function<bool(const char* name, unsigned* bits)> soubi;
+
+  bool Ask(const char* text) override {
+    asked.emplace_back(text);
+    return answer;
+  }
+  void Tell(const char* text) override { told.emplace_back(text); }
+  int ChooseHolder() override { return holder; }
+  bool ChooseFace(int start, CWnd*, int* chosen, CBushou** owner) override {
+    return face && face(start, chosen, owner);
+  }
+  bool EditSkills(const char* name, std::uint32_t* bits, CWnd*) override { return skills && skills(name, bits); }
+  bool EditSoubi(const char* name, unsigned* bits, CWnd*) override { return soubi && soubi(name, bits); }
+
+ private:
+  CUseTwin<CEditorQuestions> m_use;
+};
+
+// The new-force dialog and its choosers as the test answers them, in the
+// start-up's part for the object's life: each cancelled unless the test
+// gives its answer.
+class CNewForceDialogsTwin : public CNewForceDialogs {
+ public:
+  CNewForceDialogsTwin() : m_use(StartupServices().newForce, *this) {}
+  std::function<int(NewForceSetup* forces, int force)> run;
+  std::function<bool(const CBushouList& candidates, int max, CBushouList& chosen)> officers;
+  std::function<bool(const CToshiList& candidates, const char* prompt, int* city)> city;
+
+  int Run(NewForceSetup* forces, int force) override { return run ? run(forces, force) : 2; }
+  bool ChooseOfficers(const CBushouList& candidates, int max, CBushouList& chosen) override {
+    return officers && officers(candidates, max, chosen);
+  }
+  bool ChooseCity(const CToshiList& candidates, const char* prompt, int* chosen) override {
+    return city && city(candidates, prompt, chosen);
+  }
+
+ private:
+  CUseTwin<CNewForceDialogs> m_use;
 };
 // The document's display that records each call as the one of a run
 // without windows does, but stands for one that shows them: the document
