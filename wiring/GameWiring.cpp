@@ -21,6 +21,7 @@
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
 #include "engine/EngineServices.h"
+#include "engine/GameFile.h"
 #include "engine/MessageObject.h"
 #include "engine/SoundManager.h"
 #include "events/ContestWindows.h"
@@ -32,6 +33,7 @@
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "missions/MissionProcess.h"
+#include "platform/PlatformServices.h"
 #include "platform/mfc/WinApp.h"
 #include "startup/OfficerPickDlg.h"
 #include "startup/ScenarioPage.h"
@@ -217,7 +219,8 @@ CEngineServices GameEngineServices() {
   return {.alerts = GameEngineAlerts(),
           .fonts = GameFontObjects(),
           .messageWorld = WorldMessageWorld(),
-          .soundLibraries = SoundLibraries()};
+          .soundLibraries = SoundLibraries(),
+          .gameFiles = PlatformGameFiles()};
 }
 
 // The parts of the services object this run was wired with.
@@ -233,6 +236,7 @@ struct CWiredParts {
   std::optional<CWorldServices> world;
   std::optional<CEngineServices> engine;
   std::optional<CUiServices> ui;
+  std::optional<CPlatformServices> platform;
 };
 
 // The engine's part lives in the engine; the services object refers to it.
@@ -240,6 +244,12 @@ void PlaceEngine(CWiredParts& parts, const CEngineServices& engine) {
   parts.engine.emplace(engine);
   PlaceEngineServices(&*parts.engine);
   Services().engine = &*parts.engine;
+}
+// The platform's part lives in the platform; the services object refers to it.
+void PlacePlatform(CWiredParts& parts) {
+  parts.platform.emplace(SystemPlatformServices());
+  PlacePlatformServices(&*parts.platform);
+  Services().platform = &*parts.platform;
 }
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -285,6 +295,7 @@ void WireServices(const CGameServices& services) {
                                .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost(),
                                .infoRequests = DocumentInfoRequests()});
   Services().ui = &*parts.ui;
+  PlacePlatform(parts);
 }
 
 struct GameService {
@@ -309,6 +320,7 @@ constexpr GameService kServices[] = {
     {"world services", [] { return Services().world != nullptr; }, false},
     {"engine services", [] { return Services().engine != nullptr; }, false},
     {"ui services", [] { return Services().ui != nullptr; }, false},
+    {"platform services", [] { return Services().platform != nullptr; }, false},
 };
 
 struct GamePhase {
@@ -370,6 +382,7 @@ void WireHeadlessServiceParts() {
                                .dialogHost = PlainDialogHost(),
                                .infoRequests = DocumentInfoRequests()});
   Services().ui = &*parts.ui;
+  PlacePlatform(parts);
 }
 
 void WireApplicationParts() {

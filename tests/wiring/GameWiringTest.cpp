@@ -20,6 +20,7 @@
 #include "mainmap/MainMapView.h"
 #include "startup/StartupView.h"
 #include "mainmap/PlayerStrategy.h"
+#include "platform/PlatformServices.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
@@ -271,6 +272,12 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
        },
        [] { EngineServices(); }},
       {"ui services", [] { Services().ui = nullptr; }, [] { UiServices(); }},
+      {"platform services",
+       [] {
+         Services().platform = nullptr;
+         PlacePlatformServices(nullptr);
+       },
+       [] { PlatformServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {
