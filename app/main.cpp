@@ -6,6 +6,7 @@
 #include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
 #include "app/TavoApp.h"
+#include "platform/PlatformServices.h"
 #include "platform/backend/Backend.h"
 #include "wiring/GameWiring.h"
 
@@ -37,13 +38,16 @@ long PeakMemoryKiB() {
   return kib;
 }
 
-void QuitAtFirstFrame() {
-  std::fprintf(stderr, "tavo: peak memory %ld KiB\n", PeakMemoryKiB());
-  std::fflush(stderr);
-  // Nothing after the first picture is measured: the process ends there,
-  // and its window with it.
-  std::_Exit(0);
-}
+class CQuitAtFirstFrame final : public tavo::backend::CFirstFrameWatch {
+ public:
+  void OnFirstFrame() override {
+    std::fprintf(stderr, "tavo: peak memory %ld KiB\n", PeakMemoryKiB());
+    std::fflush(stderr);
+    // Nothing after the first picture is measured: the process ends there,
+    // and its window with it.
+    std::_Exit(0);
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +60,8 @@ int main(int argc, char** argv) {
   static CSequencePhases measuredPhases = *AppServices().phases;
   measuredPhases.Add(SequencePhase::Title, &MakeQuitAtTitle);
   if (measuring) AppServices().phases = measuredPhases;
-  if (quitAt && std::strcmp(quitAt, "frame") == 0) tavo::backend::SetFirstFrameHook(&QuitAtFirstFrame);
+  static CQuitAtFirstFrame quitAtFirstFrame;
+  if (quitAt && std::strcmp(quitAt, "frame") == 0) PlatformServices().firstFrame = quitAtFirstFrame;
   const int result = RunGame(services, argc, argv);
   // The measured run tells its own peak memory: a parent's figures for its
   // child also count what the parent held before the child started.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "engine/EngineServices.h"
 #include "platform/backend/Backend.h"
 #include "tools/DataKit.h"
 #include "tools/ImageKit.h"
@@ -88,7 +89,11 @@ const std::string& ImageKit() {
   return dir;
 }
 
-std::string InImageKit(const char* name, bool) { return ImageKit() + "/" + name; }
+FilesIn::FilesIn(const std::string& folder) : m_files(folder), m_before(EngineServices().gameFiles) {
+  EngineServices().gameFiles = m_files;
+}
+
+FilesIn::~FilesIn() { EngineServices().gameFiles = m_before; }
 
 int ShowOneSdlFrame() {
   auto backend = tavo::backend::MakeSdlBackend();

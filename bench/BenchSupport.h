@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/GameFile.h"
+#include "platform/Service.h"
+
 namespace tavo::bench {
 
 // After all benchmarks ran, prints "label: a / b = r" from the median (or
@@ -18,9 +21,22 @@ struct Ratio {
 const std::filesystem::path& DataKit();
 
 // The kit's pictures alone, written beside the benchmark program at the
-// first call of a run; a file resolver that reads from there.
+// first call of a run.
 const std::string& ImageKit();
-std::string InImageKit(const char* name, bool);
+
+// The game's files read from one folder, in the engine's part for the
+// object's life; the files before come back after.
+class FilesIn {
+ public:
+  explicit FilesIn(const std::string& folder);
+  ~FilesIn();
+  FilesIn(const FilesIn&) = delete;
+  FilesIn& operator=(const FilesIn&) = delete;
+
+ private:
+  CFolderGameFiles m_files;
+  Service<const CGameFileResolver> m_before;
+};
 
 // SDL alone: opens an 800 x 600 window on the display, shows one picture
 // and answers the exit status (the reference of the first-frame figures).

@@ -24,7 +24,6 @@
 namespace {
 
 std::string g_dir;
-std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 class CFieldBenchDoc : public CGameDocLink {
  public:
@@ -48,7 +47,7 @@ void RunField(benchmark::State& state, int flags) {
   }
   tavo::backend::null::Install();
   tavo::win::ResetWindowSystem();
-  SetGameFileResolver(&InKit);
+  const tavo::bench::FilesIn files(g_dir);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return;
@@ -78,7 +77,6 @@ void RunField(benchmark::State& state, int flags) {
     DestroyWarManager();
   }
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
 }
 
 void BM_FieldViewRebuild(benchmark::State& state) { RunField(state, -1); }

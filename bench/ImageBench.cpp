@@ -140,8 +140,6 @@ void BM_ComposeOnto16(benchmark::State& state) {
 BENCHMARK(BM_ComposeOnto16)->Name("Compose/Onto16")->Unit(benchmark::kMicrosecond);
 
 bool StartKit(benchmark::State& state) {
-  tavo::bench::ImageKit();
-  SetGameFileResolver(&tavo::bench::InImageKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return false;
@@ -151,6 +149,7 @@ bool StartKit(benchmark::State& state) {
 
 // Every picture of a portrait and a large screen file, each a cache miss.
 void BM_ColdImageLoads(benchmark::State& state) {
+  const tavo::bench::FilesIn files(tavo::bench::ImageKit());
   if (!StartKit(state)) return;
   const int first = static_cast<int>(state.range(0)), last = static_cast<int>(state.range(1));
   std::int64_t bytes = 0;
@@ -167,7 +166,6 @@ void BM_ColdImageLoads(benchmark::State& state) {
   state.SetBytesProcessed(bytes);
   state.SetItemsProcessed(state.iterations() * (last - first + 1));
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
 }
 BENCHMARK(BM_ColdImageLoads)->Args({3619, 3718})->Args({919, 1018})->Unit(benchmark::kMicrosecond);
 
@@ -203,6 +201,7 @@ bool IsCached(int id) {
 // A picture read into a cache that has room for it: no eviction, no flush
 // (the cache is emptied, untimed, whenever the next picture would not fit).
 void BM_ImageLoadUncached(benchmark::State& state) {
+  const tavo::bench::FilesIn files(tavo::bench::ImageKit());
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
   CGraphicManager& m = GetGraphicManager();
@@ -226,7 +225,6 @@ void BM_ImageLoadUncached(benchmark::State& state) {
   }
   state.counters["pictures"] = static_cast<double>(ids.size());
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
 }
 
 // The same pictures fetched round and round through a full cache: every
@@ -238,6 +236,7 @@ void BM_ImageLoadUncached(benchmark::State& state) {
 // (the same round, so the same pictures), and the counter paired_ratio is
 // the median over the pictures of the one over the other.
 void RunRound(benchmark::State& state, bool timeAlone) {
+  const tavo::bench::FilesIn files(tavo::bench::ImageKit());
   if (!StartKit(state)) return;
   const std::vector<int> ids = KitPictures(static_cast<DWORD>(state.range(0)), static_cast<DWORD>(state.range(1)));
   CGraphicManager& m = GetGraphicManager();
@@ -304,7 +303,6 @@ void RunRound(benchmark::State& state, bool timeAlone) {
   state.counters["not_evicting"] = benchmark::Counter(static_cast<double>(skipped), benchmark::Counter::kAvgIterations);
   alone.Term();
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
 }
 void BM_ImageLoadEvicting(benchmark::State& state) { RunRound(state, false); }
 void BM_ImageLoadAlone(benchmark::State& state) { RunRound(state, true); }

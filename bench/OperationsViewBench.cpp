@@ -24,7 +24,6 @@
 namespace {
 
 std::string g_dir;
-std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 class COperationsBenchDoc : public CGameDocLink {
  public:
@@ -48,7 +47,7 @@ void RunOperations(benchmark::State& state, std::uint32_t flags) {
   }
   tavo::backend::null::Install();
   tavo::win::ResetWindowSystem();
-  SetGameFileResolver(&InKit);
+  const tavo::bench::FilesIn files(g_dir);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return;
@@ -83,7 +82,6 @@ void RunOperations(benchmark::State& state, std::uint32_t flags) {
     DestroyWarManager();
   }
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
 }
 
 void BM_OperationsViewRebuild(benchmark::State& state) { RunOperations(state, 0xFFFFFFFFu); }

@@ -17,7 +17,6 @@
 namespace {
 
 std::string g_dir;
-std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 // Every group present (those whose rows are not built yet spawn nothing),
 // both fire sets burning, one scene built and played.
@@ -31,7 +30,7 @@ void RunScene(benchmark::State& state, int scene) {
   tavo::backend::null::Install();
   tavo::win::ResetWindowSystem();
   tavo::win::SetScreenMode(width, height, false);
-  SetGameFileResolver(&InKit);
+  const tavo::bench::FilesIn files(g_dir);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return;
@@ -59,7 +58,6 @@ void RunScene(benchmark::State& state, int scene) {
   state.counters["objects"] = objects;
   state.SetItemsProcessed(state.iterations() * 100);
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
 }
 // The breach of scene 7, the busiest effect scene.
 void BM_SiegeScene(benchmark::State& state) { RunScene(state, 7); }

@@ -21,7 +21,6 @@
 namespace {
 
 std::string g_dir;
-std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 // The builder with the view's kind of list; every group counts as present.
 class CBenchBuilder : public CSiegeSceneBuilder {
@@ -46,7 +45,6 @@ bool Start(benchmark::State& state) {
   tavo::backend::null::Install();
   tavo::win::ResetWindowSystem();
   tavo::win::SetScreenMode(1024, 768, false);
-  SetGameFileResolver(&InKit);
   if (!InitGraphicManager()) {
     state.SkipWithError("graphics manager did not start");
     return false;
@@ -54,12 +52,10 @@ bool Start(benchmark::State& state) {
   return true;
 }
 
-void Stop() {
-  TermGraphicManager();
-  SetGameFileResolver(nullptr);
-}
+void Stop() { TermGraphicManager(); }
 
 void BM_SiegeViewPlayScene(benchmark::State& state) {
+  const tavo::bench::FilesIn files(tavo::bench::DataKit().string());
   if (!Start(state)) return;
   const int scene = static_cast<int>(state.range(0));
   int objects = 0;
@@ -76,6 +72,7 @@ void BM_SiegeViewPlayScene(benchmark::State& state) {
 }
 
 void BM_SiegeStagePlayScene(benchmark::State& state) {
+  const tavo::bench::FilesIn files(tavo::bench::DataKit().string());
   if (!Start(state)) return;
   const int scene = static_cast<int>(state.range(0));
   int objects = 0;

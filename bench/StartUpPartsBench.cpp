@@ -29,8 +29,7 @@ void BM_LocateMainFont(benchmark::State& state) {
 BENCHMARK(BM_LocateMainFont)->Name("StartUp/Parts/LocateMainFont")->Unit(benchmark::kMillisecond);
 
 void BM_GraphicManagerStart(benchmark::State& state) {
-  tavo::bench::ImageKit();
-  SetGameFileResolver(&tavo::bench::InImageKit);
+  const tavo::bench::FilesIn files(tavo::bench::ImageKit());
   for (auto _ : state) {
     CGraphicManager manager;
     if (!manager.Init()) {
@@ -39,7 +38,6 @@ void BM_GraphicManagerStart(benchmark::State& state) {
     }
     manager.Term();
   }
-  SetGameFileResolver(nullptr);
 }
 BENCHMARK(BM_GraphicManagerStart)->Name("StartUp/Parts/GraphicManagerStart")->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include "engine/EngineAlerts.h"
 #include "engine/FontCache.h"
+#include "engine/GameFile.h"
 #include "engine/MessageObject.h"
 #include "engine/SoundManager.h"
 
@@ -39,5 +40,6 @@ CEngineServices HeadlessEngineServices() {
   return {.alerts = HeadlessEngineAlerts(),
           .fonts = HeadlessFontObjects(),
           .messageWorld = HeadlessMessageWorld(),
-          .soundLibraries = SoundLibraries()};
+          .soundLibraries = SoundLibraries(),
+          .gameFiles = PlatformGameFiles()};
 }

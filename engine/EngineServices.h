@@ -4,10 +4,11 @@
 // object lives in the world, above the engine, so the part is kept here and
 // the services object refers to it. WireGame alone places it; tests take it
 // from tests/support/TestServices.h.
-#include "engine/Service.h"
+#include "platform/Service.h"
 
 class CEngineAlerts;
 class CFontObjects;
+class CGameFileResolver;
 class CMessageWorld;
 struct SoundLibraryCalls;
 
@@ -20,6 +21,8 @@ struct CEngineServices {
   Service<const CMessageWorld> messageWorld;
   // The CD-audio and wave libraries the music and the effects play through.
   Service<const SoundLibraryCalls> soundLibraries;
+  // Where the game's files are found on this machine.
+  Service<const CGameFileResolver> gameFiles;
 };
 
 // The engine's part as placed; a run that never placed it ends here, named.
@@ -27,7 +30,7 @@ CEngineServices& EngineServices();
 
 // The engine's services of a run without windows: failures on standard
 // error, no font objects, no world behind the messages, the real sound
-// libraries.
+// libraries and the platform's file layer.
 CEngineServices HeadlessEngineServices();
 
 // Where WireGame puts the engine's part (null: none).

@@ -6,24 +6,34 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
+#include "engine/EngineServices.h"
 #include "platform/sys/Files.h"
 
 namespace {
 
-// Data files are found through the platform's file layer: the user folder
-// first, then the data folder, names matched without regard to case.
-std::string DefaultResolver(const char* name, bool forWriting) {
-  return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting);
-}
-
-GameFileResolver g_resolver = &DefaultResolver;
+class CPlatformGameFiles final : public CGameFileResolver {
+ public:
+  std::string Resolve(const char* name, bool forWriting) const override {
+    return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting);
+  }
+};
 
 }  // namespace
 
-void SetGameFileResolver(GameFileResolver resolver) { g_resolver = resolver ? resolver : &DefaultResolver; }
+const CGameFileResolver& PlatformGameFiles() {
+  static const CPlatformGameFiles files;
+  return files;
+}
 
-std::string ResolveGameFileName(const char* name, bool forWriting) { return g_resolver(name, forWriting); }
+std::string CFolderGameFiles::Resolve(const char* name, bool) const {
+  return (std::filesystem::path(m_folder) / (name ? name : "")).string();
+}
+
+std::string ResolveGameFileName(const char* name, bool forWriting) {
+  return EngineServices().gameFiles->Resolve(name, forWriting);
+}
 
 CGameFile::~CGameFile() { Close(); }
 

@@ -1,22 +1,43 @@
 #pragma once
 // CGameFile: the program's data-file access. Reads and writes raw bytes and
-// 8-, 16- and 32-bit values in either byte order. Every name goes through one
-// resolver (settable) so the platform's file layer can decide where data and
-// user files live. A file opened for writing is written to a temporary file
+// 8-, 16- and 32-bit values in either byte order. Every name goes through the
+// resolver of the engine's part (engine/EngineServices.h), so the platform's
+// file layer decides where data and user files live. A file opened for writing is written to a temporary file
 // that replaces the target only when it is closed after a clean write.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sys/Files.h"
 #include "platform/win/Types.h"
 
-// Maps a file name as the game gives it to a path on this machine. The
-// default resolver is the platform's file layer (user folder, then data
-// folder, case-insensitive); absolute paths stand as they are.
-using GameFileResolver = std::string (*)(const char* name, bool forWriting);
-void SetGameFileResolver(GameFileResolver resolver);  // null restores the default
+// Maps a file name as the game gives it to a path on this machine.
+class CGameFileResolver {
+ public:
+  virtual ~CGameFileResolver() = default;
+  virtual std::string Resolve(const char* name, bool forWriting) const = 0;
+};
+
+// The game's own: the platform's file layer (the user folder, then the data
+// folder, names matched without regard to case); absolute paths stand as
+// they are.
+const CGameFileResolver& PlatformGameFiles();
+
+// Every name in one folder, as given (a program or test that reads a data
+// set of its own).
+class CFolderGameFiles final : public CGameFileResolver {
+ public:
+  explicit CFolderGameFiles(std::string folder) : m_folder(std::move(folder)) {}
+  std::string Resolve(const char* name, bool forWriting) const override;
+  const std::string& Folder() const { return m_folder; }
+
+ private:
+  std::string m_folder;
+};
+
+// The name through the engine's part's resolver.
 std::string ResolveGameFileName(const char* name, bool forWriting);
 
 class CGameFile {

@@ -11,7 +11,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/PlatformServices.h"
+
 namespace fuzz {
+
+// The platform's part as the game has it: the targets wire no game.
+inline void UseSystemPlatform() {
+  static CPlatformServices platform = SystemPlatformServices();
+  PlacePlatformServices(&platform);
+}
 
 inline const std::string& Folder() {
   // Never destroyed: the clean-up at exit still needs it.
@@ -53,6 +61,7 @@ inline void UsePrivateFolders() {
   ::setenv("TAVO_DATA", SubFolder("data").c_str(), 1);
   ::setenv("TAVO_HOME", SubFolder("home").c_str(), 1);
   ::setenv("TAVO_BACKEND", "null", 1);
+  UseSystemPlatform();
 }
 
 }  // namespace fuzz

@@ -3,6 +3,7 @@
 // wiring, so each puts the headless parts of the services it reads through
 // in place itself; the scenario reader's failure messages are kept quiet.
 #include "engine/EngineServices.h"
+#include "fuzz/FuzzFiles.h"
 #include "world/GameDocLink.h"
 #include "world/WorldServices.h"
 #include "world/WorldShell.h"
@@ -11,6 +12,7 @@ namespace fuzz {
 
 // The engine's part, for a target that reads through the engine alone.
 inline void UseHeadlessEngine() {
+  UseSystemPlatform();
   static CEngineServices engine = HeadlessEngineServices();
   PlaceEngineServices(&engine);
 }

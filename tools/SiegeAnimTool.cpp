@@ -18,10 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/DIB.h"
+#include "engine/EngineServices.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "platform/win/Window.h"
@@ -90,9 +92,6 @@ int Check(std::span<const std::string> args) {
   return bad ? 1 : 0;
 }
 
-std::filesystem::path g_data;
-std::string InData(const char* name, bool) { return (g_data / name).string(); }
-
 struct FixedCastle final : CSiegeCastleState {
   int band = 0, kind = 0;
   int GetCastleDefenceBand() const override { return band; }
@@ -144,16 +143,19 @@ int Render(std::span<const std::string> args) {
     }
   }
   std::error_code ec;
-  g_data = std::filesystem::absolute(tavo::tool::FromHere(args[0]), ec);
+  const std::filesystem::path data = std::filesystem::absolute(tavo::tool::FromHere(args[0]), ec);
   const std::filesystem::path out = tavo::tool::FromHere(args[2]);
   std::filesystem::create_directories(out, ec);
   if (ec) {
     std::fprintf(stderr, "siegeanim: cannot make %s: %s\n", out.string().c_str(), ec.message().c_str());
     return 1;
   }
-  SetGameFileResolver(&InData);
+  // The pictures come from the data folder named, not the game's, to the
+  // end of the run.
+  static std::optional<CFolderGameFiles> files;
+  EngineServices().gameFiles = files.emplace(data.string());
   if (!InitGraphicManager()) {
-    std::fprintf(stderr, "siegeanim: no pictures in %s: %s\n", g_data.string().c_str(),
+    std::fprintf(stderr, "siegeanim: no pictures in %s: %s\n", data.string().c_str(),
                  GetGraphicManager().GetError().c_str());
     return 1;
   }

@@ -23,6 +23,7 @@
 #include "editor/ExchangeFiles.h"
 #include "editor/OfficerEditors.h"
 #include "engine/EngineServices.h"
+#include "engine/GameFile.h"
 #include "engine/MessageObject.h"
 #include "engine/SoundManager.h"
 #include "events/ContestWindows.h"
@@ -35,6 +36,7 @@
 #include "mainmap/PlayerStrategy.h"
 #include "missions/MissionProcess.h"
 #include "missions/MissionServices.h"
+#include "platform/PlatformServices.h"
 #include "platform/mfc/WinApp.h"
 #include "startup/NewForceDlg.h"
 #include "startup/OfficerPickDlg.h"
@@ -235,7 +237,8 @@ CEngineServices GameEngineServices() {
   return {.alerts = GameEngineAlerts(),
           .fonts = GameFontObjects(),
           .messageWorld = WorldMessageWorld(),
-          .soundLibraries = SoundLibraries()};
+          .soundLibraries = SoundLibraries(),
+          .gameFiles = PlatformGameFiles()};
 }
 
 // The parts of the services object this run was wired with.
@@ -252,6 +255,7 @@ struct CWiredParts {
   std::optional<CEngineServices> engine;
   std::optional<CUiServices> ui;
   std::optional<CMissionServices> missions;
+  std::optional<CPlatformServices> platform;
 };
 
 // The engine's part lives in the engine; the services object refers to it.
@@ -259,6 +263,12 @@ void PlaceEngine(CWiredParts& parts, const CEngineServices& engine) {
   parts.engine.emplace(engine);
   PlaceEngineServices(&*parts.engine);
   Services().engine = &*parts.engine;
+}
+// The platform's part lives in the platform; the services object refers to it.
+void PlacePlatform(CWiredParts& parts) {
+  parts.platform.emplace(SystemPlatformServices());
+  PlacePlatformServices(&*parts.platform);
+  Services().platform = &*parts.platform;
 }
 CWiredParts& WiredParts() {
   static CWiredParts parts;
@@ -306,6 +316,7 @@ void WireServices(const CGameServices& services) {
   Services().ui = &*parts.ui;
   parts.missions.emplace(CMissionServices{.codes = MissionCodes()});
   Services().missions = &*parts.missions;
+  PlacePlatform(parts);
 }
 
 struct GameService {
@@ -331,6 +342,7 @@ constexpr GameService kServices[] = {
     {"engine services", [] { return Services().engine != nullptr; }, false},
     {"ui services", [] { return Services().ui != nullptr; }, false},
     {"mission services", [] { return Services().missions != nullptr; }, false},
+    {"platform services", [] { return Services().platform != nullptr; }, false},
 };
 
 struct GamePhase {
@@ -394,6 +406,7 @@ void WireHeadlessServiceParts() {
   Services().ui = &*parts.ui;
   parts.missions.emplace(CMissionServices{.codes = MissionCodes()});
   Services().missions = &*parts.missions;
+  PlacePlatform(parts);
 }
 
 void WireApplicationParts() {

@@ -29,7 +29,7 @@
 //     the same part with their twins from tests/support/TestServices.h.
 #include <string>
 
-#include "engine/Service.h"
+#include "platform/Service.h"
 
 class CPresenter;
 struct CTurnServices;
@@ -42,6 +42,7 @@ struct CStartupServices;
 struct CAppServices;
 struct CWorldServices;
 struct CEngineServices;
+struct CPlatformServices;
 struct CUiServices;
 struct CMissionServices;
 
@@ -73,6 +74,9 @@ struct CServices {
   CWorldServices* world = nullptr;
   // The engine's part, kept in the engine below the world (EngineServices()).
   CEngineServices* engine = nullptr;
+  // The platform's part, kept in the platform below the engine
+  // (PlatformServices()).
+  CPlatformServices* platform = nullptr;
   // The dialog framework: a battle unit's officer and the desktop.
   CUiServices* ui = nullptr;
   // The missions: the makers of each mission code.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/PlatformServices.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/Registry.h"
 
@@ -50,16 +51,23 @@ Backend& Get() {
 void Set(std::unique_ptr<Backend> backend) { Slot() = std::move(backend); }
 
 namespace {
-void (*firstFrameHook)() = nullptr;
+bool firstFrameTold = false;
+
+class CUnwatchedFirstFrame final : public CFirstFrameWatch {
+ public:
+  void OnFirstFrame() override {}
+};
 }  // namespace
 
-void SetFirstFrameHook(void (*hook)()) { firstFrameHook = hook; }
+CFirstFrameWatch& UnwatchedFirstFrame() {
+  static CUnwatchedFirstFrame watch;
+  return watch;
+}
 
 void FirstFramePresented() {
-  if (auto hook = firstFrameHook) {
-    firstFrameHook = nullptr;
-    hook();
-  }
+  if (firstFrameTold) return;
+  firstFrameTold = true;
+  PlatformServices().firstFrame->OnFirstFrame();
 }
 
 void EndOnLostDisplay(const char* display) {

@@ -124,9 +124,19 @@ void NoteFallbackToHeadless(bool on);
 // itself is never half-written.
 [[noreturn]] void EndOnLostDisplay(const char* display);
 
-// Called once, right after the first picture went to a window a player can
-// see (never on a headless backend): start-up is timed to that moment.
-void SetFirstFrameHook(void (*hook)());
+// Who hears of the first picture that went to a window a player can see
+// (never on a headless backend): start-up is timed to that moment. The
+// platform's part (platform/PlatformServices.h) holds the one in use.
+class CFirstFrameWatch {
+ public:
+  virtual void OnFirstFrame() = 0;
+
+ protected:
+  ~CFirstFrameWatch() = default;  // never destroyed (platform/PlatformServices.h)
+};
+// Nobody: the game as a player runs it.
+CFirstFrameWatch& UnwatchedFirstFrame();
+// Called after each picture a player sees; tells the watch of the first.
 void FirstFramePresented();
 
 std::unique_ptr<Backend> MakeNullBackend();

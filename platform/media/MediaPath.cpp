@@ -1,17 +1,23 @@
 #include "platform/media/MediaPath.h"
 
-#include <atomic>
-
+#include "platform/PlatformServices.h"
 #include "platform/sys/Files.h"
 
 namespace {
-std::atomic<MediaPathResolver> g_resolver{nullptr};
-}
 
-void SetMediaPathResolver(MediaPathResolver resolver) { g_resolver = resolver; }
+class CDataFolderMediaFiles final : public CMediaFiles {
+ public:
+  std::string Resolve(const char* name) const override { return tavo::sys::ResolveGameFilePath(name, false); }
+};
+
+}  // namespace
+
+const CMediaFiles& DataFolderMediaFiles() {
+  static const CDataFolderMediaFiles files;
+  return files;
+}
 
 std::string ResolveMediaPath(const char* name) {
   if (!name) return {};
-  if (MediaPathResolver r = g_resolver.load()) return r(name);
-  return tavo::sys::ResolveGameFilePath(name, false);
+  return PlatformServices().mediaFiles->Resolve(name);
 }

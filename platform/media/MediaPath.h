@@ -1,10 +1,19 @@
 #pragma once
-// Where the sound code finds its data files (effects, Music/TrackNN.wav): by
-// default through the platform's file layer; tests may install their own.
+// Where the sound code finds its data files (effects, Music/TrackNN.wav):
+// through the platform's part (platform/PlatformServices.h).
 #include <string>
 
-using MediaPathResolver = std::string (*)(const char* name);
+class CMediaFiles {
+ public:
+  virtual std::string Resolve(const char* name) const = 0;
 
-// nullptr restores the default.
-void SetMediaPathResolver(MediaPathResolver resolver);
+ protected:
+  ~CMediaFiles() = default;  // never destroyed (platform/PlatformServices.h)
+};
+
+// The game's: the platform's file layer (the user folder, then the data
+// folder, names matched without regard to case).
+const CMediaFiles& DataFolderMediaFiles();
+
+// The name through the platform's part; empty for a null name.
 std::string ResolveMediaPath(const char* name);

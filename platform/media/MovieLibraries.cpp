@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "platform/PlatformServices.h"
+
 extern "C" {
 #include <libavutil/version.h>
 #include <libswresample/version.h>
@@ -16,22 +18,10 @@ namespace {
 
 #define TAVO_SO_NAME(lib, major) "lib" lib ".so." AV_STRINGIFY(major)
 
-struct Names {
-  std::string util = TAVO_SO_NAME("avutil", LIBAVUTIL_VERSION_MAJOR);
-  std::string format = TAVO_SO_NAME("avformat", LIBAVFORMAT_VERSION_MAJOR);
-  std::string codec = TAVO_SO_NAME("avcodec", LIBAVCODEC_VERSION_MAJOR);
-  std::string scale = TAVO_SO_NAME("swscale", LIBSWSCALE_VERSION_MAJOR);
-  std::string resample = TAVO_SO_NAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR);
-};
-
-Names& LibraryNames() {
-  static Names names;
-  return names;
-}
-
 struct Loaded {
   std::mutex lock;
   bool tried = false;
+  MovieLibraryFiles names;  // those tried
   MovieLibraries api;
   bool ok = false;
   std::string why;
@@ -43,7 +33,7 @@ Loaded& State() {
 }
 
 void Load(Loaded& s) {
-  const Names& n = LibraryNames();
+  const MovieLibraryFiles& n = s.names;
   struct Lib {
     const std::string& file;
     void* handle = nullptr;
@@ -75,8 +65,12 @@ void Load(Loaded& s) {
 const MovieLibraries* GetMovieLibraries(std::string* why) {
   Loaded& s = State();
   std::lock_guard<std::mutex> hold(s.lock);
-  if (!s.tried) {
+  const MovieLibraryFiles& names = *PlatformServices().movieLibraries;
+  if (!s.tried || !(s.names == names)) {
     s.tried = true;
+    s.names = names;
+    s.ok = false;
+    s.why.clear();
     Load(s);
   }
   if (!s.ok && why) *why = s.why;
@@ -85,24 +79,18 @@ const MovieLibraries* GetMovieLibraries(std::string* why) {
 
 bool MovieLibrariesLoaded() {
   // RTLD_NOLOAD answers without loading anything.
-  void* h = ::dlopen(LibraryNames().format.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  void* h = ::dlopen(PlatformServices().movieLibraries->format.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (h) ::dlclose(h);
   return h != nullptr;
 }
 
-void SetMovieLibraryNamesForTest(const char* util, const char* format, const char* codec, const char* scale,
-                                 const char* resample) {
-  Loaded& s = State();
-  std::lock_guard<std::mutex> hold(s.lock);
-  s.tried = s.ok = false;
-  s.why.clear();
-  Names& n = LibraryNames();
-  n = Names{};
-  if (util) n.util = util;
-  if (format) n.format = format;
-  if (codec) n.codec = codec;
-  if (scale) n.scale = scale;
-  if (resample) n.resample = resample;
+const MovieLibraryFiles& SystemMovieLibraryFiles() {
+  static const MovieLibraryFiles files{.util = TAVO_SO_NAME("avutil", LIBAVUTIL_VERSION_MAJOR),
+                                       .format = TAVO_SO_NAME("avformat", LIBAVFORMAT_VERSION_MAJOR),
+                                       .codec = TAVO_SO_NAME("avcodec", LIBAVCODEC_VERSION_MAJOR),
+                                       .scale = TAVO_SO_NAME("swscale", LIBSWSCALE_VERSION_MAJOR),
+                                       .resample = TAVO_SO_NAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR)};
+  return files;
 }
 
 }  // namespace tavo::media

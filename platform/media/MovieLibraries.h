@@ -43,9 +43,15 @@ const MovieLibraries* GetMovieLibraries(std::string* why = nullptr);
 // True once the libraries are in this process (for the start-up's tests).
 bool MovieLibrariesLoaded();
 
-// Test hook: the library files to open on the next call (null keeps the
-// system's); libraries already open stay open.
-void SetMovieLibraryNamesForTest(const char* util, const char* format, const char* codec, const char* scale,
-                                 const char* resample);
+// The decoder's library files, one a library. The platform's part names
+// them (platform/PlatformServices.h): a call that finds other names than
+// the last one opened tries them afresh; libraries already open stay open.
+struct MovieLibraryFiles {
+  std::string util, format, codec, scale, resample;
+  bool operator==(const MovieLibraryFiles&) const = default;
+};
+
+// The files of the FFmpeg this program was built against.
+const MovieLibraryFiles& SystemMovieLibraryFiles();
 
 }  // namespace tavo::media

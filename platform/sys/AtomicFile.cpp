@@ -9,27 +9,21 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/PlatformServices.h"
 #include "platform/sys/Files.h"
 
 namespace tavo::sys {
 
 namespace {
 
-int crashesBeforeRename = 0;
-
-struct Fault {
-  WriteFaultPoint where = WriteFaultPoint::Create;
-  int err = 0;
-  int count = 0;
+class CNoWriteFaults final : public CWriteFaults {
+ public:
+  int Take(WriteFaultPoint) override { return 0; }
+  bool CrashBeforeRename() override { return false; }
 };
-Fault g_fault;
 
-// The error the fault layer reports at `where`, or 0.
-int TakeFault(WriteFaultPoint where) {
-  if (g_fault.count <= 0 || g_fault.where != where) return 0;
-  --g_fault.count;
-  return g_fault.err;
-}
+// The error the part's faults report at `where`, or 0.
+int TakeFault(WriteFaultPoint where) { return PlatformServices().writeFaults->Take(where); }
 
 std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
@@ -141,9 +135,10 @@ void RemoveStaleTemporariesOf(const std::string& target) {
 
 }  // namespace
 
-void SimulateCrashBeforeRename(int count) { crashesBeforeRename = count; }
-
-void InjectWriteFault(WriteFaultPoint where, int err, int count) { g_fault = Fault{where, err, count}; }
+CWriteFaults& NoWriteFaults() {
+  static CNoWriteFaults faults;
+  return faults;
+}
 
 WriteFailure WriteFailureOf(int err) {
   switch (err) {
@@ -330,8 +325,7 @@ bool AtomicFile::Commit() {
     Abandon();
     return false;
   }
-  if (crashesBeforeRename > 0) {
-    --crashesBeforeRename;
+  if (PlatformServices().writeFaults->CrashBeforeRename()) {
     ::close(fd_);
     fd_ = -1;
     temp_.clear();  // a crashed writer removes nothing

@@ -138,14 +138,24 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 // the user folder's copy first. Full paths, sorted by name.
 std::vector<std::string> FindDataFiles(const std::string& pattern);
 
-// For tests: the next `count` commits stop just before the rename, as a
-// crash there would, leaving the temporary file behind and the target as it was.
-void SimulateCrashBeforeRename(int count);
-// For tests, since a test run as root cannot make a read-only folder or a
-// full disk: the next `count` writers fail at `where` with the error `err`
-// (EROFS, ENOSPC ...), as the system would report it.
+// The faults the file writer meets besides the system's own: the platform's
+// part (platform/PlatformServices.h) holds the one in use. Tests make them,
+// since a test run as root cannot make a read-only folder or a full disk.
 enum class WriteFaultPoint { Create, Write, Sync };
-void InjectWriteFault(WriteFaultPoint where, int err, int count = 1);
+class CWriteFaults {
+ public:
+  // The error (EROFS, ENOSPC ...) a writer meets at `where`, as the system
+  // would report it; 0 for none.
+  virtual int Take(WriteFaultPoint where) = 0;
+  // True: the commit stops just before the rename, as a crash there would,
+  // leaving the temporary file behind and the target as it was.
+  virtual bool CrashBeforeRename() = 0;
+
+ protected:
+  ~CWriteFaults() = default;  // never destroyed (platform/PlatformServices.h)
+};
+// None: the game as a player runs it.
+CWriteFaults& NoWriteFaults();
 
 bool DeleteFile(const std::string& path);
 bool CreateFolders(const std::string& path);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/PlatformServices.h"
 #include "platform/backend/Backend.h"
 #include "platform/sys/Files.h"
 
@@ -24,10 +25,9 @@ namespace tavo::sys {
 namespace {
 
 constexpr std::size_t kLogLimit = 256;
-int g_recording = -1;
 std::vector<pid_t> g_children;
 
-bool Recording() { return g_recording == -1 ? backend::Get().IsHeadless() : g_recording == 1; }
+CShellOpener& Opener() { return *PlatformServices().shellOpener; }
 
 void Record(const char* kind, const std::string& text) {
   auto& log = ShellCallLog();
@@ -92,7 +92,48 @@ void WaitForOpeners() {
   g_children.clear();
 }
 
-void SetShellRecording(int mode) { g_recording = mode < -1 || mode > 1 ? -1 : mode; }
+namespace {
+
+class CStartingShellOpener final : public CShellOpener {
+ public:
+  ShellResult Open(const char*, const std::string& target) override { return StartOpener(target); }
+  void NoteHelpCall(const std::string&) override {}
+};
+
+class CRecordingShellOpener final : public CShellOpener {
+ public:
+  ShellResult Open(const char* kind, const std::string& target) override {
+    Record(kind, target);
+    return ShellResult::Opened;
+  }
+  void NoteHelpCall(const std::string& call) override { Record("help", call); }
+};
+
+class CDesktopShellOpener final : public CShellOpener {
+ public:
+  ShellResult Open(const char* kind, const std::string& target) override { return Chosen().Open(kind, target); }
+  void NoteHelpCall(const std::string& call) override { Chosen().NoteHelpCall(call); }
+
+ private:
+  static CShellOpener& Chosen() { return backend::Get().IsHeadless() ? RecordingShellOpener() : StartingShellOpener(); }
+};
+
+}  // namespace
+
+CShellOpener& StartingShellOpener() {
+  static CStartingShellOpener opener;
+  return opener;
+}
+
+CShellOpener& RecordingShellOpener() {
+  static CRecordingShellOpener opener;
+  return opener;
+}
+
+CShellOpener& DesktopShellOpener() {
+  static CDesktopShellOpener opener;
+  return opener;
+}
 
 bool IsOpenableUrl(const std::string& url) {
   std::size_t rest = 0;
@@ -110,11 +151,7 @@ bool IsOpenableUrl(const std::string& url) {
 
 ShellResult ShellOpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) return ShellResult::Refused;
-  if (Recording()) {
-    Record("url", url);
-    return ShellResult::Opened;
-  }
-  return StartOpener(url);
+  return Opener().Open("url", url);
 }
 
 ShellResult ShellOpenFile(const std::string& path, const std::string& folder) {
@@ -126,11 +163,7 @@ ShellResult ShellOpenFile(const std::string& path, const std::string& folder) {
   // Inside the folder once links are followed: a page linked elsewhere is refused.
   if (file.compare(0, root.size(), root) != 0 || file.size() <= root.size() || file[root.size()] != '/')
     return ShellResult::Refused;
-  if (Recording()) {
-    Record("file", file);
-    return ShellResult::Opened;
-  }
-  return StartOpener(file);
+  return Opener().Open("file", file);
 }
 
 std::string HelpBookFolder(const std::string& helpFile) {
@@ -156,13 +189,13 @@ BOOL WinHelp(HWND, LPCSTR helpFile, UINT command, ULONG_PTR data) {
   // The window suffix names a window of the old viewer; the browser has none.
   if (const auto at = file.find(" >"); at != std::string::npos) file.erase(at);
   if (file.empty()) return FALSE;
-  if (Recording()) {
+  {
     std::string call(helpFile);
     call += ' ';
     call += std::to_string(command);
     call += ' ';
     call += std::to_string(data);
-    Record("help", call);
+    Opener().NoteHelpCall(call);
   }
   if (command == HELP_QUIT) return TRUE;
   const std::string book = HelpBookFolder(file);

@@ -21,12 +21,28 @@ ShellResult ShellOpenFile(const std::string& path, const std::string& folder);
 bool IsOpenableUrl(const std::string& url);
 
 // The calls of this run, as "url <address>", "file <resolved path>" and
-// "help <file> <command> <data>". Kept headless (and while recording is
-// forced); at most the last 256.
+// "help <file> <command> <data>", kept by the recording opener; at most the
+// last 256.
 std::vector<std::string>& ShellCallLog();
-// -1: record when the backend is headless (the default); 0: start the
-// opener; 1: record only.
-void SetShellRecording(int mode);
+
+// What the desktop's "open" does with a target it accepted (kind "url" or
+// "file"), and with each call of the help viewer: the platform's part
+// (platform/PlatformServices.h) holds the one in use.
+class CShellOpener {
+ public:
+  virtual ShellResult Open(const char* kind, const std::string& target) = 0;
+  virtual void NoteHelpCall(const std::string& call) = 0;
+
+ protected:
+  ~CShellOpener() = default;  // never destroyed (platform/PlatformServices.h)
+};
+// Starts the opener with the target; the help viewer's calls go unnoted.
+CShellOpener& StartingShellOpener();
+// Starts nothing: every call goes to ShellCallLog().
+CShellOpener& RecordingShellOpener();
+// The game's: records on a headless backend, where nobody would see what
+// opened, and starts the opener otherwise.
+CShellOpener& DesktopShellOpener();
 
 // Waits for the openers started so far to end (at exit; tests).
 void WaitForOpeners();

@@ -9,6 +9,7 @@
 #include "app/TavoDoc.h"
 #include "platform/sys/Shell.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/TestServices.h"
 #include "ui/SettingsDlg.h"
 
@@ -64,17 +65,13 @@ class AppCommandsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    tavo::sys::SetShellRecording(1);
     tavo::sys::ShellCallLog().clear();
     g_opened.clear();
-  }
-  void TearDown() override {
-    tavo::sys::SetShellRecording(-1);
-    ShellTest::TearDown();
   }
   std::string Page(const char* book, const char* page) const {
     return "file " + std::filesystem::canonical(shelltest::SampleData() / "Help" / book / page).string();
   }
+  CShellOpenerTwin recording_;
 };
 
 TEST_F(AppCommandsTest, HelpSettingsAndVersionCommands) {

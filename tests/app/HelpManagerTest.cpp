@@ -6,6 +6,7 @@
 
 #include "app/HelpManager.h"
 #include "platform/sys/Shell.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/TempFolder.h"
 #include "tools/HelpKit.h"
 
@@ -15,10 +16,8 @@ class HelpManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(tavo::tool::WriteHelpBooks(temp_.Dir(), 1), "");
-    tavo::sys::SetShellRecording(1);
     tavo::sys::ShellCallLog().clear();
   }
-  void TearDown() override { tavo::sys::SetShellRecording(-1); }
   std::string Page(const char* book, const char* page) const {
     return "file " + std::filesystem::canonical(temp_.Dir() / "Help" / book / page).string();
   }
@@ -26,6 +25,7 @@ class HelpManagerTest : public ::testing::Test {
 
   tavo::test::TempFolder temp_{"tavo_help"};
   CWnd owner_;
+  CShellOpenerTwin recording_;
 };
 
 TEST_F(HelpManagerTest, TopicsAndContentsOpenTheirPages) {

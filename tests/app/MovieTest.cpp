@@ -16,6 +16,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/MovieFixtures.h"
+#include "tests/support/PlatformTwins.h"
 
 namespace {
 
@@ -167,12 +168,14 @@ TEST_F(MovieTest, WithoutAMovieTheTitleFollowsAtOnce) {
 // Without the decoder's libraries the movie is left out and the title
 // follows, as with no movie file; the next start finds them again.
 TEST_F(MovieTest, WithoutTheDecoderTheTitleFollowsAtOnce) {
-  tavo::media::SetMovieLibraryNamesForTest(nullptr, "libtavo-no-such-decoder.so.1", nullptr, nullptr, nullptr);
-  ASSERT_TRUE(Start({"/MW", "/M800"}));
-  EXPECT_LT(TimeToTitle(1000), 1000u);
-  EXPECT_FALSE(Playing());
-  EXPECT_EQ(Exit(), 0);
-  tavo::media::SetMovieLibraryNamesForTest(nullptr, nullptr, nullptr, nullptr, nullptr);
+  {
+    CMovieLibraryFilesTwin libraries;
+    libraries.format = "libtavo-no-such-decoder.so.1";
+    ASSERT_TRUE(Start({"/MW", "/M800"}));
+    EXPECT_LT(TimeToTitle(1000), 1000u);
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(Exit(), 0);
+  }
   std::string why;
   EXPECT_NE(tavo::media::GetMovieLibraries(&why), nullptr) << why;
 }

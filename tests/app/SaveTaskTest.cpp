@@ -13,6 +13,7 @@
 #include "app/SaveTask.h"
 #include "engine/GameFile.h"
 #include "platform/sys/Files.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -407,7 +408,8 @@ TEST_F(SaveTaskTest, FailedSaveIsReportedWithItsReasonAndKeepsTheOldFile) {
                {tavo::sys::WriteFaultPoint::Create, EIO, tavo::sys::WriteFailure::CannotCreate}};
   for (const auto& c : cases) {
     g_shown.clear();
-    tavo::sys::InjectWriteFault(c.where, c.err);
+    CWriteFaultsTwin faults;
+    faults.Inject(c.where, c.err);
     EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
     ASSERT_EQ(g_shown.size(), 1u);
     const std::string reason = DescribeWriteFailure(c.failure);

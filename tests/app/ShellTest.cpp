@@ -19,6 +19,7 @@
 #include "platform/sys/System.h"
 #include "resources/AppResources.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/PlatformTwins.h"
 
 namespace {
 
@@ -409,11 +410,14 @@ TEST_F(ShellTest, ADamagedSettingsStoreIsKeptAsideAndToldOnceAtStartUp) {
 TEST_F(ShellTest, AnUnwritableUserFolderIsToldOnceAtStartUpAndTheGameStillStarts) {
   const int before = backend_->MessageBoxCount();
   // Nothing can be written anywhere: settings, report and saves alike.
-  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, EROFS, 1000);
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(Start({"/MW"}));
-  const std::string said = testing::internal::GetCapturedStderr();
-  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, 0, 0);
+  std::string said;
+  {
+    CWriteFaultsTwin faults;
+    faults.Inject(tavo::sys::WriteFaultPoint::Create, EROFS, 1000);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Start({"/MW"}));
+    said = testing::internal::GetCapturedStderr();
+  }
   EXPECT_EQ(backend_->MessageBoxCount(), before + 1);
   EXPECT_EQ(backend_->LastMessageBoxText(), "遊戲的使用者資料夾無法寫入，將無法儲存進度。\n磁碟或資料夾是唯讀的，無法寫入。");
   EXPECT_NE(said.find("tavo: the user folder cannot be written: "), std::string::npos) << said;

@@ -2,6 +2,7 @@
 
 #include "app/GameProcess.h"
 #include "app/TavoDoc.h"
+#include "engine/EngineServices.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/SoundManager.h"
@@ -39,7 +40,7 @@ void ShellTest::SetUp() {
   PlatformTest::SetUp();
   // Dialog tests of the same program point the file layer at their own
   // kit; the program finds its data through the data folder alone.
-  SetGameFileResolver(nullptr);
+  EngineServices().gameFiles = PlatformGameFiles();
   UseData(shelltest::SampleData());
   GetPhaseLog().clear();
   PresenterRecord().ClearRecord();

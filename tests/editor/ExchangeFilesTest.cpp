@@ -17,6 +17,7 @@
 
 #include "platform/sys/Files.h"
 #include "startup/StartupSteps.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ExchangeKit.h"
 #include "world/Bushou.h"
@@ -359,7 +360,8 @@ TEST_F(ExchangeFilesTest, AFailedWriteAnswersFailedAndKeepsTheOldFile) {
   B(520)->SetActionPointsRaw(7);
   for (const char* name : kOrder) {
     SCOPED_TRACE(name);
-    tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, EROFS);
+    CWriteFaultsTwin faults;
+    faults.Inject(tavo::sys::WriteFaultPoint::Create, EROFS);
     EXPECT_EQ(exchange::WriteFile(name), exchange::kFailed);
     EXPECT_TRUE(Get(name) == sample_[name]);
   }

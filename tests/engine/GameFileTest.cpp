@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/GameFile.h"
+#include "tests/support/EngineTwins.h"
+#include "tests/support/PlatformTwins.h"
 
 namespace fs = std::filesystem;
 
@@ -19,10 +21,7 @@ class GameFileTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("tavo_gamefile_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
-  void TearDown() override {
-    SetGameFileResolver(nullptr);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   std::string PathOf(const char* name) const { return (dir_ / name).string(); }
   void Put(const char* name, const std::string& bytes) const { std::ofstream(PathOf(name), std::ios::binary) << bytes; }
   std::string Get(const char* name) const {
@@ -112,7 +111,8 @@ TEST_F(GameFileTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
 
 TEST_F(GameFileTest, AFailedWriteKeepsTheTargetAndSaysWhy) {
   Put("save.gd", "old");
-  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Sync, ENOSPC);
+  CWriteFaultsTwin faults;
+  faults.Inject(tavo::sys::WriteFaultPoint::Sync, ENOSPC);
   CGameFile f;
   ASSERT_TRUE(f.Open(PathOf("save.gd").c_str(), 6));
   f.WriteBytes("new bytes", 9);
@@ -135,9 +135,7 @@ TEST_F(GameFileTest, AbortKeepsTheTarget) {
 }
 
 TEST_F(GameFileTest, NamesGoThroughTheResolver) {
-  static std::string base;
-  base = dir_.string() + "/";
-  SetGameFileResolver([](const char* name, bool) { return base + name; });
+  const CGameFilesTwin files(dir_);
   Put("r.bin", "Z");
   CGameFile f;
   ASSERT_TRUE(f.Open("r.bin", 1));

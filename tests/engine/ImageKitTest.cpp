@@ -5,19 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/Palette.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/SharedKits.h"
 #include "tests/support/TempFolder.h"
 #include "tools/ImageKit.h"
 
 namespace {
-
-std::string g_dir;
-std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
 std::string Slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -29,8 +28,7 @@ TEST(ImageKitTest, KitReadsBackWhole) {
   // every test program; it is drawn again below to compare.
   std::filesystem::path dir;
   ASSERT_EQ(tavo::test::SharedPictureKit(&dir), "");
-  g_dir = dir.string();
-  SetGameFileResolver(&InKit);
+  std::optional<CGameFilesTwin> files(std::in_place, dir);
   ASSERT_TRUE(InitGraphicManager()) << GetGraphicManager().GetError();
   for (int i = 0; i < CGraphicManager::kPaletteCount; ++i) {
     ASSERT_NE(GetPalette(i), nullptr) << i;
@@ -52,7 +50,7 @@ TEST(ImageKitTest, KitReadsBackWhole) {
   EXPECT_EQ(GetImageSize(&ok, 3543), (SIZE{288, 32}));
   EXPECT_EQ(GetImageSize(&ok, 3619), (SIZE{64, 80}));
   TermGraphicManager();
-  SetGameFileResolver(nullptr);
+  files.reset();
 
   // The same seed writes the same bytes; another seed other colours.
   const tavo::test::TempFolder temp("tavo_imagekit");

@@ -395,7 +395,7 @@ TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {
   static fs::path dir;
   dir = fs::temp_directory_path() / ("tavo_msgstart_" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  SetGameFileResolver([](const char* name, bool) { return (dir / name).string(); });
+  const CGameFilesTwin files(dir);
   auto write = [](const char* name, const std::vector<Bytes>& blocks) {
     const auto bytes = MakeArchive(blocks);
     std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -422,7 +422,6 @@ TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {
   SetMessageManagers(general.get(), lines.get());
   EXPECT_STREQ(GetMessageText(0, 0), "g");
   EXPECT_STREQ(GetMessageText(0x80000000u | 2001, 0), "line");
-  SetGameFileResolver(nullptr);
   fs::remove_all(dir);
 }
 

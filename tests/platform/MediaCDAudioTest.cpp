@@ -6,23 +6,18 @@
 #include "platform/media/CDAudio.h"
 #include "platform/media/MediaPath.h"
 #include "platform/media/NullAudio.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/WaveBytes.h"
 
 namespace {
 
 using namespace wavebytes;
 
-std::filesystem::path g_dataDir;
-
-std::string InDataDir(const char* name) { return (g_dataDir / name).string(); }
-
 class CDAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SetAudioBackend(AudioBackendKind::Null));
     NullAudioReset();
-    g_dataDir = dir_.path;
-    SetMediaPathResolver(InDataDir);
     // 8,000 Hz 8-bit mono: 8 bytes per virtual millisecond.
     t2_ = Samples(160, 2);  // 20 ms
     t3_ = Samples(80, 3);   // 10 ms
@@ -32,7 +27,6 @@ class CDAudioTest : public ::testing::Test {
   }
   void TearDown() override {
     CDAudioTerminate();
-    SetMediaPathResolver(nullptr);
     EXPECT_EQ(CountOpenWaveDevices(), 0);
   }
   int OpenDisc() {
@@ -41,6 +35,8 @@ class CDAudioTest : public ::testing::Test {
   }
 
   TempDir dir_{"cd-audio"};
+  // The music's tracks come from the test's folder.
+  CMediaFilesTwin media_{[this](const char* name) { return (dir_.path / name).string(); }};
   Bytes t2_, t3_;
 };
 

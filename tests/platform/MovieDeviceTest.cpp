@@ -9,6 +9,7 @@
 #include "platform/media/MovieLibraries.h"
 #include "platform/media/NullAudio.h"
 #include "tests/support/MovieFixtures.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AviWriter.h"
 
@@ -108,14 +109,16 @@ TEST_F(MovieDeviceTest, LateFramesAreDroppedAndTheStartComesBack) {
 
 TEST_F(MovieDeviceTest, AMissingDecoderLibraryRefusesEveryMovieAndSaysWhich) {
   const std::string path = Put("kit.avi", tavo::test::KitMovieBytes("kit"));
-  tavo::media::SetMovieLibraryNamesForTest(nullptr, nullptr, "libtavo-no-such-codec.so.9", nullptr, nullptr);
   MovieDevice movie;
   std::string why;
-  EXPECT_FALSE(movie.Open(path, &why));
-  EXPECT_NE(why.find("libtavo-no-such-codec.so.9"), std::string::npos) << why;
-  EXPECT_FALSE(movie.IsOpen());
-  EXPECT_EQ(movie.Advance(100), MovieDevice::Step::Waiting);
-  tavo::media::SetMovieLibraryNamesForTest(nullptr, nullptr, nullptr, nullptr, nullptr);
+  {
+    CMovieLibraryFilesTwin libraries;
+    libraries.codec = "libtavo-no-such-codec.so.9";
+    EXPECT_FALSE(movie.Open(path, &why));
+    EXPECT_NE(why.find("libtavo-no-such-codec.so.9"), std::string::npos) << why;
+    EXPECT_FALSE(movie.IsOpen());
+    EXPECT_EQ(movie.Advance(100), MovieDevice::Step::Waiting);
+  }
   EXPECT_TRUE(movie.Open(path, &why)) << why;
 }
 

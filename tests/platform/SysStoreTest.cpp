@@ -21,6 +21,7 @@
 #include "platform/sys/Registry.h"
 #include "platform/sys/SignalWake.h"
 #include "tests/platform/WinTestSupport.h"
+#include "tests/support/PlatformTwins.h"
 
 extern char** environ;
 
@@ -116,7 +117,8 @@ TEST_F(SysFiles, WildcardSearchFindsScenarioFilesInBothFolders) {
 TEST_F(SysFiles, InterruptedWriteLeavesThePreviousFileIntact) {
   std::string path = root_ + "/home/D_Save01.gd";
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string("first")));
-  tavo::sys::SimulateCrashBeforeRename(1);
+  CWriteFaultsTwin faults;
+  faults.crashes = 1;
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(path, std::string("second, never seen")));
   EXPECT_EQ(ReadText(path), "first");
 
@@ -214,8 +216,9 @@ TEST_F(SysFiles, FailedWritesTellDiskFullAndReadOnlyApartAndKeepTheOldFile) {
       {WriteFaultPoint::Sync, ENOSPC, WriteFailure::DiskFull},
       {WriteFaultPoint::Sync, EIO, WriteFailure::CannotCreate},
   };
+  CWriteFaultsTwin faults;
   for (const auto& c : cases) {
-    tavo::sys::InjectWriteFault(c.where, c.err);
+    faults.Inject(c.where, c.err);
     tavo::sys::AtomicFile file;
     const bool ok = file.Open(path) && file.Write("the new save", 12) && file.Commit();
     EXPECT_FALSE(ok) << c.err;
@@ -225,7 +228,7 @@ TEST_F(SysFiles, FailedWritesTellDiskFullAndReadOnlyApartAndKeepTheOldFile) {
     EXPECT_EQ(Listing(root_ + "/home"), std::vector<std::string>{"D_Save01.gd"});
   }
   // The platform's file class reports the same causes.
-  tavo::sys::InjectWriteFault(WriteFaultPoint::Write, ENOSPC);
+  faults.Inject(WriteFaultPoint::Write, ENOSPC);
   CFile mfc;
   ASSERT_TRUE(mfc.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
   try {
@@ -239,7 +242,7 @@ TEST_F(SysFiles, FailedWritesTellDiskFullAndReadOnlyApartAndKeepTheOldFile) {
   EXPECT_EQ(ReadText(path), "the old save");
 
   WriteFailure failure = WriteFailure::None;
-  tavo::sys::InjectWriteFault(WriteFaultPoint::Create, EROFS);
+  faults.Inject(WriteFaultPoint::Create, EROFS);
   EXPECT_FALSE(tavo::sys::CheckFolderWritable(root_ + "/home", &failure));
   EXPECT_EQ(failure, WriteFailure::ReadOnly);
   EXPECT_TRUE(tavo::sys::CheckFolderWritable(root_ + "/home", &failure));
@@ -249,7 +252,8 @@ TEST_F(SysFiles, FailedWritesTellDiskFullAndReadOnlyApartAndKeepTheOldFile) {
 TEST_F(SysFiles, StaleTemporaryFilesOfKilledWritersAreRemovedButALiveWritersAreKept) {
   const std::string home = root_ + "/home/";
   WriteText(home + "D_Save02.gd", "saved");
-  tavo::sys::SimulateCrashBeforeRename(1);
+  CWriteFaultsTwin faults;
+  faults.crashes = 1;
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save02.gd", std::string("killed part way")));
   WriteText(home + "D_Save03.gd.tmpAb3xYz", "left by an older version");
   WriteText(home + "notes.tmp", "not ours");
@@ -269,7 +273,8 @@ TEST_F(SysFiles, StaleTemporaryFilesOfKilledWritersAreRemovedButALiveWritersAreK
 
 TEST_F(SysFiles, AWriterSweepsTheStaleTemporariesOfItsOwnFileOnly) {
   const std::string home = root_ + "/home/";
-  tavo::sys::SimulateCrashBeforeRename(2);
+  CWriteFaultsTwin faults;
+  faults.crashes = 2;
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save05.gd", std::string("killed")));
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save06.gd", std::string("killed")));
   WriteText(home + "D_Save05.gd.tmpAb3xYz", "left by an older version");
@@ -447,7 +452,8 @@ TEST_F(SysRegistry, InterruptedWriteKeepsThePreviousStore) {
   DWORD v = 1;
   ASSERT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
   std::string before = ReadText(tavo::sys::RegistryPath());
-  tavo::sys::SimulateCrashBeforeRename(1);
+  CWriteFaultsTwin faults;
+  faults.crashes = 1;
   v = 2;
   EXPECT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_WRITE_FAULT);
   EXPECT_EQ(ReadText(tavo::sys::RegistryPath()), before);

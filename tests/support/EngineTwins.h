@@ -2,11 +2,16 @@
 // The twins of the engine's part of the services (engine/EngineServices.h),
 // for the tests of every library from the engine up: each call goes to the
 // test's function where it gave one, else to the headless twin.
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/EngineAlerts.h"
 #include "engine/EngineServices.h"
 #include "engine/FontCache.h"
+#include "engine/GameFile.h"
+#include "tests/support/UseTwin.h"
 
 class CEngineAlertsTwin : public CEngineAlerts {
  public:
@@ -41,4 +46,21 @@ class CFontObjectsTwin : public CFontObjects {
     else
       HeadlessFontObjects().Release(font);
   }
+};
+
+// The game's files found in a test's folder, or by its function, in the
+// engine's part for the object's life.
+class CGameFilesTwin final : public CGameFileResolver {
+ public:
+  using Resolver = std::function<std::string(const char* name, bool forWriting)>;
+  explicit CGameFilesTwin(const std::filesystem::path& folder)
+      : CGameFilesTwin([folder = CFolderGameFiles(folder.string())](const char* name, bool forWriting) {
+          return folder.Resolve(name, forWriting);
+        }) {}
+  explicit CGameFilesTwin(Resolver resolve) : m_resolve(std::move(resolve)), m_use(EngineServices().gameFiles, *this) {}
+  std::string Resolve(const char* name, bool forWriting) const override { return m_resolve(name, forWriting); }
+
+ private:
+  Resolver m_resolve;
+  CUseTwin<const CGameFileResolver> m_use;
 };

@@ -1,9 +1,10 @@
 #include "tests/support/ImageTestData.h"
 
 #include <memory>
+#include <optional>
 
-#include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/TempFolder.h"
 #include "tools/ImageKit.h"
 
@@ -16,7 +17,11 @@ std::unique_ptr<tavo::test::TempFolder>& Folder() {
   return folder;
 }
 
-std::string ResolveInFolder(const char* name, bool) { return Folder() ? Folder()->Path(name) : name; }
+// The folder's files in the engine's part while it is there.
+std::optional<CGameFilesTwin>& FolderFiles() {
+  static std::optional<CGameFilesTwin> files;
+  return files;
+}
 
 }  // namespace
 
@@ -48,7 +53,8 @@ void BuildDataFolder(const std::map<int, GraphicFilePicture>& pictures) {
   }
   Folder() = std::make_unique<tavo::test::TempFolder>("tavo_images");
   WriteDataFolder();
-  SetGameFileResolver(&ResolveInFolder);
+  FolderFiles().reset();
+  FolderFiles().emplace(Folder()->Dir());
 }
 
 void WriteDataFolder() {
@@ -61,7 +67,7 @@ void WriteDataFolder() {
 std::string DataPath(const std::string& name) { return Folder() ? Folder()->Path(name) : name; }
 
 void RemoveDataFolder() {
-  SetGameFileResolver(nullptr);
+  FolderFiles().reset();
   Files().clear();
   Folder().reset();
 }

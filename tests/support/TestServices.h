@@ -27,6 +27,7 @@
 #include "events/MonthWatch.h"
 #include "mainmap/MainMapServices.h"
 #include "startup/StartupServices.h"
+#include "tests/support/UseTwin.h"
 #include "turn/ExpeditionAction.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnServices.h"
@@ -63,22 +64,6 @@ void RemoveGameDialogs();
 // The player's commands as the game has them, from now on (a run without
 // windows has none).
 void UsePlayerCommands();
-
-// The twin in a part's place for the object's life.
-template <class Interface>
-class CUseTwin {
- public:
-  CUseTwin(Service<Interface>& slot, std::type_identity_t<Interface>& twin) : m_slot(slot), m_before(slot) {
-    m_slot = Service<Interface>(twin);
-  }
-  ~CUseTwin() { m_slot = m_before; }
-  CUseTwin(const CUseTwin&) = delete;
-  CUseTwin& operator=(const CUseTwin&) = delete;
-
- private:
-  Service<Interface>& m_slot;
-  Service<Interface> m_before;
-};
 
 // A battle unit's officer as the test reads it, in the dialogs' part for
 // the object's life.

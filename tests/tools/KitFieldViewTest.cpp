@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "tests/support/PlatformTwins.h"
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
 #include "tools/KitWorld.h"
@@ -113,9 +114,12 @@ TEST(KitFieldViewTest, AFailedWriteGivesTheSystemsReason) {
   const auto dir = std::filesystem::temp_directory_path() / ("tavo-kit-field-full-" + std::to_string(::getpid()));
   using tavo::sys::WriteFaultPoint;
   for (WriteFaultPoint where : {WriteFaultPoint::Create, WriteFaultPoint::Sync}) {
-    tavo::sys::InjectWriteFault(where, ENOSPC, 1);
-    const std::string error = tavo::tool::WriteFieldBackgrounds(dir, 1);
-    tavo::sys::InjectWriteFault(where, 0, 0);
+    std::string error;
+    {
+      CWriteFaultsTwin faults;
+      faults.Inject(where, ENOSPC, 1);
+      error = tavo::tool::WriteFieldBackgrounds(dir, 1);
+    }
     EXPECT_NE(error.find("G_YMap00.gd"), std::string::npos) << error;
     EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "tests/support/PlatformTwins.h"
 #include "tools/DataKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/PackEncoder.h"
@@ -277,9 +278,12 @@ TEST_F(ToolCommandsTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
   };
   fs::create_directories(Path("folder"));
   for (const auto& c : cases) {
-    tavo::sys::InjectWriteFault(c.where, c.err, c.err ? 1 : 0);
-    const Ran r = RunTool(c.args);
-    tavo::sys::InjectWriteFault(c.where, 0, 0);
+    Ran r;
+    {
+      CWriteFaultsTwin faults;
+      faults.Inject(c.where, c.err, c.err ? 1 : 0);
+      r = RunTool(c.args);
+    }
     EXPECT_EQ(r.status, 1) << c.args[0];
     EXPECT_NE(r.err.find(c.path), std::string::npos) << c.args[0] << ": " << r.err;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args[0] << ": " << r.err;

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/Dialog.h"
 #include "platform/sys/Shell.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ColorCtrl.h"
@@ -241,7 +242,7 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
   UseGameDialogs();
   UiServices().dialogHost = host_;
-  tavo::sys::SetShellRecording(1);
+  std::optional<CShellOpenerTwin> recording(std::in_place);
   tavo::sys::ShellCallLog().clear();
   link.OnClicked();
   EXPECT_EQ(tavo::sys::ShellCallLog(), (std::vector<std::string>{"url http://example.org/"}));
@@ -255,7 +256,7 @@ TEST_F(ControlsTest, LinkOpensThroughTheDesktopOpener) {
   other.OnClicked();
   EXPECT_EQ(backend_->Beeps(), beeps + 1);
   EXPECT_EQ(tavo::sys::ShellCallLog().size(), 1u);
-  tavo::sys::SetShellRecording(-1);
+  recording.reset();
   RemoveGameDialogs();
   other.UnsubclassWindow();
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "app/TavoDoc.h"
 #include "resources/AppDialogTemplates.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameMessageBox.h"
@@ -22,7 +24,7 @@ tavo::test::TempFolder* g_saves = nullptr;
 // Save slots live in the test's own folder; everything else in the kit.
 std::string Resolve(const char* name, bool forWriting) {
   if (g_saves && std::strncmp(name, "D_Save", 6) == 0) return g_saves->Path(name);
-  return uitest::InKit(name, forWriting);
+  return uitest::Data().files->Resolve(name, forWriting);
 }
 
 struct Slot {
@@ -58,7 +60,7 @@ class SlotDlgTest : public DialogTest {
     DialogTest::SetUp();
     RegisterDialogTemplates(resources::kAppDialogTemplates, resources::kAppDialogTemplateCount);
     g_saves = &saves_;
-    SetGameFileResolver(&Resolve);
+    files_.emplace(&Resolve);
     game_ = new CTavoDoc;
     game_->m_bAutoDelete = FALSE;
     game_->OnNewDocument();
@@ -82,7 +84,7 @@ class SlotDlgTest : public DialogTest {
   }
   void TearDown() override {
     host_.m_pDocument = doc_;
-    SetGameFileResolver(&uitest::InKit);
+    files_.reset();
     g_saves = nullptr;
     DialogTest::TearDown();
     delete game_;
@@ -102,6 +104,7 @@ class SlotDlgTest : public DialogTest {
   CGameRecord* Record() { return game_->GetGameData()->GetGameRecord(0); }
 
   tavo::test::TempFolder saves_{"tavo_slots"};
+  std::optional<CGameFilesTwin> files_;
   CTavoDoc* game_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 
 #include "app/GameDoc.h"
 #include "app/VOCtrl.h"
+#include "engine/EngineServices.h"
 #include "engine/GameFile.h"
 #include "engine/GraphicManager.h"
 #include "engine/MessageManager.h"
@@ -31,6 +32,7 @@ namespace uitest {
 
 struct SampleData {
   std::filesystem::path dir;
+  std::optional<CFolderGameFiles> files;  // the kit's, once written
   std::unique_ptr<CMessageManager> messages;
   bool ready = false;
 };
@@ -40,7 +42,9 @@ inline SampleData& Data() {
   return data;
 }
 
-inline std::string InKit(const char* name, bool) { return (Data().dir / name).string(); }
+// The kit's files in the engine's part, from now on (a whole-program test
+// puts the data folder's back).
+inline void UseKitFiles() { EngineServices().gameFiles = *Data().files; }
 
 // Opens the kit the test programs share, written once per build of the
 // libraries that draw it (a process that finds it made reads it; several at
@@ -50,13 +54,14 @@ inline bool EnsureSampleData() {
   if (d.ready) {
     // A whole-program test that ran in between shut the pictures and the
     // texts down as the game does at exit: open them again.
-    SetGameFileResolver(&InKit);
+    UseKitFiles();
     if (!IsGraphicManagerReady() && !InitGraphicManager()) return false;
     SetMessageManagers(d.messages.get(), nullptr);
     return true;
   }
   if (!tavo::test::SharedPictureKit(&d.dir).empty()) return false;
-  SetGameFileResolver(&InKit);
+  d.files.emplace(d.dir.string());
+  UseKitFiles();
   if (!InitGraphicManager()) return false;
   d.messages = std::make_unique<CMessageManager>((d.dir / "M_Msg.gd").string().c_str());
   if (!d.messages->Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize)) return false;
@@ -88,7 +93,6 @@ class DialogTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     ASSERT_TRUE(uitest::EnsureSampleData());
-    SetGameFileResolver(&uitest::InKit);
     tavo::win::SetScreenMode(800, 600, false);
     RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
     ASSERT_TRUE(RegisterVOCtrlClass());

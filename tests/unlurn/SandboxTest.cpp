@@ -24,6 +24,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Registry.h"
 #include "platform/win/Window.h"
+#include "tests/support/PlatformTwins.h"
 #include "tests/unlurn/UnlurnTestSupport.h"
 #include "unlurn/Uninstall.h"
 #include "unlurn/Unlurn.h"
@@ -523,7 +524,8 @@ TEST_F(Flow, ASubkeyThatWillNotGoIsTriedAThousandTimes) {
   SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Stuck", "Path", "/x");
   // Exactly a thousand failed writes: fewer tries would leave a fault for the
   // write after, more would delete the key.
-  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Create, EROFS, kMaxSubkeyDeletions);
+  CWriteFaultsTwin faults;
+  faults.Inject(tavo::sys::WriteFaultPoint::Create, EROFS, kMaxSubkeyDeletions);
   EXPECT_EQ(DeleteRegKeyTree(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"), 0);
   EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Stuck"));
   SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Other", "Path", "/y");

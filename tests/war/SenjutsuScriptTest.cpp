@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "tests/support/PlatformTwins.h"
 #include "war/SenjutsuScript.h"
 
 namespace {
@@ -248,8 +249,11 @@ TEST(SenjutsuScriptTest, CompileReportsWhatItCouldNotDo) {
 
   // A write that fails is reported, and the old file stays whole.
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(text, std::string("SetOffShiki(80)")));
-  tavo::sys::InjectWriteFault(tavo::sys::WriteFaultPoint::Sync, ENOSPC);
-  EXPECT_FALSE(script.Compile(code.c_str(), text.c_str()));
+  {
+    CWriteFaultsTwin faults;
+    faults.Inject(tavo::sys::WriteFaultPoint::Sync, ENOSPC);
+    EXPECT_FALSE(script.Compile(code.c_str(), text.c_str()));
+  }
   ASSERT_TRUE(tavo::sys::ReadWholeFile(code, kept));
   EXPECT_EQ(kept, Text("old"));
   std::filesystem::create_directory(dir.File("folder.gd"));

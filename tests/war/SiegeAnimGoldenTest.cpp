@@ -17,7 +17,6 @@ class SiegeAnimGoldenTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     ASSERT_TRUE(uitest::EnsureSampleData());
-    SetGameFileResolver(&uitest::InKit);
     castle_.band = 1;
   }
 

@@ -39,7 +39,6 @@ class SiegeAnimTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     ASSERT_TRUE(uitest::EnsureSampleData());
-    SetGameFileResolver(&uitest::InKit);
     Screen(1024);
     sound_.play = [](int effect) { g_sounds.emplace_back(effect, g_tick); };
     g_sounds.clear();

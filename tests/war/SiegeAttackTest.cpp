@@ -39,7 +39,6 @@ class SiegeAttackTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     ASSERT_TRUE(uitest::EnsureSampleData());
-    SetGameFileResolver(&uitest::InKit);
     tavo::win::SetScreenMode(1024, 768, false);
     castle_.band = 1;
     sound_.play = [](int effect) { g_sounds.emplace_back(effect, g_tick); };

@@ -58,7 +58,6 @@ class SiegeDefenceTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     ASSERT_TRUE(uitest::EnsureSampleData());
-    SetGameFileResolver(&uitest::InKit);
     Screen(1024);
     castle_.band = 1;
     sound_.play = [](int effect) { g_sounds.emplace_back(effect, g_tick); };

@@ -23,6 +23,7 @@
 #include "mainmap/PlayerStrategy.h"
 #include "missions/MissionProcess.h"
 #include "missions/MissionServices.h"
+#include "platform/PlatformServices.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
@@ -278,6 +279,12 @@ TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
        [] { EngineServices(); }},
       {"ui services", [] { Services().ui = nullptr; }, [] { UiServices(); }},
       {"mission services", [] { Services().missions = nullptr; }, [] { MissionServices(); }},
+      {"platform services",
+       [] {
+         Services().platform = nullptr;
+         PlacePlatformServices(nullptr);
+       },
+       [] { PlatformServices(); }},
   };
   const CGameServices game;
   for (const Row& row : rows) {

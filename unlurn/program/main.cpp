@@ -2,11 +2,15 @@
 // uninstall-information file.
 #include <string>
 
+#include "platform/PlatformServices.h"
 #include "platform/backend/Backend.h"
 #include "platform/sys/System.h"
 #include "unlurn/Unlurn.h"
 
 int main(int argc, char** argv) {
+  // The uninstaller wires no game: the platform's part is its only one.
+  static CPlatformServices platform = SystemPlatformServices();
+  PlacePlatformServices(&platform);
   unlurn::UnlurnRun run;
   char own[4096];
   const DWORD n = GetModuleFileName(nullptr, own, sizeof own);

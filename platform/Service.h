@@ -1,6 +1,6 @@
 #pragma once
 // A service a part of the game's services must be given (world/Services.h
-// tells the pattern). It sits in the engine, the lowest library with a part.
+// tells the pattern). It sits in the platform, the lowest library with a part.
 
 // Built only from a reference, never null.
 template <class Interface>

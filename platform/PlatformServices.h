@@ -1,0 +1,47 @@
+#pragma once
+// The platform's part of the game's services (world/Services.h tells the
+// pattern): what the platform does that a test or a measured run changes.
+// The platform is the lowest library, so the part is kept here and the
+// services object refers to it. WireGame places it, or the main of a
+// program that never wires the game; tests take it from
+// tests/support/PlatformTwins.h. The platform's own services are never
+// destroyed (their interfaces have no public destructor), so what runs at
+// the program's exit, the registry's last write among it, still finds them.
+#include "platform/Service.h"
+
+class CMediaFiles;
+namespace tavo::media {
+struct MovieLibraryFiles;
+}
+namespace tavo::sys {
+class CShellOpener;
+class CWriteFaults;
+}  // namespace tavo::sys
+namespace tavo::backend {
+class CFirstFrameWatch;
+}
+
+struct CPlatformServices {
+  // Where the sound finds its effects and the music's tracks.
+  Service<const CMediaFiles> mediaFiles;
+  // The movie decoder's library files.
+  Service<const tavo::media::MovieLibraryFiles> movieLibraries;
+  // What the desktop's "open" does with an address or a page it accepted.
+  Service<tavo::sys::CShellOpener> shellOpener;
+  // Who hears of the first picture a player sees.
+  Service<tavo::backend::CFirstFrameWatch> firstFrame;
+  // The faults the file writer meets besides the system's own.
+  Service<tavo::sys::CWriteFaults> writeFaults;
+};
+
+// The platform's part as placed; a run that never placed it ends here, named.
+CPlatformServices& PlatformServices();
+
+// The platform as this machine has it: the data folder's sounds, the
+// system's decoder libraries, the desktop's opener (recording on a headless
+// backend), nobody told of the first picture, and no faults but the
+// system's.
+CPlatformServices SystemPlatformServices();
+
+// Where WireGame (or a program's main) puts the platform's part (null: none).
+void PlacePlatformServices(CPlatformServices* part);
