@@ -18,7 +18,7 @@
 #include "war/fieldview/WarYasenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 std::string g_dir;
 std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
-class CFieldBenchDoc : public CGameDocLink {
+class CFieldBenchDoc : public CRecordingDocLink {
  public:
   CFieldBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

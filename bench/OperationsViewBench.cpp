@@ -18,7 +18,7 @@
 #include "war/operations/view/WarSakusenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 std::string g_dir;
 std::string InKit(const char* name, bool) { return g_dir + "/" + name; }
 
-class COperationsBenchDoc : public CGameDocLink {
+class COperationsBenchDoc : public CRecordingDocLink {
  public:
   COperationsBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();
