@@ -117,13 +117,12 @@ constexpr const char* kConfirmAll = "由電腦處置全部武將，\n觀看結�
 // The officer list dialog chooses in the running game; without it the
 // display script answers: an index into the list, -1 (or an index outside
 // it) for Cancel.
-int ChooseOfficers(CTavoDoc& doc, CBushouList& chosen, const CBushouList& officers, int maxSelection,
-                   const char* caption) {
+int ChooseOfficers(CBushouList& chosen, const CBushouList& officers, int maxSelection, const char* caption) {
   chosen.RemoveAll();
   if (AppServices().display->ShowsWindows())
     return SelectBushouList(chosen, officers, maxSelection, caption, nullptr, 0, nullptr, 3, nullptr);
-  doc.presented.Record({"officers", PresentedText(caption), {}, {officers.GetCount(), maxSelection}});
-  const int i = doc.presented.NextAnswer(-1);
+  PresenterRecord().Record({"officers", PresentedText(caption), {}, {officers.GetCount(), maxSelection}});
+  const int i = PresenterRecord().NextAnswer(-1);
   if (i < 0 || i >= officers.GetCount()) return 0;
   chosen.AddTail(officers.GetAt(i));
   return 1;
@@ -159,8 +158,8 @@ void CTavoDoc::OnReassignPlayers() {
   if (AppServices().display->ShowsWindows()) {
     index = Services().presenter->AskChoice(caption, items);
   } else {
-    presented.Record(CRecordingPresenter::ChoiceEntry(caption, items));
-    index = presented.NextAnswer(static_cast<int>(items.size()) - 1);
+    PresenterRecord().Record(CRecordingPresenter::ChoiceEntry(caption, items));
+    index = PresenterRecord().NextAnswer(static_cast<int>(items.size()) - 1);
   }
   if (index < 0 || index >= static_cast<int>(items.size())) return;
 
@@ -171,7 +170,7 @@ void CTavoDoc::OnReassignPlayers() {
       CString prompt;
       prompt.Format(kChooseAdded, most);
       CBushouList chosen(10);
-      if (ChooseOfficers(*this, chosen, candidates, most, prompt) != 1) return;
+      if (ChooseOfficers(chosen, candidates, most, prompt) != 1) return;
       int taken = 0;
       for (CGameObject* e : chosen) {
         if (taken++ >= most) break;
@@ -188,7 +187,7 @@ void CTavoDoc::OnReassignPlayers() {
     }
     case 1: {
       CBushouList chosen(10);
-      if (ChooseOfficers(*this, chosen, players, 0, kChooseHandedOver) != 1) return;
+      if (ChooseOfficers(chosen, players, 0, kChooseHandedOver) != 1) return;
       handedOver.CopyFrom(&chosen);
       break;
     }

@@ -2,18 +2,20 @@
 
 #include "app/TavoDoc.h"
 #include "world/GameObject.h"
+#include "world/KunshuSuccession.h"
+#include "world/RecordingDocLink.h"
 
 namespace {
 bool InRange(int typeCode) { return typeCode >= 0 && typeCode < CInfoWindowKeeper::kTypeCodes; }
 
 class CSpokenCouncilScene : public CCouncilScene {
  public:
-  void Play(CTavoDoc& doc, CKunshuSuccession& council) override { doc.CGameDocLink::PlayCouncilScene(council); }
+  void Play(CTavoDoc&, CKunshuSuccession& council) override { council.PlaySpoken(); }
 };
 
 class CUnshownOfficerDialogs : public COfficerDialogs {
  public:
-  void ShowChronology(CTavoDoc& doc, CBushou* officer, CWnd*) override { doc.CGameDocLink::ShowChronology(officer); }
+  void ShowChronology(CTavoDoc&, CBushou* officer, CWnd*) override { CRecordingDocLink::RecordChronology(officer); }
   void ShowMissions(CTavoDoc&, CBushou*, CWnd*) override {}
 };
 

@@ -16,6 +16,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
+#include "world/RecordingDocLink.h"
 #include "world/Toshi.h"
 
 IMPLEMENT_DYNCREATE(CTavoDoc, CGameDoc)
@@ -28,12 +29,8 @@ std::string Text(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-void CTavoDoc::SetGameOver() {
-  CGameDocLink::SetGameOver();
-  SetDocFlag(0);
-}
+void CTavoDoc::SetGameOver() { SetDocFlag(0); }
 void CTavoDoc::OnBushouLeft(CBushou* bushou) {
-  CGameDocLink::OnBushouLeft(bushou);
   if (!bushou) return;
   if (m_currentBushou == bushou) m_currentBushou = NoneBushou();
   if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
@@ -76,6 +73,8 @@ CTavoDoc::CTavoDoc()
       m_turnBushou(NoneBushou()),
       m_focusToshi(NoneToshi()),
       m_currentBushou(NoneBushou()) {
+  // A new document starts a new record, with nothing scripted.
+  PresenterRecord().Restart();
   m_root = std::make_unique<CMainSequenceProcess>(this);
   m_infoWindows = AppServices().infoWindows->MakeKeeper();
 }
@@ -311,10 +310,9 @@ int ChooseThrough(CGameObjectList& chosen, const CGameObjectList& list, int maxS
   chosen.RemoveAll();
   if (AppServices().display->ShowsWindows())
     return AppServices().listChooser->ChooseFromList(chosen, list, maxSelection, caption, ids, count, tabName, parent);
-  CGameDocLink* doc = GetGameDoc();
-  if (!doc) return 0;
-  doc->presented.Record({what, Text(caption), {}, {list.GetCount()}});
-  const int i = doc->presented.NextAnswer(0);
+  if (!GetGameDoc()) return 0;
+  PresenterRecord().Record({what, Text(caption), {}, {list.GetCount()}});
+  const int i = PresenterRecord().NextAnswer(0);
   if (i < 0 || i >= list.GetCount()) return 0;
   chosen.AddTail(list.GetAt(i));
   return 1;
@@ -363,7 +361,7 @@ T* SelectOne(const CGameObjectList& list, const char* caption, int type, CBushou
 }  // namespace
 
 CBushou* CTavoDoc::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
-  if (!AppServices().display->ShowsWindows()) return CGameDocLink::ChooseBushou(caption, list, columns, columnCount);
+  if (!AppServices().display->ShowsWindows()) return CRecordingDocLink::ChooseFromScript(caption, list);
   std::vector<BYTE> ids;
   for (int i = 0; columns && i < columnCount; ++i)
     if (columns[i] >= 0 && columns[i] < 256) ids.push_back(static_cast<BYTE>(columns[i]));
@@ -423,4 +421,3 @@ void CTavoDoc::ShowItemInfo(CItem* item, const char* windowClass) { SetInfoFocus
 void CTavoDoc::ShowKunshuInfo(CKunshu* kunshu, const char* windowClass) { SetInfoFocus(3, kunshu, windowClass); }
 void CTavoDoc::ShowToshiInfo(CToshi* toshi, const char* windowClass) { SetInfoFocus(8, toshi, windowClass); }
 void CTavoDoc::ShowSoubiInfo(CSoubi* soubi, const char* windowClass) { SetInfoFocus(15, soubi, windowClass); }
-

@@ -82,8 +82,7 @@ class CDocMapChooser {
   static constexpr int kMapAnimate = 1;
   static constexpr int kMapMarkUngoverned = 2;
   virtual ~CDocMapChooser() = default;
-  virtual CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent,
-                                   int options) = 0;
+  virtual CGameObject* ChooseOnMap(const CGameObjectList& list, const char* caption, CWnd* parent, int options) = 0;
 };
 
 class CTavoDoc : public CGameDoc, public CGameDocLink {
@@ -215,8 +214,10 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   // The world's music changes go to the sound manager.
   // Scene music repeats until the caller restores the piece it replaced.
   int ChangeBGM(int piece) override { return ::ChangeBGM(piece, SOUND_LOOP); }
-  // Document flag 0: the main sequence returns to the title.
+  // Document flag 0: the main sequence returns to the title (and clears
+  // it there).
   void SetGameOver() override;
+  bool IsGameOver() const override { return TestDocFlag(0); }
   // A departed officer stops being the current or the turn officer.
   void OnBushouLeft(CBushou* bushou) override;
   // A single choice among officers through the officer list dialog.

@@ -13,12 +13,12 @@
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class SweepDoc : public CGameDocLink {
+class SweepDoc : public CRecordingDocLink {
  public:
   SweepDoc() {
     data->InitRecordIds();

@@ -8,12 +8,12 @@
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class CDuelBenchDoc : public CGameDocLink {
+class CDuelBenchDoc : public CRecordingDocLink {
  public:
   CDuelBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

@@ -18,14 +18,14 @@
 #include "war/fieldview/WarYasenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
 std::string g_dir;
 
-class CFieldBenchDoc : public CGameDocLink {
+class CFieldBenchDoc : public CRecordingDocLink {
  public:
   CFieldBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

@@ -8,12 +8,12 @@
 #include "ui/GameListCtrl.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class CListBenchDoc : public CGameDocLink {
+class CListBenchDoc : public CRecordingDocLink {
  public:
   CListBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

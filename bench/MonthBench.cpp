@@ -13,13 +13,13 @@
 #include "turn/TurnDisplay.h"
 #include "turn/TurnServices.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class MonthDoc : public CGameDocLink {
+class MonthDoc : public CRecordingDocLink {
  public:
   MonthDoc() {
     data->InitRecordIds();

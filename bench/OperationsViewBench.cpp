@@ -18,14 +18,14 @@
 #include "war/operations/view/WarSakusenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
 std::string g_dir;
 
-class COperationsBenchDoc : public CGameDocLink {
+class COperationsBenchDoc : public CRecordingDocLink {
  public:
   COperationsBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

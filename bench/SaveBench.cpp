@@ -7,12 +7,12 @@
 
 #include "tools/ScenarioKit.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class BenchDoc : public CGameDocLink {
+class BenchDoc : public CRecordingDocLink {
  public:
   BenchDoc() {
     data->InitRecordIds();

@@ -14,16 +14,16 @@
 #include "turn/TurnDisplay.h"
 #include "turn/TurnServices.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
 #include "world/Kunshu.h"
 #include "world/RecordIo.h"
-#include "world/Toshi.h"
-#include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
+#include "world/Toshi.h"
 
 namespace {
 
-class BenchDoc : public CGameDocLink {
+class BenchDoc : public CRecordingDocLink {
  public:
   BenchDoc() {
     data->InitRecordIds();

@@ -9,12 +9,12 @@
 #include "app/GameProcess.h"
 #include "tools/ScenarioKit.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace tavo::bench {
 
-class CWarBenchDoc : public CGameDocLink {
+class CWarBenchDoc : public CRecordingDocLink {
  public:
   CWarBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

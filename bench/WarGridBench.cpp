@@ -10,12 +10,12 @@
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class CWarBenchDoc : public CGameDocLink {
+class CWarBenchDoc : public CRecordingDocLink {
  public:
   CWarBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/ToshiRelationCache.h"
 
 namespace {
 
-class CBenchDoc : public CGameDocLink {
+class CBenchDoc : public CRecordingDocLink {
  public:
   CBenchDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

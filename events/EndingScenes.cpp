@@ -466,7 +466,7 @@ void PlayCouncilOnStage(CTavoDoc& doc, CKunshuSuccession& council) {
   CSuccessionSceneScript script(&council);
   CSuccessionSceneDialogue dialogue(&council);
   // Without a view to play over, the council still has to decide.
-  if (doc.PlayScene(&script, &dialogue) == -1) doc.CGameDocLink::PlayCouncilScene(council);
+  if (doc.PlayScene(&script, &dialogue) == -1) council.PlaySpoken();
 }
 
 CCouncilScene& StagedCouncilScene() {

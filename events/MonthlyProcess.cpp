@@ -91,7 +91,7 @@ void CMonthlyProcess::AddHistoryTo(CBushou* officer, const CString& text, int st
 
 bool CMonthlyProcess::IsReturnToTitle() const {
   CGameDocLink* doc = GetGameDoc();
-  return (doc && doc->gameOver) || TurnDisplay().IsReturnToTitle();
+  return (doc && doc->IsGameOver()) || TurnDisplay().IsReturnToTitle();
 }
 
 // ---- the process ----

@@ -12,11 +12,11 @@
 #include "platform/sys/Files.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
 #include "world/Item.h"
+#include "world/RecordingDocLink.h"
 
 namespace {
-class FuzzDoc : public CGameDocLink {
+class FuzzDoc : public CRecordingDocLink {
  public:
   CGameData* GetGameData() override { return data.get(); }
   std::unique_ptr<CGameData> data = std::make_unique<CGameData>();

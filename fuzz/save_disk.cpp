@@ -16,13 +16,13 @@
 #include "fuzz/FuzzServices.h"
 #include "platform/sys/Files.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 #include "world/ScenarioInfo.h"
 
 namespace {
 
-class FuzzDoc : public CGameDocLink {
+class FuzzDoc : public CRecordingDocLink {
  public:
   CGameData* GetGameData() override { return data.get(); }
   std::unique_ptr<CGameData> data = std::make_unique<CGameData>();

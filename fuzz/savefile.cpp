@@ -10,10 +10,10 @@
 
 #include "fuzz/FuzzServices.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 
 namespace {
-class FuzzDoc : public CGameDocLink {
+class FuzzDoc : public CRecordingDocLink {
  public:
   CGameData* GetGameData() override { return data.get(); }
   std::unique_ptr<CGameData> data = std::make_unique<CGameData>();

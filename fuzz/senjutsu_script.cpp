@@ -13,12 +13,12 @@
 #include "war/SenjutsuMapData.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
 namespace {
-class FuzzDoc : public CGameDocLink {
+class FuzzDoc : public CRecordingDocLink {
  public:
   CGameData* GetGameData() override { return data.get(); }
   std::unique_ptr<CGameData> data = std::make_unique<CGameData>();

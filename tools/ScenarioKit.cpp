@@ -13,7 +13,7 @@
 #include "tools/DataKit.h"
 #include "tools/KitWorld.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace tavo::tool {
@@ -95,7 +95,7 @@ std::size_t Rec(SaveTable table, int i) {
 }
 
 // A document that lends the kit's container to the entity code for a while.
-class KitDoc : public CGameDocLink {
+class KitDoc : public CRecordingDocLink {
  public:
   explicit KitDoc(CGameData* data) : data_(data), old_(GetGameDoc()) { SetGameDoc(this); }
   ~KitDoc() override { SetGameDoc(old_); }

@@ -20,7 +20,7 @@
 #include "war/road/WarAftermathProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "wiring/GameWiring.h"
-#include "world/GameDocLink.h"
+#include "world/RecordingDocLink.h"
 
 class CGameData;
 class CKunshu;
@@ -50,7 +50,7 @@ struct PlanActionCount {
   long started = 0;
 };
 
-class CSoakRun : public CGameDocLink, public CPlanWatch, public CExpeditionWar {
+class CSoakRun : public CRecordingDocLink, public CPlanWatch, public CExpeditionWar {
  public:
   // The scenario generated for `seed`, the random stream started from it.
   // The generated scenario `scenario` (0 unless asked).

@@ -82,27 +82,3 @@ CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, s
 void ShowPlainMessage(const char* text) {
   if (GetGameDoc()) Services().presenter->ShowMessage(text, 0, -1, 0x7FFFFFFF);
 }
-
-CGameDocLink::CGameDocLink() {
-  presented.ClearRecord();
-  presented.answers.clear();
-  presented.texts.clear();
-}
-
-CBushou* CGameDocLink::ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) {
-  (void)columns, (void)columnCount;
-  presented.Record({"choose", PresentedText(caption), {}, {list.GetCount()}});
-  int i = presented.NextAnswer(0);
-  return (i >= 0 && i < list.GetCount()) ? list.GetAt(i) : NoneBushou();
-}
-
-int CGameDocLink::ChangeBGM(int piece) {
-  presented.Record({"bgm", std::nullopt, {}, {piece}});
-  int old = bgm;
-  bgm = piece;
-  return old;
-}
-
-void CGameDocLink::ShowChronology(CBushou* b) {
-  presented.Record({"chronology", std::nullopt, {}, {b ? b->GetId() : -1}});
-}

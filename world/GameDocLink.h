@@ -19,47 +19,34 @@ class CBushouList;
 class CKunshuSuccession;
 
 // What the world needs of the game document. The application's document
-// derives from it. Its messages, speeches and questions are the presenter's
-// (world/Presenter.h), not the document's.
+// derives from it; a document without windows (headless runs, tools, tests)
+// derives from its recording twin (world/RecordingDocLink.h). Its messages,
+// speeches and questions are the presenter's (world/Presenter.h), not the
+// document's.
 class CGameDocLink {
  public:
-  // A new document starts a new record, with nothing scripted.
-  CGameDocLink();
   virtual ~CGameDocLink() = default;
   virtual CGameData* GetGameData() = 0;
   // The officer whose turn it is, and the document's second officer
   // reference that serves when the first is not valid; null for none.
-  virtual CBushou* GetCurrentBushou() { return nullptr; }
-  virtual CBushou* GetSecondBushou() { return nullptr; }
+  virtual CBushou* GetCurrentBushou() = 0;
+  virtual CBushou* GetSecondBushou() = 0;
   // Full redraw of every view after the present step.
-  virtual void SetAllDirty() {}
-  // Lists, music and scenes. Until the dialogs and the scene player exist
-  // (and in headless runs) these record each call in `presented` and answer
-  // from its script, front first; an empty script answers the first entry
-  // of a list.
-  //
-  // A single-choice officer list with extra columns; none for Cancel. The
-  // script answers with an index into the list (-1 Cancel).
-  virtual CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount);
+  virtual void SetAllDirty() = 0;
+  // A single-choice officer list with extra columns; none for Cancel.
+  virtual CBushou* ChooseBushou(const char* caption, const CBushouList& list, const int* columns, int columnCount) = 0;
   // Changes the music and answers the piece that played before.
-  virtual int ChangeBGM(int piece);
+  virtual int ChangeBGM(int piece) = 0;
   // The officer's chronology, shown when a player's officer dies.
-  virtual void ShowChronology(CBushou* b);
+  virtual void ShowChronology(CBushou* b) = 0;
   // An officer died or changed sides: whatever the document or a running
   // action holds of him must be let go.
-  virtual void OnBushouLeft(CBushou* b) { (void)b; }
+  virtual void OnBushouLeft(CBushou* b) = 0;
   // Document flag 0: the game returns to the title after this step.
-  virtual void SetGameOver() { gameOver = true; }
-  // The council scene of a succession; the default drives its hooks in the
-  // scene's order and speaks its lines through ShowNamedSpeech.
-  virtual void PlayCouncilScene(CKunshuSuccession& council);
-
-  // The stand-ins' record of what they were asked and their script of
-  // answers: the presenter's recording twin, so one script answers the
-  // document's lists and the presenter's questions in the order asked.
-  CRecordingPresenter& presented = PresenterRecord();
-  int bgm = 0;
-  bool gameOver = false;
+  virtual void SetGameOver() = 0;
+  virtual bool IsGameOver() const = 0;
+  // The council scene of a succession, which decides the heir.
+  virtual void PlayCouncilScene(CKunshuSuccession& council) = 0;
 };
 
 // The game document: the cached one, else the one the world's shell finds

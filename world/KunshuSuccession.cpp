@@ -512,9 +512,8 @@ int CKunshuSuccession::SuccessorLine(SceneLine& line) {
   return Say(line, m_successor, FormatWorldMessage(25029, {m_successor}));
 }
 
-// Without a scene player the council plays its hooks in the scene's order
-// and speaks each line as a named speech.
-void CGameDocLink::PlayCouncilScene(CKunshuSuccession& c) {
+void CKunshuSuccession::PlaySpoken() {
+  CKunshuSuccession& c = *this;
   auto speak = [](int has, const SceneLine& l) {
     if (has) Services().presenter->ShowNamedSpeech(l.name, l.faceImageId, l.text);
   };

@@ -60,6 +60,9 @@ class CKunshuSuccession {
   int ChairmanYieldLine(SceneLine& line);
   int IsSeatSuccessor(int seat) const;
   int SuccessorLine(SceneLine& line);
+  // The council without a scene player: its hooks in the scene's order,
+  // each line spoken as a named speech through the presenter.
+  void PlaySpoken();
 
   CBushou* GetSuccessor() const { return m_successor; }
   CBushou* GetChairman() const { return m_chairman; }

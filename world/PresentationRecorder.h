@@ -65,6 +65,12 @@ class CPresentationRecorder {
   // Every kept entry in its written form, oldest first.
   std::vector<std::string> Lines() const;
   void ClearRecord() { m_entries.clear(); }
+  // A new record with nothing scripted.
+  void Restart() {
+    ClearRecord();
+    answers.clear();
+    texts.clear();
+  }
 
   // The script: numbers answer questions and lists (1 Yes / OK, 0 No /
   // Cancel, an index into a list); texts answer choices by an item's text

@@ -133,7 +133,7 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_TRUE(Services().presenter->AskOkCancel("Run?"));
   EXPECT_TRUE(Seen());
   EXPECT_EQ(backend_->MessageBoxCount(), before);
-  EXPECT_TRUE(doc->presented.Lines().empty());  // the recorder was not asked
+  EXPECT_TRUE(PresenterRecord().Lines().empty());  // the recorder was not asked
 
   // The save tasks' results open the document's message window, and they
   // hold the frame's Close command through the application.
@@ -183,8 +183,11 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   EXPECT_FALSE(TurnDisplay().IsReturnToTitle());
   doc->SetGameOver();
   EXPECT_TRUE(doc->TestDocFlag(0));
+  EXPECT_TRUE(doc->IsGameOver());
   EXPECT_TRUE(TurnDisplay().IsReturnToTitle());
+  // The title clears it: a game started again in this document plays on.
   doc->ClearDocFlag(0);
+  EXPECT_FALSE(doc->IsGameOver());
 
   doc->SetDocFlag(1);  // quit without the confirmation
   EXPECT_EQ(Exit(), 0);
@@ -195,11 +198,11 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
 TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
   ASSERT_FALSE(AppServices().display->ShowsWindows());
   CTavoDoc doc;
-  doc.presented.ClearRecord();
-  doc.presented.answers = {0, 1};
+  PresenterRecord().ClearRecord();
+  PresenterRecord().answers = {0, 1};
   EXPECT_FALSE(Services().presenter->AskYesNo("a"));
   EXPECT_TRUE(Services().presenter->AskOkCancel("b"));
-  EXPECT_EQ(doc.presented.Lines().size(), 2u);
+  EXPECT_EQ(PresenterRecord().Lines().size(), 2u);
 }
 
 TEST(DocumentDisplay, ADepartedOfficerLeavesTheDocument) {

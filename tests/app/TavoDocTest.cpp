@@ -181,9 +181,9 @@ TEST_F(TavoDocTest, LaterWindowsOpenThroughTheirHooks) {
   doc_->SetTurnBushou(officer);
   // Without windows: the chronology is noted, the missions open nothing.
   doc_->ShowChronology(officer);
-  EXPECT_EQ(doc_->presented.Lines().back(), "chronology|3");
+  EXPECT_EQ(PresenterRecord().Lines().back(), "chronology|3");
   doc_->OnCmdMsg(33107, 0);
-  EXPECT_EQ(doc_->presented.Lines().back(), "chronology|3");
+  EXPECT_EQ(PresenterRecord().Lines().back(), "chronology|3");
 
   g_hooks.clear();
   COfficerDialogsTwin dialogs;
@@ -209,7 +209,7 @@ TEST_F(TavoDocTest, LaterWindowsOpenThroughTheirHooks) {
 TEST_F(TavoDocTest, ReassignmentOffersWhatTheSlotsAllow) {
   // Not busy, or not allowed: nothing is asked.
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_TRUE(doc_->presented.Lines().empty());
+  EXPECT_TRUE(PresenterRecord().Lines().empty());
   MakeReassignable();
   CBushou* first = nullptr;
   for (int id = 0; !first; ++id)
@@ -219,35 +219,35 @@ TEST_F(TavoDocTest, ReassignmentOffersWhatTheSlotsAllow) {
 
   // With free slots and players: all four entries; "add" with the first
   // candidate.
-  doc_->presented.answers = {0, 0};
+  PresenterRecord().answers = {0, 0};
   doc_->OnCmdMsg(34503, 0);
-  ASSERT_EQ(doc_->presented.Lines().size(), 2u);
-  EXPECT_NE(doc_->presented.Lines()[0].find("|4"), std::string::npos);
+  ASSERT_EQ(PresenterRecord().Lines().size(), 2u);
+  EXPECT_NE(PresenterRecord().Lines()[0].find("|4"), std::string::npos);
   EXPECT_EQ(Players().size(), before.size() + 1);
   CBushou* added = Players().back();
   EXPECT_TRUE(added->IsActive());
 
   // Hand one officer back: the turn officer, which the running task hears of.
   doc_->SetTurnBushou(added);
-  doc_->presented.ClearRecord();
+  PresenterRecord().ClearRecord();
   // The list holds the player officers in officer order.
-  doc_->presented.answers = {1, added->GetId() > first->GetId() ? 1 : 0};
+  PresenterRecord().answers = {1, added->GetId() > first->GetId() ? 1 : 0};
   doc_->OnCmdMsg(34503, 0);
   EXPECT_FALSE(added->IsPlayer());
   EXPECT_EQ(Players().size(), before.size());
 
   // All to the computer, after the OK of the question.
-  doc_->presented.ClearRecord();
-  doc_->presented.answers = {2, 1};
+  PresenterRecord().ClearRecord();
+  PresenterRecord().answers = {2, 1};
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_EQ(doc_->presented.Lines().back().rfind("okcancel|", 0), 0u);
+  EXPECT_EQ(PresenterRecord().Lines().back().rfind("okcancel|", 0), 0u);
   EXPECT_TRUE(Players().empty());
 
   // No players left: "add" and "stop" only; stop changes nothing.
-  doc_->presented.ClearRecord();
-  doc_->presented.answers = {1};
+  PresenterRecord().ClearRecord();
+  PresenterRecord().answers = {1};
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_NE(doc_->presented.Lines()[0].find("|2"), std::string::npos);
+  EXPECT_NE(PresenterRecord().Lines()[0].find("|2"), std::string::npos);
   EXPECT_TRUE(Players().empty());
 }
 
@@ -258,10 +258,10 @@ TEST_F(TavoDocTest, EightPlayersLeaveNothingToAdd) {
     if (!IsValidBushou(b) || !b->IsActive() || b->IsPlayer()) continue;
     Data().GetPlayer(slot++)->SetBushou(b);
   }
-  doc_->presented.answers = {0};  // the first entry is now "hand over one"
+  PresenterRecord().answers = {0};  // the first entry is now "hand over one"
   doc_->OnCmdMsg(34503, 0);
-  EXPECT_NE(doc_->presented.Lines()[0].find("|3"), std::string::npos);
-  EXPECT_EQ(doc_->presented.Lines()[1].rfind("officers|", 0), 0u);
+  EXPECT_NE(PresenterRecord().Lines()[0].find("|3"), std::string::npos);
+  EXPECT_EQ(PresenterRecord().Lines()[1].rfind("officers|", 0), 0u);
 }
 
 TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
@@ -277,7 +277,7 @@ TEST_F(TavoDocTest, AChoiceWithoutAnItemChosenReadsAsNothingChosen) {
       {{}, 0, kNothingChosen},      // nothing to choose
   };
   for (const Case& c : cases) {
-    doc_->presented.answers = {c.answer};
+    PresenterRecord().answers = {c.answer};
     EXPECT_EQ(Services().presenter->AskChoice("pick", c.items), c.chosen) << c.answer << " of " << c.items.size();
   }
 }
@@ -334,7 +334,7 @@ TEST_F(TavoDocTest, RecordersKeepOnlyTheLatestCalls) {
   EXPECT_LE(PresenterRecord().Entries().size(), kRecordLimit);
   EXPECT_EQ(PresenterRecord().Lines().back(), "picture|" + std::to_string(3 * kRecordLimit - 1));
   for (int i = 0; i < 3 * static_cast<int>(kRecordLimit); ++i) Services().presenter->AskYesNo("?");
-  EXPECT_LE(doc_->presented.Lines().size(), kRecordLimit);
+  EXPECT_LE(PresenterRecord().Lines().size(), kRecordLimit);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
   for (int m = 0; m < 24; ++m) {
     monthLog.clear();
     PresenterRecord().ClearRecord();
-    doc_->presented.ClearRecord();
+    PresenterRecord().ClearRecord();
     CHost month(doc_.get());
     month.Push(new CMonthlyProcess(&month));
     ASSERT_TRUE(month.RunToEnd());
@@ -428,7 +428,7 @@ TEST_F(HistoricalEventsTest, ARefusedFirstVisitEndsTheRetreatChain) {
   MakePlayer(B(493), 0);
   // The sage lives unknown in his retreat.
   B(233)->ZaiyaBecomesUndiscovered(B(233)->GetToshi());
-  doc_->presented.answers = {0};  // No to the visit
+  PresenterRecord().answers = {0};  // No to the visit
   ASSERT_TRUE(Passes(4));
   CHost host(doc_.get());
   host.Push(MakeMonthlyEvent(&host, 4));
@@ -531,7 +531,7 @@ TEST_F(HistoricalEventsTest, EveryEventReplaysItsScenesAndLeavesTheGameAsItWas) 
     const int n = kEventTitles[i].number;
     SCOPED_TRACE(n);
     PresenterRecord().ClearRecord();
-    doc_->presented.answers.clear();
+    PresenterRecord().answers.clear();
     CHost host(doc_.get());
     host.Push(new CEventReplayProcess(&host, n));
     ASSERT_TRUE(host.RunToEnd());
@@ -684,9 +684,9 @@ TEST_F(HistoricalEventsTest, QuestionsGoToThePlayerOnly) {
   CEvent54Dialogue computer(B(271));
   EXPECT_EQ(computer.SelectBranch(13), 0);
   EXPECT_EQ(computer.GetResult(), 0);
-  EXPECT_TRUE(doc_->presented.Lines().empty() || doc_->presented.Lines().back().rfind("yesno", 0) != 0);
+  EXPECT_TRUE(PresenterRecord().Lines().empty() || PresenterRecord().Lines().back().rfind("yesno", 0) != 0);
   MakePlayer(B(271), 0);
-  doc_->presented.answers = {0};
+  PresenterRecord().answers = {0};
   CEvent54Dialogue player(B(271));
   EXPECT_EQ(player.SelectBranch(13), 1);
   EXPECT_EQ(player.GetResult(), 1);
@@ -694,7 +694,7 @@ TEST_F(HistoricalEventsTest, QuestionsGoToThePlayerOnly) {
   SetEventTestMode(1);
   CEvent11Dialogue replay;
   EXPECT_EQ(replay.GetMember(3), B(516));
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   CEvent66Dialogue offer;
   EXPECT_EQ(offer.SelectBranch(13), 0);
   EXPECT_EQ(offer.GetResult(), 0);

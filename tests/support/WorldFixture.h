@@ -8,8 +8,8 @@
 
 #include "tests/support/TestServices.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
 #include "world/Presenter.h"
+#include "world/RecordingDocLink.h"
 
 class CWorldFixtureServices : public CWorldTexts {
  public:
@@ -48,7 +48,7 @@ class CWorldFixturePresenter : public CPresenter {
   std::vector<std::string> shownMessages;  // "text|wait|image|limit"
 };
 
-class CWorldFixtureDoc : public CGameDocLink {
+class CWorldFixtureDoc : public CRecordingDocLink {
  public:
   CWorldFixtureDoc();
   ~CWorldFixtureDoc() override;

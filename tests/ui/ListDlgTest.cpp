@@ -468,9 +468,9 @@ TEST_F(ListDlgTest, TheDocumentChoosesOfficersOnTheListAndKeepsInformationReques
   SetGameDoc(world_.get());
   CBushouList officers = Officers(4);
   const int columns[] = {12, 15, 300};
-  doc.presented.answers = {1};
+  PresenterRecord().answers = {1};
   EXPECT_EQ(doc.ChooseBushou("heir", officers, columns, 3), officers.GetAt(1));
-  ASSERT_EQ(doc.presented.Lines().size(), 1u);
+  ASSERT_EQ(PresenterRecord().Lines().size(), 1u);
 
   CShownDocDisplay shown;
   std::optional<CUseTwin<CDocDisplay>> useDisplay(std::in_place, AppServices().display, shown);

@@ -634,12 +634,12 @@ TEST_F(FieldDuelTest, ThePlayerAnswersAChallenge) {
     Pair(95, 30, 3000, 3000, 100, 100);
     t_->SetMark(kMarkPlayer);
     t_->GetBushou()->SetPlayerIndex(0);
-    doc_->presented.answers.push_back(answer);
+    PresenterRecord().answers.push_back(answer);
     const int before = War().GetDefenderMorale();
     const int expBefore = a_->GetBushou()->GetExperience(0);
     Challenge();
     const CString asked = FormatWorldMessage(20013, {OfficerOf(a_), OfficerOf(t_)});
-    const std::vector<std::string> lines = doc_->presented.Lines();
+    const std::vector<std::string> lines = PresenterRecord().Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("yesno|") + asked.GetString()), lines.end());
     EXPECT_TRUE(a_->HasActed());
     EXPECT_GT(a_->GetBushou()->GetExperience(0), expBefore);

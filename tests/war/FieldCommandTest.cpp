@@ -532,13 +532,14 @@ TEST_F(FieldCommandTest, WithdrawingLeavesOnlyFromTheOwnRulersGround) {
   }
   // A player's unit is asked; no leaves it unacted with its sets back.
   u->SetMark(kMarkPlayer);
-  doc_->presented.answers = {0};
+  PresenterRecord().answers = {0};
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTettaiCommand(p, u); }));
   EXPECT_TRUE(u->IsActive());
   EXPECT_FALSE(u->HasActed());
   EXPECT_TRUE(u->HasReachCells());
-  EXPECT_EQ(doc_->presented.Lines().back(), "yesno|" + std::string(FormatWorldMessage(22000, {u->GetBushou(), attackCity_}).GetString()));
-  doc_->presented.answers = {1};
+  EXPECT_EQ(PresenterRecord().Lines().back(),
+            "yesno|" + std::string(FormatWorldMessage(22000, {u->GetBushou(), attackCity_}).GetString()));
+  PresenterRecord().answers = {1};
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTettaiCommand(p, u); }));
   EXPECT_FALSE(u->IsActive());
   EXPECT_EQ(u->GetState(), kButaiWithdrawn);

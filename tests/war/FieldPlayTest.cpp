@@ -403,13 +403,13 @@ TEST_F(FieldShownBattleTest, QuitToTheTitleEndsTheWholeBattleAtTheNextStep) {
   ASSERT_NE(turn, nullptr);
   // The status menu's 系統 list sends 回到標題 as a one-argument notice;
   // cancelled, the battle goes on.
-  doc_->presented.ClearRecord();
-  doc_->presented.answers = {0};
+  PresenterRecord().ClearRecord();
+  PresenterRecord().answers = {0};
   root_->SendParam(33204);
   EXPECT_EQ(turn->GetState(), CWarYasenButaiProcess::kWaitState);
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   EXPECT_EQ(root_->SendCommand(33204, 0, 0), 1);
-  const std::vector<std::string> asked = doc_->presented.Lines();
+  const std::vector<std::string> asked = PresenterRecord().Lines();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_NE(asked[0].find(FormatWorldMessage(4087).GetString()), std::string::npos) << asked[0];
   EXPECT_NE(asked[1].find(FormatWorldMessage(4087).GetString()), std::string::npos) << asked[1];

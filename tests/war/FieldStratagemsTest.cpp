@@ -307,15 +307,15 @@ TEST_F(FieldStratagemPickTest, AProbeForTheDialogLeavesTheUnitsHighlightAlone) {
 
 TEST_F(FieldStratagemPickTest, DivinationAndSummoningAskThePlayer) {
   user_->GetBushou()->AddSkill(kSkillDivination);
-  doc_->presented.answers = {0};  // No
+  PresenterRecord().answers = {0};  // No
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 28, p, user_, 0); }));
-  ASSERT_FALSE(doc_->presented.Lines().empty());
-  EXPECT_EQ(doc_->presented.Lines().back().rfind("yesno|", 0), 0u);
+  ASSERT_FALSE(PresenterRecord().Lines().empty());
+  EXPECT_EQ(PresenterRecord().Lines().back().rfind("yesno|", 0), 0u);
   EXPECT_FALSE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 200);
   EXPECT_TRUE(user_->HasReachCells());  // the turn goes on with its sets
 
-  doc_->presented.answers = {1};  // Yes
+  PresenterRecord().answers = {1};  // Yes
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 28, p, user_, 0); }));
   EXPECT_TRUE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 180);
@@ -325,11 +325,11 @@ TEST_F(FieldStratagemPickTest, DivinationAndSummoningAskThePlayer) {
   CWarDialogsTwin dialogs;
   dialogs.beast = [](CWarButai*, int) { return 103; };
   CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, dialogs);
-  doc_->presented.answers = {0};
+  PresenterRecord().answers = {0};
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 29, p, user_, 0); }));
   EXPECT_FALSE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 180);
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   ASSERT_TRUE(RunTask([&](CTask* p) { return MakeWarCommand(kWarBattleField, 29, p, user_, 0); }));
   EXPECT_TRUE(user_->HasActed());
   EXPECT_EQ(user_->GetStratagemPoints(), 80);

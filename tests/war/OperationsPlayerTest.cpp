@@ -124,7 +124,7 @@ class OperationsPlayerTest : public WarRulesTest {
   std::size_t Asked(int message) const {
     const std::string asked = "yesno|" + std::string(FormatWorldMessage(message).GetString());
     std::size_t n = 0;
-    for (const std::string& line : doc_->presented.Lines()) n += line == asked;
+    for (const std::string& line : PresenterRecord().Lines()) n += line == asked;
     return n;
   }
 
@@ -192,8 +192,8 @@ TEST_F(OperationsPlayerTest, EndingWithoutAStrategyAsksOnlyThePlanningOfficer) {
     War().ClearAllSakuryaku();
     if (c.prepared) War().AddSakuryaku(9, 0, -1, -1);
     host_ = std::make_unique<CHost>(doc_.get());
-    doc_->presented.ClearRecord();
-    doc_->presented.answers = {c.answer};
+    PresenterRecord().ClearRecord();
+    PresenterRecord().answers = {c.answer};
     fake_->calls.clear();
     auto* phase = Begin<CWarSakusenAttackerPhase>(c.confirm);
     (void)phase;
@@ -202,7 +202,7 @@ TEST_F(OperationsPlayerTest, EndingWithoutAStrategyAsksOnlyThePlanningOfficer) {
     EXPECT_EQ(Asked(32073), c.asked) << c.confirm << c.prepared << c.answer;
     EXPECT_EQ(fake_->Has("close attack"), c.ends);
     if (!c.ends) {
-      doc_->presented.answers = {1};
+      PresenterRecord().answers = {1};
       Notice(sakusen::kNoticeAttackEnd);
       EXPECT_TRUE(host_->done);
     }
@@ -217,7 +217,7 @@ TEST_F(OperationsPlayerTest, InterceptionPlacedByHandAsksUntilAFreeDefenderCellI
   War().SetSelectedButai(defenceChief_);
   auto* phase = Begin<CWarSakusenDefenderPhase>(1);
   ASSERT_EQ(phase->GetState(), 1002);
-  doc_->presented.answers = {0};  // No: the player places his units himself
+  PresenterRecord().answers = {0};  // No: the player places his units himself
   Notice(sakusen::kNoticeIntercept);
   EXPECT_EQ(Asked(32070), 1u);
   EXPECT_EQ(War().GetDefencePlan(), kPlanIntercept);
@@ -324,15 +324,15 @@ TEST_F(OperationsPlayerTest, HoldingTheCityWithTrapsLaidRemovesThemOnYes) {
     War().SetDefencePlan(kPlanIntercept);
     host_ = std::make_unique<CHost>(doc_.get());
     Begin<CWarSakusenDefenderPhase>(1);
-    doc_->presented.ClearRecord();
-    doc_->presented.answers = {answer};
+    PresenterRecord().ClearRecord();
+    PresenterRecord().answers = {answer};
     Notice(sakusen::kNoticeHoldCity);
     EXPECT_EQ(Asked(32075), 1u);
     EXPECT_EQ(War().GetDefencePlan(), kPlanHoldCity);
     EXPECT_EQ(TrapsOnMap(), answer ? 0 : 2) << answer;
     EXPECT_EQ(War().GetDefenderBudget(), answer ? 10 + 2 * cost : 10) << answer;
     EXPECT_EQ(defenceChief_->GetState(), kButaiOnField) << "the city's army comes back on";
-    doc_->presented.answers = {1};
+    PresenterRecord().answers = {1};
     Notice(sakusen::kNoticeDefenceEnd);
     EXPECT_TRUE(host_->done);
   }

@@ -186,7 +186,7 @@ TEST_F(SiegeFlowTest, AResultSetInAnOrderPhaseEndsTheSiegeBeforeAnyUnitTurn) {
   for (int i = 0; i < 5000 && panels_.def == 0 && !host_->done; ++i) host_->Step();
   ASSERT_EQ(panels_.def, 1);
   War().SetResult(3);
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   host_->SendNotify(3, 0, 0);  // stand by, confirmed
   ASSERT_TRUE(Finish());
   EXPECT_TRUE(g_turns.empty());

@@ -217,7 +217,7 @@ SiegeOutcome SiegeTest::Fight(int dayStepLimit) {
 }
 
 bool SiegeTest::Asked(const std::string& utf8) const {
-  for (const std::string& line : doc_->presented.Lines())
+  for (const std::string& line : PresenterRecord().Lines())
     if (warrules::Utf8(line).find(utf8) != std::string::npos) return true;
   return false;
 }

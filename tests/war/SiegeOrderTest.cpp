@@ -184,7 +184,7 @@ TEST_F(SiegeOrderTest, AnOrderEveryAskedUnitRefusesEndsThePhase) {
     Def(0, 0, 3000, kRoleSoudaishou);
     War().UpdatePlayerArmies();
     War().SetAttackerSiegeOrder(order);
-    doc_->presented.answers = {0, 0, 0, 0};
+    PresenterRecord().answers = {0, 0, 0, 0};
     chief->SetMark(kMarkActed);  // the commander himself is not asked
     const int wall = War().GetDefenceCityWall();
     ASSERT_GT(Run([&](CTask* p) { return MakeWarCommand(kWarBattleSiege, 64 + order, p, chief); }), 0);
@@ -395,14 +395,14 @@ TEST_F(SiegePanelTest, TheAttackersPanelGivesStandByOnlyWhenConfirmed) {
   EXPECT_NE(view_.calls[0].find(warrules::Utf8(chief->GetBushou()->GetName())), std::string::npos);
   EXPECT_EQ(view_.calls[1], "enable|1");
   // Stand by, declined: back at the panel, nothing changed.
-  doc_->presented.answers = {0};
+  PresenterRecord().answers = {0};
   phase->OnNotify(3, 0, 0);
   StepToPanel(host, phase);
   EXPECT_TRUE(Asked("全軍待命嗎"));
   EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
   EXPECT_FALSE(War().TestFlag(kWarAttackerOrderGiven));
   // Accepted: the order runs and the phase ends.
-  doc_->presented.answers = {1, 1, 1, 1};
+  PresenterRecord().answers = {1, 1, 1, 1};
   phase->OnNotify(3, 0, 0);
   for (int i = 0; i < 100 && !host.done; ++i) host.Step();
   EXPECT_TRUE(host.done);
@@ -455,10 +455,10 @@ TEST_F(SiegePanelTest, QuittingAsksFirst) {
   auto* phase = new CWarKoujousenOffOrderProcess(&host);
   host.child = phase;
   StepToPanel(host, phase);
-  doc_->presented.answers = {0};
+  PresenterRecord().answers = {0};
   EXPECT_EQ(phase->OnCommand(33204, 0, 0), 1);
   EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   phase->OnCommand(33204, 0, 0);
   EXPECT_EQ(phase->GetState(), CWarKoujousenOrderProcess::kQuitToStartup);
 }
@@ -476,7 +476,7 @@ TEST_F(SiegePanelTest, ACancelledStrategyMenuIsConfirmed) {
     ++shown;
     return idd == 203 ? 2 : 2;
   };
-  doc_->presented.answers = {0, 1};
+  PresenterRecord().answers = {0, 1};
   CWarKoujousenOffAutoOrderProcess phase(root_.get(), 1, nullptr);
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 0), nullptr);
   EXPECT_EQ(shown, 2);
@@ -522,7 +522,7 @@ TEST_F(SiegePanelTest, AShownDayWaitsForThePlayersPanel) {
   for (int i = 0; i < 20; ++i) host.Step();
   EXPECT_FALSE(host.done);
   EXPECT_EQ(panels(), 1);
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   host.SendNotify(3, 0, 0);
   for (int i = 0; i < 5000 && panels() == 1 && !host.done; ++i) host.Step();
   EXPECT_EQ(panels(), 2) << "the next day's panel";
@@ -574,19 +574,19 @@ TEST_F(SiegePanelTest, TheDefendersRetreatAsksItsLord) {
     CBushou* lord = c.lord == 1 ? city->GetTaishu() : c.lord == 2 ? city->GetKunshu()->GetRuler() : nullptr;
     SiegeUnit(lord ? lord : Officer(city->GetKunshu(), 0), 3, 0, 3000, kRoleSoudaishou);
     CWarKoujousenDefOrderProcess phase(root_.get());
-    doc_->presented.ClearRecord();
-    doc_->presented.answers = {1, 0, 0};  // retreat, the first city, refuse
+    PresenterRecord().ClearRecord();
+    PresenterRecord().answers = {1, 0, 0};  // retreat, the first city, refuse
     EXPECT_FALSE(IsValidToshi(phase.ChooseRetreatCity()));
-    ASSERT_EQ(doc_->presented.Lines().size(), 3u);
-    const std::string confirm = warrules::Utf8(doc_->presented.Lines()[2]);
+    ASSERT_EQ(PresenterRecord().Lines().size(), 3u);
+    const std::string confirm = warrules::Utf8(PresenterRecord().Lines()[2]);
     EXPECT_NE(confirm.find(c.asked), std::string::npos) << confirm;
     EXPECT_NE(confirm.find(warrules::Utf8(chosen->GetName())), std::string::npos) << confirm;
     if (c.lord == 0) {
       EXPECT_EQ(confirm.find("守衛的"), std::string::npos) << confirm;
     }
-    doc_->presented.answers = {1, 0, 1};
+    PresenterRecord().answers = {1, 0, 1};
     EXPECT_EQ(phase.ChooseRetreatCity(), chosen);
-    doc_->presented.answers = {0};
+    PresenterRecord().answers = {0};
     EXPECT_FALSE(IsValidToshi(phase.ChooseRetreatCity()));
   }
 }

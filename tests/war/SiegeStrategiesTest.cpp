@@ -238,12 +238,12 @@ TEST_F(SiegeStrategiesTest, ConscriptionRefusedReopensTheStrategyMenu) {
   CSiegeScreenTwin menus;
   menus.menuAnswer = [&shown](int idd, CWarButai*) { return idd == 203 && ++shown == 1 ? 125 : 2; };
   const CUseTwin<CSiegeScreen> use(WarServices().siegeScreen, menus);
-  doc_->presented.answers = {0};
+  PresenterRecord().answers = {0};
   CWarKoujousenDefAutoOrderProcess phase(root_.get(), 1, nullptr);
   EXPECT_EQ(phase.RunStrategyMenu(staff, chief, 1), nullptr);
   EXPECT_EQ(shown, 2);
   shown = 0;
-  doc_->presented.answers = {1};
+  PresenterRecord().answers = {1};
   std::unique_ptr<CWarCommand> c(phase.RunStrategyMenu(staff, chief, 1));
   ASSERT_TRUE(c);
   EXPECT_EQ(c->GetKind(), 58);

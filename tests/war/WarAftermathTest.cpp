@@ -23,8 +23,8 @@ class WarAftermathTest : public WarRulesTest {
     if (HasFatalFailure()) return;
     attacker_ = attackCity_->GetKunshu();
     defender_ = defenceCity_->GetKunshu();
-    doc_->presented.answers.clear();
-    doc_->presented.ClearRecord();
+    PresenterRecord().answers.clear();
+    PresenterRecord().ClearRecord();
   }
   // A block for the result: the attackers came back, the city's officers
   // stayed out of the battle.
@@ -140,10 +140,10 @@ TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndEveryCapturedRul
   block_.armies[0].lists[1].AddTail(secondRuler);
   // The plain officer first (released), then both rulers in the order met
   // (executed, released).
-  doc_->presented.answers = {1, 2, 1};
+  PresenterRecord().answers = {1, 2, 1};
   RunAftermath();
   int asked = 0;
-  for (const std::string& s : doc_->presented.Lines()) asked += s.rfind("choice|", 0) == 0;
+  for (const std::string& s : PresenterRecord().Lines()) asked += s.rfind("choice|", 0) == 0;
   EXPECT_EQ(asked, 3);
   EXPECT_TRUE(firstRuler->IsDead());
   EXPECT_FALSE(secondRuler->IsDead());
@@ -160,7 +160,7 @@ TEST_F(WarAftermathTest, AskedPlayerPrisonerWhoRefusesIsAskedAgainUntilTheAnswer
   Block(6);
   block_.armies[0].lists[1].AddTail(prisoner);
   // Employ: he refuses (Cancel); employ again: he agrees (OK).
-  doc_->presented.answers = {0, 0, 0, 1};
+  PresenterRecord().answers = {0, 0, 0, 1};
   RunAftermath();
   EXPECT_EQ(prisoner->GetKunshu(), attacker_);
   EXPECT_EQ(prisoner->GetToshi(), attackCity_);

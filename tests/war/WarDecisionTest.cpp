@@ -21,8 +21,8 @@ class WarDecisionTest : public WarRulesTest {
     if (HasFatalFailure()) return;
     Field(0);
     ai_ = std::make_unique<CWarYasenAfterProcess>(root_.get());
-    doc_->presented.answers.clear();
-    doc_->presented.ClearRecord();
+    PresenterRecord().answers.clear();
+    PresenterRecord().ClearRecord();
   }
   void TearDown() override {
     ai_.reset();
@@ -54,7 +54,7 @@ class WarDecisionTest : public WarRulesTest {
   bool ShownText(const std::string& utf8) const {
     for (const std::string& s : Shown())
       if (s.find(utf8) != std::string::npos) return true;
-    for (const std::string& s : doc_->presented.Lines())
+    for (const std::string& s : PresenterRecord().Lines())
       if (Utf8(s).find(utf8) != std::string::npos) return true;
     return false;
   }
@@ -201,7 +201,7 @@ TEST_F(WarDecisionTest, PlayerDecliningTheSiegeTurnsTheWinIntoResultEight) {
   War().SetResult(2);
   War().SetDaysLeft(12);
   ASSERT_EQ(ai_->GetDefenceSituation(), 0);
-  doc_->presented.answers = {0};  // no siege
+  PresenterRecord().answers = {0};  // no siege
   EXPECT_EQ(RunFieldDecision(), 11);
   EXPECT_EQ(War().GetResult(), 8);
   EXPECT_TRUE(ShownText(Text(23055, {defenceCity_})));
@@ -236,7 +236,7 @@ TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose
   for (int i = 0; i < 2; ++i) Unit(Officer(attackCity_->GetKunshu(), i, 60, 60, 12000), 0, 5 + i, 5);
   CWarButai* d = Unit(Officer(defenceCity_->GetKunshu(), 0, 50, 50, 2000), 3, 6, 9);
   d->GetBushou()->SetHeika(2);
-  doc_->presented.answers = {1};  // OK in the garrison dialog
+  PresenterRecord().answers = {1};  // OK in the garrison dialog
   CToshi* retreat = nullptr;
   EXPECT_EQ(ai_->PrepareDefence(retreat), 1);
   EXPECT_TRUE(ShownText("大約2萬"));

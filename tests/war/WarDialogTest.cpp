@@ -511,7 +511,7 @@ TEST_F(WarCommandDlgTest, WeatherAndWindAskBeforeTheyChoose) {
   CWarManager& war = war_->War();
   war.GetWeather()->SetWeather(2);
   war.GetWeather()->SetWind(8);
-  CGameDocLink& doc = war_->doc;
+  CRecordingDocLink& doc = war_->doc;
   {
     CWarHentenDlg dlg(nullptr);
     doc.presented.answers = {0};  // No

@@ -198,12 +198,12 @@ TEST_F(WarProcessTest, ListWindowCommandsAndOtherIds) {
   EXPECT_EQ(war.OnCommand(34005, 0, 0), 4);
   EXPECT_EQ(war.OnCommand(33000, 0, 0), -1001);
   // The confirmation asks through the document with message 4087.
-  doc_->presented.answers.assign({0, 1});
-  doc_->presented.ClearRecord();
+  PresenterRecord().answers.assign({0, 1});
+  PresenterRecord().ClearRecord();
   EXPECT_FALSE(war.AskConfirm());
   EXPECT_TRUE(war.AskConfirm());
-  ASSERT_EQ(doc_->presented.Lines().size(), 2u);
-  EXPECT_EQ(Utf8(doc_->presented.Lines()[0]), "okcancel|確定要回到標題畫面嗎？");
+  ASSERT_EQ(PresenterRecord().Lines().size(), 2u);
+  EXPECT_EQ(Utf8(PresenterRecord().Lines()[0]), "okcancel|確定要回到標題畫面嗎？");
 }
 
 // ---- repeatable draws ----

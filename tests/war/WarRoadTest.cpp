@@ -15,6 +15,7 @@
 #include "war/road/WarUnownedCityProcess.h"
 #include "war/road/WarYasenSetupProcess.h"
 #include "world/Kunshu.h"
+#include "world/RecordingDocLink.h"
 
 using namespace warrules;
 
@@ -47,8 +48,8 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
     FieldTurnTest::SetUp();
     // The war's own phases, but the battle goes to the computer.
     phases_.operations = [](CTask*) -> CTask* { return nullptr; };
-    doc_->presented.answers.clear();
-    doc_->presented.ClearRecord();
+    PresenterRecord().answers.clear();
+    PresenterRecord().ClearRecord();
     FreshWar();
   }
   void FreshWar() {
@@ -98,13 +99,13 @@ class WarRoadTest : public fieldturn::FieldTurnTest {
     return list;
   }
   bool Asked(const std::string& utf8) const {
-    for (const std::string& s : doc_->presented.Lines())
+    for (const std::string& s : PresenterRecord().Lines())
       if (Utf8(s).find(utf8) != std::string::npos) return true;
     return false;
   }
   int CountAsked(const std::string& utf8) const {
     int n = 0;
-    for (const std::string& s : doc_->presented.Lines()) n += Utf8(s).find(utf8) != std::string::npos;
+    for (const std::string& s : PresenterRecord().Lines()) n += Utf8(s).find(utf8) != std::string::npos;
     return n;
   }
   int UnitsOfKind(int k) {
@@ -357,7 +358,7 @@ TEST_F(WarRoadTest, PlayerDefenceAlwaysHasACommanderInChief) {
     static_cast<CBushou*>(o)->ClearWarCommander(), static_cast<CBushou*>(o)->ClearWarAdvisor();
   CBushouList army = Army(2);
   War().SetArmyToshi(0, attackCity_);
-  doc_->presented.answers = {1};  // OK in the defence dialog
+  PresenterRecord().answers = {1};  // OK in the defence dialog
   CWarOpeningProcess opening(root_.get(), army, army.GetHead(), CBushouList(50), NoneBushou(), defenceCity_);
   opening.DefendAsPlayer(ruler);
   EXPECT_EQ(opening.GetState(), 1007);
@@ -461,7 +462,7 @@ TEST_F(AlliedArmyTest, PlayerSupporterWhoDeclinesSees19027AndLeavesTheRefusalInH
   CBushou* ruler = partner_->GetRuler();
   ruler->SetPlayerIndex(0);
   partner_->SetAlliancePeriod(attacker_, 12);
-  doc_->presented.answers = {0, 1};  // No to 19038, Yes to 19034
+  PresenterRecord().answers = {0, 1};  // No to 19038, Yes to 19034
   CWarOpeningProcess opening(root_.get(), CBushouList(50), NoneBushou(), CBushouList(50), NoneBushou(), defenceCity_);
   CHistoryList history(50);
   const int before = ruler->CollectHistory(history);
@@ -488,7 +489,7 @@ TEST_F(WarRoadTest, ComputerLedArmyAsksEachPlayerOfficerAndNoCostsIntimacy) {
   five[3]->SetIntimacy(commander, 50);
   const int before = five[3]->GetIntimacy(commander);
   ASSERT_GE(before, 10);
-  doc_->presented.answers = {1, 0};
+  PresenterRecord().answers = {1, 0};
   CWarOpeningProcess opening(root_.get(), CBushouList(50), NoneBushou(), CBushouList(50), NoneBushou(), defenceCity_);
   opening.SetPartyKunshu(force);
   CBushouList army(50);
@@ -690,7 +691,7 @@ CTask* SaveTrackSeven(CTask*) {
 }
 
 // The game's document as the world sees it, noting the music it is told.
-class CMusicProbe : public CGameDocLink {
+class CMusicProbe : public CRecordingDocLink {
  public:
   explicit CMusicProbe(CGameData* data) : m_data(data) {}
   CGameData* GetGameData() override { return m_data; }

@@ -199,9 +199,9 @@ TEST_F(SiegeCombatTest, ASiegeOrderIsFollowedOrRefusedAtACostOfTenMerit) {
     w.SetAttackerSiegeOrder(r.order);
     u->SetMerit(r.merit);
     u->SetSiegeOrder(-1);
-    doc_->presented.answers.clear();
-    doc_->presented.answers.push_back(r.answer);
-    doc_->presented.ClearRecord();
+    PresenterRecord().answers.clear();
+    PresenterRecord().answers.push_back(r.answer);
+    PresenterRecord().ClearRecord();
     PresenterRecord().ClearRecord();
     EXPECT_EQ(Host().AskSiegeOrder(u), r.followed) << r.name;
     EXPECT_EQ(u->GetMerit(), r.meritAfter) << r.name;

@@ -16,14 +16,14 @@ TEST_F(SummonChoiceTest, HeadlessSummoningAsksTheDocument) {
   ASSERT_TRUE(IsValidItem(beast));
   if (IsValidBushou(beast->GetHolder())) beast->GetHolder()->RemoveItem(beast);
   u->GetBushou()->AddItem(beast);
-  doc_->presented.ClearRecord();
-  doc_->presented.answers = {2};
+  PresenterRecord().ClearRecord();
+  PresenterRecord().answers = {2};
   CWarShoukanCommand summon(&Host(), u, -1, nullptr);
   summon.ChooseBeast(1);
-  ASSERT_EQ(doc_->presented.Lines().size(), 1u);
+  ASSERT_EQ(PresenterRecord().Lines().size(), 1u);
   // The four beasts are named; the answer picks the third.
-  EXPECT_EQ(doc_->presented.Lines().back().rfind("choice|", 0), 0u);
-  EXPECT_EQ(doc_->presented.Lines().back().substr(doc_->presented.Lines().back().size() - 2), "|4");
+  EXPECT_EQ(PresenterRecord().Lines().back().rfind("choice|", 0), 0u);
+  EXPECT_EQ(PresenterRecord().Lines().back().substr(PresenterRecord().Lines().back().size() - 2), "|4");
   EXPECT_EQ(summon.GetBeast(), 2);
   EXPECT_EQ(summon.GetTreasure(), Data().GetItem(CWarShoukanCommand::kFirstBeastTreasure + 2));
 }

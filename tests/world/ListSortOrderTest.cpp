@@ -10,13 +10,13 @@
 
 #include "tools/ScenarioKit.h"
 #include "world/GameData.h"
-#include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
+#include "world/RecordingDocLink.h"
 #include "world/SaveFile.h"
 
 namespace {
 
-class SampleWorldDoc : public CGameDocLink {
+class SampleWorldDoc : public CRecordingDocLink {
  public:
   SampleWorldDoc() : m_data(std::make_unique<CGameData>()) {
     m_data->InitRecordIds();

@@ -114,8 +114,7 @@ void CWarOpeningProcess::Tell(const CString& text) { ShowMessage(text, -1); }
 void CWarOpeningProcess::Speak(CBushou* speaker, const CString& text) { ShowBushouSpeech(speaker, text); }
 bool CWarOpeningProcess::ScriptSpent() const {
   if (AppServices().display->ShowsWindows()) return false;
-  CGameDocLink* doc = GetGameDoc();
-  return !doc || doc->presented.answers.empty();
+  return !GetGameDoc() || PresenterRecord().answers.empty();
 }
 void CWarOpeningProcess::PostToSequence(int request) { PostRequest(CWarSequenceProcess::kTypeCode, request); }
 
