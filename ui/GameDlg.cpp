@@ -778,3 +778,29 @@ void CTavoDlg::SetFractionStrings(CWnd* wnd, const char* a, const char* b, int w
   std::snprintf(buf, sizeof buf, "%*s/%*s", widthA, a ? a : "", widthB, b ? b : "");
   if (wnd) wnd->SetWindowText(buf);
 }
+
+bool PassMouseMessage(CWnd* from, CWnd* to, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result,
+                      bool pressForDoubleClick) {
+  switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (pressForDoubleClick) msg = WM_LBUTTONDOWN;
+      break;
+    case WM_RBUTTONDBLCLK:
+      if (pressForDoubleClick) msg = WM_RBUTTONDOWN;
+      break;
+    default:
+      return false;
+  }
+  *result = 0;
+  if (!from || !to || !from->m_hWnd || !to->m_hWnd) return true;
+  POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ::MapWindowPoints(from->m_hWnd, to->m_hWnd, &p, 1);
+  *result = to->SendMessage(msg, wParam, MAKELPARAM(p.x, p.y));
+  return true;
+}

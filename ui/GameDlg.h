@@ -212,3 +212,10 @@ class CTavoDlg : public CGameDlg {
 // Splits a help text at its first newline: the help line's part and the
 // tooltip's part (empty when there is no newline).
 void SplitHelpText(const CString& text, CString* helpLine, CString* toolTip);
+
+// For a window that leaves the mouse to another beneath it (`to`): a mouse
+// move or button message it got is sent on to `to`, its point made `to`'s
+// (a double click as a plain press when `pressForDoubleClick`, for a window
+// that takes no double clicks). False for any other message.
+bool PassMouseMessage(CWnd* from, CWnd* to, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result,
+                      bool pressForDoubleClick = false);

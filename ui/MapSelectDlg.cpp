@@ -103,23 +103,9 @@ void CKunshuFlagVOCtrl::Step() {
 }
 
 LRESULT CKunshuFlagVOCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-      if (CWnd* parent = GetParent()) {
-        POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        ::MapWindowPoints(m_hWnd, parent->m_hWnd, &p, 1);
-        return parent->SendMessage(msg, wParam, MAKELPARAM(p.x, p.y));
-      }
-      break;
-    default:
-      break;
-  }
+  LRESULT result = 0;
+  if (CWnd* parent = GetParent(); parent && PassMouseMessage(this, parent, msg, wParam, lParam, &result))
+    return result;
   return CImageVOCtrl::WindowProc(msg, wParam, lParam);
 }
 

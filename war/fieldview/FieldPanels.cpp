@@ -132,35 +132,18 @@ CString CellPanelCity(const CWarMapCell* cell) {
 // ---- the panels over the map ----
 
 LRESULT CWarYasenHoverPanelDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-      return PassToMap(msg, wParam, lParam);
-    default:
-      return CWarPanelDlg::WindowProc(msg, wParam, lParam);
-  }
-}
-
-LRESULT CWarYasenHoverPanelDlg::PassToMap(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
   CWnd* map = m_pParentWnd;
-  if (!map || !map->m_hWnd || !::IsWindowEnabled(::GetAncestorTopLevel(map->m_hWnd))) {
-    ShowWindow(SW_HIDE);
-    return 0;
+  LRESULT result = 0;
+  // While a window over the field holds the input the map takes none:
+  // the panel goes instead.
+  if (map && map->m_hWnd && !::IsWindowEnabled(::GetAncestorTopLevel(map->m_hWnd))) map = nullptr;
+  // The map sees a press, whatever the panel's window class makes of it.
+  if (PassMouseMessage(this, map, msg, wParam, lParam, &result, true)) {
+    if (!map) ShowWindow(SW_HIDE);
+    return result;
   }
-  POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  ClientToScreen(&p);
-  map->ScreenToClient(&p);
-  // The map sees a press, whatever the panel's window class made of it.
-  if (msg == WM_LBUTTONDBLCLK) msg = WM_LBUTTONDOWN;
-  if (msg == WM_RBUTTONDBLCLK) msg = WM_RBUTTONDOWN;
-  return map->SendMessage(msg, wParam, MAKELPARAM(p.x, p.y));
+  return CWarPanelDlg::WindowProc(msg, wParam, lParam);
 }
 
 // ---- the unit panel ----

@@ -34,9 +34,6 @@ class CWarYasenHoverPanelDlg : public CWarPanelDlg {
  public:
   using CWarPanelDlg::CWarPanelDlg;
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-
- private:
-  LRESULT PassToMap(UINT msg, WPARAM wParam, LPARAM lParam);
 };
 
 class CWarYasenButaiPanelDlg : public CWarYasenHoverPanelDlg {
