@@ -3,6 +3,7 @@
 // defects with its governor.
 #include "turn/CommandAction.h"
 #include "turn/OfficerSeam.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -19,7 +20,7 @@ void PlaceBushouInCity(CBushou* leader, CBushou* officer, CToshi* city, int flag
   else if (officer->IsUndiscovered())
     kind = 2;
   CKunshu* force = IsValidToshi(city) ? city->GetKunshu() : NoneKunshu();
-  if (auto join = GetOfficerMoves().joinKunshu) join(officer, force, city, kind);
+  TurnServices().officerMoves->JoinKunshu(officer, force, city, kind);
   if (IsValidBushou(leader) && !(IsValidKunshu(force) && force->GetRuler() == leader)) officer->AddIntimacy(leader, 1);
 }
 
@@ -39,7 +40,7 @@ void CCommandAction::AppointTaishuIn(CBushou* officer, CToshi* city) {
     officer->SubActionPoints(::GetParticipantCost(CMD_MOVE));
     officer->SetActionLocked();
   }
-  if (auto become = GetOfficerMoves().becomeTaishuIn) become(officer, city);
+  TurnServices().officerMoves->BecomeTaishuIn(officer, city);
   officer->SetTaishuValue(1000);
 }
 
@@ -47,19 +48,21 @@ void KillBushou(CBushou* officer, CBushou* heir) {
   if (!IsValidBushou(officer)) return;
   if (IsValidBushou(heir) && heir->IsZaiya() && officer->IsKunshu())
     PlaceBushouInCity(NoneBushou(), heir, officer->GetToshi(), 0);
-  if (auto die = GetOfficerMoves().die) die(officer, heir);
+  TurnServices().officerMoves->Die(officer, heir);
 }
 
 void DismissBushou(CBushou* officer, CToshi* city) {
   if (!IsValidBushou(officer) || !officer->IsServing()) return;
-  if (auto disband = GetOfficerMoves().disbandAndBecomeZaiya)
-    disband(officer, IsValidToshi(city) ? city : officer->GetToshi());
+  TurnServices().officerMoves->DisbandAndBecomeZaiya(officer, IsValidToshi(city) ? city : officer->GetToshi());
 }
 
 void MoveBushou(CBushou* officer, CToshi* city) {
   if (!IsValidBushou(officer)) return;
-  auto move = officer->IsZaiya() ? GetOfficerMoves().moveZaiyaTo : GetOfficerMoves().moveServingTo;
-  if (move) move(officer, city);
+  COfficerMoves& moves = *TurnServices().officerMoves;
+  if (officer->IsZaiya())
+    moves.MoveZaiyaTo(officer, city);
+  else
+    moves.MoveServingTo(officer, city);
   officer->SetActionLocked();
 }
 
@@ -110,8 +113,7 @@ CKunshu* FoundIndependentForce(CBushou* officer) {
     officer->SetPlayerFlags(0x0800);
     if (!IsValidBushou(officer->GetSuperior())) officer->SetSuperior(old->GetRuler());
   }
-  auto become = GetOfficerMoves().becomeIndependent;
-  CKunshu* force = become ? become(officer) : NoneKunshu();
+  CKunshu* force = TurnServices().officerMoves->BecomeIndependent(officer);
   CGameData* d = GetGameDataOfDoc();
   if (!IsValidKunshu(force) || !d) return force ? force : NoneKunshu();
   for (int i = 0; i < kKunshuCount; ++i) {
@@ -164,7 +166,7 @@ void CCommandAction::DefectCity(CToshi* city, CKunshu* force) {
   ScatterCityBushou(city, g, joiners);
   city->SetKunshu(force);
   PlaceBushouInCity(r, g, city, 1);
-  if (auto become = GetOfficerMoves().becomeTaishuIn) become(g, city);
+  TurnServices().officerMoves->BecomeTaishuIn(g, city);
   PlaceFollowers(g, joiners, city, 1);
 }
 

@@ -10,16 +10,17 @@ int IsBushouLobbiedBy(const CBushou* b, const CKunshu* force) {
   return IsValidBushou(b) && b->IsLobbiedBy(force) ? 1 : 0;
 }
 
-// The officer's own career operations; tests may put others in place.
-OfficerMoves& GetOfficerMoves() {
-  static OfficerMoves moves = {
-      [](CBushou* b, CKunshu* k, CToshi* t, int kind) { b->JoinKunshu(k, t, kind); },
-      [](CBushou* b, CToshi* t) { b->MoveZaiyaTo(t); },
-      [](CBushou* b, CToshi* t) { b->MoveServingTo(t); },
-      [](CBushou* b, CToshi* t) { b->BecomeTaishuIn(t); },
-      [](CBushou* b, CToshi* t) { b->DisbandAndBecomeZaiya(t); },
-      [](CBushou* b, CBushou* heir) { b->Die(heir); },
-      [](CBushou* b) { return b->BecomeIndependent(b->GetToshi()); },
+COfficerMoves& OwnOfficerMoves() {
+  class COwn final : public COfficerMoves {
+   public:
+    void JoinKunshu(CBushou* b, CKunshu* k, CToshi* t, int kind) override { b->JoinKunshu(k, t, kind); }
+    void MoveZaiyaTo(CBushou* b, CToshi* t) override { b->MoveZaiyaTo(t); }
+    void MoveServingTo(CBushou* b, CToshi* t) override { b->MoveServingTo(t); }
+    void BecomeTaishuIn(CBushou* b, CToshi* t) override { b->BecomeTaishuIn(t); }
+    void DisbandAndBecomeZaiya(CBushou* b, CToshi* t) override { b->DisbandAndBecomeZaiya(t); }
+    void Die(CBushou* b, CBushou* heir) override { b->Die(heir); }
+    CKunshu* BecomeIndependent(CBushou* b) override { return b->BecomeIndependent(b->GetToshi()); }
   };
+  static COwn moves;
   return moves;
 }

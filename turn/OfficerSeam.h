@@ -10,16 +10,18 @@ int IsBushouLobbiedBy(const CBushou* officer, const CKunshu* force);
 
 class CToshi;
 
-// How an officer changes force, city, status or dies: by default the
-// officer's own operations; a test may put others in place, and an
-// operation left empty does nothing.
-struct OfficerMoves {
-  void (*joinKunshu)(CBushou* officer, CKunshu* force, CToshi* city, int kind) = nullptr;
-  void (*moveZaiyaTo)(CBushou* officer, CToshi* city) = nullptr;
-  void (*moveServingTo)(CBushou* officer, CToshi* city) = nullptr;
-  void (*becomeTaishuIn)(CBushou* officer, CToshi* city) = nullptr;
-  void (*disbandAndBecomeZaiya)(CBushou* officer, CToshi* city) = nullptr;
-  void (*die)(CBushou* officer, CBushou* heir) = nullptr;
-  CKunshu* (*becomeIndependent)(CBushou* officer) = nullptr;
+// How an officer changes force, city, status or dies, as the actions reach
+// it through the turn's part (TurnServices().officerMoves).
+class COfficerMoves {
+ public:
+  virtual ~COfficerMoves() = default;
+  virtual void JoinKunshu(CBushou* officer, CKunshu* force, CToshi* city, int kind) = 0;
+  virtual void MoveZaiyaTo(CBushou* officer, CToshi* city) = 0;
+  virtual void MoveServingTo(CBushou* officer, CToshi* city) = 0;
+  virtual void BecomeTaishuIn(CBushou* officer, CToshi* city) = 0;
+  virtual void DisbandAndBecomeZaiya(CBushou* officer, CToshi* city) = 0;
+  virtual void Die(CBushou* officer, CBushou* heir) = 0;
+  virtual CKunshu* BecomeIndependent(CBushou* officer) = 0;
 };
-OfficerMoves& GetOfficerMoves();
+// The officer's own career operations: the game's, with windows or without.
+COfficerMoves& OwnOfficerMoves();

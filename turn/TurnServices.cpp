@@ -1,6 +1,7 @@
 #include "turn/TurnServices.h"
 
 #include "turn/ExpeditionAction.h"
+#include "turn/OfficerSeam.h"
 #include "turn/PlanMakers.h"
 #include "turn/PlanWatch.h"
 #include "turn/Strategy.h"
@@ -34,7 +35,8 @@ CTurnServices HeadlessTurnServices() {
           .expeditionDialogs = HeadlessExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
           .playerTurns = StandInPlayerTurns(),
-          .display = PlainTurnDisplay()};
+          .display = PlainTurnDisplay(),
+          .officerMoves = OwnOfficerMoves()};
 }
 
 CPlanTable::CPlanTable(std::initializer_list<std::span<const PlanEntry>> lists) {

@@ -12,6 +12,7 @@ class CExpeditionDialogs;
 class CUnitChoices;
 class CPlayerTurns;
 class CTurnDisplay;
+class COfficerMoves;
 
 struct CTurnServices {
   // What a tool watches of the plans (the soak counts them).
@@ -29,6 +30,8 @@ struct CTurnServices {
   // The command phase's return-to-title flag, music, acting officer and
   // reports.
   Service<CTurnDisplay> display;
+  // How an officer changes force, city, status or dies.
+  Service<COfficerMoves> officerMoves;
 };
 
 // The turn's part as wired; a run that never wired it ends here, named.

@@ -47,6 +47,7 @@
 #include "startup/senjutsu/SenjutsuCampaign.h"
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "turn/ExpeditionAction.h"
+#include "turn/OfficerSeam.h"
 #include "turn/PlanWatch.h"
 #include "turn/TurnDisplay.h"
 #include "turn/TurnServices.h"
@@ -162,7 +163,8 @@ CTurnServices GameTurnServices() {
           .expeditionDialogs = GameExpeditionDialogs(),
           .unitChoices = ExpeditionWarRoles(),
           .playerTurns = GamePlayerTurns(),
-          .display = GameTurnDisplay()};
+          .display = GameTurnDisplay(),
+          .officerMoves = OwnOfficerMoves()};
 }
 
 // ... and where it plays without them: the expeditions go to the war all the same.

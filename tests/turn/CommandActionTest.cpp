@@ -2,11 +2,13 @@
 // costs, and the command node that never loops on an action it cannot make.
 #include <gtest/gtest.h>
 
+#include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/CommandAction.h"
 #include "turn/CommandNode.h"
 #include "turn/OfficerSeam.h"
 #include "turn/TurnDisplay.h"
+#include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
@@ -267,15 +269,27 @@ TEST(ActionServices, RecruitAndSwayChances) {
 }
 
 namespace {
-std::vector<std::pair<int, int>> g_moves;
-void RecordMove(CBushou* b, CToshi* t) { g_moves.emplace_back(b->GetId(), t->GetId()); }
+// The officer's own moves, a move to another city kept in place of being made.
+class CRecordedMoves : public COfficerMoves {
+ public:
+  std::vector<std::pair<int, int>> moves;
+  void JoinKunshu(CBushou* b, CKunshu* k, CToshi* t, int kind) override { Own().JoinKunshu(b, k, t, kind); }
+  void MoveZaiyaTo(CBushou* b, CToshi* t) override { Own().MoveZaiyaTo(b, t); }
+  void MoveServingTo(CBushou* b, CToshi* t) override { moves.emplace_back(b->GetId(), t->GetId()); }
+  void BecomeTaishuIn(CBushou* b, CToshi* t) override { Own().BecomeTaishuIn(b, t); }
+  void DisbandAndBecomeZaiya(CBushou* b, CToshi* t) override { Own().DisbandAndBecomeZaiya(b, t); }
+  void Die(CBushou* b, CBushou* heir) override { Own().Die(b, heir); }
+  CKunshu* BecomeIndependent(CBushou* b) override { return Own().BecomeIndependent(b); }
+
+ private:
+  static COfficerMoves& Own() { return OwnOfficerMoves(); }
+};
 }  // namespace
 
 TEST(ActionServices, FleeingOfficerLeavesHisSoldiersAndBlamesTheLeaver) {
   City c;
-  OfficerMoves saved = GetOfficerMoves();
-  GetOfficerMoves().moveServingTo = RecordMove;
-  g_moves.clear();
+  CRecordedMoves recorded;
+  CUseTwin<COfficerMoves> use{TurnServices().officerMoves, recorded};
   CBushou* g = c.gen[0];
   g->SetSoldiersRaw(1200);
   c.MakePlayer(g, 0);
@@ -287,9 +301,8 @@ TEST(ActionServices, FleeingOfficerLeavesHisSoldiersAndBlamesTheLeaver) {
   EXPECT_EQ(g->GetIntimacy(c.gov), 29);
   EXPECT_EQ(g->GetDislikedBushou(), c.gov);
   EXPECT_TRUE(g->IsActionLocked());
-  EXPECT_EQ(g_moves, (std::vector<std::pair<int, int>>{{g->GetId(), c.home->GetId()}}));
+  EXPECT_EQ(recorded.moves, (std::vector<std::pair<int, int>>{{g->GetId(), c.home->GetId()}}));
   EXPECT_EQ(FleeToCity(NoneBushou(), c.ruler, c.gov), NoneToshi());
-  GetOfficerMoves() = saved;
 }
 
 namespace {
