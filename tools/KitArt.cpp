@@ -268,6 +268,15 @@ int TextWidth(const char* utf8, int pixelSize) {
   return width;
 }
 
+void DrawWarPlateWords(Canvas& c, std::uint8_t ink, const char* lastWord, const char* lastUnit) {
+  DrawText(c, 52, 23, "年", 16, ink);
+  DrawText(c, 100, 23, "月", 16, ink);
+  DrawText(c, 19, 65, "剩餘", 16, ink);
+  DrawText(c, 100, 65, "日", 16, ink);
+  DrawText(c, 19, 87, lastWord, 16, ink);
+  if (lastUnit) DrawText(c, 100, 87, lastUnit, 16, ink);
+}
+
 int DrawText(Canvas& c, int x, int y, const char* utf8, int pixelSize, std::uint8_t colour, std::uint8_t outline) {
   using namespace kit_art;
   auto& font = text::FontEngine::Instance();

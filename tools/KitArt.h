@@ -119,6 +119,10 @@ const char* PictureButtonLabel(int id);
 int DrawText(Canvas& c, int x, int y, const char* utf8, int pixelSize, std::uint8_t colour,
              std::uint8_t outline = kClear);
 int TextWidth(const char* utf8, int pixelSize);
+// The words of a battle's status plate, each beside the item whose value it
+// names: "年" and "月" after the date, "剩餘" and "日" around the days left,
+// and the last row's word (with its unit after the value when given).
+void DrawWarPlateWords(Canvas& c, std::uint8_t ink, const char* lastWord, const char* lastUnit);
 
 // The team's id label in the top-left corner (TAVO_KIT_LABELS=1).
 bool LabelsWanted();

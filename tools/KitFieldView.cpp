@@ -289,13 +289,7 @@ void DrawStatusFrame(Canvas& c, std::uint32_t seed) {
   Texture(c, 0, 0, c.width, c.height, kLacquer, 2, 3, seed ^ 1685u, 16);
   Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
   const std::uint8_t ink = Shade(kGold, 8);
-  // Each word stands beside the item whose value it names.
-  DrawText(c, 52, 23, "年", 16, ink);
-  DrawText(c, 100, 23, "月", 16, ink);
-  DrawText(c, 19, 65, "剩餘", 16, ink);
-  DrawText(c, 100, 65, "日", 16, ink);
-  DrawText(c, 19, 87, "計畫", 16, ink);
-  DrawText(c, 100, 87, "日", 16, ink);
+  DrawWarPlateWords(c, ink, "計畫", "日");
   // A sunk well under the weather and the wind.
   FillRect(c, 348, 4, 72, 72, Shade(kLacquer, 1));
   Bevel(c, 348, 4, 72, 72, kGold, 1, true);

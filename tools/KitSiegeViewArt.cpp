@@ -271,15 +271,10 @@ bool DrawSiegeViewPicture(const PictureRequest& r, Canvas& c) {
     FillRect(c, 0, 0, c.width, c.height, Shade(kGold, 5));
     Texture(c, 2, 2, c.width - 4, c.height - 4, kLacquer, 0, 1, seed, 32, 0, 0, true);
     Bevel(c, 1, 1, c.width - 2, c.height - 2, kGold, 1, false);
-    // Each word stands beside the item whose value it names, as on the
-    // field's plate: "184年 1月", the city, "剩餘 24日", "城防 450".
+    // As on the field's plate: "184年 1月", the city, "剩餘 24日", "城防 450".
     const std::uint8_t ink = Shade(kGold, 7);
-    DrawText(c, 52, 23, "年", 16, ink);
-    DrawText(c, 100, 23, "月", 16, ink);
+    DrawWarPlateWords(c, ink, "城防", nullptr);
     DrawText(c, 90, 46, "城池", 12, ink);
-    DrawText(c, 19, 65, "剩餘", 16, ink);
-    DrawText(c, 100, 65, "日", 16, ink);
-    DrawText(c, 19, 87, "城防", 16, ink);
   } else {
     return false;
   }
