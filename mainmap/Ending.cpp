@@ -68,7 +68,7 @@ CEndingProcess::CEndingProcess(CTask* parent)
 CGameData* CEndingProcess::Data() const { return GetGameDataOfDoc(); }
 
 void CEndingProcess::DoShowMessage(const char* text, int sound) {
-  if (CTavoDoc* doc = GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 3);
+  if (GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 3);
 }
 
 // ---- evaluation ----

@@ -224,7 +224,7 @@ void CPeopleVO::Speak() {
   CString speaker, text;
   int portrait = -1;
   if (!GetSpeech(&speaker, &portrait, &text)) return;
-  if (CTavoDoc* doc = GetActiveTavoDoc()) Services().presenter->ShowNamedSpeech(speaker, portrait, text, 87, 0);
+  if (GetActiveTavoDoc()) Services().presenter->ShowNamedSpeech(speaker, portrait, text, 87, 0);
 }
 
 // ---- CPeopleAnimationVO ----
