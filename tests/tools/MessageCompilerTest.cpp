@@ -12,6 +12,7 @@
 #include "tools/Big5.h"
 #include "tools/KitBiographies.h"
 #include "tools/MessageCompiler.h"
+#include "world/Spot.h"
 
 namespace fs = std::filesystem;
 using namespace tavo::tool;
@@ -174,6 +175,23 @@ TEST_F(MessageCompilerTest, OurOwnSourcesCompile) {
   auto m = Open();
   ASSERT_TRUE(m);
   EXPECT_TRUE(m->HasMessage(4086));
+}
+
+// Every dated event of the world chronicle has one line of text, short
+// enough for the chronicle's world column (eighteen characters wide).
+TEST_F(MessageCompilerTest, EveryWorldChronicleEventHasALineThatFitsItsColumn) {
+  ASSERT_EQ(CompileMessageFiles(MessageSourceDir(), dir_), "");
+  auto m = Open();
+  ASSERT_TRUE(m);
+  SetMessageManagers(m.get(), nullptr);
+  for (const NenpyouRow& row : NenpyouTable) {
+    SCOPED_TRACE(row.messageId);
+    const std::string text = GetMessageText(row.messageId, 0);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_LE(text.size(), 36u);
+  }
+  SetMessageManagers(nullptr, nullptr);
 }
 
 // {elif} is written as the interpreter's else-if: an else with its if right
