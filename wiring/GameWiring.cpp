@@ -90,8 +90,6 @@ namespace {
 void InstallLogic() {
   // The dialogs of the player officers' missions.
   RegisterMissionTemplates();
-  // The war's model: its manager, units, records and field map.
-  InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
 }
@@ -232,7 +230,9 @@ CAppServices GameAppServices() {
 }
 
 // The world's services where the game runs its application.
-CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
+CWorldServices GameWorldServices() {
+  return {.texts = GameWorldTexts(), .shell = GameWorldShell(), .noneAbove = WarNoneObjects()};
+}
 
 // The engine's services where the game runs its application.
 CEngineServices GameEngineServices() {
@@ -307,7 +307,7 @@ void WireServices(const CGameServices& services) {
   Services().startup = &*parts.startup;
   parts.app.emplace(services.IsHeadless() ? HeadlessGameAppServices() : GameAppServices());
   Services().app = &*parts.app;
-  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
+  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices(WarNoneObjects()) : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
   PlaceEngine(parts, services.IsHeadless() ? HeadlessEngineServices() : GameEngineServices());
@@ -398,7 +398,7 @@ void WireHeadlessServiceParts() {
   Services().startup = &*parts.startup;
   parts.app.emplace(HeadlessAppServices());
   Services().app = &*parts.app;
-  parts.world.emplace(HeadlessWorldServices());
+  parts.world.emplace(HeadlessWorldServices(WarNoneObjects()));
   Services().world = &*parts.world;
   PlaceEngine(parts, HeadlessEngineServices());
   parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
