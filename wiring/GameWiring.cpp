@@ -226,7 +226,8 @@ CAppServices GameAppServices() {
           .infoWindows = GameInfoWindows(),
           .windows = GameAppWindows(),
           .phases = GameSequencePhases(),
-          .controls = GameControlSetup()};
+          .controls = GameControlSetup(),
+          .saveShell = GameSaveTaskShell()};
 }
 
 // The world's services where the game runs its application.
@@ -416,6 +417,7 @@ void WireApplicationParts() {
   parts.world.emplace(GameWorldServices());
   Services().world = &*parts.world;
   PlaceEngine(parts, GameEngineServices());
+  AppServices().saveShell = GameSaveTaskShell();
 }
 
 void WireGame(const CGameServices& services) {
