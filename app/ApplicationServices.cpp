@@ -4,6 +4,7 @@
 #include "app/ControlSetup.h"
 #include "app/DocSeams.h"
 #include "app/RecordingDocDisplay.h"
+#include "app/SaveTask.h"
 #include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "world/GameObjectList.h"
@@ -57,5 +58,6 @@ CAppServices HeadlessAppServices() {
           .infoWindows = UnshownInfoWindows(),
           .windows = PlainAppWindows(),
           .phases = StandInSequencePhases(),
-          .controls = NoControlSetup()};
+          .controls = NoControlSetup(),
+          .saveShell = HeadlessSaveTaskShell()};
 }

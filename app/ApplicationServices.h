@@ -14,6 +14,7 @@ class CDocMapChooser;
 class CInfoWindows;
 class COfficerDialogs;
 class CSequencePhases;
+class CSaveTaskShell;
 
 struct CAppServices {
   // The document's picture messages, pictures, scenes and war status.
@@ -35,6 +36,8 @@ struct CAppServices {
   Service<const CSequencePhases> phases;
   // The dialog framework's control classes and colour schemes.
   Service<CControlSetup> controls;
+  // The save and load tasks' messages and the frame's Close command.
+  Service<CSaveTaskShell> saveShell;
 };
 
 // The application's part as wired; a run that never wired it ends here,
@@ -46,5 +49,5 @@ CAppServices& AppServices();
 // questions from its script there and never asks them), the spoken
 // council, the noted chronology, the keeper that opens no window, the
 // plain application windows and no control setup; each phase a stand-in
-// and no ending.
+// and no ending; the save tasks' messages in the platform's box.
 CAppServices HeadlessAppServices();

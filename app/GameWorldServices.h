@@ -7,8 +7,14 @@ class CWorldTexts;
 class CWorldShell;
 class CEngineAlerts;
 class CFontObjects;
+class CSaveTaskShell;
 
 CWorldTexts& GameWorldTexts();
 CWorldShell& GameWorldShell();
 CEngineAlerts& GameEngineAlerts();
 CFontObjects& GameFontObjects();
+
+// The save tasks' messages in the document's message window and the frame's
+// Close command held while a file is written (app/SaveTask.h), for the
+// application's part.
+CSaveTaskShell& GameSaveTaskShell();

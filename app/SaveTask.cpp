@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/ApplicationServices.h"
 #include "engine/GameFile.h"
 #include "platform/sys/Files.h"
 #include "platform/win/Window.h"
@@ -47,12 +48,13 @@ constexpr int kMessageBufferSize = 512;
 
 bool g_fileOpOk = false;
 
-void PlatformShowMessage(const char* text, int) { ::MessageBox(nullptr, text, nullptr, MB_OK); }
+class CHeadlessSaveTaskShell : public CSaveTaskShell {
+ public:
+  void ShowMessage(const char* text, int) override { ::MessageBox(nullptr, text, nullptr, MB_OK); }
+  bool EnableClose(bool) override { return true; }
+};
 
-void ShowMessage(const char* text, int waitCode) {
-  auto show = GetSaveTaskShell().showMessage;
-  (show ? show : PlatformShowMessage)(text, waitCode);
-}
+void ShowMessage(const char* text, int waitCode) { AppServices().saveShell->ShowMessage(text, waitCode); }
 
 // Puts a failure text into the slot task's buffer, cut to its size; a
 // reason, when there is one, follows on its own line.
@@ -89,8 +91,8 @@ int NormaliseState(int state) {
 
 }  // namespace
 
-SaveTaskShell& GetSaveTaskShell() {
-  static SaveTaskShell shell;
+CSaveTaskShell& HeadlessSaveTaskShell() {
+  static CHeadlessSaveTaskShell shell;
   return shell;
 }
 
@@ -108,12 +110,10 @@ CString* GetTaskMessageBuffer(CTask* task) {
 CSaveSlotTask::CSaveSlotTask(CTask* parent, int operation, int index)
     : CTask(parent), m_operation(operation), m_index(index) {
   ClearFileOpOk();
-  if (auto enable = GetSaveTaskShell().enableClose) m_closeWas = enable(false);
+  m_closeWas = AppServices().saveShell->EnableClose(false);
 }
 
-CSaveSlotTask::~CSaveSlotTask() {
-  if (auto enable = GetSaveTaskShell().enableClose) enable(m_closeWas);
-}
+CSaveSlotTask::~CSaveSlotTask() { AppServices().saveShell->EnableClose(m_closeWas); }
 
 void CSaveSlotTask::Run() {
   if (m_subState == 1) {

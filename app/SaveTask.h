@@ -8,15 +8,20 @@
 #include "platform/mfc/String.h"
 #include "world/SaveFile.h"
 
-// What the file tasks need of the application shell. Until the shell fills
-// them, messages go to the platform's message box and Close stays as it is.
-struct SaveTaskShell {
+// What the file tasks need of the application shell: one of the
+// application's services (AppServices().saveShell).
+class CSaveTaskShell {
+ public:
+  virtual ~CSaveTaskShell() = default;
   // A modal message window; waitCode as the document's message windows take it.
-  void (*showMessage)(const char* text, int waitCode) = nullptr;
+  virtual void ShowMessage(const char* text, int waitCode) = 0;
   // Enables or disables the main window's Close command; answers the old setting.
-  bool (*enableClose)(bool enable) = nullptr;
+  virtual bool EnableClose(bool enable) = 0;
 };
-SaveTaskShell& GetSaveTaskShell();
+
+// Without the application's windows: the platform's message box, and no
+// Close command to hold (it answers that Close was enabled).
+CSaveTaskShell& HeadlessSaveTaskShell();
 
 // The file-operation result flag.
 bool IsFileOpOk();

@@ -177,17 +177,25 @@ void* CGdiFontObjects::Create(const FontDescription& description) {
 // The save and load tasks show their results in the document's message
 // window (the message box before a document exists) and keep the frame from
 // closing while a file is written.
-void SaveTaskMessage(const char* text, int waitCode) {
-  if (GetActiveTavoDoc())
-    Services().presenter->ShowMessage(text, waitCode, -1, 0);
-  else
-    AfxMessageBox(text, MB_OK);
-}
-bool SaveTaskEnableClose(bool enable) {
-  CTavoApp* app = GetTavoApp();
-  return app ? app->EnableClose(enable ? TRUE : FALSE) != FALSE : true;
-}
+class CGameSaveTaskShell : public CSaveTaskShell {
+ public:
+  void ShowMessage(const char* text, int waitCode) override {
+    if (GetActiveTavoDoc())
+      Services().presenter->ShowMessage(text, waitCode, -1, 0);
+    else
+      AfxMessageBox(text, MB_OK);
+  }
+  bool EnableClose(bool enable) override {
+    CTavoApp* app = GetTavoApp();
+    return app ? app->EnableClose(enable ? TRUE : FALSE) != FALSE : true;
+  }
+};
 }  // namespace
+
+CSaveTaskShell& GameSaveTaskShell() {
+  static CGameSaveTaskShell shell;
+  return shell;
+}
 
 CWorldTexts& GameWorldTexts() {
   static CAppWorldTexts texts;
@@ -406,8 +414,6 @@ CTavoApp::CTavoApp() : CGameApp(resources::kAppName) {
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = &HookMainFrame;
   hooks.activeGameDocument = &HookActiveDoc;
-  GetSaveTaskShell().showMessage = &SaveTaskMessage;
-  GetSaveTaskShell().enableClose = &SaveTaskEnableClose;
 }
 
 CTavoApp::~CTavoApp() {
@@ -416,7 +422,6 @@ CTavoApp::~CTavoApp() {
   m_bushouMessages.reset();
   m_fonts.reset();
   SetDefaultMessageFont(nullptr);
-  if (GetSaveTaskShell().showMessage == &SaveTaskMessage) GetSaveTaskShell() = SaveTaskShell{};
   auto& hooks = GetTaskShellHooks();
   hooks.mainFrameWnd = nullptr;
   hooks.activeGameDocument = nullptr;

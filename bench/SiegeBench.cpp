@@ -7,7 +7,6 @@
 #include "bench/WarBenchSupport.h"
 #include "engine/Random.h"
 #include "tools/ScenarioKit.h"
-#include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
@@ -70,7 +69,6 @@ void BuildSiege(tavo::bench::CWarBenchDoc& doc) {
 // A whole automatic siege, day after day until its result.
 void BM_SiegeOf50UnitsToItsEnd(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
-  InstallWar();
   long long steps = 0, days = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -7,7 +7,6 @@
 #include "bench/WarBenchSupport.h"
 #include "engine/Random.h"
 #include "turn/ExpeditionAction.h"
-#include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/road/WarSequenceProcess.h"
@@ -44,7 +43,6 @@ bool RaiseArmy(tavo::bench::CWarBenchDoc& doc, WarArmy& army, CToshi*& target) {
 
 void BM_WarWithoutDisplay(benchmark::State& state) {
   tavo::bench::CWarBenchDoc doc;
-  InstallWar();
   WarArmy army;
   CToshi* target = nullptr;
   long long steps = 0;

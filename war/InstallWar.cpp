@@ -14,6 +14,7 @@
 #include "war/siege/SiegeStratagems.h"
 #include "war/siege/SiegeStrategies.h"
 #include "world/Bushou.h"
+#include "world/NoneObjectsAbove.h"
 
 namespace {
 // The none unit: no officer, army kind -1 (fails every filter of the war).
@@ -69,9 +70,12 @@ const CWarCommandMakers& WarCommandMakers() {
   return makers;
 }
 
-void InstallWar() {
-  SetNoneObjectOfType(TYPE_WARMANAGER, NoneWarManager());
-  SetNoneObjectOfType(TYPE_WARBUTAI, NoneWarButai());
-  SetNoneObjectOfType(TYPE_WARSAKURYAKU, NoneWarSakuryaku());
-  SetNoneObjectOfType(TYPE_WARMAPNODE, NoneWarMapNode());
+const CNoneObjectsAbove& WarNoneObjects() {
+  static const CNoneObjectsAbove table{{{
+      {TYPE_WARMANAGER, NoneWarManager()},
+      {TYPE_WARBUTAI, NoneWarButai()},
+      {TYPE_WARSAKURYAKU, NoneWarSakuryaku()},
+      {TYPE_WARMAPNODE, NoneWarMapNode()},
+  }}};
+  return table;
 }

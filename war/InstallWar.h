@@ -1,10 +1,11 @@
 #pragma once
-// The war model's none objects and its installation into the game.
+// The war model's none objects and what it gives the world of them.
 class CWarManager;
 class CWarButai;
 class CWarSakuryaku;
 class CWarMapNode;
 class CUnitOfficers;
+struct CNoneObjectsAbove;
 
 // One fixed instance per war kind; a reference to nothing holds these.
 CWarManager* NoneWarManager();
@@ -14,9 +15,8 @@ CWarMapNode* NoneWarMapNode();
 bool IsValidWarButai(const CWarButai* p);
 bool IsValidWarSakuryaku(const CWarSakuryaku* p);
 
-// Registers the war model with the world and the windows that show it; every
-// later part of the war registers from here.
-void InstallWar();
+// The war's none objects by type code, for the world's part.
+const CNoneObjectsAbove& WarNoneObjects();
 
 // A battle unit's officer as the information windows ask for it.
 CUnitOfficers& WarUnitOfficers();

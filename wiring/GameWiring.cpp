@@ -90,8 +90,6 @@ namespace {
 void InstallLogic() {
   // The dialogs of the player officers' missions.
   RegisterMissionTemplates();
-  // The war's model: its manager, units, records and field map.
-  InstallWar();
   // The duels: an officer against the beast on a hunt.
   InstallDuel();
 }
@@ -228,11 +226,14 @@ CAppServices GameAppServices() {
           .infoWindows = GameInfoWindows(),
           .windows = GameAppWindows(),
           .phases = GameSequencePhases(),
-          .controls = GameControlSetup()};
+          .controls = GameControlSetup(),
+          .saveShell = GameSaveTaskShell()};
 }
 
 // The world's services where the game runs its application.
-CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
+CWorldServices GameWorldServices() {
+  return {.texts = GameWorldTexts(), .shell = GameWorldShell(), .noneAbove = WarNoneObjects()};
+}
 
 // The engine's services where the game runs its application.
 CEngineServices GameEngineServices() {
@@ -307,7 +308,7 @@ void WireServices(const CGameServices& services) {
   Services().startup = &*parts.startup;
   parts.app.emplace(services.IsHeadless() ? HeadlessGameAppServices() : GameAppServices());
   Services().app = &*parts.app;
-  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices() : GameWorldServices());
+  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices(WarNoneObjects()) : GameWorldServices());
   if (services.texts) parts.world->texts = *services.texts;
   Services().world = &*parts.world;
   PlaceEngine(parts, services.IsHeadless() ? HeadlessEngineServices() : GameEngineServices());
@@ -398,7 +399,7 @@ void WireHeadlessServiceParts() {
   Services().startup = &*parts.startup;
   parts.app.emplace(HeadlessAppServices());
   Services().app = &*parts.app;
-  parts.world.emplace(HeadlessWorldServices());
+  parts.world.emplace(HeadlessWorldServices(WarNoneObjects()));
   Services().world = &*parts.world;
   PlaceEngine(parts, HeadlessEngineServices());
   parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
@@ -416,6 +417,7 @@ void WireApplicationParts() {
   parts.world.emplace(GameWorldServices());
   Services().world = &*parts.world;
   PlaceEngine(parts, GameEngineServices());
+  AppServices().saveShell = GameSaveTaskShell();
 }
 
 void WireGame(const CGameServices& services) {

@@ -7,7 +7,7 @@
 // has it.
 //
 // A new subsystem (the war, the duel, the editors, the campaign) adds:
-//   1. one line `InstallWar();` to the logic or the windows group of
+//   1. one line `InstallDuel();` to the logic or the windows group of
 //      WireGame in GameWiring.cpp (the logic group runs headless too; the
 //      windows group only with the game's own windows), and its library to
 //      this folder's CMakeLists.txt;

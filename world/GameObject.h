@@ -148,10 +148,9 @@ BOOL IsValidNenpyou(const CNenpyou* p);
 BOOL IsValidSenjutsuBattle(const CSenjutsuBattle* p);
 
 // The none object of a kind by its type code; null for a code without one.
-// The war's kinds (11, 12, 13, 24) are defined above the world, so the war
-// model installs their none objects here when it is installed.
+// The war's kinds (11, 12, 13, 24) are defined above the world: their none
+// objects come from the world's part (WorldServices().noneAbove).
 CGameObject* GetNoneObjectOfType(int typeCode);
-void SetNoneObjectOfType(int typeCode, CGameObject* none);
 
 // While set, every record of the kinds with their own validity rule counts
 // as valid: a load fills records in an order in which references point at

@@ -1,5 +1,7 @@
 // The none objects of every kind and the validity tests that reject them.
 #include "world/GameData.h"
+#include "world/NoneObjectsAbove.h"
+#include "world/WorldServices.h"
 
 namespace none_object {
 CShuu shuu;
@@ -60,36 +62,11 @@ BOOL IsValidNewItem(const CNewItem* p) { return IsValidOf(p, NoneNewItem()); }
 BOOL IsValidNenpyou(const CNenpyou* p) { return IsValidOf(p, NoneNenpyou()); }
 BOOL IsValidSenjutsuBattle(const CSenjutsuBattle* p) { return IsValidOf(p, NoneSenjutsuBattle()); }
 
-namespace {
-// The none objects the war model installs: manager, unit, record, map node.
-CGameObject* g_noneWar[4] = {};
-int WarNoneSlot(int typeCode) {
-  switch (typeCode) {
-    case TYPE_WARMANAGER:
-      return 0;
-    case TYPE_WARBUTAI:
-      return 1;
-    case TYPE_WARSAKURYAKU:
-      return 2;
-    case TYPE_WARMAPNODE:
-      return 3;
-    default:
-      return -1;
-  }
-}
-}  // namespace
-
 CGameObject* GetNoneObjectOfType(int typeCode) {
   for (CGameObject* none : g_noneTable)
     if (none->GetTypeCode() == typeCode) return none;
   if (typeCode == TYPE_SOUBI) return NoneSoubi();
   if (typeCode == TYPE_MEISHOU) return NoneMeishou();
   if (typeCode == TYPE_SHOUGOU) return NoneShougou();
-  const int slot = WarNoneSlot(typeCode);
-  return slot >= 0 ? g_noneWar[slot] : nullptr;
-}
-
-void SetNoneObjectOfType(int typeCode, CGameObject* none) {
-  const int slot = WarNoneSlot(typeCode);
-  if (slot >= 0) g_noneWar[slot] = none;
+  return WorldServices().noneAbove->Of(typeCode);
 }

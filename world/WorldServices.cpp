@@ -2,6 +2,7 @@
 
 #include "platform/win/Window.h"
 #include "world/GameDocLink.h"
+#include "world/NoneObjectsAbove.h"
 #include "world/WorldShell.h"
 
 namespace {
@@ -28,4 +29,11 @@ CWorldServices& WorldServices() {
   return *world;
 }
 
-CWorldServices HeadlessWorldServices() { return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell()}; }
+CWorldServices HeadlessWorldServices(const CNoneObjectsAbove& noneAbove) {
+  return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell(), .noneAbove = noneAbove};
+}
+
+const CNoneObjectsAbove& NoNoneObjectsAbove() {
+  static const CNoneObjectsAbove none;
+  return none;
+}

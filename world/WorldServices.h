@@ -6,17 +6,21 @@
 
 class CWorldTexts;
 class CWorldShell;
+struct CNoneObjectsAbove;
 
 struct CWorldServices {
   // Numbered message texts and the profile's values.
   Service<CWorldTexts> texts;
   // The open document, the save files' clock and the scenario messages.
   Service<CWorldShell> shell;
+  // The none objects of the kinds the libraries above the world define.
+  Service<const CNoneObjectsAbove> noneAbove;
 };
 
 // The world's part as wired; a run that never wired it ends here, named.
 CWorldServices& WorldServices();
 
 // The world's services of a run without windows: texts from the installed
-// message managers, profile values in memory, the headless shell.
-CWorldServices HeadlessWorldServices();
+// message managers, profile values in memory, the headless shell and the
+// none objects of the kinds above the world that the run links.
+CWorldServices HeadlessWorldServices(const CNoneObjectsAbove& noneAbove);

@@ -24,12 +24,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Shown {
-  std::string text;
-  int wait;
-};
-std::vector<Shown> g_shown;
-void RecordMessage(const char* text, int wait) { g_shown.push_back({text, wait}); }
 SaveClock FixedClock() { return {2026, 5, 4, 3, 2, 1}; }
 
 // A root that pushes one slot task and keeps its result.
@@ -78,8 +72,7 @@ std::uint8_t* Field(std::uint8_t* body, BodyLayout layout, SaveTable table, int 
 class SaveTaskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_shown.clear();
-    GetSaveTaskShell().showMessage = RecordMessage;
+    saveShell_.shown.clear();
     shell_.now = FixedClock;
     clock_.emplace(WorldServices().shell, shell_);
     // A user folder of this test's own, so that parallel tests never meet.
@@ -93,7 +86,6 @@ class SaveTaskTest : public ::testing::Test {
     WriteFile("D_Sn001.gd", tavo::tool::BuildScenarioFile(0, 7));
   }
   void TearDown() override {
-    GetSaveTaskShell().showMessage = nullptr;
     clock_.reset();
     std::filesystem::remove_all(tavo::sys::UserFolder());
     if (oldHome_.empty())
@@ -103,7 +95,7 @@ class SaveTaskTest : public ::testing::Test {
   }
 
   int RunSlot(int op, int index) {
-    g_shown.clear();
+    saveShell_.shown.clear();
     Driver driver(op, index);
     for (int i = 0; i < 200 && !driver.done; ++i) driver.Step();
     EXPECT_TRUE(driver.done);
@@ -123,9 +115,10 @@ class SaveTaskTest : public ::testing::Test {
     return body;
   }
 
-  std::string LastText() const { return g_shown.empty() ? std::string() : g_shown.back().text; }
+  std::string LastText() const { return saveShell_.shown.empty() ? std::string() : saveShell_.shown.back().text; }
 
   CWorldFixtureDoc doc_;
+  CSaveTaskShellTwin saveShell_;
   CWorldShellTwin shell_;
   std::optional<CUseTwin<CWorldShell>> clock_;
   std::string oldHome_;
@@ -146,7 +139,9 @@ const std::string kSaveDone =
 TEST_F(SaveTaskTest, ScenarioLoadsAndASaveHasTheExtendedSize) {
   ASSERT_EQ(ReadFile("D_Sn001.gd").size(), 109060u);
   EXPECT_EQ(RunSlot(SLOT_LOAD_SCENARIO, 0), 1);
-  EXPECT_TRUE(g_shown.empty());
+  EXPECT_TRUE(saveShell_.shown.empty());
+  // The frame's Close is held while the task lives and given back after.
+  EXPECT_EQ(saveShell_.closeCalls, (std::vector<bool>{false, true}));
   CGameData& d = doc_.Data();
   EXPECT_EQ(d.GetGameRecord()->GetScenarioNumber(), 0);
   int valid = 0;
@@ -160,9 +155,9 @@ TEST_F(SaveTaskTest, ScenarioLoadsAndASaveHasTheExtendedSize) {
   EXPECT_EQ(k->GetRuler()->GetToshi()->GetChainHead(), k->GetRuler());
 
   EXPECT_EQ(RunSlot(SLOT_SAVE, 0), 1);
-  ASSERT_EQ(g_shown.size(), 1u);
-  EXPECT_EQ(g_shown[0].text, kSaveDone);
-  EXPECT_EQ(g_shown[0].wait, -1);
+  ASSERT_EQ(saveShell_.shown.size(), 1u);
+  EXPECT_EQ(saveShell_.shown[0].text, kSaveDone);
+  EXPECT_EQ(saveShell_.shown[0].wait, -1);
   Bytes saved = ReadFile("D_Save01.gd");
   ASSERT_EQ(saved.size(), 189974u);
   SaveSlotInfo info;
@@ -317,12 +312,12 @@ TEST_F(SaveTaskTest, BrokenSavesAreRefusedAndTheWorldStaysAsItWas) {
   for (const auto& c : cases) {
     WriteFile("D_Save05.gd", c.make(good));
     EXPECT_EQ(RunSlot(SLOT_LOAD, 4), 0) << c.what;
-    ASSERT_EQ(g_shown.size(), 1u) << c.what;
-    EXPECT_EQ(g_shown[0].wait, 87);
+    ASSERT_EQ(saveShell_.shown.size(), 1u) << c.what;
+    EXPECT_EQ(saveShell_.shown[0].wait, 87);
     if (c.damaged)
-      EXPECT_EQ(g_shown[0].text.rfind(kDamagedStart, 0), 0u) << c.what;
+      EXPECT_EQ(saveShell_.shown[0].text.rfind(kDamagedStart, 0), 0u) << c.what;
     else
-      EXPECT_EQ(g_shown[0].text, kUnusable) << c.what;
+      EXPECT_EQ(saveShell_.shown[0].text, kUnusable) << c.what;
     EXPECT_TRUE(Snapshot() == before) << c.what;
   }
   // The untouched file still loads.
@@ -389,14 +384,14 @@ TEST_F(SaveTaskTest, FailedSaveIsReportedWithItsReasonAndKeepsTheOldFile) {
   // A folder in the slot file's place cannot be replaced.
   std::filesystem::create_directories(UserPath("D_Save05.gd") + "/keep");
   EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
-  ASSERT_EQ(g_shown.size(), 1u);
-  EXPECT_EQ(g_shown[0].text, cannotCreate + DescribeWriteFailure(tavo::sys::WriteFailure::NotRegular));
-  EXPECT_EQ(g_shown[0].wait, 87);
+  ASSERT_EQ(saveShell_.shown.size(), 1u);
+  EXPECT_EQ(saveShell_.shown[0].text, cannotCreate + DescribeWriteFailure(tavo::sys::WriteFailure::NotRegular));
+  EXPECT_EQ(saveShell_.shown[0].wait, 87);
   EXPECT_TRUE(std::filesystem::is_directory(UserPath("D_Save05.gd") + "/keep"));
   std::filesystem::remove_all(UserPath("D_Save05.gd"));
 
   // A full disk and a read-only folder, as the system reports them.
-  g_shown.clear();
+  saveShell_.shown.clear();
   ASSERT_EQ(RunSlot(SLOT_SAVE, 4), 1);
   const Bytes saved = ReadFile("D_Save05.gd");
   struct {
@@ -407,13 +402,14 @@ TEST_F(SaveTaskTest, FailedSaveIsReportedWithItsReasonAndKeepsTheOldFile) {
                {tavo::sys::WriteFaultPoint::Create, EROFS, tavo::sys::WriteFailure::ReadOnly},
                {tavo::sys::WriteFaultPoint::Create, EIO, tavo::sys::WriteFailure::CannotCreate}};
   for (const auto& c : cases) {
-    g_shown.clear();
+    saveShell_.shown.clear();
     CWriteFaultsTwin faults;
     faults.Inject(c.where, c.err);
     EXPECT_EQ(RunSlot(SLOT_SAVE, 4), 0);
-    ASSERT_EQ(g_shown.size(), 1u);
+    ASSERT_EQ(saveShell_.shown.size(), 1u);
     const std::string reason = DescribeWriteFailure(c.failure);
-    EXPECT_EQ(g_shown[0].text, reason.empty() ? cannotCreate.substr(0, cannotCreate.size() - 1) : cannotCreate + reason);
+    EXPECT_EQ(saveShell_.shown[0].text,
+              reason.empty() ? cannotCreate.substr(0, cannotCreate.size() - 1) : cannotCreate + reason);
     EXPECT_TRUE(ReadFile("D_Save05.gd") == saved);
   }
   for (const auto& entry : std::filesystem::directory_iterator(tavo::sys::UserFolder())) {

@@ -6,6 +6,7 @@
 
 #include "app/ApplicationServices.h"
 #include "app/GameProcess.h"
+#include "app/GameWorldServices.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
@@ -139,12 +140,13 @@ TEST_F(StartupWiring, TheShellUsesTheDialogFrameworkAndTheWorld) {
   // hold the frame's Close command through the application.
   PresenterRecord().ClearRecord();
   AnswerGameBox(backend_, 0);
-  GetSaveTaskShell().showMessage("Saved", 87);
+  ASSERT_EQ(AppServices().saveShell.Get(), &GameSaveTaskShell());
+  AppServices().saveShell->ShowMessage("Saved", 87);
   EXPECT_TRUE(Seen());
   EXPECT_EQ(PresenterRecord().Lines(), std::vector<std::string>{"message|Saved"});
-  EXPECT_TRUE(GetSaveTaskShell().enableClose(false));
+  EXPECT_TRUE(AppServices().saveShell->EnableClose(false));
   EXPECT_FALSE(app_->IsCloseEnabled());
-  EXPECT_FALSE(GetSaveTaskShell().enableClose(true));
+  EXPECT_FALSE(AppServices().saveShell->EnableClose(true));
   EXPECT_EQ(backend_->MessageBoxCount(), before);
 
   // The command phase asks in the game's box too.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
@@ -251,12 +252,11 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
     if (IsValidBushou(Data()->GetBushou(id))) marked = Data()->GetBushou(id);
   ASSERT_NE(marked, nullptr);
   marked->SetSoldiersRaw(4321);
-  SaveTaskShell& shell = GetSaveTaskShell();
-  const SaveTaskShell kept = shell;
-  shell.showMessage = [](const char*, int) {};
-  SaveDriver save(8);
-  while (!save.done) save.Step();
-  shell = kept;
+  {
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(8);
+    while (!save.done) save.Step();
+  }
   marked->SetSoldiersRaw(1);
 
 
@@ -379,10 +379,7 @@ TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {
 
 TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
   ASSERT_TRUE(ToTitleMenu());
-  std::vector<std::string> reasons;
-  static std::vector<std::string>* g_reasons = nullptr;
-  g_reasons = &reasons;
-  GetSaveTaskShell().showMessage = [](const char* text, int) { g_reasons->push_back(text); };
+  std::optional<CSaveTaskShellTwin> reasons(std::in_place);
   // The menu's load is disabled without saves; the controller is asked
   // directly, as the page would, for a slot that holds nothing.
   Doc()->NotifyTask(1, 0, 0);
@@ -396,12 +393,12 @@ TEST_F(StartupFlowTest, AFailedLoadOpensTheLoadPageAgain) {
   EXPECT_EQ(loadPage(), first);
   Doc()->NotifyTask(0, 4, 0);
   ASSERT_TRUE(RunUntil([&] { return loadPage() != nullptr && loadPage() != first; }, 5000));
-  EXPECT_EQ(reasons.size(), 1u);
+  EXPECT_EQ(reasons->shown.size(), 1u);
   EXPECT_FALSE(InCommandPhase());
   // Cancel goes back to the title menu.
   Doc()->NotifyTask(1, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 3000));
-  GetSaveTaskShell().showMessage = nullptr;
+  reasons.reset();
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }

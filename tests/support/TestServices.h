@@ -14,6 +14,7 @@
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
 #include "app/RecordingDocDisplay.h"
+#include "app/SaveTask.h"
 #include "app/SequencePhases.h"
 #include "app/TavoDoc.h"
 #include "commands/CommandServices.h"
@@ -109,6 +110,30 @@ class CDesktopTwin : public CDesktop {
 
  private:
   CUseTwin<CDesktop> m_use;
+};
+
+// The save tasks' messages as a record, and the frame's Close command as a
+// flag with each call kept, in the application's part for the object's life.
+class CSaveTaskShellTwin : public CSaveTaskShell {
+ public:
+  struct Shown {
+    std::string text;
+    int wait;
+  };
+  CSaveTaskShellTwin() : m_use(AppServices().saveShell, *this) {}
+  void ShowMessage(const char* text, int waitCode) override { shown.push_back({text ? text : "", waitCode}); }
+  bool EnableClose(bool enable) override {
+    closeCalls.push_back(enable);
+    const bool was = closeEnabled;
+    closeEnabled = enable;
+    return was;
+  }
+  std::vector<Shown> shown;
+  std::vector<bool> closeCalls;
+  bool closeEnabled = true;
+
+ private:
+  CUseTwin<CSaveTaskShell> m_use;
 };
 
 // The war's command makers a test sets kind by kind, in the war's part for

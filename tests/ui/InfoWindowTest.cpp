@@ -9,14 +9,13 @@
 #include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
-#include "war/InstallWar.h"
-#include "war/WarButaiList.h"
-#include "war/WarManager.h"
 #include "ui/EntityListDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/MiddleMapInfoDlg.h"
 #include "ui/PlaceInfoDlg.h"
 #include "ui/ThingInfoDlg.h"
+#include "war/WarButaiList.h"
+#include "war/WarManager.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/NameTables.h"
@@ -541,7 +540,6 @@ TEST_F(InfoWindowTest, BattleUnitWindowsShowTheUnitsOfficerOrNone) {
 TEST_F(InfoWindowTest, WithTheWarModelTheBattleUnitWindowsShowItsOfficer) {
   CBushou* officer = Officer(3, false);
   ASSERT_NE(officer, nullptr);
-  InstallWar();
   CWarManager* war = CreateWarManager();
   ASSERT_EQ(war->AddButai(officer, 0), 1);
   CWarButai* unit = war->FindButaiOfBushou(officer);

@@ -10,7 +10,6 @@
 #include "ui/BushouInfoDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/WarButaiInfoDlg.h"
-#include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/fieldview/FieldInfoLists.h"
@@ -31,7 +30,6 @@ class WarButaiInfoTest : public ListTest {
     ListTest::SetUp();
     RegisterInfoDialogs();
     RegisterFieldInfoLists();
-    InstallWar();
     ASSERT_TRUE(main_.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr));
     manager_ = std::make_unique<CUnitTestManager>();
     manager_->main = &main_;

@@ -20,7 +20,6 @@
 #include "tests/war/WarRulesFixture.h"
 #include "ui/AppServices.h"
 #include "ui/VOCtrlDlg.h"
-#include "war/InstallWar.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
@@ -86,10 +85,6 @@ class FieldPlayViewTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
-    // The war's commands as the game installs them: without them the
-    // computer's units could only wait, and the battle would depend on
-    // whether an earlier test of the program had installed them.
-    InstallWar();
     phases_->Add(SequencePhase::Title, &MakeBattle);
     fieldDialogs_.command = &CancelPalette;
     g_paletteAsked = 0;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "war/InstallWar.h"
 
 namespace siegetest {
 
@@ -60,10 +59,7 @@ void CSiegeHost::Run() {
   done = true;
 }
 
-void SiegeTest::SetUp() {
-  InstallWar();
-  warrules::WarRulesTest::SetUp();
-}
+void SiegeTest::SetUp() { warrules::WarRulesTest::SetUp(); }
 
 void SiegeTest::TearDown() { warrules::WarRulesTest::TearDown(); }
 

@@ -23,7 +23,6 @@
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
-#include "war/InstallWar.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
@@ -76,9 +75,6 @@ class SiegeViewTest : public ShellTest {
     phases_->Add(SequencePhase::Title, &MakeSiegeSink);
     CSiegeSink::notices.clear();
     CSiegeSink::start = nullptr;
-    // The siege's commands as the game registers them: the panels ask them
-    // what a unit can do.
-    InstallWar();
     // The panels' templates, as the game's siege screen registers them.
     CWarKoujousenPanelDlg::RegisterTemplates();
   }

@@ -7,6 +7,7 @@
 #include "war/InstallWar.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
+#include "world/NoneObjectsAbove.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
@@ -628,10 +629,14 @@ TEST(WarUnitColumns, OperationsHideTheOrderAndNoOfficerShowsDashes) {
   EXPECT_STREQ(text.GetString(), kTextNo);
 }
 
-TEST(InstallWar, NoneObjectsAndTheUnitOfficerReader) {
-  InstallWar();
+TEST(WarNoneObjects, TheWorldFindsThemByTypeAndTheUnitOfficerReader) {
+  for (int code : {TYPE_WARMANAGER, TYPE_WARBUTAI, TYPE_WARSAKURYAKU, TYPE_WARMAPNODE}) {
+    ASSERT_NE(GetNoneObjectOfType(code), nullptr) << code;
+    EXPECT_EQ(GetNoneObjectOfType(code)->GetTypeCode(), code);
+  }
   EXPECT_EQ(GetNoneObjectOfType(TYPE_WARBUTAI), NoneWarButai());
-  EXPECT_EQ(GetNoneObjectOfType(TYPE_WARMAPNODE)->GetTypeCode(), TYPE_WARMAPNODE);
+  // A run that links no war has no none object of the war's kinds.
+  EXPECT_EQ(NoNoneObjectsAbove().Of(TYPE_WARBUTAI), nullptr);
   EXPECT_FALSE(IsValidWarButai(NoneWarButai()));
   WarWorld w;
   CWarButai* u = w.Unit(w.Officer(0), 0, 1, 1);

@@ -7,6 +7,8 @@
 
 #include "app/ControlSetup.h"
 #include "app/DocSeams.h"
+#include "app/GameWorldServices.h"
+#include "app/SaveTask.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
 #include "commands/player/ApprovalDialogs.h"
@@ -19,12 +21,12 @@
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
-#include "startup/StartupView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "missions/MissionProcess.h"
 #include "missions/MissionServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/mfc/DialogTemplate.h"
+#include "startup/StartupView.h"
 #include "tests/support/TestServices.h"
 #include "turn/TurnDisplay.h"
 #include "ui/AppServices.h"
@@ -33,15 +35,15 @@
 #include "ui/DialogHost.h"
 #include "ui/InfoRequests.h"
 #include "ui/UiServices.h"
+#include "war/InstallWar.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
-#include "war/InstallWar.h"
 #include "war/WarServices.h"
 #include "war/field/FieldHooks.h"
 #include "war/field/FieldScreen.h"
 #include "war/fieldview/WarYasenView.h"
-#include "war/road/InstallWarRoad.h"
 #include "war/operations/view/SakusenPanels.h"
+#include "war/road/InstallWarRoad.h"
 #include "war/siege/SiegeScreen.h"
 #include "war/siegeview/SiegePanels.h"
 #include "war/siegeview/WarKoujousenView.h"
@@ -102,10 +104,12 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   // The dialogs set up their controls, and their edit lines and links reach
   // the desktop; a unit's window asks the war's model for its officer.
   EXPECT_EQ(AppServices().controls.Get(), &GameControlSetup());
+  EXPECT_EQ(AppServices().saveShell.Get(), &GameSaveTaskShell());
   EXPECT_EQ(UiServices().desktop.Get(), &GameDesktop());
   EXPECT_EQ(UiServices().dialogHost.Get(), &GameDialogHost());
   EXPECT_EQ(UiServices().infoRequests.Get(), &DocumentInfoRequests());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
+  EXPECT_EQ(WorldServices().noneAbove.Get(), &WarNoneObjects());
   // The war's screens come with their panels' templates.
   for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
                   CWarSakusenAttackPlanDlg::kIDD, CWarKoujousenPanelDlg::kOffOrder})
@@ -140,9 +144,11 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(AppServices().phases->Maker(SequencePhase::Title), StandInSequencePhases().Maker(SequencePhase::Title));
   EXPECT_EQ(AppServices().phases->endingCheck, nullptr);
   EXPECT_EQ(AppServices().controls.Get(), &NoControlSetup());
+  EXPECT_EQ(AppServices().saveShell.Get(), &HeadlessSaveTaskShell());
   EXPECT_EQ(UiServices().desktop.Get(), &NoDesktop());
   EXPECT_EQ(UiServices().dialogHost.Get(), &PlainDialogHost());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
+  EXPECT_EQ(WorldServices().noneAbove.Get(), &WarNoneObjects());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
