@@ -85,8 +85,8 @@
 
 namespace {
 
-// What plays the game whatever shows it: the month, its events and
-// missions, the computer's plans and the war.
+// The dialog templates of the windows the logic opens itself (the
+// missions' and the duels'), whatever else shows the game.
 void InstallLogic() {
   // The dialogs of the player officers' missions.
   RegisterMissionTemplates();
@@ -94,8 +94,9 @@ void InstallLogic() {
   InstallDuel();
 }
 
-// The game's windows: the opening, the title and set-up, the dialogs, the
-// main map and what the player sees of the month.
+// The dialog templates and pictures of the game's own windows: the title
+// and set-up, the editors, the lists and information windows, the
+// contests' boards and the tournament's bracket.
 void InstallWindows() {
   InstallStartup();
   // The officer editors' dialog templates.
@@ -104,7 +105,7 @@ void InstallWindows() {
   InstallDialogServices();
   // The boards of the Dippers' ranking and the poetry contest.
   InstallContestWindows();
-  // Shown duels play on the duel screen.
+  // The tournament's bracket.
   InstallDuelView();
 }
 
