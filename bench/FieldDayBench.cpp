@@ -32,6 +32,8 @@ class CWatchedFieldScreen final : public CFieldScreen {
   CFieldView& View() override { return Headless().View(); }
   CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override { return Headless().MakePlayerTurn(parent, unit); }
   bool IsObserved() const override { return true; }
+  CWarYasenPanel* MakePanel(CWarYasenView* view, int kind) override { return Headless().MakePanel(view, kind); }
+  CVOMenu* MakeMenu(CWarYasenView* view, int which) override { return Headless().MakeMenu(view, which); }
 
  private:
   static CFieldScreen& Headless() { return HeadlessFieldScreen(); }

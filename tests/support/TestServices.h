@@ -381,6 +381,11 @@ class CFieldScreenTwin : public CFieldScreen {
     return playerTurn ? playerTurn(parent, unit) : base->MakePlayerTurn(parent, unit);
   }
   bool IsObserved() const override { return observed || base->IsObserved(); }
+  // True: the view gets no menus or panels (the bare view), whatever the
+  // base gives.
+  bool bare = false;
+  CWarYasenPanel* MakePanel(CWarYasenView* v, int kind) override { return bare ? nullptr : base->MakePanel(v, kind); }
+  CVOMenu* MakeMenu(CWarYasenView* v, int which) override { return bare ? nullptr : base->MakeMenu(v, which); }
 };
 
 // The field's hooks: the game's (the trap check and the campaign's scenes),

@@ -90,8 +90,6 @@ class FieldPlayViewTest : public ShellTest {
     g_paletteAsked = 0;
   }
   void TearDown() override {
-    // The seams the test installed stay with this test.
-    CWarYasenView::SetPanelFactory(nullptr);
     g_view = nullptr;
     DestroyWarYasenMap();
     DestroyWarManager();
@@ -106,9 +104,9 @@ class FieldPlayViewTest : public ShellTest {
     // view follows the mouse onto the map when it scrolls.
     backend_->MouseMove(100, 50);
     doc_ = app_->GetTavoDoc();
-    // The view's menus and panels as the game's field screen gives them
-    // (an earlier case may have taken them away).
-    UseFieldViewMenusAndPanels();
+    // The panels' templates and the lists as the game's field screen
+    // registers them (an earlier case may have put others in their place).
+    RegisterFieldViewPanelsAndLists();
     ASSERT_TRUE(mainmaptest::LoadSampleScenario());
     data_ = doc_->GetGameData();
     BuildWar();

@@ -51,22 +51,28 @@ CTask* MakeNoticeSink(CTask* parent) { return new CNoticeSink(parent); }
 
 class FieldViewTest : public ShellTest {
  protected:
-  // The field screen as the game has it: the shown view is the one drawn on.
-  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, GameFieldScreen()};
+  // The field screen as the game has it (the shown view is the one drawn
+  // on), with the bare view: a case that shoots the screen as the game has
+  // it gives the view its menus and panels (UseGameMenusAndPanels()).
+  CFieldScreenTwin fieldScreen_ = [] {
+    CFieldScreenTwin twin;
+    twin.base = &GameFieldScreen();
+    twin.bare = true;
+    return twin;
+  }();
+  CUseTwin<CFieldScreen> useFieldScreen_{WarServices().fieldScreen, fieldScreen_};
+
+  void UseGameMenusAndPanels() {
+    fieldScreen_.bare = false;
+    RegisterFieldViewPanelsAndLists();
+  }
 
   void SetUp() override {
     ShellTest::SetUp();
-    // The bare view, whatever the game's field screen gave it: a case that
-    // shoots the screen as the game has it puts its menus and panels in.
-    CWarYasenView::SetMenuFactory(nullptr);
-    CWarYasenView::SetPanelFactory(nullptr);
     phases_->Add(SequencePhase::Title, &MakeNoticeSink);
     CNoticeSink::notices.clear();
   }
   void TearDown() override {
-    // The menus and panels a test installed stay with that test.
-    CWarYasenView::SetMenuFactory(nullptr);
-    CWarYasenView::SetPanelFactory(nullptr);
     DestroyWarYasenMap();
     DestroyWarManager();
     ShellTest::TearDown();
@@ -283,12 +289,27 @@ TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:9,9"});
 }
 
+// The view's panels are the ones its field screen makes: none from a
+// screen that makes none, every kind from the game's.
+TEST_F(FieldViewTest, ThePanelsComeFromTheFieldScreen) {
+  constexpr int kinds[] = {CWarYasenView::kPanelButai, CWarYasenView::kPanelCity, CWarYasenView::kPanelTerrain,
+                           CWarYasenView::kPanelSelect, CWarYasenView::kPanelDelegate};
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  view->ClosePanels();
+  view->OpenPanels();
+  for (int k : kinds) EXPECT_EQ(view->GetPanel(k), nullptr) << "panel " << k << " of the bare view";
+  UseGameMenusAndPanels();
+  view->OpenPanels();
+  for (int k : kinds) EXPECT_NE(view->GetPanel(k), nullptr) << "panel " << k << " of the game's screen";
+}
+
 // The hover panels stand beside the cell under the mouse, over other
 // cells: the mouse on a panel is on the cell below it, for the hover and
 // for a click alike, and a window that takes the input from the map (a
 // speech) takes the panels away.
 TEST_F(FieldViewTest, TheHoverPanelsLeaveTheMouseToTheMap) {
-  UseFieldViewMenusAndPanels();
+  UseGameMenusAndPanels();
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   CWarYasenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
@@ -356,7 +377,7 @@ TEST_F(FieldViewTest, TheHoverPanelsLeaveTheMouseToTheMap) {
 // Beside a cell near the screen's edge the panels' usual side may lie over
 // the status plate or the commanders' board: they take another side.
 TEST_F(FieldViewTest, TheHoverPanelsStandClearOfTheMenus) {
-  UseFieldViewMenusAndPanels();
+  UseGameMenusAndPanels();
   CWarYasenView* view = Open("/M800");
   ASSERT_NE(view, nullptr);
   view->m_hoverInfo = 1;
@@ -707,7 +728,7 @@ class FieldViewGoldenTest : public FieldViewTest {
   }
   void Shoot(const char* size, int w, int h, const char* name) {
     // The screen as the game has it: its menus and its panels.
-    UseFieldViewMenusAndPanels();
+    UseGameMenusAndPanels();
     CWarYasenView* view = Open(size);
     ASSERT_NE(view, nullptr);
     Stage(view);

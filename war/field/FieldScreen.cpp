@@ -5,7 +5,8 @@
 namespace {
 
 // A run without windows: the battle runs on with nothing drawn, and a
-// player's unit is played by the computer.
+// player's unit is played by the computer, and the view has no menus or
+// panels.
 class CHeadlessFieldScreen final : public CFieldScreen {
  public:
   bool Show() override { return true; }
@@ -13,6 +14,8 @@ class CHeadlessFieldScreen final : public CFieldScreen {
   CFieldView& View() override { return *GetNullFieldView(); }
   CTask* MakePlayerTurn(CTask*, CWarButai*) override { return nullptr; }
   bool IsObserved() const override { return false; }
+  CWarYasenPanel* MakePanel(CWarYasenView*, int) override { return nullptr; }
+  CVOMenu* MakeMenu(CWarYasenView*, int) override { return nullptr; }
 };
 
 }  // namespace

@@ -3,10 +3,14 @@
 // the switch to it, the view its tasks draw on and the player's unit turns
 // played on it. The war reaches it as WarServices().fieldScreen. A run
 // without windows has HeadlessFieldScreen(): nothing to switch to, the null
-// view that records each call, and the computer plays every unit's turn.
+// view that records each call, the computer plays every unit's turn, and
+// the view has no menus or panels.
 class CFieldView;
 class CTask;
+class CVOMenu;
 class CWarButai;
+class CWarYasenPanel;
+class CWarYasenView;
 
 class CFieldScreen {
  public:
@@ -27,6 +31,12 @@ class CFieldScreen {
   // unit queue and the main process then go on, so computer-run units fight
   // whole battles headless. The game never watches; tests and benchmarks do.
   virtual bool IsObserved() const = 0;
+  // A panel of a kind (CWarYasenView::PanelKind) for the shown view; null:
+  // that panel is left out.
+  virtual CWarYasenPanel* MakePanel(CWarYasenView* view, int kind) = 0;
+  // The view's status menu (which 0) or commanders' menu (which 1); null:
+  // the view has none.
+  virtual CVOMenu* MakeMenu(CWarYasenView* view, int which) = 0;
 };
 
 // The field screen of a run without windows.

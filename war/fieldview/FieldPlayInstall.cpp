@@ -4,7 +4,6 @@
 
 #include "war/WarYasenMap.h"
 #include "war/fieldview/FieldInfoLists.h"
-#include "war/fieldview/FieldMenus.h"
 #include "war/fieldview/FieldPanels.h"
 #include "war/fieldview/WarYasenView.h"
 
@@ -52,7 +51,9 @@ class CPanelOf : public CWarYasenPanel {
   SIZE m_size;
 };
 
-CWarYasenPanel* MakePanel(CWarYasenView*, int kind) {
+}  // namespace
+
+CWarYasenPanel* MakeFieldViewPanel(CWarYasenView*, int kind) {
   switch (kind) {
     case CWarYasenView::kPanelButai:
       return new CPanelOf<CWarYasenButaiPanelDlg>(FieldPanelSize(CWarYasenButaiPanelDlg::kIDD), nullptr);
@@ -69,11 +70,7 @@ CWarYasenPanel* MakePanel(CWarYasenView*, int kind) {
   }
 }
 
-}  // namespace
-
-void UseFieldViewMenusAndPanels() {
-  CWarYasenView::SetMenuFactory(&MakeFieldViewMenu);
+void RegisterFieldViewPanelsAndLists() {
   RegisterFieldInfoLists();
   RegisterFieldPanelTemplates();
-  CWarYasenView::SetPanelFactory(&MakePanel);
 }

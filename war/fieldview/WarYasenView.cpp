@@ -23,6 +23,7 @@
 #include "war/WarManager.h"
 #include "war/WarMenuBaseVOMenu.h"
 #include "war/WarSakuryaku.h"
+#include "war/WarServices.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldScreen.h"
@@ -37,14 +38,6 @@ IMPLEMENT_DYNCREATE(CWarYasenView, CTavoVOMenuView)
 
 namespace {
 
-CWarYasenView::PanelFactory& PanelMaker() {
-  static CWarYasenView::PanelFactory f;
-  return f;
-}
-CWarYasenView::MenuFactory& MenuMaker() {
-  static CWarYasenView::MenuFactory f;
-  return f;
-}
 CWarYasenView* g_shown = nullptr;
 
 // Unit sheets by sprite kind: stand, strike, hit, shoot.
@@ -98,9 +91,6 @@ bool IsShownOnMap(const CWarButai* u) {
 }  // namespace
 
 // ---------------------------------------------------------------- statics
-
-void CWarYasenView::SetPanelFactory(PanelFactory factory) { PanelMaker() = std::move(factory); }
-void CWarYasenView::SetMenuFactory(MenuFactory factory) { MenuMaker() = std::move(factory); }
 
 CWarYasenView* GetWarYasenView() { return g_shown; }
 
@@ -957,8 +947,8 @@ bool CWarYasenView::IsClearOfMenus(const CRect& r) {
 // ---------------------------------------------------------------- panels and menus
 
 void CWarYasenView::CreatePanel(int kind) {
-  if (kind < 0 || kind >= kPanelCount || m_panels[kind] || !PanelMaker()) return;
-  CWarYasenPanel* p = PanelMaker()(this, kind);
+  if (kind < 0 || kind >= kPanelCount || m_panels[kind]) return;
+  CWarYasenPanel* p = WarServices().fieldScreen->MakePanel(this, kind);
   if (!p) return;
   if (!p->Create(this)) {
     delete p;
@@ -1005,7 +995,7 @@ void CWarYasenView::ShowDelegatePanel(bool show) {
 }
 
 void CWarYasenView::OpenStatusMenu() {
-  if (!m_statusMenu && MenuMaker()) m_statusMenu = MenuMaker()(this, 0);
+  if (!m_statusMenu) m_statusMenu = WarServices().fieldScreen->MakeMenu(this, 0);
   if (!m_statusMenu) return;
   SuspendMenus();
   m_statusMenu->Open();
@@ -1013,7 +1003,7 @@ void CWarYasenView::OpenStatusMenu() {
 }
 
 void CWarYasenView::OpenCommanderMenu() {
-  if (!m_commanderMenu && MenuMaker()) m_commanderMenu = MenuMaker()(this, 1);
+  if (!m_commanderMenu) m_commanderMenu = WarServices().fieldScreen->MakeMenu(this, 1);
   if (!m_commanderMenu) return;
   SuspendMenus();
   m_commanderMenu->Open();
@@ -1445,7 +1435,7 @@ namespace {
 // The field screen as the war reaches it, served by the shown view.
 class CGameFieldScreen final : public CFieldScreen {
  public:
-  CGameFieldScreen() { UseFieldViewMenusAndPanels(); }
+  CGameFieldScreen() { RegisterFieldViewPanelsAndLists(); }
   bool Show() override {
     CMainFrame* frame = GetMainFrame();
     return frame && frame->SwitchView(RUNTIME_CLASS(CWarYasenView));
@@ -1454,6 +1444,8 @@ class CGameFieldScreen final : public CFieldScreen {
   CFieldView& View() override { return g_shown ? static_cast<CFieldView&>(*g_shown) : *GetNullFieldView(); }
   CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override { return MakeYasenPlayerTurn(parent, unit); }
   bool IsObserved() const override { return false; }
+  CWarYasenPanel* MakePanel(CWarYasenView* view, int kind) override { return MakeFieldViewPanel(view, kind); }
+  CVOMenu* MakeMenu(CWarYasenView* view, int which) override { return MakeFieldViewMenu(view, which); }
 };
 
 }  // namespace

@@ -96,12 +96,8 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   enum PanelKind { kPanelButai = 0, kPanelCity, kPanelTerrain, kPanelSelect, kPanelDelegate, kPanelCount };
   // Templates of the panels, by kind.
   static constexpr int kPanelTemplates[kPanelCount] = {213, 214, 215, 204, 204};
-  // Makes a panel of a kind for the view (null: that panel is left out).
-  using PanelFactory = std::function<CWarYasenPanel*(CWarYasenView* view, int kind)>;
-  static void SetPanelFactory(PanelFactory factory);
-  // Makes the status menu (which 0) and the commanders' menu (which 1).
-  using MenuFactory = std::function<CVOMenu*(CWarYasenView* view, int which)>;
-  static void SetMenuFactory(MenuFactory factory);
+  // The panels and the status and commanders' menus come from the field
+  // screen the view is shown on (WarServices().fieldScreen).
 
   CWarYasenView();
   ~CWarYasenView() override;
