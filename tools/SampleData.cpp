@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "tools/AviWriter.h"
 #include "tools/HelpKit.h"
@@ -44,20 +47,38 @@ std::string BuildStamp(const std::string& files) {
   return stamp;
 }
 
-// The newest change among the message sources, which are read as they
-// stand when a set is written. The texts live in subfolders and an editor
-// may rewrite a file in place, which leaves its folder's time alone: every
-// file counts.
+// What the message sources say, which are read as they stand when a set is
+// written. Times are not enough: a checkout, a merge or a copy can give a
+// changed file an older time than the newest one, and the set would stay
+// stale. The sources are small, so every file's name and bytes count.
 std::string SourcesStamp(const std::filesystem::path& dir) {
   std::error_code ec;
-  std::filesystem::file_time_type newest{};
-  std::size_t count = 0;
+  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
-    const auto t = entry.last_write_time(ec);
-    if (!ec && t > newest) newest = t;
-    ++count;
+    if (entry.is_regular_file(ec)) files.push_back(entry.path());
   }
-  return std::to_string(count) + '@' + std::to_string(newest.time_since_epoch().count());
+  std::sort(files.begin(), files.end());
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  const auto mix = [&hash](const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      hash ^= static_cast<unsigned char>(data[i]);
+      hash *= 1099511628211ull;
+    }
+  };
+  std::vector<char> bytes;
+  for (const auto& file : files) {
+    const std::string name = file.lexically_relative(dir).generic_string();
+    mix(name.data(), name.size() + 1);
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return "unreadable " + name;
+    mix(bytes.data(), bytes.size());
+    const std::uint64_t size = bytes.size();
+    mix(reinterpret_cast<const char*>(&size), sizeof size);
+  }
+  std::ostringstream s;
+  s << files.size() << '#' << std::hex << hash;
+  return s.str();
 }
 
 std::string ReadStamp(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +13,7 @@
 #include "tools/Big5.h"
 #include "tools/KitBiographies.h"
 #include "tools/MessageCompiler.h"
+#include "tools/SampleData.h"
 #include "world/Spot.h"
 
 namespace fs = std::filesystem;
@@ -168,6 +170,25 @@ TEST_F(MessageCompilerTest, BadSourcesAreReported) {
     SCOPED_TRACE(c.source);
     EXPECT_NE(Compile(c.source).find(c.expected), std::string::npos) << Compile(c.source);
   }
+}
+
+TEST_F(MessageCompilerTest, ACompiledSetFollowsASourceChangedWithAnOlderTime) {
+  // A checkout or a merge can leave a changed file older than the newest
+  // one: the kept set must still be written again.
+  std::ofstream(dir_ / "src" / "M_BFile" / "a.txt") << "";
+  std::ofstream(dir_ / "src" / "M_Msg" / "b.txt") << "@2\nnewest\n";
+  const fs::path msg = dir_ / "src" / "M_Msg" / "a.txt";
+  std::ofstream(msg) << "@1\nold\n";
+  const auto then = fs::last_write_time(msg) - std::chrono::hours(1);
+  fs::last_write_time(msg, then);
+  const fs::path set = dir_ / "set";
+  ASSERT_EQ(EnsureMessageData(set, dir_ / "src"), "");
+  std::ofstream(msg) << "@1\nnew\n";
+  fs::last_write_time(msg, then);
+  ASSERT_EQ(EnsureMessageData(set, dir_ / "src"), "");
+  CMessageManager m((set / kMessageFiles[0].fileName).string().c_str());
+  ASSERT_TRUE(m.Open(kMessageFiles[0].highestBlock, kMessageBlockArea, kMessageBufferSize));
+  EXPECT_STREQ(m.BuildText(1), "new");
 }
 
 TEST_F(MessageCompilerTest, OurOwnSourcesCompile) {
