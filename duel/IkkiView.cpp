@@ -28,6 +28,7 @@ namespace {
 
 constexpr COLORREF kWhite = 0xF8F8F8;
 constexpr COLORREF kYellow = 0x00F8F8;
+constexpr COLORREF kCaptionInk = RGB(216, 184, 120);  // quieter than the figures it names
 constexpr COLORREF kTextShadow = RGB(8, 8, 16);
 constexpr COLORREF kBalloonInk = 0x081018;
 constexpr COLORREF kBalloonPaper = 0xD0E8F0;
@@ -103,13 +104,14 @@ constexpr int kIntroSets[4][7] = {
     {0, 1, 2, 3, 4, 5, 6}, {2, 4, -1, -1, -1, -1, -1}, {0, 1, 3, -1, -1, -1, -1}, {5, 6, -1, -1, -1, -1, -1}};
 
 struct Side {
-  int portraitX, portraitY, faceX, faceY, nameX, warX, skillX, layerFigure, layerGlow, layerEffect;
+  int portraitX, portraitY, faceX, faceY, nameX, warCaptionX, warX, skillX, layerFigure, layerGlow, layerEffect;
 };
 constexpr Side kSides[2] = {{.portraitX = 140,
                              .portraitY = 192,
                              .faceX = 152,
                              .faceY = 204,
                              .nameX = 137,
+                             .warCaptionX = 212,
                              .warX = 248,
                              .skillX = 292,
                              .layerFigure = 17,
@@ -120,12 +122,14 @@ constexpr Side kSides[2] = {{.portraitX = 140,
                              .faceX = 776,
                              .faceY = 524,
                              .nameX = 824,
+                             .warCaptionX = 757,
                              .warX = 793,
                              .skillX = 684,
                              .layerFigure = 24,
                              .layerGlow = 19,
                              .layerEffect = 25}};
-constexpr int kPanelY = 100, kLifeBarY = 128;
+constexpr int kPanelY = 100, kLifeBarY = 128, kWarCaptionW = 32;
+constexpr const char* kWarCaption = "武力";
 
 CVisualObject* TextVO(const char* text, int width, COLORREF colour, UINT align, int depth, DWORD flags, int x, int y) {
   CMessageDIB* image = CreateMessageDIBSized(width, 16, text && *text ? text : " ", colour, kTextShadow,
@@ -277,7 +281,8 @@ void CIkkiView::GetScrollLimits(SIZE* limits) {
   CRect client;
   GetClientRect(&client);
   if (CDIB* bg = GetBackground())
-    *limits = SIZE{std::max<LONG>(0, bg->GetWidth() - client.Width()), std::max<LONG>(0, bg->GetHeight() - client.Height())};
+    *limits =
+        SIZE{std::max<LONG>(0, bg->GetWidth() - client.Width()), std::max<LONG>(0, bg->GetHeight() - client.Height())};
 }
 
 void CIkkiView::OnAfterEnter() {
@@ -350,6 +355,8 @@ void CIkkiView::AddPanels(CIkkiBushou* d) {
   CBushou* officer = d->GetOfficer();
   Add(MakeVO(CreateImageDIB(officer->GetFaceImageId(), true, kOwnPalette), 31, kFace, s.faceX, s.faceY));
   Add(TextVO(d->GetName(), 64, kWhite, DT_CENTER, 32, kName, s.nameX, kPanelY));
+  // The figure beside the name is the war ability in use: say so.
+  Add(TextVO(kWarCaption, kWarCaptionW, kCaptionInk, DT_LEFT, 32, kName, s.warCaptionX, kPanelY));
   if (officer->HasSkill(kSkillDuelBit))
     Add(MakeVO(CreateImageSprite(7729, true, kOwnPalette), 32, kName, s.skillX, 96));
   AddWar(d);
@@ -492,9 +499,9 @@ int CIkkiView::PlayAction(CIkkiBushou* d, int action, int column) {
   const std::vector<int> perFrame(sounds, sounds + n);
   AddFigure(d, frames, n, perFrame, action == kIkkiActEnd ? CIkkiAnimationVO::kHoldLast : CIkkiAnimationVO::kReportEnd,
             kFrameMs, false, true);
-  const bool glows = column == 0 ? action >= 18 && action <= 27
-                                 : action == 7 || action == 8 || action == 10 || action == 11 || action == 13 ||
-                                       action == 14;
+  const bool glows = column == 0
+                         ? action >= 18 && action <= 27
+                         : action == 7 || action == 8 || action == 10 || action == 11 || action == 13 || action == 14;
   if (glows) AddFigure(d, frames, n, {}, 0, kFrameMs, true, false);
   EndUpdate();
   return 1;
@@ -544,8 +551,8 @@ void CIkkiView::Say(CIkkiBushou* d, const char* text) {
   int pages = 0;
   RECT largest{};
   const DWORD style = a ? 0x12 : 0x40012;
-  CPhasedMessageDIB* image =
-      CreatePhasedMessageDIB(&pages, &largest, text && *text ? text : " ", 3, style, kBalloonInk, kBalloonPaper, nullptr);
+  CPhasedMessageDIB* image = CreatePhasedMessageDIB(&pages, &largest, text && *text ? text : " ", 3, style, kBalloonInk,
+                                                    kBalloonPaper, nullptr);
   if (image) {
     auto* o = new CIkkiAnimationVO(0, 0);
     o->AttachPhasedImage(image, 1, std::max(pages, 1), 0, 0);

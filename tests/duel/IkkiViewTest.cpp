@@ -15,6 +15,7 @@
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
 #include "engine/GraphicFactory.h"
+#include "engine/MessageDIB.h"
 #include "engine/Random.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
@@ -186,8 +187,7 @@ TEST_F(IkkiViewTest, LifeBarsAtTheirEdges) {
     int life, health, width, picture, layer;
   };
   const Case cases[] = {
-      {100, 0, 344, 7730, 33}, {100, 2, 344, 7731, 33}, {19, 0, 65, 7732, 33},
-      {1, 0, 3, 7732, 33},     {0, 0, 1, 7732, -1},
+      {100, 0, 344, 7730, 33}, {100, 2, 344, 7731, 33}, {19, 0, 65, 7732, 33}, {1, 0, 3, 7732, 33}, {0, 0, 1, 7732, -1},
   };
   Open();
   CBushou* a = Officer(0, 80);
@@ -303,6 +303,59 @@ TEST_F(IkkiViewTest, TheSmallScreenShowsTheMiddle) {
   ASSERT_NE(View(), nullptr);
   EXPECT_EQ(View()->GetViewOrigin(), CPoint(112, 84));
   EXPECT_EQ(tavo::test::CompareGolden("duel_view_intro_800", ScreenPicture(CRect(0, 0, 800, 600))), "");
+  duel->SetState(2);
+  ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+}
+
+// The figure beside each name is the war ability in use, lowered by a
+// wound, and a word names it; on the small screen too the word stands
+// clear of the name, the figure, the duel-skill disc and everything else
+// of the panels.
+TEST_F(IkkiViewTest, TheWarFigureIsNamedAndShowsTheWarInUse) {
+  Open("/M800");
+  CBushou* a = Officer(0, 90);
+  CBushou* b = Officer(1, 100);
+  a->SetHealth(3);
+  for (CBushou* o : {a, b}) o->AddSkill(1u << 10);
+  ASSERT_LT(a->GetWar(), 90);
+  auto* duel = Begin(new CIkkiProcess(&root_, a, b, nullptr, nullptr), nullptr);
+  ASSERT_TRUE(Pump([&] { return duel->GetState() >= 1006 && duel->GetState() < 1100; }, 20000));
+  CIkkiView* view = View();
+  ASSERT_NE(view, nullptr);
+  const auto text = [](const CVisualObject* o) {
+    auto* m = dynamic_cast<CMessageDIB*>(o->GetImage());
+    return m ? std::string(m->GetText()) : std::string();
+  };
+  CObList all;
+  ASSERT_TRUE(view->GetVOList()->FindByFlags(&all, 0xFFFFFFFF, 1));
+  std::vector<const CVisualObject*> panels, captions;
+  std::string figures[2];
+  for (POSITION p = all.GetHeadPosition(); p;) {
+    auto* o = static_cast<const CVisualObject*>(all.GetNext(p));
+    if (o->GetZ() < 30) continue;  // the stage and the figures stand under the panels
+    panels.push_back(o);
+    if (text(o) == "武力") captions.push_back(o);
+    if (o->GetFlags() & CIkkiView::kWarA) figures[0] = text(o);
+    if (o->GetFlags() & CIkkiView::kWarB) figures[1] = text(o);
+  }
+  char want[2][8];
+  std::snprintf(want[0], sizeof want[0], "%3d", a->GetWar());
+  std::snprintf(want[1], sizeof want[1], "%3d", b->GetWar());
+  EXPECT_EQ(figures[0], want[0]);
+  EXPECT_EQ(figures[1], want[1]);
+  ASSERT_EQ(captions.size(), 2u);
+  const CPoint origin = view->GetViewOrigin();
+  const CRect shown(origin.x, origin.y, origin.x + 800, origin.y + 600);
+  for (const CVisualObject* c : captions) {
+    const CRect r = c->Rect();
+    EXPECT_TRUE(r.left >= shown.left && r.right <= shown.right && r.top >= shown.top && r.bottom <= shown.bottom)
+        << r.left;
+    for (const CVisualObject* o : panels) {
+      if (o == c) continue;
+      CRect overlap;
+      EXPECT_FALSE(overlap.IntersectRect(r, o->Rect())) << r.left << " meets " << o->Rect().left << " " << text(o);
+    }
+  }
   duel->SetState(2);
   ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
 }
