@@ -7,8 +7,9 @@
 # 800 x 600 (the panels' words, the system list), its first field day, the
 # council's Yes/No box taken by Return, and the days played on until the
 # armies meet and a strike plays with no panel over the field; and a
-# governor's July tournament: its invitation, its bracket and his bout's
-# strategy palette.
+# governor's July tournament: its invitation, its bracket, his bout's
+# strategy palette and captioned war figures, and that bout played on
+# guarded, whose draw, when it comes, shows its words and a rematch.
 # Screenshots go to build/window-check/. Pass --no-build to skip the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,7 +6,8 @@ letterboxed, an idle game that does not wake up, and the tactics campaign's
 first battle: its operations screen at both sizes, its first field day, the
 council's Yes/No box taken by Return, and a day on which the armies meet and
 a strike plays; and a governor's July tournament, from its invitation to his
-first bout's strategy palette."""
+first bout's strategy palette with its captioned war figures, and that bout
+played on guarded, whose draw, when it comes, shows its words and a rematch."""
 import os, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -501,6 +502,7 @@ WAIT_DISC = (123, 181, 222)  # the palette's 待命 disc
 YES_PLATE = (206, 82, 57)  # the Yes/No box's 是 plate
 TARGET_RING = (222, 49, 57)  # the red ring under an enemy in reach
 STRIKE_DISC = (206, 214, 132)  # the attack palette's 直接 and 突擊 discs
+CAPTION_INK = (222, 189, 115)  # the duel panel's word beside each war figure
 
 
 def game_pixels(shot, origin, box, test, step=2):
@@ -638,6 +640,45 @@ def field_attack(home):
         sess.close()
 
 
+def drawn_bout(sess, origin, palette, bracket):
+    """The player's officer guards in every round (重視保命, the palette's
+    last plate): little blood is drawn, and his bout often lasts its five
+    rounds and ends drawn. A drawn bout shows both duellists' closing words
+    at once, then the tournament's word that the pair fights again, and the
+    rematch asks for his strategy anew. A bout won outright is only noted."""
+    def words(shot):
+        a = len(game_pixels(shot, origin, (260, 204, 560, 250), lambda p: p == PARCHMENT[2], 1))
+        b = len(game_pixels(shot, origin, (560, 524, 760, 570), lambda p: p == PARCHMENT[2], 1))
+        return a > 300 and b > 300
+    def notice(shot):
+        return len(game_pixels(shot, origin, (400, 350, 620, 410), lambda p: p in PARCHMENT, 1)) > 3000
+    closing = told = None
+    guarded = 0
+    give_up = time.time() + 240
+    while time.time() < give_up:
+        shot = sess.shot("tournament-bout-turn")
+        if palette(shot):
+            if told:
+                break  # the rematch asks again
+            if time.time() - guarded > 3:
+                click(sess, 511, 463)  # 重視保命
+                guarded = time.time()
+        elif bracket(shot):
+            break  # the bout had a winner
+        elif words(shot) and not told:
+            closing = shot
+        elif closing and notice(shot):
+            told = shot
+        time.sleep(1)
+    if not told:
+        print("note  the player's bout was not drawn this time (a bout won outright, or none seen ending)")
+        return
+    check(True, "a drawn bout ends with both duellists' words on the screen")
+    closing.save_png(os.path.join(OUT, "tournament-draw-1024.png"))
+    told.save_png(os.path.join(OUT, "tournament-draw-notice-1024.png"))
+    check(palette(shot), "after the word that the pair fights again, the rematch asks for the strategy")
+
+
 def tournament_screens(home):
     """A governor's July in a 1024 x 768 window: 石綸 of the second
     scenario serves a force of ten duellists, so June's end brings the
@@ -708,6 +749,12 @@ def tournament_screens(home):
         check(ink and min(ink) - 420 >= 8 and 604 - max(ink) >= 8,
               "the strategy palette's title keeps clear of its band's edges (%s)"
               % ("ink from x %d to %d" % (min(ink), max(ink)) if ink else "no ink"))
+        # The figure beside each name carries its word, 武力, in the
+        # panel's quieter ink between the name and the figure.
+        caption = [len(game_pixels(bout, origin, box, lambda p: p == CAPTION_INK, 1))
+                   for box in ((210, 100, 248, 116), (755, 100, 792, 116))]
+        check(min(caption) > 60, "each duellist's war figure is captioned 武力 (%d and %d ink pixels)" % tuple(caption))
+        drawn_bout(sess, origin, palette, bracket)
         sess.stop_game()
     finally:
         sess.close()
