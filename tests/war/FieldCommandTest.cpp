@@ -392,6 +392,24 @@ TEST_F(FieldWalkTest, AnAmbushLeavingCoverIsRevealed) {
   EXPECT_FALSE(u->IsAmbushing());
 }
 
+// A unit held beside an enemy waits for the player's click on it: the
+// walk's last redraw names the unit, so the rings of its targets are drawn.
+TEST_F(FieldWalkTest, AWalkEndsWithARedrawOfTheWalkerAndItsTargets) {
+  CWarButai* u = Walker(Attacker(0), 0);
+  Unit(Defender(0), 3, 6, 10);
+  Sight();
+  GetNullFieldView()->SetRecording(true);
+  GetNullFieldView()->ClearCalls();
+  ASSERT_TRUE(Walk(u));
+  GetNullFieldView()->SetRecording(false);
+  ASSERT_EQ(u->GetPos(), CWarMapPos(5, 10));
+  EXPECT_TRUE(u->HasTargets());
+  std::string last;
+  for (const std::string& c : GetNullFieldView()->Calls())
+    if (c.rfind("UpdateView 20000000 ", 0) == 0) last = c;
+  EXPECT_EQ(last.substr(last.rfind(' ') + 1), "u" + std::to_string(u->GetSlot())) << last;
+}
+
 TEST_F(FieldWalkTest, ForcedMarchDoublesMobilityAndCostsStragglers) {
   CBushou* b = Attacker(0);
   b->SetTrainingRaw(70);

@@ -235,7 +235,9 @@ void CWarYasenIdouCommand::FinishMove() {
   CWarMapNodeList cells(50);
   u->CopySightSet(cells);
   cells.SetUnion(m_reach);
-  fieldview::UpdateView(fieldview::kUpdateCells, &cells, nullptr);
+  // Redrawn with the unit: a player's unit that stopped beside an enemy
+  // waits for a click on it, and shows the rings of the enemies in reach.
+  fieldview::UpdateView(fieldview::kUpdateCells, &cells, u);
   if (u->IsAttacker())
     war->RevealAroundForAttacker(u);
   else
