@@ -63,7 +63,8 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     attackCity_->SetFood(setup.GetOffKome());
     defenceCity_->SetFood(setup.GetDefKome());
     for (int k = 1; k < 6; ++k)
-      if (k != 3 && IsValidToshi(setup.GetArmyToshi(k))) w.SetArrivalBase(k, w.ComputeArrivalBase(setup.GetArmyToshi(k)));
+      if (k != 3 && IsValidToshi(setup.GetArmyToshi(k)))
+        w.SetArrivalBase(k, w.ComputeArrivalBase(setup.GetArmyToshi(k)));
     for (int i = 0; i < kSenjutsuUnits; ++i) {
       if (!setup.IsButaiUsed(i)) continue;
       CBushou* b = setup.GetButaiBushou(i);
@@ -78,8 +79,8 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
       ASSERT_TRUE(w.AddButai(b, kind));
       CWarButai* u = w.FindButaiOfBushou(b);
       u->SetRole(b == setup.GetOffSoudaishou() || b == setup.GetDefSoudaishou() ? kRoleSoudaishou
-                 : b == setup.GetOffSangun() || b == setup.GetDefSangun()     ? kRoleSangun
-                                                                              : kRoleButaichou);
+                 : b == setup.GetOffSangun() || b == setup.GetDefSangun()       ? kRoleSangun
+                                                                                : kRoleButaichou);
       u->SetStamina(100);
       u->ResetStratagemPoints();
       if (kind == 0 || kind == 3) {
@@ -103,7 +104,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     PresenterRecord().ClearRecord();
   }
 
-  // The scenes that played, and what they showed.
+  // The scenes that played, and what they and the field's messages showed.
   std::string Scenes() {
     std::ostringstream o;
     o << "scenes";
@@ -111,7 +112,8 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
       if (War().IsCampaignEvent(n)) o << " " << n;
     o << "\n";
     for (const PresentedEntry& e : PresenterRecord().Entries())
-      if (e.kind == "scene-line" || e.kind == "scene-caption" || e.kind == "scene-sound" || e.kind == "picture")
+      if (e.kind == "scene-line" || e.kind == "scene-caption" || e.kind == "scene-sound" || e.kind == "picture" ||
+          e.kind == "message")
         o << warrules::Utf8(DocDisplayLine(e)) << "\n";
     return o.str();
   }

@@ -180,14 +180,16 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
     return flag_;
   }
 
-  // The scene player's lines and pictures, in order: "L name text",
-  // "picture N", "sound 86".
+  // The scene player's lines and pictures and the messages, in order:
+  // "L name text", "picture N", "sound 86", "M text".
   std::vector<std::string> Played() const {
     std::vector<std::string> out;
     static const char* const kSides[] = {"C", "L", "R"};
     for (const PresentedEntry& e : PresenterRecord().Entries()) {
       if (e.kind == "scene-line") {
         out.push_back(std::string(kSides[e.numbers.at(1)]) + " " + Utf8(e.who) + " " + Utf8(e.text.value_or("")));
+      } else if (e.kind == "message") {
+        out.push_back("M " + Utf8(e.text.value_or("")));
       } else if (e.kind == "scene-caption") {
         out.push_back("picture " + std::to_string(e.numbers.at(1)));
       } else if (e.kind == "scene-sound" || e.kind == "picture") {
@@ -199,9 +201,9 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
   // What a sequence should show, from the row's items.
   std::vector<std::string> Expected(const char* sequence, bool sound) {
     std::vector<std::string> out;
-    // A scene that opens on the picture window sounds before it, outside
-    // the scene player.
-    if (sound && sequence && *sequence && sequence[0] != 'P') out.push_back("sound 86");
+    // A scene that opens on the picture window or the narrator's message
+    // sounds before it, outside the scene player.
+    if (sound && sequence && *sequence && sequence[0] != 'P' && sequence[0] != 'N') out.push_back("sound 86");
     for (std::string_view t : Split(sequence ? sequence : "", ';')) {
       const std::string item(t);
       if (item[0] == 'P' || item[0] == 'Q') {
@@ -211,7 +213,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
       const int message = std::atoi(item.c_str() + item.find(':') + 1);
       const std::string text = Utf8(std::string(FormatWorldMessage(message).GetString()));
       if (item[0] == 'N') {
-        out.push_back("C  " + text);
+        out.push_back("M " + text);
         continue;
       }
       const int placement = std::atoi(item.c_str() + item.find('/') + 1);
@@ -223,6 +225,16 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
         name = Utf8(Data().GetBushou(std::atoi(item.c_str()))->GetName());
       out.push_back(side + " " + name + " " + text);
     }
+    return out;
+  }
+
+  // What a scene showed of what it should: the field's own messages (a
+  // capture, an arrival) are left out, the narrator's kept.
+  std::vector<std::string> Shown(const std::vector<std::string>& expected) const {
+    std::vector<std::string> out;
+    for (std::string& line : Played())
+      if (line.rfind("M ", 0) != 0 || std::find(expected.begin(), expected.end(), line) != expected.end())
+        out.push_back(std::move(line));
     return out;
   }
 
@@ -468,7 +480,7 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
     std::vector<std::string> expected = Expected(row.sequence, row.sound);
     const std::vector<std::string> after = Expected(row.after, false);
     expected.insert(expected.end(), after.begin(), after.end());
-    EXPECT_EQ(Played(), expected);
+    EXPECT_EQ(Shown(expected), expected);
 
     // The effects of the notation.
     bool onlyMorale = !row.effect && !row.afterEffect;
@@ -524,10 +536,10 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
         const int played = Check(mode);
         EXPECT_FALSE(War().IsCampaignEvent(row.flag));
         if (played == 0) {
-          EXPECT_TRUE(Played().empty());
+          EXPECT_TRUE(Shown(expected).empty());
         }
         if (!expected.empty()) {
-          EXPECT_NE(Played(), expected);
+          EXPECT_NE(Shown(expected), expected);
         }
       }
     }
@@ -832,17 +844,14 @@ TEST_F(CampaignScenesTest, TheReinforcementArrivesWithItsScene) {
   RunDayEnd();
   EXPECT_TRUE(U(218)->IsActive());
   EXPECT_TRUE(War().IsCampaignEvent(15));
-  const std::vector<std::string> played = Played();
-  ASSERT_EQ(played.size(), 3u);
-  EXPECT_EQ(played[0].rfind("R " + Utf8(Data().GetBushou(218)->GetName()), 0), 0u);
-  EXPECT_EQ(played[1].rfind("L " + Utf8(Data().GetBushou(198)->GetName()), 0), 0u);
-  EXPECT_EQ(played[2].rfind("C  ", 0), 0u);
+  EXPECT_EQ(Shown(Expected("218/2:45010; 198/1:45011; N:45012", false)),
+            Expected("218/2:45010; 198/1:45011; N:45012", false));
   // The next arrival of the army is announced as any other.
   U(198)->SetState(kButaiWaiting);
   U(198)->SetArrivalDay(24);
   PresenterRecord().ClearRecord();
   RunDayEnd();
-  EXPECT_TRUE(Played().empty());
+  EXPECT_TRUE(Shown({}).empty()) << "no scene";
 }
 
 }  // namespace

@@ -197,12 +197,13 @@ void PlayItems(std::vector<SceneItem> items, bool sound) {
 }
 
 // Plays a sequence through the scene player, over the view. A picture of
-// the picture window (an animation with its own sound) stands between two
-// parts of the scene.
+// the picture window (an animation with its own sound) and the narrator's
+// words in the message window, which waits for the player, stand between
+// the parts of the scene: a narrator has no face and no name to show.
 void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
   std::vector<SceneItem> part;
   for (const SceneItem& item : ParseSequence(sequence)) {
-    if (item.kind != SceneItem::kPicture) {
+    if (item.kind != SceneItem::kPicture && item.kind != SceneItem::kNarration) {
       part.push_back(item);
       continue;
     }
@@ -211,7 +212,10 @@ void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
     PlayItems(std::move(part), withSound);
     part.clear();
     sound = false;
-    process.ShowPicture(item.face);
+    if (item.kind == SceneItem::kPicture)
+      process.ShowPicture(item.face);
+    else
+      process.ShowMessage(FormatWorldMessage(item.message).GetString(), -1);
   }
   PlayItems(std::move(part), sound);
 }
