@@ -258,6 +258,15 @@ const PanelFrame* FindPanelFrame(int id) {
 // The delegate panel's button: it ends the giving of standing orders.
 constexpr int kDelegateButton = 3535;
 
+// The status marks (provoked 2739, entrusted 2742, on its own 2743,
+// confused 2744, orders given 2745), placed 19 right of and 61 above the
+// cell's centre: their tag is drawn this far in, so it stands just right
+// of the soldier count's last digit, level with it, and no lower than the
+// cell's near edge (what the cells in front lay on the ground, their
+// tints and marks, would cover it).
+constexpr int kStatusTagLeft = 2, kStatusTagDrop = 49;
+bool IsStatusMark(int id) { return id == 2739 || (id >= 2742 && id <= 2745); }
+
 void DrawPanelFrame(Canvas& c, const PanelFrame& p, std::uint32_t seed) {
   const int ramp = p.dark ? kLacquer : kPaper;
   Texture(c, 0, 0, c.width, c.height, ramp, p.dark ? 2 : 6, p.dark ? 3 : 7, seed ^ static_cast<std::uint32_t>(p.id), 16);
@@ -352,12 +361,16 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   if (id >= 2728 && id <= 2730) return PictureShape{16, 32, 1, true};
   if (id >= 2731 && id <= 2733) return PictureShape{48 - 8 * (id - 2731), 24, 1, true};
   if (id >= 2734 && id <= 2737) return PictureShape{3 * 24, 36, 1, true};
-  // The marks the view sets 61 pixels above a unit's cell (the ambush and
-  // the one status mark) are tall and clear above their tag, so the tag
-  // itself sits at the shoulder of this kit's low troops, just above the
-  // two set 24 above the cell (tags alone), so a unit that has acted and is
-  // entrusted shows both tags whole.
-  if (id >= 2738 && id <= 2745) return PictureShape{16, id == 2738 || id == 2740 ? 16 : 36, 1, true};
+  // The marks the view sets 61 pixels above a unit's cell are tall and
+  // clear above their tag, as this kit's troops are low. The ambush tag
+  // sits at the troops' shoulder, above the held tag set 24 above the cell.
+  // The one status mark (entrusted, on its own, confused, provoked, orders
+  // given) drops its tag to the cell itself, beside the soldier count and
+  // under the acted tag, so it stands on its own unit's cell (never over
+  // the cell behind, nor off the map's far edge) and both tags show whole.
+  if (id == 2741) return PictureShape{16, 36, 1, true};
+  if (IsStatusMark(id)) return PictureShape{20, kStatusTagDrop + 16, 1, true};  // the file holds widths in fours
+  if (id >= 2738 && id <= 2745) return PictureShape{16, 16, 1, true};
   if (id == 2746) return PictureShape{3 * 20, 16, 1, true};
   if (id == 2747) return PictureShape{2 * 20, 20, 1, true};
   if (id >= 2748 && id <= 2777) return PictureShape{8, 12, 1, true};
@@ -458,11 +471,11 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kLeaf, kTeal, kGold, kPurple, kCrimson};
     static constexpr const char* kWords[8] = {"困", "挑", "畢", "伏", "委", "任", "亂", "令"};
     const int k = id - 2738;
-    const int top = c.height - 16;
+    const int left = IsStatusMark(id) ? kStatusTagLeft : 0, top = c.height - 16;
     FillRect(c, 0, 0, c.width, c.height, kClear);
-    FillRect(c, 0, top, 16, 16, Shade(kRamps[k], 3));
-    FillRect(c, 1, top + 1, 14, 14, Shade(kRamps[k], 5));
-    DrawText(c, 2, top + 2, kWords[k], 12, Shade(kSnow, 9));
+    FillRect(c, left, top, 16, 16, Shade(kRamps[k], 3));
+    FillRect(c, left + 1, top + 1, 14, 14, Shade(kRamps[k], 5));
+    DrawText(c, left + 2, top + 2, kWords[k], 12, Shade(kSnow, 9));
     return true;
   }
   if (id == 2746) {  // the selected unit's marker, bobbing

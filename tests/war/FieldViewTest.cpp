@@ -3,6 +3,8 @@
 // unit sprites and their marks, the waits, and the animated objects' ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -527,6 +529,56 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 8);
   map->GetCell(u->GetPos().x, u->GetPos().y)->SetTerrain(kTerrainPlain);
   EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 4);
+}
+
+// An entrusted unit's tag stands on its own cell, level with its soldier
+// count: not over the cell behind, and for the far row not off the map's
+// edge into the dark around it. What the tag adds to the screen is taken
+// from two pictures of the cell, before and after the unit is entrusted.
+TEST_F(FieldViewTest, AnEntrustedUnitsTagStandsOnItsOwnCell) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* u = units_[1];
+  CRect client;
+  view->GetClientRect(&client);
+  for (CWarMapPos cell : {CWarMapPos(9, 9), CWarMapPos(0, 0), CWarMapPos(9, 0), CWarMapPos(0, 9), CWarMapPos(19, 19)}) {
+    u->ClearMark(kMarkDelegated);
+    u->SetPos(cell.x, cell.y);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    view->CenterOn(c, true);
+    view->UpdateView(-1, nullptr, nullptr);
+    RunUntil([] { return false; }, 20);
+    POINT s;
+    view->GetScrollOffset(s);
+    const CRect around(c.x - s.x - 64, c.y - s.y - 80, c.x - s.x + 64, c.y - s.y + 32);
+    ASSERT_TRUE(client.PtInRect(around.TopLeft()) && client.PtInRect(around.BottomRight() - CPoint(1, 1)))
+        << cell.x << "," << cell.y << " at " << c.x - s.x << "," << c.y - s.y;
+    view->UpdateWindow();
+    const tavo::test::RgbImage before = ScreenPicture(around);
+    u->SetMark(kMarkDelegated);
+    view->RefreshButai(u);
+    RunUntil([] { return false; }, 20);
+    view->UpdateWindow();
+    const tavo::test::RgbImage after = ScreenPicture(around);
+    CRect tag(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < around.Height(); ++y)
+      for (int x = 0; x < around.Width(); ++x) {
+        const std::size_t i = 3 * static_cast<std::size_t>(y * around.Width() + x);
+        if (std::equal(&before.pixels[i], &before.pixels[i] + 3, &after.pixels[i])) continue;
+        tag.left = std::min<LONG>(tag.left, x), tag.top = std::min<LONG>(tag.top, y);
+        tag.right = std::max<LONG>(tag.right, x + 1), tag.bottom = std::max<LONG>(tag.bottom, y + 1);
+      }
+    ASSERT_LT(tag.left, tag.right) << "no tag at " << cell.x << "," << cell.y;
+    // Back in map points: the tag's middle lies inside the cell's own
+    // diamond box, beside the count (written from 4 above the centre).
+    tag.OffsetRect(around.left + s.x, around.top + s.y);
+    const RECT box = cell.GetScreenRect();
+    const CPoint mid = tag.CenterPoint();
+    EXPECT_TRUE(mid.x > c.x && mid.x < box.right && mid.y >= box.top && mid.y < box.bottom)
+        << "tag " << tag.left - c.x << "," << tag.top - c.y << " to " << tag.right - c.x << "," << tag.bottom - c.y
+        << " from the centre of " << cell.x << "," << cell.y;
+    EXPECT_TRUE(mid.y >= c.y - 8 && mid.y <= c.y + 8) << "level with the count, written from 4 above the centre";
+  }
 }
 
 TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
