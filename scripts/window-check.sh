@@ -5,11 +5,14 @@
 # whole factor, an idle game that neither burns CPU nor wakes up, and the
 # tactics campaign's first battle: its operations screen at 1024 x 768 and
 # 800 x 600 (the panels' words, the system list), its first field day, the
-# council's Yes/No box taken by Return, and the days played on until the
-# armies meet and a strike plays with no panel over the field; and a
-# governor's July tournament: its invitation, its bracket, his bout's
-# strategy palette and captioned war figures, and that bout played on
-# guarded, whose draw, when it comes, shows its words and a rematch.
+# council's Yes/No box taken by Return, the days played on until the
+# armies meet and a strike plays with no panel over the field, and the
+# commander's 委任: the panel's words and each entrusted unit's tag on its
+# own cell; a governor's July tournament: its invitation, its bracket, his
+# bout's strategy palette and captioned war figures, and that bout played
+# on guarded, whose draw, when it comes, shows its words and a rematch; and
+# a seeded visit's tiger hunt: its Yes/No box taken by Return and the duel
+# with the tiger that follows.
 # Screenshots go to build/window-check/. Pass --no-build to skip the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

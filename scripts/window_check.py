@@ -4,10 +4,13 @@ player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, an idle game that does not wake up, and the tactics campaign's
 first battle: its operations screen at both sizes, its first field day, the
-council's Yes/No box taken by Return, and a day on which the armies meet and
-a strike plays; and a governor's July tournament, from its invitation to his
-first bout's strategy palette with its captioned war figures, and that bout
-played on guarded, whose draw, when it comes, shows its words and a rematch."""
+council's Yes/No box taken by Return, a day on which the armies meet and a
+strike plays, and the commander's 委任 with its panel and the entrusted
+units' tags; a governor's July tournament, from its invitation to his first
+bout's strategy palette with its captioned war figures, and that bout played
+on guarded, whose draw, when it comes, shows its words and a rematch; and a
+seeded visit's tiger hunt, its Yes/No box taken by Return and the duel that
+follows."""
 import os, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -26,25 +29,29 @@ def check(ok, what):
 class Shot:
     """A root-window screenshot read from xwd (ZPixmap, 24/32 bits)."""
 
-    def __init__(self, data):
+    def __init__(self, data, box=None):
+        """`box` (x0, y0, x1, y1) reads that part only (much quicker to
+        poll); its points keep their screen coordinates."""
         f = struct.unpack(">25I", data[:100])
-        hsize, self.w, self.h = f[0], f[4], f[5]
+        hsize, w, h = f[0], f[4], f[5]
         order, bpp, bpl, ncolors = f[7], f[11], f[12], f[19]
         off = hsize + ncolors * 12
+        self.x0, self.y0, x1, y1 = box or (0, 0, w, h)
+        self.w, self.h = x1 - self.x0, y1 - self.y0
         self.px = []
         step = bpp // 8
-        for y in range(self.h):
-            row = data[off + y * bpl: off + y * bpl + self.w * step]
+        for y in range(self.y0, y1):
+            row = data[off + y * bpl + self.x0 * step: off + y * bpl + x1 * step]
             if order == 0:
                 self.px.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, len(row), step)])
             else:
                 self.px.append([(row[i + 1], row[i + 2], row[i + 3]) for i in range(0, len(row), step)])
 
     def at(self, x, y):
-        return self.px[y][x]
+        return self.px[y - self.y0][x - self.x0]
 
     def region(self, x0, y0, x1, y1):
-        return [self.px[y][x0:x1] for y in range(y0, y1)]
+        return [self.px[y - self.y0][x0 - self.x0:x1 - self.x0] for y in range(y0, y1)]
 
     def save_png(self, path):
         raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.px)
@@ -110,6 +117,10 @@ class Session:
         s.save_png(os.path.join(OUT, name + ".png"))
         return s
 
+    def part(self, box):
+        """The screen inside `box` (screen coordinates), not saved."""
+        return Shot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True).stdout, box)
+
     def ink(self, rgb):
         """How many screen pixels are exactly `rgb`, counted in the raw
         screenshot (quick enough to watch a two-second figure)."""
@@ -167,14 +178,13 @@ def count_face(shot, box):
 
 def wait_still(sess, box, limit=60):
     """Waits until two screenshots a second apart agree inside `box`; the
-    later one. A loaded machine only makes this take longer."""
+    later one, of `box` only. A loaded machine only makes this take longer."""
     last = None
     for _ in range(limit):
-        s = sess.shot("still")
-        reg = s.region(*box)
-        if reg == last:
+        s = sess.part(box)
+        if s.px == last:
             return s
-        last = reg
+        last = s.px
         time.sleep(1)
     return None
 
@@ -394,11 +404,11 @@ def first_frame(home, runs=7):
         sess.close()
 
 
-def click(sess, x, y):
-    """A left click at a point of the game window."""
+def click(sess, x, y, button=1):
+    """A click at a point of the game window (the left button unless told)."""
     wx, wy = sess.window_pos()
-    subprocess.run(["xdotool", "mousemove", "--sync", str(wx + x), str(wy + y), "sleep", "0.3", "mousedown", "1",
-                    "sleep", "0.15", "mouseup", "1"], env=sess.env, capture_output=True)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(wx + x), str(wy + y), "sleep", "0.3", "mousedown",
+                    str(button), "sleep", "0.15", "mouseup", str(button)], env=sess.env, capture_output=True)
 
 
 def open_at_title(sess, args, home, what):
@@ -414,8 +424,9 @@ def open_at_title(sess, args, home, what):
 def war_screens(home):
     """The tactics campaign's first battle in a 1024 x 768 window: the
     operations screen with its labelled panels, then the field's first day
-    with its status plate and its system list. Shots only where a screenshot
-    can judge: the panels stand apart and carry their words."""
+    with its status plate and its system list, and the commander's 委任 on
+    it. Shots only where a screenshot can judge: the panels stand apart and
+    carry their words, the entrusted units' tags stand on their cells."""
     sess = Session(1280, 1024)
     try:
         open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
@@ -442,10 +453,12 @@ def war_screens(home):
         for x, y, wait in ((984, 738, 3), (472, 415, 10), (512, 382, 4)):
             click(sess, x, y)
             time.sleep(wait)
-        field = wait_still(sess, game) or sess.shot("field")
+        # The selected unit's marker bobs: the field never stands still.
+        field = sess.part(game)
         field.save_png(os.path.join(OUT, "field-day-1024.png"))
         lit = sum(1 for row in field.region(128, 128 + 300, 128 + 1024, 128 + 600) for p in row[::8] if p != (0, 0, 0))
         check(lit > 10000, "the field battle shows its map (%d lit pixels)" % lit)
+        entrust_allies(sess, sess.window_pos())
         sess.stop_game()
     finally:
         sess.close()
@@ -503,6 +516,12 @@ YES_PLATE = (206, 82, 57)  # the Yes/No box's 是 plate
 TARGET_RING = (222, 49, 57)  # the red ring under an enemy in reach
 STRIKE_DISC = (206, 214, 132)  # the attack palette's 直接 and 突擊 discs
 CAPTION_INK = (222, 189, 115)  # the duel panel's word beside each war figure
+DELEGATE_PLATE = (90, 148, 107)  # the commander's palette's 委任 plate
+ALLY_MARK = (115, 198, 189)  # the triangle on each ally the commander may entrust
+ENTRUSTED_TAG = (99, 173, 165)  # the face of an entrusted unit's 委 tag (and of the panel's 結束)
+OUTSIDE_MAP = (41, 41, 33)  # the dark around the field's map
+PAPER_INK = (24, 16, 8)  # the words on the field's paper panels
+DUEL_PALETTE = (74, 41, 24)  # the title band of a duel's strategy palette
 
 
 def game_pixels(shot, origin, box, test, step=2):
@@ -532,6 +551,25 @@ def blobs(points, step=2):
     return out
 
 
+def boxes(points, step=2):
+    """Groups neighbouring points; the (left, top, right, bottom) of each."""
+    left = set(points)
+    out = []
+    while left:
+        stack = [left.pop()]
+        xs, ys = [], []
+        while stack:
+            x, y = stack.pop()
+            xs.append(x)
+            ys.append(y)
+            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                if n in left:
+                    left.remove(n)
+                    stack.append(n)
+        out.append((min(xs), min(ys), max(xs), max(ys)))
+    return out
+
+
 def move_marks(shot, origin):
     """The selected unit's move marks: pale half-transparent rings, about
     30 x 14 pixels, clear of the status plate and the commanders' board."""
@@ -552,27 +590,10 @@ def field_attack(home):
         open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
         game = (128, 128, 1152, 896)
         origin = sess.window_pos()
-        # 編輯選單, 戰役, 決定; the council's news and the ruler's speech.
-        for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3), (300, 400, 3)):
-            click(sess, x, y)
-            time.sleep(wait)
-        # 結束 asks in a Yes/No box, whose default answer, 是, Return gives.
-        # The command plate comes up after the speech: 結束 is pressed until
-        # the box is there (a press while it stands only beeps).
-        box = (410, 335, 610, 380)
-        asked = None
-        for _ in range(5):
-            click(sess, 984, 738)
-            time.sleep(2)
-            asked = wait_still(sess, game, 10)
-            if asked and len(game_pixels(asked, origin, box, lambda p: p in PARCHMENT)) > 1000:
-                break
-            asked = None
+        asked = open_first_battle(sess, game, origin)
         check(asked is not None, "the council asks before it ends (a Yes/No box)")
         if asked:
             asked.save_png(os.path.join(OUT, "council-question-1024.png"))
-        sess.key("Return")
-        time.sleep(6)
         # The box's 是 plate is gone (the field's first speech may stand
         # where the box stood).
         after = wait_still(sess, game) or sess.shot("field-first")
@@ -677,6 +698,121 @@ def drawn_bout(sess, origin, palette, bracket):
     closing.save_png(os.path.join(OUT, "tournament-draw-1024.png"))
     told.save_png(os.path.join(OUT, "tournament-draw-notice-1024.png"))
     check(palette(shot), "after the word that the pair fights again, the rematch asks for the strategy")
+def open_first_battle(sess, game, origin):
+    """From the title to the first field day of the campaign's first battle:
+    編輯選單, 戰役, 決定, the council's news and speech, then 結束, whose
+    Yes/No box takes Return (its default answer, 是). The box's screenshot,
+    or None when it never stood."""
+    for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3), (300, 400, 3)):
+        click(sess, x, y)
+        time.sleep(wait)
+    # The command plate comes up after the speech: 結束 is pressed until
+    # the box is there (a press while it stands only beeps).
+    box = (410, 335, 610, 380)
+    asked = None
+    for _ in range(5):
+        click(sess, 984, 738)
+        time.sleep(2)
+        asked = wait_still(sess, game, 10)
+        if asked and len(game_pixels(asked, origin, box, lambda p: p in PARCHMENT)) > 1000:
+            break
+        asked = None
+    sess.key("Return")
+    time.sleep(6)
+    return asked
+
+
+def entrust_allies(sess, origin):
+    """On a field day of the player's: the units stand by until the
+    commander's turn, whose palette offers 委任. The delegate panel says
+    what the mode does, a triangle marks each ally it may take, and each
+    ally clicked shows its 委 tag on its own cell, level with its soldier
+    count, while the mode lasts and after 結束."""
+    field = (0, 110, 1024, 650)  # the map between the status plate and the commanders' board
+    panel = (800, 664, 1010, 756)  # the delegate panel, bottom right
+    def on_field(p):
+        x, y = p
+        return not (panel[0] <= x < panel[2] and panel[1] <= y < panel[3])
+    # Each of the player's units in turn: its palette (right button),
+    # then 委任 where it is offered, else 待命 and the message after it.
+    mode = None
+    give_up = time.time() + 90
+    whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
+    while mode is None and time.time() < give_up:
+        shot = sess.part(whole)
+        if len(move_marks(shot, origin)) < 4:
+            click(sess, 512, 700)  # a message, or the computer's units at work
+            time.sleep(1.5)
+            continue
+        click(sess, 900, 600, 3)
+        time.sleep(1.5)
+        palette = sess.part(whole)
+        def plates(colour):
+            return [b for b in blobs(game_pixels(palette, origin, (250, 140, 1024, 630), lambda p: p == colour))
+                    if b[2] >= 30]
+        offered, wait = plates(DELEGATE_PLATE), plates(WAIT_DISC)
+        if offered:
+            click(sess, offered[0][0], offered[0][1])
+            time.sleep(2)
+            mode = sess.part(whole)
+        elif wait:
+            click(sess, wait[0][0], wait[0][1])
+            time.sleep(2)
+        else:
+            time.sleep(1)
+    check(mode is not None, "the commander's palette offers 委任 and opens the delegate panel")
+    if not mode:
+        return
+    mode.save_png(os.path.join(OUT, "delegate-mode-1024.png"))
+    paper = len(game_pixels(mode, origin, panel, lambda p: p in PARCHMENT))
+    words = len(game_pixels(mode, origin, (808, 668, 1004, 706), lambda p: p == PAPER_INK, 1))
+    check(paper > 2000 and words > 60,
+          "the delegate panel says what the mode does (%d paper pixels, %d of ink over 結束)" % (paper, words))
+    marks = [b for b in boxes([p for p in game_pixels(mode, origin, field, lambda p: p == ALLY_MARK, 1)
+                               if on_field(p)], 1) if b[2] - b[0] >= 8 and b[3] - b[1] >= 8]
+    check(len(marks) >= 1, "a mark stands on each ally the commander may entrust (%d)" % len(marks))
+    # The mark's triangle lies 17 left of and 20 above the cell's centre:
+    # a click on that centre entrusts the unit. Two at most.
+    cells = [(right + 3, bottom + 6) for left, top, right, bottom in marks][:2]
+    for x, y in cells:
+        click(sess, x, y)
+        time.sleep(1.5)
+    # The selected unit's marker bobs: the field never stands still.
+    time.sleep(1)
+    chosen = sess.part(whole)
+    chosen.save_png(os.path.join(OUT, "delegate-chosen-1024.png"))
+    def tags(shot):
+        return [b for b in boxes([p for p in game_pixels(shot, origin, field, lambda p: p == ENTRUSTED_TAG, 1)
+                                  if on_field(p)], 1) if b[2] - b[0] >= 10 and b[3] - b[1] >= 10]
+    def on_own_cell(shot, found):
+        placed = []
+        for x, y in cells:
+            # Level with the count (written from 4 above the centre), just
+            # right of it, on the unit's own cell, and the map under it.
+            near = [t for t in found if 16 <= (t[0] + t[2]) // 2 - x <= 44 and abs((t[1] + t[3]) // 2 - y) <= 8]
+            ground = [t for t in near if shot.at(origin[0] + t[2] + 3, origin[1] + (t[1] + t[3]) // 2)
+                      != OUTSIDE_MAP]
+            placed.append(bool(ground))
+        return placed
+    found = tags(chosen)
+    placed = on_own_cell(chosen, found)
+    check(cells and all(placed), "each ally clicked shows its 委 tag on its own cell, beside its soldier count "
+          "(%d clicked, %d tags: %s)" % (len(cells), len(found),
+                                          ", ".join("%d,%d-%d,%d" % t for t in found) or "none"))
+    still = [b for b in boxes([p for p in game_pixels(chosen, origin, field, lambda p: p == ALLY_MARK, 1)
+                               if on_field(p)], 1) if b[2] - b[0] >= 8]
+    check(len(still) == len(marks) and len(game_pixels(chosen, origin, panel, lambda p: p in PARCHMENT)) > 2000,
+          "the marks and the panel stay while the mode lasts (%d of %d marks)" % (len(still), len(marks)))
+    # 結束 closes the panel and the marks; the tags stay on the units.
+    click(sess, 903, 727)
+    time.sleep(2)
+    after = sess.part(whole)
+    after.save_png(os.path.join(OUT, "delegate-after-1024.png"))
+    left = len(game_pixels(after, origin, field, lambda p: p == ALLY_MARK, 1))
+    kept = on_own_cell(after, tags(after))
+    check(left == 0 and cells and all(kept),
+          "結束 closes the mode and the entrusted units keep their tags (%d tags, %d mark pixels left)"
+          % (sum(kept), left))
 
 
 def tournament_screens(home):
@@ -760,11 +896,79 @@ def tournament_screens(home):
         sess.close()
 
 
+def hunt_question(home):
+    """A visit's tiger hunt in a 1024 x 768 window. TAVO_SEED=5 makes the
+    same clicks play the same game: 卓霖 of 高陰 in the first scenario
+    visits 甄璞 (the visit list's last row in view) until the hunt meets the
+    beast and asks 要和老虎搏鬥嗎？ in a Yes/No box. Return gives the box's
+    default answer, 是, and only 否 keeps him out of the fight: the duel
+    with the tiger follows, down to its strategy palette."""
+    sess = Session(1280, 1024)
+    try:
+        sess.env["TAVO_SEED"] = "7"
+        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        origin = sess.window_pos()
+        # 新遊戲, 第一劇本, 決定; the 都市 tab, 高陰 on the map, 卓霖 in its
+        # list, 決定; 短 messages, 決定.
+        for x, y, wait in ((403, 328, 3), (355, 302, 1), (692, 609, 5), (727, 135, 2), (348, 252, 2), (567, 208, 1),
+                           (789, 654, 3), (669, 340, 1), (764, 654, 10)):
+            click(sess, x, y)
+            time.sleep(wait)
+        talk = (320, 300, 710, 470)  # where the speeches and the box stand
+        def yes_plate(shot):
+            return len(game_pixels(shot, origin, (440, 400, 505, 430), lambda p: p == YES_PLATE, 1))
+        def speech(shot):
+            return len(game_pixels(shot, origin, talk, lambda p: p in PARCHMENT)) > 5000
+        asked = None
+        give_up = time.time() + 150
+        for visit in range(2):
+            if asked or time.time() > give_up:
+                break
+            # 交友, 拜訪, 武將, 甄璞, 執行.
+            for x, y, wait in ((447, 675, 2), (469, 544, 3), (423, 383, 3), (260, 576, 2), (519, 415, 3)):
+                click(sess, x, y)
+                time.sleep(wait)
+            # The visit's talk, a click a line, until the box or the map.
+            quiet = 0
+            while quiet < 2 and time.time() < give_up:
+                shot = sess.part((origin[0] + talk[0], origin[1] + talk[1], origin[0] + talk[2], origin[1] + talk[3]))
+                if yes_plate(shot) > 500:
+                    asked = sess.shot("hunt-question")
+                    break
+                if speech(shot):
+                    quiet = 0
+                    click(sess, 512, 400)
+                else:
+                    quiet += 1
+                time.sleep(1)
+            if asked:
+                print("note  the hunt came on visit %d" % (visit + 1))
+        check(asked is not None, "a visit's hunt meets the tiger and asks in a Yes/No box")
+        if not asked:
+            return
+        asked.save_png(os.path.join(OUT, "hunt-question-1024.png"))
+        sess.key("Return")
+        fight = None
+        for _ in range(30):
+            time.sleep(1)
+            if sess.part((origin[0] + 430, origin[1] + 299, origin[0] + 431, origin[1] + 300)).at(
+                    origin[0] + 430, origin[1] + 299) == DUEL_PALETTE:
+                fight = sess.shot("hunt-duel")
+                break
+        if fight:
+            fight.save_png(os.path.join(OUT, "hunt-duel-1024.png"))
+        check(fight is not None and yes_plate(fight) < 100,
+              "Return takes the box's 是 and the duel with the tiger follows, down to its strategy palette")
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
 CHECKS = [first_frame, windowed, bus_closed, full_screen, title_at_rest, war_screens, war_screens_800, field_attack,
-          tournament_screens]
+          tournament_screens, hunt_question]
 # The longest first, so the others fill the time beside it.
-SLOWEST_FIRST = [field_attack, war_screens, tournament_screens, war_screens_800, windowed, full_screen, first_frame,
-                 bus_closed, title_at_rest]
+SLOWEST_FIRST = [field_attack, tournament_screens, hunt_question, war_screens, war_screens_800, windowed, title_at_rest,
+                 full_screen, bus_closed, first_frame]
 
 
 def run_alone(names):
@@ -781,9 +985,10 @@ def run_side_by_side(jobs):
     the usual order as they come in."""
     import concurrent.futures
     def one(check_fn):
+        start = time.time()
         r = subprocess.run([sys.executable, os.path.abspath(__file__), "--only", check_fn.__name__],
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        return r.returncode, r.stdout
+        return r.returncode, r.stdout + "figure  %s took %.0f s\n" % (check_fn.__name__, time.time() - start)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         done = {f: pool.submit(one, f) for f in SLOWEST_FIRST}
         for check_fn in CHECKS:

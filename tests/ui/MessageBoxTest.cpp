@@ -96,7 +96,10 @@ TEST_F(MessageBoxTest, EscapeOnlyWhereTheKindHasCancel) {
   EXPECT_EQ(ShowGameMessageBox("Yes?", MB_YESNO, 0), IDNO);
   WhenIdle({Press(VK_RETURN)});
   EXPECT_EQ(ShowGameMessageBox("Closed", MB_OK, 0), IDOK);
-  // Enter presses the default button: the first, or Cancel when it is second.
+  // Enter presses the default button: the first (是 of a Yes/No box, as a
+  // hunt's question takes it), or Cancel when it is second.
+  WhenIdle({Press(VK_RETURN)});
+  EXPECT_EQ(ShowGameMessageBox("Fight?", MB_YESNO, 0), IDYES);
   WhenIdle({Press(VK_RETURN)});
   EXPECT_EQ(ShowGameMessageBox("Go?", MB_OKCANCEL, 0), IDOK);
   WhenIdle({Press(VK_RETURN)});

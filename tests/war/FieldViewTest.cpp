@@ -532,8 +532,8 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
 }
 
 // An entrusted unit's tag stands on its own cell, level with its soldier
-// count: not over the cell behind, and for the far row not off the map's
-// edge into the dark around it. What the tag adds to the screen is taken
+// count: not over the cell behind, for the far row not off the map's edge
+// into the dark around it, and not under what the cells in front show. What the tag adds to the screen is taken
 // from two pictures of the cell, before and after the unit is entrusted.
 TEST_F(FieldViewTest, AnEntrustedUnitsTagStandsOnItsOwnCell) {
   CWarYasenView* view = Open("/M1024");
@@ -578,6 +578,17 @@ TEST_F(FieldViewTest, AnEntrustedUnitsTagStandsOnItsOwnCell) {
         << "tag " << tag.left - c.x << "," << tag.top - c.y << " to " << tag.right - c.x << "," << tag.bottom - c.y
         << " from the centre of " << cell.x << "," << cell.y;
     EXPECT_TRUE(mid.y >= c.y - 8 && mid.y <= c.y + 8) << "level with the count, written from 4 above the centre";
+    // It reaches the near edge of its cell: what the cells in front lay
+    // there (ground tints, move marks, units) stays under it, its count
+    // over it.
+    int z = -1;
+    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
+      int key2 = 0;
+      o->GetKey(&key2);
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 61) z = o->GetZ();
+    }
+    EXPECT_GT(z, CWarYasenView::CellDepth(cell.x + 1, cell.y + 1, 29));
+    EXPECT_LT(z, CWarYasenView::FigureDepth(cell.x, cell.y));
   }
 }
 

@@ -364,22 +364,25 @@ void CWarYasenView::AddButai(CWarButai* u) {
     }
   }
   const POINT c = GetCenter(x, y);
-  auto addMark = [&](int picture, int px, int py, int layer) {
-    if (CVisualObject* o = MakeStill(Still(picture), px, py, depth + layer, kFlagUnitMarks,
-                                     static_cast<int>(kFlagUnitMarks), unitKey))
+  auto addMark = [&](int picture, int px, int py, int z) {
+    if (CVisualObject* o =
+            MakeStill(Still(picture), px, py, z, kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
       m_list.Add(o);
   };
-  if (u->TestMark(kMarkActed)) addMark(2740, c.x + 19, c.y - 24, 25);
-  if (u->TestMark(kMarkHeld)) addMark(2738, c.x - 36, c.y - 24, 24);
-  if (u->TestMark(kMarkAmbush)) addMark(2741, c.x - 36, c.y - 61, 23);
+  if (u->TestMark(kMarkActed)) addMark(2740, c.x + 19, c.y - 24, depth + 25);
+  if (u->TestMark(kMarkHeld)) addMark(2738, c.x - 36, c.y - 24, depth + 24);
+  if (u->TestMark(kMarkAmbush)) addMark(2741, c.x - 36, c.y - 61, depth + 23);
   static constexpr struct {
     std::uint32_t mark;
     int picture, layer;
   } kIcons[] = {{kMarkConfused, 2744, 22}, {kMarkAtWill, 2743, 21}, {kMarkProvoked, 2739, 20},
                 {kMarkInstructed, 2745, 19}, {kMarkDelegated, 2742, 18}};
+  // The status tag is lifted with the soldier figures, under them: the tag
+  // stands beside the count on the unit's own cell, reaching the edge of
+  // the cells in front, whose ground tints and units would cover it.
   for (const auto& icon : kIcons)
     if (u->TestMark(icon.mark)) {
-      addMark(icon.picture, c.x + 19, c.y - 61, icon.layer);
+      addMark(icon.picture, c.x + 19, c.y - 61, kFigureBase + CellDepth(x, y, icon.layer));
       break;
     }
   AddSoldierCount(u);
