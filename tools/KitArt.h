@@ -188,5 +188,7 @@ bool StartsWith(const char* s, const char* prefix);
 // and battle-name glyphs.
 std::optional<PictureShape> GetFieldViewShape(const char* fileName, int id);
 bool DrawFieldViewPicture(const PictureRequest& request, Canvas& canvas);
+// The character a battle-name glyph picture shows (8532 on); "" for another.
+const char* BattleGlyphText(int id);
 
 }  // namespace tavo::tool::art

@@ -147,10 +147,13 @@ int GlyphWidth(int id) {
   }
 }
 
-constexpr const char* kGlyphs[] = {"天", "地", "人", "火", "水", "風", "雷", "山", "林", "城", "兵", "將", "勝", "敗",
-                                   "攻", "守", "計", "謀", "軍", "令", "進", "退", "伏", "援", "官", "渡", "赤",
-                                   "壁", "白", "馬", "長", "阪", "坡", "漢", "中", "荊", "州", "之", "戰", "夷",
-                                   "陵", "街", "亭", "合", "肥", "樊", "定"};
+// The battle-name glyphs in picture order from 8532: each battle's row of
+// glyphs spells its name (battle 7's holds the 口 of 濡須口; 8572 is in no
+// name).
+constexpr const char* kGlyphs[] = {"安", "馬", "濮", "望", "防", "長", "中", "奪", "益", "援", "軍", "牛",
+                                   "坡", "白", "阪", "博", "平", "壁", "邳", "夷", "徐", "濡", "下", "官",
+                                   "漢", "關", "荊", "虎", "攻", "口", "救", "南", "之", "牢", "陵", "山",
+                                   "赤", "戰", "渚", "須", "城", "州", "爭", "定", "渡", "陶", "陽"};
 
 // A cell's diamond inside its picture: the picture's top-left is the cell's
 // top corner moved 60 pixels left (and `down` pixels lower in the picture).
@@ -345,6 +348,12 @@ void DrawCommandPlate(Canvas& c, int id) {
 
 }  // namespace
 }  // namespace kit_field_view
+
+const char* BattleGlyphText(int id) {
+  using namespace kit_field_view;
+  const int index = id - 8532;
+  return index >= 0 && index < static_cast<int>(std::size(kGlyphs)) ? kGlyphs[index] : "";
+}
 
 std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   using namespace kit_field_view;
@@ -562,7 +571,7 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     return true;
   }
   if (id >= 8532 && id <= 8578) {  // battle-name glyphs
-    const char* ch = kGlyphs[(id - 8532) % std::size(kGlyphs)];
+    const char* ch = BattleGlyphText(id);
     DrawText(c, (c.width - 96) / 2, 12, ch, 96, Shade(kGold, 8), Shade(kLacquer, 1));
     return true;
   }

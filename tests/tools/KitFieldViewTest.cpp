@@ -13,14 +13,18 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/sys/Files.h"
 #include "tests/support/PlatformTwins.h"
+#include "tools/Big5.h"
 #include "tools/ImageKit.h"
 #include "tools/KitArt.h"
 #include "tools/KitWorld.h"
 #include "war/WarMapPos.h"
+#include "war/fieldview/WarYasenView.h"
+#include "world/Spot.h"
 
 namespace {
 
@@ -124,6 +128,24 @@ TEST(KitFieldViewTest, AFailedWriteGivesTheSystemsReason) {
     EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   }
   std::filesystem::remove_all(dir);
+}
+
+// The glyphs of a campaign battle's opening title spell the battle's name
+// (battle 7's title reads 濡須口, its third glyph the 口 its name leaves out).
+TEST(KitFieldViewTest, EachBattlesTitleGlyphsSpellItsName) {
+  for (int battle = 0; battle < kSenjutsuBattleCount; ++battle) {
+    const int* glyphs = CWarYasenView::BattleGlyphs(battle);
+    ASSERT_NE(glyphs, nullptr);
+    std::string title;
+    for (int k = 0; k < 6 && glyphs[k] != -1; ++k) {
+      const std::string glyph = tavo::tool::art::BattleGlyphText(glyphs[k]);
+      EXPECT_EQ(glyph.size(), 3u) << "battle " << battle << " glyph " << glyphs[k];
+      if (battle != 7 || k != 2) title += glyph;
+    }
+    EXPECT_EQ(title, tavo::tool::Big5ToUtf8(SenjutsuBattleTable[battle].battleName)) << "battle " << battle;
+  }
+  EXPECT_STREQ(tavo::tool::art::BattleGlyphText(8531), "");
+  EXPECT_STREQ(tavo::tool::art::BattleGlyphText(8579), "");
 }
 
 }  // namespace
