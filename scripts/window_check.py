@@ -862,12 +862,23 @@ def hunt_question(home):
         sess.env["TAVO_SEED"] = "7"
         open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
         origin = sess.window_pos()
+        def wait_pixel(x, y, colour, limit=20):
+            """Waits until the game's point (x, y) shows `colour`."""
+            give_up = time.time() + limit
+            while time.time() < give_up:
+                if sess.part((origin[0] + x, origin[1] + y, origin[0] + x + 1, origin[1] + y + 1)).at(
+                        origin[0] + x, origin[1] + y) == colour:
+                    return True
+                time.sleep(0.3)
+            return False
         # 新遊戲, 第一劇本, 決定; the 都市 tab, 高陰 on the map, 卓霖 in its
-        # list, 決定; 短 messages, 決定.
+        # list, 決定; 短 messages, 決定; then the main map's command bar.
         for x, y, wait in ((403, 328, 3), (355, 302, 1), (692, 609, 5), (727, 135, 2), (348, 252, 2), (567, 208, 1),
-                           (789, 654, 3), (669, 340, 1), (764, 654, 10)):
+                           (789, 654, 3), (669, 340, 1), (764, 654, 0)):
             click(sess, x, y)
             time.sleep(wait)
+        wait_pixel(300, 760, (49, 107, 107), 30)
+        time.sleep(1)
         talk = (320, 300, 710, 470)  # where the speeches and the box stand
         def yes_plate(shot):
             return len(game_pixels(shot, origin, (440, 400, 505, 430), lambda p: p == YES_PLATE, 1))
@@ -878,10 +889,15 @@ def hunt_question(home):
         for visit in range(2):
             if asked or time.time() > give_up:
                 break
-            # 交友, 拜訪, 武將, 甄璞, 執行.
-            for x, y, wait in ((447, 675, 2), (469, 544, 3), (423, 383, 3), (260, 576, 2), (519, 415, 3)):
+            # 交友, then each as it comes: 拜訪 in its menu, 武將 in the visit
+            # dialog, 甄璞 in the list, 執行 once he is chosen.
+            click(sess, 447, 675)
+            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)), (260, 576, (0, 0, 0)),
+                                (519, 415, (181, 140, 90))):
+                wait_pixel(x, y, shows, 10)
+                time.sleep(0.3)
                 click(sess, x, y)
-                time.sleep(wait)
+            time.sleep(2)
             # The visit's talk, a click a line, until the box or the map.
             quiet = 0
             while quiet < 2 and time.time() < give_up:
