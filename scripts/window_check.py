@@ -528,8 +528,8 @@ def game_pixels(shot, origin, box, test, step=2):
     return [(x, y) for y in range(y0, y1, step) for x in range(x0, x1, step) if test(shot.at(ox + x, oy + y))]
 
 
-def blobs(points, step=2):
-    """Groups neighbouring points; (centre x, centre y, count, width, height) each."""
+def groups(points, step=2):
+    """Groups neighbouring points (`step` apart): a list of points each."""
     left = set(points)
     out = []
     while left:
@@ -542,6 +542,14 @@ def blobs(points, step=2):
                 if n in left:
                     left.remove(n)
                     stack.append(n)
+        out.append(group)
+    return out
+
+
+def blobs(points, step=2):
+    """Groups neighbouring points; (centre x, centre y, count, width, height) each."""
+    out = []
+    for group in groups(points, step):
         xs = [p[0] for p in group]
         ys = [p[1] for p in group]
         out.append((sum(xs) // len(group), sum(ys) // len(group), len(group), max(xs) - min(xs), max(ys) - min(ys)))
@@ -550,21 +558,8 @@ def blobs(points, step=2):
 
 def boxes(points, step=2):
     """Groups neighbouring points; the (left, top, right, bottom) of each."""
-    left = set(points)
-    out = []
-    while left:
-        stack = [left.pop()]
-        xs, ys = [], []
-        while stack:
-            x, y = stack.pop()
-            xs.append(x)
-            ys.append(y)
-            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
-                if n in left:
-                    left.remove(n)
-                    stack.append(n)
-        out.append((min(xs), min(ys), max(xs), max(ys)))
-    return out
+    return [(min(p[0] for p in g), min(p[1] for p in g), max(p[0] for p in g), max(p[1] for p in g))
+            for g in groups(points, step)]
 
 
 def move_marks(shot, origin):
