@@ -531,8 +531,8 @@ def game_pixels(shot, origin, box, test, step=2):
     return [(x, y) for y in range(y0, y1, step) for x in range(x0, x1, step) if test(shot.at(ox + x, oy + y))]
 
 
-def blobs(points, step=2):
-    """Groups neighbouring points; (centre x, centre y, count, width, height) each."""
+def groups(points, step=2):
+    """Groups neighbouring points (`step` apart): a list of points each."""
     left = set(points)
     out = []
     while left:
@@ -545,6 +545,14 @@ def blobs(points, step=2):
                 if n in left:
                     left.remove(n)
                     stack.append(n)
+        out.append(group)
+    return out
+
+
+def blobs(points, step=2):
+    """Groups neighbouring points; (centre x, centre y, count, width, height) each."""
+    out = []
+    for group in groups(points, step):
         xs = [p[0] for p in group]
         ys = [p[1] for p in group]
         out.append((sum(xs) // len(group), sum(ys) // len(group), len(group), max(xs) - min(xs), max(ys) - min(ys)))
@@ -553,21 +561,8 @@ def blobs(points, step=2):
 
 def boxes(points, step=2):
     """Groups neighbouring points; the (left, top, right, bottom) of each."""
-    left = set(points)
-    out = []
-    while left:
-        stack = [left.pop()]
-        xs, ys = [], []
-        while stack:
-            x, y = stack.pop()
-            xs.append(x)
-            ys.append(y)
-            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
-                if n in left:
-                    left.remove(n)
-                    stack.append(n)
-        out.append((min(xs), min(ys), max(xs), max(ys)))
-    return out
+    return [(min(p[0] for p in g), min(p[1] for p in g), max(p[0] for p in g), max(p[1] for p in g))
+            for g in groups(points, step)]
 
 
 def move_marks(shot, origin):
@@ -908,12 +903,23 @@ def hunt_question(home):
         sess.env["TAVO_SEED"] = "7"
         open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
         origin = sess.window_pos()
+        def wait_pixel(x, y, colour, limit=20):
+            """Waits until the game's point (x, y) shows `colour`."""
+            give_up = time.time() + limit
+            while time.time() < give_up:
+                if sess.part((origin[0] + x, origin[1] + y, origin[0] + x + 1, origin[1] + y + 1)).at(
+                        origin[0] + x, origin[1] + y) == colour:
+                    return True
+                time.sleep(0.3)
+            return False
         # 新遊戲, 第一劇本, 決定; the 都市 tab, 高陰 on the map, 卓霖 in its
-        # list, 決定; 短 messages, 決定.
+        # list, 決定; 短 messages, 決定; then the main map's command bar.
         for x, y, wait in ((403, 328, 3), (355, 302, 1), (692, 609, 5), (727, 135, 2), (348, 252, 2), (567, 208, 1),
-                           (789, 654, 3), (669, 340, 1), (764, 654, 10)):
+                           (789, 654, 3), (669, 340, 1), (764, 654, 0)):
             click(sess, x, y)
             time.sleep(wait)
+        wait_pixel(300, 760, (49, 107, 107), 30)
+        time.sleep(1)
         talk = (320, 300, 710, 470)  # where the speeches and the box stand
         def yes_plate(shot):
             return len(game_pixels(shot, origin, (440, 400, 505, 430), lambda p: p == YES_PLATE, 1))
@@ -924,10 +930,15 @@ def hunt_question(home):
         for visit in range(2):
             if asked or time.time() > give_up:
                 break
-            # 交友, 拜訪, 武將, 甄璞, 執行.
-            for x, y, wait in ((447, 675, 2), (469, 544, 3), (423, 383, 3), (260, 576, 2), (519, 415, 3)):
+            # 交友, then each as it comes: 拜訪 in its menu, 武將 in the visit
+            # dialog, 甄璞 in the list, 執行 once he is chosen.
+            click(sess, 447, 675)
+            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)), (260, 576, (0, 0, 0)),
+                                (519, 415, (181, 140, 90))):
+                wait_pixel(x, y, shows, 10)
+                time.sleep(0.3)
                 click(sess, x, y)
-                time.sleep(wait)
+            time.sleep(2)
             # The visit's talk, a click a line, until the box or the map.
             quiet = 0
             while quiet < 2 and time.time() < give_up:
