@@ -881,8 +881,10 @@ def tournament_screens(home):
               "the strategy palette's title keeps clear of its band's edges (%s)"
               % ("ink from x %d to %d" % (min(ink), max(ink)) if ink else "no ink"))
         # The figure beside each name carries its word, 武力, in the
-        # panel's quieter ink between the name and the figure.
-        caption = [len(game_pixels(bout, origin, box, lambda p: p == CAPTION_INK, 1))
+        # panel's quieter ink between the name and the figure (the panel
+        # lies outside the palette's still box: a screenshot of its own).
+        panel = sess.shot("tournament-bout-panel")
+        caption = [len(game_pixels(panel, origin, box, lambda p: p == CAPTION_INK, 1))
                    for box in ((210, 100, 248, 116), (755, 100, 792, 116))]
         check(min(caption) > 60, "each duellist's war figure is captioned 武力 (%d and %d ink pixels)" % tuple(caption))
         drawn_bout(sess, origin, palette, bracket)
