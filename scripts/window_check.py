@@ -894,7 +894,7 @@ def tournament_screens(home):
 
 
 def hunt_question(home):
-    """A visit's tiger hunt in a 1024 x 768 window. TAVO_SEED=5 makes the
+    """A visit's tiger hunt in a 1024 x 768 window. TAVO_SEED=7 makes the
     same clicks play the same game: 卓霖 of 高陰 in the first scenario
     visits 甄璞 (the visit list's last row in view) until the hunt meets the
     beast and asks 要和老虎搏鬥嗎？ in a Yes/No box. Return gives the box's
