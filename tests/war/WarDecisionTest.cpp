@@ -155,6 +155,22 @@ TEST_F(WarDecisionTest, EachPursuerStrikesOnceAndOnlyFleeingUnitsAreStruck) {
   }
 }
 
+// A player who stays out of the chase keeps his own unit out; every other
+// pursuer strikes once.
+TEST_F(WarDecisionTest, APlayerWhoStaysOutKeepsHisUnitOutOfThePursuit) {
+  std::vector<CWarButai*> pursuers;
+  for (int i = 0; i < 3; ++i) pursuers.push_back(Unit(Officer(attackCity_->GetKunshu(), i, 40, 40, 5000), 0, 2 + i, 2));
+  for (int i = 0; i < 5; ++i) Unit(Officer(defenceCity_->GetKunshu(), i, 40, 40, 50000), 4, 2 + i, 8);
+  CBushou* player = pursuers[1]->GetBushou();
+  player->SetPlayerIndex(0);
+  SetRandomSeed(11);
+  CWarSakusenAIProcess::AllyChoice allies;
+  allies.playerStays = true;
+  ai_->Pursue(CWarSakusenAIProcess::kAttackers, allies, {}, NoneToshi());
+  for (CWarButai* x : pursuers) EXPECT_EQ(x->GetBushou()->GetSoldiers(), x->GetBushou() == player ? 5000 : 4400);
+  player->SetPlayerIndex(-1);
+}
+
 TEST_F(WarDecisionTest, HoldRuleComparesPastThirtyTwoBits) {
   // 3,000,000 attackers over 30 days give 2.7·10^9 on the left, more than a
   // 32-bit product holds; the right side is 2·10^9: the city is abandoned.
