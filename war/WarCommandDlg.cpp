@@ -6,6 +6,7 @@
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
+#include "war/WarSenbokuCommand.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -111,13 +112,8 @@ int CWarCommandDlg::QueryAvailable(int id) {
     case 3072:
     case 3073:
     case 3074:
-    case 3075: {
-      // The world the war is fought in, shown or not.
-      CGameData* data = GetGameDataOfDoc();
-      if (!data || !m_unit || !m_unit->HasBushou()) return 0;
-      const CItem* item = data->GetItem(68 + id - 3072);
-      return item && m_unit->GetBushou()->HoldsItem(item) ? 1 : 0;
-    }
+    case 3075:
+      return CWarShoukanCommand::CanSummonBeast(m_unit, 1, id - 3072) ? 1 : 0;
     case 3076:
     case 3077:
     case 3078:

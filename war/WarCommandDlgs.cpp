@@ -251,8 +251,8 @@ void CWarKeibouDlg::FindAvailable() {
                                       {3027, 26}, {3028, 27}, {3029, 28}};
   for (const auto& s : kSiege) m_available[static_cast<std::size_t>(IndexOf(s[0]))] = AskSiegeCommand(s[1]) ? 1 : 0;
   bool summon = false;
-  for (int t = CWarShoukanDlg::kFirstTreasure; t < CWarShoukanDlg::kFirstTreasure + 4 && !summon; ++t)
-    summon = AskSiegeCommand(29, t);
+  for (int beast = 0; beast < CWarShoukanCommand::kBeasts && !summon; ++beast)
+    summon = CWarShoukanCommand::CanSummonBeast(m_unit, 0, beast);
   m_available[static_cast<std::size_t>(IndexOf(3030))] = summon ? 1 : 0;
   m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
 }
@@ -266,7 +266,7 @@ void CWarShoukanDlg::FindAvailable() {
     return;
   }
   for (int i = 0; i < 4; ++i)
-    m_available[static_cast<std::size_t>(i)] = AskSiegeCommand(29, kFirstTreasure + i) ? 1 : 0;
+    m_available[static_cast<std::size_t>(i)] = CWarShoukanCommand::CanSummonBeast(m_unit, 0, i) ? 1 : 0;
   m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
 }
 

@@ -18,17 +18,22 @@ class CHeadlessWarDialogs final : public CWarDialogs {
   int ChooseSiegeOrders(int, WarOrderChoice*) override { return 1; }
   // Nothing is prepared beyond what the staff planned.
   int PrepareStrategies(int, bool) override { return 2; }
-  // The document's choice names the four beasts; the answer is the beast.
-  int ChooseBeast(CWarButai*, int) override {
+  // The document's choice names the beasts the summon dialog would offer
+  // the unit now; the answer is the beast.
+  int ChooseBeast(CWarButai* actor, int field) override {
     CGameData* data = GetGameDataOfDoc();
     if (!GetGameDoc() || !data) return -1;
     std::vector<std::string> names;
+    std::vector<int> beasts;
     for (int beast = 0; beast < CWarShoukanCommand::kBeasts; ++beast) {
+      if (!CWarShoukanCommand::CanSummonBeast(actor, field, beast)) continue;
       const CItem* item = data->GetItem(CWarShoukanCommand::kFirstBeastTreasure + beast);
       names.push_back(IsValidItem(item) ? item->GetName() : "");
+      beasts.push_back(beast);
     }
     const int chosen = Services().presenter->AskChoice(FormatWorldMessage(20145).GetString(), names);
-    return chosen >= 0 && chosen < CWarShoukanCommand::kBeasts ? 100 + chosen : -1;
+    return chosen >= 0 && chosen < static_cast<int>(beasts.size()) ? 100 + beasts[static_cast<std::size_t>(chosen)]
+                                                                   : -1;
   }
 };
 

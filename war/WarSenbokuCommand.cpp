@@ -55,6 +55,20 @@ bool CWarShoukanCommand::Check(int) {
   return false;
 }
 
+bool CWarShoukanCommand::CanSummonBeast(CWarButai* unit, int field, int beast) {
+  if (!unit || beast < 0 || beast >= kBeasts) return false;
+  if (field == 1) {
+    const CItem* item = BeastTreasure(beast);
+    return unit->HasBushou() && IsValidItem(item) && unit->GetBushou()->HoldsItem(item);
+  }
+  // The siege's own summon is asked with the beast's treasure.
+  CWarCommand* c = MakeWarCommand(kWarBattleSiege, kWarCommandSummon, nullptr, unit, kFirstBeastTreasure + beast);
+  if (!c) return false;
+  const bool ok = c->Check(-1);
+  delete c;  // made only for the question
+  return ok;
+}
+
 void CWarShoukanCommand::ChooseBeast(int field) {
   if (!IsPlayerRun(m_unit)) return;
   const int result = WarServices().warDialogs->ChooseBeast(m_unit, field);

@@ -26,6 +26,9 @@ class CWarShoukanCommand : public CWarCommand {
   CWarShoukanCommand(CTask* parent, CWarButai* unit, int beast, CItem* treasure);
   bool Check(int target) override;
 
+  // Whether the unit could summon beast 0-3 now (field 1 the field battle,
+  // 0 the siege): what the summon dialog offers.
+  static bool CanSummonBeast(CWarButai* unit, int field, int beast);
   // The summon dialog for a player-run actor (field 1 the field battle,
   // 0 the siege): its results 100-103 choose beast 0-3.
   void ChooseBeast(int field);

@@ -120,11 +120,12 @@ TEST_F(WarAftermathTest, WithoutAnOwnNeighbourEveryOfficerIsTakenAndTheCityChang
 }
 
 // A player's captor decides through the prisoner's choice: the document's
-// script answers 0 employ, 1 release, 2 execute.
-TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndEveryCapturedRulerIsDecided) {
+// script answers 0 employ, 1 release, 2 execute. Of the rulers taken only
+// the last one is decided; the one passed over is free again.
+TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndOnlyTheLastCapturedRuler) {
   CBushou* captorRuler = attacker_->GetRuler();
   captorRuler->SetPlayerIndex(0);
-  // A third force's ruler taken in the same war.
+  // A third force's ruler taken in the same war, by the second army.
   CKunshu* third = nullptr;
   for (int k = 0; k < kKunshuCount && !third; ++k) {
     CKunshu* f = Data().GetKunshu(k);
@@ -135,21 +136,65 @@ TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndEveryCapturedRul
   CBushou* secondRuler = third->GetRuler();
   CBushou* plain = Defender(0);
   Block(6);
+  block_.armies[1].city = attackCity_;
   block_.armies[0].lists[1].AddTail(firstRuler);
   block_.armies[0].lists[1].AddTail(plain);
-  block_.armies[0].lists[1].AddTail(secondRuler);
-  // The plain officer first (released), then both rulers in the order met
-  // (executed, released).
+  block_.armies[1].lists[1].AddTail(secondRuler);
+  // The plain officer (released), then the second ruler alone (executed).
   PresenterRecord().answers = {1, 2, 1};
   RunAftermath();
   int asked = 0;
   for (const std::string& s : PresenterRecord().Lines()) asked += s.rfind("choice|", 0) == 0;
-  EXPECT_EQ(asked, 3);
-  EXPECT_TRUE(firstRuler->IsDead());
-  EXPECT_FALSE(secondRuler->IsDead());
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(firstRuler->IsDead());
+  EXPECT_EQ(firstRuler->GetKunshu(), defender_);
+  EXPECT_TRUE(secondRuler->IsDead());
   EXPECT_FALSE(plain->IsDead());
   EXPECT_NE(plain->GetKunshu(), attacker_);
   captorRuler->SetPlayerIndex(-1);
+}
+
+// The ruler passed over in a city that changed hands leaves it for a city of
+// his own force, and the world stays whole.
+TEST_F(WarAftermathTest, ARulerPassedOverInTheTakenCityGoesToHisOwnForce) {
+  CKunshu* third = nullptr;
+  for (int k = 0; k < kKunshuCount && !third; ++k) {
+    CKunshu* f = Data().GetKunshu(k);
+    if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) third = f;
+  }
+  ASSERT_NE(third, nullptr);
+  ASSERT_GT(defender_->GetToshiCount(), 1);
+  CBushou* beaten = defender_->GetRuler();
+  beaten->MoveServingTo(defenceCity_);
+  const auto before = tavo::tool::CheckWorldInvariants(Data(), 10);
+  Block(1);
+  block_.armies[3].lists[4].Remove(beaten);
+  block_.armies[1].city = attackCity_;
+  block_.armies[0].lists[1].AddTail(beaten);
+  block_.armies[1].lists[1].AddTail(third->GetRuler());
+  RunAftermath();
+  EXPECT_EQ(defenceCity_->GetKunshu(), attacker_);
+  EXPECT_EQ(beaten->GetKunshu(), defender_);
+  EXPECT_TRUE(beaten->IsKunshu());
+  EXPECT_EQ(beaten->GetToshi()->GetKunshu(), defender_);
+  EXPECT_EQ(tavo::tool::CheckWorldInvariants(Data(), 10), before);
+}
+
+// A ruler who fell in the field is told once, over the fall's picture.
+TEST_F(WarAftermathTest, AFallenRulersDeathIsToldOnce) {
+  CPlayer* slot = Data().GetPlayer(0);
+  ASSERT_NE(slot, nullptr);
+  slot->SetBushou(attacker_->GetRuler());
+  CBushou* fallen = defender_->GetRuler();
+  Block(6);
+  block_.armies[3].lists[2].AddTail(fallen);
+  RunAftermath();
+  EXPECT_TRUE(fallen->IsDead());
+  const std::string told = "勢力的君主去世了";
+  int times = 0;
+  for (const std::string& line : PresenterRecord().Lines()) times += Utf8(line).find(told) != std::string::npos;
+  EXPECT_EQ(times, 1);
+  slot->ReleaseSlot();
 }
 
 TEST_F(WarAftermathTest, AskedPlayerPrisonerWhoRefusesIsAskedAgainUntilTheAnswerStands) {

@@ -155,6 +155,48 @@ TEST_F(WarDecisionTest, EachPursuerStrikesOnceAndOnlyFleeingUnitsAreStruck) {
   }
 }
 
+// A player who stays out of the chase keeps his own unit out; every other
+// pursuer strikes once.
+TEST_F(WarDecisionTest, APlayerWhoStaysOutKeepsHisUnitOutOfThePursuit) {
+  std::vector<CWarButai*> pursuers;
+  for (int i = 0; i < 3; ++i) pursuers.push_back(Unit(Officer(attackCity_->GetKunshu(), i, 40, 40, 5000), 0, 2 + i, 2));
+  for (int i = 0; i < 5; ++i) Unit(Officer(defenceCity_->GetKunshu(), i, 40, 40, 50000), 4, 2 + i, 8);
+  CBushou* player = pursuers[1]->GetBushou();
+  player->SetPlayerIndex(0);
+  SetRandomSeed(11);
+  CWarSakusenAIProcess::AllyChoice allies;
+  allies.playerStays = true;
+  ai_->Pursue(CWarSakusenAIProcess::kAttackers, allies, {}, NoneToshi());
+  for (CWarButai* x : pursuers) EXPECT_EQ(x->GetBushou()->GetSoldiers(), x->GetBushou() == player ? 5000 : 4400);
+  player->SetPlayerIndex(-1);
+}
+
+// The report of a battle fought without display hands the war-status
+// window all six cities: the defender's support (army kind 5) is the last,
+// then the outcome flag.
+TEST_F(WarDecisionTest, TheUnwatchedBattlesReportCarriesTheDefendersSupportCity) {
+  CToshi* support = nullptr;
+  for (int i = 0; i < kToshiCount && !support; ++i) {
+    CToshi* t = Data().GetToshi(i);
+    if (IsValidToshi(t) && t != attackCity_ && t != defenceCity_) support = t;
+  }
+  ASSERT_NE(support, nullptr);
+  War().SetArmyToshi(5, support);
+  War().SetFlag(kWarAutomatic);
+  War().SetFieldResult(1);
+  ai_->ReportAutoBattles(1);
+  const std::string tail = "|" + std::to_string(attackCity_->GetId()) + "|" + std::to_string(defenceCity_->GetId()) +
+                           "|-1|-1|-1|" + std::to_string(support->GetId()) + "|1";
+  int reports = 0;
+  for (const std::string& line : PresenterRecord().Lines()) {
+    if (line.rfind("war-status-ex|", 0) != 0) continue;
+    ++reports;
+    ASSERT_GE(line.size(), tail.size());
+    EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+  }
+  EXPECT_EQ(reports, 1);
+}
+
 TEST_F(WarDecisionTest, HoldRuleComparesPastThirtyTwoBits) {
   // 3,000,000 attackers over 30 days give 2.7·10^9 on the left, more than a
   // 32-bit product holds; the right side is 2·10^9: the city is abandoned.

@@ -189,14 +189,17 @@ int CWarPlanProcess::ChooseCategory() {
   return p6 ? (i < 55 ? 12 : 11) : 9;
 }
 
-bool CWarPlanProcess::IsOffered(int k) const {
+bool CWarPlanProcess::Accepts(int k, bool draw) const {
   CWarManager* war = GetWarManager();
   const bool attacker = GetSide() == 0;
   if (!(attacker ? war->CanAttackerUseSakuryaku(k) : war->CanDefenderUseSakuryaku(k))) return false;
-  if (GetSakuryakuKindCost(k) > Budget()) return false;
+  if (draw ? RandomPercent(20) : GetSakuryakuKindCost(k) > Budget()) return false;
   CWarYasenMap* map = GetWarYasenMap();
   if (k == kBuyLinked && !(map && map->HasWater())) return false;
-  if (k == kBuySpy && (!HasValidArmyOfficer(attacker ? 5 : 2) || MaxIntelligenceValue(GetSide()) < 81)) return false;
+  if (k == kBuySpy) {
+    const bool informed = draw ? EstimateIntelligence(GetSide()) == 2 : MaxIntelligenceValue(GetSide()) >= 81;
+    if (!informed || !HasValidArmyOfficer(attacker ? 5 : 2)) return false;
+  }
   if (k == kBuyRelief && !(attacker ? HasValidArmyOfficer(1) || HasValidArmyOfficer(2)
                                      : HasValidArmyOfficer(4) || HasValidArmyOfficer(5)))
     return false;
@@ -221,10 +224,8 @@ void CWarPlanProcess::BuyRecords(int category) {
     ++seen;
     const int k = sakusen::PurchaseEntry(GetSide(), category, entry);
     entry = (entry + 1) % kEntries;
-    if (!IsOffered(k)) continue;
-    offered = true;
-    if (RandomPercent(20)) continue;
-    if (k == kBuySpy && EstimateIntelligence(GetSide()) != 2) continue;
+    offered = offered || IsOffered(k);
+    if (!Accepts(k, true) || GetSakuryakuKindCost(k) > Budget()) continue;
     if (!PlaceSakuryaku(k, GetSide(), -1, -1)) return;  // every record slot in use
   }
 }
@@ -525,6 +526,8 @@ bool CWarDefencePlanProcess::LayTrap(int kind) {
   std::vector<Keyed> keyed;
   if (objective >= 0 && goal.IsValid()) {
     for (const CWarMapPos& c : cells) {
+      // The key's first draw is made, then replaced by the distance.
+      RandomInt(5);
       const int m = goal.Distance(c);
       const int add = RandomInt(3);
       int key = m + add + (m + add < 3 ? 2 : 0);

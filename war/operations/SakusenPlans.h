@@ -36,9 +36,10 @@ class CWarPlanProcess : public CWarSakusenProcess {
   // Buys records of the category's row while the budget lasts and a whole
   // round of the row still offers something usable and affordable.
   void BuyRecords(int category);
-  // Whether the side may take record kind k now (every test but the 20 %
-  // draw and the staff's fresh estimate).
-  bool IsOffered(int k) const;
+  // Whether the side could take record kind k at all now: every test of
+  // the row, with the budget for the 20 % draw and the best estimate the
+  // staff could draw for a fresh one.
+  bool IsOffered(int k) const { return Accepts(k, false); }
 
   // The whole work of the task, by its mode (Run does it in its first step).
   virtual void Work() = 0;
@@ -48,6 +49,11 @@ class CWarPlanProcess : public CWarSakusenProcess {
   CBushou* Staff() const;
 
  private:
+  // The row's tests of entry k in their order; with draws, the 20 % draw
+  // and the staff's fresh estimate are taken where they stand, so that a
+  // seed draws alike whatever the budget.
+  bool Accepts(int k, bool draw) const;
+
   // The whole work is done in the first step.
   static constexpr int kStart = 1000;
 

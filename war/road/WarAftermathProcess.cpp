@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
@@ -53,7 +52,8 @@ CWarAftermathProcess::CWarAftermathProcess(CTask* parent)
       m_winner(NoneKunshu()),
       m_target(NoneToshi()),
       m_attackCity(NoneToshi()),
-      m_defenceCity(NoneToshi()) {
+      m_defenceCity(NoneToshi()),
+      m_pending{NoneBushou(), NoneKunshu(), -1} {
   for (WarArmyResult& a : m_armies) a.city = NoneToshi();
 }
 
@@ -134,10 +134,10 @@ void CWarAftermathProcess::Run() {
       return;
     case kFallen:
       Fallen();
-      m_state = kPendingRulers;
+      m_state = kPendingRuler;
       return;
-    case kPendingRulers:
-      PendingRulers();
+    case kPendingRuler:
+      PendingRuler();
       // A force left without a city cannot go on: it ends as any fallen force does.
       if (IsValidKunshu(m_defender) && m_defender->GetToshiCount() == 0) EndCitylessForce(m_defender);
       m_state = 2;
@@ -272,9 +272,9 @@ void CWarAftermathProcess::Prisoners(int kind) {
     auto* b = static_cast<CBushou*>(list.RemoveHead());
     if (!IsValidBushou(b) || b->IsDead()) continue;
     if (b->IsKunshu()) {
-      // Rulers wait for the last step; every one of them is decided there,
-      // so none stays behind in a taken city.
-      m_pending.push_back({b, captor, kind});
+      // A ruler waits for the last step; a later one takes his place.
+      if (IsValidBushou(m_pending.ruler) && m_pending.ruler != b) m_passedOver.AddTail(m_pending.ruler);
+      m_pending = {b, captor, kind};
       continue;
     }
     Decide(b, captor, kind);
@@ -289,19 +289,37 @@ void CWarAftermathProcess::Fallen() {
       auto* b = static_cast<CBushou*>(list.RemoveHead());
       if (!IsValidBushou(b) || b->IsDead()) continue;
       if (b->IsKunshu() && !HasOtherOfficer(b)) ForceEnds(b->GetKunshu());
-      Die(b);
+      KillOfficer(b);  // a ruler's death is told over its picture, once
     }
   }
 }
 
-void CWarAftermathProcess::PendingRulers() {
-  const std::vector<Pending> pending = std::move(m_pending);
-  m_pending.clear();
-  for (const Pending& p : pending) {
-    if (!IsValidBushou(p.ruler) || p.ruler->IsDead() || !IsValidKunshu(p.captor) || p.kind < 0 || p.kind > 5) continue;
-    if (!IsValidBushou(p.captor->GetRuler())) continue;
+void CWarAftermathProcess::PendingRuler() {
+  const Pending p = m_pending;
+  m_pending = {NoneBushou(), NoneKunshu(), -1};
+  if (IsValidBushou(p.ruler) && !p.ruler->IsDead() && IsValidKunshu(p.captor) && p.kind >= 0 && p.kind <= 5 &&
+      IsValidBushou(p.captor->GetRuler()))
     Decide(p.ruler, p.captor, p.kind);
+  // A ruler passed over is simply free again; one who stands in a city his
+  // force no longer owns goes to one it does.
+  while (!m_passedOver.IsEmpty()) {
+    auto* b = static_cast<CBushou*>(m_passedOver.RemoveHead());
+    if (!IsValidBushou(b) || b->IsDead() || !b->IsServing()) continue;
+    CKunshu* own = b->GetKunshu();
+    if (!IsValidKunshu(own) || !IsValidToshi(b->GetToshi()) || b->GetToshi()->GetKunshu() == own) continue;
+    if (CToshi* refuge = Refuge(own); IsValidToshi(refuge)) b->MoveTo(refuge);
   }
+}
+
+// Where an officer who must leave the taken city goes: a neighbouring city
+// of his force, else any city of it; none when his force holds no city.
+CToshi* CWarAftermathProcess::Refuge(CKunshu* force) {
+  const CToshiList home = OwnNeighbours(m_target, force, false);
+  if (!home.IsEmpty()) return static_cast<CToshi*>(home.GetAt(RandomInt(home.GetCount())));
+  CToshiList cities(10);
+  if (IsValidKunshu(force) && force->GetToshiList(cities) > 0)
+    return static_cast<CToshi*>(cities.GetAt(RandomInt(cities.GetCount())));
+  return NoneToshi();
 }
 
 void CWarAftermathProcess::Decide(CBushou* prisoner, CKunshu* captor, int kind) {
@@ -452,14 +470,8 @@ void CWarAftermathProcess::Release(CBushou* prisoner, CKunshu* captor) {
     ShowMessage(FormatWorldMessage(23128, {prisoner, captor}), -1);
   if (prisoner->IsPlayer()) prisoner->AddHistory(FormatWorldMessage(47124, {prisoner, ruler}), 0, 15, -1, -1);
   if (prisoner->GetToshi() != m_target) return;
-  const CToshiList home = OwnNeighbours(m_target, own, false);
-  if (!home.IsEmpty()) {
-    prisoner->MoveTo(static_cast<CToshi*>(home.GetAt(RandomInt(home.GetCount()))));
-    return;
-  }
-  CToshiList cities(10);
-  if (IsValidKunshu(own) && own->GetToshiList(cities) > 0) {
-    prisoner->MoveTo(static_cast<CToshi*>(cities.GetAt(RandomInt(cities.GetCount()))));
+  if (CToshi* refuge = Refuge(own); IsValidToshi(refuge)) {
+    prisoner->MoveTo(refuge);
     return;
   }
   const bool wasRuler = prisoner->IsKunshu() != 0;
@@ -507,7 +519,7 @@ void CWarAftermathProcess::Execute(CBushou* prisoner, CKunshu* captor, int kind)
   prisoner->SetSoldiersRaw(0);
   if (prisoner->GetId() == 80 && captor->IsPlayerKunshu()) ruler->SubLifespan(4);
   if (prisoner->IsKunshu() && !HasOtherOfficer(prisoner)) ForceEnds(own);
-  Die(prisoner);
+  KillOfficer(prisoner);
 }
 
 // ---- (13) the end of a force ----
@@ -548,13 +560,4 @@ void CWarAftermathProcess::EndCitylessForce(CKunshu* force) {
     if (IsValidToshi(place) && ruler->DisbandAndBecomeZaiya(place)) ruler->SetKunshu(NoneKunshu());
   }
   force->Destroy();
-}
-
-void CWarAftermathProcess::Die(CBushou* b) {
-  if (b->IsKunshu() && PlayerSide()) {
-    const int was = SetShowMessages(true);
-    ShowMessage(FormatWorldMessage(23131, {b, b->GetKunshu()}), -1);
-    SetShowMessages(was != 0);
-  }
-  KillOfficer(b);
 }

@@ -6,9 +6,7 @@
 // those who withdrew elsewhere, hands the city over, decides every
 // prisoner (employ, release or execute, by the player through the prisoner
 // dialog or by the computer), lets the fallen die and last decides the
-// captured ruler kept pending. Cities change hands here and nowhere else.
-#include <vector>
-
+// captured ruler kept pending (the last one taken). Cities change hands here and nowhere else.
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
 
@@ -26,7 +24,7 @@ class CWarAftermathProcess : public CWarProcess {
   static constexpr int kChangeHands = 1005;
   static constexpr int kPrisoners = 1006;
   static constexpr int kFallen = 1007;
-  static constexpr int kPendingRulers = 1008;
+  static constexpr int kPendingRuler = 1008;
 
   explicit CWarAftermathProcess(CTask* parent);
   void Load(const WarResultBlock& block);
@@ -55,7 +53,8 @@ class CWarAftermathProcess : public CWarProcess {
   void ChangeHands();
   void Prisoners(int kind);
   void Fallen();
-  void PendingRulers();
+  void PendingRuler();
+  CToshi* Refuge(CKunshu* force);
   void Decide(CBushou* prisoner, CKunshu* captor, int kind);
   int PlayerDecides(CBushou* prisoner, CKunshu* captor);
   int ComputerDecides(CBushou* prisoner, CKunshu* captor);
@@ -66,7 +65,6 @@ class CWarAftermathProcess : public CWarProcess {
   void Execute(CBushou* prisoner, CKunshu* captor, int kind);
   void ForceEnds(CKunshu* force);
   void EndCitylessForce(CKunshu* force);
-  void Die(CBushou* b);
   static bool HasOtherOfficer(const CBushou* ruler);
 
   int m_state = kAnnounce;
@@ -81,14 +79,16 @@ class CWarAftermathProcess : public CWarProcess {
   int m_result = kWarUndecided;
   bool m_attackerPlayer = false;
   bool m_defenderPlayer = false;
-  // Captured rulers wait for the last step, each with his captor force and
-  // the army kind that took him, in the order met.
+  // The captured ruler waits for the last step with his captor force and
+  // the army kind that took him; a ruler taken later takes his place, and
+  // the one passed over is not decided at all.
   struct Pending {
     CBushou* ruler;
     CKunshu* captor;
     int kind;
   };
-  std::vector<Pending> m_pending;
+  Pending m_pending;
+  CBushouList m_passedOver{10};
   CBushouList m_officers{50};
 };
 

@@ -239,8 +239,10 @@ CWarSakusenAIProcess::AllyChoice CWarSakusenAIProcess::DecideAllies(int side) {
   CWarButai* firstPlayer = nullptr;
   for (int slot = 0; slot < kWarButaiSlots && !firstPlayer; ++slot) {
     CWarButai* u = war->GetButai(slot);
-    if (u->IsActive() && u->GetBushou()->IsPlayer() && IsSideKind(side, u->GetArmyKind())) firstPlayer = u;
+    if (u->IsActive() && u->GetBushou()->IsPlayer()) firstPlayer = u;
   }
+  // Only the first player's unit on the field is asked, and only when it is
+  // one of the chasing side's.
   if (firstPlayer && IsMainKindOf(side, firstPlayer->GetArmyKind()) && !IsSidePlayerLed(side)) {
     CBushou* p = firstPlayer->GetBushou();
     if (Ask(FormatWorldMessage(23007, {p}))) {

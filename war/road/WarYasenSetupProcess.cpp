@@ -105,11 +105,13 @@ void CWarYasenSetupProcess::BuyStratagems(int side) {
     entry = (entry + 1) % 32;
     if (k < 0) continue;
     if (side == 0 ? !war->CanAttackerUseSakuryaku(k) : !war->CanDefenderUseSakuryaku(k)) continue;
+    // The 20 % draw comes before the other tests, whatever they answer.
+    const bool passed = RandomPercent(20);
     if (side == 0 && k == kKindFlood && !(IsValidToshi(city) && city->GetFeature() == kFeatureRiverCity)) continue;
     if (side == 3 && k == kKindEdict && !ProtectsEmperor(war->GetDefenderKunshu())) continue;
     if (GetSakuryakuKindCost(k) > budget()) continue;
     offered = true;
-    if (RandomPercent(20)) continue;
+    if (passed) continue;
     if (!PlaceSakuryaku(k, side, -1, -1)) return;  // every record slot in use
   }
 }
