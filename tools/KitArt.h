@@ -166,6 +166,11 @@ inline bool InSiegeGateOpening(int x, int y) {
   const int rx = half, ry = kSiegeGateArchBase - kSiegeGateArchTop, dy = kSiegeGateArchBase - y;
   return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
 }
+// The castle wall's face on the siege screen at screen column sx: its top
+// under the battlements and its foot on the field (the wall pieces break
+// out of it, the rams meet it).
+int SiegeWallFaceTop(int sx);
+int SiegeWallFaceFoot(int sx);
 std::optional<PictureShape> GetSiegeEffectShape(int id);
 bool DrawSiegeEffectPicture(const PictureRequest& request, Canvas& canvas);
 // The defenders' troops, catapults, turncoats, arrows and stones.

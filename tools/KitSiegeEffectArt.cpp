@@ -129,20 +129,6 @@ void Burst(Canvas& c, int ramp, int pattern, int k, int n, std::uint32_t seed) {
   }
 }
 
-// Courses of stone: rows of blocks with mortar lines, in the castle's stone.
-void Masonry(Canvas& c, int x, int y, int w, int h, int ramp, std::uint32_t seed) {
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) {
-      const int course = (j - y) / 12, inCourse = (j - y) % 12;
-      const int shift = course % 2 ? 10 : 0;
-      const bool mortar = inCourse == 11 || (i - x + shift) % 20 == 19;
-      const int block = ((i - x + shift) / 20) * 31 + course * 7;
-      const int tone =
-          4 + static_cast<int>(Hash(seed, static_cast<std::uint32_t>(block)) % 3) + (inCourse == 0 ? 1 : 0);
-      c.Put(i, j, mortar ? Shade(ramp, 2) : Shade(ramp, tone));
-    }
-}
-
 void Crack(Canvas& c, int x0, int y0, int length, std::uint32_t seed, std::uint8_t colour) {
   int x = x0, y = y0;
   for (int k = 0; k < length; ++k) {
@@ -155,48 +141,67 @@ void Crack(Canvas& c, int x0, int y0, int length, std::uint32_t seed, std::uint8
   }
 }
 
-// A falling wall piece: 0 cracked in place, 1 breaking away, 2 rubble.
-void WallPiece(Canvas& c, int stage, int ramp, std::uint32_t seed) {
+// A wall piece breaking out of the castle wall where it stands on the
+// screen (its picture's top left at (ox, oy)): 0 the wall's own face split
+// by cracks, 1 a breach torn in it with the stones heaped at its foot, 2 the
+// heap alone. Only the face is touched, so the piece never shows beside the
+// wall; the right-hand piece keeps off the gate house.
+void WallPiece(Canvas& c, int ox, int oy, int stage, int ramp, std::uint32_t seed) {
   const int w = c.width, h = c.height;
+  const int left = ox + w / 2 >= 640 ? 676 - ox : 0;  // past the gate house's corner
+  const auto onFace = [&](int x, int y) {
+    const int sx = ox + x, sy = oy + y;
+    return x >= left && x < w && y >= 0 && y < h && sy > SiegeWallFaceTop(sx) + 4 && sy < SiegeWallFaceFoot(sx) - 2;
+  };
+  // The part of the face inside the picture, and the foot under its middle.
+  int top = h, bottom = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = left; x < w; ++x)
+      if (onFace(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+  if (bottom < 0) return;
+  const int mid = left + (w - left) / 2;
+  const int foot = std::min(SiegeWallFaceFoot(ox + mid) - oy, h - 1);
   if (stage == 0) {
-    Masonry(c, 8, 8, w - 16, h - 16, ramp, seed);
-    Crack(c, w / 3, 10, (h - 20) / 5, seed, Shade(kStone, 0));
-    Crack(c, w * 2 / 3, 14, (h - 28) / 5, seed + 9, Shade(kStone, 0));
-  } else if (stage == 1) {
-    // The face tilts out and drops: the masonry sheared and lowered, its top
-    // edge broken, blocks falling from it.
-    std::vector<std::uint8_t> face(static_cast<std::size_t>(w) * h, kClear);
-    Canvas flat{face.data(), w, h, w};
-    Masonry(flat, 8, 8, w - 32, h - 40, ramp, seed);
-    Crack(flat, w / 2, 10, (h - 48) / 5, seed + 4, Shade(kStone, 0));
+    std::vector<std::uint8_t> cracks(static_cast<std::size_t>(w) * h, kClear);
+    Canvas flat{cracks.data(), w, h, w};
+    const int span = std::max(bottom - top, 8);
+    Crack(flat, mid - 10, top + 2, span / 5, seed, Shade(kStone, 0));
+    Crack(flat, mid + 14, top + span / 4, span / 6, seed + 9, Shade(kStone, 0));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (const std::uint8_t v = cracks[static_cast<std::size_t>(y) * w + x]; v != kClear && onFace(x, y))
+          c.Put(x, y, v);
+    return;
+  }
+  if (stage == 1) {
+    // The breach: a ragged dark hole from the foot up into the face.
+    const int rx = std::max((w - left) / 3, 8), ry = std::max((foot - top) * 2 / 3, 8);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        const std::uint8_t v = face[static_cast<std::size_t>(y) * w + x];
-        const int top = 8 + (Noise(seed, x, 0, 8) - 128) / 10 + 6;
-        if (v != kClear && y >= top) c.Put(x + 14 - y / 5, y + 18, v);
+        if (!onFace(x, y)) continue;
+        const double dx = (x - mid) / static_cast<double>(rx), dy = (foot - y) / static_cast<double>(ry);
+        const double edge = 1.0 + (Noise(seed, x, y, 6) - 128) / 700.0;
+        if (dy < 0 || dx * dx + dy * dy > edge) continue;
+        c.Put(x, y, Shade(kStone, dx * dx + dy * dy > edge - 0.18 ? 2 : 0));
       }
-    for (int b = 0; b < 7; ++b) {
-      const std::uint32_t hh = Hash(seed + 11, static_cast<std::uint32_t>(b));
-      const int bx = 10 + static_cast<int>(hh % static_cast<std::uint32_t>(w - 24));
-      const int by = 4 + static_cast<int>((hh >> 8) % 14);
-      FillRect(c, bx, by, 8, 6, Shade(ramp, 4 + b % 3));
-    }
-  } else {
-    for (int b = 0; b < 18; ++b) {
-      const std::uint32_t hh = Hash(seed + 21, static_cast<std::uint32_t>(b));
-      const int bx = 4 + static_cast<int>(hh % static_cast<std::uint32_t>(w - 16));
-      const int by = h / 2 + static_cast<int>((hh >> 8) % static_cast<std::uint32_t>(h / 2 - 10));
-      FillTriangle(c, bx, by + 8, bx + 12, by + 8, bx + 4 + b % 5, by, Shade(ramp, 3 + b % 4));
-    }
   }
-  Outline(c, Shade(ramp, 1));
+  // The fallen stones heaped at the foot, spilling onto the field.
+  for (int b = 0; b < (stage == 1 ? 14 : 18); ++b) {
+    const std::uint32_t hh = Hash(seed + 21, static_cast<std::uint32_t>(b));
+    const int bx =
+        mid - (w - left) / 3 + static_cast<int>(hh % static_cast<std::uint32_t>(std::max((w - left) * 2 / 3, 1)));
+    // Each stone lies at the foot where it fell, which slopes past the corner.
+    const int by = SiegeWallFaceFoot(ox + bx + 6) - oy - 12 + static_cast<int>((hh >> 8) % 12u);
+    if (by < 0 || by + 8 >= h) continue;
+    FillTriangle(c, bx, by + 8, bx + 12, by + 8, bx + 4 + b % 5, by, Shade(ramp, 3 + b % 4));
+  }
 }
 
-// The gate: an arch in the wall and two leaves, wood (band 0), banded with
-// iron (1) or plated (2); stage 0 whole, 1 cracked, 2 burst open.
 // The gate's leaves in the gate house's opening, nothing around them: the
-// gate house (drawn beneath) shows through everywhere else. Stage 1 is
-// cracked, stage 2 thrown open and splintered.
+// gate house (drawn beneath) shows through everywhere else. Wood (band 0),
+// banded with iron (1) or plated (2); stage 0 whole, 1 shaken by a blow and
+// cracked, 2 battered, split and splintered but still barred: the scene ends
+// on it and the gate stands whole again afterwards, so it never shows open.
 void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
   const int h = c.height;
   const int ox = kSiegeGateLeft, ow = kSiegeGateWidth, top = kSiegeGateArchTop;
@@ -206,16 +211,6 @@ void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
   const int leafRamp = band == 2 ? kStone : kWood;
   for (int leaf = 0; leaf < 2; ++leaf) {
     const int lx = ox + 2 + leaf * (ow / 2), lw = ow / 2 - 4;
-    if (stage == 2) {
-      // Thrown back: narrow, askew, splintered.
-      const int nw = lw / 3;
-      const int ax = leaf ? ox + ow - nw - 2 : ox + 2;
-      FillRect(c, ax, kSiegeGateArchBase, nw, h - kSiegeGateArchBase - 2, Shade(leafRamp, 3));
-      for (int s = 0; s < 5; ++s)
-        Line(c, ax + (leaf ? 0 : nw), kSiegeGateArchBase + 6 + s * 16, ax + (leaf ? -10 : nw + 10),
-             kSiegeGateArchBase + 10 + s * 16, Shade(kWood, 5), 2);
-      continue;
-    }
     for (int y = top; y < h; ++y)
       for (int x = lx; x < lx + lw; ++x) {
         if (!InSiegeGateOpening(x, y) || !InSiegeGateOpening(x, y - 2)) continue;
@@ -234,7 +229,7 @@ void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
     FillEllipse(c, leaf ? lx + 4 : lx + lw - 5, kSiegeGateArchBase + (h - kSiegeGateArchBase) / 2, 3, 3,
                 Shade(kGold, 6));
   }
-  if (stage == 1) {
+  if (stage >= 1) {
     Crack(c, ox + ow / 2 - 6, kSiegeGateArchBase, (h - kSiegeGateArchBase) / 5, seed + 3, Shade(kWood, 0));
     Crack(c, ox + ow / 3, kSiegeGateArchBase + 20, (h - kSiegeGateArchBase) / 7, seed + 8, Shade(kWood, 0));
     for (int s = 0; s < 6; ++s)
@@ -242,6 +237,10 @@ void Gate(Canvas& c, int band, int stage, std::uint32_t seed) {
            kSiegeGateArchBase + 26 + s * 6, Shade(kWood, 7), 1);
   }
   if (stage == 2) {
+    // The seam driven in and a plank split off, chips on the ground.
+    FillRect(c, ox + ow / 2 - 3, kSiegeGateArchBase + 20, 6, h - kSiegeGateArchBase - 40, Shade(kStone, 0));
+    Crack(c, ox + ow * 2 / 3, kSiegeGateArchBase + 8, (h - kSiegeGateArchBase) / 6, seed + 13, Shade(kWood, 0));
+    Crack(c, ox + ow / 4, kSiegeGateArchBase + 36, (h - kSiegeGateArchBase) / 8, seed + 17, Shade(kWood, 0));
     for (int b = 0; b < 10; ++b) {
       const std::uint32_t hh = Hash(seed + 31, static_cast<std::uint32_t>(b));
       FillRect(c, ox + 10 + static_cast<int>(hh % static_cast<std::uint32_t>(ow - 20)),
@@ -492,13 +491,14 @@ bool DrawSiegeEffectPicture(const PictureRequest& r, Canvas& c) {
   } else if (In(id, 7643, 7645)) {
     Gate(c, id - 7643, 0, Hash(static_cast<std::uint32_t>(id), r.seed));
   } else if (In(id, 7607, 7642)) {
-    // Wall pieces: for each band and piece six pictures, the stages of the
-    // two castle kinds interleaved (even offsets grey stone, odd ones the
-    // earthen wall of castle kind 2).
+    // Wall pieces: for each band the left piece's six pictures, then the
+    // right one's, the stages of the two castle kinds interleaved (even
+    // offsets the dressed wall, odd ones the earthen wall of castle kind 2);
+    // each is drawn where the screen places it.
     const int offset = (id - 7607) % 6;
-    const int stage = offset / 2;
-    const int ramp = offset % 2 ? kCrimson : kStone;
-    WallPiece(c, stage, ramp == kCrimson ? kEarth : kStone, Hash(static_cast<std::uint32_t>((id - 7607) / 6), r.seed));
+    const bool right = (id - 7607) % 12 >= 6;
+    WallPiece(c, right ? 648 : 192, right ? 216 : 384, offset / 2, offset % 2 ? kEarth : kSand,
+              Hash(static_cast<std::uint32_t>((id - 7607) / 6), r.seed));
   }
   return true;
 }

@@ -200,8 +200,9 @@ void Ram(Canvas& c, int k) {
          x + static_cast<int>(5 * std::cos(a)), h - 9 + static_cast<int>(5 * std::sin(a)), Shade(kWood, 0));
   }
   FillRect(c, 8, h - 22, w - 16, 8, Shade(kWood, 3));
-  FillTriangle(c, 4, h - 22, w - 4, h - 22, w / 2, 6, Shade(kLeaf, 3));
-  FillTriangle(c, 10, h - 24, w - 10, h - 24, w / 2, 12, Shade(kLeaf, 5));
+  // The roof stands on the cart whatever the picture's height.
+  FillTriangle(c, 4, h - 22, w - 4, h - 22, w / 2, h - 58, Shade(kLeaf, 3));
+  FillTriangle(c, 10, h - 24, w - 10, h - 24, w / 2, h - 52, Shade(kLeaf, 5));
   // The beam pointing up-left at the gate.
   Line(c, w / 2 + 14 + swing, h - 26, 6 + swing, h - 40, Shade(kWood, 2), 5);
   FillEllipse(c, 6 + swing, h - 40, 5, 5, Shade(kStone, 6));
@@ -273,6 +274,10 @@ std::optional<PictureShape> GetSiegeAttackArtShape(int id) {
   if (In(id, 5880, 5881)) return PictureShape{48, id == 5880 ? 224 : 328, 1, true};
   if (id == 5882) return PictureShape{72, 40, 1, true};
   if (id == 5883) return PictureShape{104, 200, 1, true};
+  // The three rams at the gate stop with their top on the gate house's
+  // plaque: their pictures reach down to the gate's foot, the ram drawn at
+  // the bottom.
+  if (In(id, 5901, 5951)) return PictureShape{96, 156, 1, true};
   if (In(id, 5884, 5968)) return PictureShape{96, 64, 1, true};
   if (In(id, 5969, 5997)) return PictureShape{96, 80, 1, true};
   if (id == 7312) return PictureShape{48, 24, 1, true};

@@ -53,8 +53,7 @@ void Backdrop(Canvas& c, int ox, int oy, std::uint32_t seed) {
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       const int sx = x + ox, sy = y + oy;
-      const int top = BattlementFoot(sx) - 6;
-      const int foot = sx < kWallCorner ? kNearFoot : top + 46;
+      const int top = SiegeWallFaceTop(sx), foot = SiegeWallFaceFoot(sx);
       std::uint8_t colour;
       if (sy < top) {
         colour = Shade(kEarth, 2 + Noise(seed, sx, sy, 20) * 2 / 256);
@@ -210,6 +209,16 @@ void SquareButton(Canvas c, int phase, const PanelButton& b, std::uint32_t seed)
 
 }  // namespace
 }  // namespace kit_siege_view_art
+
+int SiegeWallFaceTop(int sx) { return kit_siege_view_art::BattlementFoot(sx) - 6; }
+
+// Past the corner the face recedes: deep where it leaves the gate house,
+// where the right-hand ram and the falling piece meet it, and shallow far off.
+int SiegeWallFaceFoot(int sx) {
+  using namespace kit_siege_view_art;
+  if (sx < kWallCorner) return kNearFoot;
+  return SiegeWallFaceTop(sx) + 46 + std::max(0, 110 - (sx - kWallCorner) * 110 / 220);
+}
 
 std::optional<PictureShape> GetSiegeViewArtShape(int id) {
   using namespace kit_siege_view_art;

@@ -494,3 +494,41 @@ TEST(KitCommandFrames, TheCityPlateHangsOnASignboard) {
     EXPECT_NE(at(17, bar.strip - 3), 0) << "a post";
   }
 }
+
+// The siege's breach and gate pictures stand on the castle as the screen
+// places them: the wall pieces (their tops left at (192, 384) and (648, 216))
+// crack and tear only the wall's face, with their stones heaped at its foot;
+// the gate's last blow leaves it shut, since the gate stands whole again at
+// rest; the rams at the gate (stopping at y 464) roll on the gate's foot.
+TEST(KitSiegeArt, TheBreachAndTheGateStandOnTheWall) {
+  using tavo::tool::art::SiegeWallFaceFoot;
+  using tavo::tool::art::SiegeWallFaceTop;
+  for (int id = 7607; id <= 7642; ++id) {
+    SCOPED_TRACE(id);
+    const bool right = (id - 7607) % 12 >= 6;
+    const int ox = right ? 648 : 192, oy = right ? 216 : 384;
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(id), id, 1);
+    int stray = 0;
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0; x < pic.width; ++x) {
+        if (pic.pixels[static_cast<std::size_t>(y) * pic.width + x] == 0) continue;
+        const int sx = ox + x, sy = oy + y;
+        if (sy < SiegeWallFaceTop(sx) || sy > SiegeWallFaceFoot(sx) + 12) ++stray;
+      }
+    EXPECT_EQ(stray, 0) << "pixels off the wall";
+  }
+  using tavo::tool::art::kSiegeGateLeft;
+  for (int band = 0; band < 3; ++band) {
+    SCOPED_TRACE(band);
+    const GraphicFilePicture whole = tavo::tool::MakePicture(FileOf(7643 + band), 7643 + band, 1);
+    const GraphicFilePicture last = tavo::tool::MakePicture(FileOf(7602 + 2 * band), 7602 + 2 * band, 1);
+    ASSERT_EQ(whole.width, last.width);
+    const auto dark = [](const GraphicFilePicture& p) {
+      const std::uint8_t hole = p.pixels[static_cast<std::size_t>(150) * p.width + kSiegeGateLeft];
+      return std::count(p.pixels.begin(), p.pixels.end(), hole);
+    };
+    EXPECT_LT(dark(last), dark(whole) + 600) << "the leaves still fill the opening";
+  }
+  for (int id = 5901; id <= 5951; ++id)
+    EXPECT_NEAR(464 + tavo::tool::GetPictureShape(FileOf(id), id).height, 444 + 176, 8) << id;
+}
