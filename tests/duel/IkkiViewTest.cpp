@@ -360,4 +360,22 @@ TEST_F(IkkiViewTest, TheWarFigureIsNamedAndShowsTheWarInUse) {
   ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
 }
 
+// A bout nobody watches is decided at once: the program's idle loop steps
+// the duel from its opening to its record without resting between states,
+// so the clock does not move on while the player looks at a still screen.
+TEST_F(IkkiViewTest, AnUnwatchedDuelIsDecidedWithoutTheClockMovingOn) {
+  Open();
+  CTask* parked = doc_->GetRootTask()->GetDeepest();
+  auto* duel = new CIkkiProcess(parked, Officer(0, 80), Officer(1, 80), nullptr, nullptr);
+  duel->SetMode(kIkkiHidden);
+  std::vector<std::string> trace;
+  duel->SetTrace(&trace);
+  parked->SetNext(duel, 1);
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(RunUntil([&] { return !trace.empty() && trace.back().rfind("record", 0) == 0; }, 60000));
+  EXPECT_EQ(GetTickCount() - start, 0u);
+  ASSERT_TRUE(RunUntil([&] { return doc_->GetRootTask()->GetDeepest() == parked; }, 1000));
+  EXPECT_EQ(View(), nullptr);
+}
+
 }  // namespace
