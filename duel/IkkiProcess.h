@@ -71,6 +71,10 @@ class CIkkiProcess : public CIkkiBaseProcess {
   void Run() override;
   int OnEnd() override { return m_outcome; }
   void OnNotify(int, LPARAM, LPARAM) override {}
+  // A duel nobody watches has nothing to wait for: the idle loop steps it
+  // on without resting between its states, so that the bout is decided at
+  // once rather than over seconds of a still screen.
+  bool HasMoreSteps() const override { return m_mode == kIkkiHidden && m_state != -1; }
 
   void SetMode(int mode);
   int GetMode() const { return m_mode; }

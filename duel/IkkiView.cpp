@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
@@ -686,6 +687,8 @@ class CIkkiScreen : public CIkkiViewLink {
     m_class = mode == 2 ? RUNTIME_CLASS(CIkkiTournamentView) : RUNTIME_CLASS(CIkkiView);
     auto* before = dynamic_cast<CTavoView*>(doc->GetMainView());
     m_previous = before && !dynamic_cast<CIkkiView*>(before) ? before->GetRuntimeClass() : nullptr;
+    CMainMapView* map = before ? before->AsMainMapView() : nullptr;
+    m_map = map ? std::optional(map->GetLayout()) : std::nullopt;
     m_music = ChangeBGM(8, SOUND_LOOP);
     if (CDIB* backdrop = MakeBackdrop(mode, before)) doc->SetBackground(backdrop, CIkkiView::kBackdropKey);
     if (!frame->SwitchView(m_class)) return;
@@ -706,6 +709,12 @@ class CIkkiScreen : public CIkkiViewLink {
     if (!m_previous || (v && v->IsKindOf(m_previous))) m_previous = RUNTIME_CLASS(CMainMapView);
     if (frame) frame->SwitchView(m_previous);
     if (CIkkiView* v = View()) v->SetDuelists(nullptr, nullptr);
+    // The map comes back as the duel found it, panels and scroll, for the
+    // rest of the command that led to the duel.
+    CTavoDoc* doc = GetActiveTavoDoc();
+    auto* now = doc ? dynamic_cast<CTavoView*>(doc->GetMainView()) : nullptr;
+    if (CMainMapView* map = now ? now->AsMainMapView() : nullptr; map && m_map) map->RestoreLayout(*m_map);
+    m_map.reset();
   }
 
   void RestoreMusic() override {
@@ -820,6 +829,7 @@ class CIkkiScreen : public CIkkiViewLink {
   CIkkiBushou* m_b = nullptr;
   CRuntimeClass* m_class = nullptr;
   CRuntimeClass* m_previous = nullptr;
+  std::optional<CMainMapView::Layout> m_map;
   int m_music = -1;
   bool m_open = false;
 };

@@ -230,6 +230,28 @@ void CMainMapView::ReopenCommandPanel(int always, int immediate) {
   EndUpdate();
 }
 
+CMainMapView::Layout CMainMapView::GetLayout() const {
+  Layout layout;
+  layout.commandOfficer = m_commandPanel ? m_commandOfficer : nullptr;
+  layout.look = m_lookMenu != nullptr;
+  layout.functionPage = m_functionPanel ? m_functionPage : 0;
+  layout.origin = GetViewOrigin();
+  return layout;
+}
+
+void CMainMapView::RestoreLayout(const Layout& layout) {
+  BeginUpdate();
+  SetViewOrigin(layout.origin);
+  if (m_functionPanel && m_functionPage != layout.functionPage) {
+    CBushou* officer = m_functionOfficer;
+    CloseFunctionPanel();
+    ShowFunctionPanel(layout.functionPage, officer);
+  }
+  if (!m_commandPanel && IsValidBushou(layout.commandOfficer)) ShowCommandPanel(layout.commandOfficer, 1);
+  if (!m_lookMenu && layout.look) ShowLookMenu();
+  EndUpdate();
+}
+
 void CMainMapView::ShowFunctionPanel(int page, CBushou* officer) {
   if (!IsValidBushou(officer) || !officer->IsActive()) officer = NoneBushou();
   if (!IsValidToshi(GetShownToshi())) return;

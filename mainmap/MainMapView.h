@@ -112,6 +112,18 @@ class CMainMapView : public CTavoVOMenuView {
   void RebuildTown(CToshi* city, bool withTitle);
   void RefreshCityObjects(CToshi* city);
 
+  // What the map lays over its town and where it is scrolled, for a screen
+  // that takes its place in the middle of a command (the duel) and hands it
+  // back whole: the map made active again shows only its function panel.
+  struct Layout {
+    CBushou* commandOfficer = nullptr;  // null: no command panel
+    bool look = false;
+    int functionPage = 0;
+    POINT origin{0, 0};
+  };
+  Layout GetLayout() const;
+  void RestoreLayout(const Layout& layout);
+
   // State, for tests and the panels.
   CVOMenu* GetCommandPanel() const { return m_commandPanel; }
   CVOMenu* GetFunctionPanel() const { return m_functionPanel; }

@@ -17,6 +17,7 @@
 #include "engine/GraphicFactory.h"
 #include "engine/MessageDIB.h"
 #include "engine/Random.h"
+#include "mainmap/MainMapView.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
 #include "tests/app/ShellTestSupport.h"
@@ -358,6 +359,60 @@ TEST_F(IkkiViewTest, TheWarFigureIsNamedAndShowsTheWarInUse) {
   }
   duel->SetState(2);
   ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+}
+
+// A duel in the middle of a command (the visit's tiger hunt) hands the map
+// back whole when its screen closes: the command panel with its officer,
+// the look menu, the function panel's page and where the map was scrolled,
+// for the lines of the visit that follow.
+TEST_F(IkkiViewTest, TheMapComesBackWholeWhenTheDuelScreenCloses) {
+  Open("/M800");
+  CBushou* me = Officer(0, 90);
+  MakePlayer(me, 0);
+  doc_->SetCurrentBushou(me);
+  doc_->SetFocusToshi(me->GetToshi());
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+  auto* map = dynamic_cast<CMainMapView*>(doc_->GetMainView());
+  ASSERT_NE(map, nullptr);
+  map->ShowCommandPanel(me, 1);
+  map->CloseFunctionPanel();
+  map->ShowFunctionPanel(1, me);
+  map->SetViewOrigin(POINT{0, 0});  // the map opens centred
+  const CMainMapView::Layout before = map->GetLayout();
+  ASSERT_EQ(before.commandOfficer, me);
+  ASSERT_TRUE(before.look);
+  ASSERT_EQ(before.functionPage, 1);
+  ASSERT_EQ(CPoint(before.origin), CPoint(0, 0));
+  IkkiRecord record{me, 90, 100, 1, 0};
+  auto* duel = Begin(new CIkkiProcess(&root_, me, &record), nullptr);
+  ASSERT_TRUE(Pump([&] { return View() != nullptr; }, 1000));
+  duel->SetState(2);
+  ASSERT_TRUE(Pump([&] { return !Running(); }, 1000));
+  ASSERT_EQ(doc_->GetMainView(), map);
+  const CMainMapView::Layout after = map->GetLayout();
+  EXPECT_EQ(after.commandOfficer, me);
+  EXPECT_NE(map->GetCommandPanel(), nullptr);
+  EXPECT_TRUE(after.look);
+  EXPECT_EQ(after.functionPage, 1);
+  EXPECT_EQ(CPoint(after.origin), CPoint(0, 0));
+}
+
+// A bout nobody watches is decided at once: the program's idle loop steps
+// the duel from its opening to its record without resting between states,
+// so the clock does not move on while the player looks at a still screen.
+TEST_F(IkkiViewTest, AnUnwatchedDuelIsDecidedWithoutTheClockMovingOn) {
+  Open();
+  CTask* parked = doc_->GetRootTask()->GetDeepest();
+  auto* duel = new CIkkiProcess(parked, Officer(0, 80), Officer(1, 80), nullptr, nullptr);
+  duel->SetMode(kIkkiHidden);
+  std::vector<std::string> trace;
+  duel->SetTrace(&trace);
+  parked->SetNext(duel, 1);
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(RunUntil([&] { return !trace.empty() && trace.back().rfind("record", 0) == 0; }, 60000));
+  EXPECT_EQ(GetTickCount() - start, 0u);
+  ASSERT_TRUE(RunUntil([&] { return doc_->GetRootTask()->GetDeepest() == parked; }, 1000));
+  EXPECT_EQ(View(), nullptr);
 }
 
 }  // namespace
