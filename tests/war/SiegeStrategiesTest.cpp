@@ -187,6 +187,32 @@ TEST_F(SiegeStrategiesTest, UnrestAgainstOneUnitNamesItsCommanderTwice) {
   EXPECT_FALSE(HasRecord(59, 0));
 }
 
+// 幻術 takes soldiers without a number of its own: after its speeches the
+// confused units' counts before and after are told, as every other loss.
+TEST_F(SiegeStrategiesTest, AnIllusionTellsWhatEachConfusedUnitLost) {
+  War().ClearFlag(kWarAutoBattle);
+  War().GetWeather()->SetWeather(kWeatherCloudy);
+  War().SetDefenderMorale(0);
+  Unit(true, 0, kRoleSoudaishou, 60);
+  CWarButai* staff = Unit(true, 1, kRoleSangun, 100);
+  CWarButai* enemy = Unit(false, 0, kRoleSoudaishou, 10);
+  enemy->GetBushou()->SetBravery(0);
+  War().AddSakuryaku(42 - 28, 0, -1, -1);
+  PresenterRecord().ClearRecord();
+  RunCommand([&](CTask* host) { return new CWarKoujousenGenjutsuCommand(host, staff, 1, nullptr); });
+  ASSERT_TRUE(enemy->IsConfused()) << "the chance is 100";
+  ASSERT_LT(enemy->GetHeishi(), 3000);
+  const std::string name = warrules::Utf8(enemy->GetBushou()->GetName());
+  const std::string after = std::to_string(enemy->GetHeishi());
+  bool told = false;
+  for (const std::string& line : PresenterRecord().Lines()) {
+    const std::string text = warrules::Utf8(line);
+    told = told || (text.find(name) != std::string::npos && text.find("3000") != std::string::npos &&
+                    text.find(after) != std::string::npos);
+  }
+  EXPECT_TRUE(told);
+}
+
 // The side's staff officer acts; without one, its commander's wits count,
 // but 造謠 counts none. A confused unit uses nothing.
 TEST_F(SiegeStrategiesTest, StrategistAndConfusion) {

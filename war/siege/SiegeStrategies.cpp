@@ -282,11 +282,17 @@ void CWarKoujousenRakuraiCommand::Step() {
     case kLightningPlaying:
       WaitThen(kStrike);
       return;
-    case kStrike:
+    case kStrike: {
+      // The struck unit's count before and after, so that the player can
+      // follow where his soldiers went.
+      const int before = m_current->GetHeishi();
       Strike(m_current);
+      if (m_current->GetHeishi() != before)
+        siegestrat::ShowLossReport(this, {{m_current, before, m_current->GetHeishi()}});
       siegecmd::Refresh(this);
       m_state = kNextStrike;
       return;
+    }
     default:
       Finish();
   }
@@ -342,17 +348,22 @@ void CWarKoujousenGenjutsuCommand::Step() {
       return;
     default: {
       const bool shown = Shown();
+      std::vector<siegestrat::Loss> report;
       for (CGameObject* o : m_list) {
         auto* u = static_cast<CWarButai*>(o);
         u->SetMark(kMarkConfused);
         u->ClearMark(kMarkAmbush);
         if (shown) ::PlaySE(war_cue::kSoundConfusion, 0);
-        u->LoseHeishi(m_unit, IllusionLoss(u->GetHeishi(), RandomInt(3)), true);
+        const int before = u->GetHeishi();
+        u->LoseHeishi(m_unit, IllusionLoss(before, RandomInt(3)), true);
+        if (u->GetHeishi() != before) report.push_back({u, before, u->GetHeishi()});
       }
       if (m_list.GetCount() > 0) {
         CBushou* t = ButaiOfficer(static_cast<CWarButai*>(m_list.GetRandom()));
         Say(t, 21073, {t, Actor()});
         Say(Actor(), 21075, {Actor()});
+        // What the fright cost each confused unit.
+        siegestrat::ShowLossReport(this, report);
         Reward(GetStrategyMerit(14));
       } else {
         const std::vector<CWarButai*> enemies = ActiveOfKinds(EnemySide(), EnemySide() + 2);

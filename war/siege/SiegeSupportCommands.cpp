@@ -687,10 +687,15 @@ void CWarKoujousenSenbokuCommand::Run() {
       if (siegecmd::Play(this, kSiegeSceneLightning, m_chosen)) ::PlaySE(war_cue::kSoundLightning, 0);
       m_state = kLightningPlaying;
       return;
-    case kFlood:
+    case kFlood: {
+      const int before = m_chosen ? m_chosen->GetHeishi() : 0;
       Flood(m_chosen);
+      // The flood's toll in numbers, as every other loss is told.
+      if (m_chosen && m_chosen->GetHeishi() != before)
+        siegestrat::ShowLossReport(this, {{m_chosen, before, m_chosen->GetHeishi()}});
       m_state = kFinish;
       return;
+    }
     case kCastleFire:
       siegecmd::Play(this, kSiegeSceneFireA, nullptr, nullptr, nullptr, 1);
       siegecmd::Play(this, kSiegeSceneIdle);
@@ -790,6 +795,7 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       const int s = m_current->GetHeishi();
       const int loss = s / 10 == 0 ? s - 1 : s - s / 10;
       if (loss > 0) m_current->LoseHeishi(m_unit, loss, true);
+      if (loss > 0) m_struck.push_back({m_current, s, m_current->GetHeishi()});
       m_current->SetWounded(m_current->GetWounded() / 10);
       if (CBushou* b = ButaiOfficer(m_current)) b->WorsenHealth(1);
       ++m_effects;
@@ -798,6 +804,7 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
     case kStormReport:
       siegecmd::Refresh(this);
       TellCount(20150, m_targetCount);
+      siegestrat::ShowLossReport(this, m_struck);
       return kFinish;
     default:
       return kFinish;

@@ -3,11 +3,14 @@
 // summoning (29), divination (28), healing (27), wall repair (26),
 // recovery (24), the sleeper ambush (23), defection (22) and confusion
 // (15). The targeted ones take the unit's opponent as their target.
+#include <vector>
+
 #include "platform/mfc/String.h"
 #include "war/WarCommand.h"
 #include "war/WarButaiList.h"
 #include "war/WarSenbokuCommand.h"
 #include "war/WarTargetStratagems.h"
+#include "war/siege/SiegeStrategyFrame.h"
 
 class CItem;
 class CToshi;
@@ -309,6 +312,8 @@ class CWarKoujousenShoukanCommand : public CWarShoukanCommand {
   CWarButai* m_current = nullptr;
   int m_targetCount = 0;
   CWarButaiList m_targets;
+  // The units the storm struck, their soldiers before and after.
+  std::vector<siegestrat::Loss> m_struck;
   int m_show;
   CString* m_log;
 };
