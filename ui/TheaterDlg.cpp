@@ -80,7 +80,11 @@ BOOL CTheaterDlg::OnInitDialog() {
   m_pControl = AttachVOControl(this, m_pDocument, kControlId, &m_notify);
   if (m_pControl) {
     if (CGamePalette* palette = GetDefaultPalette()) m_pControl->SetPalette(palette);
-    CDIB* backdrop = TakeViewSnapshot(client);
+    // On the small screen the stage leaves a band of the map beside and
+    // above it, whose buildings read as part of the scene: the stage stands
+    // in the dark there instead, framed by the floor panel.
+    const bool dark = !m_noStage && !IsLargeScreen();
+    CDIB* backdrop = dark ? CreateBlankDIB16(client.Width(), client.Height(), RGB(0, 0, 0)) : TakeViewSnapshot(client);
     if (backdrop && !m_pDocument->SetBackground(backdrop, kControlId)) backdrop->Release();
     if (CDIB* bg = m_pDocument->GetBackground(kControlId))
       m_pControl->MoveWindow(0, 0, bg->GetWidth(), bg->GetHeight(), FALSE);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/GameProcess.h"
@@ -180,6 +181,43 @@ TEST_F(IkkiViewTest, TheBeastAndTheTournamentOnTheirScreensFightAsWithoutThem) {
     EXPECT_EQ(trace, GoldenTrace("duel-mode2.txt"));
   }
   EXPECT_EQ(View(), nullptr);
+}
+
+// In the arena either side's loser falls with his banner, and the winner
+// stands with his: 500 pixels straight down, to the layer of the banner.
+TEST_F(IkkiViewTest, EitherSidesLoserFallsWithHisBanner) {
+  struct Case {
+    int lifeA, lifeB;
+    DWORD loser, winner;
+    int layer;
+  };
+  Open("/M800");
+  for (const Case& c :
+       {Case{1, 100, CIkkiView::kFallA, CIkkiView::kFallB, 5}, Case{100, 1, CIkkiView::kFallB, CIkkiView::kFallA, 3}}) {
+    SetRandomSeed(5);
+    auto* duel = new CIkkiProcess(&root_, Officer(2, 60), Officer(3, 60), nullptr, nullptr);
+    duel->SetMode(kIkkiTournament);
+    duel->SetLives(c.lifeA, c.lifeB);
+    Begin(duel, nullptr);
+    ASSERT_TRUE(Pump([&] { return duel->GetState() == CIkkiProcess::kFall; }, 600000));
+    ASSERT_EQ(duel->GetOutcome(), c.lifeA > c.lifeB ? 0 : 1);
+    std::map<CVisualObject*, CPoint> before;
+    CObList all;
+    View()->GetVOList()->FindByFlags(&all, c.loser | c.winner, 1);
+    for (POSITION p = all.GetHeadPosition(); p;) {
+      auto* o = static_cast<CVisualObject*>(all.GetNext(p));
+      before[o] = CPoint(o->GetX(), o->GetY());
+    }
+    ASSERT_EQ(before.size(), 4u);  // both figures and both banners
+    ASSERT_TRUE(
+        Pump([&] { return duel->GetState() == CIkkiProcess::kCloseDuel && View() && View()->FallDone(); }, 400000));
+    for (const auto& [o, at] : before) {
+      const bool fell = (o->GetFlags() & c.loser) != 0;
+      EXPECT_EQ(CPoint(o->GetX(), o->GetY()), fell ? CPoint(at.x, at.y + 500) : at) << std::hex << o->GetFlags();
+      if (fell) EXPECT_EQ(o->GetZ(), c.layer);
+    }
+    ASSERT_TRUE(Pump([&] { return !Running(); }, 100000));
+  }
 }
 
 // The life bars at their edges: full, one point and none.

@@ -152,6 +152,44 @@ TEST_F(TheaterDlgTest, StageSceneGoldenAtBothScreenSizes) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_theater_stage_1024", large), "");
 }
 
+// On the small screen a stage scene stands in the dark: nothing of the map
+// shows above or beside the stage. On the large one the map stays behind
+// the dimmer.
+TEST_F(TheaterDlgTest, TheSmallScreenStageStandsInTheDark) {
+  struct Case {
+    int width, height;
+    bool mapShows;
+  };
+  for (const Case c : {Case{800, 600, false}, Case{1024, 768, true}}) {
+    const int width = c.width, height = c.height;
+    tavo::win::SetScreenMode(width, height, false);
+    CWorldFixtureDoc world;
+    CTestScript script(1195, {1087, 976});
+    CTestDialogue dialogue;
+    StageScene(script, dialogue);
+    CWatchedTheater dlg(&script, &dialogue, nullptr);
+    dlg.patterned = true;
+    tavo::test::RgbImage shot;
+    dlg.watch = [&](CWatchedTheater* d) {
+      if (shot.width == 0 && d->Find(CTheaterDlg::kText)) shot = ScreenPicture(CRect(0, 0, width, height));
+    };
+    EXPECT_EQ(dlg.DoModal(), 1);
+    ASSERT_EQ(shot.width, width);
+    // The map's stripes and ground, dimmed, in the column left of the stage
+    // between the balloons and the floor panel.
+    int mapPixels = 0;
+    for (int y = 200; y < height - 170; ++y)
+      for (int x = 0; x < 60; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 3;
+        mapPixels += shot.pixels[i] + shot.pixels[i + 1] + shot.pixels[i + 2] > 60;
+      }
+    if (c.mapShows)
+      EXPECT_GT(mapPixels, 1000) << width;
+    else
+      EXPECT_EQ(mapPixels, 0) << width;
+  }
+}
+
 TEST_F(TheaterDlgTest, OverlayScenesWithAndWithoutDimming) {
   for (int dim : {1, 0}) {
     CTestScript script(-1, {});
