@@ -381,8 +381,9 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
       {172, "流言"},
       {169, "埋伏"},
       {155, "破壞"},
-      // The settings dialog's own tab.
+      // The settings and version dialogs' own tabs.
       {97, "環境設定"},
+      {184, "版本資訊"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
