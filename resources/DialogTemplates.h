@@ -6,6 +6,7 @@
 // control resize to its background when they open.
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
+#include "resources/ListStyles.h"
 
 namespace resources {
 
@@ -37,8 +38,7 @@ inline constexpr DialogControlTemplate kTextInputControls[] = {
 // 131: the list dialogs; the layout places every control.
 inline constexpr DialogControlTemplate kListDialogControls[] = {
     {6801, "SysTabControl32", 0, 0, 100, 24, WS_VISIBLE | WS_TABSTOP | 0x0100 /* buttons */, "", 0},
-    {6800, "SysListView32", 0, 24, 100, 100,
-     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn rows */, "", 0},
+    {6800, "SysListView32", 0, 24, 100, 100, kReportListStyle, "", 0},
     {6802, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "全選", 0},
     {6803, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP, "全清", 0},
     {1, "Button", 0, 0, 72, 32, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "確定", 0},

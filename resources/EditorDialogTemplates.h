@@ -7,6 +7,7 @@
 // size of its frame picture, which leaves room for its title bar.
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
+#include "resources/ListStyles.h"
 
 namespace resources {
 
@@ -25,7 +26,7 @@ inline constexpr DialogControlTemplate kBushouEditControls[] = {
 inline constexpr DialogControlTemplate kKaoSelectControls[] = {
     {7248, "VOCtrl", 24, 44, 680, 416, WS_VISIBLE | 0x1 /* reports mouse actions */, "", 0}};
 // The historical-officer pages: placed by their own layout tables.
-constexpr DWORD kEditorPageList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn */;
+constexpr DWORD kEditorPageList = kReportListStyle;
 #define TAVO_PAGE_BUTTON(id) \
   { id, "Button", 0, 0, 76, 36, WS_VISIBLE | WS_TABSTOP, "", 0 }
 #define TAVO_PAGE_SLIDER(id) \

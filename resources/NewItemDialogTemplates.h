@@ -6,6 +6,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
+#include "resources/ListStyles.h"
 
 namespace resources {
 
@@ -21,8 +22,7 @@ namespace resources {
   { id, "VOCtrl", 0, 0, 96, 24, WS_VISIBLE | 0x1 /* reports mouse actions */, "", 0 }
 
 inline constexpr DialogControlTemplate kNewItemListControls[] = {
-    {7079, "SysListView32", 0, 0, 752, 500,
-     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn */, "", 0},
+    {7079, "SysListView32", 0, 0, 752, 500, kReportListStyle, "", 0},
     TAVO_NI_BUTTON(7073), TAVO_NI_BUTTON(7074), TAVO_NI_BUTTON(7075), TAVO_NI_BUTTON(7076), TAVO_NI_BUTTON(7077),
     TAVO_NI_PANEL(7078)};
 

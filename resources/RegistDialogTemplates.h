@@ -6,10 +6,11 @@
 #include "platform/controls/Controls.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
+#include "resources/ListStyles.h"
 
 namespace resources {
 
-constexpr DWORD kRegistList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn */;
+constexpr DWORD kRegistList = kReportListStyle;
 constexpr DWORD kRegistSingleList = kRegistList | 0x0004 /* single selection */;
 constexpr DWORD kRegistControl = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kRegistPicture = WS_VISIBLE | 0x1;  // reports mouse actions

@@ -6,6 +6,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/mfc/DialogTemplate.h"
 #include "platform/win/Window.h"
+#include "resources/ListStyles.h"
 
 namespace resources {
 
@@ -79,11 +80,10 @@ inline constexpr DialogControlTemplate kSettingsPageControls[] = {
 // The ruler page: the officer list, the four mode buttons, the new-force
 // buttons, OK and back, the two middle maps over one area and the three
 // picture panels.
-constexpr DWORD kStartupList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | 0x0001 /* report */ | 0x0400 /* owner-drawn */;
 constexpr DWORD kStartupMap = WS_VISIBLE | SS_NOTIFY;  // a middle map takes the clicks
 inline constexpr DialogControlTemplate kRulerPageControls[] = {
     {4071, "Static", 0, 0, 400, 360, kStartupMap, "", 0}, {4070, "Static", 0, 0, 400, 360, kStartupMap, "", 0},
-    {4030, "SysListView32", 0, 0, 374, 358, kStartupList, "", 0},
+    {4030, "SysListView32", 0, 0, 374, 358, kReportListStyle, "", 0},
     {4035, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4033, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
     {4034, "Button", 0, 0, 76, 32, kStartupButton, "", 0}, {4036, "Button", 0, 0, 76, 32, kStartupButton, "", 0},
     {4072, "Button", 0, 0, 60, 40, kStartupButton, "", 0}, {4073, "Button", 0, 0, 60, 40, kStartupButton, "", 0},

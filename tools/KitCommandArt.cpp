@@ -56,8 +56,55 @@ constexpr FrameWord kAlliedArmyWords[] = {
 template <std::size_t N>
 void DrawFrameWords(Canvas& c, const FrameWord (&words)[N]) {
   art::Canvas text{c.pic.pixels.data(), c.pic.width, c.pic.height, c.pic.width};
-  for (const FrameWord& w : words) art::DrawText(text, w.x, w.y, w.text, 16, Tint(2, 8), kInk);
+  for (const FrameWord& w : words)
+    if (w.text) art::DrawText(text, w.x, w.y, w.text, 16, Tint(2, 8), kInk);
 }
+
+// Every city command shows its cost over the officer's action points at
+// (260, 44) of its client area: the frame names the figure to its left.
+constexpr FrameWord kCostWord[] = {{224, 80, "行動力"}};
+// The names of the other bare figures, each left of its static (frame
+// point = client point + (16, 36)).
+struct CommandFrameWords {
+  int frame;
+  FrameWord words[7];
+};
+constexpr CommandFrameWords kCommandWords[] = {
+    // The domestic works: the city value they raise (client (88, 200)) and
+    // the gold they spend against the city's (client (88, 224)).
+    {13, {{68, 236, "開發"}, {84, 260, "金"}}},
+    {24, {{68, 236, "商業"}, {84, 260, "金"}}},
+    {1, {{68, 236, "治安"}, {84, 260, "金"}}},
+    {10, {{68, 236, "防禦"}, {84, 260, "金"}}},
+    {7, {{68, 236, "技術"}, {84, 260, "金"}}},
+    // The levy: the executor's charisma, the recruits, the city's gold,
+    // food and people after it, the reserve and its training.
+    {2,
+     {{188, 132, "魅力"},
+      {308, 132, "徵兵"},
+      {96, 160, "金"},
+      {188, 160, "軍糧"},
+      {308, 160, "人口"},
+      {292, 196, "儲備軍"},
+      {428, 196, "訓練"}}},
+    // The stratagems: the target's figure (client (208, 84) or (176, 84))
+    // and the participant's intelligence (client (208, 116)).
+    {21, {{188, 120, "忠誠"}, {188, 152, "智力"}}},
+    {18, {{188, 120, "智力"}, {188, 152, "智力"}}},
+    {20, {{160, 120, "治安"}, {188, 152, "智力"}}},
+    {8, {{160, 120, "防禦"}, {188, 152, "智力"}}},
+    // Espionage: the participant's 諜報; the court: politics, the gold
+    // before and after, the force's standing at court.
+    {3, {{232, 152, "諜報"}}},
+    {4, {{188, 120, "政治"}, {84, 180, "金"}, {284, 180, "貢獻"}}},
+    // The trades: the officer's 商才 and the gold before and after.
+    {0, {{228, 120, "商才"}, {84, 180, "金"}}},
+    {15, {{228, 120, "商才"}, {84, 180, "金"}}},
+    // Search and recruit: the searcher's charisma; the target's loyalty and
+    // the recruiter's charisma.
+    {27, {{188, 120, "魅力"}}},
+    {29, {{188, 120, "忠誠"}, {188, 152, "魅力"}}},
+};
 
 // The troop kinds' signs, drawn in a 20 x 16 box at (x, y).
 void DrawHeikaSign(Canvas& c, int kind, int x, int y, BYTE ink) {
@@ -317,17 +364,18 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
 
 std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
   using namespace kit_command_art;
-  if (id == 25 || id == 26) {
-    const auto size = *FrameSize(id);
-    Canvas c(size.first, size.second, kBrown);
-    c.pic = Frame(size.first, size.second);
-    if (id == 25)
-      DrawFrameWords(c, kMainArmyWords);
-    else
-      DrawFrameWords(c, kAlliedArmyWords);
+  if (const auto frame = FrameSize(id)) {
+    Canvas c(frame->first, frame->second, kBrown);
+    c.pic = Frame(frame->first, frame->second);
+    if (id == 25) DrawFrameWords(c, kMainArmyWords);
+    if (id == 26) DrawFrameWords(c, kAlliedArmyWords);
+    // The personal, service and interaction dialogs (40 and up) place
+    // their cost elsewhere.
+    if (id < 40) DrawFrameWords(c, kCostWord);
+    for (const CommandFrameWords& f : kCommandWords)
+      if (f.frame == id) DrawFrameWords(c, f.words);
     return c.pic;
   }
-  if (const auto frame = FrameSize(id)) return Frame(frame->first, frame->second);
   switch (id) {
     case 19:
       return CityPicture(false);

@@ -35,10 +35,28 @@ constexpr Page kPages[] = {
      {{128, 100, 768, 300}, {128, 408, 768, 212}},
      2,
      {{280, 116, "名稱"}, {280, 236, "忠誠"}, {552, 236, "效果"}, {280, 280, "持有"}, {712, 296, "說明"},
-      {136, 390, "特技"}},
+      {712, 428, "特技"}},
      6},
     {2927, "事件重播", {352, 594, 0, 0}, {{344, 164, 336, 420}}, 1, {}, 0},
 };
+
+// A label stands inside one of its page's boards, never across an edge.
+constexpr bool LabelsInsideBoards(const Page& page) {
+  for (int i = 0; i < page.labelCount; ++i) {
+    const Label& l = page.labels[i];
+    int chars = 0;
+    for (const char* t = l.text; *t; ++t) chars += (static_cast<unsigned char>(*t) & 0xC0) != 0x80;
+    const int right = l.x + 16 * chars, bottom = l.y + 16;
+    bool inside = false;
+    for (int b = 0; b < page.boardCount; ++b) {
+      const Rect& r = page.boards[b];
+      inside = inside || (l.x >= r.x + 3 && l.y >= r.y + 3 && right <= r.x + r.w - 3 && bottom <= r.y + r.h - 3);
+    }
+    if (!inside) return false;
+  }
+  return true;
+}
+static_assert(LabelsInsideBoards(kPages[0]) && LabelsInsideBoards(kPages[1]));
 
 struct Panel {
   int id, w, h;

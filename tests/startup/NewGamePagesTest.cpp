@@ -618,6 +618,39 @@ TEST_F(NewGamePagesTest, TheRulerPageListsOfficersByModeAndTakesExactlyOneChecke
   EXPECT_TRUE(RunUntil([&] { return Page<CStartupScenarioDlg>() != nullptr; }, 5000));
 }
 
+// The nine columns are wider than the list: a bar along its bottom takes the
+// player to 年齡, the last one, as in the list windows.
+TEST_F(NewGamePagesTest, TheRulerPagesListScrollsSidewaysToItsLastColumn) {
+  WriteBuiltIns();
+  ASSERT_TRUE(ToRulerPage());
+  CBushouListCtrl& list = RulerPage()->GetList();
+  // 姓名 and the nine columns of the page.
+  int total = 0;
+  for (int c = 0; c < 10; ++c) total += list.GetColumnWidth(c);
+  EXPECT_EQ(list.GetColumnWidth(10), 0);
+  CRect client;
+  list.GetClientRect(&client);
+  ASSERT_GT(total, client.Width());
+  HWND bar = nullptr;
+  for (HWND c = ::GetWindow(list.m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    CRect r;
+    ::GetWindowRect(c, &r);
+    list.ScreenToClient(&r);
+    if (::IsWindowVisible(c) && r.Width() > r.Height() && r.bottom == client.bottom) bar = c;
+  }
+  ASSERT_NE(bar, nullptr);
+  CRect barRect;
+  ::GetWindowRect(bar, &barRect);
+  POINT origin{}, before{-1, 0};
+  for (int i = 0; i < 200 && origin.x != before.x; ++i) {
+    before = origin;
+    backend_->Click(barRect.right - 4, barRect.CenterPoint().y);
+    RunUntil([] { return false; }, 5);
+    list.SendMessage(LVM_GETORIGIN, 0, reinterpret_cast<LPARAM>(&origin));
+  }
+  EXPECT_EQ(origin.x, total - barRect.Width());
+}
+
 TEST_F(NewGamePagesTest, AnOfficerChosenOnTheRulerPageIsPlayedInTheFirstMonth) {
   WriteBuiltIns();
   ASSERT_TRUE(ToRulerPage());

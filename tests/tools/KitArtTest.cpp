@@ -381,8 +381,9 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
       {172, "流言"},
       {169, "埋伏"},
       {155, "破壞"},
-      // The settings dialog's own tab.
+      // The settings and version dialogs' own tabs.
       {97, "環境設定"},
+      {184, "版本資訊"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
@@ -394,6 +395,38 @@ TEST(KitButtonWords, EachCommandDialogTitleNamesItsCommand) {
     ASSERT_GT(strokes, 10);
     const auto ink = static_cast<int>(std::count(pic.pixels.begin(), pic.pixels.end(), Shade(kGold, 9)));
     EXPECT_GE(ink, strokes);
+  }
+}
+
+// A city command's bare figures are named on its frame: the cost over the
+// action points, a domestic work's city value and gold, and the others'.
+TEST(KitCommandFrames, TheFiguresOfACityCommandAreCaptioned) {
+  using namespace tavo::tool::art;
+  const struct {
+    int frame, x, y;
+    const char* word;
+  } kCases[] = {
+      {1, 224, 80, "行動力"}, {1, 68, 236, "治安"},   {1, 84, 260, "金"},     {13, 68, 236, "開發"},
+      {24, 68, 236, "商業"},  {10, 68, 236, "防禦"},  {7, 68, 236, "技術"},   {7, 84, 260, "金"},
+      {16, 224, 80, "行動力"}, {2, 224, 80, "行動力"}, {25, 224, 80, "行動力"}, {12, 224, 80, "行動力"},
+      {2, 292, 196, "儲備軍"}, {21, 188, 120, "忠誠"}, {8, 160, 120, "防禦"},  {4, 284, 180, "貢獻"},
+      {0, 228, 120, "商才"},  {29, 188, 152, "魅力"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.frame) + " " + c.word);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(c.frame), c.frame, 1);
+    std::vector<std::uint8_t> alone(static_cast<std::size_t>(pic.width) * pic.height, 0);
+    Canvas canvas{alone.data(), pic.width, pic.height, pic.width};
+    DrawText(canvas, c.x, c.y, c.word, 16, 1);
+    // Every stroke of the word shows in one ink on the frame.
+    int strokes = 0;
+    std::set<std::uint8_t> inks;
+    for (std::size_t i = 0; i < alone.size(); ++i)
+      if (alone[i] == 1) ++strokes, inks.insert(pic.pixels[i]);
+    ASSERT_GT(strokes, 10);
+    EXPECT_EQ(inks.size(), 1u);
+    const std::uint8_t ground = pic.pixels[static_cast<std::size_t>(c.y + 8) * pic.width + c.x - 6];
+    EXPECT_NE(*inks.begin(), ground);
   }
 }
 

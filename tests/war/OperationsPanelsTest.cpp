@@ -269,6 +269,35 @@ class OperationsPanelsGoldenTest : public OperationsPanelsTest {
   }
 };
 
+// At 800 x 600 the plan bar reaches into the command panel's corner: every
+// plan button stays whole above it, and the command buttons stay clear.
+TEST_F(OperationsPanelsTest, NoPlanButtonIsCoveredByTheCommandPanelAt800) {
+  CWarSakusenView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CWnd* plans = View()->GetAttackPlanPanel();
+  CWnd* commands = View()->GetCommandPanel();
+  ASSERT_NE(plans, nullptr);
+  ASSERT_NE(commands, nullptr);
+  const auto topAt = [&](CWnd* button, int dx, int dy) {
+    CRect r;
+    button->GetWindowRect(&r);
+    CPoint p(dx < 0   ? r.left
+             : dx > 0 ? r.right - 1
+                      : r.CenterPoint().x,
+             dy < 0   ? r.top
+             : dy > 0 ? r.bottom - 1
+                      : r.CenterPoint().y);
+    view->ScreenToClient(&p);
+    return view->ChildWindowFromPoint(p);
+  };
+  for (int id : {3100, 3102, 3101, 3103})
+    for (int dx : {-1, 0, 1})
+      for (int dy : {-1, 0, 1}) EXPECT_EQ(topAt(View()->GetAttackPlanPanel()->GetRadio(id), dx, dy), plans) << id;
+  for (int id : {3107, 3108, 3109}) EXPECT_EQ(topAt(View()->GetCommandPanel()->GetDlgItem(id), 0, 0), commands) << id;
+}
+
 TEST_F(OperationsPanelsGoldenTest, TheAttackersPanelsAt1024) { ShootAttacker("/M1024", "player_attacker_1024", 1024, 768); }
 TEST_F(OperationsPanelsGoldenTest, TheAttackersPanelsAt800) { ShootAttacker("/M800", "player_attacker_800", 800, 600); }
 TEST_F(OperationsPanelsGoldenTest, TheDefendersTrapModeAt1024) { ShootTraps("/M1024", "player_traps_1024", 1024, 768); }

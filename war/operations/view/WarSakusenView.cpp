@@ -551,10 +551,15 @@ void CWarSakusenView::ShowCommandPanel(int side, CWarButai* unit) {
   GetClientRect(&client);
   const SIZE size = sakusenpanel::kCommandSize;
   auto* p = new CWarSakusenCommandDlg(side, unit);
-  if (MakeChildPanel(p, CWarSakusenCommandDlg::kIDD, client.right - size.cx, client.bottom - size.cy, size, true))
-    m_command = p;
-  else
+  if (!MakeChildPanel(p, CWarSakusenCommandDlg::kIDD, client.right - size.cx, client.bottom - size.cy, size, true)) {
     delete p;
+    return;
+  }
+  m_command = p;
+  // At 800 x 600 the plan bar reaches into the corner panel's left edge; the
+  // panel made first stays on top, so every plan button shows whole.
+  CDialog* plans = m_attackPlan ? static_cast<CDialog*>(m_attackPlan) : m_defencePlan;
+  if (plans && plans->m_hWnd) p->SetWindowPos(plans, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 void CWarSakusenView::EnableCommandPanel(bool on) { EnablePanel(m_command, on); }
 void CWarSakusenView::UpdateCommandPanel() {
