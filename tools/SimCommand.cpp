@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/MainSequence.h"
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/SoakRun.h"
@@ -119,16 +120,11 @@ int RunSim(std::span<const std::string> args) {
   CSoakRun run(static_cast<std::uint32_t>(seed), static_cast<int>(scenario));
   // A player's officer (slot 0) who never takes his turn: what the month
   // does for the players' forces (contests, missions) runs without a screen.
-  if (player >= 0) {
-    CBushou* officer = run.GetGameData()->GetBushou(static_cast<int>(player));
-    if (!IsValidBushou(officer)) {
-      std::fprintf(stderr, "sim: officer %ld is not in the scenario\n", player);
-      return 2;
-    }
-    officer->SetPlayerIndex(0);
-    officer->TakePlayerSlot(0);
+  if (player >= 0 && !run.SeatPlayer(static_cast<int>(player))) {
+    std::fprintf(stderr, "sim: officer %ld is not in the scenario\n", player);
+    return 2;
   }
-  long unitedAt = 0;
+  long unitedAt = 0, playersGoneAt = 0;
   for (long month = 0; month <= years * 12; ++month) {
     // Month 0 is the scenario as loaded.
     const std::string fault = month > 0 ? run.RunMonth() : "";
@@ -146,14 +142,17 @@ int RunSim(std::span<const std::string> args) {
       }
       PrintSummary(run);
     }
-    // The game would end here; the months go on so that the whole span is
-    // checked.
+    // The game would end here; the months go on, its players gone, so that
+    // the whole span is checked.
+    const CGameRecord* r = run.GetGameData()->GetGameRecord();
     if (!unitedAt && run.ReachedEnding()) {
       unitedAt = month;
-      CGameData& d = *run.GetGameData();
       std::printf("the land is united after month %ld (year %d month %d): the game reaches its ending\n", month,
-                  d.GetGameRecord()->GetYear(), d.GetGameRecord()->GetMonth());
+                  r->GetYear(), r->GetMonth());
     }
+    if (!playersGoneAt && (playersGoneAt = run.LeftFor(sequence::kLogo)))
+      std::printf("no player is left after month %ld (year %d month %d): the game returns to its title\n", month,
+                  r->GetYear(), r->GetMonth());
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
   for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());

@@ -15,6 +15,7 @@
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
 #include "wiring/GameWiring.h"
@@ -130,10 +131,12 @@ CTask* CSoakRun::MakeCountedAftermath(CTask* parent, const WarResultBlock& block
   return WarRoadPhaseMakers().MakeAftermath(parent, block);
 }
 
-bool CSoakRun::ReachedEnding() const {
-  for (const auto& [month, state] : sequenceExits)
-    if (state == sequence::kEnding) return true;
-  return false;
+bool CSoakRun::ReachedEnding() const { return LeftFor(sequence::kEnding) != 0; }
+
+long CSoakRun::LeftFor(int state) const {
+  for (const auto& [month, to] : sequenceExits)
+    if (to == state) return month;
+  return 0;
 }
 
 namespace {
@@ -218,6 +221,22 @@ void CSoakRun::CountUnbuilt(const PlanRequest& request) {
   if (g_counted) ++g_counted->unbuiltPlans[request.index];
 }
 
+bool CSoakRun::SeatPlayer(int officer) {
+  CBushou* b = officer >= 0 && officer < kBushouCount ? m_data->GetBushou(officer) : nullptr;
+  if (!IsValidBushou(b)) return false;
+  b->SetPlayerIndex(0);
+  b->TakePlayerSlot(0);
+  return true;
+}
+
+// The game is over for its players once it went to its ending (the program
+// would go back to its title). An idle seat kept past it would leave the
+// land's only force without a ruler's commands for good.
+void CSoakRun::ReleasePlayers() {
+  for (int i = 0; i < kPlayerCount; ++i)
+    if (CBushou* b = DocPlayer(i)->GetBushou(); IsValidBushou(b)) b->PassPlayerSlotTo(nullptr);
+}
+
 std::string CSoakRun::RunMonth() {
   m_display.SetActingBushou(nullptr);
   // The game's own main sequence from the start of a month to the branch
@@ -259,6 +278,18 @@ std::string CSoakRun::RunMonth() {
     }
   }
   ++monthsRun;
+  if (!sequenceExits.empty() && sequenceExits.back() == std::pair<long, int>(monthsRun, sequence::kEnding)) {
+    ReleasePlayers();
+    gameOver = false;  // the ending leads to the logo, not the release
+  }
+  // The last player gone (dead without an heir), the game is over: the
+  // program leaves for its logo and title, clearing the mark as it goes.
+  // Kept, it would cut every later month short as the game cuts the month
+  // it ends in, and no officer would come of age again.
+  if (gameOver) {
+    sequenceExits.emplace_back(monthsRun, sequence::kLogo);
+    gameOver = false;
+  }
   return fault;
 }
 

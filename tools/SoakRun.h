@@ -61,9 +61,16 @@ class CSoakRun : public CRecordingDocLink, public CPlanWatch, public CExpedition
 
   CGameData* GetGameData() override { return m_data.get(); }
 
+  // Seats a player (slot 0) on `officer`, who never takes his turn: what
+  // the month does for the players' forces runs without a screen. False
+  // when the scenario has no such officer.
+  bool SeatPlayer(int officer);
   // One month as the main sequence plays it (monthly processing, the
   // month's events, the missions' orders and results, the command phase);
-  // empty when it ran to its end, else why it stopped.
+  // empty when it ran to its end, else why it stopped. A month after which
+  // the game ended (its ending, or its last player gone) ends it for its
+  // players: they leave their seats, and any months after it are the
+  // computer's alone.
   std::string RunMonth();
   // The world as a save body.
   std::vector<std::uint8_t> Save();
@@ -96,10 +103,14 @@ class CSoakRun : public CRecordingDocLink, public CPlanWatch, public CExpedition
   PrisonerFateTally PrisonerFates() const;
   // True once the main sequence went to the ending.
   bool ReachedEnding() const;
+  // The first month after which the main sequence left for `state` (the
+  // ending, or the logo once every player is gone), 0 when it never did.
+  long LeftFor(int state) const;
 
  private:
   static void CountAction(const CCommandNode& node, CTask* action, bool started);
   static void CountUnbuilt(const PlanRequest& request);
+  void ReleasePlayers();
   void OnAction(const CCommandNode& node, CTask* action, bool started) override { CountAction(node, action, started); }
   void OnUnbuiltPlan(const PlanRequest& request) override { CountUnbuilt(request); }
   // The war as the game runs it, counted.

@@ -8,6 +8,7 @@
 #include "engine/SoundManager.h"
 #include "tests/support/SharedKits.h"
 #include "tests/support/TestServices.h"
+#include "ui/ControlSchemes.h"
 #include "wiring/GameWiring.h"
 
 namespace shelltest {
@@ -52,6 +53,9 @@ void ShellTest::TearDown() {
     if (app_->m_pMainWnd && app_->m_pMainWnd->m_hWnd) app_->m_pMainWnd->DestroyWindow();
     app_.reset();
   }
+  // The program set the controls' colours at its start and clears them at
+  // its exit, which a case that ends without Exit() never reaches.
+  ClearDefaultControlSchemes();
   phases_.reset();
   UseHeadlessServices();
   TermGraphicManager();

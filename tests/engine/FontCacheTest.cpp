@@ -32,6 +32,7 @@ TEST(FontCacheTest, MessageFontsDescribeTheThreeFaces) {
 
 TEST(FontCacheTest, FactoryMakesAndReleasesFontObjects) {
   static int token;
+  g_made = g_released = 0;
   CFontObjectsTwin fonts;
   fonts.create = [](const FontDescription&) -> void* {
     ++g_made;

@@ -10,7 +10,6 @@
 #include "ui/MapSelectDlg.h"
 #include "ui/UiServices.h"
 #include "commands/PlayerCommands.h"
-#include "ui/AppServices.h"
 #include "wiring/GameWiring.h"
 #include "world/PresentationRecorder.h"
 
@@ -51,6 +50,7 @@ void RemoveGameDialogs() {
     AppServices().mapChooser = g_appBefore->mapChooser;
     AppServices().infoWindows = g_appBefore->infoWindows;
     AppServices().windows = g_appBefore->windows;
+    AppServices().controls = g_appBefore->controls;
   }
   g_appBefore.reset();
   if (g_uiBefore) UiServices() = *g_uiBefore;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/MainSequence.h"
 #include "platform/backend/null/NullBackend.h"
 #include "tools/SoakRun.h"
 #include "tools/WorldInvariants.h"
@@ -15,6 +16,7 @@
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Player.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -172,24 +174,50 @@ TEST(SoakRun, EveryPhaseOfTheMonthIsTheGamesOwn) {
 }
 
 // Headless the month still asks the ending's question: a land held by one
-// force ends the game.
-TEST(SoakRun, ALandHeldByOneForceReachesTheEnding) {
+// force ends the game, and with it the game of the player who ruled it.
+// Months played after it are the computer's: a seat kept idle would leave
+// the only force without a ruler's commands until its officers died out.
+TEST(SoakRun, ALandHeldByOneForceReachesTheEndingAndItsPlayerLeaves) {
   CSoakRun run(1);
-  ASSERT_EQ(run.RunMonth(), "");
-  EXPECT_FALSE(run.ReachedEnding());
   CGameData& d = *run.GetGameData();
   CKunshu* one = nullptr;
-  for (int t = 0; t < kToshiCount; ++t) {
-    CToshi* city = d.GetToshi(t);
-    if (!IsValidToshi(city)) continue;
-    if (!one && IsValidKunshu(city->GetKunshu())) one = city->GetKunshu();
-    if (one && city->GetKunshu() != one) city->SetKunshu(one);
-  }
+  for (int t = 0; t < kToshiCount && !one; ++t)
+    if (IsValidToshi(d.GetToshi(t)) && IsValidKunshu(d.GetToshi(t)->GetKunshu())) one = d.GetToshi(t)->GetKunshu();
   ASSERT_NE(one, nullptr);
+  CBushou* ruler = one->GetRuler();
+  ASSERT_TRUE(run.SeatPlayer(ruler->GetId()));
+  EXPECT_FALSE(run.SeatPlayer(kBushouCount));
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_FALSE(run.ReachedEnding());
+  EXPECT_TRUE(ruler->IsPlayer()) << "before the ending the player keeps his seat";
   for (int t = 0; t < kToshiCount; ++t)
     if (IsValidToshi(d.GetToshi(t)) && d.GetToshi(t)->GetKunshu() != one) d.GetToshi(t)->SetKunshu(one);
   ASSERT_EQ(run.RunMonth(), "");
   EXPECT_TRUE(run.ReachedEnding());
+  EXPECT_FALSE(ruler->IsPlayer());
+  EXPECT_FALSE(IsValidBushou(DocPlayer(0)->GetBushou()));
+}
+
+// The last player dead without an heir, the game is over and would go back
+// to its title: the months played on after it are the computer's, not those
+// of a game that is ending (which cuts its month short at the first death,
+// before any officer comes of age).
+TEST(SoakRun, AGameWithoutPlayersLeftGoesToTheTitleAndPlaysOnAsTheComputers) {
+  CSoakRun run(1);
+  CGameData& d = *run.GetGameData();
+  CBushou* vassal = nullptr;
+  for (int i = 0; i < kBushouCount && !vassal; ++i)
+    if (IsValidBushou(d.GetBushou(i)) && d.GetBushou(i)->GetStatus() == STATUS_IPPAN) vassal = d.GetBushou(i);
+  ASSERT_NE(vassal, nullptr);
+  ASSERT_TRUE(run.SeatPlayer(vassal->GetId()));
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_EQ(run.LeftFor(sequence::kLogo), 0);
+  vassal->Die(nullptr);
+  ASSERT_TRUE(run.gameOver) << "his death ends the game";
+  ASSERT_EQ(run.RunMonth(), "");
+  EXPECT_EQ(run.LeftFor(sequence::kLogo), 2);
+  EXPECT_FALSE(run.gameOver);
+  EXPECT_FALSE(run.ReachedEnding());
 }
 
 TEST(SoakRun, APhasePastItsStepLimitFailsNamingTheMonth) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlSetup.h"
 #include "app/GameDoc.h"
 #include "app/VOCtrl.h"
 #include "engine/EngineServices.h"
@@ -23,6 +24,8 @@
 #include "tools/ImageKit.h"
 #include "tools/MessageCompiler.h"
 #include "tools/SampleData.h"
+#include "ui/AppServices.h"
+#include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DialogHost.h"
 #include "world/GameDocLink.h"
@@ -98,6 +101,9 @@ class DialogTest : public PlatformTest {
     ASSERT_TRUE(RegisterVOCtrlClass());
     ASSERT_TRUE(CCustomSliderExported::RegisterClass());
     ASSERT_TRUE(CValueCtrlExported::RegisterClass());
+    // The controls' colours as the game sets them once its window is up,
+    // for its whole life: the dialogs are drawn as a player sees them.
+    GameControlSetup().InstallControlSchemes();
     doc_ = new CGameDoc;
     doc_->m_bAutoDelete = FALSE;
     host_.m_pDocument = doc_;
@@ -107,6 +113,7 @@ class DialogTest : public PlatformTest {
     useHost_.reset();
     if (script_ && script_->m_hWnd) script_->DestroyWindow();
     script_.reset();
+    ClearDefaultControlSchemes();
     PlatformTest::TearDown();
     delete doc_;
   }

@@ -22,6 +22,7 @@
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
+#include "war/field/FieldView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Kunshu.h"
@@ -180,6 +181,10 @@ class WarRulesTest : public WarSampleTest {
     if (HasFatalFailure()) return;
     root_ = std::make_unique<CRulesRoot>(doc_.get());
     host_ = std::make_unique<CRulesHost>(root_.get());
+    // The headless field view as made, whatever an earlier case stopped or
+    // left in its record.
+    GetNullFieldView()->SetRecording(true);
+    GetNullFieldView()->ClearCalls();
   }
   void TearDown() override {
     host_.reset();
