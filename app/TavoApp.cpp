@@ -92,6 +92,10 @@ constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法
 // 設定檔已損壞，已另存為下列檔案，本次以預設設定開始。
 constexpr const char* kSettingsSetAside = "設定檔已損壞，已另存為下列檔案，本次以預設設定開始。";
 
+// 無法使用下列設定檔，本次以預設設定開始；該檔案保持原狀，設定的變更不會存入。
+constexpr const char* kSettingsLeftAsIs =
+    "無法使用下列設定檔，本次以預設設定開始；該檔案保持原狀，設定的變更不會存入。";
+
 // The world's profile values live in the application's "Data" section.
 class CAppWorldTexts : public CWorldTexts {
  public:
@@ -516,9 +520,10 @@ void CTavoApp::CheckUserFolder() {
 
 void CTavoApp::CheckSettingsStore() {
   // The store has said so on standard error already; the box tells the player.
-  const std::string kept = tavo::sys::TakeRegistryNotice();
+  bool setAside = false;
+  const std::string kept = tavo::sys::TakeRegistryNotice(&setAside);
   if (kept.empty()) return;
-  CString text(kSettingsSetAside);
+  CString text(setAside ? kSettingsSetAside : kSettingsLeftAsIs);
   text += "\n";
   text += kept.c_str();
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);

@@ -150,42 +150,42 @@ BOOL CPackedFile::Open(const char* name, UINT flags) {
   }
   const DWORD count = (firstData - packed::kFirstDataOffset) / packed::kEntrySize;
 
-  // The table and the dictionary only: each entry's data is read when the
-  // entry is unpacked.
-  std::vector<Entry> entries;
+  // The dictionary and the table come through the window the entries are
+  // unpacked from: a small archive is read whole, once; a large one a
+  // bounded window at a time. The table grows only with rows that hold, so
+  // a header claiming far more rows than the file has costs nothing.
+  const DWORD firstWindow = fileLength_ <= kMaxWindow ? fileLength_ : std::clamp(firstData, kMinWindow, kMaxWindow);
+  if (!LoadWindow(0, firstWindow)) {
+    Close();
+    return Fail(shown + ": cannot read the dictionary"), FALSE;
+  }
   try {
-    entries.resize(count);
-    dictionary_.resize(256);
+    dictionary_.assign(window_.begin() + packed::kDictionaryOffset, window_.begin() + packed::kTableOffset);
   } catch (const std::bad_alloc&) {
     Close();
     return Fail(shown + ": out of memory"), FALSE;
   }
-  if (ReadAt(packed::kDictionaryOffset, dictionary_.data(), 256) != 256) {
-    Close();
-    return Fail(shown + ": cannot read the dictionary"), FALSE;
-  }
-  std::vector<BYTE> table;
-  constexpr DWORD kRowsARead = 4096;
-  for (DWORD first = 0; first < count; first += kRowsARead) {
-    const DWORD rows = std::min(kRowsARead, count - first);
-    table.resize(std::size_t{rows} * packed::kEntrySize);
-    if (ReadAt(packed::kTableOffset + packed::kEntrySize * first, table.data(), static_cast<UINT>(table.size())) !=
-        table.size()) {
+  std::vector<Entry> entries;
+  for (DWORD r = 0; r < count; ++r) {
+    const DWORD at = packed::kTableOffset + packed::kEntrySize * r;
+    if (at + packed::kEntrySize > windowStart_ + window_.size() &&
+        !LoadWindow(at, std::clamp(firstData - at, kMinWindow, kMaxWindow))) {
       Close();
       return Fail(shown + ": cannot read the entry table"), FALSE;
     }
-    auto be32 = [&](std::size_t at) {
-      return (DWORD{table[at]} << 24) | (DWORD{table[at + 1]} << 16) | (DWORD{table[at + 2]} << 8) | table[at + 3];
-    };
-    for (DWORD r = 0; r < rows; ++r) {
-      Entry& e = entries[first + r];
-      e.size = be32(std::size_t{r} * packed::kEntrySize + 4);
-      e.offset = be32(std::size_t{r} * packed::kEntrySize + 8);
-      // Data that starts at the file's end holds no bits for a non-empty entry.
-      if (e.offset < firstData || e.offset > fileLength_ || (e.size > 0 && e.offset == fileLength_)) {
-        Close();
-        return Fail(shown + ": an entry's data lies outside the file"), FALSE;
-      }
+    const BYTE* row = window_.data() + (at - windowStart_);
+    auto be32 = [](const BYTE* p) { return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3]; };
+    const Entry e{be32(row + 8), be32(row + 4)};
+    // Data that starts at the file's end holds no bits for a non-empty entry.
+    if (e.offset < firstData || e.offset > fileLength_ || (e.size > 0 && e.offset == fileLength_)) {
+      Close();
+      return Fail(shown + ": an entry's data lies outside the file"), FALSE;
+    }
+    try {
+      entries.push_back(e);
+    } catch (const std::bad_alloc&) {
+      Close();
+      return Fail(shown + ": out of memory"), FALSE;
     }
   }
   entries_ = std::move(entries);

@@ -27,7 +27,7 @@ void ShowStartupMessage(CGameProcess* process, int messageId) {
   if (valid) record->SetMessageSpeed(7);
   if (process)
     process->ShowMessage(text, -1);
-  else if (CTavoDoc* doc = GetActiveTavoDoc())
+  else if (GetActiveTavoDoc())
     Services().presenter->ShowMessage(text, -1, -1, -1);
   if (valid) record->SetMessageSpeed(old);
 }

@@ -1,6 +1,7 @@
 #include "platform/sys/Registry.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sys/Files.h"
@@ -41,12 +43,19 @@ struct Store {
   bool dirty = false;     // changes in memory not yet on disk
   std::string loadedFrom;
   struct stat stamp{};
-  std::string notice;             // a damaged store set aside, until the program has told the player
+  std::string notice;             // a store the defaults replace, until the program has told the player
+  bool noticeSetAside = false;    // the notice names the dated copy, not the store left in place
   bool writeFailureTold = false;  // a store that cannot be written is said once, not per change
+  // The file at loadedFrom was not read (unreadable, or damaged and not
+  // movable): it is never written over, so nothing in it is lost.
+  bool held = false;
 
+  // The change time too: a store made readable again (chmod, chown) is read
+  // again.
   static bool SameStamp(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
   }
 
   void EnsureFresh() {
@@ -62,6 +71,7 @@ struct Store {
 
   void Load(const std::string& path);
   void SetAside(const std::string& path, const std::string& why);
+  void Hold(const std::string& path, const std::string& said);
   bool Save();
   bool Write();
   bool Flush() {
@@ -150,8 +160,26 @@ bool ParseHexBytes(const std::string& s, std::vector<BYTE>& out) {
   return true;
 }
 
-// The store holds a few hundred bytes; one far larger is not ours.
+// The store holds a few hundred bytes; one far larger is not ours. The
+// reader takes a store of up to this size and the writer never writes a
+// larger one, so nothing written is ever refused when read back.
 constexpr std::uint64_t kMaxStoreBytes = 1u << 20;
+
+void Say(const std::string& said) {
+  std::fprintf(stderr, "%s: the settings store %s\n", program_invocation_short_name, said.c_str());
+}
+
+// A store that could not be read, or not be moved aside, stays where it is
+// and is never written over: the defaults serve this run, and its changes
+// are not stored.
+void Store::Hold(const std::string& path, const std::string& said) {
+  keys.clear();
+  held = true;
+  notice = path;
+  noticeSetAside = false;
+  if (::stat(path.c_str(), &stamp) != 0) stamp = {};  // read again only once it changes
+  Say(said + "; it is left as it is, the default settings are used and changes are not stored");
+}
 
 // A damaged store is moved aside under a dated name rather than replaced by
 // the next write: what was in it stays for the player to look at.
@@ -163,29 +191,39 @@ void Store::SetAside(const std::string& path, const std::string& why) {
   std::string aside = path + ".damaged-" + stamp;
   for (int n = 2; tavo::sys::FileExists(aside) && n < 100; ++n)
     aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
-  std::string said;
-  if (::rename(path.c_str(), aside.c_str()) == 0) {
-    notice = aside;
-    said = path + " is damaged (" + why + "): kept as " + aside + "; the default settings are used";
-  } else {
-    notice = path;
-    said = path + " is damaged (" + why + ") and cannot be kept aside (" + std::strerror(errno) +
-           "); the default settings are used";
-  }
-  std::fprintf(stderr, "%s: the settings store %s\n", program_invocation_short_name, said.c_str());
+  if (::rename(path.c_str(), aside.c_str()) != 0)
+    return Hold(path, path + " is damaged (" + why + ") and cannot be kept aside (" + std::strerror(errno) + ")");
+  notice = aside;
+  noticeSetAside = true;
+  Say(path + " is damaged (" + why + "): kept as " + aside + "; the default settings are used");
   keys.clear();
 }
 
 void Store::Load(const std::string& path) {
   keys.clear();
+  // A store left as it was is looked at afresh: if it still cannot be used
+  // it is said again, else the notice is past.
+  if (!noticeSetAside) notice.clear();
   loaded = true;
   loadedFrom = path;
   stamp = {};
+  held = false;
   struct stat st{};
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes)
+  if (::stat(path.c_str(), &st) != 0) {
+    // No store yet: the defaults, and the first change makes one.
+    if (errno == ENOENT) return;
+    return Hold(path, path + " cannot be read (" + std::strerror(errno) + ")");
+  }
+  if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxStoreBytes)
     return SetAside(path, std::to_string(st.st_size) + " bytes, more than a store can hold");
   std::vector<std::uint8_t> bytes;
-  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, kMaxStoreBytes)) return;
+  std::string error;
+  if (!tavo::sys::ReadWholeFile(path, bytes, &error, kMaxStoreBytes)) {
+    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return;  // gone since the look
+    // The reader names the file; the reason is what follows it.
+    if (error.rfind(path + ": ", 0) == 0) error.erase(0, path.size() + 2);
+    return Hold(path, path + " cannot be read (" + error + ")");
+  }
   ::stat(path.c_str(), &stamp);
   if (std::find(bytes.begin(), bytes.end(), 0) != bytes.end()) {
     stamp = {};
@@ -194,6 +232,9 @@ void Store::Load(const std::string& path) {
   std::string text(bytes.begin(), bytes.end());
   bool content = false;  // a line that is neither blank nor a comment
   Key* current = nullptr;
+  // Each key's values by lower-case name while the file is read: a value
+  // read again replaces the one before it without a search of the key.
+  std::unordered_map<Key*, std::unordered_map<std::string, std::size_t>> named;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
@@ -252,12 +293,11 @@ void Store::Load(const std::string& path) {
       v.data.assign(s.begin(), s.end());
       v.data.push_back(0);
     }
-    auto same = std::find_if(current->values.begin(), current->values.end(),
-                             [&](const Value& o) { return Lower(o.name) == Lower(v.name); });
-    if (same != current->values.end())
-      *same = std::move(v);
-    else
+    auto [at, added] = named[current].try_emplace(Lower(v.name), current->values.size());
+    if (added)
       current->values.push_back(std::move(v));
+    else
+      current->values[at->second] = std::move(v);
   }
   // A damaged line loses that line only; a file of which not one key reads
   // is not a store.
@@ -304,8 +344,21 @@ bool Store::Write() {
   // The store goes back to the file it was read from, even when the
   // configuration folder changed while its changes waited.
   std::string path = loadedFrom.empty() ? tavo::sys::RegistryPath() : loadedFrom;
+  if (held) {
+    // Said when it was read: what could not be read is not written over.
+    // Memory follows the store it stands for: the defaults.
+    keys.clear();
+    return false;
+  }
   std::string error;
-  bool ok = tavo::sys::WriteFileAtomic(path, out, &error);
+  // A store the reader would refuse is not written: the change that makes
+  // it so is refused instead, and the settings stay as they were.
+  bool ok = out.size() <= kMaxStoreBytes;
+  if (!ok)
+    error = path + ": it would take " + std::to_string(out.size()) + " bytes, more than the " +
+            std::to_string(kMaxStoreBytes) + " a store can hold";
+  else
+    ok = tavo::sys::WriteFileAtomic(path, out, &error);
   // After a failed write the file on disk is the old one; read it back so
   // memory and disk agree.
   if (!ok) {
@@ -409,11 +462,12 @@ LONG CopyName(const std::string& name, LPSTR out, DWORD* size) {
 namespace tavo::sys {
 std::string RegistryPath() { return ConfigFolder() + "registry.ini"; }
 
-std::string TakeRegistryNotice() {
+std::string TakeRegistryNotice(bool* setAside) {
   Store& s = GetStore();
   s.EnsureFresh();
   std::string notice;
   notice.swap(s.notice);
+  if (setAside) *setAside = !notice.empty() && s.noticeSetAside;
   return notice;
 }
 void ReloadRegistry() {

@@ -66,10 +66,13 @@ namespace tavo::sys {
 std::string RegistryPath();
 // A store that was damaged (far too large, not text, not one key readable)
 // is moved aside under a dated name, said once on standard error, and the
-// program goes on with the default settings. Reads the store if it is not
-// read yet; the name it was kept under (or the store's own name when it
-// could not be moved), once, so the program can show it; else empty.
-std::string TakeRegistryNotice();
+// program goes on with the default settings. A store that cannot be read
+// (or, damaged, cannot be moved) is left where it is, said once, and never
+// written over: the defaults serve the run and its changes are refused.
+// Reads the store if it is not read yet; the name it was kept under (the
+// dated name, `setAside` true, or the store's own), once, so the program can
+// show it; else empty.
+std::string TakeRegistryNotice(bool* setAside = nullptr);
 // Forgets what is in memory; the next access reads the file again (tests
 // use it to prove that values survive reopening the store). Changes not
 // yet written are written first.

@@ -407,6 +407,29 @@ TEST_F(ShellTest, ADamagedSettingsStoreIsKeptAsideAndToldOnceAtStartUp) {
   EXPECT_EQ(Exit(), 0);
 }
 
+TEST_F(ShellTest, ASettingsStoreThatCannotBeReadIsLeftAsItIsAndToldOnceAtStartUp) {
+  const std::string store = tavo::sys::RegistryPath();
+  tavo::sys::ReloadRegistry();  // what waits in memory is written first
+  std::filesystem::remove(store);
+  std::filesystem::create_directories(store + "/kept");  // not a file the store can be read from
+  const int before = backend_->MessageBoxCount();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Start({"/MW"}));
+  EXPECT_EQ(backend_->MessageBoxCount(), before + 1);
+  EXPECT_EQ(backend_->LastMessageBoxText(),
+            "無法使用下列設定檔，本次以預設設定開始；該檔案保持原狀，設定的變更不會存入。\n" + store);
+  EXPECT_EQ(Exit(), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  // Once, with its name and reason; the game's changes are not tried on it.
+  const std::string why = store + " cannot be read (not a regular file)";
+  EXPECT_NE(said.find(why), std::string::npos) << said;
+  EXPECT_EQ(said.find(why, said.find(why) + 1), std::string::npos) << said;
+  EXPECT_EQ(said.find("cannot be stored"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_directory(store + "/kept"));
+  tavo::sys::ReloadRegistry();
+  std::filesystem::remove_all(store);
+}
+
 TEST_F(ShellTest, AnUnwritableUserFolderIsToldOnceAtStartUpAndTheGameStillStarts) {
   const int before = backend_->MessageBoxCount();
   // Nothing can be written anywhere: settings, report and saves alike.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -178,6 +179,28 @@ TEST_F(PackedFileTest, BadTablesAreRefused) {
     EXPECT_EQ(file_.GetEntryCount(), 0);
   }
   EXPECT_TRUE(OpenBytes(good));
+}
+
+long PeakResidentKiB() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST_F(PackedFileTest, AHeaderClaimingTheWholeFileCostsOnlyTheRowsThatHold) {
+  // A sparse 256 MiB archive whose first row puts the data at the file's
+  // end: its header claims 22 million rows, of which one holds.
+  constexpr std::uint32_t kLength = 276 + 12 * (22u << 20);
+  Bytes b(300, 0);
+  PutBE(b, 280, kLength);
+  PutBE(b, 292, 276);  // row 1: data inside the table
+  std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+  fs::resize_file(path_, kLength);
+  const long before = PeakResidentKiB();
+  EXPECT_FALSE(file_.Open(path_.c_str(), 1));
+  EXPECT_EQ(file_.GetError(), path_ + ": an entry's data lies outside the file");
+  // A table sized by the claim would have taken 176 MiB.
+  EXPECT_LT(PeakResidentKiB() - before, 32 * 1024);
 }
 
 // Counts the bytes the reader takes from the file.

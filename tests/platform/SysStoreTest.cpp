@@ -567,6 +567,81 @@ TEST_F(SysRegistry, ADamagedStoreIsKeptAsideUnderADatedNameAndTheDefaultsAreUsed
   }
 }
 
+// Root reads every file: the store is read by a child process that drops to
+// an unprivileged user first. The child answers through its exit code (0:
+// all held) and says on `said` what the store told it.
+template <typename Child>
+int RunUnprivileged(const std::string& said, Child&& child) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0 || ::dup2(fd, 2) < 0) ::_exit(100);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(101);
+    ::_exit(child());
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SysRegistry, AStoreThatCannotBeReadIsLeftAsItIsNeverWrittenOverAndToldOnce) {
+  const std::string store = tavo::sys::RegistryPath();
+  const std::string text = "[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n\"Rand\"=dword:00000005\n";
+  WriteText(store, text);
+  ASSERT_EQ(::chmod(store.c_str(), 0), 0);
+  // The folders are open to the child: only the store itself is closed to it.
+  fs::permissions(root_, fs::perms::all);
+  fs::permissions(fs::path(store).parent_path(), fs::perms::all);
+  const int result = RunUnprivileged(root_ + "/said.txt", [&] {
+    tavo::sys::ReloadRegistry();
+    int failed = 0;
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", 0, KEY_READ, &key) != ERROR_FILE_NOT_FOUND)
+      failed |= 1;  // the defaults serve
+    for (int attempt = 0; attempt < 3; ++attempt)
+      if (RegCreateKey(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", &key) != ERROR_WRITE_FAULT) failed |= 2;
+    bool setAside = true;
+    if (tavo::sys::TakeRegistryNotice(&setAside) != store || setAside) failed |= 4;
+    if (!tavo::sys::TakeRegistryNotice().empty()) failed |= 8;  // told once
+    return failed;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadText(store), text);  // the player's settings are all there
+  const std::string said = ReadText(root_ + "/said.txt");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(store + " cannot be read (Permission denied)"), std::string::npos) << said;
+}
+
+TEST_F(SysRegistry, NothingTheStoreWritesIsRefusedByItsReader) {
+  // Written by hand in the shortest forms the reader takes (a short dword,
+  // tabs as they are): in the store's own form (eight digits, each tab
+  // escaped) the text would pass the reader's limit of 1 MiB.
+  const std::string store = tavo::sys::RegistryPath();
+  const std::string text = "[HKEY_CURRENT_USER\\Software\\Lurn\\Tavo\\Data]\n\"v0\"=dword:1\n\"Notes\"=\"" +
+                           std::string(400 * 1024, '\t') + "\"\n";
+  WriteText(store, text);
+  tavo::sys::ReloadRegistry();
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  testing::internal::CaptureStderr();
+  const DWORD v = 7;
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_EQ(RegSetValueEx(key, "Rand", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_WRITE_FAULT);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(store + ": it would take "), std::string::npos) << said;
+  EXPECT_NE(said.find("more than the 1048576 a store can hold"), std::string::npos) << said;
+  EXPECT_EQ(ReadText(store), text);
+  // The next start reads every value: nothing was lost to the refused write.
+  tavo::sys::ReloadRegistry();
+  DWORD back = 0, size = 4;
+  EXPECT_EQ(RegQueryValueEx(key, "v0", nullptr, nullptr, reinterpret_cast<BYTE*>(&back), &size), ERROR_SUCCESS);
+  EXPECT_EQ(back, 1u);
+  EXPECT_EQ(RegQueryValueEx(key, "Rand", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(tavo::sys::TakeRegistryNotice(), "");
+  RegCloseKey(key);
+}
+
 TEST_F(SysRegistry, ProfileValuesLiveUnderRegistryKeyAndAppName) {
   {
     CWinApp app("Tavo");

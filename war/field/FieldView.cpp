@@ -9,7 +9,14 @@
 
 namespace {
 
-std::string Slot(const CWarButai* u) { return u ? "u" + std::to_string(u->GetSlot()) : "-"; }
+// Appended, not "u" + to_string(...): g++ 12 warns (-Wrestrict) at -O2 on
+// the insert that operator+ makes into the temporary string.
+std::string Slot(const CWarButai* u) {
+  if (!u) return "-";
+  std::string s = "u";
+  s += std::to_string(u->GetSlot());
+  return s;
+}
 
 }  // namespace
 
