@@ -261,13 +261,17 @@ const PanelFrame* FindPanelFrame(int id) {
 // The delegate panel's button: it ends the giving of standing orders.
 constexpr int kDelegateButton = 3535;
 
-// The status marks (provoked 2739, entrusted 2742, on its own 2743,
-// confused 2744, orders given 2745), placed 19 right of and 61 above the
-// cell's centre: their tag is drawn this far in, so it stands just right
-// of the soldier count's last digit, level with it, and no lower than the
-// cell's near edge (what the cells in front lay on the ground, their
-// tints and marks, would cover it).
-constexpr int kStatusTagLeft = 2, kStatusTagDrop = 49;
+// The acted mark (2740, placed 19 right of and 24 above the cell's centre)
+// and the status marks (provoked 2739, entrusted 2742, on its own 2743,
+// confused 2744, orders given 2745; placed 19 right of and 61 above it)
+// draw their tag this far in, so that it stands just right of the soldier
+// count's last digit, level with it, the acted tag first and the status
+// after it: the rows of the counts of the cells beside (a row up and a row
+// down) stay clear of it, and no lower than the count, so the cells in
+// front keep their ground.
+constexpr int kTagWidth = 14, kTagHeight = 13;
+constexpr int kActedTagLeft = 5, kActedTagDrop = 20;
+constexpr int kStatusTagLeft = kActedTagLeft + kTagWidth + 1, kStatusTagDrop = 57;
 bool IsStatusMark(int id) { return id == 2739 || (id >= 2742 && id <= 2745); }
 
 void DrawPanelFrame(Canvas& c, const PanelFrame& p, std::uint32_t seed) {
@@ -373,12 +377,14 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   // The marks the view sets 61 pixels above a unit's cell are tall and
   // clear above their tag, as this kit's troops are low. The ambush tag
   // sits at the troops' shoulder, above the held tag set 24 above the cell.
-  // The one status mark (entrusted, on its own, confused, provoked, orders
-  // given) drops its tag to the cell itself, beside the soldier count and
-  // under the acted tag, so it stands on its own unit's cell (never over
-  // the cell behind, nor off the map's far edge) and both tags show whole.
+  // The acted tag and the one status mark (entrusted, on its own, confused,
+  // provoked, orders given) drop theirs beside the soldier count (above),
+  // so that they stand on their own unit's row, never over the cell behind
+  // nor off the map's far edge. (The file holds widths in fours.)
   if (id == 2741) return PictureShape{16, 36, 1, true};
-  if (IsStatusMark(id)) return PictureShape{20, kStatusTagDrop + 16, 1, true};  // the file holds widths in fours
+  if (IsStatusMark(id))
+    return PictureShape{(kStatusTagLeft + kTagWidth + 3) / 4 * 4, kStatusTagDrop + kTagHeight, 1, true};
+  if (id == 2740) return PictureShape{(kActedTagLeft + kTagWidth + 3) / 4 * 4, kActedTagDrop + kTagHeight, 1, true};
   if (id >= 2738 && id <= 2745) return PictureShape{16, 16, 1, true};
   if (id == 2746) return PictureShape{3 * 20, 16, 1, true};
   if (id == 2747) return PictureShape{2 * 20, 20, 1, true};
@@ -480,11 +486,18 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kLeaf, kTeal, kGold, kPurple, kCrimson};
     static constexpr const char* kWords[8] = {"困", "挑", "畢", "伏", "委", "任", "亂", "令"};
     const int k = id - 2738;
-    const int left = IsStatusMark(id) ? kStatusTagLeft : 0, top = c.height - 16;
     FillRect(c, 0, 0, c.width, c.height, kClear);
-    FillRect(c, left, top, 16, 16, Shade(kRamps[k], 3));
-    FillRect(c, left + 1, top + 1, 14, 14, Shade(kRamps[k], 5));
-    DrawText(c, left + 2, top + 2, kWords[k], 12, Shade(kSnow, 9));
+    if (IsStatusMark(id) || id == 2740) {
+      // A small tag, as tall as a soldier count's digits and a row.
+      const int left = id == 2740 ? kActedTagLeft : kStatusTagLeft, top = c.height - kTagHeight;
+      FillRect(c, left, top, kTagWidth, kTagHeight, Shade(kRamps[k], 3));
+      FillRect(c, left + 1, top + 1, kTagWidth - 2, kTagHeight - 2, Shade(kRamps[k], 5));
+      DrawText(c, left + 1, top + 1, kWords[k], 12, Shade(kSnow, 9));
+      return true;
+    }
+    FillRect(c, 0, c.height - 16, 16, 16, Shade(kRamps[k], 3));
+    FillRect(c, 1, c.height - 15, 14, 14, Shade(kRamps[k], 5));
+    DrawText(c, 2, c.height - 14, kWords[k], 12, Shade(kSnow, 9));
     return true;
   }
   if (id == 2746) {  // the selected unit's marker, bobbing

@@ -11,6 +11,7 @@
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "engine/MenuVO.h"
 #include "mainmap/Ending.h"
 #include "platform/backend/null/NullBackend.h"
 #include "tests/app/ShellTestSupport.h"
@@ -261,6 +262,27 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   ClickCell(1, CWarMapPos(from.x, from.y - 1));
   EXPECT_EQ(g_attackAsked, 1);
   EXPECT_FALSE(g_panelOverDialog);
+}
+
+// The status plate's list (系統) left open while the computer's units act
+// is closed when a unit of the player's begins its turn: that turn waits
+// for a click on the map.
+TEST_F(FieldPlayViewTest, TheOpenListClosesWhenAPlayersUnitBeginsItsTurn) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  const auto listed = [this] {
+    int n = 0;
+    for (POSITION p = View()->GetMenuList().GetHeadPosition(); p;)
+      if (auto* m = dynamic_cast<CMenuVO*>(View()->GetMenuList().GetNext(p)); m && m->IsPopupObject()) ++n;
+    return n;
+  };
+  backend_->Click(167, 20);  // 系統
+  RunUntil([] { return false; }, 20);
+  ASSERT_GT(listed(), 0) << "the list opens";
+  CWarYasenButaiProcess next(WaitingTurn(), units_[1]);
+  next.Step();
+  EXPECT_EQ(next.GetState(), CWarYasenButaiProcess::kWaitState);
+  EXPECT_EQ(listed(), 0);
 }
 
 // When a command leaves the war decided the battle ends: its panels go, the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
+#include "engine/MenuVO.h"
 #include "platform/backend/null/NullBackend.h"
 #include "resources/DialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
@@ -25,11 +27,11 @@
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
-#include "war/fieldview/WarYasenAnimation.h"
 #include "war/field/WarYasenTrapProcess.h"
 #include "war/field/YasenButaiTurn.h"
 #include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldPlayInstall.h"
+#include "war/fieldview/WarYasenAnimation.h"
 #include "war/fieldview/WarYasenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -291,6 +293,84 @@ TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:9,9"});
 }
 
+// A window over the map (a speech, the command palette) takes the mouse's
+// moves while it stands; when it goes, the cursor is on the cell the mouse
+// is on now, not on the cell it was on when the window came (the cell of
+// the unit that was clicked, which then reads as a second acting unit).
+TEST_F(FieldViewTest, TheCursorComesBackUnderTheMouseWhenAWindowOverTheMapCloses) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  view->CenterOn(POINT{970, 400}, true);
+  RunUntil([] { return false; }, 20);
+  POINT s;
+  view->GetScrollOffset(s);
+  const POINT a = CWarYasenView::GetCenter(9, 9), b = CWarYasenView::GetCenter(12, 6);
+  backend_->MouseMove(a.x - s.x, a.y - s.y);
+  RunUntil([] { return false; }, 20);
+  ASSERT_EQ(view->GetHoverCell(), CWarMapPos(9, 9));
+  // While the speech stands the mouse goes to another cell and closes it
+  // there with a click.
+  using tavo::backend::InputEvent;
+  InputEvent move;
+  move.type = InputEvent::Type::MouseMove;
+  move.x = b.x - s.x;
+  move.y = b.y - s.y;
+  InputEvent down = move;
+  down.type = InputEvent::Type::MouseDown;
+  down.button = 1;
+  InputEvent up = down;
+  up.type = InputEvent::Type::MouseUp;
+  const DWORD shown = backend_->Ticks();
+  backend_->ScheduleAt(shown + 200, move);
+  backend_->ScheduleAt(shown + 400, down);
+  backend_->ScheduleAt(shown + 550, up);
+  RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  CBushouSpeechDlg speech("", -1, "Words", -1, 0, view);
+  EXPECT_EQ(speech.DoModal(), IDOK);
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(view->GetHoverCell(), CWarMapPos(12, 6));
+  const std::vector<CVisualObject*> tiles = Objects(view, CWarYasenView::kFlagCursorTile);
+  ASSERT_EQ(tiles.size(), 1u);
+  int key = 0;
+  tiles[0]->GetKey(&key);
+  EXPECT_EQ(key, CWarYasenView::CellKey(12, 6));
+}
+
+// The status plate's list (系統) opened while the computer's units act
+// closes when a window takes the input from the map (a message, a
+// speech): the game has gone on without it.
+TEST_F(FieldViewTest, AWindowOverTheMapClosesTheOpenList) {
+  UseGameMenusAndPanels();
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  view->UpdateView(-1, nullptr, nullptr);
+  RunUntil([] { return false; }, 20);
+  const auto listed = [view] {
+    int n = 0;
+    for (POSITION p = view->GetMenuList().GetHeadPosition(); p;)
+      if (auto* m = dynamic_cast<CMenuVO*>(view->GetMenuList().GetNext(p)); m && m->IsPopupObject()) ++n;
+    return n;
+  };
+  backend_->Click(167, 20);  // 系統
+  RunUntil([] { return false; }, 20);
+  ASSERT_GT(listed(), 0) << "the list opens";
+  using tavo::backend::InputEvent;
+  InputEvent down;
+  down.type = InputEvent::Type::MouseDown;
+  down.button = 1;
+  down.x = 600, down.y = 600;
+  InputEvent up = down;
+  up.type = InputEvent::Type::MouseUp;
+  const DWORD shown = backend_->Ticks();
+  backend_->ScheduleAt(shown + 300, down);
+  backend_->ScheduleAt(shown + 450, up);
+  RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  CVOCtrlDlg message("Day", -1, nullptr);
+  message.DoModal();
+  RunUntil([] { return false; }, 100);
+  EXPECT_EQ(listed(), 0);
+}
+
 // The view's panels are the ones its field screen makes: none from a
 // screen that makes none, every kind from the game's.
 TEST_F(FieldViewTest, ThePanelsComeFromTheFieldScreen) {
@@ -481,6 +561,7 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   units_[3]->SetPos(u->GetPos().x + 1, u->GetPos().y + 1);  // one row nearer, over the figures
   war_->SetSelectedButai(units_[3]);
   units_[3]->SetMark(kMarkActed);
+  units_[3]->SetMark(kMarkDelegated);  // its tags under the figures behind it too
   view->UpdateView(-1, nullptr, nullptr);
   int over = 0;
   for (DWORD flags : {CWarYasenView::kFlagUnit, CWarYasenView::kFlagSelected, CWarYasenView::kFlagObjective})
@@ -531,18 +612,22 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 4);
 }
 
-// An entrusted unit's tag stands on its own cell, level with its soldier
-// count: not over the cell behind, for the far row not off the map's edge
-// into the dark around it, and not under what the cells in front show. What the tag adds to the screen is taken
-// from two pictures of the cell, before and after the unit is entrusted.
-TEST_F(FieldViewTest, AnEntrustedUnitsTagStandsOnItsOwnCell) {
+// A unit's acted tag (畢) and its status tag (委 here) stand on its own row,
+// just right of its soldier count and level with it, the acted tag first:
+// not over the cell behind, for the far row not off the map's edge into
+// the dark around it, clear of the rows of the counts beside it, above
+// what the cells in front show and under every soldier count. What a tag
+// adds to the screen is taken from two pictures of the cell, before and
+// after the unit gets its mark.
+TEST_F(FieldViewTest, AUnitsTagsStandBesideItsCount) {
   CWarYasenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
   CWarButai* u = units_[1];
   CRect client;
   view->GetClientRect(&client);
   for (CWarMapPos cell : {CWarMapPos(9, 9), CWarMapPos(0, 0), CWarMapPos(9, 0), CWarMapPos(0, 9), CWarMapPos(19, 19)}) {
-    u->ClearMark(kMarkDelegated);
+    SCOPED_TRACE(std::to_string(cell.x) + "," + std::to_string(cell.y));
+    u->ClearMark(kMarkDelegated | kMarkActed);
     u->SetPos(cell.x, cell.y);
     const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
     view->CenterOn(c, true);
@@ -553,42 +638,47 @@ TEST_F(FieldViewTest, AnEntrustedUnitsTagStandsOnItsOwnCell) {
     const CRect around(c.x - s.x - 64, c.y - s.y - 80, c.x - s.x + 64, c.y - s.y + 32);
     ASSERT_TRUE(client.PtInRect(around.TopLeft()) && client.PtInRect(around.BottomRight() - CPoint(1, 1)))
         << cell.x << "," << cell.y << " at " << c.x - s.x << "," << c.y - s.y;
-    view->UpdateWindow();
-    const tavo::test::RgbImage before = ScreenPicture(around);
-    u->SetMark(kMarkDelegated);
-    view->RefreshButai(u);
-    RunUntil([] { return false; }, 20);
-    view->UpdateWindow();
-    const tavo::test::RgbImage after = ScreenPicture(around);
-    CRect tag(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int y = 0; y < around.Height(); ++y)
-      for (int x = 0; x < around.Width(); ++x) {
-        const std::size_t i = 3 * static_cast<std::size_t>(y * around.Width() + x);
-        if (std::equal(&before.pixels[i], &before.pixels[i] + 3, &after.pixels[i])) continue;
-        tag.left = std::min<LONG>(tag.left, x), tag.top = std::min<LONG>(tag.top, y);
-        tag.right = std::max<LONG>(tag.right, x + 1), tag.bottom = std::max<LONG>(tag.bottom, y + 1);
-      }
-    ASSERT_LT(tag.left, tag.right) << "no tag at " << cell.x << "," << cell.y;
-    // Back in map points: the tag's middle lies inside the cell's own
-    // diamond box, beside the count (written from 4 above the centre).
-    tag.OffsetRect(around.left + s.x, around.top + s.y);
+    // The box (in map points) of what the mark adds to the screen.
+    const auto tagOf = [&](std::uint32_t mark) {
+      view->UpdateWindow();
+      const tavo::test::RgbImage before = ScreenPicture(around);
+      u->SetMark(mark);
+      view->RefreshButai(u);
+      RunUntil([] { return false; }, 20);
+      view->UpdateWindow();
+      const tavo::test::RgbImage after = ScreenPicture(around);
+      CRect tag(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+      for (int y = 0; y < around.Height(); ++y)
+        for (int x = 0; x < around.Width(); ++x) {
+          const std::size_t i = 3 * static_cast<std::size_t>(y * around.Width() + x);
+          if (std::equal(&before.pixels[i], &before.pixels[i] + 3, &after.pixels[i])) continue;
+          tag.left = std::min<LONG>(tag.left, x), tag.top = std::min<LONG>(tag.top, y);
+          tag.right = std::max<LONG>(tag.right, x + 1), tag.bottom = std::max<LONG>(tag.bottom, y + 1);
+        }
+      tag.OffsetRect(around.left + s.x, around.top + s.y);
+      return tag;
+    };
+    const CRect acted = tagOf(kMarkActed);
+    const CRect status = tagOf(kMarkDelegated);
     const RECT box = cell.GetScreenRect();
-    const CPoint mid = tag.CenterPoint();
-    EXPECT_TRUE(mid.x > c.x && mid.x < box.right && mid.y >= box.top && mid.y < box.bottom)
-        << "tag " << tag.left - c.x << "," << tag.top - c.y << " to " << tag.right - c.x << "," << tag.bottom - c.y
-        << " from the centre of " << cell.x << "," << cell.y;
-    EXPECT_TRUE(mid.y >= c.y - 8 && mid.y <= c.y + 8) << "level with the count, written from 4 above the centre";
-    // It reaches the near edge of its cell: what the cells in front lay
-    // there (ground tints, move marks, units) stays under it, its count
-    // over it.
-    int z = -1;
+    for (const CRect& tag : {acted, status}) {
+      ASSERT_LT(tag.left, tag.right) << "no tag";
+      // The count's last digit ends 22 right of the centre; its digits are
+      // written from 4 above the centre, 12 rows tall.
+      EXPECT_GE(tag.left, c.x + 23) << "tag " << tag.left - c.x << "," << tag.top - c.y;
+      EXPECT_GE(tag.top, c.y - 4) << "level with the count, not up into the rows of the count behind";
+      EXPECT_LE(tag.bottom, c.y + 9) << "nor down into the rows of the count in front";
+      EXPECT_GE(tag.top, box.top) << "not over the cell behind";
+    }
+    EXPECT_LT(acted.right, status.left) << "the acted tag first";
+    // Over what the cells in front show, under every count.
     for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
       int key2 = 0;
       o->GetKey(&key2);
-      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 61) z = o->GetZ();
+      if (key2 != static_cast<int>(reinterpret_cast<std::intptr_t>(u)) || o->GetY() == c.y - 4) continue;
+      EXPECT_GT(o->GetZ(), CWarYasenView::CellDepth(kWarMapSize - 1, kWarMapSize - 1, 29));
+      EXPECT_LT(o->GetZ(), CWarYasenView::FigureDepth(0, 0));
     }
-    EXPECT_GT(z, CWarYasenView::CellDepth(cell.x + 1, cell.y + 1, 29));
-    EXPECT_LT(z, CWarYasenView::FigureDepth(cell.x, cell.y));
   }
 }
 
@@ -635,6 +725,72 @@ TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
   view->PlayStrike(units_[0], units_[4]);
   RunUntil([&] { return view->IsButaiAnimationDone(); }, 10000);
   EXPECT_TRUE(view->IsButaiAnimationDone());
+}
+
+// A unit keeps its soldier count, its tags and the acting unit's marker
+// through every motion it plays: a strike, a hit, a volley, a charge, and
+// each step of a walk, where they stand on the cell it steps onto.
+TEST_F(FieldViewTest, ACountStaysWithItsUnitThroughEveryMotion) {
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* a = units_[1];
+  CWarButai* t = units_[4];
+  t->SetPos(a->GetPos().x, a->GetPos().y + 1);
+  a->GetBushou()->SetHeika(4);  // 弩兵: the kind that shoots
+  war_->SetSelectedButai(a);
+  a->SetMark(kMarkActed);
+  view->UpdateView(-1, nullptr, nullptr);
+  // The figures each unit shows (x of each digit less its cell's centre).
+  const auto figures = [&](CWarButai* u, CWarMapPos cell) {
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    std::vector<int> xs;
+    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
+      int key2 = 0;
+      o->GetKey(&key2);
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 4)
+        xs.push_back(o->GetX() - c.x);
+    }
+    return xs;
+  };
+  const std::vector<int> four{-13, -4, 5, 14};
+  const auto marks = [&](CWarButai* u) {
+    std::size_t n = 0;
+    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
+      int key2 = 0;
+      o->GetKey(&key2);
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u))) ++n;
+    }
+    return n;
+  };
+  const std::size_t withTag = marks(a);
+  ASSERT_EQ(withTag, 5u) << "four figures and the acted tag";
+  CWarButaiList both(50);
+  both.AddTail(a);
+  struct Motion {
+    const char* name;
+    std::function<void()> play;
+  };
+  const Motion motions[] = {
+      {"strike", [&] { view->PlayStrike(a, t); }},
+      {"group strike", [&] { view->PlayGroupStrike(both, a, t); }},
+      {"arrows", [&] { view->PlayArrows(a, t); }},
+      {"charge", [&] { view->PlayCharge(both, a, t); }},
+  };
+  for (const Motion& m : motions) {
+    SCOPED_TRACE(m.name);
+    m.play();
+    EXPECT_EQ(figures(a, a->GetPos()), four);
+    EXPECT_EQ(figures(t, t->GetPos()), four);
+    EXPECT_EQ(marks(a), withTag);
+    EXPECT_EQ(Objects(view, CWarYasenView::kFlagSelected).size(), 1u);
+    RunUntil([&] { return view->IsButaiAnimationDone(); }, 10000);
+    EXPECT_EQ(figures(a, a->GetPos()), four) << "after the motion";
+  }
+  const CWarMapPos next(a->GetPos().x + 1, a->GetPos().y);
+  view->PlayMove(a, next.x, next.y);
+  EXPECT_EQ(figures(a, next), four) << "on the cell stepped onto";
+  EXPECT_TRUE(figures(a, a->GetPos()).empty());
+  EXPECT_EQ(Objects(view, CWarYasenView::kFlagSelected).size(), 1u);
 }
 
 TEST(FieldViewRules, BandsHoldsAndArrowDirections) {

@@ -98,6 +98,8 @@ class CFieldView {
   virtual void ShowDelegatePanel(bool show) { (void)show; }
   // The unit, terrain and city panels that follow the mouse.
   virtual void HideHoverPanels() {}
+  // A list of the status plate left open closes: a unit's turn begins.
+  virtual void CloseMenuList() {}
   // The battle's five panels, made when it starts and gone when it ends.
   virtual void OpenPanels() {}
   virtual void ClosePanels() {}

@@ -71,6 +71,9 @@ void CWarYasenButaiProcess::RestoreSets() {
 void CWarYasenButaiProcess::Step() {
   switch (m_state) {
     case kShowName:
+      // The turn waits for a click on the map: a list of the status plate
+      // left open while the other units acted goes.
+      GetFieldView()->CloseMenuList();
       fieldview::SetHoverInfo(true);
       GetFieldView()->ShowButaiName(m_unit);
       ReportOrder();

@@ -333,7 +333,6 @@ void CWarYasenView::AddButai(CWarButai* u) {
   const int x = u->GetPos().x, y = u->GetPos().y;
   const int kind = GetSpriteKind(u);
   const int picture = GetMotionPicture(kind, 0);
-  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
   if (CSprite* sheet = IsValidImageId(picture)
                            ? CreatePhasedSprite(picture, 4, 8, true, GetSpritePalette(kind, GetButaiColumn(u)))
                            : nullptr) {
@@ -341,14 +340,20 @@ void CWarYasenView::AddButai(CWarButai* u) {
     const POINT p = GetPicturePos(x, y, picture, 69, 8);
     s->AttachPhasedImage(sheet, 4, 8, p.x, p.y);
     s->SetFlags(kFlagUnit);
-    s->SetKey(static_cast<int>(kFlagUnit), unitKey);
+    s->SetKey(static_cast<int>(kFlagUnit), static_cast<int>(reinterpret_cast<std::intptr_t>(u)));
     s->m_facing = std::clamp(u->GetDirection(), 0, 3);
     s->SetPhase(s->m_facing * 8);
     s->SetZ(CellDepth(x, y, 13));
     s->SetInterval(200);
     m_list.Add(s);
   }
-  const int depth = CellDepth(x, y, 0);
+  AddButaiMarks(u, u->GetPos());
+}
+
+void CWarYasenView::AddButaiMarks(CWarButai* u, CWarMapPos cell) {
+  if (!IsShownOnMap(u) || !cell.IsValid()) return;
+  const int x = cell.x, y = cell.y;
+  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
   CWarManager* war = GetWarManager();
   if (war && war->GetSelectedButai() == u) {
     auto* mark = new CAnimationVO(0, -1);
@@ -356,36 +361,35 @@ void CWarYasenView::AddButai(CWarButai* u) {
       const POINT p = GetPicturePos(x, y, 2746, 71, 3);
       mark->SetPosition(p.x, p.y);
       mark->SetFlags(kFlagSelected);
-      mark->SetZ(depth + 13 + 8);
+      mark->SetZ(CellDepth(x, y, 13 + 8));
       mark->SetInterval(200);
       m_list.Add(mark);
     } else {
       delete mark;
     }
   }
+  // The tags lie over the units in front and under every soldier count, so
+  // that one beside a count never hides the count of the unit beside it.
   const POINT c = GetCenter(x, y);
-  auto addMark = [&](int picture, int px, int py, int z) {
-    if (CVisualObject* o =
-            MakeStill(Still(picture), px, py, z, kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
+  auto addMark = [&](int picture, int px, int py) {
+    if (CVisualObject* o = MakeStill(Still(picture), px, py, TagDepth(x, y), kFlagUnitMarks,
+                                     static_cast<int>(kFlagUnitMarks), unitKey))
       m_list.Add(o);
   };
-  if (u->TestMark(kMarkActed)) addMark(2740, c.x + 19, c.y - 24, depth + 25);
-  if (u->TestMark(kMarkHeld)) addMark(2738, c.x - 36, c.y - 24, depth + 24);
-  if (u->TestMark(kMarkAmbush)) addMark(2741, c.x - 36, c.y - 61, depth + 23);
-  static constexpr struct {
-    std::uint32_t mark;
-    int picture, layer;
-  } kIcons[] = {{kMarkConfused, 2744, 22}, {kMarkAtWill, 2743, 21}, {kMarkProvoked, 2739, 20},
-                {kMarkInstructed, 2745, 19}, {kMarkDelegated, 2742, 18}};
-  // The status tag is lifted with the soldier figures, under them: the tag
-  // stands beside the count on the unit's own cell, reaching the edge of
-  // the cells in front, whose ground tints and units would cover it.
+  if (u->TestMark(kMarkActed)) addMark(2740, c.x + 19, c.y - 24);
+  if (u->TestMark(kMarkHeld)) addMark(2738, c.x - 36, c.y - 24);
+  if (u->TestMark(kMarkAmbush)) addMark(2741, c.x - 36, c.y - 61);
+  static constexpr std::uint32_t kIcons[][2] = {{kMarkConfused, 2744},
+                                                {kMarkAtWill, 2743},
+                                                {kMarkProvoked, 2739},
+                                                {kMarkInstructed, 2745},
+                                                {kMarkDelegated, 2742}};
   for (const auto& icon : kIcons)
-    if (u->TestMark(icon.mark)) {
-      addMark(icon.picture, c.x + 19, c.y - 61, kFigureBase + CellDepth(x, y, icon.layer));
+    if (u->TestMark(icon[0])) {
+      addMark(static_cast<int>(icon[1]), c.x + 19, c.y - 61);
       break;
     }
-  AddSoldierCount(u);
+  AddSoldierCount(u, cell);
 }
 
 namespace {
@@ -402,9 +406,9 @@ int CountDigits(int value, int digits[5]) {
 }
 }  // namespace
 
-void CWarYasenView::AddSoldierCount(CWarButai* u) {
-  if (!IsShownOnMap(u)) return;
-  const int x = u->GetPos().x, y = u->GetPos().y;
+void CWarYasenView::AddSoldierCount(CWarButai* u, CWarMapPos cell) {
+  if (!IsShownOnMap(u) || !cell.IsValid()) return;
+  const int x = cell.x, y = cell.y;
   const POINT c = GetCenter(x, y);
   int digits[5];
   const int n = CountDigits(u->GetBushou() ? u->GetBushou()->GetSoldiers() : 0, digits);
@@ -836,8 +840,41 @@ void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarYasenView::OnKillFocus(CWnd* next) {
+  // The window that takes the input (a message, a speech, a palette) is
+  // what the game waits on: a list left open over the map goes, as a menu
+  // closes when its window loses the input.
   HideHoverPanels();
+  MenuCancel();
   CTavoVOMenuView::OnKillFocus(next);
+}
+
+void CWarYasenView::OnSetFocus(CWnd* old) {
+  CTavoVOMenuView::OnSetFocus(old);
+  FollowMouse();
+}
+
+void CWarYasenView::CloseMenuList() { MenuCancel(); }
+
+void CWarYasenView::FollowMouse() {
+  if (!HasWar() || m_busy || m_moveInProgress) return;
+  POINT cursor;
+  if (!::GetCursorPos(&cursor)) return;
+  ScreenToClient(&cursor);
+  CRect client;
+  GetClientRect(&client);
+  if (client.PtInRect(CPoint(cursor.x, cursor.y))) HoverAt(CPoint(cursor.x, cursor.y), false);
+}
+
+void CWarYasenView::EndBusy() {
+  if (!m_busy) return;
+  m_busy = 0;
+  FollowMouse();
+}
+
+void CWarYasenView::SetMoveInProgress(bool on) {
+  const bool ended = m_moveInProgress && !on;
+  m_moveInProgress = on ? 1 : 0;
+  if (ended) FollowMouse();
 }
 
 void CWarYasenView::OnMouseMove(UINT flags, CPoint pt) {
@@ -1229,7 +1266,7 @@ bool CWarYasenView::IsAnimationDone() {
   if (m_list.FindByFlags(&found, kFlagEffect, 2))
     for (POSITION pos = found.GetHeadPosition(); pos;)
       if (static_cast<CVisualObject*>(found.GetNext(pos))->GetFlags() == kFlagEffect) return false;
-  m_busy = 0;
+  EndBusy();
   return true;
 }
 
@@ -1241,7 +1278,7 @@ bool CWarYasenView::IsButaiAnimationDone() {
       auto* s = dynamic_cast<CWarYasenUnitAnimationVO*>(static_cast<CVisualObject*>(found.GetNext(pos)));
       if (s && s->GetFlags() == kFlagUnit && !s->IsDone()) return false;
     }
-  m_busy = 0;
+  EndBusy();
   return true;
 }
 
@@ -1280,6 +1317,8 @@ void CWarYasenView::PlayMove(CWarButai* u, int x, int y) {
   BeginUpdate();
   RemoveButai(u);
   AddUnitMotion(u, 0, kMotionMove, 0, CWarMapPos(x, y), 20, 13, false);
+  // The marks go ahead onto the cell the sprite walks to.
+  AddButaiMarks(u, CWarMapPos(x, y));
   EndUpdate();
 }
 
@@ -1290,9 +1329,11 @@ void CWarYasenView::PlayStrike(CWarButai* a, CWarButai* d) {
   const int hold = StrikeHold(GetSpriteKind(a));
   RemoveButai(a);
   AddUnitMotion(a, 1, kMotionStrike, hold, CWarMapPos(), 120, 13, false);
+  AddButaiMarks(a, a->GetPos());
   if (d) {
     RemoveButai(d);
     AddUnitMotion(d, 2, kMotionHit, hold, CWarMapPos(), 120, 13, false);
+    AddButaiMarks(d, d->GetPos());
   }
   EndUpdate();
 }
@@ -1305,10 +1346,12 @@ void CWarYasenView::PlayGroupStrike(const CWarButaiList& list, CWarButai* a, CWa
     if (!u) continue;
     RemoveButai(u);
     AddUnitMotion(u, 1, kMotionStrike, StrikeHold(GetSpriteKind(u)), CWarMapPos(), 120, 13, false);
+    AddButaiMarks(u, u->GetPos());
   }
   if (d) {
     RemoveButai(d);
     AddUnitMotion(d, 2, kMotionHit, a ? StrikeHold(GetSpriteKind(a)) : 0, CWarMapPos(), 120, 13, false);
+    AddButaiMarks(d, d->GetPos());
   }
   EndUpdate();
 }
@@ -1324,6 +1367,7 @@ void CWarYasenView::PlayCharge(const CWarButaiList& list, CWarButai* charger, CW
     CWarButai* u = list.GetAt(i);
     if (!u) continue;
     RemoveButai(u);
+    AddButaiMarks(u, u->GetPos());
     if (u != charger) {
       AddUnitMotion(u, 1, kMotionStrike, StrikeHold(GetSpriteKind(u)), CWarMapPos(), 120, 13, false);
       continue;
@@ -1350,6 +1394,7 @@ void CWarYasenView::PlayCharge(const CWarButaiList& list, CWarButai* charger, CW
   }
   RemoveButai(target);
   AddUnitMotion(target, 2, kMotionHit, hold, CWarMapPos(), 120, 13, false);
+  AddButaiMarks(target, target->GetPos());
   EndUpdate();
 }
 
@@ -1359,7 +1404,9 @@ void CWarYasenView::PlayShot(CWarButai* shooter, CWarButai* target, bool burning
   BeginUpdate();
   const int hold = StrikeHold(GetSpriteKind(shooter));
   RemoveButai(shooter);
-  if (!AddUnitMotion(shooter, 3, kMotionShoot, hold, CWarMapPos(), 120, 13, false))
+  if (AddUnitMotion(shooter, 3, kMotionShoot, hold, CWarMapPos(), 120, 13, false))
+    AddButaiMarks(shooter, shooter->GetPos());
+  else
     AddButai(shooter);  // a kind without shooting pictures keeps standing
   if (IsShownOnMap(shooter) && target->GetPos().IsValid()) {
     auto* arrow = new CWarYasenYaAnimationVO(0, -1);
@@ -1377,6 +1424,7 @@ void CWarYasenView::PlayShot(CWarButai* shooter, CWarButai* target, bool burning
   }
   RemoveButai(target);
   AddUnitMotion(target, 2, kMotionHit, hold + 1, CWarMapPos(), 120, 13, false);
+  AddButaiMarks(target, target->GetPos());
   EndUpdate();
 }
 
@@ -1428,7 +1476,7 @@ void CWarYasenView::RemoveBattleName() {
   for (POSITION pos = names.GetHeadPosition(); pos;)
     m_list.Remove(static_cast<CVisualObject*>(names.GetNext(pos)), true);
   EndUpdate();
-  m_busy = 0;
+  EndBusy();
 }
 
 // ---------------------------------------------------------------- install

@@ -104,11 +104,17 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
 
   // The depth of a cell's object: (x + y) * 30 + layer.
   static constexpr int CellDepth(int x, int y, int layer) { return (x + y) * 30 + layer; }
-  // The depth of a unit's soldier figures: above every unit, flag and mark
-  // of the map (a unit one row nearer would otherwise cover the figures of
-  // the unit behind it), still in the cells' order among themselves, and
-  // under the weather, the veil and the pop-up numbers.
-  static constexpr int kFigureBase = 30 * 2 * (kWarMapSize - 1) + 30;
+  // The depth of a unit's tags (acted, held, in ambush, its status): above
+  // every unit, flag and ground mark of the map, so that the units in front
+  // do not hide them, and under every soldier count.
+  static constexpr int kTagBase = 30 * 2 * (kWarMapSize - 1) + 30;
+  static constexpr int TagDepth(int x, int y) { return kTagBase + x + y; }
+  // The depth of a unit's soldier figures: above every unit, flag, mark and
+  // tag of the map (a unit one row nearer would otherwise cover the figures
+  // of the unit behind it, a tag beside them those of its neighbour), still
+  // in the cells' order among themselves, and under the weather, the veil
+  // and the pop-up numbers.
+  static constexpr int kFigureBase = kTagBase + 2 * kWarMapSize;
   static constexpr int FigureDepth(int x, int y) { return kFigureBase + CellDepth(x, y, 28); }
   // ((y + 1) << 16) | (x + 1).
   static int CellKey(int x, int y) { return ((y + 1) & 0xFFFF) << 16 | ((x + 1) & 0xFFFF); }
@@ -169,7 +175,7 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   void RefreshAllyMarks() override;
   void PreviewOrder(int x, int y) override;
   void SetHoverInfo(bool on) override { m_hoverInfo = on ? 1 : 0; }
-  void SetMoveInProgress(bool on) override { m_moveInProgress = on ? 1 : 0; }
+  void SetMoveInProgress(bool on) override;
   void SetAllyMarks(bool on) override { m_allyMarks = on ? 1 : 0; }
   void SetOrderPreview(bool on) override { m_orderPreview = on ? 1 : 0; }
   bool IsOrderPreview() const override { return m_orderPreview != 0; }
@@ -190,8 +196,12 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // ---- the view's own ----
   int ResetVOs() override;
   void AddButai(CWarButai* unit);
+  // The unit's marks (the acting unit's marker, its tags, its soldier
+  // count) on a cell: its own, or the one it steps onto.
+  void AddButaiMarks(CWarButai* unit, CWarMapPos cell);
   void RefreshAllButai();
-  void AddSoldierCount(CWarButai* unit);
+  // The soldiers of the unit's officer in digits on a cell.
+  void AddSoldierCount(CWarButai* unit, CWarMapPos cell);
   void BeginAnimation();
   void RefreshFogCells(const CWarMapNodeList* cells);
   void RefreshStructureCells(const CWarMapNodeList* cells);
@@ -227,6 +237,11 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // A window that takes the input from the map (a speech, a question, a
   // palette) takes the focus: the hover panels go with it.
   void OnKillFocus(CWnd* next) override;
+  // The input comes back to the map: the cursor goes to the cell the mouse
+  // is on now (it moved over the window that held the input).
+  void OnSetFocus(CWnd* old) override;
+  // The status plate's open list closes (a unit's turn begins).
+  void CloseMenuList() override;
   void OnSwitchView(int active) override;
   void OnDestroy() override;
   int OnIdle() override;
@@ -253,6 +268,11 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
 
  private:
   void UpdateHoverPanels(POINT mouse);
+  // The cursor on the cell under the mouse, where the mouse moved while the
+  // view was busy or another window held the input.
+  void FollowMouse();
+  // The busy flag goes; the cursor catches up with the mouse.
+  void EndBusy();
   // Whether a rectangle of the window lies inside it and clear of its menus.
   bool IsClearOfMenus(const CRect& r);
   // The pointer at a window point: the hover cell, the cursor and the hover
