@@ -77,7 +77,6 @@ void ReportStartupFailure(const std::string& reason) {
 
 // No data set anywhere: say where it was looked for and how to make one.
 void ReportMissingDataSet() {
-  if (tavo::sys::HasDataSet(tavo::sys::DataFolder())) return;
   std::string searched;
   for (const auto& folder : tavo::sys::DataFolderCandidates()) searched += (searched.empty() ? "" : ", ") + folder;
   std::fprintf(stderr,
@@ -463,12 +462,15 @@ BOOL CTavoApp::ProcessCommandLine() {
 }
 
 BOOL CTavoApp::InitSubsystems() {
+  // Without a data set every file of it is missing: that is said first, and
+  // instead of the first file found missing.
+  const bool dataSet = tavo::sys::HasDataSet(tavo::sys::DataFolder());
+  if (!dataSet) ReportMissingDataSet();
   if (!InitGraphicManager()) {
     CString text;
     text.Format(kFailedFormat, kGraphicStep);
     ShowFailure(text);
-    ReportStartupFailure(GetGraphicManager().GetError());
-    ReportMissingDataSet();
+    if (dataSet) ReportStartupFailure(GetGraphicManager().GetError());
     return FALSE;
   }
   if (!InitSound(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr)) {
@@ -478,8 +480,7 @@ BOOL CTavoApp::InitSubsystems() {
   // Each failure is shown through the message-script alert as "%s失敗。".
   std::string reason;
   if (!CreateMessageManagers(m_messages, m_bushouMessages, &reason)) {
-    ReportStartupFailure(reason);
-    ReportMissingDataSet();
+    if (dataSet) ReportStartupFailure(reason);
     return FALSE;
   }
   SetMessageManagers(m_messages.get(), m_bushouMessages.get());

@@ -1,5 +1,6 @@
 #include "app/UserReport.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,14 @@ std::string g_pendingReport;
 bool g_reportPending = false;
 
 // The whole report as text. Blocks end with CR LF where the report puts a
-// line end; no NUL bytes, so any text viewer reads it.
+// line end; no NUL bytes, so any text viewer reads it. A report that cannot
+// be written is said once: it takes nothing more this run.
 bool WriteReportFile(const std::string& path, const std::string& text) {
-  return tavo::sys::WriteFileAtomic(path, text);
+  std::string error;
+  if (tavo::sys::WriteFileAtomic(path, text, &error)) return true;
+  std::fprintf(stderr, "tavo: the environment report cannot be written: %s\n", error.c_str());
+  g_reportPath.Empty();
+  return false;
 }
 
 CString Format(const char* format, long value) {
@@ -117,7 +123,6 @@ bool FlushUserReport() {
   g_reportPending = false;
   const bool ok = WriteReportFile(g_reportPath.str(), g_pendingReport);
   g_pendingReport.clear();
-  if (!ok) g_reportPath.Empty();
   return ok;
 }
 

@@ -43,10 +43,12 @@ bool CGraphicFile::ReadTable(DWORD n, std::vector<BYTE>& table) {
 BOOL CGraphicFile::Open(const char* name) {
   Close();
   m_error.clear();
-  const std::string shown = name ? name : "(null)";
   // Open as long as the game runs and read a picture at a time.
   if (!CGameFile::Open(name, modeRead | modeUnbuffered))
-    return Refuse(GetErrorText().empty() ? "cannot open " + shown : GetErrorText()), FALSE;
+    return Refuse(GetErrorText().empty() ? "cannot open " + std::string(name ? name : "(null)") : GetErrorText()),
+           FALSE;
+  // Its failures name the file as the other readers do: by its whole path.
+  const std::string shown = GetFilePath();
   const std::int64_t length = GetLength();
   BYTE head[4];
   if (ReadAt(0, head, 4) != 4) return Refuse(shown + ": no entry count"), FALSE;

@@ -151,7 +151,7 @@ PY
     save_disk)
       # A real save: a year of the sample world, written as the game writes one.
       [ -f "$build/seed-save.gd" ] ||
-        TAVO_HOME="$build/seed-home" "$tool" sim --years 1 --seed 1 --no-save --save-file "$build/seed-save.gd" >/dev/null
+        TAVO_HOME="$build/seed-home" TAVO_DATA="$kit" "$tool" sim --years 1 --seed 1 --no-save --save-file "$build/seed-save.gd" >/dev/null
       seed scenario '\001' "$kit/D_Sn001.gd"
       seed fitted '\007' "$kit/D_Sn002.gd"
       seed as-save '\000' "$build/seed-save.gd" ;;

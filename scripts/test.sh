@@ -79,6 +79,14 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:malloc_context_size=10"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   tool=build/dev/tools/tavo-tool
+  # The wars are fought on the data set's field maps, as in the game.
+  simdata="$PWD/build/dev/sim-data"
+  if [[ ! -e "$simdata/.complete" || "$tool" -nt "$simdata/.complete" ]]; then
+    rm -rf "$simdata"
+    "$tool" datakit "$simdata" >/dev/null
+    touch "$simdata/.complete"
+  fi
+  export TAVO_DATA="$simdata"
   pids=()
   for seed in 1 2 3; do
     TAVO_HOME="$PWD/build/dev/sim-home$seed" "$tool" sim --years 100 --peopled --seed "$seed" \
@@ -103,7 +111,7 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
     failed=1
   fi
   [ "$failed" = 0 ] || exit 1
-  unset ASAN_OPTIONS UBSAN_OPTIONS
+  unset ASAN_OPTIONS UBSAN_OPTIONS TAVO_DATA
 fi
 # Install, start headless and uninstall the dev build in a temporary prefix
 # (the install is the same for every preset; the sanitizers watch it too).

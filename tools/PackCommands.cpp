@@ -27,16 +27,23 @@ int UnpackCommand(std::span<const std::string> args) {
   // A relative folder is taken from the current folder, as the shell means it.
   std::error_code ec;
   const std::filesystem::path outDir = std::filesystem::absolute(args[1], ec);
+  // A dangling link may name any place: no folder is made for it, as no
+  // file is written through one.
+  if (!ec && std::filesystem::is_symlink(outDir) && !std::filesystem::exists(outDir)) {
+    std::fprintf(stderr, "%s: a link to a folder that does not exist (%s)\n", outDir.c_str(),
+                 std::filesystem::read_symlink(outDir, ec).c_str());
+    return 1;
+  }
   if (!ec) std::filesystem::create_directories(outDir, ec);
   if (ec) {
-    std::fprintf(stderr, "%s: %s\n", args[1].c_str(), ec.message().c_str());
+    std::fprintf(stderr, "%s: %s\n", outDir.empty() ? args[1].c_str() : outDir.c_str(), ec.message().c_str());
     return 1;
   }
   for (int i = 0; i < archive.GetEntryCount(); ++i) {
     Bytes data;
     const DWORD size = archive.GetEntrySize(i);
     if (archive.ReadEntry(i, data, kMaxEntryBytes) != size) {
-      std::fprintf(stderr, "%s: entry %d: %s\n", args[0].c_str(), i, archive.GetError().c_str());
+      std::fprintf(stderr, "%s: entry %d: %s\n", archive.GetFilePath().c_str(), i, archive.GetError().c_str());
       return 1;
     }
     char name[16];

@@ -2,20 +2,24 @@
 // after every month, saved and loaded back each year.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/MainSequence.h"
+#include "engine/PackedFile.h"
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/SoakRun.h"
 #include "tools/Tool.h"
 #include "tools/WorldInvariants.h"
 #include "turn/CommandTable.h"
+#include "war/WarYasenMap.h"
 #include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/SaveFile.h"
+#include "world/Spot.h"
 
 namespace tavo::tool {
 namespace {
@@ -63,6 +67,21 @@ void PrintWars(const CSoakRun& run) {
   std::printf("\n");
   std::printf("wars: %ld fought, %ld cities taken, %ld forces conquered\n", run.warsFought, run.citiesTaken,
               run.forcesConquered);
+}
+
+// The field maps the run's wars are fought on: the archive, and a whole,
+// sound battlefield in it for every place of the world, as the game needs
+// them. Empty when all are there, else why not.
+std::string CheckFieldMaps(CGameData& d) {
+  CPackedFile archive;
+  if (!archive.Open(kYasenMapFileName, CGameFile::modeRead)) return archive.GetError();
+  auto map = std::make_unique<CWarYasenMap>();
+  std::string why;
+  for (int i = 0; i < kSpotCount; ++i) {
+    const CSpot* spot = d.GetSpot(i);
+    if (IsValidSpot(spot) && !map->LoadFrom(archive, spot->GetId(), &why)) return why;
+  }
+  return {};
 }
 
 int Fail(CSoakRun& run, const std::string& why) {
@@ -123,6 +142,13 @@ int RunSim(std::span<const std::string> args) {
   if (player >= 0 && !run.SeatPlayer(static_cast<int>(player))) {
     std::fprintf(stderr, "sim: officer %ld is not in the scenario\n", player);
     return 2;
+  }
+  // Without its field maps every war would be fought on a bare field.
+  if (const std::string why = CheckFieldMaps(*run.GetGameData()); !why.empty()) {
+    std::fprintf(stderr, "sim: the field maps cannot be used: %s\n", why.c_str());
+    if (!tavo::sys::FindDataFile(kYasenMapFileName))
+      std::fprintf(stderr, "sim: make the sample set with \"tavo-tool datakit DIR\" and run with TAVO_DATA=DIR\n");
+    return 1;
   }
   long unitedAt = 0, playersGoneAt = 0;
   for (long month = 0; month <= years * 12; ++month) {

@@ -522,14 +522,19 @@ bool CWarYasenMap::TakeEntry(const std::uint8_t* bytes, std::size_t size, std::s
   return true;
 }
 
-bool CWarYasenMap::LoadFrom(const char* archive, int entry) {
+bool CWarYasenMap::LoadFrom(const char* archive, int entry, std::string* reason) {
   CPackedFile file;
   if (!file.Open(archive, CGameFile::modeRead)) {
-    Report(std::string("cannot be opened: ") + file.GetError());
+    Report("cannot be opened: " + file.GetError());
+    if (reason) *reason = file.GetError();
     return false;
   }
-  const DWORD size = file.GetEntrySize(entry);
+  return LoadFrom(file, entry, reason);
+}
+
+bool CWarYasenMap::LoadFrom(CPackedFile& file, int entry, std::string* reason) {
   std::string why;
+  const DWORD size = file.GetEntrySize(entry);
   if (entry < 0 || entry >= file.GetEntryCount()) {
     why = "no battlefield " + std::to_string(entry);
   } else if (size != kYasenEntryBytes) {
@@ -537,11 +542,15 @@ bool CWarYasenMap::LoadFrom(const char* archive, int entry) {
   } else {
     std::vector<std::uint8_t> buffer(kYasenEntryBytes);
     const DWORD got = file.ReadEntry(entry, buffer.data(), kYasenEntryBytes);
-    if (got == kYasenEntryBytes && TakeEntry(buffer.data(), buffer.size(), &why)) return true;
-    if (got != kYasenEntryBytes) why = "battlefield " + std::to_string(entry) + ": " + file.GetError();
+    if (got == kYasenEntryBytes && TakeEntry(buffer.data(), buffer.size(), &why)) {
+      if (reason) reason->clear();
+      return true;
+    }
+    why = "battlefield " + std::to_string(entry) + ": " + (got != kYasenEntryBytes ? file.GetError() : why);
   }
   MakeBareField();
   Report(why);
+  if (reason) *reason = file.GetFilePath() + ": " + why;
   return false;
 }
 

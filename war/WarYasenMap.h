@@ -13,6 +13,7 @@
 #include "war/WarMapNode.h"
 #include "war/WarMapPos.h"
 
+class CPackedFile;
 class CWarButai;
 class CWarMapNodeList;
 
@@ -126,9 +127,11 @@ class CWarYasenMap : public CObject {
   // The war's battlefield entry of the archive. False when the archive
   // cannot be opened (the map keeps what it held) or when the entry is not
   // a whole, sound map (the map becomes a bare field); the reason goes to
-  // the environment report.
+  // the environment report, and to `reason` (naming the archive's path).
   bool Load();
-  bool LoadFrom(const char* archive, int entry);
+  bool LoadFrom(const char* archive, int entry, std::string* reason = nullptr);
+  // The same from an archive already open.
+  bool LoadFrom(CPackedFile& archive, int entry, std::string* reason = nullptr);
   // Takes a map from the bytes of an entry: exactly 6,400 bytes with every
   // value in range; otherwise the bare field, false and the reason.
   bool TakeEntry(const std::uint8_t* bytes, std::size_t size, std::string* reason);

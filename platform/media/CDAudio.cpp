@@ -1,8 +1,11 @@
 #include "platform/media/CDAudio.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/media/MMSystem.h"
 #include "platform/media/MediaPath.h"
@@ -47,10 +50,34 @@ bool AnyTrackFile() {
   return false;
 }
 
+// A track that cannot be played is said once, with its file and why: the
+// music is asked for again and again, and a silent failure tells nobody
+// that one file of the disc is missing or broken.
+void SayTrackFailure(const std::string& path, const std::string& why) {
+  static std::set<std::string> told;
+  if (told.insert(path).second)
+    std::fprintf(stderr, "%s: the music track %s cannot be played: %s\n", program_invocation_short_name, path.c_str(),
+                 why.c_str());
+}
+
 std::unique_ptr<TrackBuffer> LoadTrack(int track, BOOL repeat) {
   if (track < 1 || track > 99) return nullptr;
+  const std::string path = TrackPath(track);
+  std::string error;
+  std::FILE* file = tavo::sys::OpenRegularStream(path, &error);
+  if (!file) {
+    // The file layer names the file first.
+    if (error.rfind(path + ": ", 0) == 0) error.erase(0, path.size() + 2);
+    SayTrackFailure(path, error);
+    return nullptr;
+  }
+  std::fclose(file);
   auto b = std::make_unique<TrackBuffer>();
-  if (!LoadWaveData(TrackPath(track).c_str(), nullptr, b->wave).empty()) return nullptr;
+  error = LoadWaveData(path.c_str(), nullptr, b->wave);
+  if (!error.empty()) {
+    SayTrackFailure(path, error);
+    return nullptr;
+  }
   b->header.lpData = reinterpret_cast<LPSTR>(b->wave.samples.data());
   b->header.dwBufferLength = static_cast<DWORD>(b->wave.samples.size());
   if (repeat) {

@@ -217,7 +217,12 @@ std::string ResolveGameFilePath(const std::string& name, bool forWriting) {
   // not that there is no such file.
   if (auto other = FindEntryPathNoCase(DataFolder(), name)) return *other;
   if (auto other = FindEntryPathNoCase(UserFolder(), name)) return *other;
-  return name;
+  // Nowhere: the place in the data folder where it was looked for, so that
+  // the failure names the whole path (and nothing beside the program's
+  // current folder is ever opened in its stead).
+  std::string path = DataFolder();
+  for (std::size_t i = 0; i < parts.size(); ++i) path += (i ? "/" : "") + parts[i];
+  return path;
 }
 
 std::string UserFilePath(const std::string& name) {

@@ -44,9 +44,10 @@ std::optional<std::string> FindDataFile(const std::string& name);
 // in any letter case, else the name as given (its folders are created).
 std::string UserFilePath(const std::string& name);
 // Where the game's own file name `name` lives: for reading, the file found by
-// FindDataFile; for writing, UserFilePath. A name that is already a path the
-// game was handed (absolute, or one the layer refuses) is used as it stands,
-// so tools and tests can point at any file.
+// FindDataFile (one found nowhere: where the data folder would hold it); for
+// writing, UserFilePath. A name that is already a path the game was handed
+// (absolute, or one the layer refuses) is used as it stands, so tools and
+// tests can point at any file.
 std::string ResolveGameFilePath(const std::string& name, bool forWriting);
 // Opens a game file found by FindDataFile for reading ("rb"); nullptr if none.
 std::FILE* OpenForRead(const std::string& name);

@@ -330,15 +330,20 @@ TEST_F(ShellTest, HeadlessProgramTakesTheLaunchersFullScreenWithoutAsking) {
 TEST_F(ShellTest, BadOrMissingDataStopsStartUpWithStatusOneNamingTheFileAndTheReason) {
   namespace fs = std::filesystem;
   const std::string graphics = "初期化圖形管理級別失敗。";
+  // "@" stands for the case's data folder; each failure is said once, by
+  // the file's whole path, and the missing data set before anything else.
   const struct {
     const char* name;
     std::function<fs::path(const fs::path&)> make;
     std::string box;
-    std::vector<std::string> said;  // on standard error
+    std::string said;                 // a line on standard error
+    std::vector<std::string> unsaid;  // never on standard error
   } cases[] = {
       {"missing image file",
-       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"G_SMap.gd"}); }, graphics,
-       {"tavo: G_SMap.gd: No such file or directory\n"}},
+       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"G_SMap.gd"}); },
+       graphics,
+       "tavo: @/G_SMap.gd: No such file or directory\n",
+       {"no game data"}},
       {"damaged image file",
        [](const fs::path& at) {
          shelltest::SampleDataWithout(at, {"G_Btn01.gd"});
@@ -348,29 +353,47 @@ TEST_F(ShellTest, BadOrMissingDataStopsStartUpWithStatusOneNamingTheFileAndTheRe
          EXPECT_TRUE(tavo::sys::WriteFileAtomic((at / "G_Btn01.gd").string(), bytes));
          return at;
        },
-       graphics, {"G_Btn01.gd: entry 3 is out of bounds"}},
+       graphics,
+       "tavo: @/G_Btn01.gd: entry 3 is out of bounds or malformed\n",
+       {}},
       {"missing message file",
-       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"M_Msg.gd"}); }, "初期化訊息管理失敗。",
-       {"tavo: M_Msg.gd: No such file or directory\n"}},
+       [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"M_Msg.gd"}); },
+       "初期化訊息管理失敗。",
+       "tavo: no game data (M_Msg.gd) in any of: @/\n",
+       {"No such file"}},
       {"missing officer lines",
        [](const fs::path& at) { return shelltest::SampleDataWithout(at, {"M_BFile.gd"}); },
-       "初期化武將訊息管理失敗。", {"tavo: M_BFile.gd: No such file or directory\n"}},
+       "初期化武將訊息管理失敗。",
+       "tavo: @/M_BFile.gd: No such file or directory\n",
+       {}},
       {"empty data folder",
        [](const fs::path& at) {
          fs::create_directories(at);
          return at;
        },
-       graphics, {"tavo: no game data (M_Msg.gd) in any of: ", "/empty/\n", "tavo-tool datakit DIR"}},
+       graphics,
+       "tavo: no game data (M_Msg.gd) in any of: @/\n",
+       {"G_Btn01.gd"}},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseData(c.make(fs::path(root_) / (c.name == std::string("empty data folder") ? "empty" : std::to_string(n++))));
+    const fs::path data = c.make(fs::path(root_) / std::to_string(n++));
+    UseData(data);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Start({"/MW"}));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(backend_->LastMessageBoxText(), c.box);
-    for (const auto& part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+    std::string line = c.said;
+    line.replace(line.find('@'), 1, data.string());
+    const auto at = said.find(line);
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, at + 1), std::string::npos) << said;  // once
+    for (const auto& part : c.unsaid) EXPECT_EQ(said.find(part), std::string::npos) << said;
+    if (c.said.find("no game data") != std::string::npos) {
+      EXPECT_EQ(at, 0u) << said;  // before the box and anything else
+      EXPECT_NE(said.find("tavo-tool datakit DIR"), std::string::npos) << said;
+    }
     EXPECT_EQ(app_->m_pMainWnd, nullptr);
     EXPECT_EQ(app_->GetMessageManager(), nullptr);
     EXPECT_EQ(app_->ExitInstance(), 1);

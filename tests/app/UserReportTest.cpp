@@ -32,4 +32,20 @@ TEST_F(UserReport, WrittenOnceWithEveryBlockOfTheStart) {
   EXPECT_EQ(std::string(GetUserReportPath().str()), path);
 }
 
+TEST_F(UserReport, AReportThatCannotBeWrittenIsSaidOnceWithItsPathAndReason) {
+  // The report's name is a link to a file that is not there.
+  const std::string path = tavo::sys::UserFilePath(kUserReportFileName);
+  const std::string target = root_ + "/gone/tavouser.txt";
+  std::filesystem::create_symlink(target, path);
+  ASSERT_TRUE(WriteUserReport());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(FlushUserReport());
+  EXPECT_FALSE(AppendUserReport("\r\nlater"));
+  EXPECT_FALSE(FlushUserReport());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "tavo: the environment report cannot be written: " + path +
+                      ": a link to a file that does not exist (" + target + ")\n");
+  EXPECT_FALSE(std::filesystem::exists(target));  // nothing made where the link points
+}
+
 }  // namespace

@@ -55,6 +55,24 @@ TEST_F(CDAudioTest, WithoutASoundOutputTheDiscIsThereButPlaysNothing) {
   NullAudioSetPresent(true);
 }
 
+TEST_F(CDAudioTest, AMissingOrBrokenTrackIsSaidOnceWithItsFileAndWhy) {
+  WriteFile(dir_.path / "Music/Track05.wav", Bytes(64, 0x33));
+  const int h = OpenDisc();
+  ASSERT_NE(h, -1);
+  testing::internal::CaptureStderr();
+  for (int again = 0; again < 3; ++again) {
+    EXPECT_FALSE(CDAudioPlayTrack(h, 5, FALSE));
+    EXPECT_FALSE(CDAudioNextPlayTrack(h, 7, FALSE));
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string music = (dir_.path / "Music").string();
+  EXPECT_EQ(said, "test_platform: the music track " + music +
+                      "/Track05.wav cannot be played: not a RIFF WAVE file\n"
+                      "test_platform: the music track " +
+                      music + "/Track07.wav cannot be played: No such file or directory\n");
+  EXPECT_TRUE(CDAudioPlayTrack(h, 2, FALSE));  // the sound tracks still play
+}
+
 TEST_F(CDAudioTest, PlaysRepeatsAndStops) {
   EXPECT_EQ(CDAudioOpen("TAVO"), -1);  // not initialised
   const int h = OpenDisc();

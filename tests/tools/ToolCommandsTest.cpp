@@ -238,6 +238,50 @@ TEST_F(ToolCommandsTest, EveryCommandTakesRelativePathsFromTheCurrentFolder) {
   EXPECT_EQ(FilesUnder(dir_ / "home"), std::vector<std::string>{});
 }
 
+TEST_F(ToolCommandsTest, SimRefusesToFightOnBareFieldsAndSaysWhy) {
+  // The field maps missing, empty and damaged: each said with the archive's
+  // path and why, before a month is played.
+  GameHome home(dir_ / "home");
+  fs::create_directories(Path("data"));
+  const std::string archive = Path("data") + "/D_YMap.gd";
+  Bytes garbage(400, 0x5A);
+  const struct {
+    const char* what;
+    std::optional<Bytes> bytes;
+    std::string reason;
+  } cases[] = {{"missing", std::nullopt, "No such file or directory"},
+               {"empty", Bytes{}, "the file is too short for an archive"},
+               {"damaged", garbage, "the entry table's size is not valid"}};
+  const char* before = std::getenv("TAVO_DATA");
+  const std::optional<std::string> was = before ? std::optional<std::string>(before) : std::nullopt;
+  ::setenv("TAVO_DATA", Path("data").c_str(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(archive);
+    if (c.bytes)
+      std::ofstream(archive, std::ios::binary)
+          .write(reinterpret_cast<const char*>(c.bytes->data()), static_cast<std::streamsize>(c.bytes->size()));
+    const Ran r = RunProgram(dir_, {"sim", "--years", "1", "--seed", "1", "--no-save"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("sim: the field maps cannot be used: " + archive + ": " + c.reason + "\n", 0), 0u) << r.err;
+  }
+  if (was)
+    ::setenv("TAVO_DATA", was->c_str(), 1);
+  else
+    ::unsetenv("TAVO_DATA");
+}
+
+TEST_F(ToolCommandsTest, UnpackIntoADanglingLinkNamesTheLinkAndMakesNothing) {
+  std::ofstream(Path("a")) << "entry";
+  ASSERT_EQ(RunTool({"pack", Path("x.gd"), Path("a")}).status, 0);
+  fs::create_symlink(Path("nowhere/out"), Path("link"));
+  const Ran r = RunTool({"unpack", Path("x.gd"), Path("link")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, Path("link") + ": a link to a folder that does not exist (" + Path("nowhere/out") + ")\n");
+  EXPECT_FALSE(fs::exists(Path("nowhere")));
+}
+
 TEST_F(ToolCommandsTest, MsgcRefusesASourceFolderWithoutSources) {
   fs::create_directories(Path("empty/M_Msg"));
   fs::create_directories(Path("empty/M_BFile"));
