@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineServices.h"
+#include "engine/GameFile.h"
 #include "startup/senjutsu/SenjutsuCampaign.h"
+#include "tests/support/UseTwin.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
@@ -57,6 +60,9 @@ class SenjutsuSetupTest : public ::testing::Test {
       ::unsetenv("TAVO_DATA");
   }
   static void UseData(const std::filesystem::path& dir) { ::setenv("TAVO_DATA", dir.c_str(), 1); }
+  // The scripts are read from the data folder, wherever an earlier case
+  // (a dialog's picture kit) pointed the file layer.
+  CUseTwin<const CGameFileResolver> useDataFolder_{EngineServices().gameFiles, PlatformGameFiles()};
   // The battle's scenario in a fresh world, an empty war beside it.
   CGameData& World(int battle) {
     DestroyWarYasenMap();
