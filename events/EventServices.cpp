@@ -17,8 +17,3 @@ CMonthWatch& UnwatchedMonth() {
   return watch;
 }
 
-CEventServices& EventServices() {
-  CEventServices* events = Services().events;
-  if (!events) MissingServicePart("event services");
-  return *events;
-}

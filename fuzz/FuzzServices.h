@@ -15,7 +15,7 @@ namespace fuzz {
 inline void UseHeadlessEngine() {
   UseSystemPlatform();
   static CEngineServices engine = HeadlessEngineServices();
-  PlaceEngineServices(&engine);
+  PlaceServicePart(&engine);
 }
 
 class CQuietWorldShell : public CWorldShell {
@@ -30,7 +30,7 @@ inline void UseHeadlessWorld() {
   UseHeadlessEngine();
   static CQuietWorldShell shell;
   static CWorldServices world{.texts = HeadlessWorldTexts(), .shell = shell, .noneAbove = NoNoneObjectsAbove()};
-  Services().world = &world;
+  PlaceServicePart(&world);
 }
 
 }  // namespace fuzz

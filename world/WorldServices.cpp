@@ -23,12 +23,6 @@ CWorldShell& HeadlessWorldShell() {
   return shell;
 }
 
-CWorldServices& WorldServices() {
-  CWorldServices* world = Services().world;
-  if (!world) MissingServicePart("world services");
-  return *world;
-}
-
 CWorldServices HeadlessWorldServices(const CNoneObjectsAbove& noneAbove) {
   return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell(), .noneAbove = noneAbove};
 }

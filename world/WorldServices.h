@@ -1,5 +1,5 @@
 #pragma once
-// The world's part of the game's services (world/Services.h tells the
+// The world's part of the game's services (platform/Service.h tells the
 // pattern): what the entities call in the application above them. WireGame
 // builds it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
@@ -9,6 +9,7 @@ class CWorldShell;
 struct CNoneObjectsAbove;
 
 struct CWorldServices {
+  static constexpr const char* kPartName = "world services";
   // Numbered message texts and the profile's values.
   Service<CWorldTexts> texts;
   // The open document, the save files' clock and the scenario messages.
@@ -18,7 +19,7 @@ struct CWorldServices {
 };
 
 // The world's part as wired; a run that never wired it ends here, named.
-CWorldServices& WorldServices();
+inline CWorldServices& WorldServices() { return ServicePart<CWorldServices>(); }
 
 // The world's services of a run without windows: texts from the installed
 // message managers, profile values in memory, the headless shell and the
