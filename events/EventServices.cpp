@@ -16,4 +16,3 @@ CMonthWatch& UnwatchedMonth() {
   static CUnwatchedMonth watch;
   return watch;
 }
-

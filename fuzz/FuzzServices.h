@@ -5,7 +5,6 @@
 #include "engine/EngineServices.h"
 #include "fuzz/FuzzFiles.h"
 #include "world/GameDocLink.h"
-#include "world/NoneObjectsAbove.h"
 #include "world/WorldServices.h"
 #include "world/WorldShell.h"
 
@@ -29,7 +28,7 @@ class CQuietWorldShell : public CWorldShell {
 inline void UseHeadlessWorld() {
   UseHeadlessEngine();
   static CQuietWorldShell shell;
-  static CWorldServices world{.texts = HeadlessWorldTexts(), .shell = shell, .noneAbove = NoNoneObjectsAbove()};
+  static CWorldServices world{.texts = HeadlessWorldTexts(), .shell = shell};
   PlaceServicePart(&world);
 }
 

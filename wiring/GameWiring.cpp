@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
@@ -234,12 +235,7 @@ CAppServices GameAppServices() {
 }
 
 // The world's services where the game runs its application.
-CWorldServices GameWorldServices() {
-  return {.texts = GameWorldTexts(), .shell = GameWorldShell(), .noneAbove = WarNoneObjects()};
-}
-
-// The world's services where the game plays without windows.
-CWorldServices HeadlessGameWorldServices() { return HeadlessWorldServices(WarNoneObjects()); }
+CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
 
 // The engine's services where the game runs its application.
 CEngineServices GameEngineServices() {
@@ -279,7 +275,9 @@ enum class Wiring { Game, HeadlessGame, Twins };
 // A part of the services that could be built with a service left out would
 // leave the game to find it missing at the screen.
 template <class Part>
-concept NamesEveryService = !requires { Part{}; };
+concept NamesEveryService = !requires {
+  Part{};
+};
 
 // Where the wiring keeps the parts it places.
 template <class Part>
@@ -293,7 +291,7 @@ std::optional<Part>& KeptPart() {
 // whole game runs without windows and plays its own logic behind the twins,
 // that run's maker (null: the twins').
 template <class Part>
-  requires NamesEveryService<Part>
+requires NamesEveryService<Part>
 struct PartRow {
   // What runs at the program's exit still finds every part in place.
   static_assert(std::is_trivially_destructible_v<Part>);
@@ -307,7 +305,9 @@ struct PartRow {
   static void LeaveOut() { PlaceServicePart<Part>(nullptr); }
   static void Reach() { ServicePart<Part>(); }
   void Place(Wiring wiring) const {
-    Part (*make)() = wiring == Wiring::Game ? game : wiring == Wiring::HeadlessGame && headlessGame ? headlessGame : headless;
+    Part (*make)() = headless;
+    if (wiring == Wiring::Game) make = game;
+    if (wiring == Wiring::HeadlessGame && headlessGame) make = headlessGame;
     PlaceServicePart(&KeptPart<Part>().emplace(make()));
   }
 };
@@ -339,12 +339,17 @@ constexpr std::tuple kParts{
     PartRow<CStartupServices>{.game = GameStartupServices, .headless = HeadlessStartupServices},
     PartRow<CAppServices>{
         .game = GameAppServices, .headless = HeadlessAppServices, .headlessGame = HeadlessGameAppServices},
-    PartRow<CWorldServices>{.game = GameWorldServices, .headless = HeadlessGameWorldServices},
+    PartRow<CWorldServices>{.game = GameWorldServices, .headless = HeadlessWorldServices},
     PartRow<CEngineServices>{.game = GameEngineServices, .headless = HeadlessEngineServices},
     PartRow<CUiServices>{.game = GameUiServices, .headless = HeadlessUiServices},
     PartRow<CMissionServices>{.game = GameMissionServices, .headless = GameMissionServices},
     PartRow<CPlatformServices>{.game = SystemPlatformServices, .headless = SystemPlatformServices},
 };
+
+template <class Row>
+WiredPart Described(const Row&) {
+  return {Row::Name(), &Row::Placed, &Row::LeaveOut, &Row::Reach};
+}
 
 void PlaceParts(Wiring wiring) {
   std::apply([wiring](const auto&... row) { (row.Place(wiring), ...); }, kParts);
@@ -384,13 +389,7 @@ void AddMissingPhases(bool headless, std::vector<std::string>& missing) {
 
 std::vector<WiredPart> WiredParts() {
   std::vector<WiredPart> parts;
-  std::apply(
-      [&parts](const auto&... row) {
-        (parts.push_back({row.Name(), &std::decay_t<decltype(row)>::Placed, &std::decay_t<decltype(row)>::LeaveOut,
-                          &std::decay_t<decltype(row)>::Reach}),
-         ...);
-      },
-      kParts);
+  std::apply([&parts](const auto&... row) { (parts.push_back(Described(row)), ...); }, kParts);
   return parts;
 }
 

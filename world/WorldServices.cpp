@@ -2,7 +2,6 @@
 
 #include "platform/win/Window.h"
 #include "world/GameDocLink.h"
-#include "world/NoneObjectsAbove.h"
 #include "world/WorldShell.h"
 
 namespace {
@@ -23,11 +22,4 @@ CWorldShell& HeadlessWorldShell() {
   return shell;
 }
 
-CWorldServices HeadlessWorldServices(const CNoneObjectsAbove& noneAbove) {
-  return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell(), .noneAbove = noneAbove};
-}
-
-const CNoneObjectsAbove& NoNoneObjectsAbove() {
-  static const CNoneObjectsAbove none;
-  return none;
-}
+CWorldServices HeadlessWorldServices() { return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell()}; }

@@ -6,7 +6,6 @@
 
 class CWorldTexts;
 class CWorldShell;
-struct CNoneObjectsAbove;
 
 struct CWorldServices {
   static constexpr const char* kPartName = "world services";
@@ -14,14 +13,11 @@ struct CWorldServices {
   Service<CWorldTexts> texts;
   // The open document, the save files' clock and the scenario messages.
   Service<CWorldShell> shell;
-  // The none objects of the kinds the libraries above the world define.
-  Service<const CNoneObjectsAbove> noneAbove;
 };
 
 // The world's part as wired; a run that never wired it ends here, named.
 inline CWorldServices& WorldServices() { return ServicePart<CWorldServices>(); }
 
 // The world's services of a run without windows: texts from the installed
-// message managers, profile values in memory, the headless shell and the
-// none objects of the kinds above the world that the run links.
-CWorldServices HeadlessWorldServices(const CNoneObjectsAbove& noneAbove);
+// message managers, profile values in memory and the headless shell.
+CWorldServices HeadlessWorldServices();

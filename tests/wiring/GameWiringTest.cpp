@@ -94,7 +94,6 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(UiServices().dialogHost.Get(), &GameDialogHost());
   EXPECT_EQ(UiServices().infoRequests.Get(), &DocumentInfoRequests());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
-  EXPECT_EQ(WorldServices().noneAbove.Get(), &WarNoneObjects());
   // The war's screens come with their panels' templates.
   for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
                   CWarSakusenAttackPlanDlg::kIDD, CWarKoujousenPanelDlg::kOffOrder})
@@ -133,7 +132,6 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(UiServices().desktop.Get(), &NoDesktop());
   EXPECT_EQ(UiServices().dialogHost.Get(), &PlainDialogHost());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
-  EXPECT_EQ(WorldServices().noneAbove.Get(), &WarNoneObjects());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
