@@ -36,12 +36,6 @@ class CUnshownMapChooser : public CDocMapChooser {
 
 }  // namespace
 
-CAppServices& AppServices() {
-  CAppServices* app = Services().app;
-  if (!app) MissingServicePart("app services");
-  return *app;
-}
-
 CControlSetup& NoControlSetup() {
   static CNoControlSetup setup;
   return setup;

@@ -1,5 +1,5 @@
 #pragma once
-// The application's part of the game's services (world/Services.h tells the
+// The application's part of the game's services (platform/Service.h tells the
 // pattern): the windows and choosers the document shows above the
 // application. WireGame builds it; tests take it from
 // tests/support/TestServices.h.
@@ -17,6 +17,7 @@ class CSequencePhases;
 class CSaveTaskShell;
 
 struct CAppServices {
+  static constexpr const char* kPartName = "app services";
   // The document's picture messages, pictures, scenes and war status.
   Service<CDocDisplay> display;
   // The list dialogs behind the document's choosers ...
@@ -42,7 +43,7 @@ struct CAppServices {
 
 // The application's part as wired; a run that never wired it ends here,
 // named.
-CAppServices& AppServices();
+inline CAppServices& AppServices() { return ServicePart<CAppServices>(); }
 
 // The application's services of a run without windows: the recording
 // display, choosers that choose nothing (the document answers its

@@ -43,6 +43,7 @@
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/MessageWorld.h"
+#include "world/Presenter.h"
 #include "world/ScenarioInfo.h"
 #include "world/ToshiRelationCache.h"
 #include "world/WorldShell.h"

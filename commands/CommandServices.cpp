@@ -5,12 +5,6 @@
 #include "commands/player/ApprovalDialogs.h"
 #include "commands/player/CommandDialogs.h"
 
-CCommandServices& CommandServices() {
-  CCommandServices* commands = Services().commands;
-  if (!commands) MissingServicePart("command services");
-  return *commands;
-}
-
 CCommandServices GameCommandServices() {
   return {.approvals = GameApprovalAskers(), .scenes = StagedCommandScenes(), .dialogs = GameCommandDialogs()};
 }

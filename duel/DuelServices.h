@@ -1,5 +1,5 @@
 #pragma once
-// The duel's part of the game's services (world/Services.h tells the
+// The duel's part of the game's services (platform/Service.h tells the
 // pattern): the screen a shown duel plays on. WireGame builds it; tests take
 // it from tests/support/TestServices.h.
 #include "world/Services.h"
@@ -7,12 +7,13 @@
 class CDuelScreens;
 
 struct CDuelServices {
+  static constexpr const char* kPartName = "duel services";
   // The screen made for each shown duel.
   Service<CDuelScreens> screens;
 };
 
 // The duel's part as wired; a run that never wired it ends here, named.
-CDuelServices& DuelServices();
+inline CDuelServices& DuelServices() { return ServicePart<CDuelServices>(); }
 
 // The duel's services of a run without windows: duels recorded only.
 CDuelServices HeadlessDuelServices();

@@ -1,7 +1,6 @@
 #include "engine/EngineServices.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/EngineAlerts.h"
 #include "engine/FontCache.h"
@@ -11,8 +10,6 @@
 
 namespace {
 
-CEngineServices* g_part = nullptr;
-
 class CHeadlessEngineAlerts : public CEngineAlerts {
  public:
   void ShowMessageFailure(const char*) override {}
@@ -20,16 +17,6 @@ class CHeadlessEngineAlerts : public CEngineAlerts {
 };
 
 }  // namespace
-
-CEngineServices& EngineServices() {
-  if (!g_part) {
-    std::fprintf(stderr, "tavo: the game has no engine services\n");
-    std::abort();
-  }
-  return *g_part;
-}
-
-void PlaceEngineServices(CEngineServices* part) { g_part = part; }
 
 CEngineAlerts& HeadlessEngineAlerts() {
   static CHeadlessEngineAlerts alerts;

@@ -1,9 +1,7 @@
 #pragma once
-// The engine's part of the game's services (world/Services.h tells the
-// pattern): what the engine calls in the libraries above it. The services
-// object lives in the world, above the engine, so the part is kept here and
-// the services object refers to it. WireGame alone places it; tests take it
-// from tests/support/TestServices.h.
+// The engine's part of the game's services (platform/Service.h tells the
+// pattern): what the engine calls in the libraries above it. WireGame
+// places it; tests take it from tests/support/TestServices.h.
 #include "platform/Service.h"
 
 class CEngineAlerts;
@@ -13,6 +11,7 @@ class CMessageWorld;
 struct SoundLibraryCalls;
 
 struct CEngineServices {
+  static constexpr const char* kPartName = "engine services";
   // Where the message files' and the image cache's failures are shown.
   Service<CEngineAlerts> alerts;
   // The font objects behind the font cache's entries.
@@ -26,12 +25,9 @@ struct CEngineServices {
 };
 
 // The engine's part as placed; a run that never placed it ends here, named.
-CEngineServices& EngineServices();
+inline CEngineServices& EngineServices() { return ServicePart<CEngineServices>(); }
 
 // The engine's services of a run without windows: failures on standard
 // error, no font objects, no world behind the messages, the real sound
 // libraries and the platform's file layer.
 CEngineServices HeadlessEngineServices();
-
-// Where WireGame puts the engine's part (null: none).
-void PlaceEngineServices(CEngineServices* part);

@@ -16,9 +16,3 @@ CMonthWatch& UnwatchedMonth() {
   static CUnwatchedMonth watch;
   return watch;
 }
-
-CEventServices& EventServices() {
-  CEventServices* events = Services().events;
-  if (!events) MissingServicePart("event services");
-  return *events;
-}

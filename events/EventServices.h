@@ -1,5 +1,5 @@
 #pragma once
-// The events' part of the game's services (world/Services.h tells the
+// The events' part of the game's services (platform/Service.h tells the
 // pattern): the screens the month's events show. WireGame builds it; tests
 // take it from tests/support/TestServices.h.
 #include "world/Services.h"
@@ -10,6 +10,7 @@ class CMonthMap;
 class CTournamentDuels;
 
 struct CEventServices {
+  static constexpr const char* kPartName = "event services";
   // The main map the month switches to and redraws.
   Service<CMonthMap> mainMap;
   // The boards of the Dippers' ranking and the poetry contest.
@@ -21,4 +22,4 @@ struct CEventServices {
 };
 
 // The events' part as wired; a run that never wired it ends here, named.
-CEventServices& EventServices();
+inline CEventServices& EventServices() { return ServicePart<CEventServices>(); }

@@ -23,6 +23,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/NameTables.h"
+#include "world/Presenter.h"
 #include "world/Shougou.h"
 #include "world/Toshi.h"
 

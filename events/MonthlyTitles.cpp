@@ -21,6 +21,7 @@
 #include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/Player.h"
+#include "world/Presenter.h"
 #include "world/Rank.h"
 #include "world/Toshi.h"
 

@@ -18,6 +18,7 @@
 #include "world/Item.h"
 #include "world/Koutei.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 

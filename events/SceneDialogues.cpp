@@ -7,6 +7,7 @@
 #include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/GameObject.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 int SpeakSceneLine(CBushou* speaker, int messageId, std::initializer_list<const CGameObject*> params, int side,

@@ -18,7 +18,7 @@ namespace fuzz {
 // The platform's part as the game has it: the targets wire no game.
 inline void UseSystemPlatform() {
   static CPlatformServices platform = SystemPlatformServices();
-  PlacePlatformServices(&platform);
+  PlaceServicePart(&platform);
 }
 
 inline const std::string& Folder() {

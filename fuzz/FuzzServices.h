@@ -5,7 +5,6 @@
 #include "engine/EngineServices.h"
 #include "fuzz/FuzzFiles.h"
 #include "world/GameDocLink.h"
-#include "world/NoneObjectsAbove.h"
 #include "world/WorldServices.h"
 #include "world/WorldShell.h"
 
@@ -15,7 +14,7 @@ namespace fuzz {
 inline void UseHeadlessEngine() {
   UseSystemPlatform();
   static CEngineServices engine = HeadlessEngineServices();
-  PlaceEngineServices(&engine);
+  PlaceServicePart(&engine);
 }
 
 class CQuietWorldShell : public CWorldShell {
@@ -29,8 +28,8 @@ class CQuietWorldShell : public CWorldShell {
 inline void UseHeadlessWorld() {
   UseHeadlessEngine();
   static CQuietWorldShell shell;
-  static CWorldServices world{.texts = HeadlessWorldTexts(), .shell = shell, .noneAbove = NoNoneObjectsAbove()};
-  Services().world = &world;
+  static CWorldServices world{.texts = HeadlessWorldTexts(), .shell = shell};
+  PlaceServicePart(&world);
 }
 
 }  // namespace fuzz

@@ -17,6 +17,7 @@
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Rank.h"
 #include "world/Toshi.h"
 

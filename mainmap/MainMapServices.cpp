@@ -5,12 +5,6 @@
 #include "mainmap/PlayerCommandMakers.h"
 #include "mainmap/PlayerStrategy.h"
 
-CMainMapServices& MainMapServices() {
-  CMainMapServices* mainMap = Services().mainMap;
-  if (!mainMap) MissingServicePart("main map services");
-  return *mainMap;
-}
-
 CMainMapServices HeadlessMainMapServices() {
   return {.parts = PlainMainMapParts(),
           .endingScenes = UnplayedEndingScenes(),

@@ -1,5 +1,5 @@
 #pragma once
-// The main map's part of the game's services (world/Services.h tells the
+// The main map's part of the game's services (platform/Service.h tells the
 // pattern): the view's panels and town pictures, and the ending's scenes.
 // WireGame builds it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
@@ -10,6 +10,7 @@ class CPlayerCommandMakers;
 class CPlayerEditors;
 
 struct CMainMapServices {
+  static constexpr const char* kPartName = "main map services";
   // The panels and town pictures the main map view places.
   Service<CMainMapParts> parts;
   // The ending's scenes.
@@ -21,7 +22,7 @@ struct CMainMapServices {
 };
 
 // The main map's part as wired; a run that never wired it ends here, named.
-CMainMapServices& MainMapServices();
+inline CMainMapServices& MainMapServices() { return ServicePart<CMainMapServices>(); }
 
 // The main map's services of a run without windows: plain panels, ending
 // scenes recorded only, no player commands and the plain editors.

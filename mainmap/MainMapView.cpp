@@ -29,7 +29,7 @@ namespace {
 
 int g_startWithoutInput = 0;
 
-// ---- stand-ins until the main-map panels exist ----
+// ---- the plain panels of a run without windows (PlainMainMapParts) ----
 
 // A plain panel of command items down the left edge: each a small box
 // that sends its id. The look menu is its one-item form.
@@ -57,7 +57,7 @@ class CPlainPanel : public CVOMenu {
   BOOL OnCommand(int id) override {
     if (CVOMenu::OnCommand(id)) return TRUE;
     if (!m_pDoc) return FALSE;
-    if (id == 1305 || id == 1306 || id == 1910 || id == 33410 || (id >= 1400 && id <= 1453)) {
+    if (IsPanelCommandForView(id)) {
       if (CView* view = m_pDoc->GetMainView()) view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
       return TRUE;
     }

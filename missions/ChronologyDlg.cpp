@@ -13,6 +13,7 @@
 #include "world/GameObjectList.h"
 #include "world/GameRecord.h"
 #include "world/Koutei.h"
+#include "world/Presenter.h"
 #include "world/Spot.h"
 
 IMPLEMENT_DYNAMIC(CChronologyDlg, CTavoDlg)

@@ -1,9 +1,8 @@
 #pragma once
-// The platform's part of the game's services (world/Services.h tells the
+// The platform's part of the game's services (platform/Service.h tells the
 // pattern): what the platform does that a test or a measured run changes.
-// The platform is the lowest library, so the part is kept here and the
-// services object refers to it. WireGame places it, or the main of a
-// program that never wires the game; tests take it from
+// WireGame places it, or the main of a program that never wires the game
+// (PlaceServicePart); tests take it from
 // tests/support/PlatformTwins.h. The platform's own services are never
 // destroyed (their interfaces have no public destructor), so what runs at
 // the program's exit, the registry's last write among it, still finds them.
@@ -22,6 +21,7 @@ class CFirstFrameWatch;
 }
 
 struct CPlatformServices {
+  static constexpr const char* kPartName = "platform services";
   // Where the sound finds its effects and the music's tracks.
   Service<const CMediaFiles> mediaFiles;
   // The movie decoder's library files.
@@ -35,13 +35,10 @@ struct CPlatformServices {
 };
 
 // The platform's part as placed; a run that never placed it ends here, named.
-CPlatformServices& PlatformServices();
+inline CPlatformServices& PlatformServices() { return ServicePart<CPlatformServices>(); }
 
 // The platform as this machine has it: the data folder's sounds, the
 // system's decoder libraries, the desktop's opener (recording on a headless
 // backend), nobody told of the first picture, and no faults but the
 // system's.
 CPlatformServices SystemPlatformServices();
-
-// Where WireGame (or a program's main) puts the platform's part (null: none).
-void PlacePlatformServices(CPlatformServices* part);

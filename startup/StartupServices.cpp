@@ -3,12 +3,6 @@
 #include "startup/StartupSteps.h"
 #include "startup/StartupView.h"
 
-CStartupServices& StartupServices() {
-  CStartupServices* startup = Services().startup;
-  if (!startup) MissingServicePart("startup services");
-  return *startup;
-}
-
 CStartupCampaign& NoStartupCampaign() {
   class CNone final : public CStartupCampaign {
    public:

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up's part of the game's services (world/Services.h tells the
+// The start-up's part of the game's services (platform/Service.h tells the
 // pattern): the tactics campaign run from the editor menu and the
 // campaign page's officer list, the exchange files the data editors read
 // and write, the start-up pages' dialogs, the quick start's menus and the
@@ -107,6 +107,7 @@ class CNewForceDialogs {
 CNewForceDialogs& NoNewForceDialogs();
 
 struct CStartupServices {
+  static constexpr const char* kPartName = "startup services";
   // The tactics campaign behind the editor menu.
   Service<CStartupCampaign> campaign;
   // The campaign page's officer list.
@@ -128,7 +129,7 @@ struct CStartupServices {
 };
 
 // The start-up's part as wired; a run that never wired it ends here, named.
-CStartupServices& StartupServices();
+inline CStartupServices& StartupServices() { return ServicePart<CStartupServices>(); }
 
 // The start-up's services of a run without windows.
 CStartupServices HeadlessStartupServices();

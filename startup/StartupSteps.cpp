@@ -15,6 +15,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/NewBushou.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 CStartupView* CStartupStepTask::GetStartupView() const { return dynamic_cast<CStartupView*>(CTask::GetView()); }

@@ -12,7 +12,7 @@ class CPlatformServicesEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
     static CPlatformServices part = SystemPlatformServices();
-    PlacePlatformServices(&part);
+    PlaceServicePart(&part);
   }
 };
 

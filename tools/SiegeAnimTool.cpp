@@ -213,8 +213,8 @@ int tavo::tool::SiegeAnimCommand(std::span<const std::string> args) {
   // The game is not wired here: the stage takes its castle and its sound
   // from the war's part of a run without windows.
   CWarServices war = HeadlessWarServices();
-  CWarServices* before = Services().war;
-  Services().war = &war;
+  CWarServices* before = ServicePartSlot<CWarServices>();
+  PlaceServicePart(&war);
   int status = 2;
   if (args[0] == "check")
     status = Check(args.subspan(1));
@@ -222,6 +222,6 @@ int tavo::tool::SiegeAnimCommand(std::span<const std::string> args) {
     status = Render(args.subspan(1));
   else
     status = Usage();
-  Services().war = before;
+  PlaceServicePart(before);
   return status;
 }

@@ -8,6 +8,7 @@
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
 #include "world/Player.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 // ---- CCommandAction ----

@@ -10,6 +10,7 @@
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"
 #include "world/ToshiRelationCache.h"

@@ -7,6 +7,7 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/PresentationRecorder.h"
 #include "world/Presenter.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"

@@ -3,6 +3,7 @@
 #include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/PresentationRecorder.h"
 
 CTurnDisplay& TurnDisplay() { return *TurnServices().display; }
 

@@ -22,12 +22,6 @@ CPlanWatch& UnwatchedPlans() {
   return unwatched;
 }
 
-CTurnServices& TurnServices() {
-  CTurnServices* turn = Services().turn;
-  if (!turn) MissingServicePart("turn services");
-  return *turn;
-}
-
 CTurnServices HeadlessTurnServices() {
   return {.planWatch = UnwatchedPlans(),
           .planMakers = NoComputerPlans(),

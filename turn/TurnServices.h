@@ -1,5 +1,5 @@
 #pragma once
-// The turn's part of the game's services (world/Services.h tells the
+// The turn's part of the game's services (platform/Service.h tells the
 // pattern): what the command phase and the computer's plans call above
 // the turn. WireGame builds it; tests take it from
 // tests/support/TestServices.h.
@@ -15,6 +15,7 @@ class CTurnDisplay;
 class COfficerMoves;
 
 struct CTurnServices {
+  static constexpr const char* kPartName = "turn services";
   // What a tool watches of the plans (the soak counts them).
   Service<CPlanWatch> planWatch;
   // The computer's plans by command.
@@ -35,7 +36,7 @@ struct CTurnServices {
 };
 
 // The turn's part as wired; a run that never wired it ends here, named.
-CTurnServices& TurnServices();
+inline CTurnServices& TurnServices() { return ServicePart<CTurnServices>(); }
 
 // The turn's services of a run without windows and without the war: the
 // stand-in war records each expedition's request and ends, a player's

@@ -18,12 +18,6 @@ class CNoDesktop : public CDesktop {
 
 }  // namespace
 
-CUiServices& UiServices() {
-  CUiServices* ui = Services().ui;
-  if (!ui) MissingServicePart("ui services");
-  return *ui;
-}
-
 CUnitOfficers& NoUnitOfficers() {
   static CNoUnitOfficers officers;
   return officers;

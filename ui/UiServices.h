@@ -1,5 +1,5 @@
 #pragma once
-// The dialog framework's part of the game's services (world/Services.h
+// The dialog framework's part of the game's services (platform/Service.h
 // tells the pattern): what its windows ask of the libraries around it.
 // WireGame builds it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
@@ -10,6 +10,7 @@ class CInfoRequests;
 class CUnitOfficers;
 
 struct CUiServices {
+  static constexpr const char* kPartName = "ui services";
   // The officer of a battle unit, as the war's model reads it.
   Service<CUnitOfficers> unitOfficers;
   // The desktop's input method and its opener of a link's target.
@@ -22,4 +23,4 @@ struct CUiServices {
 
 // The dialog framework's part as wired; a run that never wired it ends
 // here, named.
-CUiServices& UiServices();
+inline CUiServices& UiServices() { return ServicePart<CUiServices>(); }

@@ -14,7 +14,6 @@
 #include "war/siege/SiegeStratagems.h"
 #include "war/siege/SiegeStrategies.h"
 #include "world/Bushou.h"
-#include "world/NoneObjectsAbove.h"
 
 namespace {
 // The none unit: no officer, army kind -1 (fails every filter of the war).
@@ -68,14 +67,4 @@ const CWarCommandMakers& WarCommandMakers() {
     return m;
   }();
   return makers;
-}
-
-const CNoneObjectsAbove& WarNoneObjects() {
-  static const CNoneObjectsAbove table{{{
-      {TYPE_WARMANAGER, NoneWarManager()},
-      {TYPE_WARBUTAI, NoneWarButai()},
-      {TYPE_WARSAKURYAKU, NoneWarSakuryaku()},
-      {TYPE_WARMAPNODE, NoneWarMapNode()},
-  }}};
-  return table;
 }

@@ -18,6 +18,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Item.h"
+#include "world/Presenter.h"
 
 IMPLEMENT_DYNAMIC(CWarButtonCommandDlg, CWarCommandDlg)
 

@@ -14,6 +14,7 @@
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Spot.h"
 #include "world/Toshi.h"
 

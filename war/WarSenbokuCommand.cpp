@@ -20,6 +20,7 @@
 #include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

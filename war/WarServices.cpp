@@ -13,12 +13,6 @@
 #include "war/siegeanim/SiegeMembers.h"
 #include "war/siegeanim/SiegeSound.h"
 
-CWarServices& WarServices() {
-  CWarServices* war = Services().war;
-  if (!war) MissingServicePart("war services");
-  return *war;
-}
-
 // The field's dialogs shown without a screen answer from the run's script;
 // the field's hooks are the game's: the campaign's battles play headless too.
 CWarServices HeadlessWarServices() {

@@ -1,5 +1,5 @@
 #pragma once
-// The war's part of the game's services (world/Services.h tells the
+// The war's part of the game's services (platform/Service.h tells the
 // pattern): every screen, dialog and maker the war calls in a library above
 // it. WireGame builds it; tests take it from tests/support/TestServices.h.
 #include "world/Services.h"
@@ -19,6 +19,7 @@ class CWarPhaseMakers;
 class CWarCommandMakers;
 
 struct CWarServices {
+  static constexpr const char* kPartName = "war services";
   // The siege screen: its panels, scenes, pickers and menus.
   Service<CSiegeScreen> siegeScreen;
   // A player-run unit's dialogs in a field battle.
@@ -48,7 +49,7 @@ struct CWarServices {
 };
 
 // The war's part as wired; a run that never wired it ends here, named.
-CWarServices& WarServices();
+inline CWarServices& WarServices() { return ServicePart<CWarServices>(); }
 
 // The war's services of a run without windows: each screen's headless twin.
 CWarServices HeadlessWarServices();

@@ -18,6 +18,7 @@
 #include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "app/ApplicationServices.h"
 #include "app/DocSeams.h"
@@ -232,9 +235,7 @@ CAppServices GameAppServices() {
 }
 
 // The world's services where the game runs its application.
-CWorldServices GameWorldServices() {
-  return {.texts = GameWorldTexts(), .shell = GameWorldShell(), .noneAbove = WarNoneObjects()};
-}
+CWorldServices GameWorldServices() { return {.texts = GameWorldTexts(), .shell = GameWorldShell()}; }
 
 // The engine's services where the game runs its application.
 CEngineServices GameEngineServices() {
@@ -245,109 +246,114 @@ CEngineServices GameEngineServices() {
           .gameFiles = PlatformGameFiles()};
 }
 
-// The parts of the services object this run was wired with.
-struct CWiredParts {
-  std::optional<CWarServices> war;
-  std::optional<CCommandServices> commands;
-  std::optional<CTurnServices> turn;
-  std::optional<CEventServices> events;
-  std::optional<CMainMapServices> mainMap;
-  std::optional<CDuelServices> duel;
-  std::optional<CStartupServices> startup;
-  std::optional<CAppServices> app;
-  std::optional<CWorldServices> world;
-  std::optional<CEngineServices> engine;
-  std::optional<CUiServices> ui;
-  std::optional<CMissionServices> missions;
-  std::optional<CPlatformServices> platform;
+// The duel's services where the game shows its windows.
+CDuelServices GameDuelServices() { return {.screens = GameDuelScreens()}; }
+
+// The dialog framework's services where the game shows its windows, and
+// where it plays without them.
+CUiServices GameUiServices() {
+  return {.unitOfficers = WarUnitOfficers(),
+          .desktop = GameDesktop(),
+          .dialogHost = GameDialogHost(),
+          .infoRequests = DocumentInfoRequests()};
+}
+CUiServices HeadlessUiServices() {
+  return {.unitOfficers = WarUnitOfficers(),
+          .desktop = NoDesktop(),
+          .dialogHost = PlainDialogHost(),
+          .infoRequests = DocumentInfoRequests()};
+}
+
+// Every mission code, in every run.
+CMissionServices GameMissionServices() { return {.codes = MissionCodes()}; }
+
+// How a run is wired: with the game's windows, as the whole game without
+// them, or with the headless twins alone (the tests, the tools and the
+// benchmarks that play parts of the game without WireGame).
+enum class Wiring { Game, HeadlessGame, Twins };
+
+// A part of the services that could be built with a service left out would
+// leave the game to find it missing at the screen.
+template <class Part>
+concept NamesEveryService = !requires {
+  Part{};
 };
 
-// The engine's part lives in the engine; the services object refers to it.
-void PlaceEngine(CWiredParts& parts, const CEngineServices& engine) {
-  parts.engine.emplace(engine);
-  PlaceEngineServices(&*parts.engine);
-  Services().engine = &*parts.engine;
-}
-// The platform's part lives in the platform; the services object refers to it.
-void PlacePlatform(CWiredParts& parts) {
-  parts.platform.emplace(SystemPlatformServices());
-  PlacePlatformServices(&*parts.platform);
-  Services().platform = &*parts.platform;
-}
-CWiredParts& WiredParts() {
-  static CWiredParts parts;
-  return parts;
+// Where the wiring keeps the parts it places.
+template <class Part>
+std::optional<Part>& KeptPart() {
+  static std::optional<Part> part;
+  return part;
 }
 
-// Builds the services object: a run's own parts, else the game's screens,
-// or their headless twins in a run without windows.
-void WireServices(const CGameServices& services) {
-  CWiredParts& parts = WiredParts();
-  if (services.war)
-    parts.war.emplace(*services.war);
-  else
-    parts.war.emplace(services.IsHeadless() ? HeadlessWarServices() : GameWarServices());
-  Services().war = &*parts.war;
-  parts.commands.emplace(services.IsHeadless() ? HeadlessCommandServices() : GameCommandServices());
-  Services().commands = &*parts.commands;
-  CTurnServices turn = services.IsHeadless() ? HeadlessGameTurnServices() : GameTurnServices();
-  if (services.planWatch) turn.planWatch = *services.planWatch;
-  if (services.display) turn.display = *services.display;
-  parts.turn.emplace(turn);
-  Services().turn = &*parts.turn;
-  if (services.presenter)
-    Services().presenter = *services.presenter;
-  else
-    Services().presenter = services.IsHeadless() ? PresenterRecord() : GameWindowPresenter();
-  parts.events.emplace(services.IsHeadless() ? HeadlessEventServices() : GameEventServices());
-  Services().events = &*parts.events;
-  parts.mainMap.emplace(services.IsHeadless() ? HeadlessMainMapServices() : GameMainMapServices());
-  Services().mainMap = &*parts.mainMap;
-  parts.duel.emplace(services.IsHeadless() ? HeadlessDuelServices() : CDuelServices{.screens = GameDuelScreens()});
-  Services().duel = &*parts.duel;
-  parts.startup.emplace(services.IsHeadless() ? HeadlessStartupServices() : GameStartupServices());
-  Services().startup = &*parts.startup;
-  parts.app.emplace(services.IsHeadless() ? HeadlessGameAppServices() : GameAppServices());
-  Services().app = &*parts.app;
-  parts.world.emplace(services.IsHeadless() ? HeadlessWorldServices(WarNoneObjects()) : GameWorldServices());
-  if (services.texts) parts.world->texts = *services.texts;
-  Services().world = &*parts.world;
-  PlaceEngine(parts, services.IsHeadless() ? HeadlessEngineServices() : GameEngineServices());
-  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
-                               .desktop = services.IsHeadless() ? NoDesktop() : GameDesktop(),
-                               .dialogHost = services.IsHeadless() ? PlainDialogHost() : GameDialogHost(),
-                               .infoRequests = DocumentInfoRequests()});
-  Services().ui = &*parts.ui;
-  parts.missions.emplace(CMissionServices{.codes = MissionCodes()});
-  Services().missions = &*parts.missions;
-  PlacePlatform(parts);
-}
+// One part of the services: its slot is its type; its makers the game's,
+// where the game shows its windows, and the headless twins'; where the
+// whole game runs without windows and plays its own logic behind the twins,
+// that run's maker (null: the twins').
+template <class Part>
+requires NamesEveryService<Part>
+struct PartRow {
+  // What runs at the program's exit still finds every part in place.
+  static_assert(std::is_trivially_destructible_v<Part>);
 
-struct GameService {
-  const char* name;
-  bool (*present)();
-  bool windowsOnly;  // needed only where the game shows its windows
+  Part (*game)();
+  Part (*headless)();
+  Part (*headlessGame)() = nullptr;
+
+  static const char* Name() { return Part::kPartName; }
+  static bool Placed() { return ServicePartSlot<Part>() != nullptr; }
+  static void LeaveOut() { PlaceServicePart<Part>(nullptr); }
+  static void Reach() { ServicePart<Part>(); }
+  void Place(Wiring wiring) const {
+    Part (*make)() = headless;
+    if (wiring == Wiring::Game) make = game;
+    if (wiring == Wiring::HeadlessGame && headlessGame) make = headlessGame;
+    PlaceServicePart(&KeptPart<Part>().emplace(make()));
+  }
 };
 
-// The parts of the services object, each named when a run was wired
-// without it. A service inside a part needs no row: a part built without
-// one does not compile.
-constexpr GameService kServices[] = {
-    {"war services", [] { return Services().war != nullptr; }, false},
-    {"command services", [] { return Services().commands != nullptr; }, false},
-    {"turn services", [] { return Services().turn != nullptr; }, false},
-    {"presenter", [] { return Services().presenter.Get() != &UnwiredPresenter(); }, false},
-    {"event services", [] { return Services().events != nullptr; }, false},
-    {"main map services", [] { return Services().mainMap != nullptr; }, false},
-    {"duel services", [] { return Services().duel != nullptr; }, false},
-    {"startup services", [] { return Services().startup != nullptr; }, false},
-    {"app services", [] { return Services().app != nullptr; }, false},
-    {"world services", [] { return Services().world != nullptr; }, false},
-    {"engine services", [] { return Services().engine != nullptr; }, false},
-    {"ui services", [] { return Services().ui != nullptr; }, false},
-    {"mission services", [] { return Services().missions != nullptr; }, false},
-    {"platform services", [] { return Services().platform != nullptr; }, false},
+// The presenter is one service, not a part: Services().presenter.
+struct PresenterRow {
+  CPresenter& (*game)();
+  CPresenter& (*headless)();
+
+  static const char* Name() { return CServices::kPresenterName; }
+  static bool Placed() { return Services().presenter.Get() != &UnwiredPresenter(); }
+  static void LeaveOut() { Services().presenter = UnwiredPresenter(); }
+  static void Reach() { Services().presenter->AskYesNo(""); }
+  void Place(Wiring wiring) const { Services().presenter = wiring == Wiring::Game ? game() : headless(); }
 };
+
+// Every part of the services, in the order they are placed and named when
+// missing. A service inside a part needs no row: a part built without one
+// does not compile.
+constexpr std::tuple kParts{
+    PartRow<CWarServices>{.game = GameWarServices, .headless = HeadlessWarServices},
+    PartRow<CCommandServices>{.game = GameCommandServices, .headless = HeadlessCommandServices},
+    PartRow<CTurnServices>{
+        .game = GameTurnServices, .headless = HeadlessTurnServices, .headlessGame = HeadlessGameTurnServices},
+    PresenterRow{.game = GameWindowPresenter, .headless = []() -> CPresenter& { return PresenterRecord(); }},
+    PartRow<CEventServices>{.game = GameEventServices, .headless = HeadlessEventServices},
+    PartRow<CMainMapServices>{.game = GameMainMapServices, .headless = HeadlessMainMapServices},
+    PartRow<CDuelServices>{.game = GameDuelServices, .headless = HeadlessDuelServices},
+    PartRow<CStartupServices>{.game = GameStartupServices, .headless = HeadlessStartupServices},
+    PartRow<CAppServices>{
+        .game = GameAppServices, .headless = HeadlessAppServices, .headlessGame = HeadlessGameAppServices},
+    PartRow<CWorldServices>{.game = GameWorldServices, .headless = HeadlessWorldServices},
+    PartRow<CEngineServices>{.game = GameEngineServices, .headless = HeadlessEngineServices},
+    PartRow<CUiServices>{.game = GameUiServices, .headless = HeadlessUiServices},
+    PartRow<CMissionServices>{.game = GameMissionServices, .headless = GameMissionServices},
+    PartRow<CPlatformServices>{.game = SystemPlatformServices, .headless = SystemPlatformServices},
+};
+
+template <class Row>
+WiredPart Described(const Row&) {
+  return {Row::Name(), &Row::Placed, &Row::LeaveOut, &Row::Reach};
+}
+
+void PlaceParts(Wiring wiring) {
+  std::apply([wiring](const auto&... row) { (row.Place(wiring), ...); }, kParts);
+}
 
 struct GamePhase {
   const char* name;
@@ -372,7 +378,7 @@ constexpr GamePhase kPhases[] = {
 // The phases of the application's part this run misses, by name, and the
 // ending check where the game shows its windows.
 void AddMissingPhases(bool headless, std::vector<std::string>& missing) {
-  if (!Services().app) return;  // named already as the part left out
+  if (!ServicePartSlot<CAppServices>()) return;  // named already as the part left out
   const CSequencePhases& phases = *AppServices().phases;
   for (const GamePhase& p : kPhases)
     if (!(p.windowsOnly && headless) && !phases.Has(p.phase)) missing.emplace_back(p.name);
@@ -381,49 +387,29 @@ void AddMissingPhases(bool headless, std::vector<std::string>& missing) {
 
 }  // namespace
 
-void WireHeadlessServiceParts() {
-  CWiredParts& parts = WiredParts();
-  parts.war.emplace(HeadlessWarServices());
-  Services().war = &*parts.war;
-  parts.commands.emplace(HeadlessCommandServices());
-  Services().commands = &*parts.commands;
-  parts.turn.emplace(HeadlessTurnServices());
-  Services().turn = &*parts.turn;
-  Services().presenter = PresenterRecord();
-  parts.events.emplace(HeadlessEventServices());
-  Services().events = &*parts.events;
-  parts.mainMap.emplace(HeadlessMainMapServices());
-  Services().mainMap = &*parts.mainMap;
-  parts.duel.emplace(HeadlessDuelServices());
-  Services().duel = &*parts.duel;
-  parts.startup.emplace(HeadlessStartupServices());
-  Services().startup = &*parts.startup;
-  parts.app.emplace(HeadlessAppServices());
-  Services().app = &*parts.app;
-  parts.world.emplace(HeadlessWorldServices(WarNoneObjects()));
-  Services().world = &*parts.world;
-  PlaceEngine(parts, HeadlessEngineServices());
-  parts.ui.emplace(CUiServices{.unitOfficers = WarUnitOfficers(),
-                               .desktop = NoDesktop(),
-                               .dialogHost = PlainDialogHost(),
-                               .infoRequests = DocumentInfoRequests()});
-  Services().ui = &*parts.ui;
-  parts.missions.emplace(CMissionServices{.codes = MissionCodes()});
-  Services().missions = &*parts.missions;
-  PlacePlatform(parts);
+std::vector<WiredPart> WiredParts() {
+  std::vector<WiredPart> parts;
+  std::apply([&parts](const auto&... row) { (parts.push_back(Described(row)), ...); }, kParts);
+  return parts;
 }
 
+void WireHeadlessServiceParts() { PlaceParts(Wiring::Twins); }
+
 void WireApplicationParts() {
-  CWiredParts& parts = WiredParts();
-  parts.world.emplace(GameWorldServices());
-  Services().world = &*parts.world;
-  PlaceEngine(parts, GameEngineServices());
+  std::get<PartRow<CWorldServices>>(kParts).Place(Wiring::Game);
+  std::get<PartRow<CEngineServices>>(kParts).Place(Wiring::Game);
   AppServices().saveShell = GameSaveTaskShell();
 }
 
 void WireGame(const CGameServices& services) {
   if (services.answers) SetGameDoc(services.answers);
-  WireServices(services);
+  PlaceParts(services.IsHeadless() ? Wiring::HeadlessGame : Wiring::Game);
+  // What the run brings of its own.
+  if (services.war) WarServices() = *services.war;
+  if (services.planWatch) TurnServices().planWatch = *services.planWatch;
+  if (services.display) TurnServices().display = *services.display;
+  if (services.presenter) Services().presenter = *services.presenter;
+  if (services.texts) WorldServices().texts = *services.texts;
   InstallLogic();
   if (!services.IsHeadless()) InstallWindows();
 }
@@ -432,16 +418,16 @@ void UnwireGame(const CGameServices& services) {
   // A run's own presenter ends with the run.
   if (services.presenter) Services().presenter = PresenterRecord();
   // A run's own watch ends with the run.
-  if (services.planWatch && Services().turn) Services().turn->planWatch = UnwatchedPlans();
-  if (services.texts && Services().world) Services().world->texts = HeadlessWorldTexts();
-  if (services.display && Services().turn) Services().turn->display = PlainTurnDisplay();
+  if (services.planWatch && ServicePartSlot<CTurnServices>()) TurnServices().planWatch = UnwatchedPlans();
+  if (services.texts && ServicePartSlot<CWorldServices>()) WorldServices().texts = HeadlessWorldTexts();
+  if (services.display && ServicePartSlot<CTurnServices>()) TurnServices().display = PlainTurnDisplay();
   if (services.answers) SetGameDoc(nullptr);
 }
 
 std::vector<std::string> MissingServices(const CGameServices& services) {
   std::vector<std::string> missing;
-  for (const GameService& s : kServices)
-    if (!(s.windowsOnly && services.IsHeadless()) && !s.present()) missing.emplace_back(s.name);
+  for (const WiredPart& part : WiredParts())
+    if (!part.placed()) missing.emplace_back(part.name);
   AddMissingPhases(services.IsHeadless(), missing);
   return missing;
 }

@@ -1,21 +1,11 @@
 #pragma once
-// The one place that wires the game: every subsystem's Install…() line, in
-// order, and the list of the services the game cannot run without. The game
-// program, `tavo-tool sim` and the tests that run whole months all build the
-// game through WireGame; a headless run gives its own display, dialog
-// answers and texts in the services and keeps everything else as the game
-// has it.
-//
-// A new subsystem (the war, the duel, the editors, the campaign) adds:
-//   1. one line `InstallDuel();` to the logic or the windows group of
-//      WireGame in GameWiring.cpp (the logic group runs headless too; the
-//      windows group only with the game's own windows), and its library to
-//      this folder's CMakeLists.txt;
-//   2. its part of the services object (world/Services.h tells how), built
-//      in WireServices in GameWiring.cpp; until every subsystem has one,
-//      one row to kServices for each seam the running game must not go
-//      without, with a probe that reads the seam.
-// The wiring test then fails until both are there.
+// The one place that wires the game: the table of the services' parts
+// (kParts in GameWiring.cpp: each part's game and headless makers), every
+// subsystem's Install…() line, and the phases the game cannot run without.
+// The game program, `tavo-tool sim` and the tests that run whole months all
+// build the game through WireGame; a headless run gives its own display,
+// dialog answers and texts in the services and keeps everything else as
+// the game has it. docs/ARCHITECTURE.md tells how a new subsystem joins.
 #include <string>
 #include <vector>
 
@@ -66,6 +56,18 @@ void WireHeadlessServiceParts();
 // other parts as they are: what a test or benchmark that starts the
 // application in its own process adds to the headless parts.
 void WireApplicationParts();
+
+// A part of the services as the start check reads it from the table: its
+// name, whether it is in place, and for the tests that take one away, how
+// to leave it out and how code reaches it (ending the program, named, when
+// it is missing).
+struct WiredPart {
+  const char* name;
+  bool (*placed)();
+  void (*leaveOut)();
+  void (*reach)();
+};
+std::vector<WiredPart> WiredParts();
 
 // The services the wired game lacks, by name; empty when it is whole. A
 // headless run needs only those of the logic group.

@@ -4,6 +4,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Item.h"
+#include "world/Presenter.h"
 
 namespace {
 constexpr std::uint32_t kSkillAction = 1u << 26;

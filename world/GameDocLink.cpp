@@ -9,6 +9,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
+#include "world/Presenter.h"
 #include "world/WorldServices.h"
 #include "world/WorldShell.h"
 

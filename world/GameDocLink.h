@@ -10,8 +10,6 @@
 
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"
-#include "world/PresentationRecorder.h"
-#include "world/Presenter.h"
 
 class CGameData;
 class CBushouList;

@@ -147,11 +147,6 @@ BOOL IsValidNewItem(const CNewItem* p);
 BOOL IsValidNenpyou(const CNenpyou* p);
 BOOL IsValidSenjutsuBattle(const CSenjutsuBattle* p);
 
-// The none object of a kind by its type code; null for a code without one.
-// The war's kinds (11, 12, 13, 24) are defined above the world: their none
-// objects come from the world's part (WorldServices().noneAbove).
-CGameObject* GetNoneObjectOfType(int typeCode);
-
 // While set, every record of the kinds with their own validity rule counts
 // as valid: a load fills records in an order in which references point at
 // records not read yet.

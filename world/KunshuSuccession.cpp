@@ -8,6 +8,7 @@
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

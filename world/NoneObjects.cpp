@@ -1,7 +1,5 @@
 // The none objects of every kind and the validity tests that reject them.
 #include "world/GameData.h"
-#include "world/NoneObjectsAbove.h"
-#include "world/WorldServices.h"
 
 namespace none_object {
 CShuu shuu;
@@ -61,12 +59,3 @@ BOOL IsValidNewBushou(const CNewBushou* p) { return IsValidOf(p, NoneNewBushou()
 BOOL IsValidNewItem(const CNewItem* p) { return IsValidOf(p, NoneNewItem()); }
 BOOL IsValidNenpyou(const CNenpyou* p) { return IsValidOf(p, NoneNenpyou()); }
 BOOL IsValidSenjutsuBattle(const CSenjutsuBattle* p) { return IsValidOf(p, NoneSenjutsuBattle()); }
-
-CGameObject* GetNoneObjectOfType(int typeCode) {
-  for (CGameObject* none : g_noneTable)
-    if (none->GetTypeCode() == typeCode) return none;
-  if (typeCode == TYPE_SOUBI) return NoneSoubi();
-  if (typeCode == TYPE_MEISHOU) return NoneMeishou();
-  if (typeCode == TYPE_SHOUGOU) return NoneShougou();
-  return WorldServices().noneAbove->Of(typeCode);
-}

@@ -1,18 +1,10 @@
 #include "world/Services.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "world/Presenter.h"
 
 CServices& Services() {
   static CServices services;
   return services;
-}
-
-void MissingServicePart(const char* part) {
-  std::fprintf(stderr, "tavo: the game has no %s\n", part);
-  std::abort();
 }
 
 namespace {
@@ -29,7 +21,7 @@ class CUnwiredPresenter : public CPresenter {
   int InputText(const char*, CString&, int, int) override { Missing(); }
 
  private:
-  [[noreturn]] static void Missing() { MissingServicePart("presenter"); }
+  [[noreturn]] static void Missing() { MissingServicePart(CServices::kPresenterName); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 
 namespace {
 struct ShougouRow {

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 #include "world/ToshiMap.h"
 #include "world/ToshiRelationCache.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/win/Window.h"
 #include "world/GameDocLink.h"
-#include "world/NoneObjectsAbove.h"
 #include "world/WorldShell.h"
 
 namespace {
@@ -23,17 +22,4 @@ CWorldShell& HeadlessWorldShell() {
   return shell;
 }
 
-CWorldServices& WorldServices() {
-  CWorldServices* world = Services().world;
-  if (!world) MissingServicePart("world services");
-  return *world;
-}
-
-CWorldServices HeadlessWorldServices(const CNoneObjectsAbove& noneAbove) {
-  return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell(), .noneAbove = noneAbove};
-}
-
-const CNoneObjectsAbove& NoNoneObjectsAbove() {
-  static const CNoneObjectsAbove none;
-  return none;
-}
+CWorldServices HeadlessWorldServices() { return {.texts = HeadlessWorldTexts(), .shell = HeadlessWorldShell()}; }

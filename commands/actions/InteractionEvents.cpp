@@ -10,6 +10,7 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 const char* CPersonalEvent::GetName() { return "※不明（個人）"; }

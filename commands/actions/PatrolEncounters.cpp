@@ -16,6 +16,7 @@
 #include "world/GameRecord.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "world/Kunshu.h"
 #include "world/KunshuSuccession.h"
 #include "world/Player.h"
+#include "world/Presenter.h"
 #include "world/Shougou.h"
 #include "world/Toshi.h"
 

@@ -11,6 +11,7 @@
 #include "world/GameObjectList.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Rank.h"
 #include "world/Shougou.h"
 #include "world/Shuu.h"

@@ -8,6 +8,7 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Rank.h"
 #include "world/Toshi.h"
 

@@ -15,6 +15,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
+#include "world/Presenter.h"
 #include "world/Rank.h"
 #include "world/Toshi.h"
 

@@ -12,6 +12,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -11,7 +11,7 @@ class CEngineServicesEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
     static CEngineServices part = HeadlessEngineServices();
-    PlaceEngineServices(&part);
+    PlaceServicePart(&part);
   }
 };
 

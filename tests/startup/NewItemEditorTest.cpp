@@ -36,6 +36,7 @@
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
+#include "world/PresentationRecorder.h"
 #include "world/SaveFile.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "war/InstallWar.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
-#include "world/NoneObjectsAbove.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
 
@@ -629,14 +628,7 @@ TEST(WarUnitColumns, OperationsHideTheOrderAndNoOfficerShowsDashes) {
   EXPECT_STREQ(text.GetString(), kTextNo);
 }
 
-TEST(WarNoneObjects, TheWorldFindsThemByTypeAndTheUnitOfficerReader) {
-  for (int code : {TYPE_WARMANAGER, TYPE_WARBUTAI, TYPE_WARSAKURYAKU, TYPE_WARMAPNODE}) {
-    ASSERT_NE(GetNoneObjectOfType(code), nullptr) << code;
-    EXPECT_EQ(GetNoneObjectOfType(code)->GetTypeCode(), code);
-  }
-  EXPECT_EQ(GetNoneObjectOfType(TYPE_WARBUTAI), NoneWarButai());
-  // A run that links no war has no none object of the war's kinds.
-  EXPECT_EQ(NoNoneObjectsAbove().Of(TYPE_WARBUTAI), nullptr);
+TEST(WarNoneObjects, TheNoneUnitIsInvalidAndTheUnitOfficerReaderFindsOnlyAUnitsOfficer) {
   EXPECT_FALSE(IsValidWarButai(NoneWarButai()));
   WarWorld w;
   CWarButai* u = w.Unit(w.Officer(0), 0, 1, 1);

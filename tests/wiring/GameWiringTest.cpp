@@ -59,21 +59,6 @@ std::string Joined(const std::vector<std::string>& names) {
   return all;
 }
 
-// A part of the services object that could be built with a service left
-// out would leave the game to find it missing at the screen.
-template <class Part>
-concept BuiltEmpty = requires {
-  Part{};
-};
-static_assert(!BuiltEmpty<CWarServices>, "the war's part names every service it is given");
-static_assert(!BuiltEmpty<CCommandServices>, "the commands' part names every service it is given");
-static_assert(!BuiltEmpty<CTurnServices>, "the turn's part names every service it is given");
-static_assert(!BuiltEmpty<CEventServices>, "the events' part names every service it is given");
-static_assert(!BuiltEmpty<CMainMapServices>, "the main map's part names every service it is given");
-static_assert(!BuiltEmpty<CDuelServices>, "the duel's part names every service it is given");
-static_assert(!BuiltEmpty<CStartupServices>, "the start-up's part names every service it is given");
-static_assert(!BuiltEmpty<CUiServices>, "the dialogs' part names every service it is given");
-
 TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   const CGameServices game;
   WireGame(game);
@@ -109,7 +94,6 @@ TEST(GameWiring, TheGameAsTheProgramWiresItLacksNothing) {
   EXPECT_EQ(UiServices().dialogHost.Get(), &GameDialogHost());
   EXPECT_EQ(UiServices().infoRequests.Get(), &DocumentInfoRequests());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
-  EXPECT_EQ(WorldServices().noneAbove.Get(), &WarNoneObjects());
   // The war's screens come with their panels' templates.
   for (UINT id : {static_cast<UINT>(CWarYasenView::kPanelTemplates[CWarYasenView::kPanelButai]),
                   CWarSakusenAttackPlanDlg::kIDD, CWarKoujousenPanelDlg::kOffOrder})
@@ -148,7 +132,6 @@ TEST(GameWiring, AHeadlessRunNeedsOnlyTheLogicAndUsesItsOwnDisplay) {
   EXPECT_EQ(UiServices().desktop.Get(), &NoDesktop());
   EXPECT_EQ(UiServices().dialogHost.Get(), &PlainDialogHost());
   EXPECT_EQ(UiServices().unitOfficers.Get(), &WarUnitOfficers());
-  EXPECT_EQ(WorldServices().noneAbove.Get(), &WarNoneObjects());
   UnwireGame(headless);
   EXPECT_NE(&TurnDisplay(), &display);
 }
@@ -204,7 +187,7 @@ TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) 
   WireGame(game);
   // Leave out one part the running game needs, the application's: the
   // start must refuse and name it.
-  Services().app = nullptr;
+  PlaceServicePart<CAppServices>(nullptr);
   char name[] = "tavo";
   char* argv[] = {name, nullptr};
   EXPECT_EXIT(std::exit(RunGame(game, 1, argv)), ::testing::ExitedWithCode(1), "app services");
@@ -214,8 +197,8 @@ TEST(GameWiringDeathTest, TheProgramWithAServiceLeftOutEndsWithStatus1NamingIt) 
 TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1NamingIt) {
   const CGameServices game;
   WireGame(game);
-  Services().war = nullptr;
-  Services().turn = nullptr;
+  PlaceServicePart<CWarServices>(nullptr);
+  PlaceServicePart<CTurnServices>(nullptr);
   Services().presenter = UnwiredPresenter();
   EXPECT_EQ(Joined(MissingServices(game)), "war services;turn services;presenter;");
   char name[] = "tavo";
@@ -226,15 +209,6 @@ TEST(GameWiringDeathTest, TheProgramWithoutAPartOfTheServicesEndsWithStatus1Nami
   EXPECT_DEATH(WarServices(), "the game has no war services");
   EXPECT_DEATH(TurnServices(), "the game has no turn services");
   EXPECT_DEATH(Services().presenter->ShowMessage("told"), "the game has no presenter");
-  WireGame(game);
-}
-
-TEST(GameWiringDeathTest, TheCommandsWithoutTheirPartStopTheStartNamingIt) {
-  const CGameServices game;
-  WireGame(game);
-  Services().commands = nullptr;
-  EXPECT_EQ(Joined(MissingServices(game)), "command services;");
-  EXPECT_DEATH(CommandServices(), "the game has no command services");
   WireGame(game);
 }
 
@@ -263,42 +237,16 @@ TEST(GameWiring, APhaseLeftOutOfTheTableStopsTheStartNamingIt) {
   WireGame(game);
 }
 
-// Each part left out stops the start by its name, and code that reaches it
-// anyway ends the program naming it.
-TEST(GameWiringDeathTest, EachSubsystemWithoutItsPartStopsTheStartNamingIt) {
-  struct Row {
-    const char* name;
-    void (*leaveOut)();
-    void (*reach)();
-  };
-  const Row rows[] = {
-      {"event services", [] { Services().events = nullptr; }, [] { EventServices(); }},
-      {"main map services", [] { Services().mainMap = nullptr; }, [] { MainMapServices(); }},
-      {"duel services", [] { Services().duel = nullptr; }, [] { DuelServices(); }},
-      {"startup services", [] { Services().startup = nullptr; }, [] { StartupServices(); }},
-      {"world services", [] { Services().world = nullptr; }, [] { WorldServices(); }},
-      {"engine services",
-       [] {
-         Services().engine = nullptr;
-         PlaceEngineServices(nullptr);
-       },
-       [] { EngineServices(); }},
-      {"ui services", [] { Services().ui = nullptr; }, [] { UiServices(); }},
-      {"mission services", [] { Services().missions = nullptr; }, [] { MissionServices(); }},
-      {"platform services",
-       [] {
-         Services().platform = nullptr;
-         PlacePlatformServices(nullptr);
-       },
-       [] { PlatformServices(); }},
-  };
+// Each part of the table left out stops the start by its name, and code
+// that reaches it anyway ends the program naming it.
+TEST(GameWiringDeathTest, EachPartLeftOutStopsTheStartNamingIt) {
   const CGameServices game;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
+  for (const WiredPart& part : WiredParts()) {
+    SCOPED_TRACE(part.name);
     WireGame(game);
-    row.leaveOut();
-    EXPECT_EQ(Joined(MissingServices(game)), std::string(row.name) + ";");
-    EXPECT_DEATH(row.reach(), std::string("the game has no ") + row.name);
+    part.leaveOut();
+    EXPECT_EQ(Joined(MissingServices(game)), std::string(part.name) + ";");
+    EXPECT_DEATH(part.reach(), std::string("the game has no ") + part.name);
   }
   WireGame(game);
 }

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   // The uninstaller wires no game: the platform's part is its only one.
   static CPlatformServices platform = SystemPlatformServices();
-  PlacePlatformServices(&platform);
+  PlaceServicePart(&platform);
   unlurn::UnlurnRun run;
   char own[4096];
   const DWORD n = GetModuleFileName(nullptr, own, sizeof own);

@@ -18,6 +18,7 @@
 #include "war/field/FieldHooks.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 
 using namespace fieldattack;
 

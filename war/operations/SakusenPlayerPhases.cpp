@@ -16,6 +16,7 @@
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/PresentationRecorder.h"
 #include "world/Shuu.h"
 #include "world/Spot.h"
 #include "world/Toshi.h"

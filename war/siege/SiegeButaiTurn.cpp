@@ -26,6 +26,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Item.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

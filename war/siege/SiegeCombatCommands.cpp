@@ -17,6 +17,7 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

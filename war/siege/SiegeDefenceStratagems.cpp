@@ -16,6 +16,7 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "war/siege/SiegeStrategyFrame.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 #include "world/Toshi.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "missions/MissionServices.h"
-
-CMissionServices& MissionServices() {
-  CMissionServices* missions = Services().missions;
-  if (!missions) MissingServicePart("mission services");
-  return *missions;
-}
