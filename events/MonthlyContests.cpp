@@ -220,9 +220,14 @@ void CDipperPhase::Run() {
       Compare();
       std::string line = "dippers:";
       for (const RankingRow& r : m_rows)
-        if (IsValidBushou(r.officer))
-          line += " " + std::to_string(r.rank + 1) + ":" + std::to_string(r.officer->GetId()) +
-                  (r.previous < 0 ? "(new)" : "(" + std::to_string(r.previous + 1) + ")");
+        if (IsValidBushou(r.officer)) {
+          // Appended piece by piece: g++ 12 warns (-Wrestrict) on " " + a temporary.
+          line.append(" ").append(std::to_string(r.rank + 1)).append(":").append(std::to_string(r.officer->GetId()));
+          if (r.previous < 0)
+            line.append("(new)");
+          else
+            line.append("(").append(std::to_string(r.previous + 1)).append(")");
+        }
       MonthLog(line);
       const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
       EventServices().contests->ShowRanking(show);
@@ -573,8 +578,8 @@ void CPoetryContestRun::Run() {
       const int w = FindWinner();
       std::string line = "poetry totals:";
       for (int i = 0; i < 5; ++i)
-        line += " " + std::to_string(m_contestants.GetAt(i)->GetId()) + "=" +
-                std::to_string(m_totals[static_cast<std::size_t>(i)]);
+        line.append(" ").append(std::to_string(m_contestants.GetAt(i)->GetId())).append("=").append(
+            std::to_string(m_totals[static_cast<std::size_t>(i)]));
       MonthLog(line);
       if (w >= 0) {
         m_winner = m_contestants.GetAt(w);

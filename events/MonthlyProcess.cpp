@@ -78,7 +78,7 @@ void CMonthlyProcess::Report(const CToshiList& cities, int kind, const char* wha
   std::string line = std::string(what) + ":";
   CObList units;
   for (CGameObject* c : cities) {
-    line += " " + std::to_string(c->GetId());
+    line.append(" ").append(std::to_string(c->GetId()));
     units.AddTail(reinterpret_cast<CObject*>(c));
   }
   MonthLog(line);

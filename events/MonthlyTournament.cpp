@@ -369,7 +369,7 @@ void CTournamentBouts::Run() {
       }
       {
         std::string line = "bracket:";
-        for (CBushou* b : m_slots) line += " " + Id(b);
+        for (CBushou* b : m_slots) line.append(" ").append(Id(b));
         MonthLog(line);
       }
       m_state = kNextMatch;

@@ -472,7 +472,7 @@ void CEndingProcess::Scene(int scene, std::initializer_list<CBushou*> cast) {
   std::string line = "scene " + std::to_string(scene) + ":";
   for (CBushou* b : cast) {
     if (!IsValidBushou(b)) return;
-    line += " " + std::to_string(Id(b));
+    line.append(" ").append(std::to_string(Id(b)));
   }
   EndingLog().push_back(line);
   MainMapServices().endingScenes->PlayScene(scene, std::vector<CBushou*>(cast));

@@ -7,6 +7,7 @@
 #include "engine/EngineServices.h"
 #include "engine/SoundManager.h"
 #include "lurnsnd/LurnSnd.h"
+#include "platform/media/MediaPath.h"
 
 namespace {
 
@@ -205,7 +206,9 @@ TEST_F(SoundManagerTest, EffectsPlayByIndexAndSwitchOffWithoutStopping) {
   EXPECT_TRUE(PlaySE(83, 0));
   EXPECT_FALSE(PlaySE(87, 0));
   EXPECT_TRUE(PlaySE(12, SOUND_LOOP));
-  EXPECT_EQ(Take(), (Calls{"WaveStart seex00.wav 0", "WaveStart (null) 0", "WaveStart se12.wav 2147483647"}));
+  // The library is handed the path where the data folder holds each sound.
+  EXPECT_EQ(Take(), (Calls{"WaveStart " + ResolveMediaPath("seex00.wav") + " 0", "WaveStart (null) 0",
+                           "WaveStart " + ResolveMediaPath("se12.wav") + " 2147483647"}));
   EXPECT_TRUE(IsSEPlaying());
   EXPECT_TRUE(EnableSE(FALSE));
   EXPECT_TRUE(Take().empty());  // the looping effect goes on
