@@ -155,6 +155,21 @@ class FieldViewTest : public ShellTest {
     RunUntil([] { return false; }, 20);
   }
 
+  // Schedules a click at a window point: pressed `pressAt` ms from now and
+  // released `releaseAt` ms from now, to land while a modal window stands.
+  void ScheduleClick(int x, int y, DWORD pressAt, DWORD releaseAt) {
+    tavo::backend::InputEvent down;
+    down.type = tavo::backend::InputEvent::Type::MouseDown;
+    down.button = 1;
+    down.x = x;
+    down.y = y;
+    tavo::backend::InputEvent up = down;
+    up.type = tavo::backend::InputEvent::Type::MouseUp;
+    const DWORD now = backend_->Ticks();
+    backend_->ScheduleAt(now + pressAt, down);
+    backend_->ScheduleAt(now + releaseAt, up);
+  }
+
   // The objects of one flag word, left to right.
   std::vector<CVisualObject*> Objects(CWarYasenView* view, DWORD flags) {
     CObList found;
@@ -271,17 +286,8 @@ TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   CNoticeSink::notices.clear();
   POINT s;
   view->GetScrollOffset(s);
-  using tavo::backend::InputEvent;
-  InputEvent down;
-  down.type = InputEvent::Type::MouseDown;
-  down.button = 1;
-  down.x = c.x - s.x;
-  down.y = c.y - s.y;
-  InputEvent up = down;
-  up.type = InputEvent::Type::MouseUp;
   const DWORD shown = backend_->Ticks();
-  backend_->ScheduleAt(shown + 100, down);
-  backend_->ScheduleAt(shown + 250, up);
+  ScheduleClick(c.x - s.x, c.y - s.y, 100, 250);
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   CBushouSpeechDlg speech("", -1, "Words", -1, 0, view);
   EXPECT_EQ(speech.DoModal(), IDOK);
@@ -354,16 +360,7 @@ TEST_F(FieldViewTest, AWindowOverTheMapClosesTheOpenList) {
   backend_->Click(167, 20);  // 系統
   RunUntil([] { return false; }, 20);
   ASSERT_GT(listed(), 0) << "the list opens";
-  using tavo::backend::InputEvent;
-  InputEvent down;
-  down.type = InputEvent::Type::MouseDown;
-  down.button = 1;
-  down.x = 600, down.y = 600;
-  InputEvent up = down;
-  up.type = InputEvent::Type::MouseUp;
-  const DWORD shown = backend_->Ticks();
-  backend_->ScheduleAt(shown + 300, down);
-  backend_->ScheduleAt(shown + 450, up);
+  ScheduleClick(600, 600, 300, 450);
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   CVOCtrlDlg message("Day", -1, nullptr);
   message.DoModal();
