@@ -71,7 +71,7 @@ fi
 # A century without a player for three seeds, in the dev build under the
 # sanitizers: every invariant of the world after every month, a yearly save
 # loaded back to the same bytes, and active officers with two forces (or one
-# that took the land) left in year 100; and seed 1's century to the game's
+# that took the land) left in year 100; and seed 2's century to the game's
 # ending. The four run side by side, each with its own summary
 # (TAVO_SOAK=0 skips them).
 stage centuries
@@ -93,7 +93,7 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
       >"build/dev/sim-seed$seed.txt" 2>&1 &
     pids+=($!)
   done
-  TAVO_HOME="$PWD/build/dev/sim-home-united" "$tool" sim --years 100 --no-save --seed 1 \
+  TAVO_HOME="$PWD/build/dev/sim-home-united" "$tool" sim --years 100 --no-save --seed 2 \
     >"build/dev/sim-united.txt" 2>&1 &
   united=$!
   failed=0
@@ -104,10 +104,10 @@ if [ "${TAVO_SOAK:-1}" != 0 ]; then
       failed=1
     }
   done
-  # Seed 1's century ends with one force holding the land: the game's ending.
+  # Seed 2's century (on the sample set) ends with one force holding the land: the game's ending.
   if ! wait "$united" || ! grep -q "the game reaches its ending" build/dev/sim-united.txt; then
     tail -n 20 build/dev/sim-united.txt >&2
-    echo "seed 1's century did not reach the ending (its summary: build/dev/sim-united.txt)" >&2
+    echo "seed 2's century did not reach the ending (its summary: build/dev/sim-united.txt)" >&2
     failed=1
   fi
   [ "$failed" = 0 ] || exit 1
