@@ -711,9 +711,7 @@ class CIkkiScreen : public CIkkiViewLink {
     if (CIkkiView* v = View()) v->SetDuelists(nullptr, nullptr);
     // The map comes back as the duel found it, panels and scroll, for the
     // rest of the command that led to the duel.
-    CTavoDoc* doc = GetActiveTavoDoc();
-    auto* now = doc ? dynamic_cast<CTavoView*>(doc->GetMainView()) : nullptr;
-    if (CMainMapView* map = now ? now->AsMainMapView() : nullptr; map && m_map) map->RestoreLayout(*m_map);
+    if (CMainMapView* map = CMainMapView::Shown(); map && m_map) map->RestoreLayout(*m_map);
     m_map.reset();
   }
 

@@ -247,9 +247,16 @@ void CMainMapView::RestoreLayout(const Layout& layout) {
     CloseFunctionPanel();
     ShowFunctionPanel(layout.functionPage, officer);
   }
-  if (!m_commandPanel && IsValidBushou(layout.commandOfficer)) ShowCommandPanel(layout.commandOfficer, 1);
+  CBushou* officer = layout.commandOfficer;
+  if (!m_commandPanel && IsValidBushou(officer) && officer->IsActive()) ShowCommandPanel(officer, 1);
   if (!m_lookMenu && layout.look) ShowLookMenu();
   EndUpdate();
+}
+
+CMainMapView* CMainMapView::Shown() {
+  CTavoDoc* doc = GetActiveTavoDoc();
+  auto* view = doc ? dynamic_cast<CTavoView*>(doc->GetMainView()) : nullptr;
+  return view ? view->AsMainMapView() : nullptr;
 }
 
 void CMainMapView::ShowFunctionPanel(int page, CBushou* officer) {

@@ -5,6 +5,7 @@
 // command ids for the running task; a right click asks to end the turn.
 #include "app/TavoView.h"
 #include "app/VOMenu.h"
+#include "mainmap/MainMapLayout.h"
 
 class CBushou;
 class CToshi;
@@ -112,17 +113,14 @@ class CMainMapView : public CTavoVOMenuView {
   void RebuildTown(CToshi* city, bool withTitle);
   void RefreshCityObjects(CToshi* city);
 
-  // What the map lays over its town and where it is scrolled, for a screen
-  // that takes its place in the middle of a command (the duel) and hands it
-  // back whole: the map made active again shows only its function panel.
-  struct Layout {
-    CBushou* commandOfficer = nullptr;  // null: no command panel
-    bool look = false;
-    int functionPage = 0;
-    POINT origin{0, 0};
-  };
+  // The map made active again shows only its function panel: a screen that
+  // took its place hands back the rest. A command panel comes back only for
+  // an officer who still commands (active and a player's).
+  using Layout = MainMapLayout;
   Layout GetLayout() const;
   void RestoreLayout(const Layout& layout);
+  // The main map when it is the active document's screen, else null.
+  static CMainMapView* Shown();
 
   // State, for tests and the panels.
   CVOMenu* GetCommandPanel() const { return m_commandPanel; }

@@ -4,7 +4,9 @@
 // and the running state of a tactics-campaign battle. Nothing of it is saved.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "mainmap/MainMapLayout.h"
 #include "war/WarButai.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarWeather.h"
@@ -206,6 +208,12 @@ class CWarManager : public CGameObject {
     if (m_savedMusic == -1) m_savedMusic = id;
   }
   int GetSavedMusic() const { return m_savedMusic; }
+  // The main map as the war found it when the war's first screen took its
+  // place; the war's end hands it back.
+  void KeepMapLayout(const MainMapLayout& layout) {
+    if (!m_mapLayout) m_mapLayout = layout;
+  }
+  const std::optional<MainMapLayout>& GetKeptMapLayout() const { return m_mapLayout; }
   int GetOperationsCommand() const { return m_operationsCommand; }
   void SetOperationsCommand(int c) { m_operationsCommand = c; }
   int GetCouncilChoice() const { return m_councilChoice; }
@@ -463,6 +471,7 @@ class CWarManager : public CGameObject {
   CWarButai* m_remembered = nullptr;
   CWarSakuryaku m_sakuryaku[kWarSakuryakuSlots];
   int m_savedMusic = -1;
+  std::optional<MainMapLayout> m_mapLayout;
   int m_operationsCommand = -1;
   int m_attackPlan = kPlanNone;
   int m_defencePlan = kPlanNone;

@@ -1,6 +1,13 @@
 // The operations screen in the running program on the null backend: its
 // refreshes, layers and clicks, and how it looks to each side.
+#include <optional>
+
+#include "mainmap/MainMapView.h"
+#include "tests/support/TestServices.h"
 #include "tests/war/OperationsViewFixture.h"
+#include "war/WarServices.h"
+#include "war/road/WarPhaseMakers.h"
+#include "war/road/WarSequenceProcess.h"
 
 TEST_F(OperationsViewTest, RefreshesRebuildOnlyTheirLayers) {
   CWarSakusenView* view = Open("/M1024");
@@ -145,4 +152,78 @@ TEST_F(OperationsViewGoldenTest, TheCouncilSpotlight) {
   war_->SetFlag(kWarCouncilMarker);
   static_cast<CWarSakusenView*>(doc_->GetMainView())->Refresh(0xFFFFFFFFu);
   Shoot("council_1024", 1024, 768);
+}
+
+// A shown war hands the main map back at its end as the war found it when
+// its first screen took the map's place, for the aftermath's lines and the
+// rest of the command: the command panel of the player who sent the army,
+// the look menu, the function page and the scroll. A commander the war took
+// or felled commands no more, and a war that came while the map showed no
+// command panel brings none.
+TEST_F(OperationsViewTest, TheWarsEndHandsTheMainMapBackAsTheWarFoundIt) {
+  ASSERT_TRUE(Start({"/MW", "/M1024"}));
+  doc_ = app_->GetTavoDoc();
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+  ASSERT_TRUE(mainmaptest::LoadSampleScenario());
+  data_ = doc_->GetGameData();
+  struct Case {
+    const char* name;
+    bool panel;  // the command panel was up when the war left the map
+    int fate;    // the commander's unit at the end
+    bool panelBack;
+  };
+  const Case cases[] = {
+      {"the commander came back", true, kButaiOnField, true},
+      {"the commander fell", true, kButaiOut, false},
+      {"the commander was taken", true, kButaiCaptured, false},
+      {"the computer's war", false, kButaiOnField, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    units_.clear();
+    BuildWar();
+    CBushou* me = units_[0]->GetBushou();
+    me->SetPlayerIndex(0);
+    me->TakePlayerSlot(0);
+    doc_->SetCurrentBushou(me);
+    doc_->SetFocusToshi(me->GetToshi());
+    ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+    CMainMapView* map = CMainMapView::Shown();
+    ASSERT_NE(map, nullptr);
+    map->CloseCommandPanel(1);
+    if (c.panel) map->ShowCommandPanel(me, 1);
+    map->CloseFunctionPanel();
+    map->ShowFunctionPanel(1, me);
+    map->SetViewOrigin(POINT{0, 0});  // the map opens centred on the city
+    ASSERT_TRUE(GameOperationsScreen().Show());
+    ASSERT_EQ(CMainMapView::Shown(), nullptr);
+    units_[0]->SetState(c.fate);
+    if (c.fate == kButaiCaptured) units_[0]->SetCaptor(units_[4]->GetBushou());
+    std::optional<CMainMapView::Layout> during;
+    CWarPhaseMakersTwin makers;
+    makers.base = nullptr;
+    makers.aftermath = [&](CTask*, const WarResultBlock&) -> CTask* {
+      if (CMainMapView* shown = CMainMapView::Shown()) {
+        during = shown->GetLayout();
+        EXPECT_EQ(shown->GetCommandPanel() != nullptr, c.panelBack);
+      }
+      return nullptr;
+    };
+    CUseTwin<CWarPhaseMakers> useMakers(WarServices().phaseMakers, makers);
+    static CToshi* target;
+    target = war_->GetArmyToshi(3);
+    COperationsSink::push = [](CTask* parent) -> CTask* {
+      auto* sequence = new CWarSequenceProcess(parent, nullptr, nullptr, target);
+      sequence->SetState(CWarSequenceProcess::kEndOfWar);
+      return sequence;
+    };
+    ASSERT_TRUE(RunUntil([] { return !WarManagerExists(); }, 1000));
+    war_ = nullptr;
+    ASSERT_TRUE(during.has_value());
+    EXPECT_EQ(during->commandOfficer, c.panelBack ? me : nullptr);
+    EXPECT_EQ(during->look, c.panelBack);
+    EXPECT_EQ(during->functionPage, 1);
+    EXPECT_EQ(CPoint(during->origin), CPoint(0, 0));
+    me->SetPlayerIndex(-1);
+  }
 }

@@ -31,6 +31,7 @@
 #include "war/fieldview/FieldMenus.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenAnimation.h"
+#include "war/road/WarSequenceProcess.h"
 #include "world/Bushou.h"
 #include "world/Toshi.h"
 
@@ -1487,10 +1488,7 @@ namespace {
 class CGameFieldScreen final : public CFieldScreen {
  public:
   CGameFieldScreen() { RegisterFieldViewPanelsAndLists(); }
-  bool Show() override {
-    CMainFrame* frame = GetMainFrame();
-    return frame && frame->SwitchView(RUNTIME_CLASS(CWarYasenView));
-  }
+  bool Show() override { return SwitchToWarScreen(RUNTIME_CLASS(CWarYasenView)); }
   bool IsCurrent() const override { return g_shown != nullptr; }
   CFieldView& View() override { return g_shown ? static_cast<CFieldView&>(*g_shown) : *GetNullFieldView(); }
   CTask* MakePlayerTurn(CTask* parent, CWarButai* unit) override { return MakeYasenPlayerTurn(parent, unit); }

@@ -1,5 +1,7 @@
 #include "war/road/WarSequenceProcess.h"
 
+#include <optional>
+
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "mainmap/MainMapView.h"
@@ -19,7 +21,37 @@
 namespace {
 // Answers of a phase that is not there yet.
 constexpr int kDecisionEndsWar = 11, kDecisionShownSiege = 12, kDecisionAutoSiege = 13;
+
+// An officer the war took or felled: the aftermath decides his fate, and
+// he gives no command in the meantime.
+bool TakenOrFallen(const WarResultBlock& block, const CBushou* officer) {
+  for (const WarArmyResult& army : block.armies)
+    if (army.lists[1].Contains(officer) || army.lists[2].Contains(officer)) return true;
+  return false;
+}
+
+// The main map as the war found it, for the aftermath's lines and the rest
+// of the command; scrolled where the player left it, whoever holds the city
+// now. Nothing comes back from a war nobody watched.
+void HandBackMainMap(const CWarManager& war, const WarResultBlock& block) {
+  CMainMapView* map = CMainMapView::Shown();
+  if (!map || !war.GetKeptMapLayout()) return;
+  MainMapLayout layout = *war.GetKeptMapLayout();
+  if (TakenOrFallen(block, layout.commandOfficer)) layout.commandOfficer = nullptr, layout.look = false;
+  map->RestoreLayout(layout);
+}
 }  // namespace
+
+bool SwitchToWarScreen(CRuntimeClass* screen) {
+  CMainFrame* frame = GetMainFrame();
+  if (!frame) return false;
+  // Leaving the map clears its panels: read them first.
+  CMainMapView* map = CMainMapView::Shown();
+  const std::optional<MainMapLayout> layout = map ? std::optional(map->GetLayout()) : std::nullopt;
+  if (!frame->SwitchView(screen)) return false;
+  if (layout && WarManagerExists() && !CMainMapView::Shown()) GetWarManager()->KeepMapLayout(*layout);
+  return true;
+}
 
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target) {
   if (!attack || !IsValidToshi(target)) return nullptr;
@@ -152,6 +184,7 @@ void CWarSequenceProcess::EndWar() {
   war->CollectWarResult(block);
   war->RecoverCityWall();
   if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CMainMapView));
+  HandBackMainMap(*war, block);
   if (war->GetSavedMusic() != -1) {
     if (CGameDocLink* doc = GetGameDoc()) doc->ChangeBGM(war->GetSavedMusic());
   }

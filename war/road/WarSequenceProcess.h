@@ -11,6 +11,7 @@
 
 class CBushou;
 class CToshi;
+struct CRuntimeClass;
 struct WarResultBlock;
 
 class CWarSequenceProcess : public CGameProcess {
@@ -70,6 +71,11 @@ class CWarSequenceProcess : public CGameProcess {
   CToshi* m_target;
   int m_state = kStart;
 };
+
+// Switches the frame to a screen of the war. Leaving the main map, the war
+// keeps how the map looked (panels, scroll), and its end hands the map back
+// so, for the rest of the command that led to the war.
+bool SwitchToWarScreen(CRuntimeClass* screen);
 
 // The war sequence of an expedition (GameExpeditionWar() makes it).
 CTask* MakeWarSequence(CTask* parent, WarArmy* attack, WarArmy* support, CToshi* target);

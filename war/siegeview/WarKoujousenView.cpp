@@ -16,6 +16,7 @@
 #include "war/WarManager.h"
 #include "war/WarMenuBaseVOMenu.h"
 #include "war/WarWeather.h"
+#include "war/road/WarSequenceProcess.h"
 #include "war/road/WarSiegeFlowProcess.h"
 #include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCommandSupport.h"
@@ -585,8 +586,7 @@ class CGameSiegeScreen final : public CSiegeScreen {
 }  // namespace
 
 bool ShowSiegeScreen() {
-  CMainFrame* frame = GetMainFrame();
-  if (!frame || !frame->SwitchView(RUNTIME_CLASS(CWarKoujousenView))) return false;
+  if (!SwitchToWarScreen(RUNTIME_CLASS(CWarKoujousenView))) return false;
   if (g_shown) g_shown->OpenShikiPanel();
   return g_shown != nullptr;
 }

@@ -25,6 +25,7 @@
 #include "war/operations/SakusenPlayerPhases.h"
 #include "war/operations/view/SakusenMenus.h"
 #include "war/operations/view/SakusenPanels.h"
+#include "war/road/WarSequenceProcess.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Spot.h"
@@ -721,10 +722,7 @@ class CGameOperationsScreen final : public COperationsScreen {
  public:
   CGameOperationsScreen() { RegisterSakusenPanelTemplates(); }
   CWarSakusenViewSeam* Current() override { return g_shownView; }
-  bool Show() override {
-    CMainFrame* frame = GetMainFrame();
-    return frame && frame->SwitchView(RUNTIME_CLASS(CWarSakusenView));
-  }
+  bool Show() override { return SwitchToWarScreen(RUNTIME_CLASS(CWarSakusenView)); }
   CTask* MakePlayerPhase(CTask* parent, int side, int confirm) override {
     return MakeSakusenPlayerPhase(parent, side, confirm);
   }
