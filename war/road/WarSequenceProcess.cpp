@@ -37,7 +37,10 @@ void HandBackMainMap(const CWarManager& war, const WarResultBlock& block) {
   CMainMapView* map = CMainMapView::Shown();
   if (!map || !war.GetKeptMapLayout()) return;
   MainMapLayout layout = *war.GetKeptMapLayout();
-  if (TakenOrFallen(block, layout.commandOfficer)) layout.commandOfficer = nullptr, layout.look = false;
+  if (TakenOrFallen(block, layout.commandOfficer)) {
+    layout.commandOfficer = nullptr;
+    layout.look = false;
+  }
   map->RestoreLayout(layout);
 }
 }  // namespace
