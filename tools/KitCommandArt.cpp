@@ -38,10 +38,7 @@ GraphicFilePicture Frame(int w, int h) {
 
 // The army dialogs' words on their frames: column headings over the unit
 // rows, the names of the destination's figures, where the food comes from.
-struct FrameWord {
-  int x, y;
-  const char* text;  // UTF-8
-};
+using FrameWord = FrameCaption;
 // The dialogs' client area starts 16 pixels right of and 36 below the
 // frame picture's corner: a control at (x, y) stands at (x + 16, y + 36).
 constexpr FrameWord kMainArmyWords[] = {
@@ -55,14 +52,15 @@ constexpr FrameWord kAlliedArmyWords[] = {
 
 template <std::size_t N>
 void DrawFrameWords(Canvas& c, const FrameWord (&words)[N]) {
-  art::Canvas text{c.pic.pixels.data(), c.pic.width, c.pic.height, c.pic.width};
-  for (const FrameWord& w : words)
-    if (w.text) art::DrawText(text, w.x, w.y, w.text, 16, Tint(2, 8), kInk);
+  DrawFrameCaptions(c.pic, words, N);
 }
 
 // Every city command shows its cost over the officer's action points at
-// (260, 44) of its client area: the frame names the figure to its left.
+// (260, 44) of its client area, the personal, service and interaction
+// dialogs (frames 40 and up) at (108, 20): the frame names the figure to its
+// left.
 constexpr FrameWord kCostWord[] = {{224, 80, "行動力"}};
+constexpr FrameWord kReportCostWord[] = {{72, 56, "行動力"}};
 // The names of the other bare figures, each left of its static (frame
 // point = client point + (16, 36)).
 struct CommandFrameWords {
@@ -98,12 +96,32 @@ constexpr CommandFrameWords kCommandWords[] = {
     {3, {{232, 152, "諜報"}}},
     {4, {{188, 120, "政治"}, {84, 180, "金"}, {284, 180, "貢獻"}}},
     // The trades: the officer's 商才 and the gold before and after.
-    {0, {{228, 120, "商才"}, {84, 180, "金"}}},
-    {15, {{228, 120, "商才"}, {84, 180, "金"}}},
+    // The market's food on the slider and the month's rate beside the gold.
+    {0, {{228, 120, "商才"}, {84, 180, "金"}, {64, 152, "軍糧"}, {268, 180, "行情"}}},
+    {15, {{228, 120, "商才"}, {84, 180, "金"}, {64, 152, "軍糧"}, {268, 180, "行情"}}},
     // Search and recruit: the searcher's charisma; the target's loyalty and
     // the recruiter's charisma.
     {27, {{188, 120, "魅力"}}},
     {29, {{188, 120, "忠誠"}, {188, 152, "魅力"}}},
+    // Donation and withdrawal: the amount on the slider, the officer's purse
+    // and the city's gold, each before and after.
+    {49, {{60, 96, "金額"}, {44, 124, "所持金"}, {76, 148, "金"}}},
+    {44, {{60, 96, "金額"}, {44, 124, "所持金"}, {76, 148, "金"}}},
+    // Training: the heads of the officer's abilities and experience and of
+    // the teacher's abilities.
+    {54, {{120, 124, "能力"}, {160, 124, "經驗"}, {368, 124, "能力"}}},
+    // Buying a treasure: his abilities with it and his purse; selling one:
+    // the price, his purse and his abilities without it.
+    {47, {{466, 108, "武力"}, {466, 132, "智力"}, {466, 156, "政治"}, {466, 180, "魅力"}, {456, 240, "所持金"}}},
+    {56,
+     {{156, 156, "賣價"},
+      {252, 96, "所持金"},
+      {320, 140, "武力"},
+      {320, 164, "智力"},
+      {320, 188, "政治"},
+      {320, 212, "魅力"}}},
+    // The gift: its gold over the giver's purse.
+    {57, {{52, 124, "所持金"}}},
 };
 
 // The troop kinds' signs, drawn in a 20 x 16 box at (x, y).
@@ -335,6 +353,13 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
 }  // namespace
 }  // namespace kit_command_art
 
+void DrawFrameCaptions(GraphicFilePicture& pic, const FrameCaption* words, std::size_t count) {
+  using namespace kit_command_art;
+  art::Canvas text{pic.pixels.data(), pic.width, pic.height, pic.width};
+  for (std::size_t i = 0; i < count; ++i)
+    if (words[i].text) art::DrawText(text, words[i].x, words[i].y, words[i].text, 16, Tint(2, 8), kInk);
+}
+
 std::optional<PictureShape> GetCommandArtShape(int id) {
   using namespace kit_command_art;
   if (const auto frame = FrameSize(id)) return PictureShape{frame->first, frame->second, 1, false};
@@ -369,9 +394,10 @@ std::optional<GraphicFilePicture> MakeCommandArt(int id, std::uint32_t) {
     c.pic = Frame(frame->first, frame->second);
     if (id == 25) DrawFrameWords(c, kMainArmyWords);
     if (id == 26) DrawFrameWords(c, kAlliedArmyWords);
-    // The personal, service and interaction dialogs (40 and up) place
-    // their cost elsewhere.
-    if (id < 40) DrawFrameWords(c, kCostWord);
+    if (id < 40)
+      DrawFrameWords(c, kCostWord);
+    else
+      DrawFrameWords(c, kReportCostWord);
     for (const CommandFrameWords& f : kCommandWords)
       if (f.frame == id) DrawFrameWords(c, f.words);
     return c.pic;

@@ -108,6 +108,13 @@ bool DrawDetailPicture(const PictureRequest& r, Canvas& c) {
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
   if (const NamedRow* f = Find(kFrames, r.id)) {
     DrawInfoFrame(c, r.id, f->text, r.seed);
+    // The officer dialogs keep a help line 12 rows high, 36 rows above the
+    // bottom and 24 in from the sides, in the dialogs' light ink: it runs
+    // on a lacquer strip, not on the paper.
+    if (r.id == 87 || r.id == 81) {
+      FillRect(c, 16, c.height - 44, c.width - 32, 26, Shade(kLacquer, 1));
+      Bevel(c, 16, c.height - 44, c.width - 32, 26, kGold, 1, true);
+    }
     return true;
   }
   if (const NamedRow* t = Find(kTitles, r.id)) {

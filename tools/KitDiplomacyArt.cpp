@@ -1,8 +1,10 @@
 #include "tools/KitDiplomacyArt.h"
 
+#include <iterator>
 #include <utility>
 
 #include "tools/KitCanvas.h"
+#include "tools/KitCommandArt.h"
 
 namespace tavo::tool {
 
@@ -52,6 +54,34 @@ GraphicFilePicture Frame(int w, int h) {
   return c.pic;
 }
 
+// The names of the dialogs' bare figures, each left of its static (frame
+// point = client point + (16, 36)): the cost over the action points, the
+// force's friendship, the envoy's politics, the months of an alliance, the
+// gift and the city's gold before and after it, the target city's owner.
+struct DialogWords {
+  int frame;
+  FrameCaption words[7];
+};
+constexpr DialogWords kDialogWords[] = {
+    {23, {{224, 80, "行動力"}, {188, 120, "友好度"}, {188, 152, "政治"}, {64, 184, "黃金"}, {84, 212, "金"}}},
+    {5,
+     {{224, 80, "行動力"},
+      {188, 120, "友好度"},
+      {188, 152, "政治"},
+      {64, 184, "期間"},
+      {64, 216, "黃金"},
+      {84, 244, "金"}}},
+    {17,
+     {{224, 80, "行動力"},
+      {188, 120, "友好度"},
+      {156, 152, "勢力"},
+      {188, 184, "政治"},
+      {64, 216, "黃金"},
+      {84, 244, "金"}}},
+    {14, {{224, 80, "行動力"}, {188, 120, "友好度"}, {188, 152, "政治"}}},
+    {9, {{224, 80, "行動力"}, {188, 120, "友好度"}}},
+};
+
 }  // namespace
 }  // namespace kit_diplomacy_art
 
@@ -63,8 +93,12 @@ std::optional<PictureShape> GetDiplomacyArtShape(int id) {
 
 std::optional<GraphicFilePicture> MakeDiplomacyArt(int id, std::uint32_t) {
   using namespace kit_diplomacy_art;
-  if (const auto frame = FrameSize(id)) return Frame(frame->first, frame->second);
-  return std::nullopt;
+  const auto frame = FrameSize(id);
+  if (!frame) return std::nullopt;
+  GraphicFilePicture pic = Frame(frame->first, frame->second);
+  for (const DialogWords& d : kDialogWords)
+    if (d.frame == id) DrawFrameCaptions(pic, d.words, std::size(d.words));
+  return pic;
 }
 
 }  // namespace tavo::tool

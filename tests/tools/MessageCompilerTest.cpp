@@ -215,6 +215,24 @@ TEST_F(MessageCompilerTest, EveryWorldChronicleEventHasALineThatFitsItsColumn) {
   SetMessageManagers(nullptr, nullptr);
 }
 
+// The choosers' help lines name how many candidates there are: the dialogs
+// hand the count as the message's first number.
+TEST_F(MessageCompilerTest, ChooserHelpLinesShowTheirCount) {
+  ASSERT_EQ(CompileMessageFiles(MessageSourceDir(), dir_), "");
+  auto m = Open();
+  ASSERT_TRUE(m);
+  SetMessageManagers(m.get(), nullptr);
+  const LONG numbers[CMessageManager::kSlots] = {7};
+  const char* texts[CMessageManager::kSlots] = {};
+  for (DWORD id : {29108u, 29109u, 29121u, 33036u, 33043u, 33046u, 33049u, 33052u, 33060u, 33063u}) {
+    SCOPED_TRACE(id);
+    const std::string text = GetMessageTextExList(texts, numbers, id, 0, nullptr);
+    EXPECT_NE(text.find('7'), std::string::npos);
+    EXPECT_EQ(text.find('%'), std::string::npos);
+  }
+  SetMessageManagers(nullptr, nullptr);
+}
+
 // {elif} is written as the interpreter's else-if: an else with its if right
 // after it, and the chain ends with one close.
 TEST(MessageCompilerBytes, ElifIsAnElseIf) {

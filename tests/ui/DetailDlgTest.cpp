@@ -208,6 +208,7 @@ TEST_F(DetailDlgTest, WarAnswersReplyThenCloseByThemselves) {
     CWarBushouDetailDlg dlg(ruler, ruler, prisoner, c.enabled, c.mode, nullptr);
     dlg.SetInfoKeeper(&manager_);
     tavo::test::RgbImage reply;
+    CRect helpLine;
     int countdown = 0;
     bool capturing = false;
     HWND hwnd = nullptr;
@@ -224,6 +225,7 @@ TEST_F(DetailDlgTest, WarAnswersReplyThenCloseByThemselves) {
           EXPECT_EQ(dlg.GetPictureText(), Text(c.reply, prisoner, ruler, own));
           countdown = dlg.GetCountdown();
           capturing = dlg.IsCapturing();
+          dlg.GetHelpLineRect(&helpLine);
           reply = Picture(&dlg);
         }};
     if (c.click) steps.push_back([&] { backend_->Click(5, 5); });
@@ -241,6 +243,22 @@ TEST_F(DetailDlgTest, WarAnswersReplyThenCloseByThemselves) {
     dlg.OnTimer(CWarBushouDetailDlg::kTimerId);
     EXPECT_EQ(dlg.GetCountdown(), -1);
     EXPECT_EQ(tavo::test::CompareGolden(c.name, reply), "");
+    // The help line's light strokes stand on a dark ground, not the paper.
+    int strokes = 0, ground = 0, darkGround = 0;
+    for (int y = helpLine.top; y < helpLine.bottom; ++y)
+      for (int x = helpLine.left; x < helpLine.right; ++x) {
+        const std::uint8_t* p = &reply.pixels[(static_cast<std::size_t>(y) * reply.width + x) * 3];
+        const int luma = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+        if (luma >= 230) {
+          ++strokes;
+        } else {
+          ++ground;
+          if (luma < 100) ++darkGround;
+        }
+      }
+    EXPECT_GT(strokes, 20);
+    EXPECT_GT(ground, strokes);
+    EXPECT_GT(darkGround * 10, ground * 9);
   }
 }
 
