@@ -55,10 +55,18 @@ void DrawOfficer(Canvas& c, const PoseInfo& p, int robeRamp, bool flip) {
   const std::uint8_t ink = Shade(kStone, 0), steel = Shade(kStone, 8), shaft = Shade(kWood, 3);
   const double t = p.steps > 1 ? static_cast<double>(p.step) / (p.steps - 1) : 0.0;
   if (p.act == Act::Fall && p.step >= 3) {
-    // Lying on the ground, the weapon dropped beside him.
-    FillEllipse(c, w / 2, h - 8, 17, 5, robe);
-    FillEllipse(c, X(w / 2 + 17), h - 10, 5, 5, skin);
-    Line(c, X(6), h - 3, X(w - 6), h - 2, shaft);
+    // Lying on his back, head towards his foe, legs and an arm flung out,
+    // the weapon dropped beside him: a fallen man, not a patch of cloth.
+    const int gy = h - 6;
+    Line(c, X(w / 2 - 12), gy, X(4), gy + 2, robeDark, 3);
+    Line(c, X(w / 2 - 12), gy - 1, X(6), gy - 5, robeDark, 3);
+    FillEllipse(c, X(w / 2 - 2), gy - 2, 13, 4, robe);
+    Line(c, X(w / 2 + 4), gy - 4, X(w / 2 + 10), gy - 12, robe, 2);
+    FillEllipse(c, X(w / 2 + 10), gy - 12, 2, 2, skin);
+    FillEllipse(c, X(w / 2 + 15), gy - 3, 4, 4, skin);
+    FillRect(c, flip ? X(w / 2 + 21) : w / 2 + 19, gy - 6, 3, 6, ink);  // the hair knot on the ground
+    Line(c, X(w / 2 - 6), gy + 4, X(w - 3), gy + 3, shaft, 2);
+    Outline(c, ink);
     return;
   }
   int lean = 0, crouch = 0;
@@ -107,6 +115,7 @@ void DrawBeast(Canvas& c, const PoseInfo& p) {
     FillEllipse(c, w / 2, h - 10, 24, 7, fur);
     FillEllipse(c, 10, h - 12, 8, 6, fur);
     for (int k = 0; k < 5; ++k) Line(c, 20 + 7 * k, h - 16, 22 + 7 * k, h - 5, ink);
+    Outline(c, ink);
     return;
   }
   int lift = 0, dx = 0;

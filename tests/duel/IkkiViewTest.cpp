@@ -185,6 +185,8 @@ TEST_F(IkkiViewTest, TheBeastAndTheTournamentOnTheirScreensFightAsWithoutThem) {
 
 // In the arena either side's loser falls with his banner, and the winner
 // stands with his: 500 pixels straight down, to the layer of the banner.
+// On the screen, the cloth of the loser's robe and banner leaves the places
+// where he lay and his banner hung, and the winner's stays where it was.
 TEST_F(IkkiViewTest, EitherSidesLoserFallsWithHisBanner) {
   struct Case {
     int lifeA, lifeB;
@@ -209,6 +211,38 @@ TEST_F(IkkiViewTest, EitherSidesLoserFallsWithHisBanner) {
       before[o] = CPoint(o->GetX(), o->GetY());
     }
     ASSERT_EQ(before.size(), 4u);  // both figures and both banners
+    // The closing words over, each lies or stands in his last pose until
+    // the fall: the places of both sides' figure and banner on the screen,
+    // and the cloth colour of each side, read off its banner.
+    ASSERT_TRUE(Pump([&] { return duel->GetState() != CIkkiProcess::kFall || !View()->IsSpeaking(); }, 600000));
+    ASSERT_EQ(duel->GetState(), CIkkiProcess::kFall);
+    std::map<DWORD, std::vector<CRect>> places;  // by the side's flags
+    for (const auto& [o, at] : before) {
+      CRect r = o->Rect();
+      r.OffsetRect(-View()->GetViewOrigin().x, -View()->GetViewOrigin().y);
+      View()->ClientToScreen(&r);
+      r.IntersectRect(r, CRect(0, 0, 800, 600));
+      places[(o->GetFlags() & c.loser) ? c.loser : c.winner].push_back(r);
+    }
+    auto cloth = [&](DWORD side) {
+      // The banner is the wider of the side's two objects; its cloth flies
+      // from the pole, on the left for A and on the right for B.
+      const auto& rs = places[side];
+      const CRect& banner = rs[0].Width() > rs[1].Width() ? rs[0] : rs[1];
+      return ScreenAt(side == CIkkiView::kFallA ? banner.left + 60 : banner.right - 60, banner.top + 24);
+    };
+    const COLORREF loserCloth = cloth(c.loser), winnerCloth = cloth(c.winner);
+    ASSERT_NE(loserCloth, winnerCloth);
+    auto count = [&](DWORD side, COLORREF colour) {
+      int n = 0;
+      for (const CRect& r : places[side])
+        for (int y = r.top; y < r.bottom; ++y)
+          for (int x = r.left; x < r.right; ++x) n += ScreenAt(x, y) == colour;
+      return n;
+    };
+    const int lying = count(c.loser, loserCloth), standing = count(c.winner, winnerCloth);
+    EXPECT_GT(lying, 400);
+    EXPECT_GT(standing, 400);
     ASSERT_TRUE(
         Pump([&] { return duel->GetState() == CIkkiProcess::kCloseDuel && View() && View()->FallDone(); }, 400000));
     for (const auto& [o, at] : before) {
@@ -216,6 +250,10 @@ TEST_F(IkkiViewTest, EitherSidesLoserFallsWithHisBanner) {
       EXPECT_EQ(CPoint(o->GetX(), o->GetY()), fell ? CPoint(at.x, at.y + 500) : at) << std::hex << o->GetFlags();
       if (fell) EXPECT_EQ(o->GetZ(), c.layer);
     }
+    Pump([] { return false; }, 100);  // the screen's next frame
+    EXPECT_EQ(count(c.loser, loserCloth), 0) << "the loser's robe or banner stays on the screen";
+    // What the loser's figure hid of the winner's banner shows now.
+    EXPECT_GE(count(c.winner, winnerCloth), standing);
     ASSERT_TRUE(Pump([&] { return !Running(); }, 100000));
   }
 }
