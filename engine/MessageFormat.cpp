@@ -115,8 +115,8 @@ void WrapSpeechParagraph(const char* p, std::size_t length, int bytes, std::stri
     // The most that fits, one closing mark hanging past the edge (the box
     // has room for one more character, not for a whole "……").
     int j = i;
-    while (j < n && (width(i, j + 1) <= bytes ||
-                     (j > i && chars[static_cast<std::size_t>(j)].closing && width(i, j) <= bytes)))
+    while (j < n &&
+           (width(i, j + 1) <= bytes || (j > i && chars[static_cast<std::size_t>(j)].closing && width(i, j) <= bytes)))
       ++j;
     if (j == i) j = i + 1;
     if (j >= n) {
