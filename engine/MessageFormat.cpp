@@ -112,9 +112,12 @@ void WrapSpeechParagraph(const char* p, std::size_t length, int bytes, std::stri
   constexpr int kShortest = 6;  // bytes: three characters
   int i = 0;
   while (i < n) {
-    // The most that fits, closing marks hanging past the edge.
+    // The most that fits, one closing mark hanging past the edge (the box
+    // has room for one more character, not for a whole "……").
     int j = i;
-    while (j < n && (width(i, j + 1) <= bytes || (j > i && chars[static_cast<std::size_t>(j)].closing))) ++j;
+    while (j < n &&
+           (width(i, j + 1) <= bytes || (j > i && chars[static_cast<std::size_t>(j)].closing && width(i, j) <= bytes)))
+      ++j;
     if (j == i) j = i + 1;
     if (j >= n) {
       out.append(p + chars[static_cast<std::size_t>(i)].offset, static_cast<std::size_t>(width(i, n)));

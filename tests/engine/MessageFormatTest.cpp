@@ -45,6 +45,8 @@ TEST(MessageFormatTest, SpeechWrapsAtMarksAndKeepsQuotesWhole) {
        "短句。\n一二三四五六七八九十一二三\n四五六"},  // paragraphs wrap apart
       {"邢崧大人，只能以現有的兵力決勝負了。",
        "邢崧大人，\n只能以現有的兵力決勝負了。"},  // an early mark rather than a cut word
+      {"邢崧大人，谷桓在背後說您的壞話……",
+       "邢崧大人，\n谷桓在背後說您的壞話……"},  // one mark hangs, never two
   };
   for (const auto& c : cases) EXPECT_STREQ(WrapSpeechText(c.text, 30), c.expected) << c.expected;
   EXPECT_STREQ(WrapSpeechText("", 30), "");

@@ -246,6 +246,33 @@ TEST_F(SiegeAnimTest, TheGateShowsTheCastleDefenceBandOfTheRunningWar) {
   for (int scene : {27, 28, 29, 33, 34, 183, 192}) EXPECT_EQ(Make("CWarKoujousenGateVO1_01", scene), nullptr) << scene;
 }
 
+TEST_F(SiegeAnimTest, TheMiddleSquadRunsOnTheGroundToTheGatesSillAndVanishesThere) {
+  // Each figure of a gate break is last seen with its feet at the foot of
+  // the gate picture and inside its width, not on the gate tower's face.
+  auto gate = Make("CWarKoujousenGateVO1_01", 0);
+  ASSERT_NE(gate, nullptr);
+  const long gx = gate->GetX(), gy = gate->GetY();
+  const long gw = gate->GetImage()->GetWidth(), gh = gate->GetImage()->GetHeight();
+  for (int n = 1; n <= 12; ++n) {
+    const std::string name = "CWarKoujousenOffHoheiUnitVO2_" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    auto figure = Make(name.c_str(), 8);
+    auto* f = Animated(figure);
+    ASSERT_NE(f, nullptr) << name;
+    Pt last = At(f);
+    for (int i = 0; i < 40 && f->GetZ() >= 0; ++i) {
+      last = At(f);
+      Ticks(f, 1);
+    }
+    EXPECT_LT(f->GetZ(), 0) << name << " vanishes into the gate";
+    const long w = f->GetImage()->GetWidth(), h = f->GetImage()->GetHeight();
+    const long feet = last.second + h, middle = last.first + w / 2;
+    EXPECT_GE(feet, gy + gh * 3 / 4) << name << " stops with its feet at " << feet;
+    EXPECT_LE(feet, gy + gh) << name;
+    EXPECT_GT(middle, gx) << name;
+    EXPECT_LT(middle, gx + gw) << name;
+  }
+}
+
 TEST_F(SiegeAnimTest, AWallPieceOfAKindTwoCastleInBandOneFallsAsItsOwnPictures) {
   castle_.fixed = false;
   wartest::WarWorld world;

@@ -248,7 +248,7 @@ constexpr auto& kOffHoheiVO2_01_15Script = kSiegeScript<
     "stand 560 100 39 10 0 10;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_01_8Script = kSiegeScript<
-    "move 712 432 574 458 0 7 0 14;"
+    "move 712 432 574 566 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -277,7 +277,7 @@ constexpr auto& kOffHoheiVO2_02_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_02_8Script = kSiegeScript<
-    "move 740 432 588 464 0 7 0 14;"
+    "move 740 432 588 572 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -309,7 +309,7 @@ constexpr auto& kOffHoheiVO2_03_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_03_8Script = kSiegeScript<
-    "move 760 444 602 452 0 7 0 14;"
+    "move 760 444 602 560 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -341,7 +341,7 @@ constexpr auto& kOffHoheiVO2_04_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_04_8Script = kSiegeScript<
-    "move 792 456 560 458 0 7 0 14;"
+    "move 792 456 560 566 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -373,7 +373,7 @@ constexpr auto& kOffHoheiVO2_05_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_05_8Script = kSiegeScript<
-    "move 704 452 574 464 0 7 0 14;"
+    "move 704 452 574 572 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -409,7 +409,7 @@ constexpr auto& kOffHoheiVO2_06_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_06_8Script = kSiegeScript<
-    "move 728 456 588 452 0 7 0 14;"
+    "move 728 456 588 560 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -445,7 +445,7 @@ constexpr auto& kOffHoheiVO2_07_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_07_8Script = kSiegeScript<
-    "move 740 464 602 458 0 7 0 14;"
+    "move 740 464 602 566 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -479,7 +479,7 @@ constexpr auto& kOffHoheiVO2_08_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_08_8Script = kSiegeScript<
-    "move 760 464 560 464 0 7 0 14;"
+    "move 760 464 560 572 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -516,7 +516,7 @@ constexpr auto& kOffHoheiVO2_09_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_09_8Script = kSiegeScript<
-    "move 784 468 574 452 0 7 0 14;"
+    "move 784 468 574 560 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -545,7 +545,7 @@ constexpr auto& kOffHoheiVO2_10_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_10_8Script = kSiegeScript<
-    "move 696 480 588 458 0 7 0 14;"
+    "move 696 480 588 566 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -574,7 +574,7 @@ constexpr auto& kOffHoheiVO2_11_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_11_8Script = kSiegeScript<
-    "move 720 488 602 464 0 7 0 14;"
+    "move 720 488 602 572 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
@@ -603,7 +603,7 @@ constexpr auto& kOffHoheiVO2_12_15Script = kSiegeScript<
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_12_8Script = kSiegeScript<
-    "move 748 488 560 452 0 7 0 14;"
+    "move 748 488 560 560 0 7 0 14;"
     "finish;"
     "hide -1;"
     "hold;">;
