@@ -289,6 +289,12 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
       Texture(c, 12, h - 42, 112, 28, kLacquer, 2, 3, r.seed, 8);
       Bevel(c, 12, h - 42, 112, 28, kGold, 1, false);
     }
+    if (r.id == 4307) {
+      // The animated picture's white caption is written centred in the
+      // band under the picture: a lacquer plate there makes it readable.
+      Texture(c, 84, 154, 408, 28, kLacquer, 2, 3, r.seed, 8);
+      Bevel(c, 84, 154, 408, 28, kGold, 1, false);
+    }
     return true;
   }
   return false;

@@ -481,6 +481,23 @@ TEST(KitCommandFrames, TheTitleBandIsDrawnNotLeftBlack) {
   }
 }
 
+// The calamity and harvest pictures write their caption in white in the band
+// under the picture (84, 156, 408 x 24): on the bare paper of the ground it
+// could not be read, so a plate of other colours stands there.
+TEST(KitCommandFrames, TheAnimatedPicturesCaptionStandsOnAPlate) {
+  const GraphicFilePicture pic = tavo::tool::MakePicture("G_M4Msg.gd", 4307, 1);
+  ASSERT_GE(pic.width, 492);
+  ASSERT_GE(pic.height, 182);
+  auto at = [&](int x, int y) { return pic.pixels[static_cast<std::size_t>(y) * pic.width + x]; };
+  std::set<BYTE> paper;
+  for (int y = 40; y < 140; ++y)
+    for (int x = 260; x < 480; ++x) paper.insert(at(x, y));
+  int band = 0, onPaper = 0;
+  for (int y = 160; y < 176; ++y)
+    for (int x = 92; x < 484; ++x, ++band) onPaper += paper.count(at(x, y)) > 0;
+  EXPECT_LT(onPaper * 10, band) << onPaper << " of " << band << " caption pixels on the paper's colours";
+}
+
 // A message window's hold icon: its held column must read as "held", not as
 // the same go-on mark moved a pixel, or a player who clicks the mark to go on
 // holds the window and cannot tell why it no longer answers.
