@@ -69,6 +69,19 @@ class WarAftermathTest : public WarRulesTest {
     return n;
   }
 
+  // A message named the prisoner as employed, released or executed.
+  bool ToldFate(CBushou* prisoner) {
+    const std::string name = Utf8(prisoner->GetName());
+    for (const std::string& line : PresenterRecord().Lines()) {
+      const std::string text = Utf8(line);
+      if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
+      if (text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||
+          text.find("處斬") != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+
   CKunshu* attacker_ = nullptr;
   CKunshu* defender_ = nullptr;
   WarResultBlock block_;
@@ -232,15 +245,8 @@ TEST_F(WarAftermathTest, PlayersCapturedOfficerHearsHisFate) {
     Block(8);
     block_.armies[3].lists[1].AddTail(prisoner);
     RunAftermath();
-    const std::string name = Utf8(prisoner->GetName());
-    bool heard = false;
-    for (const std::string& line : PresenterRecord().Lines()) {
-      const std::string text = Utf8(line);
-      if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
-      heard = heard || text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||
-              text.find("處斬") != std::string::npos;
-    }
-    EXPECT_TRUE(heard) << "nothing told " << name << "'s fate";
+    const bool heard = ToldFate(prisoner);
+    EXPECT_TRUE(heard) << "nothing told " << Utf8(prisoner->GetName()) << "'s fate";
     told += heard;
     if (prisoner->GetKunshu() == defender_) break;  // he serves the captor now
   }
@@ -293,15 +299,7 @@ TEST_F(WarAftermathTest, ARescueArmysPrisonerIsDecidedAndTold) {
     EXPECT_FALSE(block_.armies[0].lists[3].Contains(prisoner));
     PresenterRecord().ClearRecord();
     RunAftermath();
-    const std::string name = Utf8(prisoner->GetName());
-    bool heard = false;
-    for (const std::string& line : PresenterRecord().Lines()) {
-      const std::string text = Utf8(line);
-      if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
-      heard = heard || text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||
-              text.find("處斬") != std::string::npos;
-    }
-    EXPECT_TRUE(heard) << "nothing told " << name << "'s fate";
+    EXPECT_TRUE(ToldFate(prisoner)) << "nothing told " << Utf8(prisoner->GetName()) << "'s fate";
   }
   slot->ReleaseSlot();
 }
