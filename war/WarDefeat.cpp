@@ -126,6 +126,12 @@ void CWarProcess::WithdrawAndLoseMorale(CWarButai* unit) {
 }
 
 int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce) {
+  if (!LeaveForCity(unit, city, announce)) return 0;
+  ReleaseCaptives(unit, announce);
+  return 1;
+}
+
+int CWarProcess::LeaveForCity(CWarButai* unit, CToshi* city, int announce) {
   if (!unit) return 0;
   if (!IsValidToshi(city)) return 0;
   unit->SetState(kButaiWithdrawn);
@@ -139,7 +145,6 @@ int CWarProcess::WithdrawButai(CWarButai* unit, CToshi* city, int announce) {
     }
     ShowLoggedMessage(FormatWorldMessage(20009, {b, city}), -1);
   }
-  ReleaseCaptives(unit, announce);
   return 1;
 }
 

@@ -91,6 +91,9 @@ class CWarProcess : public CGameProcess {
   void LoseMoraleByRole(CWarButai* beaten);
   void WithdrawAndLoseMorale(CWarButai* unit);
   int WithdrawButai(CWarButai* unit, CToshi* city, int announce);
+  // The withdrawal without freeing the officers the unit holds: the winners
+  // going home at the war's end keep their prisoners for the aftermath.
+  int LeaveForCity(CWarButai* unit, CToshi* city, int announce);
   int WithdrawToArmyCity(CWarButai* unit, int announce);
   void CaptureButai(CWarButai* unit, CBushou* captor, int announce);
   void CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce);

@@ -6,6 +6,7 @@
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
 #include "war/road/WarAftermathProcess.h"
+#include "war/road/WarDecisionProcess.h"
 #include "war/road/WarSequenceProcess.h"
 #include "world/Item.h"
 #include "world/Player.h"
@@ -66,6 +67,19 @@ class WarAftermathTest : public WarRulesTest {
     int n = 0;
     for (CGameObject* o : serving) n += static_cast<CBushou*>(o)->GetKunshu() == defender_;
     return n;
+  }
+
+  // A message named the prisoner as employed, released or executed.
+  bool ToldFate(CBushou* prisoner) {
+    const std::string name = Utf8(prisoner->GetName());
+    for (const std::string& line : PresenterRecord().Lines()) {
+      const std::string text = Utf8(line);
+      if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
+      if (text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||
+          text.find("處斬") != std::string::npos)
+        return true;
+    }
+    return false;
   }
 
   CKunshu* attacker_ = nullptr;
@@ -231,19 +245,62 @@ TEST_F(WarAftermathTest, PlayersCapturedOfficerHearsHisFate) {
     Block(8);
     block_.armies[3].lists[1].AddTail(prisoner);
     RunAftermath();
-    const std::string name = Utf8(prisoner->GetName());
-    bool heard = false;
-    for (const std::string& line : PresenterRecord().Lines()) {
-      const std::string text = Utf8(line);
-      if (text.rfind("message|", 0) != 0 || text.find(name) == std::string::npos) continue;
-      heard = heard || text.find("投效") != std::string::npos || text.find("釋放") != std::string::npos ||
-              text.find("處斬") != std::string::npos;
-    }
-    EXPECT_TRUE(heard) << "nothing told " << name << "'s fate";
+    const bool heard = ToldFate(prisoner);
+    EXPECT_TRUE(heard) << "nothing told " << Utf8(prisoner->GetName()) << "'s fate";
     told += heard;
     if (prisoner->GetKunshu() == defender_) break;  // he serves the captor now
   }
   EXPECT_GT(told, 0);
+  slot->ReleaseSlot();
+}
+
+// A unit of the defender's rescue army takes the player's officer and the
+// defenders win, in the field or at the wall: when the winners go home the
+// prisoner stays theirs, the result names him under the rescue army, and
+// the aftermath decides him and tells the player how.
+TEST_F(WarAftermathTest, ARescueArmysPrisonerIsDecidedAndTold) {
+  CToshi* rescueCity = nullptr;
+  for (int i = 0; i < kToshiCount && !rescueCity; ++i) {
+    CToshi* t = Data().GetToshi(i);
+    if (IsValidToshi(t) && t != defenceCity_ && t->GetKunshu() == defender_) rescueCity = t;
+  }
+  if (!rescueCity) GTEST_SKIP() << "the defending force holds one city only";
+  CPlayer* slot = Data().GetPlayer(0);
+  ASSERT_NE(slot, nullptr);
+  slot->SetBushou(attacker_->GetRuler());
+  for (bool siege : {false, true}) {
+    SCOPED_TRACE(siege ? "after the siege" : "after the field battle");
+    DestroyWarManager();
+    CreateWarManager();
+    War().SetArmyToshi(0, attackCity_);
+    War().SetArmyToshi(3, defenceCity_);
+    War().SetArmyToshi(4, rescueCity);
+    CBushou* prisoner = Attacker(siege ? 2 : 1);
+    prisoner->MoveServingTo(attackCity_);
+    CBushou* captor = Defender(1);
+    Unit(Defender(0), 3, 6, 5, kRoleSoudaishou);
+    CWarButai* rescue = Unit(captor, 4, 7, 5);
+    CWarButai* taken = Unit(prisoner, 0, 5, 5);
+    taken->SetState(kButaiCaptured);
+    taken->SetCaptor(captor);
+    taken->SetPos(-1, -1);
+    War().SetResult(8);
+    {
+      CAftermathHost host(doc_.get());
+      host.child = siege ? MakeSiegeDecision(&host) : MakeFieldDecision(&host);
+      for (int i = 0; i < 100 && !host.done; ++i) host.Step();
+      ASSERT_TRUE(host.done);
+    }
+    EXPECT_EQ(rescue->GetState(), kButaiWithdrawn);
+    EXPECT_EQ(rescue->GetWithdrawalToshi(), rescueCity);
+    EXPECT_EQ(taken->GetState(), kButaiCaptured);
+    War().CollectWarResult(block_);
+    EXPECT_TRUE(block_.armies[4].lists[1].Contains(prisoner));
+    EXPECT_FALSE(block_.armies[0].lists[3].Contains(prisoner));
+    PresenterRecord().ClearRecord();
+    RunAftermath();
+    EXPECT_TRUE(ToldFate(prisoner)) << "nothing told " << Utf8(prisoner->GetName()) << "'s fate";
+  }
   slot->ReleaseSlot();
 }
 

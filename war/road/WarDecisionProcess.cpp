@@ -779,6 +779,8 @@ bool AnyPlayerForceInWar(CWarManager* war) {
 }
 }  // namespace
 
+// Everybody goes home at the war's end; the units keep the officers they took,
+// whose fate the aftermath decides (the winners' own were freed before).
 void CWarSakusenAIProcess::WithdrawAttackers() {
   CWarManager* war = War();
   const bool tell = AnyPlayerForceInWar(war);
@@ -790,7 +792,7 @@ void CWarSakusenAIProcess::WithdrawAttackers() {
     const bool active = u->IsActive();
     if ((k >= 0 && k <= 2 && (active || u->GetState() == kButaiWaiting)) ||
         ((k == 4 || k == 5) && (active || u->GetState() == kButaiWaiting))) {
-      WithdrawButai(u, war->GetArmyToshi(k), 0);
+      LeaveForCity(u, war->GetArmyToshi(k), 0);
       if (active && tell && k <= 2) Tell(FormatWorldMessage(23053, {u->GetBushou(), war->GetArmyToshi(k)}));
       if (k == 4) home.AddTail(u->GetBushou());
     }
@@ -811,13 +813,13 @@ void CWarSakusenAIProcess::WithdrawDefenders(CToshi* city) {
     const bool active = u->IsActive();
     const bool present = active || u->GetState() == kButaiWaiting;
     if ((k == 1 || k == 2) && present) {
-      WithdrawButai(u, war->GetArmyToshi(k), 0);
+      LeaveForCity(u, war->GetArmyToshi(k), 0);
       if (k == 1) home.AddTail(u->GetBushou());
     } else if (k == 3 && (present || (u->GetState() == kButaiWithdrawn && u->GetWithdrawalToshi() == target))) {
-      WithdrawButai(u, city, 0);
+      LeaveForCity(u, city, 0);
       if (active && tell && city != target) Tell(FormatWorldMessage(23053, {u->GetBushou(), city}));
     } else if ((k == 4 || k == 5) && present) {
-      WithdrawButai(u, war->GetArmyToshi(k), 0);
+      LeaveForCity(u, war->GetArmyToshi(k), 0);
       if (active && tell) Tell(FormatWorldMessage(23053, {u->GetBushou(), war->GetArmyToshi(k)}));
     }
   }
