@@ -1,6 +1,7 @@
 #include "ui/BalloonDlg.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/GameDoc.h"
 #include "engine/GraphicFactory.h"
@@ -135,21 +136,20 @@ BOOL CBalloonDlg::OnInitDialog() {
   CRect client;
   GetClientRect(&client);
   const int W = client.Width(), H = client.Height(), s = m_shadow;
-  // The balloon, and its shadow as a checkerboard offset down and right.
-  CRgn shape;
-  shape.CreateRectRgn(0, 0, W - s, H - s);
-  auto addPixel = [&shape](int x, int y) {
-    CRgn dot;
-    dot.CreateRectRgn(x, y, x + 1, y + 1);
-    shape.CombineRgn(&shape, &dot, RGN_OR);
-  };
-  for (int y = s; y < H; ++y)
-    for (int x = W - s; x < W; ++x)
-      if ((x + y) & 1) addPixel(x, y);
-  for (int y = H - s; y < H; ++y)
-    for (int x = s; x < W - s; ++x)
-      if ((x + y) & 1) addPixel(x, y);
-  if (s > 0) SetWindowRgn(static_cast<HRGN>(shape.Detach()), TRUE);
+  // The balloon, and its shadow as a checkerboard offset down and right,
+  // made in one go from a mask: joined a pixel at a time, the shadow's
+  // thousand-odd dots kept the balloon from opening for seconds.
+  if (s > 0 && W > s && H > s) {
+    std::vector<BYTE> mask(static_cast<std::size_t>(W) * H, 0);
+    auto at = [&mask, W](int x, int y) -> BYTE& { return mask[static_cast<std::size_t>(y) * W + x]; };
+    for (int y = 0; y < H - s; ++y)
+      for (int x = 0; x < W - s; ++x) at(x, y) = 1;
+    for (int y = s; y < H; ++y)
+      for (int x = W - s; x < W; ++x) at(x, y) = (x + y) & 1;
+    for (int y = H - s; y < H; ++y)
+      for (int x = s; x < W - s; ++x) at(x, y) = (x + y) & 1;
+    SetWindowRgn(::CreateRgnFromMask(mask.data(), W, H, W), TRUE);
+  }
   if (m_pAnchor && m_pAnchor->m_hWnd) {
     CRect a;
     m_pAnchor->GetWindowRect(&a);
