@@ -127,6 +127,18 @@ bool TakeUpdateRegion(HWND hwnd, PaintInfo& info) {
   return had;
 }
 
+namespace {
+bool AreDisjoint(const std::vector<RECT>& rects) {
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      const RECT& a = rects[i];
+      const RECT& b = rects[j];
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) return false;
+    }
+  return true;
+}
+}  // namespace
+
 bool SetWindowShape(HWND hwnd, const WindowShape* shape, bool redraw) {
   Window* w = W(hwnd);
   if (!w) return false;
@@ -136,13 +148,21 @@ bool SetWindowShape(HWND hwnd, const WindowShape* shape, bool redraw) {
     w->shape = WindowShape{};
   } else {
     // Keep the rectangles disjoint so that area sums and clipping stay exact.
+    // A region's rectangles already are (a shadow's checkerboard gives
+    // thousands of them): asking costs far less than cutting each by all
+    // the others.
     WindowShape norm;
     norm.set = true;
-    for (const RECT& r : shape->rects) {
-      if (IsRectEmpty(r)) continue;
-      std::vector<RECT> piece{r};
-      for (const RECT& have : norm.rects) SubtractRect(piece, have);
-      norm.rects.insert(norm.rects.end(), piece.begin(), piece.end());
+    for (const RECT& r : shape->rects)
+      if (!IsRectEmpty(r)) norm.rects.push_back(r);
+    if (!AreDisjoint(norm.rects)) {
+      std::vector<RECT> pieces;
+      for (const RECT& r : norm.rects) {
+        std::vector<RECT> piece{r};
+        for (const RECT& have : pieces) SubtractRect(piece, have);
+        pieces.insert(pieces.end(), piece.begin(), piece.end());
+      }
+      norm.rects = std::move(pieces);
     }
     w->shape = std::move(norm);
   }

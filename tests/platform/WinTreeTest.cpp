@@ -210,6 +210,13 @@ TEST_F(WinTree, VisibleAreaExcludesChildrenAndWindowsAboveAndFollowsShapes) {
   EXPECT_EQ(area(t), 200L * 200 - 50 * 50);  // now it covers nothing of `back`
   ASSERT_TRUE(GetWindowPaintTarget(front, true, t));
   EXPECT_EQ(area(t), 40L * 100);
+  // Overlapping rectangles count their shared part once.
+  shape.rects = {RECT{0, 0, 60, 100}, RECT{40, 0, 100, 100}, RECT{50, 50, 55, 55}};
+  tavo::win::SetWindowShape(front, &shape, true);
+  ASSERT_TRUE(GetWindowPaintTarget(front, true, t));
+  EXPECT_EQ(area(t), 100L * 100);
+  shape.rects = {RECT{60, 0, 100, 100}};
+  tavo::win::SetWindowShape(front, &shape, true);
   // Clicks fall through where the shape is cut away.
   EXPECT_EQ(WindowFromPoint(POINT{160, 160}), back);
   EXPECT_EQ(WindowFromPoint(POINT{230, 160}), front);
