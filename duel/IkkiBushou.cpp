@@ -6,10 +6,10 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 namespace {
 
-constexpr std::uint32_t kSkillDuel = 1u << 10;  // 單挑
 constexpr const char* kTigerFallback = "虎";
 constexpr int kTigerFace = 4239;
 // Two officers with a name in duelling: the finest of all, and one close

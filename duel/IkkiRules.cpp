@@ -7,10 +7,9 @@
 #include "duel/IkkiViewLink.h"
 #include "engine/Random.h"
 #include "world/Bushou.h"
+#include "world/Skills.h"
 
 namespace {
-
-constexpr std::uint32_t kSkillDuel = 1u << 10;  // 單挑
 
 constexpr int kStrategyTable[5][5] = {
     {5, 10, 50, 80, 100}, {5, 30, 70, 90, 100}, {10, 40, 90, 95, 100}, {20, 70, 99, 100, 100}, {50, 80, 99, 100, 100},

@@ -20,6 +20,7 @@
 #include "ui/VOCtrlDlg.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 IMPLEMENT_DYNAMIC(CIkkiAnimationVO, CAnimationVO)
 IMPLEMENT_DYNCREATE(CIkkiView, CTavoView)
@@ -35,7 +36,6 @@ constexpr COLORREF kBalloonInk = 0x081018;
 constexpr COLORREF kBalloonPaper = 0xD0E8F0;
 constexpr int kFrameMs = 100;
 constexpr int kSlideMs = 10;
-constexpr int kSkillDuelBit = 1 << 10;
 
 struct IntroPanel {
   int picture, layer;
@@ -358,8 +358,7 @@ void CIkkiView::AddPanels(CIkkiBushou* d) {
   Add(TextVO(d->GetName(), 64, kWhite, DT_CENTER, 32, kName, s.nameX, kPanelY));
   // The figure beside the name is the war ability in use: say so.
   Add(TextVO(kWarCaption, kWarCaptionW, kCaptionInk, DT_LEFT, 32, kName, s.warCaptionX, kPanelY));
-  if (officer->HasSkill(kSkillDuelBit))
-    Add(MakeVO(CreateImageSprite(7729, true, kOwnPalette), 32, kName, s.skillX, 96));
+  if (officer->HasSkill(kSkillDuel)) Add(MakeVO(CreateImageSprite(7729, true, kOwnPalette), 32, kName, s.skillX, 96));
   AddWar(d);
   AddLifeBar(d);
 }

@@ -25,6 +25,7 @@
 #include "world/NameTables.h"
 #include "world/Presenter.h"
 #include "world/Shougou.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr const char* kNorthDipper = "北斗";
 constexpr const char* kSouthDipper = "南斗";
 constexpr int kNorthPortrait = 4253;
 constexpr int kSouthPortrait = 4254;
-constexpr std::uint32_t kStigmata = 0x2000000;  // 聖痕, skill 25
 
 constexpr int kPoets[5] = {271, 267, 153, 29, 361};
 constexpr const char* kGuestJudges[4] = {"文淵", "清風", "墨卿", "雲鶴"};
@@ -132,7 +132,7 @@ void CDipperPhase::Compare() {
   CBushouList worthy(10);
   for (CGameObject* e : m_ranked) {
     auto* b = static_cast<CBushou*>(e);
-    if (!b->HasOwnSkill(kStigmata) && b->CountSoubi() >= 5 && b->CountSkills() >= 10) worthy.AddTail(b);
+    if (!b->HasOwnSkill(kSkillStigmata) && b->CountSoubi() >= 5 && b->CountSkills() >= 10) worthy.AddTail(b);
   }
   m_blessed = worthy.IsEmpty() ? NoneBushou() : worthy.GetAt(RandomInt(worthy.GetCount()));
   auto pick = [&](int mark, bool player) -> CBushou* {
@@ -252,7 +252,7 @@ void CDipperPhase::Run() {
       if (CBushou* b = m_blessed; IsValidBushou(b)) {
         Services().presenter->ShowMessage(
             FormatMessageText(FormatWorldMessage(17030, {b}).GetString(), {SkillName(25)}).GetString());
-        b->AddSkill(kStigmata);
+        b->AddSkill(kSkillStigmata);
         MonthLog("dippers bless " + std::to_string(b->GetId()));
       }
       m_state = 2;

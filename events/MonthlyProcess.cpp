@@ -22,6 +22,7 @@
 #include "world/KunshuSuccession.h"
 #include "world/Player.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -33,8 +34,6 @@ constexpr std::array<SubPhaseMaker, 4> kSubPhaseMakers{&MakeDipperPhase, &MakeTi
                                                        &MakePoetryPhase};
 
 constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
-
-constexpr int kSkillMedicine = 0x10000000;
 
 }  // namespace
 

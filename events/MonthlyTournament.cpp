@@ -23,11 +23,10 @@
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
 #include "world/Shougou.h"
+#include "world/Skills.h"
 
 namespace {
 
-constexpr std::uint32_t kSkillSingleCombat = 1024;  // 單挑
-constexpr std::uint32_t kSkillMedicine = 0x10000000;  // 醫術
 constexpr int kColumnSingleCombat = 79;
 constexpr int kColumnWar = 12;
 constexpr int kPrizeMusic = 20;
@@ -66,8 +65,7 @@ std::string Id(const CBushou* b) { return IsValidBushou(b) ? std::to_string(b->G
 }  // namespace
 
 bool IsTournamentQualified(const CBushou* b) {
-  return IsValidBushou(b) && b->IsStatusIn(kStatusMaskVassal) && b->GetHealth() == 0 &&
-         b->HasSkill(kSkillSingleCombat);
+  return IsValidBushou(b) && b->IsStatusIn(kStatusMaskVassal) && b->GetHealth() == 0 && b->HasSkill(kSkillDuel);
 }
 
 void SortByStrength(CBushouList& list) {

@@ -20,6 +20,7 @@
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
 #include "world/Shuu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -34,7 +35,6 @@ constexpr int kRouteMountain = 1;
 constexpr int kRouteRiver = 2;
 constexpr int kRouteSea = 3;
 constexpr int kRoutePlank = 4;
-constexpr unsigned kSkillRich = 0x80000000u;
 
 // x loses x / 5..7.
 int Loss(int x) { return x / (RandomInt(3) + 5); }

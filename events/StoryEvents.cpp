@@ -6,6 +6,7 @@
 #include "events/EventSupport.h"
 #include "events/HistoricalEvents.h"
 #include "world/NameTables.h"
+#include "world/Skills.h"
 
 using namespace evt;
 
@@ -120,15 +121,13 @@ void CEvent10::Run2() {
 
 // ---- 11: the young officer trains ----
 
-namespace {
-constexpr std::uint32_t kDrill = 1u << 27;
-}
+namespace {}
 
 bool CEvent11::Condition() {
   CBushou* master = B(290);
   CKunshu* f = ForceOf(master);
   if (!Valid(m_first) || !Valid(m_second) || !m_first->IsPlayer()) return false;
-  if (!Rules(master) || m_second != master || m_first->HasSkill(kDrill) || !Serves(m_first, f)) return false;
+  if (!Rules(master) || m_second != master || m_first->HasSkill(kSkillTraining) || !Serves(m_first, f)) return false;
   return (m_first == B(516) || m_first == B(218)) && m_first->GetIntelligence() <= 60;
 }
 
@@ -143,7 +142,7 @@ void CEvent11::Run2() {
     PlaySceneEx(&script, &dialogue, 1);
   }
   if (Testing()) return;
-  m_first->AddSkill(kDrill);
+  m_first->AddSkill(kSkillTraining);
   m_first->AddIntimacy(master, 20);
   // The learned skill's name fills the message's own format slot.
   const CString format = Text(1089, {m_first});

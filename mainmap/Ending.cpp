@@ -19,6 +19,7 @@
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
 #include "world/Rank.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 IMPLEMENT_DYNCREATE(CEndingView, CTavoView)
@@ -186,7 +187,7 @@ void CEndingProcess::ClassifyPlayerOfficer(CBushou* o, int index) {
     kind = 0;
   else if (s == STATUS_TAISHU)
     kind = 9;
-  else if (s == STATUS_IPPAN && o->GetWar() > 89 && (o->HasSkill(0x400) || o->HasSkill(0x100)))
+  else if (s == STATUS_IPPAN && o->GetWar() > 89 && (o->HasSkill(kSkillDuel) || o->HasSkill(kSkillPeerless)))
     kind = 10;
   else if (s == STATUS_IPPAN && o->GetIntelligence() < 90 && o->GetPolitics() < 90 && o->GetCharisma() < 90)
     kind = 12;
@@ -283,7 +284,7 @@ void CEndingProcess::ClassifyFate(int index) {
     kind = IsRulerUnloved(o) ? 14 : (m_force->GetCourtContribution() >= 250 && breaches <= 2) ? 15 : 16;
   } else if (o == m_strategist) {
     if (m_strategistClass == 4)
-      kind = o->HasSkill(0x2000000) ? 17 : 18;
+      kind = o->HasSkill(kSkillStigmata) ? 17 : 18;
     else if (m_strategistClass == 5)
       kind = IsRulerUnloved(o) ? 19
              : (o->GetIntimacyRaw(m_ruler) >= 51 && o->GetLoyalty() >= 90 && o->GetCharisma() > 89 &&
@@ -304,8 +305,8 @@ void CEndingProcess::ClassifyFate(int index) {
         break;
       case 10:
         kind = IsDistant(o) ? 27
-               : (o->HasSoubi(4) && o->HasSoubi(8) && o->HasSoubi(16) && o->HasSkill(512) && o->HasSkill(1024) &&
-                  o->HasSkill(2048))
+               : (o->HasSoubi(4) && o->HasSoubi(8) && o->HasSoubi(16) && o->HasSkill(kSkillCharge) &&
+                  o->HasSkill(kSkillDuel) && o->HasSkill(kSkillForcedMarch))
                    ? 28
                    : 29;
         break;
@@ -316,7 +317,7 @@ void CEndingProcess::ClassifyFate(int index) {
         kind = IsDistant(o) ? 27 : 31;
         break;
       case 13:
-        if (o->HasSkill(0x10000000) || o->HasSkill(0x20000000) || o->HasSoubi(8192))
+        if (o->HasSkill(kSkillMedicine) || o->HasSkill(kSkillDivination) || o->HasSoubi(8192))
           kind = 32;
         else if (o->GetWar() < 90 && o->GetIntelligence() <= 89 && o->GetPolitics() <= 89 && o->GetCharisma() <= 89)
           kind = 31;

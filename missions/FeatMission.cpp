@@ -137,8 +137,7 @@ void CMissionResultProcess20::OnFailure() {
 bool CMissionOrderProcess23::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   const CBushou* b = GetBushou();
-  return b->IsIppan() && (member::Has(b, member::kSkillMusou) || member::Has(b, member::kSkillTanki)) &&
-         b->GetWar() > 89;
+  return b->IsIppan() && (b->HasSkill(kSkillPeerless) || b->HasSkill(kSkillDuel)) && b->GetWar() > 89;
 }
 
 void CMissionOrderProcess23::Assign() {
@@ -199,7 +198,7 @@ int CMissionOrderProcess24::MonthsToDue() {
 bool CMissionOrderProcess24::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   const CBushou* b = GetBushou();
-  return b->IsStatusIn(kStatusMaskServing) && !member::Has(b, member::kSkillSeikon) && b->CountSkills() >= 10 &&
+  return b->IsStatusIn(kStatusMaskServing) && !b->HasSkill(kSkillStigmata) && b->CountSkills() >= 10 &&
          b->CountSoubi() >= 5 && IsAmongMostFamous(b);
 }
 
@@ -226,7 +225,7 @@ int CMissionOrderProcess24::Confirm() {
 int CMissionResultProcess24::Judge() {
   CBushou* b = GetBushou();
   if (IsAbandoned()) return Fail(1);
-  if (member::Has(b, member::kSkillSeikon)) return 1;
+  if (b->HasSkill(kSkillStigmata)) return 1;
   if (IsDue()) return Fail(0);
   return 0;
 }
@@ -255,13 +254,12 @@ bool CMissionOrderProcess25::ExistsUnheldSeijuu() {
 bool CMissionOrderProcess25::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   const CBushou* b = GetBushou();
-  return b->IsStatusIn(kStatusMaskServing) && member::Has(b, member::kSkillSeikon) && !b->HasSeijuu() &&
-         ExistsUnheldSeijuu();
+  return b->IsStatusIn(kStatusMaskServing) && b->HasSkill(kSkillStigmata) && !b->HasSeijuu() && ExistsUnheldSeijuu();
 }
 
 void CMissionOrderProcess25::Announce() {
   const CBushou* b = GetBushou();
-  SetMonths(member::Has(b, member::kSkillTanki) || member::Has(b, member::kSkillMusou) ? 12 : 36);
+  SetMonths(b->HasSkill(kSkillDuel) || b->HasSkill(kSkillPeerless) ? 12 : 36);
 }
 
 int CMissionOrderProcess25::Confirm() {

@@ -152,7 +152,7 @@ bool LongMissions() {
 }
 
 int GrowthStep(const CBushou* b, int gap) {
-  const bool training = Has(b, kSkillTraining);
+  const bool training = b->HasSkill(kSkillTraining);
   if (!HiddenAbilities()) return training ? 30 : 20;
   if (gap > 20) return training ? 25 : 17;
   if (gap > 10) return training ? 15 : 10;

@@ -8,6 +8,7 @@
 
 #include "missions/MissionProcess.h"
 #include "world/Bushou.h"
+#include "world/Skills.h"
 
 class CItem;
 class CMeishou;
@@ -149,10 +150,7 @@ class CMemberResultProcess : public CMissionResultProcess {
 
 // ---- shared tests of these missions ----
 namespace member {
-constexpr int kSkillMusou = 8;    // 無雙
-constexpr int kSkillTanki = 10;   // 單挑
-constexpr int kSkillSeikon = 25;  // 聖痕
-constexpr int kSkillTraining = 27;  // 鍛鍊
+// Whether the officer has skill number `skill` (0-31, world/Skills.h).
 bool Has(const CBushou* b, int skill);
 bool HiddenAbilities();
 bool LongMissions();  // the new-game option that lengthens some missions

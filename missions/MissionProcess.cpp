@@ -19,6 +19,7 @@
 #include "world/Kunshu.h"
 #include "world/NameTables.h"
 #include "world/Player.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -31,7 +32,6 @@ std::uint32_t MissionKey() {
 }
 
 // Skill bits.
-constexpr int kSkillSeikon = 25;
 
 }  // namespace
 
@@ -302,7 +302,7 @@ bool CMissionResultProcess::RewardItem() {
   for (int i = 0; i < kItemCount; ++i) {
     CItem* item = d->GetItem(i);
     if (!IsValidItem(item) || IsValidBushou(item->GetHolder()) || (i >= 54 && i <= 56)) continue;
-    if (item->IsSeijuu() && !(b->HasSkill(1u << kSkillSeikon) && !MissionChance(95, b->GetId(), i))) continue;
+    if (item->IsSeijuu() && !(b->HasSkill(kSkillStigmata) && !MissionChance(95, b->GetId(), i))) continue;
     pool.push_back(item);
   }
   if (pool.empty()) return false;
@@ -334,7 +334,7 @@ bool CMissionResultProcess::RewardSkill(std::uint32_t mask) {
   const int start = MissionRandom(32, b->GetId(), code);
   for (int i = 0; i < 32; ++i) {
     const int s = (start + i) % 32;
-    if (s == kSkillSeikon && !MissionChance(10, b->GetId(), kSkillSeikon)) continue;
+    if (s == SkillNumber(kSkillStigmata) && !MissionChance(10, b->GetId(), SkillNumber(kSkillStigmata))) continue;
     if (!(mask & (1u << s))) continue;
     b->AddSkill(1u << s);
     ::PlaySE(1, 0);

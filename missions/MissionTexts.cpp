@@ -18,6 +18,7 @@
 #include "world/NameTables.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -381,7 +382,7 @@ CString MissionProgressText(CBushou* b) {
       return MissionFormat(49057, {}, {GetItemKindName(kind), CountHeldItemsOfKind(b, kind)});
     }
     case 16:
-      return MissionFormat(49063, {}, {CountHelpers(b, [](CBushou* o) { return o->HasSkill(1u << 10); })});
+      return MissionFormat(49063, {}, {CountHelpers(b, [](CBushou* o) { return o->HasSkill(kSkillDuel); })});
     case 17:
       return MissionFormat(49066, {}, {PlaceInForce(b, [](CBushou* o) { return o->GetWar(); }), b->GetWar()});
     case 18:

@@ -8,9 +8,9 @@
 #include "world/GameObjectList.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Skills.h"
 
 namespace {
-constexpr std::uint32_t kSkillTraining = 1u << 27;  // 鍛鍊
 
 int Score(const CBushou* b) { return b->GetIntelligence() + 5 * b->GetGrade(); }
 

@@ -19,7 +19,7 @@ namespace {
 std::vector<CBushou*> Duelists(const CKunshu* force) {
   std::vector<CBushou*> list;
   for (CBushou* o : member::Members(force, kStatusMaskVassal))
-    if (member::Has(o, member::kSkillTanki)) list.push_back(o);
+    if (o->HasSkill(kSkillDuel)) list.push_back(o);
   return list;
 }
 }  // namespace
@@ -102,7 +102,7 @@ int CMissionOrderProcess17::GetMonthsNeeded(CBushou* officer) {
 bool CMissionOrderProcess17::Check(int arg) {
   if (!CTournamentMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
-  if (!b->IsStatusIn(kStatusMaskVassal) || !member::Has(b, member::kSkillTanki)) return false;
+  if (!b->IsStatusIn(kStatusMaskVassal) || !b->HasSkill(kSkillDuel)) return false;
   int n = 0;
   for (CBushou* o : Duelists(b->GetKunshu()))
     if (!o->IsPlayer() && o->GetHealth() == 0) ++n;

@@ -15,7 +15,7 @@ bool CKunshuMissionOrderProcess::Check(int arg) {
 CItem* CMissionOrderProcess14::ChooseItem(const CBushou* b) {
   CGameData* d = GetGameDataOfDoc();
   CKunshu* own = b->GetKunshu();
-  const bool seikon = member::Has(b, member::kSkillSeikon);
+  const bool seikon = b->HasSkill(kSkillStigmata);
   std::vector<CItem*> list;
   for (int i = 0; i < kItemCount; ++i) {
     CItem* item = d->GetItem(i);

@@ -9,6 +9,7 @@
 #include "world/Kunshu.h"
 #include "world/PresentationRecorder.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 // The war model's name of the attacker's supporting army.
 constexpr const char* kSupportArmyKindName = "攻擊方增援軍";
-
-constexpr int kSkillRecovery = 64;
 
 // ---- the stand-in war ----
 

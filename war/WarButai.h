@@ -7,6 +7,7 @@
 #include "war/WarMapNode.h"
 #include "war/WarMapPos.h"
 #include "world/GameObject.h"
+#include "world/Skills.h"
 
 class CBushou;
 class CKunshu;
@@ -42,16 +43,13 @@ enum WarButaiMark : std::uint32_t {
   kMarkSeenByDefender = 0x8000000,
 };
 
-// Equipment and skill bits the war reads.
+// Equipment bits the war reads (skills: world/Skills.h).
 enum : std::uint32_t {
   kSoubiRenDo = 0x40,
   kSoubiKahou = 0x200,
   kSoubiMokujuu = 0x800,
   kSoubiMoushou = 0x1000,
   kSoubiRousen = 0x2000,
-  kSkillTeisatsu = 0x80,
-  kSkillMusou = 0x100,
-  kSkillSuigun = 0x2000,
 };
 
 class CWarButai : public CGameObject {

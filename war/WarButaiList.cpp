@@ -5,6 +5,7 @@
 
 #include "war/WarManager.h"
 #include "world/Bushou.h"
+#include "world/Skills.h"
 
 namespace {
 std::unique_ptr<CWarManager> g_war;
@@ -92,8 +93,8 @@ int CombatScoreKey(ListArg* b) {
   if (!With(b)) return 0;
   const CBushou* o = Unit(b)->GetBushou();
   int v = o->GetWar() + o->GetIntelligence() + Unit(b)->GetHeishi() / 200;
-  if (o->HasSkill(kSkillMusou)) v += 50;
-  if (o->HasSkill(kSkillSuigun)) v += 25;
+  if (o->HasSkill(kSkillPeerless)) v += 50;
+  if (o->HasSkill(kSkillNavy)) v += 25;
   return v;
 }
 int RoleKey(ListArg* b) {

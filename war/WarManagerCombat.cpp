@@ -5,6 +5,7 @@
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -171,7 +172,7 @@ int CWarManager::InflictTrapLoss(CWarButai* u, int trap) {
   long long base = 0;
   switch (trap) {
     case 1:
-      base = (300 - T / (b->HasSkill(kSkillSuigun) ? 1 : 2)) * S / 1000;
+      base = (300 - T / (b->HasSkill(kSkillNavy) ? 1 : 2)) * S / 1000;
       break;
     case 2:
       base = (250 - T) * S / 1000;

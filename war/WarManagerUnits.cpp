@@ -8,6 +8,7 @@
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 CWarButai* CWarManager::GetButai(int i) { return SlotButai(i); }
@@ -401,7 +402,7 @@ int CWarManager::GetWithdrawalCities(CToshiList& list, const CWarButai* u) const
 int CWarManager::GetSightRadius(const CWarButai* u, int x, int y) const {
   int r = 2;
   const int w = m_weather->GetWeather();
-  const bool scout = u && u->HasBushou() && u->GetBushou()->HasSkill(kSkillTeisatsu);
+  const bool scout = u && u->HasBushou() && u->GetBushou()->HasSkill(kSkillScout);
   if ((w == kWeatherRain || w == kWeatherHeavyRain || w == kWeatherSnow) && !scout) r = 1;
   if (const CWarYasenMap* map = GetWarYasenMap())
     if (const CWarMapCell* c = map->GetCell(x, y))

@@ -21,6 +21,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -113,7 +114,7 @@ CWarSenbokuCommand::CWarSenbokuCommand(CTask* parent, CWarButai* unit)
 
 bool CWarSenbokuCommand::Check(int) {
   const CBushou* b = ButaiOfficer(m_unit);
-  return b && b->HasSkill(kSkillSenboku) && m_unit->GetStratagemPoints() >= kCost;
+  return b && b->HasSkill(kSkillDivination) && m_unit->GetStratagemPoints() >= kCost;
 }
 
 bool CWarSenbokuCommand::ConfirmDivination() {

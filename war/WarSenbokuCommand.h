@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "war/WarCommand.h"
+#include "world/Skills.h"
 
 class CItem;
 class CBushou;
@@ -50,7 +51,6 @@ class CWarShoukanCommand : public CWarCommand {
 class CWarSenbokuCommand : public CWarCommand {
  public:
   static constexpr int kCost = 20;
-  static constexpr std::uint32_t kSkillSenboku = 1u << 29;
 
   CWarSenbokuCommand(CTask* parent, CWarButai* unit);
   bool Check(int target) override;

@@ -14,6 +14,7 @@
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void CWarMaifukuCommand::PayAmbush() {
 
 bool CWarKaifukuCommand::Check(int) {
   const CBushou* a = ActorOfficer();
-  return a && a->HasSkill(kSkillKaifuku) && m_unit->GetStratagemPoints() >= 10;
+  return a && a->HasSkill(kSkillRecovery) && m_unit->GetStratagemPoints() >= 10;
 }
 
 void CWarKaifukuCommand::AnnounceRecovery() {
@@ -241,7 +242,7 @@ void CWarKaifukuCommand::PayRecovery() {
 
 bool CWarChiryouCommand::Check(int) {
   const CBushou* a = ActorOfficer();
-  return a && a->HasSkill(kSkillIjutsu) && m_unit->GetStratagemPoints() >= 30;
+  return a && a->HasSkill(kSkillMedicine) && m_unit->GetStratagemPoints() >= 30;
 }
 
 void CWarChiryouCommand::AnnounceHealing() {

@@ -5,6 +5,7 @@
 // opponent and call the announcement, the roll, the effect and the
 // payment in their own order.
 #include "war/WarCommand.h"
+#include "world/Skills.h"
 
 class CBushou;
 
@@ -59,7 +60,6 @@ class CWarMaifukuCommand : public CWarTargetStratagem {
 
 class CWarKaifukuCommand : public CWarTargetStratagem {
  public:
-  static constexpr std::uint32_t kSkillKaifuku = 1u << 6;
   CWarKaifukuCommand(CTask* parent, CWarButai* unit) : CWarTargetStratagem(parent, 24, unit) {}
   bool Check(int target) override;
   void AnnounceRecovery();
@@ -72,7 +72,6 @@ class CWarKaifukuCommand : public CWarTargetStratagem {
 
 class CWarChiryouCommand : public CWarTargetStratagem {
  public:
-  static constexpr std::uint32_t kSkillIjutsu = 1u << 28;
   CWarChiryouCommand(CTask* parent, CWarButai* unit) : CWarTargetStratagem(parent, 27, unit) {}
   bool Check(int target) override;
   void AnnounceHealing();

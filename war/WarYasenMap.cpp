@@ -9,6 +9,7 @@
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
+#include "world/Skills.h"
 
 namespace {
 std::unique_ptr<CWarYasenMap> g_map;
@@ -204,7 +205,7 @@ int CWarMapCell::GetMoveCost(const CWarButai* unit) const {
 }
 
 int CWarMapCell::GetDamageFactor(const CWarButai* unit) const {
-  if (IsWater() && unit && unit->HasBushou() && unit->GetBushou()->HasSkill(kSkillSuigun)) return 85;
+  if (IsWater() && unit && unit->HasBushou() && unit->GetBushou()->HasSkill(kSkillNavy)) return 85;
   return IsTerrain(m_terrain) ? kTerrain[m_terrain].damage : 100;
 }
 

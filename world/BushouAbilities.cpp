@@ -5,10 +5,9 @@
 #include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 
-namespace {
-constexpr std::uint32_t kSkillAction = 1u << 26;
-}  // namespace
+namespace {}  // namespace
 
 void SumItemBonuses(ItemBonusRecord& record, const CItemList& items) {
   record = ItemBonusRecord{};

@@ -4,6 +4,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 CPlayer* CBushou::GetPlayer() const { return IsPlayer() ? DocPlayer(m_playerIndex) : NonePlayer(); }
 
@@ -69,7 +70,7 @@ int CBushou::EstimateGold() const {
     default:
       break;
   }
-  const long long gold = HasSkill(1u << 31) ? base + (m / 3) * (used + 300) : base + used * (m / 3);
+  const long long gold = HasSkill(kSkillRich) ? base + (m / 3) * (used + 300) : base + used * (m / 3);
   return static_cast<int>(gold < 0 ? 0 : gold > 3000000 ? 3000000 : gold);
 }
 

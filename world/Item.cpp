@@ -6,6 +6,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 namespace {
 const char* const kKindNames[12] = {
@@ -79,7 +80,7 @@ void CItem::SetNextItem(CItem* it) { m_next = OrNone(it, NoneItem()); }
 
 int CItem::GetPriceFor(const CBushou* buyer) const {
   int price = GetPrice();
-  if (IsValidBushou(buyer) && buyer->HasSkill(1u << 3)) price = std::max(price * 7 / 10, 1);
+  if (IsValidBushou(buyer) && buyer->HasSkill(kSkillTrade)) price = std::max(price * 7 / 10, 1);
   return price;
 }
 

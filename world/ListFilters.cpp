@@ -3,6 +3,7 @@
 
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 #include "world/ToshiMap.h"
 
 CRelationFilterArg::CRelationFilterArg(const CBushou* observer)
@@ -102,7 +103,7 @@ TAVO_TEST(CBushou, BushouDislikesFor,
 TAVO_TEST(CBushou, BushouNotDislikes,
           !IsValidBushou(e->GetDislikedBushou()) || e->GetDislikedBushou() != Subject<CBushou>(block))
 TAVO_TEST(CBushou, BushouCommandMarkedIs, (e->IsCommandMarked() != 0) == (Param(block) != 0))
-TAVO_TEST(CBushou, BushouIsDuelCandidate, !e->IsPlayer() && e->IsVassal() && e->HasSkill(0x400))
+TAVO_TEST(CBushou, BushouIsDuelCandidate, !e->IsPlayer() && e->IsVassal() && e->HasSkill(kSkillDuel))
 TAVO_TEST(CBushou, BushouIsAdviserCandidate,
           !e->IsPlayer() && e->IsVassal() && (e->GetIntelligence() > 69 || e->GetPolitics() > 69))
 

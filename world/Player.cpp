@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 namespace {
 template <class T>
@@ -199,7 +200,7 @@ int CPlayer::ResetForOfficer() {
       gold = 0;
       break;
   }
-  if (o->HasSkill(1u << 31)) gold += 1000;
+  if (o->HasSkill(kSkillRich)) gold += 1000;
   SetGold(gold);
   if (o->GetStatusRaw() == STATUS_GUNSHI) {
     SetGunshiValue(std::max(o->GetFameRaw(), 500));

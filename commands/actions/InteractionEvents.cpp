@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "commands/actions/VisitEvents.h"
 #include "commands/actions/PatrolEncounters.h"
 #include "commands/actions/VisitDecisionEvents.h"
+#include "commands/actions/VisitEvents.h"
 #include "events/HistoricalEvents.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 const char* CPersonalEvent::GetName() { return "※不明（個人）"; }
@@ -124,7 +125,6 @@ class CPatronAidEvent : public CVisitEvent {
 };
 
 // 富豪: the skill of the rich.
-constexpr std::uint32_t kSkillRich = 1u << 31;
 
 bool CPatronAidEvent::Check(int arg) {
   CBushou* a = GetBushou();
@@ -163,7 +163,6 @@ class CSickVisitEvent : public CVisitEvent {
 };
 
 // 醫術: the physician's skill.
-constexpr std::uint32_t kSkillMedicine = 1u << 28;
 
 CTask* CSickVisitEvent::Execute() {
   CBushou* a = GetBushou();

@@ -4,9 +4,9 @@
 // classes, made without officers, price a trade for the command checks,
 // the trade dialogs and the computer's plans.
 #include "turn/CommandAction.h"
+#include "world/Skills.h"
 
 // 商才: the buyer pays 7/10 and gets 10/7.
-constexpr std::uint32_t kSkillTrade = 8;
 
 // The price arithmetic; a rate below 1 counts as 1 where it divides.
 int BuyCostForFood(int food, int rate, const CBushou* officer);

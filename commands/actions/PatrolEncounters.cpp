@@ -17,6 +17,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -27,8 +28,6 @@ const char* const kSoldier = "兵卒";
 const char* const kOfficial = "官差";
 const char* const kChild = "童子";
 
-constexpr std::uint32_t kSkillMedicine = 1u << 28;    // 醫術
-constexpr std::uint32_t kSkillDivination = 1u << 29;  // 占卜
 constexpr int kSeijuuKind = 11;                       // sacred beasts are never handed out in the street
 constexpr int kWithheldTreasure = 55;
 constexpr int kAutumn = 2;

@@ -11,6 +11,7 @@
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Player.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -505,7 +506,7 @@ void CChouhouAction::Carry(CBushou* p) {
     return;
   }
   if (involved) ShowBushouSpeech(p, FormatWorldMessage(10038, {p, leader, t}));
-  if (p->HasSkill(1u << 1)) {
+  if (p->HasSkill(kSkillInvention)) {
     // The skilled spy also looks round up to three neighbours.
     CToshiList neighbours(54), seen(54);
     t->GetNeighbours(neighbours);

@@ -6,11 +6,10 @@
 #include "world/GameRecord.h"
 #include "world/ListFilters.h"
 #include "world/NameTables.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
-
-constexpr std::uint32_t kSkillTanren = 1u << 27;
 
 constexpr std::uint32_t Bits(std::initializer_list<int> skills) {
   std::uint32_t m = 0;
@@ -154,7 +153,7 @@ int CTanrenAction::GetLessonGain() const {
   const int l = GetTanrenBase(learner, m_ability);
   const int b = IsValidBushou(m_teacher) ? MinInt(20, MaxInt(GetTanrenBase(m_teacher, m_ability) - l, 0)) : 0;
   const int room = GetTanrenLimit(learner, m_ability) - l;
-  const bool skilled = IsValidBushou(learner) && learner->HasSkill(kSkillTanren);
+  const bool skilled = IsValidBushou(learner) && learner->HasSkill(kSkillTraining);
   if (!HasOption1()) {
     const int r = RandomInt(11);
     if (skilled) return b > 0 ? r + 3 * b + 30 : r + 25;

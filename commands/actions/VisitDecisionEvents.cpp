@@ -23,15 +23,12 @@
 #include "world/Player.h"
 #include "world/Presenter.h"
 #include "world/Shougou.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
 
 // Skills the events ask about.
-constexpr std::uint32_t kSkillTaming = 1u << 2;    // 調教
-constexpr std::uint32_t kSkillPeerless = 1u << 8;  // 無雙
-constexpr std::uint32_t kSkillDuel = 1u << 10;     // 單挑
-constexpr std::uint32_t kSkillStigma = 1u << 25;   // 聖痕
 
 constexpr int kSeijuuKind = 11;
 constexpr int kTigerFace = 4239;
@@ -545,7 +542,7 @@ void CHuntEvent::AfterDuel() {
   if (h->GetTigersKilled() > 2) ApplyBushouShougou(h, 0, 0);
   CItem* beast = UnheldSeijuu();
   bool received = false;
-  if (beast && h->HasSkill(kSkillStigma)) {
+  if (beast && h->HasSkill(kSkillStigmata)) {
     h->ReceiveItem(beast);
     received = true;
     Services().presenter->ShowNamedSpeech(kTigerName, kTigerFace, FormatWorldMessage(18101, {h}).GetString());

@@ -15,17 +15,12 @@
 #include "world/Rank.h"
 #include "world/Shougou.h"
 #include "world/Shuu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
 
 // Skills the visit events look for.
-constexpr std::uint32_t kSkillTaming = 1u << 2;       // 調教
-constexpr std::uint32_t kSkillStigmata = 1u << 25;    // 聖痕
-constexpr std::uint32_t kSkillMedicine = 1u << 28;    // 醫術
-constexpr std::uint32_t kSkillDivination = 1u << 29;  // 占卜
-constexpr std::uint32_t kSkillAppraisal = 1u << 30;   // 評價
-constexpr std::uint32_t kSkillRich = 1u << 31;        // 富豪
 constexpr int kSeijuuKind = 11;
 
 // What the visit events share: the pair, the talk shown only when a player

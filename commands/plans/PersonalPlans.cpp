@@ -8,6 +8,7 @@
 #include "commands/actions/TanrenAction.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr int kDrillPeriods[8][4] = {
 constexpr int kDefaultDrillPeriod = 24;
 constexpr int kDrillAbilities[4] = {kTanrenWar, kTanrenIntelligence, kTanrenPolitics, kTanrenCharisma};
 
-constexpr std::uint32_t kSkillWealthy = 1u << 31;  // 富豪
 constexpr int kTendencySelfish = 6;                  // 私欲型
 
 int Mod(int a, int n) { return ((a % n) + n) % n; }
@@ -150,7 +150,7 @@ bool CBefriendPlan::Start() {
 bool CBefriendPlan::WantsToGiveGift() const {
   const CBushou* a = GetBushou();
   if (a->GetIntimacy(m_friend) < 80 || a->GetStrategyTendency() == kTendencySelfish) return false;
-  if (!a->HasSkill(kSkillWealthy) || a->GetGold() < std::max(1000, 2 * m_friend->GetGold())) return false;
+  if (!a->HasSkill(kSkillRich) || a->GetGold() < std::max(1000, 2 * m_friend->GetGold())) return false;
   return Chance(50, 0);
 }
 

@@ -12,12 +12,11 @@
 #include "tests/commands/CommandsTestSupport.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
+#include "world/Skills.h"
 
 using namespace cmdtest;
 
 namespace {
-
-constexpr std::uint32_t kSkillTanren = 1u << 27;
 
 struct Personal : World {
   Personal() {
@@ -87,7 +86,7 @@ TEST(Tanren, GainsWithoutTheLimitOption) {
   EXPECT_EQ(Range(w.Gains(w.gov)), std::make_pair(60, 70)) << "better by 40 counts as 20";
   w.gov->SetBaseWar(60);
   EXPECT_EQ(Range(w.Gains(w.gov)), std::make_pair(40, 50));
-  w.learner->AddSkill(kSkillTanren);
+  w.learner->AddSkill(kSkillTraining);
   EXPECT_EQ(Range(w.Gains(NoneBushou())), std::make_pair(25, 35));
   w.gov->SetBaseWar(70);
   EXPECT_EQ(Range(w.Gains(w.gov)), std::make_pair(90, 100));

@@ -185,7 +185,7 @@ TEST_F(FieldCommandTest, MeleeStrikeTakesSoldiersCountersAndEndsTheAction) {
     w.SetDefenderMorale(60);
     CWarButai* t = Unit(Defender(0), 3, 5, 5);
     t->SetWounded(0);
-    if (r.musou) Defender(0)->AddSkill(kSkillMusou);
+    if (r.musou) Defender(0)->AddSkill(kSkillPeerless);
     std::vector<CWarButai*> around;
     for (int i = 0; i < r.strikers; ++i) around.push_back(Unit(Attacker(i), 0, cells[i][0], cells[i][1]));
     CWarButai* a = around[0];
@@ -339,7 +339,7 @@ TEST_F(FieldWalkTest, WalksAreCutShortByEnemiesTrapsAndTheirOwnPath) {
        [this](CWarButai* u) {
          War().AddSakuryaku(kTrapPit, 3, 5, 9);
          u->SetMark(kMarkEvading);
-         u->GetBushou()->AddSkill(kSkillTeisatsu);
+         u->GetBushou()->AddSkill(kSkillScout);
        },
        {5, 8}, false, {20060}},
   };

@@ -20,15 +20,12 @@
 #include "war/field/FieldOffensiveStratagems.h"
 #include "war/field/FieldSupportStratagems.h"
 #include "world/Item.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace fieldstrat {
 
 using CFieldHost = wartest::CChildHost<CWarProcess>;
-
-constexpr std::uint32_t kSkillRecovery = 1u << 6;   // 回復
-constexpr std::uint32_t kSkillMedicine = 1u << 28;  // 醫術
-constexpr std::uint32_t kSkillDivination = 1u << 29;  // 占卜
 
 class FieldStratagemsTest : public warrules::WarRulesTest {
  protected:

@@ -238,9 +238,9 @@ TEST_F(FieldStrategyTest, ChainsHoldOnlyUnitsOnOpenWater) {
   for (const Row& r : rows) {
     GetWarYasenMap()->GetCell(8, 8)->SetStructure(r.structure);
     if (r.navy)
-      t->GetBushou()->AddSkill(kSkillSuigun);
+      t->GetBushou()->AddSkill(kSkillNavy);
     else
-      t->GetBushou()->RemoveSkill(kSkillSuigun);
+      t->GetBushou()->RemoveSkill(kSkillNavy);
     EXPECT_EQ(CWarYasenRenkanCommand::GetChainChance(t), r.chance) << r.name;
     EXPECT_EQ(t->IsOnWater(), r.onWater) << r.name;
   }
@@ -251,7 +251,7 @@ TEST_F(FieldStrategyTest, ChainsHoldOnlyUnitsOnOpenWater) {
   EXPECT_TRUE(Said(21017, {s->GetBushou()}));
   // On open water an officer of INT 0 is always held.
   GetWarYasenMap()->GetCell(8, 8)->SetStructure(kStructureNone);
-  t->GetBushou()->RemoveSkill(kSkillSuigun);
+  t->GetBushou()->RemoveSkill(kSkillNavy);
   t->GetBushou()->SetAbilityRaw(1, 0);
   s->ClearMark(kMarkStrategyUsed);
   t->SetMobility(9);

@@ -279,7 +279,7 @@ TEST_F(SiegeCommandTest, ARefusedDuelCostsTheRefusersMoraleAndTheChallengersTurn
 
 TEST_F(SiegeCommandTest, ARepairOnePointBelowTheStartGivesMerit101) {
   CWarButai* d = Def(0, 9000);
-  d->GetBushou()->SetOwnSkills(CWarKoujousenShuufukuCommand::kSkillShuufuku);
+  d->GetBushou()->SetOwnSkills(kSkillRepair);
   d->SetStratagemPoints(50);
   War().SetDefenceCityWall(499);
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenShuufukuCommand(p, d, 0, nullptr); }));
@@ -291,14 +291,14 @@ TEST_F(SiegeCommandTest, ARepairOnePointBelowTheStartGivesMerit101) {
   War().SetDefenceCityWall(400);
   EXPECT_TRUE(CWarKoujousenShuufukuCommand(nullptr, d, 0, nullptr).Check(-1));
   CWarButai* a = Att(0, 3000);
-  a->GetBushou()->SetOwnSkills(CWarKoujousenShuufukuCommand::kSkillShuufuku);
+  a->GetBushou()->SetOwnSkills(kSkillRepair);
   a->SetStratagemPoints(50);
   EXPECT_FALSE(CWarKoujousenShuufukuCommand(nullptr, a, 0, nullptr).Check(-1));
 }
 
 TEST_F(SiegeCommandTest, RecoveryUnderProvocationFailsAndStillCosts10) {
   CWarButai* d = Def(0, 3000);
-  d->GetBushou()->SetOwnSkills(CWarKaifukuCommand::kSkillKaifuku);
+  d->GetBushou()->SetOwnSkills(kSkillRecovery);
   d->GetBushou()->SetAbilityRaw(1, 100);
   d->SetStratagemPoints(50);
   CWarButai* t = Def(1, 3000);
@@ -466,7 +466,7 @@ TEST_F(SiegeSummonTest, TheCalmWithNothingToChangeKeepsTheTreasureButTakesThePoi
 
 TEST_F(SiegeCommandTest, TheDivinationsWeatherShiftAndTheDefendersCastleFire) {
   CWarButai* d = Def(0, 3000);
-  d->GetBushou()->SetOwnSkills(CWarSenbokuCommand::kSkillSenboku);
+  d->GetBushou()->SetOwnSkills(kSkillDivination);
   d->SetStratagemPoints(500);
   EXPECT_EQ(CWarKoujousenSenbokuCommand::OmenState(90), 1025);
   EXPECT_EQ(CWarKoujousenSenbokuCommand::OmenState(95), 1026);
@@ -518,7 +518,7 @@ TEST_F(SiegeTurnTest, ASupportCommandIsTriedInTheShuffledOrder) {
   // A defender that can repair (choice 2) and divine (choice 4) and
   // nothing else: the one the eleven draws put first is chosen.
   CWarButai* d = Def(0, 3000);
-  d->GetBushou()->SetOwnSkills(CWarKoujousenShuufukuCommand::kSkillShuufuku | CWarSenbokuCommand::kSkillSenboku);
+  d->GetBushou()->SetOwnSkills(kSkillRepair | kSkillDivination);
   d->SetStratagemPoints(500);
   War().SetDefenceCityWall(300);
   d->SetSiegeOrder(0);

@@ -518,7 +518,7 @@ TEST(WarIdouGrid, SightFromAMountain) {
   // Rain shortens it to 1 + 1 on the mountain; a scout keeps 3.
   GetWarManager()->GetWeather()->SetWeather(kWeatherRain);
   EXPECT_EQ(GetWarManager()->GetSightRadius(u, 10, 10), 2);
-  u->GetBushou()->AddSkill(kSkillTeisatsu);
+  u->GetBushou()->AddSkill(kSkillScout);
   EXPECT_EQ(GetWarManager()->GetSightRadius(u, 10, 10), 3);
   EXPECT_EQ(GetWarManager()->GetSightRadius(u, 0, 0), 2);
 }

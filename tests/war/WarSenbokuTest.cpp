@@ -30,7 +30,7 @@ TEST_F(SenbokuTest, AvailabilityOfDivinationAndSummon) {
       {"a beast treasure and 99 points", true, true, 99, true, false},
   };
   for (const Row& r : rows) {
-    r.skill ? b->AddSkill(CWarSenbokuCommand::kSkillSenboku) : b->RemoveSkill(CWarSenbokuCommand::kSkillSenboku);
+    r.skill ? b->AddSkill(kSkillDivination) : b->RemoveSkill(kSkillDivination);
     if (r.treasure && beast->GetHolder() != b) b->AddItem(beast);
     if (!r.treasure && beast->GetHolder() == b) b->RemoveItem(beast);
     u->SetStratagemPoints(r.points);

@@ -106,7 +106,7 @@ TEST_F(TargetStratagemsTest, ProvocationBlocksRecoveryAndHealingAlwaysPays) {
   a->GetBushou()->RemoveSkill(0xFFFFFFFFu);
   a->SetStratagemPoints(50);
   EXPECT_FALSE(recover.Check(-1));
-  a->GetBushou()->AddSkill(CWarKaifukuCommand::kSkillKaifuku);
+  a->GetBushou()->AddSkill(kSkillRecovery);
   EXPECT_TRUE(recover.Check(-1));
   t->SetMark(kMarkConfused | kMarkProvoked);
   recover.ApplyRecovery();

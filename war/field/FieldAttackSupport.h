@@ -8,18 +8,14 @@
 #include "war/WarManager.h"
 #include "world/Bushou.h"
 #include "world/GameObject.h"
+#include "world/Skills.h"
 
 namespace fieldattack {
 
-// Troop kinds and the skill and equipment bits the attacks read.
+// Troop kinds and the equipment bit the attacks read (skills: world/Skills.h).
 enum : int { kFoot = 0, kRattan = 1, kHorse = 2, kHeavyHorse = 3, kCrossbow = 4, kElephant = 7 };
 enum : std::uint32_t {
-  kSkillCounterShot = 1u << 4,  // 回射
-  kSkillCharge = 1u << 9,       // 突擊
-  kSkillDuel = 1u << 10,        // 單挑
-  kSkillFireArrows = 1u << 14,  // 火箭
-  kSkillVolley = 1u << 15,      // 亂射
-  kSoubiBow = 1u << 0,          // 弓
+  kSoubiBow = 1u << 0,  // 弓
 };
 
 inline CBushou* OfficerOf(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : NoneBushou(); }

@@ -14,6 +14,7 @@
 #include "war/field/WarYasenIdouCommand.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 using namespace fieldattack;
 
@@ -35,7 +36,7 @@ long long Drive(const CWarButai* u) { return (Soldiers(u) / 200 + (Training(u) +
 // On water the navy gains a fifth and any other unit halves; never below 1,
 // so that the share of the two strengths is always defined.
 long long OnWater(long long s, const CWarButai* u) {
-  if (u && u->IsOnWater()) s = HasSkill(u, kSkillSuigun) ? s * 6 / 5 : s / 2;
+  if (u && u->IsOnWater()) s = HasSkill(u, kSkillNavy) ? s * 6 / 5 : s / 2;
   return std::max(s, 1LL);
 }
 CWarMapCell* CellOf(const CWarButai* u) {
@@ -118,7 +119,7 @@ void CWarYasenTotsugekiCommand::BeginBout() {
   fieldview::ScrollToButai(a);
   Face(t, a);
   int n = 1;
-  if (!HasSkill(t, kSkillMusou) || t->IsConfused()) {
+  if (!HasSkill(t, kSkillPeerless) || t->IsConfused()) {
     n = CollectEnemiesAround(m_participants, t, true);
     CBushou* friendOf = NoneBushou();
     int best = 0;

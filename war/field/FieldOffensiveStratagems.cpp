@@ -12,6 +12,7 @@
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 namespace {
 
@@ -529,8 +530,8 @@ int CWarYasenAutoChouhatsuCommand::Collect(CWarMapNodeList& out) {
   return KeepFieldUnits(out, [&](const CWarButai* v, const CWarMapPos& p) {
     if (!p.IsValid() || IsMarked(v) || !b) return false;
     const int chance = ChouhatsuChance(m_unit, v);
-    if (m_unit->IsOnWater() && b->HasSkill(kSkillSuigun) && chance >= 25) return true;
-    if (b->HasSkill(kSkillMusou) && chance >= 40) return true;
+    if (m_unit->IsOnWater() && b->HasSkill(kSkillNavy) && chance >= 25) return true;
+    if (b->HasSkill(kSkillPeerless) && chance >= 40) return true;
     return chance >= 50 && m_unit->GetPos().Distance(p) != 1;
   });
 }

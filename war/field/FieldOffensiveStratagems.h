@@ -6,8 +6,7 @@
 // back on the user by a target holding 反計.
 #include "war/WarTargetStratagems.h"
 #include "war/field/FieldStratagemList.h"
-
-constexpr std::uint32_t kSkillCounterPlot = 1u << 5;  // 反計
+#include "world/Skills.h"
 
 // Chances in percent (may pass 100 or stay below 0).
 int ChouhatsuChance(const CWarButai* user, const CWarButai* target);

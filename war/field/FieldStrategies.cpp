@@ -15,6 +15,7 @@
 #include "war/field/FieldStrategyFrame.h"
 #include "war/field/FieldView.h"
 #include "world/Bushou.h"
+#include "world/Skills.h"
 
 using namespace fieldstrategy;
 
@@ -44,7 +45,7 @@ bool IsPlayerControlled(const CWarButai* u) { return u && u->TestMark(kMarkPlaye
 int CWarYasenRenkanCommand::GetChainChance(const CWarButai* target) {
   const CBushou* t = OfficerOf(target);
   if (!t) return 0;
-  return 100 - t->GetIntelligence() / 7 - (t->HasSkill(kSkillSuigun) ? 50 : 0);
+  return 100 - t->GetIntelligence() / 7 - (t->HasSkill(kSkillNavy) ? 50 : 0);
 }
 
 bool CWarYasenRenkanCommand::PassesChain(const CWarButai* target) const {

@@ -13,6 +13,7 @@
 #include "war/field/FieldMemory.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ long long Drill(const CWarButai* u) {
 // A strength on water: the navy gains a fifth, any other unit halves.
 long long OnWater(long long s, const CWarButai* u) {
   if (!u || !u->IsOnWater()) return s;
-  return u->GetBushou()->HasSkill(kSkillSuigun) ? s * 6 / 5 : s / 2;
+  return u->GetBushou()->HasSkill(kSkillNavy) ? s * 6 / 5 : s / 2;
 }
 void Face(CWarButai* u, const CWarButai* towards) {
   if (u && towards) u->SetFacingFromMove(u->GetPos().x, u->GetPos().y, towards->GetPos().x, towards->GetPos().y);
@@ -254,7 +255,7 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
   if (m_single || a->IsConfused()) {
     m_participants.AddTail(a);
     Face(a, t);
-  } else if ((ButaiOfficerOrNone(t)->HasSkill(kSkillMusou) && !t->IsConfused()) || m_allyTarget) {
+  } else if ((ButaiOfficerOrNone(t)->HasSkill(kSkillPeerless) && !t->IsConfused()) || m_allyTarget) {
     m_participants.AddTail(a);
     Face(a, t);
     CWarButaiList around(50);

@@ -11,13 +11,13 @@
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
 
 constexpr const char* kSoldier = "士兵";
 constexpr int kSoldierPicture = 4247;
-constexpr std::uint32_t kSkillForcedMarch = 0x800;
 constexpr int kSoundForcedMarch = 40;
 // The step's sound by sprite kind: troop kinds 0-7, then the two boats.
 constexpr int kStepSound[10] = {34, 34, 33, 33, 34, 34, 34, 36, 35, 35};
@@ -273,7 +273,7 @@ bool CWarYasenIdouCommand::Advance() {
     case kTrapDetectionRoll: {
       const CBushou* b = ButaiOfficerOrNone(m_unit);
       if (m_unit->TestMark(kMarkEvading)) {
-        const int chance = b->GetIntelligence() + (b->HasSkill(kSkillTeisatsu) ? 100 : 0);
+        const int chance = b->GetIntelligence() + (b->HasSkill(kSkillScout) ? 100 : 0);
         m_state = RandomPercent(chance) ? kDetectTrap : kStep;
       } else {
         m_state = kStep;
@@ -445,7 +445,7 @@ bool CWarYasenAutoKihiCommand::Start() {
   }
   if (f <= 0) return false;
   const CBushou* b = ButaiOfficerOrNone(m_unit);
-  const int scout = b->HasSkill(kSkillTeisatsu) ? 3 : b->GetIntelligence() / 30;
+  const int scout = b->HasSkill(kSkillScout) ? 3 : b->GetIntelligence() / 30;
   const int room = m_unit->GetReachSet().GetCount() >= 25 ? 5 : 0;
   const CWarMapCell* c = FieldCellAt(m_unit->GetPos().x, m_unit->GetPos().y);
   const int floor = c ? c->GetEntryNumber() : -1;

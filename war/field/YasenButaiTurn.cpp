@@ -15,6 +15,7 @@
 #include "war/field/FieldView.h"
 #include "war/field/YasenAutoButai.h"
 #include "world/Bushou.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -72,8 +73,8 @@ int CWarYasenAutoOrderProcess::AttackerOrderKeyOf(const CWarButai* u) {
   if (!u || !u->HasBushou()) return 0;
   const CBushou* b = u->GetBushou();
   int key = b->GetWar() + b->GetIntelligence() + b->GetSoldiers() / 200;
-  if (b->HasSkill(kSkillMusou)) key += 50;
-  if (b->HasSkill(kSkillSuigun)) key += 25;
+  if (b->HasSkill(kSkillPeerless)) key += 50;
+  if (b->HasSkill(kSkillNavy)) key += 25;
   return key;
 }
 

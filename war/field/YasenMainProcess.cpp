@@ -21,12 +21,11 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
 
-constexpr int kSkillChouhou = 0x1;  // 諜報
-constexpr int kSkillTeisatsuBit = 0x80;  // 偵察
 constexpr int kLayerTurnEnd = 0x10000;
 
 void ConfuseArmy(int armyKind) {
@@ -103,8 +102,8 @@ void CWarYasenProcess::SenseTraps() {
   CBushou* staff = staffUnit->GetBushou();
   CBushou* chief = war->GetAttackerSoudaishou();
   const int wits = staff->GetIntelligence();
-  const int a = staff->HasSkill(kSkillChouhou) ? 5 : 1;
-  const int b = staff->HasSkill(kSkillTeisatsuBit) ? 5 : 1;
+  const int a = staff->HasSkill(kSkillSpy) ? 5 : 1;
+  const int b = staff->HasSkill(kSkillScout) ? 5 : 1;
   const CBushou* side = GetPlayerSideOfficer();
   const int bonus = IsValidBushou(side) && side->KnowsToshi(war->GetDefenceCity()) ? 30 : 0;
   if (!RandomPercent(2 * wits / 5 + bonus + a * b)) return;

@@ -14,6 +14,7 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Skills.h"
 #include "world/Spot.h"
 #include "world/Toshi.h"
 
@@ -25,8 +26,6 @@ class CHeadlessOperationsScreen final : public COperationsScreen {
   CTask* MakePlayerPhase(CTask*, int, int) override { return nullptr; }
 };
 
-constexpr std::uint32_t kSkillSpy = 0x1;    // 諜報
-constexpr std::uint32_t kSkillScout = 0x80;  // 偵察
 constexpr int kCommandUnitList = 34000;
 
 bool IsSmallScreenMode() {

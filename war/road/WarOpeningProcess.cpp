@@ -19,11 +19,11 @@
 #include "world/Kunshu.h"
 #include "world/PresentationRecorder.h"
 #include "world/Shuu.h"
+#include "world/Skills.h"
 #include "world/Spot.h"
 #include "world/Toshi.h"
 
 namespace {
-constexpr int kRoadSkillSpy = 0x1, kRoadSkillRecovery = 0x40;
 constexpr int kRoadRouteNormal = 0, kRoadRouteMountain = 1, kRoadRouteRiver = 2, kRoadRouteSea = 3, kRoadRoutePlank = 4;
 
 CBushou* RoadRuler(const CKunshu* k) { return IsValidKunshu(k) ? k->GetRuler() : NoneBushou(); }
@@ -196,7 +196,7 @@ int CWarOpeningProcess::ChooseHeika(CBushou* b, int joint) {
   const unsigned f = b->GetHeikaFlags();
   auto has = [f](int k) { return ((f >> k) & 1u) != 0; };
   const int w = b->GetWar(), i = b->GetIntelligence();
-  const bool crossbow = has(4) && (b->HasSkill(kRoadSkillRecovery) || w < 75);
+  const bool crossbow = has(4) && (b->HasSkill(kSkillRecovery) || w < 75);
   auto cavalry = [&]() -> int {
     if (has(3) && has(7)) return RandomPercent(66) ? 3 : 7;
     for (int k : {3, 7, 2})
@@ -218,7 +218,7 @@ int CWarOpeningProcess::ChooseHeika(CBushou* b, int joint) {
     return 0;
   }
   if (crossbow) return 4;
-  if (b->HasSkill(kRoadSkillSpy) && (b->HasSkill(kRoadSkillRecovery) || w < 75)) return 0;
+  if (b->HasSkill(kSkillSpy) && (b->HasSkill(kSkillRecovery) || w < 75)) return 0;
   for (int k : {1, 6})
     if (has(k)) return k;
   if (joint && has(5)) return 5;

@@ -18,14 +18,13 @@
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
 #include "world/Presenter.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
 
 using siegecmd::kSoundFight;
 using siegecmd::kSoundGate;
-constexpr std::uint32_t kSkillCounterShot = 1u << 4;  // 回射
-constexpr std::uint32_t kSkillFireArrows = 1u << 14;  // 火箭
 
 constexpr const char* kVolleyLines =
     "攻擊：%8s：%5d　→　%5d\n"

@@ -19,12 +19,12 @@
 #include "world/GameDocLink.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/Skills.h"
 #include "world/Toshi.h"
 
 namespace {
 
 constexpr int kSoundRepair = 38;
-constexpr std::uint32_t kSkillCounterPlot = 1u << 5;  // 反計
 constexpr int kRepairEntry = 12;                       // 修復 in the stratagem tables
 constexpr int kSummonEntry = 15;
 
@@ -128,7 +128,7 @@ bool CWarKoujousenShuufukuCommand::Check(int arg) {
   const CWarManager* war = GetWarManager();
   const CBushou* b = ButaiOfficer(m_unit);
   return CTask::Check(arg) && war && b && war->GetDefenceCityWall() < war->GetCastleDefence() &&
-         !m_unit->IsAttacker() && b->HasSkill(kSkillShuufuku) && m_unit->GetStratagemPoints() >= kCost;
+         !m_unit->IsAttacker() && b->HasSkill(kSkillRepair) && m_unit->GetStratagemPoints() >= kCost;
 }
 
 int CWarKoujousenShuufukuCommand::Repair() {

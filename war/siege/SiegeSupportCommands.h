@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/mfc/String.h"
-#include "war/WarCommand.h"
 #include "war/WarButaiList.h"
+#include "war/WarCommand.h"
 #include "war/WarSenbokuCommand.h"
 #include "war/WarTargetStratagems.h"
 #include "war/siege/SiegeStrategyFrame.h"
+#include "world/Skills.h"
 
 class CItem;
 class CToshi;
@@ -53,7 +54,6 @@ class CWarKoujousenShuufukuCommand : public CWarCommand {
   static constexpr int kRepair = 1001;
   static constexpr int kFinish = 1002;
 
-  static constexpr std::uint32_t kSkillShuufuku = 1u << 12;
   static constexpr int kCost = 20;
   CWarKoujousenShuufukuCommand(CTask* parent, CWarButai* unit, int show, CString* log);
   bool Check(int) override;
