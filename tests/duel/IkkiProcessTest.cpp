@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "platform/backend/null/NullBackend.h"
 #include "tests/duel/DuelTestSupport.h"
+#include "tests/support/Golden.h"
 #include "world/Bushou.h"
 #include "world/Player.h"
 
@@ -28,25 +29,6 @@ std::unique_ptr<CIkkiViewLink> Keep(std::vector<std::string>* calls) {
     std::vector<std::string>* out;
   };
   return std::make_unique<Sink>(calls);
-}
-
-void CompareGoldenText(const std::string& name, const std::string& text) {
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/" + name;
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  std::istringstream got(text), wanted(want.str());
-  std::string g, w;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(got, g));
-    const bool has = static_cast<bool>(std::getline(wanted, w));
-    if (!more && !has) break;
-    ASSERT_EQ(more ? g : "<end>", has ? w : "<end>") << name << " line " << line;
-  }
 }
 
 std::string Joined(const std::vector<std::string>& trace, const std::vector<std::string>& calls) {
@@ -76,7 +58,7 @@ TEST(IkkiProcess, ModeThreeRunsStraightThroughWithoutTheScreen) {
   const int outcome = w.root.GetChildResult();
   EXPECT_EQ(record.winner, outcome == 0 ? a : outcome == 1 ? b : NoneBushou());
   EXPECT_TRUE(record.lifeA == 0 || record.lifeB == 0 || outcome == 2);
-  CompareGoldenText("duel-mode3.txt", Joined(trace, calls));
+  EXPECT_EQ(tavo::test::CompareGoldenText("duel-mode3.txt", Joined(trace, calls)), "");
 }
 
 TEST(IkkiProcess, ModeZeroShowsEveryStepAndCountsTheRecords) {
@@ -107,7 +89,7 @@ TEST(IkkiProcess, ModeZeroShowsEveryStepAndCountsTheRecords) {
     EXPECT_EQ(loser->GetIkkiLosses(), 1);
   }
   EXPECT_GE(a->GetIntimacy(b), 1);
-  CompareGoldenText("duel-mode0.txt", Joined(trace, calls));
+  EXPECT_EQ(tavo::test::CompareGoldenText("duel-mode0.txt", Joined(trace, calls)), "");
 }
 
 TEST(IkkiProcess, ModeOneWithAnInvalidOfficerFightsWithThePlayersOfficer) {
@@ -137,7 +119,7 @@ TEST(IkkiProcess, ModeOneWithAnInvalidOfficerFightsWithThePlayersOfficer) {
   if (outcome == 2) {
     EXPECT_EQ(me->GetIkkiDraws(), 0);  // a draw with the beast is not counted
   }
-  CompareGoldenText("duel-mode1.txt", Joined(trace, calls));
+  EXPECT_EQ(tavo::test::CompareGoldenText("duel-mode1.txt", Joined(trace, calls)), "");
 }
 
 TEST(IkkiProcess, ModeTwoIsATournamentBout) {
@@ -156,7 +138,7 @@ TEST(IkkiProcess, ModeTwoIsATournamentBout) {
   ASSERT_TRUE(w.Run(duel));
   EXPECT_EQ(calls.front(), "open mode 2 A B");
   for (const std::string& c : calls) EXPECT_NE(c, "sound 72");  // no gong in the arena
-  CompareGoldenText("duel-mode2.txt", Joined(trace, calls));
+  EXPECT_EQ(tavo::test::CompareGoldenText("duel-mode2.txt", Joined(trace, calls)), "");
 }
 
 TEST(IkkiProcess, AnExhibitionIsDrawnAfterFiveRounds) {

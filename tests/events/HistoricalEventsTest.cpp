@@ -21,6 +21,7 @@
 #include "events/MonthlyProcess.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/DocDisplayTranscript.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -143,13 +144,6 @@ class HistoricalEventsTest : public PlatformTest {
   CWorldFixtureServices services_;
 };
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // ---- the court chain over two years ----
 
 TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
@@ -214,19 +208,7 @@ TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
   const std::vector<std::string> wantIds = {"M46156", "M46159", "M46165", "M46072", "M47007"};
   EXPECT_EQ(ids, wantIds);
 
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/month-trace-s1-court.txt";
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << trace;
-    return;
-  }
-  std::istringstream got(trace), wanted(Slurp(path));
-  std::string g, w;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(got, g));
-    const bool moreWanted = static_cast<bool>(std::getline(wanted, w));
-    if (!more && !moreWanted) break;
-    ASSERT_EQ(more ? g : "<end>", moreWanted ? w : "<end>") << "line " << line;
-  }
+  EXPECT_EQ(tavo::test::CompareGoldenText("month-trace-s1-court.txt", trace), "");
 }
 
 // ---- the conditions' edge cases ----

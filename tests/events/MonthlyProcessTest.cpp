@@ -11,6 +11,7 @@
 
 #include "engine/Random.h"
 #include "events/MonthlyProcess.h"
+#include "tests/support/Golden.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/PresentedTranscript.h"
 #include "tests/support/TestServices.h"
@@ -80,13 +81,6 @@ class MonthTest : public ::testing::Test {
   std::vector<std::string>& log_ = watch_.lines;
 };
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST_F(MonthTest, TwoYearsOfTheSampleScenarioFollowTheGoldenTrace) {
   LoadSample();
   // The player serves the first force with a ruler, as an ordinary officer.
@@ -110,20 +104,7 @@ TEST_F(MonthTest, TwoYearsOfTheSampleScenarioFollowTheGoldenTrace) {
     for (const auto& l : doc_.shownMessages) trace += "  shown:" + l + "\n";
   }
   EXPECT_EQ(Rec()->GetElapsedMonths(), 25);
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/month-trace-s1.txt";
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << trace;
-    return;
-  }
-  // The first differing line, not two walls of text.
-  std::istringstream got(trace), want(Slurp(path));
-  std::string g, w;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(got, g));
-    const bool wanted = static_cast<bool>(std::getline(want, w));
-    if (!more && !wanted) break;
-    ASSERT_EQ(more ? g : "<end>", wanted ? w : "<end>") << "line " << line;
-  }
+  EXPECT_EQ(tavo::test::CompareGoldenText("month-trace-s1.txt", trace), "");
 }
 
 

@@ -15,6 +15,7 @@
 #include "duel/IkkiProcess.h"
 #include "engine/Random.h"
 #include "events/MonthlyTournament.h"
+#include "tests/support/Golden.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/PresentedTranscript.h"
 #include "tests/support/TestServices.h"
@@ -434,15 +435,7 @@ TEST_F(TournamentTest, TheCourtTournamentOfJuly190) {
   const std::string first = run();
   EXPECT_EQ(run(), first);
   EXPECT_NE(first.find("log champion"), std::string::npos);
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/tournament-190.txt";
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << first;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  EXPECT_EQ(first, want.str());
+  EXPECT_EQ(tavo::test::CompareGoldenText("tournament-190.txt", first), "");
 }
 
 TEST_F(TournamentTest, AWatcherSeesTheBoutsAndGainsNothing) {

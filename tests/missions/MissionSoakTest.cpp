@@ -14,6 +14,7 @@
 
 #include "engine/Random.h"
 #include "missions/MissionProcess.h"
+#include "tests/support/Golden.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/ScenarioKit.h"
@@ -196,15 +197,7 @@ class MissionSoakTest : public ::testing::Test {
 TEST_F(MissionSoakTest, TwentyYearsOfMissionsKeepTheirDeadlinesAndRepeat) {
   const std::string first = Soak(2024);
   EXPECT_EQ(Soak(2024), first) << "the same seed, the same twenty years";
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/missions-soak.txt";
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << first;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  EXPECT_EQ(first, want.str());
+  EXPECT_EQ(tavo::test::CompareGoldenText("missions-soak.txt", first), "");
 }
 
 }  // namespace

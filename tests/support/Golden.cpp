@@ -3,12 +3,57 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace tavo::test {
 
-std::string CompareGoldenAt(const std::string& path, const std::string& name, const RgbImage& image) {
+namespace {
+
+bool Updating() {
   const char* update = std::getenv("TAVO_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
+  return update && std::string(update) == "1";
+}
+
+// Kept in the build tree whichever folder the test program was started
+// from, so a run by hand never litters the sources.
+std::string KeepAt(const std::string& fileName) {
+#ifdef TAVO_TEST_OUTPUT_DIR
+  return std::string(TAVO_TEST_OUTPUT_DIR) + "/" + fileName;
+#else
+  return fileName;
+#endif
+}
+
+}  // namespace
+
+std::string CompareGoldenTextAt(const std::string& path, const std::string& text) {
+  if (Updating()) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return out ? std::string() : "cannot write " + path;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + " cannot be read (run with TAVO_UPDATE_GOLDEN=1 to create it)";
+  std::stringstream wanted;
+  wanted << in.rdbuf();
+  if (wanted.str() == text) return {};
+  std::ofstream(KeepAt(std::filesystem::path(path).filename().string() + ".actual"), std::ios::binary) << text;
+  std::istringstream got(text), want(wanted.str());
+  std::string g, w;
+  for (int line = 1;; ++line) {
+    const bool more = static_cast<bool>(std::getline(got, g));
+    const bool moreWanted = static_cast<bool>(std::getline(want, w));
+    if (!more && !moreWanted) return path + ": the texts differ only in their line ends";
+    if (!more || !moreWanted || g != w)
+      return path + " line " + std::to_string(line) + ": got \"" + (more ? g : "<end>") + "\", golden \"" +
+             (moreWanted ? w : "<end>") + "\"";
+  }
+}
+
+std::string CompareGoldenAt(const std::string& path, const std::string& name, const RgbImage& image) {
+  if (Updating()) {
     std::string err;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     return WritePng(path, image, &err) ? std::string() : err;
@@ -16,13 +61,7 @@ std::string CompareGoldenAt(const std::string& path, const std::string& name, co
   RgbImage golden;
   std::string err;
   if (!ReadPng(path, golden, &err)) return err + " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  // Kept in the build tree whichever folder the test program was started
-  // from, so a run by hand never litters the sources.
-#ifdef TAVO_TEST_OUTPUT_DIR
-  const std::string keepAt = std::string(TAVO_TEST_OUTPUT_DIR) + "/" + name + ".actual.png";
-#else
-  const std::string keepAt = name + ".actual.png";
-#endif
+  const std::string keepAt = KeepAt(name + ".actual.png");
   auto keep = [&] { WritePng(keepAt, image); };
   if (golden.width != image.width || golden.height != image.height) {
     keep();

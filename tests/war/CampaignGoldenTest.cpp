@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/support/DocDisplayTranscript.h"
+#include "tests/support/Golden.h"
 #include "tests/war/FieldBattleHarness.h"
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
@@ -128,15 +129,7 @@ TEST_P(CampaignGoldenTest, TraceIsGolden) {
   EXPECT_NE(out.result, -1) << out.trace;
   const std::string trace = out.trace + Scenes();
   const std::filesystem::path path = CampaignTrace(battle);
-  if (std::getenv("TAVO_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << trace;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(trace, golden.str()) << path;
+  EXPECT_EQ(tavo::test::CompareGoldenTextAt(path.string(), trace), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, CampaignGoldenTest, ::testing::Values(0, 9, 12));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/Golden.h"
 #include "tests/war/FieldBattleHarness.h"
 
 namespace fieldturn {
@@ -27,15 +28,7 @@ TEST_P(FieldGoldenBattleTest, TraceIsGoldenAndRepeatable) {
   EXPECT_FALSE(out.watchdog) << out.trace;
   EXPECT_NE(out.result, -1) << out.trace;
   const std::filesystem::path path = GoldenTrace(n);
-  if (std::getenv("TAVO_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << out.trace;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(out.trace, golden.str()) << path;
+  EXPECT_EQ(tavo::test::CompareGoldenTextAt(path.string(), out.trace), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, FieldGoldenBattleTest, ::testing::Range(0, 20));

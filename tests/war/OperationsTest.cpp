@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Random.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
@@ -735,16 +736,7 @@ TEST_F(OperationsTest, APlayersAttackThroughCouncilsPlansAndPlacementToTheFieldB
   // The player heard his councils and his own plan went to the battle.
   EXPECT_NE(first.find("speech "), std::string::npos);
   EXPECT_NE(first.find("field battle: plans 3/"), std::string::npos);
-  const auto path = std::filesystem::path(TAVO_FIXTURES_DIR) / "golden" / "operations" / "player-attack.txt";
-  if (std::getenv("TAVO_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << first;
-  }
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(first, golden.str());
+  EXPECT_EQ(tavo::test::CompareGoldenText("operations/player-attack.txt", first), "");
 }
 
 TEST_F(OperationsTest, ASideWithoutCommanderHearsNoCouncil) {

@@ -17,6 +17,7 @@
 
 #include "engine/DIB.h"
 #include "engine/Random.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/war/SiegeStagePicture.h"
@@ -388,18 +389,6 @@ int ScriptTicks(const SiegeScript& s) {
   return ticks;
 }
 
-void CompareGoldenText(const std::string& name, const std::string& text) {
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/" + name;
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream want;
-  want << in.rdbuf();
-  EXPECT_EQ(text, want.str()) << name;
-}
-
 TEST_F(SiegeAttackTest, EverySceneOfTheAttackersEndsWithinItsLongestScript) {
   CSiegeStage stage;
   stage.SetGroups(kAttacking);
@@ -422,7 +411,7 @@ TEST_F(SiegeAttackTest, EverySceneOfTheAttackersEndsWithinItsLongestScript) {
     EXPECT_LE(ticks, longest + 1) << "scene " << scene;
     text += std::to_string(scene) + ": " + std::to_string(ticks) + " (longest " + std::to_string(longest) + ")\n";
   }
-  CompareGoldenText("siege_attack_finish_ticks.txt", text);
+  EXPECT_EQ(tavo::test::CompareGoldenText("siege_attack_finish_ticks.txt", text), "");
 }
 
 tavo::test::RgbImage Shot(int scene, int ticks, int width, int seed) {

@@ -13,6 +13,7 @@
 
 #include "engine/DIB.h"
 #include "engine/Random.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/war/SiegeStagePicture.h"
@@ -29,29 +30,6 @@ int g_tick = 0;
 // The defending groups: wall infantry, crossbowmen, catapults and the four
 // turncoat groups whose rows live here.
 const std::vector<int> kDefenders = {5, 6, 7, 11, 12, 13, 14};
-
-std::string GoldenPath(const std::string& name) { return std::string(TAVO_FIXTURES_DIR) + "/golden/" + name; }
-
-// A golden text: written with TAVO_UPDATE_GOLDEN=1, else compared line by line.
-void CompareText(const std::string& name, const std::string& text) {
-  const std::string path = GoldenPath(name);
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  std::stringstream wanted;
-  wanted << in.rdbuf();
-  std::istringstream got(text), want(wanted.str());
-  std::string g, w;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(got, g));
-    const bool moreWanted = static_cast<bool>(std::getline(want, w));
-    if (!more && !moreWanted) break;
-    ASSERT_EQ(more ? g : "<end>", moreWanted ? w : "<end>") << name << " line " << line;
-  }
-}
 
 class SiegeDefenceTest : public PlatformTest {
  protected:
@@ -156,7 +134,7 @@ std::string ModeTable() {
 
 TEST_F(SiegeDefenceTest, EveryRowsCreateModeForEverySceneIdIsTheTablesAnswer) {
   ASSERT_EQ(GetSiegeDefenceRows().size(), 100u);
-  CompareText("siege-defence-modes.txt", ModeTable());
+  EXPECT_EQ(tavo::test::CompareGoldenText("siege-defence-modes.txt", ModeTable()), "");
   for (const SiegeMemberRow* row : GetSiegeDefenceRows()) {
     // An id outside 0-193 answers as an id no member lists (200 is one).
     EXPECT_EQ(row->GetCreateMode(-1), row->GetCreateMode(200)) << row->name;
@@ -488,7 +466,7 @@ TEST_F(SiegeDefenceTest, EverySceneOfTheWholeFamilyEndsWithinItsLongestScript) {
     text += std::to_string(scene) + ": done at tick " + std::to_string(ticks) + ", longest script " +
             std::to_string(longest) + ", objects " + std::to_string(stage.GetObjectCount()) + "\n";
   }
-  CompareText("siege-family-finish.txt", text);
+  EXPECT_EQ(tavo::test::CompareGoldenText("siege-family-finish.txt", text), "");
 }
 
 // ----------------------------------------------------------------- pictures

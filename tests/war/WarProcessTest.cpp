@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/DocDisplayTranscript.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/Big5.h"
@@ -606,23 +607,7 @@ TEST_F(WarProcessTest, ScriptedSkirmishLogsItsReports) {
   const CPlayer* p = hero->GetPlayer();
   if (p) trace += "captures " + std::to_string(p->GetCounter(PC_CAPTURED_ENEMIES)) + "\n";
 
-  const std::string path = std::string(TAVO_FIXTURES_DIR) + "/golden/war-skirmish.txt";
-  if (const char* u = std::getenv("TAVO_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    std::ofstream(path, std::ios::binary) << trace;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  std::stringstream wanted;
-  wanted << in.rdbuf();
-  std::istringstream got(trace), want(wanted.str());
-  std::string g, x;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(got, g));
-    const bool moreWanted = static_cast<bool>(std::getline(want, x));
-    if (!more && !moreWanted) break;
-    ASSERT_EQ(more ? g : "<end>", moreWanted ? x : "<end>") << "line " << line;
-  }
+  EXPECT_EQ(tavo::test::CompareGoldenText("war-skirmish.txt", trace), "");
 }
 
 }  // namespace

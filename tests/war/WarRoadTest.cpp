@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Random.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/InstallWar.h"
@@ -779,16 +780,7 @@ TEST_F(WarRoadTest, ComputerWarRunsToItsFieldResultTheSameEveryTime) {
     else
       EXPECT_EQ(Trace(), first);
   }
-  const auto path = std::filesystem::path(TAVO_FIXTURES_DIR) / "golden" / "war-road" / "computer-war.txt";
-  if (std::getenv("TAVO_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << first;
-  }
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path << " (run with TAVO_UPDATE_GOLDEN=1 to create it)";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(first, golden.str());
+  EXPECT_EQ(tavo::test::CompareGoldenText("war-road/computer-war.txt", first), "");
 }
 
 }  // namespace
