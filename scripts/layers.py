@@ -8,6 +8,12 @@ those lines and every `#include "folder/..."` of the sources, and reports:
   - an include of another library's header that the including library's
     DEPS, followed through, do not reach (a lower layer reaching up, or a
     use the build does not declare).
+It also reads the layer table of docs/ARCHITECTURE.md, the list the team
+reads, and reports where the table and the build part: a library without a
+row or a row without a library; a row that uses a library of a row below
+it; a row whose uses reach other libraries than the library's DEPS do; and
+TAVO_SOURCE_DIRS (the root CMakeLists.txt) in another order than the
+table's folders.
 With --libs BUILD_DIR it also reads the built static libraries with nm and
 reports cycles among them: a library that leaves a symbol undefined which a
 library above it defines.
@@ -78,6 +84,88 @@ def reach(libs):
             todo += libs[d][2]
         out[name] = seen
     return out
+
+
+def closure(start, edges):
+    seen, todo = set(), list(start)
+    while todo:
+        d = todo.pop()
+        if d in seen or d not in edges:
+            continue
+        seen.add(d)
+        todo += edges[d]
+    return seen
+
+
+def read_table(root):
+    """[(folder, library, [uses] or None for "all")] from the layer table, in its order."""
+    rows, inside = [], False
+    for line in open(os.path.join(root, "docs", "ARCHITECTURE.md"), encoding="utf-8"):
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if cells[:2] == ["Folder", "Library"]:
+            inside = True
+            continue
+        if not inside:
+            continue
+        if not line.startswith("|"):
+            break
+        if set(cells[0]) <= set("-: "):
+            continue
+        lib = re.search(r"`tavo_(\w+)`", cells[1])
+        uses_text = cells[-1]
+        if uses_text.startswith("all"):
+            uses = None
+        elif uses_text in ("—", "-", ""):
+            uses = []
+        else:
+            uses = [u.strip() for u in uses_text.split(",")]
+        rows.append((cells[0].rstrip("/"), lib.group(1) if lib else None, uses))
+    return rows
+
+
+def source_dirs(root):
+    text = re.sub(r"#.*", "", open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8").read())
+    m = re.search(r"set\(TAVO_SOURCE_DIRS(.*?)\)", text, re.S)
+    return m.group(1).split() if m else []
+
+
+def table_faults(root, libs):
+    rows = read_table(root)
+    faults, above = [], set()
+    named = {lib for _, lib, _ in rows}
+    for folder, lib, uses in rows:
+        if lib is None:
+            faults.append(f"table: the row of {folder}/ names no library")
+            continue
+        if lib not in libs and folder.split("/")[0] not in NOT_CHECKED:
+            faults.append(f"table: tavo_{lib} has a row but the build has no such library")
+        for u in uses or ():
+            if u not in above:
+                faults.append(f"table: tavo_{lib} uses {u}, which is not a row above it")
+        if lib in libs:
+            deps = libs[lib][2]
+            if uses is None:
+                for d in deps:
+                    if d not in above and d in libs:
+                        faults.append(f"table: tavo_{lib}'s DEPS name tavo_{d}, which is not a row above it")
+            else:
+                edges = {n: libs[n][2] for n in libs}
+                by_table = closure(uses, edges)
+                by_build = closure(deps, edges)
+                if by_table != by_build:
+                    more = sorted(by_build - by_table)
+                    less = sorted(by_table - by_build)
+                    faults.append(f"table: tavo_{lib}'s uses reach other libraries than its DEPS"
+                                  + (f"; the build also reaches {', '.join(more)}" if more else "")
+                                  + (f"; the table also reaches {', '.join(less)}" if less else ""))
+        above.add(lib)
+    for lib in sorted(set(libs) - named):
+        faults.append(f"table: tavo_{lib} ({libs[lib][0]}/) has no row")
+    top = [f for f, _, _ in rows if "/" not in f]
+    dirs = source_dirs(root)
+    if dirs != top:
+        faults.append(f"TAVO_SOURCE_DIRS is {' '.join(dirs)}; the table's folders are {' '.join(top)}")
+    return faults
 
 
 def include_faults(root, libs, reachable):
@@ -166,9 +254,11 @@ def main():
     reachable = reach(libs)
     dep_cycles = sccs({n: set(d for d in libs[n][2] if d in libs) for n in libs})
     faults = include_faults(a.root, libs, reachable)
+    table = table_faults(a.root, libs)
     report = [f"libraries: {len(libs)}", f"cycles among the declared DEPS: {len(dep_cycles)}",
-              f"includes the DEPS do not reach: {len(faults)}"]
-    lines = [f"DEPS cycle: {' '.join(c)}" for c in dep_cycles] + faults
+              f"includes the DEPS do not reach: {len(faults)}",
+              f"where the layer table and the build part: {len(table)}"]
+    lines = [f"DEPS cycle: {' '.join(c)}" for c in dep_cycles] + faults + table
     if a.libs:
         cycles, ties = link_cycles(a.libs, libs)
         report.append(f"cycles among the built libraries: {len(cycles)}")
