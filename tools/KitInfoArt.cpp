@@ -54,6 +54,9 @@ constexpr TitleRow kTitles[] = {{103, "武將資料"},
                                 {200, "選擇兵器"},
                                 {201, "都市一覽"},
                                 {202, "選擇都市"},
+                                // Choosing a force or a city on the map.
+                                {109, "選擇勢力"},
+                                {120, "選擇都市"},
                                 // The city commands' dialogs.
                                 {145, "賣出"},
                                 {148, "治安"},
