@@ -22,7 +22,7 @@ class CEndingScenes {
   virtual ~CEndingScenes() = default;
   virtual void PlayScene(int scene, const std::vector<CBushou*>& cast) = 0;
 };
-// A run without windows: the scenes are recorded only.
+// A run without windows: the scenes are not played.
 CEndingScenes& UnplayedEndingScenes();
 // What the ending showed, in order: "message N" and "scene N: id id …".
 std::vector<std::string>& EndingLog();

@@ -1,7 +1,8 @@
 #pragma once
 // The main map's part of the game's services (platform/Service.h tells the
-// pattern): the view's panels and town pictures, and the ending's scenes.
-// WireGame builds it; tests take it from tests/support/TestServices.h.
+// pattern): the view's panels and town pictures, the ending's scenes, the
+// player's commands and the system menu's editors. Its row in `kParts`
+// (wiring/GameWiring.cpp) places the game's or the headless one.
 #include "world/Services.h"
 
 class CEndingScenes;
@@ -25,5 +26,5 @@ struct CMainMapServices {
 inline CMainMapServices& MainMapServices() { return ServicePart<CMainMapServices>(); }
 
 // The main map's services of a run without windows: plain panels, ending
-// scenes recorded only, no player commands and the plain editors.
+// scenes not played, no player commands and the plain editors.
 CMainMapServices HeadlessMainMapServices();

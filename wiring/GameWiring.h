@@ -1,7 +1,8 @@
 #pragma once
 // The one place that wires the game: the table of the services' parts
-// (kParts in GameWiring.cpp: each part's game and headless makers), every
-// subsystem's Install…() line, and the phases the game cannot run without.
+// (kParts in GameWiring.cpp: each part's game and headless makers), the
+// subsystems' dialog templates and pictures (InstallLogic, InstallWindows),
+// and the phases the game cannot run without (kPhases).
 // The game program, `tavo-tool sim` and the tests that run whole months all
 // build the game through WireGame; a headless run gives its own display,
 // dialog answers and texts in the services and keeps everything else as
@@ -40,7 +41,9 @@ struct CGameServices {
   bool IsHeadless() const { return display != nullptr; }
 };
 
-// Installs every subsystem, then what the services replace.
+// Places every part from the table and registers the subsystems' templates
+// and pictures (the windows' only in a run with windows), then puts in what
+// the services replace.
 void WireGame(const CGameServices& services);
 // Puts back the defaults of what the services replaced (a headless run
 // ending, so the next one starts as the first did).

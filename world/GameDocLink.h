@@ -1,12 +1,9 @@
 #pragma once
-// How entity code reaches the game document and the services of subsystems
-// above the world. The world library sits below the application, so the
-// application fills these at start-up; tests install their own.
-#include <deque>
+// How entity code reaches the game document, and the world's texts and
+// profile values. The world library sits below the application: the
+// document derives from `CGameDocLink` and is cached with `SetGameDoc`; the
+// texts are the world's part of the services (world/WorldServices.h).
 #include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"

@@ -65,7 +65,7 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   static constexpr int kNoticePanelButton = 2;
   static constexpr int kNoticeAnimationEnded = 32773;
 
-  // ---- object flags (WarYasenObjectFlags) ----
+  // ---- object flags ----
   static constexpr DWORD kFlagUnit = 0x80000004;
   static constexpr DWORD kFlagUnitMarks = 0x80001000;
   static constexpr DWORD kFlagSelected = 0x80000100;

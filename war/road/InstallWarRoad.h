@@ -1,6 +1,7 @@
 #pragma once
-// The war road: the war sequence and its opening, the attack on an unowned
-// city, the field battle fought without display and the siege.
+// The war road as the game starts it: the expedition's war, the sequence
+// that runs a war's phases from its opening to its aftermath (their makers:
+// WarRoadPhaseMakers(), war/road/WarPhaseMakers.h).
 class CExpeditionWar;
 
 // The expedition's war in the game: the war sequence.
