@@ -39,7 +39,12 @@ CStartupEditSteps& GameStartupEditSteps() {
     CTask* MakeRegisteredBushouEdit(CTask* parent, int id) override {
       return new CRegisteredBushouEditStepTask(parent, id);
     }
-    bool ShowMainMap() override { return ShowMainMapView(); }
+    // A replay is watched, not played: the map comes up without its panels
+    // and takes no input.
+    bool ShowMainMap() override {
+      CMainMapView::SetStartWithoutInput(1);
+      return ShowMainMapView();
+    }
     CTask* MakeEventReplay(CTask* parent, int number) override {
       return IsReplayEvent(number) ? new CEventReplayProcess(parent, number) : nullptr;
     }
