@@ -208,6 +208,9 @@ BOOL CEditBushouDlg::OnInitDialog() {
 
   GetSlider(kTraining).SetRange(50, 100);
   GetSlider(kTraining).SetPos(b->GetTraining() > 49 ? b->GetTraining() : 50);
+  // Training is kept only with soldiers to train (OK writes it only then),
+  // so it opens disabled for an officer without soldiers, as after a move
+  // of the soldier slider to 0.
   EnableSlider(kTraining, m_serving && GetSlider(kSoldiers).GetPos() > 0);
 
   GetSlider(kSalary).SetRange(m_vassal ? EditGradeLowestSalary(m_grade) : 0, 250);

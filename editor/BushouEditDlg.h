@@ -39,7 +39,8 @@ const char* EditGradeName(int grade);
 int EditGradeLowestSalary(int grade);
 int EditGradeMostSoldiers(int grade);
 int EditGradeForMerit(int merit);
-// The top of the years-of-service range: never below 1, at most 99.
+// The top of the years-of-service range: the years since debut when they
+// lie in 0-98, else 99.
 int EditServiceYearsMax(int year, int debutYear);
 
 class CEditBushouDlg : public CInfoDlg {

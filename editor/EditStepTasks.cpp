@@ -39,7 +39,15 @@ CStartupEditSteps& GameStartupEditSteps() {
     CTask* MakeRegisteredBushouEdit(CTask* parent, int id) override {
       return new CRegisteredBushouEditStepTask(parent, id);
     }
-    bool ShowMainMap() override { return ShowMainMapView(); }
+    // A replay is watched, not played: the map comes up without its panels
+    // and takes no input. The flag serves this switch alone, so a switch
+    // that does not happen leaves none for a later game's map.
+    bool ShowMainMap() override {
+      CMainMapView::SetStartWithoutInput(1);
+      const bool shown = ShowMainMapView();
+      CMainMapView::SetStartWithoutInput(0);
+      return shown;
+    }
     CTask* MakeEventReplay(CTask* parent, int number) override {
       return IsReplayEvent(number) ? new CEventReplayProcess(parent, number) : nullptr;
     }

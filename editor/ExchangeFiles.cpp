@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/NewBushouRules.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
 #include "startup/StartupServices.h"
@@ -257,10 +258,6 @@ bool IsNewItemPicture(int kind, int picture) {
   return first >= 0 && picture >= first && NewItemPictureAt(kind, picture - first) == picture;
 }
 
-void ClearNewBushouParent(CBushou* b) {
-  if (IsValidBushou(b)) b->SetParentId(0xFFFF);
-}
-
 void RepairNewBushouFamilies() {
   CGameData* d = GetGameDataOfDoc();
   if (!d) return;
@@ -275,7 +272,7 @@ void RepairNewBushouFamilies() {
     if (!IsValidBushou(b)) continue;
     CBushou* p = parentOf(b);
     if (b->GetParentId() != 0xFFFF && (!p || !IsValidBushou(p) || (p->GetId() >= first && p->IsDead())))
-      ClearNewBushouParent(b);
+      ::ClearNewBushouParent(b);
   }
   // A loop through a registered officer is cut at the officer that closes
   // it; a chain still longer than the table after that loops among the
@@ -290,7 +287,7 @@ void RepairNewBushouFamilies() {
   };
   for (bool anyLoop : {false, true})
     for (int id = first; id < last; ++id)
-      if (CBushou* b = d->GetBushou(id); IsValidBushou(b) && walk(b, anyLoop)) ClearNewBushouParent(b);
+      if (CBushou* b = d->GetBushou(id); IsValidBushou(b) && walk(b, anyLoop)) ::ClearNewBushouParent(b);
   // Bloodlines from the top: the root's line passes to every descendant.
   const auto rootLine = [&](CBushou* b) {
     CBushou* p = b;

@@ -66,10 +66,9 @@ Reflow ReflowDescription(const char* typed, CString& out);
 int NewItemPictureAt(int kind, int index);
 bool IsNewItemPicture(int kind, int picture);
 
-// Unlinks a registered officer from his parent.
-void ClearNewBushouParent(CBushou* b);
-// Clears parent links of registered officers that loop or name a free slot,
-// then gives every child his root's bloodline, parents first.
+// Clears parent links of registered officers that loop or name a free slot
+// (each such officer starts a bloodline of his own), then gives every child
+// his root's bloodline, parents first.
 void RepairNewBushouFamilies();
 
 }  // namespace exchange

@@ -243,7 +243,9 @@ CNewBushouEditDlg::CNewBushouEditDlg(int officer, const NewBushouEditRecord* rec
     m_abilities.pool = record->pool;
     m_abilities.freePoints = record->freePoints;
     m_skills = static_cast<std::uint32_t>(record->skills);
-    m_startFace = m_officer ? m_officer->GetFaceImageId() : record->faceImage;
+    // The record's gender is the starting gender, so its portrait is the
+    // starting one: going back to that gender gives it back.
+    m_startFace = record->faceImage;
     m_pool.SetCurrentFace(record->faceImage);
     return;
   }

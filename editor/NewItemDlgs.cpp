@@ -13,6 +13,7 @@
 #include "engine/MessageManager.h"
 #include "events/Event.h"
 #include "platform/mfc/DialogTemplate.h"
+#include "platform/text/Big5.h"
 #include "resources/NewItemDialogTemplates.h"
 #include "startup/StartupServices.h"
 #include "world/Bushou.h"
@@ -30,6 +31,9 @@ CItem* ItemOf(int id) {
 }
 
 bool IsTextLead(unsigned char c) { return c >= 0xA1 && c <= 0xF9; }
+// A double-byte character of the text range: its lead in 0xA1-0xF9 and a
+// trail byte that completes it.
+bool IsTextCharacter(const unsigned char* p) { return IsTextLead(p[0]) && text::IsBig5Trail(p[1]); }
 
 // 種類 武力 智力 政治 魅力 忠誠 武將
 constexpr BYTE kNewItemColumns[] = {2, 8, 9, 10, 11, 4, 6};
@@ -84,7 +88,7 @@ CString CheckName(const char* name, int self) {
   const std::size_t length = name ? std::strlen(name) : 0;
   if (length > 13) return FormatMessageText("寶物名無效：%s ( %d bytes).\n", {name, static_cast<int>(length)});
   for (const auto* p = reinterpret_cast<const unsigned char*>(name ? name : ""); *p; p += 2)
-    if (!IsTextLead(p[0]) || p[1] == 0) return CString("名稱只能使用中文字。");
+    if (!IsTextCharacter(p)) return CString("名稱只能使用中文字。");
   CGameData* data = GetGameDataOfDoc();
   for (int id = 0; data && id < kFirst + kCount; ++id) {
     CItem* other = data->GetItem(id);
@@ -106,7 +110,7 @@ CString CheckDescription(const char* typed) {
       ++p;
       continue;
     }
-    if (!IsTextLead(p[0]) || p[1] == 0) return CString("說明只能使用中文字。");
+    if (!IsTextCharacter(p)) return CString("說明只能使用中文字。");
     p += 2;
   }
   return CString();
@@ -241,7 +245,11 @@ BOOL CNewItemListDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (hdr->code == LVN_ITEMCHANGED) UpdateButtons();
     if (hdr->code == NM_DBLCLK) {
       UpdateButtons();
-      if (m_edit.IsWindowEnabled()) OnCmdMsg(kEdit, BN_CLICKED);
+      // The chosen treasure's edit, else a new one while a slot is free.
+      if (m_edit.IsWindowEnabled())
+        OnCmdMsg(kEdit, BN_CLICKED);
+      else if (m_new.IsWindowEnabled())
+        OnCmdMsg(kNew, BN_CLICKED);
     }
     if (result) *result = 0;
     return TRUE;

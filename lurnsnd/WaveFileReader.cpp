@@ -58,6 +58,9 @@ BOOL CWaveFileReader::OpenFile(LPCSTR path, MMIOINFO* info) {
   return TRUE;
 }
 
+// The format record is 18 bytes in a file, but the struct that holds it
+// here is padded to its alignment: a buffer too small for the whole struct
+// is refused, and one that holds it has nothing left over to clear.
 BOOL CWaveFileReader::GetFormat(WAVEFORMATEX* buffer, UINT size) const {
   if (!m_format || !buffer || size < sizeof(WAVEFORMATEX)) return FALSE;
   *buffer = *m_format;

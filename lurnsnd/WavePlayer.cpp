@@ -254,6 +254,8 @@ void CWavePlayer::Stop() {
     waveOutBreakLoop(m_device);
     waveOutReset(m_device);
   }
+  // No pause after: the device's reports come in through the polling on
+  // this thread, not from a thread that needs a moment to run.
   PumpWhile([this] { return m_playing; });
 }
 

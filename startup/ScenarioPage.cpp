@@ -193,6 +193,8 @@ void CStartupScenarioDlg::ShowRows() {
 
 void CStartupScenarioDlg::ChooseRow(int row) {
   const int index = m_top + row;
+  // A scenario whose file could not be read cannot be chosen: it has no
+  // number to load and the game would start from nothing.
   if (index < 0 || index >= GetEntryCount() || !m_entries[index].readable) return;
   for (int k = 0; k < kRows; ++k) m_rows[k].SetCheck(k == row ? 1 : 0);
   m_selected = index;

@@ -24,8 +24,9 @@ namespace {
 constexpr COLORREF kPanelTextColor = RGB(0xF8, 0xF8, 0xF8);
 int g_nextBackground = -1;
 
-// The size picture of each page, in the order of StartupPage.
-constexpr int kPageSizeImages[] = {2932, 2934, 2923, 2935, 2937, 2937, 2929, 2929, 2937,
+// The size picture of each page, in the order of StartupPage (the ruler
+// page draws its own frame, 2934, but takes its size from 2937).
+constexpr int kPageSizeImages[] = {2932, 2937, 2923, 2935, 2937, 2937, 2929, 2929, 2937,
                                    2937, 2929, 2922, 2937, 2938, 2921, 2930, 2927, 2931};
 static_assert(sizeof kPageSizeImages / sizeof kPageSizeImages[0] == static_cast<std::size_t>(StartupPage::Count));
 
@@ -428,6 +429,9 @@ int CStartupView::OnIdle() {
   return result;
 }
 
+// A new size keeps the drawing rectangle's origin, so the background stays
+// centred as activation placed it, and the page is centred again. Palette
+// messages need no forwarding: the screen has no palette.
 void CStartupView::OnSize(UINT type, int cx, int cy) {
   CTavoView::OnSize(type, cx, cy);
   CTavoDlg* page = GetCurrentPage();

@@ -276,6 +276,9 @@ void ApplySenjutsuBattleAdjustments(int battle) {
 
 void FreeSenjutsuBushou(CBushou* b) {
   if (!IsValidBushou(b)) return;
+  // A hidden officer comes out where he hides: made free in no city he
+  // would leave his city's chain and still be hidden, and could join no
+  // force for the battle.
   if (b->IsUndiscovered()) {
     b->UndiscoveredBecomesZaiya(b->GetToshi());
   } else if (b->GetStatus() == STATUS_WAITING || b->GetStatus() == STATUS_DEAD) {

@@ -334,6 +334,7 @@ TEST_F(ExchangeFilesTest, LoopingAndStaleParentsAreClearedAndBloodlinesFollowThe
   doc_.MakeBushou(6, "乙", STATUS_ZAIYA)->SetParentId(5);
   setParent(531, 5);
   for (int id = 520; id < 532; ++id) setLine(id, static_cast<unsigned>(id));  // every line wrong
+  setLine(526, 520);  // still the line of the family he is cut from
   Put("NBData.gd", nb);
   ASSERT_EQ(exchange::ReadFile(exchange::kNBData), exchange::kDone);
   for (int id = 520; id < 532; ++id) {

@@ -248,6 +248,9 @@ TEST(NewItemRulesTest, DescriptionsFlowIntoFourLinesOfNineCharacters) {
   EXPECT_EQ(std::string(newitem::CheckDescription("\xA4\xA4" "a").GetString()), B5("說明只能使用中文字。"));
   // A character outside the text range, though double-byte.
   EXPECT_EQ(std::string(newitem::CheckDescription("\xFA\x40").GetString()), B5("說明只能使用中文字。"));
+  // A lead byte whose next byte completes no character.
+  EXPECT_EQ(std::string(newitem::CheckDescription("\xA4\x20\xA4\x40").GetString()), B5("說明只能使用中文字。"));
+  EXPECT_EQ(std::string(newitem::CheckName("\xA4\x20\xA4\x40", -1).GetString()), B5("名稱只能使用中文字。"));
   EXPECT_STREQ(newitem::CheckDescription("").GetString(), "");
   // The typed name is a value of the message, never its format.
   EXPECT_EQ(std::string(newitem::CheckName("%s%d%n%s%s%s%s", -1).GetString()),
@@ -284,6 +287,12 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_NE(List(), nullptr);
   for (int id : filled) Item(id)->SetName("");
   List()->Refill();
+  // With a slot free, a double click on nothing opens a new treasure.
+  List()->SendMessage(WM_NOTIFY, CNewItemListDlg::kList, reinterpret_cast<LPARAM>(&dbl));
+  ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+  EXPECT_FALSE(Edit()->GetButton(CNewItemEditDlg::kOk).IsWindowEnabled());  // a blank name
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewItemEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
 
   // A new treasure: kind 0 opens with its first picture.
   ASSERT_TRUE(EditNew());

@@ -460,6 +460,20 @@ TEST_F(RegistEditorTest, TheChooserVeilsHeldPortraitsAndOpensOnTheOfficersPage) 
   kao->PressAt(8 + 2 * 112 + 10, 8 + 10, CVOCtrl::kLButtonDblClk);
   ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
   EXPECT_EQ(Edit()->GetFace(), 4232);
+  // Made a man, across a chooser left by Cancel: back to a man after a
+  // woman gives his man's face again, not her old one.
+  ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kMale));
+  const int male = Edit()->GetFace();
+  ASSERT_TRUE(male >= 4139 && male <= 4208) << male;
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kChoosePortrait));
+  ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+  ASSERT_TRUE(ClickUntilDisabled(Kao(), CNewBushouKaoDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+  EXPECT_EQ(Edit()->GetFace(), male);
+  ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kFemale));
+  EXPECT_EQ(Edit()->GetGender(), 1);
+  ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kMale));
+  EXPECT_EQ(Edit()->GetFace(), male);
   EXPECT_EQ(tavo::test::CompareGolden("regist_kao", picture), "");
   EXPECT_EQ(ExitGame(), 0);
 }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "editor/EditStepTasks.h"
 #include "editor/ExchangeFiles.h"
+#include "mainmap/MainMapView.h"
 #include "platform/sys/Files.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
@@ -355,6 +357,10 @@ TEST_F(EditorStepsTest, AReplayWithoutAnEventReturnsToTheList) {
   Doc()->NotifyTask(0, 8, 0);
   ASSERT_TRUE(RunUntil([&] { return g_shown.size() >= 2 && StandIn(StartupPage::EventReplay); }, 5000));
   EXPECT_EQ(Last(StartupPage::EventReplay).eventNumber, 8);
+  // The map shown for the replay took no input and showed no panels.
+  auto* map = dynamic_cast<CMainMapView*>(app_->GetMainFrame()->FindView(RUNTIME_CLASS(CMainMapView)));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->IsInputEnabled(), 0);
   Doc()->NotifyTask(1, 0, 0);
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
   EXPECT_EQ(ExitGame(), 0);
