@@ -1,6 +1,7 @@
 #include "editor/NewBushouRelationDlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/NewBushouDlgs.h"
 #include "editor/NewBushouRules.h"

@@ -1,12 +1,9 @@
 #pragma once
 // How entity code reaches the game document and the services of subsystems
-// above the world. The world library sits below the application, so the
-// application fills these at start-up; tests install their own.
-#include <deque>
+// above the world. The world library sits below the application: the
+// application's document derives CGameDocLink and the world's shell finds it
+// (world/WorldShell.h); tests install a recording twin.
 #include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"
