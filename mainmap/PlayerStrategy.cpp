@@ -98,15 +98,17 @@ bool CPlayerStrategy::Start() {
   return true;
 }
 
-// A ruler hears of each city of his without a governor from its best vassal.
+// A ruler hears of each city of his without a governor from its best
+// vassal, in his force's order of cities.
 void CPlayerStrategy::RemindOfVacantGovernors() {
   CBushou* ruler = GetBushou();
   CKunshu* force = ruler->GetKunshu();
-  CGameData* data = Data();
-  if (!IsValidKunshu(force) || !data) return;
-  for (int c = 0; c < kToshiCount; ++c) {
-    CToshi* city = data->GetToshi(c);
-    if (!IsValidToshi(city) || city->GetKunshu() != force || IsValidBushou(city->GetTaishu())) continue;
+  if (!IsValidKunshu(force)) return;
+  CToshiList cities(10);
+  force->GetToshiList(cities);
+  for (CGameObject* o : cities) {
+    auto* city = static_cast<CToshi*>(o);
+    if (!IsValidToshi(city) || IsValidBushou(city->GetTaishu())) continue;
     CBushouList officers(20);
     officers.SetToshiBushou0(city, nullptr, 0);
     CBushou* best = nullptr;
@@ -375,8 +377,10 @@ void CPlayerStrategy::PraiseGovernor() {
     Services().presenter->ShowBushouSpeech(ruler, text);
   const int oldMerit = officer->GetMerit();
   const int oldFame = officer->GetFame();
+  const int oldIntimacy = officer->GetIntimacy(ruler);
   officer->AddMerit(200);
   officer->AddIntimacy(ruler, 10);
   ReportBushouPairChange(officer, oldMerit, oldFame, 87);
+  ReportRelationChange(officer, ruler, oldIntimacy, 87);
   officer->SetTaishuValue(1000);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // How entity code reaches the game document, and the world's texts and
 // profile values. The world library sits below the application: the
-// document derives from `CGameDocLink` and is cached with `SetGameDoc`; the
-// texts are the world's part of the services (world/WorldServices.h).
+// application's document derives CGameDocLink and the world's shell finds it
+// (world/WorldShell.h); tests install a recording twin. The texts are the
+// world's part of the services (world/WorldServices.h).
 #include <initializer_list>
 
 #include "platform/mfc/String.h"

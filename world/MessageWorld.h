@@ -1,8 +1,8 @@
 #pragma once
 // The world's answers to the message layer: its none objects, the officer
 // queries and relations of the message scripts, the game record's calendar
-// and the keyed random numbers. The engine's part of the services holds it
-// (`WorldMessageWorld()`, placed when the game is wired).
+// and the keyed random numbers. WireGame places it in the engine's part of
+// the services (EngineServices().messageWorld).
 #include "engine/MessageObject.h"
 
 class CWorldMessageWorld : public CMessageWorld {

@@ -108,10 +108,9 @@ CCommandPlan* MakePlanOf(CTask* parent, CBushou* officer) {
 
 // ---- alliances and gifts ----
 
-CRulerDiplomacyPlan::CRulerDiplomacyPlan(CTask* parent, CBushou* officer)
-    : CActionPlan(parent, CMD_AI_DIPLOMACY, officer) {}
+CDiplomacyPlan::CDiplomacyPlan(CTask* parent, CBushou* officer) : CActionPlan(parent, CMD_AI_DIPLOMACY, officer) {}
 
-int CRulerDiplomacyPlan::CollectPartners(CKunshuList& out) const {
+int CDiplomacyPlan::CollectPartners(CKunshuList& out) const {
   out.RemoveAll();
   CKunshu* f = GetBushou()->GetKunshu();
   if (!IsValidKunshu(f)) return 0;
@@ -140,7 +139,7 @@ int CRulerDiplomacyPlan::CollectPartners(CKunshuList& out) const {
   return out.GetCount();
 }
 
-MissionTerms CRulerDiplomacyPlan::GetMissionTerms(CKunshu* partner) const {
+MissionTerms CDiplomacyPlan::GetMissionTerms(CKunshu* partner) const {
   CKunshu* f = GetBushou()->GetKunshu();
   const int current = IsValidKunshu(f) ? f->GetAlliancePeriod(partner) : 0;
   MissionTerms terms{1000, std::max(std::max(6 - current, 0), 3)};
@@ -151,7 +150,7 @@ MissionTerms CRulerDiplomacyPlan::GetMissionTerms(CKunshu* partner) const {
   return terms;
 }
 
-bool CRulerDiplomacyPlan::Start() {
+bool CDiplomacyPlan::Start() {
   if (!CActionPlan::Start() || !PlanGate(8, 6)) return false;
   if (!CollectPartners(m_partners)) return false;
   CollectRegionEnvoys(m_envoys, GetBushou(), GetParticipantCost(), 6000, 60, 110);
@@ -159,8 +158,7 @@ bool CRulerDiplomacyPlan::Start() {
   return !m_envoys.IsEmpty();
 }
 
-int CRulerDiplomacyPlan::CollectActorsForTarget(CGameObjectList& out, const CGameObjectList& actors,
-                                                CGameObject* target) {
+int CDiplomacyPlan::CollectActorsForTarget(CGameObjectList& out, const CGameObjectList& actors, CGameObject* target) {
   auto* partner = static_cast<CKunshu*>(target);
   const MissionTerms terms = GetMissionTerms(partner);
   CKunshu* f = GetBushou()->GetKunshu();
@@ -169,7 +167,7 @@ int CRulerDiplomacyPlan::CollectActorsForTarget(CGameObjectList& out, const CGam
   });
 }
 
-CTask* CRulerDiplomacyPlan::MakeAction() {
+CTask* CDiplomacyPlan::MakeAction() {
   CMissionChoice choice;
   MissionTerms terms{-1, -1};
   if (ChooseForTargets(choice, m_envoys, m_partners, 1)) {
@@ -192,28 +190,27 @@ CTask* CRulerDiplomacyPlan::MakeAction() {
   return new CDoumeiAction(this, GetBushou(), m_envoy, m_partner, terms.gold, terms.period);
 }
 
-int CRulerDiplomacyPlan::AskStrategistToPickActor(CBushou* s, CPlanChoice& /*choice*/, const CBushouList& actors) {
+int CDiplomacyPlan::AskStrategistToPickActor(CBushou* s, CPlanChoice& /*choice*/, const CBushouList& actors) {
   CBushou* a = GetBushou();
   CBushou* r = IsValidKunshu(m_partner) ? ValidOrNone(m_partner->GetRulerBushou()) : NoneBushou();
   if (m_command == CMD_ALLIANCE) {
     return PickActorWithStrategist(s, actors, m_envoy, FormatWorldMessage(25055, {a, s, r}),
                                    [](CActionPlan& plan, CBushou* pick) {
-                                     auto& p = static_cast<CRulerDiplomacyPlan&>(plan);
+                                     auto& p = static_cast<CDiplomacyPlan&>(plan);
                                      return FormatWorldMessage(25079, {p.GetBushou(), p.GetForceGunshi(), pick,
                                                                        p.ProposedEnvoy()});
                                    });
   }
   return PickActorWithStrategist(s, actors, m_envoy, FormatWorldMessage(25054, {a, s, r}),
                                  [](CActionPlan& plan, CBushou* pick) {
-                                   auto& p = static_cast<CRulerDiplomacyPlan&>(plan);
+                                   auto& p = static_cast<CDiplomacyPlan&>(plan);
                                    return FormatWorldMessageEx(25064, {GetCommandDef(CMD_ENVOY).name}, {},
                                                                {p.GetBushou(), p.GetForceGunshi(), pick,
                                                                 p.ProposedEnvoy()});
                                  });
 }
 
-int CRulerDiplomacyPlan::AskStrategistToPickTarget(CBushou* s, CPlanChoice& /*choice*/,
-                                                   const CGameObjectList& targets) {
+int CDiplomacyPlan::AskStrategistToPickTarget(CBushou* s, CPlanChoice& /*choice*/, const CGameObjectList& targets) {
   CKunshuList three(50);
   if (!IsValidKunshu(m_partner) || !MakeThreeChoices(three, targets, m_partner)) return 0;
   CBushou* a = GetBushou();
@@ -232,9 +229,9 @@ int CRulerDiplomacyPlan::AskStrategistToPickTarget(CBushou* s, CPlanChoice& /*ch
 
 int CourtGiftFor(int cityGold) { return std::min(std::max(cityGold / 10000 * 1000, 1000), 10000); }
 
-CRulerCourtPlan::CRulerCourtPlan(CTask* parent, CBushou* officer) : CActionPlan(parent, CMD_COURT, officer) {}
+CCourtPlan::CCourtPlan(CTask* parent, CBushou* officer) : CActionPlan(parent, CMD_COURT, officer) {}
 
-bool CRulerCourtPlan::Start() {
+bool CCourtPlan::Start() {
   if (!CActionPlan::Start() || !PlanGate(6, 2)) return false;
   CKunshu* f = GetBushou()->GetKunshu();
   CToshi* home = GetRulerCity();
@@ -244,7 +241,7 @@ bool CRulerCourtPlan::Start() {
   return !m_envoys.IsEmpty();
 }
 
-CTask* CRulerCourtPlan::MakeAction() {
+CTask* CCourtPlan::MakeAction() {
   if (m_envoys.IsEmpty()) return nullptr;
   m_envoys.Sort0(&PoliticsKey, 0);
   m_envoy = m_envoys.GetAt(Random(std::min(m_envoys.GetCount(), 3), 0));
@@ -255,11 +252,11 @@ CTask* CRulerCourtPlan::MakeAction() {
   return new CChouteiAction(this, GetBushou(), m_envoy, gold);
 }
 
-int CRulerCourtPlan::AskStrategistToPickActor(CBushou* s, CPlanChoice& /*choice*/, const CBushouList& actors) {
+int CCourtPlan::AskStrategistToPickActor(CBushou* s, CPlanChoice& /*choice*/, const CBushouList& actors) {
   CBushou* a = GetBushou();
   return PickActorWithStrategist(s, actors, m_envoy, FormatWorldMessage(25056, {a, s}),
                                  [](CActionPlan& plan, CBushou* pick) {
-                                   auto& p = static_cast<CRulerCourtPlan&>(plan);
+                                   auto& p = static_cast<CCourtPlan&>(plan);
                                    return FormatWorldMessage(25081, {p.GetBushou(), p.GetForceGunshi(), pick,
                                                                      p.ProposedEnvoy()});
                                  });
@@ -421,9 +418,13 @@ int CRulerMovePlan::GetBalance(const CToshi* city) const {
   if (!IsValidToshi(city)) return 0;
   CBushouList serving(50);
   city->GetServingBushou(serving);
+  // Those who can still act this month: enough action points and not
+  // locked by a command already given.
   int able = 0;
-  for (CGameObject* o : serving)
-    if (static_cast<CBushou*>(o)->GetActionPoints() >= GetParticipantCost()) ++able;
+  for (CGameObject* o : serving) {
+    auto* b = static_cast<CBushou*>(o);
+    if (b->GetActionPoints() >= GetParticipantCost() && !b->IsActionLocked()) ++able;
+  }
   if (serving.IsEmpty() || able == 0) return 0;
   return serving.GetCount() - CityPlanWord::GetShare(city->GetPolicyWord());
 }
@@ -514,8 +515,8 @@ int CRulerMovePlan::AfterAction() {
 std::span<const PlanEntry> RulerPlans() {
   static constexpr PlanEntry kPlans[] = {
       {STRATEGY_KUNSHU, CMD_MOVE, &MakePlanOf<CRulerMovePlan>},
-      {STRATEGY_KUNSHU, CMD_AI_DIPLOMACY, &MakePlanOf<CRulerDiplomacyPlan>},
-      {STRATEGY_KUNSHU, CMD_COURT, &MakePlanOf<CRulerCourtPlan>},
+      {STRATEGY_KUNSHU, CMD_AI_DIPLOMACY, &MakePlanOf<CDiplomacyPlan>},
+      {STRATEGY_KUNSHU, CMD_COURT, &MakePlanOf<CCourtPlan>},
       {STRATEGY_KUNSHU, CMD_BREAK_TREATY, &MakePlanOf<CBreakAlliancePlan>},
       {STRATEGY_KUNSHU, CMD_DEMAND_SURRENDER, &MakePlanOf<CSurrenderDemandPlan>},
       {STRATEGY_KUNSHU, CMD_JOINT_ATTACK, &MakePlanOf<CJointAttackPlan>},

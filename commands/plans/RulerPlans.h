@@ -14,9 +14,9 @@ struct MissionTerms {
   int period;
 };
 
-class CRulerDiplomacyPlan : public CActionPlan {
+class CDiplomacyPlan : public CActionPlan {
  public:
-  CRulerDiplomacyPlan(CTask* parent, CBushou* officer);
+  CDiplomacyPlan(CTask* parent, CBushou* officer);
   bool Start() override;
   CTask* MakeAction() override;
   int CollectActorsForTarget(CGameObjectList& out, const CGameObjectList& actors, CGameObject* target) override;
@@ -43,9 +43,9 @@ class CRulerDiplomacyPlan : public CActionPlan {
   CKunshu* m_partner = nullptr;
 };
 
-class CRulerCourtPlan : public CActionPlan {
+class CCourtPlan : public CActionPlan {
  public:
-  CRulerCourtPlan(CTask* parent, CBushou* officer);
+  CCourtPlan(CTask* parent, CBushou* officer);
   bool Start() override;
   CTask* MakeAction() override;
   int AskStrategistToPickActor(CBushou* s, CPlanChoice& choice, const CBushouList& actors) override;

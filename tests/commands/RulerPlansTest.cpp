@@ -55,7 +55,7 @@ struct Ruler : World {
   CKunshu *other, *third;
 };
 
-TEST(RulerDiplomacyPlan, PartnersAreMidFriendlyAlliesNearTheirEndOrNeighboursOfTheTarget) {
+TEST(DiplomacyPlan, PartnersAreMidFriendlyAlliesNearTheirEndOrNeighboursOfTheTarget) {
   struct Case {
     const char* what;
     int friendship, period;
@@ -74,7 +74,7 @@ TEST(RulerDiplomacyPlan, PartnersAreMidFriendlyAlliesNearTheirEndOrNeighboursOfT
     f.force->SetFriendship(f.other, c.friendship);
     f.force->SetAlliancePeriod(f.other, c.period);
     if (c.target) f.SetTarget(f.other);
-    CRulerDiplomacyPlan plan(&f.root, f.ruler);
+    CDiplomacyPlan plan(&f.root, f.ruler);
     CKunshuList partners(50);
     plan.CollectPartners(partners);
     ASSERT_EQ(partners.GetCount(), static_cast<int>(c.partners.size())) << c.what;
@@ -83,9 +83,9 @@ TEST(RulerDiplomacyPlan, PartnersAreMidFriendlyAlliesNearTheirEndOrNeighboursOfT
   }
 }
 
-TEST(RulerDiplomacyPlan, TermsOfferAtLeastThreeMonthsAndMoreToPlayers) {
+TEST(DiplomacyPlan, TermsOfferAtLeastThreeMonthsAndMoreToPlayers) {
   Ruler f;
-  CRulerDiplomacyPlan plan(&f.root, f.ruler);
+  CDiplomacyPlan plan(&f.root, f.ruler);
   for (auto [period, months] : {std::pair{6, 3}, {0, 6}, {2, 4}, {10, 3}}) {
     f.force->SetAlliancePeriod(f.other, period);
     const MissionTerms t = plan.GetMissionTerms(f.other);
@@ -104,27 +104,27 @@ TEST(RulerDiplomacyPlan, TermsOfferAtLeastThreeMonthsAndMoreToPlayers) {
   }
 }
 
-TEST(RulerDiplomacyPlan, EnvoysComeFromRegionCitiesWithSixThousandGold) {
+TEST(DiplomacyPlan, EnvoysComeFromRegionCitiesWithSixThousandGold) {
   for (auto [gold, envoys] : {std::pair{5999, 0}, {6000, 1}}) {
     Ruler f;
     f.force->SetAlliancePeriod(f.other, 6);
     f.city->SetGold(gold);
     f.far->SetGold(50000);  // another territory group sends nobody
     SetPolitics(f.farGen, 90);
-    CRulerDiplomacyPlan plan(&f.root, f.ruler);
+    CDiplomacyPlan plan(&f.root, f.ruler);
     EXPECT_EQ(plan.Start(), envoys > 0) << gold;
     EXPECT_EQ(plan.GetEnvoys().GetCount(), envoys) << gold;
   }
 }
 
-TEST(RulerDiplomacyPlan, WithoutALikelyAllianceOnlyAnUnmarkedForceSendsAGift) {
+TEST(DiplomacyPlan, WithoutALikelyAllianceOnlyAnUnmarkedForceSendsAGift) {
   for (int lead : {0, 1}) {
     Ruler f;
     f.force->SetAlliancePeriod(f.other, 6);
     f.force->SetFriendship(f.other, 25);
     SetPolitics(f.gen[1], 60);
     f.SetLead(lead);
-    CRulerDiplomacyPlan plan(&f.root, f.ruler);
+    CDiplomacyPlan plan(&f.root, f.ruler);
     ASSERT_TRUE(plan.Start());
     ASSERT_LT(AllianceChance(f.gen[1], f.other, 1000, 3, f.force, f.other->GetRulerBushou()), 50);
     std::unique_ptr<CTask> action(plan.MakeAction());
@@ -140,14 +140,14 @@ TEST(RulerDiplomacyPlan, WithoutALikelyAllianceOnlyAnUnmarkedForceSendsAGift) {
   }
 }
 
-TEST(RulerCourtPlan, GiftGrowsWithTheEnvoysCityGold) {
+TEST(CourtPlan, GiftGrowsWithTheEnvoysCityGold) {
   for (auto [gold, gift] : {std::pair{0, 1000}, {19999, 1000}, {20000, 2000}, {99999, 9000}, {100000, 10000},
                             {2000000, 10000}}) {
     EXPECT_EQ(CourtGiftFor(gold), gift) << gold;
   }
 }
 
-TEST(RulerCourtPlan, RicherCitiesSendTheCourtAnEnvoy) {
+TEST(CourtPlan, RicherCitiesSendTheCourtAnEnvoy) {
   struct Case {
     const char* what;
     int homeGold, cityGold;
@@ -161,7 +161,7 @@ TEST(RulerCourtPlan, RicherCitiesSendTheCourtAnEnvoy) {
     Ruler f;
     f.home->SetGold(c.homeGold);
     f.city->SetGold(c.cityGold);
-    CRulerCourtPlan plan(&f.root, f.ruler);
+    CCourtPlan plan(&f.root, f.ruler);
     ASSERT_EQ(plan.Start(), c.starts) << c.what;
     if (!c.starts) continue;
     std::unique_ptr<CTask> action(plan.MakeAction());
@@ -202,11 +202,13 @@ TEST(RulerMovePlan, OfficersGoFromCitiesAboveTheirWeightToCitiesBelowIt) {
     const char* what;
     int h, c, f;
     bool emptyF;
+    bool lockC;
     bool starts;
   } cases[] = {
-      {"every city at its weight", 3, 4, 1, false, false},
-      {"C two above, F two below", 3, 2, 3, false, true},
-      {"nobody serves in F: neither side", 3, 2, 3, true, false},
+      {"every city at its weight", 3, 4, 1, false, false, false},
+      {"C two above, F two below", 3, 2, 3, false, false, true},
+      {"nobody serves in F: neither side", 3, 2, 3, true, false, false},
+      {"nobody in C can act any more: neither side", 3, 2, 3, false, true, false},
   };
   for (const Case& c : cases) {
     Ruler f;
@@ -214,6 +216,8 @@ TEST(RulerMovePlan, OfficersGoFromCitiesAboveTheirWeightToCitiesBelowIt) {
     SetWeight(f.city, c.c);
     SetWeight(f.far, c.f);
     if (c.emptyF) f.far->RemoveBushou(f.farGen);
+    if (c.lockC)
+      for (CBushou* b : {f.gov, f.gen[0], f.gen[1], f.gen[2]}) b->SetActionLocked();
     CRulerMovePlan plan(&f.root, f.ruler);
     EXPECT_EQ(plan.Start(), c.starts) << c.what;
   }

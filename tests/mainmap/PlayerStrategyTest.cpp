@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/DocSeams.h"
 #include "app/GameProcess.h"
@@ -191,6 +192,7 @@ TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
   for (int value : {1099, 1100}) {
     SCOPED_TRACE(value);
     officer_->SetTaishuValue(value);
+    officer_->SetIntimacy(ruler, 40);
     const int merit = officer_->GetMerit();
     const int intimacy = officer_->GetIntimacyRaw(ruler);
     display_.ClearRecord();
@@ -199,8 +201,36 @@ TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
     EXPECT_EQ(officer_->GetMerit(), praised ? std::min(merit + 200, 60000) : merit);
     EXPECT_EQ(officer_->GetIntimacyRaw(ruler) > intimacy, praised && intimacy < 50000);
     EXPECT_EQ(officer_->GetTaishuValue(), praised ? 1000 : 1099);
-    EXPECT_EQ(display_.Lines().size(), praised ? 2u : 0u);
+    // The ruler's words, then the merit and the intimacy each reported.
+    EXPECT_EQ(display_.Lines().size(), praised ? 3u : 0u);
   }
+}
+
+// A ruler at his turn hears of each city of his without a governor from one
+// of its vassals, in the order of his force's cities, not of city numbers.
+TEST_F(PlayerStrategyTest, ARulerHearsOfUngovernedCitiesInHisForcesOrder) {
+  CKunshu* force = officer_->GetKunshu();
+  CBushou* ruler = force->GetRuler();
+  CToshiList cities(10);
+  force->GetToshiList(cities);
+  std::vector<CToshi*> vacant;
+  for (CGameObject* o : cities) {
+    auto* t = static_cast<CToshi*>(o);
+    if (vacant.size() < 2 && t != ruler->GetToshi() && IsValidBushou(t->GetTaishu())) vacant.push_back(t);
+  }
+  ASSERT_EQ(vacant.size(), 2u);
+  std::sort(vacant.begin(), vacant.end(), [](CToshi* a, CToshi* b) { return a->GetId() < b->GetId(); });
+  for (CToshi* t : vacant) t->GetTaishu()->SetStatusIppan();
+  // The lower-numbered city goes to the end of the force's order.
+  force->RemoveToshi(vacant[0]);
+  force->AddToshi(vacant[0]);
+  CTestPlayerStrategy turn(root_.get(), ruler);
+  display_.ClearRecord();
+  turn.RemindOfVacantGovernors();
+  std::vector<CToshi*> heard;
+  for (const PresentedEntry& e : display_.Entries())
+    if (e.kind == "speech") heard.push_back(data_->GetBushou(std::stoi(e.who))->GetToshi());
+  EXPECT_EQ(heard, (std::vector<CToshi*>{vacant[1], vacant[0]}));
 }
 
 // The function panel's 君主, 都市 and 地圖 buttons open their windows, as
