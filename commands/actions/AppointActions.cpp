@@ -547,6 +547,8 @@ void CTaishuAction::ExecuteParticipant(CBushou* c) {
   CBushou* leader = GetLeader();
   CBushou* ruler = GetLeaderRuler();
   CBushou* g = m_city->GetTaishu();
+  // A ruler who heads the city himself keeps his rank: only a governor is
+  // replaced and steps down.
   const bool hadOld = IsValidBushou(g) && g != c && !g->IsKunshu();
   if (hadOld) {
     AddBushouHistory(g, 47061, {g, ruler, g->GetToshi()}, 2);
