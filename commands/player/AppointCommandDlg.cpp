@@ -656,6 +656,7 @@ void CShougunCommandDlg::FillLists() {
     m_titleList.InsertItem(i, t->GetName());
     CBushou* h = GetPendingHolder(t);
     m_titleList.SetItemText(i, 1, IsValidBushou(h) ? h->GetName() : "");
+    m_titleList.SetItemText(i, 2, FormatMessageText("%d", {t->GetValue()}));
     m_titleList.SetItemData(i, reinterpret_cast<DWORD_PTR>(t));
     ++i;
   }
@@ -686,9 +687,13 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   m_titleList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kTitleListId), this, kTitleListId);
   m_officerList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kOfficerListId), this,
                        kOfficerListId);
-  static const char* const kTitleColumns[] = {"將軍", "姓名"};                    // 將軍 姓名
+  // A title with its holder and what it adds. The officer view is 216 pixels
+  // wide: his name, title, war and soldiers fill it, so intelligence and the
+  // most he may lead stay in his information window rather than out of sight.
+  static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};  // 將軍 姓名 增計
+  static const int kTitleWidths[] = {52, 56, 40};
   static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "士兵"};  // 姓名 將軍 武力 士兵
-  for (int c = 0; c < 2; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, 72);
+  for (int c = 0; c < 3; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, kTitleWidths[c]);
   for (int c = 0; c < 4; ++c) m_officerList.InsertColumn(c, kOfficerColumns[c], LVCFMT_LEFT, c < 2 ? 64 : 40);
   CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);
   CreateButton(m_give, "", Rect(*this, kGiveId), kGiveId, 3407);
