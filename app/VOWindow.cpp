@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameDoc.h"
+#include "app/VOCtrl.h"
 #include "engine/BufferedDIB.h"
 #include "engine/DIB.h"
 #include "engine/Palette.h"
@@ -261,6 +262,14 @@ void CVOWindow::FlushDirty() {
 }
 
 // ------------------------------------------------------------ visual objects
+
+int CVOWindow::NotifyParentChanged() {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return 0;
+  RECT empty{0, 0, 0, 0};
+  return static_cast<int>(
+      parent->SendMessage(WM_VOCTRL_COMMAND, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&empty)));
+}
 
 int CVOWindow::DispatchVOCommand(int type, int a, int b, int c) {
   switch (type) {

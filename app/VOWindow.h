@@ -39,6 +39,9 @@ class CVOWindow : public CView, public CVODisplay {
   // 0 reset, 1 add, 2 remove, 3 replace.
   virtual int DispatchVOCommand(int type, int a, int b, int c);
   virtual int ResetVOs() { return 0; }
+  // Tells the parent that the window's contents changed: message 0x500 with
+  // the dialog-item id and an empty rectangle; 0 without a parent.
+  int NotifyParentChanged();
   virtual int CreateVOs(CObList* result, int a, int b, int c) {
     (void)result, (void)a, (void)b, (void)c;
     return 0;

@@ -35,6 +35,8 @@ int StatusIn(const CBushou* b, int mask) { return IsValidBushou(b) && b->IsStatu
 int DutyBonus(const CBushou* b) { return (15 - std::clamp(b->GetDuty(), 0, 15)) / 3; }
 bool IsSelfish(const CBushou* b) { return b->GetStrategyTendency() == kSelfishTendency; }
 
+// Called only when a player's officer gives or loses the treasure: a computer
+// ruler's dealings with his own officers are not shown to the players.
 void ReportLoyalty(CCommandAction& action, CBushou* officer, int before) {
   action.ReportObjectChange(officer, 24, before, 87);
 }
@@ -545,6 +547,8 @@ void CTaishuAction::ExecuteParticipant(CBushou* c) {
   CBushou* leader = GetLeader();
   CBushou* ruler = GetLeaderRuler();
   CBushou* g = m_city->GetTaishu();
+  // A ruler who heads the city himself keeps his rank: only a governor is
+  // replaced and steps down.
   const bool hadOld = IsValidBushou(g) && g != c && !g->IsKunshu();
   if (hadOld) {
     AddBushouHistory(g, 47061, {g, ruler, g->GetToshi()}, 2);

@@ -23,6 +23,21 @@ namespace {
 
 constexpr int kOfficerColumns = 8;  // ids 6752-6759
 
+// The chooser columns (officer list column ids; the confiscation's are
+// treasure list column ids).
+// 身份 所在 智力
+constexpr BYTE kGunshiColumns[] = {7, 41, 15};
+// 身份 所在 忠誠 武力 智力 政治 魅力 士兵 訓練 恢復行動
+constexpr BYTE kTaishuColumns[] = {7, 41, 24, 12, 15, 18, 21, 31, 32, 141};
+// 身份 所在 俸祿 忠誠 武力 智力 政治 魅力 士兵 訓練
+constexpr BYTE kDismissColumns[] = {7, 41, 28, 24, 12, 15, 18, 21, 31, 32};
+// 身份 所在 忠誠 俸祿 武力 智力 政治 魅力 士兵 訓練
+constexpr BYTE kStipendColumns[] = {7, 41, 24, 28, 12, 15, 18, 21, 31, 32};
+// 身份 所在 忠誠 武力 智力 政治 魅力 士兵 訓練
+constexpr BYTE kReceiverColumns[] = {7, 41, 24, 12, 15, 18, 21, 31, 32};
+// 武將 種類 武力 智力 政治 魅力
+constexpr BYTE kConfiscateColumns[] = {6, 2, 8, 9, 10, 11};
+
 int IdKey(const CBushou* b) { return MaxInt(620 - b->GetId(), 0); }
 
 CRect Rect(CTavoDlg& dlg, int id) { return CommandLayoutRect(dlg, id); }
@@ -148,8 +163,7 @@ BOOL CGunshiCommandDlg::OnInitDialog() {
 
 BOOL CGunshiCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
-    static constexpr BYTE kColumns[] = {7, 8, 15};
-    SetCandidate(ChooseOne(m_candidates, 33005, kColumns, 3));
+    SetCandidate(ChooseOne(m_candidates, 33005, kGunshiColumns, static_cast<int>(sizeof kGunshiColumns)));
     return TRUE;
   }
   return CAppointCommandDlg::OnCmdMsg(id, code);
@@ -235,8 +249,7 @@ BOOL CTaishuCommandDlg::OnInitDialog() {
 
 BOOL CTaishuCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
-    static constexpr BYTE kColumns[] = {7, 8, 24, 12, 15, 18, 21, 29, 30, 6};
-    SetCandidate(ChooseOne(m_cityCandidates, 33010, kColumns, 10));
+    SetCandidate(ChooseOne(m_cityCandidates, 33010, kTaishuColumns, static_cast<int>(sizeof kTaishuColumns)));
     return TRUE;
   }
   if (code == BN_CLICKED && static_cast<int>(id) == kCityButtonId) {
@@ -312,13 +325,11 @@ BOOL CAppointListDlg::OnInitDialog() {
 
 BOOL CAppointListDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == kChooseId) {
-    static constexpr BYTE kDismiss[] = {7, 8, 25, 24, 12, 15, 18, 21, 29, 30};
-    static constexpr BYTE kStipend[] = {7, 8, 24, 25, 12, 15, 18, 21, 29, 30};
     const bool stipend = m_command == CMD_STIPEND;
     CBushouList picked(50);
     picked.Assign(m_chosen);
     const CString prompt = FormatWorldMessage(stipend ? 33002 : 33033);
-    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), prompt, stipend ? kStipend : kDismiss, 10, 4))
+    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), prompt, stipend ? kStipendColumns : kDismissColumns, 10, 4))
       SetChosen(picked);
     return TRUE;
   }
@@ -408,11 +419,10 @@ void CItemCommandDlg::ShowItem() {
 bool CItemCommandDlg::ChooseItem(int captionId) {
   CDocListChooser& chooser = *AppServices().listChooser;
   CItemList chosen(10);
-  static constexpr BYTE kColumns[] = {1, 2, 8, 9, 10, 11};
   const CString caption = FormatWorldMessage(captionId);
   const bool tab = m_command == CMD_CONFISCATE;
-  if (!chooser.ChooseFromList(chosen, m_items, 1, caption, tab ? kColumns : nullptr, tab ? 6 : 0, GetCommandName(),
-                              this))
+  if (!chooser.ChooseFromList(chosen, m_items, 1, caption, tab ? kConfiscateColumns : nullptr, tab ? 6 : 0,
+                              GetCommandName(), this))
     return false;
   return SetItem(chosen.GetHead());
 }
@@ -466,8 +476,7 @@ BOOL CJuyoCommandDlg::OnInitDialog() {
 
 BOOL CJuyoCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
-    static constexpr BYTE kColumns[] = {7, 8, 24, 12, 15, 18, 21, 29, 30};
-    SetReceiver(ChooseOne(m_receivers, 33026, kColumns, 9));
+    SetReceiver(ChooseOne(m_receivers, 33026, kReceiverColumns, static_cast<int>(sizeof kReceiverColumns)));
     return TRUE;
   }
   if (code == BN_CLICKED && static_cast<int>(id) == kItemButtonId) {
@@ -647,6 +656,7 @@ void CShougunCommandDlg::FillLists() {
     m_titleList.InsertItem(i, t->GetName());
     CBushou* h = GetPendingHolder(t);
     m_titleList.SetItemText(i, 1, IsValidBushou(h) ? h->GetName() : "");
+    m_titleList.SetItemText(i, 2, FormatMessageText("%d", {t->GetValue()}));
     m_titleList.SetItemData(i, reinterpret_cast<DWORD_PTR>(t));
     ++i;
   }
@@ -677,9 +687,13 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   m_titleList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kTitleListId), this, kTitleListId);
   m_officerList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kOfficerListId), this,
                        kOfficerListId);
-  static const char* const kTitleColumns[] = {"將軍", "姓名"};                    // 將軍 姓名
+  // A title with its holder and what it adds. The officer view is 216 pixels
+  // wide: his name, title, war and soldiers fill it, so intelligence and the
+  // most he may lead stay in his information window rather than out of sight.
+  static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};  // 將軍 姓名 增計
+  static const int kTitleWidths[] = {52, 56, 40};
   static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "士兵"};  // 姓名 將軍 武力 士兵
-  for (int c = 0; c < 2; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, 72);
+  for (int c = 0; c < 3; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, kTitleWidths[c]);
   for (int c = 0; c < 4; ++c) m_officerList.InsertColumn(c, kOfficerColumns[c], LVCFMT_LEFT, c < 2 ? 64 : 40);
   CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);
   CreateButton(m_give, "", Rect(*this, kGiveId), kGiveId, 3407);
@@ -744,5 +758,24 @@ BOOL CShougunCommandDlg::GetControlHelpText(int id, CString& text) {
       return text = PlainText(33012), TRUE;
     default:
       return CAppointCommandDlg::GetControlHelpText(id, text);
+  }
+}
+
+std::span<const BYTE> AppointChooserColumns(int command) {
+  switch (command) {
+    case CMD_APPOINT_STRATEGIST:
+      return kGunshiColumns;
+    case CMD_APPOINT_GOVERNOR:
+      return kTaishuColumns;
+    case CMD_DISMISS:
+      return kDismissColumns;
+    case CMD_STIPEND:
+      return kStipendColumns;
+    case CMD_BESTOW:
+      return kReceiverColumns;
+    case CMD_CONFISCATE:
+      return kConfiscateColumns;
+    default:
+      return {};
   }
 }

@@ -3,6 +3,8 @@
 // governor and his city, officers to dismiss or to pay, a treasure to give
 // or to take, and the general titles. Each keeps its choice apart from its
 // windows, so the command reads it the same after a real or a scripted run.
+#include <span>
+
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "platform/mfc/Controls.h"
@@ -239,3 +241,8 @@ class CShougunCommandDlg : public CAppointCommandDlg {
 
 // Runs an appointment dialog through the commands' dialogs.
 int RunAppointDialog(CMainCommandDlg& dlg);
+
+// The columns of the list in which an appointment dialog's choose button
+// lets the ruler pick (officer list column ids; treasure list column ids for
+// the confiscation); empty for a command without such a list.
+std::span<const BYTE> AppointChooserColumns(int command);

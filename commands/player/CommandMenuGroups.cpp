@@ -35,7 +35,7 @@ bool CPersonalMenuGroup::Check(int arg) {
       SetReasonId(4078);
       break;
     default:
-      SetReasonId(b->IsZaiya() && !GetExecToshi()->HasTravellingMerchant() ? 4034 : 4077);
+      SetReasonId(b->IsZaiya() && !GetExecToshi()->HasMerchant() ? 4034 : 4077);
       break;
   }
   return false;

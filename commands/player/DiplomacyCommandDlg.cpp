@@ -264,8 +264,9 @@ BOOL CDiplomacyDlg::GetControlHelpText(int id, CString& text) {
   } else if (id == l.periodSlider && l.periodHelp >= 0) {
     text = FormatWorldMessage(l.periodHelp);
   } else if (id == l.cityButton && l.cityHelp >= 0) {
+    // The city button picks among every candidate city, so its help counts them all.
     auto* self = dynamic_cast<CKyoudouDlg*>(this);
-    text = FormatWorldMessageEx(l.cityHelp, {}, {self ? self->GetForceCities().GetCount() : 0});
+    text = FormatWorldMessageEx(l.cityHelp, {}, {self ? self->GetCandidateCities().GetCount() : 0});
   } else {
     return CCityCommandDlg::GetControlHelpText(id, text);
   }

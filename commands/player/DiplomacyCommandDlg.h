@@ -137,6 +137,7 @@ class CKyoudouDlg : public CDiplomacyDlg {
   // A candidate city becomes the target (a city of another ally too).
   void ChooseCity(CToshi* target);
   CToshi* GetTargetCity() const { return m_targetCity; }
+  const CToshiList& GetCandidateCities() const { return m_cities; }
   const CToshiList& GetForceCities() const { return m_forceCities; }
   bool CanChooseCity() const { return GetMode() != 2 && m_forceCities.GetCount() >= 2; }
   // Execute waits for a city the chosen ally can really be asked to attack.

@@ -163,6 +163,7 @@ void CItemPickerVOCtrl::Redraw() {
   }
   DrawFrame();
   Invalidate(FALSE);
+  NotifyParentChanged();
 }
 
 LRESULT CItemPickerVOCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -27,7 +27,7 @@ constexpr ControlLayout kHanpenLayout[] = {
     {CHanpenDlg::kForceId, 8, 56, 72, 24}, {CHanpenDlg::kForceNameId, 88, 60, 64, 16}, {-1, 0, 0, 0, 0}};
 
 // 身份, 所在, 親密, 武力, 智力, 政治, 魅力
-constexpr BYTE kFollowerColumns[] = {7, 8, 127, 12, 15, 18, 21};
+constexpr BYTE kFollowerColumns[] = {7, 41, 127, 12, 15, 18, 21};
 
 bool PlainReason(CTask& task, int id, CString& text) {
   if (id != 4046 && id != 4047 && id != 4048 && id != kNoForceRecordReason) return false;
@@ -341,3 +341,5 @@ std::span<const PlayerCommandEntry> ServiceCommands() {
   };
   return kCommands;
 }
+
+std::span<const BYTE> FollowerChooserColumns() { return kFollowerColumns; }

@@ -155,3 +155,7 @@ int CollectFollowerCandidates(CBushou* officer, CBushouList& out);
 
 // The commands by their menu ids.
 std::span<const PlayerCommandEntry> ServiceCommands();
+
+// The columns of the list in which the raising-an-army and independence
+// dialogs let the player pick followers (officer list column ids).
+std::span<const BYTE> FollowerChooserColumns();

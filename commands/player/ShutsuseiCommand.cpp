@@ -64,6 +64,8 @@ int CShutsuseiCommand::CollectParticipants(CBushouList& list, int& reason) {
     auto* b = static_cast<CBushou*>(o);
     if (b->IsServing() && b->GetSoldiers() > 0) list.AddTail(b);
   }
+  // When nobody at all can take part, the framework's reason says more than
+  // "nobody leads soldiers"; like the training command, it is kept.
   if (list.IsEmpty() && !all.IsEmpty()) reason = 4011;
   return list.GetCount();
 }

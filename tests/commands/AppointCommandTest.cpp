@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <string>
 
 #include "commands/actions/AppointActions.h"
 #include "commands/player/AppointCommandDlg.h"
 #include "commands/player/AppointCommands.h"
 #include "commands/player/CouncilDlg.h"
+#include "commands/player/ServiceCommands.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/support/TestServices.h"
@@ -83,6 +86,30 @@ TEST(AppointCommand, EveryCommandIsRegisteredAndRefusesAForeignCity) {
   w.MakePlayer(w.gen[0], 1);
   std::unique_ptr<CTask> cmd(MakeRegisteredPlayerCommand(33581, &w.root, w.gen[0], w.city));
   EXPECT_FALSE(cmd->RunCheck(-1));
+}
+
+// The choosers' columns, read as the list shows them.
+TEST(AppointCommand, TheChoosersShowTheColumnsTheyName) {
+  const auto captions = [](std::span<const BYTE> ids, const ListColumnDef* table) {
+    std::string out;
+    for (BYTE id : ids) out += std::string(out.empty() ? "" : " ") + table[id].caption;
+    return out;
+  };
+  struct Case {
+    std::span<const BYTE> ids;
+    const ListColumnDef* table;
+    const char* shown;
+  } cases[] = {
+      {AppointChooserColumns(CMD_APPOINT_STRATEGIST), BushouListColumns, "身份 所在 智力"},
+      {AppointChooserColumns(CMD_APPOINT_GOVERNOR), BushouListColumns,
+       "身份 所在 忠誠 武力 智力 政治 魅力 士兵 訓練 恢復行動"},
+      {AppointChooserColumns(CMD_DISMISS), BushouListColumns, "身份 所在 俸祿 忠誠 武力 智力 政治 魅力 士兵 訓練"},
+      {AppointChooserColumns(CMD_STIPEND), BushouListColumns, "身份 所在 忠誠 俸祿 武力 智力 政治 魅力 士兵 訓練"},
+      {AppointChooserColumns(CMD_BESTOW), BushouListColumns, "身份 所在 忠誠 武力 智力 政治 魅力 士兵 訓練"},
+      {AppointChooserColumns(CMD_CONFISCATE), ItemListColumns, "武將 種類 武力 智力 政治 魅力"},
+      {FollowerChooserColumns(), BushouListColumns, "身份 所在 親密 武力 智力 政治 魅力"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(captions(c.ids, c.table), c.shown);
 }
 
 TEST(AppointCommand, ReasonsOfTheirOwn) {

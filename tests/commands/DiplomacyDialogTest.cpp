@@ -109,6 +109,9 @@ TEST(DiplomacyDialog, AJointAttackWaitsForACityOfTheChosenAlly) {
   joint.InitChoice();
   EXPECT_EQ(joint.GetTargetCity(), w.p) << "the one city next to both";
   EXPECT_EQ(joint.GetForceCities().GetCount(), 1);
+  CString help;
+  ASSERT_TRUE(joint.GetControlHelpText(6780, help));
+  EXPECT_EQ(std::string(help.GetString()), "M29122 #2") << "the city button counts every candidate city";
   EXPECT_TRUE(joint.CanExecute());
   joint.ChooseCity(w.far);
   EXPECT_EQ(joint.GetTargetCity(), w.far);

@@ -2,6 +2,8 @@
 // on offer, the second selected, and how it looks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "commands/player/ItemTradeDlg.h"
 #include "resources/PersonalDialogTemplates.h"
 #include "tests/support/Golden.h"
@@ -39,8 +41,19 @@ class ItemTradeDialogTest : public ListTest {
   CBushou* buyer_ = nullptr;
 };
 
+// Records the picker's notices that its contents changed.
+class CWatchedBuyDlg : public CBuyItemDlg {
+ public:
+  using CBuyItemDlg::CBuyItemDlg;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == 0x500) notices.push_back(static_cast<int>(wParam));
+    return CBuyItemDlg::WindowProc(msg, wParam, lParam);
+  }
+  std::vector<int> notices;
+};
+
 TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
-  CBuyItemDlg dlg(buyer_, offer_, nullptr);
+  CWatchedBuyDlg dlg(buyer_, offer_, nullptr);
   bool canBuy = false;
   int slot = -1;
   tavo::test::RgbImage picture;
@@ -55,6 +68,7 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
   EXPECT_EQ(slot, 1);
   EXPECT_TRUE(canBuy);
   EXPECT_EQ(dlg.GetChosen(), offer_.GetAt(1));
+  EXPECT_EQ(dlg.notices, std::vector<int>{CBuyItemDlg::kPickerId}) << "the picker tells the dialog once it is filled";
   EXPECT_EQ(tavo::test::CompareGolden("commands_buy_item_dialog", picture), "");
 }
 

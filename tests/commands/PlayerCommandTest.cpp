@@ -189,6 +189,17 @@ TEST(PlayerCommand, MenuGroupsNeverRunAndTellWhy) {
       EXPECT_EQ(a.reasonId, it->second);
     }
   }
+  // A resident merchant counts as much as a travelling one for a free officer's property group.
+  for (bool travelling : {false, true}) {
+    SCOPED_TRACE(travelling ? "travelling merchant" : "resident merchant");
+    if (travelling)
+      w.city->SetTravellingMerchant();
+    else
+      w.city->SetMoreFlags(0x8000);
+    EXPECT_EQ(Query(33700, &w.root, w.free, w.city).reasonId, 4077);
+    w.city->ClearTravellingMerchant();
+    w.city->ClearMoreFlags(0x8000);
+  }
   // A general's group reason of action points reads as his own.
   w.gen[0]->SetActionPoints(0);
   const Answer a = Query(33500, &w.root, w.gen[0], w.city);

@@ -432,6 +432,22 @@ TEST(Defection, ARefusedHumanGovernorIsToldAndPays) {
   EXPECT_FALSE(CHanpenAction(nullptr, w.gov, w.force).RunCheck(-1));
 }
 
+TEST(Defection, TheCityCountsAsWonOnlyForTheDefectorsMission) {
+  ServiceWorld w;
+  CKunshu* other = w.foreign->GetKunshu();
+  w.MakePlayer(w.gov, 0);
+  w.MakePlayer(w.ruler, 1);
+  for (CBushou* b : {w.gov, w.ruler}) b->SetMissionCode(3);
+  w.ruler->AddToMissionToshiSet0(w.city);
+  w.gov->SetActionPoints(100);
+  w.force->SetFriendship(other, 0);
+  w.scenes.defection = [](CHanpenAction&) { return MakeAnswerWord(2, 1); };
+  ASSERT_TRUE(w.RunChecked(new CHanpenAction(&w.root, w.gov, other)));
+  ASSERT_EQ(w.city->GetKunshu(), other);
+  EXPECT_TRUE(w.gov->IsInMissionToshiSet0(w.city));
+  EXPECT_FALSE(w.ruler->IsInMissionToshiSet0(w.city)) << "the old ruler no longer counts it as won";
+}
+
 TEST(DefectionDialogue, LinesOfBothSidesAndNoStrategistMeansNoAdvice) {
   ServiceWorld w;
   CKunshu* other = w.foreign->GetKunshu();
