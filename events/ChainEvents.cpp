@@ -45,7 +45,7 @@ CBushou* OfficerB() {
 bool PlayerNear(const CBushou* a, const CKunshu* f) { return Player(a) || (IsValidKunshu(f) && f->HasPlayerVassal()); }
 
 // History `id` for the player officers of force f, with (player, extra)
-// as parameters when `withNames`.
+// as parameters when an extra officer is given.
 void ForceHistory(const CKunshu* f, int id, const CBushou* extra = nullptr) {
   CBushou* players[8];
   const int n = PlayerOfficers(players);
