@@ -478,8 +478,8 @@ TEST_F(InfoWindowTest, RealmMapPagesAndACityClickOpenItsWindow) {
   EXPECT_FALSE(map->GetForceMap().IsWindowVisible());
   EXPECT_TRUE(map->GetCityMap().IsToshiEnabled(ruler->GetToshi()->GetId()));
   // Every map animates, so the route marks between linked cities show.
-  for (CMiddleMapCtrl* m : std::initializer_list<CMiddleMapCtrl*>{&map->GetCityMap(), &map->GetForceMap(),
-                                                                   &map->GetInfoMap()})
+  for (CMiddleMapCtrl* m :
+       std::initializer_list<CMiddleMapCtrl*>{&map->GetCityMap(), &map->GetForceMap(), &map->GetInfoMap()})
     EXPECT_NE(m->GetAnimationState(), 0);
   const tavo::test::RgbImage cityPage = Picture(map);
   map->SendMessage(WM_COMMAND, MAKEWPARAM(1262, BN_CLICKED), 0);
