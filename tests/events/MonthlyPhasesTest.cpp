@@ -51,6 +51,18 @@ class PhaseTest : public ::testing::Test {
     return nullptr;
   }
 
+  // Five contestants and the rest as judges, from the first force with
+  // five officers besides its ruler and strategist (null when none has).
+  CKunshu* CastContest(CBushouList& five, CBushouList& three, bool withoutRuler) {
+    CKunshu* force = ForceWith(5);
+    if (!force) return nullptr;
+    CBushouList list(50);
+    force->GetBushouList(list);
+    for (CGameObject* e : list)
+      if (!withoutRuler || e != force->GetRuler()) (five.GetCount() < 5 ? five : three).AddTail(e);
+    return force;
+  }
+
   CWorldFixtureDoc doc_;
   CHeadlessTurnDisplay display_;
   CMonthWatchTwin watch_;
@@ -275,12 +287,9 @@ TEST_F(PhaseTest, TheFirstRankingHasNoPlayerRiser) {
 }
 
 TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
-  CKunshu* force = ForceWith(5);
-  ASSERT_TRUE(force);
-  CBushouList list(50);
-  force->GetBushouList(list);
   CBushouList five(10), three(10);
-  for (CGameObject* e : list) (five.GetCount() < 5 ? five : three).AddTail(e);
+  CKunshu* force = CastContest(five, three, false);
+  ASSERT_TRUE(force);
   struct Case {
     std::array<int, 5> totals;
     int winner;
@@ -303,13 +312,9 @@ TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
 }
 
 TEST_F(PhaseTest, ThePoetryWinnersGoldIsReported) {
-  CKunshu* force = ForceWith(5);
-  ASSERT_TRUE(force);
-  CBushouList list(50);
-  force->GetBushouList(list);
   CBushouList five(10), three(10);
-  for (CGameObject* e : list)
-    if (e != force->GetRuler()) (five.GetCount() < 5 ? five : three).AddTail(e);
+  CKunshu* force = CastContest(five, three, true);
+  ASSERT_TRUE(force);
   ASSERT_GE(three.GetCount(), 3);
   three.Truncate(3);
   // The change reports read their formats from the message file.
