@@ -26,8 +26,9 @@ class CMainMapParts {
   // The panel's city changed.
   virtual void SetPanelCity(CVOMenu* panel, CToshi* city) = 0;
 };
-// A run without windows: plain panels of the commands' ids, which keep
-// their city, over the same town pictures.
+// A run without windows: plain panels of the commands' ids, which show no
+// city (a change of the panel's city passes them by), over the same town
+// pictures.
 CMainMapParts& PlainMainMapParts();
 // The city's town picture of a layer, drawn.
 CVisualObject* MakeTownLayerPicture(int layer, int arg, CToshi* city, CBushou* officer);
