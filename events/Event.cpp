@@ -12,7 +12,9 @@
 namespace {
 
 int g_testMode = 0;
-// The game's event-done flags while the test mode is on.
+// The game's event-done flags while the test mode is on: a replayed event
+// marks itself done like any other, and the replay then puts the game's
+// flags back, so watching an event never uses it up in the game.
 std::bitset<160> g_keptDone;
 bool g_keptValid = false;
 

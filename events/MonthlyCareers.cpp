@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ApplicationServices.h"
+#include "app/ChangeReport.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -166,6 +167,7 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
       if (officer->GetSalary() <= 249) {
         const int old = officer->GetSalary();
         officer->AddSalary(std::min(250 - old, RandomInt(3) * 10 + 10));
+        Services().presenter->ShowMessage(ObjectChangeText(officer, 28, old).GetString(), 87);
         line += " salary " + std::to_string(officer->GetSalary());
       }
       break;
@@ -233,6 +235,7 @@ int CMonthlyProcess::RewardLongService() {
     CBushou* officer = d->GetPlayerBushou(slot);
     if (!IsValidBushou(officer) || !officer->IsStatusIn(kStatusMaskVassal)) continue;
     const int years = officer->GetServiceYears();
+    // Zero years is no anniversary: only completed fives are honoured.
     if (years <= 0 || years % 5 != 0) continue;
     if (!IsValidKunshu(officer->GetKunshu()) || !IsValidBushou(officer->GetKunshu()->GetRuler())) continue;
     CeremonyFor(officer);

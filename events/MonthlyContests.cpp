@@ -513,10 +513,8 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
   if (IsValidItem(t)) host->PassItemAndRefresh(t, w);
   else w->AddSalary(r);
   TurnDisplay().ReportBushouPairChange(w, merit, fame, 87);
-  if (prize.reportGold) {
-    const CString goldText = ObjectChangeText(w, kGoldColumn, gold);
-    if (!goldText.IsEmpty()) Services().presenter->ShowMessage(goldText.GetString(), 87, -1, 0);
-  }
+  const CString goldText = ObjectChangeText(w, kGoldColumn, gold);
+  if (!goldText.IsEmpty()) Services().presenter->ShowMessage(goldText.GetString(), 87, -1, 0);
   w->AddLoyalty(5 + RandomInt(2));
   prize.treasure = t;
   prize.salaryRise = r;
@@ -530,7 +528,7 @@ void CPoetryContestRun::GivePrize() {
   w->AddPoetryWins(1);
   if (w->GetPoetryWins() == 5) ApplyBushouShougou(w, 8, 0);
   if (w->GetPoetryWins() == 10) ApplyBushouShougou(w, 10, 0);
-  ContestPrize prize{20, 17124, false};
+  ContestPrize prize{20, 17124};
   if (!GiveContestPrize(w, host, m_display != 0, prize)) return;
   CItem* t = prize.treasure;
   const int r = prize.salaryRise;

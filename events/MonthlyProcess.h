@@ -32,7 +32,6 @@ class CSubPhase : public CMainMapProcess {
   struct ContestPrize {
     int music;          // the prize scene's music
     int unseenMessage;  // the line told when the contest is not shown
-    bool reportGold;    // the gold gained is reported after merit and fame
     CItem* treasure = nullptr;  // given: the treasure, or the none treasure
     int salaryRise = 0;         // given: the rise when no treasure was
   };
@@ -124,7 +123,8 @@ class CMonthlyProcess : public CSubPhase {
   void StrikeWithTyphoon(CToshi* city);
   void StrikeWithFlood(CToshi* city);
   void StrikeWithSnow(CToshi* city);
-  void MarkHarvests(int count);
+  // A negative count draws 1-3 after the shuffle, as the month does.
+  void MarkHarvests(int count = -1);
   void BreakOutLocusts(int count);
   void RaiseTyphoon();
   void RaiseFlood();

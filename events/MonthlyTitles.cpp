@@ -254,7 +254,8 @@ void CStateNamePhase::Run() {
         break;
       }
       NameState();
-      m_state = kApply;
+      // The accepted title is then announced with its accession scene.
+      m_state = kAnnounce;
       break;
     case kAnnounce:
       Announce();

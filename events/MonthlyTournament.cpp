@@ -327,7 +327,7 @@ void CTournamentBouts::GivePrizes() {
   w->AddTournamentWins(1);
   if (w->GetTournamentWins() == 5) ApplyBushouShougou(w, 9, 0);
   if (w->GetTournamentWins() == 10) ApplyBushouShougou(w, 11, 0);
-  ContestPrize prize{kPrizeMusic, 17096, true};
+  ContestPrize prize{kPrizeMusic, 17096};
   if (!GiveContestPrize(w, host, m_display != 0, prize)) return;
   CItem* t = prize.treasure;
   const int r = prize.salaryRise;

@@ -190,7 +190,7 @@ int CMonthlyProcess::RaiseDisasters() {
     city->OpenAllRoutes();
   }
   if (m_month == 1) {
-    if (c % 3 == 0) MarkHarvests(RandomInt(3) + 1);
+    if (c % 3 == 0) MarkHarvests();
     if (c % 10 == 0) BreakOutLocusts(RandomInt(3) + 1);
   } else if (m_month == 4) {
     if (c % 4 == 0) RaiseTyphoon();
@@ -213,6 +213,7 @@ void CMonthlyProcess::MarkHarvests(int count) {
       list.AddTail(city);
   }
   list.Shuffle(2 * list.GetCount() + 1);
+  if (count < 0) count = RandomInt(3) + 1;
   const int n = std::min(count, list.GetCount());
   std::string line = "harvest marked:";
   for (int i = 0; i < n; ++i) {

@@ -1,11 +1,14 @@
 // The steps every mission shares with the player: the interview of an
 // order and the success, deadline, without-him and abandonment reports.
+#include "app/ChangeReport.h"
 #include "missions/MissionProcess.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
 namespace {
+
+constexpr int kFameColumn = 30;  // the officer column of fame
 
 CString WithObjects(int id, const MissionObjects& o) {
   auto at = [&](std::size_t i) { return o[i]; };
@@ -148,10 +151,11 @@ void CMissionResultProcess::ReportAbandonedSteps(const CString& message, const C
   const bool free = b->IsZaiya();
   ShowFailureMessage(message);
   AddHistoryOf(b, history, free ? 16 : 15);
-  const int oldMerit = b->GetMerit();
   const int oldFame = b->GetFame();
   b->SubFame(100);
   CBushou* superior = b->GetSuperior();
   if (IsValidBushou(superior) && superior->IsStatusIn(kStatusMaskServing)) b->SubIntimacy(superior, 10);
-  ReportPair(oldMerit, oldFame);
+  // Only his fame changed: a merit-and-fame report would show nothing for
+  // an officer who now serves another force.
+  Tell(ObjectChangeText(b, kFameColumn, oldFame));
 }

@@ -78,6 +78,10 @@ BOOL CMiddleMapInformationDlg::OnInitDialog() {
   // A click on the city or force map only reports what it hit.
   m_cities.SetClickOnly(1);
   m_forces.SetClickOnly(1);
+  // The route marks between linked cities show only while a map animates.
+  m_cities.SetAnimation(0);
+  m_forces.SetAnimation(0);
+  m_info.SetAnimation(0);
   for (const auto& p : kPages)
     if (CDIBButton* button = GetButton(p.id)) button->SetRegionMode(1, FALSE);
   SelectPage(1261);

@@ -24,6 +24,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -147,6 +148,9 @@ class HistoricalEventsTest : public PlatformTest {
 // ---- the court chain over two years ----
 
 TEST_F(HistoricalEventsTest, TheCourtChainPlaysOutInTheFirstFourMonthsOf192) {
+  // The change reports read their formats from the message file: loaded
+  // here, so the trace is the same whichever tests ran before.
+  ASSERT_TRUE(uitest::EnsureSampleData());
   CBushou* ruler = B(387);
   ASSERT_TRUE(ruler->IsKunshu());
   CKunshu* court = ruler->GetKunshu();

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ChangeReport.h"
 #include "engine/Random.h"
 #include "events/MonthlyPhases.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -47,6 +49,18 @@ class PhaseTest : public ::testing::Test {
       if (k->GetBushouList(list) - 2 >= officers) return k;
     }
     return nullptr;
+  }
+
+  // Five contestants and the rest as judges, from the first force with
+  // five officers besides its ruler and strategist (null when none has).
+  CKunshu* CastContest(CBushouList& five, CBushouList& three, bool withoutRuler) {
+    CKunshu* force = ForceWith(5);
+    if (!force) return nullptr;
+    CBushouList list(50);
+    force->GetBushouList(list);
+    for (CGameObject* e : list)
+      if (!withoutRuler || e != force->GetRuler()) (five.GetCount() < 5 ? five : three).AddTail(e);
+    return force;
   }
 
   CWorldFixtureDoc doc_;
@@ -198,9 +212,14 @@ TEST_F(PhaseTest, AComputerRulerWhoseStrategistObjectsDeclines) {
     MakePlayer(p, 0);
     CStateNamePhase phase(nullptr, force, 0);
     ASSERT_TRUE(phase.Start());
+    PresenterRecord().ClearRecord();
     for (int i = 0; i < 10 && phase.GetState() != 2; ++i) phase.Run();
     EXPECT_EQ(force->GetRank()->GetId(), duty == 15 ? 3 : 2);
     EXPECT_EQ(phase.GetOpinion(), duty == 15 ? 1 : 0);
+    // An accepted title plays the accession scene in the player's force.
+    bool scene = false;
+    for (const PresentedEntry& e : PresenterRecord().Entries()) scene = scene || e.kind == "scene";
+    EXPECT_EQ(scene, duty != 15);
   }
   (void)rank;
 }
@@ -268,12 +287,9 @@ TEST_F(PhaseTest, TheFirstRankingHasNoPlayerRiser) {
 }
 
 TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
-  CKunshu* force = ForceWith(5);
-  ASSERT_TRUE(force);
-  CBushouList list(50);
-  force->GetBushouList(list);
   CBushouList five(10), three(10);
-  for (CGameObject* e : list) (five.GetCount() < 5 ? five : three).AddTail(e);
+  CKunshu* force = CastContest(five, three, false);
+  ASSERT_TRUE(force);
   struct Case {
     std::array<int, 5> totals;
     int winner;
@@ -293,6 +309,36 @@ TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
       EXPECT_EQ(run.GetTotals()[static_cast<std::size_t>(c.winner)], c.raised);
     }
   }
+}
+
+TEST_F(PhaseTest, ThePoetryWinnersGoldIsReported) {
+  CBushouList five(10), three(10);
+  CKunshu* force = CastContest(five, three, true);
+  ASSERT_TRUE(force);
+  ASSERT_GE(three.GetCount(), 3);
+  three.Truncate(3);
+  // The change reports read their formats from the message file.
+  ASSERT_TRUE(uitest::EnsureSampleData());
+  // Every contestant a player's officer: whoever wins keeps his gold.
+  std::vector<int> gold;
+  for (int i = 0; i < 5; ++i) {
+    MakePlayer(five.GetAt(i), i);
+    gold.push_back(five.GetAt(i)->GetGold());
+  }
+  CPoetryContestRun run(nullptr, force, five, three, 0);
+  ASSERT_TRUE(run.Start());
+  display_.ClearRecord();
+  for (int i = 0; i < 7; ++i) run.Run();  // the welcome, five recitals and the verdict
+  CBushou* w = run.GetWinner();
+  ASSERT_TRUE(IsValidBushou(w));
+  int before = -1;
+  for (int i = 0; i < 5; ++i)
+    if (five.GetAt(i) == w) before = gold[static_cast<std::size_t>(i)];
+  const std::string change = ObjectChangeText(w, 137, before).GetString();
+  ASSERT_FALSE(change.empty());
+  bool reported = false;
+  for (const PresentedEntry& e : display_.Entries()) reported = reported || (e.kind == "message" && e.text == change);
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(PhaseTest, NoPoetryWithoutAPlayersOfficerOrInAnEvenYear) {

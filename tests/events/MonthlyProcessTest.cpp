@@ -16,6 +16,7 @@
 #include "tests/support/PresentedTranscript.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -82,6 +83,9 @@ class MonthTest : public ::testing::Test {
 };
 
 TEST_F(MonthTest, TwoYearsOfTheSampleScenarioFollowTheGoldenTrace) {
+  // The change reports read their formats from the message file: loaded
+  // here, so the trace is the same whichever tests ran before.
+  ASSERT_TRUE(uitest::EnsureSampleData());
   LoadSample();
   // The player serves the first force with a ruler, as an ordinary officer.
   CBushou* player = nullptr;
@@ -285,6 +289,31 @@ TEST_F(MonthTest, JanuaryLocustsStrikeTheLowestFreeCities) {
   for (int i = 0; i < kToshiCount; ++i) EXPECT_TRUE(D().GetToshi(i)->TestEventFlags(0x10)) << i;
   m.process.MarkHarvests(1000);  // every city has locusts: no harvest anywhere
   for (int i = 0; i < kToshiCount; ++i) EXPECT_FALSE(D().GetToshi(i)->TestEventFlags(0x04)) << i;
+}
+
+TEST_F(MonthTest, TheHarvestCountIsDrawnAfterTheShuffle) {
+  LoadSample();
+  Month m(200, 12, Rec());
+  m.process.AdvanceMonth();
+  // The month's order of draws: the cities are shuffled, then 1-3 taken.
+  CToshiList cities(10);
+  for (int i = 0; i < kToshiCount; ++i)
+    if (IsValidToshi(D().GetToshi(i))) cities.AddTail(D().GetToshi(i));
+  for (int seed : {3, 17, 40}) {
+    SCOPED_TRACE(seed);
+    for (int i = 0; i < kToshiCount; ++i) D().GetToshi(i)->ClearHarvest();
+    CToshiList expected(10);
+    expected.CopyFrom(&cities);
+    SetRandomSeed(seed);
+    expected.Shuffle(2 * expected.GetCount() + 1);
+    expected.Truncate(RandomInt(3) + 1);
+    SetRandomSeed(seed);
+    m.process.MarkHarvests();
+    for (int i = 0; i < kToshiCount; ++i) {
+      CToshi* c = D().GetToshi(i);
+      if (IsValidToshi(c)) EXPECT_EQ(c->TestEventFlags(0x04) != 0, expected.Contains(c) != 0) << i;
+    }
+  }
 }
 
 // Answers a choice with exactly the scripted number, in or outside the items.
@@ -527,6 +556,25 @@ TEST_F(MonthTest, EveryFifthYearOfServiceIsHonoured) {
       EXPECT_GT(officer->GetGold(), gold);
     }
   }
+  // A salary reward is reported as the salary's change, between the
+  // ceremony's picture and the gold gift.
+  bool salaryCase = false;
+  for (int seed = 1; seed < 200 && !salaryCase; ++seed) {
+    SetRandomSeed(seed);
+    Month m(200, 12, Rec());
+    m.process.AdvanceMonth();
+    officer->SetServiceStartYear(201 - 5 + 1);
+    officer->SetSalary(100);
+    log_.clear();
+    display_.ClearRecord();
+    m.process.RewardLongService();
+    for (const auto& l : log_) salaryCase = salaryCase || l.find(" salary ") != std::string::npos;
+    if (!salaryCase) continue;
+    int messages = 0;
+    for (const PresentedEntry& e : display_.Entries()) messages += e.kind == "message" ? 1 : 0;
+    EXPECT_EQ(messages, 3) << "seed " << seed;  // the picture's line, the salary's change, the gold
+  }
+  EXPECT_TRUE(salaryCase);
   // Outside January nothing happens.
   Month feb(201, 1, Rec());
   feb.process.AdvanceMonth();

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ChangeReport.h"
 #include "engine/Random.h"
 #include "missions/MissionCodes.h"
 #include "missions/MissionProcess.h"
 #include "tests/missions/MissionFixture.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
@@ -320,6 +322,19 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   Rec()->SetYear(200);
   EXPECT_EQ(judge([&] { b->SetPlayerFlag800(); }), std::make_pair(2, 1));
   EXPECT_EQ(Ids(), (std::vector<int>{43031}));
+  // The fame he loses is told, though he still serves a force and his merit
+  // stands (the change reports read their formats from the message file).
+  ASSERT_TRUE(uitest::EnsureSampleData());
+  int fame = 0;
+  judge([&] {
+    b->SetPlayerFlag800();
+    fame = b->GetFame();
+  });
+  const std::string lost = ObjectChangeText(b, 30, fame).GetString();
+  ASSERT_FALSE(lost.empty());
+  bool told = false;
+  for (const PresentedEntry& e : display_.Entries()) told = told || (e.kind == "message" && e.text == lost);
+  EXPECT_TRUE(told);
   (void)ruler;
 }
 

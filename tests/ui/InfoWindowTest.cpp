@@ -477,6 +477,10 @@ TEST_F(InfoWindowTest, RealmMapPagesAndACityClickOpenItsWindow) {
   EXPECT_TRUE(map->GetCityMap().IsWindowVisible());
   EXPECT_FALSE(map->GetForceMap().IsWindowVisible());
   EXPECT_TRUE(map->GetCityMap().IsToshiEnabled(ruler->GetToshi()->GetId()));
+  // Every map animates, so the route marks between linked cities show.
+  for (CMiddleMapCtrl* m :
+       std::initializer_list<CMiddleMapCtrl*>{&map->GetCityMap(), &map->GetForceMap(), &map->GetInfoMap()})
+    EXPECT_NE(m->GetAnimationState(), 0);
   const tavo::test::RgbImage cityPage = Picture(map);
   map->SendMessage(WM_COMMAND, MAKEWPARAM(1262, BN_CLICKED), 0);
   EXPECT_EQ(map->GetPage(), 13);
