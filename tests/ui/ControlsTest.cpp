@@ -199,6 +199,24 @@ TEST_F(ControlsTest, ColorListDrawsItsItemsInItsColours) {
   list.UnsubclassWindow();
 }
 
+TEST_F(ControlsTest, ColorItemControlsAreSeeThroughUnlessOpaque) {
+  const ColorItemScheme see{RGB(248, 248, 248), RGB(0, 0, 0), RGB(248, 224, 0), 1, DT_SINGLELINE | DT_VCENTER, nullptr};
+  CColorListBox::SetDefaultColors(&see);
+  CColorComboBox::SetDefaultColors(&see);
+  CColorListBox list;
+  CColorComboBox combo;
+  CColorListBox::SetDefaultColors(nullptr);
+  CColorComboBox::SetDefaultColors(nullptr);
+  EXPECT_FALSE(list.IsOpaqueBrush());
+  EXPECT_FALSE(combo.IsOpaqueBrush());
+  list.SetBkColor(RGB(1, 2, 3), FALSE);  // paints although the mode says see-through
+  EXPECT_TRUE(list.IsOpaqueBrush());
+  list.SetBkMode(TRANSPARENT, FALSE);
+  EXPECT_FALSE(list.IsOpaqueBrush());
+  combo.SetBkMode(OPAQUE, FALSE);
+  EXPECT_TRUE(combo.IsOpaqueBrush());
+}
+
 TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {
   InstallDefaultControlSchemes(nullptr);
   CColorStatic installed;
