@@ -249,6 +249,8 @@ class CGameDesktop : public CDesktop {
 void ClearAtExit() {
   ClearDefaultControlSchemes();
   CHyperLinkStatic::SetLinkCursor(nullptr);
+  CCustomSliderExported::UnregisterClass();
+  CValueCtrlExported::UnregisterClass();
   UnregisterMiddleMapClasses();
 }
 

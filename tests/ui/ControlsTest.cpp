@@ -8,6 +8,7 @@
 #include "tests/support/PlatformTwins.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/AppServices.h"
 #include "ui/ColorCtrl.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
@@ -215,6 +216,14 @@ TEST_F(ControlsTest, ColorItemControlsAreSeeThroughUnlessOpaque) {
   EXPECT_FALSE(list.IsOpaqueBrush());
   combo.SetBkMode(OPAQUE, FALSE);
   EXPECT_TRUE(combo.IsOpaqueBrush());
+}
+
+TEST_F(ControlsTest, ExitUnregistersTheSliderAndGaugeClasses) {
+  WNDCLASS wc;
+  for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_TRUE(::GetClassInfo(nullptr, name, &wc)) << name;
+  dlg_.DestroyWindow();  // at exit no window of them is left
+  GameControlSetup().ClearControlSchemes();
+  for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_FALSE(::GetClassInfo(nullptr, name, &wc)) << name;
 }
 
 TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {
