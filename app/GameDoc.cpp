@@ -267,6 +267,8 @@ void CGameDoc::DeleteContents() {
   CDocument::DeleteContents();
 }
 
+// No document is ever opened from a file (games are saved and loaded by
+// their own tasks), so there is nothing to read, with a path or without.
 BOOL CGameDoc::OnOpenDocument(const char* path) {
   (void)path;
   return TRUE;

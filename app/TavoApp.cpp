@@ -719,6 +719,7 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
         break;
     }
     if (request.kind >= 0) {
+      request.help = helpId;
       if ((type & 0xF00) == MB_DEFBUTTON2) request.defaultButton = 1;
       if ((type & 0xF00) == MB_AT_MOUSE) {
         request.position = frame->GetLastMousePos();

@@ -214,6 +214,7 @@ struct GameMessageBoxRequest {
   int frameImage;
   POINT position;         // (-1, -1) centred
   int defaultButton = 0;  // the button Enter presses: 0 the first, 1 the second
+  UINT help = 0;          // the caller's help id: above 0xFFFF its low word is a sound
 };
 
 // Runs messages (painting, timers, input) for the given time instead of

@@ -6,14 +6,13 @@
 
 #include "engine/GameFile.h"
 #include "platform/gdi/DC.h"
+#include "platform/win/Window.h"
 
 IMPLEMENT_DYNCREATE(CBufferedDIB, CDIB)
 IMPLEMENT_DYNCREATE(CMapDIB, CBufferedDIB)
 IMPLEMENT_DYNCREATE(CMapInfo, CObject)
 
 namespace {
-
-SIZE g_screen{1024, 768};
 
 bool Intersect(RECT& out, const RECT& a, const RECT& b) {
   out = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -36,8 +35,6 @@ bool SeekTo(CGameFile* file, std::int64_t pos) {
 
 }  // namespace
 
-void CBufferedDIB::SetScreenSize(int cx, int cy) { g_screen = {cx, cy}; }
-
 CBufferedDIB::CBufferedDIB() = default;
 CBufferedDIB::~CBufferedDIB() = default;
 
@@ -53,8 +50,6 @@ bool CBufferedDIB::ReadFromOwnedFile(std::unique_ptr<CGameFile> file) {
   m_ownFile = std::move(file);
   return true;
 }
-SIZE CBufferedDIB::GetScreenSize() { return g_screen; }
-
 int CBufferedDIB::ViewStride() const { return static_cast<int>(StrideOf(GetBitCount(), m_view.right - m_view.left)); }
 
 int CBufferedDIB::GetStride() const { return ViewStride(); }
@@ -111,8 +106,9 @@ BYTE* CBufferedDIB::ReadBits(CGameFile* file, const BITMAPINFO* hdr, DWORD) {
   BITMAPINFO* oldInfo = m_pInfo;
   const RECT oldView = m_view;
   m_pInfo = const_cast<BITMAPINFO*>(hdr);
-  m_view = {0, 0, std::min<LONG>(hdr->bmiHeader.biWidth, g_screen.cx),
-            std::min<LONG>(hdr->bmiHeader.biHeight, g_screen.cy)};
+  // A screenful at most: the game screen's size.
+  m_view = {0, 0, std::min<LONG>(hdr->bmiHeader.biWidth, ::GetSystemMetrics(SM_CXSCREEN)),
+            std::min<LONG>(hdr->bmiHeader.biHeight, ::GetSystemMetrics(SM_CYSCREEN))};
   const std::int64_t start = static_cast<std::int64_t>(file->GetPosition());
   const std::int64_t oldStart = m_dataStart;
   m_dataStart = start;

@@ -13,10 +13,6 @@ class CBufferedDIB : public CDIB {
   DECLARE_DYNCREATE(CBufferedDIB)
 
  public:
-  // The screen size that bounds a freshly loaded view (default 1024 x 768).
-  static void SetScreenSize(int cx, int cy);
-  static SIZE GetScreenSize();
-
   CBufferedDIB();
   ~CBufferedDIB() override;
   // Opens the picture and keeps its file open for as long as the image

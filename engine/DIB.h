@@ -124,9 +124,9 @@ class CDIB : public CObject {
   // untouched zero pages, so a blank picture costs no memory until drawn on.
   static BYTE* AllocBits(std::size_t bytes, bool zeroed);
   static void ReleaseBits(BYTE* bits);
-  // Allocates a header with room for `tableEntries` colours, copies hdr and,
-  // when `table` is given, that many colours. Returns the new block (new[])
-  // or null.
+  // Allocates a header with room for tableEntries colours, copies hdr (and
+  // the table when one is given; else the colours stay zero). Returns the
+  // new block (new[]) or null.
   static BYTE* NewHeader(const BITMAPINFOHEADER& hdr, int tableEntries, const RGBQUAD* table);
   void DropDC();
 

@@ -225,7 +225,7 @@ LONG CMessageScript::RunScript(DWORD id) {
   stop_ = false;
   FindMessage(id & 0xFFFF);
   depth_ = 0;
-  result_ = 0;
+  result_ = 0;  // a script that never reaches R answers 0, not the last script's value
   try {
     Run();
   } catch (const ScriptError&) {

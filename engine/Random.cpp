@@ -66,6 +66,8 @@ int MulDivInt(int a, int b, int c) {
 
 int PercentOfInt(int a, int b) { return MulDivInt(a, b, 100); }
 
+// Weighted sums and percentages are taken in 64 bits too: a large value
+// gives its true share instead of a wrapped one.
 int WeightedMean(int a, int wa, int b, int wb) {
   const long long w = static_cast<long long>(wa) + wb;
   if (w == 0) return 0;

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/FuzzServices.h"
+#include "platform/win/Window.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 3:
     case 4: {
-      CBufferedDIB::SetScreenSize(40, 30);
+      tavo::win::PrepareScreenMode(40, 30, false);  // a small view: cheap runs
       CGameFile file;
       if (!OpenInput(file, data, size, nullptr)) break;
       std::unique_ptr<CBufferedDIB> image;

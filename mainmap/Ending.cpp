@@ -245,7 +245,7 @@ bool CEndingProcess::IsIsolated(CBushou* o, int limit) {
   Officers(all, true);
   long long sum = 0;
   for (CBushou* b : all) {
-    if (b == o || !Serving(b)) continue;
+    if (!Serving(b)) continue;
     const int v = o->GetIntimacyRaw(b);
     sum += v;
     if (v >= limit || sum >= limit) return false;
@@ -489,6 +489,8 @@ void CEndingProcess::WriteFinalChronicle() {
     const char* text = isRuler ? GetMessageText(46187, 1, o) : GetMessageText(46188, 2, o, m_force->GetRuler());
     EndingLog().push_back("chronicle " + std::to_string(o->GetId()));
     if (text && *text) o->AddHistory(text, 0, isRuler ? 1 : 31, -1, -1);
+    // Each player reads his officer's life, the last entry included.
+    if (CGameDocLink* doc = GetGameDoc()) doc->ShowChronology(o);
   }
 }
 

@@ -712,6 +712,9 @@ class CPanelParts : public CMainMapParts {
   void SetPanelCity(CVOMenu* panel, CToshi* city) override {
     if (auto* p = dynamic_cast<CCommandBaseVOMenu*>(panel)) p->SetToshi(city);
   }
+  void SetPanelOfficer(CVOMenu* panel, CBushou* officer) override {
+    if (auto* p = dynamic_cast<CCommandBaseVOMenu*>(panel)) p->SetBushou(officer);
+  }
 };
 
 }  // namespace

@@ -117,6 +117,7 @@ class CPlainMainMapParts final : public CMainMapParts {
     return MakeTownLayerPicture(layer, arg, city, officer);
   }
   void SetPanelCity(CVOMenu*, CToshi*) override {}
+  void SetPanelOfficer(CVOMenu*, CBushou*) override {}
 };
 
 }  // namespace
@@ -710,6 +711,12 @@ int CMainMapView::ReplaceVOs(int type, int object, int) {
     if (type == 8 && (!IsValidToshi(shown) || shown->GetId() != object)) {
       EndUpdate();
       return 0;
+    }
+    // The shown city's panel is the player officer's, in that city.
+    if (CBushou* player = GetPlayerBushou(); type == 8 && m_commandPanel && IsValidBushou(player)) {
+      MainMapServices().parts->SetPanelCity(m_commandPanel, shown);
+      MainMapServices().parts->SetPanelOfficer(m_commandPanel, player);
+      m_commandOfficer = player;
     }
     // Every object of the entity's type, whatever entity it was bound to
     // (a second key of 0 matches them all): a city's are bound to it anew.

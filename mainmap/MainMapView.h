@@ -25,6 +25,8 @@ class CMainMapParts {
   virtual CVisualObject* MakeTownPicture(int layer, int arg, CToshi* city, CBushou* officer) = 0;
   // The panel's city changed.
   virtual void SetPanelCity(CVOMenu* panel, CToshi* city) = 0;
+  // The panel speaks for another officer.
+  virtual void SetPanelOfficer(CVOMenu* panel, CBushou* officer) = 0;
 };
 // A run without windows: plain panels of the commands' ids over the same
 // town pictures. A plain panel shows no city, so a change of city leaves it

@@ -55,7 +55,7 @@ int GameBox(const GameMessageBoxRequest& request) {
   if (request.kind < 0 || request.kind > 2) return -1;
   const bool atPoint = request.position.x != -1 || request.position.y != -1;
   const UINT type = kTypes[request.kind] | (atPoint ? 0x800u : request.defaultButton == 1 ? MB_DEFBUTTON2 : 0u);
-  const int result = ShowGameMessageBox(request.text, type, 0, atPoint ? &request.position : nullptr);
+  const int result = ShowGameMessageBox(request.text, type, request.help, atPoint ? &request.position : nullptr);
   return result == 0 ? -1 : result;
 }
 
@@ -249,6 +249,8 @@ class CGameDesktop : public CDesktop {
 void ClearAtExit() {
   ClearDefaultControlSchemes();
   CHyperLinkStatic::SetLinkCursor(nullptr);
+  CCustomSliderExported::UnregisterClass();
+  CValueCtrlExported::UnregisterClass();
   UnregisterMiddleMapClasses();
 }
 

@@ -90,7 +90,7 @@ class CColorItemCtrl : public Base {
             : ColorItemScheme{kSysWindowText, kSys3DFace, RGB(255, 255, 0), 2, DT_SINGLELINE | DT_VCENTER, nullptr};
     m_text = s.text, m_background = s.background, m_selected = s.selected;
     m_mode = static_cast<int>(s.mode), m_format = s.format, m_palette = s.palette;
-    m_brush.CreateSolidBrush(m_background);
+    MakeBrush(m_mode == OPAQUE);
   }
   static void SetDefaultColors(const ColorItemScheme* scheme) {
     Scheme().set = scheme != nullptr;
@@ -100,9 +100,10 @@ class CColorItemCtrl : public Base {
   COLORREF SetTextColor(COLORREF c, BOOL redraw = TRUE) { return Set(m_text, c, redraw); }
   COLORREF SetSelTextColor(COLORREF c, BOOL redraw = TRUE) { return Set(m_selected, c, redraw); }
   COLORREF SetBkColor(COLORREF c, BOOL redraw = TRUE) {
-    m_brush.DeleteObject();
-    m_brush.CreateSolidBrush(c);
-    return Set(m_background, c, redraw);
+    const COLORREF old = Set(m_background, c, FALSE);
+    MakeBrush(true);  // a set colour paints, whatever the mode says
+    Redraw(redraw);
+    return old;
   }
   void SetColors(COLORREF text, COLORREF background, COLORREF selected, BOOL redraw = TRUE) {
     SetTextColor(text, FALSE);
@@ -112,9 +113,12 @@ class CColorItemCtrl : public Base {
   int SetBkMode(int mode, BOOL redraw = TRUE) {
     const int old = m_mode;
     m_mode = mode;
+    MakeBrush(mode == OPAQUE);
     Redraw(redraw);
     return old;
   }
+  // See-through (any mode but opaque): items leave the parent's background.
+  BOOL IsOpaqueBrush() const { return m_opaqueBrush; }
   COLORREF GetTextColor() const { return m_text; }
   COLORREF GetSelTextColor() const { return m_selected; }
   COLORREF GetBkColor() const { return m_background; }
@@ -123,7 +127,7 @@ class CColorItemCtrl : public Base {
     CDC* dc = CDC::FromHandle(dis->hDC);
     HPALETTE oldPalette = m_palette ? ::SelectPalette(dis->hDC, m_palette, TRUE) : nullptr;
     if (m_palette) ::RealizePalette(dis->hDC);
-    dc->FillRect(&dis->rcItem, &m_brush);
+    if (m_opaqueBrush) dc->FillRect(&dis->rcItem, &m_brush);
     CString text;
     if (static_cast<int>(dis->itemID) >= 0) {
       if constexpr (kCombo)
@@ -165,11 +169,17 @@ class CColorItemCtrl : public Base {
   void Redraw(BOOL redraw) {
     if (redraw && this->m_hWnd) this->Invalidate(TRUE);
   }
+  void MakeBrush(bool solid) {
+    m_brush.DeleteObject();
+    if (solid) m_brush.CreateSolidBrush(m_background);
+    m_opaqueBrush = solid;
+  }
 
   COLORREF m_text, m_background, m_selected;
   int m_mode;
   UINT m_format;
   CBrush m_brush;
+  BOOL m_opaqueBrush = FALSE;
   HPALETTE m_palette;
 };
 

@@ -44,6 +44,8 @@ HFONT AppFont(CWnd* dialog) {
   return font ? static_cast<HFONT>(*font) : dialog->GetFont();
 }
 
+// No object is the kind's none object, as everywhere in the game, so callers
+// test validity and never meet a null pointer.
 template <class T>
 T* Pick(int* choosable, CString* name, const CGameObjectList& list, BOOL allowFirst, T* none) {
   T* object = none;

@@ -51,5 +51,6 @@ class CGameMessageBox : public CTavoDlg {
 
 // The message-box hook's use of it: OK, OK/Cancel and Yes/No boxes with the
 // game's button pictures and texts. Other kinds answer 0 (the system box's).
-// framePoint: the frame's point for boxes with bits 0x800 in 0xF00.
+// framePoint: the point the main frame keeps; a box whose type has 0x800 in
+// its bits 0xF00 is centred on it (with the second frame picture).
 int ShowGameMessageBox(const char* text, UINT type, UINT help, const POINT* framePoint = nullptr);

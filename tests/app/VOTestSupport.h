@@ -6,7 +6,6 @@
 
 #include "app/GameDoc.h"
 #include "app/VOWindow.h"
-#include "engine/BufferedDIB.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/VisualTestUtil.h"
@@ -22,7 +21,6 @@ class VOWindowFixture : public PlatformTest {
     for (CVOWindow* w : windows_) delete w;
     windows_.clear();
     delete doc_;
-    CBufferedDIB::SetScreenSize(1024, 768);  // tests may have changed it
     PlatformTest::TearDown();
   }
 

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/BufferedDIB.h"
 #include "tests/app/VOTestSupport.h"
 
 namespace {
@@ -141,7 +140,7 @@ TEST_F(VOWindowTest, ScrollsOverABufferedPictureLargerThanTheScreen) {
     }
   const std::string path = root_ + "/big.bmp";
   ASSERT_TRUE(source.SaveFile(path.c_str()));
-  CBufferedDIB::SetScreenSize(800, 600);
+  tavo::win::SetScreenMode(800, 600, false);
   CVOWindow* w = MakeWindow(400, 300, WS_HSCROLL | WS_VSCROLL);
   CDIB* picture = doc_->LoadBackgroundFile(path.c_str(), true, 0);
   ASSERT_NE(picture, nullptr);

@@ -6,6 +6,7 @@
 #include "engine/BufferedDIB.h"
 #include "engine/GameFile.h"
 #include "engine/Random.h"
+#include "platform/win/Window.h"
 #include "tests/engine/ImageTestUtil.h"
 #include "tests/support/TempFolder.h"
 
@@ -67,8 +68,11 @@ class CVirtualBmp : public CGameFile {
 
 class BufferedDIBTest : public ::testing::Test {
  protected:
-  void SetUp() override { CBufferedDIB::SetScreenSize(800, 600); }
-  void TearDown() override { CBufferedDIB::SetScreenSize(1024, 768); }
+  // The game screen a picture is loaded for (the window system starts at
+  // 800 x 600 and is left so).
+  static void Screen(int cx, int cy) { tavo::win::PrepareScreenMode(cx, cy, false); }
+  void SetUp() override { Screen(800, 600); }
+  void TearDown() override { Screen(800, 600); }
 
   // Every pixel of the view is the file's pixel of that point.
   static void ExpectViewMatches(CBufferedDIB& image) {
@@ -92,6 +96,16 @@ TEST_F(BufferedDIBTest, LoadsOnlyTheScreensView) {
   EXPECT_EQ(image.GetPixelAddress(800, 0), nullptr);
   EXPECT_EQ(image.GetPixelAddress(0, 600), nullptr);
   ExpectViewMatches(image);
+}
+
+TEST_F(BufferedDIBTest, TheViewIsAScreenfulOfTheGameScreen) {
+  for (const SIZE screen : {SIZE{1024, 768}, SIZE{800, 600}}) {
+    Screen(screen.cx, screen.cy);
+    CVirtualBmp file(2000, 1500);
+    CBufferedDIB image;
+    ASSERT_TRUE(image.ReadBMP(&file));
+    EXPECT_EQ(image.GetView(), (RECT{0, 0, screen.cx, screen.cy})) << screen.cx;
+  }
 }
 
 TEST_F(BufferedDIBTest, ScrollReadsOnlyWhatIsExposed) {
@@ -163,7 +177,7 @@ class CVirtualMap : public CVirtualBmp {
 };
 
 TEST_F(BufferedDIBTest, MapReadsTheCellsUnderTheView) {
-  CBufferedDIB::SetScreenSize(640, 480);
+  Screen(640, 480);
   CVirtualMap file(101, 43, 128, 64);
   CMapDIB map;
   MapGrid grid{101, 43, 128, 64, 0, nullptr};

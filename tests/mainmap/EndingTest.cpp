@@ -153,7 +153,9 @@ TEST_F(EndingTest, TwoPlayersInOfficerOrderAndTheRulerAsPlayer) {
   CBushou* g = Vassal(3, STATUS_TAISHU, 900, 90, 50, 50);  // the general
   CBushou* v = Vassal(20, STATUS_IPPAN, 100, 60, 95, 60);
   ruler_->SetPlayerIndex(1);
+  ruler_->TakePlayerSlot(1);
   v->SetPlayerIndex(0);
+  v->TakePlayerSlot(0);
   CEndingProcess p(nullptr);
   const auto log = RunToVerdict(p);
   EXPECT_EQ(p.m_rulerClass, 1);
@@ -175,6 +177,28 @@ TEST_F(EndingTest, TwoPlayersInOfficerOrderAndTheRulerAsPlayer) {
   const int fate = std::stoi(scenes[3].substr(6));
   EXPECT_TRUE(fate == 14 || fate == 15 || fate == 16) << scenes[3];
   EXPECT_EQ(Only(log, "bgm"), (std::vector<std::string>{"bgm 22"}));
+  // Each player reads his officer's chronology after its last entry, in
+  // slot order.
+  std::vector<std::string> chronologies;
+  for (const auto& line : doc_.presented.Lines())
+    if (line.rfind("chronology", 0) == 0) chronologies.push_back(line);
+  EXPECT_EQ(chronologies, (std::vector<std::string>{"chronology|20", "chronology|0"}));
+}
+
+TEST_F(EndingTest, IsolationWeighsEveryServingOfficerOfTheForce) {
+  CBushou* v = Vassal(20, STATUS_IPPAN, 100);
+  v->SetPlayerIndex(0);
+  v->TakePlayerSlot(0);
+  CBushou* free = doc_.MakeBushou(30, "F", STATUS_ZAIYA, nullptr, home_);
+  free->SetPlayerIndex(1);
+  free->TakePlayerSlot(1);
+  CEndingProcess p(nullptr);
+  p.SetForce(force_);
+  p.ClassifyRuler();
+  // A vassal of the force is one of its serving officers, and his bond
+  // with himself is the strongest there is.
+  EXPECT_FALSE(p.IsIsolated(v, 3000));
+  EXPECT_TRUE(p.IsIsolated(free, 3000));
 }
 
 TEST_F(EndingTest, EvaluateKeepsAtMostEightPlayers) {

@@ -175,6 +175,28 @@ TEST_F(MainMapViewTest, AChangeNoticeReachesEveryObjectOfItsType) {
   EXPECT_EQ(view->ReplaceVOs(8, (shown->GetId() + 1) % 54, 0), 0);
 }
 
+// A notice about the shown city makes the command panel the current player
+// officer's, whoever it spoke for before.
+TEST_F(MainMapViewTest, ACityNoticeGivesThePanelToThePlayersOfficer) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  std::vector<CBushou*> players;
+  for (int i = 0; i < 620 && players.size() < 2; ++i)
+    if (CBushou* b = data_->GetBushou(i); IsValidBushou(b) && b->IsActive()) players.push_back(b);
+  ASSERT_EQ(players.size(), 2u);
+  players[0]->SetPlayerIndex(0);
+  players[1]->SetPlayerIndex(1);
+  doc_->SetCurrentBushou(players[0]);
+  view->StartPlayerTurn(players[0]);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  EXPECT_EQ(view->GetLayout().commandOfficer, players[0]);
+  doc_->SetCurrentBushou(players[1]);
+  CToshi* shown = view->GetShownToshi();
+  ASSERT_TRUE(IsValidToshi(shown));
+  EXPECT_EQ(view->ReplaceVOs(8, shown->GetId(), 0), 1);
+  EXPECT_EQ(view->GetLayout().commandOfficer, players[1]);
+}
+
 TEST_F(MainMapViewTest, StepCityWrapsAndSkipsUnknownCities) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);

@@ -8,6 +8,7 @@
 #include "tests/support/PlatformTwins.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/AppServices.h"
 #include "ui/ColorCtrl.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
@@ -197,6 +198,32 @@ TEST_F(ControlsTest, ColorListDrawsItsItemsInItsColours) {
   EXPECT_EQ(ScreenAt(empty.x, empty.y), RGB(0, 66, 132));
   EXPECT_EQ(ScreenAt(first.x, first.y), RGB(0, 66, 132));
   list.UnsubclassWindow();
+}
+
+TEST_F(ControlsTest, ColorItemControlsAreSeeThroughUnlessOpaque) {
+  const ColorItemScheme see{RGB(248, 248, 248), RGB(0, 0, 0), RGB(248, 224, 0), 1, DT_SINGLELINE | DT_VCENTER, nullptr};
+  CColorListBox::SetDefaultColors(&see);
+  CColorComboBox::SetDefaultColors(&see);
+  CColorListBox list;
+  CColorComboBox combo;
+  CColorListBox::SetDefaultColors(nullptr);
+  CColorComboBox::SetDefaultColors(nullptr);
+  EXPECT_FALSE(list.IsOpaqueBrush());
+  EXPECT_FALSE(combo.IsOpaqueBrush());
+  list.SetBkColor(RGB(1, 2, 3), FALSE);  // paints although the mode says see-through
+  EXPECT_TRUE(list.IsOpaqueBrush());
+  list.SetBkMode(TRANSPARENT, FALSE);
+  EXPECT_FALSE(list.IsOpaqueBrush());
+  combo.SetBkMode(OPAQUE, FALSE);
+  EXPECT_TRUE(combo.IsOpaqueBrush());
+}
+
+TEST_F(ControlsTest, ExitUnregistersTheSliderAndGaugeClasses) {
+  WNDCLASS wc;
+  for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_TRUE(::GetClassInfo(nullptr, name, &wc)) << name;
+  dlg_.DestroyWindow();  // at exit no window of them is left
+  GameControlSetup().ClearControlSchemes();
+  for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_FALSE(::GetClassInfo(nullptr, name, &wc)) << name;
 }
 
 TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {

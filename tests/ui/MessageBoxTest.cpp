@@ -2,7 +2,9 @@
 // buttons carry the hook's texts and end it with the standard codes.
 #include <gtest/gtest.h>
 
+#include "app/TavoApp.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
 
 namespace {
@@ -126,6 +128,16 @@ TEST_F(MessageBoxTest, SoundFromTheHighWordOfHelp) {
   CGameMessageBox without(nullptr, "x", 0, 5, images, nullptr, 0, nullptr, 4312);
   EXPECT_EQ(withSound.GetSound(), 5);
   EXPECT_EQ(without.GetSound(), -1);
+}
+
+TEST_F(MessageBoxTest, TheHookPassesTheCallersHelpOn) {
+  // A box asked for with a help id plays the sound its high word asks for.
+  int sound = 0;
+  WhenIdle({[&sound] { sound = ActiveBox()->GetSound(); }, Click(IDOK)});
+  GameMessageBoxRequest request{"x", 0, nullptr, nullptr, 4312, POINT{-1, -1}};
+  request.help = 0x10005;
+  EXPECT_EQ(GameAppWindows().ShowMessageBox(request), IDOK);
+  EXPECT_EQ(sound, 5);
 }
 
 TEST_F(MessageBoxTest, ButtonTextsAreFormatsWithoutArguments) {
