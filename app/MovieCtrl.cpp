@@ -1,6 +1,8 @@
 #include "app/MovieCtrl.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 
 #include "app/GameDoc.h"
 #include "platform/backend/Backend.h"
@@ -52,6 +54,12 @@ CMovieCtrl::~CMovieCtrl() {
   m_device.Close();
 }
 
+void SayMovieFailure(const std::string& path, const std::string& why) {
+  static std::set<std::string> told;
+  if (told.insert(path).second)
+    std::fprintf(stderr, "tavo: the movie %s cannot be played: %s\n", path.c_str(), why.empty() ? "?" : why.c_str());
+}
+
 BOOL CMovieCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (!RegisterMovieCtrlClass()) return FALSE;
   // The low word carries the control's options; the window keeps the rest.
@@ -66,8 +74,12 @@ BOOL CMovieCtrl::Open(const char* fileName) {
   // sound) without its pictures.
   m_device.SetPicturesWanted(tavo::backend::Get().ShowsPictures());
   bool opened = false;
-  for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) opened = m_device.Open(fileName);
-  if (!opened) return FALSE;
+  std::string why;
+  for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) opened = m_device.Open(fileName, &why);
+  if (!opened) {
+    SayMovieFailure(fileName, why);
+    return FALSE;
+  }
   m_open = 1;
   if (m_playFlags & kClientRect) GetClientRect(&m_destination);
   Layout();

@@ -5,9 +5,14 @@
 // size its layout asks for, on black; a timer steps the device on the
 // program's clock.
 #include <memory>
+#include <string>
 
 #include "platform/media/MovieDevice.h"
 #include "platform/mfc/Wnd.h"
+
+// Says on standard error, once for each file, that a movie cannot be played
+// and why: the game goes on without it.
+void SayMovieFailure(const std::string& path, const std::string& why);
 
 class CMovieCtrl : public CWnd {
   DECLARE_DYNCREATE(CMovieCtrl)

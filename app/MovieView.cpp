@@ -1,5 +1,7 @@
 #include "app/MovieView.h"
 
+#include <sys/stat.h>
+
 #include "app/GameDoc.h"
 #include "app/MainFrame.h"
 #include "app/MovieCtrl.h"
@@ -77,11 +79,15 @@ void CTavoMovieView::OnBeforeLeave() {
 // ---- finding the file ----
 
 namespace {
+// A file of that name that is there and does not open (a folder, a FIFO, a
+// dangling link, no permission) is said; one that is not there is not.
 bool Opens(const std::string& name) {
   CGameFile file;
-  if (!file.Open(name.c_str(), CGameFile::modeRead)) return false;
-  file.Close();
-  return true;
+  if (file.Open(name.c_str(), CGameFile::modeRead)) return true;
+  const std::string path = ResolveGameFileName(name.c_str(), false);
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0) SayMovieFailure(path, file.GetErrorText());
+  return false;
 }
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/AppWindows.h"
 #include "app/ApplicationServices.h"
@@ -507,7 +509,12 @@ BOOL CTavoApp::RunLauncher() {
 
 void CTavoApp::CheckUserFolder() {
   const std::string folder = tavo::sys::UserFolder();
-  tavo::sys::RemoveStaleTemporaryFiles(folder);
+  // The files the game writes in its folder by fixed names; a file the player
+  // names (a chronology) has its leftovers swept by its next writer.
+  static const std::vector<std::string> kOwnFiles = {
+      "D_Save??.gd", "SaveTemp.GD",   "D_Camp??.gd",       "MDBUSHOU.gd",  "N?Data.gd",
+      "N?Text.gd",   "N?????.gd.bad", kUserReportFileName, "registry.ini", "write-check"};
+  tavo::sys::RemoveStaleTemporaryFiles(folder, kOwnFiles);
   tavo::sys::WriteFailure failure = tavo::sys::WriteFailure::None;
   std::string error;
   if (tavo::sys::CheckFolderWritable(folder, &failure, &error)) return;

@@ -428,7 +428,11 @@ bool CGraphicManager::Init() {
       // cannot be opened (not a file, no permission) does.
       struct stat st{};
       const std::string path = ResolveGameFileName(kPaletteFileNames[i], false);
-      if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) continue;
+      if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        std::fprintf(stderr, "tavo: %s is missing: the pictures of palette %d are drawn without their colours\n",
+                     path.c_str(), i);
+        continue;
+      }
       m_error = file.GetErrorText().empty() ? path + ": cannot be opened" : file.GetErrorText();
       ok = false;
       break;
@@ -449,6 +453,18 @@ bool CGraphicManager::Init() {
       ok = false;
       break;
     }
+    // A file with no picture leaves whole screens blank: the start stops and
+    // says so. One that lacks only some goes on, said once; a missing
+    // picture is drawn as nothing.
+    const int needed = row->lastId - row->firstId + 1;
+    if (file->GetCount() == 0 && needed > 0) {
+      m_error = file->GetFilePath() + ": has no picture (its row needs " + std::to_string(needed) + ")";
+      ok = false;
+      break;
+    }
+    if (file->GetCount() < needed)
+      std::fprintf(stderr, "tavo: %s holds %d of its %d pictures: the others are drawn as nothing\n",
+                   file->GetFilePath().c_str(), file->GetCount(), needed);
     m_files.push_back(std::move(file));
   }
   if (ok) ok = AllocateCache();

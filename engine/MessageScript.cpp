@@ -1,8 +1,11 @@
 #include "engine/MessageScript.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "engine/EngineAlerts.h"
 #include "engine/EngineServices.h"
@@ -71,6 +74,24 @@ BOOL CMessageScript::Open(int highestBlock, LONG blockArea, LONG bufferSize) {
   if (!opened || blockArea < 2 || bufferSize <= blockArea + 2 || file_.GetEntryCount() < 1 ||
       file_.GetEntrySize(0) > static_cast<DWORD>(blockArea) || file_.GetEntrySize(0) < 2) {
     error_ = !opened ? file_.GetError() : fileName_ + ": the first block is missing or does not fit";
+    file_.Close();
+    Alert(kOpenFailed);
+    return FALSE;
+  }
+  // A damaged file is refused by name here rather than found out text by
+  // text: it must carry the archive mark, and every block the block area
+  // can take must unpack whole (one too large stays unknown, as before).
+  std::string damage;
+  if (!file_.HasMark()) damage = ": not a message archive (no archive mark)";
+  const int lastBlock = std::min(std::clamp(highestBlock, 0, 255), file_.GetEntryCount() - 1);
+  const DWORD room = static_cast<DWORD>(bufferSize - blockArea);
+  for (int b = 1; damage.empty() && b <= lastBlock; ++b) {
+    std::vector<BYTE> bytes;
+    if (file_.GetEntrySize(b) <= room && file_.ReadEntry(b, bytes, room) != file_.GetEntrySize(b))
+      damage = ": block " + std::to_string(b) + ": " + file_.GetError();
+  }
+  if (!damage.empty()) {
+    error_ = file_.GetFilePath() + damage;
     file_.Close();
     Alert(kOpenFailed);
     return FALSE;
@@ -197,6 +218,7 @@ const char* CMessageScript::BuildText(DWORD id) {
   if (!IsOpen()) return EmptyText();
   const DWORD id16 = id & 0xFFFF;
   stop_ = false;
+  textFailed_ = false;
   FindMessage(id16);
   depth_ = 0;
   calls_ = 0;
@@ -205,6 +227,7 @@ const char* CMessageScript::BuildText(DWORD id) {
     Run();
   } catch (const ScriptError&) {
     std::snprintf(output_.get(), kOutputSize, kErrorText, static_cast<int>(id16));
+    textFailed_ = true;
   }
   ResetParams();
   return output_.get();

@@ -47,6 +47,8 @@ class CMessageScript {
   // The text of message id (low 16 bits); valid until the next text of this
   // object. Before Open: the shared empty text.
   const char* BuildText(DWORD id);
+  // Whether the last BuildText ended in the error text.
+  bool LastTextFailed() const { return textFailed_; }
   // TRUE when the file holds message id (low 16 bits).
   BOOL HasMessage(DWORD id);
   // Runs message id for its result register (command R).
@@ -96,6 +98,7 @@ class CMessageScript {
   std::string fileName_;
 
   std::string error_;
+  bool textFailed_ = false;
   CPackedFile file_;
   CHeapBuffer heap_;
   const BYTE* code_ = nullptr;  // the heap buffer's bytes

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/text/Big5.h"
+
 namespace tavo::tool {
 
 namespace {
@@ -48,6 +50,16 @@ bool Utf8ToBig5(std::string_view utf8, std::string& big5, std::string* bad) {
     *bad = std::string(utf8.substr(done, n));
   }
   return false;
+}
+
+std::string_view CutBig5Text(std::string_view big5, std::size_t bytes) {
+  std::size_t n = 0;
+  while (n < big5.size()) {
+    const std::size_t k = text::CharLength(big5.data() + n, big5.size() - n);
+    if (n + k > bytes) break;
+    n += k;
+  }
+  return big5.substr(0, n);
 }
 
 std::string Big5ToUtf8(std::string_view big5) {

@@ -10,5 +10,8 @@ namespace tavo::tool {
 bool Utf8ToBig5(std::string_view utf8, std::string& big5, std::string* bad = nullptr);
 // Bytes that are not Big5 become '?'.
 std::string Big5ToUtf8(std::string_view big5);
+// The first characters of a Big5 text that fit in `bytes` bytes: a cut never
+// splits a double-byte character.
+std::string_view CutBig5Text(std::string_view big5, std::size_t bytes);
 
 }  // namespace tavo::tool

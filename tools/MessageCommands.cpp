@@ -52,7 +52,8 @@ int MsgCommand(std::span<const std::string> args) {
   EngineServices().alerts = kept;
   CMessageManager manager(path.c_str());
   if (!manager.Open(info.highestBlock, kMessageBlockArea, kMessageBufferSize)) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), Big5ToUtf8(g_alert).c_str());
+    const std::string why = manager.GetError().empty() ? "" : " (" + manager.GetError() + ")";
+    std::fprintf(stderr, "%s: %s%s\n", path.c_str(), Big5ToUtf8(g_alert).c_str(), why.c_str());
     return 1;
   }
   const DWORD low = static_cast<DWORD>(id & 0xFFFF);
@@ -60,7 +61,12 @@ int MsgCommand(std::span<const std::string> args) {
     std::fprintf(stderr, "%s: no message %lu\n", path.c_str(), id & 0x7FFFFFFFul);
     return 1;
   }
-  std::printf("%s\n", Big5ToUtf8(manager.BuildText(low)).c_str());
+  const std::string text = Big5ToUtf8(manager.BuildText(low));
+  if (manager.LastTextFailed()) {
+    std::fprintf(stderr, "%s: message %lu cannot be read: %s\n", path.c_str(), id & 0x7FFFFFFFul, text.c_str());
+    return 1;
+  }
+  std::printf("%s\n", text.c_str());
   return 0;
 }
 

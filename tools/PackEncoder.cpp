@@ -204,8 +204,7 @@ Bytes PackArchive(std::span<const Bytes> entries) {
   const std::size_t n = entries.size();
   const std::size_t tableEnd = packed::kFirstDataOffset + packed::kEntrySize * n;
   Bytes out(tableEnd, 0);
-  static const char kTag[] = "TAVO PACK 1";
-  std::memcpy(out.data(), kTag, sizeof kTag - 1);
+  std::memcpy(out.data(), packed::kMark, packed::kMarkSize);
   std::copy(dict.begin(), dict.end(), out.begin() + packed::kDictionaryOffset);
   if (n == 0) {
     // The reader takes the count from where entry 0's data would start.

@@ -86,7 +86,7 @@ std::string CheckFieldMaps(CGameData& d) {
 
 int Fail(CSoakRun& run, const std::string& why) {
   std::fprintf(stderr, "sim: %s\n", why.c_str());
-  for (const std::string& line : run.Display().LastLines()) std::fprintf(stderr, "  %s\n", line.c_str());
+  for (const std::string& line : run.Display().LastLines()) std::fprintf(stderr, "  %s\n", Big5ToUtf8(line).c_str());
   return 1;
 }
 
@@ -181,7 +181,7 @@ int RunSim(std::span<const std::string> args) {
                   r->GetYear(), r->GetMonth());
   }
   std::printf("%ld months, %zu kinds of line told\n", run.monthsRun, run.Display().counts.size());
-  for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, line.c_str());
+  for (const auto& [line, count] : run.Display().counts) std::printf("%8ld  %s\n", count, Big5ToUtf8(line).c_str());
   PrintPlans(run);
   // Asked for, a century of play must still leave a peopled world: active
   // officers, and two forces unless one of them has taken the land.

@@ -10,6 +10,7 @@
 #include "turn/TurnServices.h"
 #include "war/WarManager.h"
 #include "war/road/WarPhaseMakers.h"
+#include "tools/Big5.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -147,7 +148,7 @@ std::string SoakKind(const std::string& kind) { return kind == "yesno" || kind =
 void CSoakDisplay::OnRecorded(const PresentedEntry& entry) {
   // Numbers and names vary; the kind and the head of a line are what it
   // tells, whoever says it.
-  ++counts[(SoakKind(entry.kind) + ": " + entry.text.value_or("")).substr(0, 40)];
+  ++counts[std::string(CutBig5Text(SoakKind(entry.kind) + ": " + entry.text.value_or(""), 40))];
 }
 
 std::vector<std::string> CSoakDisplay::LastLines() const {

@@ -2,12 +2,14 @@
 
 #include <pwd.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "platform/sys/Files.h"
 #include "platform/win/Window.h"
@@ -93,6 +95,52 @@ bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool roo
     return false;
   }
   return true;
+}
+
+// Whether the install's own files (the [Files] list) hold a file named `name`:
+// a font or an icon the install placed outside its root is one it brought.
+bool InstallHolds(const UninstallInfo& info, const std::string& name) {
+  for (const std::string& file : info.files) {
+    const std::size_t slash = file.rfind('/');
+    if (file.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0) return true;
+  }
+  return false;
+}
+
+// Whether the menu entry at `parts` is one the install wrote: it runs a
+// program inside the install root. Another program's entry of the same name
+// stays.
+bool IsInstallMenuEntry(const SafeFolder& menu, const std::vector<std::string>& parts, const std::string& root) {
+  const int fd = menu.OpenFile(parts);
+  if (fd < 0) return false;
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; text.size() < (64u << 10) && (n = ::read(fd, buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
+  ::close(fd);
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.rfind("Exec=", 0) != 0) continue;
+    line.erase(0, 5);
+    if (!line.empty() && line[0] == '"') line.erase(0, 1);
+    if (line.rfind(root + "/", 0) == 0) return true;
+  }
+  return false;
+}
+
+// The folder on the way to `parts` below `root` that is a link or not a
+// folder: what a refusal names, once for all the files below it.
+std::string RefusingFolder(const std::string& root, const std::vector<std::string>& parts) {
+  std::string path = root;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    path += "/" + parts[i];
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return path;
+  }
+  return path;
 }
 
 void RemoveEudcFont(const UninstallInfo& info, UnlurnUi& ui) {
@@ -237,19 +285,28 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi&
 void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
   const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
+  // A linked folder (Music/, Help/) refuses every file below it: it is named
+  // once, not once a file.
+  std::set<std::string> refusedFolders;
   for (const std::string& path : info.files) {
     if (!InsideRoot(places, path, false, parts, ui)) continue;
     const SafeFolder::Outcome outcome = root.RemoveFile(parts);
-    if (outcome == SafeFolder::Outcome::Refused)
-      TellOutside(ui, path);
-    else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts))
+    if (outcome == SafeFolder::Outcome::Refused) {
+      const std::string folder = RefusingFolder(places.installRoot, parts);
+      if (refusedFolders.insert(folder).second) TellOutside(ui, folder);
+    } else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts)) {
       Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
+    }
   }
   std::vector<std::string> folders = info.directories;
   if (info.addDir) folders.push_back(*info.addDir);
   for (const std::string& path : folders) {
     if (!InsideRoot(places, path, true, parts, ui)) continue;
-    if (root.RemoveFolder(parts) == SafeFolder::Outcome::Refused) TellOutside(ui, path);
+    if (root.RemoveFolder(parts) != SafeFolder::Outcome::Refused) continue;
+    const std::string folder = NoSlash(path);
+    if (!refusedFolders.count(folder) && !refusedFolders.count(RefusingFolder(places.installRoot, parts)))
+      TellOutside(ui, path);
+    refusedFolders.insert(folder);
   }
   // Shared libraries are never removed; those still present are named.
   std::vector<std::string> shared;
@@ -262,7 +319,13 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
     for (const std::string& path : shared) text += path + "\n";
     Tell(ui, text, MB_ICONINFORMATION);
   }
-  for (const std::string& file : info.fontFiles) RemoveFont(places, file, ui);
+  for (const std::string& file : info.fontFiles) {
+    // Only a font the install brought: another program's of the same name stays.
+    if (IsSingleName(file) && !InstallHolds(info, file))
+      TellOutside(ui, file);
+    else
+      RemoveFont(places, file, ui);
+  }
 }
 
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
@@ -281,6 +344,10 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
     }
     const std::vector<std::string> parts =
         grouped ? std::vector<std::string>{*info.menuGroup, name} : std::vector<std::string>{name};
+    if (menu.HasFile(parts) && menu.OpensForReading(parts) && !IsInstallMenuEntry(menu, parts, places.installRoot)) {
+      TellOutside(ui, item);
+      continue;
+    }
     if (menu.RemoveFile(parts) == SafeFolder::Outcome::Failed && menu.OpensForReading(parts))
       ui.Box(Format(texts::kCannotDeleteMenu, item.c_str(), kMenuEntryExtension), Big5(texts::kMenuErrorCaption),
              MB_OK | MB_ICONERROR);
@@ -296,7 +363,12 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, Unlur
   for (const std::string& icon : info.icons) {
     // A path below the icon folder, given relative to it.
     const std::string path = places.iconsFolder + "/" + icon;
-    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty()) {
+    // An application icon named after a program of the install.
+    const std::string base = icon.substr(icon.rfind('/') + 1);
+    const std::size_t dot = base.rfind('.');
+    const std::string stem = dot == std::string::npos ? std::string() : base.substr(0, dot);
+    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty() ||
+        stem.empty() || !InstallHolds(info, stem)) {
       TellOutside(ui, icon);
       continue;
     }

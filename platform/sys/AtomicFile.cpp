@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -368,7 +369,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size
   return ok;
 }
 
-int RemoveStaleTemporaryFiles(const std::string& folder) {
+int RemoveStaleTemporaryFiles(const std::string& folder, const std::vector<std::string>& targets) {
   std::string dirPath = folder.empty() ? std::string("./") : folder;
   if (dirPath.back() != '/') dirPath += '/';
   DIR* dir = ::opendir(dirPath.c_str());
@@ -377,7 +378,14 @@ int RemoveStaleTemporaryFiles(const std::string& folder) {
   while (dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     if (!IsTemporaryName(name)) continue;
-    if (RemoveIfUnheld(dirPath + name)) ++removed;
+    // The name of the file the temporary was to become: only a file this
+    // program writes has its leftovers swept; another program's are its own.
+    const std::size_t n = name.size();
+    const bool dotted = name[0] == '.' && name.compare(n - 11, 5, ".tmp-") == 0;
+    const std::string target = dotted ? name.substr(1, n - 12) : name.substr(0, n - 10);
+    const bool ours = std::any_of(targets.begin(), targets.end(),
+                                  [&](const std::string& pattern) { return WildcardMatch(pattern, target); });
+    if (ours && RemoveIfUnheld(dirPath + name)) ++removed;
   }
   ::closedir(dir);
   return removed;

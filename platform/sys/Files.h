@@ -124,9 +124,11 @@ class AtomicFile {
 };
 
 // The temporary files a writer leaves when it is killed part way, removed
-// from `folder` (not its subfolders) unless a live writer still holds them.
-// Returns how many were removed.
-int RemoveStaleTemporaryFiles(const std::string& folder);
+// from `folder` (not its subfolders) unless a live writer still holds them:
+// only those of the files `targets` names (wildcards, see WildcardMatch), so
+// another program's temporaries in a shared folder stay. Returns how many
+// were removed.
+int RemoveStaleTemporaryFiles(const std::string& folder, const std::vector<std::string>& targets);
 // Whether the game can write in `folder` (a file is made and removed there);
 // false with the failure when it cannot.
 bool CheckFolderWritable(const std::string& folder, WriteFailure* failure = nullptr, std::string* error = nullptr);

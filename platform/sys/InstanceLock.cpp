@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "platform/sys/Files.h"
 #include "platform/sys/SignalWake.h"
@@ -33,14 +36,44 @@ std::string LockPath(const std::string& className) {
   for (char c : className) safe += ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) ? c : '_';
   return ConfigFolder() + safe + ".lock";
 }
+
+// Opens the lock file itself, never what a link in its place names: the lock
+// is written (truncated, a pid put in it) and its pid is signalled, so a link
+// to a player's file or a FIFO must not stand in for it. -1 when the name is
+// not a plain file; `refused` then says why.
+int OpenLockFile(const std::string& path, int flags, std::string& refused) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    if (errno == ELOOP) refused = "it is a symbolic link";
+    return -1;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refused = "it is not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Said once for each lock name: a second window or a probe meets it again.
+void TellRefusedOnce(const std::string& path, const std::string& why) {
+  static std::set<std::string> told;
+  if (why.empty() || !told.insert(path).second) return;
+  std::fprintf(stderr, "tavo: the instance lock %s is not used: %s\n", path.c_str(), why.c_str());
+}
 }  // namespace
 
 bool AcquireInstanceLock(const std::string& className) {
   if (Held().count(className)) return true;
   std::string path = LockPath(className);
   CreateFolders(ConfigFolder());
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  std::string refused;
+  int fd = OpenLockFile(path, O_RDWR | O_CREAT, refused);
+  if (fd < 0) {
+    TellRefusedOnce(path, refused);
+    return false;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return false;
@@ -69,8 +102,13 @@ void ReleaseInstanceLock(const std::string& className) {
 
 int ProbeInstanceLock(const std::string& className) {
   if (Held().count(className)) return 0;
-  int fd = ::open(LockPath(className).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
+  const std::string path = LockPath(className);
+  std::string refused;
+  int fd = OpenLockFile(path, O_RDONLY, refused);
+  if (fd < 0) {
+    TellRefusedOnce(path, refused);
+    return 0;
+  }
   int holder = 0;
   if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
     char buf[32] = {};

@@ -474,6 +474,8 @@ void ReloadRegistry() {
   Store& s = GetStore();
   s.Flush();
   s.loaded = false;
+  // The store read next is a new one: a failure to write it is told anew.
+  s.writeFailureTold = false;
 }
 
 void DeferRegistryWrites(bool on) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -214,13 +215,21 @@ const std::vector<OpeningLine>& Opening(int battle) {
 
 // ============================================================ set-up
 
+namespace {
+// A battle's compiled script: the one the campaign page compiled into the
+// user folder, else the data's own.
+std::string CompiledScriptPath(const char* compiled) {
+  return tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), compiled).value_or(compiled);
+}
+}  // namespace
+
 bool LoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
   CSenjutsuBattle* b = Battle(battle);
   if (!b) return false;
   // The text is what a player edits; the compiled file stands in when the
   // data has no text. Nothing is written.
   if (record.LoadAndRun(TextScriptName(b->GetScriptFile()).c_str())) return true;
-  return record.LoadAndRun(b->GetScriptFile());
+  return record.LoadAndRun(CompiledScriptPath(b->GetScriptFile()).c_str());
 }
 
 bool CompileAndLoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
@@ -230,16 +239,26 @@ bool CompileAndLoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
   const std::string text = TextScriptName(compiled);
   const std::string textPath = ResolveGameFileName(text.c_str(), false);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(textPath, error)) return record.LoadAndRun(compiled);
-  // The compiled file goes beside its text, where the reader finds it.
-  const std::string folder = std::filesystem::path(textPath).parent_path().string() + "/";
-  const std::string target = tavo::sys::FindFileNoCase(folder, compiled).value_or(folder + compiled);
+  if (!std::filesystem::is_regular_file(textPath, error))
+    return record.LoadAndRun(CompiledScriptPath(compiled).c_str());
+  // The data folder is only read (an install may not be written at all): the
+  // compiled file goes to the user folder, where the reader looks first.
+  const std::string target = tavo::sys::UserFilePath(compiled);
   std::string reason;
   if (record.Compile(target.c_str(), textPath.c_str(), &reason)) return record.LoadAndRun(target.c_str());
-  std::fprintf(stderr, "tavo: %s is not compiled: %s\n", text.c_str(), reason.c_str());
-  // A text that does not parse leaves the old compiled file to run; one
+  // A text that does not parse leaves the last compiled file to run; one
   // that does, but could not be written, runs compiled in memory.
-  return record.LoadAndRun(textPath.c_str()) || record.LoadAndRun(compiled);
+  const std::string fallback = CompiledScriptPath(compiled);
+  const bool inMemory = record.LoadAndRun(textPath.c_str());
+  const bool ok = inMemory || record.LoadAndRun(fallback.c_str());
+  // The page compiles every time it opens: each text is told of once.
+  static std::set<std::string> told;
+  if (!told.insert(textPath).second) return ok;
+  const std::string used = inMemory ? std::string("the text is run as it stands")
+                           : ok     ? "the compiled " + ResolveGameFileName(fallback.c_str(), false) + " is used"
+                                    : std::string("the battle cannot be set up");
+  std::fprintf(stderr, "tavo: %s is not compiled (%s); %s\n", textPath.c_str(), reason.c_str(), used.c_str());
+  return ok;
 }
 
 bool CanStartSenjutsuBattle(const CSenjutsuMapData& record, const CBushou* officer) {

@@ -186,9 +186,29 @@ TEST_P(BrokenMovieTest, EndsInBoundedTime) {
   const auto& broken = tavo::test::BrokenMovies().at(static_cast<std::size_t>(GetParam()));
   ASSERT_EQ(broken.name, tavo::test::BrokenMovieNames().at(static_cast<std::size_t>(GetParam())));
   UseMovies({{"Movie/opening.avi", broken.bytes}});
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(Start({"/MW", "/M800"})) << broken.name;
   EXPECT_LE(TimeToTitle(8000), 6000u) << broken.name;
   EXPECT_EQ(Exit(), 0);
+  // A file the device refuses is named once, with why.
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (broken.opens == 0) {
+    const std::string line = "/Movie/opening.avi cannot be played: ";
+    EXPECT_NE(said.find(line), std::string::npos) << broken.name << ": " << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << said;
+  }
+}
+
+// Something that is not a movie file in its place is named, and the title follows.
+TEST_F(MovieTest, AFolderInPlaceOfTheMovieIsNamed) {
+  UseMovies({});
+  std::filesystem::create_directories(std::filesystem::path(root_) / "moviedata/Movie/opening.avi");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  EXPECT_LT(TimeToTitle(1000), 1000u);
+  EXPECT_EQ(Exit(), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("/Movie/opening.avi cannot be played"), std::string::npos) << said;
 }
 INSTANTIATE_TEST_SUITE_P(Files, BrokenMovieTest,
                          ::testing::Range(0, static_cast<int>(tavo::test::BrokenMovieNames().size())),

@@ -408,10 +408,15 @@ TEST_F(ShellTest, TheUserFolderNeitherShadowsTheDataNorKeepsStaleTemporaryFiles)
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "m_msg.GD", std::string("damaged copy")));
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + ".D_Save01.gd.tmp-Ab12Cd", std::string("killed save")));
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Save02.gd.tmpXy34Zw", std::string("older kind")));
+  // A shared folder: another program's temporaries are not the game's to sweep.
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "letter.tmp2024ab", std::string("a letter")));
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + ".budget.xls.tmp-Q1Q2Q3", std::string("a sheet")));
   EXPECT_TRUE(Start({"/MW"}));
   EXPECT_NE(app_->GetMessageManager(), nullptr);
   EXPECT_FALSE(tavo::sys::FileExists(home + ".D_Save01.gd.tmp-Ab12Cd"));
   EXPECT_FALSE(tavo::sys::FileExists(home + "D_Save02.gd.tmpXy34Zw"));
+  EXPECT_TRUE(tavo::sys::FileExists(home + "letter.tmp2024ab"));
+  EXPECT_TRUE(tavo::sys::FileExists(home + ".budget.xls.tmp-Q1Q2Q3"));
   EXPECT_EQ(Exit(), 0);
 }
 

@@ -119,6 +119,8 @@ TEST_F(GraphicManagerTest, BadOrMissingImageFilesFailTheStart) {
       {"size is not width x height", [](std::vector<BYTE>& b) { b[8] = 5; }},
       {"width not a multiple of 4", [](std::vector<BYTE>& b) { b[12] = 2, b[16] = 2, b[8] = 4; }},
       {"short table", [](std::vector<BYTE>& b) { b.resize(10); }},
+      {"no picture (four zero bytes)", [](std::vector<BYTE>& b) { b.assign(4, 0); }},
+      {"no picture (zeros all through)", [](std::vector<BYTE>& b) { std::fill(b.begin(), b.end(), 0); }},
   };
   for (auto& c : cases) {
     Build({});
@@ -164,6 +166,24 @@ TEST_F(GraphicManagerTest, DamagedPalettesFailTheStartAndAMissingOneDoesNot) {
     EXPECT_NE(error.find("P_M5MMap.gd"), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
   }
+}
+
+// Where the game can still draw its screens it starts, and says once which
+// file lacks pictures or a palette; a picture past the file's end is none.
+TEST_F(GraphicManagerTest, AFileShortOfPicturesOrAMissingPaletteIsSaidOnceAndTheStartGoesOn) {
+  g_files["G_SG.gd"] = MakeGraphicFileBytes({imagetest::Pattern(1820, 4, 1), imagetest::Pattern(1821, 4, 1)});
+  g_files.erase("P_M5MMap.gd");
+  imagetest::WriteDataFolder();
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(InitGraphicManager());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_NE(said.find("G_SG.gd holds 2 of its 45 pictures"), std::string::npos) << said;
+  EXPECT_NE(said.find("P_M5MMap.gd is missing"), std::string::npos) << said;
+  EXPECT_NE(GetImageBits(1821), nullptr);
+  EXPECT_EQ(GetImageBits(1822), nullptr);
+  SIZE s;
+  EXPECT_EQ(GetImageSize(&s, 1864), (SIZE{0, 0}));
 }
 
 TEST_F(GraphicManagerTest, CacheCapacityStepsDownAndFailsBelowTwoMegabytes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,6 +49,7 @@ void PutBE(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
 std::vector<unsigned char> MakeArchive(const std::vector<Bytes>& entries) {
   std::vector<unsigned char> b(276 + 12 * entries.size() + 8, 0);
   b.resize(276 + 12 * entries.size());
+  std::copy(packed::kMark, packed::kMark + packed::kMarkSize, b.begin());
   for (int c = 0; c < 256; ++c) b[16 + c] = static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto packed = PackLiterals(entries[i]);
@@ -295,8 +297,10 @@ TEST_F(MessageScriptTest, RunawayTextsEndWithTheErrorText) {
   ASSERT_TRUE(m);
   EXPECT_STREQ(m->BuildText(1007),
                "‧ErrorCode[1007]‧‧");
+  EXPECT_TRUE(m->LastTextFailed());
   // After 1,000 jumps the command is ignored and its id bytes are read on.
   EXPECT_EQ(std::string(m->BuildText(17)), "!");
+  EXPECT_FALSE(m->LastTextFailed());
 }
 
 TEST_F(MessageScriptTest, ObjectParameters) {
@@ -389,6 +393,39 @@ TEST_F(MessageScriptTest, BadFilesAreRefused) {
   CMessageManager unnamed("");
   EXPECT_FALSE(unnamed.Open(0, 5495, 0x10000));
   EXPECT_STREQ(unnamed.BuildText(0), "");
+}
+
+// A damaged archive is refused when opened, by name and reason, rather than
+// giving error texts or garbled ones later.
+TEST_F(MessageScriptTest, ADamagedArchiveIsRefusedByNameWhenOpened) {
+  const std::vector<Bytes> blocks = {MakeBlock({{0, "zero"}}), MakeBlock({{0, "one"}}), MakeBlock({{0, "two"}})};
+  const struct {
+    const char* what;
+    void (*spoil)(std::vector<unsigned char>&);
+    const char* reason;
+  } cases[] = {
+      {"the header overwritten", [](std::vector<unsigned char>& b) { std::fill(b.begin(), b.begin() + 24, 0x41); },
+       "no archive mark"},
+      {"block 2's data cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 4); }, "block 2"},
+      {"block 1 claiming more than its data", [](std::vector<unsigned char>& b) { b[276 + 12 + 3] += 40; }, "block 1"},
+  };
+  for (const auto& c : cases) {
+    auto bytes = MakeArchive(blocks);
+    c.spoil(bytes);
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    g_lastAlert.clear();
+    CMessageManager m(path_.c_str());
+    EXPECT_FALSE(m.Open(2, 5495, 0x10000)) << c.what;
+    EXPECT_EQ(g_lastAlert, "無法打開訊息檔案。") << c.what;
+    EXPECT_NE(m.GetError().find(path_), std::string::npos) << c.what << ": " << m.GetError();
+    EXPECT_NE(m.GetError().find(c.reason), std::string::npos) << c.what << ": " << m.GetError();
+  }
+  // Blocks past the highest the game reads are not its concern.
+  auto bytes = MakeArchive(blocks);
+  bytes.resize(bytes.size() - 4);
+  std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  CMessageManager first(path_.c_str());
+  EXPECT_TRUE(first.Open(1, 5495, 0x10000));
 }
 
 TEST_F(MessageScriptTest, StartUpOpensBothFilesOrNeither) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/mfc/File.h"
@@ -256,15 +257,20 @@ TEST_F(SysFiles, StaleTemporaryFilesOfKilledWritersAreRemovedButALiveWritersAreK
   faults.crashes = 1;
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "D_Save02.gd", std::string("killed part way")));
   WriteText(home + "D_Save03.gd.tmpAb3xYz", "left by an older version");
-  WriteText(home + "notes.tmp", "not ours");
-  WriteText(home + ".hidden.tmp-short", "not ours either");
+  // Another program's files in a shared folder, temporaries or not.
+  const std::vector<std::string> others = {"notes.tmp", ".hidden.tmp-short", "letter.tmp2024ab",
+                                           ".budget.xls.tmp-Q1Q2Q3", ".D_Save02.gd.bak.tmp-Q1Q2Q3"};
+  for (const std::string& name : others) WriteText(home + name, "not ours");
   tavo::sys::AtomicFile live;
   ASSERT_TRUE(live.Open(home + "D_Save04.gd"));
-  ASSERT_EQ(Listing(home).size(), 6u);
+  ASSERT_EQ(Listing(home).size(), 4u + others.size());
 
-  EXPECT_EQ(tavo::sys::RemoveStaleTemporaryFiles(home), 2);
+  EXPECT_EQ(tavo::sys::RemoveStaleTemporaryFiles(home, {"D_Save??.gd", "registry.ini"}), 2);
   const std::string liveTemp = fs::path(live.TempPath()).filename().string();
-  EXPECT_EQ(Listing(home), (std::vector<std::string>{liveTemp, ".hidden.tmp-short", "D_Save02.gd", "notes.tmp"}));
+  std::vector<std::string> kept = others;
+  kept.insert(kept.end(), {liveTemp, "D_Save02.gd"});
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Listing(home), kept);
   EXPECT_EQ(ReadText(home + "D_Save02.gd"), "saved");
   ASSERT_TRUE(live.Write("ok", 2));
   EXPECT_TRUE(live.Commit());
@@ -719,6 +725,40 @@ TEST_F(SysInstance, ARaiseRequestWakesTheWaitForInputOnce) {
   EXPECT_TRUE(tavo::sys::TakeRaiseRequest());
   EXPECT_FALSE(tavo::sys::TakeRaiseRequest());
   tavo::sys::ReleaseInstanceLock("TavoWakeTest");
+}
+
+// The lock file is truncated and given a pid, and its pid is signalled: a
+// link or a FIFO in its place is refused, and what a link names is left alone.
+TEST_F(SysInstance, ALinkOrFifoInPlaceOfTheLockIsRefusedAndWhatItNamesIsUntouched) {
+  const std::string lock = root_ + "/home/TavoLinkTest.lock";
+  const std::string players = root_ + "/players-file.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a link to a player's file", [&] { WriteText(players, "a letter"), fs::create_symlink(players, lock); }},
+      {"a dangling link", [&] { fs::create_symlink(root_ + "/never-made.txt", lock); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directories(lock); }},
+  };
+  testing::internal::CaptureStderr();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_FALSE(tavo::sys::AcquireInstanceLock("TavoLinkTest"));
+    EXPECT_EQ(tavo::sys::ProbeInstanceLock("TavoLinkTest"), 0);
+    tavo::sys::ReleaseInstanceLock("TavoLinkTest");
+    fs::remove(lock);
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadText(players), "a letter");
+  EXPECT_FALSE(fs::exists(root_ + "/never-made.txt"));
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_NE(told.find("symbolic link"), std::string::npos) << told;
+  // A plain file (or none) is the lock as before.
+  EXPECT_TRUE(tavo::sys::AcquireInstanceLock("TavoLinkTest"));
+  tavo::sys::ReleaseInstanceLock("TavoLinkTest");
 }
 
 TEST(SysInstanceProbe, DISABLED_SecondProcessLooksForTheGame) {

@@ -151,16 +151,18 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// Opening the page compiles each battle's text into its compiled file: a
-// changed text gives a new compiled file, which is what loads; a text that
-// does not compile keeps the old file, which loads; a compiled file that
-// cannot be written (a read-only data folder) leaves the battle to load from
-// its text compiled in memory. Each failure says why on the error stream.
+// Opening the page compiles each battle's text into its compiled file in
+// the user folder, the data folder being only read: a changed text gives a
+// new compiled file, which is what loads; a text that does not compile
+// leaves the data's compiled file to load; a compiled file that cannot be
+// written leaves the battle to load from its text compiled in memory. Each
+// failure says why on the error stream.
 TEST_F(SenjutsuCampaignTest, OpeningThePageCompilesEachTextAndKeepsTheOldFileWhenItCannot) {
-  const std::filesystem::path data = tavo::sys::DataFolder();
-  const auto file = [&](int battle, const char* ext) {
-    return data / ("D_Camp" + std::string(battle < 10 ? "0" : "") + std::to_string(battle) + ext);
+  const std::filesystem::path data = tavo::sys::DataFolder(), user = tavo::sys::UserFolder();
+  const auto name = [](int battle, const char* ext) {
+    return "D_Camp" + std::string(battle < 10 ? "0" : "") + std::to_string(battle) + ext;
   };
+  const auto file = [&](int battle, const char* ext) { return data / name(battle, ext); };
   // The data's own copies in place of the shared files.
   const std::string text0 = ReadBytes(file(0, ".txt")), text2 = ReadBytes(file(2, ".txt"));
   const std::string code1 = ReadBytes(file(1, ".gd"));
@@ -168,12 +170,12 @@ TEST_F(SenjutsuCampaignTest, OpeningThePageCompilesEachTextAndKeepsTheOldFileWhe
   ASSERT_FALSE(code1.empty());
   WriteBytes(file(0, ".txt"), text0);
   // An old compiled file that sets nothing up.
-  WriteBytes(file(0, ".gd"), std::string("SENJUTSUMAPDATA") + '\0' + "\xff" + '\0');
+  const std::string old0 = std::string("SENJUTSUMAPDATA") + '\0' + "\xff" + '\0';
+  WriteBytes(file(0, ".gd"), old0);
   WriteBytes(file(1, ".txt"), "SetButai(((\n");
   WriteBytes(file(1, ".gd"), code1);
   WriteBytes(file(2, ".txt"), text2);
-  std::filesystem::remove(file(2, ".gd"));
-  std::filesystem::create_directory(file(2, ".gd"));
+  std::filesystem::create_directories(user / name(2, ".gd"));
 
   testing::internal::CaptureStderr();
   CSenjutsuCampaignDlg* page = ToCampaignPage();
@@ -183,21 +185,24 @@ TEST_F(SenjutsuCampaignTest, OpeningThePageCompilesEachTextAndKeepsTheOldFileWhe
   CSenjutsuMapData fresh;
   std::vector<std::uint8_t> expected;
   ASSERT_TRUE(fresh.CompileText(reinterpret_cast<const std::uint8_t*>(text0.data()), text0.size(), expected));
-  EXPECT_EQ(ReadBytes(file(0, ".gd")), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(ReadBytes(user / name(0, ".gd")), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(ReadBytes(file(0, ".gd")), old0);
   EXPECT_TRUE(IsValidBushou(page->GetRecord(0).GetUserBushou()));
   EXPECT_EQ(said.find("D_Camp00"), std::string::npos) << said;
 
   EXPECT_EQ(ReadBytes(file(1, ".gd")), code1);
+  EXPECT_FALSE(std::filesystem::exists(user / name(1, ".gd")));
   EXPECT_TRUE(IsValidBushou(page->GetRecord(1).GetUserBushou()));
   EXPECT_NE(said.find("D_Camp01.txt is not compiled"), std::string::npos) << said;
 
-  EXPECT_TRUE(std::filesystem::is_directory(file(2, ".gd")));
+  EXPECT_TRUE(std::filesystem::is_directory(user / name(2, ".gd")));
   EXPECT_TRUE(IsValidBushou(page->GetRecord(2).GetUserBushou()));
-  EXPECT_NE(said.find("D_Camp02.txt is not compiled: cannot write"), std::string::npos) << said;
+  EXPECT_NE(said.find("D_Camp02.txt is not compiled (cannot write"), std::string::npos) << said;
   // Nothing else failed, and no temporary file stayed behind.
-  for (int b = 3; b < 20; ++b) EXPECT_EQ(said.find(file(b, ".txt").filename().string()), std::string::npos) << b;
-  for (const auto& entry : std::filesystem::directory_iterator(data))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  for (int b = 3; b < 20; ++b) EXPECT_EQ(said.find(name(b, ".txt")), std::string::npos) << b;
+  for (const auto& folder : {data, user})
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 // With nothing cleared, each of the first three chains offers its first

@@ -4,10 +4,13 @@
 // traps, and a battle that cannot be set up is not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EngineServices.h"
 #include "engine/GameFile.h"
@@ -201,6 +204,60 @@ TEST_F(SenjutsuSetupTest, TheCompiledScriptStandsInForAMissingText) {
   EXPECT_EQ(fromCode.GetUserBushou(), fromText->GetUserBushou());
   EXPECT_EQ(fromCode.FindButai(271), fromText->FindButai(271));
   std::filesystem::remove_all(code);
+}
+
+// The campaign page compiles each text as it opens: into the user folder,
+// never the data folder, and a text that fails is told of once by name.
+TEST_F(SenjutsuSetupTest, ThePageCompilesIntoTheUserFolderAndTellsOfABrokenTextOnce) {
+  char dataPattern[] = "/tmp/senjutsu-ro-XXXXXX";
+  const std::filesystem::path data = mkdtemp(dataPattern);
+  char homePattern[] = "/tmp/senjutsu-home-XXXXXX";
+  const std::filesystem::path home = mkdtemp(homePattern);
+  const char* oldHome = std::getenv("TAVO_HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  ::setenv("TAVO_HOME", home.c_str(), 1);
+  std::filesystem::copy_file(dir_ / "D_Camp00.txt", data / "D_Camp00.txt");
+  std::filesystem::copy_file(dir_ / "D_Camp01.gd", data / "D_Camp01.gd");
+  std::ofstream(data / "D_Camp01.txt") << "((( not a script\n";
+  World(0);
+  UseData(data);
+  const auto listing = [](const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto dataBefore = listing(data);
+  const int expected = Record(0)->FindButai(271);
+  ASSERT_GE(expected, 0);
+
+  testing::internal::CaptureStderr();
+  for (int opening = 0; opening < 2; ++opening) {
+    CSenjutsuMapData good, broken;
+    EXPECT_TRUE(CompileAndLoadSenjutsuBattle(good, 0));
+    EXPECT_EQ(good.FindButai(271), expected);
+    EXPECT_TRUE(CompileAndLoadSenjutsuBattle(broken, 1));  // the data's compiled file stands in
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(listing(data), dataBefore);
+  EXPECT_EQ(listing(home), std::vector<std::string>{"D_Camp00.gd"});
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_NE(told.find("D_Camp01.txt"), std::string::npos) << told;
+  EXPECT_NE(told.find((data / "D_Camp01.gd").string() + " is used"), std::string::npos) << told;
+
+  // What the page compiled is read first, before the data's own.
+  std::filesystem::remove(data / "D_Camp00.txt");
+  CSenjutsuMapData fromHome;
+  EXPECT_TRUE(LoadSenjutsuBattle(fromHome, 0));
+  EXPECT_EQ(fromHome.FindButai(271), expected);
+
+  UseData(dir_);
+  if (oldHome)
+    ::setenv("TAVO_HOME", savedHome.c_str(), 1);
+  else
+    ::unsetenv("TAVO_HOME");
+  std::filesystem::remove_all(data);
+  std::filesystem::remove_all(home);
 }
 
 TEST(SenjutsuCampaignRules, WinsAndTheBattleThatFollows) {

@@ -131,6 +131,13 @@ TEST_F(ToolCommandsTest, MsgPrintsMessagesOfEitherFile) {
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "70000"}), 1);  // beyond 16 bits
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "12x"}), 1);
   EXPECT_EQ(RunCommand("msg", {Path("nowhere"), "1"}), 1);
+  // A file whose header is overwritten is refused, not read as garble.
+  const fs::path general = dir_ / "M_Msg.gd";
+  {
+    std::fstream f(general, std::ios::in | std::ios::out | std::ios::binary);
+    f.write(std::string(24, 'x').data(), 24);
+  }
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "40001"}), 1);
 }
 
 // Runs tavo-tool as the shell would (through its command table), standard

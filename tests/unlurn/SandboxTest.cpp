@@ -220,14 +220,19 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   fs::create_symlink(top_ + "/outside/target.txt", R + "/link-file");
   fs::create_symlink(top_ + "/outside/dir", R + "/link-dir");
   fs::create_symlink(top_ + "/outside/dir", R + "/link-folder");
+  // A music folder linked elsewhere: one refusal for the folder.
+  Put(top_ + "/outside/music/Track02.wav", "a player's music");
+  Put(top_ + "/outside/music/Track03.wav", "more of it");
+  fs::create_symlink(top_ + "/outside/music", R + "/Music");
   // The game's saves, in the user folder.
   Put(share_ + "/tavo/Save/slot1.sav", "a saved game");
   // Fonts and menu entries.
   Put(share_ + "/fonts/GDGAIJI.TTE", "extra characters");
   Put(share_ + "/fonts/other.ttf", "someone else's font");
   Put(share_ + "/evil.ttf", "beside the font folder");
-  Put(share_ + "/applications/Lurn/Tavo.desktop", "[Desktop Entry]");
-  Put(share_ + "/applications/Lurn/Unlurn.desktop", "[Desktop Entry]");
+  Put(share_ + "/applications/Lurn/Tavo.desktop", "[Desktop Entry]\nExec=" + R + "/tavo\n");
+  Put(share_ + "/applications/Lurn/Unlurn.desktop", "[Desktop Entry]\nExec=\"" + R + "/unlurn\" x.inf\n");
+  Put(share_ + "/applications/Lurn/Else.desktop", "[Desktop Entry]\nExec=/usr/bin/else\n");
   Put(share_ + "/applications/Other/x.desktop", "[Desktop Entry]");
   // Registry keys of two applications.
   SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo\\Data", "Path", "/x");
@@ -241,13 +246,15 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   const std::string info = R + "/unlurn.inf";
   Put(info, "; what the install put in place\n[Uninstall]\nTITLE=Tavo\nAPPREGISTRY=Tavo\nUNREGISTRY=Tavo\n"
             "ADDGAIJI=GDGAIJI.TTE\nMENUGROUP=Lurn\nMENUITEM=Tavo\nMENUITEM=Unlurn\nMENUITEM=../Other/x\n"
-            "FONT=GDGAIJI.TTE,Extra\nFONT=../evil.ttf,Evil\nDLL=liblurnsnd.so\nDLL=absent.so\n"
+            "MENUITEM=Else\nFONT=GDGAIJI.TTE,Extra\nFONT=../evil.ttf,Evil\nFONT=other.ttf,Other\n"
+            "DLL=liblurnsnd.so\nDLL=absent.so\nDIRECTORY=" + R + "/Music\n"
             "DIRECTORY=" + R + "/empty/deeper/\nDIRECTORY=" + R + "/empty\nDIRECTORY=" + R + "/data\n"
             "DIRECTORY=" + R + "/link-folder\nDIRECTORY=/tmp\nDIRECTORY= \t\nADDDIR=" + R + "\n"
             "[Files]\n   \n" + R + "/tavo\n" + R + "/data/a.dat,1\n" + R + "/data/b.dat\n" + R + "/data/*.dat\n" +
             R + "/data/?.dat\n" + R + "/link-file\n" + R + "/link-dir/victim.txt\n" + R + "/data/../../beside.txt\n" +
             home_ + "/games/beside.txt\n" + home_ + "/secret.txt\n" + "data/keep.dat\n" + R + "/missing.dat\n" +
-            share_ + "/tavo/Save/slot1.sav\n" + R + "/unlurn\n" + info + "\n");
+            share_ + "/tavo/Save/slot1.sav\n" + R + "/unlurn\n" + info + "\n" + R + "/GDGAIJI.TTE\n" + R +
+            "/Music/Track01.wav\n" + R + "/Music/Track02.wav\n" + R + "/Music/Track03.wav\n");
 
   const std::set<std::string> skip{"run", "tmp", "record.txt", "home/.config/lurn"};
   const auto before = Manifest(top_, skip);
@@ -261,18 +268,17 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
         "home/games/tavo/data/?.dat", "home/games/tavo/link-file", "home/games/tavo/empty/deeper",
         "home/games/tavo/empty", "home/games/tavo/unlurn", "home/games/tavo/rmLurn.bin",
         "home/games/tavo/unlurn.inf", "home/.local/share/fonts/GDGAIJI.TTE",
-        "home/.local/share/applications/Lurn/Tavo.desktop", "home/.local/share/applications/Lurn/Unlurn.desktop",
-        "home/.local/share/applications/Lurn"})
+        "home/.local/share/applications/Lurn/Tavo.desktop", "home/.local/share/applications/Lurn/Unlurn.desktop"})
     EXPECT_EQ(expected.erase(gone), 1u) << gone;
   EXPECT_EQ(Manifest(top_, skip), expected) << said;
 
   // Each refused entry is named once.
-  for (const std::string& refused :
-       {R + "/link-dir/victim.txt", R + "/data/../../beside.txt", home_ + "/games/beside.txt", home_ + "/secret.txt",
-        std::string("data/keep.dat"), share_ + "/tavo/Save/slot1.sav", R + "/link-folder", std::string("/tmp"),
-        std::string("../evil.ttf"), std::string("../Other/x")})
+  for (const std::string& refused : {R + "/link-dir", R + "/Music", std::string("other.ttf"), std::string("Else"),
+                                     R + "/data/../../beside.txt", home_ + "/games/beside.txt", home_ + "/secret.txt",
+                                     std::string("data/keep.dat"), share_ + "/tavo/Save/slot1.sav", R + "/link-folder",
+                                     std::string("/tmp"), std::string("../evil.ttf"), std::string("../Other/x")})
     EXPECT_EQ(Count(said, "「" + refused + "」不在安裝目錄內，未刪除。"), 1) << refused << "\n" << said;
-  EXPECT_EQ(Count(said, "不在安裝目錄內"), 10) << said;
+  EXPECT_EQ(Count(said, "不在安裝目錄內"), 13) << said;
   // The shared library is reported, never removed; the absent one is not named.
   EXPECT_EQ(Count(said, "下列的檔案可能被其他應用程式使用中，因此無法刪除。\n\n" + R + "/lib/liblurnsnd.so\n"), 1) << said;
   EXPECT_EQ(Count(said, "absent.so"), 0);
@@ -479,6 +485,7 @@ TEST_F(Flow, FontAnswersDecideItsRemoval) {
   fs::create_directories(share_ + "/fonts/folder.ttf");
   UninstallInfo info;
   info.fontFiles = {"a.ttf", "b.ttf", "missing.ttf", "folder.ttf"};
+  for (const std::string& font : info.fontFiles) info.files.push_back(root_ + "/fonts/" + font);
   info.fontValues = {"A", "B", "M", "F"};
   ScriptedUi ui;
   ui.answers = {IDNO, IDYES};
@@ -538,7 +545,7 @@ TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
   // A folder where the entry should be cannot be removed as a file, and it
   // is not a file that opens: nothing is said, and the group stays.
   fs::create_directories(share_ + "/applications/Lurn/Tavo.desktop");
-  Put(share_ + "/applications/Lurn/Help.desktop", "[Desktop Entry]");
+  Put(share_ + "/applications/Lurn/Help.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo --help\n");
   UninstallInfo info;
   info.menuGroup = "Lurn";
   info.menuItems = {"Tavo", "Help", "Absent"};
@@ -590,16 +597,17 @@ TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
   for (const std::string& f : {apps + "/tavo.desktop", apps + "/tavo-unlurn.desktop", icons + "/48x48/apps/tavo.png",
                                icons + "/256x256/apps/tavo.png", apps + "/other.desktop",
                                icons + "/48x48/apps/other.png", share_ + "/evil.png", share_ + "/tavo/Save/1.sav"})
-    Put(f, f);
+    Put(f, "[Desktop Entry]\nExec=" + (f.find("other") == std::string::npos ? R + "/tavo\n" : "/usr/bin/other\n"));
   std::string installed;
   for (const char* f : {"/./unlurn", "/./rmLurn.bin", "/./tavo", "/lib/liblurnsnd.so", "/data/maps/field.dat"})
     installed += (installed.empty() ? "" : ";") + R + f;
   // What lies outside the root is listed by the menu and icon lines alone.
   installed += ";" + apps + "/tavo.desktop";
   ASSERT_EQ(RunToEnd({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + R, "-DCMAKE_INSTALL_MANIFEST_FILES=" + installed,
-                      "-DTAVO_PLACED_MENU_ITEMS=tavo;tavo-unlurn",
-                      "-DTAVO_PLACED_ICONS=hicolor/48x48/apps/tavo.png;hicolor/256x256/apps/tavo.png;../evil.png", "-P",
-                      std::string(TAVO_SOURCE_DIR) + "/cmake/install/WriteUninstallInfo.cmake"}),
+                      "-DTAVO_PLACED_MENU_ITEMS=tavo;tavo-unlurn;other",
+                      "-DTAVO_PLACED_ICONS=hicolor/48x48/apps/tavo.png;hicolor/256x256/apps/tavo.png;../evil.png;"
+                      "hicolor/48x48/apps/other.png",
+                      "-P", std::string(TAVO_SOURCE_DIR) + "/cmake/install/WriteUninstallInfo.cmake"}),
             0);
   const std::string info = ReadAll(R + "/unlurn.inf");
   EXPECT_NE(info.find("DIRECTORY=" + R + "/data/maps\nDIRECTORY=" + R + "/data\n"), std::string::npos) << info;
@@ -610,8 +618,10 @@ TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
   const auto before = Manifest(share_, {});
   const std::string said = RunProgram({R + "/unlurn.inf"});
   EXPECT_NE(said.find("要刪除天樞記擴充強化版嗎？"), std::string::npos) << said;
-  EXPECT_EQ(Count(said, "不在安裝目錄內"), 1) << said;
-  EXPECT_EQ(Count(said, "「../evil.png」不在安裝目錄內，未刪除。"), 1) << said;
+  // Another program's entry and icon of a listed name stay, each named once.
+  EXPECT_EQ(Count(said, "不在安裝目錄內"), 3) << said;
+  for (const char* refused : {"../evil.png", "other", "hicolor/48x48/apps/other.png"})
+    EXPECT_EQ(Count(said, std::string("「") + refused + "」不在安裝目錄內，未刪除。"), 1) << said;
   EXPECT_FALSE(fs::exists(R)) << said;
   EXPECT_EQ(ReadAll(home_ + "/games/beside.txt"), "beside");
   EXPECT_NE(ReadAll(top_ + "/record.txt").find("\n1\n" + R + "/unlurn\n"), std::string::npos);
