@@ -511,7 +511,9 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     return true;
   }
   if (id == 2778) {  // an ally under the commander's hand
-    FillTriangle(c, 8, 1, 15, 14, 1, 14, Shade(kTeal, 7));
+    // A narrow wedge at the picture's left, so that it stays clear of the
+    // unit's tags lined up from the right over the same figures.
+    FillTriangle(c, 4, 1, 8, 14, 0, 14, Shade(kTeal, 7));
     Outline(c, Shade(kWood, 0));
     return true;
   }
