@@ -795,8 +795,9 @@ def entrust_allies(sess, origin):
     check(cells and all(placed), "each ally clicked shows its 委 tag on its own unit, just above its soldier count "
           "(%d clicked, %d tags: %s)" % (len(cells), len(found),
                                           ", ".join("%d,%d-%d,%d" % t for t in found) or "none"))
+    # (The unit panel beside the last unit clicked may cover part of a mark.)
     still = [b for b in boxes([p for p in game_pixels(chosen, origin, field, lambda p: p == ALLY_MARK, 1)
-                               if on_field(p)], 1) if b[2] - b[0] >= 8]
+                               if on_field(p)], 1) if b[2] - b[0] >= 4]
     check(len(still) == len(marks) and len(game_pixels(chosen, origin, panel, lambda p: p in PARCHMENT)) > 2000,
           "the marks and the panel stay while the mode lasts (%d of %d marks)" % (len(still), len(marks)))
     # 結束 closes the panel and the marks; the tags stay on the units.
