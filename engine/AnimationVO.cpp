@@ -155,7 +155,7 @@ int CAnimationVOList::StepAll(bool force) {
 
 // ---------------------------------------------------------- COozyAnimationVO
 
-CSprite* COozyAnimationVO::MakeDissolveSprite(CDIB* image) {
+CSprite* COozyAnimationVO::MakeDissolveSprite(CDIB* image, RECT* ink) {
   if (!image) return nullptr;
   const int w = image->GetWidth(), h = image->GetHeight();
   // The masks of phases 1-4, two rows each, repeated every 8 pixels; phase 0
@@ -184,6 +184,17 @@ CSprite* COozyAnimationVO::MakeDissolveSprite(CDIB* image) {
   image->LockBits();
   image->Blit(source, 0, 0, w, h, 0, 0, -1);
   image->UnlockBits();
+  if (ink) {
+    RECT box{w, h, 0, 0};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const BYTE* p = source->GetPixelAddress(x, y);
+        if ((p[0] | p[1] << 8) == kKey) continue;
+        box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                   std::max<LONG>(box.bottom, y + 1)};
+      }
+    *ink = box.right > box.left ? box : RECT{0, 0, 0, 0};
+  }
   for (int k = 1; k < kPhases; ++k)
     for (int y = 0; y < h; ++y) {
       const BYTE mask = kMasks[k - 1][y & 1];
@@ -215,7 +226,7 @@ bool COozyAnimationVO::Attach(CSprite* sprite, int x, int y, int depth) {
 }
 
 bool COozyAnimationVO::SetDIB(CDIB* image, int x, int y, int depth) {
-  return Attach(MakeDissolveSprite(image), x, y, depth);
+  return Attach(MakeDissolveSprite(image, &m_ink), x, y, depth);
 }
 
 bool COozyAnimationVO::SetImageId(int imageId, int x, int y, int depth) {

@@ -98,8 +98,12 @@ class COozyAnimationVO : public CAnimationVO {
   bool Advance(int* phase, POINT* position, int* depth, int frames) override;
 
   // The five-phase dissolve of an image (null on failure); the caller holds
-  // one reference.
-  static CSprite* MakeDissolveSprite(CDIB* image);
+  // one reference. `ink`, when given, receives the box of the image's drawn
+  // (not transparent) pixels, empty when there are none.
+  static CSprite* MakeDissolveSprite(CDIB* image, RECT* ink = nullptr);
+  // The box of what the picture shows at full strength, relative to the
+  // object's position (a text's picture holds more than its letters).
+  const RECT& GetInkBox() const { return m_ink; }
 
   int m_frameImageId = -1;  // a frame around texts; users set it directly
 
@@ -110,4 +114,5 @@ class COozyAnimationVO : public CAnimationVO {
   int m_holdTime = 2000;
   int m_fontHeight = -16;
   COLORREF m_textColor = 0xF8F8F8;
+  RECT m_ink{0, 0, 0, 0};
 };

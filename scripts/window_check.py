@@ -721,8 +721,8 @@ def entrust_allies(sess, origin):
     """On a field day of the player's: the units stand by until the
     commander's turn, whose palette offers 委任. The delegate panel says
     what the mode does, a triangle marks each ally it may take, and each
-    ally clicked shows its 委 tag on its own cell, level with its soldier
-    count, while the mode lasts and after 結束."""
+    ally clicked shows its 委 tag over its own figures, just above its
+    soldier count, while the mode lasts and after 結束."""
     field = (0, 110, 1024, 650)  # the map between the status plate and the commanders' board
     panel = (800, 664, 1010, 756)  # the delegate panel, bottom right
     def on_field(p):
@@ -766,9 +766,9 @@ def entrust_allies(sess, origin):
     marks = [b for b in boxes([p for p in game_pixels(mode, origin, field, lambda p: p == ALLY_MARK, 1)
                                if on_field(p)], 1) if b[2] - b[0] >= 8 and b[3] - b[1] >= 8]
     check(len(marks) >= 1, "a mark stands on each ally the commander may entrust (%d)" % len(marks))
-    # The mark's triangle lies 17 left of and 20 above the cell's centre:
-    # a click on that centre entrusts the unit. Two at most.
-    cells = [(right + 3, bottom + 6) for left, top, right, bottom in marks][:2]
+    # The mark's triangle starts 17 left of the cell's centre and ends 6
+    # above it: a click on that centre entrusts the unit. Two at most.
+    cells = [(left + 17, bottom + 6) for left, top, right, bottom in marks][:2]
     for x, y in cells:
         click(sess, x, y)
         time.sleep(1.5)
@@ -782,20 +782,22 @@ def entrust_allies(sess, origin):
     def on_own_cell(shot, found):
         placed = []
         for x, y in cells:
-            # Level with the count (written from 4 above the centre), just
-            # right of it, on the unit's own cell, and the map under it.
-            near = [t for t in found if 16 <= (t[0] + t[2]) // 2 - x <= 44 and abs((t[1] + t[3]) // 2 - y) <= 8]
+            # Over the unit's own figures, just above its count (written
+            # from 4 above the centre), between the counts of the units
+            # behind it, and the map under it.
+            near = [t for t in found if abs((t[0] + t[2]) // 2 - x) <= 24 and t[1] - y >= -23 and t[3] - y <= -4]
             ground = [t for t in near if shot.at(origin[0] + t[2] + 3, origin[1] + (t[1] + t[3]) // 2)
                       != OUTSIDE_MAP]
             placed.append(bool(ground))
         return placed
     found = tags(chosen)
     placed = on_own_cell(chosen, found)
-    check(cells and all(placed), "each ally clicked shows its 委 tag on its own cell, beside its soldier count "
+    check(cells and all(placed), "each ally clicked shows its 委 tag on its own unit, just above its soldier count "
           "(%d clicked, %d tags: %s)" % (len(cells), len(found),
                                           ", ".join("%d,%d-%d,%d" % t for t in found) or "none"))
+    # (The unit panel beside the last unit clicked may cover part of a mark.)
     still = [b for b in boxes([p for p in game_pixels(chosen, origin, field, lambda p: p == ALLY_MARK, 1)
-                               if on_field(p)], 1) if b[2] - b[0] >= 8]
+                               if on_field(p)], 1) if b[2] - b[0] >= 4]
     check(len(still) == len(marks) and len(game_pixels(chosen, origin, panel, lambda p: p in PARCHMENT)) > 2000,
           "the marks and the panel stay while the mode lasts (%d of %d marks)" % (len(still), len(marks)))
     # 結束 closes the panel and the marks; the tags stay on the units.

@@ -261,18 +261,17 @@ const PanelFrame* FindPanelFrame(int id) {
 // The delegate panel's button: it ends the giving of standing orders.
 constexpr int kDelegateButton = 3535;
 
-// The acted mark (2740, placed 19 right of and 24 above the cell's centre)
-// and the status marks (provoked 2739, entrusted 2742, on its own 2743,
-// confused 2744, orders given 2745; placed 19 right of and 61 above it)
-// draw their tag this far in, so that it stands just right of the soldier
-// count's last digit, level with it, the acted tag first and the status
-// after it: the rows of the counts of the cells beside (a row up and a row
-// down) stay clear of it, and no lower than the count, so the cells in
-// front keep their ground.
-constexpr int kTagWidth = 14, kTagHeight = 13;
-constexpr int kActedTagLeft = 5, kActedTagDrop = 20;
-constexpr int kStatusTagLeft = kActedTagLeft + kTagWidth + 1, kStatusTagDrop = 57;
-bool IsStatusMark(int id) { return id == 2739 || (id >= 2742 && id <= 2745); }
+// The unit's tags (held, provoked, acted, in ambush, entrusted, on its
+// own, confused, orders given): small plates with the mark's word, as tall
+// as a soldier count's digits and a little more, which the view lines up
+// over the unit's own figures just above its count.
+constexpr int kTagWidth = 16, kTagHeight = 13;
+
+// The acting unit's marker (2746, set 71 above its cell's centre) draws its
+// bobbing wedge at the foot of a tall clear picture, so that the wedge's
+// point comes down onto the heads of this kit's low troops (about 22 above
+// the centre) instead of floating over the rows behind.
+constexpr int kMarkerFrameWidth = 20, kMarkerHeight = 50;
 
 void DrawPanelFrame(Canvas& c, const PanelFrame& p, std::uint32_t seed) {
   const int ramp = p.dark ? kLacquer : kPaper;
@@ -374,19 +373,9 @@ std::optional<PictureShape> GetFieldViewShape(const char* f, int id) {
   if (id >= 2728 && id <= 2730) return PictureShape{16, 32, 1, true};
   if (id >= 2731 && id <= 2733) return PictureShape{48 - 8 * (id - 2731), 24, 1, true};
   if (id >= 2734 && id <= 2737) return PictureShape{3 * 24, 36, 1, true};
-  // The marks the view sets 61 pixels above a unit's cell are tall and
-  // clear above their tag, as this kit's troops are low. The ambush tag
-  // sits at the troops' shoulder, above the held tag set 24 above the cell.
-  // The acted tag and the one status mark (entrusted, on its own, confused,
-  // provoked, orders given) drop theirs beside the soldier count (above),
-  // so that they stand on their own unit's row, never over the cell behind
-  // nor off the map's far edge. (The file holds widths in fours.)
-  if (id == 2741) return PictureShape{16, 36, 1, true};
-  if (IsStatusMark(id))
-    return PictureShape{(kStatusTagLeft + kTagWidth + 3) / 4 * 4, kStatusTagDrop + kTagHeight, 1, true};
-  if (id == 2740) return PictureShape{(kActedTagLeft + kTagWidth + 3) / 4 * 4, kActedTagDrop + kTagHeight, 1, true};
-  if (id >= 2738 && id <= 2745) return PictureShape{16, 16, 1, true};
-  if (id == 2746) return PictureShape{3 * 20, 16, 1, true};
+  // (The file holds widths in fours.)
+  if (id >= 2738 && id <= 2745) return PictureShape{kTagWidth, kTagHeight, 1, true};
+  if (id == 2746) return PictureShape{3 * kMarkerFrameWidth, kMarkerHeight, 1, true};
   if (id == 2747) return PictureShape{2 * 20, 20, 1, true};
   if (id >= 2748 && id <= 2777) return PictureShape{8, 12, 1, true};
   if (id == 2778) return PictureShape{16, 16, 1, true};
@@ -486,28 +475,33 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kLeaf, kTeal, kGold, kPurple, kCrimson};
     static constexpr const char* kWords[8] = {"困", "挑", "畢", "伏", "委", "任", "亂", "令"};
     const int k = id - 2738;
+    // A dark edge on the left and the right keeps two tags side by side apart.
+    FillRect(c, 0, 0, c.width, c.height, Shade(kWood, 0));
+    FillRect(c, 1, 1, c.width - 2, c.height - 2, Shade(kRamps[k], 5));
+    DrawText(c, 2, 1, kWords[k], 12, Shade(kSnow, 9));
+    return true;
+  }
+  if (id == 2746) {  // the acting unit's marker: a solid gold wedge, bobbing down onto its unit
     FillRect(c, 0, 0, c.width, c.height, kClear);
-    if (IsStatusMark(id) || id == 2740) {
-      // A small tag, as tall as a soldier count's digits and a row.
-      const int left = id == 2740 ? kActedTagLeft : kStatusTagLeft, top = c.height - kTagHeight;
-      FillRect(c, left, top, kTagWidth, kTagHeight, Shade(kRamps[k], 3));
-      FillRect(c, left + 1, top + 1, kTagWidth - 2, kTagHeight - 2, Shade(kRamps[k], 5));
-      DrawText(c, left + 1, top + 1, kWords[k], 12, Shade(kSnow, 9));
-      return true;
+    for (int f = 0; f < 3; ++f) {
+      const int left = kMarkerFrameWidth * f, top = c.height - 13 + f;
+      FillTriangle(c, left + 2, top, left + 17, top, left + 10, top + 9, Shade(kGold, 8));
+      FillRect(c, left + 2, top, 16, 2, Shade(kGold, 9));
     }
-    FillRect(c, 0, c.height - 16, 16, 16, Shade(kRamps[k], 3));
-    FillRect(c, 1, c.height - 15, 14, 14, Shade(kRamps[k], 5));
-    DrawText(c, 2, c.height - 14, kWords[k], 12, Shade(kSnow, 9));
+    Outline(c, Shade(kCrimson, 1));
     return true;
   }
-  if (id == 2746) {  // the selected unit's marker, bobbing
-    for (int f = 0; f < 3; ++f) FillTriangle(c, 20 * f + 3, 2 + f, 20 * f + 17, 2 + f, 20 * f + 10, 12 + f, Shade(kGold, 8));
-    return true;
-  }
-  if (id == 2747) {  // the cursor's arrow, blinking
-    for (int f = 0; f < 2; ++f)
-      FillTriangle(c, 20 * f + 2, 2, 20 * f + 18, 2, 20 * f + 10, 18, Shade(kGold, f == 0 ? 9 : 6));
-    Outline(c, Shade(kWood, 0));
+  if (id == 2747) {  // the cursor's arrow: a pale hollow arrow on a shaft, blinking
+    FillRect(c, 0, 0, c.width, c.height, kClear);
+    for (int f = 0; f < 2; ++f) {
+      const std::uint8_t ink = Shade(kSnow, f == 0 ? 9 : 5);
+      const int mid = 20 * f + 10;
+      FillRect(c, mid - 1, 2, 3, 9, ink);
+      Line(c, mid - 6, 11, mid, 17, ink);
+      Line(c, mid + 6, 11, mid, 17, ink);
+      Line(c, mid - 6, 11, mid + 6, 11, ink);
+    }
+    Outline(c, Shade(kNavy, 1));
     return true;
   }
   if (id >= 2748 && id <= 2777) {  // digits: gains, losses, plain
@@ -517,7 +511,9 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     return true;
   }
   if (id == 2778) {  // an ally under the commander's hand
-    FillTriangle(c, 8, 1, 15, 14, 1, 14, Shade(kTeal, 7));
+    // A narrow wedge at the picture's left, so that it stays clear of the
+    // unit's tags lined up from the right over the same figures.
+    FillTriangle(c, 4, 1, 8, 14, 0, 14, Shade(kTeal, 7));
     Outline(c, Shade(kWood, 0));
     return true;
   }

@@ -123,26 +123,31 @@ class FieldViewTest : public ShellTest {
     war_->SetArmyToshi(0, attack);
     war_->SetArmyToshi(3, defence);
     war_->SetDaysLeft(24);
-    const auto side = [&](const CKunshu* force, int kind, int count, int x0, int y0) {
-      int placed = 0;
-      for (int i = 0; i < 620 && placed < count; ++i) {
-        CBushou* b = data_->GetBushou(i);
-        if (!IsValidBushou(b) || !b->IsServing() || b->GetKunshu() != force) continue;
-        b->SetSoldiersRaw(3000 + 500 * placed);
-        b->SetHeika(0);
-        b->SetPlayerIndex(-1);
-        ASSERT_TRUE(war_->AddButai(b, kind));
-        CWarButai* u = war_->FindButaiOfBushou(b);
-        u->SetRole(placed == 0 ? kRoleSoudaishou : placed == 1 ? kRoleSangun : kRoleButaichou);
-        u->SetState(kButaiOnField);
-        u->SetPos(x0 + placed, y0);
-        units_.push_back(u);
-        ++placed;
-      }
-      ASSERT_EQ(placed, count);
-    };
-    side(attack->GetKunshu(), 0, 4, 8, 4);
-    side(defence->GetKunshu(), 3, 3, 8, 14);
+    attackForce_ = attack->GetKunshu();
+    defenceForce_ = defence->GetKunshu();
+    PlaceSide(attackForce_, 0, 4, 8, 4);
+    PlaceSide(defenceForce_, 3, 3, 8, 14);
+  }
+
+  // `count` more officers of a force, not yet in the war, as units of an
+  // army kind standing side by side from (x0, y0) along x.
+  void PlaceSide(const CKunshu* force, int kind, int count, int x0, int y0, bool led = true) {
+    int placed = 0;
+    for (int i = 0; i < 620 && placed < count; ++i) {
+      CBushou* b = data_->GetBushou(i);
+      if (!IsValidBushou(b) || !b->IsServing() || b->GetKunshu() != force || war_->FindButaiOfBushou(b)) continue;
+      b->SetSoldiersRaw(3000 + 500 * placed);
+      b->SetHeika(0);
+      b->SetPlayerIndex(-1);
+      ASSERT_TRUE(war_->AddButai(b, kind));
+      CWarButai* u = war_->FindButaiOfBushou(b);
+      u->SetRole(!led ? kRoleButaichou : placed == 0 ? kRoleSoudaishou : placed == 1 ? kRoleSangun : kRoleButaichou);
+      u->SetState(kButaiOnField);
+      u->SetPos(x0 + placed, y0);
+      units_.push_back(u);
+      ++placed;
+    }
+    ASSERT_EQ(placed, count);
   }
 
   // Presses at one map point and releases at another (window points are
@@ -224,6 +229,8 @@ class FieldViewTest : public ShellTest {
   CTavoDoc* doc_ = nullptr;
   CGameData* data_ = nullptr;
   CWarManager* war_ = nullptr;
+  const CKunshu* attackForce_ = nullptr;
+  const CKunshu* defenceForce_ = nullptr;
   std::vector<CWarButai*> units_;
 };
 
@@ -553,7 +560,8 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
 
   // The figures lie above every sprite, flag and mark of the map, the unit
   // nearest the viewer included, still in the cells' order among
-  // themselves, and under the weather.
+  // themselves, and under the weather; the acting unit's marker, which
+  // comes down into the row of the count behind it, over that count.
   u->GetBushou()->SetSoldiersRaw(3700);
   units_[3]->SetPos(u->GetPos().x + 1, u->GetPos().y + 1);  // one row nearer, over the figures
   war_->SetSelectedButai(units_[3]);
@@ -561,7 +569,7 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   units_[3]->SetMark(kMarkDelegated);  // its tags under the figures behind it too
   view->UpdateView(-1, nullptr, nullptr);
   int over = 0;
-  for (DWORD flags : {CWarYasenView::kFlagUnit, CWarYasenView::kFlagSelected, CWarYasenView::kFlagObjective})
+  for (DWORD flags : {CWarYasenView::kFlagUnit, CWarYasenView::kFlagObjective})
     for (CVisualObject* o : Objects(view, flags)) over = std::max(over, o->GetZ());
   std::map<CWarButai*, int> lowest;
   for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
@@ -579,6 +587,9 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   ASSERT_EQ(lowest.size(), units_.size());
   for (const auto& [unit, z] : lowest) EXPECT_GT(z, over) << unit->GetBushou()->GetName();
   EXPECT_GT(lowest[units_[3]], lowest[u]) << "the nearer unit's figures over the farther's";
+  const std::vector<CVisualObject*> marker = Objects(view, CWarYasenView::kFlagSelected);
+  ASSERT_EQ(marker.size(), 1u);
+  EXPECT_GT(marker[0]->GetZ(), lowest[u]) << "the marker over the count behind its unit";
 
   // Colour columns by side, role and army kind.
   struct Column {
@@ -609,75 +620,167 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   EXPECT_EQ(CWarYasenView::GetSpriteKind(u), 4);
 }
 
-// A unit's acted tag (畢) and its status tag (委 here) stand on its own row,
-// just right of its soldier count and level with it, the acted tag first:
-// not over the cell behind, for the far row not off the map's edge into
-// the dark around it, clear of the rows of the counts beside it, above
-// what the cells in front show and under every soldier count. What a tag
-// adds to the screen is taken from two pictures of the cell, before and
-// after the unit gets its mark.
-TEST_F(FieldViewTest, AUnitsTagsStandBesideItsCount) {
-  CWarYasenView* view = Open("/M1024");
-  ASSERT_NE(view, nullptr);
-  CWarButai* u = units_[1];
-  CRect client;
-  view->GetClientRect(&client);
-  for (CWarMapPos cell : {CWarMapPos(9, 9), CWarMapPos(0, 0), CWarMapPos(9, 0), CWarMapPos(0, 9), CWarMapPos(19, 19)}) {
-    SCOPED_TRACE(std::to_string(cell.x) + "," + std::to_string(cell.y));
-    u->ClearMark(kMarkDelegated | kMarkActed);
-    u->SetPos(cell.x, cell.y);
-    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
-    view->CenterOn(c, true);
+// Ten units packed side by side in two rows, every one of them between
+// neighbours: each mark stands on its own unit. A unit's room on the screen
+// is the strip over its own figures between the counts of the units behind
+// it to the left and to the right (24 either side of its cell's centre) and
+// down from the foot of the count of the unit right behind it (23 above the
+// centre, a row up) to its own count (4 above the centre): what a tag, a
+// loss figure or the name caption adds to the screen lies there, and the
+// acting unit's marker comes down onto its figures, no higher.
+class FieldCrowdTest : public FieldViewTest {
+ protected:
+  CWarYasenView* OpenCrowd(const char* size) {
+    CWarYasenView* view = Open(size);
+    if (!view) return nullptr;
+    PlaceSide(attackForce_, 0, 3, 0, 0, false);
+    // Two rows of five, the nearer row one cell further on in y.
+    for (int i = 0; i < 10; ++i) {
+      units_[static_cast<std::size_t>(i)]->SetPos(7 + i % 5, 9 + i / 5);
+      units_[static_cast<std::size_t>(i)]->GetBushou()->SetSoldiersRaw(i == 6 ? 12500 : 2000 + 300 * i);
+    }
+    view->CenterOn(CWarYasenView::GetCenter(9, 10), true);
     view->UpdateView(-1, nullptr, nullptr);
     RunUntil([] { return false; }, 20);
+    return view;
+  }
+  // The box, in map points, of what `change` adds to the screen around a
+  // cell: two pictures without a step of the animations between them.
+  CRect Added(CWarYasenView* view, CWarMapPos cell, const std::function<void()>& change) {
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
     POINT s;
     view->GetScrollOffset(s);
-    const CRect around(c.x - s.x - 64, c.y - s.y - 80, c.x - s.x + 64, c.y - s.y + 32);
-    ASSERT_TRUE(client.PtInRect(around.TopLeft()) && client.PtInRect(around.BottomRight() - CPoint(1, 1)))
-        << cell.x << "," << cell.y << " at " << c.x - s.x << "," << c.y - s.y;
-    // The box (in map points) of what the mark adds to the screen.
-    const auto tagOf = [&](std::uint32_t mark) {
-      view->UpdateWindow();
-      const tavo::test::RgbImage before = ScreenPicture(around);
-      u->SetMark(mark);
-      view->RefreshButai(u);
-      RunUntil([] { return false; }, 20);
-      view->UpdateWindow();
-      const tavo::test::RgbImage after = ScreenPicture(around);
-      CRect tag(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-      for (int y = 0; y < around.Height(); ++y)
-        for (int x = 0; x < around.Width(); ++x) {
-          const std::size_t i = 3 * static_cast<std::size_t>(y * around.Width() + x);
-          if (std::equal(&before.pixels[i], &before.pixels[i] + 3, &after.pixels[i])) continue;
-          tag.left = std::min<LONG>(tag.left, x), tag.top = std::min<LONG>(tag.top, y);
-          tag.right = std::max<LONG>(tag.right, x + 1), tag.bottom = std::max<LONG>(tag.bottom, y + 1);
-        }
-      tag.OffsetRect(around.left + s.x, around.top + s.y);
-      return tag;
-    };
-    const CRect acted = tagOf(kMarkActed);
-    const CRect status = tagOf(kMarkDelegated);
-    const RECT box = cell.GetScreenRect();
-    for (const CRect& tag : {acted, status}) {
-      ASSERT_LT(tag.left, tag.right) << "no tag";
-      // The count's last digit ends 22 right of the centre; its digits are
-      // written from 4 above the centre, 12 rows tall.
-      EXPECT_GE(tag.left, c.x + 23) << "tag " << tag.left - c.x << "," << tag.top - c.y;
-      EXPECT_GE(tag.top, c.y - 4) << "level with the count, not up into the rows of the count behind";
-      EXPECT_LE(tag.bottom, c.y + 9) << "nor down into the rows of the count in front";
-      EXPECT_GE(tag.top, box.top) << "not over the cell behind";
-    }
-    EXPECT_LT(acted.right, status.left) << "the acted tag first";
-    // Over what the cells in front show, under every count.
-    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
-      int key2 = 0;
-      o->GetKey(&key2);
-      if (key2 != static_cast<int>(reinterpret_cast<std::intptr_t>(u)) || o->GetY() == c.y - 4) continue;
-      EXPECT_GT(o->GetZ(), CWarYasenView::CellDepth(kWarMapSize - 1, kWarMapSize - 1, 29));
-      EXPECT_LT(o->GetZ(), CWarYasenView::FigureDepth(0, 0));
-    }
+    const CRect around(c.x - s.x - 96, c.y - s.y - 96, c.x - s.x + 96, c.y - s.y + 48);
+    view->UpdateWindow();
+    const tavo::test::RgbImage before = ScreenPicture(around);
+    change();
+    view->UpdateWindow();
+    const tavo::test::RgbImage after = ScreenPicture(around);
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < around.Height(); ++y)
+      for (int x = 0; x < around.Width(); ++x) {
+        const std::size_t i = 3 * static_cast<std::size_t>(y * around.Width() + x);
+        if (std::equal(&before.pixels[i], &before.pixels[i] + 3, &after.pixels[i])) continue;
+        box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+    box.OffsetRect(around.left + s.x, around.top + s.y);
+    return box;
   }
+  static void ExpectInRoom(const CRect& box, POINT c, const char* what) {
+    ASSERT_LT(box.left, box.right) << what << ": nothing shown";
+    const std::string at = std::string(what) + " at " + std::to_string(box.left - c.x) + "," +
+                           std::to_string(box.top - c.y) + " to " + std::to_string(box.right - c.x) + "," +
+                           std::to_string(box.bottom - c.y);
+    EXPECT_GE(box.left, c.x - 24) << at;
+    EXPECT_LE(box.right, c.x + 25) << at;
+    EXPECT_GE(box.top, c.y - 23) << at << ": up on the count of the unit behind";
+    EXPECT_LE(box.bottom, c.y - 4) << at << ": down on its own count";
+  }
+};
+
+TEST_F(FieldCrowdTest, EveryMarkStandsOnItsOwnUnit) {
+  CWarYasenView* view = OpenCrowd("/M1024");
+  ASSERT_NE(view, nullptr);
+  // The middle of the nearer row has neighbours on every side.
+  CWarButai* u = units_[7];
+  const CWarMapPos cell = u->GetPos();
+  const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+  const auto refresh = [&] { view->RefreshButai(u); };
+  struct Tag {
+    const char* name;
+    std::uint32_t mark;
+  };
+  // Alone, and with the tags set before it beside it in the one row.
+  CRect row(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (const Tag& t : {Tag{"acted", kMarkActed}, Tag{"confused", kMarkConfused}, Tag{"held", kMarkHeld}}) {
+    const CRect box = Added(view, cell, [&] {
+      u->SetMark(t.mark);
+      refresh();
+    });
+    ExpectInRoom(box, c, t.name);
+    EXPECT_TRUE(row.left == INT_MAX || box.right <= row.left) << t.name << " left of the tags before it";
+    row.UnionRect(row, box);
+  }
+  for (std::uint32_t status : {kMarkDelegated, kMarkInstructed, kMarkAtWill, kMarkProvoked}) {
+    u->ClearMark(kMarkConfused | kMarkDelegated | kMarkInstructed | kMarkAtWill | kMarkProvoked);
+    refresh();
+    ExpectInRoom(Added(view, cell,
+                       [&] {
+                         u->SetMark(status);
+                         refresh();
+                       }),
+                 c, "status");
+  }
+
+  // The acting unit's marker: centred over its figures, its point on them.
+  const CRect marker = Added(view, cell, [&] {
+    war_->SetSelectedButai(u);
+    refresh();
+  });
+  ASSERT_LT(marker.left, marker.right) << "no marker";
+  EXPECT_NEAR((marker.left + marker.right) / 2, c.x, 2);
+  EXPECT_GE(marker.bottom, c.y - 26) << "a row above its unit";
+  EXPECT_LE(marker.bottom, c.y - 18) << "down over its own count";
+  EXPECT_GE(marker.top, c.y - 40) << "up over the unit two rows behind";
+
+  // A loss and the name caption: what their pictures show at full strength.
+  const auto popups = [&] {
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    CVisualObjectList& list = view->GetMenuList();
+    for (POSITION p = list.GetHeadPosition(); p;)
+      if (auto* o = dynamic_cast<COozyAnimationVO*>(static_cast<CVisualObject*>(list.GetNext(p)))) {
+        CRect ink(o->GetInkBox());
+        ink.OffsetRect(o->GetX(), o->GetY());
+        box.UnionRect(box, ink);
+      }
+    return box;
+  };
+  for (int loss : {-825, -2, 0, 1500}) {
+    view->ShowDamage(u, loss);
+    ExpectInRoom(popups(), c, ("figure " + std::to_string(loss)).c_str());
+    RunUntil([&] { return view->IsAnimationDone(); }, 10000);
+  }
+  view->ShowButaiName(u);
+  ExpectInRoom(popups(), c, "name");
 }
+
+// The crowd as the game shows it: tags on most units, the acting unit with
+// its marker and its name, a loss on its neighbour and the mouse on another.
+class FieldCrowdGoldenTest : public FieldCrowdTest {
+ protected:
+  void Shoot(const char* size, int w, int h, const char* name) {
+    UseGameMenusAndPanels();
+    CWarYasenView* view = OpenCrowd(size);
+    ASSERT_NE(view, nullptr);
+    const std::uint32_t marks[10] = {kMarkActed | kMarkConfused,
+                                     kMarkDelegated,
+                                     kMarkActed | kMarkHeld,
+                                     kMarkInstructed,
+                                     0,
+                                     kMarkAtWill,
+                                     kMarkActed,
+                                     0,
+                                     kMarkConfused,
+                                     kMarkProvoked | kMarkActed};
+    for (std::size_t i = 0; i < 10; ++i) units_[i]->SetMark(marks[i]);
+    war_->SetSelectedButai(units_[7]);
+    view->UpdateView(-1, nullptr, nullptr);
+    POINT s;
+    view->GetScrollOffset(s);
+    const POINT hover = CWarYasenView::GetCenter(units_[3]->GetPos().x, units_[3]->GetPos().y);
+    backend_->MouseMove(hover.x - s.x, hover.y - s.y);
+    RunUntil([] { return false; }, 60);
+    view->ShowButaiName(units_[7]);
+    view->ShowDamage(units_[8], -825);
+    RunUntil([] { return false; }, 400);
+    view->UpdateWindow();
+    EXPECT_EQ(tavo::test::CompareGolden(std::string("field_crowd_") + name, ScreenPicture(RECT{0, 0, w, h})), "");
+  }
+};
+
+TEST_F(FieldCrowdGoldenTest, At1024) { Shoot("/M1024", 1024, 768, "1024"); }
+TEST_F(FieldCrowdGoldenTest, At800) { Shoot("/M800", 800, 600, "800"); }
 
 TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
   CWarYasenView* view = Open("/M1024");
@@ -692,11 +795,11 @@ TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
     return out;
   };
   view->ShowDamage(u, 0);
-  EXPECT_EQ(popups(), std::vector<std::string>{"14@-4"});
+  EXPECT_EQ(popups(), std::vector<std::string>{"14@-17"});
   view->RemoveBattleName();  // nothing of the caption; the pop-ups stay
   RunUntil([&] { return view->IsAnimationDone(); }, 10000);
   view->ShowDamage(u, -1500);
-  EXPECT_EQ(popups(), (std::vector<std::string>{"-13@-40", "-4@-40", "5@-40", "14@-40"}));
+  EXPECT_EQ(popups(), (std::vector<std::string>{"-13@-17", "-4@-17", "5@-17", "14@-17"}));
   EXPECT_FALSE(view->IsAnimationDone());
   RunUntil([&] { return view->IsAnimationDone(); }, 10000);
   EXPECT_TRUE(view->IsAnimationDone());

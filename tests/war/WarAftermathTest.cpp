@@ -1,8 +1,10 @@
 // The war's aftermath on the sample world: who moves, who escapes, who is
 // taken, how prisoners and captured rulers are decided, and the end of a
 // force that lost its last city.
-#include "tests/war/ChildHost.h"
+#include <algorithm>
+
 #include "engine/Random.h"
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
 #include "war/road/WarAftermathProcess.h"
@@ -86,6 +88,28 @@ class WarAftermathTest : public WarRulesTest {
   CKunshu* defender_ = nullptr;
   WarResultBlock block_;
 };
+
+// The city window shown on the attack city is told the city changed once
+// the army that came back has moved into the taken city, so that it never
+// shows the officers and soldiers that left it as still there.
+TEST_F(WarAftermathTest, TheCityWindowIsToldOnceTheWinnersMoveIntoTheTakenCity) {
+  doc_->ShowToshiInfo(attackCity_, nullptr);
+  Block(1);
+  CAftermathHost host(doc_.get());
+  host.child = MakeWarAftermath(&host, block_);
+  const std::string told = "info|8|" + std::to_string(attackCity_->GetId()) + "|";
+  bool moved = false;
+  for (int i = 0; i < 100 && !host.done; ++i) {
+    doc_->infoRequests.clear();
+    host.Step();
+    if (!moved && Attacker(0)->GetToshi() == defenceCity_) {
+      moved = true;
+      EXPECT_NE(std::find(doc_->infoRequests.begin(), doc_->infoRequests.end(), told), doc_->infoRequests.end())
+          << "in the step that moved them";
+    }
+  }
+  EXPECT_TRUE(moved);
+}
 
 TEST_F(WarAftermathTest, DefendersWinMovesNobodyAndKeepsTheCity) {
   Block(6);

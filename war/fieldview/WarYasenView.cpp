@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -362,24 +361,31 @@ void CWarYasenView::AddButaiMarks(CWarButai* u, CWarMapPos cell) {
       const POINT p = GetPicturePos(x, y, 2746, 71, 3);
       mark->SetPosition(p.x, p.y);
       mark->SetFlags(kFlagSelected);
-      mark->SetZ(CellDepth(x, y, 13 + 8));
+      mark->SetZ(MarkerDepth(x, y));
       mark->SetInterval(200);
       m_list.Add(mark);
     } else {
       delete mark;
     }
   }
-  // The tags lie over the units in front and under every soldier count, so
-  // that one beside a count never hides the count of the unit beside it.
+  // The tags stand in one row over the unit's own figures, just above its
+  // soldier count and ending a pixel past the count's end, so that three
+  // fit between the counts of the units behind to the left and the right:
+  // the acted tag last, then its one status, then held and in ambush.
+  // Beside the count they would fall on the figures of the unit in front to
+  // the right and read as its.
   const POINT c = GetCenter(x, y);
-  auto addMark = [&](int picture, int px, int py) {
-    if (CVisualObject* o = MakeStill(Still(picture), px, py, TagDepth(x, y), kFlagUnitMarks,
-                                     static_cast<int>(kFlagUnitMarks), unitKey))
+  int right = c.x + kCountRight + 1;
+  auto addTag = [&](int picture) {
+    CSprite* image = Still(picture);
+    if (!image) return;
+    const SIZE size = PictureSize(picture);
+    right -= static_cast<int>(size.cx);
+    if (CVisualObject* o = MakeStill(image, right, c.y + kCountTop - 1 - static_cast<int>(size.cy), TagDepth(x, y),
+                                     kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
       m_list.Add(o);
   };
-  if (u->TestMark(kMarkActed)) addMark(2740, c.x + 19, c.y - 24);
-  if (u->TestMark(kMarkHeld)) addMark(2738, c.x - 36, c.y - 24);
-  if (u->TestMark(kMarkAmbush)) addMark(2741, c.x - 36, c.y - 61);
+  if (u->TestMark(kMarkActed)) addTag(2740);
   static constexpr std::uint32_t kIcons[][2] = {{kMarkConfused, 2744},
                                                 {kMarkAtWill, 2743},
                                                 {kMarkProvoked, 2739},
@@ -387,9 +393,11 @@ void CWarYasenView::AddButaiMarks(CWarButai* u, CWarMapPos cell) {
                                                 {kMarkDelegated, 2742}};
   for (const auto& icon : kIcons)
     if (u->TestMark(icon[0])) {
-      addMark(static_cast<int>(icon[1]), c.x + 19, c.y - 61);
+      addTag(static_cast<int>(icon[1]));
       break;
     }
+  if (u->TestMark(kMarkHeld)) addTag(2738);
+  if (u->TestMark(kMarkAmbush)) addTag(2741);
   AddSoldierCount(u, cell);
 }
 
@@ -415,8 +423,8 @@ void CWarYasenView::AddSoldierCount(CWarButai* u, CWarMapPos cell) {
   const int n = CountDigits(u->GetBushou() ? u->GetBushou()->GetSoldiers() : 0, digits);
   const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
   for (int p = n; p >= 1; --p)
-    if (CVisualObject* o = MakeStill(Still(2768 + digits[p - 1]), c.x + 23 - 9 * p, c.y - 4, FigureDepth(x, y),
-                                     kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
+    if (CVisualObject* o = MakeStill(Still(2768 + digits[p - 1]), c.x + kCountRight - 9 * p, c.y + kCountTop,
+                                     FigureDepth(x, y), kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
       m_list.Add(o);
 }
 
@@ -1230,12 +1238,16 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
   int digits[5];
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const int n = CountDigits(static_cast<int>(std::min<long long>(magnitude, 99999)), digits);
+  // The figure stands on the struck unit, over its own troops just above
+  // its count and lined up with it: higher up it would lie on the count of
+  // the unit behind (and read as part of it), and a 0 written over the
+  // count itself would change the count's last digit while it shows.
   const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
-  const int y = value == 0 ? c.y - 4 : c.y - 40;
+  const int y = c.y + kCountTop - 1 - static_cast<int>(PictureSize(first).cy);
   BeginUpdate();
   for (int p = n; p >= 1; --p) {
     auto* o = new COozyAnimationVO;
-    if (!o->SetImageId(first + digits[p - 1], c.x + 23 - 9 * p, y, 2803)) {
+    if (!o->SetImageId(first + digits[p - 1], c.x + kCountRight - 9 * p, y, 2803)) {
       delete o;
       continue;
     }
@@ -1249,15 +1261,20 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
 void CWarYasenView::ShowButaiName(CWarButai* u) {
   if (!IsShownOnMap(u) || !u->GetBushou()) return;
   const char* name = u->GetBushou()->GetName();
-  const POINT g = CellToPixel(u->GetPos().x, u->GetPos().y);
+  // The name stands over the unit's own troops, centred on them, its foot
+  // on the unit's count: put up and to the left of the cell it lay on the
+  // counts of the units behind.
+  const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
   auto* o = new COozyAnimationVO;
   o->SetFontHeight(16);
   o->SetTextColor(0xF8F8F8);
-  const int length = static_cast<int>(std::strlen(name));
-  if (!o->SetText(name, g.x - 64, g.y - 8 * length, 2803)) {
+  if (!o->SetText(name, c.x, c.y, 2803)) {
     delete o;
     return;
   }
+  // The text's picture holds more than the letters: place it by them.
+  const RECT ink = o->GetInkBox();
+  if (ink.right > ink.left) o->SetPosition(c.x - (ink.left + ink.right) / 2, c.y + kCountTop - 1 - ink.bottom);
   o->SetInterval(50);
   m_list.Add(o);
 }

@@ -116,6 +116,14 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // and the pop-up numbers.
   static constexpr int kFigureBase = kTagBase + 2 * kWarMapSize;
   static constexpr int FigureDepth(int x, int y) { return kFigureBase + CellDepth(x, y, 28); }
+  // The acting unit's marker comes down onto its unit's heads, into the
+  // rows where the count of the unit behind is written: it lies over that
+  // count (and every count behind), under the counts of the rows in front.
+  static constexpr int MarkerDepth(int x, int y) { return FigureDepth(x, y) + 1; }
+  // A soldier count's digits are written from this far above the cell's
+  // centre, its last digit ending this far right of it; tags and pop-up
+  // figures line up with it.
+  static constexpr int kCountTop = -4, kCountRight = 23;
   // ((y + 1) << 16) | (x + 1).
   static int CellKey(int x, int y) { return ((y + 1) & 0xFFFF) << 16 | ((x + 1) & 0xFFFF); }
   // 0 up to x + y = 13, 1 up to 25, 2 beyond.

@@ -36,6 +36,16 @@ CToshiList OwnNeighbours(const CToshi* city, const CKunshu* owner, bool openRout
 
 PrisonerFateTally g_fates;
 
+// The city window (the main map's city panel) shows the numbers it read when
+// it was last told its city changed: after each step that moves officers or
+// hands a city over it is told again, so that no later line of the
+// aftermath stands over a state that has passed.
+void ShowCityAsItStands(CGameDoc* document) {
+  auto* doc = dynamic_cast<CTavoDoc*>(document);
+  if (!doc) return;
+  if (auto* city = dynamic_cast<CToshi*>(doc->GetInfoFocus(8)); IsValidToshi(city)) doc->ShowToshiInfo(city, nullptr);
+}
+
 }  // namespace
 
 const PrisonerFateTally& GetPrisonerFateTally() { return g_fates; }
@@ -120,6 +130,7 @@ void CWarAftermathProcess::Run() {
           const auto id = reinterpret_cast<std::intptr_t>(b->GetUserData());
           if (id >= 0 && id < kToshiCount) b->MoveTo(DocToshi(static_cast<int>(id)));
         }
+      ShowCityAsItStands(GetDocument());
       m_state = kChangeHands;
       return;
     case kChangeHands:
@@ -127,20 +138,24 @@ void CWarAftermathProcess::Run() {
         Scatter(m_armies[3].lists[0]);
         ChangeHands();
       }
+      ShowCityAsItStands(GetDocument());
       m_state = kPrisoners;
       return;
     case kPrisoners:
       for (int k = 0; k < kWarArmyKinds; ++k) Prisoners(k);
+      ShowCityAsItStands(GetDocument());
       m_state = kFallen;
       return;
     case kFallen:
       Fallen();
+      ShowCityAsItStands(GetDocument());
       m_state = kPendingRuler;
       return;
     case kPendingRuler:
       PendingRuler();
       // A force left without a city cannot go on: it ends as any fallen force does.
       if (IsValidKunshu(m_defender) && m_defender->GetToshiCount() == 0) EndCitylessForce(m_defender);
+      ShowCityAsItStands(GetDocument());
       m_state = 2;
       return;
     default:
